@@ -1,0 +1,141 @@
+# Build helpers shared by every component.
+#
+# The staged program folder build/PanelWeft holds everything the designer and
+# the simulation programs need at run time; running from it needs nothing else.
+
+set(PW_PROGRAM_DIR "${CMAKE_BINARY_DIR}/PanelWeft" CACHE INTERNAL "Staged program folder")
+file(MAKE_DIRECTORY "${PW_PROGRAM_DIR}")
+
+# Everything that must be staged before the program can run hangs off this target.
+if(NOT TARGET pw_stage)
+    add_custom_target(pw_stage ALL)
+endif()
+
+# pw_stage_executable(<target> [SUBDIR <dir>])
+# Places an executable in the program folder (or a subfolder of it).
+function(pw_stage_executable target)
+    cmake_parse_arguments(ARG "" "SUBDIR" "" ${ARGN})
+    set(dir "${PW_PROGRAM_DIR}")
+    if(ARG_SUBDIR)
+        set(dir "${PW_PROGRAM_DIR}/${ARG_SUBDIR}")
+    endif()
+    set_target_properties(${target} PROPERTIES
+        RUNTIME_OUTPUT_DIRECTORY "${dir}"
+        BUILD_RPATH "$ORIGIN;$ORIGIN/..")
+    add_dependencies(pw_stage ${target})
+endfunction()
+
+# pw_add_staged_library(<target> OUTPUT_NAME <file base> [SUBDIR <dir>] SOURCES ...)
+# A shared library loaded by absolute path from the program folder, named
+# exactly <file base>.so (no "lib" prefix).
+function(pw_add_staged_library target)
+    cmake_parse_arguments(ARG "" "OUTPUT_NAME;SUBDIR" "SOURCES" ${ARGN})
+    set(dir "${PW_PROGRAM_DIR}")
+    if(ARG_SUBDIR)
+        set(dir "${PW_PROGRAM_DIR}/${ARG_SUBDIR}")
+    endif()
+    add_library(${target} SHARED ${ARG_SOURCES})
+    set_target_properties(${target} PROPERTIES
+        PREFIX ""
+        OUTPUT_NAME "${ARG_OUTPUT_NAME}"
+        LIBRARY_OUTPUT_DIRECTORY "${dir}"
+        CXX_VISIBILITY_PRESET hidden
+        C_VISIBILITY_PRESET hidden
+        VISIBILITY_INLINES_HIDDEN ON)
+    add_dependencies(pw_stage ${target})
+endfunction()
+
+# pw_add_data_files(DEST <subdir of the program folder> BASE <source dir> FILES ...)
+# Copies data files into the program folder, keeping their paths relative to BASE.
+function(pw_add_data_files)
+    cmake_parse_arguments(ARG "" "DEST;BASE" "FILES" ${ARGN})
+    if(NOT ARG_BASE)
+        set(ARG_BASE "${CMAKE_CURRENT_SOURCE_DIR}")
+    endif()
+    set(outputs)
+    foreach(file IN LISTS ARG_FILES)
+        get_filename_component(abs "${file}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+        file(RELATIVE_PATH rel "${ARG_BASE}" "${abs}")
+        if(ARG_DEST)
+            set(out "${PW_PROGRAM_DIR}/${ARG_DEST}/${rel}")
+        else()
+            set(out "${PW_PROGRAM_DIR}/${rel}")
+        endif()
+        add_custom_command(OUTPUT "${out}"
+            COMMAND ${CMAKE_COMMAND} -E copy_if_different "${abs}" "${out}"
+            DEPENDS "${abs}" VERBATIM)
+        list(APPEND outputs "${out}")
+    endforeach()
+    string(MD5 tag "${CMAKE_CURRENT_SOURCE_DIR}${ARG_DEST}${ARG_FILES}")
+    string(SUBSTRING "${tag}" 0 10 tag)
+    add_custom_target(pw_data_${tag} DEPENDS ${outputs})
+    add_dependencies(pw_stage pw_data_${tag})
+endfunction()
+
+# pw_render_svg(DEST <subdir> FILES a.svg ... [WIDTH w HEIGHT h])
+# Renders SVG drawings to PNG files in the program folder at build time.
+function(pw_render_svg)
+    cmake_parse_arguments(ARG "" "DEST;WIDTH;HEIGHT" "FILES" ${ARGN})
+    set(outputs)
+    foreach(file IN LISTS ARG_FILES)
+        get_filename_component(abs "${file}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+        get_filename_component(base "${file}" NAME_WE)
+        set(out "${PW_PROGRAM_DIR}/${ARG_DEST}/${base}.png")
+        set(size)
+        if(ARG_WIDTH)
+            set(size ${ARG_WIDTH} ${ARG_HEIGHT})
+        endif()
+        add_custom_command(OUTPUT "${out}"
+            COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+                    $<TARGET_FILE:pw_svg2png> "${abs}" "${out}" ${size}
+            DEPENDS "${abs}" pw_svg2png VERBATIM)
+        list(APPEND outputs "${out}")
+    endforeach()
+    string(MD5 tag "${CMAKE_CURRENT_SOURCE_DIR}${ARG_DEST}${ARG_FILES}")
+    string(SUBSTRING "${tag}" 0 10 tag)
+    add_custom_target(pw_svg_${tag} DEPENDS ${outputs})
+    add_dependencies(pw_stage pw_svg_${tag})
+endfunction()
+
+# Environment every test runs in: offscreen Qt, its own writable workspace,
+# and the staged program folder for read-only data.
+function(pw_test_environment test)
+    set(home "${CMAKE_BINARY_DIR}/test-home/${test}")
+    set_tests_properties(${test} PROPERTIES ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen;PANELWEFT_HOME=${home};PANELWEFT_PROGRAM_DIR=${PW_PROGRAM_DIR};QT_LOGGING_RULES=qt.qpa.*=false")
+endfunction()
+
+# pw_add_qt_test(<name> SOURCES ... [LIBS ...] [LABELS ...])
+# One Qt Test executable registered with CTest.
+function(pw_add_qt_test name)
+    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
+    # Forms belong to the code under test; tests only include their headers.
+    set_target_properties(${name} PROPERTIES BUILD_RPATH "${PW_PROGRAM_DIR}" AUTOUIC OFF)
+    add_dependencies(${name} pw_stage)
+    add_test(NAME ${name} COMMAND ${name})
+    pw_test_environment(${name})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 300)
+    endif()
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+    if(ARG_LABELS)
+        set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+    endif()
+endfunction()
+
+# pw_add_qt_tests(PREFIX <prefix> [LIBS ...]) adds one test per tst_*.cpp in
+# the calling folder, named <prefix>_<file name without tst_>.
+function(pw_add_qt_tests)
+    cmake_parse_arguments(ARG "" "PREFIX" "LIBS;LABELS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp")
+    file(GLOB helpers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*_fixture.cpp"
+                                          "${CMAKE_CURRENT_SOURCE_DIR}/*_fixture.h")
+    foreach(src IN LISTS sources)
+        get_filename_component(base "${src}" NAME_WE)
+        string(REGEX REPLACE "^tst_" "" base "${base}")
+        pw_add_qt_test(${ARG_PREFIX}_${base} SOURCES "${src}" ${helpers}
+                       LIBS ${ARG_LIBS} LABELS ${ARG_LABELS})
+    endforeach()
+endfunction()

@@ -1,0 +1,326 @@
+#include "app/mainwindow.h"
+
+#include "app/apppaths.h"
+#include "app/languageswitcher.h"
+#include "app/mydockwidget.h"
+#include "app/startup.h"
+#include "compiler/compilethrd.h"
+#include "editor/qcopyscreendlg.h"
+#include "editor/qcopywindowdlg.h"
+#include "editor/qnewwindowdlg.h"
+#include "editor/qtreectrlnewscreendlg.h"
+#include "editor/zuddrawscene.h"
+#include "project/midifylogo.h"
+#include "project/projectinfo.h"
+#include "project/projectsettings.h"
+#include "transfer/downloadtrd.h"
+#include "transfer/serialdownloadtrd.h"
+#include "ui/dialogscaler.h"
+#include "ui_mainwindow.h"
+
+#include <pw_minilzo.h>
+
+#include <QEventTransition>
+#include <QLockFile>
+#include <QPushButton>
+#include <QState>
+#include <QStateMachine>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QUndoStack>
+#include <cmath>
+
+MainWindow* pMainWindow = nullptr;
+
+namespace {
+
+// Marker with which a running compile tells other designer instances that
+// the compile folder is in use.
+const QString kCompileLockName = QStringLiteral("gEKip");
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent)
+{
+    ui = new Ui::MainWindow;
+    panelModelInfos = ZUDModelProvide::modelInfos();
+    sHomeFolder = QStringLiteral("/home");
+    bCompileOk = 1;
+
+    undoStack = new QUndoStack(this);
+    screenTabs = new QTabWidget;
+
+    bNeedCompile = 1;
+    bProjectSaved = 0;
+    simulatorProcess = nullptr;
+
+    // The fixed dialogs take what they need from their parent: pMainWindow
+    // is not set yet.
+    screenDialog = new QTreeCtrlNewScreenDlg(this);
+    logoDialog = new MidifyLogo(this);
+    windowDialog = new QNewWindowDlg(this);
+    copyScreenDialog = new QCopyScreenDlg(this);
+    copyWindowDialog = new QCopyWindowDlg(this);
+
+    ui->setupUi(this);
+
+    for (QAction* view : { ui->action_36, ui->action_37, ui->action_38, ui->action_39,
+                           ui->action_40, ui->action_41, ui->action_42 }) {
+        view->setCheckable(true);
+        view->setChecked(true);
+    }
+    ui->action_tool->setCheckable(true);
+    ui->action_tool->setChecked(false);
+
+    bNoProject = 1;
+    bProjectOpen = 0;
+    currentSceneIndex = 0;
+    pMainWindow = this;
+    projectInfo = nullptr;
+
+    createEditActions();
+    setupRecentFileMenu();
+    createSelectorBar();
+    createStatusBar();
+    createProjectTree();
+    createMessageDock();
+    // The compile buffers are made when a compile first needs them.
+    MiniLZO_init();
+
+    // A marker left behind by a compile that did not finish is cleared; one
+    // held by a live designer stays.
+    QLockFile compileLock(AppPaths::workFile(kCompileLockName));
+    compileLock.removeStaleLockFile();
+
+    createDocks();
+    formatVersion = 123;
+    zoomPercent = 100;
+
+    connect(this, &MainWindow::InitScreenDlg, screenDialog, &QTreeCtrlNewScreenDlg::InitScreenDlg);
+    connect(this, &MainWindow::ModifyLogoScreenDlg, logoDialog, &MidifyLogo::ModifyLogoScreenDlg);
+    connect(this, &MainWindow::InitWindowDlg, windowDialog, &QNewWindowDlg::InitWindowDlg);
+    connect(this, &MainWindow::InitScreenPropertyDlg, screenDialog,
+            &QTreeCtrlNewScreenDlg::InitScreenPropertyDlg);
+    connect(this, &MainWindow::InitWindowPropertyDlg, windowDialog,
+            &QNewWindowDlg::InitWindowPropertyDlg);
+    connect(this, &MainWindow::newscreen_Assign, screenDialog,
+            &QTreeCtrlNewScreenDlg::newscreen_Assign);
+    connect(this, &MainWindow::newwindow_Assign, windowDialog, &QNewWindowDlg::newwindow_Assign);
+    connect(this, &MainWindow::screenProperty_assign, screenDialog,
+            &QTreeCtrlNewScreenDlg::screenProperty_assign);
+    connect(this, &MainWindow::windowProperty_assign, windowDialog,
+            &QNewWindowDlg::windowProperty_assign);
+    connect(this, &MainWindow::copyScreen, screenDialog, &QTreeCtrlNewScreenDlg::copyScreen);
+    connect(this, &MainWindow::copyWindow, windowDialog, &QNewWindowDlg::copyWindow);
+    connect(this, &MainWindow::deleteScreen, screenDialog, &QTreeCtrlNewScreenDlg::deleteScreen);
+    connect(this, &MainWindow::deleteWindow, windowDialog, &QNewWindowDlg::deleteWindow);
+    connect(this, &MainWindow::showNumDlg, this, &MainWindow::showNumDlg_ScreenAndWindow);
+
+    setupToolBars();
+
+    connect(this, &MainWindow::upDate_treeScreenItem, this, &MainWindow::upDatetreeScreenItem);
+    connect(this, &MainWindow::reTreeScreenAndWindow, this, &MainWindow::reTree_ScreenAndWindow);
+    connect(this, &MainWindow::openProreTreeCtl, this, &MainWindow::openPro_reTreeCtl);
+
+    ui->action_chinese->setCheckable(true);
+    ui->action_english->setCheckable(true);
+    ui->action_chinese->setChecked(true);
+
+    loadShapeLibrary();
+
+    compileThread = new CompileThrd;
+    usbDownloadThread = new downloadTrd;
+    serialDownloadThread = new SerialDownLoadTrd;
+    connectWorkers();
+    connect(this, &MainWindow::SignalInformation, this, &MainWindow::MessageOut);
+
+    applyInterfaceLanguage();
+
+    AppPaths::compileDir();
+
+    bSelectionFieldsIdle = 1;
+
+    driverCatalogue = loadSerialDriverCatalogue();
+    makerNames = loadMakerNames();
+    makerNameLines = loadMakerNameLines();
+
+    preparePaletteButtons();
+
+    setWindowTitle(QStringLiteral("PanelWeft"));
+    ui->action_H->setVisible(true);
+
+    const DialogScaler menuScaler(ui->menuBar, ui->menuBar->width(), ui->menuBar->height());
+    screenTabs->setMaximumHeight(int(std::trunc(20.0 * menuScaler.dpiFactor())));
+    for (QToolBar* bar : { ui->standardToolBar, ui->mapToolBar, ui->toolBar, ui->toolBar_2,
+                           ui->toolBar_3, ui->toolBar_4 })
+        menuScaler.scaleToolBarIcons(bar);
+}
+
+MainWindow::~MainWindow()
+{
+    // Workers read the project and the buffers: stop them before any of it goes.
+    stopWorkers();
+    delete compileThread;
+    compileThread = nullptr;
+    delete usbDownloadThread;
+    usbDownloadThread = nullptr;
+    delete serialDownloadThread;
+    serialDownloadThread = nullptr;
+
+    delete spacingMenu;
+    spacingMenu = nullptr;
+    delete alignMenu;
+    alignMenu = nullptr;
+    delete layerMenu;
+    layerMenu = nullptr;
+    delete languageCombo;
+    languageCombo = nullptr;
+    delete stateCombo;
+    stateCombo = nullptr;
+    delete screenCombo;
+    screenCombo = nullptr;
+
+    msgTargets.clear();
+    qDeleteAll(libraryScenes);
+    libraryScenes.clear();
+    qDeleteAll(scenes);
+    scenes.clear();
+    if (!screenTabs->parent())
+        delete screenTabs;
+    screenTabs = nullptr;
+
+    delete systemParameters;
+    delete projectSettings;
+    delete projectInfo;
+    delete ui;
+    if (pMainWindow == this)
+        pMainWindow = nullptr;
+}
+
+void MainWindow::stopWorkers()
+{
+    const QList<QThread*> workers = { compileThread, usbDownloadThread, serialDownloadThread };
+    for (QThread* worker : workers) {
+        if (!worker)
+            continue;
+        worker->requestInterruption();
+        worker->quit();
+    }
+    for (QThread* worker : workers) {
+        if (worker)
+            worker->wait();
+    }
+}
+
+void MainWindow::connectWorkers()
+{
+    connect(compileThread, &CompileThrd::SignalStartDownload, this, &MainWindow::StartDownload);
+    connect(compileThread, &CompileThrd::SignalStartsimulator, this,
+            &MainWindow::StartSimulator_off);
+    connect(compileThread, &CompileThrd::SignalStartOnSimulator, this,
+            &MainWindow::StartSimulator_on);
+    connect(compileThread, &CompileThrd::message, this, &MainWindow::MessageOut,
+            Qt::QueuedConnection);
+    // The compile thread waits while the GUI thread compiles a screen.
+    connect(compileThread, &CompileThrd::SignalCompile, this, &MainWindow::compile,
+            Qt::BlockingQueuedConnection);
+    connect(compileThread, &CompileThrd::WriteLogoScreenMap, this, &MainWindow::writeLogoBitmap,
+            Qt::BlockingQueuedConnection);
+    connect(compileThread, &CompileThrd::RenderItem, this, &MainWindow::RenderWidget,
+            Qt::QueuedConnection);
+    connect(compileThread, &CompileThrd::ItemChangeAll, this, &MainWindow::RedrawItemChange,
+            Qt::QueuedConnection);
+    connect(compileThread, &CompileThrd::ItemChangePic, this, &MainWindow::RedrawItemPicChange,
+            Qt::QueuedConnection);
+    connect(compileThread, &CompileThrd::moreSingleWidgetLen, this,
+            &MainWindow::moreSingleWidgetLenInfo);
+    connect(usbDownloadThread, &QThread::finished, this, &MainWindow::downFinished);
+    connect(serialDownloadThread, &QThread::finished, this, &MainWindow::downFinished);
+}
+
+void MainWindow::setAppDir(const QString& dir)
+{
+    sAppDir = dir;
+    sAppDir.replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+void MainWindow::showInformation(const QString& text, MSG_TYPE kind)
+{
+    emit SignalInformation(text, kind);
+}
+
+bool MainWindow::allocateCompileBuffers()
+{
+    if (compileBuffers.allocate())
+        return true;
+    showInformation(bEnglishUi ? QStringLiteral("Not enough memory for the compile buffers")
+                               : QStringLiteral("内存不足, 无法分配编译缓冲区"),
+                    MSG_ERROR);
+    return false;
+}
+
+ZudDrawScene* MainWindow::sceneAt(int index) const
+{
+    return index >= 0 && index < scenes.size() ? scenes.at(index) : nullptr;
+}
+
+void MainWindow::connectSceneMessages(ZudDrawScene* scene)
+{
+    connect(scene, &ZudDrawScene::Messageout, this, &MainWindow::MessageOutEx,
+            Qt::UniqueConnection);
+}
+
+void MainWindow::applyInterfaceLanguage()
+{
+    LanguageSwitcher switcher(this);
+    if (bEnglishUi) {
+        switcher.applyEnglish();
+        ui->action_english->setChecked(true);
+        ui->action_chinese->setChecked(false);
+    } else {
+        switcher.applyChinese();
+        ui->action_english->setChecked(false);
+        ui->action_chinese->setChecked(true);
+    }
+}
+
+void MainWindow::preparePaletteButtons()
+{
+    const double f = DialogScaler().dpiFactor();
+    for (QWidget* page : { ui->m_toolwidgetCtl, ui->m_toolwidgetCtlBasic }) {
+        const auto buttons = page->findChildren<QPushButton*>();
+        for (QPushButton* button : buttons) {
+            installHoverMachine(this, button);
+            if (button->icon().isNull() || f <= 0 || f == 1.0)
+                continue;
+            const QSize size = button->iconSize();
+            const QSize scaled(int(std::trunc(f * size.width())), int(std::trunc(f * size.height())));
+            const QPixmap pm = button->icon()
+                                   .pixmap(size, QIcon::Normal, QIcon::Off)
+                                   .scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            button->setIcon(QIcon(pm));
+            button->setIconSize(scaled);
+        }
+    }
+}
+
+void MainWindow::installHoverMachine(QObject* parent, QPushButton* button)
+{
+    // Palette buttons lie flat and rise while the mouse is over them.
+    auto* machine = new QStateMachine(parent);
+    auto* raised = new QState(machine);
+    auto* flat = new QState(machine);
+    raised->assignProperty(button, "flat", false);
+    flat->assignProperty(button, "flat", true);
+
+    auto* enter = new QEventTransition(button, QEvent::Enter);
+    enter->setTargetState(raised);
+    flat->addTransition(enter);
+    auto* leave = new QEventTransition(button, QEvent::Leave);
+    leave->setTargetState(flat);
+    raised->addTransition(leave);
+
+    machine->setInitialState(flat);
+    machine->start();
+}

@@ -1,0 +1,250 @@
+#pragma once
+
+#include "app/messagetargets.h"
+#include "app/msgtype.h"
+#include "compiler/compilebuffers.h"
+#include "items/qitemgroup.h"
+#include "macros/macrovariable.h"
+#include "macros/scriptrecord.h"
+#include "plc/serialdrivercatalogue.h"
+#include "project/panelmodelinfo.h"
+#include "project/systemparameters.h"
+
+#include <QMainWindow>
+#include <QMap>
+#include <QVector>
+
+class CompileThrd;
+class downloadTrd;
+class SerialDownLoadTrd;
+class MidifyLogo;
+class QNewWindowDlg;
+class QTreeCtrlNewScreenDlg;
+class QCopyScreenDlg;
+class QCopyWindowDlg;
+class ProjectSettings;
+class ProjectInfo;
+class ZudDrawScene;
+class myGraphicsView;
+class myDockWidget;
+class QAction;
+class QComboBox;
+class QMenu;
+class QProcess;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QUndoStack;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The designer's one main window and the owner of the open project. Every
+// other subsystem reaches the project through pMainWindow.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    static constexpr int kMaxScenes = 200;
+
+    // ---- project records -------------------------------------------------
+    SystemParameters* systemParameters = nullptr;
+    RecipeRecord recipeRecordA;
+    RecipeRecord recipeRecordB;
+    DataLogRecord dataLogRecordA;
+    DataLogRecord dataLogRecordB;
+    ProjectSettings* projectSettings = nullptr;
+    QVector<ScriptRecord> scriptRecords;
+    QString sAppDir;
+    QString sHomeFolder;
+
+    // Tool menus built with the tool bars.
+    QMenu* spacingMenu = nullptr;
+    QMenu* alignMenu = nullptr;
+    QMenu* layerMenu = nullptr;
+
+    QComboBox* screenCombo = nullptr;
+    QTabWidget* screenTabs = nullptr;
+    SerialDriverCatalogue driverCatalogue;
+    QMap<QString, QStringList> makerNames;
+
+    // ---- project document flags ------------------------------------------
+    quint8 bProjectOpen = 0;
+    quint8 bNoProject = 1;
+    quint8 bProjectSaved = 0;
+    quint8 bNeedCompile = 1;
+    quint8 bCompileOk = 1;
+
+    QProcess* simulatorProcess = nullptr;
+    CompileThrd* compileThread = nullptr;
+    downloadTrd* usbDownloadThread = nullptr;
+    SerialDownLoadTrd* serialDownloadThread = nullptr;
+
+    // Fixed project tree nodes (built with the project tree).
+    QTreeWidgetItem* startScreenNode = nullptr;
+    QTreeWidgetItem* startScreenItem = nullptr;
+    QTreeWidgetItem* screensNode = nullptr;
+    QTreeWidgetItem* windowsNode = nullptr;
+    QTreeWidgetItem* keyboardsNode = nullptr;
+    QTreeWidgetItem* macrosNode = nullptr;
+
+    // Fixed dialogs, made once and shown again and again.
+    MidifyLogo* logoDialog = nullptr;
+    QNewWindowDlg* windowDialog = nullptr;
+    QTreeCtrlNewScreenDlg* screenDialog = nullptr;
+    QCopyScreenDlg* copyScreenDialog = nullptr;
+    QCopyWindowDlg* copyWindowDialog = nullptr;
+
+    QTreeWidgetItem* sceneTreeNodes[kMaxScenes] = {};
+    QList<QTreeWidgetItem*> itemTreeNodes;
+
+    // Large work buffers of the compiler, made on first use.
+    CompileBuffers compileBuffers;
+
+    ProjectInfo* projectInfo = nullptr;
+
+    QAction* recentFileActs[4] = {};
+
+    Ui::MainWindow* ui = nullptr;
+
+    // ---- docks, panes and status bar -------------------------------------
+    QTreeWidget* projectTree = nullptr;
+    QTableWidget* messageTable = nullptr;
+    myDockWidget* messageDock = nullptr;
+    myDockWidget* projectDock = nullptr;
+    myDockWidget* toolBoxDock = nullptr;
+    QComboBox* stateCombo = nullptr;
+    QComboBox* languageCombo = nullptr;
+    QMenu* msgMenu = nullptr;
+    // Jump targets of the message pane's rows, shared with the finders and use lists.
+    MessageTargets msgTargets;
+
+    // ---- scenes ------------------------------------------------------------
+    QVector<ZudDrawScene*> scenes;
+    myGraphicsView* mainView = nullptr;
+    int currentSceneIndex = 0;
+    quint8 bSelectionFieldsIdle = 0;
+    int zoomPercent = 100;
+
+    QUndoStack* undoStack = nullptr;
+    QAction* undoAction = nullptr;
+    QAction* redoAction = nullptr;
+
+    QVector<ZudDrawScene*> libraryScenes;
+    QMap<QString, QString> extraFiles;
+    QMap<int, QString> keyboardTypeNames;
+    int formatVersion = 123;
+    QMap<QString, QString> makerNameLines;
+    QVector<MacroVariable> macroVariableTable;
+    QMap<QString, PanelModelInfo> panelModelInfos;
+    quint8 bLanguagesReady = 0;
+
+    // ---- services ----------------------------------------------------------
+    void setAppDir(const QString& dir);
+    QMap<QString, QString> extraFileMap() const { return extraFiles; }
+    QVector<MacroVariable> macroVariables() const { return macroVariableTable; }
+    // Writes one line into the message pane; safe from any thread.
+    void showInformation(const QString& text, MSG_TYPE kind);
+
+    // Makes the compile buffers ready; reports a failed allocation to the
+    // message pane and returns false. The compile starts only after true.
+    bool allocateCompileBuffers();
+
+    // Stops every worker thread and waits for it. Nothing they read may be
+    // destroyed before this returns.
+    void stopWorkers();
+
+    // The scene at an index of `scenes`, or null.
+    ZudDrawScene* sceneAt(int index) const;
+    // Connects a screen, window or keyboard scene's messages to the pane.
+    void connectSceneMessages(ZudDrawScene* scene);
+    // Shows a scene in the central view, making the view on first use.
+    void showSceneInView(ZudDrawScene* scene);
+
+    // ---- shell builders ----------------------------------------------------
+    void createEditActions();
+    void setupRecentFileMenu();
+    void createSelectorBar();
+    void createStatusBar();
+    void createProjectTree();
+    void createMessageDock();
+    void createDocks();
+    void setupToolBars();
+    void preparePaletteButtons();
+    void installHoverMachine(QObject* parent, QPushButton* button);
+    void applyInterfaceLanguage();
+    void loadShapeLibrary();
+
+public slots:
+    // ---- message pane ------------------------------------------------------
+    void MessageOut(QString text, MSG_TYPE kind);
+    // Appends a row with a jump target; the pane takes over `target`.
+    void MessageOutEx(QString text, MSG_TYPE kind, MsgOutPut* target);
+    void clearMessage();
+    void show_contextmenu(const QPoint& pos);
+    void MsgOutputListDoubleClicked(int row, int column);
+
+    void dockWidgetClose(int nDock);
+    void on_action_41_triggered();
+
+    // ---- project document --------------------------------------------------
+    void createopenprodlg();
+    virtual void createopenprodlg(const QString& path);
+
+    // ---- compile, transfer and simulation ----------------------------------
+    void StartDownload();
+    void StartSimulator_off();
+    void StartSimulator_on();
+    void compile(int sceneIndex, int pass);
+    void writeLogoBitmap();
+    void RenderWidget(QItemGroup* item, int sceneIndex, int pictureIndex, bool whole);
+    void moreSingleWidgetLenInfo(int sceneIndex);
+    void downFinished();
+
+    // ---- editing -----------------------------------------------------------
+    void RedrawItemChange(QItemGroup* item, int state, int language);
+    void RedrawItemPicChange(QItemGroup* item, int state, int language);
+
+    // ---- project tree ------------------------------------------------------
+    void upDatetreeScreenItem();
+    void showNumDlg_ScreenAndWindow(QString name, QTreeWidgetItem* node);
+    void reTree_ScreenAndWindow();
+    void openPro_reTreeCtl();
+
+signals:
+    void ModifyLogoScreenDlg();
+    void InitScreenDlg();
+    void InitScreenPropertyDlg();
+    void newscreen_Assign();
+    void newwindow_Assign();
+    void screenProperty_assign();
+    void windowProperty_assign();
+    void InitWindowDlg();
+    void InitWindowPropertyDlg();
+    void copyScreen();
+    void copyWindow();
+    void deleteScreen();
+    void deleteWindow();
+    void SignalCompressProgress(int progress);
+    void SignalGetvalue(int& value);
+    void SignalInformation(QString text, MSG_TYPE kind);
+    void message(QString text, MSG_TYPE kind);
+    void upDate_treeScreenItem();
+    void showNumDlg(QString name, QTreeWidgetItem* node);
+    void reTreeScreenAndWindow();
+    void openProreTreeCtl();
+
+private:
+    void connectWorkers();
+    void updateTitleForCurrentScene();
+};
+
+// The one main window; set by its constructor once the form is set up.
+extern MainWindow* pMainWindow;

@@ -1,0 +1,70 @@
+// Slots and builders of the window that other subsystems own. Each keeps the
+// connection the window makes at construction; the owning subsystem gives it
+// its behaviour.
+#include "app/mainwindow.h"
+
+#include "app/prompter.h"
+#include "app/startup.h"
+#include "editor/mygraphicsview.h"
+#include "editor/zuddrawscene.h"
+#include "items/qitemgroup.h"
+#include "ui_mainwindow.h"
+
+#include <QFileInfo>
+#include <QVBoxLayout>
+
+// ---- project document --------------------------------------------------------
+
+void MainWindow::createopenprodlg()
+{
+    createopenprodlg(QString());
+}
+
+void MainWindow::createopenprodlg(const QString& path)
+{
+    clearMessage();
+    bLanguagesReady = 0;
+    if (path.isEmpty())
+        return;
+    // Project files cannot be read yet: refuse without touching the window.
+    Prompter::warning(this, bEnglishUi ? QStringLiteral("Open project error")
+                                       : QStringLiteral("打开工程错误"));
+}
+
+// ---- project tree ------------------------------------------------------------
+
+void MainWindow::createProjectTree() {}
+void MainWindow::loadShapeLibrary() {}
+void MainWindow::upDatetreeScreenItem() {}
+void MainWindow::showNumDlg_ScreenAndWindow(QString, QTreeWidgetItem*) {}
+void MainWindow::reTree_ScreenAndWindow() {}
+void MainWindow::openPro_reTreeCtl() {}
+
+void MainWindow::showSceneInView(ZudDrawScene* scene)
+{
+    if (!mainView) {
+        mainView = new myGraphicsView;
+        auto* layout = new QVBoxLayout;
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(mainView);
+        delete ui->centralWidget->layout();
+        ui->centralWidget->setLayout(layout);
+    }
+    mainView->setScene(scene);
+}
+
+// ---- compile, transfer and simulation ----------------------------------------
+
+void MainWindow::StartDownload() {}
+void MainWindow::StartSimulator_off() {}
+void MainWindow::StartSimulator_on() {}
+void MainWindow::compile(int, int) {}
+void MainWindow::writeLogoBitmap() {}
+void MainWindow::RenderWidget(QItemGroup*, int, int, bool) {}
+void MainWindow::moreSingleWidgetLenInfo(int) {}
+void MainWindow::downFinished() {}
+
+// ---- editing -----------------------------------------------------------------
+
+void MainWindow::RedrawItemChange(QItemGroup*, int, int) {}
+void MainWindow::RedrawItemPicChange(QItemGroup*, int, int) {}

@@ -1,0 +1,89 @@
+#include "app/startup.h"
+
+#include "app/apppaths.h"
+#include "app/designerconstants.h"
+#include "app/mainwindow.h"
+#include "items/qitemgroup.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QSettings>
+
+quint8 bEnglishUi = 0;
+QTranslator* appTranslator = nullptr;
+QString sCurType;
+
+namespace Startup {
+
+bool isChineseLanguage(const QString& value)
+{
+    return value == QLatin1String("chinese") || value == QLatin1String("ChineseTrad");
+}
+
+Settings readLanguageIni()
+{
+    Settings settings;
+    const QString candidates[] = {
+        AppPaths::workFile(QStringLiteral("language.ini")),
+        AppPaths::programFile(QStringLiteral("language.ini")),
+    };
+    for (const QString& path : candidates) {
+        if (!QFileInfo(path).isReadable())
+            continue;
+        QSettings ini(path, QSettings::IniFormat);
+        if (ini.status() != QSettings::NoError)
+            continue;
+        settings.englishUi = !isChineseLanguage(ini.value(QStringLiteral("language/language")).toString());
+        settings.curType = ini.value(QStringLiteral("curtype/type")).toString();
+        settings.sourceFile = path;
+        break;
+    }
+    return settings;
+}
+
+void applySettings(const Settings& settings)
+{
+    bEnglishUi = settings.englishUi ? 1 : 0;
+    sCurType = settings.curType;
+}
+
+QString splashMessage(bool english)
+{
+    const QString word = english ? QStringLiteral("Versions") : QStringLiteral("版本");
+    return word + QStringLiteral("  ") + QLatin1Char(' ') + DESIGNER_VERSION;
+}
+
+QString externPicture(bool english, const QString& name)
+{
+    return AppPaths::programFile(externFolder(english) + QLatin1Char('/') + name);
+}
+
+void openCommandLineProject(MainWindow& window, const QStringList& arguments)
+{
+    if (arguments.size() > 1)
+        window.createopenprodlg(arguments.at(1));
+}
+
+void installFontSubstitutions()
+{
+    const QStringList cjk = { QStringLiteral("WenQuanYi Micro Hei"),
+                              QStringLiteral("Noto Sans CJK SC"),
+                              QStringLiteral("Noto Serif CJK SC") };
+    QFont::insertSubstitutions(QStringLiteral("宋体"), cjk);
+    QFont::insertSubstitutions(QStringLiteral("微软雅黑"), cjk);
+    QFont::insertSubstitutions(QStringLiteral("SimSun"), cjk);
+}
+
+void registerMetaTypes()
+{
+    qRegisterMetaType<MSG_TYPE>("MSG_TYPE");
+    qRegisterMetaType<QItemGroup*>("QItemGroup*");
+}
+
+bool isProcessElevated()
+{
+    return true;
+}
+
+} // namespace Startup

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// One macro or function library of the project.
+struct ScriptRecord
+{
+    QString sName;
+};

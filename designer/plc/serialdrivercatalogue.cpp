@@ -1,0 +1,16 @@
+#include "plc/serialdrivercatalogue.h"
+
+SerialDriverCatalogue loadSerialDriverCatalogue()
+{
+    return {};
+}
+
+QMap<QString, QStringList> loadMakerNames()
+{
+    return {};
+}
+
+QMap<QString, QString> loadMakerNameLines()
+{
+    return {};
+}

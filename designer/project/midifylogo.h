@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDialog>
+
+// The start-up logo images dialog; the main window keeps one for its life.
+class MidifyLogo : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit MidifyLogo(QWidget* parent = nullptr)
+        : QDialog(parent)
+    {
+    }
+
+public slots:
+    void ModifyLogoScreenDlg() {}
+};

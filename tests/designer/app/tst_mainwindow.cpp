@@ -1,0 +1,406 @@
+// The main window core and its message pane, offscreen.
+#include "app/apppaths.h"
+#include "app/mainwindow.h"
+#include "app/mydockwidget.h"
+#include "app/prompter.h"
+#include "app/startup.h"
+#include "compiler/compilethrd.h"
+#include "editor/mygraphicsview.h"
+#include "editor/zuddrawscene.h"
+#include "project/projectinfo.h"
+#include "ui_mainwindow.h"
+
+#include <QGraphicsRectItem>
+#include <QHeaderView>
+#include <QUndoStack>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// A compile thread that works until it is asked to stop.
+class BusyCompileThread : public CompileThrd
+{
+public:
+    std::atomic<bool> finished { false };
+
+protected:
+    void run() override
+    {
+        while (!isInterruptionRequested())
+            QThread::msleep(5);
+        finished = true;
+    }
+};
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void construction();
+    void interfaceLanguage_data();
+    void interfaceLanguage();
+    void staleCompileMarkerIsCleared();
+
+    void messageColours_data();
+    void messageColours();
+    void messageFromWorkerThread();
+    void jumpSelectsTargetItem();
+    void jumpAfterClearGoesNowhere();
+    void jumpToDeletedItemSelectsNothing();
+    void jumpOnKeyboardKeepsTitle();
+    void contextMenuClears();
+    void dockCloseUnchecksViewEntry();
+
+    void compileBuffersAreZeroedAndChecked();
+    void closingWaitsForWorkers();
+    void hoverRaisesPaletteButton();
+
+private:
+    ZudDrawScene* addScene(MainWindow& w, const QString& name, qint8 kind);
+
+    QTemporaryDir* m_home = nullptr;
+};
+
+void TestMainWindow::init()
+{
+    m_home = new QTemporaryDir;
+    qputenv("PANELWEFT_HOME", m_home->path().toUtf8());
+    bEnglishUi = 1;
+    Prompter::reset();
+}
+
+void TestMainWindow::cleanup()
+{
+    delete m_home;
+}
+
+ZudDrawScene* TestMainWindow::addScene(MainWindow& w, const QString& name, qint8 kind)
+{
+    auto* scene = new ZudDrawScene;
+    scene->sceneName = name;
+    scene->nSceneKind = kind;
+    scene->setSceneRect(0, 0, 800, 480);
+    w.scenes.append(scene);
+    w.connectSceneMessages(scene);
+    return scene;
+}
+
+void TestMainWindow::construction()
+{
+    MainWindow w;
+    QCOMPARE(pMainWindow, &w);
+    QCOMPARE(w.windowTitle(), QString("PanelWeft"));
+    QCOMPARE(w.bNoProject, quint8(1));
+    QCOMPARE(w.bProjectOpen, quint8(0));
+    QCOMPARE(w.bNeedCompile, quint8(1));
+    QCOMPARE(w.bCompileOk, quint8(1));
+    QCOMPARE(w.formatVersion, 123);
+    QCOMPARE(w.zoomPercent, 100);
+    QCOMPARE(w.bSelectionFieldsIdle, quint8(1));
+    QCOMPARE(w.sHomeFolder, QString("/home"));
+    QVERIFY(w.extraFileMap().isEmpty());
+    QVERIFY(w.undoStack && w.undoStack->parent() == &w);
+    QVERIFY(w.compileThread && w.usbDownloadThread && w.serialDownloadThread);
+    QVERIFY(w.screenDialog && w.windowDialog && w.logoDialog && w.copyScreenDialog
+            && w.copyWindowDialog);
+    for (QAction* a : { w.ui->action_36, w.ui->action_37, w.ui->action_38, w.ui->action_39,
+                        w.ui->action_40, w.ui->action_41, w.ui->action_42 })
+        QVERIFY(a->isCheckable() && a->isChecked());
+    QVERIFY(w.ui->action_tool->isCheckable() && !w.ui->action_tool->isChecked());
+    QVERIFY(w.ui->action_H->isVisible());
+    // The compile folder is made in the work folder.
+    QVERIFY(QFileInfo(m_home->path() + "/compile").isDir());
+    QVERIFY(w.screenTabs->maximumHeight() == 20);
+
+    // The message pane: one column, no headers, not editable, in the bottom dock.
+    QCOMPARE(w.messageTable->columnCount(), 1);
+    QVERIFY(w.messageTable->horizontalHeader()->isHidden());
+    QVERIFY(w.messageTable->verticalHeader()->isHidden());
+    QCOMPARE(w.messageTable->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QCOMPARE(w.dockWidgetArea(w.messageDock), Qt::BottomDockWidgetArea);
+    QCOMPARE(w.messageDock->nDockId, 2);
+    QVERIFY(w.messageDock->features() & QDockWidget::DockWidgetVerticalTitleBar);
+    QCOMPARE(w.messageDock->allowedAreas(), Qt::AllDockWidgetAreas);
+}
+
+void TestMainWindow::interfaceLanguage_data()
+{
+    QTest::addColumn<int>("english");
+    QTest::addColumn<QString>("dockTitle");
+    QTest::newRow("english") << 1 << "InfoOutput";
+    QTest::newRow("chinese") << 0 << "信息输出";
+}
+
+void TestMainWindow::interfaceLanguage()
+{
+    QFETCH(int, english);
+    QFETCH(QString, dockTitle);
+    bEnglishUi = quint8(english);
+    MainWindow w;
+    QCOMPARE(w.messageDock->windowTitle(), dockTitle);
+    QCOMPARE(w.ui->action_english->isChecked(), english == 1);
+    QCOMPARE(w.ui->action_chinese->isChecked(), english == 0);
+}
+
+void TestMainWindow::staleCompileMarkerIsCleared()
+{
+    // A marker from a compile that died (its process no longer exists).
+    const QString marker = m_home->path() + "/gEKip";
+    {
+        QFile f(marker);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("999999999\nPanelWeft\nnohost\n");
+        f.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                      QFileDevice::FileModificationTime);
+    }
+    MainWindow w;
+    QVERIFY(!QFileInfo::exists(marker));
+}
+
+void TestMainWindow::messageColours_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QVariant>("foreground");
+    QTest::addColumn<QVariant>("background");
+    QTest::newRow("information") << 0 << QVariant() << QVariant(QBrush(QColor(255, 255, 255)));
+    QTest::newRow("warning") << 1 << QVariant(QBrush(QColor(170, 85, 0))) << QVariant();
+    QTest::newRow("error") << 2 << QVariant(QBrush(QColor(255, 0, 0))) << QVariant();
+    QTest::newRow("other kind") << 7 << QVariant() << QVariant(QBrush(QColor(255, 255, 255)));
+}
+
+void TestMainWindow::messageColours()
+{
+    QFETCH(int, kind);
+    QFETCH(QVariant, foreground);
+    QFETCH(QVariant, background);
+    MainWindow w;
+    w.MessageOut("first", MSG_NORMAL);
+    w.MessageOut("Start Compile Screen:1", MSG_TYPE(kind));
+    QCOMPARE(w.messageTable->rowCount(), 2);
+    QTableWidgetItem* cell = w.messageTable->item(1, 0);
+    QCOMPARE(cell->text(), QString("Start Compile Screen:1"));
+    QCOMPARE(cell->data(Qt::ForegroundRole), foreground);
+    QCOMPARE(cell->data(Qt::BackgroundRole), background);
+    QCOMPARE(w.messageTable->rowHeight(1), 20);
+    // The newest row is the current one.
+    QCOMPARE(w.messageTable->currentRow(), 1);
+}
+
+void TestMainWindow::messageFromWorkerThread()
+{
+    MainWindow w;
+    QThread* worker = QThread::create([&w] { w.showInformation("from worker", MSG_ERROR); });
+    worker->start();
+    QVERIFY(worker->wait(5000));
+    delete worker;
+    QTRY_COMPARE(w.messageTable->rowCount(), 1);
+    QCOMPARE(w.messageTable->item(0, 0)->foreground().color(), QColor(255, 0, 0));
+}
+
+void TestMainWindow::jumpSelectsTargetItem()
+{
+    MainWindow w;
+    w.projectInfo = new ProjectInfo;
+    w.projectInfo->sFolder = "/home/eng/projects";
+    w.projectInfo->sProjectName = "line1";
+    addScene(w, "Screen1", 0);
+    ZudDrawScene* second = addScene(w, "Screen2", 0);
+    auto* rect = second->addRect(750, 400, 100, 100);
+    rect->setFlag(QGraphicsItem::ItemIsSelectable);
+    auto* other = second->addRect(0, 0, 10, 10);
+    other->setFlag(QGraphicsItem::ItemIsSelectable);
+    other->setSelected(true);
+
+    w.MessageOut("plain", MSG_NORMAL);
+    emit second->Messageout("[Screen2]:[Rectangle] Out of screen range", MSG_WARNING,
+                            new MsgOutPut { rect, 1 });
+    QCOMPARE(w.messageTable->rowCount(), 2);
+
+    w.MsgOutputListDoubleClicked(1, 0);
+    QCOMPARE(w.currentSceneIndex, 1);
+    QVERIFY(w.mainView);
+    QCOMPARE(w.mainView->scene(), second);
+    QVERIFY(rect->isSelected());
+    QVERIFY(!other->isSelected());
+    QCOMPARE(w.windowTitle(), QString("PanelWeft--/home/eng/projects/line1.pnw--Screen2"));
+
+    // A row without a target leaves the selection and shows the current scene.
+    w.MsgOutputListDoubleClicked(0, 0);
+    QCOMPARE(w.currentSceneIndex, 1);
+    QVERIFY(rect->isSelected());
+}
+
+void TestMainWindow::jumpAfterClearGoesNowhere()
+{
+    MainWindow w;
+    ZudDrawScene* scene = addScene(w, "Screen1", 0);
+    addScene(w, "Screen2", 0);
+    auto* rect = scene->addRect(0, 0, 10, 10);
+    rect->setFlag(QGraphicsItem::ItemIsSelectable);
+    w.MessageOutEx("target", MSG_WARNING, new MsgOutPut { rect, 0 });
+    w.clearMessage();
+    QCOMPARE(w.messageTable->rowCount(), 0);
+    QCOMPARE(w.msgTargets.size(), 0);
+
+    w.currentSceneIndex = 1;
+    w.MessageOut("plain", MSG_NORMAL);
+    w.MsgOutputListDoubleClicked(0, 0);
+    QCOMPARE(w.currentSceneIndex, 1);
+    QVERIFY(!rect->isSelected());
+}
+
+void TestMainWindow::jumpToDeletedItemSelectsNothing()
+{
+    MainWindow w;
+    ZudDrawScene* scene = addScene(w, "Screen1", 0);
+    auto* rect = scene->addRect(0, 0, 10, 10);
+    w.MessageOutEx("target", MSG_WARNING, new MsgOutPut { rect, 0 });
+    delete rect;
+    // A new item may reuse the freed address; it must not be taken for the old one.
+    auto* fresh = scene->addRect(0, 0, 10, 10);
+    fresh->setFlag(QGraphicsItem::ItemIsSelectable);
+    w.MsgOutputListDoubleClicked(0, 0);
+    QVERIFY(!fresh->isSelected());
+
+    // A scene that went away takes its targets with it.
+    auto* doomed = addScene(w, "Screen2", 0);
+    auto* item = doomed->addRect(0, 0, 5, 5);
+    w.MessageOutEx("target2", MSG_WARNING, new MsgOutPut { item, 1 });
+    w.scenes.removeLast();
+    delete doomed;
+    w.MsgOutputListDoubleClicked(1, 0);
+    QCOMPARE(w.currentSceneIndex, 0);
+
+    // A scene index outside the list selects nothing.
+    auto* stray = scene->addRect(0, 0, 5, 5);
+    stray->setFlag(QGraphicsItem::ItemIsSelectable);
+    w.MessageOutEx("bad index", MSG_WARNING, new MsgOutPut { stray, 9 });
+    w.MsgOutputListDoubleClicked(2, 0);
+    QVERIFY(!stray->isSelected());
+}
+
+void TestMainWindow::jumpOnKeyboardKeepsTitle()
+{
+    MainWindow w;
+    w.projectInfo = new ProjectInfo;
+    w.projectInfo->sFolder = "/p";
+    w.projectInfo->sProjectName = "x";
+    ZudDrawScene* keyboard = addScene(w, "Keys", 2);
+    auto* key = keyboard->addRect(0, 0, 10, 10);
+    key->setFlag(QGraphicsItem::ItemIsSelectable);
+    w.MessageOutEx("key", MSG_NORMAL, new MsgOutPut { key, 0 });
+    w.MsgOutputListDoubleClicked(0, 0);
+    QVERIFY(key->isSelected());
+    QCOMPARE(w.windowTitle(), QString("PanelWeft"));
+}
+
+void TestMainWindow::contextMenuClears()
+{
+    MainWindow w;
+    w.show();
+    // An empty pane opens no menu.
+    w.show_contextmenu(QPoint());
+    QVERIFY(!w.msgMenu);
+
+    w.MessageOut("one", MSG_NORMAL);
+    w.MessageOut("two", MSG_ERROR);
+    QStringList entries;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        for (QAction* a : menu->actions())
+            entries << a->text();
+        menu->actions().first()->trigger();
+        menu->close();
+    });
+    w.show_contextmenu(QPoint());
+    QCOMPARE(entries, QStringList { "清除" });
+    QCOMPARE(w.messageTable->rowCount(), 0);
+    QCOMPARE(w.messageTable->columnCount(), 1);
+}
+
+void TestMainWindow::dockCloseUnchecksViewEntry()
+{
+    MainWindow w;
+    w.show();
+    QVERIFY(w.ui->action_41->isChecked());
+    w.messageDock->close();
+    QVERIFY(!w.ui->action_41->isChecked());
+    QVERIFY(!w.messageDock->isVisible());
+    w.ui->action_41->trigger();
+    QVERIFY(w.ui->action_41->isChecked());
+    QVERIFY(w.messageDock->isVisible());
+}
+
+void TestMainWindow::compileBuffersAreZeroedAndChecked()
+{
+    MainWindow w;
+    QVERIFY(!w.compileBuffers.isReady());
+    QVERIFY(w.allocateCompileBuffers());
+    QVERIFY(w.compileBuffers.isReady());
+    const CompileBuffers& b = w.compileBuffers;
+    QCOMPARE(b.size(CompileBuffers::File), std::size_t(65539000));
+    QCOMPARE(b.size(CompileBuffers::Message), std::size_t(819200));
+    for (int i = 0; i < CompileBuffers::BufferCount; ++i) {
+        const auto which = CompileBuffers::Buffer(i);
+        const unsigned char* p = b.data(which);
+        QVERIFY(p);
+        QCOMPARE(int(p[0]), 0);
+        QCOMPARE(int(p[b.size(which) - 1]), 0);
+    }
+    QCOMPARE(int(b.pictureTable()[CompileBuffers::kPictureEntries - 1].packedLength), 0);
+
+    // An allocation that cannot be met leaves no buffer behind.
+    CompileBuffers huge;
+    auto sizes = CompileBuffers::kSizes;
+    sizes[CompileBuffers::Image] = std::size_t(-1) / 2;
+    QVERIFY(!huge.allocate(sizes));
+    QVERIFY(!huge.isReady());
+    for (int i = 0; i < CompileBuffers::BufferCount; ++i)
+        QVERIFY(!huge.data(CompileBuffers::Buffer(i)));
+}
+
+void TestMainWindow::closingWaitsForWorkers()
+{
+    auto* w = new MainWindow;
+    delete w->compileThread;
+    auto* busy = new BusyCompileThread;
+    w->compileThread = busy;
+    busy->start();
+    QTRY_VERIFY(busy->isRunning());
+    QPointer<QObject> guard(busy);
+    // Keep an eye on the thread object past the window's life.
+    std::atomic<bool>* finished = &busy->finished;
+    bool finishedAtDestruction = false;
+    QObject::connect(busy, &QObject::destroyed, [&] { finishedAtDestruction = finished->load(); });
+    delete w;
+    QVERIFY(guard.isNull());
+    QVERIFY(finishedAtDestruction);
+}
+
+void TestMainWindow::hoverRaisesPaletteButton()
+{
+    MainWindow w;
+    QPushButton button;
+    button.setFlat(false);
+    w.installHoverMachine(&w, &button);
+    QTRY_VERIFY(button.isFlat());
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QCoreApplication::sendEvent(&button, &enter);
+    QTRY_VERIFY(!button.isFlat());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&button, &leave);
+    QTRY_VERIFY(button.isFlat());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
