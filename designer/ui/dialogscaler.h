@@ -1,31 +1,69 @@
 #pragma once
 
+#include <QList>
+#include <QMap>
+#include <QRect>
 
 class QToolBar;
 class QWidget;
 
-// Rescales a dialog's widgets by the screen's DPI factor:
-// (horizontal + vertical logical DPI) * 0.5 / 96, which is 1.0 on a standard
-// screen under Qt 6 (its own high-DPI scaling already applies the device
-// ratio, so nothing is scaled twice).
+// Follows the screen's logical DPI for dialogs laid out with fixed pixel
+// geometry: records the geometry of the dialog's widgets once, then re-applies
+// it multiplied by one factor, (horizontal + vertical logical DPI) * 0.5 / 96.
+// Under Qt 6 the logical DPI already has the device pixel ratio taken out, so
+// the factor is 1.0 on any standard screen and nothing is scaled twice.
 class DialogScaler
 {
 public:
-    explicit DialogScaler(QWidget* widget = nullptr, double width = 0, double height = 0);
+    // Option mask bits: which widget classes recordWidgets() takes.
+    enum Option : quint32 {
+        Labels = 0x1, // QLabel
+        Buttons = 0x2, // QAbstractButton
+        LineEdits = 0x4, // QLineEdit
+        ComboBoxes = 0x8, // QComboBox
+        GroupBoxes = 0x10, // QGroupBox
+        TabWidgets = 0x20, // QTabWidget
+        SpinBoxes = 0x40, // QAbstractSpinBox
+        Views = 0x100, // scroll areas, progress bars, docks, status bars, item views
+        Frames = 0x200, // QFrame
+        TreeWidgets = 0x400, // QTreeWidget
+    };
 
+    // The two sizes are accepted for the callers' convenience and not used.
+    explicit DialogScaler(QWidget* dialog = nullptr, double width = 0, double height = 0);
+
+    void setOptions(quint32 mask) { m_options = mask; }
+    // Records the widget whatever its class.
+    void addWidget(QWidget* widget) { m_owners.append(widget); }
+    // Never records the widget.
+    void excludeWidget(QWidget* widget) { m_excluded.append(widget); }
+
+    void recordWidgets();
+    void applyGeometry();
+    void refreshButtonIcons();
+    void scaleToolBarIcons(QToolBar* toolBar) const;
+
+    float dpiFactor() const { return m_factor; }
     bool isActive() const { return m_active; }
-    double dpiFactor() const { return m_factor; }
+    // The rectangles taken by recordWidgets(), by widget.
+    const QMap<QWidget*, QRect>& recorded() const { return m_recorded; }
 
     // The factor of the primary screen.
     static double screenDpiFactor();
     // Test hook: a factor to use instead of the screen's (0 restores it).
     static void setFactorOverride(double factor);
 
-    // Resizes the tool bar's icons by the factor; nothing at factor 1.0.
-    void scaleToolBarIcons(QToolBar* toolBar) const;
-
 private:
-    QWidget* m_widget = nullptr;
+    void collectLayoutOwners();
+    void collectLayoutChildren(QWidget* owner);
+    void computeDpiFactor();
+    void record(QWidget* widget);
+
     bool m_active = false;
-    double m_factor = 1.0;
+    float m_factor = 1.0f;
+    QMap<QWidget*, QRect> m_recorded;
+    QList<QWidget*> m_owners;
+    QList<QWidget*> m_excluded;
+    quint32 m_options = 0;
+    QWidget* m_dialog = nullptr;
 };
