@@ -195,8 +195,14 @@ public slots:
     void on_action_41_triggered();
 
     // ---- project document --------------------------------------------------
+    void createprodlg();
     void createopenprodlg();
     virtual void createopenprodlg(const QString& path);
+    void createsavedlg();
+    void SaveProjectToFile(QString fileName, int type);
+    void on_action_save_as_triggered();
+    void closeProject();
+    void openRecentFile();
 
     // ---- compile, transfer and simulation ----------------------------------
     void StartDownload();

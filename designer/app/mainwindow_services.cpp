@@ -3,33 +3,12 @@
 // its behaviour.
 #include "app/mainwindow.h"
 
-#include "app/prompter.h"
-#include "app/startup.h"
 #include "editor/mygraphicsview.h"
 #include "editor/zuddrawscene.h"
 #include "items/qitemgroup.h"
 #include "ui_mainwindow.h"
 
-#include <QFileInfo>
 #include <QVBoxLayout>
-
-// ---- project document --------------------------------------------------------
-
-void MainWindow::createopenprodlg()
-{
-    createopenprodlg(QString());
-}
-
-void MainWindow::createopenprodlg(const QString& path)
-{
-    clearMessage();
-    bLanguagesReady = 0;
-    if (path.isEmpty())
-        return;
-    // Project files cannot be read yet: refuse without touching the window.
-    Prompter::warning(this, bEnglishUi ? QStringLiteral("Open project error")
-                                       : QStringLiteral("打开工程错误"));
-}
 
 // ---- project tree ------------------------------------------------------------
 

@@ -4,7 +4,6 @@
 #include "app/mainwindow.h"
 
 void MainWindow::createEditActions() {}
-void MainWindow::setupRecentFileMenu() {}
 void MainWindow::createSelectorBar() {}
 void MainWindow::createStatusBar() {}
 void MainWindow::createDocks() {}

@@ -12,6 +12,9 @@ public:
     {
     }
 
+    // Sets the dialog's texts again after the interface language changed.
+    void retranslate() {}
+
 public slots:
     void InitWindowDlg() {}
     void InitWindowPropertyDlg() {}

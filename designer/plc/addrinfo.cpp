@@ -1,0 +1,134 @@
+#include "plc/addrinfo.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+AddrInfo::ProtocolModelsProvider& provider()
+{
+    static AddrInfo::ProtocolModelsProvider p;
+    return p;
+}
+
+// "100.5" becomes "100.05": bit numbers of these areas have two digits.
+QString padBitNumber(const QString& text)
+{
+    const QStringList pieces = text.split(QLatin1Char('.'));
+    if (pieces.size() < 2 || pieces.at(1).size() >= 2)
+        return text;
+    return pieces.at(0) + QStringLiteral(".0") + pieces.at(1);
+}
+
+void convertOmronCp1h(AddrInfo& a)
+{
+    static const char* const bitAreas[] = { "CIO_BIT", "W_BIT", "H_BIT", "A_BIT", "D_BIT" };
+    bool bitArea = false;
+    for (const char* area : bitAreas)
+        bitArea = bitArea || a.sArea.contains(QLatin1String(area));
+    if (bitArea) {
+        a.sText = padBitNumber(a.sText);
+        a.sNumber = padBitNumber(a.sNumber);
+    }
+    if ((a.sArea == QLatin1String("T") || a.sArea == QLatin1String("C"))
+        && !a.sNumber.contains(QLatin1Char('.'))) {
+        a.sNumber += QStringLiteral(".00");
+        a.sText = QLatin1Char('[') + a.sConnection + QLatin1Char(']') + a.sArea + a.sNumber;
+    }
+}
+
+} // namespace
+
+void AddrInfo::setProtocolModelsProvider(ProtocolModelsProvider p)
+{
+    provider() = std::move(p);
+}
+
+QStringList AddrInfo::protocolModels()
+{
+    return provider() ? provider()() : QStringList();
+}
+
+void AddrInfo::setDefault(bool word)
+{
+    *this = AddrInfo();
+    if (word) {
+        nArea = 1;
+        bWord = 1;
+        sText = QStringLiteral("LW0");
+        sArea = QStringLiteral("LW");
+    }
+}
+
+void AddrInfo::rebuildText()
+{
+    sText = (nSource != 0 ? QLatin1Char('[') + sConnection + QLatin1Char(']') : QString()) + sArea
+        + sNumber;
+}
+
+void AddrInfo::convertLwRadix(bool toHex)
+{
+    if (nSource != 0 || sArea != QLatin1String("LW"))
+        return;
+    bool ok = false;
+    const qulonglong value = sNumber.toULongLong(&ok, toHex ? 10 : 16);
+    sNumber = ok ? QString::number(value, toHex ? 16 : 10).toUpper() : QStringLiteral("0");
+    sText = sArea + sNumber;
+}
+
+bool AddrInfo::operator==(const AddrInfo& o) const
+{
+    return nSource == o.nSource && nArea == o.nArea && nExtra == o.nExtra && bWord == o.bWord
+        && sText == o.sText && sNumber == o.sNumber && sArea == o.sArea
+        && sConnection == o.sConnection && nCount == o.nCount;
+}
+
+QDataStream& operator<<(QDataStream& out, const AddrInfo& a)
+{
+    out << a.sText << qint8(a.nSource) << qint8(a.nArea) << qint8(a.nExtra) << a.sNumber
+        << a.sArea << qint8(a.bWord) << a.nCount << a.sConnection;
+    return out;
+}
+
+QDataStream& operator>>(QDataStream& in, AddrInfo& a)
+{
+    qint8 source = 0, area = 0, extra = 0, word = 0;
+    in >> a.sText >> source >> area >> extra >> a.sNumber >> a.sArea >> word >> a.nCount
+        >> a.sConnection;
+    if (in.status() != QDataStream::Ok)
+        return in;
+    a.nSource = quint8(source);
+    a.nArea = quint8(area);
+    a.nExtra = quint8(extra);
+    a.bWord = quint8(word);
+
+    // Older projects stored some models' addresses in forms the checks no
+    // longer accept; bring them to today's form as they are read.
+    const QStringList models = AddrInfo::protocolModels();
+    for (const QString& model : models) {
+        if (model == QLatin1String("OMRON_CP1H"))
+            convertOmronCp1h(a);
+    }
+
+    if (a.sConnection == QLatin1String("DELTA_DVP") && a.sArea == QLatin1String("CV32")) {
+        const QString head = a.sText.left(15);
+        a.sText = (head == QLatin1String("[DELTA_DVP]CV32") ? QStringLiteral("[DELTA_DVP]32CV")
+                                                             : head)
+            + a.sNumber;
+        a.sArea = QStringLiteral("32CV");
+    }
+
+    if (a.sConnection.isEmpty() && a.nSource != 0) {
+        const int open = a.sText.indexOf(QLatin1Char('['));
+        const int close = a.sText.indexOf(QLatin1Char(']'));
+        if (open == 0 && close > 0) {
+            a.sConnection = a.sText.mid(1, close - 1);
+            static const QRegularExpression number(QStringLiteral("(\\d+$)|([0-9]+\\.[0-9]+)$"));
+            const QRegularExpressionMatch m = number.match(a.sText);
+            a.sNumber = m.hasMatch() ? m.captured(0) : QString();
+            const QString tail = a.sText.mid(a.sText.lastIndexOf(QLatin1Char(']')) + 1);
+            a.sArea = tail.left(qMax(0, tail.size() - a.sNumber.size()));
+        }
+        // A text without "[...]" names no connection: the record stays as read.
+    }
+    return in;
+}

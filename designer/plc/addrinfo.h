@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDataStream>
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// The address value of one control field: an internal register of the panel
+// ("LB0", "LW100", "RWI3", "LW_Bit12.05") or a register of a PLC reached
+// through one of the project's connections ("[Mitsubishi_Fx3U]D100").
+// A plain value, copied freely.
+class AddrInfo
+{
+public:
+    AddrInfo() = default;
+
+    quint8 nSource = 0; // 0 internal register, nonzero PLC address
+    quint8 nArea = 0;
+    quint8 nExtra = 0;
+    quint8 bWord = 0; // 0 bit, 1 word
+    QString sText = QStringLiteral("LB0");
+    QString sNumber = QStringLiteral("0");
+    QString sArea = QStringLiteral("LB");
+    QString sConnection = QLatin1String(""); // empty, not null: streams as length 0
+    qint32 nCount = 1;
+
+    // Resets to the internal default of a kind: "LW0" (word) or "LB0" (bit).
+    void setDefault(bool word);
+    // sText from the connection, area and number.
+    void rebuildText();
+    // Rewrites the number of an internal LW address in hexadecimal or decimal.
+    void convertLwRadix(bool toHex);
+
+    bool operator==(const AddrInfo& other) const;
+    bool operator!=(const AddrInfo& other) const { return !(*this == other); }
+
+    // The model keys of every PLC protocol of the open project, in port
+    // order. The reader converts the addresses of some models by them; the
+    // project installs the provider.
+    using ProtocolModelsProvider = std::function<QStringList()>;
+    static void setProtocolModelsProvider(ProtocolModelsProvider provider);
+    static QStringList protocolModels();
+};
+
+QDataStream& operator<<(QDataStream& out, const AddrInfo& addr);
+QDataStream& operator>>(QDataStream& in, AddrInfo& addr);
+Q_DECLARE_METATYPE(AddrInfo)
