@@ -1,5 +1,7 @@
 #include "app/projectstream.h"
 
+#include "app/mainwindow.h"
+
 void ProjectStream::prepare(QDataStream& stream)
 {
     stream.setVersion(kVersion);
@@ -26,4 +28,9 @@ bool ProjectStream::readCount(QDataStream& stream, qint32& count, qint32 maxCoun
     }
     count = value;
     return true;
+}
+
+int ProjectStream::formatVersion()
+{
+    return pMainWindow ? pMainWindow->formatVersion : kCurrentFormatVersion;
 }

@@ -9,6 +9,13 @@ class ProjectStream
 {
 public:
     static constexpr QDataStream::Version kVersion = QDataStream::Qt_4_6;
+    // Format version of the project files written now.
+    static constexpr int kCurrentFormatVersion = 123;
+
+    // The project format version that readers and writers compare against
+    // before a field added later: the main window's while one exists (the
+    // version of the file being read, 123 otherwise), else 123.
+    static int formatVersion();
 
     // Pins the stream format; call before the first read or write.
     static void prepare(QDataStream& stream);
