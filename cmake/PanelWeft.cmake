@@ -139,3 +139,14 @@ function(pw_add_qt_tests)
                        LIBS ${ARG_LIBS} LABELS ${ARG_LABELS})
     endforeach()
 endfunction()
+
+# pw_add_subfolders(): adds every direct subfolder of the calling folder that
+# has a CMakeLists.txt, so a component is added by creating its folder.
+function(pw_add_subfolders)
+    file(GLOB children LIST_DIRECTORIES true "${CMAKE_CURRENT_SOURCE_DIR}/*")
+    foreach(child IN LISTS children)
+        if(IS_DIRECTORY "${child}" AND EXISTS "${child}/CMakeLists.txt")
+            add_subdirectory("${child}")
+        endif()
+    endforeach()
+endfunction()
