@@ -16,13 +16,24 @@ QString& overridePath()
 
 } // namespace
 
+// The file is read once and kept: new projects are made often (every open
+// starts from one), the installation's defaults do not change while running.
+static QStringList& cache()
+{
+    static QStringList passwords;
+    return passwords;
+}
+
 void ProjectDefaults::setFileOverride(const QString& path)
 {
     overridePath() = path;
+    cache().clear();
 }
 
 QStringList ProjectDefaults::userPasswords()
 {
+    if (!cache().isEmpty())
+        return cache();
     const QString path = overridePath().isEmpty()
         ? AppPaths::programFile(QStringLiteral("settings/project_defaults.ini"))
         : overridePath();
@@ -33,5 +44,6 @@ QStringList ProjectDefaults::userPasswords()
     for (int level = 1; level <= 8; ++level)
         passwords.append(
             settings.value(QStringLiteral("users/password%1").arg(level)).toString());
+    cache() = passwords;
     return passwords;
 }

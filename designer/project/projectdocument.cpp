@@ -249,7 +249,11 @@ ProjectDocument::SaveError ProjectDocument::save(const QString& path, int type,
         return error;
 
     const QFileInfo target(path);
-    if (target.exists() && !target.isWritable()) {
+    // A read-only file stays read-only: the save is refused, also for a user
+    // whose rights would let it replace the file anyway.
+    const QFile::Permissions writeBits =
+        QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    if (target.exists() && (!target.isWritable() || !(target.permissions() & writeBits))) {
         if (detail)
             *detail = path;
         return SaveError::ReadOnly;
