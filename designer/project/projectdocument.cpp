@@ -90,8 +90,8 @@ ProjectDocument::ProjectDocument()
     ownStorage();
 }
 
-ProjectDocument::ProjectDocument(const Slots& slots)
-    : m_slots(slots)
+ProjectDocument::ProjectDocument(const Slots& recordSlots)
+    : m_slots(recordSlots)
 {
     if (!m_slots.systemParameters || !m_slots.projectSettings || !m_slots.projectInfo
         || !m_slots.scenes || !m_slots.scripts || !m_slots.macroVariables

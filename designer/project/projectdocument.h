@@ -81,7 +81,7 @@ public:
     };
 
     ProjectDocument();
-    explicit ProjectDocument(const Slots& slots);
+    explicit ProjectDocument(const Slots& recordSlots);
     ~ProjectDocument();
     ProjectDocument(const ProjectDocument&) = delete;
     ProjectDocument& operator=(const ProjectDocument&) = delete;

@@ -26,7 +26,9 @@ struct NetLinkInfo
     QStringList secondLinkList;
 
     quint8& byte(int k) { return linkBytes[k - 1]; }
+    quint8 byte(int k) const { return linkBytes[k - 1]; }
     qint16& number(int k) { return linkNumbers[k - 1]; }
+    qint16 number(int k) const { return linkNumbers[k - 1]; }
 };
 
 // One initialisation macro.
