@@ -144,6 +144,9 @@ void MainWindow::newProjectData()
 
 void MainWindow::setupRecentFileMenu()
 {
+    // The project document exists from here on: the address reader asks it
+    // for the project's protocol models.
+    document(*this);
     QMenu* edit = findChild<QMenu*>(QStringLiteral("menu_E"));
     QAction* cut = findChild<QAction*>(QStringLiteral("action_cut"));
     if (edit) {

@@ -89,6 +89,7 @@ private slots:
     void projectPageDirection();
     void connectionPage();
     void logoDialog();
+    void dialogPages();
 
 private:
     MainWindow* makeWindow();
@@ -648,6 +649,38 @@ void TestProjectCommands::logoDialog()
     f->pushButton_sure->click();
     QCOMPARE(m_boxes.size(), 1);
     QCOMPARE(m_boxes[0].text, QString("Picture cannot be empty"));
+}
+
+void TestProjectCommands::dialogPages()
+{
+    std::unique_ptr<MainWindow> w(makeWindow());
+    w->newProjectData();
+    qNewProDlgEx dialog(w.get());
+    dialog.projectPage()->form()->newprojectwizard_name->setText("Line3");
+    dialog.projectPage()->form()->newpro_label_pos->setText(m_home->path() + "/");
+    QCOMPARE(dialog.windowTitle(), QString("New Project"));
+    QVERIFY(!dialog.form()->pushButton_Pre->isVisibleTo(&dialog));
+    shoot(&dialog, "new-project-1");
+    dialog.form()->pushButton_Next->click();
+    QCOMPARE(dialog.windowTitle(), QString("Communications Link"));
+    dialog.linkPage()->form()->newlinkwizard_linkport_combobox_2->setCurrentText("MITSUBISHI(三菱)");
+    dialog.linkPage()->form()->newlinkwizard_linkport_combobox_3->setCurrentText("Mitsubishi_Fx3U");
+    shoot(&dialog, "new-project-2");
+    dialog.form()->pushButton_Next->click();
+    QCOMPARE(dialog.windowTitle(), QString("StartScreen Set"));
+    const Ui::QNewProStartScreen* start = dialog.startPage()->form();
+    QVERIFY(start->StartScreen_Picture_Lineedit->text().endsWith("/extern_En/Start_800x480.png"));
+    // Each Next delivers the model; earlier pictures stay beneath.
+    QCOMPARE(dialog.startPage()->previewScene().items().size(), 2);
+    QCOMPARE(w->projectSettings->nStartMode, quint8(1));
+    QVERIFY(dialog.form()->pushButton_Done->isVisibleTo(&dialog));
+    shoot(&dialog, "new-project-3");
+    dialog.form()->pushButton_Done->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(w->projectInfo->sMakerText, QString("MITSUBISHI(三菱)"));
+    QCOMPARE(w->projectInfo->sProtocolName, QString("Mitsubishi_Fx3U"));
+    emit w->ModifyLogoScreenDlg();
+    shoot(w->logoDialog, "logo-dialog-loaded");
 }
 
 QTEST_MAIN(TestProjectCommands)
