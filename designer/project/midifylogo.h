@@ -37,9 +37,12 @@ public:
     using FilesChooser = std::function<QStringList(QWidget*, const QString& dir)>;
     static void setFilesChooser(FilesChooser chooser);
 
+    // The mode switch; connected by the constructor to the mode buttons
+    // (a plain member, so that the form's connect-by-name passes it over).
+    void on_button_Type_clicked(int id);
+
 public slots:
     void ModifyLogoScreenDlg();
-    void on_button_Type_clicked(int id);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
