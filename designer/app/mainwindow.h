@@ -203,6 +203,10 @@ public slots:
     void on_action_save_as_triggered();
     void closeProject();
     void openRecentFile();
+    // Resets the project records to the defaults of a new project.
+    void newProjectData();
+    void addRecentFile(const QString& path);
+    void updateRecentFileActions();
 
     // ---- compile, transfer and simulation ----------------------------------
     void StartDownload();

@@ -1,0 +1,43 @@
+#include "project_fixture.h"
+
+#include "app/projectstream.h"
+#include "project/projectinfo.h"
+#include "project/projectsettings.h"
+#include "project/projectsettingsstream.h"
+#include "project/systemparameters.h"
+
+#include <QDataStream>
+#include <QFile>
+
+QByteArray ProjectFixture::bytes() const
+{
+    ProjectSettings settings;
+    SystemParameters sys;
+    ProjectInfo info;
+    settings.sPanelModel = QLatin1String(kFixtureModel);
+    settings.sModelText = QLatin1String(kFixtureModel);
+    if (edit)
+        edit(settings, sys, info);
+
+    QByteArray data;
+    QDataStream out(&data, QIODevice::WriteOnly);
+    ProjectStream::prepare(out);
+    out << header << qint32(version) << settings.modelTextForFile();
+    writeProjectSettings(out, &settings, version);
+    writeSystemParameters(out, &sys, version);
+    out << qint32(sceneCount);
+    if (endAfterScenes)
+        return data;
+    // Scenes store nothing yet; a logo scene likewise.
+    out << qint32(scriptCount) << qint32(0); // scripts, macro variables
+    out << qint32(1); // save type
+    writeProjectInfo(out, info);
+    out << qint32(1) << qint32(0) << qint32(0); // screen order: (0, 0)
+    return data;
+}
+
+bool ProjectFixture::writeTo(const QString& path) const
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes()) >= 0;
+}

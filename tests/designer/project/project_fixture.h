@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+class ProjectSettings;
+class SystemParameters;
+class ProjectInfo;
+
+// Writes project files block by block, as the designer wrote them at any
+// format version, so that tests can open files of older versions without
+// shipping binaries.
+struct ProjectFixture
+{
+    int version = 123;
+    QString header = QStringLiteral("VorlaneStudio-V1.0.2");
+    int sceneCount = 1;
+    int scriptCount = 0;
+    bool endAfterScenes = false;
+    // Called on the records before they are written.
+    std::function<void(ProjectSettings&, SystemParameters&, ProjectInfo&)> edit;
+
+    QByteArray bytes() const;
+    bool writeTo(const QString& path) const;
+};
+
+// A project model of the shipped catalogue.
+inline const char* const kFixtureModel = "PW-070W";

@@ -1,0 +1,687 @@
+// The project commands of the main window, offscreen: New through its dialog,
+// Save, Close and Open giving back the same project; refused files that
+// change nothing; failed saves; the recent-file list; the dialogs.
+#include "app/apppaths.h"
+#include "app/mainwindow.h"
+#include "app/prompter.h"
+#include "app/projectstream.h"
+#include "app/startup.h"
+#include "editor/zuddrawscene.h"
+#include "project/mainwindowproject.h"
+#include "project/midifylogo.h"
+#include "project/projectinfo.h"
+#include "project/projectsettings.h"
+#include "project/projectsettingsstream.h"
+#include "project/qfilepassworddlg.h"
+#include "project/qnewlinkwizard.h"
+#include "project/qnewprodlgex.h"
+#include "project/qnewprojectwizard.h"
+#include "project/qnewprostartscreen.h"
+#include "project/systemparameters.h"
+#include "project_fixture.h"
+#include "ui_midifylogo.h"
+#include "ui_qfilepassworddlg.h"
+#include "ui_qnewlinkwizard.h"
+#include "ui_qnewprodlgex.h"
+#include "ui_qnewprojectwizard.h"
+#include "ui_qnewprostartscreen.h"
+
+#include <QComboBox>
+#include <QGraphicsView>
+#include <QImage>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Box
+{
+    QString title;
+    QString text;
+};
+
+QByteArray bytesOf(const MainWindow& w)
+{
+    QByteArray data;
+    QDataStream out(&data, QIODevice::WriteOnly);
+    ProjectStream::prepare(out);
+    writeProjectSettings(out, w.projectSettings);
+    writeSystemParameters(out, w.systemParameters);
+    writeProjectInfo(out, *w.projectInfo);
+    return data;
+}
+
+// Saves a widget's picture when PANELWEFT_SCREENSHOTS names a folder.
+void shoot(QWidget* widget, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("PANELWEFT_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    widget->show();
+    QTest::qWait(50);
+    widget->grab().save(QDir(folder).filePath(name + ".png"));
+}
+
+} // namespace
+
+class TestProjectCommands : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void newSaveCloseOpen();
+    void refusedFilesChangeNothing_data();
+    void refusedFilesChangeNothing();
+    void passwordPrompt();
+    void failedSaveKeepsProjectOpen();
+    void cancelledQuestionKeepsProject();
+    void olderFileAsksToBeSaved();
+    void recentFiles();
+    void newDialogChecks_data();
+    void newDialogChecks();
+    void newDialogProbeKeepsExistingFile();
+    void newDialogReplaceQuestion();
+    void projectPageDirection();
+    void connectionPage();
+    void logoDialog();
+    void dialogPages();
+
+private:
+    MainWindow* makeWindow();
+    // Runs New and fills the dialog: project `name` in the temporary folder.
+    void newProject(MainWindow& w, const QString& name);
+
+    QTemporaryDir* m_home = nullptr;
+    QList<Box> m_boxes;
+    QMessageBox::StandardButton m_answer = QMessageBox::Ok;
+};
+
+void TestProjectCommands::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName("PanelWeft");
+    QCoreApplication::setApplicationName("recent pro files");
+}
+
+void TestProjectCommands::init()
+{
+    m_home = new QTemporaryDir;
+    qputenv("PANELWEFT_HOME", m_home->path().toUtf8());
+    QSettings().clear();
+    bEnglishUi = 1;
+    sCurType = "PW-070W";
+    m_boxes.clear();
+    m_answer = QMessageBox::Ok;
+    Prompter::reset();
+    Prompter::setBoxHandler([this](const PromptRequest& r) {
+        m_boxes.append({ r.title, r.text });
+        return r.buttons & m_answer ? m_answer : QMessageBox::Ok;
+    });
+}
+
+void TestProjectCommands::cleanup()
+{
+    Prompter::reset();
+    delete m_home;
+}
+
+MainWindow* TestProjectCommands::makeWindow()
+{
+    auto* w = new MainWindow;
+    w->languageCombo = new QComboBox;
+    w->stateCombo = new QComboBox;
+    w->screenCombo = new QComboBox;
+    for (QAction*& a : w->recentFileActs) {
+        a = new QAction(w);
+        a->setVisible(false);
+        QObject::connect(a, &QAction::triggered, w, &MainWindow::openRecentFile);
+    }
+    return w;
+}
+
+void TestProjectCommands::newProject(MainWindow& w, const QString& name)
+{
+    Prompter::setDialogHandler([&](QDialog& d) {
+        auto* dialog = qobject_cast<qNewProDlgEx*>(&d);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        dialog->projectPage()->form()->newprojectwizard_name->setText(name);
+        dialog->projectPage()->form()->newpro_label_pos->setText(m_home->path() + "/");
+        dialog->form()->pushButton_Next->click();
+        dialog->form()->pushButton_Next->click();
+        dialog->form()->pushButton_Done->click();
+        return dialog->result();
+    });
+    w.createprodlg();
+}
+
+void TestProjectCommands::newSaveCloseOpen()
+{
+    std::unique_ptr<MainWindow> w(makeWindow());
+    newProject(*w, "Demo");
+    QCOMPARE(w->bProjectOpen, quint8(1));
+    QCOMPARE(w->bNoProject, quint8(0));
+    QCOMPARE(w->bProjectSaved, quint8(0));
+    QCOMPARE(w->bLanguagesReady, quint8(1));
+    QCOMPARE(w->windowTitle(), m_home->path() + "/Demo.pnw");
+    QVERIFY(!QFile::exists(m_home->path() + "/Demo.pnw"));
+    // What the dialog and New leave in the records.
+    const ProjectSettings* s = w->projectSettings;
+    QCOMPARE(s->sPanelModel, QString("PW-070W"));
+    QCOMPARE(s->nEditorWidth, 800);
+    QCOMPARE(s->nLanguageCount, qint16(1));
+    QCOMPARE(s->languageNames, QStringList({ "Chinese" }));
+    QCOMPARE(s->netLinks.size(), 1);
+    QCOMPARE(s->netLinks[0].byte(5), quint8(32));
+    QCOMPARE(s->netLinks[0].firstLinkList.size(), 4);
+    QCOMPARE(s->nStartMode, quint8(1));
+    QCOMPARE(s->nPictureSource, 4);
+    QCOMPARE(s->startImages.size(), 1);
+    QCOMPARE(s->sStartPicture, s->startImages[0].sName);
+    QCOMPARE(s->vLinkPorts.size(), 2);
+    QCOMPARE(s->vLinkPorts[0].vProtocols.size(), 1);
+    const ProtocolInfo p = s->vLinkPorts[0].vProtocols[0];
+    QCOMPARE(p.sMaker, QString("MODBUS"));
+    QCOMPARE(p.sModel, QString("Modbus_RTU"));
+    QCOMPARE(p.sName, QString("Modbus_RTU"));
+    QCOMPARE(p.nFrameHeader, quint16(0x5AA5));
+    QCOMPARE(p.sExtAddr, QString("LW0"));
+    QCOMPARE(s->vLinkPorts[0].nRsMode, 1); // the driver's RS485
+    QCOMPARE(w->projectInfo->sPortName, QString("COM1"));
+    QCOMPARE(w->projectInfo->sFirstScreenName, QString("Screen1"));
+    QCOMPARE(w->systemParameters->sFirstScene, QString("Screen1"));
+    QCOMPARE(w->scenes.size(), 1);
+    QCOMPARE(w->scenes[0]->sceneRect(), QRectF(0, 0, 800, 480));
+    QVERIFY(ProjectCommands::document(*w).logoScene());
+    QCOMPARE(w->stateCombo->count(), 256);
+    QCOMPARE(w->stateCombo->itemText(255), QString("St255"));
+
+    w->createsavedlg();
+    const QString path = m_home->path() + "/Demo.pnw";
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(w->bProjectSaved, quint8(1));
+    QCOMPARE(ProjectCommands::recentFiles(), QStringList({ path }));
+    // An open fills the model's descriptive texts from the catalogue.
+    const PanelModel model = ZUDModelProvide::models()->modelMap().value("PW-070W");
+    ProjectSettings* ps = w->projectSettings;
+    ps->sPanelSize = model.sizeText();
+    ps->sDisplay = model.displayText();
+    ps->sMemory = model.memoryText();
+    ps->sFlash = model.flashText();
+    ps->sVoltage = model.voltageText();
+    ps->sCanPorts = model.canPortsText();
+    ps->sUsb = model.usbText();
+    ps->sEthernet = model.ethernetText();
+    // ...and names the project after its file.
+    w->projectInfo->sProjectName = "Demo.pnw";
+    const QByteArray saved = bytesOf(*w);
+
+    w->closeProject();
+    QCOMPARE(w->bNoProject, quint8(1));
+    QCOMPARE(w->windowTitle(), QString("PanelWeft"));
+    QVERIFY(m_boxes.isEmpty());
+
+    w->createopenprodlg(path);
+    QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.value(0).text));
+    QCOMPARE(w->bNoProject, quint8(0));
+    QCOMPARE(w->bProjectSaved, quint8(1));
+    QCOMPARE(w->formatVersion, 123);
+    QCOMPARE(bytesOf(*w), saved);
+    QCOMPARE(w->scenes.size(), 1);
+    QVERIFY(w->windowTitle().startsWith("PanelWeft--" + path + "--"));
+    QCOMPARE(w->languageCombo->count(), 1);
+    QCOMPARE(w->bLanguagesReady, quint8(1));
+    shoot(w.get(), "mainwindow-open");
+}
+
+void TestProjectCommands::refusedFilesChangeNothing_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    ProjectFixture other;
+    other.header = "VorlaneStudio-V1.0.0";
+    QTest::newRow("other format") << other.bytes() << "Error"
+                                  << "No*.pnwSupport file format,perhaps project file have destroy";
+    ProjectFixture newer;
+    newer.version = 124;
+    QTest::newRow("newer") << newer.bytes() << "Error"
+                           << "The Configuration is highter software release created,please upload "
+                              "thr software";
+    ProjectFixture none;
+    none.sceneCount = 0;
+    QTest::newRow("no scene") << none.bytes() << "Open project error"
+                              << "please examine project release whether conform!";
+    ProjectFixture many;
+    many.sceneCount = 201;
+    QTest::newRow("201 scenes") << many.bytes() << "Open project error"
+                                << "please examine project release whether conform!";
+    QTest::newRow("truncated") << ProjectFixture().bytes().left(700) << "Open project error"
+                               << "please examine project release whether conform!";
+    QTest::newRow("missing") << QByteArray("missing") << "Open file failed"
+                             << "Please confirm whether the file exists!";
+    ProjectFixture locked;
+    locked.edit = [](ProjectSettings&, SystemParameters& sys, ProjectInfo&) {
+        sys.bUsePWD = 1;
+        sys.sPWD = "x";
+    };
+    QTest::newRow("wrong password") << locked.bytes() << "" << "";
+}
+
+void TestProjectCommands::refusedFilesChangeNothing()
+{
+    QFETCH(QByteArray, bytes);
+    std::unique_ptr<MainWindow> w(makeWindow());
+    newProject(*w, "Kept");
+    w->createsavedlg();
+    const SystemParameters* sys = w->systemParameters;
+    const ProjectSettings* settings = w->projectSettings;
+    const QByteArray before = bytesOf(*w);
+    const QString title = w->windowTitle();
+    const int scenes = w->scenes.size();
+    w->projectSettings->nEditorWidth = 999; // an unsaved change
+    w->bProjectSaved = 0;
+    m_answer = QMessageBox::No; // do not save it first
+
+    const QString bad = m_home->path() + "/bad.pnw";
+    if (bytes != "missing") {
+        QFile f(bad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    Prompter::setDialogHandler([](QDialog& d) {
+        if (auto* prompt = qobject_cast<QFilePassWordDlg*>(&d)) {
+            prompt->form()->FilePassWordEntry->setText("wrong");
+            prompt->form()->OKBtn->click(); // refused, the prompt stays
+            prompt->form()->CancelBtn->click();
+            return prompt->result();
+        }
+        return int(QDialog::Rejected);
+    });
+    m_boxes.clear();
+    w->createopenprodlg(bad);
+    // The save question, then the refusal's own box (none after a refused password).
+    QVERIFY(!m_boxes.isEmpty());
+    QCOMPARE(m_boxes.first().text, QString("Is Save The Current Project ?"));
+    if (QTest::currentDataTag() == QLatin1String("wrong password")) {
+        QCOMPARE(m_boxes.size(), 2);
+        QCOMPARE(m_boxes[1].text, QString("Please enter the correct file password!"));
+    } else {
+        QCOMPARE(m_boxes.size(), 2);
+        QTEST(m_boxes[1].title, "title");
+        QTEST(m_boxes[1].text, "text");
+    }
+    QCOMPARE(w->systemParameters, sys);
+    QCOMPARE(w->projectSettings, settings);
+    QCOMPARE(w->projectSettings->nEditorWidth, 999);
+    w->projectSettings->nEditorWidth = 800;
+    QCOMPARE(bytesOf(*w), before);
+    QCOMPARE(w->windowTitle(), title);
+    QCOMPARE(w->scenes.size(), scenes);
+    QCOMPARE(w->formatVersion, 123);
+    QCOMPARE(ProjectCommands::document(*w).fileFormatVersion, 123);
+    QCOMPARE(w->bNoProject, quint8(0));
+    QCOMPARE(w->bProjectSaved, quint8(0));
+}
+
+void TestProjectCommands::passwordPrompt()
+{
+    ProjectFixture locked;
+    locked.edit = [](ProjectSettings&, SystemParameters& sys, ProjectInfo&) {
+        sys.bUsePWD = 1;
+        sys.sPWD = "Abc1";
+    };
+    const QString path = m_home->path() + "/locked.pnw";
+    QVERIFY(locked.writeTo(path));
+    std::unique_ptr<MainWindow> w(makeWindow());
+    int attempts = 0;
+    QString title;
+    QSize size;
+    bool textKept = true;
+    Prompter::setDialogHandler([&](QDialog& d) {
+        auto* prompt = qobject_cast<QFilePassWordDlg*>(&d);
+        if (!prompt)
+            return int(QDialog::Rejected);
+        prompt->show();
+        title = prompt->windowTitle();
+        size = prompt->size();
+        for (const char* entry : { "abc1", "Abc1 ", "Abc1" }) {
+            ++attempts;
+            prompt->form()->FilePassWordEntry->setText(entry);
+            // Enter in the field presses OK.
+            QTest::keyClick(prompt->form()->FilePassWordEntry, Qt::Key_Return);
+            if (prompt->result() == QDialog::Accepted)
+                break;
+            textKept = textKept && prompt->form()->FilePassWordEntry->text() == entry;
+        }
+        return prompt->result();
+    });
+    w->createopenprodlg(path);
+    QCOMPARE(attempts, 3);
+    QCOMPARE(title, QString("Pass word"));
+    QCOMPARE(size, QSize(379, 100));
+    QVERIFY(textKept);
+    QCOMPARE(m_boxes.size(), 2); // one warning per wrong entry
+    QCOMPARE(w->bNoProject, quint8(0));
+    // Saved again, the password is kept as a hash only.
+    w->createsavedlg();
+    ProjectDocument reread;
+    ProjectDocument::ReadOptions o;
+    QString stored;
+    o.askPassword = [&stored](const QString& s) {
+        stored = s;
+        return true;
+    };
+    QCOMPARE(reread.read(path, o), ProjectDocument::OpenError::None);
+    QVERIFY(stored.startsWith("pbkdf2-sha256$"));
+}
+
+void TestProjectCommands::failedSaveKeepsProjectOpen()
+{
+    std::unique_ptr<MainWindow> w(makeWindow());
+    newProject(*w, "Blocked");
+    // The project folder is a file: the save cannot write.
+    QFile blocker(m_home->path() + "/file");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    w->projectInfo->sFolder = m_home->path() + "/file/sub/";
+    m_boxes.clear();
+    w->closeProject(); // OK: save first
+    QCOMPARE(m_boxes.size(), 2);
+    QCOMPARE(m_boxes[1].title, QString("保存文件出错"));
+    QCOMPARE(w->bNoProject, quint8(0)); // still open, still unsaved
+    QCOMPARE(w->bProjectSaved, quint8(0));
+    m_boxes.clear();
+    w->createprodlg();
+    QCOMPARE(w->bNoProject, quint8(0));
+    QCOMPARE(w->projectInfo->sProjectName, QString("Blocked"));
+}
+
+void TestProjectCommands::cancelledQuestionKeepsProject()
+{
+    std::unique_ptr<MainWindow> w(makeWindow());
+    newProject(*w, "Stay");
+    const QString title = w->windowTitle();
+    m_answer = QMessageBox::Cancel;
+    w->closeProject();
+    w->createprodlg();
+    w->createopenprodlg(m_home->path() + "/whatever.pnw");
+    QCOMPARE(m_boxes.size(), 3);
+    QCOMPARE(w->windowTitle(), title);
+    QCOMPARE(w->bNoProject, quint8(0));
+    QCOMPARE(w->projectInfo->sProjectName, QString("Stay"));
+}
+
+void TestProjectCommands::olderFileAsksToBeSaved()
+{
+    for (int version : { 110, 120 }) {
+        ProjectFixture old;
+        old.version = version;
+        const QString path = m_home->path() + QString("/old%1.pnw").arg(version);
+        QVERIFY(old.writeTo(path));
+        std::unique_ptr<MainWindow> w(makeWindow());
+        w->createopenprodlg(path);
+        QVERIFY(QFile::exists(path + QString(".%1ubrbak").arg(version)));
+        QCOMPARE(w->bProjectSaved, quint8(version <= 114 ? 0 : 1));
+        QCOMPARE(w->formatVersion, 123);
+        QCOMPARE(ProjectCommands::document(*w).fileFormatVersion, version);
+        w->bProjectSaved = 1;
+    }
+}
+
+void TestProjectCommands::recentFiles()
+{
+    std::unique_ptr<MainWindow> w(makeWindow());
+    const QString base = m_home->path();
+    w->addRecentFile(base + "/a.pnw");
+    w->addRecentFile(base + "/./a.pnw"); // the same file
+    QCOMPARE(ProjectCommands::recentFiles(), QStringList({ base + "/a.pnw" }));
+    for (const char* name : { "b.pnw", "c.PNW", "d.bak", "e.pnw" })
+        w->addRecentFile(base + "/" + name);
+    QCOMPARE(ProjectCommands::recentFiles(),
+             QStringList({ base + "/e.pnw", base + "/d.bak", base + "/c.PNW", base + "/b.pnw" }));
+    // Shown: the project files only.
+    QCOMPARE(w->recentFileActs[0]->text(), "&1 " + base + "/e.pnw");
+    QCOMPARE(w->recentFileActs[1]->data().toString(), base + "/c.PNW");
+    QVERIFY(w->recentFileActs[2]->isVisible());
+    QVERIFY(!w->recentFileActs[3]->isVisible());
+    // A missing file shows its box and leaves the list.
+    w->recentFileActs[0]->trigger();
+    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(m_boxes[0].title, QString("Open file failed"));
+    QVERIFY(!ProjectCommands::recentFiles().contains(base + "/e.pnw"));
+}
+
+void TestProjectCommands::newDialogChecks_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("COM1") << "COM1" << "Warning: Project name is not supported";
+    QTest::newRow("com5") << "com5" << "Warning: Project name is not supported";
+    QTest::newRow("Com9") << "Com9" << "Warning: Project name is not supported";
+    QTest::newRow("empty") << "" << "Warning";
+    QTest::newRow("missing folder") << "x/y" << "Creating file error!";
+    QTest::newRow("COM10") << "COM10" << "";
+    QTest::newRow("LPT1") << "LPT1" << "";
+}
+
+void TestProjectCommands::newDialogChecks()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    std::unique_ptr<MainWindow> w(makeWindow());
+    w->newProjectData();
+    qNewProDlgEx dialog(w.get());
+    dialog.projectPage()->form()->newprojectwizard_name->setText(name);
+    dialog.projectPage()->form()->newpro_label_pos->setText(m_home->path() + "/");
+    dialog.form()->pushButton_Next->click();
+    if (title.isEmpty()) {
+        QVERIFY(m_boxes.isEmpty());
+        QVERIFY(dialog.linkPage()->isVisibleTo(&dialog));
+        QCOMPARE(dialog.windowTitle(), QString("Communications Link"));
+    } else {
+        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(m_boxes[0].title, title);
+        QVERIFY(dialog.projectPage()->isVisibleTo(&dialog));
+    }
+    QCOMPARE(QDir(m_home->path()).entryList({ "*.pnw" }), QStringList());
+}
+
+void TestProjectCommands::newDialogProbeKeepsExistingFile()
+{
+    std::unique_ptr<MainWindow> w(makeWindow());
+    w->newProjectData();
+    const QString other = m_home->path() + "/Demoa.pnw";
+    QFile f(other);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("another project");
+    f.close();
+    qNewProDlgEx dialog(w.get());
+    dialog.projectPage()->form()->newprojectwizard_name->setText("Demo");
+    dialog.projectPage()->form()->newpro_label_pos->setText(m_home->path() + "/");
+    dialog.form()->pushButton_Next->click();
+    QVERIFY(m_boxes.isEmpty());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("another project"));
+    QCOMPARE(QDir(m_home->path()).entryList({ "*.pnw" }), QStringList({ "Demoa.pnw" }));
+}
+
+void TestProjectCommands::newDialogReplaceQuestion()
+{
+    std::unique_ptr<MainWindow> w(makeWindow());
+    w->newProjectData();
+    QFile f(m_home->path() + "/Demo.pnw");
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    qNewProDlgEx dialog(w.get());
+    dialog.projectPage()->form()->newprojectwizard_name->setText("Demo");
+    dialog.projectPage()->form()->newpro_label_pos->setText(m_home->path() + "/");
+    m_answer = QMessageBox::No;
+    dialog.form()->pushButton_Next->click();
+    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(m_boxes[0].text, QString("File already exists, do you want to replace it?"));
+    QVERIFY(dialog.projectPage()->isVisibleTo(&dialog));
+    m_answer = QMessageBox::Ok;
+    dialog.form()->pushButton_Next->click();
+    dialog.form()->pushButton_Next->click(); // asked once only
+    QCOMPARE(m_boxes.size(), 2);
+    QVERIFY(dialog.startPage()->isVisibleTo(&dialog));
+    dialog.form()->pushButton_Pre->click();
+    dialog.form()->pushButton_Pre->click();
+    dialog.form()->pushButton_Next->click(); // back on the project page: asked again
+    QCOMPARE(m_boxes.size(), 3);
+}
+
+void TestProjectCommands::projectPageDirection()
+{
+    std::unique_ptr<MainWindow> w(makeWindow());
+    w->newProjectData();
+    QNewProjectWizard page;
+    const ProjectSettings* s = w->projectSettings;
+    QCOMPARE(page.form()->HMImodel->currentText(), QString("PW-070W"));
+    QCOMPARE(page.form()->resolution->text(), QString("800*480"));
+    QCOMPARE(s->sModelText, QString("PW-070W"));
+    QCOMPARE(s->nEditorWidth, 800);
+    page.form()->showmodel->setCurrentIndex(1);
+    QCOMPARE(s->nEditorWidth, 480);
+    QCOMPARE(s->nEditorHeight, 800);
+    QCOMPARE(s->nOrientation, 2);
+    QNewProjectWizard::setFolderChooser([](QWidget*) { return QString("/data/hmi"); });
+    page.form()->newpro_pushButton->click();
+    QNewProjectWizard::setFolderChooser({});
+    QCOMPARE(page.form()->newpro_label_pos->text(), QString("/data/hmi/"));
+    page.form()->HMISeries->setCurrentText("PW Pro");
+    page.form()->comboBox_size->setCurrentText("3.5 inch");
+    QVERIFY(page.form()->HMImodel->currentText().isEmpty()); // no such pair
+    // The settings keep the last model handled: the Pro model of 7 inches.
+    QCOMPARE(s->sModelText, QString("PW-070H"));
+    QCOMPARE(page.form()->resolution->text(), QString("1024*600"));
+}
+
+void TestProjectCommands::connectionPage()
+{
+    std::unique_ptr<MainWindow> w(makeWindow());
+    QNewLinkWizard page;
+    const Ui::QNewLinkWizard* f = page.form();
+    QCOMPARE(f->newlinkwizard_linkport_combobox_2->currentText(), QString("MODBUS"));
+    QCOMPARE(f->newlinkwizard_linkport_combobox_3->currentText(), QString("Modbus_RTU"));
+    QCOMPARE(f->newlinkwizard_linkport_lineEdit->text(), QString("Modbus_RTU"));
+    QCOMPARE(f->newlinkwizard_plcaddress_combobox->currentText(), QString("32"));
+    QCOMPARE(f->newlinkwizard_linkname_lineedit->text(), QString("Connection 1"));
+    QVERIFY(f->newlinkwizard_linkport_combobox_2->findText("MITSUBISHI(三菱)") >= 0);
+    f->newlinkwizard_linkport_combobox_2->setCurrentText("MITSUBISHI(三菱)");
+    QCOMPARE(f->newlinkwizard_linkport_combobox_3->currentText(), QString("Mitsubishi_Fx1n"));
+    QCOMPARE(f->newlinkwizard_linkport_lineEdit->text(), QString("Mitsubishi_Fx1n"));
+    const ProtocolInfo p = ProjectCommands::firstProtocol("P", "MITSUBISHI(三菱)", "Mitsubishi_Fx3U",
+                                                          w->driverCatalogue);
+    QCOMPARE(p.sMaker, QString("MITSUBISHI"));
+    QCOMPARE(p.nTimeout, 1000);
+    const ProtocolInfo none = ProjectCommands::firstProtocol("P", "ABC(xyz)", "Q", w->driverCatalogue);
+    QCOMPARE(none.sMaker, QString("ABC"));
+    QCOMPARE(none.nMaxRwLen, 32);
+    QCOMPARE(none.nCollectRate, 1);
+}
+
+void TestProjectCommands::logoDialog()
+{
+    std::unique_ptr<MainWindow> w(makeWindow());
+    newProject(*w, "Logo");
+    MidifyLogo* dialog = w->logoDialog;
+    emit w->ModifyLogoScreenDlg();
+    const Ui::MidifyLogo* f = dialog->form();
+    QCOMPARE(dialog->workingList().size(), 1);
+    QVERIFY(f->radioButton->isChecked());
+    QCOMPARE(f->spinBox->maximum(), 60);
+
+    const QString png = m_home->path() + "/one.png";
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QVERIFY(image.save(png));
+    const QString bad = m_home->path() + "/bad.png";
+    QFile badFile(bad);
+    QVERIFY(badFile.open(QIODevice::WriteOnly));
+    badFile.write("not a picture");
+    badFile.close();
+    const QString svg = m_home->path() + "/two.svg";
+    QFile svgFile(svg);
+    QVERIFY(svgFile.open(QIODevice::WriteOnly));
+    svgFile.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"30\"/>");
+    svgFile.close();
+    MidifyLogo::setFilesChooser([&](QWidget*, const QString&) {
+        return QStringList({ png, bad, svg });
+    });
+    f->pushButton_Pics->click();
+    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(m_boxes[0].text, QString("Image loading failed!"));
+    QCOMPARE(dialog->workingList().size(), 3);
+    QCOMPARE(f->tableWidget_list->rowCount(), 3);
+    QCOMPARE(dialog->workingList()[2].sType, QString("SVG"));
+    QCOMPARE(dialog->workingList()[2].nWidth, 40);
+    QCOMPARE(dialog->currentPicture().sFileName, QString("one.png"));
+    // Past 128 pictures the whole choice is refused.
+    MidifyLogo::setFilesChooser([&](QWidget*, const QString&) {
+        return QStringList(126, png);
+    });
+    f->pushButton_Pics->click();
+    QCOMPARE(m_boxes.last().text, QString("The total number of images used cannot exceed 128"));
+    QCOMPARE(dialog->workingList().size(), 3);
+    MidifyLogo::setFilesChooser({});
+    f->tableWidget_list->setCurrentCell(2, 0);
+    f->pbtn_moveup->click();
+    QCOMPARE(dialog->workingList()[1].sType, QString("SVG"));
+    shoot(dialog, "logo-dialog");
+    f->pushButton_sure->click();
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    const ProjectSettings* s = w->projectSettings;
+    QCOMPARE(s->startImages.size(), 3);
+    QCOMPARE(s->sStartPicture, s->startImages[0].sName);
+    QCOMPARE(s->nPictureSource, 4);
+    // Mode 1 with nothing in the list is refused, the mode already stored.
+    w->projectSettings->startImages.clear();
+    emit w->ModifyLogoScreenDlg();
+    f->newscreen_picture_lineedit->clear();
+    m_boxes.clear();
+    f->pushButton_sure->click();
+    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(m_boxes[0].text, QString("Picture cannot be empty"));
+}
+
+void TestProjectCommands::dialogPages()
+{
+    std::unique_ptr<MainWindow> w(makeWindow());
+    w->newProjectData();
+    qNewProDlgEx dialog(w.get());
+    dialog.projectPage()->form()->newprojectwizard_name->setText("Line3");
+    dialog.projectPage()->form()->newpro_label_pos->setText(m_home->path() + "/");
+    QCOMPARE(dialog.windowTitle(), QString("New Project"));
+    QVERIFY(!dialog.form()->pushButton_Pre->isVisibleTo(&dialog));
+    shoot(&dialog, "new-project-1");
+    dialog.form()->pushButton_Next->click();
+    QCOMPARE(dialog.windowTitle(), QString("Communications Link"));
+    dialog.linkPage()->form()->newlinkwizard_linkport_combobox_2->setCurrentText("MITSUBISHI(三菱)");
+    dialog.linkPage()->form()->newlinkwizard_linkport_combobox_3->setCurrentText("Mitsubishi_Fx3U");
+    shoot(&dialog, "new-project-2");
+    dialog.form()->pushButton_Next->click();
+    QCOMPARE(dialog.windowTitle(), QString("StartScreen Set"));
+    const Ui::QNewProStartScreen* start = dialog.startPage()->form();
+    QVERIFY(start->StartScreen_Picture_Lineedit->text().endsWith("/extern_En/Start_800x480.png"));
+    // Each Next delivers the model; earlier pictures stay beneath.
+    QCOMPARE(dialog.startPage()->previewScene().items().size(), 2);
+    QCOMPARE(w->projectSettings->nStartMode, quint8(1));
+    QVERIFY(dialog.form()->pushButton_Done->isVisibleTo(&dialog));
+    shoot(&dialog, "new-project-3");
+    dialog.form()->pushButton_Done->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(w->projectInfo->sMakerText, QString("MITSUBISHI(三菱)"));
+    QCOMPARE(w->projectInfo->sProtocolName, QString("Mitsubishi_Fx3U"));
+    emit w->ModifyLogoScreenDlg();
+    shoot(w->logoDialog, "logo-dialog-loaded");
+}
+
+QTEST_MAIN(TestProjectCommands)
+#include "tst_projectcommands.moc"
