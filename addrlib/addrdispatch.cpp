@@ -34,8 +34,9 @@ std::shared_ptr<const ModelSpec> lookupModel(const PlcAddrKey& key)
 {
     for (const ServedModel& served : kServed) {
         if (key.brand == served.brand && key.model == served.model) {
-            // The tables live as long as the library: hand them out unowned.
-            return std::shared_ptr<const ModelSpec>(&served.spec(), [](const ModelSpec*) {});
+            // The tables live as long as the library: hand them out unowned,
+            // without a control block to allocate.
+            return std::shared_ptr<const ModelSpec>(std::shared_ptr<const ModelSpec>(), &served.spec());
         }
     }
     return nullptr;

@@ -15,6 +15,11 @@ namespace {
 
 constexpr std::size_t kFieldChars = 31; // a 32-byte field holds 31 characters and a NUL
 
+char foldCase(char c)
+{
+    return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+}
+
 int64_t countedUnits(CountRule rule, int32_t count)
 {
     const int64_t c = count < 1 ? 1 : count;
@@ -60,11 +65,14 @@ struct TwoPartValue
 int readTwoPart(const TwoPartForm& form, const std::string& text, bool conversion,
     TwoPartValue* value)
 {
-    const std::vector<std::string> pieces = strSplit(text, ".");
-    if (pieces.size() != 2)
+    // Exactly two pieces when split at "." (a point that ends the text does
+    // not split it): one point, and not in the last place.
+    const std::size_t point = text.find('.');
+    if (point == std::string::npos || point + 1 >= text.size()
+        || text.find('.', point + 1) < text.size() - 1)
         return AddrNotTwoPart;
-    const std::string& word = pieces[0];
-    const std::string& part = pieces[1];
+    const std::string word = text.substr(0, point);
+    const std::string part = text.substr(point + 1);
     if (isBlank(word) || isBlank(part) || word[0] == '-')
         return AddrBadNumber;
     if (conversion
@@ -134,16 +142,30 @@ AreaSpec twoPartArea(const char* name, char letter, int multiplier, int partMax,
 
 bool AddrModel::areaIndexOf(const std::string& name, uint32_t* index) const
 {
-    if (name.empty() || name[0] == '\0')
+    const int found = findArea(name.c_str());
+    if (found < 0)
         return false;
+    if (index)
+        *index = uint32_t(found);
+    return true;
+}
+
+int AddrModel::findArea(const char* name) const
+{
+    // strCompare without the exact flag, on the text up to its NUL.
+    if (name[0] == '\0')
+        return -1;
     for (std::size_t i = 0; i < m_spec.areas.size(); ++i) {
-        if (strCompare(name, m_spec.areas[i].name, false)) {
-            if (index)
-                *index = uint32_t(i);
-            return true;
+        const char* a = name;
+        const char* b = m_spec.areas[i].name.c_str();
+        while (*a != '\0' && foldCase(*a) == foldCase(*b)) {
+            ++a;
+            ++b;
         }
+        if (*a == '\0' && *b == '\0')
+            return int(i);
     }
-    return false;
+    return -1;
 }
 
 bool AddrModel::areaLetterOf(const std::string& name, char* letter) const
@@ -210,11 +232,19 @@ bool AddrModel::addrStringToInt(const AddrTextRec& rec, AddrIntRec* out) const
     out->value = rec.value;
     out->offset = 0;
 
-    uint32_t index = 0;
-    if (!areaIndexOf(fieldText(rec.areaName), &index))
+    char name[33];
+    std::memcpy(name, rec.areaName, 32);
+    name[32] = '\0';
+    const int index = findArea(name);
+    if (index < 0)
         return false;
+    return convertAt(rec, out, index);
+}
+
+bool AddrModel::convertAt(const AddrTextRec& rec, AddrIntRec* out, int index) const
+{
     out->areaIndex = uint16_t(index);
-    const AreaSpec& area = m_spec.areas[index];
+    const AreaSpec& area = m_spec.areas[std::size_t(index)];
 
     const std::string number = fieldText(rec.numberText);
     if (!usableNumberText(number) || number[0] == '-')
@@ -257,21 +287,18 @@ int AddrModel::checkAddrCorrect(const AddrTextRec& rec, int kind) const
 
 int AddrModel::checkStrAddr(const std::string& text, int kind, AddrTextRec* out) const
 {
-    std::vector<std::size_t> candidates;
-    for (std::size_t i = 0; i < m_spec.areas.size(); ++i) {
-        const AreaSpec& area = m_spec.areas[i];
-        const bool wanted = m_spec.searchOnlyAskedKind
-            ? ((kind == AddrKindBit && area.bit) || (kind == AddrKindWord && !area.bit))
-            : (m_spec.wholeListForAllKinds);
-        if (wanted)
-            candidates.push_back(i);
+    if (m_spec.traceWholeText) {
+        int searched = 0;
+        for (const AreaSpec& area : m_spec.areas)
+            searched += isCandidate(area, kind) ? 1 : 0;
+        addrTrace("checkStrAddr: names searched", searched);
     }
-    if (m_spec.traceWholeText)
-        addrTrace("checkStrAddr: names searched", int(candidates.size()));
 
     int chosen = -1;
     int chosenPos = 0;
-    for (std::size_t i : candidates) {
+    for (std::size_t i = 0; i < m_spec.areas.size(); ++i) {
+        if (!isCandidate(m_spec.areas[i], kind))
+            continue;
         const std::string& name = m_spec.areas[i].listName;
         int pos = 0;
         const bool found = strFind(text, name, &pos);
@@ -311,6 +338,13 @@ int AddrModel::checkStrAddr(const std::string& text, int kind, AddrTextRec* out)
     return splitAndCheck(text, kind, chosen, std::size_t(chosenPos), out);
 }
 
+bool AddrModel::isCandidate(const AreaSpec& area, int kind) const
+{
+    if (m_spec.searchOnlyAskedKind)
+        return (kind == AddrKindBit && area.bit) || (kind == AddrKindWord && !area.bit);
+    return m_spec.wholeListForAllKinds;
+}
+
 int AddrModel::splitAndCheck(const std::string& text, int kind, int areaIndex, std::size_t pos,
     AddrTextRec* out) const
 {
@@ -326,7 +360,19 @@ int AddrModel::splitAndCheck(const std::string& text, int kind, int areaIndex, s
     writeField(out->areaName, name);
     writeField(out->numberText, rest);
     out->count = 1;
-    return checkAddrCorrect(*out, kind);
+    // The area is known: check the number without looking the name up again.
+    AddrIntRec scratch {};
+    scratch.tag = uint16_t(uint32_t(out->tag) & 0xFFFFu);
+    const bool valid = convertAt(*out, &scratch, areaIndex);
+    const bool bit = m_spec.areas[std::size_t(areaIndex)].bit;
+    if (m_spec.traceWholeText)
+        addrTrace(!valid ? "checkAddrCorrect: address refused"
+                         : (bit ? "checkAddrCorrect: bit area" : "checkAddrCorrect: word area"));
+    if (!valid)
+        return AddrBadNumber;
+    if (bit)
+        return kind == AddrKindBit ? AddrAccepted : AddrBitAreaOtherKind;
+    return kind == AddrKindWord ? AddrAccepted : AddrWordAreaOtherKind;
 }
 
 int AddrModel::addrsMutilCopy(const AddrTextRec& rec, std::vector<AddrTextRec>* out, int step,

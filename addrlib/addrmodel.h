@@ -116,6 +116,9 @@ public:
         int maxLen, bool perAddress) const;
 
 private:
+    int findArea(const char* name) const;
+    bool convertAt(const AddrTextRec& rec, AddrIntRec* out, int index) const;
+    bool isCandidate(const AreaSpec& area, int kind) const;
     int splitAndCheck(const std::string& text, int kind, int areaIndex, std::size_t pos,
         AddrTextRec* out) const;
 
