@@ -2,6 +2,8 @@
 // exports. Any crash, sanitizer report or runaway allocation is a fault.
 
 #include "addrlib_api.h"
+#include "addrmodel.h"
+#include "cataloguegrammar.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -88,12 +90,53 @@ AddrTextRec makeRecord(FuzzedDataProvider& in)
     return rec;
 }
 
+QStringList fuzzList(FuzzedDataProvider& in)
+{
+    return QString::fromLatin1(in.ConsumeRandomLengthString(60).c_str()).split(QLatin1Char(','));
+}
+
+// A grammar as Common.so builds it from a driver entry, then one operation.
+void fuzzCatalogueGrammar(FuzzedDataProvider& in)
+{
+    DriverAddrLists lists;
+    lists.all = fuzzList(in);
+    lists.bits = fuzzList(in);
+    lists.dwords = fuzzList(in);
+    lists.radix = fuzzList(in);
+    lists.ranges = fuzzList(in);
+    const ModelSpec spec = grammarFromLists(lists);
+    const AddrModel model(spec);
+    AddrTextRec rec = makeRecord(in);
+    if (!lists.all.isEmpty() && in.ConsumeBool()) {
+        const QByteArray name = lists.all.first().toLatin1().left(31);
+        std::memset(rec.areaName, 0, sizeof rec.areaName);
+        std::memcpy(rec.areaName, name.constData(), std::size_t(name.size()));
+    }
+    AddrIntRec out {};
+    model.addrStringToInt(rec, &out);
+    model.checkStrAddr(in.ConsumeRandomLengthString(40), in.ConsumeIntegralInRange<int>(0, 3), &rec);
+    std::vector<AddrTextRec> copies;
+    model.addrsMutilCopy(rec, &copies, in.ConsumeIntegralInRange<int>(-2, 100),
+        in.ConsumeIntegralInRange<int>(-2, 300));
+    std::vector<AddrIntRec> list;
+    for (int i = 0; i < 20 && in.remaining_bytes() > 0; ++i) {
+        list.push_back({ 0, in.ConsumeIntegralInRange<uint16_t>(0, 12), in.ConsumeIntegral<int32_t>(),
+            0, in.ConsumeIntegral<int32_t>(), in.ConsumeIntegralInRange<int32_t>(0, 9) });
+    }
+    std::vector<AddrIntRec> blocks;
+    model.sortOutAddrList(list, &blocks, in.ConsumeIntegralInRange<int>(-2, 300), in.ConsumeBool());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     FuzzedDataProvider in(data, size);
-    const int call = in.ConsumeIntegralInRange<int>(0, 5);
+    const int call = in.ConsumeIntegralInRange<int>(0, 6);
+    if (call == 6) {
+        fuzzCatalogueGrammar(in);
+        return 0;
+    }
     PlcAddrKey key = makeKey(in);
     switch (call) {
     case 0: {
