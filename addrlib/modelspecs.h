@@ -72,4 +72,17 @@ inline AreaSpec byteBitArea(const char* name, char letter, int64_t maxByte, int6
     return area;
 }
 
+// The two RUNPOWER models: blocks up to 256, kinds 1 and 2 only, whole
+// texts searched for the names of the asked kind, and an empty list still
+// empties the blocks vector.
+inline ModelSpec runpowerModel()
+{
+    ModelSpec spec;
+    spec.limitCap = 256;
+    spec.wholeListForAllKinds = false;
+    spec.searchOnlyAskedKind = true;
+    spec.emptyListClearsBlocks = true;
+    return spec;
+}
+
 } // namespace specs

@@ -11,11 +11,7 @@ const ModelSpec& rpc2000ModelSpec()
             area.copyStep = 2;
             return area;
         };
-        ModelSpec s;
-        s.limitCap = 256;
-        s.wholeListForAllKinds = false;
-        s.searchOnlyAskedKind = true;
-        s.emptyListClearsBlocks = true;
+        ModelSpec s = runpowerModel();
         s.areas = {
             byteBitArea("IX", 'X', 511, 4096),
             byteBitArea("QX", 'Y', 511, 4096),

@@ -5,11 +5,7 @@ using namespace specs;
 const ModelSpec& rpc2000nModelSpec()
 {
     static const ModelSpec spec = [] {
-        ModelSpec s;
-        s.limitCap = 256;
-        s.wholeListForAllKinds = false;
-        s.searchOnlyAskedKind = true;
-        s.emptyListClearsBlocks = true;
+        ModelSpec s = runpowerModel();
         s.areas = {
             byteBitArea("MX", 'M', 8190, 65536),
             wordArea("MB", 'm', 10, 0, 8192),
