@@ -4,17 +4,19 @@
 #include "modellookup.h"
 #include "modelspecs.h"
 
+#include <string_view>
+
 namespace {
 
 struct ServedModel
 {
-    const char* brand;
-    const char* model;
+    std::string_view brand;
+    std::string_view model;
     const ModelSpec& (*spec)();
 };
 
 // Makers in test order, and each maker's models in test order.
-const ServedModel kServed[] = {
+constexpr ServedModel kServed[] = {
     { "RUNPOWER", "RPC2000_MODBUS_RTU", rpc2000ModelSpec },
     { "RUNPOWER", "RPC2000_N_MODBUS_RTU", rpc2000nModelSpec },
     { "INOVANCE", "H3U_Series", h3uModelSpec },
@@ -32,8 +34,10 @@ const ServedModel kServed[] = {
 
 std::shared_ptr<const ModelSpec> lookupModel(const PlcAddrKey& key)
 {
+    const std::string_view brand = key.brand;
+    const std::string_view model = key.model;
     for (const ServedModel& served : kServed) {
-        if (key.brand == served.brand && key.model == served.model) {
+        if (brand == served.brand && model == served.model) {
             // The tables live as long as the library: hand them out unowned,
             // without a control block to allocate.
             return std::shared_ptr<const ModelSpec>(std::shared_ptr<const ModelSpec>(), &served.spec());

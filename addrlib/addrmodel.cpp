@@ -294,6 +294,11 @@ int AddrModel::checkStrAddr(const std::string& text, int kind, AddrTextRec* out)
         addrTrace("checkStrAddr: names searched", searched);
     }
 
+    // Names whose first byte the text lacks cannot occur in it.
+    bool present[256] = {};
+    for (char c : text)
+        present[static_cast<unsigned char>(c)] = true;
+
     int chosen = -1;
     int chosenPos = 0;
     for (std::size_t i = 0; i < m_spec.areas.size(); ++i) {
@@ -301,7 +306,8 @@ int AddrModel::checkStrAddr(const std::string& text, int kind, AddrTextRec* out)
             continue;
         const std::string& name = m_spec.areas[i].listName;
         int pos = 0;
-        const bool found = strFind(text, name, &pos);
+        const bool found = !name.empty() && present[static_cast<unsigned char>(name[0])]
+            && strFind(text, name, &pos);
         if (m_spec.traceWholeText)
             addrTrace(found ? "checkStrAddr: found" : "checkStrAddr: not found", int(i));
         if (!found)
