@@ -97,8 +97,8 @@ void exchangeSortLarge(std::vector<AddrIntRec>& list)
             std::size_t previousEnd = 0;
             for (std::size_t j = 0; j < members; ++j) {
                 const std::size_t pos = byOffset[first + j];
-                const std::size_t smaller = std::size_t(
-                    placedSmaller.prefix(pos) - placedSmaller.prefix(previousEnd));
+                const std::size_t smaller
+                    = std::size_t(placedSmaller.prefix(pos) - placedSmaller.prefix(previousEnd));
                 if (j > 0)
                     cut = (cut + smaller) % j;
                 insertAt[j] = int(cut);
@@ -156,8 +156,8 @@ std::vector<AddrIntRec> sortAddrIntRecs(std::vector<AddrIntRec>& list)
     return list;
 }
 
-std::vector<AddrIntRec> mergeAddrBlocks(const std::vector<AddrIntRec>& list, int maxUnits,
-    int unitSize, bool adjustCounts)
+std::vector<AddrIntRec> mergeAddrBlocks(
+    const std::vector<AddrIntRec>& list, int maxUnits, int unitSize, bool adjustCounts)
 {
     std::vector<AddrIntRec> blocks;
     if (list.empty())

@@ -19,7 +19,7 @@ std::vector<AddrIntRec> sortAddrIntRecs(std::vector<AddrIntRec>& list);
 // list back unmerged. Records with a count below 1 are skipped. A record
 // whose extra is 6 or less never joins an existing block. The caller bounds
 // the counts: a record is split into count / (maxUnits * unitSize) blocks.
-std::vector<AddrIntRec> mergeAddrBlocks(const std::vector<AddrIntRec>& list, int maxUnits,
-    int unitSize, bool adjustCounts);
+std::vector<AddrIntRec> mergeAddrBlocks(
+    const std::vector<AddrIntRec>& list, int maxUnits, int unitSize, bool adjustCounts);
 
 } // namespace addrBlockUtil

@@ -40,7 +40,8 @@ std::shared_ptr<const ModelSpec> lookupModel(const PlcAddrKey& key)
         if (brand == served.brand && model == served.model) {
             // The tables live as long as the library: hand them out unowned,
             // without a control block to allocate.
-            return std::shared_ptr<const ModelSpec>(std::shared_ptr<const ModelSpec>(), &served.spec());
+            return std::shared_ptr<const ModelSpec>(
+                std::shared_ptr<const ModelSpec>(), &served.spec());
         }
     }
     return nullptr;

@@ -30,8 +30,8 @@ PW_ADDR_EXPORT int checkAddrCorrect(PlcAddrKey key, AddrTextRec rec, int kind)
     return AddrModel(*spec).checkAddrCorrect(rec, kind);
 }
 
-PW_ADDR_EXPORT int addrsMutilCopy(PlcAddrKey key, AddrTextRec rec, std::vector<AddrTextRec>* out,
-    int step, int copies)
+PW_ADDR_EXPORT int addrsMutilCopy(
+    PlcAddrKey key, AddrTextRec rec, std::vector<AddrTextRec>* out, int step, int copies)
 {
     const auto spec = lookupModel(key);
     if (!spec)

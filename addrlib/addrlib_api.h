@@ -74,8 +74,8 @@ enum AddrKind : int { AddrKindBit = 1, AddrKindWord = 2 };
 using AddrStringToIntFn = bool (*)(PlcAddrKey key, AddrTextRec rec, AddrIntRec* out);
 using CheckStrAddrFn = int (*)(PlcAddrKey key, int kind, AddrTextRec* out);
 using CheckAddrCorrectFn = int (*)(PlcAddrKey key, AddrTextRec rec, int kind);
-using AddrsMutilCopyFn = int (*)(PlcAddrKey key, AddrTextRec rec, std::vector<AddrTextRec>* out,
-    int step, int copies);
+using AddrsMutilCopyFn
+    = int (*)(PlcAddrKey key, AddrTextRec rec, std::vector<AddrTextRec>* out, int step, int copies);
 using SortOutAddrListFn = bool (*)(PlcAddrKey key, std::vector<AddrIntRec> list,
     std::vector<AddrIntRec>* blocks, int maxLen, bool perAddress);
 using GetConVertNameFromRegFn = bool (*)(PlcAddrKey key, AddrTextRec rec, char* letter);

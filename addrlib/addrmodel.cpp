@@ -51,8 +51,7 @@ void writeField(char (&field)[32], const std::string& text)
 // blank, and carries no byte the field would cut it at.
 bool usableNumberText(const std::string& text)
 {
-    return text.size() <= kFieldChars && !isBlank(text)
-        && text.find('\0') == std::string::npos;
+    return text.size() <= kFieldChars && !isBlank(text) && text.find('\0') == std::string::npos;
 }
 
 struct TwoPartValue
@@ -62,8 +61,8 @@ struct TwoPartValue
 };
 
 // Reads word.part. The digit rule of the part applies to conversions only.
-int readTwoPart(const TwoPartForm& form, const std::string& text, bool conversion,
-    TwoPartValue* value)
+int readTwoPart(
+    const TwoPartForm& form, const std::string& text, bool conversion, TwoPartValue* value)
 {
     // Exactly two pieces when split at "." (a point that ends the text does
     // not split it): one point, and not in the last place.
@@ -113,8 +112,8 @@ std::string fieldText(const char (&field)[32])
     return std::string(field, strnlen(field, sizeof field));
 }
 
-AreaSpec plainArea(const char* name, char letter, bool bit, int radix, int64_t lowest,
-    int64_t end, int64_t offsetBase)
+AreaSpec plainArea(const char* name, char letter, bool bit, int radix, int64_t lowest, int64_t end,
+    int64_t offsetBase)
 {
     AreaSpec area;
     area.name = name;
@@ -130,8 +129,8 @@ AreaSpec plainArea(const char* name, char letter, bool bit, int radix, int64_t l
     return area;
 }
 
-AreaSpec twoPartArea(const char* name, char letter, int multiplier, int partMax, int64_t end,
-    int partMaxDigits)
+AreaSpec twoPartArea(
+    const char* name, char letter, int multiplier, int partMax, int64_t end, int partMaxDigits)
 {
     AreaSpec area = plainArea(name, letter, true, 10, 0, end);
     area.twoPart.multiplier = multiplier;
@@ -332,8 +331,8 @@ int AddrModel::checkStrAddr(const std::string& text, int kind, AddrTextRec* out)
         AddrTextRec longer = out ? *out : AddrTextRec {};
         if (splitAndCheck(text, kind, chosen, std::size_t(chosenPos), &longer) == AddrBadNumber) {
             AddrTextRec shorter = out ? *out : AddrTextRec {};
-            const int code = splitAndCheck(text, kind, m_spec.splitFallbackTo,
-                std::size_t(chosenPos), &shorter);
+            const int code = splitAndCheck(
+                text, kind, m_spec.splitFallbackTo, std::size_t(chosenPos), &shorter);
             if (code != AddrBadNumber) {
                 if (out)
                     *out = shorter;
@@ -351,8 +350,8 @@ bool AddrModel::isCandidate(const AreaSpec& area, int kind) const
     return m_spec.wholeListForAllKinds;
 }
 
-int AddrModel::splitAndCheck(const std::string& text, int kind, int areaIndex, std::size_t pos,
-    AddrTextRec* out) const
+int AddrModel::splitAndCheck(
+    const std::string& text, int kind, int areaIndex, std::size_t pos, AddrTextRec* out) const
 {
     const std::string& name = m_spec.areas[std::size_t(areaIndex)].listName;
     const std::size_t restStart = pos + name.size();
@@ -381,8 +380,8 @@ int AddrModel::splitAndCheck(const std::string& text, int kind, int areaIndex, s
     return kind == AddrKindWord ? AddrAccepted : AddrWordAreaOtherKind;
 }
 
-int AddrModel::addrsMutilCopy(const AddrTextRec& rec, std::vector<AddrTextRec>* out, int step,
-    int copies) const
+int AddrModel::addrsMutilCopy(
+    const AddrTextRec& rec, std::vector<AddrTextRec>* out, int step, int copies) const
 {
     if (!out)
         return AddrBadNumber;

@@ -87,10 +87,10 @@ struct ModelSpec
 };
 
 // Builders for the tables: a plain area and a two-part area.
-AreaSpec plainArea(const char* name, char letter, bool bit, int radix, int64_t lowest,
-    int64_t end, int64_t offsetBase = 0);
-AreaSpec twoPartArea(const char* name, char letter, int multiplier, int partMax, int64_t end,
-    int partMaxDigits);
+AreaSpec plainArea(const char* name, char letter, bool bit, int radix, int64_t lowest, int64_t end,
+    int64_t offsetBase = 0);
+AreaSpec twoPartArea(
+    const char* name, char letter, int multiplier, int partMax, int64_t end, int partMaxDigits);
 
 // One stateless grammar over a model's table: every operation of the
 // exports. The object only refers to the constant table.
@@ -110,17 +110,17 @@ public:
     bool addrStringToInt(const AddrTextRec& rec, AddrIntRec* out) const;
     int checkAddrCorrect(const AddrTextRec& rec, int kind) const;
     int checkStrAddr(const std::string& text, int kind, AddrTextRec* out) const;
-    int addrsMutilCopy(const AddrTextRec& rec, std::vector<AddrTextRec>* out, int step,
-        int copies) const;
-    bool sortOutAddrList(std::vector<AddrIntRec> list, std::vector<AddrIntRec>* blocks,
-        int maxLen, bool perAddress) const;
+    int addrsMutilCopy(
+        const AddrTextRec& rec, std::vector<AddrTextRec>* out, int step, int copies) const;
+    bool sortOutAddrList(std::vector<AddrIntRec> list, std::vector<AddrIntRec>* blocks, int maxLen,
+        bool perAddress) const;
 
 private:
     int findArea(const char* name) const;
     bool convertAt(const AddrTextRec& rec, AddrIntRec* out, int index) const;
     bool isCandidate(const AreaSpec& area, int kind) const;
-    int splitAndCheck(const std::string& text, int kind, int areaIndex, std::size_t pos,
-        AddrTextRec* out) const;
+    int splitAndCheck(
+        const std::string& text, int kind, int areaIndex, std::size_t pos, AddrTextRec* out) const;
 
     const ModelSpec& m_spec;
 };

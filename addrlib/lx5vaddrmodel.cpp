@@ -19,8 +19,8 @@ const ModelSpec& lx5vModelSpec()
         };
         // "LC" and "HSC" hold double words: a count of words takes its pairs.
         auto pairs = [](const char* name, char letter, int64_t end) {
-            AreaSpec area
-                = listedAsDword(pairedArea(wordArea(name, letter, 10, 0, end), BlockMax::HalfLimit));
+            AreaSpec area = listedAsDword(
+                pairedArea(wordArea(name, letter, 10, 0, end), BlockMax::HalfLimit));
             area.rangeCount = CountRule::PairsRoundedUp;
             return area;
         };

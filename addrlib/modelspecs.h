@@ -19,8 +19,8 @@ const ModelSpec& xdModelSpec(); // XINJIE / Xinjie_XD
 namespace specs {
 
 // A bit area read in blocks of up to `words` 16-bit words.
-inline AreaSpec bitArea(const char* name, char letter, int radix, int64_t lowest, int64_t end,
-    int64_t offsetBase = 0)
+inline AreaSpec bitArea(
+    const char* name, char letter, int radix, int64_t lowest, int64_t end, int64_t offsetBase = 0)
 {
     AreaSpec area = plainArea(name, letter, true, radix, lowest, end, offsetBase);
     area.unitSize = 16;
@@ -28,8 +28,8 @@ inline AreaSpec bitArea(const char* name, char letter, int radix, int64_t lowest
 }
 
 // A word area read in blocks of up to the caller's limit.
-inline AreaSpec wordArea(const char* name, char letter, int radix, int64_t lowest, int64_t end,
-    int64_t offsetBase = 0)
+inline AreaSpec wordArea(
+    const char* name, char letter, int radix, int64_t lowest, int64_t end, int64_t offsetBase = 0)
 {
     return plainArea(name, letter, false, radix, lowest, end, offsetBase);
 }

@@ -6,7 +6,8 @@ const ModelSpec& qjModelSpec()
 {
     static const ModelSpec spec = [] {
         auto bitsOfWords = [](const char* name, char letter) {
-            AreaSpec area = singleOnRequest(fixedBlocks(twoPartArea(name, letter, 16, 15, 32, 2), 1));
+            AreaSpec area
+                = singleOnRequest(fixedBlocks(twoPartArea(name, letter, 16, 15, 32, 2), 1));
             area.unitSize = 16;
             return area;
         };
@@ -56,8 +57,8 @@ const ModelSpec& qjModelSpec()
             dwords("Pout_Count", 'j', 4, BlockMax::Fixed),
         };
         s.dwordOrder = { 12, 16, 17, 18, 19, 22, 23, 21, 24, 25, 26, 14 };
-        s.blockOrder
-            = { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 20, 16, 17, 18, 19, 22, 23, 25, 26, 21, 24, 14, 12 };
+        s.blockOrder = { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 20, 16, 17, 18, 19, 22, 23,
+            25, 26, 21, 24, 14, 12 };
         return s;
     }();
     return spec;

@@ -90,8 +90,8 @@ ModelSpec grammarFromLists(const DriverAddrLists& lists)
         const QByteArray name8 = name.toUtf8();
         const bool bit = lists.bits.contains(name);
         const char letter = i < int(sizeof kLetters) - 1 ? kLetters[i] : 0;
-        AreaSpec area = plainArea(name8.constData(), letter, bit, radixOf(lists.radix.value(i)), 0,
-            kDefaultEnd);
+        AreaSpec area = plainArea(
+            name8.constData(), letter, bit, radixOf(lists.radix.value(i)), 0, kDefaultEnd);
         if (!applyRange(lists.ranges.value(i), &area))
             area = plainArea(name8.constData(), letter, bit, area.radix, 0, kDefaultEnd);
         area.unitSize = (bit || area.twoPart.multiplier != 0) ? 16 : 1;

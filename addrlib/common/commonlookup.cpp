@@ -72,8 +72,8 @@ std::shared_ptr<const ModelSpec> lookupModel(const PlcAddrKey& key)
     const QString root = programDir();
     if (root.isEmpty())
         return nullptr;
-    const QDir makerDir(QDir(root).filePath(QStringLiteral("Link/serial/%1")
-                                                .arg(QString::fromUtf8(key.brand.c_str()))));
+    const QDir makerDir(QDir(root).filePath(
+        QStringLiteral("Link/serial/%1").arg(QString::fromUtf8(key.brand.c_str()))));
     const QString model = QString::fromUtf8(key.model.c_str());
     const QFileInfoList files
         = makerDir.entryInfoList({ QStringLiteral("*.ini") }, QDir::Files, QDir::Name);
@@ -86,6 +86,4 @@ std::shared_ptr<const ModelSpec> lookupModel(const PlcAddrKey& key)
     return nullptr;
 }
 
-void beforeCheckStrAddr(const PlcAddrKey&)
-{
-}
+void beforeCheckStrAddr(const PlcAddrKey&) { }

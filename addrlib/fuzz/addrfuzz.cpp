@@ -15,8 +15,8 @@ extern "C" {
 bool addrStringToInt(PlcAddrKey key, AddrTextRec rec, AddrIntRec* out);
 int checkStrAddr(PlcAddrKey key, int kind, AddrTextRec* out);
 int checkAddrCorrect(PlcAddrKey key, AddrTextRec rec, int kind);
-int addrsMutilCopy(PlcAddrKey key, AddrTextRec rec, std::vector<AddrTextRec>* out, int step,
-    int copies);
+int addrsMutilCopy(
+    PlcAddrKey key, AddrTextRec rec, std::vector<AddrTextRec>* out, int step, int copies);
 bool sortOutAddrList(PlcAddrKey key, std::vector<AddrIntRec> list, std::vector<AddrIntRec>* blocks,
     int maxLen, bool perAddress);
 bool getConVertNameFromReg(PlcAddrKey key, AddrTextRec rec, char* letter);
@@ -40,10 +40,9 @@ const char* const kKeys[][2] = {
 
 // Area names that the grammars know, so that the fuzzer reaches the number
 // rules quickly; raw bytes cover everything else.
-const char* const kAreas[] = { "D", "X", "Y", "M", "S", "SM", "SD", "CH", "X_Bit", "D_Bit",
-    "R_Bit", "SD_Bit", "LC", "HSC", "C_Double", "CV2", "CV", "D8000", "M8000", "32CV", "D_BIT",
-    "IX", "MX", "IW", "MW", "MD", "Y_B", "Timer", "Task", "R_O", "X_Extension", "QD_BD", "B",
-    "c_bit", "TV" };
+const char* const kAreas[] = { "D", "X", "Y", "M", "S", "SM", "SD", "CH", "X_Bit", "D_Bit", "R_Bit",
+    "SD_Bit", "LC", "HSC", "C_Double", "CV2", "CV", "D8000", "M8000", "32CV", "D_BIT", "IX", "MX",
+    "IW", "MW", "MD", "Y_B", "Timer", "Task", "R_O", "X_Extension", "QD_BD", "B", "c_bit", "TV" };
 
 PlcAddrKey makeKey(FuzzedDataProvider& in)
 {
@@ -114,14 +113,16 @@ void fuzzCatalogueGrammar(FuzzedDataProvider& in)
     }
     AddrIntRec out {};
     model.addrStringToInt(rec, &out);
-    model.checkStrAddr(in.ConsumeRandomLengthString(40), in.ConsumeIntegralInRange<int>(0, 3), &rec);
+    model.checkStrAddr(
+        in.ConsumeRandomLengthString(40), in.ConsumeIntegralInRange<int>(0, 3), &rec);
     std::vector<AddrTextRec> copies;
     model.addrsMutilCopy(rec, &copies, in.ConsumeIntegralInRange<int>(-2, 100),
         in.ConsumeIntegralInRange<int>(-2, 300));
     std::vector<AddrIntRec> list;
     for (int i = 0; i < 20 && in.remaining_bytes() > 0; ++i) {
-        list.push_back({ 0, in.ConsumeIntegralInRange<uint16_t>(0, 12), in.ConsumeIntegral<int32_t>(),
-            0, in.ConsumeIntegral<int32_t>(), in.ConsumeIntegralInRange<int32_t>(0, 9) });
+        list.push_back(
+            { 0, in.ConsumeIntegralInRange<uint16_t>(0, 12), in.ConsumeIntegral<int32_t>(), 0,
+                in.ConsumeIntegral<int32_t>(), in.ConsumeIntegralInRange<int32_t>(0, 9) });
     }
     std::vector<AddrIntRec> blocks;
     model.sortOutAddrList(list, &blocks, in.ConsumeIntegralInRange<int>(-2, 300), in.ConsumeBool());
@@ -155,8 +156,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         break;
     case 3: {
         const AddrTextRec rec = makeRecord(in);
-        const int step = in.ConsumeBool() ? in.ConsumeIntegralInRange<int>(-5, 40)
-                                          : in.ConsumeIntegral<int>();
+        const int step
+            = in.ConsumeBool() ? in.ConsumeIntegralInRange<int>(-5, 40) : in.ConsumeIntegral<int>();
         const int copies = in.ConsumeBool() ? in.ConsumeIntegralInRange<int>(-5, 400)
                                             : in.ConsumeIntegral<int>();
         std::vector<AddrTextRec> out(2);

@@ -14,8 +14,8 @@ std::vector<AddrIntRec> records(const QString& text)
     std::vector<AddrIntRec> list;
     for (const QString& item : text.split(';', Qt::SkipEmptyParts)) {
         const QStringList f = item.split(',');
-        list.push_back(intRec(0, f.value(0).toInt(), f.value(1).toInt(),
-            f.size() > 2 ? f.value(2).toInt() : 7));
+        list.push_back(intRec(
+            0, f.value(0).toInt(), f.value(1).toInt(), f.size() > 2 ? f.value(2).toInt() : 7));
     }
     return list;
 }
@@ -81,8 +81,8 @@ void TestAddrBlockUtil::mergeGroupsIntoBlocks_data()
     QTest::newRow("count 0 skipped") << "0,0;5,1" << 32 << 1 << "5,1";
     QTest::newRow("negative count skipped") << "0,-5;5,1" << 32 << 1 << "5,1";
     QTest::newRow("count 0 skipped unmerged") << "0,0;5,1" << 0 << 1 << "5,1";
-    QTest::newRow("huge offsets do not wrap") << "2147483600,40" << 32 << 1
-                                              << "2147483600,32;2147483632,8";
+    QTest::newRow("huge offsets do not wrap")
+        << "2147483600,40" << 32 << 1 << "2147483600,32;2147483632,8";
 }
 
 void TestAddrBlockUtil::mergeGroupsIntoBlocks()

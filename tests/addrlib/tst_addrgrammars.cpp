@@ -271,30 +271,78 @@ void TestAddrGrammars::checkByKind_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("code");
 
-    QTest::newRow("LX3V bit as bit") << "LX3V" << "M_Bit" << "100" << 1 << 1;
-    QTest::newRow("LX3V bit as word") << "LX3V" << "M_Bit" << "100" << 2 << 2;
-    QTest::newRow("LX3V word as bit") << "LX3V" << "D" << "100" << 1 << 3;
-    QTest::newRow("LX3V unknown area") << "LX3V" << "Q" << "100" << 2 << 7;
-    QTest::newRow("LX3V SM as bit") << "LX3V" << "SM" << "8000" << 1 << 1;
-    QTest::newRow("LX3V CH as word") << "LX3V" << "CH" << "200" << 2 << 1;
-    QTest::newRow("LX3V CH as kind 3") << "LX3V" << "CH" << "200" << 3 << 3;
-    QTest::newRow("LX3V X word as bit") << "LX3V" << "X" << "10" << 1 << 3;
-    QTest::newRow("LX5V D_Bit as bit") << "LX5V" << "D_Bit" << "10.01" << 1 << 1;
-    QTest::newRow("LX5V D_Bit as word") << "LX5V" << "D_Bit" << "10.01" << 2 << 2;
-    QTest::newRow("LX5V LC as kind 3") << "LX5V" << "LC" << "0" << 3 << 3;
-    QTest::newRow("LX5V X as word") << "LX5V" << "X" << "10" << 2 << 2;
-    QTest::newRow("QJ Aval as bit") << "QJ" << "Aval" << "1" << 1 << 3;
-    QTest::newRow("QJ Y_B as word") << "QJ" << "Y_B" << "0.0" << 2 << 2;
-    QTest::newRow("QJ C dword as word") << "QJ" << "C" << "1" << 2 << 1;
-    QTest::newRow("RPC MW as bit") << "RPC" << "MW" << "10" << 1 << 3;
-    QTest::newRow("RPC IX as word") << "RPC" << "IX" << "0.0" << 2 << 2;
-    QTest::newRow("RPCN MD as word") << "RPCN" << "MD" << "10" << 2 << 1;
-    QTest::newRow("RPCN MD as bit") << "RPCN" << "MD" << "10" << 1 << 3;
-    QTest::newRow("RPC mw case-free") << "RPC" << "mw" << "10" << 2 << 1;
-    QTest::newRow("YS x record") << "YS" << "x" << "17" << 1 << 1;
-    QTest::newRow("XD X as word") << "XD" << "X" << "0" << 2 << 2;
-    QTest::newRow("XD D as bit") << "XD" << "D" << "0" << 1 << 3;
-    QTest::newRow("H5U bad number") << "H5U" << "D" << "x" << 2 << 7;
+    QTest::newRow("LX3V bit as bit") << "LX3V"
+                                     << "M_Bit"
+                                     << "100" << 1 << 1;
+    QTest::newRow("LX3V bit as word") << "LX3V"
+                                      << "M_Bit"
+                                      << "100" << 2 << 2;
+    QTest::newRow("LX3V word as bit") << "LX3V"
+                                      << "D"
+                                      << "100" << 1 << 3;
+    QTest::newRow("LX3V unknown area") << "LX3V"
+                                       << "Q"
+                                       << "100" << 2 << 7;
+    QTest::newRow("LX3V SM as bit") << "LX3V"
+                                    << "SM"
+                                    << "8000" << 1 << 1;
+    QTest::newRow("LX3V CH as word") << "LX3V"
+                                     << "CH"
+                                     << "200" << 2 << 1;
+    QTest::newRow("LX3V CH as kind 3") << "LX3V"
+                                       << "CH"
+                                       << "200" << 3 << 3;
+    QTest::newRow("LX3V X word as bit") << "LX3V"
+                                        << "X"
+                                        << "10" << 1 << 3;
+    QTest::newRow("LX5V D_Bit as bit") << "LX5V"
+                                       << "D_Bit"
+                                       << "10.01" << 1 << 1;
+    QTest::newRow("LX5V D_Bit as word") << "LX5V"
+                                        << "D_Bit"
+                                        << "10.01" << 2 << 2;
+    QTest::newRow("LX5V LC as kind 3") << "LX5V"
+                                       << "LC"
+                                       << "0" << 3 << 3;
+    QTest::newRow("LX5V X as word") << "LX5V"
+                                    << "X"
+                                    << "10" << 2 << 2;
+    QTest::newRow("QJ Aval as bit") << "QJ"
+                                    << "Aval"
+                                    << "1" << 1 << 3;
+    QTest::newRow("QJ Y_B as word") << "QJ"
+                                    << "Y_B"
+                                    << "0.0" << 2 << 2;
+    QTest::newRow("QJ C dword as word") << "QJ"
+                                        << "C"
+                                        << "1" << 2 << 1;
+    QTest::newRow("RPC MW as bit") << "RPC"
+                                   << "MW"
+                                   << "10" << 1 << 3;
+    QTest::newRow("RPC IX as word") << "RPC"
+                                    << "IX"
+                                    << "0.0" << 2 << 2;
+    QTest::newRow("RPCN MD as word") << "RPCN"
+                                     << "MD"
+                                     << "10" << 2 << 1;
+    QTest::newRow("RPCN MD as bit") << "RPCN"
+                                    << "MD"
+                                    << "10" << 1 << 3;
+    QTest::newRow("RPC mw case-free") << "RPC"
+                                      << "mw"
+                                      << "10" << 2 << 1;
+    QTest::newRow("YS x record") << "YS"
+                                 << "x"
+                                 << "17" << 1 << 1;
+    QTest::newRow("XD X as word") << "XD"
+                                  << "X"
+                                  << "0" << 2 << 2;
+    QTest::newRow("XD D as bit") << "XD"
+                                 << "D"
+                                 << "0" << 1 << 3;
+    QTest::newRow("H5U bad number") << "H5U"
+                                    << "D"
+                                    << "x" << 2 << 7;
 }
 
 void TestAddrGrammars::checkByKind()
@@ -523,8 +571,8 @@ void TestAddrGrammars::multipleCopy()
     QFETCH(int, code);
     QFETCH(QString, numbers);
     std::vector<AddrTextRec> out(3, textRec("old", "1"));
-    QCOMPARE(AddrModel(*modelSpec(model)).addrsMutilCopy(textRec(area, number, count), &out, step,
-                 copies),
+    QCOMPARE(AddrModel(*modelSpec(model))
+                 .addrsMutilCopy(textRec(area, number, count), &out, step, copies),
         code);
     QCOMPARE(copyNumbers(out), numbers);
 }
@@ -537,7 +585,8 @@ void TestAddrGrammars::areaLetter_data()
     QTest::addColumn<QString>("area");
     QTest::addColumn<char>("letter"); // 0: unknown
 
-    const struct {
+    const struct
+    {
         const char* model;
         const char* area;
         char letter;
@@ -601,8 +650,7 @@ void TestAddrGrammars::kindLists_data()
 
     QTest::newRow("LX3V dwords") << "LX3V" << 3 << "CH";
     QTest::newRow("LX5V dwords") << "LX5V" << 3 << "LC,HSC";
-    QTest::newRow("H3U bits spelled in capitals")
-        << "H3U" << 1 << "X,Y,M,S,SM,M8000,C_BIT,T_BIT";
+    QTest::newRow("H3U bits spelled in capitals") << "H3U" << 1 << "X,Y,M,S,SM,M8000,C_BIT,T_BIT";
     QTest::newRow("H2U words") << "H2U" << 2 << "TV,CV,D,CV2,SD";
     QTest::newRow("H2U kind 4") << "H2U" << 4 << "";
     QTest::newRow("H5U no dwords") << "H5U" << 3 << "";
@@ -657,11 +705,11 @@ void TestAddrGrammars::readBlocks_data()
     };
     row("LX3V words by 8", "LX3V", "D:0..19:1", 8, false, "D:0:8;D:8:8;D:16:4");
     row("LX3V bits by four words", "LX3V", "X_Bit:3:1;X_Bit:60:1", 8, false, "X_Bit:0:4");
-    row("LX3V area order", "LX3V", "X:0:1;SM:0:1;S_Bit:0:1", 32, false,
-        "S_Bit:0:1;SM:0:1;X:0:1");
-    row("LX3V maxLen 100 acts as 32", "LX3V", "D:0:100", 100, false, "D:0:32;D:32:32;D:64:32;D:96:4");
-    row("LX3V maxLen 0 leaves words unmerged", "LX3V", "D:5:1;D:3:1;X_Bit:3:1;X_Bit:60:1", 0,
-        false, "X_Bit:0:4;D:3:1;D:5:1");
+    row("LX3V area order", "LX3V", "X:0:1;SM:0:1;S_Bit:0:1", 32, false, "S_Bit:0:1;SM:0:1;X:0:1");
+    row("LX3V maxLen 100 acts as 32", "LX3V", "D:0:100", 100, false,
+        "D:0:32;D:32:32;D:64:32;D:96:4");
+    row("LX3V maxLen 0 leaves words unmerged", "LX3V", "D:5:1;D:3:1;X_Bit:3:1;X_Bit:60:1", 0, false,
+        "X_Bit:0:4;D:3:1;D:5:1");
     row("LX3V perAddress ignored", "LX3V", "X_Bit:3:1;X_Bit:60:1", 8, true, "X_Bit:0:4");
     row("LX3V CH adjacent pair", "LX3V", "CH:0:1;CH:1:1", 32, false, "CH:0:4");
     row("LX3V CH single of count 1", "LX3V", "CH:0:1", 32, false, "CH:0:2");
@@ -675,8 +723,7 @@ void TestAddrGrammars::readBlocks_data()
     row("LX5V LC count 1", "LX5V", "LC:0:1", 32, false, "LC:0:2");
     row("LX5V LC count 4 pairs once", "LX5V", "LC:0:4", 32, false, "LC:0:4");
     row("LX5V LC maxLen 1 unmerged", "LX5V", "LC:0:2;LC:5:2", 1, false, "LC:0:2;LC:5:2");
-    row("LX5V plain bits counted singly", "LX5V", "M:3:1;M:30:1;M:60:1", 32, false,
-        "M:3:58");
+    row("LX5V plain bits counted singly", "LX5V", "M:3:1;M:30:1;M:60:1", 32, false, "M:3:58");
     row("LX5V bit-of-word areas by words", "LX5V", "D_Bit:37:1;D_Bit:40:1", 32, false,
         "D_Bit:32:1");
     row("LX5V area order", "LX5V", "SM:0:1;R_Bit:0:1;D_Bit:0:1", 32, false,
@@ -701,8 +748,7 @@ void TestAddrGrammars::readBlocks_data()
     row("LP1 32CV single value not empty", "LP1", "32CV:0:1", 32, false, "32CV:0:2");
     row("LP1 32CV overlapping", "LP1", "32CV:0:2;32CV:1:2", 32, false, "32CV:0:8");
     row("LP1 area order", "LP1", "D:0:1;SD:0:1;X:0:1", 32, false, "X:0:2;SD:0:1;D:0:1");
-    row("LP1 maxLen 1 leaves bits unmerged", "LP1", "M:3:1;M:100:1", 1, false,
-        "M:3:2;M:100:2");
+    row("LP1 maxLen 1 leaves bits unmerged", "LP1", "M:3:1;M:100:1", 1, false, "M:3:2;M:100:2");
     row("YS 32CV count 3", "YS", "32CV:0:3", 24, false, "32CV:0:4");
     row("YS 32CV count 1", "YS", "32CV:0:1", 24, false, "32CV:0:2");
     row("YS 32CV count 2", "YS", "32CV:0:2", 24, false, "32CV:0:2");
@@ -737,8 +783,7 @@ void TestAddrGrammars::readBlocks_data()
     row("XD maximum capped", "XD", "D:0:300", 1000, false, "D:0:256;D:256:44");
     row("XD area order", "XD", "D:5:1;X:3:1", 32, false, "X:0:1;D:5:1");
     row("XD sorted first", "XD", "D:10:1;D:2:1", 32, false, "D:2:9");
-    row("XD single bits", "XD", "X:0:1;X:1:1;X:1:1;D:0:1;D:30:1", 32, true,
-        "X:0:1;X:1:1;D:0:31");
+    row("XD single bits", "XD", "X:0:1;X:1:1;X:1:1;D:0:1;D:30:1", 32, true, "X:0:1;X:1:1;D:0:31");
     row("XD maximum 0", "XD", "M:5:1;M:20:1", 0, false, "M:5:1;M:20:1");
     row("XD low extra neither joins nor opens", "XD", "M:5:1:8;M:20:1:0", 32, false, "M:0:1");
     row("XD only unknown areas", "XD", "#37:0:1;#65535:0:1", 32, false, "");
@@ -753,8 +798,8 @@ void TestAddrGrammars::readBlocks()
     QFETCH(QString, blocks);
     const auto spec = modelSpec(model);
     std::vector<AddrIntRec> out(2, intRec(0, 99, 99));
-    QVERIFY(AddrModel(*spec).sortOutAddrList(parseRequests(*spec, requests), &out, maxLen,
-        perAddress));
+    QVERIFY(
+        AddrModel(*spec).sortOutAddrList(parseRequests(*spec, requests), &out, maxLen, perAddress));
     QCOMPARE(formatBlocks(*spec, out), blocks);
 }
 

@@ -48,7 +48,7 @@ void TestAddrLibExports::initTestCase()
     m_lib.setFileName(QDir(dir).filePath(kAddrLibFile));
     QVERIFY2(m_lib.load(), qPrintable(m_lib.errorString()));
 #define PW_RESOLVE(name, type)                                                                     \
-    name = reinterpret_cast<type>(m_lib.resolve(#name));                                         \
+    name = reinterpret_cast<type>(m_lib.resolve(#name));                                           \
     QVERIFY2(name, #name);
     PW_ADDRLIB_EXPORTS(PW_RESOLVE)
 #undef PW_RESOLVE
@@ -64,18 +64,50 @@ void TestAddrLibExports::everyModelIsReached_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<char>("letter");
 
-    QTest::newRow("RPC2000") << "RUNPOWER" << "RPC2000_MODBUS_RTU" << "MW" << "8190" << 2 << 'D';
-    QTest::newRow("RPC2000-N") << "RUNPOWER" << "RPC2000_N_MODBUS_RTU" << "MD" << "4095" << 2
-                               << 's';
-    QTest::newRow("H3U") << "INOVANCE" << "H3U_Series" << "C_Double" << "255" << 2 << 'e';
-    QTest::newRow("H2U") << "INOVANCE" << "H2U_Series" << "D_Bit" << "7999.15" << 1 << 'J';
-    QTest::newRow("H5U") << "INOVANCE" << "H5U_Series" << "S" << "4096" << 1 << 'E';
-    QTest::newRow("QJ") << "QingJun" << "QJ-PLC-S1" << "Timer" << "24.3" << 2 << 't';
-    QTest::newRow("LP1") << "KEWEI" << "LP1_LP2_HM" << "32CV" << "256" << 2 << 'x';
-    QTest::newRow("YS") << "YUANXIN" << "YS" << "SM" << "2559" << 1 << 'H';
-    QTest::newRow("XD") << "XINJIE" << "Xinjie_XD" << "X_BD" << "20100" << 1 << 'F';
-    QTest::newRow("LX3V") << "ZOVAV" << "Zovav_LX3V" << "CH" << "255" << 2 << 'Q';
-    QTest::newRow("LX5V") << "ZOVAV" << "Zovav_LX5V" << "R_Bit" << "29999.15" << 1 << 'r';
+    QTest::newRow("RPC2000") << "RUNPOWER"
+                             << "RPC2000_MODBUS_RTU"
+                             << "MW"
+                             << "8190" << 2 << 'D';
+    QTest::newRow("RPC2000-N") << "RUNPOWER"
+                               << "RPC2000_N_MODBUS_RTU"
+                               << "MD"
+                               << "4095" << 2 << 's';
+    QTest::newRow("H3U") << "INOVANCE"
+                         << "H3U_Series"
+                         << "C_Double"
+                         << "255" << 2 << 'e';
+    QTest::newRow("H2U") << "INOVANCE"
+                         << "H2U_Series"
+                         << "D_Bit"
+                         << "7999.15" << 1 << 'J';
+    QTest::newRow("H5U") << "INOVANCE"
+                         << "H5U_Series"
+                         << "S"
+                         << "4096" << 1 << 'E';
+    QTest::newRow("QJ") << "QingJun"
+                        << "QJ-PLC-S1"
+                        << "Timer"
+                        << "24.3" << 2 << 't';
+    QTest::newRow("LP1") << "KEWEI"
+                         << "LP1_LP2_HM"
+                         << "32CV"
+                         << "256" << 2 << 'x';
+    QTest::newRow("YS") << "YUANXIN"
+                        << "YS"
+                        << "SM"
+                        << "2559" << 1 << 'H';
+    QTest::newRow("XD") << "XINJIE"
+                        << "Xinjie_XD"
+                        << "X_BD"
+                        << "20100" << 1 << 'F';
+    QTest::newRow("LX3V") << "ZOVAV"
+                          << "Zovav_LX3V"
+                          << "CH"
+                          << "255" << 2 << 'Q';
+    QTest::newRow("LX5V") << "ZOVAV"
+                          << "Zovav_LX5V"
+                          << "R_Bit"
+                          << "29999.15" << 1 << 'r';
 }
 
 void TestAddrLibExports::everyModelIsReached()
@@ -102,12 +134,18 @@ void TestAddrLibExports::unservedKeysTouchNothing_data()
 {
     QTest::addColumn<QString>("brand");
     QTest::addColumn<QString>("model");
-    QTest::newRow("maker in lower case") << "zovav" << "Zovav_LX3V";
-    QTest::newRow("maker with a trailing blank") << "ZOVAV " << "Zovav_LX3V";
-    QTest::newRow("unknown model") << "ZOVAV" << "Zovav_LX9";
-    QTest::newRow("model of another maker") << "ZOVAV" << "H3U_Series";
-    QTest::newRow("maker of another model") << "INOVANCE" << "Zovav_LX3V";
-    QTest::newRow("empty keys") << "" << "";
+    QTest::newRow("maker in lower case") << "zovav"
+                                         << "Zovav_LX3V";
+    QTest::newRow("maker with a trailing blank") << "ZOVAV "
+                                                 << "Zovav_LX3V";
+    QTest::newRow("unknown model") << "ZOVAV"
+                                   << "Zovav_LX9";
+    QTest::newRow("model of another maker") << "ZOVAV"
+                                            << "H3U_Series";
+    QTest::newRow("maker of another model") << "INOVANCE"
+                                            << "Zovav_LX3V";
+    QTest::newRow("empty keys") << ""
+                                << "";
 }
 
 void TestAddrLibExports::unservedKeysTouchNothing()
@@ -154,8 +192,8 @@ void TestAddrLibExports::exportsConvertCopyAndGroup()
     QCOMPARE(copyNumbers(copies), QString("10,11"));
 
     std::vector<AddrIntRec> blocks;
-    QVERIFY(sortOutAddrList(key, { intRec(13, 5, 1), intRec(0, 3, 1), intRec(13, 0, 1) }, &blocks,
-        32, false));
+    QVERIFY(sortOutAddrList(
+        key, { intRec(13, 5, 1), intRec(0, 3, 1), intRec(13, 0, 1) }, &blocks, 32, false));
     QCOMPARE(formatBlocks(*modelSpec("LX3V"), blocks), QString("X_Bit:0:1;D:0:6"));
 }
 

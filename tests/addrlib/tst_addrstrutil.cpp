@@ -86,15 +86,24 @@ void TestAddrStrUtil::strSplitIgnoresTrailingSeparator_data()
     QTest::addColumn<QString>("sep");
     QTest::addColumn<QStringList>("pieces");
 
-    QTest::newRow("word.bit") << "1.2" << "." << QStringList { "1", "2" };
-    QTest::newRow("leading point") << ".5" << "." << QStringList { "", "5" };
-    QTest::newRow("double point") << "1..2" << "." << QStringList { "1", "", "2" };
-    QTest::newRow("trailing point") << "5." << "." << QStringList { "5." };
-    QTest::newRow("only the point") << "." << "." << QStringList { "." };
-    QTest::newRow("empty text") << "" << "." << QStringList { "" };
-    QTest::newRow("empty separator") << "1.2" << "" << QStringList { "1.2" };
-    QTest::newRow("three parts") << "1.2.3" << "." << QStringList { "1", "2", "3" };
-    QTest::newRow("overlapping separator") << "aXXXb" << "XX" << QStringList { "a", "Xb" };
+    QTest::newRow("word.bit") << "1.2"
+                              << "." << QStringList { "1", "2" };
+    QTest::newRow("leading point") << ".5"
+                                   << "." << QStringList { "", "5" };
+    QTest::newRow("double point") << "1..2"
+                                  << "." << QStringList { "1", "", "2" };
+    QTest::newRow("trailing point") << "5."
+                                    << "." << QStringList { "5." };
+    QTest::newRow("only the point") << "."
+                                    << "." << QStringList { "." };
+    QTest::newRow("empty text") << ""
+                                << "." << QStringList { "" };
+    QTest::newRow("empty separator") << "1.2"
+                                     << "" << QStringList { "1.2" };
+    QTest::newRow("three parts") << "1.2.3"
+                                 << "." << QStringList { "1", "2", "3" };
+    QTest::newRow("overlapping separator") << "aXXXb"
+                                           << "XX" << QStringList { "a", "Xb" };
 }
 
 void TestAddrStrUtil::strSplitIgnoresTrailingSeparator()

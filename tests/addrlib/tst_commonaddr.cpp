@@ -22,8 +22,7 @@ QByteArray driverFile(const QByteArray& ranges)
            "  <DWORT_ADDR_REG>C32</DWORT_ADDR_REG>\n"
            "  <ALL_ADDR_RADIX>O,O,D,D,D,D,D,H,D</ALL_ADDR_RADIX>\n"
            "  <ADDR_RANGE>"
-        + ranges
-        + "</ADDR_RANGE>\n </PLC>\n <PLC><ALL_ADDR_REG>Z</ALL_ADDR_REG></PLC>\n</CFG>\n";
+        + ranges + "</ADDR_RANGE>\n </PLC>\n <PLC><ALL_ADDR_REG>Z</ALL_ADDR_REG></PLC>\n</CFG>\n";
 }
 
 const QByteArray kRanges = "0~377,0~377,0~7999,0~7999,0.00~7999.15,200~255,,0~FF,nonsense";
@@ -60,8 +59,8 @@ private:
     const PlcAddrKey m_key { "MITSUBISHI", "Mitsubishi_Fx3U", "" };
 };
 
-void TestCommonAddr::writeDriver(const QString& maker, const QString& file,
-    const QByteArray& content)
+void TestCommonAddr::writeDriver(
+    const QString& maker, const QString& file, const QByteArray& content)
 {
     QDir dir(m_home.path());
     QVERIFY(dir.mkpath("Link/serial/" + maker));
@@ -77,7 +76,7 @@ void TestCommonAddr::initTestCase()
     m_lib.setFileName(QDir(QString::fromLocal8Bit(m_savedProgramDir)).filePath(kCommonAddrLibFile));
     QVERIFY2(m_lib.load(), qPrintable(m_lib.errorString()));
 #define PW_RESOLVE(name, type)                                                                     \
-    name = reinterpret_cast<type>(m_lib.resolve(#name));                                         \
+    name = reinterpret_cast<type>(m_lib.resolve(#name));                                           \
     QVERIFY2(name, #name);
     PW_ADDRLIB_EXPORTS(PW_RESOLVE)
 #undef PW_RESOLVE
@@ -104,28 +103,50 @@ void TestCommonAddr::checks_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("code");
 
-    QTest::newRow("octal highest") << "X" << "377" << 1 << 1 << 1;
-    QTest::newRow("octal beyond") << "X" << "400" << 1 << 1 << 7;
-    QTest::newRow("8 is no octal digit") << "X" << "8" << 1 << 1 << 7;
-    QTest::newRow("bit asked as word") << "Y" << "7" << 1 << 2 << 2;
-    QTest::newRow("decimal highest") << "D" << "7999" << 1 << 2 << 1;
-    QTest::newRow("decimal beyond") << "D" << "8000" << 1 << 2 << 7;
-    QTest::newRow("count reaches beyond") << "D" << "7999" << 2 << 2 << 7;
-    QTest::newRow("word asked as bit") << "D" << "100" << 1 << 1 << 3;
-    QTest::newRow("case-free area") << "d" << "100" << 1 << 2 << 1;
-    QTest::newRow("word.bit") << "D_Bit" << "7999.15" << 1 << 1 << 1;
-    QTest::newRow("word.bit bit 16") << "D_Bit" << "10.16" << 1 << 1 << 7;
-    QTest::newRow("word.bit plain") << "D_Bit" << "10" << 1 << 1 << 7;
-    QTest::newRow("dword lowest") << "C32" << "200" << 1 << 2 << 1;
-    QTest::newRow("dword below") << "C32" << "199" << 1 << 2 << 7;
-    QTest::newRow("hex highest") << "T" << "FF" << 1 << 2 << 1;
-    QTest::newRow("hex beyond") << "T" << "100" << 1 << 2 << 7;
-    QTest::newRow("no range: 0 to 65535") << "QQ" << "65535" << 1 << 2 << 1;
-    QTest::newRow("no range: beyond") << "QQ" << "65536" << 1 << 2 << 7;
-    QTest::newRow("empty number") << "D" << "" << 1 << 2 << 7;
-    QTest::newRow("negative") << "D" << "-1" << 1 << 2 << 7;
-    QTest::newRow("unknown area") << "R" << "1" << 1 << 2 << 7;
-    QTest::newRow("empty area") << "" << "1" << 1 << 2 << 7;
+    QTest::newRow("octal highest") << "X"
+                                   << "377" << 1 << 1 << 1;
+    QTest::newRow("octal beyond") << "X"
+                                  << "400" << 1 << 1 << 7;
+    QTest::newRow("8 is no octal digit") << "X"
+                                         << "8" << 1 << 1 << 7;
+    QTest::newRow("bit asked as word") << "Y"
+                                       << "7" << 1 << 2 << 2;
+    QTest::newRow("decimal highest") << "D"
+                                     << "7999" << 1 << 2 << 1;
+    QTest::newRow("decimal beyond") << "D"
+                                    << "8000" << 1 << 2 << 7;
+    QTest::newRow("count reaches beyond") << "D"
+                                          << "7999" << 2 << 2 << 7;
+    QTest::newRow("word asked as bit") << "D"
+                                       << "100" << 1 << 1 << 3;
+    QTest::newRow("case-free area") << "d"
+                                    << "100" << 1 << 2 << 1;
+    QTest::newRow("word.bit") << "D_Bit"
+                              << "7999.15" << 1 << 1 << 1;
+    QTest::newRow("word.bit bit 16") << "D_Bit"
+                                     << "10.16" << 1 << 1 << 7;
+    QTest::newRow("word.bit plain") << "D_Bit"
+                                    << "10" << 1 << 1 << 7;
+    QTest::newRow("dword lowest") << "C32"
+                                  << "200" << 1 << 2 << 1;
+    QTest::newRow("dword below") << "C32"
+                                 << "199" << 1 << 2 << 7;
+    QTest::newRow("hex highest") << "T"
+                                 << "FF" << 1 << 2 << 1;
+    QTest::newRow("hex beyond") << "T"
+                                << "100" << 1 << 2 << 7;
+    QTest::newRow("no range: 0 to 65535") << "QQ"
+                                          << "65535" << 1 << 2 << 1;
+    QTest::newRow("no range: beyond") << "QQ"
+                                      << "65536" << 1 << 2 << 7;
+    QTest::newRow("empty number") << "D"
+                                  << "" << 1 << 2 << 7;
+    QTest::newRow("negative") << "D"
+                              << "-1" << 1 << 2 << 7;
+    QTest::newRow("unknown area") << "R"
+                                  << "1" << 1 << 2 << 7;
+    QTest::newRow("empty area") << ""
+                                << "1" << 1 << 2 << 7;
 }
 
 void TestCommonAddr::checks()
@@ -200,15 +221,24 @@ void TestCommonAddr::unservedKeys_data()
 {
     QTest::addColumn<QString>("brand");
     QTest::addColumn<QString>("model");
-    QTest::newRow("no maker folder") << "SIEMENS" << "S7_200";
-    QTest::newRow("no driver file") << "MITSUBISHI" << "Mitsubishi_Fx2N";
-    QTest::newRow("model key in other case") << "MITSUBISHI" << "mitsubishi_fx3u";
-    QTest::newRow("file without a driver") << "MITSUBISHI" << "Broken";
-    QTest::newRow("not an .ini file") << "OMRON" << "notes";
-    QTest::newRow("maker climbing out") << "../serial/MITSUBISHI" << "Mitsubishi_Fx3U";
-    QTest::newRow("maker dot-dot") << ".." << "Mitsubishi_Fx3U";
-    QTest::newRow("model with a path") << "MITSUBISHI" << "../MITSUBISHI/Mitsubishi_Fx3U";
-    QTest::newRow("empty keys") << "" << "";
+    QTest::newRow("no maker folder") << "SIEMENS"
+                                     << "S7_200";
+    QTest::newRow("no driver file") << "MITSUBISHI"
+                                    << "Mitsubishi_Fx2N";
+    QTest::newRow("model key in other case") << "MITSUBISHI"
+                                             << "mitsubishi_fx3u";
+    QTest::newRow("file without a driver") << "MITSUBISHI"
+                                           << "Broken";
+    QTest::newRow("not an .ini file") << "OMRON"
+                                      << "notes";
+    QTest::newRow("maker climbing out") << "../serial/MITSUBISHI"
+                                        << "Mitsubishi_Fx3U";
+    QTest::newRow("maker dot-dot") << ".."
+                                   << "Mitsubishi_Fx3U";
+    QTest::newRow("model with a path") << "MITSUBISHI"
+                                       << "../MITSUBISHI/Mitsubishi_Fx3U";
+    QTest::newRow("empty keys") << ""
+                                << "";
 }
 
 void TestCommonAddr::unservedKeys()
