@@ -80,8 +80,8 @@ int readTwoPart(
         return AddrBadNumber;
     bool wordOk = false;
     bool partOk = false;
-    const int w = strToInt(word, &wordOk, 10);
-    const int p = strToInt(part, &partOk, 10);
+    const int w = strToInt(word, &wordOk, form.radix);
+    const int p = strToInt(part, &partOk, form.radix);
     if (!wordOk || !partOk || w < 0 || w > form.wordMax || p < 0 || p > form.partMax)
         return AddrBadNumber;
     value->word = w;
@@ -93,8 +93,10 @@ std::string formatCopy(const AreaSpec& area, int64_t number, int64_t part)
 {
     char text[32];
     if (area.twoPart.multiplier != 0) {
-        std::snprintf(text, sizeof text, area.twoPart.padCopies ? "%lld.%02lld" : "%lld.%lld",
-            (long long)number, (long long)part);
+        const char* format = area.twoPart.radix == 16
+            ? "%llX.%llX"
+            : (area.twoPart.padCopies ? "%lld.%02lld" : "%lld.%lld");
+        std::snprintf(text, sizeof text, format, (long long)number, (long long)part);
     } else if (area.radix == 8) {
         std::snprintf(text, sizeof text, "%llo", (unsigned long long)number);
     } else if (area.radix == 16) {
@@ -256,7 +258,7 @@ bool AddrModel::convertAt(const AddrTextRec& rec, AddrIntRec* out, int index) co
             return false;
         const int64_t bitOffset = value.word * area.twoPart.multiplier + value.part;
         out->offset = clampToInt(bitOffset);
-        return bitOffset + units <= area.end;
+        return bitOffset >= area.lowest && bitOffset + units <= area.end;
     }
 
     bool ok = false;
@@ -401,7 +403,8 @@ int AddrModel::addrsMutilCopy(
         const int code = readTwoPart(area.twoPart, number, false, &twoPart);
         if (code != AddrAccepted)
             return code;
-        if (twoPart.word * area.twoPart.multiplier + twoPart.part >= area.end)
+        const int64_t bitOffset = twoPart.word * area.twoPart.multiplier + twoPart.part;
+        if (bitOffset < area.lowest || bitOffset >= area.end)
             return AddrBadNumber;
     } else {
         bool ok = false;

@@ -44,6 +44,7 @@ struct TwoPartForm
     int partMaxDigits = 0; // 0: no limit
     int64_t wordMax = INT32_MAX;
     bool padCopies = false; // copies written "%d.%02d" rather than "%d.%d"
+    int radix = 10; // of both parts
 };
 
 struct AreaSpec

@@ -43,24 +43,30 @@ bool applyRange(const QString& range, AreaSpec* area)
     const QString low = range.left(sep).trimmed();
     const QString high = range.mid(sep + 1).trimmed();
     if (high.contains(QLatin1Char('.'))) {
+        // word.bit: the highest bit number gives the bits to a word.
+        const int radix = area->radix;
+        int64_t lowWord = 0;
+        int64_t lowPart = 0;
         int64_t highWord = 0;
         int64_t highPart = 0;
-        if (!readNumber(high.section(QLatin1Char('.'), 0, 0), 10, &highWord)
-            || !readNumber(high.section(QLatin1Char('.'), 1), 10, &highPart) || highPart < 1
-            || highPart > 63)
+        const QString highPartText = high.section(QLatin1Char('.'), 1);
+        if (!readNumber(low.section(QLatin1Char('.'), 0, 0), radix, &lowWord)
+            || !readNumber(low.section(QLatin1Char('.'), 1), radix, &lowPart)
+            || !readNumber(high.section(QLatin1Char('.'), 0, 0), radix, &highWord)
+            || !readNumber(highPartText, radix, &highPart) || highPart < 1 || highPart > 63
+            || lowPart > highPart)
             return false;
         area->twoPart.multiplier = int(highPart + 1);
         area->twoPart.partMax = int(highPart);
-        area->twoPart.partMaxDigits = 2;
+        area->twoPart.partMaxDigits = int(highPartText.trimmed().size());
         area->twoPart.wordMax = highWord;
-        area->twoPart.padCopies = highPart >= 10;
-        area->radix = 10;
-        area->lowest = 0;
+        area->twoPart.radix = radix;
+        area->twoPart.padCopies = radix == 10 && highPart >= 10;
+        area->lowest = lowWord * (highPart + 1) + lowPart;
         area->end = highWord * (highPart + 1) + highPart + 1;
-        area->unitSize = 16;
         area->copyHigh = area->end - 1;
         area->copyEnd = area->end;
-        return area->end <= INT32_MAX;
+        return area->lowest < area->end && area->end <= INT32_MAX;
     }
     int64_t first = 0;
     int64_t last = 0;
@@ -96,8 +102,10 @@ ModelSpec grammarFromLists(const DriverAddrLists& lists)
             area = plainArea(name8.constData(), letter, bit, area.radix, 0, kDefaultEnd);
         area.unitSize = (bit || area.twoPart.multiplier != 0) ? 16 : 1;
         area.perAddressSingle = area.unitSize == 16;
-        if (lists.dwords.contains(name)) {
-            area.dword = true;
+        area.dword = lists.dwords.contains(name);
+        // An area of double words only is read in pairs; one that also holds
+        // words is read word by word as its requests count them.
+        if (area.dword && !lists.words.contains(name)) {
             area.blockMax = BlockMax::HalfLimit;
             area.blockIn = BlockIn::HalveRoundedUp;
             area.blockOut = BlockOut::DoubleCount;

@@ -20,11 +20,12 @@ struct DriverAddrLists
 
 // The generic grammar of a model of another maker, built from its lists:
 // area i of the list is area index i; a name in the bit list is a bit area,
-// any other a word area, and a name in the double-word list is read in pairs
-// of words. A range "0~7999" (numbers in the area's base) bounds the numbers;
-// "0.00~7999.15" makes a word.bit area of 16 bits to the word. An area
-// without a readable range takes 0 to 65535. Letters are 'A'..'Z', 'a'..'z',
-// '0'..'9' by position; areas from the 63rd on have none.
+// any other a word area; a name in the double-word list but not in the word
+// list is read in pairs of words. A range "low-high" (or "low~high", numbers
+// in the area's base) bounds the numbers; "0.00-7999.15" makes a word.bit
+// area whose highest bit number gives the bits to a word ("0.0-511.7":
+// eight). An area without a readable range takes 0 to 65535. Letters are
+// 'A'..'Z', 'a'..'z', '0'..'9' by position; areas from the 63rd on have none.
 ModelSpec grammarFromLists(const DriverAddrLists& lists);
 
 // Reads the first "PLC" element of a driver file. False when the file

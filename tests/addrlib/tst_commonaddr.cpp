@@ -18,14 +18,22 @@ QByteArray driverFile(const QByteArray& ranges)
            "  <DriverName>Fx3U</DriverName>\n"
            "  <ALL_ADDR_REG>X,Y,M,D,D_Bit,C32,,T,QQ</ALL_ADDR_REG>\n"
            "  <BIT_ADDR_REG>X,Y,M,D_Bit</BIT_ADDR_REG>\n"
-           "  <WORT_ADDR_REG>D,C32,T,QQ</WORT_ADDR_REG>\n"
-           "  <DWORT_ADDR_REG>C32</DWORT_ADDR_REG>\n"
+           "  <WORT_ADDR_REG>D,T,QQ</WORT_ADDR_REG>\n"
+           "  <DWORT_ADDR_REG>C32,D</DWORT_ADDR_REG>\n"
            "  <ALL_ADDR_RADIX>O,O,D,D,D,D,D,H,D</ALL_ADDR_RADIX>\n"
            "  <ADDR_RANGE>"
         + ranges + "</ADDR_RANGE>\n </PLC>\n <PLC><ALL_ADDR_REG>Z</ALL_ADDR_REG></PLC>\n</CFG>\n";
 }
 
-const QByteArray kRanges = "0~377,0~377,0~7999,0~7999,0.00~7999.15,200~255,,0~FF,nonsense";
+const QByteArray kRanges = "0-377,0-377,0-7999,0-7999,0.00-7999.15,200-255,,0~FF,nonsense";
+
+const QByteArray kModbusDriver = "<CFG><PLC>"
+                                 "<ALL_ADDR_REG>4X,4X_Bit,VP_Bit</ALL_ADDR_REG>"
+                                 "<BIT_ADDR_REG>4X_Bit,VP_Bit</BIT_ADDR_REG>"
+                                 "<WORT_ADDR_REG>4X</WORT_ADDR_REG>"
+                                 "<ALL_ADDR_RADIX>D,D,H</ALL_ADDR_RADIX>"
+                                 "<ADDR_RANGE>1-65535,1.00-65535.15,0.0-FFFF.F</ADDR_RANGE>"
+                                 "</PLC></CFG>";
 
 } // namespace
 
@@ -44,6 +52,8 @@ private slots:
     void readBlocks();
     void unservedKeys_data();
     void unservedKeys();
+    void lowBoundsAndHexadecimalBits();
+    void shippedCatalogue();
     void catalogueChangesAreSeen();
     void listsBuildTheGrammar();
 
@@ -87,6 +97,7 @@ void TestCommonAddr::initTestCase()
     writeDriver("MITSUBISHI", "Other.v2.ini", driverFile(kRanges));
     writeDriver("MITSUBISHI", "Broken.ini", "<CFG><nothing/>");
     writeDriver("OMRON", "notes.txt", "not a driver");
+    writeDriver("MODBUS", "Modbus_RTU.ini", kModbusDriver);
     qputenv("PANELWEFT_PROGRAM_DIR", m_home.path().toLocal8Bit());
 }
 
@@ -255,13 +266,52 @@ void TestCommonAddr::unservedKeys()
     QCOMPARE(rec.offset, 2);
 }
 
+void TestCommonAddr::lowBoundsAndHexadecimalBits()
+{
+    const PlcAddrKey key { "MODBUS", "Modbus_RTU", "" };
+    QCOMPARE(checkAddrCorrect(key, textRec("4X", "0"), 2), 7);
+    QCOMPARE(checkAddrCorrect(key, textRec("4X", "1"), 2), 1);
+    QCOMPARE(checkAddrCorrect(key, textRec("4X_Bit", "0.15"), 1), 7);
+    AddrIntRec out {};
+    QVERIFY(addrStringToInt(key, textRec("4X_Bit", "1.00"), &out));
+    QCOMPARE(out.offset, 16);
+    QVERIFY(addrStringToInt(key, textRec("VP_Bit", "1A.F"), &out));
+    QCOMPARE(out.offset, 0x1A * 16 + 15);
+    QCOMPARE(checkAddrCorrect(key, textRec("VP_Bit", "1A.10"), 1), 7);
+    std::vector<AddrTextRec> copies;
+    QCOMPARE(addrsMutilCopy(key, textRec("VP_Bit", "1A.F"), &copies, 1, 2), 1);
+    QCOMPARE(copyNumbers(copies), QString("1B.0,1B.1"));
+    QCOMPARE(addrsMutilCopy(key, textRec("4X", "0"), &copies, 1, 2), 7);
+}
+
+void TestCommonAddr::shippedCatalogue()
+{
+    // The catalogue that ships in the program folder, when it is there.
+    const QString shipped = QString::fromLocal8Bit(m_savedProgramDir);
+    if (!QFile::exists(shipped + "/Link/serial/DELTA/DELTA_DVP.ini"))
+        QSKIP("no serial driver catalogue in the program folder");
+    qputenv("PANELWEFT_PROGRAM_DIR", m_savedProgramDir);
+    const PlcAddrKey delta { "DELTA", "DELTA_DVP", "" };
+    const int octal = checkAddrCorrect(delta, textRec("X", "377"), 1);
+    const int notOctal = checkAddrCorrect(delta, textRec("X", "8"), 1);
+    const int wordAsBit = checkAddrCorrect(delta, textRec("D", "0"), 1);
+    PlcAddrKey whole { "MITSUBISHI", "Mitsubishi_Fx3U", "D100" };
+    AddrTextRec split = textRec("", "");
+    const int wholeText = checkStrAddr(whole, 2, &split);
+    qputenv("PANELWEFT_PROGRAM_DIR", m_home.path().toLocal8Bit());
+    QCOMPARE(octal, 1);
+    QCOMPARE(notOctal, 7);
+    QCOMPARE(wordAsBit, 3);
+    QCOMPARE(wholeText, 1);
+}
+
 void TestCommonAddr::catalogueChangesAreSeen()
 {
     writeDriver("MITSUBISHI", "Changing.ini", driverFile(kRanges));
     const PlcAddrKey key { "MITSUBISHI", "Changing", "" };
     QCOMPARE(checkAddrCorrect(key, textRec("D", "9000"), 2), 7);
     writeDriver("MITSUBISHI", "Changing.ini",
-        driverFile("0~377,0~377,0~7999,0~9999,0.00~7999.15,200~255,,0~FF,x"));
+        driverFile("0-377,0-377,0-7999,0-9999,0.00-7999.15,200-255,,0~FF,x"));
     QCOMPARE(checkAddrCorrect(key, textRec("D", "9000"), 2), 1);
 }
 
