@@ -1,0 +1,33 @@
+#pragma once
+
+#include "addrmodel.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+// The register lists of one driver entry of the serial driver catalogue, as
+// the driver file gives them (each split at ",", empty items kept).
+struct DriverAddrLists
+{
+    QStringList all; // ALL_ADDR_REG: the area list; a position is an area index
+    QStringList bits; // BIT_ADDR_REG
+    QStringList words; // WORT_ADDR_REG
+    QStringList dwords; // DWORT_ADDR_REG
+    QStringList radix; // ALL_ADDR_RADIX: "O" octal, "H" hexadecimal, else decimal
+    QStringList ranges; // ADDR_RANGE: "low~high", or "word.bit~word.bit"
+};
+
+// The generic grammar of a model of another maker, built from its lists:
+// area i of the list is area index i; a name in the bit list is a bit area,
+// any other a word area; a name in the double-word list but not in the word
+// list is read in pairs of words. A range "low-high" (or "low~high", numbers
+// in the area's base) bounds the numbers; "0.00-7999.15" makes a word.bit
+// area whose highest bit number gives the bits to a word ("0.0-511.7":
+// eight). An area without a readable range takes 0 to 65535. Letters are
+// 'A'..'Z', 'a'..'z', '0'..'9' by position; areas from the 63rd on have none.
+ModelSpec grammarFromLists(const DriverAddrLists& lists);
+
+// Reads the first "PLC" element of a driver file. False when the file
+// cannot be read or holds no "PLC" element.
+bool readDriverAddrLists(const QString& path, DriverAddrLists* lists);

@@ -1,0 +1,19 @@
+#include "modelspecs.h"
+
+using namespace specs;
+
+const ModelSpec& rpc2000nModelSpec()
+{
+    static const ModelSpec spec = [] {
+        ModelSpec s = runpowerModel();
+        s.areas = {
+            byteBitArea("MX", 'M', 8190, 65536),
+            wordArea("MB", 'm', 10, 0, 8192),
+            wordArea("MW", 'D', 10, 0, 8192),
+            // Double words without a kind of their own.
+            pairedArea(wordArea("MD", 's', 10, 0, 4096), BlockMax::HalfLimit),
+        };
+        return s;
+    }();
+    return spec;
+}
