@@ -229,6 +229,10 @@ public:
     // The colour of an "r+g+b" text; opaque black for fewer than three parts.
     QColor colorFromText(const QString& text);
 
+    // Keeps a Ctrl+wheel over the screen view's vertical scroll bar from
+    // scrolling the screen.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     // ---- picture copies in the resource folder -----------------------------
     // A copy of a picture in the work folder's "resource", made for the size
     // at which it is shown; returns its path relative to the work folder, or
@@ -437,7 +441,6 @@ signals:
     void openProreTreeCtl();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
