@@ -449,6 +449,8 @@ private:
     void buildToolMenus();
     // Empties and disables the fields that show the selected control.
     void clearSelectionFields();
+    // Brings the interface into one language and checks its menu item.
+    void setInterfaceLanguage(bool english);
     void updateTitleForCurrentScene();
 };
 

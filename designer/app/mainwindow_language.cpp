@@ -11,35 +11,32 @@
 
 void MainWindow::applyInterfaceLanguage()
 {
-    LanguageSwitcher switcher(this);
-    if (bEnglishUi) {
-        switcher.applyEnglish();
-        ui->action_english->setChecked(true);
-        ui->action_chinese->setChecked(false);
-    } else {
-        switcher.applyChinese();
-        ui->action_english->setChecked(false);
-        ui->action_chinese->setChecked(true);
-    }
+    setInterfaceLanguage(bEnglishUi);
 }
 
 // Choosing a language always ends in that language: choosing the one already
 // in use keeps it (Qt has just unchecked its item, so it is checked again).
 void MainWindow::ChangetoEnglish()
 {
-    const QString title = windowTitle();
-    ui->action_english->setChecked(true);
-    ui->action_chinese->setChecked(false);
-    LanguageSwitcher(this).applyEnglish();
-    setWindowTitle(title);
+    setInterfaceLanguage(true);
 }
 
 void MainWindow::ChangetoChinese()
 {
+    setInterfaceLanguage(false);
+}
+
+void MainWindow::setInterfaceLanguage(bool english)
+{
+    // The form's own text step empties the title.
     const QString title = windowTitle();
-    ui->action_chinese->setChecked(true);
-    ui->action_english->setChecked(false);
-    LanguageSwitcher(this).applyChinese();
+    ui->action_english->setChecked(english);
+    ui->action_chinese->setChecked(!english);
+    LanguageSwitcher switcher(this);
+    if (english)
+        switcher.applyEnglish();
+    else
+        switcher.applyChinese();
     setWindowTitle(title);
 }
 
