@@ -113,6 +113,8 @@ void LanguageSwitcher::apply(bool english)
     // Set last: nothing above reads it, and the picture paths that follow the
     // language must see the new one.
     bEnglishUi = english ? 1 : 0;
+    // The library pictures of the scenes and their controls follow here once
+    // the picture library can resolve a picture for the other language.
 }
 
 void LanguageSwitcher::setEnglishTexts(MainWindow* window)
