@@ -5,6 +5,7 @@
 #include "app/mythread.h"
 #include "app/prompter.h"
 #include "app/qmystyle.h"
+#include "app/shellicons.h"
 #include "app/startup.h"
 #include "ui/dialogscaler.h"
 
@@ -41,6 +42,7 @@ int main(int argc, char* argv[])
 
     Startup::applySettings(Startup::readLanguageIni());
     Startup::installFontSubstitutions();
+    ShellIcons::installFallbackTheme();
     Startup::registerMetaTypes();
 
     if (!Startup::isProcessElevated()) {

@@ -1,7 +1,6 @@
 #include "app/mainwindow.h"
 
 #include "app/apppaths.h"
-#include "app/languageswitcher.h"
 #include "app/mydockwidget.h"
 #include "app/startup.h"
 #include "compiler/compilethrd.h"
@@ -21,6 +20,7 @@
 #include <pw_minilzo.h>
 
 #include <QEventTransition>
+#include <QLineEdit>
 #include <QLockFile>
 #include <QPushButton>
 #include <QState>
@@ -97,6 +97,8 @@ MainWindow::MainWindow(QWidget* parent)
     formatVersion = 123;
     zoomPercent = 100;
 
+    connectFormActions();
+
     connect(this, &MainWindow::InitScreenDlg, screenDialog, &QTreeCtrlNewScreenDlg::InitScreenDlg);
     connect(this, &MainWindow::ModifyLogoScreenDlg, logoDialog, &MidifyLogo::ModifyLogoScreenDlg);
     connect(this, &MainWindow::InitWindowDlg, windowDialog, &QNewWindowDlg::InitWindowDlg);
@@ -122,6 +124,10 @@ MainWindow::MainWindow(QWidget* parent)
     connect(this, &MainWindow::upDate_treeScreenItem, this, &MainWindow::upDatetreeScreenItem);
     connect(this, &MainWindow::reTreeScreenAndWindow, this, &MainWindow::reTree_ScreenAndWindow);
     connect(this, &MainWindow::openProreTreeCtl, this, &MainWindow::openPro_reTreeCtl);
+    connect(xEdit, &QLineEdit::editingFinished, this, &MainWindow::changeItem_x);
+    connect(yEdit, &QLineEdit::editingFinished, this, &MainWindow::changeItem_y);
+    connect(wEdit, &QLineEdit::editingFinished, this, &MainWindow::changeItem_w);
+    connect(hEdit, &QLineEdit::editingFinished, this, &MainWindow::changeItem_h);
 
     ui->action_chinese->setCheckable(true);
     ui->action_english->setCheckable(true);
@@ -139,6 +145,9 @@ MainWindow::MainWindow(QWidget* parent)
 
     AppPaths::compileDir();
 
+    clearSelectionFields();
+    controlCountEdit->setEnabled(false);
+    controlCountEdit->clear();
     bSelectionFieldsIdle = 1;
 
     driverCatalogue = loadSerialDriverCatalogue();
@@ -269,20 +278,6 @@ void MainWindow::connectSceneMessages(ZudDrawScene* scene)
 {
     connect(scene, &ZudDrawScene::Messageout, this, &MainWindow::MessageOutEx,
             Qt::UniqueConnection);
-}
-
-void MainWindow::applyInterfaceLanguage()
-{
-    LanguageSwitcher switcher(this);
-    if (bEnglishUi) {
-        switcher.applyEnglish();
-        ui->action_english->setChecked(true);
-        ui->action_chinese->setChecked(false);
-    } else {
-        switcher.applyChinese();
-        ui->action_english->setChecked(false);
-        ui->action_chinese->setChecked(true);
-    }
 }
 
 void MainWindow::preparePaletteButtons()

@@ -10,8 +10,10 @@
 #include "project/panelmodelinfo.h"
 #include "project/systemparameters.h"
 
+#include <QColor>
 #include <QMainWindow>
 #include <QMap>
+#include <QSizeF>
 #include <QVector>
 
 class CompileThrd;
@@ -29,9 +31,13 @@ class myGraphicsView;
 class myDockWidget;
 class QAction;
 class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
 class QMenu;
 class QProcess;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 class QTableWidget;
 class QTreeWidget;
@@ -121,8 +127,37 @@ public:
     myDockWidget* projectDock = nullptr;
     myDockWidget* toolBoxDock = nullptr;
     QComboBox* stateCombo = nullptr;
+    QLabel* stateLabel = nullptr;
     QComboBox* languageCombo = nullptr;
+    QLabel* languageLabel = nullptr;
     QMenu* msgMenu = nullptr;
+    QTabWidget* projectTabs = nullptr;
+    QWidget* projectPage = nullptr;
+    QFrame* projectFrame = nullptr;
+    QTabWidget* toolBoxTabs = nullptr;
+    QScrollArea* controlsArea = nullptr;
+    QScrollArea* shapesArea = nullptr;
+    // Status bar fields, left to right.
+    QLabel* compressedSizeLabel = nullptr;
+    QLineEdit* compressedSizeEdit = nullptr;
+    QLabel* pageMemoryLabel = nullptr;
+    QLineEdit* pageMemoryEdit = nullptr;
+    QLabel* controlCountLabel = nullptr;
+    QLineEdit* controlCountEdit = nullptr;
+    QLabel* resolutionLabel = nullptr;
+    QLineEdit* resolutionEdit = nullptr;
+    QLabel* controlNameLabel = nullptr;
+    QLabel* positionLabel = nullptr;
+    QLabel* leftLabel = nullptr;
+    QLineEdit* xEdit = nullptr;
+    QLabel* topLabel = nullptr;
+    QLineEdit* yEdit = nullptr;
+    QLabel* sizeLabel = nullptr;
+    QLabel* widthLabel = nullptr;
+    QLineEdit* wEdit = nullptr;
+    QLabel* heightLabel = nullptr;
+    QLineEdit* hEdit = nullptr;
+    QLabel* spacerLabel = nullptr;
     // Jump targets of the message pane's rows, shared with the finders and use lists.
     MessageTargets msgTargets;
 
@@ -182,6 +217,32 @@ public:
     void applyInterfaceLanguage();
     void loadShapeLibrary();
 
+    // ---- property dialog helpers -------------------------------------------
+    // Fills a combo with the thirteen fill patterns; the position is the
+    // pattern number. Selects position 1 (solid).
+    void fillPatternCombo(QComboBox* combo);
+    // Fills an empty combo with the font sizes 5 to 256 and picks the default
+    // for the panel size; false for a null combo.
+    bool fillFontSizeCombo(QComboBox* combo);
+    // "r+g+b" in decimal, without alpha.
+    QString colorToText(const QColor& color);
+    // The colour of an "r+g+b" text; opaque black for fewer than three parts.
+    QColor colorFromText(const QString& text);
+
+    // Keeps a Ctrl+wheel over the screen view's vertical scroll bar from
+    // scrolling the screen.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // ---- picture copies in the resource folder -----------------------------
+    // A copy of a picture in the work folder's "resource", made for the size
+    // at which it is shown; returns its path relative to the work folder, or
+    // an empty text when there is no source or no copy can be made.
+    QString copyPictureToResource(const QString& source, QSizeF requested);
+    // Source path (as given) to the relative path of its copy.
+    QMap<QString, QString> resourcePictureCopies;
+    // 1: ".tpx" pictures are redrawn into a new SVG document instead of copied.
+    quint8 flattenVectorPictures = 0;
+
 public slots:
     // ---- message pane ------------------------------------------------------
     void MessageOut(QString text, MSG_TYPE kind);
@@ -193,6 +254,28 @@ public slots:
 
     void dockWidgetClose(int nDock);
     void on_action_41_triggered();
+
+    // ---- shell: view entries, docks, selectors -----------------------------
+    void on_action_36_triggered();
+    void on_action_37_triggered();
+    void on_action_40_triggered();
+    void on_action_42_triggered();
+    void on_action_tool_triggered();
+    void on_action_information_output_triggered();
+    void on_action_project_manager_triggered();
+    void onFrmStatecmbChange(int nIndex);
+    void SetONState();
+    void SetOFFState();
+    void HandleRedoUndo();
+
+    // ---- shell: interface language, help, about, closing -------------------
+    void ChangetoEnglish();
+    void ChangetoChinese();
+    void onFrmLanguageChange(int index);
+    void LoadProjectHelp();
+    void RunAboutDlg();
+    void PreviewWindow();
+    void on_action_quit_triggered();
 
     // ---- project document --------------------------------------------------
     void createprodlg();
@@ -228,6 +311,116 @@ public slots:
     void reTree_ScreenAndWindow();
     void openPro_reTreeCtl();
 
+    // ---- pending: slots whose subsystems are not built yet -----------------
+    // Editing commands and drawing tools.
+    void OnCutItem();
+    void OnPasteItem();
+    void OnCopyItem();
+    void OnDeleteItem();
+    void SlecetALL();
+    void Reverse_selection();
+    void OnSetSceneGrid();
+    void OnSetDagViewModel();
+    void OnSetDagViewModelArrow();
+    void OnOpenPropertyDlg();
+    void OnSetTop();
+    void OnSetButtom();
+    void OnSetVCenter();
+    void OnSetLeft();
+    void OnSetRight();
+    void OnSetHCenter();
+    void OnSetHSpacingAlign();
+    void OnSetVSpacingAlign();
+    void onWidthSame();
+    void onHeightSame();
+    void onWidthHeightSame();
+    void on_action_bringtop_triggered();
+    void on_action_sengtoback_triggered();
+    void on_action_bringforward_triggered();
+    void on_action_bringback_triggered();
+    void OnGroupItem();
+    void OnDisGroupItem();
+    void OnLockItem();
+    void OnUnLockItem();
+    void OnSetHMirror();
+    void OnSetVMirror();
+    void OnSetZoomEnlarge();
+    void OnSetZoomFit();
+    void OnSetZoomSmall();
+    void changeItem_x();
+    void changeItem_y();
+    void changeItem_w();
+    void changeItem_h();
+    void MultiCopyDlg();
+    void on_actionCompress_triggered();
+    void OnDrawLine();
+    void OnDrawFoldLine();
+    void onDrawBlightCircle();
+    void OnDrawFreeLine();
+    void OnDrawRect();
+    void OnDrawEllipse();
+    void OnDrawPolygon();
+    void OnCreateRoundedRect();
+    void OnCreateArc();
+    void OnCreateScales();
+    void onDrawText();
+    void OnCreateTable();
+    // Control dialogs that create a new control.
+    void createbitbtndlg();
+    void createvalue();
+    void createchart();
+    void createimage();
+    void createmsgdisplay();
+    void createflowblock();
+    void createstaticpicturedlg();
+    void createtrendchartdlg();
+    void createXYtrend();
+    void createDataGroupdlg();
+    void createMFbtndlg();
+    void createMoveTrack();
+    void createQRcode();
+    void createDropListdlg();
+    void OnCreateSliderDlg();
+    void onDrawWheelView();
+    void createalarmcontroldlg();
+    void createdynalarmbar();
+    void createhisalarm();
+    void createhisrecord();
+    void createHisTrenddlg();
+    void on_btn_HisTrend_clicked();
+    void createrecipetable();
+    // Project tree and screens.
+    void OnAddNewScreen();
+    void OnSetTheFrontScreen();
+    void OnSetTheNextScreen();
+    void onScreenChange(int index);
+    void pTabScreenChange(int index);
+    void handleCreateRecipe();
+    void handleCreateHisdatalog();
+    void tree_digitAlarm();
+    void handleCondAlarm();
+    // Address and text search, macros.
+    void OnFindAddressDlg();
+    void OnFindItemsDlg();
+    void OnTextViewDlg();
+    void OnDisplayAddrUseDlg();
+    void slotOpenMacro();
+    void on_action_InitMacro_triggered();
+    void on_action_GlobalMacro_triggered();
+    void on_action_macro_admin_triggered();
+    void on_action_macro_find_triggered();
+    // Picture library.
+    void on_action_ProLib_triggered();
+    // Compile, transfer and simulation.
+    void StartCompileThread();
+    void ExecuteOffLineMonitor();
+    void on_action_online_simulation_triggered();
+    void OnCreatUploadDlg();
+    void USB_DownLoad();
+    void UpGrade();
+    void VersionDlg();
+    void setUsbDriver();
+
 signals:
     void ModifyLogoScreenDlg();
     void InitScreenDlg();
@@ -251,8 +444,17 @@ signals:
     void reTreeScreenAndWindow();
     void openProreTreeCtl();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void connectWorkers();
+    void connectFormActions();
+    void buildToolMenus();
+    // Empties and disables the fields that show the selected control.
+    void clearSelectionFields();
+    // Brings the interface into one language and checks its menu item.
+    void setInterfaceLanguage(bool english);
     void updateTitleForCurrentScene();
 };
 

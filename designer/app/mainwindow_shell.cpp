@@ -1,10 +1,557 @@
-// Builders of the window's shell that the constructor runs in order. The
-// menus' code-built actions, the selector and status bars, the project and
-// tool-box docks and the enabling pass fill these in.
+// Builders of the window's shell that the constructor runs in order: the
+// undo, redo and recent-file actions, the selector bar, the status bar, the
+// project and tool-box docks, the tool menus and the enabling pass that
+// follows the open project; and the slots that keep bars, docks and View
+// entries in step.
 #include "app/mainwindow.h"
 
-void MainWindow::createEditActions() {}
-void MainWindow::createSelectorBar() {}
-void MainWindow::createStatusBar() {}
-void MainWindow::createDocks() {}
-void MainWindow::setupToolBars() {}
+#include "app/mydockwidget.h"
+#include "app/shellicons.h"
+#include "app/startup.h"
+#include "editor/zuddrawscene.h"
+#include "ui/dialogscaler.h"
+#include "ui_mainwindow.h"
+
+#include <QComboBox>
+#include <QDoubleValidator>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QUndoStack>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+const QString kStandardTool = QStringLiteral(":/standardtool/images/standardtool/");
+
+// Widgets built in code are reached with the mouse, never with Tab.
+void dropTabFocus(QWidget* widget)
+{
+    widget->setFocusPolicy(Qt::FocusPolicy(widget->focusPolicy() & ~Qt::TabFocus));
+}
+
+Qt::FocusPolicy withoutTabFocus(const QWidget* widget)
+{
+    return Qt::FocusPolicy(widget->focusPolicy() & ~Qt::TabFocus);
+}
+
+int scaled(double factor, int value)
+{
+    return int(std::trunc(factor * value));
+}
+
+QLabel* statusCaption(const QString& text, int minimumWidth)
+{
+    auto* label = new QLabel(text);
+    label->setFrameShadow(QFrame::Sunken);
+    // At least the designed width, and wide enough for the longer English
+    // captions, which the designed widths cut off.
+    if (minimumWidth > 0)
+        label->setMinimumWidth(minimumWidth);
+    return label;
+}
+
+QLineEdit* statusEdit(int fixedWidth)
+{
+    auto* edit = new QLineEdit;
+    dropTabFocus(edit);
+    edit->setFixedWidth(fixedWidth);
+    edit->setEnabled(false);
+    auto* validator = new QDoubleValidator(edit);
+    validator->setDecimals(1);
+    edit->setValidator(validator);
+    return edit;
+}
+
+// Items of a screen that a user counts as controls: no parent item, and not
+// one of the selection handles or lock markers.
+int controlCount(const QGraphicsScene* scene)
+{
+    int count = 0;
+    const auto items = scene->items();
+    for (const QGraphicsItem* item : items) {
+        const int type = item->type();
+        if (!item->parentItem() && type != QGraphicsItem::UserType + 999
+            && type != QGraphicsItem::UserType + 1000)
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+// ---- undo, redo and recent files ------------------------------------------
+
+void MainWindow::createEditActions()
+{
+    undoAction = undoStack->createUndoAction(
+        this, bEnglishUi ? QStringLiteral("Undo") : QStringLiteral("撤销"));
+    undoAction->setStatusTip(
+        bEnglishUi ? QStringLiteral("Undo Ths Last Operation") : QStringLiteral("撤销所做操作"));
+    undoAction->setIcon(
+        ShellIcons::themed(QStringLiteral("edit-undo"), kStandardTool + "undoa.svg"));
+    undoAction->setObjectName(QStringLiteral("action_undo"));
+    undoAction->setShortcuts(QKeySequence::Undo);
+    undoAction->setIconText(bEnglishUi ? QStringLiteral("Undo") : QStringLiteral("\n撤销"));
+
+    redoAction = undoStack->createRedoAction(
+        this, bEnglishUi ? QStringLiteral("Redo") : QStringLiteral("恢复"));
+    redoAction->setStatusTip(
+        bEnglishUi ? QStringLiteral("Redo Ths Last Operation") : QStringLiteral("恢复撤销操作"));
+    redoAction->setIcon(
+        ShellIcons::themed(QStringLiteral("edit-redo"), kStandardTool + "redoa.svg"));
+    redoAction->setObjectName(QStringLiteral("action_redo"));
+    redoAction->setShortcuts(QKeySequence::Redo);
+    redoAction->setIconText(bEnglishUi ? QStringLiteral("Redo") : QStringLiteral("\n恢复"));
+
+    // Connected after the actions exist, so the stack's own text update runs
+    // first and the fixed texts win.
+    connect(undoStack, &QUndoStack::undoTextChanged, this, &MainWindow::HandleRedoUndo);
+    connect(undoStack, &QUndoStack::redoTextChanged, this, &MainWindow::HandleRedoUndo);
+
+    for (QAction*& act : recentFileActs) {
+        act = new QAction(this);
+        act->setVisible(false);
+        connect(act, &QAction::triggered, this, &MainWindow::openRecentFile);
+    }
+}
+
+void MainWindow::HandleRedoUndo()
+{
+    const bool chinese = ui->action_chinese->isChecked();
+    const QString undo = chinese ? QStringLiteral("撤销") : QStringLiteral("Undo");
+    const QString redo = chinese ? QStringLiteral("恢复") : QStringLiteral("Redo");
+    undoAction->setText(undo);
+    undoAction->setIconText(undo);
+    redoAction->setText(redo);
+    redoAction->setIconText(redo);
+    if (ZudDrawScene* scene = sceneAt(currentSceneIndex)) {
+        scene->update();
+        controlCountEdit->setText(QString::number(controlCount(scene)));
+    }
+}
+
+// ---- selector bar and status bar -------------------------------------------
+
+void MainWindow::createSelectorBar()
+{
+    auto* container = new QWidget(ui->toolBar_2);
+    auto* layout = new QHBoxLayout;
+
+    stateCombo = new QComboBox;
+    stateCombo->clear();
+    dropTabFocus(stateCombo);
+    stateLabel = new QLabel(bEnglishUi ? QStringLiteral("State") : QStringLiteral(" 状态"));
+    stateLabel->setEnabled(true);
+    auto* stateRow = new QHBoxLayout;
+    stateRow->addWidget(stateLabel);
+    stateRow->addWidget(stateCombo);
+    layout->addLayout(stateRow);
+
+    languageCombo = new QComboBox;
+    languageCombo->clear();
+    dropTabFocus(languageCombo);
+    languageLabel = new QLabel(bEnglishUi ? QStringLiteral("Language") : QStringLiteral(" 语言"));
+    languageLabel->setEnabled(true);
+    auto* languageRow = new QHBoxLayout;
+    languageRow->addWidget(languageLabel);
+    languageRow->addWidget(languageCombo);
+    layout->addLayout(languageRow);
+
+    screenCombo = new QComboBox;
+    screenCombo->clear();
+    screenCombo->setFixedWidth(150);
+    dropTabFocus(screenCombo);
+    layout->addWidget(screenCombo);
+
+    container->setLayout(layout);
+    container->setStyleSheet(QStringLiteral("font: 9pt '宋体';"));
+    // The selectors close the bar, after the find entry.
+    ui->toolBar_2->addWidget(container);
+    // The standard bar ends with redo, then undo.
+    ui->standardToolBar->addAction(redoAction);
+    ui->standardToolBar->addAction(undoAction);
+
+    connect(stateCombo, &QComboBox::currentIndexChanged, this, &MainWindow::onFrmStatecmbChange);
+    connect(languageCombo, &QComboBox::currentIndexChanged, this, &MainWindow::onFrmLanguageChange);
+    connect(screenCombo, &QComboBox::currentIndexChanged, this, &MainWindow::onScreenChange);
+    connect(screenTabs, &QTabWidget::currentChanged, this, &MainWindow::pTabScreenChange);
+}
+
+void MainWindow::createStatusBar()
+{
+    compressedSizeLabel = statusCaption(QStringLiteral("压缩大小"), 60);
+    compressedSizeEdit = statusEdit(60);
+    pageMemoryLabel = statusCaption(QStringLiteral("页面内存"), 60);
+    pageMemoryEdit = statusEdit(60);
+    controlCountLabel = statusCaption(QStringLiteral("控件总数"), 80);
+    controlCountEdit = statusEdit(60);
+    resolutionLabel = statusCaption(QStringLiteral("分辨率"), 60);
+    resolutionEdit = statusEdit(80);
+    controlNameLabel = statusCaption(QStringLiteral("按钮名称"), 80);
+    positionLabel = statusCaption(QStringLiteral("控件坐标"), 80);
+    leftLabel = statusCaption(QStringLiteral("左:"), 0);
+    xEdit = statusEdit(60);
+    topLabel = statusCaption(QStringLiteral("上:"), 0);
+    yEdit = statusEdit(60);
+    sizeLabel = statusCaption(QStringLiteral("控件大小"), 0);
+    widthLabel = statusCaption(QStringLiteral("宽:"), 0);
+    wEdit = statusEdit(60);
+    heightLabel = statusCaption(QStringLiteral("高:"), 0);
+    hEdit = statusEdit(60);
+    spacerLabel = statusCaption(QStringLiteral(" "), 200);
+
+    const QList<QWidget*> fields = {
+        compressedSizeLabel,
+        compressedSizeEdit,
+        pageMemoryLabel,
+        pageMemoryEdit,
+        controlCountLabel,
+        controlCountEdit,
+        resolutionLabel,
+        resolutionEdit,
+        controlNameLabel,
+        positionLabel,
+        leftLabel,
+        xEdit,
+        topLabel,
+        yEdit,
+        sizeLabel,
+        widthLabel,
+        wEdit,
+        heightLabel,
+        hEdit,
+        spacerLabel,
+    };
+    for (QWidget* field : fields)
+        ui->statusBar->addPermanentWidget(field, 0);
+
+    ui->statusBar->setSizeGripEnabled(true);
+    ui->statusBar->showMessage(bEnglishUi ? QStringLiteral("Ready") : QStringLiteral("就绪"));
+    clearSelectionFields();
+    for (QLineEdit* edit : { pageMemoryEdit, compressedSizeEdit, resolutionEdit })
+        edit->clear();
+}
+
+void MainWindow::clearSelectionFields()
+{
+    controlNameLabel->setEnabled(false);
+    controlNameLabel->clear();
+    for (QLineEdit* edit : { wEdit, hEdit, xEdit, yEdit }) {
+        edit->setEnabled(false);
+        edit->clear();
+    }
+}
+
+// ---- docks ---------------------------------------------------------------------
+
+void MainWindow::createDocks()
+{
+    const auto leftOrRight = Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea;
+    const auto features = QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
+        | QDockWidget::DockWidgetFloatable;
+
+    projectDock = new myDockWidget(this);
+    projectDock->setAllowedAreas(leftOrRight);
+    projectDock->setFeatures(features);
+    projectDock->setWindowTitle(bEnglishUi ? QStringLiteral("Window") : QStringLiteral("窗口"));
+    projectDock->setFloating(false);
+    projectDock->setVisible(true);
+
+    toolBoxDock = new myDockWidget(this);
+    toolBoxDock->setAllowedAreas(leftOrRight);
+    toolBoxDock->setFeatures(features);
+    toolBoxDock->setWindowTitle(bEnglishUi ? QStringLiteral("ToolBar") : QStringLiteral("工具栏"));
+    toolBoxDock->setFloating(false);
+    toolBoxDock->move(int(width() * (1200.0 / width())), int(height() * (175.0 / height())));
+
+    const double f = DialogScaler().dpiFactor();
+    toolBoxDock->setMaximumWidth(scaled(f, 370));
+    toolBoxDock->setMinimumWidth(scaled(f, 310));
+    toolBoxDock->setMinimumHeight(scaled(f, 450));
+    projectDock->setMinimumWidth(scaled(f, 190));
+    toolBoxDock->setFloating(false);
+    toolBoxDock->hide();
+
+    projectPage = new QWidget;
+    projectFrame = new QFrame;
+    projectTabs = new QTabWidget;
+    projectTabs->setTabPosition(QTabWidget::North);
+    projectTabs->addTab(
+        projectPage, bEnglishUi ? QStringLiteral("System Parameters") : QStringLiteral("系统参数"));
+    projectTabs->setFocusPolicy(withoutTabFocus(projectTabs));
+
+    auto* pageLayout = new QVBoxLayout(projectPage);
+    // The tree is built by the project tree before the docks; without it the
+    // page stays empty.
+    if (projectTree)
+        pageLayout->addWidget(projectTree, 0);
+    auto* frameLayout = new QVBoxLayout(projectFrame);
+    frameLayout->addWidget(projectTabs);
+
+    projectDock->setWidget(projectFrame);
+    addDockWidget(Qt::LeftDockWidgetArea, projectDock, Qt::Horizontal);
+    projectDock->setFocusPolicy(withoutTabFocus(projectTabs));
+    projectDock->nDockId = 1;
+    connect(projectDock, &myDockWidget::dockWidgetClose, this, &MainWindow::dockWidgetClose);
+
+    toolBoxTabs = new QTabWidget(toolBoxDock);
+    toolBoxTabs->setTabPosition(QTabWidget::North);
+    controlsArea = new QScrollArea(toolBoxDock);
+    controlsArea->setFocusPolicy(withoutTabFocus(projectTabs));
+    shapesArea = new QScrollArea(toolBoxDock);
+    shapesArea->setFocusPolicy(withoutTabFocus(projectTabs));
+
+    for (QWidget* page : { ui->m_toolwidgetCtl, ui->m_toolwidgetCtlBasic }) {
+        const int w = page->width();
+        const int h = page->height();
+        DialogScaler pageScaler(page, w, h);
+        pageScaler.setOptions(887);
+        pageScaler.recordWidgets();
+        pageScaler.applyGeometry();
+        page->setGeometry(page->x(), page->y(), scaled(f, w), scaled(f, h));
+    }
+    controlsArea->setWidget(ui->m_toolwidgetCtl);
+    shapesArea->setWidget(ui->m_toolwidgetCtlBasic);
+    toolBoxTabs->addTab(
+        controlsArea, bEnglishUi ? QStringLiteral(" Control") : QStringLiteral("控件"));
+    toolBoxTabs->addTab(
+        shapesArea, bEnglishUi ? QStringLiteral("Basic Control") : QStringLiteral("基本图形"));
+    toolBoxTabs->setFocusPolicy(withoutTabFocus(projectTabs));
+
+    toolBoxDock->setWidget(toolBoxTabs);
+    addDockWidget(Qt::RightDockWidgetArea, toolBoxDock, Qt::Horizontal);
+    toolBoxDock->nDockId = 3;
+    connect(toolBoxDock, &myDockWidget::dockWidgetClose, this, &MainWindow::dockWidgetClose);
+}
+
+void MainWindow::on_action_42_triggered()
+{
+    projectDock->setVisible(ui->action_42->isChecked());
+}
+
+void MainWindow::on_action_tool_triggered()
+{
+    toolBoxDock->setVisible(ui->action_tool->isChecked());
+}
+
+void MainWindow::on_action_36_triggered()
+{
+    ui->standardToolBar->setVisible(ui->action_36->isChecked());
+}
+
+void MainWindow::on_action_37_triggered()
+{
+    ui->mapToolBar->setVisible(ui->action_37->isChecked());
+}
+
+void MainWindow::on_action_40_triggered()
+{
+    ui->statusBar->setVisible(ui->action_40->isChecked());
+}
+
+void MainWindow::on_action_information_output_triggered()
+{
+    messageDock->setVisible(!messageDock->isVisible());
+}
+
+void MainWindow::on_action_project_manager_triggered()
+{
+    projectDock->setVisible(!projectDock->isVisible());
+}
+
+// ---- state selector ----------------------------------------------------------
+
+void MainWindow::onFrmStatecmbChange(int nIndex)
+{
+    if (nIndex < 0)
+        return;
+    ZudDrawScene* scene = sceneAt(currentSceneIndex);
+    if (!scene)
+        return;
+    const QList<QGraphicsItem*> items = scene->items();
+    if (items.isEmpty())
+        return;
+
+    int state = nIndex;
+    if (nIndex >= stateCombo->count()) {
+        stateCombo->setCurrentIndex(0);
+        state = 0;
+    }
+    const int language = languageCombo->currentIndex();
+
+    auto topControl = [](QGraphicsItem* item) -> QItemGroup* {
+        if (item->type() != QItemGroup::Type || item->parentItem())
+            return nullptr;
+        return static_cast<QItemGroup*>(item);
+    };
+
+    bool anySelected = false;
+    for (QGraphicsItem* item : items) {
+        QItemGroup* control = topControl(item);
+        if (control && control->isSelected()) {
+            control->setStateAndLanguage(state, language);
+            anySelected = true;
+        }
+    }
+    if (!anySelected) {
+        for (QGraphicsItem* item : items) {
+            QItemGroup* control = topControl(item);
+            if (control && state < control->stateNames().size())
+                control->setStateAndLanguage(state, language);
+        }
+    }
+    scene->update(QRectF());
+}
+
+void MainWindow::SetONState()
+{
+    stateCombo->setCurrentIndex(1);
+}
+
+void MainWindow::SetOFFState()
+{
+    stateCombo->setCurrentIndex(0);
+}
+
+// ---- tool menus and the enabling pass ------------------------------------------
+
+void MainWindow::buildToolMenus()
+{
+    struct Entry
+    {
+        const char* chinese;
+        const char* english;
+        const char* icon;
+        const char* theme;
+        void (MainWindow::*slot)();
+    };
+    struct MenuSpec
+    {
+        QMenu** menu;
+        const char* chinese;
+        const char* english;
+        const char* icon;
+        const char* theme;
+        void (MainWindow::*defaultSlot)();
+        QList<Entry> entries;
+    };
+    const MenuSpec specs[] = {
+        { &spacingMenu, "间距", "Spacing", "makesamewihi", nullptr, &MainWindow::onWidthHeightSame,
+            { { "宽度相同", "Make Same Width", "makesamewidth", nullptr, &MainWindow::onWidthSame },
+                { "高度相同", "Make Same Height", "makesameheight", nullptr,
+                    &MainWindow::onHeightSame },
+                { "宽度高度都相同", "Make Same Width And Height", "makesamewihi", nullptr,
+                    &MainWindow::onWidthHeightSame },
+                { "水平等间距", "Horizontal Equal Inteval", "vertical", nullptr,
+                    &MainWindow::OnSetHSpacingAlign },
+                { "垂直等间距", "Vertical Equal Inteval", "horizontal", nullptr,
+                    &MainWindow::OnSetVSpacingAlign } } },
+        { &alignMenu, "对齐", "Align", "leftalign", "align-horizontal-left", &MainWindow::OnSetLeft,
+            { { "左对齐", "Left", "leftalign", "align-horizontal-left", &MainWindow::OnSetLeft },
+                { "右对齐", "Right", "rightalign", "align-horizontal-right",
+                    &MainWindow::OnSetRight },
+                { "上对齐", "Top", "topalign", "align-vertical-top", &MainWindow::OnSetTop },
+                { "下对齐", "Bottom", "bottomalign", "align-vertical-bottom",
+                    &MainWindow::OnSetButtom },
+                { "水平居中", "Horizontal Center", "vercenalign", "align-horizontal-center",
+                    &MainWindow::OnSetHCenter },
+                { "垂直居中", "Vertical Center", "horcenalign", "align-vertical-center",
+                    &MainWindow::OnSetVCenter } } },
+        { &layerMenu, "层次", "Layer", "bringtotopa", nullptr,
+            &MainWindow::on_action_bringtop_triggered,
+            { { "移到最上层", "Moved To The Top", "bringtotopa", nullptr,
+                  &MainWindow::on_action_bringtop_triggered },
+                { "移到最下层", "Send To Bottom", "sendtobottom", nullptr,
+                    &MainWindow::on_action_sengtoback_triggered },
+                { "移到上一层", "Bring Forward", "bringforwarda", nullptr,
+                    &MainWindow::on_action_bringforward_triggered },
+                { "移到下一层", "Send Behind", "bringbackwarda", nullptr,
+                    &MainWindow::on_action_bringback_triggered } } },
+    };
+
+    auto icon = [](const char* name, const char* theme) {
+        const QString file = kStandardTool + QLatin1String(name) + QLatin1String(".svg");
+        return theme ? ShellIcons::themed(QLatin1String(theme), file) : QIcon(file);
+    };
+
+    for (const MenuSpec& spec : specs) {
+        // Each run only updates the enabled state once the menus exist, so the
+        // tool bar never gets a second copy.
+        if (*spec.menu) {
+            (*spec.menu)->setDisabled(bNoProject);
+            continue;
+        }
+        auto* menu = new QMenu(
+            bEnglishUi ? QString::fromUtf8(spec.english) : QString::fromUtf8(spec.chinese),
+            ui->mapToolBar);
+        menu->setIcon(icon(spec.icon, spec.theme));
+        for (const Entry& entry : spec.entries) {
+            QAction* act = menu->addAction(
+                bEnglishUi ? QString::fromUtf8(entry.english) : QString::fromUtf8(entry.chinese));
+            act->setIcon(icon(entry.icon, entry.theme));
+            connect(act, &QAction::triggered, this, entry.slot);
+        }
+        connect(menu->menuAction(), &QAction::triggered, this, spec.defaultSlot);
+        menu->setDisabled(bNoProject);
+        *spec.menu = menu;
+        // Align sits ahead of spacing; spacing and layer ahead of the
+        // vertical mirror.
+        QAction* before = spec.menu == &alignMenu ? spacingMenu->menuAction() : ui->action_v;
+        ui->mapToolBar->insertAction(before, menu->menuAction());
+    }
+}
+
+void MainWindow::setupToolBars()
+{
+    const bool open = !bNoProject;
+    auto enable = [open](std::initializer_list<QAction*> actions) {
+        for (QAction* act : actions)
+            act->setEnabled(open);
+    };
+    Ui::MainWindow* f = ui;
+
+    enable({ f->action_new_screen, f->action_close, f->action_save, f->action_save_as,
+        f->action_cut, f->action_copy, f->action_copym, f->action_paste, f->action_delete,
+        f->action_checkall, f->action_panview, f->action_grid, f->action_frame_mark,
+        f->action_upscreen, f->action_nextscreen, f->action_open_proprerty, f->action_macro_find,
+        f->action_macro_admin, f->action_line, f->action_foldline, f->action_blight_circle,
+        f->action_freeline, f->action_line_link, f->action_blight_link, f->action_rect,
+        f->action_ellipse, f->action_polygon, f->action_text, f->action_table, f->action_mark,
+        f->action_tool, f->action_bitbutton, f->action_MFbtn, f->action_GIFoutput,
+        f->action_trendchart, f->action_dynamiccircle, f->action_dynamicrect,
+        f->action_arlamcontrol, f->action_dynamicarlarm, f->action_histotyarlarm, f->action_chart,
+        f->action_value, f->action_image, f->action_historyrecord, f->action_messagedisplay,
+        f->action_flow_block, f->dataplay, f->pictruedisplay, f->graphicsitem });
+    buildToolMenus();
+    enable({ f->action_horizontal, f->action_vertcal, f->action_widthsame, f->action_heightsame,
+        f->action_widthheightsame, f->action_top, f->action_under, f->action_vcenter,
+        f->action_left, f->action_right, f->action_hcenter });
+    enable({ f->action_bringtop, f->action_bringforward, f->action_sengtoback, f->action_bringback,
+        f->action_group, f->action_split, f->action_zoonbig, f->action_zoonfit, f->action_zoonsmall,
+        f->action_h, f->action_v, f->action_lock, f->action_delock, f->action_address_find,
+        f->action_TextView, f->action_address_table, f->action_items_table,
+        f->action_openpropertiset, f->action_online_simulation, f->action_GlobalMacro,
+        f->action_InitMacro, f->action_ProLib });
+    stateCombo->setDisabled(bNoProject);
+    enable({ f->action_Animation, f->action_Keyboard, f->action_messageboard, f->actionRecipeChoice,
+        f->action_recipetable, f->action_Slider, f->action_wheelView, f->action_RoundedRect,
+        f->action_ArcItem, f->action_P, f->action_R_2, f->action_M, f->action_offline_simulation,
+        f->action_USBdownload, f->action_compile, f->action_compile_download, f->action_upgrade,
+        f->action_upgrade2, f->action_version, f->action_arrow, f->action_droplist,
+        f->action_moveTrack, f->action_qrcode, f->action_DatagroupDisplay, f->action_X_Y,
+        f->action_dataGroup, f->action_scheduler, f->action_bargraph, f->action_menu,
+        f->action_akTab, f->action_rollkey, f->action_Pie, f->action_User_Keybaor,
+        f->action_datasamp, f->action_waring, f->action_conalarm, f->action_rep, f->action_script,
+        f->action_reverse_selection });
+    // Ungrouping waits for a selection that holds a group.
+    f->action_split->setEnabled(false);
+    toolBoxDock->setVisible(open);
+}

@@ -6,6 +6,7 @@
 #include "items/qitemgroup.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QSettings>
@@ -40,6 +41,25 @@ Settings readLanguageIni()
         break;
     }
     return settings;
+}
+
+bool writeInterfaceLanguage(bool chinese)
+{
+    const QString work = AppPaths::workFile(QStringLiteral("language.ini"));
+    const QString shipped = AppPaths::programFile(QStringLiteral("language.ini"));
+    if (!QFileInfo::exists(work)) {
+        if (!QDir().mkpath(AppPaths::workDir()))
+            return false;
+        if (QFileInfo(shipped).isReadable())
+            QFile::copy(shipped, work);
+        // The program folder may be read-only: the copy must be writable.
+        QFile(work).setPermissions(QFile(work).permissions() | QFileDevice::WriteOwner);
+    }
+    QSettings ini(work, QSettings::IniFormat);
+    ini.setValue(QStringLiteral("language/language"),
+                 chinese ? QStringLiteral("chinese") : QStringLiteral("english"));
+    ini.sync();
+    return ini.status() == QSettings::NoError;
 }
 
 void applySettings(const Settings& settings)

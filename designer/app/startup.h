@@ -30,6 +30,12 @@ bool isChineseLanguage(const QString& value);
 // program folder. A missing or unreadable file gives English and no model.
 Settings readLanguageIni();
 
+// Stores the interface language ("language/language": "chinese" or
+// "english") in the work folder's "language.ini" for the next start. A first
+// write starts from the shipped default so that its other keys are kept.
+// Returns false when the file cannot be written.
+bool writeInterfaceLanguage(bool chinese);
+
 // Sets bEnglishUi and sCurType from the settings.
 void applySettings(const Settings& settings);
 

@@ -1,0 +1,167 @@
+// Wiring of the form's actions and palette buttons to the window's slots.
+// Slots named on_<object>_<signal> are connected by name when the form is set
+// up and do not appear here.
+#include "app/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+namespace {
+
+struct ActionSlot
+{
+    QAction* Ui::MainWindow::*action;
+    void (MainWindow::*slot)();
+};
+
+struct ButtonSlot
+{
+    QPushButton* Ui::MainWindow::*button;
+    void (MainWindow::*slot)();
+};
+
+const ActionSlot kActionSlots[] = {
+    { &Ui::MainWindow::action_new_pro, &MainWindow::createprodlg },
+    { &Ui::MainWindow::action_open_pro, qOverload<>(&MainWindow::createopenprodlg) },
+    { &Ui::MainWindow::action_new_screen, &MainWindow::OnAddNewScreen },
+    { &Ui::MainWindow::action_save, &MainWindow::createsavedlg },
+    { &Ui::MainWindow::action_cut, &MainWindow::OnCutItem },
+    { &Ui::MainWindow::action_copy, &MainWindow::OnCopyItem },
+    { &Ui::MainWindow::action_copym, &MainWindow::MultiCopyDlg },
+    { &Ui::MainWindow::action_paste, &MainWindow::OnPasteItem },
+    { &Ui::MainWindow::action_delete, &MainWindow::OnDeleteItem },
+    { &Ui::MainWindow::action_checkall, &MainWindow::SlecetALL },
+    { &Ui::MainWindow::action_panview, &MainWindow::OnSetDagViewModel },
+    { &Ui::MainWindow::action_grid, &MainWindow::OnSetSceneGrid },
+    { &Ui::MainWindow::action_upscreen, &MainWindow::OnSetTheFrontScreen },
+    { &Ui::MainWindow::action_nextscreen, &MainWindow::OnSetTheNextScreen },
+    { &Ui::MainWindow::action_reverse_selection, &MainWindow::Reverse_selection },
+    { &Ui::MainWindow::action_line, &MainWindow::OnDrawLine },
+    { &Ui::MainWindow::action_foldline, &MainWindow::OnDrawFoldLine },
+    { &Ui::MainWindow::action_blight_circle, &MainWindow::onDrawBlightCircle },
+    { &Ui::MainWindow::action_freeline, &MainWindow::OnDrawFreeLine },
+    { &Ui::MainWindow::action_rect, &MainWindow::OnDrawRect },
+    { &Ui::MainWindow::action_ellipse, &MainWindow::OnDrawEllipse },
+    { &Ui::MainWindow::action_polygon, &MainWindow::OnDrawPolygon },
+    { &Ui::MainWindow::action_text, &MainWindow::onDrawText },
+    { &Ui::MainWindow::action_stateon, &MainWindow::SetONState },
+    { &Ui::MainWindow::action_state0, &MainWindow::SetOFFState },
+    { &Ui::MainWindow::action_table, &MainWindow::OnCreateTable },
+    { &Ui::MainWindow::action_mark, &MainWindow::OnCreateScales },
+    { &Ui::MainWindow::action_bitbutton, &MainWindow::createbitbtndlg },
+    { &Ui::MainWindow::action_GIFoutput, &MainWindow::createstaticpicturedlg },
+    { &Ui::MainWindow::action_trendchart, &MainWindow::createtrendchartdlg },
+    { &Ui::MainWindow::action_arlamcontrol, &MainWindow::createalarmcontroldlg },
+    { &Ui::MainWindow::action_dynamicarlarm, &MainWindow::createdynalarmbar },
+    { &Ui::MainWindow::action_histotyarlarm, &MainWindow::createhisalarm },
+    { &Ui::MainWindow::action_historyrecord, &MainWindow::createhisrecord },
+    { &Ui::MainWindow::action_messagedisplay, &MainWindow::createmsgdisplay },
+    { &Ui::MainWindow::action_compile, &MainWindow::StartCompileThread },
+    { &Ui::MainWindow::action_offline_simulation, &MainWindow::ExecuteOffLineMonitor },
+    { &Ui::MainWindow::action_USBdownload, &MainWindow::USB_DownLoad },
+    { &Ui::MainWindow::action_H, &MainWindow::LoadProjectHelp },
+    { &Ui::MainWindow::action_Vorlane, &MainWindow::RunAboutDlg },
+    { &Ui::MainWindow::action_chinese, &MainWindow::ChangetoChinese },
+    { &Ui::MainWindow::action_top, &MainWindow::OnSetTop },
+    { &Ui::MainWindow::action_under, &MainWindow::OnSetButtom },
+    { &Ui::MainWindow::action_vcenter, &MainWindow::OnSetVCenter },
+    { &Ui::MainWindow::action_left, &MainWindow::OnSetLeft },
+    { &Ui::MainWindow::action_right, &MainWindow::OnSetRight },
+    { &Ui::MainWindow::action_hcenter, &MainWindow::OnSetHCenter },
+    { &Ui::MainWindow::action_horizontal, &MainWindow::OnSetHSpacingAlign },
+    { &Ui::MainWindow::action_vertcal, &MainWindow::OnSetVSpacingAlign },
+    { &Ui::MainWindow::action_h, &MainWindow::OnSetHMirror },
+    { &Ui::MainWindow::action_v, &MainWindow::OnSetVMirror },
+    { &Ui::MainWindow::action_group, &MainWindow::OnGroupItem },
+    { &Ui::MainWindow::action_split, &MainWindow::OnDisGroupItem },
+    { &Ui::MainWindow::action_zoonbig, &MainWindow::OnSetZoomEnlarge },
+    { &Ui::MainWindow::action_zoonfit, &MainWindow::OnSetZoomFit },
+    { &Ui::MainWindow::action_zoonsmall, &MainWindow::OnSetZoomSmall },
+    { &Ui::MainWindow::action_widthsame, &MainWindow::onWidthSame },
+    { &Ui::MainWindow::action_heightsame, &MainWindow::onHeightSame },
+    { &Ui::MainWindow::action_widthheightsame, &MainWindow::onWidthHeightSame },
+    { &Ui::MainWindow::action_openpropertiset, &MainWindow::OnOpenPropertyDlg },
+    { &Ui::MainWindow::action_lock, &MainWindow::OnLockItem },
+    { &Ui::MainWindow::action_delock, &MainWindow::OnUnLockItem },
+    { &Ui::MainWindow::action_address_find, &MainWindow::OnFindAddressDlg },
+    { &Ui::MainWindow::action_address_table, &MainWindow::OnDisplayAddrUseDlg },
+    { &Ui::MainWindow::action_close, &MainWindow::closeProject },
+    { &Ui::MainWindow::action_flow_block, &MainWindow::createflowblock },
+    { &Ui::MainWindow::action_arrow, &MainWindow::OnSetDagViewModelArrow },
+    { &Ui::MainWindow::action_Slider, &MainWindow::OnCreateSliderDlg },
+    { &Ui::MainWindow::action_RoundedRect, &MainWindow::OnCreateRoundedRect },
+    { &Ui::MainWindow::action_ArcItem, &MainWindow::OnCreateArc },
+    { &Ui::MainWindow::action_DatagroupDisplay, &MainWindow::createHisTrenddlg },
+    { &Ui::MainWindow::action_english, &MainWindow::ChangetoEnglish },
+    { &Ui::MainWindow::action_recipetable, &MainWindow::createrecipetable },
+    { &Ui::MainWindow::action_chart, &MainWindow::createchart },
+    { &Ui::MainWindow::action_value, &MainWindow::createvalue },
+    { &Ui::MainWindow::action_image, &MainWindow::createimage },
+    { &Ui::MainWindow::action_datasamp, &MainWindow::handleCreateHisdatalog },
+    { &Ui::MainWindow::action_waring, &MainWindow::tree_digitAlarm },
+    { &Ui::MainWindow::action_rep, &MainWindow::handleCreateRecipe },
+    { &Ui::MainWindow::action_script, &MainWindow::slotOpenMacro },
+    { &Ui::MainWindow::dataplay, &MainWindow::createvalue },
+    { &Ui::MainWindow::graphicsitem, &MainWindow::createchart },
+    { &Ui::MainWindow::pictruedisplay, &MainWindow::createimage },
+    { &Ui::MainWindow::action_MFbtn, &MainWindow::createMFbtndlg },
+    { &Ui::MainWindow::action_upload, &MainWindow::OnCreatUploadDlg },
+    { &Ui::MainWindow::action_X_Y, &MainWindow::createXYtrend },
+    { &Ui::MainWindow::action_TextView, &MainWindow::OnTextViewDlg },
+    { &Ui::MainWindow::action_conalarm, &MainWindow::handleCondAlarm },
+    { &Ui::MainWindow::action_upgrade, &MainWindow::UpGrade },
+    { &Ui::MainWindow::action_usbdriver, &MainWindow::setUsbDriver },
+    { &Ui::MainWindow::action_items_table, &MainWindow::OnFindItemsDlg },
+    { &Ui::MainWindow::action_dataGroup, &MainWindow::createDataGroupdlg },
+    { &Ui::MainWindow::action_droplist, &MainWindow::createDropListdlg },
+    { &Ui::MainWindow::action_version, &MainWindow::VersionDlg },
+    { &Ui::MainWindow::action_moveTrack, &MainWindow::createMoveTrack },
+    { &Ui::MainWindow::action_qrcode, &MainWindow::createQRcode },
+    { &Ui::MainWindow::action_upgrade2, &MainWindow::UpGrade },
+    { &Ui::MainWindow::action_wheelView, &MainWindow::onDrawWheelView },
+};
+
+const ButtonSlot kButtonSlots[] = {
+    { &Ui::MainWindow::btn_line, &MainWindow::OnDrawLine },
+    { &Ui::MainWindow::btn_foldline, &MainWindow::OnDrawFoldLine },
+    { &Ui::MainWindow::btn_freeline, &MainWindow::OnDrawFreeLine },
+    { &Ui::MainWindow::btn_linecycle, &MainWindow::onDrawBlightCircle },
+    { &Ui::MainWindow::btn_polygon, &MainWindow::OnDrawPolygon },
+    { &Ui::MainWindow::btn_roundrect, &MainWindow::OnCreateRoundedRect },
+    { &Ui::MainWindow::btn_rect, &MainWindow::OnDrawRect },
+    { &Ui::MainWindow::btn_elipse, &MainWindow::OnDrawEllipse },
+    { &Ui::MainWindow::btn_arc, &MainWindow::OnCreateArc },
+    { &Ui::MainWindow::btn_table, &MainWindow::OnCreateTable },
+    { &Ui::MainWindow::btn_switch, &MainWindow::createbitbtndlg },
+    { &Ui::MainWindow::btn_dataDisplay, &MainWindow::createvalue },
+    { &Ui::MainWindow::btn_picture, &MainWindow::createimage },
+    { &Ui::MainWindow::btn_MF, &MainWindow::createMFbtndlg },
+    { &Ui::MainWindow::btn_gif, &MainWindow::createstaticpicturedlg },
+    { &Ui::MainWindow::btn_text, &MainWindow::onDrawText },
+    { &Ui::MainWindow::btn_alarmbar, &MainWindow::createdynalarmbar },
+    { &Ui::MainWindow::btn_hisalarmDisplay, &MainWindow::createhisalarm },
+    { &Ui::MainWindow::btn_alarmDisplay, &MainWindow::createalarmcontroldlg },
+    { &Ui::MainWindow::btn_messageDisplay, &MainWindow::createmsgdisplay },
+    { &Ui::MainWindow::btn_XYtrend, &MainWindow::createXYtrend },
+    { &Ui::MainWindow::btn_trend, &MainWindow::createtrendchartdlg },
+    { &Ui::MainWindow::btn_dataGroup, &MainWindow::createDataGroupdlg },
+    { &Ui::MainWindow::btn_hisdataDisplay, &MainWindow::createhisrecord },
+    { &Ui::MainWindow::btn__recipetable, &MainWindow::createrecipetable },
+    { &Ui::MainWindow::btn_metre, &MainWindow::createchart },
+    { &Ui::MainWindow::btn_droplist, &MainWindow::createDropListdlg },
+    { &Ui::MainWindow::btn_flow, &MainWindow::createflowblock },
+    { &Ui::MainWindow::btn_scale, &MainWindow::OnCreateScales },
+    { &Ui::MainWindow::btn_slider, &MainWindow::OnCreateSliderDlg },
+    { &Ui::MainWindow::btn_moveTrack, &MainWindow::createMoveTrack },
+    { &Ui::MainWindow::btn_wheelview, &MainWindow::onDrawWheelView },
+    { &Ui::MainWindow::btn_qrcode, &MainWindow::createQRcode },
+};
+
+} // namespace
+
+void MainWindow::connectFormActions()
+{
+    for (const ActionSlot& row : kActionSlots)
+        connect(ui->*row.action, &QAction::triggered, this, row.slot);
+    for (const ButtonSlot& row : kButtonSlots)
+        connect(ui->*row.button, &QPushButton::clicked, this, row.slot);
+}

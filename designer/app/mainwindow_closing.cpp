@@ -1,0 +1,46 @@
+// Closing the designer: offer to save a changed project, let the user stay,
+// and remember the interface language for the next start.
+#include "app/mainwindow.h"
+
+#include "app/prompter.h"
+#include "app/startup.h"
+#include "ui_mainwindow.h"
+
+#include <QCloseEvent>
+
+void MainWindow::on_action_quit_triggered()
+{
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!bNoProject && !bProjectSaved) {
+        PromptRequest request;
+        request.icon = QMessageBox::Information;
+        request.text = bEnglishUi ? QStringLiteral("Is Save The Current Project ?")
+                                  : QStringLiteral("是否保存当前工程？");
+        request.buttons = QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel;
+        request.buttonTexts.insert(
+            QMessageBox::Ok, bEnglishUi ? QStringLiteral("OK") : QStringLiteral("确定"));
+        request.buttonTexts.insert(
+            QMessageBox::No, bEnglishUi ? QStringLiteral("No") : QStringLiteral("否"));
+        request.buttonTexts.insert(
+            QMessageBox::Cancel, bEnglishUi ? QStringLiteral("Cancel") : QStringLiteral("取消"));
+        const QMessageBox::StandardButton answer = Prompter::ask(this, request);
+        if (answer == QMessageBox::Ok) {
+            createsavedlg();
+            // The save reports its own failure; the window and the project
+            // stay so that nothing is lost.
+            if (!bProjectSaved) {
+                event->ignore();
+                return;
+            }
+        } else if (answer != QMessageBox::No) {
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+    Startup::writeInterfaceLanguage(ui->action_chinese->isChecked());
+}

@@ -1,0 +1,57 @@
+// The language menu and the display-language selector.
+#include "app/mainwindow.h"
+
+#include "app/languageswitcher.h"
+#include "app/startup.h"
+#include "editor/zuddrawscene.h"
+#include "project/projectsettings.h"
+#include "ui_mainwindow.h"
+
+#include <QComboBox>
+
+void MainWindow::applyInterfaceLanguage()
+{
+    setInterfaceLanguage(bEnglishUi);
+}
+
+// Choosing a language always ends in that language: choosing the one already
+// in use keeps it (Qt has just unchecked its item, so it is checked again).
+void MainWindow::ChangetoEnglish()
+{
+    setInterfaceLanguage(true);
+}
+
+void MainWindow::ChangetoChinese()
+{
+    setInterfaceLanguage(false);
+}
+
+void MainWindow::setInterfaceLanguage(bool english)
+{
+    // The form's own text step empties the title.
+    const QString title = windowTitle();
+    ui->action_english->setChecked(english);
+    ui->action_chinese->setChecked(!english);
+    LanguageSwitcher switcher(this);
+    if (english)
+        switcher.applyEnglish();
+    else
+        switcher.applyChinese();
+    setWindowTitle(title);
+}
+
+void MainWindow::onFrmLanguageChange(int index)
+{
+    if (!bLanguagesReady || !bSelectionFieldsIdle || languageCombo->count() < 1)
+        return;
+    if (projectSettings)
+        projectSettings->currentLanguage = qint16(qMax(index, 0));
+    const int language = languageCombo->currentIndex();
+    for (ZudDrawScene* scene : std::as_const(scenes)) {
+        const auto items = scene->items();
+        for (QGraphicsItem* item : items) {
+            if (!item->parentItem() && item->type() == QItemGroup::Type)
+                static_cast<QItemGroup*>(item)->setLanguage(language);
+        }
+    }
+}

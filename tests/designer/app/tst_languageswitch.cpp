@@ -1,0 +1,262 @@
+// The interface language switch: form texts from the English catalogue, texts
+// set in code, Qt's own dialogs in Chinese, and no text of the other language
+// left behind.
+#include "app/languageswitcher.h"
+#include "app/mainwindow.h"
+#include "app/mydockwidget.h"
+#include "app/prompter.h"
+#include "app/startup.h"
+#include "editor/zuddrawscene.h"
+#include "ui_mainwindow.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+namespace {
+
+bool hasChinese(const QString& text)
+{
+    static const QRegularExpression cjk(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
+    return text.contains(cjk);
+}
+
+bool hasLatinWord(const QString& text)
+{
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    return text.contains(word);
+}
+
+// The text of the Cancel button of a standard message box, as Qt gives it in
+// the language in force.
+QString standardCancelText()
+{
+    QMessageBox box(QMessageBox::Question, "t", "q", QMessageBox::Ok | QMessageBox::Cancel);
+    return box.button(QMessageBox::Cancel)->text();
+}
+
+// Every text a user reads on the form's actions, menus and tool bars.
+QStringList formTexts(MainWindow& w)
+{
+    QStringList texts;
+    for (QAction* a : w.findChildren<QAction*>()) {
+        if (a->objectName().startsWith("action") || a->objectName() == "dataplay"
+            || a->objectName() == "graphicsitem" || a->objectName() == "pictruedisplay")
+            texts << a->text() << a->iconText() << a->toolTip() << a->statusTip();
+    }
+    for (QMenu* m : w.ui->menuBar->findChildren<QMenu*>())
+        texts << m->title();
+    for (QToolBar* b : w.findChildren<QToolBar*>())
+        texts << b->windowTitle();
+    for (QLabel* l : w.ui->m_toolwidgetCtl->findChildren<QLabel*>())
+        texts << l->text();
+    for (QLabel* l : w.ui->m_toolwidgetCtlBasic->findChildren<QLabel*>())
+        texts << l->text();
+    texts.removeAll(QString());
+    return texts;
+}
+
+} // namespace
+
+class TestLanguageSwitch : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void switchToEnglishAndBack();
+    void noChineseLeftInEnglish();
+    void noEnglishLeftInChinese();
+    void choosingALanguageEndsInIt_data();
+    void choosingALanguageEndsInIt();
+    void switchKeepsTitleAndTables();
+    void displayLanguageSelector();
+
+private:
+    QTemporaryDir* m_home = nullptr;
+};
+
+void TestLanguageSwitch::init()
+{
+    m_home = new QTemporaryDir;
+    qputenv("PANELWEFT_HOME", m_home->path().toUtf8());
+    bEnglishUi = 0;
+    Prompter::reset();
+}
+
+void TestLanguageSwitch::cleanup()
+{
+    delete m_home;
+}
+
+void TestLanguageSwitch::switchToEnglishAndBack()
+{
+    MainWindow w;
+    struct Sample
+    {
+        std::function<QString()> text;
+        QString chinese;
+        QString english;
+    };
+    Ui::MainWindow* f = w.ui;
+    const QList<Sample> samples = {
+        // From the form, through the English catalogue.
+        { [f] { return f->menu_F->title(); }, "文件(&F)", "File(&F)" },
+        { [f] { return f->menu_look->title(); }, "视图(V)", "View(V)" },
+        { [f] { return f->action_new_pro->text(); }, "新建工程(&N)...", "New Project(&N)..." },
+        { [f] { return f->action_new_pro->iconText(); }, "新建\n工程", "New\nFile" },
+        { [f] { return f->action_stateon->statusTip(); }, "状态模拟变换1",
+            "Emulation Mode Change 1" },
+        { [f] { return f->action_english->text(); }, "English", "英语" },
+        { [f] { return f->action_chinese->text(); }, "中文", "Chinese" },
+        { [f] { return f->mapToolBar->windowTitle(); }, "绘图工具栏", "Draw ToolBar" },
+        { [f] { return f->toolBar_3->windowTitle(); }, "toolBar_3", "toolBar_3" },
+        { [f] { return f->label_31->text(); }, "多功能\n按钮", "Muli \nButton" },
+        { [f] { return f->btn_elipse->toolTip(); }, "圆/椭圆", "Circle\n/Ellipse" },
+        // A form text that the catalogue leaves untranslated stays Chinese.
+        { [f] { return f->action_v->iconText(); }, "垂直\n翻转", "垂直\n翻转" },
+        // Set in code.
+        { [&w] { return w.messageDock->windowTitle(); }, "信息输出", "InfoOutput" },
+        { [&w] { return w.projectDock->windowTitle(); }, "窗口", "Window" },
+        { [&w] { return w.toolBoxTabs->tabText(0); }, "控件", " Control" },
+        { [&w] { return w.positionLabel->text(); }, "控件坐标:", "Coordinates:" },
+        { [&w] { return w.ui->statusBar->currentMessage(); }, "就绪", "Ready" },
+        { [&w] { return w.alignMenu->title(); }, "对齐", "Align" },
+        { [&w] { return w.layerMenu->actions().at(3)->text(); }, "移到下一层", "Send Behind" },
+        { [&w] { return w.undoAction->statusTip(); }, "撤销所做操作", "Undo Ths Last Operation" },
+        { [f] { return f->menu_H_2->title(); }, "帮助(&H)", "Help(&H)" },
+        // Qt's own dialogs.
+        { [] { return standardCancelText(); }, "取消", "Cancel" },
+    };
+    auto check = [&](bool english) {
+        for (int i = 0; i < samples.size(); ++i) {
+            const Sample& s = samples.at(i);
+            QCOMPARE(s.text(), english ? s.english : s.chinese);
+        }
+    };
+    check(false);
+    w.ui->action_english->trigger();
+    QCOMPARE(bEnglishUi, quint8(1));
+    check(true);
+    w.ui->action_chinese->trigger();
+    QCOMPARE(bEnglishUi, quint8(0));
+    check(false);
+}
+
+void TestLanguageSwitch::noChineseLeftInEnglish()
+{
+    MainWindow w;
+    w.ui->action_english->trigger();
+    // The texts for which the catalogue gives no translation.
+    const QStringList untranslated = { "\n删除", "上一幅\n画面", "垂直\n翻转", "英语" };
+    const QStringList texts = formTexts(w);
+    QVERIFY(texts.size() >= 300);
+    for (const QString& text : texts) {
+        if (hasChinese(text))
+            QVERIFY2(untranslated.contains(text), qPrintable("Chinese in English: " + text));
+    }
+    for (QLabel* label : w.ui->statusBar->findChildren<QLabel*>())
+        QVERIFY2(!hasChinese(label->text()), qPrintable(label->text()));
+    QVERIFY(!hasChinese(w.stateLabel->text()));
+}
+
+void TestLanguageSwitch::noEnglishLeftInChinese()
+{
+    bEnglishUi = 1;
+    MainWindow w;
+    w.ui->action_chinese->trigger();
+    // Names and labels that are the same in both interfaces.
+    const QRegularExpression neutral(
+        QStringLiteral("^(English|toolBar(_\\d)?|GIF.*|X-Y.*|XY.*| "
+                       "X-Y.*|usb.*|.*usb.*|.*USB.*|.*GIF.*|.*PLC.*|.*V31.*)$"));
+    const QStringList texts = formTexts(w);
+    QVERIFY(texts.size() >= 300);
+    for (const QString& text : texts) {
+        if (hasLatinWord(text) && !hasChinese(text))
+            QVERIFY2(neutral.match(text).hasMatch(), qPrintable("English in Chinese: " + text));
+    }
+    for (QLabel* label : w.ui->statusBar->findChildren<QLabel*>())
+        QVERIFY2(!hasLatinWord(label->text()), qPrintable(label->text()));
+    QCOMPARE(standardCancelText(), QString("取消"));
+}
+
+void TestLanguageSwitch::choosingALanguageEndsInIt_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QStringList>("choices");
+    QTest::addColumn<int>("english");
+    QTest::newRow("English twice from Chinese") << 0 << QStringList { "en", "en" } << 1;
+    QTest::newRow("Chinese while Chinese") << 0 << QStringList { "zh" } << 0;
+    QTest::newRow("English while English") << 1 << QStringList { "en" } << 1;
+    QTest::newRow("back and forth") << 1 << QStringList { "zh", "en", "zh" } << 0;
+}
+
+void TestLanguageSwitch::choosingALanguageEndsInIt()
+{
+    QFETCH(int, start);
+    QFETCH(QStringList, choices);
+    QFETCH(int, english);
+    bEnglishUi = quint8(start);
+    MainWindow w;
+    for (const QString& choice : choices)
+        (choice == "en" ? w.ui->action_english : w.ui->action_chinese)->trigger();
+    QCOMPARE(int(bEnglishUi), english);
+    QCOMPARE(w.ui->action_english->isChecked(), english == 1);
+    QCOMPARE(w.ui->action_chinese->isChecked(), english == 0);
+    QCOMPARE(w.ui->menu_F->title(), english ? QString("File(&F)") : QString("文件(&F)"));
+}
+
+void TestLanguageSwitch::switchKeepsTitleAndTables()
+{
+    MainWindow w;
+    w.setWindowTitle("PanelWeft--/p/x.pnw--Screen1");
+    w.ui->action_english->trigger();
+    QCOMPARE(w.windowTitle(), QString("PanelWeft--/p/x.pnw--Screen1"));
+    QCOMPARE(w.keyboardTypeNames.keys(), (QList<int> { 3, 4, 5, 6 }));
+    QCOMPARE(w.keyboardTypeNames.value(5), QString("ASCII Keyboard"));
+    w.ui->action_chinese->trigger();
+    QCOMPARE(w.keyboardTypeNames.value(6), QString("ASCII小键盘"));
+    QCOMPARE(w.windowTitle(), QString("PanelWeft--/p/x.pnw--Screen1"));
+}
+
+void TestLanguageSwitch::displayLanguageSelector()
+{
+    // The selector shows project languages on the screens; it changes no
+    // interface text and does nothing until the project's languages stand.
+    class LanguageProbe : public QItemGroup
+    {
+    public:
+        void setLanguage(int language) override { shown = language; }
+        int shown = -1;
+    };
+    MainWindow w;
+    auto* scene = new ZudDrawScene;
+    w.scenes.append(scene);
+    auto* control = new LanguageProbe;
+    scene->addItem(control);
+    w.languageCombo->addItems({ "中文", "English", "Deutsch" });
+    w.languageCombo->setCurrentIndex(2);
+    QCOMPARE(control->shown, -1);
+
+    w.bLanguagesReady = 1;
+    w.languageCombo->setCurrentIndex(1);
+    QCOMPARE(control->shown, 1);
+    QCOMPARE(w.ui->menu_F->title(), QString("文件(&F)"));
+
+    w.bSelectionFieldsIdle = 0;
+    w.languageCombo->setCurrentIndex(0);
+    QCOMPARE(control->shown, 1);
+}
+
+QTEST_MAIN(TestLanguageSwitch)
+#include "tst_languageswitch.moc"
