@@ -305,7 +305,7 @@ int LoadProject(void)
     ReadProjectBlock(930, MessageBuffer, RT_MESSAGE_SIZE);
 
     memset(BlockBuffer, 0, 2400);
-    int have_lengths = ReadProjectBlock(975, BlockBuffer, 2400);
+    ReadProjectBlock(975, BlockBuffer, 2400);
     for (int i = 0; i < RT_MAX_SCREENS; ++i) {
         ScreenPictureLength[i] = rt_u32(BlockBuffer, 4 * i);
         ControlPictureLength[i] = rt_u32(BlockBuffer, 800 + 4 * i);
@@ -315,8 +315,7 @@ int LoadProject(void)
         uint64_t pieces = 0;
         for (int i = 0; i < screens; ++i)
             pieces += ControlPicturePieces[i];
-        if (!have_lengths || pieces > 10000000u
-            || require(975, 2400 + 12 * (long)pieces, "PicLenPara.dat"))
+        if (pieces > 10000000u || require(975, 2400 + 12 * (long)pieces, "PicLenPara.dat"))
             return -1;
     }
 
