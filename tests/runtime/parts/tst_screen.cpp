@@ -62,6 +62,120 @@ private slots:
         QCOMPARE(mismatches(600, 100, 90, 40, 40), 0);
         QVERIFY(showsBackground(220, 110, 1)); // just beyond the switch
     }
+
+    // Parts whose display condition does not hold are not drawn; the screen
+    // shows its background there.
+    void displayConditions_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("sense");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("partKind");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("no condition") << -1 << 0 << 0 << 10 << true;
+        QTest::newRow("bit valid while off") << 4 << 0 << 0 << 10 << true;
+        QTest::newRow("bit valid while on") << 4 << 1 << 0 << 10 << false;
+        QTest::newRow("user level 2 needed") << 1 << 0 << 1 << 15 << false;
+        QTest::newRow("user level 1 needed") << 1 << 0 << 0 << 15 << true;
+        QTest::newRow("static text hidden") << 4 << 1 << 0 << 28 << false;
+    }
+    void displayConditions()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, sense);
+        QFETCH(int, level);
+        QFETCH(int, partKind);
+        QFETCH(bool, shown);
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        int c = rt_fixture_add_control(f, partKind, 200, 200, 80, 40, 1, 50);
+        uint8_t* r = rt_fixture_control(f, c);
+        if (kind >= 0) {
+            r[21] = 1;
+            r[34] = uint8_t(kind);
+            r[30] = uint8_t(sense);
+            r[31] = uint8_t(level);
+        }
+        QVERIFY(start(f));
+        rt_fixture_free(f);
+        rt_test_advance(1000);
+        QCOMPARE(mismatches(200, 200, 80, 40, 50) == 0, shown);
+        QCOMPARE(showsBackground(240, 220, 1), !shown);
+    }
+
+    // A part that becomes hidden uncovers what lies beneath: the background and
+    // the parts under it; shown again, it is drawn again.
+    void conditionChangesAtRunTime_data()
+    {
+        QTest::addColumn<int>("topKind");
+        QTest::newRow("picture display over a picture display") << 15;
+        QTest::newRow("switch over a picture display") << 10;
+    }
+    void conditionChangesAtRunTime()
+    {
+        QFETCH(int, topKind);
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        rt_fixture_add_control(f, 15, 300, 300, 100, 60, 1, 60); // beneath
+        int top = rt_fixture_add_control(f, topKind, 350, 330, 100, 60, 1, 70);
+        uint8_t* r = rt_fixture_control(f, top);
+        r[21] = 1;
+        r[34] = 4; // by a bit, shown while it is off
+        QVERIFY(start(f));
+        rt_fixture_free(f);
+        rt_test_advance(1000);
+        QCOMPARE(mismatches(350, 330, 100, 60, 70), 0);
+
+        rt_set_f64(rt_part(1), 160, 1.0); // the link reads the bit as on
+        rt_test_advance(1000);
+        QCOMPARE(mismatches(300, 300, 100, 60, 60), 0); // whole again
+        QVERIFY(showsBackground(420, 380, 1));
+        QVERIFY(showsBackground(449, 389, 1));
+
+        rt_set_f64(rt_part(1), 160, 0.0);
+        rt_test_advance(1000);
+        QCOMPARE(mismatches(350, 330, 100, 60, 70), 0);
+    }
+
+    // A press in the window reaches the part's button; the release frees it.
+    void touchReachesThePart()
+    {
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        rt_fixture_add_control(f, 10, 100, 100, 80, 40, 1, 20);
+        QVERIFY(start(f));
+        rt_fixture_free(f);
+        rt_test_advance(1000);
+        pkit_hwin_t button = rt_part_button(0);
+        QVERIFY(button);
+        QVERIFY(!pkit_button_is_pressed(button));
+        rt_test_press(120, 110);
+        rt_test_advance(100);
+        QVERIFY(pkit_button_is_pressed(button));
+        rt_test_release();
+        rt_test_advance(100);
+        QVERIFY(!pkit_button_is_pressed(button));
+        // a press beside it does not
+        rt_test_press(300, 300);
+        rt_test_advance(100);
+        QVERIFY(!pkit_button_is_pressed(button));
+        rt_test_release();
+        rt_test_advance(100);
+    }
+
+    // A portrait project turns the screen: the window is 480 wide.
+    void portraitScreen()
+    {
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_system(f)[1] = 1;
+        rt_fixture_add_screen(f, 0, 480, 800, 1);
+        rt_fixture_add_control(f, 15, 400, 700, 60, 60, 1, 80);
+        QVERIFY(start(f));
+        rt_fixture_free(f);
+        rt_test_advance(1000);
+        QVERIFY(showsBackground(470, 790, 1));
+        QCOMPARE(mismatches(400, 700, 60, 60, 80), 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestScreen)
