@@ -60,6 +60,7 @@ void pkit_deinit(void)
     pk.fb = NULL;
     pthread_mutex_unlock(&s_fb_lock);
     free(pk.wins);
+    rtk_mutex_destroy(pk.lock);
     memset(&pk, 0, sizeof pk);
 }
 

@@ -20,6 +20,7 @@ typedef struct {
     int align;
     pkit_hwin_t list;
     int first; /* first item shown in the open list */
+    int pressed_item;
 } dropdown_t;
 
 /* The open list is a window of its own above everything, pointing back here. */
@@ -87,6 +88,7 @@ static void open_list(pkit_hwin_t h, dropdown_t* d)
     if (l)
         l->owner = h;
     d->first = d->sel >= visible_rows(d) ? d->sel - visible_rows(d) + 1 : 0;
+    d->pressed_item = -1;
     pkit_show(d->list);
 }
 
@@ -144,23 +146,34 @@ static void list_proc(pkit_msg_t* m)
         break;
     }
     case PKIT_MSG_TOUCH: {
+        /* the item is taken where the press was; the release (which comes
+         * without a position) selects it */
         const pkit_pointer_t* p = m->data.p;
-        if (!p || p->pressed)
-            break;
-        if (scroll && d->auto_scroll && p->x > text_right) {
-            int up = p->y < (r.y1 + 1) / 2;
-            d->first += up ? -1 : 1;
-            if (d->first < 0)
-                d->first = 0;
-            if (d->first > d->count - rows)
-                d->first = d->count - rows;
-            pkit_invalidate(m->win);
+        if (!p) {
+            d->pressed_item = -1;
             break;
         }
-        int it = d->first + (p->y - 1) / item_h(d);
-        if (p->x < 0 || p->y < 0 || it < 0 || it >= d->count)
+        if (p->pressed) {
+            d->pressed_item = -1;
+            if (scroll && d->auto_scroll && p->x > text_right) {
+                int up = p->y < (r.y1 + 1) / 2;
+                d->first += up ? -1 : 1;
+                if (d->first < 0)
+                    d->first = 0;
+                if (d->first > d->count - rows)
+                    d->first = d->count - rows;
+                pkit_invalidate(m->win);
+            } else if (p->y >= 1) {
+                int it = d->first + (p->y - 1) / item_h(d);
+                if (it >= 0 && it < d->count)
+                    d->pressed_item = it;
+            }
             break;
-        d->sel = it;
+        }
+        if (d->pressed_item < 0)
+            break;
+        d->sel = d->pressed_item;
+        d->pressed_item = -1;
         close_list(d);
         pkit_invalidate(owner);
         pkit_notify_parent(owner, PKIT_NOTE_SEL_CHANGED);

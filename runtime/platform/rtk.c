@@ -660,6 +660,18 @@ void rtk_mutex_unlock(rtk_mutex_t* m)
     pthread_mutex_unlock(&k.m);
 }
 
+void rtk_mutex_destroy(rtk_mutex_t* m)
+{
+    if (!m)
+        return;
+    pthread_mutex_lock(&k.m);
+    if (mutex_free(m) && !m->ext_waiters)
+        memset(m, 0, sizeof *m);
+    else
+        fprintf(stderr, "rtk: destroy of a mutex in use\n");
+    pthread_mutex_unlock(&k.m);
+}
+
 void rtk_stat_init(void) {}
 
 void rtk_advance_ms(uint32_t ms)

@@ -98,6 +98,8 @@ int rtk_sem_post(rtk_sem_t* sem);
 rtk_mutex_t* rtk_mutex_create(void);
 void rtk_mutex_lock(rtk_mutex_t* m);
 void rtk_mutex_unlock(rtk_mutex_t* m);
+/* Returns a mutex that nobody holds or waits for to the pool. */
+void rtk_mutex_destroy(rtk_mutex_t* m);
 
 void rtk_stat_init(void);
 
