@@ -60,6 +60,10 @@ int rt_main(const rt_variant_t* variant)
         return 0;
     }
 
+    int ww = 0, wh = 0;
+    rt_window_size(win, &ww, &wh);
+    DebugPrint("window %dx%d \"%s\"\r\n", ww, wh, rt_window_title());
+
     rtk_init(RTK_CLOCK_REAL);
     pthread_t gui;
     if (pthread_create(&gui, NULL, gui_thread, NULL) != 0) {

@@ -32,6 +32,7 @@ int rt_virtual_time;
  * an open popup). */
 #define PICTURE_CAP (64u * 1024u * 1024u)
 static uint8_t* s_screen_pic;
+static int s_screen_pic_of = -1; /* screen whose background the buffer holds */
 typedef struct {
     int screen; /* -1 none */
     uint8_t* buf;
@@ -393,6 +394,7 @@ void ShowStartLogo(void)
         if (from < table_end || to > end || from >= to)
             return;
         uint32_t got = 0;
+        s_screen_pic_of = -1;
         int rc = unpack(data + from, to - from, s_screen_pic, want, &got);
         /* the last image runs to the end of what was read */
         if ((rc != LZO_E_OK && rc != LZO_E_INPUT_NOT_CONSUMED) || got != want)
@@ -413,6 +415,9 @@ const uint8_t* ReadScreenPicture(int screen)
 {
     if (screen < 0 || screen >= RT_MAX_SCREENS || !ensure_screen_buffer())
         return NULL;
+    if (screen == s_screen_pic_of)
+        return s_screen_pic; /* the compile files do not change while the panel runs */
+    s_screen_pic_of = -1;
     uint64_t offset = 0;
     for (int i = 0; i < screen; ++i)
         offset += ScreenPictureLength[i];
@@ -441,6 +446,7 @@ const uint8_t* ReadScreenPicture(int screen)
             DebugPrint("screen %d background does not unpack\r\n", screen);
         return NULL;
     }
+    s_screen_pic_of = screen;
     return s_screen_pic;
 }
 
@@ -648,6 +654,7 @@ void rt_loader_reset(void)
 {
     free(s_screen_pic);
     s_screen_pic = NULL;
+    s_screen_pic_of = -1;
     for (int i = 0; i < 2; ++i) {
         free(s_slots[i].buf);
         s_slots[i] = (pic_slot_t){ -1, NULL, 0, 0, 0 };

@@ -38,6 +38,11 @@ rt_window_t* rt_window_open(const char* title, int w, int h, int top)
     return rw;
 }
 
+void rt_window_size(const rt_window_t* rw, int* w, int* h)
+{
+    SDL_GetWindowSize(rw->win, w, h);
+}
+
 void rt_window_warn(const char* title, const char* text)
 {
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title, text, NULL) != 0)

@@ -11,6 +11,8 @@ typedef struct rt_window rt_window_t;
 /* Opens the window with a client area of w x h pixels, centred on the
  * desktop, or at its top edge when top is set. NULL on failure. */
 rt_window_t* rt_window_open(const char* title, int w, int h, int top);
+/* Size of the client area as the window system made it. */
+void rt_window_size(const rt_window_t* win, int* w, int* h);
 /* Shows a warning box (also without a window). */
 void rt_window_warn(const char* title, const char* text);
 /* Runs the window until it is closed. */
