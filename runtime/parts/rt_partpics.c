@@ -178,6 +178,7 @@ static void pictures_moved(int screen, const uint8_t* base, uint32_t length)
                 continue;
             uint64_t need = (uint64_t)d->offset + (uint64_t)d->bm.h * d->bm.bytes_per_line;
             d->bm.data = base && need <= length ? base + d->offset : NULL;
+            pkit_invalidate(s_buttons[t][i]);
         }
 }
 
@@ -356,8 +357,12 @@ void SetPartStatePicture(int part, int state, int in_popup)
         return;
     int n = s_part_button[part];
     descriptor_t* d = &s_desc[in_popup][n];
+    const uint8_t* before = d->bm.data;
     point_descriptor(d, rt_part_screen(part), (uint64_t)rt_u32(p, 12) + (uint64_t)s * (uint32_t)state);
     pkit_hwin_t b = s_buttons[in_popup][n];
+    /* the same picture on an enabled button: nothing to repaint */
+    if (d->bm.data == before && pkit_is_enabled(b))
+        return;
     pkit_lock();
     pkit_button_set_text(b, "");
     pkit_button_set_bitmap(b, PKIT_BUTTON_UNPRESSED, &d->bm);

@@ -144,6 +144,9 @@ int pkit_fb_side(void);
  * the copy shows. Safe against concurrent drawing. */
 uint32_t pkit_fb_copy(uint32_t* dst, int dst_pitch_px, int x, int y, int w, int h);
 uint32_t pkit_fb_generation(void);
+/* Called (from the drawing thread) at the first change of the frame buffer
+ * after each copy, so that a window can wait for changes instead of polling. */
+void pkit_fb_set_change_hook(void (*hook)(void));
 uint32_t pkit_fb_pixel(int x, int y);
 
 /* ---- context ---- */

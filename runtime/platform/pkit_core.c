@@ -12,6 +12,8 @@ pkit_state_t pk;
  * tasks draw: every write and every copy holds this lock. */
 static pthread_mutex_t s_fb_lock = PTHREAD_MUTEX_INITIALIZER;
 static uint32_t s_fb_gen;
+static void (*s_fb_hook)(void);
+static int s_fb_announced; /* the hook ran since the last copy */
 
 int pkit_init(int lcd_w, int lcd_h, int fb_side)
 {
@@ -257,6 +259,18 @@ void pkit__fb_begin(void) { pthread_mutex_lock(&s_fb_lock); }
 void pkit__fb_end(void)
 {
     ++s_fb_gen;
+    void (*hook)(void) = s_fb_announced ? NULL : s_fb_hook;
+    s_fb_announced = 1;
+    pthread_mutex_unlock(&s_fb_lock);
+    if (hook)
+        hook();
+}
+
+void pkit_fb_set_change_hook(void (*hook)(void))
+{
+    pthread_mutex_lock(&s_fb_lock);
+    s_fb_hook = hook;
+    s_fb_announced = 0;
     pthread_mutex_unlock(&s_fb_lock);
 }
 
@@ -364,6 +378,7 @@ uint32_t pkit_fb_copy(uint32_t* dst, int dst_pitch_px, int x, int y, int w, int 
 {
     pthread_mutex_lock(&s_fb_lock);
     uint32_t gen = s_fb_gen;
+    s_fb_announced = 0;
     if (pk.fb && dst && x >= 0 && y >= 0 && w > 0 && h > 0 && x + w <= pk.side
         && y + h <= pk.side) {
         for (int r = 0; r < h; ++r)

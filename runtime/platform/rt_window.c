@@ -52,9 +52,6 @@ void rt_window_warn(const char* title, const char* text)
 /* Copies the frame buffer to the window when it changed or was exposed. */
 static void blit(rt_window_t* rw)
 {
-    uint32_t gen = pkit_fb_generation();
-    if (!rw->dirty && gen == rw->shown_gen)
-        return;
     int side = pkit_fb_side();
     int w = rw->w < side ? rw->w : side, h = rw->h < side ? rw->h : side;
     if (side <= 0)
@@ -76,22 +73,44 @@ static int inside(const rt_window_t* rw, int x, int y)
     return x >= 0 && y >= 0 && x < rw->w && y < rw->h;
 }
 
+static Uint32 s_frame_event = (Uint32)-1;
+
+/* From the drawing thread: the frame changed after the last copy. */
+static void frame_changed(void)
+{
+    SDL_Event ev;
+    SDL_zero(ev);
+    ev.type = s_frame_event;
+    SDL_PushEvent(&ev);
+}
+
+/* Copies the frame to the window at most every 30 ms, and only when it
+ * changed or the window was exposed; in between the thread sleeps. */
 void rt_window_run(rt_window_t* rw)
 {
     if (!rw)
         return;
-    uint32_t next = SDL_GetTicks() + BLIT_MS;
+    s_frame_event = SDL_RegisterEvents(1);
+    pkit_fb_set_change_hook(s_frame_event != (Uint32)-1 ? frame_changed : NULL);
+    uint32_t last = SDL_GetTicks() - BLIT_MS;
     for (;;) {
-        uint32_t now = SDL_GetTicks();
-        int wait = (int32_t)(next - now) > 0 ? (int)(next - now) : 0;
+        int wait = -1;
+        if (rw->dirty || pkit_fb_generation() != rw->shown_gen || s_frame_event == (Uint32)-1) {
+            int32_t since = (int32_t)(SDL_GetTicks() - last);
+            wait = since >= BLIT_MS ? 0 : BLIT_MS - since;
+        }
         SDL_Event ev;
-        if (SDL_WaitEventTimeout(&ev, wait)) {
+        int got = wait < 0 ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, wait);
+        if (got) {
             switch (ev.type) {
             case SDL_QUIT:
+                pkit_fb_set_change_hook(NULL);
                 return;
             case SDL_WINDOWEVENT:
-                if (ev.window.event == SDL_WINDOWEVENT_CLOSE)
+                if (ev.window.event == SDL_WINDOWEVENT_CLOSE) {
+                    pkit_fb_set_change_hook(NULL);
                     return;
+                }
                 if (ev.window.event == SDL_WINDOWEVENT_EXPOSED)
                     rw->dirty = 1;
                 break;
@@ -111,11 +130,11 @@ void rt_window_run(rt_window_t* rw)
                 break;
             }
         }
-        if ((int32_t)(SDL_GetTicks() - next) >= 0) {
-            blit(rw);
-            next += BLIT_MS;
-            if ((int32_t)(SDL_GetTicks() - next) > 0) /* fell behind: no catching up */
-                next = SDL_GetTicks() + BLIT_MS;
+        if ((int32_t)(SDL_GetTicks() - last) >= BLIT_MS) {
+            if (rw->dirty || pkit_fb_generation() != rw->shown_gen) {
+                blit(rw);
+                last = SDL_GetTicks();
+            }
         }
     }
 }

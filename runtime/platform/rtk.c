@@ -1,3 +1,4 @@
+#define _GNU_SOURCE
 #include "rtk_private.h"
 
 #include <errno.h>
@@ -13,6 +14,7 @@ static struct {
     pthread_cond_t idle_cv;  /* token went idle, a thread ended, or stop */
     pthread_cond_t tick_cv;  /* wakes the tick thread early */
     pthread_cond_t ext_cv;   /* outside threads waiting for a mutex */
+    pthread_cond_t stop_cv;  /* the real clock's start call waits for the stop */
     rtk_task_t* tasks[RTK_MAX_TASKS];
     int running;
     int started;
@@ -24,6 +26,8 @@ static struct {
     struct timespec epoch;    /* real clock: monotonic time of tick 0 */
     uint32_t epoch_ticks;
     int tick_thread_on;
+    uint32_t tick_deadline; /* tick the tick thread sleeps until */
+    int tick_sleeping;      /* with a deadline; otherwise without */
     pthread_t tick_thread;
     struct rtk_sem sems[RTK_MAX_SEMS];
     struct rtk_mutex mutexes[RTK_MAX_MUTEXES];
@@ -33,6 +37,7 @@ static struct {
         .idle_cv = PTHREAD_COND_INITIALIZER,
         .tick_cv = PTHREAD_COND_INITIALIZER,
         .ext_cv = PTHREAD_COND_INITIALIZER,
+        .stop_cv = PTHREAD_COND_INITIALIZER,
         .running = -1 };
 
 static pthread_mutex_t s_critical;
@@ -42,6 +47,14 @@ static _Thread_local rtk_task_t* t_self;
 
 static void critical_init(void)
 {
+    /* the tick thread sleeps until deadlines on the monotonic clock */
+    pthread_condattr_t ca;
+    pthread_condattr_init(&ca);
+    pthread_condattr_setclock(&ca, CLOCK_MONOTONIC);
+    pthread_cond_destroy(&k.tick_cv);
+    pthread_cond_init(&k.tick_cv, &ca);
+    pthread_condattr_destroy(&ca);
+
     pthread_mutexattr_t a;
     pthread_mutexattr_init(&a);
     pthread_mutexattr_settype(&a, PTHREAD_MUTEX_RECURSIVE);
@@ -86,7 +99,7 @@ static void dispatch_locked(void)
     if (t) {
         k.running = t->prio;
         pthread_cond_signal(&t->cv);
-    } else {
+    } else if (k.clock == RTK_CLOCK_VIRTUAL) {
         pthread_cond_broadcast(&k.idle_cv);
     }
 }
@@ -154,7 +167,8 @@ static void reschedule_locked(rtk_task_t* self)
         pthread_cond_signal(&best->cv);
     } else {
         k.running = -1;
-        pthread_cond_broadcast(&k.idle_cv);
+        if (k.clock == RTK_CLOCK_VIRTUAL)
+            pthread_cond_broadcast(&k.idle_cv);
     }
     while (k.running != self->prio && !self->killed && !k.stopping)
         pthread_cond_wait(&self->cv, &k.m);
@@ -172,6 +186,9 @@ static void* task_main(void* arg)
 {
     rtk_task_t* self = arg;
     t_self = self;
+    char name[16];
+    snprintf(name, sizeof name, "task%u", self->prio);
+    pthread_setname_np(pthread_self(), name);
     pthread_mutex_lock(&k.m);
     while (k.running != self->prio && !self->killed && !k.stopping)
         pthread_cond_wait(&self->cv, &k.m);
@@ -208,6 +225,7 @@ static int earliest_wake_locked(uint32_t* out)
 static void* tick_main(void* unused)
 {
     (void)unused;
+    pthread_setname_np(pthread_self(), "tick");
     pthread_mutex_lock(&k.m);
     while (!k.stopping) {
         uint32_t now = now_ticks_locked();
@@ -228,8 +246,11 @@ static void* tick_main(void* unused)
             }
             if (time_reached(next, now))
                 continue;
+            k.tick_deadline = next;
+            k.tick_sleeping = 1;
             pthread_cond_timedwait(&k.tick_cv, &k.m, &at);
         } else {
+            k.tick_sleeping = 0;
             pthread_cond_wait(&k.tick_cv, &k.m);
         }
     }
@@ -302,7 +323,7 @@ void rtk_start(void)
         k.tick_thread_on = 1;
         dispatch_locked();
         while (!k.stopping)
-            pthread_cond_wait(&k.idle_cv, &k.m);
+            pthread_cond_wait(&k.stop_cv, &k.m);
     } else {
         dispatch_locked();
         wait_quiet_locked();
@@ -437,7 +458,8 @@ void rtk_delay(uint32_t ticks)
     }
     self->state = RTK_TS_DELAYED;
     self->wake = now_ticks_locked() + ticks;
-    if (k.clock == RTK_CLOCK_REAL)
+    /* wake the tick thread only when this delay ends before its deadline */
+    if (k.clock == RTK_CLOCK_REAL && (!k.tick_sleeping || (int32_t)(self->wake - k.tick_deadline) < 0))
         pthread_cond_signal(&k.tick_cv);
     reschedule_locked(self);
     pthread_mutex_unlock(&k.m);
@@ -712,6 +734,7 @@ void rtk_shutdown(void)
     }
     pthread_cond_broadcast(&k.tick_cv);
     pthread_cond_broadcast(&k.idle_cv);
+    pthread_cond_broadcast(&k.stop_cv);
     pthread_cond_broadcast(&k.ext_cv);
     /* Killed tasks that are blocked elsewhere get signalled too: they are no
      * longer in the table, so wake all of them through their own records. */
