@@ -53,6 +53,7 @@ void pkit_deinit(void)
         if (w->used) {
             if (w->cls && w->cls->dtor && w->widget)
                 w->cls->dtor(w->widget);
+            free(w->widget);
             free(w->extra);
         }
     }

@@ -385,6 +385,7 @@ static void delete_index(int i)
     unlink_child(i);
     if (w->cls && w->cls->dtor && w->widget)
         w->cls->dtor(w->widget);
+    free(w->widget);
     free(w->extra);
     uint16_t gen = w->gen;
     memset(w, 0, sizeof *w);
