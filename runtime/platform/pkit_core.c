@@ -20,19 +20,25 @@ int pkit_init(int lcd_w, int lcd_h, int fb_side)
     pkit_deinit();
     if (lcd_w <= 0 || lcd_h <= 0 || fb_side < lcd_w || fb_side < lcd_h || fb_side > 4096)
         return -1;
+    uint32_t* fb = calloc((size_t)fb_side * (size_t)fb_side, sizeof *fb);
+    pkit_window_t* wins = calloc(PKIT_MAX_WINDOWS, sizeof *wins);
+    rtk_mutex_t* lock = rtk_mutex_create();
+    if (!fb || !wins || !lock) {
+        free(fb);
+        free(wins);
+        rtk_mutex_destroy(lock);
+        return -1;
+    }
+    /* the window thread may already look at the frame buffer */
+    pthread_mutex_lock(&s_fb_lock);
     memset(&pk, 0, sizeof pk);
     pk.lcd_w = lcd_w;
     pk.lcd_h = lcd_h;
     pk.side = fb_side;
-    pk.fb = calloc((size_t)fb_side * (size_t)fb_side, sizeof *pk.fb);
-    pk.wins = calloc(PKIT_MAX_WINDOWS, sizeof *pk.wins);
-    pk.lock = rtk_mutex_create();
-    if (!pk.fb || !pk.wins || !pk.lock) {
-        free(pk.fb);
-        free(pk.wins);
-        memset(&pk, 0, sizeof pk);
-        return -1;
-    }
+    pk.fb = fb;
+    pk.wins = wins;
+    pk.lock = lock;
+    pthread_mutex_unlock(&s_fb_lock);
     for (int i = 0; i < PKIT_MAX_CONTEXTS; ++i)
         pkit__ctx_reset(&pk.ctx[i]);
     pk.desktop_color = PKIT_INVALID_COLOR;
@@ -60,11 +66,10 @@ void pkit_deinit(void)
     pkit_unlock();
     pthread_mutex_lock(&s_fb_lock);
     free(pk.fb);
-    pk.fb = NULL;
-    pthread_mutex_unlock(&s_fb_lock);
     free(pk.wins);
     rtk_mutex_destroy(pk.lock);
     memset(&pk, 0, sizeof pk);
+    pthread_mutex_unlock(&s_fb_lock);
 }
 
 void pkit_lock(void) { rtk_mutex_lock(pk.lock); }
@@ -373,7 +378,13 @@ void pkit__shade(pkit_ctx_t* c, int x0, int y0, int x1, int y1, pkit_color_t col
 
 /* --------------------------------------------------------- frame buffer API */
 
-int pkit_fb_side(void) { return pk.side; }
+int pkit_fb_side(void)
+{
+    pthread_mutex_lock(&s_fb_lock);
+    int side = pk.side;
+    pthread_mutex_unlock(&s_fb_lock);
+    return side;
+}
 
 uint32_t pkit_fb_copy(uint32_t* dst, int dst_pitch_px, int x, int y, int w, int h)
 {
