@@ -67,6 +67,10 @@ void FlushHiddenPart(int part);
 void RefreshStateByValue(int part);
 void RefreshLockedStateByValue(int part);
 int rt_drawable_type(int type);
+/* Kinds shown through a picture button, and kinds with a window of their own
+ * (the recipe table's widget counts with the latter). */
+int rt_part_has_button(int type);
+int rt_part_has_child_window(int type);
 
 /* ---- pictures, fonts, conditions ---- */
 extern const pkit_font_t RtFont12, RtFont16, RtFont24, RtFont48, RtFont64, RtFont96, RtFont192;

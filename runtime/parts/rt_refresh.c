@@ -62,12 +62,12 @@ static int operation_checked(int type)
     }
 }
 
-static int has_button(int type)
+int rt_part_has_button(int type)
 {
     return type == 10 || type == 12 || type == 16 || type == 28 || type == 38;
 }
 
-static int has_child_window(int type)
+int rt_part_has_child_window(int type)
 {
     switch (type) {
     case 11:
@@ -78,6 +78,7 @@ static int has_child_window(int type)
     case 19:
     case 20:
     case 21:
+    case 30:
     case 32:
     case 33:
     case 34:
@@ -98,7 +99,7 @@ static int has_child_window(int type)
 static pkit_hwin_t part_window(int part)
 {
     int type = rt_part(part)[PR_TYPE];
-    if (has_button(type))
+    if (rt_part_has_button(type))
         return rt_part_button(part);
     int popup = rt_part_in_popup(part);
     int slot = popup ? part - rt_base_part_count() : part;
@@ -193,7 +194,7 @@ static void show_first(int part, int popup)
 {
     uint8_t* p = rt_part(part);
     int type = p[PR_TYPE];
-    if (has_button(type)) {
+    if (rt_part_has_button(type)) {
         pkit_show(rt_part_button(part));
         switch (type) {
         case 10:
@@ -336,9 +337,9 @@ void CreatePartWindows(int popup)
     for (int i = first; i < end; ++i) {
         const uint8_t* p = rt_part(i);
         int type = p[PR_TYPE];
-        if (has_button(type))
+        if (rt_part_has_button(type))
             CreatePartButton(i, popup);
-        else if (has_child_window(type))
+        else if (rt_part_has_child_window(type) && type != 30)
             CreatePartWindow(rt_u16(p, 4), rt_u16(p, 6), rt_u16(p, 8), rt_u16(p, 10), i, popup);
     }
 }

@@ -146,39 +146,11 @@ void InvalidateScreenWindow(void)
     ScreenRepaintPending = 1;
 }
 
-static int owns_child_window(int type)
-{
-    switch (type) {
-    case 11:
-    case 14:
-    case 15:
-    case 17:
-    case 18:
-    case 19:
-    case 20:
-    case 21:
-    case 30:
-    case 32:
-    case 33:
-    case 34:
-    case 35:
-    case 40:
-    case 47:
-    case 50:
-    case 51:
-    case 52:
-    case 113:
-        return 1;
-    default:
-        return 0;
-    }
-}
-
 static void delete_part_windows(int popup, int first, int count, int already_gone)
 {
     for (int slot = count - 1; slot >= 0; --slot) {
         int part = first + slot;
-        if (part >= RT_MAX_PARTS || !owns_child_window(rt_part(part)[PR_TYPE]))
+        if (part >= RT_MAX_PARTS || !rt_part_has_child_window(rt_part(part)[PR_TYPE]))
             continue;
         if (PartWindows[popup][slot].created && !already_gone)
             pkit_delete_window(PartWindows[popup][slot].handle);

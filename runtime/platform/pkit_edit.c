@@ -176,35 +176,14 @@ pkit_hwin_t pkit_edit_create_indirect(const pkit_widget_info_t* info, pkit_hwin_
 
 void pkit_edit_set_text(pkit_hwin_t h, const char* text)
 {
-    WITH_EDIT(h, {
-        /* keep whole characters only */
-        int n = 0;
-        const char* s = text ? text : "";
-        for (;;) {
-            uint16_t code;
-            int k = pkit__next_char(s + n, &code);
-            if (!k || n + k > e->max_len)
-                break;
-            n += k;
-        }
-        memcpy(e->text, s, (size_t)n);
-        e->text[n] = 0;
-        e->cursor = n;
-    });
+    WITH_EDIT(h, { e->cursor = pkit__copy_whole_chars(e->text, text, e->max_len); });
 }
 
 int pkit_edit_get_text(pkit_hwin_t h, char* out, int size)
 {
-    int n = 0;
     pkit_lock();
     edit_t* e = pkit__widget(h, &pkit_edit_class);
-    if (e && out && size > 0) {
-        n = (int)strlen(e->text);
-        if (n > size - 1)
-            n = size - 1;
-        memcpy(out, e->text, (size_t)n);
-        out[n] = 0;
-    }
+    int n = e ? pkit__text_out(out, size, e->text) : 0;
     pkit_unlock();
     return n;
 }

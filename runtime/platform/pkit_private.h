@@ -119,6 +119,12 @@ int pkit__char_width(const pkit_font_t* f, uint16_t code);
  * length in bytes, 0 at the end. */
 int pkit__next_char(const char* s, uint16_t* code);
 
+/* Copies the whole characters of src that fit in max bytes; returns the
+ * bytes copied (dst gets a terminating zero). */
+int pkit__copy_whole_chars(char* dst, const char* src, int max);
+/* Copies text into out of size bytes (cut, terminated); returns its length. */
+int pkit__text_out(char* out, int size, const char* text);
+
 /* rectangles */
 static inline int pkit__rect_empty(const pkit_rect_t* r) { return r->x0 > r->x1 || r->y0 > r->y1; }
 int pkit__rect_intersect(pkit_rect_t* out, const pkit_rect_t* a, const pkit_rect_t* b);

@@ -22,6 +22,34 @@ int pkit__next_char(const char* s, uint16_t* code)
     return 1;
 }
 
+int pkit__copy_whole_chars(char* dst, const char* src, int max)
+{
+    const char* s = src ? src : "";
+    int n = 0;
+    for (;;) {
+        uint16_t code;
+        int k = pkit__next_char(s + n, &code);
+        if (!k || n + k > max)
+            break;
+        n += k;
+    }
+    memcpy(dst, s, (size_t)n);
+    dst[n] = 0;
+    return n;
+}
+
+int pkit__text_out(char* out, int size, const char* text)
+{
+    if (!out || size <= 0)
+        return 0;
+    int n = (int)strlen(text);
+    if (n > size - 1)
+        n = size - 1;
+    memcpy(out, text, (size_t)n);
+    out[n] = 0;
+    return n;
+}
+
 int pkit_font_height(const pkit_font_t* f) { return f ? f->height : 0; }
 
 static int is_double(uint16_t code) { return code > 0xFF; }

@@ -104,6 +104,27 @@ static void dispatch_locked(void)
     }
 }
 
+/* A mutex that has just become free goes to its first waiting task (it is
+ * readied as the owner), or else to a waiting outside thread. */
+static void hand_over_locked(struct rtk_mutex* m)
+{
+    m->owner = NULL;
+    m->ext_owned = 0;
+    m->nest = 0;
+    for (unsigned p = 0; p < RTK_MAX_TASKS; ++p) {
+        rtk_task_t* w = k.tasks[p];
+        if (w && w->state == RTK_TS_MUTEX && w->mtx == m) {
+            m->owner = w;
+            m->nest = 1;
+            w->mtx = NULL;
+            w->state = RTK_TS_READY;
+            return;
+        }
+    }
+    if (m->ext_waiters)
+        pthread_cond_broadcast(&k.ext_cv);
+}
+
 /* Ends the calling task's thread. The task is already out of the table. */
 static _Noreturn void exit_task_locked(rtk_task_t* self)
 {
@@ -112,25 +133,7 @@ static _Noreturn void exit_task_locked(rtk_task_t* self)
         struct rtk_mutex* m = &k.mutexes[i];
         if (m->used && m->owner == self) {
             fprintf(stderr, "rtk: task %u ended holding a mutex; released\n", self->prio);
-            m->owner = NULL;
-            m->nest = 0;
-            /* hand over happens below through the waiter scan */
-            rtk_task_t* best = NULL;
-            for (unsigned p = 0; p < RTK_MAX_TASKS; ++p) {
-                rtk_task_t* w = k.tasks[p];
-                if (w && w->state == RTK_TS_MUTEX && w->mtx == m) {
-                    best = w;
-                    break;
-                }
-            }
-            if (best) {
-                m->owner = best;
-                m->nest = 1;
-                best->mtx = NULL;
-                best->state = RTK_TS_READY;
-            } else if (m->ext_waiters) {
-                pthread_cond_broadcast(&k.ext_cv);
-            }
+            hand_over_locked(m);
         }
     }
     if (k.running == self->prio)
@@ -657,24 +660,7 @@ void rtk_mutex_unlock(rtk_mutex_t* m)
         pthread_mutex_unlock(&k.m);
         return;
     }
-    m->owner = NULL;
-    m->ext_owned = 0;
-    rtk_task_t* best = NULL;
-    for (unsigned p = 0; p < RTK_MAX_TASKS; ++p) {
-        rtk_task_t* w = k.tasks[p];
-        if (w && w->state == RTK_TS_MUTEX && w->mtx == m) {
-            best = w;
-            break;
-        }
-    }
-    if (best) {
-        m->owner = best;
-        m->nest = 1;
-        best->mtx = NULL;
-        best->state = RTK_TS_READY;
-    } else if (m->ext_waiters) {
-        pthread_cond_broadcast(&k.ext_cv);
-    }
+    hand_over_locked(m);
     if (self)
         reschedule_locked(self);
     else
