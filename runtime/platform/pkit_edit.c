@@ -131,24 +131,7 @@ const pkit_class_t pkit_edit_class = { "edit", sizeof(edit_t), edit_ctor, edit_d
 pkit_hwin_t pkit_edit_create(int x, int y, int w, int h, pkit_hwin_t parent, uint32_t flags,
                              int id, int max_len)
 {
-    if (max_len <= 0)
-        max_len = 1;
-    pkit_lock();
-    pkit_hwin_t eh = pkit__widget_create(&pkit_edit_class, x, y, w, h, parent, flags & ~PKIT_CF_SHOW,
-                                         id, 0);
-    edit_t* e = pkit__widget(eh, &pkit_edit_class);
-    if (e) {
-        e->max_len = max_len;
-        e->text = calloc(1, (size_t)max_len + 1);
-        if (!e->text) {
-            pkit_delete_window(eh);
-            eh = 0;
-        } else if (flags & PKIT_CF_SHOW) {
-            pkit_show(eh);
-        }
-    }
-    pkit_unlock();
-    return eh;
+    return pkit__create_text_widget(&pkit_edit_class, x, y, w, h, parent, flags, id, max_len > 0 ? max_len : 1);
 }
 
 pkit_hwin_t pkit_edit_create_indirect(const pkit_widget_info_t* info, pkit_hwin_t parent,

@@ -121,24 +121,7 @@ const pkit_class_t pkit_multiedit_class = { "multiedit", sizeof(multiedit_t), me
 pkit_hwin_t pkit_multiedit_create(int x, int y, int w, int h, pkit_hwin_t parent, uint32_t flags,
                                   int id, int max_len)
 {
-    if (max_len <= 0)
-        max_len = 256;
-    pkit_lock();
-    pkit_hwin_t mh = pkit__widget_create(&pkit_multiedit_class, x, y, w, h, parent,
-                                         flags & ~PKIT_CF_SHOW, id, 0);
-    multiedit_t* e = pkit__widget(mh, &pkit_multiedit_class);
-    if (e) {
-        e->max_len = max_len;
-        e->text = calloc(1, (size_t)max_len + 1);
-        if (!e->text) {
-            pkit_delete_window(mh);
-            mh = 0;
-        } else if (flags & PKIT_CF_SHOW) {
-            pkit_show(mh);
-        }
-    }
-    pkit_unlock();
-    return mh;
+    return pkit__create_text_widget(&pkit_multiedit_class, x, y, w, h, parent, flags, id, max_len > 0 ? max_len : 256);
 }
 
 pkit_hwin_t pkit_multiedit_create_indirect(const pkit_widget_info_t* info, pkit_hwin_t parent,

@@ -119,6 +119,16 @@ int pkit__char_width(const pkit_font_t* f, uint16_t code);
  * length in bytes, 0 at the end. */
 int pkit__next_char(const char* s, uint16_t* code);
 
+/* The first members of the edit widgets' records. */
+typedef struct {
+    char* text; /* max_len + 1 bytes */
+    int max_len;
+} pkit_textbuf_t;
+/* Creates an edit-like widget whose record starts with a pkit_textbuf_t of
+ * max_len bytes; 0 when it cannot. */
+pkit_hwin_t pkit__create_text_widget(const pkit_class_t* cls, int x, int y, int w, int h,
+                                     pkit_hwin_t parent, uint32_t flags, int id, int max_len);
+
 /* Copies the whole characters of src that fit in max bytes; returns the
  * bytes copied (dst gets a terminating zero). */
 int pkit__copy_whole_chars(char* dst, const char* src, int max);

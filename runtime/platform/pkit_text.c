@@ -1,6 +1,7 @@
 /* Text: GB2312 strings through built-in fonts and glyph-file fonts. */
 #include "pkit_private.h"
 
+#include <stdlib.h>
 #include <string.h>
 
 #define GLYPH_MAX 1024
@@ -20,6 +21,26 @@ int pkit__next_char(const char* s, uint16_t* code)
     }
     *code = u[0];
     return 1;
+}
+
+pkit_hwin_t pkit__create_text_widget(const pkit_class_t* cls, int x, int y, int w, int h,
+                                     pkit_hwin_t parent, uint32_t flags, int id, int max_len)
+{
+    pkit_lock();
+    pkit_hwin_t hw = pkit__widget_create(cls, x, y, w, h, parent, flags & ~PKIT_CF_SHOW, id, 0);
+    pkit_textbuf_t* t = pkit__widget(hw, cls);
+    if (t) {
+        t->max_len = max_len;
+        t->text = calloc(1, (size_t)max_len + 1);
+        if (!t->text) {
+            pkit_delete_window(hw);
+            hw = 0;
+        } else if (flags & PKIT_CF_SHOW) {
+            pkit_show(hw);
+        }
+    }
+    pkit_unlock();
+    return hw;
 }
 
 int pkit__copy_whole_chars(char* dst, const char* src, int max)
