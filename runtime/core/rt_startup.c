@@ -281,15 +281,18 @@ void AppMain(int project_present)
 
 /* --------------------------------------------------------------- start-up */
 
+/* The two lines stand at (300, 250) and (300, 270) of an 800 x 480 screen;
+ * smaller screens place them in proportion, so that they stay in view. */
 void ShowNoProjectText(void)
 {
+    int w = rt_panel_width(), h = rt_panel_height();
     pkit_lock();
     pkit_hwin_t old = pkit_select_window(0);
     pkit_set_font(&RtFont16);
     pkit_set_color(0xFFFFFF);
     pkit_set_clip_rect(NULL);
-    pkit_disp_string_at(RT_TXT_NO_PROJECT, 300, 250);
-    pkit_disp_string_at(RT_TXT_DOWNLOAD_AGAIN, 300, 270);
+    pkit_disp_string_at(RT_TXT_NO_PROJECT, 300 * w / 800, 250 * h / 480);
+    pkit_disp_string_at(RT_TXT_DOWNLOAD_AGAIN, 300 * w / 800, 250 * h / 480 + 20);
     pkit_select_window(old);
     pkit_unlock();
 }

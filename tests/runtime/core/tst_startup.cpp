@@ -90,11 +90,11 @@ class TestStartup : public QObject
         return l;
     }
 
-    void checkNoProjectScreen()
+    void checkNoProjectScreen(int x = 300, int y = 250)
     {
         // "没有组态或是组态已经损坏" / "请重新下载"
-        QCOMPARE(textMismatches(QByteArray::fromHex("c3bbd3d0d7e9ccacbbf2cac7d7e9ccacd2d1beadcbf0bbb5"), 300, 250), 0);
-        QCOMPARE(textMismatches(QByteArray::fromHex("c7ebd6d8d0c2cfc2d4d8"), 300, 270), 0);
+        QCOMPARE(textMismatches(QByteArray::fromHex("c3bbd3d0d7e9ccacbbf2cac7d7e9ccacd2d1beadcbf0bbb5"), x, y), 0);
+        QCOMPARE(textMismatches(QByteArray::fromHex("c7ebd6d8d0c2cfc2d4d8"), x, y + 20), 0);
     }
 
 private slots:
@@ -105,12 +105,26 @@ private slots:
     }
     void cleanup() { rt_test_stop(); }
 
+    void noCompileFolderShowsNoProjectText_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::newRow("800x480") << 800 << 480 << 300 << 250;
+        QTest::newRow("320x240: in view") << 320 << 240 << 120 << 125;
+        QTest::newRow("1280x800") << 1280 << 800 << 480 << 416;
+    }
     void noCompileFolderShowsNoProjectText()
     {
-        QCOMPARE(rt_test_start(work().constData(), programDir().constData(), 800, 480, 0), 0);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QCOMPARE(rt_test_start(work().constData(), programDir().constData(), width, height, 0), 0);
         rt_test_advance(500);
-        checkNoProjectScreen();
-        QCOMPARE(rt_test_fb_side(), 800);
+        checkNoProjectScreen(x, y);
+        QCOMPARE(rt_test_fb_side(), qMax(width, height));
     }
 
     void taskSetOrder_data()
