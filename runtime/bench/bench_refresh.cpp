@@ -22,7 +22,8 @@ void startScreen()
     rt_fixture_add_screen(f, 0, 800, 480, 1);
     static const int kinds[] = { 10, 15, 28, 38 };
     for (int i = 0; i < 100; ++i)
-        rt_fixture_add_control(f, kinds[i % 4], (i % 10) * 80 + 2, (i / 10) * 48 + 2, 76, 44, 1, 10 + i);
+        rt_fixture_add_control(
+            f, kinds[i % 4], (i % 10) * 80 + 2, (i / 10) * 48 + 2, 76, 44, 1, 10 + i);
     rt_fixture_write(f, g_dir.c_str());
     rt_fixture_free(f);
     const char* prog = getenv("PANELWEFT_PROGRAM_DIR");

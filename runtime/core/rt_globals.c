@@ -5,7 +5,10 @@
 
 rt_variant_t rt_build = { 800, 480, 0 };
 
-int rt_fb_side(void) { return rt_build.width > rt_build.height ? rt_build.width : rt_build.height; }
+int rt_fb_side(void)
+{
+    return rt_build.width > rt_build.height ? rt_build.width : rt_build.height;
+}
 
 /* Orientation byte as the designer writes it: 0 horizontal, 1 vertical, 2 and
  * 3 the same turned by 180 degrees. The square screen has no choice. */
@@ -16,8 +19,14 @@ int rt_portrait(void)
     return system_parameter[1] & 1;
 }
 
-int rt_panel_width(void) { return rt_portrait() ? rt_build.height : rt_build.width; }
-int rt_panel_height(void) { return rt_portrait() ? rt_build.width : rt_build.height; }
+int rt_panel_width(void)
+{
+    return rt_portrait() ? rt_build.height : rt_build.width;
+}
+int rt_panel_height(void)
+{
+    return rt_portrait() ? rt_build.width : rt_build.height;
+}
 
 const char* rt_window_title(void)
 {

@@ -11,14 +11,15 @@ extern "C" {
 #endif
 
 /* Screen size and form of the build. */
-typedef struct {
+typedef struct
+{
     int width, height; /* native screen at orientation 0 */
     int online;
 } rt_variant_t;
 extern rt_variant_t rt_build;
-int rt_fb_side(void);              /* larger of width and height */
-int rt_portrait(void);             /* the project turns the screen upright */
-int rt_panel_width(void);          /* after the orientation */
+int rt_fb_side(void); /* larger of width and height */
+int rt_portrait(void); /* the project turns the screen upright */
+int rt_panel_width(void); /* after the orientation */
 int rt_panel_height(void);
 const char* rt_window_title(void); /* "Online Simulation" / "Offline Simulation" */
 
@@ -35,7 +36,8 @@ const char* rt_window_title(void); /* "Online Simulation" / "Offline Simulation"
 #define RT_RWI_WORDS 8192
 #define RT_UI_REQUESTS 59
 
-typedef struct {
+typedef struct
+{
     uint8_t b[RT_PART_SIZE];
 } PartRecord;
 
@@ -62,7 +64,7 @@ extern uint8_t ScreenPartCounts[RT_MAX_SCREENS];
 extern PartRecord Item_Attr[RT_MAX_PARTS];
 extern uint8_t* ControlParaBuffer; /* RT_CONTROL_PARA_SIZE bytes */
 extern uint32_t ControlParaLength; /* bytes the file held at the last read */
-extern uint8_t* BlockBuffer;       /* RT_BLOCK_BUFFER_SIZE bytes */
+extern uint8_t* BlockBuffer; /* RT_BLOCK_BUFFER_SIZE bytes */
 extern int ScreenCount;
 extern int StartScreen;
 extern int CurrentScreen;
@@ -90,7 +92,8 @@ extern rtk_sem_t* UiDoneSem;
 extern uint8_t Task_UiFlashFlag;
 extern uint8_t UiDoneRequest;
 extern uint8_t TransferState;
-typedef struct {
+typedef struct
+{
     int32_t second, minute, hour, weekday, day, month, year;
 } rt_clock_t;
 extern rt_clock_t PanelClock;

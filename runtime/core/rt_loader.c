@@ -33,7 +33,8 @@ int rt_virtual_time;
 #define PICTURE_CAP (64u * 1024u * 1024u)
 static uint8_t* s_screen_pic;
 static int s_screen_pic_of = -1; /* screen whose background the buffer holds */
-typedef struct {
+typedef struct
+{
     int screen; /* -1 none */
     uint8_t* buf;
     uint32_t cap, len;
@@ -147,7 +148,7 @@ void LoadCurves(void)
     TransmissionCount = n;
     for (int i = 0; i < n; ++i)
         memcpy(TransmissionRecords[i], BlockBuffer + 501 + RT_TRANSMISSION_RECORD * i,
-               RT_TRANSMISSION_RECORD);
+            RT_TRANSMISSION_RECORD);
 }
 
 void LoadTouchCalibration(void)
@@ -159,8 +160,8 @@ void LoadTouchCalibration(void)
     if (mark[0] == 'z' && mark[1] == 'u' && mark[2] == 'd') {
         for (int i = 0; i < 7; ++i) {
             const uint8_t* p = RetainedArea + base + 4 * i;
-            CalibrationCoefficients[i]
-                = (int32_t)((uint32_t)p[0] << 24 | (uint32_t)p[1] << 16 | (uint32_t)p[2] << 8 | p[3]);
+            CalibrationCoefficients[i] = (int32_t)((uint32_t)p[0] << 24 | (uint32_t)p[1] << 16
+                | (uint32_t)p[2] << 8 | p[3]);
         }
     }
 }
@@ -288,7 +289,8 @@ int LoadProject(void)
     ReadProjectBlock(927, BlockBuffer, 0x20000);
     ScreenCount = system_parameter[0x14];
     int screens = ScreenCount > RT_MAX_SCREENS ? RT_MAX_SCREENS : ScreenCount;
-    if (ScreenCount <= RT_MAX_SCREENS && require(927, (long)RT_SHEET_SIZE * screens, "SheetPara.dat"))
+    if (ScreenCount <= RT_MAX_SCREENS
+        && require(927, (long)RT_SHEET_SIZE * screens, "SheetPara.dat"))
         return -1;
     memcpy(sheet_s, BlockBuffer, (size_t)RT_SHEET_SIZE * (size_t)screens);
 
@@ -327,7 +329,9 @@ int LoadProject(void)
     memset(ControlParaBuffer, 0, RT_CONTROL_PARA_SIZE);
     ReadProjectBlock(865, ControlParaBuffer, RT_CONTROL_PARA_SIZE);
     long cp = rt_block_file_size(865);
-    ControlParaLength = cp < 0 ? 0 : cp > RT_CONTROL_PARA_SIZE ? RT_CONTROL_PARA_SIZE : (uint32_t)cp;
+    ControlParaLength = cp < 0      ? 0
+        : cp > RT_CONTROL_PARA_SIZE ? RT_CONTROL_PARA_SIZE
+                                    : (uint32_t)cp;
     long records = 0;
     for (int i = 0; i < screens; ++i) {
         ScreenPartCounts[i] = sheet_s[i][2];
@@ -357,7 +361,8 @@ int LoadProject(void)
 
 /* --------------------------------------------------------------- pictures */
 
-static int unpack(const uint8_t* src, uint32_t src_len, uint8_t* dst, uint32_t dst_cap, uint32_t* out)
+static int unpack(
+    const uint8_t* src, uint32_t src_len, uint8_t* dst, uint32_t dst_cap, uint32_t* out)
 {
     lzo_uint n = dst_cap;
     int rc = lzo1x_decompress_safe(src, src_len, dst, &n, NULL);
@@ -452,7 +457,10 @@ const uint8_t* ReadScreenPicture(int screen)
 
 static rt_pictures_moved_fn s_moved;
 
-void rt_set_pictures_moved_hook(rt_pictures_moved_fn fn) { s_moved = fn; }
+void rt_set_pictures_moved_hook(rt_pictures_moved_fn fn)
+{
+    s_moved = fn;
+}
 
 static pic_slot_t* pick_slot(int screen)
 {
@@ -537,7 +545,7 @@ const uint8_t* UnpackPicture(int screen, uint32_t* length)
         uint32_t n = 0;
         int rc = unpack(packed + pos, plen, s->buf + s->len, s->cap - s->len, &n);
         while (rc == LZO_E_OUTPUT_OVERRUN && s->cap < PICTURE_CAP
-               && grow(s, s->cap * 2 > PICTURE_CAP ? PICTURE_CAP : s->cap * 2))
+            && grow(s, s->cap * 2 > PICTURE_CAP ? PICTURE_CAP : s->cap * 2))
             rc = unpack(packed + pos, plen, s->buf + s->len, s->cap - s->len, &n);
         if (rc != LZO_E_OK) {
             DebugPrint("screen %d picture %u does not unpack (%d)\r\n", screen, k, rc);
@@ -557,7 +565,8 @@ const uint8_t* UnpackPicture(int screen, uint32_t* length)
 
 /* ----------------------------------------------------------------- glyphs */
 
-typedef struct {
+typedef struct
+{
     const char* name;
     long bytes;
     int w, h;
@@ -565,12 +574,18 @@ typedef struct {
 } glyph_table_t;
 
 static const glyph_table_t k_glyph_files[] = {
-    { "ASC6x12.bin", 1140, 6, 12, 0 },      { "ASC8x16.bin", 1520, 8, 16, 0 },
-    { "ASC12x24.bin", 4560, 12, 24, 0 },    { "ASC24x48.bin", 13680, 24, 48, 0 },
-    { "HZ12x12.bin", 196272, 12, 12, 161 }, { "HZ16x16.bin", 267616, 16, 16, 161 },
-    { "HZ24x24.bin", 487296, 24, 24, 176 }, { "HZ48x48.bin", 1949184, 48, 48, 176 },
-    { "ASC8x16.bin", 2054, 8, 16, 0 },      { "ASC12x24.bin", 6150, 12, 24, 0 },
-    { "HZ16x16.bin", 261702, 16, 16, 161 }, { "HZ24x24.bin", 588822, 24, 24, 176 },
+    { "ASC6x12.bin", 1140, 6, 12, 0 },
+    { "ASC8x16.bin", 1520, 8, 16, 0 },
+    { "ASC12x24.bin", 4560, 12, 24, 0 },
+    { "ASC24x48.bin", 13680, 24, 48, 0 },
+    { "HZ12x12.bin", 196272, 12, 12, 161 },
+    { "HZ16x16.bin", 267616, 16, 16, 161 },
+    { "HZ24x24.bin", 487296, 24, 24, 176 },
+    { "HZ48x48.bin", 1949184, 48, 48, 176 },
+    { "ASC8x16.bin", 2054, 8, 16, 0 },
+    { "ASC12x24.bin", 6150, 12, 24, 0 },
+    { "HZ16x16.bin", 261702, 16, 16, 161 },
+    { "HZ24x24.bin", 588822, 24, 24, 176 },
 };
 
 /* First table whose name starts with the same four characters. */
@@ -657,7 +672,7 @@ void rt_loader_reset(void)
     s_screen_pic_of = -1;
     for (int i = 0; i < 2; ++i) {
         free(s_slots[i].buf);
-        s_slots[i] = (pic_slot_t){ -1, NULL, 0, 0, 0 };
+        s_slots[i] = (pic_slot_t) { -1, NULL, 0, 0, 0 };
     }
     free(s_glyphs);
     s_glyphs = NULL;

@@ -208,7 +208,8 @@ static void DesignerLinkTask(void* arg)
         rtk_delay(300);
 }
 
-typedef struct {
+typedef struct
+{
     rtk_entry_t entry;
     uint32_t stack;
 } task_def_t;
@@ -236,7 +237,7 @@ void CreateAppTask(int id)
     if (id < 0 || id >= 24 || !k_tasks[id].entry)
         return;
     rtk_task_create(k_tasks[id].entry, NULL, k_tasks[id].stack, (uint8_t)(id + 2),
-                    RTK_OPT_STK_CHK | RTK_OPT_STK_CLR);
+        RTK_OPT_STK_CHK | RTK_OPT_STK_CLR);
 }
 
 static void read_pc_clock(void)
@@ -316,7 +317,7 @@ int ProjectInit(void)
     pkit_invalidate(pkit_desktop());
     pkit_unlock();
     DebugPrint("start %dx%d %s\r\n", rt_build.width, rt_build.height,
-               rt_build.online ? "online" : "offline");
+        rt_build.online ? "online" : "offline");
 
     if (!ProjectFilePresent())
         return no_project();
@@ -421,5 +422,11 @@ void RecreateScreenTasks(void)
 }
 
 /* No request is under way while the link of a port has nothing to send. */
-int PortReady1(void) { return 1; }
-int PortReady2(void) { return 1; }
+int PortReady1(void)
+{
+    return 1;
+}
+int PortReady2(void)
+{
+    return 1;
+}

@@ -10,7 +10,10 @@ static char* s_work;
 static char* s_program;
 static int s_echo; /* debug lines also to standard error */
 
-static char* dup_or_null(const char* s) { return s ? strdup(s) : NULL; }
+static char* dup_or_null(const char* s)
+{
+    return s ? strdup(s) : NULL;
+}
 
 int rt_storage_set_roots(const char* work_dir, const char* program_dir)
 {
@@ -22,8 +25,14 @@ int rt_storage_set_roots(const char* work_dir, const char* program_dir)
     return s_work && s_program ? 0 : -1;
 }
 
-const char* rt_storage_work_dir(void) { return s_work ? s_work : "."; }
-const char* rt_storage_program_dir(void) { return s_program ? s_program : "."; }
+const char* rt_storage_work_dir(void)
+{
+    return s_work ? s_work : ".";
+}
+const char* rt_storage_program_dir(void)
+{
+    return s_program ? s_program : ".";
+}
 
 static char* join(const char* root, const char* rel)
 {
@@ -34,7 +43,10 @@ static char* join(const char* root, const char* rel)
     return p;
 }
 
-char* rt_work_path(const char* rel) { return join(rt_storage_work_dir(), rel); }
+char* rt_work_path(const char* rel)
+{
+    return join(rt_storage_work_dir(), rel);
+}
 
 /* File of a block, relative to its root; *program is set for the glyph file. */
 static const char* block_file(uint16_t block, int* program)
@@ -92,7 +104,10 @@ static FILE* open_block(uint16_t block)
     return f;
 }
 
-static int cleared_block(uint16_t block) { return block == 894 || block == 917 || block == 924; }
+static int cleared_block(uint16_t block)
+{
+    return block == 894 || block == 917 || block == 924;
+}
 
 int ReadProjectBlock(uint16_t block, void* buffer, uint32_t length)
 {

@@ -47,9 +47,18 @@ void rt_test_release(void)
     pkit_store_pointer(&p);
 }
 
-int rt_test_fb_side(void) { return pkit_fb_side(); }
-uint32_t rt_test_pixel(int x, int y) { return pkit_fb_pixel(x, y); }
-void rt_test_copy(uint32_t* dst, int w, int h) { pkit_fb_copy(dst, w, 0, 0, w, h); }
+int rt_test_fb_side(void)
+{
+    return pkit_fb_side();
+}
+uint32_t rt_test_pixel(int x, int y)
+{
+    return pkit_fb_pixel(x, y);
+}
+void rt_test_copy(uint32_t* dst, int w, int h)
+{
+    pkit_fb_copy(dst, w, 0, 0, w, h);
+}
 
 uint16_t rt_test_local_word(int index)
 {
@@ -61,9 +70,18 @@ uint8_t rt_test_local_bit(int index)
     return index >= 0 && index < RT_LOCAL_BITS ? LocalBit[index] : 0;
 }
 
-int rt_test_task_order(uint8_t* prios, int max) { return rtk_creation_log(prios, max); }
-int rt_test_task_exists(int id) { return id >= 0 && id < 24 && rtk_task_exists((uint8_t)(id + 2)); }
-size_t rt_test_debug_log(char* out, size_t size) { return rt_debug_log(out, size); }
+int rt_test_task_order(uint8_t* prios, int max)
+{
+    return rtk_creation_log(prios, max);
+}
+int rt_test_task_exists(int id)
+{
+    return id >= 0 && id < 24 && rtk_task_exists((uint8_t)(id + 2));
+}
+size_t rt_test_debug_log(char* out, size_t size)
+{
+    return rt_debug_log(out, size);
+}
 
 void rt_test_stop(void)
 {

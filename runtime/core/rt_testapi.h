@@ -12,8 +12,7 @@ extern "C" {
  * file under program_dir ("Firmware/HZ.bin"), for a build of that screen
  * size and form. Returns 1 when a project was loaded, 0 when not. Time stands
  * still until rt_test_advance. */
-int rt_test_start(const char* work_dir, const char* program_dir, int width, int height,
-                  int online);
+int rt_test_start(const char* work_dir, const char* program_dir, int width, int height, int online);
 /* Moves the clock on; returns when every task waits again. */
 void rt_test_advance(uint32_t ms);
 void rt_test_press(int x, int y);

@@ -19,7 +19,8 @@ const pkit_font_t RtFont192 = PKIT_GLYPH_FONT("ASC24x48.bin", "HZ48x48.bin", 24,
 /* Image descriptors of the picture buttons, per table (screen, popup). The
  * pixel address is kept as screen and offset, so that it can follow the
  * picture buffer of that screen. */
-typedef struct {
+typedef struct
+{
     pkit_bitmap_t bm;
     int screen;
     uint32_t offset;
@@ -28,12 +29,18 @@ static descriptor_t s_desc[2][RT_BUTTON_SLOTS];
 static pkit_hwin_t s_buttons[2][RT_BUTTON_SLOTS];
 static int s_button_count[2];
 static int s_part_button[RT_MAX_PARTS]; /* button number of a part, -1 none */
-static int s_per_language;              /* pictures per language of the last count */
+static int s_per_language; /* pictures per language of the last count */
 static int s_last_picture[RT_MAX_PARTS];
 
-int rt_part_last_picture(int part) { return part >= 0 && part < RT_MAX_PARTS ? s_last_picture[part] : 0; }
+int rt_part_last_picture(int part)
+{
+    return part >= 0 && part < RT_MAX_PARTS ? s_last_picture[part] : 0;
+}
 
-int rt_language_index(void) { return (int)(LanguageSelect & 0xFFFF); }
+int rt_language_index(void)
+{
+    return (int)(LanguageSelect & 0xFFFF);
+}
 
 int rt_language_count(void)
 {
@@ -71,7 +78,10 @@ void SelectFontBySize(int size)
     pkit_unlock();
 }
 
-int rt_part_screen(int part) { return rt_part_in_popup(part) ? PopupScreen : CurrentScreen; }
+int rt_part_screen(int part)
+{
+    return rt_part_in_popup(part) ? PopupScreen : CurrentScreen;
+}
 
 const uint8_t* rt_part_pictures(int part, uint32_t* length)
 {
@@ -160,8 +170,8 @@ void DrawPartPicture(int part, int index)
         return;
     }
     int w = rt_u16(p, 8), h = rt_u16(p, 10);
-    const uint8_t* px = picture_at(rt_part_screen(part), (uint64_t)rt_u32(p, 12) + (uint64_t)s * (uint32_t)index,
-                                   (uint64_t)w * (uint64_t)h * 2);
+    const uint8_t* px = picture_at(rt_part_screen(part),
+        (uint64_t)rt_u32(p, 12) + (uint64_t)s * (uint32_t)index, (uint64_t)w * (uint64_t)h * 2);
     if (px)
         pkit_draw_image565(0, 0, w, h, 2 * w, px);
 }
@@ -211,7 +221,10 @@ static void point_descriptor(descriptor_t* d, int screen, uint64_t offset)
     d->bm.data = picture_at(screen, offset, (uint64_t)d->bm.h * d->bm.bytes_per_line);
 }
 
-static int languages_of(int one_set) { return one_set == 1 ? 1 : rt_language_count(); }
+static int languages_of(int one_set)
+{
+    return one_set == 1 ? 1 : rt_language_count();
+}
 
 static int picture_size(const uint8_t* p, int k, int one_set)
 {
@@ -358,7 +371,8 @@ void SetPartStatePicture(int part, int state, int in_popup)
     int n = s_part_button[part];
     descriptor_t* d = &s_desc[in_popup][n];
     const uint8_t* before = d->bm.data;
-    point_descriptor(d, rt_part_screen(part), (uint64_t)rt_u32(p, 12) + (uint64_t)s * (uint32_t)state);
+    point_descriptor(
+        d, rt_part_screen(part), (uint64_t)rt_u32(p, 12) + (uint64_t)s * (uint32_t)state);
     pkit_hwin_t b = s_buttons[in_popup][n];
     /* the same picture on an enabled button: nothing to repaint */
     if (d->bm.data == before && pkit_is_enabled(b))
@@ -373,7 +387,10 @@ void SetPartStatePicture(int part, int state, int in_popup)
 
 /* --------------------------------------------------------------- switches */
 
-static int blink_phase(void) { return system_parameter[0x19]; }
+static int blink_phase(void)
+{
+    return system_parameter[0x19];
+}
 
 void DrawSwitchState(int part, int in_popup)
 {
@@ -490,7 +507,7 @@ void ShowBootMessage(void)
 /* The condition kinds are a mask as the designer writes it: 4 a bit,
  * 2 a word compared with a value, 1 the user level. Offsets below are
  * relative to record byte 20. */
-#define C(off) ((off) - 20)
+#define C(off) ((off)-20)
 
 static int bit_allows(double bit, int sense)
 {
@@ -522,7 +539,8 @@ static int compare_allows(double v, int code, double set, double tol)
     }
 }
 
-typedef struct {
+typedef struct
+{
     int kind_at, sense_at, level_at, bit_at, word_at, compare_at, set_at, tol_at;
 } cond_layout_t;
 
@@ -540,12 +558,16 @@ static int failed_rules(const uint8_t* c, const cond_layout_t* l)
     if ((kind & 4) && !bit_allows(rt_f64(c, l->bit_at), c[l->sense_at]))
         failed |= 2;
     if ((kind & 2)
-        && !compare_allows(rt_f64(c, l->word_at), c[l->compare_at], rt_f64(c, l->set_at), rt_f64(c, l->tol_at)))
+        && !compare_allows(
+            rt_f64(c, l->word_at), c[l->compare_at], rt_f64(c, l->set_at), rt_f64(c, l->tol_at)))
         failed |= 2;
     return failed;
 }
 
-int PartIsVisible(const uint8_t* conditions) { return failed_rules(conditions, &k_show) == 0; }
+int PartIsVisible(const uint8_t* conditions)
+{
+    return failed_rules(conditions, &k_show) == 0;
+}
 
 int PartIsOperable(const uint8_t* conditions)
 {

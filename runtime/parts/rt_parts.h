@@ -28,10 +28,14 @@ enum {
 
 #define RT_BUTTON_SLOTS 614
 
-static inline uint8_t* rt_part(int i) { return Item_Attr[i].b; }
+static inline uint8_t* rt_part(int i)
+{
+    return Item_Attr[i].b;
+}
 
 /* Window of a part: base screen parts in table 0, popup parts in table 1. */
-typedef struct {
+typedef struct
+{
     uint8_t created;
     pkit_hwin_t handle;
 } rt_part_window_t;
@@ -86,7 +90,7 @@ void DrawSwitchState(int part, int in_popup);
 void DrawStaticText(int part);
 void DrawLockMark(int part);
 void ShowBootMessage(void);
-int PartIsVisible(const uint8_t* conditions);  /* record bytes from 20 on */
+int PartIsVisible(const uint8_t* conditions); /* record bytes from 20 on */
 int PartIsOperable(const uint8_t* conditions);
 int rt_language_index(void);
 int rt_language_count(void);

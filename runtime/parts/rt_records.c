@@ -11,7 +11,8 @@ rt_part_window_t PartWindows[2][RT_MAX_PARTS];
 uint8_t PartWindowsCreated[2];
 
 /* Copy length and the compiled addresses that the link reads, by type. */
-typedef struct {
+typedef struct
+{
     uint8_t type;
     uint16_t copy;
     uint8_t n;
@@ -57,11 +58,15 @@ static const part_kind_t* kind_of(uint8_t type)
 
 int rt_base_part_count(void)
 {
-    int n = (CurrentScreen >= 0 && CurrentScreen < RT_MAX_SCREENS) ? ScreenPartCounts[CurrentScreen] : 0;
+    int n = (CurrentScreen >= 0 && CurrentScreen < RT_MAX_SCREENS) ? ScreenPartCounts[CurrentScreen]
+                                                                   : 0;
     return n > RT_MAX_PARTS ? RT_MAX_PARTS : n;
 }
 
-int rt_part_in_popup(int part) { return PopupOpen && part >= rt_base_part_count(); }
+int rt_part_in_popup(int part)
+{
+    return PopupOpen && part >= rt_base_part_count();
+}
 
 static void add_link(uint8_t* p, uint16_t off)
 {
@@ -176,7 +181,9 @@ int LoadScreen(int screen, int mode)
     }
     ReadProjectBlock(865, ControlParaBuffer, RT_CONTROL_PARA_SIZE);
     long size = rt_block_file_size(865);
-    ControlParaLength = size < 0 ? 0 : size > RT_CONTROL_PARA_SIZE ? RT_CONTROL_PARA_SIZE : (uint32_t)size;
+    ControlParaLength = size < 0      ? 0
+        : size > RT_CONTROL_PARA_SIZE ? RT_CONTROL_PARA_SIZE
+                                      : (uint32_t)size;
     for (int i = 0; i < screens; ++i)
         ScreenPartCounts[i] = sheet_s[i][2];
 
@@ -289,8 +296,8 @@ void CreatePartWindow(int x, int y, int w, int h, int part, int popup)
     /* popup parts lie in popup coordinates */
     pkit_hwin_t parent = popup ? PopupWindow : ScreenWindow;
     /* shown by the refresh when the part is visible */
-    pkit_hwin_t hw = pkit_create_window(x, y, w, h, parent, PKIT_CF_MEMDEV, part_window_proc,
-                                        (int)sizeof(int));
+    pkit_hwin_t hw = pkit_create_window(
+        x, y, w, h, parent, PKIT_CF_MEMDEV, part_window_proc, (int)sizeof(int));
     int* owner = pkit_user_data(hw, NULL);
     if (owner)
         *owner = part;

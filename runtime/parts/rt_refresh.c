@@ -170,7 +170,8 @@ static void step_multi_function(int part, int popup)
 /* Drawing step of each type whose drawer exists; the other drawable types
  * keep the picture they were first shown with. */
 typedef void (*type_step_t)(int part, int popup);
-typedef struct {
+typedef struct
+{
     uint8_t type;
     type_step_t step;
 } type_entry_t;

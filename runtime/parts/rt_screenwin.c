@@ -90,8 +90,8 @@ void CreateScreenWindow(void)
     pkit_lock();
     if (!ScreenWindow || !pkit_window_valid(ScreenWindow)) {
         int n = rt_fb_side();
-        ScreenWindow = pkit_create_window(0, 0, n, n, 0, PKIT_CF_SHOW | PKIT_CF_MEMDEV,
-                                          ScreenWindowCallback, 0);
+        ScreenWindow = pkit_create_window(
+            0, 0, n, n, 0, PKIT_CF_SHOW | PKIT_CF_MEMDEV, ScreenWindowCallback, 0);
     }
     pkit_select_window(ScreenWindow);
     pkit_invalidate(ScreenWindow);
@@ -116,8 +116,8 @@ void CreatePopupWindow(int x, int y, int w, int h, const char* title, int title_
         } else {
             pkit_frame_set_title_visible(PopupFrame, 0);
         }
-        PopupWindow = pkit_create_window(0, 0, w, h, pkit_frame_client(PopupFrame), flags,
-                                         PopupWindowCallback, 0);
+        PopupWindow = pkit_create_window(
+            0, 0, w, h, pkit_frame_client(PopupFrame), flags, PopupWindowCallback, 0);
     }
     PopupOrigin[0] = x;
     PopupOrigin[1] = title_bar && PopupFrame ? y + 28 : y;

@@ -26,32 +26,37 @@ extern "C" {
 #endif
 
 typedef uint32_t pkit_color_t; /* 0xBBGGRR */
-typedef int32_t pkit_hwin_t;   /* 0 = none */
+typedef int32_t pkit_hwin_t; /* 0 = none */
 
 #define PKIT_INVALID_COLOR 0xFFFFFFFu /* above 0xFFFFFF: transparent */
 
-typedef struct {
+typedef struct
+{
     int16_t x0, y0, x1, y1; /* inclusive corners */
 } pkit_rect_t;
 
-typedef struct {
+typedef struct
+{
     int16_t x, y;
 } pkit_point_t;
 
 /* A 16-bit image: RGB565 pixels stored low byte first, rows top to bottom. */
-typedef struct {
+typedef struct
+{
     uint16_t w, h, bytes_per_line, bits_per_pixel;
     const uint8_t* data;
     const void* palette; /* unused: always none */
 } pkit_bitmap_t;
 
 /* Pointer state; released is x = -1, y = -1, pressed = 0. */
-typedef struct {
+typedef struct
+{
     int32_t x, y;
     uint8_t pressed;
 } pkit_pointer_t;
 
-typedef struct {
+typedef struct
+{
     int key;
     int pressed;
 } pkit_key_t;
@@ -61,7 +66,7 @@ enum {
     PKIT_MSG_CREATE = 1,
     PKIT_MSG_DELETE = 11,
     PKIT_MSG_TOUCH = 12, /* data.p: const pkit_pointer_t* in window coordinates, NULL = moved out */
-    PKIT_MSG_KEY = 14,   /* data.p: const pkit_key_t* */
+    PKIT_MSG_KEY = 14, /* data.p: const pkit_key_t* */
     PKIT_MSG_PAINT = 15,
     PKIT_MSG_INIT_DIALOG = 29,
     PKIT_MSG_NOTIFY_PARENT = 38, /* src: the child, data.v: notification code */
@@ -78,8 +83,15 @@ enum {
     PKIT_NOTE_CHILD_DELETED = 7,
 };
 
-enum { PKIT_KEY_BACKSPACE = 8, PKIT_KEY_TAB = 9, PKIT_KEY_ENTER = 13, PKIT_KEY_ESCAPE = 27,
-       PKIT_KEY_LEFT = 16, PKIT_KEY_RIGHT = 17, PKIT_KEY_DELETE = 127 };
+enum {
+    PKIT_KEY_BACKSPACE = 8,
+    PKIT_KEY_TAB = 9,
+    PKIT_KEY_ENTER = 13,
+    PKIT_KEY_ESCAPE = 27,
+    PKIT_KEY_LEFT = 16,
+    PKIT_KEY_RIGHT = 17,
+    PKIT_KEY_DELETE = 127
+};
 
 /* Window create flags */
 #define PKIT_CF_SHOW 0x02u
@@ -98,7 +110,8 @@ enum { PKIT_KEY_BACKSPACE = 8, PKIT_KEY_TAB = 9, PKIT_KEY_ENTER = 13, PKIT_KEY_E
 #define PKIT_TA_VCENTER 0xC
 #define PKIT_TA_VERTICAL 0xC
 
-typedef struct pkit_msg {
+typedef struct pkit_msg
+{
     int id;
     pkit_hwin_t win; /* receiver */
     pkit_hwin_t src; /* sender, for notifications */
@@ -119,7 +132,8 @@ typedef struct pkit_font pkit_font_t;
 typedef int (*pkit_glyph_fn)(const char* file_name, uint16_t code, uint8_t* out, int out_size);
 
 /* The drawing context that a caller can save and restore as a whole. */
-typedef struct {
+typedef struct
+{
     pkit_color_t color, bk_color;
     uint8_t pen_size, text_mode;
     uint16_t text_align;
@@ -194,29 +208,36 @@ extern const pkit_font_t pkit_font_ascii16; /* built-in proportional ASCII, 16 p
 extern const pkit_font_t pkit_font_ascii24; /* built-in proportional ASCII, 24 px */
 /* A font whose glyphs come from the glyph file through the glyph source:
  * single bytes from asc_file, GB2312 codes from hz_file, magnified mag times. */
-typedef struct {
+typedef struct
+{
     const char* asc_file;
     const char* hz_file;
     uint8_t half_w, full_w, h; /* glyph cell before magnification */
     uint8_t mag;
 } pkit_glyph_font_desc_t;
-struct pkit_font {
+struct pkit_font
+{
     uint8_t kind; /* 0 built-in bitmap, 1 glyph file */
     uint8_t height;
     /* built-in */
     uint8_t first, last, bytes_per_row;
     const uint8_t* widths; /* advance per character */
-    const uint8_t* bits;   /* height rows of bytes_per_row per character */
+    const uint8_t* bits; /* height rows of bytes_per_row per character */
     /* glyph file */
     pkit_glyph_font_desc_t glyph;
 };
-#define PKIT_GLYPH_FONT(asc, hz, hw, fw, hh, m) \
-    { 1, (uint8_t)((hh) * (m)), 0, 0, 0, NULL, NULL, { asc, hz, hw, fw, hh, m } }
+#define PKIT_GLYPH_FONT(asc, hz, hw, fw, hh, m)                                                    \
+    {                                                                                              \
+        1, (uint8_t)((hh) * (m)), 0, 0, 0, NULL, NULL,                                             \
+        {                                                                                          \
+            asc, hz, hw, fw, hh, m                                                                 \
+        }                                                                                          \
+    }
 
 /* ---- windows ---- */
 pkit_hwin_t pkit_desktop(void);
 pkit_hwin_t pkit_create_window(int x, int y, int w, int h, pkit_hwin_t parent, uint32_t flags,
-                               pkit_callback_t cb, int extra_bytes);
+    pkit_callback_t cb, int extra_bytes);
 void pkit_delete_window(pkit_hwin_t h);
 int pkit_window_valid(pkit_hwin_t h);
 pkit_hwin_t pkit_select_window(pkit_hwin_t h); /* returns the previous one */
@@ -245,8 +266,8 @@ void pkit_notify_parent(pkit_hwin_t h, int code);
 pkit_hwin_t pkit_set_focus(pkit_hwin_t h);
 pkit_hwin_t pkit_get_focus(void);
 void* pkit_user_data(pkit_hwin_t h, int* size);
-void pkit_window_rect(pkit_hwin_t h, pkit_rect_t* out);  /* screen coordinates */
-void pkit_client_rect(pkit_hwin_t h, pkit_rect_t* out);  /* 0,0 .. w-1,h-1 */
+void pkit_window_rect(pkit_hwin_t h, pkit_rect_t* out); /* screen coordinates */
+void pkit_client_rect(pkit_hwin_t h, pkit_rect_t* out); /* 0,0 .. w-1,h-1 */
 int pkit_window_width(pkit_hwin_t h);
 int pkit_window_height(pkit_hwin_t h);
 void pkit_set_desktop_color(pkit_color_t c);
@@ -265,9 +286,10 @@ void pkit_exec(void);
 
 /* ---- dialogs ---- */
 typedef struct pkit_widget_info pkit_widget_info_t;
-typedef pkit_hwin_t (*pkit_create_fn)(const pkit_widget_info_t* info, pkit_hwin_t parent, int x0,
-                                      int y0, pkit_callback_t cb);
-struct pkit_widget_info {
+typedef pkit_hwin_t (*pkit_create_fn)(
+    const pkit_widget_info_t* info, pkit_hwin_t parent, int x0, int y0, pkit_callback_t cb);
+struct pkit_widget_info
+{
     pkit_create_fn create;
     const char* text;
     int id;
@@ -276,14 +298,14 @@ struct pkit_widget_info {
     int32_t para;
 };
 pkit_hwin_t pkit_dialog_create(const pkit_widget_info_t* info, int count, pkit_callback_t cb,
-                               pkit_hwin_t parent, int x0, int y0);
+    pkit_hwin_t parent, int x0, int y0);
 void pkit_dialog_end(pkit_hwin_t dialog, int result);
 
 /* ---- frame window ---- */
 pkit_hwin_t pkit_frame_create(int x, int y, int w, int h, pkit_hwin_t parent, uint32_t flags,
-                              int id, const char* title, pkit_callback_t client_cb);
-pkit_hwin_t pkit_frame_create_indirect(const pkit_widget_info_t* info, pkit_hwin_t parent,
-                                       int x0, int y0, pkit_callback_t cb);
+    int id, const char* title, pkit_callback_t client_cb);
+pkit_hwin_t pkit_frame_create_indirect(
+    const pkit_widget_info_t* info, pkit_hwin_t parent, int x0, int y0, pkit_callback_t cb);
 pkit_hwin_t pkit_frame_client(pkit_hwin_t frame);
 pkit_hwin_t pkit_frame_of(pkit_hwin_t client); /* frame of a client window, or 0 */
 void pkit_frame_set_title(pkit_hwin_t frame, const char* title);
@@ -295,10 +317,10 @@ void pkit_frame_add_close_button(pkit_hwin_t frame);
 void pkit_frame_set_client_color(pkit_hwin_t frame, pkit_color_t c);
 
 /* ---- text ---- */
-pkit_hwin_t pkit_text_create(int x, int y, int w, int h, pkit_hwin_t parent, uint32_t flags,
-                             int id, const char* text, int align);
-pkit_hwin_t pkit_text_create_indirect(const pkit_widget_info_t* info, pkit_hwin_t parent,
-                                      int x0, int y0, pkit_callback_t cb);
+pkit_hwin_t pkit_text_create(int x, int y, int w, int h, pkit_hwin_t parent, uint32_t flags, int id,
+    const char* text, int align);
+pkit_hwin_t pkit_text_create_indirect(
+    const pkit_widget_info_t* info, pkit_hwin_t parent, int x0, int y0, pkit_callback_t cb);
 void pkit_text_set_text(pkit_hwin_t h, const char* text);
 void pkit_text_set_font(pkit_hwin_t h, const pkit_font_t* f);
 void pkit_text_set_color(pkit_hwin_t h, pkit_color_t c);
@@ -306,10 +328,10 @@ void pkit_text_set_bk_color(pkit_hwin_t h, pkit_color_t c); /* > 0xFFFFFF: trans
 
 /* ---- button ---- */
 enum { PKIT_BUTTON_UNPRESSED = 0, PKIT_BUTTON_PRESSED = 1, PKIT_BUTTON_DISABLED = 2 };
-pkit_hwin_t pkit_button_create(int x, int y, int w, int h, pkit_hwin_t parent, uint32_t flags,
-                               int id, const char* text);
-pkit_hwin_t pkit_button_create_indirect(const pkit_widget_info_t* info, pkit_hwin_t parent,
-                                        int x0, int y0, pkit_callback_t cb);
+pkit_hwin_t pkit_button_create(
+    int x, int y, int w, int h, pkit_hwin_t parent, uint32_t flags, int id, const char* text);
+pkit_hwin_t pkit_button_create_indirect(
+    const pkit_widget_info_t* info, pkit_hwin_t parent, int x0, int y0, pkit_callback_t cb);
 void pkit_button_set_text(pkit_hwin_t h, const char* text);
 void pkit_button_set_bk_color(pkit_hwin_t h, int state, pkit_color_t c);
 void pkit_button_set_text_color(pkit_hwin_t h, int state, pkit_color_t c);
@@ -319,10 +341,10 @@ void pkit_button_set_focusable(pkit_hwin_t h, int on);
 int pkit_button_is_pressed(pkit_hwin_t h);
 
 /* ---- edit ---- */
-pkit_hwin_t pkit_edit_create(int x, int y, int w, int h, pkit_hwin_t parent, uint32_t flags,
-                             int id, int max_len);
-pkit_hwin_t pkit_edit_create_indirect(const pkit_widget_info_t* info, pkit_hwin_t parent,
-                                      int x0, int y0, pkit_callback_t cb);
+pkit_hwin_t pkit_edit_create(
+    int x, int y, int w, int h, pkit_hwin_t parent, uint32_t flags, int id, int max_len);
+pkit_hwin_t pkit_edit_create_indirect(
+    const pkit_widget_info_t* info, pkit_hwin_t parent, int x0, int y0, pkit_callback_t cb);
 void pkit_edit_set_text(pkit_hwin_t h, const char* text);
 int pkit_edit_get_text(pkit_hwin_t h, char* out, int size);
 void pkit_edit_add_key(pkit_hwin_t h, int key);
@@ -332,19 +354,19 @@ void pkit_edit_set_bk_color(pkit_hwin_t h, pkit_color_t c);
 void pkit_edit_set_text_align(pkit_hwin_t h, int align);
 
 /* ---- slider ---- */
-pkit_hwin_t pkit_slider_create(int x, int y, int w, int h, pkit_hwin_t parent, uint32_t flags,
-                               int id);
-pkit_hwin_t pkit_slider_create_indirect(const pkit_widget_info_t* info, pkit_hwin_t parent,
-                                        int x0, int y0, pkit_callback_t cb);
+pkit_hwin_t pkit_slider_create(
+    int x, int y, int w, int h, pkit_hwin_t parent, uint32_t flags, int id);
+pkit_hwin_t pkit_slider_create_indirect(
+    const pkit_widget_info_t* info, pkit_hwin_t parent, int x0, int y0, pkit_callback_t cb);
 void pkit_slider_set_range(pkit_hwin_t h, int min, int max);
 void pkit_slider_set_value(pkit_hwin_t h, int v);
 int pkit_slider_get_value(pkit_hwin_t h);
 
 /* ---- multi-line edit ---- */
-pkit_hwin_t pkit_multiedit_create(int x, int y, int w, int h, pkit_hwin_t parent, uint32_t flags,
-                                  int id, int max_len);
-pkit_hwin_t pkit_multiedit_create_indirect(const pkit_widget_info_t* info, pkit_hwin_t parent,
-                                           int x0, int y0, pkit_callback_t cb);
+pkit_hwin_t pkit_multiedit_create(
+    int x, int y, int w, int h, pkit_hwin_t parent, uint32_t flags, int id, int max_len);
+pkit_hwin_t pkit_multiedit_create_indirect(
+    const pkit_widget_info_t* info, pkit_hwin_t parent, int x0, int y0, pkit_callback_t cb);
 void pkit_multiedit_set_text(pkit_hwin_t h, const char* text);
 int pkit_multiedit_get_text(pkit_hwin_t h, char* out, int size);
 void pkit_multiedit_add_key(pkit_hwin_t h, int key);
@@ -354,10 +376,10 @@ void pkit_multiedit_set_colors(pkit_hwin_t h, pkit_color_t text, pkit_color_t bk
 
 /* ---- scroll bar ---- */
 #define PKIT_SCROLLBAR_VERTICAL 0x1u /* create para / flag */
-pkit_hwin_t pkit_scrollbar_create(int x, int y, int w, int h, pkit_hwin_t parent, uint32_t flags,
-                                  int id, int vertical);
-pkit_hwin_t pkit_scrollbar_create_indirect(const pkit_widget_info_t* info, pkit_hwin_t parent,
-                                           int x0, int y0, pkit_callback_t cb);
+pkit_hwin_t pkit_scrollbar_create(
+    int x, int y, int w, int h, pkit_hwin_t parent, uint32_t flags, int id, int vertical);
+pkit_hwin_t pkit_scrollbar_create_indirect(
+    const pkit_widget_info_t* info, pkit_hwin_t parent, int x0, int y0, pkit_callback_t cb);
 void pkit_scrollbar_set_num_items(pkit_hwin_t h, int n);
 void pkit_scrollbar_set_page_size(pkit_hwin_t h, int n);
 void pkit_scrollbar_set_value(pkit_hwin_t h, int v);
@@ -367,10 +389,10 @@ int pkit_scrollbar_get_value(pkit_hwin_t h);
 #define PKIT_DROPDOWN_CF_AUTOSCROLLBAR 0x1u
 #define PKIT_DROPDOWN_CF_UP 0x2u
 enum { PKIT_DROPDOWN_CI_UNSEL = 0, PKIT_DROPDOWN_CI_SEL = 1, PKIT_DROPDOWN_CI_SELFOCUS = 2 };
-pkit_hwin_t pkit_dropdown_create(int x, int y, int w, int open_h, pkit_hwin_t parent,
-                                 uint32_t flags, int id, uint32_t ex_flags);
-pkit_hwin_t pkit_dropdown_create_indirect(const pkit_widget_info_t* info, pkit_hwin_t parent,
-                                          int x0, int y0, pkit_callback_t cb);
+pkit_hwin_t pkit_dropdown_create(
+    int x, int y, int w, int open_h, pkit_hwin_t parent, uint32_t flags, int id, uint32_t ex_flags);
+pkit_hwin_t pkit_dropdown_create_indirect(
+    const pkit_widget_info_t* info, pkit_hwin_t parent, int x0, int y0, pkit_callback_t cb);
 void pkit_dropdown_add_string(pkit_hwin_t h, const char* s);
 int pkit_dropdown_count(pkit_hwin_t h);
 void pkit_dropdown_set_sel(pkit_hwin_t h, int sel);

@@ -4,7 +4,8 @@
 #include <stdlib.h>
 #include <string.h>
 
-typedef struct {
+typedef struct
+{
     char* text;
     pkit_color_t bk[3], fg[3];
     const pkit_font_t* font;
@@ -37,12 +38,17 @@ static void button_ctor(pkit_hwin_t h, void* self)
     b->font = &pkit_font_ascii16;
 }
 
-static void button_dtor(void* self) { free(((button_t*)self)->text); }
+static void button_dtor(void* self)
+{
+    free(((button_t*)self)->text);
+}
 
 static void paint(pkit_hwin_t h, button_t* b)
 {
     int enabled = !(pkit__win(h)->flags & PKIT_WF_DISABLED);
-    int state = !enabled ? PKIT_BUTTON_DISABLED : b->pressed ? PKIT_BUTTON_PRESSED : PKIT_BUTTON_UNPRESSED;
+    int state = !enabled ? PKIT_BUTTON_DISABLED
+        : b->pressed     ? PKIT_BUTTON_PRESSED
+                         : PKIT_BUTTON_UNPRESSED;
     int w = pkit_window_width(h), ht = pkit_window_height(h);
     const pkit_bitmap_t* bm = b->bitmap[state] ? b->bitmap[state] : b->bitmap[0];
     pkit_ctx_t* c = pkit__ctx();
@@ -61,7 +67,8 @@ static void paint(pkit_hwin_t h, button_t* b)
         pkit_set_text_mode(PKIT_TM_TRANS);
         pkit_set_font(b->font);
         int d = state == PKIT_BUTTON_PRESSED ? 1 : 0;
-        pkit_rect_t r = { (int16_t)(1 + d), (int16_t)(1 + d), (int16_t)(w - 2 + d), (int16_t)(ht - 2 + d) };
+        pkit_rect_t r
+            = { (int16_t)(1 + d), (int16_t)(1 + d), (int16_t)(w - 2 + d), (int16_t)(ht - 2 + d) };
         pkit_disp_string_in_rect(b->text, &r, PKIT_TA_HCENTER | PKIT_TA_VCENTER);
     }
 }
@@ -100,15 +107,15 @@ static void button_proc(pkit_msg_t* m)
     }
 }
 
-const pkit_class_t pkit_button_class = { "button", sizeof(button_t), button_ctor, button_dtor,
-                                         button_proc };
+const pkit_class_t pkit_button_class
+    = { "button", sizeof(button_t), button_ctor, button_dtor, button_proc };
 
-pkit_hwin_t pkit_button_create(int x, int y, int w, int h, pkit_hwin_t parent, uint32_t flags,
-                               int id, const char* text)
+pkit_hwin_t pkit_button_create(
+    int x, int y, int w, int h, pkit_hwin_t parent, uint32_t flags, int id, const char* text)
 {
     pkit_lock();
-    pkit_hwin_t bh = pkit__widget_create(&pkit_button_class, x, y, w, h, parent, flags & ~PKIT_CF_SHOW,
-                                         id, 0);
+    pkit_hwin_t bh
+        = pkit__widget_create(&pkit_button_class, x, y, w, h, parent, flags & ~PKIT_CF_SHOW, id, 0);
     button_t* b = pkit__widget(bh, &pkit_button_class);
     if (b) {
         b->text = strdup(text ? text : "");
@@ -119,28 +126,30 @@ pkit_hwin_t pkit_button_create(int x, int y, int w, int h, pkit_hwin_t parent, u
     return bh;
 }
 
-pkit_hwin_t pkit_button_create_indirect(const pkit_widget_info_t* info, pkit_hwin_t parent,
-                                        int x0, int y0, pkit_callback_t cb)
+pkit_hwin_t pkit_button_create_indirect(
+    const pkit_widget_info_t* info, pkit_hwin_t parent, int x0, int y0, pkit_callback_t cb)
 {
-    pkit_hwin_t h = pkit_button_create(x0 + info->x, y0 + info->y, info->w, info->h, parent,
-                                       info->flags, info->id, info->text);
+    pkit_hwin_t h = pkit_button_create(
+        x0 + info->x, y0 + info->y, info->w, info->h, parent, info->flags, info->id, info->text);
     if (cb)
         pkit_set_callback(h, cb);
     return h;
 }
 
-#define WITH_BUTTON(h, body)                                \
-    do {                                                    \
-        pkit_lock();                                        \
-        button_t* b = pkit__widget(h, &pkit_button_class);  \
-        if (b) {                                            \
-            body                                            \
-            pkit_invalidate(h);                             \
-        }                                                   \
-        pkit_unlock();                                      \
+#define WITH_BUTTON(h, body)                                                                       \
+    do {                                                                                           \
+        pkit_lock();                                                                               \
+        button_t* b = pkit__widget(h, &pkit_button_class);                                         \
+        if (b) {                                                                                   \
+            body pkit_invalidate(h);                                                               \
+        }                                                                                          \
+        pkit_unlock();                                                                             \
     } while (0)
 
-static int state_ok(int s) { return s >= 0 && s < 3; }
+static int state_ok(int s)
+{
+    return s >= 0 && s < 3;
+}
 
 void pkit_button_set_text(pkit_hwin_t h, const char* text)
 {

@@ -72,8 +72,14 @@ void pkit_deinit(void)
     pthread_mutex_unlock(&s_fb_lock);
 }
 
-void pkit_lock(void) { rtk_mutex_lock(pk.lock); }
-void pkit_unlock(void) { rtk_mutex_unlock(pk.lock); }
+void pkit_lock(void)
+{
+    rtk_mutex_lock(pk.lock);
+}
+void pkit_unlock(void)
+{
+    rtk_mutex_unlock(pk.lock);
+}
 
 void pkit_set_glyph_source(pkit_glyph_fn fn)
 {
@@ -151,8 +157,9 @@ int pkit__prepare(pkit_ctx_t* c)
     c->org_y = w->rect.y0;
     pkit_rect_t lim = { 0, 0, (int16_t)(pk.side - 1), (int16_t)(pk.side - 1) };
     if (c->pub.has_clip) {
-        pkit_rect_t u = { (int16_t)(c->pub.clip.x0 + c->org_x), (int16_t)(c->pub.clip.y0 + c->org_y),
-                          (int16_t)(c->pub.clip.x1 + c->org_x), (int16_t)(c->pub.clip.y1 + c->org_y) };
+        pkit_rect_t u
+            = { (int16_t)(c->pub.clip.x0 + c->org_x), (int16_t)(c->pub.clip.y0 + c->org_y),
+                  (int16_t)(c->pub.clip.x1 + c->org_x), (int16_t)(c->pub.clip.y1 + c->org_y) };
         if (!pkit__rect_intersect(&lim, &lim, &u))
             return 0;
     }
@@ -225,7 +232,10 @@ const pkit_font_t* pkit_set_font(const pkit_font_t* font)
     return old;
 }
 
-const pkit_font_t* pkit_get_font(void) { return pkit__ctx()->pub.font; }
+const pkit_font_t* pkit_get_font(void)
+{
+    return pkit__ctx()->pub.font;
+}
 
 void pkit_goto_xy(int x, int y)
 {
@@ -259,9 +269,15 @@ static inline uint32_t px_from565(uint16_t c)
         | (uint32_t)(c & 31) << 3;
 }
 
-static inline uint32_t px_from_color(pkit_color_t c) { return px_from565(pkit__to565(c)); }
+static inline uint32_t px_from_color(pkit_color_t c)
+{
+    return px_from565(pkit__to565(c));
+}
 
-void pkit__fb_begin(void) { pthread_mutex_lock(&s_fb_lock); }
+void pkit__fb_begin(void)
+{
+    pthread_mutex_lock(&s_fb_lock);
+}
 void pkit__fb_end(void)
 {
     ++s_fb_gen;
@@ -281,20 +297,23 @@ void pkit_fb_set_change_hook(void (*hook)(void))
 }
 
 /* Visits every part of [x0,x1]x[y0,y1] that the context may draw on. */
-#define FOR_CLIP(c, X0, Y0, X1, Y1, body)                                                     \
-    do {                                                                                      \
-        pkit_rect_t want_ = { (int16_t)(X0), (int16_t)(Y0), (int16_t)(X1), (int16_t)(Y1) };  \
-        if (!pkit__rect_intersect(&want_, &want_, &(c)->lim))                                 \
-            break;                                                                            \
-        for (int ri_ = 0; ri_ < (c)->region.n; ++ri_) {                                       \
-            pkit_rect_t cr;                                                                   \
-            if (!pkit__rect_intersect(&cr, &want_, &(c)->region.r[ri_]))                      \
-                continue;                                                                     \
-            body                                                                              \
-        }                                                                                     \
+#define FOR_CLIP(c, X0, Y0, X1, Y1, body)                                                          \
+    do {                                                                                           \
+        pkit_rect_t want_ = { (int16_t)(X0), (int16_t)(Y0), (int16_t)(X1), (int16_t)(Y1) };        \
+        if (!pkit__rect_intersect(&want_, &want_, &(c)->lim))                                      \
+            break;                                                                                 \
+        for (int ri_ = 0; ri_ < (c)->region.n; ++ri_) {                                            \
+            pkit_rect_t cr;                                                                        \
+            if (!pkit__rect_intersect(&cr, &want_, &(c)->region.r[ri_]))                           \
+                continue;                                                                          \
+            body                                                                                   \
+        }                                                                                          \
     } while (0)
 
-static int clamp_coord(int v) { return v < -32000 ? -32000 : v > 32000 ? 32000 : v; }
+static int clamp_coord(int v)
+{
+    return v < -32000 ? -32000 : v > 32000 ? 32000 : v;
+}
 
 void pkit__fill(pkit_ctx_t* c, int x0, int y0, int x1, int y1, pkit_color_t color)
 {
@@ -339,7 +358,7 @@ void pkit__image565(pkit_ctx_t* c, int x, int y, int w, int h, int bpl, const ui
 }
 
 void pkit__mono(pkit_ctx_t* c, int x, int y, int w, int h, int bpr, const uint8_t* bits, int mag,
-                pkit_color_t fg, pkit_color_t bg, int transparent)
+    pkit_color_t fg, pkit_color_t bg, int transparent)
 {
     if (w <= 0 || h <= 0 || mag <= 0)
         return;
@@ -395,7 +414,7 @@ uint32_t pkit_fb_copy(uint32_t* dst, int dst_pitch_px, int x, int y, int w, int 
         && y + h <= pk.side) {
         for (int r = 0; r < h; ++r)
             memcpy(dst + (size_t)r * (size_t)dst_pitch_px,
-                   pk.fb + (size_t)(y + r) * (size_t)pk.side + (size_t)x, (size_t)w * 4);
+                pk.fb + (size_t)(y + r) * (size_t)pk.side + (size_t)x, (size_t)w * 4);
     }
     pthread_mutex_unlock(&s_fb_lock);
     return gen;

@@ -2,7 +2,7 @@
 #include "pkit_private.h"
 
 pkit_hwin_t pkit_dialog_create(const pkit_widget_info_t* info, int count, pkit_callback_t cb,
-                               pkit_hwin_t parent, int x0, int y0)
+    pkit_hwin_t parent, int x0, int y0)
 {
     if (!info || count < 1 || !info[0].create)
         return 0;

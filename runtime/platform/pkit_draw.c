@@ -4,15 +4,15 @@
 #include <math.h>
 #include <stdlib.h>
 
-#define BEGIN                              \
-    pkit_lock();                           \
-    pkit_ctx_t* c = pkit__ctx();           \
-    if (!pkit__prepare(c)) {               \
-        pkit_unlock();                     \
-        return;                            \
-    }                                      \
-    const int ox = c->org_x, oy = c->org_y; \
-    (void)ox;                              \
+#define BEGIN                                                                                      \
+    pkit_lock();                                                                                   \
+    pkit_ctx_t* c = pkit__ctx();                                                                   \
+    if (!pkit__prepare(c)) {                                                                       \
+        pkit_unlock();                                                                             \
+        return;                                                                                    \
+    }                                                                                              \
+    const int ox = c->org_x, oy = c->org_y;                                                        \
+    (void)ox;                                                                                      \
     (void)oy;
 #define END pkit_unlock();
 
@@ -144,8 +144,8 @@ void pkit_draw_polyline(const pkit_point_t* pts, int n, int x, int y)
         return;
     BEGIN
     for (int i = 1; i < n; ++i)
-        line_screen(c, ox + x + pts[i - 1].x, oy + y + pts[i - 1].y, ox + x + pts[i].x,
-                    oy + y + pts[i].y);
+        line_screen(
+            c, ox + x + pts[i - 1].x, oy + y + pts[i - 1].y, ox + x + pts[i].x, oy + y + pts[i].y);
     END
 }
 
@@ -162,7 +162,10 @@ void pkit_draw_polygon(const pkit_point_t* pts, int n, int x, int y)
     END
 }
 
-static int cmp_int(const void* a, const void* b) { return *(const int*)a - *(const int*)b; }
+static int cmp_int(const void* a, const void* b)
+{
+    return *(const int*)a - *(const int*)b;
+}
 
 void pkit_fill_polygon(const pkit_point_t* pts, int n, int x, int y)
 {
@@ -191,7 +194,8 @@ void pkit_fill_polygon(const pkit_point_t* pts, int n, int x, int y)
         }
         qsort(xs, (size_t)k, sizeof xs[0], cmp_int);
         for (int i = 0; i + 1 < k; i += 2)
-            pkit__fill(c, ox + x + xs[i], oy + y + yy, ox + x + xs[i + 1], oy + y + yy, c->pub.color);
+            pkit__fill(
+                c, ox + x + xs[i], oy + y + yy, ox + x + xs[i + 1], oy + y + yy, c->pub.color);
     }
     /* the outline completes the bottom edges that the half-open spans leave out */
     for (int i = 0; i < n; ++i) {
@@ -218,17 +222,19 @@ static void ellipse(pkit_ctx_t* c, int xc, int yc, int rx, int ry, int fill)
     long x = 0, y = ry;
     long px = 0, py = 2 * rx2 * y;
     long p = ry2 - rx2 * ry + rx2 / 4;
-#define PLOT4(X, Y)                                                                    \
-    do {                                                                               \
-        if (fill) {                                                                    \
-            pkit__fill(c, xc - (int)(X), yc + (int)(Y), xc + (int)(X), yc + (int)(Y), c->pub.color); \
-            pkit__fill(c, xc - (int)(X), yc - (int)(Y), xc + (int)(X), yc - (int)(Y), c->pub.color); \
-        } else {                                                                       \
-            pen_dot(c, xc + (int)(X), yc + (int)(Y));                                  \
-            pen_dot(c, xc - (int)(X), yc + (int)(Y));                                  \
-            pen_dot(c, xc + (int)(X), yc - (int)(Y));                                  \
-            pen_dot(c, xc - (int)(X), yc - (int)(Y));                                  \
-        }                                                                              \
+#define PLOT4(X, Y)                                                                                \
+    do {                                                                                           \
+        if (fill) {                                                                                \
+            pkit__fill(                                                                            \
+                c, xc - (int)(X), yc + (int)(Y), xc + (int)(X), yc + (int)(Y), c->pub.color);      \
+            pkit__fill(                                                                            \
+                c, xc - (int)(X), yc - (int)(Y), xc + (int)(X), yc - (int)(Y), c->pub.color);      \
+        } else {                                                                                   \
+            pen_dot(c, xc + (int)(X), yc + (int)(Y));                                              \
+            pen_dot(c, xc - (int)(X), yc + (int)(Y));                                              \
+            pen_dot(c, xc + (int)(X), yc - (int)(Y));                                              \
+            pen_dot(c, xc - (int)(X), yc - (int)(Y));                                              \
+        }                                                                                          \
     } while (0)
     while (px < py) {
         PLOT4(x, y);

@@ -6,7 +6,8 @@
 #include <stdlib.h>
 #include <string.h>
 
-typedef struct {
+typedef struct
+{
     char** items;
     int count, cap;
     int sel;
@@ -24,11 +25,15 @@ typedef struct {
 } dropdown_t;
 
 /* The open list is a window of its own above everything, pointing back here. */
-typedef struct {
+typedef struct
+{
     pkit_hwin_t owner;
 } list_t;
 
-static int item_h(const dropdown_t* d) { return d->font->height + 2; }
+static int item_h(const dropdown_t* d)
+{
+    return d->font->height + 2;
+}
 
 static void dd_ctor(pkit_hwin_t h, void* self)
 {
@@ -82,8 +87,8 @@ static void open_list(pkit_hwin_t h, dropdown_t* d)
         room = item_h(d) + 2;
     int lh = want < room ? want : room;
     int y = (d->ex_flags & PKIT_DROPDOWN_CF_UP) ? wr.y0 - lh : wr.y1 + 1;
-    d->list = pkit_create_window(wr.x0, y, wr.x1 - wr.x0 + 1, lh, 0,
-                                 PKIT_CF_STAYONTOP, list_proc, (int)sizeof(list_t));
+    d->list = pkit_create_window(
+        wr.x0, y, wr.x1 - wr.x0 + 1, lh, 0, PKIT_CF_STAYONTOP, list_proc, (int)sizeof(list_t));
     list_t* l = pkit_user_data(d->list, NULL);
     if (l)
         l->owner = h;
@@ -128,8 +133,10 @@ static void list_proc(pkit_msg_t* m)
                 pkit_set_color(d->sel_bk);
                 pkit_fill_rect(1, y0, text_right - 1, y0 + item_h(d) - 1);
             }
-            pkit_set_color(it == d->sel ? d->fg[PKIT_DROPDOWN_CI_SEL] : d->fg[PKIT_DROPDOWN_CI_UNSEL]);
-            pkit_rect_t tr = { 3, (int16_t)y0, (int16_t)(text_right - 2), (int16_t)(y0 + item_h(d) - 1) };
+            pkit_set_color(
+                it == d->sel ? d->fg[PKIT_DROPDOWN_CI_SEL] : d->fg[PKIT_DROPDOWN_CI_UNSEL]);
+            pkit_rect_t tr
+                = { 3, (int16_t)y0, (int16_t)(text_right - 2), (int16_t)(y0 + item_h(d) - 1) };
             pkit_disp_string_in_rect(d->items[it], &tr, d->align);
         }
         if (scroll && d->auto_scroll) {
@@ -207,8 +214,8 @@ static void dd_proc(pkit_msg_t* m)
         pkit_set_color(0x000000);
         int cx = r.x1 - btn / 2, cy = r.y1 / 2, s = btn / 5 + 1;
         pkit_point_t tri[3] = { { (int16_t)(cx - s), (int16_t)(cy - s / 2) },
-                                { (int16_t)(cx + s), (int16_t)(cy - s / 2) },
-                                { (int16_t)cx, (int16_t)(cy + s / 2 + 1) } };
+            { (int16_t)(cx + s), (int16_t)(cy - s / 2) },
+            { (int16_t)cx, (int16_t)(cy + s / 2 + 1) } };
         if (d->ex_flags & PKIT_DROPDOWN_CF_UP) {
             tri[0].y = tri[1].y = (int16_t)(cy + s / 2);
             tri[2].y = (int16_t)(cy - s / 2 - 1);
@@ -245,15 +252,16 @@ static void dd_proc(pkit_msg_t* m)
     }
 }
 
-const pkit_class_t pkit_dropdown_class = { "dropdown", sizeof(dropdown_t), dd_ctor, dd_dtor, dd_proc };
+const pkit_class_t pkit_dropdown_class
+    = { "dropdown", sizeof(dropdown_t), dd_ctor, dd_dtor, dd_proc };
 
-pkit_hwin_t pkit_dropdown_create(int x, int y, int w, int open_h, pkit_hwin_t parent,
-                                 uint32_t flags, int id, uint32_t ex_flags)
+pkit_hwin_t pkit_dropdown_create(
+    int x, int y, int w, int open_h, pkit_hwin_t parent, uint32_t flags, int id, uint32_t ex_flags)
 {
     pkit_lock();
     int closed = pkit_font_ascii16.height + 4;
-    pkit_hwin_t dh = pkit__widget_create(&pkit_dropdown_class, x, y, w, closed, parent,
-                                         flags & ~PKIT_CF_SHOW, id, 0);
+    pkit_hwin_t dh = pkit__widget_create(
+        &pkit_dropdown_class, x, y, w, closed, parent, flags & ~PKIT_CF_SHOW, id, 0);
     dropdown_t* d = pkit__widget(dh, &pkit_dropdown_class);
     if (d) {
         d->open_h = open_h;
@@ -266,27 +274,26 @@ pkit_hwin_t pkit_dropdown_create(int x, int y, int w, int open_h, pkit_hwin_t pa
     return dh;
 }
 
-pkit_hwin_t pkit_dropdown_create_indirect(const pkit_widget_info_t* info, pkit_hwin_t parent,
-                                          int x0, int y0, pkit_callback_t cb)
+pkit_hwin_t pkit_dropdown_create_indirect(
+    const pkit_widget_info_t* info, pkit_hwin_t parent, int x0, int y0, pkit_callback_t cb)
 {
     pkit_hwin_t h = pkit_dropdown_create(x0 + info->x, y0 + info->y, info->w, info->h, parent,
-                                         info->flags, info->id, (uint32_t)info->para);
+        info->flags, info->id, (uint32_t)info->para);
     if (cb)
         pkit_set_callback(h, cb);
     return h;
 }
 
-#define WITH_DD(h, body)                                        \
-    do {                                                        \
-        pkit_lock();                                            \
-        dropdown_t* d = pkit__widget(h, &pkit_dropdown_class);  \
-        if (d) {                                                \
-            body                                                \
-            pkit_invalidate(h);                                 \
-            if (d->list)                                        \
-                pkit_invalidate(d->list);                       \
-        }                                                       \
-        pkit_unlock();                                          \
+#define WITH_DD(h, body)                                                                           \
+    do {                                                                                           \
+        pkit_lock();                                                                               \
+        dropdown_t* d = pkit__widget(h, &pkit_dropdown_class);                                     \
+        if (d) {                                                                                   \
+            body pkit_invalidate(h);                                                               \
+            if (d->list)                                                                           \
+                pkit_invalidate(d->list);                                                          \
+        }                                                                                          \
+        pkit_unlock();                                                                             \
     } while (0)
 
 void pkit_dropdown_add_string(pkit_hwin_t h, const char* s)
@@ -342,8 +349,8 @@ void pkit_dropdown_set_font(pkit_hwin_t h, const pkit_font_t* f)
             pkit_window_t* w = pkit__win(h);
             if (w)
                 pkit__place(h, w->rect.x0 - pk.wins[w->parent].rect.x0,
-                            w->rect.y0 - pk.wins[w->parent].rect.y0, w->rect.x1 - w->rect.x0 + 1,
-                            f->height + 4);
+                    w->rect.y0 - pk.wins[w->parent].rect.y0, w->rect.x1 - w->rect.x0 + 1,
+                    f->height + 4);
         }
     });
 }
@@ -372,9 +379,18 @@ void pkit_dropdown_set_list_colors(pkit_hwin_t h, pkit_color_t frame, pkit_color
     });
 }
 
-void pkit_dropdown_set_scrollbar_width(pkit_hwin_t h, int w) { WITH_DD(h, { d->sb_width = w < 4 ? 4 : w; }); }
-void pkit_dropdown_set_auto_scroll(pkit_hwin_t h, int on) { WITH_DD(h, { d->auto_scroll = on != 0; }); }
-void pkit_dropdown_set_text_align(pkit_hwin_t h, int align) { WITH_DD(h, { d->align = align; }); }
+void pkit_dropdown_set_scrollbar_width(pkit_hwin_t h, int w)
+{
+    WITH_DD(h, { d->sb_width = w < 4 ? 4 : w; });
+}
+void pkit_dropdown_set_auto_scroll(pkit_hwin_t h, int on)
+{
+    WITH_DD(h, { d->auto_scroll = on != 0; });
+}
+void pkit_dropdown_set_text_align(pkit_hwin_t h, int align)
+{
+    WITH_DD(h, { d->align = align; });
+}
 
 int pkit_dropdown_is_open(pkit_hwin_t h)
 {

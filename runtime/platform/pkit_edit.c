@@ -4,7 +4,8 @@
 #include <stdlib.h>
 #include <string.h>
 
-typedef struct {
+typedef struct
+{
     char* text; /* max_len + 1 bytes */
     int max_len;
     int cursor;
@@ -23,7 +24,10 @@ static void edit_ctor(pkit_hwin_t h, void* self)
     e->align = PKIT_TA_LEFT | PKIT_TA_VCENTER;
 }
 
-static void edit_dtor(void* self) { free(((edit_t*)self)->text); }
+static void edit_dtor(void* self)
+{
+    free(((edit_t*)self)->text);
+}
 
 /* Length in bytes of the character that ends at position pos. */
 static int prev_char_len(const char* s, int pos)
@@ -56,7 +60,8 @@ static void add_key(edit_t* e, int key)
         uint16_t code;
         int n = pkit__next_char(e->text + e->cursor, &code);
         if (n > 0)
-            memmove(e->text + e->cursor, e->text + e->cursor + n, (size_t)(len - e->cursor - n + 1));
+            memmove(
+                e->text + e->cursor, e->text + e->cursor + n, (size_t)(len - e->cursor - n + 1));
         break;
     }
     case PKIT_KEY_LEFT:
@@ -94,7 +99,8 @@ static void edit_proc(pkit_msg_t* m)
         pkit_set_color(e->fg);
         pkit_set_text_mode(PKIT_TM_TRANS);
         pkit_set_font(e->font);
-        pkit_rect_t in = { (int16_t)(r.x0 + 3), (int16_t)(r.y0 + 1), (int16_t)(r.x1 - 3), (int16_t)(r.y1 - 1) };
+        pkit_rect_t in = { (int16_t)(r.x0 + 3), (int16_t)(r.y0 + 1), (int16_t)(r.x1 - 3),
+            (int16_t)(r.y1 - 1) };
         pkit_disp_string_in_rect(e->text, &in, e->align);
         if (pkit_get_focus() == m->win && (e->align & PKIT_TA_HORIZONTAL) == PKIT_TA_LEFT) {
             char save = e->text[e->cursor];
@@ -128,17 +134,18 @@ static void edit_proc(pkit_msg_t* m)
 
 const pkit_class_t pkit_edit_class = { "edit", sizeof(edit_t), edit_ctor, edit_dtor, edit_proc };
 
-pkit_hwin_t pkit_edit_create(int x, int y, int w, int h, pkit_hwin_t parent, uint32_t flags,
-                             int id, int max_len)
+pkit_hwin_t pkit_edit_create(
+    int x, int y, int w, int h, pkit_hwin_t parent, uint32_t flags, int id, int max_len)
 {
-    return pkit__create_text_widget(&pkit_edit_class, x, y, w, h, parent, flags, id, max_len > 0 ? max_len : 1);
+    return pkit__create_text_widget(
+        &pkit_edit_class, x, y, w, h, parent, flags, id, max_len > 0 ? max_len : 1);
 }
 
-pkit_hwin_t pkit_edit_create_indirect(const pkit_widget_info_t* info, pkit_hwin_t parent,
-                                      int x0, int y0, pkit_callback_t cb)
+pkit_hwin_t pkit_edit_create_indirect(
+    const pkit_widget_info_t* info, pkit_hwin_t parent, int x0, int y0, pkit_callback_t cb)
 {
     pkit_hwin_t h = pkit_edit_create(x0 + info->x, y0 + info->y, info->w, info->h, parent,
-                                     info->flags, info->id, info->para > 0 ? info->para : 64);
+        info->flags, info->id, info->para > 0 ? info->para : 64);
     if (h && info->text)
         pkit_edit_set_text(h, info->text);
     if (cb)
@@ -146,15 +153,14 @@ pkit_hwin_t pkit_edit_create_indirect(const pkit_widget_info_t* info, pkit_hwin_
     return h;
 }
 
-#define WITH_EDIT(h, body)                              \
-    do {                                                \
-        pkit_lock();                                    \
-        edit_t* e = pkit__widget(h, &pkit_edit_class);  \
-        if (e) {                                        \
-            body                                        \
-            pkit_invalidate(h);                         \
-        }                                               \
-        pkit_unlock();                                  \
+#define WITH_EDIT(h, body)                                                                         \
+    do {                                                                                           \
+        pkit_lock();                                                                               \
+        edit_t* e = pkit__widget(h, &pkit_edit_class);                                             \
+        if (e) {                                                                                   \
+            body pkit_invalidate(h);                                                               \
+        }                                                                                          \
+        pkit_unlock();                                                                             \
     } while (0)
 
 void pkit_edit_set_text(pkit_hwin_t h, const char* text)
@@ -171,7 +177,10 @@ int pkit_edit_get_text(pkit_hwin_t h, char* out, int size)
     return n;
 }
 
-void pkit_edit_add_key(pkit_hwin_t h, int key) { WITH_EDIT(h, { add_key(e, key); }); }
+void pkit_edit_add_key(pkit_hwin_t h, int key)
+{
+    WITH_EDIT(h, { add_key(e, key); });
+}
 
 void pkit_edit_set_font(pkit_hwin_t h, const pkit_font_t* f)
 {
@@ -181,6 +190,15 @@ void pkit_edit_set_font(pkit_hwin_t h, const pkit_font_t* f)
     });
 }
 
-void pkit_edit_set_text_color(pkit_hwin_t h, pkit_color_t c) { WITH_EDIT(h, { e->fg = c; }); }
-void pkit_edit_set_bk_color(pkit_hwin_t h, pkit_color_t c) { WITH_EDIT(h, { e->bk = c; }); }
-void pkit_edit_set_text_align(pkit_hwin_t h, int align) { WITH_EDIT(h, { e->align = align; }); }
+void pkit_edit_set_text_color(pkit_hwin_t h, pkit_color_t c)
+{
+    WITH_EDIT(h, { e->fg = c; });
+}
+void pkit_edit_set_bk_color(pkit_hwin_t h, pkit_color_t c)
+{
+    WITH_EDIT(h, { e->bk = c; });
+}
+void pkit_edit_set_text_align(pkit_hwin_t h, int align)
+{
+    WITH_EDIT(h, { e->align = align; });
+}

@@ -5,7 +5,8 @@
 #include <stdlib.h>
 #include <string.h>
 
-typedef struct {
+typedef struct
+{
     char* title;
     const pkit_font_t* font;
     int title_h;
@@ -105,20 +106,21 @@ static void frame_proc(pkit_msg_t* m)
     }
 }
 
-const pkit_class_t pkit_frame_class = { "frame", sizeof(frame_t), frame_ctor, frame_dtor, frame_proc };
+const pkit_class_t pkit_frame_class
+    = { "frame", sizeof(frame_t), frame_ctor, frame_dtor, frame_proc };
 
 pkit_hwin_t pkit_frame_create(int x, int y, int w, int h, pkit_hwin_t parent, uint32_t flags,
-                              int id, const char* title, pkit_callback_t client_cb)
+    int id, const char* title, pkit_callback_t client_cb)
 {
     pkit_lock();
-    pkit_hwin_t fh = pkit__widget_create(&pkit_frame_class, x, y, w, h, parent,
-                                         flags & ~PKIT_CF_SHOW, id, 0);
+    pkit_hwin_t fh
+        = pkit__widget_create(&pkit_frame_class, x, y, w, h, parent, flags & ~PKIT_CF_SHOW, id, 0);
     frame_t* f = pkit__widget(fh, &pkit_frame_class);
     if (f) {
         f->title = strdup(title ? title : "");
         f->client_cb = client_cb;
-        f->client = pkit_create_window(0, f->title_h, w, h - f->title_h, fh, PKIT_CF_SHOW,
-                                       client_proc, 0);
+        f->client = pkit_create_window(
+            0, f->title_h, w, h - f->title_h, fh, PKIT_CF_SHOW, client_proc, 0);
         layout(fh, f);
         if (f->client_cb) {
             pkit_msg_t m = { 0 };
@@ -132,11 +134,11 @@ pkit_hwin_t pkit_frame_create(int x, int y, int w, int h, pkit_hwin_t parent, ui
     return fh;
 }
 
-pkit_hwin_t pkit_frame_create_indirect(const pkit_widget_info_t* info, pkit_hwin_t parent,
-                                       int x0, int y0, pkit_callback_t cb)
+pkit_hwin_t pkit_frame_create_indirect(
+    const pkit_widget_info_t* info, pkit_hwin_t parent, int x0, int y0, pkit_callback_t cb)
 {
     return pkit_frame_create(x0 + info->x, y0 + info->y, info->w, info->h, parent, info->flags,
-                             info->id, info->text, cb);
+        info->id, info->text, cb);
 }
 
 pkit_hwin_t pkit_frame_client(pkit_hwin_t frame)
@@ -158,14 +160,14 @@ pkit_hwin_t pkit_frame_of(pkit_hwin_t client)
     return r;
 }
 
-#define WITH_FRAME(h, body)                            \
-    do {                                               \
-        pkit_lock();                                   \
-        frame_t* f = pkit__widget(h, &pkit_frame_class); \
-        if (f) {                                       \
-            body                                       \
-        }                                              \
-        pkit_unlock();                                 \
+#define WITH_FRAME(h, body)                                                                        \
+    do {                                                                                           \
+        pkit_lock();                                                                               \
+        frame_t* f = pkit__widget(h, &pkit_frame_class);                                           \
+        if (f) {                                                                                   \
+            body                                                                                   \
+        }                                                                                          \
+        pkit_unlock();                                                                             \
     } while (0)
 
 void pkit_frame_set_title(pkit_hwin_t frame, const char* title)

@@ -5,7 +5,8 @@
 #include <stdlib.h>
 #include <string.h>
 
-typedef struct {
+typedef struct
+{
     char* text; /* max_len + 1 bytes */
     int max_len;
     int auto_scroll;
@@ -22,7 +23,10 @@ static void me_ctor(pkit_hwin_t h, void* self)
     e->bk = 0xFFFFFF;
 }
 
-static void me_dtor(void* self) { free(((multiedit_t*)self)->text); }
+static void me_dtor(void* self)
+{
+    free(((multiedit_t*)self)->text);
+}
 
 static void add_key(multiedit_t* e, int key)
 {
@@ -86,12 +90,14 @@ static void me_proc(pkit_msg_t* m)
         pkit_set_color(e->fg);
         pkit_set_text_mode(PKIT_TM_TRANS);
         pkit_set_font(e->font);
-        pkit_rect_t in = { (int16_t)(r.x0 + 2), (int16_t)(r.y0 + 2), (int16_t)(r.x1 - 2), (int16_t)(r.y1 - 2) };
+        pkit_rect_t in = { (int16_t)(r.x0 + 2), (int16_t)(r.y0 + 2), (int16_t)(r.x1 - 2),
+            (int16_t)(r.y1 - 2) };
         int lines = count_lines(e, in.x1 - in.x0 + 1);
         int fit = (in.y1 - in.y0 + 1) / (e->font->height ? e->font->height : 1);
         if (e->auto_scroll && lines > fit)
             in.y0 = (int16_t)(in.y0 - (lines - fit) * e->font->height);
-        pkit_rect_t clip = { (int16_t)(r.x0 + 2), (int16_t)(r.y0 + 2), (int16_t)(r.x1 - 2), (int16_t)(r.y1 - 2) };
+        pkit_rect_t clip = { (int16_t)(r.x0 + 2), (int16_t)(r.y0 + 2), (int16_t)(r.x1 - 2),
+            (int16_t)(r.y1 - 2) };
         pkit_set_clip_rect(&clip);
         pkit_disp_string_in_rect_wrap(e->text, &in, PKIT_TA_LEFT | PKIT_TA_TOP);
         pkit_set_clip_rect(NULL);
@@ -115,20 +121,21 @@ static void me_proc(pkit_msg_t* m)
     }
 }
 
-const pkit_class_t pkit_multiedit_class = { "multiedit", sizeof(multiedit_t), me_ctor, me_dtor,
-                                            me_proc };
+const pkit_class_t pkit_multiedit_class
+    = { "multiedit", sizeof(multiedit_t), me_ctor, me_dtor, me_proc };
 
-pkit_hwin_t pkit_multiedit_create(int x, int y, int w, int h, pkit_hwin_t parent, uint32_t flags,
-                                  int id, int max_len)
+pkit_hwin_t pkit_multiedit_create(
+    int x, int y, int w, int h, pkit_hwin_t parent, uint32_t flags, int id, int max_len)
 {
-    return pkit__create_text_widget(&pkit_multiedit_class, x, y, w, h, parent, flags, id, max_len > 0 ? max_len : 256);
+    return pkit__create_text_widget(
+        &pkit_multiedit_class, x, y, w, h, parent, flags, id, max_len > 0 ? max_len : 256);
 }
 
-pkit_hwin_t pkit_multiedit_create_indirect(const pkit_widget_info_t* info, pkit_hwin_t parent,
-                                           int x0, int y0, pkit_callback_t cb)
+pkit_hwin_t pkit_multiedit_create_indirect(
+    const pkit_widget_info_t* info, pkit_hwin_t parent, int x0, int y0, pkit_callback_t cb)
 {
-    pkit_hwin_t h = pkit_multiedit_create(x0 + info->x, y0 + info->y, info->w, info->h, parent,
-                                          info->flags, info->id, info->para);
+    pkit_hwin_t h = pkit_multiedit_create(
+        x0 + info->x, y0 + info->y, info->w, info->h, parent, info->flags, info->id, info->para);
     if (h && info->text)
         pkit_multiedit_set_text(h, info->text);
     if (cb)
@@ -136,15 +143,14 @@ pkit_hwin_t pkit_multiedit_create_indirect(const pkit_widget_info_t* info, pkit_
     return h;
 }
 
-#define WITH_ME(h, body)                                         \
-    do {                                                         \
-        pkit_lock();                                             \
-        multiedit_t* e = pkit__widget(h, &pkit_multiedit_class); \
-        if (e) {                                                 \
-            body                                                 \
-            pkit_invalidate(h);                                  \
-        }                                                        \
-        pkit_unlock();                                           \
+#define WITH_ME(h, body)                                                                           \
+    do {                                                                                           \
+        pkit_lock();                                                                               \
+        multiedit_t* e = pkit__widget(h, &pkit_multiedit_class);                                   \
+        if (e) {                                                                                   \
+            body pkit_invalidate(h);                                                               \
+        }                                                                                          \
+        pkit_unlock();                                                                             \
     } while (0)
 
 void pkit_multiedit_set_text(pkit_hwin_t h, const char* text)
@@ -161,8 +167,14 @@ int pkit_multiedit_get_text(pkit_hwin_t h, char* out, int size)
     return n;
 }
 
-void pkit_multiedit_add_key(pkit_hwin_t h, int key) { WITH_ME(h, { add_key(e, key); }); }
-void pkit_multiedit_set_auto_scroll(pkit_hwin_t h, int on) { WITH_ME(h, { e->auto_scroll = on != 0; }); }
+void pkit_multiedit_add_key(pkit_hwin_t h, int key)
+{
+    WITH_ME(h, { add_key(e, key); });
+}
+void pkit_multiedit_set_auto_scroll(pkit_hwin_t h, int on)
+{
+    WITH_ME(h, { e->auto_scroll = on != 0; });
+}
 
 void pkit_multiedit_set_font(pkit_hwin_t h, const pkit_font_t* f)
 {

@@ -3,7 +3,8 @@
 
 #include <stdlib.h>
 
-typedef struct {
+typedef struct
+{
     int min, max, value;
     int pressed;
 } slider_t;
@@ -17,7 +18,10 @@ static void slider_ctor(pkit_hwin_t h, void* self)
     s->max = 100;
 }
 
-static int clampi(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
+static int clampi(int v, int lo, int hi)
+{
+    return v < lo ? lo : v > hi ? hi : v;
+}
 
 static int slider_x(pkit_hwin_t h, const slider_t* s)
 {
@@ -75,18 +79,20 @@ static void slider_proc(pkit_msg_t* m)
     }
 }
 
-const pkit_class_t pkit_slider_class = { "slider", sizeof(slider_t), slider_ctor, NULL, slider_proc };
+const pkit_class_t pkit_slider_class
+    = { "slider", sizeof(slider_t), slider_ctor, NULL, slider_proc };
 
-pkit_hwin_t pkit_slider_create(int x, int y, int w, int h, pkit_hwin_t parent, uint32_t flags, int id)
+pkit_hwin_t pkit_slider_create(
+    int x, int y, int w, int h, pkit_hwin_t parent, uint32_t flags, int id)
 {
     return pkit__widget_create(&pkit_slider_class, x, y, w, h, parent, flags, id, 0);
 }
 
-pkit_hwin_t pkit_slider_create_indirect(const pkit_widget_info_t* info, pkit_hwin_t parent,
-                                        int x0, int y0, pkit_callback_t cb)
+pkit_hwin_t pkit_slider_create_indirect(
+    const pkit_widget_info_t* info, pkit_hwin_t parent, int x0, int y0, pkit_callback_t cb)
 {
-    pkit_hwin_t h = pkit_slider_create(x0 + info->x, y0 + info->y, info->w, info->h, parent,
-                                       info->flags, info->id);
+    pkit_hwin_t h = pkit_slider_create(
+        x0 + info->x, y0 + info->y, info->w, info->h, parent, info->flags, info->id);
     if (cb)
         pkit_set_callback(h, cb);
     return h;
@@ -127,7 +133,8 @@ int pkit_slider_get_value(pkit_hwin_t h)
 
 /* ------------------------------------------------------------- scroll bar */
 
-typedef struct {
+typedef struct
+{
     int vertical;
     int items, page, value;
 } scrollbar_t;
@@ -162,7 +169,8 @@ static void scrollbar_proc(pkit_msg_t* m)
         pkit_set_bk_color(0xD8D8D8);
         pkit_clear();
         pkit_ctx_t* c = pkit__ctx();
-        int thumb = s->items > 0 ? track * (s->page < s->items ? s->page : s->items) / s->items : track;
+        int thumb
+            = s->items > 0 ? track * (s->page < s->items ? s->page : s->items) / s->items : track;
         if (thumb < 6)
             thumb = 6 < track ? 6 : track;
         int pos = arrow + (sb_max(s) ? (track - thumb) * s->value / sb_max(s) : 0);
@@ -207,11 +215,11 @@ static void scrollbar_proc(pkit_msg_t* m)
     }
 }
 
-const pkit_class_t pkit_scrollbar_class = { "scrollbar", sizeof(scrollbar_t), scrollbar_ctor, NULL,
-                                            scrollbar_proc };
+const pkit_class_t pkit_scrollbar_class
+    = { "scrollbar", sizeof(scrollbar_t), scrollbar_ctor, NULL, scrollbar_proc };
 
-pkit_hwin_t pkit_scrollbar_create(int x, int y, int w, int h, pkit_hwin_t parent, uint32_t flags,
-                                  int id, int vertical)
+pkit_hwin_t pkit_scrollbar_create(
+    int x, int y, int w, int h, pkit_hwin_t parent, uint32_t flags, int id, int vertical)
 {
     pkit_lock();
     pkit_hwin_t sh = pkit__widget_create(&pkit_scrollbar_class, x, y, w, h, parent, flags, id, 0);
@@ -222,32 +230,39 @@ pkit_hwin_t pkit_scrollbar_create(int x, int y, int w, int h, pkit_hwin_t parent
     return sh;
 }
 
-pkit_hwin_t pkit_scrollbar_create_indirect(const pkit_widget_info_t* info, pkit_hwin_t parent,
-                                           int x0, int y0, pkit_callback_t cb)
+pkit_hwin_t pkit_scrollbar_create_indirect(
+    const pkit_widget_info_t* info, pkit_hwin_t parent, int x0, int y0, pkit_callback_t cb)
 {
     pkit_hwin_t h = pkit_scrollbar_create(x0 + info->x, y0 + info->y, info->w, info->h, parent,
-                                          info->flags, info->id,
-                                          (info->para & PKIT_SCROLLBAR_VERTICAL) != 0);
+        info->flags, info->id, (info->para & PKIT_SCROLLBAR_VERTICAL) != 0);
     if (cb)
         pkit_set_callback(h, cb);
     return h;
 }
 
-#define WITH_SB(h, body)                                       \
-    do {                                                       \
-        pkit_lock();                                           \
-        scrollbar_t* s = pkit__widget(h, &pkit_scrollbar_class); \
-        if (s) {                                               \
-            body                                               \
-            s->value = clampi(s->value, 0, sb_max(s));         \
-            pkit_invalidate(h);                                \
-        }                                                      \
-        pkit_unlock();                                         \
+#define WITH_SB(h, body)                                                                           \
+    do {                                                                                           \
+        pkit_lock();                                                                               \
+        scrollbar_t* s = pkit__widget(h, &pkit_scrollbar_class);                                   \
+        if (s) {                                                                                   \
+            body s->value = clampi(s->value, 0, sb_max(s));                                        \
+            pkit_invalidate(h);                                                                    \
+        }                                                                                          \
+        pkit_unlock();                                                                             \
     } while (0)
 
-void pkit_scrollbar_set_num_items(pkit_hwin_t h, int n) { WITH_SB(h, { s->items = n < 0 ? 0 : n; }); }
-void pkit_scrollbar_set_page_size(pkit_hwin_t h, int n) { WITH_SB(h, { s->page = n < 1 ? 1 : n; }); }
-void pkit_scrollbar_set_value(pkit_hwin_t h, int v) { WITH_SB(h, { s->value = v; }); }
+void pkit_scrollbar_set_num_items(pkit_hwin_t h, int n)
+{
+    WITH_SB(h, { s->items = n < 0 ? 0 : n; });
+}
+void pkit_scrollbar_set_page_size(pkit_hwin_t h, int n)
+{
+    WITH_SB(h, { s->page = n < 1 ? 1 : n; });
+}
+void pkit_scrollbar_set_value(pkit_hwin_t h, int v)
+{
+    WITH_SB(h, { s->value = v; });
+}
 
 int pkit_scrollbar_get_value(pkit_hwin_t h)
 {

@@ -8,7 +8,10 @@
 
 static uint8_t s_glyph[GLYPH_MAX];
 
-void pkit__text_reset(void) { memset(s_glyph, 0, sizeof s_glyph); }
+void pkit__text_reset(void)
+{
+    memset(s_glyph, 0, sizeof s_glyph);
+}
 
 int pkit__next_char(const char* s, uint16_t* code)
 {
@@ -24,7 +27,7 @@ int pkit__next_char(const char* s, uint16_t* code)
 }
 
 pkit_hwin_t pkit__create_text_widget(const pkit_class_t* cls, int x, int y, int w, int h,
-                                     pkit_hwin_t parent, uint32_t flags, int id, int max_len)
+    pkit_hwin_t parent, uint32_t flags, int id, int max_len)
 {
     pkit_lock();
     pkit_hwin_t hw = pkit__widget_create(cls, x, y, w, h, parent, flags & ~PKIT_CF_SHOW, id, 0);
@@ -71,9 +74,15 @@ int pkit__text_out(char* out, int size, const char* text)
     return n;
 }
 
-int pkit_font_height(const pkit_font_t* f) { return f ? f->height : 0; }
+int pkit_font_height(const pkit_font_t* f)
+{
+    return f ? f->height : 0;
+}
 
-static int is_double(uint16_t code) { return code > 0xFF; }
+static int is_double(uint16_t code)
+{
+    return code > 0xFF;
+}
 
 int pkit__char_width(const pkit_font_t* f, uint16_t code)
 {
@@ -116,14 +125,16 @@ static int draw_char(pkit_ctx_t* c, int x, int y, uint16_t code)
         int size = bpr * g->h;
         const char* file = is_double(code) ? g->hz_file : g->asc_file;
         if (size <= GLYPH_MAX && pk.glyph && file && pk.glyph(file, code, s_glyph, size))
-            pkit__mono(c, x, y, cell_w, g->h, bpr, s_glyph, g->mag, c->pub.color, c->pub.bk_color, 1);
+            pkit__mono(
+                c, x, y, cell_w, g->h, bpr, s_glyph, g->mag, c->pub.color, c->pub.bk_color, 1);
         else
             draw_replacement(c, x, y, w, f->height);
         return w;
     }
     if (!is_double(code) && code >= f->first && code <= f->last) {
         const uint8_t* bits = f->bits + (size_t)(code - f->first) * f->bytes_per_row * f->height;
-        pkit__mono(c, x, y, w, f->height, f->bytes_per_row, bits, 1, c->pub.color, c->pub.bk_color, 1);
+        pkit__mono(
+            c, x, y, w, f->height, f->bytes_per_row, bits, 1, c->pub.color, c->pub.bk_color, 1);
     } else {
         draw_replacement(c, x, y, w, f->height);
     }
@@ -196,7 +207,8 @@ void pkit_disp_string_at(const char* s, int x, int y)
 }
 
 /* Lines of a text: either split at '\n', or also wrapped at the width. */
-typedef struct {
+typedef struct
+{
     const char* start;
     int len;
 } line_t;

@@ -4,7 +4,8 @@
 #include <stdlib.h>
 #include <string.h>
 
-typedef struct {
+typedef struct
+{
     char* text;
     const pkit_font_t* font;
     pkit_color_t fg, bk;
@@ -32,7 +33,10 @@ static void text_ctor(pkit_hwin_t h, void* self)
     set_transparency(h, t);
 }
 
-static void text_dtor(void* self) { free(((text_t*)self)->text); }
+static void text_dtor(void* self)
+{
+    free(((text_t*)self)->text);
+}
 
 static void text_proc(pkit_msg_t* m)
 {
@@ -55,12 +59,12 @@ static void text_proc(pkit_msg_t* m)
 
 const pkit_class_t pkit_text_class = { "text", sizeof(text_t), text_ctor, text_dtor, text_proc };
 
-pkit_hwin_t pkit_text_create(int x, int y, int w, int h, pkit_hwin_t parent, uint32_t flags,
-                             int id, const char* text, int align)
+pkit_hwin_t pkit_text_create(int x, int y, int w, int h, pkit_hwin_t parent, uint32_t flags, int id,
+    const char* text, int align)
 {
     pkit_lock();
-    pkit_hwin_t th = pkit__widget_create(&pkit_text_class, x, y, w, h, parent, flags & ~PKIT_CF_SHOW,
-                                         id, 0);
+    pkit_hwin_t th
+        = pkit__widget_create(&pkit_text_class, x, y, w, h, parent, flags & ~PKIT_CF_SHOW, id, 0);
     text_t* t = pkit__widget(th, &pkit_text_class);
     if (t) {
         t->text = strdup(text ? text : "");
@@ -72,25 +76,24 @@ pkit_hwin_t pkit_text_create(int x, int y, int w, int h, pkit_hwin_t parent, uin
     return th;
 }
 
-pkit_hwin_t pkit_text_create_indirect(const pkit_widget_info_t* info, pkit_hwin_t parent,
-                                      int x0, int y0, pkit_callback_t cb)
+pkit_hwin_t pkit_text_create_indirect(
+    const pkit_widget_info_t* info, pkit_hwin_t parent, int x0, int y0, pkit_callback_t cb)
 {
     pkit_hwin_t h = pkit_text_create(x0 + info->x, y0 + info->y, info->w, info->h, parent,
-                                     info->flags, info->id, info->text, info->para);
+        info->flags, info->id, info->text, info->para);
     if (cb)
         pkit_set_callback(h, cb);
     return h;
 }
 
-#define WITH_TEXT(h, body)                              \
-    do {                                                \
-        pkit_lock();                                    \
-        text_t* t = pkit__widget(h, &pkit_text_class);  \
-        if (t) {                                        \
-            body                                        \
-            pkit_invalidate(h);                         \
-        }                                               \
-        pkit_unlock();                                  \
+#define WITH_TEXT(h, body)                                                                         \
+    do {                                                                                           \
+        pkit_lock();                                                                               \
+        text_t* t = pkit__widget(h, &pkit_text_class);                                             \
+        if (t) {                                                                                   \
+            body pkit_invalidate(h);                                                               \
+        }                                                                                          \
+        pkit_unlock();                                                                             \
     } while (0)
 
 void pkit_text_set_text(pkit_hwin_t h, const char* text)
@@ -109,7 +112,10 @@ void pkit_text_set_font(pkit_hwin_t h, const pkit_font_t* f)
     });
 }
 
-void pkit_text_set_color(pkit_hwin_t h, pkit_color_t c) { WITH_TEXT(h, { t->fg = c; }); }
+void pkit_text_set_color(pkit_hwin_t h, pkit_color_t c)
+{
+    WITH_TEXT(h, { t->fg = c; });
+}
 
 void pkit_text_set_bk_color(pkit_hwin_t h, pkit_color_t c)
 {

@@ -10,7 +10,8 @@
 #define INPUT_QUEUE 16
 
 /* Input handed over by other threads (the window thread) under its own lock. */
-static struct {
+static struct
+{
     pthread_mutex_t m;
     pkit_pointer_t ptr[INPUT_QUEUE];
     int ptr_n;
@@ -49,7 +50,10 @@ pkit_window_t* pkit__win(pkit_hwin_t h)
     return i < 0 ? NULL : &pk.wins[i];
 }
 
-pkit_hwin_t pkit_desktop(void) { return pk.ready ? pkit__handle(pk.desktop) : 0; }
+pkit_hwin_t pkit_desktop(void)
+{
+    return pk.ready ? pkit__handle(pk.desktop) : 0;
+}
 
 int pkit_window_valid(pkit_hwin_t h)
 {
@@ -71,7 +75,7 @@ void pkit__wm_reset(void)
     memset(d, 0, sizeof *d);
     d->used = 1;
     d->gen = 1;
-    d->rect = (pkit_rect_t){ 0, 0, PKIT_DESKTOP_SIZE - 1, PKIT_DESKTOP_SIZE - 1 };
+    d->rect = (pkit_rect_t) { 0, 0, PKIT_DESKTOP_SIZE - 1, PKIT_DESKTOP_SIZE - 1 };
     d->flags = PKIT_WF_VISIBLE;
     d->parent = d->first_child = d->next = -1;
     pk.desktop = 0;
@@ -96,13 +100,13 @@ static void region_subtract(pkit_region_t* reg, const pkit_rect_t* s)
         pkit_rect_t parts[4];
         int n = 0;
         if (r.y0 < x.y0)
-            parts[n++] = (pkit_rect_t){ r.x0, r.y0, r.x1, (int16_t)(x.y0 - 1) };
+            parts[n++] = (pkit_rect_t) { r.x0, r.y0, r.x1, (int16_t)(x.y0 - 1) };
         if (x.y1 < r.y1)
-            parts[n++] = (pkit_rect_t){ r.x0, (int16_t)(x.y1 + 1), r.x1, r.y1 };
+            parts[n++] = (pkit_rect_t) { r.x0, (int16_t)(x.y1 + 1), r.x1, r.y1 };
         if (r.x0 < x.x0)
-            parts[n++] = (pkit_rect_t){ r.x0, x.y0, (int16_t)(x.x0 - 1), x.y1 };
+            parts[n++] = (pkit_rect_t) { r.x0, x.y0, (int16_t)(x.x0 - 1), x.y1 };
         if (x.x1 < r.x1)
-            parts[n++] = (pkit_rect_t){ (int16_t)(x.x1 + 1), x.y0, r.x1, x.y1 };
+            parts[n++] = (pkit_rect_t) { (int16_t)(x.x1 + 1), x.y0, r.x1, x.y1 };
         if (out.n + n > PKIT_MAX_CLIP_RECTS) {
             /* Too fragmented: keep the rectangle whole rather than lose it. */
             if (!s_region_overflow_noted) {
@@ -220,8 +224,9 @@ void pkit_invalidate_rect(pkit_hwin_t h, const pkit_rect_t* r)
     pkit_lock();
     int i = pkit__index(h);
     if (i >= 0 && r) {
-        pkit_rect_t s = { (int16_t)(r->x0 + pk.wins[i].rect.x0), (int16_t)(r->y0 + pk.wins[i].rect.y0),
-                          (int16_t)(r->x1 + pk.wins[i].rect.x0), (int16_t)(r->y1 + pk.wins[i].rect.y0) };
+        pkit_rect_t s
+            = { (int16_t)(r->x0 + pk.wins[i].rect.x0), (int16_t)(r->y0 + pk.wins[i].rect.y0),
+                  (int16_t)(r->x1 + pk.wins[i].rect.x0), (int16_t)(r->y1 + pk.wins[i].rect.y0) };
         invalidate_index(i, &s);
     }
     pkit_unlock();
@@ -320,7 +325,7 @@ static void link_child(int p, int i)
 }
 
 pkit_hwin_t pkit_create_window(int x, int y, int w, int h, pkit_hwin_t parent, uint32_t flags,
-                               pkit_callback_t cb, int extra_bytes)
+    pkit_callback_t cb, int extra_bytes)
 {
     pkit_lock();
     int p = parent ? pkit__index(parent) : pk.desktop;
@@ -342,8 +347,8 @@ pkit_hwin_t pkit_create_window(int x, int y, int w, int h, pkit_hwin_t parent, u
     win->gen = gen ? gen : 1;
     win->used = 1;
     int ox = pk.wins[p].rect.x0, oy = pk.wins[p].rect.y0;
-    win->rect = (pkit_rect_t){ (int16_t)(ox + x), (int16_t)(oy + y), (int16_t)(ox + x + w - 1),
-                               (int16_t)(oy + y + h - 1) };
+    win->rect = (pkit_rect_t) { (int16_t)(ox + x), (int16_t)(oy + y), (int16_t)(ox + x + w - 1),
+        (int16_t)(oy + y + h - 1) };
     win->flags = flags & (PKIT_WF_VISIBLE | PKIT_WF_STAYONTOP);
     win->cb = cb;
     win->first_child = win->next = -1;
@@ -430,7 +435,10 @@ pkit_hwin_t pkit_select_window(pkit_hwin_t h)
     return old;
 }
 
-pkit_hwin_t pkit_selected_window(void) { return pkit__ctx()->pub.win; }
+pkit_hwin_t pkit_selected_window(void)
+{
+    return pkit__ctx()->pub.win;
+}
 
 void pkit_show(pkit_hwin_t h)
 {
@@ -643,7 +651,7 @@ void pkit_window_rect(pkit_hwin_t h, pkit_rect_t* out)
     if (w)
         *out = w->rect;
     else
-        *out = (pkit_rect_t){ 0, 0, -1, -1 };
+        *out = (pkit_rect_t) { 0, 0, -1, -1 };
     pkit_unlock();
 }
 
@@ -652,10 +660,10 @@ void pkit_client_rect(pkit_hwin_t h, pkit_rect_t* out)
     pkit_lock();
     pkit_window_t* w = pkit__win(h);
     if (w)
-        *out = (pkit_rect_t){ 0, 0, (int16_t)(w->rect.x1 - w->rect.x0),
-                              (int16_t)(w->rect.y1 - w->rect.y0) };
+        *out = (pkit_rect_t) { 0, 0, (int16_t)(w->rect.x1 - w->rect.x0),
+            (int16_t)(w->rect.y1 - w->rect.y0) };
     else
-        *out = (pkit_rect_t){ 0, 0, -1, -1 };
+        *out = (pkit_rect_t) { 0, 0, -1, -1 };
     pkit_unlock();
 }
 
@@ -876,19 +884,18 @@ int pkit_exec1(void)
 void pkit_exec(void)
 {
     /* bounded, so that a callback that keeps invalidating cannot hang the task */
-    for (int n = 0; n < 64 && pkit_exec1(); ++n) {
-    }
+    for (int n = 0; n < 64 && pkit_exec1(); ++n) { }
 }
 
 /* ------------------------------------------------------------------ widgets */
 
 pkit_hwin_t pkit__widget_create(const pkit_class_t* cls, int x, int y, int w, int h,
-                                pkit_hwin_t parent, uint32_t flags, int id, int extra)
+    pkit_hwin_t parent, uint32_t flags, int id, int extra)
 {
     pkit_lock();
     /* created hidden, so that the class can set up before the first paint */
-    pkit_hwin_t hw = pkit_create_window(x, y, w, h, parent, flags & ~PKIT_WF_VISIBLE, cls->handler,
-                                        extra);
+    pkit_hwin_t hw
+        = pkit_create_window(x, y, w, h, parent, flags & ~PKIT_WF_VISIBLE, cls->handler, extra);
     pkit_window_t* win = pkit__win(hw);
     if (win) {
         win->id = id;

@@ -8,7 +8,8 @@
 
 #define BLIT_MS 30
 
-struct rt_window {
+struct rt_window
+{
     SDL_Window* win;
     int w, h;
     uint32_t* pixels; /* w x h copy of the frame buffer */
@@ -28,8 +29,8 @@ rt_window_t* rt_window_open(const char* title, int w, int h, int top)
     rw->w = w;
     rw->h = h;
     rw->pixels = calloc((size_t)w * (size_t)h, sizeof *rw->pixels);
-    rw->win = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, top ? 0 : SDL_WINDOWPOS_CENTERED, w, h,
-                               SDL_WINDOW_SHOWN);
+    rw->win = SDL_CreateWindow(
+        title, SDL_WINDOWPOS_CENTERED, top ? 0 : SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_SHOWN);
     if (!rw->pixels || !rw->win) {
         rt_window_close(rw);
         return NULL;
@@ -61,8 +62,8 @@ static void blit(rt_window_t* rw)
     if (!s)
         return;
     SDL_LockSurface(s);
-    SDL_ConvertPixels(rw->w, rw->h, SDL_PIXELFORMAT_XRGB8888, rw->pixels, rw->w * 4, s->format->format,
-                      s->pixels, s->pitch);
+    SDL_ConvertPixels(rw->w, rw->h, SDL_PIXELFORMAT_XRGB8888, rw->pixels, rw->w * 4,
+        s->format->format, s->pixels, s->pitch);
     SDL_UnlockSurface(s);
     SDL_UpdateWindowSurface(rw->win);
     rw->dirty = 0;

@@ -9,36 +9,37 @@
 
 /* Kernel state. Everything below is guarded by k.m; the run token is
  * k.running (priority of the task that may run, -1 when none). */
-static struct {
+static struct
+{
     pthread_mutex_t m;
-    pthread_cond_t idle_cv;  /* token went idle, a thread ended, or stop */
-    pthread_cond_t tick_cv;  /* wakes the tick thread early */
-    pthread_cond_t ext_cv;   /* outside threads waiting for a mutex */
-    pthread_cond_t stop_cv;  /* the real clock's start call waits for the stop */
+    pthread_cond_t idle_cv; /* token went idle, a thread ended, or stop */
+    pthread_cond_t tick_cv; /* wakes the tick thread early */
+    pthread_cond_t ext_cv; /* outside threads waiting for a mutex */
+    pthread_cond_t stop_cv; /* the real clock's start call waits for the stop */
     rtk_task_t* tasks[RTK_MAX_TASKS];
     int running;
     int started;
     int stopping;
     int threads_alive;
     rtk_clock_t clock;
-    uint32_t time;            /* virtual ticks, or the last tick seen by the tick thread */
-    uint32_t vms_rest;        /* virtual milliseconds not yet a whole tick */
-    struct timespec epoch;    /* real clock: monotonic time of tick 0 */
+    uint32_t time; /* virtual ticks, or the last tick seen by the tick thread */
+    uint32_t vms_rest; /* virtual milliseconds not yet a whole tick */
+    struct timespec epoch; /* real clock: monotonic time of tick 0 */
     uint32_t epoch_ticks;
     int tick_thread_on;
     uint32_t tick_deadline; /* tick the tick thread sleeps until */
-    int tick_sleeping;      /* with a deadline; otherwise without */
+    int tick_sleeping; /* with a deadline; otherwise without */
     pthread_t tick_thread;
     struct rtk_sem sems[RTK_MAX_SEMS];
     struct rtk_mutex mutexes[RTK_MAX_MUTEXES];
     uint8_t log[RTK_MAX_TASKS * 4];
     int log_n;
 } k = { .m = PTHREAD_MUTEX_INITIALIZER,
-        .idle_cv = PTHREAD_COND_INITIALIZER,
-        .tick_cv = PTHREAD_COND_INITIALIZER,
-        .ext_cv = PTHREAD_COND_INITIALIZER,
-        .stop_cv = PTHREAD_COND_INITIALIZER,
-        .running = -1 };
+    .idle_cv = PTHREAD_COND_INITIALIZER,
+    .tick_cv = PTHREAD_COND_INITIALIZER,
+    .ext_cv = PTHREAD_COND_INITIALIZER,
+    .stop_cv = PTHREAD_COND_INITIALIZER,
+    .running = -1 };
 
 static pthread_mutex_t s_critical;
 static pthread_once_t s_critical_once = PTHREAD_ONCE_INIT;
@@ -78,7 +79,10 @@ static uint32_t now_ticks_locked(void)
     return k.epoch_ticks + (uint32_t)(ns / (RTK_TICK_MS * 1000000ull));
 }
 
-static int time_reached(uint32_t wake, uint32_t now) { return (int32_t)(wake - now) <= 0; }
+static int time_reached(uint32_t wake, uint32_t now)
+{
+    return (int32_t)(wake - now) <= 0;
+}
 
 static rtk_task_t* highest_ready_locked(void)
 {
@@ -342,8 +346,8 @@ int rtk_started(void)
     return s;
 }
 
-int rtk_task_create(rtk_entry_t entry, void* arg, uint32_t stack_entries, uint8_t prio,
-                    uint16_t opt)
+int rtk_task_create(
+    rtk_entry_t entry, void* arg, uint32_t stack_entries, uint8_t prio, uint16_t opt)
 {
     if (prio >= RTK_MAX_TASKS || !entry)
         return RTK_ERR_PRIO_INVALID;
@@ -446,7 +450,10 @@ int rtk_task_exists(uint8_t prio)
     return e;
 }
 
-int rtk_self_prio(void) { return t_self ? t_self->prio : -1; }
+int rtk_self_prio(void)
+{
+    return t_self ? t_self->prio : -1;
+}
 
 void rtk_delay(uint32_t ticks)
 {
@@ -462,7 +469,8 @@ void rtk_delay(uint32_t ticks)
     self->state = RTK_TS_DELAYED;
     self->wake = now_ticks_locked() + ticks;
     /* wake the tick thread only when this delay ends before its deadline */
-    if (k.clock == RTK_CLOCK_REAL && (!k.tick_sleeping || (int32_t)(self->wake - k.tick_deadline) < 0))
+    if (k.clock == RTK_CLOCK_REAL
+        && (!k.tick_sleeping || (int32_t)(self->wake - k.tick_deadline) < 0))
         pthread_cond_signal(&k.tick_cv);
     reschedule_locked(self);
     pthread_mutex_unlock(&k.m);
@@ -516,7 +524,10 @@ void rtk_critical_enter(void)
     pthread_mutex_lock(&s_critical);
 }
 
-void rtk_critical_exit(void) { pthread_mutex_unlock(&s_critical); }
+void rtk_critical_exit(void)
+{
+    pthread_mutex_unlock(&s_critical);
+}
 
 rtk_sem_t* rtk_sem_create(uint16_t count)
 {
@@ -606,7 +617,10 @@ rtk_mutex_t* rtk_mutex_create(void)
     return NULL;
 }
 
-static int mutex_free(const struct rtk_mutex* m) { return !m->owner && !m->ext_owned; }
+static int mutex_free(const struct rtk_mutex* m)
+{
+    return !m->owner && !m->ext_owned;
+}
 
 void rtk_mutex_lock(rtk_mutex_t* m)
 {
@@ -625,7 +639,7 @@ void rtk_mutex_lock(rtk_mutex_t* m)
             /* the unlocker makes us the owner before it readies us */
             self->state = RTK_TS_MUTEX;
             self->mtx = m;
-                    reschedule_locked(self);
+            reschedule_locked(self);
         }
     } else {
         if (m->ext_owned && pthread_equal(m->ext_thread, pthread_self())) {
@@ -649,8 +663,8 @@ void rtk_mutex_unlock(rtk_mutex_t* m)
         return;
     rtk_task_t* self = t_self;
     pthread_mutex_lock(&k.m);
-    int mine = self ? m->owner == self
-                    : (m->ext_owned && pthread_equal(m->ext_thread, pthread_self()));
+    int mine
+        = self ? m->owner == self : (m->ext_owned && pthread_equal(m->ext_thread, pthread_self()));
     if (!mine || m->nest <= 0) {
         pthread_mutex_unlock(&k.m);
         fprintf(stderr, "rtk: unlock of a mutex the caller does not hold\n");
@@ -680,7 +694,7 @@ void rtk_mutex_destroy(rtk_mutex_t* m)
     pthread_mutex_unlock(&k.m);
 }
 
-void rtk_stat_init(void) {}
+void rtk_stat_init(void) { }
 
 void rtk_advance_ms(uint32_t ms)
 {

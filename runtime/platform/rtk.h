@@ -65,8 +65,8 @@ int rtk_started(void);
 
 /* Creates a task; stack_entries (32-bit entries) and opt are recorded only.
  * A task created by a task of a higher number runs at once. */
-int rtk_task_create(rtk_entry_t entry, void* arg, uint32_t stack_entries, uint8_t prio,
-                    uint16_t opt);
+int rtk_task_create(
+    rtk_entry_t entry, void* arg, uint32_t stack_entries, uint8_t prio, uint16_t opt);
 /* Deletes the task of that priority (RTK_PRIO_SELF: the caller, which then
  * never returns). Mutexes the task held are released. */
 int rtk_task_delete(uint8_t prio);

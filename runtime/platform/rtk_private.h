@@ -9,19 +9,20 @@
 typedef enum {
     RTK_TS_READY,
     RTK_TS_DELAYED,
-    RTK_TS_SEM,   /* waiting on a semaphore */
+    RTK_TS_SEM, /* waiting on a semaphore */
     RTK_TS_MUTEX, /* waiting on a mutex */
     RTK_TS_DEAD,
 } rtk_state_t;
 
-typedef struct rtk_task {
+typedef struct rtk_task
+{
     uint8_t prio;
     rtk_state_t state;
-    uint32_t wake;   /* tick at which a delay ends */
-    int killed;      /* deleted by another thread: leave at the next kernel call */
-    int lock_nest;   /* scheduler lock depth taken by this task */
-    int* exited;     /* set when the thread has ended (the deleter waits on it) */
-    rtk_sem_t* sem;  /* semaphore waited on */
+    uint32_t wake; /* tick at which a delay ends */
+    int killed; /* deleted by another thread: leave at the next kernel call */
+    int lock_nest; /* scheduler lock depth taken by this task */
+    int* exited; /* set when the thread has ended (the deleter waits on it) */
+    rtk_sem_t* sem; /* semaphore waited on */
     rtk_mutex_t* mtx; /* mutex waited on */
     rtk_entry_t entry;
     void* arg;
@@ -30,15 +31,17 @@ typedef struct rtk_task {
     pthread_cond_t cv; /* signalled when the task gets the token or is killed */
 } rtk_task_t;
 
-struct rtk_sem {
+struct rtk_sem
+{
     int used;
     uint16_t count;
 };
 
-struct rtk_mutex {
+struct rtk_mutex
+{
     int used;
-    rtk_task_t* owner;  /* owning task, or NULL */
-    int ext_owned;      /* owned by a thread that is no task */
+    rtk_task_t* owner; /* owning task, or NULL */
+    int ext_owned; /* owned by a thread that is no task */
     pthread_t ext_thread;
     int nest;
     int ext_waiters;

@@ -43,8 +43,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(rt_globals_alloc() == 0);
-        rt_storage_set_roots(m_work.path().toUtf8().constData(),
-                             qgetenv("PANELWEFT_PROGRAM_DIR").constData());
+        rt_storage_set_roots(
+            m_work.path().toUtf8().constData(), qgetenv("PANELWEFT_PROGRAM_DIR").constData());
     }
     void cleanupTestCase()
     {
@@ -62,10 +62,11 @@ private slots:
         QTest::newRow("A 6x12") << QByteArray("ASC6x12.bin") << 65 << 33L * 12 << 12;
         QTest::newRow("tilde 24x48") << QByteArray("ASC24x48.bin") << 126 << 94L * 144 << 144;
         QTest::newRow("B0A1 in 24") << QByteArray("HZ24x24.bin") << 0xA1B0 << 0L << 72;
-        QTest::newRow("B0A1 in 16: row 15") << QByteArray("HZ16x16.bin") << 0xA1B0 << 15L * 94 * 32 << 32;
+        QTest::newRow("B0A1 in 16: row 15")
+            << QByteArray("HZ16x16.bin") << 0xA1B0 << 15L * 94 * 32 << 32;
         QTest::newRow("A1A1 in 12") << QByteArray("HZ12x12.bin") << 0xA1A1 << 0L << 24;
-        QTest::newRow("last F7FE in 48") << QByteArray("HZ48x48.bin") << 0xFEF7 << (71L * 94 + 93) * 288
-                                         << 288;
+        QTest::newRow("last F7FE in 48")
+            << QByteArray("HZ48x48.bin") << 0xFEF7 << (71L * 94 + 93) * 288 << 288;
         QTest::newRow("first four letters decide") << QByteArray("HZ16.any") << 0xA1A1 << 0L << 32;
         // codes without a glyph in the file
         QTest::newRow("control code") << QByteArray("ASC8x16.bin") << 10 << -1L << 0;

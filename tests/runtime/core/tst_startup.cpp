@@ -93,7 +93,9 @@ class TestStartup : public QObject
     void checkNoProjectScreen(int x = 300, int y = 250)
     {
         // "没有组态或是组态已经损坏" / "请重新下载"
-        QCOMPARE(textMismatches(QByteArray::fromHex("c3bbd3d0d7e9ccacbbf2cac7d7e9ccacd2d1beadcbf0bbb5"), x, y), 0);
+        QCOMPARE(textMismatches(
+                     QByteArray::fromHex("c3bbd3d0d7e9ccacbbf2cac7d7e9ccacd2d1beadcbf0bbb5"), x, y),
+            0);
         QCOMPARE(textMismatches(QByteArray::fromHex("c7ebd6d8d0c2cfc2d4d8"), x, y + 20), 0);
     }
 
@@ -132,8 +134,9 @@ private slots:
         QTest::addColumn<bool>("project");
         QTest::addColumn<QList<int>>("order");
         // the start task, then the set by identity; priority = identity + 2
-        QTest::newRow("with a project") << true << QList<int>{ 0, 17, 3, 4, 24, 5, 6, 20, 10, 7, 18, 25, 22, 21 };
-        QTest::newRow("without") << false << QList<int>{ 0, 10, 7, 23, 25, 2 };
+        QTest::newRow("with a project")
+            << true << QList<int> { 0, 17, 3, 4, 24, 5, 6, 20, 10, 7, 18, 25, 22, 21 };
+        QTest::newRow("without") << false << QList<int> { 0, 10, 7, 23, 25, 2 };
     }
     void taskSetOrder()
     {
@@ -141,7 +144,8 @@ private slots:
         QFETCH(QList<int>, order);
         if (project)
             writeFixture();
-        QCOMPARE(rt_test_start(work().constData(), programDir().constData(), 800, 480, 0), int(project));
+        QCOMPARE(
+            rt_test_start(work().constData(), programDir().constData(), 800, 480, 0), int(project));
         QCOMPARE(taskOrder().mid(0, order.size()), order);
     }
 
@@ -199,7 +203,7 @@ private slots:
             QVERIFY(QFile::remove(compileFile(file.toLatin1().constData())));
         else
             writeFile(compileFile(file.toLatin1().constData()),
-                      readFile(compileFile(file.toLatin1().constData())).left(keep));
+                readFile(compileFile(file.toLatin1().constData())).left(keep));
         QCOMPARE(rt_test_start(work().constData(), programDir().constData(), 800, 480, 0), 0);
         rt_test_advance(500);
         checkNoProjectScreen();
@@ -231,7 +235,8 @@ private slots:
         writeFile(path, bytes);
         QCOMPARE(rt_test_start(work().constData(), programDir().constData(), 800, 480, 0), 1);
         rt_test_advance(500);
-        QCOMPARE(rt_test_pixel(700, 400) == rt_fixture_rgb(rt_fixture_pixel(1, 700, 400)), background);
+        QCOMPARE(
+            rt_test_pixel(700, 400) == rt_fixture_rgb(rt_fixture_pixel(1, 700, 400)), background);
         QCOMPARE(rt_test_pixel(110, 110) == rt_fixture_rgb(rt_fixture_pixel(20, 10, 10)), control);
     }
 
@@ -254,9 +259,9 @@ private slots:
         QByteArray packed(int(MiniLZO_Bound(ulong(pixels.size()))), '\0');
         unsigned long n = 0;
         MiniLZO_init();
-        QCOMPARE(MiniLZO_Compress(reinterpret_cast<const uchar*>(pixels.constData()), ulong(pixels.size()),
-                                  reinterpret_cast<uchar*>(packed.data()), &n),
-                 0);
+        QCOMPARE(MiniLZO_Compress(reinterpret_cast<const uchar*>(pixels.constData()),
+                     ulong(pixels.size()), reinterpret_cast<uchar*>(packed.data()), &n),
+            0);
         QByteArray logo(8, '\0');
         logo[0] = 1;
         logo[4] = 8;

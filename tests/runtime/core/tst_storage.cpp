@@ -38,7 +38,8 @@ private slots:
         write(c + "PicLenPara.dat", "PL");
         write(c + "ControlPixel.dat", "PX0123456789");
         write(m_program.path() + "/Firmware/HZ.bin", "HZ");
-        rt_storage_set_roots(m_work.path().toUtf8().constData(), m_program.path().toUtf8().constData());
+        rt_storage_set_roots(
+            m_work.path().toUtf8().constData(), m_program.path().toUtf8().constData());
     }
 
     void blockToFile_data()
@@ -115,7 +116,8 @@ private slots:
         char buf[4];
         QVERIFY(ReadProjectBlock(949, buf, 4) != 0);
         QCOMPARE(QByteArray(buf, 4), QByteArray("LONG"));
-        rt_storage_set_roots(m_work.path().toUtf8().constData(), m_program.path().toUtf8().constData());
+        rt_storage_set_roots(
+            m_work.path().toUtf8().constData(), m_program.path().toUtf8().constData());
     }
 
     void debugLinesAreCut()

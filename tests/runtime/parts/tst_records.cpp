@@ -36,17 +36,19 @@ private slots:
         QTest::addColumn<int>("selectorAt"); // 16-bit or 32-bit selector field
         QTest::addColumn<int>("selector");
         QTest::addColumn<QList<int>>("want");
-        QTest::newRow("switch bit") << 10 << 262 << 0 << QList<int>{ 76, 112, 148, 408, 280 };
-        QTest::newRow("switch word") << 10 << 262 << 1 << QList<int>{ 76, 112, 148, 408, 312 };
-        QTest::newRow("switch screen") << 10 << 262 << 2 << QList<int>{ 76, 112, 148, 408 };
-        QTest::newRow("switch multi-state") << 10 << 262 << 5 << QList<int>{ 76, 112, 148, 408, 284, 320 };
-        QTest::newRow("bar chart") << 11 << 256 << 0 << QList<int>{ 76, 112, 148, 292, 328, 364 };
-        QTest::newRow("meter") << 11 << 256 << 2 << QList<int>{ 76, 112, 148, 328 };
-        QTest::newRow("ring") << 11 << 256 << 3 << QList<int>{ 76, 112, 148, 336 };
-        QTest::newRow("chart form 1") << 11 << 256 << 1 << QList<int>{ 76, 112, 148 };
-        QTest::newRow("numeric") << 12 << 0 << 0 << QList<int>{ 76, 112, 148, 376, 448, 484, 520, 556, 592 };
-        QTest::newRow("drop-down") << 39 << 0 << 0 << QList<int>{ 260, 76, 112, 148 };
-        QTest::newRow("cyclic item") << 127 << 0 << 0 << QList<int>{ 32 };
+        QTest::newRow("switch bit") << 10 << 262 << 0 << QList<int> { 76, 112, 148, 408, 280 };
+        QTest::newRow("switch word") << 10 << 262 << 1 << QList<int> { 76, 112, 148, 408, 312 };
+        QTest::newRow("switch screen") << 10 << 262 << 2 << QList<int> { 76, 112, 148, 408 };
+        QTest::newRow("switch multi-state")
+            << 10 << 262 << 5 << QList<int> { 76, 112, 148, 408, 284, 320 };
+        QTest::newRow("bar chart") << 11 << 256 << 0 << QList<int> { 76, 112, 148, 292, 328, 364 };
+        QTest::newRow("meter") << 11 << 256 << 2 << QList<int> { 76, 112, 148, 328 };
+        QTest::newRow("ring") << 11 << 256 << 3 << QList<int> { 76, 112, 148, 336 };
+        QTest::newRow("chart form 1") << 11 << 256 << 1 << QList<int> { 76, 112, 148 };
+        QTest::newRow("numeric") << 12 << 0 << 0
+                                 << QList<int> { 76, 112, 148, 376, 448, 484, 520, 556, 592 };
+        QTest::newRow("drop-down") << 39 << 0 << 0 << QList<int> { 260, 76, 112, 148 };
+        QTest::newRow("cyclic item") << 127 << 0 << 0 << QList<int> { 32 };
     }
     void linkedAddresses()
     {
@@ -72,12 +74,12 @@ private slots:
         uint8_t* r = record(0);
         r[0] = 38;
         r[259] = 3;
-        r[264] = 1;          // bit operation
-        r[264 + 13] = 5;     // cleared by the build
-        r[264 + 52] = 0;     // none
-        r[264 + 104] = 2;    // word operation
+        r[264] = 1; // bit operation
+        r[264 + 13] = 5; // cleared by the build
+        r[264 + 52] = 0; // none
+        r[264 + 104] = 2; // word operation
         BuildPartRecord(0, 0, 0);
-        QCOMPARE(links(0), (QList<int>{ 76, 148, 272, 384 }));
+        QCOMPARE(links(0), (QList<int> { 76, 148, 272, 384 }));
         QCOMPARE(int(rt_part(0)[277]), 0);
     }
 
@@ -176,18 +178,24 @@ private slots:
         QTest::addColumn<bool>("visible");
         QTest::addColumn<int>("operable");
         QTest::newRow("no rule") << 0 << 0 << 0 << 1.0 << 0 << 0.0 << 1 << true << 1;
-        QTest::newRow("bit off, valid while off") << 4 << 0 << 0 << 0.0 << 0 << 0.0 << 1 << true << 1;
-        QTest::newRow("bit on, valid while off") << 4 << 0 << 0 << 1.0 << 0 << 0.0 << 1 << false << 2;
-        QTest::newRow("bit off, valid while on") << 4 << 1 << 0 << 0.0 << 0 << 0.0 << 1 << false << 2;
+        QTest::newRow("bit off, valid while off")
+            << 4 << 0 << 0 << 0.0 << 0 << 0.0 << 1 << true << 1;
+        QTest::newRow("bit on, valid while off")
+            << 4 << 0 << 0 << 1.0 << 0 << 0.0 << 1 << false << 2;
+        QTest::newRow("bit off, valid while on")
+            << 4 << 1 << 0 << 0.0 << 0 << 0.0 << 1 << false << 2;
         QTest::newRow("level 1 needs index 1") << 1 << 0 << 1 << 0.0 << 0 << 0.0 << 1 << false << 0;
         QTest::newRow("level 2 has index 1") << 1 << 0 << 1 << 0.0 << 0 << 0.0 << 2 << true << 1;
         QTest::newRow("word below 5") << 2 << 0 << 0 << 0.0 << 0 << 3.0 << 1 << true << 1;
         QTest::newRow("word not above 5") << 2 << 0 << 0 << 0.0 << 1 << 3.0 << 1 << false << 2;
         QTest::newRow("word equal within 0.5") << 2 << 0 << 0 << 0.0 << 2 << 5.4 << 1 << true << 1;
         QTest::newRow("word unequal") << 2 << 0 << 0 << 0.0 << 3 << 5.4 << 1 << false << 2;
-        QTest::newRow("bit and level, level low") << 5 << 0 << 3 << 0.0 << 0 << 0.0 << 1 << false << 3;
-        QTest::newRow("bit and level, bit locks") << 5 << 0 << 0 << 1.0 << 0 << 0.0 << 8 << false << 3;
-        QTest::newRow("bit and level, both fine") << 5 << 0 << 0 << 0.0 << 0 << 0.0 << 8 << true << 1;
+        QTest::newRow("bit and level, level low")
+            << 5 << 0 << 3 << 0.0 << 0 << 0.0 << 1 << false << 3;
+        QTest::newRow("bit and level, bit locks")
+            << 5 << 0 << 0 << 1.0 << 0 << 0.0 << 8 << false << 3;
+        QTest::newRow("bit and level, both fine")
+            << 5 << 0 << 0 << 0.0 << 0 << 0.0 << 8 << true << 1;
     }
     void conditions()
     {

@@ -37,7 +37,8 @@ class TestScreen : public QObject
     {
         if (rt_fixture_write(f, m_dir.path().toUtf8().constData()) != 0)
             return false;
-        return rt_test_start(m_dir.path().toUtf8().constData(), programDir().constData(), w, h, 0) == 1;
+        return rt_test_start(m_dir.path().toUtf8().constData(), programDir().constData(), w, h, 0)
+            == 1;
     }
 
 private slots:
@@ -47,9 +48,9 @@ private slots:
     {
         rt_fixture_t* f = rt_fixture_new();
         rt_fixture_add_screen(f, 0, 800, 480, 1);
-        rt_fixture_add_control(f, 10, 100, 50, 120, 60, 1, 20);   // switch
-        rt_fixture_add_control(f, 15, 400, 300, 64, 32, 2, 30);   // picture display
-        rt_fixture_add_control(f, 28, 600, 100, 90, 40, 1, 40);   // static text
+        rt_fixture_add_control(f, 10, 100, 50, 120, 60, 1, 20); // switch
+        rt_fixture_add_control(f, 15, 400, 300, 64, 32, 2, 30); // picture display
+        rt_fixture_add_control(f, 28, 600, 100, 90, 40, 1, 40); // static text
         QVERIFY(start(f));
         rt_fixture_free(f);
         rt_test_advance(1000);

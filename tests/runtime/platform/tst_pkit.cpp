@@ -127,7 +127,8 @@ private slots:
 
     void stayOnTopStaysAbove()
     {
-        pkit_hwin_t top = pkit_create_window(0, 0, 50, 50, 0, PKIT_CF_SHOW | PKIT_CF_STAYONTOP, fillProc, 0);
+        pkit_hwin_t top
+            = pkit_create_window(0, 0, 50, 50, 0, PKIT_CF_SHOW | PKIT_CF_STAYONTOP, fillProc, 0);
         pkit_hwin_t later = pkit_create_window(0, 0, 50, 50, 0, PKIT_CF_SHOW, nullptr, 0);
         QVERIFY(top && later);
         pkit_exec();
@@ -184,7 +185,8 @@ private slots:
         QCOMPARE(g_notes[0].code, int(PKIT_NOTE_CHILD_DELETED));
         g_messages.clear();
         pkit_delete_window(parent);
-        QVERIFY(std::find(g_messages.begin(), g_messages.end(), int(PKIT_MSG_DELETE)) != g_messages.end());
+        QVERIFY(std::find(g_messages.begin(), g_messages.end(), int(PKIT_MSG_DELETE))
+            != g_messages.end());
     }
 
     void glyphFontsAndReplacement()
@@ -195,8 +197,10 @@ private slots:
         pkit_set_color(0xFFFFFF);
         pkit_set_text_mode(PKIT_TM_TRANS);
         QCOMPARE(pkit_text_width("B\xB0\xA1"), 16 + 32);
-        pkit_disp_string_at("B\xB0\xA1" "A", 0, 0);
-        QCOMPARE(pkit_fb_pixel(0, 0), 0xF8FCF8u);   // B: a box glyph, magnified
+        pkit_disp_string_at("B\xB0\xA1"
+                            "A",
+            0, 0);
+        QCOMPARE(pkit_fb_pixel(0, 0), 0xF8FCF8u); // B: a box glyph, magnified
         QCOMPARE(pkit_fb_pixel(47, 31), 0xF8FCF8u); // the Chinese character
         // 'A' has no glyph: an outlined box, empty inside
         QCOMPARE(pkit_fb_pixel(48 + 1, 1), 0xF8FCF8u);
@@ -291,8 +295,8 @@ private slots:
     void dropDownSelection()
     {
         pkit_hwin_t parent = pkit_create_window(0, 0, 800, 480, 0, PKIT_CF_SHOW, recordingProc, 0);
-        pkit_hwin_t d = pkit_dropdown_create(100, 100, 120, 200, parent, PKIT_CF_SHOW, 5,
-                                             PKIT_DROPDOWN_CF_AUTOSCROLLBAR);
+        pkit_hwin_t d = pkit_dropdown_create(
+            100, 100, 120, 200, parent, PKIT_CF_SHOW, 5, PKIT_DROPDOWN_CF_AUTOSCROLLBAR);
         for (const char* s : { "zero", "one", "two", "three" })
             pkit_dropdown_add_string(d, s);
         QCOMPARE(pkit_dropdown_count(d), 4);
@@ -318,12 +322,14 @@ private slots:
     {
         pkit_hwin_t e = pkit_edit_create(0, 0, 100, 24, 0, PKIT_CF_SHOW, 3, 5);
         pkit_set_focus(e);
-        for (int k : std::initializer_list<int>{ 'a', 'b', 0xB0, 0xA1, 'c', 'd' })
+        for (int k : std::initializer_list<int> { 'a', 'b', 0xB0, 0xA1, 'c', 'd' })
             pkit_store_key(k);
         pkit_exec();
         char text[16];
         pkit_edit_get_text(e, text, sizeof text);
-        QCOMPARE(QByteArray(text), QByteArray("ab\xB0\xA1" "c"));
+        QCOMPARE(QByteArray(text),
+            QByteArray("ab\xB0\xA1"
+                       "c"));
         pkit_edit_add_key(e, PKIT_KEY_BACKSPACE);
         pkit_edit_add_key(e, PKIT_KEY_BACKSPACE); // a two-byte character goes whole
         pkit_edit_get_text(e, text, sizeof text);
@@ -337,13 +343,14 @@ private slots:
     {
         pkit_hwin_t m = pkit_multiedit_create(0, 0, 100, 40, 0, PKIT_CF_SHOW, 1, 8);
         pkit_multiedit_set_auto_scroll(m, 1);
-        for (int k : std::initializer_list<int>{ 'x', PKIT_KEY_ENTER, 'y', 'z' })
+        for (int k : std::initializer_list<int> { 'x', PKIT_KEY_ENTER, 'y', 'z' })
             pkit_multiedit_add_key(m, k);
         char text[16];
         pkit_multiedit_get_text(m, text, sizeof text);
         QCOMPARE(QByteArray(text), QByteArray("x\nyz"));
 
-        pkit_hwin_t parent = pkit_create_window(200, 0, 300, 300, 0, PKIT_CF_SHOW, recordingProc, 0);
+        pkit_hwin_t parent
+            = pkit_create_window(200, 0, 300, 300, 0, PKIT_CF_SHOW, recordingProc, 0);
         pkit_hwin_t s = pkit_scrollbar_create(0, 0, 20, 200, parent, PKIT_CF_SHOW, 2, 1);
         pkit_scrollbar_set_num_items(s, 20);
         pkit_scrollbar_set_page_size(s, 5);
@@ -378,7 +385,8 @@ private slots:
         };
         pkit_hwin_t dlg = pkit_dialog_create(info, 5, recordingProc, 0, 0, 0);
         QVERIFY(dlg);
-        QVERIFY(std::find(g_messages.begin(), g_messages.end(), int(PKIT_MSG_INIT_DIALOG)) != g_messages.end());
+        QVERIFY(std::find(g_messages.begin(), g_messages.end(), int(PKIT_MSG_INIT_DIALOG))
+            != g_messages.end());
         pkit_hwin_t client = pkit_frame_client(dlg);
         QCOMPARE(pkit_frame_of(client), dlg);
         pkit_hwin_t ok = pkit_child_by_id(client, 10);
@@ -404,8 +412,8 @@ private slots:
         pkit_hwin_t f = pkit_frame_create(100, 100, 200, 128, 0, PKIT_CF_SHOW, 0, "Popup", nullptr);
         pkit_frame_set_title_height(f, 28);
         pkit_frame_add_close_button(f);
-        pkit_hwin_t inner = pkit_create_window(0, 0, 200, 100, pkit_frame_client(f), PKIT_CF_SHOW,
-                                               recordingProc, 0);
+        pkit_hwin_t inner = pkit_create_window(
+            0, 0, 200, 100, pkit_frame_client(f), PKIT_CF_SHOW, recordingProc, 0);
         pkit_rect_t c;
         pkit_window_rect(pkit_frame_client(f), &c);
         QCOMPARE(int(c.y0), 128);
@@ -415,7 +423,8 @@ private slots:
         release();
         QVERIFY(!pkit_window_valid(f));
         QVERIFY(!pkit_window_valid(inner));
-        QVERIFY(std::find(g_messages.begin(), g_messages.end(), int(PKIT_MSG_DELETE)) != g_messages.end());
+        QVERIFY(std::find(g_messages.begin(), g_messages.end(), int(PKIT_MSG_DELETE))
+            != g_messages.end());
     }
 
     void framesCopyWithoutTearing()

@@ -153,13 +153,13 @@ private slots:
     // The lowest number runs first, whatever the creation order.
     void priorityOrder()
     {
-        LoopTask a{ 9, 10, 0 }, b{ 4, 10, 0 }, c{ 6, 10, 0 };
+        LoopTask a { 9, 10, 0 }, b { 4, 10, 0 }, c { 6, 10, 0 };
         g_spawn = { &a, &b, &c };
         QCOMPARE(rtk_task_create(spawnerTask, nullptr, 256, 0, 0), int(RTK_OK));
         rtk_start();
-        QCOMPARE(g_log, (std::vector<int>{ 4, 6, 9 }));
+        QCOMPARE(g_log, (std::vector<int> { 4, 6, 9 }));
         rtk_advance_ms(20);
-        QCOMPARE(g_log, (std::vector<int>{ 4, 6, 9, 4, 6, 9 }));
+        QCOMPARE(g_log, (std::vector<int> { 4, 6, 9, 4, 6, 9 }));
         uint8_t order[8];
         QCOMPARE(rtk_creation_log(order, 8), 4);
         QCOMPARE(order[1], uint8_t(9));
@@ -182,7 +182,7 @@ private slots:
         QFETCH(uint, ticks);
         QFETCH(uint, advanceMs);
         QFETCH(int, passes);
-        LoopTask t{ 3, ticks, 0 };
+        LoopTask t { 3, ticks, 0 };
         QCOMPARE(rtk_task_create(loopTask, &t, 2048, 3, 0), int(RTK_OK));
         rtk_start();
         rtk_advance_ms(advanceMs);
@@ -194,11 +194,11 @@ private slots:
     {
         rtk_task_create(lockedDelayTask, nullptr, 2048, 3, 0);
         rtk_start();
-        QCOMPARE(g_log, (std::vector<int>{ 1, 2 }));
+        QCOMPARE(g_log, (std::vector<int> { 1, 2 }));
         rtk_advance_ms(98);
         QCOMPARE(g_log.size(), size_t(2));
         rtk_advance_ms(2);
-        QCOMPARE(g_log, (std::vector<int>{ 1, 2, 3 }));
+        QCOMPARE(g_log, (std::vector<int> { 1, 2, 3 }));
     }
 
     void semaphorePostSwitchesToHigherTask()
@@ -208,7 +208,7 @@ private slots:
         rtk_task_create(pendTask, nullptr, 2048, 5, 0);
         rtk_task_create(postTask, nullptr, 2048, 6, 0);
         rtk_start();
-        QCOMPARE(g_log, (std::vector<int>{ 60, 5, 61 }));
+        QCOMPARE(g_log, (std::vector<int> { 60, 5, 61 }));
     }
 
     void semaphoreCountsPostsWithoutWaiter()
@@ -218,13 +218,13 @@ private slots:
         QCOMPARE(rtk_sem_post(g_sem), int(RTK_OK));
         rtk_task_create(pendTask, nullptr, 2048, 5, 0);
         rtk_start();
-        QCOMPARE(g_log, (std::vector<int>{ 5, 5 }));
+        QCOMPARE(g_log, (std::vector<int> { 5, 5 }));
         QCOMPARE(rtk_sem_pend(g_sem), int(RTK_ERR_NOT_TASK));
     }
 
     void deleteAnotherTask()
     {
-        LoopTask victim{ 7, 2, 0 };
+        LoopTask victim { 7, 2, 0 };
         rtk_task_create(deleterTask, nullptr, 2048, 3, 0);
         rtk_task_create(loopTask, &victim, 2048, 7, 0);
         rtk_start();
@@ -234,7 +234,7 @@ private slots:
         QVERIFY(!rtk_task_exists(7));
         QCOMPARE(g_log.back(), int(RTK_ERR_TASK_NOT_EXIST));
         // the priority is free again
-        LoopTask again{ 7, 1000, 0 };
+        LoopTask again { 7, 1000, 0 };
         QCOMPARE(rtk_task_create(loopTask, &again, 2048, 7, 0), int(RTK_OK));
         rtk_advance_ms(0);
         QCOMPARE(again.passes, 1);
@@ -245,13 +245,13 @@ private slots:
         rtk_task_create(selfDeleteTask, nullptr, 2048, 4, 0);
         rtk_start();
         rtk_advance_ms(10);
-        QCOMPARE(g_log, (std::vector<int>{ 1 }));
+        QCOMPARE(g_log, (std::vector<int> { 1 }));
         QVERIFY(!rtk_task_exists(4));
     }
 
     void createErrors()
     {
-        LoopTask t{ 3, 10, 0 };
+        LoopTask t { 3, 10, 0 };
         QCOMPARE(rtk_task_create(loopTask, &t, 2048, 3, 0), int(RTK_OK));
         QCOMPARE(rtk_task_create(loopTask, &t, 2048, 3, 0), int(RTK_ERR_PRIO_EXIST));
         QCOMPARE(rtk_task_create(loopTask, &t, 2048, 255, 0), int(RTK_ERR_PRIO_INVALID));
@@ -265,9 +265,9 @@ private slots:
         rtk_task_create(holderTask, nullptr, 2048, 5, 0);
         rtk_task_create(waiterTask, nullptr, 2048, 6, 0);
         rtk_start();
-        QCOMPARE(g_log, (std::vector<int>{ 10, 20 }));
+        QCOMPARE(g_log, (std::vector<int> { 10, 20 }));
         rtk_advance_ms(10);
-        QCOMPARE(g_log, (std::vector<int>{ 10, 20, 11, 12, 21 }));
+        QCOMPARE(g_log, (std::vector<int> { 10, 20, 11, 12, 21 }));
     }
 
     void mutexHeldByOutsideThread()
@@ -277,13 +277,13 @@ private slots:
         rtk_mutex_lock(g_mutex); // nests
         rtk_task_create(waiterTask, nullptr, 2048, 6, 0);
         rtk_start();
-        QCOMPARE(g_log, (std::vector<int>{ 20 }));
+        QCOMPARE(g_log, (std::vector<int> { 20 }));
         rtk_mutex_unlock(g_mutex);
         rtk_advance_ms(2);
-        QCOMPARE(g_log, (std::vector<int>{ 20 }));
+        QCOMPARE(g_log, (std::vector<int> { 20 }));
         rtk_mutex_unlock(g_mutex);
         rtk_advance_ms(2);
-        QCOMPARE(g_log, (std::vector<int>{ 20, 21 }));
+        QCOMPARE(g_log, (std::vector<int> { 20, 21 }));
     }
 
     void deletedHolderReleasesMutex()
@@ -294,7 +294,7 @@ private slots:
         rtk_start();
         QCOMPARE(rtk_task_delete(5), int(RTK_OK));
         rtk_advance_ms(10);
-        QCOMPARE(g_log, (std::vector<int>{ 10, 20, 21 }));
+        QCOMPARE(g_log, (std::vector<int> { 10, 20, 21 }));
     }
 
     // Tasks never overlap, even with the OS free to run their threads at once.

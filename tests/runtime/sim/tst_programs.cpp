@@ -13,8 +13,8 @@ class TestPrograms : public QObject
 
     static QString program(const QString& form, const QString& size)
     {
-        return QString::fromUtf8(qgetenv("PANELWEFT_PROGRAM_DIR")) + "/" + form + "Simulation/Simulation_"
-            + size;
+        return QString::fromUtf8(qgetenv("PANELWEFT_PROGRAM_DIR")) + "/" + form
+            + "Simulation/Simulation_" + size;
     }
 
     static bool writeProject(const QString& dir, int w, int h, int orientation)
@@ -31,8 +31,8 @@ class TestPrograms : public QObject
 
     static void addRows(int orientation)
     {
-        const QStringList sizes{ "320x240", "480x272", "480x320", "480x480",
-                                 "800x480", "800x600", "1024x600", "1280x800" };
+        const QStringList sizes { "320x240", "480x272", "480x320", "480x480", "800x480", "800x600",
+            "1024x600", "1280x800" };
         for (const QString& size : sizes)
             for (const QString form : { "offline", "online" }) {
                 if (form == "online" && size == "480x272")
@@ -49,9 +49,12 @@ private slots:
         QTest::addColumn<QString>("size");
         QTest::addColumn<int>("orientation");
         addRows(0);
-        QTest::newRow("offline 800x480 portrait") << "offline" << "800x480" << 1;
-        QTest::newRow("online 1280x800 portrait") << "online" << "1280x800" << 1;
-        QTest::newRow("offline 480x480 has no portrait") << "offline" << "480x480" << 1;
+        QTest::newRow("offline 800x480 portrait") << "offline"
+                                                  << "800x480" << 1;
+        QTest::newRow("online 1280x800 portrait") << "online"
+                                                  << "1280x800" << 1;
+        QTest::newRow("offline 480x480 has no portrait") << "offline"
+                                                         << "480x480" << 1;
     }
     void startAndClose()
     {
@@ -85,7 +88,8 @@ private slots:
         QCOMPARE(p.exitCode(), 0);
         const bool portrait = orientation == 1 && w != h;
         const QString title = form == "online" ? "Online Simulation" : "Offline Simulation";
-        const QString expect = QString("window %1x%2 \"%3\"").arg(portrait ? h : w).arg(portrait ? w : h).arg(title);
+        const QString expect
+            = QString("window %1x%2 \"%3\"").arg(portrait ? h : w).arg(portrait ? w : h).arg(title);
         QVERIFY2(err.contains(expect.toUtf8()), err.constData());
         QVERIFY(err.contains("WM_DESTROY"));
     }
