@@ -164,6 +164,57 @@ private slots:
         rt_test_advance(100);
     }
 
+    // A popup window over the screen: centred, with its background and parts;
+    // closed, the screen beneath is whole again.
+    void popupOverTheScreen_data()
+    {
+        QTest::addColumn<int>("centred");
+        QTest::addColumn<int>("titleBar");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::newRow("centred") << 1 << 0 << 200 << 140;
+        QTest::newRow("stored place") << 0 << 0 << 50 << 60;
+        QTest::newRow("stored place under a title bar") << 0 << 1 << 50 << 60 + 28;
+    }
+    void popupOverTheScreen()
+    {
+        QFETCH(int, centred);
+        QFETCH(int, titleBar);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        rt_fixture_add_control(f, 15, 600, 400, 50, 30, 1, 90);
+        int popup = rt_fixture_add_screen(f, 1, 400, 200, 2);
+        uint8_t* rec = rt_fixture_screen(f, popup);
+        rec[3] = uint8_t(centred);
+        rec[6] = uint8_t(titleBar);
+        rt_set_u16(rec, 52, 50);
+        rt_set_u16(rec, 54, 60);
+        rt_fixture_add_control(f, 10, 10, 10, 50, 30, 1, 95);
+        QVERIFY(start(f));
+        rt_fixture_free(f);
+        rt_test_advance(1000);
+
+        QCOMPARE(LoadScreen(1, 1), 0);
+        rt_test_advance(1000);
+        int bad = 0;
+        for (int yy = 0; yy < 200; yy += 7)
+            for (int xx = 0; xx < 400; xx += 7)
+                if ((xx < 10 || xx >= 60 || yy < 10 || yy >= 40)
+                    && rt_test_pixel(x + xx, y + yy) != rt_fixture_rgb(rt_fixture_pixel(2, xx, yy)))
+                    ++bad;
+        QCOMPARE(bad, 0);
+        QCOMPARE(mismatches(x + 10, y + 10, 50, 30, 95), 0);
+        QCOMPARE(mismatches(600, 400, 50, 30, 90), 0); // the screen's part beside it
+
+        DeletePopupWindow();
+        rt_test_advance(1000);
+        QVERIFY(showsBackground(x + 20, y + 20, 1));
+        QVERIFY(showsBackground(x + 399, y + 199, 1));
+        QCOMPARE(mismatches(600, 400, 50, 30, 90), 0);
+    }
+
     // A portrait project turns the screen: the window is 480 wide.
     void portraitScreen()
     {
