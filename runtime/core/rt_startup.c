@@ -1,0 +1,432 @@
+/* Start-up: loading the project, the kernel's task set and the UI requests. */
+#include "rt_bytes.h"
+#include "rt_gbtexts.h"
+#include "rt_globals.h"
+#include "rt_loader.h"
+#include "rt_parts.h"
+#include "rt_storage.h"
+#include "rt_tasks.h"
+
+#include <string.h>
+#include <time.h>
+
+static uint8_t s_blink_count;
+
+/* ------------------------------------------------------------------ tasks */
+
+static void IdleTask(void* arg)
+{
+    (void)arg;
+    for (;;)
+        rtk_delay(2000);
+}
+
+static void port_task(const uint8_t* settings, uint8_t* family)
+{
+    rtk_delay(1000);
+    if ((settings[10] == 0 && settings[11] == 0) || *family == 255)
+        rtk_task_delete(RTK_PRIO_SELF);
+    for (;;)
+        rtk_delay(settings[7]);
+}
+
+static void PortTask1(void* arg)
+{
+    (void)arg;
+    port_task(PortSettings1, &PortSettings1[10]);
+}
+
+static void PortTask2(void* arg)
+{
+    (void)arg;
+    port_task(PortSettings2, &PortSettings2[10]);
+}
+
+static void ScanTask(void* arg)
+{
+    (void)arg;
+    for (;;) {
+        if (++s_blink_count > system_parameter[4]) {
+            s_blink_count = 0;
+            system_parameter[0x19] ^= 1;
+        }
+        rtk_delay(100);
+    }
+}
+
+static void SamplingTask(void* arg)
+{
+    (void)arg;
+    for (;;)
+        rtk_delay(100);
+}
+
+static void run_touch_state_machine(void)
+{
+    pkit_pointer_t ptr;
+    pkit_get_pointer(&ptr);
+    if (!ptr.pressed) {
+        if (TouchPressState == 3)
+            TouchPressState = 0;
+        else if (TouchPressState == 1)
+            return;
+    } else if (TouchPressState == 1) {
+        TouchPressState = 2;
+    }
+    if (DispatchPartTouch()) {
+        if (TouchPressState == 2)
+            TouchPressState = 3;
+        else if (TouchPressState == 0)
+            TouchPressState = 1;
+    } else {
+        TrackTouchMove();
+        if (TouchPressState == 0) {
+            memset(DragRecord, 0, sizeof DragRecord);
+            TouchPressState = 1;
+        }
+    }
+}
+
+static void TouchTask(void* arg)
+{
+    (void)arg;
+    for (;;) {
+        run_touch_state_machine();
+        pkit_exec();
+        rtk_delay(TransferState ? 100 : 20);
+    }
+}
+
+static void serve_ui_requests(void)
+{
+    if (UiRequest[5])
+        RedrawAllParts();
+    if (UiRequest[6] && !PopupOpen)
+        RedrawScreen();
+    if (UiRequest[7]) {
+        pkit_paint_now(ScreenWindow);
+        CreateWindowButtons();
+    }
+    if (UiRequest[8] && !UiRequest[7] && PopupOpen) {
+        int base = rt_base_part_count();
+        pkit_hwin_t old = pkit_select_window(PopupWindow);
+        rtk_sched_lock();
+        RefreshScreenParts(base, base + ScreenPartCounts[PopupScreen], 1);
+        rtk_sched_unlock();
+        pkit_select_window(old);
+        ScreenChangeMark = 0;
+    }
+}
+
+static void UiTask(void* arg)
+{
+    (void)arg;
+    for (;;) {
+        Task_UiFlashFlag = 1;
+        serve_ui_requests();
+        Task_UiFlashFlag = 0;
+        if (UiDoneRequest)
+            rtk_sem_post(UiDoneSem);
+        rtk_delay(100);
+    }
+}
+
+static void SpareTask(void* arg)
+{
+    (void)arg;
+    for (;;)
+        rtk_delay(1000);
+}
+
+static void SystemRegisterTask(void* arg)
+{
+    (void)arg;
+    for (;;)
+        rtk_delay(200);
+}
+
+static void AlarmTask(void* arg)
+{
+    (void)arg;
+    for (;;)
+        rtk_delay(100);
+}
+
+static void LinkCounterTask(void* arg)
+{
+    (void)arg;
+    for (;;) {
+        /* requests sent per port since the last pass */
+        LocalWord[3994] = 0;
+        LocalWord[3995] = 0;
+        rtk_delay(1000);
+    }
+}
+
+static int has_cyclic_items(void)
+{
+    for (int i = 0; i < rt_base_part_count(); ++i)
+        if (rt_part(i)[PR_TYPE] == 127)
+            return 1;
+    return 0;
+}
+
+static void CyclicTask(void* arg)
+{
+    (void)arg;
+    if (!has_cyclic_items())
+        rtk_task_delete(RTK_PRIO_SELF);
+    for (;;)
+        rtk_delay(96);
+}
+
+static void transfer_task(void)
+{
+    for (;;) {
+        if (TransferState == 1)
+            TransferState = 2;
+        rtk_delay(100);
+    }
+}
+
+static void NoProjectTransferTask(void* arg)
+{
+    (void)arg;
+    transfer_task();
+}
+
+static void TransferProgressTask(void* arg)
+{
+    (void)arg;
+    transfer_task();
+}
+
+static void DesignerLinkTask(void* arg)
+{
+    (void)arg;
+    for (;;)
+        rtk_delay(300);
+}
+
+typedef struct
+{
+    rtk_entry_t entry;
+    uint32_t stack;
+} task_def_t;
+
+static const task_def_t k_tasks[24] = {
+    [0] = { IdleTask, 2048 },
+    [1] = { PortTask1, 2048 },
+    [2] = { PortTask2, 2048 },
+    [3] = { ScanTask, 2048 },
+    [4] = { SamplingTask, 2048 },
+    [5] = { TouchTask, 4096 },
+    [8] = { UiTask, 4096 },
+    [15] = { SpareTask, 256 },
+    [16] = { SystemRegisterTask, 2048 },
+    [18] = { AlarmTask, 2048 },
+    [19] = { LinkCounterTask, 2048 },
+    [20] = { CyclicTask, 2048 },
+    [21] = { NoProjectTransferTask, 2048 },
+    [22] = { TransferProgressTask, 2048 },
+    [23] = { DesignerLinkTask, 2048 },
+};
+
+void CreateAppTask(int id)
+{
+    if (id < 0 || id >= 24 || !k_tasks[id].entry)
+        return;
+    rtk_task_create(k_tasks[id].entry, NULL, k_tasks[id].stack, (uint8_t)(id + 2),
+        RTK_OPT_STK_CHK | RTK_OPT_STK_CLR);
+}
+
+static void read_pc_clock(void)
+{
+    time_t now = time(NULL);
+    struct tm tm;
+    localtime_r(&now, &tm);
+    PanelClock.year = tm.tm_year + 1900;
+    PanelClock.month = tm.tm_mon + 1;
+    PanelClock.day = tm.tm_mday;
+    PanelClock.hour = tm.tm_hour;
+    PanelClock.minute = tm.tm_min;
+    PanelClock.second = tm.tm_sec;
+}
+
+static void StartTask(void* arg)
+{
+    (void)arg;
+    static const int with_project[] = { 15, 1, 2, 22, 3, 4, 18, 8, 5, 16, 23, 20, 19 };
+    static const int without[] = { 8, 5, 21, 23, 0 };
+    if (ProjectPresent)
+        for (size_t i = 0; i < sizeof with_project / sizeof with_project[0]; ++i)
+            CreateAppTask(with_project[i]);
+    else
+        for (size_t i = 0; i < sizeof without / sizeof without[0]; ++i)
+            CreateAppTask(without[i]);
+    rtk_stat_init();
+    for (;;) {
+        read_pc_clock();
+        rtk_delay(800);
+    }
+}
+
+void AppMain(int project_present)
+{
+    rtk_time_set(0);
+    ProjectPresent = project_present;
+    UiDoneSem = rtk_sem_create(0);
+    rtk_task_create(StartTask, NULL, 256, 0, RTK_OPT_STK_CHK | RTK_OPT_STK_CLR);
+    rtk_start();
+}
+
+/* --------------------------------------------------------------- start-up */
+
+/* The two lines stand at (300, 250) and (300, 270) of an 800 x 480 screen;
+ * smaller screens place them in proportion, so that they stay in view. */
+void ShowNoProjectText(void)
+{
+    int w = rt_panel_width(), h = rt_panel_height();
+    pkit_lock();
+    pkit_hwin_t old = pkit_select_window(0);
+    pkit_set_font(&RtFont16);
+    pkit_set_color(0xFFFFFF);
+    pkit_set_clip_rect(NULL);
+    pkit_disp_string_at(RT_TXT_NO_PROJECT, 300 * w / 800, 250 * h / 480);
+    pkit_disp_string_at(RT_TXT_DOWNLOAD_AGAIN, 300 * w / 800, 250 * h / 480 + 20);
+    pkit_select_window(old);
+    pkit_unlock();
+}
+
+static int no_project(void)
+{
+    TransferState = 0;
+    ShowNoProjectText();
+    return 0;
+}
+
+int ProjectInit(void)
+{
+    rt_parts_reset();
+    IdleTaskStarted = 0;
+    s_blink_count = 0;
+    TouchPressState = 0;
+    pkit_init(rt_build.width, rt_build.height, rt_fb_side());
+    pkit_set_glyph_source(rt_glyph_source);
+    pkit_lock();
+    pkit_invalidate(pkit_desktop());
+    pkit_unlock();
+    DebugPrint("start %dx%d %s\r\n", rt_build.width, rt_build.height,
+        rt_build.online ? "online" : "offline");
+
+    if (!ProjectFilePresent())
+        return no_project();
+    LoadSystemParameters();
+    if (system_parameter[0x10] == 1)
+        ShowStartLogo();
+    else
+        ShowBootMessage();
+    if (LoadProject() != 0) {
+        /* a damaged project: nothing of it is shown */
+        ScreenCount = 0;
+        pkit_lock();
+        pkit_hwin_t old = pkit_select_window(0);
+        pkit_set_bk_color(0);
+        pkit_clear_rect(-4095, -4095, 4095, 4095);
+        pkit_select_window(old);
+        pkit_unlock();
+        return no_project();
+    }
+    PopupOpen = 0;
+    memset(UiRequest, 0, sizeof UiRequest);
+    StartScreen = system_parameter[2];
+    int index = StartScreen;
+    if (index >= ScreenCount) {
+        index = 0;
+        StartScreen = 0;
+        system_parameter[2] = 0;
+    }
+    CurrentScreen = Pre_Sheet = index;
+    PartCount = index < RT_MAX_SCREENS ? ScreenPartCounts[index] : 0;
+    if (ScreenCount > 0 && ScreenCount <= RT_MAX_SCREENS)
+        LoadScreen(index, 0);
+    if (rt_u32(SystemBlock, 0x878) == 0)
+        PortSettings2[10] = 255; /* port 2 not in use */
+    TransferState = 0;
+    DebugPrint("init end %d\r\n", 0);
+    return 1;
+}
+
+/* ------------------------------------------------------- windows and tasks */
+
+static void wait_ui_pass(void)
+{
+    if (!Task_UiFlashFlag)
+        return;
+    DebugPrint("Task_UiFlashFlag 11\r\n");
+    UiDoneRequest = 1;
+    rtk_sem_pend(UiDoneSem);
+    UiDoneRequest = 0;
+}
+
+void OpenSystemWindow(void)
+{
+    if (SystemWindowOpen)
+        return;
+    wait_ui_pass();
+    pkit_disable(ScreenWindow);
+    SystemWindowOpen = 1;
+    if (PopupOpen)
+        DeletePopupWindow();
+    rtk_task_delete(18);
+    rtk_task_delete(6);
+}
+
+void CloseKeypadWindow(void)
+{
+    if (!SystemWindowOpen)
+        return;
+    pkit_enable(ScreenWindow);
+    InvalidateScreenWindow();
+    UiRequest[5] = 1;
+    CreateAppTask(4);
+    CreateAppTask(16);
+    SystemWindowOpen = 0;
+    InvalidateScreenWindow();
+}
+
+void StopTasksForTransfer(void)
+{
+    wait_ui_pass();
+    static const int ids[] = { 15, 1, 2, 3, 4, 8, 16, 18, 19, 20 };
+    for (size_t i = 0; i < sizeof ids / sizeof ids[0]; ++i)
+        rtk_task_delete((uint8_t)(ids[i] + 2));
+}
+
+void DeleteScreenTasks(void)
+{
+    wait_ui_pass();
+    CloseChildWindows();
+    if (PopupOpen)
+        DeletePopupWindow();
+    static const int ids[] = { 20, 23, 16, 8, 4, 3 };
+    for (size_t i = 0; i < sizeof ids / sizeof ids[0]; ++i)
+        rtk_task_delete((uint8_t)(ids[i] + 2));
+}
+
+void RecreateScreenTasks(void)
+{
+    static const int ids[] = { 3, 4, 8, 16, 23, 20 };
+    for (size_t i = 0; i < sizeof ids / sizeof ids[0]; ++i)
+        CreateAppTask(ids[i]);
+}
+
+/* No request is under way while the link of a port has nothing to send. */
+int PortReady1(void)
+{
+    return 1;
+}
+int PortReady2(void)
+{
+    return 1;
+}

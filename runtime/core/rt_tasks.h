@@ -1,0 +1,26 @@
+#pragma once
+/* Start-up and the fixed task set of the panel. */
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+int ProjectInit(void);
+/* Initialises and starts the kernel with the start task. With the real clock
+ * it returns only when the kernel is shut down; with the virtual clock once
+ * every task has blocked. */
+void AppMain(int project_present);
+void CreateAppTask(int id);
+void OpenSystemWindow(void);
+void CloseKeypadWindow(void);
+void StopTasksForTransfer(void);
+void DeleteScreenTasks(void);
+void RecreateScreenTasks(void);
+int PortReady1(void);
+int PortReady2(void);
+void ShowNoProjectText(void);
+
+#ifdef __cplusplus
+}
+#endif

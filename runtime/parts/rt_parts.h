@@ -1,0 +1,122 @@
+#pragma once
+/* Part records of the current screen, their windows, pictures and refresh. */
+#include "pkit.h"
+#include "rt_globals.h"
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Runtime fields of a part record (after the copied control record). */
+enum {
+    PR_TYPE = 736,
+    PR_OPERABLE = 737,
+    PR_VISIBLE = 738,
+    PR_NORMAL_LOOK = 739,
+    PR_WINDOW = 740,
+    PR_REDRAW = 741,
+    PR_LINK_COUNT = 742,
+    PR_TEXT1 = 743,
+    PR_TEXT2 = 999,
+    PR_TEXT3 = 1255,
+    PR_LINK_TABLE = 1512, /* 10 record offsets (u32) of linked compiled addresses */
+    PR_MAX_LINKS = 10,
+    PR_COPY_MAX = 736,
+};
+
+#define RT_BUTTON_SLOTS 614
+
+static inline uint8_t* rt_part(int i)
+{
+    return Item_Attr[i].b;
+}
+
+/* Window of a part: base screen parts in table 0, popup parts in table 1. */
+typedef struct
+{
+    uint8_t created;
+    pkit_hwin_t handle;
+} rt_part_window_t;
+extern rt_part_window_t PartWindows[2][RT_MAX_PARTS];
+extern uint8_t PartWindowsCreated[2]; /* the parts-windows-created flags */
+extern uint8_t OverlapRequest;
+extern uint8_t ScreenRebuildMark;
+extern uint8_t IdleTaskStarted;
+
+/* ---- records and screen loading ---- */
+int LoadScreen(int screen, int mode);
+void BuildPartRecord(int control, uint32_t first_record, int first_part);
+void ShowScreenWindow(int screen);
+void DrawScreenBackground(int screen);
+void ClearPartLinks(int first_part);
+/* Selects the part's window as drawing target; *saved receives what
+ * RestorePartWindow puts back. */
+void SelectPartWindow(int part, pkit_context_t* saved);
+void RestorePartWindow(const pkit_context_t* saved);
+void CreatePartWindow(int x, int y, int w, int h, int part, int popup);
+int rt_part_in_popup(int part);
+int rt_base_part_count(void);
+
+/* ---- refresh ---- */
+void RefreshScreenParts(int first, int end, int popup);
+void RedrawAllParts(void);
+void RedrawScreen(void);
+void CreateWindowButtons(void);
+void CreatePartWindows(int popup);
+void MarkOverlappingParts(int x, int y, int w, int h, int part);
+void MarkPartOverlaps(int part);
+void FlushHiddenPart(int part);
+void RefreshStateByValue(int part);
+void RefreshLockedStateByValue(int part);
+int rt_drawable_type(int type);
+/* Kinds shown through a picture button, and kinds with a window of their own
+ * (the recipe table's widget counts with the latter). */
+int rt_part_has_button(int type);
+int rt_part_has_child_window(int type);
+
+/* ---- pictures, fonts, conditions ---- */
+extern const pkit_font_t RtFont12, RtFont16, RtFont24, RtFont48, RtFont64, RtFont96, RtFont192;
+void SelectFontBySize(int size);
+void DrawPartPicture(int part, int index);
+int rt_part_last_picture(int part); /* index DrawPartPicture last drew */
+void CreatePartButton(int part, int in_popup);
+void SetPartStatePicture(int part, int state, int in_popup);
+int SwitchPictureCount(int part);
+int IndicatorPictureCount(int part);
+int ButtonPictureCount(int part);
+void DrawSwitchState(int part, int in_popup);
+void DrawStaticText(int part);
+void DrawLockMark(int part);
+void ShowBootMessage(void);
+int PartIsVisible(const uint8_t* conditions); /* record bytes from 20 on */
+int PartIsOperable(const uint8_t* conditions);
+int rt_language_index(void);
+int rt_language_count(void);
+/* The kit button of a part, 0 when it has none. */
+pkit_hwin_t rt_part_button(int part);
+void rt_part_buttons_reset(int popup);
+/* Unpacked pictures of the screen a part belongs to. */
+const uint8_t* rt_part_pictures(int part, uint32_t* length);
+
+/* ---- screen windows ---- */
+void CreateScreenWindow(void);
+void ScreenWindowCallback(pkit_msg_t* msg);
+void CreatePopupWindow(int x, int y, int w, int h, const char* title, int title_bar);
+void PopupWindowCallback(pkit_msg_t* msg);
+void InvalidateScreenWindow(void);
+void CloseChildWindows(void);
+void DeletePopupWindow(void);
+int DispatchPartTouch(void);
+void TrackTouchMove(void);
+extern uint8_t TouchPressState;
+extern int32_t DragRecord[6];
+extern int32_t DragTotal[2];
+
+/* Forgets every part window and button of both tables (a new start). */
+void rt_parts_reset(void);
+
+#ifdef __cplusplus
+}
+#endif

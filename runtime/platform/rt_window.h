@@ -1,0 +1,24 @@
+#pragma once
+/* The panel window: a client area of exactly the panel screen that shows the
+ * kit's frame buffer every 30 ms and turns left-button presses into touches. */
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef struct rt_window rt_window_t;
+
+/* Opens the window with a client area of w x h pixels, centred on the
+ * desktop, or at its top edge when top is set. NULL on failure. */
+rt_window_t* rt_window_open(const char* title, int w, int h, int top);
+/* Size of the client area as the window system made it. */
+void rt_window_size(const rt_window_t* win, int* w, int* h);
+/* Shows a warning box (also without a window). */
+void rt_window_warn(const char* title, const char* text);
+/* Runs the window until it is closed. */
+void rt_window_run(rt_window_t* win);
+void rt_window_close(rt_window_t* win);
+
+#ifdef __cplusplus
+}
+#endif

@@ -1,0 +1,772 @@
+#define _GNU_SOURCE
+#include "rtk_private.h"
+
+#include <errno.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
+
+/* Kernel state. Everything below is guarded by k.m; the run token is
+ * k.running (priority of the task that may run, -1 when none). */
+static struct
+{
+    pthread_mutex_t m;
+    pthread_cond_t idle_cv; /* token went idle, a thread ended, or stop */
+    pthread_cond_t tick_cv; /* wakes the tick thread early */
+    pthread_cond_t ext_cv; /* outside threads waiting for a mutex */
+    pthread_cond_t stop_cv; /* the real clock's start call waits for the stop */
+    rtk_task_t* tasks[RTK_MAX_TASKS];
+    int running;
+    int started;
+    int stopping;
+    int threads_alive;
+    rtk_clock_t clock;
+    uint32_t time; /* virtual ticks, or the last tick seen by the tick thread */
+    uint32_t vms_rest; /* virtual milliseconds not yet a whole tick */
+    struct timespec epoch; /* real clock: monotonic time of tick 0 */
+    uint32_t epoch_ticks;
+    int tick_thread_on;
+    uint32_t tick_deadline; /* tick the tick thread sleeps until */
+    int tick_sleeping; /* with a deadline; otherwise without */
+    pthread_t tick_thread;
+    struct rtk_sem sems[RTK_MAX_SEMS];
+    struct rtk_mutex mutexes[RTK_MAX_MUTEXES];
+    uint8_t log[RTK_MAX_TASKS * 4];
+    int log_n;
+} k = { .m = PTHREAD_MUTEX_INITIALIZER,
+    .idle_cv = PTHREAD_COND_INITIALIZER,
+    .tick_cv = PTHREAD_COND_INITIALIZER,
+    .ext_cv = PTHREAD_COND_INITIALIZER,
+    .stop_cv = PTHREAD_COND_INITIALIZER,
+    .running = -1 };
+
+static pthread_mutex_t s_critical;
+static pthread_once_t s_critical_once = PTHREAD_ONCE_INIT;
+
+static _Thread_local rtk_task_t* t_self;
+
+static void critical_init(void)
+{
+    /* the tick thread sleeps until deadlines on the monotonic clock */
+    pthread_condattr_t ca;
+    pthread_condattr_init(&ca);
+    pthread_condattr_setclock(&ca, CLOCK_MONOTONIC);
+    pthread_cond_destroy(&k.tick_cv);
+    pthread_cond_init(&k.tick_cv, &ca);
+    pthread_condattr_destroy(&ca);
+
+    pthread_mutexattr_t a;
+    pthread_mutexattr_init(&a);
+    pthread_mutexattr_settype(&a, PTHREAD_MUTEX_RECURSIVE);
+    pthread_mutex_init(&s_critical, &a);
+    pthread_mutexattr_destroy(&a);
+}
+
+static uint64_t ns_between(const struct timespec* a, const struct timespec* b)
+{
+    return (uint64_t)(b->tv_sec - a->tv_sec) * 1000000000ull + (uint64_t)b->tv_nsec
+        - (uint64_t)a->tv_nsec;
+}
+
+static uint32_t now_ticks_locked(void)
+{
+    if (k.clock == RTK_CLOCK_VIRTUAL)
+        return k.time;
+    struct timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    uint64_t ns = ns_between(&k.epoch, &now);
+    return k.epoch_ticks + (uint32_t)(ns / (RTK_TICK_MS * 1000000ull));
+}
+
+static int time_reached(uint32_t wake, uint32_t now)
+{
+    return (int32_t)(wake - now) <= 0;
+}
+
+static rtk_task_t* highest_ready_locked(void)
+{
+    for (unsigned p = 0; p < RTK_MAX_TASKS; ++p) {
+        rtk_task_t* t = k.tasks[p];
+        if (t && t->state == RTK_TS_READY)
+            return t;
+    }
+    return NULL;
+}
+
+/* Gives the idle token to the first ready task, or announces that all sleep. */
+static void dispatch_locked(void)
+{
+    if (!k.started || k.stopping || k.running >= 0)
+        return;
+    rtk_task_t* t = highest_ready_locked();
+    if (t) {
+        k.running = t->prio;
+        pthread_cond_signal(&t->cv);
+    } else if (k.clock == RTK_CLOCK_VIRTUAL) {
+        pthread_cond_broadcast(&k.idle_cv);
+    }
+}
+
+/* A mutex that has just become free goes to its first waiting task (it is
+ * readied as the owner), or else to a waiting outside thread. */
+static void hand_over_locked(struct rtk_mutex* m)
+{
+    m->owner = NULL;
+    m->ext_owned = 0;
+    m->nest = 0;
+    for (unsigned p = 0; p < RTK_MAX_TASKS; ++p) {
+        rtk_task_t* w = k.tasks[p];
+        if (w && w->state == RTK_TS_MUTEX && w->mtx == m) {
+            m->owner = w;
+            m->nest = 1;
+            w->mtx = NULL;
+            w->state = RTK_TS_READY;
+            return;
+        }
+    }
+    if (m->ext_waiters)
+        pthread_cond_broadcast(&k.ext_cv);
+}
+
+/* Ends the calling task's thread. The task is already out of the table. */
+static _Noreturn void exit_task_locked(rtk_task_t* self)
+{
+    self->state = RTK_TS_DEAD;
+    for (int i = 0; i < RTK_MAX_MUTEXES; ++i) {
+        struct rtk_mutex* m = &k.mutexes[i];
+        if (m->used && m->owner == self) {
+            fprintf(stderr, "rtk: task %u ended holding a mutex; released\n", self->prio);
+            hand_over_locked(m);
+        }
+    }
+    if (k.running == self->prio)
+        k.running = -1;
+    dispatch_locked();
+    --k.threads_alive;
+    if (self->exited)
+        *self->exited = 1;
+    pthread_cond_broadcast(&k.idle_cv);
+    pthread_mutex_unlock(&k.m);
+    pthread_cond_destroy(&self->cv);
+    free(self);
+    t_self = NULL;
+    pthread_exit(NULL);
+}
+
+static void check_killed_locked(rtk_task_t* self)
+{
+    if (self && (self->killed || k.stopping))
+        exit_task_locked(self);
+}
+
+/* The caller holds the token; passes it on when another task should run and
+ * waits until it comes back. */
+static void reschedule_locked(rtk_task_t* self)
+{
+    if (self->state == RTK_TS_READY && self->lock_nest > 0)
+        return;
+    rtk_task_t* best = highest_ready_locked();
+    if (best == self)
+        return;
+    if (best) {
+        k.running = best->prio;
+        pthread_cond_signal(&best->cv);
+    } else {
+        k.running = -1;
+        if (k.clock == RTK_CLOCK_VIRTUAL)
+            pthread_cond_broadcast(&k.idle_cv);
+    }
+    while (k.running != self->prio && !self->killed && !k.stopping)
+        pthread_cond_wait(&self->cv, &k.m);
+    check_killed_locked(self);
+}
+
+/* After an outside thread readied a task: start it when nothing runs. */
+static void after_outside_change_locked(void)
+{
+    if (k.running < 0)
+        dispatch_locked();
+}
+
+static void* task_main(void* arg)
+{
+    rtk_task_t* self = arg;
+    t_self = self;
+    char name[16];
+    snprintf(name, sizeof name, "task%u", self->prio);
+    pthread_setname_np(pthread_self(), name);
+    pthread_mutex_lock(&k.m);
+    while (k.running != self->prio && !self->killed && !k.stopping)
+        pthread_cond_wait(&self->cv, &k.m);
+    check_killed_locked(self);
+    pthread_mutex_unlock(&k.m);
+    self->entry(self->arg);
+    rtk_task_delete(RTK_PRIO_SELF);
+    return NULL;
+}
+
+static void wake_due_locked(uint32_t now)
+{
+    for (unsigned p = 0; p < RTK_MAX_TASKS; ++p) {
+        rtk_task_t* t = k.tasks[p];
+        if (t && t->state == RTK_TS_DELAYED && time_reached(t->wake, now))
+            t->state = RTK_TS_READY;
+    }
+}
+
+static int earliest_wake_locked(uint32_t* out)
+{
+    int found = 0;
+    for (unsigned p = 0; p < RTK_MAX_TASKS; ++p) {
+        rtk_task_t* t = k.tasks[p];
+        if (t && t->state == RTK_TS_DELAYED) {
+            if (!found || (int32_t)(t->wake - *out) < 0)
+                *out = t->wake;
+            found = 1;
+        }
+    }
+    return found;
+}
+
+static void* tick_main(void* unused)
+{
+    (void)unused;
+    pthread_setname_np(pthread_self(), "tick");
+    pthread_mutex_lock(&k.m);
+    while (!k.stopping) {
+        uint32_t now = now_ticks_locked();
+        k.time = now;
+        wake_due_locked(now);
+        after_outside_change_locked();
+        uint32_t next;
+        if (earliest_wake_locked(&next)) {
+            /* sleep until that tick begins */
+            uint64_t ticks = (uint32_t)(next - k.epoch_ticks);
+            uint64_t ns = ticks * RTK_TICK_MS * 1000000ull;
+            struct timespec at = k.epoch;
+            at.tv_sec += (time_t)(ns / 1000000000ull);
+            at.tv_nsec += (long)(ns % 1000000000ull);
+            if (at.tv_nsec >= 1000000000L) {
+                at.tv_sec += 1;
+                at.tv_nsec -= 1000000000L;
+            }
+            if (time_reached(next, now))
+                continue;
+            k.tick_deadline = next;
+            k.tick_sleeping = 1;
+            pthread_cond_timedwait(&k.tick_cv, &k.m, &at);
+        } else {
+            k.tick_sleeping = 0;
+            pthread_cond_wait(&k.tick_cv, &k.m);
+        }
+    }
+    pthread_mutex_unlock(&k.m);
+    return NULL;
+}
+
+void rtk_init(rtk_clock_t clock)
+{
+    pthread_once(&s_critical_once, critical_init);
+    pthread_mutex_lock(&k.m);
+    if (k.threads_alive || k.tick_thread_on) {
+        pthread_mutex_unlock(&k.m);
+        fprintf(stderr, "rtk: init while running; call rtk_shutdown first\n");
+        return;
+    }
+    memset(k.tasks, 0, sizeof k.tasks);
+    memset(k.sems, 0, sizeof k.sems);
+    memset(k.mutexes, 0, sizeof k.mutexes);
+    k.running = -1;
+    k.started = 0;
+    k.stopping = 0;
+    k.clock = clock;
+    k.time = 0;
+    k.vms_rest = 0;
+    k.epoch_ticks = 0;
+    clock_gettime(CLOCK_MONOTONIC, &k.epoch);
+    k.log_n = 0;
+    pthread_mutex_unlock(&k.m);
+}
+
+void rtk_time_set(uint32_t ticks)
+{
+    pthread_mutex_lock(&k.m);
+    k.time = ticks;
+    k.epoch_ticks = ticks;
+    clock_gettime(CLOCK_MONOTONIC, &k.epoch);
+    pthread_cond_signal(&k.tick_cv);
+    pthread_mutex_unlock(&k.m);
+}
+
+uint32_t rtk_time_get(void)
+{
+    pthread_mutex_lock(&k.m);
+    uint32_t t = now_ticks_locked();
+    pthread_mutex_unlock(&k.m);
+    return t;
+}
+
+static void wait_quiet_locked(void)
+{
+    while (k.running >= 0 && !k.stopping)
+        pthread_cond_wait(&k.idle_cv, &k.m);
+}
+
+void rtk_start(void)
+{
+    pthread_mutex_lock(&k.m);
+    if (k.started) {
+        pthread_mutex_unlock(&k.m);
+        return;
+    }
+    k.started = 1;
+    if (k.clock == RTK_CLOCK_REAL) {
+        if (pthread_create(&k.tick_thread, NULL, tick_main, NULL) != 0) {
+            pthread_mutex_unlock(&k.m);
+            fprintf(stderr, "rtk: cannot start the tick thread\n");
+            exit(1);
+        }
+        k.tick_thread_on = 1;
+        dispatch_locked();
+        while (!k.stopping)
+            pthread_cond_wait(&k.stop_cv, &k.m);
+    } else {
+        dispatch_locked();
+        wait_quiet_locked();
+    }
+    pthread_mutex_unlock(&k.m);
+}
+
+int rtk_started(void)
+{
+    pthread_mutex_lock(&k.m);
+    int s = k.started;
+    pthread_mutex_unlock(&k.m);
+    return s;
+}
+
+int rtk_task_create(
+    rtk_entry_t entry, void* arg, uint32_t stack_entries, uint8_t prio, uint16_t opt)
+{
+    if (prio >= RTK_MAX_TASKS || !entry)
+        return RTK_ERR_PRIO_INVALID;
+    pthread_mutex_lock(&k.m);
+    check_killed_locked(t_self);
+    if (k.stopping) {
+        pthread_mutex_unlock(&k.m);
+        return RTK_ERR_NO_MORE_TCB;
+    }
+    if (k.tasks[prio]) {
+        pthread_mutex_unlock(&k.m);
+        return RTK_ERR_PRIO_EXIST;
+    }
+    rtk_task_t* t = calloc(1, sizeof *t);
+    if (!t) {
+        pthread_mutex_unlock(&k.m);
+        return RTK_ERR_NO_MORE_TCB;
+    }
+    t->prio = prio;
+    t->state = RTK_TS_READY;
+    t->entry = entry;
+    t->arg = arg;
+    t->stack_entries = stack_entries;
+    t->opt = opt;
+    pthread_cond_init(&t->cv, NULL);
+
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED);
+    pthread_t th;
+    int rc = pthread_create(&th, &attr, task_main, t);
+    pthread_attr_destroy(&attr);
+    if (rc != 0) {
+        pthread_cond_destroy(&t->cv);
+        free(t);
+        pthread_mutex_unlock(&k.m);
+        return RTK_ERR_NO_MORE_TCB;
+    }
+    k.tasks[prio] = t;
+    ++k.threads_alive;
+    if (k.log_n < (int)sizeof k.log)
+        k.log[k.log_n++] = prio;
+    if (t_self)
+        reschedule_locked(t_self);
+    else
+        after_outside_change_locked();
+    pthread_mutex_unlock(&k.m);
+    return RTK_OK;
+}
+
+static void release_waits_locked(rtk_task_t* t)
+{
+    t->sem = NULL;
+    t->mtx = NULL;
+}
+
+int rtk_task_delete(uint8_t prio)
+{
+    pthread_mutex_lock(&k.m);
+    rtk_task_t* self = t_self;
+    check_killed_locked(self);
+    rtk_task_t* target;
+    if (prio == RTK_PRIO_SELF) {
+        if (!self) {
+            pthread_mutex_unlock(&k.m);
+            return RTK_ERR_NOT_TASK;
+        }
+        target = self;
+    } else {
+        target = prio < RTK_MAX_TASKS ? k.tasks[prio] : NULL;
+    }
+    if (!target) {
+        pthread_mutex_unlock(&k.m);
+        return RTK_ERR_TASK_NOT_EXIST;
+    }
+    k.tasks[target->prio] = NULL;
+    release_waits_locked(target);
+    target->killed = 1;
+    if (target == self)
+        exit_task_locked(self);
+    /* Another task: it is blocked inside a kernel call and leaves from there,
+     * releasing the mutexes it holds. Wait for that, so that the priority and
+     * the mutexes are free when this call returns. */
+    int exited = 0;
+    target->exited = &exited;
+    pthread_cond_signal(&target->cv);
+    while (!exited)
+        pthread_cond_wait(&k.idle_cv, &k.m);
+    pthread_mutex_unlock(&k.m);
+    return RTK_OK;
+}
+
+int rtk_task_exists(uint8_t prio)
+{
+    if (prio >= RTK_MAX_TASKS)
+        return 0;
+    pthread_mutex_lock(&k.m);
+    int e = k.tasks[prio] != NULL;
+    pthread_mutex_unlock(&k.m);
+    return e;
+}
+
+int rtk_self_prio(void)
+{
+    return t_self ? t_self->prio : -1;
+}
+
+void rtk_delay(uint32_t ticks)
+{
+    rtk_task_t* self = t_self;
+    if (!self)
+        return;
+    pthread_mutex_lock(&k.m);
+    check_killed_locked(self);
+    if (ticks == 0 || self->lock_nest > 0) {
+        pthread_mutex_unlock(&k.m);
+        return;
+    }
+    self->state = RTK_TS_DELAYED;
+    self->wake = now_ticks_locked() + ticks;
+    /* wake the tick thread only when this delay ends before its deadline */
+    if (k.clock == RTK_CLOCK_REAL
+        && (!k.tick_sleeping || (int32_t)(self->wake - k.tick_deadline) < 0))
+        pthread_cond_signal(&k.tick_cv);
+    reschedule_locked(self);
+    pthread_mutex_unlock(&k.m);
+}
+
+/* The lock belongs to the task that took it: while that task runs nothing
+ * else does. Should it block anyway (on a mutex), the others run normally
+ * until it gets the token back. A thread that is no task only counts. */
+static _Thread_local int t_ext_lock;
+
+void rtk_sched_lock(void)
+{
+    rtk_task_t* self = t_self;
+    if (!self) {
+        ++t_ext_lock;
+        return;
+    }
+    pthread_mutex_lock(&k.m);
+    ++self->lock_nest;
+    pthread_mutex_unlock(&k.m);
+}
+
+void rtk_sched_unlock(void)
+{
+    rtk_task_t* self = t_self;
+    if (!self) {
+        if (t_ext_lock > 0)
+            --t_ext_lock;
+        return;
+    }
+    pthread_mutex_lock(&k.m);
+    if (self->lock_nest > 0 && --self->lock_nest == 0)
+        reschedule_locked(self);
+    pthread_mutex_unlock(&k.m);
+}
+
+int rtk_sched_locked(void)
+{
+    rtk_task_t* self = t_self;
+    if (!self)
+        return t_ext_lock > 0;
+    pthread_mutex_lock(&k.m);
+    int l = self->lock_nest > 0;
+    pthread_mutex_unlock(&k.m);
+    return l;
+}
+
+void rtk_critical_enter(void)
+{
+    pthread_once(&s_critical_once, critical_init);
+    pthread_mutex_lock(&s_critical);
+}
+
+void rtk_critical_exit(void)
+{
+    pthread_mutex_unlock(&s_critical);
+}
+
+rtk_sem_t* rtk_sem_create(uint16_t count)
+{
+    pthread_mutex_lock(&k.m);
+    for (int i = 0; i < RTK_MAX_SEMS; ++i) {
+        if (!k.sems[i].used) {
+            k.sems[i].used = 1;
+            k.sems[i].count = count;
+            pthread_mutex_unlock(&k.m);
+            return &k.sems[i];
+        }
+    }
+    pthread_mutex_unlock(&k.m);
+    return NULL;
+}
+
+int rtk_sem_pend(rtk_sem_t* sem)
+{
+    if (!sem)
+        return RTK_ERR_PRIO_INVALID;
+    rtk_task_t* self = t_self;
+    pthread_mutex_lock(&k.m);
+    check_killed_locked(self);
+    if (sem->count > 0) {
+        --sem->count;
+        pthread_mutex_unlock(&k.m);
+        return RTK_OK;
+    }
+    if (!self) {
+        pthread_mutex_unlock(&k.m);
+        return RTK_ERR_NOT_TASK;
+    }
+    if (self->lock_nest > 0) {
+        pthread_mutex_unlock(&k.m);
+        return RTK_ERR_PEND_LOCKED;
+    }
+    self->state = RTK_TS_SEM;
+    self->sem = sem;
+    reschedule_locked(self);
+    pthread_mutex_unlock(&k.m);
+    return RTK_OK;
+}
+
+int rtk_sem_post(rtk_sem_t* sem)
+{
+    if (!sem)
+        return RTK_ERR_PRIO_INVALID;
+    pthread_mutex_lock(&k.m);
+    check_killed_locked(t_self);
+    rtk_task_t* waiter = NULL;
+    for (unsigned p = 0; p < RTK_MAX_TASKS; ++p) {
+        rtk_task_t* t = k.tasks[p];
+        if (t && t->state == RTK_TS_SEM && t->sem == sem) {
+            waiter = t;
+            break;
+        }
+    }
+    int rc = RTK_OK;
+    if (waiter) {
+        waiter->sem = NULL;
+        waiter->state = RTK_TS_READY;
+        if (t_self)
+            reschedule_locked(t_self);
+        else
+            after_outside_change_locked();
+    } else if (sem->count < UINT16_MAX) {
+        ++sem->count;
+    } else {
+        rc = RTK_ERR_SEM_OVF;
+    }
+    pthread_mutex_unlock(&k.m);
+    return rc;
+}
+
+rtk_mutex_t* rtk_mutex_create(void)
+{
+    pthread_mutex_lock(&k.m);
+    for (int i = 0; i < RTK_MAX_MUTEXES; ++i) {
+        if (!k.mutexes[i].used) {
+            memset(&k.mutexes[i], 0, sizeof k.mutexes[i]);
+            k.mutexes[i].used = 1;
+            pthread_mutex_unlock(&k.m);
+            return &k.mutexes[i];
+        }
+    }
+    pthread_mutex_unlock(&k.m);
+    return NULL;
+}
+
+static int mutex_free(const struct rtk_mutex* m)
+{
+    return !m->owner && !m->ext_owned;
+}
+
+void rtk_mutex_lock(rtk_mutex_t* m)
+{
+    if (!m)
+        return;
+    rtk_task_t* self = t_self;
+    pthread_mutex_lock(&k.m);
+    check_killed_locked(self);
+    if (self) {
+        if (m->owner == self) {
+            ++m->nest;
+        } else if (mutex_free(m)) {
+            m->owner = self;
+            m->nest = 1;
+        } else {
+            /* the unlocker makes us the owner before it readies us */
+            self->state = RTK_TS_MUTEX;
+            self->mtx = m;
+            reschedule_locked(self);
+        }
+    } else {
+        if (m->ext_owned && pthread_equal(m->ext_thread, pthread_self())) {
+            ++m->nest;
+        } else {
+            ++m->ext_waiters;
+            while (!mutex_free(m))
+                pthread_cond_wait(&k.ext_cv, &k.m);
+            --m->ext_waiters;
+            m->ext_owned = 1;
+            m->ext_thread = pthread_self();
+            m->nest = 1;
+        }
+    }
+    pthread_mutex_unlock(&k.m);
+}
+
+void rtk_mutex_unlock(rtk_mutex_t* m)
+{
+    if (!m)
+        return;
+    rtk_task_t* self = t_self;
+    pthread_mutex_lock(&k.m);
+    int mine
+        = self ? m->owner == self : (m->ext_owned && pthread_equal(m->ext_thread, pthread_self()));
+    if (!mine || m->nest <= 0) {
+        pthread_mutex_unlock(&k.m);
+        fprintf(stderr, "rtk: unlock of a mutex the caller does not hold\n");
+        return;
+    }
+    if (--m->nest > 0) {
+        pthread_mutex_unlock(&k.m);
+        return;
+    }
+    hand_over_locked(m);
+    if (self)
+        reschedule_locked(self);
+    else
+        after_outside_change_locked();
+    pthread_mutex_unlock(&k.m);
+}
+
+void rtk_mutex_destroy(rtk_mutex_t* m)
+{
+    if (!m)
+        return;
+    pthread_mutex_lock(&k.m);
+    if (mutex_free(m) && !m->ext_waiters)
+        memset(m, 0, sizeof *m);
+    else
+        fprintf(stderr, "rtk: destroy of a mutex in use\n");
+    pthread_mutex_unlock(&k.m);
+}
+
+void rtk_stat_init(void) { }
+
+void rtk_advance_ms(uint32_t ms)
+{
+    pthread_mutex_lock(&k.m);
+    if (k.clock != RTK_CLOCK_VIRTUAL || t_self) {
+        pthread_mutex_unlock(&k.m);
+        fprintf(stderr, "rtk: advance needs the virtual clock and an outside thread\n");
+        return;
+    }
+    uint32_t total = k.vms_rest + ms;
+    uint32_t target = k.time + total / RTK_TICK_MS;
+    k.vms_rest = total % RTK_TICK_MS;
+    wait_quiet_locked();
+    while (!k.stopping && (int32_t)(target - k.time) > 0) {
+        uint32_t next = target;
+        uint32_t wake;
+        if (earliest_wake_locked(&wake) && (int32_t)(wake - k.time) > 0
+            && (int32_t)(wake - next) < 0)
+            next = wake;
+        k.time = next;
+        wake_due_locked(next);
+        dispatch_locked();
+        wait_quiet_locked();
+    }
+    pthread_mutex_unlock(&k.m);
+}
+
+void rtk_shutdown(void)
+{
+    pthread_mutex_lock(&k.m);
+    k.stopping = 1;
+    for (unsigned p = 0; p < RTK_MAX_TASKS; ++p) {
+        if (k.tasks[p]) {
+            pthread_cond_signal(&k.tasks[p]->cv);
+            k.tasks[p] = NULL; /* each thread frees its own record */
+        }
+    }
+    pthread_cond_broadcast(&k.tick_cv);
+    pthread_cond_broadcast(&k.idle_cv);
+    pthread_cond_broadcast(&k.stop_cv);
+    pthread_cond_broadcast(&k.ext_cv);
+    /* Killed tasks that are blocked elsewhere get signalled too: they are no
+     * longer in the table, so wake all of them through their own records. */
+    while (k.threads_alive > 0) {
+        struct timespec at;
+        clock_gettime(CLOCK_REALTIME, &at);
+        at.tv_nsec += 20 * 1000000L;
+        if (at.tv_nsec >= 1000000000L) {
+            at.tv_sec += 1;
+            at.tv_nsec -= 1000000000L;
+        }
+        pthread_cond_timedwait(&k.idle_cv, &k.m, &at);
+    }
+    int tick = k.tick_thread_on;
+    k.tick_thread_on = 0;
+    pthread_mutex_unlock(&k.m);
+    if (tick)
+        pthread_join(k.tick_thread, NULL);
+    pthread_mutex_lock(&k.m);
+    k.started = 0;
+    k.running = -1;
+    memset(k.sems, 0, sizeof k.sems);
+    memset(k.mutexes, 0, sizeof k.mutexes);
+    pthread_mutex_unlock(&k.m);
+}
+
+int rtk_creation_log(uint8_t* out, int max)
+{
+    pthread_mutex_lock(&k.m);
+    int n = k.log_n < max ? k.log_n : max;
+    if (out && n > 0)
+        memcpy(out, k.log, (size_t)n);
+    pthread_mutex_unlock(&k.m);
+    return n;
+}

@@ -1,0 +1,234 @@
+#include <rt_bytes.h>
+#include <rt_fixture.h>
+#include <rt_parts.h>
+#include <rt_testapi.h>
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+// A screen as the designer compiles it, shown by the runtime: the background
+// and each part's picture land where the records put them.
+class TestScreen : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    static QByteArray programDir() { return qgetenv("PANELWEFT_PROGRAM_DIR"); }
+
+    // Compares a rectangle of the frame buffer with a picture pattern.
+    static int mismatches(int x0, int y0, int w, int h, int seed)
+    {
+        int bad = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (rt_test_pixel(x0 + x, y0 + y) != rt_fixture_rgb(rt_fixture_pixel(seed, x, y)))
+                    ++bad;
+        return bad;
+    }
+
+    // Background pattern at screen coordinates.
+    static bool showsBackground(int x, int y, int seed)
+    {
+        return rt_test_pixel(x, y) == rt_fixture_rgb(rt_fixture_pixel(seed, x, y));
+    }
+
+    bool start(rt_fixture_t* f, int w = 800, int h = 480)
+    {
+        if (rt_fixture_write(f, m_dir.path().toUtf8().constData()) != 0)
+            return false;
+        return rt_test_start(m_dir.path().toUtf8().constData(), programDir().constData(), w, h, 0)
+            == 1;
+    }
+
+private slots:
+    void cleanup() { rt_test_stop(); }
+
+    void backgroundAndPicturesAtTheirPlaces()
+    {
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        rt_fixture_add_control(f, 10, 100, 50, 120, 60, 1, 20); // switch
+        rt_fixture_add_control(f, 15, 400, 300, 64, 32, 2, 30); // picture display
+        rt_fixture_add_control(f, 28, 600, 100, 90, 40, 1, 40); // static text
+        QVERIFY(start(f));
+        rt_fixture_free(f);
+        rt_test_advance(1000);
+
+        QVERIFY(showsBackground(0, 0, 1));
+        QVERIFY(showsBackground(799, 479, 1));
+        QVERIFY(showsBackground(99, 49, 1));
+        QCOMPARE(mismatches(100, 50, 120, 60, 20), 0);
+        QCOMPARE(mismatches(400, 300, 64, 32, 30), 0); // picture 0 of two
+        QCOMPARE(mismatches(600, 100, 90, 40, 40), 0);
+        QVERIFY(showsBackground(220, 110, 1)); // just beyond the switch
+    }
+
+    // Parts whose display condition does not hold are not drawn; the screen
+    // shows its background there.
+    void displayConditions_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("sense");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("partKind");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("no condition") << -1 << 0 << 0 << 10 << true;
+        QTest::newRow("bit valid while off") << 4 << 0 << 0 << 10 << true;
+        QTest::newRow("bit valid while on") << 4 << 1 << 0 << 10 << false;
+        QTest::newRow("user level 2 needed") << 1 << 0 << 1 << 15 << false;
+        QTest::newRow("user level 1 needed") << 1 << 0 << 0 << 15 << true;
+        QTest::newRow("static text hidden") << 4 << 1 << 0 << 28 << false;
+    }
+    void displayConditions()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, sense);
+        QFETCH(int, level);
+        QFETCH(int, partKind);
+        QFETCH(bool, shown);
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        int c = rt_fixture_add_control(f, partKind, 200, 200, 80, 40, 1, 50);
+        uint8_t* r = rt_fixture_control(f, c);
+        if (kind >= 0) {
+            r[21] = 1;
+            r[34] = uint8_t(kind);
+            r[30] = uint8_t(sense);
+            r[31] = uint8_t(level);
+        }
+        QVERIFY(start(f));
+        rt_fixture_free(f);
+        rt_test_advance(1000);
+        QCOMPARE(mismatches(200, 200, 80, 40, 50) == 0, shown);
+        QCOMPARE(showsBackground(240, 220, 1), !shown);
+    }
+
+    // A part that becomes hidden uncovers what lies beneath: the background and
+    // the parts under it; shown again, it is drawn again.
+    void conditionChangesAtRunTime_data()
+    {
+        QTest::addColumn<int>("topKind");
+        QTest::newRow("picture display over a picture display") << 15;
+        QTest::newRow("switch over a picture display") << 10;
+    }
+    void conditionChangesAtRunTime()
+    {
+        QFETCH(int, topKind);
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        rt_fixture_add_control(f, 15, 300, 300, 100, 60, 1, 60); // beneath
+        int top = rt_fixture_add_control(f, topKind, 350, 330, 100, 60, 1, 70);
+        uint8_t* r = rt_fixture_control(f, top);
+        r[21] = 1;
+        r[34] = 4; // by a bit, shown while it is off
+        QVERIFY(start(f));
+        rt_fixture_free(f);
+        rt_test_advance(1000);
+        QCOMPARE(mismatches(350, 330, 100, 60, 70), 0);
+
+        rt_set_f64(rt_part(1), 160, 1.0); // the link reads the bit as on
+        rt_test_advance(1000);
+        QCOMPARE(mismatches(300, 300, 100, 60, 60), 0); // whole again
+        QVERIFY(showsBackground(420, 380, 1));
+        QVERIFY(showsBackground(449, 389, 1));
+
+        rt_set_f64(rt_part(1), 160, 0.0);
+        rt_test_advance(1000);
+        QCOMPARE(mismatches(350, 330, 100, 60, 70), 0);
+    }
+
+    // A press in the window reaches the part's button; the release frees it.
+    void touchReachesThePart()
+    {
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        rt_fixture_add_control(f, 10, 100, 100, 80, 40, 1, 20);
+        QVERIFY(start(f));
+        rt_fixture_free(f);
+        rt_test_advance(1000);
+        pkit_hwin_t button = rt_part_button(0);
+        QVERIFY(button);
+        QVERIFY(!pkit_button_is_pressed(button));
+        rt_test_press(120, 110);
+        rt_test_advance(100);
+        QVERIFY(pkit_button_is_pressed(button));
+        rt_test_release();
+        rt_test_advance(100);
+        QVERIFY(!pkit_button_is_pressed(button));
+        // a press beside it does not
+        rt_test_press(300, 300);
+        rt_test_advance(100);
+        QVERIFY(!pkit_button_is_pressed(button));
+        rt_test_release();
+        rt_test_advance(100);
+    }
+
+    // A popup window over the screen: centred, with its background and parts;
+    // closed, the screen beneath is whole again.
+    void popupOverTheScreen_data()
+    {
+        QTest::addColumn<int>("centred");
+        QTest::addColumn<int>("titleBar");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::newRow("centred") << 1 << 0 << 200 << 140;
+        QTest::newRow("stored place") << 0 << 0 << 50 << 60;
+        QTest::newRow("stored place under a title bar") << 0 << 1 << 50 << 60 + 28;
+    }
+    void popupOverTheScreen()
+    {
+        QFETCH(int, centred);
+        QFETCH(int, titleBar);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        rt_fixture_add_control(f, 15, 600, 400, 50, 30, 1, 90);
+        int popup = rt_fixture_add_screen(f, 1, 400, 200, 2);
+        uint8_t* rec = rt_fixture_screen(f, popup);
+        rec[3] = uint8_t(centred);
+        rec[6] = uint8_t(titleBar);
+        rt_set_u16(rec, 52, 50);
+        rt_set_u16(rec, 54, 60);
+        rt_fixture_add_control(f, 10, 10, 10, 50, 30, 1, 95);
+        QVERIFY(start(f));
+        rt_fixture_free(f);
+        rt_test_advance(1000);
+
+        QCOMPARE(LoadScreen(1, 1), 0);
+        rt_test_advance(1000);
+        int bad = 0;
+        for (int yy = 0; yy < 200; yy += 7)
+            for (int xx = 0; xx < 400; xx += 7)
+                if ((xx < 10 || xx >= 60 || yy < 10 || yy >= 40)
+                    && rt_test_pixel(x + xx, y + yy) != rt_fixture_rgb(rt_fixture_pixel(2, xx, yy)))
+                    ++bad;
+        QCOMPARE(bad, 0);
+        QCOMPARE(mismatches(x + 10, y + 10, 50, 30, 95), 0);
+        QCOMPARE(mismatches(600, 400, 50, 30, 90), 0); // the screen's part beside it
+
+        DeletePopupWindow();
+        rt_test_advance(1000);
+        QVERIFY(showsBackground(x + 20, y + 20, 1));
+        QVERIFY(showsBackground(x + 399, y + 199, 1));
+        QCOMPARE(mismatches(600, 400, 50, 30, 90), 0);
+    }
+
+    // A portrait project turns the screen: the window is 480 wide.
+    void portraitScreen()
+    {
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_system(f)[1] = 1;
+        rt_fixture_add_screen(f, 0, 480, 800, 1);
+        rt_fixture_add_control(f, 15, 400, 700, 60, 60, 1, 80);
+        QVERIFY(start(f));
+        rt_fixture_free(f);
+        rt_test_advance(1000);
+        QVERIFY(showsBackground(470, 790, 1));
+        QCOMPARE(mismatches(400, 700, 60, 60, 80), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestScreen)
+#include "tst_screen.moc"

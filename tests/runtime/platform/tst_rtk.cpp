@@ -1,0 +1,329 @@
+#include <rtk.h>
+
+#include <QtTest>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+// Tasks run one at a time, so the shared records below need no lock: the run
+// token is handed over under the kernel's mutex.
+namespace {
+
+std::vector<int> g_log;
+rtk_sem_t* g_sem;
+rtk_mutex_t* g_mutex;
+int g_inside;
+int g_overlaps;
+int g_counter;
+
+struct LoopTask
+{
+    int prio;
+    uint32_t delay;
+    int passes;
+};
+
+void loopTask(void* arg)
+{
+    auto* t = static_cast<LoopTask*>(arg);
+    for (;;) {
+        g_log.push_back(t->prio);
+        ++t->passes;
+        rtk_delay(t->delay);
+    }
+}
+
+std::vector<LoopTask*> g_spawn;
+
+void spawnerTask(void*)
+{
+    for (LoopTask* t : g_spawn)
+        rtk_task_create(loopTask, t, 2048, uint8_t(t->prio), RTK_OPT_STK_CHK | RTK_OPT_STK_CLR);
+    for (;;)
+        rtk_delay(1000);
+}
+
+void lockedDelayTask(void*)
+{
+    rtk_sched_lock();
+    g_log.push_back(1);
+    rtk_delay(50); // returns at once while locked
+    g_log.push_back(2);
+    rtk_sched_unlock();
+    rtk_delay(50);
+    g_log.push_back(3);
+    for (;;)
+        rtk_delay(1000);
+}
+
+void pendTask(void*)
+{
+    for (;;) {
+        rtk_sem_pend(g_sem);
+        g_log.push_back(5);
+    }
+}
+
+void postTask(void*)
+{
+    g_log.push_back(60);
+    rtk_sem_post(g_sem); // readies the pending task of a lower number
+    g_log.push_back(61);
+    for (;;)
+        rtk_delay(1000);
+}
+
+void deleterTask(void*)
+{
+    rtk_delay(10);
+    g_log.push_back(rtk_task_delete(7));
+    g_log.push_back(rtk_task_delete(7));
+    for (;;)
+        rtk_delay(1000);
+}
+
+void selfDeleteTask(void*)
+{
+    g_log.push_back(1);
+    rtk_task_delete(RTK_PRIO_SELF);
+    g_log.push_back(2); // never reached
+}
+
+void holderTask(void*)
+{
+    rtk_mutex_lock(g_mutex);
+    g_log.push_back(10);
+    rtk_delay(5); // the waiter runs meanwhile and blocks on the mutex
+    g_log.push_back(11);
+    rtk_mutex_unlock(g_mutex);
+    g_log.push_back(12);
+    for (;;)
+        rtk_delay(1000);
+}
+
+void waiterTask(void*)
+{
+    g_log.push_back(20);
+    rtk_mutex_lock(g_mutex);
+    g_log.push_back(21);
+    rtk_mutex_unlock(g_mutex);
+    for (;;)
+        rtk_delay(1000);
+}
+
+void counterTask(void*)
+{
+    for (;;) {
+        if (g_inside)
+            ++g_overlaps;
+        g_inside = 1;
+        int v = g_counter;
+        std::this_thread::yield();
+        g_counter = v + 1;
+        g_inside = 0;
+        rtk_delay(1);
+    }
+}
+
+void realTask(void* arg)
+{
+    auto* passes = static_cast<int*>(arg);
+    for (;;) {
+        ++*passes;
+        rtk_delay(5);
+    }
+}
+
+} // namespace
+
+class TestRtk : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        g_log.clear();
+        g_spawn.clear();
+        g_inside = g_overlaps = g_counter = 0;
+        rtk_init(RTK_CLOCK_VIRTUAL);
+        rtk_time_set(0);
+    }
+    void cleanup() { rtk_shutdown(); }
+
+    // The lowest number runs first, whatever the creation order.
+    void priorityOrder()
+    {
+        LoopTask a { 9, 10, 0 }, b { 4, 10, 0 }, c { 6, 10, 0 };
+        g_spawn = { &a, &b, &c };
+        QCOMPARE(rtk_task_create(spawnerTask, nullptr, 256, 0, 0), int(RTK_OK));
+        rtk_start();
+        QCOMPARE(g_log, (std::vector<int> { 4, 6, 9 }));
+        rtk_advance_ms(20);
+        QCOMPARE(g_log, (std::vector<int> { 4, 6, 9, 4, 6, 9 }));
+        uint8_t order[8];
+        QCOMPARE(rtk_creation_log(order, 8), 4);
+        QCOMPARE(order[1], uint8_t(9));
+        QCOMPARE(order[2], uint8_t(4));
+        QCOMPARE(order[3], uint8_t(6));
+    }
+
+    void delayTiming_data()
+    {
+        QTest::addColumn<uint>("ticks");
+        QTest::addColumn<uint>("advanceMs");
+        QTest::addColumn<int>("passes");
+        QTest::newRow("one tick short") << 5u << 9u << 1;
+        QTest::newRow("exactly") << 5u << 10u << 2;
+        QTest::newRow("several") << 5u << 100u << 11;
+        QTest::newRow("odd milliseconds add up") << 1u << 3u << 2;
+    }
+    void delayTiming()
+    {
+        QFETCH(uint, ticks);
+        QFETCH(uint, advanceMs);
+        QFETCH(int, passes);
+        LoopTask t { 3, ticks, 0 };
+        QCOMPARE(rtk_task_create(loopTask, &t, 2048, 3, 0), int(RTK_OK));
+        rtk_start();
+        rtk_advance_ms(advanceMs);
+        QCOMPARE(t.passes, passes);
+        QCOMPARE(rtk_time_get(), uint32_t(advanceMs / RTK_TICK_MS));
+    }
+
+    void delayReturnsAtOnceWhileLocked()
+    {
+        rtk_task_create(lockedDelayTask, nullptr, 2048, 3, 0);
+        rtk_start();
+        QCOMPARE(g_log, (std::vector<int> { 1, 2 }));
+        rtk_advance_ms(98);
+        QCOMPARE(g_log.size(), size_t(2));
+        rtk_advance_ms(2);
+        QCOMPARE(g_log, (std::vector<int> { 1, 2, 3 }));
+    }
+
+    void semaphorePostSwitchesToHigherTask()
+    {
+        g_sem = rtk_sem_create(0);
+        QVERIFY(g_sem);
+        rtk_task_create(pendTask, nullptr, 2048, 5, 0);
+        rtk_task_create(postTask, nullptr, 2048, 6, 0);
+        rtk_start();
+        QCOMPARE(g_log, (std::vector<int> { 60, 5, 61 }));
+    }
+
+    void semaphoreCountsPostsWithoutWaiter()
+    {
+        g_sem = rtk_sem_create(0);
+        QCOMPARE(rtk_sem_post(g_sem), int(RTK_OK)); // from a thread that is no task
+        QCOMPARE(rtk_sem_post(g_sem), int(RTK_OK));
+        rtk_task_create(pendTask, nullptr, 2048, 5, 0);
+        rtk_start();
+        QCOMPARE(g_log, (std::vector<int> { 5, 5 }));
+        QCOMPARE(rtk_sem_pend(g_sem), int(RTK_ERR_NOT_TASK));
+    }
+
+    void deleteAnotherTask()
+    {
+        LoopTask victim { 7, 2, 0 };
+        rtk_task_create(deleterTask, nullptr, 2048, 3, 0);
+        rtk_task_create(loopTask, &victim, 2048, 7, 0);
+        rtk_start();
+        rtk_advance_ms(100);
+        // deleted at tick 10 before its own pass: it ran at ticks 0, 2, .., 8
+        QCOMPARE(victim.passes, 5);
+        QVERIFY(!rtk_task_exists(7));
+        QCOMPARE(g_log.back(), int(RTK_ERR_TASK_NOT_EXIST));
+        // the priority is free again
+        LoopTask again { 7, 1000, 0 };
+        QCOMPARE(rtk_task_create(loopTask, &again, 2048, 7, 0), int(RTK_OK));
+        rtk_advance_ms(0);
+        QCOMPARE(again.passes, 1);
+    }
+
+    void deleteSelf()
+    {
+        rtk_task_create(selfDeleteTask, nullptr, 2048, 4, 0);
+        rtk_start();
+        rtk_advance_ms(10);
+        QCOMPARE(g_log, (std::vector<int> { 1 }));
+        QVERIFY(!rtk_task_exists(4));
+    }
+
+    void createErrors()
+    {
+        LoopTask t { 3, 10, 0 };
+        QCOMPARE(rtk_task_create(loopTask, &t, 2048, 3, 0), int(RTK_OK));
+        QCOMPARE(rtk_task_create(loopTask, &t, 2048, 3, 0), int(RTK_ERR_PRIO_EXIST));
+        QCOMPARE(rtk_task_create(loopTask, &t, 2048, 255, 0), int(RTK_ERR_PRIO_INVALID));
+        QCOMPARE(rtk_task_delete(200), int(RTK_ERR_TASK_NOT_EXIST));
+        QCOMPARE(rtk_task_delete(RTK_PRIO_SELF), int(RTK_ERR_NOT_TASK));
+    }
+
+    void mutexHandsOverToWaiter()
+    {
+        g_mutex = rtk_mutex_create();
+        rtk_task_create(holderTask, nullptr, 2048, 5, 0);
+        rtk_task_create(waiterTask, nullptr, 2048, 6, 0);
+        rtk_start();
+        QCOMPARE(g_log, (std::vector<int> { 10, 20 }));
+        rtk_advance_ms(10);
+        QCOMPARE(g_log, (std::vector<int> { 10, 20, 11, 12, 21 }));
+    }
+
+    void mutexHeldByOutsideThread()
+    {
+        g_mutex = rtk_mutex_create();
+        rtk_mutex_lock(g_mutex);
+        rtk_mutex_lock(g_mutex); // nests
+        rtk_task_create(waiterTask, nullptr, 2048, 6, 0);
+        rtk_start();
+        QCOMPARE(g_log, (std::vector<int> { 20 }));
+        rtk_mutex_unlock(g_mutex);
+        rtk_advance_ms(2);
+        QCOMPARE(g_log, (std::vector<int> { 20 }));
+        rtk_mutex_unlock(g_mutex);
+        rtk_advance_ms(2);
+        QCOMPARE(g_log, (std::vector<int> { 20, 21 }));
+    }
+
+    void deletedHolderReleasesMutex()
+    {
+        g_mutex = rtk_mutex_create();
+        rtk_task_create(holderTask, nullptr, 2048, 5, 0);
+        rtk_task_create(waiterTask, nullptr, 2048, 6, 0);
+        rtk_start();
+        QCOMPARE(rtk_task_delete(5), int(RTK_OK));
+        rtk_advance_ms(10);
+        QCOMPARE(g_log, (std::vector<int> { 10, 20, 21 }));
+    }
+
+    // Tasks never overlap, even with the OS free to run their threads at once.
+    void oneTaskAtATime()
+    {
+        for (uint8_t p = 10; p < 16; ++p)
+            rtk_task_create(counterTask, nullptr, 2048, p, 0);
+        rtk_start();
+        rtk_advance_ms(200);
+        QCOMPARE(g_overlaps, 0);
+        QCOMPARE(g_counter, 6 * 101);
+    }
+
+    void realClockRuns()
+    {
+        rtk_shutdown();
+        rtk_init(RTK_CLOCK_REAL);
+        rtk_time_set(0);
+        int passes = 0;
+        rtk_task_create(realTask, &passes, 2048, 3, 0);
+        std::thread kernel([] { rtk_start(); });
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (rtk_time_get() < 30 && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        rtk_shutdown();
+        kernel.join();
+        QVERIFY(passes >= 3);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRtk)
+#include "tst_rtk.moc"
