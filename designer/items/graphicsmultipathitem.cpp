@@ -36,11 +36,24 @@ bool sameSlope(double a, double b)
     return std::fabs(a - b) < 0.01;
 }
 
-// Direction of a path at a percentage (0 and 100 only are used).
-QPointF directionAt(const QPainterPath& path, double t)
+// Direction in which a run of points leaves its first point, and in which
+// it arrives at its last one; (0, 0) when all its points coincide.
+QPointF startDirection(const QPolygonF& points)
 {
-    const double radians = path.angleAtPercent(t) * M_PI / 180.0;
-    return QPointF(std::cos(radians), -std::sin(radians));
+    for (int i = 1; i < points.size(); ++i) {
+        if (points.at(i) != points.first())
+            return points.at(i) - points.first();
+    }
+    return {};
+}
+
+QPointF endDirection(const QPolygonF& points)
+{
+    for (int i = points.size() - 2; i >= 0; --i) {
+        if (points.at(i) != points.last())
+            return points.last() - points.at(i);
+    }
+    return {};
 }
 
 } // namespace
@@ -115,19 +128,27 @@ bool GraphicsMultiPathItem::tangentIntersection(
 {
     if (pathIsEmpty(path))
         return false;
-    const QPointF middle = (f + l) / 2;
-    const double g = path.slopeAtPercent(0);
-    const double h = path.slopeAtPercent(1);
-    if ((std::fabs(g) < 0.001 && std::fabs(h) < 0.001) || g == h) {
-        *result = middle;
-        return true;
+    // The points of the first subpath with the control points of its
+    // curves: the tangent at each end points at the nearest distinct one.
+    QPolygonF points;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (i > 0 && e.isMoveTo())
+            break;
+        points.append(QPointF(e.x, e.y));
     }
-    // Intersect the two tangents by their directions, which stay finite for
-    // vertical tangents where the slopes do not.
-    const QPointF d1 = directionAt(path, 0);
-    const QPointF d2 = directionAt(path, 1);
+    if (points.size() < 2)
+        return false;
+    const QPointF middle = (f + l) / 2;
+    // Directions, not slopes: they stay finite for vertical ends and for a
+    // curve whose first control point lies on its start.
+    const QPointF d1 = startDirection(points);
+    const QPointF d2 = endDirection(points);
+    const bool flat1 = std::fabs(d1.y()) < 0.001 * std::fabs(d1.x());
+    const bool flat2 = std::fabs(d2.y()) < 0.001 * std::fabs(d2.x());
     const double cross = d1.x() * d2.y() - d1.y() * d2.x();
-    if (std::fabs(cross) < 1e-9) {
+    const double scale = std::hypot(d1.x(), d1.y()) * std::hypot(d2.x(), d2.y());
+    if ((flat1 && flat2) || scale == 0 || std::fabs(cross) <= 1e-12 * scale) {
         *result = middle;
         return true;
     }

@@ -189,8 +189,8 @@ void QArcItem::setLineWidth(int width)
 
 void QArcItem::setAlpha(int alpha)
 {
-    m_frontColor.setAlpha(alpha);
-    m_backColor.setAlpha(alpha);
+    m_frontColor.setAlpha(qBound(0, alpha, 255));
+    m_backColor.setAlpha(qBound(0, alpha, 255));
     setPattern(m_pattern);
     ShapeStyle::setPenAlpha(this, alpha);
 }

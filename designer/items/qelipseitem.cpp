@@ -118,8 +118,8 @@ void QElipseItem::setLineWidth(int width)
 
 void QElipseItem::setAlpha(int alpha)
 {
-    m_backColor.setAlpha(alpha);
-    m_frontColor.setAlpha(alpha);
+    m_backColor.setAlpha(qBound(0, alpha, 255));
+    m_frontColor.setAlpha(qBound(0, alpha, 255));
     setPattern(m_pattern);
     ShapeStyle::setPenAlpha(this, alpha);
 }

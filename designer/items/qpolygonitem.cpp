@@ -86,8 +86,8 @@ void QPolygonItem::setLineWidth(int width)
 
 void QPolygonItem::setAlpha(int alpha)
 {
-    m_frontColor.setAlpha(alpha);
-    m_backColor.setAlpha(alpha);
+    m_frontColor.setAlpha(qBound(0, alpha, 255));
+    m_backColor.setAlpha(qBound(0, alpha, 255));
     ShapeStyle::setPenAlpha(this, alpha);
     setPattern(m_pattern);
 }

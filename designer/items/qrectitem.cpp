@@ -102,8 +102,8 @@ void QRectItem::setJoinType(int code)
 
 void QRectItem::setAlpha(int alpha)
 {
-    m_frontColor.setAlpha(alpha);
-    m_backColor.setAlpha(alpha);
+    m_frontColor.setAlpha(qBound(0, alpha, 255));
+    m_backColor.setAlpha(qBound(0, alpha, 255));
     ShapeStyle::setPenAlpha(this, alpha);
     setPattern(m_pattern);
 }

@@ -121,8 +121,8 @@ void QRoundedRect::setLineWidth(int width)
 
 void QRoundedRect::setAlpha(int alpha)
 {
-    m_frontColor.setAlpha(alpha);
-    m_backColor.setAlpha(alpha);
+    m_frontColor.setAlpha(qBound(0, alpha, 255));
+    m_backColor.setAlpha(qBound(0, alpha, 255));
     setPattern(m_pattern);
     ShapeStyle::setPenAlpha(this, alpha);
 }

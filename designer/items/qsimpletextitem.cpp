@@ -111,8 +111,8 @@ void QSimpleTextItem::setFrontColor(const QColor& colour)
 
 void QSimpleTextItem::setAlpha(int alpha)
 {
-    m_frontColor.setAlpha(alpha);
-    m_backColor.setAlpha(alpha);
+    m_frontColor.setAlpha(qBound(0, alpha, 255));
+    m_backColor.setAlpha(qBound(0, alpha, 255));
     setPattern(m_pattern);
 }
 
