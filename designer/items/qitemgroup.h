@@ -27,6 +27,11 @@ public:
     explicit QItemGroup(QGraphicsItem* parent = nullptr);
 
     int type() const override { return Type; }
+    // The children as they are now; Qt's group keeps the rectangle of the
+    // moment they were added.
+    QRectF boundingRect() const override { return childrenBoundingRect(); }
+    // Call before changing the children's geometry in place.
+    void aboutToChangeGeometry() { prepareGeometryChange(); }
     // A selected group draws no frame of its own; the editor's handles show it.
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
