@@ -181,17 +181,21 @@ void TestItemFuzz::structuralFaults()
 
 void TestItemFuzz::flippedBytesNeverCrash()
 {
+    // A short run in CTest; PW_FUZZ_ROUNDS asks for a longer one by hand.
     const QByteArray whole = everythingStream();
+    const int rounds = qMax(3, qEnvironmentVariableIntValue("PW_FUZZ_ROUNDS"));
     QRandomGenerator random(20240515);
     int errors = 0, reads = 0;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         for (int at = 0; at < whole.size(); at += 3) {
             QByteArray damaged = whole;
+            const int flips = 1 + round % 3 + (round >= 3 ? int(random.bounded(6)) : 0);
             damaged[at] = char(random.bounded(256));
-            if (round > 0)
-                damaged[(at + 1) % damaged.size()] = char(0xFF);
-            if (round > 1)
-                damaged[(at + 2) % damaged.size()] = char(0x7F);
+            for (int f = 1; f < flips; ++f) {
+                const int where
+                    = round < 3 ? (at + f) % damaged.size() : int(random.bounded(damaged.size()));
+                damaged[where] = char(f == 1 ? 0xFF : random.bounded(256));
+            }
             (readOnce(damaged) == Outcome::Error ? errors : reads)++;
         }
     }
