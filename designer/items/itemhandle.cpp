@@ -167,7 +167,8 @@ QColor ItemHandle::colorFromText(const QString& text)
     return QColor(rgb[0], rgb[1], rgb[2], 255);
 }
 
-void ItemHandle::setRectAttribute(QRectItem* s, const QString& n, const QVariant& v)
+// The attributes the rectangle, the ellipse and the rounded rectangle share.
+template <typename Shape> bool setFilledAttribute(Shape* s, const QString& n, const QVariant& v)
 {
     if (named(n, "BackColor"))
         s->setBackColor(colourOf(v));
@@ -179,42 +180,43 @@ void ItemHandle::setRectAttribute(QRectItem* s, const QString& n, const QVariant
         s->setHeight(extentOf(v));
     else if (named(n, "Width"))
         s->setWidth(extentOf(v));
-    else if (named(n, "Left"))
-        s->setLeft(extentOf(v));
-    else if (named(n, "Top"))
-        s->setTop(extentOf(v));
     else if (named(n, "Pattern"))
         s->setPattern(v.toInt());
     else if (named(n, "LineType"))
         s->setLineType(v.toInt());
-    else if (named(n, "Alpha"))
+    else
+        return false;
+    return true;
+}
+
+// Left and top move one edge and keep the opposite one.
+template <typename Shape> bool setEdgeAttribute(Shape* s, const QString& n, const QVariant& v)
+{
+    if (named(n, "Left"))
+        s->setLeft(extentOf(v));
+    else if (named(n, "Top"))
+        s->setTop(extentOf(v));
+    else
+        return false;
+    return true;
+}
+
+void ItemHandle::setRectAttribute(QRectItem* s, const QString& n, const QVariant& v)
+{
+    if (setFilledAttribute(s, n, v) || setEdgeAttribute(s, n, v))
+        return;
+    if (named(n, "Alpha"))
         s->setAlpha(v.toInt());
 }
 
 void ItemHandle::setElipseAttribute(QElipseItem* s, const QString& n, const QVariant& v)
 {
-    if (named(n, "BackColor"))
-        s->setBackColor(colourOf(v));
-    else if (named(n, "FrontColor"))
-        s->setFrontColor(colourOf(v));
-    else if (named(n, "LineColor"))
-        s->setLineColor(colourOf(v));
-    else if (named(n, "Height"))
-        s->setHeight(extentOf(v));
-    else if (named(n, "Width"))
-        s->setWidth(extentOf(v));
-    else if (named(n, "Left"))
-        s->setLeft(extentOf(v));
-    else if (named(n, "Top"))
-        s->setTop(extentOf(v));
-    else if (named(n, "Pattern"))
-        s->setPattern(v.toInt());
-    else if (named(n, "SpanAngle"))
+    if (setFilledAttribute(s, n, v) || setEdgeAttribute(s, n, v))
+        return;
+    if (named(n, "SpanAngle"))
         s->setSpanAngle(v.toInt());
     else if (named(n, "StartAngle"))
         s->setStartAngle(v.toInt());
-    else if (named(n, "LineType"))
-        s->setLineType(v.toInt());
 }
 
 void ItemHandle::setLineAttribute(QLineItem* s, const QString& n, const QVariant& v)
@@ -267,22 +269,39 @@ void ItemHandle::setTextAttribute(QSimpleTextItem* s, const QString& n, const QV
 
 void ItemHandle::setRoundedRectAttribute(QRoundedRect* s, const QString& n, const QVariant& v)
 {
-    if (named(n, "BackColor"))
-        s->setBackColor(colourOf(v));
-    else if (named(n, "FrontColor"))
-        s->setFrontColor(colourOf(v));
-    else if (named(n, "LineColor"))
-        s->setLineColor(colourOf(v));
-    else if (named(n, "Height"))
-        s->setHeight(extentOf(v));
-    else if (named(n, "Width"))
-        s->setWidth(extentOf(v));
-    else if (named(n, "Pattern"))
-        s->setPattern(v.toInt());
-    else if (named(n, "LineType"))
-        s->setLineType(v.toInt());
-    else if (named(n, "Alpha"))
+    if (setFilledAttribute(s, n, v))
+        return;
+    if (named(n, "Alpha"))
         s->setAlpha(v.toInt());
+}
+
+bool ItemHandle::setShapeAttribute(
+    QGraphicsItem* shape, const QString& name, const QVariant& value, bool withRoundedRect)
+{
+    switch (shape->type()) {
+    case ItemIds::RectType:
+        setRectAttribute(static_cast<QRectItem*>(shape), name, value);
+        return true;
+    case ItemIds::ElipseType:
+        setElipseAttribute(static_cast<QElipseItem*>(shape), name, value);
+        return true;
+    case ItemIds::LineType:
+        setLineAttribute(static_cast<QLineItem*>(shape), name, value);
+        return true;
+    case ItemIds::PolygonType:
+        setPolygonAttribute(static_cast<QPolygonItem*>(shape), name, value);
+        return true;
+    case ItemIds::SimpleTextType:
+        setTextAttribute(static_cast<QSimpleTextItem*>(shape), name, value);
+        return true;
+    case ItemIds::RoundedRectType:
+        if (!withRoundedRect)
+            return false;
+        setRoundedRectAttribute(static_cast<QRoundedRect*>(shape), name, value);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void ItemHandle::setChildAttribute(const QString& path, const QVariant& value)
@@ -292,63 +311,25 @@ void ItemHandle::setChildAttribute(const QString& path, const QVariant& value)
     const QStringList parts = path.split(QLatin1Char('.'), Qt::SkipEmptyParts);
     const auto children = m_item->childItems();
     if (parts.size() == 2) {
+        // Only the first child of a handled type with that name changes.
         for (QGraphicsItem* child : children) {
-            if (nameOf(child) != parts.at(0))
-                continue;
-            switch (child->type()) {
-            case ItemIds::RectType:
-                setRectAttribute(static_cast<QRectItem*>(child), parts.at(1), value);
+            if (nameOf(child) == parts.at(0) && setShapeAttribute(child, parts.at(1), value, true))
                 return;
-            case ItemIds::ElipseType:
-                setElipseAttribute(static_cast<QElipseItem*>(child), parts.at(1), value);
-                return;
-            case ItemIds::LineType:
-                setLineAttribute(static_cast<QLineItem*>(child), parts.at(1), value);
-                return;
-            case ItemIds::PolygonType:
-                setPolygonAttribute(static_cast<QPolygonItem*>(child), parts.at(1), value);
-                return;
-            case ItemIds::SimpleTextType:
-                setTextAttribute(static_cast<QSimpleTextItem*>(child), parts.at(1), value);
-                return;
-            case ItemIds::RoundedRectType:
-                setRoundedRectAttribute(static_cast<QRoundedRect*>(child), parts.at(1), value);
-                return;
-            default:
-                break;
-            }
         }
         return;
     }
     if (parts.size() != 3)
         return;
+    // In every child of that name, its first grandchild of that name.
     for (QGraphicsItem* child : children) {
         if (nameOf(child) != parts.at(0))
             continue;
         const auto grandchildren = child->childItems();
         for (QGraphicsItem* g : grandchildren) {
-            if (nameOf(g) != parts.at(1))
-                continue;
-            switch (g->type()) {
-            case ItemIds::RectType:
-                setRectAttribute(static_cast<QRectItem*>(g), parts.at(2), value);
-                break;
-            case ItemIds::ElipseType:
-                setElipseAttribute(static_cast<QElipseItem*>(g), parts.at(2), value);
-                break;
-            case ItemIds::SimpleTextType:
-                setTextAttribute(static_cast<QSimpleTextItem*>(g), parts.at(2), value);
-                break;
-            case ItemIds::LineType:
-                setLineAttribute(static_cast<QLineItem*>(g), parts.at(2), value);
-                break;
-            case ItemIds::PolygonType:
-                setPolygonAttribute(static_cast<QPolygonItem*>(g), parts.at(2), value);
-                break;
-            default:
+            if (nameOf(g) == parts.at(1)) {
+                setShapeAttribute(g, parts.at(2), value, false);
                 break;
             }
-            break;
         }
     }
 }

@@ -55,6 +55,9 @@ public:
     void setItemHeight(double height);
 
 private:
+    // The attribute setter of a shape's type; false for types without one.
+    bool setShapeAttribute(
+        QGraphicsItem* shape, const QString& name, const QVariant& value, bool withRoundedRect);
     void resize(double fx, double fy, bool widthChange, double newValue);
 
     QGraphicsItem* m_item = nullptr;

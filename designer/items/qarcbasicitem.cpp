@@ -1,6 +1,6 @@
 #include "items/qarcbasicitem.h"
 
-#include "items/streamguard.h"
+#include "items/recordparts.h"
 
 QArcBasicItem::QArcBasicItem() = default;
 
@@ -20,20 +20,12 @@ void QArcBasicItem::reportInfo(int screenIndex, int* shared, int position)
 
 QDataStream& saveArcBasicItem(QDataStream& s, QArcBasicItem* item)
 {
-    writeArcFields(s, item);
-    item->saveSecurity(s);
-    s << qint32(item->m_itemId);
-    return s;
+    return RecordParts::writeWithPermissions(
+        s, item, [](QDataStream& out, QArcBasicItem* shape) { writeArcFields(out, shape); });
 }
 
 QDataStream& loadArcBasicItem(QDataStream& s, QArcBasicItem* item)
 {
-    if (!readArcFields(s, item))
-        return s;
-    item->loadSecurity(s);
-    qint32 id = 0;
-    s >> id;
-    if (StreamGuard::ok(s))
-        item->m_itemId = id;
-    return s;
+    return RecordParts::readWithPermissions(
+        s, item, [](QDataStream& in, QArcBasicItem* shape) { return readArcFields(in, shape); });
 }

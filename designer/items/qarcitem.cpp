@@ -1,6 +1,7 @@
 #include "items/qarcitem.h"
 
 #include "items/graphicspolygonitemtelext.h"
+#include "items/recordparts.h"
 #include "items/shapestyle.h"
 #include "items/streamguard.h"
 
@@ -283,18 +284,10 @@ bool readArcFields(QDataStream& s, QArcItem* item)
 
 QDataStream& writeArcItem(QDataStream& s, QArcItem* item)
 {
-    writeArcFields(s, item);
-    s << qint32(item->m_itemId);
-    return s;
+    return RecordParts::write(s, item, writeArcFields);
 }
 
 QDataStream& readArcItem(QDataStream& s, QArcItem* item)
 {
-    qint32 id = 0;
-    if (readArcFields(s, item)) {
-        s >> id;
-        if (StreamGuard::ok(s))
-            item->m_itemId = id;
-    }
-    return s;
+    return RecordParts::read(s, item, readArcFields);
 }

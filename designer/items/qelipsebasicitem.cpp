@@ -1,6 +1,6 @@
 #include "items/qelipsebasicitem.h"
 
-#include "items/streamguard.h"
+#include "items/recordparts.h"
 
 QElipseBasicItem::QElipseBasicItem() = default;
 
@@ -25,20 +25,12 @@ void QElipseBasicItem::reportInfo(int screenIndex, int* shared, int position)
 
 QDataStream& saveElipseBasicItem(QDataStream& s, QElipseBasicItem* item)
 {
-    writeElipseFields(s, item);
-    item->saveSecurity(s);
-    s << qint32(item->m_itemId);
-    return s;
+    return RecordParts::writeWithPermissions(
+        s, item, [](QDataStream& out, QElipseBasicItem* shape) { writeElipseFields(out, shape); });
 }
 
 QDataStream& loadElipseBasicItem(QDataStream& s, QElipseBasicItem* item)
 {
-    if (!readElipseFields(s, item))
-        return s;
-    item->loadSecurity(s);
-    qint32 id = 0;
-    s >> id;
-    if (StreamGuard::ok(s))
-        item->m_itemId = id;
-    return s;
+    return RecordParts::readWithPermissions(s, item,
+        [](QDataStream& in, QElipseBasicItem* shape) { return readElipseFields(in, shape); });
 }

@@ -1,5 +1,6 @@
 #include "items/qelipseitem.h"
 
+#include "items/recordparts.h"
 #include "items/shapestyle.h"
 #include "items/streamguard.h"
 
@@ -276,18 +277,10 @@ bool readElipseFields(QDataStream& s, QElipseItem* item)
 
 QDataStream& saveElipseItem(QDataStream& s, QElipseItem* item)
 {
-    writeElipseFields(s, item);
-    s << qint32(item->m_itemId);
-    return s;
+    return RecordParts::write(s, item, writeElipseFields);
 }
 
 QDataStream& loadElipseItem(QDataStream& s, QElipseItem* item)
 {
-    qint32 id = 0;
-    if (readElipseFields(s, item)) {
-        s >> id;
-        if (StreamGuard::ok(s))
-            item->m_itemId = id;
-    }
-    return s;
+    return RecordParts::read(s, item, readElipseFields);
 }

@@ -1,7 +1,7 @@
 #include "items/qfoldlinebasicitem.h"
 
 #include "items/pathshaperecord.h"
-#include "items/streamguard.h"
+#include "items/recordparts.h"
 
 QFoldLineBasicItem::QFoldLineBasicItem() = default;
 
@@ -26,20 +26,17 @@ void QFoldLineBasicItem::reportInfo(int screenIndex, int* shared, int position)
 
 QDataStream& saveFoldLineBasicItem(QDataStream& s, QFoldLineBasicItem* item)
 {
-    PathShape::writeFields(s, item, item->m_lineType, item->m_endType, item->capType());
-    item->saveSecurity(s);
-    s << qint32(item->m_itemId);
-    return s;
+    return RecordParts::writeWithPermissions(
+        s, item, [](QDataStream& out, QFoldLineBasicItem* shape) {
+            PathShape::writeFields(
+                out, shape, shape->m_lineType, shape->m_endType, shape->capType());
+        });
 }
 
 QDataStream& loadFoldLineBasicItem(QDataStream& s, QFoldLineBasicItem* item)
 {
-    if (!PathShape::readAndApply(s, item))
-        return s;
-    item->loadSecurity(s);
-    qint32 id = 0;
-    s >> id;
-    if (StreamGuard::ok(s))
-        item->m_itemId = id;
-    return s;
+    return RecordParts::readWithPermissions(
+        s, item, [](QDataStream& in, QFoldLineBasicItem* shape) {
+            return PathShape::readAndApply(in, shape);
+        });
 }

@@ -1,6 +1,7 @@
 #include "items/qfoldlineitem.h"
 
 #include "items/pathshaperecord.h"
+#include "items/recordparts.h"
 #include "items/streamguard.h"
 
 #include <QPainter>
@@ -107,11 +108,5 @@ QDataStream& saveFoldLineItem(QDataStream& s, QFoldLineItem* item)
 
 QDataStream& loadFoldLineItem(QDataStream& s, QFoldLineItem* item)
 {
-    qint32 id = 0;
-    if (!PathShape::readAndApply(s, item))
-        return s;
-    s >> id;
-    if (StreamGuard::ok(s))
-        item->m_itemId = id;
-    return s;
+    return RecordParts::read(s, item, PathShape::readAndApply<QFoldLineItem>);
 }

@@ -1,7 +1,7 @@
 #include "items/qfreelinebasicitem.h"
 
 #include "items/pathshaperecord.h"
-#include "items/streamguard.h"
+#include "items/recordparts.h"
 
 QFreeLineBasicItem::QFreeLineBasicItem() = default;
 
@@ -26,20 +26,17 @@ void QFreeLineBasicItem::reportInfo(int screenIndex, int* shared, int position)
 
 QDataStream& saveFreeLineBasicItem(QDataStream& s, QFreeLineBasicItem* item)
 {
-    PathShape::writeFields(s, item, item->m_lineType, item->m_endType, item->joinType());
-    item->saveSecurity(s);
-    s << qint32(item->m_itemId);
-    return s;
+    return RecordParts::writeWithPermissions(
+        s, item, [](QDataStream& out, QFreeLineBasicItem* shape) {
+            PathShape::writeFields(
+                out, shape, shape->m_lineType, shape->m_endType, shape->joinType());
+        });
 }
 
 QDataStream& loadFreeLineBasicItem(QDataStream& s, QFreeLineBasicItem* item)
 {
-    if (!PathShape::readAndApply(s, item))
-        return s;
-    item->loadSecurity(s);
-    qint32 id = 0;
-    s >> id;
-    if (StreamGuard::ok(s))
-        item->m_itemId = id;
-    return s;
+    return RecordParts::readWithPermissions(
+        s, item, [](QDataStream& in, QFreeLineBasicItem* shape) {
+            return PathShape::readAndApply(in, shape);
+        });
 }

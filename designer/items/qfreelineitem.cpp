@@ -1,6 +1,7 @@
 #include "items/qfreelineitem.h"
 
 #include "items/pathshaperecord.h"
+#include "items/recordparts.h"
 #include "items/streamguard.h"
 
 #include <QPainter>
@@ -106,11 +107,5 @@ QDataStream& saveFreeLineItem(QDataStream& s, QFreeLineItem* item)
 
 QDataStream& loadFreeLineItem(QDataStream& s, QFreeLineItem* item)
 {
-    qint32 id = 0;
-    if (!PathShape::readAndApply(s, item))
-        return s;
-    s >> id;
-    if (StreamGuard::ok(s))
-        item->m_itemId = id;
-    return s;
+    return RecordParts::read(s, item, PathShape::readAndApply<QFreeLineItem>);
 }

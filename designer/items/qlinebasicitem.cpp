@@ -1,7 +1,7 @@
 #include "items/qlinebasicitem.h"
 
 #include "items/pathshaperecord.h"
-#include "items/streamguard.h"
+#include "items/recordparts.h"
 
 QLineBasicItem::QLineBasicItem() = default;
 
@@ -26,20 +26,13 @@ void QLineBasicItem::reportInfo(int screenIndex, int* shared, int position)
 
 QDataStream& saveLineBasicItem(QDataStream& s, QLineBasicItem* item)
 {
-    PathShape::writeFields(s, item, item->m_lineType, item->m_endType, item->capType());
-    item->saveSecurity(s);
-    s << qint32(item->m_itemId);
-    return s;
+    return RecordParts::writeWithPermissions(s, item, [](QDataStream& out, QLineBasicItem* shape) {
+        PathShape::writeFields(out, shape, shape->m_lineType, shape->m_endType, shape->capType());
+    });
 }
 
 QDataStream& loadLineBasicItem(QDataStream& s, QLineBasicItem* item)
 {
-    if (!PathShape::readAndApply(s, item))
-        return s;
-    item->loadSecurity(s);
-    qint32 id = 0;
-    s >> id;
-    if (StreamGuard::ok(s))
-        item->m_itemId = id;
-    return s;
+    return RecordParts::readWithPermissions(s, item,
+        [](QDataStream& in, QLineBasicItem* shape) { return PathShape::readAndApply(in, shape); });
 }

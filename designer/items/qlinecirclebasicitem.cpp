@@ -1,7 +1,7 @@
 #include "items/qlinecirclebasicitem.h"
 
 #include "items/pathshaperecord.h"
-#include "items/streamguard.h"
+#include "items/recordparts.h"
 
 QLineCircleBasicItem::QLineCircleBasicItem() = default;
 
@@ -28,20 +28,17 @@ void QLineCircleBasicItem::reportInfo(int screenIndex, int* shared, int position
 
 QDataStream& saveLineCircleBasicItem(QDataStream& s, QLineCircleBasicItem* item)
 {
-    PathShape::writeFields(s, item, item->m_lineType, item->m_endType, item->capType());
-    item->saveSecurity(s);
-    s << qint32(item->m_itemId);
-    return s;
+    return RecordParts::writeWithPermissions(
+        s, item, [](QDataStream& out, QLineCircleBasicItem* shape) {
+            PathShape::writeFields(
+                out, shape, shape->m_lineType, shape->m_endType, shape->capType());
+        });
 }
 
 QDataStream& loadLineCircleBasicItem(QDataStream& s, QLineCircleBasicItem* item)
 {
-    if (!readLineCircleFields(s, item))
-        return s;
-    item->loadSecurity(s);
-    qint32 id = 0;
-    s >> id;
-    if (StreamGuard::ok(s))
-        item->m_itemId = id;
-    return s;
+    return RecordParts::readWithPermissions(
+        s, item, [](QDataStream& in, QLineCircleBasicItem* shape) {
+            return readLineCircleFields(in, shape);
+        });
 }

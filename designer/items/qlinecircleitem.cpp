@@ -1,6 +1,7 @@
 #include "items/qlinecircleitem.h"
 
 #include "items/pathshaperecord.h"
+#include "items/recordparts.h"
 #include "items/streamguard.h"
 
 #include <QPainter>
@@ -130,11 +131,5 @@ bool readLineCircleFields(QDataStream& s, QLineCircleItem* item)
 
 QDataStream& loadLineCircleItem(QDataStream& s, QLineCircleItem* item)
 {
-    if (!readLineCircleFields(s, item))
-        return s;
-    qint32 id = 0;
-    s >> id;
-    if (StreamGuard::ok(s))
-        item->m_itemId = id;
-    return s;
+    return RecordParts::read(s, item, readLineCircleFields);
 }

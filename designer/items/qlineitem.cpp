@@ -1,6 +1,7 @@
 #include "items/qlineitem.h"
 
 #include "items/pathshaperecord.h"
+#include "items/recordparts.h"
 #include "items/streamguard.h"
 
 #include <QDebug>
@@ -159,11 +160,5 @@ QDataStream& saveLineItem(QDataStream& s, QLineItem* item)
 
 QDataStream& loadLineItem(QDataStream& s, QLineItem* item)
 {
-    qint32 id = 0;
-    if (!PathShape::readAndApply(s, item))
-        return s;
-    s >> id;
-    if (StreamGuard::ok(s))
-        item->m_itemId = id;
-    return s;
+    return RecordParts::read(s, item, PathShape::readAndApply<QLineItem>);
 }

@@ -1,6 +1,6 @@
 #include "items/qpolygonbasicitem.h"
 
-#include "items/streamguard.h"
+#include "items/recordparts.h"
 
 QPolygonBasicItem::QPolygonBasicItem() = default;
 
@@ -25,20 +25,12 @@ void QPolygonBasicItem::reportInfo(int screenIndex, int* shared, int position)
 
 QDataStream& savePolygonBasicItem(QDataStream& s, QPolygonBasicItem* item)
 {
-    writePolygonFields(s, item);
-    item->saveSecurity(s);
-    s << qint32(item->m_itemId);
-    return s;
+    return RecordParts::writeWithPermissions(s, item,
+        [](QDataStream& out, QPolygonBasicItem* shape) { writePolygonFields(out, shape); });
 }
 
 QDataStream& loadPolygonBasicItem(QDataStream& s, QPolygonBasicItem* item)
 {
-    if (!readPolygonFields(s, item))
-        return s;
-    item->loadSecurity(s);
-    qint32 id = 0;
-    s >> id;
-    if (StreamGuard::ok(s))
-        item->m_itemId = id;
-    return s;
+    return RecordParts::readWithPermissions(s, item,
+        [](QDataStream& in, QPolygonBasicItem* shape) { return readPolygonFields(in, shape); });
 }

@@ -1,5 +1,6 @@
 #include "items/qpolygonitem.h"
 
+#include "items/recordparts.h"
 #include "items/shapestyle.h"
 #include "items/streamguard.h"
 
@@ -169,18 +170,10 @@ bool readPolygonFields(QDataStream& s, QPolygonItem* item)
 
 QDataStream& savePolygonItem(QDataStream& s, QPolygonItem* item)
 {
-    writePolygonFields(s, item);
-    s << qint32(item->m_itemId);
-    return s;
+    return RecordParts::write(s, item, writePolygonFields);
 }
 
 QDataStream& loadPolygonItem(QDataStream& s, QPolygonItem* item)
 {
-    qint32 id = 0;
-    if (readPolygonFields(s, item)) {
-        s >> id;
-        if (StreamGuard::ok(s))
-            item->m_itemId = id;
-    }
-    return s;
+    return RecordParts::read(s, item, readPolygonFields);
 }

@@ -1,6 +1,6 @@
 #include "items/qrectbasicitem.h"
 
-#include "items/streamguard.h"
+#include "items/recordparts.h"
 
 QRectBasicItem::QRectBasicItem() = default;
 
@@ -25,20 +25,12 @@ void QRectBasicItem::reportInfo(int screenIndex, int* shared, int position)
 
 QDataStream& saveRectBasicItem(QDataStream& s, QRectBasicItem* item)
 {
-    writeRectFields(s, item);
-    item->saveSecurity(s);
-    s << qint32(item->m_itemId);
-    return s;
+    return RecordParts::writeWithPermissions(
+        s, item, [](QDataStream& out, QRectBasicItem* shape) { writeRectFields(out, shape); });
 }
 
 QDataStream& loadRectBasicItem(QDataStream& s, QRectBasicItem* item)
 {
-    if (!readRectFields(s, item))
-        return s;
-    item->loadSecurity(s);
-    qint32 id = 0;
-    s >> id;
-    if (StreamGuard::ok(s))
-        item->m_itemId = id;
-    return s;
+    return RecordParts::readWithPermissions(
+        s, item, [](QDataStream& in, QRectBasicItem* shape) { return readRectFields(in, shape); });
 }

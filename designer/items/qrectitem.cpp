@@ -1,5 +1,6 @@
 #include "items/qrectitem.h"
 
+#include "items/recordparts.h"
 #include "items/shapestyle.h"
 #include "items/streamguard.h"
 
@@ -240,18 +241,10 @@ bool readRectFields(QDataStream& s, QRectItem* item)
 
 QDataStream& saveRectItem(QDataStream& s, QRectItem* item)
 {
-    writeRectFields(s, item);
-    s << qint32(item->m_itemId);
-    return s;
+    return RecordParts::write(s, item, writeRectFields);
 }
 
 QDataStream& loadRectItem(QDataStream& s, QRectItem* item)
 {
-    qint32 id = 0;
-    if (readRectFields(s, item)) {
-        s >> id;
-        if (StreamGuard::ok(s))
-            item->m_itemId = id;
-    }
-    return s;
+    return RecordParts::read(s, item, readRectFields);
 }

@@ -1,5 +1,6 @@
 #include "items/qroundedrect.h"
 
+#include "items/recordparts.h"
 #include "items/shapestyle.h"
 #include "items/streamguard.h"
 
@@ -208,18 +209,10 @@ bool readRoundedRectFields(QDataStream& s, QRoundedRect* item)
 
 QDataStream& writeRoundedRect(QDataStream& s, QRoundedRect* item)
 {
-    writeRoundedRectFields(s, item);
-    s << qint32(item->m_itemId);
-    return s;
+    return RecordParts::write(s, item, writeRoundedRectFields);
 }
 
 QDataStream& readRoundedRect(QDataStream& s, QRoundedRect* item)
 {
-    qint32 id = 0;
-    if (readRoundedRectFields(s, item)) {
-        s >> id;
-        if (StreamGuard::ok(s))
-            item->m_itemId = id;
-    }
-    return s;
+    return RecordParts::read(s, item, readRoundedRectFields);
 }

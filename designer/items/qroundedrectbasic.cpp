@@ -1,6 +1,6 @@
 #include "items/qroundedrectbasic.h"
 
-#include "items/streamguard.h"
+#include "items/recordparts.h"
 
 QRoundedRectBasic::QRoundedRectBasic() = default;
 
@@ -20,20 +20,12 @@ void QRoundedRectBasic::reportInfo(int screenIndex, int* shared, int position)
 
 QDataStream& saveRoundedRectBasic(QDataStream& s, QRoundedRectBasic* item)
 {
-    writeRoundedRectFields(s, item);
-    item->saveSecurity(s);
-    s << qint32(item->m_itemId);
-    return s;
+    return RecordParts::writeWithPermissions(s, item,
+        [](QDataStream& out, QRoundedRectBasic* shape) { writeRoundedRectFields(out, shape); });
 }
 
 QDataStream& loadRoundedRectBasic(QDataStream& s, QRoundedRectBasic* item)
 {
-    if (!readRoundedRectFields(s, item))
-        return s;
-    item->loadSecurity(s);
-    qint32 id = 0;
-    s >> id;
-    if (StreamGuard::ok(s))
-        item->m_itemId = id;
-    return s;
+    return RecordParts::readWithPermissions(s, item,
+        [](QDataStream& in, QRoundedRectBasic* shape) { return readRoundedRectFields(in, shape); });
 }
