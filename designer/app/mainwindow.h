@@ -3,6 +3,8 @@
 #include "app/messagetargets.h"
 #include "app/msgtype.h"
 #include "compiler/compilebuffers.h"
+#include "items/itemaddressentry.h"
+#include "project/piclibinfo.h"
 #include "items/qitemgroup.h"
 #include "macros/macrovariable.h"
 #include "macros/scriptrecord.h"
@@ -401,7 +403,6 @@ public slots:
     void handleCondAlarm();
     // Address and text search, macros.
     void OnFindAddressDlg();
-    void OnFindItemsDlg();
     void OnTextViewDlg();
     void OnDisplayAddrUseDlg();
     void slotOpenMacro();
@@ -443,6 +444,25 @@ signals:
     void showNumDlg(QString name, QTreeWidgetItem* node);
     void reTreeScreenAndWindow();
     void openProreTreeCtl();
+
+    // ---- item framework and dialog toolkit ---------------------------------
+public:
+    // The project picture library, by generated name. The picture library
+    // subsystem owns the real list; items only look pictures up here.
+    QMap<QString, PicLibInfo> projectPictures;
+    // The pictures the project's items use, with their use counts.
+    QMap<QString, PictureResource> pictureUseTable;
+    // Adds one use of a library picture; false for an empty or unknown name.
+    bool addPictureReference(const QString& name);
+    // The file of a stored gallery picture in this installation, or an empty
+    // text when it names no file inside a gallery folder.
+    QString resolveLibraryPicture(const QString& storedPath, int& sourceFlag) const;
+    // Address records of the controls of every screen and window.
+    QVector<ItemAddressEntry> addressUseList;
+    void collectAddressUse();
+
+public slots:
+    void OnFindItemsDlg();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

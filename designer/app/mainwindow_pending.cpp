@@ -94,7 +94,6 @@ void MainWindow::handleCondAlarm() { }
 
 // Address and text search, macros.
 void MainWindow::OnFindAddressDlg() { }
-void MainWindow::OnFindItemsDlg() { }
 void MainWindow::OnTextViewDlg() { }
 void MainWindow::OnDisplayAddrUseDlg() { }
 void MainWindow::slotOpenMacro() { }

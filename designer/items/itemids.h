@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QGraphicsItem>
+
+// The numbers that say what an item is. They are stored in project files,
+// the clipboard and keyboard files, so they never change.
+namespace ItemIds {
+
+// QGraphicsItem::type() numbers.
+enum Type : int {
+    SvgType = 13, // Qt's QGraphicsSvgItem, the SVG picture child of a group
+    RectType = QGraphicsItem::UserType + 15,
+    ElipseType = QGraphicsItem::UserType + 16,
+    LineType = QGraphicsItem::UserType + 17,
+    PolygonType = QGraphicsItem::UserType + 18,
+    FoldLineType = QGraphicsItem::UserType + 19,
+    FreeLineType = QGraphicsItem::UserType + 20,
+    SimpleTextType = QGraphicsItem::UserType + 22,
+    GroupType = QGraphicsItem::UserType + 23, // composite figures and every control
+    PixmapType = QGraphicsItem::UserType + 24,
+    LineCircleType = QGraphicsItem::UserType + 25,
+    RoundedRectType = QGraphicsItem::UserType + 26,
+    ArcType = QGraphicsItem::UserType + 27,
+    RectBasicType = QGraphicsItem::UserType + 35,
+    ElipseBasicType = QGraphicsItem::UserType + 36,
+    LineBasicType = QGraphicsItem::UserType + 37,
+    PolygonBasicType = QGraphicsItem::UserType + 38,
+    FoldLineBasicType = QGraphicsItem::UserType + 39,
+    FreeLineBasicType = QGraphicsItem::UserType + 40,
+    LineCircleBasicType = QGraphicsItem::UserType + 42,
+    RoundedRectBasicType = QGraphicsItem::UserType + 43,
+    ArcBasicType = QGraphicsItem::UserType + 44,
+    // The editor's own marker items; never saved or copied.
+    LineTackerType = QGraphicsItem::UserType + 997,
+    LineExType = QGraphicsItem::UserType + 998,
+    TackerType = QGraphicsItem::UserType + 999,
+    LockType = QGraphicsItem::UserType + 1000,
+};
+
+// Kind numbers answered by QItemGroup::kindId().
+enum Kind : int {
+    KindControlBase = 0,
+    KindSwitch = 10,
+    KindChart = 11,
+    KindDataDisplay = 12,
+    KindDataGroup = 14,
+    KindImage = 15,
+    KindDataDisplayText = 16,
+    KindDataDisplayTime = 17,
+    KindAlarm = 18,
+    KindAlarmBar = 19,
+    KindHisAlarm = 20,
+    KindFlowBlock = 21,
+    KindAnimation = 22,
+    KindKeyBoard = 23,
+    KindHistoryDataOld = 27, // read as a history data display
+    KindStaticText = 28,
+    KindRecipeSelector = 29,
+    KindRecipeTable = 30,
+    KindCalibration = 31,
+    KindHistoryData = 32,
+    KindSlideSwitch = 33,
+    KindGif = 34,
+    KindMessageShow = 35,
+    KindTable = 36,
+    KindMessageBoard = 37,
+    KindMfBtn = 38,
+    KindDropDownList = 39,
+    KindXYTrend = 40,
+    KindScheduler = 41,
+    KindDataDisplayOld = 43, // read as a data display
+    KindRollGraphic = 44,
+    KindHisTrend = 47,
+    KindMoveTrack = 50,
+    KindWheelView = 51,
+    KindQRcode = 52,
+    KindComposite = 100,
+    KindTrend = 113,
+};
+
+// QGraphicsItem::data() keys.
+enum DataKey : int {
+    NameKey = QGraphicsItem::UserType + 999, // item name (text)
+    CodeKey = QGraphicsItem::UserType + 1000, // role code (integer)
+    AttributesKey = QGraphicsItem::UserType + 1001, // attribute list; entry 19 is the unique name
+    TagKey = QGraphicsItem::UserType + 1005, // kept integer of ellipses and texts
+};
+
+// The picture child of a control is marked by this value under NameKey.
+constexpr int kPictureChildMark = 1000;
+
+// Entry of the attribute list that holds the item's unique name.
+constexpr int kUniqueNameIndex = 19;
+
+} // namespace ItemIds

@@ -1,0 +1,177 @@
+#include "items/streamguard.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <cmath>
+
+namespace StreamGuard {
+
+namespace {
+
+int s_depth = 0;
+
+bool validCoord(double c)
+{
+    return std::isfinite(c) && std::fabs(c) < 1e128;
+}
+
+} // namespace
+
+void fail(QDataStream& stream)
+{
+    if (stream.status() == QDataStream::Ok)
+        stream.setStatus(QDataStream::ReadCorruptData);
+}
+
+bool readCount(QDataStream& stream, qint32& count, qint32 maxCount)
+{
+    count = 0;
+    qint32 value = 0;
+    stream >> value;
+    if (!ok(stream))
+        return false;
+    if (value < 0 || value > maxCount) {
+        fail(stream);
+        return false;
+    }
+    count = value;
+    return true;
+}
+
+bool readCountedTexts(QDataStream& stream, QStringList& texts)
+{
+    texts.clear();
+    qint32 count = 0;
+    if (!readCount(stream, count, kMaxTexts))
+        return false;
+    for (qint32 i = 0; i < count; ++i) {
+        QString text;
+        stream >> text;
+        if (!ok(stream)) {
+            texts.clear();
+            return false;
+        }
+        texts.append(text);
+    }
+    return true;
+}
+
+void writeCountedTexts(QDataStream& stream, const QStringList& texts)
+{
+    stream << qint32(texts.size());
+    for (const QString& text : texts)
+        stream << text;
+}
+
+bool readPath(QDataStream& stream, QPainterPath& path)
+{
+    path = QPainterPath();
+    qint32 size = 0;
+    if (!readCount(stream, size, kMaxPoints))
+        return false;
+    if (size == 0)
+        return true;
+    struct Element
+    {
+        qint32 type;
+        double x, y;
+    };
+    QVector<Element> elements;
+    int curveData = 0; // data elements still owed by the last curve
+    for (qint32 i = 0; i < size; ++i) {
+        Element e {};
+        stream >> e.type >> e.x >> e.y;
+        if (!ok(stream))
+            return false;
+        const bool typeOk
+            = e.type >= QPainterPath::MoveToElement && e.type <= QPainterPath::CurveToDataElement;
+        const bool placeOk = i == 0
+            ? e.type == QPainterPath::MoveToElement
+            : (curveData > 0) == (e.type == QPainterPath::CurveToDataElement);
+        if (!typeOk || !placeOk || !validCoord(e.x) || !validCoord(e.y)) {
+            fail(stream);
+            return false;
+        }
+        if (e.type == QPainterPath::CurveToElement)
+            curveData = 2;
+        else if (e.type == QPainterPath::CurveToDataElement)
+            --curveData;
+        elements.append(e);
+    }
+    qint32 start = 0, fillRule = 0;
+    stream >> start >> fillRule;
+    if (!ok(stream))
+        return false;
+    if (curveData != 0 || start < 0 || start >= size
+        || elements.at(start).type != QPainterPath::MoveToElement
+        || (fillRule != Qt::OddEvenFill && fillRule != Qt::WindingFill)) {
+        fail(stream);
+        return false;
+    }
+    // Checked: let Qt build the path from the same bytes.
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(stream.version());
+        out.setByteOrder(stream.byteOrder());
+        out.setFloatingPointPrecision(QDataStream::DoublePrecision);
+        out << size;
+        for (const Element& e : elements)
+            out << e.type << e.x << e.y;
+        out << start << fillRule;
+    }
+    QDataStream in(bytes);
+    in.setVersion(stream.version());
+    in.setByteOrder(stream.byteOrder());
+    in.setFloatingPointPrecision(QDataStream::DoublePrecision);
+    in >> path;
+    return true;
+}
+
+bool readPolygon(QDataStream& stream, QPolygonF& polygon)
+{
+    polygon.clear();
+    qint32 count = 0;
+    if (!readCount(stream, count, kMaxPoints))
+        return false;
+    for (qint32 i = 0; i < count; ++i) {
+        double x = 0, y = 0;
+        stream >> x >> y;
+        if (!ok(stream)) {
+            polygon.clear();
+            return false;
+        }
+        polygon.append(QPointF(x, y));
+    }
+    return true;
+}
+
+bool readColor(QDataStream& stream, QColor& colour)
+{
+    stream >> colour;
+    if (!ok(stream))
+        return false;
+    const int spec = colour.spec();
+    if (spec < QColor::Invalid || spec > QColor::ExtendedRgb) {
+        colour = QColor();
+        fail(stream);
+        return false;
+    }
+    return true;
+}
+
+NestingGuard::NestingGuard(QDataStream& stream)
+{
+    ++s_depth;
+    if (s_depth > kMaxNesting) {
+        m_ok = false;
+        fail(stream);
+    }
+}
+
+NestingGuard::~NestingGuard()
+{
+    --s_depth;
+}
+
+} // namespace StreamGuard

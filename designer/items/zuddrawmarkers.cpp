@@ -1,0 +1,46 @@
+#include "items/zuddrawmarkers.h"
+
+#include <QBrush>
+#include <QPen>
+
+ZudDrawTackerRect::ZudDrawTackerRect(const QPointF& centre, QGraphicsItem* parent)
+    : QGraphicsRectItem(squareAt(centre), parent)
+{
+    setBrush(QBrush(Qt::white, Qt::SolidPattern));
+    setFlag(ItemIsSelectable, false);
+    setFlag(ItemIsMovable, false);
+    setZValue(9999);
+}
+
+ZudDrawLineTackerRect::ZudDrawLineTackerRect(const QPointF& centre, QGraphicsItem* parent)
+    : QGraphicsEllipseItem(ZudDrawTackerRect::squareAt(centre), parent)
+{
+    setBrush(QBrush(Qt::darkGreen, Qt::SolidPattern));
+}
+
+ZudDrawLineEx::ZudDrawLineEx(const QLineF& line, QGraphicsItem* parent)
+    : QGraphicsLineItem(line, parent)
+{
+    setPen(QPen(Qt::DotLine));
+}
+
+ZudDrawLockRect::ZudDrawLockRect(const QPointF& topLeft, QGraphicsItem* parent)
+    : QGraphicsPixmapItem(parent)
+{
+    QPixmap lock(QStringLiteral(":/btn/images/lock.png"));
+    if (!lock.isNull())
+        setPixmap(lock.scaled(15, 15, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    setPos(topLeft);
+    setFlag(ItemIsSelectable, false);
+    setFlag(ItemIsMovable, false);
+    setZValue(10000);
+}
+
+bool isEditorMarker(const QGraphicsItem* item)
+{
+    if (!item)
+        return false;
+    const int t = item->type();
+    return t == ItemIds::TackerType || t == ItemIds::LineTackerType || t == ItemIds::LineExType
+        || t == ItemIds::LockType;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <functional>
+
+// Help buttons of the toolkit's dialogs open their topic's manual page. Tests
+// install an opener that records the topic instead.
+namespace HelpTopic {
+
+using Opener = std::function<void(int topic)>;
+void setOpener(Opener opener);
+void open(int topic);
+
+} // namespace HelpTopic
