@@ -7,7 +7,7 @@ MODELS = [
     # name, series, inch, width, height, colours, memory, flash, com ports, can, ethernet, usb family, online build
     ("PW-035Q", "PW Lite", 3.5, 320, 240, "65536", "8MB", "16MB", (1, 0, 0), (0, 0), False, 0, True),
     ("PW-043W", "PW Lite", 4.3, 480, 272, "65536", "8MB", "16MB", (1, 1, 0), (0, 0), False, 0, False),
-    ("PW-035H", "PW Lite", 3.5, 480, 320, "65536", "8MB", "16MB", (1, 1, 0), (0, 0), False, 0, True),
+    ("PW-035H", "PW Lite", 3.5, 320, 480, "65536", "8MB", "16MB", (1, 1, 0), (0, 0), False, 0, True),
     ("PW-040S", "PW Lite", 4.0, 480, 480, "65536", "16MB", "32MB", (1, 1, 0), (0, 0), False, 1, True),
     ("PW-070W", "PW Standard", 7.0, 800, 480, "65536", "64MB", "128MB", (1, 1, 0), (0, 0), False, 1, True),
     ("PW-080S", "PW Standard", 8.0, 800, 600, "65536", "64MB", "128MB", (1, 1, 1), (0, 0), True, 1, True),

@@ -236,7 +236,7 @@ void TestModelCatalogue::shippedSimulationNamesMatchRuntimeBuilds()
     ZUDModelProvide::setFolderOverride(QString());
     ZUDModelProvide::resetForTest();
     // The runtime's builds: every size offline, all but 480x272 online.
-    const QStringList sizes = { "320x240", "480x272", "480x320", "480x480",
+    const QStringList sizes = { "320x240", "480x272", "320x480", "480x480",
                                 "800x480", "800x600", "1024x600", "1280x800" };
     QStringList offline, online;
     const QMap<QString, PanelModel>& models = ZUDModelProvide::models()->modelMap();

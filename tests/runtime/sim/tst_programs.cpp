@@ -31,7 +31,7 @@ class TestPrograms : public QObject
 
     static void addRows(int orientation)
     {
-        const QStringList sizes { "320x240", "480x272", "480x320", "480x480", "800x480", "800x600",
+        const QStringList sizes { "320x240", "480x272", "320x480", "480x480", "800x480", "800x600",
             "1024x600", "1280x800" };
         for (const QString& size : sizes)
             for (const QString form : { "offline", "online" }) {
