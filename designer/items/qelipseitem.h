@@ -39,9 +39,18 @@ public:
     void setAlpha(int alpha);
     // Whole degrees; Qt keeps sixteenths.
     int startAngle() const { return QGraphicsEllipseItem::startAngle() / 16; }
-    void setStartAngle(int degrees) { QGraphicsEllipseItem::setStartAngle(degrees * 16); }
+    // Angles from a damaged file may be huge: a start beyond one turn is the
+    // same direction taken modulo 360, a span beyond one turn the same full
+    // ellipse; both keep the sixteenths inside int.
+    void setStartAngle(int degrees)
+    {
+        QGraphicsEllipseItem::setStartAngle((degrees < -360 || degrees > 360 ? degrees % 360 : degrees) * 16);
+    }
     int spanAngle() const { return QGraphicsEllipseItem::spanAngle() / 16; }
-    void setSpanAngle(int degrees) { QGraphicsEllipseItem::setSpanAngle(degrees * 16); }
+    void setSpanAngle(int degrees)
+    {
+        QGraphicsEllipseItem::setSpanAngle((degrees < -360 ? -360 : degrees > 360 ? 360 : degrees) * 16);
+    }
 
     void setRect(const QRectF& rect);
     double width() const { return rect().width(); }

@@ -148,15 +148,33 @@ bool readPolygon(QDataStream& stream, QPolygonF& polygon)
 
 bool readColor(QDataStream& stream, QColor& colour)
 {
-    stream >> colour;
+    // Qt casts the stored spec straight to its enum; check it on the raw
+    // fields first and let Qt parse only a record that is known good.
+    qint8 spec = 0;
+    quint16 fields[5] = {};
+    stream >> spec;
+    for (quint16& f : fields)
+        stream >> f;
     if (!ok(stream))
         return false;
-    const int spec = colour.spec();
     if (spec < QColor::Invalid || spec > QColor::ExtendedRgb) {
         colour = QColor();
         fail(stream);
         return false;
     }
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(stream.version());
+        out.setByteOrder(stream.byteOrder());
+        out << spec;
+        for (quint16 f : fields)
+            out << f;
+    }
+    QDataStream in(bytes);
+    in.setVersion(stream.version());
+    in.setByteOrder(stream.byteOrder());
+    in >> colour;
     return true;
 }
 

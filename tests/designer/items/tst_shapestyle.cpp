@@ -13,6 +13,8 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <QtTest>
+
+#include <limits>
 #include <cmath>
 
 class TestShapeStyle : public QObject
@@ -247,6 +249,13 @@ void TestShapeStyle::ellipseRingAndAngles()
     QCOMPARE(ellipse.QGraphicsEllipseItem::startAngle(), 480);
     ellipse.QGraphicsEllipseItem::setStartAngle(100);
     QCOMPARE(ellipse.startAngle(), 6);
+    // Angles from a damaged file stay the same figure without overflowing.
+    ellipse.setStartAngle(std::numeric_limits<int>::max());
+    QCOMPARE(ellipse.startAngle(), std::numeric_limits<int>::max() % 360);
+    ellipse.setSpanAngle(std::numeric_limits<int>::min());
+    QCOMPARE(ellipse.spanAngle(), -360);
+    ellipse.setSpanAngle(400);
+    QCOMPARE(ellipse.spanAngle(), 360);
     ellipse.setLeft(30);
     QCOMPARE(ellipse.rect(), QRectF(30, 0, 70, 60));
     QCOMPARE(ellipse.boundingRect(), ellipse.rect());
