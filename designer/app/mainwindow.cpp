@@ -80,6 +80,7 @@ MainWindow::MainWindow(QWidget* parent)
     projectInfo = nullptr;
 
     createEditActions();
+    connectUndoAction();
     setupRecentFileMenu();
     createSelectorBar();
     createStatusBar();
@@ -168,6 +169,13 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow()
 {
+    // The stack outlives this destructor as a child object; emptied there it
+    // would report to a window that is half gone. Its commands point into the
+    // scenes, which go below.
+    if (undoStack) {
+        undoStack->disconnect(this);
+        undoStack->clear();
+    }
     // Workers read the project and the buffers: stop them before any of it goes.
     stopWorkers();
     delete compileThread;
@@ -278,6 +286,7 @@ void MainWindow::connectSceneMessages(ZudDrawScene* scene)
 {
     connect(scene, &ZudDrawScene::Messageout, this, &MainWindow::MessageOutEx,
             Qt::UniqueConnection);
+    connectSceneEdits(scene);
 }
 
 void MainWindow::preparePaletteButtons()

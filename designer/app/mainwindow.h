@@ -15,8 +15,11 @@
 #include <QColor>
 #include <QMainWindow>
 #include <QMap>
+#include <QPainterPath>
+#include <QPolygonF>
 #include <QSizeF>
 #include <QVector>
+#include <functional>
 
 class CompileThrd;
 class downloadTrd;
@@ -33,6 +36,7 @@ class myGraphicsView;
 class myDockWidget;
 class QAction;
 class QComboBox;
+class QDialog;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -463,6 +467,137 @@ public:
 
 public slots:
     void OnFindItemsDlg();
+
+    // ---- clipboard ----
+public:
+    // Set while items are written for the clipboard: writers add the
+    // project pictures they use to m_collectedPictures (empty otherwise).
+    bool m_collectPictures = false;
+    QMap<QString, PicLibInfo> m_collectedPictures;
+    // Set while a paste reads items: their loads count no picture uses.
+    bool m_pasteLoading = false;
+
+    // ---- editing commands ----
+public:
+    // The control that a creation dialog made and that waits for its placing
+    // click; owned here until the placement hands it to the scene.
+    QGraphicsItem* m_pendingItem = nullptr;
+    bool m_gridShown = false;
+    // Set while a compile runs (besides the compile thread's own state).
+    bool m_compiling = false;
+
+    // What placement asks of control kinds that arrive with their own
+    // subsystems: whether a chart keeps its proportion, and the kinds that
+    // rebuild their children for the placed rectangle (at 0, 0).
+    struct PlacementHooks
+    {
+        std::function<bool(const QGraphicsItem*)> keepsProportion;
+        QMap<int, std::function<void(QGraphicsItem*, const QRectF&)>> shapeBuilders;
+    };
+    static PlacementHooks& placementHooks();
+
+    // The scene shown in the editing view, or none.
+    ZudDrawScene* currentScene() const;
+    // A compile is running: the editing commands stand still.
+    bool isCompiling() const;
+    // Ends the wait of a control or a paste for its placing click (the
+    // pending control stays held). True when something was waiting; the
+    // caller then takes the key (Escape, Ctrl+Z) as used.
+    bool cancelPendingPlacement();
+    // Before another scene is shown or the project goes: ends a drawing under
+    // way. With the project closing a placement wait ends too and the
+    // pending control is dropped.
+    void cancelEditGestures(bool projectClosing);
+    void applySceneGrid();
+    bool editFieldHasFocus() const;
+
+    // Control creation: the shared steps around a creation dialog.
+    bool creationBlocked() const;
+    // Makes a copy of the dialog's result the pending control (mode 32).
+    void setPendingItem(QGraphicsItem* dialogResult);
+    // Runs a new-control dialog modally; on OK with a result item that item's
+    // copy becomes the pending control. Otherwise the draw mode returns to 0
+    // unless keepModeOnCancel. The dialog is released with deleteLater.
+    bool runCreateDialog(QDialog* dialog, const std::function<QGraphicsItem*()>& result,
+                         bool keepModeOnCancel = false);
+    // The preconditions of some controls; each shows its message when it fails.
+    bool checkHistoryLogs(bool warningBox);
+    bool checkAlarms(const QString& title);
+    bool checkRecipeTable();
+    // Recipe tables over every scene, those inside groups included.
+    int recipeTableCount() const;
+
+    void placeItem(QGraphicsItem* item);
+    QGraphicsItem* placePastedItems();
+    void completePaste();
+    QRectF itemLayoutRect(QGraphicsItem* item) const;
+
+public slots:
+    void AddItemToScene();
+    void OnSingleClickItem();
+
+    // ---- undo and commands ----
+public:
+    // The project differs from its file and from its last compile.
+    void setProjectModified();
+    // Brings a command's scene to the front: current scene, screen selector
+    // and project tree follow. Anything but a scene of the project is ignored.
+    void showScene(QGraphicsScene* scene);
+    // The project tree node with that text, or none.
+    QTreeWidgetItem* getTreeItem(const QString& text) const;
+    // Undo, unless a control or paste waits for its placing click: then the
+    // key only ends that wait.
+    void undoOrCancelPlacement();
+    // The Undo action goes through undoOrCancelPlacement.
+    void connectUndoAction();
+    // Turns a scene's double clicks, clicks and edit reports into the
+    // window's slots and undo commands.
+    void connectSceneEdits(ZudDrawScene* scene);
+
+    // Item ids, names, tree nodes and screen references.
+    QList<int> itemIds;
+    QList<QGraphicsItem*> regroupItems;
+    int nextItemId();
+    bool registerItemId(int id, bool keepList);
+    QString makeUniqueItemName(const QString& prefix);
+    void addItemTreeNode(QGraphicsItem* item);
+    void addGroupMembers(QGraphicsItem* group);
+    void updateScreenReferences();
+    // Takes the tree nodes of items that left their scene.
+    void releaseItems(const QList<QGraphicsItem*>& items);
+
+    // Property editing of placed items.
+    void openItemDialog(QGraphicsItem* item);
+    void openControlDialog(QGraphicsItem* item);
+    void modifyBitBtndlg(QGraphicsItem* item);
+    void editRectShape(QGraphicsItem* item);
+    void editLineShape(QGraphicsItem* item);
+    void replaceEditedItem(QGraphicsItem* oldItem, QGraphicsItem* result);
+    // The property dialogs of placed items, registered by the subsystems
+    // that own them. A runner opens its dialog modally on the item (parent:
+    // the main window) and answers whether it was accepted; a dialog that
+    // makes a new item hands it back in result, valid until the event loop
+    // runs again (the runner releases its dialog with deleteLater). The
+    // shape runners edit the item they get in place.
+    struct PropertyDialogs
+    {
+        using Runner = std::function<bool(QGraphicsItem* item, QGraphicsItem** result)>;
+        QMap<int, Runner> controls; // by kind number
+        Runner rectShape;
+        Runner lineShape;
+        Runner roundedRect;
+        Runner arc;
+    };
+    static PropertyDialogs& propertyDialogs();
+
+public slots:
+    void SlotItemDBClick(QGraphicsItem* item);
+    void itemsMoved(ZudDrawScene* scene, QList<QGraphicsItem*> items, QList<QPointF> oldPositions);
+    void itemResize(ZudDrawScene* scene, QGraphicsItem* item, QSizeF oldSize, QPointF oldTopLeft);
+    void lineItemchanged(
+        ZudDrawScene* scene, QGraphicsItem* item, QPainterPath oldPath, QPainterPath newPath);
+    void polygonchanged(
+        ZudDrawScene* scene, QGraphicsItem* item, QPolygonF oldPolygon, QPolygonF newPolygon);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

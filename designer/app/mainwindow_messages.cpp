@@ -117,7 +117,7 @@ void MainWindow::MsgOutputListDoubleClicked(int row, int column)
     if (!current)
         return;
     showSceneInView(current);
-    if (current->nSceneKind == 0 || current->nSceneKind == 1)
+    if (current->m_sceneKind == 0 || current->m_sceneKind == 1)
         updateTitleForCurrentScene();
 }
 
@@ -129,7 +129,7 @@ void MainWindow::updateTitleForCurrentScene()
     const QString file = QDir(projectInfo->sFolder).filePath(projectInfo->sProjectName
                                                              + QStringLiteral(".pnw"));
     setWindowTitle(QStringLiteral("PanelWeft--%1--%2")
-                       .arg(QDir::toNativeSeparators(file), current->sceneName));
+                       .arg(QDir::toNativeSeparators(file), current->m_name));
 }
 
 void MainWindow::dockWidgetClose(int nDock)

@@ -29,6 +29,10 @@ void MainWindow::showSceneInView(ZudDrawScene* scene)
         delete ui->centralWidget->layout();
         ui->centralWidget->setLayout(layout);
     }
+    if (mainView->scene() != scene)
+        cancelEditGestures(false);
+    // Scenes made or read while the grid is on show it too.
+    myGraphicsView::applyGrid(scene, m_gridShown);
     mainView->setScene(scene);
 }
 
@@ -43,7 +47,3 @@ void MainWindow::RenderWidget(QItemGroup*, int, int, bool) {}
 void MainWindow::moreSingleWidgetLenInfo(int) {}
 void MainWindow::downFinished() {}
 
-// ---- editing -----------------------------------------------------------------
-
-void MainWindow::RedrawItemChange(QItemGroup*, int, int) {}
-void MainWindow::RedrawItemPicChange(QItemGroup*, int, int) {}

@@ -1,40 +1,356 @@
 #pragma once
 
 #include "app/msgtype.h"
+#include "editor/dividerrecord.h"
+#include "editor/screenscript.h"
+#include "project/panelmodelinfo.h"
 
+#include <QColor>
+#include <QDataStream>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
+#include <QList>
+#include <QPainterPath>
+#include <QPoint>
+#include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QVector>
+#include <functional>
 
-// The scene of one screen, pop-up window or custom keyboard.
+class QItemGroup;
+class QTimer;
+class QPainter;
+class QGraphicsSceneMouseEvent;
+class QGraphicsSceneWheelEvent;
+class QKeyEvent;
+class ZudDrawItemBase;
+
+// The canvas of one screen, pop-up window, custom keyboard, the start-up
+// logo scene or one page of the shape library: its items, the screen
+// attributes that the project file stores and the editing state kept between
+// mouse and key events.
 class ZudDrawScene : public QGraphicsScene
 {
     Q_OBJECT
 public:
-    explicit ZudDrawScene(QObject* parent = nullptr)
-        : QGraphicsScene(parent)
-    {
-    }
+    explicit ZudDrawScene(QObject* parent = nullptr);
+    ~ZudDrawScene() override;
 
-    // The items without a parent item, bottom to top, leaving out the
-    // editor's handle squares and lock markers.
-    QList<QGraphicsItem*> topLevelItems() const
-    {
-        QList<QGraphicsItem*> result;
-        const auto all = items(Qt::AscendingOrder);
-        for (QGraphicsItem* item : all) {
-            const int t = item->type();
-            if (!item->parentItem() && t != QGraphicsItem::UserType + 999
-                && t != QGraphicsItem::UserType + 1000)
-                result.append(item);
-        }
-        return result;
-    }
+    // ---- screen attributes (the scene stream's header) --------------------
+    QString m_name;
+    QString m_number;
+    qint8 m_sceneKind = 0; // 0 screen, 1 pop-up window, 2 custom keyboard, 3 start-up logo
+    QString m_backPicture;
+    qint32 m_backPictureSource = 3; // 0 library, 1 gallery file, 4 start-up logo, 3 none
+    qint8 m_reservedByte = 0;
+    QString m_reservedText;
+    qint32 m_keyboardType = 0;
+    QColor m_backColor;
+    QColor m_foreColor;
+    qint32 m_backMode = 0; // 0 colour fill, 1 picture
+    qint32 m_backStyle = 0;
+    bool m_reservedFlag = false;
+    QList<ScreenScript> m_scripts;
+    bool m_closeButton = false;
+    qint32 m_displayMode = 1;
+    bool m_slideEnabled = false;
+    bool m_slideLeft = false;
+    bool m_slideRight = false;
+    bool m_slideUp = false;
+    bool m_slideDown = false;
+    QString m_slideLeftScreen;
+    QString m_slideRightScreen;
+    QString m_slideUpScreen;
+    QString m_slideDownScreen;
+    qint32 m_slideDistance = 50;
+    qint32 m_reservedInt1 = 0;
+    qint32 m_reservedInt2 = 0;
+    bool m_centered = false;
+    bool m_windowOption = false;
+    QPoint m_windowPos;
+    QRectF m_sceneRect;
 
-    QString sceneName;
-    qint8 nSceneKind = 0; // 0 screen, 1 pop-up window, 2 custom keyboard
-    QString sBackgroundPicture;
-    int nBackgroundSource = 3; // 1: the picture comes from a picture library
+    // ---- editing state ------------------------------------------------------
+    QVector<qreal> m_pressOffsets;
+    bool m_mousePressed = false;
+    QGraphicsItem* m_referenceItem = nullptr;
+    QGraphicsItem* m_pressItem = nullptr;
+    QPointF m_pressItemTopLeft;
+    QPointF m_pressScenePos;
+    QPointF m_releaseScenePos;
+    QPainterPath m_pressPath;
+    QPainterPath m_releasePath;
+    QPolygonF m_pressPolygon;
+    QPolygonF m_releasePolygon;
+    QSizeF m_pressSize { -1, -1 };
+    QList<QGraphicsItem*> m_pressSelection;
+    QList<QGraphicsItem*> m_dragPreviewItems; // owned
+    QList<QPointF> m_pressPositions;
+    QList<QPointF> m_releasePositions;
+    QList<QRectF> m_pressChildRects;
+    bool m_editable = true;
+    QPointF m_pressScreenPos;
+    QPointF m_pressPos;
+    QPointF m_releasePos;
+    QPointF m_lastMovePos;
+    QPointF m_movePos;
+    QPointF m_dragOrigin;
+    QTimer* m_pressTimer = nullptr;
+    QList<QGraphicsItem*> m_pasteSources;
+    QList<QGraphicsItem*> m_pasteClones;
+    bool m_pastePending = false;
+    qreal m_topZ = 0;
+    QGraphicsItem* m_cornerItem = nullptr;
+    int m_dividerMode = -1;
+    QRectF m_dividerControlRect;
+    QGraphicsItem* m_dividerControl = nullptr;
+    bool m_dividerControlMovable = false;
+    QGraphicsItem* m_dividerLine = nullptr;
+    QVector<DividerRecord> m_verticalDividers;
+    QVector<DividerRecord> m_horizontalDividers;
+    QVector<DividerRecord> m_dividerTexts;
+    QGraphicsItem* m_titleRect = nullptr;
+    QGraphicsItem* m_columnRect = nullptr;
+
+    // ---- what the scene asks of the main window ---------------------------
+    // The main window sets these once; unset hooks fall back to what a scene
+    // can do on its own (no compile running, names unique over pMainWindow's
+    // scenes, property dialogs through the main window's SlotItemDBClick).
+    struct Hooks
+    {
+        std::function<bool()> compiling;
+        std::function<void(QGraphicsItem*)> openProperties;
+        std::function<QString(const QString& prefix)> makeUniqueItemName;
+        // The compile's measuring results of a scene: picture count and bytes.
+        std::function<void(int sceneIndex, int& count, qint32& bytes)> measuredPictures;
+        // Appends (mode 0) or rewrites (mode 1) a file under "compile".
+        std::function<void(const QString& file, const QByteArray& data, int mode)>
+            writeCompileFile;
+        // The panel model record of a model name (keyboard sizes).
+        std::function<PanelModelInfo(const QString& model)> findPanelModel;
+    };
+    static Hooks& hooks();
+
+    // ---- scene model and item bookkeeping -----------------------------------
+    // Stores the rectangle in m_sceneRect and passes it on; every code that
+    // sets a scene's rectangle goes through here.
+    void setSceneRect(const QRectF& rect);
+    void setSceneRect(qreal x, qreal y, qreal w, qreal h) { setSceneRect(QRectF(x, y, w, h)); }
+    // Adds the item; with z -1 it goes on top of the others.
+    void addSceneItem(QGraphicsItem* item, qreal z = -1.0);
+    qreal topZValue() const;
+    // Takes the item, its handle squares and its padlock out of the scene.
+    // The item is not deleted: the caller owns it from now on.
+    void removeSceneItem(QGraphicsItem* item);
+    // The items without a parent, less handle squares and padlocks, topmost first.
+    QList<QGraphicsItem*> topLevelItems() const;
+    QGraphicsItem* singleSelectedItem() const;
+    bool isReferenceItem(QGraphicsItem* item) const;
+    void setReferenceItem(QGraphicsItem* item, bool reference);
+    // Places, shows and hides the handle squares and padlocks of the items.
+    void updateSelectionHandles(bool force = false);
+    void ensureUniqueItemName(QGraphicsItem* item);
+    // Index in pMainWindow's scene list of the scene with that name, case
+    // ignored; -1 for none.
+    static int sceneIndexByName(const QString& name);
+    // The drawable base of an item of the drawable types, else none.
+    static ZudDrawItemBase* drawBase(QGraphicsItem* item);
+    static bool isDrawableType(int type);
+
+    // ---- scene stream -------------------------------------------------------
+    // Reads one shape library page (the layout without the version-gated
+    // fields) into this scene. On damaged or unknown data the stream is
+    // marked corrupt and the scene keeps what it held before.
+    void readScene(QDataStream& stream, ZudDrawScene* scene);
+    // Copies the screen attributes (not the items) of another scene.
+    void copyScreenAttributes(const ZudDrawScene& other);
+
+    // ---- scene background ---------------------------------------------------
+    void applyBackgroundBrush(QPainter* painter);
+
+    // ---- scene compile support ------------------------------------------------
+    bool isPanelDrawn(QGraphicsItem* item) const;
+    void hidePanelDrawnItems();
+    void showPanelDrawnItems();
+    void prepareControlPicture(QGraphicsItem* control, bool on);
+    QList<QGraphicsItem*> collidingTopLevelItems(QGraphicsItem* item) const;
+    void collectOverlapCluster(QGraphicsItem* item, QList<QGraphicsItem*>& list) const;
+    // The items that get a control record, in compile order (every control
+    // that overlaps another item first, lower ones first, then the rest).
+    QList<QGraphicsItem*> compileOrder() const;
+    void compileScreenItems(int screenIndex, int& compileMode);
+    void compileItem(QGraphicsItem* item, int screenIndex, int& compileMode, int number);
+    // The 72-byte record of a custom keyboard for "compile\SheetPara.dat".
+    QByteArray keyboardRecord(int screenIndex, int pictureCount, qint32 pictureBytes) const;
+    void writeKeyboardRecord(int screenIndex);
+    bool isCompiledControl(QGraphicsItem* item) const;
+
+    // ---- custom keyboard rescale ----------------------------------------------
+    void rescaleToPanelSize();
+    // The same with the new width given; a factor of 1 or a width that is
+    // not positive leaves the keyboard as it is. Returns whether it changed.
+    bool rescaleToWidth(qreal newWidth);
+
+    // ---- interaction ----
+    // (selection tool, resize engine, mouse press/move/release, keyboard,
+    // selection display, release snap)
+    // Fills the main window's kind label, position, size and item count
+    // fields from the selection; nothing while nothing is selected.
+    void showSelectionInfo();
+    void showItemGeometry(QGraphicsItem* item);
+    // After a drag: pulls the selection onto the nearest like edge of an
+    // unselected item of tops that lies within 15 units, toward the side the
+    // pointer last moved to.
+    void snapSelection(const QList<QGraphicsItem*>& tops);
+    // The selected items in the order the user selected them (items selected
+    // together come in the order of topLevelItems). QGraphicsScene's
+    // selectedItems() has no defined order; use this wherever "the first
+    // selected item" matters.
+    QList<QGraphicsItem*> orderedSelectedItems();
+    // The frame shown around a dragged multi-selection; one for all scenes,
+    // from the press that made it to the next release. It is neither
+    // selectable nor part of any move snapshot: the scene carries it along.
+    static QGraphicsItem* s_selectionFrame;
+    // The context menu of a right click runs modally; tests replace it.
+    struct InteractionHooks
+    {
+        std::function<void(ZudDrawScene*)> contextMenu;
+    };
+    static InteractionHooks& interactionHooks();
+    // Keeps the selection inside the canvas and shows the alignment guides
+    // while the selection tool drags items (mouse move).
+    void keepDragInsideCanvas(const QPointF& scenePos);
+    void showAlignmentGuides();
+    void clearDragPreviews();
+    void takePressSnapshot(QGraphicsSceneMouseEvent* event);
+    void commitRelease(QGraphicsSceneMouseEvent* event);
+    void keepDropInsideCanvas();
+    void makeSelectionFrame(const QRectF& bounds);
+    void removeSelectionFrame();
+    void showContextMenu();
+    void moveSelectionBy(qreal dx, qreal dy);
+    void stepToNextItem(QKeyEvent* event);
+    void resizeSelectionByKey(int key);
+    void cancelDrawingByKey();
+    // The movable selection's bounds as the press, drop and snap take them:
+    // the first selected item's rectangle widened by every movable one.
+    QRectF selectionBounds(bool firstFromBoundingRect);
+    QRectF canvasRect() const;
+    void syncSelectionOrder();
+    ZudDrawScene* hookSelectionOrder();
+    // Cuts the scene's selection-change connections when the scene goes:
+    // the base class destructor deletes the items, which changes the
+    // selection of a scene whose own part is already gone.
+    struct SelectionOrderHook
+    {
+        ZudDrawScene* scene = nullptr;
+        ~SelectionOrderHook();
+    };
+    QList<QGraphicsItem*> m_selectionOrder;
+    // The selection frame follows this item while the selection is dragged.
+    QGraphicsItem* m_frameAnchor = nullptr;
+    QPointF m_frameAnchorPos;
+    QPointF m_frameStartPos;
+    SelectionOrderHook m_selectionOrderHook { hookSelectionOrder() };
+
+    // ---- clipboard, dividers, arrange ----
+    void copyItems();
+    void cutItems();
+    void pasteItems();
+    QGraphicsItem* createItemFromStream(QDataStream& stream, qint32 code);
+    void dividerPress();
+    void dividerCommit();
+    void alignLeft();
+    void alignRight();
+    void alignTop();
+    void alignBottom();
+    void alignHCenter();
+    void alignVCenter();
+    void spaceHorizontally();
+    void spaceVertically();
+    void sameWidth();
+    void sameHeight();
+    void sameSize();
+    void mirrorItems(int direction);
+    void moveItemZ(QGraphicsItem* item, int mode);
+    // Mirrors one basic line, polygon or curve inside its own box (direction
+    // 1 left to right, 2 top to bottom); false when the item is of another
+    // kind, carries line-end marks or comes out the same.
+    static bool mirrorItem(QGraphicsItem* item, int direction);
+    // The selected items in the order the arrange operations take them: the
+    // order in which the user selected them.
+    QList<QGraphicsItem*> arrangeSelection();
+    // Divider and corner step of a mouse move while a divider or the
+    // animation corner is dragged; does nothing otherwise.
+    void dividerDrag();
+    // Re-lays the texts of the divided control for a column divider moved to
+    // x, or a row divider moved to y (divider b of n).
+    void relayoutColumns(qreal x, int b, int n);
+    void relayoutRows(qreal y, int b, int n);
+    // The leading-column flag of a history alarm display or message board,
+    // or the history data display's own flag at that place, which choose the
+    // re-layout rules. Each control kind registers its reader when it
+    // arrives; without one the flag reads clear.
+    using DividerFlagReader = std::function<bool(const QGraphicsItem* control)>;
+    static void setDividerFlagReader(int kind, DividerFlagReader reader);
+    static bool dividerFlag(const QGraphicsItem* control);
+    // Clipboard record of items (format version, items with their stacking
+    // values, the project pictures they use); the count is the number of
+    // records written.
+    static QByteArray clipboardRecord(const QList<QGraphicsItem*>& items);
+    // Reads a clipboard record into a pending paste. Clipboard data is
+    // outside input: nothing changes unless the whole record is sound.
+    enum class PasteResult { Pasted, Nothing, NewerVersion, Damaged, SecondRecipeTable };
+    // message: what to tell the user when the paste is refused.
+    PasteResult pasteRecord(const QByteArray& data, QString* message = nullptr);
+
+    // ---- drawing tools ----
+    // Hands a double click to the tool of the current draw mode, if any.
+    void toolDoubleClick(QGraphicsSceneMouseEvent* event);
+
+    // ---- undo and commands ----
 
 signals:
+    void itemsMoved(ZudDrawScene* scene, QList<QGraphicsItem*> items, QList<QPointF> oldPositions);
+    void itemResize(ZudDrawScene* scene, QGraphicsItem* item, QSizeF oldSize, QPointF oldTopLeft);
+    void lineItemDrag(ZudDrawScene* scene, QGraphicsItem* item, QPainterPath oldPath,
+        QPainterPath newPath);
+    void polygonDrag(ZudDrawScene* scene, QGraphicsItem* item, QPolygonF oldPolygon,
+        QPolygonF newPolygon);
+    void key_paste(QGraphicsItem* clone, QGraphicsItem* source);
+    void DoubleClickItem(QGraphicsItem* item);
+    void SingleClickItem();
     void Messageout(QString text, MSG_TYPE kind, MsgOutPut* target);
+
+public slots:
+    void selItemsChanged();
+    void multiStatus();
+    void Thing_property();
+    void Onkey_paste(QGraphicsItem* clone, QGraphicsItem* source);
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+    void wheelEvent(QGraphicsSceneWheelEvent* event) override;
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
 };
+
+// The scene stream of project and keyboard files. The version is the project
+// format version that gates the later fields (the one in force when left out).
+// A reader that meets damaged data, an unknown item code or a count out of
+// range marks the stream corrupt and leaves the scene as it was.
+QDataStream& writeScene(QDataStream& stream, ZudDrawScene* scene);
+QDataStream& writeScene(QDataStream& stream, ZudDrawScene* scene, int version);
+QDataStream& readSceneAlt(QDataStream& stream, ZudDrawScene* scene);
+QDataStream& readSceneAlt(QDataStream& stream, ZudDrawScene* scene, int version);
+// displayMode: the project's display mode, taken by files of version 113 and
+// lower, which do not store one per scene.
+QDataStream& readSceneAlt(QDataStream& stream, ZudDrawScene* scene, int version, int displayMode);

@@ -32,7 +32,7 @@ void MainWindow::collectAddressUse()
 {
     addressUseList.clear();
     for (ZudDrawScene* scene : std::as_const(scenes)) {
-        if (!scene || scene->nSceneKind == 2)
+        if (!scene || scene->m_sceneKind == 2)
             continue;
         const auto items = scene->items(Qt::AscendingOrder);
         for (QGraphicsItem* item : items) {

@@ -4,6 +4,7 @@
 
 #include <QAbstractGraphicsShapeItem>
 #include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 #include <cmath>
@@ -184,32 +185,116 @@ QRectF ZudDrawItemBase::resizedRect(int n, const QPointF& p, const QRectF& r, bo
 }
 
 void ZudDrawItemBase::paintHandles(
-    const QGraphicsItem* item, QPainter* painter, const QStyleOptionGraphicsItem* option)
+    const QGraphicsItem*, QPainter* painter, const QStyleOptionGraphicsItem* option)
 {
-    if (!item || !painter)
+    drawSelectionFrame(painter, option);
+}
+
+void ZudDrawItemBase::drawSelectionFrame(QPainter* painter, const QStyleOptionGraphicsItem* option)
+{
+    if (!painter || !option)
         return;
-    QColor colour;
-    if (const auto* shape = dynamic_cast<const QAbstractGraphicsShapeItem*>(item))
-        colour = shape->pen().color();
-    if (!colour.isValid() || colour.alpha() == 0) {
-        // Contrast with the window colour of the view.
-        const QColor window = option ? option->palette.window().color() : QColor(Qt::white);
-        colour = QColor(window.red() > 127 ? 0 : 255, window.green() > 127 ? 0 : 255,
-            window.blue() > 127 ? 0 : 255);
-    }
-    colour.setAlpha(255);
-    const QRectF frame = item->boundingRect();
+    // Both frames without pen and brush: the selection shows through the
+    // handle squares, which are scene items of their own.
     painter->save();
-    QPen pen(colour, 0, Qt::DashLine);
-    painter->setPen(pen);
+    painter->setPen(Qt::NoPen);
     painter->setBrush(Qt::NoBrush);
-    painter->drawRect(frame);
-    pen.setStyle(Qt::SolidLine);
-    painter->setPen(pen);
-    painter->setBrush(colour);
-    for (int n = 1; n <= 8; ++n)
-        painter->drawRect(ZudDrawTackerRect::squareAt(framePoint(n, frame)));
+    painter->drawRect(option->rect);
+    painter->drawRect(option->exposedRect);
     painter->restore();
+}
+
+void ZudDrawItemBase::createHandles(QGraphicsScene* scene, const QRectF& frame)
+{
+    if (!scene || !m_resizable)
+        return;
+    m_handles.clear();
+    const int n = handleCount();
+    m_handles.reserve(n);
+    for (int i = 1; i <= n; ++i) {
+        auto* square = new ZudDrawTackerRect(handlePos(i, frame));
+        scene->addItem(square);
+        m_handles.append(square);
+    }
+}
+
+void ZudDrawItemBase::updateHandles(const QRectF& frame, QGraphicsScene* scene)
+{
+    if (!m_resizable)
+        return;
+    if (m_handles.isEmpty()) {
+        createHandles(scene, frame);
+        return;
+    }
+    const int n = qMin(handleCount(), int(m_handles.size()));
+    for (int i = 1; i <= n; ++i) {
+        ZudDrawTackerRect* square = m_handles.at(i - 1);
+        if (!square)
+            continue;
+        square->setRect(ZudDrawTackerRect::squareAt(handlePos(i, frame)));
+        const QColor fill = square->brush().color();
+        if (m_isReference && fill != QColor(Qt::black)) {
+            square->setBrush(QBrush(Qt::black, Qt::SolidPattern));
+            QPen pen = square->pen();
+            pen.setColor(Qt::white);
+            square->setPen(pen);
+        } else if (!m_isReference && fill != QColor(Qt::white)) {
+            QPen pen = square->pen();
+            pen.setColor(Qt::black);
+            square->setPen(pen);
+            square->setBrush(QBrush(Qt::white, Qt::SolidPattern));
+        }
+    }
+}
+
+void ZudDrawItemBase::setHandlesVisible(bool visible)
+{
+    for (ZudDrawTackerRect* square : std::as_const(m_handles)) {
+        if (square)
+            square->setVisible(visible);
+    }
+}
+
+void ZudDrawItemBase::updateLockMarker(const QPointF& topLeft, QGraphicsScene* scene, bool locked)
+{
+    if (!m_resizable || !m_lockMarkerEnabled)
+        return;
+    if (locked) {
+        if (m_lockMarker) {
+            m_lockMarker->setPos(topLeft);
+            if (scene && m_lockMarker->scene() != scene)
+                scene->addItem(m_lockMarker);
+        } else {
+            m_lockMarker = new ZudDrawLockRect(topLeft);
+            if (scene)
+                scene->addItem(m_lockMarker);
+        }
+        return;
+    }
+    if (m_lockMarker) {
+        if (m_lockMarker->scene())
+            m_lockMarker->scene()->removeItem(m_lockMarker);
+        delete m_lockMarker;
+        m_lockMarker = nullptr;
+    }
+}
+
+int ZudDrawItemBase::normalizeRect(QRectF& r)
+{
+    int flags = 0;
+    double x = r.x(), y = r.y(), w = r.width(), h = r.height();
+    if (x > x + w) {
+        x += w;
+        w = -w;
+        flags += 0x01;
+    }
+    if (y > y + h) {
+        y += h;
+        h = -h;
+        flags += 0x10;
+    }
+    r = QRectF(x, y, w, h);
+    return flags;
 }
 
 void ZudDrawItemBase::applyHandleColour(ZudDrawTackerRect* handle, bool reference)

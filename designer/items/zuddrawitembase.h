@@ -45,7 +45,24 @@ public:
     // The 5 x 5 square of handle n.
     QRectF handleRect(int n, const QRectF& frame) const;
 
-    // Draws the frame and the eight handle squares of a selected item.
+    // Builds the handle squares of a frame in the scene (for items that have
+    // none yet: squares held before are forgotten, not deleted).
+    void createHandles(QGraphicsScene* scene, const QRectF& frame);
+    // Places the squares on the frame and colours them: black with a white
+    // outline on the reference item, white with a black outline otherwise.
+    void updateHandles(const QRectF& frame, QGraphicsScene* scene);
+    void setHandlesVisible(bool visible);
+    // Shows the padlock at topLeft while locked, removes it otherwise.
+    void updateLockMarker(const QPointF& topLeft, QGraphicsScene* scene, bool locked);
+    void setLockMarkerEnabled(bool enabled) { m_lockMarkerEnabled = enabled; }
+    // Flips a negative width or height; answers 0x01 for a flipped width
+    // plus 0x10 for a flipped height.
+    static int normalizeRect(QRectF& rect);
+    // Stands in for the toolkit's selection highlight of a selected shape:
+    // the handle squares mark the selection, so nothing visible is painted.
+    static void drawSelectionFrame(QPainter* painter, const QStyleOptionGraphicsItem* option);
+
+    // The shapes' selection painting; the same as drawSelectionFrame.
     static void paintHandles(
         const QGraphicsItem* item, QPainter* painter, const QStyleOptionGraphicsItem* option);
     // Colours a point handle: black with a white outline on the reference

@@ -112,6 +112,7 @@ void clearResourceFolder()
 // The window's side of ending the loaded project.
 void closeLoaded(MainWindow* w)
 {
+    w->cancelEditGestures(true);
     w->bNoProject = 1;
     w->bProjectOpen = 0;
     ProjectCommandState& st = state(*w);
@@ -429,7 +430,7 @@ void MainWindow::createopenprodlg(const QString& path)
     const QString absolute = QFileInfo(file).absoluteFilePath();
     projectInfo->sFolder = QFileInfo(absolute).absolutePath() + QLatin1Char('/');
     projectInfo->sProjectName = QFileInfo(absolute).fileName();
-    const QString first = scenes.isEmpty() ? QString() : scenes.first()->sceneName;
+    const QString first = scenes.isEmpty() ? QString() : scenes.first()->m_name;
     setWindowTitle(QStringLiteral("PanelWeft--%1--%2").arg(displayPath(file), first));
     fillLanguages(this);
     fillStates(stateCombo);
@@ -540,7 +541,7 @@ void MainWindow::on_action_save_as_triggered()
     createsavedlg();
     const ZudDrawScene* scene = sceneAt(currentSceneIndex);
     setWindowTitle(QStringLiteral("PanelWeft--%1--%2")
-                       .arg(displayPath(chosen), scene ? scene->sceneName : QString()));
+                       .arg(displayPath(chosen), scene ? scene->m_name : QString()));
     store.setValue(QStringLiteral("recentFileList"), chosen.left(chosen.lastIndexOf(QLatin1Char('/'))));
 }
 

@@ -115,9 +115,23 @@ void startEditing(MainWindow& w, const QString& first)
     }
     ZudDrawScene* scene = sceneForPanel(w, w.projectSettings && w.projectSettings->nOrientation == 2);
     if (scene) {
-        scene->sceneName = first;
-        scene->nSceneKind = 0;
-        scene->sBackgroundPicture.clear();
+        scene->m_name = first;
+        scene->m_number = QStringLiteral("000");
+        scene->m_sceneKind = 0;
+        scene->m_backPicture.clear();
+        // The scene paints its own background: without the colours the new
+        // screen would show black.
+        if (w.projectInfo) {
+            scene->m_backColor = w.projectInfo->firstColor;
+            scene->m_foreColor = w.projectInfo->secondColor;
+        }
+        scene->m_backMode = 0;
+        scene->m_backStyle = 0;
+        scene->m_slideDistance = 50;
+        scene->m_reservedInt1 = 1;
+        scene->m_reservedInt2 = 1;
+        scene->m_slideLeftScreen = scene->m_slideRightScreen = first;
+        scene->m_slideUpScreen = scene->m_slideDownScreen = first;
         scene->setBackgroundBrush(w.projectInfo ? w.projectInfo->firstColor : QColor());
         w.scenes.append(scene);
         w.connectSceneMessages(scene);
@@ -135,10 +149,10 @@ void makeLogoScene(MainWindow& w)
     ZudDrawScene* scene = sceneForPanel(w, w.projectInfo && w.projectInfo->isVertical());
     if (!scene)
         return;
-    scene->sceneName = bEnglishUi ? QStringLiteral("Start") : QStringLiteral("启动");
-    scene->nSceneKind = 3;
-    scene->nBackgroundSource = 4;
-    scene->sBackgroundPicture = w.projectSettings->sStartPicture;
+    scene->m_name = bEnglishUi ? QStringLiteral("Start") : QStringLiteral("启动");
+    scene->m_sceneKind = 3;
+    scene->m_backPictureSource = 4;
+    scene->m_backPicture = w.projectSettings->sStartPicture;
     doc.setLogoScene(scene);
 }
 

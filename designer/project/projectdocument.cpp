@@ -172,14 +172,23 @@ void ProjectDocument::adopt(ProjectDocument& other)
 
 // ---- writing ---------------------------------------------------------------
 
-void ProjectDocument::writeScene(QDataStream&, const ZudDrawScene*)
+void ProjectDocument::writeScene(QDataStream& out, const ZudDrawScene* scene)
 {
-    // The scene stream belongs to the scene editor; until it is there a
-    // scene stores nothing of its own.
+    // Saved files carry the newest layout whatever version they were read in.
+    // A missing scene (a logo scene never made) is stored as an empty one so
+    // that the file stays readable.
+    if (!scene) {
+        ZudDrawScene empty;
+        ::writeScene(out, &empty, ProjectStream::kCurrentFormatVersion);
+        return;
+    }
+    ::writeScene(out, const_cast<ZudDrawScene*>(scene), ProjectStream::kCurrentFormatVersion);
 }
 
-bool ProjectDocument::readScene(QDataStream& in, ZudDrawScene*, int)
+bool ProjectDocument::readScene(QDataStream& in, ZudDrawScene* scene, int version)
 {
+    const ProjectSettings* s = settingsBeingRead();
+    ::readSceneAlt(in, scene, version, s ? s->nOrientation : 1);
     return in.status() == QDataStream::Ok;
 }
 
@@ -291,7 +300,7 @@ ProjectDocument::SaveError ProjectDocument::save(const QString& path, int type,
     QVector<QPair<int, int>> order;
     for (int i = 0; i < m_slots.scenes->size(); ++i) {
         const ZudDrawScene* scene = m_slots.scenes->at(i);
-        if (scene && scene->nSceneKind < 2)
+        if (scene && scene->m_sceneKind < 2)
             order.append({ int(order.size()), i });
     }
     out << qint32(order.size());
@@ -338,10 +347,10 @@ bool ProjectDocument::readLogoSceneBlock(QDataStream& in, int version)
     if (!readScene(in, scene, version))
         return false;
     if (version <= 116) {
-        scene->nSceneKind = 3;
-        scene->nBackgroundSource = 4;
+        scene->m_sceneKind = 3;
+        scene->m_backPictureSource = 4;
     } else if (version <= 122) {
-        scene->nBackgroundSource = 4;
+        scene->m_backPictureSource = 4;
         settings()->nPictureSource = 4;
     }
     return true;

@@ -256,7 +256,7 @@ int sceneIndexByName(const QString& name)
         return -1;
     for (int i = 0; i < pMainWindow->scenes.size(); ++i) {
         const ZudDrawScene* scene = pMainWindow->scenes.at(i);
-        if (scene && scene->sceneName.compare(name, Qt::CaseInsensitive) == 0)
+        if (scene && scene->m_name.compare(name, Qt::CaseInsensitive) == 0)
             return i;
     }
     return -1;

@@ -19,7 +19,7 @@ constexpr int kKeyboardScene = 2;
 
 bool isKeyboard(const ZudDrawScene* scene)
 {
-    return !scene || scene->nSceneKind == kKeyboardScene;
+    return !scene || scene->m_sceneKind == kKeyboardScene;
 }
 
 QString number(double value)
@@ -49,7 +49,7 @@ Zud_FindItemsDlg::Zud_FindItemsDlg(QWidget* parent)
     if (pMainWindow) {
         for (ZudDrawScene* scene : std::as_const(pMainWindow->scenes)) {
             if (!isKeyboard(scene))
-                ui->m_sheetcmb->addItem(scene->sceneName);
+                ui->m_sheetcmb->addItem(scene->m_name);
         }
     }
     ui->m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -177,7 +177,7 @@ void Zud_FindItemsDlg::fillTable()
             continue;
         if (m_mode == 0) {
             shown.append(i);
-        } else if (scenes.at(i)->sceneName == ui->m_sheetcmb->currentText()) {
+        } else if (scenes.at(i)->m_name == ui->m_sheetcmb->currentText()) {
             shown.append(i);
             break;
         }
@@ -205,7 +205,7 @@ void Zud_FindItemsDlg::fillTable()
             else
                 info = left + number(sceneRect.left()) + "\t  " + top + number(sceneRect.top())
                     + " \t" + width + number(own.width()) + "\t  " + height + number(own.height());
-            table->setItem(row, 0, new QTableWidgetItem(scene->sceneName));
+            table->setItem(row, 0, new QTableWidgetItem(scene->m_name));
             table->setItem(row, 1, new QTableWidgetItem(itemKindName(item)));
             table->setItem(row, 2, new QTableWidgetItem(info));
             pMainWindow->msgTargets.set(row, scene, item);
@@ -249,7 +249,7 @@ void Zud_FindItemsDlg::on_m_table_cellClicked(int row, int column)
         int position = 0;
         if (pMainWindow->screenCombo) {
             position = pMainWindow->screenCombo->findText(
-                target.scene->sceneName, Qt::MatchExactly | Qt::MatchCaseSensitive);
+                target.scene->m_name, Qt::MatchExactly | Qt::MatchCaseSensitive);
             if (position < 0)
                 position = 0;
         }
@@ -262,7 +262,7 @@ void Zud_FindItemsDlg::on_m_table_cellClicked(int row, int column)
     const QString kind = itemKindName(target.item);
     const int n = countSameKind(sceneIndex, target.item, kind);
     const bool en = bEnglishUi;
-    ui->label_info->setText(target.scene->sceneName + (en ? tr(" have: ") : tr("有："))
+    ui->label_info->setText(target.scene->m_name + (en ? tr(" have: ") : tr("有："))
         + QString::number(n) + (en ? tr(" ") : tr("个")) + kind + totalText(false));
     QFont font = ui->label_info->font();
     font.setPixelSize(16);

@@ -86,8 +86,8 @@ void TestMainWindow::cleanup()
 ZudDrawScene* TestMainWindow::addScene(MainWindow& w, const QString& name, qint8 kind)
 {
     auto* scene = new ZudDrawScene;
-    scene->sceneName = name;
-    scene->nSceneKind = kind;
+    scene->m_name = name;
+    scene->m_sceneKind = kind;
     scene->setSceneRect(0, 0, 800, 480);
     w.scenes.append(scene);
     w.connectSceneMessages(scene);

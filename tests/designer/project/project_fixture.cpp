@@ -1,6 +1,7 @@
 #include "project_fixture.h"
 
 #include "app/projectstream.h"
+#include "editor/zuddrawscene.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
 #include "project/projectsettingsstream.h"
@@ -28,7 +29,15 @@ QByteArray ProjectFixture::bytes() const
     out << qint32(sceneCount);
     if (endAfterScenes)
         return data;
-    // Scenes store nothing yet; a logo scene likewise.
+    // Empty scenes in the scene stream of the version, then the logo scene.
+    for (int i = 0; i < sceneCount; ++i) {
+        ZudDrawScene scene;
+        writeScene(out, &scene, version);
+    }
+    if (version > 101 && settings.nStartMode != 0 && !settings.sStartPicture.isEmpty()) {
+        ZudDrawScene logo;
+        writeScene(out, &logo, version);
+    }
     out << qint32(scriptCount) << qint32(0); // scripts, macro variables
     out << qint32(1); // save type
     writeProjectInfo(out, info);

@@ -53,7 +53,7 @@ void fill(ProjectDocument& doc)
     const qint8 kinds[] = { 0, 2, 1 };
     for (qint8 kind : kinds) {
         auto* scene = new ZudDrawScene;
-        scene->nSceneKind = kind;
+        scene->m_sceneKind = kind;
         doc.scenes().append(scene);
     }
 }
@@ -120,7 +120,7 @@ void TestProjectDocument::saveAndReadBack()
     // Saved again, the file is the same byte for byte (scene kinds travel in
     // the scene stream, which the scene editor writes).
     for (int i = 0; i < 3; ++i)
-        back.scenes()[i]->nSceneKind = doc.scenes()[i]->nSceneKind;
+        back.scenes()[i]->m_sceneKind = doc.scenes()[i]->m_sceneKind;
     const QString again = m_dir.filePath("again.pnw");
     QCOMPARE(back.save(again, 1), ProjectDocument::SaveError::None);
     QCOMPARE(fileBytes(again), fileBytes(path));

@@ -65,8 +65,8 @@ private:
 ZudDrawScene* TestFindItemsDlg::addScene(const QString& name, qint8 kind)
 {
     auto* scene = new ZudDrawScene(m_window);
-    scene->sceneName = name;
-    scene->nSceneKind = kind;
+    scene->m_name = name;
+    scene->m_sceneKind = kind;
     m_window->scenes.append(scene);
     return scene;
 }
@@ -86,11 +86,19 @@ void TestFindItemsDlg::init()
     ZudDrawScene* keyboard = addScene("S1", 2);
     keyboard->addItem(new QRectBasicItem(QRectF(0, 0, 5, 5)));
     m_screen = addScene("S1", 0);
-    m_screen->addItem(new QRectBasicItem(QRectF(10, 20, 100, 50)));
+    // The dialog lists a screen's items topmost first: the stacking values
+    // put them in the order the rows below expect.
+    auto* rect = new QRectBasicItem(QRectF(10, 20, 100, 50));
+    rect->setZValue(4);
+    m_screen->addItem(rect);
     m_line = new QLineBasicItem(segment(0));
+    m_line->setZValue(3);
     m_screen->addItem(m_line);
-    m_screen->addItem(new QLineBasicItem(segment(50)));
+    auto* second = new QLineBasicItem(segment(50));
+    second->setZValue(2);
+    m_screen->addItem(second);
     auto* message = new MessageDisplay;
+    message->setZValue(1);
     message->m_security.bTouch = true;
     message->m_security.eTouch = 4;
     m_screen->addItem(message);

@@ -1,0 +1,219 @@
+// Bookkeeping over every scene of the project: item ids, unique names, the
+// hidden tree nodes of placed items, flattened group copies and the screen
+// numbers that switches and multi-function buttons store.
+#include "app/mainwindow.h"
+
+#include "editor/zuddrawscene.h"
+#include "items/itemids.h"
+#include "items/zuddrawitembase.h"
+
+#include <QSet>
+#include <QTreeWidgetItem>
+
+namespace {
+
+constexpr int kNameIndex = ItemIds::kUniqueNameIndex;
+
+// The ids of the drawable top-level items of every scene, and the largest.
+int collectIds(const QVector<ZudDrawScene*>& scenes, QList<int>& ids)
+{
+    ids.clear();
+    int largest = -1;
+    for (ZudDrawScene* scene : scenes) {
+        if (!scene)
+            continue;
+        const auto items = scene->topLevelItems();
+        for (QGraphicsItem* item : items) {
+            const ZudDrawItemBase* base = ZudDrawScene::drawBase(item);
+            if (!base)
+                continue;
+            ids.append(base->m_itemId);
+            largest = qMax(largest, base->m_itemId);
+        }
+    }
+    return largest;
+}
+
+QString itemName(const QGraphicsItem* item)
+{
+    const QStringList attrs = item->data(ItemIds::AttributesKey).toStringList();
+    return attrs.size() > kNameIndex ? attrs.at(kNameIndex) : QString();
+}
+
+} // namespace
+
+int MainWindow::nextItemId()
+{
+    return collectIds(scenes, itemIds) + 1;
+}
+
+bool MainWindow::registerItemId(int id, bool keepList)
+{
+    if (!keepList)
+        collectIds(scenes, itemIds);
+    if (itemIds.contains(id))
+        return id == -1;
+    itemIds.append(id);
+    return true;
+}
+
+QString MainWindow::makeUniqueItemName(const QString& prefix)
+{
+    QSet<qint64> used;
+    for (ZudDrawScene* scene : std::as_const(scenes)) {
+        if (!scene)
+            continue;
+        const auto items = scene->items();
+        for (QGraphicsItem* item : items) {
+            const QString name = itemName(item);
+            if (!name.startsWith(prefix))
+                continue;
+            bool ok = false;
+            const qint64 number = name.mid(prefix.size()).toLongLong(&ok, 10);
+            used.insert(ok ? number : 0);
+        }
+    }
+    qint64 free = 0;
+    while (used.contains(free))
+        ++free;
+    return prefix + QString::number(free).rightJustified(4, QLatin1Char('0'));
+}
+
+void MainWindow::addItemTreeNode(QGraphicsItem* item)
+{
+    ZudDrawScene* current = sceneAt(currentSceneIndex);
+    if (!item || (current && current->m_sceneKind == 2))
+        return;
+    const QString name = itemName(item);
+    QTreeWidgetItem* parent = currentSceneIndex >= 0 && currentSceneIndex < kMaxScenes
+        ? sceneTreeNodes[currentSceneIndex]
+        : nullptr;
+    if (!name.isEmpty() && parent) {
+        auto* node = new QTreeWidgetItem(parent, QStringList(name));
+        itemTreeNodes.append(node);
+    }
+    // Item nodes are anchors for the commands, never shown.
+    for (QTreeWidgetItem* node : std::as_const(itemTreeNodes)) {
+        if (node->treeWidget())
+            node->setHidden(true);
+    }
+}
+
+void MainWindow::releaseItems(const QList<QGraphicsItem*>& items)
+{
+    QSet<QString> names;
+    for (QGraphicsItem* item : items) {
+        if (!item)
+            continue;
+        names.insert(itemName(item));
+        // A group made by grouping has one node per member.
+        if (item->data(ItemIds::CodeKey).toInt() == 199) {
+            const auto members = item->childItems();
+            for (QGraphicsItem* member : members)
+                names.insert(itemName(member));
+        }
+    }
+    names.remove(QString());
+    for (int i = itemTreeNodes.size() - 1; i >= 0; --i) {
+        QTreeWidgetItem* node = itemTreeNodes.at(i);
+        if (!names.contains(node->text(0)))
+            continue;
+        itemTreeNodes.removeAt(i);
+        delete node;
+    }
+}
+
+void MainWindow::addGroupMembers(QGraphicsItem* group)
+{
+    ZudDrawScene* current = sceneAt(currentSceneIndex);
+    if (!group)
+        return;
+    const auto children = group->childItems();
+    for (QGraphicsItem* child : children) {
+        if (child->data(ItemIds::CodeKey).toInt() == 199) {
+            addGroupMembers(child);
+            continue;
+        }
+        if (current) {
+            current->ensureUniqueItemName(child);
+            current->addSceneItem(child, -1);
+        }
+        addItemTreeNode(child);
+        upDatetreeScreenItem();
+        regroupItems.append(child);
+    }
+}
+
+void MainWindow::updateScreenReferences()
+{
+    ZudDrawScene* current = sceneAt(currentSceneIndex);
+    const QTreeWidgetItem* node = currentSceneIndex >= 0 && currentSceneIndex < kMaxScenes
+        ? sceneTreeNodes[currentSceneIndex]
+        : nullptr;
+    if (!current || !node)
+        return;
+    const QString nodeText = node->text(0);
+    bool ok = false;
+    const int deleted = nodeText.left(nodeText.indexOf(QLatin1Char(':'))).toInt(&ok, 10);
+    // A node text without a number names no screen: nothing may follow it.
+    if (!ok)
+        return;
+
+    ZudDrawScene* first = nullptr;
+    for (ZudDrawScene* scene : std::as_const(scenes)) {
+        if (scene && (scene->m_sceneKind == 0 || scene->m_sceneKind == 1)) {
+            first = scene;
+            break;
+        }
+    }
+    if (!first && !scenes.isEmpty())
+        first = scenes.first();
+    const QString firstName = first ? first->m_name : QString();
+
+    // The new number of a stored target, or none when it stays.
+    auto follow = [deleted](const QString& stored, QString* replaced) {
+        bool isNumber = false;
+        const int target = stored.toInt(&isNumber, 10);
+        if (!isNumber || target < deleted)
+            return false;
+        *replaced = target == deleted ? QStringLiteral("0") : QString::number(target - 1);
+        return true;
+    };
+
+    for (ZudDrawScene* scene : std::as_const(scenes)) {
+        if (!scene || scene->m_sceneKind == 2)
+            continue;
+        const auto items = scene->items();
+        for (QGraphicsItem* item : items) {
+            QStringList attrs = item->data(ItemIds::AttributesKey).toStringList();
+            if (attrs.size() <= kNameIndex)
+                continue;
+            const QString prefix = attrs.at(kNameIndex).left(2);
+            if (prefix == QLatin1String("SB") && attrs.size() > 56) {
+                QString replaced;
+                if (!follow(attrs.at(48), &replaced))
+                    continue;
+                if (replaced == QLatin1String("0") && attrs.at(48).toInt() == deleted)
+                    attrs[56] = firstName;
+                attrs[48] = replaced;
+                item->setData(ItemIds::AttributesKey, attrs);
+            } else if (prefix == QLatin1String("MF") && attrs.size() > 120) {
+                const int count = attrs.at(120).toInt();
+                for (int k = 0; k < count && 102 + 2 * k < attrs.size(); ++k) {
+                    if (attrs.at(101 + 2 * k).toInt() != 4)
+                        continue;
+                    const QString argument = attrs.at(102 + 2 * k);
+                    if (argument == QLatin1String("f") || argument == QLatin1String("p"))
+                        continue;
+                    QString replaced;
+                    if (!follow(argument, &replaced))
+                        continue;
+                    if (argument.toInt() == deleted)
+                        attrs[94] = firstName;
+                    attrs[102 + 2 * k] = replaced;
+                    item->setData(ItemIds::AttributesKey, attrs);
+                }
+            }
+        }
+    }
+}

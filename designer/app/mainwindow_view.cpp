@@ -1,0 +1,141 @@
+// Tool choice, zoom, grid and drag mode of the editing view.
+#include "app/mainwindow.h"
+
+#include "editor/mygraphicsview.h"
+#include "editor/zuddrawscene.h"
+#include "editor/zuddrawtool.h"
+
+#include <QLineEdit>
+
+namespace {
+
+// Sets the draw mode unless a polygon, fold line or curve is under way, and
+// sends the next mouse and key events to the scene.
+void chooseTool(MainWindow* w, int mode)
+{
+    if (!ZudDrawTool::s_drawing)
+        ZudDrawTool::s_drawMode = mode;
+    if (w->mainView)
+        w->mainView->activateWindow();
+}
+
+} // namespace
+
+ZudDrawScene* MainWindow::currentScene() const
+{
+    return sceneAt(currentSceneIndex);
+}
+
+void MainWindow::OnDrawEllipse()
+{
+    if (!isCompiling())
+        chooseTool(this, 1);
+}
+
+void MainWindow::OnDrawRect()
+{
+    if (!isCompiling())
+        chooseTool(this, 2);
+}
+
+void MainWindow::OnDrawLine()
+{
+    if (!isCompiling())
+        chooseTool(this, 3);
+}
+
+void MainWindow::OnDrawPolygon()
+{
+    if (!isCompiling())
+        chooseTool(this, 4);
+}
+
+void MainWindow::OnDrawFoldLine()
+{
+    if (!isCompiling())
+        chooseTool(this, 5);
+}
+
+void MainWindow::OnDrawFreeLine()
+{
+    if (!isCompiling())
+        chooseTool(this, 6);
+}
+
+void MainWindow::onDrawBlightCircle()
+{
+    if (!isCompiling())
+        chooseTool(this, 7);
+}
+
+// The rounded rectangle and the arc may be chosen during a compile.
+void MainWindow::OnCreateRoundedRect()
+{
+    chooseTool(this, 16);
+}
+
+void MainWindow::OnCreateArc()
+{
+    chooseTool(this, 17);
+}
+
+void MainWindow::OnSetZoomEnlarge()
+{
+    const int z = myGraphicsView::zoomedIn(zoomPercent);
+    const bool changed = z != zoomPercent;
+    zoomPercent = z;
+    if (changed && mainView)
+        mainView->applyZoom(zoomPercent);
+}
+
+void MainWindow::OnSetZoomSmall()
+{
+    const int z = myGraphicsView::zoomedOut(zoomPercent);
+    const bool changed = z != zoomPercent;
+    zoomPercent = z;
+    if (changed && mainView)
+        mainView->applyZoom(zoomPercent);
+}
+
+void MainWindow::OnSetZoomFit()
+{
+    zoomPercent = 100;
+    if (mainView)
+        mainView->applyZoom(zoomPercent);
+}
+
+void MainWindow::OnSetSceneGrid()
+{
+    m_gridShown = !m_gridShown;
+    applySceneGrid();
+}
+
+void MainWindow::applySceneGrid()
+{
+    for (ZudDrawScene* scene : std::as_const(scenes))
+        myGraphicsView::applyGrid(scene, m_gridShown);
+}
+
+void MainWindow::OnSetDagViewModel()
+{
+    if (!mainView)
+        return;
+    mainView->setDragMode(mainView->dragMode() == QGraphicsView::RubberBandDrag
+            ? QGraphicsView::ScrollHandDrag
+            : QGraphicsView::RubberBandDrag);
+}
+
+void MainWindow::OnSetDagViewModelArrow()
+{
+    if (mainView)
+        mainView->setDragMode(QGraphicsView::RubberBandDrag);
+}
+
+bool MainWindow::editFieldHasFocus() const
+{
+    for (const QLineEdit* edit : { xEdit, yEdit, wEdit, hEdit }) {
+        if (edit && edit->hasFocus())
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,88 @@
+#include "editor/commandsupport.h"
+
+#include "app/mainwindow.h"
+#include "editor/zuddrawscene.h"
+#include "items/itemhandle.h"
+#include "items/itemids.h"
+#include "items/zuddrawitembase.h"
+#include "items/zuddrawmarkers.h"
+
+#include <QtMath>
+
+namespace CommandSupport {
+
+void present(ZudDrawScene* scene, bool refresh, bool modified)
+{
+    if (refresh && scene) {
+        scene->updateSelectionHandles(true);
+        scene->update(QRectF());
+    }
+    if (!pMainWindow)
+        return;
+    if (modified)
+        pMainWindow->setProjectModified();
+    if (scene)
+        pMainWindow->showSceneInView(scene);
+    pMainWindow->showScene(scene);
+}
+
+bool samePoint(const QPointF& a, const QPointF& b)
+{
+    return qAbs(a.x() - b.x()) <= 1e-12 && qAbs(a.y() - b.y()) <= 1e-12;
+}
+
+bool sameSize(const QSizeF& a, const QSizeF& b)
+{
+    auto same = [](qreal p, qreal q) { return qAbs(p - q) <= 1e-12 * qMin(qAbs(p), qAbs(q)); };
+    return same(a.width(), b.width()) && same(a.height(), b.height());
+}
+
+bool isEditorOnly(const QGraphicsItem* item)
+{
+    if (!item)
+        return true;
+    switch (item->type()) {
+    case ItemIds::TackerType:
+    case ItemIds::LockType:
+    case ItemIds::LineTackerType:
+    case ItemIds::LineExType:
+        return true;
+    case ItemIds::RectType:
+    case ItemIds::RectBasicType:
+        return item->data(ItemIds::NameKey).toString() == QLatin1String("BOUNDRECT");
+    default:
+        return false;
+    }
+}
+
+void setItemWidth(QGraphicsItem* item, qreal width)
+{
+    ItemHandle(item).setItemWidth(width);
+}
+
+void setItemHeight(QGraphicsItem* item, qreal height)
+{
+    ItemHandle(item).setItemHeight(height);
+}
+
+void applyGeometry(QGraphicsItem* item, const QSizeF& size, const QPointF& topLeft)
+{
+    if (!item)
+        return;
+    setItemWidth(item, size.width());
+    setItemHeight(item, size.height());
+    item->setPos(topLeft - item->boundingRect().topLeft());
+}
+
+void addItemHandles(ZudDrawScene* scene, QGraphicsItem* item)
+{
+    ZudDrawItemBase* base = ZudDrawScene::drawBase(item);
+    if (!scene || !base)
+        return;
+    for (ZudDrawTackerRect* square : std::as_const(base->m_handles)) {
+        if (square)
+            scene->addSceneItem(square, -1);
+    }
+}
+
+} // namespace CommandSupport

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <QSizeF>
+
+class QGraphicsItem;
+class ZudDrawScene;
+
+// Steps that every undo command of the editor shares: bringing its scene to
+// the front, fuzzy geometry comparison, resizing and the handle squares.
+namespace CommandSupport {
+
+// The ending of an undo or redo. refresh: re-place the selection handles and
+// repaint (only when the scene is set); modified: mark the project changed;
+// then the scene goes into the editing view and becomes the current one.
+void present(ZudDrawScene* scene, bool refresh, bool modified);
+
+// Points equal within 1e-12 per coordinate; sizes within 1e-12 times the
+// smaller magnitude per dimension.
+bool samePoint(const QPointF& a, const QPointF& b);
+bool sameSize(const QSizeF& a, const QSizeF& b);
+
+// The frame drawn around a dragged multi-selection, or one of the editor's
+// own marker items: never part of what a command records.
+bool isEditorOnly(const QGraphicsItem* item);
+
+// Width and height in scene units, top-left of the scene bounding rectangle kept.
+void setItemWidth(QGraphicsItem* item, qreal width);
+void setItemHeight(QGraphicsItem* item, qreal height);
+// Resizes an item to a size and puts its scene bounding rectangle's top-left at a point.
+void applyGeometry(QGraphicsItem* item, const QSizeF& size, const QPointF& topLeft);
+
+// Puts the resize handles of a drawable item back into the scene.
+void addItemHandles(ZudDrawScene* scene, QGraphicsItem* item);
+
+} // namespace CommandSupport

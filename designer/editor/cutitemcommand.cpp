@@ -1,0 +1,62 @@
+#include "editor/cutitemcommand.h"
+
+#include "app/mainwindow.h"
+#include "editor/commandsupport.h"
+#include "editor/zuddrawscene.h"
+#include "items/itemids.h"
+
+#include <QGraphicsItem>
+
+cutItemCommand::cutItemCommand(
+    ZudDrawScene* scene, const QList<QGraphicsItem*>& items, bool alreadyDone)
+    : m_scene(scene)
+    , m_alreadyDone(alreadyDone)
+{
+    for (QGraphicsItem* item : items) {
+        if (!CommandSupport::isEditorOnly(item))
+            m_items.append(item);
+    }
+}
+
+void cutItemCommand::redo()
+{
+    if (m_alreadyDone) {
+        m_alreadyDone = false;
+    } else if (m_scene) {
+        for (QGraphicsItem* item : std::as_const(m_items)) {
+            item->setSelected(false);
+            m_scene->removeSceneItem(item);
+        }
+        if (pMainWindow)
+            pMainWindow->releaseItems(m_items);
+        m_scene->update(QRectF());
+    }
+    if (pMainWindow)
+        pMainWindow->PreviewWindow();
+    CommandSupport::present(m_scene, false, true);
+}
+
+void cutItemCommand::undo()
+{
+    if (!m_scene)
+        return;
+    for (QGraphicsItem* item : std::as_const(m_items)) {
+        m_scene->addSceneItem(item, item->zValue());
+        CommandSupport::addItemHandles(m_scene, item);
+        if (!pMainWindow)
+            continue;
+        if (item->data(ItemIds::CodeKey).toInt() == 199) {
+            const auto members = item->childItems();
+            for (QGraphicsItem* member : members)
+                pMainWindow->addItemTreeNode(member);
+        } else {
+            pMainWindow->addItemTreeNode(item);
+        }
+    }
+    if (pMainWindow) {
+        pMainWindow->upDatetreeScreenItem();
+        pMainWindow->PreviewWindow();
+    }
+    m_scene->update(QRectF());
+    CommandSupport::present(m_scene, false, true);
+}

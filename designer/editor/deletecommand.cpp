@@ -1,0 +1,64 @@
+#include "editor/deletecommand.h"
+
+#include "app/mainwindow.h"
+#include "editor/commandsupport.h"
+#include "editor/zuddrawscene.h"
+#include "items/itemids.h"
+
+#include <QGraphicsItem>
+
+DeleteCommand::DeleteCommand(ZudDrawScene* scene, QUndoCommand* parent)
+    : QUndoCommand(parent)
+{
+    if (!scene)
+        return;
+    m_scene = scene;
+    const auto selected = scene->selectedItems();
+    for (QGraphicsItem* item : selected) {
+        // The drag frame belongs to the scene's mouse handling, not to the screen.
+        if (!CommandSupport::isEditorOnly(item))
+            m_items.append(item);
+    }
+    for (QGraphicsItem* item : std::as_const(m_items))
+        scene->removeSceneItem(item);
+}
+
+void DeleteCommand::redo()
+{
+    if (m_scene) {
+        for (QGraphicsItem* item : std::as_const(m_items))
+            m_scene->removeSceneItem(item);
+        m_scene->update(QRectF());
+    }
+    if (pMainWindow) {
+        pMainWindow->releaseItems(m_items);
+        pMainWindow->PreviewWindow();
+    }
+    CommandSupport::present(m_scene, false, true);
+}
+
+void DeleteCommand::undo()
+{
+    if (!m_scene)
+        return;
+    for (QGraphicsItem* item : std::as_const(m_items)) {
+        m_scene->addSceneItem(item, item->zValue());
+        if (pMainWindow) {
+            if (item->data(ItemIds::CodeKey).toInt() == 199) {
+                const auto members = item->childItems();
+                for (QGraphicsItem* member : members) {
+                    pMainWindow->addItemTreeNode(member);
+                    pMainWindow->upDatetreeScreenItem();
+                    pMainWindow->PreviewWindow();
+                }
+            } else {
+                pMainWindow->addItemTreeNode(item);
+                pMainWindow->upDatetreeScreenItem();
+                pMainWindow->PreviewWindow();
+            }
+        }
+        CommandSupport::addItemHandles(m_scene, item);
+    }
+    m_scene->update(QRectF());
+    CommandSupport::present(m_scene, false, true);
+}

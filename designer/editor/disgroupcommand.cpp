@@ -1,0 +1,62 @@
+#include "editor/disgroupcommand.h"
+
+#include "editor/commandsupport.h"
+#include "editor/zuddrawscene.h"
+#include "items/itemids.h"
+
+#include <QGraphicsItemGroup>
+
+disgroupCommand::disgroupCommand(ZudDrawScene* scene)
+    : m_scene(scene)
+{
+    if (!scene)
+        return;
+    QGraphicsItem* item = scene->singleSelectedItem();
+    if (!item || item->data(ItemIds::CodeKey).toInt() != 199)
+        return;
+    m_group = item;
+    m_z = item->zValue();
+    m_members = item->childItems();
+}
+
+void disgroupCommand::redo()
+{
+    auto* group = dynamic_cast<QGraphicsItemGroup*>(m_group);
+    if (!m_scene || !group) {
+        CommandSupport::present(m_scene, false, true);
+        return;
+    }
+    m_group->setSelected(false);
+    for (QGraphicsItem* member : std::as_const(m_members))
+        group->removeFromGroup(member);
+    m_scene->removeSceneItem(m_group);
+    for (QGraphicsItem* member : std::as_const(m_members)) {
+        m_scene->addSceneItem(member, -1);
+        CommandSupport::addItemHandles(m_scene, member);
+        member->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        member->setFlag(QGraphicsItem::ItemIsMovable, true);
+        member->setSelected(true);
+    }
+    m_scene->updateSelectionHandles(false);
+    CommandSupport::present(m_scene, true, true);
+}
+
+void disgroupCommand::undo()
+{
+    auto* group = dynamic_cast<QGraphicsItemGroup*>(m_group);
+    if (!m_scene || !group) {
+        CommandSupport::present(m_scene, false, true);
+        return;
+    }
+    for (QGraphicsItem* member : std::as_const(m_members)) {
+        member->setSelected(false);
+        m_scene->removeSceneItem(member);
+    }
+    m_scene->addSceneItem(m_group, m_z);
+    for (QGraphicsItem* member : std::as_const(m_members))
+        group->addToGroup(member);
+    CommandSupport::addItemHandles(m_scene, m_group);
+    m_group->setSelected(true);
+    m_scene->updateSelectionHandles(false);
+    CommandSupport::present(m_scene, true, true);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QList>
+#include <QUndoCommand>
+
+class QGraphicsItem;
+class ZudDrawScene;
+
+// Dissolves the one selected group of code 199 into its members.
+class disgroupCommand : public QUndoCommand
+{
+public:
+    explicit disgroupCommand(ZudDrawScene* scene);
+
+    void undo() override;
+    void redo() override;
+
+    ZudDrawScene* m_scene = nullptr;
+    QGraphicsItem* m_group = nullptr;
+    QList<QGraphicsItem*> m_members;
+    qreal m_z = 0;
+};

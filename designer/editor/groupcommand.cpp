@@ -1,0 +1,64 @@
+#include "editor/groupcommand.h"
+
+#include "editor/commandsupport.h"
+#include "editor/zuddrawscene.h"
+#include "items/itemids.h"
+#include "items/qitemgroup.h"
+
+groupCommand::groupCommand(ZudDrawScene* scene)
+    : m_scene(scene)
+{
+    if (!scene)
+        return;
+    const auto selected = scene->selectedItems();
+    for (QGraphicsItem* item : selected) {
+        if (CommandSupport::isEditorOnly(item) || item->parentItem())
+            continue;
+        m_items.append(item);
+        m_zValues.append(item->zValue());
+    }
+    m_group = new QItemGroup;
+    m_group->setData(ItemIds::CodeKey, 199);
+}
+
+void groupCommand::redo()
+{
+    if (!m_scene || !m_group)
+        return;
+    m_scene->clearSelection();
+    for (QGraphicsItem* item : std::as_const(m_items))
+        m_scene->removeSceneItem(item);
+    m_scene->addSceneItem(m_group, m_groupZ);
+    m_groupZ = m_group->zValue();
+    for (QGraphicsItem* item : std::as_const(m_items)) {
+        item->setSelected(false);
+        m_group->addToGroup(item);
+    }
+    m_group->setFlag(QGraphicsItem::ItemIsMovable, true);
+    m_group->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    m_group->setSelected(true);
+    m_scene->updateSelectionHandles(false);
+    CommandSupport::present(m_scene, true, true);
+}
+
+void groupCommand::undo()
+{
+    if (!m_scene || !m_group)
+        return;
+    if (m_items.size() >= 2) {
+        m_group->setSelected(false);
+        for (QGraphicsItem* item : std::as_const(m_items))
+            m_group->removeFromGroup(item);
+        m_scene->removeSceneItem(m_group);
+        for (int i = 0; i < m_items.size(); ++i) {
+            QGraphicsItem* item = m_items.at(i);
+            m_scene->addSceneItem(item, m_zValues.at(i));
+            CommandSupport::addItemHandles(m_scene, item);
+            item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+            item->setFlag(QGraphicsItem::ItemIsMovable, true);
+            item->setSelected(true);
+        }
+        m_scene->updateSelectionHandles(false);
+    }
+    CommandSupport::present(m_scene, true, true);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+#include <QUndoCommand>
+
+class QGraphicsItem;
+class QItemGroup;
+class ZudDrawScene;
+
+// Puts the items selected at construction into one new group (code 199).
+class groupCommand : public QUndoCommand
+{
+public:
+    explicit groupCommand(ZudDrawScene* scene);
+
+    void undo() override;
+    void redo() override;
+
+    ZudDrawScene* m_scene = nullptr;
+    QList<QGraphicsItem*> m_items;
+    QList<qreal> m_zValues;
+    QItemGroup* m_group = nullptr;
+    // The group's stacking value from its first redo, so a redo after an
+    // undo puts it back at the same place (-1: not placed yet).
+    qreal m_groupZ = -1;
+};

@@ -1,0 +1,42 @@
+#include "editor/modifybaseitemcommand.h"
+
+#include "editor/commandsupport.h"
+#include "editor/zuddrawscene.h"
+
+#include <QGraphicsItem>
+
+ModifyBaseItemCommand::ModifyBaseItemCommand(
+    ZudDrawScene* scene, QGraphicsItem* oldItem, QGraphicsItem* newItem)
+    : m_scene(scene)
+    , m_oldItem(oldItem)
+    , m_newItem(newItem)
+{
+    if (oldItem)
+        m_z = oldItem->zValue();
+}
+
+void ModifyBaseItemCommand::exchange(QGraphicsItem* in, QGraphicsItem* out)
+{
+    if (!m_scene || !in || !out)
+        return;
+    // A locked shape stays locked through its dialog.
+    in->setFlag(QGraphicsItem::ItemIsMovable, out->flags() & QGraphicsItem::ItemIsMovable);
+    out->setSelected(false);
+    m_scene->removeSceneItem(out);
+    m_scene->addSceneItem(in, m_z);
+    CommandSupport::addItemHandles(m_scene, in);
+    in->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    in->setSelected(true);
+    m_scene->updateSelectionHandles(false);
+    CommandSupport::present(m_scene, false, true);
+}
+
+void ModifyBaseItemCommand::redo()
+{
+    exchange(m_newItem, m_oldItem);
+}
+
+void ModifyBaseItemCommand::undo()
+{
+    exchange(m_oldItem, m_newItem);
+}

@@ -1,0 +1,40 @@
+#include "editor/modifyitemcommand.h"
+
+#include "editor/commandsupport.h"
+#include "editor/zuddrawscene.h"
+
+#include <QGraphicsItem>
+
+ModifyItemCommand::ModifyItemCommand(
+    QGraphicsItem* oldItem, QGraphicsItem* newItem, ZudDrawScene* scene, const QString&)
+{
+    if (!oldItem || !newItem || !scene)
+        return;
+    m_scene = scene;
+    m_oldItem = oldItem;
+    m_newItem = newItem;
+}
+
+void ModifyItemCommand::exchange(QGraphicsItem* in, QGraphicsItem* out)
+{
+    if (!m_scene)
+        return;
+    // The item that comes in takes the old item's place in the stacking order.
+    m_scene->addSceneItem(in, m_oldItem->zValue());
+    m_scene->removeSceneItem(out);
+    CommandSupport::addItemHandles(m_scene, in);
+    in->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    in->setSelected(true);
+    m_scene->update(QRectF());
+    CommandSupport::present(m_scene, false, true);
+}
+
+void ModifyItemCommand::redo()
+{
+    exchange(m_newItem, m_oldItem);
+}
+
+void ModifyItemCommand::undo()
+{
+    exchange(m_oldItem, m_newItem);
+}

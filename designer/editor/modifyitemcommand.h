@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QUndoCommand>
+
+class QGraphicsItem;
+class ZudDrawScene;
+
+// Replaces an item by its edited copy after its property dialog. Both items
+// live as long as the command; one of them is in the scene at any time.
+class ModifyItemCommand : public QUndoCommand
+{
+public:
+    ModifyItemCommand(
+        QGraphicsItem* oldItem, QGraphicsItem* newItem, ZudDrawScene* scene, const QString& text);
+
+    void undo() override;
+    void redo() override;
+
+    ZudDrawScene* m_scene = nullptr;
+    QGraphicsItem* m_oldItem = nullptr;
+    QGraphicsItem* m_newItem = nullptr;
+
+private:
+    void exchange(QGraphicsItem* in, QGraphicsItem* out);
+};

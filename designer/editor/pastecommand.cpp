@@ -1,0 +1,62 @@
+#include "editor/pastecommand.h"
+
+#include "app/mainwindow.h"
+#include "editor/commandsupport.h"
+#include "editor/zuddrawscene.h"
+#include "items/itemids.h"
+
+#include <QGraphicsItem>
+
+pasteCommand::pasteCommand(
+    ZudDrawScene* scene, const QList<QGraphicsItem*>& items, bool alreadyAdded)
+    : m_scene(scene)
+    , m_items(items)
+    , m_alreadyAdded(alreadyAdded)
+{
+}
+
+void pasteCommand::redo()
+{
+    if (m_alreadyAdded || !m_scene) {
+        m_alreadyAdded = false;
+        if (pMainWindow)
+            pMainWindow->setProjectModified();
+        return;
+    }
+    m_scene->clearSelection();
+    for (QGraphicsItem* item : std::as_const(m_items)) {
+        m_scene->addSceneItem(item, -1);
+        CommandSupport::addItemHandles(m_scene, item);
+        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        item->setFlag(QGraphicsItem::ItemIsMovable, true);
+        item->setSelected(true);
+        if (!pMainWindow)
+            continue;
+        if (item->data(ItemIds::CodeKey).toInt() == 199) {
+            const auto members = item->childItems();
+            for (QGraphicsItem* member : members)
+                pMainWindow->addItemTreeNode(member);
+        } else {
+            pMainWindow->addItemTreeNode(item);
+        }
+    }
+    if (pMainWindow)
+        pMainWindow->upDatetreeScreenItem();
+    CommandSupport::present(m_scene, true, true);
+}
+
+void pasteCommand::undo()
+{
+    if (!m_scene)
+        return;
+    for (QGraphicsItem* item : std::as_const(m_items)) {
+        item->setSelected(false);
+        m_scene->removeSceneItem(item);
+    }
+    if (pMainWindow) {
+        pMainWindow->releaseItems(m_items);
+        pMainWindow->PreviewWindow();
+    }
+    m_scene->update(QRectF());
+    CommandSupport::present(m_scene, false, true);
+}

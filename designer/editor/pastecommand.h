@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QList>
+#include <QUndoCommand>
+
+class QGraphicsItem;
+class ZudDrawScene;
+
+// Pasted items placed in a scene; pushed right after the placement with
+// alreadyAdded set.
+class pasteCommand : public QUndoCommand
+{
+public:
+    pasteCommand(ZudDrawScene* scene, const QList<QGraphicsItem*>& items, bool alreadyAdded);
+
+    void undo() override;
+    void redo() override;
+
+    ZudDrawScene* m_scene = nullptr;
+    QList<QGraphicsItem*> m_items;
+    bool m_alreadyAdded = false;
+};

@@ -1,0 +1,40 @@
+#include "editor/polygonitemcommand.h"
+
+#include "editor/commandsupport.h"
+#include "editor/zuddrawscene.h"
+#include "items/itemids.h"
+
+#include <QGraphicsPolygonItem>
+
+PolygonItemCommand::PolygonItemCommand(ZudDrawScene* scene, QGraphicsItem* item,
+    const QPolygonF& oldPolygon, const QPolygonF& newPolygon)
+    : m_scene(scene)
+    , m_item(item)
+    , m_oldPolygon(oldPolygon)
+    , m_newPolygon(newPolygon)
+{
+}
+
+void PolygonItemCommand::apply(const QPolygonF& polygon)
+{
+    if (m_item
+        && (m_item->type() == ItemIds::PolygonType || m_item->type() == ItemIds::PolygonBasicType))
+        static_cast<QGraphicsPolygonItem*>(m_item)->setPolygon(polygon);
+    if (m_scene)
+        m_scene->updateSelectionHandles(true);
+    if (m_item)
+        m_item->setSelected(true);
+    if (m_scene)
+        m_scene->update(QRectF());
+    CommandSupport::present(m_scene, false, true);
+}
+
+void PolygonItemCommand::redo()
+{
+    apply(m_newPolygon);
+}
+
+void PolygonItemCommand::undo()
+{
+    apply(m_oldPolygon);
+}

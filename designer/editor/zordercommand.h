@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QUndoCommand>
+
+class QGraphicsItem;
+class ZudDrawScene;
+
+// Moves the one selected item in the stacking order; undo restores the
+// stacking value of every top-level item.
+class ZOrderCommand : public QUndoCommand
+{
+public:
+    ZOrderCommand(ZudDrawScene* scene, int mode);
+
+    void undo() override;
+    void redo() override;
+
+    ZudDrawScene* m_scene = nullptr;
+    QGraphicsItem* m_item = nullptr;
+    QList<QGraphicsItem*> m_items;
+    QList<qreal> m_zValues;
+    int m_mode = 0;
+};

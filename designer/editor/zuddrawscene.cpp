@@ -1,0 +1,404 @@
+#include "editor/zuddrawscene.h"
+
+#include "app/mainwindow.h"
+#include "app/startup.h"
+#include "items/graphicsmultipathitem.h"
+#include "items/graphicspathitemext.h"
+#include "items/graphicspolygonitemtelext.h"
+#include "items/itemids.h"
+#include "items/qarcitem.h"
+#include "items/qitemgroup.h"
+#include "items/zuddrawitembase.h"
+#include "items/zuddrawmarkers.h"
+
+#include <QComboBox>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsSceneWheelEvent>
+#include <QMetaObject>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTimer>
+
+
+
+ZudDrawScene::ZudDrawScene(QObject* parent)
+    : QGraphicsScene(parent)
+{
+    m_pressTimer = new QTimer(this);
+    m_pressTimer->setSingleShot(true);
+    connect(m_pressTimer, &QTimer::timeout, m_pressTimer, &QTimer::stop);
+    connect(this, &QGraphicsScene::selectionChanged, this, &ZudDrawScene::selItemsChanged);
+    connect(this, &ZudDrawScene::key_paste, this, &ZudDrawScene::Onkey_paste);
+}
+
+ZudDrawScene::~ZudDrawScene()
+{
+    // Guide lines of a drag in progress are the scene's own; items removed
+    // with removeSceneItem belong to whoever took them out.
+    for (QGraphicsItem* item : std::as_const(m_dragPreviewItems)) {
+        if (item && item->scene() == this)
+            removeItem(item);
+        delete item;
+    }
+    m_dragPreviewItems.clear();
+    // The base deletes the remaining items; padlocks are deleted by their
+    // items, so take them out first to keep them from being deleted twice.
+    const auto all = items();
+    for (QGraphicsItem* item : all) {
+        if (item->type() == ItemIds::LockType)
+            removeItem(item);
+    }
+}
+
+ZudDrawScene::Hooks& ZudDrawScene::hooks()
+{
+    static Hooks h;
+    return h;
+}
+
+bool ZudDrawScene::isDrawableType(int type)
+{
+    switch (type) {
+    case ItemIds::RectType:
+    case ItemIds::ElipseType:
+    case ItemIds::LineType:
+    case ItemIds::PolygonType:
+    case ItemIds::FoldLineType:
+    case ItemIds::FreeLineType:
+    case ItemIds::SimpleTextType:
+    case ItemIds::GroupType:
+    case ItemIds::LineCircleType:
+    case ItemIds::RoundedRectType:
+    case ItemIds::ArcType:
+    case ItemIds::RectBasicType:
+    case ItemIds::ElipseBasicType:
+    case ItemIds::LineBasicType:
+    case ItemIds::PolygonBasicType:
+    case ItemIds::FoldLineBasicType:
+    case ItemIds::FreeLineBasicType:
+    case ItemIds::LineCircleBasicType:
+    case ItemIds::RoundedRectBasicType:
+    case ItemIds::ArcBasicType:
+        return true;
+    default:
+        return false;
+    }
+}
+
+ZudDrawItemBase* ZudDrawScene::drawBase(QGraphicsItem* item)
+{
+    if (!item || !isDrawableType(item->type()))
+        return nullptr;
+    return dynamic_cast<ZudDrawItemBase*>(item);
+}
+
+void ZudDrawScene::setSceneRect(const QRectF& rect)
+{
+    m_sceneRect = rect;
+    QGraphicsScene::setSceneRect(rect);
+}
+
+void ZudDrawScene::addSceneItem(QGraphicsItem* item, qreal z)
+{
+    if (!item)
+        return;
+    if (item->scene() != this)
+        addItem(item);
+    const int t = item->type();
+    if (t == ItemIds::TackerType || t == ItemIds::LockType)
+        return;
+    if (z != -1.0) {
+        item->setZValue(z);
+        return;
+    }
+    const qreal top = topZValue() + 1.0;
+    item->setZValue(top);
+    m_topZ = top;
+}
+
+qreal ZudDrawScene::topZValue() const
+{
+    // The topmost top-level item; items() sorts the whole scene, so the
+    // maximum is taken directly.
+    bool any = false;
+    qreal top = 0;
+    const auto all = items(Qt::DescendingOrder);
+    for (QGraphicsItem* item : all) {
+        if (item->parentItem())
+            continue;
+        const int t = item->type();
+        if (t == ItemIds::TackerType || t == ItemIds::LockType)
+            continue;
+        if (!any || item->zValue() > top) {
+            top = item->zValue();
+            any = true;
+        }
+    }
+    return any ? top : 0;
+}
+
+void ZudDrawScene::removeSceneItem(QGraphicsItem* item)
+{
+    if (!item)
+        return;
+    if (ZudDrawItemBase* base = drawBase(item)) {
+        for (ZudDrawTackerRect* square : std::as_const(base->m_handles)) {
+            if (square && square->scene())
+                square->scene()->removeItem(square);
+        }
+        if (base->m_lockMarker) {
+            if (base->m_lockMarker->scene())
+                base->m_lockMarker->scene()->removeItem(base->m_lockMarker);
+            delete base->m_lockMarker;
+            base->m_lockMarker = nullptr;
+        }
+    }
+    if (item == m_referenceItem)
+        m_referenceItem = nullptr;
+    if (item == m_pressItem)
+        m_pressItem = nullptr;
+    m_pressSelection.removeAll(item);
+    if (item->scene() == this)
+        removeItem(item);
+}
+
+QList<QGraphicsItem*> ZudDrawScene::topLevelItems() const
+{
+    QList<QGraphicsItem*> result;
+    const auto all = items();
+    for (QGraphicsItem* item : all) {
+        if (item->parentItem())
+            continue;
+        const int t = item->type();
+        if (t == ItemIds::TackerType || t == ItemIds::LockType)
+            continue;
+        result.append(item);
+    }
+    return result;
+}
+
+QGraphicsItem* ZudDrawScene::singleSelectedItem() const
+{
+    const auto selected = selectedItems();
+    return selected.size() == 1 ? selected.first() : nullptr;
+}
+
+bool ZudDrawScene::isReferenceItem(QGraphicsItem* item) const
+{
+    const ZudDrawItemBase* base = drawBase(item);
+    return base && base->m_isReference;
+}
+
+void ZudDrawScene::setReferenceItem(QGraphicsItem* item, bool reference)
+{
+    if (ZudDrawItemBase* base = drawBase(item))
+        base->m_isReference = reference;
+}
+
+void ZudDrawScene::updateSelectionHandles(bool force)
+{
+    const auto list = topLevelItems();
+    for (QGraphicsItem* item : list) {
+        const int t = item->type();
+        ZudDrawItemBase* base = drawBase(item);
+        if (!base)
+            continue;
+        QRectF r = item->sceneBoundingRect();
+        const bool s = item->isSelected();
+        const bool locked = !(item->flags() & QGraphicsItem::ItemIsMovable);
+        if ((t == ItemIds::RectType || t == ItemIds::RectBasicType)
+            && item->data(ItemIds::NameKey).toString() == QLatin1String("BOUNDRECT"))
+            continue;
+        if (s) {
+            switch (t) {
+            case ItemIds::ArcType:
+            case ItemIds::ArcBasicType:
+                if (auto* arc = dynamic_cast<QArcItem*>(item))
+                    r = arc->mapRectToScene(arc->rect());
+                base->updateHandles(r, this);
+                base->updateLockMarker(r.topLeft(), this, locked);
+                break;
+            case ItemIds::LineType:
+            case ItemIds::FoldLineType:
+            case ItemIds::FreeLineType:
+            case ItemIds::LineBasicType:
+            case ItemIds::FoldLineBasicType:
+            case ItemIds::FreeLineBasicType:
+                if (auto* path = dynamic_cast<GraphicsPathItemExt*>(item))
+                    path->showHandles(this);
+                base->updateLockMarker(r.topLeft(), this, locked);
+                break;
+            case ItemIds::PolygonType:
+            case ItemIds::PolygonBasicType:
+                if (auto* polygon = dynamic_cast<GraphicsPolygonItemTelExt*>(item))
+                    polygon->showHandles(this);
+                base->updateLockMarker(r.topLeft(), this, locked);
+                break;
+            case ItemIds::LineCircleType:
+            case ItemIds::LineCircleBasicType:
+                if (auto* curve = dynamic_cast<GraphicsMultiPathItem*>(item))
+                    curve->showHandles(this);
+                base->updateLockMarker(r.topLeft(), this, locked);
+                break;
+            default:
+                base->updateHandles(r, this);
+                base->updateLockMarker(r.topLeft(), this, locked);
+                break;
+            }
+        }
+        if (!force) {
+            if (!s)
+                base->m_isReference = false;
+            base->setHandlesVisible(s);
+        }
+    }
+}
+
+void ZudDrawScene::selItemsChanged()
+{
+    m_pressSelection = selectedItems();
+    updateSelectionHandles(false);
+    multiStatus();
+    showSelectionInfo();
+}
+
+void ZudDrawScene::multiStatus()
+{
+    if (!pMainWindow || !pMainWindow->stateCombo)
+        return;
+    QComboBox* combo = pMainWindow->stateCombo;
+    const int current = combo->currentIndex();
+    const bool compiling = hooks().compiling && hooks().compiling();
+    const auto selected = selectedItems();
+    int index = current;
+    int n = 0;
+    if (compiling || selected.isEmpty()) {
+        index = -1;
+        n = 256;
+    }
+    combo->clear();
+    const auto all = items();
+    for (QGraphicsItem* item : all) {
+        if (item->type() != ItemIds::GroupType || !item->isSelected() || item->parentItem())
+            continue;
+        auto* group = dynamic_cast<QItemGroup*>(item);
+        if (!group)
+            continue;
+        const QStringList names = group->stateNames();
+        const int state = group->currentState();
+        index = state < 0 ? 0 : state;
+        n = qMax(n, int(names.size()));
+    }
+    if (index >= n && index > 0)
+        index = 0;
+    disconnect(combo, &QComboBox::currentIndexChanged, pMainWindow,
+        &MainWindow::onFrmStatecmbChange);
+    combo->setEnabled(true);
+    if (n > 0) {
+        QStringList entries;
+        entries.reserve(n);
+        const QString word = bEnglishUi ? QStringLiteral("St") : QStringLiteral("状态");
+        for (int i = 0; i < n; ++i)
+            entries.append(word + QString::number(i));
+        combo->addItems(entries);
+    }
+    combo->setCurrentIndex(index);
+    connect(combo, &QComboBox::currentIndexChanged, pMainWindow,
+        &MainWindow::onFrmStatecmbChange);
+}
+
+void ZudDrawScene::Thing_property()
+{
+    QGraphicsItem* item = singleSelectedItem();
+    if (!item)
+        return;
+    if (hooks().openProperties)
+        hooks().openProperties(item);
+    else if (pMainWindow)
+        QMetaObject::invokeMethod(pMainWindow, "SlotItemDBClick", Qt::DirectConnection,
+            Q_ARG(QGraphicsItem*, item));
+}
+
+namespace {
+
+// A name with the prefix and a four-digit number that no item of the open
+// project uses; the fallback while the main window sets no hook.
+QString uniqueNameOverProject(const QString& prefix)
+{
+    QSet<QString> used;
+    if (pMainWindow) {
+        for (ZudDrawScene* scene : std::as_const(pMainWindow->scenes)) {
+            if (!scene)
+                continue;
+            const auto all = scene->items();
+            for (QGraphicsItem* item : all) {
+                const QStringList attrs = item->data(ItemIds::AttributesKey).toStringList();
+                if (attrs.size() > ItemIds::kUniqueNameIndex)
+                    used.insert(attrs.at(ItemIds::kUniqueNameIndex));
+            }
+        }
+    }
+    for (int n = 0;; ++n) {
+        const QString name = prefix + QString::number(n).rightJustified(4, QLatin1Char('0'));
+        if (!used.contains(name))
+            return name;
+    }
+}
+
+} // namespace
+
+void ZudDrawScene::ensureUniqueItemName(QGraphicsItem* item)
+{
+    if (!item)
+        return;
+    QStringList attrs = item->data(ItemIds::AttributesKey).toStringList();
+    if (attrs.size() < ItemIds::kUniqueNameIndex + 1
+        || attrs.at(ItemIds::kUniqueNameIndex).isEmpty())
+        return;
+    const QString old = attrs.at(ItemIds::kUniqueNameIndex);
+    // A name shorter than four characters is its own prefix.
+    const QString prefix = old.size() < 4 ? old : old.left(old.size() - 4);
+    const QString name = hooks().makeUniqueItemName ? hooks().makeUniqueItemName(prefix)
+                                                    : uniqueNameOverProject(prefix);
+    attrs[ItemIds::kUniqueNameIndex] = name;
+    item->setData(ItemIds::AttributesKey, attrs);
+}
+
+int ZudDrawScene::sceneIndexByName(const QString& name)
+{
+    if (name.isEmpty() || !pMainWindow)
+        return -1;
+    const auto& list = pMainWindow->scenes;
+    for (int i = 0; i < list.size(); ++i) {
+        if (list.at(i) && list.at(i)->m_name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+void ZudDrawScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (hooks().compiling && hooks().compiling()) {
+        event->ignore();
+        return;
+    }
+    toolDoubleClick(event);
+    QGraphicsItem* item = itemAt(event->scenePos(), QTransform());
+    if (item) {
+        while (item->parentItem())
+            item = item->parentItem();
+        emit DoubleClickItem(item);
+    }
+    event->accept();
+}
+
+void ZudDrawScene::wheelEvent(QGraphicsSceneWheelEvent* event)
+{
+    if (event->modifiers() == Qt::ControlModifier && pMainWindow) {
+        if (event->delta() < 0)
+            pMainWindow->OnSetZoomSmall();
+        else if (event->delta() > 0)
+            pMainWindow->OnSetZoomEnlarge();
+    }
+    QGraphicsScene::wheelEvent(event);
+}

@@ -1,0 +1,332 @@
+#include "editor/zuddrawscene.h"
+
+#include "app/apppaths.h"
+#include "app/designerconstants.h"
+#include "app/gb2312.h"
+#include "app/mainwindow.h"
+#include "app/startup.h"
+#include "items/itemids.h"
+#include "items/qitemgroup.h"
+#include "items/qvisableitem.h"
+#include "items/zuddrawitembase.h"
+#include "items/zuddrawmarkers.h"
+#include "project/projectsettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+namespace {
+
+bool inList(int kind, std::initializer_list<int> kinds)
+{
+    for (int k : kinds) {
+        if (k == kind)
+            return true;
+    }
+    return false;
+}
+
+// Controls the panel draws itself whatever their settings.
+bool alwaysPanelDrawn(int kind)
+{
+    return inList(kind, { 10, 11, 12, 14, 16, 17, 18, 19, 20, 21, 30, 32, 33, 34, 35, 38, 39, 40,
+                            47, 50, 51, 52, 113 });
+}
+
+bool padlockKind(int kind)
+{
+    return inList(kind, { 10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 28, 31, 32, 34, 35, 36, 38,
+                            39, 40, 47, 50, 52, 113 });
+}
+
+bool ownPadlockKind(int kind)
+{
+    return inList(kind, { 10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 28, 30, 32, 33, 34, 35, 36,
+                            38, 39, 40, 47, 50, 51, 52, 113 });
+}
+
+bool padlockShape(int type)
+{
+    return (type >= ItemIds::RectBasicType && type <= ItemIds::FreeLineBasicType)
+        || (type >= ItemIds::LineCircleBasicType && type <= ItemIds::ArcBasicType);
+}
+
+QItemGroup* control(QGraphicsItem* item)
+{
+    if (!item || item->type() != ItemIds::GroupType)
+        return nullptr;
+    return dynamic_cast<QItemGroup*>(item);
+}
+
+bool showControlOn(QGraphicsItem* item)
+{
+    const auto* visable = dynamic_cast<const QVisableItem*>(item);
+    return visable && visable->securityProperty().bVisable;
+}
+
+int languageCount()
+{
+    if (!pMainWindow || !pMainWindow->projectSettings)
+        return 1;
+    return int(pMainWindow->projectSettings->languageNames.size());
+}
+
+// The item's padlock takes part in hiding and showing around a rendering.
+bool padlockTreated(QGraphicsItem* item)
+{
+    if (QItemGroup* group = control(item))
+        return padlockKind(group->kindId());
+    return padlockShape(item->type());
+}
+
+} // namespace
+
+bool ZudDrawScene::isPanelDrawn(QGraphicsItem* item) const
+{
+    QItemGroup* group = control(item);
+    if (!group)
+        return false;
+    const int kind = group->kindId();
+    if (alwaysPanelDrawn(kind))
+        return true;
+    if (kind == ItemIds::KindImage)
+        return showControlOn(item);
+    if (kind == ItemIds::KindStaticText)
+        return languageCount() > 1 || showControlOn(item);
+    return false;
+}
+
+bool ZudDrawScene::isCompiledControl(QGraphicsItem* item) const
+{
+    QItemGroup* group = control(item);
+    if (!group)
+        return false;
+    const int kind = group->kindId();
+    if (alwaysPanelDrawn(kind) || kind == ItemIds::KindImage)
+        return true;
+    if (kind == ItemIds::KindStaticText)
+        return !(languageCount() == 1 && !showControlOn(item));
+    return false;
+}
+
+void ZudDrawScene::hidePanelDrawnItems()
+{
+    const auto list = topLevelItems();
+    for (QGraphicsItem* item : list) {
+        item->setSelected(false);
+        if (padlockTreated(item)) {
+            ZudDrawItemBase* base = drawBase(item);
+            if (base && base->m_lockMarker)
+                base->m_lockMarker->hide();
+        }
+    }
+    for (QGraphicsItem* item : list) {
+        if (isPanelDrawn(item))
+            item->hide();
+    }
+}
+
+void ZudDrawScene::showPanelDrawnItems()
+{
+    const auto list = topLevelItems();
+    for (QGraphicsItem* item : list) {
+        if (!padlockTreated(item))
+            continue;
+        ZudDrawItemBase* base = drawBase(item);
+        if (base && base->m_lockMarker && !(item->flags() & QGraphicsItem::ItemIsMovable))
+            base->m_lockMarker->show();
+    }
+    for (QGraphicsItem* item : list) {
+        if (isPanelDrawn(item))
+            item->show();
+    }
+}
+
+void ZudDrawScene::prepareControlPicture(QGraphicsItem* item, bool on)
+{
+    if (QItemGroup* group = control(item)) {
+        ZudDrawItemBase* base = drawBase(item);
+        if (ownPadlockKind(group->kindId()) && !(item->flags() & QGraphicsItem::ItemIsMovable)
+            && base && base->m_lockMarker)
+            base->m_lockMarker->setVisible(!on);
+    }
+    if (on) {
+        hidePanelDrawnItems();
+        if (item)
+            item->show();
+    } else {
+        showPanelDrawnItems();
+    }
+}
+
+QList<QGraphicsItem*> ZudDrawScene::collidingTopLevelItems(QGraphicsItem* item) const
+{
+    QList<QGraphicsItem*> result;
+    if (!item)
+        return result;
+    const auto list = topLevelItems();
+    for (QGraphicsItem* t : list) {
+        if (t->collidesWithItem(item, Qt::IntersectsItemBoundingRect)
+            || item->collidesWithItem(t, Qt::IntersectsItemBoundingRect))
+            result.append(t);
+    }
+    return result;
+}
+
+void ZudDrawScene::collectOverlapCluster(QGraphicsItem* item, QList<QGraphicsItem*>& list) const
+{
+    if (!item)
+        return;
+    // Depth first, kept iterative so that a long chain cannot overflow the stack.
+    struct Frame
+    {
+        QList<QGraphicsItem*> colliding;
+        int next = 0;
+    };
+    if (!list.contains(item))
+        list.append(item);
+    QList<Frame> stack;
+    stack.append(Frame { collidingTopLevelItems(item), 0 });
+    while (!stack.isEmpty()) {
+        Frame& top = stack.last();
+        if (top.next >= top.colliding.size()) {
+            stack.removeLast();
+            continue;
+        }
+        QGraphicsItem* c = top.colliding.at(top.next++);
+        if (list.contains(c) || c->parentItem())
+            continue;
+        list.append(c);
+        stack.append(Frame { collidingTopLevelItems(c), 0 });
+    }
+}
+
+QList<QGraphicsItem*> ZudDrawScene::compileOrder() const
+{
+    QList<QGraphicsItem*> work = topLevelItems();
+    QList<QGraphicsItem*> overlapping, single;
+    while (!work.isEmpty()) {
+        QGraphicsItem* g = work.takeFirst();
+        if (!g)
+            continue;
+        QList<QGraphicsItem*> cluster;
+        collectOverlapCluster(g, cluster);
+        for (QGraphicsItem* t : std::as_const(cluster)) {
+            QList<QGraphicsItem*>& target = cluster.size() < 2 ? single : overlapping;
+            if (!target.contains(t))
+                target.append(t);
+            work.removeAll(t);
+        }
+    }
+    // Stable: equal stacking values keep their order.
+    for (int pass = 0; pass < overlapping.size(); ++pass) {
+        for (int i = 0; i + 1 < overlapping.size() - pass; ++i) {
+            if (overlapping.at(i + 1)->zValue() < overlapping.at(i)->zValue())
+                overlapping.swapItemsAt(i, i + 1);
+        }
+    }
+    QList<QGraphicsItem*> order;
+    for (QGraphicsItem* item : overlapping + single) {
+        if (isCompiledControl(item))
+            order.append(item);
+    }
+    return order;
+}
+
+void ZudDrawScene::compileScreenItems(int screenIndex, int& compileMode)
+{
+    const QList<QGraphicsItem*> order = compileOrder();
+    int n = 0;
+    for (QGraphicsItem* item : order)
+        compileItem(item, screenIndex, compileMode, n++);
+}
+
+void ZudDrawScene::compileItem(QGraphicsItem* item, int screenIndex, int& compileMode, int number)
+{
+    if (!item)
+        return;
+    QString typeName;
+    if (QItemGroup* group = control(item)) {
+        group->compile(screenIndex, &compileMode, number);
+        typeName = group->displayName();
+    }
+    const QRectF r = sceneRect();
+    const QRectF b = item->sceneBoundingRect();
+    const QString suffix = bEnglishUi ? QStringLiteral("] Out of screen range")
+                                      : QStringLiteral("] 超出屏幕范围");
+    if (b.x() + b.width() > r.x() + r.width() + 1 || b.y() + b.height() > r.y() + r.height() + 1) {
+        int index = -1;
+        if (pMainWindow) {
+            for (int i = 0; i < pMainWindow->scenes.size(); ++i) {
+                if (pMainWindow->scenes.at(i) && pMainWindow->scenes.at(i)->m_name == m_name) {
+                    index = i;
+                    break;
+                }
+            }
+        }
+        auto* target = new MsgOutPut;
+        target->pItem = item;
+        target->nSceneIndex = index;
+        emit Messageout(QStringLiteral("[") + m_name + QStringLiteral("]:[") + typeName + suffix,
+            MSG_WARNING, target);
+    }
+}
+
+QByteArray ZudDrawScene::keyboardRecord(int screenIndex, int pictureCount, qint32 pictureBytes) const
+{
+    QByteArray record(72, '\0');
+    char* d = record.data();
+    d[0] = char(m_sceneKind);
+    d[2] = char(pictureCount & 0xFF);
+    d[3] = m_centered ? 1 : 0;
+    int number = 0;
+    if (pMainWindow && screenIndex >= 0 && screenIndex < pMainWindow->scenes.size()
+        && pMainWindow->scenes.at(screenIndex)) {
+        bool ok = false;
+        number = pMainWindow->scenes.at(screenIndex)->m_number.toInt(&ok, 10);
+        if (!ok)
+            number = 0;
+    }
+    d[4] = char(number & 0xFF);
+    d[5] = m_windowOption ? 1 : 0;
+    d[6] = m_closeButton ? 1 : 0;
+    const QByteArray name = Gb2312::encode(m_name, 40);
+    memcpy(d + 7, name.constData(), size_t(qMin(40, int(name.size()))));
+    const QRectF rect = sceneRect();
+    qToLittleEndian<qint16>(qint16(rect.width()), d + 48);
+    qToLittleEndian<qint16>(qint16(rect.height()), d + 50);
+    int panelWidth = 800, panelHeight = 480;
+    if (pMainWindow && pMainWindow->projectSettings) {
+        panelWidth = pMainWindow->projectSettings->nScreenWidth;
+        panelHeight = pMainWindow->projectSettings->nScreenHeight;
+    }
+    qint16 x = qint16(m_windowPos.x()), y = qint16(m_windowPos.y());
+    if (m_centered) {
+        x = qint16(int((panelWidth - m_sceneRect.width()) * 0.5));
+        y = qint16(int((panelHeight - m_sceneRect.height()) * 0.5));
+    }
+    qToLittleEndian<qint16>(x, d + 52);
+    qToLittleEndian<qint16>(y, d + 54);
+    qToLittleEndian<qint32>(pictureBytes, d + 68);
+    return record;
+}
+
+void ZudDrawScene::writeKeyboardRecord(int screenIndex)
+{
+    int count = 0;
+    qint32 bytes = 0;
+    if (hooks().measuredPictures)
+        hooks().measuredPictures(screenIndex, count, bytes);
+    const QByteArray record = keyboardRecord(screenIndex, count, bytes);
+    if (hooks().writeCompileFile) {
+        hooks().writeCompileFile(SHEET_PARA_FILE, record, 0);
+        return;
+    }
+    const QString path = AppPaths::workFile(SHEET_PARA_FILE);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::Append))
+        file.write(record);
+}

@@ -1,0 +1,133 @@
+#include "editor/zuddrawscene.h"
+
+#include "app/mainwindow.h"
+#include "editor/commandsupport.h"
+#include "items/itemids.h"
+#include "items/qitemgroup.h"
+#include "items/qpixmapitem.h"
+#include "items/qsimpletextitem.h"
+#include "project/projectsettings.h"
+
+#include <cmath>
+
+namespace {
+
+// The keyboard window size that a panel model gives a keyboard type.
+QSize keyboardSize(const PanelModelInfo& info, int keyboardType)
+{
+    switch (keyboardType) {
+    case 3:
+        return info.NumberSize;
+    case 4:
+        return info.HexSize;
+    case 5:
+        return info.AsciiSize;
+    case 6:
+        return info.AsciiSSize;
+    default:
+        return QSize(320, 230);
+    }
+}
+
+// A font size divided by the factor, truncated, kept inside the range the
+// panel draws.
+int scaledFont(int size, qreal k, int low, int high)
+{
+    return qBound(low, int(std::trunc(size / k)), high);
+}
+
+void rescaleTextChild(QItemGroup* group, qreal k, int low, int high)
+{
+    auto* text = dynamic_cast<QSimpleTextItem*>(group->textItem());
+    if (!text)
+        return;
+    group->setFontSize(scaledFont(text->fontPixelSize(), k, low, high));
+}
+
+} // namespace
+
+void ZudDrawScene::rescaleToPanelSize()
+{
+    if (!pMainWindow || !pMainWindow->projectSettings)
+        return;
+    const ProjectSettings* settings = pMainWindow->projectSettings;
+    const PanelModelInfo info = hooks().findPanelModel
+        ? hooks().findPanelModel(settings->sPanelModel)
+        : pMainWindow->panelModelInfos.value(settings->sPanelModel);
+    const QSize size = keyboardSize(info, m_keyboardType);
+    qreal newWidth = 0;
+    switch (settings->nOrientation) {
+    case 1:
+    case 3:
+        newWidth = size.width();
+        break;
+    case 2:
+    case 4:
+        newWidth = size.height();
+        break;
+    default:
+        return;
+    }
+    if (rescaleToWidth(newWidth))
+        pMainWindow->setProjectModified();
+}
+
+bool ZudDrawScene::rescaleToWidth(qreal newWidth)
+{
+    const QRectF current = sceneRect();
+    if (newWidth <= 0 || current.width() <= 0 || current.height() <= 0)
+        return false;
+    const qreal k = current.width() / newWidth;
+    if (qFuzzyCompare(k, 1.0))
+        return false; // unchanged settings leave the keyboard as it is
+    const qreal newHeight = current.height() / k;
+
+    const auto list = topLevelItems();
+    for (QGraphicsItem* item : list)
+        item->setSelected(false);
+    for (QGraphicsItem* item : list) {
+        const QRectF b = item->boundingRect();
+        const QPointF s = item->scenePos();
+        item->setX((b.x() + s.x()) / k - b.x());
+        item->setY((b.y() + s.y()) / k - b.y());
+        const auto children = item->childItems();
+        for (QGraphicsItem* child : children) {
+            if (child->type() == ItemIds::PixmapType)
+                static_cast<QPixmapItem*>(child)->m_rcPicture = child->sceneBoundingRect();
+        }
+        CommandSupport::setItemWidth(item, item->sceneBoundingRect().width() / k);
+        CommandSupport::setItemHeight(item, item->sceneBoundingRect().height() / k);
+
+        if (item->type() == ItemIds::GroupType) {
+            if (auto* group = dynamic_cast<QItemGroup*>(item)) {
+                switch (group->kindId()) {
+                case ItemIds::KindSwitch:
+                    rescaleTextChild(group, k, 7, 64);
+                    break;
+                case ItemIds::KindDataDisplay:
+                    rescaleTextChild(group, k, 12, 64);
+                    break;
+                case ItemIds::KindDataDisplayText:
+                    rescaleTextChild(group, k, 1, 4096);
+                    break;
+                case ItemIds::KindStaticText:
+                    rescaleTextChild(group, k, 12, 64);
+                    break;
+                default:
+                    break;
+                }
+            }
+        }
+
+        const QRectF after = item->sceneBoundingRect();
+        if (after.bottom() > newHeight)
+            item->setY(newHeight - after.height() - b.y());
+        if (item->sceneBoundingRect().right() > newWidth)
+            item->setX(newWidth - item->sceneBoundingRect().width() - b.x());
+        if (!(item->flags() & QGraphicsItem::ItemIsMovable))
+            updateSelectionHandles(false);
+    }
+    setSceneRect(QRectF(0, 0, newWidth, newHeight));
+    updateSelectionHandles(false);
+    return true;
+}

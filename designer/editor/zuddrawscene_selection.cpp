@@ -1,0 +1,238 @@
+// The selection in the order the user made it, and its display in the main
+// window's status bar.
+#include "editor/zuddrawscene.h"
+
+#include "app/mainwindow.h"
+#include "app/startup.h"
+#include "items/itemids.h"
+#include "items/qarcitem.h"
+#include "items/qelipseitem.h"
+#include "items/qitemgroup.h"
+#include "items/qrectitem.h"
+#include "items/qroundedrect.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSet>
+
+ZudDrawScene* ZudDrawScene::hookSelectionOrder()
+{
+    // Made while the scene is being built, before the selection-change slot
+    // is connected, so the order is current when that slot runs.
+    connect(this, &QGraphicsScene::selectionChanged, this, [this]() { syncSelectionOrder(); });
+    return this;
+}
+
+ZudDrawScene::SelectionOrderHook::~SelectionOrderHook()
+{
+    if (!scene)
+        return;
+    QObject::disconnect(scene, &QGraphicsScene::selectionChanged, nullptr, nullptr);
+    // A frame left by a drag goes with the scene's items.
+    if (s_selectionFrame && s_selectionFrame->scene() == scene)
+        s_selectionFrame = nullptr;
+}
+
+void ZudDrawScene::syncSelectionOrder()
+{
+    const QList<QGraphicsItem*> current = QGraphicsScene::selectedItems();
+    const QSet<QGraphicsItem*> now(current.cbegin(), current.cend());
+    QList<QGraphicsItem*> kept;
+    QSet<QGraphicsItem*> keptSet;
+    kept.reserve(current.size());
+    // Pointers are only compared here: an item deleted meanwhile is dropped
+    // without being touched.
+    for (QGraphicsItem* item : std::as_const(m_selectionOrder)) {
+        if (now.contains(item) && !keptSet.contains(item)) {
+            kept.append(item);
+            keptSet.insert(item);
+        }
+    }
+    const qsizetype added = current.size() - kept.size();
+    if (added == 1) {
+        for (QGraphicsItem* item : current) {
+            if (!keptSet.contains(item)) {
+                kept.append(item);
+                break;
+            }
+        }
+    } else if (added > 1) {
+        // Selected together (rubber band, select all): the screen's order.
+        const QList<QGraphicsItem*> tops = topLevelItems();
+        for (QGraphicsItem* item : tops) {
+            if (now.contains(item) && !keptSet.contains(item)) {
+                kept.append(item);
+                keptSet.insert(item);
+            }
+        }
+        for (QGraphicsItem* item : current) {
+            if (!keptSet.contains(item)) {
+                kept.append(item);
+                keptSet.insert(item);
+            }
+        }
+    }
+    m_selectionOrder = kept;
+}
+
+QList<QGraphicsItem*> ZudDrawScene::orderedSelectedItems()
+{
+    // The list follows every selection change; a count that differs means a
+    // change the signal did not report (the scene was still being built).
+    if (QGraphicsScene::selectedItems().size() != m_selectionOrder.size())
+        syncSelectionOrder();
+    return m_selectionOrder;
+}
+
+namespace {
+
+QString kindLabel(int type, QGraphicsItem* item, bool* known)
+{
+    const bool english = bEnglishUi;
+    auto pick = [english](const char* en, const char* zh) {
+        return english ? QString::fromUtf8(en) : QString::fromUtf8(zh);
+    };
+    *known = true;
+    switch (type) {
+    case ItemIds::RectType:
+    case ItemIds::RectBasicType:
+        return pick("Rect", "矩形");
+    case ItemIds::ElipseType:
+    case ItemIds::ElipseBasicType:
+        return pick("Ellipse", "椭圆");
+    case ItemIds::LineType:
+    case ItemIds::LineBasicType:
+        return pick("Line", "直线");
+    case ItemIds::PolygonType:
+    case ItemIds::PolygonBasicType:
+        return pick("Polygon", "多边形");
+    case ItemIds::FoldLineType:
+    case ItemIds::FoldLineBasicType:
+        return pick("PolyLine", "折线");
+    case ItemIds::FreeLineType:
+    case ItemIds::FreeLineBasicType:
+        return pick("FreeLine", "自由直线");
+    case ItemIds::SimpleTextType:
+        return pick("StaticText", "静态文本");
+    case ItemIds::LineCircleType:
+    case ItemIds::LineCircleBasicType:
+        return pick("Curve", "曲线");
+    case ItemIds::RoundedRectType:
+    case ItemIds::RoundedRectBasicType:
+        return pick("RoundRect", "圆角矩形");
+    case ItemIds::ArcType:
+    case ItemIds::ArcBasicType:
+        return pick("BasicArc", "基本扇形");
+    case ItemIds::GroupType:
+        if (auto* control = dynamic_cast<QItemGroup*>(item))
+            return control->displayName();
+        break;
+    default:
+        break;
+    }
+    *known = false;
+    return QString();
+}
+
+QString oneDecimal(double value)
+{
+    QString text;
+    text.setNum(value, 'f', 1);
+    return text;
+}
+
+} // namespace
+
+void ZudDrawScene::showSelectionInfo()
+{
+    MainWindow* w = pMainWindow;
+    if (!w || !w->controlNameLabel || !w->xEdit || !w->yEdit || !w->wEdit || !w->hEdit)
+        return;
+    if (w->isCompiling())
+        return;
+    const QList<QGraphicsItem*> selected = QGraphicsScene::selectedItems();
+    if (selected.isEmpty())
+        return;
+    if (w->controlCountEdit) {
+        ZudDrawScene* current = w->sceneAt(w->currentSceneIndex);
+        w->controlCountEdit->setText(
+            QString::number(current ? current->topLevelItems().size() : 0));
+    }
+    w->controlNameLabel->setEnabled(true);
+    for (QLineEdit* edit : { w->xEdit, w->yEdit, w->wEdit, w->hEdit })
+        edit->setEnabled(true);
+    if (selected.size() >= 2) {
+        w->controlNameLabel->setText(
+            bEnglishUi ? QStringLiteral("GraphicsGroup") : QStringLiteral("组合图形"));
+        double left = 10000.0, top = 10000.0, right = 0, bottom = 0;
+        for (QGraphicsItem* item : selected) {
+            const QRectF r = item->sceneBoundingRect();
+            if (r.left() >= 0 && r.left() < left)
+                left = r.left();
+            if (r.top() >= 0 && r.top() < top)
+                top = r.top();
+            if (r.right() >= 0 && r.right() > right)
+                right = r.right();
+            if (r.bottom() >= 0 && r.bottom() > bottom)
+                bottom = r.bottom();
+        }
+        w->xEdit->setText(oneDecimal(left));
+        w->yEdit->setText(oneDecimal(top));
+        w->wEdit->setText(oneDecimal(right - left));
+        w->hEdit->setText(oneDecimal(bottom - top));
+        return;
+    }
+    QGraphicsItem* item = selected.first();
+    bool known = false;
+    const QString label = kindLabel(item->type(), item, &known);
+    if (known)
+        w->controlNameLabel->setText(label);
+    showItemGeometry(item);
+}
+
+void ZudDrawScene::showItemGeometry(QGraphicsItem* item)
+{
+    MainWindow* w = pMainWindow;
+    if (!item || !isActive() || !w || !w->xEdit || !w->yEdit || !w->wEdit || !w->hEdit)
+        return;
+    const QRectF r = item->sceneBoundingRect();
+    w->xEdit->setText(r.left() < 0 ? QStringLiteral("0.0") : oneDecimal(r.left()));
+    w->yEdit->setText(r.top() < 0 ? QStringLiteral("0.0") : oneDecimal(r.top()));
+    double width = r.width(), height = r.height();
+    switch (item->type()) {
+    case ItemIds::RectType:
+        if (auto* rect = dynamic_cast<QRectItem*>(item)) {
+            width = rect->width();
+            height = rect->height();
+        }
+        break;
+    case ItemIds::RoundedRectType:
+        if (auto* rounded = dynamic_cast<QRoundedRect*>(item)) {
+            width = rounded->width();
+            height = rounded->height();
+        }
+        break;
+    case ItemIds::ElipseType:
+    case ItemIds::ElipseBasicType:
+        if (auto* ellipse = dynamic_cast<QElipseItem*>(item)) {
+            width = ellipse->width();
+            height = ellipse->height();
+        }
+        break;
+    case ItemIds::ArcType:
+    case ItemIds::ArcBasicType:
+        if (auto* arc = dynamic_cast<QArcItem*>(item)) {
+            width = arc->width();
+            height = arc->height();
+            w->xEdit->setText(oneDecimal(r.left()));
+            w->yEdit->setText(oneDecimal(r.top()));
+        }
+        break;
+    default:
+        break;
+    }
+    w->wEdit->setText(oneDecimal(width));
+    w->hEdit->setText(oneDecimal(height));
+    for (QLineEdit* edit : { w->xEdit, w->yEdit, w->wEdit, w->hEdit })
+        edit->setCursorPosition(0);
+}

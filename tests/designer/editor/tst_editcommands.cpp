@@ -1,0 +1,523 @@
+// The main window's editing commands on an open project: the view after New,
+// zoom and grid, tool choice, align and same size, group, lock, select all,
+// reverse selection, delete and the position and size fields.
+#include "app/mainwindow.h"
+#include "commands_fixture.h"
+#include "editor/mygraphicsview.h"
+#include "editor/zuddrawscene.h"
+#include "editor/zuddrawtool.h"
+#include "items/itemids.h"
+#include "items/qroundedrect.h"
+#include "project/systemparameters.h"
+#include "ui_mainwindow.h"
+
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QtTest>
+
+using CommandsFixture::Editor;
+using CommandsFixture::KindControl;
+
+namespace {
+
+void type(QLineEdit* edit, double value)
+{
+    edit->setEnabled(true);
+    edit->setText(QString::number(value));
+    emit edit->editingFinished();
+}
+
+} // namespace
+
+class TestEditCommands : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void newShowsFirstScreen();
+    void zoomSteps_data();
+    void zoomSteps();
+    void zoomFitKeepsScrollOffset();
+    void gridKeepsColour();
+    void toolChoice_data();
+    void toolChoice();
+
+    void alignLeft();
+    void sameWidth_data();
+    void sameWidth();
+    void groupAndUngroup();
+    void lockMarksModifiedWithoutUndo();
+    void selectAllPicksLeftmostReference();
+    void reverseSelection_data();
+    void reverseSelection();
+    void deleteCommand();
+
+    void positionFields_data();
+    void positionFields();
+    void sizeFields_data();
+    void sizeFields();
+    void roundedRectX();
+    void singleClickEnablesActions();
+
+private:
+    QTemporaryDir* m_home = nullptr;
+    Editor* m_editor = nullptr;
+    MainWindow* w = nullptr;
+};
+
+void TestEditCommands::init()
+{
+    m_home = new QTemporaryDir;
+    m_editor = new Editor(*m_home);
+    w = m_editor->window.get();
+    QVERIFY(m_editor->scene());
+}
+
+void TestEditCommands::cleanup()
+{
+    delete m_editor;
+    m_editor = nullptr;
+    delete m_home;
+}
+
+void TestEditCommands::newShowsFirstScreen()
+{
+    QVERIFY(w->mainView);
+    QCOMPARE(w->scenes.size(), 1);
+    QCOMPARE(w->mainView->scene(), w->scenes.first());
+    QCOMPARE(w->currentScene(), w->scenes.first());
+    QCOMPARE(w->mainView->dragMode(), QGraphicsView::RubberBandDrag);
+    // The screen paints its own colour, not black.
+    const ZudDrawScene* first = w->scenes.first();
+    QCOMPARE(first->m_backColor, QColor(197, 222, 255));
+    QCOMPARE(first->m_backMode, 0);
+    QCOMPARE(first->m_number, QString("000"));
+    QCOMPARE(w->zoomPercent, 100);
+}
+
+void TestEditCommands::zoomSteps_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("in to the top") << "++++++++" << 300;
+    QTest::newRow("past the top") << "+++++++++" << 300;
+    QTest::newRow("out to the bottom") << "---" << 25;
+    QTest::newRow("past the bottom") << "----" << 25;
+    QTest::newRow("in and out") << "++-" << 125;
+}
+
+void TestEditCommands::zoomSteps()
+{
+    QFETCH(QString, steps);
+    QFETCH(int, percent);
+    for (QChar c : steps) {
+        if (c == '+')
+            w->OnSetZoomEnlarge();
+        else
+            w->OnSetZoomSmall();
+    }
+    QCOMPARE(w->zoomPercent, percent);
+    QCOMPARE(w->mainView->transform().m11(), percent / 100.0);
+    QCOMPARE(w->mainView->transform().m22(), percent / 100.0);
+}
+
+void TestEditCommands::zoomFitKeepsScrollOffset()
+{
+    w->mainView->setTransform(QTransform::fromTranslate(7, 9));
+    w->OnSetZoomEnlarge();
+    w->OnSetZoomEnlarge();
+    w->OnSetZoomFit();
+    QCOMPARE(w->zoomPercent, 100);
+    QCOMPARE(w->mainView->transform(), QTransform::fromTranslate(7, 9));
+}
+
+void TestEditCommands::gridKeepsColour()
+{
+    ZudDrawScene* scene = m_editor->scene();
+    scene->setBackgroundBrush(QColor(10, 20, 30));
+    w->OnSetSceneGrid();
+    QCOMPARE(scene->backgroundBrush().style(), Qt::Dense7Pattern);
+    QCOMPARE(scene->backgroundBrush().color(), QColor(10, 20, 30));
+
+    // A scene shown while the grid is on gets it too.
+    auto* second = new ZudDrawScene;
+    w->scenes.append(second);
+    w->showSceneInView(second);
+    QCOMPARE(second->backgroundBrush().style(), Qt::Dense7Pattern);
+
+    w->OnSetSceneGrid();
+    QCOMPARE(scene->backgroundBrush().style(), Qt::NoBrush);
+    QCOMPARE(scene->backgroundBrush().color(), QColor(10, 20, 30));
+    QCOMPARE(second->backgroundBrush().style(), Qt::NoBrush);
+}
+
+void TestEditCommands::toolChoice_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("blockedByCompile");
+    QTest::newRow("ellipse") << "OnDrawEllipse" << 1 << true;
+    QTest::newRow("rectangle") << "OnDrawRect" << 2 << true;
+    QTest::newRow("line") << "OnDrawLine" << 3 << true;
+    QTest::newRow("polygon") << "OnDrawPolygon" << 4 << true;
+    QTest::newRow("fold line") << "OnDrawFoldLine" << 5 << true;
+    QTest::newRow("free line") << "OnDrawFreeLine" << 6 << true;
+    QTest::newRow("curve") << "onDrawBlightCircle" << 7 << true;
+    QTest::newRow("rounded rectangle") << "OnCreateRoundedRect" << 16 << false;
+    QTest::newRow("arc") << "OnCreateArc" << 17 << false;
+}
+
+void TestEditCommands::toolChoice()
+{
+    QFETCH(QString, slot);
+    QFETCH(int, mode);
+    QFETCH(bool, blockedByCompile);
+    const QByteArray name = slot.toLatin1();
+
+    QVERIFY(QMetaObject::invokeMethod(w, name.constData()));
+    QCOMPARE(ZudDrawTool::s_drawMode, mode);
+
+    // A polygon under way keeps its tool.
+    ZudDrawTool::s_drawMode = 4;
+    ZudDrawTool::s_drawing = 1;
+    QVERIFY(QMetaObject::invokeMethod(w, name.constData()));
+    QCOMPARE(ZudDrawTool::s_drawMode, 4);
+    ZudDrawTool::s_drawing = 0;
+
+    ZudDrawTool::s_drawMode = 0;
+    w->m_compiling = true;
+    QVERIFY(QMetaObject::invokeMethod(w, name.constData()));
+    QCOMPARE(ZudDrawTool::s_drawMode, blockedByCompile ? 0 : mode);
+    w->m_compiling = false;
+}
+
+void TestEditCommands::alignLeft()
+{
+    QGraphicsItem* a = m_editor->addRect(QRectF(50, 40, 60, 30));
+    QGraphicsItem* b = m_editor->addRect(QRectF(200, 100, 60, 30));
+    m_editor->select({ a, b });
+    m_editor->scene()->setReferenceItem(a, true);
+    const int before = w->undoStack->count();
+    w->OnSetLeft();
+    QCOMPARE(b->sceneBoundingRect().left(), a->sceneBoundingRect().left());
+    QCOMPARE(w->undoStack->count(), before + 1);
+    w->undoStack->undo();
+    QCOMPARE(b->pos(), QPointF(200, 100));
+}
+
+void TestEditCommands::sameWidth_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("pushed");
+    QTest::newRow("one item") << 1 << 0;
+    QTest::newRow("two items") << 2 << 1;
+}
+
+void TestEditCommands::sameWidth()
+{
+    QFETCH(int, selected);
+    QFETCH(int, pushed);
+    QGraphicsItem* a = m_editor->addRect(QRectF(10, 10, 100, 30));
+    QGraphicsItem* b = m_editor->addRect(QRectF(10, 100, 40, 30));
+    const QRectF bBefore = b->sceneBoundingRect();
+    m_editor->select(selected == 1 ? QList<QGraphicsItem*> { b } : QList<QGraphicsItem*> { a, b });
+    m_editor->scene()->setReferenceItem(a, true);
+    const int before = w->undoStack->count();
+    w->onWidthSame();
+    QCOMPARE(w->undoStack->count(), before + pushed);
+    if (!pushed) {
+        QCOMPARE(b->sceneBoundingRect(), bBefore);
+        return;
+    }
+    QCOMPARE(b->sceneBoundingRect().width(), a->sceneBoundingRect().width());
+    w->undoStack->undo();
+    QCOMPARE(b->sceneBoundingRect(), bBefore);
+}
+
+void TestEditCommands::groupAndUngroup()
+{
+    ZudDrawScene* scene = m_editor->scene();
+    QGraphicsItem* a = m_editor->addRect(QRectF(10, 10, 50, 50));
+    QGraphicsItem* b = m_editor->addRect(QRectF(100, 10, 50, 50));
+    QAction* copym = w->ui->action_copym;
+
+    // One selected item: nothing to group, but multiple copy is offered.
+    copym->setEnabled(false);
+    m_editor->select({ a });
+    const int before = w->undoStack->count();
+    w->OnGroupItem();
+    QCOMPARE(w->undoStack->count(), before);
+    QVERIFY(copym->isEnabled());
+
+    // A plain item is no group to dissolve.
+    w->OnDisGroupItem();
+    QCOMPARE(w->undoStack->count(), before);
+
+    m_editor->select({ a, b });
+    w->OnGroupItem();
+    QCOMPARE(w->undoStack->count(), before + 1);
+    QList<QGraphicsItem*> tops = scene->topLevelItems();
+    QCOMPARE(tops.size(), 1);
+    QCOMPARE(tops.first()->data(ItemIds::CodeKey).toInt(), 199);
+
+    m_editor->select({ tops.first() });
+    w->OnDisGroupItem();
+    QCOMPARE(w->undoStack->count(), before + 2);
+    QCOMPARE(scene->topLevelItems().size(), 2);
+    QVERIFY(!copym->isEnabled());
+
+    // Nothing while a compile runs.
+    m_editor->select({ a, b });
+    w->m_compiling = true;
+    w->OnGroupItem();
+    w->m_compiling = false;
+    QCOMPARE(w->undoStack->count(), before + 2);
+}
+
+void TestEditCommands::lockMarksModifiedWithoutUndo()
+{
+    QGraphicsItem* a = m_editor->addRect(QRectF(10, 10, 50, 50));
+    m_editor->select({ a });
+    w->bProjectSaved = 1;
+    const int before = w->undoStack->count();
+
+    w->OnLockItem();
+    QVERIFY(!(a->flags() & QGraphicsItem::ItemIsMovable));
+    QCOMPARE(w->bProjectSaved, quint8(0));
+    QCOMPARE(w->undoStack->count(), before);
+
+    w->bProjectSaved = 1;
+    w->OnUnLockItem();
+    QVERIFY(a->flags() & QGraphicsItem::ItemIsMovable);
+    QCOMPARE(w->bProjectSaved, quint8(0));
+    QCOMPARE(w->undoStack->count(), before);
+
+    // A locked item stays where it is when dragged; unlocked it follows.
+    w->resize(1000, 700);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QGraphicsView* view = w->mainView;
+    const auto drag = [&](const QPointF& from, const QPointF& to) {
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(from));
+        QTest::qWait(300); // moves right after a press are not taken
+        QTest::mouseMove(view->viewport(), view->mapFromScene(to));
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(to));
+    };
+    w->OnLockItem();
+    drag(QPointF(30, 30), QPointF(130, 80));
+    QCOMPARE(a->pos(), QPointF(10, 10));
+    m_editor->select({ a });
+    w->OnUnLockItem();
+    drag(QPointF(30, 30), QPointF(130, 80));
+    QCOMPARE(a->pos(), QPointF(110, 60));
+
+    // Nothing selected changes nothing.
+    m_editor->scene()->clearSelection();
+    w->bProjectSaved = 1;
+    w->OnLockItem();
+    QCOMPARE(w->bProjectSaved, quint8(1));
+}
+
+void TestEditCommands::selectAllPicksLeftmostReference()
+{
+    ZudDrawScene* scene = m_editor->scene();
+    const QSizeF screen = scene->sceneRect().size();
+    QGraphicsItem* upper = m_editor->addRect(QRectF(20, 10, 40, 40));
+    QGraphicsItem* lower = m_editor->addRect(QRectF(20, 200, 40, 40));
+    QGraphicsItem* partly = m_editor->addRect(QRectF(screen.width() - 20, 50, 60, 40));
+    QGraphicsItem* outside = m_editor->addRect(QRectF(screen.width() + 50, 50, 40, 40));
+    m_editor->select({ lower });
+    scene->setReferenceItem(lower, true);
+    w->SlecetALL();
+    QVERIFY(upper->isSelected());
+    QVERIFY(lower->isSelected());
+    QVERIFY(partly->isSelected());
+    QVERIFY(!outside->isSelected());
+    QVERIFY(scene->isReferenceItem(upper));
+    QVERIFY(!scene->isReferenceItem(lower));
+    QVERIFY(!scene->isReferenceItem(partly));
+}
+
+void TestEditCommands::reverseSelection_data()
+{
+    QTest::addColumn<QList<int>>("before");
+    QTest::addColumn<QList<int>>("after");
+    QTest::newRow("none") << QList<int> {} << QList<int> { 0, 1, 2 };
+    QTest::newRow("all") << QList<int> { 0, 1, 2 } << QList<int> {};
+    QTest::newRow("one") << QList<int> { 1 } << QList<int> { 0, 2 };
+}
+
+void TestEditCommands::reverseSelection()
+{
+    QFETCH(QList<int>, before);
+    QFETCH(QList<int>, after);
+    QList<QGraphicsItem*> items;
+    for (int i = 0; i < 3; ++i)
+        items.append(m_editor->addRect(QRectF(10 + 100 * i, 10, 50, 50)));
+    QList<QGraphicsItem*> chosen;
+    for (int i : before)
+        chosen.append(items.at(i));
+    m_editor->select(chosen);
+    w->Reverse_selection();
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(items.at(i)->isSelected(), after.contains(i));
+        QVERIFY(items.at(i)->flags() & QGraphicsItem::ItemIsSelectable);
+    }
+}
+
+void TestEditCommands::deleteCommand()
+{
+    ZudDrawScene* scene = m_editor->scene();
+    QGraphicsItem* a = m_editor->addRect(QRectF(10, 10, 50, 50));
+    m_editor->select({ a });
+    const int before = w->undoStack->count();
+
+    w->m_compiling = true;
+    w->OnDeleteItem();
+    w->m_compiling = false;
+    QCOMPARE(a->scene(), scene);
+    QCOMPARE(w->undoStack->count(), before);
+
+    w->OnDeleteItem();
+    QCOMPARE(a->scene(), nullptr);
+    QCOMPARE(w->controlCountEdit->text(), QString("0"));
+    w->undoStack->undo();
+    QCOMPARE(a->scene(), scene);
+
+    // Nothing selected pushes nothing.
+    scene->clearSelection();
+    const int now = w->undoStack->count();
+    w->OnDeleteItem();
+    QCOMPARE(w->undoStack->count(), now);
+}
+
+void TestEditCommands::positionFields_data()
+{
+    QTest::addColumn<bool>("horizontal");
+    QTest::addColumn<double>("typed");
+    QTest::addColumn<double>("edge"); // -1: the screen size less the item's size
+    QTest::addColumn<bool>("pushed");
+    QTest::newRow("x inside") << true << 120.0 << 120.0 << true;
+    QTest::newRow("x unchanged") << true << 100.0 << 100.0 << false;
+    QTest::newRow("x negative") << true << -30.0 << 0.0 << true;
+    QTest::newRow("x past the screen") << true << 5000.0 << -1.0 << true;
+    QTest::newRow("y inside") << false << 70.0 << 70.0 << true;
+    QTest::newRow("y past the screen") << false << 5000.0 << -1.0 << true;
+}
+
+void TestEditCommands::positionFields()
+{
+    QFETCH(bool, horizontal);
+    QFETCH(double, typed);
+    QFETCH(double, edge);
+    QFETCH(bool, pushed);
+    QGraphicsItem* a = m_editor->addRect(QRectF(100, 100, 60, 40));
+    m_editor->select({ a });
+    const QPointF oldPos = a->pos();
+    const QRectF b = a->boundingRect();
+    const QSizeF screen = m_editor->scene()->sceneRect().size();
+    if (edge < 0)
+        edge = horizontal ? screen.width() - b.width() : screen.height() - b.height();
+    const int before = w->undoStack->count();
+
+    type(horizontal ? w->xEdit : w->yEdit, typed);
+    const QRectF r = a->sceneBoundingRect();
+    QCOMPARE(horizontal ? r.left() : r.top(), edge);
+    QCOMPARE(w->undoStack->count(), before + (pushed ? 1 : 0));
+    if (pushed) {
+        w->undoStack->undo();
+        QCOMPARE(a->pos(), oldPos);
+    }
+}
+
+void TestEditCommands::sizeFields_data()
+{
+    QTest::addColumn<bool>("horizontal");
+    QTest::addColumn<double>("typed");
+    QTest::addColumn<double>("expected"); // -1: up to the screen edge
+    QTest::newRow("width") << true << 90.0 << 90.0;
+    QTest::newRow("width zero") << true << 0.0 << 1.0;
+    QTest::newRow("width negative") << true << -5.0 << 1.0;
+    QTest::newRow("width past the edge") << true << 5000.0 << -1.0;
+    QTest::newRow("height") << false << 25.0 << 25.0;
+    QTest::newRow("height past the edge") << false << 5000.0 << -1.0;
+}
+
+void TestEditCommands::sizeFields()
+{
+    QFETCH(bool, horizontal);
+    QFETCH(double, typed);
+    QFETCH(double, expected);
+    QGraphicsItem* a = m_editor->addRect(QRectF(100, 100, 60, 40));
+    m_editor->select({ a });
+    const QRectF old = a->sceneBoundingRect();
+    const QSizeF screen = m_editor->scene()->sceneRect().size();
+    if (expected < 0)
+        expected = horizontal ? screen.width() - old.left() : screen.height() - old.top();
+    const int before = w->undoStack->count();
+
+    type(horizontal ? w->wEdit : w->hEdit, typed);
+    const QRectF r = a->sceneBoundingRect();
+    QCOMPARE(horizontal ? r.width() : r.height(), expected);
+    QCOMPARE(r.topLeft(), old.topLeft());
+    QCOMPARE(w->undoStack->count(), before + 1);
+    w->undoStack->undo();
+    QCOMPARE(a->sceneBoundingRect(), old);
+
+    // The size it already has pushes nothing.
+    const int count = w->undoStack->count();
+    type(horizontal ? w->wEdit : w->hEdit, horizontal ? old.width() : old.height());
+    QCOMPARE(w->undoStack->count(), count);
+}
+
+void TestEditCommands::roundedRectX()
+{
+    auto* rounded = new QRoundedRect;
+    rounded->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    rounded->setLineWidth(2);
+    m_editor->scene()->addSceneItem(rounded, -1);
+    m_editor->select({ rounded });
+    type(w->xEdit, 10);
+    QCOMPARE(rounded->x(), 10 + 2 / 1.958);
+}
+
+void TestEditCommands::singleClickEnablesActions()
+{
+    Ui::MainWindow* ui = w->ui;
+    QGraphicsItem* a = m_editor->addRect(QRectF(10, 10, 50, 50));
+    QGraphicsItem* b = m_editor->addRect(QRectF(100, 10, 50, 50));
+    auto* control = new KindControl(10);
+    control->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    m_editor->scene()->addSceneItem(control, -1);
+
+    m_editor->select({ a });
+    w->OnSingleClickItem();
+    QVERIFY(w->xEdit->isEnabled());
+    QVERIFY(ui->action_h->isEnabled());
+    QVERIFY(ui->action_copym->isEnabled());
+    QVERIFY(!ui->action_split->isEnabled());
+
+    m_editor->select({ control });
+    w->OnSingleClickItem();
+    QVERIFY(!ui->action_h->isEnabled());
+    QVERIFY(!ui->action_v->isEnabled());
+    control->setData(ItemIds::CodeKey, 199);
+    w->OnSingleClickItem();
+    QVERIFY(ui->action_split->isEnabled());
+
+    m_editor->select({ a, b });
+    w->xEdit->setText("12");
+    w->OnSingleClickItem();
+    for (QLineEdit* edit : { w->xEdit, w->yEdit, w->wEdit, w->hEdit }) {
+        QVERIFY(!edit->isEnabled());
+        QVERIFY(edit->text().isEmpty());
+    }
+    QVERIFY(!ui->action_copym->isEnabled());
+    QCOMPARE(w->bSelectionFieldsIdle, quint8(1));
+}
+
+QTEST_MAIN(TestEditCommands)
+#include "tst_editcommands.moc"

@@ -1,0 +1,170 @@
+// Property editing of placed items: an accepted dialog replaces the item
+// through one undo step, sized and placed after the replaced one.
+#include "commands_fixture.h"
+
+#include "app/mainwindow.h"
+#include "editor/zuddrawscene.h"
+#include "items/itemids.h"
+
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QtTest>
+
+using CommandsFixture::Editor;
+using CommandsFixture::KindControl;
+
+class TestItemProperties : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void replacementGeometry_data();
+    void replacementGeometry();
+    void lockedKeepsLockAndStacking();
+    void nothingOpens_data();
+    void nothingOpens();
+    void propertiesCommandNeedsOneItem();
+
+private:
+    // A control of a kind on the current scene; its dialog, when accepted,
+    // hands back a control of `resultSize` at `resultPos`.
+    KindControl* placeControl(int kind, const QRectF& rect);
+    void acceptWith(int kind, const QSizeF& resultSize, const QPointF& resultPos);
+
+    QTemporaryDir* m_home = nullptr;
+    Editor* m_editor = nullptr;
+    QList<QGraphicsItem*> m_results;
+    int m_opened = 0;
+};
+
+void TestItemProperties::init()
+{
+    m_home = new QTemporaryDir;
+    m_editor = new Editor(*m_home);
+    m_opened = 0;
+    QVERIFY(m_editor->scene());
+}
+
+void TestItemProperties::cleanup()
+{
+    MainWindow::propertyDialogs() = MainWindow::PropertyDialogs();
+    delete m_editor;
+    m_editor = nullptr;
+    qDeleteAll(m_results);
+    m_results.clear();
+    delete m_home;
+}
+
+KindControl* TestItemProperties::placeControl(int kind, const QRectF& rect)
+{
+    auto* control = new KindControl(kind, rect.size());
+    control->setPos(rect.topLeft());
+    control->setFlag(QGraphicsItem::ItemIsMovable, true);
+    control->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    m_editor->scene()->addSceneItem(control, -1);
+    return control;
+}
+
+void TestItemProperties::acceptWith(int kind, const QSizeF& resultSize, const QPointF& resultPos)
+{
+    MainWindow::propertyDialogs().controls[kind] = [=](QGraphicsItem*, QGraphicsItem** result) {
+        ++m_opened;
+        auto* made = new KindControl(kind, resultSize);
+        made->setPos(resultPos);
+        m_results.append(made);
+        *result = made;
+        return true;
+    };
+}
+
+void TestItemProperties::replacementGeometry_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QRectF>("expected");
+    // Placed at (40, 30) with 120 x 60; the dialog answers 80 x 20 at (5, 7).
+    QTest::newRow("numeric display keeps its rectangle") << 12 << QRectF(40, 30, 120, 60);
+    QTest::newRow("switch keeps the size, takes the position") << 10 << QRectF(5, 7, 120, 60);
+}
+
+void TestItemProperties::replacementGeometry()
+{
+    QFETCH(int, kind);
+    QFETCH(QRectF, expected);
+    MainWindow* w = m_editor->window.get();
+    KindControl* old = placeControl(kind, QRectF(40, 30, 120, 60));
+    acceptWith(kind, QSizeF(80, 20), QPointF(5, 7));
+
+    w->SlotItemDBClick(old);
+    QCOMPARE(m_opened, 1);
+    QCOMPARE(w->undoStack->count(), 1);
+    QVERIFY(!old->scene());
+    const QList<QGraphicsItem*> selected = m_editor->scene()->selectedItems();
+    QCOMPARE(selected.size(), 1);
+    QGraphicsItem* edited = selected.first();
+    QCOMPARE(edited->sceneBoundingRect(), expected);
+
+    w->undoStack->undo();
+    QCOMPARE(old->scene(), m_editor->scene());
+    QVERIFY(!edited->scene());
+    w->undoStack->redo();
+    QCOMPARE(edited->scene(), m_editor->scene());
+    QVERIFY(!old->scene());
+}
+
+void TestItemProperties::lockedKeepsLockAndStacking()
+{
+    MainWindow* w = m_editor->window.get();
+    KindControl* old = placeControl(12, QRectF(0, 0, 50, 50));
+    placeControl(12, QRectF(100, 0, 50, 50));
+    old->setFlag(QGraphicsItem::ItemIsMovable, false);
+    const qreal z = old->zValue();
+    acceptWith(12, QSizeF(10, 10), QPointF());
+    w->SlotItemDBClick(old);
+    QGraphicsItem* edited = m_editor->scene()->selectedItems().value(0);
+    QVERIFY(edited && edited != old);
+    QVERIFY(!(edited->flags() & QGraphicsItem::ItemIsMovable));
+    QCOMPARE(edited->zValue(), z);
+}
+
+void TestItemProperties::nothingOpens_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("compiling");
+    QTest::newRow("compile running") << 12 << true;
+    QTest::newRow("composite figure") << 100 << false;
+    QTest::newRow("kind without dialog") << 13 << false;
+}
+
+void TestItemProperties::nothingOpens()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, compiling);
+    MainWindow* w = m_editor->window.get();
+    KindControl* item = placeControl(kind, QRectF(0, 0, 50, 50));
+    acceptWith(kind, QSizeF(10, 10), QPointF());
+    w->m_compiling = compiling;
+    w->SlotItemDBClick(item);
+    w->m_compiling = false;
+    QCOMPARE(m_opened, 0);
+    QCOMPARE(w->undoStack->count(), 0);
+    QCOMPARE(item->scene(), m_editor->scene());
+}
+
+void TestItemProperties::propertiesCommandNeedsOneItem()
+{
+    MainWindow* w = m_editor->window.get();
+    KindControl* a = placeControl(12, QRectF(0, 0, 50, 50));
+    KindControl* b = placeControl(12, QRectF(100, 0, 50, 50));
+    acceptWith(12, QSizeF(10, 10), QPointF());
+    m_editor->select({ a, b });
+    w->OnOpenPropertyDlg();
+    QCOMPARE(m_opened, 0);
+    m_editor->select({ b });
+    w->OnOpenPropertyDlg();
+    QCOMPARE(m_opened, 1);
+}
+
+QTEST_MAIN(TestItemProperties)
+#include "tst_itemproperties.moc"

@@ -1,0 +1,470 @@
+// Placing a control that a creation dialog made, and pasted copies: by click
+// and by drag, the rules of some kinds, the creation preconditions, and the
+// ways a placement wait ends (Escape, Ctrl+Z, another screen, closing).
+#include "app/mainwindow.h"
+#include "app/prompter.h"
+#include "commands_fixture.h"
+#include "editor/mygraphicsview.h"
+#include "editor/zuddrawrecttool.h"
+#include "editor/zuddrawscene.h"
+#include "editor/zuddrawtool.h"
+#include "items/itemids.h"
+#include "items/zuddrawitembase.h"
+#include "project/systemparameters.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QtTest>
+
+using CommandsFixture::Editor;
+using CommandsFixture::KindControl;
+
+class TestPlacement : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void placeByDrag_data();
+    void placeByDrag();
+    void placedControlIsOneUndoStep();
+    void chartKeepsProportion();
+    void kindsWithOwnShape();
+    void fixedCodes();
+    void pastedItemsKeepLayout();
+    void singlePastedItem();
+    void clickWithoutPlacementDropsPaste();
+    void placeWithMouse();
+
+    void createDialog_data();
+    void createDialog();
+    void blockedWhileDrawing();
+    void preconditionMessages();
+    void oneRecipeTableCountsGroups();
+
+    void cancelKeepsPendingControl_data();
+    void cancelKeepsPendingControl();
+    void ctrlZOnlyEndsPlacement();
+    void drawingEndsOnSceneChange();
+    void closingDropsPendingControl();
+
+private:
+    // Starts a placement wait for a new control as its dialog would.
+    void pend(QGraphicsItem* result);
+    void release(const QPointF& from, const QPointF& to);
+
+    QTemporaryDir* m_home = nullptr;
+    Editor* m_editor = nullptr;
+    MainWindow* w = nullptr;
+};
+
+void TestPlacement::init()
+{
+    m_home = new QTemporaryDir;
+    m_editor = new Editor(*m_home);
+    w = m_editor->window.get();
+    QVERIFY(m_editor->scene());
+    MainWindow::placementHooks() = {};
+}
+
+void TestPlacement::cleanup()
+{
+    MainWindow::placementHooks() = {};
+    delete m_editor;
+    m_editor = nullptr;
+    delete m_home;
+}
+
+void TestPlacement::pend(QGraphicsItem* result)
+{
+    w->setPendingItem(result);
+    delete result;
+}
+
+void TestPlacement::release(const QPointF& from, const QPointF& to)
+{
+    ZudDrawScene* scene = m_editor->scene();
+    scene->m_dragOrigin = from;
+    scene->m_pressPos = from;
+    scene->m_releasePos = to;
+    w->AddItemToScene();
+}
+
+void TestPlacement::placeByDrag_data()
+{
+    QTest::addColumn<QPointF>("from");
+    QTest::addColumn<QPointF>("to");
+    QTest::addColumn<QRectF>("placed");
+    QTest::newRow("click") << QPointF(100, 100) << QPointF(103, 104) << QRectF(100, 100, 40, 40);
+    QTest::newRow("drag") << QPointF(10, 20) << QPointF(130, 80) << QRectF(10, 20, 120, 60);
+    QTest::newRow("drag backwards")
+        << QPointF(130, 80) << QPointF(10, 20) << QRectF(10, 20, 120, 60);
+    QTest::newRow("wide, flat") << QPointF(0, 0) << QPointF(15, 5) << QRectF(0, 0, 15, 5);
+    QTest::newRow("narrow, tall") << QPointF(50, 50) << QPointF(52, 60) << QRectF(50, 50, 2, 10);
+}
+
+void TestPlacement::placeByDrag()
+{
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, to);
+    QFETCH(QRectF, placed);
+    pend(new KindControl(10));
+    QCOMPARE(ZudDrawTool::s_drawMode, 32);
+    QVERIFY(w->m_pendingItem);
+    QGraphicsItem* item = w->m_pendingItem;
+    release(from, to);
+    QCOMPARE(item->scene(), m_editor->scene());
+    QCOMPARE(item->sceneBoundingRect(), placed);
+    QVERIFY(item->isSelected());
+    QVERIFY(item->flags() & QGraphicsItem::ItemIsMovable);
+    QCOMPARE(w->m_pendingItem, nullptr);
+}
+
+void TestPlacement::placedControlIsOneUndoStep()
+{
+    pend(new KindControl(10));
+    QGraphicsItem* item = w->m_pendingItem;
+    const int before = w->undoStack->count();
+    w->bProjectSaved = 1;
+    release(QPointF(10, 10), QPointF(60, 60));
+    QCOMPARE(w->undoStack->count(), before + 1);
+    QCOMPARE(w->bProjectSaved, quint8(0));
+    w->undoStack->undo();
+    QCOMPARE(item->scene(), nullptr);
+    w->undoStack->redo();
+    QCOMPARE(item->scene(), m_editor->scene());
+}
+
+void TestPlacement::chartKeepsProportion()
+{
+    MainWindow::placementHooks().keepsProportion = [](const QGraphicsItem*) { return true; };
+    pend(new KindControl(ItemIds::KindChart, QSizeF(100, 50))); // r = 2
+    QGraphicsItem* chart = w->m_pendingItem;
+    release(QPointF(0, 0), QPointF(200, 50));
+    QCOMPARE(chart->sceneBoundingRect().size(), QSizeF(200, 100));
+
+    // A bar chart without that setting takes the dragged size.
+    MainWindow::placementHooks().keepsProportion = [](const QGraphicsItem*) { return false; };
+    pend(new KindControl(ItemIds::KindChart, QSizeF(100, 50)));
+    QGraphicsItem* bar = w->m_pendingItem;
+    release(QPointF(0, 200), QPointF(200, 250));
+    QCOMPARE(bar->sceneBoundingRect().size(), QSizeF(200, 50));
+}
+
+void TestPlacement::kindsWithOwnShape()
+{
+    QRectF built;
+    MainWindow::placementHooks().shapeBuilders.insert(
+        ItemIds::KindSlideSwitch, [&built](QGraphicsItem*, const QRectF& r) { built = r; });
+    pend(new KindControl(ItemIds::KindSlideSwitch, QSizeF(30, 30)));
+    QGraphicsItem* item = w->m_pendingItem;
+    release(QPointF(20, 20), QPointF(120, 70));
+    QCOMPARE(built, QRectF(0, 0, 100, 50));
+    // The builder alone sizes it.
+    QCOMPARE(item->sceneBoundingRect(), QRectF(20, 20, 30, 30));
+}
+
+void TestPlacement::fixedCodes()
+{
+    // Code 120: no handles, the dragged size still applies.
+    auto* fixed = new KindControl(10);
+    fixed->setData(ItemIds::CodeKey, 120);
+    pend(fixed);
+    QGraphicsItem* item = w->m_pendingItem;
+    release(QPointF(10, 10), QPointF(60, 60));
+    QVERIFY(!ZudDrawScene::drawBase(item)->m_resizable);
+
+    // Code 198 goes to the press point with the dragged size.
+    auto* pinned = new KindControl(10);
+    pinned->setData(ItemIds::CodeKey, 198);
+    pend(pinned);
+    item = w->m_pendingItem;
+    ZudDrawScene* scene = m_editor->scene();
+    scene->m_dragOrigin = QPointF(300, 200);
+    scene->m_releasePos = QPointF(200, 150);
+    scene->m_pressPos = QPointF(300, 200);
+    const int before = w->undoStack->count();
+    w->AddItemToScene();
+    QCOMPARE(item->sceneBoundingRect(), QRectF(300, 200, 100, 50));
+    QVERIFY(item->isSelected());
+    QCOMPARE(w->undoStack->count(), before + 1);
+}
+
+void TestPlacement::pastedItemsKeepLayout()
+{
+    ZudDrawScene* scene = m_editor->scene();
+    const QList<QRectF> sources
+        = { QRectF(300, 220, 40, 20), QRectF(250, 260, 30, 30), QRectF(320, 300, 50, 10) };
+    for (const QRectF& r : sources) {
+        auto* source = new KindControl(10, r.size());
+        source->setPos(r.topLeft());
+        scene->m_pasteSources.append(source);
+        auto* clone = new KindControl(10, r.size());
+        clone->setFlag(QGraphicsItem::ItemIsMovable, true); // as the paste leaves them
+        clone->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        scene->m_pasteClones.append(clone);
+    }
+    const QList<QGraphicsItem*> clones = scene->m_pasteClones;
+    scene->m_pastePending = true;
+    ZudDrawTool::s_drawMode = 32;
+    scene->m_pressPos = QPointF(100, 100);
+    const int before = w->undoStack->count();
+    w->AddItemToScene();
+
+    // The sources' common top-left (250, 220) lands on the click.
+    QCOMPARE(clones[0]->sceneBoundingRect().topLeft(), QPointF(150, 100));
+    QCOMPARE(clones[1]->sceneBoundingRect().topLeft(), QPointF(100, 140));
+    QCOMPARE(clones[2]->sceneBoundingRect().topLeft(), QPointF(170, 180));
+    for (QGraphicsItem* clone : clones) {
+        QCOMPARE(clone->scene(), scene);
+        QVERIFY(clone->isSelected());
+    }
+    QCOMPARE(w->undoStack->count(), before + 1);
+    QVERIFY(scene->m_pasteClones.isEmpty());
+    QVERIFY(!scene->m_pastePending);
+    qDeleteAll(scene->m_pasteSources);
+    scene->m_pasteSources.clear();
+}
+
+void TestPlacement::singlePastedItem()
+{
+    ZudDrawScene* scene = m_editor->scene();
+    auto* clone = new KindControl(10, QSizeF(40, 30));
+    scene->m_pasteClones.append(clone);
+    scene->m_pastePending = true;
+    ZudDrawTool::s_drawMode = 32;
+    scene->m_pressPos = QPointF(70, 80);
+    w->AddItemToScene();
+    QCOMPARE(clone->sceneBoundingRect().topLeft(), QPointF(70, 80));
+    QVERIFY(clone->isSelected());
+    QVERIFY(clone->flags() & QGraphicsItem::ItemIsMovable);
+
+    // The release of the same click finds nothing more to place.
+    const int count = scene->topLevelItems().size();
+    scene->m_releasePos = QPointF(70, 80);
+    w->AddItemToScene();
+    QCOMPARE(scene->topLevelItems().size(), count);
+}
+
+void TestPlacement::clickWithoutPlacementDropsPaste()
+{
+    ZudDrawScene* scene = m_editor->scene();
+    auto* clone = new KindControl(10);
+    scene->m_pasteClones.append(clone);
+    scene->m_pastePending = true;
+    ZudDrawTool::s_drawMode = 0; // the wait was ended by Escape
+    w->AddItemToScene();
+    QVERIFY(scene->m_pasteClones.isEmpty());
+    QVERIFY(!scene->m_pastePending);
+    QVERIFY(scene->topLevelItems().isEmpty());
+}
+
+void TestPlacement::placeWithMouse()
+{
+    w->resize(1000, 700);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    myGraphicsView* view = w->mainView;
+    pend(new KindControl(10));
+    QGraphicsItem* item = w->m_pendingItem;
+    const QPoint a = view->mapFromScene(QPointF(50, 60));
+    const QPoint b = view->mapFromScene(QPointF(150, 110));
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, a);
+    QTest::mouseMove(view->viewport(), b);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, b);
+    QCOMPARE(item->scene(), m_editor->scene());
+    QCOMPARE(item->sceneBoundingRect(), QRectF(50, 60, 100, 50));
+    QCOMPARE(ZudDrawTool::s_drawMode, 0);
+}
+
+void TestPlacement::createDialog_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("withItem");
+    QTest::addColumn<bool>("keepMode");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("pending");
+    QTest::newRow("accepted") << int(QDialog::Accepted) << true << false << 32 << true;
+    QTest::newRow("cancelled") << int(QDialog::Rejected) << true << false << 0 << false;
+    QTest::newRow("cancelled, mode kept") << int(QDialog::Rejected) << true << true << 2 << false;
+    QTest::newRow("accepted without item")
+        << int(QDialog::Accepted) << false << false << 0 << false;
+}
+
+void TestPlacement::createDialog()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, withItem);
+    QFETCH(bool, keepMode);
+    QFETCH(int, mode);
+    QFETCH(bool, pending);
+    ZudDrawTool::s_drawMode = 2;
+    Prompter::setDialogHandler([answer](QDialog&) { return answer; });
+    KindControl result(10);
+    QPointer<QDialog> dialog = new QDialog(w);
+    w->runCreateDialog(
+        dialog, [&]() -> QGraphicsItem* { return withItem ? &result : nullptr; }, keepMode);
+    QCOMPARE(ZudDrawTool::s_drawMode, mode);
+    QCOMPARE(w->m_pendingItem != nullptr, pending);
+    if (pending) {
+        QVERIFY(w->m_pendingItem != &result);
+        QVERIFY(!w->m_pendingItem->scene());
+    }
+    // Released once the event loop runs.
+    QVERIFY(dialog);
+    QTRY_VERIFY(!dialog);
+}
+
+void TestPlacement::blockedWhileDrawing()
+{
+    ZudDrawTool::s_drawing = 1;
+    QVERIFY(w->creationBlocked());
+    ZudDrawTool::s_drawing = 0;
+    w->m_compiling = true;
+    QVERIFY(w->creationBlocked());
+    w->m_compiling = false;
+    QVERIFY(!w->creationBlocked());
+}
+
+void TestPlacement::preconditionMessages()
+{
+    SystemParameters* p = w->systemParameters;
+    p->dataLogs.clear();
+    p->recipes.clear();
+    p->bitAlarms.messages.clear();
+    p->condAlarms.records.clear();
+    m_editor->boxes.clear();
+    QVERIFY(!w->checkHistoryLogs(true));
+    QVERIFY(!w->checkHistoryLogs(false));
+    QVERIFY(!w->checkAlarms("AlarmDisplay"));
+    QVERIFY(!w->checkRecipeTable());
+    QCOMPARE(m_editor->boxes,
+        QStringList({ "PanelWeft|Data collection has not been established!",
+            "PanelWeft|Haven't set up the data collection",
+            "AlarmDisplay|Both bit alarm and condition alarm do not exist",
+            "Tips|Recipe does not exist, please create a formula first" }));
+
+    p->dataLogs.append(DataLogRecord());
+    p->condAlarms.records.append(CondAlarmRecord());
+    p->recipes.append(RecipeRecord());
+    m_editor->boxes.clear();
+    QVERIFY(w->checkHistoryLogs(true));
+    QVERIFY(w->checkAlarms("AlarmDisplay"));
+    QVERIFY(w->checkRecipeTable());
+    QVERIFY(m_editor->boxes.isEmpty());
+}
+
+void TestPlacement::oneRecipeTableCountsGroups()
+{
+    SystemParameters* p = w->systemParameters;
+    p->recipes.append(RecipeRecord());
+    ZudDrawScene* scene = m_editor->scene();
+    // A recipe table inside a group on a custom keyboard still counts.
+    auto* keyboard = new ZudDrawScene;
+    keyboard->m_sceneKind = 2;
+    w->scenes.append(keyboard);
+    auto* table = new KindControl(ItemIds::KindRecipeTable);
+    auto* group = new QItemGroup;
+    group->setData(ItemIds::CodeKey, 199);
+    group->addToGroup(table);
+    group->addToGroup(new KindControl(10));
+    keyboard->addSceneItem(group, -1);
+    QCOMPARE(w->recipeTableCount(), 1);
+    m_editor->boxes.clear();
+    QVERIFY(!w->checkRecipeTable());
+    QCOMPARE(m_editor->boxes,
+        QStringList({ "Tips|Recipe display already exists and can only create one of the "
+                      "configuration." }));
+
+    keyboard->removeSceneItem(group);
+    delete group;
+    scene->addSceneItem(new KindControl(ItemIds::KindRecipeTable), -1);
+    QCOMPARE(w->recipeTableCount(), 1);
+}
+
+void TestPlacement::cancelKeepsPendingControl_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier);
+}
+
+void TestPlacement::cancelKeepsPendingControl()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    w->resize(1000, 700);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    pend(new KindControl(10));
+    QGraphicsItem* item = w->m_pendingItem;
+    QTest::keyClick(w->mainView->viewport(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(ZudDrawTool::s_drawMode, 0);
+    QCOMPARE(w->m_pendingItem, item);
+    // With another mode the held control is not placed.
+    release(QPointF(10, 10), QPointF(60, 60));
+    QCOMPARE(item->scene(), nullptr);
+    QCOMPARE(w->m_pendingItem, item);
+}
+
+void TestPlacement::ctrlZOnlyEndsPlacement()
+{
+    QGraphicsItem* earlier = m_editor->addRect(QRectF(10, 10, 30, 30));
+    w->undoStack->push(new QUndoCommand); // some earlier edit
+    const int index = w->undoStack->index();
+    pend(new KindControl(10));
+    QVERIFY(w->cancelPendingPlacement());
+    QVERIFY(!w->cancelPendingPlacement());
+
+    pend(new KindControl(10));
+    w->undoAction->trigger();
+    QCOMPARE(ZudDrawTool::s_drawMode, 0);
+    QCOMPARE(w->undoStack->index(), index);
+    QCOMPARE(earlier->scene(), m_editor->scene());
+    // Without a wait the key undoes as always.
+    w->undoAction->trigger();
+    QCOMPARE(w->undoStack->index(), index - 1);
+}
+
+void TestPlacement::drawingEndsOnSceneChange()
+{
+    w->resize(1000, 700);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    myGraphicsView* view = w->mainView;
+    ZudDrawTool* rect = ZudDrawTool::findTool(2);
+    QVERIFY(rect);
+    w->OnDrawRect();
+    const QPoint a = view->mapFromScene(QPointF(50, 60));
+    const QPoint b = view->mapFromScene(QPointF(150, 110));
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, a);
+    QTest::qWait(300); // moves right after a press are not taken
+    QTest::mouseMove(view->viewport(), b);
+    QVERIFY(rect->m_rubberBand);
+
+    auto* other = new ZudDrawScene;
+    other->setSceneRect(0, 0, 800, 480);
+    w->scenes.append(other);
+    w->showSceneInView(other);
+    QCOMPARE(ZudDrawTool::s_drawMode, 0);
+    QVERIFY(!rect->m_rubberBand);
+}
+
+void TestPlacement::closingDropsPendingControl()
+{
+    pend(new KindControl(10));
+    ZudDrawTool::s_drawing = 1;
+    ZudDrawTool::s_drawMode = 4;
+    w->bProjectSaved = 1;
+    w->closeProject();
+    QCOMPARE(w->m_pendingItem, nullptr);
+    QCOMPARE(ZudDrawTool::s_drawMode, 0);
+    QCOMPARE(ZudDrawTool::s_drawing, 0);
+}
+
+QTEST_MAIN(TestPlacement)
+#include "tst_placement.moc"

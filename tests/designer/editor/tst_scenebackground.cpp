@@ -1,0 +1,178 @@
+// The scene background: colour fills by style, gradients, library pictures,
+// missing pictures and the start-up logo scene, checked on rendered pixels.
+#include "app/mainwindow.h"
+#include "app/prompter.h"
+#include "app/startup.h"
+#include "editor/zuddrawscene.h"
+#include "project/projectsettings.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QColor kBack(200, 30, 40);
+const QColor kFore(20, 40, 220);
+const QColor kView(0, 255, 0); // what the view shows where nothing is drawn
+
+QImage render(ZudDrawScene& scene, const QSize& size = QSize(120, 80))
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(kView);
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(0, 0, size.width(), size.height()),
+        QRectF(0, 0, size.width(), size.height()));
+    return image;
+}
+
+bool near(const QColor& a, const QColor& b, int tolerance = 12)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
+        && qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
+void setup(ZudDrawScene& scene, qint8 kind, int mode, int style, const QRectF& rect)
+{
+    scene.m_sceneKind = kind;
+    scene.m_backMode = mode;
+    scene.m_backStyle = style;
+    scene.m_backColor = kBack;
+    scene.m_foreColor = kFore;
+    scene.setSceneRect(rect);
+}
+
+} // namespace
+
+class TestSceneBackground : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void colourFills_data();
+    void colourFills();
+    void radialGradient();
+    void emptySceneDrawsOnlyOutline();
+    void libraryPicture();
+    void unknownPictureDrawsFill();
+    void logoSceneWithoutLogo();
+
+private:
+    QTemporaryDir* m_home = nullptr;
+    MainWindow* m_window = nullptr;
+};
+
+void TestSceneBackground::initTestCase()
+{
+    m_home = new QTemporaryDir;
+    qputenv("PANELWEFT_HOME", m_home->path().toUtf8());
+    bEnglishUi = 1;
+    Prompter::reset();
+    m_window = new MainWindow;
+}
+
+void TestSceneBackground::cleanupTestCase()
+{
+    delete m_window;
+    delete m_home;
+}
+
+void TestSceneBackground::colourFills_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QColor>("left");
+    QTest::addColumn<QColor>("right");
+    QTest::newRow("screen solid") << 0 << 0 << kBack << kBack;
+    QTest::newRow("keyboard transparent") << 2 << 0 << kView << kView;
+    QTest::newRow("keyboard solid") << 2 << 1 << kBack << kBack;
+    QTest::newRow("screen horizontal") << 0 << 1 << kFore << kBack;
+    QTest::newRow("window horizontal symmetry") << 1 << 2 << kFore << kFore;
+}
+
+void TestSceneBackground::colourFills()
+{
+    QFETCH(int, kind);
+    QFETCH(int, style);
+    QFETCH(QColor, left);
+    QFETCH(QColor, right);
+    ZudDrawScene scene;
+    setup(scene, qint8(kind), 0, style, QRectF(0, 0, 120, 80));
+    const QImage image = render(scene);
+    QVERIFY2(near(image.pixelColor(2, 40), left), qPrintable(image.pixelColor(2, 40).name()));
+    QVERIFY2(near(image.pixelColor(117, 40), right), qPrintable(image.pixelColor(117, 40).name()));
+}
+
+void TestSceneBackground::radialGradient()
+{
+    // A window's style 11 is the hub and spoke: back at the centre, fore at
+    // half the width from it.
+    ZudDrawScene scene;
+    setup(scene, 1, 0, 11, QRectF(0, 0, 120, 80));
+    const QImage image = render(scene);
+    QVERIFY(near(image.pixelColor(60, 40), kBack, 20));
+    QVERIFY(near(image.pixelColor(2, 2), kFore, 20));
+}
+
+void TestSceneBackground::emptySceneDrawsOnlyOutline()
+{
+    ZudDrawScene scene;
+    setup(scene, 0, 0, 0, QRectF(10, 10, 0, 50));
+    QPainter* none = nullptr;
+    scene.applyBackgroundBrush(none); // no painter: nothing happens
+    const QImage image = render(scene);
+    QCOMPARE(image.pixelColor(40, 40), kView);
+}
+
+void TestSceneBackground::libraryPicture()
+{
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(QColor(10, 200, 10));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    PicLibInfo info { "abcdefghijklmnop", "p.png", "PNG", 4, 4, png };
+    m_window->pictureUseTable.insert(info.sName, PictureResource { info, 1 });
+    ZudDrawScene scene;
+    setup(scene, 0, 1, 0, QRectF(0, 0, 120, 80));
+    scene.m_backPictureSource = 0;
+    scene.m_backPicture = info.sName;
+    const QImage image = render(scene);
+    QVERIFY(near(image.pixelColor(60, 40), QColor(10, 200, 10)));
+    // Framed by a black outline.
+    QVERIFY(near(image.pixelColor(0, 40), Qt::black, 60));
+    m_window->pictureUseTable.remove(info.sName);
+}
+
+void TestSceneBackground::unknownPictureDrawsFill()
+{
+    ZudDrawScene scene;
+    setup(scene, 0, 1, 0, QRectF(0, 0, 120, 80));
+    scene.m_backPictureSource = 0;
+    scene.m_backPicture = QStringLiteral("notinthelibrary0");
+    QVERIFY(near(render(scene).pixelColor(60, 40), kBack));
+    // A gallery path outside the gallery folders is not read: outline only.
+    scene.m_backPictureSource = 1;
+    scene.m_backPicture = QStringLiteral("/etc/passwd");
+    QCOMPARE(render(scene).pixelColor(60, 40), kView);
+}
+
+void TestSceneBackground::logoSceneWithoutLogo()
+{
+    if (!m_window->projectSettings)
+        QSKIP("the main window holds no project settings");
+    m_window->projectSettings->startImages.clear();
+    ZudDrawScene scene;
+    setup(scene, 3, 1, 1, QRectF(0, 0, 120, 80));
+    scene.m_backPictureSource = 4;
+    const QImage image = render(scene);
+    QCOMPARE(image.pixelColor(0, 40), kView);
+    QCOMPARE(image.pixelColor(60, 40), kView);
+}
+
+QTEST_MAIN(TestSceneBackground)
+#include "tst_scenebackground.moc"

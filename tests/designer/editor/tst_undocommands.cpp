@@ -1,0 +1,469 @@
+// The geometry, delete and modify undo commands: undo and redo give back the
+// scene's stream byte for byte, and each command keeps to its own rules.
+#include "commands_fixture.h"
+#include "scene_fixture.h"
+
+#include "app/mainwindow.h"
+#include "editor/aligncommand.h"
+#include "editor/deletecommand.h"
+#include "editor/groupcommand.h"
+#include "editor/lineitemcommand.h"
+#include "editor/mirrorcommand.h"
+#include "editor/modifybaseitemcommand.h"
+#include "editor/modifyitemcommand.h"
+#include "editor/movescommand.h"
+#include "editor/mygraphicsview.h"
+#include "editor/polygonitemcommand.h"
+#include "editor/sizecommand.h"
+#include "editor/zuddrawscene.h"
+#include "editor/zuddrawtool.h"
+#include "items/itemcopy.h"
+#include "items/itemhandle.h"
+#include "items/itemids.h"
+#include "items/qfoldlinebasicitem.h"
+#include "items/qlinebasicitem.h"
+#include "items/qpolygonbasicitem.h"
+#include "items/qrectbasicitem.h"
+#include "items/zuddrawitembase.h"
+#include "items/zuddrawmarkers.h"
+
+#include <QAction>
+#include <QGraphicsView>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QtTest>
+
+using CommandsFixture::Editor;
+
+namespace {
+
+enum Edit {
+    Move,
+    Resize,
+    SameSize,
+    LinePoint,
+    PolygonPoint,
+    Delete,
+    Modify,
+    ModifyBase,
+    Mirror,
+    Group
+};
+
+QPainterPath polyline(const QList<QPointF>& points)
+{
+    QPainterPath path(points.first());
+    for (int i = 1; i < points.size(); ++i)
+        path.lineTo(points.at(i));
+    return path;
+}
+
+QGraphicsItem* addShape(ZudDrawScene* scene, QGraphicsItem* item, const QPointF& pos)
+{
+    item->setPos(pos);
+    item->setFlag(QGraphicsItem::ItemIsMovable, true);
+    item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    scene->addSceneItem(item, -1);
+    return item;
+}
+
+QPolygonF polygonOf(QGraphicsItem* item)
+{
+    return static_cast<QGraphicsPolygonItem*>(item)->polygon();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Edit)
+
+class TestUndoCommands : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void undoRedoRestoresStream_data();
+    void undoRedoRestoresStream();
+
+    void firstMoveRedoOnlyMarksModified();
+    void twoMovesAreTwoSteps();
+    void moveWithoutOldPositionsUndoesNothing();
+    void sameSizeLeavesModifiedFlag();
+    void resizeReport_data();
+    void resizeReport();
+    void undoBringsEditedSceneBack();
+    void mirrorUndoActsOnMirroredItem();
+    void selectionFrameStaysOutOfCommands();
+    void deleteUndoRestoresStackingAndHandles();
+    void modifySwapsSameObjects();
+    void ctrlZDuringPlacementOnlyCancels();
+
+private:
+    QTemporaryDir* m_home = nullptr;
+    Editor* m_editor = nullptr;
+    ZudDrawScene* scene() const { return m_editor->scene(); }
+    QUndoStack* stack() const { return m_editor->window->undoStack; }
+};
+
+void TestUndoCommands::init()
+{
+    m_home = new QTemporaryDir;
+    m_editor = new Editor(*m_home);
+    QVERIFY(scene());
+}
+
+void TestUndoCommands::cleanup()
+{
+    delete m_editor;
+    m_editor = nullptr;
+    delete m_home;
+}
+
+void TestUndoCommands::undoRedoRestoresStream_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::newRow("move") << Move;
+    QTest::newRow("resize") << Resize;
+    QTest::newRow("same size") << SameSize;
+    QTest::newRow("line point") << LinePoint;
+    QTest::newRow("polygon point") << PolygonPoint;
+    QTest::newRow("delete") << Delete;
+    QTest::newRow("modify") << Modify;
+    QTest::newRow("modify shape") << ModifyBase;
+    QTest::newRow("mirror") << Mirror;
+    QTest::newRow("group") << Group;
+}
+
+// Every command is built after its edit, as the scene and the main window
+// build them; undo must give back the stream from before, redo the one after.
+void TestUndoCommands::undoRedoRestoresStream()
+{
+    QFETCH(Edit, edit);
+    ZudDrawScene* s = scene();
+    QGraphicsItem* a = m_editor->addRect(QRectF(10, 20, 100, 40));
+    QGraphicsItem* b = m_editor->addRect(QRectF(200, 100, 60, 60));
+    QGraphicsItem* line = addShape(s,
+        new QFoldLineBasicItem(polyline({ { 0, 0 }, { 50, 10 }, { 80, 60 } })), QPointF(300, 50));
+    auto* poly = new QPolygonBasicItem;
+    poly->setPolygon(QPolygonF({ { 0, 0 }, { 40, 0 }, { 0, 30 } }));
+    addShape(s, poly, QPointF(400, 200));
+    const QByteArray before = SceneFixture::sceneBytes(s);
+
+    switch (edit) {
+    case Move: {
+        const QList<QPointF> old = { a->pos(), b->pos() };
+        a->moveBy(5, 7);
+        b->moveBy(-3, 2);
+        stack()->push(new MovesCommand(s, { a, b }, old));
+        break;
+    }
+    case Resize: {
+        const QSizeF oldSize = a->boundingRect().size();
+        const QPointF oldTopLeft = a->sceneBoundingRect().topLeft();
+        ItemHandle(a).setItemWidth(150);
+        ItemHandle(a).setItemHeight(70);
+        stack()->push(new SizeCommand(s, a, oldSize, oldTopLeft));
+        break;
+    }
+    case SameSize: {
+        const QList<QGraphicsItem*> items = { a, b };
+        QList<QSizeF> sizes;
+        QList<QPointF> tops;
+        for (QGraphicsItem* item : items) {
+            sizes.append(item->sceneBoundingRect().size());
+            tops.append(item->sceneBoundingRect().topLeft());
+        }
+        ItemHandle(b).setItemWidth(a->sceneBoundingRect().width());
+        ItemHandle(b).setItemHeight(a->sceneBoundingRect().height());
+        stack()->push(new AlignCommand(s, items, sizes, tops));
+        break;
+    }
+    case LinePoint: {
+        auto* path = static_cast<QGraphicsPathItem*>(line);
+        const QPainterPath old = path->path();
+        QPainterPath moved = old;
+        moved.setElementPositionAt(1, 70, 30);
+        path->setPath(moved);
+        stack()->push(new LineItemCommand(s, line, old, moved));
+        break;
+    }
+    case PolygonPoint: {
+        const QPolygonF old = poly->polygon();
+        QPolygonF moved = old;
+        moved[2] = QPointF(10, 50);
+        poly->setPolygon(moved);
+        stack()->push(new PolygonItemCommand(s, poly, old, moved));
+        break;
+    }
+    case Delete:
+        m_editor->select({ a, line });
+        stack()->push(new DeleteCommand(s));
+        break;
+    case Modify:
+    case ModifyBase: {
+        QGraphicsItem* copy = nullptr;
+        copyItem(copy, a);
+        QVERIFY(copy);
+        ItemHandle(copy).setItemWidth(30);
+        copy->setPos(a->pos());
+        if (edit == Modify) {
+            s->removeSceneItem(a);
+            stack()->push(new ModifyItemCommand(a, copy, s, QString()));
+        } else {
+            stack()->push(new ModifyBaseItemCommand(s, a, copy));
+        }
+        break;
+    }
+    case Mirror:
+        m_editor->select({ poly });
+        QVERIFY(ZudDrawScene::mirrorItem(poly, 1));
+        stack()->push(new mirrorCommand(s, 1, true));
+        break;
+    case Group:
+        m_editor->select({ a, b });
+        stack()->push(new groupCommand(s));
+        break;
+    }
+    const QByteArray after = SceneFixture::sceneBytes(s);
+    QVERIFY2(after != before, "the edit changed nothing");
+
+    stack()->undo();
+    QCOMPARE(SceneFixture::sceneBytes(s), before);
+    stack()->redo();
+    QCOMPARE(SceneFixture::sceneBytes(s), after);
+    stack()->undo();
+    QCOMPARE(SceneFixture::sceneBytes(s), before);
+}
+
+void TestUndoCommands::firstMoveRedoOnlyMarksModified()
+{
+    MainWindow* w = m_editor->window.get();
+    QGraphicsItem* a = m_editor->addRect(QRectF(10, 20, 100, 40));
+    const QPointF old = a->pos();
+    a->setPos(50, 60);
+    w->bProjectSaved = 1;
+    w->bNeedCompile = 0;
+    auto* command = new MovesCommand(scene(), { a }, { old });
+    stack()->push(command);
+    QCOMPARE(a->pos(), QPointF(50, 60));
+    QCOMPARE(command->m_newPositions, QList<QPointF>({ QPointF(50, 60) }));
+    QCOMPARE(w->bProjectSaved, quint8(0));
+    QCOMPARE(w->bNeedCompile, quint8(1));
+    QCOMPARE(command->id(), 12345);
+}
+
+void TestUndoCommands::twoMovesAreTwoSteps()
+{
+    QGraphicsItem* a = m_editor->addRect(QRectF(0, 0, 10, 10));
+    a->setPos(10, 0);
+    stack()->push(new MovesCommand(scene(), { a }, { QPointF(0, 0) }));
+    a->setPos(20, 0);
+    stack()->push(new MovesCommand(scene(), { a }, { QPointF(10, 0) }));
+    QCOMPARE(stack()->count(), 2);
+    stack()->undo();
+    QCOMPARE(a->pos(), QPointF(10, 0));
+    stack()->undo();
+    QCOMPARE(a->pos(), QPointF(0, 0));
+}
+
+void TestUndoCommands::moveWithoutOldPositionsUndoesNothing()
+{
+    MainWindow* w = m_editor->window.get();
+    QGraphicsItem* a = m_editor->addRect(QRectF(0, 0, 10, 10));
+    a->setPos(30, 30);
+    stack()->push(new MovesCommand(scene(), { a }, {}));
+    w->bProjectSaved = 1;
+    stack()->undo();
+    QCOMPARE(a->pos(), QPointF(30, 30));
+    QCOMPARE(w->bProjectSaved, quint8(1));
+}
+
+void TestUndoCommands::sameSizeLeavesModifiedFlag()
+{
+    MainWindow* w = m_editor->window.get();
+    QGraphicsItem* a = m_editor->addRect(QRectF(0, 0, 50, 20));
+    QGraphicsItem* b = m_editor->addRect(QRectF(100, 0, 30, 30));
+    QGraphicsItem* c = m_editor->addRect(QRectF(200, 0, 50, 20));
+    const QList<QGraphicsItem*> items = { a, b, c };
+    QList<QSizeF> sizes;
+    QList<QPointF> tops;
+    for (QGraphicsItem* item : items) {
+        sizes.append(item->sceneBoundingRect().size());
+        tops.append(item->sceneBoundingRect().topLeft());
+    }
+    ItemHandle(b).setItemWidth(a->sceneBoundingRect().width());
+    ItemHandle(b).setItemHeight(a->sceneBoundingRect().height());
+    const QRectF cBefore = c->sceneBoundingRect();
+    w->bProjectSaved = 1;
+    stack()->push(new AlignCommand(scene(), items, sizes, tops));
+    stack()->undo();
+    QCOMPARE(b->sceneBoundingRect().size(), sizes.at(1));
+    QCOMPARE(c->sceneBoundingRect(), cBefore);
+    stack()->redo();
+    QCOMPARE(b->sceneBoundingRect().size(), a->sceneBoundingRect().size());
+    QCOMPARE(w->bProjectSaved, quint8(1));
+}
+
+void TestUndoCommands::resizeReport_data()
+{
+    QTest::addColumn<QSizeF>("oldSize");
+    QTest::addColumn<int>("pushed");
+    QTest::newRow("after rubber band") << QSizeF(-1, -1) << 0;
+    QTest::newRow("negative height") << QSizeF(10, -1) << 0;
+    QTest::newRow("not a number") << QSizeF(qQNaN(), 5) << 0;
+    QTest::newRow("zero") << QSizeF(0, 0) << 1;
+    QTest::newRow("real size") << QSizeF(40, 20) << 1;
+}
+
+void TestUndoCommands::resizeReport()
+{
+    QFETCH(QSizeF, oldSize);
+    QFETCH(int, pushed);
+    QGraphicsItem* a = m_editor->addRect(QRectF(0, 0, 50, 20));
+    emit scene()->itemResize(scene(), a, oldSize, QPointF(0, 0));
+    QCOMPARE(stack()->count(), pushed);
+}
+
+void TestUndoCommands::undoBringsEditedSceneBack()
+{
+    MainWindow* w = m_editor->window.get();
+    ZudDrawScene* first = scene();
+    QGraphicsItem* a = m_editor->addRect(QRectF(0, 0, 50, 20));
+    a->setPos(5, 5);
+    emit first->itemsMoved(first, { a }, { QPointF(0, 0) });
+    QCOMPARE(stack()->count(), 1);
+
+    auto* other = new ZudDrawScene;
+    other->m_name = first->m_name; // the same name must not fool the lookup
+    w->scenes.append(other);
+    w->currentSceneIndex = 1;
+    w->showSceneInView(other);
+
+    stack()->undo();
+    QCOMPARE(a->pos(), QPointF(0, 0));
+    QCOMPARE(w->currentSceneIndex, 0);
+    QCOMPARE(w->mainView->scene(), first);
+}
+
+void TestUndoCommands::mirrorUndoActsOnMirroredItem()
+{
+    MainWindow* w = m_editor->window.get();
+    auto* p1 = new QPolygonBasicItem;
+    p1->setPolygon(QPolygonF({ { 0, 0 }, { 10, 0 }, { 0, 10 } }));
+    addShape(scene(), p1, QPointF(0, 0));
+    auto* p2 = new QPolygonBasicItem;
+    p2->setPolygon(QPolygonF({ { 0, 0 }, { 30, 0 }, { 0, 20 } }));
+    addShape(scene(), p2, QPointF(100, 100));
+    const QPolygonF original1 = p1->polygon();
+    const QPolygonF original2 = p2->polygon();
+
+    m_editor->select({ p1 });
+    QVERIFY(ZudDrawScene::mirrorItem(p1, 1));
+    stack()->push(new mirrorCommand(scene(), 1, true));
+    QCOMPARE(polygonOf(p1).at(0), QPointF(10, 0));
+
+    m_editor->select({ p2 });
+    w->bProjectSaved = 1;
+    stack()->undo();
+    QCOMPARE(polygonOf(p1), original1);
+    QCOMPARE(polygonOf(p2), original2);
+    QCOMPARE(w->bProjectSaved, quint8(1));
+    stack()->redo();
+    QCOMPARE(polygonOf(p1).at(0), QPointF(10, 0));
+    QCOMPARE(polygonOf(p2), original2);
+}
+
+void TestUndoCommands::selectionFrameStaysOutOfCommands()
+{
+    QGraphicsItem* a = m_editor->addRect(QRectF(0, 0, 50, 20));
+    QGraphicsItem* frame = m_editor->addRect(QRectF(-1, -1, 52, 22));
+    frame->setData(ItemIds::NameKey, QStringLiteral("BOUNDRECT"));
+    m_editor->select({ a, frame });
+
+    MovesCommand move(scene(), { frame, a }, { QPointF(0, 0), QPointF(0, 0) });
+    QCOMPARE(move.m_items, QList<QGraphicsItem*>({ a }));
+    QCOMPARE(move.m_oldPositions.size(), 1);
+
+    auto* remove = new DeleteCommand(scene());
+    QCOMPARE(remove->m_items, QList<QGraphicsItem*>({ a }));
+    QCOMPARE(frame->scene(), scene());
+    stack()->push(remove);
+    stack()->undo();
+    QCOMPARE(a->scene(), scene());
+}
+
+void TestUndoCommands::deleteUndoRestoresStackingAndHandles()
+{
+    MainWindow* w = m_editor->window.get();
+    QList<QGraphicsItem*> items;
+    for (int i = 0; i < 3; ++i)
+        items.append(m_editor->addRect(QRectF(i * 60, 0, 50, 20)));
+    QList<qreal> z;
+    for (QGraphicsItem* item : items)
+        z.append(item->zValue());
+    m_editor->select(items);
+    scene()->updateSelectionHandles(false);
+    ZudDrawItemBase* base = ZudDrawScene::drawBase(items.first());
+    QVERIFY(base && !base->m_handles.isEmpty());
+
+    w->bProjectSaved = 1;
+    stack()->push(new DeleteCommand(scene()));
+    QCOMPARE(w->bProjectSaved, quint8(0));
+    for (QGraphicsItem* item : items)
+        QVERIFY(!item->scene());
+    QVERIFY(!base->m_handles.first()->scene());
+
+    stack()->undo();
+    for (int i = 0; i < items.size(); ++i) {
+        QCOMPARE(items.at(i)->scene(), scene());
+        QCOMPARE(items.at(i)->zValue(), z.at(i));
+    }
+    QCOMPARE(base->m_handles.first()->scene(), scene());
+    stack()->redo();
+    QVERIFY(!items.first()->scene());
+}
+
+void TestUndoCommands::modifySwapsSameObjects()
+{
+    QGraphicsItem* old = m_editor->addRect(QRectF(0, 0, 50, 20));
+    m_editor->addRect(QRectF(100, 0, 50, 20));
+    const qreal z = old->zValue();
+    QGraphicsItem* edited = nullptr;
+    copyItem(edited, old);
+    QVERIFY(edited);
+    scene()->removeSceneItem(old);
+    stack()->push(new ModifyItemCommand(old, edited, scene(), QString()));
+    QCOMPARE(edited->scene(), scene());
+    QVERIFY(!old->scene());
+    QCOMPARE(edited->zValue(), z);
+    QVERIFY(edited->isSelected());
+    stack()->undo();
+    QCOMPARE(old->scene(), scene());
+    QVERIFY(!edited->scene());
+    QVERIFY(old->isSelected());
+    QCOMPARE(old->zValue(), z);
+    stack()->redo();
+    QCOMPARE(edited->scene(), scene());
+}
+
+void TestUndoCommands::ctrlZDuringPlacementOnlyCancels()
+{
+    MainWindow* w = m_editor->window.get();
+    QGraphicsItem* a = m_editor->addRect(QRectF(0, 0, 50, 20));
+    a->setPos(40, 0);
+    stack()->push(new MovesCommand(scene(), { a }, { QPointF(0, 0) }));
+    ZudDrawTool::s_drawMode = ZudDrawTool::kPlaceMode;
+
+    w->undoAction->trigger();
+    QCOMPARE(ZudDrawTool::s_drawMode, 0);
+    QCOMPARE(stack()->index(), 1);
+    QCOMPARE(a->pos(), QPointF(40, 0));
+
+    w->undoAction->trigger();
+    QCOMPARE(stack()->index(), 0);
+    QCOMPARE(a->pos(), QPointF(0, 0));
+}
+
+QTEST_MAIN(TestUndoCommands)
+#include "tst_undocommands.moc"

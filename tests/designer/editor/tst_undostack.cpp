@@ -1,0 +1,145 @@
+// The one undo stack of the designer: the project's modified state and the
+// scene that a command brings to the front.
+#include "commands_fixture.h"
+
+#include "app/mainwindow.h"
+#include "editor/movescommand.h"
+#include "editor/zuddrawscene.h"
+#include "ui_mainwindow.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGraphicsScene>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QUndoStack>
+#include <QtTest>
+
+using CommandsFixture::Editor;
+
+class TestUndoStack : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void modifiedAfterSave();
+    void showSceneByIdentity_data();
+    void showSceneByIdentity();
+    void showSceneIgnoresStrangers();
+    void captionsStayFixed();
+
+private:
+    // Two more scenes, all three named alike; combo entries and tree nodes for each.
+    void addTwins();
+
+    QTemporaryDir* m_home = nullptr;
+    Editor* m_editor = nullptr;
+    MainWindow* w() const { return m_editor->window.get(); }
+};
+
+void TestUndoStack::init()
+{
+    m_home = new QTemporaryDir;
+    m_editor = new Editor(*m_home);
+    QVERIFY(m_editor->scene());
+}
+
+void TestUndoStack::cleanup()
+{
+    delete m_editor;
+    m_editor = nullptr;
+    delete m_home;
+}
+
+void TestUndoStack::addTwins()
+{
+    const QString name = w()->scenes.first()->m_name;
+    for (int i = 0; i < 2; ++i) {
+        auto* scene = new ZudDrawScene;
+        scene->m_name = name;
+        w()->scenes.append(scene);
+        w()->connectSceneMessages(scene);
+    }
+    w()->projectTree = new QTreeWidget(w());
+    w()->screenCombo->clear();
+    for (int i = 0; i < w()->scenes.size(); ++i) {
+        w()->screenCombo->addItem(name);
+        w()->sceneTreeNodes[i]
+            = new QTreeWidgetItem(w()->projectTree, QStringList(QString::number(i) + ":" + name));
+    }
+}
+
+void TestUndoStack::modifiedAfterSave()
+{
+    QAction* save = w()->ui->action_save;
+    w()->bProjectSaved = 1;
+    w()->bNeedCompile = 0;
+    save->setEnabled(false);
+    const QString title = w()->windowTitle();
+    w()->undoStack->push(new QUndoCommand(QStringLiteral("edit")));
+    const int clean = w()->undoStack->cleanIndex();
+
+    w()->setProjectModified();
+    QCOMPARE(w()->bProjectSaved, quint8(0));
+    QCOMPARE(w()->bNeedCompile, quint8(1));
+    QVERIFY(save->isEnabled());
+    QCOMPARE(w()->windowTitle(), title);
+    QCOMPARE(w()->undoStack->cleanIndex(), clean);
+}
+
+void TestUndoStack::showSceneByIdentity_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::newRow("first of three alike") << 0;
+    QTest::newRow("second of three alike") << 1;
+    QTest::newRow("last of three alike") << 2;
+}
+
+void TestUndoStack::showSceneByIdentity()
+{
+    QFETCH(int, target);
+    addTwins();
+    w()->currentSceneIndex = target == 0 ? 2 : 0;
+    ZudDrawScene* scene = w()->scenes.at(target);
+    w()->showScene(scene);
+    QCOMPARE(w()->currentSceneIndex, target);
+    QCOMPARE(w()->screenCombo->currentIndex(), target);
+    QCOMPARE(w()->projectTree->currentItem(), w()->sceneTreeNodes[target]);
+    QVERIFY(w()->sceneTreeNodes[target]->isSelected());
+}
+
+void TestUndoStack::showSceneIgnoresStrangers()
+{
+    addTwins();
+    w()->currentSceneIndex = 1;
+    ZudDrawScene stranger;
+    stranger.m_name = w()->scenes.first()->m_name;
+    QGraphicsScene plain;
+    w()->showScene(&stranger);
+    w()->showScene(&plain);
+    w()->showScene(nullptr);
+    QCOMPARE(w()->currentSceneIndex, 1);
+}
+
+void TestUndoStack::captionsStayFixed()
+{
+    ZudDrawScene* scene = m_editor->scene();
+    QGraphicsItem* a = m_editor->addRect(QRectF(0, 0, 20, 20));
+    m_editor->addRect(QRectF(40, 0, 20, 20));
+    a->setPos(5, 5);
+    auto* move = new MovesCommand(scene, { a }, { QPointF(0, 0) });
+    move->setText(QStringLiteral("Move it"));
+    const QString undo = w()->undoAction->text();
+    w()->undoStack->push(move);
+    QCOMPARE(w()->undoAction->text(), undo);
+    QVERIFY(!w()->undoAction->text().contains(QStringLiteral("Move it")));
+    QCOMPARE(w()->controlCountEdit->text(), QStringLiteral("2"));
+    w()->undoStack->undo();
+    QVERIFY(!w()->redoAction->text().contains(QStringLiteral("Move it")));
+}
+
+QTEST_MAIN(TestUndoStack)
+#include "tst_undostack.moc"
