@@ -765,3 +765,9 @@ void ZudDrawScene::showContextMenu()
     menu.addSeparator();
     menu.exec(QCursor::pos());
 }
+
+void ZudDrawScene::toolDoubleClick(QGraphicsSceneMouseEvent* event)
+{
+    if (ZudDrawTool* tool = ZudDrawTool::findTool(ZudDrawTool::s_drawMode))
+        tool->mouseDoubleClickEvent(this, event);
+}
