@@ -199,6 +199,10 @@ MainWindow::~MainWindow()
     screenCombo = nullptr;
 
     msgTargets.clear();
+    // A control still waiting for its placing click is held here, not by a scene.
+    if (m_pendingItem && !m_pendingItem->scene())
+        delete m_pendingItem;
+    m_pendingItem = nullptr;
     qDeleteAll(libraryScenes);
     libraryScenes.clear();
     qDeleteAll(scenes);

@@ -102,6 +102,14 @@ void MainWindow::connectUndoAction()
     ZudDrawScene::hooks().makeUniqueItemName = [](const QString& prefix) {
         return pMainWindow ? pMainWindow->makeUniqueItemName(prefix) : prefix + "0000";
     };
+    ZudDrawScene::hooks().compiling = []() { return pMainWindow && pMainWindow->isCompiling(); };
+    ZudDrawScene::hooks().openProperties = [](QGraphicsItem* item) {
+        if (pMainWindow)
+            pMainWindow->SlotItemDBClick(item);
+    };
+    ZudDrawScene::hooks().findPanelModel = [](const QString& model) {
+        return pMainWindow ? pMainWindow->panelModelInfos.value(model) : PanelModelInfo();
+    };
 }
 
 void MainWindow::connectSceneEdits(ZudDrawScene* scene)

@@ -26,6 +26,40 @@ void present(ZudDrawScene* scene, bool refresh, bool modified)
     pMainWindow->showScene(scene);
 }
 
+void presentShapeEdit(ZudDrawScene* scene, QGraphicsItem* item)
+{
+    if (scene)
+        scene->updateSelectionHandles(true);
+    if (item)
+        item->setSelected(true);
+    if (scene)
+        scene->update(QRectF());
+    present(scene, false, true);
+}
+
+void takeOutItems(ZudDrawScene* scene, const QList<QGraphicsItem*>& items)
+{
+    for (QGraphicsItem* item : items) {
+        item->setSelected(false);
+        scene->removeSceneItem(item);
+    }
+    if (pMainWindow)
+        pMainWindow->releaseItems(items);
+}
+
+void addTreeNodes(QGraphicsItem* item)
+{
+    if (!pMainWindow || !item)
+        return;
+    if (item->data(ItemIds::CodeKey).toInt() == 199) {
+        const auto members = item->childItems();
+        for (QGraphicsItem* member : members)
+            pMainWindow->addItemTreeNode(member);
+    } else {
+        pMainWindow->addItemTreeNode(item);
+    }
+}
+
 bool samePoint(const QPointF& a, const QPointF& b)
 {
     return qAbs(a.x() - b.x()) <= 1e-12 && qAbs(a.y() - b.y()) <= 1e-12;

@@ -15,6 +15,14 @@ namespace CommandSupport {
 // repaint (only when the scene is set); modified: mark the project changed;
 // then the scene goes into the editing view and becomes the current one.
 void present(ZudDrawScene* scene, bool refresh, bool modified);
+// The ending of a command that changed the points of one shape: handles
+// re-placed, the shape selected, repaint, then present() as modified.
+void presentShapeEdit(ZudDrawScene* scene, QGraphicsItem* item);
+// Deselects the items, takes them out of the scene and drops their item tree nodes.
+void takeOutItems(ZudDrawScene* scene, const QList<QGraphicsItem*>& items);
+// The item's nodes in the main window's item tree; a group made by grouping
+// has one per member. Nothing without a main window.
+void addTreeNodes(QGraphicsItem* item);
 
 // Points equal within 1e-12 per coordinate; sizes within 1e-12 times the
 // smaller magnitude per dimension.

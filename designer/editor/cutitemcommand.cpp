@@ -3,7 +3,6 @@
 #include "app/mainwindow.h"
 #include "editor/commandsupport.h"
 #include "editor/zuddrawscene.h"
-#include "items/itemids.h"
 
 #include <QGraphicsItem>
 
@@ -23,12 +22,7 @@ void cutItemCommand::redo()
     if (m_alreadyDone) {
         m_alreadyDone = false;
     } else if (m_scene) {
-        for (QGraphicsItem* item : std::as_const(m_items)) {
-            item->setSelected(false);
-            m_scene->removeSceneItem(item);
-        }
-        if (pMainWindow)
-            pMainWindow->releaseItems(m_items);
+        CommandSupport::takeOutItems(m_scene, m_items);
         m_scene->update(QRectF());
     }
     if (pMainWindow)
@@ -43,15 +37,7 @@ void cutItemCommand::undo()
     for (QGraphicsItem* item : std::as_const(m_items)) {
         m_scene->addSceneItem(item, item->zValue());
         CommandSupport::addItemHandles(m_scene, item);
-        if (!pMainWindow)
-            continue;
-        if (item->data(ItemIds::CodeKey).toInt() == 199) {
-            const auto members = item->childItems();
-            for (QGraphicsItem* member : members)
-                pMainWindow->addItemTreeNode(member);
-        } else {
-            pMainWindow->addItemTreeNode(item);
-        }
+        CommandSupport::addTreeNodes(item);
     }
     if (pMainWindow) {
         pMainWindow->upDatetreeScreenItem();

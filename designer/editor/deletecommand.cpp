@@ -3,7 +3,6 @@
 #include "app/mainwindow.h"
 #include "editor/commandsupport.h"
 #include "editor/zuddrawscene.h"
-#include "items/itemids.h"
 
 #include <QGraphicsItem>
 
@@ -43,19 +42,10 @@ void DeleteCommand::undo()
         return;
     for (QGraphicsItem* item : std::as_const(m_items)) {
         m_scene->addSceneItem(item, item->zValue());
+        CommandSupport::addTreeNodes(item);
         if (pMainWindow) {
-            if (item->data(ItemIds::CodeKey).toInt() == 199) {
-                const auto members = item->childItems();
-                for (QGraphicsItem* member : members) {
-                    pMainWindow->addItemTreeNode(member);
-                    pMainWindow->upDatetreeScreenItem();
-                    pMainWindow->PreviewWindow();
-                }
-            } else {
-                pMainWindow->addItemTreeNode(item);
-                pMainWindow->upDatetreeScreenItem();
-                pMainWindow->PreviewWindow();
-            }
+            pMainWindow->upDatetreeScreenItem();
+            pMainWindow->PreviewWindow();
         }
         CommandSupport::addItemHandles(m_scene, item);
     }

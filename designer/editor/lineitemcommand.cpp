@@ -41,13 +41,7 @@ void LineItemCommand::apply(const QPainterPath& path)
             break;
         }
     }
-    if (m_scene)
-        m_scene->updateSelectionHandles(true);
-    if (m_item)
-        m_item->setSelected(true);
-    if (m_scene)
-        m_scene->update(QRectF());
-    CommandSupport::present(m_scene, false, true);
+    CommandSupport::presentShapeEdit(m_scene, m_item);
 }
 
 void LineItemCommand::redo()

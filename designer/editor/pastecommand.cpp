@@ -3,7 +3,6 @@
 #include "app/mainwindow.h"
 #include "editor/commandsupport.h"
 #include "editor/zuddrawscene.h"
-#include "items/itemids.h"
 
 #include <QGraphicsItem>
 
@@ -30,15 +29,7 @@ void pasteCommand::redo()
         item->setFlag(QGraphicsItem::ItemIsSelectable, true);
         item->setFlag(QGraphicsItem::ItemIsMovable, true);
         item->setSelected(true);
-        if (!pMainWindow)
-            continue;
-        if (item->data(ItemIds::CodeKey).toInt() == 199) {
-            const auto members = item->childItems();
-            for (QGraphicsItem* member : members)
-                pMainWindow->addItemTreeNode(member);
-        } else {
-            pMainWindow->addItemTreeNode(item);
-        }
+        CommandSupport::addTreeNodes(item);
     }
     if (pMainWindow)
         pMainWindow->upDatetreeScreenItem();
@@ -49,14 +40,9 @@ void pasteCommand::undo()
 {
     if (!m_scene)
         return;
-    for (QGraphicsItem* item : std::as_const(m_items)) {
-        item->setSelected(false);
-        m_scene->removeSceneItem(item);
-    }
-    if (pMainWindow) {
-        pMainWindow->releaseItems(m_items);
+    CommandSupport::takeOutItems(m_scene, m_items);
+    if (pMainWindow)
         pMainWindow->PreviewWindow();
-    }
     m_scene->update(QRectF());
     CommandSupport::present(m_scene, false, true);
 }

@@ -4,86 +4,138 @@
 #include "editor/zuddrawtool.h"
 
 #include <QGraphicsSceneMouseEvent>
+#include <QPolygonF>
 
-// The click-together gesture that the polygon and fold line tools share.
-// Tool gives m_points, m_item, m_lastClick, start(point, scene),
-// applyPoints(item points), finish() and the ZudDrawTool helpers.
-template <class Tool> struct PointClickGesture
+// The click-together tools (polygon, fold line): one vertex per left click,
+// the last edge follows the mouse, the right click (or cancel) ends it. The
+// shape is registered at the first click. Tool gives start(point, scene),
+// which makes the shape through startShape, and applyPoints(item points).
+template <class Tool, class Item> class PointClickGesture : public ZudDrawTool
 {
-    static void press(Tool& tool, ZudDrawScene* scene, QGraphicsSceneMouseEvent* event)
+public:
+    void mousePressEvent(ZudDrawScene* scene, QGraphicsSceneMouseEvent* event) override
     {
-        if (tool.dropStaleWork(scene))
+        if (dropStaleWork(scene))
             return;
         const QPointF q = event->scenePos();
         const Qt::MouseButton button = event->button();
-        if (tool.m_item && Tool::samePoint(tool.m_lastClick, q)) {
+        if (m_item && samePoint(m_lastClick, q)) {
             if (button == Qt::LeftButton) {
-                tool.m_item->setSelected(true);
+                m_item->setSelected(true);
                 event->accept();
                 return;
             }
             if (button == Qt::RightButton) {
-                tool.m_item->setSelected(true);
+                m_item->setSelected(true);
                 event->accept();
-                tool.finish();
+                finish();
                 return;
             }
         }
-        tool.m_lastClick = q;
+        m_lastClick = q;
         if (button == Qt::LeftButton) {
-            if (!tool.m_item) {
-                if (!tool.start(q, scene))
+            if (!m_item) {
+                if (!static_cast<Tool*>(this)->start(q, scene))
                     return;
                 scene->clearSelection();
-                tool.m_item->setSelected(true);
+                m_item->setSelected(true);
                 event->accept();
-                ZudDrawTool::s_drawing = 1;
+                s_drawing = 1;
             } else {
-                tool.m_points.append(q);
-                tool.m_item->setSelected(true);
+                m_points.append(q);
+                m_item->setSelected(true);
                 event->accept();
-                Tool::addPointHandle(scene, tool.m_item, q);
+                addPointHandle(scene, m_item, q);
             }
         } else if (button == Qt::RightButton) {
-            if (tool.m_item) {
-                Tool::addPointHandle(scene, tool.m_item, q);
+            if (m_item) {
+                addPointHandle(scene, m_item, q);
                 scene->clearSelection();
-                tool.m_item->setSelected(true);
+                m_item->setSelected(true);
                 event->accept();
             }
-            tool.finish();
+            finish();
         }
     }
 
-    static void move(Tool& tool, ZudDrawScene* scene, QGraphicsSceneMouseEvent* event)
+    void mouseMoveEvent(ZudDrawScene* scene, QGraphicsSceneMouseEvent* event) override
     {
-        if (!tool.dropStaleWork(scene) && tool.m_item) {
+        if (!dropStaleWork(scene) && m_item) {
             const QPointF q = event->scenePos();
-            if (tool.m_points.size() < 2)
-                tool.m_points.append(q);
+            if (m_points.size() < 2)
+                m_points.append(q);
             else
-                tool.m_points.last() = q;
-            QPolygonF mapped = tool.m_points;
+                m_points.last() = q;
+            QPolygonF mapped = m_points;
             for (QPointF& point : mapped)
-                point = tool.m_item->mapFromScene(point);
-            tool.applyPoints(mapped);
-            tool.m_item->setSelected(true);
+                point = m_item->mapFromScene(point);
+            static_cast<Tool*>(this)->applyPoints(mapped);
+            m_item->setSelected(true);
             event->accept();
         }
-        tool.ZudDrawTool::mouseMoveEvent(scene, event);
+        ZudDrawTool::mouseMoveEvent(scene, event);
     }
 
-    static void cancel(Tool& tool, ZudDrawScene* scene)
+    // The shape is ended by clicks, not by a release.
+    void mouseReleaseEvent(ZudDrawScene*, QGraphicsSceneMouseEvent*) override { }
+
+    // The shape stays as drawn; the last point gets its handle.
+    void cancel(ZudDrawScene* scene) override
     {
-        if (tool.m_item && !tool.workIsStale()
-            && tool.m_item->m_handles.size() < tool.m_points.size()) {
+        if (m_item && !workIsStale() && m_item->m_handles.size() < m_points.size()) {
             // The rubber point becomes the last vertex.
-            Tool::addPointHandle(tool.m_workScene, tool.m_item, tool.m_points.last());
+            addPointHandle(m_workScene, m_item, m_points.last());
         }
-        tool.m_item = nullptr;
-        tool.m_points.clear();
-        tool.m_lastClick = QPointF();
-        ZudDrawTool::s_drawing = 0;
-        tool.ZudDrawTool::cancel(scene);
+        forgetShape();
+        s_drawing = 0;
+        ZudDrawTool::cancel(scene);
+    }
+
+    // Scene points of the shape; the last one follows the mouse.
+    QPolygonF m_points;
+    Item* m_item = nullptr;
+    // The last press of any button, so that a second press on the same
+    // point adds nothing. Only compared while a shape is under way and
+    // forgotten when it ends: the next shape may start anywhere.
+    QPointF m_lastClick;
+
+protected:
+    explicit PointClickGesture(int kind)
+        : ZudDrawTool(kind)
+    {
+    }
+    ~PointClickGesture() = default;
+
+    // Registers a shape made at the first point, with one handle there.
+    Item* startShape(Item* shape, const QPointF& first, ZudDrawScene* scene)
+    {
+        registerShape(scene, shape, shape);
+        addPointHandle(scene, shape, first);
+        pushAddCommand(scene, shape);
+        m_item = shape;
+        m_workScene = scene;
+        return shape;
+    }
+
+    bool hasWork() const override { return m_item || ZudDrawTool::hasWork(); }
+    void forgetWork() override
+    {
+        forgetShape();
+        ZudDrawTool::forgetWork();
+    }
+    QGraphicsItem* workItem() const override { return m_item; }
+
+private:
+    void forgetShape()
+    {
+        m_item = nullptr;
+        m_points.clear();
+        m_lastClick = QPointF();
+    }
+    void finish()
+    {
+        forgetShape();
+        s_drawMode = kSelectMode;
+        s_drawing = 0;
     }
 };

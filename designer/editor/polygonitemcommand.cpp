@@ -20,13 +20,7 @@ void PolygonItemCommand::apply(const QPolygonF& polygon)
     if (m_item
         && (m_item->type() == ItemIds::PolygonType || m_item->type() == ItemIds::PolygonBasicType))
         static_cast<QGraphicsPolygonItem*>(m_item)->setPolygon(polygon);
-    if (m_scene)
-        m_scene->updateSelectionHandles(true);
-    if (m_item)
-        m_item->setSelected(true);
-    if (m_scene)
-        m_scene->update(QRectF());
-    CommandSupport::present(m_scene, false, true);
+    CommandSupport::presentShapeEdit(m_scene, m_item);
 }
 
 void PolygonItemCommand::redo()

@@ -58,31 +58,7 @@ ZudDrawScene::Hooks& ZudDrawScene::hooks()
 
 bool ZudDrawScene::isDrawableType(int type)
 {
-    switch (type) {
-    case ItemIds::RectType:
-    case ItemIds::ElipseType:
-    case ItemIds::LineType:
-    case ItemIds::PolygonType:
-    case ItemIds::FoldLineType:
-    case ItemIds::FreeLineType:
-    case ItemIds::SimpleTextType:
-    case ItemIds::GroupType:
-    case ItemIds::LineCircleType:
-    case ItemIds::RoundedRectType:
-    case ItemIds::ArcType:
-    case ItemIds::RectBasicType:
-    case ItemIds::ElipseBasicType:
-    case ItemIds::LineBasicType:
-    case ItemIds::PolygonBasicType:
-    case ItemIds::FoldLineBasicType:
-    case ItemIds::FreeLineBasicType:
-    case ItemIds::LineCircleBasicType:
-    case ItemIds::RoundedRectBasicType:
-    case ItemIds::ArcBasicType:
-        return true;
-    default:
-        return false;
-    }
+    return type == ItemIds::GroupType || ItemIds::isShapeType(type);
 }
 
 ZudDrawItemBase* ZudDrawScene::drawBase(QGraphicsItem* item)
@@ -197,8 +173,14 @@ void ZudDrawScene::setReferenceItem(QGraphicsItem* item, bool reference)
 
 void ZudDrawScene::updateSelectionHandles(bool force)
 {
-    const auto list = topLevelItems();
+    // Forced (every mouse move of a drag) only the selected items change:
+    // their unordered set spares sorting the whole scene each time.
+    const auto list = force ? selectedItems() : topLevelItems();
     for (QGraphicsItem* item : list) {
+        if (force
+            && (item->parentItem() || item->type() == ItemIds::TackerType
+                || item->type() == ItemIds::LockType))
+            continue;
         const int t = item->type();
         ZudDrawItemBase* base = drawBase(item);
         if (!base)
@@ -256,7 +238,7 @@ void ZudDrawScene::updateSelectionHandles(bool force)
 
 void ZudDrawScene::selItemsChanged()
 {
-    m_pressSelection = selectedItems();
+    m_pressSelection = orderedSelectedItems();
     updateSelectionHandles(false);
     multiStatus();
     showSelectionInfo();

@@ -190,8 +190,9 @@ public:
 
     // ---- custom keyboard rescale ----------------------------------------------
     void rescaleToPanelSize();
-    // The same with the new width given; a factor of 1 or a width that is
-    // not positive leaves the keyboard as it is. Returns whether it changed.
+    // The same with the new width given; a width that is not positive
+    // leaves the keyboard as it is, a factor of 1 only brings fonts back
+    // into range. Returns whether anything changed.
     bool rescaleToWidth(qreal newWidth);
 
     // ---- interaction ----

@@ -6,11 +6,7 @@
 #include "items/itemhandle.h"
 #include "items/itemids.h"
 #include "items/qarcitem.h"
-#include "items/qelipseitem.h"
 #include "items/qpolygonitem.h"
-#include "items/qrectitem.h"
-#include "items/qroundedrect.h"
-#include "items/qsimpletextitem.h"
 
 #include <algorithm>
 
@@ -252,22 +248,9 @@ void resizeToFactors(QGraphicsItem* item, const QRectF& r, qreal fx, qreal fy)
 {
     const QRectF local
         = item->mapRectFromScene(QRectF(r.x(), r.y(), r.width() * fx, r.height() * fy));
+    if (ItemHandle::setShapeRect(item, local))
+        return;
     switch (item->type()) {
-    case ItemIds::RectType:
-    case ItemIds::RectBasicType:
-        static_cast<QRectItem*>(item)->setRect(local);
-        break;
-    case ItemIds::ElipseType:
-    case ItemIds::ElipseBasicType:
-        static_cast<QElipseItem*>(item)->setRect(local);
-        break;
-    case ItemIds::SimpleTextType:
-        static_cast<QSimpleTextItem*>(item)->setRect(local);
-        break;
-    case ItemIds::RoundedRectType:
-    case ItemIds::RoundedRectBasicType:
-        static_cast<QRoundedRect*>(item)->setRect(local);
-        break;
     case ItemIds::ArcType:
     case ItemIds::ArcBasicType: {
         auto* arc = static_cast<QArcItem*>(item);

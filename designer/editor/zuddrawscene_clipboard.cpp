@@ -56,27 +56,9 @@ QString pick(const char* english, const char* chinese)
 bool isClipboardCode(int code)
 {
     using namespace ItemIds;
+    if (code == PixmapType || isShapeType(code))
+        return true;
     switch (code) {
-    case RectType:
-    case ElipseType:
-    case LineType:
-    case PolygonType:
-    case FoldLineType:
-    case FreeLineType:
-    case SimpleTextType:
-    case PixmapType:
-    case LineCircleType:
-    case RoundedRectType:
-    case ArcType:
-    case RectBasicType:
-    case ElipseBasicType:
-    case LineBasicType:
-    case PolygonBasicType:
-    case FoldLineBasicType:
-    case FreeLineBasicType:
-    case LineCircleBasicType:
-    case RoundedRectBasicType:
-    case ArcBasicType:
     case KindSwitch:
     case KindChart:
     case KindDataDisplay:

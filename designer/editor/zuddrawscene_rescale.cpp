@@ -29,19 +29,24 @@ QSize keyboardSize(const PanelModelInfo& info, int keyboardType)
     }
 }
 
-// A font size divided by the factor, truncated, kept inside the range the
-// panel draws.
+// A font size divided by the factor, truncated; a size outside the range
+// the panel draws falls back to the smallest one.
 int scaledFont(int size, qreal k, int low, int high)
 {
-    return qBound(low, int(std::trunc(size / k)), high);
+    const int scaled = int(std::trunc(size / k));
+    return scaled < low || scaled > high ? low : scaled;
 }
 
-void rescaleTextChild(QItemGroup* group, qreal k, int low, int high)
+// True when the font size changed.
+bool rescaleTextChild(const QItemGroup* group, qreal k, int low, int high)
 {
     auto* text = dynamic_cast<QSimpleTextItem*>(group->textItem());
     if (!text)
-        return;
-    group->setFontSize(scaledFont(text->fontPixelSize(), k, low, high));
+        return false;
+    const int old = text->fontPixelSize();
+    // The child itself: not every control registers it as its text shape.
+    text->setFontPixelSize(scaledFont(old, k, low, high));
+    return text->fontPixelSize() != old;
 }
 
 } // namespace
@@ -78,8 +83,8 @@ bool ZudDrawScene::rescaleToWidth(qreal newWidth)
     if (newWidth <= 0 || current.width() <= 0 || current.height() <= 0)
         return false;
     const qreal k = current.width() / newWidth;
-    if (qFuzzyCompare(k, 1.0))
-        return false; // unchanged settings leave the keyboard as it is
+    // Unchanged settings (factor 1) still bring fonts back into range.
+    bool changed = !qFuzzyCompare(k, 1.0);
     const qreal newHeight = current.height() / k;
 
     const auto list = topLevelItems();
@@ -102,16 +107,14 @@ bool ZudDrawScene::rescaleToWidth(qreal newWidth)
             if (auto* group = dynamic_cast<QItemGroup*>(item)) {
                 switch (group->kindId()) {
                 case ItemIds::KindSwitch:
-                    rescaleTextChild(group, k, 7, 64);
+                    changed |= rescaleTextChild(group, k, 7, 64);
                     break;
                 case ItemIds::KindDataDisplay:
-                    rescaleTextChild(group, k, 12, 64);
+                case ItemIds::KindStaticText:
+                    changed |= rescaleTextChild(group, k, 12, 64);
                     break;
                 case ItemIds::KindDataDisplayText:
-                    rescaleTextChild(group, k, 1, 4096);
-                    break;
-                case ItemIds::KindStaticText:
-                    rescaleTextChild(group, k, 12, 64);
+                    changed |= rescaleTextChild(group, k, 1, 4096);
                     break;
                 default:
                     break;
@@ -120,14 +123,18 @@ bool ZudDrawScene::rescaleToWidth(qreal newWidth)
         }
 
         const QRectF after = item->sceneBoundingRect();
-        if (after.bottom() > newHeight)
+        if (after.bottom() > newHeight) {
             item->setY(newHeight - after.height() - b.y());
-        if (item->sceneBoundingRect().right() > newWidth)
+            changed = true;
+        }
+        if (item->sceneBoundingRect().right() > newWidth) {
             item->setX(newWidth - item->sceneBoundingRect().width() - b.x());
+            changed = true;
+        }
         if (!(item->flags() & QGraphicsItem::ItemIsMovable))
             updateSelectionHandles(false);
     }
     setSceneRect(QRectF(0, 0, newWidth, newHeight));
     updateSelectionHandles(false);
-    return true;
+    return changed;
 }

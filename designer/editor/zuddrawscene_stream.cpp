@@ -447,6 +447,14 @@ QDataStream& writeScene(QDataStream& s, ZudDrawScene* scene, int v)
             writeText(s, t.m_reservedText);
         }
     }
+    // A keyboard file or clipboard record carries the library pictures it
+    // uses; the background's whatever its fill mode, since the user may
+    // switch back to it. The use table is only read here.
+    if (pMainWindow && pMainWindow->m_collectPictures && t.m_backPictureSource == 0
+        && !pMainWindow->m_collectedPictures.contains(t.m_backPicture)) {
+        pMainWindow->m_collectedPictures.insert(
+            t.m_backPicture, pMainWindow->pictureUseTable.value(t.m_backPicture).info);
+    }
     s << t.m_centered << t.m_windowOption << t.m_windowPos << t.m_sceneKind;
     writeText(s, t.m_name);
     writeText(s, t.m_number);

@@ -8,34 +8,9 @@ namespace {
 
 bool hasCopy(int type, bool shapesOnly)
 {
-    using namespace ItemIds;
-    switch (type) {
-    case RectType:
-    case ElipseType:
-    case LineType:
-    case PolygonType:
-    case FoldLineType:
-    case FreeLineType:
-    case SimpleTextType:
-    case GroupType:
-    case PixmapType:
-    case LineCircleType:
-    case RoundedRectType:
-    case ArcType:
-        return true;
-    case RectBasicType:
-    case ElipseBasicType:
-    case LineBasicType:
-    case PolygonBasicType:
-    case FoldLineBasicType:
-    case FreeLineBasicType:
-    case LineCircleBasicType:
-    case RoundedRectBasicType:
-    case ArcBasicType:
+    if (ItemIds::isBasicShapeType(type))
         return !shapesOnly;
-    default:
-        return false;
-    }
+    return type == ItemIds::GroupType || type == ItemIds::PixmapType || ItemIds::isShapeType(type);
 }
 
 void copyWith(QGraphicsItem*& out, QGraphicsItem* source, bool shapesOnly)

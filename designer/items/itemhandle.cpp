@@ -76,30 +76,15 @@ void scaleAbout(QGraphicsItem* item, const QPointF& corner, double fx, double fy
     const QRectF r = item->sceneBoundingRect();
     const QRectF scaled(
         scaledAbout(r.topLeft(), corner, fx, fy), QSizeF(r.width() * fx, r.height() * fy));
+    if (ItemHandle::setShapeRect(item, item->mapRectFromScene(scaled)))
+        return;
     switch (item->type()) {
-    case ItemIds::RectType:
-    case ItemIds::RectBasicType:
-        static_cast<QRectItem*>(item)->setRect(item->mapRectFromScene(scaled));
-        break;
-    case ItemIds::ElipseType:
-    case ItemIds::ElipseBasicType:
-        static_cast<QElipseItem*>(item)->setRect(item->mapRectFromScene(scaled));
-        break;
-    case ItemIds::RoundedRectType:
-    case ItemIds::RoundedRectBasicType:
-        static_cast<QRoundedRect*>(item)->setRect(item->mapRectFromScene(scaled));
-        break;
     case ItemIds::ArcType:
     case ItemIds::ArcBasicType: {
         auto* arc = static_cast<QArcItem*>(item);
         const QRectF inScene = item->mapRectToScene(arc->rect());
         arc->setRect(item->mapRectFromScene(QRectF(scaledAbout(inScene.topLeft(), corner, fx, fy),
             QSizeF(inScene.width() * fx, inScene.height() * fy))));
-        break;
-    }
-    case ItemIds::SimpleTextType: {
-        auto* text = static_cast<QSimpleTextItem*>(item);
-        text->setRect(item->mapRectFromScene(scaled));
         break;
     }
     case ItemIds::PixmapType:
@@ -157,6 +142,29 @@ void scaleChildren(QGraphicsItem* group, const QPointF& corner, double fx, doubl
 }
 
 } // namespace
+
+bool ItemHandle::setShapeRect(QGraphicsItem* item, const QRectF& local)
+{
+    switch (item->type()) {
+    case ItemIds::RectType:
+    case ItemIds::RectBasicType:
+        static_cast<QRectItem*>(item)->setRect(local);
+        return true;
+    case ItemIds::ElipseType:
+    case ItemIds::ElipseBasicType:
+        static_cast<QElipseItem*>(item)->setRect(local);
+        return true;
+    case ItemIds::RoundedRectType:
+    case ItemIds::RoundedRectBasicType:
+        static_cast<QRoundedRect*>(item)->setRect(local);
+        return true;
+    case ItemIds::SimpleTextType:
+        static_cast<QSimpleTextItem*>(item)->setRect(local);
+        return true;
+    default:
+        return false;
+    }
+}
 
 QColor ItemHandle::colorFromText(const QString& text)
 {
@@ -439,20 +447,16 @@ void ItemHandle::resize(double fx, double fy, bool widthChange, double newValue)
     switch (type) {
     case ItemIds::RectType:
     case ItemIds::RectBasicType:
-        static_cast<QRectItem*>(item)->setRect(local);
-        break;
     case ItemIds::ElipseType:
     case ItemIds::ElipseBasicType:
-        static_cast<QElipseItem*>(item)->setRect(local);
+    case ItemIds::RoundedRectBasicType:
+        setShapeRect(item, local);
         break;
     case ItemIds::RoundedRectType:
         if (widthChange)
             static_cast<QRoundedRect*>(item)->setRect(local);
         else
             static_cast<QRoundedRect*>(item)->setHeight(fy * r.height());
-        break;
-    case ItemIds::RoundedRectBasicType:
-        static_cast<QRoundedRect*>(item)->setRect(local);
         break;
     case ItemIds::ArcType:
     case ItemIds::ArcBasicType:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QRectF>
 #include <QString>
 #include <QVariant>
 
@@ -44,6 +45,10 @@ public:
 
     // "r+g+b" in decimal; missing or unreadable parts give 0, alpha is 255.
     static QColor colorFromText(const QString& text);
+
+    // Sets the item rectangle (item coordinates) of a rectangle, ellipse,
+    // rounded rectangle or text; false for other types.
+    static bool setShapeRect(QGraphicsItem* item, const QRectF& local);
 
     void setChildrenVisible(const QString& name, bool visible);
     QString firstChildText() const;

@@ -92,4 +92,43 @@ constexpr int kPictureChildMark = 1000;
 // Entry of the attribute list that holds the item's unique name.
 constexpr int kUniqueNameIndex = 19;
 
+// The basic (property-less) forms of the drawn shapes.
+constexpr bool isBasicShapeType(int type)
+{
+    switch (type) {
+    case RectBasicType:
+    case ElipseBasicType:
+    case LineBasicType:
+    case PolygonBasicType:
+    case FoldLineBasicType:
+    case FreeLineBasicType:
+    case LineCircleBasicType:
+    case RoundedRectBasicType:
+    case ArcBasicType:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The drawn shapes in both forms; not pictures, groups or markers.
+constexpr bool isShapeType(int type)
+{
+    switch (type) {
+    case RectType:
+    case ElipseType:
+    case LineType:
+    case PolygonType:
+    case FoldLineType:
+    case FreeLineType:
+    case SimpleTextType:
+    case LineCircleType:
+    case RoundedRectType:
+    case ArcType:
+        return true;
+    default:
+        return isBasicShapeType(type);
+    }
+}
+
 } // namespace ItemIds

@@ -73,33 +73,14 @@ int ItemStream::codeOf(QGraphicsItem* item)
     switch (item->type()) {
     case ItemIds::SvgType:
         return -1; // only a group writes its SVG child, with the group's name
-    case ItemIds::RectType:
-    case ItemIds::ElipseType:
-    case ItemIds::LineType:
-    case ItemIds::PolygonType:
-    case ItemIds::FoldLineType:
-    case ItemIds::FreeLineType:
-    case ItemIds::SimpleTextType:
     case ItemIds::PixmapType:
-    case ItemIds::LineCircleType:
-    case ItemIds::RoundedRectType:
-    case ItemIds::ArcType:
-    case ItemIds::RectBasicType:
-    case ItemIds::ElipseBasicType:
-    case ItemIds::LineBasicType:
-    case ItemIds::PolygonBasicType:
-    case ItemIds::FoldLineBasicType:
-    case ItemIds::FreeLineBasicType:
-    case ItemIds::LineCircleBasicType:
-    case ItemIds::RoundedRectBasicType:
-    case ItemIds::ArcBasicType:
         return item->type();
     case ItemIds::GroupType:
         if (auto* group = dynamic_cast<QItemGroup*>(item))
             return group->kindId();
         return -1;
     default:
-        return -1;
+        return ItemIds::isShapeType(item->type()) ? item->type() : -1;
     }
 }
 

@@ -2,7 +2,10 @@
 // zoom and grid, tool choice, align and same size, group, lock, select all,
 // reverse selection, delete and the position and size fields.
 #include "app/mainwindow.h"
+#include "app/prompter.h"
 #include "commands_fixture.h"
+#include "editor/deletecommand.h"
+#include "editor/movescommand.h"
 #include "editor/mygraphicsview.h"
 #include "editor/zuddrawscene.h"
 #include "editor/zuddrawtool.h"
@@ -61,6 +64,8 @@ private slots:
     void sizeFields();
     void roundedRectX();
     void singleClickEnablesActions();
+    void goesWhileSelected_data();
+    void goesWhileSelected();
 
 private:
     QTemporaryDir* m_home = nullptr;
@@ -517,6 +522,56 @@ void TestEditCommands::singleClickEnablesActions()
     }
     QVERIFY(!ui->action_copym->isEnabled());
     QCOMPARE(w->bSelectionFieldsIdle, quint8(1));
+}
+
+void TestEditCommands::goesWhileSelected_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::newRow("scene deleted") << 0;
+    QTest::newRow("saved project closed") << 1;
+    QTest::newRow("unsaved project closed") << 2;
+}
+
+// A scene that goes with selected items, a locked one with its padlock, a
+// control waiting for placement and commands on the stack that point into it.
+void TestEditCommands::goesWhileSelected()
+{
+    QFETCH(int, how);
+    ZudDrawScene* scene = m_editor->scene();
+    QGraphicsItem* a = m_editor->addRect(QRectF(10, 10, 50, 50));
+    QGraphicsItem* b = m_editor->addRect(QRectF(100, 10, 50, 50));
+    QGraphicsItem* c = m_editor->addRect(QRectF(200, 10, 50, 50));
+    QGraphicsItem* gone = m_editor->addRect(QRectF(300, 10, 50, 50));
+    m_editor->select({ gone });
+    w->undoStack->push(new DeleteCommand(scene));
+    QCOMPARE(gone->scene(), nullptr);
+    const QList<QPointF> old = { a->pos() };
+    a->moveBy(5, 5);
+    w->undoStack->push(new MovesCommand(scene, { a }, old));
+    c->setFlag(QGraphicsItem::ItemIsMovable, false);
+    m_editor->select({ b, c, a });
+    scene->updateSelectionHandles(true);
+    KindControl pending(ItemIds::KindSwitch);
+    w->setPendingItem(&pending);
+    QVERIFY(w->m_pendingItem);
+
+    if (how == 0) {
+        w->undoStack->clear();
+        w->scenes.removeOne(scene);
+        delete scene;
+        QVERIFY(!w->scenes.contains(scene));
+        return; // the view and the window go in cleanup
+    }
+    w->bProjectSaved = how == 1;
+    Prompter::setBoxHandler([this](const PromptRequest& r) {
+        m_editor->boxes.append(r.title + "|" + r.text);
+        return QMessageBox::No;
+    });
+    w->closeProject();
+    QVERIFY(w->scenes.isEmpty());
+    QCOMPARE(w->undoStack->count(), 0);
+    QCOMPARE(w->m_pendingItem, nullptr);
+    QCOMPARE(m_editor->boxes.size(), how == 2 ? 1 : 0);
 }
 
 QTEST_MAIN(TestEditCommands)

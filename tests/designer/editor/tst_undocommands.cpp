@@ -22,6 +22,8 @@
 #include "items/itemids.h"
 #include "items/qfoldlinebasicitem.h"
 #include "items/qlinebasicitem.h"
+#include "items/qlinecirclebasicitem.h"
+#include "items/qlinecircleitem.h"
 #include "items/qpolygonbasicitem.h"
 #include "items/qrectbasicitem.h"
 #include "items/zuddrawitembase.h"
@@ -98,6 +100,8 @@ private slots:
     void deleteUndoRestoresStackingAndHandles();
     void modifySwapsSameObjects();
     void ctrlZDuringPlacementOnlyCancels();
+    void curvePointUndoDropsHelpers_data();
+    void curvePointUndoDropsHelpers();
 
 private:
     QTemporaryDir* m_home = nullptr;
@@ -463,6 +467,49 @@ void TestUndoCommands::ctrlZDuringPlacementOnlyCancels()
     w->undoAction->trigger();
     QCOMPARE(stack()->index(), 0);
     QCOMPARE(a->pos(), QPointF(0, 0));
+}
+
+void TestUndoCommands::curvePointUndoDropsHelpers_data()
+{
+    QTest::addColumn<bool>("basic");
+    QTest::newRow("curve") << false;
+    QTest::newRow("basic curve") << true;
+}
+
+// The control point marker and the two guide lines of a curve point drag
+// belong to the dragged path: undoing the drag takes them off the screen;
+// the library curve keeps them.
+void TestUndoCommands::curvePointUndoDropsHelpers()
+{
+    QFETCH(bool, basic);
+    ZudDrawScene* s = scene();
+    QPainterPath path(QPointF(0, 0));
+    path.cubicTo(QPointF(0, 0), QPointF(50, -40), QPointF(100, 0));
+    QLineCircleItem* curve = basic ? new QLineCircleBasicItem : new QLineCircleItem;
+    curve->setPath(path);
+    addShape(s, curve, QPointF(100, 200));
+    auto helpers = [s]() {
+        int n = 0;
+        const auto all = s->items();
+        for (QGraphicsItem* item : all) {
+            if (item->type() == ItemIds::LineTackerType || item->type() == ItemIds::LineExType)
+                ++n;
+        }
+        return n;
+    };
+    const QPainterPath old = curve->path();
+    curve->dragPoint(1, QPointF(160, 150), s, 1);
+    curve->finishDrag();
+    QCOMPARE(helpers(), 3);
+    const QPainterPath moved = curve->path();
+    QVERIFY(moved != old);
+    stack()->push(new LineItemCommand(s, curve, old, moved));
+
+    stack()->undo();
+    QCOMPARE(curve->path(), old);
+    QCOMPARE(helpers(), basic ? 3 : 0);
+    stack()->redo();
+    QCOMPARE(curve->path(), moved);
 }
 
 QTEST_MAIN(TestUndoCommands)

@@ -1,0 +1,374 @@
+// What the main window hands the scene: the order of the press selection,
+// the hooks, picture collection by the scene writer, the custom keyboard
+// rescale and the lifetime of the control waiting for placement.
+#include "commands_fixture.h"
+#include "scene_fixture.h"
+
+#include "app/mainwindow.h"
+#include "editor/zuddrawscene.h"
+#include "editor/zuddrawtool.h"
+#include "items/itemids.h"
+#include "items/qitemgroup.h"
+#include "items/qrectbasicitem.h"
+#include "items/qsimpletextitem.h"
+#include "project/projectsettings.h"
+
+#include <QBuffer>
+#include <QGraphicsSceneMouseEvent>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using CommandsFixture::Editor;
+
+namespace {
+
+// A control with one text child; counts the live ones.
+class TextControl : public QItemGroup
+{
+public:
+    TextControl(int kind, int fontSize, const QRectF& rect = QRectF(0, 0, 80, 40))
+        : m_kind(kind)
+    {
+        addToGroup(new QRectBasicItem(rect, nullptr));
+        auto* text = new QSimpleTextItem(rect, QStringLiteral("T"), nullptr);
+        text->setFontPixelSize(fontSize);
+        addToGroup(text);
+        ++s_alive;
+    }
+    ~TextControl() override { --s_alive; }
+    int kindId() const override { return m_kind; }
+    QGraphicsItem* Clone() override
+    {
+        return new TextControl(m_kind, fontSize(), childrenBoundingRect());
+    }
+    int fontSize() const
+    {
+        return static_cast<QSimpleTextItem*>(textItem())->fontPixelSize();
+    }
+
+    int m_kind;
+    static int s_alive;
+};
+int TextControl::s_alive = 0;
+
+QGraphicsItem* addRect(ZudDrawScene* scene, const QRectF& r)
+{
+    auto* item = new QRectBasicItem(QRectF(0, 0, r.width(), r.height()));
+    item->setPos(r.topLeft());
+    item->setFlag(QGraphicsItem::ItemIsMovable, true);
+    item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    scene->addSceneItem(item, -1);
+    return item;
+}
+
+} // namespace
+
+class TestEditorWiring : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void pressSelectionKeepsUserOrder();
+    void hooksReachMainWindow();
+    void doubleClickIgnoredWhileCompiling();
+    void backgroundPictureCollected_data();
+    void backgroundPictureCollected();
+    void rescale_data();
+    void rescale();
+    void rescaleOfBadWidthChangesNothing();
+    void pendingControlFreed();
+
+private:
+    QTemporaryDir* m_home = nullptr;
+    Editor* m_editor = nullptr;
+    ZudDrawScene* scene() const { return m_editor->scene(); }
+    MainWindow* window() const { return m_editor->window.get(); }
+};
+
+void TestEditorWiring::init()
+{
+    m_home = new QTemporaryDir;
+    m_editor = new Editor(*m_home);
+    QVERIFY(scene());
+}
+
+void TestEditorWiring::cleanup()
+{
+    delete m_editor;
+    m_editor = nullptr;
+    delete m_home;
+    m_home = nullptr;
+    QCOMPARE(TextControl::s_alive, 0);
+}
+
+// The scene's own list must follow the order the user clicked, not the
+// undefined order of QGraphicsScene::selectedItems().
+void TestEditorWiring::pressSelectionKeepsUserOrder()
+{
+    ZudDrawScene* s = scene();
+    QList<QGraphicsItem*> items;
+    for (int i = 0; i < 8; ++i)
+        items.append(addRect(s, QRectF(10 + 60 * i, 10, 40, 30)));
+    const QList<int> order = { 5, 0, 7, 2, 6, 1, 4, 3 };
+    QList<QGraphicsItem*> expected;
+    for (int i : order) {
+        items.at(i)->setSelected(true);
+        expected.append(items.at(i));
+        QCOMPARE(s->m_pressSelection, expected);
+    }
+    items.at(7)->setSelected(false);
+    expected.removeAll(items.at(7));
+    QCOMPARE(s->m_pressSelection, expected);
+}
+
+void TestEditorWiring::hooksReachMainWindow()
+{
+    ZudDrawScene::Hooks& h = ZudDrawScene::hooks();
+    QVERIFY(h.compiling);
+    QVERIFY(h.openProperties);
+    QVERIFY(h.findPanelModel);
+    QVERIFY(h.makeUniqueItemName);
+
+    QVERIFY(!h.compiling());
+    window()->m_compiling = true;
+    QVERIFY(h.compiling());
+    window()->m_compiling = false;
+
+    PanelModelInfo info;
+    info.NumberSize = QSize(210, 120);
+    window()->panelModelInfos.insert(QStringLiteral("WIRING-1"), info);
+    QCOMPARE(h.findPanelModel(QStringLiteral("WIRING-1")).NumberSize, QSize(210, 120));
+    QCOMPARE(h.findPanelModel(QStringLiteral("no such model")).NumberSize, QSize(-1, -1));
+
+    int opened = 0;
+    MainWindow::propertyDialogs().rectShape = [&opened](QGraphicsItem* item, QGraphicsItem**) {
+        opened = item->type();
+        return false;
+    };
+    QGraphicsItem* rect = addRect(scene(), QRectF(20, 20, 50, 50));
+    h.openProperties(rect);
+    MainWindow::propertyDialogs().rectShape = nullptr;
+    QCOMPARE(opened, rect->type()); // the shape dialog edits a copy of the item
+
+    // The hooks outlive the window: without one they answer as a lone scene.
+    delete m_editor;
+    m_editor = nullptr;
+    QVERIFY(!h.compiling());
+    h.openProperties(nullptr);
+    m_editor = new Editor(*m_home);
+}
+
+void TestEditorWiring::doubleClickIgnoredWhileCompiling()
+{
+    ZudDrawScene* s = scene();
+    addRect(s, QRectF(20, 20, 50, 50));
+    QSignalSpy spy(s, &ZudDrawScene::DoubleClickItem);
+    for (bool compiling : { true, false }) {
+        window()->m_compiling = compiling;
+        QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMouseDoubleClick);
+        event.setScenePos(QPointF(40, 40));
+        event.setButton(Qt::LeftButton);
+        event.setButtons(Qt::LeftButton);
+        QCoreApplication::sendEvent(s, &event);
+        QCOMPARE(spy.count(), compiling ? 0 : 1);
+    }
+}
+
+void TestEditorWiring::backgroundPictureCollected_data()
+{
+    QTest::addColumn<bool>("collect");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<bool>("inUseTable");
+    QTest::addColumn<bool>("alreadyCollected");
+    QTest::addColumn<QString>("expectedFile");
+    QTest::newRow("library picture") << true << 0 << true << false << "bg.png";
+    QTest::newRow("not collecting") << false << 0 << true << false << "";
+    QTest::newRow("gallery file") << true << 1 << true << false << "";
+    QTest::newRow("missing from use table") << true << 0 << false << false << "<empty>";
+    QTest::newRow("collected before") << true << 0 << true << true << "first.png";
+}
+
+// The writer only reads the use table, adds the record once and writes the
+// same bytes whether or not it collects.
+void TestEditorWiring::backgroundPictureCollected()
+{
+    QFETCH(bool, collect);
+    QFETCH(int, source);
+    QFETCH(bool, inUseTable);
+    QFETCH(bool, alreadyCollected);
+    QFETCH(QString, expectedFile);
+
+    ZudDrawScene* s = scene();
+    const QString name = QStringLiteral("ABCDEFGHIJKLMNOP");
+    s->m_backPicture = name;
+    s->m_backPictureSource = source;
+    s->m_backMode = 0; // collected whatever the fill mode
+    MainWindow* w = window();
+    if (inUseTable) {
+        PictureResource use;
+        use.info.sName = name;
+        use.info.sFileName = QStringLiteral("bg.png");
+        use.nUseCount = 2;
+        w->pictureUseTable.insert(name, use);
+    }
+    const auto tableBefore = w->pictureUseTable.keys();
+    const QByteArray plain = SceneFixture::sceneBytes(s);
+    w->m_collectedPictures.clear();
+    if (alreadyCollected) {
+        PicLibInfo first;
+        first.sFileName = QStringLiteral("first.png");
+        w->m_collectedPictures.insert(name, first);
+    }
+    w->m_collectPictures = collect;
+    const QByteArray collected = SceneFixture::sceneBytes(s);
+    w->m_collectPictures = false;
+
+    QCOMPARE(collected, plain);
+    QCOMPARE(w->pictureUseTable.keys(), tableBefore);
+    if (inUseTable)
+        QCOMPARE(w->pictureUseTable.value(name).nUseCount, quint16(2));
+    if (expectedFile.isEmpty()) {
+        QVERIFY(w->m_collectedPictures.isEmpty());
+    } else {
+        QCOMPARE(w->m_collectedPictures.size(), 1);
+        QVERIFY(w->m_collectedPictures.contains(name));
+        const QString file = w->m_collectedPictures.value(name).sFileName;
+        QCOMPARE(file.isEmpty() ? QStringLiteral("<empty>") : file, expectedFile);
+    }
+    w->m_collectedPictures.clear();
+}
+
+void TestEditorWiring::rescale_data()
+{
+    QTest::addColumn<int>("keyboardType");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QSizeF>("canvas");
+    QTest::addColumn<QRectF>("rect");
+    QTest::addColumn<int>("switchFont");
+    QTest::addColumn<int>("staticFont");
+    QTest::addColumn<QSizeF>("newCanvas");
+    QTest::addColumn<QRectF>("newRect");
+    QTest::addColumn<int>("newSwitchFont");
+    QTest::addColumn<int>("newStaticFont");
+    QTest::addColumn<bool>("modified");
+
+    // The model: number pad 200 x 100, hex pad 400 x 600.
+    const QSizeF c(400, 300);
+    QTest::newRow("halved") << 3 << 1 << c << QRectF(40, 60, 100, 50) << 10 << 20
+                            << QSizeF(200, 150) << QRectF(20, 30, 50, 25) << 7 << 12 << true;
+    QTest::newRow("vertical takes the height")
+        << 3 << 2 << c << QRectF(40, 60, 100, 50) << 30 << 40 << QSizeF(100, 75)
+        << QRectF(10, 15, 25, 12.5) << 7 << 12 << true;
+    QTest::newRow("turned 180 degrees") << 3 << 3 << c << QRectF(40, 60, 100, 50) << 30 << 40
+                                        << QSizeF(200, 150) << QRectF(20, 30, 50, 25) << 15
+                                        << 20 << true;
+    QTest::newRow("doubled, fonts past the top reset")
+        << 4 << 4 << QSizeF(300, 200) << QRectF(30, 20, 60, 40) << 40 << 30
+        << QSizeF(600, 400) << QRectF(60, 40, 120, 80) << 7 << 60 << true;
+    QTest::newRow("other type is 320 wide")
+        << 9 << 1 << QSizeF(640, 460) << QRectF(100, 100, 100, 60) << 20 << 30
+        << QSizeF(320, 230) << QRectF(50, 50, 50, 30) << 10 << 15 << true;
+    QTest::newRow("pushed back inside")
+        << 3 << 1 << c << QRectF(340, 260, 60, 40) << 20 << 30 << QSizeF(200, 150)
+        << QRectF(170, 130, 30, 20) << 10 << 15 << true;
+    QTest::newRow("factor 1 leaves geometry")
+        << 3 << 1 << QSizeF(200, 150) << QRectF(20, 30, 50, 25) << 20 << 30
+        << QSizeF(200, 150) << QRectF(20, 30, 50, 25) << 20 << 30 << false;
+    QTest::newRow("factor 1 resets fonts out of range")
+        << 3 << 1 << QSizeF(200, 150) << QRectF(20, 30, 50, 25) << 80 << 80
+        << QSizeF(200, 150) << QRectF(20, 30, 50, 25) << 7 << 12 << true;
+}
+
+void TestEditorWiring::rescale()
+{
+    QFETCH(int, keyboardType);
+    QFETCH(int, orientation);
+    QFETCH(QSizeF, canvas);
+    QFETCH(QRectF, rect);
+    QFETCH(int, switchFont);
+    QFETCH(int, staticFont);
+    QFETCH(QSizeF, newCanvas);
+    QFETCH(QRectF, newRect);
+    QFETCH(int, newSwitchFont);
+    QFETCH(int, newStaticFont);
+    QFETCH(bool, modified);
+
+    MainWindow* w = window();
+    PanelModelInfo info;
+    info.NumberSize = QSize(200, 100);
+    info.HexSize = QSize(400, 600);
+    w->panelModelInfos.insert(QStringLiteral("WIRING-KB"), info);
+    w->projectSettings->sPanelModel = QStringLiteral("WIRING-KB");
+    w->projectSettings->nOrientation = orientation;
+
+    ZudDrawScene keyboard;
+    keyboard.m_sceneKind = 2;
+    keyboard.m_keyboardType = keyboardType;
+    keyboard.setSceneRect(QRectF(QPointF(0, 0), canvas));
+    QGraphicsItem* shape = addRect(&keyboard, rect);
+    auto* sw = new TextControl(ItemIds::KindSwitch, switchFont);
+    auto* text = new TextControl(ItemIds::KindStaticText, staticFont);
+    auto* other = new TextControl(ItemIds::KindChart, 80);
+    for (QGraphicsItem* control : { static_cast<QGraphicsItem*>(sw), (QGraphicsItem*)text,
+             (QGraphicsItem*)other }) {
+        control->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        keyboard.addSceneItem(control, -1);
+        control->setSelected(true);
+    }
+    shape->setSelected(true);
+    w->bProjectSaved = true;
+
+    keyboard.rescaleToPanelSize();
+
+    QCOMPARE(keyboard.sceneRect(), QRectF(QPointF(0, 0), newCanvas));
+    QCOMPARE(keyboard.m_sceneRect, QRectF(QPointF(0, 0), newCanvas));
+    QCOMPARE(shape->sceneBoundingRect(), newRect);
+    QCOMPARE(sw->fontSize(), newSwitchFont);
+    QCOMPARE(text->fontSize(), newStaticFont);
+    QCOMPARE(other->fontSize(), 80);
+    QVERIFY(keyboard.selectedItems().isEmpty());
+    QCOMPARE(!w->bProjectSaved, modified);
+}
+
+void TestEditorWiring::rescaleOfBadWidthChangesNothing()
+{
+    ZudDrawScene keyboard;
+    keyboard.m_sceneKind = 2;
+    keyboard.setSceneRect(QRectF(0, 0, 400, 300));
+    QGraphicsItem* shape = addRect(&keyboard, QRectF(40, 60, 100, 50));
+
+    for (qreal width : { 0.0, -200.0 })
+        QVERIFY(!keyboard.rescaleToWidth(width));
+    // A model without keyboard sizes gives no positive width either.
+    window()->projectSettings->sPanelModel = QStringLiteral("no such model");
+    keyboard.m_keyboardType = 3;
+    window()->bProjectSaved = true;
+    keyboard.rescaleToPanelSize();
+    QVERIFY(window()->bProjectSaved);
+    QCOMPARE(keyboard.sceneRect(), QRectF(0, 0, 400, 300));
+    QCOMPARE(shape->sceneBoundingRect().size(), QSizeF(100, 50));
+    QCOMPARE(shape->pos(), QPointF(40, 60));
+}
+
+// The window owns the control waiting for its placing click; a paste that
+// takes its place frees the earlier one.
+void TestEditorWiring::pendingControlFreed()
+{
+    MainWindow* w = window();
+    TextControl source(ItemIds::KindSwitch, 20);
+    w->setPendingItem(&source);
+    QCOMPARE(TextControl::s_alive, 2);
+    scene()->Onkey_paste(&source, nullptr);
+    QCOMPARE(TextControl::s_alive, 2);
+    QVERIFY(w->m_pendingItem);
+    QCOMPARE(ZudDrawTool::s_drawMode, int(ZudDrawTool::kPlaceMode));
+    delete m_editor;
+    m_editor = nullptr;
+    QCOMPARE(TextControl::s_alive, 1);
+}
+
+QTEST_MAIN(TestEditorWiring)
+#include "tst_editorwiring.moc"
