@@ -21,6 +21,7 @@
 #include <QVector>
 #include <functional>
 
+class AddrInfo;
 class CompileThrd;
 class downloadTrd;
 class SerialDownLoadTrd;
@@ -489,9 +490,12 @@ public:
     // What placement asks of control kinds that arrive with their own
     // subsystems: whether a chart keeps its proportion, and the kinds that
     // rebuild their children for the placed rectangle (at 0, 0).
+    // keepsProportion(chart, placing): placing is true when a new chart is
+    // placed (meter, donut, or a bar with the proportional bar setting) and
+    // false when an edited chart replaces one (meter and donut only).
     struct PlacementHooks
     {
-        std::function<bool(const QGraphicsItem*)> keepsProportion;
+        std::function<bool(const QGraphicsItem*, bool placing)> keepsProportion;
         QMap<int, std::function<void(QGraphicsItem*, const QRectF&)>> shapeBuilders;
     };
     static PlacementHooks& placementHooks();
@@ -520,6 +524,13 @@ public:
     // unless keepModeOnCancel. The dialog is released with deleteLater.
     bool runCreateDialog(QDialog* dialog, const std::function<QGraphicsItem*()>& result,
                          bool keepModeOnCancel = false);
+    // Runs the property dialog registered for a control kind in new mode (no
+    // item) and applies its answer as runCreateDialog does. Nothing happens
+    // when no dialog is registered for the kind.
+    bool runCreateRunner(int kind, bool keepModeOnCancel = false);
+    // Fills an address record from its "#"-separated text; fewer than seven
+    // fields leave it unchanged.
+    static void splitHashFields(AddrInfo& record, const QString& text);
     // The preconditions of some controls; each shows its message when it fails.
     bool checkHistoryLogs(bool warningBox);
     bool checkAlarms(const QString& title);
@@ -535,6 +546,46 @@ public:
 public slots:
     void AddItemToScene();
     void OnSingleClickItem();
+
+    // ---- commands that do nothing ----
+    // Reached by form actions (the first ten connected by the constructor,
+    // the next three by name) or by nothing; they change nothing.
+    void createschedulerdlg();
+    void createRollKeybtndlg();
+    void createdyncricledlg();
+    void createdynrentdlg();
+    void CreateKeyboardASCII();
+    void OnCreateMessageBoard();
+    void tree_newuserkeyboard();
+    void ONRecipeChoice();
+    void createPieChartdlg();
+    void OnCreateAnimaDlg();
+    void on_action_38_triggered();
+    void on_action_39_triggered();
+    void on_action_upload_triggered();
+    void treeItemLDclick0(QTreeWidgetItem* node, int column);
+    void SlotItemClicked0(QTreeWidgetItem* node, int column);
+    void tree_deleteLink();
+    void tree_deleteuserKeyboard();
+    void AddHisDataMenu();
+    void tree_addhisdatalogger();
+    void tree_rename();
+    void tree_openhisdata();
+    void tree_deletehisdata();
+    void digitAlarm_open();
+    void digitAlarm_delete();
+    void tree_openrecipe();
+    void tree_deleterecipe();
+    void tree_recipe();
+    void createdatedisplaydlg();
+    void createweekdisplaydlg();
+    void createTimedlg();
+    void OnCreateComboBoxDlg();
+    void modifyScheduledlg(QGraphicsItem* item);
+    void modifyPieChartdlg(QGraphicsItem* item);
+    void listChange(int index);
+    void updatePreviewWindow();
+    void StartComDownload();
 
     // ---- undo and commands ----
 public:
@@ -578,7 +629,8 @@ public:
     // the main window) and answers whether it was accepted; a dialog that
     // makes a new item hands it back in result, valid until the event loop
     // runs again (the runner releases its dialog with deleteLater). The
-    // shape runners edit the item they get in place.
+    // shape runners edit the item they get in place. The creation commands
+    // call a control runner with no item: its dialog then makes a new control.
     struct PropertyDialogs
     {
         using Runner = std::function<bool(QGraphicsItem* item, QGraphicsItem** result)>;

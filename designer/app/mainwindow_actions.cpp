@@ -118,6 +118,16 @@ const ActionSlot kActionSlots[] = {
     { &Ui::MainWindow::action_qrcode, &MainWindow::createQRcode },
     { &Ui::MainWindow::action_upgrade2, &MainWindow::UpGrade },
     { &Ui::MainWindow::action_wheelView, &MainWindow::onDrawWheelView },
+    { &Ui::MainWindow::action_scheduler, &MainWindow::createschedulerdlg },
+    { &Ui::MainWindow::action_rollkey, &MainWindow::createRollKeybtndlg },
+    { &Ui::MainWindow::action_dynamiccircle, &MainWindow::createdyncricledlg },
+    { &Ui::MainWindow::action_dynamicrect, &MainWindow::createdynrentdlg },
+    { &Ui::MainWindow::action_Keyboard, &MainWindow::CreateKeyboardASCII },
+    { &Ui::MainWindow::action_messageboard, &MainWindow::OnCreateMessageBoard },
+    { &Ui::MainWindow::action_User_Keybaor, &MainWindow::tree_newuserkeyboard },
+    { &Ui::MainWindow::actionRecipeChoice, &MainWindow::ONRecipeChoice },
+    { &Ui::MainWindow::action_Pie, &MainWindow::createPieChartdlg },
+    { &Ui::MainWindow::action_Animation, &MainWindow::OnCreateAnimaDlg },
 };
 
 const ButtonSlot kButtonSlots[] = {

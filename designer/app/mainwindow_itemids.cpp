@@ -6,6 +6,7 @@
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
 #include "items/zuddrawitembase.h"
+#include "plc/addrinfo.h"
 
 #include <QSet>
 #include <QTreeWidgetItem>
@@ -216,4 +217,20 @@ void MainWindow::updateScreenReferences()
             }
         }
     }
+}
+
+void MainWindow::splitHashFields(AddrInfo& record, const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char('#'));
+    if (parts.size() < 7)
+        return;
+    // Each number keeps its low 8 bits, as the record stores them.
+    const auto byte = [&parts](int i) { return quint8(parts.at(i).toInt()); };
+    record.sText = parts.at(0);
+    record.nSource = byte(1);
+    record.nArea = byte(2);
+    record.nExtra = byte(3);
+    record.bWord = byte(6);
+    record.sNumber = parts.at(4);
+    record.sArea = parts.at(5);
 }

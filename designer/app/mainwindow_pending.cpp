@@ -5,34 +5,6 @@
 // Editing commands and drawing tools.
 void MainWindow::MultiCopyDlg() { }
 void MainWindow::on_actionCompress_triggered() { }
-void MainWindow::OnCreateScales() { }
-void MainWindow::onDrawText() { }
-void MainWindow::OnCreateTable() { }
-
-// Control dialogs that create a new control.
-void MainWindow::createbitbtndlg() { }
-void MainWindow::createvalue() { }
-void MainWindow::createchart() { }
-void MainWindow::createimage() { }
-void MainWindow::createmsgdisplay() { }
-void MainWindow::createflowblock() { }
-void MainWindow::createstaticpicturedlg() { }
-void MainWindow::createtrendchartdlg() { }
-void MainWindow::createXYtrend() { }
-void MainWindow::createDataGroupdlg() { }
-void MainWindow::createMFbtndlg() { }
-void MainWindow::createMoveTrack() { }
-void MainWindow::createQRcode() { }
-void MainWindow::createDropListdlg() { }
-void MainWindow::OnCreateSliderDlg() { }
-void MainWindow::onDrawWheelView() { }
-void MainWindow::createalarmcontroldlg() { }
-void MainWindow::createdynalarmbar() { }
-void MainWindow::createhisalarm() { }
-void MainWindow::createhisrecord() { }
-void MainWindow::createHisTrenddlg() { }
-void MainWindow::on_btn_HisTrend_clicked() { }
-void MainWindow::createrecipetable() { }
 
 // Project tree and screens.
 void MainWindow::OnAddNewScreen() { }
@@ -66,3 +38,41 @@ void MainWindow::USB_DownLoad() { }
 void MainWindow::UpGrade() { }
 void MainWindow::VersionDlg() { }
 void MainWindow::setUsbDriver() { }
+
+// Commands that do nothing: no dialog, no draw mode, no modified mark.
+void MainWindow::createschedulerdlg() { }
+void MainWindow::createRollKeybtndlg() { }
+void MainWindow::createdyncricledlg() { }
+void MainWindow::createdynrentdlg() { }
+void MainWindow::CreateKeyboardASCII() { }
+void MainWindow::OnCreateMessageBoard() { }
+void MainWindow::tree_newuserkeyboard() { }
+void MainWindow::ONRecipeChoice() { }
+void MainWindow::createPieChartdlg() { }
+void MainWindow::OnCreateAnimaDlg() { }
+void MainWindow::on_action_38_triggered() { }
+void MainWindow::on_action_39_triggered() { }
+void MainWindow::on_action_upload_triggered() { }
+void MainWindow::treeItemLDclick0(QTreeWidgetItem*, int) { }
+void MainWindow::SlotItemClicked0(QTreeWidgetItem*, int) { }
+void MainWindow::tree_deleteLink() { }
+void MainWindow::tree_deleteuserKeyboard() { }
+void MainWindow::AddHisDataMenu() { }
+void MainWindow::tree_addhisdatalogger() { }
+void MainWindow::tree_rename() { }
+void MainWindow::tree_openhisdata() { }
+void MainWindow::tree_deletehisdata() { }
+void MainWindow::digitAlarm_open() { }
+void MainWindow::digitAlarm_delete() { }
+void MainWindow::tree_openrecipe() { }
+void MainWindow::tree_deleterecipe() { }
+void MainWindow::tree_recipe() { }
+void MainWindow::createdatedisplaydlg() { }
+void MainWindow::createweekdisplaydlg() { }
+void MainWindow::createTimedlg() { }
+void MainWindow::OnCreateComboBoxDlg() { }
+void MainWindow::modifyScheduledlg(QGraphicsItem*) { }
+void MainWindow::modifyPieChartdlg(QGraphicsItem*) { }
+void MainWindow::listChange(int) { }
+void MainWindow::updatePreviewWindow() { }
+void MainWindow::StartComDownload() { }

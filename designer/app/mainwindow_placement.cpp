@@ -115,22 +115,213 @@ void MainWindow::setPendingItem(QGraphicsItem* dialogResult)
     ZudDrawTool::s_drawMode = ZudDrawTool::kPlaceMode;
 }
 
+namespace {
+
+// An accepted dialog with an item makes its copy the pending control; any
+// other answer counts as a cancel.
+bool applyCreateAnswer(MainWindow* w, bool accepted, QGraphicsItem* item, bool keepModeOnCancel)
+{
+    if (accepted && item) {
+        w->setPendingItem(item);
+        return true;
+    }
+    if (!keepModeOnCancel)
+        ZudDrawTool::s_drawMode = ZudDrawTool::kSelectMode;
+    return false;
+}
+
+} // namespace
+
 bool MainWindow::runCreateDialog(
     QDialog* dialog, const std::function<QGraphicsItem*()>& result, bool keepModeOnCancel)
 {
     if (!dialog)
         return false;
-    bool accepted = Prompter::execDialog(*dialog) == QDialog::Accepted;
+    const bool accepted = Prompter::execDialog(*dialog) == QDialog::Accepted;
     QGraphicsItem* item = accepted && result ? result() : nullptr;
-    if (accepted && item) {
-        setPendingItem(item);
-    } else {
-        accepted = false;
-        if (!keepModeOnCancel)
-            ZudDrawTool::s_drawMode = ZudDrawTool::kSelectMode;
-    }
+    const bool placed = applyCreateAnswer(this, accepted, item, keepModeOnCancel);
     dialog->deleteLater();
-    return accepted;
+    return placed;
+}
+
+bool MainWindow::runCreateRunner(int kind, bool keepModeOnCancel)
+{
+    const PropertyDialogs::Runner runner = propertyDialogs().controls.value(kind);
+    if (!runner)
+        return false;
+    QGraphicsItem* result = nullptr;
+    const bool accepted = runner(nullptr, &result);
+    return applyCreateAnswer(this, accepted, result, keepModeOnCancel);
+}
+
+// The creation commands. Each does nothing while a shape is being drawn or a
+// compile runs, checks its precondition, and runs its control's dialog.
+
+void MainWindow::createbitbtndlg()
+{
+    if (!creationBlocked())
+        runCreateRunner(ItemIds::KindSwitch);
+}
+
+void MainWindow::createMFbtndlg()
+{
+    if (!creationBlocked())
+        runCreateRunner(ItemIds::KindMfBtn);
+}
+
+void MainWindow::createvalue()
+{
+    if (!creationBlocked())
+        runCreateRunner(ItemIds::KindDataDisplay);
+}
+
+void MainWindow::onDrawText()
+{
+    if (creationBlocked() || !propertyDialogs().controls.value(ItemIds::KindStaticText))
+        return;
+    runCreateRunner(ItemIds::KindStaticText);
+    if (mainView)
+        mainView->activateWindow();
+}
+
+void MainWindow::createmsgdisplay()
+{
+    if (!creationBlocked())
+        runCreateRunner(ItemIds::KindMessageShow);
+}
+
+void MainWindow::createchart()
+{
+    if (!creationBlocked())
+        runCreateRunner(ItemIds::KindChart);
+}
+
+void MainWindow::createtrendchartdlg()
+{
+    if (!creationBlocked())
+        runCreateRunner(ItemIds::KindTrend);
+}
+
+void MainWindow::createXYtrend()
+{
+    if (!creationBlocked())
+        runCreateRunner(ItemIds::KindXYTrend);
+}
+
+void MainWindow::createHisTrenddlg()
+{
+    if (creationBlocked() || !checkHistoryLogs(true))
+        return;
+    runCreateRunner(ItemIds::KindHisTrend);
+}
+
+void MainWindow::on_btn_HisTrend_clicked()
+{
+    createHisTrenddlg();
+}
+
+void MainWindow::createhisrecord()
+{
+    if (creationBlocked() || !checkHistoryLogs(false))
+        return;
+    runCreateRunner(ItemIds::KindHistoryData);
+}
+
+void MainWindow::createalarmcontroldlg()
+{
+    if (creationBlocked() || !checkAlarms(pick("AlarmDisplay", "报警显示")))
+        return;
+    runCreateRunner(ItemIds::KindAlarm);
+}
+
+void MainWindow::createhisalarm()
+{
+    if (creationBlocked() || !checkAlarms(pick("History AlarmDisplay", "历史报警显示")))
+        return;
+    runCreateRunner(ItemIds::KindHisAlarm);
+}
+
+void MainWindow::createdynalarmbar()
+{
+    if (creationBlocked() || !checkAlarms(pick("DynamicAlarm List", "动态报警条")))
+        return;
+    runCreateRunner(ItemIds::KindAlarmBar);
+}
+
+void MainWindow::createDropListdlg()
+{
+    if (!creationBlocked())
+        runCreateRunner(ItemIds::KindDropDownList);
+}
+
+void MainWindow::OnCreateSliderDlg()
+{
+    if (!creationBlocked())
+        runCreateRunner(ItemIds::KindSlideSwitch);
+}
+
+void MainWindow::onDrawWheelView()
+{
+    if (creationBlocked() || !propertyDialogs().controls.value(ItemIds::KindWheelView))
+        return;
+    runCreateRunner(ItemIds::KindWheelView);
+    if (mainView)
+        mainView->activateWindow();
+}
+
+void MainWindow::createDataGroupdlg()
+{
+    if (!creationBlocked())
+        runCreateRunner(ItemIds::KindDataGroup);
+}
+
+void MainWindow::createMoveTrack()
+{
+    if (!creationBlocked())
+        runCreateRunner(ItemIds::KindMoveTrack, true);
+}
+
+void MainWindow::createQRcode()
+{
+    if (!creationBlocked())
+        runCreateRunner(ItemIds::KindQRcode, true);
+}
+
+void MainWindow::createrecipetable()
+{
+    if (creationBlocked() || !checkRecipeTable())
+        return;
+    runCreateRunner(ItemIds::KindRecipeTable, true);
+}
+
+void MainWindow::createflowblock()
+{
+    if (!creationBlocked())
+        runCreateRunner(ItemIds::KindFlowBlock);
+}
+
+void MainWindow::OnCreateScales()
+{
+    if (!creationBlocked())
+        runCreateRunner(ItemIds::KindCalibration);
+}
+
+void MainWindow::OnCreateTable()
+{
+    if (!creationBlocked())
+        runCreateRunner(ItemIds::KindTable);
+}
+
+void MainWindow::createstaticpicturedlg()
+{
+    if (!creationBlocked())
+        runCreateRunner(ItemIds::KindGif);
+}
+
+void MainWindow::createimage()
+{
+    if (!creationBlocked())
+        runCreateRunner(ItemIds::KindImage);
 }
 
 bool MainWindow::checkHistoryLogs(bool warningBox)
@@ -255,7 +446,7 @@ void MainWindow::placeItem(QGraphicsItem* item)
             const int kind = kindOf(item);
             const PlacementHooks& hooks = placementHooks();
             if (kind == ItemIds::KindChart && hooks.keepsProportion
-                && hooks.keepsProportion(item)) {
+                && hooks.keepsProportion(item, true)) {
                 const QRectF own = item->boundingRect();
                 if (own.height() > 0 && own.width() > 0) {
                     const qreal r = own.width() / own.height();

@@ -71,7 +71,7 @@ QSizeF replacementSize(const QGraphicsItem* old, QGraphicsItem* copy, const QRec
         return QSizeF(r.width(), r.width() * own.height() / own.width());
     }
     const auto& keepsProportion = MainWindow::placementHooks().keepsProportion;
-    if (kindOf(old) == ItemIds::KindChart && keepsProportion && keepsProportion(copy)) {
+    if (kindOf(old) == ItemIds::KindChart && keepsProportion && keepsProportion(copy, false)) {
         const QRectF b = copy->boundingRect();
         if (b.height() == 0 || b.width() == 0)
             return r.size();
@@ -258,7 +258,7 @@ void MainWindow::replaceEditedItem(QGraphicsItem* old, QGraphicsItem* result)
 
     if (keepsOldTopLeft(old)) {
         copy->setPos(r.topLeft() - copy->boundingRect().topLeft());
-    } else if (codeOf(old) == 120) {
+    } else if (codeOf(copy) == 120) {
         if (ZudDrawItemBase* base = ZudDrawScene::drawBase(copy))
             base->m_resizable = false;
     }

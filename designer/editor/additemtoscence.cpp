@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "editor/commandsupport.h"
+#include "editor/itemcustody.h"
 #include "editor/zuddrawscene.h"
 
 #include <QGraphicsItem>
@@ -11,6 +12,13 @@ addItemToScence::addItemToScence(ZudDrawScene* scene, QGraphicsItem* item, bool 
     , m_item(item)
     , m_alreadyAdded(alreadyAdded)
 {
+    ItemCustody::hold(m_item);
+}
+
+addItemToScence::~addItemToScence()
+{
+    // What is then in no scene goes with the last command that holds it.
+    ItemCustody::release(m_item);
 }
 
 void addItemToScence::redo()

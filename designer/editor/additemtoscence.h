@@ -12,6 +12,8 @@ class addItemToScence : public QUndoCommand
 public:
     addItemToScence(ZudDrawScene* scene, QGraphicsItem* item, bool alreadyAdded);
 
+    ~addItemToScence() override;
+
     void undo() override;
     void redo() override;
 

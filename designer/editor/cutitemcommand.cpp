@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "editor/commandsupport.h"
+#include "editor/itemcustody.h"
 #include "editor/zuddrawscene.h"
 
 #include <QGraphicsItem>
@@ -15,6 +16,15 @@ cutItemCommand::cutItemCommand(
         if (!CommandSupport::isEditorOnly(item))
             m_items.append(item);
     }
+    for (QGraphicsItem* item : std::as_const(m_items))
+        ItemCustody::hold(item);
+}
+
+cutItemCommand::~cutItemCommand()
+{
+    // What is then in no scene goes with the last command that holds it.
+    for (QGraphicsItem* item : std::as_const(m_items))
+        ItemCustody::release(item);
 }
 
 void cutItemCommand::redo()

@@ -13,6 +13,8 @@ class cutItemCommand : public QUndoCommand
 public:
     cutItemCommand(ZudDrawScene* scene, const QList<QGraphicsItem*>& items, bool alreadyDone);
 
+    ~cutItemCommand() override;
+
     void undo() override;
     void redo() override;
 

@@ -2,7 +2,9 @@
 
 #include "app/mainwindow.h"
 #include "editor/commandsupport.h"
+#include "editor/itemcustody.h"
 #include "editor/zuddrawscene.h"
+#include "items/itemids.h"
 
 #include <QGraphicsItem>
 
@@ -20,6 +22,15 @@ DeleteCommand::DeleteCommand(ZudDrawScene* scene, QUndoCommand* parent)
     }
     for (QGraphicsItem* item : std::as_const(m_items))
         scene->removeSceneItem(item);
+    for (QGraphicsItem* item : std::as_const(m_items))
+        ItemCustody::hold(item);
+}
+
+DeleteCommand::~DeleteCommand()
+{
+    // What is then in no scene goes with the last command that holds it.
+    for (QGraphicsItem* item : std::as_const(m_items))
+        ItemCustody::release(item);
 }
 
 void DeleteCommand::redo()
@@ -42,10 +53,17 @@ void DeleteCommand::undo()
         return;
     for (QGraphicsItem* item : std::as_const(m_items)) {
         m_scene->addSceneItem(item, item->zValue());
-        CommandSupport::addTreeNodes(item);
+        // A group made by grouping has a node per member; the tree and the
+        // preview follow each node.
+        QList<QGraphicsItem*> nodeItems { item };
+        if (item->data(ItemIds::CodeKey).toInt() == 199)
+            nodeItems = item->childItems();
         if (pMainWindow) {
-            pMainWindow->upDatetreeScreenItem();
-            pMainWindow->PreviewWindow();
+            for (QGraphicsItem* nodeItem : std::as_const(nodeItems)) {
+                pMainWindow->addItemTreeNode(nodeItem);
+                pMainWindow->upDatetreeScreenItem();
+                pMainWindow->PreviewWindow();
+            }
         }
         CommandSupport::addItemHandles(m_scene, item);
     }

@@ -14,6 +14,8 @@ class DeleteCommand : public QUndoCommand
 public:
     explicit DeleteCommand(ZudDrawScene* scene, QUndoCommand* parent = nullptr);
 
+    ~DeleteCommand() override;
+
     void undo() override;
     void redo() override;
 

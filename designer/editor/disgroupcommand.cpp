@@ -1,6 +1,7 @@
 #include "editor/disgroupcommand.h"
 
 #include "editor/commandsupport.h"
+#include "editor/itemcustody.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
 
@@ -17,6 +18,17 @@ disgroupCommand::disgroupCommand(ZudDrawScene* scene)
     m_group = item;
     m_z = item->zValue();
     m_members = item->childItems();
+    for (QGraphicsItem* item : std::as_const(m_members))
+        ItemCustody::hold(item);
+    ItemCustody::hold(m_group);
+}
+
+disgroupCommand::~disgroupCommand()
+{
+    // What is then in no scene goes with the last command that holds it.
+    for (QGraphicsItem* item : std::as_const(m_members))
+        ItemCustody::release(item);
+    ItemCustody::release(m_group);
 }
 
 void disgroupCommand::redo()

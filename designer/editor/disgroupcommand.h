@@ -12,6 +12,8 @@ class disgroupCommand : public QUndoCommand
 public:
     explicit disgroupCommand(ZudDrawScene* scene);
 
+    ~disgroupCommand() override;
+
     void undo() override;
     void redo() override;
 

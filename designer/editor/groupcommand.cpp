@@ -1,6 +1,7 @@
 #include "editor/groupcommand.h"
 
 #include "editor/commandsupport.h"
+#include "editor/itemcustody.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
 #include "items/qitemgroup.h"
@@ -19,6 +20,17 @@ groupCommand::groupCommand(ZudDrawScene* scene)
     }
     m_group = new QItemGroup;
     m_group->setData(ItemIds::CodeKey, 199);
+    for (QGraphicsItem* item : std::as_const(m_items))
+        ItemCustody::hold(item);
+    ItemCustody::hold(m_group);
+}
+
+groupCommand::~groupCommand()
+{
+    // What is then in no scene goes with the last command that holds it.
+    for (QGraphicsItem* item : std::as_const(m_items))
+        ItemCustody::release(item);
+    ItemCustody::release(m_group);
 }
 
 void groupCommand::redo()

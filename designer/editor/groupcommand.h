@@ -13,6 +13,8 @@ class groupCommand : public QUndoCommand
 public:
     explicit groupCommand(ZudDrawScene* scene);
 
+    ~groupCommand() override;
+
     void undo() override;
     void redo() override;
 

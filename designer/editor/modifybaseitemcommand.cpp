@@ -1,6 +1,7 @@
 #include "editor/modifybaseitemcommand.h"
 
 #include "editor/commandsupport.h"
+#include "editor/itemcustody.h"
 #include "editor/zuddrawscene.h"
 
 #include <QGraphicsItem>
@@ -13,6 +14,15 @@ ModifyBaseItemCommand::ModifyBaseItemCommand(
 {
     if (oldItem)
         m_z = oldItem->zValue();
+    ItemCustody::hold(m_oldItem);
+    ItemCustody::hold(m_newItem);
+}
+
+ModifyBaseItemCommand::~ModifyBaseItemCommand()
+{
+    // What is then in no scene goes with the last command that holds it.
+    ItemCustody::release(m_oldItem);
+    ItemCustody::release(m_newItem);
 }
 
 void ModifyBaseItemCommand::exchange(QGraphicsItem* in, QGraphicsItem* out)

@@ -11,6 +11,8 @@ class ModifyBaseItemCommand : public QUndoCommand
 public:
     ModifyBaseItemCommand(ZudDrawScene* scene, QGraphicsItem* oldItem, QGraphicsItem* newItem);
 
+    ~ModifyBaseItemCommand() override;
+
     void undo() override;
     void redo() override;
 

@@ -1,6 +1,7 @@
 #include "editor/modifyitemcommand.h"
 
 #include "editor/commandsupport.h"
+#include "editor/itemcustody.h"
 #include "editor/zuddrawscene.h"
 
 #include <QGraphicsItem>
@@ -13,6 +14,15 @@ ModifyItemCommand::ModifyItemCommand(
     m_scene = scene;
     m_oldItem = oldItem;
     m_newItem = newItem;
+    ItemCustody::hold(m_oldItem);
+    ItemCustody::hold(m_newItem);
+}
+
+ModifyItemCommand::~ModifyItemCommand()
+{
+    // What is then in no scene goes with the last command that holds it.
+    ItemCustody::release(m_oldItem);
+    ItemCustody::release(m_newItem);
 }
 
 void ModifyItemCommand::exchange(QGraphicsItem* in, QGraphicsItem* out)

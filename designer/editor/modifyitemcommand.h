@@ -14,6 +14,8 @@ public:
     ModifyItemCommand(
         QGraphicsItem* oldItem, QGraphicsItem* newItem, ZudDrawScene* scene, const QString& text);
 
+    ~ModifyItemCommand() override;
+
     void undo() override;
     void redo() override;
 

@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "editor/commandsupport.h"
+#include "editor/itemcustody.h"
 #include "editor/zuddrawscene.h"
 
 #include <QGraphicsItem>
@@ -12,6 +13,15 @@ pasteCommand::pasteCommand(
     , m_items(items)
     , m_alreadyAdded(alreadyAdded)
 {
+    for (QGraphicsItem* item : std::as_const(m_items))
+        ItemCustody::hold(item);
+}
+
+pasteCommand::~pasteCommand()
+{
+    // What is then in no scene goes with the last command that holds it.
+    for (QGraphicsItem* item : std::as_const(m_items))
+        ItemCustody::release(item);
 }
 
 void pasteCommand::redo()

@@ -13,6 +13,8 @@ class pasteCommand : public QUndoCommand
 public:
     pasteCommand(ZudDrawScene* scene, const QList<QGraphicsItem*>& items, bool alreadyAdded);
 
+    ~pasteCommand() override;
+
     void undo() override;
     void redo() override;
 

@@ -32,8 +32,7 @@ void tableMovedCommand::apply(const QList<QRectF>& rects)
     m_item->setSelected(true);
     if (m_scene)
         m_scene->update(QRectF());
-    if (pMainWindow)
-        pMainWindow->setProjectModified();
+    CommandSupport::present(m_scene, false, true);
 }
 
 void tableMovedCommand::redo()

@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "editor/itemcustody.h"
 #include "items/graphicsmultipathitem.h"
 #include "items/graphicspathitemext.h"
 #include "items/graphicspolygonitemtelext.h"
@@ -33,6 +34,15 @@ ZudDrawScene::ZudDrawScene(QObject* parent)
 
 ZudDrawScene::~ZudDrawScene()
 {
+    // Undo commands may still hold items of this scene; they go with it.
+    ItemCustody::sceneClosing(this);
+    // A paste still waiting for its click: what it read is in no scene.
+    for (QGraphicsItem* item : std::as_const(m_pasteSources) + m_pasteClones) {
+        if (!item->scene() && !item->parentItem() && !ItemCustody::holders(item))
+            delete item;
+    }
+    m_pasteSources.clear();
+    m_pasteClones.clear();
     // Guide lines of a drag in progress are the scene's own; items removed
     // with removeSceneItem belong to whoever took them out.
     for (QGraphicsItem* item : std::as_const(m_dragPreviewItems)) {

@@ -6,6 +6,7 @@
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
 #include "items/qrectbasicitem.h"
+#include "plc/addrinfo.h"
 
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -42,6 +43,8 @@ private slots:
     void screenReferences_data();
     void screenReferences();
     void buttonReferences();
+    void splitHashFields_data();
+    void splitHashFields();
 
 private:
     QGraphicsItem* addNamed(const QString& name, int id = 0, int size = 20);
@@ -217,6 +220,37 @@ void TestItemIds::buttonReferences()
     QCOMPARE(attrs.at(94), QStringLiteral("First"));
     delete w()->sceneTreeNodes[w()->currentSceneIndex];
     w()->sceneTreeNodes[w()->currentSceneIndex] = nullptr;
+}
+
+void TestItemIds::splitHashFields_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("numbers"); // source, area, extra, word
+    QTest::addColumn<QStringList>("texts"); // text, number, area
+    const QList<int> unchanged { 0, 0, 0, 0 };
+    const QStringList defaults { "LB0", "0", "LB" };
+    QTest::newRow("seven fields") << "a#1#2#3#b#c#4" << QList<int> { 1, 2, 3, 4 }
+                                  << QStringList { "a", "b", "c" };
+    QTest::newRow("more fields") << "LW5#0#7#0#5#LW#1#x" << QList<int> { 0, 7, 0, 1 }
+                                 << QStringList { "LW5", "5", "LW" };
+    QTest::newRow("empty fields kept") << "######" << unchanged
+                                       << QStringList { "", "", "" };
+    QTest::newRow("numbers kept in 8 bits") << "a#300#-1#x#b#c#256" << QList<int> { 44, 255, 0, 0 }
+                                            << QStringList { "a", "b", "c" };
+    QTest::newRow("two fields") << "a#1" << unchanged << defaults;
+    QTest::newRow("six fields") << "a#1#2#3#b#c" << unchanged << defaults;
+    QTest::newRow("empty") << "" << unchanged << defaults;
+}
+
+void TestItemIds::splitHashFields()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<int>, numbers);
+    QFETCH(QStringList, texts);
+    AddrInfo record;
+    MainWindow::splitHashFields(record, text);
+    QCOMPARE((QList<int> { record.nSource, record.nArea, record.nExtra, record.bWord }), numbers);
+    QCOMPARE((QStringList { record.sText, record.sNumber, record.sArea }), texts);
 }
 
 QTEST_MAIN(TestItemIds)

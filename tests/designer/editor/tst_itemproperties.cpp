@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
+#include "items/zuddrawitembase.h"
 
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -26,6 +27,10 @@ private slots:
     void nothingOpens_data();
     void nothingOpens();
     void propertiesCommandNeedsOneItem();
+    void chartReplacement_data();
+    void chartReplacement();
+    void fixedCodeOfTheCopy_data();
+    void fixedCodeOfTheCopy();
 
 private:
     // A control of a kind on the current scene; its dialog, when accepted,
@@ -52,6 +57,7 @@ void TestItemProperties::cleanup()
     MainWindow::propertyDialogs() = MainWindow::PropertyDialogs();
     delete m_editor;
     m_editor = nullptr;
+    MainWindow::placementHooks() = {};
     qDeleteAll(m_results);
     m_results.clear();
     delete m_home;
@@ -164,6 +170,67 @@ void TestItemProperties::propertiesCommandNeedsOneItem()
     m_editor->select({ b });
     w->OnOpenPropertyDlg();
     QCOMPARE(m_opened, 1);
+}
+
+void TestItemProperties::chartReplacement_data()
+{
+    QTest::addColumn<bool>("proportional");
+    QTest::addColumn<QSizeF>("expected");
+    // Placed 300 x 100; the dialog answers a chart of proportion 2.
+    QTest::newRow("meter or donut keeps its proportion") << true << QSizeF(300, 150);
+    QTest::newRow("bar takes the old rectangle") << false << QSizeF(300, 100);
+}
+
+// The chart hook is asked as a replacement, not as a placement.
+void TestItemProperties::chartReplacement()
+{
+    QFETCH(bool, proportional);
+    QFETCH(QSizeF, expected);
+    QList<bool> asked;
+    MainWindow::placementHooks().keepsProportion = [&](const QGraphicsItem*, bool placing) {
+        asked.append(placing);
+        return proportional;
+    };
+    KindControl* old = placeControl(ItemIds::KindChart, QRectF(40, 30, 300, 100));
+    acceptWith(ItemIds::KindChart, QSizeF(100, 50), QPointF());
+    m_editor->window->SlotItemDBClick(old);
+    QCOMPARE(asked, QList<bool> { false });
+    QGraphicsItem* edited = m_editor->scene()->selectedItems().value(0);
+    QVERIFY(edited && edited != old);
+    QCOMPARE(edited->sceneBoundingRect(), QRectF(QPointF(40, 30), expected));
+}
+
+void TestItemProperties::fixedCodeOfTheCopy_data()
+{
+    QTest::addColumn<int>("oldCode");
+    QTest::addColumn<int>("newCode");
+    QTest::addColumn<bool>("resizable");
+    QTest::newRow("copy of code 120") << 0 << 120 << false;
+    QTest::newRow("old item of code 120 only") << 120 << 0 << true;
+}
+
+// A switch keeps its dialog's position; a copy of code 120 loses its handles.
+void TestItemProperties::fixedCodeOfTheCopy()
+{
+    QFETCH(int, oldCode);
+    QFETCH(int, newCode);
+    QFETCH(bool, resizable);
+    KindControl* old = placeControl(ItemIds::KindSwitch, QRectF(40, 30, 120, 60));
+    old->setData(ItemIds::CodeKey, oldCode);
+    MainWindow::propertyDialogs().controls[ItemIds::KindSwitch]
+        = [&](QGraphicsItem*, QGraphicsItem** result) {
+              auto* made = new KindControl(ItemIds::KindSwitch);
+              made->setData(ItemIds::CodeKey, newCode);
+              m_results.append(made);
+              *result = made;
+              return true;
+          };
+    m_editor->window->SlotItemDBClick(old);
+    QGraphicsItem* edited = m_editor->scene()->selectedItems().value(0);
+    QVERIFY(edited && edited != old);
+    ZudDrawItemBase* base = ZudDrawScene::drawBase(edited);
+    QVERIFY(base);
+    QCOMPARE(base->m_resizable, resizable);
 }
 
 QTEST_MAIN(TestItemProperties)

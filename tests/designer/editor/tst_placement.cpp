@@ -44,6 +44,11 @@ private slots:
     void blockedWhileDrawing();
     void preconditionMessages();
     void oneRecipeTableCountsGroups();
+    void creationSlots_data();
+    void creationSlots();
+    void creationSlotPreconditions_data();
+    void creationSlotPreconditions();
+    void creationSlotWithoutDialog();
 
     void cancelKeepsPendingControl_data();
     void cancelKeepsPendingControl();
@@ -68,11 +73,14 @@ void TestPlacement::init()
     w = m_editor->window.get();
     QVERIFY(m_editor->scene());
     MainWindow::placementHooks() = {};
+    MainWindow::propertyDialogs() = MainWindow::PropertyDialogs();
 }
 
 void TestPlacement::cleanup()
 {
     MainWindow::placementHooks() = {};
+    MainWindow::propertyDialogs() = MainWindow::PropertyDialogs();
+    ZudDrawTool::s_drawMode = 0;
     delete m_editor;
     m_editor = nullptr;
     delete m_home;
@@ -140,14 +148,19 @@ void TestPlacement::placedControlIsOneUndoStep()
 
 void TestPlacement::chartKeepsProportion()
 {
-    MainWindow::placementHooks().keepsProportion = [](const QGraphicsItem*) { return true; };
+    bool placingSeen = false;
+    MainWindow::placementHooks().keepsProportion = [&](const QGraphicsItem*, bool placing) {
+        placingSeen = placing;
+        return true;
+    };
     pend(new KindControl(ItemIds::KindChart, QSizeF(100, 50))); // r = 2
     QGraphicsItem* chart = w->m_pendingItem;
     release(QPointF(0, 0), QPointF(200, 50));
     QCOMPARE(chart->sceneBoundingRect().size(), QSizeF(200, 100));
+    QVERIFY(placingSeen);
 
     // A bar chart without that setting takes the dragged size.
-    MainWindow::placementHooks().keepsProportion = [](const QGraphicsItem*) { return false; };
+    MainWindow::placementHooks().keepsProportion = [](const QGraphicsItem*, bool) { return false; };
     pend(new KindControl(ItemIds::KindChart, QSizeF(100, 50)));
     QGraphicsItem* bar = w->m_pendingItem;
     release(QPointF(0, 200), QPointF(200, 250));
@@ -383,6 +396,168 @@ void TestPlacement::oneRecipeTableCountsGroups()
     delete group;
     scene->addSceneItem(new KindControl(ItemIds::KindRecipeTable), -1);
     QCOMPARE(w->recipeTableCount(), 1);
+}
+
+void TestPlacement::creationSlots_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("keepsModeOnCancel");
+    const struct
+    {
+        const char* slot;
+        int kind;
+        bool keep;
+    } rows[] = {
+        { "createbitbtndlg", ItemIds::KindSwitch, false },
+        { "createMFbtndlg", ItemIds::KindMfBtn, false },
+        { "createvalue", ItemIds::KindDataDisplay, false },
+        { "onDrawText", ItemIds::KindStaticText, false },
+        { "createmsgdisplay", ItemIds::KindMessageShow, false },
+        { "createchart", ItemIds::KindChart, false },
+        { "createtrendchartdlg", ItemIds::KindTrend, false },
+        { "createXYtrend", ItemIds::KindXYTrend, false },
+        { "createHisTrenddlg", ItemIds::KindHisTrend, false },
+        { "on_btn_HisTrend_clicked", ItemIds::KindHisTrend, false },
+        { "createhisrecord", ItemIds::KindHistoryData, false },
+        { "createalarmcontroldlg", ItemIds::KindAlarm, false },
+        { "createhisalarm", ItemIds::KindHisAlarm, false },
+        { "createdynalarmbar", ItemIds::KindAlarmBar, false },
+        { "createDropListdlg", ItemIds::KindDropDownList, false },
+        { "OnCreateSliderDlg", ItemIds::KindSlideSwitch, false },
+        { "onDrawWheelView", ItemIds::KindWheelView, false },
+        { "createDataGroupdlg", ItemIds::KindDataGroup, false },
+        { "createMoveTrack", ItemIds::KindMoveTrack, true },
+        { "createQRcode", ItemIds::KindQRcode, true },
+        { "createrecipetable", ItemIds::KindRecipeTable, true },
+        { "createflowblock", ItemIds::KindFlowBlock, false },
+        { "OnCreateScales", ItemIds::KindCalibration, false },
+        { "OnCreateTable", ItemIds::KindTable, false },
+        { "createstaticpicturedlg", ItemIds::KindGif, false },
+        { "createimage", ItemIds::KindImage, false },
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row.slot) << QByteArray(row.slot) << row.kind << row.keep;
+}
+
+// Every creation command opens its kind's dialog in new mode; OK makes a copy
+// of the result the pending control, a cancel ends in mode 0 or keeps the mode.
+void TestPlacement::creationSlots()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(int, kind);
+    QFETCH(bool, keepsModeOnCancel);
+    SystemParameters* p = w->systemParameters;
+    p->dataLogs.append(DataLogRecord());
+    p->condAlarms.records.append(CondAlarmRecord());
+    p->recipes.append(RecipeRecord());
+
+    bool accept = true;
+    bool bareItem = false;
+    int runs = 0;
+    KindControl result(kind);
+    MainWindow::propertyDialogs().controls[kind] = [&](QGraphicsItem* item,
+                                                       QGraphicsItem** out) {
+        ++runs;
+        bareItem = item == nullptr;
+        *out = &result;
+        return accept;
+    };
+
+    ZudDrawTool::s_drawMode = 2;
+    QVERIFY(QMetaObject::invokeMethod(w, slot.constData()));
+    QCOMPARE(runs, 1);
+    QVERIFY(bareItem);
+    QCOMPARE(ZudDrawTool::s_drawMode, 32);
+    QVERIFY(w->m_pendingItem);
+    QVERIFY(w->m_pendingItem != &result);
+    QCOMPARE(static_cast<QItemGroup*>(w->m_pendingItem)->kindId(), kind);
+
+    // A cancel keeps the held control but ends the placement mode.
+    QGraphicsItem* held = w->m_pendingItem;
+    accept = false;
+    ZudDrawTool::s_drawMode = 2;
+    QVERIFY(QMetaObject::invokeMethod(w, slot.constData()));
+    QCOMPARE(runs, 2);
+    QCOMPARE(ZudDrawTool::s_drawMode, keepsModeOnCancel ? 2 : 0);
+    QCOMPARE(w->m_pendingItem, held);
+    QVERIFY(m_editor->boxes.isEmpty());
+
+    // Nothing opens while a shape is being drawn or a compile runs.
+    ZudDrawTool::s_drawing = 1;
+    QVERIFY(QMetaObject::invokeMethod(w, slot.constData()));
+    ZudDrawTool::s_drawing = 0;
+    w->m_compiling = true;
+    QVERIFY(QMetaObject::invokeMethod(w, slot.constData()));
+    w->m_compiling = false;
+    QCOMPARE(runs, 2);
+}
+
+void TestPlacement::creationSlotPreconditions_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("history trend") << QByteArray("createHisTrenddlg") << int(ItemIds::KindHisTrend)
+                                   << "PanelWeft|Data collection has not been established!";
+    QTest::newRow("history trend button")
+        << QByteArray("on_btn_HisTrend_clicked") << int(ItemIds::KindHisTrend)
+        << "PanelWeft|Data collection has not been established!";
+    QTest::newRow("history data") << QByteArray("createhisrecord") << int(ItemIds::KindHistoryData)
+                                  << "PanelWeft|Haven't set up the data collection";
+    QTest::newRow("alarm display")
+        << QByteArray("createalarmcontroldlg") << int(ItemIds::KindAlarm)
+        << "AlarmDisplay|Both bit alarm and condition alarm do not exist";
+    QTest::newRow("history alarm display")
+        << QByteArray("createhisalarm") << int(ItemIds::KindHisAlarm)
+        << "History AlarmDisplay|Both bit alarm and condition alarm do not exist";
+    QTest::newRow("dynamic alarm bar")
+        << QByteArray("createdynalarmbar") << int(ItemIds::KindAlarmBar)
+        << "DynamicAlarm List|Both bit alarm and condition alarm do not exist";
+    QTest::newRow("recipe table") << QByteArray("createrecipetable")
+                                  << int(ItemIds::KindRecipeTable)
+                                  << "Tips|Recipe does not exist, please create a formula first";
+}
+
+// A failed precondition shows its message; no dialog opens, the mode stays.
+void TestPlacement::creationSlotPreconditions()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(int, kind);
+    QFETCH(QString, box);
+    SystemParameters* p = w->systemParameters;
+    p->dataLogs.clear();
+    p->recipes.clear();
+    p->bitAlarms.messages.clear();
+    p->condAlarms.records.clear();
+    m_editor->boxes.clear();
+    int runs = 0;
+    MainWindow::propertyDialogs().controls[kind] = [&](QGraphicsItem*, QGraphicsItem**) {
+        ++runs;
+        return false;
+    };
+    ZudDrawTool::s_drawMode = 2;
+    QVERIFY(QMetaObject::invokeMethod(w, slot.constData()));
+    QCOMPARE(m_editor->boxes, QStringList { box });
+    QCOMPARE(runs, 0);
+    QCOMPARE(ZudDrawTool::s_drawMode, 2);
+    QCOMPARE(w->m_pendingItem, nullptr);
+
+    // Without a registered dialog the check still speaks.
+    MainWindow::propertyDialogs() = MainWindow::PropertyDialogs();
+    m_editor->boxes.clear();
+    QVERIFY(QMetaObject::invokeMethod(w, slot.constData()));
+    QCOMPARE(m_editor->boxes, QStringList { box });
+}
+
+void TestPlacement::creationSlotWithoutDialog()
+{
+    ZudDrawTool::s_drawMode = 2;
+    for (const char* slot : { "createbitbtndlg", "onDrawText", "onDrawWheelView", "createQRcode" })
+        QVERIFY(QMetaObject::invokeMethod(w, slot));
+    QCOMPARE(ZudDrawTool::s_drawMode, 2);
+    QCOMPARE(w->m_pendingItem, nullptr);
+    QVERIFY(m_editor->boxes.isEmpty());
 }
 
 void TestPlacement::cancelKeepsPendingControl_data()

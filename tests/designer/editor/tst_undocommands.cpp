@@ -4,7 +4,9 @@
 #include "scene_fixture.h"
 
 #include "app/mainwindow.h"
+#include "editor/additemtoscence.h"
 #include "editor/aligncommand.h"
+#include "editor/cutitemcommand.h"
 #include "editor/deletecommand.h"
 #include "editor/groupcommand.h"
 #include "editor/lineitemcommand.h"
@@ -15,6 +17,7 @@
 #include "editor/mygraphicsview.h"
 #include "editor/polygonitemcommand.h"
 #include "editor/sizecommand.h"
+#include "editor/tablemovedcommand.h"
 #include "editor/zuddrawscene.h"
 #include "editor/zuddrawtool.h"
 #include "items/itemcopy.h"
@@ -69,6 +72,21 @@ QGraphicsItem* addShape(ZudDrawScene* scene, QGraphicsItem* item, const QPointF&
     return item;
 }
 
+// A rectangle that counts its deletions.
+class CountedRect : public QRectBasicItem
+{
+public:
+    CountedRect(const QRectF& rect, int* deaths)
+        : QRectBasicItem(rect, nullptr)
+        , m_deaths(deaths)
+    {
+    }
+    ~CountedRect() override { ++*m_deaths; }
+
+private:
+    int* m_deaths;
+};
+
 QPolygonF polygonOf(QGraphicsItem* item)
 {
     return static_cast<QGraphicsPolygonItem*>(item)->polygon();
@@ -102,8 +120,13 @@ private slots:
     void ctrlZDuringPlacementOnlyCancels();
     void curvePointUndoDropsHelpers_data();
     void curvePointUndoDropsHelpers();
+    void tableMoveUndoBringsSceneBack();
+    void commandsFreeItemsOutOfScene_data();
+    void commandsFreeItemsOutOfScene();
+    void sharedItemFreedOnce();
 
 private:
+    QGraphicsItem* addCounted(const QRectF& rect, int* deaths);
     QTemporaryDir* m_home = nullptr;
     Editor* m_editor = nullptr;
     ZudDrawScene* scene() const { return m_editor->scene(); }
@@ -395,6 +418,115 @@ void TestUndoCommands::selectionFrameStaysOutOfCommands()
     stack()->push(remove);
     stack()->undo();
     QCOMPARE(a->scene(), scene());
+}
+
+QGraphicsItem* TestUndoCommands::addCounted(const QRectF& rect, int* deaths)
+{
+    return addShape(scene(), new CountedRect(QRectF(QPointF(), rect.size()), deaths),
+        rect.topLeft());
+}
+
+void TestUndoCommands::tableMoveUndoBringsSceneBack()
+{
+    MainWindow* w = m_editor->window.get();
+    ZudDrawScene* first = scene();
+    auto* control = new QItemGroup;
+    control->addToGroup(new QRectBasicItem(QRectF(0, 0, 40, 20), nullptr));
+    first->addSceneItem(control, -1);
+    const QList<QRectF> before { QRectF(0, 0, 40, 20) };
+    const QList<QRectF> after { QRectF(5, 0, 30, 20) };
+    stack()->push(new tableMovedCommand(first, control, after, before, 1));
+
+    auto* other = new ZudDrawScene;
+    w->scenes.append(other);
+    w->currentSceneIndex = 1;
+    w->showSceneInView(other);
+    w->bProjectSaved = 1;
+    stack()->undo();
+    QCOMPARE(w->bProjectSaved, quint8(0));
+    QCOMPARE(w->currentSceneIndex, 0);
+    QCOMPARE(w->mainView->scene(), first);
+}
+
+void TestUndoCommands::commandsFreeItemsOutOfScene_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<bool>("undoIt");
+    QTest::addColumn<int>("deaths"); // when the stack is emptied
+    QTest::newRow("delete") << "delete" << false << 1;
+    QTest::newRow("delete undone") << "delete" << true << 0;
+    QTest::newRow("cut") << "cut" << false << 1;
+    QTest::newRow("add undone") << "add" << true << 1;
+    QTest::newRow("add") << "add" << false << 0;
+    QTest::newRow("modify: the old item") << "modify" << false << 1;
+    QTest::newRow("modify undone: the copy") << "modify" << true << 1;
+    QTest::newRow("modify base") << "modifybase" << false << 1;
+    QTest::newRow("group undone: the group") << "group" << true << 0;
+}
+
+// What a command took out of the scene goes when the command goes; what is
+// in the scene stays with the scene.
+void TestUndoCommands::commandsFreeItemsOutOfScene()
+{
+    QFETCH(QString, edit);
+    QFETCH(bool, undoIt);
+    QFETCH(int, deaths);
+    int died = 0;
+    QGraphicsItem* item = addCounted(QRectF(10, 10, 50, 20), &died);
+    QGraphicsItem* other = m_editor->addRect(QRectF(100, 10, 50, 20));
+    m_editor->select({ item });
+    if (edit == "delete") {
+        stack()->push(new DeleteCommand(scene()));
+    } else if (edit == "cut") {
+        scene()->removeSceneItem(item);
+        stack()->push(new cutItemCommand(scene(), { item }, true));
+    } else if (edit == "add") {
+        stack()->push(new addItemToScence(scene(), item, true));
+    } else if (edit == "modify" || edit == "modifybase") {
+        QGraphicsItem* copy = new CountedRect(QRectF(0, 0, 50, 20), &died);
+        if (edit == "modify") {
+            scene()->removeSceneItem(item);
+            stack()->push(new ModifyItemCommand(item, copy, scene(), QString()));
+        } else {
+            stack()->push(new ModifyBaseItemCommand(scene(), item, copy));
+        }
+    } else if (edit == "group") {
+        m_editor->select({ item, other });
+        stack()->push(new groupCommand(scene()));
+    }
+    if (undoIt)
+        stack()->undo();
+    QCOMPARE(died, 0);
+    stack()->clear();
+    QCOMPARE(died, deaths);
+    // The scene's own items go with the scene, once.
+    int inScene = 0;
+    const auto present = scene()->items();
+    for (QGraphicsItem* left : present)
+        inScene += dynamic_cast<CountedRect*>(left) ? 1 : 0;
+    delete m_editor;
+    m_editor = nullptr;
+    QCOMPARE(died, deaths + inScene);
+}
+
+// Added, then grouped, then the group deleted: three commands hold the item,
+// which goes once, with its group, when the last of them goes.
+void TestUndoCommands::sharedItemFreedOnce()
+{
+    int died = 0;
+    QGraphicsItem* a = addCounted(QRectF(10, 10, 50, 20), &died);
+    QGraphicsItem* b = addCounted(QRectF(100, 10, 50, 20), &died);
+    stack()->push(new addItemToScence(scene(), a, true));
+    m_editor->select({ a, b });
+    auto* grouping = new groupCommand(scene());
+    stack()->push(grouping);
+    QGraphicsItem* group = grouping->m_group;
+    QCOMPARE(a->parentItem(), group);
+    m_editor->select({ group });
+    stack()->push(new DeleteCommand(scene()));
+    QVERIFY(!group->scene());
+    stack()->clear();
+    QCOMPARE(died, 2);
 }
 
 void TestUndoCommands::deleteUndoRestoresStackingAndHandles()
