@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/itemcustody.h"
 #include "editor/zuddrawscene.h"
 #include "editor/zuddrawtool.h"
 
@@ -120,6 +121,12 @@ protected:
     bool hasWork() const override { return m_item || ZudDrawTool::hasWork(); }
     void forgetWork() override
     {
+        // A shape taken out of its scene (an undo) belongs to the command that
+        // holds it; one that nothing holds any more would be lost. With its
+        // scene gone the shape went with it and is not touched.
+        if (m_item && m_workScene && !m_item->scene() && !m_item->parentItem()
+            && ItemCustody::holders(m_item) == 0)
+            delete m_item;
         forgetShape();
         ZudDrawTool::forgetWork();
     }

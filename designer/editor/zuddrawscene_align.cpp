@@ -1,12 +1,7 @@
 // Align, equal spacing and same size of the selected items.
 #include "editor/zuddrawscene.h"
 
-#include "items/graphicsmultipathitem.h"
-#include "items/graphicspathitemext.h"
-#include "items/itemhandle.h"
-#include "items/itemids.h"
-#include "items/qarcitem.h"
-#include "items/qpolygonitem.h"
+#include "editor/zuddrawselecttool.h"
 
 #include <algorithm>
 
@@ -173,173 +168,24 @@ void ZudDrawScene::spaceVertically()
     spaceSelection(this, false);
 }
 
-namespace {
-
-constexpr int kWidthBit = 1;
-constexpr int kHeightBit = 16;
-
-// The reference of same size: the last selected item that carries the
-// reference flag, else the leftmost selected item of two or more.
-QGraphicsItem* sizeReference(ZudDrawScene* scene, const QList<QGraphicsItem*>& selection)
-{
-    QGraphicsItem* flagged = nullptr;
-    for (QGraphicsItem* item : selection) {
-        if (scene->isReferenceItem(item))
-            flagged = item;
-    }
-    if (flagged || selection.size() < 2)
-        return flagged;
-    QGraphicsItem* leftmost = nullptr;
-    qreal best = 0;
-    for (QGraphicsItem* item : selection) {
-        const qreal x = item->sceneBoundingRect().left() + item->scenePos().x();
-        if (!leftmost || x < best) {
-            leftmost = item;
-            best = x;
-        }
-    }
-    return leftmost;
-}
-
-// p scaled about the top-left corner of r, in item coordinates.
-QPointF scaledPoint(
-    const QGraphicsItem* item, const QPointF& p, const QRectF& r, qreal fx, qreal fy)
-{
-    const QPointF s = item->mapToScene(p);
-    return item->mapFromScene(QPointF(r.x() + fx * (s.x() - r.x()), r.y() + fy * (s.y() - r.y())));
-}
-
-void resizeLine(QGraphicsItem* item, const QRectF& r, qreal fx, qreal fy)
-{
-    auto* line = static_cast<GraphicsPathItemExt*>(static_cast<QGraphicsPathItem*>(item));
-    QPainterPath path = line->path();
-    const QList<QPolygonF> subpaths = path.toSubpathPolygons();
-    if (subpaths.isEmpty())
-        return;
-    const QPolygonF points = subpaths.first();
-    for (int i = 0; i < points.size() && i < path.elementCount(); ++i) {
-        const QPointF p = scaledPoint(item, points.at(i), r, fx, fy);
-        path.setElementPositionAt(i, p.x(), p.y());
-    }
-    line->setPath(path);
-    line->rebuildPath();
-}
-
-void resizeCurve(QGraphicsItem* item, const QRectF& r, qreal fx, qreal fy)
-{
-    auto* curve = static_cast<GraphicsMultiPathItem*>(static_cast<QGraphicsPathItem*>(item));
-    QList<QPolygonF> subpaths = curve->path().toSubpathPolygons();
-    // The end mark is built again for the new ends, not scaled with them.
-    if (curve->hasMarkSubpath())
-        subpaths.removeLast();
-    QPainterPath rebuilt;
-    for (QPolygonF& polygon : subpaths) {
-        for (QPointF& p : polygon)
-            p = scaledPoint(item, p, r, fx, fy);
-        QPainterPath part;
-        part.addPolygon(polygon);
-        rebuilt.addPath(part);
-    }
-    curve->setPath(rebuilt);
-    curve->rebuildPath(LineEndMark::kKeepCurrent);
-}
-
-void resizeToFactors(QGraphicsItem* item, const QRectF& r, qreal fx, qreal fy)
-{
-    const QRectF local
-        = item->mapRectFromScene(QRectF(r.x(), r.y(), r.width() * fx, r.height() * fy));
-    if (ItemHandle::setShapeRect(item, local))
-        return;
-    switch (item->type()) {
-    case ItemIds::ArcType:
-    case ItemIds::ArcBasicType: {
-        auto* arc = static_cast<QArcItem*>(item);
-        const QRectF own = arc->rect();
-        arc->setRect(QRectF(own.x(), own.y(), own.width() * fx, own.height() * fy));
-        break;
-    }
-    case ItemIds::LineType:
-    case ItemIds::FoldLineType:
-    case ItemIds::FreeLineType:
-    case ItemIds::LineBasicType:
-    case ItemIds::FoldLineBasicType:
-    case ItemIds::FreeLineBasicType:
-        resizeLine(item, r, fx, fy);
-        break;
-    case ItemIds::PolygonType:
-    case ItemIds::PolygonBasicType: {
-        auto* shape = static_cast<QPolygonItem*>(item);
-        QPolygonF polygon = shape->polygon();
-        for (QPointF& p : polygon)
-            p = scaledPoint(item, p, r, fx, fy);
-        shape->setPolygon(polygon);
-        break;
-    }
-    case ItemIds::LineCircleType:
-    case ItemIds::LineCircleBasicType:
-        resizeCurve(item, r, fx, fy);
-        break;
-    case ItemIds::GroupType:
-        // Every child scales about the control's top-left corner.
-        if (fx != 1.0)
-            ItemHandle(item).setItemWidth(r.width() * fx);
-        if (fy != 1.0)
-            ItemHandle(item).setItemHeight(r.height() * fy);
-        break;
-    default:
-        break;
-    }
-}
-
-void matchReferenceSize(int mode, ZudDrawScene* scene)
-{
-    QGraphicsItem* reference = sizeReference(scene, scene->arrangeSelection());
-    if (!reference)
-        return;
-    const QRectF ref = reference->sceneBoundingRect();
-    const int count = scene->arrangeSelection().size();
-    for (int i = 0; i < count; ++i) {
-        // Read again for every index: a resize may change what is selected.
-        const QList<QGraphicsItem*> selection = scene->arrangeSelection();
-        if (i >= selection.size())
-            break;
-        QGraphicsItem* item = selection.at(i);
-        if (!movable(item))
-            continue;
-        const QRectF r = item->sceneBoundingRect();
-        if (!(r.width() > 0 && r.height() > 0))
-            continue;
-        qreal fx = (mode & kWidthBit) ? ref.width() / r.width() : 1.0;
-        qreal fy = (mode & kHeightBit) ? ref.height() / r.height() : 1.0;
-        if (item == reference || !(fx > 0))
-            fx = 1.0;
-        if (item == reference || !(fy > 0))
-            fy = 1.0;
-        if (fx == 1.0 && fy == 1.0)
-            continue;
-        resizeToFactors(item, r, fx, fy);
-    }
-}
-
-} // namespace
-
 void ZudDrawScene::sameWidth()
 {
-    matchReferenceSize(kWidthBit, this);
+    ZudDrawSelectTool::instance()->matchReferenceSize(ZudDrawSelectTool::kSameWidth, this);
     updateSelectionHandles(false);
     update(QRectF());
 }
 
 void ZudDrawScene::sameHeight()
 {
-    matchReferenceSize(kHeightBit, this);
+    ZudDrawSelectTool::instance()->matchReferenceSize(ZudDrawSelectTool::kSameHeight, this);
     updateSelectionHandles(false);
     update(QRectF());
 }
 
 void ZudDrawScene::sameSize()
 {
-    matchReferenceSize(kWidthBit | kHeightBit, this);
+    ZudDrawSelectTool::instance()->matchReferenceSize(
+        ZudDrawSelectTool::kSameWidth | ZudDrawSelectTool::kSameHeight, this);
     updateSelectionHandles(false);
     update(QRectF());
 }

@@ -9,6 +9,7 @@
 #include "editor/zuddrawtool.h"
 #include "items/itemids.h"
 #include "items/qlineitem.h"
+#include "items/qpixmapitem.h"
 #include "items/qrectitem.h"
 
 #include <QComboBox>
@@ -198,6 +199,21 @@ void ZudDrawScene::clearDragPreviews()
 
 // ---- press ---------------------------------------------------------------------
 
+namespace {
+
+// Every picture takes the rectangle it shows now as the one a later resize
+// of its control scales from.
+void recordPictureBases(QGraphicsScene* scene)
+{
+    const auto all = scene->items();
+    for (QGraphicsItem* item : all) {
+        if (item->type() == ItemIds::PixmapType)
+            static_cast<QPixmapItem*>(item)->m_baseRect = item->sceneBoundingRect();
+    }
+}
+
+} // namespace
+
 void ZudDrawScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     const QPointF p = event->scenePos();
@@ -211,6 +227,7 @@ void ZudDrawScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
         if (pMainWindow && pMainWindow->stateCombo)
             pMainWindow->stateCombo->setCurrentIndex(-1);
     }
+    recordPictureBases(this);
 
     if (event->button() == Qt::LeftButton) {
         m_pressTimer->start(kPressTimerMs);
@@ -540,6 +557,7 @@ void ZudDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     const int selectedCount = int(orderedSelectedItems().size());
     setActionEnabled("action_copym", selectedCount == 1);
     removeSelectionFrame();
+    recordPictureBases(this);
 
     if (!isActive()) {
         endGesture();

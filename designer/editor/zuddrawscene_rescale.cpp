@@ -29,24 +29,20 @@ QSize keyboardSize(const PanelModelInfo& info, int keyboardType)
     }
 }
 
-// A font size divided by the factor, truncated; a size outside the range
-// the panel draws falls back to the smallest one.
+// A font size divided by the factor, truncated, kept inside the range the
+// panel draws.
 int scaledFont(int size, qreal k, int low, int high)
 {
-    const int scaled = int(std::trunc(size / k));
-    return scaled < low || scaled > high ? low : scaled;
+    return qBound(low, int(std::trunc(size / k)), high);
 }
 
-// True when the font size changed.
-bool rescaleTextChild(const QItemGroup* group, qreal k, int low, int high)
+void rescaleTextChild(const QItemGroup* group, qreal k, int low, int high)
 {
     auto* text = dynamic_cast<QSimpleTextItem*>(group->textItem());
     if (!text)
-        return false;
-    const int old = text->fontPixelSize();
+        return;
     // The child itself: not every control registers it as its text shape.
-    text->setFontPixelSize(scaledFont(old, k, low, high));
-    return text->fontPixelSize() != old;
+    text->setFontPixelSize(scaledFont(text->fontPixelSize(), k, low, high));
 }
 
 } // namespace
@@ -83,8 +79,8 @@ bool ZudDrawScene::rescaleToWidth(qreal newWidth)
     if (newWidth <= 0 || current.width() <= 0 || current.height() <= 0)
         return false;
     const qreal k = current.width() / newWidth;
-    // Unchanged settings (factor 1) still bring fonts back into range.
-    bool changed = !qFuzzyCompare(k, 1.0);
+    if (qFuzzyCompare(k, 1.0))
+        return false; // unchanged settings leave the keyboard as it is
     const qreal newHeight = current.height() / k;
 
     const auto list = topLevelItems();
@@ -98,7 +94,7 @@ bool ZudDrawScene::rescaleToWidth(qreal newWidth)
         const auto children = item->childItems();
         for (QGraphicsItem* child : children) {
             if (child->type() == ItemIds::PixmapType)
-                static_cast<QPixmapItem*>(child)->m_rcPicture = child->sceneBoundingRect();
+                static_cast<QPixmapItem*>(child)->m_baseRect = child->sceneBoundingRect();
         }
         CommandSupport::setItemWidth(item, item->sceneBoundingRect().width() / k);
         CommandSupport::setItemHeight(item, item->sceneBoundingRect().height() / k);
@@ -107,14 +103,14 @@ bool ZudDrawScene::rescaleToWidth(qreal newWidth)
             if (auto* group = dynamic_cast<QItemGroup*>(item)) {
                 switch (group->kindId()) {
                 case ItemIds::KindSwitch:
-                    changed |= rescaleTextChild(group, k, 7, 64);
+                    rescaleTextChild(group, k, 7, 64);
                     break;
                 case ItemIds::KindDataDisplay:
                 case ItemIds::KindStaticText:
-                    changed |= rescaleTextChild(group, k, 12, 64);
+                    rescaleTextChild(group, k, 12, 64);
                     break;
                 case ItemIds::KindDataDisplayText:
-                    changed |= rescaleTextChild(group, k, 1, 4096);
+                    rescaleTextChild(group, k, 1, 4096);
                     break;
                 default:
                     break;
@@ -123,18 +119,14 @@ bool ZudDrawScene::rescaleToWidth(qreal newWidth)
         }
 
         const QRectF after = item->sceneBoundingRect();
-        if (after.bottom() > newHeight) {
+        if (after.bottom() > newHeight)
             item->setY(newHeight - after.height() - b.y());
-            changed = true;
-        }
-        if (item->sceneBoundingRect().right() > newWidth) {
+        if (item->sceneBoundingRect().right() > newWidth)
             item->setX(newWidth - item->sceneBoundingRect().width() - b.x());
-            changed = true;
-        }
         if (!(item->flags() & QGraphicsItem::ItemIsMovable))
             updateSelectionHandles(false);
     }
     setSceneRect(QRectF(0, 0, newWidth, newHeight));
     updateSelectionHandles(false);
-    return changed;
+    return true;
 }

@@ -582,6 +582,8 @@ QGraphicsItem* ZudDrawSelectTool::leftmostSelectedItem(ZudDrawScene* scene)
     QGraphicsItem* best = nullptr;
     double bestKey = 0;
     for (QGraphicsItem* item : selected) {
+        // The scene rectangle already holds the position; adding pos().x()
+        // again would rank a moved item by twice its offset.
         const double key = item->sceneBoundingRect().left();
         if (!best || key < bestKey) {
             best = item;

@@ -37,7 +37,8 @@ public:
     // counts as 1); 0 without shape children.
     static double maxChildLineWidth(QGraphicsItem* group);
     // The selected item with the smallest left scene edge, the earlier in
-    // selection order on a tie; none with fewer than two selected.
+    // selection order on a tie; none with fewer than two selected. The same
+    // size reference falls back to it.
     static QGraphicsItem* leftmostSelectedItem(ZudDrawScene* scene);
     // Forgets the gesture; the scene calls it when a release does not reach
     // the tool.
@@ -56,6 +57,15 @@ public:
     void resizeItem(QGraphicsItem* item, const QRectF& frame, double sx, double sy, int handle);
     // Scales every child of a control about the anchor corner of frame.
     void scaleItem(QGraphicsItem* item, const QRectF& frame, double sx, double sy, int handle);
+
+    // ---- same size ----
+    enum SameSizeMode : int { kSameWidth = 1, kSameHeight = 16 };
+    // Every movable selected item takes the width and/or height (mode bits)
+    // of the reference: the last flagged selected item, else the leftmost.
+    void matchReferenceSize(int mode, ZudDrawScene* scene);
+    // r (the item's scene bounding rectangle) scaled by the factors about
+    // its top-left corner; controls through the resize engine.
+    void resizeToFactors(QGraphicsItem* item, const QRectF& r, qreal fx, qreal fy);
 
     // The form code of a chart control (kind 11: 2 meter, 3 ring), which the
     // chart control registers; without it no chart keeps its proportion.

@@ -110,7 +110,7 @@ void ZudDrawSelectTool::scaleItem(
         const int t = c->type();
         QRectF r = c->sceneBoundingRect();
         if (t == ItemIds::PixmapType) {
-            const QRectF stored = static_cast<QPixmapItem*>(c)->m_rcPicture;
+            const QRectF stored = static_cast<QPixmapItem*>(c)->m_baseRect;
             // A picture that never stored its rectangle scales from where it stands.
             if (stored.width() > 0 && stored.height() > 0)
                 r = stored;

@@ -49,6 +49,10 @@ public:
     static QSize roundedSize(const QRectF& rect);
 
     QRectF m_rcPicture;
+    // The editor's name for the same rectangle: the one a resize of the
+    // parent scales the picture from. One storage, so the saved record and
+    // the resize never disagree.
+    QRectF& m_baseRect = m_rcPicture;
     PicLibInfo m_picInfo;
     QPixmap* m_pBase = nullptr;
     QString m_strPicName;

@@ -6,6 +6,8 @@
 ZudDrawTackerRect::ZudDrawTackerRect(const QPointF& centre, QGraphicsItem* parent)
     : QGraphicsRectItem(squareAt(centre), parent)
 {
+    // Cosmetic: the squares keep their thin outline at every zoom.
+    setPen(QPen(QBrush(Qt::black), 0));
     setBrush(QBrush(Qt::white, Qt::SolidPattern));
     setFlag(ItemIsSelectable, false);
     setFlag(ItemIsMovable, false);
@@ -21,7 +23,7 @@ ZudDrawLineTackerRect::ZudDrawLineTackerRect(const QPointF& centre, QGraphicsIte
 ZudDrawLineEx::ZudDrawLineEx(const QLineF& line, QGraphicsItem* parent)
     : QGraphicsLineItem(line, parent)
 {
-    setPen(QPen(Qt::DotLine));
+    setPen(QPen(QBrush(Qt::black), 0, Qt::DotLine));
 }
 
 ZudDrawLockRect::ZudDrawLockRect(const QPointF& topLeft, QGraphicsItem* parent)

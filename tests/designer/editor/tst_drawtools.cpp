@@ -1,6 +1,7 @@
 // The drawing tools: each draws its shape from presses, drags and releases
 // on an offscreen scene, registers it for undo and returns to selection.
 #include "app/mainwindow.h"
+#include "editor/itemcustody.h"
 #include "editor/zuddrawlinecircletool.h"
 #include "editor/zuddrawpolygontool.h"
 #include "editor/zuddrawscene.h"
@@ -1006,6 +1007,9 @@ void TestDrawTools::undoWhileDrawingForgetsTheShape()
     QCOMPARE(handleCount(m_scene), 0);
     QCOMPARE(ZudDrawTool::s_drawing, 0);
     QCOMPARE(ZudDrawTool::s_drawMode, 0);
+    // The tool only forgot it: the undone command keeps it and deletes it
+    // when it goes (the stack is cleared after the test).
+    QCOMPARE(ItemCustody::holders(line), 1);
 }
 
 QTEST_MAIN(TestDrawTools)

@@ -265,9 +265,9 @@ void TestEditorWiring::rescale_data()
     QTest::newRow("turned 180 degrees") << 3 << 3 << c << QRectF(40, 60, 100, 50) << 30 << 40
                                         << QSizeF(200, 150) << QRectF(20, 30, 50, 25) << 15
                                         << 20 << true;
-    QTest::newRow("doubled, fonts past the top reset")
+    QTest::newRow("doubled, fonts past the top clamped")
         << 4 << 4 << QSizeF(300, 200) << QRectF(30, 20, 60, 40) << 40 << 30
-        << QSizeF(600, 400) << QRectF(60, 40, 120, 80) << 7 << 60 << true;
+        << QSizeF(600, 400) << QRectF(60, 40, 120, 80) << 64 << 60 << true;
     QTest::newRow("other type is 320 wide")
         << 9 << 1 << QSizeF(640, 460) << QRectF(100, 100, 100, 60) << 20 << 30
         << QSizeF(320, 230) << QRectF(50, 50, 50, 30) << 10 << 15 << true;
@@ -277,9 +277,9 @@ void TestEditorWiring::rescale_data()
     QTest::newRow("factor 1 leaves geometry")
         << 3 << 1 << QSizeF(200, 150) << QRectF(20, 30, 50, 25) << 20 << 30
         << QSizeF(200, 150) << QRectF(20, 30, 50, 25) << 20 << 30 << false;
-    QTest::newRow("factor 1 resets fonts out of range")
-        << 3 << 1 << QSizeF(200, 150) << QRectF(20, 30, 50, 25) << 80 << 80
-        << QSizeF(200, 150) << QRectF(20, 30, 50, 25) << 7 << 12 << true;
+    QTest::newRow("factor 1 leaves fonts out of range")
+        << 3 << 1 << QSizeF(200, 150) << QRectF(20, 30, 50, 25) << 80 << 5
+        << QSizeF(200, 150) << QRectF(20, 30, 50, 25) << 80 << 5 << false;
 }
 
 void TestEditorWiring::rescale()
@@ -329,7 +329,8 @@ void TestEditorWiring::rescale()
     QCOMPARE(sw->fontSize(), newSwitchFont);
     QCOMPARE(text->fontSize(), newStaticFont);
     QCOMPARE(other->fontSize(), 80);
-    QVERIFY(keyboard.selectedItems().isEmpty());
+    // A change deselects everything; factor 1 leaves even the selection.
+    QCOMPARE(keyboard.selectedItems().size(), modified ? 0 : 4);
     QCOMPARE(!w->bProjectSaved, modified);
 }
 

@@ -83,6 +83,9 @@ private slots:
     void sameSize_data();
     void sameSize();
     void sameSizeKeepsLineMarks();
+    void sameSizeOfControl_data();
+    void sameSizeOfControl();
+    void sameSizeReferenceIsLeftmostWhereItStands();
     void mirror_data();
     void mirror();
     void mirrorTwiceRestores();
@@ -375,6 +378,59 @@ void TestSceneArrange::sameSizeKeepsLineMarks()
     QCOMPARE(parts.size(), 2); // the line and its arrow, built again
     QVERIFY(line->sceneBoundingRect().width() > before.width() * 5);
     QCOMPARE(parts.first().size(), 2);
+}
+
+void TestSceneArrange::sameSizeOfControl_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<QSizeF>("size");
+    QTest::newRow("control, same width") << 1 << QSizeF(160, 20);
+    QTest::newRow("control, same height") << 16 << QSizeF(40, 60);
+    QTest::newRow("control, same size") << 17 << QSizeF(160, 60);
+}
+
+// A control is scaled in one step by the resize engine: its top-left corner
+// stays and a line child's end mark is drawn anew, not stretched.
+void TestSceneArrange::sameSizeOfControl()
+{
+    QFETCH(int, operation);
+    QFETCH(QSizeF, size);
+    ZudDrawScene scene;
+    auto* control = new QItemGroup;
+    control->addToGroup(bareRect(QRectF(100, 100, 40, 20)));
+    auto* line = new QLineBasicItem(polyline({ { 100, 110 }, { 130, 110 } }));
+    line->setPen(QPen(Qt::NoPen));
+    line->setEndType(1);
+    line->rebuildPath();
+    control->addToGroup(line);
+    placed(scene, control);
+    const QRectF markBefore = line->path().toSubpathPolygons().last().boundingRect();
+    QGraphicsItem* reference = rect(scene, QRectF(400, 10, 160, 60));
+    scene.setReferenceItem(reference, true);
+    if (operation == 1)
+        scene.sameWidth();
+    else if (operation == 16)
+        scene.sameHeight();
+    else
+        scene.sameSize();
+    QCOMPARE(control->sceneBoundingRect(), QRectF(QPointF(100, 100), size));
+    const QList<QPolygonF> parts = line->path().toSubpathPolygons();
+    QCOMPARE(parts.size(), 2);
+    QCOMPARE(parts.last().boundingRect().size(), markBefore.size());
+}
+
+// The leftmost item is found by where it stands: a moved item is not ranked
+// by its offset twice.
+void TestSceneArrange::sameSizeReferenceIsLeftmostWhereItStands()
+{
+    ZudDrawScene scene;
+    QRectItem* inPlace = bareRect(QRectF(200, 10, 100, 40));
+    placed(scene, inPlace);
+    QGraphicsItem* moved = rect(scene, QRectF(150, 10, 50, 20));
+    QCOMPARE(moved->pos(), QPointF(150, 10));
+    scene.sameWidth();
+    QCOMPARE(moved->sceneBoundingRect(), QRectF(150, 10, 50, 20));
+    QCOMPARE(inPlace->sceneBoundingRect(), QRectF(200, 10, 50, 40));
 }
 
 // ---- mirror ------------------------------------------------------------------

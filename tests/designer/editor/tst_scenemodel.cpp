@@ -49,6 +49,7 @@ private slots:
     void stackingOfNewItems();
     void handlesAndPadlockFollowTheItem();
     void topLevelItemsLeaveOutHandles();
+    void markersKeepThinOutlinesWhenZoomed();
     void referenceAndSingleSelection();
     void uniqueNames_data();
     void uniqueNames();
@@ -175,6 +176,31 @@ void TestSceneModel::topLevelItemsLeaveOutHandles()
     QVERIFY(list.contains(group) && list.contains(rect));
     for (QGraphicsItem* item : list)
         QVERIFY(!item->parentItem());
+}
+
+// A pen of scene width 1 would thicken the squares and guides with the zoom.
+void TestSceneModel::markersKeepThinOutlinesWhenZoomed()
+{
+    ZudDrawScene scene;
+    QGraphicsItem* rect = makeShape(ItemIds::RectType);
+    scene.addSceneItem(rect);
+    rect->setSelected(true);
+    ZudDrawItemBase* base = ZudDrawScene::drawBase(rect);
+    QVERIFY(!base->m_handles.isEmpty());
+    base->m_isReference = true;
+    scene.updateSelectionHandles(true);
+    for (ZudDrawTackerRect* square : base->m_handles) {
+        QVERIFY(square->pen().isCosmetic());
+        QCOMPARE(square->pen().color(), QColor(Qt::white));
+    }
+    const ZudDrawTackerRect fresh(QPointF(10, 10));
+    QVERIFY(fresh.pen().isCosmetic());
+    QCOMPARE(fresh.pen().color(), QColor(Qt::black));
+    QCOMPARE(fresh.pen().style(), Qt::SolidLine);
+    const ZudDrawLineEx guide(QLineF(0, 0, 3, 3));
+    QVERIFY(guide.pen().isCosmetic());
+    QCOMPARE(guide.pen().color(), QColor(Qt::black));
+    QCOMPARE(guide.pen().style(), Qt::DotLine);
 }
 
 void TestSceneModel::referenceAndSingleSelection()

@@ -7,7 +7,9 @@
 #include "items/itemids.h"
 #include "items/qarcbasicitem.h"
 #include "items/qelipseitem.h"
+#include "items/qitemgroup.h"
 #include "items/qlineitem.h"
+#include "items/qpixmapitem.h"
 #include "items/qpolygonitem.h"
 #include "items/qrectitem.h"
 #include "items/qroundedrect.h"
@@ -34,6 +36,7 @@ private slots:
     void polygonPointDragReportsPolygons();
     void dropIsPulledBackInsideCanvas();
     void dropMovesOnlyMovableItems();
+    void pictureBaseFollowsPressAndRelease();
     void selectionFrameStaysOutOfTheReport();
     void dragStateIsClearedOnEveryRelease();
     void otherButtonReleaseCreatesNoShape();
@@ -222,6 +225,36 @@ void TestSceneMouse::dropMovesOnlyMovableItems()
     d.drag(QPointF(30, 120), QPointF(0, 120));
     QCOMPARE(locked->pos(), QPointF(0, 0));
     QVERIFY(movable->sceneBoundingRect().left() >= 0.0);
+}
+
+// A control's picture scales from the rectangle it had at the last press or
+// release; without them it would jump back to where it was made.
+void TestSceneMouse::pictureBaseFollowsPressAndRelease()
+{
+    QPixmap red(10, 10);
+    red.fill(Qt::red);
+    auto* picture = new QPixmapItem(red, QSize(40, 20));
+    picture->setPos(100, 100);
+    auto* control = new QItemGroup;
+    control->addToGroup(picture);
+    control->setFlag(QGraphicsItem::ItemIsMovable, true);
+    control->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    m_scene->addSceneItem(control);
+    QCOMPARE(picture->m_baseRect, QRectF(0, 0, 40, 20));
+
+    Driver d(m_scene.get());
+    d.press(QPointF(500, 400));
+    QCOMPARE(picture->m_baseRect, QRectF(100, 100, 40, 20));
+    control->setPos(5, 0);
+    d.release(QPointF(500, 400));
+    QCOMPARE(picture->m_baseRect, QRectF(105, 100, 40, 20));
+
+    control->setSelected(true);
+    d.drag(QPointF(120, 110), QPointF(170, 110));
+    QCOMPARE(picture->sceneBoundingRect(), QRectF(155, 100, 40, 20));
+    QCOMPARE(picture->m_baseRect, picture->sceneBoundingRect());
+    ZudDrawSelectTool::instance()->scaleItem(control, control->sceneBoundingRect(), 2, 1, 5);
+    QCOMPARE(picture->sceneBoundingRect(), QRectF(155, 100, 80, 20));
 }
 
 void TestSceneMouse::selectionFrameStaysOutOfTheReport()
