@@ -2,7 +2,7 @@
 
 #include "addrtrace.h"
 #include "modellookup.h"
-#include "modelspecs.h"
+#include "modeltables.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "modelspecs.h"
+#include "modeltables.h"
 
 using namespace specs;
 
