@@ -2,7 +2,6 @@
 
 #include "items/qarcitem.h"
 #include "items/qelipseitem.h"
-#include "items/qfoldlineitem.h"
 #include "items/qitemgroup.h"
 #include "items/qlinecircleitem.h"
 #include "items/qlineitem.h"
@@ -369,15 +368,13 @@ void ItemHandle::setUnitPattern(int code)
             break;
         case ItemIds::LineType:
         case ItemIds::LineBasicType:
-            static_cast<QLineItem*>(s)->setLineType(code);
+        case ItemIds::FoldLineType:
+        case ItemIds::FoldLineBasicType:
+            static_cast<PathShape::LineProperties<GraphicsPathItemExt>*>(s)->setLineType(code);
             break;
         case ItemIds::PolygonType:
         case ItemIds::PolygonBasicType:
             static_cast<QPolygonItem*>(s)->setPattern(code);
-            break;
-        case ItemIds::FoldLineType:
-        case ItemIds::FoldLineBasicType:
-            static_cast<QFoldLineItem*>(s)->setLineType(code);
             break;
         case ItemIds::SimpleTextType:
             static_cast<QSimpleTextItem*>(s)->setPattern(code);

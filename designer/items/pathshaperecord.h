@@ -4,6 +4,7 @@
 #include "items/shapestyle.h"
 
 #include <QAbstractGraphicsShapeItem>
+#include <QGraphicsItem>
 #include <QDataStream>
 #include <QPainterPath>
 
@@ -66,6 +67,69 @@ template <typename Shape> bool readAndApply(QDataStream& stream, Shape* item)
         return false;
     apply(item, record);
     return true;
+}
+
+// The properties every open line shape has on top of its path base
+// (GraphicsPathItemExt or GraphicsMultiPathItem), with the same rules.
+template <typename Base> class LineProperties : public Base
+{
+public:
+    using Base::Base;
+
+    // Per-shape hook of the screen compile.
+    virtual void reportInfo(int, int*, int) { }
+
+    QColor lineColor() const { return this->pen().color(); }
+    void setLineColor(const QColor& colour) { ShapeStyle::setPenColor(this, colour); }
+    int lineAlpha() const { return ShapeStyle::penAlpha(this); }
+    void setLineAlpha(int alpha) { ShapeStyle::setPenAlpha(this, alpha); }
+    int lineWidth() const { return ShapeStyle::penWidth(this); }
+    void setLineWidth(int width) { ShapeStyle::setPenWidth(this, width); }
+    int lineType() const { return m_lineType; }
+    void setLineType(int code)
+    {
+        m_lineType = code;
+        ShapeStyle::setPenLineType(this, code);
+    }
+    int endType() const { return this->m_endType; }
+    QString name() const { return this->data(ItemIds::NameKey).toString(); }
+    void setName(const QString& name) { this->setData(ItemIds::NameKey, name); }
+
+    qint32 m_lineType = 1;
+    mutable qint32 m_capType = 0;
+
+protected:
+    // The pen's cap (or join) read back as a cap code, which is kept.
+    int readCapCode(bool join) const
+    {
+        m_capType = join ? ShapeStyle::joinCodeOf(this->pen()) : ShapeStyle::capCodeOf(this->pen());
+        return m_capType;
+    }
+    void storeCapCode(int code, bool withJoin)
+    {
+        m_capType = code;
+        ShapeStyle::setPenCap(this, code, withJoin);
+    }
+    // The copy of the polyline and the free line: scene path (the copy stays
+    // at the origin), pen, line type, both flags, mark code without a rebuild.
+    void copyPathInto(LineProperties* copy) const
+    {
+        copy->setPath(this->mapToScene(this->path()));
+        copy->setPen(this->pen());
+        copy->setLineType(m_lineType);
+        copy->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        copy->setFlag(QGraphicsItem::ItemIsMovable, true);
+        copy->m_endType = this->m_endType;
+        copy->m_itemId = this->m_itemId;
+    }
+};
+
+// Writes the record and the item id behind it.
+template <typename Shape> QDataStream& writeRecord(QDataStream& stream, Shape* item, int capCode)
+{
+    writeFields(stream, item, item->m_lineType, item->m_endType, capCode);
+    stream << qint32(item->m_itemId);
+    return stream;
 }
 
 } // namespace PathShape

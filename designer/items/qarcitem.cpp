@@ -160,11 +160,7 @@ void QArcItem::setFrontColor(const QColor& colour)
 void QArcItem::setPattern(int code)
 {
     m_pattern = code;
-    bool known = false;
-    const QBrush b
-        = ShapeStyle::fillBrush(code, m_rect, m_frontColor, m_backColor, brush(), &known);
-    if (known)
-        setBrush(b);
+    ShapeStyle::setPatternBrush(this, code, m_rect, m_frontColor, m_backColor);
 }
 
 void QArcItem::setLineType(int code)
@@ -190,10 +186,8 @@ void QArcItem::setLineWidth(int width)
 
 void QArcItem::setAlpha(int alpha)
 {
-    m_frontColor.setAlpha(qBound(0, alpha, 255));
-    m_backColor.setAlpha(qBound(0, alpha, 255));
+    ShapeStyle::setFillAndPenAlpha(this, &m_frontColor, &m_backColor, alpha);
     setPattern(m_pattern);
-    ShapeStyle::setPenAlpha(this, alpha);
 }
 
 QString QArcItem::name() const

@@ -84,10 +84,7 @@ void QElipseItem::setPattern(int code)
         setBrush(QBrush(ring));
         return;
     }
-    bool known = false;
-    const QBrush b = ShapeStyle::fillBrush(code, r, m_frontColor, m_backColor, brush(), &known);
-    if (known)
-        setBrush(b);
+    ShapeStyle::setPatternBrush(this, code, r, m_frontColor, m_backColor);
 }
 
 void QElipseItem::setPatternValue(float value, int code)
@@ -119,10 +116,8 @@ void QElipseItem::setLineWidth(int width)
 
 void QElipseItem::setAlpha(int alpha)
 {
-    m_backColor.setAlpha(qBound(0, alpha, 255));
-    m_frontColor.setAlpha(qBound(0, alpha, 255));
+    ShapeStyle::setFillAndPenAlpha(this, &m_frontColor, &m_backColor, alpha);
     setPattern(m_pattern);
-    ShapeStyle::setPenAlpha(this, alpha);
 }
 
 void QElipseItem::setRect(const QRectF& r)

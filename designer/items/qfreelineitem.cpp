@@ -13,7 +13,7 @@ QFreeLineItem::QFreeLineItem()
 }
 
 QFreeLineItem::QFreeLineItem(const QPainterPath& path, QGraphicsItem* parent)
-    : GraphicsPathItemExt(path, parent)
+    : LineProperties(path, parent)
 {
     setLineType(1);
 }
@@ -25,70 +25,9 @@ void QFreeLineItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
         paintHandles(this, painter, option);
 }
 
-void QFreeLineItem::reportInfo(int, int*, int) { }
-
-void QFreeLineItem::setLineColor(const QColor& colour)
-{
-    ShapeStyle::setPenColor(this, colour);
-}
-
-int QFreeLineItem::lineAlpha() const
-{
-    return ShapeStyle::penAlpha(this);
-}
-
-void QFreeLineItem::setLineAlpha(int alpha)
-{
-    ShapeStyle::setPenAlpha(this, alpha);
-}
-
-int QFreeLineItem::lineWidth() const
-{
-    return ShapeStyle::penWidth(this);
-}
-
-void QFreeLineItem::setLineWidth(int width)
-{
-    ShapeStyle::setPenWidth(this, width);
-}
-
-void QFreeLineItem::setLineType(int code)
-{
-    m_lineType = code;
-    ShapeStyle::setPenLineType(this, code);
-}
-
-int QFreeLineItem::joinType() const
-{
-    m_capType = ShapeStyle::joinCodeOf(pen());
-    return m_capType;
-}
-
-void QFreeLineItem::setCapType(int code)
-{
-    m_capType = code;
-    ShapeStyle::setPenCap(this, code, true);
-}
-
-QString QFreeLineItem::name() const
-{
-    return data(ItemIds::NameKey).toString();
-}
-
-void QFreeLineItem::setName(const QString& name)
-{
-    setData(ItemIds::NameKey, name);
-}
-
 void QFreeLineItem::copyInto(QFreeLineItem* copy) const
 {
-    copy->setPath(mapToScene(path()));
-    copy->setPen(pen());
-    copy->setLineType(m_lineType);
-    copy->setFlag(ItemIsSelectable, true);
-    copy->setFlag(ItemIsMovable, true);
-    copy->m_endType = m_endType;
-    copy->m_itemId = m_itemId;
+    copyPathInto(copy);
 }
 
 QFreeLineItem* QFreeLineItem::Clone()
@@ -100,9 +39,7 @@ QFreeLineItem* QFreeLineItem::Clone()
 
 QDataStream& saveFreeLineItem(QDataStream& s, QFreeLineItem* item)
 {
-    PathShape::writeFields(s, item, item->m_lineType, item->m_endType, item->joinType());
-    s << qint32(item->m_itemId);
-    return s;
+    return PathShape::writeRecord(s, item, item->joinType());
 }
 
 QDataStream& loadFreeLineItem(QDataStream& s, QFreeLineItem* item)

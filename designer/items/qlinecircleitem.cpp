@@ -14,7 +14,7 @@ QLineCircleItem::QLineCircleItem()
 }
 
 QLineCircleItem::QLineCircleItem(const QPainterPath& path, QGraphicsItem* parent)
-    : GraphicsMultiPathItem(path, parent)
+    : LineProperties(path, parent)
 {
     setLineType(1);
     setLineWidth(1);
@@ -40,61 +40,6 @@ void QLineCircleItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* o
         paintHandles(this, painter, option);
 }
 
-void QLineCircleItem::reportInfo(int, int*, int) { }
-
-void QLineCircleItem::setLineColor(const QColor& colour)
-{
-    ShapeStyle::setPenColor(this, colour);
-}
-
-int QLineCircleItem::lineAlpha() const
-{
-    return ShapeStyle::penAlpha(this);
-}
-
-void QLineCircleItem::setLineAlpha(int alpha)
-{
-    ShapeStyle::setPenAlpha(this, alpha);
-}
-
-int QLineCircleItem::lineWidth() const
-{
-    return ShapeStyle::penWidth(this);
-}
-
-void QLineCircleItem::setLineWidth(int width)
-{
-    ShapeStyle::setPenWidth(this, width);
-}
-
-void QLineCircleItem::setLineType(int code)
-{
-    m_lineType = code;
-    ShapeStyle::setPenLineType(this, code);
-}
-
-int QLineCircleItem::capType() const
-{
-    m_capType = ShapeStyle::capCodeOf(pen());
-    return m_capType;
-}
-
-void QLineCircleItem::setCapType(int code)
-{
-    m_capType = code;
-    ShapeStyle::setPenCap(this, code, false);
-}
-
-QString QLineCircleItem::name() const
-{
-    return data(ItemIds::NameKey).toString();
-}
-
-void QLineCircleItem::setName(const QString& name)
-{
-    setData(ItemIds::NameKey, name);
-}
-
 void QLineCircleItem::copyInto(QLineCircleItem* copy) const
 {
     copy->setPen(pen());
@@ -112,9 +57,7 @@ QLineCircleItem* QLineCircleItem::Clone()
 
 QDataStream& saveLineCircleItem(QDataStream& s, QLineCircleItem* item)
 {
-    PathShape::writeFields(s, item, item->m_lineType, item->m_endType, item->capType());
-    s << qint32(item->m_itemId);
-    return s;
+    return PathShape::writeRecord(s, item, item->capType());
 }
 
 bool readLineCircleFields(QDataStream& s, QLineCircleItem* item)

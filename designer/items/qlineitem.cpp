@@ -30,7 +30,7 @@ QLineItem::QLineItem()
 }
 
 QLineItem::QLineItem(const QPainterPath& path, QGraphicsItem* parent)
-    : GraphicsPathItemExt(path, parent)
+    : LineProperties(path, parent)
 {
     initLine(this);
 }
@@ -69,66 +69,6 @@ QRectF QLineItem::setPointAt(int n, const QPointF& scenePos)
     return QRectF(0, 0, 0, 0);
 }
 
-void QLineItem::reportInfo(int, int*, int) { }
-
-void QLineItem::setLineColor(const QColor& colour)
-{
-    ShapeStyle::setPenColor(this, colour);
-}
-
-int QLineItem::lineAlpha() const
-{
-    return ShapeStyle::penAlpha(this);
-}
-
-void QLineItem::setLineAlpha(int alpha)
-{
-    ShapeStyle::setPenAlpha(this, alpha);
-}
-
-int QLineItem::lineWidth() const
-{
-    return ShapeStyle::penWidth(this);
-}
-
-void QLineItem::setLineWidth(int width)
-{
-    ShapeStyle::setPenWidth(this, width);
-}
-
-void QLineItem::setLineType(int code)
-{
-    m_lineType = code;
-    ShapeStyle::setPenLineType(this, code);
-}
-
-int QLineItem::capType() const
-{
-    m_capType = ShapeStyle::capCodeOf(pen());
-    return m_capType;
-}
-
-void QLineItem::setCapType(int code)
-{
-    m_capType = code;
-    ShapeStyle::setPenCap(this, code, false);
-}
-
-void QLineItem::setEndType(int code)
-{
-    GraphicsPathItemExt::setEndType(code);
-}
-
-QString QLineItem::name() const
-{
-    return data(ItemIds::NameKey).toString();
-}
-
-void QLineItem::setName(const QString& name)
-{
-    setData(ItemIds::NameKey, name);
-}
-
 void QLineItem::copyInto(QLineItem* copy) const
 {
     copy->setPath(mapToScene(path()));
@@ -153,9 +93,7 @@ QLineItem* QLineItem::Clone()
 
 QDataStream& saveLineItem(QDataStream& s, QLineItem* item)
 {
-    PathShape::writeFields(s, item, item->m_lineType, item->m_endType, item->capType());
-    s << qint32(item->m_itemId);
-    return s;
+    return PathShape::writeRecord(s, item, item->capType());
 }
 
 QDataStream& loadLineItem(QDataStream& s, QLineItem* item)

@@ -57,11 +57,7 @@ void QPolygonItem::setFrontColor(const QColor& colour)
 void QPolygonItem::setPattern(int code)
 {
     m_pattern = code;
-    bool known = false;
-    const QBrush b
-        = ShapeStyle::fillBrush(code, boundingRect(), m_frontColor, m_backColor, brush(), &known);
-    if (known)
-        setBrush(b);
+    ShapeStyle::setPatternBrush(this, code, boundingRect(), m_frontColor, m_backColor);
 }
 
 void QPolygonItem::setLineType(int code)
@@ -87,9 +83,7 @@ void QPolygonItem::setLineWidth(int width)
 
 void QPolygonItem::setAlpha(int alpha)
 {
-    m_frontColor.setAlpha(qBound(0, alpha, 255));
-    m_backColor.setAlpha(qBound(0, alpha, 255));
-    ShapeStyle::setPenAlpha(this, alpha);
+    ShapeStyle::setFillAndPenAlpha(this, &m_frontColor, &m_backColor, alpha);
     setPattern(m_pattern);
 }
 

@@ -61,11 +61,7 @@ void QRectItem::setFrontColor(const QColor& colour)
 void QRectItem::setPattern(int code)
 {
     m_pattern = code;
-    bool known = false;
-    const QBrush b
-        = ShapeStyle::fillBrush(code, rect(), m_frontColor, m_backColor, brush(), &known);
-    if (known)
-        setBrush(b);
+    ShapeStyle::setPatternBrush(this, code, rect(), m_frontColor, m_backColor);
 }
 
 void QRectItem::setLineType(int code)
@@ -103,9 +99,7 @@ void QRectItem::setJoinType(int code)
 
 void QRectItem::setAlpha(int alpha)
 {
-    m_frontColor.setAlpha(qBound(0, alpha, 255));
-    m_backColor.setAlpha(qBound(0, alpha, 255));
-    ShapeStyle::setPenAlpha(this, alpha);
+    ShapeStyle::setFillAndPenAlpha(this, &m_frontColor, &m_backColor, alpha);
     setPattern(m_pattern);
 }
 

@@ -92,11 +92,8 @@ void QRoundedRect::setFrontColor(const QColor& colour)
 void QRoundedRect::setPattern(int code)
 {
     m_pattern = code;
-    bool known = false;
-    const QBrush b = ShapeStyle::fillBrush(code, QRectF(m_originX, m_originY, m_width, m_height),
-        m_frontColor, m_backColor, brush(), &known);
-    if (known)
-        setBrush(b);
+    ShapeStyle::setPatternBrush(this, code, QRectF(m_originX, m_originY, m_width, m_height),
+        m_frontColor, m_backColor);
 }
 
 void QRoundedRect::setLineType(int code)
@@ -122,10 +119,8 @@ void QRoundedRect::setLineWidth(int width)
 
 void QRoundedRect::setAlpha(int alpha)
 {
-    m_frontColor.setAlpha(qBound(0, alpha, 255));
-    m_backColor.setAlpha(qBound(0, alpha, 255));
+    ShapeStyle::setFillAndPenAlpha(this, &m_frontColor, &m_backColor, alpha);
     setPattern(m_pattern);
-    ShapeStyle::setPenAlpha(this, alpha);
 }
 
 QString QRoundedRect::name() const

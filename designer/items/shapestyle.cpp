@@ -189,4 +189,20 @@ void setPenCap(QAbstractGraphicsShapeItem* item, int code, bool withJoin)
     item->setPen(p);
 }
 
+void setPatternBrush(QAbstractGraphicsShapeItem* item, int code, const QRectF& r,
+    const QColor& front, const QColor& back)
+{
+    bool known = false;
+    const QBrush b = fillBrush(code, r, front, back, item->brush(), &known);
+    if (known)
+        item->setBrush(b);
+}
+
+void setFillAndPenAlpha(QAbstractGraphicsShapeItem* item, QColor* front, QColor* back, int alpha)
+{
+    front->setAlpha(qBound(0, alpha, 255));
+    back->setAlpha(qBound(0, alpha, 255));
+    setPenAlpha(item, alpha);
+}
+
 } // namespace ShapeStyle

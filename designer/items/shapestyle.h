@@ -18,6 +18,11 @@ namespace ShapeStyle {
 // (when given) is set false.
 QBrush fillBrush(int code, const QRectF& r, const QColor& front, const QColor& back,
     const QBrush& current, bool* known = nullptr);
+// Sets the item's brush to fillBrush(...); codes outside 0..13 leave it.
+void setPatternBrush(QAbstractGraphicsShapeItem* item, int code, const QRectF& r,
+    const QColor& front, const QColor& back);
+// Alpha of both fill colours and of the pen; the caller refreshes the fill.
+void setFillAndPenAlpha(QAbstractGraphicsShapeItem* item, QColor* front, QColor* back, int alpha);
 
 // Line type codes 0..6 are the Qt pen styles of the same number; other codes
 // keep the pen's style. Returns whether the code was applied.
