@@ -132,10 +132,20 @@ function(pw_add_qt_tests)
     file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp")
     file(GLOB helpers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*_fixture.cpp"
                                           "${CMAKE_CURRENT_SOURCE_DIR}/*_fixture.h")
+    # The fixtures are compiled once and their objects linked into every test
+    # of the folder, static registrations included.
+    set(fixture_objects "")
+    if(helpers)
+        set(fixtures ${ARG_PREFIX}_test_fixtures)
+        add_library(${fixtures} OBJECT ${helpers})
+        target_link_libraries(${fixtures} PUBLIC Qt6::Test ${ARG_LIBS})
+        set_target_properties(${fixtures} PROPERTIES AUTOUIC OFF)
+        set(fixture_objects $<TARGET_OBJECTS:${fixtures}>)
+    endif()
     foreach(src IN LISTS sources)
         get_filename_component(base "${src}" NAME_WE)
         string(REGEX REPLACE "^tst_" "" base "${base}")
-        pw_add_qt_test(${ARG_PREFIX}_${base} SOURCES "${src}" ${helpers}
+        pw_add_qt_test(${ARG_PREFIX}_${base} SOURCES "${src}" ${fixture_objects}
                        LIBS ${ARG_LIBS} LABELS ${ARG_LABELS})
     endforeach()
 endfunction()
