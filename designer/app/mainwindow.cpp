@@ -1,22 +1,25 @@
 #include "app/mainwindow.h"
 
-#include "app/apppaths.h"
+#include "app/mainwindowhost.h"
+#include "app/midifylogo.h"
 #include "app/mydockwidget.h"
 #include "app/startup.h"
+#include "base/apppaths.h"
+#include "base/dialogscaler.h"
+#include "base/projectstream.h"
 #include "compiler/compilethrd.h"
 #include "editor/qcopyscreendlg.h"
 #include "editor/qcopywindowdlg.h"
 #include "editor/qnewwindowdlg.h"
 #include "editor/qtreectrlnewscreendlg.h"
 #include "editor/zuddrawscene.h"
-#include "project/midifylogo.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
 #include "transfer/downloadtrd.h"
 #include "transfer/serialdownloadtrd.h"
-#include "ui/dialogscaler.h"
 #include "ui_mainwindow.h"
 
+#include <QTreeWidgetItem>
 #include <pw_minilzo.h>
 
 #include <QEventTransition>
@@ -77,6 +80,9 @@ MainWindow::MainWindow(QWidget* parent)
     bProjectOpen = 0;
     currentSceneIndex = 0;
     pMainWindow = this;
+    m_host = std::make_unique<MainWindowHost>(*this);
+    EditorHost::install(m_host.get());
+    ProjectStream::setProjectVersionSource(&formatVersion);
     projectInfo = nullptr;
 
     createEditActions();
@@ -215,8 +221,11 @@ MainWindow::~MainWindow()
     delete projectSettings;
     delete projectInfo;
     delete ui;
-    if (pMainWindow == this)
+    if (pMainWindow == this) {
         pMainWindow = nullptr;
+        EditorHost::install(nullptr);
+        ProjectStream::setProjectVersionSource(nullptr);
+    }
 }
 
 void MainWindow::stopWorkers()

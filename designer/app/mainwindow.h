@@ -1,15 +1,16 @@
 #pragma once
 
 #include "app/messagetargets.h"
-#include "app/msgtype.h"
+#include "base/msgtype.h"
 #include "compiler/compilebuffers.h"
+#include "editor/placementhooks.h"
 #include "items/itemaddressentry.h"
-#include "project/piclibinfo.h"
 #include "items/qitemgroup.h"
 #include "macros/macrovariable.h"
 #include "macros/scriptrecord.h"
 #include "plc/serialdrivercatalogue.h"
 #include "project/panelmodelinfo.h"
+#include "project/piclibinfo.h"
 #include "project/systemparameters.h"
 
 #include <QColor>
@@ -20,8 +21,10 @@
 #include <QSizeF>
 #include <QVector>
 #include <functional>
+#include <memory>
 
 class AddrInfo;
+class MainWindowHost;
 class CompileThrd;
 class downloadTrd;
 class SerialDownLoadTrd;
@@ -487,18 +490,9 @@ public:
     // Set while a compile runs (besides the compile thread's own state).
     bool m_compiling = false;
 
-    // What placement asks of control kinds that arrive with their own
-    // subsystems: whether a chart keeps its proportion, and the kinds that
-    // rebuild their children for the placed rectangle (at 0, 0).
-    // keepsProportion(chart, placing): placing is true when a new chart is
-    // placed (meter, donut, or a bar with the proportional bar setting) and
-    // false when an edited chart replaces one (meter and donut only).
-    struct PlacementHooks
-    {
-        std::function<bool(const QGraphicsItem*, bool placing)> keepsProportion;
-        QMap<int, std::function<void(QGraphicsItem*, const QRectF&)>> shapeBuilders;
-    };
-    static PlacementHooks& placementHooks();
+    // What placement asks of control kinds (editor/placementhooks.h).
+    using PlacementHooks = ::PlacementHooks;
+    static PlacementHooks& placementHooks() { return PlacementHooks::instance(); }
 
     // The scene shown in the editing view, or none.
     ZudDrawScene* currentScene() const;
@@ -655,6 +649,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // What the editor and the items reach of this window.
+    std::unique_ptr<MainWindowHost> m_host;
+
     void connectWorkers();
     void connectFormActions();
     void buildToolMenus();

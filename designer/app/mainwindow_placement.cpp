@@ -4,8 +4,8 @@
 // put down by the next press.
 #include "app/mainwindow.h"
 
-#include "app/prompter.h"
 #include "app/startup.h"
+#include "base/prompter.h"
 #include "compiler/compilethrd.h"
 #include "editor/additemtoscence.h"
 #include "editor/commandsupport.h"
@@ -26,13 +26,13 @@
 
 namespace {
 
+using ItemIds::countRecipeTables;
+using ItemIds::kindOf;
+
 // Item data: the layout rectangle that composite figures of code 100 keep.
 constexpr int kLayoutRectKey = QGraphicsItem::UserType + 1006;
 
-QString pick(const char* english, const char* chinese)
-{
-    return bEnglishUi ? QString::fromUtf8(english) : QString::fromUtf8(chinese);
-}
+using UiLanguage::pick;
 
 void warn(MainWindow* w, QMessageBox::Icon icon, const QString& title, const QString& text)
 {
@@ -49,27 +49,6 @@ int itemCode(const QGraphicsItem* item)
     return item->data(ItemIds::CodeKey).toInt();
 }
 
-int kindOf(const QGraphicsItem* item)
-{
-    if (item->type() != ItemIds::GroupType)
-        return -1;
-    return static_cast<const QItemGroup*>(item)->kindId();
-}
-
-// Recipe tables among the items, looking into groups made by grouping, so
-// that grouping a table does not let a second one in.
-int countRecipeTables(const QList<QGraphicsItem*>& items)
-{
-    int n = 0;
-    for (QGraphicsItem* item : items) {
-        if (kindOf(item) == ItemIds::KindRecipeTable)
-            ++n;
-        else if (itemCode(item) == 199)
-            n += countRecipeTables(item->childItems());
-    }
-    return n;
-}
-
 void setMovableSelectable(QGraphicsItem* item)
 {
     item->setFlag(QGraphicsItem::ItemIsMovable, true);
@@ -84,12 +63,6 @@ void placeTopLeftAt(QGraphicsItem* item, const QPointF& point)
 }
 
 } // namespace
-
-MainWindow::PlacementHooks& MainWindow::placementHooks()
-{
-    static PlacementHooks hooks;
-    return hooks;
-}
 
 bool MainWindow::isCompiling() const
 {

@@ -16,14 +16,11 @@
 
 namespace {
 
+using ItemIds::kindOf;
+
 int codeOf(const QGraphicsItem* item)
 {
     return item->data(ItemIds::CodeKey).toInt();
-}
-
-int kindOf(const QGraphicsItem* item)
-{
-    return item->type() == ItemIds::GroupType ? static_cast<const QItemGroup*>(item)->kindId() : 0;
 }
 
 bool inRange(int value, int low, int high)

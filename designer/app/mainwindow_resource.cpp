@@ -2,7 +2,7 @@
 // which a screen shows them.
 #include "app/mainwindow.h"
 
-#include "app/apppaths.h"
+#include "base/apppaths.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,12 +3,12 @@
 // undo commands.
 #include "app/mainwindow.h"
 
+#include "app/mainwindowproject.h"
 #include "editor/lineitemcommand.h"
 #include "editor/movescommand.h"
 #include "editor/polygonitemcommand.h"
 #include "editor/sizecommand.h"
 #include "editor/zuddrawscene.h"
-#include "project/mainwindowproject.h"
 
 #include <QAction>
 #include <QComboBox>

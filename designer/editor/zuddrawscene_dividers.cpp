@@ -2,7 +2,7 @@
 // one, the live re-layout while the pointer moves and the commit at release.
 #include "editor/zuddrawscene.h"
 
-#include "app/mainwindow.h"
+#include "editor/editorhost.h"
 #include "editor/tablemovedcommand.h"
 #include "items/itemhandle.h"
 #include "items/itemids.h"
@@ -15,6 +15,8 @@
 #include <QUndoStack>
 
 namespace {
+
+using ItemIds::kindOf;
 
 constexpr qreal kDividerTolerance = 2.0;
 constexpr qreal kCornerTolerance = 4.0;
@@ -66,14 +68,6 @@ bool hasDates(int kind)
 {
     return kind == ItemIds::KindAlarm || kind == ItemIds::KindHisAlarm
         || kind == ItemIds::KindHistoryData;
-}
-
-int kindOf(const QGraphicsItem* item)
-{
-    if (!item || item->type() != ItemIds::GroupType)
-        return -1;
-    const auto* group = dynamic_cast<const QItemGroup*>(item);
-    return group ? group->kindId() : -1;
 }
 
 QList<QRectF> childRects(const QGraphicsItem* item)
@@ -276,7 +270,7 @@ void ZudDrawScene::dividerPress()
 
 void ZudDrawScene::dividerCommit()
 {
-    QUndoStack* stack = pMainWindow ? pMainWindow->undoStack : nullptr;
+    QUndoStack* stack = editorHost() ? editorHost()->undoStack() : nullptr;
     if (QGraphicsItem* control = m_dividerControl) {
         m_dividerControlRect = control->sceneBoundingRect();
         control->setFlag(QGraphicsItem::ItemIsMovable, m_dividerControlMovable);

@@ -2,8 +2,8 @@
 // window's status bar.
 #include "editor/zuddrawscene.h"
 
-#include "app/mainwindow.h"
-#include "app/startup.h"
+#include "base/uilanguage.h"
+#include "editor/editorhost.h"
 #include "items/itemids.h"
 #include "items/qarcitem.h"
 #include "items/qelipseitem.h"
@@ -145,24 +145,26 @@ QString oneDecimal(double value)
 
 void ZudDrawScene::showSelectionInfo()
 {
-    MainWindow* w = pMainWindow;
-    if (!w || !w->controlNameLabel || !w->xEdit || !w->yEdit || !w->wEdit || !w->hEdit)
+    EditorHost* host = editorHost();
+    if (!host)
         return;
-    if (w->isCompiling())
+    const EditorHost::SelectionFields f = host->selectionFields();
+    if (!f.kindLabel || !f.x || !f.y || !f.width || !f.height)
+        return;
+    if (compileRunning())
         return;
     const QList<QGraphicsItem*> selected = QGraphicsScene::selectedItems();
     if (selected.isEmpty())
         return;
-    if (w->controlCountEdit) {
-        ZudDrawScene* current = w->sceneAt(w->currentSceneIndex);
-        w->controlCountEdit->setText(
-            QString::number(current ? current->topLevelItems().size() : 0));
+    if (f.itemCount) {
+        ZudDrawScene* current = host->currentScene();
+        f.itemCount->setText(QString::number(current ? current->topLevelItems().size() : 0));
     }
-    w->controlNameLabel->setEnabled(true);
-    for (QLineEdit* edit : { w->xEdit, w->yEdit, w->wEdit, w->hEdit })
+    f.kindLabel->setEnabled(true);
+    for (QLineEdit* edit : { f.x, f.y, f.width, f.height })
         edit->setEnabled(true);
     if (selected.size() >= 2) {
-        w->controlNameLabel->setText(
+        f.kindLabel->setText(
             bEnglishUi ? QStringLiteral("GraphicsGroup") : QStringLiteral("组合图形"));
         double left = 10000.0, top = 10000.0, right = 0, bottom = 0;
         for (QGraphicsItem* item : selected) {
@@ -176,28 +178,29 @@ void ZudDrawScene::showSelectionInfo()
             if (r.bottom() >= 0 && r.bottom() > bottom)
                 bottom = r.bottom();
         }
-        w->xEdit->setText(oneDecimal(left));
-        w->yEdit->setText(oneDecimal(top));
-        w->wEdit->setText(oneDecimal(right - left));
-        w->hEdit->setText(oneDecimal(bottom - top));
+        f.x->setText(oneDecimal(left));
+        f.y->setText(oneDecimal(top));
+        f.width->setText(oneDecimal(right - left));
+        f.height->setText(oneDecimal(bottom - top));
         return;
     }
     QGraphicsItem* item = selected.first();
     bool known = false;
     const QString label = kindLabel(item->type(), item, &known);
     if (known)
-        w->controlNameLabel->setText(label);
+        f.kindLabel->setText(label);
     showItemGeometry(item);
 }
 
 void ZudDrawScene::showItemGeometry(QGraphicsItem* item)
 {
-    MainWindow* w = pMainWindow;
-    if (!item || !isActive() || !w || !w->xEdit || !w->yEdit || !w->wEdit || !w->hEdit)
+    const EditorHost::SelectionFields f
+        = editorHost() ? editorHost()->selectionFields() : EditorHost::SelectionFields();
+    if (!item || !isActive() || !f.x || !f.y || !f.width || !f.height)
         return;
     const QRectF r = item->sceneBoundingRect();
-    w->xEdit->setText(r.left() < 0 ? QStringLiteral("0.0") : oneDecimal(r.left()));
-    w->yEdit->setText(r.top() < 0 ? QStringLiteral("0.0") : oneDecimal(r.top()));
+    f.x->setText(r.left() < 0 ? QStringLiteral("0.0") : oneDecimal(r.left()));
+    f.y->setText(r.top() < 0 ? QStringLiteral("0.0") : oneDecimal(r.top()));
     double width = r.width(), height = r.height();
     switch (item->type()) {
     case ItemIds::RectType:
@@ -224,15 +227,15 @@ void ZudDrawScene::showItemGeometry(QGraphicsItem* item)
         if (auto* arc = dynamic_cast<QArcItem*>(item)) {
             width = arc->width();
             height = arc->height();
-            w->xEdit->setText(oneDecimal(r.left()));
-            w->yEdit->setText(oneDecimal(r.top()));
+            f.x->setText(oneDecimal(r.left()));
+            f.y->setText(oneDecimal(r.top()));
         }
         break;
     default:
         break;
     }
-    w->wEdit->setText(oneDecimal(width));
-    w->hEdit->setText(oneDecimal(height));
-    for (QLineEdit* edit : { w->xEdit, w->yEdit, w->wEdit, w->hEdit })
+    f.width->setText(oneDecimal(width));
+    f.height->setText(oneDecimal(height));
+    for (QLineEdit* edit : { f.x, f.y, f.width, f.height })
         edit->setCursorPosition(0);
 }

@@ -2,7 +2,7 @@
 // so resizing it scales each child about the corner that stays.
 #include "editor/zuddrawselecttool.h"
 
-#include "app/mainwindow.h"
+#include "editor/placementhooks.h"
 #include "items/graphicsmultipathitem.h"
 #include "items/graphicspathitemext.h"
 #include "items/itemids.h"
@@ -87,7 +87,7 @@ void ZudDrawSelectTool::resizeItem(
     if (kind != ItemIds::KindSlideSwitch && kind != ItemIds::KindWheelView
         && kind != ItemIds::KindRecipeTable)
         return;
-    const auto& builders = MainWindow::placementHooks().shapeBuilders;
+    const auto& builders = PlacementHooks::instance().shapeBuilders;
     const auto builder = builders.value(kind);
     if (builder) {
         control->aboutToChangeGeometry();

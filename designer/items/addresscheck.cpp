@@ -1,7 +1,7 @@
 #include "items/addresscheck.h"
 
-#include "app/prompter.h"
-#include "app/startup.h"
+#include "base/prompter.h"
+#include "base/uilanguage.h"
 #include "plc/addrinfo.h"
 
 #include <QCoreApplication>
@@ -74,7 +74,7 @@ QString parseAddressText(const QString& text, int kind, AddrInfo& address)
 }
 
 int checkAddressField(
-    MainWindow*, AddrInfo& address, const QString& fieldName, QLineEdit* edit, int kind)
+    QWidget*, AddrInfo& address, const QString& fieldName, QLineEdit* edit, int kind)
 {
     if (!edit)
         return 0;

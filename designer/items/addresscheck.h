@@ -3,7 +3,7 @@
 #include <QString>
 
 class AddrInfo;
-class MainWindow;
+class QWidget;
 class QLineEdit;
 
 // Checks the text of an address field as an address of a kind (0 bit,
@@ -16,7 +16,7 @@ class QLineEdit;
 // words); a PLC address "[connection]address" is taken by its form. A text
 // that equals the record's own text keeps the record as it is.
 int checkAddressField(
-    MainWindow* window, AddrInfo& address, const QString& fieldName, QLineEdit* edit, int kind);
+    QWidget* parent, AddrInfo& address, const QString& fieldName, QLineEdit* edit, int kind);
 
 // Parses an address text of a kind into the record; an empty text on
 // success, else the reason in the interface language.

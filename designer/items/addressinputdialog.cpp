@@ -1,6 +1,6 @@
 #include "items/addressinputdialog.h"
 
-#include "app/startup.h"
+#include "base/uilanguage.h"
 #include "items/addresscheck.h"
 #include "plc/addrinfo.h"
 

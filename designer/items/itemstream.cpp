@@ -1,6 +1,6 @@
 #include "items/itemstream.h"
 
-#include "app/mainwindow.h"
+#include "items/itemhost.h"
 #include "items/qarcbasicitem.h"
 #include "items/qelipsebasicitem.h"
 #include "items/qfoldlinebasicitem.h"
@@ -256,13 +256,14 @@ struct ItemReadTransaction::Snapshot
 
 ItemReadTransaction::ItemReadTransaction()
 {
-    if (pMainWindow)
-        m_snapshot = new Snapshot { pMainWindow->pictureUseTable };
+    if (ItemHost* host = ItemHost::current())
+        m_snapshot = new Snapshot { host->pictureUses() };
 }
 
 ItemReadTransaction::~ItemReadTransaction()
 {
-    if (m_snapshot && !m_committed && pMainWindow)
-        pMainWindow->pictureUseTable = m_snapshot->uses;
+    ItemHost* host = ItemHost::current();
+    if (m_snapshot && !m_committed && host)
+        host->pictureUses() = m_snapshot->uses;
     delete m_snapshot;
 }

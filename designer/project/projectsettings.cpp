@@ -1,11 +1,12 @@
 #include "project/projectsettings.h"
 
-#include "app/startup.h"
-#include "app/projectstream.h"
+#include "base/projectstream.h"
+#include "base/uilanguage.h"
 #include "project/projectdefaults.h"
 #include "project/projectsettingsstream.h"
 
 #include <QCoreApplication>
+#include <QIODevice>
 #include <cstring>
 
 ProjectSettings::ProjectSettings()

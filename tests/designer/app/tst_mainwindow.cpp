@@ -1,8 +1,8 @@
 // The main window core and its message pane, offscreen.
-#include "app/apppaths.h"
+#include "base/apppaths.h"
 #include "app/mainwindow.h"
 #include "app/mydockwidget.h"
-#include "app/prompter.h"
+#include "base/prompter.h"
 #include "app/startup.h"
 #include "compiler/compilethrd.h"
 #include "editor/mygraphicsview.h"

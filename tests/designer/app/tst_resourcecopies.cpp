@@ -1,6 +1,6 @@
 // Picture copies in the work folder's "resource" folder.
-#include "app/apppaths.h"
 #include "app/mainwindow.h"
+#include "base/apppaths.h"
 
 #include <QDir>
 #include <QFile>

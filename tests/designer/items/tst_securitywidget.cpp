@@ -1,7 +1,7 @@
 // The permission page: what it shows of a record, what it saves, and that
 // confirming it unchanged changes nothing.
-#include "app/prompter.h"
 #include "app/startup.h"
+#include "base/prompter.h"
 #include "fakecontrol_fixture.h"
 #include "items/qrectbasicitem.h"
 #include "items/securitywidget.h"

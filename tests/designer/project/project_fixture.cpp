@@ -1,6 +1,6 @@
 #include "project_fixture.h"
 
-#include "app/projectstream.h"
+#include "base/projectstream.h"
 #include "editor/zuddrawscene.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"

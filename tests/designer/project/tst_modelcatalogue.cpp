@@ -1,6 +1,6 @@
 // The panel model catalogue and the panel model information: reading the
 // two XML model files, and the shipped files themselves.
-#include "app/apppaths.h"
+#include "base/apppaths.h"
 #include "project/panelmodelinfo.h"
 
 #include <QDir>

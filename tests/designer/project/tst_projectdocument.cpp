@@ -1,11 +1,11 @@
 // The project document on its own: the project file written and read back,
 // every refusal of a bad file, the limits and failures of a save, files of
 // older format versions, and the file password.
-#include "app/projectstream.h"
+#include "base/projectstream.h"
+#include "document/projectdocument.h"
 #include "editor/zuddrawscene.h"
 #include "plc/serialdrivercatalogue.h"
 #include "project/filepassword.h"
-#include "project/projectdocument.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"

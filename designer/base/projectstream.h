@@ -13,9 +13,31 @@ public:
     static constexpr int kCurrentFormatVersion = 123;
 
     // The project format version that readers and writers compare against
-    // before a field added later: the main window's while one exists (the
-    // version of the file being read, 123 otherwise), else 123.
+    // before a field added later: the version of the innermost reader
+    // context on this thread (the file, clipboard record or library being
+    // read), else the open project's version, else 123.
     static int formatVersion();
+
+    // The format version of the data being read, set by whoever opens a
+    // file, the clipboard or a library for as long as the reading runs.
+    // Contexts nest; each thread has its own.
+    class ReadContext
+    {
+    public:
+        explicit ReadContext(int version);
+        ~ReadContext();
+        ReadContext(const ReadContext&) = delete;
+        ReadContext& operator=(const ReadContext&) = delete;
+
+    private:
+        int m_version;
+        ReadContext* m_outer;
+        friend class ProjectStream;
+    };
+
+    // The version of the open project, asked outside any reader context;
+    // null (no project holder) gives 123.
+    static void setProjectVersionSource(const int* version);
 
     // Pins the stream format; call before the first read or write.
     static void prepare(QDataStream& stream);

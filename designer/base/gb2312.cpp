@@ -1,4 +1,4 @@
-#include "app/gb2312.h"
+#include "base/gb2312.h"
 
 #include <QTextCodec>
 

@@ -1,10 +1,10 @@
-#include "ui/zud_cloudpropertydlg.h"
+#include "app/zud_cloudpropertydlg.h"
 
 #include "app/mainwindow.h"
-#include "app/startup.h"
+#include "base/dialogscaler.h"
+#include "base/helptopic.h"
+#include "base/uilanguage.h"
 #include "project/projectsettings.h"
-#include "ui/dialogscaler.h"
-#include "ui/helptopic.h"
 #include "ui_zud_cloudpropertydlg.h"
 
 #include <QPushButton>

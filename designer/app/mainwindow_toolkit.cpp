@@ -1,8 +1,8 @@
 // The main window's commands of the dialog toolkit.
 #include "app/mainwindow.h"
 
-#include "app/prompter.h"
-#include "ui/zud_finditemsdlg.h"
+#include "app/zud_finditemsdlg.h"
+#include "base/prompter.h"
 
 void MainWindow::OnFindItemsDlg()
 {

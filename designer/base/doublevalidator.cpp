@@ -1,4 +1,4 @@
-#include "ui/doublevalidator.h"
+#include "base/doublevalidator.h"
 
 #include <QLocale>
 #include <QRegularExpression>

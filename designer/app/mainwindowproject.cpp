@@ -1,8 +1,8 @@
-#include "project/mainwindowproject.h"
+#include "app/mainwindowproject.h"
 
 #include "app/mainwindow.h"
 #include "app/mydockwidget.h"
-#include "app/startup.h"
+#include "base/uilanguage.h"
 #include "editor/zuddrawscene.h"
 #include "plc/addrinfo.h"
 #include "plc/serialdrivercatalogue.h"

@@ -1,6 +1,13 @@
-#include "app/projectstream.h"
+#include "base/projectstream.h"
 
-#include "app/mainwindow.h"
+#include <atomic>
+
+namespace {
+
+thread_local ProjectStream::ReadContext* innermost = nullptr;
+std::atomic<const int*> projectVersion { nullptr };
+
+} // namespace
 
 void ProjectStream::prepare(QDataStream& stream)
 {
@@ -30,7 +37,27 @@ bool ProjectStream::readCount(QDataStream& stream, qint32& count, qint32 maxCoun
     return true;
 }
 
+ProjectStream::ReadContext::ReadContext(int version)
+    : m_version(version)
+    , m_outer(innermost)
+{
+    innermost = this;
+}
+
+ProjectStream::ReadContext::~ReadContext()
+{
+    innermost = m_outer;
+}
+
 int ProjectStream::formatVersion()
 {
-    return pMainWindow ? pMainWindow->formatVersion : kCurrentFormatVersion;
+    if (innermost)
+        return innermost->m_version;
+    const int* version = projectVersion.load();
+    return version ? *version : kCurrentFormatVersion;
+}
+
+void ProjectStream::setProjectVersionSource(const int* version)
+{
+    projectVersion.store(version);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/projectdocument.h"
+#include "document/projectdocument.h"
 
 #include <QString>
 

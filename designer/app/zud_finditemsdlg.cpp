@@ -1,11 +1,11 @@
-#include "ui/zud_finditemsdlg.h"
+#include "app/zud_finditemsdlg.h"
 
 #include "app/mainwindow.h"
-#include "app/startup.h"
+#include "base/dialogscaler.h"
+#include "base/uilanguage.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
 #include "items/qitemgroup.h"
-#include "ui/dialogscaler.h"
 #include "ui_zud_finditemsdlg.h"
 
 #include <QComboBox>

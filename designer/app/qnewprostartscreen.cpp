@@ -1,9 +1,9 @@
-#include "project/qnewprostartscreen.h"
+#include "app/qnewprostartscreen.h"
 
-#include "app/apppaths.h"
-#include "app/designerconstants.h"
 #include "app/mainwindow.h"
-#include "app/startup.h"
+#include "base/apppaths.h"
+#include "base/designerconstants.h"
+#include "base/uilanguage.h"
 #include "project/projectsettings.h"
 #include "project/scaledsize.h"
 #include "ui_qnewprostartscreen.h"

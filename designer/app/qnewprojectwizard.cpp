@@ -1,9 +1,9 @@
-#include "project/qnewprojectwizard.h"
+#include "app/qnewprojectwizard.h"
 
-#include "app/apppaths.h"
-#include "app/designerconstants.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "base/apppaths.h"
+#include "base/designerconstants.h"
 #include "project/panelmodelinfo.h"
 #include "project/projectsettings.h"
 #include "project/scaledsize.h"

@@ -1,8 +1,8 @@
-#include "project/midifylogo.h"
+#include "app/midifylogo.h"
 
 #include "app/mainwindow.h"
-#include "app/prompter.h"
-#include "app/startup.h"
+#include "base/prompter.h"
+#include "base/uilanguage.h"
 #include "project/projectsettings.h"
 #include "project/projectsettingsstream.h"
 #include "project/scaledsize.h"

@@ -1,6 +1,6 @@
-#include "ui/helptopic.h"
+#include "base/helptopic.h"
 
-#include "app/helplauncher.h"
+#include "base/helplauncher.h"
 
 #include <QApplication>
 

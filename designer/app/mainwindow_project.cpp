@@ -2,18 +2,18 @@
 // close and the recent-file list.
 #include "app/mainwindow.h"
 
-#include "app/apppaths.h"
+#include "app/mainwindowproject.h"
 #include "app/mydockwidget.h"
-#include "app/prompter.h"
-#include "app/startup.h"
+#include "app/qfilepassworddlg.h"
+#include "app/qnewprodlgex.h"
+#include "base/apppaths.h"
+#include "base/prompter.h"
+#include "base/uilanguage.h"
 #include "compiler/compilethrd.h"
 #include "editor/mygraphicsview.h"
 #include "editor/zuddrawscene.h"
-#include "project/mainwindowproject.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
-#include "project/qfilepassworddlg.h"
-#include "project/qnewprodlgex.h"
 #include "project/systemparameters.h"
 
 #include <QAction>
@@ -22,6 +22,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QProcess>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -32,10 +34,7 @@ using ProjectCommands::state;
 
 namespace {
 
-QString pick(const char* english, const char* chinese)
-{
-    return bEnglishUi ? QString::fromUtf8(english) : QString::fromUtf8(chinese);
-}
+using UiLanguage::pick;
 
 QMessageBox::StandardButton askSave(MainWindow* w, bool questionMark)
 {

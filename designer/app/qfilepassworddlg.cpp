@@ -1,7 +1,7 @@
-#include "project/qfilepassworddlg.h"
+#include "app/qfilepassworddlg.h"
 
-#include "app/prompter.h"
-#include "app/startup.h"
+#include "base/prompter.h"
+#include "base/uilanguage.h"
 #include "project/filepassword.h"
 #include "project/scaledsize.h"
 #include "ui_qfilepassworddlg.h"

@@ -1,8 +1,8 @@
-#include "app/helplauncher.h"
+#include "base/helplauncher.h"
 
-#include "app/apppaths.h"
-#include "app/prompter.h"
-#include "app/startup.h"
+#include "base/apppaths.h"
+#include "base/prompter.h"
+#include "base/uilanguage.h"
 
 #include <QDebug>
 #include <QDesktopServices>

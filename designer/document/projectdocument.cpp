@@ -1,7 +1,7 @@
-#include "project/projectdocument.h"
+#include "document/projectdocument.h"
 
-#include "app/mainwindow.h"
-#include "app/projectstream.h"
+#include "base/projectstream.h"
+#include "editor/editorhost.h"
 #include "editor/zuddrawscene.h"
 #include "plc/serialdrivercatalogue.h"
 #include "project/filepassword.h"
@@ -11,6 +11,7 @@
 #include "project/projectstreamio.h"
 #include "project/systemparameters.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -33,29 +34,6 @@ struct ProjectDocument::OwnStorage
 };
 
 namespace {
-
-// Sets the main window's version in force for the duration of a read, so
-// that readers reaching it through ProjectStream see the file's version, and
-// puts the old value back afterwards.
-class VersionInForce
-{
-public:
-    explicit VersionInForce(int version)
-    {
-        if (pMainWindow) {
-            m_saved = pMainWindow->formatVersion;
-            pMainWindow->formatVersion = version;
-        }
-    }
-    ~VersionInForce()
-    {
-        if (pMainWindow)
-            pMainWindow->formatVersion = m_saved;
-    }
-
-private:
-    int m_saved = ProjectStream::kCurrentFormatVersion;
-};
 
 // The models of the document being read, for the address reader's model
 // conversions; empty outside a read.
@@ -441,7 +419,8 @@ ProjectDocument::OpenError ProjectDocument::read(const QString& path, const Read
     fileFormatVersion = version;
     sHeaderText = header;
     setFormatVersion(version);
-    const VersionInForce versionInForce(version);
+    // Readers reaching the version through ProjectStream see the file's.
+    const ProjectStream::ReadContext versionInForce(version);
     const ProjectSettings*& reading = settingsBeingRead();
     const ProjectSettings* previous = reading;
     reading = settings();
@@ -556,7 +535,7 @@ QStringList ProjectDocument::modelsForAddressReader()
 {
     if (const ProjectSettings* s = settingsBeingRead())
         return s->protocolModels();
-    if (pMainWindow && pMainWindow->projectSettings)
-        return pMainWindow->projectSettings->protocolModels();
+    if (const EditorHost* host = editorHost(); host && host->projectSettings())
+        return host->projectSettings()->protocolModels();
     return {};
 }
