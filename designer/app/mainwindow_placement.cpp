@@ -4,15 +4,18 @@
 // put down by the next press.
 #include "app/mainwindow.h"
 
+#include "app/kinddialogs.h"
 #include "app/startup.h"
 #include "base/prompter.h"
 #include "compiler/compilethrd.h"
 #include "editor/additemtoscence.h"
 #include "editor/commandsupport.h"
+#include "editor/kindplacement.h"
 #include "editor/mygraphicsview.h"
 #include "editor/pastecommand.h"
 #include "editor/zuddrawscene.h"
 #include "editor/zuddrawtool.h"
+#include "items/controlkind.h"
 #include "items/itemcopy.h"
 #include "items/itemids.h"
 #include "items/qitemgroup.h"
@@ -119,7 +122,7 @@ bool MainWindow::runCreateDialog(
 
 bool MainWindow::runCreateRunner(int kind, bool keepModeOnCancel)
 {
-    const PropertyDialogs::Runner runner = propertyDialogs().controls.value(kind);
+    const PropertyDialogs::Runner runner = controlDialog(kind);
     if (!runner)
         return false;
     QGraphicsItem* result = nullptr;
@@ -150,7 +153,7 @@ void MainWindow::createvalue()
 
 void MainWindow::onDrawText()
 {
-    if (creationBlocked() || !propertyDialogs().controls.value(ItemIds::KindStaticText))
+    if (creationBlocked() || !controlDialog(ItemIds::KindStaticText))
         return;
     runCreateRunner(ItemIds::KindStaticText);
     if (mainView)
@@ -235,7 +238,7 @@ void MainWindow::OnCreateSliderDlg()
 
 void MainWindow::onDrawWheelView()
 {
-    if (creationBlocked() || !propertyDialogs().controls.value(ItemIds::KindWheelView))
+    if (creationBlocked() || !controlDialog(ItemIds::KindWheelView))
         return;
     runCreateRunner(ItemIds::KindWheelView);
     if (mainView)
@@ -417,9 +420,7 @@ void MainWindow::placeItem(QGraphicsItem* item)
 
         if (item->type() == ItemIds::GroupType) {
             const int kind = kindOf(item);
-            const PlacementHooks& hooks = placementHooks();
-            if (kind == ItemIds::KindChart && hooks.keepsProportion
-                && hooks.keepsProportion(item, true)) {
+            if (KindPlacement::keepsProportion(kind, item, true)) {
                 const QRectF own = item->boundingRect();
                 if (own.height() > 0 && own.width() > 0) {
                     const qreal r = own.width() / own.height();
@@ -429,9 +430,8 @@ void MainWindow::placeItem(QGraphicsItem* item)
                         w = r * h;
                 }
             }
-            const auto builder = hooks.shapeBuilders.constFind(kind);
-            if (builder != hooks.shapeBuilders.constEnd() && *builder) {
-                (*builder)(item, QRectF(0, 0, w, h));
+            if (const auto builder = KindPlacement::builder(kind)) {
+                builder(item, QRectF(0, 0, w, h));
             } else {
                 CommandSupport::setItemWidth(item, w);
                 CommandSupport::setItemHeight(item, h);

@@ -6,6 +6,7 @@
 // paste reads all of it, checks every count, code, picture and the stream
 // status after every record, and changes nothing unless all of it is sound.
 #include "editor/zuddrawscene.h"
+#include "items/controlkind.h"
 
 #include "base/projectstream.h"
 #include "base/prompter.h"
@@ -50,51 +51,11 @@ constexpr int kMaxPictureName = 64;
 
 using UiLanguage::pick;
 
-// The codes a clipboard record may carry: the shapes by type number, the
-// controls and composite figures by kind number.
+// The codes a clipboard record may carry: the kinds registered for it.
 bool isClipboardCode(int code)
 {
-    using namespace ItemIds;
-    if (code == PixmapType || isShapeType(code))
-        return true;
-    switch (code) {
-    case KindSwitch:
-    case KindChart:
-    case KindDataDisplay:
-    case KindDataGroup:
-    case KindImage:
-    case KindDataDisplayText:
-    case KindDataDisplayTime:
-    case KindAlarm:
-    case KindAlarmBar:
-    case KindHisAlarm:
-    case KindFlowBlock:
-    case KindAnimation:
-    case KindKeyBoard:
-    case KindStaticText:
-    case KindRecipeSelector:
-    case KindRecipeTable:
-    case KindCalibration:
-    case KindHistoryData:
-    case KindSlideSwitch:
-    case KindGif:
-    case KindMessageShow:
-    case KindTable:
-    case KindMessageBoard:
-    case KindMfBtn:
-    case KindDropDownList:
-    case KindXYTrend:
-    case KindRollGraphic:
-    case KindHisTrend:
-    case KindMoveTrack:
-    case KindWheelView:
-    case KindQRcode:
-    case KindComposite:
-    case KindTrend:
-        return true;
-    default:
-        return false;
-    }
+    const ControlKind* kind = ControlKinds::find(code);
+    return kind && kind->clipboard;
 }
 
 // The project pictures an item and its children show.

@@ -1,4 +1,5 @@
 #include "editor/zuddrawscene.h"
+#include "items/controlkind.h"
 
 #include "base/apppaths.h"
 #include "base/designerconstants.h"
@@ -249,7 +250,11 @@ void ZudDrawScene::compileItem(QGraphicsItem* item, int screenIndex, int& compil
         return;
     QString typeName;
     if (QItemGroup* group = control(item)) {
-        group->compile(screenIndex, &compileMode, number);
+        const ControlKind* kind = ControlKinds::of(group);
+        if (kind && kind->compile)
+            kind->compile(group, screenIndex, &compileMode, number);
+        else
+            group->compile(screenIndex, &compileMode, number);
         typeName = group->displayName();
     }
     const QRectF r = sceneRect();

@@ -1,6 +1,7 @@
 // Divider and corner drags of table-like controls: the press that starts
 // one, the live re-layout while the pointer moves and the commit at release.
 #include "editor/zuddrawscene.h"
+#include "items/controlkind.h"
 
 #include "editor/editorhost.h"
 #include "editor/tablemovedcommand.h"
@@ -181,6 +182,8 @@ void ZudDrawScene::setDividerFlagReader(int kind, DividerFlagReader reader)
 
 bool ZudDrawScene::dividerFlag(const QGraphicsItem* control)
 {
+    if (const ControlKind* kind = ControlKinds::of(control); kind && kind->dividerFlag)
+        return kind->dividerFlag(control);
     const auto it = flagReaders().constFind(kindOf(control));
     return it != flagReaders().cend() && (*it)(control);
 }

@@ -1,6 +1,7 @@
 // The selection in the order the user made it, and its display in the main
 // window's status bar.
 #include "editor/zuddrawscene.h"
+#include "items/controlkind.h"
 
 #include "base/uilanguage.h"
 #include "editor/editorhost.h"
@@ -86,49 +87,14 @@ QList<QGraphicsItem*> ZudDrawScene::orderedSelectedItems()
 
 namespace {
 
-QString kindLabel(int type, QGraphicsItem* item, bool* known)
+QString kindLabel(QGraphicsItem* item, bool* known)
 {
-    const bool english = bEnglishUi;
-    auto pick = [english](const char* en, const char* zh) {
-        return english ? QString::fromUtf8(en) : QString::fromUtf8(zh);
-    };
     *known = true;
-    switch (type) {
-    case ItemIds::RectType:
-    case ItemIds::RectBasicType:
-        return pick("Rect", "矩形");
-    case ItemIds::ElipseType:
-    case ItemIds::ElipseBasicType:
-        return pick("Ellipse", "椭圆");
-    case ItemIds::LineType:
-    case ItemIds::LineBasicType:
-        return pick("Line", "直线");
-    case ItemIds::PolygonType:
-    case ItemIds::PolygonBasicType:
-        return pick("Polygon", "多边形");
-    case ItemIds::FoldLineType:
-    case ItemIds::FoldLineBasicType:
-        return pick("PolyLine", "折线");
-    case ItemIds::FreeLineType:
-    case ItemIds::FreeLineBasicType:
-        return pick("FreeLine", "自由直线");
-    case ItemIds::SimpleTextType:
-        return pick("StaticText", "静态文本");
-    case ItemIds::LineCircleType:
-    case ItemIds::LineCircleBasicType:
-        return pick("Curve", "曲线");
-    case ItemIds::RoundedRectType:
-    case ItemIds::RoundedRectBasicType:
-        return pick("RoundRect", "圆角矩形");
-    case ItemIds::ArcType:
-    case ItemIds::ArcBasicType:
-        return pick("BasicArc", "基本扇形");
-    case ItemIds::GroupType:
+    if (item->type() == ItemIds::GroupType) {
         if (auto* control = dynamic_cast<QItemGroup*>(item))
             return control->displayName();
-        break;
-    default:
-        break;
+    } else if (const ControlKind* kind = ControlKinds::of(item); kind && kind->englishName) {
+        return UiLanguage::pick(kind->englishName, kind->chineseName);
     }
     *known = false;
     return QString();
@@ -186,7 +152,7 @@ void ZudDrawScene::showSelectionInfo()
     }
     QGraphicsItem* item = selected.first();
     bool known = false;
-    const QString label = kindLabel(item->type(), item, &known);
+    const QString label = kindLabel(item, &known);
     if (known)
         f.kindLabel->setText(label);
     showItemGeometry(item);
