@@ -381,14 +381,16 @@ void FlushHiddenPart(int part)
     MarkPartOverlaps(part);
 }
 
-static int state_from_value(double v, int32_t count)
+int rt_state_from_value(double v, int32_t count)
 {
-    int s = v < 1.0 ? 0 : (int)v;
     if (count < 1)
         count = 1;
-    if (s > count - 1)
-        s = count - 1;
-    return s;
+    /* a NaN or a value past the last state never reaches the cast */
+    if (!(v >= 1.0))
+        return 0;
+    if (v >= (double)(count - 1))
+        return count - 1;
+    return (int)v;
 }
 
 void RefreshStateByValue(int part)
@@ -397,7 +399,7 @@ void RefreshStateByValue(int part)
     double v = rt_f64(p, 420);
     if (v == rt_f64(p, 436) && !p[PR_REDRAW])
         return;
-    SetPartStatePicture(part, state_from_value(v, rt_i32(p, 400)), rt_part_in_popup(part));
+    SetPartStatePicture(part, rt_state_from_value(v, rt_i32(p, 400)), rt_part_in_popup(part));
     rt_set_f64(p, 436, v);
     p[PR_REDRAW] = 0;
 }
@@ -407,7 +409,7 @@ void RefreshLockedStateByValue(int part)
     uint8_t* p = rt_part(part);
     double v = rt_f64(p, 296);
     if (v != rt_f64(p, 312) || p[PR_REDRAW]) {
-        SetPartStatePicture(part, state_from_value(v, rt_i32(p, 272)), rt_part_in_popup(part));
+        SetPartStatePicture(part, rt_state_from_value(v, rt_i32(p, 272)), rt_part_in_popup(part));
         rt_set_f64(p, 312, v);
         p[PR_REDRAW] = 0;
     }
