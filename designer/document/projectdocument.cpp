@@ -378,13 +378,8 @@ void ProjectDocument::refreshProtocols(ProjectSettings& settings,
                     p.driver.lsAddrRadix = d.lsAddrRadix;
                     p.driver.lsAddrRange = d.lsAddrRange;
                     p.driver.nLinkKinds = d.nLinkKinds;
-                    // The serial defaults are not stored with the project;
-                    // without this they would come back as zeros.
-                    p.driver.nBaud = d.nBaud;
-                    p.driver.nParity = d.nParity;
-                    p.driver.nDataBits = d.nDataBits;
-                    p.driver.nStopBits = d.nStopBits;
-                    p.driver.nWorkMode = d.nWorkMode;
+                    // The line settings stay as read: the port's own
+                    // settings are the project's, not the catalogue's.
                     const bool serialOnly = port.sLinkName == QLatin1String("COM1")
                         || port.sLinkName == QLatin1String("COM2");
                     if (serialOnly && d.nLinkKinds == 2 && !removals.contains(k))
