@@ -31,7 +31,7 @@ typedef struct
     /* serial line */
     int fd;
     int reader_running;
-    volatile int reader_stop;
+    int reader_stop; /* read and written with atomics */
     pthread_t reader;
     pthread_mutex_t lock; /* the link fields the reader shares with the task */
     uint16_t slave_count; /* bytes of the master frame being collected */

@@ -184,7 +184,7 @@ static void* reader_thread(void* arg)
     rt_port_t* p = rt_port(port);
     uint8_t buf[256];
     int pending = 0; /* bytes came since the line was last quiet */
-    while (!p->reader_stop) {
+    while (!__atomic_load_n(&p->reader_stop, __ATOMIC_ACQUIRE)) {
         struct pollfd pfd = { p->fd, POLLIN, 0 };
         int r = poll(&pfd, 1, pending ? frame_gap_ms(port) : 50);
         if (r < 0 && errno != EINTR)
@@ -234,14 +234,14 @@ void ComPortClose(int port)
 {
     rt_port_t* p = rt_port(port);
     if (p->reader_running) {
-        p->reader_stop = 1;
+        __atomic_store_n(&p->reader_stop, 1, __ATOMIC_RELEASE);
         pthread_join(p->reader, NULL);
         p->reader_running = 0;
     }
     if (p->fd >= 0)
         close(p->fd);
     p->fd = -1;
-    p->reader_stop = 0;
+    __atomic_store_n(&p->reader_stop, 0, __ATOMIC_RELEASE);
 }
 
 int ComPortOpen(int port)

@@ -10,6 +10,7 @@
 #include "rt_globals.h"
 #include "rt_link.h"
 #include "rt_loader.h"
+#include "rt_passes.h"
 #include "rt_plcdll.h"
 
 #include <stdint.h>
