@@ -39,7 +39,7 @@ typedef struct
     uint16_t *words, *rwi;
 } areas_t;
 
-uint16_t mb_crc16(const uint8_t* p, int n)
+static uint16_t mb_crc16(const uint8_t* p, int n)
 {
     uint16_t crc = 0xFFFF;
     for (int i = 0; i < n; ++i) {
@@ -106,7 +106,8 @@ static int hexval(uint8_t c)
  * returns the PDU length, else -1. */
 static int frame_in(const uint8_t* in, int n, uint8_t* adu)
 {
-    if (n > 600 || n < 0)
+    /* adu holds the largest frame the protocol allows: 256 bytes */
+    if (n < 0 || (!MB_ASCII && n > 256) || (MB_ASCII && n > 3 + 2 * 256))
         return -1;
     if (!MB_ASCII) {
         if (n < 4 || mb_crc16(in, n - 2) != (uint16_t)(in[n - 2] | in[n - 1] << 8))

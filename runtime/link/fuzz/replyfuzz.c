@@ -18,7 +18,10 @@
 #include <stdlib.h>
 #include <string.h>
 
-void DllFun(PortAreasCallback callback); /* modbus.c, linked in */
+/* modbus.c, linked in three times: RTU master, ASCII master, RTU slave */
+void DllFun(PortAreasCallback callback);
+void DllFunAscii(PortAreasCallback callback);
+void DllFunSlave(PortAreasCallback callback);
 
 static void areas(uint8_t** frames, uint8_t** link, uint8_t** reply, uint8_t** recipe,
     uint8_t** bits, uint16_t** words, uint16_t** rwi)
@@ -104,6 +107,10 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     /* the library decodes (master) and serves (slave) what came in */
     l[PL_KIND] = RK_DECODE;
     DllFun(areas);
+    memcpy(p->reply, data + 16, n);
+    DllFunAscii(areas);
+    memcpy(p->reply, data + 16, n);
+    DllFunSlave(areas);
     l[PL_KIND] = kind;
     memcpy(p->reply, data + 16, n);
     rt_set_u16(l, PL_REPLY_LEN, data[13] % 3);
