@@ -113,21 +113,27 @@ char* ProtocolDllPath(int port_index)
 typedef struct
 {
     const char* name;
+    char* path; /* the file: one handle per path for the whole process */
     void* handle;
     DllFunType fun;
     int state; /* 0 not tried, 1 loaded, -1 refused or missing */
     char why[120];
 } dll_slot_t;
-static dll_slot_t s_loaded[8];
+static dll_slot_t s_loaded[16];
 static pthread_mutex_t s_load_lock = PTHREAD_MUTEX_INITIALIZER;
 
-static dll_slot_t* slot_for(const char* name)
+static dll_slot_t* slot_for(const char* name, const char* path)
 {
-    for (size_t i = 0; i < sizeof s_loaded / sizeof s_loaded[0]; ++i)
-        if (s_loaded[i].name == name || !s_loaded[i].name) {
-            s_loaded[i].name = name;
-            return &s_loaded[i];
+    for (size_t i = 0; i < sizeof s_loaded / sizeof s_loaded[0]; ++i) {
+        dll_slot_t* s = &s_loaded[i];
+        if (s->path && !strcmp(s->path, path))
+            return s;
+        if (!s->path) {
+            s->path = strdup(path);
+            s->name = name;
+            return s->path ? s : NULL;
         }
+    }
     return NULL;
 }
 
@@ -236,15 +242,13 @@ void LoadProtocolDll(int port)
             no_protocol(port, why);
             return;
         }
+        char* path = ProtocolDllPath(port - 1);
         pthread_mutex_lock(&s_load_lock);
-        dll_slot_t* s = slot_for(name);
-        if (s && s->state == 0) {
-            char* path = ProtocolDllPath(port - 1);
-            if (path)
-                load_slot(s, path);
-            free(path);
-        }
+        dll_slot_t* s = path ? slot_for(name, path) : NULL;
+        if (s && s->state == 0)
+            load_slot(s, path);
         pthread_mutex_unlock(&s_load_lock);
+        free(path);
         if (!s || s->state != 1) {
             no_protocol(port, s ? s->why : "too many protocol libraries");
             return;

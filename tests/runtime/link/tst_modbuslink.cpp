@@ -4,6 +4,8 @@
 #include <rt_linktest.h>
 #include <rt_testapi.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -23,7 +25,8 @@ class TestModbusLink : public QObject
 
     // Writes a project whose port 1 speaks Modbus RTU and starts the runtime
     // until the port task has begun.
-    void startRuntime(const LinkFiles& files, int retries = 3, int family = 1, int model = 2)
+    void startRuntime(const LinkFiles& files, int retries = 3, int family = 1, int model = 2,
+        QByteArray program = programDir())
     {
         rt_fixture_t* f = rt_fixture_new();
         setModbusPort(rt_fixture_system(f), family, model, retries);
@@ -31,9 +34,8 @@ class TestModbusLink : public QObject
         QCOMPARE(rt_fixture_write(f, m_dir->path().toUtf8().constData()), 0);
         rt_fixture_free(f);
         QVERIFY(files.write(m_dir->path()));
-        QCOMPARE(rt_test_start(
-                     m_dir->path().toUtf8().constData(), programDir().constData(), 800, 480, 1),
-            1);
+        QCOMPARE(
+            rt_test_start(m_dir->path().toUtf8().constData(), program.constData(), 800, 480, 1), 1);
         pump(2100);
     }
 
@@ -169,6 +171,34 @@ private slots:
         QCOMPARE(info().lib_state, -1);
         QVERIFY(info().failed);
         QVERIFY(QByteArray(info().status).startsWith("no protocol library for Mitsubishi_Fx2n"));
+        QCOMPARE(int(m_peer.requests), 0);
+    }
+
+    void libraryWritableByOthersIsRefused()
+    {
+        QTemporaryDir prog;
+        QVERIFY(QDir(prog.path()).mkpath("PlcDll"));
+        const QString lib = prog.path() + "/PlcDll/Modbus_RTU.so";
+        QVERIFY(QFile::copy(QString::fromUtf8(programDir()) + "/PlcDll/Modbus_RTU.so", lib));
+        QVERIFY(
+            QFile::setPermissions(lib, QFileDevice::Permissions(0x6666) | QFileDevice::ExeOwner));
+        LinkFiles files;
+        files.addReadBlock('D', 1, 0, 1, 4, 1);
+        startRuntime(files, 3, 1, 2, prog.path().toUtf8());
+        pump(500);
+        QCOMPARE(info().lib_state, -1);
+        QVERIFY(QByteArray(info().status).contains("refused: writable by others"));
+        QCOMPARE(int(m_peer.requests), 0);
+    }
+
+    void portThatDoesNotOpenReportsIt()
+    {
+        qputenv("PANELWEFT_COM1", "/nonexistent/tty");
+        LinkFiles files;
+        files.addReadBlock('D', 1, 0, 1, 4, 1);
+        startRuntime(files);
+        QVERIFY(QByteArray(info().status).contains("GetCommState() Failed"));
+        pump(500); // requests go nowhere, and nothing crashes
         QCOMPARE(int(m_peer.requests), 0);
     }
 };
