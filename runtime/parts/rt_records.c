@@ -172,6 +172,8 @@ void ClearPartLinks(int first_part)
     }
 }
 
+void LoadScreenReadBlocks(int screen); /* the PLC link's read plan */
+
 int LoadScreen(int screen, int mode)
 {
     int screens = ScreenCount > RT_MAX_SCREENS ? RT_MAX_SCREENS : ScreenCount;
@@ -207,6 +209,7 @@ int LoadScreen(int screen, int mode)
         return 0;
     }
     PartWindowsCreated[0] = 0;
+    LoadScreenReadBlocks(screen);
     system_parameter[0x19] = 0; /* blink phase */
     UiRequest[0] = 0;
     UiRequest[5] = 1;
