@@ -28,8 +28,8 @@ AddLib::AddLib(const QVector<ScriptRecord>& records, QWidget* parent)
     messageLabel = new QLabel(this);
     nameEdit = new QLineEdit(this);
     nameEdit->setObjectName(QStringLiteral("nameEdit"));
-    buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel,
-                                     Qt::Horizontal, this);
+    buttonBox = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
     buttonBox->button(QDialogButtonBox::Ok)->setText(pick("OK", "确定"));
     buttonBox->button(QDialogButtonBox::Cancel)->setText(pick("Cancel", "取消"));
     m_promptLabel->setBuddy(nameEdit);
@@ -45,22 +45,65 @@ AddLib::AddLib(const QVector<ScriptRecord>& records, QWidget* parent)
     connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     nameEdit->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[A-Za-z_][0-9a-zA-Z_]{0,20}")), this));
-    nameEdit->setToolTip(pick("Effective character: A to Z, A to Z, 0-9,-",
-                              "有效字符:A-Z,a-z,0-9,_"));
+    nameEdit->setToolTip(
+        pick("Effective character: A to Z, A to Z, 0-9,-", "有效字符:A-Z,a-z,0-9,_"));
 }
 
 const QStringList& AddLib::reservedWords()
 {
     static const QStringList words = {
-        "null",     "int",       "short",      "long",      "float",        "double",
-        "byte",     "char",      "String",     "const",     "true",         "false",
-        "public",   "static",    "private",    "protected", "default",      "continue",
-        "while",    "goto",      "return",     "volatile",  "void",         "for",
-        "class",    "if",        "else",       "switch",    "case",         "break",
-        "do",       "catch",     "throw",      "throws",    "try",          "finall",
-        "finally",  "new",       "this",       "package",   "SysInit",      "import",
-        "implements", "extends", "abstract",   "super",     "strictfp",     "interface",
-        "transient", "synchronized", "instanceof", "native",
+        "null",
+        "int",
+        "short",
+        "long",
+        "float",
+        "double",
+        "byte",
+        "char",
+        "String",
+        "const",
+        "true",
+        "false",
+        "public",
+        "static",
+        "private",
+        "protected",
+        "default",
+        "continue",
+        "while",
+        "goto",
+        "return",
+        "volatile",
+        "void",
+        "for",
+        "class",
+        "if",
+        "else",
+        "switch",
+        "case",
+        "break",
+        "do",
+        "catch",
+        "throw",
+        "throws",
+        "try",
+        "finall",
+        "finally",
+        "new",
+        "this",
+        "package",
+        "SysInit",
+        "import",
+        "implements",
+        "extends",
+        "abstract",
+        "super",
+        "strictfp",
+        "interface",
+        "transient",
+        "synchronized",
+        "instanceof",
+        "native",
     };
     return words;
 }
@@ -70,7 +113,7 @@ void AddLib::onTextChanged(const QString& text)
     messageLabel->clear();
     if (!ScriptRecord::isValidName(text))
         messageLabel->setText(pick("Name can only be in English characters, numbers, underscores",
-                                   "名称只能为中英文字符、数字、下划线"));
+            "名称只能为中英文字符、数字、下划线"));
 }
 
 void AddLib::accepted()
@@ -92,7 +135,7 @@ void AddLib::accepted()
     }
     if (!ScriptRecord::isValidName(name)) {
         messageLabel->setText(pick("Name can only be in English characters, numbers, underscores",
-                                   "名称只能为中英文字符、数字、下划线"));
+            "名称只能为中英文字符、数字、下划线"));
         return;
     }
     accept();

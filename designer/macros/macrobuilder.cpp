@@ -79,9 +79,8 @@ void MacroBuilder::removeFiles(const QString& pattern, const QString& folder)
     if (!dir.exists())
         return;
     // Name filters match without regard to case unless asked otherwise.
-    const QFileInfoList files = dir.entryInfoList({ pattern },
-                                                  QDir::Files | QDir::NoSymLinks | QDir::Hidden,
-                                                  QDir::Unsorted);
+    const QFileInfoList files = dir.entryInfoList(
+        { pattern }, QDir::Files | QDir::NoSymLinks | QDir::Hidden, QDir::Unsorted);
     for (const QFileInfo& fi : files)
         QFile::remove(fi.absoluteFilePath());
 }
@@ -192,9 +191,9 @@ MacroBuilder::TrialResult MacroBuilder::buildTrial(const ScriptRecord& record)
     QDir dir(folder);
     const QString name = record.name;
     const bool written = writeFile(dir.filePath(QStringLiteral("macro.h")),
-                                   MacroBuildFiles::header(record, m_model).toUtf8())
+                             MacroBuildFiles::header(record, m_model).toUtf8())
         && writeFile(dir.filePath(QStringLiteral("makefile")),
-                     MacroBuildFiles::trialMakefile(name, m_model).toUtf8())
+            MacroBuildFiles::trialMakefile(name, m_model).toUtf8())
         && writeFile(dir.filePath(name + QStringLiteral(".c")), Gb2312::encode(record.text()));
     if (!written) {
         result.errorText = pick("Cannot write the build files.", "无法写入编译文件。");
@@ -208,9 +207,9 @@ MacroBuilder::TrialResult MacroBuilder::buildTrial(const ScriptRecord& record)
         result.digest = fileMd5(bin);
     result.compiled = !result.digest.isEmpty();
     if (!result.compiled && result.errorText.isEmpty()) {
-        result.errorText = run.timedOut ? pick("Build stopped: time limit reached.",
-                                               "编译超时，已停止。")
-                                        : run.output;
+        result.errorText = run.timedOut
+            ? pick("Build stopped: time limit reached.", "编译超时，已停止。")
+            : run.output;
     }
     qDebug() << name << ": MD5 =" << result.digest.toHex() << bin;
     qDebug() << name << ":compile result" << result.compiled;
@@ -218,8 +217,8 @@ MacroBuilder::TrialResult MacroBuilder::buildTrial(const ScriptRecord& record)
     return result;
 }
 
-MacroBuilder::ProjectResult MacroBuilder::buildProject(const QVector<ScriptRecord>& records,
-                                                       const MessageSink& message)
+MacroBuilder::ProjectResult MacroBuilder::buildProject(
+    const QVector<ScriptRecord>& records, const MessageSink& message)
 {
     ProjectResult result;
     const auto say = [&](const QString& text, int level) {
@@ -266,10 +265,9 @@ MacroBuilder::ProjectResult MacroBuilder::buildProject(const QVector<ScriptRecor
         }
         QDir dir(folder);
         const bool written = writeFile(dir.filePath(QStringLiteral("macro.h")),
-                                       MacroBuildFiles::header(r, m_model).toUtf8())
+                                 MacroBuildFiles::header(r, m_model).toUtf8())
             && writeFile(dir.filePath(QStringLiteral("makefile")),
-                         MacroBuildFiles::projectMakefile(r.name, addrText, rwBaseText, m_model)
-                             .toUtf8())
+                MacroBuildFiles::projectMakefile(r.name, addrText, rwBaseText, m_model).toUtf8())
             && writeFile(dir.filePath(r.name + QStringLiteral(".c")), Gb2312::encode(r.text()));
         const MakeRun run = written ? runMake(folder) : MakeRun();
         const QString bin = dir.filePath(r.name + QStringLiteral(".bin"));
@@ -277,8 +275,9 @@ MacroBuilder::ProjectResult MacroBuilder::buildProject(const QVector<ScriptRecor
         if (!run.ok || !info.isFile()) {
             QString why = errorFiles(folder);
             if (why.isEmpty())
-                why = run.timedOut ? pick("Build stopped: time limit reached.", "编译超时，已停止。")
-                                   : run.output;
+                why = run.timedOut
+                    ? pick("Build stopped: time limit reached.", "编译超时，已停止。")
+                    : run.output;
             say(pick("compile Macro Error：%1", "编译宏指令错误：%1").arg(r.name), 2);
             if (!why.trimmed().isEmpty())
                 say(why.trimmed(), 2);

@@ -9,7 +9,10 @@ namespace MacroBuildFiles {
 
 namespace {
 
-QString joined(const QStringList& lines) { return lines.join(QStringLiteral("\r\n")); }
+QString joined(const QStringList& lines)
+{
+    return lines.join(QStringLiteral("\r\n"));
+}
 
 // Compiler and linker of the ARM920T panels. Diagnostics go to the error
 // files that the editor shows.
@@ -76,7 +79,7 @@ QString trialMakefile(const QString& name, const PanelModelInfo& model)
 }
 
 QString projectMakefile(const QString& name, const QString& addrText, const QString& rwBaseText,
-                        const PanelModelInfo& model)
+    const PanelModelInfo& model)
 {
     return joined({
         QStringLiteral("SNAME=") + name,

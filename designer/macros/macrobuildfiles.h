@@ -25,9 +25,12 @@ QString trialMakefile(const QString& name, const PanelModelInfo& model);
 // The project makefile: the record's code base digits (after "0x") and data
 // base text ("0x..."), the model's guilibT, a flat binary by objcopy.
 QString projectMakefile(const QString& name, const QString& addrText, const QString& rwBaseText,
-                        const PanelModelInfo& model);
+    const PanelModelInfo& model);
 
 // A size rounded up to whole 1024-byte blocks (0 stays 0).
-inline quint32 roundedSize(quint64 size) { return quint32((size + 1023) / 1024 * 1024); }
+inline quint32 roundedSize(quint64 size)
+{
+    return quint32((size + 1023) / 1024 * 1024);
+}
 
 } // namespace MacroBuildFiles

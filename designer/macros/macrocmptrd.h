@@ -22,7 +22,7 @@ class MacroCmptrd : public QThread
     Q_OBJECT
 public:
     explicit MacroCmptrd(const PanelModelInfo& model,
-                         const MacroBuilder::Options& options = MacroBuilder::defaultOptions());
+        const MacroBuilder::Options& options = MacroBuilder::defaultOptions());
     // Stops a running build and waits for it.
     ~MacroCmptrd() override;
 

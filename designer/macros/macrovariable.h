@@ -36,5 +36,8 @@ const char* cType(int dataType);
 // 1 or 2 words.
 int words(int dataType);
 // Bit address for code 0, word address for the others.
-inline bool isWord(int dataType) { return dataType != 0; }
+inline bool isWord(int dataType)
+{
+    return dataType != 0;
+}
 } // namespace MacroDataType

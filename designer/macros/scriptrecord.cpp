@@ -18,8 +18,7 @@ namespace MacroDataType {
 const char* cType(int dataType)
 {
     static const char* const kTypes[kCount] = { "char", "short", "unsigned short", "int",
-                                                "unsigned int", "unsigned short", "unsigned int",
-                                                "float" };
+        "unsigned int", "unsigned short", "unsigned int", "float" };
     return dataType >= 0 && dataType < kCount ? kTypes[dataType] : "int";
 }
 

@@ -44,20 +44,20 @@ MacroVariable variable(const QString& name, int type)
 
 // A macro that calls two library functions and uses two variables, a
 // global with an initial value and a pointer into its own constants.
-const char* const kGoodMacro =
-    "/*********************Please don't delete******************************/\r\n"
-    "#include \"macro.h\"\r\n"
-    "#include \"include\\macrolib.h\"\r\n"
-    "#include \"include\\glib.h\"\r\n"
-    "\r\n"
-    "int counter = 5;\r\n"
-    "const char* label = \"speed\";\r\n"
-    "void Macro_Entry( )\r\n"
-    "{\r\n"
-    "    Speed = BCD2BIN(Speed) + counter++;\r\n"
-    "    Total = SWAPW(Total) + (unsigned int)label[0];\r\n"
-    "    PutPixel(1, 2, COLOR_RED);\r\n"
-    "}\r\n";
+const char* const kGoodMacro
+    = "/*********************Please don't delete******************************/\r\n"
+      "#include \"macro.h\"\r\n"
+      "#include \"include\\macrolib.h\"\r\n"
+      "#include \"include\\glib.h\"\r\n"
+      "\r\n"
+      "int counter = 5;\r\n"
+      "const char* label = \"speed\";\r\n"
+      "void Macro_Entry( )\r\n"
+      "{\r\n"
+      "    Speed = BCD2BIN(Speed) + counter++;\r\n"
+      "    Total = SWAPW(Total) + (unsigned int)label[0];\r\n"
+      "    PutPixel(1, 2, COLOR_RED);\r\n"
+      "}\r\n";
 
 ScriptRecord macro(const QString& name, const QString& text = QString::fromLatin1(kGoodMacro))
 {
@@ -114,7 +114,10 @@ private:
     QTemporaryDir m_work;
 };
 
-void TestMacroBuild::initTestCase() { QVERIFY(m_work.isValid()); }
+void TestMacroBuild::initTestCase()
+{
+    QVERIFY(m_work.isValid());
+}
 
 bool TestMacroBuild::toolChain()
 {
@@ -144,15 +147,15 @@ void TestMacroBuild::header_data()
     QTest::newRow("two") << QVector<MacroVariable> { variable("Speed", 1), variable("Total", 6) }
                          << 0x1000u
                          << QStringList { "#define Speed\t\t(*(volatile short*)0x1000)",
-                                          "#define Total\t\t(*(volatile unsigned int*)0x1004)" };
+                                "#define Total\t\t(*(volatile unsigned int*)0x1004)" };
     QTest::newRow("types past the table")
         << QVector<MacroVariable> { variable("a", 5), variable("b", 8), variable("c", -1) } << 0u
         << QStringList { "#define a\t\t(*(volatile unsigned short*)0x0)",
-                         "#define b\t\t(*(volatile int*)0x4)", "#define c\t\t(*(volatile int*)0x8)" };
-    QTest::newRow("unsigned")
-        << QVector<MacroVariable> { variable("x", 0), variable("y", 7) } << 0x7ffffffcu
-        << QStringList { "#define x\t\t(*(volatile char*)0x7ffffffc)",
-                         "#define y\t\t(*(volatile float*)0x80000000)" };
+               "#define b\t\t(*(volatile int*)0x4)", "#define c\t\t(*(volatile int*)0x8)" };
+    QTest::newRow("unsigned") << QVector<MacroVariable> { variable("x", 0), variable("y", 7) }
+                              << 0x7ffffffcu
+                              << QStringList { "#define x\t\t(*(volatile char*)0x7ffffffc)",
+                                     "#define y\t\t(*(volatile float*)0x80000000)" };
 }
 
 void TestMacroBuild::header()
@@ -170,10 +173,12 @@ void TestMacroBuild::header()
     QCOMPARE(lines.size(), 11 + variables.size());
     QCOMPARE(lines.at(0), QString());
     QCOMPARE(lines.at(1), QString("#ifndef _FUNCTION_"));
-    QCOMPARE(lines.at(6), QString("#define LocalBit    ((volatile char*)*(unsigned int*)0x30000000)"));
-    QCOMPARE(lines.at(7),
-             QString("#define LocalWord    ((volatile short*)*(unsigned int*)0x30001000)"));
-    QCOMPARE(lines.at(8), QString("#define RWIWord    ((volatile short*)*(unsigned int*)0x30003000)"));
+    QCOMPARE(
+        lines.at(6), QString("#define LocalBit    ((volatile char*)*(unsigned int*)0x30000000)"));
+    QCOMPARE(
+        lines.at(7), QString("#define LocalWord    ((volatile short*)*(unsigned int*)0x30001000)"));
+    QCOMPARE(
+        lines.at(8), QString("#define RWIWord    ((volatile short*)*(unsigned int*)0x30003000)"));
     QCOMPARE(lines.mid(9, variables.size()), variableLines);
     QCOMPARE(lines.last(), QString("#endif"));
     QCOMPARE(lines.at(lines.size() - 2), QString());
@@ -182,7 +187,8 @@ void TestMacroBuild::header()
 void TestMacroBuild::makefiles()
 {
     const QString trial = MacroBuildFiles::trialMakefile("m1", model());
-    const QString project = MacroBuildFiles::projectMakefile("m1", "00302000", "0x30100400", model());
+    const QString project
+        = MacroBuildFiles::projectMakefile("m1", "00302000", "0x30100400", model());
     for (const QString& text : { trial, project }) {
         QVERIFY(!text.endsWith("\n"));
         QVERIFY(!text.contains(QRegularExpression("[^\r]\n")));
@@ -207,7 +213,7 @@ void TestMacroBuild::fileOperations()
     QVERIFY(empty.open(QIODevice::WriteOnly));
     empty.close();
     QCOMPARE(MacroBuilder::fileMd5(empty.fileName()),
-             QCryptographicHash::hash(QByteArray(), QCryptographicHash::Md5));
+        QCryptographicHash::hash(QByteArray(), QCryptographicHash::Md5));
     QByteArray big(10000, '\0');
     for (int i = 0; i < big.size(); ++i)
         big[i] = char(i * 7);
@@ -216,7 +222,7 @@ void TestMacroBuild::fileOperations()
     f.write(big);
     f.close();
     QCOMPARE(MacroBuilder::fileMd5(f.fileName()),
-             QCryptographicHash::hash(big, QCryptographicHash::Md5));
+        QCryptographicHash::hash(big, QCryptographicHash::Md5));
 
     for (const char* name : { "a.O", "b.o", "c.c", "d.bin" }) {
         QFile g(dir.filePath(name));
@@ -240,7 +246,7 @@ void TestMacroBuild::trialBuild()
     QVERIFY(r.errorText.isEmpty());
     // Nothing of the trial stays: its folder is its own and is removed.
     QCOMPARE(QDir(options().scriptDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-             QStringList());
+        QStringList());
     // The same source builds to the same binary.
     QCOMPARE(builder.buildTrial(macro("Good")).digest, r.digest);
 }
@@ -256,7 +262,7 @@ void TestMacroBuild::syntaxErrorShowsCompilerLine()
     QVERIFY(!r.compiled);
     QVERIFY(r.digest.isEmpty());
     QVERIFY2(r.errorText.contains(QRegularExpression("Broken\\.c:1[01]:\\d+: error:")),
-             qPrintable(r.errorText));
+        qPrintable(r.errorText));
 
     // An undefined function fails at the link, with the linker's text.
     QString link = QString::fromLatin1(kGoodMacro);
@@ -285,8 +291,8 @@ void TestMacroBuild::projectBuildPlacement()
 
     QStringList lines;
     MacroBuilder builder(model(), o);
-    const MacroBuilder::ProjectResult r = builder.buildProject(
-        records, [&](const QString& text, int) { lines << text; });
+    const MacroBuilder::ProjectResult r
+        = builder.buildProject(records, [&](const QString& text, int) { lines << text; });
     QVERIFY2(r.ok, qPrintable(lines.join('\n')));
     QVERIFY(!QFile::exists(stale.fileName()));
     QCOMPARE(r.placed.size(), 3);
@@ -311,7 +317,7 @@ void TestMacroBuild::projectBuildPlacement()
     QCOMPARE(lines.last(), QString("compile Macros：3"));
     // Only the binaries stay.
     QCOMPARE(QDir(o.scriptDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-             (QStringList { "First.bin", "Second.bin", "Third.bin" }));
+        (QStringList { "First.bin", "Second.bin", "Third.bin" }));
 }
 
 void TestMacroBuild::projectBuildStopsAtUncompiled()
@@ -323,8 +329,8 @@ void TestMacroBuild::projectBuildStopsAtUncompiled()
         records, [&](const QString& text, int level) { lines << QString::number(level) + text; });
     QVERIFY(!r.ok);
     QCOMPARE(r.failedMacro, QString("NotYet"));
-    QCOMPARE(lines, (QStringList { "0Start Compile Macro：NotYet",
-                                   "2not compile,pelease compile!!!NotYet" }));
+    QCOMPARE(lines,
+        (QStringList { "0Start Compile Macro：NotYet", "2not compile,pelease compile!!!NotYet" }));
     // An empty list builds nothing and succeeds.
     QVERIFY(builder.buildProject({}, {}).ok);
 }

@@ -89,8 +89,7 @@ void TestScriptRecord::skeleton()
     QCOMPARE(s.size(), 191);
     const QStringList lines = s.split("\r\n");
     QCOMPARE(lines.size(), 10); // nine lines, each ended
-    QCOMPARE(lines.at(0),
-             "/" + QString(21, '*') + "Please don't delete" + QString(30, '*') + "/");
+    QCOMPARE(lines.at(0), "/" + QString(21, '*') + "Please don't delete" + QString(30, '*') + "/");
     QCOMPARE(lines.at(2), QString("#include \"include\\macrolib.h\""));
     QCOMPARE(lines.at(5), QString("void Macro_Entry( )"));
     QVERIFY(lines.at(9).isEmpty());
@@ -216,8 +215,8 @@ void TestScriptRecord::names()
 
 void TestScriptRecord::dataTypes()
 {
-    const char* const types[] = { "char", "short", "unsigned short", "int",
-                                  "unsigned int", "unsigned short", "unsigned int", "float" };
+    const char* const types[] = { "char", "short", "unsigned short", "int", "unsigned int",
+        "unsigned short", "unsigned int", "float" };
     const int words[] = { 1, 1, 1, 2, 2, 1, 2, 2 };
     for (int t = 0; t < 8; ++t) {
         QCOMPARE(MacroDataType::cType(t), types[t]);
