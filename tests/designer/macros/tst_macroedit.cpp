@@ -8,6 +8,7 @@
 #include "macros/globalscriptdlg.h"
 #include "macros/macroedit.h"
 #include "macros/qsciscintillaex.h"
+#include "macros/scriptfun.h"
 #include "macros/varsettingwidget.h"
 
 #include <QComboBox>
@@ -74,6 +75,7 @@ private slots:
     void libraryFunctionNames();
     void functionLibraryInserts();
     void globalAndInitLists();
+    void screenMacroRows();
 
 private:
     MacroEditContext context();
@@ -107,7 +109,10 @@ void TestMacroEdit::init()
     Prompter::setDialogHandler([this](QDialog& d) { return m_dialogs ? m_dialogs(d) : 0; });
 }
 
-void TestMacroEdit::cleanup() { Prompter::reset(); }
+void TestMacroEdit::cleanup()
+{
+    Prompter::reset();
+}
 
 void TestMacroEdit::opensFirstRecord()
 {
@@ -146,14 +151,22 @@ void TestMacroEdit::nameDialog_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message"); // empty: accepted
-    QTest::newRow("duplicate, other case") << "ALPHA" << "ALPHAAlready exists";
-    QTest::newRow("reserved") << "int" << "intReserved keywords";
-    QTest::newRow("reserved String") << "String" << "StringReserved keywords";
-    QTest::newRow("reserved finall") << "finall" << "finallReserved keywords";
-    QTest::newRow("Int is free") << "Int" << "";
-    QTest::newRow("string is free") << "string" << "";
-    QTest::newRow("empty") << "" << "Name can not be empty!";
-    QTest::newRow("pattern") << "9lives" << "Name can only be in English characters, numbers, underscores";
+    QTest::newRow("duplicate, other case") << "ALPHA"
+                                           << "ALPHAAlready exists";
+    QTest::newRow("reserved") << "int"
+                              << "intReserved keywords";
+    QTest::newRow("reserved String") << "String"
+                                     << "StringReserved keywords";
+    QTest::newRow("reserved finall") << "finall"
+                                     << "finallReserved keywords";
+    QTest::newRow("Int is free") << "Int"
+                                 << "";
+    QTest::newRow("string is free") << "string"
+                                    << "";
+    QTest::newRow("empty") << ""
+                           << "Name can not be empty!";
+    QTest::newRow("pattern") << "9lives"
+                             << "Name can only be in English characters, numbers, underscores";
 }
 
 void TestMacroEdit::nameDialog()
@@ -377,7 +390,8 @@ void TestMacroEdit::exportAndImport()
     m_records[0] = rec("alpha", true, 2);
     MacroEdit w(context(), "alpha");
     const QString target = m_dir.filePath("main.txt");
-    Prompter::setSaveFileHandler([&](const QString&, const QString&, const QString&) { return target; });
+    Prompter::setSaveFileHandler(
+        [&](const QString&, const QString&, const QString&) { return target; });
     w.onSaveCode();
     QCOMPARE(m_boxes.last(), QString("export success"));
     QFile text(target);
@@ -394,13 +408,14 @@ void TestMacroEdit::exportAndImport()
     const QString good = m_dir.filePath("in.c");
     const QString binary = m_dir.filePath("bin.c");
     for (const auto& [path, bytes] : { std::pair<QString, QByteArray> { good, "int x; // 中文\n" },
-                                       std::pair<QString, QByteArray> { binary, QByteArray("ab\0cd", 5) } }) {
+             std::pair<QString, QByteArray> { binary, QByteArray("ab\0cd", 5) } }) {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
     QString chosen = binary;
-    Prompter::setOpenFileHandler([&](const QString&, const QString&, const QString&) { return chosen; });
+    Prompter::setOpenFileHandler(
+        [&](const QString&, const QString&, const QString&) { return chosen; });
     const QString before = w.editor->text();
     w.onLoadCode();
     QCOMPARE(m_boxes.last(), QString("load failed"));
@@ -508,6 +523,52 @@ void TestMacroEdit::globalAndInitLists()
     initList.on_deletebtn_clicked();
     QCOMPARE(inits.size(), 15);
     QCOMPARE(initList.table->currentRow(), 2);
+}
+
+void TestMacroEdit::screenMacroRows()
+{
+    m_records[0].setBytes(QByteArray(16, 'x'));
+    m_records[0].setCompiled(true);
+    MacroBinding binding;
+    binding.context = context();
+    QVector<ScreenScript> rows;
+    scriptFun add(1, -1, &rows, binding);
+    QCOMPARE(add.comboBox_name->count(), 1);
+    QVERIFY(add.lineEdit_addr->isHidden());
+    add.spinBox_freq->setValue(3);
+    add.on_pushButton_sure_clicked();
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0].scriptName, QString("alpha"));
+    QCOMPARE(rows[0].entryName, QString("MACRO_MAIN"));
+    QCOMPARE(rows[0].period, 3);
+    QCOMPARE(rows[0].triggerMode, qint16(0));
+
+    rows[0].reservedValue = 7;
+    scriptFun change(0, 0, &rows, binding);
+    change.comboBox_type->setCurrentIndex(1);
+    QVERIFY(!change.lineEdit_addr->isHidden());
+    change.lineEdit_addr->setText("bad");
+    change.on_pushButton_sure_clicked();
+    QCOMPARE(rows[0].triggerMode, qint16(0));
+    change.lineEdit_addr->setText("LB5");
+    change.on_pushButton_sure_clicked();
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0].triggerMode, qint16(1));
+    QCOMPARE(rows[0].triggerAddress.sText, QString("LB5"));
+    QCOMPARE(rows[0].reservedValue, 7);
+
+    // Write Macro: a new record exists even when it was not built.
+    m_dialogs = [](QDialog& d) {
+        if (auto* add = dynamic_cast<AddLib*>(&d)) {
+            add->nameEdit->setText("fresh");
+            add->accepted();
+            return add->result();
+        }
+        return 0;
+    };
+    change.on_add_macro();
+    QCOMPARE(m_records.last().name, QString("fresh"));
+    QCOMPARE(change.comboBox_name->count(), 1);
 }
 
 QTEST_MAIN(TestMacroEdit)
