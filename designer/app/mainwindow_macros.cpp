@@ -3,8 +3,11 @@
 #include "app/helplauncher.h"
 #include "app/mainwindow.h"
 #include "app/prompter.h"
+#include "app/startup.h"
+#include "editor/zuddrawscene.h"
 #include "macros/globalscriptdlg.h"
 #include "macros/macroedit.h"
+#include "macros/macrouse.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
 

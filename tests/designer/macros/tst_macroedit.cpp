@@ -3,13 +3,16 @@
 // find and replace, export and import, function names of libraries, and
 // the global and initialisation macro lists.
 #include "app/prompter.h"
+#include "editor/zuddrawscene.h"
 #include "macros/addlib.h"
 #include "macros/finddialog.h"
 #include "macros/globalscriptdlg.h"
 #include "macros/macroedit.h"
+#include "macros/macrouse.h"
 #include "macros/qsciscintillaex.h"
 #include "macros/scriptfun.h"
 #include "macros/varsettingwidget.h"
+#include "project/projectsettings.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -76,6 +79,7 @@ private slots:
     void functionLibraryInserts();
     void globalAndInitLists();
     void screenMacroRows();
+    void macroUse();
 
 private:
     MacroEditContext context();
@@ -569,6 +573,49 @@ void TestMacroEdit::screenMacroRows()
     change.on_add_macro();
     QCOMPARE(m_records.last().name, QString("fresh"));
     QCOMPARE(change.comboBox_name->count(), 1);
+}
+
+void TestMacroEdit::macroUse()
+{
+    ProjectSettings settings;
+    GlobalMacroInfo g;
+    g.sScript = "alpha";
+    g.sFunction = "MACRO_MAIN";
+    settings.globalMacros = { g, g };
+    settings.initMacros = { { "beta", "MACRO_MAIN" } };
+    ZudDrawScene screen, window, keyboard;
+    screen.m_name = "Main";
+    window.m_name = "Popup";
+    window.m_sceneKind = 1;
+    keyboard.m_sceneKind = 2;
+    ScreenScript row;
+    row.scriptName = "alpha";
+    row.entryName = "MACRO_MAIN";
+    screen.m_scripts = { row };
+    window.m_scripts = { row };
+    keyboard.m_scripts = { row };
+    const QVector<MacroUseRow> rows = MacroUse::collect({ &screen, &window, &keyboard }, settings);
+    QCOMPARE(rows.size(), 5);
+    QCOMPARE(rows[0].place, QString("Project Manager"));
+    QCOMPARE(rows[0].kind, QString("GlobalMacro"));
+    QCOMPARE(rows[2].kind, QString("InitMacro"));
+    QCOMPARE(rows[3].place, QString("ScreenMacro"));
+    QCOMPARE(rows[3].kind, QString("Main"));
+    QCOMPARE(rows[4].place, QString("WindowMacro"));
+
+    QCOMPARE(MacroUse::find("alpha", settings), (QStringList { "第1个全局宏", "第2个全局宏" }));
+    QCOMPARE(MacroUse::find("Arbitrarily", settings).size(), 3);
+    QVERIFY(MacroUse::find("ALPHA", settings).isEmpty());
+
+    MarcoFindDlg find(m_records);
+    QCOMPARE(find.comboBox_lib->count(), 3); // every macro, alpha, beta; no library
+    MarcoUseDisplay display(rows, { "Main", "Popup" });
+    QCOMPARE(display.m_table->rowCount(), 5);
+    display.m_sheetcmb->setCurrentIndex(1);
+    display.on_m_sheetcmb_currentIndexChanged();
+    QCOMPARE(display.m_table->rowCount(), 0); // rows of screens carry the scene as kind
+    display.on_m_radio1_clicked();
+    QCOMPARE(display.m_table->rowCount(), 5);
 }
 
 QTEST_MAIN(TestMacroEdit)
