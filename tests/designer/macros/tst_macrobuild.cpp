@@ -1,6 +1,7 @@
 // The macro build: generated header and makefiles, the trial and the project
 // build with the real ARM tool chain (sizes, placement, diagnostics), the
 // build thread's signals, and the build's small file operations.
+#include "app/startup.h"
 #include "app/apppaths.h"
 #include "macros/macrobuilder.h"
 #include "macros/macrobuildfiles.h"
@@ -52,8 +53,10 @@ const char* const kGoodMacro
       "\r\n"
       "int counter = 5;\r\n"
       "const char* label = \"speed\";\r\n"
+      "void* volatile slots[2] = { (void*)&Speed, (void*)&Total };\r\n"
       "void Macro_Entry( )\r\n"
       "{\r\n"
+      "    slots[0] = slots[1];\r\n"
       "    Speed = BCD2BIN(Speed) + counter++;\r\n"
       "    Total = SWAPW(Total) + (unsigned int)label[0];\r\n"
       "    PutPixel(1, 2, COLOR_RED);\r\n"
@@ -116,6 +119,7 @@ private:
 
 void TestMacroBuild::initTestCase()
 {
+    bEnglishUi = 1;
     QVERIFY(m_work.isValid());
 }
 
@@ -256,12 +260,12 @@ void TestMacroBuild::syntaxErrorShowsCompilerLine()
     if (!toolChain())
         QSKIP("ARM tool chain or macro kit missing (scripts/install-deps)");
     QString text = QString::fromLatin1(kGoodMacro);
-    text.replace("counter++;", "counter++"); // line 10 lacks its semicolon
+    text.replace("counter++;", "counter++"); // line 12 lacks its semicolon
     MacroBuilder builder(model(), options());
     const MacroBuilder::TrialResult r = builder.buildTrial(macro("Broken", text));
     QVERIFY(!r.compiled);
     QVERIFY(r.digest.isEmpty());
-    QVERIFY2(r.errorText.contains(QRegularExpression("Broken\\.c:1[01]:\\d+: error:")),
+    QVERIFY2(r.errorText.contains(QRegularExpression("Broken\\.c:1[23]:\\d+: error:")),
         qPrintable(r.errorText));
 
     // An undefined function fails at the link, with the linker's text.

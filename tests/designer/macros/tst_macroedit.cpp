@@ -2,6 +2,7 @@
 // records, the name dialog's refusals, the variable table and its limit,
 // find and replace, export and import, function names of libraries, and
 // the global and initialisation macro lists.
+#include "app/startup.h"
 #include "app/prompter.h"
 #include "editor/zuddrawscene.h"
 #include "macros/addlib.h"
@@ -102,6 +103,7 @@ MacroEditContext TestMacroEdit::context()
 
 void TestMacroEdit::init()
 {
+    bEnglishUi = 1;
     m_records = { rec("alpha"), rec("beta"), rec("gamma", false) };
     m_boxes.clear();
     m_answer = QMessageBox::Ok;
