@@ -1,8 +1,8 @@
 // The macro build: generated header and makefiles, the trial and the project
 // build with the real ARM tool chain (sizes, placement, diagnostics), the
 // build thread's signals, and the build's small file operations.
-#include "app/startup.h"
 #include "app/apppaths.h"
+#include "app/startup.h"
 #include "macros/macrobuilder.h"
 #include "macros/macrobuildfiles.h"
 #include "macros/macrocmptrd.h"

@@ -2,8 +2,8 @@
 // records, the name dialog's refusals, the variable table and its limit,
 // find and replace, export and import, function names of libraries, and
 // the global and initialisation macro lists.
-#include "app/startup.h"
 #include "app/prompter.h"
+#include "app/startup.h"
 #include "editor/zuddrawscene.h"
 #include "macros/addlib.h"
 #include "macros/finddialog.h"
@@ -15,12 +15,14 @@
 #include "macros/varsettingwidget.h"
 #include "project/projectsettings.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -51,7 +53,10 @@ QString parse(const QString& text, int kind, AddrInfo& addr)
     if (text == "bad")
         return " Input format error!";
     addr.setDefault(kind == 1);
-    addr.sText = text;
+    const int digit = text.indexOf(QRegularExpression("[0-9]"));
+    addr.sArea = text.left(digit);
+    addr.sNumber = text.mid(digit);
+    addr.rebuildText();
     return QString();
 }
 
