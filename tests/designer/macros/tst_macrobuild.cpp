@@ -110,6 +110,7 @@ private slots:
     void badNamesNeverBuilt();
     void timeLimitStopsMake();
     void threadSignals();
+    void shippedModelsPlaceMacros();
 
 private:
     bool toolChain();
@@ -388,6 +389,22 @@ void TestMacroBuild::threadSignals()
     QCOMPARE(output.size(), 2);
     QVERIFY(output.at(1).at(1).toString().contains("error"));
     QCOMPARE(thread.queuedCount(), 0);
+}
+
+// Every shipped model gives the first macro a code base that the linker
+// takes: its digits are the hexadecimal of its number.
+void TestMacroBuild::shippedModelsPlaceMacros()
+{
+    const QMap<QString, PanelModelInfo>& infos = ZUDModelProvide::modelInfos();
+    QVERIFY(!infos.isEmpty());
+    for (auto it = infos.begin(); it != infos.end(); ++it) {
+        const PanelModelInfo& m = it.value();
+        bool ok = false;
+        QCOMPARE(m.macroEntryStr.toUInt(&ok, 16), m.macroEntry);
+        QVERIFY2(ok, qPrintable(it.key()));
+        QVERIFY(m.macroRWEntry + 1024u * 100 <= m.macrogetData || m.macrogetData < m.macroRWEntry);
+        QCOMPARE(m.script, QString("script"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestMacroBuild)
