@@ -17,6 +17,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <signal.h>
+#include <unistd.h>
+
 namespace {
 
 const char* const kTools[] = { "make", "arm-none-eabi-gcc", "arm-none-eabi-objcopy" };
@@ -133,6 +136,9 @@ MacroBuilder::MakeRun MacroBuilder::runMake(const QString& folder)
     QProcess make;
     make.setWorkingDirectory(folder);
     make.setProcessChannelMode(QProcess::MergedChannels);
+    // make and the compilers it starts form a process group of their own, so
+    // that a build stopped at its time limit leaves nothing running.
+    make.setChildProcessModifier([] { ::setpgid(0, 0); });
     make.start(QStringLiteral("make"), { QStringLiteral("-C"), folder });
     if (!make.waitForStarted(10000)) {
         run.output = make.errorString();
@@ -145,6 +151,8 @@ MacroBuilder::MakeRun MacroBuilder::runMake(const QString& folder)
             break;
         if (m_cancelled || clock.elapsed() > m_options.makeTimeoutMs) {
             run.timedOut = !m_cancelled;
+            if (make.processId() > 0)
+                ::kill(-pid_t(make.processId()), SIGKILL);
             make.kill();
             make.waitForFinished(5000);
             run.output = QString::fromLocal8Bit(make.readAll());
