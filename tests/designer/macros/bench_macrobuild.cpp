@@ -13,8 +13,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const int count = argc > 1 ? qMax(1, atoi(argv[1])) : 100;
     if (!MacroBuilder::missingTools().isEmpty()) {
-        std::fprintf(stderr, "ARM tool chain missing\n");
-        return 1;
+        std::fprintf(stderr, "ARM tool chain missing (scripts/install-deps)\n");
+        return 77; // skipped
     }
     PanelModelInfo model;
     model.macroRWEntry = 0x30100000;
