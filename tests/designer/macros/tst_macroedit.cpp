@@ -2,12 +2,14 @@
 // records, the name dialog's refusals, the variable table and its limit,
 // find and replace, export and import, function names of libraries, and
 // the global and initialisation macro lists.
+#include "app/apppaths.h"
 #include "app/prompter.h"
 #include "app/startup.h"
 #include "editor/zuddrawscene.h"
 #include "macros/addlib.h"
 #include "macros/finddialog.h"
 #include "macros/globalscriptdlg.h"
+#include "macros/macrocmptrd.h"
 #include "macros/macroedit.h"
 #include "macros/macrouse.h"
 #include "macros/qsciscintillaex.h"
@@ -23,6 +25,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -80,6 +83,7 @@ private slots:
     void nameSuffix_data();
     void nameSuffix();
     void findAndReplace();
+    void trialBuildMarksRecords();
     void exportAndImport();
     void libraryFunctionNames();
     void functionLibraryInserts();
@@ -394,6 +398,30 @@ void TestMacroEdit::findAndReplace()
     f->caseCheck->setChecked(true);
     f->close();
     QVERIFY(f->findEdit->text().isEmpty() && !f->caseCheck->isChecked());
+}
+
+// The build runs on copies; the window writes the outcome into the records.
+void TestMacroEdit::trialBuildMarksRecords()
+{
+    if (!MacroBuilder::missingTools().isEmpty()
+        || !QFile::exists(QDir(AppPaths::scriptKitDir()).filePath("lib/libpkit_arm.a")))
+        QSKIP("ARM tool chain or macro kit missing (scripts/install-deps)");
+    m_records[1].setText(m_records[1].text() + "int broken(\r\n");
+    MacroEditContext c = context();
+    c.buildOptions.kitDir = AppPaths::scriptKitDir();
+    MacroEdit w(c, "alpha");
+    QSignalSpy done(w.compiler, &QThread::finished);
+    w.onCompileAll();
+    QVERIFY(done.wait(120000));
+    QTRY_VERIFY(w.macroTree->isEnabled());
+    QVERIFY(m_records[0].isCompiled());
+    QCOMPARE(m_records[0].bytes().size(), 16);
+    QVERIFY(!m_records[1].isCompiled());
+    QVERIFY(!m_records[2].isCompiled()); // a library is never built
+    const QString out = w.outputText->toPlainText();
+    QVERIFY2(out.contains("Compile Script alpha Succeed"), qPrintable(out));
+    QVERIFY2(out.contains("Compile Scriptbeta Defeated"), qPrintable(out));
+    QVERIFY2(out.contains("beta.c:"), qPrintable(out));
 }
 
 void TestMacroEdit::exportAndImport()
