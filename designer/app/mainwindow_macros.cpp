@@ -47,7 +47,40 @@ void MainWindow::slotOpenMacro()
 
 void MainWindow::on_action_macro_admin_triggered()
 {
-    openMacroEditor(*this, QString());
+    if (!projectSettings)
+        return;
+    QStringList names;
+    for (const ZudDrawScene* scene : qAsConst(scenes))
+        names << scene->m_name;
+    MarcoUseDisplay dialog(MacroUse::collect(scenes, *projectSettings), names, this);
+    Prompter::execDialog(dialog);
+    setProjectModified();
+}
+
+void MainWindow::on_action_macro_find_triggered()
+{
+    if (!projectSettings)
+        return;
+    MarcoFindDlg dialog(scriptRecords, this);
+    if (Prompter::execDialog(dialog) != QDialog::Accepted)
+        return;
+    const bool english = bEnglishUi;
+    MessageOut((english ? QStringLiteral("Are looking for macro instruction:")
+                        : QStringLiteral("正在查找宏指令:"))
+            + dialog.m_strMacroName
+            + (english ? QStringLiteral("( library)...") : QStringLiteral("(库)...")),
+        MSG_NORMAL);
+    const QStringList found = MacroUse::find(dialog.m_strMacroName, *projectSettings);
+    for (const QString& text : found)
+        MessageOut(text, MSG_NORMAL);
+    if (found.isEmpty())
+        MessageOut(english ? QStringLiteral("Could not find the corresponding script")
+                           : QStringLiteral("找不到相应的脚本"),
+            MSG_NORMAL);
+    else
+        MessageOut(QString::number(found.size())
+                + (english ? QStringLiteral(" is finding.") : QStringLiteral(" 个已找到。")),
+            MSG_NORMAL);
 }
 
 void MainWindow::on_action_GlobalMacro_triggered()

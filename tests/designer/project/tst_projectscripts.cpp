@@ -184,5 +184,5 @@ void TestProjectScripts::damagedBlockChangesNothing()
     }
 }
 
-QTEST_GUILESS_MAIN(TestProjectScripts)
+QTEST_MAIN(TestProjectScripts)
 #include "tst_projectscripts.moc"
