@@ -20,11 +20,6 @@ void MainWindow::handleCondAlarm() { }
 void MainWindow::OnFindAddressDlg() { }
 void MainWindow::OnTextViewDlg() { }
 void MainWindow::OnDisplayAddrUseDlg() { }
-void MainWindow::slotOpenMacro() { }
-void MainWindow::on_action_InitMacro_triggered() { }
-void MainWindow::on_action_GlobalMacro_triggered() { }
-void MainWindow::on_action_macro_admin_triggered() { }
-void MainWindow::on_action_macro_find_triggered() { }
 
 // Picture library.
 void MainWindow::on_action_ProLib_triggered() { }

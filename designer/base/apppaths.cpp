@@ -75,3 +75,13 @@ QString AppPaths::resourceDir()
 {
     return ensureWorkSubdir(QStringLiteral("resource"));
 }
+
+QString AppPaths::scriptDir()
+{
+    return ensureWorkSubdir(QStringLiteral("script"));
+}
+
+QString AppPaths::scriptKitDir()
+{
+    return programFile(QStringLiteral("script"));
+}

@@ -23,6 +23,13 @@ public:
     // Work folders, created on first use.
     static QString compileDir();
     static QString resourceDir();
+    // "script": the binaries of the last project build of the macros, one
+    // "<macro>.bin" each, which the compiler packs; every build itself runs
+    // in a folder of its own below it.
+    static QString scriptDir();
+    // The installation's macro build kit (headers, link layout, stub
+    // library): "script" under the program folder, read only.
+    static QString scriptKitDir();
 
     // Makes sure a folder under workDir() exists; returns its absolute path
     // or an empty text when it cannot be created.

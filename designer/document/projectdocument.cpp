@@ -187,11 +187,14 @@ void ProjectDocument::writeLogoSceneBlock(QDataStream& out) const
 
 void ProjectDocument::writeProjectScripts(QDataStream& out) const
 {
-    // Script and macro variable records get their stream with the macro
-    // editor; a project holds none until then.
-    const int n = qMin(int(m_slots.scripts->size()), kMaxScripts);
+    const QVector<ScriptRecord>& records = *m_slots.scripts;
+    const int n = qMin(int(records.size()), kMaxScripts);
     out << qint32(n);
+    for (int i = 0; i < n; ++i)
+        records.at(i).writeTo(out);
     out << qint32(m_slots.macroVariables->size());
+    for (const MacroVariable& v : qAsConst(*m_slots.macroVariables))
+        v.writeTo(out);
 }
 
 bool ProjectDocument::limitsOk(SaveError& error, QString* detail) const
@@ -339,21 +342,21 @@ bool ProjectDocument::readProjectScripts(QDataStream& in)
     qint32 n = 0, m = 0;
     if (!ProjectStream::readCount(in, n, kMaxScripts))
         return false;
-    m_slots.scripts->clear();
-    if (n > 0) {
-        // No script stream yet: such a file cannot be read faithfully.
-        qDebug() << "project holds script records, which this build cannot read";
-        in.setStatus(QDataStream::ReadCorruptData);
-        return false;
+    QVector<ScriptRecord> records(n);
+    for (ScriptRecord& r : records) {
+        r.readFrom(in);
+        if (!ProjectStream::ok(in))
+            return false;
     }
-    m_slots.macroVariables->clear();
-    if (!ProjectStream::readCount(in, m, kMaxListCount))
+    if (!ProjectStream::readCount(in, m, ScriptRecord::kMaxStoredVariables))
         return false;
-    if (m > 0) {
-        qDebug() << "project holds macro variables, which this build cannot read";
-        in.setStatus(QDataStream::ReadCorruptData);
+    QVector<MacroVariable> variables(m);
+    for (MacroVariable& v : variables)
+        v.readFrom(in);
+    if (!ProjectStream::ok(in))
         return false;
-    }
+    *m_slots.scripts = std::move(records);
+    *m_slots.macroVariables = std::move(variables);
     return true;
 }
 
