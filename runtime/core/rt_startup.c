@@ -1,5 +1,7 @@
 /* Start-up: loading the project, the kernel's task set and the UI requests. */
+#include "rt_actions.h"
 #include "rt_bytes.h"
+#include "rt_drawers.h"
 #include "rt_gbtexts.h"
 #include "rt_globals.h"
 #include "rt_loader.h"
@@ -11,6 +13,7 @@
 #include <time.h>
 
 static uint8_t s_blink_count;
+static int s_popup_reopen = -1; /* popup closed for a system window */
 
 /* ------------------------------------------------------------------ tasks */
 
@@ -50,6 +53,7 @@ static void ScanTask(void* arg)
             s_blink_count = 0;
             system_parameter[0x19] ^= 1;
         }
+        TickTrendSampling();
         rtk_delay(100);
     }
 }
@@ -93,6 +97,8 @@ static void TouchTask(void* arg)
     for (;;) {
         run_touch_state_machine();
         pkit_exec();
+        ServeScreenRequests();
+        CalibrationTimeoutTick();
         rtk_delay(TransferState ? 100 : 20);
     }
 }
@@ -116,6 +122,8 @@ static void serve_ui_requests(void)
         pkit_select_window(old);
         ScreenChangeMark = 0;
     }
+    ServeSystemWindowRequests();
+    ServeKeypadRequests();
 }
 
 static void UiTask(void* arg)
@@ -148,8 +156,10 @@ static void SystemRegisterTask(void* arg)
 static void AlarmTask(void* arg)
 {
     (void)arg;
-    for (;;)
+    for (;;) {
+        PressRepeatTick();
         rtk_delay(100);
+    }
 }
 
 static void LinkCounterTask(void* arg)
@@ -375,9 +385,13 @@ void OpenSystemWindow(void)
         return;
     wait_ui_pass();
     pkit_disable(ScreenWindow);
+    CloseMessageWindow();
     SystemWindowOpen = 1;
-    if (PopupOpen)
-        DeletePopupWindow();
+    s_popup_reopen = -1;
+    if (PopupOpen) {
+        s_popup_reopen = PopupScreen;
+        ClosePopupScreen();
+    }
     rtk_task_delete(18);
     rtk_task_delete(6);
 }
@@ -388,10 +402,17 @@ void CloseKeypadWindow(void)
         return;
     pkit_enable(ScreenWindow);
     InvalidateScreenWindow();
+    SystemWindowOpen = 0;
+    if (s_popup_reopen >= 0) {
+        system_parameter[0x20] = 3;
+        system_parameter[0x21] = (uint8_t)s_popup_reopen;
+        s_popup_reopen = -1;
+    } else {
+        ChangeScreen(CurrentScreen);
+    }
     UiRequest[5] = 1;
     CreateAppTask(4);
     CreateAppTask(16);
-    SystemWindowOpen = 0;
     InvalidateScreenWindow();
 }
 
