@@ -91,6 +91,9 @@ void BuildPartRecord(int control, uint32_t first_record, int first_part)
     if (k) {
         /* what the loaded data does not hold reads as zero */
         uint64_t avail = at < ControlParaLength ? ControlParaLength - at : 0;
+        /* never into the next control's record */
+        if (avail > RT_CONTROL_RECORD)
+            avail = RT_CONTROL_RECORD;
         size_t n = avail < k->copy ? (size_t)avail : k->copy;
         memcpy(p, ControlParaBuffer + at, n);
         memset(p + n, 0, k->copy - n);

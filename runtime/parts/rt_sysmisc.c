@@ -98,10 +98,11 @@ int ComputeTouchCalibration(void)
             zx += (double)s[i] * t->rawX[i];
             zy += (double)s[i] * t->rawY[i];
         }
+        /* the map is (a2 + a0 rx + a1 ry) / a6: the constant goes last */
         int32_t* a = t->a + 3 * axis;
-        a[0] = (int32_t)((A * z + B * zx + C * zy) * 65536);
-        a[1] = (int32_t)((B * z + E * zx + F * zy) * 65536);
-        a[2] = (int32_t)((C * z + F * zx + I * zy) * 65536);
+        a[2] = (int32_t)((A * z + B * zx + C * zy) * 65536);
+        a[0] = (int32_t)((B * z + E * zx + F * zy) * 65536);
+        a[1] = (int32_t)((C * z + F * zx + I * zy) * 65536);
     }
     t->a[6] = 65536;
     DebugPrint("%10d %10d %10d\n", t->a[0], t->a[1], t->a[2]);

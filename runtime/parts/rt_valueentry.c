@@ -68,7 +68,7 @@ void SelectKeypad(void)
 {
     memset(UiRequest, 0, RT_UI_REQUESTS);
     int owner = KeypadEntry.owner;
-    if (owner < RT_MAX_PARTS && owner < 100 && rt_part(owner)[PR_TYPE] == 12) {
+    if (owner < RT_MAX_PARTS && rt_part(owner)[PR_TYPE] == 12) {
         switch (rt_i16(rt_part(owner), 302)) {
         case 3:
         case 9:
@@ -598,8 +598,6 @@ void DropDownPressed(int part)
         return;
     double v = item_value(p, s);
     rt_set_f64(p, 272, v);
-    if (part > 100)
-        return;
     int type = p[256], words = 1;
     switch (type) {
     case 0:
