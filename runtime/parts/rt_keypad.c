@@ -674,6 +674,11 @@ void rt_keypad_key(int id)
 
 static void client_proc(pkit_msg_t* m)
 {
+    if (m->id == PKIT_MSG_PAINT) {
+        pkit_set_bk_color(s_pad >= 0 && k_pads[s_pad].cyan && cyan_scheme() ? 0xFFFF00 : 0xAAAAAA);
+        pkit_clear();
+        return;
+    }
     if (m->id == PKIT_MSG_NOTIFY_PARENT) {
         int id = pkit_get_id(m->src);
         const key_t* k = key_of(id);

@@ -15,6 +15,7 @@
 enum { W_NONE, W_PARAM, W_PASSWORD, W_SAVER, W_BACKLIGHT, W_TIME, W_CALIB };
 
 static pkit_hwin_t s_window, s_client, s_slider, s_edit;
+static int painted(pkit_msg_t* m);
 static int s_kind;
 static int s_applied;
 static int32_t s_pending_password = -1; /* first entry of a new password */
@@ -78,10 +79,23 @@ static void label(int x, int y, int w, int h, int id, const char* text, int alig
     pkit_text_set_color(t, 0xFFFFFF);
 }
 
+static pkit_color_t s_client_colour;
+
+/* The clients take the window's messages; they paint their colour first. */
+static int painted(pkit_msg_t* m)
+{
+    if (m->id != PKIT_MSG_PAINT)
+        return 0;
+    pkit_set_bk_color(s_client_colour);
+    pkit_clear();
+    return 1;
+}
+
 static void open_frame(
     int kind, int x, int y, int w, int h, pkit_color_t colour, pkit_callback_t cb)
 {
     close_window();
+    s_client_colour = colour;
     s_kind = kind;
     s_window = pkit_frame_create(sx(x), sy(y), sx(w), sy(h), 0,
         PKIT_CF_SHOW | PKIT_CF_MEMDEV | PKIT_CF_STAYONTOP, 0, "", NULL);
@@ -110,6 +124,8 @@ static void ask_value(int owner, double min, double max)
 
 static void param_proc(pkit_msg_t* m)
 {
+    if (painted(m))
+        return;
     if (m->id != PKIT_MSG_NOTIFY_PARENT || m->data.v != PKIT_NOTE_RELEASED) {
         if (m->id != PKIT_MSG_NOTIFY_PARENT)
             pkit_default_proc(m);
@@ -168,6 +184,8 @@ static int editable_levels(void)
 
 static void password_proc(pkit_msg_t* m)
 {
+    if (painted(m))
+        return;
     if (m->id != PKIT_MSG_NOTIFY_PARENT) {
         pkit_default_proc(m);
         return;
@@ -223,6 +241,8 @@ static void show_slider_value(void)
 
 static void slider_window_proc(pkit_msg_t* m)
 {
+    if (painted(m))
+        return;
     if (m->id != PKIT_MSG_NOTIFY_PARENT) {
         pkit_default_proc(m);
         return;
@@ -290,6 +310,8 @@ static const struct
 
 static void time_proc(pkit_msg_t* m)
 {
+    if (painted(m))
+        return;
     if (m->id != PKIT_MSG_NOTIFY_PARENT) {
         pkit_default_proc(m);
         return;
