@@ -375,6 +375,7 @@ int LoadProject(void)
 
     LocalWord[4003] = (uint16_t)LanguageSelect;
     UserLevel = 1;
+    system_parameter[0x16] = 1;
     if (rt_u16(system_parameter, 0x32) == 10)
         rt_set_u16(system_parameter, 0x32, 0);
     if (rt_u16(system_parameter, 0x32) == 1)

@@ -1,5 +1,7 @@
 /* Start-up: loading the project, the kernel's task set and the UI requests. */
+#include "rt_actions.h"
 #include "rt_bytes.h"
+#include "rt_drawers.h"
 #include "rt_gbtexts.h"
 #include "rt_globals.h"
 #include "rt_loader.h"
@@ -12,6 +14,7 @@
 #include <time.h>
 
 static uint8_t s_blink_count;
+static int s_popup_reopen = -1; /* popup closed for a system window */
 
 /* ------------------------------------------------------------------ tasks */
 
@@ -43,6 +46,7 @@ static void ScanTask(void* arg)
             s_blink_count = 0;
             system_parameter[0x19] ^= 1;
         }
+        TickTrendSampling();
         rtk_delay(100);
     }
 }
@@ -88,6 +92,8 @@ static void TouchTask(void* arg)
     for (;;) {
         run_touch_state_machine();
         pkit_exec();
+        ServeScreenRequests();
+        CalibrationTimeoutTick();
         rtk_delay(TransferState ? 100 : 20);
     }
 }
@@ -111,6 +117,8 @@ static void serve_ui_requests(void)
         pkit_select_window(old);
         ScreenChangeMark = 0;
     }
+    ServeSystemWindowRequests();
+    ServeKeypadRequests();
 }
 
 static void UiTask(void* arg)
@@ -147,6 +155,7 @@ static void AlarmTask(void* arg)
     (void)arg;
     for (;;) {
         rt_alarm_pass();
+        PressRepeatTick();
         rtk_delay(100);
     }
 }
@@ -372,9 +381,13 @@ void OpenSystemWindow(void)
         return;
     wait_ui_pass();
     pkit_disable(ScreenWindow);
+    CloseMessageWindow();
     SystemWindowOpen = 1;
-    if (PopupOpen)
-        DeletePopupWindow();
+    s_popup_reopen = -1;
+    if (PopupOpen) {
+        s_popup_reopen = PopupScreen;
+        ClosePopupScreen();
+    }
     rtk_task_delete(18);
     rtk_task_delete(6);
 }
@@ -385,10 +398,17 @@ void CloseKeypadWindow(void)
         return;
     pkit_enable(ScreenWindow);
     InvalidateScreenWindow();
+    SystemWindowOpen = 0;
+    if (s_popup_reopen >= 0) {
+        system_parameter[0x20] = 3;
+        system_parameter[0x21] = (uint8_t)s_popup_reopen;
+        s_popup_reopen = -1;
+    } else {
+        ChangeScreen(CurrentScreen);
+    }
     UiRequest[5] = 1;
     CreateAppTask(4);
     CreateAppTask(16);
-    SystemWindowOpen = 0;
     InvalidateScreenWindow();
 }
 

@@ -141,6 +141,20 @@ private slots:
         QCOMPARE(int(rt_part(5)[PR_TYPE]), 0);
     }
 
+    // Kinds with a copy longer than a control record take nothing of the
+    // next control.
+    void copyStopsAtTheRecordEnd()
+    {
+        ControlParaLength = 640 * 3;
+        memset(record(0), 0x11, 640);
+        record(0)[0] = 14; // copies 700 bytes
+        memset(record(1), 0x5A, 640);
+        BuildPartRecord(0, 0, 0);
+        QCOMPARE(int(rt_part(0)[639]), 0x11);
+        QCOMPARE(int(rt_part(0)[640]), 0);
+        QCOMPARE(int(rt_part(0)[699]), 0);
+    }
+
     void partTableIsBounded()
     {
         record(0)[0] = 10;
