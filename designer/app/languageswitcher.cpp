@@ -3,11 +3,8 @@
 #include "app/mainwindow.h"
 #include "app/mydockwidget.h"
 #include "app/startup.h"
-#include "editor/qcopyscreendlg.h"
-#include "editor/qcopywindowdlg.h"
-#include "editor/qnewwindowdlg.h"
-#include "editor/qtreectrlnewscreendlg.h"
 #include "project/midifylogo.h"
+#include "ui/scenedialogs.h"
 #include "ui_mainwindow.h"
 
 #include <QCoreApplication>

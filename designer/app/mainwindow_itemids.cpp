@@ -7,6 +7,7 @@
 #include "items/itemids.h"
 #include "items/zuddrawitembase.h"
 #include "plc/addrinfo.h"
+#include "project/scenelistrules.h"
 
 #include <QSet>
 #include <QTreeWidgetItem>
@@ -147,11 +148,8 @@ void MainWindow::addGroupMembers(QGraphicsItem* group)
 
 void MainWindow::updateScreenReferences()
 {
-    ZudDrawScene* current = sceneAt(currentSceneIndex);
-    const QTreeWidgetItem* node = currentSceneIndex >= 0 && currentSceneIndex < kMaxScenes
-        ? sceneTreeNodes[currentSceneIndex]
-        : nullptr;
-    if (!current || !node)
+    const QTreeWidgetItem* node = sceneTreeNodes.at(currentSceneIndex);
+    if (!sceneAt(currentSceneIndex) || !node)
         return;
     const QString nodeText = node->text(0);
     bool ok = false;
@@ -159,9 +157,8 @@ void MainWindow::updateScreenReferences()
     // A node text without a number names no screen: nothing may follow it.
     if (!ok)
         return;
-
-    ZudDrawScene* first = nullptr;
-    for (ZudDrawScene* scene : std::as_const(scenes)) {
+    const ZudDrawScene* first = nullptr;
+    for (const ZudDrawScene* scene : std::as_const(scenes)) {
         if (scene && (scene->m_sceneKind == 0 || scene->m_sceneKind == 1)) {
             first = scene;
             break;
@@ -169,54 +166,8 @@ void MainWindow::updateScreenReferences()
     }
     if (!first && !scenes.isEmpty())
         first = scenes.first();
-    const QString firstName = first ? first->m_name : QString();
-
-    // The new number of a stored target, or none when it stays.
-    auto follow = [deleted](const QString& stored, QString* replaced) {
-        bool isNumber = false;
-        const int target = stored.toInt(&isNumber, 10);
-        if (!isNumber || target < deleted)
-            return false;
-        *replaced = target == deleted ? QStringLiteral("0") : QString::number(target - 1);
-        return true;
-    };
-
-    for (ZudDrawScene* scene : std::as_const(scenes)) {
-        if (!scene || scene->m_sceneKind == 2)
-            continue;
-        const auto items = scene->items();
-        for (QGraphicsItem* item : items) {
-            QStringList attrs = item->data(ItemIds::AttributesKey).toStringList();
-            if (attrs.size() <= kNameIndex)
-                continue;
-            const QString prefix = attrs.at(kNameIndex).left(2);
-            if (prefix == QLatin1String("SB") && attrs.size() > 56) {
-                QString replaced;
-                if (!follow(attrs.at(48), &replaced))
-                    continue;
-                if (replaced == QLatin1String("0") && attrs.at(48).toInt() == deleted)
-                    attrs[56] = firstName;
-                attrs[48] = replaced;
-                item->setData(ItemIds::AttributesKey, attrs);
-            } else if (prefix == QLatin1String("MF") && attrs.size() > 120) {
-                const int count = attrs.at(120).toInt();
-                for (int k = 0; k < count && 102 + 2 * k < attrs.size(); ++k) {
-                    if (attrs.at(101 + 2 * k).toInt() != 4)
-                        continue;
-                    const QString argument = attrs.at(102 + 2 * k);
-                    if (argument == QLatin1String("f") || argument == QLatin1String("p"))
-                        continue;
-                    QString replaced;
-                    if (!follow(argument, &replaced))
-                        continue;
-                    if (argument.toInt() == deleted)
-                        attrs[94] = firstName;
-                    attrs[102 + 2 * k] = replaced;
-                    item->setData(ItemIds::AttributesKey, attrs);
-                }
-            }
-        }
-    }
+    // Only references to the removed number move; numbers are not positions.
+    SceneListRules::redirectReferences(scenes, deleted, first ? first->m_name : QString());
 }
 
 void MainWindow::splitHashFields(AddrInfo& record, const QString& text)

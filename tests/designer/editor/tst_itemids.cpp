@@ -164,8 +164,9 @@ void TestItemIds::screenReferences_data()
     QTest::newRow("the deleted screen") << "3"
                                         << "0"
                                         << "First";
+    // Screen numbers are not positions: a later screen keeps its number.
     QTest::newRow("a later screen") << "5"
-                                    << "4"
+                                    << "5"
                                     << "old";
     QTest::newRow("an earlier screen") << "2"
                                        << "2"
@@ -215,7 +216,7 @@ void TestItemIds::buttonReferences()
     attrs = item->data(ItemIds::AttributesKey).toStringList();
     QCOMPARE(attrs.at(102), QStringLiteral("0"));
     QCOMPARE(attrs.at(104), QStringLiteral("f"));
-    QCOMPARE(attrs.at(106), QStringLiteral("6"));
+    QCOMPARE(attrs.at(106), QStringLiteral("7"));
     QCOMPARE(attrs.at(108), QStringLiteral("3"));
     QCOMPARE(attrs.at(94), QStringLiteral("First"));
     delete w()->sceneTreeNodes[w()->currentSceneIndex];
@@ -233,10 +234,9 @@ void TestItemIds::splitHashFields_data()
                                   << QStringList { "a", "b", "c" };
     QTest::newRow("more fields") << "LW5#0#7#0#5#LW#1#x" << QList<int> { 0, 7, 0, 1 }
                                  << QStringList { "LW5", "5", "LW" };
-    QTest::newRow("empty fields kept") << "######" << unchanged
-                                       << QStringList { "", "", "" };
-    QTest::newRow("numbers kept in 8 bits") << "a#300#-1#x#b#c#256" << QList<int> { 44, 255, 0, 0 }
-                                            << QStringList { "a", "b", "c" };
+    QTest::newRow("empty fields kept") << "######" << unchanged << QStringList { "", "", "" };
+    QTest::newRow("numbers kept in 8 bits")
+        << "a#300#-1#x#b#c#256" << QList<int> { 44, 255, 0, 0 } << QStringList { "a", "b", "c" };
     QTest::newRow("two fields") << "a#1" << unchanged << defaults;
     QTest::newRow("six fields") << "a#1#2#3#b#c" << unchanged << defaults;
     QTest::newRow("empty") << "" << unchanged << defaults;
