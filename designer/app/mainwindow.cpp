@@ -63,7 +63,7 @@ MainWindow::MainWindow(QWidget* parent)
     ui->setupUi(this);
 
     for (QAction* view : { ui->action_36, ui->action_37, ui->action_38, ui->action_39,
-             ui->action_40, ui->action_41, ui->action_42 }) {
+                           ui->action_40, ui->action_41, ui->action_42 }) {
         view->setCheckable(true);
         view->setChecked(true);
     }
@@ -101,9 +101,9 @@ MainWindow::MainWindow(QWidget* parent)
     connect(this, &MainWindow::ModifyLogoScreenDlg, logoDialog, &MidifyLogo::ModifyLogoScreenDlg);
     connect(this, &MainWindow::InitWindowDlg, windowDialog, &QNewWindowDlg::InitWindowDlg);
     connect(this, &MainWindow::InitScreenPropertyDlg, screenDialog,
-        &QTreeCtrlNewScreenDlg::InitScreenPropertyDlg);
+            &QTreeCtrlNewScreenDlg::InitScreenPropertyDlg);
     connect(this, &MainWindow::InitWindowPropertyDlg, windowDialog,
-        &QNewWindowDlg::InitWindowPropertyDlg);
+            &QNewWindowDlg::InitWindowPropertyDlg);
     connect(this, &MainWindow::showNumDlg, this, &MainWindow::showNumDlg_ScreenAndWindow);
 
     setupToolBars();
@@ -149,7 +149,7 @@ MainWindow::MainWindow(QWidget* parent)
     const DialogScaler menuScaler(ui->menuBar, ui->menuBar->width(), ui->menuBar->height());
     screenTabs->setMaximumHeight(int(std::trunc(20.0 * menuScaler.dpiFactor())));
     for (QToolBar* bar : { ui->standardToolBar, ui->mapToolBar, ui->toolBar, ui->toolBar_2,
-             ui->toolBar_3, ui->toolBar_4 })
+                           ui->toolBar_3, ui->toolBar_4 })
         menuScaler.scaleToolBarIcons(bar);
 }
 
@@ -223,25 +223,25 @@ void MainWindow::stopWorkers()
 void MainWindow::connectWorkers()
 {
     connect(compileThread, &CompileThrd::SignalStartDownload, this, &MainWindow::StartDownload);
-    connect(
-        compileThread, &CompileThrd::SignalStartsimulator, this, &MainWindow::StartSimulator_off);
-    connect(
-        compileThread, &CompileThrd::SignalStartOnSimulator, this, &MainWindow::StartSimulator_on);
-    connect(
-        compileThread, &CompileThrd::message, this, &MainWindow::MessageOut, Qt::QueuedConnection);
+    connect(compileThread, &CompileThrd::SignalStartsimulator, this,
+            &MainWindow::StartSimulator_off);
+    connect(compileThread, &CompileThrd::SignalStartOnSimulator, this,
+            &MainWindow::StartSimulator_on);
+    connect(compileThread, &CompileThrd::message, this, &MainWindow::MessageOut,
+            Qt::QueuedConnection);
     // The compile thread waits while the GUI thread compiles a screen.
     connect(compileThread, &CompileThrd::SignalCompile, this, &MainWindow::compile,
-        Qt::BlockingQueuedConnection);
+            Qt::BlockingQueuedConnection);
     connect(compileThread, &CompileThrd::WriteLogoScreenMap, this, &MainWindow::writeLogoBitmap,
-        Qt::BlockingQueuedConnection);
+            Qt::BlockingQueuedConnection);
     connect(compileThread, &CompileThrd::RenderItem, this, &MainWindow::RenderWidget,
-        Qt::QueuedConnection);
+            Qt::QueuedConnection);
     connect(compileThread, &CompileThrd::ItemChangeAll, this, &MainWindow::RedrawItemChange,
-        Qt::QueuedConnection);
+            Qt::QueuedConnection);
     connect(compileThread, &CompileThrd::ItemChangePic, this, &MainWindow::RedrawItemPicChange,
-        Qt::QueuedConnection);
+            Qt::QueuedConnection);
     connect(compileThread, &CompileThrd::moreSingleWidgetLen, this,
-        &MainWindow::moreSingleWidgetLenInfo);
+            &MainWindow::moreSingleWidgetLenInfo);
     connect(usbDownloadThread, &QThread::finished, this, &MainWindow::downFinished);
     connect(serialDownloadThread, &QThread::finished, this, &MainWindow::downFinished);
 }
@@ -263,7 +263,7 @@ bool MainWindow::allocateCompileBuffers()
         return true;
     showInformation(bEnglishUi ? QStringLiteral("Not enough memory for the compile buffers")
                                : QStringLiteral("内存不足, 无法分配编译缓冲区"),
-        MSG_ERROR);
+                    MSG_ERROR);
     return false;
 }
 
@@ -274,8 +274,8 @@ ZudDrawScene* MainWindow::sceneAt(int index) const
 
 void MainWindow::connectSceneMessages(ZudDrawScene* scene)
 {
-    connect(
-        scene, &ZudDrawScene::Messageout, this, &MainWindow::MessageOutEx, Qt::UniqueConnection);
+    connect(scene, &ZudDrawScene::Messageout, this, &MainWindow::MessageOutEx,
+            Qt::UniqueConnection);
     connectSceneEdits(scene);
 }
 
@@ -289,8 +289,7 @@ void MainWindow::preparePaletteButtons()
             if (button->icon().isNull() || f <= 0 || f == 1.0)
                 continue;
             const QSize size = button->iconSize();
-            const QSize scaled(
-                int(std::trunc(f * size.width())), int(std::trunc(f * size.height())));
+            const QSize scaled(int(std::trunc(f * size.width())), int(std::trunc(f * size.height())));
             const QPixmap pm = button->icon()
                                    .pixmap(size, QIcon::Normal, QIcon::Off)
                                    .scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -4,12 +4,12 @@
 #include "app/msgtype.h"
 #include "compiler/compilebuffers.h"
 #include "items/itemaddressentry.h"
+#include "project/piclibinfo.h"
 #include "items/qitemgroup.h"
 #include "macros/macrovariable.h"
 #include "macros/scriptrecord.h"
 #include "plc/serialdrivercatalogue.h"
 #include "project/panelmodelinfo.h"
-#include "project/piclibinfo.h"
 #include "project/scenenodetable.h"
 #include "project/systemparameters.h"
 
@@ -527,7 +527,7 @@ public:
     // copy becomes the pending control. Otherwise the draw mode returns to 0
     // unless keepModeOnCancel. The dialog is released with deleteLater.
     bool runCreateDialog(QDialog* dialog, const std::function<QGraphicsItem*()>& result,
-        bool keepModeOnCancel = false);
+                         bool keepModeOnCancel = false);
     // Runs the property dialog registered for a control kind in new mode (no
     // item) and applies its answer as runCreateDialog does. Nothing happens
     // when no dialog is registered for the kind.

@@ -31,11 +31,12 @@ void MainWindow::showSceneInView(ZudDrawScene* scene)
 
 // ---- compile, transfer and simulation ----------------------------------------
 
-void MainWindow::StartDownload() { }
-void MainWindow::StartSimulator_off() { }
-void MainWindow::StartSimulator_on() { }
-void MainWindow::compile(int, int) { }
-void MainWindow::writeLogoBitmap() { }
-void MainWindow::RenderWidget(QItemGroup*, int, int, bool) { }
-void MainWindow::moreSingleWidgetLenInfo(int) { }
-void MainWindow::downFinished() { }
+void MainWindow::StartDownload() {}
+void MainWindow::StartSimulator_off() {}
+void MainWindow::StartSimulator_on() {}
+void MainWindow::compile(int, int) {}
+void MainWindow::writeLogoBitmap() {}
+void MainWindow::RenderWidget(QItemGroup*, int, int, bool) {}
+void MainWindow::moreSingleWidgetLenInfo(int) {}
+void MainWindow::downFinished() {}
+

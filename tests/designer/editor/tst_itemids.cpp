@@ -234,9 +234,10 @@ void TestItemIds::splitHashFields_data()
                                   << QStringList { "a", "b", "c" };
     QTest::newRow("more fields") << "LW5#0#7#0#5#LW#1#x" << QList<int> { 0, 7, 0, 1 }
                                  << QStringList { "LW5", "5", "LW" };
-    QTest::newRow("empty fields kept") << "######" << unchanged << QStringList { "", "", "" };
-    QTest::newRow("numbers kept in 8 bits")
-        << "a#300#-1#x#b#c#256" << QList<int> { 44, 255, 0, 0 } << QStringList { "a", "b", "c" };
+    QTest::newRow("empty fields kept") << "######" << unchanged
+                                       << QStringList { "", "", "" };
+    QTest::newRow("numbers kept in 8 bits") << "a#300#-1#x#b#c#256" << QList<int> { 44, 255, 0, 0 }
+                                            << QStringList { "a", "b", "c" };
     QTest::newRow("two fields") << "a#1" << unchanged << defaults;
     QTest::newRow("six fields") << "a#1#2#3#b#c" << unchanged << defaults;
     QTest::newRow("empty") << "" << unchanged << defaults;
