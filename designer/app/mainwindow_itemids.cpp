@@ -92,6 +92,8 @@ void MainWindow::addItemTreeNode(QGraphicsItem* item)
         : nullptr;
     if (!name.isEmpty() && parent) {
         auto* node = new QTreeWidgetItem(parent, QStringList(name));
+        // The item itself, so its node goes with it and not with a namesake.
+        node->setData(0, Qt::UserRole, QVariant::fromValue(quintptr(item)));
         itemTreeNodes.append(node);
     }
     // Item nodes are anchors for the commands, never shown.
@@ -104,21 +106,29 @@ void MainWindow::addItemTreeNode(QGraphicsItem* item)
 void MainWindow::releaseItems(const QList<QGraphicsItem*>& items)
 {
     QSet<QString> names;
+    QSet<quintptr> released;
     for (QGraphicsItem* item : items) {
         if (!item)
             continue;
         names.insert(itemName(item));
+        released.insert(quintptr(item));
         // A group made by grouping has one node per member.
         if (item->data(ItemIds::CodeKey).toInt() == 199) {
             const auto members = item->childItems();
-            for (QGraphicsItem* member : members)
+            for (QGraphicsItem* member : members) {
                 names.insert(itemName(member));
+                released.insert(quintptr(member));
+            }
         }
     }
     names.remove(QString());
     for (int i = itemTreeNodes.size() - 1; i >= 0; --i) {
         QTreeWidgetItem* node = itemTreeNodes.at(i);
-        if (!names.contains(node->text(0)))
+        // Nodes that know their item go by identity; older ones by name.
+        const QVariant owner = node->data(0, Qt::UserRole);
+        const bool match = owner.isValid() ? released.contains(owner.value<quintptr>())
+                                           : names.contains(node->text(0));
+        if (!match)
             continue;
         itemTreeNodes.removeAt(i);
         delete node;

@@ -3,7 +3,6 @@
 #include "app/mainwindow.h"
 
 // Editing commands and drawing tools.
-void MainWindow::MultiCopyDlg() { }
 void MainWindow::on_actionCompress_triggered() { }
 
 // Address and text search, macros.

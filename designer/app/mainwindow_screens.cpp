@@ -171,6 +171,25 @@ QTreeWidgetItem* makeSceneNode(MainWindow* w, ZudDrawScene* scene, bool window)
     return node;
 }
 
+// One use per scene that shows a library picture: a use is added when a
+// scene takes the picture and given back when it leaves it, so applying the
+// same dialog again changes no count.
+void followBackgroundUse(
+    MainWindow* w, int oldSource, const QString& oldName, const ZudDrawScene* scene)
+{
+    const bool had = oldSource == 0 && !oldName.isEmpty();
+    const bool has = scene->m_backPictureSource == 0 && !scene->m_backPicture.isEmpty();
+    if (had && has && oldName == scene->m_backPicture)
+        return;
+    if (had) {
+        auto used = w->pictureUseTable.find(oldName);
+        if (used != w->pictureUseTable.end() && used->nUseCount > 0)
+            --used->nUseCount;
+    }
+    if (has)
+        w->addPictureReference(scene->m_backPicture);
+}
+
 // The project's panel size for the direction rules.
 QSizeF panelSize(MainWindow* w)
 {
@@ -198,6 +217,7 @@ void MainWindow::tree_newscreen()
     setProjectModified();
     currentSceneIndex = scenes.size() - 1;
     writeScreenForm(scene, form);
+    followBackgroundUse(this, 3, QString(), scene);
     makeSceneNode(this, scene, false);
     setWindowTitle(updateWindowTitle(scene->m_name));
     finishAddition(this, false);
@@ -235,7 +255,10 @@ void MainWindow::newscreen_property()
                 scene->setSceneRect(0, 0, target.width(), target.height());
                 ScreenRescale::rescaleItems(scene, f, target);
             }
+            const int oldSource = scene->m_backPictureSource;
+            const QString oldPicture = scene->m_backPicture;
             writeScreenForm(scene, form);
+            followBackgroundUse(this, oldSource, oldPicture, scene);
             if (QTreeWidgetItem* node = sceneTreeNodes.at(currentSceneIndex))
                 node->setText(0, SceneListRules::treeText(scene->m_number, scene->m_name));
             if (m_tree)
@@ -339,6 +362,7 @@ void MainWindow::tree_newWindow()
     setProjectModified();
     currentSceneIndex = scenes.size() - 1;
     writeWindowForm(scene, form);
+    followBackgroundUse(this, 3, QString(), scene);
     // A new window is never turned.
     scene->setSceneRect(0, 0, form.size.width(), form.size.height());
     makeSceneNode(this, scene, true);
@@ -363,7 +387,10 @@ void MainWindow::newswindow_property()
         renameScreenReferences(scene->m_name, form.name);
         setProjectModified();
         scene->setSceneRect(0, 0, form.size.width(), form.size.height());
+        const int oldSource = scene->m_backPictureSource;
+        const QString oldPicture = scene->m_backPicture;
         writeWindowForm(scene, form);
+        followBackgroundUse(this, oldSource, oldPicture, scene);
         if (QTreeWidgetItem* node = sceneTreeNodes.at(currentSceneIndex))
             node->setText(0, SceneListRules::treeText(scene->m_number, scene->m_name));
         if (m_tree)

@@ -693,7 +693,7 @@ void MainWindow::loadShapeLibrary()
 {
     if (!libraryScenes.isEmpty())
         return;
-    loadShapeLibraryFrom(AppPaths::workFile(QStringLiteral("android_new.sk")));
+    loadShapeLibraryFrom(AppPaths::programFile(QStringLiteral("android_new.sk")));
 }
 
 bool MainWindow::loadShapeLibraryFrom(const QString& path)

@@ -5,10 +5,13 @@
 
 #include "app/mainwindow.h"
 #include "app/prompter.h"
+#include "editor/multicopy.h"
+#include "editor/recipecommand.h"
 #include "editor/scenecommands.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
 #include "items/qrectbasicitem.h"
+#include "items/qrectitem.h"
 #include "project/keyboardfile.h"
 #include "project/projectsettings.h"
 #include "project/projecttree.h"
@@ -91,6 +94,10 @@ private slots:
     void keyboardFileFuzz();
     void shapeLibrary();
     void shapeLibraryFuzz();
+    void multiCopyGrid_data();
+    void multiCopyGrid();
+    void multiCopyNamesAndNodes();
+    void recipeUndoRestoresTheDeletedRecipe();
 
 private:
     // Runs the new-screen command with the dialog's proposals, or a name.
@@ -467,7 +474,7 @@ void TestScreenCommands::shapeLibrary()
 {
     ZudDrawScene source;
     source.setSceneRect(0, 0, 100, 100);
-    auto* shape = new QRectBasicItem(QRectF(0, 0, 40, 40), nullptr);
+    auto* shape = new QRectItem(QRectF(0, 0, 40, 40), nullptr);
     shape->setPos(20, 20);
     shape->setFlag(QGraphicsItem::ItemIsMovable, true);
     shape->setFlag(QGraphicsItem::ItemIsSelectable, true);
@@ -506,7 +513,7 @@ void TestScreenCommands::shapeLibrary()
 void TestScreenCommands::shapeLibraryFuzz()
 {
     ZudDrawScene source;
-    auto* shape = new QRectBasicItem(QRectF(0, 0, 40, 40), nullptr);
+    auto* shape = new QRectItem(QRectF(0, 0, 40, 40), nullptr);
     source.addSceneItem(shape, -1);
     const QByteArray good = ShapeLibrary::encode({ &source });
     QRandomGenerator rng(99);
@@ -526,6 +533,84 @@ void TestScreenCommands::shapeLibraryFuzz()
             QVERIFY(loaded.isEmpty());
         qDeleteAll(loaded);
     }
+}
+
+void TestScreenCommands::multiCopyGrid_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("rowByRow");
+    QTest::addColumn<QList<QPointF>>("offsets");
+    QTest::newRow("one cell") << 1 << 1 << true << QList<QPointF>();
+    QTest::newRow("five across") << 5 << 1 << true
+                                 << QList<QPointF> { { 110, 0 }, { 220, 0 }, { 330, 0 },
+                                        { 440, 0 } };
+    QTest::newRow("nine across, cut at the edge")
+        << 9 << 1 << true
+        << QList<QPointF> { { 110, 0 }, { 220, 0 }, { 330, 0 }, { 440, 0 }, { 550, 0 },
+               { 660, 0 } };
+    QTest::newRow("row by row") << 3 << 2 << true
+                                << QList<QPointF> { { 110, 0 }, { 220, 0 }, { 0, 50 }, { 110, 50 },
+                                       { 220, 50 } };
+    QTest::newRow("column by column")
+        << 3 << 2 << false
+        << QList<QPointF> { { 0, 50 }, { 110, 0 }, { 110, 50 }, { 220, 0 }, { 220, 50 } };
+}
+
+void TestScreenCommands::multiCopyGrid()
+{
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(bool, rowByRow);
+    QFETCH(QList<QPointF>, offsets);
+    MultiCopy::Grid grid;
+    grid.columns = columns;
+    grid.rows = rows;
+    grid.rowByRow = rowByRow;
+    const QRectF item(0, 0, 100, 40);
+    QCOMPARE(MultiCopy::offsets(item, item.size(), grid, QSizeF(800, 480)), offsets);
+}
+
+void TestScreenCommands::multiCopyNamesAndNodes()
+{
+    ZudDrawScene* scene = m_editor->scene();
+    QGraphicsItem* item = addSwitch(scene, "SB0000", "0");
+    MultiCopy::Grid grid;
+    grid.columns = 3;
+    grid.rows = 1;
+    QStringList named;
+    const QList<QGraphicsItem*> copies
+        = MultiCopy::copyInGrid(scene, item, grid, 0, [&named](QGraphicsItem* copy) {
+              named << copy->data(ItemIds::AttributesKey).toStringList().at(19);
+          });
+    QCOMPARE(copies.size(), 2);
+    QCOMPARE(named.size(), 2);
+    QCOMPARE(QSet<QString>(named.begin(), named.end()).size(), 2);
+    QVERIFY(!named.contains("SB0000"));
+}
+
+void TestScreenCommands::recipeUndoRestoresTheDeletedRecipe()
+{
+    QVector<RecipeRecord> recipes(2);
+    recipes[0].sRecipeName = "A";
+    recipes[1].sRecipeName = "B";
+    QTreeWidgetItem node;
+    new QTreeWidgetItem(&node, QStringList("A"));
+    new QTreeWidgetItem(&node, QStringList("B"));
+    int modified = 0;
+    delete node.takeChild(0);
+    RecipeRecord removed = recipes.takeAt(0);
+    QUndoStack stack;
+    stack.push(new DeleteRecipeCommand(recipes, &node, 0, removed, [&] { ++modified; }));
+    QCOMPARE(recipes.size(), 1);
+    stack.undo();
+    QCOMPARE(recipes.size(), 2);
+    QCOMPARE(recipes.at(0).sRecipeName, QStringLiteral("A"));
+    QCOMPARE(childTexts(&node), QStringList({ "A", "B" }));
+    stack.redo();
+    QCOMPARE(recipes.size(), 1);
+    QCOMPARE(recipes.at(0).sRecipeName, QStringLiteral("B"));
+    QCOMPARE(childTexts(&node), QStringList("B"));
 }
 
 QTEST_MAIN(TestScreenCommands)
