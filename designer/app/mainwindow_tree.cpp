@@ -32,11 +32,12 @@
 namespace {
 
 // The window's side of the screen and window commands.
-class WindowSceneHost : public SceneListHost
+class WindowSceneHost : public QObject, public SceneListHost
 {
 public:
     explicit WindowSceneHost(MainWindow* w)
-        : m_w(w)
+        : QObject(w)
+        , m_w(w)
     {
     }
     QVector<ZudDrawScene*>& sceneList() override { return m_w->scenes; }
@@ -72,10 +73,25 @@ public:
         }
     }
     void setModified() override { m_w->setProjectModified(); }
+    QString* firstScreenName() override
+    {
+        return m_w->systemParameters ? &m_w->systemParameters->sFirstScene : nullptr;
+    }
     void refuse(const QString& message) override { Prompter::information(m_w, message); }
 
 private:
     MainWindow* m_w;
+};
+
+// Keeps the dialogs' view of the project for the window's life.
+class DialogContextHolder : public QObject
+{
+public:
+    explicit DialogContextHolder(QObject* parent)
+        : QObject(parent)
+    {
+    }
+    SceneDialogContext context;
 };
 
 bool english()
@@ -102,7 +118,7 @@ void MainWindow::createProjectTree()
     connect(projectTree, &QTreeWidget::customContextMenuRequested, this, &MainWindow::showTreeMenu);
 
     m_sceneHost = new WindowSceneHost(this);
-    auto* c = new SceneDialogContext;
+    SceneDialogContext* c = &(new DialogContextHolder(this))->context;
     m_dialogContext = c;
     c->scenes = [this]() -> const QVector<ZudDrawScene*>& { return scenes; };
     c->currentIndex = [this] { return currentSceneIndex; };

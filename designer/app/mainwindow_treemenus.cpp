@@ -5,6 +5,7 @@
 #include "app/apppaths.h"
 #include "app/prompter.h"
 #include "app/startup.h"
+#include "editor/addressradix.h"
 #include "editor/mygraphicsview.h"
 #include "editor/recipecommand.h"
 #include "editor/zuddrawscene.h"
@@ -132,9 +133,17 @@ void MainWindow::treeItemLDclick0(QTreeWidgetItem* node, int)
         return;
     }
     switch (self) {
-    case ProjectTree::Parameters:
-        runNodeDialog(this, self);
+    case ProjectTree::Parameters: {
+        const bool hex = systemParameters && systemParameters->bLwHex;
+        if (!runNodeDialog(this, self))
+            return;
+        if (systemParameters && bool(systemParameters->bLwHex) != hex) {
+            AddressRadix::convertAll(scenes, systemParameters->bLwHex);
+            collectAddressUse();
+        }
+        setProjectModified();
         return;
+    }
     case ProjectTree::PanelStatus:
     case ProjectTree::PlcControl:
     case ProjectTree::Clock:

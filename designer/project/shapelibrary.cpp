@@ -6,8 +6,8 @@
 #include "items/zuddrawitembase.h"
 
 #include <QDataStream>
+#include <QGraphicsItem>
 #include <QIODevice>
-#include <QPainterPath>
 #include <memory>
 
 namespace ShapeLibrary {
@@ -81,11 +81,14 @@ bool decode(const QByteArray& data, QVector<ZudDrawScene*>* out, QString* error)
 
 void prepare(ZudDrawScene* scene)
 {
-    QPainterPath area;
-    area.addRect(0, 0, scene->sceneRect().width(), scene->sceneRect().height());
-    scene->setSelectionArea(area);
-    const auto selected = scene->selectedItems();
-    for (QGraphicsItem* item : selected) {
+    // Every drawing inside the library rectangle, selectable or not yet.
+    const auto inside
+        = scene->items(QRectF(0, 0, scene->sceneRect().width(), scene->sceneRect().height()),
+            Qt::IntersectsItemShape);
+    for (QGraphicsItem* item : inside) {
+        // Handle squares and padlocks are the editor's, not drawings.
+        if (item->parentItem() || item->type() >= ItemIds::LineTackerType)
+            continue;
         item->setFlag(QGraphicsItem::ItemIsMovable, false);
         item->setFlag(QGraphicsItem::ItemIsSelectable, true);
         item->setSelected(false);

@@ -52,17 +52,6 @@ QString target(QGraphicsItem* item)
 }
 
 // The visible children of the root, by text.
-QStringList visibleRootChildren(MainWindow* w)
-{
-    QStringList texts;
-    QTreeWidgetItem* root = w->m_tree->node(ProjectTree::Root);
-    for (int i = 0; i < root->childCount(); ++i) {
-        if (!root->child(i)->isHidden())
-            texts << root->child(i)->text(0);
-    }
-    return texts;
-}
-
 QStringList childTexts(QTreeWidgetItem* node)
 {
     QStringList texts;
@@ -159,17 +148,29 @@ void TestScreenCommands::treeOrderAndFixedNodes()
 {
     newScreen();
     newWindow("W");
-    QCOMPARE(visibleRootChildren(w()),
-        QStringList({ "连接设置", "画面", "窗口", "自定义键盘", "启动画面", "系统设置", "数据采集",
-            "报警登录", "宏指令", "配方", "资料传输" }));
-    // Fixed nodes by identity: the visible copies stand for their masters.
-    QCOMPARE(w()->m_tree->fixedNode(w()->m_tree->visibleScreens()), ProjectTree::Screens);
-    QCOMPARE(w()->m_tree->fixedNode(w()->m_tree->node(ProjectTree::Recipes)), ProjectTree::Recipes);
-    w()->m_tree->node(ProjectTree::Recipes)->setText(0, "Recipes");
-    QCOMPARE(w()->m_tree->fixedNode(w()->m_tree->node(ProjectTree::Recipes)), ProjectTree::Recipes);
-    QCOMPARE(childTexts(w()->m_tree->visibleScreens()).size(), 2);
-    QCOMPARE(childTexts(w()->m_tree->visibleWindows()), QStringList("002:W"));
-    QVERIFY(w()->m_tree->findVisibleScene("002:W"));
+    ProjectTree* tree = w()->m_tree;
+    QList<QTreeWidgetItem*> visible;
+    QTreeWidgetItem* root = tree->node(ProjectTree::Root);
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (!root->child(i)->isHidden())
+            visible << root->child(i);
+    }
+    const QList<QTreeWidgetItem*> expected { tree->node(ProjectTree::Connections),
+        tree->visibleScreens(), tree->visibleWindows(), tree->node(ProjectTree::Keyboards),
+        tree->node(ProjectTree::StartScreen), tree->node(ProjectTree::SystemSettings),
+        tree->node(ProjectTree::DataCollection), tree->node(ProjectTree::Alarms),
+        tree->node(ProjectTree::Macros), tree->node(ProjectTree::Recipes),
+        tree->node(ProjectTree::DataTransfer) };
+    QCOMPARE(visible, expected);
+    // Fixed nodes by identity: the visible copies stand for their masters,
+    // and a node keeps its identity whatever its text.
+    QCOMPARE(tree->fixedNode(tree->visibleScreens()), ProjectTree::Screens);
+    tree->node(ProjectTree::Recipes)->setText(0, "Recipes");
+    QCOMPARE(tree->fixedNode(tree->node(ProjectTree::Recipes)), ProjectTree::Recipes);
+    QCOMPARE(tree->visibleScreens()->childCount(), 2);
+    QCOMPARE(childTexts(tree->visibleWindows()), QStringList("002:W"));
+    QVERIFY(tree->findVisibleScene("002:W"));
+    QVERIFY(tree->isVisibleSceneNode(tree->findVisibleScene("002:W")));
     QCOMPARE(w()->screenCombo->count(), 3);
 }
 
@@ -405,6 +406,7 @@ void TestScreenCommands::keyboardFileRoundTrip()
     auto* key = new QRectBasicItem(QRectF(0, 0, 30, 30), nullptr);
     key->setPos(10, 10);
     keyboard->addSceneItem(key, -1);
+    const QRectF keyRect = key->sceneBoundingRect();
     w()->scenes.append(keyboard);
     QVERIFY(w()->exportKeyboards(file));
     // Into a second project: the same keyboard comes back.
@@ -418,7 +420,7 @@ void TestScreenCommands::keyboardFileRoundTrip()
     QCOMPARE(back->m_name, QStringLiteral("Pad"));
     QCOMPARE(int(back->m_sceneKind), 2);
     QCOMPARE(back->topLevelItems().size(), 1);
-    QCOMPARE(back->topLevelItems().first()->pos(), QPointF(10, 10));
+    QCOMPARE(back->topLevelItems().first()->sceneBoundingRect(), keyRect);
     QCOMPARE(w()->keyboardsNode->childCount(), 1);
 }
 
