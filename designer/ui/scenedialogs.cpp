@@ -119,8 +119,12 @@ SceneDialogBase::SceneDialogBase(bool window, QWidget* parent)
     tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tableWidget->setSelectionBehavior(QAbstractItemView::SelectRows);
     tableWidget->horizontalHeader()->setStretchLastSection(true);
+    auto* newScript = new QPushButton(tr("新增"), this);
+    newScript->setObjectName(QStringLiteral("pushButton_new"));
     auto* deleteScript = new QPushButton(tr("删除"), this);
     deleteScript->setObjectName(QStringLiteral("pushButton_del"));
+    auto* changeScript = new QPushButton(tr("修改"), this);
+    changeScript->setObjectName(QStringLiteral("pushButton_ch"));
 
     okButton = new QPushButton(tr("确定"), this);
     okButton->setObjectName(
@@ -147,12 +151,12 @@ SceneDialogBase::SceneDialogBase(bool window, QWidget* parent)
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(
         help, &QPushButton::clicked, this, [this] { openHelpTopic(this, m_window ? 144 : 143); });
-    connect(deleteScript, &QPushButton::clicked, this, [this] {
-        const int row = tableWidget->currentRow();
-        if (row < 0 || row >= m_scripts.size())
-            return;
-        m_scripts.removeAt(row);
-        fillScriptRows();
+    connect(newScript, &QPushButton::clicked, this, &SceneDialogBase::on_pushButton_new_clicked);
+    connect(changeScript, &QPushButton::clicked, this, &SceneDialogBase::on_pushButton_ch_clicked);
+    connect(deleteScript, &QPushButton::clicked, this, &SceneDialogBase::on_pushButton_del_clicked);
+    connect(tableWidget, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+        if (row >= 0 && column >= 0)
+            on_pushButton_ch_clicked();
     });
 
     // Layout: identity on the left, preview on the right, background below.
@@ -182,7 +186,9 @@ SceneDialogBase::SceneDialogBase(bool window, QWidget* parent)
     scripts->addWidget(tableWidget);
     auto* scriptButtons = new QHBoxLayout;
     scriptButtons->addStretch();
+    scriptButtons->addWidget(newScript);
     scriptButtons->addWidget(deleteScript);
+    scriptButtons->addWidget(changeScript);
     scripts->addLayout(scriptButtons);
     m_scriptsLayout = scripts;
 
@@ -304,6 +310,46 @@ void SceneDialogBase::fillScriptRows()
         for (int c = 0; c < 5; ++c)
             tableWidget->setItem(row, c, new QTableWidgetItem(cells[c]));
     }
+}
+
+void SceneDialogBase::on_pushButton_new_clicked()
+{
+    if (!m_context || !m_context->editScript) {
+        Prompter::information(this,
+            text("The macro binding dialog is not part of this build.",
+                "宏指令绑定对话框尚未包含在本版本中。"));
+        return;
+    }
+    ScreenScript script;
+    if (!m_context->editScript(this, script, true))
+        return;
+    m_scripts.append(script);
+    fillScriptRows();
+}
+
+void SceneDialogBase::on_pushButton_ch_clicked()
+{
+    const int row = tableWidget->currentRow();
+    if (row < 0 || row >= m_scripts.size() || !m_context || !m_context->editScript)
+        return;
+    ScreenScript script = m_scripts.at(row);
+    if (!m_context->editScript(this, script, false))
+        return;
+    m_scripts[row] = script;
+    fillScriptRows();
+    tableWidget->setCurrentCell(row, 0);
+}
+
+void SceneDialogBase::on_pushButton_del_clicked()
+{
+    const int row = tableWidget->currentRow();
+    if (row < 0)
+        return;
+    tableWidget->removeRow(row);
+    if (row < m_scripts.size())
+        m_scripts.removeAt(row);
+    if (row > 0)
+        tableWidget->setCurrentCell(row - 1, 0);
 }
 
 void SceneDialogBase::showColourWidgets(bool colour)

@@ -44,6 +44,9 @@ struct SceneDialogContext
     // a library name) or the system gallery (source 1, a path). False when
     // the user cancelled.
     std::function<bool(QWidget*, int source, QString* name)> choosePicture;
+    // The script binding dialog (macros): edits one binding, new or
+    // existing; false when cancelled. Unset: bindings can only be deleted.
+    std::function<bool(QWidget*, ScreenScript& script, bool newBinding)> editScript;
     // Picks a colour starting at `initial`; false when cancelled.
     std::function<bool(QWidget*, const QColor& initial, QColor* picked)> chooseColor;
 };
@@ -82,6 +85,9 @@ public:
     QGraphicsView* graphicsView = nullptr;
 
 public slots:
+    void on_pushButton_new_clicked();
+    void on_pushButton_ch_clicked();
+    void on_pushButton_del_clicked();
     void setCurrentBKColor(const QColor& color);
     void setCurrentFrontColor(const QColor& color);
     void on_newscreen_silence_radiobutton_clicked();
