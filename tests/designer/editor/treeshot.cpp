@@ -97,6 +97,7 @@ int shot(const QString& out)
             if (!dialog)
                 return int(QDialog::Rejected);
             dialog->nameEdit->setText(QString::fromLatin1(name));
+            dialog->setResult(QDialog::Rejected); // as exec() does
             dialog->on_pushButton_sure_clicked();
             return dialog->result();
         });
@@ -107,6 +108,7 @@ int shot(const QString& out)
         if (!dialog)
             return int(QDialog::Rejected);
         dialog->nameEdit->setText(QStringLiteral("Login"));
+        dialog->setResult(QDialog::Rejected); // as exec() does
         dialog->on_pushButton_ok_clicked();
         return dialog->result();
     });

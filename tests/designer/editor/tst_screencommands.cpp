@@ -123,6 +123,7 @@ void TestScreenCommands::newScreen(const QString& name, int number)
             dialog->nameEdit->setText(name);
         if (number >= 0)
             dialog->spinBox->setValue(number);
+        dialog->setResult(QDialog::Rejected); // as exec() does
         dialog->on_pushButton_sure_clicked();
         return dialog->result();
     });
@@ -137,6 +138,7 @@ void TestScreenCommands::newWindow(const QString& name)
         if (!dialog)
             return int(QDialog::Rejected);
         dialog->nameEdit->setText(name);
+        dialog->setResult(QDialog::Rejected); // as exec() does
         dialog->on_pushButton_ok_clicked();
         return dialog->result();
     });
@@ -315,6 +317,7 @@ void TestScreenCommands::copyKeepsStackingAndRect()
         if (!dialog)
             return int(QDialog::Rejected);
         dialog->lineEdit->setText("Copy");
+        dialog->setResult(QDialog::Rejected); // as exec() does
         dialog->on_pushButton_ok_clicked();
         return dialog->result();
     });
@@ -344,6 +347,7 @@ void TestScreenCommands::directionRescale()
         if (!dialog)
             return int(QDialog::Rejected);
         dialog->comboBox_DisModel->setCurrentIndex(1); // vertical
+        dialog->setResult(QDialog::Rejected); // as exec() does
         dialog->on_pushButton_sure_clicked();
         return dialog->result();
     });
