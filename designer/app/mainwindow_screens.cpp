@@ -241,7 +241,6 @@ void MainWindow::newscreen_property()
     emit InitScreenPropertyDlg();
     if (Prompter::execDialog(*screenDialog) == QDialog::Accepted) {
         const SceneForm form = screenDialog->form();
-        renameScreenReferences(scene->m_name, form.name);
         setProjectModified();
         m_direction = form.direction;
         const int reference = systemParameters && systemParameters->bSetScreen
@@ -249,6 +248,7 @@ void MainWindow::newscreen_property()
             : (projectSettings ? projectSettings->nOrientation : 1);
         const QSizeF panel = panelSize(this);
         if (!panel.isEmpty()) {
+            renameScreenReferences(scene->m_name, form.name);
             const QSizeF target = SceneListRules::directionSize(form.direction, reference, panel);
             if (!target.isEmpty()) {
                 const QPointF f = SceneListRules::rescaleFactors(scene->m_sceneRect.size(), target);
