@@ -4,10 +4,7 @@
 #include "app/midifylogo.h"
 #include "app/mydockwidget.h"
 #include "app/startup.h"
-#include "editor/qcopyscreendlg.h"
-#include "editor/qcopywindowdlg.h"
-#include "editor/qnewwindowdlg.h"
-#include "editor/qtreectrlnewscreendlg.h"
+#include "app/scenedialogs.h"
 #include "ui_mainwindow.h"
 
 #include <QCoreApplication>

@@ -8,15 +8,12 @@
 #include "base/dialogscaler.h"
 #include "base/projectstream.h"
 #include "compiler/compilethrd.h"
-#include "editor/qcopyscreendlg.h"
-#include "editor/qcopywindowdlg.h"
-#include "editor/qnewwindowdlg.h"
-#include "editor/qtreectrlnewscreendlg.h"
 #include "editor/zuddrawscene.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
 #include "transfer/downloadtrd.h"
 #include "transfer/serialdownloadtrd.h"
+#include "app/scenedialogs.h"
 #include "ui_mainwindow.h"
 
 #include <QTreeWidgetItem>
@@ -113,17 +110,6 @@ MainWindow::MainWindow(QWidget* parent)
             &QTreeCtrlNewScreenDlg::InitScreenPropertyDlg);
     connect(this, &MainWindow::InitWindowPropertyDlg, windowDialog,
             &QNewWindowDlg::InitWindowPropertyDlg);
-    connect(this, &MainWindow::newscreen_Assign, screenDialog,
-            &QTreeCtrlNewScreenDlg::newscreen_Assign);
-    connect(this, &MainWindow::newwindow_Assign, windowDialog, &QNewWindowDlg::newwindow_Assign);
-    connect(this, &MainWindow::screenProperty_assign, screenDialog,
-            &QTreeCtrlNewScreenDlg::screenProperty_assign);
-    connect(this, &MainWindow::windowProperty_assign, windowDialog,
-            &QNewWindowDlg::windowProperty_assign);
-    connect(this, &MainWindow::copyScreen, screenDialog, &QTreeCtrlNewScreenDlg::copyScreen);
-    connect(this, &MainWindow::copyWindow, windowDialog, &QNewWindowDlg::copyWindow);
-    connect(this, &MainWindow::deleteScreen, screenDialog, &QTreeCtrlNewScreenDlg::deleteScreen);
-    connect(this, &MainWindow::deleteWindow, windowDialog, &QNewWindowDlg::deleteWindow);
     connect(this, &MainWindow::showNumDlg, this, &MainWindow::showNumDlg_ScreenAndWindow);
 
     setupToolBars();

@@ -11,6 +11,7 @@
 #include "plc/serialdrivercatalogue.h"
 #include "project/panelmodelinfo.h"
 #include "project/piclibinfo.h"
+#include "project/scenenodetable.h"
 #include "project/systemparameters.h"
 
 #include <QColor>
@@ -34,6 +35,9 @@ class QTreeCtrlNewScreenDlg;
 class QCopyScreenDlg;
 class QCopyWindowDlg;
 class ProjectSettings;
+class ProjectTree;
+class SceneListHost;
+struct SceneDialogContext;
 class ProjectInfo;
 class ZudDrawScene;
 class myGraphicsView;
@@ -118,7 +122,7 @@ public:
     QCopyScreenDlg* copyScreenDialog = nullptr;
     QCopyWindowDlg* copyWindowDialog = nullptr;
 
-    QTreeWidgetItem* sceneTreeNodes[kMaxScenes] = {};
+    SceneNodeTable sceneTreeNodes;
     QList<QTreeWidgetItem*> itemTreeNodes;
 
     // Large work buffers of the compiler, made on first use.
@@ -660,6 +664,67 @@ private:
     // Brings the interface into one language and checks its menu item.
     void setInterfaceLanguage(bool english);
     void updateTitleForCurrentScene();
+
+    // ---- project tree, screens, windows and keyboards ----
+    // (wiring only: the tree, the scene-list rules, the dialogs and the commands
+    // own the behaviour.)
+public:
+    ProjectTree* m_tree = nullptr;
+    SceneListHost* m_sceneHost = nullptr;
+    SceneDialogContext* m_dialogContext = nullptr;
+    // Direction of the last screen dialog, 1..4.
+    int m_direction = 1;
+    // A compile finished since the last one started.
+    bool m_compileFinished = false;
+    // The recipe or data log a tree entry's open or delete acts on.
+    int m_openIndex = -1;
+
+    void rebuildScreenList();
+    QString updateWindowTitle(const QString& sceneName) const;
+    // Warns and answers true when a screen, window or keyboard has the name.
+    bool checkNameUnique(const QString& name);
+    // Shows the limit message and answers true when no scene may be added.
+    bool sceneLimitReached();
+    ZudDrawScene* OnNewGraphicsScene(int orientation, int width, int height);
+    // A screen of the panel's size; none (with a message) without a model.
+    ZudDrawScene* newSceneForPanelSize();
+    ZudDrawScene* newWindowScene(int width, int height);
+    int adjustScreenIndicesAfterDelete();
+    void renameScreenReferences(const QString& oldName, const QString& newName);
+    int sceneIndexOfNodeText(const QString& text) const;
+    void addControlNode(QGraphicsItem* item, int sceneIndex);
+    void clearTree();
+    void showLogoScene(int orientation, int width, int height);
+    void refreshStatusFields();
+    // Brings recipe tables and history data displays in line with the
+    // project's recipe and data logs, grouped controls and keyboards included.
+    void scan_ControlData();
+    // Keyboard files: the folder the import lists and the export writes to.
+    static QString keyboardFolder();
+    bool exportKeyboards(const QString& file, QString* error = nullptr);
+    bool importKeyboards(const QString& file, QString* error = nullptr);
+    // The built-in shape library; false and nothing loaded for a damaged file.
+    bool loadShapeLibraryFrom(const QString& file);
+
+public slots:
+    void tree_newscreen();
+    void newscreen_open();
+    void newscreen_copy();
+    void newscreen_delete();
+    void newscreen_property();
+    void newscreen_next();
+    void newscreen_last();
+    void tree_newWindow();
+    void newswindow_open();
+    void newswindow_copy();
+    void newswindow_delete();
+    void newswindow_property();
+    void tree_EmportKeyb();
+    void tree_ImportKeyb();
+    void treeKeyboard_open();
+    void treeKeyboard_property();
+    void tree_modifylogoscreen();
+    void showTreeMenu(const QPoint& pos);
 };
 
 // The one main window; set by its constructor once the form is set up.

@@ -1,8 +1,8 @@
 // Macro commands of the main window: they only open the macro editor and
 // the macro list dialogs on the open project.
-#include "app/helplauncher.h"
+#include "base/helplauncher.h"
 #include "app/mainwindow.h"
-#include "app/prompter.h"
+#include "base/prompter.h"
 #include "app/startup.h"
 #include "editor/zuddrawscene.h"
 #include "macros/globalscriptdlg.h"

@@ -10,14 +10,7 @@
 
 #include <QVBoxLayout>
 
-// ---- project tree ------------------------------------------------------------
-
-void MainWindow::createProjectTree() {}
-void MainWindow::loadShapeLibrary() {}
-void MainWindow::upDatetreeScreenItem() {}
-void MainWindow::showNumDlg_ScreenAndWindow(QString, QTreeWidgetItem*) {}
-void MainWindow::reTree_ScreenAndWindow() {}
-void MainWindow::openPro_reTreeCtl() {}
+// ---- editing view ------------------------------------------------------------
 
 void MainWindow::showSceneInView(ZudDrawScene* scene)
 {

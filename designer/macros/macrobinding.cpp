@@ -1,6 +1,6 @@
 #include "macros/macrobinding.h"
 
-#include "app/prompter.h"
+#include "base/prompter.h"
 #include "macros/addlib.h"
 
 QStringList MacroBinding::compiledMacros() const

@@ -1,7 +1,7 @@
 #include "macros/macrobuilder.h"
 
-#include "app/apppaths.h"
-#include "app/gb2312.h"
+#include "base/apppaths.h"
+#include "base/gb2312.h"
 #include "app/startup.h"
 #include "macros/macrobuildfiles.h"
 

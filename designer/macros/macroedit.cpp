@@ -1,6 +1,6 @@
 #include "macros/macroedit.h"
 
-#include "app/prompter.h"
+#include "base/prompter.h"
 #include "app/startup.h"
 #include "items/addresscheck.h"
 #include "macros/addlib.h"

@@ -1,5 +1,5 @@
 // The macro editor's function library, find and replace, and trial builds.
-#include "app/prompter.h"
+#include "base/prompter.h"
 #include "app/startup.h"
 #include "macros/finddialog.h"
 #include "macros/funclibrary.h"

@@ -1,7 +1,7 @@
 // The macro editor's variable table, and the export and import of a
 // macro's text and variables.
-#include "app/gb2312.h"
-#include "app/prompter.h"
+#include "base/gb2312.h"
+#include "base/prompter.h"
 #include "app/startup.h"
 #include "macros/macroedit.h"
 #include "macros/qsciscintillaex.h"

@@ -1,6 +1,6 @@
 #include "macros/scriptfun.h"
 
-#include "app/prompter.h"
+#include "base/prompter.h"
 #include "app/startup.h"
 #include "items/addressinputdialog.h"
 

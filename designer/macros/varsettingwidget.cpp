@@ -1,6 +1,6 @@
 #include "macros/varsettingwidget.h"
 
-#include "app/prompter.h"
+#include "base/prompter.h"
 #include "app/startup.h"
 #include "items/addressinputdialog.h"
 #include "macros/scriptrecord.h"

@@ -1,6 +1,6 @@
 // Times the project build of many macros with the real tool chain; run by
 // hand. Arguments: number of macros (default 100).
-#include "app/apppaths.h"
+#include "base/apppaths.h"
 #include "macros/macrobuilder.h"
 
 #include <QCoreApplication>

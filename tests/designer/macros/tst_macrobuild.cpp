@@ -1,7 +1,7 @@
 // The macro build: generated header and makefiles, the trial and the project
 // build with the real ARM tool chain (sizes, placement, diagnostics), the
 // build thread's signals, and the build's small file operations.
-#include "app/apppaths.h"
+#include "base/apppaths.h"
 #include "app/startup.h"
 #include "macros/macrobuilder.h"
 #include "macros/macrobuildfiles.h"

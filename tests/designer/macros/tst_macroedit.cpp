@@ -2,8 +2,8 @@
 // records, the name dialog's refusals, the variable table and its limit,
 // find and replace, export and import, function names of libraries, and
 // the global and initialisation macro lists.
-#include "app/apppaths.h"
-#include "app/prompter.h"
+#include "base/apppaths.h"
+#include "base/prompter.h"
 #include "app/startup.h"
 #include "editor/zuddrawscene.h"
 #include "macros/addlib.h"

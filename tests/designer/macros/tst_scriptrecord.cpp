@@ -1,6 +1,6 @@
 // Script records and macro variables on their own: operations, the record's
 // stream byte for byte, and damaged streams.
-#include "app/projectstream.h"
+#include "base/projectstream.h"
 #include "macros/scriptrecord.h"
 
 #include <QtTest>

@@ -1,9 +1,9 @@
 // The scripts block of the project file: script records and the macro
 // variable table saved and reopened with the global and initialisation
 // macros that name them, in files of the current and of older versions.
-#include "app/projectstream.h"
+#include "base/projectstream.h"
 #include "editor/zuddrawscene.h"
-#include "project/projectdocument.h"
+#include "document/projectdocument.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
