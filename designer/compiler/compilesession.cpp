@@ -1,5 +1,6 @@
 #include "compiler/compilesession.h"
 
+#include "compiler/compilefolder.h"
 #include "compiler/screencompiler.h"
 #include "editor/zuddrawscene.h"
 
@@ -33,6 +34,8 @@ ProjectCompiler::SceneResult CompileSession::compileScene(int index)
 bool CompileSession::compileHere(CompileContext& context, const QVector<ZudDrawScene*>& scenes,
     const QStringList& scriptNames)
 {
+    if (context.folder)
+        context.folder->clearAll();
     describeScenes(context, scenes);
     context.scriptNames = scriptNames;
     PictureBook book;
