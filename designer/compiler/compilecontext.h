@@ -46,6 +46,7 @@ struct CompileContext
     // Scene list in project order: names and kinds (0 screen, 1 window, 2 keyboard).
     QStringList sceneNames;
     QVector<int> sceneKinds;
+    QStringList sceneNumbers;
     PanelModelInfo model;
     QString modelName;
     QString projectFile;

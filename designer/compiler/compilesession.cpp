@@ -16,9 +16,11 @@ void CompileSession::describeScenes(CompileContext& context, const QVector<ZudDr
 {
     context.sceneNames.clear();
     context.sceneKinds.clear();
+    context.sceneNumbers.clear();
     for (ZudDrawScene* scene : scenes) {
         context.sceneNames.append(scene ? scene->m_name : QString());
         context.sceneKinds.append(scene ? scene->m_sceneKind : -1);
+        context.sceneNumbers.append(scene ? scene->m_number : QString());
     }
 }
 

@@ -166,7 +166,7 @@ bool DownloadPackages::writeUsbDownloadImage()
     d[2] = char((sys.bUploadPWD ? 1 : 0) | (sys.bUploadEnabled ? 2 : 0));
     d[3] = char(sys.bHighLevelPWD);
     const int seed = m_in.seed >= 0 ? m_in.seed : QTime(0, 0).secsTo(QTime::currentTime());
-    QRandomGenerator random(quint32(seed));
+    QRandomGenerator random { quint32(seed) };
     qToLittleEndian<qint32>(qint32(random.bounded(32768)), d + 4);
     qToLittleEndian<qint32>(m_in.messageDisplays, d + 8);
     qToLittleEndian<qint32>(124, d + 12);

@@ -9,6 +9,7 @@ void PictureBook::reset()
     std::fill(std::begin(sheetLength), std::end(sheetLength), 0);
     std::fill(std::begin(controlBytes), std::end(controlBytes), 0);
     std::fill(std::begin(controlCount), std::end(controlCount), 0);
+    std::fill(std::begin(pageImageBytes), std::end(pageImageBytes), 0);
     entries.clear();
 }
 

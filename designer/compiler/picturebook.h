@@ -14,6 +14,8 @@ struct PictureBook
     qint32 sheetLength[kSlots] = {};
     qint32 controlBytes[kSlots] = {};
     qint32 controlCount[kSlots] = {};
+    // Bytes of a scene's control pictures before packing (its page memory).
+    qint64 pageImageBytes[kSlots] = {};
     QByteArray entries;
 
     int entryCount() const { return int(entries.size() / 12); }

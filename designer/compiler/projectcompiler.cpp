@@ -2,6 +2,8 @@
 
 #include "compiler/compilefolder.h"
 #include "compiler/curvemessagefiles.h"
+#include "compiler/logopictures.h"
+#include "compiler/memorylimits.h"
 #include "compiler/systemfile.h"
 
 #include <QDir>
@@ -126,10 +128,15 @@ bool ProjectCompiler::run()
         return false;
     if (logoStep && !logoStep())
         return stop(m_ctx.tr("Compile Fail...", "编译失败..."));
+    LogoPictures::write(m_ctx);
     CurveMessageFiles::writeCurveFile(m_ctx);
     CurveMessageFiles::writeSimMessageFile(m_ctx);
     if (m_ctx.model.Device != 0)
         m_ctx.write(kPicLenFile, m_book.picLenFile(), true);
+    // An unknown model has no limits to check against; the start checks have
+    // already refused its controls.
+    if (m_ctx.model.maxScreen > 0 && !MemoryLimits::check(m_ctx, m_book))
+        return false;
     if (!m_ctx.ok)
         return stop(m_ctx.tr("Compile Fail...", "编译失败..."));
     m_ctx.say(m_ctx.tr("Compile Success...", "编译成功..."));

@@ -102,6 +102,8 @@ bool ScreenCompiler::compileScene(int index)
         return false;
     if (!compileControls(scene, index))
         return false;
+    if (index < PictureBook::kSlots)
+        m_book.pageImageBytes[index] = m_pageImageBytes;
     m_ctx.say(m_ctx.tr(startLines[kind][0], startLines[kind][1]).arg(scene->m_name));
     int records = m_pageControls;
     if (kind != 2 && !writeScripts(scene, index, records)) {
@@ -176,6 +178,12 @@ bool ScreenCompiler::compileControls(ZudDrawScene* scene, int index)
         auto* group = dynamic_cast<QItemGroup*>(item);
         if (!group)
             continue;
+        const QRectF r = scene->m_sceneRect;
+        const QRectF b = item->sceneBoundingRect();
+        if (b.right() > r.right() + 1 || b.bottom() > r.bottom() + 1)
+            m_ctx.say(QStringLiteral("[") + scene->m_name + QStringLiteral("]:[") + group->displayName()
+                    + m_ctx.tr("] Out of screen range", "] 超出屏幕范围"),
+                MSG_WARNING);
         const QImage picture = controlPicture(scene, item);
         const qint64 size = qint64(picture.width()) * picture.height() * 2;
         QByteArray record;
