@@ -3,6 +3,7 @@
 #include "compiler/compilefolder.h"
 #include "compiler/curvemessagefiles.h"
 #include "compiler/logopictures.h"
+#include "compiler/macrofiles.h"
 #include "compiler/memorylimits.h"
 #include "compiler/systemfile.h"
 
@@ -77,8 +78,10 @@ bool ProjectCompiler::run()
     writeUploadFile();
     clearFolderFiles(QDir(m_ctx.folder->root()).filePath(QStringLiteral("resource")));
     m_ctx.say(m_ctx.tr("Extract control data...", "提取控件数据..."));
-    if (hasMacros)
+    if (hasMacros) {
         m_ctx.say(m_ctx.tr("Compile Macro...", "编译宏指令..."));
+        MacroFiles::clearScriptFolder(m_ctx);
+    }
 
     SystemFile system(m_ctx);
     system.compile();
@@ -98,6 +101,9 @@ bool ProjectCompiler::run()
             return stop(m_ctx.tr("Compile Fail...", "编译失败..."));
         }
     }
+
+    if (!MacroFiles::writeMacroRunFile(m_ctx) || !MacroFiles::writeVarTable(m_ctx))
+        return stop(m_ctx.tr("Compile Fail...", "编译失败..."));
 
     m_book.reset();
     m_ctx.curveRecords.clear();

@@ -2,12 +2,15 @@
 #include "compiler/compilecontext.h"
 #include "compiler/compilefolder.h"
 #include "compiler/logopictures.h"
+#include "compiler/macrofiles.h"
 #include "compiler/memorylimits.h"
 #include "compiler/picturebook.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -136,6 +139,70 @@ private slots:
         f.ctx.model.LogoSize = 10;
         QVERIFY(!LogoPictures::write(f.ctx));
         QVERIFY(f.messages.last().startsWith("2:The total memory of the startup screen is  0KB("));
+    }
+
+    void macroRunFile_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QList<int>>("sizes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("two scripts") << QStringList { "a", "b_2" } << QList<int> { 100, 2000 } << "";
+        QTest::newRow("code beyond 16 bits")
+            << QStringList { "a", "big" } << QList<int> { 100, 70000 } << "the built code of 70000 bytes";
+        QTest::newRow("missing code") << QStringList { "a", "gone" } << QList<int> { 100, -1 }
+                                      << "Macro gone: the built code is missing";
+        QTest::newRow("name with a path") << QStringList { "../x" } << QList<int> { 10 }
+                                          << "the name cannot be a file name";
+    }
+
+    void macroRunFile()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QList<int>, sizes);
+        QFETCH(QString, message);
+        Fixture f;
+        f.ctx.model.macrofileSize = 1 << 20;
+        f.ctx.scriptNames = names;
+        QDir().mkpath(MacroFiles::scriptFolder(f.ctx));
+        for (int i = 0; i < names.size(); ++i) {
+            if (sizes.at(i) < 0 || !MacroFiles::isSafeScriptName(names.at(i)))
+                continue;
+            QFile bin(QDir(MacroFiles::scriptFolder(f.ctx)).filePath(names.at(i) + ".bin"));
+            QVERIFY(bin.open(QIODevice::WriteOnly));
+            bin.write(QByteArray(sizes.at(i), char('A' + i)));
+        }
+        const bool ok = MacroFiles::writeMacroRunFile(f.ctx);
+        QCOMPARE(ok, message.isEmpty());
+        QFile run(f.folder.path("MarcoRun.dat"));
+        if (!ok) {
+            QVERIFY2(f.messages.last().contains(message), qPrintable(f.messages.last()));
+            QVERIFY(!run.exists());
+            return;
+        }
+        QVERIFY(run.open(QIODevice::ReadOnly));
+        const QByteArray d = run.readAll();
+        QCOMPARE(d.size(), 1024 + 2100);
+        QCOMPARE(int(d.at(0)), 2);
+        QCOMPARE(quint8(d.at(1)), quint8(0xFF));
+        QCOMPARE(qFromLittleEndian<quint16>(d.constData() + 102), quint16(100));
+        QCOMPARE(qFromLittleEndian<quint16>(d.constData() + 104), quint16(2000));
+        QCOMPARE(d.at(1024), 'A');
+        QCOMPARE(d.at(1124), 'B');
+        f.ctx.model.macrofileSize = 1024;
+        QVERIFY(!MacroFiles::writeMacroRunFile(f.ctx));
+        QVERIFY(f.messages.last().contains("takes up too much space"));
+    }
+
+    void noScripts()
+    {
+        Fixture f;
+        QVERIFY(MacroFiles::writeMacroRunFile(f.ctx));
+        QVERIFY(!QFile::exists(f.folder.path("MarcoRun.dat")));
+        QVERIFY(MacroFiles::writeVarTable(f.ctx));
+        QCOMPARE(QFileInfo(f.folder.path("MarcoVar.dat")).size(), 0);
+        QVERIFY(!MacroFiles::isSafeScriptName("1abc"));
+        QVERIFY(!MacroFiles::isSafeScriptName("a b"));
+        QVERIFY(MacroFiles::isSafeScriptName("_Init2"));
     }
 
     void logoFaults()
