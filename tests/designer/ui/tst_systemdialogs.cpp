@@ -8,6 +8,7 @@
 #include "project/panelmodelinfo.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
+#include "ui/addressentriesdialog.h"
 #include "ui/fileprotectiondialog.h"
 #include "ui/panelmodelchange.h"
 #include "ui/systempropertydialog.h"
@@ -99,6 +100,39 @@ private slots:
         }
         QCOMPARE(use, quint8(0));
         QVERIFY(stored.isEmpty()); // switching off clears it
+    }
+
+    void plcControlChecksEnabledAddresses()
+    {
+        PlcControlAddrs record;
+        PLCControlDialog dialog(nullptr, &record);
+        auto* edit = dialog.findChild<QLineEdit*>("lineEdit_sChangeRecipeAddr");
+        QVERIFY(edit);
+        QVERIFY(!edit->isEnabled());
+        QCOMPARE(edit->text(), QStringLiteral("LW0"));
+        dialog.findChild<QCheckBox*>("bCtlRecipeChange")->click();
+        QVERIFY(edit->isEnabled());
+        edit->clear();
+        dialog.accept();
+        QCOMPARE(m_boxes.size(), 1); // the address check's message
+        QCOMPARE(record.bCtlRecipeChange, quint8(0)); // nothing stored
+        edit->setText("LW12");
+        m_boxes.clear();
+        dialog.accept();
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('\n')));
+        QCOMPARE(record.bCtlRecipeChange, quint8(1));
+        QCOMPARE(record.sChangeRecipeAddr.sText, QStringLiteral("LW12"));
+    }
+
+    void panelStatusKeepsDisabledAddresses()
+    {
+        PanelStatusAddrs record;
+        HMIStatusDialog dialog(nullptr, &record);
+        auto* edit = dialog.findChild<QLineEdit*>("lineEdit_screen");
+        edit->setText("not an address"); // disabled: not taken
+        dialog.accept();
+        QVERIFY(m_boxes.isEmpty());
+        QCOMPARE(record.sCurSceneAddr.sText, QStringLiteral("LW0"));
     }
 
     void modelChangeRescales()
