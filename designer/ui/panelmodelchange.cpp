@@ -49,8 +49,8 @@ void rescaleItem(QGraphicsItem* item, qreal fx, qreal fy)
         if (penWidth != 1)
             rect->setLineWidth(1);
     }
-    setItemWidth(item, item->sceneBoundingRect().width() / fx);
-    setItemHeight(item, item->sceneBoundingRect().height() / fy);
+    CommandSupport::setItemWidth(item, item->sceneBoundingRect().width() / fx);
+    CommandSupport::setItemHeight(item, item->sceneBoundingRect().height() / fy);
     if (line && endType != 0)
         line->setEndType(endType);
     if (rect && penWidth != 1)

@@ -21,10 +21,10 @@
 namespace {
 
 // A numeric display stand-in: a group with one rectangle.
-class Display : public QItemGroup
+class DisplayStandIn : public QItemGroup
 {
 public:
-    explicit Display(const QRectF& rect) { addToGroup(new QRectBasicItem(rect)); }
+    explicit DisplayStandIn(const QRectF& rect) { addToGroup(new QRectBasicItem(rect)); }
     int kindId() const override { return 12; }
     QString displayName() const override { return QStringLiteral("Numeric display"); }
     QGraphicsItem* Clone() override { return nullptr; }
@@ -53,7 +53,7 @@ int main(int argc, char** argv)
     ZudDrawScene scene;
     scene.m_name = QStringLiteral("Main");
     scene.setSceneRect(0, 0, 800, 480);
-    scene.addSceneItem(new Display(QRectF(760, 300, 120, 40)), 1);
+    scene.addSceneItem(new DisplayStandIn(QRectF(760, 300, 120, 40)), 1);
     QTemporaryDir dir;
     CompileFolder folder(dir.path());
     CompileContext ctx;
