@@ -201,6 +201,11 @@ private slots:
         ctx.settings = &p.settings;
         ctx.folder = &folder;
         ctx.model.Device = 1;
+        ctx.projectFile = dir.filePath("p.pnw");
+        QFile project(ctx.projectFile);
+        QVERIFY(project.open(QIODevice::WriteOnly));
+        project.write("project");
+        project.close();
         QStringList messages;
         ctx.message = [&](const QString& t, MSG_TYPE k) { messages << QString::number(k) + ":" + t; };
         QVERIFY2(CompileSession::compileHere(ctx, p.scenes, {}), qPrintable(messages.join('\n')));

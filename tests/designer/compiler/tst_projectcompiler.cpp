@@ -19,6 +19,7 @@
 
 #include <QBrush>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -277,6 +278,14 @@ private slots:
         b.triggerMode = 1;
         p.scenes.at(0)->m_scripts = { a, b };
         Run run(p);
+        // The built code of both scripts, as the macro build leaves it.
+        QDir(run.dir.path()).mkpath("script");
+        for (const char* name : { "one", "two" }) {
+            QFile bin(run.dir.filePath(QStringLiteral("script/%1.bin").arg(QLatin1String(name))));
+            QVERIFY(bin.open(QIODevice::WriteOnly));
+            bin.write("code");
+        }
+        run.ctx.model.macrofileSize = 4096;
         QVERIFY2(CompileSession::compileHere(run.ctx, p.scenes, { "one", "two" }),
             qPrintable(run.messages.join('\n')));
         const QByteArray ctl = run.file("ControlPara.dat");
