@@ -87,7 +87,8 @@ bool MainWindow::startCompile()
     CompileFolder& folder = compileThread->folder();
     if (!folder.tryLock()) {
         Prompter::warning(this,
-            text("Another designer is compiling into the compile folder; try again when it has finished.",
+            text("Another designer is compiling into the compile folder; try again when it has "
+                 "finished.",
                 "其他组态正在编译，请在其完成后重试。"));
         return false;
     }
@@ -119,8 +120,8 @@ bool MainWindow::startCompile()
     for (const ScriptRecord& script : std::as_const(scriptRecords))
         scriptNames.append(script.sName);
     ctx.scriptNames = scriptNames;
-    auto session = std::make_shared<CompileSession>(ctx, scenes, scriptNames,
-        compileThread->pictures());
+    auto session
+        = std::make_shared<CompileSession>(ctx, scenes, scriptNames, compileThread->pictures());
     CompileThrd::GuiSteps steps;
     steps.scene = [session](int index) { return session->compileScene(index); };
     compileThread->setGuiSteps(steps, this);
@@ -200,8 +201,8 @@ void MainWindow::compile(int sceneIndex, int)
     session.compileScene(sceneIndex);
 }
 
-void MainWindow::writeLogoBitmap() {}
-void MainWindow::RenderWidget(QItemGroup*, int, int, bool) {}
+void MainWindow::writeLogoBitmap() { }
+void MainWindow::RenderWidget(QItemGroup*, int, int, bool) { }
 
 void MainWindow::moreSingleWidgetLenInfo(int sceneIndex)
 {

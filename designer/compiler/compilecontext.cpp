@@ -26,7 +26,8 @@ int CompileContext::sceneIndex(const QString& name) const
 
 QByteArray CompileContext::compileAddress(const AddrInfo& addr, int access, int use) const
 {
-    QByteArray out = addresses ? addresses->compile(addr, access, use) : PlainAddressSource().compile(addr, access, use);
+    QByteArray out = addresses ? addresses->compile(addr, access, use)
+                               : PlainAddressSource().compile(addr, access, use);
     if (out.size() != 36)
         out = out.leftJustified(36, '\0', true);
     return out;

@@ -30,8 +30,8 @@ void clearFolderFiles(const QString& path)
     }
     if (!info.isDir())
         return;
-    QDirIterator it(path, QDir::Files | QDir::System | QDir::NoDotAndDotDot,
-        QDirIterator::Subdirectories);
+    QDirIterator it(
+        path, QDir::Files | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext())
         QFile::remove(it.next());
 }

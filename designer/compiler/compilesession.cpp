@@ -33,8 +33,8 @@ ProjectCompiler::SceneResult CompileSession::compileScene(int index)
     return r;
 }
 
-bool CompileSession::compileHere(CompileContext& context, const QVector<ZudDrawScene*>& scenes,
-    const QStringList& scriptNames)
+bool CompileSession::compileHere(
+    CompileContext& context, const QVector<ZudDrawScene*>& scenes, const QStringList& scriptNames)
 {
     if (context.folder)
         context.folder->clearAll();

@@ -108,7 +108,8 @@ void CompileThrd::run()
         ProjectCompiler::SceneResult result;
         result.proceed = false;
         auto shared = std::make_shared<ProjectCompiler::SceneResult>(result);
-        if (!m_steps.scene || !callInGui([this, index, shared]() { *shared = m_steps.scene(index); }))
+        if (!m_steps.scene
+            || !callInGui([this, index, shared]() { *shared = m_steps.scene(index); }))
             return result;
         return *shared;
     };

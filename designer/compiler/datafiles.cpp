@@ -53,7 +53,7 @@ void compileAlarms(CompileContext& ctx)
     int bitCount = bits.nReadLen;
     if (bitCount < 0 || bitCount > kBitAlarmSlots) {
         ctx.fail(ctx.tr("There are %1 bit alarms; the panel holds at most %2",
-            "位报警有%1个，下位最多支持%2个")
+                        "位报警有%1个，下位最多支持%2个")
                      .arg(bitCount)
                      .arg(kBitAlarmSlots));
         bitCount = 0;
@@ -68,7 +68,8 @@ void compileAlarms(CompileContext& ctx)
         for (int u = 0; u < bitCount; ++u) {
             for (int m = 0; m < bitLanguages; ++m) {
                 const qsizetype row = qsizetype(u) * bitLanguages + m;
-                const BitAlarmRow entry = row < bits.messages.size() ? bits.messages.at(row) : BitAlarmRow { 0, QString() };
+                const BitAlarmRow entry = row < bits.messages.size() ? bits.messages.at(row)
+                                                                     : BitAlarmRow { 0, QString() };
                 texts += textField(entry.sText, 50);
                 if (m != 0)
                     continue;
@@ -84,7 +85,7 @@ void compileAlarms(CompileContext& ctx)
     int condCount = conds.nReadLen;
     if (condCount < 0 || condCount > kCondAlarmSlots) {
         ctx.fail(ctx.tr("There are %1 condition alarms; the panel holds at most %2",
-            "条件报警有%1个，下位最多支持%2个")
+                        "条件报警有%1个，下位最多支持%2个")
                      .arg(condCount)
                      .arg(kCondAlarmSlots));
         condCount = 0;
@@ -99,7 +100,8 @@ void compileAlarms(CompileContext& ctx)
         for (int d = 0; d < condCount; ++d) {
             for (int m = 0; m < condLanguages; ++m) {
                 const qsizetype index = qsizetype(d) * condLanguages + m;
-                const CondAlarmRecord record = index < conds.records.size() ? conds.records.at(index) : CondAlarmRecord {};
+                const CondAlarmRecord record
+                    = index < conds.records.size() ? conds.records.at(index) : CondAlarmRecord {};
                 for (int j = 0; j < 4; ++j) {
                     const CondAlarmEntry& e = record.entries[j];
                     texts += textField(e.sMessage, 50);
@@ -155,7 +157,8 @@ void compileRecipes(CompileContext& ctx)
         const bool oneWord = r.nDataType == 0 || r.nDataType == 2;
         const qint64 words = qint64(recipes) * elements * (oneWord ? 1 : 2);
         if (words > 102400 || elements > 1024) {
-            ctx.fail(ctx.tr("The memory of recipe data exceeds the limit of 102400 words. Please reduce the recipe data",
+            ctx.fail(ctx.tr("The memory of recipe data exceeds the limit of 102400 words. Please "
+                            "reduce the recipe data",
                 "配方数据内存超过限制102400字，请减少配方数据"));
             return;
         }
@@ -210,7 +213,7 @@ void compileDataCollection(CompileContext& ctx)
     QByteArray file(kCollectSize, '\0');
     if (log.nSampleLen < 0 || log.nSampleLen > kCollectSlots) {
         ctx.fail(ctx.tr("The data collection has %1 data items; the panel holds at most %2",
-            "数据采集有%1个数据项，下位最多支持%2个")
+                        "数据采集有%1个数据项，下位最多支持%2个")
                      .arg(log.nSampleLen)
                      .arg(kCollectSlots));
         return;

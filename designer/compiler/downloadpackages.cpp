@@ -115,7 +115,9 @@ void DownloadPackages::copyModelFiles()
 bool DownloadPackages::writeDownloadImage()
 {
     if (m_in.sceneSizes.size() > kMaxScenes) {
-        m_error = QStringLiteral("load.bin: %1 scenes, at most %2").arg(m_in.sceneSizes.size()).arg(kMaxScenes);
+        m_error = QStringLiteral("load.bin: %1 scenes, at most %2")
+                      .arg(m_in.sceneSizes.size())
+                      .arg(kMaxScenes);
         return false;
     }
     copyModelFiles();
@@ -223,7 +225,8 @@ bool DownloadPackages::zipCompileFolder()
         }
         QuaZipFile entry(&zip);
         QuaZipNewInfo info(name, source.fileName());
-        if (!entry.open(QIODevice::WriteOnly, info, nullptr, 0, Z_DEFLATED, Z_DEFAULT_COMPRESSION)) {
+        if (!entry.open(
+                QIODevice::WriteOnly, info, nullptr, 0, Z_DEFLATED, Z_DEFAULT_COMPRESSION)) {
             m_error = name;
             zip.close();
             return false;

@@ -37,7 +37,9 @@ QByteArray build(CompileContext& ctx, bool* none)
         if (type == QLatin1String("GIF"))
             continue;
         if (type.isEmpty()) {
-            ctx.fail(ctx.tr("The %1 image in the startup screen is abnormal", "启动画面第%1个图片异常").arg(i));
+            ctx.fail(
+                ctx.tr("The %1 image in the startup screen is abnormal", "启动画面第%1个图片异常")
+                    .arg(i));
             return {};
         }
         image.fill(QColor::fromRgba(19));
@@ -52,8 +54,9 @@ QByteArray build(CompileContext& ctx, bool* none)
                 painter.drawImage(QRectF(0, 0, w, h), picture);
         }
         painter.end();
-        packed.append(ctx.sys->nRenderMode == 0 ? PicturePack::lzo(PicturePack::imageToRgb565(image))
-                                                 : PicturePack::jpeg(image, ctx.sys->nJpgRatio));
+        packed.append(ctx.sys->nRenderMode == 0
+                ? PicturePack::lzo(PicturePack::imageToRgb565(image))
+                : PicturePack::jpeg(image, ctx.sys->nJpgRatio));
     }
     // The table counts the pictures stored, so the panel never reads an
     // offset of a picture that is not there.
@@ -68,8 +71,9 @@ QByteArray build(CompileContext& ctx, bool* none)
     for (const QByteArray& p : std::as_const(packed))
         file += p;
     if (file.size() > ctx.model.LogoSize) {
-        ctx.fail(ctx.tr("The total memory of the startup screen is  %1KB(%2Byte), which cannot exceed %3KB(%4Byte)",
-            "启动画面总内存为 %1KB(%2Byte),不能超过 %3KB(%4Byte)")
+        ctx.fail(ctx.tr("The total memory of the startup screen is  %1KB(%2Byte), which cannot "
+                        "exceed %3KB(%4Byte)",
+                        "启动画面总内存为 %1KB(%2Byte),不能超过 %3KB(%4Byte)")
                      .arg(file.size() / 1024)
                      .arg(file.size())
                      .arg(ctx.model.LogoSize / 1024)

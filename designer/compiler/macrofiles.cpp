@@ -18,8 +18,9 @@ QString scriptFolder(const CompileContext& ctx)
 bool isSafeScriptName(const QString& name)
 {
     static const QRegularExpression pattern(QStringLiteral("[A-Za-z_][A-Za-z0-9_]*"));
-    return pattern.match(name, 0, QRegularExpression::NormalMatch,
-                      QRegularExpression::AnchorAtOffsetMatchOption)
+    return pattern
+               .match(name, 0, QRegularExpression::NormalMatch,
+                   QRegularExpression::AnchorAtOffsetMatchOption)
                .capturedLength()
         == name.size()
         && !name.isEmpty();
@@ -50,22 +51,23 @@ bool writeMacroRunFile(CompileContext& ctx)
         const QString name = ctx.scriptNames.at(i);
         if (!isSafeScriptName(name)) {
             ctx.fail(ctx.tr("Macro %1: the name cannot be a file name, compilation failed",
-                "宏%1：名称不能作为文件名，编译失败")
+                            "宏%1：名称不能作为文件名，编译失败")
                          .arg(name));
             return false;
         }
         QFile file(folder.filePath(name + QStringLiteral(".bin")));
         if (!file.open(QIODevice::ReadOnly)) {
             ctx.fail(ctx.tr("Macro %1: the built code is missing, compilation failed",
-                "宏%1：编译结果不存在，编译失败")
+                            "宏%1：编译结果不存在，编译失败")
                          .arg(name));
             return false;
         }
         const QByteArray bytes = file.readAll();
         // The length slot holds 16 bits: a longer code is refused, not wrapped.
         if (bytes.size() > 0xFFFF) {
-            ctx.fail(ctx.tr("Macro %1: the built code of %2 bytes exceeds the 65535 bytes of one macro, compilation failed",
-                "宏%1：编译结果%2字节超过单个宏的65535字节，编译失败")
+            ctx.fail(ctx.tr("Macro %1: the built code of %2 bytes exceeds the 65535 bytes of one "
+                            "macro, compilation failed",
+                            "宏%1：编译结果%2字节超过单个宏的65535字节，编译失败")
                          .arg(name)
                          .arg(bytes.size()));
             return false;
@@ -77,7 +79,8 @@ bool writeMacroRunFile(CompileContext& ctx)
     if (!ctx.write(QStringLiteral("compile/MarcoRun.dat"), file, true))
         return false;
     if (file.size() > ctx.model.macrofileSize) {
-        ctx.fail(ctx.tr("Under the macro instruction compilation takes up too much space, cannot support, please delete the appropriate",
+        ctx.fail(ctx.tr("Under the macro instruction compilation takes up too much space, cannot "
+                        "support, please delete the appropriate",
             "宏指令编译占用空间太大，下位无法支持，请适当删除"));
         return false;
     }

@@ -14,7 +14,8 @@ void imageToRgb565(const QImage& image, unsigned char* out)
         const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
         for (int x = 0; x < w; ++x) {
             const QRgb p = line[x];
-            const quint16 v = quint16(((qRed(p) >> 3) << 11) | ((qGreen(p) >> 2) << 5) | (qBlue(p) >> 3));
+            const quint16 v
+                = quint16(((qRed(p) >> 3) << 11) | ((qGreen(p) >> 2) << 5) | (qBlue(p) >> 3));
             *out++ = uchar(v & 0xFF);
             *out++ = uchar(v >> 8);
         }

@@ -14,8 +14,24 @@ enum class Counts { No, Yes, AlarmDisplay, AlarmBar, HistoryAlarm, Recipe, Histo
 Counts classify(int kind)
 {
     switch (kind) {
-    case 10: case 11: case 12: case 14: case 15: case 16: case 17: case 21: case 33: case 34:
-    case 35: case 38: case 39: case 40: case 50: case 51: case 52: case 113:
+    case 10:
+    case 11:
+    case 12:
+    case 14:
+    case 15:
+    case 16:
+    case 17:
+    case 21:
+    case 33:
+    case 34:
+    case 35:
+    case 38:
+    case 39:
+    case 40:
+    case 50:
+    case 51:
+    case 52:
+    case 113:
         return Counts::Yes;
     case 18:
         return Counts::AlarmDisplay;
@@ -25,7 +41,8 @@ Counts classify(int kind)
         return Counts::HistoryAlarm;
     case 30:
         return Counts::Recipe;
-    case 32: case 47:
+    case 32:
+    case 47:
         return Counts::History;
     case 28:
         return Counts::StaticText;
@@ -113,21 +130,24 @@ ProjectCheckResult run(const QVector<ZudDrawScene*>& scenes, const SystemParamet
             if (scene->m_sceneKind == 0 && controls > maxControl)
                 return failure(ProjectCheckResult::Information,
                     head
-                        + tr(english, "screen can't have more than %1 items,please delete some item",
+                        + tr(english,
+                            "screen can't have more than %1 items,please delete some item",
                             "画面，控件数量不能大于%1个，请删除一些控件")
                               .arg(maxControl),
                     s);
             if (scene->m_sceneKind == 1 && controls > kMaxWindowControls)
                 return failure(ProjectCheckResult::Information,
                     head
-                        + tr(english, "window can't have more than %1 items,please delete some item",
+                        + tr(english,
+                            "window can't have more than %1 items,please delete some item",
                             "窗口，控件数量不能大于%1个，请删除一些控件")
                               .arg(kMaxWindowControls),
                     s);
             if (historyMark)
                 return failure(ProjectCheckResult::Information,
                     tr(english,
-                        "Data collection is not established, and historical data displays and historical trend graphs cannot be used. Please delete and retry.",
+                        "Data collection is not established, and historical data displays and "
+                        "historical trend graphs cannot be used. Please delete and retry.",
                         "数据采集没有建立，不能使用历史数据显示器和历史趋势图，请删除后重试"),
                     s);
         }
@@ -139,7 +159,8 @@ ProjectCheckResult run(const QVector<ZudDrawScene*>& scenes, const SystemParamet
     if (!sys.recipes.isEmpty() && recipeDisplays > 1)
         return failure(ProjectCheckResult::Critical,
             tr(english,
-                "There can only be 1 recipe display, there are %1 in this configuration. Please delete the excess recipe displays",
+                "There can only be 1 recipe display, there are %1 in this configuration. Please "
+                "delete the excess recipe displays",
                 "配方显示器只能存在1个，该组态有%1个，请删除多余配方显示器")
                 .arg(recipeDisplays));
     if (sys.bitAlarms.nReadLen == 0 && sys.condAlarms.nReadLen == 0) {
@@ -152,15 +173,16 @@ ProjectCheckResult run(const QVector<ZudDrawScene*>& scenes, const SystemParamet
             names += tr(english, " History alarm display", " 历史报警显示器");
         if (!names.isEmpty())
             return failure(ProjectCheckResult::Warning,
-                tr(english, "Both bit alarm and condition alarm do not exist. Please delete the %1 control",
+                tr(english,
+                    "Both bit alarm and condition alarm do not exist. Please delete the %1 control",
                     "位报警和条件报警都不存在,请删除%1控件")
                     .arg(names));
     }
     return {};
 }
 
-bool checkStartScreens(const QVector<ZudDrawScene*>& scenes, const SystemParameters& sys,
-    QStringList* errors)
+bool checkStartScreens(
+    const QVector<ZudDrawScene*>& scenes, const SystemParameters& sys, QStringList* errors)
 {
     QStringList screens;
     for (ZudDrawScene* scene : scenes) {

@@ -30,7 +30,7 @@ ProjectCheckResult run(const QVector<ZudDrawScene*>& scenes, const SystemParamet
     const ProjectSettings& settings, int maxControl, bool english);
 
 // The start screen and screen saver name screens (errors into messages).
-bool checkStartScreens(const QVector<ZudDrawScene*>& scenes, const SystemParameters& sys,
-    QStringList* errors);
+bool checkStartScreens(
+    const QVector<ZudDrawScene*>& scenes, const SystemParameters& sys, QStringList* errors);
 
 } // namespace ProjectChecks

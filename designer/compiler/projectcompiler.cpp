@@ -53,11 +53,13 @@ bool ProjectCompiler::writeUploadFile()
     const QByteArray packed = uploadImage(bytes);
     if (!m_ctx.folder->writeFile(kUploadFile, packed, true)) {
         m_ctx.folder->clearError();
-        m_ctx.say(m_ctx.tr("Failed to open compressed configuration file,%1", "压缩组态文件打开失败,%1")
-                      .arg(QStringLiteral("compile\\upLoad.pkr")),
+        m_ctx.say(
+            m_ctx.tr("Failed to open compressed configuration file,%1", "压缩组态文件打开失败,%1")
+                .arg(QStringLiteral("compile\\upLoad.pkr")),
             MSG_WARNING);
-        m_ctx.say(m_ctx.tr("Compression configuration data save exception, size:%1",
-                      "压缩组态数据保存异常，大小：%1")
+        m_ctx.say(m_ctx
+                      .tr("Compression configuration data save exception, size:%1",
+                          "压缩组态数据保存异常，大小：%1")
                       .arg(QFileInfo(m_ctx.folder->path(kUploadFile)).size()),
             MSG_WARNING);
     }
@@ -115,19 +117,24 @@ bool ProjectCompiler::run()
         const SceneResult r = sceneStep ? sceneStep(i) : SceneResult {};
         if (!r.proceed) {
             m_failedScene = i;
-            return stop(m_ctx.isCancelled() ? QString() : m_ctx.tr("Compile Fail...", "编译失败..."));
+            return stop(
+                m_ctx.isCancelled() ? QString() : m_ctx.tr("Compile Fail...", "编译失败..."));
         }
         if (r.messageDisplays > kMaxMessageDisplays) {
             m_failedScene = i;
-            return stop(m_ctx.tr("The total number of message display controls in the project exceeds the maximum limit of 200",
+            return stop(m_ctx.tr("The total number of message display controls in the project "
+                                 "exceeds the maximum limit of 200",
                 "工程中消息显示器控件总数超过200个最大限制"));
         }
         if (r.pageImages > 1000) {
             m_failedScene = i;
-            return stop(m_ctx.tr("[ %1 ] page, %2 control pictures, more than the 1000 of a single screen, please delete some items",
-                "[ %1 ] 页面, %2个控件图像，超过单个画面的1000个，请适当删除一些控件")
-                            .arg(m_ctx.sceneNames.at(i))
-                            .arg(r.pageImages));
+            return stop(
+                m_ctx
+                    .tr("[ %1 ] page, %2 control pictures, more than the 1000 of a single screen, "
+                        "please delete some items",
+                        "[ %1 ] 页面, %2个控件图像，超过单个画面的1000个，请适当删除一些控件")
+                    .arg(m_ctx.sceneNames.at(i))
+                    .arg(r.pageImages));
         }
     }
     if (m_ctx.isCancelled())

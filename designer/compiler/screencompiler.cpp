@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QtEndian>
+#include <algorithm>
 
 namespace {
 
@@ -31,8 +32,8 @@ QImage renderScene(ZudDrawScene* scene, const QRectF& source, const QSize& size,
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(fill);
     QPainter painter(&image);
-    scene->render(&painter, QRectF(0, 0, size.width(), size.height()), source,
-        Qt::IgnoreAspectRatio);
+    scene->render(
+        &painter, QRectF(0, 0, size.width(), size.height()), source, Qt::IgnoreAspectRatio);
     painter.end();
     return image;
 }
@@ -117,8 +118,9 @@ bool ScreenCompiler::compileScene(int index)
         record = sheetRecord(scene, index, records);
     }
     if (records > 255)
-        m_ctx.fail(m_ctx.tr("[ %1 ] has %2 control and script records; a scene holds at most 255",
-            "[ %1 ] 有%2个控件和脚本记录，一个画面最多255个")
+        m_ctx.fail(m_ctx
+                       .tr("[ %1 ] has %2 control and script records; a scene holds at most 255",
+                           "[ %1 ] 有%2个控件和脚本记录，一个画面最多255个")
                        .arg(scene->m_name)
                        .arg(records));
     m_ctx.write(kSheetPara, record, false);
@@ -137,9 +139,9 @@ bool ScreenCompiler::writeBackground(ZudDrawScene* scene, int index)
     else
         packed = PicturePack::jpeg(image, m_ctx.sys->nJpgRatio);
     if (packed.isEmpty()) {
-        m_ctx.fail(m_ctx.tr("[ %1 ] the background picture could not be packed",
-            "[ %1 ] 背景图片压缩失败")
-                       .arg(scene->m_name));
+        m_ctx.fail(
+            m_ctx.tr("[ %1 ] the background picture could not be packed", "[ %1 ] 背景图片压缩失败")
+                .arg(scene->m_name));
         return false;
     }
     if (index < PictureBook::kSlots)
@@ -171,6 +173,13 @@ bool ScreenCompiler::appendPicture(int index, const QImage& image)
 
 bool ScreenCompiler::compileControls(ZudDrawScene* scene, int index)
 {
+    // The overlap clustering of the compile order is quadratic in the items;
+    // a screen of shapes only has no control to order.
+    const QList<QGraphicsItem*> top = scene->topLevelItems();
+    const bool anyControl = std::any_of(top.cbegin(), top.cend(),
+        [scene](QGraphicsItem* item) { return scene->isCompiledControl(item); });
+    if (!anyControl)
+        return true;
     const QList<QGraphicsItem*> order = scene->compileOrder();
     qint64 imageOffset = 0;
     int ordinal = 0;
@@ -181,8 +190,8 @@ bool ScreenCompiler::compileControls(ZudDrawScene* scene, int index)
         const QRectF r = scene->m_sceneRect;
         const QRectF b = item->sceneBoundingRect();
         if (b.right() > r.right() + 1 || b.bottom() > r.bottom() + 1)
-            m_ctx.say(QStringLiteral("[") + scene->m_name + QStringLiteral("]:[") + group->displayName()
-                    + m_ctx.tr("] Out of screen range", "] 超出屏幕范围"),
+            m_ctx.say(QStringLiteral("[") + scene->m_name + QStringLiteral("]:[")
+                    + group->displayName() + m_ctx.tr("] Out of screen range", "] 超出屏幕范围"),
                 MSG_WARNING);
         const QImage picture = controlPicture(scene, item);
         const qint64 size = qint64(picture.width()) * picture.height() * 2;
@@ -190,8 +199,9 @@ bool ScreenCompiler::compileControls(ZudDrawScene* scene, int index)
         if (ControlWriters::Writer writer = ControlWriters::find(group->kindId()))
             record = writer(*group, index, ordinal);
         if (record.size() != kRecordSize) {
-            m_ctx.fail(m_ctx.tr("[ %1 ] the control %2 has no compiled form, compilation failed",
-                "[ %1 ] 控件%2没有编译格式，编译失败")
+            m_ctx.fail(m_ctx
+                           .tr("[ %1 ] the control %2 has no compiled form, compilation failed",
+                               "[ %1 ] 控件%2没有编译格式，编译失败")
                            .arg(scene->m_name, group->displayName()));
             ++ordinal;
             continue;
@@ -217,11 +227,13 @@ bool ScreenCompiler::writeScripts(ZudDrawScene* scene, int, int& records)
     for (const ScreenScript& b : std::as_const(scene->m_scripts)) {
         const int k = int(m_scriptNames.indexOf(b.scriptName));
         if (k < 0) {
-            m_ctx.fail(window ? m_ctx.tr("Window:%1 window macro %2 is not exist or compile failed",
-                                    "窗口:%1 窗口宏%2不存在或者未编译成功")
+            m_ctx.fail(window ? m_ctx
+                                    .tr("Window:%1 window macro %2 is not exist or compile failed",
+                                        "窗口:%1 窗口宏%2不存在或者未编译成功")
                                     .arg(scene->m_name, b.scriptName)
-                              : m_ctx.tr("Screen:%1 %2 macronot is not exist or compile failed",
-                                    "画面:%1 画面宏%2不存在或者未编译成功")
+                              : m_ctx
+                                    .tr("Screen:%1 %2 macronot is not exist or compile failed",
+                                        "画面:%1 画面宏%2不存在或者未编译成功")
                                     .arg(scene->m_name, b.scriptName));
             return false;
         }
@@ -234,8 +246,8 @@ bool ScreenCompiler::writeScripts(ZudDrawScene* scene, int, int& records)
     return true;
 }
 
-QByteArray ScreenCompiler::scriptTriggerRecord(int scriptPosition, int trigger, int period,
-    int count, const QByteArray& address) const
+QByteArray ScreenCompiler::scriptTriggerRecord(
+    int scriptPosition, int trigger, int period, int count, const QByteArray& address) const
 {
     QByteArray r(kRecordSize, '\0');
     char* d = r.data();
@@ -258,8 +270,9 @@ QByteArray ScreenCompiler::sheetRecord(ZudDrawScene* scene, int index, int recor
     bool ok = false;
     const int number = scene->m_number.toInt(&ok, 10);
     if (ok && (number < 0 || number > 255))
-        m_ctx.fail(m_ctx.tr("[ %1 ] the screen number %2 does not fit the panel's 0 to 255",
-            "[ %1 ] 画面号%2超出下位的0到255")
+        m_ctx.fail(m_ctx
+                       .tr("[ %1 ] the screen number %2 does not fit the panel's 0 to 255",
+                           "[ %1 ] 画面号%2超出下位的0到255")
                        .arg(scene->m_name)
                        .arg(number));
     d[4] = char(ok ? number & 0xFF : 0);
@@ -308,8 +321,8 @@ void ScreenCompiler::writePageTargets(ZudDrawScene* scene, QByteArray& record) c
             "The left sliding page cutting screen cannot be empty", "向左滑动切页画面不能为空" },
         { scene->m_slideRight, scene->m_slideRightScreen,
             "The right sliding page cutting screen cannot be empty", "向右滑动切页画面不能为空" },
-        { scene->m_slideUp, scene->m_slideUpScreen, "The slide up page cutting screen cannot be empty",
-            "向上滑动切页画面不能为空" },
+        { scene->m_slideUp, scene->m_slideUpScreen,
+            "The slide up page cutting screen cannot be empty", "向上滑动切页画面不能为空" },
         { scene->m_slideDown, scene->m_slideDownScreen,
             "The sliding down page cutting screen cannot be empty", "向下滑动切页画面不能为空" },
     };

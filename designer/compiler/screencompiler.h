@@ -37,8 +37,8 @@ public:
     static QImage controlPicture(ZudDrawScene* scene, QGraphicsItem* item);
     // The 72-byte record of a screen or window.
     QByteArray sheetRecord(ZudDrawScene* scene, int index, int records) const;
-    QByteArray scriptTriggerRecord(int scriptPosition, int trigger, int period, int count,
-        const QByteArray& address) const;
+    QByteArray scriptTriggerRecord(
+        int scriptPosition, int trigger, int period, int count, const QByteArray& address) const;
 
 private:
     bool writeBackground(ZudDrawScene* scene, int index);

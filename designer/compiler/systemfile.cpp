@@ -26,8 +26,8 @@ const std::array<MakerRow, 39>& makerTable()
     static const std::array<MakerRow, 39> rows { {
         { "Custom", { "Custom_Null", "Custom_Penetrate" } },
         { "MODBUS",
-            { "Modbus_ASCII", "Modbus_ASCII_Slaver", "Modbus_RTU", "Modbus_RTU_Slaver", "Modbus_Rect",
-                "Modbus_RTULong" } },
+            { "Modbus_ASCII", "Modbus_ASCII_Slaver", "Modbus_RTU", "Modbus_RTU_Slaver",
+                "Modbus_Rect", "Modbus_RTULong" } },
         { "SIEMENS", { "Siemens_S7_200", "Siemens_S7_300_MPI" } },
         { "PANASONIC", { "PANASONIC_FP", "PANASONIC_FP_MEWTOCOL" } },
         { "MITSUBISHI",
@@ -118,8 +118,8 @@ qint64 SystemFile::passwordNumber(const QString& text)
 
 int SystemFile::baudCode(int rate)
 {
-    static const int rates[] = { 1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200, 187500,
-        230400 };
+    static const int rates[]
+        = { 1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200, 187500, 230400 };
     for (int i = 0; i < int(std::size(rates)); ++i) {
         if (rates[i] == rate)
             return i;
@@ -127,8 +127,8 @@ int SystemFile::baudCode(int rate)
     return -1;
 }
 
-void SystemFile::makerModelCodes(const QString& makerKey, const QString& modelKey, int& makerCode,
-    int& modelCode)
+void SystemFile::makerModelCodes(
+    const QString& makerKey, const QString& modelKey, int& makerCode, int& modelCode)
 {
     QString maker = makerKey, model = modelKey;
     if (maker == QLatin1String("VEICHI")) {
@@ -211,8 +211,10 @@ void SystemFile::compileSystemHead()
         const qint64 n = passwordNumber(text);
         // A password the panel cannot hold fails the compile; it never becomes 0.
         if (n < 0)
-            m_ctx.fail(m_ctx.tr("System parameters - the password of user level %1 is not a number of 1 to 9 digits, compilation failed",
-                "系统参数-用户等级%1的密码不是1到9位数字，编译失败")
+            m_ctx.fail(m_ctx
+                           .tr("System parameters - the password of user level %1 is not a number "
+                               "of 1 to 9 digits, compilation failed",
+                               "系统参数-用户等级%1的密码不是1到9位数字，编译失败")
                            .arg(level + 1));
         put32(68 + 4 * level, n < 0 ? 0 : n);
     }
@@ -232,16 +234,18 @@ void SystemFile::compileSystemHead()
     else if (ps.nStartMode == 2)
         put16(14, ps.nDisplayTime);
     if (m_ctx.sceneNames.size() > 255)
-        m_ctx.fail(m_ctx.tr("The project has %1 screens, windows and keyboards; the panel holds at most 255",
-            "工程有%1个画面、窗口和键盘，下位最多支持255个")
+        m_ctx.fail(m_ctx
+                       .tr("The project has %1 screens, windows and keyboards; the panel holds at "
+                           "most 255",
+                           "工程有%1个画面、窗口和键盘，下位最多支持255个")
                        .arg(m_ctx.sceneNames.size()));
     put8(20, int(m_ctx.sceneNames.size()));
 
     const QDateTime now = m_ctx.now();
     const QDate d = now.date();
     const QTime t = now.time();
-    const int stamp[7] = { t.second(), t.minute(), t.hour(), d.dayOfWeek(), d.day(), d.month(),
-        d.year() };
+    const int stamp[7]
+        = { t.second(), t.minute(), t.hour(), d.dayOfWeek(), d.day(), d.month(), d.year() };
     for (int i = 0; i < 7; ++i)
         put32(324 + 4 * i, stamp[i]);
 
@@ -271,7 +275,8 @@ void SystemFile::compileAuthority()
     put8(1315, 0);
     const qint64 n = passwordNumber(sys.sHighLevelPWD);
     if (sys.bHighLevelPWD && n < 0)
-        m_ctx.fail(m_ctx.tr("System parameters - the highest authority password is not a number of 1 to 9 digits, compilation failed",
+        m_ctx.fail(m_ctx.tr("System parameters - the highest authority password is not a number of "
+                            "1 to 9 digits, compilation failed",
             "系统参数-最高权限密码不是1到9位数字，编译失败"));
     put32(1316, n < 0 ? 0 : n);
 }
@@ -282,20 +287,24 @@ void SystemFile::compilePorts()
     if (ports.isEmpty())
         return;
     if (ports.first().vProtocols.isEmpty())
-        m_ctx.fail(m_ctx.tr("%1 Port needs to add a default protocol, compilation failed",
-            "%1 端口需要添加一个默认协议，编译失败")
+        m_ctx.fail(m_ctx
+                       .tr("%1 Port needs to add a default protocol, compilation failed",
+                           "%1 端口需要添加一个默认协议，编译失败")
                        .arg(ports.first().sLinkName));
     // The file has two port slots; a third port would silently replace the second.
     if (ports.size() > kMaxPorts)
-        m_ctx.fail(m_ctx.tr("The project has %1 ports; the panel file holds at most 2, compilation failed",
-            "工程有%1个端口，下位文件最多支持2个，编译失败")
-                       .arg(ports.size()));
+        m_ctx.fail(
+            m_ctx
+                .tr("The project has %1 ports; the panel file holds at most 2, compilation failed",
+                    "工程有%1个端口，下位文件最多支持2个，编译失败")
+                .arg(ports.size()));
     for (int i = 0; i < ports.size(); ++i) {
         for (int j = 0; j < i; ++j) {
             if (ports.at(j).nLinkNumber == ports.at(i).nLinkNumber)
-                m_ctx.fail(m_ctx.tr("Port %1 is used twice, compilation failed",
-                    "端口%1重复使用，编译失败")
-                               .arg(ports.at(i).sLinkName));
+                m_ctx.fail(
+                    m_ctx
+                        .tr("Port %1 is used twice, compilation failed", "端口%1重复使用，编译失败")
+                        .arg(ports.at(i).sLinkName));
         }
     }
     for (int i = 0; i < ports.size() && i < kMaxPorts; ++i) {
@@ -307,8 +316,10 @@ void SystemFile::compilePorts()
         rec[0] = char(port.nParity);
         const int baud = baudCode(port.nBaudRate);
         if (baud < 0)
-            m_ctx.fail(m_ctx.tr("%1 Port: the baud rate %2 is not supported by the panel, compilation failed",
-                "%1 端口：下位不支持波特率%2，编译失败")
+            m_ctx.fail(m_ctx
+                           .tr("%1 Port: the baud rate %2 is not supported by the panel, "
+                               "compilation failed",
+                               "%1 端口：下位不支持波特率%2，编译失败")
                            .arg(port.sLinkName)
                            .arg(port.nBaudRate));
         rec[1] = char(baud < 0 ? 0 : baud);
@@ -323,8 +334,9 @@ void SystemFile::compilePorts()
         int maker = 0, model = 0;
         makerModelCodes(p.sMaker, p.sModel, maker, model);
         if (maker < 0)
-            m_ctx.say(m_ctx.tr("%1 Port: the panel has no protocol handler for the maker %2",
-                          "%1 端口：下位没有厂家%2的协议")
+            m_ctx.say(m_ctx
+                          .tr("%1 Port: the panel has no protocol handler for the maker %2",
+                              "%1 端口：下位没有厂家%2的协议")
                           .arg(port.sLinkName, p.sMaker),
                 MSG_WARNING);
         rec[10] = char(maker < 0 ? 0xFF : maker);
@@ -356,9 +368,11 @@ void SystemFile::compileGlobalMacros()
         const int position = int(m_ctx.scriptNames.indexOf(m.sScript));
         // Every missing script fails the compile, not only the first one.
         if (position < 0 || position > 255) {
-            m_ctx.fail(m_ctx.tr("Global Macro: %1--Script do not exist or are not compiled successfully",
-                "全局宏: %1--脚本不存在或未编译成功")
-                           .arg(m.sScript));
+            m_ctx.fail(
+                m_ctx
+                    .tr("Global Macro: %1--Script do not exist or are not compiled successfully",
+                        "全局宏: %1--脚本不存在或未编译成功")
+                    .arg(m.sScript));
             continue;
         }
         const int at = kGlobalMacroBlock + 4 + 12 * k;
@@ -372,8 +386,8 @@ void SystemFile::compileGlobalMacros()
     }
     put8(kGlobalMacroBlock, k);
     if (k > 0 && m_ctx.ok)
-        m_ctx.say(m_ctx.tr("This configuration project uses global macro.......",
-            "本组态工程使用全局宏......."));
+        m_ctx.say(m_ctx.tr(
+            "This configuration project uses global macro.......", "本组态工程使用全局宏......."));
 }
 
 void SystemFile::compileInitMacros()
@@ -388,9 +402,11 @@ void SystemFile::compileInitMacros()
     for (int i = 0; i < n; ++i) {
         const int position = int(m_ctx.scriptNames.indexOf(macros.at(i).sScript));
         if (position < 0 || position > 255)
-            m_ctx.fail(m_ctx.tr("Init Macro: %1--Script do not exist or are not compiled successfully",
-                "初始化宏: %1--脚本不存在或者未成功编译")
-                           .arg(macros.at(i).sScript));
+            m_ctx.fail(
+                m_ctx
+                    .tr("Init Macro: %1--Script do not exist or are not compiled successfully",
+                        "初始化宏: %1--脚本不存在或者未成功编译")
+                    .arg(macros.at(i).sScript));
         else
             put8(kInitMacroBlock + 24 + k, position);
         ++k;

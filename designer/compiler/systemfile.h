@@ -50,8 +50,8 @@ public:
     // Position in the baud table, -1 when the rate has none.
     static int baudCode(int rate);
     // Maker and model codes of a protocol's keys; maker -1 when unknown.
-    static void makerModelCodes(const QString& maker, const QString& model, int& makerCode,
-        int& modelCode);
+    static void makerModelCodes(
+        const QString& maker, const QString& model, int& makerCode, int& modelCode);
 
 private:
     void put8(int at, int v) { m_image[at] = char(v & 0xFF); }

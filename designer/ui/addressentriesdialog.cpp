@@ -88,8 +88,8 @@ void AddressEntriesDialog::accept()
     // Every enabled address is checked before anything is stored.
     for (Row& row : m_rows) {
         if (row.check->isChecked()
-            && !checkAddressField(nullptr, row.working, t(row.entry.labelEn, row.entry.labelZh),
-                row.edit, 1))
+            && !checkAddressField(
+                nullptr, row.working, t(row.entry.labelEn, row.entry.labelZh), row.edit, 1))
             return;
     }
     for (Row& row : m_rows) {
@@ -102,12 +102,13 @@ void AddressEntriesDialog::accept()
 PLCControlDialog::PLCControlDialog(QWidget* parent, PlcControlAddrs* r)
     : AddressEntriesDialog(parent, "PLC Control", "PLC控制", nullptr, nullptr, 125,
         {
-            { "bCtlSceneSwitch", "Control Screen \nSwitch", "控制画面切换", "lineEdit_sSwitchSceneAddr",
-                "pushButton_addrBegin", "Control screen switching: ", "控制画面切换：",
-                &r->bCtlSceneSwitch, &r->sSwitchSceneAddr },
+            { "bCtlSceneSwitch", "Control Screen \nSwitch", "控制画面切换",
+                "lineEdit_sSwitchSceneAddr", "pushButton_addrBegin", "Control screen switching: ",
+                "控制画面切换：", &r->bCtlSceneSwitch, &r->sSwitchSceneAddr },
             { "bCtlRecipeChange", "Control Change \ninto Recipe", "控制更改配方",
-                "lineEdit_sChangeRecipeAddr", "pushButton_addrBegin_2", "Control change of recipe: ",
-                "控制更改配方：", &r->bCtlRecipeChange, &r->sChangeRecipeAddr },
+                "lineEdit_sChangeRecipeAddr", "pushButton_addrBegin_2",
+                "Control change of recipe: ", "控制更改配方：", &r->bCtlRecipeChange,
+                &r->sChangeRecipeAddr },
             { "bCtlRecipeWrite", "Control Write \ninto Recipe", "控制写入配方",
                 "lineEdit_sWriteRecipeAddr", "pushButton_addrBegin_3", "Control write recipe: ",
                 "控制写入配方：", &r->bCtlRecipeWrite, &r->sWriteRecipeAddr },
@@ -123,8 +124,9 @@ HMIStatusDialog::HMIStatusDialog(QWidget* parent, PanelStatusAddrs* r)
     : AddressEntriesDialog(parent, "HMI State", "HMI状态", "HMI Information Write To PLC",
         "HMI信息写入PLC", 124,
         {
-            { "bCurSceneId", "Screen Index", "当前画面序号", "lineEdit_screen", "pushButton_addrBegin",
-                "Screen address: ", "画面地址：", &r->bCurSceneId, &r->sCurSceneAddr },
+            { "bCurSceneId", "Screen Index", "当前画面序号", "lineEdit_screen",
+                "pushButton_addrBegin", "Screen address: ", "画面地址：", &r->bCurSceneId,
+                &r->sCurSceneAddr },
             { "bCurRecipeId", "Recipe Index", "当前配方序号", "lineEdit_formula",
                 "pushButton_addrBegin_2", "Recipe address: ", "配方地址：", &r->bCurRecipeId,
                 &r->sCurRecipeAddr },

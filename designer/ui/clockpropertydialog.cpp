@@ -74,7 +74,8 @@ ClockPropertyDialog::ClockPropertyDialog(QWidget* parent, ClockSettings* record)
     buttons->button(QDialogButtonBox::Help)->setText(t("Help", "帮助"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this, [this]() { openHelpTopic(this, 126); });
+    connect(
+        buttons, &QDialogButtonBox::helpRequested, this, [this]() { openHelpTopic(this, 126); });
     top->addWidget(buttons);
 }
 
@@ -112,19 +113,24 @@ void ClockPropertyDialog::buildSide(Side& s, bool write)
     s.interval->setRange(1, 65535);
     s.interval->setSuffix(QStringLiteral("s"));
     g->addWidget(s.interval, 2, 1);
-    g->addWidget(new QLabel(write ? t("Write Address:", "写入地址：") : t("Read Address:", "读取地址："), s.group), 3, 0);
+    g->addWidget(
+        new QLabel(
+            write ? t("Write Address:", "写入地址：") : t("Read Address:", "读取地址："), s.group),
+        3, 0);
     s.address = new QLineEdit(s.group);
     s.address->setObjectName(QStringLiteral("s%1Addr").arg(p));
     g->addWidget(s.address, 3, 1);
     s.addressButton = new QPushButton(s.group);
-    s.addressButton->setObjectName(write ? QStringLiteral("pushButton_addrBegin") : QStringLiteral("pushButton_addrBegin_3"));
+    s.addressButton->setObjectName(
+        write ? QStringLiteral("pushButton_addrBegin") : QStringLiteral("pushButton_addrBegin_3"));
     g->addWidget(s.addressButton, 3, 2);
     g->addWidget(new QLabel(t("Trig Bit:", "触发位："), s.group), 4, 0);
     s.triggerAddress = new QLineEdit(s.group);
     s.triggerAddress->setObjectName(QStringLiteral("s%1TriggerAddr").arg(p));
     g->addWidget(s.triggerAddress, 4, 1);
     s.triggerButton = new QPushButton(s.group);
-    s.triggerButton->setObjectName(write ? QStringLiteral("pushButton_addrBegin_2") : QStringLiteral("pushButton_addrBegin_4"));
+    s.triggerButton->setObjectName(write ? QStringLiteral("pushButton_addrBegin_2")
+                                         : QStringLiteral("pushButton_addrBegin_4"));
     g->addWidget(s.triggerButton, 4, 2);
     connect(s.trigger, &QButtonGroup::idClicked, this, [this, &s](int) { applyTrigger(s); });
     connect(s.addressButton, &QPushButton::clicked, this, [this, &s]() {
@@ -150,18 +156,20 @@ void ClockPropertyDialog::applyTrigger(Side& s)
 void ClockPropertyDialog::accept()
 {
     if (m_write.group->isChecked()
-        && !checkAddressField(nullptr, m_write.workingAddress, t("Write address: ", "写入地址："), m_write.address, 1))
+        && !checkAddressField(nullptr, m_write.workingAddress, t("Write address: ", "写入地址："),
+            m_write.address, 1))
         return;
     if (m_write.trigger->checkedId() == 1
-        && !checkAddressField(nullptr, m_write.workingTrigger, t("Write trigger address: ", "写入触发地址："),
-            m_write.triggerAddress, 0))
+        && !checkAddressField(nullptr, m_write.workingTrigger,
+            t("Write trigger address: ", "写入触发地址："), m_write.triggerAddress, 0))
         return;
     if (m_read.group->isChecked()
-        && !checkAddressField(nullptr, m_read.workingAddress, t("Read address: ", "读取地址："), m_read.address, 1))
+        && !checkAddressField(
+            nullptr, m_read.workingAddress, t("Read address: ", "读取地址："), m_read.address, 1))
         return;
     if (m_read.trigger->checkedId() == 1
-        && !checkAddressField(nullptr, m_read.workingTrigger, t("Read trigger address:", "读取触发地址："),
-            m_read.triggerAddress, 0))
+        && !checkAddressField(nullptr, m_read.workingTrigger,
+            t("Read trigger address:", "读取触发地址："), m_read.triggerAddress, 0))
         return;
     ClockSettings& r = *m_record;
     r.bDownloadToHMI = m_download->isChecked() ? 1 : 0;

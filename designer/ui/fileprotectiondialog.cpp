@@ -44,11 +44,14 @@ FileProtectionDialog::FileProtectionDialog(QWidget* parent, quint8* usePassword,
         "有效字符:0-9，大小写字母，最大长度11"));
     form->addRow(t("Password:", "密码："), m_edit);
     top->addLayout(form);
-    auto* note = new QLabel(t("After the file to encrypted password to open, Please remember your password;Passwords are case sensitive. "
-                              "The password protects opening the project in the designer; it does not encrypt the file's bytes.",
-                                "设置密码后，该文件需要密码才能打开，请牢记您的密码。（密码区分大小写）"
-                                "该密码只保护在组态软件中打开工程，不加密文件内容。"),
-        this);
+    auto* note
+        = new QLabel(t("After the file to encrypted password to open, Please remember your "
+                       "password;Passwords are case sensitive. "
+                       "The password protects opening the project in the designer; it does not "
+                       "encrypt the file's bytes.",
+                         "设置密码后，该文件需要密码才能打开，请牢记您的密码。（密码区分大小写）"
+                         "该密码只保护在组态软件中打开工程，不加密文件内容。"),
+            this);
     note->setWordWrap(true);
     top->addWidget(note);
     auto* buttons = new QDialogButtonBox(
@@ -66,9 +69,8 @@ FileProtectionDialog::FileProtectionDialog(QWidget* parent, quint8* usePassword,
     // The stored form is a hash: the field starts empty and an empty field
     // keeps the stored password.
     m_edit->setEnabled(m_check->isChecked());
-    m_edit->setPlaceholderText(m_password && !m_password->isEmpty()
-            ? t("(unchanged)", "（不变）")
-            : QString());
+    m_edit->setPlaceholderText(
+        m_password && !m_password->isEmpty() ? t("(unchanged)", "（不变）") : QString());
     connect(m_check, &QCheckBox::toggled, m_edit, &QWidget::setEnabled);
 }
 

@@ -34,7 +34,8 @@ void rescaleItem(QGraphicsItem* item, qreal fx, qreal fy)
 {
     int endType = 0;
     int penWidth = 1;
-    auto* line = (item->type() == ItemIds::LineCircleType || item->type() == ItemIds::LineCircleBasicType)
+    auto* line
+        = (item->type() == ItemIds::LineCircleType || item->type() == ItemIds::LineCircleBasicType)
         ? dynamic_cast<QLineCircleItem*>(item)
         : nullptr;
     auto* rect = (item->type() == ItemIds::RectType || item->type() == ItemIds::RectBasicType)

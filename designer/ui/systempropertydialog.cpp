@@ -106,8 +106,10 @@ void SystemPropertyDialog::build()
     mode->addItems({ t("Horizontal", "水平"), t("Vertical", "垂直"),
         t("Horizontal rotation 180", "水平旋转180"), t("Vertical rotation 180", "垂直旋转180") });
     mg->addWidget(mode, 1, 3);
-    mg->addWidget(check(model, "checkBox_SetScreen", t("Screen set show mode", "画面设置显示模式")), 2, 0, 1, 2);
-    mg->addWidget(check(model, "checkBox_Hex", t("LW uses hexadecimal", "LW使用16进制")), 2, 2, 1, 2);
+    mg->addWidget(check(model, "checkBox_SetScreen", t("Screen set show mode", "画面设置显示模式")),
+        2, 0, 1, 2);
+    mg->addWidget(
+        check(model, "checkBox_Hex", t("LW uses hexadecimal", "LW使用16进制")), 2, 2, 1, 2);
     mg->addWidget(label(model, "label_prompt", QString()), 3, 0, 1, 4);
     top->addWidget(model);
 
@@ -121,7 +123,8 @@ void SystemPropertyDialog::build()
     for (int i = 0; i < 8; ++i) {
         const QByteArray labelName = "label_" + QByteArray::number(8 + i);
         const QByteArray editName = "sUser" + QByteArray::number(i + 1) + "PWD";
-        ug->addWidget(label(users, labelName.constData(), t(levels[i][0], levels[i][1])), i / 4, (i % 4) * 2);
+        ug->addWidget(
+            label(users, labelName.constData(), t(levels[i][0], levels[i][1])), i / 4, (i % 4) * 2);
         auto* edit = named<QLineEdit>(users, editName.constData());
         passwordField(edit, QStringLiteral("[0-9]*"), kPasswordDigits, digitsTip);
         ug->addWidget(edit, i / 4, (i % 4) * 2 + 1);
@@ -199,7 +202,8 @@ void SystemPropertyDialog::build()
     top->addLayout(lower);
 
     auto* buttons = named<QDialogButtonBox>(this, "buttonBox");
-    buttons->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
+    buttons->setStandardButtons(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
     buttons->button(QDialogButtonBox::Ok)->setText(t("OK", "确定"));
     buttons->button(QDialogButtonBox::Cancel)->setText(t("Cancel", "取消"));
     buttons->button(QDialogButtonBox::Help)->setText(t("Help", "帮助"));
@@ -246,7 +250,8 @@ void SystemPropertyDialog::fill(const QStringList& screenNames)
     first->setCurrentIndex(first->findText(r.sFirstScene));
     saver->setCurrentIndex(r.bScreensaver ? saver->findText(r.sScreensaver) : 0);
 
-    findChild<QComboBox*>(QStringLiteral("comboBox_render"))->setCurrentIndex(r.nRenderMode ? 1 : 0);
+    findChild<QComboBox*>(QStringLiteral("comboBox_render"))
+        ->setCurrentIndex(r.nRenderMode ? 1 : 0);
     findChild<QSpinBox*>(QStringLiteral("spinBox_Compress"))->setValue(r.nJpgRatio);
     findChild<QCheckBox*>(QStringLiteral("checkBox_Hex"))->setChecked(r.bLwHex);
     findChild<QGroupBox*>(QStringLiteral("groupBox_upload"))->setChecked(r.bUploadEnabled);
@@ -338,14 +343,16 @@ void SystemPropertyDialog::accept()
         { "Horizontal rotation 180", "水平旋转180" }, { "Vertical rotation 180", "垂直旋转180" } };
     m_settings.nOrientation = qBound(0, entry, 3) + 1;
     if (m_info)
-        m_info->sOrientation = t(modeNames[m_settings.nOrientation - 1][0], modeNames[m_settings.nOrientation - 1][1]);
+        m_info->sOrientation = t(
+            modeNames[m_settings.nOrientation - 1][0], modeNames[m_settings.nOrientation - 1][1]);
     const QString name = m_model->currentText();
     const PanelModel model = ZUDModelProvide::models()->modelMap().value(name);
     PanelModelChange::apply(name, model, m_settings, r, m_scenes, previousMode);
     if (m_info)
         m_info->sPanelModel = name;
 
-    r.bUploadEnabled = findChild<QGroupBox*>(QStringLiteral("groupBox_upload"))->isChecked() ? 1 : 0;
+    r.bUploadEnabled
+        = findChild<QGroupBox*>(QStringLiteral("groupBox_upload"))->isChecked() ? 1 : 0;
     r.nRenderMode = qint8(findChild<QComboBox*>(QStringLiteral("comboBox_render"))->currentIndex());
     r.nJpgRatio = qint8(findChild<QSpinBox*>(QStringLiteral("spinBox_Compress"))->value());
     r.sFirstScene = findChild<QComboBox*>(QStringLiteral("sFirstScene"))->currentText();

@@ -15,6 +15,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -75,6 +77,10 @@ int main(int argc, char** argv)
     sys.sFirstScene = QStringLiteral("Deleted screen");
     CompileSession::compileHere(ctx, { &scene }, {});
 
+    // The pane's one column as wide as the dock, no row selected, for reading.
+    window.messageTable->horizontalHeader()->setStretchLastSection(true);
+    window.messageTable->clearSelection();
+    window.messageTable->setCurrentCell(-1, -1);
     QTimer::singleShot(500, [&]() {
         window.grab().save(QDir(out).filePath("message-pane.png"));
         SystemParameters record;

@@ -8,8 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QtEndian>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 class TestCompileFolder : public QObject
@@ -132,7 +132,8 @@ private slots:
         image.setPixel(1, 0, qRgb(0, 0, 255));
         image.setPixel(0, 1, qRgb(0, 0, 0));
         image.setPixel(1, 1, qRgb(255, 255, 255));
-        QCOMPARE(PicturePack::imageToRgb565(image), QByteArray("\x00\xF8\x1F\x00\x00\x00\xFF\xFF", 8));
+        QCOMPARE(
+            PicturePack::imageToRgb565(image), QByteArray("\x00\xF8\x1F\x00\x00\x00\xFF\xFF", 8));
     }
 
     void picLenTable()

@@ -204,12 +204,15 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("message");
         QTest::newRow("1024 elements") << 1024 << 1 << 0 << 0 << 0 << "";
-        QTest::newRow("1025 elements") << 1025 << 1 << 0 << 0 << 0 << "recipe length cannot exceed 1024";
+        QTest::newRow("1025 elements")
+            << 1025 << 1 << 0 << 0 << 0 << "recipe length cannot exceed 1024";
         QTest::newRow("200 recipes") << 4 << 200 << 0 << 0 << 0 << "";
-        QTest::newRow("201 recipes") << 4 << 201 << 0 << 0 << 0 << "The total number of recipe cannot exceed 200";
+        QTest::newRow("201 recipes")
+            << 4 << 201 << 0 << 0 << 0 << "The total number of recipe cannot exceed 200";
         QTest::newRow("102400 words") << 512 << 200 << 200 << 512 << 0 << "";
         QTest::newRow("204800 words") << 512 << 200 << 200 << 512 << 1
-                                      << "The memory of recipe data exceeds the limit of 102400 words. Please reduce the recipe data";
+                                      << "The memory of recipe data exceeds the limit of 102400 "
+                                         "words. Please reduce the recipe data";
     }
 
     void recipeLimits()
@@ -282,8 +285,8 @@ private slots:
         QTest::addColumn<int>("items");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no items") << 0 << 1
-                                  << "The number of data collection data items is 0, compilation failed";
+        QTest::newRow("no items")
+            << 0 << 1 << "The number of data collection data items is 0, compilation failed";
         QTest::newRow("33 items") << 33 << 33 << "The data collection has 33 data items";
     }
 
@@ -309,10 +312,12 @@ private slots:
         QTest::addColumn<QList<int>>("entries");
         QTest::addColumn<bool>("ok");
         const QStringList scripts { "s0", "s1", "s2", "s3", "s4", "s5" };
-        QTest::newRow("three found") << QStringList { "s5", "s0", "s2" } << QList<int> { 5, 0, 2 } << true;
+        QTest::newRow("three found")
+            << QStringList { "s5", "s0", "s2" } << QList<int> { 5, 0, 2 } << true;
         QTest::newRow("first missing") << QStringList { "gone", "s1" } << QList<int> { 1 } << false;
         // Every missing script fails, also after a found one.
-        QTest::newRow("second missing") << QStringList { "s1", "gone" } << QList<int> { 1 } << false;
+        QTest::newRow("second missing")
+            << QStringList { "s1", "gone" } << QList<int> { 1 } << false;
     }
 
     void globalMacros()
@@ -353,7 +358,8 @@ private slots:
         QCOMPARE(int(b.at(2094)), 0);
         QCOMPARE(int(b.at(2092 + 24)), 1);
         QVERIFY(f.messages.contains("1:More than 16 Init macros"));
-        QVERIFY(f.messages.contains("0:This configuration project uses the initialization macro......."));
+        QVERIFY(f.messages.contains(
+            "0:This configuration project uses the initialization macro......."));
     }
 
     void curveFileWithTransfers()

@@ -89,7 +89,8 @@ private slots:
         ctx.message = [&messages](const QString& t, MSG_TYPE k) {
             messages << QString::number(k) + ":" + t;
         };
-        QVERIFY2(CompileSession::compileHere(ctx, { &home, &detail }, {}), qPrintable(messages.join('\n')));
+        QVERIFY2(CompileSession::compileHere(ctx, { &home, &detail }, {}),
+            qPrintable(messages.join('\n')));
 
         const QMap<QString, QString> expected = {
 #include "golden_digests.inc"
@@ -100,7 +101,8 @@ private slots:
             QFile f(folder.path(name));
             QVERIFY(f.open(QIODevice::ReadOnly));
             actual.insert(name,
-                QString::fromLatin1(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1).toHex()));
+                QString::fromLatin1(
+                    QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1).toHex()));
         }
         QString table;
         for (auto it = actual.cbegin(); it != actual.cend(); ++it)

@@ -44,7 +44,8 @@ struct Fixture
         m.UploadSize = 1024;
         m.controlFileSize = m.screenFileSize = m.controlParaFileSize = 1 << 20;
         m.LogoSize = 1 << 22;
-        ctx.message = [this](const QString& t, MSG_TYPE k) { messages << QString::number(k) + ":" + t; };
+        ctx.message
+            = [this](const QString& t, MSG_TYPE k) { messages << QString::number(k) + ":" + t; };
     }
 };
 
@@ -73,7 +74,9 @@ private slots:
         f.book.pageImageBytes[1] = 4097;
         QVERIFY(!MemoryLimits::check(f.ctx, f.book));
         QCOMPARE(f.messages.last(),
-            QStringLiteral("2:Compile error: NO7Page: [Second] ,Items more than page memory4KB, , the lower part cannot be supported, please delete appropriately, or reduce the width and height of the control"));
+            QStringLiteral("2:Compile error: NO7Page: [Second] ,Items more than page memory4KB, , "
+                           "the lower part cannot be supported, please delete appropriately, or "
+                           "reduce the width and height of the control"));
     }
 
     void dataCollectionMemory_data()
@@ -102,10 +105,12 @@ private slots:
         Fixture f;
         QVERIFY(f.folder.writeFile("upLoad.pkr", QByteArray(3000, 'u'), true));
         QVERIFY(MemoryLimits::check(f.ctx, f.book)); // a warning only
-        QVERIFY(f.messages.last().startsWith("1:The uploadfile is too big! The current configuration size is 2KB"));
+        QVERIFY(f.messages.last().startsWith(
+            "1:The uploadfile is too big! The current configuration size is 2KB"));
         f.ctx.model.maxScreen = 1;
         QVERIFY(!MemoryLimits::check(f.ctx, f.book));
-        QCOMPARE(f.messages.last(), QStringLiteral("2:The model that the maximum support page number is:1"));
+        QCOMPARE(f.messages.last(),
+            QStringLiteral("2:The model that the maximum support page number is:1"));
     }
 
     void logoPictures()
@@ -146,13 +151,15 @@ private slots:
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QList<int>>("sizes");
         QTest::addColumn<QString>("message");
-        QTest::newRow("two scripts") << QStringList { "a", "b_2" } << QList<int> { 100, 2000 } << "";
+        QTest::newRow("two scripts")
+            << QStringList { "a", "b_2" } << QList<int> { 100, 2000 } << "";
         QTest::newRow("code beyond 16 bits")
-            << QStringList { "a", "big" } << QList<int> { 100, 70000 } << "the built code of 70000 bytes";
+            << QStringList { "a", "big" } << QList<int> { 100, 70000 }
+            << "the built code of 70000 bytes";
         QTest::newRow("missing code") << QStringList { "a", "gone" } << QList<int> { 100, -1 }
                                       << "Macro gone: the built code is missing";
-        QTest::newRow("name with a path") << QStringList { "../x" } << QList<int> { 10 }
-                                          << "the name cannot be a file name";
+        QTest::newRow("name with a path")
+            << QStringList { "../x" } << QList<int> { 10 } << "the name cannot be a file name";
     }
 
     void macroRunFile()
@@ -217,7 +224,8 @@ private slots:
         f.settings.startImages = { good, bad };
         f.settings.nStartMode = 2;
         QVERIFY(!LogoPictures::write(f.ctx));
-        QCOMPARE(f.messages.last(), QStringLiteral("2:The 1 image in the startup screen is abnormal"));
+        QCOMPARE(
+            f.messages.last(), QStringLiteral("2:The 1 image in the startup screen is abnormal"));
     }
 };
 

@@ -41,7 +41,8 @@ struct Fixture
         in.model.com2Suffix = QStringLiteral("_2.bin");
         in.seed = 1234;
         in.knownDriver = [](const QString& maker, const QString& driver) {
-            return maker == QLatin1String("MITSUBISHI") && driver == QLatin1String("Mitsubishi_Fx3U");
+            return maker == QLatin1String("MITSUBISHI")
+                && driver == QLatin1String("Mitsubishi_Fx3U");
         };
     }
     void addPort(const QString& maker, const QString& driver, bool withProtocol = true)
@@ -75,9 +76,11 @@ private slots:
         f.addPort("MITSUBISHI", "Mitsubishi_Fx3U");
         f.addPort("MODBUS", "Modbus_RTU");
         DownloadPackages p(f.in, f.folder);
-        QCOMPARE(p.driverFileNames(), (QStringList { "Mitsubishi_Fx3U_1.bin", "Modbus_RTU_2.bin" }));
+        QCOMPARE(
+            p.driverFileNames(), (QStringList { "Mitsubishi_Fx3U_1.bin", "Modbus_RTU_2.bin" }));
         QCOMPARE(p.driverFilePaths(),
-            (QStringList { "PlcDrivers/MITSUBISHI/Mitsubishi_Fx3U_1.bin", "PlcDrivers/MODBUS/Modbus_RTU_2.bin" }));
+            (QStringList { "PlcDrivers/MITSUBISHI/Mitsubishi_Fx3U_1.bin",
+                "PlcDrivers/MODBUS/Modbus_RTU_2.bin" }));
     }
 
     void loadBin()

@@ -55,7 +55,8 @@ struct Project
         s->m_sceneKind = qint8(kind);
         s->setSceneRect(0, 0, 800, 480);
         for (int i = 0; i < controls; ++i)
-            s->addSceneItem(new KindControl(controlKind, QRectF(8 * (i % 90), 10 * (i / 90), 6, 6)), i);
+            s->addSceneItem(
+                new KindControl(controlKind, QRectF(8 * (i % 90), 10 * (i / 90), 6, 6)), i);
         scenes.append(s);
         return s;
     }
@@ -92,13 +93,15 @@ private slots:
         QTest::addColumn<int>("maxControl");
         QTest::addColumn<QString>("text");
         QTest::newRow("screen at its limit") << 0 << 10 << 10 << "";
-        QTest::newRow("screen over") << 0 << 11 << 10
-                                     << "[ S1 ]screen can't have more than 10 items,please delete some item";
-        QTest::newRow("unknown model") << 0 << 1 << 0
-                                       << "[ S1 ]screen can't have more than 0 items,please delete some item";
+        QTest::newRow("screen over")
+            << 0 << 11 << 10
+            << "[ S1 ]screen can't have more than 10 items,please delete some item";
+        QTest::newRow("unknown model")
+            << 0 << 1 << 0 << "[ S1 ]screen can't have more than 0 items,please delete some item";
         QTest::newRow("window of 100") << 1 << 100 << 0 << "";
-        QTest::newRow("window of 101") << 1 << 101 << 500
-                                       << "[ S1 ]window can't have more than 100 items,please delete some item";
+        QTest::newRow("window of 101")
+            << 1 << 101 << 500
+            << "[ S1 ]window can't have more than 100 items,please delete some item";
         QTest::newRow("keyboard unlimited") << 2 << 50 << 0 << "";
     }
 
@@ -134,14 +137,21 @@ private slots:
         QTest::addColumn<bool>("recipe");
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("text");
-        QTest::newRow("history without data log") << QList<int> { 32 } << false << int(ProjectCheckResult::Information)
-                                                  << "Data collection is not established, and historical data displays and historical trend graphs cannot be used. Please delete and retry.";
-        QTest::newRow("two recipe tables, no recipe") << QList<int> { 30, 30 } << false << int(ProjectCheckResult::Critical)
-                                                      << "The recipe does not exist, please delete the formula display!";
-        QTest::newRow("two recipe tables") << QList<int> { 30, 30 } << true << int(ProjectCheckResult::Critical)
-                                           << "There can only be 1 recipe display, there are 2 in this configuration. Please delete the excess recipe displays";
-        QTest::newRow("alarm controls without alarms") << QList<int> { 20, 18 } << false << int(ProjectCheckResult::Warning)
-                                                       << "Both bit alarm and condition alarm do not exist. Please delete the  Alarm display History alarm display control";
+        QTest::newRow("history without data log")
+            << QList<int> { 32 } << false << int(ProjectCheckResult::Information)
+            << "Data collection is not established, and historical data displays and historical "
+               "trend graphs cannot be used. Please delete and retry.";
+        QTest::newRow("two recipe tables, no recipe")
+            << QList<int> { 30, 30 } << false << int(ProjectCheckResult::Critical)
+            << "The recipe does not exist, please delete the formula display!";
+        QTest::newRow("two recipe tables")
+            << QList<int> { 30, 30 } << true << int(ProjectCheckResult::Critical)
+            << "There can only be 1 recipe display, there are 2 in this configuration. Please "
+               "delete the excess recipe displays";
+        QTest::newRow("alarm controls without alarms")
+            << QList<int> { 20, 18 } << false << int(ProjectCheckResult::Warning)
+            << "Both bit alarm and condition alarm do not exist. Please delete the  Alarm display "
+               "History alarm display control";
     }
 
     void dataAndAlarmControls()
@@ -207,7 +217,8 @@ private slots:
         project.write("project");
         project.close();
         QStringList messages;
-        ctx.message = [&](const QString& t, MSG_TYPE k) { messages << QString::number(k) + ":" + t; };
+        ctx.message
+            = [&](const QString& t, MSG_TYPE k) { messages << QString::number(k) + ":" + t; };
         QVERIFY2(CompileSession::compileHere(ctx, p.scenes, {}), qPrintable(messages.join('\n')));
         QFile f(folder.path("ControlPara.dat"));
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -234,7 +245,8 @@ private slots:
         ControlWriters::clear(12);
         messages.clear();
         QVERIFY(!CompileSession::compileHere(ctx, p.scenes, {}));
-        QVERIFY(messages.contains("2:[ S0 ] the control Kind12 has no compiled form, compilation failed"));
+        QVERIFY(messages.contains(
+            "2:[ S0 ] the control Kind12 has no compiled form, compilation failed"));
     }
 };
 

@@ -64,7 +64,8 @@ struct Project
         rect->setBrush(QColor(250, 200, 30));
         rect->setPen(QPen(QColor(10, 10, 10), 3));
         main->addSceneItem(rect, 1);
-        auto* text = new QSimpleTextItem(QRectF(420, 60, 260, 60), QStringLiteral("Pump 1"), nullptr);
+        auto* text
+            = new QSimpleTextItem(QRectF(420, 60, 260, 60), QStringLiteral("Pump 1"), nullptr);
         main->addSceneItem(text, 2);
         QPixmap pixmap(64, 48);
         pixmap.fill(QColor(0, 160, 60));
@@ -207,8 +208,8 @@ private slots:
         const QImage drawn = ScreenCompiler::sceneBackground(p.scenes.at(index))
                                  .convertToFormat(QImage::Format_RGB32);
         QCOMPARE(drawn.size(), QSize(800, 480));
-        QCOMPARE(rt_test_start(run.dir.path().toUtf8().constData(), programDir().constData(), 800,
-                     480, 0),
+        QCOMPARE(rt_test_start(
+                     run.dir.path().toUtf8().constData(), programDir().constData(), 800, 480, 0),
             1);
         rt_test_advance(1000);
         int differing = 0, worst = 0;
@@ -239,7 +240,8 @@ private slots:
         // A folder in the place of a file: the append cannot open it.
         QVERIFY(QDir().mkpath(run.folder.path("SheetPixel.dat")));
         QVERIFY(!run.compile(p));
-        QVERIFY(run.messages.join('\n').contains("Failed to write the compile file compile\\SheetPixel.dat"));
+        QVERIFY(run.messages.join('\n').contains(
+            "Failed to write the compile file compile\\SheetPixel.dat"));
         QVERIFY(!run.messages.contains("0:Compile Success..."));
     }
 
@@ -249,7 +251,8 @@ private slots:
         Run run(p);
         run.ctx.projectFile = run.dir.filePath("gone.pnw");
         QVERIFY(!run.compile(p));
-        QVERIFY(run.messages.contains("2:Failed to open compressed configuration," + run.ctx.projectFile));
+        QVERIFY(run.messages.contains(
+            "2:Failed to open compressed configuration," + run.ctx.projectFile));
         QCOMPARE(run.file("SysPara.dat").size(), 4998);
         QVERIFY(run.file("upLoad.pkr").isEmpty());
         QVERIFY(run.file("SheetPara.dat").isEmpty());
@@ -263,7 +266,8 @@ private slots:
         p.scenes.at(1)->m_scripts.append(bound);
         Run run(p);
         QVERIFY(!run.compile(p));
-        QVERIFY(run.messages.contains("2:Screen:Second onShow macronot is not exist or compile failed"));
+        QVERIFY(run.messages.contains(
+            "2:Screen:Second onShow macronot is not exist or compile failed"));
         QCOMPARE(run.file("SheetPara.dat").size(), 72); // the failing scene gets no record
     }
 
@@ -323,7 +327,8 @@ private slots:
         QFETCH(int, field);
         QCOMPARE(ok, field >= 0);
         if (field < 0)
-            QVERIFY(run.messages.contains("2:The left sliding page cutting screen cannot be empty"));
+            QVERIFY(
+                run.messages.contains("2:The left sliding page cutting screen cannot be empty"));
     }
 
     void windowRecord()

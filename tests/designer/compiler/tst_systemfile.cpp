@@ -65,8 +65,8 @@ int u8(const QByteArray& b, int at)
     return quint8(b.at(at));
 }
 
-LinkPort port(int number, const QString& name, int baud, const QString& maker,
-    const QString& model, int protocols = 1)
+LinkPort port(int number, const QString& name, int baud, const QString& maker, const QString& model,
+    int protocols = 1)
 {
     LinkPort p;
     p.nLinkNumber = number;
@@ -153,8 +153,9 @@ private slots:
         QTest::addColumn<int>("byte10");
         QTest::addColumn<QString>("error");
         QTest::newRow("both found") << "Main" << true << "Pop" << 0 << 2 << "";
-        QTest::newRow("start screen deleted") << "Gone" << false << "" << 255 << 255
-                                              << "System parameters - startup screen abnormal, compilation failed";
+        QTest::newRow("start screen deleted")
+            << "Gone" << false << "" << 255 << 255
+            << "System parameters - startup screen abnormal, compilation failed";
         QTest::newRow("saver off, unknown name") << "Main" << false << "Nowhere" << 0 << 255 << "";
         QTest::newRow("saver on, unknown name")
             << "Main" << true << "Nowhere" << 0 << 255
@@ -291,14 +292,21 @@ private slots:
         QTest::addColumn<QString>("model");
         QTest::addColumn<int>("makerCode");
         QTest::addColumn<int>("modelCode");
-        QTest::newRow("fx3u") << "MITSUBISHI" << "Mitsubishi_Fx3U" << 4 << 3;
-        QTest::newRow("lower case") << "modbus" << "modbus_rtu" << 1 << 2;
-        QTest::newRow("veichi") << "VEICHI" << "VC_Series" << 1 << 2;
-        QTest::newRow("wulian") << "Modbus_WuLian" << "anything" << 1 << 2;
-        QTest::newRow("fatek") << "FATEK" << "whatever" << 5 << 0;
+        QTest::newRow("fx3u") << "MITSUBISHI"
+                              << "Mitsubishi_Fx3U" << 4 << 3;
+        QTest::newRow("lower case") << "modbus"
+                                    << "modbus_rtu" << 1 << 2;
+        QTest::newRow("veichi") << "VEICHI"
+                                << "VC_Series" << 1 << 2;
+        QTest::newRow("wulian") << "Modbus_WuLian"
+                                << "anything" << 1 << 2;
+        QTest::newRow("fatek") << "FATEK"
+                               << "whatever" << 5 << 0;
         QTest::newRow("dwin two") << "DWIN" << QString::fromUtf8("DGUS_\xe2\x85\xa1") << 35 << 1;
-        QTest::newRow("zovav") << "ZOVAV" << "Zovav_LX5V" << 38 << 1;
-        QTest::newRow("unknown maker") << "midea" << "x" << -1 << 0;
+        QTest::newRow("zovav") << "ZOVAV"
+                               << "Zovav_LX5V" << 38 << 1;
+        QTest::newRow("unknown maker") << "midea"
+                                       << "x" << -1 << 0;
     }
 
     void makerModelCodes()
@@ -336,8 +344,9 @@ private slots:
             << QVector<LinkPort> { port(0, "COM1", 9600, "MODBUS", "Modbus_RTU"),
                    port(0, "COM1", 9600, "MODBUS", "Modbus_RTU") }
             << "Port COM1 is used twice";
-        QTest::newRow("unknown baud") << QVector<LinkPort> { port(0, "COM1", 300, "MODBUS", "Modbus_RTU") }
-                                      << "the baud rate 300";
+        QTest::newRow("unknown baud")
+            << QVector<LinkPort> { port(0, "COM1", 300, "MODBUS", "Modbus_RTU") }
+            << "the baud rate 300";
     }
 
     void portFaults()

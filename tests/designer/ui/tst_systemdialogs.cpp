@@ -49,7 +49,8 @@ private slots:
         dialog.findChild<QLineEdit*>("sUser4PWD")->clear();
         dialog.accept();
         QCOMPARE(m_boxes.size() >= 1, true);
-        QVERIFY(m_boxes.last().contains("1 to 9 digits") || m_boxes.last() == "Model cannot be empty");
+        QVERIFY(
+            m_boxes.last().contains("1 to 9 digits") || m_boxes.last() == "Model cannot be empty");
         QCOMPARE(sys.sUserPWD.at(3), QStringLiteral("4")); // nothing written
     }
 
