@@ -238,11 +238,12 @@ void MainWindow::connectWorkers()
             &MainWindow::StartSimulator_on);
     connect(compileThread, &CompileThrd::message, this, &MainWindow::MessageOut,
             Qt::QueuedConnection);
-    // The compile thread waits while the GUI thread compiles a screen.
+    // Never blocking: the compile thread asks for its GUI steps through calls
+    // that it can abandon, so a GUI thread waiting for it cannot deadlock.
     connect(compileThread, &CompileThrd::SignalCompile, this, &MainWindow::compile,
-            Qt::BlockingQueuedConnection);
+            Qt::QueuedConnection);
     connect(compileThread, &CompileThrd::WriteLogoScreenMap, this, &MainWindow::writeLogoBitmap,
-            Qt::BlockingQueuedConnection);
+            Qt::QueuedConnection);
     connect(compileThread, &CompileThrd::RenderItem, this, &MainWindow::RenderWidget,
             Qt::QueuedConnection);
     connect(compileThread, &CompileThrd::ItemChangeAll, this, &MainWindow::RedrawItemChange,

@@ -493,6 +493,14 @@ public:
     bool m_gridShown = false;
     // Set while a compile runs (besides the compile thread's own state).
     bool m_compiling = false;
+    // The compile command with its result: false when a check failed, the
+    // save was declined or failed, or a compile runs already.
+    bool startCompile();
+    // Stops a running compile and waits for it (closing the window or the project).
+    void cancelCompile();
+    void compileFinished();
+    // MD5 of "compile/load.zud" as last built; the download compares it.
+    QByteArray archiveMd5;
 
     // What placement asks of control kinds (editor/placementhooks.h).
     using PlacementHooks = ::PlacementHooks;

@@ -41,6 +41,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
             return;
         }
     }
+    cancelCompile();
     event->accept();
     Startup::writeInterfaceLanguage(ui->action_chinese->isChecked());
 }

@@ -14,7 +14,6 @@ void MainWindow::OnDisplayAddrUseDlg() { }
 void MainWindow::on_action_ProLib_triggered() { }
 
 // Compile, transfer and simulation.
-void MainWindow::StartCompileThread() { }
 void MainWindow::ExecuteOffLineMonitor() { }
 void MainWindow::on_action_online_simulation_triggered() { }
 void MainWindow::OnCreatUploadDlg() { }

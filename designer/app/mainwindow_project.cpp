@@ -546,8 +546,7 @@ void MainWindow::on_action_save_as_triggered()
 
 void MainWindow::closeProject()
 {
-    if (compiling(this))
-        return;
+    cancelCompile();
     const bool asked = !bProjectSaved;
     if (asked) {
         const QMessageBox::StandardButton answer = askSave(this, false);

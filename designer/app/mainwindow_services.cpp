@@ -34,9 +34,5 @@ void MainWindow::showSceneInView(ZudDrawScene* scene)
 void MainWindow::StartDownload() {}
 void MainWindow::StartSimulator_off() {}
 void MainWindow::StartSimulator_on() {}
-void MainWindow::compile(int, int) {}
-void MainWindow::writeLogoBitmap() {}
-void MainWindow::RenderWidget(QItemGroup*, int, int, bool) {}
-void MainWindow::moreSingleWidgetLenInfo(int) {}
 void MainWindow::downFinished() {}
 
