@@ -1,6 +1,6 @@
 #include "macros/addlib.h"
 
-#include "app/startup.h"
+#include "base/uilanguage.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

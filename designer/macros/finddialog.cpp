@@ -1,6 +1,6 @@
 #include "macros/finddialog.h"
 
-#include "app/startup.h"
+#include "base/uilanguage.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

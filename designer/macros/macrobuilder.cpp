@@ -2,7 +2,7 @@
 
 #include "base/apppaths.h"
 #include "base/gb2312.h"
-#include "app/startup.h"
+#include "base/uilanguage.h"
 #include "macros/macrobuildfiles.h"
 
 #include <QCryptographicHash>

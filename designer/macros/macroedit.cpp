@@ -1,7 +1,7 @@
 #include "macros/macroedit.h"
 
 #include "base/prompter.h"
-#include "app/startup.h"
+#include "base/uilanguage.h"
 #include "items/addresscheck.h"
 #include "macros/addlib.h"
 #include "macros/finddialog.h"

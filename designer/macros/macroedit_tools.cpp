@@ -1,6 +1,6 @@
 // The macro editor's function library, find and replace, and trial builds.
 #include "base/prompter.h"
-#include "app/startup.h"
+#include "base/uilanguage.h"
 #include "macros/finddialog.h"
 #include "macros/funclibrary.h"
 #include "macros/macrocmptrd.h"

@@ -2,7 +2,7 @@
 // macro's text and variables.
 #include "base/gb2312.h"
 #include "base/prompter.h"
-#include "app/startup.h"
+#include "base/uilanguage.h"
 #include "macros/macroedit.h"
 #include "macros/qsciscintillaex.h"
 #include "macros/varsettingwidget.h"

@@ -1,6 +1,6 @@
 #include "macros/macrouse.h"
 
-#include "app/startup.h"
+#include "base/uilanguage.h"
 #include "editor/zuddrawscene.h"
 #include "project/projectsettings.h"
 

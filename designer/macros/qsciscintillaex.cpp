@@ -1,6 +1,6 @@
 #include "macros/qsciscintillaex.h"
 
-#include "app/startup.h"
+#include "base/uilanguage.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>

@@ -1,7 +1,7 @@
 #include "macros/scriptfun.h"
 
 #include "base/prompter.h"
-#include "app/startup.h"
+#include "base/uilanguage.h"
 #include "items/addressinputdialog.h"
 
 #include <QComboBox>

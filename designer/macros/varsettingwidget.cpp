@@ -1,7 +1,7 @@
 #include "macros/varsettingwidget.h"
 
 #include "base/prompter.h"
-#include "app/startup.h"
+#include "base/uilanguage.h"
 #include "items/addressinputdialog.h"
 #include "macros/scriptrecord.h"
 
