@@ -16,17 +16,19 @@
 #include "app/scenedialogs.h"
 #include "ui_mainwindow.h"
 
-#include <QTreeWidgetItem>
 #include <pw_minilzo.h>
 
+#include <QComboBox>
 #include <QEventTransition>
 #include <QLineEdit>
 #include <QLockFile>
+#include <QMenu>
 #include <QPushButton>
 #include <QState>
 #include <QStateMachine>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QTreeWidgetItem>
 #include <QUndoStack>
 #include <cmath>
 
