@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTest>
+#include <QTranslator>
 #include <cstdio>
 #include <memory>
 
@@ -41,6 +42,10 @@ int main(int argc, char** argv)
     QDir().mkpath(out);
     bEnglishUi = argc > 2 && QString::fromLatin1(argv[2]) == QLatin1String("zh") ? 0 : 1;
     const QString lang = bEnglishUi ? QStringLiteral("en") : QStringLiteral("zh");
+    // The forms' English texts come from the catalogue, as in the designer.
+    QTranslator english;
+    if (bEnglishUi && english.load(QStringLiteral(":/language/images/language/En.qm")))
+        app.installTranslator(&english);
 
     std::unique_ptr<QGraphicsItem> polygon(SceneFixture::makeShape(ItemIds::PolygonBasicType, 2));
     {
