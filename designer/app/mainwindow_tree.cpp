@@ -316,6 +316,9 @@ void MainWindow::rebuildScreenList()
         entry = 0;
     screenCombo->setCurrentIndex(entry);
     screenTabs->setCurrentIndex(entry);
+    // An unchanged entry emits nothing: the view follows the current scene here.
+    if (current)
+        showSceneInView(current);
     if (current)
         projectTree->setCurrentItem(
             m_tree->findVisibleScene(SceneListRules::treeText(current->m_number, current->m_name)));

@@ -119,8 +119,8 @@ int shot(const QString& out)
     w->projectTree->expandAll();
     // The screen dialog in its property mode, shown beside the window.
     emit w->InitScreenPropertyDlg();
-    w->screenDialog->move(w->x() + 560, w->y() + 120);
     w->screenDialog->show();
+    w->screenDialog->move(660, 60);
     QTest::qWait(400);
     const QPixmap picture = QGuiApplication::primaryScreen()->grabWindow(0);
     const bool saved = picture.save(out);

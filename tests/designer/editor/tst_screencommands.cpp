@@ -13,6 +13,7 @@
 #include "items/qrectbasicitem.h"
 #include "items/qrectitem.h"
 #include "project/keyboardfile.h"
+#include "project/projectinfo.h"
 #include "project/projectsettings.h"
 #include "project/projecttree.h"
 #include "project/shapelibrary.h"
@@ -81,6 +82,7 @@ private slots:
     void windowTitleKeepsPath();
     void keyboardFileRoundTrip();
     void keyboardFileFuzz();
+    void shippedFiles();
     void shapeLibrary();
     void shapeLibraryFuzz();
     void multiCopyGrid_data();
@@ -474,6 +476,29 @@ void TestScreenCommands::keyboardFileFuzz()
     }
     QVERIFY(w()->scenes.size() >= scenesBefore);
     QVERIFY(w()->projectPictures.size() >= picturesBefore);
+}
+
+void TestScreenCommands::shippedFiles()
+{
+    // The sample keyboard file of the tests and the shipped shape library.
+    const QString sample = QFINDTESTDATA("keyboards/numpad.dat");
+    QVERIFY(!sample.isEmpty());
+    const int before = w()->scenes.size();
+    QString error;
+    QVERIFY2(w()->importKeyboards(sample, &error), qPrintable(error));
+    QCOMPARE(w()->scenes.size(), before + 1);
+    QCOMPARE(w()->scenes.last()->m_name, QStringLiteral("NumPad"));
+    QCOMPARE(w()->scenes.last()->topLevelItems().size(), 3);
+
+    const QString library = QFINDTESTDATA("../../../data/shapes/android_new.sk");
+    QFile file(library);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVector<ZudDrawScene*> loaded;
+    QVERIFY2(ShapeLibrary::decode(file.readAll(), &loaded, &error), qPrintable(error));
+    QCOMPARE(loaded.size(), 3);
+    for (ZudDrawScene* scene : std::as_const(loaded))
+        QVERIFY(!scene->topLevelItems().isEmpty());
+    qDeleteAll(loaded);
 }
 
 void TestScreenCommands::shapeLibrary()
