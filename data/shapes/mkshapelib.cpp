@@ -1,7 +1,7 @@
 // Draws the two shape libraries of the picker and writes them into a
 // folder: "shape.sk" (frames and bars in the designer's own style) and
 // "android.sk" (flat shapes in the colours of phone interfaces).
-#include "app/projectstream.h"
+#include "base/projectstream.h"
 #include "editor/zuddrawscene.h"
 #include "items/qarcitem.h"
 #include "items/qelipseitem.h"

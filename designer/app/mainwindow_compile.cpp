@@ -118,7 +118,7 @@ bool MainWindow::startCompile()
 
     QStringList scriptNames;
     for (const ScriptRecord& script : std::as_const(scriptRecords))
-        scriptNames.append(script.sName);
+        scriptNames.append(script.name);
     ctx.scriptNames = scriptNames;
     auto session
         = std::make_shared<CompileSession>(ctx, scenes, scriptNames, compileThread->pictures());
@@ -154,7 +154,7 @@ void MainWindow::compileFinished()
     for (ZudDrawScene* scene : std::as_const(scenes))
         in.sceneSizes.append(scene ? scene->m_sceneRect.size() : QSizeF());
     for (const ScriptRecord& script : std::as_const(scriptRecords))
-        in.scriptNames.append(script.sName);
+        in.scriptNames.append(script.name);
     in.messageDisplays = compileThread->context().messageDisplays;
     in.programDir = AppPaths::programDir();
     in.knownDriver = [this](const QString& maker, const QString& driver) {
@@ -196,7 +196,7 @@ void MainWindow::compile(int sceneIndex, int)
     CompileContext& ctx = compileThread->context();
     QStringList scriptNames;
     for (const ScriptRecord& script : std::as_const(scriptRecords))
-        scriptNames.append(script.sName);
+        scriptNames.append(script.name);
     CompileSession session(ctx, scenes, scriptNames, compileThread->pictures());
     session.compileScene(sceneIndex);
 }

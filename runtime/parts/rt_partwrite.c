@@ -19,11 +19,6 @@ static rt_port_write_t s_queue[2][PORT_QUEUE_MAX];
 static int s_queued[2];
 static int s_total[2];
 
-uint8_t rt_port_family(int port)
-{
-    return port == 2 ? PortSettings2[10] : PortSettings1[10];
-}
-
 int rt_port_write_count(int port)
 {
     return (port == 1 || port == 2) ? s_total[port - 1] : 0;
