@@ -7,7 +7,7 @@
 #include "items/itemids.h"
 #include "items/zuddrawitembase.h"
 #include "plc/addrinfo.h"
-#include "project/scenelistrules.h"
+#include "editor/scenelistrules.h"
 
 #include <QSet>
 #include <QTreeWidgetItem>

@@ -7,7 +7,7 @@
 #include "editor/multicopy.h"
 #include "editor/pastecommand.h"
 #include "editor/zuddrawscene.h"
-#include "project/projecttree.h"
+#include "editor/projecttree.h"
 #include "app/multicopydialog.h"
 
 #include <QTreeWidgetItem>

@@ -12,9 +12,9 @@
 #include "project/panelmodelinfo.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
-#include "project/projecttree.h"
-#include "project/scenelistedit.h"
-#include "project/sceneproperties.h"
+#include "editor/projecttree.h"
+#include "editor/scenelistedit.h"
+#include "editor/sceneproperties.h"
 #include "app/scenedialogs.h"
 
 #include <QLineEdit>

@@ -9,8 +9,8 @@
 #include "app/mainwindowproject.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
-#include "project/projecttree.h"
-#include "project/scenelistedit.h"
+#include "editor/projecttree.h"
+#include "editor/scenelistedit.h"
 #include "app/scenedialogs.h"
 #include "ui_mainwindow.h"
 

@@ -4,7 +4,7 @@
 #include "base/prompter.h"
 #include "editor/zuddrawscene.h"
 #include "items/qrectitem.h"
-#include "project/scenelistrules.h"
+#include "editor/scenelistrules.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "project/piclibinfo.h"
-#include "project/sceneproperties.h"
+#include "editor/sceneproperties.h"
 #include "base/dialogscaler.h"
 
 #include <QColor>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/scenelistedit.h"
+#include "editor/scenelistedit.h"
 
 #include <QUndoCommand>
 

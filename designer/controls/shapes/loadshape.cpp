@@ -1,7 +1,7 @@
 #include "controls/shapes/loadshape.h"
 
 #include "base/apppaths.h"
-#include "app/startup.h"
+#include "base/uilanguage.h"
 #include "controls/shapes/shapedlgsupport.h"
 #include "controls/shapes/shapelibrary.h"
 #include "editor/commandsupport.h"

@@ -1,6 +1,6 @@
 #include "controls/shapes/qrectdlg.h"
 
-#include "app/startup.h"
+#include "base/uilanguage.h"
 #include "controls/shapes/shapedlgsupport.h"
 #include "items/itemids.h"
 #include "items/qelipsebasicitem.h"

@@ -1,6 +1,6 @@
 #include "controls/shapes/roundedrectdlg.h"
 
-#include "app/startup.h"
+#include "base/uilanguage.h"
 #include "controls/shapes/fillpagecontrols.h"
 #include "items/itemcopy.h"
 #include "items/itemids.h"

@@ -1,7 +1,7 @@
 #include "controls/shapes/shapedlgsupport.h"
 
 #include "base/prompter.h"
-#include "app/startup.h"
+#include "base/uilanguage.h"
 #include "editor/commandsupport.h"
 #include "items/itemcopy.h"
 #include "base/dialogscaler.h"

@@ -11,8 +11,8 @@
 #include "items/qelipseitem.h"
 #include "items/qrectbasicitem.h"
 #include "items/qrectitem.h"
-#include "project/keyboardfile.h"
-#include "project/shapelibrary.h"
+#include "editor/keyboardfile.h"
+#include "editor/shapelibrary.h"
 #include "app/scenedialogs.h"
 
 #include <QApplication>

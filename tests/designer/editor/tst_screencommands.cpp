@@ -12,11 +12,11 @@
 #include "items/itemids.h"
 #include "items/qrectbasicitem.h"
 #include "items/qrectitem.h"
-#include "project/keyboardfile.h"
+#include "editor/keyboardfile.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
-#include "project/projecttree.h"
-#include "project/shapelibrary.h"
+#include "editor/projecttree.h"
+#include "editor/shapelibrary.h"
 #include "app/scenedialogs.h"
 
 #include <QComboBox>

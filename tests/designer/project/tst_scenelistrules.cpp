@@ -3,7 +3,7 @@
 // indices, and the direction sizes.
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
-#include "project/scenelistrules.h"
+#include "editor/scenelistrules.h"
 
 #include <QGraphicsRectItem>
 #include <QtTest>

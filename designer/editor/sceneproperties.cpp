@@ -1,7 +1,7 @@
-#include "project/sceneproperties.h"
+#include "editor/sceneproperties.h"
 
 #include "editor/zuddrawscene.h"
-#include "project/scenelistrules.h"
+#include "editor/scenelistrules.h"
 
 namespace {
 

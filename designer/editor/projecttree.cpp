@@ -1,9 +1,9 @@
-#include "project/projecttree.h"
+#include "editor/projecttree.h"
 
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
 #include "plc/linkport.h"
-#include "project/scenelistrules.h"
+#include "editor/scenelistrules.h"
 
 #include <QCoreApplication>
 #include <QGraphicsItem>

@@ -1,4 +1,4 @@
-#include "project/scenelistedit.h"
+#include "editor/scenelistedit.h"
 
 #include "editor/zuddrawscene.h"
 

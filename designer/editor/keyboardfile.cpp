@@ -1,4 +1,4 @@
-#include "project/keyboardfile.h"
+#include "editor/keyboardfile.h"
 
 #include "base/projectstream.h"
 #include "editor/zuddrawscene.h"

@@ -1,4 +1,4 @@
-#include "project/scenelistrules.h"
+#include "editor/scenelistrules.h"
 
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"

@@ -1,4 +1,4 @@
-#include "project/shapelibrary.h"
+#include "editor/shapelibrary.h"
 
 #include "base/projectstream.h"
 #include "editor/zuddrawscene.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/scenelistrules.h"
+#include "editor/scenelistrules.h"
 #include "project/scenenodetable.h"
 
 #include <QVector>
