@@ -4,6 +4,7 @@
 #include "rt_convert.h"
 #include "rt_features.h"
 #include "rt_globals.h"
+#include "rt_link.h"
 #include "rt_loader.h"
 
 #include <string.h>
@@ -55,28 +56,6 @@ static int numeric_type(const uint8_t* p)
         return 6;
     default:
         return 2;
-    }
-}
-
-static int part_type_of(const uint8_t* p)
-{
-    switch (p[736]) {
-    case 10: {
-        int mode = rt_i16(p, 262);
-        return mode == 1 ? rt_i32(p, 284)
-            : mode == 4  ? rt_i32(p, 396)
-            : mode == 5  ? rt_i32(p, 280)
-                         : 0;
-    }
-    case 11:
-        return rt_i32(p, 256) == 0 ? rt_i16(p, 262) : rt_i16(p, 260);
-    case 35:
-    case 39:
-        return p[256];
-    case 33:
-        return p[328] == 4 ? 6 : p[328];
-    default:
-        return 0;
     }
 }
 
@@ -133,7 +112,7 @@ void RefreshLocalPartValues(void)
             else if (type == 10 || type == 11 || type == 15 || type == 33 || type == 35
                 || type == 39 || type == 50 || type == 51 || type == 52 || type == 113
                 || type == 14)
-                dt = part_type_of(p);
+                dt = rt_part_data_type(p);
             else
                 continue;
             rt_set_f64(a, 12, words_value(area + at, dt));

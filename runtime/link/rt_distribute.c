@@ -80,7 +80,7 @@ int rt_reply_bit(const uint8_t* reply, int start, int count, int unit, int addr)
 }
 
 /* Data type of a part's value. */
-static int part_data_type(const uint8_t* p)
+int rt_part_data_type(const uint8_t* p)
 {
     switch (p[736]) {
     case 10: {
@@ -198,7 +198,7 @@ static void distribute_to_parts(int port, uint8_t area, uint8_t station, int32_t
                 dt = numeric_data_type(p);
             else if (type == 10 || type == 11 || type == 15 || type == 33 || type == 35
                 || type == 39 || type == 50 || type == 113 || type == 14)
-                dt = part_data_type(p);
+                dt = rt_part_data_type(p);
             else
                 continue;
             int bytes = rt_data_type_bytes(dt);

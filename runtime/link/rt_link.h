@@ -122,6 +122,8 @@ int rt_passthrough_state(void);
 
 /* ---- replies ---- */
 void DistributeReply(int port);
+/* Data type code of a part's value, read from its control record. */
+int rt_part_data_type(const uint8_t* p);
 int UnitBits(uint8_t family, uint8_t area, uint8_t model);
 /* 1 bit area, 2 word area, 0 neither, for the port's protocol. */
 int AreaKind(uint8_t family, uint8_t area);
