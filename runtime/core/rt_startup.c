@@ -86,6 +86,22 @@ static void run_touch_state_machine(void)
     }
 }
 
+/* Back to the previous screen. ChangeScreen saves the values of the screen
+ * being left, so the current screen changes only inside it. */
+static void ServeReturnRequest(void)
+{
+    if (!ReturnScreenRequest)
+        return;
+    int target = Pre_Sheet;
+    DebugPrint("system_parameter.Pre_Sheet %d\n", target);
+    if (target >= 0 && target < ScreenCount) {
+        ChangeScreen(target);
+        InvalidateScreenWindow();
+    }
+    ReturnScreenRequest = 0;
+    LocalWord[4001] = 0;
+}
+
 static void TouchTask(void* arg)
 {
     (void)arg;
@@ -93,6 +109,7 @@ static void TouchTask(void* arg)
         run_touch_state_machine();
         pkit_exec();
         ServeScreenRequests();
+        ServeReturnRequest();
         CalibrationTimeoutTick();
         rtk_delay(TransferState ? 100 : 20);
     }

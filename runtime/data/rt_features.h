@@ -62,6 +62,12 @@ uint32_t rt_datalog_capacity(void);
 int rt_datalog_record_size(void);
 const uint8_t* rt_datalog_record(uint32_t i);
 void rt_datalog_clear(void);
+/* Index of the first record of the span (seconds) that ends at the newest
+ * record; 0 when every record lies inside it. */
+uint32_t FindSpanStart(uint32_t span);
+/* Seconds of a record's date and time (*dated = 1), or of its time of day
+ * alone when the date is not readable (*dated = 0); -1 when unreadable. */
+long rt_datalog_record_seconds(const uint8_t* rec, int* dated);
 void rt_datalog_reset(void);
 extern uint8_t AlarmTaskStartCount;
 

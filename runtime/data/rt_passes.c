@@ -29,6 +29,9 @@ void rt_scan_pass(void)
         for (int k = 0; k < 10; ++k)
             QueueStatusWrite(k);
     }
+    FollowPanelControls();
+    ClockToPlcTick();
+    ClockFromPlcTick();
     DataLogTick();
     if (CommErrorFlag && (LinkGood || ReadBlockCount == 0)) {
         UiRequest[9] = 0;
@@ -49,6 +52,17 @@ void rt_scan_pass(void)
         if (--LinkHold == 0 && ReadBlockCount == 0)
             LinkHold = 1;
     }
+}
+
+void rt_request_screen_status_write(void)
+{
+    s_status_request_screen = 1;
+    s_status_delay_screen = 0;
+}
+
+int rt_status_screen_write_pending(void)
+{
+    return s_status_request_screen;
 }
 
 void rt_sampling_pass(void)
@@ -140,6 +154,7 @@ void rt_features_reset(void)
     rt_recipe_reset();
     rt_alarm_reset();
     rt_datalog_reset();
+    rt_panelctl_reset();
     s_status_delay_screen = s_status_delay_all = 0;
     s_status_request_screen = s_status_request_all = 0;
 }

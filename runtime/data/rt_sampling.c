@@ -2,6 +2,7 @@
  * items, as the link fetches PLC values. */
 #include "rt_bytes.h"
 #include "rt_convert.h"
+#include "rt_data.h"
 #include "rt_features.h"
 #include "rt_globals.h"
 #include "rt_link.h"
@@ -164,5 +165,43 @@ void SampleLocalCurves(void)
             }
         }
         r[0] = 0;
+    }
+}
+
+/* Curve reads of the link: each record asking for this area and start takes
+ * its channels' values, in order, into the newest place of its buffers. */
+void rt_curve_reply(int port)
+{
+    static const int to_part[] = { 2, 3, 0, 1, 4, 5, 6 };
+    rt_port_t* p = rt_port(port);
+    const uint8_t* l = p->link;
+    uint8_t area = l[PL_AREA], family = rt_port_family(port);
+    int32_t x = rt_i32(l, PL_ADDRESS);
+    int units = rt_u16(l, PL_COUNT);
+    int n = CurveCount > RT_MAX_CURVES ? RT_MAX_CURVES : CurveCount;
+    for (int c = 0; c < n; ++c) {
+        const uint8_t* r = CurveTable[c];
+        if (r[16] != port || r[17] != area || rt_i32(r, 24) != x)
+            continue;
+        int type = r[1] <= 6 ? r[1] : 0, dt = to_part[type];
+        int bytes = rt_data_type_bytes(dt);
+        int xy = r[6] == 40, channels = r[2] > 8 ? 8 : r[2];
+        int values = xy ? 2 * channels : channels;
+        if (values * bytes > 2 * units || values * bytes > RT_FRAME_AREA)
+            values = 2 * units / bytes;
+        for (int v = 0; v < values; ++v) {
+            uint8_t b[4];
+            memcpy(b, p->reply + v * bytes, (size_t)bytes);
+            if (bytes == 2 && (family == 27 || family == 28)) {
+                uint8_t t = b[0];
+                b[0] = b[1];
+                b[1] = t;
+            }
+            float f = (float)rt_decode_for_port(port, dt, b);
+            /* trend: buffer c for channel c; X-Y: its Y in 2c, its X in 2c + 1 */
+            int buffer = v;
+            if (buffer < 16)
+                memcpy(CurveBuffers[c][buffer], &f, sizeof f);
+        }
     }
 }

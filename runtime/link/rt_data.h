@@ -27,6 +27,7 @@ int rt_datalog_reply(int port);
 void rt_recipe_reply(int port);
 void rt_clock_reply(int port);
 void rt_alarm_reply(int port, uint8_t kind);
+void rt_curve_reply(int port);
 void rt_triggers_reply(int port, uint8_t area, int32_t address, int count);
 
 /* One write entry into a port's queue; 0 when the queue is full. */
@@ -44,6 +45,14 @@ void WriteLocalValue(uint8_t area, const uint8_t* bytes, int part, int32_t posit
 int QueueStatusWrite(int kind);
 int ClockToPlcBuffer(void);
 void ClockFromPlcBuffer(void);
+/* Scan task: the periodic or triggered clock transfers and the panel control
+ * values the PLC writes. */
+void ClockToPlcTick(void);
+void ClockFromPlcTick(void);
+void FollowPanelControls(void);
+void rt_clock_trigger_blocks(rt_block_fn append);
+void rt_clock_trigger_reply(int port, uint8_t area, int32_t address, int count);
+void rt_panelctl_reset(void);
 int FindHistoryDataPart(void);
 int FindHistoryAlarmPart(void);
 int FindAlarmDisplayPart(void);

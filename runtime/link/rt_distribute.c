@@ -262,6 +262,7 @@ void DistributeReply(int port)
         rt_alarm_reply(port, kind);
         return;
     case RK_CURVES:
+        rt_curve_reply(port);
         return;
     default:
         break;

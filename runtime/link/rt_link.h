@@ -2,6 +2,7 @@
 /* The PLC link: port records shared with the protocol libraries, the port
  * scheduler and its queues, serial ports, link state and reply distribution. */
 #include "rt_plcdll.h"
+#include "rtk.h"
 
 #include <pthread.h>
 #include <stdint.h>
@@ -60,6 +61,8 @@ typedef struct
     uint8_t write_rejected;
     uint8_t first_pass_done;
     uint32_t slept; /* ticks the task slept since its last cycle */
+    rtk_sem_t* wake; /* posted by the reader when a reply or frame is whole */
+    uint8_t quick; /* the last cycle ran without waiting */
 
     /* counters for tests and the benchmark */
     uint32_t replies_good, replies_bad, timeouts, failures;

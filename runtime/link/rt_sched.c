@@ -591,21 +591,59 @@ static void pass_through_cycle(int port)
     pthread_mutex_unlock(&p->lock);
 }
 
+static int reply_complete(rt_port_t* p)
+{
+    pthread_mutex_lock(&p->lock);
+    int done = p->link[PL_COMPLETE];
+    pthread_mutex_unlock(&p->lock);
+    return done;
+}
+
+/* Waits up to the cycle delay, ended early by the reader's post when the
+ * answer is whole, so the reply is handled and the next request sent as soon
+ * as the line allows. A reply that is already in ends the wait at once, but
+ * not twice running: a state that never clears must not starve other tasks. */
+static void wait_for_reply(rt_port_t* p, uint32_t delay)
+{
+    uint32_t start = rtk_time_get();
+    int waited = 0;
+    for (;;) {
+        uint32_t slept = rtk_time_get() - start;
+        if (reply_complete(p) && (waited || !p->quick))
+            break;
+        if (slept >= delay)
+            break;
+        if (!p->wake) {
+            rtk_delay(1);
+        } else {
+            rtk_sem_pend_timeout(p->wake, delay - slept);
+        }
+        waited = 1;
+    }
+    p->quick = (uint8_t)!waited;
+    p->slept = rtk_time_get() - start;
+}
+
 void rt_port_task(int port)
 {
     const uint8_t* s = rt_port_settings(port);
+    rt_port_t* p = rt_port(port);
+    /* a new kernel run has new semaphores: never keep the last run's */
+    __atomic_store_n(&p->wake, rtk_sem_create(0), __ATOMIC_RELEASE);
     rtk_delay(1000);
     if ((s[10] == 0 && s[11] == 0) || s[10] == 255)
         rtk_task_delete(RTK_PRIO_SELF);
     if (s[10] == 1 && (s[11] == 1 || s[11] == 3)) {
         for (;;) {
-            rt_port_t* p = rt_port(port);
             pthread_mutex_lock(&p->lock);
             int ready = p->frame_ready;
             if (ready)
                 SlaveService(port);
             pthread_mutex_unlock(&p->lock);
-            rtk_delay(ready ? 1 : 20);
+            if (!ready && p->wake)
+                rtk_sem_pend_timeout(p->wake, 20);
+            else
+                rtk_delay(ready ? 1 : 20);
         }
     }
     if (s[10] == 0 && s[11] == 1) {
@@ -614,22 +652,9 @@ void rt_port_task(int port)
             rtk_delay(s[7] ? s[7] : 1);
         }
     }
-    rt_port_t* p = rt_port(port);
     for (;;) {
         PortTaskCycle(port);
-        /* The cycle delay, cut short when the answer is complete: the reply is
-         * handled and the next request sent as soon as the line allows. */
-        uint32_t delay = s[7] ? s[7] : 1, slept = 0;
-        while (slept < delay) {
-            rtk_delay(1);
-            ++slept;
-            pthread_mutex_lock(&p->lock);
-            int done = p->link[PL_COMPLETE];
-            pthread_mutex_unlock(&p->lock);
-            if (done)
-                break;
-        }
-        p->slept = slept;
+        wait_for_reply(p, s[7] ? s[7] : 1);
     }
 }
 

@@ -1,3 +1,4 @@
+#include <rt_actions.h>
 #include <rt_bytes.h>
 #include <rt_data.h>
 #include <rt_features.h>
@@ -431,6 +432,166 @@ private slots:
         }
         QCOMPARE(int(UiRequest[38]), 1);
         QCOMPARE(int(UiRequest[3]), 1);
+    }
+    // Samples one local word per call, each stamped with the given clock.
+    static void takeSamplesAt(const QList<QList<int>>& stamps)
+    {
+        uint8_t* c = DataLogDefinition;
+        c[6] = 1;
+        c[2] = 1;
+        c[3] = 0;
+        rt_set_u16(c, 12, 1);
+        c[68] = 0;
+        c[69] = 'W';
+        rt_set_u32(c, 20, 100);
+        InitDataLog();
+        AlarmTaskStartCount = 20;
+        for (const QList<int>& t : stamps) {
+            // year, month, day, hour, minute, second
+            PanelClock = { t[5], t[4], t[3], 0, t[2], t[1], t[0] };
+            const uint32_t before = rt_datalog_held();
+            for (int i = 0; i < 20 && rt_datalog_held() == before; ++i)
+                DataLogTick();
+        }
+    }
+
+    void historySpanStart_data()
+    {
+        QTest::addColumn<QList<QList<int>>>("stamps");
+        QTest::addColumn<int>("span");
+        QTest::addColumn<int>("first");
+        const QList<QList<int>> tenSeconds = [] {
+            QList<QList<int>> l;
+            for (int s = 0; s < 10; ++s)
+                l.append({ 2026, 5, 6, 7, 8, s });
+            return l;
+        }();
+        QTest::newRow("all inside: the oldest stays") << tenSeconds << 60 << 0;
+        QTest::newRow("span of 3 s") << tenSeconds << 3 << 7;
+        QTest::newRow("one sample") << QList<QList<int>> { { 2026, 5, 6, 7, 8, 9 } } << 10 << 0;
+        const QList<QList<int>> midnight = { { 2026, 5, 6, 23, 59, 40 }, { 2026, 5, 6, 23, 59, 50 },
+            { 2026, 5, 7, 0, 0, 0 }, { 2026, 5, 7, 0, 0, 10 } };
+        QTest::newRow("across midnight") << midnight << 25 << 1;
+        QTest::newRow("across midnight, all inside") << midnight << 60 << 0;
+        // the same time of day a day earlier is a day old, not 0 s
+        const QList<QList<int>> dayApart
+            = { { 2026, 5, 6, 7, 0, 0 }, { 2026, 5, 7, 6, 59, 0 }, { 2026, 5, 7, 7, 0, 0 } };
+        QTest::newRow("a day apart") << dayApart << 3600 << 1;
+    }
+
+    void historySpanStart()
+    {
+        QFETCH(QList<QList<int>>, stamps);
+        QFETCH(int, span);
+        QFETCH(int, first);
+        takeSamplesAt(stamps);
+        QCOMPARE(rt_datalog_held(), uint32_t(stamps.size()));
+        QCOMPARE(FindSpanStart(uint32_t(span)), uint32_t(first));
+    }
+
+    void entryLimitRegisters()
+    {
+        KeypadEntry.maximum = 70000.9;
+        KeypadEntry.minimum = -2.5;
+        SyncSystemRegisters();
+        QCOMPARE(LocalWord[3973], uint16_t(70000 & 0xFFFF));
+        QCOMPARE(LocalWord[3974], uint16_t(1));
+        QCOMPARE(LocalWord[3975], uint16_t(0xFFFE)); // -2, toward zero
+        QCOMPARE(LocalWord[3976], uint16_t(0xFFFF));
+        // read only: a write is replaced by the limit on the next pass
+        LocalWord[3973] = 5;
+        SyncSystemRegisters();
+        QCOMPARE(LocalWord[3973], uint16_t(70000 & 0xFFFF));
+        KeypadEntry = {};
+    }
+
+    void plcScreenControlNeedsThreePasses()
+    {
+        ScreenCount = 8;
+        uint8_t* s = StatusReadItems;
+        s[0] = 1;
+        s[4] = 1;
+        rt_set_f64(s, 16, 3);
+        // the first value read counts as a change
+        for (int i = 0; i < 2; ++i) {
+            FollowPanelControls();
+            QCOMPARE(int(system_parameter[0x20]), 0);
+        }
+        FollowPanelControls();
+        QCOMPARE(int(system_parameter[0x20]), 1);
+        QCOMPARE(int(system_parameter[0x21]), 3);
+        system_parameter[0x20] = 0;
+        // 3 to 5 with a flicker back to 3 on the second pass: nothing
+        rt_set_f64(s, 16, 5);
+        FollowPanelControls();
+        rt_set_f64(s, 16, 3);
+        FollowPanelControls();
+        rt_set_f64(s, 16, 5);
+        FollowPanelControls();
+        FollowPanelControls();
+        QCOMPARE(int(system_parameter[0x20]), 0);
+        FollowPanelControls();
+        QCOMPARE(int(system_parameter[0x20]), 1);
+        QCOMPARE(int(system_parameter[0x21]), 5);
+        // a value beyond the screens is taken but changes nothing
+        system_parameter[0x20] = 0;
+        rt_set_f64(s, 16, 9);
+        for (int i = 0; i < 3; ++i)
+            FollowPanelControls();
+        QCOMPARE(int(system_parameter[0x20]), 0);
+        QCOMPARE(rt_f64(s, 32), 9.0);
+    }
+
+    void plcUserLevelControl()
+    {
+        uint8_t* s = StatusReadItems + 3 * 40;
+        s[0] = 1;
+        UserLevel = 1;
+        rt_set_f64(s, 16, 4);
+        FollowPanelControls();
+        QCOMPARE(UserLevel, 4);
+        rt_set_f64(s, 16, 9); // outside 1..8: ignored
+        FollowPanelControls();
+        QCOMPARE(UserLevel, 4);
+        rt_set_f64(s, 16, 0);
+        FollowPanelControls();
+        QCOMPARE(UserLevel, 4);
+    }
+
+    void clockWriteTicks()
+    {
+        PanelClock = { 7, 6, 5, 2, 5, 3, 2024 };
+        setAddress(StatusClockArea + 64, 0, 'W', 100);
+        StatusClockArea[1] = 1; // writing enabled
+        rt_set_u32(StatusClockArea, 48 + 8, 0); // periodic
+        rt_set_u32(StatusClockArea, 48 + 12, 2); // 20 passes
+        for (int i = 0; i < 19; ++i)
+            ClockToPlcTick();
+        QCOMPARE(LocalWord[100], uint16_t(0));
+        ClockToPlcTick();
+        QCOMPARE(LocalWord[100], uint16_t(0x2024));
+        // on the rising edge of a local trigger bit
+        LocalWord[100] = 0;
+        rt_set_u32(StatusClockArea, 48 + 8, 1);
+        setAddress(StatusClockArea + 48 + 52, 0, 'B', 12);
+        ClockToPlcTick();
+        QCOMPARE(LocalWord[100], uint16_t(0));
+        LocalBit[12] = 1;
+        ClockToPlcTick();
+        QCOMPARE(LocalWord[100], uint16_t(0x2024));
+        LocalWord[100] = 0;
+        ClockToPlcTick(); // still 1: no edge
+        QCOMPARE(LocalWord[100], uint16_t(0));
+        // reading from local words into the clock setting, every 10 passes
+        LocalWord[200] = 0x2025;
+        LocalWord[201] = 0x11;
+        setAddress(StatusClockArea + 152, 0, 'W', 200);
+        StatusClockArea[2] = 1;
+        rt_set_u32(StatusClockArea, 136 + 12, 1);
+        for (int i = 0; i < 10; ++i)
+            ClockFromPlcTick();
+        QCOMPARE(ClockSetting.year, 25);
+        QCOMPARE(ClockSetting.month, 11);
     }
 };
 
