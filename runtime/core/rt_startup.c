@@ -1,6 +1,7 @@
 /* Start-up: loading the project, the kernel's task set and the UI requests. */
 #include "rt_actions.h"
 #include "rt_bytes.h"
+#include "rt_designerlink.h"
 #include "rt_drawers.h"
 #include "rt_gbtexts.h"
 #include "rt_globals.h"
@@ -227,8 +228,10 @@ static void TransferProgressTask(void* arg)
 static void DesignerLinkTask(void* arg)
 {
     (void)arg;
-    for (;;)
+    for (;;) {
+        rt_designer_link_pass();
         rtk_delay(300);
+    }
 }
 
 typedef struct

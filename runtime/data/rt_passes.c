@@ -2,6 +2,7 @@
 
 #include "rt_bytes.h"
 #include "rt_data.h"
+#include "rt_designerlink.h"
 #include "rt_features.h"
 #include "rt_globals.h"
 #include "rt_link.h"
@@ -155,6 +156,7 @@ void rt_features_reset(void)
     rt_alarm_reset();
     rt_datalog_reset();
     rt_panelctl_reset();
+    rt_designer_link_reset();
     s_status_delay_screen = s_status_delay_all = 0;
     s_status_request_screen = s_status_request_all = 0;
 }

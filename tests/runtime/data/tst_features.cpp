@@ -1,6 +1,7 @@
 #include <rt_actions.h>
 #include <rt_bytes.h>
 #include <rt_data.h>
+#include <rt_designerlink.h>
 #include <rt_features.h>
 #include <rt_globals.h>
 #include <rt_link.h>
@@ -592,6 +593,87 @@ private slots:
             ClockFromPlcTick();
         QCOMPARE(ClockSetting.year, 25);
         QCOMPARE(ClockSetting.month, 11);
+    }
+    void designerLinkReplies_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("next");
+        QTest::newRow("version") << 3
+                                 << QByteArray::fromHex(
+                                        "00000072010203043230313530373133000000410000"
+                                        "0000")
+                                 << 0;
+        QTest::newRow("version text") << 4 << QByteArray("Version:113-2019.06.11\0\0", 24) << 0;
+        QTest::newRow("no password")
+            << 2 << QByteArray("ZUDNOPASSWORDKiss").leftJustified(32, '\0') << 5;
+        QTest::newRow("password asked")
+            << 7 << QByteArray("ZUDPLEASEPASSWORD").leftJustified(32, '\0') << 2000;
+        QTest::newRow("no history") << 1 << QByteArray("NOHISTORYDATA") << 0;
+    }
+
+    void designerLinkReplies()
+    {
+        QFETCH(int, command);
+        QFETCH(QByteArray, reply);
+        QFETCH(int, next);
+        static QList<QByteArray> sent;
+        sent.clear();
+        DesignerLinkSink = [](const uint8_t* b, int n) {
+            sent.append(QByteArray(reinterpret_cast<const char*>(b), n));
+            return int(RT_LINK_TAKEN);
+        };
+        LinkCommand = command;
+        rt_designer_link_pass();
+        DesignerLinkSink = nullptr;
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent[0], reply);
+        QCOMPARE(LinkCommand, next);
+    }
+
+    void designerLinkPanelTypeAndUploads()
+    {
+        PanelTypeNumber = 9;
+        LinkCommand = 8;
+        rt_designer_link_pass(); // no sink: the reply waits in the block
+        QCOMPARE(LinkReplyLength, 24);
+        QCOMPARE(int(LinkReply[0]), 9);
+        QCOMPARE(
+            QByteArray(reinterpret_cast<const char*>(LinkReply) + 8, 8), QByteArray("20150713"));
+        QCOMPARE(int(PanelTypeSent), 1);
+        RecipeUploadWanted = 1;
+        rt_designer_link_pass();
+        QCOMPARE(int(RecipeUploadWanted), 0);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(LinkReply), LinkReplyLength),
+            QByteArray("NORECIPEYDATA"));
+        // a kept history: header, then the image for the upload
+        uint8_t* c = DataLogDefinition;
+        c[6] = 1;
+        c[2] = 1;
+        c[3] = 0;
+        rt_set_u16(c, 12, 1);
+        c[68] = 0;
+        c[69] = 'W';
+        rt_set_u32(c, 20, 100);
+        InitDataLog();
+        AlarmTaskStartCount = 20;
+        PanelClock = { 9, 8, 7, 0, 6, 5, 2026 };
+        for (int i = 0; i < 20 && rt_datalog_held() < 2; ++i)
+            DataLogTick();
+        QCOMPARE(rt_datalog_held(), 2u);
+        LinkCommand = 1;
+        rt_designer_link_pass();
+        const uint32_t n = 22 * 2;
+        QCOMPARE(rt_u32(LinkReply, 0), qToBigEndian<uint32_t>(32 * ((n + 2048) / 32) + 192));
+        QCOMPARE(int(LinkReply[7]), 2);
+        QCOMPARE(int(LinkReply[9]), 255); // a local source
+        QCOMPARE(int(TransferState), 10);
+        const uint32_t end = (n + 2048 + 31) / 32 * 32;
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(BlockBuffer) + end, 20),
+            QByteArray("HISTORYDATAFINISH123"));
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(BlockBuffer) + 2048, 18),
+            QByteArray("2026/05/0607:08:09"));
+        TransferState = 0;
     }
 };
 
