@@ -72,6 +72,19 @@ void rt_datalog_reset(void);
 extern uint8_t AlarmTaskStartCount;
 
 /* ---- sampling of local values ---- */
+/* A part data type's value (0 u16, 1 u32, 2 s16, 3 s32, 4 BCD4, 5 BCD8,
+ * 6 float) from local words, the first word low. */
+double rt_words_value(const uint16_t* w, int type);
+
+/* ---- data group of the current screen ---- */
+#define RT_DATA_GROUP_SAMPLES 800
+extern int16_t DataGroupSamples[RT_DATA_GROUP_SAMPLES];
+extern uint8_t DataGroupReadWanted;
+void PlanDataGroupReads(int limit);
+void StartDataGroupSample(int part);
+void DataGroupTrigger(void);
+void FillDataGroupFromLocal(void);
+void rt_datagroup_reset(void);
 void RefreshLocalPartValues(void);
 void ReadLocalStatusValues(void);
 void SampleLocalCurves(void);

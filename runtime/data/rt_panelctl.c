@@ -2,6 +2,7 @@
  * values the PLC writes (screen, recipe, recipe write, user level) and the
  * periodic or triggered clock transfers. */
 #include "rt_bytes.h"
+#include "rt_convert.h"
 #include "rt_data.h"
 #include "rt_features.h"
 #include "rt_globals.h"

@@ -73,6 +73,8 @@ void rt_sampling_pass(void)
     rt_datalog_trigger_tick();
     SampleLocalCurves();
     ReadLocalStatusValues();
+    DataGroupTrigger();
+    FillDataGroupFromLocal();
     RefreshLocalPartValues();
 }
 
@@ -157,6 +159,7 @@ void rt_features_reset(void)
     rt_datalog_reset();
     rt_panelctl_reset();
     rt_designer_link_reset();
+    rt_datagroup_reset();
     s_status_delay_screen = s_status_delay_all = 0;
     s_status_request_screen = s_status_request_all = 0;
 }

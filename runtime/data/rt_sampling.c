@@ -12,7 +12,7 @@
 
 /* Value of a part data type (0 u16, 1 u32, 2 s16, 3 s32, 4 BCD4, 5 BCD8,
  * 6 float) from words, the first word low. */
-static double words_value(const uint16_t* w, int type)
+double rt_words_value(const uint16_t* w, int type)
 {
     uint32_t u = (uint32_t)w[1] << 16 | w[0];
     switch (type) {
@@ -116,7 +116,7 @@ void RefreshLocalPartValues(void)
                 dt = rt_part_data_type(p);
             else
                 continue;
-            rt_set_f64(a, 12, words_value(area + at, dt));
+            rt_set_f64(a, 12, rt_words_value(area + at, dt));
         }
     }
 }
@@ -138,7 +138,7 @@ void ReadLocalStatusValues(void)
 static double curve_value(const uint16_t* w, int type)
 {
     static const int to_part[] = { 2, 3, 0, 1, 4, 5, 6 };
-    return words_value(w, type >= 0 && type <= 6 ? to_part[type] : 2);
+    return rt_words_value(w, type >= 0 && type <= 6 ? to_part[type] : 2);
 }
 
 void SampleLocalCurves(void)

@@ -19,6 +19,9 @@ void rt_data_append_read_blocks(rt_block_fn append);
 int rt_clock_request(int port, rt_begin_fn begin);
 int rt_recipe_request(int port, rt_begin_fn begin);
 int rt_datalog_request(int port, rt_begin_fn begin);
+int rt_datagroup_request(int port, rt_begin_fn begin);
+/* 1 when the reply was the data group's block read, taken. */
+int rt_datagroup_reply(int port);
 void rt_datalog_read_failed(int port);
 
 /* Replies of the features' reads. */

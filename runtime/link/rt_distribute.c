@@ -247,6 +247,8 @@ void DistributeReply(int port)
     }
     if (rt_datalog_reply(port))
         return;
+    if (rt_datagroup_reply(port))
+        return;
     switch (kind) {
     case RK_RECIPE_READ:
         rt_recipe_reply(port);

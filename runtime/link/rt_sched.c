@@ -4,6 +4,7 @@
 #include "rt_bytes.h"
 #include "rt_convert.h"
 #include "rt_data.h"
+#include "rt_features.h"
 #include "rt_globals.h"
 #include "rt_link.h"
 #include "rt_storage.h"
@@ -142,6 +143,7 @@ void LoadScreenReadBlocks(int screen)
             append_block(s[5], s[4], RK_STATUS, s[6], 1, rt_i32(s, 12));
     }
     rt_data_append_read_blocks(append_block);
+    PlanDataGroupReads(0);
     RtPorts[0].link[PL_NEXT_BLOCK] = RtPorts[0].link[PL_NEXT_BLOCK + 1] = 0;
     RtPorts[1].link[PL_NEXT_BLOCK] = RtPorts[1].link[PL_NEXT_BLOCK + 1] = 0;
 }
@@ -529,6 +531,8 @@ static void start_work(int port)
         write_run_counter_step(port);
         return;
     }
+    if (rt_datagroup_request(port, begin_request))
+        return;
     if (p->tq_count > 0) {
         StartTransmissionRead(port);
         return;

@@ -675,6 +675,77 @@ private slots:
             QByteArray("2026/05/0607:08:09"));
         TransferState = 0;
     }
+    // A data group part (type 14) as the first part of the screen.
+    static uint8_t* dataGroupPart(int port, int32_t start, int count, int curveType)
+    {
+        uint8_t* p = Item_Attr[0].b;
+        memset(p, 0, 1572);
+        p[736] = 14;
+        p[272] = uint8_t(curveType);
+        rt_set_u32(p, 280, uint32_t(count));
+        p[360] = uint8_t(port);
+        p[361] = 'D';
+        p[362] = 1;
+        rt_set_u32(p, 368, uint32_t(start));
+        p[88] = uint8_t(port);
+        p[89] = 'W';
+        rt_set_u32(p, 660, 20); // trigger LB20
+        PartCount = 1;
+        return p;
+    }
+
+    void dataGroupReadsInPlannedBlocks()
+    {
+        dataGroupPart(1, 7, 25, 2); // 25 unsigned 16-bit values from 4X7
+        PortSettings1[4] = 10;
+        PlanDataGroupReads(0);
+        static QList<QPair<int32_t, int>> asked;
+        asked.clear();
+        auto begin = [](int, uint8_t, uint8_t, int32_t address, int count, uint8_t) {
+            asked.append({ address, count });
+        };
+        QVERIFY(!rt_datagroup_request(1, begin)); // nothing wanted yet
+        StartDataGroupSample(0);
+        while (rt_datagroup_request(1, begin))
+            rt_datagroup_reply(1);
+        const QList<QPair<int32_t, int>> blocks = { { 0, 10 }, { 10, 10 }, { 20, 10 }, { 30, 2 } };
+        QCOMPARE(asked, blocks);
+        QCOMPARE(int(DataGroupReadWanted), 0);
+        QCOMPARE(int(Item_Attr[0].b[741]), 1);
+        // a block size of 0 plans blocks of one word, never an endless plan
+        PortSettings1[4] = 0;
+        PlanDataGroupReads(0);
+        asked.clear();
+        StartDataGroupSample(0);
+        while (rt_datagroup_request(1, begin))
+            rt_datagroup_reply(1);
+        QCOMPARE(asked.size(), 25);
+    }
+
+    void dataGroupTriggerAndLocalValues()
+    {
+        dataGroupPart(0, 100, 3, 1); // three signed 32-bit values from LW100
+        LocalWord[100] = 0xFFFF; // -1
+        LocalWord[101] = 0xFFFF;
+        LocalWord[102] = 5;
+        LocalWord[104] = 0x1234;
+        DataGroupSamples[0] = 77;
+        DataGroupTrigger(); // first look with LB20 = 0: cleared, nothing read
+        QCOMPARE(DataGroupSamples[0], int16_t(0));
+        FillDataGroupFromLocal();
+        QCOMPARE(DataGroupSamples[0], int16_t(0));
+        LocalBit[20] = 1;
+        DataGroupTrigger();
+        FillDataGroupFromLocal();
+        QCOMPARE(DataGroupSamples[0], int16_t(-1));
+        QCOMPARE(DataGroupSamples[1], int16_t(5));
+        QCOMPARE(DataGroupSamples[2], int16_t(0x1234));
+        // held at 1: no new sample
+        LocalWord[102] = 6;
+        DataGroupTrigger();
+        FillDataGroupFromLocal();
+        QCOMPARE(DataGroupSamples[1], int16_t(5));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFeatures)
