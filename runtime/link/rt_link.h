@@ -93,6 +93,8 @@ char* ProtocolDllPath(int port_index);
 void LoadProtocolDll(int port);
 
 /* ---- scheduler and queues ---- */
+/* A switch action asks port 1 for one pass over the read list in order. */
+extern uint8_t ReadPassRequest, ReadPassEnabled;
 int QueuePlcWrite(const uint8_t* address, uint8_t extra, int repeat);
 void LoadScreenReadBlocks(int screen);
 void PortTaskCycle(int port); /* one cycle of the port task, without its delay */

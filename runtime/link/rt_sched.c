@@ -1,6 +1,7 @@
 /* Port link scheduler: read blocks, the write queue, one piece of work per
  * cycle, and the link state around it (time-outs, retries, failure, replies,
  * slave and pass-through modes). */
+#include "rt_actions.h"
 #include "rt_bytes.h"
 #include "rt_convert.h"
 #include "rt_data.h"
@@ -57,15 +58,23 @@ extern void WriteLocalValue(
 
 int QueuePlcWrite(const uint8_t* a, uint8_t extra, int repeat)
 {
-    (void)extra;
-    (void)repeat;
     uint8_t place = a[0];
+    if (place > 2)
+        return 0;
+    /* a momentary bit is written 0 again at the next release */
+    if (repeat == 1 && MomentaryCount < 200) {
+        rt_momentary_t* m = &MomentaryBits[MomentaryCount++];
+        m->area = a[1];
+        m->station = a[2];
+        m->offset = rt_u32(a, 8);
+        m->part = extra;
+        m->target = place;
+        MomentaryPending = 1;
+    }
     if (place == 0) {
         WriteLocalValue(a[1], WriteValueBytes, 300, rt_i32(a, 8), (int8_t)a[3]);
         return 1;
     }
-    if (place != 1 && place != 2)
-        return 0;
     rt_port_t* p = rt_port(place);
     pthread_mutex_lock(&p->lock);
     int ok = p->wq_count < RT_WRITE_QUEUE;
@@ -201,10 +210,38 @@ static void SendQueuedWrite(int port)
     SendWriteStep(port);
 }
 
+uint8_t ReadPassRequest, ReadPassEnabled;
+static int s_list_index;
+
+/* One pass over the read list in order, for port 1, after a switch action
+ * asked for fresh values; at its end the momentary bits are released. Blocks
+ * of port 2 are passed over: port 1's PLC does not hold them. */
+static int ReadListBlock(int port)
+{
+    rt_port_t* p = rt_port(port);
+    while (s_list_index < ReadBlockCount && ReadBlock[s_list_index][1] != port)
+        ++s_list_index;
+    if (s_list_index >= ReadBlockCount) {
+        s_list_index = 0;
+        ReadPassRequest = 0;
+        RewriteJogSwitch();
+        p->first_pass_done = 1;
+        return 0;
+    }
+    const uint8_t* b = ReadBlock[s_list_index++];
+    p->link[PL_BLOCK_TAKEN] = 0;
+    p->trans_pending = 0;
+    begin_request(port, b[0], map_station(port, b[3]), rt_i32(b, 8), rt_u16(b, 4), b[2]);
+    SendReadStep(port);
+    return 1;
+}
+
 static void ReadScreenBlocks(int port)
 {
     rt_port_t* p = rt_port(port);
     uint8_t* l = p->link;
+    if (port == 1 && ReadPassRequest && ReadPassEnabled && ReadListBlock(port))
+        return;
     if (ReadBlockCount == 0) {
         l[PL_FAILED] = 0;
         return;
@@ -687,6 +724,8 @@ void rt_link_reset(void)
     s_pass_state = 0;
     s_pass_master = 0;
     s_pass_len = 0;
+    s_list_index = 0;
+    ReadPassRequest = ReadPassEnabled = 0;
     s_link_ready = 1;
     extern void rt_plc_unload(void);
     rt_plc_unload();

@@ -1,6 +1,9 @@
 #include "link_fixture.h"
 
+#include <rt_actions.h>
+#include <rt_convert.h>
 #include <rt_fixture.h>
+#include <rt_link.h>
 #include <rt_linktest.h>
 #include <rt_testapi.h>
 
@@ -157,6 +160,36 @@ private slots:
         QCOMPARE(regs[0], uint16_t(7));
         modbus_free(master);
         close(fd);
+    }
+    // A switch action asks for one pass over the read list; a momentary bit
+    // queued with the repeat flag is released at its end.
+    void readListPassReleasesMomentaryBits()
+    {
+        qputenv("PANELWEFT_COM1", QByteArray(m_peer.slaveName()));
+        LinkFiles files;
+        files.addReadBlock('D', 1, 0, 1, 4, 1);
+        files.addReadBlock('D', 2, 0, 1, 4, 1); // port 2's: not asked on port 1
+        files.addReadBlock('A', 1, 0, 1, 1, 1);
+        start(files, [](uint8_t* sys) { setPort(sys, 1, 1, 2, 0, 7); });
+        QVERIFY(pumpUntil([] { return info(1).replies_good >= 2; }, 2000));
+        uint8_t a[36] = {};
+        a[0] = 1;
+        a[1] = 'A';
+        a[2] = 1;
+        a[3] = 1;
+        a[4] = 1;
+        a[8] = 5;
+        WriteValueBytes[0] = 1;
+        QVERIFY(QueuePlcWrite(a, 0, 1));
+        QCOMPARE(MomentaryCount, 1);
+        QCOMPARE(int(MomentaryPending), 1);
+        ReadPassEnabled = 1;
+        ReadPassRequest = 1;
+        QVERIFY(pumpUntil([] { return ReadPassRequest == 0; }, 2000));
+        QCOMPARE(int(MomentaryPending), 0);
+        QVERIFY(pumpUntil([this] { return m_peer.map()->tab_bits[4] == 1; }, 2000));
+        QCOMPARE(info(1).replies_bad, 0u);
+        QCOMPARE(info(1).timeouts, 0u);
     }
 };
 
