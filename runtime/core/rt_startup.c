@@ -6,6 +6,7 @@
 #include "rt_gbtexts.h"
 #include "rt_globals.h"
 #include "rt_loader.h"
+#include "rt_macro.h"
 #include "rt_parts.h"
 #include "rt_passes.h"
 #include "rt_storage.h"
@@ -187,21 +188,15 @@ static void LinkCounterTask(void* arg)
     }
 }
 
-static int has_cyclic_items(void)
-{
-    for (int i = 0; i < rt_base_part_count(); ++i)
-        if (rt_part(i)[PR_TYPE] == 127)
-            return 1;
-    return 0;
-}
-
 static void CyclicTask(void* arg)
 {
     (void)arg;
-    if (!has_cyclic_items())
+    if (!rt_macro_enabled())
         rtk_task_delete(RTK_PRIO_SELF);
-    for (;;)
+    for (;;) {
+        rt_cyclic_pass();
         rtk_delay(96);
+    }
 }
 
 static void transfer_task(void)

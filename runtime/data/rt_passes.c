@@ -7,6 +7,7 @@
 #include "rt_globals.h"
 #include "rt_link.h"
 #include "rt_loader.h"
+#include "rt_macro.h"
 #include "rt_storage.h"
 
 #include <string.h>
@@ -125,6 +126,7 @@ void rt_features_load(void)
         InitAlarmData();
     }
     InitDataLog();
+    LoadMacroTables();
     for (int i = 0; i < RT_MAX_PARTS; ++i)
         if (Item_Attr[i].b[736] == 32 || Item_Attr[i].b[736] == 47)
             Item_Attr[i].b[741] = 1;
@@ -160,6 +162,7 @@ void rt_features_reset(void)
     rt_panelctl_reset();
     rt_designer_link_reset();
     rt_datagroup_reset();
+    rt_macro_reset();
     s_status_delay_screen = s_status_delay_all = 0;
     s_status_request_screen = s_status_request_all = 0;
 }

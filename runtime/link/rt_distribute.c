@@ -5,6 +5,7 @@
 #include "rt_data.h"
 #include "rt_globals.h"
 #include "rt_link.h"
+#include "rt_macro.h"
 
 #include <string.h>
 
@@ -241,6 +242,8 @@ void DistributeReply(int port)
     uint8_t area = l[PL_AREA], station = l[PL_STATION], kind = l[PL_KIND];
     int32_t x = rt_i32(l, PL_ADDRESS);
     int n = rt_u16(l, PL_COUNT);
+    if (rt_macro_enabled() && StoreMacroReply(port))
+        return;
     if (p->trans_pending) {
         rt_transmission_reply(port);
         return;

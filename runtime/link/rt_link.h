@@ -48,6 +48,8 @@ typedef struct
     int wq_count;
     uint8_t run_counter;
     uint8_t inserted_read; /* the current read is the one a write run makes */
+    uint8_t macro_in_flight; /* the current read is one of the macro read list */
+    uint8_t macro_turn; /* every second screen read serves the macro list */
 
     /* data transmission reads */
     uint8_t tq[RT_TRANS_QUEUE][12];

@@ -8,6 +8,7 @@
 #include "rt_features.h"
 #include "rt_globals.h"
 #include "rt_link.h"
+#include "rt_macro.h"
 #include "rt_storage.h"
 
 #include <stdlib.h>
@@ -174,6 +175,7 @@ static void begin_request(
     rt_set_u16(l, PL_REPLY_LEN, 0);
     l[PL_RETRY] = 0;
     p->trans_pending = 0; /* a transmission read sets it again once begun */
+    p->macro_in_flight = 0;
     p->inserted_read = 0;
     LoadProtocolDll(port);
 }
@@ -240,6 +242,11 @@ static void ReadScreenBlocks(int port)
 {
     rt_port_t* p = rt_port(port);
     uint8_t* l = p->link;
+    if (rt_macro_enabled() && rt_macro_reads_waiting(port)) {
+        p->macro_turn ^= 1;
+        if (p->macro_turn && StartMacroRead(port, begin_request))
+            return;
+    }
     if (port == 1 && ReadPassRequest && ReadPassEnabled && ReadListBlock(port))
         return;
     if (ReadBlockCount == 0) {

@@ -6,6 +6,7 @@
 #include <rt_globals.h>
 #include <rt_link.h>
 #include <rt_loader.h>
+#include <rt_macro.h>
 #include <rt_passes.h>
 
 #include <QtTest>
@@ -25,6 +26,28 @@ class TestFeatures : public QObject
         a[1] = uint8_t(area);
         a[2] = 1;
         rt_set_u32(a, 8, uint32_t(offset));
+    }
+
+    // A macro group with a local word, a local bit and a PLC word on port 1.
+    static void macroGroup()
+    {
+        MacroMarkers[0] = 1;
+        MacroMarkers[1] = 2;
+        MacroMarkers[2] = 3;
+        MacroRunHeader[0] = 1;
+        uint8_t* g = MacroGroups[0];
+        g[2] = 3;
+        uint8_t* e = g + 4;
+        setAddress(e, 0, 'W', 10);
+        e[6] = 1; // signed 16-bit
+        setAddress(e + 36, 0, 'B', 7);
+        e[36 + 6] = 0;
+        setAddress(e + 72, 1, 'D', 100);
+        e[72 + 3] = 1;
+        e[72 + 6] = 2; // unsigned 16-bit
+        PortSettings1[10] = 1;
+        PortSettings1[11] = 2;
+        PortSettings1[6] = 1;
     }
 
 private slots:
@@ -745,6 +768,76 @@ private slots:
         DataGroupTrigger();
         FillDataGroupFromLocal();
         QCOMPARE(DataGroupSamples[1], int16_t(5));
+    }
+    void macroVariablesRoundTrip()
+    {
+        macroGroup();
+        QVERIFY(rt_macro_enabled());
+        LocalWord[10] = uint16_t(-5);
+        LocalBit[7] = 1;
+        MacroRunHeader[2] = 1; // read wanted
+        PlanMacroReads();
+        QCOMPARE(int(MacroRunHeader[2]), 3);
+        QCOMPARE(int(MacroGroups[0][1]), 1); // the PLC word is outstanding
+        QCOMPARE(NextReadyGroup(), -1);
+        // the port's reply to the list's read: 4X100 = 0x0102
+        static QList<int> begun;
+        begun.clear();
+        QVERIFY(
+            StartMacroRead(1, [](int, uint8_t area, uint8_t, int32_t address, int count, uint8_t) {
+                begun << area << address << count;
+            }));
+        QCOMPARE(begun, (QList<int> { 'D', 100, 1 }));
+        rt_port_t* p = rt_port(1);
+        p->link[PL_AREA] = 'D';
+        rt_set_u32(p->link, PL_ADDRESS, 100);
+        rt_set_u16(p->link, PL_COUNT, 1);
+        p->reply[0] = 0x01;
+        p->reply[1] = 0x02;
+        QVERIFY(StoreMacroReply(1));
+        QCOMPARE(int(MacroGroups[0][0]), 1);
+        QVERIFY(!rt_macro_reads_waiting(1));
+        QCOMPARE(NextReadyGroup(), 0);
+        QCOMPARE(int(MacroRunHeader[2]), 5);
+        PrepareMacroData(0);
+        QCOMPARE(rt_i16(rt_macro_data(0, 0), 0), int16_t(-5));
+        QCOMPARE(int(rt_macro_data(0, 1)[0]), 1);
+        QCOMPARE(rt_u16(rt_macro_data(0, 2), 0), uint16_t(0x0102));
+        // what a macro would do: change two values
+        rt_set_u16(rt_macro_data_mut(0, 0), 0, 42);
+        rt_set_u16(rt_macro_data_mut(0, 2), 0, 0x0304);
+        const int queued = p->wq_count;
+        WriteBackMacroVariables(0);
+        QCOMPARE(LocalWord[10], uint16_t(42));
+        QCOMPARE(int(LocalBit[7]), 1);
+        QCOMPARE(p->wq_count, queued + 1);
+        const uint8_t* w = p->wq[p->wq_count - 1];
+        QCOMPARE(int(w[0]), int('D'));
+        QCOMPARE(rt_i32(w, 4), 100);
+        QCOMPARE(rt_u16(w, 20), uint16_t(0x0304));
+        // unchanged on the next run: nothing written to the PLC
+        MacroRunHeader[2] = 4;
+        QCOMPARE(NextReadyGroup(), 0);
+        PrepareMacroData(0);
+        WriteBackMacroVariables(0);
+        QCOMPARE(p->wq_count, queued + 1);
+    }
+
+    void cyclicMacroPartRunsAtItsPeriod()
+    {
+        macroGroup();
+        MacroGroups[0][2] = 2; // local variables only
+        uint8_t* part = Item_Attr[0].b;
+        memset(part, 0, 1572);
+        part[736] = 127;
+        rt_set_u32(part, 20, 3); // every 3 passes
+        rt_set_u32(part, 24, 2); // at most two runs
+        PartCount = 1;
+        SystemBlock[0x82C] = 0; // no start list
+        for (int i = 0; i < 12; ++i)
+            rt_cyclic_pass();
+        QCOMPARE(rt_i32(part, 8), 2);
+        QVERIFY(MacroStarted);
     }
 };
 
