@@ -839,6 +839,23 @@ private slots:
         QCOMPARE(rt_i32(part, 8), 2);
         QVERIFY(MacroStarted);
     }
+    void retainedTablesFromTheirInterleavedBytes()
+    {
+        memset(RetainedArea, 0, sizeof RetainedArea);
+        LoadRetainedTables();
+        QCOMPARE(RetainedTables[0][39][4], uint16_t(0)); // never stored: zeros
+        // word 0 of both tables: 0x1234 and 0xABCD; the last word of table 1
+        const uint8_t first[4] = { 0x12, 0xAB, 0x34, 0xCD };
+        memcpy(RetainedArea, first, 4);
+        RetainedArea[4 * 199 + 1] = 0x56;
+        RetainedArea[4 * 199 + 3] = 0x78;
+        LoadRetainedTables();
+        QCOMPARE(RetainedTables[0][0][0], uint16_t(0x1234));
+        QCOMPARE(RetainedTables[1][0][0], uint16_t(0xABCD));
+        QCOMPARE(RetainedTables[1][39][4], uint16_t(0x5678));
+        QCOMPARE(RetainedTables[0][39][4], uint16_t(0));
+        memset(RetainedArea, 0, sizeof RetainedArea);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFeatures)
