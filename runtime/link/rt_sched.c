@@ -447,69 +447,85 @@ void SlaveService(int port)
 /* ------------------------------------------------------------ pass-through */
 
 /* Pass-through forwards whatever the master sends to the PLC port and the
- * PLC's answer back, unchecked: relaying frames is the whole job of the mode. */
+ * PLC's answer back, unchecked: relaying frames is the whole job of the mode.
+ * Its state has a lock of its own, always taken inside a port's lock and
+ * never together with the other port's. */
+static pthread_mutex_t s_pass_lock = PTHREAD_MUTEX_INITIALIZER;
+
 void rt_passthrough_receive(int port, const uint8_t* bytes, int n)
 {
     rt_port_t* p = rt_port(port);
-    if (s_pass_state != 0)
-        return; /* a forwarding is under way: the master waits */
-    if (!bytes) {
+    pthread_mutex_lock(&s_pass_lock);
+    if (s_pass_state != 0) {
+        /* a forwarding is under way: the master waits */
+    } else if (!bytes) {
         if (s_pass_len) {
             s_pass_state = 1;
             s_pass_master = port;
         }
-        return;
+    } else {
+        if (s_pass_len + n > 1280)
+            s_pass_len = 0;
+        memcpy(p->reply + s_pass_len, bytes, (size_t)n);
+        s_pass_len = (uint16_t)(s_pass_len + n);
     }
-    if (s_pass_len + n > 1280)
-        s_pass_len = 0;
-    memcpy(p->reply + s_pass_len, bytes, (size_t)n);
-    s_pass_len = (uint16_t)(s_pass_len + n);
+    pthread_mutex_unlock(&s_pass_lock);
 }
 
 int rt_passthrough_state(void)
 {
-    return s_pass_state;
+    pthread_mutex_lock(&s_pass_lock);
+    int st = s_pass_state;
+    pthread_mutex_unlock(&s_pass_lock);
+    return st;
 }
 
 int rt_passthrough_waiting_reply(int port)
 {
-    return s_pass_master == port && s_pass_state == 3;
+    pthread_mutex_lock(&s_pass_lock);
+    int waiting = s_pass_master == port && s_pass_state == 3;
+    pthread_mutex_unlock(&s_pass_lock);
+    return waiting;
 }
 
+/* The PLC port's reader, with the PLC port's lock held. */
 void rt_passthrough_reply_receive(int port, const uint8_t* bytes, int n)
 {
     rt_port_t* p = rt_port(port);
     uint8_t* l = p->link;
+    pthread_mutex_lock(&s_pass_lock);
     if (!bytes) {
         if (rt_u16(l, PL_RECEIVED))
             s_pass_state = 5;
-        return;
+    } else {
+        int have = rt_u16(l, PL_RECEIVED);
+        int take = have + n > 1280 ? 1280 - have : n;
+        memcpy(p->reply + have, bytes, (size_t)take);
+        rt_set_u16(l, PL_RECEIVED, (uint16_t)(have + take));
     }
-    int have = rt_u16(l, PL_RECEIVED);
-    int take = have + n > 1280 ? 1280 - have : n;
-    memcpy(p->reply + have, bytes, (size_t)take);
-    rt_set_u16(l, PL_RECEIVED, (uint16_t)(have + take));
+    pthread_mutex_unlock(&s_pass_lock);
 }
 
-/* The PLC port forwards the master's frame when it is idle. */
+/* The PLC port forwards the master's frame when it is idle (its lock held). */
 static int forward_to_plc(int plc)
 {
     int master = plc == 1 ? 2 : 1;
-    if (s_pass_state != 1 || s_pass_master != master)
-        return 0;
     rt_port_t* m = rt_port(master);
     rt_port_t* p = rt_port(plc);
-    pthread_mutex_lock(&m->lock);
-    s_pass_state = 2;
+    pthread_mutex_lock(&s_pass_lock);
+    if (s_pass_state != 1 || s_pass_master != master) {
+        pthread_mutex_unlock(&s_pass_lock);
+        return 0;
+    }
     memcpy(p->tx, m->reply, s_pass_len);
     p->tx_len = s_pass_len;
     s_pass_len = 0;
-    pthread_mutex_unlock(&m->lock);
+    s_pass_state = 3;
+    pthread_mutex_unlock(&s_pass_lock);
     p->busy = 1;
     rt_set_u16(p->link, PL_RECEIVED, 0);
     rt_set_u16(p->link, PL_TIMEOUT, 0);
     p->link[PL_WRITING] = 1;
-    s_pass_state = 3;
     ++p->frame_counter;
     ++p->frames_total;
     ComWrite(plc, p->tx_len);
@@ -520,28 +536,40 @@ static int forward_to_plc(int plc)
 static void forward_to_master(int master)
 {
     int plc = master == 1 ? 2 : 1;
-    if (s_pass_state != 5 || s_pass_master != master)
-        return;
     rt_port_t* m = rt_port(master);
     rt_port_t* p = rt_port(plc);
     pthread_mutex_lock(&p->lock);
-    s_pass_state = 6;
-    int n = rt_u16(p->link, PL_RECEIVED);
-    memcpy(m->tx, p->reply, (size_t)n);
-    m->tx_len = (uint16_t)n;
-    rt_set_u16(p->link, PL_RECEIVED, 0);
-    p->busy = 0;
-    rt_set_u16(p->link, PL_TIMEOUT, 0);
-    p->link[PL_STEP] = 0;
-    rt_set_u16(p->link, PL_REPLY_LEN, 0);
-    p->link[PL_RETRY] = 0;
-    p->link[PL_READING] = p->link[PL_WRITING] = 0;
-    p->link[PL_COMPLETE] = 0;
+    pthread_mutex_lock(&s_pass_lock);
+    int ready = s_pass_state == 5 && s_pass_master == master;
+    int n = 0;
+    if (ready) {
+        s_pass_state = 6;
+        n = rt_u16(p->link, PL_RECEIVED);
+        memcpy(m->tx, p->reply, (size_t)n);
+    }
+    pthread_mutex_unlock(&s_pass_lock);
+    if (ready) {
+        rt_set_u16(p->link, PL_RECEIVED, 0);
+        p->busy = 0;
+        rt_set_u16(p->link, PL_TIMEOUT, 0);
+        p->link[PL_STEP] = 0;
+        rt_set_u16(p->link, PL_REPLY_LEN, 0);
+        p->link[PL_RETRY] = 0;
+        p->link[PL_READING] = p->link[PL_WRITING] = 0;
+        p->link[PL_COMPLETE] = 0;
+    }
     pthread_mutex_unlock(&p->lock);
+    if (!ready)
+        return;
+    pthread_mutex_lock(&m->lock);
+    m->tx_len = (uint16_t)n;
     ++m->frame_counter;
     ++m->frames_total;
     ComWrite(master, m->tx_len);
+    pthread_mutex_unlock(&m->lock);
+    pthread_mutex_lock(&s_pass_lock);
     s_pass_state = 0;
+    pthread_mutex_unlock(&s_pass_lock);
 }
 
 /* ------------------------------------------------------------------ cycle */
@@ -615,8 +643,12 @@ void PortTaskCycle(int port)
         uint32_t acc = (uint32_t)rt_u16(l, PL_TIMEOUT) + p->slept;
         rt_set_u16(l, PL_TIMEOUT, (uint16_t)(acc > 0xFFFF ? 0xFFFF : acc));
         if (acc > rt_u32(rt_port_settings(port), 16)) {
-            if (s_pass_state == 3 && s_pass_master != port) {
+            pthread_mutex_lock(&s_pass_lock);
+            int relayed = s_pass_state == 3 && s_pass_master != port;
+            if (relayed)
                 s_pass_state = 0; /* the PLC did not answer the master's frame */
+            pthread_mutex_unlock(&s_pass_lock);
+            if (relayed) {
                 l[PL_WRITING] = 0;
                 p->busy = 0;
             } else {
@@ -633,10 +665,7 @@ void PortTaskCycle(int port)
 
 static void pass_through_cycle(int port)
 {
-    rt_port_t* p = rt_port(port);
-    pthread_mutex_lock(&p->lock);
     forward_to_master(port);
-    pthread_mutex_unlock(&p->lock);
 }
 
 static int reply_complete(rt_port_t* p)
@@ -728,9 +757,11 @@ void rt_link_reset(void)
     }
     ReadBlockCount = 0;
     LinkGood = BoxCloseMark = BoxCloseCount = CommBoxOpen = CommErrorFlag = LinkHold = 0;
+    pthread_mutex_lock(&s_pass_lock);
     s_pass_state = 0;
     s_pass_master = 0;
     s_pass_len = 0;
+    pthread_mutex_unlock(&s_pass_lock);
     s_list_index = 0;
     ReadPassRequest = ReadPassEnabled = 0;
     s_link_ready = 1;

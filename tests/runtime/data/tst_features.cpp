@@ -670,19 +670,7 @@ private slots:
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(LinkReply), LinkReplyLength),
             QByteArray("NORECIPEYDATA"));
         // a kept history: header, then the image for the upload
-        uint8_t* c = DataLogDefinition;
-        c[6] = 1;
-        c[2] = 1;
-        c[3] = 0;
-        rt_set_u16(c, 12, 1);
-        c[68] = 0;
-        c[69] = 'W';
-        rt_set_u32(c, 20, 100);
-        InitDataLog();
-        AlarmTaskStartCount = 20;
-        PanelClock = { 9, 8, 7, 0, 6, 5, 2026 };
-        for (int i = 0; i < 20 && rt_datalog_held() < 2; ++i)
-            DataLogTick();
+        takeSamplesAt({ { 2026, 5, 6, 7, 8, 9 }, { 2026, 5, 6, 7, 8, 9 } });
         QCOMPARE(rt_datalog_held(), 2u);
         LinkCommand = 1;
         rt_designer_link_pass();

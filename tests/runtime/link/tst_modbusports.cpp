@@ -131,36 +131,28 @@ private slots:
         modbus_set_slave(master, 1);
         modbus_set_socket(master, fd);
         modbus_set_response_timeout(master, 3, 0);
+        // one master call on a thread while the runtime's clock moves
+        auto read = [master](int count, uint16_t* regs) {
+            std::atomic<int> rc { -2 };
+            std::thread t([&] { rc = modbus_read_registers(master, 10, count, regs); });
+            for (int i = 0; i < 400 && rc == -2; ++i)
+                pump(24);
+            t.join();
+            return int(rc);
+        };
         uint16_t regs[2] = {};
-        std::atomic<int> rc { -2 };
-        std::atomic<bool> done { false };
-        std::thread t([&] {
-            rc = modbus_read_registers(master, 10, 2, regs);
-            done = true;
-        });
-        for (int i = 0; i < 400 && !done; ++i)
-            pump(24);
-        t.join();
-        QCOMPARE(int(rc), 2);
+        QCOMPARE(read(2, regs), 2);
         QCOMPARE(regs[0], uint16_t(0xCAFE));
         QCOMPARE(regs[1], uint16_t(0x0042));
         QCOMPARE(int(m_peer.requests), 1);
         // and again: the relay went back to waiting for the master
-        done = false;
-        rc = -2;
         m_peer.map()->tab_registers[10] = 7;
-        std::thread t2([&] {
-            rc = modbus_read_registers(master, 10, 1, regs);
-            done = true;
-        });
-        for (int i = 0; i < 400 && !done; ++i)
-            pump(24);
-        t2.join();
-        QCOMPARE(int(rc), 1);
+        QCOMPARE(read(1, regs), 1);
         QCOMPARE(regs[0], uint16_t(7));
         modbus_free(master);
         close(fd);
     }
+
     // A switch action asks for one pass over the read list; a momentary bit
     // queued with the repeat flag is released at its end.
     void readListPassReleasesMomentaryBits()
