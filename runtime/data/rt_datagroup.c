@@ -136,7 +136,8 @@ int rt_datagroup_reply(int port)
         int32_t j = w / wpv;
         if (j >= RT_DATA_GROUP_SAMPLES)
             break;
-        DataGroupSamples[j] = (int16_t)(int32_t)rt_decode_for_port(port, dt, pt->reply + 2 * k);
+        DataGroupSamples[j]
+            = (int16_t)(uint16_t)rt_double_to_i64(rt_decode_for_port(port, dt, pt->reply + 2 * k));
     }
     return 1;
 }
@@ -186,7 +187,7 @@ void FillDataGroupFromLocal(void)
         if (at < 0 || at + wpv > size)
             break;
         uint16_t w[2] = { words[at], wpv == 2 ? words[at + 1] : 0 };
-        DataGroupSamples[j] = (int16_t)(int32_t)rt_words_value(w, dt);
+        DataGroupSamples[j] = (int16_t)(uint16_t)rt_double_to_i64(rt_words_value(w, dt));
     }
     p[741] = 1;
     DataGroupReadWanted = 0;

@@ -224,9 +224,9 @@ static void put_raw(uint8_t raw[4], int t, double v)
         float f = (float)v;
         memcpy(raw, &f, 4);
     } else if (is_wide(t)) {
-        rt_set_u32(raw, 0, (uint32_t)(int64_t)v);
+        rt_set_u32(raw, 0, (uint32_t)rt_double_to_i64(v));
     } else {
-        rt_set_u16(raw, 0, (uint16_t)(int32_t)v);
+        rt_set_u16(raw, 0, (uint16_t)rt_double_to_i64(v));
     }
 }
 
