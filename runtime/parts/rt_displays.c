@@ -1,6 +1,5 @@
 /* Display parts: alarm lists and bar, date and time, picture and GIF
- * displays, messages, slide switch, move track, wheel selector, QR code,
- * recipe table, history displays and data groups. */
+ * displays, messages and QR code. */
 #include "rt_actions.h"
 #include "rt_bytes.h"
 #include "rt_drawers.h"
@@ -11,7 +10,7 @@
 #include <stdio.h>
 #include <string.h>
 
-const rt_alarm_source_t* AlarmSource;
+const rt_alarm_source_t* AlarmSource = &RtAlarmData;
 
 static int part_w(const uint8_t* p)
 {
@@ -328,126 +327,6 @@ void DrawMessageDisplay(int part)
     RestorePartWindow(&saved);
 }
 
-/* --------------------------------------------------- slide and move track */
-
-static void slide_range(const uint8_t* p, double* lo, double* hi)
-{
-    *lo = rt_f64(p, 424 + 12);
-    *hi = rt_f64(p, 460 + 12);
-    if (*lo == 0 && *hi == 0) {
-        *lo = rt_f64(p, 184 + 12);
-        *hi = rt_f64(p, 220 + 12);
-    }
-}
-
-void RefreshSlideSwitch(int part)
-{
-    uint8_t* p = rt_part(part);
-    double v = rt_f64(p, 268), lo, hi;
-    slide_range(p, &lo, &hi);
-    double share = hi <= lo ? 1 : ((v < lo ? lo : v > hi ? hi : v) - lo) / (hi - lo);
-    pkit_context_t saved;
-    SelectPartWindow(part, &saved);
-    DrawPartPicture(part, 0);
-    int sx = rt_i16(p, 334) - rt_u16(p, 4), sy = rt_i16(p, 336) - rt_u16(p, 6);
-    int sh = rt_i16(p, 338), sw = rt_i16(p, 340);
-    int horizontal = sw >= sh;
-    int L = horizontal ? sw : sh, pos = (int)(share * L);
-    if (!p[332]) {
-        pkit_set_color((uint32_t)rt_i32(p, 344) & 0xFFFFFF);
-        pkit_fill_rect(sx, sy, sx + sw - 1, sy + sh - 1);
-    }
-    pkit_set_color((uint32_t)rt_i32(p, 352) & 0xFFFFFF);
-    if (horizontal)
-        pkit_fill_rect(sx, sy, sx + pos - 1, sy + sh - 1);
-    else
-        pkit_fill_rect(sx, sy + sh - pos, sx + sw - 1, sy + sh - 1);
-    if (!p[333]) {
-        pkit_set_color((uint32_t)rt_i32(p, 348) & 0xFFFFFF);
-        pkit_draw_rect(sx, sy, sx + sw - 1, sy + sh - 1);
-    }
-    int kl = rt_i16(p, 368) / 2, kt = rt_i16(p, 370) / 2;
-    int kx = horizontal ? sx + pos : sx + sw / 2, ky = horizontal ? sy + sh / 2 : sy + sh - pos;
-    pkit_set_color((uint32_t)rt_i32(p, 360) & 0xFFFFFF);
-    if (p[356] == 0)
-        pkit_fill_ellipse(kx, ky, horizontal ? kl : kt, horizontal ? kt : kl);
-    else
-        pkit_fill_rect(kx - (horizontal ? kl : kt), ky - (horizontal ? kt : kl),
-            kx + (horizontal ? kl : kt), ky + (horizontal ? kt : kl));
-    RestorePartWindow(&saved);
-    rt_set_f64(p, 284, v);
-    p[PR_REDRAW] = 0;
-}
-
-void DrawMoveTrack(int part)
-{
-    uint8_t* p = rt_part(part);
-    double lo = rt_i32(p, 268), hi = rt_i32(p, 272);
-    if (rt_i16(p, 262)) {
-        lo = rt_f64(p, 360);
-        hi = rt_f64(p, 324);
-    }
-    int range = (int)(hi - lo) < 1 ? 1 : (int)(hi - lo);
-    int d = rt_i32(p, 256), dir = rt_i16(p, 260);
-    int T = dir == 0 ? d - part_h(p) : dir == 1 ? d + part_h(p) : dir == 2 ? d : d + part_w(p);
-    if (T < 0)
-        T = 0;
-    double v = rt_f64(p, 288);
-    int off = (int)((int64_t)(v - lo) * T / range);
-    if (off < 0)
-        off = 0;
-    if (off > T)
-        off = T;
-    int x = rt_u16(p, 4), y = rt_u16(p, 6);
-    switch (dir) {
-    case 0:
-        y -= off;
-        break;
-    case 1:
-        y += off;
-        break;
-    case 2:
-        x -= off;
-        break;
-    default:
-        x += off;
-        break;
-    }
-    int popup = rt_part_in_popup(part);
-    int slot = popup ? part - rt_base_part_count() : part;
-    if (slot >= 0 && slot < RT_MAX_PARTS && PartWindows[popup][slot].created) {
-        pkit_hwin_t h = PartWindows[popup][slot].handle;
-        pkit_move_to(h, x, y);
-    }
-    if (v != rt_f64(p, 304) || p[PR_REDRAW])
-        draw_picture(part, 0);
-    rt_set_f64(p, 304, v);
-    p[PR_REDRAW] = 0;
-}
-
-/* --------------------------------------------------------- wheel selector */
-
-void DrawWheelSelector(int part)
-{
-    uint8_t* p = rt_part(part);
-    double v = rt_f64(p, 328);
-    if (v == rt_f64(p, 344) && !p[PR_REDRAW])
-        return;
-    pkit_context_t saved;
-    SelectPartWindow(part, &saved);
-    DrawPartPicture(part, 0);
-    char t[32];
-    snprintf(t, sizeof t, "%.0f", v);
-    SelectFontBySize(part_h(p) >= 48 ? 24 : 16);
-    pkit_set_text_mode(PKIT_TM_TRANS);
-    pkit_set_color(0);
-    pkit_rect_t r = { 0, 0, (int16_t)(part_w(p) - 1), (int16_t)(part_h(p) - 1) };
-    pkit_disp_string_in_rect(t, &r, PKIT_TA_HCENTER | PKIT_TA_VCENTER);
-    RestorePartWindow(&saved);
-    rt_set_f64(p, 344, v);
-    p[PR_REDRAW] = 0;
-}
-
 /* ---------------------------------------------------------------- QR code */
 
 int QrVersionFor(const char* text, int level)
@@ -498,32 +377,4 @@ void DrawQrCode(int part)
             if (q->data[r * mods + k] & 1)
                 pkit_fill_rect(x0 + k * m, y0 + r * m, x0 + k * m + m - 1, y0 + r * m + m - 1);
     QRcode_free(q);
-}
-
-/* --------------------------------------------- recipe, history, data group */
-
-/* These show their background picture; their values come from the recipe
- * store and the data log. */
-void DrawRecipeTable(int part)
-{
-    uint8_t* p = rt_part(part);
-    if (p[PR_REDRAW]) {
-        draw_picture(part, 0);
-        p[PR_REDRAW] = 0;
-    }
-}
-
-void DrawHistoryDataTable(int part)
-{
-    DrawRecipeTable(part);
-}
-
-void DrawHistoryTrend(int part)
-{
-    DrawRecipeTable(part);
-}
-
-void DrawDataGroup(int part)
-{
-    DrawRecipeTable(part);
 }

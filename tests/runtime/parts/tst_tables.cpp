@@ -1,0 +1,188 @@
+#include <rt_actions.h>
+#include <rt_bytes.h>
+#include <rt_drawers.h>
+#include <rt_features.h>
+#include <rt_fixture.h>
+#include <rt_loader.h>
+#include <rt_misc.h>
+#include <rt_parts.h>
+#include <rt_testapi.h>
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstring>
+
+// Alarm lists, recipe tables and the history helpers, drawn by the running
+// panel and read back from its frame buffer.
+class TestTables : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    bool start(rt_fixture_t* f)
+    {
+        bool ok = rt_fixture_write(f, m_dir.path().toUtf8().constData()) == 0
+            && rt_test_start(m_dir.path().toUtf8().constData(),
+                   qgetenv("PANELWEFT_PROGRAM_DIR").constData(), 800, 480, 0)
+                == 1;
+        rt_fixture_free(f);
+        rt_test_advance(1000);
+        return ok;
+    }
+
+    // Pixels of a rectangle that are not c.
+    static int notColour(int x0, int y0, int w, int h, uint32_t c)
+    {
+        int n = 0;
+        for (int y = y0; y < y0 + h; ++y)
+            for (int x = x0; x < x0 + w; ++x)
+                n += rt_test_pixel(x, y) != c;
+        return n;
+    }
+
+    static int colour(int x0, int y0, int w, int h, uint32_t c)
+    {
+        return w * h - notColour(x0, y0, w, h, c);
+    }
+
+    static void addHistory(const char* date, const char* time, const char* text)
+    {
+        int n = rt_u16(AlarmHistory, 0);
+        std::memcpy(AlarmHistory + 2 + 50 * n, text, std::strlen(text));
+        std::memcpy(AlarmHistory + 51202 + 12 * n, date, 10);
+        std::memcpy(AlarmHistory + 63490 + 12 * n, time, 8);
+        rt_set_u16(AlarmHistory, 0, uint16_t(n + 1));
+    }
+
+    static uint8_t* recipeTable(rt_fixture_t* f, int x, int y, int w, int h)
+    {
+        uint8_t* r = rt_fixture_control(f, rt_fixture_add_control(f, 30, x, y, w, h, 1, 20));
+        rt_set_u16(r, 260, 16);
+        rt_set_u32(r, 272, 0x000000);
+        rt_set_u32(r, 276, 0xFFFFFF);
+        r[280] = 1;
+        rt_set_u32(r, 284, 0x800000); // header cells: dark blue
+        rt_set_u32(r, 288, 0xE0E0E0); // data cells: light grey
+        rt_set_u32(r, 292, 0x404040);
+        return r;
+    }
+
+    static void fillRecipes()
+    {
+        std::memset(RecipeRecord, 0, 300);
+        RecipeRecord[0] = 1;
+        RecipeRecord[2] = 3;
+        RecipeRecord[3] = 0;
+        rt_set_u16(RecipeRecord, 8, 2);
+        std::strcpy((char*)RecipeRecord + 10, "Name");
+        for (int r = 0; r < 3; ++r) {
+            std::snprintf((char*)RecipeRecord + 104 + 20 * r, 20, "Mix%d", r);
+            rt_set_u16(RecipeRecord, 4104 + 4 * r, uint16_t(100 + r));
+            rt_set_u16(RecipeRecord, 4104 + 4 * r + 2, uint16_t(200 + r));
+        }
+        std::strcpy((char*)RecipeRecord + 208904, "Water");
+        std::strcpy((char*)RecipeRecord + 208904 + 16, "Salt");
+    }
+
+private slots:
+    void cleanup() { rt_test_stop(); }
+
+    void historyAlarmListShowsItsRows()
+    {
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        uint8_t* r = rt_fixture_control(f, rt_fixture_add_control(f, 20, 50, 50, 600, 200, 1, 20));
+        r[272] = 1; // time column
+        r[273] = 1; // date column
+        rt_set_u32(r, 280, 16);
+        rt_set_u32(r, 284, 0x0000FF);
+        rt_set_u32(r, 288, 4); // rows of 50 pixels
+        rt_set_f64(r, 344, 0.25);
+        rt_set_f64(r, 352, 0.45);
+        QVERIFY(start(f));
+        addHistory("2024/03/05", "09:05:07", "Pump 1 overload");
+        addHistory("2024/03/06", "10:00:00", "Tank low");
+        rt_part(0)[PR_REDRAW] = 1;
+        rt_test_advance(500);
+        const uint32_t red = 0xFF0000;
+        QVERIFY(colour(50, 50, 100, 50, red) > 20); // the date of row 1
+        QVERIFY(colour(151, 50, 120, 50, red) > 20); // its time
+        QVERIFY(colour(271, 50, 379, 50, red) > 20); // its text
+        QVERIFY(colour(271, 100, 379, 50, red) > 20); // row 2
+        QCOMPARE(colour(50, 150, 600, 100, red), 0); // rows 3 and 4 stay empty
+
+        // newest first: the shorter text moves to the first row
+        int first = colour(271, 50, 379, 50, red);
+        LocalWord[3915] = 1;
+        rt_part(0)[PR_REDRAW] = 1;
+        rt_test_advance(500);
+        QVERIFY(colour(271, 50, 379, 50, red) < first);
+        LocalWord[3915] = 0;
+
+        // the first row shown stops at the last entry
+        rt_set_u32(rt_part(0), 300, 9);
+        rt_part(0)[PR_REDRAW] = 1;
+        rt_test_advance(500);
+        QCOMPARE(rt_i32(rt_part(0), 300), 1);
+        QCOMPARE(colour(50, 100, 600, 150, red), 0);
+    }
+
+    void recipeTableShowsCellsAndNotices()
+    {
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        recipeTable(f, 20, 20, 400, 200);
+        recipeTable(f, 450, 20, 300, 120); // a second table
+        recipeTable(f, 20, 300, 150, 150); // too narrow, but the second shows its notice first
+        QVERIFY(start(f));
+        fillRecipes();
+        for (int i = 0; i < 3; ++i)
+            rt_part(i)[PR_REDRAW] = 1;
+        rt_test_advance(600);
+        // 4 rows (header and three recipes) share 168 pixels: 42 each
+        const uint32_t header = 0x000080, data = 0xE0E0E0, white = 0xFFFFFF, red = 0xFF0000;
+        QVERIFY(colour(21 + 2, 21 + 2, 4, 4, header) == 16);
+        QVERIFY(colour(21 + 2, 20 + 42 + 3, 4, 4, data) == 16);
+        QVERIFY(colour(21 + 2, 20 + 3 * 42 + 3, 4, 4, data) == 16);
+        // text in the data cells
+        QVERIFY(notColour(20, 20 + 42, 368, 126, data) > 200);
+        // the other tables show notices: white with red text
+        QVERIFY(colour(450, 20, 300, 120, white) > 300 * 120 / 2);
+        QVERIFY(colour(450, 20, 300, 120, red) > 50);
+        QVERIFY(colour(20, 300, 150, 150, red) > 50);
+    }
+
+    void recipeTableRefusesSmallSizes()
+    {
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        recipeTable(f, 20, 20, 150, 200); // no room for a value column
+        QVERIFY(start(f));
+        fillRecipes();
+        rt_part(0)[PR_REDRAW] = 1;
+        rt_test_advance(600);
+        QVERIFY(colour(20, 20, 150, 200, 0xFFFFFF) > 150 * 200 / 2);
+        QVERIFY(colour(20, 20, 150, 200, 0xFF0000) > 50);
+        QCOMPARE(colour(20, 20, 150, 200, 0x000080), 0);
+    }
+
+    void historyHelpers()
+    {
+        DataLogDefinition[68] = 0; // local registers
+        const uint8_t a[] = { 0x34, 0x12, 0, 0 };
+        QCOMPARE(DecodeHistoryValue(0, a), 4660.0);
+        const uint8_t b[] = { 0xFF, 0xFF, 0xFF, 0xFF };
+        QCOMPARE(DecodeHistoryValue(1, b), 4294967295.0);
+        QCOMPARE(DecodeHistoryValue(3, b), -1.0);
+        int t[3];
+        AddSecondsToTime(50, 15, 23, 59, t);
+        QCOMPARE(QList<int>({ t[0], t[1], t[2] }), QList<int>({ 0, 0, 5 }));
+        AddSecondsToTime(0, 3600, 10, 0, t);
+        QCOMPARE(QList<int>({ t[0], t[1], t[2] }), QList<int>({ 11, 0, 0 }));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTables)
+#include "tst_tables.moc"
