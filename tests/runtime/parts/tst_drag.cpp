@@ -78,6 +78,12 @@ class TestDrag : public QObject
         return n;
     }
 
+    // The frame buffer form of a 24-bit RGB colour (the panel keeps 16 bits).
+    static uint32_t rgb(uint32_t c)
+    {
+        return rt_fixture_rgb(uint16_t((c >> 19 & 31) << 11 | (c >> 10 & 63) << 5 | (c >> 3 & 31)));
+    }
+
 private slots:
     void cleanup() { rt_test_stop(); }
 
@@ -137,7 +143,7 @@ private slots:
         rt_set_f64(r, 408, 0.0);
         rt_set_f64(r, 416, 100.0);
         QVERIFY(start(f));
-        const uint32_t green = 0x00FF00, white = 0xFFFFFF;
+        const uint32_t green = rgb(0x00FF00), white = rgb(0xFFFFFF);
         QCOMPARE(rt_test_pixel(250, 225), white);
         rt_test_press(170, 230);
         rt_test_advance(60);

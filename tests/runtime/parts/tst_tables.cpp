@@ -86,6 +86,12 @@ class TestTables : public QObject
         std::strcpy((char*)RecipeRecord + 208904 + 16, "Salt");
     }
 
+    // The frame buffer form of a 24-bit RGB colour (the panel keeps 16 bits).
+    static uint32_t rgb(uint32_t c)
+    {
+        return rt_fixture_rgb(uint16_t((c >> 19 & 31) << 11 | (c >> 10 & 63) << 5 | (c >> 3 & 31)));
+    }
+
 private slots:
     void cleanup() { rt_test_stop(); }
 
@@ -106,7 +112,7 @@ private slots:
         addHistory("2024/03/06", "10:00:00", "Tank low");
         rt_part(0)[PR_REDRAW] = 1;
         rt_test_advance(500);
-        const uint32_t red = 0xFF0000;
+        const uint32_t red = rgb(0xFF0000);
         QVERIFY(colour(50, 50, 100, 50, red) > 20); // the date of row 1
         QVERIFY(colour(151, 50, 120, 50, red) > 20); // its time
         QVERIFY(colour(271, 50, 379, 50, red) > 20); // its text
@@ -142,7 +148,8 @@ private slots:
             rt_part(i)[PR_REDRAW] = 1;
         rt_test_advance(600);
         // 4 rows (header and three recipes) share 168 pixels: 42 each
-        const uint32_t header = 0x000080, data = 0xE0E0E0, white = 0xFFFFFF, red = 0xFF0000;
+        const uint32_t header = rgb(0x000080), data = rgb(0xE0E0E0), white = rgb(0xFFFFFF),
+                       red = rgb(0xFF0000);
         QVERIFY(colour(21 + 2, 21 + 2, 4, 4, header) == 16);
         QVERIFY(colour(21 + 2, 20 + 42 + 3, 4, 4, data) == 16);
         QVERIFY(colour(21 + 2, 20 + 3 * 42 + 3, 4, 4, data) == 16);
@@ -163,9 +170,9 @@ private slots:
         fillRecipes();
         rt_part(0)[PR_REDRAW] = 1;
         rt_test_advance(600);
-        QVERIFY(colour(20, 20, 150, 200, 0xFFFFFF) > 150 * 200 / 2);
-        QVERIFY(colour(20, 20, 150, 200, 0xFF0000) > 50);
-        QCOMPARE(colour(20, 20, 150, 200, 0x000080), 0);
+        QVERIFY(colour(20, 20, 150, 200, rgb(0xFFFFFF)) > 150 * 200 / 2);
+        QVERIFY(colour(20, 20, 150, 200, rgb(0xFF0000)) > 50);
+        QCOMPARE(colour(20, 20, 150, 200, rgb(0x000080)), 0);
     }
 
     void historyHelpers()
