@@ -204,6 +204,7 @@ static int close_one_step(void)
         DebugPrint("AbnormalKeyExit \r\n");
         rt_keypad_abort();
         pkit_enable(ScreenWindow); /* touches reach the screen again */
+        UiRequest[5] = 1;
         ScreenChangeMark = 1;
         SystemWindowOpen = 0;
         return 1;

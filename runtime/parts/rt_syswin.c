@@ -68,7 +68,18 @@ int rt_close_setting_window(void)
     if (!s_window || s_kind == W_CALIB)
         return 0;
     close_window();
+    UiRequest[5] = 1; /* the screen's parts come back */
     return 1;
+}
+
+/* The UI task opens these windows itself: waiting for the end of its own
+ * pass would never return. */
+static void open_from_ui(void)
+{
+    uint8_t pass = Task_UiFlashFlag;
+    Task_UiFlashFlag = 0;
+    OpenSystemWindow();
+    Task_UiFlashFlag = pass;
 }
 
 /* Closing returns to the parameter menu or, when a function switch opened the
@@ -189,7 +200,7 @@ static void param_proc(pkit_msg_t* m)
 
 static void CreateParameterSettingWindow(void)
 {
-    OpenSystemWindow();
+    open_from_ui();
     open_frame(W_PARAM, 130, 65, 540, 350, cyan() ? 0xFF0000 : 0x808080, param_proc);
     const char* const names[]
         = { tx("Password", RT_TXT_SYS_PASSWORD), tx("Time Setting", RT_TXT_SYS_TIME_SETTING),
@@ -240,7 +251,7 @@ static void CreatePasswordSettingWindow(void)
         UiRequest[5] = 1;
         return;
     }
-    OpenSystemWindow();
+    open_from_ui();
     open_frame(W_PASSWORD, 130, 65, 540, 350, cyan() ? 0xFFFF00 : 0xFF0000, password_proc);
     DebugPrint("xxx level %d  \r\n", UserLevel);
     for (int k = 0; k < editable_levels(); ++k) {
@@ -301,7 +312,7 @@ static void slider_window_proc(pkit_msg_t* m)
 static void create_slider_window(int kind)
 {
     int saver = kind == W_SAVER;
-    OpenSystemWindow();
+    open_from_ui();
     s_applied = 0;
     if (!saver) {
         SettingEditCopy[1] = system_parameter[24];
@@ -359,7 +370,7 @@ static void time_proc(pkit_msg_t* m)
 
 static void CreateTimeSettingWindow(void)
 {
-    OpenSystemWindow();
+    open_from_ui();
     open_frame(W_TIME, 130, 45, 540, 390, cyan() ? 0xFFFF00 : 0x808080, time_proc);
     const char* const names[7] = { tx("Year", RT_TXT_SYS_YEAR), tx("Month", RT_TXT_SYS_MONTH),
         tx("Day", RT_TXT_SYS_DAY), tx("Hour", RT_TXT_SYS_HOUR), tx("Minute", RT_TXT_SYS_MINUTE),
@@ -511,7 +522,7 @@ static void OpenCalibrationWindow(void)
     DebugPrint("Calibrate_Setting\r\n");
     s_calib_timeout = 1;
     TouchCalibDefaults();
-    OpenSystemWindow();
+    open_from_ui();
     close_window();
     s_kind = W_CALIB;
     s_window = pkit_create_window(0, 0, rt_panel_width(), rt_panel_height(), 0,
