@@ -163,7 +163,13 @@ static void notice(const uint8_t* p, const char* text)
     pkit_clear();
     pkit_set_color(0x0000FF);
     pkit_set_text_mode(PKIT_TM_TRANS);
-    pkit_set_font(&RtFont24);
+    /* a smaller font when the notice would not fit the part */
+    const pkit_font_t* fonts[] = { &RtFont24, &RtFont16, &RtFont12 };
+    for (int i = 0; i < 3; ++i) {
+        pkit_set_font(fonts[i]);
+        if (pkit_text_width(text) <= part_w(p))
+            break;
+    }
     text_in(text, 0, 0, part_w(p) - 1, part_h(p) - 1, PKIT_TA_HCENTER | PKIT_TA_VCENTER);
 }
 
@@ -192,13 +198,13 @@ static void draw_recipe_cells(int part, const recipe_layout_t* l, int first_row,
     pkit_set_text_mode(PKIT_TM_TRANS);
     char t[64];
     for (int r = 0; r < l->R; ++r) {
-        int y = r * l->row_h, recipe = first_row + r - 1;
+        int y = r * l->row_h, recipe = first_row + r - 1; /* numbered from 1 */
         uint32_t bk = r ? row_bk : head_bk, fg = r ? row_fg : head_fg;
         int x = 0;
         if (r == 0)
             snprintf(t, sizeof t, "%s", RT_TXT_RECIPE_NUMBER);
         else
-            snprintf(t, sizeof t, "%d", recipe);
+            snprintf(t, sizeof t, "%d", recipe + 1);
         cell(x, y, l->num_w, l->row_h, bk, fg, grid, t);
         x += l->num_w;
         if (r == 0)
@@ -307,7 +313,7 @@ void DrawRecipeTable(int part)
         first_col = clampi(first_col, 0, recipe_values() - l.V > 0 ? recipe_values() - l.V : 0);
         uint32_t sum = recipe_checksum(first_row, first_col);
         if (sum != s_recipe_drawn) {
-            draw_recipe_cells(part, &l, first_row + 1, first_col);
+            draw_recipe_cells(part, &l, first_row, first_col);
             s_recipe_drawn = sum;
         }
     }

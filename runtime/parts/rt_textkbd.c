@@ -92,10 +92,10 @@ static const tkey_t k_keys[KEY_COUNT] = {
     { "Esc", "Esc", F_ESC, 4, 0, 1 },
     { "Clr", "Clr", F_CLEAR, 4, 1, 1 },
     { "Sym", "Sym", F_SYM, 4, 2, 1 },
-    { " ", " ", 0, 4, 3, 4 },
-    { "/", "/", 0, 4, 7, 1 },
-    { "<", "<", F_LEFT, 4, 8, 1 },
-    { ">", ">", F_RIGHT, 4, 9, 1 },
+    { " ", " ", 0, 4, 3, 5 }, /* the space bar spans five key places */
+    { "/", "/", 0, 4, 8, 1 },
+    { "<", "<", F_LEFT, 4, 9, 1 },
+    { ">", ">", F_RIGHT, 4, 10, 1 },
 };
 
 /* Symbol captions of the first 44 keys (rows one to four). */
