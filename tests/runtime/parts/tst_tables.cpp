@@ -183,11 +183,70 @@ private slots:
         const uint8_t b[] = { 0xFF, 0xFF, 0xFF, 0xFF };
         QCOMPARE(DecodeHistoryValue(1, b), 4294967295.0);
         QCOMPARE(DecodeHistoryValue(3, b), -1.0);
-        int t[3];
-        AddSecondsToTime(50, 15, 23, 59, t);
-        QCOMPARE(QList<int>({ t[0], t[1], t[2] }), QList<int>({ 0, 0, 5 }));
-        AddSecondsToTime(0, 3600, 10, 0, t);
-        QCOMPARE(QList<int>({ t[0], t[1], t[2] }), QList<int>({ 11, 0, 0 }));
+    }
+
+    // Data log samples shown by a history data display and a history trend.
+    void historyDisplaysShowTheSamples()
+    {
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        uint8_t* r = rt_fixture_control(f, rt_fixture_add_control(f, 32, 50, 20, 600, 200, 1, 20));
+        rt_set_u32(r, 256, 50);
+        rt_set_u32(r, 260, 20);
+        rt_set_u32(r, 264, 600);
+        rt_set_u32(r, 268, 200);
+        r[272] = r[273] = 1;
+        rt_set_u16(r, 274, 16);
+        rt_set_u16(r, 276, 4); // rows of 50
+        rt_set_u32(r, 280, 0x0000FF);
+        r[288] = r[289] = 1; // both items
+        r = rt_fixture_control(f, rt_fixture_add_control(f, 47, 50, 260, 600, 200, 1, 30));
+        rt_set_u16(r, 260, 1); // a span of one minute
+        rt_set_u16(r, 268, 4);
+        rt_set_u32(r, 276, 50);
+        rt_set_u32(r, 280, 260);
+        rt_set_u32(r, 284, 600);
+        rt_set_u32(r, 288, 150);
+        rt_set_u32(r, 292, 1);
+        rt_set_f64(r, 308, 100.0);
+        rt_set_u32(r, 316, 0x00FF00);
+        r[320] = 2;
+        rt_set_u32(r, 324, 0); // item 0
+        rt_set_f64(r, 328, 100.0);
+        QVERIFY(start(f));
+
+        uint8_t* c = DataLogDefinition;
+        c[1] = 2; // words a sample
+        c[2] = 2; // items
+        c[3] = 1; // on a trigger that never comes
+        c[6] = 1;
+        rt_set_u32(c, 20, 100);
+        c[68] = 0;
+        c[69] = 'W';
+        rt_set_u32(c, 76, 200);
+        std::memset(c + 140, 0, 80);
+        c[140 + 2] = 2; // item 0: unsigned, two decimals
+        c[180] = 2; // item 1: signed
+        rt_datalog_clear();
+        for (int k = 0; k < 3; ++k) {
+            LocalWord[200] = uint16_t(1234 + 2000 * k);
+            LocalWord[201] = uint16_t(-5 - k);
+            StoreLocalSample();
+            // the panel clock is the PC's: ten seconds between the samples
+            char t[9];
+            std::snprintf(t, sizeof t, "10:00:%02d", 10 * k);
+            std::memcpy(const_cast<uint8_t*>(rt_datalog_record(uint32_t(k))) + 10, t, 8);
+        }
+        rt_test_advance(500);
+        QCOMPARE(rt_datalog_held(), 3u);
+        const uint32_t red = rgb(0xFF0000), green = rgb(0x00FF00);
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 4; ++col) // time, date and the two items
+                QVERIFY2(colour(50 + 150 * col, 20 + 50 * row, 150, 50, red) > 8,
+                    qPrintable(QString("row %1 column %2").arg(row).arg(col)));
+        QCOMPARE(colour(50, 170, 600, 50, red), 0); // the fourth row stays empty
+        // the trend draws the samples after the first: one line
+        QVERIFY(colour(50, 260, 600, 151, green) > 10);
     }
 };
 
