@@ -105,6 +105,10 @@ void RunMfOperations(int part);
 void ConfirmMfEntry(int part);
 void FunctionSwitchAction(int part);
 void LogoutUser(void);
+/* Darkens the screen until the next touch, which only wakes the panel. */
+void BacklightOff(void);
+int rt_backlight_dark(void);
+void rt_backlight_reset(void);
 void HistoryDataFunction(int sub);
 void RecipeFunction(int sub);
 void AlarmFunction(int sub);

@@ -32,6 +32,55 @@ void LogoutUser(void)
     }
 }
 
+/* ------------------------------------------------------------- backlight */
+
+/* The dark screen of a switched-off backlight: it covers everything until
+ * the next touch, which only wakes the panel. */
+static pkit_hwin_t s_dark;
+
+static void dark_proc(pkit_msg_t* m)
+{
+    if (m->id == PKIT_MSG_PAINT) {
+        pkit_set_bk_color(0x000000);
+        pkit_clear();
+        return;
+    }
+    if (m->id == PKIT_MSG_TOUCH) {
+        const pkit_pointer_t* p = m->data.p;
+        if (p && !p->pressed && s_dark) {
+            pkit_hwin_t w = s_dark;
+            s_dark = 0;
+            LocalBit[3996] = 0;
+            pkit_delete_window(w);
+            UiRequest[5] = 1;
+        }
+        return;
+    }
+    pkit_default_proc(m);
+}
+
+void BacklightOff(void)
+{
+    LocalBit[3996] = 1;
+    if (s_dark && pkit_window_valid(s_dark))
+        return;
+    pkit_lock();
+    s_dark = pkit_create_window(0, 0, rt_panel_width(), rt_panel_height(), 0,
+        PKIT_CF_SHOW | PKIT_CF_MEMDEV | PKIT_CF_STAYONTOP, dark_proc, 0);
+    pkit_invalidate(s_dark);
+    pkit_unlock();
+}
+
+int rt_backlight_dark(void)
+{
+    return s_dark != 0;
+}
+
+void rt_backlight_reset(void)
+{
+    s_dark = 0;
+}
+
 /* ------------------------------------------------------------- list operations */
 
 /* Rows a scrolled list keeps after one step up: t falls while rows lie above. */
@@ -187,7 +236,7 @@ void FunctionSwitchAction(int part)
     int code = rt_i32(p, 280), sub = rt_i32(p, 284);
     switch (code) {
     case 0:
-        LocalBit[3996] = 1; /* the idle state, as the register arms it */
+        BacklightOff();
         break;
     case 1:
         OpenedFrom = 0;

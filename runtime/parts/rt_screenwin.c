@@ -210,7 +210,7 @@ int DispatchPartTouch(void)
 {
     /* Nothing under a keypad or system window follows a drag, nor a base
      * screen part under an open popup. */
-    if (SystemWindowOpen)
+    if (SystemWindowOpen || rt_backlight_dark())
         return 0;
     pkit_pointer_t ptr;
     pkit_get_pointer(&ptr);

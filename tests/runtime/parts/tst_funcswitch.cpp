@@ -103,6 +103,30 @@ private slots:
         QCOMPARE(RWIWord[0], uint16_t(1));
     }
 
+    // The backlight goes off until a touch, which only wakes the panel.
+    void backlightOffUntilATouch()
+    {
+        begin();
+        const QPoint off = function(0, 0);
+        uint8_t* r
+            = rt_fixture_control(m_f, rt_fixture_add_control(m_f, 10, 300, 300, 80, 40, 1, 40));
+        rt_set_u32(r, 276, 3); // toggles LB7
+        r[280] = 0;
+        r[281] = 'B';
+        rt_set_u32(r, 288, 7);
+        QVERIFY(start());
+        tap(off.x(), off.y());
+        rt_test_advance(300);
+        QCOMPARE(rt_test_pixel(500, 100), rt_fixture_rgb(0));
+        QCOMPARE(rt_test_pixel(320, 320), rt_fixture_rgb(0));
+        tap(320, 320); // wakes, does not toggle
+        rt_test_advance(500);
+        QCOMPARE(rt_test_local_bit(7), uint8_t(0));
+        QCOMPARE(rt_test_pixel(500, 100), rt_fixture_rgb(rt_fixture_pixel(1, 500, 100)));
+        tap(320, 320);
+        QCOMPARE(rt_test_local_bit(7), uint8_t(1));
+    }
+
     void languageSoundAndNotify()
     {
         begin();
