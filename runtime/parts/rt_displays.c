@@ -89,19 +89,29 @@ void DrawAlarmList(int part)
     RestorePartWindow(&saved);
 }
 
+/* Bytes of the character at i: two for a GB2312 pair. */
+static int gb_char_len(const char* s, int i, int n)
+{
+    uint8_t a = (uint8_t)s[i], b = i + 1 < n ? (uint8_t)s[i + 1] : 0;
+    return a >= 0x81 && a <= 0xFE && ((b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFE)) ? 2 : 1;
+}
+
+/* One offset for every alarm bar of the screen. */
+static int s_bar_offset;
+
 void DrawAlarmBar(int part)
 {
     uint8_t* p = rt_part(part);
     int per = rt_i32(p, 296) ? rt_i32(p, 296) : 3;
     int passes = rt_i32(p, 272) + 1;
-    if (passes <= per) {
+    if (passes <= per && !p[PR_REDRAW]) {
         rt_set_u32(p, 272, (uint32_t)passes);
         return;
     }
     rt_set_u32(p, 272, 0);
     char line[2001];
     int len = 0, n = AlarmSource ? AlarmSource->count(0) : 0;
-    for (int k = 0; k < n && len < 1940; ++k) {
+    for (int k = 0; k < n && len <= 2000 - 52; ++k) {
         int i = rt_i32(p, 304) == 1 ? n - 1 - k : k;
         int ymd[3], hms[3];
         char text[51] = { 0 };
@@ -116,23 +126,56 @@ void DrawAlarmBar(int part)
         }
     }
     line[len] = 0;
+    int w = part_w(p), h = part_h(p), size = rt_i32(p, 292) > 0 ? rt_i32(p, 292) : 16;
+    int visible = 2 * w / size + 1;
+    /* the start index needs more than a byte: a line holds up to 2000 */
+    int start = rt_u16(p, 744);
+    if (start >= len)
+        start = 0;
+    const char* from = line;
+    int x = 0;
+    switch (rt_i32(p, 300)) {
+    case 1: /* a marquee from the right */
+        if (len == 0) {
+            s_bar_offset = 0;
+        } else if (s_bar_offset < w) {
+            s_bar_offset += gb_char_len(line, start, len) == 2 ? size : size / 2;
+            if (s_bar_offset > w)
+                s_bar_offset = w;
+        } else {
+            start += gb_char_len(line, start, len);
+            if (start >= len)
+                start = s_bar_offset = 0;
+        }
+        from = line + start;
+        x = w - s_bar_offset;
+        break;
+    case 2:
+        if (len > visible) {
+            int shown = start;
+            start += gb_char_len(line, start, len);
+            if (start >= len)
+                start = 0;
+            from = line + len - shown;
+        } else {
+            s_bar_offset += 10;
+            if (s_bar_offset >= w)
+                s_bar_offset = 0;
+            x = s_bar_offset;
+        }
+        break;
+    default:
+        break;
+    }
+    rt_set_u16(p, 744, (uint16_t)start);
     pkit_context_t saved;
     SelectPartWindow(part, &saved);
     DrawPartPicture(part, 0);
-    SelectFontBySize(rt_i32(p, 292));
+    SelectFontBySize(size);
     pkit_set_color((uint32_t)rt_i32(p, 288) & 0xFFFFFF);
     pkit_set_text_mode(PKIT_TM_TRANS);
-    int w = part_w(p), off = 0;
-    if (rt_i32(p, 300) != 0 && len > 0) {
-        /* the line moves left by ten pixels a step */
-        off = (int)p[744] * 10 % (w > 0 ? w : 1);
-        p[744] = (uint8_t)(p[744] + 1);
-    }
-    pkit_rect_t r
-        = { (int16_t)(w - off - (off ? 0 : w)), 0, (int16_t)(w - 1), (int16_t)(part_h(p) - 1) };
-    if (off == 0)
-        r.x0 = 0;
-    pkit_disp_string_in_rect(line, &r, PKIT_TA_LEFT | PKIT_TA_VCENTER);
+    pkit_rect_t r = { (int16_t)x, 0, (int16_t)(w - 1), (int16_t)(h - 1) };
+    pkit_disp_string_in_rect(from, &r, PKIT_TA_LEFT | PKIT_TA_VCENTER);
     RestorePartWindow(&saved);
     p[PR_REDRAW] = 0;
 }

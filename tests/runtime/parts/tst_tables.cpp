@@ -135,6 +135,42 @@ private slots:
         QCOMPARE(colour(50, 100, 600, 150, red), 0);
     }
 
+    // The alarm bar shows the active alarms as one line, standing or moving in
+    // from the right.
+    void alarmBarStandsOrScrolls()
+    {
+        static const rt_alarm_source_t fake = {
+            [](int history) { return history ? 0 : 2; },
+            [](int, int i, int*, int*, char text[51]) {
+                std::snprintf(text, 51, "%s", i ? "Tank low" : "Pump overload");
+                return 1;
+            },
+        };
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        uint8_t* r = rt_fixture_control(f, rt_fixture_add_control(f, 19, 50, 50, 600, 40, 1, 20));
+        rt_set_u32(r, 288, 0x0000FF);
+        rt_set_u32(r, 292, 16);
+        rt_set_u32(r, 296, 1);
+        rt_fixture_control(f, rt_fixture_add_control(f, 19, 50, 150, 600, 40, 1, 20));
+        QVERIFY(start(f));
+        const rt_alarm_source_t* saved = AlarmSource;
+        AlarmSource = &fake;
+        uint8_t* bar = rt_part(1);
+        rt_set_u32(bar, 288, 0x0000FF);
+        rt_set_u32(bar, 292, 16);
+        rt_set_u32(bar, 296, 1);
+        rt_set_u32(bar, 300, 1); // marquee
+        rt_test_advance(600);
+        const uint32_t red = rgb(0xFF0000);
+        QVERIFY(colour(50, 50, 300, 40, red) > 50); // standing: from the left edge
+        QCOMPARE(colour(50, 150, 500, 40, red), 0); // moving in: only at the right yet
+        QVERIFY(colour(550, 150, 100, 40, red) > 10);
+        rt_test_advance(30000); // eight pixels a step, a step every 400 ms
+        QVERIFY(colour(50, 150, 300, 40, red) > 0); // it has moved on
+        AlarmSource = saved;
+    }
+
     void recipeTableShowsCellsAndNotices()
     {
         rt_fixture_t* f = rt_fixture_new();
