@@ -156,6 +156,8 @@ int LevelForPassword(int64_t n);
 int rt_login_failures(void);
 void rt_keypad_reset(void);
 void rt_keypad_abort(void); /* deletes the open keypad without an entry */
+/* What every keypad does when it closes (without CloseKeypadWindow). */
+void rt_keypad_close_steps(void);
 /* Key presses by identifier on the open keypad (the kit delivers them too). */
 void rt_keypad_key(int id);
 

@@ -5,6 +5,7 @@
 #include "rt_actions.h"
 #include "rt_bytes.h"
 #include "rt_gbtexts.h"
+#include "rt_link.h"
 #include "rt_loader.h"
 #include "rt_storage.h"
 #include "rt_tasks.h"
@@ -396,10 +397,20 @@ void rt_keypad_abort(void)
     rt_textkbd_abort();
 }
 
-static void close_steps(int call_close)
+void rt_keypad_close_steps(void)
 {
+    /* the communication error box that the keypad covered comes back */
+    if (CommErrorFlag) {
+        PortLink1[PL_FAILED] = 0;
+        UiRequest[9] = 1;
+    }
     SystemWindowKind = 0;
     UiRequest[5] = 1;
+}
+
+static void close_steps(int call_close)
+{
+    rt_keypad_close_steps();
     if (call_close)
         CloseKeypadWindow();
 }
@@ -497,6 +508,8 @@ static void confirm_login(void)
     SystemWindowKind = 0;
     if (owner == OWNER_LOGIN)
         UiRequest[5] = 1;
+    if (CommErrorFlag)
+        UiRequest[9] = 1;
     end_dialog();
     CloseKeypadWindow();
     if (StatusWriteItems[2 * 40] == 1) {

@@ -399,8 +399,7 @@ static void delete_windows(void)
 
 static void close_steps(void)
 {
-    SystemWindowKind = 0;
-    UiRequest[5] = 1;
+    rt_keypad_close_steps();
 }
 
 static void escape(void)
