@@ -169,6 +169,37 @@ private slots:
         QCOMPARE(rt_test_local_word(60), uint16_t(10));
     }
 
+    // A locked slide switch asks once for a login and keeps its value.
+    void lockedSlideAsksForALogin()
+    {
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        uint8_t* r = rt_fixture_control(f, rt_fixture_add_control(f, 33, 100, 200, 240, 60, 1, 20));
+        local(r, 256, 'W', 61);
+        rt_set_u16(r, 334, 120);
+        rt_set_u16(r, 336, 220);
+        rt_set_u16(r, 338, 20);
+        rt_set_u16(r, 340, 200);
+        rt_set_u16(r, 368, 10);
+        rt_set_u16(r, 370, 30);
+        r[376] = 1;
+        rt_set_f64(r, 416, 100.0);
+        r[20] = 1; // operation condition: user level above 2
+        r[33] = 1;
+        r[29] = 2;
+        QVERIFY(start(f));
+        rt_test_press(170, 230);
+        rt_test_advance(60);
+        rt_test_press(270, 230);
+        rt_test_advance(200);
+        rt_test_release();
+        rt_test_advance(500);
+        QVERIFY(rt_keypad_window() != 0);
+        QCOMPARE(int(KeypadEntry.owner), int(OWNER_LOGIN));
+        QCOMPARE(rt_test_local_word(61), uint16_t(0));
+        rt_keypad_abort();
+    }
+
     void moveTrackFollowsTheTouch()
     {
         rt_fixture_t* f = rt_fixture_new();

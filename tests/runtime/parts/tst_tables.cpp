@@ -171,6 +171,37 @@ private slots:
         AlarmSource = saved;
     }
 
+    // The data group draws its block of values as one curve over the index.
+    void dataGroupDrawsItsValues()
+    {
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        uint8_t* r
+            = rt_fixture_control(f, rt_fixture_add_control(f, 14, 100, 100, 402, 202, 1, 20));
+        rt_set_u32(r, 256, 100);
+        rt_set_u32(r, 260, 100);
+        rt_set_u32(r, 264, 401);
+        rt_set_u32(r, 268, 201);
+        rt_set_u32(r, 280, 5); // five points across: 100 pixels apart
+        rt_set_u32(r, 288, 1); // from the left
+        rt_set_f64(r, 308, 100.0);
+        rt_set_u16(r, 324, 5);
+        rt_set_u32(r, 508, 0x0000FF);
+        r[512] = 1;
+        QVERIFY(start(f));
+        const int16_t values[5] = { 0, 50, 100, 150, -20 }; // the last two are limited
+        std::memcpy(DataGroupSamples, values, sizeof values);
+        rt_part(0)[PR_REDRAW] = 1;
+        rt_test_advance(500);
+        const uint32_t red = rgb(0xFF0000);
+        QCOMPARE(rt_test_pixel(100, 300), red); // value 0 at the bottom left
+        QCOMPARE(rt_test_pixel(200, 200), red); // 50 half way up
+        QCOMPARE(rt_test_pixel(300, 100), red); // 100 at the top
+        QCOMPARE(rt_test_pixel(400, 100), red); // 150 limited to the maximum
+        QCOMPARE(rt_test_pixel(500, 300), red); // -20 limited to the minimum
+        QCOMPARE(DataGroupSamples[3], int16_t(100));
+    }
+
     void recipeTableShowsCellsAndNotices()
     {
         rt_fixture_t* f = rt_fixture_new();
