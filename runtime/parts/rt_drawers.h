@@ -43,13 +43,9 @@ void DrawRecipeTable(int part);
 void DrawHistoryDataTable(int part);
 void DrawHistoryTrend(int part);
 void DrawDataGroup(int part);
-/* The last block of values read for the data group of the screen. */
-extern int16_t DataGroupSamples[800];
 /* A data log sample of an item type (0 u16, 1 u32, 2 s16, 3 s32, 4 float)
  * in the byte order of the log's source. */
 double DecodeHistoryValue(int type, const uint8_t* bytes);
-/* Index of the first data log record within span seconds of the newest. */
-uint32_t FindSpanStart(int span);
 void rt_recipe_table_forget(void); /* its scroll bars went with the part windows */
 void rt_tables_reset(void);
 /* QR symbol version for a text of n bytes at a level, 0 when none fits. */

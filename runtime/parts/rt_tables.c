@@ -14,8 +14,6 @@
 #include <stdio.h>
 #include <string.h>
 
-int16_t DataGroupSamples[800];
-
 static int part_w(const uint8_t* p)
 {
     return rt_u16(p, 8);
@@ -399,21 +397,6 @@ static int record_seconds(const uint8_t* rec)
     return hh * 3600 + mm * 60 + ss;
 }
 
-uint32_t FindSpanStart(int span)
-{
-    uint32_t held = rt_datalog_held();
-    if (held == 0 || !rt_datalog_record(held - 1))
-        return 0;
-    uint32_t n = held - 1, i = n;
-    int e = record_seconds(rt_datalog_record(n));
-    for (; i >= 1; --i) {
-        const uint8_t* r = rt_datalog_record(i);
-        if (i != n && r && e - record_seconds(r) >= span)
-            break;
-    }
-    return i < n ? i + 1 : i;
-}
-
 void DrawHistoryTrend(int part)
 {
     uint8_t* p = rt_part(part);
@@ -426,7 +409,7 @@ void DrawHistoryTrend(int part)
     if (span < 1)
         span = 1;
     uint32_t held = rt_datalog_held(), i0 = FindSpanStart(span);
-    uint32_t count = i0 == 0 ? (held ? held - 1 : 0) : held - i0;
+    uint32_t count = held - i0;
     DrawPartPicture(part, 0);
     int px = rt_u16(p, 4), py = rt_u16(p, 6);
     int cx = rt_i32(p, 276), cy = rt_i32(p, 280), cw = rt_i32(p, 284), ch = rt_i32(p, 288);
