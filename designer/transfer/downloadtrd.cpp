@@ -281,6 +281,13 @@ bool downloadTrd::compileFile(const QString& name, Need need, QByteArray& bytes,
         say(text("The compiled file %1 cannot be read", "编译文件%1无法读取").arg(name), false);
         return false;
     }
+    if (need == Need::Essential && bytes.isEmpty()) {
+        say(text("The compiled file %1 is empty; please compile the project again",
+                "编译文件%1为空，请重新编译工程")
+                .arg(name),
+            false);
+        return false;
+    }
     // What is sent must be what the compile wrote.
     const auto it = m_job.manifest.constFind(name);
     if (it == m_job.manifest.constEnd()

@@ -188,6 +188,8 @@ private slots:
         QTest::newRow("unknown model") << "unknown";
         QTest::newRow("other panel model") << "device";
         QTest::newRow("other firmware version") << "version";
+        QTest::newRow("upload file over the limit") << "upload";
+        QTest::newRow("screen picture file over the limit") << "controls";
     }
     void refusals()
     {
@@ -200,9 +202,13 @@ private slots:
             job.modelKnown = false;
         else if (what == "device")
             args = QStringList { "--device", QString::number(deviceOf(p) + 1) };
-        else
+        else if (what == "version")
             args << "--version"
                  << "122";
+        else if (what == "upload")
+            job.model.UploadSize = 10;
+        else
+            job.model.screenFileSize = 10;
         VirtualPanel panel;
         QVERIFY(panel.start(args));
         downloadTrd w;
@@ -210,8 +216,33 @@ private slots:
         QVERIFY(download(w, run, this, job));
         QVERIFY(!w.succeeded());
         QCOMPARE(run.mismatches, what == "device" ? 2 : 0);
+        QVERIFY(!run.lines.contains("Download Finished"));
+        if (what == "upload" || what == "controls") {
+            // Stopped at the step, before any of that file was sent.
+            QCOMPARE(run.errors.last(), QStringLiteral("downLoad Error"));
+            QVERIFY(panel.stored(what == "upload" ? "upLoad.pkr" : "SheetPixel.dat").isEmpty());
+            QVERIFY(!panel.events().contains("cmd 1B"));
+            return;
+        }
         QVERIFY(!panel.events().contains("cmd 34"));
         QVERIFY(panel.stored("SysPara.dat").isEmpty());
+    }
+
+    // Driver files are catalogue names inside the driver folder, and a
+    // project without a connection sends none.
+    void driverNames()
+    {
+        CompiledProject p;
+        DownloadJob job = p.job();
+        QCOMPARE(job.driverPaths.size(), 1);
+        QVERIFY(!job.driverPaths.first().isEmpty());
+        p.settings.vLinkPorts[0].vProtocols[0].sMaker = QStringLiteral("../../etc");
+        job = p.job();
+        QCOMPARE(job.driverPaths, QStringList { QString() });
+        p.settings.vLinkPorts[0].vProtocols.clear();
+        job = p.job();
+        QVERIFY(job.driverPaths.isEmpty());
+        QVERIFY(plcDriverNames(p.settings, job.model).isEmpty());
     }
 
     void forcedFirmwareUpdate()
