@@ -228,6 +228,7 @@ struct Pending
     std::string name;
     Bytes data;
     uint32_t fwLength = 0, fwSum = 0;
+    bool reset = true; // the first (or only) piece of its file
 };
 
 std::map<std::string, Bytes> received;
@@ -422,13 +423,18 @@ void serveUsb(int fd)
                     writeFile("firmware.bin", p.data);
                 ackUsb(fd);
                 ackUsb(fd, good); // the panel's word that the new firmware is in place
-            } else if (!p.name.empty()) {
+            } else if (p.name == "upLoad.stream") {
                 Bytes& whole = received[p.name];
                 whole += p.data;
-                if (p.name == "upLoad.stream")
-                    storeUploadFile(whole);
-                else
-                    writeFile(p.name, whole);
+                storeUploadFile(whole);
+                ackUsb(fd);
+            } else if (!p.name.empty()) {
+                if (p.reset) {
+                    writeFile(p.name, p.data);
+                } else {
+                    std::ofstream out(storePath(p.name), std::ios::binary | std::ios::app);
+                    out.write(p.data.data(), std::streamsize(p.data.size()));
+                }
                 ackUsb(fd);
             } else {
                 ackUsb(fd);
@@ -465,6 +471,7 @@ void serveUsb(int fd)
             p = Pending();
             p.code = code;
             p.name = name;
+            p.reset = reset;
             if (!name.empty() && reset)
                 received[name].clear();
             ackUsb(fd, !name.empty());

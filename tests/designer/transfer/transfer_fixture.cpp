@@ -64,16 +64,23 @@ CompiledProject::CompiledProject(const QString& modelName, int padBytes)
     scenes[0]->m_backStyle = 1;
     scenes[0]->m_backColor = QColor(40, 90, 160);
     if (padBytes > 0) {
-        // Noise does not pack: its size on the panel is about its raw size.
-        const int w = 1024;
-        const int h = qMax(1, padBytes / (2 * w));
-        QImage noise(w, h, QImage::Format_RGB32);
+        // Screens covered by noise, which does not pack: each adds about
+        // its raw size in screen pictures.
+        const int perScreen = size.width() * size.height() * 2;
         QRandomGenerator r(7);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                noise.setPixel(x, y, r.generate());
-        auto* picture = new QPixmapItem(QPixmap::fromImage(noise), noise.size());
-        scenes[1]->addSceneItem(picture, 2);
+        for (int i = 0; i * perScreen < padBytes; ++i) {
+            auto* s = new ZudDrawScene;
+            s->m_name = QStringLiteral("Noise%1").arg(i);
+            s->m_number = QString::number(scenes.size());
+            s->m_sceneKind = 0;
+            s->setSceneRect(0, 0, size.width(), size.height());
+            QImage noise(size, QImage::Format_RGB32);
+            for (int y = 0; y < noise.height(); ++y)
+                for (int x = 0; x < noise.width(); ++x)
+                    noise.setPixel(x, y, r.generate());
+            s->addSceneItem(new QPixmapItem(QPixmap::fromImage(noise), noise.size()), 1);
+            scenes.append(s);
+        }
         // A model whose limits take it.
         PanelModelInfo& m = models[modelName];
         m.SigleScreen = m.SigleScreenBK = m.SiglecontrolSize = 0;
