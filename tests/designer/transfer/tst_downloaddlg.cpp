@@ -115,6 +115,28 @@ private slots:
         QVERIFY(panel.stored("download.done").isEmpty());
     }
 
+    // A panel of another model: the box names both models, the worker is
+    // stopped, the dialog closes and the panel is told to end the transfer.
+    void panelOfAnotherModel()
+    {
+        CompiledProject p;
+        QVERIFY(p.compile());
+        VirtualPanel panel;
+        const int other = p.models.value("PW-080S").Device;
+        QVERIFY(panel.start({ "--device", QString::number(other) }));
+        DownLoadDlg dlg(p.job(), p.archiveMd5);
+        dlg.show();
+        dlg.m_downloadbtn->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg.isVisible(), 30000);
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
+        QVERIFY(dlg.worker()->isFinished());
+        QVERIFY2(
+            m_boxes.join('\n').contains("Current configuration model:PW-070W ,HMI model:PW-080S"),
+            qPrintable(m_boxes.join('\n')));
+        QTRY_VERIFY(panel.events().endsWith("cmd 1A\n"));
+        QVERIFY(!panel.events().contains("cmd 34"));
+    }
+
     void exportToDisk()
     {
         CompiledProject p;
