@@ -31,16 +31,8 @@ void rt_queue_write(uint8_t* addr, int part, int remember)
     uint8_t src = addr[0];
     if (src > 2)
         return;
-    QueuePlcWrite(addr, (uint8_t)part, remember);
-    if (remember && MomentaryCount < 200) {
-        rt_momentary_t* m = &MomentaryBits[MomentaryCount++];
-        m->area = addr[1];
-        m->station = addr[2];
-        m->offset = rt_u32(addr, 8);
-        m->part = (uint8_t)part;
-        m->target = src;
-        MomentaryPending = 1;
-    }
+    /* the link remembers a momentary bit for its release */
+    QueuePlcWrite(addr, (uint8_t)part, remember ? 1 : 0);
 }
 
 void rt_write_local_text(const uint8_t* addr, const uint8_t* src, int n)

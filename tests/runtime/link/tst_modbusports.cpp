@@ -175,11 +175,13 @@ private slots:
         QVERIFY(QueuePlcWrite(a, 0, 1));
         QCOMPARE(MomentaryCount, 1);
         QCOMPARE(int(MomentaryPending), 1);
+        QVERIFY(pumpUntil([this] { return m_peer.map()->tab_bits[4] == 1; }, 2000));
         ReadPassEnabled = 1;
         ReadPassRequest = 1;
         QVERIFY(pumpUntil([] { return ReadPassRequest == 0; }, 2000));
         QCOMPARE(int(MomentaryPending), 0);
-        QVERIFY(pumpUntil([this] { return m_peer.map()->tab_bits[4] == 1; }, 2000));
+        // the read pass released the bit
+        QVERIFY(pumpUntil([this] { return m_peer.map()->tab_bits[4] == 0; }, 2000));
         QCOMPARE(info(1).replies_bad, 0u);
         QCOMPARE(info(1).timeouts, 0u);
     }
