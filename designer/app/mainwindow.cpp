@@ -9,6 +9,7 @@
 #include "editor/qnewwindowdlg.h"
 #include "editor/qtreectrlnewscreendlg.h"
 #include "editor/zuddrawscene.h"
+#include "plc/addresscontext.h"
 #include "project/midifylogo.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
@@ -77,6 +78,7 @@ MainWindow::MainWindow(QWidget* parent)
     bProjectOpen = 0;
     currentSceneIndex = 0;
     pMainWindow = this;
+    installAddressContext();
     projectInfo = nullptr;
 
     createEditActions();
@@ -169,6 +171,7 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow()
 {
+    AddressContext::setProvider({});
     // The stack outlives this destructor as a child object; emptied there it
     // would report to a window that is half gone. Its commands point into the
     // scenes, which go below.

@@ -189,6 +189,8 @@ public:
     quint8 bLanguagesReady = 0;
 
     // ---- services ----------------------------------------------------------
+    // The project context of the address checks and the address compile.
+    void installAddressContext();
     void setAppDir(const QString& dir);
     QMap<QString, QString> extraFileMap() const { return extraFiles; }
     QVector<MacroVariable> macroVariables() const { return macroVariableTable; }

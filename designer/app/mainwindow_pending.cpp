@@ -17,9 +17,7 @@ void MainWindow::tree_digitAlarm() { }
 void MainWindow::handleCondAlarm() { }
 
 // Address and text search, macros.
-void MainWindow::OnFindAddressDlg() { }
 void MainWindow::OnTextViewDlg() { }
-void MainWindow::OnDisplayAddrUseDlg() { }
 void MainWindow::slotOpenMacro() { }
 void MainWindow::on_action_InitMacro_triggered() { }
 void MainWindow::on_action_GlobalMacro_triggered() { }

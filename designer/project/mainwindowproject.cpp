@@ -30,7 +30,7 @@ public:
                      &w.scriptRecords, &w.macroVariableTable, &w.formatVersion })
     {
         setObjectName(QStringLiteral("projectDocumentHolder"));
-        AddrInfo::setProtocolModelsProvider(&ProjectDocument::modelsForAddressReader);
+        AddrInfo::setConnectionModelProvider(&ProjectDocument::modelForAddressReader);
     }
     ~ProjectHolder() override
     {

@@ -552,11 +552,11 @@ ProjectDocument::OpenError ProjectDocument::readBody(QDataStream& in, const QStr
     return OpenError::None;
 }
 
-QStringList ProjectDocument::modelsForAddressReader()
+QString ProjectDocument::modelForAddressReader(const QString& connection)
 {
     if (const ProjectSettings* s = settingsBeingRead())
-        return s->protocolModels();
+        return s->protocolModel(connection);
     if (pMainWindow && pMainWindow->projectSettings)
-        return pMainWindow->projectSettings->protocolModels();
+        return pMainWindow->projectSettings->protocolModel(connection);
     return {};
 }

@@ -138,7 +138,7 @@ public:
 
     // The protocol models for the address reader's conversions: those of the
     // file being read, else those of the main window's project.
-    static QStringList modelsForAddressReader();
+    static QString modelForAddressReader(const QString& connection);
     // Refreshes every protocol's driver copy from the catalogue.
     static void refreshProtocols(ProjectSettings& settings, const SerialDriverCatalogue& catalogue);
 

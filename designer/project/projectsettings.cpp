@@ -50,6 +50,17 @@ QStringList ProjectSettings::protocolModels() const
     return models;
 }
 
+QString ProjectSettings::protocolModel(const QString& name) const
+{
+    for (const LinkPort& port : vLinkPorts) {
+        for (const ProtocolInfo& p : port.vProtocols) {
+            if (p.sName == name)
+                return p.sModel;
+        }
+    }
+    return QString();
+}
+
 bool ProjectSettings::storedEquals(const ProjectSettings& o) const
 {
     const auto bytes = [](const ProjectSettings& s) {

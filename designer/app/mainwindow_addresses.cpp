@@ -1,0 +1,19 @@
+#include "app/mainwindow.h"
+#include "plc/addresscontext.h"
+#include "project/projectsettings.h"
+
+// The address checks, the compile of addresses and the entry dialog read the
+// open project through this context.
+void MainWindow::installAddressContext()
+{
+    AddressContext::setProvider([this] {
+        AddressContext context;
+        if (projectSettings) {
+            context.ports = projectSettings->vLinkPorts;
+            const qint32 range = panelModelInfos.value(projectSettings->sPanelModel).addrRange;
+            context.addrRange = range > 0 ? quint32(range) : 0;
+        }
+        context.lwHex = systemParameters && systemParameters->bLwHex != 0;
+        return context;
+    });
+}
