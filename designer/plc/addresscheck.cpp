@@ -52,7 +52,9 @@ int checkInternal(
             return AddrCheckOutOfRange;
     }
     const qint32 count = address.nCount;
+    const quint8 extra = address.nExtra;
     address = AddrInfo();
+    address.nExtra = extra;
     address.nSource = 0;
     address.nArea = parsed.area == InternalArea::LB ? 0 : parsed.area == InternalArea::RWI ? 2 : 1;
     address.bWord = quint8(kind);
@@ -138,7 +140,9 @@ int checkExternAddr(const AddressContext& context, AddrInfo& address, const QStr
     const QString number = Gb2312::decode(rec.numberText, int(sizeof rec.numberText));
     const int areaIndex = int(protocol->driver.lsAllAddrReg.indexOf(area));
     const qint32 count = address.nCount;
+    const quint8 extra = address.nExtra;
     address = AddrInfo();
+    address.nExtra = extra;
     address.nSource = quint8(portIndex + 1);
     address.nArea = areaIndex < 0 ? 255 : quint8(areaIndex);
     address.bWord = quint8(kind);

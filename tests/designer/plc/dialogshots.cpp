@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QTranslator>
 
 namespace {
 
@@ -33,8 +34,14 @@ int main(int argc, char** argv)
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
     const AddressContext context = twoPortContext();
     AddressContext::setProvider([context] { return context; });
+    // The English interface's catalogue, as the designer installs it.
+    QTranslator translator;
     for (int english = 1; english >= 0; --english) {
         bEnglishUi = quint8(english);
+        if (english && translator.load(QStringLiteral(":/language/images/language/En.qm")))
+            QCoreApplication::installTranslator(&translator);
+        else
+            QCoreApplication::removeTranslator(&translator);
         const QString suffix = english ? QStringLiteral("en") : QStringLiteral("zh");
         AddrInfo target;
         AddressInputDialog internal(&target, QStringLiteral("LW100"), 1);
