@@ -1,13 +1,13 @@
 // The designer's entry point.
-#include "app/apppaths.h"
-#include "app/designerconstants.h"
 #include "app/mainwindow.h"
 #include "app/mythread.h"
-#include "app/prompter.h"
 #include "app/qmystyle.h"
 #include "app/shellicons.h"
 #include "app/startup.h"
-#include "ui/dialogscaler.h"
+#include "base/apppaths.h"
+#include "base/designerconstants.h"
+#include "base/dialogscaler.h"
+#include "base/prompter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -85,7 +85,7 @@ def info():
             ("macroRWEntry", "30100000"),
             ("macrogetData", "30180000"),
             ("macroEntry", "30200000"),
-            ("macroEntryStr", "MacroEntry"),
+            ("macroEntryStr", "30200000"),
             ("guilib", "libpkit_arm.a"),
             ("guilibT", "libpkit_arm_t.a"),
             ("script", "script"),

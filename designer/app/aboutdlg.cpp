@@ -1,8 +1,8 @@
 #include "app/aboutdlg.h"
 
-#include "app/designerconstants.h"
 #include "app/startup.h"
-#include "ui/dialogscaler.h"
+#include "base/designerconstants.h"
+#include "base/dialogscaler.h"
 #include "ui_aboutdlg.h"
 
 #include <QFont>

@@ -1,13 +1,10 @@
 #include "app/languageswitcher.h"
 
 #include "app/mainwindow.h"
+#include "app/midifylogo.h"
 #include "app/mydockwidget.h"
 #include "app/startup.h"
-#include "editor/qcopyscreendlg.h"
-#include "editor/qcopywindowdlg.h"
-#include "editor/qnewwindowdlg.h"
-#include "editor/qtreectrlnewscreendlg.h"
-#include "project/midifylogo.h"
+#include "app/scenedialogs.h"
 #include "ui_mainwindow.h"
 
 #include <QCoreApplication>
@@ -23,10 +20,7 @@ namespace {
 const QString kEnglishCatalogue = QStringLiteral(":/language/images/language/En.qm");
 const QString kQtChineseCatalogue = QStringLiteral(":/language/images/language/qt_zh_CN.qm");
 
-QString pick(bool english, const char* en, const char* zh)
-{
-    return QString::fromUtf8(english ? en : zh);
-}
+using UiLanguage::pick;
 
 void setMenuTexts(QMenu* menu, bool english, const char* titleEn, const char* titleZh,
     std::initializer_list<std::pair<const char*, const char*>> entries)

@@ -1,33 +1,35 @@
 #include "app/mainwindow.h"
 
-#include "app/apppaths.h"
+#include "app/mainwindowhost.h"
+#include "app/midifylogo.h"
 #include "app/mydockwidget.h"
+#include "app/scenedialogs.h"
 #include "app/startup.h"
+#include "base/apppaths.h"
+#include "base/dialogscaler.h"
+#include "base/projectstream.h"
 #include "compiler/compilethrd.h"
-#include "editor/qcopyscreendlg.h"
-#include "editor/qcopywindowdlg.h"
-#include "editor/qnewwindowdlg.h"
-#include "editor/qtreectrlnewscreendlg.h"
 #include "editor/zuddrawscene.h"
 #include "plc/addresscontext.h"
-#include "project/midifylogo.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
 #include "transfer/downloadtrd.h"
 #include "transfer/serialdownloadtrd.h"
-#include "ui/dialogscaler.h"
 #include "ui_mainwindow.h"
 
 #include <pw_minilzo.h>
 
+#include <QComboBox>
 #include <QEventTransition>
 #include <QLineEdit>
 #include <QLockFile>
+#include <QMenu>
 #include <QPushButton>
 #include <QState>
 #include <QStateMachine>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QTreeWidgetItem>
 #include <QUndoStack>
 #include <cmath>
 
@@ -67,7 +69,7 @@ MainWindow::MainWindow(QWidget* parent)
     ui->setupUi(this);
 
     for (QAction* view : { ui->action_36, ui->action_37, ui->action_38, ui->action_39,
-                           ui->action_40, ui->action_41, ui->action_42 }) {
+             ui->action_40, ui->action_41, ui->action_42 }) {
         view->setCheckable(true);
         view->setChecked(true);
     }
@@ -78,6 +80,9 @@ MainWindow::MainWindow(QWidget* parent)
     bProjectOpen = 0;
     currentSceneIndex = 0;
     pMainWindow = this;
+    m_host = std::make_unique<MainWindowHost>(*this);
+    EditorHost::install(m_host.get());
+    ProjectStream::setProjectVersionSource(&formatVersion);
     installAddressContext();
     projectInfo = nullptr;
 
@@ -106,20 +111,9 @@ MainWindow::MainWindow(QWidget* parent)
     connect(this, &MainWindow::ModifyLogoScreenDlg, logoDialog, &MidifyLogo::ModifyLogoScreenDlg);
     connect(this, &MainWindow::InitWindowDlg, windowDialog, &QNewWindowDlg::InitWindowDlg);
     connect(this, &MainWindow::InitScreenPropertyDlg, screenDialog,
-            &QTreeCtrlNewScreenDlg::InitScreenPropertyDlg);
+        &QTreeCtrlNewScreenDlg::InitScreenPropertyDlg);
     connect(this, &MainWindow::InitWindowPropertyDlg, windowDialog,
-            &QNewWindowDlg::InitWindowPropertyDlg);
-    connect(this, &MainWindow::newscreen_Assign, screenDialog,
-            &QTreeCtrlNewScreenDlg::newscreen_Assign);
-    connect(this, &MainWindow::newwindow_Assign, windowDialog, &QNewWindowDlg::newwindow_Assign);
-    connect(this, &MainWindow::screenProperty_assign, screenDialog,
-            &QTreeCtrlNewScreenDlg::screenProperty_assign);
-    connect(this, &MainWindow::windowProperty_assign, windowDialog,
-            &QNewWindowDlg::windowProperty_assign);
-    connect(this, &MainWindow::copyScreen, screenDialog, &QTreeCtrlNewScreenDlg::copyScreen);
-    connect(this, &MainWindow::copyWindow, windowDialog, &QNewWindowDlg::copyWindow);
-    connect(this, &MainWindow::deleteScreen, screenDialog, &QTreeCtrlNewScreenDlg::deleteScreen);
-    connect(this, &MainWindow::deleteWindow, windowDialog, &QNewWindowDlg::deleteWindow);
+        &QNewWindowDlg::InitWindowPropertyDlg);
     connect(this, &MainWindow::showNumDlg, this, &MainWindow::showNumDlg_ScreenAndWindow);
 
     setupToolBars();
@@ -165,7 +159,7 @@ MainWindow::MainWindow(QWidget* parent)
     const DialogScaler menuScaler(ui->menuBar, ui->menuBar->width(), ui->menuBar->height());
     screenTabs->setMaximumHeight(int(std::trunc(20.0 * menuScaler.dpiFactor())));
     for (QToolBar* bar : { ui->standardToolBar, ui->mapToolBar, ui->toolBar, ui->toolBar_2,
-                           ui->toolBar_3, ui->toolBar_4 })
+             ui->toolBar_3, ui->toolBar_4 })
         menuScaler.scaleToolBarIcons(bar);
 }
 
@@ -218,8 +212,11 @@ MainWindow::~MainWindow()
     delete projectSettings;
     delete projectInfo;
     delete ui;
-    if (pMainWindow == this)
+    if (pMainWindow == this) {
         pMainWindow = nullptr;
+        EditorHost::install(nullptr);
+        ProjectStream::setProjectVersionSource(nullptr);
+    }
 }
 
 void MainWindow::stopWorkers()
@@ -240,25 +237,26 @@ void MainWindow::stopWorkers()
 void MainWindow::connectWorkers()
 {
     connect(compileThread, &CompileThrd::SignalStartDownload, this, &MainWindow::StartDownload);
-    connect(compileThread, &CompileThrd::SignalStartsimulator, this,
-            &MainWindow::StartSimulator_off);
-    connect(compileThread, &CompileThrd::SignalStartOnSimulator, this,
-            &MainWindow::StartSimulator_on);
-    connect(compileThread, &CompileThrd::message, this, &MainWindow::MessageOut,
-            Qt::QueuedConnection);
-    // The compile thread waits while the GUI thread compiles a screen.
+    connect(
+        compileThread, &CompileThrd::SignalStartsimulator, this, &MainWindow::StartSimulator_off);
+    connect(
+        compileThread, &CompileThrd::SignalStartOnSimulator, this, &MainWindow::StartSimulator_on);
+    connect(
+        compileThread, &CompileThrd::message, this, &MainWindow::MessageOut, Qt::QueuedConnection);
+    // Never blocking: the compile thread asks for its GUI steps through calls
+    // that it can abandon, so a GUI thread waiting for it cannot deadlock.
     connect(compileThread, &CompileThrd::SignalCompile, this, &MainWindow::compile,
-            Qt::BlockingQueuedConnection);
+        Qt::QueuedConnection);
     connect(compileThread, &CompileThrd::WriteLogoScreenMap, this, &MainWindow::writeLogoBitmap,
-            Qt::BlockingQueuedConnection);
+        Qt::QueuedConnection);
     connect(compileThread, &CompileThrd::RenderItem, this, &MainWindow::RenderWidget,
-            Qt::QueuedConnection);
+        Qt::QueuedConnection);
     connect(compileThread, &CompileThrd::ItemChangeAll, this, &MainWindow::RedrawItemChange,
-            Qt::QueuedConnection);
+        Qt::QueuedConnection);
     connect(compileThread, &CompileThrd::ItemChangePic, this, &MainWindow::RedrawItemPicChange,
-            Qt::QueuedConnection);
+        Qt::QueuedConnection);
     connect(compileThread, &CompileThrd::moreSingleWidgetLen, this,
-            &MainWindow::moreSingleWidgetLenInfo);
+        &MainWindow::moreSingleWidgetLenInfo);
     connect(usbDownloadThread, &QThread::finished, this, &MainWindow::downFinished);
     connect(serialDownloadThread, &QThread::finished, this, &MainWindow::downFinished);
 }
@@ -280,7 +278,7 @@ bool MainWindow::allocateCompileBuffers()
         return true;
     showInformation(bEnglishUi ? QStringLiteral("Not enough memory for the compile buffers")
                                : QStringLiteral("内存不足, 无法分配编译缓冲区"),
-                    MSG_ERROR);
+        MSG_ERROR);
     return false;
 }
 
@@ -291,8 +289,8 @@ ZudDrawScene* MainWindow::sceneAt(int index) const
 
 void MainWindow::connectSceneMessages(ZudDrawScene* scene)
 {
-    connect(scene, &ZudDrawScene::Messageout, this, &MainWindow::MessageOutEx,
-            Qt::UniqueConnection);
+    connect(
+        scene, &ZudDrawScene::Messageout, this, &MainWindow::MessageOutEx, Qt::UniqueConnection);
     connectSceneEdits(scene);
 }
 
@@ -306,7 +304,8 @@ void MainWindow::preparePaletteButtons()
             if (button->icon().isNull() || f <= 0 || f == 1.0)
                 continue;
             const QSize size = button->iconSize();
-            const QSize scaled(int(std::trunc(f * size.width())), int(std::trunc(f * size.height())));
+            const QSize scaled(
+                int(std::trunc(f * size.width())), int(std::trunc(f * size.height())));
             const QPixmap pm = button->icon()
                                    .pixmap(size, QIcon::Normal, QIcon::Off)
                                    .scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "app/messagetargets.h"
-#include "app/msgtype.h"
+#include "base/msgtype.h"
 #include "compiler/compilebuffers.h"
+#include "editor/placementhooks.h"
 #include "items/itemaddressentry.h"
-#include "project/piclibinfo.h"
 #include "items/qitemgroup.h"
 #include "macros/macrovariable.h"
 #include "macros/scriptrecord.h"
 #include "plc/serialdrivercatalogue.h"
 #include "project/panelmodelinfo.h"
+#include "project/piclibinfo.h"
+#include "project/scenenodetable.h"
 #include "project/systemparameters.h"
 
 #include <QColor>
@@ -20,8 +22,10 @@
 #include <QSizeF>
 #include <QVector>
 #include <functional>
+#include <memory>
 
 class AddrInfo;
+class MainWindowHost;
 class CompileThrd;
 class downloadTrd;
 class SerialDownLoadTrd;
@@ -31,6 +35,9 @@ class QTreeCtrlNewScreenDlg;
 class QCopyScreenDlg;
 class QCopyWindowDlg;
 class ProjectSettings;
+class ProjectTree;
+class SceneListHost;
+struct SceneDialogContext;
 class ProjectInfo;
 class ZudDrawScene;
 class myGraphicsView;
@@ -115,7 +122,7 @@ public:
     QCopyScreenDlg* copyScreenDialog = nullptr;
     QCopyWindowDlg* copyWindowDialog = nullptr;
 
-    QTreeWidgetItem* sceneTreeNodes[kMaxScenes] = {};
+    SceneNodeTable sceneTreeNodes;
     QList<QTreeWidgetItem*> itemTreeNodes;
 
     // Large work buffers of the compiler, made on first use.
@@ -488,19 +495,18 @@ public:
     bool m_gridShown = false;
     // Set while a compile runs (besides the compile thread's own state).
     bool m_compiling = false;
+    // The compile command with its result: false when a check failed, the
+    // save was declined or failed, or a compile runs already.
+    bool startCompile();
+    // Stops a running compile and waits for it (closing the window or the project).
+    void cancelCompile();
+    void compileFinished();
+    // MD5 of "compile/load.zud" as last built; the download compares it.
+    QByteArray archiveMd5;
 
-    // What placement asks of control kinds that arrive with their own
-    // subsystems: whether a chart keeps its proportion, and the kinds that
-    // rebuild their children for the placed rectangle (at 0, 0).
-    // keepsProportion(chart, placing): placing is true when a new chart is
-    // placed (meter, donut, or a bar with the proportional bar setting) and
-    // false when an edited chart replaces one (meter and donut only).
-    struct PlacementHooks
-    {
-        std::function<bool(const QGraphicsItem*, bool placing)> keepsProportion;
-        QMap<int, std::function<void(QGraphicsItem*, const QRectF&)>> shapeBuilders;
-    };
-    static PlacementHooks& placementHooks();
+    // What placement asks of control kinds (editor/placementhooks.h).
+    using PlacementHooks = ::PlacementHooks;
+    static PlacementHooks& placementHooks() { return PlacementHooks::instance(); }
 
     // The scene shown in the editing view, or none.
     ZudDrawScene* currentScene() const;
@@ -525,7 +531,7 @@ public:
     // copy becomes the pending control. Otherwise the draw mode returns to 0
     // unless keepModeOnCancel. The dialog is released with deleteLater.
     bool runCreateDialog(QDialog* dialog, const std::function<QGraphicsItem*()>& result,
-                         bool keepModeOnCancel = false);
+        bool keepModeOnCancel = false);
     // Runs the property dialog registered for a control kind in new mode (no
     // item) and applies its answer as runCreateDialog does. Nothing happens
     // when no dialog is registered for the kind.
@@ -657,6 +663,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // What the editor and the items reach of this window.
+    std::unique_ptr<MainWindowHost> m_host;
+
     void connectWorkers();
     void connectFormActions();
     void buildToolMenus();
@@ -665,6 +674,67 @@ private:
     // Brings the interface into one language and checks its menu item.
     void setInterfaceLanguage(bool english);
     void updateTitleForCurrentScene();
+
+    // ---- project tree, screens, windows and keyboards ----
+    // (wiring only: the tree, the scene-list rules, the dialogs and the commands
+    // own the behaviour.)
+public:
+    ProjectTree* m_tree = nullptr;
+    SceneListHost* m_sceneHost = nullptr;
+    SceneDialogContext* m_dialogContext = nullptr;
+    // Direction of the last screen dialog, 1..4.
+    int m_direction = 1;
+    // A compile finished since the last one started.
+    bool m_compileFinished = false;
+    // The recipe or data log a tree entry's open or delete acts on.
+    int m_openIndex = -1;
+
+    void rebuildScreenList();
+    QString updateWindowTitle(const QString& sceneName) const;
+    // Warns and answers true when a screen, window or keyboard has the name.
+    bool checkNameUnique(const QString& name);
+    // Shows the limit message and answers true when no scene may be added.
+    bool sceneLimitReached();
+    ZudDrawScene* OnNewGraphicsScene(int orientation, int width, int height);
+    // A screen of the panel's size; none (with a message) without a model.
+    ZudDrawScene* newSceneForPanelSize();
+    ZudDrawScene* newWindowScene(int width, int height);
+    int adjustScreenIndicesAfterDelete();
+    void renameScreenReferences(const QString& oldName, const QString& newName);
+    int sceneIndexOfNodeText(const QString& text) const;
+    void addControlNode(QGraphicsItem* item, int sceneIndex);
+    void clearTree();
+    void showLogoScene(int orientation, int width, int height);
+    void refreshStatusFields();
+    // Brings recipe tables and history data displays in line with the
+    // project's recipe and data logs, grouped controls and keyboards included.
+    void scan_ControlData();
+    // Keyboard files: the folder the import lists and the export writes to.
+    static QString keyboardFolder();
+    bool exportKeyboards(const QString& file, QString* error = nullptr);
+    bool importKeyboards(const QString& file, QString* error = nullptr);
+    // The built-in shape library; false and nothing loaded for a damaged file.
+    bool loadShapeLibraryFrom(const QString& file);
+
+public slots:
+    void tree_newscreen();
+    void newscreen_open();
+    void newscreen_copy();
+    void newscreen_delete();
+    void newscreen_property();
+    void newscreen_next();
+    void newscreen_last();
+    void tree_newWindow();
+    void newswindow_open();
+    void newswindow_copy();
+    void newswindow_delete();
+    void newswindow_property();
+    void tree_EmportKeyb();
+    void tree_ImportKeyb();
+    void treeKeyboard_open();
+    void treeKeyboard_property();
+    void tree_modifylogoscreen();
+    void showTreeMenu(const QPoint& pos);
 };
 
 // The one main window; set by its constructor once the form is set up.

@@ -2,8 +2,8 @@
 // and remember the interface language for the next start.
 #include "app/mainwindow.h"
 
-#include "app/prompter.h"
 #include "app/startup.h"
+#include "base/prompter.h"
 #include "ui_mainwindow.h"
 
 #include <QCloseEvent>
@@ -41,6 +41,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
             return;
         }
     }
+    cancelCompile();
     event->accept();
     Startup::writeInterfaceLanguage(ui->action_chinese->isChecked());
 }

@@ -3,8 +3,8 @@
 #include "app/mainwindow.h"
 
 #include "app/aboutdlg.h"
-#include "app/helplauncher.h"
-#include "app/prompter.h"
+#include "base/helplauncher.h"
+#include "base/prompter.h"
 #include "editor/mygraphicsview.h"
 
 #include <QScrollBar>

@@ -2,6 +2,7 @@
 // the position and size fields of the status bar.
 #include "app/mainwindow.h"
 
+#include "app/mainwindowproject.h"
 #include "editor/aligncommand.h"
 #include "editor/bringbottomcommand.h"
 #include "editor/bringtopcommand.h"
@@ -16,7 +17,6 @@
 #include "editor/zvalueupchangecommand.h"
 #include "items/itemids.h"
 #include "items/qroundedrect.h"
-#include "project/mainwindowproject.h"
 #include "ui_mainwindow.h"
 
 #include <QLineEdit>

@@ -3,14 +3,15 @@
 #include "app/mainwindow.h"
 
 #include "app/mydockwidget.h"
-#include "app/startup.h"
+#include "base/dialogscaler.h"
+#include "base/prompter.h"
+#include "base/uilanguage.h"
+#include "editor/addressusecollector.h"
+#include "editor/findaddrdlg.h"
+#include "editor/findreplace.h"
 #include "editor/zuddrawscene.h"
-#include "plc/addressusecollector.h"
 #include "plc/displayaddressuse.h"
-#include "plc/findaddrdlg.h"
-#include "plc/findreplace.h"
 #include "project/projectsettings.h"
-#include "ui/dialogscaler.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>
@@ -64,7 +65,7 @@ void MainWindow::OnDisplayAddrUseDlg()
     source.jump
         = [this](QGraphicsItem* item, int sceneIndex) { jumpToControl(*this, item, sceneIndex); };
     auto* dialog = new DisplayAddressUse(source, this);
-    dialog->exec();
+    Prompter::execDialog(*dialog);
     setProjectModified();
     dialog->deleteLater();
 }
@@ -72,7 +73,7 @@ void MainWindow::OnDisplayAddrUseDlg()
 void MainWindow::OnFindAddressDlg()
 {
     auto* dialog = new FindAddrDlg(this);
-    if (dialog->exec() != QDialog::Accepted) {
+    if (Prompter::execDialog(*dialog) != QDialog::Accepted) {
         dialog->deleteLater();
         return;
     }

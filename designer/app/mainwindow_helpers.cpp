@@ -4,48 +4,14 @@
 
 #include "app/startup.h"
 #include "project/projectsettings.h"
+#include "items/fillpatterns.h"
 
 #include <QComboBox>
 #include <QIntValidator>
 
-namespace {
-
-struct FillPattern
-{
-    int icon;
-    const char* english;
-    const char* chinese;
-};
-
-// Position in the list = fill pattern number.
-const FillPattern kFillPatterns[] = {
-    { 1, "Transition", "透明" },
-    { 1, "Solid", "纯色" },
-    { 15, "Horizontal Transition", "横向过度" },
-    { 16, "Horizontal Symmetry", "横向对称过度" },
-    { 17, "Vertical Transition", "纵向过度" },
-    { 18, "Vertical Symmetry", "纵向对称过度" },
-    { 19, "Rap On the transition", "斜上过渡" },
-    { 20, "Skew Symmetric", "斜上对称过渡" },
-    { 21, "Rap Under the transition", "斜下过渡" },
-    { 22, "Skew-Symmetric", "斜下对称过渡" },
-    { 24, "top right-Spoke", "右上角辐射" },
-    { 23, "top left-Spoke", "左上角辐射" },
-    { 25, "Hub-Spoke", "中心辐射" },
-};
-
-} // namespace
-
 void MainWindow::fillPatternCombo(QComboBox* combo)
 {
-    if (!combo)
-        return;
-    combo->clear();
-    for (const FillPattern& p : kFillPatterns) {
-        combo->addItem(QIcon(QStringLiteral(":/style/images/style/%1.svg").arg(p.icon)),
-            QString::fromUtf8(bEnglishUi ? p.english : p.chinese));
-    }
-    combo->setCurrentIndex(1);
+    FillPatterns::fillCombo(combo, bEnglishUi);
 }
 
 bool MainWindow::fillFontSizeCombo(QComboBox* combo)

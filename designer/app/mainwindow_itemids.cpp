@@ -7,6 +7,7 @@
 #include "items/itemids.h"
 #include "items/zuddrawitembase.h"
 #include "plc/addrinfo.h"
+#include "editor/scenelistrules.h"
 
 #include <QSet>
 #include <QTreeWidgetItem>
@@ -91,6 +92,8 @@ void MainWindow::addItemTreeNode(QGraphicsItem* item)
         : nullptr;
     if (!name.isEmpty() && parent) {
         auto* node = new QTreeWidgetItem(parent, QStringList(name));
+        // The item itself, so its node goes with it and not with a namesake.
+        node->setData(0, Qt::UserRole, QVariant::fromValue(quintptr(item)));
         itemTreeNodes.append(node);
     }
     // Item nodes are anchors for the commands, never shown.
@@ -103,21 +106,29 @@ void MainWindow::addItemTreeNode(QGraphicsItem* item)
 void MainWindow::releaseItems(const QList<QGraphicsItem*>& items)
 {
     QSet<QString> names;
+    QSet<quintptr> released;
     for (QGraphicsItem* item : items) {
         if (!item)
             continue;
         names.insert(itemName(item));
+        released.insert(quintptr(item));
         // A group made by grouping has one node per member.
         if (item->data(ItemIds::CodeKey).toInt() == 199) {
             const auto members = item->childItems();
-            for (QGraphicsItem* member : members)
+            for (QGraphicsItem* member : members) {
                 names.insert(itemName(member));
+                released.insert(quintptr(member));
+            }
         }
     }
     names.remove(QString());
     for (int i = itemTreeNodes.size() - 1; i >= 0; --i) {
         QTreeWidgetItem* node = itemTreeNodes.at(i);
-        if (!names.contains(node->text(0)))
+        // Nodes that know their item go by identity; older ones by name.
+        const QVariant owner = node->data(0, Qt::UserRole);
+        const bool match = owner.isValid() ? released.contains(owner.value<quintptr>())
+                                           : names.contains(node->text(0));
+        if (!match)
             continue;
         itemTreeNodes.removeAt(i);
         delete node;
@@ -147,11 +158,8 @@ void MainWindow::addGroupMembers(QGraphicsItem* group)
 
 void MainWindow::updateScreenReferences()
 {
-    ZudDrawScene* current = sceneAt(currentSceneIndex);
-    const QTreeWidgetItem* node = currentSceneIndex >= 0 && currentSceneIndex < kMaxScenes
-        ? sceneTreeNodes[currentSceneIndex]
-        : nullptr;
-    if (!current || !node)
+    const QTreeWidgetItem* node = sceneTreeNodes.at(currentSceneIndex);
+    if (!sceneAt(currentSceneIndex) || !node)
         return;
     const QString nodeText = node->text(0);
     bool ok = false;
@@ -159,9 +167,8 @@ void MainWindow::updateScreenReferences()
     // A node text without a number names no screen: nothing may follow it.
     if (!ok)
         return;
-
-    ZudDrawScene* first = nullptr;
-    for (ZudDrawScene* scene : std::as_const(scenes)) {
+    const ZudDrawScene* first = nullptr;
+    for (const ZudDrawScene* scene : std::as_const(scenes)) {
         if (scene && (scene->m_sceneKind == 0 || scene->m_sceneKind == 1)) {
             first = scene;
             break;
@@ -169,54 +176,8 @@ void MainWindow::updateScreenReferences()
     }
     if (!first && !scenes.isEmpty())
         first = scenes.first();
-    const QString firstName = first ? first->m_name : QString();
-
-    // The new number of a stored target, or none when it stays.
-    auto follow = [deleted](const QString& stored, QString* replaced) {
-        bool isNumber = false;
-        const int target = stored.toInt(&isNumber, 10);
-        if (!isNumber || target < deleted)
-            return false;
-        *replaced = target == deleted ? QStringLiteral("0") : QString::number(target - 1);
-        return true;
-    };
-
-    for (ZudDrawScene* scene : std::as_const(scenes)) {
-        if (!scene || scene->m_sceneKind == 2)
-            continue;
-        const auto items = scene->items();
-        for (QGraphicsItem* item : items) {
-            QStringList attrs = item->data(ItemIds::AttributesKey).toStringList();
-            if (attrs.size() <= kNameIndex)
-                continue;
-            const QString prefix = attrs.at(kNameIndex).left(2);
-            if (prefix == QLatin1String("SB") && attrs.size() > 56) {
-                QString replaced;
-                if (!follow(attrs.at(48), &replaced))
-                    continue;
-                if (replaced == QLatin1String("0") && attrs.at(48).toInt() == deleted)
-                    attrs[56] = firstName;
-                attrs[48] = replaced;
-                item->setData(ItemIds::AttributesKey, attrs);
-            } else if (prefix == QLatin1String("MF") && attrs.size() > 120) {
-                const int count = attrs.at(120).toInt();
-                for (int k = 0; k < count && 102 + 2 * k < attrs.size(); ++k) {
-                    if (attrs.at(101 + 2 * k).toInt() != 4)
-                        continue;
-                    const QString argument = attrs.at(102 + 2 * k);
-                    if (argument == QLatin1String("f") || argument == QLatin1String("p"))
-                        continue;
-                    QString replaced;
-                    if (!follow(argument, &replaced))
-                        continue;
-                    if (argument.toInt() == deleted)
-                        attrs[94] = firstName;
-                    attrs[102 + 2 * k] = replaced;
-                    item->setData(ItemIds::AttributesKey, attrs);
-                }
-            }
-        }
-    }
+    // Only references to the removed number move; numbers are not positions.
+    SceneListRules::redirectReferences(scenes, deleted, first ? first->m_name : QString());
 }
 
 void MainWindow::splitHashFields(AddrInfo& record, const QString& text)

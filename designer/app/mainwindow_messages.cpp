@@ -2,10 +2,10 @@
 #include "app/mainwindow.h"
 
 #include "app/mydockwidget.h"
+#include "base/dialogscaler.h"
 #include "editor/mygraphicsview.h"
 #include "editor/zuddrawscene.h"
 #include "project/projectinfo.h"
-#include "ui/dialogscaler.h"
 #include "ui_mainwindow.h"
 
 #include <QCursor>

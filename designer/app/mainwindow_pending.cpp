@@ -3,32 +3,15 @@
 #include "app/mainwindow.h"
 
 // Editing commands and drawing tools.
-void MainWindow::MultiCopyDlg() { }
 void MainWindow::on_actionCompress_triggered() { }
-
-// Project tree and screens.
-void MainWindow::OnAddNewScreen() { }
-void MainWindow::OnSetTheFrontScreen() { }
-void MainWindow::OnSetTheNextScreen() { }
-void MainWindow::pTabScreenChange(int) { }
-void MainWindow::handleCreateRecipe() { }
-void MainWindow::handleCreateHisdatalog() { }
-void MainWindow::tree_digitAlarm() { }
-void MainWindow::handleCondAlarm() { }
 
 // Address and text search, macros.
 void MainWindow::OnTextViewDlg() { }
-void MainWindow::slotOpenMacro() { }
-void MainWindow::on_action_InitMacro_triggered() { }
-void MainWindow::on_action_GlobalMacro_triggered() { }
-void MainWindow::on_action_macro_admin_triggered() { }
-void MainWindow::on_action_macro_find_triggered() { }
 
 // Picture library.
 void MainWindow::on_action_ProLib_triggered() { }
 
 // Compile, transfer and simulation.
-void MainWindow::StartCompileThread() { }
 void MainWindow::ExecuteOffLineMonitor() { }
 void MainWindow::on_action_online_simulation_triggered() { }
 void MainWindow::OnCreatUploadDlg() { }
@@ -44,27 +27,15 @@ void MainWindow::createdyncricledlg() { }
 void MainWindow::createdynrentdlg() { }
 void MainWindow::CreateKeyboardASCII() { }
 void MainWindow::OnCreateMessageBoard() { }
-void MainWindow::tree_newuserkeyboard() { }
 void MainWindow::ONRecipeChoice() { }
 void MainWindow::createPieChartdlg() { }
 void MainWindow::OnCreateAnimaDlg() { }
 void MainWindow::on_action_38_triggered() { }
 void MainWindow::on_action_39_triggered() { }
 void MainWindow::on_action_upload_triggered() { }
-void MainWindow::treeItemLDclick0(QTreeWidgetItem*, int) { }
-void MainWindow::SlotItemClicked0(QTreeWidgetItem*, int) { }
 void MainWindow::tree_deleteLink() { }
-void MainWindow::tree_deleteuserKeyboard() { }
-void MainWindow::AddHisDataMenu() { }
-void MainWindow::tree_addhisdatalogger() { }
 void MainWindow::tree_rename() { }
-void MainWindow::tree_openhisdata() { }
-void MainWindow::tree_deletehisdata() { }
-void MainWindow::digitAlarm_open() { }
 void MainWindow::digitAlarm_delete() { }
-void MainWindow::tree_openrecipe() { }
-void MainWindow::tree_deleterecipe() { }
-void MainWindow::tree_recipe() { }
 void MainWindow::createdatedisplaydlg() { }
 void MainWindow::createweekdisplaydlg() { }
 void MainWindow::createTimedlg() { }

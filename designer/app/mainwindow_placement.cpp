@@ -4,15 +4,18 @@
 // put down by the next press.
 #include "app/mainwindow.h"
 
-#include "app/prompter.h"
+#include "app/kinddialogs.h"
 #include "app/startup.h"
+#include "base/prompter.h"
 #include "compiler/compilethrd.h"
 #include "editor/additemtoscence.h"
 #include "editor/commandsupport.h"
+#include "editor/kindplacement.h"
 #include "editor/mygraphicsview.h"
 #include "editor/pastecommand.h"
 #include "editor/zuddrawscene.h"
 #include "editor/zuddrawtool.h"
+#include "items/controlkind.h"
 #include "items/itemcopy.h"
 #include "items/itemids.h"
 #include "items/qitemgroup.h"
@@ -26,13 +29,13 @@
 
 namespace {
 
+using ItemIds::countRecipeTables;
+using ItemIds::kindOf;
+
 // Item data: the layout rectangle that composite figures of code 100 keep.
 constexpr int kLayoutRectKey = QGraphicsItem::UserType + 1006;
 
-QString pick(const char* english, const char* chinese)
-{
-    return bEnglishUi ? QString::fromUtf8(english) : QString::fromUtf8(chinese);
-}
+using UiLanguage::pick;
 
 void warn(MainWindow* w, QMessageBox::Icon icon, const QString& title, const QString& text)
 {
@@ -49,27 +52,6 @@ int itemCode(const QGraphicsItem* item)
     return item->data(ItemIds::CodeKey).toInt();
 }
 
-int kindOf(const QGraphicsItem* item)
-{
-    if (item->type() != ItemIds::GroupType)
-        return -1;
-    return static_cast<const QItemGroup*>(item)->kindId();
-}
-
-// Recipe tables among the items, looking into groups made by grouping, so
-// that grouping a table does not let a second one in.
-int countRecipeTables(const QList<QGraphicsItem*>& items)
-{
-    int n = 0;
-    for (QGraphicsItem* item : items) {
-        if (kindOf(item) == ItemIds::KindRecipeTable)
-            ++n;
-        else if (itemCode(item) == 199)
-            n += countRecipeTables(item->childItems());
-    }
-    return n;
-}
-
 void setMovableSelectable(QGraphicsItem* item)
 {
     item->setFlag(QGraphicsItem::ItemIsMovable, true);
@@ -84,12 +66,6 @@ void placeTopLeftAt(QGraphicsItem* item, const QPointF& point)
 }
 
 } // namespace
-
-MainWindow::PlacementHooks& MainWindow::placementHooks()
-{
-    static PlacementHooks hooks;
-    return hooks;
-}
 
 bool MainWindow::isCompiling() const
 {
@@ -146,7 +122,7 @@ bool MainWindow::runCreateDialog(
 
 bool MainWindow::runCreateRunner(int kind, bool keepModeOnCancel)
 {
-    const PropertyDialogs::Runner runner = propertyDialogs().controls.value(kind);
+    const PropertyDialogs::Runner runner = controlDialog(kind);
     if (!runner)
         return false;
     QGraphicsItem* result = nullptr;
@@ -177,7 +153,7 @@ void MainWindow::createvalue()
 
 void MainWindow::onDrawText()
 {
-    if (creationBlocked() || !propertyDialogs().controls.value(ItemIds::KindStaticText))
+    if (creationBlocked() || !controlDialog(ItemIds::KindStaticText))
         return;
     runCreateRunner(ItemIds::KindStaticText);
     if (mainView)
@@ -262,7 +238,7 @@ void MainWindow::OnCreateSliderDlg()
 
 void MainWindow::onDrawWheelView()
 {
-    if (creationBlocked() || !propertyDialogs().controls.value(ItemIds::KindWheelView))
+    if (creationBlocked() || !controlDialog(ItemIds::KindWheelView))
         return;
     runCreateRunner(ItemIds::KindWheelView);
     if (mainView)
@@ -444,9 +420,7 @@ void MainWindow::placeItem(QGraphicsItem* item)
 
         if (item->type() == ItemIds::GroupType) {
             const int kind = kindOf(item);
-            const PlacementHooks& hooks = placementHooks();
-            if (kind == ItemIds::KindChart && hooks.keepsProportion
-                && hooks.keepsProportion(item, true)) {
+            if (KindPlacement::keepsProportion(kind, item, true)) {
                 const QRectF own = item->boundingRect();
                 if (own.height() > 0 && own.width() > 0) {
                     const qreal r = own.width() / own.height();
@@ -456,9 +430,8 @@ void MainWindow::placeItem(QGraphicsItem* item)
                         w = r * h;
                 }
             }
-            const auto builder = hooks.shapeBuilders.constFind(kind);
-            if (builder != hooks.shapeBuilders.constEnd() && *builder) {
-                (*builder)(item, QRectF(0, 0, w, h));
+            if (const auto builder = KindPlacement::builder(kind)) {
+                builder(item, QRectF(0, 0, w, h));
             } else {
                 CommandSupport::setItemWidth(item, w);
                 CommandSupport::setItemHeight(item, h);

@@ -4,9 +4,9 @@
 
 #include "app/mainwindow.h"
 
-#include "app/prompter.h"
-#include "app/startup.h"
-#include "plc/addressusecollector.h"
+#include "base/prompter.h"
+#include "base/uilanguage.h"
+#include "editor/addressusecollector.h"
 #include "plc/newplcctrl.h"
 #include "plc/portoperations.h"
 #include "plc/protocoldlg.h"

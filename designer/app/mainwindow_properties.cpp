@@ -2,10 +2,13 @@
 // and an accepted dialog replaces the item through an undo command.
 #include "app/mainwindow.h"
 
+#include "app/kinddialogs.h"
 #include "editor/commandsupport.h"
+#include "editor/kindplacement.h"
 #include "editor/modifybaseitemcommand.h"
 #include "editor/modifyitemcommand.h"
 #include "editor/zuddrawscene.h"
+#include "items/controlkind.h"
 #include "items/itemcopy.h"
 #include "items/itemids.h"
 #include "items/qitemgroup.h"
@@ -16,14 +19,11 @@
 
 namespace {
 
+using ItemIds::kindOf;
+
 int codeOf(const QGraphicsItem* item)
 {
     return item->data(ItemIds::CodeKey).toInt();
-}
-
-int kindOf(const QGraphicsItem* item)
-{
-    return item->type() == ItemIds::GroupType ? static_cast<const QItemGroup*>(item)->kindId() : 0;
 }
 
 bool inRange(int value, int low, int high)
@@ -31,9 +31,13 @@ bool inRange(int value, int low, int high)
     return value >= low && value <= high;
 }
 
-// Control kinds whose double click opens a dialog.
+// Control kinds whose double click opens a dialog: those registered with one,
+// and these kinds whose dialogs arrive through the table.
 bool hasPropertyDialog(int kind)
 {
+    if (const ControlKind* registered = ControlKinds::find(kind);
+        registered && registered->propertyDialog)
+        return true;
     return kind == 10 || kind == 11 || kind == 12 || inRange(kind, 14, 25) || inRange(kind, 27, 43)
         || kind == 45 || kind == 46 || kind == 47 || kind == 50 || kind == 51 || kind == 52
         || kind == 113;
@@ -70,8 +74,7 @@ QSizeF replacementSize(const QGraphicsItem* old, QGraphicsItem* copy, const QRec
             return QSizeF();
         return QSizeF(r.width(), r.width() * own.height() / own.width());
     }
-    const auto& keepsProportion = MainWindow::placementHooks().keepsProportion;
-    if (kindOf(old) == ItemIds::KindChart && keepsProportion && keepsProportion(copy, false)) {
+    if (KindPlacement::keepsProportion(kindOf(old), copy, false)) {
         const QRectF b = copy->boundingRect();
         if (b.height() == 0 || b.width() == 0)
             return r.size();
@@ -91,6 +94,48 @@ MainWindow::PropertyDialogs& MainWindow::propertyDialogs()
 {
     static PropertyDialogs dialogs;
     return dialogs;
+}
+
+MainWindow::PropertyDialogs::Runner controlDialog(int kind)
+{
+    if (const ControlKind* registered = ControlKinds::find(kind);
+        registered && registered->propertyDialog)
+        return registered->propertyDialog;
+    return MainWindow::propertyDialogs().controls.value(kind);
+}
+
+MainWindow::PropertyDialogs::Runner shapeDialog(const QGraphicsItem* item)
+{
+    if (const ControlKind* registered = ControlKinds::of(item);
+        registered && registered->propertyDialog)
+        return registered->propertyDialog;
+    const MainWindow::PropertyDialogs& table = MainWindow::propertyDialogs();
+    switch (item ? item->type() : 0) {
+    case ItemIds::RectType:
+    case ItemIds::ElipseType:
+    case ItemIds::PolygonType:
+    case ItemIds::RectBasicType:
+    case ItemIds::ElipseBasicType:
+    case ItemIds::PolygonBasicType:
+        return table.rectShape;
+    case ItemIds::LineType:
+    case ItemIds::FoldLineType:
+    case ItemIds::FreeLineType:
+    case ItemIds::LineCircleType:
+    case ItemIds::LineBasicType:
+    case ItemIds::FoldLineBasicType:
+    case ItemIds::FreeLineBasicType:
+    case ItemIds::LineCircleBasicType:
+        return table.lineShape;
+    case ItemIds::RoundedRectType:
+    case ItemIds::RoundedRectBasicType:
+        return table.roundedRect;
+    case ItemIds::ArcType:
+    case ItemIds::ArcBasicType:
+        return table.arc;
+    default:
+        return {};
+    }
 }
 
 void MainWindow::SlotItemDBClick(QGraphicsItem* item)
@@ -157,12 +202,12 @@ void MainWindow::openItemDialog(QGraphicsItem* item)
         break;
     case ItemIds::RoundedRectType:
     case ItemIds::RoundedRectBasicType:
-        if (propertyDialogs().roundedRect && propertyDialogs().roundedRect(item, &result))
+        if (const PropertyDialogs::Runner run = shapeDialog(item); run && run(item, &result))
             replaceEditedItem(item, result);
         break;
     case ItemIds::ArcType:
     case ItemIds::ArcBasicType:
-        if (propertyDialogs().arc && propertyDialogs().arc(item, &result))
+        if (const PropertyDialogs::Runner run = shapeDialog(item); run && run(item, &result))
             replaceEditedItem(item, result);
         break;
     default:
@@ -180,7 +225,7 @@ void MainWindow::openControlDialog(QGraphicsItem* item)
         modifyBitBtndlg(item);
         return;
     }
-    const PropertyDialogs::Runner runner = propertyDialogs().controls.value(kind);
+    const PropertyDialogs::Runner runner = controlDialog(kind);
     if (!runner)
         return;
     if ((kind == ItemIds::KindHistoryData || kind == ItemIds::KindHisTrend)
@@ -193,7 +238,7 @@ void MainWindow::openControlDialog(QGraphicsItem* item)
 
 void MainWindow::modifyBitBtndlg(QGraphicsItem* item)
 {
-    const PropertyDialogs::Runner runner = propertyDialogs().controls.value(ItemIds::KindSwitch);
+    const PropertyDialogs::Runner runner = controlDialog(ItemIds::KindSwitch);
     QGraphicsItem* result = nullptr;
     if (!item || !runner || !runner(item, &result))
         return;
@@ -227,12 +272,12 @@ void editShapeCopy(
 
 void MainWindow::editRectShape(QGraphicsItem* item)
 {
-    editShapeCopy(this, item, propertyDialogs().rectShape);
+    editShapeCopy(this, item, shapeDialog(item));
 }
 
 void MainWindow::editLineShape(QGraphicsItem* item)
 {
-    editShapeCopy(this, item, propertyDialogs().lineShape);
+    editShapeCopy(this, item, shapeDialog(item));
 }
 
 void MainWindow::replaceEditedItem(QGraphicsItem* old, QGraphicsItem* result)

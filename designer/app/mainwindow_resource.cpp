@@ -2,7 +2,8 @@
 // which a screen shows them.
 #include "app/mainwindow.h"
 
-#include "app/apppaths.h"
+#include "base/apppaths.h"
+#include "items/gallerypaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,13 +43,29 @@ bool copyWritable(const QString& from, const QString& to)
     return true;
 }
 
+// The file of a picture source. Sources come from project files and the
+// clipboard, so only a gallery picture or built-in resource, or a file inside
+// the work folder (a copy handed in again) is read; anything else is none.
+QString confinedSource(const QString& workDir, const QString& source)
+{
+    const QString gallery = GalleryPaths::resolve(source);
+    if (!gallery.isEmpty())
+        return gallery;
+    const QFileInfo info(QDir(workDir).filePath(source));
+    const QString root = QFileInfo(workDir).canonicalFilePath();
+    const QString file = info.canonicalFilePath();
+    if (root.isEmpty() || !info.isFile() || !file.startsWith(root + QLatin1Char('/')))
+        return QString();
+    return file;
+}
+
 } // namespace
 
 QString MainWindow::copyPictureToResource(const QString& source, QSizeF requested)
 {
     const QString workDir = AppPaths::workDir();
-    const QString sourceFile = QDir(workDir).filePath(source);
-    if (!QFileInfo::exists(sourceFile))
+    const QString sourceFile = confinedSource(workDir, source);
+    if (sourceFile.isEmpty() || !QFileInfo::exists(sourceFile))
         return QString();
 
     const auto known = resourcePictureCopies.constFind(source);

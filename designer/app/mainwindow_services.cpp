@@ -10,14 +10,7 @@
 
 #include <QVBoxLayout>
 
-// ---- project tree ------------------------------------------------------------
-
-void MainWindow::createProjectTree() {}
-void MainWindow::loadShapeLibrary() {}
-void MainWindow::upDatetreeScreenItem() {}
-void MainWindow::showNumDlg_ScreenAndWindow(QString, QTreeWidgetItem*) {}
-void MainWindow::reTree_ScreenAndWindow() {}
-void MainWindow::openPro_reTreeCtl() {}
+// ---- editing view ------------------------------------------------------------
 
 void MainWindow::showSceneInView(ZudDrawScene* scene)
 {
@@ -41,9 +34,5 @@ void MainWindow::showSceneInView(ZudDrawScene* scene)
 void MainWindow::StartDownload() {}
 void MainWindow::StartSimulator_off() {}
 void MainWindow::StartSimulator_on() {}
-void MainWindow::compile(int, int) {}
-void MainWindow::writeLogoBitmap() {}
-void MainWindow::RenderWidget(QItemGroup*, int, int, bool) {}
-void MainWindow::moreSingleWidgetLenInfo(int) {}
 void MainWindow::downFinished() {}
 

@@ -8,8 +8,8 @@
 #include "app/mydockwidget.h"
 #include "app/shellicons.h"
 #include "app/startup.h"
+#include "base/dialogscaler.h"
 #include "editor/zuddrawscene.h"
-#include "ui/dialogscaler.h"
 #include "ui_mainwindow.h"
 
 #include <QComboBox>

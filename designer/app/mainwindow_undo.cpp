@@ -3,12 +3,12 @@
 // undo commands.
 #include "app/mainwindow.h"
 
+#include "app/mainwindowproject.h"
 #include "editor/lineitemcommand.h"
 #include "editor/movescommand.h"
 #include "editor/polygonitemcommand.h"
 #include "editor/sizecommand.h"
 #include "editor/zuddrawscene.h"
-#include "project/mainwindowproject.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -61,26 +61,6 @@ QTreeWidgetItem* MainWindow::getTreeItem(const QString& text) const
             return *it;
     }
     return nullptr;
-}
-
-void MainWindow::onScreenChange(int index)
-{
-    if (index < 0 || !screenCombo)
-        return;
-    // The entry at a scene's own index names that scene; only a list out of
-    // step with the scenes falls back to the name.
-    int sceneIndex = -1;
-    const QString name = screenCombo->itemText(index);
-    if (index < scenes.size() && scenes.at(index) && scenes.at(index)->m_name == name)
-        sceneIndex = index;
-    for (int i = 0; sceneIndex < 0 && i < scenes.size(); ++i) {
-        if (scenes.at(i) && scenes.at(i)->m_name == name)
-            sceneIndex = i;
-    }
-    if (sceneIndex < 0)
-        return;
-    currentSceneIndex = sceneIndex;
-    showSceneInView(scenes.at(sceneIndex));
 }
 
 void MainWindow::undoOrCancelPlacement()

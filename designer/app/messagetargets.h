@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/msgtype.h"
+#include "base/msgtype.h"
 
 #include <QMap>
 #include <QPointer>

@@ -1,8 +1,8 @@
 #include "app/startup.h"
 
-#include "app/apppaths.h"
-#include "app/designerconstants.h"
 #include "app/mainwindow.h"
+#include "base/apppaths.h"
+#include "base/designerconstants.h"
 #include "items/qitemgroup.h"
 
 #include <QDir>
@@ -11,7 +11,6 @@
 #include <QFont>
 #include <QSettings>
 
-quint8 bEnglishUi = 0;
 QTranslator* appTranslator = nullptr;
 QString sCurType;
 

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "base/uilanguage.h"
+
 #include <QString>
 #include <QStringList>
 
 class QTranslator;
 class MainWindow;
 
-// Interface language flag: 1 English, 0 Chinese. Chosen from "language.ini"
-// at start and changed only by the language switch.
-extern quint8 bEnglishUi;
 // The designer's one translator; the language switch loads and installs it.
 extern QTranslator* appTranslator;
 // Panel model that the new-project dialog preselects ("curtype/type").

@@ -1,7 +1,7 @@
 #include "editor/additemtoscence.h"
 
-#include "app/mainwindow.h"
 #include "editor/commandsupport.h"
+#include "editor/editorhost.h"
 #include "editor/itemcustody.h"
 #include "editor/zuddrawscene.h"
 
@@ -24,22 +24,22 @@ addItemToScence::~addItemToScence()
 void addItemToScence::redo()
 {
     if (m_alreadyAdded || !m_item || !m_scene) {
-        if (pMainWindow)
-            pMainWindow->setProjectModified();
+        if (editorHost())
+            editorHost()->setProjectModified();
         return;
     }
     m_scene->clearSelection();
     m_scene->addSceneItem(m_item, -1);
     CommandSupport::addItemHandles(m_scene, m_item);
-    if (pMainWindow) {
-        pMainWindow->addItemTreeNode(m_item);
-        pMainWindow->upDatetreeScreenItem();
+    if (editorHost()) {
+        editorHost()->addItemTreeNode(m_item);
+        editorHost()->updateScreenTree();
     }
     m_item->setFlag(QGraphicsItem::ItemIsMovable, true);
     m_item->setFlag(QGraphicsItem::ItemIsSelectable, true);
     m_item->setSelected(true);
-    if (pMainWindow)
-        pMainWindow->OnSingleClickItem();
+    if (editorHost())
+        editorHost()->itemClicked();
     CommandSupport::present(m_scene, false, true);
 }
 
@@ -50,9 +50,9 @@ void addItemToScence::undo()
     m_item->setSelected(false);
     m_scene->removeSceneItem(m_item);
     m_alreadyAdded = false;
-    if (pMainWindow) {
-        pMainWindow->releaseItems({ m_item });
-        pMainWindow->PreviewWindow();
+    if (editorHost()) {
+        editorHost()->releaseItems({ m_item });
+        editorHost()->updatePreview();
     }
     CommandSupport::present(m_scene, false, true);
 }

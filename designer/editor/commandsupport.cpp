@@ -1,6 +1,6 @@
 #include "editor/commandsupport.h"
 
-#include "app/mainwindow.h"
+#include "editor/editorhost.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemhandle.h"
 #include "items/itemids.h"
@@ -17,13 +17,13 @@ void present(ZudDrawScene* scene, bool refresh, bool modified)
         scene->updateSelectionHandles(true);
         scene->update(QRectF());
     }
-    if (!pMainWindow)
+    if (!editorHost())
         return;
     if (modified)
-        pMainWindow->setProjectModified();
+        editorHost()->setProjectModified();
     if (scene)
-        pMainWindow->showSceneInView(scene);
-    pMainWindow->showScene(scene);
+        editorHost()->showSceneInView(scene);
+    editorHost()->showScene(scene);
 }
 
 void presentShapeEdit(ZudDrawScene* scene, QGraphicsItem* item)
@@ -43,20 +43,20 @@ void takeOutItems(ZudDrawScene* scene, const QList<QGraphicsItem*>& items)
         item->setSelected(false);
         scene->removeSceneItem(item);
     }
-    if (pMainWindow)
-        pMainWindow->releaseItems(items);
+    if (editorHost())
+        editorHost()->releaseItems(items);
 }
 
 void addTreeNodes(QGraphicsItem* item)
 {
-    if (!pMainWindow || !item)
+    if (!editorHost() || !item)
         return;
     if (item->data(ItemIds::CodeKey).toInt() == 199) {
         const auto members = item->childItems();
         for (QGraphicsItem* member : members)
-            pMainWindow->addItemTreeNode(member);
+            editorHost()->addItemTreeNode(member);
     } else {
-        pMainWindow->addItemTreeNode(item);
+        editorHost()->addItemTreeNode(item);
     }
 }
 

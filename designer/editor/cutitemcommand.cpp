@@ -1,7 +1,7 @@
 #include "editor/cutitemcommand.h"
 
-#include "app/mainwindow.h"
 #include "editor/commandsupport.h"
+#include "editor/editorhost.h"
 #include "editor/itemcustody.h"
 #include "editor/zuddrawscene.h"
 
@@ -35,8 +35,8 @@ void cutItemCommand::redo()
         CommandSupport::takeOutItems(m_scene, m_items);
         m_scene->update(QRectF());
     }
-    if (pMainWindow)
-        pMainWindow->PreviewWindow();
+    if (editorHost())
+        editorHost()->updatePreview();
     CommandSupport::present(m_scene, false, true);
 }
 
@@ -49,9 +49,9 @@ void cutItemCommand::undo()
         CommandSupport::addItemHandles(m_scene, item);
         CommandSupport::addTreeNodes(item);
     }
-    if (pMainWindow) {
-        pMainWindow->upDatetreeScreenItem();
-        pMainWindow->PreviewWindow();
+    if (editorHost()) {
+        editorHost()->updateScreenTree();
+        editorHost()->updatePreview();
     }
     m_scene->update(QRectF());
     CommandSupport::present(m_scene, false, true);

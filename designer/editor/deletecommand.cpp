@@ -1,7 +1,7 @@
 #include "editor/deletecommand.h"
 
-#include "app/mainwindow.h"
 #include "editor/commandsupport.h"
+#include "editor/editorhost.h"
 #include "editor/itemcustody.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
@@ -40,9 +40,9 @@ void DeleteCommand::redo()
             m_scene->removeSceneItem(item);
         m_scene->update(QRectF());
     }
-    if (pMainWindow) {
-        pMainWindow->releaseItems(m_items);
-        pMainWindow->PreviewWindow();
+    if (editorHost()) {
+        editorHost()->releaseItems(m_items);
+        editorHost()->updatePreview();
     }
     CommandSupport::present(m_scene, false, true);
 }
@@ -58,11 +58,11 @@ void DeleteCommand::undo()
         QList<QGraphicsItem*> nodeItems { item };
         if (item->data(ItemIds::CodeKey).toInt() == 199)
             nodeItems = item->childItems();
-        if (pMainWindow) {
+        if (editorHost()) {
             for (QGraphicsItem* nodeItem : std::as_const(nodeItems)) {
-                pMainWindow->addItemTreeNode(nodeItem);
-                pMainWindow->upDatetreeScreenItem();
-                pMainWindow->PreviewWindow();
+                editorHost()->addItemTreeNode(nodeItem);
+                editorHost()->updateScreenTree();
+                editorHost()->updatePreview();
             }
         }
         CommandSupport::addItemHandles(m_scene, item);

@@ -17,6 +17,7 @@ groupCommand::groupCommand(ZudDrawScene* scene)
             continue;
         m_items.append(item);
         m_zValues.append(item->zValue());
+        m_movable.append(bool(item->flags() & QGraphicsItem::ItemIsMovable));
     }
     m_group = new QItemGroup;
     m_group->setData(ItemIds::CodeKey, 199);
@@ -46,7 +47,8 @@ void groupCommand::redo()
         item->setSelected(false);
         m_group->addToGroup(item);
     }
-    m_group->setFlag(QGraphicsItem::ItemIsMovable, true);
+    // A group of which a member is locked is locked too.
+    m_group->setFlag(QGraphicsItem::ItemIsMovable, !m_movable.contains(false));
     m_group->setFlag(QGraphicsItem::ItemIsSelectable, true);
     m_group->setSelected(true);
     m_scene->updateSelectionHandles(false);
@@ -67,7 +69,7 @@ void groupCommand::undo()
             m_scene->addSceneItem(item, m_zValues.at(i));
             CommandSupport::addItemHandles(m_scene, item);
             item->setFlag(QGraphicsItem::ItemIsSelectable, true);
-            item->setFlag(QGraphicsItem::ItemIsMovable, true);
+            item->setFlag(QGraphicsItem::ItemIsMovable, m_movable.value(i, true));
             item->setSelected(true);
         }
         m_scene->updateSelectionHandles(false);

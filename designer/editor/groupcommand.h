@@ -21,6 +21,8 @@ public:
     ZudDrawScene* m_scene = nullptr;
     QList<QGraphicsItem*> m_items;
     QList<qreal> m_zValues;
+    // Each member's movable flag: a locked member stays locked after ungrouping.
+    QList<bool> m_movable;
     QItemGroup* m_group = nullptr;
     // The group's stacking value from its first redo, so a redo after an
     // undo puts it back at the same place (-1: not placed yet).

@@ -1,6 +1,6 @@
 #include "editor/itemcustody.h"
 
-#include "app/mainwindow.h"
+#include "editor/editorhost.h"
 #include "editor/zuddrawscene.h"
 #include "items/zuddrawitembase.h"
 #include "items/zuddrawmarkers.h"
@@ -20,11 +20,11 @@ QHash<const QGraphicsItem*, int>& counts()
 // for its placing click, or a paste waiting for its click.
 bool usedElsewhere(const QGraphicsItem* item)
 {
-    if (!pMainWindow)
+    if (!editorHost())
         return false;
-    if (pMainWindow->m_pendingItem == item)
+    if (editorHost()->pendingItem() == item)
         return true;
-    for (const ZudDrawScene* scene : std::as_const(pMainWindow->scenes)) {
+    for (const ZudDrawScene* scene : std::as_const(editorHost()->scenes())) {
         if (scene
             && (scene->m_pasteClones.contains(const_cast<QGraphicsItem*>(item))
                 || scene->m_pasteSources.contains(const_cast<QGraphicsItem*>(item))))

@@ -1,7 +1,7 @@
 #include "editor/mirrorcommand.h"
 
-#include "app/mainwindow.h"
 #include "editor/commandsupport.h"
+#include "editor/editorhost.h"
 #include "editor/zuddrawscene.h"
 
 #include <QGraphicsItem>
@@ -20,8 +20,8 @@ void mirrorCommand::redo()
 {
     if (m_done) {
         m_done = false;
-        if (pMainWindow)
-            pMainWindow->setProjectModified();
+        if (editorHost())
+            editorHost()->setProjectModified();
         return;
     }
     ZudDrawScene::mirrorItem(m_item, m_direction);

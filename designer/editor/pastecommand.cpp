@@ -1,7 +1,7 @@
 #include "editor/pastecommand.h"
 
-#include "app/mainwindow.h"
 #include "editor/commandsupport.h"
+#include "editor/editorhost.h"
 #include "editor/itemcustody.h"
 #include "editor/zuddrawscene.h"
 
@@ -28,8 +28,8 @@ void pasteCommand::redo()
 {
     if (m_alreadyAdded || !m_scene) {
         m_alreadyAdded = false;
-        if (pMainWindow)
-            pMainWindow->setProjectModified();
+        if (editorHost())
+            editorHost()->setProjectModified();
         return;
     }
     m_scene->clearSelection();
@@ -41,8 +41,8 @@ void pasteCommand::redo()
         item->setSelected(true);
         CommandSupport::addTreeNodes(item);
     }
-    if (pMainWindow)
-        pMainWindow->upDatetreeScreenItem();
+    if (editorHost())
+        editorHost()->updateScreenTree();
     CommandSupport::present(m_scene, true, true);
 }
 
@@ -51,8 +51,8 @@ void pasteCommand::undo()
     if (!m_scene)
         return;
     CommandSupport::takeOutItems(m_scene, m_items);
-    if (pMainWindow)
-        pMainWindow->PreviewWindow();
+    if (editorHost())
+        editorHost()->updatePreview();
     m_scene->update(QRectF());
     CommandSupport::present(m_scene, false, true);
 }

@@ -1,6 +1,5 @@
 #include "editor/tablemovedcommand.h"
 
-#include "app/mainwindow.h"
 #include "editor/commandsupport.h"
 #include "editor/zuddrawscene.h"
 

@@ -1,7 +1,7 @@
 #include "editor/zordercommand.h"
 
-#include "app/mainwindow.h"
 #include "editor/commandsupport.h"
+#include "editor/editorhost.h"
 #include "editor/zuddrawscene.h"
 
 #include <QGraphicsItem>
@@ -21,8 +21,8 @@ ZOrderCommand::ZOrderCommand(ZudDrawScene* scene, int mode)
 void ZOrderCommand::redo()
 {
     if (!m_item || !m_scene) {
-        if (pMainWindow)
-            pMainWindow->setProjectModified();
+        if (editorHost())
+            editorHost()->setProjectModified();
         return;
     }
     m_scene->moveItemZ(m_item, m_mode);
@@ -32,8 +32,8 @@ void ZOrderCommand::redo()
 void ZOrderCommand::undo()
 {
     if (!m_item || !m_scene) {
-        if (pMainWindow)
-            pMainWindow->setProjectModified();
+        if (editorHost())
+            editorHost()->setProjectModified();
         return;
     }
     for (int i = 0; i < m_items.size(); ++i)

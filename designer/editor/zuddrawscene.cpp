@@ -1,7 +1,7 @@
 #include "editor/zuddrawscene.h"
 
-#include "app/mainwindow.h"
-#include "app/startup.h"
+#include "base/uilanguage.h"
+#include "editor/editorhost.h"
 #include "editor/itemcustody.h"
 #include "items/graphicsmultipathitem.h"
 #include "items/graphicspathitemext.h"
@@ -64,6 +64,11 @@ ZudDrawScene::Hooks& ZudDrawScene::hooks()
 {
     static Hooks h;
     return h;
+}
+
+bool ZudDrawScene::compileRunning()
+{
+    return hooks().compiling && hooks().compiling();
 }
 
 bool ZudDrawScene::isDrawableType(int type)
@@ -256,11 +261,11 @@ void ZudDrawScene::selItemsChanged()
 
 void ZudDrawScene::multiStatus()
 {
-    if (!pMainWindow || !pMainWindow->stateCombo)
+    if (!editorHost() || !editorHost()->stateCombo())
         return;
-    QComboBox* combo = pMainWindow->stateCombo;
+    QComboBox* combo = editorHost()->stateCombo();
     const int current = combo->currentIndex();
-    const bool compiling = hooks().compiling && hooks().compiling();
+    const bool compiling = compileRunning();
     const auto selected = selectedItems();
     int index = current;
     int n = 0;
@@ -283,8 +288,7 @@ void ZudDrawScene::multiStatus()
     }
     if (index >= n && index > 0)
         index = 0;
-    disconnect(combo, &QComboBox::currentIndexChanged, pMainWindow,
-        &MainWindow::onFrmStatecmbChange);
+    editorHost()->connectStateCombo(false);
     combo->setEnabled(true);
     if (n > 0) {
         QStringList entries;
@@ -295,8 +299,7 @@ void ZudDrawScene::multiStatus()
         combo->addItems(entries);
     }
     combo->setCurrentIndex(index);
-    connect(combo, &QComboBox::currentIndexChanged, pMainWindow,
-        &MainWindow::onFrmStatecmbChange);
+    editorHost()->connectStateCombo(true);
 }
 
 void ZudDrawScene::Thing_property()
@@ -306,9 +309,8 @@ void ZudDrawScene::Thing_property()
         return;
     if (hooks().openProperties)
         hooks().openProperties(item);
-    else if (pMainWindow)
-        QMetaObject::invokeMethod(pMainWindow, "SlotItemDBClick", Qt::DirectConnection,
-            Q_ARG(QGraphicsItem*, item));
+    else if (editorHost())
+        editorHost()->openItemProperties(item);
 }
 
 namespace {
@@ -318,8 +320,8 @@ namespace {
 QString uniqueNameOverProject(const QString& prefix)
 {
     QSet<QString> used;
-    if (pMainWindow) {
-        for (ZudDrawScene* scene : std::as_const(pMainWindow->scenes)) {
+    if (editorHost()) {
+        for (ZudDrawScene* scene : std::as_const(editorHost()->scenes())) {
             if (!scene)
                 continue;
             const auto all = scene->items();
@@ -358,9 +360,9 @@ void ZudDrawScene::ensureUniqueItemName(QGraphicsItem* item)
 
 int ZudDrawScene::sceneIndexByName(const QString& name)
 {
-    if (name.isEmpty() || !pMainWindow)
+    if (name.isEmpty() || !editorHost())
         return -1;
-    const auto& list = pMainWindow->scenes;
+    const auto& list = editorHost()->scenes();
     for (int i = 0; i < list.size(); ++i) {
         if (list.at(i) && list.at(i)->m_name.compare(name, Qt::CaseInsensitive) == 0)
             return i;
@@ -370,7 +372,7 @@ int ZudDrawScene::sceneIndexByName(const QString& name)
 
 void ZudDrawScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (hooks().compiling && hooks().compiling()) {
+    if (compileRunning()) {
         event->ignore();
         return;
     }
@@ -386,11 +388,11 @@ void ZudDrawScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 
 void ZudDrawScene::wheelEvent(QGraphicsSceneWheelEvent* event)
 {
-    if (event->modifiers() == Qt::ControlModifier && pMainWindow) {
+    if (event->modifiers() == Qt::ControlModifier && editorHost()) {
         if (event->delta() < 0)
-            pMainWindow->OnSetZoomSmall();
+            editorHost()->zoomOut();
         else if (event->delta() > 0)
-            pMainWindow->OnSetZoomEnlarge();
+            editorHost()->zoomIn();
     }
     QGraphicsScene::wheelEvent(event);
 }

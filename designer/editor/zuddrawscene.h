@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/msgtype.h"
+#include "base/msgtype.h"
 #include "editor/dividerrecord.h"
 #include "editor/screenscript.h"
 #include "project/panelmodelinfo.h"
@@ -117,7 +117,7 @@ public:
 
     // ---- what the scene asks of the main window ---------------------------
     // The main window sets these once; unset hooks fall back to what a scene
-    // can do on its own (no compile running, names unique over pMainWindow's
+    // can do on its own (no compile running, names unique over the host's
     // scenes, property dialogs through the main window's SlotItemDBClick).
     struct Hooks
     {
@@ -133,6 +133,9 @@ public:
         std::function<PanelModelInfo(const QString& model)> findPanelModel;
     };
     static Hooks& hooks();
+    // A compile is running: editing stands still. The one question every
+    // part of the editor asks (through the compiling hook).
+    static bool compileRunning();
 
     // ---- scene model and item bookkeeping -----------------------------------
     // Stores the rectangle in m_sceneRect and passes it on; every code that
@@ -153,7 +156,7 @@ public:
     // Places, shows and hides the handle squares and padlocks of the items.
     void updateSelectionHandles(bool force = false);
     void ensureUniqueItemName(QGraphicsItem* item);
-    // Index in pMainWindow's scene list of the scene with that name, case
+    // Index in the host's scene list of the scene with that name, case
     // ignored; -1 for none.
     static int sceneIndexByName(const QString& name);
     // The drawable base of an item of the drawable types, else none.

@@ -1,6 +1,6 @@
 #include "editor/zuddrawscene.h"
 
-#include "app/mainwindow.h"
+#include "editor/editorhost.h"
 #include "items/gallerypaths.h"
 #include "project/projectsettings.h"
 
@@ -16,17 +16,17 @@ namespace {
 PicLibInfo libraryPicture(const ZudDrawScene* scene, bool* found)
 {
     *found = true;
-    if (!pMainWindow)
+    if (!editorHost())
         return {};
     if (scene->m_sceneKind == 3) {
-        const ProjectSettings* settings = pMainWindow->projectSettings;
+        const ProjectSettings* settings = editorHost()->projectSettings();
         if (!settings || settings->startImages.isEmpty()) {
             *found = false;
             return {};
         }
         return settings->startImages.first();
     }
-    return pMainWindow->pictureUseTable.value(scene->m_backPicture).info;
+    return editorHost()->pictureUses().value(scene->m_backPicture).info;
 }
 
 void drawOutline(QPainter* painter, const QRectF& rect)

@@ -6,12 +6,13 @@
 // paste reads all of it, checks every count, code, picture and the stream
 // status after every record, and changes nothing unless all of it is sound.
 #include "editor/zuddrawscene.h"
+#include "items/controlkind.h"
 
-#include "app/mainwindow.h"
-#include "app/projectstream.h"
-#include "app/prompter.h"
-#include "app/startup.h"
+#include "base/projectstream.h"
+#include "base/prompter.h"
+#include "base/uilanguage.h"
 #include "editor/cutitemcommand.h"
+#include "editor/editorhost.h"
 #include "editor/zuddrawtool.h"
 #include "items/itemcopy.h"
 #include "items/itemids.h"
@@ -35,6 +36,8 @@
 
 namespace {
 
+using ItemIds::countRecipeTables;
+
 const QString kMimeFormat = QStringLiteral("Vorlane_ItemAmt");
 
 // Oldest project format version whose records this designer reads.
@@ -46,83 +49,19 @@ constexpr qint32 kMaxPictureSide = 100000;
 constexpr quint32 kMaxGifFrames = 10000;
 constexpr int kMaxPictureName = 64;
 
-QString pick(const char* english, const char* chinese)
-{
-    return bEnglishUi ? QString::fromUtf8(english) : QString::fromUtf8(chinese);
-}
+using UiLanguage::pick;
 
-// The codes a clipboard record may carry: the shapes by type number, the
-// controls and composite figures by kind number.
+// The codes a clipboard record may carry: the kinds registered for it.
 bool isClipboardCode(int code)
 {
-    using namespace ItemIds;
-    if (code == PixmapType || isShapeType(code))
-        return true;
-    switch (code) {
-    case KindSwitch:
-    case KindChart:
-    case KindDataDisplay:
-    case KindDataGroup:
-    case KindImage:
-    case KindDataDisplayText:
-    case KindDataDisplayTime:
-    case KindAlarm:
-    case KindAlarmBar:
-    case KindHisAlarm:
-    case KindFlowBlock:
-    case KindAnimation:
-    case KindKeyBoard:
-    case KindStaticText:
-    case KindRecipeSelector:
-    case KindRecipeTable:
-    case KindCalibration:
-    case KindHistoryData:
-    case KindSlideSwitch:
-    case KindGif:
-    case KindMessageShow:
-    case KindTable:
-    case KindMessageBoard:
-    case KindMfBtn:
-    case KindDropDownList:
-    case KindXYTrend:
-    case KindRollGraphic:
-    case KindHisTrend:
-    case KindMoveTrack:
-    case KindWheelView:
-    case KindQRcode:
-    case KindComposite:
-    case KindTrend:
-        return true;
-    default:
-        return false;
-    }
-}
-
-int kindOf(const QGraphicsItem* item)
-{
-    if (item->type() != ItemIds::GroupType)
-        return -1;
-    const auto* group = dynamic_cast<const QItemGroup*>(item);
-    return group ? group->kindId() : -1;
-}
-
-// Recipe tables among the items and inside their groups.
-int countRecipeTables(const QList<QGraphicsItem*>& items)
-{
-    int n = 0;
-    for (const QGraphicsItem* item : items) {
-        if (kindOf(item) == ItemIds::KindRecipeTable)
-            ++n;
-        else
-            n += countRecipeTables(item->childItems());
-    }
-    return n;
+    const ControlKind* kind = ControlKinds::find(code);
+    return kind && kind->clipboard;
 }
 
 // The project pictures an item and its children show.
 void collectPictures(const QGraphicsItem* item, QMap<QString, PicLibInfo>& out)
 {
-    if (!pMainWindow)
+    if (!editorHost())
         return;
     QString name;
     if (item->type() == ItemIds::PixmapType) {
@@ -133,8 +72,8 @@ void collectPictures(const QGraphicsItem* item, QMap<QString, PicLibInfo>& out)
             name = group->m_svgPictureName;
     }
     if (!name.isEmpty() && !out.contains(name)) {
-        const auto it = pMainWindow->projectPictures.constFind(name);
-        if (it != pMainWindow->projectPictures.cend())
+        const auto it = editorHost()->projectPictures().constFind(name);
+        if (it != editorHost()->projectPictures().cend())
             out.insert(name, *it);
     }
     const auto children = item->childItems();
@@ -202,29 +141,28 @@ class PasteReadState
 {
 public:
     explicit PasteReadState(qint32 sourceVersion)
+        : m_version(sourceVersion)
     {
-        if (!pMainWindow)
+        if (!editorHost())
             return;
-        m_version = pMainWindow->formatVersion;
-        m_pictures = pMainWindow->projectPictures;
-        pMainWindow->formatVersion = sourceVersion;
-        pMainWindow->m_pasteLoading = true;
+        m_pictures = editorHost()->projectPictures();
+        editorHost()->pasteLoading() = true;
     }
     ~PasteReadState()
     {
-        if (!pMainWindow)
+        if (!editorHost())
             return;
-        pMainWindow->formatVersion = m_version;
-        pMainWindow->m_pasteLoading = false;
+        editorHost()->pasteLoading() = false;
         if (!m_committed)
-            pMainWindow->projectPictures = m_pictures;
+            editorHost()->projectPictures() = m_pictures;
     }
     PasteReadState(const PasteReadState&) = delete;
     PasteReadState& operator=(const PasteReadState&) = delete;
     void commit() { m_committed = true; }
 
 private:
-    int m_version = ProjectStream::kCurrentFormatVersion;
+    // The items of the record are read in the version it was written in.
+    ProjectStream::ReadContext m_version;
     QMap<QString, PicLibInfo> m_pictures;
     bool m_committed = false;
 };
@@ -296,9 +234,9 @@ QByteArray ZudDrawScene::clipboardRecord(const QList<QGraphicsItem*>& selection)
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     ProjectStream::prepare(out);
-    if (pMainWindow) {
-        pMainWindow->m_collectedPictures.clear();
-        pMainWindow->m_collectPictures = true;
+    if (editorHost()) {
+        editorHost()->collectedPictures().clear();
+        editorHost()->collectPictures() = true;
     }
     out << qint32(ProjectStream::formatVersion());
     ProjectStream::writeCount(out, written.size());
@@ -308,12 +246,12 @@ QByteArray ZudDrawScene::clipboardRecord(const QList<QGraphicsItem*>& selection)
         out << double(item->zValue());
         collectPictures(item, pictures);
     }
-    if (pMainWindow) {
-        for (auto it = pMainWindow->m_collectedPictures.cbegin();
-             it != pMainWindow->m_collectedPictures.cend(); ++it)
+    if (editorHost()) {
+        for (auto it = editorHost()->collectedPictures().cbegin();
+             it != editorHost()->collectedPictures().cend(); ++it)
             pictures.insert(it.key(), it.value());
-        pMainWindow->m_collectedPictures.clear();
-        pMainWindow->m_collectPictures = false;
+        editorHost()->collectedPictures().clear();
+        editorHost()->collectPictures() = false;
     }
     ProjectStream::writeCount(out, pictures.size());
     for (const PicLibInfo& picture : std::as_const(pictures))
@@ -336,7 +274,7 @@ void ZudDrawScene::copyItems()
 
 void ZudDrawScene::cutItems()
 {
-    if (pMainWindow && pMainWindow->isCompiling())
+    if (ZudDrawScene::compileRunning())
         return;
     const QList<QGraphicsItem*> selection = orderedSelectedItems();
     if (!selection.isEmpty()) {
@@ -349,10 +287,10 @@ void ZudDrawScene::cutItems()
             QGuiApplication::clipboard()->setMimeData(mime, QClipboard::Clipboard);
         }
     }
-    if (pMainWindow) {
-        pMainWindow->releaseItems(selection);
-        if (pMainWindow->undoStack)
-            pMainWindow->undoStack->push(new cutItemCommand(this, selection, true));
+    if (editorHost()) {
+        editorHost()->releaseItems(selection);
+        if (editorHost()->undoStack())
+            editorHost()->undoStack()->push(new cutItemCommand(this, selection, true));
     }
     update(QRectF());
 }
@@ -373,9 +311,9 @@ ZudDrawScene::PasteResult ZudDrawScene::pasteRecord(const QByteArray& data, QStr
     // Nothing of ours on the clipboard: nothing to paste, a waiting control
     // is given up as for any paste.
     if (data.isEmpty()) {
-        if (pMainWindow) {
-            delete pMainWindow->m_pendingItem;
-            pMainWindow->m_pendingItem = nullptr;
+        if (editorHost()) {
+            delete editorHost()->pendingItem();
+            editorHost()->pendingItem() = nullptr;
         }
         return PasteResult::Nothing;
     }
@@ -404,10 +342,10 @@ ZudDrawScene::PasteResult ZudDrawScene::pasteRecord(const QByteArray& data, QStr
     if (!readItemRecords(this, in, items) || !readPictureRecords(in, pictures))
         return refuse(PasteResult::Damaged, damaged);
     QStringList added;
-    if (pMainWindow) {
+    if (editorHost()) {
         for (const PicLibInfo& picture : std::as_const(pictures)) {
-            if (!pMainWindow->projectPictures.contains(picture.sName)) {
-                pMainWindow->projectPictures.insert(picture.sName, picture);
+            if (!editorHost()->projectPictures().contains(picture.sName)) {
+                editorHost()->projectPictures().insert(picture.sName, picture);
                 added.append(picture.sName);
             }
         }
@@ -423,11 +361,11 @@ ZudDrawScene::PasteResult ZudDrawScene::pasteRecord(const QByteArray& data, QStr
     if (items.empty()) {
         // A record without items: nothing to place.
         state.commit();
-        if (pMainWindow) {
+        if (editorHost()) {
             for (const PicLibInfo& picture : std::as_const(pictures))
-                pMainWindow->addPictureReference(picture.sName);
-            delete pMainWindow->m_pendingItem;
-            pMainWindow->m_pendingItem = nullptr;
+                editorHost()->addPictureReference(picture.sName);
+            delete editorHost()->pendingItem();
+            editorHost()->pendingItem() = nullptr;
         }
         return PasteResult::Nothing;
     }
@@ -437,13 +375,13 @@ ZudDrawScene::PasteResult ZudDrawScene::pasteRecord(const QByteArray& data, QStr
     for (const auto& item : items)
         read.append(item.get());
     const int tables = countRecipeTables(read);
-    if (tables > 0 && (tables > 1 || (pMainWindow && pMainWindow->recipeTableCount() > 0)))
+    if (tables > 0 && (tables > 1 || (editorHost() && editorHost()->recipeTableCount() > 0)))
         return refuse(PasteResult::SecondRecipeTable,
             pick("Recipe display already exists and can only create one of the configuration.",
                 "配方显示已存在，一个组态只能创建一个。"));
 
-    const int languages = pMainWindow && pMainWindow->projectSettings
-        ? int(pMainWindow->projectSettings->languageNames.size())
+    const int languages = editorHost() && editorHost()->projectSettings()
+        ? int(editorHost()->projectSettings()->languageNames.size())
         : 0;
     QList<QGraphicsItem*> copies;
     for (QGraphicsItem* item : std::as_const(read)) {
@@ -465,9 +403,9 @@ ZudDrawScene::PasteResult ZudDrawScene::pasteRecord(const QByteArray& data, QStr
 
     // Accepted: from here on the paste takes effect.
     state.commit();
-    if (pMainWindow) {
+    if (editorHost()) {
         for (const PicLibInfo& picture : std::as_const(pictures))
-            pMainWindow->addPictureReference(picture.sName);
+            editorHost()->addPictureReference(picture.sName);
     }
     // The previous pending paste is given up; what it read is not in any scene.
     for (QGraphicsItem* old : std::as_const(m_pasteSources)) {
@@ -490,16 +428,16 @@ ZudDrawScene::PasteResult ZudDrawScene::pasteRecord(const QByteArray& data, QStr
         copy->setFlag(QGraphicsItem::ItemIsSelectable, true);
     }
     m_pastePending = true;
-    if (pMainWindow) {
-        delete pMainWindow->m_pendingItem;
-        pMainWindow->m_pendingItem = nullptr;
+    if (editorHost()) {
+        delete editorHost()->pendingItem();
+        editorHost()->pendingItem() = nullptr;
     }
     return PasteResult::Pasted;
 }
 
 void ZudDrawScene::pasteItems()
 {
-    if (pMainWindow && pMainWindow->isCompiling())
+    if (ZudDrawScene::compileRunning())
         return;
     const QMimeData* mime = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
     const QByteArray data = mime ? mime->data(kMimeFormat) : QByteArray();
@@ -515,7 +453,7 @@ void ZudDrawScene::pasteItems()
                                                              : QStringLiteral("PanelWeft");
     request.text = message;
     request.buttonTexts[QMessageBox::Ok] = pick("OK", "确定");
-    Prompter::ask(pMainWindow, request);
+    Prompter::ask(editorHost() ? editorHost()->dialogParent() : nullptr, request);
 }
 
 QGraphicsItem* ZudDrawScene::createItemFromStream(QDataStream& stream, qint32 code)
@@ -541,12 +479,12 @@ QGraphicsItem* ZudDrawScene::createItemFromStream(QDataStream& stream, qint32 co
 
 void ZudDrawScene::Onkey_paste(QGraphicsItem* clone, QGraphicsItem*)
 {
-    if (pMainWindow) {
+    if (editorHost()) {
         QGraphicsItem* copy = nullptr;
         if (clone)
             copyItem(copy, clone);
-        delete pMainWindow->m_pendingItem;
-        pMainWindow->m_pendingItem = copy;
+        delete editorHost()->pendingItem();
+        editorHost()->pendingItem() = copy;
     }
     ZudDrawTool::s_drawMode = ZudDrawTool::kPlaceMode;
 }

@@ -1,10 +1,11 @@
 #include "editor/zuddrawscene.h"
+#include "items/controlkind.h"
 
-#include "app/apppaths.h"
-#include "app/designerconstants.h"
-#include "app/gb2312.h"
-#include "app/mainwindow.h"
-#include "app/startup.h"
+#include "base/apppaths.h"
+#include "base/designerconstants.h"
+#include "base/gb2312.h"
+#include "base/uilanguage.h"
+#include "editor/editorhost.h"
 #include "items/itemids.h"
 #include "items/qitemgroup.h"
 #include "items/qvisableitem.h"
@@ -68,9 +69,9 @@ bool showControlOn(QGraphicsItem* item)
 
 int languageCount()
 {
-    if (!pMainWindow || !pMainWindow->projectSettings)
+    if (!editorHost() || !editorHost()->projectSettings())
         return 1;
-    return int(pMainWindow->projectSettings->languageNames.size());
+    return int(editorHost()->projectSettings()->languageNames.size());
 }
 
 // The item's padlock takes part in hiding and showing around a rendering.
@@ -249,7 +250,11 @@ void ZudDrawScene::compileItem(QGraphicsItem* item, int screenIndex, int& compil
         return;
     QString typeName;
     if (QItemGroup* group = control(item)) {
-        group->compile(screenIndex, &compileMode, number);
+        const ControlKind* kind = ControlKinds::of(group);
+        if (kind && kind->compile)
+            kind->compile(group, screenIndex, &compileMode, number);
+        else
+            group->compile(screenIndex, &compileMode, number);
         typeName = group->displayName();
     }
     const QRectF r = sceneRect();
@@ -258,9 +263,10 @@ void ZudDrawScene::compileItem(QGraphicsItem* item, int screenIndex, int& compil
                                       : QStringLiteral("] 超出屏幕范围");
     if (b.x() + b.width() > r.x() + r.width() + 1 || b.y() + b.height() > r.y() + r.height() + 1) {
         int index = -1;
-        if (pMainWindow) {
-            for (int i = 0; i < pMainWindow->scenes.size(); ++i) {
-                if (pMainWindow->scenes.at(i) && pMainWindow->scenes.at(i)->m_name == m_name) {
+        if (editorHost()) {
+            for (int i = 0; i < editorHost()->scenes().size(); ++i) {
+                if (editorHost()->scenes().at(i)
+                    && editorHost()->scenes().at(i)->m_name == m_name) {
                     index = i;
                     break;
                 }
@@ -282,10 +288,10 @@ QByteArray ZudDrawScene::keyboardRecord(int screenIndex, int pictureCount, qint3
     d[2] = char(pictureCount & 0xFF);
     d[3] = m_centered ? 1 : 0;
     int number = 0;
-    if (pMainWindow && screenIndex >= 0 && screenIndex < pMainWindow->scenes.size()
-        && pMainWindow->scenes.at(screenIndex)) {
+    if (editorHost() && screenIndex >= 0 && screenIndex < editorHost()->scenes().size()
+        && editorHost()->scenes().at(screenIndex)) {
         bool ok = false;
-        number = pMainWindow->scenes.at(screenIndex)->m_number.toInt(&ok, 10);
+        number = editorHost()->scenes().at(screenIndex)->m_number.toInt(&ok, 10);
         if (!ok)
             number = 0;
     }
@@ -298,9 +304,9 @@ QByteArray ZudDrawScene::keyboardRecord(int screenIndex, int pictureCount, qint3
     qToLittleEndian<qint16>(qint16(rect.width()), d + 48);
     qToLittleEndian<qint16>(qint16(rect.height()), d + 50);
     int panelWidth = 800, panelHeight = 480;
-    if (pMainWindow && pMainWindow->projectSettings) {
-        panelWidth = pMainWindow->projectSettings->nScreenWidth;
-        panelHeight = pMainWindow->projectSettings->nScreenHeight;
+    if (editorHost() && editorHost()->projectSettings()) {
+        panelWidth = editorHost()->projectSettings()->nScreenWidth;
+        panelHeight = editorHost()->projectSettings()->nScreenHeight;
     }
     qint16 x = qint16(m_windowPos.x()), y = qint16(m_windowPos.y());
     if (m_centered) {

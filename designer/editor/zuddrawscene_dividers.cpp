@@ -1,8 +1,9 @@
 // Divider and corner drags of table-like controls: the press that starts
 // one, the live re-layout while the pointer moves and the commit at release.
 #include "editor/zuddrawscene.h"
+#include "items/controlkind.h"
 
-#include "app/mainwindow.h"
+#include "editor/editorhost.h"
 #include "editor/tablemovedcommand.h"
 #include "items/itemhandle.h"
 #include "items/itemids.h"
@@ -15,6 +16,8 @@
 #include <QUndoStack>
 
 namespace {
+
+using ItemIds::kindOf;
 
 constexpr qreal kDividerTolerance = 2.0;
 constexpr qreal kCornerTolerance = 4.0;
@@ -66,14 +69,6 @@ bool hasDates(int kind)
 {
     return kind == ItemIds::KindAlarm || kind == ItemIds::KindHisAlarm
         || kind == ItemIds::KindHistoryData;
-}
-
-int kindOf(const QGraphicsItem* item)
-{
-    if (!item || item->type() != ItemIds::GroupType)
-        return -1;
-    const auto* group = dynamic_cast<const QItemGroup*>(item);
-    return group ? group->kindId() : -1;
 }
 
 QList<QRectF> childRects(const QGraphicsItem* item)
@@ -187,6 +182,8 @@ void ZudDrawScene::setDividerFlagReader(int kind, DividerFlagReader reader)
 
 bool ZudDrawScene::dividerFlag(const QGraphicsItem* control)
 {
+    if (const ControlKind* kind = ControlKinds::of(control); kind && kind->dividerFlag)
+        return kind->dividerFlag(control);
     const auto it = flagReaders().constFind(kindOf(control));
     return it != flagReaders().cend() && (*it)(control);
 }
@@ -276,7 +273,7 @@ void ZudDrawScene::dividerPress()
 
 void ZudDrawScene::dividerCommit()
 {
-    QUndoStack* stack = pMainWindow ? pMainWindow->undoStack : nullptr;
+    QUndoStack* stack = editorHost() ? editorHost()->undoStack() : nullptr;
     if (QGraphicsItem* control = m_dividerControl) {
         m_dividerControlRect = control->sceneBoundingRect();
         control->setFlag(QGraphicsItem::ItemIsMovable, m_dividerControlMovable);

@@ -3,7 +3,7 @@
 // drawing or a placement wait.
 #include "editor/zuddrawscene.h"
 
-#include "app/mainwindow.h"
+#include "editor/editorhost.h"
 #include "editor/mygraphicsview.h"
 #include "editor/zuddrawtool.h"
 #include "items/itemhandle.h"
@@ -38,8 +38,8 @@ bool differs(const QList<QPointF>& a, const QList<QPointF>& b)
 // The scene rectangle of the main editing view, or the scene's own.
 QRectF editingViewRect(const QRectF& fallback)
 {
-    if (pMainWindow && pMainWindow->mainView)
-        return pMainWindow->mainView->sceneRect();
+    if (editorHost() && editorHost()->mainView())
+        return editorHost()->mainView()->sceneRect();
     return fallback;
 }
 
@@ -71,7 +71,7 @@ bool ZudDrawScene::event(QEvent* e)
     default:
         break;
     }
-    if (isActive() && !(pMainWindow && pMainWindow->editFieldHasFocus()))
+    if (isActive() && !(editorHost() && editorHost()->editFieldHasFocus()))
         showSelectionInfo();
     // The base class spends Tab on focus stepping between items, which the
     // canvas has none of; here Tab steps the selection.
@@ -196,8 +196,8 @@ void ZudDrawScene::resizeSelectionByKey(int key)
     }
     if (!selected.isEmpty()) {
         updateSelectionHandles(false);
-        if (pMainWindow)
-            pMainWindow->setProjectModified();
+        if (editorHost())
+            editorHost()->setProjectModified();
     }
     update(QRectF());
 }
@@ -214,8 +214,8 @@ void ZudDrawScene::moveSelectionBy(qreal dx, qreal dy)
     }
     if (!selected.isEmpty()) {
         updateSelectionHandles(false);
-        if (pMainWindow)
-            pMainWindow->setProjectModified();
+        if (editorHost())
+            editorHost()->setProjectModified();
     }
     update(QRectF());
 }

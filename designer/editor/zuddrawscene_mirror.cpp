@@ -1,7 +1,7 @@
 // Mirror of one basic line, polygon or curve inside its own box.
 #include "editor/zuddrawscene.h"
 
-#include "app/mainwindow.h"
+#include "editor/editorhost.h"
 #include "editor/mirrorcommand.h"
 #include "items/graphicsmultipathitem.h"
 #include "items/itemids.h"
@@ -92,7 +92,7 @@ void ZudDrawScene::mirrorItems(int direction)
     // Nothing mirrored, nothing to undo.
     if (!mirrorItem(selection.first(), direction))
         return;
-    if (pMainWindow && pMainWindow->undoStack)
-        pMainWindow->undoStack->push(new mirrorCommand(this, direction, true));
+    if (editorHost() && editorHost()->undoStack())
+        editorHost()->undoStack()->push(new mirrorCommand(this, direction, true));
     updateSelectionHandles(false);
 }

@@ -2,8 +2,8 @@
 // around the current drawing tool, and the one report of each finished edit.
 #include "editor/zuddrawscene.h"
 
-#include "app/mainwindow.h"
-#include "app/startup.h"
+#include "base/uilanguage.h"
+#include "editor/editorhost.h"
 #include "editor/mygraphicsview.h"
 #include "editor/zuddrawselecttool.h"
 #include "editor/zuddrawtool.h"
@@ -18,6 +18,7 @@
 #include <QGraphicsPolygonItem>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
 #include <QTimer>
@@ -127,18 +128,18 @@ bool equalSize(const QSizeF& a, const QSizeF& b)
 
 bool isMainView(const QGraphicsView* view)
 {
-    return pMainWindow && view && view == pMainWindow->mainView;
+    return editorHost() && view && view == editorHost()->mainView();
 }
 
 // The main window's form actions and menus, by their object names.
 QAction* formAction(const char* name)
 {
-    return pMainWindow ? pMainWindow->findChild<QAction*>(QLatin1String(name)) : nullptr;
+    return editorHost() ? editorHost()->formAction(name) : nullptr;
 }
 
 QMenu* formMenu(const char* name)
 {
-    return pMainWindow ? pMainWindow->findChild<QMenu*>(QLatin1String(name)) : nullptr;
+    return editorHost() ? editorHost()->formMenu(name) : nullptr;
 }
 
 void setActionEnabled(const char* name, bool enabled)
@@ -224,8 +225,8 @@ void ZudDrawScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
 
     if (orderedSelectedItems().isEmpty()) {
         m_referenceItem = nullptr;
-        if (pMainWindow && pMainWindow->stateCombo)
-            pMainWindow->stateCombo->setCurrentIndex(-1);
+        if (editorHost() && editorHost()->stateCombo())
+            editorHost()->stateCombo()->setCurrentIndex(-1);
     }
     recordPictureBases(this);
 
@@ -286,7 +287,7 @@ void ZudDrawScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
             QGraphicsScene::mousePressEvent(event);
     }
 
-    const bool pending = pMainWindow && pMainWindow->m_pendingItem;
+    const bool pending = editorHost() && editorHost()->pendingItem();
     if (pending && ZudDrawTool::s_drawMode == ZudDrawTool::kPlaceMode) {
         event->accept();
     } else {
@@ -417,8 +418,8 @@ void ZudDrawScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         setFirstViewCursor(this, Qt::CrossCursor);
 
     const QString text = QStringLiteral("x=%1,y=%2").arg(p.x()).arg(p.y());
-    if (pMainWindow)
-        pMainWindow->statusBar()->showMessage(text);
+    if (editorHost())
+        editorHost()->showStatusMessage(text);
 }
 
 void ZudDrawScene::keepDragInsideCanvas(const QPointF& p)
@@ -580,8 +581,8 @@ void ZudDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 
     const QList<QGraphicsItem*> selectedNow = orderedSelectedItems();
     if (selectedNow.isEmpty()) {
-        if (pMainWindow && pMainWindow->controlNameLabel)
-            pMainWindow->controlNameLabel->setText(tr("          "));
+        if (QLabel* label = editorHost() ? editorHost()->selectionFields().kindLabel : nullptr)
+            label->setText(tr("          "));
     } else if (selectedNow.size() == 1
         && selectedNow.first()->data(ItemIds::CodeKey).toInt() == kGroupCode) {
         setActionEnabled("action_split", true);
@@ -607,8 +608,8 @@ void ZudDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
             tool->mouseReleaseEvent(this, event);
     } else if (ZudDrawTool::s_drawMode == ZudDrawTool::kPlaceMode) {
         if (left) {
-            if (pMainWindow)
-                pMainWindow->AddItemToScene();
+            if (editorHost())
+                editorHost()->placePendingItem();
         }
         setFirstViewCursor(this, Qt::ArrowCursor);
         ZudDrawTool::s_drawMode = ZudDrawTool::kSelectMode;
@@ -649,8 +650,8 @@ void ZudDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     }
 
     update(QRectF());
-    if (pMainWindow)
-        pMainWindow->PreviewWindow();
+    if (editorHost())
+        editorHost()->updatePreview();
     endGesture();
 }
 
@@ -727,7 +728,7 @@ void ZudDrawScene::showContextMenu()
         hooks.contextMenu(this);
         return;
     }
-    if (!pMainWindow)
+    if (!editorHost())
         return;
     const bool english = bEnglishUi;
     QMenu menu;
@@ -740,10 +741,11 @@ void ZudDrawScene::showContextMenu()
             : m_sceneKind == 2              ? "tree_UserKeyboardproperty"
                                             : nullptr;
         if (slot) {
-            const QByteArray signature = QByteArray(slot) + "()";
-            if (pMainWindow->metaObject()->indexOfMethod(signature.constData()) >= 0) {
-                connect(property, &QAction::triggered, pMainWindow,
-                    [slot]() { QMetaObject::invokeMethod(pMainWindow, slot); });
+            if (editorHost()->hasCommand(slot)) {
+                connect(property, &QAction::triggered, property, [slot]() {
+                    if (editorHost())
+                        editorHost()->runCommand(slot);
+                });
             }
         }
     }

@@ -1,7 +1,7 @@
 #include "editor/zuddrawscene.h"
 
-#include "app/mainwindow.h"
 #include "editor/commandsupport.h"
+#include "editor/editorhost.h"
 #include "items/itemids.h"
 #include "items/qitemgroup.h"
 #include "items/qpixmapitem.h"
@@ -49,12 +49,12 @@ void rescaleTextChild(const QItemGroup* group, qreal k, int low, int high)
 
 void ZudDrawScene::rescaleToPanelSize()
 {
-    if (!pMainWindow || !pMainWindow->projectSettings)
+    if (!editorHost() || !editorHost()->projectSettings())
         return;
-    const ProjectSettings* settings = pMainWindow->projectSettings;
+    const ProjectSettings* settings = editorHost()->projectSettings();
     const PanelModelInfo info = hooks().findPanelModel
         ? hooks().findPanelModel(settings->sPanelModel)
-        : pMainWindow->panelModelInfos.value(settings->sPanelModel);
+        : editorHost()->panelModel(settings->sPanelModel);
     const QSize size = keyboardSize(info, m_keyboardType);
     qreal newWidth = 0;
     switch (settings->nOrientation) {
@@ -70,7 +70,7 @@ void ZudDrawScene::rescaleToPanelSize()
         return;
     }
     if (rescaleToWidth(newWidth))
-        pMainWindow->setProjectModified();
+        editorHost()->setProjectModified();
 }
 
 bool ZudDrawScene::rescaleToWidth(qreal newWidth)

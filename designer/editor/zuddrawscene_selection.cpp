@@ -1,9 +1,10 @@
 // The selection in the order the user made it, and its display in the main
 // window's status bar.
 #include "editor/zuddrawscene.h"
+#include "items/controlkind.h"
 
-#include "app/mainwindow.h"
-#include "app/startup.h"
+#include "base/uilanguage.h"
+#include "editor/editorhost.h"
 #include "items/itemids.h"
 #include "items/qarcitem.h"
 #include "items/qelipseitem.h"
@@ -86,49 +87,14 @@ QList<QGraphicsItem*> ZudDrawScene::orderedSelectedItems()
 
 namespace {
 
-QString kindLabel(int type, QGraphicsItem* item, bool* known)
+QString kindLabel(QGraphicsItem* item, bool* known)
 {
-    const bool english = bEnglishUi;
-    auto pick = [english](const char* en, const char* zh) {
-        return english ? QString::fromUtf8(en) : QString::fromUtf8(zh);
-    };
     *known = true;
-    switch (type) {
-    case ItemIds::RectType:
-    case ItemIds::RectBasicType:
-        return pick("Rect", "矩形");
-    case ItemIds::ElipseType:
-    case ItemIds::ElipseBasicType:
-        return pick("Ellipse", "椭圆");
-    case ItemIds::LineType:
-    case ItemIds::LineBasicType:
-        return pick("Line", "直线");
-    case ItemIds::PolygonType:
-    case ItemIds::PolygonBasicType:
-        return pick("Polygon", "多边形");
-    case ItemIds::FoldLineType:
-    case ItemIds::FoldLineBasicType:
-        return pick("PolyLine", "折线");
-    case ItemIds::FreeLineType:
-    case ItemIds::FreeLineBasicType:
-        return pick("FreeLine", "自由直线");
-    case ItemIds::SimpleTextType:
-        return pick("StaticText", "静态文本");
-    case ItemIds::LineCircleType:
-    case ItemIds::LineCircleBasicType:
-        return pick("Curve", "曲线");
-    case ItemIds::RoundedRectType:
-    case ItemIds::RoundedRectBasicType:
-        return pick("RoundRect", "圆角矩形");
-    case ItemIds::ArcType:
-    case ItemIds::ArcBasicType:
-        return pick("BasicArc", "基本扇形");
-    case ItemIds::GroupType:
+    if (item->type() == ItemIds::GroupType) {
         if (auto* control = dynamic_cast<QItemGroup*>(item))
             return control->displayName();
-        break;
-    default:
-        break;
+    } else if (const ControlKind* kind = ControlKinds::of(item); kind && kind->englishName) {
+        return UiLanguage::pick(kind->englishName, kind->chineseName);
     }
     *known = false;
     return QString();
@@ -145,24 +111,26 @@ QString oneDecimal(double value)
 
 void ZudDrawScene::showSelectionInfo()
 {
-    MainWindow* w = pMainWindow;
-    if (!w || !w->controlNameLabel || !w->xEdit || !w->yEdit || !w->wEdit || !w->hEdit)
+    EditorHost* host = editorHost();
+    if (!host)
         return;
-    if (w->isCompiling())
+    const EditorHost::SelectionFields f = host->selectionFields();
+    if (!f.kindLabel || !f.x || !f.y || !f.width || !f.height)
+        return;
+    if (compileRunning())
         return;
     const QList<QGraphicsItem*> selected = QGraphicsScene::selectedItems();
     if (selected.isEmpty())
         return;
-    if (w->controlCountEdit) {
-        ZudDrawScene* current = w->sceneAt(w->currentSceneIndex);
-        w->controlCountEdit->setText(
-            QString::number(current ? current->topLevelItems().size() : 0));
+    if (f.itemCount) {
+        ZudDrawScene* current = host->currentScene();
+        f.itemCount->setText(QString::number(current ? current->topLevelItems().size() : 0));
     }
-    w->controlNameLabel->setEnabled(true);
-    for (QLineEdit* edit : { w->xEdit, w->yEdit, w->wEdit, w->hEdit })
+    f.kindLabel->setEnabled(true);
+    for (QLineEdit* edit : { f.x, f.y, f.width, f.height })
         edit->setEnabled(true);
     if (selected.size() >= 2) {
-        w->controlNameLabel->setText(
+        f.kindLabel->setText(
             bEnglishUi ? QStringLiteral("GraphicsGroup") : QStringLiteral("组合图形"));
         double left = 10000.0, top = 10000.0, right = 0, bottom = 0;
         for (QGraphicsItem* item : selected) {
@@ -176,28 +144,29 @@ void ZudDrawScene::showSelectionInfo()
             if (r.bottom() >= 0 && r.bottom() > bottom)
                 bottom = r.bottom();
         }
-        w->xEdit->setText(oneDecimal(left));
-        w->yEdit->setText(oneDecimal(top));
-        w->wEdit->setText(oneDecimal(right - left));
-        w->hEdit->setText(oneDecimal(bottom - top));
+        f.x->setText(oneDecimal(left));
+        f.y->setText(oneDecimal(top));
+        f.width->setText(oneDecimal(right - left));
+        f.height->setText(oneDecimal(bottom - top));
         return;
     }
     QGraphicsItem* item = selected.first();
     bool known = false;
-    const QString label = kindLabel(item->type(), item, &known);
+    const QString label = kindLabel(item, &known);
     if (known)
-        w->controlNameLabel->setText(label);
+        f.kindLabel->setText(label);
     showItemGeometry(item);
 }
 
 void ZudDrawScene::showItemGeometry(QGraphicsItem* item)
 {
-    MainWindow* w = pMainWindow;
-    if (!item || !isActive() || !w || !w->xEdit || !w->yEdit || !w->wEdit || !w->hEdit)
+    const EditorHost::SelectionFields f
+        = editorHost() ? editorHost()->selectionFields() : EditorHost::SelectionFields();
+    if (!item || !isActive() || !f.x || !f.y || !f.width || !f.height)
         return;
     const QRectF r = item->sceneBoundingRect();
-    w->xEdit->setText(r.left() < 0 ? QStringLiteral("0.0") : oneDecimal(r.left()));
-    w->yEdit->setText(r.top() < 0 ? QStringLiteral("0.0") : oneDecimal(r.top()));
+    f.x->setText(r.left() < 0 ? QStringLiteral("0.0") : oneDecimal(r.left()));
+    f.y->setText(r.top() < 0 ? QStringLiteral("0.0") : oneDecimal(r.top()));
     double width = r.width(), height = r.height();
     switch (item->type()) {
     case ItemIds::RectType:
@@ -224,15 +193,15 @@ void ZudDrawScene::showItemGeometry(QGraphicsItem* item)
         if (auto* arc = dynamic_cast<QArcItem*>(item)) {
             width = arc->width();
             height = arc->height();
-            w->xEdit->setText(oneDecimal(r.left()));
-            w->yEdit->setText(oneDecimal(r.top()));
+            f.x->setText(oneDecimal(r.left()));
+            f.y->setText(oneDecimal(r.top()));
         }
         break;
     default:
         break;
     }
-    w->wEdit->setText(oneDecimal(width));
-    w->hEdit->setText(oneDecimal(height));
-    for (QLineEdit* edit : { w->xEdit, w->yEdit, w->wEdit, w->hEdit })
+    f.width->setText(oneDecimal(width));
+    f.height->setText(oneDecimal(height));
+    for (QLineEdit* edit : { f.x, f.y, f.width, f.height })
         edit->setCursorPosition(0);
 }

@@ -1,7 +1,7 @@
 #include "editor/zuddrawscene.h"
 
-#include "app/mainwindow.h"
-#include "app/projectstream.h"
+#include "base/projectstream.h"
+#include "editor/editorhost.h"
 #include "items/gallerypaths.h"
 #include "items/itemids.h"
 #include "items/itemstream.h"
@@ -306,13 +306,13 @@ bool readMiddle(QDataStream& s, ZudDrawScene& t, QList<ScreenScript>& scripts)
 // files inside the gallery folders are taken; anything else gives no name.
 QString importOldPicture(const QString& storedPath)
 {
-    if (!pMainWindow || storedPath.isEmpty())
+    if (!editorHost() || storedPath.isEmpty())
         return QString();
     const QString path = GalleryPaths::resolve(storedPath);
     if (path.isEmpty() || path.startsWith(QLatin1Char(':')))
         return QString();
-    for (auto it = pMainWindow->projectPictures.cbegin(); it != pMainWindow->projectPictures.cend();
-         ++it) {
+    for (auto it = editorHost()->projectPictures().cbegin();
+         it != editorHost()->projectPictures().cend(); ++it) {
         if (it->sFileName == storedPath)
             return it.key();
     }
@@ -330,9 +330,9 @@ QString importOldPicture(const QString& storedPath)
     QString name;
     do {
         name = makeRandomName(16);
-    } while (pMainWindow->projectPictures.contains(name));
+    } while (editorHost()->projectPictures().contains(name));
     info.sName = name;
-    pMainWindow->projectPictures.insert(name, info);
+    editorHost()->projectPictures().insert(name, info);
     return name;
 }
 
@@ -342,13 +342,13 @@ class PictureTransaction
 public:
     PictureTransaction()
     {
-        if (pMainWindow)
-            m_pictures = pMainWindow->projectPictures;
+        if (editorHost())
+            m_pictures = editorHost()->projectPictures();
     }
     ~PictureTransaction()
     {
-        if (!m_committed && pMainWindow)
-            pMainWindow->projectPictures = m_pictures;
+        if (!m_committed && editorHost())
+            editorHost()->projectPictures() = m_pictures;
     }
     void commit() { m_committed = true; }
 
@@ -450,10 +450,10 @@ QDataStream& writeScene(QDataStream& s, ZudDrawScene* scene, int v)
     // A keyboard file or clipboard record carries the library pictures it
     // uses; the background's whatever its fill mode, since the user may
     // switch back to it. The use table is only read here.
-    if (pMainWindow && pMainWindow->m_collectPictures && t.m_backPictureSource == 0
-        && !pMainWindow->m_collectedPictures.contains(t.m_backPicture)) {
-        pMainWindow->m_collectedPictures.insert(
-            t.m_backPicture, pMainWindow->pictureUseTable.value(t.m_backPicture).info);
+    if (editorHost() && editorHost()->collectPictures() && t.m_backPictureSource == 0
+        && !editorHost()->collectedPictures().contains(t.m_backPicture)) {
+        editorHost()->collectedPictures().insert(
+            t.m_backPicture, editorHost()->pictureUses().value(t.m_backPicture).info);
     }
     s << t.m_centered << t.m_windowOption << t.m_windowPos << t.m_sceneKind;
     writeText(s, t.m_name);
@@ -553,20 +553,20 @@ QDataStream& readSceneAlt(QDataStream& s, ZudDrawScene* scene, int v, int displa
     if (v > 114) {
         if (t.m_backPictureSource == 1) {
             int source = t.m_backPictureSource;
-            const QString resolved = pMainWindow
-                ? pMainWindow->resolveLibraryPicture(t.m_backPicture, source)
+            const QString resolved = editorHost()
+                ? editorHost()->resolveLibraryPicture(t.m_backPicture, source)
                 : GalleryPaths::resolve(t.m_backPicture);
             if (!resolved.isEmpty()) {
                 t.m_backPicture = resolved;
                 t.m_backPictureSource = source;
             }
-        } else if (t.m_backPictureSource == 0 && pMainWindow) {
-            pMainWindow->addPictureReference(t.m_backPicture);
+        } else if (t.m_backPictureSource == 0 && editorHost()) {
+            editorHost()->addPictureReference(t.m_backPicture);
         }
     } else {
         t.m_backPicture = importOldPicture(t.m_backPicture);
-        if (pMainWindow)
-            pMainWindow->addPictureReference(t.m_backPicture);
+        if (editorHost())
+            editorHost()->addPictureReference(t.m_backPicture);
     }
 
     commitRead(scene, t, scripts, items, false);

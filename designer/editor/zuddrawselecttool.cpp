@@ -1,7 +1,7 @@
 #include "editor/zuddrawselecttool.h"
 
-#include "app/mainwindow.h"
 #include "editor/additemtoscence.h"
+#include "editor/editorhost.h"
 #include "editor/zuddrawscene.h"
 #include "items/graphicsmultipathitem.h"
 #include "items/graphicspathitemext.h"
@@ -257,15 +257,15 @@ void ZudDrawSelectTool::copyOnCtrlDrag(ZudDrawScene* scene, QGraphicsItem* sourc
     // A copy is a new item of the project: its own name, id and tree node,
     // and the undo step that takes it out again.
     scene->ensureUniqueItemName(copy);
-    if (!pMainWindow)
+    if (!editorHost())
         return;
     if (ZudDrawItemBase* base = ZudDrawScene::drawBase(copy)) {
-        base->m_itemId = pMainWindow->nextItemId();
-        pMainWindow->registerItemId(base->m_itemId, false);
+        base->m_itemId = editorHost()->nextItemId();
+        editorHost()->registerItemId(base->m_itemId, false);
     }
-    pMainWindow->addItemTreeNode(copy);
-    if (pMainWindow->undoStack)
-        pMainWindow->undoStack->push(new addItemToScence(scene, copy, true));
+    editorHost()->addItemTreeNode(copy);
+    if (editorHost()->undoStack())
+        editorHost()->undoStack()->push(new addItemToScence(scene, copy, true));
 }
 
 void ZudDrawSelectTool::mouseMoveEvent(ZudDrawScene* scene, QGraphicsSceneMouseEvent* event)

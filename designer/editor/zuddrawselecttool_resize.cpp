@@ -2,7 +2,7 @@
 // so resizing it scales each child about the corner that stays.
 #include "editor/zuddrawselecttool.h"
 
-#include "app/mainwindow.h"
+#include "editor/kindplacement.h"
 #include "items/graphicsmultipathitem.h"
 #include "items/graphicspathitemext.h"
 #include "items/itemids.h"
@@ -84,11 +84,9 @@ void ZudDrawSelectTool::resizeItem(
         QSizeF(r.width() * sx, r.height() * sy))
                               .normalized();
     const int kind = control->kindId();
-    if (kind != ItemIds::KindSlideSwitch && kind != ItemIds::KindWheelView
-        && kind != ItemIds::KindRecipeTable)
+    if (!KindPlacement::rebuildsOnResize(kind))
         return;
-    const auto& builders = MainWindow::placementHooks().shapeBuilders;
-    const auto builder = builders.value(kind);
+    const auto builder = KindPlacement::builder(kind);
     if (builder) {
         control->aboutToChangeGeometry();
         builder(item, target);

@@ -1,7 +1,7 @@
 #include "editor/zuddrawtool.h"
 
-#include "app/mainwindow.h"
 #include "editor/additemtoscence.h"
+#include "editor/editorhost.h"
 #include "editor/zuddrawscene.h"
 #include "items/qrectitem.h"
 #include "items/zuddrawitembase.h"
@@ -216,11 +216,11 @@ void ZudDrawTool::registerShape(
 {
     if (!scene || !item || !base)
         return;
-    if (pMainWindow)
-        base->m_itemId = pMainWindow->nextItemId();
+    if (editorHost())
+        base->m_itemId = editorHost()->nextItemId();
     scene->addSceneItem(item, -1.0);
-    if (pMainWindow)
-        pMainWindow->registerItemId(base->m_itemId, false);
+    if (editorHost())
+        editorHost()->registerItemId(base->m_itemId, false);
     if (selectableAndMovable) {
         item->setFlag(QGraphicsItem::ItemIsSelectable, true);
         item->setFlag(QGraphicsItem::ItemIsMovable, true);
@@ -229,7 +229,7 @@ void ZudDrawTool::registerShape(
 
 void ZudDrawTool::pushAddCommand(ZudDrawScene* scene, QGraphicsItem* item)
 {
-    if (!pMainWindow || !pMainWindow->undoStack)
+    if (!editorHost() || !editorHost()->undoStack())
         return;
-    pMainWindow->undoStack->push(new addItemToScence(scene, item, true));
+    editorHost()->undoStack()->push(new addItemToScence(scene, item, true));
 }

@@ -1,6 +1,5 @@
 #include "items/graphicsmultipathitem.h"
 
-#include "editor/zuddrawscene.h"
 #include "items/graphicspathitemext.h"
 #include "items/graphicspolygonitemtelext.h"
 #include "items/zuddrawmarkers.h"
@@ -388,7 +387,8 @@ void GraphicsMultiPathItem::showControlLines(int segment, QGraphicsScene* scene)
 
 void GraphicsMultiPathItem::addHelperItem(QGraphicsItem* item, QGraphicsScene* scene)
 {
-    if (!item || !qobject_cast<ZudDrawScene*>(scene))
+    // Only an editing scene shows the markers; a preview or render scene does not.
+    if (!item || !scene || !scene->inherits("ZudDrawScene"))
         return;
     if (item->type() != ZudDrawTackerRect::Type && item->type() != ZudDrawLockRect::Type) {
         // On top of every item of the scene; the markers keep their own place.

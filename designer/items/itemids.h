@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGraphicsItem>
+#include <QList>
 
 // The numbers that say what an item is. They are stored in project files,
 // the clipboard and keyboard files, so they never change.
@@ -130,5 +131,12 @@ constexpr bool isShapeType(int type)
         return isBasicShapeType(type);
     }
 }
+
+// The kind number of a control or composite figure; -1 for any other item.
+int kindOf(const QGraphicsItem* item);
+
+// Recipe tables among the items and inside their children (groups made by
+// grouping included, so grouping a table does not let a second one in).
+int countRecipeTables(const QList<QGraphicsItem*>& items);
 
 } // namespace ItemIds

@@ -8,19 +8,18 @@ class QItemGroup;
 
 // The item stream: every item travels as a type code (a shape's type number,
 // or a control's or composite figure's kind number) followed by its record.
-// The shapes are known here; controls register a factory for their kind
-// number when their code is built, so this folder needs no control class.
-// An unknown code is a read error, never a guess.
+// Every kind, the shapes included, is known through its registration
+// (items/controlkind.h), so this folder needs no control class. An unknown
+// code is a read error, never a guess.
 class ItemStream
 {
 public:
     using ControlFactory = std::function<QItemGroup*()>;
 
-    // Registers the class of a control kind. Meant for a static initialiser
-    // in the control's own source:
-    //   static const bool registered =
-    //       ItemStream::registerKind(10, [] { return new SwitchItem; });
-    // A kind that is already registered keeps its first factory.
+    // Registers a control kind that has nothing but its class (a ControlKind
+    // with only a factory); a kind's own folder registers its full
+    // ControlKind instead. A kind that is already registered keeps its first
+    // registration.
     static bool registerKind(int kind, ControlFactory factory);
     static bool isRegistered(int kind);
     // Test hook: forgets a registration.

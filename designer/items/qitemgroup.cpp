@@ -1,9 +1,9 @@
 #include "items/qitemgroup.h"
 
-#include "app/mainwindow.h"
-#include "app/projectstream.h"
-#include "app/startup.h"
+#include "base/projectstream.h"
+#include "base/uilanguage.h"
 #include "items/gallerypaths.h"
+#include "items/itemhost.h"
 #include "items/itemstream.h"
 #include "items/qpixmapitem.h"
 #include "items/qsimpletextitem.h"
@@ -39,17 +39,18 @@ static QSvgRenderer* svgRenderer(const QString& name, int& kind, QString* resolv
 {
     std::unique_ptr<QSvgRenderer> renderer;
     if (kind == 1 || kind == 2) {
-        const QString file = pMainWindow ? pMainWindow->resolveLibraryPicture(name, kind)
-                                         : GalleryPaths::resolve(name);
+        ItemHost* host = ItemHost::current();
+        const QString file
+            = host ? host->resolveLibraryPicture(name, kind) : GalleryPaths::resolve(name);
         if (file.isEmpty())
             return nullptr;
         renderer = std::make_unique<QSvgRenderer>(file);
         *resolvedName = file;
     } else if (kind == 0) {
-        if (!pMainWindow || !pMainWindow->addPictureReference(name))
+        ItemHost* host = ItemHost::current();
+        if (!host || !host->addPictureReference(name))
             return nullptr;
-        renderer
-            = std::make_unique<QSvgRenderer>(pMainWindow->pictureUseTable.value(name).info.data);
+        renderer = std::make_unique<QSvgRenderer>(host->pictureUses().value(name).info.data);
         *resolvedName = name;
     } else {
         return nullptr;

@@ -1,7 +1,7 @@
 #include "items/qpixmapitem.h"
 
-#include "app/mainwindow.h"
-#include "app/projectstream.h"
+#include "base/projectstream.h"
+#include "items/itemhost.h"
 #include "items/streamguard.h"
 
 #include <QImage>
@@ -78,11 +78,12 @@ void QPixmapItem::setBasePixmap(const QPixmap& pixmap)
 void QPixmapItem::setPictureName(const QString& name)
 {
     m_strPicName = name;
-    if (!pMainWindow || !pMainWindow->addPictureReference(name)) {
+    ItemHost* host = ItemHost::current();
+    if (!host || !host->addPictureReference(name)) {
         m_strPicName.clear();
         return;
     }
-    m_picInfo = pMainWindow->pictureUseTable.value(name).info;
+    m_picInfo = host->pictureUses().value(name).info;
 }
 
 QSize QPixmapItem::roundedSize(const QRectF& r)

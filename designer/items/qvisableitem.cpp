@@ -1,7 +1,7 @@
 #include "items/qvisableitem.h"
 
-#include "app/projectstream.h"
-#include "app/startup.h"
+#include "base/projectstream.h"
+#include "base/uilanguage.h"
 #include "items/streamguard.h"
 
 #include <QCoreApplication>

@@ -1,12 +1,11 @@
 #include "items/securitywidget.h"
 
-#include "app/mainwindow.h"
-#include "app/prompter.h"
-#include "app/startup.h"
+#include "base/doublevalidator.h"
+#include "base/prompter.h"
+#include "base/uilanguage.h"
+#include "items/qvisableitem.h"
 #include "plc/addresscheck.h"
 #include "plc/addressinputdialog.h"
-#include "items/qvisableitem.h"
-#include "ui/doublevalidator.h"
 #include "ui_securitywidget.h"
 
 #include <QIntValidator>
@@ -264,7 +263,7 @@ bool SecurityWidget::save()
             ui->edit_noticeAddrW, 1 },
     };
     for (const Check& c : checks) {
-        if (c.on && !checkAddressField(pMainWindow, c.address, c.name, c.edit, c.kind)) {
+        if (c.on && !checkAddressField(this, c.address, c.name, c.edit, c.kind)) {
             c.edit->setFocus();
             return false;
         }

@@ -1,8 +1,8 @@
 #include "plc/addresscheck.h"
 
-#include "app/gb2312.h"
-#include "app/prompter.h"
-#include "app/startup.h"
+#include "base/gb2312.h"
+#include "base/prompter.h"
+#include "base/uilanguage.h"
 #include "plc/addresscontext.h"
 #include "plc/addrgrammar.h"
 #include "plc/addrinfo.h"
@@ -169,6 +169,12 @@ int checkAddressText(
 int checkAddressText(AddrInfo& address, const QString& text, int kind)
 {
     return checkAddressText(AddressContext::current(), address, text, kind);
+}
+
+QString parseAddressText(const QString& text, int kind, AddrInfo& address)
+{
+    const int code = text.isEmpty() ? AddrCheckNotServed : checkAddressText(address, text, kind);
+    return code == AddrCheckValid ? QString() : addressCheckMessage(code).trimmed();
 }
 
 QString addressCheckMessage(int code)

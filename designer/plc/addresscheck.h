@@ -35,6 +35,10 @@ int checkAddressText(
 // The same against the open project.
 int checkAddressText(AddrInfo& address, const QString& text, int kind);
 
+// checkAddressText against the open project, answered as the reason in the
+// interface language (empty when the text is a valid address).
+QString parseAddressText(const QString& text, int kind, AddrInfo& address);
+
 // The PLC branch of checkAddressText.
 int checkExternAddr(
     const AddressContext& context, AddrInfo& address, const QString& text, int kind);

@@ -1,6 +1,6 @@
 #include "plc/addresscsv.h"
 
-#include "app/gb2312.h"
+#include "base/gb2312.h"
 #include "plc/addresscheck.h"
 #include "plc/addresscontext.h"
 #include "plc/addrinfo.h"

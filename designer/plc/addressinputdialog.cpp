@@ -1,12 +1,12 @@
 #include "plc/addressinputdialog.h"
 
-#include "app/gb2312.h"
-#include "app/prompter.h"
-#include "app/startup.h"
+#include "base/dialogscaler.h"
+#include "base/gb2312.h"
+#include "base/prompter.h"
+#include "base/uilanguage.h"
 #include "plc/addresscheck.h"
 #include "plc/addrgrammar.h"
 #include "plc/addrlibrary.h"
-#include "ui/dialogscaler.h"
 
 #include <QComboBox>
 #include <QDebug>

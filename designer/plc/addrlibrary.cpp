@@ -1,7 +1,7 @@
 #include "plc/addrlibrary.h"
 
-#include "app/apppaths.h"
-#include "app/gb2312.h"
+#include "base/apppaths.h"
+#include "base/gb2312.h"
 #include "plc/addrinfo.h"
 #include "plc/protocolinfo.h"
 

@@ -1,11 +1,11 @@
 #include "plc/displayaddressuse.h"
 
-#include "app/prompter.h"
-#include "app/startup.h"
+#include "base/dialogscaler.h"
+#include "base/prompter.h"
+#include "base/uilanguage.h"
 #include "plc/addresscontext.h"
 #include "plc/addresscsv.h"
 #include "plc/addrinfo.h"
-#include "ui/dialogscaler.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "plc/multicopy.h"
 
-#include "app/gb2312.h"
+#include "base/gb2312.h"
 #include "plc/addresscontext.h"
 #include "plc/addrgrammar.h"
 #include "plc/addrinfo.h"

@@ -1,9 +1,9 @@
 #include "plc/newplcctrl.h"
 
-#include "app/helplauncher.h"
-#include "app/prompter.h"
-#include "app/startup.h"
-#include "ui/dialogscaler.h"
+#include "base/dialogscaler.h"
+#include "base/helplauncher.h"
+#include "base/prompter.h"
+#include "base/uilanguage.h"
 
 #include <QComboBox>
 #include <QFormLayout>

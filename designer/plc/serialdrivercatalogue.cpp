@@ -1,6 +1,6 @@
 #include "plc/serialdrivercatalogue.h"
 
-#include "app/apppaths.h"
+#include "base/apppaths.h"
 
 #include <QDebug>
 #include <QDir>

@@ -9,6 +9,9 @@ namespace {
 
 const QString kPrefix = QStringLiteral("pbkdf2-sha256");
 constexpr int kIterations = 120000;
+// A stored count above this is refused unread: a crafted file must not hold
+// an open for minutes. Well above what any version writes.
+constexpr int kMaxIterations = 1000000;
 constexpr int kKeyLength = 32;
 
 bool equalBytes(const QByteArray& a, const QByteArray& b)
@@ -55,9 +58,11 @@ bool FilePassword::verify(const QString& stored, const QString& entered)
     const QStringList parts = stored.split(QLatin1Char('$'));
     bool ok = false;
     const int iterations = parts.value(1).toInt(&ok);
-    if (parts.size() != 4 || !ok || iterations < 1 || iterations > 10000000)
+    if (parts.size() != 4 || !ok || iterations < 1 || iterations > kMaxIterations)
         return false;
     const QByteArray salt = QByteArray::fromBase64(parts.at(2).toLatin1());
     const QByteArray key = QByteArray::fromBase64(parts.at(3).toLatin1());
+    if (key.size() != kKeyLength)
+        return false;
     return equalBytes(derive(entered, salt, iterations), key);
 }

@@ -11,6 +11,7 @@ public:
     static bool isHashed(const QString& stored);
     // "pbkdf2-sha256$<iterations>$<salt>$<key>", salt and key in base64.
     static QString hash(const QString& password);
-    // Compares in constant time, whichever form is stored.
+    // Compares in constant time, whichever form is stored. A hash with more
+    // than 1000000 iterations or a key of another length matches nothing.
     static bool verify(const QString& stored, const QString& entered);
 };

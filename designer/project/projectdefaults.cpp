@@ -1,6 +1,6 @@
 #include "project/projectdefaults.h"
 
-#include "app/apppaths.h"
+#include "base/apppaths.h"
 
 #include <QDebug>
 #include <QFileInfo>

@@ -1,7 +1,9 @@
 #include "project/projectinfo.h"
 
-#include "app/projectstream.h"
+#include "base/projectstream.h"
 #include "project/projectstreamio.h"
+
+#include <QIODevice>
 
 using namespace StreamIO;
 

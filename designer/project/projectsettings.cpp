@@ -1,17 +1,18 @@
 #include "project/projectsettings.h"
 
-#include "app/startup.h"
-#include "app/projectstream.h"
+#include "base/projectstream.h"
+#include "base/uilanguage.h"
 #include "project/projectdefaults.h"
 #include "project/projectsettingsstream.h"
 
 #include <QCoreApplication>
+#include <QIODevice>
 #include <cstring>
 
 ProjectSettings::ProjectSettings()
 {
-    static const quint8 defaults[34] = { 0, 0, 1, 10, 0, 1, 0, 0, 0, 0, 1, 0, 1, 1, 0, 0, 0,
-                                         1, 0, 0, 0, 0, 0, 1, 0, 0, 1, 1, 1, 1, 0, 0, 0, 1 };
+    static const quint8 defaults[34] = { 0, 0, 1, 10, 0, 1, 0, 0, 0, 0, 1, 0, 1, 1, 0, 0, 0, 1, 0,
+        0, 0, 0, 0, 1, 0, 0, 1, 1, 1, 1, 0, 0, 0, 1 };
     std::memcpy(options, defaults, sizeof options);
 
     const QStringList passwords = ProjectDefaults::userPasswords();
@@ -22,10 +23,9 @@ ProjectSettings::ProjectSettings()
         for (int j = 1; j <= 8; ++j)
             u.levels[j - 1] = j <= n ? 1 : 0;
     }
-    textAttributes = { QStringLiteral("0"),  QStringLiteral("255+255+255"),
-                       QStringLiteral("0+0+0"), QStringLiteral("宋体"),
-                       QStringLiteral("10"), QStringLiteral("0"),
-                       QStringLiteral("0"),  QStringLiteral("0") };
+    textAttributes = { QStringLiteral("0"), QStringLiteral("255+255+255"), QStringLiteral("0+0+0"),
+        QStringLiteral("宋体"), QStringLiteral("10"), QStringLiteral("0"), QStringLiteral("0"),
+        QStringLiteral("0") };
     firstColor = QColor(0, 0, 0, 255);
     secondColor = QColor(255, 0, 0, 255);
     languageNames = { bEnglishUi ? QStringLiteral("Chinese")

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/dialogscaler.h"
+#include "base/dialogscaler.h"
 
 #include <QSize>
 #include <QWidget>

@@ -1,13 +1,12 @@
 #include "project/systemparameters.h"
 
-#include "app/mainwindow.h"
-#include "app/projectstream.h"
-#include "app/startup.h"
-#include "editor/zuddrawscene.h"
+#include "base/projectstream.h"
+#include "base/uilanguage.h"
 #include "project/projectdefaults.h"
 #include "project/projectstreamio.h"
 
 #include <QCoreApplication>
+#include <QIODevice>
 
 using namespace StreamIO;
 
@@ -248,18 +247,6 @@ bool SystemParameters::storedEquals(const SystemParameters& o) const
         return data;
     };
     return bytes(*this) == bytes(o);
-}
-
-int sceneIndexByName(const QString& name)
-{
-    if (!pMainWindow)
-        return -1;
-    for (int i = 0; i < pMainWindow->scenes.size(); ++i) {
-        const ZudDrawScene* scene = pMainWindow->scenes.at(i);
-        if (scene && scene->m_name.compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
 }
 
 QDataStream& writeSystemParameters(QDataStream& out, const SystemParameters* r, int v)

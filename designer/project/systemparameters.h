@@ -254,10 +254,6 @@ public:
     bool storedEquals(const SystemParameters& o) const;
 };
 
-// Index of the first scene whose name equals `name` without regard to case,
-// or -1.
-int sceneIndexByName(const QString& name);
-
 // The system parameters block of the project file; `version` is the format
 // version in force.
 QDataStream& writeSystemParameters(QDataStream& out, const SystemParameters* record,

@@ -1,4 +1,4 @@
-#include "app/apppaths.h"
+#include "base/apppaths.h"
 #include "project/panelmodelinfo.h"
 
 #include <QCryptographicHash>

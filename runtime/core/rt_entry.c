@@ -1,6 +1,7 @@
 #include "rt_entry.h"
 
 #include "rt_loader.h"
+#include "rt_passes.h"
 #include "rt_storage.h"
 #include "rt_tasks.h"
 #include "rt_window.h"
@@ -48,6 +49,7 @@ int rt_main(const rt_variant_t* variant)
     free(work);
     free(prog);
 
+    rt_features_reset();
     LoadSystemParameters();
     int portrait = rt_portrait();
     int w = portrait ? rt_build.height : rt_build.width;
@@ -75,6 +77,7 @@ int rt_main(const rt_variant_t* variant)
     rtk_shutdown();
     pthread_join(gui, NULL);
     rt_window_close(win);
+    rt_features_reset(); /* closes the ports */
     pkit_deinit();
     rt_loader_reset();
     rt_globals_free();

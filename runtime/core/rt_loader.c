@@ -2,6 +2,7 @@
 
 #include "rt_bytes.h"
 #include "rt_globals.h"
+#include "rt_passes.h"
 #include "rt_storage.h"
 
 #include <lzo/lzo1x.h>
@@ -57,16 +58,38 @@ void rt_sleep_ms(uint32_t ms)
 
 /* ------------------------------------------------------------ system block */
 
+/* Settings codes that a system block can hold: parity 0..2, baud 0..9,
+ * stop bits 0..1, data bits 0..1. */
+static int plausible_port_word(const uint8_t* b)
+{
+    uint32_t w = rt_u32(b, 0x854);
+    return w != 0 && w != 0xFFFFFFFFu && b[0x854] <= 2 && b[0x855] <= 9 && b[0x856] <= 1
+        && b[0x857] <= 1;
+}
+
+/* An erased system block falls back to the spare copy in block 929, taken
+ * only when it holds settings a system block can have: on this build that
+ * block is shared with the control pictures. */
+static void read_spare_system_block(void)
+{
+    uint8_t* spare = calloc(1, RT_SYSTEM_BLOCK_SIZE);
+    if (!spare)
+        return;
+    if (ReadProjectBlock(929, spare, RT_SYSTEM_BLOCK_SIZE) && plausible_port_word(spare)) {
+        DebugPrint("system block from block 929\r\n");
+        memcpy(SystemBlock, spare, RT_SYSTEM_BLOCK_SIZE);
+    } else {
+        DebugPrint("system block without port settings\r\n");
+    }
+    free(spare);
+}
+
 uint8_t LoadSystemParameters(void)
 {
     ReadProjectBlock(949, SystemBlock, RT_SYSTEM_BLOCK_SIZE);
     uint32_t port1 = rt_u32(SystemBlock, 0x854);
-    if (port1 == 0 || port1 == 0xFFFFFFFFu) {
-        /* The panel keeps a spare copy in block 929; here that block has no
-         * file of its own (it would read picture data), so the block read
-         * above stays. */
-        DebugPrint("system block without port settings\r\n");
-    }
+    if (port1 == 0 || port1 == 0xFFFFFFFFu)
+        read_spare_system_block();
     memcpy(system_parameter, SystemBlock, 100);
     memcpy(StatusClockArea, SystemBlock + 100, 224);
     memcpy(AlarmDisplaySettings, SystemBlock + 0x144, 28);
@@ -345,11 +368,14 @@ int LoadProject(void)
             return -1;
     }
 
+    rt_features_load();
+
     BitGroupSize1 = bit_group_size(PortSettings1);
     BitGroupSize2 = bit_group_size(PortSettings2);
 
     LocalWord[4003] = (uint16_t)LanguageSelect;
     UserLevel = 1;
+    system_parameter[0x16] = 1;
     if (rt_u16(system_parameter, 0x32) == 10)
         rt_set_u16(system_parameter, 0x32, 0);
     if (rt_u16(system_parameter, 0x32) == 1)

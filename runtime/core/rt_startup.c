@@ -1,9 +1,12 @@
 /* Start-up: loading the project, the kernel's task set and the UI requests. */
+#include "rt_actions.h"
 #include "rt_bytes.h"
+#include "rt_drawers.h"
 #include "rt_gbtexts.h"
 #include "rt_globals.h"
 #include "rt_loader.h"
 #include "rt_parts.h"
+#include "rt_passes.h"
 #include "rt_storage.h"
 #include "rt_tasks.h"
 
@@ -11,6 +14,7 @@
 #include <time.h>
 
 static uint8_t s_blink_count;
+static int s_popup_reopen = -1; /* popup closed for a system window */
 
 /* ------------------------------------------------------------------ tasks */
 
@@ -21,35 +25,28 @@ static void IdleTask(void* arg)
         rtk_delay(2000);
 }
 
-static void port_task(const uint8_t* settings, uint8_t* family)
-{
-    rtk_delay(1000);
-    if ((settings[10] == 0 && settings[11] == 0) || *family == 255)
-        rtk_task_delete(RTK_PRIO_SELF);
-    for (;;)
-        rtk_delay(settings[7]);
-}
-
 static void PortTask1(void* arg)
 {
     (void)arg;
-    port_task(PortSettings1, &PortSettings1[10]);
+    rt_port_task_entry(1);
 }
 
 static void PortTask2(void* arg)
 {
     (void)arg;
-    port_task(PortSettings2, &PortSettings2[10]);
+    rt_port_task_entry(2);
 }
 
 static void ScanTask(void* arg)
 {
     (void)arg;
     for (;;) {
+        rt_scan_pass();
         if (++s_blink_count > system_parameter[4]) {
             s_blink_count = 0;
             system_parameter[0x19] ^= 1;
         }
+        TickTrendSampling();
         rtk_delay(100);
     }
 }
@@ -57,8 +54,10 @@ static void ScanTask(void* arg)
 static void SamplingTask(void* arg)
 {
     (void)arg;
-    for (;;)
+    for (;;) {
+        rt_sampling_pass();
         rtk_delay(100);
+    }
 }
 
 static void run_touch_state_machine(void)
@@ -93,6 +92,8 @@ static void TouchTask(void* arg)
     for (;;) {
         run_touch_state_machine();
         pkit_exec();
+        ServeScreenRequests();
+        CalibrationTimeoutTick();
         rtk_delay(TransferState ? 100 : 20);
     }
 }
@@ -116,6 +117,8 @@ static void serve_ui_requests(void)
         pkit_select_window(old);
         ScreenChangeMark = 0;
     }
+    ServeSystemWindowRequests();
+    ServeKeypadRequests();
 }
 
 static void UiTask(void* arg)
@@ -141,24 +144,27 @@ static void SpareTask(void* arg)
 static void SystemRegisterTask(void* arg)
 {
     (void)arg;
-    for (;;)
+    for (;;) {
+        rt_sysreg_pass();
         rtk_delay(200);
+    }
 }
 
 static void AlarmTask(void* arg)
 {
     (void)arg;
-    for (;;)
+    for (;;) {
+        rt_alarm_pass();
+        PressRepeatTick();
         rtk_delay(100);
+    }
 }
 
 static void LinkCounterTask(void* arg)
 {
     (void)arg;
     for (;;) {
-        /* requests sent per port since the last pass */
-        LocalWord[3994] = 0;
-        LocalWord[3995] = 0;
+        rt_counter_pass(); /* requests sent per port since the last pass */
         rtk_delay(1000);
     }
 }
@@ -251,6 +257,7 @@ static void read_pc_clock(void)
     PanelClock.hour = tm.tm_hour;
     PanelClock.minute = tm.tm_min;
     PanelClock.second = tm.tm_sec;
+    PanelClock.weekday = tm.tm_wday; /* read by the clock link and date displays */
 }
 
 static void StartTask(void* arg)
@@ -350,10 +357,9 @@ int ProjectInit(void)
     PartCount = index < RT_MAX_SCREENS ? ScreenPartCounts[index] : 0;
     if (ScreenCount > 0 && ScreenCount <= RT_MAX_SCREENS)
         LoadScreen(index, 0);
-    if (rt_u32(SystemBlock, 0x878) == 0)
-        PortSettings2[10] = 255; /* port 2 not in use */
+    rt_features_start(); /* opens the ports; port 2 only when it is in use */
     TransferState = 0;
-    DebugPrint("init end %d\r\n", 0);
+    DebugPrint("init end %d\r\n", rt_link_state(1));
     return 1;
 }
 
@@ -375,9 +381,13 @@ void OpenSystemWindow(void)
         return;
     wait_ui_pass();
     pkit_disable(ScreenWindow);
+    CloseMessageWindow();
     SystemWindowOpen = 1;
-    if (PopupOpen)
-        DeletePopupWindow();
+    s_popup_reopen = -1;
+    if (PopupOpen) {
+        s_popup_reopen = PopupScreen;
+        ClosePopupScreen();
+    }
     rtk_task_delete(18);
     rtk_task_delete(6);
 }
@@ -388,10 +398,17 @@ void CloseKeypadWindow(void)
         return;
     pkit_enable(ScreenWindow);
     InvalidateScreenWindow();
+    SystemWindowOpen = 0;
+    if (s_popup_reopen >= 0) {
+        system_parameter[0x20] = 3;
+        system_parameter[0x21] = (uint8_t)s_popup_reopen;
+        s_popup_reopen = -1;
+    } else {
+        ChangeScreen(CurrentScreen);
+    }
     UiRequest[5] = 1;
     CreateAppTask(4);
     CreateAppTask(16);
-    SystemWindowOpen = 0;
     InvalidateScreenWindow();
 }
 
@@ -419,14 +436,4 @@ void RecreateScreenTasks(void)
     static const int ids[] = { 3, 4, 8, 16, 23, 20 };
     for (size_t i = 0; i < sizeof ids / sizeof ids[0]; ++i)
         CreateAppTask(ids[i]);
-}
-
-/* No request is under way while the link of a port has nothing to send. */
-int PortReady1(void)
-{
-    return 1;
-}
-int PortReady2(void)
-{
-    return 1;
 }

@@ -3,6 +3,7 @@
 #include "rt_globals.h"
 #include "rt_loader.h"
 #include "rt_parts.h"
+#include "rt_passes.h"
 #include "rt_storage.h"
 #include "rt_tasks.h"
 
@@ -16,6 +17,7 @@ int rt_test_start(const char* work_dir, const char* program_dir, int width, int 
         return -1;
     rt_globals_reset();
     rt_loader_reset();
+    rt_features_reset();
     rt_storage_set_roots(work_dir, program_dir);
     rt_debug_log_clear();
     rt_build.width = width;
@@ -90,6 +92,7 @@ void rt_test_stop(void)
     rtk_shutdown();
     pkit_deinit();
     rt_parts_reset();
+    rt_features_reset();
     rt_loader_reset();
     rt_globals_reset();
     rt_globals_free();

@@ -1,5 +1,6 @@
 /* Part pictures and buttons, the text fonts, the switch and static text
  * states, the display and operation conditions and the lock mark. */
+#include "rt_actions.h"
 #include "rt_bytes.h"
 #include "rt_loader.h"
 #include "rt_parts.h"
@@ -476,6 +477,7 @@ void DrawLockMark(int part)
     int type = p[PR_TYPE];
     if (type == 10 || type == 12 || type == 38) {
         pkit_disable(rt_part_button(part));
+        rt_part_touch_catcher(part);
         return;
     }
     pkit_lock();

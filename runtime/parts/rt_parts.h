@@ -70,6 +70,9 @@ void MarkPartOverlaps(int part);
 void FlushHiddenPart(int part);
 void RefreshStateByValue(int part);
 void RefreshLockedStateByValue(int part);
+/* The state picture shown for a value: 0 below 1 (NaN included), the whole
+ * part of the value, at most the last of `count` states. */
+int rt_state_from_value(double v, int32_t count);
 int rt_drawable_type(int type);
 /* Kinds shown through a picture button, and kinds with a window of their own
  * (the recipe table's widget counts with the latter). */

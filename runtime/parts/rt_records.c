@@ -1,5 +1,6 @@
 /* Part records: built from the control records of a screen, with their
  * linked compiled addresses, and the window of the screen or popup. */
+#include "rt_actions.h"
 #include "rt_bytes.h"
 #include "rt_loader.h"
 #include "rt_parts.h"
@@ -90,6 +91,9 @@ void BuildPartRecord(int control, uint32_t first_record, int first_part)
     if (k) {
         /* what the loaded data does not hold reads as zero */
         uint64_t avail = at < ControlParaLength ? ControlParaLength - at : 0;
+        /* never into the next control's record */
+        if (avail > RT_CONTROL_RECORD)
+            avail = RT_CONTROL_RECORD;
         size_t n = avail < k->copy ? (size_t)avail : k->copy;
         memcpy(p, ControlParaBuffer + at, n);
         memset(p + n, 0, k->copy - n);
@@ -172,6 +176,8 @@ void ClearPartLinks(int first_part)
     }
 }
 
+void LoadScreenReadBlocks(int screen); /* the PLC link's read plan */
+
 int LoadScreen(int screen, int mode)
 {
     int screens = ScreenCount > RT_MAX_SCREENS ? RT_MAX_SCREENS : ScreenCount;
@@ -207,6 +213,7 @@ int LoadScreen(int screen, int mode)
         return 0;
     }
     PartWindowsCreated[0] = 0;
+    LoadScreenReadBlocks(screen);
     system_parameter[0x19] = 0; /* blink phase */
     UiRequest[0] = 0;
     UiRequest[5] = 1;
@@ -311,4 +318,12 @@ void rt_parts_reset(void)
     memset(PartWindowsCreated, 0, sizeof PartWindowsCreated);
     rt_part_buttons_reset(0);
     rt_part_buttons_reset(1);
+    rt_keypad_reset();
+    rt_value_texts_reset();
+    rt_screens_reset();
+    rt_port_writes_reset();
+    rt_system_windows_reset();
+    memset(&PressRepeat, 0, sizeof PressRepeat);
+    memset(&KeypadEntry, 0, sizeof KeypadEntry);
+    PressKind = 0;
 }

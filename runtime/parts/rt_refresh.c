@@ -1,10 +1,14 @@
 /* The part refresh: visibility, first showing, per-type drawing and the
  * parts that lie under a part that disappears. */
+#include "rt_actions.h"
 #include "rt_bytes.h"
+#include "rt_drawers.h"
+#include "rt_gbtexts.h"
 #include "rt_parts.h"
 #include "rt_storage.h"
 #include "rt_tasks.h"
 
+#include <stdio.h>
 #include <string.h>
 
 uint8_t OverlapRequest;
@@ -148,12 +152,6 @@ static void step_switch(int part, int popup)
         p[PR_REDRAW] = 0;
 }
 
-static void step_static_text(int part, int popup)
-{
-    (void)popup;
-    DrawStaticText(part);
-}
-
 static void step_multi_function(int part, int popup)
 {
     uint8_t* p = rt_part(part);
@@ -167,8 +165,201 @@ static void step_multi_function(int part, int popup)
     p[PR_REDRAW] = 0;
 }
 
-/* Drawing step of each type whose drawer exists; the other drawable types
- * keep the picture they were first shown with. */
+static int value_changed(uint8_t* p, int now, int last)
+{
+    return rt_f64(p, now) != rt_f64(p, last) || p[PR_REDRAW];
+}
+
+static void step_chart(int part, int popup)
+{
+    (void)popup;
+    uint8_t* p = rt_part(part);
+    switch (rt_i32(p, 256)) {
+    case 0:
+        if (value_changed(p, 304, 320))
+            DrawChartBar(part);
+        break;
+    case 2:
+        if (value_changed(p, 340, 356))
+            DrawChartMeter(part);
+        break;
+    case 3:
+        if (value_changed(p, 348, 364))
+            DrawChartRing(part);
+        break;
+    default:
+        return; /* form 1 has no drawing */
+    }
+    p[PR_REDRAW] = 0;
+}
+
+/* The lock mark rule of displays that take entries: an operable part that
+ * showed the lock mark is drawn again at once. */
+static void entry_lock_rule(int part)
+{
+    uint8_t* p = rt_part(part);
+    if (p[PR_OPERABLE] != 1 && p[PR_NORMAL_LOOK] == 1) {
+        DrawLockMark(part);
+        p[PR_NORMAL_LOOK] = 0;
+    } else if (p[PR_OPERABLE] == 1 && p[PR_NORMAL_LOOK] == 0) {
+        p[PR_NORMAL_LOOK] = 1;
+        if (p[PR_TYPE] == 12)
+            rt_set_f64(p, 404, rt_f64(p, 388) + 1);
+        else
+            p[PR_TEXT3] ^= 0xFF;
+    }
+}
+
+static void step_numeric(int part, int popup)
+{
+    (void)popup;
+    uint8_t* p = rt_part(part);
+    int limits = p[268] && rt_i16(p, 306) == 1;
+    if (value_changed(p, 388, 404)
+        || (limits && (rt_f64(p, 460) != rt_f64(p, 476) || rt_f64(p, 496) != rt_f64(p, 512)))) {
+        ShowNumericValue(part);
+        p[PR_REDRAW] = 0;
+    }
+    entry_lock_rule(part);
+}
+
+static void step_text(int part, int popup)
+{
+    (void)popup;
+    uint8_t* p = rt_part(part);
+    int n = rt_i16(p, 298);
+    if (n < 0 || n > 256)
+        n = 256;
+    if (memcmp(p + PR_TEXT1, p + PR_TEXT3, (size_t)n) != 0 || p[PR_REDRAW]) {
+        ShowTextValue(part);
+        p[PR_REDRAW] = 0;
+    }
+    entry_lock_rule(part);
+}
+
+static void step_date_time(int part, int popup)
+{
+    (void)popup;
+    uint8_t* p = rt_part(part);
+    int every = p[265] ? 6 : 10;
+    uint8_t passes = (uint8_t)(p[1257] + 1);
+    if (p[PR_REDRAW] || passes >= every) {
+        passes = 0;
+        DrawDateTime(part);
+    }
+    p[1257] = passes;
+}
+
+static void step_alarm(int part, int popup)
+{
+    (void)popup;
+    /* the lists are drawn when the alarm store asks for it */
+    if (rt_part(part)[PR_TYPE] == 19)
+        DrawAlarmBar(part);
+    else
+        DrawAlarmList(part);
+}
+
+static void step_static_text_picture(int part, int popup)
+{
+    uint8_t* p = rt_part(part);
+    if (p[PR_REDRAW]) {
+        SetPartStatePicture(part, rt_language_index(), popup);
+        p[PR_REDRAW] = 0;
+    }
+}
+
+static void step_recipe(int part, int popup)
+{
+    (void)popup;
+    DrawRecipeTable(part);
+}
+
+static void step_slide(int part, int popup)
+{
+    (void)popup;
+    uint8_t* p = rt_part(part);
+    if (value_changed(p, 268, 284) || rt_f64(p, 472) != rt_f64(p, 488)
+        || rt_f64(p, 436) != rt_f64(p, 452)) {
+        RefreshSlideSwitch(part);
+        rt_set_f64(p, 488, rt_f64(p, 472));
+        rt_set_f64(p, 452, rt_f64(p, 436));
+    }
+}
+
+static void step_message(int part, int popup)
+{
+    (void)popup;
+    DrawMessageDisplay(part);
+    rt_part(part)[PR_REDRAW] = 0;
+}
+
+static void step_dropdown(int part, int popup)
+{
+    (void)popup;
+    uint8_t* p = rt_part(part);
+    if (value_changed(p, 272, 288)) {
+        ShowDropDownSelection(part);
+        rt_set_f64(p, 288, rt_f64(p, 272));
+        p[PR_REDRAW] = 0;
+    }
+}
+
+static void step_move_track(int part, int popup)
+{
+    (void)popup;
+    DrawMoveTrack(part);
+    MarkPartOverlaps(part);
+}
+
+static void step_wheel(int part, int popup)
+{
+    (void)popup;
+    DrawWheelSelector(part);
+}
+
+static void step_qr(int part, int popup)
+{
+    (void)popup;
+    uint8_t* p = rt_part(part);
+    char* text = (char*)p + PR_TEXT1;
+    int32_t len = rt_i32(p, 552);
+    if (len < 0 || len > 254)
+        len = 254;
+    if (p[260] == 0) {
+        memset(text, 0, 256);
+        uint32_t at = rt_u32(p, 268);
+        for (int k = 0; k < len / 2 + 1 && 2 * k + 1 < 255 && at + (uint32_t)k < RT_LOCAL_WORDS;
+             ++k) {
+            uint16_t w = LocalWord[at + (uint32_t)k];
+            if (!w)
+                break;
+            text[2 * k] = (char)(w & 0xFF);
+            text[2 * k + 1] = (char)(w >> 8);
+        }
+    }
+    /* the fixed text: 256 bytes from 296, before the length at 552 */
+    char* fixed = (char*)p + 296;
+    if (!fixed[0])
+        snprintf(fixed, 256, "%s", RT_TXT_NOT_BOUND);
+    if (!text[0]) {
+        size_t fl = strnlen(fixed, 255);
+        memcpy(text, fixed, fl);
+        text[fl] = 0;
+    }
+    int n = (int)strnlen(text, 255) + 1;
+    if (memcmp(text, p + PR_TEXT3, (size_t)n) != 0 || p[PR_REDRAW]) {
+        DebugPrint("Item_Attr[nID].CharReadValue = %s\r\n", text);
+        pkit_context_t saved;
+        SelectPartWindow(part, &saved);
+        DrawQrCode(part);
+        RestorePartWindow(&saved);
+        p[PR_REDRAW] = 0;
+        memcpy(p + PR_TEXT3, text, (size_t)n);
+    }
+}
+
+/* Drawing step of every drawable type. */
 typedef void (*type_step_t)(int part, int popup);
 typedef struct
 {
@@ -176,10 +367,47 @@ typedef struct
     type_step_t step;
 } type_entry_t;
 
+#define EVERY_PASS(name, fn)                                                                       \
+    static void name(int part, int popup)                                                          \
+    {                                                                                              \
+        (void)popup;                                                                               \
+        fn(part);                                                                                  \
+    }
+EVERY_PASS(step_data_group, DrawDataGroup)
+EVERY_PASS(step_picture, DrawPictureDisplay)
+EVERY_PASS(step_flow, DrawFlowBlock)
+EVERY_PASS(step_history_data, DrawHistoryDataTable)
+EVERY_PASS(step_gif, DrawGifDisplay)
+EVERY_PASS(step_xy, DrawXYCurve)
+EVERY_PASS(step_history_trend, DrawHistoryTrend)
+EVERY_PASS(step_trend, DrawTrendChart)
+
 static const type_entry_t k_steps[] = {
     { 10, step_switch },
-    { 28, step_static_text },
+    { 11, step_chart },
+    { 12, step_numeric },
+    { 14, step_data_group },
+    { 15, step_picture },
+    { 16, step_text },
+    { 17, step_date_time },
+    { 18, step_alarm },
+    { 19, step_alarm },
+    { 20, step_alarm },
+    { 21, step_flow },
+    { 28, step_static_text_picture },
+    { 30, step_recipe },
+    { 32, step_history_data },
+    { 33, step_slide },
+    { 34, step_gif },
+    { 35, step_message },
     { 38, step_multi_function },
+    { 39, step_dropdown },
+    { 40, step_xy },
+    { 47, step_history_trend },
+    { 50, step_move_track },
+    { 51, step_wheel },
+    { 52, step_qr },
+    { 113, step_trend },
 };
 
 static type_step_t step_of(int type)
@@ -188,6 +416,11 @@ static type_step_t step_of(int type)
         if (k_steps[i].type == type)
             return k_steps[i].step;
     return NULL;
+}
+
+int rt_refresh_step_count(void)
+{
+    return (int)(sizeof k_steps / sizeof k_steps[0]);
 }
 
 /* First showing of a visible part that has no window yet. */
@@ -200,6 +433,12 @@ static void show_first(int part, int popup)
         switch (type) {
         case 10:
             DrawSwitchState(part, popup);
+            break;
+        case 12:
+            ShowNumericValue(part);
+            break;
+        case 16:
+            ShowTextValue(part);
             break;
         case 28:
             DrawStaticText(part);
@@ -215,7 +454,7 @@ static void show_first(int part, int popup)
     } else if (part_window(part)) {
         pkit_context_t saved;
         SelectPartWindow(part, &saved);
-        if (type != 39)
+        if (type != 39 && type != 52)
             DrawPartPicture(part, 0);
         RestorePartWindow(&saved);
     }
@@ -340,7 +579,9 @@ void CreatePartWindows(int popup)
         int type = p[PR_TYPE];
         if (rt_part_has_button(type))
             CreatePartButton(i, popup);
-        else if (rt_part_has_child_window(type) && type != 30)
+        else if (type == 39)
+            CreateDropDownWindow(i, popup);
+        else if (rt_part_has_child_window(type))
             CreatePartWindow(rt_u16(p, 4), rt_u16(p, 6), rt_u16(p, 8), rt_u16(p, 10), i, popup);
     }
 }
@@ -381,14 +622,16 @@ void FlushHiddenPart(int part)
     MarkPartOverlaps(part);
 }
 
-static int state_from_value(double v, int32_t count)
+int rt_state_from_value(double v, int32_t count)
 {
-    int s = v < 1.0 ? 0 : (int)v;
     if (count < 1)
         count = 1;
-    if (s > count - 1)
-        s = count - 1;
-    return s;
+    /* a NaN or a value past the last state never reaches the cast */
+    if (!(v >= 1.0))
+        return 0;
+    if (v >= (double)(count - 1))
+        return count - 1;
+    return (int)v;
 }
 
 void RefreshStateByValue(int part)
@@ -397,7 +640,7 @@ void RefreshStateByValue(int part)
     double v = rt_f64(p, 420);
     if (v == rt_f64(p, 436) && !p[PR_REDRAW])
         return;
-    SetPartStatePicture(part, state_from_value(v, rt_i32(p, 400)), rt_part_in_popup(part));
+    SetPartStatePicture(part, rt_state_from_value(v, rt_i32(p, 400)), rt_part_in_popup(part));
     rt_set_f64(p, 436, v);
     p[PR_REDRAW] = 0;
 }
@@ -407,7 +650,7 @@ void RefreshLockedStateByValue(int part)
     uint8_t* p = rt_part(part);
     double v = rt_f64(p, 296);
     if (v != rt_f64(p, 312) || p[PR_REDRAW]) {
-        SetPartStatePicture(part, state_from_value(v, rt_i32(p, 272)), rt_part_in_popup(part));
+        SetPartStatePicture(part, rt_state_from_value(v, rt_i32(p, 272)), rt_part_in_popup(part));
         rt_set_f64(p, 312, v);
         p[PR_REDRAW] = 0;
     }

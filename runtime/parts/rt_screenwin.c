@@ -1,5 +1,6 @@
 /* The full-screen window and the popup window of a screen, and the pointer
  * tracking of the touch task. */
+#include "rt_actions.h"
 #include "rt_bytes.h"
 #include "rt_parts.h"
 #include "rt_storage.h"
@@ -26,6 +27,8 @@ void ScreenWindowCallback(pkit_msg_t* msg)
     case PKIT_MSG_NOTIFY_PARENT:
         if (msg->data.v == PKIT_NOTE_CHILD_DELETED)
             ChildDeleted = 1;
+        else
+            PartNotify(0, msg->src, msg->data.v);
         break;
     case PKIT_MSG_USER + 2:
         UiRequest[5] = 1;
@@ -41,6 +44,7 @@ void ScreenWindowCallback(pkit_msg_t* msg)
 
 static void PopupDeleted(void)
 {
+    CloseMessageWindow();
     PopupOpen = 0;
     UiRequest[7] = 0;
     UiRequest[8] = 0;
@@ -50,7 +54,7 @@ static void PopupDeleted(void)
     PopupChildDeleted = 0;
     PopupWindow = PopupFrame = 0;
     PartWindowsCreated[1] = 0;
-    ScreenChangeMark = 1;
+    ResetScreenState();
     if (!rtk_sched_locked())
         rtk_delay(200);
 }
@@ -72,6 +76,8 @@ void PopupWindowCallback(pkit_msg_t* msg)
         if (msg->data.v == PKIT_NOTE_CHILD_DELETED) {
             ChildDeleted = 1;
             PopupChildDeleted = 1;
+        } else {
+            PartNotify(1, msg->src, msg->data.v);
         }
         break;
     case PKIT_MSG_USER:
@@ -161,6 +167,7 @@ static void delete_part_windows(int popup, int first, int count, int already_gon
         if (b && !already_gone)
             pkit_delete_window(b);
     }
+    rt_delete_dropdowns(first, first + count, already_gone);
     rt_part_buttons_reset(popup);
     PartWindowsCreated[popup] = 0;
 }

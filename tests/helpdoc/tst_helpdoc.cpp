@@ -1,7 +1,7 @@
 // The help library as the designer loads it: page names by topic and
 // language, and a page in the program folder behind every name.
-#include "app/apppaths.h"
-#include "app/helplauncher.h"
+#include "base/apppaths.h"
+#include "base/helplauncher.h"
 
 #include <QFile>
 #include <QLibrary>

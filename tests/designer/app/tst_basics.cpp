@@ -1,9 +1,9 @@
 // Shared helpers: paths, GB2312 text, the project stream format and the
 // names of the compile files.
-#include "app/apppaths.h"
-#include "app/designerconstants.h"
-#include "app/gb2312.h"
-#include "app/projectstream.h"
+#include "base/apppaths.h"
+#include "base/designerconstants.h"
+#include "base/gb2312.h"
+#include "base/projectstream.h"
 
 #include <QBuffer>
 #include <QColor>

@@ -1,9 +1,9 @@
 // Closing the designer: the save question, a save that fails, and the
 // interface language remembered for the next start.
-#include "app/apppaths.h"
 #include "app/mainwindow.h"
-#include "app/prompter.h"
 #include "app/startup.h"
+#include "base/apppaths.h"
+#include "base/prompter.h"
 #include "ui_mainwindow.h"
 
 #include <QFile>

@@ -2,11 +2,11 @@
 // view.
 #include "app/aboutdlg.h"
 #include "app/mainwindow.h"
-#include "app/prompter.h"
 #include "app/startup.h"
+#include "base/dialogscaler.h"
+#include "base/prompter.h"
 #include "editor/mygraphicsview.h"
 #include "editor/zuddrawscene.h"
-#include "ui/dialogscaler.h"
 #include "ui_aboutdlg.h"
 #include "ui_mainwindow.h"
 

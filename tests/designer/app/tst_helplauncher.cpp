@@ -1,10 +1,10 @@
 // Opening help pages: the library by absolute path, the page confined to the
 // help folder, and every failure told to the user.
-#include "app/apppaths.h"
-#include "app/helplauncher.h"
 #include "app/mainwindow.h"
-#include "app/prompter.h"
 #include "app/startup.h"
+#include "base/apppaths.h"
+#include "base/helplauncher.h"
+#include "base/prompter.h"
 #include "ui_mainwindow.h"
 
 #include <QDir>

@@ -4,8 +4,8 @@
 #include "app/languageswitcher.h"
 #include "app/mainwindow.h"
 #include "app/mydockwidget.h"
-#include "app/prompter.h"
 #include "app/startup.h"
+#include "base/prompter.h"
 #include "editor/zuddrawscene.h"
 #include "ui_mainwindow.h"
 

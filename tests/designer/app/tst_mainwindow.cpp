@@ -1,9 +1,9 @@
 // The main window core and its message pane, offscreen.
-#include "app/apppaths.h"
 #include "app/mainwindow.h"
 #include "app/mydockwidget.h"
-#include "app/prompter.h"
 #include "app/startup.h"
+#include "base/apppaths.h"
+#include "base/prompter.h"
 #include "compiler/compilethrd.h"
 #include "editor/mygraphicsview.h"
 #include "editor/zuddrawscene.h"
@@ -25,15 +25,26 @@ namespace {
 class BusyCompileThread : public CompileThrd
 {
 public:
-    std::atomic<bool> finished { false };
+    // endedAtDestruction: set when the thread object goes, to whether its
+    // run had ended by then. Read from the thread's own destructor, while
+    // its members are still alive.
+    explicit BusyCompileThread(bool* endedAtDestruction)
+        : m_endedAtDestruction(endedAtDestruction)
+    {
+    }
+    ~BusyCompileThread() override { *m_endedAtDestruction = m_finished.load() && isFinished(); }
 
 protected:
     void run() override
     {
         while (!isInterruptionRequested())
             QThread::msleep(5);
-        finished = true;
+        m_finished = true;
     }
+
+private:
+    bool* m_endedAtDestruction;
+    std::atomic<bool> m_finished { false };
 };
 
 } // namespace
@@ -373,18 +384,15 @@ void TestMainWindow::closingWaitsForWorkers()
 {
     auto* w = new MainWindow;
     delete w->compileThread;
-    auto* busy = new BusyCompileThread;
+    bool endedAtDestruction = false;
+    auto* busy = new BusyCompileThread(&endedAtDestruction);
     w->compileThread = busy;
     busy->start();
     QTRY_VERIFY(busy->isRunning());
     QPointer<QObject> guard(busy);
-    // Keep an eye on the thread object past the window's life.
-    std::atomic<bool>* finished = &busy->finished;
-    bool finishedAtDestruction = false;
-    QObject::connect(busy, &QObject::destroyed, [&] { finishedAtDestruction = finished->load(); });
     delete w;
     QVERIFY(guard.isNull());
-    QVERIFY(finishedAtDestruction);
+    QVERIFY(endedAtDestruction);
 }
 
 void TestMainWindow::hoverRaisesPaletteButton()

@@ -1,12 +1,14 @@
 // Picture copies in the work folder's "resource" folder.
-#include "app/apppaths.h"
 #include "app/mainwindow.h"
+#include "base/apppaths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
+
+const QString kGallery = QStringLiteral("Picture/");
 
 class TestResourceCopies : public QObject
 {
@@ -42,10 +44,13 @@ void TestResourceCopies::init()
     m_sources = new QTemporaryDir;
     qputenv("PANELWEFT_HOME", m_home->path().toUtf8());
     m_window = new MainWindow;
+    // Pictures come from a gallery folder of the program folder.
+    AppPaths::setProgramDirOverride(m_sources->path());
 }
 
 void TestResourceCopies::cleanup()
 {
+    AppPaths::setProgramDirOverride(QString());
     delete m_window;
     delete m_sources;
     delete m_home;
@@ -53,7 +58,7 @@ void TestResourceCopies::cleanup()
 
 QString TestResourceCopies::picture(const QString& name, int w, int h, QColor color)
 {
-    const QString path = QDir(m_sources->path()).filePath(name);
+    const QString path = QDir(m_sources->path()).filePath(kGallery + name);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(color);
@@ -66,7 +71,7 @@ QString TestResourceCopies::picture(const QString& name, int w, int h, QColor co
 
 QString TestResourceCopies::bytes(const QString& name, const QByteArray& content)
 {
-    const QString path = QDir(m_sources->path()).filePath(name);
+    const QString path = QDir(m_sources->path()).filePath(kGallery + name);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
     if (f.open(QIODevice::WriteOnly))
@@ -196,6 +201,10 @@ void TestResourceCopies::refusals_data()
     QTest::newRow("missing source") << "/nonexistent/pump.png" << QSizeF(10, 10);
     QTest::newRow("zero width") << "picture" << QSizeF(0, 10);
     QTest::newRow("not a picture") << "text" << QSizeF(10, 10);
+    // Source texts come from project files: nothing outside the galleries
+    // and the work folder is read.
+    QTest::newRow("outside the galleries") << "outside" << QSizeF(10, 10);
+    QTest::newRow("out of a gallery by ..") << "dotdot" << QSizeF(10, 10);
 }
 
 void TestResourceCopies::refusals()
@@ -206,6 +215,16 @@ void TestResourceCopies::refusals()
         source = picture("p.png", 10, 10);
     else if (source == "text")
         source = bytes("notes.jpg", "not a picture");
+    else if (source == "outside" || source == "dotdot") {
+        const QString path = QDir(m_sources->path()).filePath("private/p.png");
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QImage image(10, 10, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(path, "PNG"));
+        source = source == "outside"
+            ? path
+            : QDir(m_sources->path()).filePath(kGallery + "../private/p.png");
+    }
     QCOMPARE(m_window->copyPictureToResource(source, requested), QString());
     QVERIFY(m_window->resourcePictureCopies.isEmpty());
 }

@@ -2,10 +2,10 @@
 // status bar, docks and the enabling pass that follows the open project.
 #include "app/mainwindow.h"
 #include "app/mydockwidget.h"
-#include "app/prompter.h"
 #include "app/startup.h"
+#include "base/dialogscaler.h"
+#include "base/prompter.h"
 #include "editor/zuddrawscene.h"
-#include "ui/dialogscaler.h"
 #include "ui_mainwindow.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 // Start-up settings and the hand-over of a project named on the command line.
-#include "app/apppaths.h"
 #include "app/mainwindow.h"
-#include "app/prompter.h"
 #include "app/startup.h"
+#include "base/apppaths.h"
+#include "base/prompter.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

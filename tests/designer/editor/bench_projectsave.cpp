@@ -1,7 +1,7 @@
 // Saves and reopens a project of many screens full of shapes and prints the
 // times. Arguments: screens and shapes per screen (default 200 and 100).
+#include "document/projectdocument.h"
 #include "editor/zuddrawscene.h"
-#include "project/projectdocument.h"
 #include "project/projectsettings.h"
 #include "scene_fixture.h"
 

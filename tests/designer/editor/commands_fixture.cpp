@@ -1,13 +1,13 @@
 #include "commands_fixture.h"
 
 #include "app/mainwindow.h"
-#include "app/prompter.h"
+#include "app/qnewprodlgex.h"
+#include "app/qnewprojectwizard.h"
 #include "app/startup.h"
+#include "base/prompter.h"
 #include "editor/zuddrawscene.h"
 #include "editor/zuddrawtool.h"
 #include "items/qrectbasicitem.h"
-#include "project/qnewprodlgex.h"
-#include "project/qnewprojectwizard.h"
 #include "ui_qnewprodlgex.h"
 #include "ui_qnewprojectwizard.h"
 

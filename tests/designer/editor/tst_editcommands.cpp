@@ -2,7 +2,7 @@
 // zoom and grid, tool choice, align and same size, group, lock, select all,
 // reverse selection, delete and the position and size fields.
 #include "app/mainwindow.h"
-#include "app/prompter.h"
+#include "base/prompter.h"
 #include "commands_fixture.h"
 #include "editor/deletecommand.h"
 #include "editor/movescommand.h"

@@ -5,6 +5,7 @@
 #include "scene_fixture.h"
 
 #include "app/mainwindow.h"
+#include "base/prompter.h"
 #include "editor/zuddrawscene.h"
 #include "editor/zuddrawtool.h"
 #include "items/itemids.h"
@@ -166,6 +167,11 @@ void TestEditorWiring::doubleClickIgnoredWhileCompiling()
     ZudDrawScene* s = scene();
     addRect(s, QRectF(20, 20, 50, 50));
     QSignalSpy spy(s, &ZudDrawScene::DoubleClickItem);
+    // The rectangle's property dialog, which the double click opens, is cancelled.
+    Prompter::setDialogHandler([](QDialog& d) {
+        d.reject();
+        return int(QDialog::Rejected);
+    });
     for (bool compiling : { true, false }) {
         window()->m_compiling = compiling;
         QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMouseDoubleClick);
@@ -175,6 +181,7 @@ void TestEditorWiring::doubleClickIgnoredWhileCompiling()
         QCoreApplication::sendEvent(s, &event);
         QCOMPARE(spy.count(), compiling ? 0 : 1);
     }
+    Prompter::setDialogHandler(nullptr);
 }
 
 void TestEditorWiring::backgroundPictureCollected_data()

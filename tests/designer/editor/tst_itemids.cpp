@@ -164,8 +164,9 @@ void TestItemIds::screenReferences_data()
     QTest::newRow("the deleted screen") << "3"
                                         << "0"
                                         << "First";
+    // Screen numbers are not positions: a later screen keeps its number.
     QTest::newRow("a later screen") << "5"
-                                    << "4"
+                                    << "5"
                                     << "old";
     QTest::newRow("an earlier screen") << "2"
                                        << "2"
@@ -215,7 +216,7 @@ void TestItemIds::buttonReferences()
     attrs = item->data(ItemIds::AttributesKey).toStringList();
     QCOMPARE(attrs.at(102), QStringLiteral("0"));
     QCOMPARE(attrs.at(104), QStringLiteral("f"));
-    QCOMPARE(attrs.at(106), QStringLiteral("6"));
+    QCOMPARE(attrs.at(106), QStringLiteral("7"));
     QCOMPARE(attrs.at(108), QStringLiteral("3"));
     QCOMPARE(attrs.at(94), QStringLiteral("First"));
     delete w()->sceneTreeNodes[w()->currentSceneIndex];

@@ -2,7 +2,7 @@
 // and by drag, the rules of some kinds, the creation preconditions, and the
 // ways a placement wait ends (Escape, Ctrl+Z, another screen, closing).
 #include "app/mainwindow.h"
-#include "app/prompter.h"
+#include "base/prompter.h"
 #include "commands_fixture.h"
 #include "editor/mygraphicsview.h"
 #include "editor/zuddrawrecttool.h"

@@ -1,8 +1,8 @@
 // The scene background: colour fills by style, gradients, library pictures,
 // missing pictures and the start-up logo scene, checked on rendered pixels.
 #include "app/mainwindow.h"
-#include "app/prompter.h"
 #include "app/startup.h"
+#include "base/prompter.h"
 #include "editor/zuddrawscene.h"
 #include "project/projectsettings.h"
 

@@ -3,9 +3,9 @@
 // of a newer or unknown kind is refused as a whole, leaving the project and
 // the pending paste as they were.
 #include "app/mainwindow.h"
-#include "app/projectstream.h"
-#include "app/prompter.h"
 #include "app/startup.h"
+#include "base/projectstream.h"
+#include "base/prompter.h"
 #include "editor/cutitemcommand.h"
 #include "editor/zuddrawscene.h"
 #include "editor/zuddrawtool.h"

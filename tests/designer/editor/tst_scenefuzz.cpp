@@ -1,7 +1,7 @@
 // Damaged scene streams: every truncation and random byte damage give an
 // error or a clean read, never a crash, and a refused stream leaves the
 // scene exactly as it was.
-#include "app/projectstream.h"
+#include "base/projectstream.h"
 #include "editor/zuddrawscene.h"
 #include "scene_fixture.h"
 

@@ -2,8 +2,8 @@
 // padlocks coming and going with their items, the scene's own item list,
 // reference items, unique names, the state selector and double clicks.
 #include "app/mainwindow.h"
-#include "app/prompter.h"
 #include "app/startup.h"
+#include "base/prompter.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
 #include "items/zuddrawitembase.h"

@@ -1,13 +1,13 @@
 // The scene stream: attributes and every shape kind written and read back
 // byte for byte, the version gates, the library reader, and screens carried
 // by a project file.
-#include "app/projectstream.h"
+#include "base/projectstream.h"
+#include "document/projectdocument.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
 #include "items/qrectitem.h"
 #include "items/zuddrawitembase.h"
 #include "items/zuddrawmarkers.h"
-#include "project/projectdocument.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
 #include "scene_fixture.h"

@@ -1,6 +1,6 @@
 #include "items_fixture.h"
 
-#include "app/projectstream.h"
+#include "base/projectstream.h"
 
 #include <QPainterPath>
 

@@ -1,6 +1,6 @@
 // Gallery picture names from project files resolve inside the gallery
 // folders of the program folder and nowhere else.
-#include "app/apppaths.h"
+#include "base/apppaths.h"
 #include "items/gallerypaths.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 // The group base: its virtual interface for a composite figure, its record,
 // and its deep copy.
-#include "app/apppaths.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "base/apppaths.h"
 #include "fakecontrol_fixture.h"
 #include "items/itemcopy.h"
 #include "items/itemstream.h"

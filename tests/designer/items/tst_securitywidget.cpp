@@ -1,7 +1,7 @@
 // The permission page: what it shows of a record, what it saves, and that
 // confirming it unchanged changes nothing.
-#include "app/prompter.h"
 #include "app/startup.h"
+#include "base/prompter.h"
 #include "fakecontrol_fixture.h"
 #include "items/qrectbasicitem.h"
 #include "items/securitywidget.h"
@@ -79,8 +79,9 @@ void TestSecurityWidget::init()
         plc.sName = "PLC1";
         plc.sMaker = "MITSUBISHI";
         plc.sModel = "Mitsubishi_Fx3U";
-        if (const SerialDriverInfo* d
-            = loadSerialDriverCatalogue().findDriver(plc.sMaker, plc.sModel))
+        // The catalogue outlives the driver it hands out.
+        const SerialDriverCatalogue catalogue = loadSerialDriverCatalogue();
+        if (const SerialDriverInfo* d = catalogue.findDriver(plc.sMaker, plc.sModel))
             plc.driver = *d;
         c.ports.resize(2);
         c.ports[1].vProtocols = { plc };

@@ -1,9 +1,9 @@
 // Saves pictures of the address dialogs into the folder given as argument.
 #include "app/startup.h"
+#include "editor/findaddrdlg.h"
 #include "plc/addressinputdialog.h"
 #include "plc/addrinfo.h"
 #include "plc/displayaddressuse.h"
-#include "plc/findaddrdlg.h"
 #include "plc/protocoldlg.h"
 #include "plc/serialdrivercatalogue.h"
 #include "plc_fixture.h"

@@ -1,6 +1,6 @@
-#include "app/apppaths.h"
-#include "app/prompter.h"
 #include "app/startup.h"
+#include "base/apppaths.h"
+#include "base/prompter.h"
 #include "plc/addresscheck.h"
 #include "plc/addrinfo.h"
 #include "plc/addrlibrary.h"

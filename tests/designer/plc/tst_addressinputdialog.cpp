@@ -1,5 +1,5 @@
-#include "app/prompter.h"
 #include "app/startup.h"
+#include "base/prompter.h"
 #include "plc/addressinputdialog.h"
 #include "plc_fixture.h"
 

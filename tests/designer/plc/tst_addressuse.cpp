@@ -1,12 +1,13 @@
 #include "app/startup.h"
+#include "editor/addressusecollector.h"
+#include "editor/findreplace.h"
 #include "editor/zuddrawscene.h"
 #include "items/qitemgroup.h"
+#include "macros/macrouse.h"
 #include "plc/addresscsv.h"
-#include "plc/addressusecollector.h"
 #include "plc/addrinfo.h"
-#include "plc/findreplace.h"
-#include "plc/macrouse.h"
 #include "plc_fixture.h"
+#include "project/projectsettings.h"
 #include "project/systemparameters.h"
 
 #include <QUndoStack>
@@ -335,16 +336,20 @@ void TestAddressUse::macroFindAndUse()
     script.scriptName = "S1";
     m_scenes.at(0)->m_scripts = { script };
     m_scenes.at(1)->m_scripts = { script }; // a keyboard's scripts are not listed
-    QStringList found = MacroUse::findMacroUse(m_scenes, "M1", false, true);
+    const ProjectSettings settings;
+    bEnglishUi = 1;
+    QStringList found = MacroUse::find("M1", m_scenes, settings);
     QCOMPARE(found, QStringList { "Screen0switch" });
-    found = MacroUse::findMacroUse(m_scenes, QString(), true, false);
+    bEnglishUi = 0;
+    found = MacroUse::find(MacroUse::everyMacro(), m_scenes, settings);
     QCOMPARE(found.size(), 2);
     QVERIFY(found.contains("画面0 开关"));
     QVERIFY(found.contains("画面0多功能开关"));
-    const QVector<MacroUseRow> rows = MacroUse::collectMacroUse(m_scenes, true);
+    bEnglishUi = 1;
+    const QVector<MacroUseRow> rows = MacroUse::collect(m_scenes, settings);
     QStringList texts;
     for (const MacroUseRow& r : rows)
-        texts << r.place + "|" + r.source + "|" + r.macroName;
+        texts << r.place + "|" + r.kind + "|" + r.macroName;
     QCOMPARE(texts.size(), 4);
     QVERIFY(texts.contains("Main|Dropdown List|M1"));
     QCOMPARE(texts.last(), QString("Main|ScreenMacro|S1"));

@@ -1,4 +1,4 @@
-#include "app/projectstream.h"
+#include "base/projectstream.h"
 #include "plc/addrinfo.h"
 
 #include <QtTest>

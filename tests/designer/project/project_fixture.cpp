@@ -1,6 +1,6 @@
 #include "project_fixture.h"
 
-#include "app/projectstream.h"
+#include "base/projectstream.h"
 #include "editor/zuddrawscene.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
@@ -38,7 +38,12 @@ QByteArray ProjectFixture::bytes() const
         ZudDrawScene logo;
         writeScene(out, &logo, version);
     }
-    out << qint32(scriptCount) << qint32(0); // scripts, macro variables
+    out << qint32(scriptRecords.isEmpty() ? scriptCount : scriptRecords.size());
+    for (const ScriptRecord& r : scriptRecords)
+        r.writeTo(out);
+    out << qint32(macroVariables.size());
+    for (const MacroVariable& v : macroVariables)
+        v.writeTo(out);
     out << qint32(1); // save type
     writeProjectInfo(out, info);
     out << qint32(1) << qint32(0) << qint32(0); // screen order: (0, 0)

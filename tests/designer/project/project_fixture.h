@@ -1,5 +1,7 @@
 #pragma once
 
+#include "macros/scriptrecord.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -16,7 +18,9 @@ struct ProjectFixture
     int version = 123;
     QString header = QStringLiteral("VorlaneStudio-V1.0.2");
     int sceneCount = 1;
-    int scriptCount = 0;
+    int scriptCount = 0; // written when scriptRecords is empty
+    QVector<ScriptRecord> scriptRecords;
+    QVector<MacroVariable> macroVariables;
     bool endAfterScenes = false;
     // Called on the records before they are written.
     std::function<void(ProjectSettings&, SystemParameters&, ProjectInfo&)> edit;

@@ -1,6 +1,6 @@
 // The panel model catalogue and the panel model information: reading the
 // two XML model files, and the shipped files themselves.
-#include "app/apppaths.h"
+#include "base/apppaths.h"
 #include "project/panelmodelinfo.h"
 
 #include <QDir>
@@ -235,9 +235,20 @@ void TestModelCatalogue::shippedSimulationNamesMatchRuntimeBuilds()
 {
     ZUDModelProvide::setFolderOverride(QString());
     ZUDModelProvide::resetForTest();
-    // The runtime's builds: every size offline, all but 480x272 online.
-    const QStringList sizes = { "320x240", "480x272", "320x480", "480x480",
-                                "800x480", "800x600", "1024x600", "1280x800" };
+    // The simulation programs that the build staged, by size.
+    auto staged = [](const QString& folder) {
+        QStringList sizes;
+        const QString prefix = QStringLiteral("Simulation_");
+        const QDir dir(AppPaths::programFile(folder));
+        const QStringList names = dir.entryList({ prefix + "*" }, QDir::Files | QDir::Executable);
+        for (const QString& name : names)
+            sizes.append(name.mid(prefix.size()));
+        sizes.sort();
+        return sizes;
+    };
+    const QStringList offlineBuilt = staged("offlineSimulation");
+    const QStringList onlineBuilt = staged("onlineSimulation");
+    QVERIFY2(!offlineBuilt.isEmpty(), "no simulation program is staged");
     QStringList offline, online;
     const QMap<QString, PanelModel>& models = ZUDModelProvide::models()->modelMap();
     const QMap<QString, PanelModelInfo>& infos = ZUDModelProvide::modelInfos();
@@ -253,11 +264,8 @@ void TestModelCatalogue::shippedSimulationNamesMatchRuntimeBuilds()
     }
     offline.sort();
     online.sort();
-    QStringList all = sizes;
-    all.sort();
-    QCOMPARE(offline, all);
-    all.removeOne("480x272");
-    QCOMPARE(online, all);
+    QCOMPARE(offline, offlineBuilt);
+    QCOMPARE(online, onlineBuilt);
 }
 
 QTEST_GUILESS_MAIN(TestModelCatalogue)

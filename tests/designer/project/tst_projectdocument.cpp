@@ -1,11 +1,11 @@
 // The project document on its own: the project file written and read back,
 // every refusal of a bad file, the limits and failures of a save, files of
 // older format versions, and the file password.
-#include "app/projectstream.h"
+#include "base/projectstream.h"
+#include "document/projectdocument.h"
 #include "editor/zuddrawscene.h"
 #include "plc/serialdrivercatalogue.h"
 #include "project/filepassword.h"
-#include "project/projectdocument.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
@@ -352,6 +352,10 @@ void TestProjectDocument::protocolsRefreshedFromCatalogue()
     QCOMPARE(p.driver.sDriverName, QString("FX3U"));
     QCOMPARE(p.driver.nLinkKinds, 1);
     QCOMPARE(p.nTimeout, 1000); // the protocol's own settings stay
+    // The driver's line settings are not the catalogue's: they stay as read.
+    QVERIFY(catalogue.findDriver("MITSUBISHI", "Mitsubishi_Fx3U")->nBaud != 0);
+    QCOMPARE(p.driver.nBaud, 0);
+    QCOMPARE(p.driver.nWorkMode, 0);
     QVERIFY(back.settings()->vLinkPorts[1].vProtocols.first().driver.lsAllAddrReg.isEmpty());
 }
 
@@ -405,6 +409,15 @@ void TestProjectDocument::passwordHashing_data()
     QTest::newRow("hash, other case") << FilePassword::hash("Abc1") << "ABC1" << false;
     QTest::newRow("hash of empty") << FilePassword::hash("") << "" << true;
     QTest::newRow("damaged hash") << "pbkdf2-sha256$x$y$z" << "" << false;
+    // A crafted count is refused before any work: it must not stall an open.
+    QStringList parts = FilePassword::hash("Abc1").split('$');
+    parts[1] = "2000000000";
+    QTest::newRow("hash, huge count") << parts.join('$') << "Abc1" << false;
+    parts[1] = "1000001";
+    QTest::newRow("hash, count past the cap") << parts.join('$') << "Abc1" << false;
+    parts = FilePassword::hash("Abc1").split('$');
+    parts[3] = QString::fromLatin1(QByteArray(8, 'k').toBase64());
+    QTest::newRow("hash, short key") << parts.join('$') << "Abc1" << false;
 }
 
 void TestProjectDocument::passwordHashing()

@@ -1,8 +1,8 @@
 // The record streams of the project file: project settings, system
 // parameters and project information, with their limits and the updates of
 // older format versions.
-#include "app/projectstream.h"
 #include "app/startup.h"
+#include "base/projectstream.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
 #include "project/projectsettingsstream.h"

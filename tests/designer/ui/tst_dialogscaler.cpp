@@ -1,4 +1,4 @@
-#include "ui/dialogscaler.h"
+#include "base/dialogscaler.h"
 
 #include <QDialog>
 #include <QHBoxLayout>

@@ -1,5 +1,5 @@
 // The numeric validator in its four number bases.
-#include "ui/doublevalidator.h"
+#include "base/doublevalidator.h"
 
 #include <QLineEdit>
 #include <QtTest>

@@ -1,15 +1,15 @@
 // The control usage table of the project's screens and windows.
 #include "app/mainwindow.h"
-#include "app/prompter.h"
 #include "app/startup.h"
+#include "app/zud_finditemsdlg.h"
+#include "base/dialogscaler.h"
+#include "base/prompter.h"
 #include "editor/zuddrawscene.h"
 #include "items/qlinebasicitem.h"
 #include "items/qrectbasicitem.h"
 #include "items/qrectitem.h"
 #include "items/qsimpletextitem.h"
 #include "items/qvisableitem.h"
-#include "ui/dialogscaler.h"
-#include "ui/zud_finditemsdlg.h"
 #include "ui_zud_finditemsdlg.h"
 
 #include <QComboBox>

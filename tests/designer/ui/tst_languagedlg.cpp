@@ -1,11 +1,11 @@
 // The project language settings and cloud protocol dialogs.
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "app/zud_cloudpropertydlg.h"
+#include "app/zud_mullanguagedlg.h"
+#include "base/dialogscaler.h"
+#include "base/helptopic.h"
 #include "project/projectsettings.h"
-#include "ui/dialogscaler.h"
-#include "ui/helptopic.h"
-#include "ui/zud_cloudpropertydlg.h"
-#include "ui/zud_mullanguagedlg.h"
 #include "ui_zud_cloudpropertydlg.h"
 #include "ui_zud_mullanguagedlg.h"
 

@@ -3,6 +3,7 @@
 
 #include <QtTest>
 #include <cstring>
+#include <limits>
 
 // Part records built from control records, and the display and operation
 // conditions evaluated over them.
@@ -28,6 +29,33 @@ private slots:
     {
         rt_globals_reset();
         ControlParaLength = RT_CONTROL_PARA_SIZE;
+    }
+
+    // The state of a value-driven picture: values from the PLC or a macro
+    // may be NaN or far out of range; neither reaches the int conversion.
+    void stateFromValue_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("state");
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("below one") << 0.5 << 4 << 0;
+        QTest::newRow("negative") << -7.0 << 4 << 0;
+        QTest::newRow("whole part") << 2.9 << 4 << 2;
+        QTest::newRow("last state") << 3.0 << 4 << 3;
+        QTest::newRow("past the last") << 9.0 << 4 << 3;
+        QTest::newRow("past int range") << 1e300 << 4 << 3;
+        QTest::newRow("infinity") << inf << 4 << 3;
+        QTest::newRow("minus infinity") << -inf << 4 << 0;
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 4 << 0;
+        QTest::newRow("no states") << 5.0 << 0 << 0;
+    }
+    void stateFromValue()
+    {
+        QFETCH(double, value);
+        QFETCH(int, count);
+        QFETCH(int, state);
+        QCOMPARE(rt_state_from_value(value, count), state);
     }
 
     void linkedAddresses_data()
@@ -111,6 +139,20 @@ private slots:
         // a record wholly beyond the data is a part of no kind
         BuildPartRecord(5, 0, 0);
         QCOMPARE(int(rt_part(5)[PR_TYPE]), 0);
+    }
+
+    // Kinds with a copy longer than a control record take nothing of the
+    // next control.
+    void copyStopsAtTheRecordEnd()
+    {
+        ControlParaLength = 640 * 3;
+        memset(record(0), 0x11, 640);
+        record(0)[0] = 14; // copies 700 bytes
+        memset(record(1), 0x5A, 640);
+        BuildPartRecord(0, 0, 0);
+        QCOMPARE(int(rt_part(0)[639]), 0x11);
+        QCOMPARE(int(rt_part(0)[640]), 0);
+        QCOMPARE(int(rt_part(0)[699]), 0);
     }
 
     void partTableIsBounded()

@@ -1,7 +1,10 @@
 #include <pkit.h>
 
 #include <QtTest>
+#include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 // The graphics kit: the frame buffer format, drawing clipped by windows,
@@ -436,6 +439,54 @@ private slots:
         QCOMPARE(pkit_fb_copy(copy.data(), 10, 0, 0, 10, 10), gen);
         QCOMPARE(copy[55], 0xF8FCF8u);
         QCOMPARE(pkit_fb_copy(copy.data(), 10, 795, 0, 10, 10), gen); // out of the buffer: refused
+    }
+
+    // The simulation window copies the visible screen on its own thread while
+    // the runtime draws. Every copy must show one whole frame: all of one
+    // fill, and the fill that the generation it returns belongs to.
+    void windowCopyRunsBesideDrawing()
+    {
+        const int w = 800, h = 480;
+        pkit_set_color(0x0000FF);
+        pkit_fill_rect(0, 0, w - 1, h - 1);
+        const uint32_t blue = pkit_fb_pixel(0, 0);
+        pkit_set_color(0xFF0000);
+        pkit_fill_rect(0, 0, w - 1, h - 1);
+        const uint32_t red = pkit_fb_pixel(0, 0);
+        QVERIFY(blue != red);
+        const uint32_t first = pkit_fb_generation(); // red; each fill adds one
+
+        std::atomic<bool> drawing { true };
+        std::atomic<int> copies { 0 }, copiesWhileDrawing { 0 }, torn { 0 }, wrongFrame { 0 };
+        std::thread window([&] {
+            std::vector<uint32_t> pixels(size_t(w) * h);
+            while (true) {
+                const bool during = drawing.load();
+                const uint32_t gen = pkit_fb_copy(pixels.data(), w, 0, 0, w, h);
+                const uint32_t want = (gen - first) % 2 ? blue : red;
+                if (std::any_of(pixels.begin(), pixels.end(),
+                        [&](uint32_t px) { return px != pixels.front(); }))
+                    ++torn;
+                else if (pixels.front() != want)
+                    ++wrongFrame;
+                ++copies;
+                if (!during)
+                    break;
+                if (drawing.load())
+                    ++copiesWhileDrawing;
+            }
+        });
+        while (copies.load() == 0)
+            std::this_thread::yield();
+        for (int i = 1; i <= 4000 && copiesWhileDrawing.load() < 200; ++i) {
+            pkit_set_color(i % 2 ? 0x0000FF : 0xFF0000);
+            pkit_fill_rect(0, 0, w - 1, h - 1);
+        }
+        drawing = false;
+        window.join();
+        QCOMPARE(torn.load(), 0);
+        QCOMPARE(wrongFrame.load(), 0);
+        QVERIFY2(copiesWhileDrawing.load() > 0, "no copy overlapped the drawing");
     }
 };
 

@@ -1,0 +1,35 @@
+// The multiple copy command: the dialog asks for the grid, the editor's
+// multiple copy makes the copies, one paste command makes them undoable.
+#include "app/mainwindow.h"
+
+#include "base/prompter.h"
+#include "app/startup.h"
+#include "editor/multicopy.h"
+#include "editor/pastecommand.h"
+#include "editor/zuddrawscene.h"
+#include "editor/projecttree.h"
+#include "app/multicopydialog.h"
+
+#include <QTreeWidgetItem>
+#include <QUndoStack>
+
+void MainWindow::MultiCopyDlg()
+{
+    ZudDrawScene* scene = currentScene();
+    if (!scene || creationBlocked())
+        return;
+    QMultiCopy dialog(bEnglishUi != 0, this);
+    if (Prompter::execDialog(dialog) != QDialog::Accepted)
+        return;
+    const QList<QGraphicsItem*> selected = scene->selectedItems();
+    if (selected.size() != 1)
+        return;
+    QTreeWidgetItem* sceneNode = sceneTreeNodes.at(scenes.indexOf(scene));
+    const QList<QGraphicsItem*> copies = MultiCopy::copyInGrid(scene, selected.first(),
+        dialog.grid(), dialog.addressStep(), [this, sceneNode](QGraphicsItem* item) {
+            if (QTreeWidgetItem* node = ProjectTree::addControlNode(item, sceneNode))
+                itemTreeNodes.append(node);
+        });
+    undoStack->push(new pasteCommand(scene, copies, true));
+    PreviewWindow();
+}

@@ -1,0 +1,575 @@
+// The project document slots of the main window: new, open, save, save-as,
+// close and the recent-file list.
+#include "app/mainwindow.h"
+
+#include "app/mainwindowproject.h"
+#include "app/mydockwidget.h"
+#include "app/qfilepassworddlg.h"
+#include "app/qnewprodlgex.h"
+#include "base/apppaths.h"
+#include "base/prompter.h"
+#include "base/uilanguage.h"
+#include "compiler/compilethrd.h"
+#include "editor/mygraphicsview.h"
+#include "editor/zuddrawscene.h"
+#include "project/projectinfo.h"
+#include "project/projectsettings.h"
+#include "project/systemparameters.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QProcess>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QUndoStack>
+
+using ProjectCommands::document;
+using ProjectCommands::state;
+
+namespace {
+
+using UiLanguage::pick;
+
+QMessageBox::StandardButton askSave(MainWindow* w, bool questionMark)
+{
+    PromptRequest request;
+    request.icon = QMessageBox::Information;
+    request.title = pick("Prompt", "提示");
+    request.text = bEnglishUi ? QStringLiteral("Is Save The Current Project ?")
+                              : (questionMark ? QStringLiteral("是否保存当前工程？")
+                                              : QStringLiteral("是否保存当前工程"));
+    request.buttons = QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel;
+    request.buttonTexts[QMessageBox::Ok] = pick("OK", "确定");
+    request.buttonTexts[QMessageBox::No] = pick("No", "否");
+    request.buttonTexts[QMessageBox::Cancel] = pick("Cancel", "取消");
+    return Prompter::ask(w, request);
+}
+
+void box(MainWindow* w, QMessageBox::Icon icon, const QString& title, const QString& text,
+         const QString& button = QString())
+{
+    PromptRequest request;
+    request.icon = icon;
+    request.title = title;
+    request.text = text;
+    request.buttonTexts[QMessageBox::Ok] = button.isEmpty() ? pick("OK", "确定") : button;
+    Prompter::ask(w, request);
+}
+
+bool compiling(const MainWindow* w)
+{
+    return w->compileThread && w->compileThread->isRunning();
+}
+
+void fillStates(QComboBox* states)
+{
+    if (!states)
+        return;
+    states->clear();
+    const QString word = bEnglishUi ? QStringLiteral("St") : QStringLiteral("状态");
+    for (int i = 0; i < 256; ++i)
+        states->addItem(word + QString::number(i));
+}
+
+void fillLanguages(MainWindow* w)
+{
+    if (!w->languageCombo || !w->projectSettings)
+        return;
+    w->languageCombo->clear();
+    w->languageCombo->addItems(w->projectSettings->languageNames);
+    w->languageCombo->setEnabled(true);
+    w->languageCombo->setCurrentIndex(0);
+}
+
+void emptySelectors(MainWindow* w)
+{
+    for (QComboBox* combo : { w->languageCombo, w->screenCombo, w->stateCombo }) {
+        if (combo) {
+            combo->clear();
+            combo->setEnabled(false);
+        }
+    }
+}
+
+// Removes every file directly inside the work folder's "resource".
+void clearResourceFolder()
+{
+    QDir resource(AppPaths::workFile(QStringLiteral("resource")));
+    if (resource.exists()) {
+        const QStringList files = resource.entryList(QDir::Files | QDir::Hidden);
+        for (const QString& f : files)
+            resource.remove(f);
+    }
+}
+
+// The window's side of ending the loaded project.
+void closeLoaded(MainWindow* w)
+{
+    w->cancelEditGestures(true);
+    w->bNoProject = 1;
+    w->bProjectOpen = 0;
+    ProjectCommandState& st = state(*w);
+    st.bFromRecent = false;
+    st.bDialog = false;
+    w->setupToolBars();
+    w->reTree_ScreenAndWindow();
+    // What the tree did not take with it goes here.
+    document(*w).clearScenes();
+    if (w->undoStack)
+        w->undoStack->clear();
+}
+
+QString displayPath(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+void MainWindow::newProjectData()
+{
+    if (simulatorProcess) {
+        simulatorProcess->deleteLater();
+        simulatorProcess = nullptr;
+    }
+    document(*this).resetToDefaults();
+    setWindowTitle(QStringLiteral("PanelWeft"));
+}
+
+void MainWindow::setupRecentFileMenu()
+{
+    // The project document exists from here on: the address reader asks it
+    // for the project's protocol models.
+    document(*this);
+    QMenu* edit = findChild<QMenu*>(QStringLiteral("menu_E"));
+    QAction* cut = findChild<QAction*>(QStringLiteral("action_cut"));
+    if (edit) {
+        for (const char* name : { "action_macro_find", "action_macro_admin" }) {
+            if (QAction* a = findChild<QAction*>(QLatin1String(name)))
+                edit->addAction(a);
+        }
+        if (cut && undoAction && redoAction) {
+            edit->insertAction(cut, undoAction);
+            edit->insertAction(cut, redoAction);
+            edit->insertSeparator(cut);
+        }
+    }
+    if (QMenu* recent = findChild<QMenu*>(QStringLiteral("menu_recentFile"))) {
+        for (QAction* a : recentFileActs) {
+            if (a)
+                recent->addAction(a);
+        }
+    }
+    updateRecentFileActions();
+}
+
+void MainWindow::addRecentFile(const QString& path)
+{
+    QSettings().setValue(QStringLiteral("recentFileList"),
+                         ProjectCommands::withRecentFile(ProjectCommands::recentFiles(), path));
+    updateRecentFileActions();
+}
+
+void MainWindow::updateRecentFileActions()
+{
+    QStringList shown;
+    for (const QString& entry : ProjectCommands::recentFiles()) {
+        if (QFileInfo(entry).suffix().toLower() == QLatin1String("pnw"))
+            shown.append(entry);
+    }
+    const int n = qMin(int(shown.size()), 4);
+    QMenu* menu = findChild<QMenu*>(QStringLiteral("menu_recentFile"));
+    if (n == 0) {
+        if (menu)
+            menu->setEnabled(false);
+        return;
+    }
+    if (menu)
+        menu->setEnabled(true);
+    for (int i = 0; i < 4; ++i) {
+        QAction* a = recentFileActs[i];
+        if (!a)
+            continue;
+        if (i < n) {
+            a->setText(tr("&%1 %2").arg(i + 1).arg(displayPath(shown.at(i))));
+            a->setData(shown.at(i));
+            a->setVisible(true);
+        } else {
+            a->setVisible(false);
+        }
+    }
+}
+
+void MainWindow::openRecentFile()
+{
+    if (compiling(this))
+        return;
+    auto* action = qobject_cast<QAction*>(sender());
+    if (!action)
+        return;
+    ProjectCommandState& st = state(*this);
+    st.bRecentRequest = true;
+    st.bFromRecent = true;
+    st.sRecentPath = action->data().toString();
+    qDebug() << "openRecentFile: " << st.sRecentPath;
+    createopenprodlg();
+}
+
+void MainWindow::createprodlg()
+{
+    if (compiling(this))
+        return;
+    if (screenTabs)
+        screenTabs->clear();
+    ProjectCommandState& st = state(*this);
+    if (!bProjectOpen) {
+        newProjectData();
+        fillLanguages(this);
+        if (screenCombo)
+            screenCombo->setEnabled(true);
+        bProjectOpen = 1;
+    } else {
+        if (!bProjectSaved) {
+            const QMessageBox::StandardButton answer = askSave(this, true);
+            if (answer != QMessageBox::Ok && answer != QMessageBox::No)
+                return;
+            if (answer == QMessageBox::Ok) {
+                createsavedlg();
+                // A project that could not be saved stays open.
+                if (!bProjectSaved)
+                    return;
+                currentSceneIndex = 0;
+            }
+        }
+        closeLoaded(this);
+        st.bOpenedFile = false;
+        clearMessage();
+        newProjectData();
+        fillLanguages(this);
+    }
+
+    qNewProDlgEx dialog(this);
+    if (Prompter::execDialog(dialog) != QDialog::Accepted) {
+        emptySelectors(this);
+        if (projectSettings) {
+            for (LinkPort& port : projectSettings->vLinkPorts)
+                port.vProtocols.clear();
+        }
+        return;
+    }
+    fillStates(stateCombo);
+    st.sOpenedFile.clear();
+    ProtocolInfo protocol = ProjectCommands::firstProtocol(
+        projectInfo->sProtocolName, projectInfo->sMakerText, projectInfo->sDriverName,
+        driverCatalogue);
+    const int port = projectInfo->sPortName == QLatin1String("COM1")
+        ? 0
+        : (projectInfo->sPortName == QLatin1String("COM2") ? 1 : -1);
+    if (port >= 0 && port < projectSettings->vLinkPorts.size()) {
+        projectSettings->vLinkPorts[port].vProtocols.append(protocol);
+        ProjectCommands::applyDriverDefaultsToPort(*this, port);
+    }
+    if (mainView) {
+        mainView->horizontalScrollBar()->setValue(1);
+        mainView->verticalScrollBar()->setValue(1);
+    }
+    qDebug() << "bExist !!!" << projectSettings->sResolution;
+    st.bModified = true;
+    st.bOpenedFile = false;
+    bLanguagesReady = 1;
+    if (!scenes.isEmpty())
+        showSceneInView(scenes.first());
+}
+
+void MainWindow::createopenprodlg()
+{
+    if (compiling(this))
+        return;
+    if (screenTabs)
+        screenTabs->clear();
+    createopenprodlg(QString());
+}
+
+void MainWindow::createopenprodlg(const QString& path)
+{
+    ProjectCommandState& st = state(*this);
+    st.bOpenComplete = false;
+    if (!bNoProject && !bProjectSaved) {
+        const QMessageBox::StandardButton answer = askSave(this, true);
+        if (answer == QMessageBox::Ok) {
+            createsavedlg();
+            if (!bProjectSaved)
+                return;
+        } else if (answer != QMessageBox::No) {
+            st.bRecentRequest = false;
+            return;
+        }
+    }
+
+    QString file;
+    if (st.bRecentRequest) {
+        file = st.sRecentPath;
+        st.bFromRecent = true;
+        st.bRecentRequest = false;
+    } else if (!path.isEmpty()) {
+        file = path;
+        st.bFromRecent = false;
+    } else {
+        const QStringList recent = ProjectCommands::recentFiles();
+        if (st.sLastOpenFolder.isEmpty())
+            st.sLastOpenFolder = recent.isEmpty() ? AppPaths::workFile(QStringLiteral("Project"))
+                                                  : QFileInfo(recent.first()).absolutePath();
+        file = Prompter::openFileName(this, QStringLiteral("打开文件"), st.sLastOpenFolder,
+                                      QStringLiteral("*.pnw"));
+        if (file.isEmpty())
+            return;
+        st.sLastOpenFolder = QFileInfo(file).absolutePath();
+        st.bDialog = true;
+        st.bFromRecent = false;
+    }
+
+    ProjectDocument scratch;
+    ProjectDocument::ReadOptions options;
+    options.catalogue = &driverCatalogue;
+    options.modelInfos = &panelModelInfos;
+    options.pictureFolders = { AppPaths::programFile(QStringLiteral("extern")),
+                               AppPaths::programFile(QStringLiteral("extern_En")) };
+    options.askPassword = [this](const QString& stored) {
+        QFilePassWordDlg prompt(stored, this);
+        return Prompter::execDialog(prompt) == QDialog::Accepted;
+    };
+    options.modelMissing = [this](const QString&) {
+        box(this, QMessageBox::Information, QStringLiteral("打开文件失败"),
+            QStringLiteral("此工程型号不正确，请确认"), QStringLiteral("确定"));
+    };
+    const ProjectDocument::OpenError error = scratch.read(file, options);
+    switch (error) {
+    case ProjectDocument::OpenError::None:
+        break;
+    case ProjectDocument::OpenError::Missing:
+        box(this, QMessageBox::Information, pick("Open file failed", "打开文件失败"),
+            pick("Please confirm whether the file exists!", "请确认文件是否存在！"));
+        if (st.bFromRecent) {
+            QStringList recent = ProjectCommands::recentFiles();
+            const QString wanted = ProjectCommands::normalisedPath(file);
+            for (int i = 0; i < recent.size(); ++i) {
+                if (ProjectCommands::normalisedPath(recent.at(i)) == wanted) {
+                    recent.removeAt(i);
+                    break;
+                }
+            }
+            QSettings().setValue(QStringLiteral("recentFileList"), recent);
+            updateRecentFileActions();
+        }
+        return;
+    case ProjectDocument::OpenError::Header:
+        box(this, QMessageBox::Information, pick("Error", "错误"),
+            pick("No", "不是") + QStringLiteral("*.pnw")
+                + pick("Support file format,perhaps project file have destroy",
+                       "支持的文件格式，或者工程文件已损坏"));
+        return;
+    case ProjectDocument::OpenError::Newer:
+        box(this, QMessageBox::Information, pick("Error", "错误"),
+            pick("The Configuration is highter software release created,please upload thr software",
+                 "该组态是高版本软件生成，请将软件升级到最新版本"));
+        return;
+    case ProjectDocument::OpenError::Password:
+    case ProjectDocument::OpenError::Model:
+        return;
+    case ProjectDocument::OpenError::SceneCount:
+    case ProjectDocument::OpenError::Corrupt:
+        box(this, QMessageBox::Warning, pick("Open project error", "打开工程出错"),
+            pick("please examine project release whether conform!", "请检查工程版本是否相符！"));
+        return;
+    }
+
+    // The file is good: the loaded project gives way to it.
+    if (!bNoProject)
+        closeLoaded(this);
+    if (languageCombo)
+        languageCombo->clear();
+    clearResourceFolder();
+    clearMessage();
+    if (simulatorProcess) {
+        simulatorProcess->deleteLater();
+        simulatorProcess = nullptr;
+    }
+    ProjectDocument& doc = document(*this);
+    doc.adopt(scratch);
+    const int fileVersion = doc.fileFormatVersion;
+    addRecentFile(file);
+    QDir(AppPaths::workDir()).mkpath(QStringLiteral("resource"));
+    for (ZudDrawScene* scene : std::as_const(scenes))
+        connectSceneMessages(scene);
+
+    currentSceneIndex = 0;
+    if (!scenes.isEmpty())
+        showSceneInView(scenes.first());
+    if (mainView) {
+        mainView->setDragMode(QGraphicsView::RubberBandDrag);
+        mainView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    if (undoStack)
+        undoStack->clear();
+    bNoProject = 0;
+    setupToolBars();
+    bProjectOpen = 1;
+    st.bPreview = true;
+    bProjectSaved = 1;
+    st.bModified = true;
+    ProjectCommands::setActionEnabled(*this, "action_save", false);
+    openPro_reTreeCtl();
+
+    const QString absolute = QFileInfo(file).absoluteFilePath();
+    projectInfo->sFolder = QFileInfo(absolute).absolutePath() + QLatin1Char('/');
+    projectInfo->sProjectName = QFileInfo(absolute).fileName();
+    const QString first = scenes.isEmpty() ? QString() : scenes.first()->m_name;
+    setWindowTitle(QStringLiteral("PanelWeft--%1--%2").arg(displayPath(file), first));
+    fillLanguages(this);
+    fillStates(stateCombo);
+    if (fileVersion <= 114) {
+        ProjectCommands::setActionEnabled(*this, "action_save", true);
+        bProjectSaved = 0;
+    }
+    QFile::remove(AppPaths::workFile(QStringLiteral("sdmacro/ml/ml.jar")));
+    qDebug() << "open:end";
+    if (screenCombo)
+        screenCombo->setEnabled(true);
+    st.bOpenComplete = true;
+    st.sOpenedFile = file;
+    st.bOpenedFile = true;
+    bLanguagesReady = 1;
+}
+
+void MainWindow::createsavedlg()
+{
+    if (!projectInfo)
+        return;
+    ProjectCommandState& st = state(*this);
+    const QString ext = QStringLiteral(".pnw");
+    QString name;
+    if (st.bOpenedFile) {
+        name = st.sOpenedFile.endsWith(ext) ? st.sOpenedFile : st.sOpenedFile + ext;
+    } else {
+        if (!projectInfo->sFolder.endsWith(QLatin1Char('/')))
+            projectInfo->sFolder += QLatin1Char('/');
+        if (st.sOpenedFile.isEmpty()) {
+            name = projectInfo->sFolder + projectInfo->sProjectName;
+            if (!projectInfo->sProjectName.endsWith(ext))
+                name += ext;
+        } else {
+            name = st.sOpenedFile.endsWith(ext) ? st.sOpenedFile : st.sOpenedFile + ext;
+        }
+        st.sOpenedFile = name;
+    }
+    SaveProjectToFile(name, 1);
+}
+
+void MainWindow::SaveProjectToFile(QString fileName, int type)
+{
+    if (!projectSettings || !systemParameters || !projectInfo) {
+        qWarning() << "SaveProjectToFile: no project";
+        return;
+    }
+    QString detail;
+    const ProjectDocument::SaveError error = document(*this).save(fileName, type, &detail);
+    switch (error) {
+    case ProjectDocument::SaveError::None:
+        break;
+    case ProjectDocument::SaveError::TooManyScenes:
+        box(this, QMessageBox::Warning, QString(QLatin1String("")), QStringLiteral("保存工程出错"));
+        return;
+    case ProjectDocument::SaveError::TooManyScripts:
+        box(this, QMessageBox::Warning, QString(),
+            pick("A project holds at most 200 scripts; this one has %1. Nothing was saved.",
+                 "工程最多包含200个脚本，当前为%1个。未保存。")
+                .arg(detail));
+        return;
+    case ProjectDocument::SaveError::TooManyRows:
+        box(this, QMessageBox::Warning, QString(),
+            pick("Too many entries to save (%1). Nothing was saved.",
+                 "条目数量超出上限（%1）。未保存。")
+                .arg(detail));
+        return;
+    case ProjectDocument::SaveError::ReadOnly:
+        box(this, QMessageBox::Warning, pick("Save failed", "保存失败"),
+            pick("The file %1 is read-only. Save the project under another name.",
+                 "文件 %1 为只读。请另存为其他文件。")
+                .arg(displayPath(detail)));
+        return;
+    case ProjectDocument::SaveError::OpenFailed:
+        box(this, QMessageBox::Warning, QStringLiteral("保存文件出错"),
+            QStringLiteral("请检查路径是否正确或者规范"));
+        return;
+    case ProjectDocument::SaveError::WriteFailed:
+        box(this, QMessageBox::Warning, pick("Save failed", "保存失败"),
+            pick("The project could not be written (%1). The file on disk is unchanged.",
+                 "工程写入失败（%1）。磁盘上的文件未改变。")
+                .arg(detail));
+        return;
+    }
+    if (type != 0) {
+        bProjectSaved = 1;
+        ProjectCommands::setActionEnabled(*this, "action_save", false);
+        state(*this).bOpenedFile = false;
+        addRecentFile(fileName);
+    }
+}
+
+void MainWindow::on_action_save_as_triggered()
+{
+    QSettings store(QStringLiteral("recentFileList"), QString());
+    QString folder = store.value(QStringLiteral("recentFileList")).toString();
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    const QString chosen = Prompter::saveFileName(this, pick("Save As", "另存为"), folder,
+                                                  QStringLiteral("PanelWeft (*.pnw)"));
+    if (chosen.isEmpty())
+        return;
+    ProjectCommandState& st = state(*this);
+    st.sOpenedFile = chosen;
+    st.bOpenedFile = true;
+    st.bFromRecent = false;
+    st.bDialog = false;
+    createsavedlg();
+    const ZudDrawScene* scene = sceneAt(currentSceneIndex);
+    setWindowTitle(QStringLiteral("PanelWeft--%1--%2")
+                       .arg(displayPath(chosen), scene ? scene->m_name : QString()));
+    store.setValue(QStringLiteral("recentFileList"), chosen.left(chosen.lastIndexOf(QLatin1Char('/'))));
+}
+
+void MainWindow::closeProject()
+{
+    cancelCompile();
+    const bool asked = !bProjectSaved;
+    if (asked) {
+        const QMessageBox::StandardButton answer = askSave(this, false);
+        if (answer != QMessageBox::Ok && answer != QMessageBox::No)
+            return;
+        if (answer == QMessageBox::Ok) {
+            createsavedlg();
+            if (!bProjectSaved)
+                return;
+        }
+    }
+    closeLoaded(this);
+    state(*this).bPreview = false;
+    if (screenTabs)
+        screenTabs->clear();
+    emptySelectors(this);
+    if (!asked && mainView) {
+        mainView->setScene(nullptr);
+        mainView->deleteLater();
+        mainView = nullptr;
+    }
+    if (QAction* tool = findChild<QAction*>(QStringLiteral("action_tool")))
+        tool->setChecked(false);
+    clearMessage();
+    setWindowTitle(QStringLiteral("PanelWeft"));
+}

@@ -1,0 +1,482 @@
+// The project tree and the current scene: the window wires the tree class,
+// the screen selector and tabs, and the next, previous and move commands.
+#include "app/mainwindow.h"
+
+#include "base/prompter.h"
+#include "app/startup.h"
+#include "editor/mygraphicsview.h"
+#include "editor/zuddrawscene.h"
+#include "app/mainwindowproject.h"
+#include "project/projectinfo.h"
+#include "project/projectsettings.h"
+#include "editor/projecttree.h"
+#include "editor/scenelistedit.h"
+#include "app/scenedialogs.h"
+#include "ui_mainwindow.h"
+
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+namespace {
+
+// The window's side of the screen and window commands.
+class WindowSceneHost : public QObject, public SceneListHost
+{
+public:
+    explicit WindowSceneHost(MainWindow* w)
+        : QObject(w)
+        , m_w(w)
+    {
+    }
+    QVector<ZudDrawScene*>& sceneList() override { return m_w->scenes; }
+    int& currentIndex() override { return m_w->currentSceneIndex; }
+    SceneNodeTable& nodeTable() override { return m_w->sceneTreeNodes; }
+    QTreeWidgetItem* masterNode(bool window) override
+    {
+        return window ? m_w->windowsNode : m_w->screensNode;
+    }
+    void screenIndices(quint8* indices[3]) override
+    {
+        ProjectSettings* s = m_w->projectSettings;
+        indices[0] = s ? &s->option(9) : nullptr;
+        indices[1] = s ? &s->option(10) : nullptr;
+        indices[2] = s ? &s->option(2) : nullptr;
+    }
+    void sceneListChanged(bool window, const QString& selectName) override
+    {
+        ZudDrawScene* current = m_w->sceneAt(m_w->currentSceneIndex);
+        if (current) {
+            m_w->showSceneInView(current);
+            m_w->setWindowTitle(m_w->updateWindowTitle(current->m_name));
+        }
+        m_w->upDatetreeScreenItem();
+        m_w->rebuildScreenList();
+        if (selectName.isEmpty() || !m_w->m_tree)
+            return;
+        QTreeWidgetItem* copy
+            = window ? m_w->m_tree->visibleWindows() : m_w->m_tree->visibleScreens();
+        for (int i = 0; i < copy->childCount(); ++i) {
+            if (SceneListRules::namePart(copy->child(i)->text(0)) == selectName)
+                m_w->projectTree->setCurrentItem(copy->child(i));
+        }
+    }
+    void setModified() override { m_w->setProjectModified(); }
+    QString* firstScreenName() override
+    {
+        return m_w->systemParameters ? &m_w->systemParameters->sFirstScene : nullptr;
+    }
+    void refuse(const QString& message) override { Prompter::information(m_w, message); }
+
+private:
+    MainWindow* m_w;
+};
+
+// Keeps the dialogs' view of the project for the window's life.
+class DialogContextHolder : public QObject
+{
+public:
+    explicit DialogContextHolder(QObject* parent)
+        : QObject(parent)
+    {
+    }
+    SceneDialogContext context;
+};
+
+bool english()
+{
+    return bEnglishUi != 0;
+}
+
+} // namespace
+
+// ---- building ------------------------------------------------------------------
+
+void MainWindow::createProjectTree()
+{
+    m_tree = new ProjectTree(english(), this);
+    projectTree = m_tree->widget();
+    screensNode = m_tree->node(ProjectTree::Screens);
+    windowsNode = m_tree->node(ProjectTree::Windows);
+    keyboardsNode = m_tree->node(ProjectTree::Keyboards);
+    startScreenNode = m_tree->node(ProjectTree::StartScreen);
+    macrosNode = m_tree->node(ProjectTree::Macros);
+    projectTree->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(projectTree, &QTreeWidget::itemDoubleClicked, this, &MainWindow::treeItemLDclick0);
+    connect(projectTree, &QTreeWidget::itemPressed, this, &MainWindow::SlotItemClicked0);
+    connect(projectTree, &QTreeWidget::customContextMenuRequested, this, &MainWindow::showTreeMenu);
+
+    m_sceneHost = new WindowSceneHost(this);
+    SceneDialogContext* c = &(new DialogContextHolder(this))->context;
+    m_dialogContext = c;
+    c->scenes = [this]() -> const QVector<ZudDrawScene*>& { return scenes; };
+    c->currentIndex = [this] { return currentSceneIndex; };
+    c->panelSize = [this] {
+        return projectSettings
+            ? QSize(projectSettings->nScreenWidth, projectSettings->nScreenHeight)
+            : QSize(800, 480);
+    };
+    c->projectDirection = [this] { return projectSettings ? projectSettings->nOrientation : 1; };
+    c->perScreenDirection = [this] { return systemParameters && systemParameters->bSetScreen; };
+    c->english = [] { return english(); };
+    c->nameTaken = [this](const QString& name) { return checkNameUnique(name); };
+    c->fillPatterns = [this](QComboBox* combo) { fillPatternCombo(combo); };
+    c->libraryPicture = [this](const QString& name) {
+        return pictureUseTable.contains(name) ? pictureUseTable.value(name).info
+                                              : projectPictures.value(name);
+    };
+    c->choosePicture = [this](QWidget* parent, int source, QString* name) {
+        if (source == 0) {
+            const QStringList names = projectPictures.keys();
+            if (names.isEmpty()) {
+                Prompter::information(parent,
+                    english() ? QStringLiteral("The project picture library is empty")
+                              : QStringLiteral("工程图库为空"));
+                return false;
+            }
+            bool ok = false;
+            const QString chosen = QInputDialog::getItem(parent, QStringLiteral("PanelWeft"),
+                english() ? QStringLiteral("Picture:") : QStringLiteral("图片："), names, 0, false,
+                &ok);
+            if (ok)
+                *name = chosen;
+            return ok;
+        }
+        const QString file = Prompter::openFileName(parent, QString(),
+            QDir(sAppDir).filePath(QStringLiteral("gallery")),
+            QStringLiteral("Images (*.png *.jpg *.bmp *.gif *.svg)"));
+        if (!file.isEmpty())
+            *name = file;
+        return !file.isEmpty();
+    };
+    c->chooseColor = [](QWidget* parent, const QColor& initial, QColor* picked) {
+        const QColor colour = QColorDialog::getColor(initial, parent);
+        if (colour.isValid())
+            *picked = colour;
+        return colour.isValid();
+    };
+    screenDialog->setContext(c);
+    windowDialog->setContext(c);
+    copyScreenDialog->setContext(c);
+    copyWindowDialog->setContext(c);
+}
+
+void MainWindow::openPro_reTreeCtl()
+{
+    if (!m_tree)
+        return;
+    projectTree->expandAll();
+    for (QTreeWidgetItem* master : { screensNode, startScreenNode })
+        master->takeChildren(); // held by the node table; the reset frees them
+    m_tree->setStartItem(ProjectCommands::document(*this).logoScene() != nullptr, english());
+    startScreenItem = m_tree->startItem();
+    m_tree->buildScenes(scenes, sceneTreeNodes, itemTreeNodes);
+    upDatetreeScreenItem();
+    QStringList recipes;
+    if (systemParameters) {
+        for (const RecipeRecord& r : std::as_const(systemParameters->recipes))
+            recipes.append(r.sRecipeName);
+    }
+    m_tree->buildRecipes(recipes);
+    if (projectSettings)
+        m_tree->buildPorts(projectSettings->vLinkPorts, projectSettings->sComPorts);
+    QStringList logs;
+    if (systemParameters) {
+        for (const DataLogRecord& r : std::as_const(systemParameters->dataLogs))
+            logs.append(r.sHisdatalogName);
+    }
+    m_tree->buildDataLogs(logs);
+    rebuildScreenList();
+}
+
+void MainWindow::upDatetreeScreenItem()
+{
+    if (!m_tree)
+        return;
+    m_tree->refreshCopies();
+    ZudDrawScene* current = sceneAt(currentSceneIndex);
+    if (controlCountEdit)
+        controlCountEdit->setText(QString::number(current ? current->topLevelItems().size() : 0));
+}
+
+void MainWindow::reTree_ScreenAndWindow()
+{
+    if (!m_tree)
+        return;
+    cancelEditGestures(true);
+    // Commands that hold removed scenes free them; then the list goes.
+    if (undoStack)
+        undoStack->clear();
+    m_tree->reset(sceneTreeNodes, itemTreeNodes);
+    startScreenItem = nullptr;
+    if (systemParameters)
+        systemParameters->recipes.clear();
+    if (mainView)
+        mainView->setScene(nullptr);
+    qDeleteAll(scenes);
+    scenes.clear();
+    currentSceneIndex = 0;
+    ProjectCommands::document(*this).setLogoScene(nullptr);
+    clearSelectionFields();
+    for (QLineEdit* e : { controlCountEdit, pageMemoryEdit, compressedSizeEdit }) {
+        if (e)
+            e->clear();
+    }
+}
+
+void MainWindow::clearTree()
+{
+    if (!m_tree)
+        return;
+    m_tree->setStartItem(false, english());
+    startScreenItem = nullptr;
+    m_tree->clearRecords();
+}
+
+void MainWindow::addControlNode(QGraphicsItem* item, int sceneIndex)
+{
+    if (QTreeWidgetItem* node = ProjectTree::addControlNode(item, sceneTreeNodes.at(sceneIndex)))
+        itemTreeNodes.append(node);
+}
+
+int MainWindow::sceneIndexOfNodeText(const QString& text) const
+{
+    const QStringList parts = text.split(QLatin1Char(':'));
+    if (parts.size() != 2)
+        return 0;
+    for (int i = 0; i < scenes.size(); ++i) {
+        if (scenes.at(i) && scenes.at(i)->m_name == parts.at(1))
+            return i;
+    }
+    return 0;
+}
+
+// ---- current scene -----------------------------------------------------------
+
+QString MainWindow::updateWindowTitle(const QString& sceneName) const
+{
+    const QString title = windowTitle();
+    const int end = title.indexOf(QLatin1String(".pnw"));
+    return (end < 0 ? title : title.left(end)) + QStringLiteral(".pnw--") + sceneName;
+}
+
+void MainWindow::refreshStatusFields()
+{
+    ZudDrawScene* current = sceneAt(currentSceneIndex);
+    if (controlCountEdit)
+        controlCountEdit->setText(QString::number(current ? current->topLevelItems().size() : 0));
+}
+
+void MainWindow::rebuildScreenList()
+{
+    if (!screenCombo || !screenTabs || !m_tree)
+        return;
+    const int keep = currentSceneIndex;
+    screenCombo->blockSignals(true);
+    screenTabs->blockSignals(true);
+    screenCombo->clear();
+    while (screenTabs->count() > 0) {
+        QWidget* page = screenTabs->widget(0);
+        screenTabs->removeTab(0);
+        delete page;
+    }
+    QStringList listed;
+    for (QTreeWidgetItem* parent :
+        { m_tree->visibleScreens(), m_tree->visibleWindows(), keyboardsNode }) {
+        for (int i = 0; i < parent->childCount(); ++i) {
+            const QString name = SceneListRules::namePart(parent->child(i)->text(0));
+            if (name.isEmpty() || listed.contains(name))
+                continue;
+            listed.append(name);
+            screenCombo->addItem(name);
+            auto* page = new QLabel;
+            page->setFixedSize(1, 1);
+            screenTabs->addTab(page, name);
+        }
+    }
+    screenCombo->blockSignals(false);
+    screenTabs->blockSignals(false);
+    currentSceneIndex = qBound(0, keep, qMax(0, int(scenes.size()) - 1));
+    ZudDrawScene* current = sceneAt(currentSceneIndex);
+    int entry = current
+        ? screenCombo->findText(current->m_name, Qt::MatchExactly | Qt::MatchCaseSensitive)
+        : -1;
+    if (entry < 0)
+        entry = 0;
+    screenCombo->setCurrentIndex(entry);
+    screenTabs->setCurrentIndex(entry);
+    // An unchanged entry emits nothing: the view follows the current scene here.
+    if (current)
+        showSceneInView(current);
+    if (current)
+        projectTree->setCurrentItem(
+            m_tree->findVisibleScene(SceneListRules::treeText(current->m_number, current->m_name)));
+    refreshStatusFields();
+}
+
+void MainWindow::onScreenChange(int index)
+{
+    if (index < 0 || !screenCombo)
+        return;
+    if (stateCombo)
+        stateCombo->setCurrentIndex(-1);
+    if (screenTabs) {
+        screenTabs->blockSignals(true);
+        screenTabs->setCurrentIndex(index);
+        screenTabs->blockSignals(false);
+    }
+    // By name; two scenes never share one.
+    const QString name = screenCombo->itemText(index);
+    int sceneIndex = -1;
+    for (int i = 0; sceneIndex < 0 && i < scenes.size(); ++i) {
+        if (scenes.at(i) && scenes.at(i)->m_name == name)
+            sceneIndex = i;
+    }
+    if (sceneIndex < 0)
+        return;
+    currentSceneIndex = sceneIndex;
+    ZudDrawScene* current = scenes.at(sceneIndex);
+    showSceneInView(current);
+    if (m_tree)
+        projectTree->setCurrentItem(
+            m_tree->findVisibleScene(SceneListRules::treeText(current->m_number, current->m_name)));
+    if (mainView) {
+        mainView->horizontalScrollBar()->setValue(0);
+        mainView->verticalScrollBar()->setValue(0);
+    }
+    setWindowTitle(updateWindowTitle(current->m_name));
+    refreshStatusFields();
+    if (m_tree)
+        m_tree->restoreState();
+}
+
+void MainWindow::pTabScreenChange(int index)
+{
+    if (index < 0 || !screenCombo)
+        return;
+    if (screenCombo->currentIndex() != index)
+        screenCombo->setCurrentIndex(index);
+    else
+        onScreenChange(index);
+}
+
+namespace {
+
+// The next scene from `from` in direction `step` that is not a keyboard, or
+// `from` itself when there is none.
+int nextScene(const QVector<ZudDrawScene*>& scenes, int from, int step)
+{
+    for (int i = from + step; i >= 0 && i < scenes.size(); i += step) {
+        if (scenes.at(i) && scenes.at(i)->m_sceneKind != SceneListRules::Keyboard)
+            return i;
+    }
+    return from;
+}
+
+} // namespace
+
+void MainWindow::OnSetTheNextScreen()
+{
+    if (scenes.isEmpty() || currentSceneIndex >= scenes.size() - 1)
+        return;
+    currentSceneIndex = nextScene(scenes, currentSceneIndex, 1);
+    ZudDrawScene* current = scenes.at(currentSceneIndex);
+    showSceneInView(current);
+    // The stored project path stays as it is; only the title follows.
+    setWindowTitle(updateWindowTitle(current->m_name));
+}
+
+void MainWindow::OnSetTheFrontScreen()
+{
+    if (scenes.isEmpty() || currentSceneIndex <= 0)
+        return;
+    currentSceneIndex = nextScene(scenes, currentSceneIndex, -1);
+    ZudDrawScene* current = scenes.at(currentSceneIndex);
+    showSceneInView(current);
+    setWindowTitle(updateWindowTitle(current->m_name));
+}
+
+namespace {
+
+// Moves the screen of the tree's current node one place down (+1) or up
+// (-1) among the screens: tree positions and list positions apart.
+void moveScreen(MainWindow* w, int step)
+{
+    QTreeWidgetItem* node = w->projectTree ? w->projectTree->currentItem() : nullptr;
+    if (!node || !w->m_tree)
+        return;
+    QTreeWidgetItem* parent = node->parent();
+    if (parent != w->m_tree->visibleScreens() && parent != w->screensNode)
+        return;
+    const int position = parent->indexOfChild(node);
+    const int neighbourPosition = position + step;
+    if (position < 0 || neighbourPosition < 0 || neighbourPosition >= parent->childCount())
+        return;
+    const QString name = SceneListRules::namePart(node->text(0));
+    const QString neighbour = SceneListRules::namePart(parent->child(neighbourPosition)->text(0));
+    int a = -1;
+    int b = -1;
+    for (int i = 0; i < w->scenes.size() && (a < 0 || b < 0); ++i) {
+        if (a < 0 && w->scenes.at(i)->m_name == name)
+            a = i;
+        else if (b < 0 && w->scenes.at(i)->m_name == neighbour)
+            b = i;
+    }
+    if (a < 0 || b < 0)
+        return;
+    ZudDrawScene* current = w->sceneAt(w->currentSceneIndex);
+    w->scenes.move(a, b);
+    w->sceneTreeNodes.move(a, b);
+    QTreeWidgetItem* master = w->screensNode;
+    QTreeWidgetItem* moved = master->takeChild(position);
+    master->insertChild(neighbourPosition, moved);
+    // The same scene stays current, wherever it went.
+    const int index = w->scenes.indexOf(current);
+    w->currentSceneIndex = index >= 0 ? index : 0;
+    w->upDatetreeScreenItem();
+    w->rebuildScreenList();
+    QTreeWidgetItem* visible = w->m_tree->visibleScreens()->child(neighbourPosition);
+    if (visible)
+        w->projectTree->setCurrentItem(visible);
+    w->setProjectModified();
+}
+
+} // namespace
+
+void MainWindow::newscreen_next()
+{
+    moveScreen(this, 1);
+}
+
+void MainWindow::newscreen_last()
+{
+    moveScreen(this, -1);
+}
+
+void MainWindow::showLogoScene(int orientation, int width, int height)
+{
+    auto* scene = new ZudDrawScene;
+    scene->m_sceneKind = SceneListRules::Logo;
+    ProjectCommands::document(*this).setLogoScene(scene);
+    if (orientation == 0)
+        scene->setSceneRect(0, 0, width, height);
+    else if (orientation == 1)
+        scene->setSceneRect(0, 0, height, width);
+    showSceneInView(scene);
+    if (mainView) {
+        mainView->setDragMode(QGraphicsView::RubberBandDrag);
+        mainView->setMouseTracking(true);
+        mainView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+}

@@ -1,0 +1,741 @@
+// The project tree's clicks, double clicks and context menus, and the
+// keyboard, start-screen, recipe and data-log entries behind them.
+#include "app/mainwindow.h"
+
+#include "base/apppaths.h"
+#include "base/prompter.h"
+#include "app/startup.h"
+#include "editor/addressradix.h"
+#include "editor/mygraphicsview.h"
+#include "editor/recipecommand.h"
+#include "editor/zuddrawscene.h"
+#include "editor/keyboardfile.h"
+#include "app/mainwindowproject.h"
+#include "app/midifylogo.h"
+#include "project/panelmodelinfo.h"
+#include "project/projectinfo.h"
+#include "project/projectsettings.h"
+#include "editor/projecttree.h"
+#include "editor/scenelistrules.h"
+#include "editor/shapelibrary.h"
+#include "project/treedialogs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QUndoStack>
+
+namespace {
+
+bool english()
+{
+    return bEnglishUi != 0;
+}
+
+QString pick(const char* en, const char* zh)
+{
+    return english() ? QString::fromUtf8(en) : QString::fromUtf8(zh);
+}
+
+void notBuilt(QWidget* parent)
+{
+    Prompter::information(
+        parent, pick("This dialog is not part of this build.", "此对话框尚未包含在本版本中。"));
+}
+
+// Runs a registered node dialog; tells the user when there is none.
+bool runNodeDialog(MainWindow* w, ProjectTree::Node node)
+{
+    const auto runner = TreeDialogs::nodeDialogs().value(node);
+    if (!runner) {
+        notBuilt(w);
+        return false;
+    }
+    return runner(w);
+}
+
+// Makes the scene of a scene entry current and shows it.
+ZudDrawScene* selectEntryScene(MainWindow* w, const QString& text, bool tabs)
+{
+    w->currentSceneIndex = w->sceneIndexOfNodeText(text);
+    ZudDrawScene* scene = w->sceneAt(w->currentSceneIndex);
+    if (!scene)
+        return nullptr;
+    w->showSceneInView(scene);
+    const int entry = w->screenCombo
+        ? w->screenCombo->findText(scene->m_name, Qt::MatchExactly | Qt::MatchCaseSensitive)
+        : -1;
+    if (w->screenCombo) {
+        w->screenCombo->blockSignals(true);
+        w->screenCombo->setCurrentIndex(entry);
+        w->screenCombo->blockSignals(false);
+    }
+    if (tabs && w->screenTabs) {
+        w->screenTabs->blockSignals(true);
+        w->screenTabs->setCurrentIndex(entry);
+        w->screenTabs->blockSignals(false);
+    }
+    return scene;
+}
+
+QAction* addEntry(QMenu& menu, const char* en, const char* zh)
+{
+    return menu.addAction(pick(en, zh));
+}
+
+} // namespace
+
+// ---- clicks ----------------------------------------------------------------------
+
+void MainWindow::SlotItemClicked0(QTreeWidgetItem* node, int)
+{
+    if (!node || !m_tree || m_compiling || QApplication::mouseButtons() != Qt::LeftButton)
+        return;
+    const ProjectTree::Node parent = m_tree->parentNode(node);
+    if (parent == ProjectTree::Screens || parent == ProjectTree::Windows
+        || parent == ProjectTree::Keyboards)
+        selectEntryScene(this, node->text(0), true);
+}
+
+void MainWindow::treeItemLDclick0(QTreeWidgetItem* node, int)
+{
+    if (!node || !m_tree || m_compiling || !(node->flags() & Qt::ItemIsEnabled) || !node->parent())
+        return;
+    if (!bProjectOpen)
+        return;
+    const ProjectTree::Node parent = m_tree->parentNode(node);
+    const ProjectTree::Node self = m_tree->fixedNode(node);
+    if (parent == ProjectTree::StartScreen) {
+        ZudDrawScene* logo = ProjectCommands::document(*this).logoScene();
+        if (!projectSettings || projectSettings->startImages.isEmpty() || !logo) {
+            Prompter::warning(this,
+                pick("The startup screen is abnormal. Please reset the startup screen!",
+                    "启动画面异常,请重新设置启动画面!"));
+            return;
+        }
+        showSceneInView(logo);
+        return;
+    }
+    if (parent == ProjectTree::Screens || parent == ProjectTree::Windows
+        || parent == ProjectTree::Keyboards) {
+        if (ZudDrawScene* scene = selectEntryScene(this, node->text(0), true)) {
+            setWindowTitle(updateWindowTitle(scene->m_name));
+            if (parent == ProjectTree::Screens)
+                showSceneInView(scene);
+        }
+        return;
+    }
+    switch (self) {
+    case ProjectTree::Parameters: {
+        const bool hex = systemParameters && systemParameters->bLwHex;
+        if (!runNodeDialog(this, self))
+            return;
+        if (systemParameters && bool(systemParameters->bLwHex) != hex) {
+            AddressRadix::convertAll(scenes, systemParameters->bLwHex);
+            collectAddressUse();
+        }
+        setProjectModified();
+        return;
+    }
+    case ProjectTree::PanelStatus:
+    case ProjectTree::PlcControl:
+    case ProjectTree::Clock:
+    case ProjectTree::FileProtection:
+    case ProjectTree::Languages:
+    case ProjectTree::DataTransfer:
+    case ProjectTree::BitAlarms:
+    case ProjectTree::ConditionAlarms:
+    case ProjectTree::GlobalMacro:
+    case ProjectTree::InitMacro:
+        runNodeDialog(this, self);
+        setProjectModified();
+        return;
+    default:
+        break;
+    }
+    if (parent == ProjectTree::Connections) {
+        if (TreeDialogs::portDialog())
+            TreeDialogs::portDialog()(this, node->text(0));
+        else
+            notBuilt(this);
+        setProjectModified();
+    } else if (m_tree->parentNode(node->parent()) == ProjectTree::Connections) {
+        if (TreeDialogs::protocolDialog())
+            TreeDialogs::protocolDialog()(this, node->parent()->text(0), node->text(0));
+        else
+            notBuilt(this);
+        setProjectModified();
+    } else if (parent == ProjectTree::Recipes) {
+        m_openIndex = node->parent()->indexOfChild(node);
+        tree_openrecipe();
+        setProjectModified();
+    } else if (parent == ProjectTree::DataCollection) {
+        m_openIndex = node->parent()->indexOfChild(node);
+        tree_openhisdata();
+        setProjectModified();
+    }
+}
+
+// ---- context menus -----------------------------------------------------------------
+
+void MainWindow::showTreeMenu(const QPoint& pos)
+{
+    QTreeWidgetItem* node = projectTree ? projectTree->itemAt(pos) : nullptr;
+    if (!node || !node->parent() || !m_tree || !bProjectOpen)
+        return;
+    projectTree->setCurrentItem(node);
+    const ProjectTree::Node self = m_tree->fixedNode(node);
+    const ProjectTree::Node parent = m_tree->parentNode(node);
+    QMenu menu(this);
+    const QPoint at = projectTree->viewport()->mapToGlobal(pos);
+    auto show = [&] {
+        menu.exec(at);
+        menu.clear();
+    };
+    if (parent == ProjectTree::Connections) {
+        connect(addEntry(menu, "Open", "打开"), &QAction::triggered, this, [this, node] {
+            if (TreeDialogs::portDialog())
+                TreeDialogs::portDialog()(this, node->text(0));
+            else
+                notBuilt(this);
+        });
+        show();
+    } else if (m_tree->parentNode(node->parent()) == ProjectTree::Connections) {
+        const QString port = node->parent()->text(0);
+        const QString protocol = node->text(0);
+        connect(addEntry(menu, "Open", "打开"), &QAction::triggered, this, [this, port, protocol] {
+            if (TreeDialogs::protocolDialog())
+                TreeDialogs::protocolDialog()(this, port, protocol);
+            else
+                notBuilt(this);
+        });
+        show();
+    }
+    switch (self) {
+    case ProjectTree::Alarms:
+        connect(addEntry(menu, "Add AlarmLogin", "新增报警登录"), &QAction::triggered, this,
+            &MainWindow::tree_digitAlarm);
+        show();
+        return;
+    case ProjectTree::Screens:
+        connect(addEntry(menu, "NewScreen", "新建画面"), &QAction::triggered, this,
+            &MainWindow::tree_newscreen);
+        show();
+        return;
+    case ProjectTree::Windows:
+        connect(addEntry(menu, "NewWindow", "新建窗口"), &QAction::triggered, this,
+            &MainWindow::tree_newWindow);
+        show();
+        return;
+    case ProjectTree::StartScreen: {
+        const bool on = projectSettings && projectSettings->nStartMode != 0
+            && !projectSettings->sStartPicture.isEmpty();
+        connect(on ? addEntry(menu, "Modify/delete start screen", "修改/删除启动画面")
+                   : addEntry(menu, "Add StartScreen", "添加启动画面"),
+            &QAction::triggered, this, &MainWindow::tree_modifylogoscreen);
+        show();
+        return;
+    }
+    case ProjectTree::Keyboards:
+        connect(addEntry(menu, "Add Custom Keyboard", "添加自定义键盘"), &QAction::triggered, this,
+            &MainWindow::tree_ImportKeyb);
+        connect(addEntry(menu, "Export Custom Keyboards", "导出自定义键盘"), &QAction::triggered,
+            this, &MainWindow::tree_EmportKeyb);
+        show();
+        return;
+    case ProjectTree::Recipes:
+        connect(addEntry(menu, "New Recipe", "新建配方"), &QAction::triggered, this,
+            &MainWindow::handleCreateRecipe);
+        show();
+        return;
+    case ProjectTree::DataCollection:
+        connect(addEntry(menu, "New DataCollect", "新建数据采集"), &QAction::triggered, this,
+            &MainWindow::handleCreateHisdatalog);
+        show();
+        return;
+    default:
+        break;
+    }
+    if (parent == ProjectTree::Screens || parent == ProjectTree::Windows) {
+        const bool window = parent == ProjectTree::Windows;
+        if (ZudDrawScene* scene = selectEntryScene(this, node->text(0), false))
+            setWindowTitle(updateWindowTitle(scene->m_name));
+        connect(addEntry(menu, "Open(&O)", "打开(&O)"), &QAction::triggered, this,
+            window ? &MainWindow::newswindow_open : &MainWindow::newscreen_open);
+        connect(addEntry(menu, "Delete(&D)", "删除(&D)"), &QAction::triggered, this,
+            window ? &MainWindow::newswindow_delete : &MainWindow::newscreen_delete);
+        connect(addEntry(menu, "Property(&P)", "属性(&P)"), &QAction::triggered, this,
+            window ? &MainWindow::newswindow_property : &MainWindow::newscreen_property);
+        connect(addEntry(menu, "Copy(&C)", "复制(&C)"), &QAction::triggered, this,
+            window ? &MainWindow::newswindow_copy : &MainWindow::newscreen_copy);
+        if (!window) {
+            connect(addEntry(menu, "The last Screen", "上一个画面"), &QAction::triggered, this,
+                &MainWindow::newscreen_last);
+            connect(addEntry(menu, "The next Screen", "下一个画面"), &QAction::triggered, this,
+                &MainWindow::newscreen_next);
+        }
+        show();
+    } else if (parent == ProjectTree::Keyboards) {
+        if (ZudDrawScene* scene = selectEntryScene(this, node->text(0), false))
+            setWindowTitle(updateWindowTitle(scene->m_name));
+        connect(addEntry(menu, "Open(&O)", "打开(&O)"), &QAction::triggered, this,
+            &MainWindow::treeKeyboard_open);
+        connect(addEntry(menu, "Delete KeyBoard(&D)", "删除键盘(&D)"), &QAction::triggered, this,
+            &MainWindow::tree_deleteuserKeyboard);
+        connect(addEntry(menu, "Property(&P)", "属性(&P)"), &QAction::triggered, this,
+            &MainWindow::treeKeyboard_property);
+        show();
+    } else if (parent == ProjectTree::Recipes || parent == ProjectTree::DataCollection) {
+        const bool recipe = parent == ProjectTree::Recipes;
+        const int index = node->parent()->indexOfChild(node);
+        connect(addEntry(menu, "Open", "打开"), &QAction::triggered, this, [this, index, recipe] {
+            m_openIndex = index;
+            recipe ? tree_openrecipe() : tree_openhisdata();
+        });
+        connect(addEntry(menu, "Delete", "删除"), &QAction::triggered, this, [this, index, recipe] {
+            m_openIndex = index;
+            recipe ? tree_deleterecipe() : tree_deletehisdata();
+        });
+        show();
+    }
+}
+
+// ---- keyboards ----------------------------------------------------------------------
+
+QString MainWindow::keyboardFolder()
+{
+    return AppPaths::workFile(QStringLiteral("KeyBoardFile"));
+}
+
+bool MainWindow::exportKeyboards(const QString& file, QString* error)
+{
+    QVector<ZudDrawScene*> keyboards;
+    for (ZudDrawScene* scene : std::as_const(scenes)) {
+        if (scene && scene->m_sceneKind == SceneListRules::Keyboard)
+            keyboards.append(scene);
+    }
+    m_collectedPictures.clear();
+    m_collectPictures = true;
+    const QByteArray data = KeyboardFile::encode(formatVersion, keyboards, [this] {
+        QVector<PicLibInfo> pictures;
+        for (auto it = m_collectedPictures.cbegin(); it != m_collectedPictures.cend(); ++it)
+            pictures.append(it.value());
+        return pictures;
+    });
+    m_collectPictures = false;
+    m_collectedPictures.clear();
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    // The old file stays until the new one is whole.
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit()) {
+        if (error)
+            *error = out.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool MainWindow::importKeyboards(const QString& file, QString* error)
+{
+    QFile in(file);
+    constexpr qint64 kMaxFile = 256 * 1024 * 1024;
+    if (in.size() > kMaxFile) {
+        if (error)
+            *error = tr("The keyboard file is too large.");
+        return false;
+    }
+    if (!in.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = in.errorString();
+        return false;
+    }
+    // Reading counts picture uses; a refused file takes them back.
+    const auto uses = pictureUseTable;
+    KeyboardFile::Contents contents;
+    if (!KeyboardFile::decode(in.readAll(), formatVersion, &contents, error)) {
+        pictureUseTable = uses;
+        return false;
+    }
+    if (scenes.size() + contents.keyboards.size() > SceneListRules::kMaxScenes) {
+        pictureUseTable = uses;
+        qDeleteAll(contents.keyboards);
+        if (error)
+            *error = tr("最多只支持200个画面和窗口");
+        return false;
+    }
+    for (const PicLibInfo& picture : std::as_const(contents.pictures)) {
+        if (!projectPictures.contains(picture.sName))
+            projectPictures.insert(picture.sName, picture);
+    }
+    for (ZudDrawScene* keyboard : std::as_const(contents.keyboards)) {
+        // Names stay unique among all scenes.
+        if (SceneListRules::allNames(scenes).contains(keyboard->m_name))
+            keyboard->m_name = SceneListRules::proposeName(
+                keyboard->m_name + QLatin1Char('_'), SceneListRules::allNames(scenes));
+        scenes.append(keyboard);
+        connectSceneMessages(keyboard);
+        auto* node = new QTreeWidgetItem(
+            QStringList(SceneListRules::treeText(keyboard->m_number, keyboard->m_name)));
+        keyboardsNode->addChild(node);
+        sceneTreeNodes[scenes.size() - 1] = node;
+    }
+    upDatetreeScreenItem();
+    rebuildScreenList();
+    return true;
+}
+
+void MainWindow::tree_EmportKeyb()
+{
+    const QString file = QDir(keyboardFolder()).filePath(QStringLiteral("KeyBoardFile.dat"));
+    QString error;
+    if (!exportKeyboards(file, &error)) {
+        Prompter::warning(
+            this, tr("KeyBoardFile.dat打开失败") + "\n" + error, tr("导出自定义键盘"));
+        return;
+    }
+    Prompter::information(this, tr("导出成功"), tr("导出自定义键盘"));
+}
+
+void MainWindow::tree_ImportKeyb()
+{
+    if (TreeDialogs::keyboardImport()) {
+        if (TreeDialogs::keyboardImport()(this, keyboardFolder()))
+            setProjectModified();
+        return;
+    }
+    // Without the import window: the first file of the folder's choice.
+    const QStringList files
+        = QDir(keyboardFolder()).entryList(QStringList(QStringLiteral("*.dat")), QDir::Files);
+    if (files.isEmpty()) {
+        Prompter::information(
+            this, pick("No keyboard file in %1", "%1 中没有键盘文件").arg(keyboardFolder()));
+        return;
+    }
+    bool ok = false;
+    const QString chosen = files.size() == 1
+        ? files.first()
+        : QInputDialog::getItem(this, QStringLiteral("PanelWeft"),
+            pick("Keyboard file:", "键盘文件："), files, 0, false, &ok);
+    if (files.size() > 1 && !ok)
+        return;
+    QString error;
+    if (!importKeyboards(QDir(keyboardFolder()).filePath(chosen), &error)) {
+        Prompter::warning(this, error);
+        return;
+    }
+    setProjectModified();
+}
+
+void MainWindow::treeKeyboard_open()
+{
+    setProjectModified();
+    newscreen_open();
+}
+
+void MainWindow::treeKeyboard_property()
+{
+    if (ZudDrawScene* scene = sceneAt(currentSceneIndex))
+        setWindowTitle(updateWindowTitle(scene->m_name));
+    if (runNodeDialog(this, ProjectTree::Keyboards)) {
+        rebuildScreenList();
+        setProjectModified();
+    }
+}
+
+void MainWindow::tree_deleteuserKeyboard()
+{
+    setProjectModified();
+    ZudDrawScene* scene = sceneAt(currentSceneIndex);
+    if (!scene || scene->m_sceneKind != SceneListRules::Keyboard)
+        return;
+    const auto answer = Prompter::question(
+        this, pick("Is delete the select window?", "是否删除所选自定义键盘窗口?"));
+    if (answer == QMessageBox::No)
+        return;
+    delete sceneTreeNodes.take(currentSceneIndex);
+    scenes.removeAt(currentSceneIndex);
+    if (mainView && mainView->scene() == scene)
+        mainView->setScene(nullptr);
+    // No command holds it: the screen commands find their scenes by identity.
+    delete scene;
+    if (currentSceneIndex >= scenes.size())
+        currentSceneIndex = qMax(0, int(scenes.size()) - 1);
+    if (ZudDrawScene* current = sceneAt(currentSceneIndex))
+        showSceneInView(current);
+    upDatetreeScreenItem();
+    rebuildScreenList();
+}
+
+void MainWindow::tree_newuserkeyboard()
+{
+    tree_ImportKeyb();
+}
+
+// ---- start screen -----------------------------------------------------------------
+
+void MainWindow::tree_modifylogoscreen()
+{
+    if (!projectSettings)
+        return;
+    emit ModifyLogoScreenDlg();
+    const bool on = projectSettings->nStartMode != 0 && !projectSettings->startImages.isEmpty();
+    logoDialog->setWindowTitle(on
+            ? tr(english() ? "Modify/Delete start screen" : "修改/删除启动画面")
+            : tr(english() ? "Add StartScreen" : "添加启动画面"));
+    if (Prompter::execDialog(*logoDialog) != QDialog::Accepted)
+        return;
+    setProjectModified();
+    ProjectDocument& doc = ProjectCommands::document(*this);
+    if (projectSettings->nStartMode != 0 && !projectSettings->sStartPicture.isEmpty()) {
+        // The logo scene and what was drawn on it stay; only a missing one is made.
+        ZudDrawScene* logo = doc.logoScene();
+        if (!logo) {
+            const auto& models = ZUDModelProvide::models()->modelMap();
+            const QString model = projectSettings->sPanelModel;
+            const QSizeF size = models.contains(model)
+                ? SceneListRules::pixelsSize(models.value(model).pixelsText())
+                : QSizeF();
+            if (size.isEmpty()) {
+                Prompter::warning(this,
+                    pick("The panel model is unknown: no start screen can be made.",
+                        "未知的HMI型号：无法新建启动画面。"));
+                return;
+            }
+            const int orientation = projectInfo && projectInfo->isVertical() ? 1 : 0;
+            showLogoScene(orientation, int(size.width()), int(size.height()));
+            logo = doc.logoScene();
+            logo->m_number = tr("000");
+            if (projectInfo) {
+                logo->m_backColor = projectInfo->firstColor;
+                logo->m_foreColor = projectInfo->secondColor;
+            }
+        }
+        logo->m_name = english() ? QStringLiteral("Start") : QStringLiteral("启动");
+        logo->m_sceneKind = SceneListRules::Logo;
+        logo->m_backPictureSource = 4;
+        logo->m_backPicture = projectSettings->sStartPicture;
+        m_tree->setStartItem(true, english());
+        startScreenItem = m_tree->startItem();
+        showSceneInView(logo);
+    } else {
+        m_tree->setStartItem(false, english());
+        startScreenItem = nullptr;
+        if (mainView && mainView->scene() == doc.logoScene())
+            mainView->setScene(nullptr);
+        doc.setLogoScene(nullptr);
+        if (ZudDrawScene* current = sceneAt(currentSceneIndex))
+            showSceneInView(current);
+        setProjectModified();
+    }
+}
+
+// ---- recipes, data logs, alarms ---------------------------------------------------
+
+void MainWindow::handleCreateRecipe()
+{
+    if (!bProjectOpen || !systemParameters)
+        return;
+    if (!systemParameters->recipes.isEmpty()) {
+        Prompter::warning(this,
+            tr(english() ? "Has reached its maximum number formula, please delete after another"
+                         : "已经达到最大配方数量，请删除后再新建。"));
+        return;
+    }
+    if (!TreeDialogs::recipeDialog()) {
+        notBuilt(this);
+        return;
+    }
+    RecipeRecord recipe;
+    if (TreeDialogs::recipeDialog()(this, recipe, -1)) {
+        systemParameters->recipes.append(recipe);
+        QTreeWidgetItem* recipes = m_tree->node(ProjectTree::Recipes);
+        auto* node = new QTreeWidgetItem(QStringList(recipe.sRecipeName));
+        node->setIcon(0, recipes->icon(0));
+        recipes->addChild(node);
+    }
+    setProjectModified();
+}
+
+void MainWindow::tree_openrecipe()
+{
+    const int i = m_openIndex;
+    if (!systemParameters || i < 0 || i >= systemParameters->recipes.size())
+        return;
+    if (!TreeDialogs::recipeDialog()) {
+        notBuilt(this);
+        return;
+    }
+    if (!TreeDialogs::recipeDialog()(this, systemParameters->recipes[i], i))
+        return;
+    QTreeWidgetItem* recipes = m_tree->node(ProjectTree::Recipes);
+    if (i < recipes->childCount())
+        recipes->child(i)->setText(0, systemParameters->recipes.at(i).sRecipeName);
+    scan_ControlData();
+    setProjectModified();
+}
+
+void MainWindow::tree_deleterecipe()
+{
+    const int i = m_openIndex;
+    QTreeWidgetItem* recipes = m_tree->node(ProjectTree::Recipes);
+    if (!systemParameters || i < 0 || i >= systemParameters->recipes.size())
+        return;
+    if (i < recipes->childCount())
+        delete recipes->takeChild(i);
+    RecipeRecord removed = systemParameters->recipes.takeAt(i);
+    setProjectModified();
+    undoStack->push(new DeleteRecipeCommand(systemParameters->recipes, recipes, i,
+        std::move(removed), [this] { setProjectModified(); }));
+}
+
+void MainWindow::tree_recipe()
+{
+    handleCreateRecipe();
+}
+
+void MainWindow::handleCreateHisdatalog()
+{
+    if (!bProjectOpen || !systemParameters)
+        return;
+    if (!systemParameters->dataLogs.isEmpty()) {
+        Prompter::warning(this,
+            tr(english() ? "Date collection has full,plese deleted and built"
+                         : "已经达到最大数据采集数量，请删除后再新建。"));
+        return;
+    }
+    if (!TreeDialogs::dataLogDialog()) {
+        notBuilt(this);
+        return;
+    }
+    DataLogRecord log;
+    DataLogItem item;
+    item.sAddrName = QStringLiteral("data_0");
+    log.items.append(item);
+    if (TreeDialogs::dataLogDialog()(this, log, -1)) {
+        systemParameters->dataLogs.append(log);
+        QTreeWidgetItem* logs = m_tree->node(ProjectTree::DataCollection);
+        auto* node = new QTreeWidgetItem(QStringList(log.sHisdatalogName));
+        node->setIcon(0, logs->icon(0));
+        logs->addChild(node);
+    }
+    setProjectModified();
+}
+
+void MainWindow::tree_addhisdatalogger()
+{
+    handleCreateHisdatalog();
+}
+
+void MainWindow::AddHisDataMenu()
+{
+    handleCreateHisdatalog();
+}
+
+void MainWindow::tree_openhisdata()
+{
+    const int i = m_openIndex;
+    if (!systemParameters || i < 0 || i >= systemParameters->dataLogs.size())
+        return;
+    if (!TreeDialogs::dataLogDialog()) {
+        notBuilt(this);
+        return;
+    }
+    if (!TreeDialogs::dataLogDialog()(this, systemParameters->dataLogs[i], i))
+        return;
+    QTreeWidgetItem* logs = m_tree->node(ProjectTree::DataCollection);
+    if (i < logs->childCount())
+        logs->child(i)->setText(0, systemParameters->dataLogs.at(i).sHisdatalogName);
+    scan_ControlData();
+    setProjectModified();
+}
+
+void MainWindow::tree_deletehisdata()
+{
+    const int i = m_openIndex;
+    QTreeWidgetItem* logs = m_tree->node(ProjectTree::DataCollection);
+    if (!systemParameters || i < 0 || i >= systemParameters->dataLogs.size())
+        return;
+    if (i < logs->childCount())
+        delete logs->takeChild(i);
+    systemParameters->dataLogs.removeAt(i);
+    setProjectModified();
+}
+
+void MainWindow::tree_digitAlarm()
+{
+    runNodeDialog(this, ProjectTree::BitAlarms);
+    setProjectModified();
+}
+
+void MainWindow::handleCondAlarm()
+{
+    runNodeDialog(this, ProjectTree::ConditionAlarms);
+    setProjectModified();
+}
+
+void MainWindow::digitAlarm_open()
+{
+    tree_digitAlarm();
+}
+
+void MainWindow::showNumDlg_ScreenAndWindow(QString, QTreeWidgetItem* node)
+{
+    if (!node || !m_tree)
+        return;
+    const ProjectTree::Node parent = m_tree->parentNode(node);
+    if (parent != ProjectTree::Screens && parent != ProjectTree::Windows)
+        return;
+    selectEntryScene(this, node->text(0), true);
+    parent == ProjectTree::Windows ? newswindow_property() : newscreen_property();
+}
+
+// ---- shape library -----------------------------------------------------------------
+
+void MainWindow::loadShapeLibrary()
+{
+    if (!libraryScenes.isEmpty())
+        return;
+    loadShapeLibraryFrom(AppPaths::programFile(QStringLiteral("android_new.sk")));
+}
+
+bool MainWindow::loadShapeLibraryFrom(const QString& path)
+{
+    if (!libraryScenes.isEmpty())
+        return false;
+    QFile file(path);
+    constexpr qint64 kMaxFile = 64 * 1024 * 1024;
+    if (file.size() > kMaxFile || !file.open(QIODevice::ReadOnly))
+        return false;
+    QVector<ZudDrawScene*> loaded;
+    QString error;
+    if (!ShapeLibrary::decode(file.readAll(), &loaded, &error)) {
+        qWarning("Shape library %s not loaded: %s", qPrintable(path), qPrintable(error));
+        return false;
+    }
+    libraryScenes = loaded;
+    return true;
+}
+
+// ---- control data scan -------------------------------------------------------------
+
+void MainWindow::scan_ControlData()
+{
+    const auto& refresh = TreeDialogs::controlDataRefresher();
+    if (!refresh)
+        return;
+    // Every scene, keyboards included, and every item, grouped ones included.
+    for (ZudDrawScene* scene : std::as_const(scenes)) {
+        if (!scene)
+            continue;
+        const auto items = scene->items();
+        for (QGraphicsItem* item : items)
+            refresh(item);
+    }
+}

@@ -1,0 +1,220 @@
+#include "app/mainwindowhost.h"
+
+#include "app/mainwindow.h"
+#include "editor/mygraphicsview.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QMetaObject>
+#include <QStatusBar>
+
+QMap<QString, PicLibInfo>& MainWindowHost::projectPictures()
+{
+    return w.projectPictures;
+}
+
+QMap<QString, PictureResource>& MainWindowHost::pictureUses()
+{
+    return w.pictureUseTable;
+}
+
+bool MainWindowHost::addPictureReference(const QString& name)
+{
+    return w.addPictureReference(name);
+}
+
+QString MainWindowHost::resolveLibraryPicture(const QString& storedPath, int& sourceFlag) const
+{
+    return w.resolveLibraryPicture(storedPath, sourceFlag);
+}
+
+bool& MainWindowHost::collectPictures()
+{
+    return w.m_collectPictures;
+}
+
+QMap<QString, PicLibInfo>& MainWindowHost::collectedPictures()
+{
+    return w.m_collectedPictures;
+}
+
+bool& MainWindowHost::pasteLoading()
+{
+    return w.m_pasteLoading;
+}
+
+const QVector<ZudDrawScene*>& MainWindowHost::scenes() const
+{
+    return w.scenes;
+}
+
+ZudDrawScene* MainWindowHost::currentScene() const
+{
+    return w.currentScene();
+}
+
+ProjectSettings* MainWindowHost::projectSettings() const
+{
+    return w.projectSettings;
+}
+
+PanelModelInfo MainWindowHost::panelModel(const QString& model) const
+{
+    return w.panelModelInfos.value(model);
+}
+
+QUndoStack* MainWindowHost::undoStack() const
+{
+    return w.undoStack;
+}
+
+void MainWindowHost::setProjectModified()
+{
+    w.setProjectModified();
+}
+
+int MainWindowHost::recipeTableCount() const
+{
+    return w.recipeTableCount();
+}
+
+int MainWindowHost::nextItemId()
+{
+    return w.nextItemId();
+}
+
+bool MainWindowHost::registerItemId(int id, bool keepList)
+{
+    return w.registerItemId(id, keepList);
+}
+
+void MainWindowHost::addItemTreeNode(QGraphicsItem* item)
+{
+    w.addItemTreeNode(item);
+}
+
+void MainWindowHost::releaseItems(const QList<QGraphicsItem*>& items)
+{
+    w.releaseItems(items);
+}
+
+void MainWindowHost::updateScreenTree()
+{
+    w.upDatetreeScreenItem();
+}
+
+void MainWindowHost::updatePreview()
+{
+    w.PreviewWindow();
+}
+
+QGraphicsItem*& MainWindowHost::pendingItem()
+{
+    return w.m_pendingItem;
+}
+
+void MainWindowHost::placePendingItem()
+{
+    w.AddItemToScene();
+}
+
+void MainWindowHost::itemClicked()
+{
+    w.OnSingleClickItem();
+}
+
+void MainWindowHost::openItemProperties(QGraphicsItem* item)
+{
+    w.SlotItemDBClick(item);
+}
+
+void MainWindowHost::showScene(QGraphicsScene* scene)
+{
+    w.showScene(scene);
+}
+
+void MainWindowHost::showSceneInView(ZudDrawScene* scene)
+{
+    w.showSceneInView(scene);
+}
+
+QGraphicsView* MainWindowHost::mainView() const
+{
+    return w.mainView;
+}
+
+void MainWindowHost::zoomIn()
+{
+    w.OnSetZoomEnlarge();
+}
+
+void MainWindowHost::zoomOut()
+{
+    w.OnSetZoomSmall();
+}
+
+bool MainWindowHost::editFieldHasFocus() const
+{
+    return w.editFieldHasFocus();
+}
+
+QWidget* MainWindowHost::dialogParent()
+{
+    return &w;
+}
+
+void MainWindowHost::showStatusMessage(const QString& text)
+{
+    w.statusBar()->showMessage(text);
+}
+
+QAction* MainWindowHost::formAction(const char* name) const
+{
+    return w.findChild<QAction*>(QLatin1String(name));
+}
+
+QMenu* MainWindowHost::formMenu(const char* name) const
+{
+    return w.findChild<QMenu*>(QLatin1String(name));
+}
+
+bool MainWindowHost::hasCommand(const char* slot) const
+{
+    const QByteArray signature = QByteArray(slot) + "()";
+    return w.metaObject()->indexOfMethod(signature.constData()) >= 0;
+}
+
+void MainWindowHost::runCommand(const char* slot)
+{
+    QMetaObject::invokeMethod(&w, slot);
+}
+
+EditorHost::SelectionFields MainWindowHost::selectionFields() const
+{
+    SelectionFields f;
+    f.kindLabel = w.controlNameLabel;
+    f.x = w.xEdit;
+    f.y = w.yEdit;
+    f.width = w.wEdit;
+    f.height = w.hEdit;
+    f.itemCount = w.controlCountEdit;
+    return f;
+}
+
+QComboBox* MainWindowHost::stateCombo() const
+{
+    return w.stateCombo;
+}
+
+void MainWindowHost::connectStateCombo(bool connected)
+{
+    if (!w.stateCombo)
+        return;
+    if (connected)
+        QObject::connect(
+            w.stateCombo, &QComboBox::currentIndexChanged, &w, &MainWindow::onFrmStatecmbChange);
+    else
+        QObject::disconnect(
+            w.stateCombo, &QComboBox::currentIndexChanged, &w, &MainWindow::onFrmStatecmbChange);
+}

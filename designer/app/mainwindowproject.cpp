@@ -1,0 +1,240 @@
+#include "app/mainwindowproject.h"
+
+#include "app/mainwindow.h"
+#include "app/mydockwidget.h"
+#include "base/uilanguage.h"
+#include "editor/zuddrawscene.h"
+#include "plc/addrinfo.h"
+#include "plc/serialdrivercatalogue.h"
+#include "project/panelmodelinfo.h"
+#include "project/projectinfo.h"
+#include "project/projectsettings.h"
+#include "project/systemparameters.h"
+
+#include <QAction>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTreeWidget>
+
+namespace {
+
+// Keeps the document and its state with the main window.
+class ProjectHolder : public QObject
+{
+public:
+    explicit ProjectHolder(MainWindow& w)
+        : QObject(&w)
+        , document({ &w.systemParameters, &w.projectSettings, &w.projectInfo, &w.scenes,
+              &w.scriptRecords, &w.macroVariableTable, &w.formatVersion })
+    {
+        setObjectName(QStringLiteral("projectDocumentHolder"));
+        AddrInfo::setConnectionModelProvider(&ProjectDocument::modelForAddressReader);
+    }
+    ~ProjectHolder() override
+    {
+        // The records belong to the main window; the logo scene goes here.
+        document.setLogoScene(nullptr);
+    }
+
+    ProjectDocument document;
+    ProjectCommandState state;
+};
+
+ProjectHolder& holder(MainWindow& w)
+{
+    auto* h = w.findChild<ProjectHolder*>(
+        QStringLiteral("projectDocumentHolder"), Qt::FindDirectChildrenOnly);
+    return h ? *h : *new ProjectHolder(w);
+}
+
+QPair<int, int> resolutionOf(const QString& text)
+{
+    const int star = text.indexOf(QLatin1Char('*'));
+    return { (star < 0 ? text : text.left(star)).toInt(),
+        (star < 0 ? text : text.mid(star + 1)).toInt() };
+}
+
+// A new scene sized to the project's panel model, or null when the catalogue
+// lacks the model.
+ZudDrawScene* sceneForPanel(MainWindow& w, bool vertical)
+{
+    const QMap<QString, PanelModel>& models = ZUDModelProvide::models()->modelMap();
+    if (!w.projectSettings || !models.contains(w.projectSettings->sPanelModel))
+        return nullptr;
+    auto [width, height] = resolutionOf(models.value(w.projectSettings->sPanelModel).pixelsText());
+    if (vertical)
+        std::swap(width, height);
+    auto* scene = new ZudDrawScene;
+    scene->setSceneRect(0, 0, width, height);
+    return scene;
+}
+
+} // namespace
+
+namespace ProjectCommands {
+
+ProjectDocument& document(MainWindow& window)
+{
+    return holder(window).document;
+}
+
+ProjectCommandState& state(MainWindow& window)
+{
+    return holder(window).state;
+}
+
+void setActionEnabled(MainWindow& window, const char* name, bool enabled)
+{
+    if (QAction* action = window.findChild<QAction*>(QLatin1String(name)))
+        action->setEnabled(enabled);
+}
+
+void setProjectModified(MainWindow& window)
+{
+    window.bProjectSaved = 0;
+    state(window).bModified = true;
+    setActionEnabled(window, "action_save", true);
+}
+
+void startEditing(MainWindow& w, const QString& first)
+{
+    w.bProjectOpen = 1;
+    w.bNoProject = 0;
+    setProjectModified(w);
+    w.setupToolBars();
+    setActionEnabled(w, "action_copym", false);
+    if (w.projectTree)
+        w.projectTree->expandAll();
+    w.currentSceneIndex = 0;
+    if (w.screensNode) {
+        auto* item = new QTreeWidgetItem(w.screensNode);
+        item->setText(0, QStringLiteral("%1%2%3").arg(0).arg(0).arg(0) + QLatin1Char(':') + first);
+        w.sceneTreeNodes[0] = item;
+    }
+    ZudDrawScene* scene
+        = sceneForPanel(w, w.projectSettings && w.projectSettings->nOrientation == 2);
+    if (scene) {
+        scene->m_name = first;
+        scene->m_number = QStringLiteral("000");
+        scene->m_sceneKind = 0;
+        scene->m_backPicture.clear();
+        // The scene paints its own background: without the colours the new
+        // screen would show black.
+        if (w.projectInfo) {
+            scene->m_backColor = w.projectInfo->firstColor;
+            scene->m_foreColor = w.projectInfo->secondColor;
+        }
+        scene->m_backMode = 0;
+        scene->m_backStyle = 0;
+        scene->m_slideDistance = 50;
+        scene->m_reservedInt1 = 1;
+        scene->m_reservedInt2 = 1;
+        scene->m_slideLeftScreen = scene->m_slideRightScreen = first;
+        scene->m_slideUpScreen = scene->m_slideDownScreen = first;
+        scene->setBackgroundBrush(w.projectInfo ? w.projectInfo->firstColor : QColor());
+        w.scenes.append(scene);
+        w.connectSceneMessages(scene);
+    }
+    state(w).bPreview = true;
+    w.upDatetreeScreenItem();
+    if (w.messageDock)
+        w.messageDock->hide();
+}
+
+void makeLogoScene(MainWindow& w)
+{
+    ProjectDocument& doc = document(w);
+    doc.setLogoScene(nullptr);
+    ZudDrawScene* scene = sceneForPanel(w, w.projectInfo && w.projectInfo->isVertical());
+    if (!scene)
+        return;
+    scene->m_name = bEnglishUi ? QStringLiteral("Start") : QStringLiteral("启动");
+    scene->m_sceneKind = 3;
+    scene->m_backPictureSource = 4;
+    scene->m_backPicture = w.projectSettings->sStartPicture;
+    doc.setLogoScene(scene);
+}
+
+ProtocolInfo firstProtocol(const QString& name, const QString& makerText, const QString& driver,
+    const SerialDriverCatalogue& catalogue)
+{
+    ProtocolInfo p;
+    p.sName = name;
+    const int cut = makerText.lastIndexOf(QLatin1Char('('));
+    p.sMaker = cut < 0 ? makerText : makerText.left(cut);
+    p.sModel = driver;
+    if (const SerialDriverInfo* d = catalogue.findDriver(p.sMaker, p.sModel)) {
+        p.nStation = d->nDefaultStation;
+        p.nTimeout = d->nDefaultTimeout;
+        p.nMaxRwLen = d->nDefaultMaxRwLen;
+        p.nRetryTimes = d->nDefaultRetryTimes;
+        p.nIntervalTime = d->nDefaultIntervalTime;
+        p.nCollectRate = d->nDefaultCollectRate;
+        p.driver = *d;
+    } else {
+        p.nStation = 1;
+        p.nTimeout = 1000;
+        p.nMaxRwLen = 32;
+        p.nRetryTimes = 3;
+        p.nIntervalTime = 10;
+        p.nCollectRate = 1;
+    }
+    p.nFrameHeader = 0x5AA5;
+    p.nCrcChoice = 0;
+    p.nAutoUploadChoice = 0;
+    p.sNetAddress = QStringLiteral("192.168.1.100");
+    p.nNetPort = 12345;
+    p.bExtFlag = 0;
+    p.nExtValue = 0;
+    p.sExtAddr = QStringLiteral("LW0");
+    return p;
+}
+
+void applyDriverDefaultsToPort(MainWindow& w, int index)
+{
+    if (!w.projectSettings || index < 0 || index > 2
+        || index >= w.projectSettings->vLinkPorts.size())
+        return;
+    LinkPort& port = w.projectSettings->vLinkPorts[index];
+    if (port.vProtocols.isEmpty())
+        return;
+    const SerialDriverInfo& d = port.vProtocols.first().driver;
+    static const int rates[]
+        = { 230400, 187500, 115200, 57600, 38400, 19200, 9600, 4800, 2400, 1200 };
+    if (std::find(std::begin(rates), std::end(rates), d.nBaud) != std::end(rates))
+        port.nBaudRate = d.nBaud;
+    if (d.nWorkMode >= 0 && d.nWorkMode <= 2)
+        port.nRsMode = d.nWorkMode;
+    if (d.nDataBits == 7 || d.nDataBits == 8)
+        port.nDataBits = d.nDataBits - 7;
+    if (d.nParity >= 1 && d.nParity <= 3)
+        port.nParity = d.nParity - 1;
+    if (d.nStopBits == 1 || d.nStopBits == 2)
+        port.nStopBits = d.nStopBits - 1;
+}
+
+QString normalisedPath(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+QStringList recentFiles()
+{
+    return QSettings().value(QStringLiteral("recentFileList")).toStringList();
+}
+
+QStringList withRecentFile(QStringList list, const QString& path)
+{
+    const QString wanted = normalisedPath(path);
+    list.erase(std::remove_if(list.begin(), list.end(),
+                   [&wanted](const QString& entry) { return normalisedPath(entry) == wanted; }),
+        list.end());
+    list.prepend(wanted);
+    while (list.size() > 4)
+        list.removeLast();
+    return list;
+}
+
+} // namespace ProjectCommands

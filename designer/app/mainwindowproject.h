@@ -1,0 +1,58 @@
+#pragma once
+
+#include "document/projectdocument.h"
+
+#include <QString>
+
+class MainWindow;
+struct ProtocolInfo;
+struct SerialDriverCatalogue;
+
+// State of the project commands that the main window keeps besides its
+// records: whether the project changed, which file it came from, and the
+// transient flags of an open.
+struct ProjectCommandState
+{
+    bool bModified = false;
+    bool bOpenedFile = false;
+    QString sOpenedFile;
+    bool bRecentRequest = false;
+    QString sRecentPath;
+    bool bFromRecent = false;
+    QString sLastOpenFolder;
+    bool bDialog = false;
+    bool bOpenComplete = false;
+    bool bPreview = false;
+};
+
+// The main window's project document and the steps its project commands
+// share with the new project dialog.
+namespace ProjectCommands {
+
+// The document bound to the main window's record members, made on first use.
+ProjectDocument& document(MainWindow& window);
+ProjectCommandState& state(MainWindow& window);
+
+// Marks the project changed: not saved, modified, Save enabled.
+void setProjectModified(MainWindow& window);
+// Enables or disables the main window's action of that object name.
+void setActionEnabled(MainWindow& window, const char* name, bool enabled);
+
+// Done of the new project dialog: the window takes the new project for
+// editing and gets its first screen.
+void startEditing(MainWindow& window, const QString& firstScreen);
+// Makes the start-up logo scene from the project settings.
+void makeLogoScene(MainWindow& window);
+
+// The first protocol of a new project from the texts the dialog left.
+ProtocolInfo firstProtocol(const QString& name, const QString& makerText, const QString& driver,
+                           const SerialDriverCatalogue& catalogue);
+// A port's serial settings from the driver of its first protocol.
+void applyDriverDefaultsToPort(MainWindow& window, int port);
+
+// The recent-file list: stored entries, and the list after adding a path.
+QStringList recentFiles();
+QStringList withRecentFile(QStringList list, const QString& path);
+QString normalisedPath(const QString& path);
+
+} // namespace ProjectCommands

@@ -1,0 +1,385 @@
+#include "app/midifylogo.h"
+
+#include "app/mainwindow.h"
+#include "base/prompter.h"
+#include "base/uilanguage.h"
+#include "project/projectsettings.h"
+#include "project/projectsettingsstream.h"
+#include "project/scaledsize.h"
+#include "ui_midifylogo.h"
+
+#include <QBuffer>
+#include <QButtonGroup>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsSvgItem>
+#include <QSvgRenderer>
+
+namespace {
+
+MidifyLogo::FilesChooser& filesChooser()
+{
+    static MidifyLogo::FilesChooser chooser;
+    return chooser;
+}
+
+bool isSvgType(const QString& type)
+{
+    return type == QLatin1String("SVG") || type == QLatin1String("TPX");
+}
+
+// The picture path the pickers start from; kept with the dialog while the
+// main window has no such member.
+QString& lastPicturePath()
+{
+    static QString path;
+    return path;
+}
+
+} // namespace
+
+void MidifyLogo::setFilesChooser(FilesChooser chooser)
+{
+    filesChooser() = std::move(chooser);
+}
+
+MidifyLogo::MidifyLogo(QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui::MidifyLogo)
+{
+    ui->setupUi(this);
+    ui->graphicsView->setScene(&m_preview);
+    setFixedSize(size());
+    m_scaler = new DialogScaler(this, width(), height());
+    m_scaler->setOptions(0x17F);
+    ui->newscreen_sYspicture_pushButton->hide();
+    ui->newscreen_picture_pushButton->hide();
+    m_scaler->recordWidgets();
+    const int widths[] = { 150, 80, 80, 80 };
+    for (int i = 0; i < 4; ++i)
+        ui->tableWidget_list->setColumnWidth(i, widths[i]);
+    ui->buttonGroup->setId(ui->radioButton_2, 0);
+    ui->buttonGroup->setId(ui->radioButton, 1);
+    ui->buttonGroup->setId(ui->radioButton_anima, 2);
+    for (QWidget* w : { static_cast<QWidget*>(ui->radioButton_anima),
+                        static_cast<QWidget*>(ui->radioButton_2),
+                        static_cast<QWidget*>(ui->pushButton_del),
+                        static_cast<QWidget*>(ui->pbtn_movedown),
+                        static_cast<QWidget*>(ui->pbtn_moveup),
+                        static_cast<QWidget*>(ui->pushButton_Pics) })
+        w->hide();
+    connect(ui->buttonGroup, &QButtonGroup::idClicked, this, &MidifyLogo::on_button_Type_clicked);
+    retranslate();
+}
+
+MidifyLogo::~MidifyLogo()
+{
+    ui->graphicsView->setScene(nullptr);
+    delete m_scaler;
+    delete ui;
+}
+
+void MidifyLogo::retranslate()
+{
+    ui->retranslateUi(this);
+    if (!bEnglishUi)
+        return;
+    // English texts of the form until a translation catalogue provides them.
+    ui->radioButton_2->setText(QStringLiteral("No screen or animation"));
+    ui->radioButton->setText(QStringLiteral("Need Start Screen"));
+    ui->radioButton_anima->setText(QStringLiteral("Need start animation"));
+    ui->label->setText(QStringLiteral("Single screen display time:"));
+    ui->label_2->setText(QStringLiteral("Sec"));
+    ui->newscreen_sYspicture_pushButton->setText(QStringLiteral("System Library"));
+    ui->newscreen_picture_pushButton->setText(QStringLiteral("External gallery"));
+    ui->label_3->setText(QStringLiteral("Picture Position:"));
+    const char* headers[] = { "Picture name", "Picture format", "Picture size", "Size",
+                              "Description" };
+    for (int i = 0; i < 5; ++i) {
+        if (QTableWidgetItem* h = ui->tableWidget_list->horizontalHeaderItem(i))
+            h->setText(QLatin1String(headers[i]));
+    }
+    ui->pushButton_Pics->setText(QStringLiteral("Add images"));
+    ui->pbtn_moveup->setText(QStringLiteral("Move up"));
+    ui->pbtn_movedown->setText(QStringLiteral("Move down"));
+    ui->pushButton_del->setText(QStringLiteral("Delete"));
+    ui->pushButton_sure->setText(QStringLiteral("OK"));
+    ui->pushButton_cancel->setText(QStringLiteral("Cancel"));
+    ui->pushButton_help->setText(QStringLiteral("Help"));
+}
+
+void MidifyLogo::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    applyScaledSize(this, m_scaler, QSize(780, 550));
+}
+
+void MidifyLogo::message(bool critical, const char* english, const char* chinese)
+{
+    PromptRequest request;
+    request.icon = critical ? QMessageBox::Critical : QMessageBox::Warning;
+    request.text = bEnglishUi ? QString::fromUtf8(english) : QString::fromUtf8(chinese);
+    request.buttonTexts[QMessageBox::Ok] = bEnglishUi ? QStringLiteral("OK") : QStringLiteral("确定");
+    Prompter::ask(this, request);
+}
+
+void MidifyLogo::setRow(int row, const PicLibInfo& p)
+{
+    const QStringList cells = { p.sName, p.sType, QStringLiteral("%1*%2").arg(p.nWidth).arg(p.nHeight),
+                                QString::number(p.data.size()), p.sFileName };
+    for (int c = 0; c < cells.size(); ++c)
+        ui->tableWidget_list->setItem(row, c, new QTableWidgetItem(cells.at(c)));
+}
+
+void MidifyLogo::fillTable()
+{
+    ui->tableWidget_list->setRowCount(0);
+    ui->tableWidget_list->setRowCount(m_list.size());
+    for (int i = 0; i < m_list.size(); ++i)
+        setRow(i, m_list.at(i));
+    if (!m_list.isEmpty())
+        ui->tableWidget_list->selectRow(0);
+}
+
+void MidifyLogo::ModifyLogoScreenDlg()
+{
+    const ProjectSettings* s = pMainWindow ? pMainWindow->projectSettings : nullptr;
+    if (!s)
+        return;
+    m_list = s->startImages;
+    fillTable();
+    if (s->nStartMode != 0) {
+        m_currentName = s->sStartPicture;
+        if (s->nPictureSource == 4) {
+            ui->newscreen_picture_lineedit->setText(s->sStartPicture);
+            auto it = std::find_if(m_list.cbegin(), m_list.cend(), [s](const PicLibInfo& p) {
+                return p.sName == s->sStartPicture;
+            });
+            if (it != m_list.cend())
+                m_current = *it;
+            else if (!m_list.isEmpty())
+                m_current = m_list.first();
+        } else if (s->nPictureSource == 1) {
+            ui->newscreen_picture_lineedit->setText(s->sStartPicture.section(QLatin1Char('/'), -1));
+        }
+    }
+    if (QAbstractButton* b = ui->buttonGroup->button(s->nStartMode))
+        b->setChecked(true);
+    else if (QAbstractButton* checked = ui->buttonGroup->checkedButton()) {
+        ui->buttonGroup->setExclusive(false);
+        checked->setChecked(false);
+        ui->buttonGroup->setExclusive(true);
+    }
+    on_button_Type_clicked(s->nStartMode);
+    ui->spinBox->setValue(s->nDisplayTime);
+}
+
+bool MidifyLogo::preview(const PicLibInfo& p, bool scaleByDpi, bool smooth, bool formatFromContent)
+{
+    const double f = scaleByDpi ? double(DialogScaler::screenDpiFactor()) : 1.0;
+    if (isSvgType(p.sType)) {
+        auto* renderer = new QSvgRenderer(p.data, &m_preview);
+        if (!renderer->isValid()) {
+            delete renderer;
+            return false;
+        }
+        auto* item = new QGraphicsSvgItem;
+        item->setSharedRenderer(renderer);
+        const QSize d = renderer->defaultSize();
+        if (d.width() > 0 && d.height() > 0)
+            item->setTransform(QTransform::fromScale(200.0 * f / d.width(), 130.0 * f / d.height()));
+        m_preview.addItem(item);
+        return true;
+    }
+    QPixmap pixmap;
+    if (formatFromContent ? pixmap.loadFromData(p.data)
+                          : pixmap.loadFromData(p.data, p.sType.toLatin1().constData())) {
+        m_preview.addPixmap(pixmap.scaled(200, 130, Qt::IgnoreAspectRatio,
+                                          smooth ? Qt::SmoothTransformation
+                                                 : Qt::FastTransformation));
+    }
+    return true;
+}
+
+void MidifyLogo::on_button_Type_clicked(int id)
+{
+    m_preview.clear();
+    const QList<QWidget*> controls = { ui->newscreen_picture_lineedit, ui->newscreen_picture_pushButton,
+                                       ui->spinBox, ui->pushButton_Pics, ui->pbtn_moveup,
+                                       ui->pbtn_movedown, ui->pushButton_del };
+    if (id == 0 || id < 0 || id > 2) {
+        for (QWidget* w : controls)
+            w->setEnabled(false);
+        if (id == 0)
+            ui->tableWidget_list->setEnabled(false);
+        return;
+    }
+    ui->tableWidget_list->setEnabled(true);
+    if (!preview(m_current, true, false, false))
+        return;
+    for (QWidget* w : controls)
+        w->setEnabled(true);
+    if (id == 1) {
+        ui->spinBox->setRange(1, 60);
+        ui->spinBox->setValue(1);
+        ui->label_2->setText(QStringLiteral(" s"));
+    } else {
+        ui->spinBox->setRange(100, 65535);
+        ui->spinBox->setValue(100);
+        ui->label_2->setText(QStringLiteral("ms"));
+    }
+}
+
+void MidifyLogo::on_tableWidget_list_clicked(const QModelIndex& index)
+{
+    if (!index.isValid() || index.row() >= m_list.size())
+        return;
+    const PicLibInfo& p = m_list.at(index.row());
+    QPixmap probe;
+    if (isSvgType(p.sType) || probe.loadFromData(p.data))
+        m_preview.clear();
+    if (!preview(p, false, false, true))
+        return;
+    ui->newscreen_picture_lineedit->setText(p.sName);
+    m_currentName = p.sName;
+}
+
+void MidifyLogo::on_pushButton_Pics_clicked()
+{
+    const QString start = lastPicturePath();
+    const QStringList files = filesChooser()
+        ? filesChooser()(this, start)
+        : QFileDialog::getOpenFileNames(this, tr("Select one or more files to open"), start,
+                                        QStringLiteral("Images (*.png *.jpeg *.jpg *.tpx *.svg)"));
+    if (files.isEmpty())
+        return;
+    if (ui->tableWidget_list->rowCount() + files.size() > kMaxImages) {
+        message(true, "The total number of images used cannot exceed 128", "使用图片总数不能超过128张");
+        return;
+    }
+    int firstAdded = -1;
+    for (const QString& file : files) {
+        PicLibInfo p;
+        const QFileInfo info(file);
+        p.sType = info.suffix().toUpper();
+        p.sName = makeRandomName(16);
+        p.sFileName = info.fileName();
+        if (p.sType.isEmpty())
+            continue;
+        if (isSvgType(p.sType)) {
+            QFile f(file);
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            p.data = f.readAll();
+            const QSvgRenderer renderer(p.data);
+            p.nWidth = renderer.defaultSize().width();
+            p.nHeight = renderer.defaultSize().height();
+        } else {
+            const QImage image(file);
+            if (image.isNull()) {
+                message(false, "Image loading failed!", "图片加载失败!");
+                continue;
+            }
+            p.nWidth = image.width();
+            p.nHeight = image.height();
+            QBuffer buffer(&p.data);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, p.sType.toLatin1().constData(), 100);
+        }
+        m_list.append(p);
+        const int row = ui->tableWidget_list->rowCount();
+        ui->tableWidget_list->insertRow(row);
+        setRow(row, p);
+        if (firstAdded < 0)
+            firstAdded = row;
+    }
+    if (firstAdded < 0)
+        return;
+    m_current = m_list.at(firstAdded);
+    ui->tableWidget_list->selectRow(firstAdded);
+    m_preview.clear();
+    preview(m_current, true, true, false);
+    ui->newscreen_picture_lineedit->setText(m_current.sName);
+    lastPicturePath() = files.first();
+}
+
+void MidifyLogo::swapRows(int a, int b)
+{
+    m_list.swapItemsAt(a, b);
+    setRow(a, m_list.at(a));
+    setRow(b, m_list.at(b));
+    ui->tableWidget_list->selectRow(b);
+}
+
+void MidifyLogo::on_pbtn_moveup_clicked()
+{
+    const int r = ui->tableWidget_list->currentRow();
+    if (r <= 0 || r >= m_list.size())
+        return;
+    swapRows(r, r - 1);
+}
+
+void MidifyLogo::on_pbtn_movedown_clicked()
+{
+    const int r = ui->tableWidget_list->currentRow();
+    if (r < 0 || r >= m_list.size() - 1)
+        return;
+    swapRows(r, r + 1);
+}
+
+void MidifyLogo::on_pushButton_del_clicked()
+{
+    const int r = ui->tableWidget_list->currentRow();
+    if (r < 0 || r >= m_list.size())
+        return;
+    ui->tableWidget_list->removeRow(r);
+    m_list.removeAt(r);
+}
+
+void MidifyLogo::on_newscreen_sYspicture_pushButton_clicked()
+{
+    // The system gallery browser comes with the picture libraries; until
+    // then this button stays hidden and does nothing.
+}
+
+void MidifyLogo::on_newscreen_picture_pushButton_clicked()
+{
+    // The project picture library dialog comes with the picture libraries;
+    // the button stays hidden until then.
+    m_preview.clear();
+}
+
+void MidifyLogo::on_pushButton_sure_clicked()
+{
+    ProjectSettings* s = pMainWindow ? pMainWindow->projectSettings : nullptr;
+    if (!s)
+        return;
+    const int id = ui->buttonGroup->checkedId();
+    s->nStartMode = quint8(id < 0 ? 0 : id);
+    if (s->nStartMode == 0) {
+        accept();
+        return;
+    }
+    if (ui->newscreen_picture_lineedit->text().isEmpty() || m_list.isEmpty()
+        || m_list.first().data.isEmpty()) {
+        message(true, "Picture cannot be empty", "图片不能为空");
+        return;
+    }
+    s->sStartPicture = m_list.first().sName;
+    s->nPictureSource = 4;
+    s->startImages = m_list;
+    s->nDisplayTime = quint16(ui->spinBox->value());
+    accept();
+}
+
+void MidifyLogo::on_pushButton_cancel_clicked()
+{
+    reject();
+}
+
+void MidifyLogo::on_pushButton_help_clicked()
+{
+    // Help topic 48 opens through the help library once the shell offers it.
+    qDebug() << "help topic" << 48;
+}

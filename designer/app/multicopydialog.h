@@ -1,0 +1,45 @@
+#pragma once
+
+#include "editor/multicopy.h"
+
+#include <QDialog>
+
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QRadioButton;
+class QSpinBox;
+class DialogScaler;
+
+// Asks for the grid of a multiple copy and the address step.
+class QMultiCopy : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit QMultiCopy(bool english, QWidget* parent = nullptr);
+
+    MultiCopy::Grid grid() const;
+    // 0 when the addresses stay as they are.
+    int addressStep() const;
+
+    QSpinBox* Column = nullptr;
+    QSpinBox* Column_Interval = nullptr;
+    QSpinBox* Row = nullptr;
+    QSpinBox* Row_Interval = nullptr;
+    QCheckBox* if_Increse_Address = nullptr;
+    QSpinBox* Increse_Interval = nullptr;
+    QRadioButton* Increse_Right = nullptr;
+    QRadioButton* Increse_Down = nullptr;
+
+public slots:
+    void on_if_Increse_Address_clicked(bool checked);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QLabel* m_stepLabel = nullptr;
+    QButtonGroup* m_direction = nullptr;
+    DialogScaler* m_scaler = nullptr;
+    QSize m_baseSize;
+};

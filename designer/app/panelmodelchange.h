@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QVector>
+
+class ProjectSettings;
+class SystemParameters;
+class ZudDrawScene;
+struct PanelModel;
+
+// Adapts every screen, window and keyboard to a panel model and display
+// mode: new screen size, scaled positions and sizes, the editing area kept.
+namespace PanelModelChange {
+
+// Returns false (and changes nothing) for an unknown model, a model whose
+// resolution is not "W*H" with both above 0, or when model and display mode
+// are both what the project has already.
+bool apply(const QString& modelName, const PanelModel& model, ProjectSettings& settings,
+    const SystemParameters& sys, const QVector<ZudDrawScene*>& scenes, int previousDisplayMode);
+
+} // namespace PanelModelChange

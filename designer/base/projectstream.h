@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDataStream>
+
+// Every project, scene, clipboard, library and upload stream goes through
+// here so that the byte layout stays the one of the stored files: Qt 4.6
+// stream format, big-endian, counts as explicit 32-bit integers.
+class ProjectStream
+{
+public:
+    static constexpr QDataStream::Version kVersion = QDataStream::Qt_4_6;
+    // Format version of the project files written now.
+    static constexpr int kCurrentFormatVersion = 123;
+
+    // The project format version that readers and writers compare against
+    // before a field added later: the version of the innermost reader
+    // context on this thread (the file, clipboard record or library being
+    // read), else the open project's version, else 123.
+    static int formatVersion();
+
+    // The format version of the data being read, set by whoever opens a
+    // file, the clipboard or a library for as long as the reading runs.
+    // Contexts nest; each thread has its own.
+    class ReadContext
+    {
+    public:
+        explicit ReadContext(int version);
+        ~ReadContext();
+        ReadContext(const ReadContext&) = delete;
+        ReadContext& operator=(const ReadContext&) = delete;
+
+    private:
+        int m_version;
+        ReadContext* m_outer;
+        friend class ProjectStream;
+    };
+
+    // The version of the open project, asked outside any reader context;
+    // null (no project holder) gives 123.
+    static void setProjectVersionSource(const int* version);
+
+    // Pins the stream format; call before the first read or write.
+    static void prepare(QDataStream& stream);
+
+    static void writeCount(QDataStream& stream, int count);
+
+    // Reads a count and checks it against 0..maxCount. On a bad count or a
+    // short read the stream is marked corrupt and false is returned.
+    static bool readCount(QDataStream& stream, qint32& count, qint32 maxCount);
+
+    // True while nothing has gone wrong with the stream.
+    static bool ok(const QDataStream& stream) { return stream.status() == QDataStream::Ok; }
+};

@@ -1,0 +1,3 @@
+#include "base/uilanguage.h"
+
+quint8 bEnglishUi = 0;

@@ -1,0 +1,44 @@
+#include "compiler/compilecontext.h"
+
+#include "compiler/compilefolder.h"
+#include "plc/addrinfo.h"
+
+QByteArray PlainAddressSource::compile(const AddrInfo& addr, int, int)
+{
+    QByteArray out(36, '\0');
+    out[0] = char(addr.nSource);
+    out[1] = char(addr.nArea);
+    out[2] = char(addr.nExtra);
+    out[3] = char(qBound(0, addr.nCount, 255));
+    return out;
+}
+
+int CompileContext::sceneIndex(const QString& name) const
+{
+    if (name.isEmpty())
+        return -1;
+    for (int i = 0; i < sceneNames.size(); ++i) {
+        if (sceneNames.at(i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+QByteArray CompileContext::compileAddress(const AddrInfo& addr, int access, int use) const
+{
+    QByteArray out = addresses ? addresses->compile(addr, access, use)
+                               : PlainAddressSource().compile(addr, access, use);
+    if (out.size() != 36)
+        out = out.leftJustified(36, '\0', true);
+    return out;
+}
+
+bool CompileContext::write(const QString& name, const QByteArray& data, bool rewrite)
+{
+    if (folder && folder->writeFile(name, data, rewrite))
+        return true;
+    QString file = name;
+    file.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    fail(tr("Failed to write the compile file %1", "写编译文件%1失败").arg(file));
+    return false;
+}

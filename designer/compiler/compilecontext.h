@@ -1,0 +1,101 @@
+#pragma once
+
+#include "base/msgtype.h"
+#include "project/panelmodelinfo.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <atomic>
+#include <functional>
+
+class AddrInfo;
+class CompileFolder;
+class ProjectSettings;
+class SystemParameters;
+
+// The 36-byte numeric form of an address in the compile files. The address
+// grammar lives with the PLC subsystem; the compiler reaches it only through
+// this seam, so a test or a project without PLC addresses can compile alone.
+class CompiledAddressSource
+{
+public:
+    virtual ~CompiledAddressSource() = default;
+    // access: the access code of the caller (6 system tables, 4 scripts ...);
+    // use: the use code. A PLC address of an enabled entry enters the compile's
+    // address map. The result is always 36 bytes.
+    virtual QByteArray compile(const AddrInfo& addr, int access, int use) = 0;
+};
+
+// Fallback: source, area and count bytes only; registers the address nowhere.
+class PlainAddressSource : public CompiledAddressSource
+{
+public:
+    QByteArray compile(const AddrInfo& addr, int access, int use) override;
+};
+
+// What one compile reads and where it reports. Copied into the compile thread
+// before it starts; the records it points at stay untouched while it runs
+// (the editing commands stand still during a compile).
+struct CompileContext
+{
+    const SystemParameters* sys = nullptr;
+    const ProjectSettings* settings = nullptr;
+    // Scene list in project order: names and kinds (0 screen, 1 window, 2 keyboard).
+    QStringList sceneNames;
+    QVector<int> sceneKinds;
+    QStringList sceneNumbers;
+    PanelModelInfo model;
+    QString modelName;
+    QString projectFile;
+    // Names of the project's script records in list order (their positions
+    // link macro entries to their code).
+    QStringList scriptNames;
+    int plcDriverCount = 0;
+    bool english = true;
+    bool offlineSimulation = false;
+    // Fixed time for reproducible files; invalid means "now".
+    QDateTime fixedTime;
+
+    CompileFolder* folder = nullptr;
+    CompiledAddressSource* addresses = nullptr;
+    std::function<void(const QString&, MSG_TYPE)> message;
+
+    // Staging tables that the steps fill for the files written after the
+    // screens: trend curve records (52 bytes, at most 9), the data transfer
+    // table (count byte and 20 entries of 120 bytes), and the bytes each
+    // message display added to "compile/Message.dat".
+    QVector<QByteArray> curveRecords;
+    QByteArray transferTable;
+    QVector<quint16> messageSizes;
+    int messageDisplays = 0;
+
+    // bCompileOk of this compile.
+    bool ok = true;
+    std::atomic_bool* cancelled = nullptr;
+
+    // The text in the interface language.
+    QString tr(const char* en, const char* zh) const
+    {
+        return QString::fromUtf8(english ? en : zh);
+    }
+    void say(const QString& text, MSG_TYPE kind = MSG_NORMAL) const
+    {
+        if (message)
+            message(text, kind);
+    }
+    void fail(const QString& text)
+    {
+        say(text, MSG_ERROR);
+        ok = false;
+    }
+    bool isCancelled() const { return cancelled && cancelled->load(); }
+    // Index of the first scene whose name equals the text without regard to case.
+    int sceneIndex(const QString& name) const;
+    QDateTime now() const { return fixedTime.isValid() ? fixedTime : QDateTime::currentDateTime(); }
+    QByteArray compileAddress(const AddrInfo& addr, int access, int use) const;
+    // Writes a compile file; a failed or short write fails the compile with a message.
+    bool write(const QString& name, const QByteArray& data, bool rewrite);
+};

@@ -1,0 +1,48 @@
+#include "compiler/compilesession.h"
+
+#include "compiler/compilefolder.h"
+#include "compiler/screencompiler.h"
+#include "editor/zuddrawscene.h"
+
+CompileSession::CompileSession(CompileContext& context, const QVector<ZudDrawScene*>& scenes,
+    const QStringList& scriptNames, PictureBook& book)
+    : m_screens(std::make_unique<ScreenCompiler>(context, scenes, scriptNames, book))
+{
+}
+
+CompileSession::~CompileSession() = default;
+
+void CompileSession::describeScenes(CompileContext& context, const QVector<ZudDrawScene*>& scenes)
+{
+    context.sceneNames.clear();
+    context.sceneKinds.clear();
+    context.sceneNumbers.clear();
+    for (ZudDrawScene* scene : scenes) {
+        context.sceneNames.append(scene ? scene->m_name : QString());
+        context.sceneKinds.append(scene ? scene->m_sceneKind : -1);
+        context.sceneNumbers.append(scene ? scene->m_number : QString());
+    }
+}
+
+ProjectCompiler::SceneResult CompileSession::compileScene(int index)
+{
+    ProjectCompiler::SceneResult r;
+    r.proceed = m_screens->compileScene(index);
+    r.pageImages = m_screens->pageImageCount();
+    r.messageDisplays = m_screens->messageDisplays();
+    return r;
+}
+
+bool CompileSession::compileHere(
+    CompileContext& context, const QVector<ZudDrawScene*>& scenes, const QStringList& scriptNames)
+{
+    if (context.folder)
+        context.folder->clearAll();
+    describeScenes(context, scenes);
+    context.scriptNames = scriptNames;
+    PictureBook book;
+    CompileSession session(context, scenes, scriptNames, book);
+    ProjectCompiler compiler(context, book);
+    compiler.sceneStep = [&session](int index) { return session.compileScene(index); };
+    return compiler.run();
+}

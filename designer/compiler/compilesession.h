@@ -1,0 +1,36 @@
+#pragma once
+
+#include "compiler/compilecontext.h"
+#include "compiler/picturebook.h"
+#include "compiler/projectcompiler.h"
+
+#include <QStringList>
+#include <QVector>
+#include <memory>
+
+class ScreenCompiler;
+class ZudDrawScene;
+
+// One compile of a project given by its records: fills the context and runs
+// the scene steps with a screen compiler. The main window hands the steps to
+// the compile thread; a test or tool runs everything in its own thread.
+class CompileSession
+{
+public:
+    CompileSession(CompileContext& context, const QVector<ZudDrawScene*>& scenes,
+        const QStringList& scriptNames, PictureBook& book);
+    ~CompileSession();
+
+    // The scene names and kinds of the context from the scenes.
+    static void describeScenes(CompileContext& context, const QVector<ZudDrawScene*>& scenes);
+
+    // One scene; runs where the scenes live.
+    ProjectCompiler::SceneResult compileScene(int index);
+
+    // Everything in the calling thread; true when the compile succeeded.
+    static bool compileHere(CompileContext& context, const QVector<ZudDrawScene*>& scenes,
+        const QStringList& scriptNames);
+
+private:
+    std::unique_ptr<ScreenCompiler> m_screens;
+};

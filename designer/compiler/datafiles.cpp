@@ -1,0 +1,255 @@
+#include "compiler/datafiles.h"
+
+#include "base/gb2312.h"
+#include "compiler/compilecontext.h"
+#include "project/systemparameters.h"
+
+#include <QtEndian>
+#include <cstring>
+
+namespace {
+
+void put(QByteArray& b, int at, const QByteArray& bytes)
+{
+    memcpy(b.data() + at, bytes.constData(), size_t(bytes.size()));
+}
+
+template <typename T> void putLe(QByteArray& b, int at, T v)
+{
+    qToLittleEndian<T>(v, b.data() + at);
+}
+
+void putDouble(QByteArray& b, int at, double v)
+{
+    quint64 bits = 0;
+    memcpy(&bits, &v, sizeof bits);
+    putLe<quint64>(b, at, bits);
+}
+
+double number(const QString& text)
+{
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+} // namespace
+
+namespace DataFiles {
+
+QByteArray textField(const QString& text, int n)
+{
+    QByteArray bytes = Gb2312::encode(text, n);
+    bytes.append(QByteArray(n - int(bytes.size()), '\0'));
+    return bytes;
+}
+
+void compileAlarms(CompileContext& ctx)
+{
+    const BitAlarmSet& bits = ctx.sys->bitAlarms;
+    const CondAlarmSet& conds = ctx.sys->condAlarms;
+    QByteArray table(kAlarmParaSize, '\0');
+    QByteArray texts;
+    int bitCount = bits.nReadLen;
+    if (bitCount < 0 || bitCount > kBitAlarmSlots) {
+        ctx.fail(ctx.tr("There are %1 bit alarms; the panel holds at most %2",
+                        "位报警有%1个，下位最多支持%2个")
+                     .arg(bitCount)
+                     .arg(kBitAlarmSlots));
+        bitCount = 0;
+    }
+    const int bitLanguages = qMax(0, bits.nLanCount);
+    if (bitCount > 0) {
+        table[0] = 1;
+        table[1] = char(bits.nScanTime & 0xFF);
+        table[3] = char(bits.BitAlarmType & 0xFF);
+        putLe<quint16>(table, 4, quint16(bitCount));
+        put(table, 8, ctx.compileAddress(bits.sReadAddr, 3, 9));
+        for (int u = 0; u < bitCount; ++u) {
+            for (int m = 0; m < bitLanguages; ++m) {
+                const qsizetype row = qsizetype(u) * bitLanguages + m;
+                const BitAlarmRow entry = row < bits.messages.size() ? bits.messages.at(row)
+                                                                     : BitAlarmRow { 0, QString() };
+                texts += textField(entry.sText, 50);
+                if (m != 0)
+                    continue;
+                const int at = 44 + 76 * u;
+                table[at] = char(entry.bFlag);
+                putLe<qint16>(table, at + 2, qint16(ctx.sceneIndex(bits.jumpScreens.value(u))));
+                putLe<qint16>(table, at + 4, qint16(ctx.sceneIndex(bits.backScreens.value(u))));
+                put(table, at + 24, textField(entry.sText, 50));
+            }
+        }
+        putLe<quint32>(table, 38956, bits.nIsUpLoad ? 1 : 0);
+    }
+    int condCount = conds.nReadLen;
+    if (condCount < 0 || condCount > kCondAlarmSlots) {
+        ctx.fail(ctx.tr("There are %1 condition alarms; the panel holds at most %2",
+                        "条件报警有%1个，下位最多支持%2个")
+                     .arg(condCount)
+                     .arg(kCondAlarmSlots));
+        condCount = 0;
+    }
+    const int condLanguages = qMax(0, conds.nLanCount);
+    if (condCount > 0) {
+        const int base = 38960;
+        table[base] = 1;
+        table[base + 1] = char(condCount);
+        table[base + 2] = char(conds.nScanTime & 0xFF);
+        put(table, base + 8, ctx.compileAddress(conds.sReadAddr, 3, 9));
+        for (int d = 0; d < condCount; ++d) {
+            for (int m = 0; m < condLanguages; ++m) {
+                const qsizetype index = qsizetype(d) * condLanguages + m;
+                const CondAlarmRecord record
+                    = index < conds.records.size() ? conds.records.at(index) : CondAlarmRecord {};
+                for (int j = 0; j < 4; ++j) {
+                    const CondAlarmEntry& e = record.entries[j];
+                    texts += textField(e.sMessage, 50);
+                    if (m != 0)
+                        continue;
+                    const int at = base + 44 + 276 * d + 20 + 64 * j;
+                    table[at] = char(e.bFlag);
+                    table[at + 1] = char(e.nNumber & 0xFF);
+                    putDouble(table, at + 4, number(e.sLimit));
+                    put(table, at + 12, textField(e.sMessage, 50));
+                }
+            }
+        }
+        putLe<quint32>(table, base + 8876, conds.nIsUpLoad ? 1 : 0);
+    }
+    ctx.write(QStringLiteral("compile/AlarmMuti.dat"), texts, true);
+    ctx.write(QStringLiteral("compile/AlarmPara.dat"), table, true);
+}
+
+void compileRecipes(CompileContext& ctx)
+{
+    if (ctx.sys->recipes.isEmpty())
+        return;
+    const RecipeRecord& r = ctx.sys->recipes.first();
+    QByteArray file(kRecipeSize, '\0');
+    file[0] = char(r.bEnabled);
+    file[2] = char(r.nRecipeTotalNum & 0xFF);
+    file[3] = char(r.nDataType & 0xFF);
+    file[4] = char(r.bWRecipeToPlc);
+    file[5] = char(r.bRRecipeFromPlc);
+    file[6] = char(r.bRaddrSameWaddr);
+    putLe<quint16>(file, 8, quint16(qBound(0, r.nRecipeLen, 0xFFFF)));
+    put(file, 10, textField(r.sRecipeName, 20));
+    put(file, 32, ctx.compileAddress(r.writeAddr, 5, 12));
+    put(file, 68, ctx.compileAddress(r.readAddr, 5, 12));
+    if (r.nRecipeLen > 1024 || r.nRecipeLen < 0) {
+        ctx.fail(ctx.tr("recipe length cannot exceed 1024", "配方长度不能超过1024个"));
+        return;
+    }
+    if (r.nRecipeTotalNum > 200 || r.nRecipeTotalNum < 0) {
+        ctx.fail(ctx.tr("The total number of recipe cannot exceed 200", "配方总数不能超过200个"));
+        return;
+    }
+    const int recipes = int(r.recipeNames.size());
+    if (recipes > 200) {
+        ctx.fail(ctx.tr("The total number of recipe cannot exceed 200", "配方总数不能超过200个"));
+        return;
+    }
+    if (recipes > 0) {
+        for (int i = 0; i < recipes; ++i)
+            put(file, 104 + 20 * i, textField(r.recipeNames.at(i), 20));
+        const int elements = r.values.isEmpty() ? 0 : int(r.values.first().size());
+        const bool oneWord = r.nDataType == 0 || r.nDataType == 2;
+        const qint64 words = qint64(recipes) * elements * (oneWord ? 1 : 2);
+        if (words > 102400 || elements > 1024) {
+            ctx.fail(ctx.tr("The memory of recipe data exceeds the limit of 102400 words. Please "
+                            "reduce the recipe data",
+                "配方数据内存超过限制102400字，请减少配方数据"));
+            return;
+        }
+        int at = 4104;
+        for (int i = 0; i < recipes; ++i) {
+            const QStringList row = r.values.value(i);
+            for (int e = 0; e < elements; ++e) {
+                const QString text = row.value(e).trimmed();
+                bool ok = false;
+                switch (r.nDataType) {
+                case 0: {
+                    const quint16 v = text.toUShort(&ok);
+                    putLe<quint16>(file, at, ok ? v : 0);
+                    at += 2;
+                    break;
+                }
+                case 2: {
+                    const qint16 v = text.toShort(&ok);
+                    putLe<qint16>(file, at, ok ? v : 0);
+                    at += 2;
+                    break;
+                }
+                case 4: {
+                    const float v = text.toFloat(&ok);
+                    quint32 bits = 0;
+                    const float f = ok ? v : 0.0f;
+                    memcpy(&bits, &f, sizeof bits);
+                    putLe<quint32>(file, at, bits);
+                    at += 4;
+                    break;
+                }
+                default: {
+                    const qint32 v = text.toInt(&ok);
+                    putLe<qint32>(file, at, ok ? v : 0);
+                    at += 4;
+                    break;
+                }
+                }
+            }
+        }
+        for (int e = 0; e < elements; ++e)
+            put(file, 208904 + 16 * e, textField(r.elementNames.value(e), 16));
+    }
+    ctx.write(QStringLiteral("compile/Recipe.dat"), file, true);
+}
+
+void compileDataCollection(CompileContext& ctx)
+{
+    if (ctx.sys->dataLogs.isEmpty())
+        return;
+    const DataLogRecord& log = ctx.sys->dataLogs.first();
+    QByteArray file(kCollectSize, '\0');
+    if (log.nSampleLen < 0 || log.nSampleLen > kCollectSlots) {
+        ctx.fail(ctx.tr("The data collection has %1 data items; the panel holds at most %2",
+                        "数据采集有%1个数据项，下位最多支持%2个")
+                     .arg(log.nSampleLen)
+                     .arg(kCollectSlots));
+        return;
+    }
+    file[2] = char(log.nSampleLen);
+    file[3] = char(log.nSampleType & 0xFF);
+    file[4] = char(log.bFullStop);
+    file[5] = char(log.bFullNotic);
+    file[6] = char(log.bEnabled);
+    putLe<quint16>(file, 12, quint16(log.nTimeInterval));
+    putLe<quint16>(file, 14, quint16(log.nTriggerTime));
+    putLe<quint16>(file, 16, quint16(log.nFullNoticPercent));
+    putLe<quint32>(file, 20, quint32(log.nSampleSize));
+    put(file, 32, ctx.compileAddress(log.triggerAddr, 2, 16));
+    AddrInfo sample = log.sampleAddr;
+    sample.nCount = log.nSampleLen;
+    put(file, 68, ctx.compileAddress(sample, 2, 16));
+    put(file, 104, ctx.compileAddress(log.fullNoticeAddr, 2, 16));
+    putLe<quint32>(file, 1420, log.nIsUpLoad ? 1 : 0);
+    if (log.items.isEmpty()) {
+        ctx.fail(ctx.tr("The number of data collection data items is 0, compilation failed",
+            "数据采集数据项数量为0,编译失败"));
+        return;
+    }
+    for (int i = 0; i < log.nSampleLen && i < log.items.size(); ++i) {
+        const DataLogItem& item = log.items.at(i);
+        const int at = 140 + 40 * i;
+        file[at] = char(item.nDataType & 0xFF);
+        file[at + 1] = char(item.nDataLen & 0xFF);
+        file[at + 2] = char(item.nDecimals & 0xFF);
+        file[at + 3] = char(item.bScale);
+        putDouble(file, at + 4, number(item.sScale));
+        putDouble(file, at + 12, number(item.sOffset));
+        put(file, at + 20, textField(item.sAddrName, 20));
+    }
+    ctx.write(QStringLiteral("compile/Collect.dat"), file, true);
+}
+
+} // namespace DataFiles

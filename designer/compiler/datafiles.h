@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+
+struct CompileContext;
+
+// The data files of the system parameters: alarms, recipes and data
+// collection. Each builds its fixed-size image and writes it; counts that do
+// not fit their tables fail the compile with a message.
+namespace DataFiles {
+
+constexpr int kAlarmParaSize = 47840;
+constexpr int kBitAlarmSlots = 512;
+constexpr int kCondAlarmSlots = 32;
+constexpr int kRecipeSize = 225288;
+constexpr int kCollectSize = 1424;
+constexpr int kCollectSlots = 32;
+
+// "compile/AlarmMuti.dat" and "compile/AlarmPara.dat".
+void compileAlarms(CompileContext& ctx);
+// "compile/Recipe.dat" from the first recipe; nothing without one.
+void compileRecipes(CompileContext& ctx);
+// "compile/Collect.dat" from the first data log; nothing without one.
+void compileDataCollection(CompileContext& ctx);
+
+// A text field of n bytes: GB2312, cut at a character boundary, zero-padded.
+QByteArray textField(const QString& text, int n);
+
+} // namespace DataFiles

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+
+struct CompileContext;
+
+// "compile/LogoPixel.dat": the start-up pictures at the panel's size, packed
+// like the screen pictures, with a table of their offsets.
+namespace LogoPictures {
+
+// The file's bytes, or empty (with a message and a failed compile when the
+// pictures are wrong); `none` is set when no start-up screen is configured.
+QByteArray build(CompileContext& ctx, bool* none = nullptr);
+// Builds and writes; true unless the compile must fail.
+bool write(CompileContext& ctx);
+
+} // namespace LogoPictures

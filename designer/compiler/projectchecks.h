@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class ProjectSettings;
+class SystemParameters;
+class ZudDrawScene;
+
+// The checks of a compile start that need no compile: scene count, controls
+// per screen and window, recipe displays and alarm controls without data.
+// A failure names the message, its box and the scene to show.
+struct ProjectCheckResult
+{
+    enum Box { None, Information, Critical, Warning };
+    bool ok = true;
+    Box box = None;
+    QString text;
+    int sceneIndex = -1;
+};
+
+namespace ProjectChecks {
+
+constexpr int kMaxScenes = 200;
+constexpr int kMaxWindowControls = 100;
+
+// maxControl: the panel model's limit of counted controls per screen.
+ProjectCheckResult run(const QVector<ZudDrawScene*>& scenes, const SystemParameters& sys,
+    const ProjectSettings& settings, int maxControl, bool english);
+
+// The start screen and screen saver name screens (errors into messages).
+bool checkStartScreens(
+    const QVector<ZudDrawScene*>& scenes, const SystemParameters& sys, QStringList* errors);
+
+} // namespace ProjectChecks

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "compiler/compilecontext.h"
+#include "compiler/picturebook.h"
+
+#include <functional>
+
+// The compile driver: every step of one compile in its fixed order. It runs
+// in the compile thread (or in a test's own thread) and reaches the scenes
+// only through sceneStep, which the caller runs where the scenes live.
+class ProjectCompiler
+{
+public:
+    // Per scene: compiles scene i, returns false to stop (a failure already
+    // reported, or the compile was cancelled). pageImages receives the
+    // number of control pictures of the scene, messageDisplays the project's
+    // running count of message display controls.
+    struct SceneResult
+    {
+        bool proceed = true;
+        int pageImages = 0;
+        int messageDisplays = 0;
+    };
+    using SceneStep = std::function<SceneResult(int index)>;
+    // Builds the project's macros; returns 1 built, 0 failed (error names the
+    // macro), -1 timed out (the builder has stopped itself).
+    using MacroBuild = std::function<int(int timeoutMs, QString* error)>;
+
+    static constexpr int kMacroTimeoutMs = 300000;
+    static constexpr int kMaxMessageDisplays = 199;
+
+    // book: the picture bookkeeping that the scene steps fill.
+    ProjectCompiler(CompileContext& context, PictureBook& book);
+
+    SceneStep sceneStep;
+    MacroBuild macroBuild;
+    // Start-up pictures, in the GUI thread like the scenes.
+    std::function<bool()> logoStep;
+    // True when the project has macros to build.
+    bool hasMacros = false;
+
+    // The whole compile; true when it succeeded.
+    bool run();
+    // Messages of the steps: which scene failed, if any.
+    int failedScene() const { return m_failedScene; }
+
+    // The upload file: the project file's length (big-endian) and its zlib stream.
+    static QByteArray uploadImage(const QByteArray& project);
+
+private:
+    bool writeUploadFile();
+    bool stop(const QString& text = QString());
+
+    CompileContext& m_ctx;
+    PictureBook& m_book;
+    int m_failedScene = -1;
+};

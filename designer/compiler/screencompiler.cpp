@@ -1,0 +1,341 @@
+#include "compiler/screencompiler.h"
+
+#include "base/gb2312.h"
+#include "compiler/compilecontext.h"
+#include "compiler/compilefolder.h"
+#include "compiler/controlwriters.h"
+#include "compiler/picturebook.h"
+#include "compiler/picturepack.h"
+#include "editor/zuddrawscene.h"
+#include "items/itemids.h"
+#include "items/qitemgroup.h"
+#include "project/projectsettings.h"
+#include "project/systemparameters.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QtEndian>
+#include <algorithm>
+
+namespace {
+
+const QString kSheetPara = QStringLiteral("compile/SheetPara.dat");
+const QString kSheetPixel = QStringLiteral("compile/SheetPixel.dat");
+const QString kControlPara = QStringLiteral("compile/ControlPara.dat");
+const QString kControlPixel = QStringLiteral("compile/ControlPixel.dat");
+constexpr int kRecordSize = 640;
+constexpr int kJpegThreshold = 32767;
+
+QImage renderScene(ZudDrawScene* scene, const QRectF& source, const QSize& size, const QColor& fill)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(fill);
+    QPainter painter(&image);
+    scene->render(
+        &painter, QRectF(0, 0, size.width(), size.height()), source, Qt::IgnoreAspectRatio);
+    painter.end();
+    return image;
+}
+
+} // namespace
+
+ScreenCompiler::ScreenCompiler(CompileContext& context, const QVector<ZudDrawScene*>& scenes,
+    const QStringList& scriptNames, PictureBook& book)
+    : m_ctx(context)
+    , m_scenes(scenes)
+    , m_scriptNames(scriptNames)
+    , m_book(book)
+{
+}
+
+int ScreenCompiler::messageDisplays() const
+{
+    return m_ctx.messageDisplays;
+}
+
+QImage ScreenCompiler::sceneBackground(ZudDrawScene* scene)
+{
+    const QRectF r = scene->m_sceneRect;
+    const QSize size(int(r.width()), int(r.height()));
+    if (size.isEmpty())
+        return {};
+    scene->hidePanelDrawnItems();
+    QImage image = renderScene(scene, QRectF(0, 0, size.width(), size.height()), size, Qt::white);
+    scene->showPanelDrawnItems();
+    return image;
+}
+
+QImage ScreenCompiler::controlPicture(ZudDrawScene* scene, QGraphicsItem* item)
+{
+    const QRectF b = item->sceneBoundingRect();
+    const QSize size(int(b.width() + 0.5) & 0xFFFF, int(b.height() + 0.5) & 0xFFFF);
+    if (size.isEmpty())
+        return {};
+    scene->prepareControlPicture(item, true);
+    QImage image = renderScene(scene, b, size, Qt::transparent);
+    scene->prepareControlPicture(item, false);
+    return image;
+}
+
+bool ScreenCompiler::compileScene(int index)
+{
+    m_pageControls = 0;
+    m_pageImageBytes = 0;
+    m_pageImages = 0;
+    ZudDrawScene* scene = m_scenes.value(index);
+    if (!scene)
+        return true;
+    const int kind = scene->m_sceneKind;
+    if (kind < 0 || kind > 2)
+        return true;
+    static const char* const startLines[3][2] = {
+        { "Start Compile Screen:%1", "开始编译画面：%1" },
+        { "Start Compile window:%1", "开始编译窗口：%1" },
+        { "Start compile custom keyboard:%1", "开始编译自定义键盘：%1" },
+    };
+    static const char* const stopLines[3][2] = {
+        { "Stop Compile Screen:%1", "结束编译画面：%1" },
+        { "Stop Compile window:%1", "结束编译窗口：%1" },
+        { "End compile custom keyboard:%1", "结束编译自定义键盘：%1" },
+    };
+    if (!writeBackground(scene, index))
+        return false;
+    if (!compileControls(scene, index))
+        return false;
+    if (index < PictureBook::kSlots)
+        m_book.pageImageBytes[index] = m_pageImageBytes;
+    m_ctx.say(m_ctx.tr(startLines[kind][0], startLines[kind][1]).arg(scene->m_name));
+    int records = m_pageControls;
+    if (kind != 2 && !writeScripts(scene, index, records)) {
+        m_ctx.say(m_ctx.tr(stopLines[kind][0], stopLines[kind][1]).arg(scene->m_name));
+        return true;
+    }
+    QByteArray record;
+    if (kind == 2) {
+        record = scene->keyboardRecord(index, m_pageControls, qint32(m_pageImageBytes));
+    } else {
+        record = sheetRecord(scene, index, records);
+    }
+    if (records > 255)
+        m_ctx.fail(m_ctx
+                       .tr("[ %1 ] has %2 control and script records; a scene holds at most 255",
+                           "[ %1 ] 有%2个控件和脚本记录，一个画面最多255个")
+                       .arg(scene->m_name)
+                       .arg(records));
+    m_ctx.write(kSheetPara, record, false);
+    m_ctx.say(m_ctx.tr(stopLines[kind][0], stopLines[kind][1]).arg(scene->m_name));
+    return !m_ctx.folder || !m_ctx.folder->failed();
+}
+
+bool ScreenCompiler::writeBackground(ZudDrawScene* scene, int index)
+{
+    const QImage image = sceneBackground(scene);
+    if (image.isNull())
+        return true;
+    QByteArray packed;
+    if (m_ctx.sys->nRenderMode == 0)
+        packed = PicturePack::lzo(PicturePack::imageToRgb565(image));
+    else
+        packed = PicturePack::jpeg(image, m_ctx.sys->nJpgRatio);
+    if (packed.isEmpty()) {
+        m_ctx.fail(
+            m_ctx.tr("[ %1 ] the background picture could not be packed", "[ %1 ] 背景图片压缩失败")
+                .arg(scene->m_name));
+        return false;
+    }
+    if (index < PictureBook::kSlots)
+        m_book.sheetLength[index] = qint32(packed.size());
+    return m_ctx.write(kSheetPixel, packed, false);
+}
+
+bool ScreenCompiler::appendPicture(int index, const QImage& image)
+{
+    if (image.isNull())
+        return true;
+    const QByteArray raw = PicturePack::imageToRgb565(image);
+    QByteArray packed = PicturePack::lzo(raw);
+    bool jpeg = false;
+    if (packed.size() > kJpegThreshold && m_ctx.sys->nRenderMode != 0) {
+        packed = PicturePack::jpeg(image, m_ctx.sys->nJpgRatio);
+        jpeg = true;
+    }
+    if (packed.isEmpty() || !m_book.addEntry(index, jpeg, qint32(packed.size()))) {
+        m_ctx.fail(m_ctx.tr("The control pictures exceed the picture table, compilation failed",
+            "控件图片超出图片表，编译失败"));
+        return false;
+    }
+    ++m_pageImages;
+    m_pageImageBytes += raw.size();
+    packed.append(QByteArray(int(PicturePack::stored32(packed.size()) - packed.size()), '\0'));
+    return m_ctx.write(kControlPixel, packed, false);
+}
+
+bool ScreenCompiler::compileControls(ZudDrawScene* scene, int index)
+{
+    // The overlap clustering of the compile order is quadratic in the items;
+    // a screen of shapes only has no control to order.
+    const QList<QGraphicsItem*> top = scene->topLevelItems();
+    const bool anyControl = std::any_of(top.cbegin(), top.cend(),
+        [scene](QGraphicsItem* item) { return scene->isCompiledControl(item); });
+    if (!anyControl)
+        return true;
+    const QList<QGraphicsItem*> order = scene->compileOrder();
+    qint64 imageOffset = 0;
+    int ordinal = 0;
+    for (QGraphicsItem* item : order) {
+        auto* group = dynamic_cast<QItemGroup*>(item);
+        if (!group)
+            continue;
+        const QRectF r = scene->m_sceneRect;
+        const QRectF b = item->sceneBoundingRect();
+        if (b.right() > r.right() + 1 || b.bottom() > r.bottom() + 1)
+            m_ctx.say(QStringLiteral("[") + scene->m_name + QStringLiteral("]:[")
+                    + group->displayName() + m_ctx.tr("] Out of screen range", "] 超出屏幕范围"),
+                MSG_WARNING);
+        const QImage picture = controlPicture(scene, item);
+        const qint64 size = qint64(picture.width()) * picture.height() * 2;
+        QByteArray record;
+        if (ControlWriters::Writer writer = ControlWriters::find(group->kindId()))
+            record = writer(*group, index, ordinal);
+        if (record.size() != kRecordSize) {
+            m_ctx.fail(m_ctx
+                           .tr("[ %1 ] the control %2 has no compiled form, compilation failed",
+                               "[ %1 ] 控件%2没有编译格式，编译失败")
+                           .arg(scene->m_name, group->displayName()));
+            ++ordinal;
+            continue;
+        }
+        qToLittleEndian<quint32>(quint32(imageOffset), record.data() + 12);
+        qToLittleEndian<quint32>(quint32(size), record.data() + 16);
+        if (!m_ctx.write(kControlPara, record, false) || !appendPicture(index, picture))
+            return false;
+        imageOffset += size;
+        ++m_pageControls;
+        if (group->kindId() == ItemIds::KindMessageShow)
+            ++m_ctx.messageDisplays;
+        ++ordinal;
+        if (m_pageImages > kMaxPageImages)
+            break;
+    }
+    return true;
+}
+
+bool ScreenCompiler::writeScripts(ZudDrawScene* scene, int, int& records)
+{
+    const bool window = scene->m_sceneKind == 1;
+    for (const ScreenScript& b : std::as_const(scene->m_scripts)) {
+        const int k = int(m_scriptNames.indexOf(b.scriptName));
+        if (k < 0) {
+            m_ctx.fail(window ? m_ctx
+                                    .tr("Window:%1 window macro %2 is not exist or compile failed",
+                                        "窗口:%1 窗口宏%2不存在或者未编译成功")
+                                    .arg(scene->m_name, b.scriptName)
+                              : m_ctx
+                                    .tr("Screen:%1 %2 macronot is not exist or compile failed",
+                                        "画面:%1 画面宏%2不存在或者未编译成功")
+                                    .arg(scene->m_name, b.scriptName));
+            return false;
+        }
+        const QByteArray addr = m_ctx.compileAddress(b.triggerAddress, 4, 8);
+        if (!m_ctx.write(kControlPara,
+                scriptTriggerRecord(k, b.triggerMode, b.period, b.runCount, addr), false))
+            return false;
+        ++records;
+    }
+    return true;
+}
+
+QByteArray ScreenCompiler::scriptTriggerRecord(
+    int scriptPosition, int trigger, int period, int count, const QByteArray& address) const
+{
+    QByteArray r(kRecordSize, '\0');
+    char* d = r.data();
+    d[0] = char(127);
+    qToLittleEndian<qint16>(qint16(scriptPosition), d + 2);
+    qToLittleEndian<qint16>(qint16(trigger), d + 4);
+    qToLittleEndian<qint32>(period, d + 20);
+    qToLittleEndian<qint32>(count, d + 24);
+    memcpy(d + 32, address.constData(), size_t(qMin<qsizetype>(36, address.size())));
+    return r;
+}
+
+QByteArray ScreenCompiler::sheetRecord(ZudDrawScene* scene, int index, int records) const
+{
+    QByteArray r(72, '\0');
+    char* d = r.data();
+    const int kind = scene->m_sceneKind;
+    d[0] = char(kind);
+    d[2] = char(records & 0xFF);
+    bool ok = false;
+    const int number = scene->m_number.toInt(&ok, 10);
+    if (ok && (number < 0 || number > 255))
+        m_ctx.fail(m_ctx
+                       .tr("[ %1 ] the screen number %2 does not fit the panel's 0 to 255",
+                           "[ %1 ] 画面号%2超出下位的0到255")
+                       .arg(scene->m_name)
+                       .arg(number));
+    d[4] = char(ok ? number & 0xFF : 0);
+    const QByteArray name = Gb2312::encode(scene->m_name, 40);
+    memcpy(d + 7, name.constData(), size_t(qMin<qsizetype>(40, name.size())));
+    const QRectF rect = scene->m_sceneRect;
+    qToLittleEndian<qint16>(qint16(rect.width()), d + 48);
+    qToLittleEndian<qint16>(qint16(rect.height()), d + 50);
+    qToLittleEndian<qint32>(qint32(m_pageImageBytes), d + 68);
+    if (kind == 0) {
+        d[1] = char(scene->m_displayMode);
+        qToLittleEndian<qint16>(qint16(scene->m_slideDistance), d + 56);
+        d[58] = scene->m_slideEnabled ? 1 : 0;
+        writePageTargets(scene, r);
+    } else {
+        d[3] = scene->m_centered ? 1 : 0;
+        d[5] = scene->m_windowOption ? 1 : 0;
+        d[6] = scene->m_closeButton ? 1 : 0;
+        qint16 x = qint16(scene->m_windowPos.x()), y = qint16(scene->m_windowPos.y());
+        if (scene->m_centered) {
+            x = qint16(int((m_ctx.settings->nScreenWidth - rect.width()) * 0.5));
+            y = qint16(int((m_ctx.settings->nScreenHeight - rect.height()) * 0.5));
+        }
+        qToLittleEndian<qint16>(x, d + 52);
+        qToLittleEndian<qint16>(y, d + 54);
+    }
+    Q_UNUSED(index);
+    return r;
+}
+
+void ScreenCompiler::writePageTargets(ZudDrawScene* scene, QByteArray& record) const
+{
+    for (int i = 0; i < 4; ++i)
+        qToLittleEndian<qint16>(-1, record.data() + 60 + 2 * i);
+    if (!scene->m_slideEnabled)
+        return;
+    struct Direction
+    {
+        bool on;
+        QString target;
+        const char* en;
+        const char* zh;
+    };
+    const Direction dirs[4] = {
+        { scene->m_slideLeft, scene->m_slideLeftScreen,
+            "The left sliding page cutting screen cannot be empty", "向左滑动切页画面不能为空" },
+        { scene->m_slideRight, scene->m_slideRightScreen,
+            "The right sliding page cutting screen cannot be empty", "向右滑动切页画面不能为空" },
+        { scene->m_slideUp, scene->m_slideUpScreen,
+            "The slide up page cutting screen cannot be empty", "向上滑动切页画面不能为空" },
+        { scene->m_slideDown, scene->m_slideDownScreen,
+            "The sliding down page cutting screen cannot be empty", "向下滑动切页画面不能为空" },
+    };
+    for (int i = 0; i < 4; ++i) {
+        if (!dirs[i].on)
+            continue;
+        const QStringList parts = dirs[i].target.split(QLatin1Char(':'));
+        const QString name = parts.size() == 2 ? parts.at(1) : QString();
+        const int target = m_ctx.sceneIndex(name);
+        if (target < 0) {
+            m_ctx.fail(m_ctx.tr(dirs[i].en, dirs[i].zh));
+            continue;
+        }
+        qToLittleEndian<qint16>(qint16(target), record.data() + 60 + 2 * i);
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+#include <QVector>
+
+class QGraphicsItem;
+class QImage;
+class ZudDrawScene;
+struct CompileContext;
+struct PictureBook;
+
+// The screen pass of a compile, one scene at a time, in the GUI thread (the
+// scenes and their pictures live there): the background picture, the control
+// records and pictures, the script trigger records and the 72-byte scene record.
+class ScreenCompiler
+{
+public:
+    static constexpr int kMaxPageImages = 1000;
+
+    ScreenCompiler(CompileContext& context, const QVector<ZudDrawScene*>& scenes,
+        const QStringList& scriptNames, PictureBook& book);
+
+    // Compiles scene i; false when the compile must stop now.
+    bool compileScene(int index);
+
+    // Results of the last scene.
+    int pageControlCount() const { return m_pageControls; }
+    qint64 pageImageBytes() const { return m_pageImageBytes; }
+    int pageImageCount() const { return m_pageImages; }
+    // Message display controls compiled so far in this compile.
+    int messageDisplays() const;
+
+    // The scene's background as the panel shows it: white, then every item
+    // the panel does not draw itself.
+    static QImage sceneBackground(ZudDrawScene* scene);
+    static QImage controlPicture(ZudDrawScene* scene, QGraphicsItem* item);
+    // The 72-byte record of a screen or window.
+    QByteArray sheetRecord(ZudDrawScene* scene, int index, int records) const;
+    QByteArray scriptTriggerRecord(
+        int scriptPosition, int trigger, int period, int count, const QByteArray& address) const;
+
+private:
+    bool writeBackground(ZudDrawScene* scene, int index);
+    bool compileControls(ZudDrawScene* scene, int index);
+    bool writeScripts(ZudDrawScene* scene, int index, int& records);
+    void writePageTargets(ZudDrawScene* scene, QByteArray& record) const;
+    bool appendPicture(int index, const QImage& image);
+
+    CompileContext& m_ctx;
+    QVector<ZudDrawScene*> m_scenes;
+    QStringList m_scriptNames;
+    PictureBook& m_book;
+    int m_pageControls = 0;
+    qint64 m_pageImageBytes = 0;
+    int m_pageImages = 0;
+};

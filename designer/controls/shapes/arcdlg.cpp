@@ -1,0 +1,146 @@
+#include "controls/shapes/arcdlg.h"
+
+#include "base/uilanguage.h"
+#include "controls/shapes/fillpagecontrols.h"
+#include "items/itemcopy.h"
+#include "items/itemids.h"
+#include "items/qarcbasicitem.h"
+#include "items/qarcitem.h"
+#include "items/fillpatterns.h"
+#include "ui_arcgendlg.h"
+
+#include <QGraphicsScene>
+
+ArcGenDlg::ArcGenDlg(QWidget* parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::ArcGenDlg>())
+    , m_itemType(ItemIds::ArcBasicType)
+{
+    ui->setupUi(this);
+    m_bReady = false;
+    FillPatterns::fillCombo(ui->m_Pattern, bEnglishUi);
+    ShapeDlg::fillWidthCombo(ui->m_LineWidth);
+    ShapeDlg::setLineTypeIcons(ui->m_LineType, "0.svg");
+    const double f = ShapeDlg::previewFactor();
+    ui->MainView->setTransform(QTransform::fromScale(f, f));
+    m_pScene = new QGraphicsScene(this);
+    ui->MainView->setScene(m_pScene);
+    m_bReady = true;
+}
+
+ArcGenDlg::~ArcGenDlg() = default;
+
+QArcItem* ArcGenDlg::edited() const
+{
+    return m_itemType == ItemIds::ArcBasicType ? m_pBasic : m_pPlain;
+}
+
+void ArcGenDlg::loadItem(QGraphicsItem* item)
+{
+    m_bReady = false;
+    QGraphicsItem* copy = nullptr;
+    if (item)
+        copyItem(copy, item);
+    if (copy && copy->type() == ItemIds::ArcBasicType)
+        m_pBasic = static_cast<QArcBasicItem*>(copy);
+    else if (copy && copy->type() == ItemIds::ArcType)
+        m_pPlain = static_cast<QArcItem*>(copy);
+    else
+        delete copy;
+    m_pPreviewItem = m_pPlain ? static_cast<QGraphicsItem*>(m_pPlain) : m_pBasic;
+    // A copy that the controls do not act on still goes with the scene.
+    if (m_pPreviewItem)
+        m_pScene->addItem(m_pPreviewItem);
+    if (QArcItem* arc = edited())
+        FillPageControls::of(ui.get()).load(arc);
+    DrawArc();
+    m_bReady = true;
+}
+
+void ArcGenDlg::DrawArc()
+{
+    ShapeDlg::showPreviewItem(m_pScene, m_pPreviewItem);
+}
+
+void ArcGenDlg::SetLineColor(QColor colour)
+{
+    ShapeDlg::setSwatch(ui->m_LineColorBtn, colour);
+    if (QArcItem* arc = edited())
+        arc->setLineColor(colour);
+}
+
+void ArcGenDlg::SetBackColor(QColor colour)
+{
+    ShapeDlg::setSwatch(ui->m_BackColorBtn, colour);
+    if (QArcItem* arc = edited())
+        arc->setBackColor(colour);
+}
+
+void ArcGenDlg::SetFrontColor(QColor colour)
+{
+    ShapeDlg::setSwatch(ui->m_FrontColorBtn, colour);
+    if (QArcItem* arc = edited())
+        arc->setFrontColor(colour);
+}
+
+void ArcGenDlg::on_m_LineColorBtn_clicked()
+{
+    QColor colour;
+    if (ShapeDlg::chooseColor(this, ui->m_LineColorBtn, &colour))
+        SetLineColor(colour);
+}
+
+void ArcGenDlg::on_m_FrontColorBtn_clicked()
+{
+    QColor colour;
+    if (ShapeDlg::chooseColor(this, ui->m_FrontColorBtn, &colour))
+        SetFrontColor(colour);
+}
+
+void ArcGenDlg::on_m_BackColorBtn_clicked()
+{
+    QColor colour;
+    if (ShapeDlg::chooseColor(this, ui->m_BackColorBtn, &colour))
+        SetBackColor(colour);
+}
+
+void ArcGenDlg::on_m_Pattern_currentIndexChanged(int index)
+{
+    QArcItem* arc = edited();
+    if (m_bReady && arc)
+        arc->setPattern(index);
+}
+
+void ArcGenDlg::on_m_LineWidth_currentIndexChanged(int index)
+{
+    QArcItem* arc = edited();
+    if (m_bReady && arc && index >= 0)
+        arc->setLineWidth(index + 1);
+}
+
+void ArcGenDlg::on_m_LineType_currentIndexChanged(int index)
+{
+    if (QArcItem* arc = edited())
+        arc->setLineType(index);
+}
+
+void ArcGenDlg::on_m_Alpha_valueChanged(int value)
+{
+    if (QArcItem* arc = edited())
+        arc->setAlpha(value);
+}
+
+ArcDlg::ArcDlg(QGraphicsItem* item, QWidget* parent)
+    : ShapePageDialog(parent, ItemIds::ArcType)
+    , m_page(new ArcGenDlg(nullptr))
+{
+    const QString caption = tr(bEnglishUi ? "Arc" : "扇形");
+    m_page->setItemType(item ? item->type() : ItemIds::ArcBasicType);
+    m_page->loadItem(item);
+    assemble(m_page, caption);
+}
+
+QGraphicsItem* ArcDlg::editedItem() const
+{
+    return m_page->previewItem();
+}

@@ -1,0 +1,161 @@
+#include "controls/shapes/roundedrectdlg.h"
+
+#include "base/uilanguage.h"
+#include "controls/shapes/fillpagecontrols.h"
+#include "items/itemcopy.h"
+#include "items/itemids.h"
+#include "items/qroundedrect.h"
+#include "items/qroundedrectbasic.h"
+#include "items/fillpatterns.h"
+#include "ui_roundedrectgendlg.h"
+
+#include <QGraphicsScene>
+
+RoundedRectGenDlg::RoundedRectGenDlg(QWidget* parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::RoundedRectGenDlg>())
+    , m_itemType(ItemIds::RoundedRectBasicType)
+{
+    ui->setupUi(this);
+    m_pScene = new QGraphicsScene(this);
+    const double f = ShapeDlg::previewFactor();
+    ui->MainView->setTransform(QTransform::fromScale(f, f));
+    ui->MainView->setScene(m_pScene);
+    m_bReady = false;
+    FillPatterns::fillCombo(ui->m_Pattern, bEnglishUi);
+    ShapeDlg::fillWidthCombo(ui->m_LineWidth);
+    ShapeDlg::setLineTypeIcons(ui->m_LineType, "L0.svg");
+    m_bReady = true;
+}
+
+RoundedRectGenDlg::~RoundedRectGenDlg() = default;
+
+QRoundedRect* RoundedRectGenDlg::edited() const
+{
+    return m_itemType == ItemIds::RoundedRectBasicType ? m_pBasic : m_pPlain;
+}
+
+void RoundedRectGenDlg::loadItem(QGraphicsItem* item)
+{
+    m_bReady = false;
+    QGraphicsItem* copy = nullptr;
+    if (item)
+        copyItem(copy, item);
+    if (copy && copy->type() == ItemIds::RoundedRectType)
+        m_pPlain = static_cast<QRoundedRect*>(copy);
+    else if (copy && copy->type() == ItemIds::RoundedRectBasicType)
+        m_pBasic = static_cast<QRoundedRectBasic*>(copy);
+    else
+        delete copy;
+    m_pPreviewItem = m_pPlain ? static_cast<QGraphicsItem*>(m_pPlain) : m_pBasic;
+    // A copy that the controls do not act on still goes with the scene.
+    if (m_pPreviewItem)
+        m_pScene->addItem(m_pPreviewItem);
+    if (QRoundedRect* r = edited()) {
+        ui->m_XR->setValue(int(r->xRadius()));
+        ui->m_YR->setValue(int(r->yRadius()));
+        FillPageControls::of(ui.get()).load(r);
+    }
+    DrawRoundedRect();
+    m_bReady = true;
+}
+
+void RoundedRectGenDlg::DrawRoundedRect()
+{
+    ShapeDlg::showPreviewItem(m_pScene, m_pPreviewItem);
+}
+
+void RoundedRectGenDlg::SetLineColor(QColor colour)
+{
+    ShapeDlg::setSwatch(ui->m_LineColorBtn, colour);
+    if (QRoundedRect* r = edited())
+        r->setLineColor(colour);
+}
+
+void RoundedRectGenDlg::SetBackColor(QColor colour)
+{
+    ShapeDlg::setSwatch(ui->m_BackColorBtn, colour);
+    if (QRoundedRect* r = edited())
+        r->setBackColor(colour);
+}
+
+void RoundedRectGenDlg::SetFrontColor(QColor colour)
+{
+    ShapeDlg::setSwatch(ui->m_FrontColorBtn, colour);
+    if (QRoundedRect* r = edited())
+        r->setFrontColor(colour);
+}
+
+void RoundedRectGenDlg::on_m_Pattern_currentIndexChanged(int index)
+{
+    QRoundedRect* r = edited();
+    if (m_bReady && r)
+        r->setPattern(index);
+}
+
+void RoundedRectGenDlg::on_m_LineWidth_currentIndexChanged(int index)
+{
+    QRoundedRect* r = edited();
+    if (m_bReady && r && index >= 0)
+        r->setLineWidth(index + 1);
+}
+
+void RoundedRectGenDlg::on_m_LineType_currentIndexChanged(int index)
+{
+    if (QRoundedRect* r = edited())
+        r->setLineType(index);
+}
+
+void RoundedRectGenDlg::on_m_Alpha_valueChanged(int value)
+{
+    if (QRoundedRect* r = edited())
+        r->setAlpha(value);
+}
+
+void RoundedRectGenDlg::on_m_YR_valueChanged(int value)
+{
+    if (QRoundedRect* r = edited())
+        r->setYRadius(value);
+}
+
+void RoundedRectGenDlg::on_m_XR_valueChanged(int value)
+{
+    if (QRoundedRect* r = edited())
+        r->setXRadius(value);
+}
+
+void RoundedRectGenDlg::on_m_LineColorBtn_clicked()
+{
+    QColor colour;
+    if (ShapeDlg::chooseColor(this, ui->m_LineColorBtn, &colour))
+        SetLineColor(colour);
+}
+
+void RoundedRectGenDlg::on_m_BackColorBtn_clicked()
+{
+    QColor colour;
+    if (ShapeDlg::chooseColor(this, ui->m_BackColorBtn, &colour))
+        SetBackColor(colour);
+}
+
+void RoundedRectGenDlg::on_m_FrontColorBtn_clicked()
+{
+    QColor colour;
+    if (ShapeDlg::chooseColor(this, ui->m_FrontColorBtn, &colour))
+        SetFrontColor(colour);
+}
+
+RoundedRectDlg::RoundedRectDlg(QGraphicsItem* item, QWidget* parent)
+    : ShapePageDialog(parent, ItemIds::RoundedRectType)
+    , m_page(new RoundedRectGenDlg(nullptr))
+{
+    const QString caption = tr(bEnglishUi ? "RoudRect" : "圆角矩形");
+    m_page->setItemType(item ? item->type() : ItemIds::RoundedRectBasicType);
+    m_page->loadItem(item);
+    assemble(m_page, caption);
+}
+
+QGraphicsItem* RoundedRectDlg::editedItem() const
+{
+    return m_page->previewItem();
+}

@@ -1,0 +1,150 @@
+#include "controls/shapes/shapedlgsupport.h"
+
+#include "base/prompter.h"
+#include "base/uilanguage.h"
+#include "editor/commandsupport.h"
+#include "items/itemcopy.h"
+#include "base/dialogscaler.h"
+
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QIcon>
+#include <QPushButton>
+#include <QVariant>
+
+namespace {
+
+// The swatch keeps its colour beside the style sheet, which is only
+// turned into a palette once the button is polished.
+const char* const kSwatchColour = "swatchColour";
+
+void preparePreview(QGraphicsScene* scene, QGraphicsItem* item)
+{
+    CommandSupport::setItemWidth(item, 100.0);
+    CommandSupport::setItemHeight(item, 100.0);
+    scene->addItem(item);
+    item->setFlag(QGraphicsItem::ItemIsSelectable, false);
+    item->setFlag(QGraphicsItem::ItemIsMovable, false);
+}
+
+} // namespace
+
+namespace ShapeDlg {
+
+QDialogButtonBox* makeButtonBox(QWidget* parent)
+{
+    auto* box = new QDialogButtonBox(parent);
+    const bool english = bEnglishUi;
+    box->addButton(
+        english ? QStringLiteral("OK") : QStringLiteral("确定"), QDialogButtonBox::AcceptRole);
+    box->addButton(
+        english ? QStringLiteral("Cancel") : QStringLiteral("取消"), QDialogButtonBox::RejectRole);
+    box->addButton(
+        english ? QStringLiteral("Help") : QStringLiteral("帮助"), QDialogButtonBox::HelpRole);
+    return box;
+}
+
+void setSwatch(QPushButton* swatch, const QColor& colour)
+{
+    if (!swatch)
+        return;
+    QColor opaque = colour;
+    opaque.setAlpha(255);
+    swatch->setStyleSheet(QStringLiteral("background:%1").arg(opaque.name()));
+    swatch->setProperty(kSwatchColour, opaque);
+}
+
+QColor swatchColor(const QPushButton* swatch)
+{
+    if (!swatch)
+        return QColor(Qt::black);
+    const QVariant kept = swatch->property(kSwatchColour);
+    QColor colour = kept.isValid() ? kept.value<QColor>()
+                                   : swatch->palette().color(QPalette::Current, QPalette::Window);
+    colour.setAlpha(255);
+    return colour;
+}
+
+bool chooseColor(QWidget* parent, const QPushButton* swatch, QColor* chosen)
+{
+    QColorDialog dialog(swatchColor(swatch), parent);
+    if (Prompter::execDialog(dialog) != QDialog::Accepted)
+        return false;
+    QColor colour = dialog.selectedColor();
+    if (!colour.isValid())
+        return false;
+    colour.setAlpha(255);
+    if (chosen)
+        *chosen = colour;
+    return true;
+}
+
+void fillWidthCombo(QComboBox* combo)
+{
+    for (int width = 1; width <= 9; ++width)
+        combo->addItem(QString::number(width));
+}
+
+void setLineTypeIcons(QComboBox* combo, const char* firstIcon)
+{
+    for (int i = 0; i < combo->count() && i < 6; ++i) {
+        const QString file
+            = i == 0 ? QString::fromLatin1(firstIcon) : QStringLiteral("L%1.svg").arg(i);
+        combo->setItemIcon(i, QIcon(QStringLiteral(":/lineType/images/LineType/") + file));
+    }
+}
+
+QGraphicsItem* showPreviewCopy(QGraphicsScene* scene, QGraphicsItem* item)
+{
+    scene->clear();
+    QGraphicsItem* copy = nullptr;
+    if (item)
+        copyItem(copy, item);
+    if (copy)
+        preparePreview(scene, copy);
+    return copy;
+}
+
+void showPreviewItem(QGraphicsScene* scene, QGraphicsItem* item)
+{
+    // The edited item stays: only what else the scene holds goes.
+    const auto others = scene->items();
+    for (QGraphicsItem* other : others) {
+        if (other != item && !other->parentItem() && other->scene() == scene) {
+            scene->removeItem(other);
+            delete other;
+        }
+    }
+    if (!item)
+        return;
+    if (item->scene() == scene)
+        scene->removeItem(item);
+    preparePreview(scene, item);
+}
+
+void keepDesignSize(
+    QDialog* dialog, DialogScaler* scaler, const QSize& designSize, QGraphicsView* preview)
+{
+    if (!scaler)
+        return;
+    scaler->applyGeometry();
+    scaler->refreshButtonIcons();
+    if (!scaler->isActive())
+        return;
+    const float f = scaler->dpiFactor();
+    dialog->setFixedSize(int(designSize.width() * f), int(designSize.height() * f));
+    if (preview)
+        preview->setTransform(QTransform::fromScale(f, f));
+}
+
+double previewFactor()
+{
+    return DialogScaler::screenDpiFactor();
+}
+
+} // namespace ShapeDlg

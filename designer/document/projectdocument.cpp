@@ -1,0 +1,541 @@
+#include "document/projectdocument.h"
+
+#include "base/projectstream.h"
+#include "editor/editorhost.h"
+#include "editor/zuddrawscene.h"
+#include "plc/serialdrivercatalogue.h"
+#include "project/filepassword.h"
+#include "project/projectinfo.h"
+#include "project/projectsettings.h"
+#include "project/projectsettingsstream.h"
+#include "project/projectstreamio.h"
+#include "project/systemparameters.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+using namespace StreamIO;
+
+const QString ProjectDocument::kHeader = QStringLiteral("VorlaneStudio-V1.0.2");
+
+struct ProjectDocument::OwnStorage
+{
+    SystemParameters* systemParameters = nullptr;
+    ProjectSettings* projectSettings = nullptr;
+    ProjectInfo* projectInfo = nullptr;
+    QVector<ZudDrawScene*> scenes;
+    QVector<ScriptRecord> scripts;
+    QVector<MacroVariable> macroVariables;
+    int formatVersion = ProjectStream::kCurrentFormatVersion;
+};
+
+namespace {
+
+// The models of the document being read, for the address reader's model
+// conversions; empty outside a read.
+const ProjectSettings*& settingsBeingRead()
+{
+    static const ProjectSettings* settings = nullptr;
+    return settings;
+}
+
+LinkPort defaultPort(int index)
+{
+    LinkPort port;
+    port.nLinkNumber = index;
+    port.sLinkName = QCoreApplication::translate("MainWindow", index == 0 ? "COM1" : "COM2");
+    port.nComPort = index;
+    port.nLinkParam1 = 0;
+    port.nLinkParam2 = 1;
+    port.nLinkParam3 = 0;
+    port.nLinkParam4 = 1;
+    port.nHmiStation = 1;
+    port.nBaudRate = 9600;
+    port.nDataBits = 1;
+    port.sIpAddress = QStringLiteral("192.168.1.1");
+    port.nIpPort = 12345;
+    return port;
+}
+
+} // namespace
+
+ProjectDocument::ProjectDocument()
+{
+    ownStorage();
+}
+
+ProjectDocument::ProjectDocument(const Slots& recordSlots)
+    : m_slots(recordSlots)
+{
+    if (!m_slots.systemParameters || !m_slots.projectSettings || !m_slots.projectInfo
+        || !m_slots.scenes || !m_slots.scripts || !m_slots.macroVariables
+        || !m_slots.formatVersion) {
+        qWarning() << "ProjectDocument: incomplete slots, using storage of its own";
+        ownStorage();
+    }
+}
+
+void ProjectDocument::ownStorage()
+{
+    m_own = new OwnStorage;
+    m_slots = { &m_own->systemParameters, &m_own->projectSettings, &m_own->projectInfo,
+        &m_own->scenes, &m_own->scripts, &m_own->macroVariables, &m_own->formatVersion };
+}
+
+ProjectDocument::~ProjectDocument()
+{
+    delete m_logoScene;
+    if (m_own) {
+        qDeleteAll(m_own->scenes);
+        delete m_own->systemParameters;
+        delete m_own->projectSettings;
+        delete m_own->projectInfo;
+        delete m_own;
+    }
+}
+
+void ProjectDocument::setLogoScene(ZudDrawScene* scene)
+{
+    if (scene == m_logoScene)
+        return;
+    delete m_logoScene;
+    m_logoScene = scene;
+}
+
+void ProjectDocument::resetToDefaults()
+{
+    delete *m_slots.systemParameters;
+    *m_slots.systemParameters = new SystemParameters;
+    delete *m_slots.projectSettings;
+    setFormatVersion(ProjectStream::kCurrentFormatVersion);
+    auto* settings = new ProjectSettings;
+    *m_slots.projectSettings = settings;
+    settings->netLinks.append(NetLinkInfo());
+    settings->vLinkPorts = { defaultPort(0), defaultPort(1) };
+    delete *m_slots.projectInfo;
+    *m_slots.projectInfo = new ProjectInfo;
+    m_slots.scripts->clear();
+    m_slots.macroVariables->clear();
+    fileFormatVersion = ProjectStream::kCurrentFormatVersion;
+}
+
+void ProjectDocument::clearScenes()
+{
+    qDeleteAll(*m_slots.scenes);
+    m_slots.scenes->clear();
+    setLogoScene(nullptr);
+}
+
+void ProjectDocument::adopt(ProjectDocument& other)
+{
+    qSwap(*m_slots.systemParameters, *other.m_slots.systemParameters);
+    qSwap(*m_slots.projectSettings, *other.m_slots.projectSettings);
+    qSwap(*m_slots.projectInfo, *other.m_slots.projectInfo);
+    qSwap(*m_slots.scenes, *other.m_slots.scenes);
+    qSwap(*m_slots.scripts, *other.m_slots.scripts);
+    qSwap(*m_slots.macroVariables, *other.m_slots.macroVariables);
+    qSwap(m_logoScene, other.m_logoScene);
+    qSwap(fileFormatVersion, other.fileFormatVersion);
+    qSwap(sHeaderText, other.sHeaderText);
+    qSwap(screenOrder, other.screenOrder);
+    // The version in force is 123 again once a read has finished.
+    setFormatVersion(ProjectStream::kCurrentFormatVersion);
+    // What this document held goes with the other one.
+    other.clearScenes();
+}
+
+// ---- writing ---------------------------------------------------------------
+
+void ProjectDocument::writeScene(QDataStream& out, const ZudDrawScene* scene)
+{
+    // Saved files carry the newest layout whatever version they were read in.
+    // A missing scene (a logo scene never made) is stored as an empty one so
+    // that the file stays readable.
+    if (!scene) {
+        ZudDrawScene empty;
+        ::writeScene(out, &empty, ProjectStream::kCurrentFormatVersion);
+        return;
+    }
+    ::writeScene(out, const_cast<ZudDrawScene*>(scene), ProjectStream::kCurrentFormatVersion);
+}
+
+bool ProjectDocument::readScene(QDataStream& in, ZudDrawScene* scene, int version)
+{
+    const ProjectSettings* s = settingsBeingRead();
+    ::readSceneAlt(in, scene, version, s ? s->nOrientation : 1);
+    return in.status() == QDataStream::Ok;
+}
+
+void ProjectDocument::writeSceneBlock(QDataStream& out) const
+{
+    const QVector<ZudDrawScene*>& list = *m_slots.scenes;
+    out << qint32(list.size());
+    for (const ZudDrawScene* scene : list)
+        writeScene(out, scene);
+}
+
+void ProjectDocument::writeLogoSceneBlock(QDataStream& out) const
+{
+    const ProjectSettings* s = settings();
+    if (formatVersion() > 101 && s->nStartMode != 0 && !s->sStartPicture.isEmpty())
+        writeScene(out, m_logoScene);
+}
+
+void ProjectDocument::writeProjectScripts(QDataStream& out) const
+{
+    const QVector<ScriptRecord>& records = *m_slots.scripts;
+    const int n = qMin(int(records.size()), kMaxScripts);
+    out << qint32(n);
+    for (int i = 0; i < n; ++i)
+        records.at(i).writeTo(out);
+    out << qint32(m_slots.macroVariables->size());
+    for (const MacroVariable& v : qAsConst(*m_slots.macroVariables))
+        v.writeTo(out);
+}
+
+bool ProjectDocument::limitsOk(SaveError& error, QString* detail) const
+{
+    const auto fail = [&](SaveError e, const QString& what) {
+        error = e;
+        if (detail)
+            *detail = what;
+        return false;
+    };
+    const ProjectSettings* s = settings();
+    if (m_slots.scenes->size() > kMaxScenes)
+        return fail(SaveError::TooManyScenes, QString::number(m_slots.scenes->size()));
+    if (m_slots.scripts->size() > kMaxScripts)
+        return fail(SaveError::TooManyScripts, QString::number(m_slots.scripts->size()));
+    if (s->netLinks.size() > ProjectSettings::kMaxNetLinks)
+        return fail(SaveError::TooManyRows,
+            QStringLiteral("network links %1/%2")
+                .arg(s->netLinks.size())
+                .arg(ProjectSettings::kMaxNetLinks));
+    if (s->initMacros.size() > ProjectSettings::kMaxInitMacros)
+        return fail(SaveError::TooManyRows,
+            QStringLiteral("init macros %1/%2")
+                .arg(s->initMacros.size())
+                .arg(ProjectSettings::kMaxInitMacros));
+    if (s->globalMacros.size() > ProjectSettings::kMaxGlobalMacros)
+        return fail(SaveError::TooManyRows,
+            QStringLiteral("global macros %1/%2")
+                .arg(s->globalMacros.size())
+                .arg(ProjectSettings::kMaxGlobalMacros));
+    if (s->startImages.size() > ProjectSettings::kMaxStartImages)
+        return fail(SaveError::TooManyRows,
+            QStringLiteral("start-up images %1/%2")
+                .arg(s->startImages.size())
+                .arg(ProjectSettings::kMaxStartImages));
+    return true;
+}
+
+ProjectDocument::SaveError ProjectDocument::save(const QString& path, int type, QString* detail)
+{
+    if (!systemParameters() || !settings() || !info())
+        return SaveError::OpenFailed;
+    SaveError error = SaveError::None;
+    if (!limitsOk(error, detail))
+        return error;
+
+    const QFileInfo target(path);
+    // A read-only file stays read-only: the save is refused, also for a user
+    // whose rights would let it replace the file anyway.
+    const QFile::Permissions writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    if (target.exists() && (!target.isWritable() || !(target.permissions() & writeBits))) {
+        if (detail)
+            *detail = path;
+        return SaveError::ReadOnly;
+    }
+    QDir().mkdir(target.absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (detail)
+            *detail = file.errorString();
+        qDebug() << "save file error !";
+        return SaveError::OpenFailed;
+    }
+    if (fileFormatVersion <= 122) {
+        fileFormatVersion = ProjectStream::kCurrentFormatVersion;
+        setFormatVersion(ProjectStream::kCurrentFormatVersion);
+    }
+    // A file password is kept only as a salted hash.
+    SystemParameters* sys = systemParameters();
+    if (sys->bUsePWD && !FilePassword::isHashed(sys->sPWD))
+        sys->sPWD = FilePassword::hash(sys->sPWD);
+
+    QDataStream out(&file);
+    ProjectStream::prepare(out);
+    const int v = formatVersion();
+    writeText(out, kHeader);
+    out << qint32(ProjectStream::kCurrentFormatVersion);
+    writeText(out, settings()->modelTextForFile());
+    writeProjectSettings(out, settings(), v);
+    writeSystemParameters(out, sys, v);
+    writeSceneBlock(out);
+    writeLogoSceneBlock(out);
+    writeProjectScripts(out);
+    out << qint32(type);
+    writeProjectInfo(out, *info());
+    QVector<QPair<int, int>> order;
+    for (int i = 0; i < m_slots.scenes->size(); ++i) {
+        const ZudDrawScene* scene = m_slots.scenes->at(i);
+        if (scene && scene->m_sceneKind < 2)
+            order.append({ int(order.size()), i });
+    }
+    out << qint32(order.size());
+    for (const auto& pair : order)
+        out << qint32(pair.first) << qint32(pair.second);
+    qDebug() << "--------08---------";
+
+    if (out.status() != QDataStream::Ok || !file.commit()) {
+        if (detail)
+            *detail = file.errorString();
+        file.cancelWriting();
+        return SaveError::WriteFailed;
+    }
+    return SaveError::None;
+}
+
+// ---- reading ---------------------------------------------------------------
+
+ProjectDocument::OpenError ProjectDocument::readSceneBlock(QDataStream& in, int version)
+{
+    qint32 n = 0;
+    in >> n;
+    if (in.status() != QDataStream::Ok)
+        return OpenError::Corrupt;
+    if (n < 1 || n > kMaxScenes)
+        return OpenError::SceneCount;
+    clearScenes();
+    for (qint32 i = 0; i < n; ++i) {
+        auto* scene = new ZudDrawScene;
+        m_slots.scenes->append(scene);
+        if (!readScene(in, scene, version))
+            return OpenError::Corrupt;
+    }
+    return OpenError::None;
+}
+
+bool ProjectDocument::readLogoSceneBlock(QDataStream& in, int version)
+{
+    const ProjectSettings* s = settings();
+    if (!(version > 101 && s->nStartMode != 0 && !s->sStartPicture.isEmpty()))
+        return true;
+    auto* scene = new ZudDrawScene;
+    setLogoScene(scene);
+    if (!readScene(in, scene, version))
+        return false;
+    if (version <= 116) {
+        scene->m_sceneKind = 3;
+        scene->m_backPictureSource = 4;
+    } else if (version <= 122) {
+        scene->m_backPictureSource = 4;
+        settings()->nPictureSource = 4;
+    }
+    return true;
+}
+
+bool ProjectDocument::readProjectScripts(QDataStream& in)
+{
+    qint32 n = 0, m = 0;
+    if (!ProjectStream::readCount(in, n, kMaxScripts))
+        return false;
+    QVector<ScriptRecord> records(n);
+    for (ScriptRecord& r : records) {
+        r.readFrom(in);
+        if (!ProjectStream::ok(in))
+            return false;
+    }
+    if (!ProjectStream::readCount(in, m, ScriptRecord::kMaxStoredVariables))
+        return false;
+    QVector<MacroVariable> variables(m);
+    for (MacroVariable& v : variables)
+        v.readFrom(in);
+    if (!ProjectStream::ok(in))
+        return false;
+    *m_slots.scripts = std::move(records);
+    *m_slots.macroVariables = std::move(variables);
+    return true;
+}
+
+void ProjectDocument::refreshProtocols(
+    ProjectSettings& settings, const SerialDriverCatalogue& catalogue)
+{
+    for (LinkPort& port : settings.vLinkPorts) {
+        QVector<int> removals;
+        for (int k = 0; k < port.vProtocols.size(); ++k) {
+            ProtocolInfo& p = port.vProtocols[k];
+            for (const SerialDriverMaker& maker : catalogue.makers) {
+                if (maker.first != p.sMaker)
+                    continue;
+                for (const SerialDriverInfo& d : maker.second) {
+                    if (d.sModelKey != p.sModel)
+                        continue;
+                    p.driver.sDriverName = d.sDriverName;
+                    p.driver.lsAllAddrReg = d.lsAllAddrReg;
+                    p.driver.lsBitAddrReg = d.lsBitAddrReg;
+                    p.driver.lsWordAddrReg = d.lsWordAddrReg;
+                    p.driver.lsDwordAddrReg = d.lsDwordAddrReg;
+                    p.driver.lsAddrRadix = d.lsAddrRadix;
+                    p.driver.lsAddrRange = d.lsAddrRange;
+                    p.driver.nLinkKinds = d.nLinkKinds;
+                    // The line settings stay as read: the port's own
+                    // settings are the project's, not the catalogue's.
+                    const bool serialOnly = port.sLinkName == QLatin1String("COM1")
+                        || port.sLinkName == QLatin1String("COM2");
+                    if (serialOnly && d.nLinkKinds == 2 && !removals.contains(k))
+                        removals.append(k);
+                }
+            }
+        }
+        for (int i = removals.size() - 1; i >= 0; --i)
+            port.vProtocols.removeAt(removals.at(i));
+    }
+}
+
+ProjectDocument::OpenError ProjectDocument::read(const QString& path, const ReadOptions& options)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return OpenError::Missing;
+    QDataStream in(&file);
+    ProjectStream::prepare(in);
+    QString header;
+    qint32 version = 0;
+    readText(in, header);
+    in >> version;
+    qDebug() << "---project Version---" << version << header << sHeaderText;
+    if (in.status() != QDataStream::Ok || header != kHeader)
+        return OpenError::Header;
+    if (version > ProjectStream::kCurrentFormatVersion)
+        return OpenError::Newer;
+    // Anything read from here on is the file's.
+    resetToDefaults();
+    clearScenes();
+    fileFormatVersion = version;
+    sHeaderText = header;
+    setFormatVersion(version);
+    // Readers reaching the version through ProjectStream see the file's.
+    const ProjectStream::ReadContext versionInForce(version);
+    const ProjectSettings*& reading = settingsBeingRead();
+    const ProjectSettings* previous = reading;
+    reading = settings();
+    const OpenError result = readBody(in, path, options, version);
+    reading = previous;
+    file.close();
+    if (result != OpenError::None)
+        return result;
+    if (version < ProjectStream::kCurrentFormatVersion && options.makeBackup)
+        QFile::copy(path, path + QStringLiteral(".%1ubrbak").arg(version));
+    return OpenError::None;
+}
+
+ProjectDocument::OpenError ProjectDocument::readBody(
+    QDataStream& in, const QString& path, const ReadOptions& options, int version)
+{
+    const auto ok = [&in] { return in.status() == QDataStream::Ok; };
+    QString modelText;
+    readText(in, modelText);
+    qDebug() << "---------sModel 000---------" << modelText;
+
+    SettingsReadContext context;
+    context.version = version;
+    context.modelInfos = options.modelInfos;
+    context.pictureFolders = options.pictureFolders;
+    context.pictureFolders.prepend(QFileInfo(path).absolutePath());
+    readProjectSettings(in, settings(), context);
+    if (!ok())
+        return OpenError::Corrupt;
+    readSystemParameters(in, systemParameters(), version);
+    if (!ok())
+        return OpenError::Corrupt;
+
+    if (systemParameters()->bUsePWD) {
+        if (!options.askPassword || !options.askPassword(systemParameters()->sPWD))
+            return OpenError::Password;
+    }
+
+    ProjectSettings* s = settings();
+    ZUDModelProvide* provider = ZUDModelProvide::models();
+    if (!provider->modelMap().contains(s->sPanelModel)) {
+        if (options.modelMissing)
+            options.modelMissing(s->sPanelModel);
+        qDebug() << "------reinitMoels---------" << s->sPanelModel;
+        ZUDModelProvide::reloadModels();
+        if (!provider->modelMap().contains(s->sPanelModel))
+            return OpenError::Model;
+    }
+    const PanelModel model = provider->modelMap().value(s->sPanelModel);
+    s->sPanelSize = model.sizeText();
+    s->sResolution = model.pixelsText();
+    s->sDisplay = model.displayText();
+    s->sMemory = model.memoryText();
+    s->sFlash = model.flashText();
+    s->sVoltage = model.voltageText();
+    s->sComPorts = model.comPortsText();
+    s->sCanPorts = model.canPortsText();
+    s->sUsb = model.usbText();
+    s->sEthernet = model.ethernetText();
+    if (version <= 113 && s->nOrientation == 2) {
+        const int star = s->sResolution.indexOf(QLatin1Char('*'));
+        s->nScreenWidth = s->sResolution.mid(star + 1).toInt();
+        s->nScreenHeight = s->sResolution.left(star).toInt();
+    }
+    if (options.catalogue)
+        refreshProtocols(*s, *options.catalogue);
+
+    const OpenError scenesRead = readSceneBlock(in, version);
+    if (scenesRead != OpenError::None)
+        return scenesRead;
+    if (!readLogoSceneBlock(in, version))
+        return OpenError::Corrupt;
+    qDebug() << "loadLibrary start";
+    if (!readProjectScripts(in))
+        return OpenError::Corrupt;
+    qint32 saveType = 0;
+    in >> saveType;
+    readProjectInfo(in, *info());
+    if (!ok())
+        return OpenError::Corrupt;
+    qint32 k = 0;
+    if (!ProjectStream::readCount(in, k, kMaxScenes))
+        return OpenError::Corrupt;
+    screenOrder.clear();
+    for (qint32 i = 0; i < k; ++i) {
+        qint32 order = 0, index = 0;
+        in >> order >> index;
+        screenOrder.insert(order, index);
+    }
+    if (!ok())
+        return OpenError::Corrupt;
+    // A list that no writer writes; files end before it.
+    s->extraAddresses.clear();
+    if (!in.atEnd()) {
+        qint32 c = 0;
+        in >> c;
+        c = qBound(0, int(c), kMaxExtraAddresses);
+        for (qint32 i = 0; i < c && ok(); ++i) {
+            VarInfo row;
+            in >> row.nDataType;
+            readAddr(in, row.addr);
+            readText(in, row.sName);
+            s->extraAddresses.append(row);
+        }
+        if (!ok())
+            return OpenError::Corrupt;
+    }
+    return OpenError::None;
+}
+
+QString ProjectDocument::modelForAddressReader(const QString& connection)
+{
+    if (const ProjectSettings* s = settingsBeingRead())
+        return s->protocolModel(connection);
+    if (const EditorHost* host = editorHost(); host && host->projectSettings())
+        return host->projectSettings()->protocolModel(connection);
+    return {};
+}

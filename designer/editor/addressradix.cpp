@@ -1,0 +1,36 @@
+#include "editor/addressradix.h"
+
+#include "editor/zuddrawscene.h"
+#include "items/itemids.h"
+#include "items/qitemgroup.h"
+#include "plc/addrinfo.h"
+
+namespace AddressRadix {
+
+int convertAll(const QVector<ZudDrawScene*>& scenes, bool toHex)
+{
+    int visited = 0;
+    for (ZudDrawScene* scene : scenes) {
+        if (!scene)
+            continue;
+        // items() reaches grouped controls as well as top-level ones.
+        const auto items = scene->items();
+        for (QGraphicsItem* item : items) {
+            if (item->type() != ItemIds::GroupType || item->data(ItemIds::CodeKey).toInt() == 199)
+                continue;
+            auto* control = dynamic_cast<QItemGroup*>(item);
+            if (!control)
+                continue;
+            QList<AddrInfo> records = control->addressRecords();
+            if (records.isEmpty())
+                continue;
+            for (AddrInfo& record : records)
+                record.convertLwRadix(toHex);
+            control->setAddressRecords(records);
+            ++visited;
+        }
+    }
+    return visited;
+}
+
+} // namespace AddressRadix

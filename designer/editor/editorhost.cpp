@@ -1,0 +1,18 @@
+#include "editor/editorhost.h"
+
+namespace {
+
+EditorHost* installed = nullptr;
+
+} // namespace
+
+EditorHost* EditorHost::current()
+{
+    return installed;
+}
+
+void EditorHost::install(EditorHost* host)
+{
+    installed = host;
+    ItemHost::install(host);
+}

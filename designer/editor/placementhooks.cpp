@@ -1,0 +1,7 @@
+#include "editor/placementhooks.h"
+
+PlacementHooks& PlacementHooks::instance()
+{
+    static PlacementHooks hooks;
+    return hooks;
+}

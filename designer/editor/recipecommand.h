@@ -1,0 +1,30 @@
+#pragma once
+
+#include "project/systemparameters.h"
+
+#include <QUndoCommand>
+#include <functional>
+
+class QTreeWidgetItem;
+
+// Deleting the project's recipe. The handler removes it and pushes this
+// command holding the removed record; undo puts that record and its node
+// back at their index, redo takes them out again.
+class DeleteRecipeCommand : public QUndoCommand
+{
+public:
+    DeleteRecipeCommand(QVector<RecipeRecord>& recipes, QTreeWidgetItem* recipesNode, int index,
+        RecipeRecord removed, std::function<void()> modified);
+    ~DeleteRecipeCommand() override;
+    void undo() override;
+    void redo() override;
+
+private:
+    QVector<RecipeRecord>& m_recipes;
+    QTreeWidgetItem* m_node;
+    int m_index;
+    RecipeRecord m_removed;
+    QTreeWidgetItem* m_detached = nullptr;
+    std::function<void()> m_modified;
+    bool m_skipFirstRedo = true;
+};

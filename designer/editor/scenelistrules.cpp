@@ -1,0 +1,270 @@
+#include "editor/scenelistrules.h"
+
+#include "editor/zuddrawscene.h"
+#include "items/itemids.h"
+
+#include <QGraphicsItem>
+#include <QSet>
+
+namespace SceneListRules {
+
+namespace {
+
+constexpr int kNameEntry = 19;
+// Screen switch: target number and target name.
+constexpr int kSwitchNumber = 48;
+constexpr int kSwitchName = 56;
+constexpr int kSwitchRenameMark = 57;
+// Multi-function button: operation count, operation kinds and arguments,
+// target name.
+constexpr int kButtonOps = 120;
+constexpr int kButtonName = 94;
+constexpr int kButtonRenameMark = 93;
+constexpr int kScreenChangeOp = 4;
+
+QStringList attributes(const QGraphicsItem* item)
+{
+    return item->data(ItemIds::AttributesKey).toStringList();
+}
+
+bool readNumber(const QString& text, int* value)
+{
+    bool ok = false;
+    *value = text.toInt(&ok, 10);
+    return ok;
+}
+
+} // namespace
+
+QString numberText(int number)
+{
+    return QStringLiteral("%1%2%3").arg(number / 100).arg((number / 10) % 10).arg(number % 10);
+}
+
+QString treeText(const QString& numberText, const QString& name)
+{
+    return numberText + QLatin1Char(':') + name;
+}
+
+QString namePart(const QString& treeText)
+{
+    const QStringList parts = treeText.split(QLatin1Char(':'));
+    return parts.size() == 2 ? parts.at(1) : QString();
+}
+
+int numberPart(const QString& treeText)
+{
+    int value = 0;
+    return readNumber(treeText.section(QLatin1Char(':'), 0, 0), &value) ? value : 0;
+}
+
+int proposeNumber(const QList<int>& used)
+{
+    QSet<int> taken;
+    for (int n : used)
+        taken.insert(((n % 1000) + 1000) % 1000);
+    for (int n = 0; n < 1000; ++n) {
+        if (!taken.contains(n))
+            return n;
+    }
+    return 0;
+}
+
+QString proposeName(const QString& base, const QStringList& usedNames)
+{
+    for (int n = usedNames.size() + 1; n > 1; --n) {
+        const QString candidate = base + QString::number(n);
+        if (!usedNames.contains(candidate))
+            return candidate;
+    }
+    return base + QLatin1Char('1');
+}
+
+QList<int> screenAndWindowNumbers(const QVector<ZudDrawScene*>& scenes)
+{
+    QList<int> numbers;
+    for (const ZudDrawScene* scene : scenes) {
+        if (scene && scene->m_sceneKind != Keyboard)
+            numbers.append(numberPart(scene->m_number));
+    }
+    return numbers;
+}
+
+QStringList allNames(const QVector<ZudDrawScene*>& scenes)
+{
+    QStringList names;
+    for (const ZudDrawScene* scene : scenes) {
+        if (scene)
+            names.append(scene->m_name);
+    }
+    return names;
+}
+
+QStringList screenAndWindowNames(const QVector<ZudDrawScene*>& scenes)
+{
+    QStringList names;
+    for (const ZudDrawScene* scene : scenes) {
+        if (scene && (scene->m_sceneKind == Screen || scene->m_sceneKind == Window))
+            names.append(scene->m_name);
+    }
+    return names;
+}
+
+bool numberTaken(QList<int> numbers, int entered, bool propertyMode, int ownNumber)
+{
+    if (propertyMode)
+        numbers.removeOne(ownNumber);
+    return numbers.contains(entered);
+}
+
+ReferenceChanges redirectReferences(
+    const QVector<ZudDrawScene*>& scenes, int removedNumber, const QString& firstName)
+{
+    ReferenceChanges changes;
+    for (ZudDrawScene* scene : scenes) {
+        if (!scene || scene->m_sceneKind == Keyboard)
+            continue;
+        const auto items = scene->items();
+        for (QGraphicsItem* item : items) {
+            const QStringList before = attributes(item);
+            if (before.size() <= kNameEntry)
+                continue;
+            QStringList attrs = before;
+            const QString prefix = attrs.at(kNameEntry).left(2);
+            int target = 0;
+            if (prefix == QLatin1String("SB") && attrs.size() > kSwitchName) {
+                if (!readNumber(attrs.at(kSwitchNumber), &target) || target != removedNumber)
+                    continue;
+                attrs[kSwitchNumber] = QStringLiteral("0");
+                attrs[kSwitchName] = firstName;
+            } else if (prefix == QLatin1String("MF") && attrs.size() > kButtonOps) {
+                const int count = attrs.at(kButtonOps).toInt();
+                for (int k = 0; k < count && 102 + 2 * k < attrs.size(); ++k) {
+                    if (attrs.at(101 + 2 * k).toInt() != kScreenChangeOp)
+                        continue;
+                    // "f" and "p" name the next and the previous screen.
+                    if (!readNumber(attrs.at(102 + 2 * k), &target) || target != removedNumber)
+                        continue;
+                    attrs[102 + 2 * k] = QStringLiteral("0");
+                    attrs[kButtonName] = firstName;
+                }
+            }
+            if (attrs == before)
+                continue;
+            changes.append({ item, before });
+            item->setData(ItemIds::AttributesKey, attrs);
+        }
+    }
+    return changes;
+}
+
+ReferenceChanges renameReferences(
+    const QVector<ZudDrawScene*>& scenes, const QString& oldName, const QString& newName)
+{
+    ReferenceChanges changes;
+    for (ZudDrawScene* scene : scenes) {
+        if (!scene || scene->m_sceneKind == Keyboard)
+            continue;
+        const auto items = scene->items();
+        for (QGraphicsItem* item : items) {
+            const QStringList before = attributes(item);
+            if (before.size() <= kNameEntry)
+                continue;
+            QStringList attrs = before;
+            const QString prefix = attrs.at(kNameEntry).left(2);
+            int mark = -1;
+            int name = -1;
+            if (prefix == QLatin1String("SB")) {
+                mark = kSwitchRenameMark;
+                name = kSwitchName;
+            } else if (prefix == QLatin1String("MF")) {
+                mark = kButtonRenameMark;
+                name = kButtonName;
+            } else {
+                continue;
+            }
+            // Only a target that names the renamed screen changes.
+            if (name >= attrs.size() || attrs.at(name) != oldName)
+                continue;
+            attrs[name] = newName;
+            if (mark < attrs.size())
+                attrs[mark] = QStringLiteral("0");
+            changes.append({ item, before });
+            item->setData(ItemIds::AttributesKey, attrs);
+        }
+    }
+    return changes;
+}
+
+void restoreReferences(const ReferenceChanges& changes)
+{
+    for (auto it = changes.crbegin(); it != changes.crend(); ++it) {
+        if (it->item)
+            it->item->setData(ItemIds::AttributesKey, it->before);
+    }
+}
+
+void adjustIndicesAfterRemoval(quint8* indices[3], int removed, int firstScreen)
+{
+    for (int i = 0; i < 3; ++i) {
+        quint8& value = *indices[i];
+        if (value > removed)
+            --value;
+        else if (value == removed)
+            value = quint8(firstScreen);
+    }
+}
+
+int firstScreenIndex(const QVector<ZudDrawScene*>& scenes)
+{
+    for (int i = 0; i < scenes.size(); ++i) {
+        if (scenes.at(i) && scenes.at(i)->m_sceneKind == Screen)
+            return i;
+    }
+    return 0;
+}
+
+QSizeF directionSize(int direction, int reference, const QSizeF& panel)
+{
+    if (panel.width() <= 0 || panel.height() <= 0)
+        return {};
+    const bool portraitReference = reference == 2 || reference == 4;
+    if (direction == 1 || direction == 3)
+        return panel;
+    if ((direction == 2 || direction == 4) && portraitReference)
+        return panel.transposed();
+    return {};
+}
+
+QSizeF pixelsSize(const QString& pixelsText)
+{
+    const QStringList parts = pixelsText.split(QLatin1Char('*'));
+    if (parts.size() < 2)
+        return {};
+    bool okW = false;
+    bool okH = false;
+    const int w = parts.at(0).trimmed().toInt(&okW, 10);
+    const int h = parts.at(1).trimmed().toInt(&okH, 10);
+    if (!okW || !okH || w <= 0 || h <= 0)
+        return {};
+    return QSizeF(w, h);
+}
+
+QPointF rescaleFactors(const QSizeF& present, const QSizeF& target)
+{
+    if (present.width() <= 0 || present.height() <= 0 || target.width() <= 0
+        || target.height() <= 0)
+        return { 1.0, 1.0 };
+    return { present.width() / target.width(), present.height() / target.height() };
+}
+
+WindowPlace checkWindowPlace(int x, int y, int width, int height, int panelWidth, int panelHeight)
+{
+    if (panelWidth - width < x)
+        return WindowPlace::XOutside;
+    if (panelHeight - height < y)
+        return WindowPlace::YOutside;
+    return WindowPlace::Fits;
+}
+
+} // namespace SceneListRules

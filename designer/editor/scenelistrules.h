@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class QGraphicsItem;
+class ZudDrawScene;
+
+// The rules every screen, window and keyboard path shares: the scene limit,
+// number and name texts, proposals, the taken-number and name checks, and
+// the screen references that follow renames and removals.
+namespace SceneListRules {
+
+// Screens, windows and keyboards together.
+constexpr int kMaxScenes = 200;
+
+enum SceneKind : int { Screen = 0, Window = 1, Keyboard = 2, Logo = 3 };
+
+// True when no further screen or window may be made.
+inline bool atLimit(int sceneCount)
+{
+    return sceneCount > kMaxScenes - 1;
+}
+
+// 7 -> "007", 42 -> "042", 1234 -> "1234".
+QString numberText(int number);
+// "007:Main".
+QString treeText(const QString& numberText, const QString& name);
+// The name of a tree text: the second part when the text splits at ":" into
+// exactly two, else an empty text.
+QString namePart(const QString& treeText);
+// The number of a tree text (or a number text): the part before the first
+// ":" as a decimal number, 0 when it is not one.
+int numberPart(const QString& treeText);
+
+// The smallest number 0..999 that no entry uses (each taken modulo 1000);
+// 0 when all are taken.
+int proposeNumber(const QList<int>& used);
+// base + n with n = used names + 1, counting down while the candidate is in
+// use; the first free candidate.
+QString proposeName(const QString& base, const QStringList& usedNames);
+
+// Numbers of every scene that is not a keyboard, in list order.
+QList<int> screenAndWindowNumbers(const QVector<ZudDrawScene*>& scenes);
+// Names of every screen, window and keyboard.
+QStringList allNames(const QVector<ZudDrawScene*>& scenes);
+// Names of the screens and windows.
+QStringList screenAndWindowNames(const QVector<ZudDrawScene*>& scenes);
+
+// Whether the entered number clashes. In property mode one occurrence of
+// the edited scene's own number does not count.
+bool numberTaken(QList<int> numbers, int entered, bool propertyMode, int ownNumber);
+
+// One item's attribute list as it was before a reference rewrite.
+struct ReferenceChange
+{
+    QGraphicsItem* item = nullptr;
+    QStringList before;
+};
+using ReferenceChanges = QList<ReferenceChange>;
+
+// After the screen or window numbered `removedNumber` went away: screen
+// switches and screen-change operations that pointed at it point at "0" and
+// name `firstName`. References to every other number stay as they are.
+ReferenceChanges redirectReferences(
+    const QVector<ZudDrawScene*>& scenes, int removedNumber, const QString& firstName);
+// A screen was renamed: targets naming oldName name newName.
+ReferenceChanges renameReferences(
+    const QVector<ZudDrawScene*>& scenes, const QString& oldName, const QString& newName);
+// Puts the attribute lists back, last change first.
+void restoreReferences(const ReferenceChanges& changes);
+
+// The three screen indices of the project settings after the scene at
+// `removed` left the list; `firstScreen` is the new position of the first
+// screen (0 when there is none).
+void adjustIndicesAfterRemoval(quint8* indices[3], int removed, int firstScreen);
+// Position of the first screen of the list, 0 when there is none.
+int firstScreenIndex(const QVector<ZudDrawScene*>& scenes);
+
+// Target size of a screen given direction `direction` (1..4) against the
+// reference direction: landscape for 1 and 3; portrait for 2 and 4 when the
+// reference is portrait too. Empty when the pair defines no size (portrait
+// against a landscape reference) or the panel size is not positive: the
+// screen then keeps its size.
+QSizeF directionSize(int direction, int reference, const QSizeF& panel);
+// "800*480" -> 800 x 480; an empty size when the text holds no two positive numbers.
+QSizeF pixelsSize(const QString& pixelsText);
+// Scale factors from the present to the target size; (1, 1) when either
+// size is empty, so no rescale divides by zero.
+QPointF rescaleFactors(const QSizeF& present, const QSizeF& target);
+
+// A window at its given position must lie wholly on the panel.
+enum class WindowPlace { Fits, XOutside, YOutside };
+WindowPlace checkWindowPlace(int x, int y, int width, int height, int panelWidth, int panelHeight);
+
+} // namespace SceneListRules

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "project/piclibinfo.h"
+
+#include <QMap>
+#include <QString>
+
+// What items ask of whoever holds the open project: its picture library and
+// the pictures in use. The holder installs itself; without one, items keep
+// no picture references and read no library pictures.
+class ItemHost
+{
+public:
+    virtual ~ItemHost() = default;
+
+    static ItemHost* current();
+    // Makes `host` the one that items ask; null removes it.
+    static void install(ItemHost* host);
+
+    // The project picture library, by generated name.
+    virtual QMap<QString, PicLibInfo>& projectPictures() = 0;
+    // The pictures the project's items use, with their use counts.
+    virtual QMap<QString, PictureResource>& pictureUses() = 0;
+    // Adds one use of a library picture; false for an empty or unknown name.
+    virtual bool addPictureReference(const QString& name) = 0;
+    // The file of a stored gallery picture in this installation, or an empty
+    // text when it names no file inside a gallery folder.
+    virtual QString resolveLibraryPicture(const QString& storedPath, int& sourceFlag) const = 0;
+
+    // Set while items are written for the clipboard: writers add the
+    // project pictures they use to collectedPictures() (empty otherwise).
+    virtual bool& collectPictures() = 0;
+    virtual QMap<QString, PicLibInfo>& collectedPictures() = 0;
+    // Set while a paste reads items: their loads count no picture uses.
+    virtual bool& pasteLoading() = 0;
+};

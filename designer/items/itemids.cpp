@@ -1,0 +1,27 @@
+#include "items/itemids.h"
+
+#include "items/qitemgroup.h"
+
+namespace ItemIds {
+
+int kindOf(const QGraphicsItem* item)
+{
+    if (!item || item->type() != GroupType)
+        return -1;
+    const auto* group = dynamic_cast<const QItemGroup*>(item);
+    return group ? group->kindId() : -1;
+}
+
+int countRecipeTables(const QList<QGraphicsItem*>& items)
+{
+    int n = 0;
+    for (const QGraphicsItem* item : items) {
+        if (kindOf(item) == KindRecipeTable)
+            ++n;
+        else
+            n += countRecipeTables(item->childItems());
+    }
+    return n;
+}
+
+} // namespace ItemIds

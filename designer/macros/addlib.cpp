@@ -1,0 +1,142 @@
+#include "macros/addlib.h"
+
+#include "base/uilanguage.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+
+namespace {
+
+QString pick(const char* english, const char* chinese)
+{
+    return bEnglishUi ? QString::fromUtf8(english) : QString::fromUtf8(chinese);
+}
+
+} // namespace
+
+AddLib::AddLib(const QVector<ScriptRecord>& records, QWidget* parent)
+    : QDialog(parent)
+{
+    for (const ScriptRecord& r : records)
+        m_existing << r.name;
+    m_promptLabel = new QLabel(pick("Please enter the macro name:", "请输入宏指令名称:"), this);
+    messageLabel = new QLabel(this);
+    nameEdit = new QLineEdit(this);
+    nameEdit->setObjectName(QStringLiteral("nameEdit"));
+    buttonBox = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
+    buttonBox->button(QDialogButtonBox::Ok)->setText(pick("OK", "确定"));
+    buttonBox->button(QDialogButtonBox::Cancel)->setText(pick("Cancel", "取消"));
+    m_promptLabel->setBuddy(nameEdit);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(m_promptLabel, 0, 0, 3, 1);
+    grid->addWidget(nameEdit, 0, 1, 3, 3);
+    grid->addWidget(messageLabel, 2, 0, 2, 2);
+    grid->addWidget(buttonBox, 3, 3, 2, 2);
+
+    connect(nameEdit, &QLineEdit::textChanged, this, &AddLib::onTextChanged);
+    connect(buttonBox, &QDialogButtonBox::accepted, this, &AddLib::accepted);
+    connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    nameEdit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[A-Za-z_][0-9a-zA-Z_]{0,20}")), this));
+    nameEdit->setToolTip(
+        pick("Effective character: A to Z, A to Z, 0-9,-", "有效字符:A-Z,a-z,0-9,_"));
+}
+
+const QStringList& AddLib::reservedWords()
+{
+    static const QStringList words = {
+        "null",
+        "int",
+        "short",
+        "long",
+        "float",
+        "double",
+        "byte",
+        "char",
+        "String",
+        "const",
+        "true",
+        "false",
+        "public",
+        "static",
+        "private",
+        "protected",
+        "default",
+        "continue",
+        "while",
+        "goto",
+        "return",
+        "volatile",
+        "void",
+        "for",
+        "class",
+        "if",
+        "else",
+        "switch",
+        "case",
+        "break",
+        "do",
+        "catch",
+        "throw",
+        "throws",
+        "try",
+        "finall",
+        "finally",
+        "new",
+        "this",
+        "package",
+        "SysInit",
+        "import",
+        "implements",
+        "extends",
+        "abstract",
+        "super",
+        "strictfp",
+        "interface",
+        "transient",
+        "synchronized",
+        "instanceof",
+        "native",
+    };
+    return words;
+}
+
+void AddLib::onTextChanged(const QString& text)
+{
+    messageLabel->clear();
+    if (!ScriptRecord::isValidName(text))
+        messageLabel->setText(pick("Name can only be in English characters, numbers, underscores",
+            "名称只能为中英文字符、数字、下划线"));
+}
+
+void AddLib::accepted()
+{
+    name = nameEdit->text();
+    for (const QString& existing : qAsConst(m_existing)) {
+        if (existing.compare(name, Qt::CaseInsensitive) == 0) {
+            messageLabel->setText(name + pick("Already exists", "已存在"));
+            return;
+        }
+    }
+    if (reservedWords().contains(name)) {
+        messageLabel->setText(name + pick("Reserved keywords", "是保留关键字"));
+        return;
+    }
+    if (name.isEmpty()) {
+        messageLabel->setText(pick("Name can not be empty!", "名称不能为空！"));
+        return;
+    }
+    if (!ScriptRecord::isValidName(name)) {
+        messageLabel->setText(pick("Name can only be in English characters, numbers, underscores",
+            "名称只能为中英文字符、数字、下划线"));
+        return;
+    }
+    accept();
+}

@@ -1,0 +1,255 @@
+#include "macros/macrouse.h"
+
+#include "base/uilanguage.h"
+#include "editor/zuddrawscene.h"
+#include "items/itemids.h"
+#include "items/qitemgroup.h"
+#include "project/projectsettings.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString pick(const char* english, const char* chinese)
+{
+    return bEnglishUi ? QString::fromUtf8(english) : QString::fromUtf8(chinese);
+}
+
+// The top-level controls of a scene that run a macro, with its name.
+// Controls inside a group are not examined.
+QVector<QPair<QItemGroup*, QString>> macroControls(const ZudDrawScene* scene)
+{
+    QVector<QPair<QItemGroup*, QString>> out;
+    for (QGraphicsItem* item : scene->topLevelItems()) {
+        if (item->type() != ItemIds::GroupType)
+            continue;
+        auto* control = dynamic_cast<QItemGroup*>(item);
+        QString name;
+        if (control && control->scriptReference(name) != 1 && !name.isEmpty())
+            out.append({ control, name });
+    }
+    return out;
+}
+
+// The macro-find text of a control, empty for kinds macro find skips.
+QString controlFindText(QItemGroup* control, int s)
+{
+    const QString screen = QStringLiteral("画面") + QString::number(s);
+    switch (control->kindId()) {
+    case 10:
+        return bEnglishUi ? QStringLiteral("Screen") + QString::number(s) + QStringLiteral("switch")
+                          : screen + QStringLiteral(" 开关");
+    case 12:
+        return screen + QStringLiteral("数值显示器");
+    case 16:
+        return screen + QStringLiteral("ASCII显示器");
+    case 27:
+        return screen + QStringLiteral("多功能选择按钮");
+    case 33:
+        return screen + control->displayName();
+    case 38:
+        return screen + QStringLiteral("多功能开关");
+    default:
+        return QString();
+    }
+}
+
+// The macro-use source of a control, empty for kinds the list skips.
+QString controlSource(QItemGroup* control)
+{
+    switch (control->kindId()) {
+    case 10:
+        return pick("Switch", "开关");
+    case 12:
+        return pick("Value Display", "数值显示");
+    case 16:
+        return pick("ASCII Display", "ASCII显示");
+    case 27:
+        return QStringLiteral("多功能开关");
+    case 33:
+        return control->displayName();
+    case 38:
+        return pick("Multifunction Button", "多功能按钮");
+    case 39:
+        return pick("Dropdown List", "下拉框");
+    default:
+        return QString();
+    }
+}
+
+} // namespace
+
+namespace MacroUse {
+
+QString everyMacro()
+{
+    return pick("Arbitrarily", "任意");
+}
+
+QVector<MacroUseRow> collect(const QVector<ZudDrawScene*>& scenes, const ProjectSettings& settings)
+{
+    QVector<MacroUseRow> rows;
+    for (const ZudDrawScene* scene : scenes) {
+        if (!scene)
+            continue;
+        for (const auto& [control, name] : macroControls(scene)) {
+            const QString source = controlSource(control);
+            if (!source.isEmpty())
+                rows.append({ scene->m_name, source, name, QString() });
+        }
+    }
+    const QString project = pick("Project Manager", "工程管理器");
+    for (const GlobalMacroInfo& g : settings.globalMacros)
+        rows.append({ project, pick("GlobalMacro", "全局宏"), g.sScript, g.sFunction });
+    for (const InitMacroInfo& m : settings.initMacros)
+        rows.append({ project, pick("InitMacro", "初始化宏"), m.sScript, m.sText2 });
+    for (const ZudDrawScene* scene : scenes) {
+        if (!scene || scene->m_sceneKind > 1)
+            continue; // custom keyboards carry no macros
+        const QString source = scene->m_sceneKind == 0 ? pick("ScreenMacro", "画面宏")
+                                                       : pick("WindowMacro", "窗口宏");
+        for (const ScreenScript& s : scene->m_scripts)
+            rows.append({ scene->m_name, source, s.scriptName, s.entryName });
+    }
+    return rows;
+}
+
+QStringList find(
+    const QString& name, const QVector<ZudDrawScene*>& scenes, const ProjectSettings& settings)
+{
+    const bool every = name == everyMacro();
+    QStringList results;
+    for (int s = 0; s < scenes.size(); ++s) {
+        if (!scenes.at(s))
+            continue;
+        for (const auto& [control, macro] : macroControls(scenes.at(s))) {
+            const QString text = controlFindText(control, s);
+            if (!text.isEmpty() && (every || macro == name))
+                results << text;
+        }
+    }
+    for (int k = 0; k < settings.globalMacros.size(); ++k) {
+        if (every || settings.globalMacros.at(k).sScript == name)
+            results << QStringLiteral("第%1个全局宏").arg(k + 1);
+    }
+    for (int k = 0; k < settings.initMacros.size(); ++k) {
+        if (every || settings.initMacros.at(k).sScript == name)
+            results << QStringLiteral("第%1个初始化宏").arg(k + 1);
+    }
+    return results;
+}
+
+} // namespace MacroUse
+
+MarcoFindDlg::MarcoFindDlg(const QVector<ScriptRecord>& records, QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Macrofind"));
+    comboBox_lib = new QComboBox(this);
+    comboBox_lib->addItem(MacroUse::everyMacro());
+    for (const ScriptRecord& r : records) {
+        if (r.isMacro)
+            comboBox_lib->addItem(r.name);
+    }
+    auto* ok = new QPushButton(pick("Find", "查找"), this);
+    auto* cancel = new QPushButton(pick("Cancel", "取消"), this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(pick("Macro Name:", "宏指令名称:"), this));
+    top->addWidget(comboBox_lib, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* main = new QVBoxLayout(this);
+    main->addLayout(top);
+    main->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, &MarcoFindDlg::on_m_Ok_clicked);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    setFixedSize(280, 72);
+}
+
+void MarcoFindDlg::on_m_Ok_clicked()
+{
+    m_strMacroName = comboBox_lib->currentText();
+    accept();
+}
+
+MarcoUseDisplay::MarcoUseDisplay(
+    const QVector<MacroUseRow>& rows, const QStringList& sceneNames, QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(pick("A Macro Instruction Using List", "宏指令使用列表"));
+    m_table = new QTableWidget(this);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto* group = new QGroupBox(pick("Display Type", "显示方式"), this);
+    m_radio1 = new QRadioButton(pick("Display Screens", "显示全部画面"), group);
+    m_radio2 = new QRadioButton(pick("Display Assign Screen", "显示指定画面"), group);
+    m_sheetcmb = new QComboBox(group);
+    auto* row = new QHBoxLayout(group);
+    row->addWidget(m_radio1);
+    row->addWidget(m_radio2);
+    row->addWidget(m_sheetcmb, 1);
+    auto* main = new QVBoxLayout(this);
+    main->addWidget(m_table, 1);
+    main->addWidget(group);
+    m_radio1->setChecked(true);
+    m_sheetcmb->hide();
+    m_sheetcmb->addItems(sceneNames);
+    connect(m_radio1, &QRadioButton::clicked, this, &MarcoUseDisplay::on_m_radio1_clicked);
+    connect(m_radio2, &QRadioButton::clicked, this, &MarcoUseDisplay::on_m_radio2_clicked);
+    connect(m_sheetcmb, &QComboBox::currentIndexChanged, this,
+        &MarcoUseDisplay::on_m_sheetcmb_currentIndexChanged);
+    m_rows = rows;
+    m_mode = 0;
+    refreshTable();
+    resize(711, 357);
+}
+
+void MarcoUseDisplay::refreshTable()
+{
+    m_table->clear();
+    m_table->setColumnCount(3);
+    m_table->setRowCount(0);
+    m_table->setColumnWidth(0, 230);
+    m_table->setColumnWidth(1, 200);
+    m_table->setColumnWidth(2, 200);
+    m_table->setHorizontalHeaderLabels({ pick("Screen Name", "画面名称"),
+        pick("Controls the name", "控件名称"), pick("ScriptName", "脚本名称") });
+    for (const MacroUseRow& r : qAsConst(m_rows)) {
+        if (m_mode == 1 && r.place != m_sheetcmb->currentText())
+            continue;
+        const int at = m_table->rowCount();
+        m_table->insertRow(at);
+        m_table->setRowHeight(at, 20);
+        m_table->setItem(at, 0, new QTableWidgetItem(r.place));
+        m_table->setItem(at, 1, new QTableWidgetItem(r.kind));
+        m_table->setItem(at, 2, new QTableWidgetItem(r.macroName));
+    }
+}
+
+void MarcoUseDisplay::on_m_radio1_clicked()
+{
+    m_mode = 0;
+    refreshTable();
+    m_sheetcmb->hide();
+}
+
+void MarcoUseDisplay::on_m_radio2_clicked()
+{
+    m_mode = 1;
+    refreshTable();
+    m_sheetcmb->show();
+}
+
+void MarcoUseDisplay::on_m_sheetcmb_currentIndexChanged()
+{
+    m_mode = 1;
+    refreshTable();
+}

@@ -1,0 +1,237 @@
+#include "macros/varsettingwidget.h"
+
+#include "base/prompter.h"
+#include "base/uilanguage.h"
+#include "macros/scriptrecord.h"
+#include "plc/addressinputdialog.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+
+namespace {
+
+QString pick(const char* english, const char* chinese)
+{
+    return bEnglishUi ? QString::fromUtf8(english) : QString::fromUtf8(chinese);
+}
+
+} // namespace
+
+varSettingWidget::varSettingWidget(QWidget* parent, bool multi, const AddressParser& parser)
+    : QDialog(parent)
+    , m_bMulti(multi)
+    , m_parser(parser)
+{
+    setWindowTitle(pick("Variable set", "变量设定"));
+    nameEdit = new QLineEdit(this);
+    nameEdit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[A-Za-z_][0-9a-zA-Z_]{1,20}")), this));
+    nameEdit->setToolTip(pick("Valid character:A-Z,a-z,0-9,_", "有效字符:A-Z,a-z,0-9,_"));
+    typeBox = new QComboBox(this);
+    typeBox->addItems(bEnglishUi
+            ? QStringList { "bit ", "16bit integer", "16 positive int", "32bit integer",
+                "32positie int", "16bitBCDcode", "32bitBCD-code", "32bitfloat-Num" }
+            : QStringList { "位 ", "16位整数", "16位正整型", "32位整数", "32位正整型", "16位BCD码",
+                "32位BCD码", "32位浮点型数" });
+    lengthEdit = new QLineEdit(QStringLiteral("1"), this);
+    lengthEdit->setEnabled(false);
+    rwBox = new QComboBox(this);
+    rwBox->addItems(bEnglishUi ? QStringList { "Read", "Write", "Rd/Wt" }
+                               : QStringList { "读", "写", "读/写" });
+    rwBox->setCurrentIndex(2);
+    addrEdit = new QLineEdit(this);
+    auto* addrButton = new QPushButton(this);
+    addrButton->setFlat(true);
+    addrButton->setIcon(QIcon(QStringLiteral(":/addressintput/images/address.bmp")));
+    addrButton->setIconSize(QSize(24, 24));
+    countBox = new QSpinBox(this);
+    countBox->setRange(1, 25);
+    countBox->setFixedHeight(30);
+    okButton = new QPushButton(pick("OK", "确定"), this);
+    okButton->setDefault(true);
+    auto* cancelButton = new QPushButton(pick("Cancel", "取消"), this);
+
+    const auto label = [this](const char* en, const char* zh, QWidget* buddy) {
+        auto* l = new QLabel(pick(en, zh), this);
+        l->setBuddy(buddy);
+        return l;
+    };
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(label("Variable name:", "变量名:", nameEdit), 0, 0);
+    grid->addWidget(nameEdit, 0, 1);
+    grid->addWidget(label("Date type:", "数据类型:", typeBox), 0, 2);
+    grid->addWidget(typeBox, 0, 3);
+    grid->addWidget(label("  Length:", "长度:", lengthEdit), 1, 0);
+    grid->addWidget(lengthEdit, 1, 1);
+    grid->addWidget(label("Read/Write:", "读/写:", rwBox), 1, 2);
+    grid->addWidget(rwBox, 1, 3);
+    auto* addrRow = new QHBoxLayout;
+    addrRow->addWidget(label("Address:", "地址:", addrEdit));
+    addrRow->addWidget(addrEdit);
+    addrRow->addWidget(addrButton);
+    QLabel* countLabel = label("number:", "个数:", countBox);
+    addrRow->addWidget(countLabel);
+    addrRow->addWidget(countBox, 2);
+    grid->addLayout(addrRow, 2, 0, 1, 4);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(okButton);
+    buttons->addStretch();
+    buttons->addWidget(cancelButton);
+    buttons->addStretch();
+    grid->addLayout(buttons, 3, 0, 1, 4);
+    countLabel->setVisible(m_bMulti);
+    countBox->setVisible(m_bMulti);
+
+    connect(typeBox, &QComboBox::currentIndexChanged, this, &varSettingWidget::setDataTypeIndex);
+    connect(cancelButton, &QPushButton::clicked, this, &varSettingWidget::noSaveRecord);
+    connect(okButton, &QPushButton::clicked, this, &varSettingWidget::saveVarInfo);
+    connect(addrButton, &QPushButton::clicked, this, &varSettingWidget::addrInput);
+}
+
+void varSettingWidget::loadVariables(const QVector<MacroVariable>& macroVars,
+    const MacroVariable& var, const QStringList& otherNames)
+{
+    m_varNames.clear();
+    for (const MacroVariable& v : macroVars)
+        m_varNames << v.name;
+    m_varNames << otherNames;
+    m_oldVarInfo = var;
+    m_varInfo = var;
+    m_addrInfo = var.addr;
+    nameEdit->setText(var.name);
+    typeBox->setCurrentIndex(qBound(0, int(var.dataType), MacroDataType::kCount - 1));
+    setDataTypeIndex(typeBox->currentIndex());
+    addrEdit->setText(m_addrInfo.sText);
+    rwBox->setCurrentIndex(qBound(0, int(var.rwProperty), 2));
+    lengthEdit->setText(QString::number(MacroDataType::words(typeBox->currentIndex())));
+}
+
+void varSettingWidget::setDataTypeIndex(int index)
+{
+    lengthEdit->setText(QString::number(MacroDataType::words(index)));
+    const int kind = MacroDataType::isWord(index) ? 1 : 0;
+    if (m_addrInfo.bWord != kind) {
+        m_addrInfo.setDefault(kind == 1);
+        addrEdit->setText(m_addrInfo.sText);
+    }
+}
+
+void varSettingWidget::addrInput()
+{
+    const int kind = typeBox->currentIndex() == 0 ? 0 : 1;
+    AddressInputDialog dialog(&m_addrInfo, addrEdit->text(), kind, this);
+    if (Prompter::execDialog(dialog) == QDialog::Accepted) {
+        addrEdit->setText(m_addrInfo.sText);
+        okButton->setFocus();
+    }
+}
+
+void varSettingWidget::noSaveRecord()
+{
+    reject();
+}
+
+QString varSettingWidget::incrementNameSuffix(const QString& name, int i)
+{
+    if (i == 0)
+        return name;
+    int k = 0;
+    while (k < name.size() && name.at(name.size() - 1 - k).isDigit()
+        && name.at(name.size() - 1 - k).unicode() < 128)
+        ++k;
+    bool ok = false;
+    qint64 value = k ? name.right(k).toInt(&ok) : 0;
+    if (!ok)
+        value = 0;
+    return name.left(name.size() - k) + QString::number(value + i);
+}
+
+QVector<AddrInfo> varSettingWidget::batchAddresses(const AddrInfo& a, int step, int count)
+{
+    QVector<AddrInfo> list { a };
+    bool ok = false;
+    const qint64 base = a.sNumber.toLongLong(&ok);
+    for (int k = 1; k < count; ++k) {
+        AddrInfo next = a;
+        if (ok)
+            next.sNumber = QString::number(qMin<qint64>(base + qint64(k) * step, 65535));
+        next.rebuildText();
+        list.append(next);
+    }
+    return list;
+}
+
+void varSettingWidget::saveVarInfo()
+{
+    const auto warn = [this](QWidget* field, const QString& text) {
+        field->setFocus();
+        Prompter::warning(this, text, QStringLiteral(" "));
+    };
+    if (nameEdit->text().isEmpty()) {
+        nameEdit->setFocus();
+        return;
+    }
+    if (lengthEdit->text().isEmpty()) {
+        warn(lengthEdit,
+            pick("The number of batch addresses ranges from 1 to 1024",
+                "批量地址的个数范围为：1-1024"));
+        return;
+    }
+    const int type = typeBox->currentIndex();
+    const int kind = MacroDataType::isWord(type) ? 1 : 0;
+    AddrInfo checked = m_addrInfo;
+    const QString reason = m_parser ? m_parser(addrEdit->text(), kind, checked) : QString();
+    if (!reason.isEmpty()) {
+        warn(addrEdit, pick("Write address", "写入地址") + reason);
+        return;
+    }
+    m_addrInfo = checked;
+    m_addrInfo.bWord = quint8(kind);
+    addrEdit->setText(m_addrInfo.sText);
+
+    m_varInfo.count = countBox->value();
+    m_addrInfo.nCount = MacroDataType::words(type);
+    m_varInfo.addr = m_addrInfo;
+    m_varInfo.name = nameEdit->text();
+    m_varInfo.dataType = type;
+    m_varInfo.rwProperty = rwBox->currentIndex();
+    if (m_varInfo.name != m_oldVarInfo.name && m_varNames.contains(m_varInfo.name)) {
+        warn(nameEdit, pick("%1 already exist", "%1 已存在").arg(m_varInfo.name));
+        return;
+    }
+    if (!m_bMulti) {
+        accept();
+        return;
+    }
+    const int g = countBox->value();
+    if (g + m_varNames.size() > ScriptRecord::kMaxVariables) {
+        PromptRequest r;
+        r.icon = QMessageBox::Warning;
+        r.title = pick("Warning!", "警告！");
+        r.text = pick("Each macro instruction can only support the establishment of 25 address "
+                      "variables, please delete properly!",
+            "每条宏指令最多只支持建立25个地址变量，请适当删除！");
+        r.buttonTexts.insert(QMessageBox::Ok, pick("OK", "确定"));
+        Prompter::ask(this, r);
+        return;
+    }
+    m_varInfoList = QVector<MacroVariable>(g, m_varInfo);
+    const QVector<AddrInfo> addresses = batchAddresses(m_addrInfo, MacroDataType::words(type), g);
+    for (int i = 1; i < g; ++i) {
+        m_varInfoList[i].addr = addresses.at(i);
+        m_varInfoList[i].name = incrementNameSuffix(m_varInfo.name, i);
+        if (m_varNames.contains(m_varInfoList[i].name)) {
+            warn(nameEdit, pick("%1 already exist", "%1 已存在").arg(m_varInfoList[i].name));
+            return;
+        }
+    }
+    accept();
+}

@@ -1,0 +1,47 @@
+#include "project/treedialogs.h"
+
+namespace TreeDialogs {
+
+QMap<int, Runner>& nodeDialogs()
+{
+    static QMap<int, Runner> runners;
+    return runners;
+}
+
+std::function<bool(QWidget*, RecipeRecord&, int)>& recipeDialog()
+{
+    static std::function<bool(QWidget*, RecipeRecord&, int)> runner;
+    return runner;
+}
+
+std::function<bool(QWidget*, DataLogRecord&, int)>& dataLogDialog()
+{
+    static std::function<bool(QWidget*, DataLogRecord&, int)> runner;
+    return runner;
+}
+
+std::function<bool(QWidget*, const QString&)>& portDialog()
+{
+    static std::function<bool(QWidget*, const QString&)> runner;
+    return runner;
+}
+
+std::function<bool(QWidget*, const QString&, const QString&)>& protocolDialog()
+{
+    static std::function<bool(QWidget*, const QString&, const QString&)> runner;
+    return runner;
+}
+
+std::function<bool(QWidget*, const QString&)>& keyboardImport()
+{
+    static std::function<bool(QWidget*, const QString&)> runner;
+    return runner;
+}
+
+std::function<void(QGraphicsItem*)>& controlDataRefresher()
+{
+    static std::function<void(QGraphicsItem*)> refresher;
+    return refresher;
+}
+
+} // namespace TreeDialogs

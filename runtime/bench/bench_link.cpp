@@ -1,0 +1,109 @@
+// Polls per second of the PLC link against a libmodbus slave on a
+// pseudo-terminal, on the real clock, compared with what a 115200-baud line
+// carries for the same frames. Run by hand:
+//   PANELWEFT_PROGRAM_DIR=build/PanelWeft build/runtime/bench/pw_link_bench [seconds]
+#include "../../tests/runtime/link/peer_fixture.h"
+
+#include <rt_fixture.h>
+#include <rt_globals.h>
+#include <rt_linktest.h>
+#include <rt_loader.h>
+#include <rt_passes.h>
+#include <rt_storage.h>
+#include <rt_tasks.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+static void writeProject(const std::string& dir, int regs)
+{
+    rt_fixture_t* f = rt_fixture_new();
+    uint8_t* p = rt_fixture_system(f) + 2132;
+    memset(p, 0, 20);
+    p[1] = 7; // 115200
+    p[3] = 1;
+    p[4] = uint8_t(regs);
+    p[6] = 1;
+    p[7] = 12;
+    p[8] = 3;
+    p[10] = 1;
+    p[11] = 2;
+    p[16] = 250;
+    uint8_t* st = rt_fixture_system(f) + 4738;
+    st[0] = st[1] = 1;
+    st[128] = 1;
+    rt_fixture_add_screen(f, 0, 800, 480, 1);
+    rt_fixture_write(f, dir.c_str());
+    rt_fixture_free(f);
+    unsigned char addr[212] = { 0 };
+    addr[0] = 1;
+    unsigned char* b = addr + 200;
+    b[0] = 'D';
+    b[1] = 1;
+    b[3] = 1;
+    b[4] = uint8_t(regs);
+    b[8] = 1;
+    FILE* out = fopen((dir + "/compile/AddrPara.dat").c_str(), "wb");
+    fwrite(addr, 1, sizeof addr, out);
+    fclose(out);
+}
+
+static double measure(ModbusPeer& peer, const std::string& dir, int regs, int seconds)
+{
+    writeProject(dir, regs);
+    const char* prog = getenv("PANELWEFT_PROGRAM_DIR");
+    rt_globals_alloc();
+    rt_globals_reset();
+    rt_loader_reset();
+    rt_features_reset();
+    rt_storage_set_roots(dir.c_str(), prog ? prog : "build/PanelWeft");
+    rt_build.width = 800;
+    rt_build.height = 480;
+    rt_build.online = 1;
+    rtk_init(RTK_CLOCK_REAL);
+    std::thread gui([] { AppMain(ProjectInit()); });
+    sleep(3); // the port task waits 2 s before its first request
+    rt_test_port_info_t a, b;
+    rt_test_port_info(1, &a);
+    int before = peer.requests;
+    sleep(unsigned(seconds));
+    rt_test_port_info(1, &b);
+    int asked = peer.requests - before;
+    rtk_shutdown();
+    gui.join();
+    rt_features_reset();
+    rt_loader_reset();
+    rt_globals_reset();
+    double polls = double(b.replies_good - a.replies_good) / seconds;
+    std::printf("  %d registers: %d requests, %.1f good replies/s, %u bad, %u time-outs\n", regs,
+        asked, polls, b.replies_bad - a.replies_bad, b.timeouts - a.timeouts);
+    return polls;
+}
+
+int main(int argc, char** argv)
+{
+    int seconds = argc > 1 ? atoi(argv[1]) : 5;
+    char tmpl[] = "/tmp/pw_linkbench_XXXXXX";
+    std::string dir = mkdtemp(tmpl);
+    for (int regs : { 1, 32 }) {
+        for (int baud : { 0, 115200 }) {
+            ModbusPeer peer;
+            if (!peer.start())
+                return 1;
+            peer.lineBaud = baud;
+            setenv("PANELWEFT_COM1", peer.slaveName(), 1);
+            std::printf(baud ? "slave paced as a %d-baud line:\n" : "unpaced pty%.0d:\n", baud);
+            double polls = measure(peer, dir, regs, seconds);
+            // request 8 bytes, answer 5 + 2n, 10 bits a byte
+            double line = 115200.0 / (10.0 * (8 + 5 + 2 * regs));
+            std::printf("  line limit at 115200 baud: %.1f polls/s; measured %.0f%% of it\n", line,
+                100.0 * polls / line);
+            peer.stop();
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,168 @@
+/* Values of the panel's own memory fetched for parts, curves and status
+ * items, as the link fetches PLC values. */
+#include "rt_bytes.h"
+#include "rt_convert.h"
+#include "rt_features.h"
+#include "rt_globals.h"
+#include "rt_link.h"
+#include "rt_loader.h"
+
+#include <string.h>
+
+/* Value of a part data type (0 u16, 1 u32, 2 s16, 3 s32, 4 BCD4, 5 BCD8,
+ * 6 float) from words, the first word low. */
+static double words_value(const uint16_t* w, int type)
+{
+    uint32_t u = (uint32_t)w[1] << 16 | w[0];
+    switch (type) {
+    case 0:
+        return w[0];
+    case 1:
+        return u;
+    case 3:
+        return (int32_t)u;
+    case 4:
+        return Bcd4ToInt((uint8_t)(w[0] >> 8), (uint8_t)w[0]);
+    case 5:
+        return Bcd8ToInt((uint8_t)(w[1] >> 8), (uint8_t)(w[0] >> 8), (uint8_t)w[1], (uint8_t)w[0]);
+    case 6: {
+        float f;
+        memcpy(&f, &u, sizeof f);
+        return f;
+    }
+    default:
+        return (int16_t)w[0];
+    }
+}
+
+static int numeric_type(const uint8_t* p)
+{
+    switch (rt_i16(p, 302)) {
+    case 1:
+    case 3:
+    case 4:
+    case 11:
+        return 0;
+    case 2:
+        return 4;
+    case 5:
+    case 6:
+    case 9:
+    case 10:
+        return 3;
+    case 7:
+        return 5;
+    case 8:
+        return 6;
+    default:
+        return 2;
+    }
+}
+
+void RefreshLocalPartValues(void)
+{
+    int n = PartCount > RT_MAX_PARTS ? RT_MAX_PARTS : PartCount;
+    for (int i = 0; i < n; ++i) {
+        uint8_t* p = Item_Attr[i].b;
+        int links = p[742] > 10 ? 10 : p[742];
+        for (int k = 0; k < links; ++k) {
+            uint32_t off = rt_u32(p, 1512 + 4 * k);
+            if (off + 36 > 736)
+                continue;
+            uint8_t* a = p + off;
+            if (a[0] != 0 || a[5] != 0)
+                continue;
+            int32_t at = rt_i32(a, 8);
+            if (a[1] == 'B') {
+                if (at >= 0 && at < RT_LOCAL_BITS)
+                    rt_set_f64(a, 12, LocalBit[at]);
+                continue;
+            }
+            if (a[1] != 'W' && a[1] != 'Z')
+                continue;
+            const uint16_t* area = a[1] == 'W' ? LocalWord : RWIWord;
+            int size = a[1] == 'W' ? RT_LOCAL_WORDS : RT_RWI_WORDS;
+            /* two words are read for every value: the index is checked for both */
+            if (at < 0 || at + 2 > size)
+                continue;
+            uint8_t type = p[736];
+            if (type == 16) {
+                int len = rt_i16(p, 298);
+                if (len < 0)
+                    len = 0;
+                if (len > 256)
+                    len = 256;
+                if (at + (len + 1) / 2 > size)
+                    continue;
+                for (int c = 0; c < len; ++c)
+                    p[743 + c] = (uint8_t)(area[at + c / 2] >> (8 * (c & 1)));
+                continue;
+            }
+            if (type == 10 && rt_i16(p, 262) == 4 && rt_i32(p, 388) == 1) {
+                int bit = rt_i32(p, 392);
+                uint16_t w = area[at];
+                double v = p[384] == 1 ? (bit >= 0 && bit < 16 ? w >> bit & 1 : 0)
+                                       : (bit == 0 ? w & 1 : 0);
+                rt_set_f64(a, 12, v);
+                continue;
+            }
+            int dt;
+            if (type == 12)
+                dt = numeric_type(p);
+            else if (type == 10 || type == 11 || type == 15 || type == 33 || type == 35
+                || type == 39 || type == 50 || type == 51 || type == 52 || type == 113
+                || type == 14)
+                dt = rt_part_data_type(p);
+            else
+                continue;
+            rt_set_f64(a, 12, words_value(area + at, dt));
+        }
+    }
+}
+
+void ReadLocalStatusValues(void)
+{
+    for (int i = 0; i < 10; ++i) {
+        uint8_t* s = StatusReadItems + 40 * i;
+        int32_t at = rt_i32(s, 12);
+        if (s[0] != 1 || (s[5] != 'W' && s[5] != 'Z') || at < 0)
+            continue;
+        int size = s[5] == 'W' ? RT_LOCAL_WORDS : RT_RWI_WORDS;
+        if (at < size)
+            rt_set_f64(s, 16, (s[5] == 'W' ? LocalWord : RWIWord)[at]);
+    }
+}
+
+/* Curve data types: 0 s16, 1 s32, 2 u16, 3 u32, 4 BCD4, 5 BCD8, 6 float. */
+static double curve_value(const uint16_t* w, int type)
+{
+    static const int to_part[] = { 2, 3, 0, 1, 4, 5, 6 };
+    return words_value(w, type >= 0 && type <= 6 ? to_part[type] : 2);
+}
+
+void SampleLocalCurves(void)
+{
+    for (int c = 0; c < CurveCount; ++c) {
+        uint8_t* r = CurveTable[c];
+        if (!r[0])
+            continue;
+        int type = r[1], channels = r[2] > 8 ? 8 : r[2];
+        int wide = type == 1 || type == 3 || type == 5 || type == 6;
+        int32_t start = rt_i32(r, 24);
+        if (r[17] == 'W' && start >= 0) {
+            for (int j = 0; j < channels; ++j) {
+                int per = r[6] == 40 ? 2 : 1;
+                int32_t at = start + (wide ? 2 : 1) * per * j;
+                if (at + 2 * per > RT_LOCAL_WORDS)
+                    break;
+                float v = (float)curve_value(LocalWord + at, type);
+                memcpy(CurveBuffers[c][j], &v, sizeof v);
+                if (per == 2) {
+                    float y = (float)curve_value(LocalWord + at + (wide ? 2 : 1), type);
+                    memcpy(CurveBuffers[c][j] + 4, &y, sizeof y);
+                }
+            }
+        }
+        r[0] = 0;
+    }
+}

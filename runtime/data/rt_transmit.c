@@ -1,0 +1,239 @@
+/* Data transmission groups: runs of bits or words copied between the panel's
+ * memory and the PLC ports, periodically or on a trigger bit's rising edge. */
+#include "rt_bytes.h"
+#include "rt_convert.h"
+#include "rt_data.h"
+#include "rt_globals.h"
+#include "rt_link.h"
+#include "rt_loader.h"
+
+#include <string.h>
+
+/* Period counters: one byte in the record cannot count to the thresholds of
+ * the longer intervals, so they are kept here, wide enough for all. */
+static uint32_t s_period[RT_MAX_TRANSMISSIONS];
+
+void rt_transmit_reset(void)
+{
+    memset(s_period, 0, sizeof s_period);
+}
+
+static int max_request(int port)
+{
+    int l = rt_port_settings(port)[4];
+    return l < 1 ? 1 : l; /* a length of 0 would split nothing */
+}
+
+static uint8_t station_of(int port, const uint8_t* a)
+{
+    return rt_port_settings(port)[9] ? a[2] : rt_port_settings(port)[6];
+}
+
+static void queue_read(
+    int port, uint8_t area, uint8_t station, int32_t address, int count, int record)
+{
+    rt_port_t* p = rt_port(port);
+    pthread_mutex_lock(&p->lock);
+    if (p->tq_count < RT_TRANS_QUEUE - 1) {
+        uint8_t* e = p->tq[p->tq_count++];
+        memset(e, 0, 12);
+        e[0] = area;
+        e[1] = station;
+        rt_set_u32(e, 4, (uint32_t)address);
+        rt_set_u16(e, 8, (uint16_t)count);
+        e[10] = (uint8_t)record;
+    }
+    pthread_mutex_unlock(&p->lock);
+}
+
+static uint16_t* words_of(uint8_t area)
+{
+    return area == 'W' ? LocalWord : area == 'Z' ? RWIWord : NULL;
+}
+static int words_size(uint8_t area)
+{
+    return area == 'W' ? RT_LOCAL_WORDS : area == 'Z' ? RT_RWI_WORDS : 0;
+}
+
+static int32_t family8_bit(int32_t bit)
+{
+    int32_t q = bit / 100, d = bit % 100;
+    return (q + d / 16) * 100 + d % 16;
+}
+
+void RunTransmission(int index)
+{
+    if (index < 0 || index >= TransmissionCount)
+        return;
+    uint8_t* r = TransmissionRecords[index];
+    const uint8_t* src = r + 48;
+    const uint8_t* dst = r + 84;
+    int type = r[4];
+    int length = rt_u16(r, 8) * (type == 2 ? 2 : 1);
+    int32_t so = rt_i32(src, 8), to = rt_i32(dst, 8);
+    if (length <= 0 || so < 0 || to < 0)
+        return;
+    if (src[0] == 0 && type == 0) {
+        if (src[1] != 'B' || so + length > RT_LOCAL_BITS)
+            return;
+        if (dst[0] == 0) {
+            if (dst[1] == 'B' && to + length <= RT_LOCAL_BITS)
+                memmove(LocalBit + to, LocalBit + so, (size_t)length);
+        } else if (dst[0] == 1 || dst[0] == 2) {
+            int port = dst[0];
+            for (int k = 0; k < length; ++k) {
+                int32_t a = rt_port_family(port) == 8 ? family8_bit(to + k) : to + k;
+                rt_queue_port_write(
+                    port, dst[1], station_of(port, dst), a, 1, LocalBit[so + k], NULL, 0);
+            }
+        }
+        return;
+    }
+    if (src[0] == 0) {
+        uint16_t* sw = words_of(src[1]);
+        if (!sw || so + length > words_size(src[1]))
+            return;
+        if (dst[0] == 0) {
+            uint16_t* dw = words_of(dst[1]);
+            if (dw && to + length <= words_size(dst[1]))
+                memmove(dw + to, sw + so, (size_t)length * 2);
+        } else if (dst[0] == 1 || dst[0] == 2) {
+            int port = dst[0], chunk = max_request(port);
+            if (chunk > 32)
+                chunk = 32; /* 64 data bytes per write entry */
+            for (int done = 0; done < length; done += chunk) {
+                int m = length - done < chunk ? length - done : chunk;
+                uint8_t data[64];
+                for (int k = 0; k < m; ++k) {
+                    data[2 * k] = (uint8_t)sw[so + done + k];
+                    data[2 * k + 1] = (uint8_t)(sw[so + done + k] >> 8);
+                }
+                rt_queue_port_write(
+                    port, dst[1], station_of(port, dst), to + done, m, 0, data, 2 * m);
+            }
+        }
+        return;
+    }
+    if (src[0] != 1 && src[0] != 2)
+        return;
+    int port = src[0];
+    if (rt_port(port)->link[PL_FAILED])
+        return;
+    if (type == 0) {
+        /* the reply starts at the unit that holds the first bit */
+        int unit = UnitBits(rt_port_family(port), src[1], rt_port_model(port));
+        queue_read(port, src[1], src[2], so, (so % unit + length + unit - 1) / unit, index);
+        return;
+    }
+    int chunk = max_request(port);
+    for (int done = 0; done < length; done += chunk) {
+        int m = length - done < chunk ? length - done : chunk;
+        queue_read(port, src[1], src[2], so + done, m, index);
+    }
+}
+
+void TransmissionScan(void)
+{
+    int periodic = 0;
+    for (int i = 0; i < TransmissionCount; ++i)
+        periodic += TransmissionRecords[i][3] == 0;
+    for (int i = 0; i < TransmissionCount; ++i) {
+        uint8_t* r = TransmissionRecords[i];
+        if (r[3] == 0) {
+            int interval = rt_u16(r, 6);
+            uint32_t threshold = (uint32_t)(periodic + (interval > 2 ? interval : 2)) * 5;
+            if (++s_period[i] >= threshold) {
+                s_period[i] = 0;
+                r[2] = 0;
+                RunTransmission(i);
+                if (!rtk_sched_locked())
+                    rtk_delay(100);
+            } else {
+                r[2] = (uint8_t)s_period[i];
+            }
+        } else if (r[3] == 1) {
+            const uint8_t* t = r + 12;
+            int32_t at = rt_i32(t, 8);
+            if (t[0] == 0 && t[1] == 'B' && at >= 0 && at < RT_LOCAL_BITS)
+                r[0] = LocalBit[at];
+            if (r[0] == 1 && r[1] == 0)
+                RunTransmission(i);
+            r[1] = r[0];
+        }
+    }
+}
+
+void rt_transmission_reply(int port)
+{
+    rt_port_t* p = rt_port(port);
+    int i = p->trans_in_flight;
+    p->trans_pending = 0;
+    if (i < 0 || i >= TransmissionCount)
+        return;
+    uint8_t* r = TransmissionRecords[i];
+    const uint8_t* src = r + 48;
+    const uint8_t* dst = r + 84;
+    if (src[0] != port)
+        return;
+    int type = r[4];
+    int32_t to = rt_i32(dst, 8);
+    if (type == 0) {
+        int n = rt_u16(r, 8);
+        int unit = UnitBits(rt_port_family(port), src[1], rt_port_model(port));
+        int32_t x = rt_i32(p->link, PL_ADDRESS);
+        int units = rt_u16(p->link, PL_COUNT);
+        for (int b = 0; b < n; ++b) {
+            int bit = rt_reply_bit(p->reply, x, units, unit, rt_i32(src, 8) + b);
+            if (bit < 0)
+                continue;
+            if (dst[0] == 0) {
+                if (dst[1] == 'B' && to + b >= 0 && to + b < RT_LOCAL_BITS)
+                    LocalBit[to + b] = (uint8_t)bit;
+            } else if (dst[0] == 1 || dst[0] == 2) {
+                if (!rt_queue_port_write(
+                        dst[0], dst[1], station_of(dst[0], dst), to + b, 1, bit, NULL, 0))
+                    break;
+            }
+        }
+        return;
+    }
+    int count = rt_u16(p->link, PL_COUNT);
+    int32_t o = rt_i32(p->link, PL_ADDRESS) - rt_i32(src, 8);
+    if (o < 0 || count > 512)
+        return;
+    uint16_t words[512];
+    for (int k = 0; k < count; ++k)
+        words[k] = OrderWordForPort(port, p->reply[2 * k], p->reply[2 * k + 1]);
+    if (dst[0] == 0) {
+        uint16_t* dw = words_of(dst[1]);
+        if (dw && to + o >= 0 && to + o + count <= words_size(dst[1]))
+            memcpy(dw + to + o, words, (size_t)count * 2);
+    } else if (dst[0] == 1 || dst[0] == 2) {
+        uint8_t data[64];
+        int m = count > 32 ? 32 : count;
+        for (int k = 0; k < m; ++k) {
+            data[2 * k] = (uint8_t)words[k];
+            data[2 * k + 1] = (uint8_t)(words[k] >> 8);
+        }
+        rt_queue_port_write(dst[0], dst[1], station_of(dst[0], dst), to + o, m, 0, data, 2 * m);
+    }
+}
+
+void rt_triggers_reply(int port, uint8_t area, int32_t address, int count)
+{
+    uint8_t family = rt_port_family(port), model = rt_port_model(port);
+    if (AreaKind(family, area) != 1)
+        return;
+    int unit = UnitBits(family, area, model);
+    for (int i = 0; i < TransmissionCount; ++i) {
+        uint8_t* r = TransmissionRecords[i];
+        uint8_t* t = r + 12;
+        if (r[3] != 1 || t[0] != port || t[1] != area)
+            continue;
+        int b = rt_reply_bit(rt_port(port)->reply, address, count, unit, rt_i32(t, 8));
+        if (b >= 0) {
+            rt_set_f64(t, 12, b);
+            r[0] = (uint8_t)b;
+        }
+    }
+}

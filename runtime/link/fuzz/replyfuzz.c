@@ -1,0 +1,145 @@
+/* Fuzz target over the reply path: the Modbus library's decoder and slave
+ * service, and the runtime's reply distribution, fed with arbitrary replies
+ * for arbitrary protocols, areas, counts and request kinds.
+ *
+ * With clang it is a libFuzzer target (-DPW_FUZZ=ON, see CMakeLists.txt);
+ * otherwise a small driver runs PW_FUZZ_ROUNDS random inputs (CTest smoke). */
+#include "rt_bytes.h"
+#include "rt_data.h"
+#include "rt_features.h"
+#include "rt_globals.h"
+#include "rt_link.h"
+#include "rt_loader.h"
+#include "rt_passes.h"
+#include "rt_plcdll.h"
+
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+/* modbus.c, linked in three times: RTU master, ASCII master, RTU slave */
+void DllFun(PortAreasCallback callback);
+void DllFunAscii(PortAreasCallback callback);
+void DllFunSlave(PortAreasCallback callback);
+
+static void areas(uint8_t** frames, uint8_t** link, uint8_t** reply, uint8_t** recipe,
+    uint8_t** bits, uint16_t** words, uint16_t** rwi)
+{
+    rt_port_t* p = rt_port(1);
+    *frames = p->frames;
+    *link = p->link;
+    *reply = p->reply;
+    *recipe = RecipeTransferRecord;
+    *bits = LocalBit;
+    *words = LocalWord;
+    *rwi = RWIWord;
+}
+
+static void setup_parts(void)
+{
+    static const uint8_t types[] = { 12, 16, 10, 11, 52, 14, 33, 35 };
+    PartCount = 8;
+    for (int i = 0; i < 8; ++i) {
+        uint8_t* p = Item_Attr[i].b;
+        memset(p, 0, RT_PART_SIZE);
+        p[736] = types[i];
+        p[742] = 2;
+        rt_set_u32(p, 1512, 280);
+        rt_set_u32(p, 1516, 320);
+    }
+}
+
+static int s_ready;
+
+int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (!s_ready) {
+        rt_globals_alloc();
+        rt_features_reset();
+        s_ready = 1;
+    }
+    if (size < 16)
+        return 0;
+    rt_port_t* p = rt_port(1);
+    PortSettings1[10] = data[0] % 31;
+    PortSettings1[11] = data[1] % 10;
+    PortSettings1[4] = data[2];
+    PortSettings1[9] = data[3] & 1;
+    uint8_t* l = p->link;
+    memset(l, 0, RT_PORTLINK_SIZE);
+    l[PL_AREA] = data[4];
+    l[PL_STATION] = data[5];
+    memcpy(l + PL_ADDRESS, data + 6, 4);
+    memcpy(l + PL_COUNT, data + 10, 2);
+    l[PL_KIND] = data[12] % 14;
+    l[PL_STEP] = data[13] % 3;
+    l[PL_LIB_SCRATCH] = data[14]; /* function the library expects */
+    rt_set_u16(l, PL_LIB_SCRATCH + 2, rt_u16(data, 10));
+    p->trans_pending = data[15] & 1;
+    p->trans_in_flight = data[15] >> 4;
+    DataLogDefinition[0] = data[15] & 2 ? 2 : 0;
+    DataLogDefinition[68] = 1;
+    DataLogDefinition[1] = data[2];
+    AlarmDigital[3] = data[3] % 3;
+    rt_set_u16(AlarmDigital, 4, rt_u16(data, 8));
+    AlarmAnalog[1] = data[9];
+    TransmissionCount = (uint8_t)(data[15] % 11);
+    for (int i = 0; i < TransmissionCount; ++i) {
+        uint8_t* r = TransmissionRecords[i];
+        r[3] = 1;
+        r[4] = data[i % 16] % 3;
+        r[12] = 1;
+        r[13] = data[4];
+        r[48] = 1;
+        r[84] = data[i % 16] % 3;
+        r[85] = "BWZD"[data[(i + 3) % 16] % 4];
+        memcpy(r + 8, data + (i % 8), 2);
+        memcpy(r + 56, data + 6, 4);
+        memcpy(r + 92, data + (i % 12), 4);
+    }
+    setup_parts();
+    size_t n = size - 16 > RT_FRAME_AREA ? RT_FRAME_AREA : size - 16;
+    memcpy(p->reply, data + 16, n);
+    memset(p->reply + n, 0, RT_FRAME_AREA - n);
+    rt_set_u16(l, PL_RECEIVED, (uint16_t)(data[3] & 2 ? rt_u16(data, 10) : n));
+    uint8_t kind = l[PL_KIND];
+    /* the library decodes (master) and serves (slave) what came in */
+    l[PL_KIND] = RK_DECODE;
+    DllFun(areas);
+    memcpy(p->reply, data + 16, n);
+    DllFunAscii(areas);
+    memcpy(p->reply, data + 16, n);
+    DllFunSlave(areas);
+    l[PL_KIND] = kind;
+    memcpy(p->reply, data + 16, n);
+    rt_set_u16(l, PL_REPLY_LEN, data[13] % 3);
+    DistributeReply(1);
+    p->wq_count = 0;
+    p->tq_count = 0;
+    return 0;
+}
+
+#ifndef PW_LIBFUZZER
+int main(int argc, char** argv)
+{
+    long rounds = argc > 1 ? atol(argv[1]) : 0;
+    const char* env = getenv("PW_FUZZ_ROUNDS");
+    if (!rounds)
+        rounds = env ? atol(env) : 20000;
+    uint64_t seed = 0x9E3779B97F4A7C15ull;
+    uint8_t buf[1200];
+    for (long r = 0; r < rounds; ++r) {
+        size_t size = 16 + (size_t)(seed % 1100);
+        for (size_t i = 0; i < size; ++i) {
+            seed ^= seed << 13;
+            seed ^= seed >> 7;
+            seed ^= seed << 17;
+            buf[i] = (uint8_t)seed;
+        }
+        LLVMFuzzerTestOneInput(buf, size);
+    }
+    printf("%ld inputs\n", rounds);
+    return 0;
+}
+#endif

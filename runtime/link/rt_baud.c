@@ -1,0 +1,16 @@
+/* Any baud rate through the kernel's termios2 (187500 has no B constant).
+ * Kept apart: <asm/termbits.h> and <termios.h> cannot meet in one file. */
+#include <asm/termbits.h>
+#include <sys/ioctl.h>
+
+int rt_set_custom_baud(int fd, int baud)
+{
+    struct termios2 t;
+    if (ioctl(fd, TCGETS2, &t) != 0)
+        return -1;
+    t.c_cflag &= ~CBAUD;
+    t.c_cflag |= BOTHER;
+    t.c_ispeed = (speed_t)baud;
+    t.c_ospeed = (speed_t)baud;
+    return ioctl(fd, TCSETS2, &t);
+}

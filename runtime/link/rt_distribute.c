@@ -1,0 +1,275 @@
+/* Reply distribution: the values of an accepted read reach the features that
+ * asked for them and the compiled addresses of the current screen's parts. */
+#include "rt_bytes.h"
+#include "rt_convert.h"
+#include "rt_data.h"
+#include "rt_globals.h"
+#include "rt_link.h"
+
+#include <string.h>
+
+/* Area letters of the Modbus drivers as our address library numbers them
+ * (catalogue order): 0X, 1X and 4X_Bit hold bits, 3X and 4X words. */
+static int modbus_area_kind(uint8_t area)
+{
+    switch (area) {
+    case 'A':
+    case 'B':
+    case 'E':
+        return 1;
+    case 'C':
+    case 'D':
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+int AreaKind(uint8_t family, uint8_t a)
+{
+    if (family == 1)
+        return modbus_area_kind(a);
+    if (a == '0' || a == '1' || a == '2' || a == 'C' || a == 'E' || a == 'F'
+        || (a >= 'H' && a <= 'M') || (a >= 'S' && a <= 'V') || a == 'X' || a == 'Y'
+        || (a >= 'o' && a <= 'r'))
+        return 1;
+    if (a == 'A' || a == 'D' || a == 'G' || (a >= 'N' && a <= 'R') || (a >= 'a' && a <= 'n')
+        || a == 's' || a == 't' || (a >= 'v' && a <= 'z'))
+        return 2;
+    return 0;
+}
+
+int UnitBits(uint8_t family, uint8_t area, uint8_t model)
+{
+    switch (family) {
+    case 1:
+        return area && (area == 'E' || strchr("DHKRct", area)) ? 16 : 8;
+    case 2:
+        return area && strchr("HKLMXY", area) ? 16 : 8;
+    case 4:
+    case 18:
+    case 20:
+    case 24:
+    case 25:
+        return model == 8 || area == 'L' ? 16 : 8;
+    case 5:
+    case 7:
+    case 8:
+    case 10:
+    case 12:
+        return 16;
+    case 27:
+    case 28:
+        return area == 'K' ? 16 : 8;
+    case 29:
+        return model == 2 || area == 'L' ? 16 : 8;
+    default:
+        return 8;
+    }
+}
+
+int rt_reply_bit(const uint8_t* reply, int start, int count, int unit, int addr)
+{
+    if (unit <= 0)
+        return -1;
+    int first = start - ((start % unit) + unit) % unit;
+    long pos = (long)addr - first;
+    if (pos < 0 || pos >= (long)count * unit || pos >= RT_FRAME_AREA * 8)
+        return -1;
+    return reply[pos / 8] >> (pos % 8) & 1;
+}
+
+/* Data type of a part's value. */
+int rt_part_data_type(const uint8_t* p)
+{
+    switch (p[736]) {
+    case 10: {
+        int mode = rt_i16(p, 262);
+        return mode == 1 ? rt_i32(p, 284)
+            : mode == 4  ? rt_i32(p, 396)
+            : mode == 5  ? rt_i32(p, 280)
+                         : 0;
+    }
+    case 11:
+        return rt_i32(p, 256) == 0 ? rt_i16(p, 262) : rt_i16(p, 260);
+    case 35:
+    case 39:
+        return p[256];
+    case 33:
+        return p[328] == 4 ? 6 : p[328];
+    default:
+        return 0;
+    }
+}
+
+/* The numeric part's own codes in the part value list. */
+static int numeric_data_type(const uint8_t* p)
+{
+    switch (rt_i16(p, 302)) {
+    case 0:
+        return 2;
+    case 1:
+    case 3:
+    case 4:
+    case 11:
+        return 0;
+    case 2:
+        return 4;
+    case 5:
+    case 6:
+    case 9:
+    case 10:
+        return 3;
+    case 7:
+        return 5;
+    case 8:
+        return 6;
+    default:
+        return 2;
+    }
+}
+
+/* Byte offset of a word address in the reply, -1 outside. */
+static long word_offset(int port, uint8_t area, int32_t x, int n, int32_t addr, int bytes)
+{
+    uint8_t family = rt_port_family(port), model = rt_port_model(port);
+    int32_t span = n;
+    if (family == 2 && model == 0 && area != 'D' && area != 'c' && area != 't')
+        span = 2 * n;
+    if (addr < x || addr >= x + span)
+        return -1;
+    long off = 2L * (addr - x);
+    if ((family == 4 && (area == 'x' || (area == 'c' && model == 4)))
+        || (family == 7 && (area == 'x' || area == 'g')) || (family == 9 && area == 'v')
+        || ((family == 27 || family == 28) && area == 'N'))
+        off = 4L * (addr - x);
+    if (off + bytes > 1024)
+        return -1;
+    return off;
+}
+
+static void distribute_to_parts(int port, uint8_t area, uint8_t station, int32_t x, int n)
+{
+    rt_port_t* pt = rt_port(port);
+    uint8_t family = rt_port_family(port), model = rt_port_model(port);
+    int kind = AreaKind(family, area);
+    if (!kind)
+        return;
+    int unit = UnitBits(family, area, model);
+    int count = PartCount > RT_MAX_PARTS ? RT_MAX_PARTS : PartCount;
+    for (int i = 0; i < count; ++i) {
+        uint8_t* p = Item_Attr[i].b;
+        int links = p[742] > 10 ? 10 : p[742];
+        for (int k = 0; k < links; ++k) {
+            uint32_t off = rt_u32(p, 1512 + 4 * k);
+            if (off + 36 > 736)
+                continue;
+            uint8_t* a = p + off;
+            if (a[0] != port || a[5] != 0 || a[1] != area)
+                continue;
+            uint8_t own = rt_port_settings(port)[9] ? a[2] : rt_port_settings(port)[6];
+            if (own != station)
+                continue;
+            int32_t addr = rt_i32(a, 8);
+            if (kind == 1) {
+                int b = rt_reply_bit(pt->reply, x, n, unit, addr - (family == 1 && model == 4));
+                if (b >= 0)
+                    rt_set_f64(a, 12, b);
+                continue;
+            }
+            uint8_t type = p[736];
+            if (type == 16 || type == 52) {
+                long o = word_offset(port, area, x, n, addr, 2);
+                int len = type == 16 ? rt_i16(p, 298) : rt_i32(p, 552);
+                if (o < 0 || len <= 0)
+                    continue;
+                if (len > 256)
+                    len = 256;
+                long avail = 2L * n - o;
+                if (avail > len)
+                    avail = len;
+                if (type == 52)
+                    memset(p + 743, 0, 256);
+                memcpy(p + 743, pt->reply + o, (size_t)avail);
+                continue;
+            }
+            int dt;
+            if (type == 12)
+                dt = numeric_data_type(p);
+            else if (type == 10 || type == 11 || type == 15 || type == 33 || type == 35
+                || type == 39 || type == 50 || type == 113 || type == 14)
+                dt = rt_part_data_type(p);
+            else
+                continue;
+            int bytes = rt_data_type_bytes(dt);
+            long o = word_offset(port, area, x, n, addr, bytes);
+            if (o < 0)
+                continue;
+            double v = rt_decode_for_port(port, dt, pt->reply + o);
+            if (type == 10 && rt_i16(p, 262) == 4 && rt_i32(p, 388) == 1) {
+                int bit = rt_i32(p, 392);
+                v = bit >= 0 && bit < 32 ? (double)(((uint32_t)v >> bit) & 1) : 0;
+            }
+            rt_set_f64(a, 12, v);
+        }
+    }
+}
+
+static void distribute_status(int port, uint8_t area, int32_t x)
+{
+    rt_port_t* p = rt_port(port);
+    for (int i = 0; i < 10; ++i) {
+        uint8_t* s = StatusReadItems + 40 * i;
+        if (s[0] != 1 || s[4] != port || s[5] != area)
+            continue;
+        int32_t addr = rt_i32(s, 12);
+        int c32 = rt_port_family(port) == 1 && (area == 'c' || area == 't');
+        if (c32)
+            addr &= ~1;
+        if (addr != x)
+            continue;
+        double v = c32 ? OrderDwordForPort(port, p->reply[0], p->reply[1], p->reply[2], p->reply[3])
+                       : OrderWordForPort(port, p->reply[0], p->reply[1]);
+        rt_set_f64(s, 16, v);
+    }
+}
+
+void DistributeReply(int port)
+{
+    rt_port_t* p = rt_port(port);
+    uint8_t* l = p->link;
+    uint8_t area = l[PL_AREA], station = l[PL_STATION], kind = l[PL_KIND];
+    int32_t x = rt_i32(l, PL_ADDRESS);
+    int n = rt_u16(l, PL_COUNT);
+    if (p->trans_pending) {
+        rt_transmission_reply(port);
+        return;
+    }
+    if (rt_datalog_reply(port))
+        return;
+    switch (kind) {
+    case RK_RECIPE_READ:
+        rt_recipe_reply(port);
+        return;
+    case RK_CLOCK_READ:
+        rt_clock_reply(port);
+        return;
+    case RK_STATUS:
+        distribute_status(port, area, x);
+        return;
+    case RK_BIT_ALARMS:
+    case RK_ANALOG_ALARMS:
+        rt_alarm_reply(port, kind);
+        return;
+    case RK_CURVES:
+        return;
+    default:
+        break;
+    }
+    rt_triggers_reply(port, area, x, n);
+    if (l[PL_STEP] < rt_u16(l, PL_REPLY_LEN))
+        return;
+    if (p->wq_count > 0 && !p->inserted_read)
+        return;
+    distribute_to_parts(port, area, station, x, n);
+}

@@ -1,0 +1,142 @@
+#pragma once
+/* The PLC link: port records shared with the protocol libraries, the port
+ * scheduler and its queues, serial ports, link state and reply distribution. */
+#include "rt_plcdll.h"
+
+#include <pthread.h>
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define RT_WRITE_QUEUE 200
+#define RT_WRITE_ENTRY 84
+#define RT_READ_BLOCKS 200
+#define RT_TRANS_QUEUE 45
+
+/* Everything of one port. The link record, frame area and reply buffer keep
+ * their addresses for the whole run: protocol libraries hold pointers. */
+typedef struct
+{
+    uint8_t link[RT_PORTLINK_SIZE]; /* PortLink1 / PortLink2 */
+    uint8_t frames[RT_FRAME_AREA]; /* request frame area */
+    uint8_t reply[RT_FRAME_AREA]; /* reply buffer */
+    uint8_t tx[RT_FRAME_AREA];
+    uint16_t tx_len;
+    uint8_t busy; /* 0 idle, 1 read sent, 2 write sent */
+    uint32_t frame_counter; /* frames sent since the counter task's last pass */
+    uint32_t frames_total;
+
+    /* serial line */
+    int fd;
+    int reader_running;
+    int reader_stop; /* read and written with atomics */
+    pthread_t reader;
+    pthread_mutex_t lock; /* the link fields the reader shares with the task */
+    uint16_t slave_count; /* bytes of the master frame being collected */
+    uint8_t frame_ready; /* slave and pass-through: a whole frame is in */
+
+    /* protocol library */
+    int lib_state; /* 0 not looked for, 1 loaded, -1 none */
+    void (*dllfun)(void*);
+    char status[160]; /* why the port does not work, empty when it does */
+
+    /* write queue, oldest first */
+    uint8_t wq[RT_WRITE_QUEUE][RT_WRITE_ENTRY];
+    int wq_count;
+    uint8_t run_counter;
+    uint8_t inserted_read; /* the current read is the one a write run makes */
+
+    /* data transmission reads */
+    uint8_t tq[RT_TRANS_QUEUE][12];
+    uint8_t tq_count;
+    int trans_in_flight;
+    uint8_t trans_pending;
+
+    /* link state */
+    uint8_t failed_mark;
+    uint8_t link_good_passes;
+    uint8_t write_rejected;
+    uint8_t first_pass_done;
+    uint32_t slept; /* ticks the task slept since its last cycle */
+
+    /* counters for tests and the benchmark */
+    uint32_t replies_good, replies_bad, timeouts, failures;
+} rt_port_t;
+
+extern rt_port_t RtPorts[2];
+#define PortLink1 (RtPorts[0].link)
+#define PortLink2 (RtPorts[1].link)
+static inline rt_port_t* rt_port(int port)
+{
+    return &RtPorts[port == 2 ? 1 : 0];
+}
+uint8_t* rt_port_settings(int port);
+const int16_t* rt_station_entry(int port, int i);
+
+/* Read blocks of the current screen (both ports). */
+extern uint8_t ReadBlock[RT_READ_BLOCKS][12];
+extern int ReadBlockCount;
+
+/* Link marks shared with the UI. */
+extern uint8_t LinkGood, BoxCloseMark, BoxCloseCount, CommBoxOpen, CommErrorFlag;
+extern uint8_t LinkHold;
+
+/* ---- library interface ---- */
+const char* ProtocolDllName(uint8_t family, uint8_t model); /* file base or NULL */
+/* Full path of the port's library (caller frees), NULL when there is none. */
+char* ProtocolDllPath(int port_index);
+void LoadProtocolDll(int port);
+
+/* ---- scheduler and queues ---- */
+int QueuePlcWrite(const uint8_t* address, uint8_t extra, int repeat);
+void LoadScreenReadBlocks(int screen);
+void PortTaskCycle(int port); /* one cycle of the port task, without its delay */
+void rt_port_task(int port); /* the whole task; never returns */
+int rt_port_idle(int port);
+
+/* ---- serial ---- */
+int ComPortOpen(int port); /* 0 when the port is open and its reader runs */
+void ComPortClose(int port);
+int ComWrite(int port, int length);
+void ResetPortLink(int port);
+void StoreReply(int port, const uint8_t* bytes, int count);
+int ReplyComplete(int port);
+void SendReadStep(int port);
+void SendWriteStep(int port);
+void SendFirstFrame(int port);
+void SendFrame(int port);
+/* Baud rate of a settings code. */
+int rt_baud_of_code(int code);
+
+/* ---- link state ---- */
+void HandleLinkTimeout(int port);
+void WaitAfterLinkFailure(int port);
+void ProcessReply(int port);
+void SendNextStep(int port);
+void SendConnectRequest(int port);
+void SlaveService(int port);
+/* Pass-through state 0..6 (5: the PLC answered, 6: forwarding it). */
+int rt_passthrough_state(void);
+
+/* ---- replies ---- */
+void DistributeReply(int port);
+/* Data type code of a part's value, read from its control record. */
+int rt_part_data_type(const uint8_t* p);
+int UnitBits(uint8_t family, uint8_t area, uint8_t model);
+/* 1 bit area, 2 word area, 0 neither, for the port's protocol. */
+int AreaKind(uint8_t family, uint8_t area);
+
+/* The link's bit out of a read reply: bit `addr` from a reply of `count`
+ * units of `unit` bits starting at `start` rounded down; -1 outside. */
+int rt_reply_bit(const uint8_t* reply, int start, int count, int unit, int addr);
+
+/* Clears every port record (a new start) and stops the readers. */
+void rt_link_reset(void);
+/* Opens the ports of the loaded project. */
+void rt_link_start(void);
+
+#ifdef __cplusplus
+}
+#endif

@@ -1,0 +1,675 @@
+/* Port link scheduler: read blocks, the write queue, one piece of work per
+ * cycle, and the link state around it (time-outs, retries, failure, replies,
+ * slave and pass-through modes). */
+#include "rt_bytes.h"
+#include "rt_convert.h"
+#include "rt_data.h"
+#include "rt_globals.h"
+#include "rt_link.h"
+#include "rt_storage.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+rt_port_t RtPorts[2];
+uint8_t ReadBlock[RT_READ_BLOCKS][12];
+int ReadBlockCount;
+uint8_t LinkGood, BoxCloseMark, BoxCloseCount, CommBoxOpen, CommErrorFlag, LinkHold;
+static uint8_t s_pass_state; /* pass-through: 0 idle .. 6, one master at a time */
+static int s_pass_master; /* port of the master in pass-through */
+static uint16_t s_pass_len;
+
+uint8_t* rt_port_settings(int port)
+{
+    return port == 2 ? PortSettings2 : PortSettings1;
+}
+
+const int16_t* rt_station_entry(int port, int i)
+{
+    static int16_t v[2];
+    const uint8_t* t = port == 2 ? StationTable2 : StationTable1;
+    if (i < 0 || i > 64)
+        i = 64;
+    v[port == 2] = rt_i16(t, 2 * i);
+    return &v[port == 2];
+}
+
+static uint8_t map_station(int port, uint8_t station)
+{
+    const uint8_t* s = rt_port_settings(port);
+    if (!s[9])
+        return s[6];
+    int listed = *rt_station_entry(port, 64);
+    if (LocalWord[3800] == 111 && listed > 1) {
+        int code = (port == 2 ? 512 : 256) + station;
+        for (int k = 0; k < 63 && k < listed; ++k)
+            if (*rt_station_entry(port, k) == code && 3801 + k < RT_LOCAL_WORDS)
+                return (uint8_t)LocalWord[3801 + k];
+    }
+    return station;
+}
+
+/* ------------------------------------------------------------ write queue */
+
+extern void WriteLocalValue(
+    uint8_t area, const uint8_t* bytes, int part, int32_t position, int length);
+
+int QueuePlcWrite(const uint8_t* a, uint8_t extra, int repeat)
+{
+    (void)extra;
+    (void)repeat;
+    uint8_t place = a[0];
+    if (place == 0) {
+        WriteLocalValue(a[1], WriteValueBytes, 300, rt_i32(a, 8), (int8_t)a[3]);
+        return 1;
+    }
+    if (place != 1 && place != 2)
+        return 0;
+    rt_port_t* p = rt_port(place);
+    pthread_mutex_lock(&p->lock);
+    int ok = p->wq_count < RT_WRITE_QUEUE;
+    if (ok) {
+        uint8_t* e = p->wq[p->wq_count];
+        memset(e, 0, RT_WRITE_ENTRY);
+        e[0] = a[1];
+        e[1] = a[2];
+        memcpy(e + 4, a + 8, 4);
+        rt_set_u16(e, 8, (uint16_t)(int16_t)(int8_t)a[3]);
+        rt_set_f64(e, 12, (double)(int8_t)a[4]);
+        memcpy(e + 20, WriteValueBytes, 4);
+        ++p->wq_count;
+    }
+    pthread_mutex_unlock(&p->lock);
+    return ok;
+}
+
+int rt_queue_port_write(int port, uint8_t area, uint8_t station, int32_t address, int count,
+    double value, const uint8_t* data, int data_len)
+{
+    rt_port_t* p = rt_port(port);
+    pthread_mutex_lock(&p->lock);
+    int ok = p->wq_count < RT_WRITE_QUEUE;
+    if (ok) {
+        uint8_t* e = p->wq[p->wq_count++];
+        memset(e, 0, RT_WRITE_ENTRY);
+        e[0] = area;
+        e[1] = station;
+        rt_set_u32(e, 4, (uint32_t)address);
+        rt_set_u16(e, 8, (uint16_t)count);
+        rt_set_f64(e, 12, value);
+        if (data)
+            memcpy(e + 20, data, (size_t)(data_len > 64 ? 64 : data_len));
+    }
+    pthread_mutex_unlock(&p->lock);
+    return ok;
+}
+
+/* ------------------------------------------------------------ read blocks */
+
+static void append_block(
+    uint8_t area, uint8_t port, uint8_t kind, uint8_t station, int count, int32_t address)
+{
+    if (ReadBlockCount >= RT_READ_BLOCKS)
+        return;
+    uint8_t* b = ReadBlock[ReadBlockCount++];
+    memset(b, 0, 12);
+    b[0] = area;
+    b[1] = port;
+    b[2] = kind;
+    b[3] = station;
+    rt_set_u16(b, 4, (uint16_t)count);
+    rt_set_u32(b, 8, (uint32_t)address);
+}
+
+void LoadScreenReadBlocks(int screen)
+{
+    ReadBlockCount = 0;
+    if (screen < 0 || screen >= RT_MAX_SCREENS)
+        return;
+    uint8_t counts[200];
+    memset(counts, 0, sizeof counts);
+    if (rt_read_block_at(973, 0, counts, 200) == 200) {
+        uint32_t before = 0;
+        for (int i = 0; i < screen; ++i)
+            before += counts[i];
+        int n = counts[screen] > RT_READ_BLOCKS ? RT_READ_BLOCKS : counts[screen];
+        long got = n ? rt_read_block_at(973, 200 + 12 * before, ReadBlock, (uint32_t)(12 * n)) : 0;
+        ReadBlockCount = got > 0 ? (int)(got / 12) : 0;
+    }
+    for (int i = 0; i < 10; ++i) {
+        const uint8_t* s = StatusReadItems + 40 * i;
+        if (s[0] == 1 && (s[4] == 1 || s[4] == 2))
+            append_block(s[5], s[4], RK_STATUS, s[6], 1, rt_i32(s, 12));
+    }
+    rt_data_append_read_blocks(append_block);
+    RtPorts[0].link[PL_NEXT_BLOCK] = RtPorts[0].link[PL_NEXT_BLOCK + 1] = 0;
+    RtPorts[1].link[PL_NEXT_BLOCK] = RtPorts[1].link[PL_NEXT_BLOCK + 1] = 0;
+}
+
+/* ---------------------------------------------------------------- requests */
+
+/* Fills bytes 0..13 of the link record and has the library encode it. */
+static void begin_request(
+    int port, uint8_t area, uint8_t station, int32_t address, int count, uint8_t kind)
+{
+    rt_port_t* p = rt_port(port);
+    uint8_t* l = p->link;
+    l[PL_AREA] = area;
+    l[PL_STATION] = station;
+    rt_set_u32(l, PL_ADDRESS, (uint32_t)address);
+    rt_set_u16(l, PL_COUNT, (uint16_t)count);
+    l[PL_KIND] = kind;
+    l[PL_STEP] = 0;
+    rt_set_u16(l, PL_REPLY_LEN, 0);
+    l[PL_RETRY] = 0;
+    p->trans_pending = 0; /* a transmission read sets it again once begun */
+    p->inserted_read = 0;
+    LoadProtocolDll(port);
+}
+
+static int kind_writes(uint8_t kind)
+{
+    return kind == RK_WRITE || kind == RK_CLOCK_WRITE || kind == RK_RECIPE_WRITE
+        || kind == RK_CONNECT;
+}
+
+void SendNextStep(int port)
+{
+    uint8_t kind = rt_port(port)->link[PL_KIND];
+    if (kind == RK_DECODE || kind == 8 || kind == 9)
+        return;
+    if (kind_writes(kind))
+        SendWriteStep(port);
+    else
+        SendReadStep(port);
+}
+
+static void SendQueuedWrite(int port)
+{
+    rt_port_t* p = rt_port(port);
+    uint8_t e[RT_WRITE_ENTRY];
+    memcpy(e, p->wq[0], RT_WRITE_ENTRY);
+    memmove(p->wq[0], p->wq[1], (size_t)(p->wq_count - 1) * RT_WRITE_ENTRY);
+    --p->wq_count;
+    uint8_t* l = p->link;
+    memcpy(l + PL_VALUE, e + 12, 8);
+    memcpy(l + PL_DATA, e + 20, 64);
+    p->trans_pending = 0;
+    begin_request(port, e[0], map_station(port, e[1]), rt_i32(e, 4), rt_i16(e, 8), RK_WRITE);
+    SendWriteStep(port);
+}
+
+static void ReadScreenBlocks(int port)
+{
+    rt_port_t* p = rt_port(port);
+    uint8_t* l = p->link;
+    if (ReadBlockCount == 0) {
+        l[PL_FAILED] = 0;
+        return;
+    }
+    int start = rt_u16(l, PL_NEXT_BLOCK);
+    if (start >= ReadBlockCount) {
+        start = 0;
+        p->first_pass_done = 1;
+    }
+    int found = -1;
+    for (int k = 0; k < ReadBlockCount; ++k) {
+        int i = (start + k) % ReadBlockCount;
+        if (i < start && k > 0 && i == 0)
+            p->first_pass_done = 1;
+        if (ReadBlock[i][1] == port) {
+            found = i;
+            break;
+        }
+    }
+    if (found < 0)
+        return;
+    const uint8_t* b = ReadBlock[found];
+    rt_set_u16(l, PL_NEXT_BLOCK, (uint16_t)(found + 1));
+    l[PL_BLOCK_TAKEN] = 0;
+    p->trans_pending = 0;
+    begin_request(port, b[0], map_station(port, b[3]), rt_i32(b, 8), rt_u16(b, 4), b[2]);
+    SendReadStep(port);
+}
+
+static void StartTransmissionRead(int port)
+{
+    rt_port_t* p = rt_port(port);
+    const uint8_t* e = p->tq[0];
+    uint8_t area = e[0], station = e[1];
+    int32_t address = rt_i32(e, 4);
+    int count = rt_u16(e, 8);
+    p->trans_in_flight = e[10];
+    memmove(p->tq[0], p->tq[1], (size_t)(p->tq_count - 1) * 12);
+    --p->tq_count;
+    begin_request(port, area, map_station(port, station), address, count, RK_READ);
+    p->trans_pending = 1;
+    SendReadStep(port);
+}
+
+int rt_port_idle(int port)
+{
+    rt_port_t* p = rt_port(port);
+    return !p->link[PL_READING] && !p->link[PL_WRITING] && p->busy == 0;
+}
+
+int PortReady1(void)
+{
+    return rt_port_idle(1) && !RtPorts[0].link[PL_CONNECT];
+}
+int PortReady2(void)
+{
+    return rt_port_idle(2) && !RtPorts[1].link[PL_CONNECT];
+}
+
+/* -------------------------------------------------------------- link state */
+
+static int station_bit(int port, uint8_t station)
+{
+    int code = (port == 2 ? 512 : 256) + station;
+    for (int i = 0; i < 16; ++i)
+        if (*rt_station_entry(port, i) == code)
+            return i;
+    return -1;
+}
+
+void HandleLinkTimeout(int port)
+{
+    rt_port_t* p = rt_port(port);
+    uint8_t* l = p->link;
+    uint8_t family = rt_port_family(port), model = rt_port_model(port);
+    ++p->timeouts;
+    l[PL_RETRY] = (uint8_t)(l[PL_RETRY] + 1);
+    rt_set_u16(l, PL_TIMEOUT, 0);
+    l[PL_STEP] = 0;
+    l[PL_COMPLETE] = 0;
+    l[PL_READING] = l[PL_WRITING] = 0;
+    l[PL_RESTART] = 0;
+    p->busy = 0;
+    l[PL_CONNECT] = 1;
+    if ((family == 2 && model == 1) || (family == 4 && model == 5))
+        rt_set_u16(l, PL_REPLY_LEN, 0);
+    if (l[PL_RETRY] < rt_port_settings(port)[8])
+        return;
+    l[PL_FAILED] = 1;
+    ++p->failures;
+    int bit = station_bit(port, l[PL_STATION]);
+    if (bit >= 0)
+        LocalWord[port == 2 ? 4016 : 4014] |= (uint16_t)(1u << bit);
+    if (system_parameter[23] == 0 && !CommBoxOpen) {
+        UiRequest[9] = 1;
+        CommBoxOpen = 1;
+        CommErrorFlag = 1;
+        p->failed_mark = 1;
+        LinkGood = BoxCloseMark = 0;
+    }
+    p->link_good_passes = 0;
+}
+
+void WaitAfterLinkFailure(int port)
+{
+    rt_port_t* p = rt_port(port);
+    uint8_t* l = p->link;
+    uint32_t acc = rt_u16(l, PL_TIMEOUT) + (p->slept ? p->slept : rt_port_settings(port)[7]);
+    rt_set_u16(l, PL_TIMEOUT, (uint16_t)(acc > 0xFFFF ? 0xFFFF : acc));
+    if (acc > 1200) {
+        ResetPortLink(port);
+        rt_datalog_read_failed(port);
+    }
+}
+
+void ProcessReply(int port)
+{
+    rt_port_t* p = rt_port(port);
+    uint8_t* l = p->link;
+    uint8_t kind = l[PL_KIND];
+    int was_read = l[PL_READING];
+    l[PL_KIND] = RK_DECODE;
+    LinkGood = BoxCloseMark = 1;
+    BoxCloseCount = 20;
+    p->failed_mark = 0;
+    l[PL_ACCEPTED] = 0;
+    LoadProtocolDll(port);
+    l[PL_KIND] = kind;
+    int frames = rt_u16(l, PL_REPLY_LEN);
+    int left = l[PL_STEP] < frames;
+    if (l[PL_ACCEPTED]) {
+        ++p->replies_good;
+        LinkHold = 20;
+    } else {
+        ++p->replies_bad;
+    }
+    if (l[PL_ACCEPTED] && was_read) {
+        int bit = station_bit(port, l[PL_STATION]);
+        if (bit >= 0)
+            LocalWord[port == 2 ? 4016 : 4014] &= (uint16_t) ~(1u << bit);
+        DistributeReply(port);
+        if (left) {
+            rt_set_u16(l, PL_RECEIVED, 0);
+            l[PL_COMPLETE] = 0;
+            l[PL_READING] = 0;
+            p->busy = 0;
+            SendReadStep(port);
+            return;
+        }
+    } else if (!l[PL_ACCEPTED] && l[PL_WRITING]) {
+        p->write_rejected = 1;
+        left = 0; /* the rest of a refused write is not sent */
+        l[PL_STEP] = (uint8_t)frames;
+    } else if (!l[PL_ACCEPTED]) {
+        left = 0;
+        l[PL_STEP] = (uint8_t)frames;
+    }
+    rt_set_u16(l, PL_TIMEOUT, 0);
+    if (!left)
+        l[PL_RETRY] = 0;
+    l[PL_RESTART] = 0;
+    l[PL_COMPLETE] = 0;
+    l[PL_READING] = l[PL_WRITING] = 0;
+    p->busy = 0;
+    rt_set_u16(l, PL_RECEIVED, 0);
+}
+
+void SendConnectRequest(int port)
+{
+    rt_port_t* p = rt_port(port);
+    uint8_t family = rt_port_family(port), model = rt_port_model(port);
+    p->link[PL_CONNECT] = 0;
+    if ((family == 2 && model == 1) || (family == 4 && model == 5) || family == 8 || family == 13) {
+        begin_request(port, p->link[PL_AREA], rt_port_settings(port)[6], 0, 0, RK_CONNECT);
+        SendWriteStep(port);
+    }
+}
+
+void SlaveService(int port)
+{
+    rt_port_t* p = rt_port(port);
+    if (!p->frame_ready)
+        return;
+    p->link[PL_STATION] = rt_port_settings(port)[6];
+    p->link[PL_KIND] = RK_READ;
+    p->link[PL_ACCEPTED] = 0;
+    LoadProtocolDll(port);
+    if (p->link[PL_ACCEPTED]) {
+        SendFirstFrame(port);
+        p->link[PL_ACCEPTED] = 0;
+    }
+    p->frame_ready = 0;
+    rt_set_u16(p->link, PL_RECEIVED, 0);
+}
+
+/* ------------------------------------------------------------ pass-through */
+
+/* Pass-through forwards whatever the master sends to the PLC port and the
+ * PLC's answer back, unchecked: relaying frames is the whole job of the mode. */
+void rt_passthrough_receive(int port, const uint8_t* bytes, int n)
+{
+    rt_port_t* p = rt_port(port);
+    if (s_pass_state != 0)
+        return; /* a forwarding is under way: the master waits */
+    if (!bytes) {
+        if (s_pass_len) {
+            s_pass_state = 1;
+            s_pass_master = port;
+        }
+        return;
+    }
+    if (s_pass_len + n > 1280)
+        s_pass_len = 0;
+    memcpy(p->reply + s_pass_len, bytes, (size_t)n);
+    s_pass_len = (uint16_t)(s_pass_len + n);
+}
+
+int rt_passthrough_state(void)
+{
+    return s_pass_state;
+}
+
+int rt_passthrough_waiting_reply(int port)
+{
+    return s_pass_master == port && s_pass_state == 3;
+}
+
+void rt_passthrough_reply_receive(int port, const uint8_t* bytes, int n)
+{
+    rt_port_t* p = rt_port(port);
+    uint8_t* l = p->link;
+    if (!bytes) {
+        if (rt_u16(l, PL_RECEIVED))
+            s_pass_state = 5;
+        return;
+    }
+    int have = rt_u16(l, PL_RECEIVED);
+    int take = have + n > 1280 ? 1280 - have : n;
+    memcpy(p->reply + have, bytes, (size_t)take);
+    rt_set_u16(l, PL_RECEIVED, (uint16_t)(have + take));
+}
+
+/* The PLC port forwards the master's frame when it is idle. */
+static int forward_to_plc(int plc)
+{
+    int master = plc == 1 ? 2 : 1;
+    if (s_pass_state != 1 || s_pass_master != master)
+        return 0;
+    rt_port_t* m = rt_port(master);
+    rt_port_t* p = rt_port(plc);
+    pthread_mutex_lock(&m->lock);
+    s_pass_state = 2;
+    memcpy(p->tx, m->reply, s_pass_len);
+    p->tx_len = s_pass_len;
+    s_pass_len = 0;
+    pthread_mutex_unlock(&m->lock);
+    p->busy = 1;
+    rt_set_u16(p->link, PL_RECEIVED, 0);
+    rt_set_u16(p->link, PL_TIMEOUT, 0);
+    p->link[PL_WRITING] = 1;
+    s_pass_state = 3;
+    ++p->frame_counter;
+    ++p->frames_total;
+    ComWrite(plc, p->tx_len);
+    return 1;
+}
+
+/* The master's port sends the PLC's answer back. */
+static void forward_to_master(int master)
+{
+    int plc = master == 1 ? 2 : 1;
+    if (s_pass_state != 5 || s_pass_master != master)
+        return;
+    rt_port_t* m = rt_port(master);
+    rt_port_t* p = rt_port(plc);
+    pthread_mutex_lock(&p->lock);
+    s_pass_state = 6;
+    int n = rt_u16(p->link, PL_RECEIVED);
+    memcpy(m->tx, p->reply, (size_t)n);
+    m->tx_len = (uint16_t)n;
+    rt_set_u16(p->link, PL_RECEIVED, 0);
+    p->busy = 0;
+    rt_set_u16(p->link, PL_TIMEOUT, 0);
+    p->link[PL_STEP] = 0;
+    rt_set_u16(p->link, PL_REPLY_LEN, 0);
+    p->link[PL_RETRY] = 0;
+    p->link[PL_READING] = p->link[PL_WRITING] = 0;
+    p->link[PL_COMPLETE] = 0;
+    pthread_mutex_unlock(&p->lock);
+    ++m->frame_counter;
+    ++m->frames_total;
+    ComWrite(master, m->tx_len);
+    s_pass_state = 0;
+}
+
+/* ------------------------------------------------------------------ cycle */
+
+static int write_run_counter_step(int port)
+{
+    rt_port_t* p = rt_port(port);
+    if (++p->run_counter <= 5) {
+        SendQueuedWrite(port);
+        return 1;
+    }
+    p->run_counter = 0;
+    if (!(rt_port_family(port) == 1 && rt_port_model(port) == 3)) {
+        ReadScreenBlocks(port);
+        p->inserted_read = 1;
+    }
+    return 1;
+}
+
+static void start_work(int port)
+{
+    rt_port_t* p = rt_port(port);
+    if (forward_to_plc(port))
+        return;
+    if (p->link[PL_CONNECT]) {
+        SendConnectRequest(port);
+        if (!rt_port_idle(port))
+            return;
+    }
+    if (p->wq_count > 0) {
+        write_run_counter_step(port);
+        return;
+    }
+    if (p->tq_count > 0) {
+        StartTransmissionRead(port);
+        return;
+    }
+    if (rt_clock_request(port, begin_request))
+        return;
+    if (rt_recipe_request(port, begin_request))
+        return;
+    if (rt_datalog_request(port, begin_request))
+        return;
+    p->run_counter = 0;
+    ReadScreenBlocks(port);
+}
+
+void PortTaskCycle(int port)
+{
+    rt_port_t* p = rt_port(port);
+    uint8_t* l = p->link;
+    pthread_mutex_lock(&p->lock);
+    if (p->lib_state == -1) {
+        pthread_mutex_unlock(&p->lock);
+        return;
+    }
+    if (l[PL_FAILED]) {
+        WaitAfterLinkFailure(port);
+    } else if (l[PL_COMPLETE]) {
+        ProcessReply(port);
+        /* the cycle goes on with the next frame or the next request */
+        if (rt_port_idle(port) && !l[PL_FAILED]) {
+            if (l[PL_STEP] < rt_u16(l, PL_REPLY_LEN))
+                SendNextStep(port);
+            else
+                start_work(port);
+        }
+    } else if (l[PL_READING] || l[PL_WRITING]) {
+        uint32_t acc = (uint32_t)rt_u16(l, PL_TIMEOUT) + p->slept;
+        rt_set_u16(l, PL_TIMEOUT, (uint16_t)(acc > 0xFFFF ? 0xFFFF : acc));
+        if (acc > rt_u32(rt_port_settings(port), 16)) {
+            if (s_pass_state == 3 && s_pass_master != port) {
+                s_pass_state = 0; /* the PLC did not answer the master's frame */
+                l[PL_WRITING] = 0;
+                p->busy = 0;
+            } else {
+                HandleLinkTimeout(port);
+            }
+        }
+    } else if (l[PL_STEP] < rt_u16(l, PL_REPLY_LEN) && rt_port_idle(port)) {
+        SendNextStep(port);
+    } else if (rt_port_idle(port)) {
+        start_work(port);
+    }
+    pthread_mutex_unlock(&p->lock);
+}
+
+static void pass_through_cycle(int port)
+{
+    rt_port_t* p = rt_port(port);
+    pthread_mutex_lock(&p->lock);
+    forward_to_master(port);
+    pthread_mutex_unlock(&p->lock);
+}
+
+void rt_port_task(int port)
+{
+    const uint8_t* s = rt_port_settings(port);
+    rtk_delay(1000);
+    if ((s[10] == 0 && s[11] == 0) || s[10] == 255)
+        rtk_task_delete(RTK_PRIO_SELF);
+    if (s[10] == 1 && (s[11] == 1 || s[11] == 3)) {
+        for (;;) {
+            rt_port_t* p = rt_port(port);
+            pthread_mutex_lock(&p->lock);
+            int ready = p->frame_ready;
+            if (ready)
+                SlaveService(port);
+            pthread_mutex_unlock(&p->lock);
+            rtk_delay(ready ? 1 : 20);
+        }
+    }
+    if (s[10] == 0 && s[11] == 1) {
+        for (;;) {
+            pass_through_cycle(port);
+            rtk_delay(s[7] ? s[7] : 1);
+        }
+    }
+    rt_port_t* p = rt_port(port);
+    for (;;) {
+        PortTaskCycle(port);
+        /* The cycle delay, cut short when the answer is complete: the reply is
+         * handled and the next request sent as soon as the line allows. */
+        uint32_t delay = s[7] ? s[7] : 1, slept = 0;
+        while (slept < delay) {
+            rtk_delay(1);
+            ++slept;
+            pthread_mutex_lock(&p->lock);
+            int done = p->link[PL_COMPLETE];
+            pthread_mutex_unlock(&p->lock);
+            if (done)
+                break;
+        }
+        p->slept = slept;
+    }
+}
+
+/* ------------------------------------------------------------ start, reset */
+
+static int s_link_ready; /* the port records hold open files and locks */
+
+void rt_link_reset(void)
+{
+    for (int i = 0; i < 2; ++i) {
+        rt_port_t* p = &RtPorts[i];
+        if (s_link_ready) {
+            ComPortClose(i + 1);
+            pthread_mutex_destroy(&p->lock);
+        }
+        memset(p, 0, sizeof *p);
+        pthread_mutexattr_t a;
+        pthread_mutexattr_init(&a);
+        pthread_mutexattr_settype(&a, PTHREAD_MUTEX_RECURSIVE);
+        pthread_mutex_init(&p->lock, &a);
+        pthread_mutexattr_destroy(&a);
+        p->fd = -1;
+    }
+    ReadBlockCount = 0;
+    LinkGood = BoxCloseMark = BoxCloseCount = CommBoxOpen = CommErrorFlag = LinkHold = 0;
+    s_pass_state = 0;
+    s_pass_master = 0;
+    s_pass_len = 0;
+    s_link_ready = 1;
+    extern void rt_plc_unload(void);
+    rt_plc_unload();
+}
+
+void rt_link_start(void)
+{
+    ComPortOpen(1);
+    if (rt_u32(SystemBlock, 0x878) != 0)
+        ComPortOpen(2);
+    else
+        PortSettings2[10] = 255;
+    for (int i = 0; i < 2; ++i)
+        RtPorts[i].link[PL_CONNECT] = 1; /* first request pending */
+}

@@ -1,0 +1,189 @@
+#pragma once
+/* What parts do when touched: the write path, switch and multi-function
+ * actions, value entry, keypads, screen changes and the system windows. */
+#include "rt_parts.h"
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* ---- the one open keypad ---- */
+typedef struct
+{
+    uint16_t owner; /* part index, or a system entry code from 300 */
+    double minimum, maximum;
+    char text[64]; /* not terminated when full */
+    int32_t length;
+    double value;
+    int32_t part;
+    uint8_t switchDecimals;
+    uint8_t masked; /* the entry shows '*' */
+    uint8_t refused; /* the last confirm was refused */
+} rt_keypad_entry_t;
+extern rt_keypad_entry_t KeypadEntry;
+
+/* System entry codes of KeypadEntry.owner. */
+enum {
+    OWNER_LEVEL_PASSWORD = 300, /* 300..307 password of user level 1..8 */
+    OWNER_YEAR = 308,
+    OWNER_SECOND = 313,
+    OWNER_LOGIN = 315,
+    OWNER_SCREEN_LOGIN = 316,
+    OWNER_WEEKDAY = 318,
+};
+
+#define SystemWindowKind (system_parameter[0x17])
+
+/* ---- the write path ---- */
+/* Value bytes of the next write, least significant first. */
+extern uint8_t ActionBytes[4];
+/* Hands a write of ActionBytes to the compiled address: panel memory at once,
+ * a port through its write queue. remember: a momentary bit to release. */
+void rt_queue_write(uint8_t* addr, int part, int remember);
+/* Writes n text bytes from src into panel memory (two characters a word). */
+void rt_write_local_text(const uint8_t* addr, const uint8_t* src, int n);
+void rt_set_bytes_u32(uint32_t v);
+void rt_set_bytes_float(double v);
+/* Port writes handed over since the start, and the last one (for tests and
+ * the link, which drains the queue). */
+typedef struct
+{
+    uint8_t area, station, count;
+    uint32_t offset;
+    uint8_t bytes[64];
+    int n;
+} rt_port_write_t;
+int rt_port_write_count(int port);
+const rt_port_write_t* rt_port_write_last(int port);
+void rt_port_writes_reset(void);
+uint8_t rt_port_family(int port);
+
+typedef struct
+{
+    uint8_t area, station, target;
+    uint32_t offset;
+    uint8_t part;
+} rt_momentary_t;
+extern rt_momentary_t MomentaryBits[200];
+extern int MomentaryCount;
+extern uint8_t MomentaryPending;
+
+/* The user level, kept where the conditions read it as well. */
+void rt_set_user_level(int level);
+void WriteNotifyValue(int part);
+void MarkPartOperation(int part);
+/* 1234 -> 0x1234; negative numbers give 0. */
+int64_t BcdForm(int64_t v);
+uint64_t TextToNumber(const char* text);
+
+/* ---- touch ---- */
+extern uint8_t PressKind;
+void PressPart(int part);
+void ReleasePart(int part);
+int FindContainedOperable(int id);
+int CheckOperable(int part);
+void ResetPressState(void);
+int WheelHit(int part);
+void PartNotify(int popup, pkit_hwin_t src, int code);
+void rt_forward_part_touch(pkit_msg_t* m);
+/* Makes a locked part's button reachable by touch. */
+void rt_part_touch_catcher(int part);
+
+/* ---- switches ---- */
+void PressSwitch(int part);
+void ReleaseSwitch(int part);
+void SwitchBitAction(int part);
+void WordSwitchAction(int part);
+void ScreenSwitchAction(int part);
+void PressMultiState(int part);
+void StepMultiState(int part);
+void ConfirmWordEntry(int part);
+void RewriteJogSwitch(void);
+void SyncMonitoringSwitches(int part);
+void AskLoginPassword(void);
+void WriteWordValue(int part, double w);
+void PressRepeatTick(void);
+typedef struct
+{
+    int held; /* the held part + 1; 0 none */
+    int first, sub;
+} rt_press_repeat_t;
+extern rt_press_repeat_t PressRepeat;
+
+/* ---- multi-function buttons and function switches ---- */
+void PressMultiFunction(int part);
+void RunMfOperations(int part);
+void ConfirmMfEntry(int part);
+void FunctionSwitchAction(int part);
+void LogoutUser(void);
+
+/* ---- screens ---- */
+void ChangeScreen(int screen);
+void OpenPopupScreen(int screen);
+void ClosePopupScreen(void);
+void ServeScreenRequests(void); /* close, switch, jump and screen requests */
+int FindScreenByNumber(int number);
+void ResetScreenState(void);
+void ShowMessageBox(void);
+void CloseMessageWindow(void);
+extern const char* MessageTitle;
+extern const char* MessageText;
+
+/* ---- value entry ---- */
+void SelectKeypad(void);
+void SetWordEntryLimits(int type, int decimals, int given, double min, double max);
+void SetNumericEntryLimits(int given, double min, double max, int decimals, int format, int part);
+void OpenNumericEntry(int part);
+void ConfirmNumericEntry(int part);
+void OpenTextEntry(int part);
+void ConfirmTextEntry(int part);
+void ShowNumericValue(int part);
+void ShowTextValue(int part);
+void CreateDropDownWindow(int part, int popup);
+void DropDownPressed(int part);
+void ShowDropDownSelection(int part);
+void DrawFlowBlock(int part);
+/* Formatting of displayed numbers; each returns the length. */
+int FillText(const uint8_t* part, int length, char* text);
+int AlignNumberText(const uint8_t* part, int length, char* text);
+int ToBinaryText(char* text, uint64_t value);
+/* Parses an entry in base 10, 16, 8 or 2; *status 0 when the text is a
+ * number of that base ("-" only first, "." once and only in base 10). */
+double ParseEntryText(const char* text, int length, int base, int* status);
+
+/* ---- keypads and logins ---- */
+void ServeKeypadRequests(void);
+pkit_hwin_t rt_keypad_window(void);
+/* The level whose password is n, 0 when none; empty and 0 never match. */
+int LevelForPassword(int64_t n);
+/* Failed logins in a row; while backing off, *wait_passes > 0. */
+int rt_login_failures(void);
+void rt_keypad_reset(void);
+void rt_keypad_abort(void); /* deletes the open keypad without an entry */
+/* Key presses by identifier on the open keypad (the kit delivers them too). */
+void rt_keypad_key(int id);
+
+/* ---- system windows ---- */
+extern uint8_t OpenedFrom;
+extern int32_t ScreenSaverEdit;
+extern int32_t TimeEdit[7];
+extern int32_t SettingEditCopy[8];
+void ServeSystemWindowRequests(void);
+/* Decimal keypad confirm of the system entry codes 300..313, 318: -1
+ * refused, 0 the entry is asked again (a new password is typed twice), else
+ * the request flag that reopens the asking window. */
+int SystemSettingProcess(int owner);
+int rt_password_confirm_pending(void);
+void rt_system_windows_reset(void);
+void CalibrationTimeoutTick(void);
+pkit_hwin_t rt_system_window(void);
+int rt_keypad_key_center(int id, int* x, int* y);
+void rt_value_texts_reset(void);
+void rt_delete_dropdowns(int first, int end, int already_gone);
+void rt_screens_reset(void);
+
+#ifdef __cplusplus
+}
+#endif

@@ -1,0 +1,30 @@
+#pragma once
+/* Text conversion, touch calibration and history display helpers. */
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Converts UTF-8 into GB2312 bytes, at most out_size bytes; returns the
+ * bytes written. Characters of four bytes and more keep two bytes of room. */
+int Utf8ToGb2312(const uint8_t* in, int length, uint8_t* out, int out_size);
+
+typedef struct
+{
+    int32_t rawX[9], screenX[9], rawY[9], screenY[9];
+    int32_t a[7];
+} rt_touch_calibration_t;
+extern rt_touch_calibration_t TouchCalibration;
+void TouchCalibDefaults(void);
+/* Least-squares fit of the five points; -1 when the points are degenerate. */
+int ComputeTouchCalibration(void);
+
+void AddSecondsToTime(int second, int seconds, int hour, int minute, int out[3]);
+/* A sample read from the panel's own registers, by the data log's type. */
+double DecodeLocalSample(int type, const uint8_t* bytes);
+void SelectTrendFontBySize(int size);
+
+#ifdef __cplusplus
+}
+#endif

@@ -1,0 +1,255 @@
+/* Multi-function buttons: up to seven bit, word and screen operations run in
+ * order; a user-input word operation waits for its keypad. Function switches
+ * run the panel's built-in functions. */
+#include "rt_actions.h"
+#include "rt_bytes.h"
+#include "rt_storage.h"
+#include "rt_tasks.h"
+
+#include <string.h>
+
+/* Seven operations fill the record; a larger count is read as seven. */
+static int op_count(const uint8_t* p)
+{
+    return p[259] > 7 ? 7 : p[259];
+}
+
+static void OpenMfEntry(int part)
+{
+    uint8_t* p = rt_part(part);
+    const uint8_t* e = p + 264 + 52 * p[260];
+    /* the button's word types in the word switch's type list */
+    static const int as_word_type[] = { 2, 3, 0, 1 };
+    int t = e[5];
+    if (t <= 3)
+        SetWordEntryLimits(as_word_type[t], 0, 0, 0, 0);
+    KeypadEntry.value = 0;
+    KeypadEntry.owner = (uint16_t)part;
+    KeypadEntry.switchDecimals = 0;
+    SelectKeypad();
+    SystemWindowKind = 2;
+    OpenSystemWindow();
+}
+
+static void write_mf_value(int part, double x)
+{
+    uint8_t* p = rt_part(part);
+    uint8_t* e = p + 264 + 52 * p[260];
+    int type = e[5];
+    if (type == 4 || type == 5)
+        x = (double)BcdForm((int64_t)x);
+    int count = (type == 0 || type == 2 || type == 4) ? 1 : 2;
+    if (type == 6)
+        rt_set_bytes_float(x);
+    else if (type == 3)
+        rt_set_bytes_u32((uint32_t)(uint64_t)(int64_t)x);
+    else
+        rt_set_bytes_u32((uint32_t)(int32_t)(int64_t)x);
+    uint8_t* addr = e + 16;
+    addr[3] = (uint8_t)count;
+    addr[4] = (uint8_t)(int64_t)x;
+    rt_queue_write(addr, part, 0);
+}
+
+static void MfScreenOperation(const uint8_t* e, int part)
+{
+    int code = e[4], target = rt_i32(e, 8);
+    switch (code) {
+    case 0:
+    case 2:
+        if (PopupOpen)
+            ClosePopupScreen();
+        break;
+    case 1:
+        target = Pre_Sheet;
+        break;
+    case 3:
+        MarkPartOperation(part);
+        ClosePopupScreen();
+        break;
+    default:
+        return;
+    }
+    if (target > ScreenCount - 1)
+        target = ScreenCount - 1;
+    if (target < 0)
+        target = 0;
+    Pre_Sheet = CurrentScreen;
+    if (code == 3 || target >= ScreenCount)
+        return;
+    MarkPartOperation(part);
+    DebugPrint("MultiF_ChangeScreen sheet_s[ScreenIndex].Sheet_Type %d\r\n", sheet_s[target][0]);
+    if (sheet_s[target][0] == 0) {
+        ChangeScreen(target);
+    } else if (sheet_s[target][0] == 1) {
+        system_parameter[0x20] = 3;
+        system_parameter[0x21] = (uint8_t)target;
+    }
+}
+
+void RunMfOperations(int part)
+{
+    uint8_t* p = rt_part(part);
+    int n = op_count(p);
+    uint8_t screen_op[52];
+    int has_screen = 0;
+    for (int j = 0; j < n; ++j) {
+        p[260] = (uint8_t)j;
+        uint8_t* e = p + 264 + 52 * j;
+        uint8_t* bit = e + 8;
+        if (e[0] == 1) {
+            int act = e[4];
+            int v = act == 0 || act == 3 ? 1 : 0;
+            if (act == 2) {
+                double old = rt_f64(bit, 12);
+                v = old == 1.0 ? 0 : 1;
+                rt_set_f64(bit, 12, v);
+                rt_set_f64(bit, 28, old);
+            } else if (act > 3) {
+                continue;
+            }
+            rt_set_bytes_u32((uint32_t)v);
+            bit[3] = 1;
+            bit[4] = (uint8_t)v;
+            rt_queue_write(bit, part, act == 3);
+        } else if (e[0] == 2) {
+            if (e[4] == 1)
+                write_mf_value(part, rt_f64(e, 8));
+        } else if (e[0] == 3) {
+            memcpy(screen_op, e, sizeof screen_op);
+            has_screen = 1;
+        }
+    }
+    if (has_screen) {
+        RewriteJogSwitch();
+        MfScreenOperation(screen_op, part);
+    } else {
+        MarkPartOperation(part);
+    }
+}
+
+void PressMultiFunction(int part)
+{
+    uint8_t* p = rt_part(part);
+    int n = op_count(p), asked = 0;
+    for (int j = 0; j < n && !asked; ++j) {
+        const uint8_t* e = p + 264 + 52 * j;
+        if (e[0] == 2 && e[4] == 0) {
+            p[260] = (uint8_t)j;
+            OpenMfEntry(part);
+            asked = 1;
+        }
+    }
+    if (n == 0 || asked)
+        return;
+    RunMfOperations(part);
+}
+
+void ConfirmMfEntry(int part)
+{
+    if (part < 0 || part > 500 || part >= RT_MAX_PARTS)
+        return;
+    uint8_t* p = rt_part(part);
+    const uint8_t* e = p + 264 + 52 * p[260];
+    double x = KeypadEntry.value;
+    static const double lo[] = { -32768, -2147483648.0, 0, 0 };
+    static const double hi[] = { 32767, 2147483647.0, 65535, 4294967295.0 };
+    if (e[5] <= 3) {
+        x = x < lo[e[5]] ? lo[e[5]] : x;
+        x = x > hi[e[5]] ? hi[e[5]] : x;
+    }
+    write_mf_value(part, x);
+    RunMfOperations(part);
+    RewriteJogSwitch();
+}
+
+/* ---------------------------------------------------------- function switch */
+
+uint8_t OpenedFrom;
+int32_t ScreenSaverEdit;
+int32_t TimeEdit[7];
+int32_t SettingEditCopy[8];
+
+static void clear_requests(void)
+{
+    memset(UiRequest, 0, RT_UI_REQUESTS);
+}
+
+void LogoutUser(void)
+{
+    rt_set_user_level(1);
+    if (StatusWriteItems[2 * 40] == 1) {
+        uint8_t* addr = StatusWriteItems + 2 * 40 + 4;
+        rt_set_bytes_u32(1);
+        addr[3] = 1;
+        addr[4] = 1;
+        rt_queue_write(addr, 300, 0);
+    }
+}
+
+void FunctionSwitchAction(int part)
+{
+    uint8_t* p = rt_part(part);
+    WriteNotifyValue(part);
+    int code = rt_i32(p, 280), sub = rt_i32(p, 284);
+    switch (code) {
+    case 1:
+        OpenedFrom = 0;
+        SystemWindowKind = 7;
+        clear_requests();
+        UiRequest[1] = 1;
+        break;
+    case 3:
+        ScreenSaverEdit = system_parameter[3];
+        OpenedFrom = 2;
+        SystemWindowKind = 10;
+        clear_requests();
+        UiRequest[4] = 1;
+        break;
+    case 4:
+        clear_requests();
+        CalibrationRequest = 1;
+        break;
+    case 5:
+        TimeEdit[0] = PanelClock.year;
+        TimeEdit[1] = PanelClock.month;
+        TimeEdit[2] = PanelClock.day;
+        TimeEdit[3] = PanelClock.hour;
+        TimeEdit[4] = PanelClock.minute;
+        TimeEdit[5] = PanelClock.second;
+        TimeEdit[6] = PanelClock.weekday;
+        OpenedFrom = 1;
+        SystemWindowKind = 9;
+        clear_requests();
+        UiRequest[2] = 1;
+        break;
+    case 7:
+        AskLoginPassword();
+        break;
+    case 8:
+        LogoutUser();
+        break;
+    case 9:
+        system_parameter[8] ^= 1;
+        break;
+    case 13:
+        /* only languages the project has */
+        if (sub >= 0 && sub < rt_language_count()) {
+            LanguageSelect = (LanguageSelect & 0xFFFF0000u) | (uint32_t)sub;
+            for (int i = 0; i < PartCount && i < RT_MAX_PARTS; ++i)
+                rt_part(i)[PR_REDRAW] = 1;
+        }
+        break;
+    case 16:
+        SettingEditCopy[0] = system_parameter[24];
+        OpenedFrom = 3;
+        clear_requests();
+        UiRequest[24] = 1;
+        break;
+    default:
+        /* backlight, restart, list operations and keys have no effect on
+         * the simulated panel beyond the notify write */
+        break;
+    }
+    MarkPartOperation(part);
+}

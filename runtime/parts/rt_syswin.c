@@ -1,0 +1,541 @@
+/* Built-in system windows: parameter menu, user passwords, screen saver,
+ * backlight and panel clock, with their keypad entries; and the touch
+ * calibration screen. Layouts are those of the 800 x 480 build scaled to the
+ * build's screen. */
+#include "rt_actions.h"
+#include "rt_bytes.h"
+#include "rt_loader.h"
+#include "rt_misc.h"
+#include "rt_storage.h"
+#include "rt_tasks.h"
+
+#include <stdio.h>
+#include <string.h>
+
+enum { W_NONE, W_PARAM, W_PASSWORD, W_SAVER, W_BACKLIGHT, W_TIME, W_CALIB };
+
+static pkit_hwin_t s_window, s_client, s_slider, s_edit;
+static int painted(pkit_msg_t* m);
+static int s_kind;
+static int s_applied;
+static int32_t s_pending_password = -1; /* first entry of a new password */
+
+pkit_hwin_t rt_system_window(void)
+{
+    return s_window;
+}
+
+static int sx(int v)
+{
+    return v * rt_panel_width() / (rt_portrait() ? 480 : 800);
+}
+static int sy(int v)
+{
+    return v * rt_panel_height() / (rt_portrait() ? 800 : 480);
+}
+
+static int cyan(void)
+{
+    return CyanKeys || PortSettings1[10] == 18;
+}
+
+static void close_window(void)
+{
+    pkit_hwin_t w = s_window;
+    s_window = s_client = s_slider = s_edit = 0;
+    s_kind = W_NONE;
+    if (w)
+        pkit_delete_window(w);
+}
+
+/* Closing returns to the parameter menu or, when a function switch opened the
+ * window, to the screen. */
+static void back(int own_code)
+{
+    close_window();
+    if (OpenedFrom == own_code && own_code != 0)
+        UiRequest[5] = 1;
+    else
+        UiRequest[1] = 1;
+}
+
+static pkit_hwin_t key(int x, int y, int w, int h, int id, const char* text)
+{
+    pkit_hwin_t b
+        = pkit_button_create(sx(x), sy(y), sx(w), sy(h), s_client, PKIT_CF_SHOW, id, text);
+    pkit_button_set_font(b, sy(h) >= 40 ? &pkit_font_ascii24 : &pkit_font_ascii16);
+    pkit_button_set_bk_color(b, PKIT_BUTTON_UNPRESSED, cyan() ? 0xFFFF00 : 0xFFFFFF);
+    pkit_button_set_bk_color(b, PKIT_BUTTON_PRESSED, 0x000000);
+    pkit_button_set_text_color(b, PKIT_BUTTON_PRESSED, 0xFFFFFF);
+    pkit_button_set_focusable(b, 0);
+    return b;
+}
+
+static void label(int x, int y, int w, int h, int id, const char* text, int align)
+{
+    pkit_hwin_t t = pkit_text_create(
+        sx(x), sy(y), sx(w), sy(h), s_client, PKIT_CF_SHOW, id, text, align | PKIT_TA_VCENTER);
+    pkit_text_set_font(t, &pkit_font_ascii24);
+    pkit_text_set_color(t, 0xFFFFFF);
+}
+
+static pkit_color_t s_client_colour;
+
+/* The clients take the window's messages; they paint their colour first. */
+static int painted(pkit_msg_t* m)
+{
+    if (m->id != PKIT_MSG_PAINT)
+        return 0;
+    pkit_set_bk_color(s_client_colour);
+    pkit_clear();
+    return 1;
+}
+
+static void open_frame(
+    int kind, int x, int y, int w, int h, pkit_color_t colour, pkit_callback_t cb)
+{
+    close_window();
+    s_client_colour = colour;
+    s_kind = kind;
+    s_window = pkit_frame_create(sx(x), sy(y), sx(w), sy(h), 0,
+        PKIT_CF_SHOW | PKIT_CF_MEMDEV | PKIT_CF_STAYONTOP, 0, "", NULL);
+    pkit_frame_set_title_visible(s_window, 0);
+    pkit_frame_set_client_color(s_window, colour);
+    s_client = pkit_frame_client(s_window);
+    pkit_set_callback(s_client, cb);
+}
+
+/* Opens the decimal keypad for a field of a window; the window ends and the
+ * keypad's confirm reopens it. */
+static void ask_value(int owner, double min, double max)
+{
+    close_window();
+    KeypadEntry.owner = (uint16_t)owner;
+    KeypadEntry.minimum = min;
+    KeypadEntry.maximum = max;
+    KeypadEntry.value = 0;
+    OpenSystemWindow();
+    memset(UiRequest, 0, RT_UI_REQUESTS);
+    UiRequest[13] = 1;
+    SystemWindowKind = 2;
+}
+
+/* ------------------------------------------------------------ parameter */
+
+static void param_proc(pkit_msg_t* m)
+{
+    if (painted(m))
+        return;
+    if (m->id != PKIT_MSG_NOTIFY_PARENT || m->data.v != PKIT_NOTE_RELEASED) {
+        if (m->id != PKIT_MSG_NOTIFY_PARENT)
+            pkit_default_proc(m);
+        return;
+    }
+    switch (pkit_get_id(m->src)) {
+    case 2348:
+        for (int k = 0; k < 8; ++k)
+            SettingEditCopy[k] = rt_i32(system_parameter, 0x44 + 4 * k);
+        close_window();
+        UiRequest[3] = 1;
+        break;
+    case 2349:
+        TimeEdit[0] = PanelClock.year;
+        TimeEdit[1] = PanelClock.month;
+        TimeEdit[2] = PanelClock.day;
+        TimeEdit[3] = PanelClock.hour;
+        TimeEdit[4] = PanelClock.minute;
+        TimeEdit[5] = PanelClock.second;
+        TimeEdit[6] = PanelClock.weekday;
+        close_window();
+        UiRequest[2] = 1;
+        break;
+    case 2350:
+        ScreenSaverEdit = system_parameter[3];
+        close_window();
+        UiRequest[4] = 1;
+        break;
+    case 2351:
+        close_window();
+        UiRequest[5] = 1;
+        CloseKeypadWindow();
+        break;
+    default:
+        break;
+    }
+}
+
+static void CreateParameterSettingWindow(void)
+{
+    OpenSystemWindow();
+    open_frame(W_PARAM, 130, 65, 540, 350, cyan() ? 0xFF0000 : 0x808080, param_proc);
+    static const char* const names[] = { "Password", "Time Setting", "Screen Save", "Cancel" };
+    for (int k = 0; k < 4; ++k)
+        key(40, 20 + 60 * k, 460, 50, 2348 + k, names[k]);
+}
+
+/* ------------------------------------------------------------- passwords */
+
+/* Only the levels up to the user's own can be changed, and only the highest
+ * level sees them all. */
+static int editable_levels(void)
+{
+    return UserLevel < 1 ? 1 : UserLevel > 8 ? 8 : UserLevel;
+}
+
+static void password_proc(pkit_msg_t* m)
+{
+    if (painted(m))
+        return;
+    if (m->id != PKIT_MSG_NOTIFY_PARENT) {
+        pkit_default_proc(m);
+        return;
+    }
+    if (m->data.v != PKIT_NOTE_RELEASED)
+        return;
+    int id = pkit_get_id(m->src);
+    if (id >= 2348 && id < 2348 + editable_levels()) {
+        s_pending_password = -1;
+        DebugPrint("PasswordSetting_Window FO.MAX %d\r\n", 999999999);
+        ask_value(300 + id - 2348, 1, 999999999);
+    } else if (id == 2356) {
+        for (int k = 0; k < editable_levels(); ++k)
+            rt_set_u32(system_parameter, 0x44 + 4 * k, (uint32_t)SettingEditCopy[k]);
+        for (int k = 0; k < 8; ++k)
+            UserPasswords[k] = rt_i32(system_parameter, 0x44 + 4 * k);
+        UpdateSystemBlock();
+        back(0);
+    } else if (id == 2357) {
+        back(0);
+    }
+}
+
+static void CreatePasswordSettingWindow(void)
+{
+    if (UserLevel < 1) {
+        UiRequest[5] = 1;
+        return;
+    }
+    OpenSystemWindow();
+    open_frame(W_PASSWORD, 130, 65, 540, 350, cyan() ? 0xFFFF00 : 0xFF0000, password_proc);
+    DebugPrint("xxx level %d  \r\n", UserLevel);
+    for (int k = 0; k < editable_levels(); ++k) {
+        char name[16];
+        snprintf(name, sizeof name, "Level%d:", k + 1);
+        int x = k < 4 ? 0 : 260, y = 50 + 40 * (k % 4);
+        label(x, y, 130, 40, 352 + k, name, PKIT_TA_RIGHT);
+        /* passwords are never shown */
+        key(x + 130, y, 130, 40, 2348 + k, SettingEditCopy[k] ? "******" : "");
+    }
+    key(40, 260, 150, 40, 2356, "APPLY");
+    key(350, 260, 150, 40, 2357, "CANCEL");
+}
+
+/* ------------------------------------------------ screen saver, backlight */
+
+static void show_slider_value(void)
+{
+    char t[16];
+    snprintf(t, sizeof t, "%d", pkit_slider_get_value(s_slider));
+    pkit_edit_set_text(s_edit, t);
+}
+
+static void slider_window_proc(pkit_msg_t* m)
+{
+    if (painted(m))
+        return;
+    if (m->id != PKIT_MSG_NOTIFY_PARENT) {
+        pkit_default_proc(m);
+        return;
+    }
+    int id = pkit_get_id(m->src);
+    if (id == 304 && m->data.v == PKIT_NOTE_VALUE_CHANGED) {
+        show_slider_value();
+        if (s_kind == W_BACKLIGHT)
+            system_parameter[24] = (uint8_t)pkit_slider_get_value(s_slider);
+        return;
+    }
+    if (m->data.v != PKIT_NOTE_RELEASED)
+        return;
+    int saver = s_kind == W_SAVER;
+    int apply = id == (saver ? 2356 : 2358), cancel = id == (saver ? 2357 : 2359);
+    if (apply) {
+        if (saver)
+            system_parameter[3] = (uint8_t)pkit_slider_get_value(s_slider);
+        else
+            system_parameter[24] = (uint8_t)pkit_slider_get_value(s_slider);
+        s_applied = 1;
+        UpdateSystemBlock();
+        back(saver ? 2 : 3);
+    } else if (cancel) {
+        if (!saver && !s_applied)
+            system_parameter[24] = (uint8_t)SettingEditCopy[1];
+        back(saver ? 2 : 3);
+    }
+}
+
+static void create_slider_window(int kind)
+{
+    int saver = kind == W_SAVER;
+    OpenSystemWindow();
+    s_applied = 0;
+    if (!saver) {
+        SettingEditCopy[1] = system_parameter[24];
+        SettingEditCopy[3] = 101;
+    }
+    open_frame(kind, 130, 65, 540, 350, saver ? (cyan() ? 0xFFFF00 : 0xFF0000) : 0x808080,
+        slider_window_proc);
+    label(16, 3, 500, 40, 352, saver ? "Screen Save Time:" : "Backlight Percent:", PKIT_TA_LEFT);
+    s_edit = pkit_edit_create(sx(80), sy(50), sx(180), sy(40), s_client, PKIT_CF_SHOW, 256, 8);
+    pkit_edit_set_bk_color(s_edit, 0x90EE90);
+    pkit_edit_set_text_align(s_edit, PKIT_TA_RIGHT | PKIT_TA_VCENTER);
+    pkit_edit_set_font(s_edit, &pkit_font_ascii24);
+    label(260, 50, 120, 40, 353, saver ? "Minute" : "%", PKIT_TA_LEFT);
+    s_slider = pkit_slider_create(sx(20), sy(160), sx(500), sy(40), s_client, PKIT_CF_SHOW, 304);
+    pkit_slider_set_range(s_slider, 0, saver ? 60 : 100);
+    pkit_slider_set_value(s_slider, saver ? ScreenSaverEdit : SettingEditCopy[0]);
+    label(20, 120, 60, 40, 354, "0", PKIT_TA_LEFT);
+    label(460, 120, 60, 40, 355, saver ? "60" : "100", PKIT_TA_RIGHT);
+    show_slider_value();
+    key(40, 260, 150, 40, saver ? 2356 : 2358, "APPLY");
+    key(350, 260, 150, 40, saver ? 2357 : 2359, "CANCEL");
+}
+
+/* ------------------------------------------------------------------ time */
+
+static const struct
+{
+    int owner, min, max;
+} k_time_fields[7] = { { 308, 2000, 2100 }, { 309, 0, 12 }, { 310, 0, 31 }, { 311, 0, 23 },
+    { 312, 0, 59 }, { 313, 0, 59 }, { 318, 0, 6 } };
+
+static void time_proc(pkit_msg_t* m)
+{
+    if (painted(m))
+        return;
+    if (m->id != PKIT_MSG_NOTIFY_PARENT) {
+        pkit_default_proc(m);
+        return;
+    }
+    int id = pkit_get_id(m->src);
+    if (id >= 2348 && id <= 2354 && m->data.v == PKIT_NOTE_CLICKED) {
+        int f = id - 2348;
+        ask_value(k_time_fields[f].owner, k_time_fields[f].min, k_time_fields[f].max);
+    } else if (id == 2355 && m->data.v == PKIT_NOTE_RELEASED) {
+        DebugPrint("TimeSetting_Apply\n");
+        /* the simulated panel keeps the PC clock; the record is reported */
+        DebugPrint("TimeSetting_Apply %d\n", TimeEdit[0] - 2000);
+        back(1);
+    } else if (id == 2356 && m->data.v == PKIT_NOTE_RELEASED) {
+        back(1);
+    }
+}
+
+static void CreateTimeSettingWindow(void)
+{
+    OpenSystemWindow();
+    open_frame(W_TIME, 130, 45, 540, 390, cyan() ? 0xFFFF00 : 0x808080, time_proc);
+    static const char* const names[7]
+        = { "Year", "Month", "Day", "Hour", "Minute", "Second", "Day of the Week" };
+    label(16, 3, 200, 40, 352, "Date:", PKIT_TA_LEFT);
+    label(16, 130, 200, 40, 356, "Time:", PKIT_TA_LEFT);
+    for (int k = 0; k < 6; ++k) {
+        int x = 40 + 150 * (k % 3), y = k < 3 ? 50 : 170;
+        label(x, y, 150, 40, k < 3 ? 353 + k : 354 + k, names[k], PKIT_TA_HCENTER);
+        char v[16];
+        snprintf(v, sizeof v, "%d", TimeEdit[k]);
+        key(x, y + 40, 150, 40, 2348 + k, v);
+    }
+    label(16, 260, 280, 40, 360, names[6], PKIT_TA_LEFT);
+    char v[16];
+    snprintf(v, sizeof v, "%d", TimeEdit[6]);
+    key(300, 260, 150, 40, 2354, v);
+    key(40, 310, 150, 40, 2355, "APPLY");
+    key(350, 310, 150, 40, 2356, "CANCEL");
+}
+
+/* -------------------------------------------------- keypad entries */
+
+int SystemSettingProcess(int owner)
+{
+    if (KeypadEntry.length <= 0)
+        return 0;
+    int status = 0;
+    double v = ParseEntryText(KeypadEntry.text, KeypadEntry.length, 10, &status);
+    DebugPrint("System_SettingProcess FO.MAX %d\r\n", (int)KeypadEntry.maximum);
+    if (status != 0 || v != (double)(int64_t)v || v > KeypadEntry.maximum
+        || v < KeypadEntry.minimum)
+        return -1;
+    if (owner >= 300 && owner <= 307) {
+        /* a new password is typed twice */
+        if (s_pending_password < 0) {
+            s_pending_password = (int32_t)v;
+            return 0;
+        }
+        if (s_pending_password != (int32_t)v) {
+            s_pending_password = -1;
+            return -1;
+        }
+        s_pending_password = -1;
+        SettingEditCopy[owner - 300] = (int32_t)v;
+        return 3;
+    }
+    for (int f = 0; f < 7; ++f)
+        if (k_time_fields[f].owner == owner) {
+            TimeEdit[f] = (int32_t)v;
+            return 2;
+        }
+    return -1;
+}
+
+int rt_password_confirm_pending(void)
+{
+    return s_pending_password >= 0;
+}
+
+/* ------------------------------------------------------------ calibration */
+
+static int s_calib_index;
+static int s_calib_timeout;
+static const int16_t k_cross_land[5][2]
+    = { { 80, 80 }, { 720, 80 }, { 360, 200 }, { 80, 400 }, { 720, 400 } };
+static const int16_t k_cross_port[5][2]
+    = { { 80, 80 }, { 400, 80 }, { 200, 360 }, { 80, 720 }, { 400, 720 } };
+
+static void cross_at(int i, int* x, int* y)
+{
+    const int16_t(*c)[2] = rt_portrait() ? k_cross_port : k_cross_land;
+    *x = sx(c[i][0]);
+    *y = sy(c[i][1]);
+}
+
+static void calib_paint(void)
+{
+    pkit_set_bk_color(0xFFFFFF);
+    pkit_clear();
+    pkit_set_font(&pkit_font_ascii24);
+    pkit_set_color(0);
+    pkit_set_text_mode(PKIT_TM_TRANS);
+    pkit_disp_string_at("Please Touch Cross Center", sx(rt_portrait() ? 100 : 280), 0);
+    pkit_set_color(0x0000FF);
+    for (int i = s_calib_index; i < 5; ++i) {
+        int x, y;
+        cross_at(i, &x, &y);
+        pkit_draw_hline(y, x - 40, x + 40);
+        pkit_draw_vline(x, y - 40, y + 40);
+        pkit_draw_rect(x - 5, y - 5, x + 5, y + 5);
+        char d[2] = { (char)('1' + i), 0 };
+        pkit_disp_string_at(d, x - 68, y - 12);
+    }
+}
+
+static void calib_finish(void)
+{
+    ComputeTouchCalibration();
+    s_calib_timeout = 0;
+    close_window();
+    CloseKeypadWindow();
+}
+
+static void calib_proc(pkit_msg_t* m)
+{
+    if (m->id == PKIT_MSG_PAINT) {
+        calib_paint();
+        return;
+    }
+    if (m->id != PKIT_MSG_TOUCH || !m->data.p) {
+        pkit_default_proc(m);
+        return;
+    }
+    const pkit_pointer_t* p = m->data.p;
+    s_calib_timeout = 1;
+    if (!p->pressed || s_calib_index >= 5)
+        return;
+    int x, y;
+    cross_at(s_calib_index, &x, &y);
+    if (p->x < x - 80 || p->x > x + 80 || p->y < y - 80 || p->y > y + 80)
+        return;
+    /* mouse touches carry no raw reading: the screen point stands for it */
+    rt_touch_calibration_t* t = &TouchCalibration;
+    t->rawX[s_calib_index] = p->x;
+    t->rawY[s_calib_index] = p->y;
+    t->screenX[s_calib_index] = x;
+    t->screenY[s_calib_index] = y;
+    if (++s_calib_index >= 5)
+        calib_finish();
+    else
+        pkit_invalidate(m->win);
+}
+
+static void OpenCalibrationWindow(void)
+{
+    DebugPrint("Calibrate_Setting\r\n");
+    s_calib_timeout = 1;
+    TouchCalibDefaults();
+    OpenSystemWindow();
+    close_window();
+    s_kind = W_CALIB;
+    s_window = pkit_create_window(0, 0, rt_panel_width(), rt_panel_height(), 0,
+        PKIT_CF_SHOW | PKIT_CF_MEMDEV | PKIT_CF_STAYONTOP, calib_proc, 0);
+    s_calib_index = 0;
+    pkit_invalidate(s_window);
+}
+
+/* Called on every touch task pass: five seconds without a touch end it. */
+void CalibrationTimeoutTick(void)
+{
+    static int last_second = -1;
+    if (s_kind != W_CALIB || s_calib_timeout == 0) {
+        last_second = PanelClock.second;
+        return;
+    }
+    if (PanelClock.second == last_second)
+        return;
+    last_second = PanelClock.second;
+    if (++s_calib_timeout > 5) {
+        s_calib_timeout = 0;
+        TouchCalibDefaults();
+        close_window();
+        CloseKeypadWindow();
+    }
+}
+
+/* -------------------------------------------------------------- requests */
+
+void ServeSystemWindowRequests(void)
+{
+    if (CalibrationRequest) {
+        CalibrationRequest = 0;
+        OpenCalibrationWindow();
+        return;
+    }
+    if (s_window || rt_keypad_window())
+        return;
+    if (UiRequest[1]) {
+        UiRequest[1] = 0;
+        CreateParameterSettingWindow();
+    } else if (ScreenChangeMark && !SystemWindowOpen) {
+        return;
+    } else if (UiRequest[2]) {
+        UiRequest[2] = 0;
+        CreateTimeSettingWindow();
+    } else if (UiRequest[3]) {
+        UiRequest[3] = 0;
+        CreatePasswordSettingWindow();
+    } else if (UiRequest[4]) {
+        UiRequest[4] = 0;
+        create_slider_window(W_SAVER);
+    } else if (UiRequest[24]) {
+        UiRequest[24] = 0;
+        create_slider_window(W_BACKLIGHT);
+    } else {
+        return;
+    }
+    UiRequest[5] = UiRequest[6] = UiRequest[8] = 0;
+}
+
+void rt_system_windows_reset(void)
+{
+    s_window = s_client = s_slider = s_edit = 0;
+    s_kind = W_NONE;
+    s_pending_password = -1;
+}

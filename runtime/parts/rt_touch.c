@@ -1,0 +1,177 @@
+/* Touch dispatch: the press and release notifications of part windows reach
+ * the action of the part's type. */
+#include "rt_actions.h"
+#include "rt_bytes.h"
+#include "rt_storage.h"
+
+uint8_t PressKind;
+
+int CheckOperable(int part)
+{
+    const uint8_t* p = rt_part(part);
+    switch (p[PR_TYPE]) {
+    case 10:
+    case 12:
+    case 16:
+    case 30:
+    case 33:
+    case 38:
+    case 39:
+    case 50:
+    case 51:
+        return p[20] ? PartIsOperable(p + 20) : 1;
+    default:
+        return 1;
+    }
+}
+
+int FindContainedOperable(int id)
+{
+    int pressed = id - 2048;
+    if (pressed < 0 || pressed >= RT_MAX_PARTS)
+        return id;
+    const uint8_t* q = rt_part(pressed);
+    int xp = rt_u16(q, 4), yp = rt_u16(q, 6), wp = rt_u16(q, 8), hp = rt_u16(q, 10);
+    int n = rt_base_part_count();
+    for (int i = 0; i < n; ++i) {
+        const uint8_t* p = rt_part(i);
+        if (p[PR_TYPE] != 10 && p[PR_TYPE] != 12)
+            continue;
+        int x = rt_u16(p, 4), y = rt_u16(p, 6), w = rt_u16(p, 8), h = rt_u16(p, 10);
+        if (x >= xp && x <= xp + wp - w && y >= yp && y <= yp + hp - h)
+            return 2048 + i;
+    }
+    return id;
+}
+
+void ResetPressState(void)
+{
+    PressRepeat.held = 0;
+    PressRepeat.first = 0;
+    PressRepeat.sub = 0;
+}
+
+static void refused(int result)
+{
+    if (result == 0)
+        AskLoginPassword();
+}
+
+void PressPart(int part)
+{
+    if (part < 0 || part >= RT_MAX_PARTS)
+        return;
+    const uint8_t* p = rt_part(part);
+    switch (p[PR_TYPE]) {
+    case 10:
+        PressSwitch(part);
+        break;
+    case 38:
+        if (p[PR_VISIBLE]) {
+            int r = CheckOperable(part);
+            if (r == 1)
+                PressMultiFunction(part);
+            else
+                refused(r);
+        }
+        break;
+    case 39:
+        if (p[PR_VISIBLE] && PressKind != 0 && PressKind != 2) {
+            int r = CheckOperable(part);
+            if (r == 1)
+                DropDownPressed(part);
+            else
+                refused(r);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void ReleasePart(int part)
+{
+    RewriteJogSwitch();
+    if (part < 0 || part >= RT_MAX_PARTS)
+        return;
+    const uint8_t* p = rt_part(part);
+    int type = p[PR_TYPE];
+    if (type == 10) {
+        ReleaseSwitch(part);
+    } else if ((type == 12 || type == 16) && p[PR_VISIBLE]) {
+        int r = CheckOperable(part);
+        if (r == 1) {
+            if (type == 12)
+                OpenNumericEntry(part);
+            else
+                OpenTextEntry(part);
+        } else {
+            refused(r);
+        }
+    }
+}
+
+/* A notification of a part window: on the base screen a press finds the
+ * switch or numeric input lying inside the touched part. */
+void PartNotify(int popup, pkit_hwin_t src, int code)
+{
+    int id = pkit_get_id(src);
+    if (code == PKIT_NOTE_CLICKED || code == PKIT_NOTE_SEL_CHANGED)
+        PressKind = code == PKIT_NOTE_CLICKED ? 2 : 1;
+    if (popup) {
+        if (SystemWindowOpen)
+            return;
+        int part = id - 2303;
+        if (code == PKIT_NOTE_CLICKED || code == PKIT_NOTE_SEL_CHANGED)
+            PressPart(part);
+        else if (code == PKIT_NOTE_RELEASED) {
+            ReleasePart(part);
+        }
+        return;
+    }
+    int base_ok = !SystemWindowOpen && !PopupOpen && UiRequest[6] == 1;
+    if (code == PKIT_NOTE_CLICKED || code == PKIT_NOTE_SEL_CHANGED) {
+        int part = FindContainedOperable(id) - 2048;
+        if (base_ok)
+            PressPart(part);
+    } else if (code == PKIT_NOTE_RELEASED || code == PKIT_NOTE_MOVED_OUT) {
+        ResetPressState();
+        if (base_ok)
+            ReleasePart(FindContainedOperable(id) - 2048);
+    }
+}
+
+int WheelHit(int part)
+{
+    const uint8_t* p = rt_part(part);
+    pkit_pointer_t ptr;
+    pkit_get_pointer(&ptr);
+    int px = PopupOpen ? PopupOrigin[0] : 0, py = PopupOpen ? PopupOrigin[1] : 0;
+    int x = rt_u16(p, 4), y = rt_u16(p, 6), w = rt_u16(p, 8), h = rt_u16(p, 10);
+    return x + px <= ptr.x && ptr.x <= x + w + px && y + py <= ptr.y && ptr.y <= y + h + py;
+}
+
+/* A touch on the window that lies over a part's button: the button takes it
+ * while enabled; a locked part's disabled button still hands presses and
+ * releases to the part, so that a refused operation can ask for a login. */
+void rt_forward_part_touch(pkit_msg_t* m)
+{
+    static pkit_hwin_t s_down;
+    pkit_hwin_t b = pkit_get_parent(m->win);
+    if (pkit_is_enabled(b)) {
+        pkit_msg_t up = *m;
+        pkit_send_message(b, &up);
+        return;
+    }
+    const pkit_pointer_t* p = m->data.p;
+    int popup = PopupOpen && pkit_get_parent(b) == PopupWindow;
+    if (p && p->pressed) {
+        if (s_down != b) {
+            s_down = b;
+            PartNotify(popup, b, PKIT_NOTE_CLICKED);
+        }
+    } else if (s_down == b) {
+        s_down = 0;
+        PartNotify(popup, b, p ? PKIT_NOTE_RELEASED : PKIT_NOTE_MOVED_OUT);
+    }
+}

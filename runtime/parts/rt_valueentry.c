@@ -1,0 +1,689 @@
+/* Value entry: opening keypads for numeric and text inputs with their
+ * limits, writing confirmed entries, the texts of numeric and text displays,
+ * drop-down lists and flow blocks. */
+#include "rt_actions.h"
+#include "rt_bytes.h"
+#include "rt_storage.h"
+#include "rt_tasks.h"
+
+#include <math.h>
+#include <stdio.h>
+#include <string.h>
+
+rt_keypad_entry_t KeypadEntry;
+
+static double pow10i(int n)
+{
+    return (n >= 1 && n <= 9) ? pow(10.0, n) : 1.0;
+}
+
+/* -------------------------------------------------------------- parsing */
+
+double ParseEntryText(const char* text, int length, int base, int* status)
+{
+    int i = 0, neg = 0, points = 0, fraction = 0, digits = 0;
+    double v = 0;
+    if (length > 0 && text[0] == '-') {
+        neg = 1;
+        i = 1;
+    }
+    for (; i < length; ++i) {
+        char c = text[i];
+        int d;
+        if (c == '.') {
+            /* a point only in decimal entries, once, after a digit */
+            if (base != 10 || digits == 0 || ++points > 1) {
+                *status = -3;
+                return -3.0;
+            }
+            continue;
+        }
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
+        else
+            d = 99;
+        if (d >= base) {
+            *status = -4;
+            return -4.0;
+        }
+        v = v * base + d;
+        ++digits;
+        if (points)
+            ++fraction;
+    }
+    if (digits == 0) {
+        *status = -2;
+        return -2.0;
+    }
+    *status = 0;
+    v /= pow((double)base, fraction);
+    return neg ? -v : v;
+}
+
+/* -------------------------------------------------------------- keypads */
+
+void SelectKeypad(void)
+{
+    memset(UiRequest, 0, RT_UI_REQUESTS);
+    int owner = KeypadEntry.owner;
+    if (owner < RT_MAX_PARTS && rt_part(owner)[PR_TYPE] == 12) {
+        switch (rt_i16(rt_part(owner), 302)) {
+        case 3:
+        case 9:
+            UiRequest[11] = 1;
+            SystemWindowKind = 3;
+            return;
+        case 4:
+        case 10:
+            UiRequest[10] = 1;
+            SystemWindowKind = 4;
+            return;
+        case 11:
+            UiRequest[12] = 1;
+            SystemWindowKind = 30;
+            return;
+        default:
+            break;
+        }
+    }
+    UiRequest[13] = 1;
+    SystemWindowKind = 2;
+}
+
+static void set_limits(double min, double max)
+{
+    if (max < min) {
+        double t = max;
+        max = min;
+        min = t;
+    }
+    KeypadEntry.minimum = min;
+    KeypadEntry.maximum = max;
+}
+
+/* The true range of each word type: 16-bit unsigned, 32-bit unsigned,
+ * 16-bit signed, 32-bit signed, 4- and 8-digit BCD, float. */
+void SetWordEntryLimits(int type, int decimals, int given, double min, double max)
+{
+    static const double lo[] = { 0, 0, -32768, -2147483648.0, 0, 0, -99999999 };
+    static const double hi[]
+        = { 65535, 4294967295.0, 32767, 2147483647.0, 9999, 99999999, 99999999 };
+    if (type < 0 || type > 6)
+        return;
+    double scale = type == 6 ? 1.0 : pow10i(decimals);
+    if (given) {
+        if (type != 6) {
+            /* the given limits, inside what the type can hold */
+            double tl = lo[type] / scale, th = hi[type] / scale;
+            if (max > th)
+                max = th;
+            if (min < tl)
+                min = tl;
+            if (min > th)
+                min = th;
+            if (max < tl)
+                max = tl;
+        }
+        set_limits(min, max);
+        return;
+    }
+    set_limits(lo[type] / scale, hi[type] / scale);
+}
+
+void SetNumericEntryLimits(int given, double min, double max, int decimals, int format, int part)
+{
+    (void)part;
+    double scale = format == 8 ? 1.0 : pow10i(decimals);
+    if (given) {
+        if (format == 0) {
+            if (max > 32767)
+                max = 32767;
+            if (min < -32768)
+                min = -32768;
+        } else if (format == 1) {
+            if (max > 65535)
+                max = 65535;
+            if (min < 0)
+                min = 0;
+        } else if (format == 6 && min < 0) {
+            min = 0;
+        }
+    }
+    set_limits(min / scale, max / scale);
+}
+
+static double whole_limit(double v, int format)
+{
+    if (format == 8)
+        return v;
+    double t = trunc(v);
+    if (t != v)
+        t += 1;
+    int unsigned_form
+        = (format >= 1 && format <= 4) || format == 6 || format == 7 || format == 9 || format == 10;
+    if (unsigned_form)
+        t = (double)(uint32_t)(int64_t)t;
+    return t;
+}
+
+void OpenNumericEntry(int part)
+{
+    uint8_t* p = rt_part(part);
+    if (!p[266]) {
+        MarkPartOperation(part);
+        return;
+    }
+    double hi = rt_f64(p, 368), lo = rt_f64(p, 360);
+    if (rt_u16(p, 308)) {
+        hi = rt_f64(p, 568);
+        lo = rt_f64(p, 532);
+    }
+    int dec = rt_i16(p, 300), format = rt_i16(p, 302);
+    double pp = pow10i(dec);
+    hi = (double)(int64_t)(hi * pp) / pp;
+    lo = (double)(int64_t)(lo * pp) / pp;
+    if (p[267]) {
+        hi = hi * rt_f64(p, 328) + rt_f64(p, 336);
+        lo = lo * rt_f64(p, 328) + rt_f64(p, 336);
+    }
+    hi = whole_limit(hi, format);
+    lo = whole_limit(lo, format);
+    SetNumericEntryLimits(1, lo, hi, dec, format, part);
+    KeypadEntry.owner = (uint16_t)part;
+    SelectKeypad();
+    OpenSystemWindow();
+    KeypadEntry.value = 0;
+}
+
+/* Ports whose protocol keeps the high word first, and those that also swap
+ * the bytes of D registers. */
+static void order_numeric_words(const uint8_t* p, int format)
+{
+    if (format < 5 || format > 10)
+        return;
+    int port = p[376];
+    if (port != 1 && port != 2)
+        return;
+    const uint8_t* s = port == 1 ? PortSettings1 : PortSettings2;
+    if (s[10] == 1 && s[11] == 4) {
+        uint8_t b[4] = { ActionBytes[2], ActionBytes[3], ActionBytes[0], ActionBytes[1] };
+        memcpy(ActionBytes, b, 4);
+    }
+    if ((s[10] == 27 || s[10] == 28) && p[377] == 'D') {
+        uint8_t b[4] = { ActionBytes[1], ActionBytes[0], ActionBytes[3], ActionBytes[2] };
+        memcpy(ActionBytes, b, 4);
+    }
+}
+
+void ConfirmNumericEntry(int part)
+{
+    if (part < 0 || part >= 500 || part >= RT_MAX_PARTS)
+        return;
+    uint8_t* p = rt_part(part);
+    int dec = rt_i16(p, 300), format = rt_i16(p, 302);
+    double v = KeypadEntry.value;
+    v += v > 0 ? 0.000000001 : v < 0 ? -0.000000001 : 0;
+    if (format != 8)
+        v *= pow10i(dec);
+    double entered = v;
+    if (format == 2 || format == 7)
+        v = (double)BcdForm((int64_t)v);
+    double g = p[267] ? (v - rt_f64(p, 336)) / rt_f64(p, 328) : v;
+    int64_t w = (int64_t)g;
+    int words = 1;
+    switch (format) {
+    case 0:
+        w = w < -32768 ? -32768 : w > 32767 ? 32767 : w;
+        break;
+    case 2:
+        w = w < 0 ? 0 : w > 0x9999 ? 0x9999 : w;
+        break;
+    case 5:
+    case 7:
+    case 8:
+        words = 2;
+        break;
+    case 6:
+    case 9:
+    case 10:
+        w = w < 0 ? 0 : w > 4294967295LL ? 4294967295LL : w;
+        words = 2;
+        break;
+    default:
+        w = w < 0 ? 0 : w > 65535 ? 65535 : w;
+        break;
+    }
+    if (p[269] == 1) {
+        rt_set_f64(p, 388, (format == 2 || format == 7) ? entered : g);
+        p[PR_REDRAW] = 1;
+    }
+    DebugPrint("value_int %d\r\n", (int)w);
+    if (format == 8)
+        rt_set_bytes_float(g);
+    else
+        rt_set_bytes_u32((uint32_t)w);
+    order_numeric_words(p, format);
+    uint8_t* addr = p + 592;
+    addr[3] = (uint8_t)words;
+    addr[4] = (uint8_t)(int64_t)g;
+    rt_queue_write(addr, part, 0);
+    WriteNotifyValue(part);
+    MarkPartOperation(part);
+}
+
+void OpenTextEntry(int part)
+{
+    uint8_t* p = rt_part(part);
+    if (!p[266]) {
+        MarkPartOperation(part);
+        return;
+    }
+    KeypadEntry.owner = (uint16_t)part;
+    KeypadEntry.maximum = rt_i16(p, 298);
+    KeypadEntry.minimum = 0;
+    KeypadEntry.value = 0;
+    memset(UiRequest, 0, RT_UI_REQUESTS);
+    SystemWindowKind = 5;
+    UiRequest[14] = 1;
+    OpenSystemWindow();
+}
+
+static int byte_swap_family(uint8_t f)
+{
+    return f == 3 || f == 4 || f == 14 || f == 18 || f == 20 || f == 24 || f == 25
+        || (f == 29 && PortSettings1[11] != 2);
+}
+
+void ConfirmTextEntry(int part)
+{
+    if (part < 0 || part >= 500 || part >= RT_MAX_PARTS)
+        return;
+    uint8_t* p = rt_part(part);
+    int n = (int)KeypadEntry.maximum;
+    if (n < 0)
+        n = 0;
+    n += n & 1;
+    if (n > 256)
+        n = 256; /* the text buffers hold 256 bytes */
+    if (p[268] == 1) {
+        memcpy(p + PR_TEXT1, p + PR_TEXT2, (size_t)n);
+        p[PR_REDRAW] = 1;
+    }
+    uint8_t* addr = p + 420;
+    int target = addr[0];
+    uint8_t f = rt_port_family(target == 1 ? 1 : 2);
+    int swap;
+    if (target == 1 || target == 2)
+        swap = ((f == 1 || f == 2 || f == 27 || f == 28) && p[269] == 0)
+            || (byte_swap_family(f) && p[269] == 1);
+    else
+        swap = !(f == 1 || f == 2 || f == 27 || f == 28) && !byte_swap_family(f) && p[269] == 1;
+    uint8_t text[256];
+    memcpy(text, p + PR_TEXT2, (size_t)n);
+    if (swap)
+        for (int k = 0; k + 1 < n; k += 2) {
+            uint8_t t = text[k];
+            text[k] = text[k + 1];
+            text[k + 1] = t;
+        }
+    rt_write_local_text(addr, text, n);
+    WriteNotifyValue(part);
+    MarkPartOperation(part);
+}
+
+/* ------------------------------------------------------------ value texts */
+
+int ToBinaryText(char* text, uint64_t value)
+{
+    char t[65];
+    int n = 0;
+    do {
+        t[n++] = (char)('0' + (value & 1));
+        value >>= 1;
+    } while (value);
+    for (int i = 0; i < n; ++i)
+        text[i] = t[n - 1 - i];
+    text[n] = 0;
+    return n;
+}
+
+int FillText(const uint8_t* p, int length, char* text)
+{
+    int fill = rt_i16(p, 304), digits = rt_i16(p, 298);
+    if (digits > 30)
+        digits = 30;
+    if ((fill != 1 && fill != 2) || length >= digits)
+        return length;
+    int pad = digits - length;
+    memmove(text + pad, text, (size_t)length + 1);
+    memset(text, fill == 1 ? '0' : ' ', (size_t)pad);
+    return digits;
+}
+
+int AlignNumberText(const uint8_t* p, int length, char* text)
+{
+    int fill = rt_i16(p, 304);
+    if (fill != 1 && fill != 2)
+        return length;
+    int neg = text[0] == '-';
+    int digits = rt_i16(p, 298), dec = rt_i16(p, 300);
+    /* the decimals count in the width, so that every integer digit shows */
+    int width = digits + (dec > 0 ? dec + 1 : 0) + neg;
+    if (width > 11)
+        width = 11;
+    if (length >= width)
+        return length;
+    int pad = width - length;
+    if (fill == 1) {
+        /* zeros after the sign */
+        memmove(text + neg + pad, text + neg, (size_t)(length - neg) + 1);
+        memset(text + neg, '0', (size_t)pad);
+    } else {
+        memmove(text + pad, text, (size_t)length + 1);
+        memset(text, ' ', (size_t)pad);
+    }
+    return width;
+}
+
+/* The text overlay of a numeric or text display: paints the part's text over
+ * its picture and hands touches to the part's button beneath. */
+static pkit_hwin_t s_text_win[RT_MAX_PARTS];
+static char s_shown[RT_MAX_PARTS][40];
+
+static void value_text_proc(pkit_msg_t* m)
+{
+    int part = pkit_get_id(m->win) - 4096;
+    if (part < 0 || part >= RT_MAX_PARTS) {
+        pkit_default_proc(m);
+        return;
+    }
+    if (m->id == PKIT_MSG_TOUCH) {
+        rt_forward_part_touch(m);
+        return;
+    }
+    if (m->id != PKIT_MSG_PAINT) {
+        pkit_default_proc(m);
+        return;
+    }
+    const uint8_t* p = rt_part(part);
+    if (p[PR_TYPE] != 12 && p[PR_TYPE] != 16)
+        return; /* a touch catcher only */
+    const char* t = p[PR_TYPE] == 16 ? (const char*)p + PR_TEXT3 : s_shown[part];
+    int align = p[PR_TYPE] == 16 ? rt_i16(p, 270) : rt_i16(p, 272);
+    int ta = align == 1 ? PKIT_TA_HCENTER : align == 2 ? PKIT_TA_LEFT : PKIT_TA_RIGHT;
+    int w = pkit_window_width(m->win), h = pkit_window_height(m->win);
+    pkit_set_text_mode(PKIT_TM_TRANS);
+    pkit_set_color(0x000000);
+    int code = rt_i16(p, 296);
+    SelectFontBySize(code <= 0 ? 16 : code == 1 ? 24 : code == 2 ? 24 : 48);
+    if (pkit_font_height(pkit_get_font()) > h)
+        SelectFontBySize(h >= 24 ? 24 : h >= 16 ? 16 : 12);
+    char buf[260];
+    size_t n = strnlen(t, 256);
+    memcpy(buf, t, n);
+    buf[n] = 0;
+    pkit_rect_t r = { 2, 0, (int16_t)(w - 3), (int16_t)(h - 1) };
+    pkit_disp_string_in_rect(buf, &r, ta | PKIT_TA_VCENTER);
+}
+
+/* The window over a part's button that shows its text and takes its
+ * touches, also while the button shows the disabled look of the lock mark. */
+static pkit_hwin_t overlay(int part)
+{
+    pkit_hwin_t b = rt_part_button(part);
+    if (!b)
+        return 0;
+    pkit_hwin_t t = s_text_win[part];
+    if (!t || !pkit_window_valid(t) || pkit_get_parent(t) != b) {
+        t = pkit_create_window(0, 0, pkit_window_width(b), pkit_window_height(b), b,
+            PKIT_CF_SHOW | PKIT_CF_MEMDEV, value_text_proc, 0);
+        pkit_set_id(t, 4096 + part);
+        s_text_win[part] = t;
+    }
+    return t;
+}
+
+void rt_part_touch_catcher(int part)
+{
+    if (part < 0 || part >= RT_MAX_PARTS)
+        return;
+    pkit_lock();
+    overlay(part);
+    pkit_unlock();
+}
+
+static void show_text(int part)
+{
+    pkit_lock();
+    if (overlay(part))
+        pkit_invalidate(rt_part_button(part));
+    pkit_unlock();
+}
+
+void ShowNumericValue(int part)
+{
+    uint8_t* p = rt_part(part);
+    double x = rt_f64(p, 388);
+    if (p[267])
+        x = x * rt_f64(p, 328) + rt_f64(p, 336);
+    int format = rt_i16(p, 302), dec = rt_i16(p, 300);
+    char t[80];
+    int n;
+    switch (format) {
+    case 3:
+    case 9:
+    case 4:
+    case 10:
+        if (x < 0)
+            x = 0;
+        n = snprintf(t, 40, (format == 3 || format == 9) ? "%llo" : "%llx",
+            (unsigned long long)(uint32_t)(int64_t)x);
+        n = FillText(p, n, t);
+        break;
+    case 11:
+        if (x < 0)
+            x = 0;
+        n = ToBinaryText(t, (uint64_t)(uint32_t)(int64_t)x);
+        break;
+    default:
+        if (format != 8 && dec >= 1 && dec <= 10)
+            x /= pow(10.0, dec);
+        if (format == 6 && x < 0)
+            x += 4294967296.0;
+        n = snprintf(t, 40, "%.*f", dec < 0 ? 0 : dec > 10 ? 10 : dec, x);
+        if (n > 11 && dec <= 0)
+            n = snprintf(t, 40, "%.0f", x);
+        n = AlignNumberText(p, n, t);
+        if (x == 0 && PortSettings1[10] == 16)
+            strcpy(t, "0");
+        if (p[268] && rt_i16(p, 306) == 1) {
+            rt_set_f64(p, 476, rt_f64(p, 460));
+            rt_set_f64(p, 512, rt_f64(p, 496));
+        }
+        break;
+    }
+    (void)n;
+    if (p[270])
+        strcpy(t, "**********");
+    snprintf(s_shown[part], sizeof s_shown[part], "%s", t);
+    rt_set_f64(p, 404, rt_f64(p, 388));
+    show_text(part);
+}
+
+void ShowTextValue(int part)
+{
+    uint8_t* p = rt_part(part);
+    int n = rt_i16(p, 298);
+    if (n > 254 || n < 0)
+        n = 255;
+    if (p[266] != 1 || p[268]) {
+        uint8_t t[256];
+        memcpy(t, p + PR_TEXT1, (size_t)n);
+        t[n] = 0;
+        if (p[269] == 1)
+            for (int k = 0; k + 1 < n; k += 2) {
+                uint8_t c = t[k];
+                t[k] = t[k + 1];
+                t[k + 1] = c;
+            }
+        memcpy(p + PR_TEXT3, t, (size_t)n + 1);
+    }
+    show_text(part);
+}
+
+static pkit_hwin_t s_dropdown[RT_MAX_PARTS];
+
+void rt_value_texts_reset(void)
+{
+    memset(s_dropdown, 0, sizeof s_dropdown);
+    memset(s_text_win, 0, sizeof s_text_win);
+    memset(s_shown, 0, sizeof s_shown);
+}
+
+/* ------------------------------------------------------------ drop-downs */
+
+void CreateDropDownWindow(int part, int popup)
+{
+    uint8_t* p = rt_part(part);
+    int x = rt_u16(p, 4), y = rt_u16(p, 6), w = rt_u16(p, 8);
+    /* popup lists carry the identifier the popup window hands to its parts */
+    int id = popup ? 2303 + part : 2048 + part;
+    pkit_hwin_t parent = popup ? PopupWindow : ScreenWindow;
+    pkit_lock();
+    pkit_hwin_t d = pkit_dropdown_create(
+        x, y, w, w, parent, rt_u16(p, 636) ? 3 : 1, id, PKIT_DROPDOWN_CF_AUTOSCROLLBAR);
+    s_dropdown[part] = d;
+    int size = rt_i32(p, 308);
+    pkit_dropdown_set_font(d,
+        size <= 12       ? &RtFont12
+            : size <= 16 ? &RtFont16
+            : size <= 32 ? &RtFont24
+                         : &RtFont48);
+    for (int i = 0; i < 3; ++i) {
+        pkit_dropdown_set_bk_color(d, i, (pkit_color_t)rt_i32(p, 304) & 0xFFFFFF);
+        pkit_dropdown_set_text_color(d, i, (pkit_color_t)rt_i32(p, 300) & 0xFFFFFF);
+    }
+    pkit_dropdown_set_list_colors(d, 0x808080, 0xFFAA55);
+    pkit_dropdown_set_auto_scroll(d, 1);
+    pkit_dropdown_set_scrollbar_width(d, 10);
+    int n = rt_i32(p, 296);
+    if (n > 16)
+        n = 16; /* the record holds 16 item texts and values */
+    for (int i = 0; i < n; ++i) {
+        char t[16];
+        memcpy(t, p + 380 + 16 * i, 15);
+        t[15] = 0;
+        pkit_dropdown_add_string(d, t);
+    }
+    pkit_unlock();
+}
+
+static float item_value(const uint8_t* p, int i)
+{
+    float f;
+    memcpy(&f, p + 316 + 4 * i, 4);
+    return f;
+}
+
+void DropDownPressed(int part)
+{
+    uint8_t* p = rt_part(part);
+    pkit_hwin_t d = s_dropdown[part];
+    if (!d || !pkit_window_valid(d))
+        return;
+    int s = pkit_dropdown_get_sel(d);
+    if (s < 0 || s >= 16)
+        return;
+    double v = item_value(p, s);
+    rt_set_f64(p, 272, v);
+    int type = p[256], words = 1;
+    switch (type) {
+    case 0:
+        v = v < 0 ? 0 : v > 65535 ? 65535 : v;
+        break;
+    case 1:
+        v = (v < 0 || v > 4294967295.0) ? 0 : v;
+        words = 2;
+        break;
+    case 2:
+        v = v < -32768 ? -32768 : v > 32767 ? 32767 : v;
+        break;
+    case 3:
+        v = v < -2147483648.0 ? -2147483648.0 : v > 2147483647.0 ? 2147483647.0 : v;
+        words = 2;
+        break;
+    case 5:
+    case 6:
+        words = 2;
+        break;
+    default:
+        break;
+    }
+    if (type == 6)
+        rt_set_bytes_float(v);
+    else
+        rt_set_bytes_u32((uint32_t)(int64_t)v);
+    uint8_t* addr = p + 260;
+    addr[3] = (uint8_t)words;
+    addr[4] = (uint8_t)(int64_t)v;
+    rt_queue_write(addr, part, 0);
+    MarkPartOperation(part);
+    p[PR_REDRAW] = 1;
+}
+
+void rt_delete_dropdowns(int first, int end, int already_gone)
+{
+    for (int i = first < 0 ? 0 : first; i < end && i < RT_MAX_PARTS; ++i) {
+        if (s_dropdown[i] && !already_gone && pkit_window_valid(s_dropdown[i]))
+            pkit_delete_window(s_dropdown[i]);
+        s_dropdown[i] = 0;
+    }
+}
+
+void ShowDropDownSelection(int part)
+{
+    uint8_t* p = rt_part(part);
+    pkit_hwin_t d = s_dropdown[part];
+    if (!d || !pkit_window_valid(d))
+        return;
+    float x = (float)rt_f64(p, 272);
+    int n = rt_i32(p, 296), shown = 0;
+    if (n > 16)
+        n = 16;
+    for (int i = 0; i < n; ++i)
+        if (item_value(p, i) == x) {
+            shown = i;
+            break;
+        }
+    pkit_dropdown_set_sel(d, shown);
+}
+
+void DrawFlowBlock(int part)
+{
+    uint8_t* p = rt_part(part);
+    if (rt_f64(p, 280) == 0)
+        return;
+    int speed = rt_i16(p, 260);
+    int step = rt_i16(p, 262) + (speed == 3 ? 1 : speed == 5 ? 4 : 2);
+    if (p[PR_REDRAW]) {
+        step = 8;
+        p[PR_REDRAW] = 0;
+    }
+    if (step >= 8) {
+        step = 0;
+        int kind = rt_i16(p, 256), phase = rt_i16(p, 264);
+        if (phase < 0 || phase > 2)
+            phase = 0;
+        if (kind == 1 || kind == 2) {
+            pkit_context_t saved;
+            SelectPartWindow(part, &saved);
+            DrawPartPicture(part, phase);
+            RestorePartWindow(&saved);
+            phase = rt_i16(p, 258) == 0 ? (phase + 1) % 3 : (phase + 2) % 3;
+            rt_set_u16(p, 264, (uint16_t)phase);
+        }
+    }
+    rt_set_u16(p, 262, (uint16_t)step);
+}

@@ -1,0 +1,99 @@
+// Not a test: pictures of the message pane after a compile with a warning and
+// an error row, and of the system property dialog. Argument: output folder.
+#include "app/mainwindow.h"
+#include "app/startup.h"
+#include "compiler/compilecontext.h"
+#include "compiler/compilefolder.h"
+#include "compiler/compilesession.h"
+#include "compiler/controlwriters.h"
+#include "editor/zuddrawscene.h"
+#include "items/qitemgroup.h"
+#include "items/qrectbasicitem.h"
+#include "project/projectsettings.h"
+#include "project/systemparameters.h"
+#include "app/systempropertydialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+// A numeric display stand-in: a group with one rectangle.
+class DisplayStandIn : public QItemGroup
+{
+public:
+    explicit DisplayStandIn(const QRectF& rect) { addToGroup(new QRectBasicItem(rect)); }
+    int kindId() const override { return 12; }
+    QString displayName() const override { return QStringLiteral("Numeric display"); }
+    QGraphicsItem* Clone() override { return nullptr; }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    QDir().mkpath(out);
+    bEnglishUi = 1;
+    MainWindow window;
+    window.resize(1280, 800);
+    window.show();
+
+    // A compile with one control beyond the screen edge (a warning) and a
+    // start screen that no longer exists (an error).
+    ControlWriters::set(12, [](QItemGroup&, int, int) { return QByteArray(640, '\0'); });
+    SystemParameters sys;
+    sys.sUserPWD = { "1", "2", "3", "4", "5", "6", "7", "8" };
+    sys.sFirstScene = QStringLiteral("Deleted screen");
+    ProjectSettings settings;
+    settings.vLinkPorts.clear();
+    ZudDrawScene scene;
+    scene.m_name = QStringLiteral("Main");
+    scene.setSceneRect(0, 0, 800, 480);
+    scene.addSceneItem(new DisplayStandIn(QRectF(760, 300, 120, 40)), 1);
+    QTemporaryDir dir;
+    CompileFolder folder(dir.path());
+    CompileContext ctx;
+    ctx.sys = &sys;
+    ctx.settings = &settings;
+    ctx.folder = &folder;
+    ctx.projectFile = QDir(dir.path()).filePath("demo.pnw");
+    QFile project(ctx.projectFile);
+    project.open(QIODevice::WriteOnly);
+    project.write("demo");
+    project.close();
+    ctx.message = [&window](const QString& text, MSG_TYPE kind) { window.MessageOut(text, kind); };
+    window.MessageOut(QStringLiteral("Start Compile..."), MSG_NORMAL);
+    // The start screen error stops the compile after the system file; compile
+    // the screen with a good start screen first to show its warning.
+    sys.sFirstScene = QStringLiteral("Main");
+    CompileSession::compileHere(ctx, { &scene }, {});
+    window.MessageOut(QStringLiteral("Start Compile..."), MSG_NORMAL);
+    sys.sFirstScene = QStringLiteral("Deleted screen");
+    CompileSession::compileHere(ctx, { &scene }, {});
+
+    // The pane's one column as wide as the dock, no row selected, for reading.
+    window.messageTable->horizontalHeader()->setStretchLastSection(true);
+    window.messageTable->clearSelection();
+    window.messageTable->setCurrentCell(-1, -1);
+    QTimer::singleShot(500, [&]() {
+        window.grab().save(QDir(out).filePath("message-pane.png"));
+        SystemParameters record;
+        record.sUserPWD = { "1", "2", "3", "4", "5", "6", "7", "8" };
+        record.sFirstScene = QStringLiteral("Main");
+        ProjectSettings ps;
+        SystemPropertyDialog dialog(&window, record, ps, nullptr, {}, { "Main", "Second" });
+        QTimer::singleShot(300, [&]() {
+            dialog.grab().save(QDir(out).filePath("system-property-dialog.png"));
+            dialog.reject();
+        });
+        dialog.exec();
+        app.quit();
+    });
+    return app.exec();
+}

@@ -1,0 +1,162 @@
+// The compile folder and its one writer: whole writes or a failure, no folder
+// made behind the compile's back, private permissions, the workspace lock,
+// emptying a tree, and the panel's pixel form.
+#include "compiler/compilefolder.h"
+#include "compiler/picturebook.h"
+#include "compiler/picturepack.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+class TestCompileFolder : public QObject
+{
+    Q_OBJECT
+
+    static QByteArray read(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
+private slots:
+    void writeReplacesAndAppends()
+    {
+        QTemporaryDir dir;
+        CompileFolder folder(dir.path());
+        QVERIFY(folder.ensure());
+        QVERIFY(folder.writeFile("compile\\A.dat", QByteArray("xy"), false)); // creates
+        QVERIFY(folder.writeFile("compile/A.dat", QByteArray("z"), false));
+        QCOMPARE(read(folder.path("A.dat")), QByteArray("xyz"));
+        QVERIFY(folder.writeFile("A.dat", QByteArray(), true)); // length 0 empties
+        QCOMPARE(read(folder.path("A.dat")), QByteArray());
+        QVERIFY(!folder.failed());
+    }
+
+    void missingFolderFailsAndMakesNothing()
+    {
+        QTemporaryDir dir;
+        CompileFolder folder(dir.path());
+        QVERIFY(!folder.writeFile("compile/SysPara.dat", QByteArray(10, 'a'), true));
+        QVERIFY(!QDir(folder.compileDir()).exists());
+        QVERIFY(folder.failed());
+        QVERIFY(folder.lastError().endsWith("SysPara.dat"));
+        QVERIFY(folder.ensure()); // the next compile makes it again
+        folder.clearError();
+        QVERIFY(folder.writeFile("compile/SysPara.dat", QByteArray(10, 'a'), true));
+    }
+
+    void shortWriteFails()
+    {
+        // /dev/full takes the open and refuses every byte.
+        if (!QFile::exists("/dev/full"))
+            QSKIP("no /dev/full");
+        QTemporaryDir dir;
+        CompileFolder folder(dir.path());
+        QVERIFY(folder.ensure());
+        QVERIFY(QFile::link("/dev/full", folder.path("Full.dat")));
+        QVERIFY(!folder.writeFile("compile/Full.dat", QByteArray(5000, 'a'), false));
+        QVERIFY(folder.failed());
+    }
+
+    void folderIsPrivate()
+    {
+        QTemporaryDir dir;
+        CompileFolder folder(dir.path());
+        QVERIFY(folder.ensure());
+        QCOMPARE(QFile::permissions(folder.compileDir())
+                & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                    | QFile::WriteOther | QFile::ExeOther),
+            QFile::Permissions());
+    }
+
+    void lockKeepsASecondCompileOut()
+    {
+        QTemporaryDir dir;
+        CompileFolder first(dir.path()), second(dir.path());
+        QVERIFY(first.tryLock());
+        QVERIFY(!second.tryLock());
+        first.unlock();
+        QVERIFY(second.tryLock());
+    }
+
+    void clearKeepsFolders()
+    {
+        QTemporaryDir dir;
+        const QString root = dir.path();
+        QDir(root).mkpath("compile/a/b/c");
+        QDir(root).mkpath("Fonts/empty");
+        QDir(root).mkpath("resource");
+        for (const char* f : { "compile/x.dat", "compile/a/y.dat", "compile/a/b/c/z.dat",
+                 "resource/r.bin", "compile/.hidden" }) {
+            QFile file(QDir(root).filePath(f));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        CompileFolder folder(root);
+        folder.clearAll();
+        QVERIFY(QDir(root + "/compile/a/b/c").exists());
+        QVERIFY(QDir(root + "/Fonts/empty").exists());
+        QVERIFY(!QFile::exists(root + "/compile/x.dat"));
+        QVERIFY(!QFile::exists(root + "/compile/a/y.dat"));
+        QVERIFY(!QFile::exists(root + "/compile/a/b/c/z.dat"));
+        QVERIFY(!QFile::exists(root + "/resource/r.bin"));
+    }
+
+    void rgb565_data()
+    {
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("white") << QColor(255, 255, 255) << QByteArray("\xFF\xFF", 2);
+        QTest::newRow("red") << QColor(255, 0, 0) << QByteArray("\x00\xF8", 2);
+        QTest::newRow("blue") << QColor(0, 0, 255) << QByteArray("\x1F\x00", 2);
+        QTest::newRow("green") << QColor(0, 255, 0) << QByteArray("\xE0\x07", 2);
+        QTest::newRow("alpha dropped") << QColor(255, 255, 255, 0) << QByteArray("\xFF\xFF", 2);
+    }
+
+    void rgb565()
+    {
+        QFETCH(QColor, colour);
+        QFETCH(QByteArray, bytes);
+        QImage image(1, 1, QImage::Format_ARGB32);
+        image.setPixel(0, 0, colour.rgba());
+        QCOMPARE(PicturePack::imageToRgb565(image), bytes);
+    }
+
+    void rgb565RowOrder()
+    {
+        QImage image(2, 2, QImage::Format_RGB32);
+        image.setPixel(0, 0, qRgb(255, 0, 0));
+        image.setPixel(1, 0, qRgb(0, 0, 255));
+        image.setPixel(0, 1, qRgb(0, 0, 0));
+        image.setPixel(1, 1, qRgb(255, 255, 255));
+        QCOMPARE(
+            PicturePack::imageToRgb565(image), QByteArray("\x00\xF8\x1F\x00\x00\x00\xFF\xFF", 8));
+    }
+
+    void picLenTable()
+    {
+        PictureBook book;
+        QCOMPARE(book.picLenFile().size(), 2400); // no control pictures
+        book.sheetLength[1] = 777;
+        QVERIFY(book.addEntry(1, false, 100)); // stored 128
+        QVERIFY(book.addEntry(1, true, 128)); // stored 128, no padding
+        QVERIFY(!book.addEntry(200, false, 5)); // no slot
+        const QByteArray f = book.picLenFile();
+        QCOMPARE(f.size(), 2400 + 24);
+        auto i32 = [&](int at) { return qFromLittleEndian<qint32>(f.constData() + at); };
+        QCOMPARE(i32(4), 777);
+        QCOMPARE(i32(804), 256);
+        QCOMPARE(i32(1604), 2);
+        QCOMPARE(int(f.at(2400)), 0);
+        QCOMPARE(i32(2404), 128);
+        QCOMPARE(i32(2408), 100);
+        QCOMPARE(int(f.at(2412)), 1);
+        QCOMPARE(i32(2420), 128);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCompileFolder)
+#include "tst_compilefolder.moc"

@@ -1,0 +1,424 @@
+// A whole compile without a window, and the runtime showing what it wrote:
+// the screens of a small project come out of the panel's frame buffer as the
+// designer draws them. Also the compile thread's order of messages and its
+// cancellation while it waits for the GUI thread.
+#include "compiler/compilecontext.h"
+#include "compiler/compilefolder.h"
+#include "compiler/compilesession.h"
+#include "compiler/compilethrd.h"
+#include "compiler/screencompiler.h"
+#include "editor/zuddrawscene.h"
+#include "items/qelipsebasicitem.h"
+#include "items/qpixmapitem.h"
+#include "items/qrectbasicitem.h"
+#include "items/qsimpletextitem.h"
+#include "project/projectsettings.h"
+#include "project/systemparameters.h"
+
+#include <rt_testapi.h>
+
+#include <QBrush>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+namespace {
+
+// A project of two screens: a coloured background with a filled rectangle,
+// a text and a picture; a white one with an ellipse.
+struct Project
+{
+    SystemParameters sys;
+    ProjectSettings settings;
+    QVector<ZudDrawScene*> scenes;
+
+    Project()
+    {
+        sys.sFirstScene = QStringLiteral("Main");
+        sys.sUserPWD = { "1", "2", "3", "4", "5", "6", "7", "8" };
+        settings.nLanguageCount = 1;
+        settings.vLinkPorts.clear();
+        LinkPort port;
+        port.sLinkName = QStringLiteral("COM1");
+        port.nBaudRate = 9600;
+        port.nDataBits = 1;
+        ProtocolInfo modbus;
+        modbus.sMaker = QStringLiteral("MODBUS");
+        modbus.sModel = QStringLiteral("Modbus_RTU");
+        modbus.nStation = 1;
+        modbus.nTimeout = 1000;
+        port.vProtocols.append(modbus);
+        settings.vLinkPorts.append(port);
+
+        auto* main = screen("Main", "0");
+        main->m_backMode = 0;
+        main->m_backStyle = 1;
+        main->m_backColor = QColor(40, 90, 160);
+        auto* rect = new QRectBasicItem(QRectF(100, 80, 200, 120));
+        rect->setBrush(QColor(250, 200, 30));
+        rect->setPen(QPen(QColor(10, 10, 10), 3));
+        main->addSceneItem(rect, 1);
+        auto* text
+            = new QSimpleTextItem(QRectF(420, 60, 260, 60), QStringLiteral("Pump 1"), nullptr);
+        main->addSceneItem(text, 2);
+        QPixmap pixmap(64, 48);
+        pixmap.fill(QColor(0, 160, 60));
+        {
+            QPainter p(&pixmap);
+            p.fillRect(8, 8, 24, 16, QColor(220, 20, 20));
+        }
+        auto* picture = new QPixmapItem(pixmap, QSize(64, 48));
+        picture->setPos(500, 300);
+        main->addSceneItem(picture, 3);
+
+        auto* second = screen("Second", "1");
+        auto* ellipse = new QElipseBasicItem(QRectF(200, 100, 300, 200));
+        ellipse->setBrush(QColor(200, 40, 120));
+        second->addSceneItem(ellipse, 1);
+    }
+    ~Project() { qDeleteAll(scenes); }
+
+    ZudDrawScene* screen(const char* name, const char* number)
+    {
+        auto* s = new ZudDrawScene;
+        s->m_name = QString::fromUtf8(name);
+        s->m_number = QString::fromUtf8(number);
+        s->m_sceneKind = 0;
+        s->setSceneRect(0, 0, 800, 480);
+        scenes.append(s);
+        return s;
+    }
+};
+
+struct Run
+{
+    QTemporaryDir dir;
+    CompileFolder folder { dir.path() };
+    CompileContext ctx;
+    QStringList messages;
+    QString projectFile;
+
+    explicit Run(Project& p)
+    {
+        projectFile = dir.filePath("demo.pnw");
+        QFile f(projectFile);
+        f.open(QIODevice::WriteOnly);
+        f.write(QByteArray("PanelWeft project bytes ").repeated(40));
+        f.close();
+        ctx.sys = &p.sys;
+        ctx.settings = &p.settings;
+        ctx.folder = &folder;
+        ctx.projectFile = projectFile;
+        ctx.model.Device = 1;
+        ctx.fixedTime = QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5));
+        ctx.message = [this](const QString& text, MSG_TYPE kind) {
+            messages.append(QString::number(kind) + QLatin1Char(':') + text);
+        };
+    }
+
+    bool compile(Project& p) { return CompileSession::compileHere(ctx, p.scenes, {}); }
+    QByteArray file(const char* name) const
+    {
+        QFile f(folder.path(QString::fromLatin1(name)));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+// The designer's picture in the panel's colours (RGB565 widened as the runtime does).
+quint32 panelColour(QRgb c)
+{
+    const quint16 v = quint16(((qRed(c) >> 3) << 11) | ((qGreen(c) >> 2) << 5) | (qBlue(c) >> 3));
+    return ((quint32(v >> 11) << 3) << 16) | ((quint32((v >> 5) & 63) << 2) << 8)
+        | (quint32(v & 31) << 3);
+}
+
+int channelDiff(quint32 a, quint32 b)
+{
+    int worst = 0;
+    for (int shift : { 0, 8, 16 })
+        worst = qMax(worst, qAbs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+    return worst;
+}
+
+} // namespace
+
+class TestProjectCompiler : public QObject
+{
+    Q_OBJECT
+
+    static QByteArray programDir() { return qgetenv("PANELWEFT_PROGRAM_DIR"); }
+
+private slots:
+    void cleanup() { rt_test_stop(); }
+
+    void filesOfATwoScreenProject()
+    {
+        Project p;
+        Run run(p);
+        QVERIFY2(run.compile(p), qPrintable(run.messages.join('\n')));
+        QCOMPARE(run.file("SysPara.dat").size(), 4998);
+        const QByteArray sheet = run.file("SheetPara.dat");
+        QCOMPARE(sheet.size(), 144);
+        QCOMPARE(int(sheet.at(0)), 0);
+        QCOMPARE(int(sheet.at(2)), 0); // shapes only: no control records
+        QCOMPARE(int(sheet.at(72 + 4)), 1);
+        QCOMPARE(sheet.mid(7, 5), QByteArray("Main\0", 5));
+        QCOMPARE(qFromLittleEndian<qint16>(sheet.constData() + 48), qint16(800));
+        QCOMPARE(qFromLittleEndian<qint16>(sheet.constData() + 60), qint16(-1));
+        QCOMPARE(run.file("ControlPara.dat").size(), 0);
+        const QByteArray len = run.file("PicLenPara.dat");
+        QCOMPARE(len.size(), 2400);
+        const qint32 l0 = qFromLittleEndian<qint32>(len.constData());
+        const qint32 l1 = qFromLittleEndian<qint32>(len.constData() + 4);
+        QCOMPARE(run.file("SheetPixel.dat").size(), l0 + l1);
+        const QByteArray up = run.file("upLoad.pkr");
+        QCOMPARE(qFromBigEndian<quint32>(up.constData()), quint32(24 * 40));
+        QCOMPARE(qUncompress(up), QByteArray("PanelWeft project bytes ").repeated(40));
+        QCOMPARE(run.messages.last(), QStringLiteral("0:Compile Success..."));
+        QVERIFY(run.messages.contains("0:Start Compile Screen:Main"));
+        QVERIFY(run.messages.contains("0:Stop Compile Screen:Second"));
+    }
+
+    // The panel runtime loads the compile folder; its frame is the designer's
+    // drawing within the panel's 16-bit colours. Tolerance: no pixel differs
+    // by more than one RGB565 step (8 per channel) and at most 0.5 % of the
+    // pixels differ at all.
+    void runtimeShowsWhatTheDesignerDrew_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("index");
+        QTest::newRow("first screen") << "Main" << 0;
+        QTest::newRow("second screen") << "Second" << 1;
+    }
+
+    void runtimeShowsWhatTheDesignerDrew()
+    {
+        QFETCH(QString, start);
+        QFETCH(int, index);
+        Project p;
+        p.sys.sFirstScene = start;
+        Run run(p);
+        QVERIFY2(run.compile(p), qPrintable(run.messages.join('\n')));
+        const QImage drawn = ScreenCompiler::sceneBackground(p.scenes.at(index))
+                                 .convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(drawn.size(), QSize(800, 480));
+        QCOMPARE(rt_test_start(
+                     run.dir.path().toUtf8().constData(), programDir().constData(), 800, 480, 0),
+            1);
+        rt_test_advance(1000);
+        int differing = 0, worst = 0;
+        for (int y = 0; y < 480; ++y) {
+            for (int x = 0; x < 800; ++x) {
+                const quint32 want = panelColour(drawn.pixel(x, y));
+                const quint32 got = rt_test_pixel(x, y);
+                if (want != got) {
+                    ++differing;
+                    worst = qMax(worst, channelDiff(want, got));
+                }
+            }
+        }
+        QVERIFY2(worst <= 8 && differing <= 800 * 480 / 200,
+            qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(worst)));
+        // The drawing is really there: the rectangle's fill and the background differ.
+        if (index == 0)
+            QVERIFY(rt_test_pixel(200, 140) != rt_test_pixel(20, 20));
+        else
+            QVERIFY(rt_test_pixel(350, 200) != rt_test_pixel(20, 20));
+    }
+
+    void failedWriteFailsTheCompile()
+    {
+        Project p;
+        Run run(p);
+        QVERIFY(run.folder.ensure());
+        // A folder in the place of a file: the append cannot open it.
+        QVERIFY(QDir().mkpath(run.folder.path("SheetPixel.dat")));
+        QVERIFY(!run.compile(p));
+        QVERIFY(run.messages.join('\n').contains(
+            "Failed to write the compile file compile\\SheetPixel.dat"));
+        QVERIFY(!run.messages.contains("0:Compile Success..."));
+    }
+
+    void missingProjectFileStopsAfterTheSystemFile()
+    {
+        Project p;
+        Run run(p);
+        run.ctx.projectFile = run.dir.filePath("gone.pnw");
+        QVERIFY(!run.compile(p));
+        QVERIFY(run.messages.contains(
+            "2:Failed to open compressed configuration," + run.ctx.projectFile));
+        QCOMPARE(run.file("SysPara.dat").size(), 4998);
+        QVERIFY(run.file("upLoad.pkr").isEmpty());
+        QVERIFY(run.file("SheetPara.dat").isEmpty());
+    }
+
+    void missingScreenMacroFails()
+    {
+        Project p;
+        ScreenScript bound;
+        bound.scriptName = QStringLiteral("onShow");
+        p.scenes.at(1)->m_scripts.append(bound);
+        Run run(p);
+        QVERIFY(!run.compile(p));
+        QVERIFY(run.messages.contains(
+            "2:Screen:Second onShow macronot is not exist or compile failed"));
+        QCOMPARE(run.file("SheetPara.dat").size(), 72); // the failing scene gets no record
+    }
+
+    void scriptTriggerRecords()
+    {
+        Project p;
+        ScreenScript a, b;
+        a.scriptName = QStringLiteral("two");
+        a.period = 5;
+        a.runCount = 3;
+        b.scriptName = QStringLiteral("one");
+        b.triggerMode = 1;
+        p.scenes.at(0)->m_scripts = { a, b };
+        Run run(p);
+        // The built code of both scripts, as the macro build leaves it.
+        QDir(run.dir.path()).mkpath("script");
+        for (const char* name : { "one", "two" }) {
+            QFile bin(run.dir.filePath(QStringLiteral("script/%1.bin").arg(QLatin1String(name))));
+            QVERIFY(bin.open(QIODevice::WriteOnly));
+            bin.write("code");
+        }
+        run.ctx.model.macrofileSize = 4096;
+        QVERIFY2(CompileSession::compileHere(run.ctx, p.scenes, { "one", "two" }),
+            qPrintable(run.messages.join('\n')));
+        const QByteArray ctl = run.file("ControlPara.dat");
+        QCOMPARE(ctl.size(), 2 * 640);
+        QCOMPARE(quint8(ctl.at(0)), quint8(127));
+        QCOMPARE(qFromLittleEndian<qint16>(ctl.constData() + 2), qint16(1));
+        QCOMPARE(qFromLittleEndian<qint32>(ctl.constData() + 20), 5);
+        QCOMPARE(qFromLittleEndian<qint32>(ctl.constData() + 24), 3);
+        QCOMPARE(qFromLittleEndian<qint16>(ctl.constData() + 640 + 2), qint16(0));
+        QCOMPARE(qFromLittleEndian<qint16>(ctl.constData() + 640 + 4), qint16(1));
+        QCOMPARE(int(run.file("SheetPara.dat").at(2)), 2);
+    }
+
+    void slideTargets_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("field");
+        QTest::newRow("other case") << "1:SECOND" << 1;
+        QTest::newRow("no colon") << "Second" << -1;
+        QTest::newRow("two colons") << "1:Sec:ond" << -1;
+    }
+
+    void slideTargets()
+    {
+        QFETCH(QString, target);
+        Project p;
+        ZudDrawScene* main = p.scenes.at(0);
+        main->m_slideEnabled = true;
+        main->m_slideLeft = true;
+        main->m_slideLeftScreen = target;
+        Run run(p);
+        const bool ok = run.compile(p);
+        const QByteArray sheet = run.file("SheetPara.dat");
+        QTEST(int(qFromLittleEndian<qint16>(sheet.constData() + 60)), "field");
+        QFETCH(int, field);
+        QCOMPARE(ok, field >= 0);
+        if (field < 0)
+            QVERIFY(
+                run.messages.contains("2:The left sliding page cutting screen cannot be empty"));
+    }
+
+    void windowRecord()
+    {
+        Project p;
+        ZudDrawScene* w = p.screen("Pop", "300");
+        w->m_sceneKind = 1;
+        w->setSceneRect(0, 0, 301, 200);
+        w->m_centered = true;
+        w->m_closeButton = true;
+        Run run(p);
+        run.compile(p);
+        const QByteArray r = run.file("SheetPara.dat").mid(144, 72);
+        QCOMPARE(int(r.at(0)), 1);
+        QCOMPARE(int(r.at(3)), 1);
+        QCOMPARE(int(r.at(6)), 1);
+        QCOMPARE(qFromLittleEndian<qint16>(r.constData() + 52), qint16(249));
+        QCOMPARE(qFromLittleEndian<qint16>(r.constData() + 54), qint16(140));
+        // 300 does not fit the number byte: refused, not wrapped to 44.
+        QVERIFY(run.messages.join('\n').contains("the screen number 300"));
+    }
+
+    // The compile thread waits for a GUI step that never runs (the GUI thread
+    // is busy waiting for it): cancelling ends the wait, the thread finishes.
+    void cancelWhileWaitingForTheGuiThread()
+    {
+        Project p;
+        CompileThrd thread;
+        Run run(p);
+        CompileContext& ctx = thread.context();
+        ctx.sys = &p.sys;
+        ctx.settings = &p.settings;
+        ctx.projectFile = run.projectFile;
+        ctx.model.Device = 1;
+        CompileSession::describeScenes(ctx, p.scenes);
+        bool ran = false;
+        CompileThrd::GuiSteps steps;
+        steps.scene = [&ran](int) {
+            ran = true;
+            return ProjectCompiler::SceneResult {};
+        };
+        thread.setGuiSteps(steps, this);
+        thread.start();
+        // Give the thread time to reach its first GUI request; no events run here.
+        QTest::qSleep(300);
+        QVERIFY(thread.isRunning());
+        thread.cancel();
+        QVERIFY(thread.wait(QDeadlineTimer(5000)));
+        QVERIFY(!thread.succeeded());
+        QCoreApplication::processEvents(); // the abandoned request does nothing
+        QVERIFY(!ran);
+    }
+
+    void threadRunsTheScreensInTheGuiThread()
+    {
+        Project p;
+        CompileThrd thread;
+        Run run(p);
+        CompileContext& ctx = thread.context();
+        ctx.sys = &p.sys;
+        ctx.settings = &p.settings;
+        ctx.projectFile = run.projectFile;
+        ctx.model.Device = 1;
+        CompileSession::describeScenes(ctx, p.scenes);
+        CompileSession session(ctx, p.scenes, {}, thread.pictures());
+        QThread* guiThread = QThread::currentThread();
+        bool inGui = true;
+        CompileThrd::GuiSteps steps;
+        steps.scene = [&](int i) {
+            inGui = inGui && QThread::currentThread() == guiThread;
+            return session.compileScene(i);
+        };
+        thread.setGuiSteps(steps, this);
+        thread.setMode(CompileThrd::ModeOffline);
+        QStringList lines;
+        connect(&thread, &CompileThrd::message, this,
+            [&lines](const QString& text, MSG_TYPE) { lines.append(text); });
+        QSignalSpy follow(&thread, &CompileThrd::SignalStartsimulator);
+        thread.start();
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isFinished(), 20000);
+        QCoreApplication::processEvents();
+        QVERIFY2(thread.succeeded(), qPrintable(lines.join('\n')));
+        QVERIFY(inGui);
+        QCOMPARE(follow.count(), 1);
+        QCOMPARE(thread.mode(), int(CompileThrd::ModeNone));
+        QCOMPARE(lines.first(), QStringLiteral("Start Compile..."));
+        QCOMPARE(lines.at(1), QStringLiteral("Configuration data..."));
+        QCOMPARE(lines.last(), QStringLiteral("Compile Success..."));
+    }
+};
+
+QTEST_MAIN(TestProjectCompiler)
+#include "tst_projectcompiler.moc"

@@ -1,0 +1,388 @@
+// The system file: its head, clock, status and control tables, authority
+// block, ports and station tables, byte by byte.
+#include "compiler/compilecontext.h"
+#include "compiler/compilefolder.h"
+#include "compiler/systemfile.h"
+#include "project/projectsettings.h"
+#include "project/systemparameters.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(QVector<LinkPort>)
+
+namespace {
+
+struct Fixture
+{
+    QTemporaryDir dir;
+    CompileFolder folder { dir.path() };
+    SystemParameters sys;
+    ProjectSettings settings;
+    CompileContext ctx;
+    QStringList messages;
+
+    Fixture()
+    {
+        folder.ensure();
+        sys.sFirstScene = QStringLiteral("Main");
+        sys.sUserPWD = { "1", "22", "333", "4444", "55555", "666666", "7777777", "999999999" };
+        settings.vLinkPorts.clear();
+        ctx.sys = &sys;
+        ctx.settings = &settings;
+        ctx.sceneNames = { "Main", "Second", "Pop" };
+        ctx.sceneKinds = { 0, 0, 1 };
+        ctx.folder = &folder;
+        ctx.fixedTime = QDateTime(QDate(2026, 12, 17), QTime(13, 45, 6)); // a Thursday
+        ctx.message = [this](const QString& text, MSG_TYPE kind) {
+            messages.append(QString::number(kind) + QLatin1Char(':') + text);
+        };
+    }
+
+    QByteArray compile()
+    {
+        SystemFile file(ctx);
+        file.compile();
+        QFile f(folder.path("SysPara.dat"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+quint32 u32(const QByteArray& b, int at)
+{
+    return qFromLittleEndian<quint32>(b.constData() + at);
+}
+
+quint16 u16(const QByteArray& b, int at)
+{
+    return qFromLittleEndian<quint16>(b.constData() + at);
+}
+
+int u8(const QByteArray& b, int at)
+{
+    return quint8(b.at(at));
+}
+
+LinkPort port(int number, const QString& name, int baud, const QString& maker, const QString& model,
+    int protocols = 1)
+{
+    LinkPort p;
+    p.nLinkNumber = number;
+    p.sLinkName = name;
+    p.nComPort = number + 1;
+    p.nBaudRate = baud;
+    p.nParity = 1;
+    p.nStopBits = 1;
+    p.nDataBits = 1;
+    p.nRsMode = 2;
+    p.nHmiStation = 300;
+    for (int i = 0; i < protocols; ++i) {
+        ProtocolInfo pr;
+        pr.sMaker = maker;
+        pr.sModel = model;
+        pr.nStation = 1 + i;
+        pr.nTimeout = 1000;
+        pr.nMaxRwLen = 64;
+        pr.nRetryTimes = 3;
+        pr.nIntervalTime = 20;
+        p.vProtocols.append(pr);
+    }
+    return p;
+}
+
+} // namespace
+
+class TestSystemFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void headBytes()
+    {
+        Fixture f;
+        f.settings.nOrientation = 2;
+        f.sys.bSetScreen = 1;
+        f.sys.nScreensaver = 300; // low 8 bits
+        f.sys.nFlickFqc = 7;
+        f.sys.bAlarmVoice = 1;
+        f.sys.bTouchVoice = 0;
+        f.sys.bScreensaver = 1;
+        f.sys.sScreensaver = QStringLiteral("second"); // any letter case
+        f.sys.nDefautUser = 3;
+        f.sys.nRenderMode = 1;
+        f.settings.nStartMode = 1;
+        f.settings.nDisplayTime = 70;
+        f.settings.startImages.append(PicLibInfo());
+        const QByteArray b = f.compile();
+        QCOMPARE(b.size(), 4998);
+        QVERIFY2(f.ctx.ok, qPrintable(f.messages.join('\n')));
+        QCOMPARE(u8(b, 0), 1);
+        QCOMPARE(u8(b, 1), 1);
+        QCOMPARE(u8(b, 2), 0);
+        QCOMPARE(u8(b, 3), 300 & 0xFF);
+        QCOMPARE(u8(b, 4), 7);
+        QCOMPARE(u8(b, 7), 0); // alarm sound on
+        QCOMPARE(u8(b, 8), 1); // touch sound off
+        QCOMPARE(u8(b, 9), 1);
+        QCOMPARE(u8(b, 10), 1);
+        QCOMPARE(u8(b, 12), 255); // no initial screen
+        QCOMPARE(u16(b, 14), 70000 % 65536);
+        QCOMPARE(u8(b, 16), 1);
+        QCOMPARE(u8(b, 20), 3);
+        QCOMPARE(u8(b, 22), 3);
+        QCOMPARE(u8(b, 27), 1);
+        QCOMPARE(u8(b, 37), 1);
+        QCOMPARE(u8(b, 42), 1);
+        QCOMPARE(u16(b, 50), 10);
+        const quint32 pwd[8] = { 1, 22, 333, 4444, 55555, 666666, 7777777, 999999999 };
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(u32(b, 68 + 4 * i), pwd[i]);
+        // second, minute, hour, weekday, day, month, year
+        const quint32 stamp[7] = { 6, 45, 13, 4, 17, 12, 2026 };
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(u32(b, 324 + 4 * i), stamp[i]);
+    }
+
+    void startScreens_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<bool>("saverOn");
+        QTest::addColumn<QString>("saver");
+        QTest::addColumn<int>("byte2");
+        QTest::addColumn<int>("byte10");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("both found") << "Main" << true << "Pop" << 0 << 2 << "";
+        QTest::newRow("start screen deleted")
+            << "Gone" << false << "" << 255 << 255
+            << "System parameters - startup screen abnormal, compilation failed";
+        QTest::newRow("saver off, unknown name") << "Main" << false << "Nowhere" << 0 << 255 << "";
+        QTest::newRow("saver on, unknown name")
+            << "Main" << true << "Nowhere" << 0 << 255
+            << "System parameters-Screen saver screen abnormal, compilation failed";
+    }
+
+    void startScreens()
+    {
+        QFETCH(QString, first);
+        QFETCH(bool, saverOn);
+        QFETCH(QString, saver);
+        Fixture f;
+        f.sys.sFirstScene = first;
+        f.sys.bScreensaver = saverOn;
+        f.sys.sScreensaver = saver;
+        const QByteArray b = f.compile();
+        QCOMPARE(b.size(), 4998); // written in every case
+        QTEST(u8(b, 2), "byte2");
+        QTEST(u8(b, 10), "byte10");
+        QFETCH(QString, error);
+        QCOMPARE(f.ctx.ok, error.isEmpty());
+        if (!error.isEmpty())
+            QVERIFY(f.messages.contains("2:" + error));
+    }
+
+    void passwordsNeverSilentlyZero_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("nine digits") << "123456789" << true;
+        QTest::newRow("ten digits") << "1234567890" << false;
+        QTest::newRow("letters") << "12a" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("zero") << "0" << true;
+    }
+
+    void passwordsNeverSilentlyZero()
+    {
+        QFETCH(QString, password);
+        Fixture f;
+        f.sys.sUserPWD[4] = password;
+        const QByteArray b = f.compile();
+        QTEST(f.ctx.ok, "ok");
+        if (f.ctx.ok)
+            QCOMPARE(u32(b, 68 + 16), password.toUInt());
+        else
+            QVERIFY(f.messages.last().contains("user level 5"));
+    }
+
+    void authorityBlock()
+    {
+        Fixture f;
+        f.sys.bHighLevelPWD = 1;
+        f.sys.bNeedUpLoad = 1;
+        f.sys.bOperate = 0;
+        f.sys.sHighLevelPWD = QStringLiteral("8765");
+        QByteArray b = f.compile();
+        QCOMPARE(u8(b, 1312), 1);
+        QCOMPARE(u8(b, 1313), 1);
+        QCOMPARE(u8(b, 1314), 0);
+        QCOMPARE(u32(b, 1316), 8765u);
+        f.sys.sHighLevelPWD = QStringLiteral("x");
+        f.ctx.ok = true;
+        b = f.compile();
+        QVERIFY(!f.ctx.ok);
+    }
+
+    void clockAndTables()
+    {
+        Fixture f;
+        f.sys.clock.bDownloadToHMI = 1;
+        f.sys.clock.bWriteToPLC = 1;
+        f.sys.clock.write.nTriggerType = 1;
+        f.sys.clock.write.nTimeInterval = 90;
+        f.sys.clock.read.nTimeInterval = 60;
+        f.sys.panelStatus.bCurUserLevel = 1;
+        f.sys.plcControl.bCtlCurUserId = 1;
+        const QByteArray b = f.compile();
+        QCOMPARE(u8(b, 100), 1);
+        QCOMPARE(u8(b, 101), 1);
+        QCOMPARE(u8(b, 102), 0);
+        QCOMPARE(u8(b, 103), 0);
+        QCOMPARE(u8(b, 104), 0);
+        QCOMPARE(u32(b, 148 + 8), 1u);
+        QCOMPARE(u32(b, 148 + 12), 90u);
+        QCOMPARE(u8(b, 148 + 16 + 3), 7); // seven clock words
+        QCOMPARE(u8(b, 236 + 16 + 3), 7);
+        QCOMPARE(u32(b, 236 + 12), 60u);
+        QCOMPARE(u8(b, 352 + 80), 1); // current user level entry
+        QCOMPARE(u8(b, 352), 0);
+        QCOMPARE(u8(b, 752 + 120), 1); // user level control entry
+        for (int i = 1152; i < 1308; ++i)
+            QCOMPARE(u8(b, i), 0);
+    }
+
+    void portRecords()
+    {
+        Fixture f;
+        f.settings.vLinkPorts = { port(0, "COM1", 9600, "MITSUBISHI", "Mitsubishi_Fx3U", 3) };
+        f.ctx.plcDriverCount = 1;
+        const QByteArray b = f.compile();
+        QVERIFY2(f.ctx.ok, qPrintable(f.messages.join('\n')));
+        const int s = SystemFile::kPortSlot0;
+        QCOMPARE(u8(b, s + 0), 1); // parity
+        QCOMPARE(u8(b, s + 1), 3); // 9600
+        QCOMPARE(u8(b, s + 2), 1);
+        QCOMPARE(u8(b, s + 3), 1);
+        QCOMPARE(u8(b, s + 4), 64);
+        QCOMPARE(u8(b, s + 5), 300 & 0xFF);
+        QCOMPARE(u8(b, s + 6), 1);
+        QCOMPARE(u8(b, s + 7), 20);
+        QCOMPARE(u8(b, s + 8), 3);
+        QCOMPARE(u8(b, s + 9), 1); // several protocols
+        QCOMPARE(u8(b, s + 10), 4);
+        QCOMPARE(u8(b, s + 11), 3);
+        QCOMPARE(u8(b, s + 12), 2);
+        QCOMPARE(u32(b, s + 16), 1000u);
+        for (int i = SystemFile::kPortSlot1; i < SystemFile::kPortSlot1 + 20; ++i)
+            QCOMPARE(u8(b, i), 0);
+        // station table: stations with bit 8, the port kind, the count
+        const int t = SystemFile::kStationTable1;
+        QCOMPARE(u16(b, t), 0x0101);
+        QCOMPARE(u16(b, t + 4), 0x0103);
+        QCOMPARE(u16(b, t + 126), 1);
+        QCOMPARE(u8(b, t + 128), 3);
+        for (int i = SystemFile::kStationTable2; i < 4998; ++i)
+            QCOMPARE(u8(b, i), 0);
+        QCOMPARE(u16(b, 2174), quint16(f.settings.nLanguageCount));
+    }
+
+    void makerModelCodes_data()
+    {
+        QTest::addColumn<QString>("maker");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("makerCode");
+        QTest::addColumn<int>("modelCode");
+        QTest::newRow("fx3u") << "MITSUBISHI"
+                              << "Mitsubishi_Fx3U" << 4 << 3;
+        QTest::newRow("lower case") << "modbus"
+                                    << "modbus_rtu" << 1 << 2;
+        QTest::newRow("veichi") << "VEICHI"
+                                << "VC_Series" << 1 << 2;
+        QTest::newRow("wulian") << "Modbus_WuLian"
+                                << "anything" << 1 << 2;
+        QTest::newRow("fatek") << "FATEK"
+                               << "whatever" << 5 << 0;
+        QTest::newRow("dwin two") << "DWIN" << QString::fromUtf8("DGUS_\xe2\x85\xa1") << 35 << 1;
+        QTest::newRow("zovav") << "ZOVAV"
+                               << "Zovav_LX5V" << 38 << 1;
+        QTest::newRow("unknown maker") << "midea"
+                                       << "x" << -1 << 0;
+    }
+
+    void makerModelCodes()
+    {
+        QFETCH(QString, maker);
+        QFETCH(QString, model);
+        int m = 0, n = 0;
+        SystemFile::makerModelCodes(maker, model, m, n);
+        QTEST(m, "makerCode");
+        QTEST(n, "modelCode");
+    }
+
+    void baudTable()
+    {
+        const int rates[] = { 1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200, 187500, 230400 };
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(SystemFile::baudCode(rates[i]), i);
+        QCOMPARE(SystemFile::baudCode(300), -1);
+    }
+
+    void portFaults_data()
+    {
+        QTest::addColumn<QVector<LinkPort>>("ports");
+        QTest::addColumn<QString>("message");
+        LinkPort empty = port(0, "COM1", 9600, "MODBUS", "Modbus_RTU");
+        empty.vProtocols.clear();
+        QTest::newRow("first port without protocol")
+            << QVector<LinkPort> { empty } << "COM1 Port needs to add a default protocol";
+        QTest::newRow("third port")
+            << QVector<LinkPort> { port(0, "COM1", 9600, "MODBUS", "Modbus_RTU"),
+                   port(1, "COM2", 9600, "MODBUS", "Modbus_RTU"),
+                   port(2, "COM3", 9600, "MODBUS", "Modbus_RTU") }
+            << "The project has 3 ports";
+        QTest::newRow("same port twice")
+            << QVector<LinkPort> { port(0, "COM1", 9600, "MODBUS", "Modbus_RTU"),
+                   port(0, "COM1", 9600, "MODBUS", "Modbus_RTU") }
+            << "Port COM1 is used twice";
+        QTest::newRow("unknown baud")
+            << QVector<LinkPort> { port(0, "COM1", 300, "MODBUS", "Modbus_RTU") }
+            << "the baud rate 300";
+    }
+
+    void portFaults()
+    {
+        QFETCH(QVector<LinkPort>, ports);
+        QFETCH(QString, message);
+        Fixture f;
+        f.settings.vLinkPorts = ports;
+        const QByteArray b = f.compile();
+        QCOMPARE(b.size(), 4998);
+        QVERIFY(!f.ctx.ok);
+        QVERIFY2(f.messages.join('\n').contains(message), qPrintable(f.messages.join('\n')));
+    }
+
+    void laterPortWithoutProtocolIsSilent()
+    {
+        Fixture f;
+        LinkPort second = port(1, "COM2", 9600, "MODBUS", "Modbus_RTU");
+        second.vProtocols.clear();
+        f.settings.vLinkPorts = { port(0, "COM1", 9600, "MODBUS", "Modbus_RTU"), second };
+        const QByteArray b = f.compile();
+        QVERIFY(f.ctx.ok);
+        QCOMPARE(u8(b, SystemFile::kPortSlot1 + 1), 0);
+    }
+
+    void twoCompilesDifferOnlyInTheStamp()
+    {
+        Fixture f;
+        const QByteArray a = f.compile();
+        f.ctx.fixedTime = f.ctx.fixedTime.addSecs(3661);
+        const QByteArray b = f.compile();
+        QCOMPARE(a.left(324), b.left(324));
+        QCOMPARE(a.mid(352), b.mid(352));
+        QVERIFY(a.mid(324, 28) != b.mid(324, 28));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSystemFile)
+#include "tst_systemfile.moc"

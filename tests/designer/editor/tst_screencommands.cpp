@@ -1,0 +1,648 @@
+// Screens and windows through the project tree's commands: the tree, the
+// dialogs' checks, add, copy and delete with their undo and redo, the
+// direction rescale, keyboards files and the shape library.
+#include "commands_fixture.h"
+
+#include "app/mainwindow.h"
+#include "base/prompter.h"
+#include "editor/multicopy.h"
+#include "editor/recipecommand.h"
+#include "editor/scenecommands.h"
+#include "editor/zuddrawscene.h"
+#include "items/itemids.h"
+#include "items/qrectbasicitem.h"
+#include "items/qrectitem.h"
+#include "editor/keyboardfile.h"
+#include "project/projectinfo.h"
+#include "project/projectsettings.h"
+#include "editor/projecttree.h"
+#include "editor/shapelibrary.h"
+#include "app/scenedialogs.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QUndoStack>
+#include <QtTest>
+
+using CommandsFixture::Editor;
+
+namespace {
+
+QGraphicsItem* addSwitch(ZudDrawScene* scene, const QString& name, const QString& target)
+{
+    auto* item = new QRectBasicItem(QRectF(0, 0, 10, 10), nullptr);
+    QStringList attrs;
+    for (int i = 0; i < 60; ++i)
+        attrs << QString();
+    attrs[19] = name;
+    attrs[48] = target;
+    attrs[56] = QStringLiteral("target") + target;
+    item->setData(ItemIds::AttributesKey, attrs);
+    scene->addSceneItem(item, -1);
+    return item;
+}
+
+QString target(QGraphicsItem* item)
+{
+    return item->data(ItemIds::AttributesKey).toStringList().at(48);
+}
+
+// The visible children of the root, by text.
+QStringList childTexts(QTreeWidgetItem* node)
+{
+    QStringList texts;
+    for (int i = 0; i < node->childCount(); ++i)
+        texts << node->child(i)->text(0);
+    return texts;
+}
+
+} // namespace
+
+class TestScreenCommands : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void treeOrderAndFixedNodes();
+    void newScreenProposalsAndUndo();
+    void limitRefusesNewScreen();
+    void deleteRedirectsAndUndoRestores();
+    void keyboardDeleteDoesNotShiftCommands();
+    void windowAddAndDelete();
+    void copyKeepsStackingAndRect();
+    void directionRescale();
+    void nextAndPreviousSkipKeyboards();
+    void windowTitleKeepsPath();
+    void keyboardFileRoundTrip();
+    void keyboardFileFuzz();
+    void shippedFiles();
+    void shapeLibrary();
+    void shapeLibraryFuzz();
+    void multiCopyGrid_data();
+    void multiCopyGrid();
+    void multiCopyNamesAndNodes();
+    void recipeUndoRestoresTheDeletedRecipe();
+
+private:
+    // Runs the new-screen command with the dialog's proposals, or a name.
+    void newScreen(const QString& name = QString(), int number = -1);
+    void newWindow(const QString& name);
+    MainWindow* w() const { return m_editor->window.get(); }
+
+    QTemporaryDir* m_home = nullptr;
+    Editor* m_editor = nullptr;
+};
+
+void TestScreenCommands::init()
+{
+    m_home = new QTemporaryDir;
+    m_editor = new Editor(*m_home);
+    QVERIFY(m_editor->scene());
+}
+
+void TestScreenCommands::cleanup()
+{
+    Prompter::reset();
+    delete m_editor;
+    m_editor = nullptr;
+    delete m_home;
+}
+
+void TestScreenCommands::newScreen(const QString& name, int number)
+{
+    Prompter::setDialogHandler([&](QDialog& d) {
+        auto* dialog = qobject_cast<QTreeCtrlNewScreenDlg*>(&d);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        if (!name.isEmpty())
+            dialog->nameEdit->setText(name);
+        if (number >= 0)
+            dialog->spinBox->setValue(number);
+        dialog->setResult(QDialog::Rejected); // as exec() does
+        dialog->on_pushButton_sure_clicked();
+        return dialog->result();
+    });
+    w()->tree_newscreen();
+    Prompter::setDialogHandler(nullptr);
+}
+
+void TestScreenCommands::newWindow(const QString& name)
+{
+    Prompter::setDialogHandler([&](QDialog& d) {
+        auto* dialog = qobject_cast<QNewWindowDlg*>(&d);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        dialog->nameEdit->setText(name);
+        dialog->setResult(QDialog::Rejected); // as exec() does
+        dialog->on_pushButton_ok_clicked();
+        return dialog->result();
+    });
+    w()->tree_newWindow();
+    Prompter::setDialogHandler(nullptr);
+}
+
+void TestScreenCommands::treeOrderAndFixedNodes()
+{
+    newScreen();
+    newWindow("W");
+    ProjectTree* tree = w()->m_tree;
+    QList<QTreeWidgetItem*> visible;
+    QTreeWidgetItem* root = tree->node(ProjectTree::Root);
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (!root->child(i)->isHidden())
+            visible << root->child(i);
+    }
+    const QList<QTreeWidgetItem*> expected { tree->node(ProjectTree::Connections),
+        tree->visibleScreens(), tree->visibleWindows(), tree->node(ProjectTree::Keyboards),
+        tree->node(ProjectTree::StartScreen), tree->node(ProjectTree::SystemSettings),
+        tree->node(ProjectTree::DataCollection), tree->node(ProjectTree::Alarms),
+        tree->node(ProjectTree::Macros), tree->node(ProjectTree::Recipes),
+        tree->node(ProjectTree::DataTransfer) };
+    QCOMPARE(visible, expected);
+    // Fixed nodes by identity: the visible copies stand for their masters,
+    // and a node keeps its identity whatever its text.
+    QCOMPARE(tree->fixedNode(tree->visibleScreens()), ProjectTree::Screens);
+    tree->node(ProjectTree::Recipes)->setText(0, "Recipes");
+    QCOMPARE(tree->fixedNode(tree->node(ProjectTree::Recipes)), ProjectTree::Recipes);
+    QCOMPARE(tree->visibleScreens()->childCount(), 2);
+    QCOMPARE(childTexts(tree->visibleWindows()), QStringList("002:W"));
+    QVERIFY(tree->findVisibleScene("002:W"));
+    QVERIFY(tree->isVisibleSceneNode(tree->findVisibleScene("002:W")));
+    QCOMPARE(w()->screenCombo->count(), 3);
+}
+
+void TestScreenCommands::newScreenProposalsAndUndo()
+{
+    newScreen();
+    QCOMPARE(w()->scenes.size(), 2);
+    ZudDrawScene* added = w()->scenes.at(1);
+    // Screen1 is taken by the first screen: the count proposes Screen2.
+    QCOMPARE(added->m_name, QStringLiteral("Screen2"));
+    QCOMPARE(added->m_number, QStringLiteral("001"));
+    QCOMPARE(w()->currentSceneIndex, 1);
+    QCOMPARE(w()->screensNode->childCount(), 2);
+
+    w()->undoStack->undo();
+    QCOMPARE(w()->scenes.size(), 1);
+    QCOMPARE(w()->screensNode->childCount(), 1);
+    QCOMPARE(w()->screenCombo->findText("Screen2"), -1);
+    QCOMPARE(w()->currentSceneIndex, 0);
+
+    w()->undoStack->redo();
+    QCOMPARE(w()->scenes.indexOf(added), 1);
+    QCOMPARE(w()->screensNode->child(1)->text(0), QStringLiteral("001:Screen2"));
+    QCOMPARE(w()->currentSceneIndex, 1);
+    QVERIFY(w()->screenCombo->findText("Screen2") >= 0);
+
+    // A taken number is refused and the dialog stays open: nothing is added.
+    QStringList& boxes = m_editor->boxes;
+    boxes.clear();
+    newScreen("Other", 1);
+    QCOMPARE(w()->scenes.size(), 2);
+    QVERIFY(boxes.join(";").contains("numbers cannot be repeated"));
+    // A used name is refused too.
+    boxes.clear();
+    newScreen("Screen2", 5);
+    QCOMPARE(w()->scenes.size(), 2);
+    QVERIFY(boxes.join(";").contains("Name already exists"));
+}
+
+void TestScreenCommands::limitRefusesNewScreen()
+{
+    while (w()->scenes.size() < 199) {
+        auto* s = new ZudDrawScene;
+        s->m_sceneKind = 2;
+        s->m_name = QStringLiteral("K%1").arg(w()->scenes.size());
+        w()->scenes.append(s);
+    }
+    newScreen();
+    QCOMPARE(w()->scenes.size(), 200);
+    m_editor->boxes.clear();
+    newScreen();
+    QCOMPARE(w()->scenes.size(), 200);
+    QVERIFY(m_editor->boxes.join(";").contains("Only 200 screens and windows"));
+}
+
+void TestScreenCommands::deleteRedirectsAndUndoRestores()
+{
+    w()->scenes.first()->m_number = "000";
+    newScreen("S3", 3);
+    newScreen("S5", 5);
+    newScreen("S9", 9);
+    ZudDrawScene* first = w()->scenes.at(0);
+    QGraphicsItem* to3 = addSwitch(first, "SB0000", "3");
+    QGraphicsItem* to5 = addSwitch(first, "SB0001", "5");
+    QGraphicsItem* to9 = addSwitch(first, "SB0002", "9");
+    w()->projectSettings->option(9) = 2;
+    w()->projectSettings->option(10) = 3;
+
+    ZudDrawScene* removed = w()->scenes.at(2);
+    w()->currentSceneIndex = 2;
+    w()->newscreen_delete();
+    QCOMPARE(w()->scenes.size(), 3);
+    QVERIFY(!w()->scenes.contains(removed));
+    QCOMPARE(target(to5), QStringLiteral("0"));
+    QCOMPARE(target(to3), QStringLiteral("3"));
+    QCOMPARE(target(to9), QStringLiteral("9"));
+    QCOMPARE(int(w()->projectSettings->option(10)), 2);
+    QCOMPARE(w()->currentSceneIndex, 2); // the one that followed
+    QCOMPARE(childTexts(w()->screensNode).size(), 3);
+
+    w()->undoStack->undo();
+    QCOMPARE(w()->scenes.indexOf(removed), 2);
+    QCOMPARE(w()->screensNode->child(2)->text(0), QStringLiteral("005:S5"));
+    QCOMPARE(target(to5), QStringLiteral("5"));
+    QCOMPARE(target(to5) + target(to3) + target(to9), QStringLiteral("539"));
+    QCOMPARE(int(w()->projectSettings->option(9)), 2);
+    QCOMPARE(int(w()->projectSettings->option(10)), 3);
+
+    w()->undoStack->redo();
+    QVERIFY(!w()->scenes.contains(removed));
+    QCOMPARE(target(to5), QStringLiteral("0"));
+}
+
+void TestScreenCommands::keyboardDeleteDoesNotShiftCommands()
+{
+    auto* keyboard = new ZudDrawScene;
+    keyboard->m_sceneKind = 2;
+    keyboard->m_name = "K";
+    w()->scenes.append(keyboard);
+    w()->sceneTreeNodes[1] = new QTreeWidgetItem(w()->keyboardsNode, QStringList("001:K"));
+    newScreen();
+    ZudDrawScene* added = w()->scenes.last();
+    // The keyboard goes without a command; the addition still finds its scene.
+    w()->currentSceneIndex = 1;
+    m_editor->boxes.clear();
+    w()->tree_deleteuserKeyboard();
+    QCOMPARE(w()->scenes.size(), 2);
+    w()->undoStack->undo();
+    QVERIFY(!w()->scenes.contains(added));
+    QCOMPARE(w()->scenes.size(), 1);
+    w()->undoStack->redo();
+    QCOMPARE(w()->scenes.last(), added);
+}
+
+void TestScreenCommands::windowAddAndDelete()
+{
+    newWindow("W1");
+    QCOMPARE(w()->scenes.size(), 2);
+    ZudDrawScene* window = w()->scenes.last();
+    QCOMPARE(int(window->m_sceneKind), 1);
+    QCOMPARE(window->m_sceneRect.size(), QSizeF(240, 180));
+    QCOMPARE(w()->windowsNode->childCount(), 1);
+    w()->newswindow_delete();
+    QVERIFY(!w()->scenes.contains(window));
+    QCOMPARE(w()->windowsNode->childCount(), 0);
+    w()->undoStack->undo();
+    QCOMPARE(w()->scenes.last(), window);
+    QCOMPARE(w()->windowsNode->childCount(), 1);
+}
+
+void TestScreenCommands::copyKeepsStackingAndRect()
+{
+    ZudDrawScene* source = m_editor->scene();
+    QGraphicsItem* low = m_editor->addRect(QRectF(0, 0, 20, 20));
+    QGraphicsItem* high = m_editor->addRect(QRectF(5, 5, 20, 20));
+    low->setZValue(3.9);
+    high->setZValue(3.2); // truncation would tie them
+    high->setZValue(3.95);
+    source->setSceneRect(0, 0, 640, 400);
+    Prompter::setDialogHandler([](QDialog& d) {
+        auto* dialog = qobject_cast<QCopyScreenDlg*>(&d);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        dialog->lineEdit->setText("Copy");
+        dialog->setResult(QDialog::Rejected); // as exec() does
+        dialog->on_pushButton_ok_clicked();
+        return dialog->result();
+    });
+    w()->newscreen_copy();
+    Prompter::setDialogHandler(nullptr);
+    QCOMPARE(w()->scenes.size(), 2);
+    ZudDrawScene* copy = w()->scenes.last();
+    QCOMPARE(copy->m_name, QStringLiteral("Copy"));
+    QCOMPARE(copy->m_sceneRect, QRectF(0, 0, 640, 400));
+    const QList<QGraphicsItem*> order = copy->topLevelItems();
+    QCOMPARE(order.size(), 2);
+    QCOMPARE(order.at(0)->zValue(), 3.95);
+    QCOMPARE(order.at(1)->zValue(), 3.9);
+    w()->undoStack->undo();
+    QCOMPARE(w()->scenes.size(), 1);
+}
+
+void TestScreenCommands::directionRescale()
+{
+    w()->systemParameters->bSetScreen = 1;
+    ZudDrawScene* scene = m_editor->scene();
+    const QSizeF panel = scene->m_sceneRect.size();
+    QGraphicsItem* item = m_editor->addRect(QRectF(panel.width() / 2, panel.height() / 2, 100, 50));
+    const QRectF before = item->sceneBoundingRect();
+    Prompter::setDialogHandler([](QDialog& d) {
+        auto* dialog = qobject_cast<QTreeCtrlNewScreenDlg*>(&d);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        dialog->comboBox_DisModel->setCurrentIndex(1); // vertical
+        dialog->setResult(QDialog::Rejected); // as exec() does
+        dialog->on_pushButton_sure_clicked();
+        return dialog->result();
+    });
+    w()->newscreen_property();
+    Prompter::setDialogHandler(nullptr);
+    QCOMPARE(scene->m_sceneRect.size(), panel.transposed());
+    const double sx = panel.width() / panel.height();
+    const double sy = panel.height() / panel.width();
+    const QRectF after = item->sceneBoundingRect();
+    QCOMPARE(qRound(after.x()), qRound(before.x() / sx));
+    QCOMPARE(qRound(after.y()), qRound(before.y() / sy));
+    QCOMPARE(qRound(after.width()), qRound(before.width() / sx));
+    QCOMPARE(qRound(after.height()), qRound(before.height() / sy));
+    QCOMPARE(scene->m_displayMode, 2);
+}
+
+void TestScreenCommands::nextAndPreviousSkipKeyboards()
+{
+    auto* keyboard = new ZudDrawScene;
+    keyboard->m_sceneKind = 2;
+    keyboard->m_name = "K";
+    w()->scenes.append(keyboard);
+    newScreen("B", 4);
+    w()->currentSceneIndex = 0;
+    w()->OnSetTheNextScreen();
+    QCOMPARE(w()->currentSceneIndex, 2);
+    w()->OnSetTheNextScreen();
+    QCOMPARE(w()->currentSceneIndex, 2);
+    w()->OnSetTheFrontScreen();
+    QCOMPARE(w()->currentSceneIndex, 0);
+}
+
+void TestScreenCommands::windowTitleKeepsPath()
+{
+    w()->setWindowTitle("PanelWeft--/tmp/a/b.pnw--Old");
+    QCOMPARE(w()->updateWindowTitle("New"), QStringLiteral("PanelWeft--/tmp/a/b.pnw--New"));
+    w()->setWindowTitle("Plain");
+    QCOMPARE(w()->updateWindowTitle("S"), QStringLiteral("Plain.pnw--S"));
+    newScreen("B", 4);
+    const QString folder = w()->projectInfo->sFolder;
+    w()->currentSceneIndex = 0;
+    w()->OnSetTheNextScreen();
+    QCOMPARE(w()->projectInfo->sFolder, folder);
+}
+
+void TestScreenCommands::keyboardFileRoundTrip()
+{
+    const QString file = m_home->filePath("KeyBoardFile/KeyBoardFile.dat");
+    QVERIFY(w()->exportKeyboards(file));
+    QFile empty(file);
+    QVERIFY(empty.open(QIODevice::ReadOnly));
+    QCOMPARE(empty.readAll(), QByteArray::fromHex("0000007b0000000000000000"));
+    empty.close();
+
+    auto* keyboard = new ZudDrawScene;
+    keyboard->m_sceneKind = 2;
+    keyboard->m_name = "Pad";
+    keyboard->m_number = "001";
+    keyboard->setSceneRect(0, 0, 200, 100);
+    auto* key = new QRectBasicItem(QRectF(0, 0, 30, 30), nullptr);
+    key->setPos(10, 10);
+    keyboard->addSceneItem(key, -1);
+    const QRectF keyRect = key->sceneBoundingRect();
+    w()->scenes.append(keyboard);
+    QVERIFY(w()->exportKeyboards(file));
+    // Into a second project: the same keyboard comes back.
+    w()->scenes.removeAll(keyboard);
+    delete keyboard;
+    const int before = w()->scenes.size();
+    QString error;
+    QVERIFY2(w()->importKeyboards(file, &error), qPrintable(error));
+    QCOMPARE(w()->scenes.size(), before + 1);
+    ZudDrawScene* back = w()->scenes.last();
+    QCOMPARE(back->m_name, QStringLiteral("Pad"));
+    QCOMPARE(int(back->m_sceneKind), 2);
+    QCOMPARE(back->topLevelItems().size(), 1);
+    QCOMPARE(back->topLevelItems().first()->sceneBoundingRect(), keyRect);
+    QCOMPARE(w()->keyboardsNode->childCount(), 1);
+}
+
+void TestScreenCommands::keyboardFileFuzz()
+{
+    auto* keyboard = new ZudDrawScene;
+    keyboard->m_sceneKind = 2;
+    keyboard->m_name = "Pad";
+    keyboard->setSceneRect(0, 0, 200, 100);
+    keyboard->addSceneItem(new QRectBasicItem(QRectF(0, 0, 30, 30), nullptr), -1);
+    w()->scenes.append(keyboard);
+    const QString file = m_home->filePath("k.dat");
+    QVERIFY(w()->exportKeyboards(file));
+    w()->scenes.removeAll(keyboard);
+    delete keyboard;
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray good = f.readAll();
+    f.close();
+
+    const int scenesBefore = w()->scenes.size();
+    const int picturesBefore = w()->projectPictures.size();
+    QRandomGenerator rng(1234);
+    const QString bad = m_home->filePath("bad.dat");
+    for (int round = 0; round < 300; ++round) {
+        QByteArray data = good;
+        if (round % 3 == 0) {
+            data.truncate(int(rng.bounded(data.size())));
+        } else {
+            const int flips = 1 + int(rng.bounded(4));
+            for (int k = 0; k < flips; ++k)
+                data[int(rng.bounded(data.size()))] = char(rng.bounded(256));
+        }
+        QFile out(bad);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(data);
+        out.close();
+        const int count = w()->scenes.size();
+        QString error;
+        const bool read = w()->importKeyboards(bad, &error);
+        if (round % 3 == 0)
+            QVERIFY2(!read, "a cut file is refused");
+        if (!read) {
+            QVERIFY(!error.isEmpty());
+            QCOMPARE(w()->scenes.size(), count);
+        }
+    }
+    QVERIFY(w()->scenes.size() >= scenesBefore);
+    QVERIFY(w()->projectPictures.size() >= picturesBefore);
+}
+
+void TestScreenCommands::shippedFiles()
+{
+    // The sample keyboard file of the tests and the shipped shape library.
+    const QString sample = QFINDTESTDATA("keyboards/numpad.dat");
+    QVERIFY(!sample.isEmpty());
+    const int before = w()->scenes.size();
+    QString error;
+    QVERIFY2(w()->importKeyboards(sample, &error), qPrintable(error));
+    QCOMPARE(w()->scenes.size(), before + 1);
+    QCOMPARE(w()->scenes.last()->m_name, QStringLiteral("NumPad"));
+    QCOMPARE(w()->scenes.last()->topLevelItems().size(), 3);
+
+    const QString library = QFINDTESTDATA("../../../data/shapes/android_new.sk");
+    QFile file(library);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVector<ZudDrawScene*> loaded;
+    QVERIFY2(ShapeLibrary::decode(file.readAll(), &loaded, &error), qPrintable(error));
+    QCOMPARE(loaded.size(), 3);
+    for (ZudDrawScene* scene : std::as_const(loaded))
+        QVERIFY(!scene->topLevelItems().isEmpty());
+    qDeleteAll(loaded);
+}
+
+void TestScreenCommands::shapeLibrary()
+{
+    ZudDrawScene source;
+    source.setSceneRect(0, 0, 100, 100);
+    auto* shape = new QRectItem(QRectF(0, 0, 40, 40), nullptr);
+    shape->setPos(20, 20);
+    shape->setFlag(QGraphicsItem::ItemIsMovable, true);
+    shape->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    source.addSceneItem(shape, -1);
+    const QByteArray data = ShapeLibrary::encode({ &source, &source });
+    QVector<ZudDrawScene*> loaded;
+    QString error;
+    QVERIFY2(ShapeLibrary::decode(data, &loaded, &error), qPrintable(error));
+    QCOMPARE(loaded.size(), 2);
+    for (ZudDrawScene* scene : loaded) {
+        QCOMPARE(scene->sceneRect(), QRectF(0, 0, 618, 1000));
+        const auto items = scene->topLevelItems();
+        QCOMPARE(items.size(), 1);
+        QVERIFY(!(items.first()->flags() & QGraphicsItem::ItemIsMovable));
+        QVERIFY(items.first()->flags() & QGraphicsItem::ItemIsSelectable);
+        QVERIFY(!items.first()->isSelected());
+    }
+    qDeleteAll(loaded);
+    QVERIFY(ShapeLibrary::decode(QByteArray(4, '\0'), &loaded, &error));
+    QVERIFY(loaded.isEmpty());
+
+    // The loader reads once.
+    const QString file = m_home->filePath("lib.sk");
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(data);
+    out.close();
+    qDeleteAll(w()->libraryScenes);
+    w()->libraryScenes.clear();
+    QVERIFY(w()->loadShapeLibraryFrom(file));
+    QCOMPARE(w()->libraryScenes.size(), 2);
+    QVERIFY(!w()->loadShapeLibraryFrom(file));
+    QCOMPARE(w()->libraryScenes.size(), 2);
+}
+
+void TestScreenCommands::shapeLibraryFuzz()
+{
+    ZudDrawScene source;
+    auto* shape = new QRectItem(QRectF(0, 0, 40, 40), nullptr);
+    source.addSceneItem(shape, -1);
+    const QByteArray good = ShapeLibrary::encode({ &source });
+    QRandomGenerator rng(99);
+    for (int round = 0; round < 300; ++round) {
+        QByteArray data = good;
+        const bool cut = round % 2 == 0;
+        if (cut)
+            data.truncate(int(rng.bounded(data.size())));
+        else
+            data[int(rng.bounded(data.size()))] = char(rng.bounded(256));
+        QVector<ZudDrawScene*> loaded;
+        QString error;
+        const bool read = ShapeLibrary::decode(data, &loaded, &error);
+        if (cut)
+            QVERIFY(!read);
+        if (!read)
+            QVERIFY(loaded.isEmpty());
+        qDeleteAll(loaded);
+    }
+}
+
+void TestScreenCommands::multiCopyGrid_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("rowByRow");
+    QTest::addColumn<QList<QPointF>>("offsets");
+    QTest::newRow("one cell") << 1 << 1 << true << QList<QPointF>();
+    QTest::newRow("five across") << 5 << 1 << true
+                                 << QList<QPointF> { { 110, 0 }, { 220, 0 }, { 330, 0 },
+                                        { 440, 0 } };
+    QTest::newRow("nine across, cut at the edge")
+        << 9 << 1 << true
+        << QList<QPointF> { { 110, 0 }, { 220, 0 }, { 330, 0 }, { 440, 0 }, { 550, 0 },
+               { 660, 0 } };
+    QTest::newRow("row by row") << 3 << 2 << true
+                                << QList<QPointF> { { 110, 0 }, { 220, 0 }, { 0, 50 }, { 110, 50 },
+                                       { 220, 50 } };
+    QTest::newRow("column by column")
+        << 3 << 2 << false
+        << QList<QPointF> { { 0, 50 }, { 110, 0 }, { 110, 50 }, { 220, 0 }, { 220, 50 } };
+}
+
+void TestScreenCommands::multiCopyGrid()
+{
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(bool, rowByRow);
+    QFETCH(QList<QPointF>, offsets);
+    MultiCopy::Grid grid;
+    grid.columns = columns;
+    grid.rows = rows;
+    grid.rowByRow = rowByRow;
+    const QRectF item(0, 0, 100, 40);
+    QCOMPARE(MultiCopy::offsets(item, item.size(), grid, QSizeF(800, 480)), offsets);
+}
+
+void TestScreenCommands::multiCopyNamesAndNodes()
+{
+    ZudDrawScene* scene = m_editor->scene();
+    QGraphicsItem* item = addSwitch(scene, "SB0000", "0");
+    MultiCopy::Grid grid;
+    grid.columns = 3;
+    grid.rows = 1;
+    QStringList named;
+    const QList<QGraphicsItem*> copies
+        = MultiCopy::copyInGrid(scene, item, grid, 0, [&named](QGraphicsItem* copy) {
+              named << copy->data(ItemIds::AttributesKey).toStringList().at(19);
+          });
+    QCOMPARE(copies.size(), 2);
+    QCOMPARE(named.size(), 2);
+    QCOMPARE(QSet<QString>(named.begin(), named.end()).size(), 2);
+    QVERIFY(!named.contains("SB0000"));
+}
+
+void TestScreenCommands::recipeUndoRestoresTheDeletedRecipe()
+{
+    QVector<RecipeRecord> recipes(2);
+    recipes[0].sRecipeName = "A";
+    recipes[1].sRecipeName = "B";
+    QTreeWidgetItem node;
+    new QTreeWidgetItem(&node, QStringList("A"));
+    new QTreeWidgetItem(&node, QStringList("B"));
+    int modified = 0;
+    delete node.takeChild(0);
+    RecipeRecord removed = recipes.takeAt(0);
+    QUndoStack stack;
+    stack.push(new DeleteRecipeCommand(recipes, &node, 0, removed, [&] { ++modified; }));
+    QCOMPARE(recipes.size(), 1);
+    stack.undo();
+    QCOMPARE(recipes.size(), 2);
+    QCOMPARE(recipes.at(0).sRecipeName, QStringLiteral("A"));
+    QCOMPARE(childTexts(&node), QStringList({ "A", "B" }));
+    stack.redo();
+    QCOMPARE(recipes.size(), 1);
+    QCOMPARE(recipes.at(0).sRecipeName, QStringLiteral("B"));
+    QCOMPARE(childTexts(&node), QStringList("B"));
+}
+
+QTEST_MAIN(TestScreenCommands)
+#include "tst_screencommands.moc"

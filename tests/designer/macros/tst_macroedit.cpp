@@ -1,0 +1,658 @@
+// The macro editor offscreen: opening, adding, renaming and deleting
+// records, the name dialog's refusals, the variable table and its limit,
+// find and replace, export and import, function names of libraries, and
+// the global and initialisation macro lists.
+#include "app/startup.h"
+#include "base/apppaths.h"
+#include "base/prompter.h"
+#include "editor/zuddrawscene.h"
+#include "macros/addlib.h"
+#include "macros/finddialog.h"
+#include "macros/globalscriptdlg.h"
+#include "macros/macrocmptrd.h"
+#include "macros/macroedit.h"
+#include "macros/macrouse.h"
+#include "macros/qsciscintillaex.h"
+#include "macros/scriptfun.h"
+#include "macros/varsettingwidget.h"
+#include "project/projectsettings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+ScriptRecord rec(const QString& name, bool macro = true, int variables = 0)
+{
+    ScriptRecord r = MacroEdit::newMacro(name);
+    r.isMacro = macro;
+    r.setText(QString("// %1\r\n").arg(name) + ScriptRecord::macroSkeleton());
+    for (int i = 0; i < variables; ++i) {
+        MacroVariable v;
+        v.name = QString("v%1").arg(i);
+        v.addr.sNumber = QString::number(i);
+        v.addr.rebuildText();
+        r.addVariable(v);
+    }
+    return r;
+}
+
+// Accepts every address that is not "bad".
+QString parse(const QString& text, int kind, AddrInfo& addr)
+{
+    if (text == "bad")
+        return " Input format error!";
+    addr.setDefault(kind == 1);
+    const int digit = text.indexOf(QRegularExpression("[0-9]"));
+    addr.sArea = text.left(digit);
+    addr.sNumber = text.mid(digit);
+    addr.rebuildText();
+    return QString();
+}
+
+} // namespace
+
+class TestMacroEdit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void opensFirstRecord();
+    void addMacro();
+    void nameDialog_data();
+    void nameDialog();
+    void renameKeepsTextAndClearsCompiled();
+    void editClearsCompiled();
+    void deleteRemovesOnlyItsOwnFiles();
+    void variableTableLimits();
+    void batchVariables();
+    void nameSuffix_data();
+    void nameSuffix();
+    void findAndReplace();
+    void trialBuildMarksRecords();
+    void exportAndImport();
+    void libraryFunctionNames();
+    void functionLibraryInserts();
+    void globalAndInitLists();
+    void screenMacroRows();
+    void macroUse();
+
+private:
+    MacroEditContext context();
+    QVector<ScriptRecord> m_records;
+    QTemporaryDir m_dir;
+    QStringList m_boxes;
+    QMessageBox::StandardButton m_answer = QMessageBox::Ok;
+    std::function<int(QDialog&)> m_dialogs;
+};
+
+MacroEditContext TestMacroEdit::context()
+{
+    MacroEditContext c;
+    c.records = &m_records;
+    c.parseAddress = parse;
+    c.buildOptions.scriptDir = m_dir.filePath("script");
+    c.lastFolder = m_dir.path();
+    return c;
+}
+
+void TestMacroEdit::init()
+{
+    bEnglishUi = 1;
+    m_records = { rec("alpha"), rec("beta"), rec("gamma", false) };
+    m_boxes.clear();
+    m_answer = QMessageBox::Ok;
+    m_dialogs = nullptr;
+    Prompter::setBoxHandler([this](const PromptRequest& r) {
+        m_boxes << r.text;
+        return m_answer;
+    });
+    Prompter::setDialogHandler([this](QDialog& d) { return m_dialogs ? m_dialogs(d) : 0; });
+}
+
+void TestMacroEdit::cleanup()
+{
+    Prompter::reset();
+}
+
+void TestMacroEdit::opensFirstRecord()
+{
+    MacroEdit w(context(), QString());
+    QCOMPARE(w.currentItem->text(0), QString("alpha"));
+    QCOMPARE(w.editor->text(), m_records[0].text());
+    QVERIFY(!w.editor->isModified());
+    QVERIFY(!w.editor->isReadOnly());
+    QCOMPARE(w.macroRootItem->childCount(), 3);
+
+    MacroEdit none(context(), "nosuch");
+    QVERIFY(!none.currentItem);
+    QVERIFY(none.editor->isReadOnly());
+    QVERIFY(none.editor->text().isEmpty());
+}
+
+void TestMacroEdit::addMacro()
+{
+    MacroEdit w(context(), "beta");
+    m_dialogs = [](QDialog& d) {
+        auto& add = dynamic_cast<AddLib&>(d);
+        add.nameEdit->setText("delta");
+        add.accepted();
+        return add.result();
+    };
+    w.slotAddJML();
+    QCOMPARE(m_records.size(), 4);
+    QCOMPARE(m_records.last().name, QString("delta"));
+    QCOMPARE(m_records.last().text(), ScriptRecord::macroSkeleton());
+    QVERIFY(m_records.last().isMacro && !m_records.last().isCompiled());
+    QCOMPARE(w.currentItem->text(0), QString("delta"));
+    QCOMPARE(w.editor->text(), ScriptRecord::macroSkeleton());
+}
+
+void TestMacroEdit::nameDialog_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message"); // empty: accepted
+    QTest::newRow("duplicate, other case") << "ALPHA"
+                                           << "ALPHAAlready exists";
+    QTest::newRow("reserved") << "int"
+                              << "intReserved keywords";
+    QTest::newRow("reserved String") << "String"
+                                     << "StringReserved keywords";
+    QTest::newRow("reserved finall") << "finall"
+                                     << "finallReserved keywords";
+    QTest::newRow("Int is free") << "Int"
+                                 << "";
+    QTest::newRow("string is free") << "string"
+                                    << "";
+    QTest::newRow("empty") << ""
+                           << "Name can not be empty!";
+    QTest::newRow("pattern") << "9lives"
+                             << "Name can only be in English characters, numbers, underscores";
+}
+
+void TestMacroEdit::nameDialog()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    AddLib dialog(m_records);
+    dialog.nameEdit->setText(name); // set by a caller: not filtered
+    dialog.accepted();
+    QCOMPARE(dialog.result() == QDialog::Accepted, message.isEmpty());
+    QCOMPARE(dialog.messageLabel->text(), message);
+    // Typing is filtered: a 22nd character or a leading digit never lands.
+    AddLib typing(m_records);
+    QTest::keyClicks(typing.nameEdit, "1" + QString(25, 'a'));
+    QCOMPARE(typing.nameEdit->text(), QString(21, 'a'));
+}
+
+void TestMacroEdit::renameKeepsTextAndClearsCompiled()
+{
+    m_records[1] = rec("beta", true, 2);
+    m_records[1].setBytes(QByteArray(16, 'x'));
+    m_records[1].setCompiled(true);
+    const QString text = m_records[1].text();
+    MacroEdit w(context(), "beta");
+    w.macroTree->setCurrentItem(w.macroRootItem->child(1));
+    QString offered = "Beta";
+    m_dialogs = [&](QDialog& d) {
+        auto& add = dynamic_cast<AddLib&>(d);
+        add.nameEdit->setText(offered);
+        add.accepted();
+        return add.result();
+    };
+    w.rename(); // its own name in another case is taken
+    QCOMPARE(m_records[1].name, QString("beta"));
+    QVERIFY(m_records[1].isCompiled());
+    offered = "speed_loop";
+    w.rename();
+    QCOMPARE(m_records[1].name, QString("speed_loop"));
+    QCOMPARE(w.macroRootItem->child(1)->text(0), QString("speed_loop"));
+    QCOMPARE(m_records[1].text(), text);
+    QCOMPARE(m_records[1].variables().size(), 2);
+    QVERIFY(!m_records[1].isCompiled());
+    QVERIFY(m_records[1].bytes().isEmpty());
+}
+
+void TestMacroEdit::editClearsCompiled()
+{
+    m_records[0].setBytes(QByteArray(16, 'x'));
+    m_records[0].setCompiled(true);
+    MacroEdit w(context(), "alpha");
+    QVERIFY(m_records[0].isCompiled()); // loading is no edit
+    w.editor->insert("x");
+    QVERIFY(!m_records[0].isCompiled());
+    QVERIFY(m_records[0].bytes().isEmpty());
+    // Switching away: OK stores the text.
+    m_answer = QMessageBox::Ok;
+    w.treeItemChanged(w.macroRootItem->child(1));
+    QCOMPARE(w.currentItem->text(0), QString("beta"));
+    QVERIFY(m_records[0].text().startsWith("x"));
+    // Cancel stays on the record with its unsaved text.
+    w.editor->insert("y");
+    m_answer = QMessageBox::Cancel;
+    w.treeItemChanged(w.macroRootItem->child(0));
+    QCOMPARE(w.currentItem->text(0), QString("beta"));
+    QVERIFY(w.editor->text().startsWith("y"));
+}
+
+void TestMacroEdit::deleteRemovesOnlyItsOwnFiles()
+{
+    const QDir script(context().buildOptions.scriptDir);
+    QVERIFY(QDir().mkpath(script.path()));
+    for (const char* name : { "alpha.bin", "beta.bin", "alphabet.bin" }) {
+        QFile f(script.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    MacroEdit w(context(), "alpha");
+    w.macroTree->setCurrentItem(w.macroRootItem->child(0));
+    m_answer = QMessageBox::Cancel;
+    w.slotDelete();
+    QCOMPARE(m_records.size(), 3);
+    m_answer = QMessageBox::Ok;
+    w.slotDelete();
+    QCOMPARE(m_records.size(), 2);
+    QCOMPARE(m_records[0].name, QString("beta"));
+    QVERIFY(!QFile::exists(script.filePath("alpha.bin")));
+    QVERIFY(QFile::exists(script.filePath("beta.bin")));
+    QVERIFY(QFile::exists(script.filePath("alphabet.bin")));
+    // The first remaining record is shown.
+    QCOMPARE(w.currentItem->text(0), QString("beta"));
+    QCOMPARE(w.editor->text(), m_records[0].text());
+}
+
+void TestMacroEdit::variableTableLimits()
+{
+    m_records[0] = rec("alpha", true, 24);
+    MacroEdit w(context(), "alpha");
+    w.outputTabs->setCurrentWidget(w.varTable);
+    QCOMPARE(w.varTable->rowCount(), 25);
+    int dialogs = 0;
+    m_dialogs = [&](QDialog& d) {
+        ++dialogs;
+        auto& v = dynamic_cast<varSettingWidget&>(d);
+        v.nameEdit->setText(QString("extra%1").arg(dialogs));
+        v.addrEdit->setText("LB9");
+        v.saveVarInfo();
+        return v.result();
+    };
+    w.onNewVar();
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(m_records[0].variables().size(), 25);
+    QCOMPARE(w.varTable->rowCount(), 26);
+    QCOMPARE(w.varTable->item(24, 0)->text(), QString("extra1"));
+    w.onNewVar();
+    w.onNewMulti();
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(m_boxes.size(), 2);
+    QVERIFY(m_boxes[0].startsWith("Each macro instruction can only support"));
+    QCOMPARE(m_records[0].variables().size(), 25);
+
+    // A refused address and a taken name keep the dialog open.
+    varSettingWidget v(nullptr, false, parse);
+    v.loadVariables(m_records[0].variables(), MacroVariable());
+    v.nameEdit->setText("fresh");
+    v.addrEdit->setText("bad");
+    v.saveVarInfo();
+    QCOMPARE(v.result(), 0);
+    v.addrEdit->setText("LB1");
+    v.nameEdit->setText("v3");
+    v.saveVarInfo();
+    QCOMPARE(v.result(), 0);
+    QCOMPARE(m_boxes.last(), QString("v3 already exist"));
+
+    // Deleting a variable moves the later ones up.
+    w.varTable->setCurrentCell(0, 0);
+    w.onDelVar();
+    QCOMPARE(m_records[0].variables().size(), 24);
+    QCOMPARE(m_records[0].variables().first().name, QString("v1"));
+    QCOMPARE(w.varTable->item(0, 0)->text(), QString("v1"));
+    // Function libraries take no variables.
+    w.treeItemChanged(w.macroRootItem->child(2));
+    QVERIFY(!w.varTable->isEnabled());
+}
+
+void TestMacroEdit::batchVariables()
+{
+    m_records[0] = rec("alpha", true, 20);
+    MacroEdit w(context(), "alpha");
+    w.outputTabs->setCurrentWidget(w.varTable);
+    int size = 6;
+    m_dialogs = [&](QDialog& d) {
+        auto& v = dynamic_cast<varSettingWidget&>(d);
+        v.nameEdit->setText("temp");
+        v.typeBox->setCurrentIndex(3); // 32-bit: addresses two words apart
+        v.addrEdit->setText("LW100");
+        v.countBox->setValue(size);
+        v.saveVarInfo();
+        return v.result();
+    };
+    w.onNewMulti(); // 20 + 6 > 25
+    QCOMPARE(m_records[0].variables().size(), 20);
+    size = 3;
+    w.onNewMulti();
+    const QVector<MacroVariable> vars = m_records[0].variables();
+    QCOMPARE(vars.size(), 23);
+    QCOMPARE(vars[20].name, QString("temp"));
+    QCOMPARE(vars[21].name, QString("temp1"));
+    QCOMPARE(vars[22].name, QString("temp2"));
+    QCOMPARE(vars[22].addr.sText, QString("LW104"));
+    QCOMPARE(vars[22].addr.nCount, 2);
+    QCOMPARE(vars[22].count, 3);
+}
+
+void TestMacroEdit::nameSuffix_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("i");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("zero") << "temp" << 0 << "temp";
+    QTest::newRow("no digits") << "temp" << 2 << "temp2";
+    QTest::newRow("carry") << "a9" << 1 << "a10";
+    QTest::newRow("leading zeros") << "t007" << 2 << "t9";
+}
+
+void TestMacroEdit::nameSuffix()
+{
+    QFETCH(QString, name);
+    QFETCH(int, i);
+    QTEST(varSettingWidget::incrementNameSuffix(name, i), "result");
+}
+
+void TestMacroEdit::findAndReplace()
+{
+    MacroEdit w(context(), "alpha");
+    w.onFind();
+    QVERIFY(w.findDialog);
+    FindDialog* f = w.findDialog;
+    QVERIFY(!f->findButton->isEnabled());
+    f->findEdit->setText("TO DO");
+    QVERIFY(f->findButton->isEnabled());
+    f->replaceEdit->setText("work");
+    f->replaceClicked(); // first finds
+    QVERIFY(f->bFound);
+    QCOMPARE(w.editor->selectedText(), QString("TO DO"));
+    f->replaceClicked(); // then replaces
+    QVERIFY(w.editor->text().contains("// work"));
+    QVERIFY(!w.editor->text().contains("TO DO"));
+    QVERIFY(!m_records[0].isCompiled());
+    // Nothing more to find: the message names the text.
+    f->findEdit->setText("nowhere");
+    f->findClicked();
+    QCOMPARE(m_boxes.last(), QString("Cannot Find\"nowhere\""));
+    QVERIFY(f->bFirstFind);
+    // Closing clears the dialog for its next use.
+    f->caseCheck->setChecked(true);
+    f->close();
+    QVERIFY(f->findEdit->text().isEmpty() && !f->caseCheck->isChecked());
+}
+
+// The build runs on copies; the window writes the outcome into the records.
+void TestMacroEdit::trialBuildMarksRecords()
+{
+    if (!MacroBuilder::missingTools().isEmpty()
+        || !QFile::exists(QDir(AppPaths::scriptKitDir()).filePath("lib/libpkit_arm.a")))
+        QSKIP("ARM tool chain or macro kit missing (scripts/install-deps)");
+    m_records[1].setText(m_records[1].text() + "int broken(\r\n");
+    MacroEditContext c = context();
+    c.buildOptions.kitDir = AppPaths::scriptKitDir();
+    MacroEdit w(c, "alpha");
+    QSignalSpy done(w.compiler, &QThread::finished);
+    w.onCompileAll();
+    QVERIFY(done.wait(120000));
+    QTRY_VERIFY(w.macroTree->isEnabled());
+    QVERIFY(m_records[0].isCompiled());
+    QCOMPARE(m_records[0].bytes().size(), 16);
+    QVERIFY(!m_records[1].isCompiled());
+    QVERIFY(!m_records[2].isCompiled()); // a library is never built
+    const QString out = w.outputText->toPlainText();
+    QVERIFY2(out.contains("Compile Script alpha Succeed"), qPrintable(out));
+    QVERIFY2(out.contains("Compile Scriptbeta Defeated"), qPrintable(out));
+    QVERIFY2(out.contains("beta.c:"), qPrintable(out));
+}
+
+void TestMacroEdit::exportAndImport()
+{
+    m_records[0] = rec("alpha", true, 2);
+    MacroEdit w(context(), "alpha");
+    const QString target = m_dir.filePath("main.txt");
+    Prompter::setSaveFileHandler(
+        [&](const QString&, const QString&, const QString&) { return target; });
+    w.onSaveCode();
+    QCOMPARE(m_boxes.last(), QString("export success"));
+    QFile text(target);
+    QVERIFY(text.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(text.readAll()), m_records[0].text());
+    QFile xml(QDir(context().buildOptions.scriptDir).filePath("main.xml"));
+    QVERIFY(xml.open(QIODevice::ReadOnly));
+    const QString doc = QString::fromUtf8(xml.readAll());
+    QVERIFY(doc.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+    QVERIFY(doc.contains("<Mul-new>v1</Mul-new>"));
+    QCOMPARE(doc.count("<Addr>"), 2);
+
+    // Import: a good file replaces the text, a damaged one changes nothing.
+    const QString good = m_dir.filePath("in.c");
+    const QString binary = m_dir.filePath("bin.c");
+    for (const auto& [path, bytes] : { std::pair<QString, QByteArray> { good, "int x; // 中文\n" },
+             std::pair<QString, QByteArray> { binary, QByteArray("ab\0cd", 5) } }) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QString chosen = binary;
+    Prompter::setOpenFileHandler(
+        [&](const QString&, const QString&, const QString&) { return chosen; });
+    const QString before = w.editor->text();
+    w.onLoadCode();
+    QCOMPARE(m_boxes.last(), QString("load failed"));
+    QCOMPARE(w.editor->text(), before);
+    chosen = good;
+    w.onLoadCode();
+    QCOMPARE(m_boxes.last(), QString("load success"));
+    QCOMPARE(w.editor->text(), QString("int x; // 中文\n"));
+    QVERIFY(w.editor->isModified());
+    QCOMPARE(m_records[0].variables().size(), 2);
+}
+
+void TestMacroEdit::libraryFunctionNames()
+{
+    const QString text = "public static int Add(int a,\n int b) { }\n"
+                         "// public static int Old(int a)\n"
+                         "/* public static void Gone() */\n"
+                         "public  static void Add(void)\n"
+                         "public static short Tick ()";
+    QCOMPARE(MacroEdit::declaredFunctions(text), (QStringList { "Add", "Tick" }));
+    MacroEdit w(context(), "gamma");
+    w.editor->setText(text);
+    QCOMPARE(w.currentItem->childCount(), 2);
+    w.save();
+    QCOMPARE(m_records[2].functionNames, (QStringList { "Add", "Tick" }));
+    // In a macro the same text lists nothing.
+    w.treeItemChanged(w.macroRootItem->child(0));
+    w.editor->setText(text);
+    QCOMPARE(w.currentItem->childCount(), 0);
+}
+
+void TestMacroEdit::functionLibraryInserts()
+{
+    MacroEdit w(context(), "alpha");
+    w.editor->setText(QString());
+    QTreeWidgetItem* funLib = w.funcLibTree->topLevelItem(0);
+    QTreeWidgetItem* drawLib = w.funcLibTree->topLevelItem(1);
+    QCOMPARE(funLib->childCount(), 28);
+    QCOMPARE(drawLib->childCount(), 8);
+    w.funcLibTree->setCurrentItem(funLib->child(25));
+    w.AddFunction();
+    QCOMPARE(w.editor->text(), QString("void ScreenOpen(short screenindex)"));
+    w.editor->setText(QString());
+    w.funcLibTree->setCurrentItem(drawLib->child(0));
+    w.AddFunction();
+    QCOMPARE(w.editor->text(), QString("void PutPixel(int x,int y,int c);"));
+    w.editor->setText(QString());
+    w.CopyDrawFuncExple();
+    QVERIFY(w.editor->text().endsWith("PutPixel(x,y,c);"));
+    w.funcLibTree->setCurrentItem(funLib);
+    w.editor->setText(QString());
+    w.AddFunction();
+    QVERIFY(w.editor->text().isEmpty());
+}
+
+void TestMacroEdit::globalAndInitLists()
+{
+    m_records[1].setBytes(QByteArray(16, 'x'));
+    m_records[1].setCompiled(true);
+    m_records[2].setCompiled(true); // a library: never offered
+    MacroBinding binding;
+    binding.context = context();
+    QCOMPARE(binding.compiledMacros(), QStringList { "beta" });
+
+    QVector<GlobalMacroInfo> globals;
+    newGlobalScriptDlg add(1, -1, globals, binding);
+    QCOMPARE(add.libcmb->count(), 1);
+    add.on_Ok_clicked();
+    QCOMPARE(globals.size(), 1);
+    QCOMPARE(globals[0].sScript, QString("beta"));
+    QCOMPARE(globals[0].sFunction, QString("MACRO_MAIN"));
+    QCOMPARE(globals[0].nRate, 1);
+    QCOMPARE(globals[0].addr.sText, QString("LB0"));
+    QCOMPARE(globals[0].nControlled2, 0);
+    globals[0].nRate = 5;
+    globalScriptDlg list(globals, binding);
+    QCOMPARE(list.table->item(0, 1)->text(), QString("500"));
+    QCOMPARE(list.table->item(0, 3)->text(), QString("No"));
+
+    // A triggered entry needs an internal bit address.
+    newGlobalScriptDlg trig(2, 0, globals, binding);
+    trig.bctrlcheck->setChecked(true);
+    trig.addredit->setText("bad");
+    trig.on_Ok_clicked();
+    QCOMPARE(trig.result(), 0);
+    QVERIFY(!globals[0].bControlled);
+
+    // No compiled macro: nothing to choose.
+    m_records[1].setCompiled(false);
+    newGlobalScriptDlg empty(1, -1, globals, binding);
+    empty.on_Ok_clicked();
+    QCOMPARE(m_boxes.last(), QString("Marcos name doesn't empty!"));
+    QCOMPARE(globals.size(), 1);
+
+    m_records[1].setCompiled(true);
+    QVector<InitMacroInfo> inits(16, InitMacroInfo { "beta", "MACRO_MAIN" });
+    initScriptDlg initList(inits, binding);
+    QCOMPARE(initList.table->rowCount(), 16);
+    int opened = 0;
+    m_dialogs = [&](QDialog&) { return ++opened, 0; };
+    initList.on_newadd_clicked();
+    QCOMPARE(opened, 0);
+    QCOMPARE(m_boxes.last(), QString("Initialization macros cannot exceed 16"));
+    initList.table->setCurrentCell(3, 0);
+    initList.on_deletebtn_clicked();
+    QCOMPARE(inits.size(), 15);
+    QCOMPARE(initList.table->currentRow(), 2);
+}
+
+void TestMacroEdit::screenMacroRows()
+{
+    m_records[0].setBytes(QByteArray(16, 'x'));
+    m_records[0].setCompiled(true);
+    MacroBinding binding;
+    binding.context = context();
+    QVector<ScreenScript> rows;
+    scriptFun add(1, -1, &rows, binding);
+    QCOMPARE(add.comboBox_name->count(), 1);
+    QVERIFY(add.lineEdit_addr->isHidden());
+    add.spinBox_freq->setValue(3);
+    add.on_pushButton_sure_clicked();
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0].scriptName, QString("alpha"));
+    QCOMPARE(rows[0].entryName, QString("MACRO_MAIN"));
+    QCOMPARE(rows[0].period, 3);
+    QCOMPARE(rows[0].triggerMode, qint16(0));
+
+    rows[0].reservedValue = 7;
+    scriptFun change(0, 0, &rows, binding);
+    change.comboBox_type->setCurrentIndex(1);
+    QVERIFY(!change.lineEdit_addr->isHidden());
+    change.lineEdit_addr->setText("bad");
+    change.on_pushButton_sure_clicked();
+    QCOMPARE(rows[0].triggerMode, qint16(0));
+    change.lineEdit_addr->setText("LB5");
+    change.on_pushButton_sure_clicked();
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0].triggerMode, qint16(1));
+    QCOMPARE(rows[0].triggerAddress.sText, QString("LB5"));
+    QCOMPARE(rows[0].reservedValue, 7);
+
+    // Write Macro: a new record exists even when it was not built.
+    m_dialogs = [](QDialog& d) {
+        if (auto* add = dynamic_cast<AddLib*>(&d)) {
+            add->nameEdit->setText("fresh");
+            add->accepted();
+            return add->result();
+        }
+        return 0;
+    };
+    change.on_add_macro();
+    QCOMPARE(m_records.last().name, QString("fresh"));
+    QCOMPARE(change.comboBox_name->count(), 1);
+}
+
+void TestMacroEdit::macroUse()
+{
+    ProjectSettings settings;
+    GlobalMacroInfo g;
+    g.sScript = "alpha";
+    g.sFunction = "MACRO_MAIN";
+    settings.globalMacros = { g, g };
+    settings.initMacros = { { "beta", "MACRO_MAIN" } };
+    ZudDrawScene screen, window, keyboard;
+    screen.m_name = "Main";
+    window.m_name = "Popup";
+    window.m_sceneKind = 1;
+    keyboard.m_sceneKind = 2;
+    ScreenScript row;
+    row.scriptName = "alpha";
+    row.entryName = "MACRO_MAIN";
+    screen.m_scripts = { row };
+    window.m_scripts = { row };
+    keyboard.m_scripts = { row };
+    const QVector<MacroUseRow> rows = MacroUse::collect({ &screen, &window, &keyboard }, settings);
+    QCOMPARE(rows.size(), 5);
+    QCOMPARE(rows[0].place, QString("Project Manager"));
+    QCOMPARE(rows[0].kind, QString("GlobalMacro"));
+    QCOMPARE(rows[2].kind, QString("InitMacro"));
+    QCOMPARE(rows[3].place, QString("Main"));
+    QCOMPARE(rows[3].kind, QString("ScreenMacro"));
+    QCOMPARE(rows[4].place, QString("Popup"));
+    QCOMPARE(rows[4].kind, QString("WindowMacro"));
+
+    QCOMPARE(MacroUse::find("alpha", {}, settings), (QStringList { "第1个全局宏", "第2个全局宏" }));
+    QCOMPARE(MacroUse::find("Arbitrarily", {}, settings).size(), 3);
+    QVERIFY(MacroUse::find("ALPHA", {}, settings).isEmpty());
+
+    MarcoFindDlg find(m_records);
+    QCOMPARE(find.comboBox_lib->count(), 3); // every macro, alpha, beta; no library
+    MarcoUseDisplay display(rows, { "Main", "Popup" });
+    QCOMPARE(display.m_table->rowCount(), 5);
+    display.m_sheetcmb->setCurrentIndex(1);
+    display.on_m_sheetcmb_currentIndexChanged();
+    QCOMPARE(display.m_table->rowCount(), 1); // the window's own script
+    display.on_m_radio1_clicked();
+    QCOMPARE(display.m_table->rowCount(), 5);
+}
+
+QTEST_MAIN(TestMacroEdit)
+#include "tst_macroedit.moc"

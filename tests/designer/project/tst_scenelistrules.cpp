@@ -1,0 +1,288 @@
+// The scene-list rules: limit, number and name texts, proposals, the taken
+// number check, screen references after a removal or rename, the screen
+// indices, and the direction sizes.
+#include "editor/zuddrawscene.h"
+#include "items/itemids.h"
+#include "editor/scenelistrules.h"
+
+#include <QGraphicsRectItem>
+#include <QtTest>
+
+using namespace SceneListRules;
+
+namespace {
+
+ZudDrawScene* makeScene(int kind, const QString& number, const QString& name)
+{
+    auto* s = new ZudDrawScene;
+    s->m_sceneKind = qint8(kind);
+    s->m_number = number;
+    s->m_name = name;
+    return s;
+}
+
+// A screen switch aimed at `target` (number) named `targetName`.
+QGraphicsItem* addSwitch(
+    ZudDrawScene* scene, const QString& name, const QString& target, const QString& targetName)
+{
+    auto* item = new QGraphicsRectItem(0, 0, 10, 10);
+    QStringList attrs;
+    for (int i = 0; i < 60; ++i)
+        attrs << QString();
+    attrs[19] = name;
+    attrs[48] = target;
+    attrs[56] = targetName;
+    item->setData(ItemIds::AttributesKey, attrs);
+    scene->addItem(item);
+    return item;
+}
+
+QString switchTarget(QGraphicsItem* item)
+{
+    const QStringList a = item->data(ItemIds::AttributesKey).toStringList();
+    return a.at(48) + "|" + a.at(56);
+}
+
+} // namespace
+
+class TestSceneListRules : public QObject
+{
+    Q_OBJECT
+private slots:
+    void limit();
+    void numberText_data();
+    void numberText();
+    void treeTextParts_data();
+    void treeTextParts();
+    void proposeNumber_data();
+    void proposeNumber();
+    void proposeName_data();
+    void proposeName();
+    void numberTaken_data();
+    void numberTaken();
+    void deleteRedirectsOnlyTheRemovedNumber();
+    void renameChangesOnlyMatchingNames();
+    void indicesAfterRemoval();
+    void directionSizes_data();
+    void directionSizes();
+    void windowPlace_data();
+    void windowPlace();
+};
+
+void TestSceneListRules::limit()
+{
+    QVERIFY(!atLimit(0));
+    QVERIFY(!atLimit(199)); // one more may still be made
+    QVERIFY(atLimit(200));
+    QVERIFY(atLimit(230));
+}
+
+void TestSceneListRules::numberText_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << 0 << "000";
+    QTest::newRow("7") << 7 << "007";
+    QTest::newRow("42") << 42 << "042";
+    QTest::newRow("999") << 999 << "999";
+    QTest::newRow("1234") << 1234 << "1234";
+}
+
+void TestSceneListRules::numberText()
+{
+    QFETCH(int, number);
+    QFETCH(QString, text);
+    QCOMPARE(SceneListRules::numberText(number), text);
+}
+
+void TestSceneListRules::treeTextParts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << "007:Main" << 7 << "Main";
+    QTest::newRow("large number") << "1002:X" << 1002 << "X";
+    QTest::newRow("no colon") << "Main" << 0 << "";
+    QTest::newRow("two colons") << "1:a:b" << 1 << "";
+    QTest::newRow("not a number") << "ab:c" << 0 << "c";
+}
+
+void TestSceneListRules::treeTextParts()
+{
+    QFETCH(QString, text);
+    QFETCH(int, number);
+    QFETCH(QString, name);
+    QCOMPARE(numberPart(text), number);
+    QCOMPARE(namePart(text), name);
+}
+
+void TestSceneListRules::proposeNumber_data()
+{
+    QTest::addColumn<QList<int>>("used");
+    QTest::addColumn<int>("proposal");
+    QList<int> all;
+    for (int i = 0; i < 1000; ++i)
+        all << i;
+    QTest::newRow("none") << QList<int>() << 0;
+    QTest::newRow("0") << QList<int> { 0 } << 1;
+    QTest::newRow("gap wins") << QList<int> { 0, 1, 3 } << 2;
+    QTest::newRow("only 4") << QList<int> { 4 } << 0;
+    QTest::newRow("1002 takes 2") << QList<int> { 0, 1, 1002 } << 3;
+    QTest::newRow("all taken") << all << 0;
+}
+
+void TestSceneListRules::proposeNumber()
+{
+    QFETCH(QList<int>, used);
+    QFETCH(int, proposal);
+    QCOMPARE(SceneListRules::proposeNumber(used), proposal);
+}
+
+void TestSceneListRules::proposeName_data()
+{
+    QTest::addColumn<QStringList>("used");
+    QTest::addColumn<QString>("proposal");
+    QTest::newRow("one screen") << QStringList { "Screen1" } << "Screen2";
+    QTest::newRow("window counts") << QStringList { "Screen1", "Screen2", "Screen3" } << "Screen4";
+    QTest::newRow("counting down") << QStringList { "Screen1", "Screen2", "Screen4" } << "Screen3";
+    QTest::newRow("empty project") << QStringList() << "Screen1";
+}
+
+void TestSceneListRules::proposeName()
+{
+    QFETCH(QStringList, used);
+    QFETCH(QString, proposal);
+    QCOMPARE(SceneListRules::proposeName("Screen", used), proposal);
+}
+
+void TestSceneListRules::numberTaken_data()
+{
+    QTest::addColumn<QList<int>>("numbers");
+    QTest::addColumn<int>("entered");
+    QTest::addColumn<bool>("propertyMode");
+    QTest::addColumn<int>("own");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("new, free") << QList<int> { 0, 1 } << 2 << false << -1 << false;
+    QTest::newRow("new, taken") << QList<int> { 0, 1 } << 1 << false << -1 << true;
+    QTest::newRow("property, own kept") << QList<int> { 0, 1 } << 1 << true << 1 << false;
+    QTest::newRow("property, other") << QList<int> { 0, 1 } << 0 << true << 1 << true;
+    QTest::newRow("older duplicate") << QList<int> { 3, 3 } << 3 << true << 3 << true;
+}
+
+void TestSceneListRules::numberTaken()
+{
+    QFETCH(QList<int>, numbers);
+    QFETCH(int, entered);
+    QFETCH(bool, propertyMode);
+    QFETCH(int, own);
+    QFETCH(bool, taken);
+    QCOMPARE(SceneListRules::numberTaken(numbers, entered, propertyMode, own), taken);
+}
+
+void TestSceneListRules::deleteRedirectsOnlyTheRemovedNumber()
+{
+    // Screens 0, 3 and 9 stay; screen 5 is gone. Switches point at each.
+    QVector<ZudDrawScene*> scenes { makeScene(0, "000", "A"), makeScene(0, "003", "B"),
+        makeScene(0, "009", "D") };
+    ZudDrawScene* keyboard = makeScene(2, "001", "K");
+    scenes.append(keyboard);
+    QGraphicsItem* to0 = addSwitch(scenes[0], "SB0000", "0", "A");
+    QGraphicsItem* to3 = addSwitch(scenes[0], "SB0001", "3", "B");
+    QGraphicsItem* to5 = addSwitch(scenes[1], "SB0002", "5", "C");
+    QGraphicsItem* to9 = addSwitch(scenes[2], "SB0003", "9", "D");
+    QGraphicsItem* onKeyboard = addSwitch(keyboard, "SB0004", "5", "C");
+
+    const ReferenceChanges changes = redirectReferences(scenes, 5, "A");
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(switchTarget(to5), QStringLiteral("0|A"));
+    QCOMPARE(switchTarget(to0), QStringLiteral("0|A"));
+    QCOMPARE(switchTarget(to3), QStringLiteral("3|B"));
+    QCOMPARE(switchTarget(to9), QStringLiteral("9|D"));
+    QCOMPARE(switchTarget(onKeyboard), QStringLiteral("5|C"));
+
+    restoreReferences(changes);
+    QCOMPARE(switchTarget(to5), QStringLiteral("5|C"));
+    QCOMPARE(switchTarget(to3), QStringLiteral("3|B"));
+    qDeleteAll(scenes);
+}
+
+void TestSceneListRules::renameChangesOnlyMatchingNames()
+{
+    QVector<ZudDrawScene*> scenes { makeScene(0, "000", "A"), makeScene(2, "001", "K") };
+    QGraphicsItem* toA = addSwitch(scenes[0], "SB0000", "0", "A");
+    QGraphicsItem* toB = addSwitch(scenes[0], "SB0001", "1", "B");
+    QGraphicsItem* onKeyboard = addSwitch(scenes[1], "SB0002", "0", "A");
+    const ReferenceChanges changes = renameReferences(scenes, "A", "Main");
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(switchTarget(toA), QStringLiteral("0|Main"));
+    QCOMPARE(switchTarget(toB), QStringLiteral("1|B"));
+    QCOMPARE(switchTarget(onKeyboard), QStringLiteral("0|A"));
+    qDeleteAll(scenes);
+}
+
+void TestSceneListRules::indicesAfterRemoval()
+{
+    // Removing position 2 with indices 1, 2 and 5: 1 stays, 2 goes to the
+    // first screen, 5 follows its scene to 4.
+    quint8 a = 1, b = 2, c = 5;
+    quint8* indices[3] = { &a, &b, &c };
+    adjustIndicesAfterRemoval(indices, 2, 1);
+    QCOMPARE(int(a), 1);
+    QCOMPARE(int(b), 1);
+    QCOMPARE(int(c), 4);
+}
+
+void TestSceneListRules::directionSizes_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("reference");
+    QTest::addColumn<QSizeF>("size");
+    const QSizeF landscape(800, 480);
+    QTest::newRow("1") << 1 << 1 << landscape;
+    QTest::newRow("3") << 3 << 1 << landscape;
+    QTest::newRow("2 against 2") << 2 << 2 << landscape.transposed();
+    QTest::newRow("4 against 2") << 4 << 2 << landscape.transposed();
+    QTest::newRow("2 against 1: undefined, kept") << 2 << 1 << QSizeF();
+}
+
+void TestSceneListRules::directionSizes()
+{
+    QFETCH(int, direction);
+    QFETCH(int, reference);
+    QFETCH(QSizeF, size);
+    QCOMPARE(directionSize(direction, reference, QSizeF(800, 480)), size);
+    QCOMPARE(directionSize(direction, reference, QSizeF()), QSizeF());
+    QCOMPARE(pixelsSize("800*480"), QSizeF(800, 480));
+    QCOMPARE(pixelsSize("800"), QSizeF());
+    QCOMPARE(pixelsSize("0*480"), QSizeF());
+    // The example: 800 x 480 turned to 480 x 800.
+    const QPointF f = rescaleFactors(QSizeF(800, 480), QSizeF(480, 800));
+    QCOMPARE(f.x(), 800.0 / 480.0);
+    QCOMPARE(f.y(), 480.0 / 800.0);
+    QCOMPARE(rescaleFactors(QSizeF(800, 480), QSizeF()), QPointF(1, 1));
+    QCOMPARE(rescaleFactors(QSizeF(0, 0), QSizeF(800, 480)), QPointF(1, 1));
+}
+
+void TestSceneListRules::windowPlace_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("place");
+    QTest::newRow("right edge") << 560 << 0 << 240 << int(WindowPlace::Fits);
+    QTest::newRow("one past") << 561 << 0 << 240 << int(WindowPlace::XOutside);
+    QTest::newRow("wider than panel") << 0 << 0 << 900 << int(WindowPlace::XOutside);
+    QTest::newRow("too low") << 0 << 500 << 240 << int(WindowPlace::YOutside);
+}
+
+void TestSceneListRules::windowPlace()
+{
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(int, width);
+    QFETCH(int, place);
+    QCOMPARE(int(checkWindowPlace(x, y, width, 180, 800, 600)), place);
+}
+
+QTEST_MAIN(TestSceneListRules)
+#include "tst_scenelistrules.moc"

@@ -1,0 +1,182 @@
+// The system property and file protection dialogs, and the panel model change
+// that OK runs.
+#include "app/addressentriesdialog.h"
+#include "app/fileprotectiondialog.h"
+#include "app/panelmodelchange.h"
+#include "app/startup.h"
+#include "app/systempropertydialog.h"
+#include "base/prompter.h"
+#include "editor/zuddrawscene.h"
+#include "items/qrectbasicitem.h"
+#include "plc/addresscontext.h"
+#include "project/filepassword.h"
+#include "project/panelmodelinfo.h"
+#include "project/projectsettings.h"
+#include "project/systemparameters.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QtTest>
+
+class TestSystemDialogs : public QObject
+{
+    Q_OBJECT
+
+    QStringList m_boxes;
+
+private slots:
+    void initTestCase()
+    {
+        bEnglishUi = 1;
+        Prompter::setBoxHandler([this](const PromptRequest& r) {
+            m_boxes << r.text;
+            return QMessageBox::Ok;
+        });
+    }
+    void init() { m_boxes.clear(); }
+
+    void passwordsAreAtMostNineDigits()
+    {
+        SystemParameters sys;
+        sys.sUserPWD = { "1", "2", "3", "4", "5", "6", "7", "8" };
+        ProjectSettings settings;
+        SystemPropertyDialog dialog(nullptr, sys, settings, nullptr, {}, { "Main" });
+        auto* edit = dialog.findChild<QLineEdit*>("sUser3PWD");
+        QVERIFY(edit);
+        edit->clear();
+        QTest::keyClicks(edit, "12a34567890123");
+        QCOMPARE(edit->text(), QStringLiteral("123456789")); // letters refused, 9 digits kept
+        dialog.findChild<QLineEdit*>("sUser4PWD")->clear();
+        dialog.accept();
+        QCOMPARE(m_boxes.size() >= 1, true);
+        QVERIFY(
+            m_boxes.last().contains("1 to 9 digits") || m_boxes.last() == "Model cannot be empty");
+        QCOMPARE(sys.sUserPWD.at(3), QStringLiteral("4")); // nothing written
+    }
+
+    void acceptWritesTheRecord()
+    {
+        SystemParameters sys;
+        sys.sUserPWD = { "1", "2", "3", "4", "5", "6", "7", "8" };
+        sys.sFirstScene = QStringLiteral("Two");
+        ProjectSettings settings;
+        SystemPropertyDialog dialog(nullptr, sys, settings, nullptr, {}, { "One", "Two" });
+        auto* model = dialog.findChild<QComboBox*>("comboBox");
+        if (model->count() == 0)
+            QSKIP("no panel model catalogue in the program folder");
+        QCOMPARE(dialog.findChild<QComboBox*>("sFirstScene")->currentText(), QStringLiteral("Two"));
+        dialog.findChild<QLineEdit*>("sUser1PWD")->setText("987654321");
+        dialog.findChild<QCheckBox*>("bAlarmVoice")->setChecked(true);
+        dialog.findChild<QCheckBox*>("checkBox_SetScreen")->click();
+        dialog.accept();
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('\n')));
+        QCOMPARE(sys.sUserPWD.at(0), QStringLiteral("987654321"));
+        QCOMPARE(sys.bAlarmVoice, quint8(1));
+        QCOMPARE(sys.bSetScreen, quint8(1));
+        QCOMPARE(settings.nOrientation, 1);
+        QCOMPARE(settings.sPanelModel, model->currentText());
+    }
+
+    void fileProtectionStoresAHash()
+    {
+        quint8 use = 0;
+        QString stored;
+        {
+            FileProtectionDialog dialog(nullptr, &use, &stored);
+            dialog.findChild<QCheckBox*>("bUsePWD")->setChecked(true);
+            dialog.accept(); // empty: refused
+            QCOMPARE(m_boxes.value(0), QStringLiteral("Password cannot be empty!"));
+            QCOMPARE(use, quint8(0));
+            dialog.findChild<QLineEdit*>("sPWD")->setText("Secret12");
+            dialog.accept();
+        }
+        QCOMPARE(use, quint8(1));
+        QVERIFY(FilePassword::isHashed(stored));
+        QVERIFY(!stored.contains("Secret12"));
+        QVERIFY(FilePassword::verify(stored, "Secret12"));
+        {
+            FileProtectionDialog dialog(nullptr, &use, &stored);
+            dialog.findChild<QCheckBox*>("bUsePWD")->setChecked(false);
+            dialog.accept();
+        }
+        QCOMPARE(use, quint8(0));
+        QVERIFY(stored.isEmpty()); // switching off clears it
+    }
+
+    void plcControlChecksEnabledAddresses()
+    {
+        // Internal registers are checked against the panel model's range.
+        AddressContext::setProvider([] {
+            AddressContext c;
+            c.addrRange = 65535;
+            return c;
+        });
+        const auto noProject = qScopeGuard([] { AddressContext::setProvider({}); });
+        PlcControlAddrs record;
+        PLCControlDialog dialog(nullptr, &record);
+        auto* edit = dialog.findChild<QLineEdit*>("lineEdit_sChangeRecipeAddr");
+        QVERIFY(edit);
+        QVERIFY(!edit->isEnabled());
+        QCOMPARE(edit->text(), QStringLiteral("LW0"));
+        dialog.findChild<QCheckBox*>("bCtlRecipeChange")->click();
+        QVERIFY(edit->isEnabled());
+        edit->clear();
+        dialog.accept();
+        QCOMPARE(m_boxes.size(), 1); // the address check's message
+        QCOMPARE(record.bCtlRecipeChange, quint8(0)); // nothing stored
+        edit->setText("LW12");
+        m_boxes.clear();
+        dialog.accept();
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('\n')));
+        QCOMPARE(record.bCtlRecipeChange, quint8(1));
+        QCOMPARE(record.sChangeRecipeAddr.sText, QStringLiteral("LW12"));
+    }
+
+    void panelStatusKeepsDisabledAddresses()
+    {
+        PanelStatusAddrs record;
+        HMIStatusDialog dialog(nullptr, &record);
+        auto* edit = dialog.findChild<QLineEdit*>("lineEdit_screen");
+        edit->setText("not an address"); // disabled: not taken
+        dialog.accept();
+        QVERIFY(m_boxes.isEmpty());
+        QCOMPARE(record.sCurSceneAddr.sText, QStringLiteral("LW0"));
+    }
+
+    void modelChangeRescales()
+    {
+        ProjectSettings settings;
+        settings.sPanelModel = QStringLiteral("old");
+        settings.nOrientation = 1;
+        settings.nScreenWidth = 800;
+        settings.nScreenHeight = 480;
+        SystemParameters sys;
+        ZudDrawScene screen, window;
+        screen.m_sceneKind = 0;
+        screen.setSceneRect(0, 0, 800, 480);
+        auto* rect = new QRectBasicItem(QRectF(0, 0, 400, 240));
+        rect->setPos(400, 240);
+        screen.addSceneItem(rect, 1);
+        window.m_sceneKind = 1;
+        window.setSceneRect(0, 0, 400, 240);
+        PanelModel small;
+        small.Pixels = QStringLiteral("480*272");
+        QVERIFY(PanelModelChange::apply("new", small, settings, sys, { &screen, &window }, 1));
+        QCOMPARE(settings.nScreenWidth, 480);
+        QCOMPARE(screen.m_sceneRect.size(), QSizeF(480, 272));
+        QCOMPARE(window.m_sceneRect.size(), QSizeF(400 / (800.0 / 480), 240 / (480.0 / 272)));
+        QVERIFY(qAbs(rect->sceneBoundingRect().x() - 240.0) < 1.5);
+        QVERIFY(qAbs(rect->sceneBoundingRect().width() - 240.0) < 2.5);
+        // Same model and mode again: nothing happens.
+        QVERIFY(!PanelModelChange::apply("new", small, settings, sys, { &screen, &window }, 1));
+        // A model without a usable resolution changes nothing (no division by 0).
+        PanelModel broken;
+        broken.Pixels = QStringLiteral("0*272");
+        QVERIFY(!PanelModelChange::apply("broken", broken, settings, sys, { &screen }, 1));
+        QCOMPARE(settings.sPanelModel, QStringLiteral("new"));
+    }
+};
+
+QTEST_MAIN(TestSystemDialogs)
+#include "tst_systemdialogs.moc"

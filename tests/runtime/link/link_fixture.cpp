@@ -1,0 +1,106 @@
+#include "link_fixture.h"
+
+#include <rt_testapi.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+void setModbusPort(uint8_t* sys, int family, int model, int retries, int timeoutTicks)
+{
+    uint8_t* p = sys + 2132;
+    memset(p, 0, 20);
+    p[0] = 0; // no parity
+    p[1] = 7; // 115200
+    p[2] = 0; // one stop bit
+    p[3] = 1; // 8 data bits
+    p[4] = 32; // largest read
+    p[6] = 1; // station
+    p[7] = 12; // cycle ticks
+    p[8] = uint8_t(retries);
+    p[10] = uint8_t(family);
+    p[11] = uint8_t(model);
+    p[16] = uint8_t(timeoutTicks);
+    p[17] = uint8_t(timeoutTicks >> 8);
+    uint8_t* st = sys + 4738;
+    memset(st, 0, 130);
+    st[0] = 1; // entry 0: 256 + station 1
+    st[1] = 1;
+    st[126] = 0; // COM1
+    st[128] = 1; // one station listed
+}
+
+void LinkFiles::addReadBlock(char area, int port, int kind, int station, int count, int32_t address)
+{
+    if (addrPara.isEmpty())
+        addrPara = QByteArray(200, 0);
+    addrPara[0] = char(uchar(addrPara[0]) + 1);
+    QByteArray b(12, 0);
+    b[0] = area;
+    b[1] = char(port);
+    b[2] = char(kind);
+    b[3] = char(station);
+    b[4] = char(count);
+    b[5] = char(count >> 8);
+    for (int i = 0; i < 4; ++i)
+        b[8 + i] = char(address >> (8 * i));
+    addrPara += b;
+}
+
+static void putAddress(QByteArray& r, int at, uint8_t place, char area, int32_t offset)
+{
+    r[at] = char(place);
+    r[at + 1] = area;
+    r[at + 2] = 1; // station
+    for (int i = 0; i < 4; ++i)
+        r[at + 8 + i] = char(offset >> (8 * i));
+}
+
+void LinkFiles::addTransmission(int dataType, int length, int trigger, uint8_t srcPlace,
+    char srcArea, int32_t src, uint8_t dstPlace, char dstArea, int32_t dst, int interval,
+    int triggerType)
+{
+    if (curve.isEmpty())
+        curve = QByteArray(501, 0);
+    QByteArray r(120, 0);
+    r[3] = char(triggerType);
+    r[4] = char(dataType);
+    r[6] = char(interval);
+    r[8] = char(length);
+    putAddress(r, 12, 0, 'B', trigger);
+    putAddress(r, 48, srcPlace, srcArea, src);
+    putAddress(r, 84, dstPlace, dstArea, dst);
+    curve[500] = char(uchar(curve[500]) + 1);
+    curve += r;
+}
+
+static bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+bool LinkFiles::write(const QString& workDir) const
+{
+    QDir(workDir).mkpath("compile");
+    bool ok = true;
+    if (!addrPara.isEmpty())
+        ok &= writeFile(workDir + "/compile/AddrPara.dat", addrPara);
+    if (!curve.isEmpty())
+        ok &= writeFile(workDir + "/compile/Curve.dat", curve);
+    return ok;
+}
+
+void pump(int virtualMs, int stepMs)
+{
+    for (int t = 0; t < virtualMs; t += stepMs) {
+        rt_test_advance(uint32_t(stepMs));
+        usleep(1500);
+    }
+}

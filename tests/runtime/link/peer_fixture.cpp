@@ -1,0 +1,107 @@
+#include "peer_fixture.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+ModbusPeer::~ModbusPeer()
+{
+    stop();
+}
+
+bool ModbusPeer::start(int station)
+{
+    requests = 0;
+    mode = Answer;
+    m_master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (m_master < 0 || grantpt(m_master) != 0 || unlockpt(m_master) != 0)
+        return false;
+    m_name = ptsname(m_master);
+    // the far end stays raw: frames are bytes, not lines
+    int s = open(m_name.c_str(), O_RDWR | O_NOCTTY);
+    if (s >= 0) {
+        termios t;
+        tcgetattr(s, &t);
+        cfmakeraw(&t);
+        tcsetattr(s, TCSANOW, &t);
+        close(s);
+    }
+    m_ctx = modbus_new_rtu("/dev/null", 115200, 'N', 8, 1);
+    if (!m_ctx)
+        return false;
+    modbus_set_slave(m_ctx, station);
+    modbus_set_socket(m_ctx, m_master);
+    modbus_set_indication_timeout(m_ctx, 0, 50000);
+    m_map = modbus_mapping_new(200, 200, 200, 200);
+    m_stop = false;
+    m_thread = std::thread([this] { run(); });
+    return true;
+}
+
+void ModbusPeer::stop()
+{
+    if (m_thread.joinable()) {
+        m_stop = true;
+        m_thread.join();
+    }
+    if (m_ctx) {
+        modbus_free(m_ctx);
+        m_ctx = nullptr;
+    }
+    if (m_map) {
+        modbus_mapping_free(m_map);
+        m_map = nullptr;
+    }
+    if (m_master >= 0)
+        close(m_master);
+    m_master = -1;
+}
+
+void ModbusPeer::run()
+{
+    uint8_t q[MODBUS_RTU_MAX_ADU_LENGTH];
+    while (!m_stop) {
+        int rc = modbus_receive(m_ctx, q);
+        if (rc <= 0)
+            continue;
+        ++requests;
+        if (getenv("PW_PEER_DUMP")) {
+            for (int i = 0; i < rc; ++i)
+                fprintf(stderr, "%02x ", q[i]);
+            fprintf(stderr, "\n");
+        }
+        switch (mode.load()) {
+        case Mute:
+            break;
+        case Garble: {
+            // the length the master waits for, with a broken check
+            int fn = q[1];
+            int n = (q[4] << 8) | q[5];
+            int len = fn == 1 || fn == 2 ? 5 + (n + 7) / 8 : fn == 3 || fn == 4 ? 5 + 2 * n : 8;
+            std::string junk(size_t(len), char(0x55));
+            junk[0] = char(q[0]);
+            junk[1] = char(fn);
+            if (write(m_master, junk.data(), junk.size()) < 0)
+                return;
+            break;
+        }
+        case Late:
+            usleep(useconds_t(lateDelayMs.load()) * 1000);
+            modbus_reply(m_ctx, q, rc, m_map);
+            break;
+        default:
+            if (lineBaud > 0) {
+                int fn = q[1], n = (q[4] << 8) | q[5];
+                int answer = fn == 1 || fn == 2 ? 5 + (n + 7) / 8
+                    : fn == 3 || fn == 4        ? 5 + 2 * n
+                                                : 8;
+                usleep(useconds_t((rc + answer) * 10 * 1000000LL / lineBaud));
+            }
+            modbus_reply(m_ctx, q, rc, m_map);
+            break;
+        }
+    }
+}

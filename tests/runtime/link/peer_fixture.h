@@ -1,0 +1,37 @@
+#pragma once
+// A Modbus slave built on libmodbus at the far end of a pseudo-terminal.
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <thread>
+
+#include <modbus/modbus.h>
+
+class ModbusPeer
+{
+public:
+    enum Mode { Answer, Mute, Garble, Late };
+
+    ModbusPeer() = default;
+    ~ModbusPeer();
+    // Opens the pair; the runtime opens slaveName().
+    bool start(int station = 1);
+    void stop();
+    const char* slaveName() const { return m_name.c_str(); }
+    modbus_mapping_t* map() const { return m_map; }
+    std::atomic<int> mode { Answer };
+    std::atomic<int> requests { 0 };
+    std::atomic<int> lateDelayMs { 400 };
+    // When set, each answer waits as long as request and answer take on a
+    // serial line of that many baud (10 bits a byte): a pty has no speed.
+    std::atomic<int> lineBaud { 0 };
+
+private:
+    void run();
+    int m_master = -1;
+    std::string m_name;
+    modbus_t* m_ctx = nullptr;
+    modbus_mapping_t* m_map = nullptr;
+    std::thread m_thread;
+    std::atomic<bool> m_stop { false };
+};
