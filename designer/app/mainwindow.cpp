@@ -9,6 +9,7 @@
 #include "base/dialogscaler.h"
 #include "base/projectstream.h"
 #include "compiler/compilethrd.h"
+#include "editor/multicopy.h"
 #include "editor/zuddrawscene.h"
 #include "plc/addresscontext.h"
 #include "project/projectinfo.h"
@@ -166,6 +167,7 @@ MainWindow::MainWindow(QWidget* parent)
 MainWindow::~MainWindow()
 {
     AddressContext::setProvider({});
+    MultiCopy::addressAdvance() = {};
     // The stack outlives this destructor as a child object; emptied there it
     // would report to a window that is half gone. Its commands point into the
     // scenes, which go below.

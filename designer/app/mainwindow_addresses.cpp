@@ -1,5 +1,7 @@
 #include "app/mainwindow.h"
+#include "editor/multicopy.h"
 #include "plc/addresscontext.h"
+#include "plc/multicopy.h"
 #include "project/projectsettings.h"
 
 // The address checks, the compile of addresses and the entry dialog read the
@@ -16,4 +18,11 @@ void MainWindow::installAddressContext()
         context.lwHex = systemParameters && systemParameters->bLwHex != 0;
         return context;
     });
+    // Multiple copy advances each copy's addresses through the address folder;
+    // an address field left empty stays empty.
+    MultiCopy::addressAdvance() = [](const AddrInfo& source, int step, int count) {
+        if (source.sText.isEmpty())
+            return QList<AddrInfo>(count, source);
+        return multiCopyAddrInfos(AddressContext::current(), source, step, count);
+    };
 }

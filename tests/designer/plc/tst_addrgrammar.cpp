@@ -1,3 +1,4 @@
+#include "macros/varsettingwidget.h"
 #include "plc/addrgrammar.h"
 #include "plc/addrinfo.h"
 #include "plc/addrlibrary.h"
@@ -56,6 +57,7 @@ private slots:
     void multipleCopy_data();
     void multipleCopy();
     void multipleCopyThroughLibrary();
+    void batchEntryFollowsTheProject();
 };
 
 void TestAddrGrammar::bitNumberText_data()
@@ -267,6 +269,24 @@ void TestAddrGrammar::multipleCopyThroughLibrary()
     // A refused address repeats itself.
     QCOMPARE(numbers(multiCopyAddrInfos(context, plc("FX", "D", "x"), 1, 2)),
         (QStringList { "[FX]Dx", "[FX]Dx" }));
+}
+
+void TestAddrGrammar::batchEntryFollowsTheProject()
+{
+    // The batch entry of macro variables reads LW as the project does and
+    // advances PLC addresses through their library.
+    AddressContext::setProvider([] {
+        AddressContext c = twoPortContext();
+        c.lwHex = true;
+        return c;
+    });
+    const auto noProject = qScopeGuard([] { AddressContext::setProvider({}); });
+    QCOMPARE(numbers(varSettingWidget::batchAddresses(internal("LW", "FE", 1), 1, 3)),
+        (QStringList { "LWFE", "LWFF", "LW100" }));
+    QCOMPARE(numbers(varSettingWidget::batchAddresses(plc("FX", "D", "10"), 2, 3)),
+        (QStringList { "[FX]D10", "[FX]D12", "[FX]D14" }));
+    QCOMPARE(numbers(varSettingWidget::batchAddresses(internal("LW", "1", 1), 1, 1)),
+        (QStringList { "LW1" }));
 }
 
 QTEST_GUILESS_MAIN(TestAddrGrammar)
