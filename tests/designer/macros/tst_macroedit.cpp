@@ -84,6 +84,7 @@ private slots:
     void nameSuffix();
     void findAndReplace();
     void trialBuildMarksRecords();
+    void variableCheckReasons();
     void exportAndImport();
     void libraryFunctionNames();
     void functionLibraryInserts();
@@ -422,6 +423,30 @@ void TestMacroEdit::trialBuildMarksRecords()
     QVERIFY2(out.contains("Compile Script alpha Succeed"), qPrintable(out));
     QVERIFY2(out.contains("Compile Scriptbeta Defeated"), qPrintable(out));
     QVERIFY2(out.contains("beta.c:"), qPrintable(out));
+}
+
+// A variable whose address fails the check names the reason of its code and
+// keeps its record from the build.
+void TestMacroEdit::variableCheckReasons()
+{
+    m_records[0] = rec("alpha", true, 3);
+    m_records[0].setCompiled(true);
+    MacroEditContext c = context();
+    c.checkAddress = [](const QString& text, int, AddrInfo&) {
+        return text == "LB1" ? 5 : text == "LB2" ? 9 : 1;
+    };
+    MacroEdit w(c, "alpha");
+    QSignalSpy done(w.compiler, &QThread::finished);
+    w.onCompileAll();
+    if (w.compiler->isRunning())
+        QVERIFY(done.wait(120000));
+    QVERIFY(!m_records[0].isCompiled());
+    const QString out = w.outputText->toPlainText();
+    QVERIFY2(out.contains("Compile Script alpha variable name:v1 Defeated. Address:LB1 address "
+                          "cross-border"),
+        qPrintable(out));
+    QVERIFY2(out.contains("variable name:v2 Defeated. Address:LB2 no connection"), qPrintable(out));
+    QVERIFY(!out.contains("variable name:v0"));
 }
 
 void TestMacroEdit::exportAndImport()
