@@ -5,12 +5,14 @@
 #include "cataloguegrammar.h"
 #include "modellookup.h"
 
-#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <chrono>
 #include <dlfcn.h>
 #include <mutex>
+#include <sys/stat.h>
 
 namespace {
 
@@ -34,33 +36,74 @@ bool isPlainName(const std::string& key)
         && key.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
-struct CachedGrammar
+// The modification stamp of a path, or nothing when it cannot be read.
+struct Stamp
 {
-    QDateTime modified;
-    qint64 size = -1;
+    bool exists = false;
+    qint64 seconds = 0;
+    qint64 nanoseconds = 0;
+    qint64 size = 0;
+    bool operator==(const Stamp& o) const
+    {
+        return exists == o.exists && seconds == o.seconds && nanoseconds == o.nanoseconds
+            && size == o.size;
+    }
+};
+
+Stamp stampOf(const QByteArray& path)
+{
+    struct stat st
+    {
+    };
+    if (::stat(path.constData(), &st) != 0)
+        return Stamp();
+    return Stamp { true, qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec),
+        qint64(st.st_size) };
+}
+
+using Clock = std::chrono::steady_clock;
+
+// How long a looked-up model is taken as it is before its files are looked
+// at again: a project check makes thousands of calls in a row, while a
+// catalogue changes by hand.
+constexpr auto kRecheckAfter = std::chrono::seconds(1);
+
+// One maker and model of the catalogue as last read: the maker folder's and
+// the driver file's stamps at that time and the grammar (null when no file
+// served the model). A file added, removed or rewritten is read again.
+struct CachedModel
+{
+    Clock::time_point checked;
+    Stamp folder;
+    QByteArray file;
+    Stamp fileStamp;
     std::shared_ptr<const ModelSpec> spec;
 };
 
 std::mutex g_cacheLock;
-QHash<QString, CachedGrammar> g_cache;
+QHash<QString, CachedModel> g_cache;
 
-std::shared_ptr<const ModelSpec> grammarOfFile(const QFileInfo& file)
+CachedModel readModel(const QString& makerPath, const QString& model)
 {
-    const QString path = file.absoluteFilePath();
-    {
-        std::lock_guard<std::mutex> lock(g_cacheLock);
-        const auto it = g_cache.constFind(path);
-        if (it != g_cache.constEnd() && it->modified == file.lastModified()
-            && it->size == file.size())
-            return it->spec;
+    CachedModel entry;
+    entry.checked = Clock::now();
+    entry.folder = stampOf(QFile::encodeName(makerPath));
+    const QFileInfoList files
+        = QDir(makerPath).entryInfoList({ QStringLiteral("*.ini") }, QDir::Files, QDir::Name);
+    for (const QFileInfo& file : files) {
+        if (file.fileName().section(QLatin1Char('.'), 0, 0) != model)
+            continue;
+        const QByteArray path = QFile::encodeName(file.absoluteFilePath());
+        const Stamp stamp = stampOf(path);
+        DriverAddrLists lists;
+        if (!readDriverAddrLists(file.absoluteFilePath(), &lists))
+            continue;
+        entry.file = path;
+        entry.fileStamp = stamp;
+        entry.spec = std::make_shared<const ModelSpec>(grammarFromLists(lists));
+        break;
     }
-    DriverAddrLists lists;
-    if (!readDriverAddrLists(path, &lists))
-        return nullptr;
-    auto spec = std::make_shared<const ModelSpec>(grammarFromLists(lists));
-    std::lock_guard<std::mutex> lock(g_cacheLock);
-    g_cache.insert(path, CachedGrammar { file.lastModified(), file.size(), spec });
-    return spec;
+    return entry;
 }
 
 } // namespace
@@ -72,18 +115,29 @@ std::shared_ptr<const ModelSpec> lookupModel(const PlcAddrKey& key)
     const QString root = programDir();
     if (root.isEmpty())
         return nullptr;
-    const QDir makerDir(QDir(root).filePath(
-        QStringLiteral("Link/serial/%1").arg(QString::fromUtf8(key.brand.c_str()))));
+    const QString makerPath = QDir(root).filePath(
+        QStringLiteral("Link/serial/%1").arg(QString::fromUtf8(key.brand.c_str())));
     const QString model = QString::fromUtf8(key.model.c_str());
-    const QFileInfoList files
-        = makerDir.entryInfoList({ QStringLiteral("*.ini") }, QDir::Files, QDir::Name);
-    for (const QFileInfo& file : files) {
-        if (file.fileName().section(QLatin1Char('.'), 0, 0) != model)
-            continue;
-        if (auto spec = grammarOfFile(file))
-            return spec;
+    const QString cacheKey = makerPath + QLatin1Char('/') + model;
+    {
+        std::lock_guard<std::mutex> lock(g_cacheLock);
+        const auto it = g_cache.find(cacheKey);
+        if (it != g_cache.end()) {
+            const Clock::time_point now = Clock::now();
+            if (now - it->checked < kRecheckAfter)
+                return it->spec;
+            if (stampOf(QFile::encodeName(makerPath)) == it->folder
+                && (it->file.isEmpty() || stampOf(it->file) == it->fileStamp)) {
+                it->checked = now;
+                return it->spec;
+            }
+        }
     }
-    return nullptr;
+    CachedModel entry = readModel(makerPath, model);
+    std::shared_ptr<const ModelSpec> spec = entry.spec;
+    std::lock_guard<std::mutex> lock(g_cacheLock);
+    g_cache.insert(cacheKey, std::move(entry));
+    return spec;
 }
 
 void beforeCheckStrAddr(const PlcAddrKey&) { }

@@ -1,9 +1,9 @@
 #include "app/addressentriesdialog.h"
 
-#include "base/helplauncher.h"
 #include "app/startup.h"
-#include "items/addresscheck.h"
-#include "items/addressinputdialog.h"
+#include "base/helplauncher.h"
+#include "plc/addresscheck.h"
+#include "plc/addressinputdialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

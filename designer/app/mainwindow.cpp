@@ -3,17 +3,19 @@
 #include "app/mainwindowhost.h"
 #include "app/midifylogo.h"
 #include "app/mydockwidget.h"
+#include "app/scenedialogs.h"
 #include "app/startup.h"
 #include "base/apppaths.h"
 #include "base/dialogscaler.h"
 #include "base/projectstream.h"
 #include "compiler/compilethrd.h"
+#include "editor/multicopy.h"
 #include "editor/zuddrawscene.h"
+#include "plc/addresscontext.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
 #include "transfer/downloadtrd.h"
 #include "transfer/serialdownloadtrd.h"
-#include "app/scenedialogs.h"
 #include "ui_mainwindow.h"
 
 #include <pw_minilzo.h>
@@ -68,7 +70,7 @@ MainWindow::MainWindow(QWidget* parent)
     ui->setupUi(this);
 
     for (QAction* view : { ui->action_36, ui->action_37, ui->action_38, ui->action_39,
-                           ui->action_40, ui->action_41, ui->action_42 }) {
+             ui->action_40, ui->action_41, ui->action_42 }) {
         view->setCheckable(true);
         view->setChecked(true);
     }
@@ -82,6 +84,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_host = std::make_unique<MainWindowHost>(*this);
     EditorHost::install(m_host.get());
     ProjectStream::setProjectVersionSource(&formatVersion);
+    installAddressContext();
     projectInfo = nullptr;
 
     createEditActions();
@@ -109,9 +112,9 @@ MainWindow::MainWindow(QWidget* parent)
     connect(this, &MainWindow::ModifyLogoScreenDlg, logoDialog, &MidifyLogo::ModifyLogoScreenDlg);
     connect(this, &MainWindow::InitWindowDlg, windowDialog, &QNewWindowDlg::InitWindowDlg);
     connect(this, &MainWindow::InitScreenPropertyDlg, screenDialog,
-            &QTreeCtrlNewScreenDlg::InitScreenPropertyDlg);
+        &QTreeCtrlNewScreenDlg::InitScreenPropertyDlg);
     connect(this, &MainWindow::InitWindowPropertyDlg, windowDialog,
-            &QNewWindowDlg::InitWindowPropertyDlg);
+        &QNewWindowDlg::InitWindowPropertyDlg);
     connect(this, &MainWindow::showNumDlg, this, &MainWindow::showNumDlg_ScreenAndWindow);
 
     setupToolBars();
@@ -157,12 +160,14 @@ MainWindow::MainWindow(QWidget* parent)
     const DialogScaler menuScaler(ui->menuBar, ui->menuBar->width(), ui->menuBar->height());
     screenTabs->setMaximumHeight(int(std::trunc(20.0 * menuScaler.dpiFactor())));
     for (QToolBar* bar : { ui->standardToolBar, ui->mapToolBar, ui->toolBar, ui->toolBar_2,
-                           ui->toolBar_3, ui->toolBar_4 })
+             ui->toolBar_3, ui->toolBar_4 })
         menuScaler.scaleToolBarIcons(bar);
 }
 
 MainWindow::~MainWindow()
 {
+    AddressContext::setProvider({});
+    MultiCopy::addressAdvance() = {};
     // The stack outlives this destructor as a child object; emptied there it
     // would report to a window that is half gone. Its commands point into the
     // scenes, which go below.
@@ -234,26 +239,26 @@ void MainWindow::stopWorkers()
 void MainWindow::connectWorkers()
 {
     connect(compileThread, &CompileThrd::SignalStartDownload, this, &MainWindow::StartDownload);
-    connect(compileThread, &CompileThrd::SignalStartsimulator, this,
-            &MainWindow::StartSimulator_off);
-    connect(compileThread, &CompileThrd::SignalStartOnSimulator, this,
-            &MainWindow::StartSimulator_on);
-    connect(compileThread, &CompileThrd::message, this, &MainWindow::MessageOut,
-            Qt::QueuedConnection);
+    connect(
+        compileThread, &CompileThrd::SignalStartsimulator, this, &MainWindow::StartSimulator_off);
+    connect(
+        compileThread, &CompileThrd::SignalStartOnSimulator, this, &MainWindow::StartSimulator_on);
+    connect(
+        compileThread, &CompileThrd::message, this, &MainWindow::MessageOut, Qt::QueuedConnection);
     // Never blocking: the compile thread asks for its GUI steps through calls
     // that it can abandon, so a GUI thread waiting for it cannot deadlock.
     connect(compileThread, &CompileThrd::SignalCompile, this, &MainWindow::compile,
-            Qt::QueuedConnection);
+        Qt::QueuedConnection);
     connect(compileThread, &CompileThrd::WriteLogoScreenMap, this, &MainWindow::writeLogoBitmap,
-            Qt::QueuedConnection);
+        Qt::QueuedConnection);
     connect(compileThread, &CompileThrd::RenderItem, this, &MainWindow::RenderWidget,
-            Qt::QueuedConnection);
+        Qt::QueuedConnection);
     connect(compileThread, &CompileThrd::ItemChangeAll, this, &MainWindow::RedrawItemChange,
-            Qt::QueuedConnection);
+        Qt::QueuedConnection);
     connect(compileThread, &CompileThrd::ItemChangePic, this, &MainWindow::RedrawItemPicChange,
-            Qt::QueuedConnection);
+        Qt::QueuedConnection);
     connect(compileThread, &CompileThrd::moreSingleWidgetLen, this,
-            &MainWindow::moreSingleWidgetLenInfo);
+        &MainWindow::moreSingleWidgetLenInfo);
     connect(usbDownloadThread, &QThread::finished, this, &MainWindow::downFinished);
     connect(serialDownloadThread, &QThread::finished, this, &MainWindow::downFinished);
 }
@@ -275,7 +280,7 @@ bool MainWindow::allocateCompileBuffers()
         return true;
     showInformation(bEnglishUi ? QStringLiteral("Not enough memory for the compile buffers")
                                : QStringLiteral("内存不足, 无法分配编译缓冲区"),
-                    MSG_ERROR);
+        MSG_ERROR);
     return false;
 }
 
@@ -286,8 +291,8 @@ ZudDrawScene* MainWindow::sceneAt(int index) const
 
 void MainWindow::connectSceneMessages(ZudDrawScene* scene)
 {
-    connect(scene, &ZudDrawScene::Messageout, this, &MainWindow::MessageOutEx,
-            Qt::UniqueConnection);
+    connect(
+        scene, &ZudDrawScene::Messageout, this, &MainWindow::MessageOutEx, Qt::UniqueConnection);
     connectSceneEdits(scene);
 }
 
@@ -301,7 +306,8 @@ void MainWindow::preparePaletteButtons()
             if (button->icon().isNull() || f <= 0 || f == 1.0)
                 continue;
             const QSize size = button->iconSize();
-            const QSize scaled(int(std::trunc(f * size.width())), int(std::trunc(f * size.height())));
+            const QSize scaled(
+                int(std::trunc(f * size.width())), int(std::trunc(f * size.height())));
             const QPixmap pm = button->icon()
                                    .pixmap(size, QIcon::Normal, QIcon::Off)
                                    .scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

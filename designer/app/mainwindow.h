@@ -196,6 +196,8 @@ public:
     quint8 bLanguagesReady = 0;
 
     // ---- services ----------------------------------------------------------
+    // The project context of the address checks and the address compile.
+    void installAddressContext();
     void setAppDir(const QString& dir);
     QMap<QString, QString> extraFileMap() const { return extraFiles; }
     QVector<MacroVariable> macroVariables() const { return macroVariableTable; }
@@ -529,7 +531,7 @@ public:
     // copy becomes the pending control. Otherwise the draw mode returns to 0
     // unless keepModeOnCancel. The dialog is released with deleteLater.
     bool runCreateDialog(QDialog* dialog, const std::function<QGraphicsItem*()>& result,
-                         bool keepModeOnCancel = false);
+        bool keepModeOnCancel = false);
     // Runs the property dialog registered for a control kind in new mode (no
     // item) and applies its answer as runCreateDialog does. Nothing happens
     // when no dialog is registered for the kind.

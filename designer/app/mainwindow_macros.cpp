@@ -1,9 +1,9 @@
 // Macro commands of the main window: they only open the macro editor and
 // the macro list dialogs on the open project.
-#include "base/helplauncher.h"
 #include "app/mainwindow.h"
-#include "base/prompter.h"
 #include "app/startup.h"
+#include "base/helplauncher.h"
+#include "base/prompter.h"
 #include "editor/zuddrawscene.h"
 #include "macros/globalscriptdlg.h"
 #include "macros/macroedit.h"
@@ -70,7 +70,7 @@ void MainWindow::on_action_macro_find_triggered()
             + dialog.m_strMacroName
             + (english ? QStringLiteral("( library)...") : QStringLiteral("(库)...")),
         MSG_NORMAL);
-    const QStringList found = MacroUse::find(dialog.m_strMacroName, *projectSettings);
+    const QStringList found = MacroUse::find(dialog.m_strMacroName, scenes, *projectSettings);
     for (const QString& text : found)
         MessageOut(text, MSG_NORMAL);
     if (found.isEmpty())

@@ -3,9 +3,7 @@
 #include "app/mainwindow.h"
 
 // Address and text search, macros.
-void MainWindow::OnFindAddressDlg() { }
 void MainWindow::OnTextViewDlg() { }
-void MainWindow::OnDisplayAddrUseDlg() { }
 
 // Picture library.
 void MainWindow::on_action_ProLib_triggered() { }

@@ -27,10 +27,10 @@ public:
     explicit ProjectHolder(MainWindow& w)
         : QObject(&w)
         , document({ &w.systemParameters, &w.projectSettings, &w.projectInfo, &w.scenes,
-                     &w.scriptRecords, &w.macroVariableTable, &w.formatVersion })
+              &w.scriptRecords, &w.macroVariableTable, &w.formatVersion })
     {
         setObjectName(QStringLiteral("projectDocumentHolder"));
-        AddrInfo::setProtocolModelsProvider(&ProjectDocument::modelsForAddressReader);
+        AddrInfo::setConnectionModelProvider(&ProjectDocument::modelForAddressReader);
     }
     ~ProjectHolder() override
     {
@@ -44,8 +44,8 @@ public:
 
 ProjectHolder& holder(MainWindow& w)
 {
-    auto* h = w.findChild<ProjectHolder*>(QStringLiteral("projectDocumentHolder"),
-                                          Qt::FindDirectChildrenOnly);
+    auto* h = w.findChild<ProjectHolder*>(
+        QStringLiteral("projectDocumentHolder"), Qt::FindDirectChildrenOnly);
     return h ? *h : *new ProjectHolder(w);
 }
 
@@ -53,7 +53,7 @@ QPair<int, int> resolutionOf(const QString& text)
 {
     const int star = text.indexOf(QLatin1Char('*'));
     return { (star < 0 ? text : text.left(star)).toInt(),
-             (star < 0 ? text : text.mid(star + 1)).toInt() };
+        (star < 0 ? text : text.mid(star + 1)).toInt() };
 }
 
 // A new scene sized to the project's panel model, or null when the catalogue
@@ -113,7 +113,8 @@ void startEditing(MainWindow& w, const QString& first)
         item->setText(0, QStringLiteral("%1%2%3").arg(0).arg(0).arg(0) + QLatin1Char(':') + first);
         w.sceneTreeNodes[0] = item;
     }
-    ZudDrawScene* scene = sceneForPanel(w, w.projectSettings && w.projectSettings->nOrientation == 2);
+    ZudDrawScene* scene
+        = sceneForPanel(w, w.projectSettings && w.projectSettings->nOrientation == 2);
     if (scene) {
         scene->m_name = first;
         scene->m_number = QStringLiteral("000");
@@ -157,7 +158,7 @@ void makeLogoScene(MainWindow& w)
 }
 
 ProtocolInfo firstProtocol(const QString& name, const QString& makerText, const QString& driver,
-                           const SerialDriverCatalogue& catalogue)
+    const SerialDriverCatalogue& catalogue)
 {
     ProtocolInfo p;
     p.sName = name;
@@ -193,13 +194,15 @@ ProtocolInfo firstProtocol(const QString& name, const QString& makerText, const 
 
 void applyDriverDefaultsToPort(MainWindow& w, int index)
 {
-    if (!w.projectSettings || index < 0 || index > 2 || index >= w.projectSettings->vLinkPorts.size())
+    if (!w.projectSettings || index < 0 || index > 2
+        || index >= w.projectSettings->vLinkPorts.size())
         return;
     LinkPort& port = w.projectSettings->vLinkPorts[index];
     if (port.vProtocols.isEmpty())
         return;
     const SerialDriverInfo& d = port.vProtocols.first().driver;
-    static const int rates[] = { 230400, 187500, 115200, 57600, 38400, 19200, 9600, 4800, 2400, 1200 };
+    static const int rates[]
+        = { 230400, 187500, 115200, 57600, 38400, 19200, 9600, 4800, 2400, 1200 };
     if (std::find(std::begin(rates), std::end(rates), d.nBaud) != std::end(rates))
         port.nBaudRate = d.nBaud;
     if (d.nWorkMode >= 0 && d.nWorkMode <= 2)
@@ -226,10 +229,8 @@ QStringList withRecentFile(QStringList list, const QString& path)
 {
     const QString wanted = normalisedPath(path);
     list.erase(std::remove_if(list.begin(), list.end(),
-                              [&wanted](const QString& entry) {
-                                  return normalisedPath(entry) == wanted;
-                              }),
-               list.end());
+                   [&wanted](const QString& entry) { return normalisedPath(entry) == wanted; }),
+        list.end());
     list.prepend(wanted);
     while (list.size() > 4)
         list.removeLast();

@@ -29,7 +29,15 @@ int Gb2312::boundary(const QByteArray& bytes, int maxBytes)
 
 QByteArray Gb2312::encode(const QString& text, int maxBytes)
 {
-    QByteArray bytes = codec() ? codec()->fromUnicode(text) : text.toLatin1();
+    // ASCII is its own encoding; the codec opens a converter on every call.
+    bool ascii = true;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    QByteArray bytes = ascii || !codec() ? text.toLatin1() : codec()->fromUnicode(text);
     if (maxBytes >= 0 && bytes.size() > maxBytes)
         bytes.truncate(boundary(bytes, maxBytes));
     return bytes;
@@ -40,9 +48,12 @@ QString Gb2312::decode(const char* data, int size)
     if (!data || size <= 0)
         return QString();
     int len = 0;
-    while (len < size && data[len] != '\0')
+    bool ascii = true;
+    while (len < size && data[len] != '\0') {
+        ascii = ascii && static_cast<unsigned char>(data[len]) < 0x80;
         ++len;
-    return codec() ? codec()->toUnicode(data, len) : QString::fromLatin1(data, len);
+    }
+    return ascii || !codec() ? QString::fromLatin1(data, len) : codec()->toUnicode(data, len);
 }
 
 QString Gb2312::decode(const QByteArray& bytes)

@@ -83,7 +83,7 @@ void ProjectDocument::ownStorage()
 {
     m_own = new OwnStorage;
     m_slots = { &m_own->systemParameters, &m_own->projectSettings, &m_own->projectInfo,
-                &m_own->scenes, &m_own->scripts, &m_own->macroVariables, &m_own->formatVersion };
+        &m_own->scenes, &m_own->scripts, &m_own->macroVariables, &m_own->formatVersion };
 }
 
 ProjectDocument::~ProjectDocument()
@@ -211,26 +211,29 @@ bool ProjectDocument::limitsOk(SaveError& error, QString* detail) const
     if (m_slots.scripts->size() > kMaxScripts)
         return fail(SaveError::TooManyScripts, QString::number(m_slots.scripts->size()));
     if (s->netLinks.size() > ProjectSettings::kMaxNetLinks)
-        return fail(SaveError::TooManyRows, QStringLiteral("network links %1/%2")
-                                                .arg(s->netLinks.size())
-                                                .arg(ProjectSettings::kMaxNetLinks));
+        return fail(SaveError::TooManyRows,
+            QStringLiteral("network links %1/%2")
+                .arg(s->netLinks.size())
+                .arg(ProjectSettings::kMaxNetLinks));
     if (s->initMacros.size() > ProjectSettings::kMaxInitMacros)
-        return fail(SaveError::TooManyRows, QStringLiteral("init macros %1/%2")
-                                                .arg(s->initMacros.size())
-                                                .arg(ProjectSettings::kMaxInitMacros));
+        return fail(SaveError::TooManyRows,
+            QStringLiteral("init macros %1/%2")
+                .arg(s->initMacros.size())
+                .arg(ProjectSettings::kMaxInitMacros));
     if (s->globalMacros.size() > ProjectSettings::kMaxGlobalMacros)
-        return fail(SaveError::TooManyRows, QStringLiteral("global macros %1/%2")
-                                                .arg(s->globalMacros.size())
-                                                .arg(ProjectSettings::kMaxGlobalMacros));
+        return fail(SaveError::TooManyRows,
+            QStringLiteral("global macros %1/%2")
+                .arg(s->globalMacros.size())
+                .arg(ProjectSettings::kMaxGlobalMacros));
     if (s->startImages.size() > ProjectSettings::kMaxStartImages)
-        return fail(SaveError::TooManyRows, QStringLiteral("start-up images %1/%2")
-                                                .arg(s->startImages.size())
-                                                .arg(ProjectSettings::kMaxStartImages));
+        return fail(SaveError::TooManyRows,
+            QStringLiteral("start-up images %1/%2")
+                .arg(s->startImages.size())
+                .arg(ProjectSettings::kMaxStartImages));
     return true;
 }
 
-ProjectDocument::SaveError ProjectDocument::save(const QString& path, int type,
-                                                 QString* detail)
+ProjectDocument::SaveError ProjectDocument::save(const QString& path, int type, QString* detail)
 {
     if (!systemParameters() || !settings() || !info())
         return SaveError::OpenFailed;
@@ -241,8 +244,7 @@ ProjectDocument::SaveError ProjectDocument::save(const QString& path, int type,
     const QFileInfo target(path);
     // A read-only file stays read-only: the save is refused, also for a user
     // whose rights would let it replace the file anyway.
-    const QFile::Permissions writeBits =
-        QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    const QFile::Permissions writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
     if (target.exists() && (!target.isWritable() || !(target.permissions() & writeBits))) {
         if (detail)
             *detail = path;
@@ -360,8 +362,8 @@ bool ProjectDocument::readProjectScripts(QDataStream& in)
     return true;
 }
 
-void ProjectDocument::refreshProtocols(ProjectSettings& settings,
-                                       const SerialDriverCatalogue& catalogue)
+void ProjectDocument::refreshProtocols(
+    ProjectSettings& settings, const SerialDriverCatalogue& catalogue)
 {
     for (LinkPort& port : settings.vLinkPorts) {
         QVector<int> removals;
@@ -432,8 +434,8 @@ ProjectDocument::OpenError ProjectDocument::read(const QString& path, const Read
     return OpenError::None;
 }
 
-ProjectDocument::OpenError ProjectDocument::readBody(QDataStream& in, const QString& path,
-                                                     const ReadOptions& options, int version)
+ProjectDocument::OpenError ProjectDocument::readBody(
+    QDataStream& in, const QString& path, const ReadOptions& options, int version)
 {
     const auto ok = [&in] { return in.status() == QDataStream::Ok; };
     QString modelText;
@@ -529,11 +531,11 @@ ProjectDocument::OpenError ProjectDocument::readBody(QDataStream& in, const QStr
     return OpenError::None;
 }
 
-QStringList ProjectDocument::modelsForAddressReader()
+QString ProjectDocument::modelForAddressReader(const QString& connection)
 {
     if (const ProjectSettings* s = settingsBeingRead())
-        return s->protocolModels();
+        return s->protocolModel(connection);
     if (const EditorHost* host = editorHost(); host && host->projectSettings())
-        return host->projectSettings()->protocolModels();
+        return host->projectSettings()->protocolModel(connection);
     return {};
 }

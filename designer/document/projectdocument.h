@@ -138,15 +138,15 @@ public:
 
     // The protocol models for the address reader's conversions: those of the
     // file being read, else those of the main window's project.
-    static QStringList modelsForAddressReader();
+    static QString modelForAddressReader(const QString& connection);
     // Refreshes every protocol's driver copy from the catalogue.
     static void refreshProtocols(ProjectSettings& settings, const SerialDriverCatalogue& catalogue);
 
 private:
     void ownStorage();
     bool limitsOk(SaveError& error, QString* detail) const;
-    OpenError readBody(QDataStream& in, const QString& path, const ReadOptions& options,
-                       int version);
+    OpenError readBody(
+        QDataStream& in, const QString& path, const ReadOptions& options, int version);
 
     Slots m_slots;
     ZudDrawScene* m_logoScene = nullptr;

@@ -3,9 +3,9 @@
 #include "base/doublevalidator.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
-#include "items/addresscheck.h"
-#include "items/addressinputdialog.h"
 #include "items/qvisableitem.h"
+#include "plc/addresscheck.h"
+#include "plc/addressinputdialog.h"
 #include "ui_securitywidget.h"
 
 #include <QIntValidator>

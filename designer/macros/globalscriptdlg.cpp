@@ -2,7 +2,7 @@
 
 #include "base/prompter.h"
 #include "base/uilanguage.h"
-#include "items/addressinputdialog.h"
+#include "plc/addressinputdialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,11 +2,12 @@
 
 #include "base/prompter.h"
 #include "base/uilanguage.h"
-#include "items/addresscheck.h"
 #include "macros/addlib.h"
 #include "macros/finddialog.h"
 #include "macros/macrocmptrd.h"
 #include "macros/qsciscintillaex.h"
+#include "plc/addresscheck.h"
+#include "plc/addresscontext.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -48,6 +49,17 @@ MacroEdit::MacroEdit(const MacroEditContext& context, const QString& recordName,
     , m_macroName(recordName)
 {
     Q_ASSERT(m_context.records);
+    if (!m_context.checkAddress && m_context.parseAddress) {
+        m_context.checkAddress = [parse = m_context.parseAddress](
+                                     const QString& text, int kind, AddrInfo& addr) {
+            return parse(text, kind, addr).isEmpty() ? int(AddrCheckValid) : int(AddrCheckFormat);
+        };
+    }
+    if (!m_context.checkAddress) {
+        m_context.checkAddress = [](const QString& text, int kind, AddrInfo& addr) {
+            return checkAddressText(AddressContext::current(), addr, text, kind);
+        };
+    }
     if (!m_context.parseAddress) {
         m_context.parseAddress = [](const QString& text, int kind, AddrInfo& addr) {
             return parseAddressText(text, kind, addr);

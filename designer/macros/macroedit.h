@@ -34,6 +34,11 @@ struct MacroEditContext
     // Parses an address text of a kind (0 bit, 1 word); an empty text on
     // success, else the reason. Default: the designer's address check.
     std::function<QString(const QString& text, int kind, AddrInfo& addr)> parseAddress;
+    // Checks an address text of a kind into the record and gives the result
+    // code of the address checks (1 valid). Default: the designer's address
+    // check on the open project; with only parseAddress given, that one
+    // (valid or a format error).
+    std::function<int(const QString& text, int kind, AddrInfo& addr)> checkAddress;
     MacroBuilder::Options buildOptions = MacroBuilder::defaultOptions();
 };
 

@@ -158,16 +158,12 @@ bool MacroEdit::checkVariables(ScriptRecord& r)
     bool valid = true;
     for (const MacroVariable& v : r.variableList()) {
         AddrInfo scratch = v.addr;
-        const QString reason = m_context.parseAddress(v.addr.sText, v.addr.bWord ? 1 : 0, scratch);
-        if (reason.isEmpty())
+        const int code = m_context.checkAddress(v.addr.sText, v.addr.bWord ? 1 : 0, scratch);
+        if (code == 1)
             continue;
         valid = false;
         r.setCompiled(false);
-        outputTabs->setCurrentWidget(outputText);
-        outputText->appendPlainText(QStringLiteral("[%1]").arg(timeOfDay())
-            + pick("Compile Script %1 variable name:%2 Defeated. Address:%3 %4",
-                "编译脚本: %1 变量名:%2 失败。地址:%3 %4")
-                  .arg(r.name, v.name, v.addr.sText, reason));
+        showAddrCompileErr(r.name, v.name, v.addr.sText, code);
     }
     if (!valid)
         showErrorLog(r.name, QStringLiteral("addr err"));

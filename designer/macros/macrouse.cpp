@@ -2,6 +2,8 @@
 
 #include "base/uilanguage.h"
 #include "editor/zuddrawscene.h"
+#include "items/itemids.h"
+#include "items/qitemgroup.h"
 #include "project/projectsettings.h"
 
 #include <QComboBox>
@@ -20,6 +22,68 @@ QString pick(const char* english, const char* chinese)
     return bEnglishUi ? QString::fromUtf8(english) : QString::fromUtf8(chinese);
 }
 
+// The top-level controls of a scene that run a macro, with its name.
+// Controls inside a group are not examined.
+QVector<QPair<QItemGroup*, QString>> macroControls(const ZudDrawScene* scene)
+{
+    QVector<QPair<QItemGroup*, QString>> out;
+    for (QGraphicsItem* item : scene->topLevelItems()) {
+        if (item->type() != ItemIds::GroupType)
+            continue;
+        auto* control = dynamic_cast<QItemGroup*>(item);
+        QString name;
+        if (control && control->scriptReference(name) != 1 && !name.isEmpty())
+            out.append({ control, name });
+    }
+    return out;
+}
+
+// The macro-find text of a control, empty for kinds macro find skips.
+QString controlFindText(QItemGroup* control, int s)
+{
+    const QString screen = QStringLiteral("画面") + QString::number(s);
+    switch (control->kindId()) {
+    case 10:
+        return bEnglishUi ? QStringLiteral("Screen") + QString::number(s) + QStringLiteral("switch")
+                          : screen + QStringLiteral(" 开关");
+    case 12:
+        return screen + QStringLiteral("数值显示器");
+    case 16:
+        return screen + QStringLiteral("ASCII显示器");
+    case 27:
+        return screen + QStringLiteral("多功能选择按钮");
+    case 33:
+        return screen + control->displayName();
+    case 38:
+        return screen + QStringLiteral("多功能开关");
+    default:
+        return QString();
+    }
+}
+
+// The macro-use source of a control, empty for kinds the list skips.
+QString controlSource(QItemGroup* control)
+{
+    switch (control->kindId()) {
+    case 10:
+        return pick("Switch", "开关");
+    case 12:
+        return pick("Value Display", "数值显示");
+    case 16:
+        return pick("ASCII Display", "ASCII显示");
+    case 27:
+        return QStringLiteral("多功能开关");
+    case 33:
+        return control->displayName();
+    case 38:
+        return pick("Multifunction Button", "多功能按钮");
+    case 39:
+        return pick("Dropdown List", "下拉框");
+    default:
+        return QString();
+    }
+}
+
 } // namespace
 
 namespace MacroUse {
@@ -32,6 +96,15 @@ QString everyMacro()
 QVector<MacroUseRow> collect(const QVector<ZudDrawScene*>& scenes, const ProjectSettings& settings)
 {
     QVector<MacroUseRow> rows;
+    for (const ZudDrawScene* scene : scenes) {
+        if (!scene)
+            continue;
+        for (const auto& [control, name] : macroControls(scene)) {
+            const QString source = controlSource(control);
+            if (!source.isEmpty())
+                rows.append({ scene->m_name, source, name, QString() });
+        }
+    }
     const QString project = pick("Project Manager", "工程管理器");
     for (const GlobalMacroInfo& g : settings.globalMacros)
         rows.append({ project, pick("GlobalMacro", "全局宏"), g.sScript, g.sFunction });
@@ -40,18 +113,28 @@ QVector<MacroUseRow> collect(const QVector<ZudDrawScene*>& scenes, const Project
     for (const ZudDrawScene* scene : scenes) {
         if (!scene || scene->m_sceneKind > 1)
             continue; // custom keyboards carry no macros
-        const QString place = scene->m_sceneKind == 0 ? pick("ScreenMacro", "画面宏")
-                                                      : pick("WindowMacro", "窗口宏");
+        const QString source = scene->m_sceneKind == 0 ? pick("ScreenMacro", "画面宏")
+                                                       : pick("WindowMacro", "窗口宏");
         for (const ScreenScript& s : scene->m_scripts)
-            rows.append({ place, scene->m_name, s.scriptName, s.entryName });
+            rows.append({ scene->m_name, source, s.scriptName, s.entryName });
     }
     return rows;
 }
 
-QStringList find(const QString& name, const ProjectSettings& settings)
+QStringList find(
+    const QString& name, const QVector<ZudDrawScene*>& scenes, const ProjectSettings& settings)
 {
     const bool every = name == everyMacro();
     QStringList results;
+    for (int s = 0; s < scenes.size(); ++s) {
+        if (!scenes.at(s))
+            continue;
+        for (const auto& [control, macro] : macroControls(scenes.at(s))) {
+            const QString text = controlFindText(control, s);
+            if (!text.isEmpty() && (every || macro == name))
+                results << text;
+        }
+    }
     for (int k = 0; k < settings.globalMacros.size(); ++k) {
         if (every || settings.globalMacros.at(k).sScript == name)
             results << QStringLiteral("第%1个全局宏").arg(k + 1);

@@ -24,11 +24,14 @@ struct MacroUseRow
 
 namespace MacroUse {
 
-// The global and initialisation macros, then the macros of every screen and
-// pop-up window, in project order.
+// The macros run by the screens' top-level controls, the global and
+// initialisation macros, then the macros of every screen and pop-up window,
+// in project order.
 QVector<MacroUseRow> collect(const QVector<ZudDrawScene*>& scenes, const ProjectSettings& settings);
-// The texts naming each use of a macro (the every-macro entry matches all).
-QStringList find(const QString& name, const ProjectSettings& settings);
+// The texts naming each use of a macro (the every-macro entry matches all):
+// the screens' controls, then the global and the initialisation macros.
+QStringList find(
+    const QString& name, const QVector<ZudDrawScene*>& scenes, const ProjectSettings& settings);
 // The lookup dialog's first entry, standing for every macro.
 QString everyMacro();
 

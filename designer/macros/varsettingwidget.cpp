@@ -2,8 +2,10 @@
 
 #include "base/prompter.h"
 #include "base/uilanguage.h"
-#include "items/addressinputdialog.h"
 #include "macros/scriptrecord.h"
+#include "plc/addresscontext.h"
+#include "plc/addressinputdialog.h"
+#include "plc/multicopy.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -156,16 +158,11 @@ QString varSettingWidget::incrementNameSuffix(const QString& name, int i)
 
 QVector<AddrInfo> varSettingWidget::batchAddresses(const AddrInfo& a, int step, int count)
 {
+    // Advanced as the open project reads the address: LW in hexadecimal
+    // when the project says so, PLC addresses by their address library.
     QVector<AddrInfo> list { a };
-    bool ok = false;
-    const qint64 base = a.sNumber.toLongLong(&ok);
-    for (int k = 1; k < count; ++k) {
-        AddrInfo next = a;
-        if (ok)
-            next.sNumber = QString::number(qMin<qint64>(base + qint64(k) * step, 65535));
-        next.rebuildText();
-        list.append(next);
-    }
+    if (count > 1)
+        list += multiCopyAddrInfos(AddressContext::current(), a, step, count - 1);
     return list;
 }
 

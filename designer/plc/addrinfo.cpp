@@ -4,9 +4,9 @@
 
 namespace {
 
-AddrInfo::ProtocolModelsProvider& provider()
+AddrInfo::ConnectionModelProvider& provider()
 {
-    static AddrInfo::ProtocolModelsProvider p;
+    static AddrInfo::ConnectionModelProvider p;
     return p;
 }
 
@@ -38,14 +38,14 @@ void convertOmronCp1h(AddrInfo& a)
 
 } // namespace
 
-void AddrInfo::setProtocolModelsProvider(ProtocolModelsProvider p)
+void AddrInfo::setConnectionModelProvider(ConnectionModelProvider p)
 {
     provider() = std::move(p);
 }
 
-QStringList AddrInfo::protocolModels()
+QString AddrInfo::connectionModel(const QString& connection)
 {
-    return provider() ? provider()() : QStringList();
+    return provider() ? provider()(connection) : QString();
 }
 
 void AddrInfo::setDefault(bool word)
@@ -84,8 +84,8 @@ bool AddrInfo::operator==(const AddrInfo& o) const
 
 QDataStream& operator<<(QDataStream& out, const AddrInfo& a)
 {
-    out << a.sText << qint8(a.nSource) << qint8(a.nArea) << qint8(a.nExtra) << a.sNumber
-        << a.sArea << qint8(a.bWord) << a.nCount << a.sConnection;
+    out << a.sText << qint8(a.nSource) << qint8(a.nArea) << qint8(a.nExtra) << a.sNumber << a.sArea
+        << qint8(a.bWord) << a.nCount << a.sConnection;
     return out;
 }
 
@@ -101,22 +101,7 @@ QDataStream& operator>>(QDataStream& in, AddrInfo& a)
     a.nExtra = quint8(extra);
     a.bWord = quint8(word);
 
-    // Older projects stored some models' addresses in forms the checks no
-    // longer accept; bring them to today's form as they are read.
-    const QStringList models = AddrInfo::protocolModels();
-    for (const QString& model : models) {
-        if (model == QLatin1String("OMRON_CP1H"))
-            convertOmronCp1h(a);
-    }
-
-    if (a.sConnection == QLatin1String("DELTA_DVP") && a.sArea == QLatin1String("CV32")) {
-        const QString head = a.sText.left(15);
-        a.sText = (head == QLatin1String("[DELTA_DVP]CV32") ? QStringLiteral("[DELTA_DVP]32CV")
-                                                             : head)
-            + a.sNumber;
-        a.sArea = QStringLiteral("32CV");
-    }
-
+    // A PLC address stored without its connection name: take it from the text.
     if (a.sConnection.isEmpty() && a.nSource != 0) {
         const int open = a.sText.indexOf(QLatin1Char('['));
         const int close = a.sText.indexOf(QLatin1Char(']'));
@@ -129,6 +114,19 @@ QDataStream& operator>>(QDataStream& in, AddrInfo& a)
             a.sArea = tail.left(qMax(0, tail.size() - a.sNumber.size()));
         }
         // A text without "[...]" names no connection: the record stays as read.
+    }
+
+    // Older projects stored some models' addresses in forms the checks no
+    // longer accept. Only an address whose own connection is of that model
+    // is converted; the connection's name means nothing here.
+    if (a.nSource == 0 || a.sConnection.isEmpty())
+        return in;
+    const QString model = AddrInfo::connectionModel(a.sConnection);
+    if (model == QLatin1String("OMRON_CP1H"))
+        convertOmronCp1h(a);
+    if (model == QLatin1String("DELTA_DVP") && a.sArea == QLatin1String("CV32")) {
+        a.sArea = QStringLiteral("32CV");
+        a.rebuildText();
     }
     return in;
 }

@@ -3,7 +3,6 @@
 #include <QDataStream>
 #include <QMetaType>
 #include <QString>
-#include <QStringList>
 #include <functional>
 
 // The address value of one control field: an internal register of the panel
@@ -35,12 +34,12 @@ public:
     bool operator==(const AddrInfo& other) const;
     bool operator!=(const AddrInfo& other) const { return !(*this == other); }
 
-    // The model keys of every PLC protocol of the open project, in port
-    // order. The reader converts the addresses of some models by them; the
-    // project installs the provider.
-    using ProtocolModelsProvider = std::function<QStringList()>;
-    static void setProtocolModelsProvider(ProtocolModelsProvider provider);
-    static QStringList protocolModels();
+    // The model key of the protocol that a connection name stands for in
+    // the project being read (empty when none does). The reader converts the
+    // addresses of some models by it; the project installs the provider.
+    using ConnectionModelProvider = std::function<QString(const QString& connection)>;
+    static void setConnectionModelProvider(ConnectionModelProvider provider);
+    static QString connectionModel(const QString& connection);
 };
 
 QDataStream& operator<<(QDataStream& out, const AddrInfo& addr);

@@ -11,8 +11,8 @@
 
 ProjectSettings::ProjectSettings()
 {
-    static const quint8 defaults[34] = { 0, 0, 1, 10, 0, 1, 0, 0, 0, 0, 1, 0, 1, 1, 0, 0, 0,
-                                         1, 0, 0, 0, 0, 0, 1, 0, 0, 1, 1, 1, 1, 0, 0, 0, 1 };
+    static const quint8 defaults[34] = { 0, 0, 1, 10, 0, 1, 0, 0, 0, 0, 1, 0, 1, 1, 0, 0, 0, 1, 0,
+        0, 0, 0, 0, 1, 0, 0, 1, 1, 1, 1, 0, 0, 0, 1 };
     std::memcpy(options, defaults, sizeof options);
 
     const QStringList passwords = ProjectDefaults::userPasswords();
@@ -23,10 +23,9 @@ ProjectSettings::ProjectSettings()
         for (int j = 1; j <= 8; ++j)
             u.levels[j - 1] = j <= n ? 1 : 0;
     }
-    textAttributes = { QStringLiteral("0"),  QStringLiteral("255+255+255"),
-                       QStringLiteral("0+0+0"), QStringLiteral("宋体"),
-                       QStringLiteral("10"), QStringLiteral("0"),
-                       QStringLiteral("0"),  QStringLiteral("0") };
+    textAttributes = { QStringLiteral("0"), QStringLiteral("255+255+255"), QStringLiteral("0+0+0"),
+        QStringLiteral("宋体"), QStringLiteral("10"), QStringLiteral("0"), QStringLiteral("0"),
+        QStringLiteral("0") };
     firstColor = QColor(0, 0, 0, 255);
     secondColor = QColor(255, 0, 0, 255);
     languageNames = { bEnglishUi ? QStringLiteral("Chinese")
@@ -49,6 +48,17 @@ QStringList ProjectSettings::protocolModels() const
             models.append(p.sModel);
     }
     return models;
+}
+
+QString ProjectSettings::protocolModel(const QString& name) const
+{
+    for (const LinkPort& port : vLinkPorts) {
+        for (const ProtocolInfo& p : port.vProtocols) {
+            if (p.sName == name)
+                return p.sModel;
+        }
+    }
+    return QString();
 }
 
 bool ProjectSettings::storedEquals(const ProjectSettings& o) const

@@ -145,6 +145,8 @@ public:
     QString modelTextForFile() const;
     // The model keys of every protocol, in port order.
     QStringList protocolModels() const;
+    // The model key of the first protocol named exactly `name`, or empty.
+    QString protocolModel(const QString& name) const;
 
     // Member-by-member equality of everything the project file stores.
     bool storedEquals(const ProjectSettings& o) const;

@@ -310,9 +310,15 @@ void TestCommonAddr::catalogueChangesAreSeen()
     writeDriver("MITSUBISHI", "Changing.ini", driverFile(kRanges));
     const PlcAddrKey key { "MITSUBISHI", "Changing", "" };
     QCOMPARE(checkAddrCorrect(key, textRec("D", "9000"), 2), 7);
+    // The catalogue is read once and looked at again after a second.
     writeDriver("MITSUBISHI", "Changing.ini",
         driverFile("0-377,0-377,0-7999,0-9999,0.00-7999.15,200-255,,0~FF,x"));
+    QTest::qSleep(1100);
     QCOMPARE(checkAddrCorrect(key, textRec("D", "9000"), 2), 1);
+    QCOMPARE(checkAddrCorrect(key, textRec("D", "9000"), 2), 1);
+    QVERIFY(QFile::remove(m_home.path() + "/Link/serial/MITSUBISHI/Changing.ini"));
+    QTest::qSleep(1100);
+    QCOMPARE(checkAddrCorrect(key, textRec("D", "9000"), 2), 8);
 }
 
 void TestCommonAddr::listsBuildTheGrammar()

@@ -5,18 +5,20 @@
 #include "base/apppaths.h"
 #include "base/prompter.h"
 #include "compiler/compilethrd.h"
+#include "editor/multicopy.h"
 #include "editor/mygraphicsview.h"
 #include "editor/zuddrawscene.h"
+#include "plc/addrinfo.h"
 #include "project/projectinfo.h"
 #include "ui_mainwindow.h"
 
 #include <QGraphicsRectItem>
 #include <QHeaderView>
-#include <QUndoStack>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QtTest>
 
 namespace {
@@ -110,6 +112,22 @@ void TestMainWindow::construction()
     MainWindow w;
     QCOMPARE(pMainWindow, &w);
     QCOMPARE(w.windowTitle(), QString("PanelWeft"));
+    // Multiple copy advances addresses through the address folder; a field
+    // without text stays so.
+    QVERIFY(MultiCopy::addressAdvance());
+    AddrInfo lw;
+    lw.sArea = "LW";
+    lw.sNumber = "10";
+    lw.rebuildText();
+    const QList<AddrInfo> advanced = MultiCopy::addressAdvance()(lw, 2, 2);
+    QCOMPARE(advanced.size(), 2);
+    QCOMPARE(advanced.at(0).sText, QString("LW12"));
+    QCOMPARE(advanced.at(1).sText, QString("LW14"));
+    AddrInfo empty;
+    empty.sText.clear();
+    empty.sNumber.clear();
+    QCOMPARE(MultiCopy::addressAdvance()(empty, 1, 3).size(), 3);
+    QVERIFY(MultiCopy::addressAdvance()(empty, 1, 3).at(2).sText.isEmpty());
     QCOMPARE(w.bNoProject, quint8(1));
     QCOMPARE(w.bProjectOpen, quint8(0));
     QCOMPARE(w.bNeedCompile, quint8(1));
@@ -122,9 +140,9 @@ void TestMainWindow::construction()
     QVERIFY(w.undoStack && w.undoStack->parent() == &w);
     QVERIFY(w.compileThread && w.usbDownloadThread && w.serialDownloadThread);
     QVERIFY(w.screenDialog && w.windowDialog && w.logoDialog && w.copyScreenDialog
-            && w.copyWindowDialog);
+        && w.copyWindowDialog);
     for (QAction* a : { w.ui->action_36, w.ui->action_37, w.ui->action_38, w.ui->action_39,
-                        w.ui->action_40, w.ui->action_41, w.ui->action_42 })
+             w.ui->action_40, w.ui->action_41, w.ui->action_42 })
         QVERIFY(a->isCheckable() && a->isChecked());
     QVERIFY(w.ui->action_tool->isCheckable() && !w.ui->action_tool->isChecked());
     QVERIFY(w.ui->action_H->isVisible());
@@ -170,8 +188,8 @@ void TestMainWindow::staleCompileMarkerIsCleared()
         QFile f(marker);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("999999999\nPanelWeft\nnohost\n");
-        f.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
-                      QFileDevice::FileModificationTime);
+        f.setFileTime(
+            QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
     }
     MainWindow w;
     QVERIFY(!QFileInfo::exists(marker));
@@ -232,8 +250,8 @@ void TestMainWindow::jumpSelectsTargetItem()
     other->setSelected(true);
 
     w.MessageOut("plain", MSG_NORMAL);
-    emit second->Messageout("[Screen2]:[Rectangle] Out of screen range", MSG_WARNING,
-                            new MsgOutPut { rect, 1 });
+    emit second->Messageout(
+        "[Screen2]:[Rectangle] Out of screen range", MSG_WARNING, new MsgOutPut { rect, 1 });
     QCOMPARE(w.messageTable->rowCount(), 2);
 
     w.MsgOutputListDoubleClicked(1, 0);

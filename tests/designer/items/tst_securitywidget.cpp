@@ -5,6 +5,8 @@
 #include "fakecontrol_fixture.h"
 #include "items/qrectbasicitem.h"
 #include "items/securitywidget.h"
+#include "plc/addresscontext.h"
+#include "plc/serialdrivercatalogue.h"
 #include "ui_securitywidget.h"
 
 #include <QtTest>
@@ -69,6 +71,22 @@ private:
 
 void TestSecurityWidget::init()
 {
+    // A project whose second port carries the PLC connection "PLC1".
+    AddressContext::setProvider([] {
+        AddressContext c;
+        c.addrRange = 65535;
+        ProtocolInfo plc;
+        plc.sName = "PLC1";
+        plc.sMaker = "MITSUBISHI";
+        plc.sModel = "Mitsubishi_Fx3U";
+        // The catalogue outlives the driver it hands out.
+        const SerialDriverCatalogue catalogue = loadSerialDriverCatalogue();
+        if (const SerialDriverInfo* d = catalogue.findDriver(plc.sMaker, plc.sModel))
+            plc.driver = *d;
+        c.ports.resize(2);
+        c.ports[1].vProtocols = { plc };
+        return c;
+    });
     bEnglishUi = 1;
     m_messages.clear();
     Prompter::setBoxHandler([this](const PromptRequest& r) {
@@ -79,6 +97,7 @@ void TestSecurityWidget::init()
 
 void TestSecurityWidget::cleanup()
 {
+    AddressContext::setProvider({});
     Prompter::reset();
 }
 
@@ -211,8 +230,7 @@ void TestSecurityWidget::emptyAddressStopsSave()
     page.ui->groupBox_TouchByW->setChecked(true);
     page.ui->lineEdit_valueT->setText("99999999");
     QVERIFY(!page.save());
-    QCOMPARE(
-        m_messages, QStringList { "Touch control bit address the input address cannot be empty!" });
+    QCOMPARE(m_messages, QStringList { "Touch control bit address Input format error!" });
     bEnglishUi = 0;
     m_messages.clear();
     page.ui->edit_ctlAddrT->setText("LW4");
@@ -231,6 +249,7 @@ void TestSecurityWidget::plcAddressKeepsItsFields()
     r.addrTouchBit.sConnection = "PLC1";
     r.addrTouchBit.sArea = "M";
     r.addrTouchBit.sNumber = "10";
+    r.addrTouchBit.nArea = 2; // M in the driver's area list
     SecurityWidget page;
     page.init(r);
     QVERIFY(page.save());
@@ -279,9 +298,8 @@ void TestSecurityWidget::handlersAreConnected()
     page.ui->groupBox_Touch->setChecked(true);
     page.ui->groupBox_TouchByBit->setChecked(true);
     Prompter::setDialogHandler([](QDialog& dialog) {
-        auto* edit = dialog.findChild<QLineEdit*>();
-        edit->setText("LB77");
-        dialog.accept();
+        dialog.findChild<QLineEdit*>("addressinputdialog_address_lineedit")->setText("77");
+        dialog.findChild<QPushButton*>("pushbtnintput")->click();
         return dialog.result();
     });
     page.ui->btn_ctlAddrT->click();

@@ -2,9 +2,9 @@
 // records, the name dialog's refusals, the variable table and its limit,
 // find and replace, export and import, function names of libraries, and
 // the global and initialisation macro lists.
+#include "app/startup.h"
 #include "base/apppaths.h"
 #include "base/prompter.h"
-#include "app/startup.h"
 #include "editor/zuddrawscene.h"
 #include "macros/addlib.h"
 #include "macros/finddialog.h"
@@ -84,6 +84,7 @@ private slots:
     void nameSuffix();
     void findAndReplace();
     void trialBuildMarksRecords();
+    void variableCheckReasons();
     void exportAndImport();
     void libraryFunctionNames();
     void functionLibraryInserts();
@@ -424,6 +425,30 @@ void TestMacroEdit::trialBuildMarksRecords()
     QVERIFY2(out.contains("beta.c:"), qPrintable(out));
 }
 
+// A variable whose address fails the check names the reason of its code and
+// keeps its record from the build.
+void TestMacroEdit::variableCheckReasons()
+{
+    m_records[0] = rec("alpha", true, 3);
+    m_records[0].setCompiled(true);
+    MacroEditContext c = context();
+    c.checkAddress = [](const QString& text, int, AddrInfo&) {
+        return text == "LB1" ? 5 : text == "LB2" ? 9 : 1;
+    };
+    MacroEdit w(c, "alpha");
+    QSignalSpy done(w.compiler, &QThread::finished);
+    w.onCompileAll();
+    if (w.compiler->isRunning())
+        QVERIFY(done.wait(120000));
+    QVERIFY(!m_records[0].isCompiled());
+    const QString out = w.outputText->toPlainText();
+    QVERIFY2(out.contains("Compile Script alpha variable name:v1 Defeated. Address:LB1 address "
+                          "cross-border"),
+        qPrintable(out));
+    QVERIFY2(out.contains("variable name:v2 Defeated. Address:LB2 no connection"), qPrintable(out));
+    QVERIFY(!out.contains("variable name:v0"));
+}
+
 void TestMacroEdit::exportAndImport()
 {
     m_records[0] = rec("alpha", true, 2);
@@ -634,13 +659,14 @@ void TestMacroEdit::macroUse()
     QCOMPARE(rows[0].place, QString("Project Manager"));
     QCOMPARE(rows[0].kind, QString("GlobalMacro"));
     QCOMPARE(rows[2].kind, QString("InitMacro"));
-    QCOMPARE(rows[3].place, QString("ScreenMacro"));
-    QCOMPARE(rows[3].kind, QString("Main"));
-    QCOMPARE(rows[4].place, QString("WindowMacro"));
+    QCOMPARE(rows[3].place, QString("Main"));
+    QCOMPARE(rows[3].kind, QString("ScreenMacro"));
+    QCOMPARE(rows[4].place, QString("Popup"));
+    QCOMPARE(rows[4].kind, QString("WindowMacro"));
 
-    QCOMPARE(MacroUse::find("alpha", settings), (QStringList { "第1个全局宏", "第2个全局宏" }));
-    QCOMPARE(MacroUse::find("Arbitrarily", settings).size(), 3);
-    QVERIFY(MacroUse::find("ALPHA", settings).isEmpty());
+    QCOMPARE(MacroUse::find("alpha", {}, settings), (QStringList { "第1个全局宏", "第2个全局宏" }));
+    QCOMPARE(MacroUse::find("Arbitrarily", {}, settings).size(), 3);
+    QVERIFY(MacroUse::find("ALPHA", {}, settings).isEmpty());
 
     MarcoFindDlg find(m_records);
     QCOMPARE(find.comboBox_lib->count(), 3); // every macro, alpha, beta; no library
@@ -648,7 +674,7 @@ void TestMacroEdit::macroUse()
     QCOMPARE(display.m_table->rowCount(), 5);
     display.m_sheetcmb->setCurrentIndex(1);
     display.on_m_sheetcmb_currentIndexChanged();
-    QCOMPARE(display.m_table->rowCount(), 0); // rows of screens carry the scene as kind
+    QCOMPARE(display.m_table->rowCount(), 1); // the window's own script
     display.on_m_radio1_clicked();
     QCOMPARE(display.m_table->rowCount(), 5);
 }

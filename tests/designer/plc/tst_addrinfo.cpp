@@ -20,8 +20,8 @@ AddrInfo roundTrip(const AddrInfo& a)
     return b;
 }
 
-AddrInfo plc(const QString& text, const QString& number, const QString& area,
-             const QString& connection)
+AddrInfo plc(
+    const QString& text, const QString& number, const QString& area, const QString& connection)
 {
     AddrInfo a;
     a.nSource = 1;
@@ -38,7 +38,7 @@ class TestAddrInfo : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { AddrInfo::setProtocolModelsProvider({}); }
+    void cleanup() { AddrInfo::setConnectionModelProvider({}); }
 
     void defaultStreamBytes();
     void rebuildText();
@@ -55,14 +55,13 @@ void TestAddrInfo::defaultStreamBytes()
     QDataStream out(&bytes, QIODevice::WriteOnly);
     ProjectStream::prepare(out);
     out << AddrInfo();
-    const QByteArray expected = QByteArray::fromHex(
-        "00000006004c00420030" // "LB0"
-        "000000" // source, area, extra
-        "000000020030" // "0"
-        "00000004004c0042" // "LB"
-        "00" // word
-        "00000001" // count
-        "00000000"); // empty connection, not null
+    const QByteArray expected = QByteArray::fromHex("00000006004c00420030" // "LB0"
+                                                    "000000" // source, area, extra
+                                                    "000000020030" // "0"
+                                                    "00000004004c0042" // "LB"
+                                                    "00" // word
+                                                    "00000001" // count
+                                                    "00000000"); // empty connection, not null
     QCOMPARE(bytes.toHex(), expected.toHex());
     QCOMPARE(roundTrip(AddrInfo()), AddrInfo());
 }
@@ -98,13 +97,20 @@ void TestAddrInfo::lwRadix_data()
     QTest::addColumn<int>("source");
     QTest::addColumn<bool>("toHex");
     QTest::addColumn<QString>("text");
-    QTest::newRow("to hex") << "LW" << "255" << 0 << true << "LWFF";
-    QTest::newRow("to decimal") << "LW" << "FF" << 0 << false << "LW255";
-    QTest::newRow("bad hex") << "LW" << "1G" << 0 << false << "LW0";
-    QTest::newRow("LB untouched") << "LB" << "5" << 0 << true << "LB5";
-    QTest::newRow("RWI untouched") << "RWI" << "3" << 0 << true << "RWI3";
-    QTest::newRow("LW_Bit untouched") << "LW_Bit" << "1.05" << 0 << true << "LW_Bit1.05";
-    QTest::newRow("PLC untouched") << "LW" << "12" << 1 << true << "[P]LW12";
+    QTest::newRow("to hex") << "LW"
+                            << "255" << 0 << true << "LWFF";
+    QTest::newRow("to decimal") << "LW"
+                                << "FF" << 0 << false << "LW255";
+    QTest::newRow("bad hex") << "LW"
+                             << "1G" << 0 << false << "LW0";
+    QTest::newRow("LB untouched") << "LB"
+                                  << "5" << 0 << true << "LB5";
+    QTest::newRow("RWI untouched") << "RWI"
+                                   << "3" << 0 << true << "RWI3";
+    QTest::newRow("LW_Bit untouched") << "LW_Bit"
+                                      << "1.05" << 0 << true << "LW_Bit1.05";
+    QTest::newRow("PLC untouched") << "LW"
+                                   << "12" << 1 << true << "[P]LW12";
 }
 
 void TestAddrInfo::lwRadix()
@@ -126,6 +132,7 @@ void TestAddrInfo::lwRadix()
 
 void TestAddrInfo::readerConversions_data()
 {
+    // "models": the project's protocols as "name=model".
     QTest::addColumn<QStringList>("models");
     QTest::addColumn<AddrInfo>("stored");
     QTest::addColumn<QString>("text");
@@ -133,45 +140,98 @@ void TestAddrInfo::readerConversions_data()
     QTest::addColumn<QString>("area");
     QTest::addColumn<QString>("connection");
 
-    const QStringList omron { "FX3U", "OMRON_CP1H" };
+    const QStringList omron { "FX=FX3U", "PLC=OMRON_CP1H" };
     QTest::newRow("CP1H bit padded")
         << omron << plc("[PLC]CIO_BIT0.1", "0.1", "CIO_BIT", "PLC") << "[PLC]CIO_BIT0.01"
-        << "0.01" << "CIO_BIT" << "PLC";
+        << "0.01"
+        << "CIO_BIT"
+        << "PLC";
     QTest::newRow("CP1H bit without the model")
-        << QStringList { "FX3U" } << plc("[PLC]CIO_BIT0.1", "0.1", "CIO_BIT", "PLC")
-        << "[PLC]CIO_BIT0.1" << "0.1" << "CIO_BIT" << "PLC";
+        << QStringList { "PLC=FX3U" } << plc("[PLC]CIO_BIT0.1", "0.1", "CIO_BIT", "PLC")
+        << "[PLC]CIO_BIT0.1"
+        << "0.1"
+        << "CIO_BIT"
+        << "PLC";
+    QTest::newRow("CP1H model on another connection only")
+        << omron << plc("[FX]CIO_BIT0.1", "0.1", "CIO_BIT", "FX") << "[FX]CIO_BIT0.1"
+        << "0.1"
+        << "CIO_BIT"
+        << "FX";
     QTest::newRow("CP1H two digits stay")
         << omron << plc("[PLC]CIO_BIT0.10", "0.10", "CIO_BIT", "PLC") << "[PLC]CIO_BIT0.10"
-        << "0.10" << "CIO_BIT" << "PLC";
+        << "0.10"
+        << "CIO_BIT"
+        << "PLC";
     QTest::newRow("CP1H counter") << omron << plc("[PLC]C7", "7", "C", "PLC") << "[PLC]C7.00"
-                                  << "7.00" << "C" << "PLC";
-    QTest::newRow("CP1H counter with point")
-        << QStringList { "OMRON_CP1H", "OMRON_CP1H" } << plc("[PLC]C7.5", "7.5", "C", "PLC")
-        << "[PLC]C7.5" << "7.5" << "C" << "PLC";
-    QTest::newRow("DELTA CV32") << QStringList()
+                                  << "7.00"
+                                  << "C"
+                                  << "PLC";
+    QTest::newRow("CP1H counter with point") << QStringList { "PLC=OMRON_CP1H", "PLC=OMRON_CP1H" }
+                                             << plc("[PLC]C7.5", "7.5", "C", "PLC") << "[PLC]C7.5"
+                                             << "7.5"
+                                             << "C"
+                                             << "PLC";
+    QTest::newRow("DELTA CV32") << QStringList { "DELTA_DVP=DELTA_DVP" }
                                 << plc("[DELTA_DVP]CV32200", "200", "CV32", "DELTA_DVP")
-                                << "[DELTA_DVP]32CV200" << "200" << "32CV" << "DELTA_DVP";
+                                << "[DELTA_DVP]32CV200"
+                                << "200"
+                                << "32CV"
+                                << "DELTA_DVP";
+    QTest::newRow("DELTA CV32 under a name of the user's")
+        << QStringList { "Line2=DELTA_DVP" } << plc("[Line2]CV32200", "200", "CV32", "Line2")
+        << "[Line2]32CV200"
+        << "200"
+        << "32CV"
+        << "Line2";
+    QTest::newRow("connection named DELTA_DVP of another model")
+        << QStringList { "DELTA_DVP=FX3U" } << plc("[DELTA_DVP]CV32200", "200", "CV32", "DELTA_DVP")
+        << "[DELTA_DVP]CV32200"
+        << "200"
+        << "CV32"
+        << "DELTA_DVP";
     QTest::newRow("CV32 of another connection")
         << QStringList() << plc("[Other]CV32200", "200", "CV32", "Other") << "[Other]CV32200"
-        << "200" << "CV32" << "Other";
+        << "200"
+        << "CV32"
+        << "Other";
     QTest::newRow("connection from text")
-        << QStringList() << plc("[PLC1]D100", "", "", "") << "[PLC1]D100" << "100" << "D"
+        << QStringList() << plc("[PLC1]D100", "", "", "") << "[PLC1]D100"
+        << "100"
+        << "D"
         << "PLC1";
+    QTest::newRow("connection from text, then its model's conversion")
+        << QStringList { "P=OMRON_CP1H" } << plc("[P]T5", "", "", "") << "[P]T5.00"
+        << "5.00"
+        << "T"
+        << "P";
     QTest::newRow("bit number from text")
-        << QStringList() << plc("[A]X1.05", "", "", "") << "[A]X1.05" << "1.05" << "X" << "A";
-    QTest::newRow("no brackets left alone")
-        << QStringList() << plc("D100", "7", "Q", "") << "D100" << "7" << "Q" << "";
+        << QStringList() << plc("[A]X1.05", "", "", "") << "[A]X1.05"
+        << "1.05"
+        << "X"
+        << "A";
+    QTest::newRow("no brackets left alone") << QStringList() << plc("D100", "7", "Q", "") << "D100"
+                                            << "7"
+                                            << "Q"
+                                            << "";
     AddrInfo internal;
     internal.sConnection = "";
-    QTest::newRow("internal untouched")
-        << QStringList() << internal << "LB0" << "0" << "LB" << "";
+    QTest::newRow("internal untouched") << omron << internal << "LB0"
+                                        << "0"
+                                        << "LB"
+                                        << "";
 }
 
 void TestAddrInfo::readerConversions()
 {
     QFETCH(QStringList, models);
     QFETCH(AddrInfo, stored);
-    AddrInfo::setProtocolModelsProvider([models] { return models; });
+    AddrInfo::setConnectionModelProvider([models](const QString& connection) {
+        for (const QString& entry : models) {
+            if (entry.section('=', 0, 0) == connection)
+                return entry.section('=', 1);
+        }
+        return QString();
+    });
     const AddrInfo read = roundTrip(stored);
     QTEST(read.sText, "text");
     QTEST(read.sNumber, "number");

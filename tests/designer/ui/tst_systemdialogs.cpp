@@ -1,17 +1,18 @@
 // The system property and file protection dialogs, and the panel model change
 // that OK runs.
-#include "base/prompter.h"
+#include "app/addressentriesdialog.h"
+#include "app/fileprotectiondialog.h"
+#include "app/panelmodelchange.h"
 #include "app/startup.h"
+#include "app/systempropertydialog.h"
+#include "base/prompter.h"
 #include "editor/zuddrawscene.h"
 #include "items/qrectbasicitem.h"
+#include "plc/addresscontext.h"
 #include "project/filepassword.h"
 #include "project/panelmodelinfo.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
-#include "app/addressentriesdialog.h"
-#include "app/fileprotectiondialog.h"
-#include "app/panelmodelchange.h"
-#include "app/systempropertydialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -105,6 +106,13 @@ private slots:
 
     void plcControlChecksEnabledAddresses()
     {
+        // Internal registers are checked against the panel model's range.
+        AddressContext::setProvider([] {
+            AddressContext c;
+            c.addrRange = 65535;
+            return c;
+        });
+        const auto noProject = qScopeGuard([] { AddressContext::setProvider({}); });
         PlcControlAddrs record;
         PLCControlDialog dialog(nullptr, &record);
         auto* edit = dialog.findChild<QLineEdit*>("lineEdit_sChangeRecipeAddr");

@@ -1,0 +1,128 @@
+// The main window's address and text search commands: they open the dialogs
+// of the address folder and write the results into the message pane.
+#include "app/mainwindow.h"
+
+#include "app/mydockwidget.h"
+#include "base/dialogscaler.h"
+#include "base/prompter.h"
+#include "base/uilanguage.h"
+#include "editor/addressusecollector.h"
+#include "editor/findaddrdlg.h"
+#include "editor/findreplace.h"
+#include "editor/zuddrawscene.h"
+#include "plc/displayaddressuse.h"
+#include "project/projectsettings.h"
+#include "ui_mainwindow.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QUndoStack>
+#include <cmath>
+
+namespace {
+
+// Shows a control's scene and selects the control.
+void jumpToControl(MainWindow& w, QGraphicsItem* item, int sceneIndex)
+{
+    ZudDrawScene* scene = w.sceneAt(sceneIndex);
+    // The row may be older than the scene's content: jump only to a control
+    // that is still there. Selecting leaves a locked control locked.
+    if (!scene || !item || item->scene() != scene)
+        return;
+    w.currentSceneIndex = sceneIndex;
+    w.showSceneInView(scene);
+    scene->clearSelection();
+    item->setSelected(true);
+    scene->update();
+    if (w.screenCombo && w.screenTabs) {
+        const int tab
+            = w.screenCombo->findText(scene->m_name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        w.screenTabs->setCurrentIndex(tab < 0 ? 0 : tab);
+    }
+}
+
+} // namespace
+
+void MainWindow::OnDisplayAddrUseDlg()
+{
+    AddressUseSource source;
+    source.collect
+        = [this] { return AddressUseCollector::collect(scenes, systemParameters, bEnglishUi); };
+    source.sceneNames = [this] {
+        QStringList names;
+        for (ZudDrawScene* s : std::as_const(scenes))
+            names.append(s ? s->m_name : QString());
+        return names;
+    };
+    source.keyboardScenes = [this] {
+        QVector<bool> keyboards;
+        for (ZudDrawScene* s : std::as_const(scenes))
+            keyboards.append(s && s->m_sceneKind == 2);
+        return keyboards;
+    };
+    source.jump
+        = [this](QGraphicsItem* item, int sceneIndex) { jumpToControl(*this, item, sceneIndex); };
+    auto* dialog = new DisplayAddressUse(source, this);
+    Prompter::execDialog(*dialog);
+    setProjectModified();
+    dialog->deleteLater();
+}
+
+void MainWindow::OnFindAddressDlg()
+{
+    auto* dialog = new FindAddrDlg(this);
+    if (Prompter::execDialog(*dialog) != QDialog::Accepted) {
+        dialog->deleteLater();
+        return;
+    }
+    FindOptions options = dialog->options();
+    dialog->deleteLater();
+    options.viewLanguage = languageCombo ? languageCombo->currentIndex() : 0;
+    const bool en = bEnglishUi;
+
+    msgTargets.clear();
+    messageTable->setRowCount(0);
+    AddrUseList addresses;
+    QVector<TextRecord> texts;
+    if (options.type == FindOptions::FindAddress)
+        addresses = AddressUseCollector::collect(scenes, systemParameters, en);
+    else
+        texts = collectTextEntries(scenes, systemParameters, en);
+
+    if (messageDock && messageDock->isHidden()) {
+        messageDock->show();
+        ui->action_information_output->setChecked(true);
+    }
+
+    QStringList sceneNames;
+    for (ZudDrawScene* s : std::as_const(scenes))
+        sceneNames.append(s ? s->m_name : QString());
+    ReplaceTextsCommand* replaced = nullptr;
+    const FindResult result = runFind(options, addresses, texts, sceneNames,
+        projectSettings ? projectSettings->languageNames : QStringList(), en, &replaced);
+    if (replaced) {
+        undoStack->push(replaced);
+        setProjectModified();
+    }
+
+    const double f = DialogScaler::screenDpiFactor();
+    const int rowHeight = int(std::trunc(20 * f));
+    messageTable->setColumnCount(1);
+    messageTable->setColumnWidth(0, int(std::trunc(2000 * f)));
+    const auto addRow = [&](const QString& text) {
+        const int row = messageTable->rowCount();
+        messageTable->insertRow(row);
+        messageTable->setRowHeight(row, rowHeight);
+        messageTable->setItem(row, 0, new QTableWidgetItem(text));
+        return row;
+    };
+    addRow(result.header);
+    for (const FindHit& hit : result.hits) {
+        const int row = addRow(hit.line);
+        if (hit.pItem)
+            msgTargets.set(row, sceneAt(hit.nSceneIndex), hit.pItem);
+    }
+    messageTable->setCurrentCell(addRow(result.summary), 0);
+}

@@ -1,0 +1,198 @@
+#include "editor/findreplace.h"
+
+#include "editor/zuddrawscene.h"
+#include "items/itemids.h"
+#include "items/qitemgroup.h"
+#include "plc/addrinfo.h"
+#include "project/systemparameters.h"
+
+bool findMatches(const QString& text, const FindOptions& o)
+{
+    if (o.findText.isEmpty())
+        return false;
+    if (o.type == FindOptions::ReplaceText)
+        return text == o.findText;
+    const Qt::CaseSensitivity cs = o.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    if (o.wholeMatch)
+        return text.compare(o.findText, cs) == 0;
+    return text.contains(o.findText, cs);
+}
+
+namespace {
+
+void addControlTexts(QGraphicsItem* item, int sceneIndex, QVector<TextRecord>& out)
+{
+    if (item->type() != ItemIds::GroupType)
+        return;
+    if (auto* control = dynamic_cast<QItemGroup*>(item)) {
+        TextRecord record;
+        record.pItem = item;
+        record.nSceneIndex = sceneIndex;
+        record.table = control->textTable();
+        if (!record.table.texts.isEmpty())
+            out.append(record);
+    }
+    for (QGraphicsItem* child : item->childItems())
+        addControlTexts(child, sceneIndex, out);
+}
+
+} // namespace
+
+QVector<TextRecord> collectTextEntries(
+    const QVector<ZudDrawScene*>& scenes, SystemParameters* system, bool english)
+{
+    QVector<TextRecord> out;
+    for (int n = 0; n < scenes.size(); ++n) {
+        if (!scenes.at(n))
+            continue;
+        for (QGraphicsItem* item : scenes.at(n)->topLevelItems())
+            addControlTexts(item, n, out);
+    }
+    TextRecord bits;
+    bits.table.sKindName
+        = english ? QStringLiteral("digit addr alarm:") : QStringLiteral("数位地址报警:");
+    TextRecord conditions;
+    conditions.table.sKindName
+        = english ? QStringLiteral("condition alarm:") : QStringLiteral("条件报警:");
+    if (system) {
+        for (int i = 0; i < system->bitAlarms.messages.size(); ++i) {
+            BitAlarmRow& row = system->bitAlarms.messages[i];
+            bits.table.languages.append(0);
+            bits.table.states.append(i);
+            bits.table.labels.append(bits.table.sKindName + QString::number(i));
+            bits.table.texts.append(row.sText);
+            bits.systemTexts.append(&row.sText);
+        }
+        const QString label
+            = english ? QStringLiteral("condition alarm:") : QStringLiteral("条件报警:");
+        for (int i = 0; i < system->condAlarms.records.size(); ++i) {
+            for (int j = 0; j < 4; ++j) {
+                CondAlarmEntry& e = system->condAlarms.records[i].entries[j];
+                conditions.table.languages.append(j);
+                conditions.table.states.append(i);
+                conditions.table.labels.append(label + QString::number(i));
+                conditions.table.texts.append(e.sMessage);
+                conditions.systemTexts.append(&e.sMessage);
+            }
+        }
+    }
+    out.append(bits);
+    out.append(conditions);
+    return out;
+}
+
+ReplaceTextsCommand::ReplaceTextsCommand(QVector<Change> changes)
+    : m_changes(std::move(changes))
+{
+    setText(QObject::tr("Text replace"));
+}
+
+void ReplaceTextsCommand::apply(bool forward)
+{
+    for (const Change& c : std::as_const(m_changes)) {
+        const QString& text = forward ? c.newText : c.oldText;
+        if (c.systemText)
+            *c.systemText = text;
+        else if (c.item) {
+            c.item->setTableText(c.language, c.state, text);
+            c.item->setLanguage(c.viewLanguage);
+        }
+    }
+}
+
+void ReplaceTextsCommand::undo()
+{
+    apply(false);
+}
+
+void ReplaceTextsCommand::redo()
+{
+    apply(true);
+}
+
+FindResult runFind(const FindOptions& o, const AddrUseList& addresses,
+    const QVector<TextRecord>& texts, const QStringList& sceneNames,
+    const QStringList& languageNames, bool english, ReplaceTextsCommand** replaced)
+{
+    FindResult result;
+    result.header = (english ? QStringLiteral("Finding '") : QStringLiteral("正在查找 '"))
+        + o.findText + QStringLiteral("'...");
+    const QString projectManager
+        = english ? QStringLiteral("project manager") : QStringLiteral("工程管理器 ");
+    const QString position = english ? QStringLiteral("position: ") : QStringLiteral("位置: ");
+    const QString replaceWord = english ? QStringLiteral("replace: ") : QStringLiteral("替换: ");
+    const QString languageWord = english ? QStringLiteral("language:") : QStringLiteral("语言:");
+    const QString contentWord
+        = english ? QStringLiteral("Text content:") : QStringLiteral("文本内容:");
+    const auto place = [&](QGraphicsItem* item, int scene) {
+        return item ? sceneNames.value(scene) : projectManager;
+    };
+
+    if (o.type == FindOptions::FindAddress) {
+        for (const AddrUseRecord& r : addresses) {
+            for (const AddrUseEntry& use : r.vUses) {
+                const QString x = use.pAddr ? use.pAddr->sText : QString();
+                if (!findMatches(x, o))
+                    continue;
+                result.hits.append({ r.pItem, r.nSceneIndex,
+                    position + place(r.pItem, r.nSceneIndex) + QLatin1Char('-') + use.sDescription
+                        + QLatin1Char(' ') + x });
+            }
+        }
+    } else {
+        QVector<ReplaceTextsCommand::Change> changes;
+        for (const TextRecord& r : texts) {
+            const ItemTextTable& t = r.table;
+            for (int i = 0; i < t.texts.size(); ++i) {
+                const QString& x = t.texts.at(i);
+                if (!findMatches(x, o))
+                    continue;
+                const int language = t.languages.value(i);
+                const int state = t.states.value(i);
+                if (o.type == FindOptions::ReplaceText) {
+                    ReplaceTextsCommand::Change c;
+                    c.item = r.pItem ? dynamic_cast<QItemGroup*>(r.pItem) : nullptr;
+                    c.systemText = r.systemTexts.value(i);
+                    c.language = language;
+                    c.state = state;
+                    c.viewLanguage = o.viewLanguage;
+                    c.oldText = x;
+                    c.newText = o.replaceText;
+                    changes.append(c);
+                }
+                const bool replace = o.type == FindOptions::ReplaceText;
+                QString line = (replace ? replaceWord : position) + place(r.pItem, r.nSceneIndex)
+                    + QLatin1Char('-') + t.sKindName + QLatin1Char('-') + languageWord
+                    + languageNames.value(language) + QLatin1Char('-');
+                if (r.pItem)
+                    line += t.labels.value(i) + QLatin1Char('-');
+                line += contentWord + x;
+                if (replace)
+                    line += QStringLiteral("->") + o.replaceText;
+                result.hits.append({ r.pItem, r.nSceneIndex, line });
+            }
+        }
+        if (!changes.isEmpty() && replaced) {
+            *replaced = new ReplaceTextsCommand(changes);
+        }
+    }
+
+    const int k = int(result.hits.size());
+    if (k > 0) {
+        const bool replace = o.type == FindOptions::ReplaceText;
+        result.summary = QString::number(k)
+            + (english ? (
+                   replace ? QStringLiteral(" results replaced") : QStringLiteral(" results found"))
+                       : (replace ? QStringLiteral(" 个结果被替换")
+                                  : QStringLiteral(" 个结果被找到")));
+    } else if (o.type == FindOptions::FindAddress) {
+        result.summary
+            = (english ? QStringLiteral("Address not found ") : QStringLiteral("没有找到地址 "))
+            + QLatin1Char('\'') + o.findText + QStringLiteral("'.");
+    } else {
+        result.summary
+            = (english ? QStringLiteral("Text not found ") : QStringLiteral("没有找到文本 "))
+            + QLatin1Char('\'') + o.findText + QStringLiteral("'.");
+    }
+    return result;
+}

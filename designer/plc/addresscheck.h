@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+
+class AddrInfo;
+class QLineEdit;
+class QWidget;
+struct AddressContext;
+
+// Result codes shared by the checks, the entry dialog and the address
+// libraries.
+enum AddrCheckResult : int {
+    AddrCheckValid = 1,
+    AddrCheckBitAreaAsWord = 2,
+    AddrCheckWordAreaAsBit = 3,
+    AddrCheckBadCharacter = 4,
+    AddrCheckOutOfRange = 5,
+    AddrCheckKindMismatch = 6,
+    AddrCheckBadNumber = 7,
+    AddrCheckNotServed = 8,
+    AddrCheckNoProtocol = 9,
+    AddrCheckTooLong = 10,
+    AddrCheckFormat = 11,
+};
+
+// Checks an address text of a kind (0 bit, 1 word) against the project and,
+// when it is valid, fills the record: internal registers against the panel
+// model's range, PLC addresses "[connection]address" against the connection,
+// the maker rules and the address library. The record keeps its count and
+// gets the canonical area name ("lw10" becomes LW10). On any other result
+// the record is left as it was. No user interface: the macro build calls it
+// from its worker thread.
+int checkAddressText(
+    const AddressContext& context, AddrInfo& address, const QString& text, int kind);
+// The same against the open project.
+int checkAddressText(AddrInfo& address, const QString& text, int kind);
+
+// checkAddressText against the open project, answered as the reason in the
+// interface language (empty when the text is a valid address).
+QString parseAddressText(const QString& text, int kind, AddrInfo& address);
+
+// The PLC branch of checkAddressText.
+int checkExternAddr(
+    const AddressContext& context, AddrInfo& address, const QString& text, int kind);
+
+// True when a maker rule refuses the address part for that maker and model.
+bool makerRuleRefuses(const QString& maker, const QString& model, const QString& addressPart);
+
+// The message of a check result, to follow a field caption directly.
+QString addressCheckMessage(int code);
+
+// Checks the text of an address field. On success the record's word flag is
+// the kind, the field shows the record's text and the result is true. On
+// failure a warning names the field and the reason, the field gets the focus
+// with its text selected, and the result is false.
+bool checkAddressField(
+    QWidget* window, AddrInfo& address, const QString& fieldName, QLineEdit* edit, int kind);
+
+// The compile's yes-or-no form against the open project.
+bool isAddressCheckRightInCompile(const QString& text, int kind);

@@ -1,0 +1,192 @@
+#include "plc/addrgrammar.h"
+
+#include "plc/addresscontext.h"
+#include "plc/addrinfo.h"
+#include "plc/addrlibrary.h"
+
+#include <QDebug>
+#include <QRegularExpression>
+#include <QtEndian>
+
+#include <cstring>
+
+namespace {
+
+QRegularExpression form(const char* pattern)
+{
+    return QRegularExpression(
+        QString::fromLatin1(pattern), QRegularExpression::CaseInsensitiveOption);
+}
+
+} // namespace
+
+InternalAddress parseInternalAddress(const QString& text, bool lwHex)
+{
+    static const QRegularExpression lb = form("^lb([0-9]+)$");
+    static const QRegularExpression lwBit = form("^LW_Bit([0-9]*\\.[0-9]{2})$");
+    static const QRegularExpression lwDec = form("^lw([0-9]+)$");
+    static const QRegularExpression lwHexForm = form("^lw([0-9A-F]+)$");
+    static const QRegularExpression rwi = form("^rwi([0-9]+)$");
+    const struct
+    {
+        const QRegularExpression& pattern;
+        InternalArea area;
+    } forms[] = { { lb, InternalArea::LB }, { lwBit, InternalArea::LWBit },
+        { lwHex ? lwHexForm : lwDec, InternalArea::LW }, { rwi, InternalArea::RWI } };
+    for (const auto& f : forms) {
+        const QRegularExpressionMatch m = f.pattern.match(text);
+        if (m.hasMatch())
+            return { f.area, m.captured(1) };
+    }
+    return {};
+}
+
+QString internalAreaName(InternalArea area)
+{
+    switch (area) {
+    case InternalArea::LB:
+        return QStringLiteral("LB");
+    case InternalArea::LW:
+        return QStringLiteral("LW");
+    case InternalArea::RWI:
+        return QStringLiteral("RWI");
+    case InternalArea::LWBit:
+        return QStringLiteral("LW_Bit");
+    case InternalArea::None:
+        break;
+    }
+    return QString();
+}
+
+bool isBitNumberText(const QString& text)
+{
+    if (text.isEmpty() || !(text.at(0).isDigit() || text.at(0) == QLatin1Char('.')))
+        return false;
+    const QStringList pieces = text.split(QLatin1Char('.'));
+    if (pieces.size() != 2 || pieces.at(1).size() != 2)
+        return false;
+    return pieces.at(1).toUInt() <= 15;
+}
+
+QByteArray CompiledAddr::toBytes() const
+{
+    QByteArray bytes(int(sizeof(CompiledAddr)), '\0');
+    char* d = bytes.data();
+    d[0] = char(nSource);
+    d[1] = cArea;
+    d[2] = char(nStation);
+    d[5] = char(nOption);
+    qToLittleEndian<qint32>(nAddrValue, d + 8);
+    return bytes;
+}
+
+bool findConnectionProtocol(const AddressContext& context, const AddrInfo& address,
+    ProtocolInfo* protocol, LinkPort* port, int* protocolNumber)
+{
+    if (address.nSource == 0)
+        return false;
+    int number = 0;
+    for (const LinkPort& p : context.ports) {
+        for (const ProtocolInfo& candidate : p.vProtocols) {
+            ++number;
+            if (candidate.sName.compare(address.sConnection, Qt::CaseInsensitive) != 0)
+                continue;
+            if (protocol)
+                *protocol = candidate;
+            if (port)
+                *port = p;
+            if (protocolNumber)
+                *protocolNumber = number;
+            return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+
+bool compileInternal(const AddressContext& context, const AddrInfo& address, CompiledAddr& out)
+{
+    const InternalAddress parsed = parseInternalAddress(address.sText, context.lwHex);
+    const bool word = address.bWord != 0;
+    // The text decides the area; it has to be one of the field's kind.
+    if (word ? parsed.area != InternalArea::LW && parsed.area != InternalArea::RWI
+             : parsed.area != InternalArea::LB && parsed.area != InternalArea::LWBit)
+        return false;
+    bool ok = false;
+    qint64 value = 0;
+    if (parsed.area == InternalArea::LWBit) {
+        const QStringList pieces = parsed.number.split(QLatin1Char('.'));
+        value = qint64(pieces.value(0).toUInt()) * 16 + pieces.value(1).toUInt();
+        ok = value <= INT32_MAX;
+    } else {
+        value = parsed.number.toLongLong(
+            &ok, parsed.area == InternalArea::LW && context.lwHex ? 16 : 10);
+        ok = ok && value <= INT32_MAX;
+    }
+    if (!ok)
+        return false;
+    static const char letters[] = { 0, 'B', 'W', 'Z', '_' };
+    out.nSource = 0;
+    out.cArea = letters[int(parsed.area)];
+    out.nStation = address.nExtra;
+    out.nAddrValue = qint32(value);
+    return true;
+}
+
+bool polledUse(const AddrCompileUse& use)
+{
+    switch (use.nUseKind) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 9:
+    case 16:
+        return false;
+    default:
+        break;
+    }
+    return use.nUser != 5 && use.nUser != 8;
+}
+
+} // namespace
+
+bool addrTextToInternal(const AddressContext& context, AddrInfo& address, CompiledAddr& out,
+    const AddrCompileUse& use, CompiledPlcAddrs* plcAddrs)
+{
+    out = CompiledAddr();
+    if (address.nSource == 0) {
+        if (compileInternal(context, address, out))
+            return true;
+        out = CompiledAddr();
+        return false;
+    }
+
+    ProtocolInfo protocol;
+    LinkPort port;
+    int protocolNumber = 0;
+    if (!findConnectionProtocol(context, address, &protocol, &port, &protocolNumber))
+        return false;
+    address.nSource = port.nLinkNumber != 0 ? 2 : 1;
+    const int areaIndex = int(protocol.driver.lsAllAddrReg.indexOf(address.sArea));
+    out.cArea = addrAreaLetter(address, protocol, areaIndex);
+    out.nAddrValue = addrTextToOffset(address, protocol, areaIndex);
+    qDebug() << "load_addr.nAddrValue ext" << out.nAddrValue;
+    out.nStation = uint8_t(protocol.nStation);
+    out.nSource = address.nSource;
+
+    if (plcAddrs && polledUse(use)) {
+        AddrIntRec entry {};
+        entry.tag = uint16_t(protocolNumber);
+        entry.areaIndex = areaIndex < 0 ? 0xFFFF : uint16_t(areaIndex);
+        entry.count = address.nCount;
+        entry.value = protocol.nStation;
+        entry.offset = out.nAddrValue;
+        entry.extra = use.nUseKind;
+        plcAddrs->insert(address.sConnection, entry);
+    }
+    return true;
+}

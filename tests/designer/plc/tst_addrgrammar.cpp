@@ -1,0 +1,293 @@
+#include "macros/varsettingwidget.h"
+#include "plc/addrgrammar.h"
+#include "plc/addrinfo.h"
+#include "plc/addrlibrary.h"
+#include "plc/multicopy.h"
+#include "plc_fixture.h"
+
+#include <QtTest>
+
+namespace {
+
+AddrInfo internal(const QString& area, const QString& number, int word)
+{
+    AddrInfo a;
+    a.sArea = area;
+    a.sNumber = number;
+    a.bWord = quint8(word);
+    a.rebuildText();
+    return a;
+}
+
+AddrInfo plc(const QString& connection, const QString& area, const QString& number)
+{
+    AddrInfo a;
+    a.nSource = 1;
+    a.bWord = 1;
+    a.sConnection = connection;
+    a.sArea = area;
+    a.sNumber = number;
+    a.rebuildText();
+    return a;
+}
+
+QStringList numbers(const QVector<AddrInfo>& list)
+{
+    QStringList out;
+    for (const AddrInfo& a : list)
+        out << a.sText;
+    return out;
+}
+
+} // namespace
+
+class TestAddrGrammar : public QObject
+{
+    Q_OBJECT
+private slots:
+    void bitNumberText_data();
+    void bitNumberText();
+    void compiledLayout();
+    void internalAddresses_data();
+    void internalAddresses();
+    void plcAddresses_data();
+    void plcAddresses();
+    void plcEntriesFollowTheUse();
+    void unknownConnectionIsAnError();
+    void multipleCopy_data();
+    void multipleCopy();
+    void multipleCopyThroughLibrary();
+    void batchEntryFollowsTheProject();
+};
+
+void TestAddrGrammar::bitNumberText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("word and bit") << "12.05" << true;
+    QTest::newRow("no word") << ".05" << true;
+    QTest::newRow("bit 15") << "0.15" << true;
+    QTest::newRow("bit 16") << "0.16" << false;
+    QTest::newRow("one-digit bit") << "5.5" << false;
+    QTest::newRow("no point") << "12" << false;
+    QTest::newRow("two points") << "1.2.03" << false;
+    QTest::newRow("letter first") << "a1.05" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestAddrGrammar::bitNumberText()
+{
+    QFETCH(QString, text);
+    QTEST(isBitNumberText(text), "valid");
+}
+
+void TestAddrGrammar::compiledLayout()
+{
+    CompiledAddr c;
+    c.nSource = 2;
+    c.cArea = 'W';
+    c.nStation = 7;
+    c.nOption = 1;
+    c.nAddrValue = 0x01020304;
+    QCOMPARE(c.toBytes().toHex(),
+        QByteArray("025707000001000004030201"
+                   "000000000000000000000000000000000000000000000000"));
+    QCOMPARE(c.toBytes(), QByteArray(reinterpret_cast<const char*>(&c), 36));
+}
+
+void TestAddrGrammar::internalAddresses_data()
+{
+    QTest::addColumn<AddrInfo>("address");
+    QTest::addColumn<bool>("lwHex");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<char>("letter");
+    QTest::addColumn<int>("value");
+
+    QTest::newRow("LB12") << internal("LB", "12", 0) << false << true << 'B' << 12;
+    QTest::newRow("lb12 in lower case") << internal("lb", "12", 0) << false << true << 'B' << 12;
+    QTest::newRow("LW100 decimal") << internal("LW", "100", 1) << false << true << 'W' << 100;
+    QTest::newRow("LW100 hexadecimal") << internal("LW", "100", 1) << true << true << 'W' << 256;
+    QTest::newRow("LWFF hexadecimal") << internal("LW", "FF", 1) << true << true << 'W' << 255;
+    QTest::newRow("lwff hexadecimal") << internal("lw", "ff", 1) << true << true << 'W' << 255;
+    QTest::newRow("RWI7") << internal("RWI", "7", 1) << false << true << 'Z' << 7;
+    QTest::newRow("RWI stays decimal") << internal("RWI", "10", 1) << true << true << 'Z' << 10;
+    QTest::newRow("LW_Bit2.15") << internal("LW_Bit", "2.15", 0) << false << true << '_' << 47;
+    QTest::newRow("LW_Bit5.03") << internal("LW_Bit", "5.03", 0) << false << true << '_' << 83;
+    QTest::newRow("LW_Bit.05") << internal("LW_Bit", ".05", 0) << false << true << '_' << 5;
+    // Texts that match no form of their kind are compile errors, never a
+    // guessed RWI or LW_Bit register.
+    QTest::newRow("LWFF decimal") << internal("LW", "FF", 1) << false << false << '\0' << 0;
+    QTest::newRow("LW_Bit3") << internal("LW_Bit", "3", 0) << false << false << '\0' << 0;
+    QTest::newRow("LB4 as word") << internal("LB", "4", 1) << false << false << '\0' << 0;
+    QTest::newRow("RWI4 as bit") << internal("RWI", "4", 0) << false << false << '\0' << 0;
+    QTest::newRow("garbage") << internal("XX", "1", 1) << false << false << '\0' << 0;
+    QTest::newRow("beyond 32 bits")
+        << internal("LW", "99999999999", 1) << false << false << '\0' << 0;
+}
+
+void TestAddrGrammar::internalAddresses()
+{
+    QFETCH(AddrInfo, address);
+    QFETCH(bool, lwHex);
+    AddressContext context;
+    context.lwHex = lwHex;
+    address.nExtra = 100;
+    CompiledAddr out;
+    out.nOption = 9;
+    CompiledPlcAddrs plcAddrs;
+    QTEST(addrTextToInternal(context, address, out, AddrCompileUse(), &plcAddrs), "ok");
+    QTEST(out.cArea, "letter");
+    QTEST(int(out.nAddrValue), "value");
+    QCOMPARE(out.nSource, uint8_t(0));
+    QCOMPARE(out.nOption, uint8_t(0));
+    QCOMPARE(out.nStation, uint8_t(out.cArea ? 100 : 0));
+    QVERIFY(plcAddrs.isEmpty());
+}
+
+void TestAddrGrammar::plcAddresses_data()
+{
+    QTest::addColumn<AddrInfo>("address");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<char>("letter");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("station");
+    QTest::addColumn<int>("protocolNumber");
+    QTest::addColumn<int>("areaIndex");
+
+    // FX and P1 through Common.so, LX through addrlib.so.
+    QTest::newRow("Common D100") << plc("FX", "D", "100") << 1 << 'J' << 100 << 1 << 1 << 9;
+    QTest::newRow("Common octal X17") << plc("FX", "X", "17") << 1 << 'A' << 15 << 1 << 1 << 0;
+    QTest::newRow("addrlib D100") << plc("LX", "D", "100") << 1 << 'D' << 100 << 2 << 2 << 9;
+    QTest::newRow("connection case ignored")
+        << plc("lx", "D", "100") << 1 << 'D' << 100 << 2 << 2 << 9;
+    QTest::newRow("second port numbered 1") << plc("P1", "D", "5") << 2 << 'J' << 5 << 4 << 4 << 9;
+    QTest::newRow("refused number") << plc("FX", "D", "99999") << 1 << 'J' << -1 << 1 << 1 << 9;
+    QTest::newRow("area not in the list")
+        << plc("FX", "Q", "1") << 1 << '\0' << 0 << 1 << 1 << 0xFFFF;
+}
+
+void TestAddrGrammar::plcAddresses()
+{
+    QFETCH(AddrInfo, address);
+    const AddressContext context = twoPortContext();
+    CompiledAddr out;
+    CompiledPlcAddrs plcAddrs;
+    QVERIFY(addrTextToInternal(context, address, out, AddrCompileUse(), &plcAddrs));
+    QTEST(int(address.nSource), "source");
+    QTEST(int(out.nSource), "source");
+    QTEST(out.cArea, "letter");
+    QTEST(int(out.nAddrValue), "offset");
+    QTEST(int(out.nStation), "station");
+    QCOMPARE(plcAddrs.size(), 1);
+    const AddrIntRec entry = plcAddrs.value(address.sConnection);
+    QTEST(int(entry.tag), "protocolNumber");
+    QTEST(int(entry.areaIndex), "areaIndex");
+    QTEST(int(entry.value), "station");
+    QCOMPARE(entry.offset, out.nAddrValue);
+    QCOMPARE(entry.extra, 8);
+}
+
+void TestAddrGrammar::plcEntriesFollowTheUse()
+{
+    const AddressContext context = twoPortContext();
+    AddrInfo a = plc("FX", "D", "10");
+    CompiledAddr out;
+    CompiledPlcAddrs plcAddrs;
+    addrTextToInternal(context, a, out, AddrCompileUse(), &plcAddrs);
+    addrTextToInternal(context, a, out, AddrCompileUse(), &plcAddrs);
+    QCOMPARE(plcAddrs.count("FX"), 2);
+    AddrCompileUse alarms { 3, 0, 0, 0, 9 };
+    AddrCompileUse recipes { 5, 0, -1, 0, 12 };
+    addrTextToInternal(context, a, out, alarms, &plcAddrs);
+    addrTextToInternal(context, a, out, recipes, &plcAddrs);
+    QCOMPARE(plcAddrs.size(), 2);
+}
+
+void TestAddrGrammar::unknownConnectionIsAnError()
+{
+    AddrInfo a = plc("Nowhere", "D", "1");
+    CompiledAddr out;
+    CompiledPlcAddrs plcAddrs;
+    QVERIFY(!addrTextToInternal(twoPortContext(), a, out, AddrCompileUse(), &plcAddrs));
+    QCOMPARE(out.toBytes(), QByteArray(36, '\0'));
+    QVERIFY(plcAddrs.isEmpty());
+}
+
+void TestAddrGrammar::multipleCopy_data()
+{
+    QTest::addColumn<AddrInfo>("address");
+    QTest::addColumn<bool>("lwHex");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("texts");
+
+    QTest::newRow("LW10") << internal("LW", "10", 1) << false << 1 << 3
+                          << QStringList { "LW11", "LW12", "LW13" };
+    QTest::newRow("LB7 step 2") << internal("LB", "7", 0) << false << 2 << 2
+                                << QStringList { "LB9", "LB11" };
+    QTest::newRow("LW clamps") << internal("LW", "65534", 1) << false << 1 << 3
+                               << QStringList { "LW65535", "LW65535", "LW65535" };
+    QTest::newRow("LW hexadecimal")
+        << internal("LW", "FE", 1) << true << 1 << 2 << QStringList { "LWFF", "LW100" };
+    QTest::newRow("RWI stays decimal")
+        << internal("RWI", "9", 1) << true << 1 << 2 << QStringList { "RWI10", "RWI11" };
+    QTest::newRow("LW_Bit carries") << internal("LW_Bit", "5.14", 0) << false << 1 << 3
+                                    << QStringList { "LW_Bit5.15", "LW_Bit6.00", "LW_Bit6.01" };
+    QTest::newRow("LW_Bit step 20")
+        << internal("LW_Bit", "5.14", 0) << false << 20 << 1 << QStringList { "LW_Bit7.02" };
+    QTest::newRow("LW_Bit last bit")
+        << internal("LW_Bit", "65535.14", 0) << false << 1 << 3
+        << QStringList { "LW_Bit65535.15", "LW_Bit65535.15", "LW_Bit65535.15" };
+    QTest::newRow("LW_Bit without point")
+        << internal("LW_Bit", "12", 0) << false << 1 << 2 << QStringList();
+    QTest::newRow("count 0") << internal("LW", "1", 1) << false << 1 << 0 << QStringList();
+    QTest::newRow("unknown connection keeps count") << plc("Nowhere", "D", "1") << false << 1 << 2
+                                                    << QStringList { "[Nowhere]D1", "[Nowhere]D1" };
+}
+
+void TestAddrGrammar::multipleCopy()
+{
+    QFETCH(AddrInfo, address);
+    QFETCH(bool, lwHex);
+    QFETCH(int, step);
+    QFETCH(int, count);
+    AddressContext context = twoPortContext();
+    context.lwHex = lwHex;
+    QTEST(numbers(multiCopyAddrInfos(context, address, step, count)), "texts");
+}
+
+void TestAddrGrammar::multipleCopyThroughLibrary()
+{
+    const AddressContext context = twoPortContext();
+    QCOMPARE(numbers(multiCopyAddrInfos(context, plc("FX", "D", "10"), 1, 2)),
+        (QStringList { "[FX]D11", "[FX]D12" }));
+    QCOMPARE(numbers(multiCopyAddrInfos(context, plc("LX", "D", "10"), 5, 2)),
+        (QStringList { "[LX]D15", "[LX]D20" }));
+    // The area ends at D7999: the library stops, the last copy repeats.
+    QCOMPARE(numbers(multiCopyAddrInfos(context, plc("FX", "D", "7998"), 1, 3)),
+        (QStringList { "[FX]D7999", "[FX]D7999", "[FX]D7999" }));
+    // A refused address repeats itself.
+    QCOMPARE(numbers(multiCopyAddrInfos(context, plc("FX", "D", "x"), 1, 2)),
+        (QStringList { "[FX]Dx", "[FX]Dx" }));
+}
+
+void TestAddrGrammar::batchEntryFollowsTheProject()
+{
+    // The batch entry of macro variables reads LW as the project does and
+    // advances PLC addresses through their library.
+    AddressContext::setProvider([] {
+        AddressContext c = twoPortContext();
+        c.lwHex = true;
+        return c;
+    });
+    const auto noProject = qScopeGuard([] { AddressContext::setProvider({}); });
+    QCOMPARE(numbers(varSettingWidget::batchAddresses(internal("LW", "FE", 1), 1, 3)),
+        (QStringList { "LWFE", "LWFF", "LW100" }));
+    QCOMPARE(numbers(varSettingWidget::batchAddresses(plc("FX", "D", "10"), 2, 3)),
+        (QStringList { "[FX]D10", "[FX]D12", "[FX]D14" }));
+    QCOMPARE(numbers(varSettingWidget::batchAddresses(internal("LW", "1", 1), 1, 1)),
+        (QStringList { "LW1" }));
+}
+
+QTEST_GUILESS_MAIN(TestAddrGrammar)
+#include "tst_addrgrammar.moc"

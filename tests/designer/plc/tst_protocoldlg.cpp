@@ -1,0 +1,194 @@
+#include "app/startup.h"
+#include "base/prompter.h"
+#include "plc/protocoldlg.h"
+#include "plc_fixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QtTest>
+
+class TestProtocolDlg : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void newProtocolTakesDriverDefaults();
+    void makerDisplayTexts();
+    void dgusPageAndPrompt();
+    void laterProtocolsKeepMakerAndModel();
+    void acceptance_data();
+    void acceptance();
+    void acceptedRecordCarriesDriver();
+    void withoutMakerOrModelRefused();
+    void ethernetOffersNothing();
+
+private:
+    ProtocolDlg::Project project(int portIndex = 0) const;
+    SerialDriverCatalogue m_catalogue;
+    QStringList m_messages;
+};
+
+void TestProtocolDlg::init()
+{
+    bEnglishUi = 1;
+    m_catalogue = loadSerialDriverCatalogue();
+    m_messages.clear();
+    Prompter::setBoxHandler([this](const PromptRequest& r) {
+        m_messages << r.text;
+        return QMessageBox::Ok;
+    });
+}
+
+void TestProtocolDlg::cleanup()
+{
+    Prompter::reset();
+}
+
+ProtocolDlg::Project TestProtocolDlg::project(int portIndex) const
+{
+    ProtocolDlg::Project p;
+    p.catalogue = &m_catalogue;
+    p.ports = twoPortContext().ports;
+    p.portIndex = portIndex;
+    return p;
+}
+
+void TestProtocolDlg::newProtocolTakesDriverDefaults()
+{
+    ProtocolDlg d(ProtocolInfo(), -1, 1, project());
+    QCOMPARE(d.makerCombo()->currentText(), QString("MITSUBISHI(三菱)"));
+    QCOMPARE(d.modelCombo()->currentText(), QString("Mitsubishi_Fx3U"));
+    QCOMPARE(d.nameEdit()->text(), QString("Mitsubishi_Fx3U"));
+    QCOMPARE(d.findChild<QSpinBox*>("spin_time")->value(), 1000);
+    QCOMPARE(d.findChild<QSpinBox*>("spin_length")->value(), 64);
+    QCOMPARE(d.findChild<QLineEdit*>("lineEdit_frame")->text(), QString("5AA5"));
+    d.modelCombo()->setCurrentText("Mitsubishi_Fx2n");
+    QCOMPARE(d.nameEdit()->text(), QString("Mitsubishi_Fx2n"));
+}
+
+void TestProtocolDlg::makerDisplayTexts()
+{
+    ProtocolDlg::Project p = project();
+    p.makerLines.insert("MITSUBISHI", "三菱(MITSUBISHI)");
+    ProtocolDlg d(ProtocolInfo(), -1, 1, p);
+    QCOMPARE(d.GetRealStr("MITSUBISHI"), QString("MITSUBISHI(三菱)"));
+    QCOMPARE(d.GetRealStr("MODBUS"), QString("MODBUS"));
+    QCOMPARE(d.GetRealStr("Unknown"), QString("Unknown"));
+    bEnglishUi = 0;
+    QCOMPARE(d.GetRealStr("MITSUBISHI"), QString("三菱(MITSUBISHI)"));
+}
+
+void TestProtocolDlg::dgusPageAndPrompt()
+{
+    ProtocolDlg d(ProtocolInfo(), -1, 1, project());
+    QCOMPARE(d.tabs()->count(), 1);
+    const int dwin = d.makerCombo()->findText("DWIN(迪文)");
+    QVERIFY(dwin >= 0);
+    d.makerCombo()->setCurrentIndex(dwin);
+    QCOMPARE(d.tabs()->count(), 2);
+    d.makerCombo()->setCurrentIndex(dwin);
+    QCOMPARE(d.tabs()->count(), 2);
+    const int panasonic = d.makerCombo()->findText("PANASONIC(松下)");
+    QVERIFY(panasonic >= 0);
+    d.makerCombo()->setCurrentIndex(panasonic);
+    QCOMPARE(d.tabs()->count(), 1);
+    QCOMPARE(d.promptLabel()->text(),
+        QString("Prompt: PANASONIC(松下)The maximum read write length cannot exceed 24"));
+}
+
+void TestProtocolDlg::laterProtocolsKeepMakerAndModel()
+{
+    const ProtocolInfo second = twoPortContext().ports.at(0).vProtocols.at(1);
+    ProtocolDlg d(second, 1, 1, project());
+    QVERIFY(!d.makerCombo()->isEnabled());
+    QCOMPARE(d.makerCombo()->currentText(), QString("ZOVAV(佐瓦)"));
+    QCOMPARE(d.nameEdit()->text(), QString("LX"));
+    QCOMPARE(d.stationSpin()->value(), 2);
+}
+
+void TestProtocolDlg::acceptance_data()
+{
+    QTest::addColumn<int>("port");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("station");
+    QTest::addColumn<QString>("message"); // empty: accepted
+    QTest::newRow("unchanged") << 0 << 1 << "LX" << 2 << "";
+    QTest::newRow("name of the same position on another port")
+        << 1 << 1 << "LX" << 7 << "Protocol name \"LX\" already exists";
+    QTest::newRow("name of another protocol")
+        << 0 << 1 << "Sie" << 9 << "Protocol name \"Sie\" already exists";
+    QTest::newRow("station of another protocol")
+        << 0 << 1 << "New" << 3 << "Protocol name \"Sie\" already exists station number 3";
+    QTest::newRow("empty name") << 0 << 1 << "" << 9 << "Protocol name cannot be empty";
+    QTest::newRow("blank in the name")
+        << 0 << 1 << "A B" << 9 << "Protocol name may not hold blanks or square brackets";
+    QTest::newRow("bracket in the name")
+        << 0 << 1 << "A]B" << 9 << "Protocol name may not hold blanks or square brackets";
+}
+
+void TestProtocolDlg::acceptance()
+{
+    QFETCH(int, port);
+    QFETCH(int, index);
+    QFETCH(QString, name);
+    QFETCH(int, station);
+    QFETCH(QString, message);
+    const ProtocolInfo record = twoPortContext().ports.at(0).vProtocols.at(1);
+    ProtocolDlg d(record, index, 1, project(port));
+    d.nameEdit()->setText(name);
+    d.stationSpin()->setValue(station);
+    QTest::mouseClick(d.findChild<QPushButton*>("btn_accept"), Qt::LeftButton);
+    if (message.isEmpty()) {
+        QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join('|')));
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(d.m_protocol.sName, name);
+    } else {
+        QCOMPARE(m_messages, QStringList { message });
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QCOMPARE(d.m_protocol.sName, record.sName); // nothing written
+    }
+}
+
+void TestProtocolDlg::acceptedRecordCarriesDriver()
+{
+    ProtocolDlg d(ProtocolInfo(), -1, 1, project(1));
+    d.nameEdit()->setText("Fresh");
+    d.stationSpin()->setValue(30);
+    d.findChild<QLineEdit*>("lineEdit_frame")->setText("");
+    d.on_btn_accepted();
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(d.m_protocol.sMaker, QString("MITSUBISHI"));
+    QCOMPARE(d.m_protocol.sModel, QString("Mitsubishi_Fx3U"));
+    QCOMPARE(d.m_protocol.driver.sModelKey, QString("Mitsubishi_Fx3U"));
+    QVERIFY(d.m_protocol.driver.lsAllAddrReg.contains("D"));
+    QCOMPARE(d.m_protocol.nFrameHeader, quint16(0));
+}
+
+void TestProtocolDlg::withoutMakerOrModelRefused()
+{
+    SerialDriverCatalogue empty;
+    ProtocolDlg::Project p = project();
+    p.catalogue = &empty;
+    ProtocolDlg d(ProtocolInfo(), -1, 1, p);
+    d.nameEdit()->setText("Fresh");
+    d.stationSpin()->setValue(40);
+    d.on_btn_accepted();
+    QCOMPARE(d.result(), int(QDialog::Rejected));
+    QCOMPARE(m_messages, QStringList { "Choose the maker and the model of the protocol" });
+}
+
+void TestProtocolDlg::ethernetOffersNothing()
+{
+    ProtocolDlg d(ProtocolInfo(), -1, 2, project());
+    QCOMPARE(d.makerCombo()->count(), 0);
+    QCOMPARE(d.nameEdit()->text(), QString());
+}
+
+QTEST_MAIN(TestProtocolDlg)
+#include "tst_protocoldlg.moc"
