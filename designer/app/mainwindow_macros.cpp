@@ -1,7 +1,9 @@
 // Macro commands of the main window: they only open the macro editor and
 // the macro list dialogs on the open project.
 #include "app/mainwindow.h"
+#include "app/mydockwidget.h"
 #include "app/startup.h"
+#include "base/dialogscaler.h"
 #include "base/helplauncher.h"
 #include "base/prompter.h"
 #include "editor/zuddrawscene.h"
@@ -10,6 +12,10 @@
 #include "macros/macrouse.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
+#include "ui_mainwindow.h"
+
+#include <QTableWidget>
+#include <cmath>
 
 namespace {
 
@@ -61,26 +67,42 @@ void MainWindow::on_action_macro_find_triggered()
 {
     if (!projectSettings)
         return;
-    MarcoFindDlg dialog(scriptRecords, this);
-    if (Prompter::execDialog(dialog) != QDialog::Accepted)
+    auto* dialog = new MarcoFindDlg(scriptRecords, this);
+    const bool accepted = Prompter::execDialog(*dialog) == QDialog::Accepted;
+    const QString name = dialog->m_strMacroName;
+    dialog->deleteLater();
+    if (!accepted)
         return;
     const bool english = bEnglishUi;
-    MessageOut((english ? QStringLiteral("Are looking for macro instruction:")
-                        : QStringLiteral("正在查找宏指令:"))
-            + dialog.m_strMacroName
-            + (english ? QStringLiteral("( library)...") : QStringLiteral("(库)...")),
-        MSG_NORMAL);
-    const QStringList found = MacroUse::find(dialog.m_strMacroName, scenes, *projectSettings);
+    const double f = DialogScaler::screenDpiFactor();
+    const int rowHeight = int(std::trunc(20 * f));
+    msgTargets.clear();
+    messageTable->setRowCount(0);
+    messageTable->setColumnCount(1);
+    messageTable->setColumnWidth(0, int(std::trunc(2000 * f)));
+    const auto addRow = [&](const QString& text) {
+        const int row = messageTable->rowCount();
+        messageTable->insertRow(row);
+        messageTable->setRowHeight(row, rowHeight);
+        messageTable->setItem(row, 0, new QTableWidgetItem(text));
+        return row;
+    };
+    addRow(english ? QStringLiteral("Are looking for macro instruction:") + name
+                + QStringLiteral("( library)...")
+                   : QStringLiteral("正在查找宏指令:") + name + QStringLiteral("(库名)..."));
+    if (messageDock && messageDock->isHidden()) {
+        messageDock->show();
+        ui->action_information_output->setChecked(true);
+    }
+    const QStringList found = MacroUse::find(name, scenes, *projectSettings);
     for (const QString& text : found)
-        MessageOut(text, MSG_NORMAL);
-    if (found.isEmpty())
-        MessageOut(english ? QStringLiteral("Could not find the corresponding script")
-                           : QStringLiteral("找不到相应的脚本"),
-            MSG_NORMAL);
-    else
-        MessageOut(QString::number(found.size())
-                + (english ? QStringLiteral(" is finding.") : QStringLiteral(" 个已找到。")),
-            MSG_NORMAL);
+        addRow(text);
+    const QString summary = !found.isEmpty()
+        ? QString::number(found.size())
+            + (english ? QStringLiteral(" is finding.") : QStringLiteral(" 个结果被找到."))
+        : (english ? QStringLiteral("Could not find the corresponding script")
+                   : QStringLiteral("没有找到对应的脚本 !"));
+    messageTable->setCurrentCell(addRow(summary), 0);
 }
 
 void MainWindow::on_action_GlobalMacro_triggered()

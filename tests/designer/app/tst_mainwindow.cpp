@@ -8,8 +8,10 @@
 #include "editor/multicopy.h"
 #include "editor/mygraphicsview.h"
 #include "editor/zuddrawscene.h"
+#include "macros/macrouse.h"
 #include "plc/addrinfo.h"
 #include "project/projectinfo.h"
+#include "project/projectsettings.h"
 #include "ui_mainwindow.h"
 
 #include <QGraphicsRectItem>
@@ -70,6 +72,7 @@ private slots:
     void jumpAfterClearGoesNowhere();
     void jumpToDeletedItemSelectsNothing();
     void jumpOnKeyboardKeepsTitle();
+    void macroFindWritesTheMessagePane();
     void contextMenuClears();
     void dockCloseUnchecksViewEntry();
 
@@ -426,6 +429,43 @@ void TestMainWindow::hoverRaisesPaletteButton()
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(&button, &leave);
     QTRY_VERIFY(button.isFlat());
+}
+
+void TestMainWindow::macroFindWritesTheMessagePane()
+{
+    MainWindow w;
+    ProjectSettings settings;
+    settings.globalMacros.resize(2);
+    settings.globalMacros[0].sScript = "alpha";
+    settings.globalMacros[1].sScript = "alpha";
+    w.projectSettings = &settings;
+    const auto detach = qScopeGuard([&w] { w.projectSettings = nullptr; });
+    bEnglishUi = 1;
+    QString pick;
+    Prompter::setDialogHandler([&pick](QDialog& d) {
+        auto& find = dynamic_cast<MarcoFindDlg&>(d);
+        find.m_strMacroName = pick;
+        return int(QDialog::Accepted);
+    });
+    w.MessageOut("old line", MSG_NORMAL);
+
+    pick = "nothing";
+    w.on_action_macro_find_triggered();
+    QCOMPARE(w.messageTable->rowCount(), 2);
+    QCOMPARE(w.messageTable->item(0, 0)->text(),
+        QString("Are looking for macro instruction:nothing( library)..."));
+    QCOMPARE(
+        w.messageTable->item(1, 0)->text(), QString("Could not find the corresponding script"));
+
+    bEnglishUi = 0;
+    pick = "alpha";
+    w.on_action_macro_find_triggered();
+    QCOMPARE(w.messageTable->rowCount(), 4);
+    QCOMPARE(w.messageTable->item(0, 0)->text(), QString("正在查找宏指令:alpha(库名)..."));
+    QCOMPARE(w.messageTable->item(2, 0)->text(), QString("第2个全局宏"));
+    QCOMPARE(w.messageTable->item(3, 0)->text(), QString("2 个结果被找到."));
+    QCOMPARE(w.messageTable->currentRow(), 3);
+    bEnglishUi = 1;
 }
 
 QTEST_MAIN(TestMainWindow)
