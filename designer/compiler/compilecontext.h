@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/msgtype.h"
+#include "plc/addrinfo.h"
 #include "project/panelmodelinfo.h"
 
 #include <QByteArray>
@@ -11,7 +12,6 @@
 #include <atomic>
 #include <functional>
 
-class AddrInfo;
 class CompileFolder;
 class ProjectSettings;
 class SystemParameters;
@@ -36,6 +36,21 @@ public:
     QByteArray compile(const AddrInfo& addr, int access, int use) override;
 };
 
+// What the compile reads of one script record of the project.
+struct CompileScript
+{
+    struct Variable
+    {
+        AddrInfo addr;
+        int dataType = 0; // 0 bit .. 7 32-bit float
+        int rwProperty = 0; // 1: the variable the macro writes
+    };
+    QString name;
+    bool isMacro = true; // false: a function library
+    bool compiled = false;
+    QVector<Variable> variables;
+};
+
 // What one compile reads and where it reports. Copied into the compile thread
 // before it starts; the records it points at stay untouched while it runs
 // (the editing commands stand still during a compile).
@@ -53,6 +68,9 @@ struct CompileContext
     // Names of the project's script records in list order (their positions
     // link macro entries to their code).
     QStringList scriptNames;
+    // The script records themselves, in the same order (may be empty when a
+    // caller only needs the names).
+    QVector<CompileScript> scripts;
     int plcDriverCount = 0;
     bool english = true;
     bool offlineSimulation = false;
