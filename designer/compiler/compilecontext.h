@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/msgtype.h"
+#include "compiler/addrparafile.h"
 #include "plc/addrinfo.h"
 #include "project/panelmodelinfo.h"
 
@@ -27,6 +28,9 @@ public:
     // use: the use code. A PLC address of an enabled entry enters the compile's
     // address map. The result is always 36 bytes.
     virtual QByteArray compile(const AddrInfo& addr, int access, int use) = 0;
+    // The PLC read addresses entered since the last call, per connection
+    // name; the source forgets them.
+    virtual QMultiMap<QString, AddrIntRec> takeReadAddresses() { return {}; }
 };
 
 // Fallback: source, area and count bytes only; registers the address nowhere.
@@ -89,6 +93,10 @@ struct CompileContext
     QByteArray transferTable;
     QVector<quint16> messageSizes;
     int messageDisplays = 0;
+    // The read addresses of the system steps and macros, added to every
+    // scene's, and the address table the scenes fill.
+    QMultiMap<QString, AddrIntRec> systemReads;
+    AddrParaFile addrPara;
 
     // bCompileOk of this compile.
     bool ok = true;
@@ -114,6 +122,10 @@ struct CompileContext
     int sceneIndex(const QString& name) const;
     QDateTime now() const { return fixedTime.isValid() ? fixedTime : QDateTime::currentDateTime(); }
     QByteArray compileAddress(const AddrInfo& addr, int access, int use) const;
+    QMultiMap<QString, AddrIntRec> takeReadAddresses() const
+    {
+        return addresses ? addresses->takeReadAddresses() : QMultiMap<QString, AddrIntRec>();
+    }
     // Writes a compile file; a failed or short write fails the compile with a message.
     bool write(const QString& name, const QByteArray& data, bool rewrite);
 };

@@ -128,6 +128,10 @@ bool ProjectCompiler::run()
     if (!MacroFiles::writeMacroRunFile(m_ctx) || !MacroFiles::writeVarTable(m_ctx))
         return false;
 
+    m_ctx.systemReads = m_ctx.takeReadAddresses();
+    m_ctx.addrPara = AddrParaFile();
+    m_ctx.addrPara.sorter = addrSorter;
+    m_ctx.addrPara.letter = addrLetter;
     m_book.reset();
     m_ctx.curveRecords.clear();
     m_ctx.messageSizes.clear();
@@ -168,6 +172,7 @@ bool ProjectCompiler::run()
         LogoPictures::write(m_ctx);
     if (m_ctx.isCancelled())
         return false;
+    m_ctx.addrPara.patch(m_ctx);
     CurveMessageFiles::writeCurveFile(m_ctx);
     CurveMessageFiles::writeSimMessageFile(m_ctx);
     // The picture table only describes the pictures of a compile that has

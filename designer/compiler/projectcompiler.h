@@ -46,6 +46,10 @@ public:
     MacroBuild macroBuild;
     // Start-up pictures, in the GUI thread like the scenes.
     std::function<bool()> logoStep;
+    // The address library's read blocks and area letters for the address
+    // table; without them no connection contributes blocks.
+    AddrParaFile::Sorter addrSorter;
+    AddrParaFile::Letter addrLetter;
     // True when the project has macros to build (a script is compiled).
     bool hasMacros = false;
 

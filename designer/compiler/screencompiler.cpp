@@ -124,6 +124,8 @@ bool ScreenCompiler::compileScene(int index)
         { "Stop Compile window:%1", "结束编译窗口：%1" },
         { "End compile custom keyboard:%1", "结束编译自定义键盘：%1" },
     };
+    // The read addresses of this scene only (the system's are added below).
+    m_ctx.takeReadAddresses();
     if (!writeBackground(scene, index))
         return false;
     if (!compileControls(scene, index))
@@ -149,6 +151,10 @@ bool ScreenCompiler::compileScene(int index)
                        .arg(scene->m_name)
                        .arg(records));
     m_ctx.write(kSheetPara, record, false);
+    QMultiMap<QString, AddrIntRec> reads = m_ctx.takeReadAddresses();
+    for (auto it = m_ctx.systemReads.cbegin(); it != m_ctx.systemReads.cend(); ++it)
+        reads.insert(it.key(), it.value());
+    m_ctx.addrPara.writeScene(m_ctx, index, reads, m_ctx.settings->vLinkPorts);
     m_ctx.say(m_ctx.tr(stopLines[kind][0], stopLines[kind][1]).arg(scene->m_name));
     return !m_ctx.folder || !m_ctx.folder->failed();
 }
