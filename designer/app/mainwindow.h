@@ -498,9 +498,18 @@ public:
     // The compile command with its result: false when a check failed, the
     // save was declined or failed, or a compile runs already.
     bool startCompile();
+    // The checks before a compile: the start screens, the macro and script
+    // references, then every address; each fault is a red row in the message
+    // pane. False when anything was reported.
+    bool checkProjectAddresses();
+    bool checkScriptReferences();
+    // An error row at `row` whose double-click shows the scene and the item.
+    void addCheckErrorRow(const QString& text, QGraphicsItem* item, int row, int scene);
     // Stops a running compile and waits for it (closing the window or the project).
     void cancelCompile();
     void compileFinished();
+    // The status bar's page memory and compressed size of the current screen.
+    void showCompileFigures();
     // MD5 of "compile/load.zud" as last built; the download compares it.
     QByteArray archiveMd5;
 

@@ -3,22 +3,29 @@
 // owns the behaviour; this file only wires it to the window.
 #include "app/mainwindow.h"
 
-#include "base/apppaths.h"
+#include "app/mainwindowproject.h"
 #include "app/mydockwidget.h"
-#include "base/prompter.h"
 #include "app/startup.h"
+#include "base/apppaths.h"
+#include "base/dialogscaler.h"
+#include "base/prompter.h"
 #include "compiler/compilefolder.h"
 #include "compiler/compilesession.h"
 #include "compiler/compilethrd.h"
 #include "compiler/downloadpackages.h"
+#include "compiler/logopictures.h"
 #include "compiler/projectchecks.h"
+#include "compiler/screencompiler.h"
+#include "compiler/scriptreferences.h"
 #include "editor/zuddrawscene.h"
-#include "app/mainwindowproject.h"
+#include "macros/macrocmptrd.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QTableWidget>
 
 namespace {
@@ -38,6 +45,30 @@ QMessageBox::Icon boxIcon(ProjectCheckResult::Box box)
     default:
         return QMessageBox::Information;
     }
+}
+
+// The compile's macro build: a build thread of its own over a copy of the
+// records, leaving its binaries where the macro files read them.
+ProjectCompiler::MacroBuild macroBuildFor(CompileThrd* thread, const PanelModelInfo& model,
+    const QString& scriptDir, const QVector<ScriptRecord>& records)
+{
+    MacroBuilder::Options options = MacroBuilder::defaultOptions();
+    options.scriptDir = scriptDir;
+    auto build = std::make_shared<MacroCmptrd>(model, options);
+    QObject::connect(
+        build.get(), &MacroCmptrd::message, thread,
+        [thread](QString text, int level) { emit thread->message(text, MSG_TYPE(level)); },
+        Qt::DirectConnection);
+    ProjectCompiler::MacroBuild steps;
+    steps.start = [build, records]() { build->startCompile(records); };
+    steps.wait = [build, thread](int timeoutMs, QString* error) {
+        const int r = build->finish(timeoutMs, [thread]() { return thread->isCancelled(); });
+        if (error)
+            *error = build->failedMacro;
+        return r;
+    };
+    steps.stop = [build]() { build->finish(0); };
+    return steps;
 }
 
 } // namespace
@@ -92,12 +123,10 @@ bool MainWindow::startCompile()
                 "其他组态正在编译，请在其完成后重试。"));
         return false;
     }
-    if (messageTable)
-        messageTable->setRowCount(0);
-    QStringList startErrors;
-    if (!ProjectChecks::checkStartScreens(scenes, *systemParameters, &startErrors)) {
-        for (const QString& line : std::as_const(startErrors))
-            MessageOut(line, MSG_ERROR);
+    m_compiling = true;
+    const bool checked = checkProjectAddresses();
+    m_compiling = false;
+    if (!checked) {
         folder.unlock();
         return false;
     }
@@ -117,13 +146,27 @@ bool MainWindow::startCompile()
     CompileSession::describeScenes(ctx, scenes);
 
     QStringList scriptNames;
-    for (const ScriptRecord& script : std::as_const(scriptRecords))
+    ctx.scripts.clear();
+    bool anyBuilt = false;
+    for (const ScriptRecord& script : std::as_const(scriptRecords)) {
         scriptNames.append(script.name);
+        CompileScript s;
+        s.name = script.name;
+        s.isMacro = script.isMacro;
+        s.compiled = script.isCompiled();
+        for (const MacroVariable& v : script.variableList())
+            s.variables.append({ v.addr, v.dataType, v.rwProperty });
+        ctx.scripts.append(s);
+        anyBuilt = anyBuilt || s.compiled;
+    }
     ctx.scriptNames = scriptNames;
+    compileThread->setMacroBuild(
+        macroBuildFor(compileThread, model, folder.scriptDir(), scriptRecords), anyBuilt);
     auto session
         = std::make_shared<CompileSession>(ctx, scenes, scriptNames, compileThread->pictures());
     CompileThrd::GuiSteps steps;
     steps.scene = [session](int index) { return session->compileScene(index); };
+    steps.logo = [this]() { return LogoPictures::write(compileThread->context()); };
     compileThread->setGuiSteps(steps, this);
 
     bNeedCompile = 1;
@@ -132,6 +175,53 @@ bool MainWindow::startCompile()
         Qt::UniqueConnection);
     compileThread->start();
     return true;
+}
+
+bool MainWindow::checkProjectAddresses()
+{
+    msgTargets.clear();
+    if (messageTable)
+        messageTable->setRowCount(0);
+    QStringList startErrors;
+    if (!systemParameters
+        || !ProjectChecks::checkStartScreens(scenes, *systemParameters, &startErrors)) {
+        for (const QString& line : std::as_const(startErrors))
+            MessageOut(line, MSG_ERROR);
+        return false;
+    }
+    return checkScriptReferences();
+}
+
+bool MainWindow::checkScriptReferences()
+{
+    if (!projectSettings)
+        return true;
+    QVector<CompileScript> scripts;
+    for (const ScriptRecord& record : std::as_const(scriptRecords)) {
+        CompileScript s;
+        s.name = record.name;
+        s.compiled = record.isCompiled();
+        scripts.append(s);
+    }
+    const QVector<ScriptReferences::Row> rows
+        = ScriptReferences::check(*projectSettings, scenes, scripts, bEnglishUi);
+    for (int i = 0; i < rows.size(); ++i)
+        addCheckErrorRow(rows.at(i).text, rows.at(i).item, i, rows.at(i).scene);
+    return rows.isEmpty();
+}
+
+void MainWindow::addCheckErrorRow(const QString& text, QGraphicsItem* item, int row, int scene)
+{
+    if (!messageTable)
+        return;
+    row = qBound(0, row, messageTable->rowCount());
+    msgTargets.set(row, sceneAt(scene), item);
+    messageTable->insertRow(row);
+    messageTable->setRowHeight(row, int(20.0 * DialogScaler::screenDpiFactor()));
+    auto* cell = new QTableWidgetItem(text);
+    cell->setForeground(QBrush(QColor(255, 0, 0, 255)));
+    messageTable->setItem(row, 0, cell);
+    messageTable->setCurrentCell(row, 0);
 }
 
 void MainWindow::compileFinished()
@@ -169,12 +259,32 @@ void MainWindow::compileFinished()
         return false;
     };
     DownloadPackages packages(in, compileThread->folder());
-    if (packages.buildAll())
-        archiveMd5 = packages.archiveMd5();
-    else
+    if (!packages.buildAll()) {
         MessageOut(text("The download package could not be written: %1", "下载包写入失败：%1")
                        .arg(packages.error()),
             MSG_ERROR);
+        return;
+    }
+    archiveMd5 = packages.archiveMd5();
+    showCompileFigures();
+}
+
+void MainWindow::showCompileFigures()
+{
+    if (!compileThread || !pageMemoryEdit || !compressedSizeEdit)
+        return;
+    const QString unit = text("KB", "KB");
+    const int device = compileThread->context().model.Device;
+    if (device != 0) {
+        const PictureBook::Figures f = compileThread->pictures().figures(currentSceneIndex, unit);
+        pageMemoryEdit->setText(f.pageMemory);
+        compressedSizeEdit->setText(f.packedSize);
+        return;
+    }
+    const QFileInfo pixels(
+        compileThread->folder().path(QStringLiteral("ControlPixel%1.dat").arg(currentSceneIndex)));
+    if (pixels.exists())
+        compressedSizeEdit->setText(QString::number(pixels.size() / 1024) + unit);
 }
 
 void MainWindow::cancelCompile()
@@ -201,8 +311,21 @@ void MainWindow::compile(int sceneIndex, int)
     session.compileScene(sceneIndex);
 }
 
-void MainWindow::writeLogoBitmap() { }
-void MainWindow::RenderWidget(QItemGroup*, int, int, bool) { }
+void MainWindow::writeLogoBitmap()
+{
+    if (compileThread)
+        LogoPictures::write(compileThread->context());
+}
+
+void MainWindow::RenderWidget(QItemGroup* item, int sceneIndex, int, bool margin)
+{
+    if (!compileThread || !item)
+        return;
+    CompileContext& ctx = compileThread->context();
+    ScreenCompiler screens(ctx, scenes, ctx.scriptNames, compileThread->pictures());
+    // The grown rectangle of the list displays; their plans name the margin.
+    screens.appendControlPicture(sceneIndex, item, margin ? 2 : 0);
+}
 
 void MainWindow::moreSingleWidgetLenInfo(int sceneIndex)
 {

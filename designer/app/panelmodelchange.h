@@ -3,6 +3,7 @@
 #include <QVector>
 
 class ProjectSettings;
+class QItemGroup;
 class SystemParameters;
 class ZudDrawScene;
 struct PanelModel;
@@ -16,5 +17,9 @@ namespace PanelModelChange {
 // are both what the project has already.
 bool apply(const QString& modelName, const PanelModel& model, ProjectSettings& settings,
     const SystemParameters& sys, const QVector<ZudDrawScene*>& scenes, int previousDisplayMode);
+
+// Rescales a control's font sizes by 1/scale: the kind's own settings
+// through its registration, its text children by the kind's clamp or snap.
+void adjustGroupItemFonts(QItemGroup* control, double scale);
 
 } // namespace PanelModelChange

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "base/msgtype.h"
+#include "compiler/addrparafile.h"
+#include "plc/addrinfo.h"
 #include "project/panelmodelinfo.h"
 
 #include <QByteArray>
@@ -11,7 +13,6 @@
 #include <atomic>
 #include <functional>
 
-class AddrInfo;
 class CompileFolder;
 class ProjectSettings;
 class SystemParameters;
@@ -27,6 +28,9 @@ public:
     // use: the use code. A PLC address of an enabled entry enters the compile's
     // address map. The result is always 36 bytes.
     virtual QByteArray compile(const AddrInfo& addr, int access, int use) = 0;
+    // The PLC read addresses entered since the last call, per connection
+    // name; the source forgets them.
+    virtual QMultiMap<QString, AddrIntRec> takeReadAddresses() { return {}; }
 };
 
 // Fallback: source, area and count bytes only; registers the address nowhere.
@@ -34,6 +38,21 @@ class PlainAddressSource : public CompiledAddressSource
 {
 public:
     QByteArray compile(const AddrInfo& addr, int access, int use) override;
+};
+
+// What the compile reads of one script record of the project.
+struct CompileScript
+{
+    struct Variable
+    {
+        AddrInfo addr;
+        int dataType = 0; // 0 bit .. 7 32-bit float
+        int rwProperty = 0; // 1: the variable the macro writes
+    };
+    QString name;
+    bool isMacro = true; // false: a function library
+    bool compiled = false;
+    QVector<Variable> variables;
 };
 
 // What one compile reads and where it reports. Copied into the compile thread
@@ -53,6 +72,9 @@ struct CompileContext
     // Names of the project's script records in list order (their positions
     // link macro entries to their code).
     QStringList scriptNames;
+    // The script records themselves, in the same order (may be empty when a
+    // caller only needs the names).
+    QVector<CompileScript> scripts;
     int plcDriverCount = 0;
     bool english = true;
     bool offlineSimulation = false;
@@ -71,6 +93,10 @@ struct CompileContext
     QByteArray transferTable;
     QVector<quint16> messageSizes;
     int messageDisplays = 0;
+    // The read addresses of the system steps and macros, added to every
+    // scene's, and the address table the scenes fill.
+    QMultiMap<QString, AddrIntRec> systemReads;
+    AddrParaFile addrPara;
 
     // bCompileOk of this compile.
     bool ok = true;
@@ -96,6 +122,10 @@ struct CompileContext
     int sceneIndex(const QString& name) const;
     QDateTime now() const { return fixedTime.isValid() ? fixedTime : QDateTime::currentDateTime(); }
     QByteArray compileAddress(const AddrInfo& addr, int access, int use) const;
+    QMultiMap<QString, AddrIntRec> takeReadAddresses() const
+    {
+        return addresses ? addresses->takeReadAddresses() : QMultiMap<QString, AddrIntRec>();
+    }
     // Writes a compile file; a failed or short write fails the compile with a message.
     bool write(const QString& name, const QByteArray& data, bool rewrite);
 };

@@ -51,6 +51,11 @@ QString CompileFolder::compileDir() const
     return QDir(m_root).filePath(kCompile);
 }
 
+QString CompileFolder::scriptDir() const
+{
+    return QDir(m_root).filePath(QStringLiteral("script"));
+}
+
 QString CompileFolder::path(const QString& name) const
 {
     return QDir(compileDir()).filePath(baseName(name));

@@ -24,6 +24,9 @@ public:
 
     QString root() const { return m_root; }
     QString compileDir() const;
+    // The "script" folder: the compile's macro build leaves one "<name>.bin"
+    // per script here and the macro files read them back from here.
+    QString scriptDir() const;
     // Absolute path of a compile file; accepts "compile/X.dat", "compile\X.dat" or "X.dat".
     QString path(const QString& name) const;
 

@@ -2,6 +2,7 @@
 
 #include "compiler/compilecontext.h"
 #include "compiler/compilefolder.h"
+#include "project/projectsettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,7 @@ namespace MacroFiles {
 
 QString scriptFolder(const CompileContext& ctx)
 {
-    return QDir(ctx.folder->root()).filePath(QStringLiteral("script"));
+    return ctx.folder->scriptDir();
 }
 
 bool isSafeScriptName(const QString& name)
@@ -87,11 +88,65 @@ bool writeMacroRunFile(CompileContext& ctx)
     return true;
 }
 
+int variableWords(int dataType)
+{
+    switch (dataType) {
+    case 0:
+    case 1:
+    case 2:
+    case 5:
+        return 1;
+    default:
+        return 2;
+    }
+}
+
+QByteArray varTable(CompileContext& ctx, const CompileScript& script, bool global)
+{
+    QByteArray table(kVarTableSize, '\0');
+    table[2] = char(script.variables.size());
+    for (int j = 0; j < script.variables.size(); ++j) {
+        const CompileScript::Variable& v = script.variables.at(j);
+        // 6: the written variable; 14: a global macro's PLC address is polled;
+        // 5: read when the macro runs.
+        const int use = v.rwProperty == 1 ? 6 : (global ? 14 : 5);
+        QByteArray addr = ctx.compileAddress(v.addr, 4, use);
+        addr[3] = char(variableWords(v.dataType));
+        addr[5] = char(v.rwProperty & 0xFF);
+        addr[6] = char(v.dataType & 0xFF);
+        table.replace(4 + 36 * j, 36, addr);
+    }
+    return table;
+}
+
 bool writeVarTable(CompileContext& ctx)
 {
-    // The variable tables come with the built macros' records; a project
-    // whose scripts carry no built macro gets the empty file.
-    return ctx.write(QStringLiteral("compile/MarcoVar.dat"), QByteArray(), true);
+    QVector<int> globals;
+    const auto& macros = ctx.settings ? ctx.settings->globalMacros : QVector<GlobalMacroInfo>();
+    for (int i = 0; i < qMin<int>(kMaxGlobalMacros, int(macros.size())); ++i) {
+        for (int k = 0; k < ctx.scripts.size(); ++k) {
+            if (ctx.scripts.at(k).name == macros.at(i).sScript) {
+                globals.append(k);
+                break;
+            }
+        }
+    }
+    QByteArray file;
+    for (int k = 0; k < ctx.scripts.size(); ++k) {
+        const CompileScript& script = ctx.scripts.at(k);
+        if (!script.isMacro || !script.compiled)
+            continue;
+        if (script.variables.size() > kMaxVariables) {
+            ctx.fail(ctx.tr("A macro instruction support 25 addresses most variables,If you use "
+                            "the internal variables of lw, lb, please delete the address variable "
+                            "and use the corresponding LocalWord, LocalBit, compile failed...",
+                "单条宏指令最多支持25个地址变量，如果您使用了内部变量lw,lb,请删除该地址变量并使用"
+                "相对应的LocalWord,LocalBit,编译失败..."));
+            return false;
+        }
+        file += varTable(ctx, script, globals.contains(k));
+    }
+    return ctx.write(QStringLiteral("compile/MarcoVar.dat"), file, true);
 }
 
 } // namespace MacroFiles

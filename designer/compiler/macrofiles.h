@@ -10,6 +10,9 @@ namespace MacroFiles {
 
 constexpr int kMaxScripts = 100;
 constexpr int kHeadSize = 1024;
+constexpr int kVarTableSize = 904;
+constexpr int kMaxVariables = 25;
+constexpr int kMaxGlobalMacros = 64;
 
 // The folder the macro build leaves one "<name>.bin" per script in.
 QString scriptFolder(const CompileContext& ctx);
@@ -22,7 +25,9 @@ void clearScriptFolder(const CompileContext& ctx);
 // long for its 16-bit length slot, or the whole exceeds the model's macro
 // space. Nothing is written without scripts.
 bool writeMacroRunFile(CompileContext& ctx);
-// The variable tables; written (possibly empty) every compile.
+// The variable tables of the built macros, 904 bytes each in script order;
+// written (possibly empty) every compile. False (with a message, no file)
+// when a built macro has more than 25 variables.
 bool writeVarTable(CompileContext& ctx);
 
 } // namespace MacroFiles

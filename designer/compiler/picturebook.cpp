@@ -10,6 +10,7 @@ void PictureBook::reset()
     std::fill(std::begin(controlBytes), std::end(controlBytes), 0);
     std::fill(std::begin(controlCount), std::end(controlCount), 0);
     std::fill(std::begin(pageImageBytes), std::end(pageImageBytes), 0);
+    std::fill(std::begin(controlPacked), std::end(controlPacked), 0);
     entries.clear();
 }
 
@@ -25,6 +26,7 @@ bool PictureBook::addEntry(int scene, bool jpeg, qint32 packed)
     entries.append(e);
     controlBytes[scene] += stored;
     controlCount[scene] += 1;
+    controlPacked[scene] += packed;
     return true;
 }
 
@@ -37,4 +39,12 @@ QByteArray PictureBook::picLenFile() const
         qToLittleEndian<qint32>(controlCount[i], out.data() + 1600 + 4 * i);
     }
     return out + entries;
+}
+
+PictureBook::Figures PictureBook::figures(int scene, const QString& unit) const
+{
+    if (scene < 0 || scene >= kSlots)
+        return {};
+    return { QString::number(pageImageBytes[scene] / 1024) + unit,
+        QString::number(controlPacked[scene] / 1024) + unit };
 }

@@ -80,9 +80,25 @@ bool ProjectCompiler::run()
     writeUploadFile();
     clearFolderFiles(QDir(m_ctx.folder->root()).filePath(QStringLiteral("resource")));
     m_ctx.say(m_ctx.tr("Extract control data...", "提取控件数据..."));
+    // A build started here is always stopped or waited for before run() ends.
+    bool macroRunning = false;
+    struct StopGuard
+    {
+        const MacroBuild& build;
+        bool& running;
+        ~StopGuard()
+        {
+            if (running && build.stop)
+                build.stop();
+        }
+    } guard { macroBuild, macroRunning };
     if (hasMacros) {
         m_ctx.say(m_ctx.tr("Compile Macro...", "编译宏指令..."));
         MacroFiles::clearScriptFolder(m_ctx);
+        if (macroBuild.start) {
+            macroBuild.start();
+            macroRunning = true;
+        }
     }
 
     SystemFile system(m_ctx);
@@ -92,7 +108,11 @@ bool ProjectCompiler::run()
 
     if (hasMacros) {
         QString error;
-        const int built = macroBuild ? macroBuild(kMacroTimeoutMs, &error) : 0;
+        const int built
+            = macroRunning && macroBuild.wait ? macroBuild.wait(kMacroTimeoutMs, &error) : 0;
+        macroRunning = false;
+        if (m_ctx.isCancelled())
+            return false;
         if (built < 0) {
             m_ctx.say(m_ctx.tr("Compile Macro Time out", "编译宏指令超时"), MSG_ERROR);
             return stop(m_ctx.tr("Compile Fail...", "编译失败..."));
@@ -104,9 +124,14 @@ bool ProjectCompiler::run()
         }
     }
 
+    // Both steps report their own failure.
     if (!MacroFiles::writeMacroRunFile(m_ctx) || !MacroFiles::writeVarTable(m_ctx))
-        return stop(m_ctx.tr("Compile Fail...", "编译失败..."));
+        return false;
 
+    m_ctx.systemReads = m_ctx.takeReadAddresses();
+    m_ctx.addrPara = AddrParaFile();
+    m_ctx.addrPara.sorter = addrSorter;
+    m_ctx.addrPara.letter = addrLetter;
     m_book.reset();
     m_ctx.curveRecords.clear();
     m_ctx.messageSizes.clear();
@@ -139,12 +164,20 @@ bool ProjectCompiler::run()
     }
     if (m_ctx.isCancelled())
         return false;
-    if (logoStep && !logoStep())
-        return stop(m_ctx.tr("Compile Fail...", "编译失败..."));
-    LogoPictures::write(m_ctx);
+    // The start-up pictures (in the GUI thread when the caller has one); a
+    // failure is reported there and fails the compile at its end.
+    if (logoStep)
+        logoStep();
+    else
+        LogoPictures::write(m_ctx);
+    if (m_ctx.isCancelled())
+        return false;
+    m_ctx.addrPara.patch(m_ctx);
     CurveMessageFiles::writeCurveFile(m_ctx);
     CurveMessageFiles::writeSimMessageFile(m_ctx);
-    if (m_ctx.model.Device != 0)
+    // The picture table only describes the pictures of a compile that has
+    // not failed so far.
+    if (m_ctx.model.Device != 0 && m_ctx.ok)
         m_ctx.write(kPicLenFile, m_book.picLenFile(), true);
     // An unknown model has no limits to check against; the start checks have
     // already refused its controls.

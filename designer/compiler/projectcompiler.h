@@ -22,9 +22,19 @@ public:
         int messageDisplays = 0;
     };
     using SceneStep = std::function<SceneResult(int index)>;
-    // Builds the project's macros; returns 1 built, 0 failed (error names the
-    // macro), -1 timed out (the builder has stopped itself).
-    using MacroBuild = std::function<int(int timeoutMs, QString* error)>;
+    // The project's macro build, which runs beside the system file compile.
+    struct MacroBuild
+    {
+        // Starts the build of every script into the script folder.
+        std::function<void()> start;
+        // Waits at most timeoutMs: 1 built, 0 failed (error names the macro),
+        // -1 timed out. A build that has not ended is stopped before this
+        // returns, so none is left running.
+        std::function<int(int timeoutMs, QString* error)> wait;
+        // Stops a started build and waits for its end (a compile that fails
+        // before it waits for the build).
+        std::function<void()> stop;
+    };
 
     static constexpr int kMacroTimeoutMs = 300000;
     static constexpr int kMaxMessageDisplays = 199;
@@ -36,7 +46,11 @@ public:
     MacroBuild macroBuild;
     // Start-up pictures, in the GUI thread like the scenes.
     std::function<bool()> logoStep;
-    // True when the project has macros to build.
+    // The address library's read blocks and area letters for the address
+    // table; without them no connection contributes blocks.
+    AddrParaFile::Sorter addrSorter;
+    AddrParaFile::Letter addrLetter;
+    // True when the project has macros to build (a script is compiled).
     bool hasMacros = false;
 
     // The whole compile; true when it succeeded.

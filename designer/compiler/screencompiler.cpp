@@ -4,6 +4,7 @@
 #include "compiler/compilecontext.h"
 #include "compiler/compilefolder.h"
 #include "compiler/controlwriters.h"
+#include "compiler/pagemeasure.h"
 #include "compiler/picturebook.h"
 #include "compiler/picturepack.h"
 #include "editor/zuddrawscene.h"
@@ -66,16 +67,40 @@ QImage ScreenCompiler::sceneBackground(ZudDrawScene* scene)
     return image;
 }
 
-QImage ScreenCompiler::controlPicture(ZudDrawScene* scene, QGraphicsItem* item)
+QRectF ScreenCompiler::pictureRect(QGraphicsItem* item, int margin)
 {
-    const QRectF b = item->sceneBoundingRect();
+    QRectF b = item->sceneBoundingRect();
+    // Grown only where the grown rectangle still starts inside the scene.
+    if (margin > 0 && b.x() - margin >= 0 && b.y() - margin >= 0)
+        b.adjust(-margin, -margin, margin, margin);
+    return b;
+}
+
+QImage ScreenCompiler::controlPicture(ZudDrawScene* scene, QGraphicsItem* item, int margin)
+{
+    const QRectF b = pictureRect(item, margin);
     const QSize size(int(b.width() + 0.5) & 0xFFFF, int(b.height() + 0.5) & 0xFFFF);
     if (size.isEmpty())
         return {};
+    QRectF source = b;
+    // The slide switch's knob reaches one pixel past its rectangle.
+    if (auto* group = dynamic_cast<QItemGroup*>(item);
+        group && group->kindId() == ItemIds::KindSlideSwitch)
+        source.adjust(0, 0, 1, 1);
     scene->prepareControlPicture(item, true);
-    QImage image = renderScene(scene, b, size, Qt::transparent);
+    QImage image = renderScene(scene, source, size, Qt::transparent);
     scene->prepareControlPicture(item, false);
     return image;
+}
+
+bool ScreenCompiler::appendControlPicture(int index, QGraphicsItem* item, int margin)
+{
+    ZudDrawScene* scene = m_scenes.value(index);
+    if (!scene || !item)
+        return true;
+    const QImage picture = controlPicture(scene, item, margin);
+    m_pageImageBytes += qint64(picture.width()) * picture.height() * 2;
+    return appendPicture(index, picture);
 }
 
 bool ScreenCompiler::compileScene(int index)
@@ -99,6 +124,8 @@ bool ScreenCompiler::compileScene(int index)
         { "Stop Compile window:%1", "结束编译窗口：%1" },
         { "End compile custom keyboard:%1", "结束编译自定义键盘：%1" },
     };
+    // The read addresses of this scene only (the system's are added below).
+    m_ctx.takeReadAddresses();
     if (!writeBackground(scene, index))
         return false;
     if (!compileControls(scene, index))
@@ -124,6 +151,10 @@ bool ScreenCompiler::compileScene(int index)
                        .arg(scene->m_name)
                        .arg(records));
     m_ctx.write(kSheetPara, record, false);
+    QMultiMap<QString, AddrIntRec> reads = m_ctx.takeReadAddresses();
+    for (auto it = m_ctx.systemReads.cbegin(); it != m_ctx.systemReads.cend(); ++it)
+        reads.insert(it.key(), it.value());
+    m_ctx.addrPara.writeScene(m_ctx, index, reads, m_ctx.settings->vLinkPorts);
     m_ctx.say(m_ctx.tr(stopLines[kind][0], stopLines[kind][1]).arg(scene->m_name));
     return !m_ctx.folder || !m_ctx.folder->failed();
 }
@@ -165,8 +196,6 @@ bool ScreenCompiler::appendPicture(int index, const QImage& image)
             "控件图片超出图片表，编译失败"));
         return false;
     }
-    ++m_pageImages;
-    m_pageImageBytes += raw.size();
     packed.append(QByteArray(int(PicturePack::stored32(packed.size()) - packed.size()), '\0'));
     return m_ctx.write(kControlPixel, packed, false);
 }
@@ -181,6 +210,11 @@ bool ScreenCompiler::compileControls(ZudDrawScene* scene, int index)
     if (!anyControl)
         return true;
     const QList<QGraphicsItem*> order = scene->compileOrder();
+    ImagePlanInput planInput;
+    planInput.languages = m_ctx.settings->nLanguageCount;
+    planInput.currentLanguage = m_ctx.settings->currentLanguage;
+    planInput.dataHighLow = m_ctx.model.bDataHL;
+    planInput.gifFrames = m_ctx.model.gifFrames;
     qint64 imageOffset = 0;
     int ordinal = 0;
     for (QGraphicsItem* item : order) {
@@ -193,8 +227,33 @@ bool ScreenCompiler::compileControls(ZudDrawScene* scene, int index)
             m_ctx.say(QStringLiteral("[") + scene->m_name + QStringLiteral("]:[")
                     + group->displayName() + m_ctx.tr("] Out of screen range", "] 超出屏幕范围"),
                 MSG_WARNING);
-        const QImage picture = controlPicture(scene, item);
-        const qint64 size = qint64(picture.width()) * picture.height() * 2;
+        // The control's pictures, state by state, then its record.
+        const qint64 bytesBefore = m_pageImageBytes;
+        const ImagePlan plan = PageMeasure::planFor(*group, planInput);
+        if (!plan.failure.isEmpty())
+            m_ctx.fail(m_ctx.tr("Compile error: NO", "编译错误：第") + scene->m_number
+                + m_ctx.tr("Page", "页面") + QStringLiteral(": [") + scene->m_name
+                + QStringLiteral("]") + group->displayName() + QStringLiteral(": ") + plan.failure);
+        int renders = 0;
+        bool written = true;
+        if (plan.failure.isEmpty()) {
+            for (const ImageStep& step : plan.steps) {
+                if (step.op != ImageStep::Render && step.op != ImageStep::RenderGrown) {
+                    PageMeasure::showStep(*group, step);
+                    continue;
+                }
+                ++renders;
+                written = appendControlPicture(
+                              index, item, step.op == ImageStep::RenderGrown ? plan.margin : 0)
+                    && written;
+            }
+            for (const ImageStep& step : plan.restore)
+                PageMeasure::showStep(*group, step);
+        }
+        if (!written)
+            return false;
+        m_pageImages += plan.counted < 0 ? renders : plan.counted;
+        const qint64 size = m_pageImageBytes - bytesBefore;
         QByteArray record;
         if (ControlWriters::Writer writer = ControlWriters::find(group->kindId()))
             record = writer(*group, index, ordinal);
@@ -208,7 +267,7 @@ bool ScreenCompiler::compileControls(ZudDrawScene* scene, int index)
         }
         qToLittleEndian<quint32>(quint32(imageOffset), record.data() + 12);
         qToLittleEndian<quint32>(quint32(size), record.data() + 16);
-        if (!m_ctx.write(kControlPara, record, false) || !appendPicture(index, picture))
+        if (!m_ctx.write(kControlPara, record, false))
             return false;
         imageOffset += size;
         ++m_pageControls;

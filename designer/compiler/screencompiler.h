@@ -5,6 +5,7 @@
 #include <QVector>
 
 class QGraphicsItem;
+class QRectF;
 class QImage;
 class ZudDrawScene;
 struct CompileContext;
@@ -34,7 +35,14 @@ public:
     // The scene's background as the panel shows it: white, then every item
     // the panel does not draw itself.
     static QImage sceneBackground(ZudDrawScene* scene);
-    static QImage controlPicture(ZudDrawScene* scene, QGraphicsItem* item);
+    // A control's rectangle, grown by margin on every side when the grown
+    // rectangle still starts inside the scene.
+    static QRectF pictureRect(QGraphicsItem* item, int margin);
+    // The control alone, as it looks now, over a transparent picture.
+    static QImage controlPicture(ZudDrawScene* scene, QGraphicsItem* item, int margin = 0);
+    // Renders the control as it looks now and appends the picture to scene
+    // index's control pictures; false when the write failed.
+    bool appendControlPicture(int index, QGraphicsItem* item, int margin);
     // The 72-byte record of a screen or window.
     QByteArray sheetRecord(ZudDrawScene* scene, int index, int records) const;
     QByteArray scriptTriggerRecord(

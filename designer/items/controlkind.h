@@ -1,5 +1,7 @@
 #pragma once
 
+#include "items/imageplan.h"
+
 #include <QList>
 #include <QRectF>
 #include <functional>
@@ -43,6 +45,13 @@ struct ControlKind
     std::function<bool(const QGraphicsItem*)> dividerFlag;
     // Writes the compiled records of a placed item of the kind.
     std::function<void(QGraphicsItem*, int screenIndex, int* compileMode, int number)> compile;
+    // Rescales the font sizes the kind keeps in its own settings by 1/scale
+    // (truncated, then clamped or snapped as the kind offers) after a panel
+    // model change; its text children are handled by the change itself.
+    std::function<void(QGraphicsItem*, double scale)> scaleFonts;
+    // The pictures of a control of the kind; empty: the compile's plan for
+    // the kind number.
+    std::function<ImagePlan(QGraphicsItem*, const ImagePlanInput&)> imagePlan;
     // The manual topic of the kind; -1 when it has none.
     int helpTopic = -1;
 };

@@ -1,5 +1,6 @@
 #include "macros/macrocmptrd.h"
 
+#include <QDeadlineTimer>
 #include <QMutexLocker>
 
 MacroCmptrd::MacroCmptrd(const PanelModelInfo& model, const MacroBuilder::Options& options)
@@ -40,6 +41,22 @@ void MacroCmptrd::startCompile(const QVector<ScriptRecord>& records)
 void MacroCmptrd::cancel()
 {
     m_builder.cancel();
+}
+
+int MacroCmptrd::finish(int timeoutMs, const std::function<bool()>& abandon)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    // Short slices only so that abandon() is seen; the wait itself is the
+    // thread's own end, not a poll of any file.
+    while (!wait(QDeadlineTimer(qMin<qint64>(100, qMax<qint64>(0, deadline.remainingTime()))))) {
+        const bool abandoned = abandon && abandon();
+        if (abandoned || deadline.hasExpired()) {
+            cancel();
+            wait();
+            return abandoned ? 0 : -1;
+        }
+    }
+    return result ? 1 : 0;
 }
 
 void MacroCmptrd::run()

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QThread>
 #include <QVector>
+#include <functional>
 #include <memory>
 
 // The macro build worker. It builds copies of records handed to it and
@@ -33,6 +34,11 @@ public:
     void startCompile(const QVector<ScriptRecord>& records);
     // Asks a running build to stop; the running make is killed.
     void cancel();
+    // Waits for a started project build at most timeoutMs, giving up early
+    // when abandon() turns true. A build that has not ended by then is
+    // stopped and waited for, so none is left running. 1 built, 0 failed or
+    // abandoned, -1 timed out.
+    int finish(int timeoutMs, const std::function<bool()>& abandon = {});
 
     bool result = false;
     QString failedMacro;

@@ -2,16 +2,17 @@
 // an error row, and of the system property dialog. Argument: output folder.
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "app/systempropertydialog.h"
 #include "compiler/compilecontext.h"
 #include "compiler/compilefolder.h"
 #include "compiler/compilesession.h"
 #include "compiler/controlwriters.h"
+#include "compiler/scriptreferences.h"
 #include "editor/zuddrawscene.h"
 #include "items/qitemgroup.h"
 #include "items/qrectbasicitem.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
-#include "app/systempropertydialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -83,6 +84,20 @@ int main(int argc, char** argv)
     window.messageTable->setCurrentCell(-1, -1);
     QTimer::singleShot(500, [&]() {
         window.grab().save(QDir(out).filePath("message-pane.png"));
+        // The checks before a compile: broken macro references as red rows.
+        window.messageTable->setRowCount(0);
+        ProjectSettings refs;
+        refs.initMacros.append({ QStringLiteral("StartUp"), QString() });
+        ScreenScript bound;
+        bound.scriptName = QStringLiteral("Pump");
+        scene.m_scripts.append(bound);
+        CompileScript draft;
+        draft.name = QStringLiteral("Pump");
+        const auto rows = ScriptReferences::check(refs, { &scene }, { draft }, true);
+        for (int i = 0; i < rows.size(); ++i)
+            window.addCheckErrorRow(rows.at(i).text, rows.at(i).item, i, rows.at(i).scene);
+        window.messageTable->clearSelection();
+        window.grab().save(QDir(out).filePath("check-rows.png"));
         SystemParameters record;
         record.sUserPWD = { "1", "2", "3", "4", "5", "6", "7", "8" };
         record.sFirstScene = QStringLiteral("Main");

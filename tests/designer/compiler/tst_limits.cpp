@@ -60,6 +60,35 @@ QByteArray png(const QColor& colour)
     return bytes;
 }
 
+// Records the use codes the variable tables ask for; the address is marked
+// by its first byte.
+struct UseRecorder : CompiledAddressSource
+{
+    QVector<int> uses;
+    QByteArray compile(const AddrInfo& addr, int access, int use) override
+    {
+        uses.append(access * 100 + use);
+        QByteArray out(36, char(0x11));
+        out[0] = char(addr.nCount);
+        return out;
+    }
+};
+
+CompileScript macro(const char* name, QVector<int> types, int rwOfFirst = 0)
+{
+    CompileScript s;
+    s.name = QString::fromLatin1(name);
+    s.compiled = true;
+    for (int i = 0; i < types.size(); ++i) {
+        CompileScript::Variable v;
+        v.addr.nCount = i + 1;
+        v.dataType = types.at(i);
+        v.rwProperty = i == 0 ? rwOfFirst : 0;
+        s.variables.append(v);
+    }
+    return s;
+}
+
 } // namespace
 
 class TestLimits : public QObject
@@ -210,6 +239,53 @@ private slots:
         QVERIFY(!MacroFiles::isSafeScriptName("1abc"));
         QVERIFY(!MacroFiles::isSafeScriptName("a b"));
         QVERIFY(MacroFiles::isSafeScriptName("_Init2"));
+    }
+
+    void macroVariableTables()
+    {
+        Fixture f;
+        UseRecorder rec;
+        f.ctx.addresses = &rec;
+        CompileScript library = macro("lib", { 1 });
+        library.isMacro = false;
+        CompileScript unbuilt = macro("draft", { 1 });
+        unbuilt.compiled = false;
+        f.ctx.scripts
+            = { macro("first", { 3, 0 }, 1), library, unbuilt, macro("cyclic", { 5, 7, 2 }) };
+        GlobalMacroInfo global;
+        global.sScript = QStringLiteral("cyclic");
+        f.settings.globalMacros = { global };
+        QVERIFY(MacroFiles::writeVarTable(f.ctx));
+        QFile file(f.folder.path("MarcoVar.dat"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray d = file.readAll();
+        // Only the two built macros get a table, in script order.
+        QCOMPARE(d.size(), 2 * 904);
+        QCOMPARE(QByteArray(d.constData(), 4), QByteArray("\0\0\x02\0", 4));
+        QCOMPARE(int(d.at(904 + 2)), 3);
+        // Written variable: use 6; a global macro's others 14; plain macro's 5.
+        QCOMPARE(rec.uses, QVector<int>({ 406, 405, 414, 414, 414 }));
+        struct Expect
+        {
+            int offset, words, rw, type;
+        };
+        const Expect table[] = { { 4, 2, 1, 3 }, { 40, 1, 0, 0 }, { 904 + 4, 1, 0, 5 },
+            { 904 + 40, 2, 0, 7 }, { 904 + 76, 1, 0, 2 } };
+        for (const Expect& e : table) {
+            QCOMPARE(int(d.at(e.offset + 3)), e.words);
+            QCOMPARE(int(d.at(e.offset + 5)), e.rw);
+            QCOMPARE(int(d.at(e.offset + 6)), e.type);
+            QCOMPARE(quint8(d.at(e.offset + 4)), quint8(0x11)); // untouched bytes stay
+        }
+        // Unused slots stay zero.
+        QCOMPARE(d.mid(76, 904 - 76), QByteArray(904 - 76, '\0'));
+
+        f.ctx.scripts = { macro("wide", QVector<int>(25, 1)) };
+        QVERIFY(MacroFiles::writeVarTable(f.ctx));
+        QCOMPARE(QFileInfo(f.folder.path("MarcoVar.dat")).size(), 904);
+        f.ctx.scripts = { macro("wider", QVector<int>(26, 1)) };
+        QVERIFY(!MacroFiles::writeVarTable(f.ctx));
+        QVERIFY(f.messages.last().startsWith("2:A macro instruction support 25 addresses"));
     }
 
     void logoFaults()

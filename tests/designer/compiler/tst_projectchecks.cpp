@@ -1,11 +1,16 @@
 // The checks of a compile start, and the control records of the screen pass
 // through the control writer lookup.
+#include "compiler/addresscheck.h"
 #include "compiler/compilecontext.h"
 #include "compiler/compilefolder.h"
 #include "compiler/compilesession.h"
 #include "compiler/controlwriters.h"
+#include "compiler/picturebook.h"
 #include "compiler/projectchecks.h"
+#include "compiler/screencompiler.h"
+#include "compiler/scriptreferences.h"
 #include "editor/zuddrawscene.h"
+#include "items/controlkind.h"
 #include "items/qitemgroup.h"
 #include "items/qrectbasicitem.h"
 #include "project/projectsettings.h"
@@ -33,6 +38,46 @@ public:
     QString displayName() const override { return QStringLiteral("Kind%1").arg(m_kind); }
     QGraphicsItem* Clone() override { return nullptr; }
     int m_kind;
+};
+
+// A control that runs the macro it names: 1 built, 0 not built, -1 missing.
+class MacroControl : public KindControl
+{
+public:
+    MacroControl(const QString& macro, int state)
+        : KindControl(10, QRectF(0, 0, 20, 20))
+        , m_macro(macro)
+        , m_state(state)
+    {
+    }
+    int scriptReference(QString& name) override
+    {
+        name = m_macro;
+        return m_state;
+    }
+    QString m_macro;
+    int m_state;
+};
+
+// A control whose look follows the state it is put in; it logs the calls.
+class StatefulControl : public KindControl
+{
+public:
+    StatefulControl(int kind, const QRectF& rect, QStringList* log)
+        : KindControl(kind, rect)
+        , m_log(log)
+    {
+    }
+    void setState(int state, int language) override
+    {
+        *m_log << QStringLiteral("%1:P%2.%3").arg(m_kind).arg(state).arg(language);
+    }
+    void setStateAndLanguage(int state, int language) override
+    {
+        *m_log << QStringLiteral("%1:A%2.%3").arg(m_kind).arg(state).arg(language);
+    }
+    int currentState() const override { return 0; }
+    QStringList* m_log;
 };
 
 struct Project
@@ -72,7 +117,221 @@ class TestProjectChecks : public QObject
 {
     Q_OBJECT
 private slots:
+    void scriptReferences()
+    {
+        Project p;
+        ZudDrawScene* s0 = p.add(0);
+        ZudDrawScene* s1 = p.add(1);
+        CompileScript built, draft;
+        built.name = QStringLiteral("ok");
+        built.compiled = true;
+        draft.name = QStringLiteral("draft");
+        const QVector<CompileScript> scripts = { built, draft };
+        // Nothing referenced: no row.
+        QVERIFY(ScriptReferences::check(p.settings, p.scenes, scripts, true).isEmpty());
+        QVERIFY(ScriptReferences::check(p.settings, p.scenes, {}, true).isEmpty());
+
+        p.settings.initMacros = { { "ok", "" }, { "gone", "" }, { "draft", "" } };
+        GlobalMacroInfo g1, g2;
+        g1.sScript = QStringLiteral("Draft"); // names compare with case
+        g2.sScript = QStringLiteral("draft");
+        p.settings.globalMacros = { g1, g2 };
+        ScreenScript a, b;
+        a.scriptName = QStringLiteral("draft");
+        b.scriptName = QStringLiteral("none");
+        s1->m_scripts = { a, b };
+        auto* good = new MacroControl("ok", 1);
+        auto* unbuilt = new MacroControl("draft", 0);
+        auto* missing = new MacroControl("lost", -1);
+        s0->addSceneItem(good, 1);
+        s0->addSceneItem(unbuilt, 2);
+        s1->addSceneItem(missing, 1);
+        // A control inside a group is not top-level and is not checked.
+        auto* outer = new KindControl(100, QRectF(300, 300, 10, 10));
+        outer->addToGroup(new MacroControl("inner", -1));
+        s1->addSceneItem(outer, 2);
+
+        const QVector<ScriptReferences::Row> rows
+            = ScriptReferences::check(p.settings, p.scenes, scripts, true);
+        QStringList texts;
+        for (const auto& r : rows)
+            texts << r.text;
+        QCOMPARE(texts,
+            QStringList({ "error:初始化宏引用的宏指令 gone 不存在",
+                "error:初始化宏引用了未编译通过的宏指令 draft",
+                "error:全局宏引用的宏指令Draft 不存在",
+                "error:全局宏引用了未编译通过的宏指令 draft",
+                "error:S0-Kind10Quote not compile the scriptdraft",
+                "error:画面 S1 引用了未编译通过的脚本 draft",
+                "error:画面 S1 引用的脚本 none 不存在",
+                QString::fromUtf8(
+                    "error:S1-Kind10Refer to the script \u201clost\u201d does not exist") }));
+        QCOMPARE(rows.at(4).item, unbuilt);
+        QCOMPARE(rows.at(4).scene, 0);
+        QCOMPARE(rows.at(7).item, missing);
+        QCOMPARE(rows.at(7).scene, 1);
+        QCOMPARE(rows.at(5).scene, 1);
+        QVERIFY(!rows.at(5).item);
+        QCOMPARE(rows.at(0).scene, 0);
+        const auto chinese = ScriptReferences::check(p.settings, p.scenes, scripts, false);
+        QCOMPARE(chinese.at(7).text, QString::fromUtf8("error:S1-Kind10引用的脚本“lost”不存在"));
+        QCOMPARE(
+            chinese.at(4).text, QString::fromUtf8("error:S0-Kind10引用了未编译通过的脚本draft"));
+    }
+
     void cleanup() { ControlWriters::clear(12); }
+
+    void addressCheck()
+    {
+        const auto addr = [](const char* text, int source = 0, const char* number = "0",
+                              const char* area = "LB") {
+            AddrInfo a;
+            a.sText = QString::fromUtf8(text);
+            a.nSource = quint8(source);
+            a.sNumber = QString::fromUtf8(number);
+            a.sArea = QString::fromUtf8(area);
+            return a;
+        };
+        AddrInfo good = addr("LW1", 0, "1", "LW");
+        AddrInfo big = addr("LW70000", 0, "70000", "LW");
+        AddrInfo lw5 = addr("lw5");
+        AddrInfo plc = addr("[Fx]D9", 1, "9", "D");
+        AddrInfo status = addr("[Fx]32CV1", 1, "1", "32CV");
+        AddrInfo empty = addr("");
+        AddrInfo sysBad = addr("xx", 0, "x", "LB");
+        KindControl control(12, QRectF(0, 0, 10, 10));
+        AddressCheck::Input in;
+        in.sceneNames = { "Main", "Second" };
+        in.modelText = QStringLiteral("PW070");
+        in.addrRange = 65535;
+        in.protocolModels = { "Modbus_RTU", "Mitsubishi_Fx3U" };
+        in.valid = [](const QString& text, int) { return text == "LW1" || text == "[Fx]32CV1"; };
+        in.records = {
+            { &control, 1,
+                { { &good, "-a", 1 }, { &big, "-b", 1 }, { &lw5, "-c", 0 }, { &plc, "-d", 1 },
+                    { &empty, "-e", 1 } } },
+            { &control, 7, { { &empty, "-f", 0 } } },
+            { nullptr, 0,
+                { { &status, "HMI state-current screen Num  addr", 1 }, { &sysBad, "-g", 0 },
+                    { &empty, "-h", 0 } } },
+        };
+        const AddressCheck::Result r = AddressCheck::run(in);
+        QStringList texts;
+        for (const auto& row : r.rows)
+            texts << row.text;
+        QCOMPARE(texts,
+            QStringList({ "error:Second-Kind12: PW070model, -bmaximum value cannot exceed: 65535",
+                "error:Second-Kind12: -cInput error", "error:Second-Kind12: -dInput error",
+                "error:Second-Kind12-eInput error", "error:Screen-Kind12-fInput error",
+                "error:ZozIzidorid -: HMI state-current screen Num  addrInput error",
+                "error:ZozIzidorid -: -gInput error", "error:Project supervisor--hInput error" }));
+        QCOMPARE(r.rows.at(0).item, &control);
+        QCOMPARE(r.rows.at(0).scene, 1);
+        QVERIFY(!r.rows.at(5).item);
+        // lw5 in a bit field: the record now says LW 5, and the project changed.
+        QVERIFY(r.changed);
+        QCOMPARE(lw5.bWord, quint8(1));
+        QCOMPARE(lw5.sArea, QStringLiteral("LW"));
+        QCOMPARE(lw5.sNumber, QStringLiteral("5"));
+        QCOMPARE(big.sNumber, QStringLiteral("70000")); // no repair above the limit
+        QCOMPARE(plc.bWord, quint8(1)); // a PLC record takes the field's kind
+        // Without a refusing model the status address passes; all valid: no row.
+        in.protocolModels = { "Modbus_RTU" };
+        in.records = { { nullptr, 0, { { &status, "HMI state-current screen Num  addr", 1 } } } };
+        QVERIFY(AddressCheck::run(in).rows.isEmpty());
+        in.english = false;
+        in.records = { { nullptr, 0, { { &empty, "-h", 0 }, { &big, "-b", 1 } } } };
+        const auto zh = AddressCheck::run(in);
+        QCOMPARE(zh.rows.at(0).text, QString::fromUtf8("error:工程管理器 --h输入有误"));
+        QCOMPARE(zh.rows.at(1).text,
+            QString::fromUtf8("error:工程管理器 -: PW070型号, -b值最大不能超过: 65535"));
+        QVERIFY(!zh.changed);
+    }
+
+    // Each control gets one picture per state or language that its kind
+    // shows; the record's header holds where its pictures start and their bytes.
+    void picturesPerState()
+    {
+        Project p; // two languages
+        ZudDrawScene* s = p.add(0);
+        QStringList log;
+        const QRectF flowRect(300, 300, 40, 20);
+        s->addSceneItem(new StatefulControl(18, QRectF(1, 100, 30, 30), &log), 1); // no growth
+        s->addSceneItem(new StatefulControl(18, QRectF(100, 100, 30, 30), &log), 2); // grown
+        s->addSceneItem(new StatefulControl(21, flowRect, &log), 3); // flow block: 3 phases
+        s->addSceneItem(new StatefulControl(30, QRectF(500, 10, 30, 30), &log), 4); // slot only
+        s->addSceneItem(new StatefulControl(51, QRectF(600, 10, 30, 30), &log), 5); // own plan
+        ControlKind wheel;
+        wheel.code = 51;
+        wheel.create = []() -> QGraphicsItem* { return nullptr; };
+        wheel.imagePlan = [](QGraphicsItem*, const ImagePlanInput& in) {
+            ImagePlan plan;
+            for (int e = 0; e < 3; ++e)
+                plan.steps << ImageStep { ImageStep::ShowLook, e, in.languages - 1 }
+                           << ImageStep { ImageStep::Render, 0, 0 };
+            plan.counted = 1;
+            return plan;
+        };
+        QVERIFY(ControlKinds::add(wheel));
+        for (int kind : { 18, 21, 30, 51 })
+            ControlWriters::set(kind, [](QItemGroup&, int, int) { return QByteArray(640, '\0'); });
+        QTemporaryDir dir;
+        CompileFolder folder(dir.path());
+        QVERIFY(folder.ensure());
+        CompileContext ctx;
+        ctx.sys = &p.sys;
+        ctx.settings = &p.settings;
+        ctx.folder = &folder;
+        PictureBook book;
+        ScreenCompiler screens(ctx, p.scenes, {}, book);
+        const bool ok = screens.compileScene(0);
+        ControlKinds::remove(51);
+        for (int kind : { 18, 21, 30, 51 })
+            ControlWriters::clear(kind);
+        QVERIFY(ok);
+        // Each kind's calls, in order (the controls come in compile order).
+        const auto calls = [&log](const char* kind) {
+            return log.filter(QRegularExpression(QStringLiteral("^") + kind + ":"));
+        };
+        QCOMPARE(calls("18"),
+            QStringList({ "18:A0.0", "18:A0.1", "18:A0.0", "18:A0.0", "18:A0.1", "18:A0.0" }));
+        QCOMPARE(calls("21"), QStringList({ "21:P0.0", "21:P1.0", "21:P2.0", "21:P0.0" }));
+        QCOMPARE(calls("51"), QStringList({ "51:P0.1", "51:P1.1", "51:P2.1" }));
+        QVERIFY(calls("30").isEmpty());
+        // 2 + 2 + 3 + 0 + 3 pictures stored; the wheel counts as one.
+        QCOMPARE(book.controlCount[0], 10);
+        QCOMPARE(screens.pageImageCount(), 8);
+        QCOMPARE(screens.pageControlCount(), 5);
+        const auto bytes = [](QGraphicsItem* item, int margin) {
+            const QRectF r = ScreenCompiler::pictureRect(item, margin);
+            return quint32((int(r.width() + 0.5)) * (int(r.height() + 0.5)) * 2);
+        };
+        const QList<QGraphicsItem*> order = s->compileOrder();
+        QCOMPARE(order.size(), 5);
+        QFile f(folder.path("ControlPara.dat"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray c = f.readAll();
+        quint32 offset = 0;
+        const QMap<int, int> pictures { { 18, 2 }, { 21, 3 }, { 30, 0 }, { 51, 3 } };
+        QList<QGraphicsItem*> alarms;
+        for (int i = 0; i < 5; ++i) {
+            const int kind = static_cast<KindControl*>(order.at(i))->m_kind;
+            if (kind == 18)
+                alarms << order.at(i);
+            const quint32 size = bytes(order.at(i), kind == 18 ? 2 : 0) * pictures.value(kind);
+            QCOMPARE(qFromLittleEndian<quint32>(c.constData() + 640 * i + 12), offset);
+            QCOMPARE(qFromLittleEndian<quint32>(c.constData() + 640 * i + 16), size);
+            offset += size;
+        }
+        // The grown rectangle: 2 pixels on every side, only away from the edges.
+        std::sort(alarms.begin(), alarms.end(), [](QGraphicsItem* a, QGraphicsItem* b) {
+            return a->sceneBoundingRect().x() < b->sceneBoundingRect().x();
+        });
+        QCOMPARE(ScreenCompiler::pictureRect(alarms.at(1), 2).width(),
+            alarms.at(1)->sceneBoundingRect().width() + 4);
+        QCOMPARE(ScreenCompiler::pictureRect(alarms.at(0), 2), alarms.at(0)->sceneBoundingRect());
+        QCOMPARE(screens.pageImageBytes(), qint64(offset));
+    }
 
     void sceneCount()
     {

@@ -6,6 +6,8 @@
 #include "compiler/compilefolder.h"
 #include "compiler/compilesession.h"
 #include "compiler/compilethrd.h"
+#include "compiler/picturebook.h"
+#include "compiler/projectcompiler.h"
 #include "compiler/screencompiler.h"
 #include "editor/zuddrawscene.h"
 #include "items/qelipsebasicitem.h"
@@ -256,6 +258,75 @@ private slots:
         QCOMPARE(run.file("SysPara.dat").size(), 4998);
         QVERIFY(run.file("upLoad.pkr").isEmpty());
         QVERIFY(run.file("SheetPara.dat").isEmpty());
+    }
+
+    void macroBuildSeam_data()
+    {
+        QTest::addColumn<int>("waitResult");
+        QTest::addColumn<bool>("projectReadable");
+        QTest::addColumn<QString>("expect");
+        QTest::newRow("built") << 1 << true << "0:Compile Success...";
+        QTest::newRow("timed out") << -1 << true << "2:Compile Macro Time out";
+        QTest::newRow("failed") << 0 << true << "2:Compile Macro :pump Error...";
+        QTest::newRow("stops before the wait") << 1 << false << "2:Failed to open";
+    }
+
+    // The build starts before the system file, is waited for after it, and
+    // is stopped on every path that does not wait for it.
+    void macroBuildSeam()
+    {
+        QFETCH(int, waitResult);
+        QFETCH(bool, projectReadable);
+        QFETCH(QString, expect);
+        Project p;
+        Run run(p);
+        if (!projectReadable)
+            run.ctx.projectFile = run.dir.filePath("gone.pnw");
+        run.ctx.model.macrofileSize = 1 << 16;
+        CompileSession::describeScenes(run.ctx, p.scenes);
+        CompileScript pump;
+        pump.name = QStringLiteral("pump");
+        pump.compiled = true;
+        run.ctx.scripts = { pump };
+        run.ctx.scriptNames = { pump.name };
+        QStringList calls;
+        PictureBook book;
+        ProjectCompiler compiler(run.ctx, book);
+        compiler.hasMacros = true;
+        compiler.macroBuild.start = [&]() {
+            calls << "start";
+            // The script folder was emptied before the build starts.
+            QVERIFY(QDir(run.folder.scriptDir()).isEmpty(QDir::Files));
+        };
+        compiler.macroBuild.wait = [&](int timeoutMs, QString* error) {
+            calls << "wait " + QString::number(timeoutMs);
+            *error = QStringLiteral("pump");
+            QDir().mkpath(run.folder.scriptDir());
+            QFile bin(QDir(run.folder.scriptDir()).filePath("pump.bin"));
+            bin.open(QIODevice::WriteOnly);
+            bin.write(QByteArray(300, 'x'));
+            return waitResult;
+        };
+        compiler.macroBuild.stop = [&]() { calls << "stop"; };
+        QDir().mkpath(run.folder.scriptDir());
+        QFile stale(QDir(run.folder.scriptDir()).filePath("pump.bin"));
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.close();
+        QCOMPARE(compiler.run(), waitResult == 1 && projectReadable);
+        QVERIFY2(run.messages.join('\n').contains(expect), qPrintable(run.messages.join('\n')));
+        QVERIFY(run.messages.contains("0:Compile Macro..."));
+        if (!projectReadable) {
+            QCOMPARE(calls, QStringList({ "start", "stop" }));
+            return;
+        }
+        QCOMPARE(calls, QStringList({ "start", "wait 300000" }));
+        if (waitResult == 1) {
+            QCOMPARE(run.file("MarcoRun.dat").size(), 1024 + 300);
+            QCOMPARE(run.file("MarcoVar.dat").size(), 904);
+        } else {
+            QVERIFY(run.messages.contains("2:Compile Fail..."));
+            QVERIFY(run.file("MarcoRun.dat").isEmpty());
+        }
     }
 
     void missingScreenMacroFails()

@@ -1,8 +1,8 @@
 // The macro build: generated header and makefiles, the trial and the project
 // build with the real ARM tool chain (sizes, placement, diagnostics), the
 // build thread's signals, and the build's small file operations.
-#include "base/apppaths.h"
 #include "app/startup.h"
+#include "base/apppaths.h"
 #include "macros/macrobuilder.h"
 #include "macros/macrobuildfiles.h"
 #include "macros/macrocmptrd.h"
@@ -110,6 +110,7 @@ private slots:
     void badNamesNeverBuilt();
     void timeLimitStopsMake();
     void threadSignals();
+    void projectBuildFinishes();
     void shippedModelsPlaceMacros();
 
 private:
@@ -405,6 +406,40 @@ void TestMacroBuild::shippedModelsPlaceMacros()
         QVERIFY(m.macroRWEntry + 1024u * 100 <= m.macrogetData || m.macrogetData < m.macroRWEntry);
         QCOMPARE(m.script, QString("script"));
     }
+}
+
+// The compile's wait for the project build: built, timed out or abandoned;
+// a build that is not waited for to its end is stopped, never left running.
+void TestMacroBuild::projectBuildFinishes()
+{
+    if (!toolChain())
+        QSKIP("ARM tool chain or macro kit missing (scripts/install-deps)");
+    QVector<ScriptRecord> records;
+    for (const char* name : { "Alpha", "Beta" }) {
+        ScriptRecord r = macro(name);
+        r.setCompiled(true);
+        records.append(r);
+    }
+    const MacroBuilder::Options o = options();
+    MacroCmptrd built(model(), o);
+    built.startCompile(records);
+    QCOMPARE(built.finish(120000), 1);
+    QVERIFY(QFile::exists(QDir(o.scriptDir).filePath("Beta.bin")));
+
+    MacroCmptrd late(model(), o);
+    late.startCompile(records);
+    QCOMPARE(late.finish(1), -1);
+    QVERIFY(late.isFinished());
+    QVERIFY(!late.result);
+
+    MacroCmptrd dropped(model(), o);
+    dropped.startCompile(records);
+    QCOMPARE(dropped.finish(120000, [] { return true; }), 0);
+    QVERIFY(dropped.isFinished());
+
+    // Never started: nothing to wait for.
+    MacroCmptrd idle(model(), o);
+    QCOMPARE(idle.finish(10), 0);
 }
 
 QTEST_GUILESS_MAIN(TestMacroBuild)

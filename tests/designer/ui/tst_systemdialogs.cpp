@@ -7,7 +7,10 @@
 #include "app/systempropertydialog.h"
 #include "base/prompter.h"
 #include "editor/zuddrawscene.h"
+#include "items/controlkind.h"
+#include "items/qitemgroup.h"
 #include "items/qrectbasicitem.h"
+#include "items/qsimpletextitem.h"
 #include "plc/addresscontext.h"
 #include "project/filepassword.h"
 #include "project/panelmodelinfo.h"
@@ -18,6 +21,26 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QtTest>
+
+// A control of a kind with text children of given pixel sizes.
+class TextControl : public QItemGroup
+{
+public:
+    TextControl(int kind, QVector<int> sizes, qreal x)
+        : m_kind(kind)
+    {
+        for (int i = 0; i < sizes.size(); ++i) {
+            auto* t = new QSimpleTextItem(QRectF(x, 20 * i, 60, 18), "T", nullptr);
+            t->setFontPixelSize(sizes.at(i));
+            addToGroup(t);
+            texts.append(t);
+        }
+    }
+    int kindId() const override { return m_kind; }
+    QGraphicsItem* Clone() override { return nullptr; }
+    int m_kind;
+    QVector<QSimpleTextItem*> texts;
+};
 
 class TestSystemDialogs : public QObject
 {
@@ -142,6 +165,56 @@ private slots:
         dialog.accept();
         QVERIFY(m_boxes.isEmpty());
         QCOMPARE(record.sCurSceneAddr.sText, QStringLiteral("LW0"));
+    }
+
+    // A changed model at the same resolution keeps every size but snaps fonts.
+    void modelChangeSnapsFonts()
+    {
+        ProjectSettings settings;
+        settings.sPanelModel = QStringLiteral("old");
+        settings.nScreenWidth = 800;
+        settings.nScreenHeight = 480;
+        SystemParameters sys;
+        ZudDrawScene screen;
+        screen.m_sceneKind = 0;
+        screen.setSceneRect(0, 0, 800, 480);
+        struct Case
+        {
+            int kind;
+            QVector<int> before, after;
+        };
+        const Case cases[] = {
+            { 113, { 20, 50 }, { 16, 48 } }, // trend chart: every text child
+            { 10, { 150, 40 }, { 128, 40 } }, // switch: only its text item
+            { 28, { 300 }, { 256 } }, // static text
+            { 28, { 3 }, { 5 } }, { 35, { 100, 15 }, { 96, 12 } }, // message display
+            { 31, { 30 }, { 20 } }, // scale
+            { 100, { 300 }, { 300 } }, // composite figure: nothing
+        };
+        QVector<TextControl*> controls;
+        for (const Case& c : cases) {
+            controls.append(new TextControl(c.kind, c.before, 100.0 * controls.size()));
+            screen.addSceneItem(controls.last(), controls.size());
+        }
+        // A kind's own settings follow its registration, with the scale.
+        QVector<double> scales;
+        ControlKind own;
+        own.code = 91; // a made-up kind
+        screen.addSceneItem(new TextControl(91, {}, 700), 99);
+        own.create = []() -> QGraphicsItem* { return nullptr; };
+        own.scaleFonts = [&scales](QGraphicsItem*, double s) { scales << s; };
+        const bool registered = ControlKinds::add(own);
+        PanelModel same;
+        same.Pixels = QStringLiteral("800*480");
+        QVERIFY(PanelModelChange::apply("new", same, settings, sys, { &screen }, 1));
+        for (int i = 0; i < controls.size(); ++i) {
+            for (int j = 0; j < cases[i].after.size(); ++j)
+                QCOMPARE(controls.at(i)->texts.at(j)->fontPixelSize(), cases[i].after.at(j));
+        }
+        QVERIFY(registered);
+        QCOMPARE(scales, QVector<double>({ 1.0 }));
+        ControlKinds::remove(91);
+        QCOMPARE(screen.m_sceneRect.size(), QSizeF(800, 480));
     }
 
     void modelChangeRescales()

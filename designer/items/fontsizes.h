@@ -1,0 +1,42 @@
+#pragma once
+
+#include <initializer_list>
+
+// The font sizes the panel offers, and the snaps that bring a rescaled size
+// onto them (the largest offered size not above it, else the smallest).
+namespace FontSizes {
+
+inline int snap(int size, std::initializer_list<int> offered)
+{
+    int best = *offered.begin();
+    for (int s : offered) {
+        if (s <= size && s > best)
+            best = s;
+    }
+    return best;
+}
+// Trend charts, X-Y curves, history trends, data groups, history data
+// displays, recipe tables.
+inline int snapChart(int size)
+{
+    return snap(size, { 12, 16, 24, 48 });
+}
+inline int snapAlarmBar(int size)
+{
+    return snap(size, { 12, 16, 24, 48, 64 });
+}
+// Alarm displays and message displays.
+inline int snapDisplay(int size)
+{
+    return snap(size, { 12, 16, 24, 48, 64, 96, 192 });
+}
+inline int snapWheel(int size)
+{
+    return snap(size, { 12, 16, 24, 32, 40, 48 });
+}
+inline int clamp(int size, int low, int high)
+{
+    return size < low ? low : (size > high ? high : size);
+}
+
+} // namespace FontSizes

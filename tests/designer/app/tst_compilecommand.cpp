@@ -1,0 +1,119 @@
+// The compile command of the window: the checks before a compile list every
+// broken macro reference as a red row that leads to its scene, and a clean
+// project compiles through the compile thread with the window's GUI steps.
+#include "app/mainwindow.h"
+#include "app/mainwindowproject.h"
+#include "app/startup.h"
+#include "base/apppaths.h"
+#include "base/prompter.h"
+#include "compiler/compilefolder.h"
+#include "compiler/compilethrd.h"
+#include "editor/zuddrawscene.h"
+#include "items/qrectbasicitem.h"
+#include "project/projectsettings.h"
+#include "project/systemparameters.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestCompileCommand : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir* m_home = nullptr;
+    QStringList m_boxes;
+
+    void project(MainWindow& w)
+    {
+        w.systemParameters = new SystemParameters;
+        w.projectSettings = new ProjectSettings;
+        w.projectSettings->sPanelModel = QStringLiteral("Test");
+        w.projectSettings->nLanguageCount = 1;
+        w.projectSettings->vLinkPorts.clear();
+        PanelModelInfo model;
+        model.maxControl = 100;
+        model.Device = 1;
+        w.panelModelInfos.insert(QStringLiteral("Test"), model);
+        for (const char* name : { "Main", "Second" }) {
+            auto* scene = new ZudDrawScene;
+            scene->m_name = QString::fromLatin1(name);
+            scene->m_number = QString::number(w.scenes.size());
+            scene->m_sceneKind = 0;
+            scene->setSceneRect(0, 0, 800, 480);
+            scene->addSceneItem(new QRectBasicItem(QRectF(50, 50, 100, 60)), 1);
+            w.scenes.append(scene);
+        }
+        w.systemParameters->sFirstScene = QStringLiteral("Main");
+        w.bProjectSaved = 1;
+        const QString file = m_home->filePath("demo.pnw");
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("project bytes");
+        f.close();
+        ProjectCommands::state(w).sOpenedFile = file;
+    }
+
+private slots:
+    void init()
+    {
+        m_home = new QTemporaryDir;
+        qputenv("PANELWEFT_HOME", m_home->path().toUtf8());
+        bEnglishUi = 1;
+        m_boxes.clear();
+        Prompter::setBoxHandler([this](const PromptRequest& r) {
+            m_boxes << r.text;
+            return QMessageBox::Ok;
+        });
+    }
+    void cleanup()
+    {
+        Prompter::reset();
+        delete m_home;
+    }
+
+    void brokenReferencesStopTheCompile()
+    {
+        MainWindow w;
+        project(w);
+        ScreenScript bound;
+        bound.scriptName = QStringLiteral("lost");
+        w.scenes.at(1)->m_scripts.append(bound);
+        w.projectSettings->initMacros.append({ QStringLiteral("gone"), QString() });
+        QVERIFY(!w.startCompile());
+        QVERIFY(!w.compileThread->isRunning());
+        QCOMPARE(w.messageTable->rowCount(), 2);
+        QCOMPARE(w.messageTable->item(0, 0)->text(),
+            QString::fromUtf8("error:初始化宏引用的宏指令 gone 不存在"));
+        QCOMPARE(w.messageTable->item(1, 0)->text(),
+            QString::fromUtf8("error:画面 Second 引用的脚本 lost 不存在"));
+        QCOMPARE(w.messageTable->item(1, 0)->foreground().color(), QColor(255, 0, 0));
+        QVERIFY(w.msgTargets.contains(1));
+        // Nothing compiled: the compile folder lock is free again.
+        CompileFolder other(AppPaths::workDir());
+        QVERIFY(other.tryLock());
+        QVERIFY(m_boxes.isEmpty());
+    }
+
+    void cleanProjectCompiles()
+    {
+        MainWindow w;
+        project(w);
+        QVERIFY(w.startCompile());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.compileThread->isRunning() && !w.m_compiling, 60000);
+        QVERIFY(w.compileThread->succeeded());
+        QCOMPARE(w.bCompileOk, quint8(1));
+        const CompileFolder& folder = w.compileThread->folder();
+        for (const char* name : { "SheetPara.dat", "AddrPara.dat", "MarcoVar.dat", "load.zud" })
+            QVERIFY2(QFile::exists(folder.path(QString::fromLatin1(name))), name);
+        QCOMPARE(QFileInfo(folder.path("SheetPara.dat")).size(), 2 * 72);
+        // The status bar shows the current screen's figures.
+        QVERIFY(w.pageMemoryEdit->text().endsWith(QStringLiteral("KB")));
+        QVERIFY(w.compressedSizeEdit->text().endsWith(QStringLiteral("KB")));
+    }
+};
+
+QTEST_MAIN(TestCompileCommand)
+#include "tst_compilecommand.moc"

@@ -1,0 +1,159 @@
+// The address table file: per scene the PLC read blocks, ports and stations
+// of the connections, and the header patched with the counts at the end.
+#include "compiler/addrparafile.h"
+#include "compiler/compilecontext.h"
+#include "compiler/compilefolder.h"
+#include "plc/linkport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+namespace {
+
+AddrIntRec rec(int area, int count, int station, int offset)
+{
+    AddrIntRec r {};
+    r.areaIndex = quint16(area);
+    r.count = count;
+    r.value = station;
+    r.offset = offset;
+    return r;
+}
+
+LinkPort port(int number, QStringList names)
+{
+    LinkPort p;
+    p.nLinkNumber = number;
+    for (const QString& n : names) {
+        ProtocolInfo i;
+        i.sName = n;
+        i.sMaker = QStringLiteral("MODBUS");
+        p.vProtocols.append(i);
+    }
+    return p;
+}
+
+} // namespace
+
+class TestAddrPara : public QObject
+{
+    Q_OBJECT
+private slots:
+    void blocksPerScene()
+    {
+        QTemporaryDir dir;
+        CompileFolder folder(dir.path());
+        QVERIFY(folder.ensure());
+        CompileContext ctx;
+        ctx.folder = &folder;
+        ctx.sceneNames = { "A", "B", "C" };
+        ctx.sceneNumbers = { "0", "1", "2" };
+        QStringList messages;
+        ctx.message = [&](const QString& t, MSG_TYPE) { messages << t; };
+        const QVector<LinkPort> ports
+            = { port(0, { "Zeta", "Alpha" }), port(1, { "Mid" }), port(5, { "Far" }) };
+        AddrParaFile file;
+        QStringList sorted;
+        // The library's part: neighbouring registers merge into one block.
+        file.sorter = [&](const ProtocolInfo& p, const std::vector<AddrIntRec>& in) {
+            sorted << p.sName;
+            std::vector<AddrIntRec> byOffset = in;
+            std::sort(
+                byOffset.begin(), byOffset.end(), [](const AddrIntRec& a, const AddrIntRec& b) {
+                    return a.areaIndex != b.areaIndex ? a.areaIndex < b.areaIndex
+                                                      : a.offset < b.offset;
+                });
+            std::vector<AddrIntRec> out;
+            for (const AddrIntRec& a : byOffset) {
+                if (!out.empty() && out.back().areaIndex == a.areaIndex
+                    && out.back().offset + out.back().count == a.offset)
+                    out.back().count += a.count;
+                else
+                    out.push_back(a);
+            }
+            return out;
+        };
+        file.letter = [](const ProtocolInfo&, int area) { return char('a' + area); };
+
+        QMultiMap<QString, AddrIntRec> scene0;
+        scene0.insert("Zeta", rec(1, 1, 7, 10));
+        scene0.insert("Alpha", rec(0, 2, 3, 100));
+        scene0.insert("Mid", rec(2, 70000, 9, -4)); // count and offset out of their fields
+        scene0.insert("Nobody", rec(0, 1, 1, 1)); // no such connection: skipped
+        scene0.insert("Far", rec(3, 1, 300, 65536));
+        QVERIFY(file.writeScene(ctx, 0, scene0, ports));
+        QVERIFY(file.writeScene(ctx, 1, {}, ports));
+        QMultiMap<QString, AddrIntRec> scene2;
+        scene2.insert("Alpha", rec(0, 1, 3, 5));
+        scene2.insert("Alpha", rec(0, 1, 3, 6));
+        QVERIFY(file.writeScene(ctx, 2, scene2, ports));
+        // Connections in ascending name order.
+        QCOMPARE(sorted, QStringList({ "Alpha", "Far", "Mid", "Zeta", "Alpha" }));
+
+        QFile f(folder.path("AddrPara.dat"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll().left(200), QByteArray(200, '\0')); // zeros until the patch
+        f.close();
+        QVERIFY(file.patch(ctx));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray d = f.readAll();
+        QCOMPARE(d.size(), 200 + 12 * 5);
+        QCOMPARE(int(d.at(0)), 4);
+        QCOMPARE(int(d.at(1)), 0);
+        QCOMPARE(int(d.at(2)), 1);
+        QCOMPARE(d.mid(3, 197), QByteArray(197, '\0'));
+        struct Row
+        {
+            char letter;
+            int port, station, count;
+            quint32 offset;
+        };
+        const Row rows[] = {
+            { 'a', 1, 3, 2, 100 }, // Alpha on the port numbered 0
+            { 'd', 5, 300 & 0xFF, 1, 65536 }, // Far: other port numbers unchanged
+            { 'c', 2, 9, 0, 0 }, // Mid on port 1; count 70000 and offset -4 give 0
+            { 'b', 1, 7, 1, 10 }, // Zeta
+            { 'a', 1, 3, 2, 5 }, // scene 2: two registers merged by the library
+        };
+        for (int i = 0; i < 5; ++i) {
+            const char* r = d.constData() + 200 + 12 * i;
+            QCOMPARE(r[0], rows[i].letter);
+            QCOMPARE(int(quint8(r[1])), rows[i].port);
+            QCOMPARE(int(r[2]), 0);
+            QCOMPARE(int(quint8(r[3])), rows[i].station);
+            QCOMPARE(int(qFromLittleEndian<quint16>(r + 4)), rows[i].count);
+            QCOMPARE(QByteArray(r + 6, 2), QByteArray(2, '\0'));
+            QCOMPARE(qFromLittleEndian<quint32>(r + 8), rows[i].offset);
+        }
+        QVERIFY(messages.isEmpty());
+    }
+
+    // A scene whose blocks do not fit its count byte is refused, not wrapped.
+    void tooManyBlocks()
+    {
+        QTemporaryDir dir;
+        CompileFolder folder(dir.path());
+        QVERIFY(folder.ensure());
+        CompileContext ctx;
+        ctx.folder = &folder;
+        ctx.sceneNames = { "Main" };
+        ctx.sceneNumbers = { "3" };
+        QStringList messages;
+        ctx.message = [&](const QString& t, MSG_TYPE) { messages << t; };
+        AddrParaFile file;
+        file.sorter = [](const ProtocolInfo&, const std::vector<AddrIntRec>& in) { return in; };
+        QMultiMap<QString, AddrIntRec> many;
+        for (int i = 0; i < 256; ++i)
+            many.insert("P", rec(0, 1, 1, 10 * i));
+        QVERIFY(!file.writeScene(ctx, 0, many, { port(0, { "P" }) }));
+        QVERIFY(!ctx.ok);
+        QCOMPARE(messages.last(),
+            QStringLiteral("Compile error: NO3Page: [Main] reads 256 PLC blocks, more than the 255 "
+                           "of one screen"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAddrPara)
+#include "tst_addrpara.moc"
