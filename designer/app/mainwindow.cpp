@@ -34,6 +34,9 @@
 
 MainWindow* pMainWindow = nullptr;
 
+// app/mainwindow_macros.cpp: the controls' dialogs offer the window's macros.
+void installControlMacroSource(MainWindow* w);
+
 namespace {
 
 // Marker with which a running compile tells other designer instances that
@@ -81,6 +84,7 @@ MainWindow::MainWindow(QWidget* parent)
     pMainWindow = this;
     m_host = std::make_unique<MainWindowHost>(*this);
     EditorHost::install(m_host.get());
+    installControlMacroSource(this);
     ProjectStream::setProjectVersionSource(&formatVersion);
     projectInfo = nullptr;
 
@@ -212,6 +216,7 @@ MainWindow::~MainWindow()
     if (pMainWindow == this) {
         pMainWindow = nullptr;
         EditorHost::install(nullptr);
+        installControlMacroSource(nullptr);
         ProjectStream::setProjectVersionSource(nullptr);
     }
 }

@@ -117,8 +117,10 @@ bool MainWindow::startCompile()
     CompileSession::describeScenes(ctx, scenes);
 
     QStringList scriptNames;
-    for (const ScriptRecord& script : std::as_const(scriptRecords))
+    for (const ScriptRecord& script : std::as_const(scriptRecords)) {
         scriptNames.append(script.name);
+        ctx.scriptCompiled.append(script.isCompiled());
+    }
     ctx.scriptNames = scriptNames;
     auto session
         = std::make_shared<CompileSession>(ctx, scenes, scriptNames, compileThread->pictures());

@@ -1,9 +1,10 @@
 // Macro commands of the main window: they only open the macro editor and
 // the macro list dialogs on the open project.
-#include "base/helplauncher.h"
 #include "app/mainwindow.h"
-#include "base/prompter.h"
 #include "app/startup.h"
+#include "base/helplauncher.h"
+#include "base/prompter.h"
+#include "controls/switch/macrosource.h"
 #include "editor/zuddrawscene.h"
 #include "macros/globalscriptdlg.h"
 #include "macros/macroedit.h"
@@ -29,6 +30,19 @@ MacroBinding macroBinding(MainWindow& w)
     b.setProjectModified = [&w] { w.setProjectModified(); };
     return b;
 }
+
+} // namespace
+
+// The controls' dialogs offer this window's macros.
+void installControlMacroSource(MainWindow* w)
+{
+    if (w)
+        MacroSource::install([w] { return macroBinding(*w); });
+    else
+        MacroSource::install(nullptr);
+}
+
+namespace {
 
 // The editor on a record (empty: the first), the project modified after.
 void openMacroEditor(MainWindow& w, const QString& name)

@@ -53,6 +53,8 @@ struct CompileContext
     // Names of the project's script records in list order (their positions
     // link macro entries to their code).
     QStringList scriptNames;
+    // Their compiled flags; a shorter list counts the rest as compiled.
+    QVector<bool> scriptCompiled;
     int plcDriverCount = 0;
     bool english = true;
     bool offlineSimulation = false;

@@ -3,9 +3,10 @@
 #include "compiler/compilecontext.h"
 #include "compiler/compilefolder.h"
 #include "compiler/compilesession.h"
-#include "compiler/controlwriters.h"
 #include "compiler/projectchecks.h"
 #include "editor/zuddrawscene.h"
+#include "items/controlkind.h"
+#include "items/controlrecord.h"
 #include "items/qitemgroup.h"
 #include "items/qrectbasicitem.h"
 #include "project/projectsettings.h"
@@ -72,7 +73,7 @@ class TestProjectChecks : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { ControlWriters::clear(12); }
+    void cleanup() { ControlKinds::remove(12); }
 
     void sceneCount()
     {
@@ -197,13 +198,17 @@ private slots:
         ZudDrawScene* s = p.add(0);
         s->addSceneItem(new KindControl(12, QRectF(10, 10, 100.4, 50.6)), 1);
         s->addSceneItem(new KindControl(12, QRectF(300, 10, 40, 20)), 2);
-        ControlWriters::set(12, [](QItemGroup&, int scene, int ordinal) {
+        ControlKind writer;
+        writer.code = 12;
+        writer.create = [] { return new KindControl(12, QRectF(0, 0, 10, 10)); };
+        writer.compileRecord = [](QGraphicsItem*, const ControlCompileInput& in) {
             QByteArray r(640, '\0');
             r[0] = 12;
-            r[1] = char(scene);
-            r[2] = char(ordinal);
+            r[1] = char(in.screenIndex);
+            r[2] = char(in.ordinal);
             return r;
-        });
+        };
+        QVERIFY(ControlKinds::add(writer));
         QTemporaryDir dir;
         CompileFolder folder(dir.path());
         CompileContext ctx;
@@ -242,7 +247,7 @@ private slots:
         QCOMPARE(l.size(), 2400 + 24);
         QCOMPARE(qFromLittleEndian<qint32>(l.constData() + 1600), 2);
 
-        ControlWriters::clear(12);
+        ControlKinds::remove(12);
         messages.clear();
         QVERIFY(!CompileSession::compileHere(ctx, p.scenes, {}));
         QVERIFY(messages.contains(

@@ -1,0 +1,191 @@
+// The switch in the designer: made from the palette command, given a bit
+// address through the address entry dialog, saved, reopened and compiled;
+// the multi-function button through its dialog's operation list.
+#include "app/mainwindow.h"
+#include "base/prompter.h"
+#include "commands_fixture.h"
+#include "compiler/compilecontext.h"
+#include "compiler/compilefolder.h"
+#include "compiler/compilesession.h"
+#include "controls/mfbtn/mfbtndlg.h"
+#include "controls/switch/bitwidget.h"
+#include "controls/switch/exteriorwidget.h"
+#include "controls/switch/monitorwidget.h"
+#include "controls/switch/switchdlg.h"
+#include "controls/switch/switchitem.h"
+#include "controls/switch/wordwidget.h"
+#include "editor/zuddrawscene.h"
+#include "items/addressinputdialog.h"
+#include "project/projectsettings.h"
+#include "project/systemparameters.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QDirIterator>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using CommandsFixture::Editor;
+
+namespace {
+
+QString projectFileIn(const QString& folder)
+{
+    QDirIterator it(folder, { "*.pnw" }, QDir::Files, QDirIterator::Subdirectories);
+    return it.hasNext() ? it.next() : QString();
+}
+
+SwitchItem* onlySwitch(ZudDrawScene* scene)
+{
+    const auto items = scene->topLevelItems();
+    for (QGraphicsItem* item : items) {
+        if (auto* s = dynamic_cast<SwitchItem*>(item))
+            return s;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestSwitchWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { Prompter::reset(); }
+
+    void createEditSaveReopenCompile()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        MainWindow* w = editor.window.get();
+        QVERIFY(editor.scene());
+        int addressDialogs = 0;
+        Prompter::setDialogHandler([&](QDialog& d) {
+            if (auto* a = qobject_cast<AddressInputDialog*>(&d)) {
+                ++addressDialogs;
+                a->edit()->setText(QStringLiteral("LB12"));
+                a->accept();
+                return a->result();
+            }
+            if (auto* s = qobject_cast<SwitchDlg*>(&d)) {
+                s->findChild<QAbstractButton*>(QStringLiteral("btn_bitAddr"))->click();
+                s->accept();
+                return s->result();
+            }
+            return int(QDialog::Rejected);
+        });
+        w->createbitbtndlg();
+        QCOMPARE(addressDialogs, 1);
+        QVERIFY(w->m_pendingItem);
+        ZudDrawScene* scene = editor.scene();
+        scene->m_dragOrigin = QPointF(50, 60);
+        scene->m_pressPos = QPointF(50, 60);
+        scene->m_releasePos = QPointF(52, 61);
+        w->AddItemToScene();
+        SwitchItem* placed = onlySwitch(scene);
+        QVERIFY(placed);
+        QCOMPARE(placed->bitOperation.address.sText, QStringLiteral("LB12"));
+        QCOMPARE(placed->stateMonitor.monitorMode, 1); // the bit lamp follows the address
+        QCOMPARE(placed->stateMonitor.monitorAddress.sText, QStringLiteral("LB12"));
+        QCOMPARE(placed->statePictures.size(), 2);
+
+        const StateTexts texts = placed->stateTexts;
+        w->createsavedlg();
+        const QString path = projectFileIn(home.path());
+        QVERIFY(!path.isEmpty());
+        w->closeProject();
+        w->createopenprodlg(path);
+        QVERIFY2(editor.boxes.isEmpty(), qPrintable(editor.boxes.join('\n')));
+        SwitchItem* reopened = onlySwitch(editor.scene());
+        QVERIFY(reopened);
+        QCOMPARE(reopened->bitOperation.address.sText, QStringLiteral("LB12"));
+        QCOMPARE(reopened->stateTexts, texts);
+        QCOMPARE(reopened->statePictures.size(), 2);
+
+        QTemporaryDir out;
+        CompileFolder folder(out.path());
+        CompileContext ctx;
+        ctx.sys = w->systemParameters;
+        ctx.settings = w->projectSettings;
+        ctx.folder = &folder;
+        ctx.model.Device = 1;
+        ctx.projectFile = path;
+        QStringList messages;
+        ctx.message = [&](const QString& t, MSG_TYPE k) { messages << QString::number(k) + t; };
+        CompileSession::describeScenes(ctx, w->scenes);
+        QVERIFY2(CompileSession::compileHere(ctx, w->scenes, {}), qPrintable(messages.join('\n')));
+        QFile records(folder.path("ControlPara.dat"));
+        QVERIFY(records.open(QIODevice::ReadOnly));
+        const QByteArray r = records.readAll();
+        QCOMPARE(r.size(), 640);
+        QCOMPARE(int(r.at(0)), 10);
+        QCOMPARE(int(r.at(281)), int(reopened->bitOperation.address.nArea));
+        QCOMPARE(int(r.at(388)), 1);
+    }
+
+    // A word page that refuses its address keeps the dialog open.
+    void refusedWordAddressKeepsTheDialogOpen()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        SwitchDlg dialog;
+        dialog.functionChanged(SwitchItem::Word);
+        QVERIFY(dialog.m_word);
+        dialog.m_word->edit_operatingAddr->setText(QStringLiteral("no address"));
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(editor.boxes.size(), 1);
+        QVERIFY(editor.boxes.first().contains("Write Address"));
+        // A new switch starts as a bit lamp with two states.
+        SwitchDlg fresh;
+        QCOMPARE(fresh.mode(), 0);
+        QVERIFY(!fresh.buttonGroup->button(0)->isEnabled());
+        QCOMPARE(fresh.m_exterior->m_pictures.size(), 2);
+        fresh.functionChanged(SwitchItem::Indicator);
+        QVERIFY(!fresh.m_current);
+        QCOMPARE(fresh.tabWidget->currentWidget(), static_cast<QWidget*>(fresh.m_monitor));
+    }
+
+    void multiFunctionOperations()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        MFBtnDlg dialog;
+        QCOMPARE(dialog.listWidget->count(), 1);
+        QCOMPARE(dialog.listWidget->item(0)->text(), QStringLiteral("Coil Operation-Set ON"));
+        auto* word = dialog.findChild<QPushButton*>(QStringLiteral("pushButton_word"));
+        auto* screen = dialog.findChild<QPushButton*>(QStringLiteral("pushButton_pic"));
+        // A word address that does not check adds nothing.
+        dialog.edit_operatingAddr_2->setText(QStringLiteral("bad"));
+        word->click();
+        QCOMPARE(dialog.operations().size(), 1);
+        dialog.edit_operatingAddr_2->setText(QStringLiteral("LW3"));
+        word->click();
+        QCOMPARE(dialog.operations().size(), 2);
+        QCOMPARE(dialog.operations().at(1).dataType, 3);
+        screen->click();
+        screen->click(); // a second screen operation is refused
+        QCOMPARE(dialog.operations().size(), 3);
+        for (int i = 0; i < 6; ++i)
+            word->click();
+        QCOMPARE(dialog.operations().size(), 7);
+        QVERIFY(editor.boxes.last().contains("seven"));
+        // Deleting a row keeps the editors on the row that takes its place.
+        dialog.listWidget->setCurrentRow(1);
+        dialog.pushButton_del->click();
+        QCOMPARE(dialog.operations().size(), 6);
+        // OK checks every operation again: one whose address was spoilt stays.
+        const_cast<QVector<MfBtnOperation>&>(dialog.operations())[0].bitAddress.sText
+            = QStringLiteral("nonsense");
+        editor.boxes.clear();
+        QMetaObject::invokeMethod(&dialog, "on_buttonBox_accepted");
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(editor.boxes.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestSwitchWindow)
+#include "tst_switchwindow.moc"
