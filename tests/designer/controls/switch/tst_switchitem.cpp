@@ -457,6 +457,12 @@ private slots:
         QCOMPARE(r.mid(384, 4), QByteArray(4, '\0'));
         w->wordOperation.action = 4;
         QCOMPARE(int(w->compileRecord(in.in).at(317)), 0);
+        // A word switch whose dialog let it monitor a bit gets its indicator block.
+        w->stateMonitor.monitorMode = 1;
+        w->stateMonitor.stateCount = 2;
+        r = w->compileRecord(in.in);
+        QCOMPARE(i32(r, 388), 1);
+        QCOMPARE(i32(r, 400), 2);
 
         std::unique_ptr<SwitchItem> s(filled(SwitchItem::Screen));
         s->screenOperation.action = 0;

@@ -21,10 +21,14 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -71,7 +75,7 @@ private slots:
                 return a->result();
             }
             if (auto* s = qobject_cast<SwitchDlg*>(&d)) {
-                s->findChild<QAbstractButton*>(QStringLiteral("btn_bitAddr"))->click();
+                s->m_bit->findChild<QAbstractButton*>(QStringLiteral("btn_bitAddr"))->click();
                 s->accept();
                 return s->result();
             }
@@ -111,7 +115,7 @@ private slots:
         ctx.sys = w->systemParameters;
         ctx.settings = w->projectSettings;
         ctx.folder = &folder;
-        ctx.model.Device = 1;
+        ctx.model = w->panelModelInfos.value(w->projectSettings->sPanelModel);
         ctx.projectFile = path;
         QStringList messages;
         ctx.message = [&](const QString& t, MSG_TYPE k) { messages << QString::number(k) + t; };
@@ -147,6 +151,40 @@ private slots:
         fresh.functionChanged(SwitchItem::Indicator);
         QVERIFY(!fresh.m_current);
         QCOMPARE(fresh.tabWidget->currentWidget(), static_cast<QWidget*>(fresh.m_monitor));
+    }
+
+    void appearancePage()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        ExteriorWidget page;
+        page.slotBitLamp();
+        QCOMPARE(page.m_texts.size(), 2);
+        QCOMPARE(page.m_texts.at(0).at(0).text, QStringLiteral("OFF"));
+        QCOMPARE(page.m_pictures.at(1).pictureName, StatedControl::kOnPicture);
+        page.slotStatusCountChanged(4);
+        QCOMPARE(page.m_texts.size(), 4);
+        QCOMPARE(page.m_pictures.size(), 4);
+        QCOMPARE(page.m_texts.at(3).at(0).text, QStringLiteral("ON"));
+        page.spin_StatusIndex->setValue(2);
+        page.btn_bold->click();
+        page.btn_underline->click();
+        page.combo_Alignment->setCurrentIndex(2);
+        QCOMPARE(page.m_texts.at(2).at(0).styleBits, 1 + 8 + 32);
+        // With one state the copy buttons have no other state to read.
+        page.setSwitchType(0);
+        page.slotStatusCountChanged(1);
+        page.edit_text->setPlainText(QStringLiteral("only"));
+        page.btn_copyText->click();
+        page.btn_copyPic->click();
+        QCOMPARE(page.m_texts.size(), 1);
+        QCOMPARE(page.m_texts.at(0).at(0).text, QStringLiteral("only"));
+        // The two effects exclude each other.
+        page.checkBox_3D->click();
+        page.checkBox_Trans->click();
+        QVERIFY(!page.checkBox_3D->isChecked());
+        QVERIFY(!page.m_b3D);
+        QVERIFY(page.m_bTrans);
     }
 
     void multiFunctionOperations()
