@@ -118,6 +118,9 @@ ExteriorWidget::ExteriorWidget(QWidget* parent)
     m_defaultFamily = families.contains(QString::fromUtf8("微软雅黑"))
         ? QString::fromUtf8("微软雅黑")
         : QStringLiteral("Microsoft YaHei");
+    // Where the panel's usual family is not installed the list still shows one.
+    if (!families.contains(m_defaultFamily))
+        m_defaultFamily = families.contains(font().family()) ? font().family() : families.value(0);
     combo_Font->setCurrentIndex(combo_Font->findText(m_defaultFamily, Qt::MatchExactly));
     m_defaultText.fontFamily = m_defaultFamily;
     m_defaultText.text = QStringLiteral("ON");

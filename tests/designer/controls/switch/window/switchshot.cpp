@@ -2,6 +2,7 @@
 // screen with multi-state switches showing three states.
 #include "app/mainwindow.h"
 #include "commands_fixture.h"
+#include "controls/mfbtn/mfbtndlg.h"
 #include "controls/switch/exteriorwidget.h"
 #include "controls/switch/switchdlg.h"
 #include "controls/switch/switchitem.h"
@@ -28,6 +29,18 @@ int main(int argc, char** argv)
     app.processEvents();
     dialog.grab().save(out + "/switch-appearance.png");
     dialog.hide();
+
+    SwitchDlg general;
+    general.show();
+    app.processEvents();
+    general.grab().save(out + "/switch-general.png");
+    general.hide();
+
+    MFBtnDlg buttons;
+    buttons.show();
+    app.processEvents();
+    buttons.grab().save(out + "/mfbtn-dialog.png");
+    buttons.hide();
 
     ZudDrawScene* scene = editor.scene();
     const char* const names[] = { "Stop", "Run", "Fault" };

@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QtTest>
 
 using CommandsFixture::Editor;
@@ -95,6 +96,22 @@ private slots:
         QCOMPARE(placed->stateMonitor.monitorMode, 1); // the bit lamp follows the address
         QCOMPARE(placed->stateMonitor.monitorAddress.sText, QStringLiteral("LB12"));
         QCOMPARE(placed->statePictures.size(), 2);
+        // It travels through the clipboard whole.
+        const QByteArray record = ZudDrawScene::clipboardRecord({ placed });
+        ZudDrawScene target;
+        QCOMPARE(target.pasteRecord(record), ZudDrawScene::PasteResult::Pasted);
+        auto* pasted = dynamic_cast<SwitchItem*>(target.m_pasteSources.value(0));
+        QVERIFY(pasted);
+        QCOMPARE(pasted->bitOperation.address.sText, QStringLiteral("LB12"));
+        QCOMPARE(pasted->statePictures, placed->statePictures);
+        QCOMPARE(pasted->stateMonitor, placed->stateMonitor);
+        // Placing it is one undoable step.
+        QVERIFY(w->undoStack->count() >= 1);
+        w->undoStack->undo();
+        QVERIFY(!onlySwitch(scene));
+        w->undoStack->redo();
+        placed = onlySwitch(scene);
+        QVERIFY(placed);
 
         const StateTexts texts = placed->stateTexts;
         w->createsavedlg();
