@@ -10,7 +10,10 @@
 #include "controls/mfbtn/mfbtndlg.h"
 #include "controls/switch/bitwidget.h"
 #include "controls/switch/exteriorwidget.h"
+#include "controls/switch/functionwdiget.h"
 #include "controls/switch/monitorwidget.h"
+#include "controls/switch/qmstatebtn.h"
+#include "controls/switch/qmultistategenelcunstomdlg.h"
 #include "controls/switch/switchdlg.h"
 #include "controls/switch/switchitem.h"
 #include "controls/switch/wordwidget.h"
@@ -24,10 +27,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDirIterator>
+#include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -202,6 +207,49 @@ private slots:
         QVERIFY(!page.checkBox_3D->isChecked());
         QVERIFY(!page.m_b3D);
         QVERIFY(page.m_bTrans);
+    }
+
+    void operationPages()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        // Function page: the recipe list, then a type without a list keeps it.
+        FunctionWdiget function;
+        function.combo_Funciton->setCurrentIndex(function.combo_Funciton->findData(11));
+        QCOMPARE(function.combo_Type->count(), 13);
+        QVERIFY(function.combo_Type->isEnabled());
+        function.combo_Funciton->setCurrentIndex(function.combo_Funciton->findData(2));
+        QVERIFY(!function.combo_Type->isEnabled());
+        QVERIFY(function.save());
+        QCOMPARE(function.record().functionCode, 2);
+        QCOMPARE(function.record().variant, 0);
+        function.combo_Funciton->setCurrentIndex(function.combo_Funciton->findData(14));
+        QVERIFY(function.frameKeyBorad->isVisibleTo(&function));
+        QVERIFY(!function.combo_Type->isVisibleTo(&function));
+        // Multi-state page: the values follow the count, both addresses are checked.
+        QMStateBtn multi;
+        QSignalSpy counts(&multi, &QMStateBtn::StatusCountChanged);
+        multi.on_SP_TotalNO_valueChanged(3);
+        multi.SP_TotalNO->setValue(5);
+        QCOMPARE(counts.last().at(0).toInt(), 5);
+        multi.LE_WriteAddr->setText(QStringLiteral("nonsense"));
+        QVERIFY(!multi.saveToSwitch());
+        QVERIFY(editor.boxes.last().contains("Write address"));
+        multi.LE_WriteAddr->setText(QStringLiteral("LW8"));
+        QVERIFY(multi.saveToSwitch());
+        QCOMPARE(multi.record().stateCount, 5);
+        QCOMPARE(multi.record().stateValues, (QVector<double> { 0, 1, 2, 3, 4 }));
+        // The custom values dialog moves a value and cuts toward zero.
+        QMultiStateGenelCunstomDlg values;
+        values.setRealValues({ 10, 20, 30 }, false);
+        QVERIFY(!values.pushButton_up->isEnabled() && !values.pushButton_down->isEnabled());
+        values.setBtn(1, 0);
+        values.pushButton_down->click();
+        QCOMPARE(values.realValues(), (QVector<double> { 10, 30, 20 }));
+        QVERIFY(!values.pushButton_down->isEnabled());
+        values.sData->setText(QStringLiteral("-3.7"));
+        QMetaObject::invokeMethod(&values, "on_pushButton_ok_clicked");
+        QCOMPARE(values.m_values, (QVector<int> { 10, 30, -3 }));
     }
 
     void multiFunctionOperations()
