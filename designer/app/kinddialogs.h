@@ -2,7 +2,8 @@
 
 #include "app/mainwindow.h"
 
-// The property dialog of a control kind and of a shape: the kind's
-// registration (items/controlkind.h) first, else MainWindow::propertyDialogs().
+// The property dialog of a control kind: a runner of MainWindow::propertyDialogs()
+// first (a stand-in), else the kind's registration (items/controlkind.h). A
+// shape's: its registration first, else the table.
 MainWindow::PropertyDialogs::Runner controlDialog(int kind);
 MainWindow::PropertyDialogs::Runner shapeDialog(const QGraphicsItem* item);

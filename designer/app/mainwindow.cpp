@@ -36,6 +36,9 @@
 
 MainWindow* pMainWindow = nullptr;
 
+// app/mainwindow_macros.cpp: the controls' dialogs offer the window's macros.
+void installControlMacroSource(MainWindow* w);
+
 namespace {
 
 // Marker with which a running compile tells other designer instances that
@@ -83,6 +86,7 @@ MainWindow::MainWindow(QWidget* parent)
     pMainWindow = this;
     m_host = std::make_unique<MainWindowHost>(*this);
     EditorHost::install(m_host.get());
+    installControlMacroSource(this);
     ProjectStream::setProjectVersionSource(&formatVersion);
     installAddressContext();
     projectInfo = nullptr;
@@ -217,6 +221,7 @@ MainWindow::~MainWindow()
     if (pMainWindow == this) {
         pMainWindow = nullptr;
         EditorHost::install(nullptr);
+        installControlMacroSource(nullptr);
         ProjectStream::setProjectVersionSource(nullptr);
     }
 }

@@ -3,6 +3,7 @@
 
 #include "app/languageswitcher.h"
 #include "app/startup.h"
+#include "controls/switch/statedcontrol.h"
 #include "editor/zuddrawscene.h"
 #include "project/projectsettings.h"
 #include "ui_mainwindow.h"
@@ -38,6 +39,14 @@ void MainWindow::setInterfaceLanguage(bool english)
     else
         switcher.applyChinese();
     setWindowTitle(title);
+    // Gallery pictures have a file per interface language.
+    for (ZudDrawScene* scene : std::as_const(scenes)) {
+        const auto items = scene ? scene->items() : QList<QGraphicsItem*>();
+        for (QGraphicsItem* item : items) {
+            if (auto* stated = dynamic_cast<StatedControl*>(item))
+                stated->retranslatePictures();
+        }
+    }
 }
 
 void MainWindow::onFrmLanguageChange(int index)

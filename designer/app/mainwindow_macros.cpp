@@ -6,6 +6,7 @@
 #include "base/dialogscaler.h"
 #include "base/helplauncher.h"
 #include "base/prompter.h"
+#include "controls/switch/macrosource.h"
 #include "editor/zuddrawscene.h"
 #include "macros/globalscriptdlg.h"
 #include "macros/macroedit.h"
@@ -35,6 +36,19 @@ MacroBinding macroBinding(MainWindow& w)
     b.setProjectModified = [&w] { w.setProjectModified(); };
     return b;
 }
+
+} // namespace
+
+// The controls' dialogs offer this window's macros.
+void installControlMacroSource(MainWindow* w)
+{
+    if (w)
+        MacroSource::install([w] { return macroBinding(*w); });
+    else
+        MacroSource::install(nullptr);
+}
+
+namespace {
 
 // The editor on a record (empty: the first), the project modified after.
 void openMacroEditor(MainWindow& w, const QString& name)

@@ -98,10 +98,13 @@ MainWindow::PropertyDialogs& MainWindow::propertyDialogs()
 
 MainWindow::PropertyDialogs::Runner controlDialog(int kind)
 {
+    // A runner set in the window's table stands in for the kind's own dialog.
+    if (const auto runner = MainWindow::propertyDialogs().controls.value(kind))
+        return runner;
     if (const ControlKind* registered = ControlKinds::find(kind);
         registered && registered->propertyDialog)
         return registered->propertyDialog;
-    return MainWindow::propertyDialogs().controls.value(kind);
+    return {};
 }
 
 MainWindow::PropertyDialogs::Runner shapeDialog(const QGraphicsItem* item)

@@ -3,11 +3,12 @@
 #include "base/gb2312.h"
 #include "compiler/compilecontext.h"
 #include "compiler/compilefolder.h"
-#include "compiler/controlwriters.h"
 #include "compiler/pagemeasure.h"
 #include "compiler/picturebook.h"
 #include "compiler/picturepack.h"
 #include "editor/zuddrawscene.h"
+#include "items/controlkind.h"
+#include "items/controlrecord.h"
 #include "items/itemids.h"
 #include "items/qitemgroup.h"
 #include "project/projectsettings.h"
@@ -200,6 +201,30 @@ bool ScreenCompiler::appendPicture(int index, const QImage& image)
     return m_ctx.write(kControlPixel, packed, false);
 }
 
+ControlCompileInput ScreenCompiler::controlInput(int index, int ordinal)
+{
+    ControlCompileInput in;
+    in.screenIndex = index;
+    in.ordinal = ordinal;
+    in.sceneNames = m_ctx.sceneNames;
+    in.sceneKinds = m_ctx.sceneKinds;
+    in.scriptNames = m_ctx.scriptNames;
+    for (const CompileScript& script : m_ctx.scripts)
+        in.scriptCompiled.append(script.compiled);
+    in.languageCount = m_ctx.settings ? qMax(1, int(m_ctx.settings->languageNames.size())) : 1;
+    in.english = m_ctx.english;
+    in.compileAddress = [this](const AddrInfo& addr, int usage, int access) {
+        return m_ctx.compileAddress(addr, usage, access);
+    };
+    in.report = [this](const QString& text, int level) {
+        if (level >= 2)
+            m_ctx.fail(text);
+        else
+            m_ctx.say(text, level == 1 ? MSG_WARNING : MSG_NORMAL);
+    };
+    return in;
+}
+
 bool ScreenCompiler::compileControls(ZudDrawScene* scene, int index)
 {
     // The overlap clustering of the compile order is quadratic in the items;
@@ -255,8 +280,9 @@ bool ScreenCompiler::compileControls(ZudDrawScene* scene, int index)
         m_pageImages += plan.counted < 0 ? renders : plan.counted;
         const qint64 size = m_pageImageBytes - bytesBefore;
         QByteArray record;
-        if (ControlWriters::Writer writer = ControlWriters::find(group->kindId()))
-            record = writer(*group, index, ordinal);
+        const ControlKind* kind = ControlKinds::of(group);
+        if (kind && kind->compileRecord)
+            record = kind->compileRecord(group, controlInput(index, ordinal));
         if (record.size() != kRecordSize) {
             m_ctx.fail(m_ctx
                            .tr("[ %1 ] the control %2 has no compiled form, compilation failed",

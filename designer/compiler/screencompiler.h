@@ -6,6 +6,7 @@
 
 class QGraphicsItem;
 class QRectF;
+struct ControlCompileInput;
 class QImage;
 class ZudDrawScene;
 struct CompileContext;
@@ -51,6 +52,8 @@ public:
 private:
     bool writeBackground(ZudDrawScene* scene, int index);
     bool compileControls(ZudDrawScene* scene, int index);
+    // What a control's record writer reads of this compile.
+    ControlCompileInput controlInput(int index, int ordinal);
     bool writeScripts(ZudDrawScene* scene, int index, int& records);
     void writePageTargets(ZudDrawScene* scene, QByteArray& record) const;
     bool appendPicture(int index, const QImage& image);

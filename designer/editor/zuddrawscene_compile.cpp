@@ -32,20 +32,23 @@ bool inList(int kind, std::initializer_list<int> kinds)
 // Controls the panel draws itself whatever their settings.
 bool alwaysPanelDrawn(int kind)
 {
-    return inList(kind, { 10, 11, 12, 14, 16, 17, 18, 19, 20, 21, 30, 32, 33, 34, 35, 38, 39, 40,
-                            47, 50, 51, 52, 113 });
+    return inList(kind,
+        { 10, 11, 12, 14, 16, 17, 18, 19, 20, 21, 30, 32, 33, 34, 35, 38, 39, 40, 47, 50, 51, 52,
+            113 });
 }
 
 bool padlockKind(int kind)
 {
-    return inList(kind, { 10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 28, 31, 32, 34, 35, 36, 38,
-                            39, 40, 47, 50, 52, 113 });
+    return inList(kind,
+        { 10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 28, 31, 32, 34, 35, 36, 38, 39, 40, 47, 50,
+            52, 113 });
 }
 
 bool ownPadlockKind(int kind)
 {
-    return inList(kind, { 10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 28, 30, 32, 33, 34, 35, 36,
-                            38, 39, 40, 47, 50, 51, 52, 113 });
+    return inList(kind,
+        { 10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 28, 30, 32, 33, 34, 35, 36, 38, 39, 40, 47,
+            50, 51, 52, 113 });
 }
 
 bool padlockShape(int type)
@@ -106,6 +109,9 @@ bool ZudDrawScene::isCompiledControl(QGraphicsItem* item) const
         return false;
     const int kind = group->kindId();
     if (alwaysPanelDrawn(kind) || kind == ItemIds::KindImage)
+        return true;
+    if (const ControlKind* registered = ControlKinds::find(kind);
+        registered && registered->compileRecord && kind != ItemIds::KindStaticText)
         return true;
     if (kind == ItemIds::KindStaticText)
         return !(languageCount() == 1 && !showControlOn(item));
@@ -250,17 +256,13 @@ void ZudDrawScene::compileItem(QGraphicsItem* item, int screenIndex, int& compil
         return;
     QString typeName;
     if (QItemGroup* group = control(item)) {
-        const ControlKind* kind = ControlKinds::of(group);
-        if (kind && kind->compile)
-            kind->compile(group, screenIndex, &compileMode, number);
-        else
-            group->compile(screenIndex, &compileMode, number);
+        group->compile(screenIndex, &compileMode, number);
         typeName = group->displayName();
     }
     const QRectF r = sceneRect();
     const QRectF b = item->sceneBoundingRect();
-    const QString suffix = bEnglishUi ? QStringLiteral("] Out of screen range")
-                                      : QStringLiteral("] 超出屏幕范围");
+    const QString suffix
+        = bEnglishUi ? QStringLiteral("] Out of screen range") : QStringLiteral("] 超出屏幕范围");
     if (b.x() + b.width() > r.x() + r.width() + 1 || b.y() + b.height() > r.y() + r.height() + 1) {
         int index = -1;
         if (editorHost()) {
@@ -280,7 +282,8 @@ void ZudDrawScene::compileItem(QGraphicsItem* item, int screenIndex, int& compil
     }
 }
 
-QByteArray ZudDrawScene::keyboardRecord(int screenIndex, int pictureCount, qint32 pictureBytes) const
+QByteArray ZudDrawScene::keyboardRecord(
+    int screenIndex, int pictureCount, qint32 pictureBytes) const
 {
     QByteArray record(72, '\0');
     char* d = record.data();

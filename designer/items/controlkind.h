@@ -6,8 +6,10 @@
 #include <QRectF>
 #include <functional>
 
+class QByteArray;
 class QDataStream;
 class QGraphicsItem;
+struct ControlCompileInput;
 
 // Everything the designer needs to know about one kind of item, declared
 // once in the kind's own folder (see controls/README.md):
@@ -43,8 +45,6 @@ struct ControlKind
     std::function<void(QGraphicsItem*, const QRectF&)> shapeBuilder;
     // The leading-column flag that chooses the divider re-layout rules.
     std::function<bool(const QGraphicsItem*)> dividerFlag;
-    // Writes the compiled records of a placed item of the kind.
-    std::function<void(QGraphicsItem*, int screenIndex, int* compileMode, int number)> compile;
     // Rescales the font sizes the kind keeps in its own settings by 1/scale
     // (truncated, then clamped or snapped as the kind offers) after a panel
     // model change; its text children are handled by the change itself.
@@ -52,6 +52,10 @@ struct ControlKind
     // The pictures of a control of the kind; empty: the compile's plan for
     // the kind number.
     std::function<ImagePlan(QGraphicsItem*, const ImagePlanInput&)> imagePlan;
+    // The 640-byte compiled record of a placed item of the kind
+    // (items/controlrecord.h). A record that cannot be built comes back empty
+    // after the writer has reported why; the compile then fails.
+    std::function<QByteArray(QGraphicsItem*, const ControlCompileInput&)> compileRecord;
     // The manual topic of the kind; -1 when it has none.
     int helpTopic = -1;
 };

@@ -1,4 +1,5 @@
 #include "items/qitemgroup.h"
+#include "items/groupcopy.h"
 
 #include "base/projectstream.h"
 #include "base/uilanguage.h"
@@ -94,7 +95,21 @@ double QItemGroup::aspectRatio() const
 QGraphicsItem* QItemGroup::Clone()
 {
     auto copy = std::make_unique<QItemGroup>();
-    const auto children = childItems();
+    copyGroupChildren(*this, *copy);
+    copy->setData(ItemIds::NameKey, data(ItemIds::NameKey).toString());
+    copy->setData(ItemIds::CodeKey, data(ItemIds::CodeKey).toInt());
+    copy->m_itemId = m_itemId;
+    if (copy->childItems().isEmpty())
+        return nullptr;
+    return copy.release();
+}
+
+void copyGroupChildren(const QItemGroup& from, QItemGroup& target)
+{
+    QItemGroup* copy = &target;
+    const QString& m_svgPictureName = from.m_svgPictureName;
+    const int m_svgPictureKind = from.m_svgPictureKind;
+    const auto children = from.childItems();
     for (QGraphicsItem* child : children) {
         QGraphicsItem* made = nullptr;
         switch (child->type()) {
@@ -128,16 +143,10 @@ QGraphicsItem* QItemGroup::Clone()
         }
         if (made) {
             copy->addToGroup(made);
-            made->setFlag(ItemIsSelectable, false);
+            made->setFlag(QGraphicsItem::ItemIsSelectable, false);
         }
     }
-    copy->setSecondName(m_secondName);
-    copy->setData(ItemIds::NameKey, data(ItemIds::NameKey).toString());
-    copy->setData(ItemIds::CodeKey, data(ItemIds::CodeKey).toInt());
-    copy->m_itemId = m_itemId;
-    if (copy->childItems().isEmpty())
-        return nullptr;
-    return copy.release();
+    copy->setSecondName(from.m_secondName);
 }
 
 void QItemGroup::compile(int, int*, int) { }

@@ -6,8 +6,8 @@
 #include "compiler/compilecontext.h"
 #include "compiler/compilefolder.h"
 #include "compiler/compilesession.h"
-#include "compiler/controlwriters.h"
 #include "compiler/scriptreferences.h"
+#include "items/controlkind.h"
 #include "editor/zuddrawscene.h"
 #include "items/qitemgroup.h"
 #include "items/qrectbasicitem.h"
@@ -47,7 +47,13 @@ int main(int argc, char** argv)
 
     // A compile with one control beyond the screen edge (a warning) and a
     // start screen that no longer exists (an error).
-    ControlWriters::set(12, [](QItemGroup&, int, int) { return QByteArray(640, '\0'); });
+    ControlKind writer;
+    writer.code = 12;
+    writer.create = [] { return new QItemGroup; };
+    writer.compileRecord = [](QGraphicsItem*, const ControlCompileInput&) {
+        return QByteArray(640, '\0');
+    };
+    ControlKinds::add(writer);
     SystemParameters sys;
     sys.sUserPWD = { "1", "2", "3", "4", "5", "6", "7", "8" };
     sys.sFirstScene = QStringLiteral("Deleted screen");

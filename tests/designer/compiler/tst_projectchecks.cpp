@@ -4,13 +4,13 @@
 #include "compiler/compilecontext.h"
 #include "compiler/compilefolder.h"
 #include "compiler/compilesession.h"
-#include "compiler/controlwriters.h"
 #include "compiler/picturebook.h"
 #include "compiler/projectchecks.h"
 #include "compiler/screencompiler.h"
 #include "compiler/scriptreferences.h"
 #include "editor/zuddrawscene.h"
 #include "items/controlkind.h"
+#include "items/controlrecord.h"
 #include "items/qitemgroup.h"
 #include "items/qrectbasicitem.h"
 #include "project/projectsettings.h"
@@ -179,7 +179,7 @@ private slots:
             chinese.at(4).text, QString::fromUtf8("error:S0-Kind10引用了未编译通过的脚本draft"));
     }
 
-    void cleanup() { ControlWriters::clear(12); }
+    void cleanup() { ControlKinds::remove(12); }
 
     void addressCheck()
     {
@@ -264,6 +264,9 @@ private slots:
         ControlKind wheel;
         wheel.code = 51;
         wheel.create = []() -> QGraphicsItem* { return nullptr; };
+        wheel.compileRecord = [](QGraphicsItem*, const ControlCompileInput&) {
+            return QByteArray(640, '\0');
+        };
         wheel.imagePlan = [](QGraphicsItem*, const ImagePlanInput& in) {
             ImagePlan plan;
             for (int e = 0; e < 3; ++e)
@@ -272,9 +275,21 @@ private slots:
             plan.counted = 1;
             return plan;
         };
+        // The kinds stand in for real ones only for this compile.
+        QList<ControlKind> setAside;
+        for (int kind : { 18, 21, 30, 51 }) {
+            if (const ControlKind* real = ControlKinds::find(kind))
+                setAside << *real;
+            ControlKinds::remove(kind);
+        }
         QVERIFY(ControlKinds::add(wheel));
-        for (int kind : { 18, 21, 30, 51 })
-            ControlWriters::set(kind, [](QItemGroup&, int, int) { return QByteArray(640, '\0'); });
+        for (int kind : { 18, 21, 30 }) {
+            ControlKind plain;
+            plain.code = kind;
+            plain.create = []() -> QGraphicsItem* { return nullptr; };
+            plain.compileRecord = wheel.compileRecord;
+            QVERIFY(ControlKinds::add(plain));
+        }
         QTemporaryDir dir;
         CompileFolder folder(dir.path());
         QVERIFY(folder.ensure());
@@ -285,9 +300,10 @@ private slots:
         PictureBook book;
         ScreenCompiler screens(ctx, p.scenes, {}, book);
         const bool ok = screens.compileScene(0);
-        ControlKinds::remove(51);
         for (int kind : { 18, 21, 30, 51 })
-            ControlWriters::clear(kind);
+            ControlKinds::remove(kind);
+        for (const ControlKind& real : setAside)
+            ControlKinds::add(real);
         QVERIFY(ok);
         // Each kind's calls, in order (the controls come in compile order).
         const auto calls = [&log](const char* kind) {
@@ -456,13 +472,17 @@ private slots:
         ZudDrawScene* s = p.add(0);
         s->addSceneItem(new KindControl(12, QRectF(10, 10, 100.4, 50.6)), 1);
         s->addSceneItem(new KindControl(12, QRectF(300, 10, 40, 20)), 2);
-        ControlWriters::set(12, [](QItemGroup&, int scene, int ordinal) {
+        ControlKind writer;
+        writer.code = 12;
+        writer.create = [] { return new KindControl(12, QRectF(0, 0, 10, 10)); };
+        writer.compileRecord = [](QGraphicsItem*, const ControlCompileInput& in) {
             QByteArray r(640, '\0');
             r[0] = 12;
-            r[1] = char(scene);
-            r[2] = char(ordinal);
+            r[1] = char(in.screenIndex);
+            r[2] = char(in.ordinal);
             return r;
-        });
+        };
+        QVERIFY(ControlKinds::add(writer));
         QTemporaryDir dir;
         CompileFolder folder(dir.path());
         CompileContext ctx;
@@ -501,7 +521,7 @@ private slots:
         QCOMPARE(l.size(), 2400 + 24);
         QCOMPARE(qFromLittleEndian<qint32>(l.constData() + 1600), 2);
 
-        ControlWriters::clear(12);
+        ControlKinds::remove(12);
         messages.clear();
         QVERIFY(!CompileSession::compileHere(ctx, p.scenes, {}));
         QVERIFY(messages.contains(

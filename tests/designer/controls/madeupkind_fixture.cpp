@@ -1,6 +1,7 @@
 #include "madeupkind_fixture.h"
 
 #include "items/controlkind.h"
+#include "items/controlrecord.h"
 
 MadeUpControl::Calls MadeUpControl::calls;
 
@@ -45,10 +46,14 @@ ControlKind madeUpKind()
             delete edited;
         return true;
     };
-    kind.compile = [](QGraphicsItem*, int screenIndex, int*, int number) {
+    kind.compileRecord = [](QGraphicsItem* item, const ControlCompileInput& in) {
         ++MadeUpControl::calls.compiles;
-        MadeUpControl::calls.compileScreen = screenIndex;
-        MadeUpControl::calls.compileNumber = number;
+        MadeUpControl::calls.compileScreen = in.screenIndex;
+        MadeUpControl::calls.compileNumber = in.ordinal;
+        QByteArray record(ControlRecord::kSize, '\0');
+        record[0] = char(MadeUpControl::kKind);
+        record[300] = char(static_cast<MadeUpControl*>(item)->m_level);
+        return record;
     };
     kind.helpTopic = MadeUpControl::kHelpTopic;
     return kind;

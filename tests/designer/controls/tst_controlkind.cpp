@@ -3,9 +3,14 @@
 #include "app/mainwindow.h"
 #include "base/projectstream.h"
 #include "base/uilanguage.h"
+#include "compiler/compilecontext.h"
+#include "compiler/compilefolder.h"
+#include "compiler/compilesession.h"
 #include "editor/zuddrawscene.h"
 #include "items/controlkind.h"
 #include "items/itemstream.h"
+#include "project/projectsettings.h"
+#include "project/systemparameters.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
@@ -97,17 +102,50 @@ private slots:
         QCOMPARE(edited->m_level, 7);
     }
 
+    // The screen compile asks the kind for its record and writes it to the
+    // control record file, in the control's place among the screen's controls.
     void compilesThroughItsWriter()
     {
-        ZudDrawScene scene;
-        scene.setSceneRect(0, 0, 800, 480);
+        SystemParameters sys;
+        sys.sFirstScene = QStringLiteral("S0");
+        sys.sUserPWD = { "1", "2", "3", "4", "5", "6", "7", "8" };
+        ProjectSettings settings;
+        settings.vLinkPorts.clear();
+        QVector<ZudDrawScene*> scenes;
+        for (int i = 0; i < 2; ++i) {
+            auto* scene = new ZudDrawScene;
+            scene->m_name = QStringLiteral("S%1").arg(i);
+            scene->setSceneRect(0, 0, 800, 480);
+            scenes.append(scene);
+        }
         auto* item = new MadeUpControl;
-        scene.addSceneItem(item);
-        int mode = 0;
-        scene.compileItem(item, 3, mode, 9);
+        item->m_level = 5;
+        scenes.at(1)->addSceneItem(item);
+        QTemporaryDir dir;
+        CompileFolder folder(dir.path());
+        CompileContext ctx;
+        ctx.sys = &sys;
+        ctx.settings = &settings;
+        ctx.folder = &folder;
+        ctx.model.Device = 1;
+        ctx.projectFile = dir.filePath("p.pnw");
+        QFile project(ctx.projectFile);
+        QVERIFY(project.open(QIODevice::WriteOnly));
+        project.write("project");
+        project.close();
+        QStringList messages;
+        ctx.message = [&](const QString& t, MSG_TYPE k) { messages << QString::number(k) + t; };
+        QVERIFY2(CompileSession::compileHere(ctx, scenes, {}), qPrintable(messages.join('\n')));
+        qDeleteAll(scenes);
         QCOMPARE(MadeUpControl::calls.compiles, 1);
-        QCOMPARE(MadeUpControl::calls.compileScreen, 3);
-        QCOMPARE(MadeUpControl::calls.compileNumber, 9);
+        QCOMPARE(MadeUpControl::calls.compileScreen, 1);
+        QCOMPARE(MadeUpControl::calls.compileNumber, 0);
+        QFile f(folder.path("ControlPara.dat"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray c = f.readAll();
+        QCOMPARE(c.size(), 640);
+        QCOMPARE(int(c.at(0)), MadeUpControl::kKind);
+        QCOMPARE(int(c.at(300)), 5);
     }
 
 private:

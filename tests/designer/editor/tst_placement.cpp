@@ -553,7 +553,8 @@ void TestPlacement::creationSlotPreconditions()
 void TestPlacement::creationSlotWithoutDialog()
 {
     ZudDrawTool::s_drawMode = 2;
-    for (const char* slot : { "createbitbtndlg", "onDrawText", "onDrawWheelView", "createQRcode" })
+    // (The switch has its dialog now; the chart has none yet.)
+    for (const char* slot : { "createchart", "onDrawText", "onDrawWheelView", "createQRcode" })
         QVERIFY(QMetaObject::invokeMethod(w, slot));
     QCOMPARE(ZudDrawTool::s_drawMode, 2);
     QCOMPARE(w->m_pendingItem, nullptr);

@@ -1,6 +1,9 @@
 #include "fakecontrol_fixture.h"
 
+#include "items/controlkind.h"
 #include "items/itemstream.h"
+
+#include <optional>
 
 int FakeControl::constructed = 0;
 
@@ -34,12 +37,31 @@ void FakeControl::setState(int state, int language)
     stateCalls.append({ state, language });
 }
 
+namespace {
+
+// The real kind of the number, set aside while the fake stands in for it.
+std::optional<ControlKind>& setAside()
+{
+    static std::optional<ControlKind> kind;
+    return kind;
+}
+
+} // namespace
+
 void FakeControl::registerKind()
 {
+    if (const ControlKind* real = ControlKinds::find(kKind); real && !setAside()) {
+        setAside() = *real;
+        ControlKinds::remove(kKind);
+    }
     ItemStream::registerKind(kKind, [] { return new FakeControl; });
 }
 
 void FakeControl::unregisterKind()
 {
     ItemStream::unregisterKind(kKind);
+    if (setAside()) {
+        ControlKinds::add(*setAside());
+        setAside().reset();
+    }
 }

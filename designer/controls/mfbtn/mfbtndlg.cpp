@@ -1,0 +1,667 @@
+#include "controls/mfbtn/mfbtndlg.h"
+
+#include "base/doublevalidator.h"
+#include "base/helplauncher.h"
+#include "base/prompter.h"
+#include "controls/switch/exteriorwidget.h"
+#include "controls/switch/formtools.h"
+#include "controls/switch/macrosource.h"
+#include "controls/switch/screenwidget.h"
+#include "editor/commandsupport.h"
+#include "editor/editorhost.h"
+#include "editor/zuddrawscene.h"
+#include "plc/addresscheck.h"
+#include "items/itemcopy.h"
+#include "items/securitywidget.h"
+#include "macros/macrobinding.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGraphicsView>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+using namespace FormTools;
+
+namespace {
+
+struct TypeRange
+{
+    double low, high;
+    int decimals;
+};
+
+TypeRange rangeOf(int code)
+{
+    switch (code) {
+    case 1:
+        return { -32768, 32767, 0 };
+    case 2:
+        return { -2147483648.0, 2147483647.0, 0 };
+    case 3:
+        return { 0, 65535, 0 };
+    case 4:
+        return { 0, 4294967295.0, 0 };
+    case 5:
+        return { 0, 9999, 4 };
+    case 6:
+        return { 0, 99999999, 8 };
+    case 7:
+        return { -2147483648.0, 2147483647.0, 10 };
+    default:
+        return { -2147483648.0, 2147483647.0, 0 };
+    }
+}
+
+QSize rowHint()
+{
+    const double f = DialogScaler::screenDpiFactor();
+    return QSize(int(f * 250), int(f * 25));
+}
+
+// Every scene of the project, in list order (screens, windows, keyboards).
+QStringList allSceneNames()
+{
+    QStringList names;
+    if (!editorHost())
+        return names;
+    for (const ZudDrawScene* scene : editorHost()->scenes())
+        names.append(scene ? scene->m_name : QString());
+    return names;
+}
+
+void about(QWidget* parent, const char* en, const char* zh)
+{
+    PromptRequest r;
+    r.icon = QMessageBox::Information;
+    r.title = QStringLiteral(" ");
+    r.text = text(en, zh);
+    Prompter::ask(parent, r);
+}
+
+} // namespace
+
+MFBtnDlg::MFBtnDlg(QGraphicsItem* control, QWidget* parent)
+    : QDialog(parent)
+{
+    buildForm();
+    setWindowTitle(text("Multifunction button", "多功能按钮 "));
+    setFixedSize(size());
+    view->setScene(&m_preview);
+    exteriorPage = new ExteriorWidget(this);
+    exteriorPage->setSwitchType(6);
+    securityPage = new SecurityWidget(this);
+    tabWidget->addTab(exteriorPage, text("AppearanceSet", "外观设置"));
+    tabWidget->addTab(securityPage, text("PermissionSet", "权限设置"));
+    buttonBox->button(QDialogButtonBox::Ok)->setText(text("OK", "确定"));
+    buttonBox->button(QDialogButtonBox::Cancel)->setText(text("Cancel", "取消"));
+    buttonBox->button(QDialogButtonBox::Help)->setText(text("Help", "帮助"));
+    securityPage->setNoticeVisible(false);
+    fillMacros();
+    MfBtnItem* copy = nullptr;
+    if (control && control->type() == ItemIds::GroupType) {
+        if (auto* source = dynamic_cast<MfBtnItem*>(control))
+            copy = static_cast<MfBtnItem*>(source->Clone());
+    }
+    m_coilNames = QStringList { text("Set ON", "置位"), text("Set OFF", "复位"),
+        text("Invert", "交替"), text("Dot", "点动") };
+    m_wordNames = QStringList { text("User input", "用户输入"), text("Set Data", "设置数据") };
+    m_screenNames = QStringList { text("Open Screen", "打开画面"), text("Back Screen", "返回画面"),
+        text("Open Window", "打开窗口"), text("Close Window", "关闭窗口") };
+    loadFromItem(copy);
+    m_scaler = makeScaler(this);
+}
+
+MFBtnDlg::~MFBtnDlg() = default;
+
+void MFBtnDlg::buildForm()
+{
+    setObjectName(QStringLiteral("MFBtnDlg"));
+    resize(821, 578);
+    buttonBox = place<QDialogButtonBox>(this, "buttonBox", 350, 540, 341, 30);
+    buttonBox->setStandardButtons(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
+    auto* preview = place<QGroupBox>(this, "groupBox_preview", 650, 30, 152, 160);
+    preview->setTitle(text("Preview", "预览"));
+    view = place<QGraphicsView>(preview, "view", 11, 18, 131, 131);
+    view->setStyleSheet(QStringLiteral("background-color: rgba(255, 255, 255, 0);"));
+    tabWidget = place<QTabWidget>(this, "tabWidget", 10, 10, 601, 521);
+    auto* tab = new QWidget;
+    tab->setObjectName(QStringLiteral("tab"));
+    tabWidget->addTab(tab, text("Basic Setting", "基本设置"));
+    group_macro = place<QGroupBox>(tab, "group_macro", 10, 430, 541, 60);
+    group_macro->setTitle(text("Use Macro", "使用宏指令"));
+    group_macro->setCheckable(true);
+    group_macro->setChecked(false);
+    combo_macroIndex = place<QComboBox>(group_macro, "combo_macroIndex", 50, 25, 221, 23);
+    combo_macroIndex->setEnabled(false);
+    label_5 = label(group_macro, "label_5", 10, 25, 36, 23, "Name", "名称");
+    btn_new = place<QPushButton>(group_macro, "btn_new", 310, 25, 81, 23);
+    btn_new->setText(text("Write Macro", "写宏"));
+    auto* buttons = place<QWidget>(tab, "layoutWidget", 290, 300, 261, 83);
+    auto* grid = new QGridLayout(buttons);
+    grid->setContentsMargins(0, 0, 0, 0);
+    struct Cell
+    {
+        const char* name;
+        const char* en;
+        const char* zh;
+        int row, column;
+    };
+    const Cell cells[] = { { "pushButton_bit", "Add a coil ", "添加线圈操作", 0, 0 },
+        { "pushButton_pic", "Add a screen ", "添加画面操作", 0, 1 },
+        { "pushButton_word", "Add word ", "添加字操作", 1, 0 },
+        { "pushButton_del", "Delete", "删除", 1, 1 } };
+    for (const Cell& c : cells) {
+        auto* b = new QPushButton(text(c.en, c.zh), buttons);
+        b->setObjectName(QLatin1String(c.name));
+        grid->addWidget(b, c.row, c.column);
+        if (c.row == 1 && c.column == 1)
+            pushButton_del = b;
+    }
+    listWidget = place<QListWidget>(tab, "listWidget", 290, 30, 261, 251);
+    listWidget->setFrameShape(QFrame::WinPanel);
+    label(tab, "label_7", 290, 10, 131, 16, "List Of Features:", "功能列表：");
+    groupBox_3 = place<QGroupBox>(tab, "groupBox_3", 10, 140, 261, 101);
+    groupBox_3->setTitle(text("Screen operation setting", "画面操作设置"));
+    label(groupBox_3, "label_15", 20, 24, 81, 25, "Type:", "操作类型：");
+    comboBox_operType = place<QComboBox>(groupBox_3, "comboBox_operType", 100, 22, 131, 25);
+    fill(comboBox_operType,
+        { "Jump To screen", "跳转到指定画面", "Return last Screen", "返回上一个画面", "Open Window",
+            "打开窗口", "Close Window", "关闭窗口" });
+    label_16 = label(groupBox_3, "label_16", 20, 56, 81, 25, "Name:", "名称：");
+    comboBox_ScreenIndex = place<QComboBox>(groupBox_3, "comboBox_ScreenIndex", 100, 60, 131, 25);
+    groupBox = place<QGroupBox>(tab, "groupBox", 10, 10, 261, 121);
+    groupBox->setTitle(text("coil Addr Setting", "线圈地址设置"));
+    label(groupBox, "label_8", 20, 20, 71, 25, "Bit Addr：", "位地址 ：");
+    edit_operatingAddr = place<QLineEdit>(groupBox, "edit_operatingAddr", 100, 20, 133, 25);
+    edit_operatingAddr->setText(QStringLiteral("LB0"));
+    addressButton(groupBox, "btn_bitAddr", 234, 19, 25, 25);
+    label(groupBox, "label_9", 20, 53, 71, 25, "Type:", "操作类型：");
+    comboBox_operateType = place<QComboBox>(groupBox, "comboBox_operateType", 100, 53, 131, 25);
+    fill(comboBox_operateType,
+        { "Set ON", "置位", "Set OFF", "复位", "Invert", "交替", "Dot", "点动" });
+    checkBox_autoLoadB = place<QCheckBox>(groupBox, "checkBox_autoLoadB", 20, 90, 101, 17);
+    checkBox_autoLoadB->setText(text("Auto upload", "自动上传"));
+    groupBox_2 = place<QGroupBox>(tab, "groupBox_2", 10, 250, 261, 171);
+    groupBox_2->setTitle(text("Word Address Settings", "字地址设置"));
+    label(groupBox_2, "label_11", 20, 20, 71, 16, "Word Addr：", "字地址： ");
+    edit_operatingAddr_2 = place<QLineEdit>(groupBox_2, "edit_operatingAddr_2", 100, 20, 133, 20);
+    edit_operatingAddr_2->setText(QStringLiteral("LW0"));
+    addressButton(groupBox_2, "btn_wordAddr", 232, 19, 21, 21);
+    label(groupBox_2, "label_12", 20, 50, 71, 16, "Data Type：", "数据类型：");
+    comboBox_dataType = place<QComboBox>(groupBox_2, "comboBox_dataType", 100, 50, 131, 20);
+    fill(comboBox_dataType,
+        { "16-Bit Signed Int", "16位整数", "32-Bit Signed Int", "32位整数", "16-Bit Unsigned Int",
+            "16位正整数", "32-Bit Unsigned Int", "32位正整数", "16-Bit BCD", "16位BCD码",
+            "32-Bit BCD", "32位BCD码", "32-Bit Float", "32位浮点数" });
+    label(groupBox_2, "label_13", 20, 80, 71, 16, "Type:", "操作类型：");
+    comboBox_operateType_2
+        = place<QComboBox>(groupBox_2, "comboBox_operateType_2", 100, 80, 131, 20);
+    fill(comboBox_operateType_2, { "User Input", "用户输入", "Setting Data", "设置数据" });
+    label_14 = label(groupBox_2, "label_14", 20, 110, 71, 16, "DataValue:", "数据值：");
+    edit_value = place<QLineEdit>(groupBox_2, "edit_value", 100, 110, 131, 20);
+    edit_value->setText(QStringLiteral("1"));
+    checkBox_autoLoadW = place<QCheckBox>(groupBox_2, "checkBox_autoLoadW", 20, 140, 111, 17);
+    checkBox_autoLoadW->setText(text("Auto upload", "自动上传"));
+    tabWidget->setCurrentIndex(0);
+    comboBox_operateType_2->setCurrentIndex(1);
+    QMetaObject::connectSlotsByName(this);
+}
+
+void MFBtnDlg::fillMacros()
+{
+    combo_macroIndex->clear();
+    combo_macroIndex->addItems(MacroSource::binding().compiledMacros());
+}
+
+QString MFBtnDlg::rowText(const MfBtnOperation& op) const
+{
+    switch (op.kind) {
+    case MfBtnOperation::Coil:
+        return text("Coil Operation-", "线圈操作-") + m_coilNames.value(op.coilAction - 1);
+    case MfBtnOperation::Word:
+        return text("Word Operation-", "字操作-") + m_wordNames.value(op.wordAction - 1);
+    case MfBtnOperation::Screen:
+        return text("Screen Operation-", "画面操作-") + m_screenNames.value(op.screenAction - 1);
+    default:
+        return QString();
+    }
+}
+
+void MFBtnDlg::loadFromItem(MfBtnItem* candidate)
+{
+    if (candidate) {
+        m_item = candidate;
+        CommandSupport::setItemWidth(m_item, 100);
+        CommandSupport::setItemHeight(m_item, 100);
+        m_operations = m_item->operations;
+        m_preview.addItem(m_item);
+        securityPage->loadFromItem(m_item);
+        exteriorPage->loadFromItem(m_item, false);
+    } else {
+        m_item = new MfBtnItem;
+        m_item->createDefaultAppearance();
+        MfBtnOperation op;
+        op.kind = MfBtnOperation::Coil;
+        op.bitAddress.setDefault(false);
+        op.coilAction = 1;
+        op.constAddress.setDefault(true);
+        m_operations = { op };
+        edit_operatingAddr_2->setText(QStringLiteral("LW0"));
+        m_preview.addItem(m_item);
+        exteriorPage->loadFromItem(m_item, true);
+        exteriorPage->setSwitchType(6);
+        securityPage->loadFromItem(nullptr);
+    }
+    for (const MfBtnOperation& op : std::as_const(m_operations)) {
+        auto* row = new QListWidgetItem(rowText(op), listWidget);
+        row->setSizeHint(rowHint());
+    }
+    for (int i = 0; i < listWidget->count(); ++i)
+        listWidget->setCurrentRow(i);
+    listWidget->setCurrentRow(0);
+    pushButton_del->setEnabled(m_operations.size() > 1);
+    group_macro->setChecked(m_item->useMacro);
+    combo_macroIndex->setCurrentIndex(
+        combo_macroIndex->findText(m_item->macroName, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    group_macro->setEnabled(false);
+}
+
+MfBtnOperation* MFBtnDlg::current()
+{
+    const int row = listWidget->currentRow();
+    return row >= 0 && row < m_operations.size() ? &m_operations[row] : nullptr;
+}
+
+void MFBtnDlg::updateRowText(int row)
+{
+    if (QListWidgetItem* item = listWidget->item(row))
+        item->setText(rowText(m_operations.at(row)));
+}
+
+void MFBtnDlg::enableEditor(int kind)
+{
+    groupBox->setEnabled(kind == MfBtnOperation::Coil);
+    groupBox_2->setEnabled(kind == MfBtnOperation::Word);
+    groupBox_3->setEnabled(kind == MfBtnOperation::Screen);
+}
+
+void MFBtnDlg::appendOperation(const MfBtnOperation& op)
+{
+    m_operations.append(op);
+    auto* row = new QListWidgetItem(rowText(op), listWidget);
+    row->setSizeHint(rowHint());
+    listWidget->setCurrentRow(listWidget->count() - 1);
+    pushButton_del->setEnabled(m_operations.size() > 1);
+}
+
+bool MFBtnDlg::limitReached(const char* en)
+{
+    if (m_operations.size() < MfBtnItem::kMaxOperations)
+        return false;
+    about(this, en, "最多只能添加7个操作命令");
+    return true;
+}
+
+bool MFBtnDlg::hasOtherUserInput(int except) const
+{
+    for (int i = 0; i < m_operations.size(); ++i) {
+        if (i != except && m_operations.at(i).kind == MfBtnOperation::Word
+            && m_operations.at(i).wordAction == 1)
+            return true;
+    }
+    return false;
+}
+
+void MFBtnDlg::on_pushButton_bit_clicked()
+{
+    if (limitReached("Don't over seven operation  command"))
+        return;
+    enableEditor(MfBtnOperation::Coil);
+    MfBtnOperation op;
+    op.kind = MfBtnOperation::Coil;
+    op.bitAddress.sText = edit_operatingAddr->text();
+    op.coilAction = 1;
+    op.constAddress.setDefault(true);
+    appendOperation(op);
+}
+
+void MFBtnDlg::on_pushButton_pic_clicked()
+{
+    if (limitReached("Don't over seven operation cmd"))
+        return;
+    for (const MfBtnOperation& op : std::as_const(m_operations)) {
+        if (op.kind == MfBtnOperation::Screen) {
+            about(this, "Can't add second screen opteration!", "只能添加一项画面操作");
+            return;
+        }
+    }
+    enableEditor(MfBtnOperation::Screen);
+    {
+        QSignalBlocker block(comboBox_ScreenIndex);
+        comboBox_ScreenIndex->clear();
+        comboBox_ScreenIndex->addItems(allSceneNames());
+        comboBox_ScreenIndex->setCurrentIndex(0);
+    }
+    MfBtnOperation op;
+    op.kind = MfBtnOperation::Screen;
+    op.screenAction = 1;
+    op.screenName = comboBox_ScreenIndex->currentText();
+    op.screenPosition = comboBox_ScreenIndex->count() ? 0 : -1;
+    appendOperation(op);
+    on_comboBox_operType_currentIndexChanged(0);
+}
+
+void MFBtnDlg::on_pushButton_word_clicked()
+{
+    if (limitReached("Don't over seven operation cmd"))
+        return;
+    const int action = comboBox_operateType_2->currentIndex() + 1;
+    if (action == 1 && hasOtherUserInput(-1)) {
+        about(this, "Can't add second user input opteration!", "只能添加一项用户输入功能");
+        comboBox_operateType_2->setCurrentIndex(1);
+        return;
+    }
+    // An address that does not check adds nothing.
+    AddrInfo address;
+    if (!checkAddressField(this, address, text("Word address", "字地址"), edit_operatingAddr_2, 1))
+        return;
+    enableEditor(MfBtnOperation::Word);
+    MfBtnOperation op;
+    op.kind = MfBtnOperation::Word;
+    op.wordAddress = address;
+    op.wordAction = action;
+    op.dataType = 3;
+    op.value = toNumber(edit_value->text());
+    appendOperation(op);
+}
+
+void MFBtnDlg::on_pushButton_del_clicked()
+{
+    const int row = listWidget->currentRow();
+    if (m_operations.size() < 2 || row < 0)
+        return;
+    delete listWidget->takeItem(row);
+    m_operations.removeAt(row);
+    // The row that took the deleted one's place shows its own operation.
+    on_listWidget_currentRowChanged(listWidget->currentRow());
+    pushButton_del->setEnabled(m_operations.size() > 1);
+}
+
+void MFBtnDlg::on_listWidget_currentRowChanged(int row)
+{
+    if (row < 0 || row >= m_operations.size() || row >= listWidget->count())
+        return;
+    const MfBtnOperation op = m_operations.at(row);
+    enableEditor(op.kind);
+    switch (op.kind) {
+    case MfBtnOperation::Coil:
+        edit_operatingAddr->setText(op.bitAddress.sText);
+        comboBox_operateType->setCurrentIndex(op.coilAction - 1);
+        checkBox_autoLoadB->setChecked(op.autoUpload);
+        break;
+    case MfBtnOperation::Word:
+        edit_operatingAddr_2->setText(op.wordAddress.sText);
+        comboBox_operateType_2->setCurrentIndex(op.wordAction - 1);
+        comboBox_dataType->setCurrentIndex(op.dataType - 1);
+        edit_value->setText(number(op.value));
+        checkBox_autoLoadW->setChecked(op.autoUpload);
+        label_14->setVisible(op.wordAction == 2);
+        edit_value->setVisible(op.wordAction == 2);
+        break;
+    case MfBtnOperation::Screen: {
+        comboBox_operType->setCurrentIndex(op.screenAction - 1);
+        on_comboBox_operType_currentIndexChanged(op.screenAction - 1);
+        const int found = comboBox_ScreenIndex->findText(
+            op.screenName, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (found >= 0) {
+            comboBox_ScreenIndex->setCurrentIndex(found);
+        } else if (!op.screenName.isEmpty() && (op.screenAction == 1 || op.screenAction == 3)) {
+            // The target was deleted: say so rather than take another silently.
+            Prompter::warning(this,
+                text("The target screen %1 no longer exists; choose another one.",
+                    "目标画面%1已不存在，请重新选择。")
+                    .arg(op.screenName));
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void MFBtnDlg::on_edit_operatingAddr_editingFinished()
+{
+    MfBtnOperation* op = current();
+    if (!op || op->kind != MfBtnOperation::Coil)
+        return;
+    if (!checkAddressField(
+            this, op->bitAddress, text("Bit address", "位地址"), edit_operatingAddr, 0))
+        edit_operatingAddr->setText(op->bitAddress.sText);
+}
+
+void MFBtnDlg::on_btn_bitAddr_clicked()
+{
+    if (MfBtnOperation* op = current(); op && op->kind == MfBtnOperation::Coil)
+        enterAddress(this, op->bitAddress, edit_operatingAddr, 0);
+}
+
+void MFBtnDlg::on_comboBox_operateType_currentIndexChanged(int index)
+{
+    MfBtnOperation* op = current();
+    if (!op || op->kind != MfBtnOperation::Coil)
+        return;
+    op->coilAction = index + 1;
+    updateRowText(listWidget->currentRow());
+}
+
+void MFBtnDlg::on_checkBox_autoLoadB_clicked(bool checked)
+{
+    if (MfBtnOperation* op = current())
+        op->autoUpload = checked;
+}
+
+void MFBtnDlg::on_checkBox_autoLoadW_clicked(bool checked)
+{
+    if (MfBtnOperation* op = current())
+        op->autoUpload = checked;
+}
+
+void MFBtnDlg::on_edit_operatingAddr_2_editingFinished()
+{
+    MfBtnOperation* op = current();
+    if (!op || op->kind != MfBtnOperation::Word)
+        return;
+    if (!checkAddressField(
+            this, op->wordAddress, text("Word address", "字地址"), edit_operatingAddr_2, 1))
+        edit_operatingAddr_2->setText(op->wordAddress.sText);
+    op->wordAddress.nCount = MfBtnOperation::wordsOf(comboBox_dataType->currentIndex() + 1);
+}
+
+void MFBtnDlg::on_btn_wordAddr_clicked()
+{
+    MfBtnOperation* op = current();
+    if (!op || op->kind != MfBtnOperation::Word)
+        return;
+    if (enterAddress(this, op->wordAddress, edit_operatingAddr_2, 1))
+        op->wordAddress.nCount = MfBtnOperation::wordsOf(comboBox_dataType->currentIndex() + 1);
+}
+
+void MFBtnDlg::on_comboBox_dataType_currentIndexChanged(int index)
+{
+    const TypeRange r = rangeOf(index + 1);
+    auto* v = new DoubleValidator(r.low, r.high, r.decimals, this);
+    v->setNotation(QDoubleValidator::StandardNotation);
+    edit_value->setValidator(v);
+    MfBtnOperation* op = current();
+    if (!op || op->kind != MfBtnOperation::Word)
+        return;
+    op->dataType = index + 1;
+    op->wordAddress.nCount = MfBtnOperation::wordsOf(op->dataType);
+    op->constAddress.nCount = op->wordAddress.nCount;
+}
+
+void MFBtnDlg::on_comboBox_operateType_2_currentIndexChanged(int index)
+{
+    MfBtnOperation* op = current();
+    const int row = listWidget->currentRow();
+    if (index == 0 && op && op->kind == MfBtnOperation::Word && hasOtherUserInput(row)) {
+        PromptRequest r;
+        r.icon = QMessageBox::Warning;
+        r.title = bEnglishUi ? QStringLiteral(" ") : QString::fromUtf8("警告");
+        r.text = text("Can't add second user input opteration!", "只能添加一项用户输入功能");
+        Prompter::ask(this, r);
+        comboBox_operateType_2->setCurrentIndex(1);
+        return;
+    }
+    if (op && op->kind == MfBtnOperation::Word && comboBox_operateType_2->hasFocus()) {
+        op->wordAction = index + 1;
+        updateRowText(row);
+    }
+    label_14->setVisible(index == 1);
+    edit_value->setVisible(index == 1);
+}
+
+void MFBtnDlg::on_edit_value_editingFinished()
+{
+    if (MfBtnOperation* op = current(); op && op->kind == MfBtnOperation::Word)
+        op->value = toNumber(edit_value->text());
+}
+
+void MFBtnDlg::on_comboBox_operType_currentIndexChanged(int index)
+{
+    const bool named = index != 1 && index != 3;
+    label_16->setVisible(named);
+    comboBox_ScreenIndex->setVisible(named);
+    if (index == 0 || index == 2) {
+        comboBox_ScreenIndex->clear();
+        comboBox_ScreenIndex->addItems(ScreenWidget::sceneNames(index == 0 ? 0 : 1));
+    }
+    MfBtnOperation* op = current();
+    if (!op || op->kind != MfBtnOperation::Screen)
+        return;
+    op->screenAction = index + 1;
+    updateRowText(listWidget->currentRow());
+}
+
+void MFBtnDlg::on_comboBox_ScreenIndex_currentIndexChanged(int)
+{
+    if (MfBtnOperation* op = current(); op && op->kind == MfBtnOperation::Screen)
+        op->screenName = comboBox_ScreenIndex->currentText();
+}
+
+void MFBtnDlg::on_group_macro_clicked(bool checked)
+{
+    label_5->setEnabled(checked);
+    btn_new->setEnabled(checked);
+    combo_macroIndex->setEnabled(checked);
+}
+
+void MFBtnDlg::on_btn_new_clicked()
+{
+    const QString remembered = combo_macroIndex->currentText();
+    MacroSource::binding().writeMacro(this, text("Add Marco", "添加宏"));
+    fillMacros();
+    const int at
+        = combo_macroIndex->findText(remembered, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (at >= 0)
+        combo_macroIndex->setCurrentIndex(at);
+}
+
+bool MFBtnDlg::checkOperations()
+{
+    for (int i = 0; i < m_operations.size(); ++i) {
+        MfBtnOperation& op = m_operations[i];
+        if (op.kind != MfBtnOperation::Coil && op.kind != MfBtnOperation::Word)
+            continue;
+        const bool word = op.kind == MfBtnOperation::Word;
+        AddrInfo& address = word ? op.wordAddress : op.bitAddress;
+        const QString problem = parseAddressText(address.sText, word ? 1 : 0, address);
+        if (!problem.isEmpty()) {
+            listWidget->setCurrentRow(i);
+            Prompter::warning(this,
+                (word ? text("Word address", "字地址") : text("Bit address", "位地址")) + problem);
+            return false;
+        }
+        if (word)
+            address.nCount = MfBtnOperation::wordsOf(op.dataType);
+    }
+    return true;
+}
+
+void MFBtnDlg::on_buttonBox_accepted()
+{
+    if (!checkOperations())
+        return;
+    if (group_macro->isChecked() && combo_macroIndex->currentText().isEmpty()) {
+        Prompter::warning(this,
+            text("The macro %1 does not exist or is not compiled; choose a compiled macro.",
+                "宏%1不存在或未编译，请选择已编译的宏。")
+                .arg(m_item->macroName));
+        group_macro->setEnabled(true);
+        return;
+    }
+    m_item->operations = m_operations;
+    m_item->useMacro = group_macro->isChecked();
+    if (m_item->useMacro) {
+        m_item->macroName = combo_macroIndex->currentText();
+        m_item->macroEntry = QStringLiteral("MACRO_MAIN");
+    }
+    m_item->stateIndex = exteriorPage->currentState();
+    m_item->languageIndex = exteriorPage->currentLanguage();
+    m_item->languageCount = exteriorPage->languageCount();
+    m_item->stateTexts = exteriorPage->m_texts;
+    m_item->statePictures = exteriorPage->m_pictures;
+    m_item->button3D = exteriorPage->m_b3D;
+    m_item->transparent = exteriorPage->m_bTrans;
+    m_item->sameTextAllLanguages = exteriorPage->m_bSameLanguage;
+    m_item->pressEffect = exteriorPage->m_bPress;
+    if (!securityPage->save())
+        return;
+    m_item->setSecurityProperty(securityPage->record());
+    accept();
+}
+
+void MFBtnDlg::on_buttonBox_rejected()
+{
+    reject();
+}
+
+void MFBtnDlg::on_buttonBox_helpRequested()
+{
+    openHelpTopic(this, 38);
+}
+
+void MFBtnDlg::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (!group_macro->isEnabled()
+        && group_macro->rect().contains(group_macro->mapFrom(this, event->pos())))
+        group_macro->setEnabled(true);
+    QDialog::mouseDoubleClickEvent(event);
+}
+
+void MFBtnDlg::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    applyScaler(m_scaler);
+}
+
+bool runMfBtnDialog(QGraphicsItem* item, QGraphicsItem** result)
+{
+    MFBtnDlg dialog(item, editorHost() ? editorHost()->dialogParent() : nullptr);
+    if (Prompter::execDialog(dialog) != QDialog::Accepted)
+        return false;
+    if (result) {
+        QGraphicsItem* copy = nullptr;
+        copyItem(copy, dialog.item());
+        *result = copy;
+    }
+    return true;
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "controls/mfbtn/mfbtnitem.h"
+
+#include <QDialog>
+#include <QGraphicsScene>
+
+class DialogScaler;
+class ExteriorWidget;
+class QCheckBox;
+class QComboBox;
+class QDialogButtonBox;
+class QGraphicsView;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class SecurityWidget;
+
+// The property dialog of the multi-function button: its operation list and
+// editors, the macro, the appearance and permission pages and a preview.
+class MFBtnDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit MFBtnDlg(QGraphicsItem* item = nullptr, QWidget* parent = nullptr);
+    ~MFBtnDlg() override;
+
+    MfBtnItem* item() const { return m_item; }
+    const QVector<MfBtnOperation>& operations() const { return m_operations; }
+    QString rowText(const MfBtnOperation& op) const;
+
+    QTabWidget* tabWidget = nullptr;
+    QDialogButtonBox* buttonBox = nullptr;
+    QGraphicsView* view = nullptr;
+    QGroupBox* group_macro = nullptr;
+    QComboBox* combo_macroIndex = nullptr;
+    QLabel* label_5 = nullptr;
+    QPushButton* btn_new = nullptr;
+    QPushButton* pushButton_del = nullptr;
+    QListWidget* listWidget = nullptr;
+    QGroupBox* groupBox = nullptr;
+    QLineEdit* edit_operatingAddr = nullptr;
+    QComboBox* comboBox_operateType = nullptr;
+    QCheckBox* checkBox_autoLoadB = nullptr;
+    QGroupBox* groupBox_3 = nullptr;
+    QComboBox* comboBox_operType = nullptr;
+    QLabel* label_16 = nullptr;
+    QComboBox* comboBox_ScreenIndex = nullptr;
+    QGroupBox* groupBox_2 = nullptr;
+    QLineEdit* edit_operatingAddr_2 = nullptr;
+    QComboBox* comboBox_dataType = nullptr;
+    QComboBox* comboBox_operateType_2 = nullptr;
+    QLabel* label_14 = nullptr;
+    QLineEdit* edit_value = nullptr;
+    QCheckBox* checkBox_autoLoadW = nullptr;
+    ExteriorWidget* exteriorPage = nullptr;
+    SecurityWidget* securityPage = nullptr;
+
+private slots:
+    void on_buttonBox_accepted();
+    void on_buttonBox_rejected();
+    void on_buttonBox_helpRequested();
+    void on_group_macro_clicked(bool checked);
+    void on_btn_new_clicked();
+    void on_pushButton_bit_clicked();
+    void on_pushButton_pic_clicked();
+    void on_pushButton_word_clicked();
+    void on_pushButton_del_clicked();
+    void on_listWidget_currentRowChanged(int row);
+    void on_edit_operatingAddr_editingFinished();
+    void on_btn_bitAddr_clicked();
+    void on_comboBox_operateType_currentIndexChanged(int index);
+    void on_checkBox_autoLoadB_clicked(bool checked);
+    void on_checkBox_autoLoadW_clicked(bool checked);
+    void on_edit_operatingAddr_2_editingFinished();
+    void on_btn_wordAddr_clicked();
+    void on_comboBox_dataType_currentIndexChanged(int index);
+    void on_comboBox_operateType_2_currentIndexChanged(int index);
+    void on_edit_value_editingFinished();
+    void on_comboBox_operType_currentIndexChanged(int index);
+    void on_comboBox_ScreenIndex_currentIndexChanged(int index);
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildForm();
+    void loadFromItem(MfBtnItem* candidate);
+    void fillMacros();
+    MfBtnOperation* current();
+    void appendOperation(const MfBtnOperation& op);
+    void updateRowText(int row);
+    void enableEditor(int kind);
+    bool limitReached(const char* en);
+    bool hasOtherUserInput(int except) const;
+    // OK checks every operation's address again.
+    bool checkOperations();
+
+    QStringList m_coilNames;
+    QStringList m_wordNames;
+    QStringList m_screenNames;
+    QVector<MfBtnOperation> m_operations;
+    QGraphicsScene m_preview;
+    MfBtnItem* m_item = nullptr;
+    DialogScaler* m_scaler = nullptr;
+};
+
+bool runMfBtnDialog(QGraphicsItem* item, QGraphicsItem** result);

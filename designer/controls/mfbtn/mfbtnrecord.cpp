@@ -1,0 +1,69 @@
+// The multi-function button's 640-byte record in the control record file.
+#include "controls/mfbtn/mfbtnitem.h"
+
+#include "items/controlrecord.h"
+
+#include <QtEndian>
+
+using namespace ControlRecord;
+
+QByteArray MfBtnItem::compileRecord(const ControlCompileInput& in)
+{
+    if (!checkPictures(
+            in, "Multi state button state%1 picture does not exist", "多状态按钮状态%1图片不存在"))
+        return QByteArray();
+    const int macro = useMacro ? macroIndex(macroName, macroEntry, in) : -1;
+    QByteArray r(kSize, '\0');
+    putBytes(r, 0, head(*this, m_security, ItemIds::KindMfBtn, useMacro, macro, in), kHeadSize);
+    char* d = r.data();
+    const int count = qMin(int(operations.size()), kMaxOperations);
+    d[256] = char(button3D);
+    d[257] = char(transparent);
+    d[258] = char(pressEffect);
+    d[259] = char(count);
+    d[261] = char(sameTextAllLanguages);
+    if (!statePictures.isEmpty())
+        d[262] = char(statePictures.first().flicker);
+    for (int i = 0; i < count; ++i) {
+        MfBtnOperation& op = operations[i];
+        const int e = 264 + 52 * i;
+        switch (op.kind) {
+        case MfBtnOperation::Coil: {
+            const bool toggle = op.coilAction == 3;
+            d[e] = 1;
+            d[e + 4] = char(op.coilAction - 1);
+            d[e + 5] = char(op.autoUpload);
+            putBytes(r, e + 8, in.address(op.bitAddress, toggle ? 8 : 1), 36);
+            d[e + 8 + 5] = char(toggle ? 1 : 0);
+            break;
+        }
+        case MfBtnOperation::Word:
+            d[e] = 2;
+            d[e + 4] = char(op.wordAction - 1);
+            d[e + 5] = char(op.dataType - 1);
+            d[e + 6] = char(op.autoUpload);
+            putF64(r, e + 8, op.value);
+            op.wordAddress.nCount = MfBtnOperation::wordsOf(op.dataType);
+            putBytes(r, e + 16, in.address(op.wordAddress, 1), 36);
+            d[e + 16 + 5] = 1;
+            break;
+        case MfBtnOperation::Screen: {
+            d[e] = 3;
+            d[e + 4] = char(op.screenAction - 1);
+            const int target = in.sceneIndex(op.screenName);
+            // Jumping and opening need a target; returning and closing do not.
+            if (target < 0 && (op.screenAction == 1 || op.screenAction == 3))
+                in.warn(in.tr("The multi-function button's target screen %1 does not exist",
+                              "多功能按钮的目标画面%1不存在")
+                            .arg(op.screenName));
+            putI32(r, e + 8, qMax(0, target));
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    d[628] = char(m_security.bPress);
+    qToLittleEndian<quint16>(pressMilliseconds(m_security.nPressTime), d + 630);
+    return r;
+}

@@ -1,0 +1,115 @@
+// The multi-function button's record in the project file, the clipboard and
+// keyboard files.
+#include "controls/mfbtn/mfbtnitem.h"
+
+#include "base/projectstream.h"
+#include "items/streamguard.h"
+
+#include <QDebug>
+
+using namespace StateRecords;
+
+void MfBtnItem::save(QDataStream& s)
+{
+    QVisableItem::save(s);
+    const int version = ProjectStream::formatVersion();
+    s << useMacro << macroName << macroEntry << qint32(reservedValue);
+    writeTexts(s, stateTexts);
+    s << qint32(statePictures.size());
+    for (const StatePicture& p : std::as_const(statePictures))
+        writePicture(s, p);
+    collectPictures();
+    s << qint32(operations.size());
+    for (const MfBtnOperation& op : std::as_const(operations)) {
+        s << qint16(op.kind) << op.bitAddress << qint16(op.coilAction) << op.wordAddress
+          << qint16(op.wordAction) << qint16(op.dataType) << op.value << qint16(op.screenAction)
+          << op.screenName << op.checkBoxFlag << op.constFromAddress;
+        if (op.constFromAddress)
+            s << op.constAddress;
+        s << op.executeType;
+        if (version > 117)
+            s << op.autoUpload;
+    }
+    const StateMonitorAttr& m = stateMonitor;
+    s << m.monitorAddress << m.bitOfWord << qint32(m.bitIndex) << m.sameAsOperation
+      << qint32(m.stateCount) << qint32(m.dataType) << qint32(m.monitorMode);
+    writeValues(s, m.stateValues);
+    s << qint32(m.reservedValue) << qint32(stateIndex);
+    if (version > 102)
+        s << button3D;
+    if (version > 111)
+        s << qint32(languageIndex) << qint32(languageCount);
+    if (version > 113)
+        s << sameTextAllLanguages;
+    if (version > 116)
+        s << transparent;
+    if (version > 117)
+        s << pressEffect;
+    qDebug() << "MfBtnItem::save" << sameTextAllLanguages << pressEffect;
+}
+
+void MfBtnItem::load(QDataStream& s)
+{
+    QVisableItem::load(s);
+    if (!StreamGuard::ok(s))
+        return;
+    const int version = ProjectStream::formatVersion();
+    s >> useMacro >> macroName >> macroEntry >> reservedValue;
+    if (!readTexts(s, stateTexts))
+        return;
+    qint32 pictures = 0;
+    if (!StreamGuard::readCount(s, pictures, kMaxStates))
+        return;
+    statePictures.resize(pictures);
+    for (StatePicture& p : statePictures) {
+        if (!readPictureHead(s, p))
+            return;
+        resolveStoredPicture(p, version > 114);
+        if (!readPictureTail(s, p))
+            return;
+    }
+    // A file with more operations than any writer makes is refused whole:
+    // the rest of its record could not be read as it was written.
+    qint32 count = 0;
+    if (!StreamGuard::readCount(s, count, kMaxStoredOperations))
+        return;
+    operations.clear();
+    for (int i = 0; i < count; ++i) {
+        MfBtnOperation op;
+        qint16 kind = 0, coil = 0, wordAction = 0, type = 0, screen = 0;
+        s >> kind >> op.bitAddress >> coil >> op.wordAddress >> wordAction >> type >> op.value
+            >> screen >> op.screenName >> op.checkBoxFlag >> op.constFromAddress;
+        if (op.constFromAddress)
+            s >> op.constAddress;
+        s >> op.executeType;
+        if (version > 117)
+            s >> op.autoUpload;
+        if (!StreamGuard::ok(s))
+            return;
+        op.kind = kind;
+        op.coilAction = coil;
+        op.wordAction = wordAction;
+        op.dataType = type;
+        op.screenAction = screen;
+        operations.append(op);
+    }
+    m_pictureChild = pictureItem();
+    m_textChild = textItem();
+    StateMonitorAttr& m = stateMonitor;
+    s >> m.monitorAddress >> m.bitOfWord >> m.bitIndex >> m.sameAsOperation >> m.stateCount
+        >> m.dataType >> m.monitorMode;
+    if (!readValues(s, m.stateValues))
+        return;
+    s >> m.reservedValue >> stateIndex;
+    if (version > 102)
+        s >> button3D;
+    if (version > 111)
+        s >> languageIndex >> languageCount;
+    if (version > 113)
+        s >> sameTextAllLanguages;
+    if (version > 116)
+        s >> transparent;
+    if (version > 117)
+        s >> pressEffect;
+    qDebug() << "MfBtnItem::load" << sameTextAllLanguages << pressEffect;
+}

@@ -1,0 +1,114 @@
+#include "controls/switch/formtools.h"
+
+#include "base/prompter.h"
+#include "plc/addresscheck.h"
+#include "plc/addressinputdialog.h"
+#include "plc/addrinfo.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace FormTools {
+
+QLabel* label(QWidget* parent, const char* name, int x, int y, int w, int h, const char* en,
+    const char* zh, bool rightAligned)
+{
+    auto* l = place<QLabel>(parent, name, x, y, w, h);
+    l->setText(text(en, zh));
+    if (rightAligned)
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+QAbstractButton* addressButton(QWidget* parent, const char* name, int x, int y, int w, int h)
+{
+    auto* b = place<QPushButton>(parent, name, x, y, w, h);
+    b->setFlat(true);
+    b->setIcon(QIcon(QStringLiteral(":/addressintput/images/address.bmp")));
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+void fill(QComboBox* box, std::initializer_list<const char*> enZh)
+{
+    box->clear();
+    for (auto it = enZh.begin(); it != enZh.end() && it + 1 != enZh.end(); it += 2)
+        box->addItem(text(*it, *(it + 1)));
+}
+
+bool enterAddress(QWidget* parent, AddrInfo& address, QLineEdit* field, int kind)
+{
+    AddressInputDialog dialog(&address, field->text(), kind, parent);
+    if (!Prompter::execDialog(dialog))
+        return false;
+    field->setText(address.sText);
+    return true;
+}
+
+bool checkAddress(
+    QWidget* parent, AddrInfo& address, QLineEdit* field, const char* en, const char* zh, int kind)
+{
+    if (checkAddressField(parent, address, text(en, zh), field, kind))
+        return true;
+    field->setFocus();
+    return false;
+}
+
+DialogScaler* makeScaler(QWidget* owner)
+{
+    auto* scaler = new DialogScaler(owner, owner->width(), owner->height());
+    scaler->setOptions(0x17f);
+    scaler->recordWidgets();
+    return scaler;
+}
+
+void applyScaler(DialogScaler* scaler)
+{
+    if (!scaler)
+        return;
+    scaler->applyGeometry();
+    scaler->refreshButtonIcons();
+}
+
+QString number(double v)
+{
+    return QString::number(v, 'g', 10);
+}
+
+double toNumber(const QString& t)
+{
+    bool ok = false;
+    const double v = t.trimmed().toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+} // namespace FormTools
+
+#include "editor/editorhost.h"
+#include "project/projectsettings.h"
+
+namespace FormTools {
+
+namespace {
+
+PanelModelInfo projectModel()
+{
+    const ProjectSettings* s = editorHost() ? editorHost()->projectSettings() : nullptr;
+    return s ? editorHost()->panelModel(s->sPanelModel) : PanelModelInfo();
+}
+
+} // namespace
+
+int multiStateLimit()
+{
+    const int n = projectModel().MfbStates;
+    return n >= 2 ? n : 32;
+}
+
+int monitorStateLimit()
+{
+    const int n = projectModel().MonitorStates;
+    return n >= 2 ? n : 32;
+}
+
+} // namespace FormTools

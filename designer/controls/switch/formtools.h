@@ -1,0 +1,65 @@
+#pragma once
+
+#include "base/dialogscaler.h"
+#include "base/uilanguage.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QIcon>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QStringList>
+#include <QWidget>
+
+class AddrInfo;
+class QLineEdit;
+
+// Small helpers for the forms of this folder, which place their widgets at
+// absolute positions and carry their texts in both interface languages.
+namespace FormTools {
+
+// A widget of class W, named, at x, y, w, h inside parent.
+template <typename W> W* place(QWidget* parent, const char* name, int x, int y, int w, int h)
+{
+    auto* widget = new W(parent);
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(x, y, w, h);
+    return widget;
+}
+
+inline QString text(const char* en, const char* zh)
+{
+    return UiLanguage::pick(en, zh);
+}
+
+// A label with its text in the interface language.
+QLabel* label(QWidget* parent, const char* name, int x, int y, int w, int h, const char* en,
+    const char* zh, bool rightAligned = false);
+// The flat button without text that opens the address entry dialog.
+QAbstractButton* addressButton(QWidget* parent, const char* name, int x, int y, int w, int h);
+// Items given as alternating English and Chinese texts.
+void fill(QComboBox* box, std::initializer_list<const char*> enZh);
+
+// The address entry dialog on `address` with the field's text; when it is
+// accepted the field shows the address's text. True when accepted.
+bool enterAddress(QWidget* parent, AddrInfo& address, QLineEdit* field, int kind);
+// The check of an address field on OK; focuses the field when refused.
+bool checkAddress(
+    QWidget* parent, AddrInfo& address, QLineEdit* field, const char* en, const char* zh, int kind);
+
+// The scaler of a page or dialog, recording its widgets.
+DialogScaler* makeScaler(QWidget* owner);
+// The resize handling of the pages: geometry and icons once per size.
+void applyScaler(DialogScaler* scaler);
+
+// Entries of the number formats used by the pages.
+QString number(double v);
+double toNumber(const QString& text);
+
+} // namespace FormTools
+
+namespace FormTools {
+// The state limits of the project's panel model; 32 when the model gives none.
+int multiStateLimit();
+int monitorStateLimit();
+} // namespace FormTools

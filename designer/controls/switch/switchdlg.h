@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QDialog>
+#include <QGraphicsScene>
+
+class BitWidget;
+class DialogScaler;
+class ExteriorWidget;
+class FunctionWdiget;
+class Monitorwidget;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QDialogButtonBox;
+class QGraphicsView;
+class QGroupBox;
+class QMStateBtn;
+class QPushButton;
+class QTabWidget;
+class QVBoxLayout;
+class ScreenWidget;
+class SecurityWidget;
+class SwitchItem;
+class WordWidget;
+
+// The property dialog of the switch: the mode and its operation page, the
+// indicator, appearance and permission pages and a preview. It works on its
+// own item (a new switch or a copy of the edited one); OK writes every page
+// into that item, which the caller then places or swaps in.
+class SwitchDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit SwitchDlg(QGraphicsItem* item = nullptr, QWidget* parent = nullptr);
+    ~SwitchDlg() override;
+
+    SwitchItem* item() const { return m_item; }
+    int mode() const;
+
+    QTabWidget* tabWidget = nullptr;
+    QButtonGroup* buttonGroup = nullptr;
+    QCheckBox* check_cloud = nullptr;
+    QCheckBox* checkBox_autoLoad = nullptr;
+    QGroupBox* groupBox_macro = nullptr;
+    QComboBox* comboBox_macroIndex = nullptr;
+    QPushButton* btn_new = nullptr;
+    QVBoxLayout* vLayout_function = nullptr;
+    QDialogButtonBox* buttonBox = nullptr;
+    QGraphicsView* View = nullptr;
+
+    QWidget* m_current = nullptr;
+    BitWidget* m_bit = nullptr;
+    WordWidget* m_word = nullptr;
+    ScreenWidget* m_screen = nullptr;
+    FunctionWdiget* m_function = nullptr;
+    QMStateBtn* m_multi = nullptr;
+    ExteriorWidget* m_exterior = nullptr;
+    SecurityWidget* m_security = nullptr;
+    Monitorwidget* m_monitor = nullptr;
+
+public slots:
+    void functionChanged(int mode);
+    void changeAddr(const QString& text);
+    void setMonitorAddr(int);
+    void on_add_macro();
+    void on_buttonBox_helpRequested();
+    void accept() override;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildForm();
+    void initPages();
+    void loadFromItem();
+    void fillMacros();
+    void replacePage(QWidget* page);
+
+    QGraphicsScene m_preview;
+    SwitchItem* m_item = nullptr;
+    QString m_writeAddress;
+    bool m_new = false;
+    DialogScaler* m_scaler = nullptr;
+};

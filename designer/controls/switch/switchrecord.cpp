@@ -1,0 +1,151 @@
+// The switch's 640-byte record in the control record file.
+#include "controls/switch/switchitem.h"
+
+#include "base/gb2312.h"
+#include "items/controlrecord.h"
+
+#include <QtEndian>
+
+using namespace ControlRecord;
+
+namespace {
+
+bool is32BitWordType(int type)
+{
+    return type == 1 || type == 3 || type == 5 || type == 6;
+}
+
+} // namespace
+
+void SwitchItem::fillModeBlock(QByteArray& r, const ControlCompileInput& in)
+{
+    char* d = r.data();
+    switch (mode) {
+    case Bit: {
+        const BitOperation& b = bitOperation;
+        d[268] = char(b.reservedFlag1);
+        d[269] = char(b.reservedFlag2);
+        putI32(r, 272, b.reservedValue);
+        putI32(r, 276, b.action);
+        putBytes(r, 280, in.address(b.address, b.action == 3 ? 8 : 1), 36);
+        d[285] = char(b.action == 3 ? 1 : 0);
+        break;
+    }
+    case Word: {
+        WordOperation& w = wordOperation;
+        w.address.nCount = is32BitWordType(w.dataType) ? 2 : 1;
+        const int access = w.action <= 2 ? 1 : 8;
+        d[268] = char(w.reservedFlag);
+        d[269] = char(w.constFromAddress);
+        putI32(r, 272, w.totalDigits);
+        putI32(r, 276, w.decimalDigits);
+        putI32(r, 280, w.action);
+        putI32(r, 284, w.dataType);
+        putF64(r, 288, w.value);
+        putF64(r, 296, w.maxValue);
+        putF64(r, 304, w.minValue);
+        putBytes(r, 312, in.address(w.address, access), 36);
+        putBytes(r, 348, in.address(w.constAddress, access), 36);
+        d[317] = char(w.action >= 3 && w.action <= 6 ? 0 : 1);
+        break;
+    }
+    case Screen: {
+        ScreenOperation& o = screenOperation;
+        o.screenIndex = in.sceneIndex(o.screenName);
+        // Jumping and opening need a target; returning and closing do not.
+        if (o.screenIndex < 0 && (o.action == 0 || o.action == 2))
+            in.warn(
+                in.tr("[%1] The screen switch's target %2 does not exist",
+                      "[%1] 画面开关的目标画面%2不存在")
+                    .arg(in.screenIndex < in.sceneNames.size() ? in.sceneNames.at(in.screenIndex)
+                                                               : QString(),
+                        o.screenName));
+        d[268] = char(o.loginOnLowLevel);
+        d[269] = char(o.changeUserLevel);
+        putText(r, 270, o.screenName, 10);
+        putI32(r, 280, o.action);
+        putI32(r, 284, o.reservedValue);
+        putI32(r, 288, o.screenIndex);
+        putI32(r, 292, o.newUserLevel);
+        break;
+    }
+    case Function: {
+        const FunctionOperation& f = functionOperation;
+        d[268] = char(f.reservedFlag1);
+        d[269] = char(f.reservedFlag2);
+        putText(r, 270, f.reservedText, 10);
+        putI32(r, 280, f.functionCode);
+        const bool badLanguage = f.functionCode == 13 && f.variant >= in.languageCount;
+        putI32(r, 284, badLanguage ? 0 : f.variant);
+        d[288] = char(f.keyId);
+        // Only a one-byte character can travel in the one key byte.
+        const QByteArray key = Gb2312::encode(f.keyText.left(1));
+        d[289] = key.size() == 1 ? key.at(0) : 0;
+        break;
+    }
+    case MultiState: {
+        MultiStateAttr& m = multiState;
+        m.monitorAddress.nCount = m.dataType == 1 ? 2 : 1;
+        m.writeAddress.nCount = m.monitorAddress.nCount;
+        if (m.sameAddress)
+            m.writeAddress = m.monitorAddress;
+        d[268] = char(m.sameAddress);
+        putI32(r, 272, m.stateCount);
+        putI32(r, 276, m.operation);
+        putI32(r, 280, m.dataType);
+        putBytes(r, 320, in.address(m.writeAddress, 8), 36);
+        putBytes(r, 284, in.address(m.monitorAddress, 8), 36);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void SwitchItem::fillMonitorBlock(QByteArray& r, const ControlCompileInput& in)
+{
+    const StateMonitorAttr& m = stateMonitor;
+    // A multi-state switch shows its own word; any other switch whose
+    // dialog let the user choose monitoring gets its indicator block.
+    if ((m.monitorMode == 1 || m.monitorMode == 2) && mode != MultiState) {
+        r[384] = char(m.bitOfWord);
+        r[385] = char(m.sameAsOperation);
+        putI32(r, 392, m.bitIndex);
+        putI32(r, 396, m.dataType);
+        putI32(r, 400, m.stateCount);
+        putI32(r, 404, m.reservedValue);
+        putBytes(r, 408, in.address(m.monitorAddress, 8), 36);
+    }
+    putI32(r, 388, mode == MultiState ? 0 : m.monitorMode);
+}
+
+QByteArray SwitchItem::compileRecord(const ControlCompileInput& in)
+{
+    if (!checkPictures(
+            in, "Switch control state %1 picture does not exist", "开关控件状态%1 图片不存在"))
+        return QByteArray();
+    const int macro = useMacro ? macroIndex(macroName, macroEntry, in) : -1;
+    QByteArray r(kSize, '\0');
+    putBytes(r, 0, head(*this, m_security, ItemIds::KindSwitch, useMacro, macro, in), kHeadSize);
+    char* d = r.data();
+    d[256] = char(cloudUpload);
+    d[257] = char(autoUpload);
+    d[258] = char(reservedByte);
+    d[259] = char(pressEffect);
+    putI16(r, 262, qint16(mode));
+    d[264] = char(button3D);
+    d[265] = char(transparent);
+    // The flicker of the first two states, as far as the item has them.
+    const int states = stateCount();
+    const int pictures = int(statePictures.size());
+    if (states >= 1 && pictures >= 1)
+        d[266] = char(statePictures.at(0).flicker);
+    if (states >= 2 && pictures >= 2)
+        d[267] = char(statePictures.at(1).flicker);
+    fillModeBlock(r, in);
+    fillMonitorBlock(r, in);
+    d[444] = char(sameTextAllLanguages);
+    d[445] = char(m_security.bPress);
+    qToLittleEndian<quint16>(pressMilliseconds(m_security.nPressTime), d + 446);
+    return r;
+}

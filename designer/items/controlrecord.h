@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+
+class AddrInfo;
+class QGraphicsItem;
+struct SecurityProperty;
+
+// What a control's record writer reads of the running compile and where it
+// reports. The compiler fills it for each control of a screen; a test can
+// fill it by hand.
+struct ControlCompileInput
+{
+    int screenIndex = 0;
+    // Position of the control among the compiled controls of its screen.
+    int ordinal = 0;
+    // The project's scenes in list order: names and kinds (0 screen, 1 window).
+    QStringList sceneNames;
+    QVector<int> sceneKinds;
+    // The project's script records in list order, with their compiled flags.
+    QStringList scriptNames;
+    QVector<bool> scriptCompiled;
+    int languageCount = 1;
+    bool english = true;
+    // The 36-byte compiled address (usage, access code: 8 enters a PLC
+    // address into the panel's read list, 1 does not). Without a compiler
+    // the source, area, station and count bytes only.
+    std::function<QByteArray(const AddrInfo&, int usage, int access)> compileAddress;
+    // A line for the message pane; level 1 warning, 2 error (fails the compile).
+    std::function<void(const QString&, int level)> report;
+
+    QByteArray address(const AddrInfo& addr, int access) const;
+    void warn(const QString& text) const;
+    void error(const QString& text) const;
+    QString tr(const char* en, const char* zh) const;
+    // First scene whose name equals the text, letter case ignored; -1 none.
+    int sceneIndex(const QString& name) const;
+};
+
+// The 640-byte record of a compiled control and its 256-byte common head.
+namespace ControlRecord {
+
+constexpr int kSize = 640;
+constexpr int kHeadSize = 256;
+
+// The head of a control: kind, macro flag and index, geometry of the
+// item's scene bounding rectangle and the compiled permission block. Bytes
+// 12..19 (picture offset and size) are the screen compile's.
+QByteArray head(const QGraphicsItem& item, const SecurityProperty& security, int kind,
+    bool useMacro, int macroIndex, const ControlCompileInput& in);
+
+// The position of a control's macro among the project's scripts: the first
+// compiled script of that name. A macro that is gone or not compiled is
+// reported and gives -1; the caller then runs no macro.
+int macroIndex(const QString& macroName, const QString& macroEntry, const ControlCompileInput& in);
+
+// Low 16 bits of a press time in 100 ms units, in milliseconds, saturated
+// at 0 and 65535 rather than wrapped.
+quint16 pressMilliseconds(int pressTime);
+
+// Little-endian writers into a record.
+void putI16(QByteArray& r, int at, qint16 v);
+void putI32(QByteArray& r, int at, qint32 v);
+void putF64(QByteArray& r, int at, double v);
+void putBytes(QByteArray& r, int at, const QByteArray& bytes, int width);
+// A text field of `width` bytes in the panel's encoding, cut on a character
+// boundary and always ending with a NUL.
+void putText(QByteArray& r, int at, const QString& text, int width);
+
+} // namespace ControlRecord

@@ -1,0 +1,294 @@
+// The switch in the designer: made from the palette command, given a bit
+// address through the address entry dialog, saved, reopened and compiled;
+// the multi-function button through its dialog's operation list.
+#include "app/mainwindow.h"
+#include "base/prompter.h"
+#include "commands_fixture.h"
+#include "compiler/compilecontext.h"
+#include "compiler/compilefolder.h"
+#include "compiler/compilesession.h"
+#include "controls/mfbtn/mfbtndlg.h"
+#include "controls/switch/bitwidget.h"
+#include "controls/switch/exteriorwidget.h"
+#include "controls/switch/functionwdiget.h"
+#include "controls/switch/monitorwidget.h"
+#include "controls/switch/qmstatebtn.h"
+#include "controls/switch/qmultistategenelcunstomdlg.h"
+#include "controls/switch/switchdlg.h"
+#include "controls/switch/switchitem.h"
+#include "controls/switch/wordwidget.h"
+#include "editor/zuddrawscene.h"
+#include "plc/addressinputdialog.h"
+#include "project/projectsettings.h"
+#include "project/systemparameters.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QFrame>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QtTest>
+
+using CommandsFixture::Editor;
+
+namespace {
+
+QString projectFileIn(const QString& folder)
+{
+    QDirIterator it(folder, { "*.pnw" }, QDir::Files, QDirIterator::Subdirectories);
+    return it.hasNext() ? it.next() : QString();
+}
+
+SwitchItem* onlySwitch(ZudDrawScene* scene)
+{
+    const auto items = scene->topLevelItems();
+    for (QGraphicsItem* item : items) {
+        if (auto* s = dynamic_cast<SwitchItem*>(item))
+            return s;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestSwitchWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { Prompter::reset(); }
+
+    void createEditSaveReopenCompile()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        MainWindow* w = editor.window.get();
+        QVERIFY(editor.scene());
+        int addressDialogs = 0;
+        Prompter::setDialogHandler([&](QDialog& d) {
+            if (auto* a = qobject_cast<AddressInputDialog*>(&d)) {
+                ++addressDialogs;
+                a->edit()->setText(QStringLiteral("LB12"));
+                a->accept();
+                return a->result();
+            }
+            if (auto* s = qobject_cast<SwitchDlg*>(&d)) {
+                s->m_bit->findChild<QAbstractButton*>(QStringLiteral("btn_bitAddr"))->click();
+                s->accept();
+                return s->result();
+            }
+            return int(QDialog::Rejected);
+        });
+        w->createbitbtndlg();
+        QCOMPARE(addressDialogs, 1);
+        QVERIFY(w->m_pendingItem);
+        ZudDrawScene* scene = editor.scene();
+        scene->m_dragOrigin = QPointF(50, 60);
+        scene->m_pressPos = QPointF(50, 60);
+        scene->m_releasePos = QPointF(52, 61);
+        w->AddItemToScene();
+        SwitchItem* placed = onlySwitch(scene);
+        QVERIFY(placed);
+        QCOMPARE(placed->bitOperation.address.sText, QStringLiteral("LB12"));
+        QCOMPARE(placed->stateMonitor.monitorMode, 1); // the bit lamp follows the address
+        QCOMPARE(placed->stateMonitor.monitorAddress.sText, QStringLiteral("LB12"));
+        QCOMPARE(placed->statePictures.size(), 2);
+        // It travels through the clipboard whole.
+        const QByteArray record = ZudDrawScene::clipboardRecord({ placed });
+        ZudDrawScene target;
+        QCOMPARE(target.pasteRecord(record), ZudDrawScene::PasteResult::Pasted);
+        auto* pasted = dynamic_cast<SwitchItem*>(target.m_pasteSources.value(0));
+        QVERIFY(pasted);
+        QCOMPARE(pasted->bitOperation.address.sText, QStringLiteral("LB12"));
+        QCOMPARE(pasted->statePictures, placed->statePictures);
+        QCOMPARE(pasted->stateMonitor, placed->stateMonitor);
+        // Placing it is one undoable step.
+        QVERIFY(w->undoStack->count() >= 1);
+        w->undoStack->undo();
+        QVERIFY(!onlySwitch(scene));
+        w->undoStack->redo();
+        placed = onlySwitch(scene);
+        QVERIFY(placed);
+
+        const StateTexts texts = placed->stateTexts;
+        w->createsavedlg();
+        const QString path = projectFileIn(home.path());
+        QVERIFY(!path.isEmpty());
+        w->closeProject();
+        w->createopenprodlg(path);
+        QVERIFY2(editor.boxes.isEmpty(), qPrintable(editor.boxes.join('\n')));
+        SwitchItem* reopened = onlySwitch(editor.scene());
+        QVERIFY(reopened);
+        QCOMPARE(reopened->bitOperation.address.sText, QStringLiteral("LB12"));
+        QCOMPARE(reopened->stateTexts, texts);
+        QCOMPARE(reopened->statePictures.size(), 2);
+
+        QTemporaryDir out;
+        CompileFolder folder(out.path());
+        CompileContext ctx;
+        ctx.sys = w->systemParameters;
+        ctx.settings = w->projectSettings;
+        ctx.folder = &folder;
+        ctx.model = w->panelModelInfos.value(w->projectSettings->sPanelModel);
+        ctx.projectFile = path;
+        QStringList messages;
+        ctx.message = [&](const QString& t, MSG_TYPE k) { messages << QString::number(k) + t; };
+        CompileSession::describeScenes(ctx, w->scenes);
+        QVERIFY2(CompileSession::compileHere(ctx, w->scenes, {}), qPrintable(messages.join('\n')));
+        QFile records(folder.path("ControlPara.dat"));
+        QVERIFY(records.open(QIODevice::ReadOnly));
+        const QByteArray r = records.readAll();
+        QCOMPARE(r.size(), 640);
+        QCOMPARE(int(r.at(0)), 10);
+        QCOMPARE(int(r.at(281)), int(reopened->bitOperation.address.nArea));
+        QCOMPARE(int(r.at(388)), 1);
+    }
+
+    // A word page that refuses its address keeps the dialog open.
+    void refusedWordAddressKeepsTheDialogOpen()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        SwitchDlg dialog;
+        dialog.functionChanged(SwitchItem::Word);
+        QVERIFY(dialog.m_word);
+        dialog.m_word->edit_operatingAddr->setText(QStringLiteral("no address"));
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(editor.boxes.size(), 1);
+        QVERIFY(editor.boxes.first().contains("Write Address"));
+        // A new switch starts as a bit lamp with two states.
+        SwitchDlg fresh;
+        QCOMPARE(fresh.mode(), 0);
+        QVERIFY(!fresh.buttonGroup->button(0)->isEnabled());
+        QCOMPARE(fresh.m_exterior->m_pictures.size(), 2);
+        fresh.functionChanged(SwitchItem::Indicator);
+        QVERIFY(!fresh.m_current);
+        QCOMPARE(fresh.tabWidget->currentWidget(), static_cast<QWidget*>(fresh.m_monitor));
+    }
+
+    void appearancePage()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        ExteriorWidget page;
+        page.slotBitLamp();
+        QCOMPARE(page.m_texts.size(), 2);
+        QCOMPARE(page.m_texts.at(0).at(0).text, QStringLiteral("OFF"));
+        QCOMPARE(page.m_pictures.at(1).pictureName, StatedControl::kOnPicture);
+        page.slotStatusCountChanged(4);
+        QCOMPARE(page.m_texts.size(), 4);
+        QCOMPARE(page.m_pictures.size(), 4);
+        QCOMPARE(page.m_texts.at(3).at(0).text, QStringLiteral("ON"));
+        page.spin_StatusIndex->setValue(2);
+        page.btn_bold->click();
+        page.btn_underline->click();
+        page.combo_Alignment->setCurrentIndex(2);
+        QCOMPARE(page.m_texts.at(2).at(0).styleBits, 1 + 8 + 32);
+        // With one state the copy buttons have no other state to read.
+        page.setSwitchType(0);
+        page.slotStatusCountChanged(1);
+        page.edit_text->setPlainText(QStringLiteral("only"));
+        page.btn_copyText->click();
+        page.btn_copyPic->click();
+        QCOMPARE(page.m_texts.size(), 1);
+        QCOMPARE(page.m_texts.at(0).at(0).text, QStringLiteral("only"));
+        // The two effects exclude each other.
+        page.checkBox_3D->click();
+        page.checkBox_Trans->click();
+        QVERIFY(!page.checkBox_3D->isChecked());
+        QVERIFY(!page.m_b3D);
+        QVERIFY(page.m_bTrans);
+    }
+
+    void operationPages()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        // Function page: the recipe list, then a type without a list keeps it.
+        FunctionWdiget function;
+        function.combo_Funciton->setCurrentIndex(function.combo_Funciton->findData(11));
+        QCOMPARE(function.combo_Type->count(), 13);
+        QVERIFY(function.combo_Type->isEnabled());
+        function.combo_Funciton->setCurrentIndex(function.combo_Funciton->findData(2));
+        QVERIFY(!function.combo_Type->isEnabled());
+        QVERIFY(function.save());
+        QCOMPARE(function.record().functionCode, 2);
+        QCOMPARE(function.record().variant, 0);
+        function.combo_Funciton->setCurrentIndex(function.combo_Funciton->findData(14));
+        QVERIFY(function.frameKeyBorad->isVisibleTo(&function));
+        QVERIFY(!function.combo_Type->isVisibleTo(&function));
+        // Multi-state page: the values follow the count, both addresses are checked.
+        QMStateBtn multi;
+        QSignalSpy counts(&multi, &QMStateBtn::StatusCountChanged);
+        multi.on_SP_TotalNO_valueChanged(3);
+        multi.SP_TotalNO->setValue(5);
+        QCOMPARE(counts.last().at(0).toInt(), 5);
+        multi.LE_WriteAddr->setText(QStringLiteral("nonsense"));
+        QVERIFY(!multi.saveToSwitch());
+        QVERIFY(editor.boxes.last().contains("Write address"));
+        multi.LE_WriteAddr->setText(QStringLiteral("LW8"));
+        QVERIFY(multi.saveToSwitch());
+        QCOMPARE(multi.record().stateCount, 5);
+        QCOMPARE(multi.record().stateValues, (QVector<double> { 0, 1, 2, 3, 4 }));
+        // The custom values dialog moves a value and cuts toward zero.
+        QMultiStateGenelCunstomDlg values;
+        values.setRealValues({ 10, 20, 30 }, false);
+        QVERIFY(!values.pushButton_up->isEnabled() && !values.pushButton_down->isEnabled());
+        values.setBtn(1, 0);
+        values.pushButton_down->click();
+        QCOMPARE(values.realValues(), (QVector<double> { 10, 30, 20 }));
+        QVERIFY(!values.pushButton_down->isEnabled());
+        values.sData->setText(QStringLiteral("-3.7"));
+        QMetaObject::invokeMethod(&values, "on_pushButton_ok_clicked");
+        QCOMPARE(values.m_values, (QVector<int> { 10, 30, -3 }));
+    }
+
+    void multiFunctionOperations()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        MFBtnDlg dialog;
+        QCOMPARE(dialog.listWidget->count(), 1);
+        QCOMPARE(dialog.listWidget->item(0)->text(), QStringLiteral("Coil Operation-Set ON"));
+        auto* word = dialog.findChild<QPushButton*>(QStringLiteral("pushButton_word"));
+        auto* screen = dialog.findChild<QPushButton*>(QStringLiteral("pushButton_pic"));
+        // A word address that does not check adds nothing.
+        dialog.edit_operatingAddr_2->setText(QStringLiteral("bad"));
+        word->click();
+        QCOMPARE(dialog.operations().size(), 1);
+        dialog.edit_operatingAddr_2->setText(QStringLiteral("LW3"));
+        word->click();
+        QCOMPARE(dialog.operations().size(), 2);
+        QCOMPARE(dialog.operations().at(1).dataType, 3);
+        screen->click();
+        screen->click(); // a second screen operation is refused
+        QCOMPARE(dialog.operations().size(), 3);
+        for (int i = 0; i < 6; ++i)
+            word->click();
+        QCOMPARE(dialog.operations().size(), 7);
+        QVERIFY(editor.boxes.last().contains("seven"));
+        // Deleting a row keeps the editors on the row that takes its place.
+        dialog.listWidget->setCurrentRow(1);
+        dialog.pushButton_del->click();
+        QCOMPARE(dialog.operations().size(), 6);
+        // OK checks every operation again: one whose address was spoilt stays.
+        const_cast<QVector<MfBtnOperation>&>(dialog.operations())[0].bitAddress.sText
+            = QStringLiteral("nonsense");
+        editor.boxes.clear();
+        QMetaObject::invokeMethod(&dialog, "on_buttonBox_accepted");
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(editor.boxes.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestSwitchWindow)
+#include "tst_switchwindow.moc"
