@@ -76,8 +76,9 @@ private slots:
         Prompter::setDialogHandler([&](QDialog& d) {
             if (auto* a = qobject_cast<AddressInputDialog*>(&d)) {
                 ++addressDialogs;
-                a->edit()->setText(QStringLiteral("LB12"));
-                a->accept();
+                a->registerCombo()->setCurrentText(QStringLiteral("LB"));
+                a->edit()->setText(QStringLiteral("12"));
+                a->findChild<QPushButton*>(QStringLiteral("pushbtnintput"))->click();
                 return a->result();
             }
             if (auto* s = qobject_cast<SwitchDlg*>(&d)) {
