@@ -31,6 +31,8 @@ void StaticTextItem::createDefaultChildren(const QRectF& rect)
     back->setData(ItemIds::NameKey, QStringLiteral("mFramRect"));
     auto* text = new QSimpleTextItem(rect, QStringLiteral("TEXT"), nullptr);
     text->setData(ItemIds::NameKey, QStringLiteral("mText"));
+    text->setFrameVisible(false);
+    back->setLineType(0);
     for (QGraphicsItem* child :
         { static_cast<QGraphicsItem*>(back), static_cast<QGraphicsItem*>(text) }) {
         addToGroup(child);
