@@ -2,9 +2,6 @@
 // connected already; each subsystem gives its slot a body when it arrives.
 #include "app/mainwindow.h"
 
-// Editing commands and drawing tools.
-void MainWindow::on_actionCompress_triggered() { }
-
 // Address and text search, macros.
 void MainWindow::OnFindAddressDlg() { }
 void MainWindow::OnTextViewDlg() { }
@@ -12,15 +9,6 @@ void MainWindow::OnDisplayAddrUseDlg() { }
 
 // Picture library.
 void MainWindow::on_action_ProLib_triggered() { }
-
-// Compile, transfer and simulation.
-void MainWindow::ExecuteOffLineMonitor() { }
-void MainWindow::on_action_online_simulation_triggered() { }
-void MainWindow::OnCreatUploadDlg() { }
-void MainWindow::USB_DownLoad() { }
-void MainWindow::UpGrade() { }
-void MainWindow::VersionDlg() { }
-void MainWindow::setUsbDriver() { }
 
 // Commands that do nothing: no dialog, no draw mode, no modified mark.
 void MainWindow::createschedulerdlg() { }

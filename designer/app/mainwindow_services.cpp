@@ -28,11 +28,3 @@ void MainWindow::showSceneInView(ZudDrawScene* scene)
     myGraphicsView::applyGrid(scene, m_gridShown);
     mainView->setScene(scene);
 }
-
-// ---- compile, transfer and simulation ----------------------------------------
-
-void MainWindow::StartDownload() {}
-void MainWindow::StartSimulator_off() {}
-void MainWindow::StartSimulator_on() {}
-void MainWindow::downFinished() {}
-

@@ -1,17 +1,102 @@
 #pragma once
 
-#include <QThread>
+#include "transfer/downloadjob.h"
+#include "transfer/usblink.h"
 
-// The USB download worker.
+#include <QThread>
+#include <atomic>
+#include <functional>
+
+class TransferCommand;
+
+// The USB download worker. It sends the compile files of one job to the
+// panel in a fixed order and reports through queued signals. A cancel
+// raises a flag that is checked between packets and breaks a wait on the
+// link; the caller then waits for the thread before it uses the link itself.
 class downloadTrd : public QThread
 {
     Q_OBJECT
 public:
-    explicit downloadTrd(QObject* parent = nullptr)
-        : QThread(parent)
-    {
-    }
+    explicit downloadTrd(QObject* parent = nullptr);
+    ~downloadTrd() override;
+
+    // Only while the thread is not running.
+    void setJob(const DownloadJob& job);
+    const DownloadJob& job() const { return m_job; }
+    void setDownloadMode(int mode, const QString& targetPath, bool, bool);
+
+    // From the GUI thread: asks the run to stop and breaks a wait.
+    void cancel();
+    bool wasCancelled() const { return m_cancel.load(); }
+    // The last run reached "Download Finished".
+    bool succeeded() const { return m_succeeded.load(); }
+
+    UsbLink& link() { return m_link; }
+
+    // The steps, in the order the run calls them; each true when it sent
+    // what it had to (or had nothing to send), false to stop the download.
+    int handshake();
+    int JudgeZudMode(int device, const QString& message);
+    int checkVersion();
+    bool updateLowerProgram();
+    bool sendInitCommand();
+    bool sendSysPara();
+    bool sendControlPara();
+    bool sendStartScreen();
+    bool sendSheetPara();
+    bool sendMacroVarTable();
+    bool sendMacros();
+    bool sendAlarmPara();
+    bool sendAlarmMuti();
+    bool sendSimMessage();
+    bool sendCollect();
+    bool sendRecipe();
+    bool sendAddrPara();
+    bool sendPicLenPara();
+    bool sendCurve();
+    bool sendConfFile();
+    bool sendUnitPixel();
+    bool sendSheetPixel();
+    bool downloadPlcDriver();
+    bool sendGlyphLibrary();
+    bool sendSystemTime();
+
+signals:
+    void information(QString msg, bool status = true, bool bUpdate = false);
+    void signalProgress(int size);
+    void downloadErrInfo(QString model, int device_type);
 
 protected:
-    void run() override {}
+    void run() override;
+
+private:
+    // Essential: the compile always writes it. Required: sent (empty when the
+    // compile wrote none). Optional: nothing is sent when there is none.
+    enum class Need { Essential, Required, Optional };
+    QString text(const char* en, const char* zh) const;
+    void say(const QString& line, bool ok = true) { emit information(line, ok, false); }
+    // Reads a compile file and checks it against the compile's digest.
+    // Missing: false for a required file (with a message), true with
+    // exists = false for an optional one.
+    bool compileFile(const QString& name, Need need, QByteArray& bytes, bool* exists = nullptr);
+    // Command, acknowledgement, contents in one write, end command.
+    bool fileExchange(const TransferCommand& command, const QByteArray& bytes);
+    // Each segment: command with its counter, acknowledgement, bytes, end.
+    bool segmentExchange(quint8 code, const QByteArray& bytes, int segmentSize,
+        const std::function<void(TransferCommand&, int n, int length)>& fill);
+    bool plainStep(
+        quint8 code, const char* file, const char* en, const char* zh, bool lineOnlyWhenPresent);
+    bool sendControlParaWhole();
+    bool sendConfFileWhole();
+    bool sendUnitPixelByPage();
+    bool sendSheetPixelByPage(const QByteArray& sheetPixel);
+    QString scenePrefix(const DownloadJob::Scene& s) const;
+    bool runSequence();
+
+    DownloadJob m_job;
+    UsbLink m_link;
+    std::atomic_bool m_cancel { false };
+    std::atomic_bool m_succeeded { false };
+    int m_mode = 0;
+    QString m_targetPath;
 };

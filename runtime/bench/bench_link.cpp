@@ -12,6 +12,7 @@
 #include <rt_storage.h>
 #include <rt_tasks.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -84,6 +85,25 @@ static double measure(ModbusPeer& peer, const std::string& dir, int regs, int se
     return polls;
 }
 
+// The same polls from a plain libmodbus master: what this machine's pty and
+// the paced slave allow, with no panel in between.
+static double libmodbusMaster(ModbusPeer& peer, int regs, int seconds)
+{
+    modbus_t* m = modbus_new_rtu(peer.slaveName(), 115200, 'N', 8, 1);
+    if (!m || modbus_connect(m) != 0)
+        return 0;
+    modbus_set_slave(m, 1);
+    uint16_t buf[64];
+    int polls = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < end)
+        if (modbus_read_registers(m, 0, regs, buf) == regs)
+            ++polls;
+    modbus_close(m);
+    modbus_free(m);
+    return double(polls) / seconds;
+}
+
 int main(int argc, char** argv)
 {
     int seconds = argc > 1 ? atoi(argv[1]) : 5;
@@ -102,6 +122,9 @@ int main(int argc, char** argv)
             double line = 115200.0 / (10.0 * (8 + 5 + 2 * regs));
             std::printf("  line limit at 115200 baud: %.1f polls/s; measured %.0f%% of it\n", line,
                 100.0 * polls / line);
+            double plain = libmodbusMaster(peer, regs, seconds);
+            std::printf("  a plain libmodbus master: %.1f polls/s (%.0f%% of the line)\n", plain,
+                100.0 * plain / line);
             peer.stop();
         }
     }

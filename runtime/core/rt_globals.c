@@ -59,6 +59,7 @@ int ScreenCount;
 int StartScreen;
 int CurrentScreen;
 int Pre_Sheet;
+uint8_t ReturnScreenRequest;
 int PartCount;
 int PopupOpen;
 int PopupScreen;
@@ -137,6 +138,7 @@ void rt_globals_reset(void)
     if (BlockBuffer)
         memset(BlockBuffer, 0, RT_BLOCK_BUFFER_SIZE);
     ScreenCount = StartScreen = CurrentScreen = Pre_Sheet = PartCount = 0;
+    ReturnScreenRequest = 0;
     PopupOpen = PopupScreen = ProjectPresent = 0;
     CLEAR(LocalWord);
     CLEAR(LocalBit);

@@ -69,6 +69,8 @@ extern int ScreenCount;
 extern int StartScreen;
 extern int CurrentScreen;
 extern int Pre_Sheet;
+/* Set to go back to Pre_Sheet; served by the touch task, which clears LW4001. */
+extern uint8_t ReturnScreenRequest;
 extern int PartCount;
 extern int PopupOpen;
 extern int PopupScreen;

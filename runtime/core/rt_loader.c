@@ -17,7 +17,7 @@ uint8_t AlarmAnalog[RT_ALARM_ANALOG_SIZE];
 uint8_t MessageBuffer[RT_MESSAGE_SIZE];
 uint8_t CurveCount;
 uint8_t CurveTable[RT_MAX_CURVES][RT_CURVE_RECORD];
-uint8_t CurveBuffers[RT_MAX_CURVES][8][1024];
+uint8_t CurveBuffers[RT_MAX_CURVES][16][1024];
 uint32_t CurveCounters[RT_MAX_CURVES][8];
 uint8_t TransmissionCount;
 uint8_t TransmissionRecords[RT_MAX_TRANSMISSIONS][RT_TRANSMISSION_RECORD];
@@ -301,6 +301,20 @@ static int require(uint16_t block, long bytes, const char* name)
     return -1;
 }
 
+uint16_t RetainedTables[2][40][5];
+
+/* Two tables kept in the retained area as big-endian words, the bytes of the
+ * two tables taking turns: byte 2k of a pair of words belongs to table 0,
+ * byte 2k + 1 to table 1. An area never stored reads as zeros. */
+void LoadRetainedTables(void)
+{
+    for (int t = 0; t < 2; ++t)
+        for (int k = 0; k < 200; ++k) {
+            const uint8_t* w = RetainedArea + 4 * k;
+            RetainedTables[t][k / 5][k % 5] = (uint16_t)(w[t] << 8 | w[2 + t]);
+        }
+}
+
 int LoadProject(void)
 {
     if (require(949, 4998, "SysPara.dat"))
@@ -316,6 +330,8 @@ int LoadProject(void)
         && require(927, (long)RT_SHEET_SIZE * screens, "SheetPara.dat"))
         return -1;
     memcpy(sheet_s, BlockBuffer, (size_t)RT_SHEET_SIZE * (size_t)screens);
+
+    LoadRetainedTables();
 
     memset(LocalWord, 0, sizeof LocalWord);
     memset(LocalBit, 0, sizeof LocalBit);

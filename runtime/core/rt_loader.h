@@ -24,7 +24,7 @@ extern uint8_t AlarmAnalog[RT_ALARM_ANALOG_SIZE];
 extern uint8_t MessageBuffer[RT_MESSAGE_SIZE];
 extern uint8_t CurveCount;
 extern uint8_t CurveTable[RT_MAX_CURVES][RT_CURVE_RECORD];
-extern uint8_t CurveBuffers[RT_MAX_CURVES][8][1024];
+extern uint8_t CurveBuffers[RT_MAX_CURVES][16][1024];
 extern uint32_t CurveCounters[RT_MAX_CURVES][8];
 extern uint8_t TransmissionCount;
 extern uint8_t TransmissionRecords[RT_MAX_TRANSMISSIONS][RT_TRANSMISSION_RECORD];
@@ -47,6 +47,9 @@ void LoadTouchCalibration(void);
 int ProjectFilePresent(void);
 void CopyRecipeToImage(void);
 void SaveRetainedData(void);
+/* Two tables of 40 entries of five words, rebuilt from the retained area. */
+extern uint16_t RetainedTables[2][40][5];
+void LoadRetainedTables(void);
 void ClampPortLimits1(void);
 void ClampPortLimits2(void);
 /* Shows the start images; stops at the first that does not unpack to a

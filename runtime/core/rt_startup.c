@@ -1,10 +1,12 @@
 /* Start-up: loading the project, the kernel's task set and the UI requests. */
 #include "rt_actions.h"
 #include "rt_bytes.h"
+#include "rt_designerlink.h"
 #include "rt_drawers.h"
 #include "rt_gbtexts.h"
 #include "rt_globals.h"
 #include "rt_loader.h"
+#include "rt_macro.h"
 #include "rt_parts.h"
 #include "rt_passes.h"
 #include "rt_storage.h"
@@ -86,6 +88,22 @@ static void run_touch_state_machine(void)
     }
 }
 
+/* Back to the previous screen. ChangeScreen saves the values of the screen
+ * being left, so the current screen changes only inside it. */
+static void ServeReturnRequest(void)
+{
+    if (!ReturnScreenRequest)
+        return;
+    int target = Pre_Sheet;
+    DebugPrint("system_parameter.Pre_Sheet %d\n", target);
+    if (target >= 0 && target < ScreenCount) {
+        ChangeScreen(target);
+        InvalidateScreenWindow();
+    }
+    ReturnScreenRequest = 0;
+    LocalWord[4001] = 0;
+}
+
 static void TouchTask(void* arg)
 {
     (void)arg;
@@ -93,6 +111,7 @@ static void TouchTask(void* arg)
         run_touch_state_machine();
         pkit_exec();
         ServeScreenRequests();
+        ServeReturnRequest();
         CalibrationTimeoutTick();
         rtk_delay(TransferState ? 100 : 20);
     }
@@ -169,21 +188,15 @@ static void LinkCounterTask(void* arg)
     }
 }
 
-static int has_cyclic_items(void)
-{
-    for (int i = 0; i < rt_base_part_count(); ++i)
-        if (rt_part(i)[PR_TYPE] == 127)
-            return 1;
-    return 0;
-}
-
 static void CyclicTask(void* arg)
 {
     (void)arg;
-    if (!has_cyclic_items())
+    if (!rt_macro_enabled())
         rtk_task_delete(RTK_PRIO_SELF);
-    for (;;)
+    for (;;) {
+        rt_cyclic_pass();
         rtk_delay(96);
+    }
 }
 
 static void transfer_task(void)
@@ -210,8 +223,10 @@ static void TransferProgressTask(void* arg)
 static void DesignerLinkTask(void* arg)
 {
     (void)arg;
-    for (;;)
+    for (;;) {
+        rt_designer_link_pass();
         rtk_delay(300);
+    }
 }
 
 typedef struct

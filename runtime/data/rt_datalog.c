@@ -65,6 +65,75 @@ const uint8_t* rt_datalog_record(uint32_t i)
     return s_history + (size_t)i * (size_t)rt_datalog_record_size();
 }
 
+static int two_digits(const uint8_t* t, int* out)
+{
+    if (t[0] < '0' || t[0] > '9' || t[1] < '0' || t[1] > '9')
+        return 0;
+    *out = (t[0] - '0') * 10 + (t[1] - '0');
+    return 1;
+}
+
+/* Days since 2000-03-01 of a proleptic Gregorian date. */
+static long days_of(int y, int m, int d)
+{
+    if (m < 3) {
+        y -= 1;
+        m += 12;
+    }
+    y -= 2000;
+    return 365L * y + y / 4 - y / 100 + y / 400 + (153 * (m - 3) + 2) / 5 + d - 1;
+}
+
+/* Seconds of a record's time stamp: date and time when the date reads as
+ * "YYYY/MM/DD", else the time of day alone (*dated = 0). -1 when unreadable. */
+long rt_datalog_record_seconds(const uint8_t* rec, int* dated)
+{
+    int h, mi, se;
+    *dated = 0;
+    if (!two_digits(rec + 10, &h) || !two_digits(rec + 13, &mi) || !two_digits(rec + 16, &se))
+        return -1;
+    long tod = h * 3600L + mi * 60L + se;
+    int c, y, mo, d;
+    if (two_digits(rec, &c) && two_digits(rec + 2, &y) && rec[4] == '/' && two_digits(rec + 5, &mo)
+        && rec[7] == '/' && two_digits(rec + 8, &d) && mo >= 1 && mo <= 12 && d >= 1 && d <= 31) {
+        *dated = 1;
+        return days_of(c * 100 + y, mo, d) * 86400L + tod;
+    }
+    return tod;
+}
+
+/* How old record i is against the newest one, in seconds. Without dates a
+ * record later in the day than the newest was taken before midnight. */
+static long record_age(long newest, int newest_dated, const uint8_t* rec)
+{
+    int dated;
+    long t = rt_datalog_record_seconds(rec, &dated);
+    if (t < 0)
+        return 0;
+    if (dated && newest_dated)
+        return newest - t;
+    long d = (newest % 86400L) - (t % 86400L);
+    return d < 0 ? d + 86400L : d;
+}
+
+uint32_t FindSpanStart(uint32_t span)
+{
+    uint32_t held = rt_datalog_held();
+    if (held == 0 || !s_history)
+        return 0;
+    uint32_t n = held - 1;
+    int dated;
+    long newest = rt_datalog_record_seconds(rt_datalog_record(n), &dated);
+    if (newest < 0)
+        return n;
+    /* the first record that is younger than the span; all of them when every
+     * record is inside it, the oldest included */
+    for (uint32_t i = n; i-- > 0;)
+        if (record_age(newest, dated, rt_datalog_record(i)) >= (long)span)
+            return i + 1;
+    return 0;
+}
+
 static int ensure_buffer(void)
 {
     if (!s_history)

@@ -62,10 +62,29 @@ uint32_t rt_datalog_capacity(void);
 int rt_datalog_record_size(void);
 const uint8_t* rt_datalog_record(uint32_t i);
 void rt_datalog_clear(void);
+/* Index of the first record of the span (seconds) that ends at the newest
+ * record; 0 when every record lies inside it. */
+uint32_t FindSpanStart(uint32_t span);
+/* Seconds of a record's date and time (*dated = 1), or of its time of day
+ * alone when the date is not readable (*dated = 0); -1 when unreadable. */
+long rt_datalog_record_seconds(const uint8_t* rec, int* dated);
 void rt_datalog_reset(void);
 extern uint8_t AlarmTaskStartCount;
 
 /* ---- sampling of local values ---- */
+/* A part data type's value (0 u16, 1 u32, 2 s16, 3 s32, 4 BCD4, 5 BCD8,
+ * 6 float) from local words, the first word low. */
+double rt_words_value(const uint16_t* w, int type);
+
+/* ---- data group of the current screen ---- */
+#define RT_DATA_GROUP_SAMPLES 800
+extern int16_t DataGroupSamples[RT_DATA_GROUP_SAMPLES];
+extern uint8_t DataGroupReadWanted;
+void PlanDataGroupReads(int limit);
+void StartDataGroupSample(int part);
+void DataGroupTrigger(void);
+void FillDataGroupFromLocal(void);
+void rt_datagroup_reset(void);
 void RefreshLocalPartValues(void);
 void ReadLocalStatusValues(void);
 void SampleLocalCurves(void);

@@ -2,10 +2,12 @@
 
 #include "rt_bytes.h"
 #include "rt_data.h"
+#include "rt_designerlink.h"
 #include "rt_features.h"
 #include "rt_globals.h"
 #include "rt_link.h"
 #include "rt_loader.h"
+#include "rt_macro.h"
 #include "rt_storage.h"
 
 #include <string.h>
@@ -29,6 +31,9 @@ void rt_scan_pass(void)
         for (int k = 0; k < 10; ++k)
             QueueStatusWrite(k);
     }
+    FollowPanelControls();
+    ClockToPlcTick();
+    ClockFromPlcTick();
     DataLogTick();
     if (CommErrorFlag && (LinkGood || ReadBlockCount == 0)) {
         UiRequest[9] = 0;
@@ -51,6 +56,17 @@ void rt_scan_pass(void)
     }
 }
 
+void rt_request_screen_status_write(void)
+{
+    s_status_request_screen = 1;
+    s_status_delay_screen = 0;
+}
+
+int rt_status_screen_write_pending(void)
+{
+    return s_status_request_screen;
+}
+
 void rt_sampling_pass(void)
 {
     rt_alarm_sampling_step();
@@ -58,6 +74,8 @@ void rt_sampling_pass(void)
     rt_datalog_trigger_tick();
     SampleLocalCurves();
     ReadLocalStatusValues();
+    DataGroupTrigger();
+    FillDataGroupFromLocal();
     RefreshLocalPartValues();
 }
 
@@ -108,6 +126,7 @@ void rt_features_load(void)
         InitAlarmData();
     }
     InitDataLog();
+    LoadMacroTables();
     for (int i = 0; i < RT_MAX_PARTS; ++i)
         if (Item_Attr[i].b[736] == 32 || Item_Attr[i].b[736] == 47)
             Item_Attr[i].b[741] = 1;
@@ -140,6 +159,10 @@ void rt_features_reset(void)
     rt_recipe_reset();
     rt_alarm_reset();
     rt_datalog_reset();
+    rt_panelctl_reset();
+    rt_designer_link_reset();
+    rt_datagroup_reset();
+    rt_macro_reset();
     s_status_delay_screen = s_status_delay_all = 0;
     s_status_request_screen = s_status_request_all = 0;
 }

@@ -9,6 +9,10 @@ void rt_scan_pass(void); /* scan task: status writes, clock link, data log, link
 void rt_sampling_pass(void); /* sampling task: alarm values, recipe choice, local values */
 void rt_sysreg_pass(void); /* system-register task: registers and transmissions */
 void rt_alarm_pass(void); /* alarm task */
+/* The delayed write of the current screen to its status address (after a
+ * screen change), and whether it is still waiting. */
+void rt_request_screen_status_write(void);
+int rt_status_screen_write_pending(void);
 void rt_counter_pass(void); /* link counter task */
 void rt_port_task_entry(int port);
 /* Project start: link records, ports and the features' first state. */

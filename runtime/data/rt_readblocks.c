@@ -87,7 +87,12 @@ void rt_data_append_read_blocks(rt_block_fn append)
         uint8_t port = r[16];
         if (port != 1 && port != 2)
             continue;
-        int count = r[6] == 40 ? 40 : 113;
+        /* one value per channel, a Y and an X for X-Y curves, two words each
+         * for the 32-bit types */
+        int channels = r[2] > 8 ? 8 : r[2];
+        if (!channels)
+            continue;
+        int count = r[6] == 40 ? 2 * channels : channels;
         uint8_t t = r[1];
         if (t != 0 && t != 2 && t != 4)
             count *= 2;
@@ -99,6 +104,7 @@ void rt_data_append_read_blocks(rt_block_fn append)
         int u = d[32] == 1 && rt_port_family(1) == 1 && (d[33] == 'K' || d[33] == 'H') ? 16 : 8;
         append(d[33], d[32], RK_READ, d[34], 1, at - ((at % u) + u) % u);
     }
+    rt_clock_trigger_blocks(append);
     /* the bit alarms are read twice a pass: a copy stands in the middle */
     for (int i = 0; i < ReadBlockCount; ++i) {
         if (ReadBlock[i][2] != RK_BIT_ALARMS || ReadBlockCount >= RT_READ_BLOCKS)

@@ -2,6 +2,7 @@
  * items, as the link fetches PLC values. */
 #include "rt_bytes.h"
 #include "rt_convert.h"
+#include "rt_data.h"
 #include "rt_features.h"
 #include "rt_globals.h"
 #include "rt_link.h"
@@ -11,7 +12,7 @@
 
 /* Value of a part data type (0 u16, 1 u32, 2 s16, 3 s32, 4 BCD4, 5 BCD8,
  * 6 float) from words, the first word low. */
-static double words_value(const uint16_t* w, int type)
+double rt_words_value(const uint16_t* w, int type)
 {
     uint32_t u = (uint32_t)w[1] << 16 | w[0];
     switch (type) {
@@ -115,7 +116,7 @@ void RefreshLocalPartValues(void)
                 dt = rt_part_data_type(p);
             else
                 continue;
-            rt_set_f64(a, 12, words_value(area + at, dt));
+            rt_set_f64(a, 12, rt_words_value(area + at, dt));
         }
     }
 }
@@ -137,7 +138,7 @@ void ReadLocalStatusValues(void)
 static double curve_value(const uint16_t* w, int type)
 {
     static const int to_part[] = { 2, 3, 0, 1, 4, 5, 6 };
-    return words_value(w, type >= 0 && type <= 6 ? to_part[type] : 2);
+    return rt_words_value(w, type >= 0 && type <= 6 ? to_part[type] : 2);
 }
 
 void SampleLocalCurves(void)
@@ -164,5 +165,43 @@ void SampleLocalCurves(void)
             }
         }
         r[0] = 0;
+    }
+}
+
+/* Curve reads of the link: each record asking for this area and start takes
+ * its channels' values, in order, into the newest place of its buffers. */
+void rt_curve_reply(int port)
+{
+    static const int to_part[] = { 2, 3, 0, 1, 4, 5, 6 };
+    rt_port_t* p = rt_port(port);
+    const uint8_t* l = p->link;
+    uint8_t area = l[PL_AREA], family = rt_port_family(port);
+    int32_t x = rt_i32(l, PL_ADDRESS);
+    int units = rt_u16(l, PL_COUNT);
+    int n = CurveCount > RT_MAX_CURVES ? RT_MAX_CURVES : CurveCount;
+    for (int c = 0; c < n; ++c) {
+        const uint8_t* r = CurveTable[c];
+        if (r[16] != port || r[17] != area || rt_i32(r, 24) != x)
+            continue;
+        int type = r[1] <= 6 ? r[1] : 0, dt = to_part[type];
+        int bytes = rt_data_type_bytes(dt);
+        int xy = r[6] == 40, channels = r[2] > 8 ? 8 : r[2];
+        int values = xy ? 2 * channels : channels;
+        if (values * bytes > 2 * units || values * bytes > RT_FRAME_AREA)
+            values = 2 * units / bytes;
+        for (int v = 0; v < values; ++v) {
+            uint8_t b[4];
+            memcpy(b, p->reply + v * bytes, (size_t)bytes);
+            if (bytes == 2 && (family == 27 || family == 28)) {
+                uint8_t t = b[0];
+                b[0] = b[1];
+                b[1] = t;
+            }
+            float f = (float)rt_decode_for_port(port, dt, b);
+            /* trend: buffer c for channel c; X-Y: its Y in 2c, its X in 2c + 1 */
+            int buffer = v;
+            if (buffer < 16)
+                memcpy(CurveBuffers[c][buffer], &f, sizeof f);
+        }
     }
 }

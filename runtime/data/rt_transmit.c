@@ -183,23 +183,26 @@ void rt_transmission_reply(int port)
         int32_t x = rt_i32(p->link, PL_ADDRESS);
         int units = rt_u16(p->link, PL_COUNT);
         for (int b = 0; b < n; ++b) {
-            int bit = rt_reply_bit(p->reply, x, units, unit, rt_i32(src, 8) + b);
+            int64_t at = (int64_t)rt_i32(src, 8) + b, dst_at = (int64_t)to + b;
+            if (at > INT32_MAX || dst_at > INT32_MAX)
+                break;
+            int bit = rt_reply_bit(p->reply, x, units, unit, (int)at);
             if (bit < 0)
                 continue;
             if (dst[0] == 0) {
-                if (dst[1] == 'B' && to + b >= 0 && to + b < RT_LOCAL_BITS)
-                    LocalBit[to + b] = (uint8_t)bit;
+                if (dst[1] == 'B' && dst_at >= 0 && dst_at < RT_LOCAL_BITS)
+                    LocalBit[dst_at] = (uint8_t)bit;
             } else if (dst[0] == 1 || dst[0] == 2) {
                 if (!rt_queue_port_write(
-                        dst[0], dst[1], station_of(dst[0], dst), to + b, 1, bit, NULL, 0))
+                        dst[0], dst[1], station_of(dst[0], dst), (int32_t)dst_at, 1, bit, NULL, 0))
                     break;
             }
         }
         return;
     }
     int count = rt_u16(p->link, PL_COUNT);
-    int32_t o = rt_i32(p->link, PL_ADDRESS) - rt_i32(src, 8);
-    if (o < 0 || count > 512)
+    int64_t o = (int64_t)rt_i32(p->link, PL_ADDRESS) - rt_i32(src, 8);
+    if (o < 0 || count > 512 || (int64_t)to + o > INT32_MAX)
         return;
     uint16_t words[512];
     for (int k = 0; k < count; ++k)
@@ -215,7 +218,8 @@ void rt_transmission_reply(int port)
             data[2 * k] = (uint8_t)words[k];
             data[2 * k + 1] = (uint8_t)(words[k] >> 8);
         }
-        rt_queue_port_write(dst[0], dst[1], station_of(dst[0], dst), to + o, m, 0, data, 2 * m);
+        rt_queue_port_write(
+            dst[0], dst[1], station_of(dst[0], dst), (int32_t)(to + o), m, 0, data, 2 * m);
     }
 }
 
@@ -224,6 +228,7 @@ void rt_triggers_reply(int port, uint8_t area, int32_t address, int count)
     uint8_t family = rt_port_family(port), model = rt_port_model(port);
     if (AreaKind(family, area) != 1)
         return;
+    rt_clock_trigger_reply(port, area, address, count);
     int unit = UnitBits(family, area, model);
     for (int i = 0; i < TransmissionCount; ++i) {
         uint8_t* r = TransmissionRecords[i];

@@ -14,3 +14,12 @@ int rt_set_custom_baud(int fd, int baud)
     t.c_ospeed = (speed_t)baud;
     return ioctl(fd, TCSETS2, &t);
 }
+
+/* The output speed the line reports. */
+int rt_line_baud(int fd)
+{
+    struct termios2 t;
+    if (ioctl(fd, TCGETS2, &t) != 0)
+        return -1;
+    return (int)t.c_ospeed;
+}

@@ -117,6 +117,17 @@ uint32_t BcdDwordForPort(int port, uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b
     return bcd_digits(order32(o, b0, b1, b2, b3), 8);
 }
 
+int64_t rt_double_to_i64(double v)
+{
+    if (v != v)
+        return 0;
+    if (v >= 9.2e18)
+        return INT64_MAX;
+    if (v <= -9.2e18)
+        return INT64_MIN;
+    return (int64_t)v;
+}
+
 int rt_data_type_bytes(int data_type)
 {
     return data_type == 1 || data_type == 3 || data_type == 5 || data_type == 6 ? 4 : 2;

@@ -26,6 +26,9 @@ uint32_t BcdDwordForPort(int port, uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b
 /* Decodes one value of a part data type (0 u16, 1 u32, 2 s16, 3 s32, 4 BCD4,
  * 5 BCD8, 6 float, other s16) from reply bytes in the port's order. */
 double rt_decode_for_port(int port, int data_type, const uint8_t* bytes);
+/* A double truncated toward zero into 64 bits: saturated at the ends, NaN 0.
+ * Its low bits give the two's-complement 16- or 32-bit cut. */
+int64_t rt_double_to_i64(double v);
 /* 2 for the 16-bit types of that list, else 4. */
 int rt_data_type_bytes(int data_type);
 

@@ -19,6 +19,9 @@ void rt_data_append_read_blocks(rt_block_fn append);
 int rt_clock_request(int port, rt_begin_fn begin);
 int rt_recipe_request(int port, rt_begin_fn begin);
 int rt_datalog_request(int port, rt_begin_fn begin);
+int rt_datagroup_request(int port, rt_begin_fn begin);
+/* 1 when the reply was the data group's block read, taken. */
+int rt_datagroup_reply(int port);
 void rt_datalog_read_failed(int port);
 
 /* Replies of the features' reads. */
@@ -27,6 +30,7 @@ int rt_datalog_reply(int port);
 void rt_recipe_reply(int port);
 void rt_clock_reply(int port);
 void rt_alarm_reply(int port, uint8_t kind);
+void rt_curve_reply(int port);
 void rt_triggers_reply(int port, uint8_t area, int32_t address, int count);
 
 /* One write entry into a port's queue; 0 when the queue is full. */
@@ -44,6 +48,14 @@ void WriteLocalValue(uint8_t area, const uint8_t* bytes, int part, int32_t posit
 int QueueStatusWrite(int kind);
 int ClockToPlcBuffer(void);
 void ClockFromPlcBuffer(void);
+/* Scan task: the periodic or triggered clock transfers and the panel control
+ * values the PLC writes. */
+void ClockToPlcTick(void);
+void ClockFromPlcTick(void);
+void FollowPanelControls(void);
+void rt_clock_trigger_blocks(rt_block_fn append);
+void rt_clock_trigger_reply(int port, uint8_t area, int32_t address, int count);
+void rt_panelctl_reset(void);
 int FindHistoryDataPart(void);
 int FindHistoryAlarmPart(void);
 int FindAlarmDisplayPart(void);

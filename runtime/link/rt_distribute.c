@@ -5,6 +5,7 @@
 #include "rt_data.h"
 #include "rt_globals.h"
 #include "rt_link.h"
+#include "rt_macro.h"
 
 #include <string.h>
 
@@ -241,11 +242,15 @@ void DistributeReply(int port)
     uint8_t area = l[PL_AREA], station = l[PL_STATION], kind = l[PL_KIND];
     int32_t x = rt_i32(l, PL_ADDRESS);
     int n = rt_u16(l, PL_COUNT);
+    if (rt_macro_enabled() && StoreMacroReply(port))
+        return;
     if (p->trans_pending) {
         rt_transmission_reply(port);
         return;
     }
     if (rt_datalog_reply(port))
+        return;
+    if (rt_datagroup_reply(port))
         return;
     switch (kind) {
     case RK_RECIPE_READ:
@@ -262,6 +267,7 @@ void DistributeReply(int port)
         rt_alarm_reply(port, kind);
         return;
     case RK_CURVES:
+        rt_curve_reply(port);
         return;
     default:
         break;

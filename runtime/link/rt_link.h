@@ -2,6 +2,7 @@
 /* The PLC link: port records shared with the protocol libraries, the port
  * scheduler and its queues, serial ports, link state and reply distribution. */
 #include "rt_plcdll.h"
+#include "rtk.h"
 
 #include <pthread.h>
 #include <stdint.h>
@@ -47,6 +48,8 @@ typedef struct
     int wq_count;
     uint8_t run_counter;
     uint8_t inserted_read; /* the current read is the one a write run makes */
+    uint8_t macro_in_flight; /* the current read is one of the macro read list */
+    uint8_t macro_turn; /* every second screen read serves the macro list */
 
     /* data transmission reads */
     uint8_t tq[RT_TRANS_QUEUE][12];
@@ -60,6 +63,8 @@ typedef struct
     uint8_t write_rejected;
     uint8_t first_pass_done;
     uint32_t slept; /* ticks the task slept since its last cycle */
+    rtk_sem_t* wake; /* posted by the reader when a reply or frame is whole */
+    uint8_t quick; /* the last cycle ran without waiting */
 
     /* counters for tests and the benchmark */
     uint32_t replies_good, replies_bad, timeouts, failures;
@@ -90,6 +95,8 @@ char* ProtocolDllPath(int port_index);
 void LoadProtocolDll(int port);
 
 /* ---- scheduler and queues ---- */
+/* A switch action asks port 1 for one pass over the read list in order. */
+extern uint8_t ReadPassRequest, ReadPassEnabled;
 int QueuePlcWrite(const uint8_t* address, uint8_t extra, int repeat);
 void LoadScreenReadBlocks(int screen);
 void PortTaskCycle(int port); /* one cycle of the port task, without its delay */

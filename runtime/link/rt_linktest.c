@@ -7,6 +7,8 @@
 
 #include <string.h>
 
+int rt_line_baud(int fd);
+
 void rt_test_port_info(int port, rt_test_port_info_t* info)
 {
     rt_port_t* p = rt_port(port);
@@ -20,6 +22,7 @@ void rt_test_port_info(int port, rt_test_port_info_t* info)
     info->failed = p->link[PL_FAILED] || p->failed_mark;
     info->lib_state = p->lib_state;
     memcpy(info->status, p->status, sizeof info->status);
+    info->line_baud = p->fd >= 0 ? rt_line_baud(p->fd) : 0;
     pthread_mutex_unlock(&p->lock);
 }
 

@@ -12,6 +12,7 @@ typedef struct
     uint32_t frames, replies_good, replies_bad, timeouts, failures;
     int write_queue, failed, lib_state;
     char status[160];
+    int line_baud; /* the speed the open line reports, 0 when closed */
 } rt_test_port_info_t;
 
 void rt_test_port_info(int port, rt_test_port_info_t* info);

@@ -1,11 +1,14 @@
 /* Port link scheduler: read blocks, the write queue, one piece of work per
  * cycle, and the link state around it (time-outs, retries, failure, replies,
  * slave and pass-through modes). */
+#include "rt_actions.h"
 #include "rt_bytes.h"
 #include "rt_convert.h"
 #include "rt_data.h"
+#include "rt_features.h"
 #include "rt_globals.h"
 #include "rt_link.h"
+#include "rt_macro.h"
 #include "rt_storage.h"
 
 #include <stdlib.h>
@@ -56,15 +59,23 @@ extern void WriteLocalValue(
 
 int QueuePlcWrite(const uint8_t* a, uint8_t extra, int repeat)
 {
-    (void)extra;
-    (void)repeat;
     uint8_t place = a[0];
+    if (place > 2)
+        return 0;
+    /* a momentary bit is written 0 again at the next release */
+    if (repeat == 1 && MomentaryCount < 200) {
+        rt_momentary_t* m = &MomentaryBits[MomentaryCount++];
+        m->area = a[1];
+        m->station = a[2];
+        m->offset = rt_u32(a, 8);
+        m->part = extra;
+        m->target = place;
+        MomentaryPending = 1;
+    }
     if (place == 0) {
         WriteLocalValue(a[1], WriteValueBytes, 300, rt_i32(a, 8), (int8_t)a[3]);
         return 1;
     }
-    if (place != 1 && place != 2)
-        return 0;
     rt_port_t* p = rt_port(place);
     pthread_mutex_lock(&p->lock);
     int ok = p->wq_count < RT_WRITE_QUEUE;
@@ -142,6 +153,7 @@ void LoadScreenReadBlocks(int screen)
             append_block(s[5], s[4], RK_STATUS, s[6], 1, rt_i32(s, 12));
     }
     rt_data_append_read_blocks(append_block);
+    PlanDataGroupReads(0);
     RtPorts[0].link[PL_NEXT_BLOCK] = RtPorts[0].link[PL_NEXT_BLOCK + 1] = 0;
     RtPorts[1].link[PL_NEXT_BLOCK] = RtPorts[1].link[PL_NEXT_BLOCK + 1] = 0;
 }
@@ -163,6 +175,7 @@ static void begin_request(
     rt_set_u16(l, PL_REPLY_LEN, 0);
     l[PL_RETRY] = 0;
     p->trans_pending = 0; /* a transmission read sets it again once begun */
+    p->macro_in_flight = 0;
     p->inserted_read = 0;
     LoadProtocolDll(port);
 }
@@ -199,10 +212,43 @@ static void SendQueuedWrite(int port)
     SendWriteStep(port);
 }
 
+uint8_t ReadPassRequest, ReadPassEnabled;
+static int s_list_index;
+
+/* One pass over the read list in order, for port 1, after a switch action
+ * asked for fresh values; at its end the momentary bits are released. Blocks
+ * of port 2 are passed over: port 1's PLC does not hold them. */
+static int ReadListBlock(int port)
+{
+    rt_port_t* p = rt_port(port);
+    while (s_list_index < ReadBlockCount && ReadBlock[s_list_index][1] != port)
+        ++s_list_index;
+    if (s_list_index >= ReadBlockCount) {
+        s_list_index = 0;
+        ReadPassRequest = 0;
+        RewriteJogSwitch();
+        p->first_pass_done = 1;
+        return 0;
+    }
+    const uint8_t* b = ReadBlock[s_list_index++];
+    p->link[PL_BLOCK_TAKEN] = 0;
+    p->trans_pending = 0;
+    begin_request(port, b[0], map_station(port, b[3]), rt_i32(b, 8), rt_u16(b, 4), b[2]);
+    SendReadStep(port);
+    return 1;
+}
+
 static void ReadScreenBlocks(int port)
 {
     rt_port_t* p = rt_port(port);
     uint8_t* l = p->link;
+    if (rt_macro_enabled() && rt_macro_reads_waiting(port)) {
+        p->macro_turn ^= 1;
+        if (p->macro_turn && StartMacroRead(port, begin_request))
+            return;
+    }
+    if (port == 1 && ReadPassRequest && ReadPassEnabled && ReadListBlock(port))
+        return;
     if (ReadBlockCount == 0) {
         l[PL_FAILED] = 0;
         return;
@@ -401,69 +447,85 @@ void SlaveService(int port)
 /* ------------------------------------------------------------ pass-through */
 
 /* Pass-through forwards whatever the master sends to the PLC port and the
- * PLC's answer back, unchecked: relaying frames is the whole job of the mode. */
+ * PLC's answer back, unchecked: relaying frames is the whole job of the mode.
+ * Its state has a lock of its own, always taken inside a port's lock and
+ * never together with the other port's. */
+static pthread_mutex_t s_pass_lock = PTHREAD_MUTEX_INITIALIZER;
+
 void rt_passthrough_receive(int port, const uint8_t* bytes, int n)
 {
     rt_port_t* p = rt_port(port);
-    if (s_pass_state != 0)
-        return; /* a forwarding is under way: the master waits */
-    if (!bytes) {
+    pthread_mutex_lock(&s_pass_lock);
+    if (s_pass_state != 0) {
+        /* a forwarding is under way: the master waits */
+    } else if (!bytes) {
         if (s_pass_len) {
             s_pass_state = 1;
             s_pass_master = port;
         }
-        return;
+    } else {
+        if (s_pass_len + n > 1280)
+            s_pass_len = 0;
+        memcpy(p->reply + s_pass_len, bytes, (size_t)n);
+        s_pass_len = (uint16_t)(s_pass_len + n);
     }
-    if (s_pass_len + n > 1280)
-        s_pass_len = 0;
-    memcpy(p->reply + s_pass_len, bytes, (size_t)n);
-    s_pass_len = (uint16_t)(s_pass_len + n);
+    pthread_mutex_unlock(&s_pass_lock);
 }
 
 int rt_passthrough_state(void)
 {
-    return s_pass_state;
+    pthread_mutex_lock(&s_pass_lock);
+    int st = s_pass_state;
+    pthread_mutex_unlock(&s_pass_lock);
+    return st;
 }
 
 int rt_passthrough_waiting_reply(int port)
 {
-    return s_pass_master == port && s_pass_state == 3;
+    pthread_mutex_lock(&s_pass_lock);
+    int waiting = s_pass_master == port && s_pass_state == 3;
+    pthread_mutex_unlock(&s_pass_lock);
+    return waiting;
 }
 
+/* The PLC port's reader, with the PLC port's lock held. */
 void rt_passthrough_reply_receive(int port, const uint8_t* bytes, int n)
 {
     rt_port_t* p = rt_port(port);
     uint8_t* l = p->link;
+    pthread_mutex_lock(&s_pass_lock);
     if (!bytes) {
         if (rt_u16(l, PL_RECEIVED))
             s_pass_state = 5;
-        return;
+    } else {
+        int have = rt_u16(l, PL_RECEIVED);
+        int take = have + n > 1280 ? 1280 - have : n;
+        memcpy(p->reply + have, bytes, (size_t)take);
+        rt_set_u16(l, PL_RECEIVED, (uint16_t)(have + take));
     }
-    int have = rt_u16(l, PL_RECEIVED);
-    int take = have + n > 1280 ? 1280 - have : n;
-    memcpy(p->reply + have, bytes, (size_t)take);
-    rt_set_u16(l, PL_RECEIVED, (uint16_t)(have + take));
+    pthread_mutex_unlock(&s_pass_lock);
 }
 
-/* The PLC port forwards the master's frame when it is idle. */
+/* The PLC port forwards the master's frame when it is idle (its lock held). */
 static int forward_to_plc(int plc)
 {
     int master = plc == 1 ? 2 : 1;
-    if (s_pass_state != 1 || s_pass_master != master)
-        return 0;
     rt_port_t* m = rt_port(master);
     rt_port_t* p = rt_port(plc);
-    pthread_mutex_lock(&m->lock);
-    s_pass_state = 2;
+    pthread_mutex_lock(&s_pass_lock);
+    if (s_pass_state != 1 || s_pass_master != master) {
+        pthread_mutex_unlock(&s_pass_lock);
+        return 0;
+    }
     memcpy(p->tx, m->reply, s_pass_len);
     p->tx_len = s_pass_len;
     s_pass_len = 0;
-    pthread_mutex_unlock(&m->lock);
+    s_pass_state = 3;
+    pthread_mutex_unlock(&s_pass_lock);
     p->busy = 1;
     rt_set_u16(p->link, PL_RECEIVED, 0);
     rt_set_u16(p->link, PL_TIMEOUT, 0);
     p->link[PL_WRITING] = 1;
-    s_pass_state = 3;
     ++p->frame_counter;
     ++p->frames_total;
     ComWrite(plc, p->tx_len);
@@ -474,28 +536,40 @@ static int forward_to_plc(int plc)
 static void forward_to_master(int master)
 {
     int plc = master == 1 ? 2 : 1;
-    if (s_pass_state != 5 || s_pass_master != master)
-        return;
     rt_port_t* m = rt_port(master);
     rt_port_t* p = rt_port(plc);
     pthread_mutex_lock(&p->lock);
-    s_pass_state = 6;
-    int n = rt_u16(p->link, PL_RECEIVED);
-    memcpy(m->tx, p->reply, (size_t)n);
-    m->tx_len = (uint16_t)n;
-    rt_set_u16(p->link, PL_RECEIVED, 0);
-    p->busy = 0;
-    rt_set_u16(p->link, PL_TIMEOUT, 0);
-    p->link[PL_STEP] = 0;
-    rt_set_u16(p->link, PL_REPLY_LEN, 0);
-    p->link[PL_RETRY] = 0;
-    p->link[PL_READING] = p->link[PL_WRITING] = 0;
-    p->link[PL_COMPLETE] = 0;
+    pthread_mutex_lock(&s_pass_lock);
+    int ready = s_pass_state == 5 && s_pass_master == master;
+    int n = 0;
+    if (ready) {
+        s_pass_state = 6;
+        n = rt_u16(p->link, PL_RECEIVED);
+        memcpy(m->tx, p->reply, (size_t)n);
+    }
+    pthread_mutex_unlock(&s_pass_lock);
+    if (ready) {
+        rt_set_u16(p->link, PL_RECEIVED, 0);
+        p->busy = 0;
+        rt_set_u16(p->link, PL_TIMEOUT, 0);
+        p->link[PL_STEP] = 0;
+        rt_set_u16(p->link, PL_REPLY_LEN, 0);
+        p->link[PL_RETRY] = 0;
+        p->link[PL_READING] = p->link[PL_WRITING] = 0;
+        p->link[PL_COMPLETE] = 0;
+    }
     pthread_mutex_unlock(&p->lock);
+    if (!ready)
+        return;
+    pthread_mutex_lock(&m->lock);
+    m->tx_len = (uint16_t)n;
     ++m->frame_counter;
     ++m->frames_total;
     ComWrite(master, m->tx_len);
+    pthread_mutex_unlock(&m->lock);
+    pthread_mutex_lock(&s_pass_lock);
     s_pass_state = 0;
+    pthread_mutex_unlock(&s_pass_lock);
 }
 
 /* ------------------------------------------------------------------ cycle */
@@ -529,6 +603,8 @@ static void start_work(int port)
         write_run_counter_step(port);
         return;
     }
+    if (rt_datagroup_request(port, begin_request))
+        return;
     if (p->tq_count > 0) {
         StartTransmissionRead(port);
         return;
@@ -567,8 +643,12 @@ void PortTaskCycle(int port)
         uint32_t acc = (uint32_t)rt_u16(l, PL_TIMEOUT) + p->slept;
         rt_set_u16(l, PL_TIMEOUT, (uint16_t)(acc > 0xFFFF ? 0xFFFF : acc));
         if (acc > rt_u32(rt_port_settings(port), 16)) {
-            if (s_pass_state == 3 && s_pass_master != port) {
+            pthread_mutex_lock(&s_pass_lock);
+            int relayed = s_pass_state == 3 && s_pass_master != port;
+            if (relayed)
                 s_pass_state = 0; /* the PLC did not answer the master's frame */
+            pthread_mutex_unlock(&s_pass_lock);
+            if (relayed) {
                 l[PL_WRITING] = 0;
                 p->busy = 0;
             } else {
@@ -585,27 +665,62 @@ void PortTaskCycle(int port)
 
 static void pass_through_cycle(int port)
 {
-    rt_port_t* p = rt_port(port);
-    pthread_mutex_lock(&p->lock);
     forward_to_master(port);
+}
+
+static int reply_complete(rt_port_t* p)
+{
+    pthread_mutex_lock(&p->lock);
+    int done = p->link[PL_COMPLETE];
     pthread_mutex_unlock(&p->lock);
+    return done;
+}
+
+/* Waits up to the cycle delay, ended early by the reader's post when the
+ * answer is whole, so the reply is handled and the next request sent as soon
+ * as the line allows. A reply that is already in ends the wait at once, but
+ * not twice running: a state that never clears must not starve other tasks. */
+static void wait_for_reply(rt_port_t* p, uint32_t delay)
+{
+    uint32_t start = rtk_time_get();
+    int waited = 0;
+    for (;;) {
+        uint32_t slept = rtk_time_get() - start;
+        if (reply_complete(p) && (waited || !p->quick))
+            break;
+        if (slept >= delay)
+            break;
+        if (!p->wake) {
+            rtk_delay(1);
+        } else {
+            rtk_sem_pend_timeout(p->wake, delay - slept);
+        }
+        waited = 1;
+    }
+    p->quick = (uint8_t)!waited;
+    p->slept = rtk_time_get() - start;
 }
 
 void rt_port_task(int port)
 {
     const uint8_t* s = rt_port_settings(port);
+    rt_port_t* p = rt_port(port);
+    /* a new kernel run has new semaphores: never keep the last run's */
+    __atomic_store_n(&p->wake, rtk_sem_create(0), __ATOMIC_RELEASE);
     rtk_delay(1000);
     if ((s[10] == 0 && s[11] == 0) || s[10] == 255)
         rtk_task_delete(RTK_PRIO_SELF);
     if (s[10] == 1 && (s[11] == 1 || s[11] == 3)) {
         for (;;) {
-            rt_port_t* p = rt_port(port);
             pthread_mutex_lock(&p->lock);
             int ready = p->frame_ready;
             if (ready)
                 SlaveService(port);
             pthread_mutex_unlock(&p->lock);
-            rtk_delay(ready ? 1 : 20);
+            if (!ready && p->wake)
+                rtk_sem_pend_timeout(p->wake, 20);
+            else
+                rtk_delay(ready ? 1 : 20);
         }
     }
     if (s[10] == 0 && s[11] == 1) {
@@ -614,22 +729,9 @@ void rt_port_task(int port)
             rtk_delay(s[7] ? s[7] : 1);
         }
     }
-    rt_port_t* p = rt_port(port);
     for (;;) {
         PortTaskCycle(port);
-        /* The cycle delay, cut short when the answer is complete: the reply is
-         * handled and the next request sent as soon as the line allows. */
-        uint32_t delay = s[7] ? s[7] : 1, slept = 0;
-        while (slept < delay) {
-            rtk_delay(1);
-            ++slept;
-            pthread_mutex_lock(&p->lock);
-            int done = p->link[PL_COMPLETE];
-            pthread_mutex_unlock(&p->lock);
-            if (done)
-                break;
-        }
-        p->slept = slept;
+        wait_for_reply(p, s[7] ? s[7] : 1);
     }
 }
 
@@ -655,9 +757,13 @@ void rt_link_reset(void)
     }
     ReadBlockCount = 0;
     LinkGood = BoxCloseMark = BoxCloseCount = CommBoxOpen = CommErrorFlag = LinkHold = 0;
+    pthread_mutex_lock(&s_pass_lock);
     s_pass_state = 0;
     s_pass_master = 0;
     s_pass_len = 0;
+    pthread_mutex_unlock(&s_pass_lock);
+    s_list_index = 0;
+    ReadPassRequest = ReadPassEnabled = 0;
     s_link_ready = 1;
     extern void rt_plc_unload(void);
     rt_plc_unload();

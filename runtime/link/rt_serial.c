@@ -172,6 +172,15 @@ static void frame_end(int port)
     }
 }
 
+/* The port task waits on its semaphore between cycles; a whole reply ends
+ * the wait at once instead of at the next tick. */
+static void wake_port_task(rt_port_t* p)
+{
+    rtk_sem_t* sem = __atomic_load_n(&p->wake, __ATOMIC_ACQUIRE);
+    if (sem)
+        rtk_sem_post(sem);
+}
+
 typedef struct
 {
     int port;
@@ -192,8 +201,12 @@ static void* reader_thread(void* arg)
         if (r == 0) {
             if (pending) {
                 pthread_mutex_lock(&p->lock);
+                int before = p->frame_ready;
                 frame_end(port);
+                int woke = !before && p->frame_ready;
                 pthread_mutex_unlock(&p->lock);
+                if (woke)
+                    wake_port_task(p);
                 pending = 0;
             }
             continue;
@@ -212,8 +225,12 @@ static void* reader_thread(void* arg)
             continue;
         }
         pthread_mutex_lock(&p->lock);
+        int before = p->link[PL_COMPLETE];
         dispatch_chunk(port, buf, (int)n);
+        int woke = !before && p->link[PL_COMPLETE];
         pthread_mutex_unlock(&p->lock);
+        if (woke)
+            wake_port_task(p);
         pending = 1;
     }
     return NULL;

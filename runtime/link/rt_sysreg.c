@@ -1,5 +1,6 @@
 /* System registers LW3919..LW4009 and LB3970..LB4001: the panel's state
  * shown to the project, and the project's changes taken into the panel. */
+#include "rt_actions.h"
 #include "rt_bytes.h"
 #include "rt_convert.h"
 #include "rt_data.h"
@@ -38,6 +39,21 @@ static void show(int reg, uint16_t v)
 {
     LocalWord[reg] = v;
     *shadow(reg) = v;
+}
+
+/* A limit of the open entry: truncated toward zero, low 32 bits in two words. */
+static void limit_registers(int reg, double limit)
+{
+    int64_t v = 0;
+    if (limit >= 9.2e18)
+        v = INT64_MAX;
+    else if (limit <= -9.2e18)
+        v = INT64_MIN;
+    else if (limit == limit)
+        v = (int64_t)limit;
+    uint32_t low = (uint32_t)(uint64_t)v;
+    show(reg, (uint16_t)low);
+    show(reg + 1, (uint16_t)(low >> 16));
 }
 
 static void clock_registers(void)
@@ -125,6 +141,8 @@ void SyncSystemRegisters(void)
     show(3969, rt_alarm_active_count());
     show(3970, system_parameter[8]);
     mirror_byte(3972, &system_parameter[7]);
+    limit_registers(3973, KeypadEntry.maximum);
+    limit_registers(3975, KeypadEntry.minimum);
     show(3990, 0x17);
     show(3991, 0x06);
     show(3992, 0x2014);

@@ -1,6 +1,7 @@
 #pragma once
 /* What parts do when touched: the write path, switch and multi-function
  * actions, value entry, keypads, screen changes and the system windows. */
+#include "rt_convert.h"
 #include "rt_parts.h"
 
 #include <stdint.h>
@@ -37,28 +38,14 @@ enum {
 #define SystemWindowKind (system_parameter[0x17])
 
 /* ---- the write path ---- */
-/* Value bytes of the next write, least significant first. */
-extern uint8_t ActionBytes[4];
-/* Hands a write of ActionBytes to the compiled address: panel memory at once,
- * a port through its write queue. remember: a momentary bit to release. */
+/* Hands a write of WriteValueBytes to the compiled address through the
+ * link's write entry. remember: a momentary bit to release. */
 void rt_queue_write(uint8_t* addr, int part, int remember);
-/* Writes n text bytes from src into panel memory (two characters a word). */
+/* Writes n text bytes from src (two characters a word). */
 void rt_write_local_text(const uint8_t* addr, const uint8_t* src, int n);
+/* Puts v into WriteValueBytes, least significant byte first. */
 void rt_set_bytes_u32(uint32_t v);
-void rt_set_bytes_float(double v);
-/* Port writes handed over since the start, and the last one (for tests and
- * the link, which drains the queue). */
-typedef struct
-{
-    uint8_t area, station, count;
-    uint32_t offset;
-    uint8_t bytes[64];
-    int n;
-} rt_port_write_t;
-int rt_port_write_count(int port);
-const rt_port_write_t* rt_port_write_last(int port);
-void rt_port_writes_reset(void);
-uint8_t rt_port_family(int port);
+void rt_momentary_reset(void);
 
 typedef struct
 {
@@ -118,6 +105,13 @@ void RunMfOperations(int part);
 void ConfirmMfEntry(int part);
 void FunctionSwitchAction(int part);
 void LogoutUser(void);
+/* Darkens the screen until the next touch, which only wakes the panel. */
+void BacklightOff(void);
+int rt_backlight_dark(void);
+void rt_backlight_reset(void);
+void HistoryDataFunction(int sub);
+void RecipeFunction(int sub);
+void AlarmFunction(int sub);
 
 /* ---- screens ---- */
 void ChangeScreen(int screen);
@@ -162,6 +156,8 @@ int LevelForPassword(int64_t n);
 int rt_login_failures(void);
 void rt_keypad_reset(void);
 void rt_keypad_abort(void); /* deletes the open keypad without an entry */
+/* What every keypad does when it closes (without CloseKeypadWindow). */
+void rt_keypad_close_steps(void);
 /* Key presses by identifier on the open keypad (the kit delivers them too). */
 void rt_keypad_key(int id);
 
@@ -179,6 +175,9 @@ int rt_password_confirm_pending(void);
 void rt_system_windows_reset(void);
 void CalibrationTimeoutTick(void);
 pkit_hwin_t rt_system_window(void);
+/* Deletes a shown setting window (not the calibration screen); 1 when one
+ * was shown. */
+int rt_close_setting_window(void);
 int rt_keypad_key_center(int id, int* x, int* y);
 void rt_value_texts_reset(void);
 void rt_delete_dropdowns(int first, int end, int already_gone);

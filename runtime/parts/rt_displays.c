@@ -1,6 +1,5 @@
 /* Display parts: alarm lists and bar, date and time, picture and GIF
- * displays, messages, slide switch, move track, wheel selector, QR code,
- * recipe table, history displays and data groups. */
+ * displays, messages and QR code. */
 #include "rt_actions.h"
 #include "rt_bytes.h"
 #include "rt_drawers.h"
@@ -11,7 +10,7 @@
 #include <stdio.h>
 #include <string.h>
 
-const rt_alarm_source_t* AlarmSource;
+const rt_alarm_source_t* AlarmSource = &RtAlarmData;
 
 static int part_w(const uint8_t* p)
 {
@@ -90,19 +89,29 @@ void DrawAlarmList(int part)
     RestorePartWindow(&saved);
 }
 
+/* Bytes of the character at i: two for a GB2312 pair. */
+static int gb_char_len(const char* s, int i, int n)
+{
+    uint8_t a = (uint8_t)s[i], b = i + 1 < n ? (uint8_t)s[i + 1] : 0;
+    return a >= 0x81 && a <= 0xFE && ((b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFE)) ? 2 : 1;
+}
+
+/* One offset for every alarm bar of the screen. */
+static int s_bar_offset;
+
 void DrawAlarmBar(int part)
 {
     uint8_t* p = rt_part(part);
     int per = rt_i32(p, 296) ? rt_i32(p, 296) : 3;
     int passes = rt_i32(p, 272) + 1;
-    if (passes <= per) {
+    if (passes <= per && !p[PR_REDRAW]) {
         rt_set_u32(p, 272, (uint32_t)passes);
         return;
     }
     rt_set_u32(p, 272, 0);
     char line[2001];
     int len = 0, n = AlarmSource ? AlarmSource->count(0) : 0;
-    for (int k = 0; k < n && len < 1940; ++k) {
+    for (int k = 0; k < n && len <= 2000 - 52; ++k) {
         int i = rt_i32(p, 304) == 1 ? n - 1 - k : k;
         int ymd[3], hms[3];
         char text[51] = { 0 };
@@ -117,23 +126,56 @@ void DrawAlarmBar(int part)
         }
     }
     line[len] = 0;
+    int w = part_w(p), h = part_h(p), size = rt_i32(p, 292) > 0 ? rt_i32(p, 292) : 16;
+    int visible = 2 * w / size + 1;
+    /* the start index needs more than a byte: a line holds up to 2000 */
+    int start = rt_u16(p, 744);
+    if (start >= len)
+        start = 0;
+    const char* from = line;
+    int x = 0;
+    switch (rt_i32(p, 300)) {
+    case 1: /* a marquee from the right */
+        if (len == 0) {
+            s_bar_offset = 0;
+        } else if (s_bar_offset < w) {
+            s_bar_offset += gb_char_len(line, start, len) == 2 ? size : size / 2;
+            if (s_bar_offset > w)
+                s_bar_offset = w;
+        } else {
+            start += gb_char_len(line, start, len);
+            if (start >= len)
+                start = s_bar_offset = 0;
+        }
+        from = line + start;
+        x = w - s_bar_offset;
+        break;
+    case 2:
+        if (len > visible) {
+            int shown = start;
+            start += gb_char_len(line, start, len);
+            if (start >= len)
+                start = 0;
+            from = line + len - shown;
+        } else {
+            s_bar_offset += 10;
+            if (s_bar_offset >= w)
+                s_bar_offset = 0;
+            x = s_bar_offset;
+        }
+        break;
+    default:
+        break;
+    }
+    rt_set_u16(p, 744, (uint16_t)start);
     pkit_context_t saved;
     SelectPartWindow(part, &saved);
     DrawPartPicture(part, 0);
-    SelectFontBySize(rt_i32(p, 292));
+    SelectFontBySize(size);
     pkit_set_color((uint32_t)rt_i32(p, 288) & 0xFFFFFF);
     pkit_set_text_mode(PKIT_TM_TRANS);
-    int w = part_w(p), off = 0;
-    if (rt_i32(p, 300) != 0 && len > 0) {
-        /* the line moves left by ten pixels a step */
-        off = (int)p[744] * 10 % (w > 0 ? w : 1);
-        p[744] = (uint8_t)(p[744] + 1);
-    }
-    pkit_rect_t r
-        = { (int16_t)(w - off - (off ? 0 : w)), 0, (int16_t)(w - 1), (int16_t)(part_h(p) - 1) };
-    if (off == 0)
-        r.x0 = 0;
-    pkit_disp_string_in_rect(line, &r, PKIT_TA_LEFT | PKIT_TA_VCENTER);
+    pkit_rect_t r = { (int16_t)x, 0, (int16_t)(w - 1), (int16_t)(h - 1) };
+    pkit_disp_string_in_rect(from, &r, PKIT_TA_LEFT | PKIT_TA_VCENTER);
     RestorePartWindow(&saved);
     p[PR_REDRAW] = 0;
 }
@@ -328,126 +370,6 @@ void DrawMessageDisplay(int part)
     RestorePartWindow(&saved);
 }
 
-/* --------------------------------------------------- slide and move track */
-
-static void slide_range(const uint8_t* p, double* lo, double* hi)
-{
-    *lo = rt_f64(p, 424 + 12);
-    *hi = rt_f64(p, 460 + 12);
-    if (*lo == 0 && *hi == 0) {
-        *lo = rt_f64(p, 184 + 12);
-        *hi = rt_f64(p, 220 + 12);
-    }
-}
-
-void RefreshSlideSwitch(int part)
-{
-    uint8_t* p = rt_part(part);
-    double v = rt_f64(p, 268), lo, hi;
-    slide_range(p, &lo, &hi);
-    double share = hi <= lo ? 1 : ((v < lo ? lo : v > hi ? hi : v) - lo) / (hi - lo);
-    pkit_context_t saved;
-    SelectPartWindow(part, &saved);
-    DrawPartPicture(part, 0);
-    int sx = rt_i16(p, 334) - rt_u16(p, 4), sy = rt_i16(p, 336) - rt_u16(p, 6);
-    int sh = rt_i16(p, 338), sw = rt_i16(p, 340);
-    int horizontal = sw >= sh;
-    int L = horizontal ? sw : sh, pos = (int)(share * L);
-    if (!p[332]) {
-        pkit_set_color((uint32_t)rt_i32(p, 344) & 0xFFFFFF);
-        pkit_fill_rect(sx, sy, sx + sw - 1, sy + sh - 1);
-    }
-    pkit_set_color((uint32_t)rt_i32(p, 352) & 0xFFFFFF);
-    if (horizontal)
-        pkit_fill_rect(sx, sy, sx + pos - 1, sy + sh - 1);
-    else
-        pkit_fill_rect(sx, sy + sh - pos, sx + sw - 1, sy + sh - 1);
-    if (!p[333]) {
-        pkit_set_color((uint32_t)rt_i32(p, 348) & 0xFFFFFF);
-        pkit_draw_rect(sx, sy, sx + sw - 1, sy + sh - 1);
-    }
-    int kl = rt_i16(p, 368) / 2, kt = rt_i16(p, 370) / 2;
-    int kx = horizontal ? sx + pos : sx + sw / 2, ky = horizontal ? sy + sh / 2 : sy + sh - pos;
-    pkit_set_color((uint32_t)rt_i32(p, 360) & 0xFFFFFF);
-    if (p[356] == 0)
-        pkit_fill_ellipse(kx, ky, horizontal ? kl : kt, horizontal ? kt : kl);
-    else
-        pkit_fill_rect(kx - (horizontal ? kl : kt), ky - (horizontal ? kt : kl),
-            kx + (horizontal ? kl : kt), ky + (horizontal ? kt : kl));
-    RestorePartWindow(&saved);
-    rt_set_f64(p, 284, v);
-    p[PR_REDRAW] = 0;
-}
-
-void DrawMoveTrack(int part)
-{
-    uint8_t* p = rt_part(part);
-    double lo = rt_i32(p, 268), hi = rt_i32(p, 272);
-    if (rt_i16(p, 262)) {
-        lo = rt_f64(p, 360);
-        hi = rt_f64(p, 324);
-    }
-    int range = (int)(hi - lo) < 1 ? 1 : (int)(hi - lo);
-    int d = rt_i32(p, 256), dir = rt_i16(p, 260);
-    int T = dir == 0 ? d - part_h(p) : dir == 1 ? d + part_h(p) : dir == 2 ? d : d + part_w(p);
-    if (T < 0)
-        T = 0;
-    double v = rt_f64(p, 288);
-    int off = (int)((int64_t)(v - lo) * T / range);
-    if (off < 0)
-        off = 0;
-    if (off > T)
-        off = T;
-    int x = rt_u16(p, 4), y = rt_u16(p, 6);
-    switch (dir) {
-    case 0:
-        y -= off;
-        break;
-    case 1:
-        y += off;
-        break;
-    case 2:
-        x -= off;
-        break;
-    default:
-        x += off;
-        break;
-    }
-    int popup = rt_part_in_popup(part);
-    int slot = popup ? part - rt_base_part_count() : part;
-    if (slot >= 0 && slot < RT_MAX_PARTS && PartWindows[popup][slot].created) {
-        pkit_hwin_t h = PartWindows[popup][slot].handle;
-        pkit_move_to(h, x, y);
-    }
-    if (v != rt_f64(p, 304) || p[PR_REDRAW])
-        draw_picture(part, 0);
-    rt_set_f64(p, 304, v);
-    p[PR_REDRAW] = 0;
-}
-
-/* --------------------------------------------------------- wheel selector */
-
-void DrawWheelSelector(int part)
-{
-    uint8_t* p = rt_part(part);
-    double v = rt_f64(p, 328);
-    if (v == rt_f64(p, 344) && !p[PR_REDRAW])
-        return;
-    pkit_context_t saved;
-    SelectPartWindow(part, &saved);
-    DrawPartPicture(part, 0);
-    char t[32];
-    snprintf(t, sizeof t, "%.0f", v);
-    SelectFontBySize(part_h(p) >= 48 ? 24 : 16);
-    pkit_set_text_mode(PKIT_TM_TRANS);
-    pkit_set_color(0);
-    pkit_rect_t r = { 0, 0, (int16_t)(part_w(p) - 1), (int16_t)(part_h(p) - 1) };
-    pkit_disp_string_in_rect(t, &r, PKIT_TA_HCENTER | PKIT_TA_VCENTER);
-    RestorePartWindow(&saved);
-    rt_set_f64(p, 344, v);
-    p[PR_REDRAW] = 0;
-}
-
 /* ---------------------------------------------------------------- QR code */
 
 int QrVersionFor(const char* text, int level)
@@ -498,32 +420,4 @@ void DrawQrCode(int part)
             if (q->data[r * mods + k] & 1)
                 pkit_fill_rect(x0 + k * m, y0 + r * m, x0 + k * m + m - 1, y0 + r * m + m - 1);
     QRcode_free(q);
-}
-
-/* --------------------------------------------- recipe, history, data group */
-
-/* These show their background picture; their values come from the recipe
- * store and the data log. */
-void DrawRecipeTable(int part)
-{
-    uint8_t* p = rt_part(part);
-    if (p[PR_REDRAW]) {
-        draw_picture(part, 0);
-        p[PR_REDRAW] = 0;
-    }
-}
-
-void DrawHistoryDataTable(int part)
-{
-    DrawRecipeTable(part);
-}
-
-void DrawHistoryTrend(int part)
-{
-    DrawRecipeTable(part);
-}
-
-void DrawDataGroup(int part)
-{
-    DrawRecipeTable(part);
 }

@@ -26,17 +26,33 @@ void DrawPictureDisplay(int part);
 void DrawGifDisplay(int part);
 void DrawMessageDisplay(int part);
 void RefreshSlideSwitch(int part);
+void DrawSlideSwitch(int part, double share);
 void DrawMoveTrack(int part);
 void DrawWheelSelector(int part);
+/* Drag handlers polled by the touch task; see DispatchPartTouch. */
+void WheelDragStep(int part);
+int DragSlideSwitch(int part); /* 1 when it took the touch */
+int MoveTrackHit(int part);
+void DragMoveTrack(int part);
+/* 1 when a drag may operate the part; a refused level asks for a login once
+ * per touch, until rt_drag_touch_ended. */
+int DragOperable(int part);
+void rt_drag_touch_ended(void);
 void DrawQrCode(int part);
 void DrawRecipeTable(int part);
 void DrawHistoryDataTable(int part);
 void DrawHistoryTrend(int part);
 void DrawDataGroup(int part);
+/* A data log sample of an item type (0 u16, 1 u32, 2 s16, 3 s32, 4 float)
+ * in the byte order of the log's source. */
+double DecodeHistoryValue(int type, const uint8_t* bytes);
+void rt_recipe_table_forget(void); /* its scroll bars went with the part windows */
+void rt_tables_reset(void);
 /* QR symbol version for a text of n bytes at a level, 0 when none fits. */
 int QrVersionFor(const char* text, int level);
 
-/* Entries the alarm lists show; the alarm store sets the source. */
+/* Entries the alarm lists show: the runtime's alarm data unless a caller
+ * sets another source. */
 typedef struct
 {
     int (*count)(int history);
@@ -44,6 +60,7 @@ typedef struct
     int (*entry)(int history, int i, int* ymd, int* hms, char text[51]);
 } rt_alarm_source_t;
 extern const rt_alarm_source_t* AlarmSource;
+extern const rt_alarm_source_t RtAlarmData;
 
 #ifdef __cplusplus
 }

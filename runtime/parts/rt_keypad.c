@@ -5,9 +5,11 @@
 #include "rt_actions.h"
 #include "rt_bytes.h"
 #include "rt_gbtexts.h"
+#include "rt_link.h"
 #include "rt_loader.h"
 #include "rt_storage.h"
 #include "rt_tasks.h"
+#include "rt_textkbd.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -182,7 +184,7 @@ static uint32_t s_locked_until;
 
 pkit_hwin_t rt_keypad_window(void)
 {
-    return s_frame;
+    return s_frame ? s_frame : rt_textkbd_window();
 }
 
 static void forget_pad(void)
@@ -194,6 +196,7 @@ static void forget_pad(void)
 void rt_keypad_reset(void)
 {
     forget_pad();
+    rt_textkbd_reset();
     s_failures = 0;
     s_locked_until = 0;
 }
@@ -252,6 +255,8 @@ static void key_box(int pad, const key_t* k, box_t* out)
 
 int rt_keypad_key_center(int id, int* x, int* y)
 {
+    if (rt_textkbd_window())
+        return rt_textkbd_key_center(id, x, y);
     if (s_pad < 0 || !s_frame)
         return 0;
     const pad_t* pd = &k_pads[s_pad];
@@ -389,12 +394,23 @@ static void end_dialog(void);
 void rt_keypad_abort(void)
 {
     end_dialog();
+    rt_textkbd_abort();
+}
+
+void rt_keypad_close_steps(void)
+{
+    /* the communication error box that the keypad covered comes back */
+    if (CommErrorFlag) {
+        PortLink1[PL_FAILED] = 0;
+        UiRequest[9] = 1;
+    }
+    SystemWindowKind = 0;
+    UiRequest[5] = 1;
 }
 
 static void close_steps(int call_close)
 {
-    SystemWindowKind = 0;
-    UiRequest[5] = 1;
+    rt_keypad_close_steps();
     if (call_close)
         CloseKeypadWindow();
 }
@@ -492,6 +508,8 @@ static void confirm_login(void)
     SystemWindowKind = 0;
     if (owner == OWNER_LOGIN)
         UiRequest[5] = 1;
+    if (CommErrorFlag)
+        UiRequest[9] = 1;
     end_dialog();
     CloseKeypadWindow();
     if (StatusWriteItems[2 * 40] == 1) {
@@ -657,6 +675,10 @@ static void key_clicked(const key_t* k)
 
 void rt_keypad_key(int id)
 {
+    if (rt_textkbd_window()) {
+        rt_textkbd_key(id);
+        return;
+    }
     const key_t* k = key_of(id);
     if (!k)
         return;
@@ -784,7 +806,7 @@ static int pad_of_request(int flag)
 
 void ServeKeypadRequests(void)
 {
-    if (s_frame)
+    if (s_frame || rt_textkbd_window())
         return; /* one keypad at a time */
     for (int flag = 10; flag <= 14; ++flag) {
         if (!UiRequest[flag])
@@ -798,8 +820,15 @@ void ServeKeypadRequests(void)
             CloseMessageWindow();
         if (flag == 13)
             KeypadEntry.part = KeypadEntry.owner;
-        if (flag == 14)
+        if (flag == 14) {
             SystemWindowKind = 5;
+            int owner = KeypadEntry.owner;
+            if (owner < RT_MAX_PARTS && rt_part(owner)[PR_TYPE] == 16
+                && rt_i16(rt_part(owner), 300) == 1) {
+                CreateChineseKeyboard();
+                return;
+            }
+        }
         create_pad(pad_of_request(flag));
         return;
     }

@@ -19,6 +19,9 @@ extern rt_touch_calibration_t TouchCalibration;
 void TouchCalibDefaults(void);
 /* Least-squares fit of the five points; -1 when the points are degenerate. */
 int ComputeTouchCalibration(void);
+/* Keeps the coefficients, with their mark, in the retained panel area of the
+ * current orientation. */
+void StoreTouchCalibration(void);
 
 void AddSecondsToTime(int second, int seconds, int hour, int minute, int out[3]);
 /* A sample read from the panel's own registers, by the data log's type. */

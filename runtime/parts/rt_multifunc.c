@@ -1,6 +1,5 @@
 /* Multi-function buttons: up to seven bit, word and screen operations run in
- * order; a user-input word operation waits for its keypad. Function switches
- * run the panel's built-in functions. */
+ * order; a user-input word operation waits for its keypad. */
 #include "rt_actions.h"
 #include "rt_bytes.h"
 #include "rt_storage.h"
@@ -40,7 +39,7 @@ static void write_mf_value(int part, double x)
         x = (double)BcdForm((int64_t)x);
     int count = (type == 0 || type == 2 || type == 4) ? 1 : 2;
     if (type == 6)
-        rt_set_bytes_float(x);
+        SplitFloatBytes(x);
     else if (type == 3)
         rt_set_bytes_u32((uint32_t)(uint64_t)(int64_t)x);
     else
@@ -161,95 +160,4 @@ void ConfirmMfEntry(int part)
     write_mf_value(part, x);
     RunMfOperations(part);
     RewriteJogSwitch();
-}
-
-/* ---------------------------------------------------------- function switch */
-
-uint8_t OpenedFrom;
-int32_t ScreenSaverEdit;
-int32_t TimeEdit[7];
-int32_t SettingEditCopy[8];
-
-static void clear_requests(void)
-{
-    memset(UiRequest, 0, RT_UI_REQUESTS);
-}
-
-void LogoutUser(void)
-{
-    rt_set_user_level(1);
-    if (StatusWriteItems[2 * 40] == 1) {
-        uint8_t* addr = StatusWriteItems + 2 * 40 + 4;
-        rt_set_bytes_u32(1);
-        addr[3] = 1;
-        addr[4] = 1;
-        rt_queue_write(addr, 300, 0);
-    }
-}
-
-void FunctionSwitchAction(int part)
-{
-    uint8_t* p = rt_part(part);
-    WriteNotifyValue(part);
-    int code = rt_i32(p, 280), sub = rt_i32(p, 284);
-    switch (code) {
-    case 1:
-        OpenedFrom = 0;
-        SystemWindowKind = 7;
-        clear_requests();
-        UiRequest[1] = 1;
-        break;
-    case 3:
-        ScreenSaverEdit = system_parameter[3];
-        OpenedFrom = 2;
-        SystemWindowKind = 10;
-        clear_requests();
-        UiRequest[4] = 1;
-        break;
-    case 4:
-        clear_requests();
-        CalibrationRequest = 1;
-        break;
-    case 5:
-        TimeEdit[0] = PanelClock.year;
-        TimeEdit[1] = PanelClock.month;
-        TimeEdit[2] = PanelClock.day;
-        TimeEdit[3] = PanelClock.hour;
-        TimeEdit[4] = PanelClock.minute;
-        TimeEdit[5] = PanelClock.second;
-        TimeEdit[6] = PanelClock.weekday;
-        OpenedFrom = 1;
-        SystemWindowKind = 9;
-        clear_requests();
-        UiRequest[2] = 1;
-        break;
-    case 7:
-        AskLoginPassword();
-        break;
-    case 8:
-        LogoutUser();
-        break;
-    case 9:
-        system_parameter[8] ^= 1;
-        break;
-    case 13:
-        /* only languages the project has */
-        if (sub >= 0 && sub < rt_language_count()) {
-            LanguageSelect = (LanguageSelect & 0xFFFF0000u) | (uint32_t)sub;
-            for (int i = 0; i < PartCount && i < RT_MAX_PARTS; ++i)
-                rt_part(i)[PR_REDRAW] = 1;
-        }
-        break;
-    case 16:
-        SettingEditCopy[0] = system_parameter[24];
-        OpenedFrom = 3;
-        clear_requests();
-        UiRequest[24] = 1;
-        break;
-    default:
-        /* backlight, restart, list operations and keys have no effect on
-         * the simulated panel beyond the notify write */
-        break;
-    }
-    MarkPartOperation(part);
 }

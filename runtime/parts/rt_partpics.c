@@ -116,6 +116,7 @@ void DrawPartPicture(int part, int index)
     case 35:
     case 40:
     case 47:
+    case 50: /* the move track's one picture moves with its window */
     case 113:
         s = block;
         break;

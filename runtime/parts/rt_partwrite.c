@@ -1,125 +1,45 @@
-/* The write path of part actions: panel memory at once, port writes into the
- * port's queue, momentary bits remembered for the next release. */
+/* The write path of part actions: every write goes through the link's write
+ * entry; momentary bits are remembered for the next release. */
 #include "rt_actions.h"
 #include "rt_bytes.h"
+#include "rt_convert.h"
+#include "rt_data.h"
+#include "rt_link.h"
 #include "rt_storage.h"
 
 #include <stdio.h>
 #include <string.h>
 
-uint8_t ActionBytes[4];
 rt_momentary_t MomentaryBits[200];
 int MomentaryCount;
 uint8_t MomentaryPending;
 
-/* Port writes are handed to the link through this queue; it holds what the
- * link has not yet taken (at most 200, further writes are dropped). */
-#define PORT_QUEUE_MAX 200
-static rt_port_write_t s_queue[2][PORT_QUEUE_MAX];
-static int s_queued[2];
-static int s_total[2];
-
-int rt_port_write_count(int port)
+void rt_momentary_reset(void)
 {
-    return (port == 1 || port == 2) ? s_total[port - 1] : 0;
-}
-
-const rt_port_write_t* rt_port_write_last(int port)
-{
-    if ((port != 1 && port != 2) || s_queued[port - 1] == 0)
-        return NULL;
-    return &s_queue[port - 1][s_queued[port - 1] - 1];
-}
-
-void rt_port_writes_reset(void)
-{
-    memset(s_queued, 0, sizeof s_queued);
-    memset(s_total, 0, sizeof s_total);
     MomentaryCount = 0;
     MomentaryPending = 0;
-}
-
-static rt_port_write_t* port_append(int port)
-{
-    int q = port - 1;
-    if (s_queued[q] >= PORT_QUEUE_MAX)
-        return NULL; /* full: the write is dropped */
-    rt_port_write_t* w = &s_queue[q][s_queued[q]++];
-    memset(w, 0, sizeof *w);
-    ++s_total[q];
-    return w;
 }
 
 void rt_set_bytes_u32(uint32_t v)
 {
     for (int i = 0; i < 4; ++i)
-        ActionBytes[i] = (uint8_t)(v >> (8 * i));
-}
-
-void rt_set_bytes_float(double v)
-{
-    float f = (float)v;
-    uint32_t u;
-    memcpy(&u, &f, sizeof u);
-    rt_set_bytes_u32(u);
-}
-
-static void write_local(uint8_t area, uint32_t off, int count)
-{
-    switch (area) {
-    case 'B':
-        if (off < RT_LOCAL_BITS)
-            LocalBit[off] = ActionBytes[0] & 1;
-        break;
-    case 'W':
-    case 'Z': {
-        uint16_t* mem = area == 'W' ? LocalWord : RWIWord;
-        uint32_t size = area == 'W' ? RT_LOCAL_WORDS : RT_RWI_WORDS;
-        if (off < size)
-            mem[off] = (uint16_t)(ActionBytes[1] << 8 | ActionBytes[0]);
-        if (count == 2 && off + 1 < size)
-            mem[off + 1] = (uint16_t)(ActionBytes[3] << 8 | ActionBytes[2]);
-        break;
-    }
-    default:
-        break;
-    }
+        WriteValueBytes[i] = (uint8_t)(v >> (8 * i));
 }
 
 void rt_queue_write(uint8_t* addr, int part, int remember)
 {
-    uint8_t src = addr[0], area = addr[1];
-    uint32_t off = rt_u32(addr, 8);
-    int count = (int8_t)addr[3];
-    if (src == 0) {
-        write_local(area, off, count);
-    } else if (src == 1 || src == 2) {
-        rt_port_write_t* w = port_append(src);
-        if (w) {
-            w->area = area;
-            w->station = addr[2];
-            w->offset = off;
-            w->count = (uint8_t)count;
-            memcpy(w->bytes, ActionBytes, 4);
-            w->n = 4;
-        }
-    } else {
+    uint8_t src = addr[0];
+    if (src > 2)
         return;
-    }
-    if (remember && MomentaryCount < 200) {
-        rt_momentary_t* m = &MomentaryBits[MomentaryCount++];
-        m->area = area;
-        m->station = addr[2];
-        m->offset = off;
-        m->part = (uint8_t)part;
-        m->target = src;
-        MomentaryPending = 1;
-    }
+    /* the link remembers a momentary bit for its release */
+    QueuePlcWrite(addr, (uint8_t)part, remember ? 1 : 0);
 }
 
 void rt_write_local_text(const uint8_t* addr, const uint8_t* src, int n)
 {
     uint32_t off = rt_u32(addr, 8);
+    if (n < 0)
+        n = 0;
     if (addr[0] == 0) {
         uint16_t* mem = addr[1] == 'W' ? LocalWord : addr[1] == 'Z' ? RWIWord : NULL;
         uint32_t size = addr[1] == 'W' ? RT_LOCAL_WORDS : RT_RWI_WORDS;
@@ -136,17 +56,10 @@ void rt_write_local_text(const uint8_t* addr, const uint8_t* src, int n)
     }
     if (addr[0] != 1 && addr[0] != 2)
         return;
-    rt_port_write_t* w = port_append(addr[0]);
-    if (!w)
-        return;
+    /* a queue entry carries at most 64 data bytes */
     if (n > 64)
         n = 64;
-    w->area = addr[1];
-    w->station = addr[2];
-    w->offset = off;
-    w->count = (uint8_t)((n + 1) / 2);
-    memcpy(w->bytes, src, (size_t)n);
-    w->n = n;
+    rt_queue_port_write(addr[0], addr[1], addr[2], (int32_t)off, (n + 1) / 2, 0.0, src, n);
 }
 
 void rt_set_user_level(int level)

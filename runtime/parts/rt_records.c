@@ -2,6 +2,7 @@
  * linked compiled addresses, and the window of the screen or popup. */
 #include "rt_actions.h"
 #include "rt_bytes.h"
+#include "rt_drawers.h"
 #include "rt_loader.h"
 #include "rt_parts.h"
 #include "rt_storage.h"
@@ -321,8 +322,10 @@ void rt_parts_reset(void)
     rt_keypad_reset();
     rt_value_texts_reset();
     rt_screens_reset();
-    rt_port_writes_reset();
+    rt_momentary_reset();
     rt_system_windows_reset();
+    rt_tables_reset();
+    rt_backlight_reset();
     memset(&PressRepeat, 0, sizeof PressRepeat);
     memset(&KeypadEntry, 0, sizeof KeypadEntry);
     PressKind = 0;

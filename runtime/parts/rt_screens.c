@@ -203,6 +203,8 @@ static int close_one_step(void)
     if (SystemWindowOpen) {
         DebugPrint("AbnormalKeyExit \r\n");
         rt_keypad_abort();
+        pkit_enable(ScreenWindow); /* touches reach the screen again */
+        UiRequest[5] = 1;
         ScreenChangeMark = 1;
         SystemWindowOpen = 0;
         return 1;
@@ -219,7 +221,7 @@ static int close_one_step(void)
         ScreenChangeMark = 1;
         return 1;
     }
-    return 0;
+    return rt_close_setting_window();
 }
 
 static void HandleCloseRequest(void)

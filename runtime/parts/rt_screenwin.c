@@ -2,6 +2,7 @@
  * tracking of the touch task. */
 #include "rt_actions.h"
 #include "rt_bytes.h"
+#include "rt_drawers.h"
 #include "rt_parts.h"
 #include "rt_storage.h"
 #include "rt_tasks.h"
@@ -158,6 +159,8 @@ static void delete_part_windows(int popup, int first, int count, int already_gon
         int part = first + slot;
         if (part >= RT_MAX_PARTS || !rt_part_has_child_window(rt_part(part)[PR_TYPE]))
             continue;
+        if (rt_part(part)[PR_TYPE] == 30)
+            rt_recipe_table_forget();
         if (PartWindows[popup][slot].created && !already_gone)
             pkit_delete_window(PartWindows[popup][slot].handle);
         PartWindows[popup][slot].created = 0;
@@ -205,9 +208,45 @@ void DeletePopupWindow(void)
 
 int DispatchPartTouch(void)
 {
-    /* Parts that follow a drag (slide switch, move track, wheel selector)
-     * take the touch here; none of them is built in yet. */
-    return 0;
+    /* Nothing under a keypad or system window follows a drag, nor a base
+     * screen part under an open popup. */
+    if (SystemWindowOpen || rt_backlight_dark())
+        return 0;
+    pkit_pointer_t ptr;
+    pkit_get_pointer(&ptr);
+    if (!ptr.pressed)
+        rt_drag_touch_ended();
+    int result = 0;
+    int first = PopupOpen ? rt_base_part_count() : 0;
+    for (int i = first; i < PartCount && i < RT_MAX_PARTS; ++i) {
+        switch (rt_part(i)[PR_TYPE]) {
+        case 33:
+            if (DragSlideSwitch(i))
+                result = 1;
+            break;
+        case 50:
+            if (MoveTrackHit(i)) {
+                DragMoveTrack(i);
+                result = 1;
+            }
+            break;
+        case 51:
+            if (WheelHit(i)) {
+                TrackTouchMove();
+                if (ptr.pressed && rt_part(i)[PR_VISIBLE] && DragOperable(i))
+                    WheelDragStep(i);
+                if (TouchPressState == 0) {
+                    TouchPressState = 1;
+                    memset(DragRecord, 0, sizeof DragRecord);
+                }
+                result = 1;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return result;
 }
 
 void TrackTouchMove(void)

@@ -3,6 +3,7 @@
  * and the login prompts. */
 #include "rt_actions.h"
 #include "rt_bytes.h"
+#include "rt_link.h"
 #include "rt_storage.h"
 #include "rt_tasks.h"
 
@@ -150,7 +151,7 @@ void RewriteJogSwitch(void)
         return;
     }
     if (s_rewrite_timer >= 1 && ++s_rewrite_timer > 100) {
-        DebugPrint("ReWrite_diandong %d\n", rt_port_write_count(1));
+        DebugPrint("ReWrite_diandong %d\n", rt_port(1)->wq_count);
         if (MomentaryCount > 0 && MomentaryBits[0].target != 0) {
             rt_momentary_t* m = &MomentaryBits[0];
             uint8_t addr[36] = { 0 };
@@ -186,8 +187,9 @@ static int swaps_words(const uint8_t* addr)
 static void order_write_words(const uint8_t* addr, int type)
 {
     if ((type == 1 || type == 3 || type == 5 || type == 6) && swaps_words(addr)) {
-        uint8_t b[4] = { ActionBytes[2], ActionBytes[3], ActionBytes[0], ActionBytes[1] };
-        memcpy(ActionBytes, b, 4);
+        uint8_t b[4]
+            = { WriteValueBytes[2], WriteValueBytes[3], WriteValueBytes[0], WriteValueBytes[1] };
+        memcpy(WriteValueBytes, b, 4);
     }
 }
 
@@ -198,7 +200,7 @@ void WriteWordValue(int part, double w)
     int type = rt_i32(p, 284);
     int count = word_count(type);
     if (type == 6)
-        rt_set_bytes_float(w);
+        SplitFloatBytes(w);
     else
         rt_set_bytes_u32((uint32_t)(int64_t)w);
     order_write_words(addr, type);

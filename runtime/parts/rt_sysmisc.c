@@ -3,6 +3,7 @@
 #include "rt_actions.h"
 #include "rt_bytes.h"
 #include "rt_gb2312.h"
+#include "rt_loader.h"
 #include "rt_misc.h"
 #include "rt_storage.h"
 #include "rt_tasks.h"
@@ -108,6 +109,21 @@ int ComputeTouchCalibration(void)
     DebugPrint("%10d %10d %10d\n", t->a[0], t->a[1], t->a[2]);
     DebugPrint("%10d %10d %10d%10d\n", t->a[3], t->a[4], t->a[5], t->a[6]);
     return 0;
+}
+
+void StoreTouchCalibration(void)
+{
+    uint8_t* store = RetainedArea + 1100 + (rt_portrait() ? 41 : 1);
+    for (int i = 0; i < 7; ++i) {
+        uint32_t v = (uint32_t)TouchCalibration.a[i];
+        store[4 * i] = (uint8_t)(v >> 24);
+        store[4 * i + 1] = (uint8_t)(v >> 16);
+        store[4 * i + 2] = (uint8_t)(v >> 8);
+        store[4 * i + 3] = (uint8_t)v;
+    }
+    memcpy(store + 28, "zud", 3);
+    if (BlockBuffer)
+        memcpy(BlockBuffer, RetainedArea, RT_RETAINED_SIZE);
 }
 
 /* ----------------------------------------------------- history helpers */

@@ -4,8 +4,10 @@
  * build's screen. */
 #include "rt_actions.h"
 #include "rt_bytes.h"
+#include "rt_gbtexts.h"
 #include "rt_loader.h"
 #include "rt_misc.h"
+#include "rt_statusbox.h"
 #include "rt_storage.h"
 #include "rt_tasks.h"
 
@@ -39,6 +41,19 @@ static int cyan(void)
     return CyanKeys || PortSettings1[10] == 18;
 }
 
+/* The English or the Chinese text, by the keyboard language. */
+static const char* tx(const char* en, const char* cn)
+{
+    return ChineseTexts ? cn : en;
+}
+
+static const pkit_font_t* text_font(int h)
+{
+    if (ChineseTexts)
+        return h >= 24 ? &RtFont24 : &RtFont16;
+    return h >= 40 ? &pkit_font_ascii24 : &pkit_font_ascii16;
+}
+
 static void close_window(void)
 {
     pkit_hwin_t w = s_window;
@@ -46,6 +61,25 @@ static void close_window(void)
     s_kind = W_NONE;
     if (w)
         pkit_delete_window(w);
+}
+
+int rt_close_setting_window(void)
+{
+    if (!s_window || s_kind == W_CALIB)
+        return 0;
+    close_window();
+    UiRequest[5] = 1; /* the screen's parts come back */
+    return 1;
+}
+
+/* The UI task opens these windows itself: waiting for the end of its own
+ * pass would never return. */
+static void open_from_ui(void)
+{
+    uint8_t pass = Task_UiFlashFlag;
+    Task_UiFlashFlag = 0;
+    OpenSystemWindow();
+    Task_UiFlashFlag = pass;
 }
 
 /* Closing returns to the parameter menu or, when a function switch opened the
@@ -63,7 +97,7 @@ static pkit_hwin_t key(int x, int y, int w, int h, int id, const char* text)
 {
     pkit_hwin_t b
         = pkit_button_create(sx(x), sy(y), sx(w), sy(h), s_client, PKIT_CF_SHOW, id, text);
-    pkit_button_set_font(b, sy(h) >= 40 ? &pkit_font_ascii24 : &pkit_font_ascii16);
+    pkit_button_set_font(b, text_font(sy(h)));
     pkit_button_set_bk_color(b, PKIT_BUTTON_UNPRESSED, cyan() ? 0xFFFF00 : 0xFFFFFF);
     pkit_button_set_bk_color(b, PKIT_BUTTON_PRESSED, 0x000000);
     pkit_button_set_text_color(b, PKIT_BUTTON_PRESSED, 0xFFFFFF);
@@ -75,7 +109,7 @@ static void label(int x, int y, int w, int h, int id, const char* text, int alig
 {
     pkit_hwin_t t = pkit_text_create(
         sx(x), sy(y), sx(w), sy(h), s_client, PKIT_CF_SHOW, id, text, align | PKIT_TA_VCENTER);
-    pkit_text_set_font(t, &pkit_font_ascii24);
+    pkit_text_set_font(t, text_font(sy(h) >= 26 ? 40 : sy(h)));
     pkit_text_set_color(t, 0xFFFFFF);
 }
 
@@ -166,9 +200,11 @@ static void param_proc(pkit_msg_t* m)
 
 static void CreateParameterSettingWindow(void)
 {
-    OpenSystemWindow();
+    open_from_ui();
     open_frame(W_PARAM, 130, 65, 540, 350, cyan() ? 0xFF0000 : 0x808080, param_proc);
-    static const char* const names[] = { "Password", "Time Setting", "Screen Save", "Cancel" };
+    const char* const names[]
+        = { tx("Password", RT_TXT_SYS_PASSWORD), tx("Time Setting", RT_TXT_SYS_TIME_SETTING),
+              tx("Screen Save", RT_TXT_SYS_SCREEN_SAVE), tx("Cancel", RT_TXT_SYS_CANCEL) };
     for (int k = 0; k < 4; ++k)
         key(40, 20 + 60 * k, 460, 50, 2348 + k, names[k]);
 }
@@ -215,19 +251,19 @@ static void CreatePasswordSettingWindow(void)
         UiRequest[5] = 1;
         return;
     }
-    OpenSystemWindow();
+    open_from_ui();
     open_frame(W_PASSWORD, 130, 65, 540, 350, cyan() ? 0xFFFF00 : 0xFF0000, password_proc);
     DebugPrint("xxx level %d  \r\n", UserLevel);
     for (int k = 0; k < editable_levels(); ++k) {
         char name[16];
-        snprintf(name, sizeof name, "Level%d:", k + 1);
+        snprintf(name, sizeof name, "%s%d:", tx("Level", RT_TXT_SYS_LEVEL), k + 1);
         int x = k < 4 ? 0 : 260, y = 50 + 40 * (k % 4);
         label(x, y, 130, 40, 352 + k, name, PKIT_TA_RIGHT);
         /* passwords are never shown */
         key(x + 130, y, 130, 40, 2348 + k, SettingEditCopy[k] ? "******" : "");
     }
-    key(40, 260, 150, 40, 2356, "APPLY");
-    key(350, 260, 150, 40, 2357, "CANCEL");
+    key(40, 260, 150, 40, 2356, tx("APPLY", RT_TXT_SYS_APPLY));
+    key(350, 260, 150, 40, 2357, tx("CANCEL", RT_TXT_SYS_CANCEL));
 }
 
 /* ------------------------------------------------ screen saver, backlight */
@@ -276,7 +312,7 @@ static void slider_window_proc(pkit_msg_t* m)
 static void create_slider_window(int kind)
 {
     int saver = kind == W_SAVER;
-    OpenSystemWindow();
+    open_from_ui();
     s_applied = 0;
     if (!saver) {
         SettingEditCopy[1] = system_parameter[24];
@@ -284,20 +320,22 @@ static void create_slider_window(int kind)
     }
     open_frame(kind, 130, 65, 540, 350, saver ? (cyan() ? 0xFFFF00 : 0xFF0000) : 0x808080,
         slider_window_proc);
-    label(16, 3, 500, 40, 352, saver ? "Screen Save Time:" : "Backlight Percent:", PKIT_TA_LEFT);
+    label(16, 3, 500, 40, 352,
+        saver ? tx("Screen Save Time:", RT_TXT_SYS_SAVER_TIME) : "Backlight Percent:",
+        PKIT_TA_LEFT);
     s_edit = pkit_edit_create(sx(80), sy(50), sx(180), sy(40), s_client, PKIT_CF_SHOW, 256, 8);
     pkit_edit_set_bk_color(s_edit, 0x90EE90);
     pkit_edit_set_text_align(s_edit, PKIT_TA_RIGHT | PKIT_TA_VCENTER);
     pkit_edit_set_font(s_edit, &pkit_font_ascii24);
-    label(260, 50, 120, 40, 353, saver ? "Minute" : "%", PKIT_TA_LEFT);
+    label(260, 50, 120, 40, 353, saver ? tx("Minute", RT_TXT_SYS_MINUTES) : "%", PKIT_TA_LEFT);
     s_slider = pkit_slider_create(sx(20), sy(160), sx(500), sy(40), s_client, PKIT_CF_SHOW, 304);
     pkit_slider_set_range(s_slider, 0, saver ? 60 : 100);
     pkit_slider_set_value(s_slider, saver ? ScreenSaverEdit : SettingEditCopy[0]);
     label(20, 120, 60, 40, 354, "0", PKIT_TA_LEFT);
     label(460, 120, 60, 40, 355, saver ? "60" : "100", PKIT_TA_RIGHT);
     show_slider_value();
-    key(40, 260, 150, 40, saver ? 2356 : 2358, "APPLY");
-    key(350, 260, 150, 40, saver ? 2357 : 2359, "CANCEL");
+    key(40, 260, 150, 40, saver ? 2356 : 2358, tx("APPLY", RT_TXT_SYS_APPLY));
+    key(350, 260, 150, 40, saver ? 2357 : 2359, tx("CANCEL", RT_TXT_SYS_CANCEL));
 }
 
 /* ------------------------------------------------------------------ time */
@@ -332,12 +370,13 @@ static void time_proc(pkit_msg_t* m)
 
 static void CreateTimeSettingWindow(void)
 {
-    OpenSystemWindow();
+    open_from_ui();
     open_frame(W_TIME, 130, 45, 540, 390, cyan() ? 0xFFFF00 : 0x808080, time_proc);
-    static const char* const names[7]
-        = { "Year", "Month", "Day", "Hour", "Minute", "Second", "Day of the Week" };
-    label(16, 3, 200, 40, 352, "Date:", PKIT_TA_LEFT);
-    label(16, 130, 200, 40, 356, "Time:", PKIT_TA_LEFT);
+    const char* const names[7] = { tx("Year", RT_TXT_SYS_YEAR), tx("Month", RT_TXT_SYS_MONTH),
+        tx("Day", RT_TXT_SYS_DAY), tx("Hour", RT_TXT_SYS_HOUR), tx("Minute", RT_TXT_SYS_MINUTE),
+        tx("Second", RT_TXT_SYS_SECOND), tx("Day of the Week", RT_TXT_SYS_WEEKDAY) };
+    label(16, 3, 200, 40, 352, tx("Date:", RT_TXT_SYS_DATE), PKIT_TA_LEFT);
+    label(16, 130, 200, 40, 356, tx("Time:", RT_TXT_SYS_CLOCK), PKIT_TA_LEFT);
     for (int k = 0; k < 6; ++k) {
         int x = 40 + 150 * (k % 3), y = k < 3 ? 50 : 170;
         label(x, y, 150, 40, k < 3 ? 353 + k : 354 + k, names[k], PKIT_TA_HCENTER);
@@ -349,8 +388,8 @@ static void CreateTimeSettingWindow(void)
     char v[16];
     snprintf(v, sizeof v, "%d", TimeEdit[6]);
     key(300, 260, 150, 40, 2354, v);
-    key(40, 310, 150, 40, 2355, "APPLY");
-    key(350, 310, 150, 40, 2356, "CANCEL");
+    key(40, 310, 150, 40, 2355, tx("APPLY", RT_TXT_SYS_APPLY));
+    key(350, 310, 150, 40, 2356, tx("CANCEL", RT_TXT_SYS_CANCEL));
 }
 
 /* -------------------------------------------------- keypad entries */
@@ -430,8 +469,20 @@ static void calib_paint(void)
 
 static void calib_finish(void)
 {
-    ComputeTouchCalibration();
     s_calib_timeout = 0;
+    ComputeTouchCalibration();
+    StoreTouchCalibration();
+    LoadTouchCalibration();
+    memcpy(TouchCalibration.a, CalibrationCoefficients, sizeof TouchCalibration.a);
+    pkit_lock();
+    pkit_select_window(s_window);
+    pkit_set_bk_color(0x000000);
+    pkit_clear();
+    pkit_set_font(&pkit_font_ascii24);
+    pkit_set_color(0xFFFFFF);
+    pkit_disp_string_at("Calibration_Success", sx(100), sy(228));
+    pkit_unlock();
+    rtk_delay(600);
     close_window();
     CloseKeypadWindow();
 }
@@ -471,7 +522,7 @@ static void OpenCalibrationWindow(void)
     DebugPrint("Calibrate_Setting\r\n");
     s_calib_timeout = 1;
     TouchCalibDefaults();
-    OpenSystemWindow();
+    open_from_ui();
     close_window();
     s_kind = W_CALIB;
     s_window = pkit_create_window(0, 0, rt_panel_width(), rt_panel_height(), 0,
@@ -503,6 +554,7 @@ void CalibrationTimeoutTick(void)
 
 void ServeSystemWindowRequests(void)
 {
+    ServeStatusBoxRequests();
     if (CalibrationRequest) {
         CalibrationRequest = 0;
         OpenCalibrationWindow();
@@ -535,6 +587,7 @@ void ServeSystemWindowRequests(void)
 
 void rt_system_windows_reset(void)
 {
+    rt_status_boxes_reset();
     s_window = s_client = s_slider = s_edit = 0;
     s_kind = W_NONE;
     s_pending_password = -1;

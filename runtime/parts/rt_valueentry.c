@@ -208,12 +208,14 @@ static void order_numeric_words(const uint8_t* p, int format)
         return;
     const uint8_t* s = port == 1 ? PortSettings1 : PortSettings2;
     if (s[10] == 1 && s[11] == 4) {
-        uint8_t b[4] = { ActionBytes[2], ActionBytes[3], ActionBytes[0], ActionBytes[1] };
-        memcpy(ActionBytes, b, 4);
+        uint8_t b[4]
+            = { WriteValueBytes[2], WriteValueBytes[3], WriteValueBytes[0], WriteValueBytes[1] };
+        memcpy(WriteValueBytes, b, 4);
     }
     if ((s[10] == 27 || s[10] == 28) && p[377] == 'D') {
-        uint8_t b[4] = { ActionBytes[1], ActionBytes[0], ActionBytes[3], ActionBytes[2] };
-        memcpy(ActionBytes, b, 4);
+        uint8_t b[4]
+            = { WriteValueBytes[1], WriteValueBytes[0], WriteValueBytes[3], WriteValueBytes[2] };
+        memcpy(WriteValueBytes, b, 4);
     }
 }
 
@@ -261,7 +263,7 @@ void ConfirmNumericEntry(int part)
     }
     DebugPrint("value_int %d\r\n", (int)w);
     if (format == 8)
-        rt_set_bytes_float(g);
+        SplitFloatBytes(g);
     else
         rt_set_bytes_u32((uint32_t)w);
     order_numeric_words(p, format);
@@ -622,7 +624,7 @@ void DropDownPressed(int part)
         break;
     }
     if (type == 6)
-        rt_set_bytes_float(v);
+        SplitFloatBytes(v);
     else
         rt_set_bytes_u32((uint32_t)(int64_t)v);
     uint8_t* addr = p + 260;

@@ -26,6 +26,7 @@ static struct
     uint32_t vms_rest; /* virtual milliseconds not yet a whole tick */
     struct timespec epoch; /* real clock: monotonic time of tick 0 */
     uint32_t epoch_ticks;
+    int advancing; /* rtk_advance_ms() is moving virtual time */
     int tick_thread_on;
     uint32_t tick_deadline; /* tick the tick thread sleeps until */
     int tick_sleeping; /* with a deadline; otherwise without */
@@ -210,8 +211,16 @@ static void wake_due_locked(uint32_t now)
 {
     for (unsigned p = 0; p < RTK_MAX_TASKS; ++p) {
         rtk_task_t* t = k.tasks[p];
-        if (t && t->state == RTK_TS_DELAYED && time_reached(t->wake, now))
+        if (!t || !time_reached(t->wake, now))
+            continue;
+        if (t->state == RTK_TS_DELAYED) {
             t->state = RTK_TS_READY;
+        } else if (t->state == RTK_TS_SEM && t->timed) {
+            t->sem = NULL;
+            t->timed = 0;
+            t->timed_out = 1;
+            t->state = RTK_TS_READY;
+        }
     }
 }
 
@@ -220,7 +229,7 @@ static int earliest_wake_locked(uint32_t* out)
     int found = 0;
     for (unsigned p = 0; p < RTK_MAX_TASKS; ++p) {
         rtk_task_t* t = k.tasks[p];
-        if (t && t->state == RTK_TS_DELAYED) {
+        if (t && (t->state == RTK_TS_DELAYED || (t->state == RTK_TS_SEM && t->timed))) {
             if (!found || (int32_t)(t->wake - *out) < 0)
                 *out = t->wake;
             found = 1;
@@ -335,6 +344,7 @@ void rtk_start(void)
         dispatch_locked();
         wait_quiet_locked();
     }
+    k.advancing = 0;
     pthread_mutex_unlock(&k.m);
 }
 
@@ -546,6 +556,11 @@ rtk_sem_t* rtk_sem_create(uint16_t count)
 
 int rtk_sem_pend(rtk_sem_t* sem)
 {
+    return rtk_sem_pend_timeout(sem, 0);
+}
+
+int rtk_sem_pend_timeout(rtk_sem_t* sem, uint32_t ticks)
+{
     if (!sem)
         return RTK_ERR_PRIO_INVALID;
     rtk_task_t* self = t_self;
@@ -566,9 +581,19 @@ int rtk_sem_pend(rtk_sem_t* sem)
     }
     self->state = RTK_TS_SEM;
     self->sem = sem;
+    self->timed = ticks > 0;
+    self->timed_out = 0;
+    if (self->timed) {
+        self->wake = now_ticks_locked() + ticks;
+        if (k.clock == RTK_CLOCK_REAL
+            && (!k.tick_sleeping || (int32_t)(self->wake - k.tick_deadline) < 0))
+            pthread_cond_signal(&k.tick_cv);
+    }
     reschedule_locked(self);
+    int rc = self->timed_out ? RTK_ERR_TIMEOUT : RTK_OK;
+    self->timed = self->timed_out = 0;
     pthread_mutex_unlock(&k.m);
-    return RTK_OK;
+    return rc;
 }
 
 int rtk_sem_post(rtk_sem_t* sem)
@@ -588,10 +613,11 @@ int rtk_sem_post(rtk_sem_t* sem)
     int rc = RTK_OK;
     if (waiter) {
         waiter->sem = NULL;
+        waiter->timed = 0;
         waiter->state = RTK_TS_READY;
         if (t_self)
             reschedule_locked(t_self);
-        else
+        else if (k.clock == RTK_CLOCK_REAL || k.advancing)
             after_outside_change_locked();
     } else if (sem->count < UINT16_MAX) {
         ++sem->count;
@@ -707,6 +733,8 @@ void rtk_advance_ms(uint32_t ms)
     uint32_t total = k.vms_rest + ms;
     uint32_t target = k.time + total / RTK_TICK_MS;
     k.vms_rest = total % RTK_TICK_MS;
+    k.advancing = 1;
+    dispatch_locked(); /* tasks readied from outside since the last advance */
     wait_quiet_locked();
     while (!k.stopping && (int32_t)(target - k.time) > 0) {
         uint32_t next = target;
@@ -719,6 +747,7 @@ void rtk_advance_ms(uint32_t ms)
         dispatch_locked();
         wait_quiet_locked();
     }
+    k.advancing = 0;
     pthread_mutex_unlock(&k.m);
 }
 

@@ -37,6 +37,7 @@ enum {
     RTK_ERR_TASK_NOT_EXIST = 67,
     RTK_ERR_NOT_TASK = 90, /* a call that needs a task came from another thread */
     RTK_ERR_SEM_OVF = 50,
+    RTK_ERR_TIMEOUT = 10, /* a timed pend ended without a post */
 };
 
 /* Task options, recorded only: a thread stack is checked and cleared by the OS. */
@@ -92,6 +93,11 @@ void rtk_critical_exit(void);
 rtk_sem_t* rtk_sem_create(uint16_t count);
 int rtk_sem_pend(rtk_sem_t* sem);
 int rtk_sem_post(rtk_sem_t* sem);
+/* pend for at most `ticks` ticks (0: no limit); RTK_ERR_TIMEOUT when the time
+ * ran out first. A post from a thread that is no task readies the waiter at
+ * once with the real clock; with the virtual clock it runs at the next
+ * rtk_advance_ms(), so that tests see tasks move only there. */
+int rtk_sem_pend_timeout(rtk_sem_t* sem, uint32_t ticks);
 
 /* Recursive mutex; a task that has to wait gives up the run token. Threads
  * that are no task may hold it too (they wait on a condition variable). */

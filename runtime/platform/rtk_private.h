@@ -23,6 +23,8 @@ typedef struct rtk_task
     int lock_nest; /* scheduler lock depth taken by this task */
     int* exited; /* set when the thread has ended (the deleter waits on it) */
     rtk_sem_t* sem; /* semaphore waited on */
+    int timed; /* the semaphore wait also ends at `wake` */
+    int timed_out;
     rtk_mutex_t* mtx; /* mutex waited on */
     rtk_entry_t entry;
     void* arg;

@@ -10,6 +10,7 @@
 #include "rt_globals.h"
 #include "rt_link.h"
 #include "rt_loader.h"
+#include "rt_macro.h"
 #include "rt_passes.h"
 #include "rt_plcdll.h"
 
@@ -51,6 +52,57 @@ static void setup_parts(void)
 }
 
 static int s_ready;
+
+static void no_send(
+    int port, uint8_t area, uint8_t station, int32_t address, int count, uint8_t kind)
+{
+    (void)port, (void)area, (void)station, (void)address, (void)count, (void)kind;
+}
+
+/* Curve records, the data group's block read and a macro list read, all
+ * asking for what the reply may answer. */
+static void setup_features(const uint8_t* data)
+{
+    CurveCount = data[9] % (RT_MAX_CURVES + 1);
+    for (int c = 0; c < CurveCount; ++c) {
+        uint8_t* r = CurveTable[c];
+        memset(r, 0, RT_CURVE_RECORD);
+        r[1] = data[c] % 8;
+        r[2] = data[c + 4] % 10;
+        r[6] = c & 1 ? 40 : 113;
+        r[16] = 1;
+        r[17] = data[4];
+        memcpy(r + 24, data + 6, 4);
+    }
+    uint8_t* g = Item_Attr[5].b; /* the data group */
+    g[272] = data[1] % 8;
+    memcpy(g + 280, data + 10, 2);
+    g[360] = 1;
+    g[361] = data[4];
+    memcpy(g + 368, data + 6, 4);
+    g[371] = 0;
+    PlanDataGroupReads(0);
+    StartDataGroupSample(5);
+    rt_datagroup_request(1, no_send);
+    MacroMarkers[0] = 1;
+    MacroMarkers[1] = 2;
+    MacroMarkers[2] = 3;
+    MacroRunHeader[0] = 1;
+    MacroRunHeader[2] = 1;
+    uint8_t* grp = MacroGroups[0];
+    grp[2] = data[14] % 26;
+    for (int v = 0; v < grp[2]; ++v) {
+        uint8_t* e = grp + 4 + 36 * v;
+        e[0] = 1;
+        e[1] = data[4];
+        e[3] = data[(v + 2) % 16];
+        e[6] = data[(v + 5) % 16] % 9;
+        memcpy(e + 8, data + 6, 4);
+        e[8] = (uint8_t)(e[8] + v);
+    }
+    PlanMacroReads();
+    StartMacroRead(1, no_send);
+}
 
 int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -99,6 +151,7 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         memcpy(r + 92, data + (i % 12), 4);
     }
     setup_parts();
+    setup_features(data);
     size_t n = size - 16 > RT_FRAME_AREA ? RT_FRAME_AREA : size - 16;
     memcpy(p->reply, data + 16, n);
     memset(p->reply + n, 0, RT_FRAME_AREA - n);
@@ -117,6 +170,8 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     DistributeReply(1);
     p->wq_count = 0;
     p->tq_count = 0;
+    rt_macro_reset();
+    rt_datagroup_reset();
     return 0;
 }
 

@@ -1,9 +1,12 @@
+#include <rt_actions.h>
 #include <rt_bytes.h>
 #include <rt_data.h>
+#include <rt_designerlink.h>
 #include <rt_features.h>
 #include <rt_globals.h>
 #include <rt_link.h>
 #include <rt_loader.h>
+#include <rt_macro.h>
 #include <rt_passes.h>
 
 #include <QtTest>
@@ -23,6 +26,28 @@ class TestFeatures : public QObject
         a[1] = uint8_t(area);
         a[2] = 1;
         rt_set_u32(a, 8, uint32_t(offset));
+    }
+
+    // A macro group with a local word, a local bit and a PLC word on port 1.
+    static void macroGroup()
+    {
+        MacroMarkers[0] = 1;
+        MacroMarkers[1] = 2;
+        MacroMarkers[2] = 3;
+        MacroRunHeader[0] = 1;
+        uint8_t* g = MacroGroups[0];
+        g[2] = 3;
+        uint8_t* e = g + 4;
+        setAddress(e, 0, 'W', 10);
+        e[6] = 1; // signed 16-bit
+        setAddress(e + 36, 0, 'B', 7);
+        e[36 + 6] = 0;
+        setAddress(e + 72, 1, 'D', 100);
+        e[72 + 3] = 1;
+        e[72 + 6] = 2; // unsigned 16-bit
+        PortSettings1[10] = 1;
+        PortSettings1[11] = 2;
+        PortSettings1[6] = 1;
     }
 
 private slots:
@@ -431,6 +456,393 @@ private slots:
         }
         QCOMPARE(int(UiRequest[38]), 1);
         QCOMPARE(int(UiRequest[3]), 1);
+    }
+    // Samples one local word per call, each stamped with the given clock.
+    static void takeSamplesAt(const QList<QList<int>>& stamps)
+    {
+        uint8_t* c = DataLogDefinition;
+        c[6] = 1;
+        c[2] = 1;
+        c[3] = 0;
+        rt_set_u16(c, 12, 1);
+        c[68] = 0;
+        c[69] = 'W';
+        rt_set_u32(c, 20, 100);
+        InitDataLog();
+        AlarmTaskStartCount = 20;
+        for (const QList<int>& t : stamps) {
+            // year, month, day, hour, minute, second
+            PanelClock = { t[5], t[4], t[3], 0, t[2], t[1], t[0] };
+            const uint32_t before = rt_datalog_held();
+            for (int i = 0; i < 20 && rt_datalog_held() == before; ++i)
+                DataLogTick();
+        }
+    }
+
+    void historySpanStart_data()
+    {
+        QTest::addColumn<QList<QList<int>>>("stamps");
+        QTest::addColumn<int>("span");
+        QTest::addColumn<int>("first");
+        const QList<QList<int>> tenSeconds = [] {
+            QList<QList<int>> l;
+            for (int s = 0; s < 10; ++s)
+                l.append({ 2026, 5, 6, 7, 8, s });
+            return l;
+        }();
+        QTest::newRow("all inside: the oldest stays") << tenSeconds << 60 << 0;
+        QTest::newRow("span of 3 s") << tenSeconds << 3 << 7;
+        QTest::newRow("one sample") << QList<QList<int>> { { 2026, 5, 6, 7, 8, 9 } } << 10 << 0;
+        const QList<QList<int>> midnight = { { 2026, 5, 6, 23, 59, 40 }, { 2026, 5, 6, 23, 59, 50 },
+            { 2026, 5, 7, 0, 0, 0 }, { 2026, 5, 7, 0, 0, 10 } };
+        QTest::newRow("across midnight") << midnight << 25 << 1;
+        QTest::newRow("across midnight, all inside") << midnight << 60 << 0;
+        // the same time of day a day earlier is a day old, not 0 s
+        const QList<QList<int>> dayApart
+            = { { 2026, 5, 6, 7, 0, 0 }, { 2026, 5, 7, 6, 59, 0 }, { 2026, 5, 7, 7, 0, 0 } };
+        QTest::newRow("a day apart") << dayApart << 3600 << 1;
+    }
+
+    void historySpanStart()
+    {
+        QFETCH(QList<QList<int>>, stamps);
+        QFETCH(int, span);
+        QFETCH(int, first);
+        takeSamplesAt(stamps);
+        QCOMPARE(rt_datalog_held(), uint32_t(stamps.size()));
+        QCOMPARE(FindSpanStart(uint32_t(span)), uint32_t(first));
+    }
+
+    void entryLimitRegisters()
+    {
+        KeypadEntry.maximum = 70000.9;
+        KeypadEntry.minimum = -2.5;
+        SyncSystemRegisters();
+        QCOMPARE(LocalWord[3973], uint16_t(70000 & 0xFFFF));
+        QCOMPARE(LocalWord[3974], uint16_t(1));
+        QCOMPARE(LocalWord[3975], uint16_t(0xFFFE)); // -2, toward zero
+        QCOMPARE(LocalWord[3976], uint16_t(0xFFFF));
+        // read only: a write is replaced by the limit on the next pass
+        LocalWord[3973] = 5;
+        SyncSystemRegisters();
+        QCOMPARE(LocalWord[3973], uint16_t(70000 & 0xFFFF));
+        KeypadEntry = {};
+    }
+
+    void plcScreenControlNeedsThreePasses()
+    {
+        ScreenCount = 8;
+        uint8_t* s = StatusReadItems;
+        s[0] = 1;
+        s[4] = 1;
+        rt_set_f64(s, 16, 3);
+        // the first value read counts as a change
+        for (int i = 0; i < 2; ++i) {
+            FollowPanelControls();
+            QCOMPARE(int(system_parameter[0x20]), 0);
+        }
+        FollowPanelControls();
+        QCOMPARE(int(system_parameter[0x20]), 1);
+        QCOMPARE(int(system_parameter[0x21]), 3);
+        system_parameter[0x20] = 0;
+        // 3 to 5 with a flicker back to 3 on the second pass: nothing
+        rt_set_f64(s, 16, 5);
+        FollowPanelControls();
+        rt_set_f64(s, 16, 3);
+        FollowPanelControls();
+        rt_set_f64(s, 16, 5);
+        FollowPanelControls();
+        FollowPanelControls();
+        QCOMPARE(int(system_parameter[0x20]), 0);
+        FollowPanelControls();
+        QCOMPARE(int(system_parameter[0x20]), 1);
+        QCOMPARE(int(system_parameter[0x21]), 5);
+        // a value beyond the screens is taken but changes nothing
+        system_parameter[0x20] = 0;
+        rt_set_f64(s, 16, 9);
+        for (int i = 0; i < 3; ++i)
+            FollowPanelControls();
+        QCOMPARE(int(system_parameter[0x20]), 0);
+        QCOMPARE(rt_f64(s, 32), 9.0);
+    }
+
+    void plcUserLevelControl()
+    {
+        uint8_t* s = StatusReadItems + 3 * 40;
+        s[0] = 1;
+        UserLevel = 1;
+        rt_set_f64(s, 16, 4);
+        FollowPanelControls();
+        QCOMPARE(UserLevel, 4);
+        rt_set_f64(s, 16, 9); // outside 1..8: ignored
+        FollowPanelControls();
+        QCOMPARE(UserLevel, 4);
+        rt_set_f64(s, 16, 0);
+        FollowPanelControls();
+        QCOMPARE(UserLevel, 4);
+    }
+
+    void clockWriteTicks()
+    {
+        PanelClock = { 7, 6, 5, 2, 5, 3, 2024 };
+        setAddress(StatusClockArea + 64, 0, 'W', 100);
+        StatusClockArea[1] = 1; // writing enabled
+        rt_set_u32(StatusClockArea, 48 + 8, 0); // periodic
+        rt_set_u32(StatusClockArea, 48 + 12, 2); // 20 passes
+        for (int i = 0; i < 19; ++i)
+            ClockToPlcTick();
+        QCOMPARE(LocalWord[100], uint16_t(0));
+        ClockToPlcTick();
+        QCOMPARE(LocalWord[100], uint16_t(0x2024));
+        // on the rising edge of a local trigger bit
+        LocalWord[100] = 0;
+        rt_set_u32(StatusClockArea, 48 + 8, 1);
+        setAddress(StatusClockArea + 48 + 52, 0, 'B', 12);
+        ClockToPlcTick();
+        QCOMPARE(LocalWord[100], uint16_t(0));
+        LocalBit[12] = 1;
+        ClockToPlcTick();
+        QCOMPARE(LocalWord[100], uint16_t(0x2024));
+        LocalWord[100] = 0;
+        ClockToPlcTick(); // still 1: no edge
+        QCOMPARE(LocalWord[100], uint16_t(0));
+        // reading from local words into the clock setting, every 10 passes
+        LocalWord[200] = 0x2025;
+        LocalWord[201] = 0x11;
+        setAddress(StatusClockArea + 152, 0, 'W', 200);
+        StatusClockArea[2] = 1;
+        rt_set_u32(StatusClockArea, 136 + 12, 1);
+        for (int i = 0; i < 10; ++i)
+            ClockFromPlcTick();
+        QCOMPARE(ClockSetting.year, 25);
+        QCOMPARE(ClockSetting.month, 11);
+    }
+    void designerLinkReplies_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("next");
+        QTest::newRow("version") << 3
+                                 << QByteArray::fromHex(
+                                        "00000072010203043230313530373133000000410000"
+                                        "0000")
+                                 << 0;
+        QTest::newRow("version text") << 4 << QByteArray("Version:113-2019.06.11\0\0", 24) << 0;
+        QTest::newRow("no password")
+            << 2 << QByteArray("ZUDNOPASSWORDKiss").leftJustified(32, '\0') << 5;
+        QTest::newRow("password asked")
+            << 7 << QByteArray("ZUDPLEASEPASSWORD").leftJustified(32, '\0') << 2000;
+        QTest::newRow("no history") << 1 << QByteArray("NOHISTORYDATA") << 0;
+    }
+
+    void designerLinkReplies()
+    {
+        QFETCH(int, command);
+        QFETCH(QByteArray, reply);
+        QFETCH(int, next);
+        static QList<QByteArray> sent;
+        sent.clear();
+        DesignerLinkSink = [](const uint8_t* b, int n) {
+            sent.append(QByteArray(reinterpret_cast<const char*>(b), n));
+            return int(RT_LINK_TAKEN);
+        };
+        LinkCommand = command;
+        rt_designer_link_pass();
+        DesignerLinkSink = nullptr;
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent[0], reply);
+        QCOMPARE(LinkCommand, next);
+    }
+
+    void designerLinkPanelTypeAndUploads()
+    {
+        PanelTypeNumber = 9;
+        LinkCommand = 8;
+        rt_designer_link_pass(); // no sink: the reply waits in the block
+        QCOMPARE(LinkReplyLength, 24);
+        QCOMPARE(int(LinkReply[0]), 9);
+        QCOMPARE(
+            QByteArray(reinterpret_cast<const char*>(LinkReply) + 8, 8), QByteArray("20150713"));
+        QCOMPARE(int(PanelTypeSent), 1);
+        RecipeUploadWanted = 1;
+        rt_designer_link_pass();
+        QCOMPARE(int(RecipeUploadWanted), 0);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(LinkReply), LinkReplyLength),
+            QByteArray("NORECIPEYDATA"));
+        // a kept history: header, then the image for the upload
+        takeSamplesAt({ { 2026, 5, 6, 7, 8, 9 }, { 2026, 5, 6, 7, 8, 9 } });
+        QCOMPARE(rt_datalog_held(), 2u);
+        LinkCommand = 1;
+        rt_designer_link_pass();
+        const uint32_t n = 22 * 2;
+        QCOMPARE(rt_u32(LinkReply, 0), qToBigEndian<uint32_t>(32 * ((n + 2048) / 32) + 192));
+        QCOMPARE(int(LinkReply[7]), 2);
+        QCOMPARE(int(LinkReply[9]), 255); // a local source
+        QCOMPARE(int(TransferState), 10);
+        const uint32_t end = (n + 2048 + 31) / 32 * 32;
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(BlockBuffer) + end, 20),
+            QByteArray("HISTORYDATAFINISH123"));
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(BlockBuffer) + 2048, 18),
+            QByteArray("2026/05/0607:08:09"));
+        TransferState = 0;
+    }
+    // A data group part (type 14) as the first part of the screen.
+    static uint8_t* dataGroupPart(int port, int32_t start, int count, int curveType)
+    {
+        uint8_t* p = Item_Attr[0].b;
+        memset(p, 0, 1572);
+        p[736] = 14;
+        p[272] = uint8_t(curveType);
+        rt_set_u32(p, 280, uint32_t(count));
+        p[360] = uint8_t(port);
+        p[361] = 'D';
+        p[362] = 1;
+        rt_set_u32(p, 368, uint32_t(start));
+        p[88] = uint8_t(port);
+        p[89] = 'W';
+        rt_set_u32(p, 660, 20); // trigger LB20
+        PartCount = 1;
+        return p;
+    }
+
+    void dataGroupReadsInPlannedBlocks()
+    {
+        dataGroupPart(1, 7, 25, 2); // 25 unsigned 16-bit values from 4X7
+        PortSettings1[4] = 10;
+        PlanDataGroupReads(0);
+        static QList<QPair<int32_t, int>> asked;
+        asked.clear();
+        auto begin = [](int, uint8_t, uint8_t, int32_t address, int count, uint8_t) {
+            asked.append({ address, count });
+        };
+        QVERIFY(!rt_datagroup_request(1, begin)); // nothing wanted yet
+        StartDataGroupSample(0);
+        while (rt_datagroup_request(1, begin))
+            rt_datagroup_reply(1);
+        const QList<QPair<int32_t, int>> blocks = { { 0, 10 }, { 10, 10 }, { 20, 10 }, { 30, 2 } };
+        QCOMPARE(asked, blocks);
+        QCOMPARE(int(DataGroupReadWanted), 0);
+        QCOMPARE(int(Item_Attr[0].b[741]), 1);
+        // a block size of 0 plans blocks of one word, never an endless plan
+        PortSettings1[4] = 0;
+        PlanDataGroupReads(0);
+        asked.clear();
+        StartDataGroupSample(0);
+        while (rt_datagroup_request(1, begin))
+            rt_datagroup_reply(1);
+        QCOMPARE(asked.size(), 25);
+    }
+
+    void dataGroupTriggerAndLocalValues()
+    {
+        dataGroupPart(0, 100, 3, 1); // three signed 32-bit values from LW100
+        LocalWord[100] = 0xFFFF; // -1
+        LocalWord[101] = 0xFFFF;
+        LocalWord[102] = 5;
+        LocalWord[104] = 0x1234;
+        DataGroupSamples[0] = 77;
+        DataGroupTrigger(); // first look with LB20 = 0: cleared, nothing read
+        QCOMPARE(DataGroupSamples[0], int16_t(0));
+        FillDataGroupFromLocal();
+        QCOMPARE(DataGroupSamples[0], int16_t(0));
+        LocalBit[20] = 1;
+        DataGroupTrigger();
+        FillDataGroupFromLocal();
+        QCOMPARE(DataGroupSamples[0], int16_t(-1));
+        QCOMPARE(DataGroupSamples[1], int16_t(5));
+        QCOMPARE(DataGroupSamples[2], int16_t(0x1234));
+        // held at 1: no new sample
+        LocalWord[102] = 6;
+        DataGroupTrigger();
+        FillDataGroupFromLocal();
+        QCOMPARE(DataGroupSamples[1], int16_t(5));
+    }
+    void macroVariablesRoundTrip()
+    {
+        macroGroup();
+        QVERIFY(rt_macro_enabled());
+        LocalWord[10] = uint16_t(-5);
+        LocalBit[7] = 1;
+        MacroRunHeader[2] = 1; // read wanted
+        PlanMacroReads();
+        QCOMPARE(int(MacroRunHeader[2]), 3);
+        QCOMPARE(int(MacroGroups[0][1]), 1); // the PLC word is outstanding
+        QCOMPARE(NextReadyGroup(), -1);
+        // the port's reply to the list's read: 4X100 = 0x0102
+        static QList<int> begun;
+        begun.clear();
+        QVERIFY(
+            StartMacroRead(1, [](int, uint8_t area, uint8_t, int32_t address, int count, uint8_t) {
+                begun << area << address << count;
+            }));
+        QCOMPARE(begun, (QList<int> { 'D', 100, 1 }));
+        rt_port_t* p = rt_port(1);
+        p->link[PL_AREA] = 'D';
+        rt_set_u32(p->link, PL_ADDRESS, 100);
+        rt_set_u16(p->link, PL_COUNT, 1);
+        p->reply[0] = 0x01;
+        p->reply[1] = 0x02;
+        QVERIFY(StoreMacroReply(1));
+        QCOMPARE(int(MacroGroups[0][0]), 1);
+        QVERIFY(!rt_macro_reads_waiting(1));
+        QCOMPARE(NextReadyGroup(), 0);
+        QCOMPARE(int(MacroRunHeader[2]), 5);
+        PrepareMacroData(0);
+        QCOMPARE(rt_i16(rt_macro_data(0, 0), 0), int16_t(-5));
+        QCOMPARE(int(rt_macro_data(0, 1)[0]), 1);
+        QCOMPARE(rt_u16(rt_macro_data(0, 2), 0), uint16_t(0x0102));
+        // what a macro would do: change two values
+        rt_set_u16(rt_macro_data_mut(0, 0), 0, 42);
+        rt_set_u16(rt_macro_data_mut(0, 2), 0, 0x0304);
+        const int queued = p->wq_count;
+        WriteBackMacroVariables(0);
+        QCOMPARE(LocalWord[10], uint16_t(42));
+        QCOMPARE(int(LocalBit[7]), 1);
+        QCOMPARE(p->wq_count, queued + 1);
+        const uint8_t* w = p->wq[p->wq_count - 1];
+        QCOMPARE(int(w[0]), int('D'));
+        QCOMPARE(rt_i32(w, 4), 100);
+        QCOMPARE(rt_u16(w, 20), uint16_t(0x0304));
+        // unchanged on the next run: nothing written to the PLC
+        MacroRunHeader[2] = 4;
+        QCOMPARE(NextReadyGroup(), 0);
+        PrepareMacroData(0);
+        WriteBackMacroVariables(0);
+        QCOMPARE(p->wq_count, queued + 1);
+    }
+
+    void cyclicMacroPartRunsAtItsPeriod()
+    {
+        macroGroup();
+        MacroGroups[0][2] = 2; // local variables only
+        uint8_t* part = Item_Attr[0].b;
+        memset(part, 0, 1572);
+        part[736] = 127;
+        rt_set_u32(part, 20, 3); // every 3 passes
+        rt_set_u32(part, 24, 2); // at most two runs
+        PartCount = 1;
+        SystemBlock[0x82C] = 0; // no start list
+        for (int i = 0; i < 12; ++i)
+            rt_cyclic_pass();
+        QCOMPARE(rt_i32(part, 8), 2);
+        QVERIFY(MacroStarted);
+    }
+    void retainedTablesFromTheirInterleavedBytes()
+    {
+        memset(RetainedArea, 0, sizeof RetainedArea);
+        LoadRetainedTables();
+        QCOMPARE(RetainedTables[0][39][4], uint16_t(0)); // never stored: zeros
+        // word 0 of both tables: 0x1234 and 0xABCD; the last word of table 1
+        const uint8_t first[4] = { 0x12, 0xAB, 0x34, 0xCD };
+        memcpy(RetainedArea, first, 4);
+        RetainedArea[4 * 199 + 1] = 0x56;
+        RetainedArea[4 * 199 + 3] = 0x78;
+        LoadRetainedTables();
+        QCOMPARE(RetainedTables[0][0][0], uint16_t(0x1234));
+        QCOMPARE(RetainedTables[1][0][0], uint16_t(0xABCD));
+        QCOMPARE(RetainedTables[1][39][4], uint16_t(0x5678));
+        QCOMPARE(RetainedTables[0][39][4], uint16_t(0));
+        memset(RetainedArea, 0, sizeof RetainedArea);
     }
 };
 

@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include <cmath>
+
 // Value conversions by port protocol, the panel's BCD, entry parsing and
 // fixed-point formatting.
 class TestConvert : public QObject
@@ -151,6 +153,15 @@ private slots:
         QVERIFY(!PortModelGroupA(1));
         setPort(1, 9, 0);
         QCOMPARE(UnitsPerValueForPort(1, 'D'), 2);
+    }
+    // Values cut to a register's width: toward zero, saturated, NaN as 0.
+    void doubleToInteger()
+    {
+        QCOMPARE(rt_double_to_i64(-2.9), int64_t(-2));
+        QCOMPARE(int16_t(uint16_t(rt_double_to_i64(4294967295.0))), int16_t(-1));
+        QCOMPARE(rt_double_to_i64(1e30), INT64_MAX);
+        QCOMPARE(rt_double_to_i64(-1e30), INT64_MIN);
+        QCOMPARE(rt_double_to_i64(std::nan("")), int64_t(0));
     }
 };
 

@@ -73,6 +73,17 @@ void postTask(void*)
         rtk_delay(1000);
 }
 
+// Pends with a time-out of g_timeout ticks and logs the result and the tick.
+uint32_t g_timeout = 10;
+void timedPendTask(void*)
+{
+    for (;;) {
+        int rc = rtk_sem_pend_timeout(g_sem, g_timeout);
+        g_log.push_back(rc);
+        g_log.push_back(int(rtk_time_get()));
+    }
+}
+
 void deleterTask(void*)
 {
     rtk_delay(10);
@@ -220,6 +231,49 @@ private slots:
         rtk_start();
         QCOMPARE(g_log, (std::vector<int> { 5, 5 }));
         QCOMPARE(rtk_sem_pend(g_sem), int(RTK_ERR_NOT_TASK));
+    }
+
+    // A timed pend ends at its time-out without a post, and at once with one;
+    // an outside post with the virtual clock waits for the next advance.
+    void timedPend()
+    {
+        g_sem = rtk_sem_create(0);
+        rtk_task_create(timedPendTask, nullptr, 2048, 5, 0);
+        rtk_start();
+        QVERIFY(g_log.empty());
+        rtk_advance_ms(20); // tick 10
+        QCOMPARE(g_log, (std::vector<int> { int(RTK_ERR_TIMEOUT), 10 }));
+        g_log.clear();
+        rtk_advance_ms(6); // tick 13, three ticks into the next wait
+        QCOMPARE(rtk_sem_post(g_sem), int(RTK_OK));
+        QVERIFY(g_log.empty());
+        rtk_advance_ms(0);
+        QCOMPARE(g_log, (std::vector<int> { int(RTK_OK), 13 }));
+        g_log.clear();
+        rtk_advance_ms(20); // its next wait ends at 23, the one after at 33
+        QCOMPARE(g_log, (std::vector<int> { int(RTK_ERR_TIMEOUT), 23 }));
+    }
+
+    void timedPendRealClock()
+    {
+        rtk_shutdown();
+        rtk_init(RTK_CLOCK_REAL);
+        rtk_time_set(0);
+        g_sem = rtk_sem_create(0);
+        g_timeout = 500;
+        rtk_task_create(timedPendTask, nullptr, 2048, 5, 0);
+        std::thread kernel([] { rtk_start(); });
+        while (rtk_time_get() < 5)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        rtk_sem_post(g_sem); // woken at once, long before its 500 ticks are up
+        while (rtk_time_get() < 50)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        rtk_shutdown();
+        kernel.join();
+        g_timeout = 10;
+        QVERIFY(g_log.size() >= 2);
+        QCOMPARE(g_log[0], int(RTK_OK));
+        QVERIFY(g_log[1] < 50);
     }
 
     void deleteAnotherTask()

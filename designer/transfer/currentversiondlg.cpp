@@ -1,0 +1,77 @@
+#include "transfer/currentversiondlg.h"
+
+#include "base/gb2312.h"
+#include "base/prompter.h"
+#include "transfer/transfercommand.h"
+#include "transfer/usblink.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+template <class W> W* place(QWidget* parent, const char* name, int x, int y, int w, int h)
+{
+    auto* widget = new W(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(x, y, w, h);
+    return widget;
+}
+
+} // namespace
+
+CurrentVersionDlg::CurrentVersionDlg(int usbType, bool english, QWidget* parent)
+    : QDialog(parent)
+    , m_english(english)
+{
+    setObjectName(QStringLiteral("CurrentVersionDlg"));
+    setFixedSize(479, 122);
+    ok_Btn = place<QPushButton>(this, "ok_Btn", 380, 70, 75, 30);
+    ok_Btn->setText(text("Query", "查询"));
+    VersionLabel = place<QLabel>(this, "VersionLabel", 170, 70, 201, 30);
+    VersionLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    place<QLabel>(this, "label_3", 20, 70, 141, 30)
+        ->setText(text("Lower version number:", "下位版本号："));
+    place<QLabel>(this, "label_1", 20, 20, 141, 30)
+        ->setText(text("Upper version number:", "上位版本号："));
+    VersionLabel_2 = place<QLabel>(this, "VersionLabel_2", 170, 20, 241, 30);
+    VersionLabel_2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_link = new UsbLink(usbType);
+    setWindowTitle(text("Query the underlying version number", "查询底层版本号"));
+    VersionLabel_2->setText(designerVersion());
+    QMetaObject::connectSlotsByName(this);
+}
+
+CurrentVersionDlg::~CurrentVersionDlg()
+{
+    delete m_link;
+}
+
+QString CurrentVersionDlg::text(const char* en, const char* zh) const
+{
+    return QString::fromUtf8(m_english ? en : zh);
+}
+
+void CurrentVersionDlg::on_ok_Btn_clicked()
+{
+    m_link->usbDisconnect();
+    m_link->usbInit();
+    if (!m_link->connectWithRetry()) {
+        VersionLabel->setText(text("Query failed!", "查询失败！"));
+        PromptRequest box;
+        box.title = text("prompt: Device not connected!", "提示：设备未连接！");
+        box.text = text("Please confirm whether the USB download cable is connected",
+            "请确认USB下载线是否已连接");
+        Prompter::ask(this, box);
+        return;
+    }
+    if (!m_link->sendCommand(TransferCommand(TransferCommand::VersionQuery)))
+        return;
+    char reply[33] = {};
+    if (m_link->usbRead(reply, 32) > 0)
+        VersionLabel->setText(Gb2312::decode(reply, int(qstrnlen(reply, 32))));
+    else
+        VersionLabel->setText(text("The query fails because this function is not added to the "
+                                   "underlying layer",
+            "查询失败，该底层未添加此功能"));
+}

@@ -1,0 +1,789 @@
+#include "transfer/downloadtrd.h"
+
+#include "base/apppaths.h"
+#include "transfer/transfercommand.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+#include <cstring>
+
+namespace {
+
+constexpr int kSegment = 0x40000;
+
+bool plainName(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+        && name != QLatin1String(".") && name != QLatin1String("..");
+}
+
+bool readWhole(const QString& path, QByteArray& bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    bytes = f.readAll();
+    return f.error() == QFileDevice::NoError;
+}
+
+} // namespace
+
+downloadTrd::downloadTrd(QObject* parent)
+    : QThread(parent)
+{
+    // The removable-disk image of an earlier designer is never current.
+    QFile::remove(QDir(AppPaths::workDir()).filePath(QStringLiteral("compile/HMI.pkz")));
+    m_link.setCancelFlag(&m_cancel);
+}
+
+downloadTrd::~downloadTrd()
+{
+    cancel();
+    wait();
+    m_link.usbDisconnect();
+}
+
+void downloadTrd::setJob(const DownloadJob& job)
+{
+    if (!isRunning())
+        m_job = job;
+}
+
+void downloadTrd::setDownloadMode(int mode, const QString& targetPath, bool, bool)
+{
+    m_mode = mode;
+    m_targetPath = targetPath;
+}
+
+void downloadTrd::cancel()
+{
+    if (!isRunning())
+        return;
+    m_cancel = true;
+    m_link.abort();
+}
+
+QString downloadTrd::text(const char* en, const char* zh) const
+{
+    return QString::fromUtf8(m_job.english ? en : zh);
+}
+
+// ---- the sequence ------------------------------------------------------------------
+
+void downloadTrd::run()
+{
+    m_cancel = false;
+    m_succeeded = false;
+    m_link.setUsbType(m_job.model.USB);
+    say(text("Start DownLoad", "开始下载"));
+    emit signalProgress(0);
+    if (!m_job.modelKnown) {
+        say(text("The panel model \"%1\" is not in the model catalogue; the download is refused",
+                "触摸屏型号\"%1\"不在型号目录中，拒绝下载")
+                .arg(m_job.modelName),
+            false);
+        return;
+    }
+    const bool done = runSequence();
+    if (m_cancel)
+        say(text("Download cancelled", "下载已取消"), false);
+    else if (done)
+        m_succeeded = true;
+}
+
+bool downloadTrd::runSequence()
+{
+    m_link.usbDisconnect();
+    bool repeated = false;
+    for (;;) {
+        m_link.usbInit();
+        if (!m_link.connectWithRetry()) {
+            m_link.usbDisconnect();
+            if (!m_cancel)
+                say(text("Device not connected", "设备未连接"), false);
+            return false;
+        }
+        const int device = handshake();
+        if (device == UsbLink::kTimeout) {
+            say(text("USB connection timeout, Please confirm the models or reconnect USB cable or "
+                     "reinstall driver",
+                    "USB连接超时，请确认型号或者重新连接USB线"),
+                false);
+            return false;
+        }
+        if (device == UsbLink::kDeviceFailure) {
+            say(text("Touch screen is abnormal, Please confirm the models or restart touch screen",
+                    "触摸屏异常，请确认型号或者重启触摸屏"),
+                false);
+            return false;
+        }
+        if (device == UsbLink::kOutOfMemory) {
+            say(text("Out of memory, burn program again", "内存不足,重新烧写程序"), false);
+            return false;
+        }
+        emit signalProgress(10);
+        const QString mismatch = text("The upper and lower models are inconsistent. Please "
+                                      "confirm the models and download again",
+            "组态型号和触摸屏型号不一致，请确认型号，重新下载！");
+        if (JudgeZudMode(device, mismatch) == 0)
+            break;
+        if (repeated || m_cancel)
+            return false;
+        repeated = true;
+        m_link.usbDisconnect();
+    }
+    say(text("Control terminal model is correct", "控制终端型号正确"));
+
+    const int version = checkVersion();
+    if (version < 0) {
+        say(text("Get the bottom version failed, please reconnect USB or restart screen, error "
+                 "code:%1.",
+                "获取底层版本失败，请重新连接USB或重启触摸屏，错误码:%1。")
+                .arg(version),
+            false);
+        return false;
+    }
+    if (m_job.forceUpdate) {
+        say(text("Force update of underlying", "强制更新底层"));
+        if (!updateLowerProgram()) {
+            say(text("Force update of underlying failed", "强制更新底层失败"), false);
+            return false;
+        }
+        // The panel answers once the new firmware is in place; a refusal is final.
+        int ack = -1;
+        for (int i = 0; i < 150 && ack == -1 && !m_cancel; ++i)
+            ack = m_link.readAck();
+        if (ack != 1) {
+            say(text("Force update of underlying validation failed", "强制更新底层校验失败"),
+                false);
+            return false;
+        }
+    } else if (version != m_job.formatVersion) {
+        say(text("The upper and lower versions are inconsistent, please check the mandatory update",
+                "上下位版本不一致,请勾选强制更新"),
+            false);
+        return false;
+    }
+
+    const QString failed = text("downLoad Error", "下载失败");
+    if (!sendInitCommand() || m_link.readAck() != 1 || !m_link.sendEndCommand()) {
+        say(failed, false);
+        return false;
+    }
+    emit signalProgress(20);
+    using Step = bool (downloadTrd::*)();
+    struct Stage
+    {
+        std::initializer_list<Step> steps;
+        int progress;
+    };
+    const Stage stages[] = {
+        { { &downloadTrd::sendSysPara, &downloadTrd::sendControlPara,
+              &downloadTrd::sendStartScreen },
+            30 },
+        { { &downloadTrd::sendSheetPara, &downloadTrd::sendMacroVarTable, &downloadTrd::sendMacros,
+              &downloadTrd::sendAlarmPara, &downloadTrd::sendAlarmMuti },
+            40 },
+        { { &downloadTrd::sendSimMessage, &downloadTrd::sendCollect, &downloadTrd::sendRecipe,
+              &downloadTrd::sendAddrPara, &downloadTrd::sendPicLenPara, &downloadTrd::sendCurve },
+            50 },
+        { { &downloadTrd::sendConfFile }, 60 },
+        { { &downloadTrd::sendUnitPixel }, 70 },
+        { { &downloadTrd::sendSheetPixel }, 80 },
+        { { &downloadTrd::downloadPlcDriver }, 90 },
+        { { &downloadTrd::sendGlyphLibrary, &downloadTrd::sendSystemTime }, -1 },
+    };
+    for (const Stage& stage : stages) {
+        for (Step step : stage.steps) {
+            if (m_cancel || !(this->*step)()) {
+                if (!m_cancel)
+                    say(failed, false);
+                return false;
+            }
+        }
+        if (stage.progress > 0)
+            emit signalProgress(stage.progress);
+    }
+    say(text("Download Finished", "下载完成"));
+    m_link.sendFinishCommand();
+    m_link.sendRestartCommand();
+    emit signalProgress(100);
+    return true;
+}
+
+int downloadTrd::handshake()
+{
+    return m_link.handshake(m_job.handshakeFlags, m_job.uploadPassword);
+}
+
+int downloadTrd::JudgeZudMode(int device, const QString& message)
+{
+    // The panel reports its device number in one signed byte.
+    if (device == int(qint8(m_job.model.Device & 0xFF)))
+        return 0;
+    emit downloadErrInfo(m_job.modelName, device);
+    say(message, false);
+    return 1;
+}
+
+int downloadTrd::checkVersion()
+{
+    say(text("Is checking for version matching", "正在检查版本是否匹配"));
+    TransferCommand c(TransferCommand::VersionCheck);
+    if (!m_link.sendCommand(c))
+        return -1;
+    char reply[32] = {};
+    if (m_link.usbRead(reply, 32) <= 0)
+        return -1;
+    return qint32(qFromBigEndian<quint32>(reply));
+}
+
+bool downloadTrd::updateLowerProgram()
+{
+    say(text("Update lower program", "更新下位程序"));
+    if (!plainName(m_job.model.fbottomFile))
+        return false;
+    QByteArray image;
+    if (!readWhole(
+            QDir(m_job.programDir).filePath(QStringLiteral("Firmware/") + m_job.model.fbottomFile),
+            image))
+        return false;
+    TransferCommand c(TransferCommand::FirmwareHeader);
+    c.setLE32(21, quint32(image.size()));
+    c.setLE32(25, UsbLink::byteSum(image.size(), image.constData()));
+    return m_link.sendCommand(c) && m_link.sendBytes(image) && m_link.sendEndCommand();
+}
+
+// ---- shared exchanges ----------------------------------------------------------------
+
+bool downloadTrd::compileFile(const QString& name, Need need, QByteArray& bytes, bool* exists)
+{
+    bytes.clear();
+    const QString path = QDir(m_job.compileDir).filePath(name);
+    const bool there = QFileInfo(path).isFile();
+    if (exists)
+        *exists = there;
+    if (!there) {
+        // A file that the compile did not write is nothing to send.
+        if (need != Need::Essential && !m_job.manifest.contains(name))
+            return true;
+        say(text("The compiled file %1 is missing; please compile the project again",
+                "编译文件%1缺失，请重新编译工程")
+                .arg(name),
+            false);
+        return false;
+    }
+    if (!readWhole(path, bytes)) {
+        say(text("The compiled file %1 cannot be read", "编译文件%1无法读取").arg(name), false);
+        return false;
+    }
+    if (need == Need::Essential && bytes.isEmpty()) {
+        say(text("The compiled file %1 is empty; please compile the project again",
+                "编译文件%1为空，请重新编译工程")
+                .arg(name),
+            false);
+        return false;
+    }
+    // What is sent must be what the compile wrote.
+    const auto it = m_job.manifest.constFind(name);
+    if (it == m_job.manifest.constEnd()
+        || QCryptographicHash::hash(bytes, QCryptographicHash::Md5) != it.value()) {
+        say(text("The compiled file %1 changed after the compile; please compile the project again",
+                "编译文件%1在编译后被改动，请重新编译工程")
+                .arg(name),
+            false);
+        return false;
+    }
+    return true;
+}
+
+bool downloadTrd::fileExchange(const TransferCommand& command, const QByteArray& bytes)
+{
+    if (!m_link.exchange(command))
+        return false;
+    if (!bytes.isEmpty() && !m_link.sendBytes(bytes))
+        return false;
+    return m_link.sendEndCommand();
+}
+
+bool downloadTrd::segmentExchange(quint8 code, const QByteArray& bytes, int segmentSize,
+    const std::function<void(TransferCommand&, int, int)>& fill)
+{
+    if (segmentSize <= 0)
+        return false;
+    int n = 0;
+    for (qint64 p = 0; p < bytes.size(); p += segmentSize, ++n) {
+        const int length = int(qMin<qint64>(segmentSize, bytes.size() - p));
+        TransferCommand c(code);
+        fill(c, n, length);
+        if (!m_link.exchange(c) || !m_link.sendBytes(bytes.mid(p, length))
+            || !m_link.sendEndCommand())
+            return false;
+    }
+    return true;
+}
+
+bool downloadTrd::plainStep(
+    quint8 code, const char* file, const char* en, const char* zh, bool lineOnlyWhenPresent)
+{
+    QByteArray bytes;
+    bool exists = false;
+    const QString name = QString::fromLatin1(file);
+    if (!compileFile(name, Need::Required, bytes, &exists))
+        return false;
+    if (!lineOnlyWhenPresent || exists)
+        say(text(en, zh));
+    return fileExchange(TransferCommand(code), bytes);
+}
+
+// ---- the file steps ------------------------------------------------------------------
+
+bool downloadTrd::sendInitCommand()
+{
+    say(text("Initialization control terminal data", "初始化控制终端数据"));
+    TransferCommand c(TransferCommand::Init);
+    c.setByte(18, m_job.clearHisAlarm == 1 ? 1 : 0);
+    c.setByte(19, m_job.clearHisData == 1 ? 1 : 0);
+    c.setByte(20, m_job.clearRecipe == 1 ? 1 : 0);
+    return m_link.sendCommand(c);
+}
+
+bool downloadTrd::sendSysPara()
+{
+    QByteArray bytes;
+    if (!compileFile(QStringLiteral("SysPara.dat"), Need::Essential, bytes))
+        return false;
+    return plainStep(TransferCommand::SysPara, "SysPara.dat", "Start Load System Parameters",
+        "开始下载系统参数", false);
+}
+
+bool downloadTrd::sendControlPara()
+{
+    if (m_link.usbType() == 0)
+        return sendControlParaWhole();
+    QByteArray bytes;
+    if (!compileFile(QStringLiteral("ControlPara.dat"), Need::Required, bytes))
+        return false;
+    say(text("Download the control parameters", "下载控件参数"));
+    if (bytes.size() > m_job.model.controlParaFileSize) {
+        say(text("The controls  number is too much, we can not support, please delete some",
+                "控件数目过多，下位无法支持，请适当删除"),
+            false);
+        return false;
+    }
+    return segmentExchange(TransferCommand::ControlPara, bytes, kSegment,
+        [](TransferCommand& c, int n, int) { c.setCounter(18, n); });
+}
+
+bool downloadTrd::sendControlParaWhole()
+{
+    say(text("Download the control parameters", "下载控件参数"));
+    QByteArray bytes;
+    if (!compileFile(QStringLiteral("ControlPara.dat"), Need::Required, bytes))
+        return false;
+    if (bytes.size() > m_job.model.controlParaFileSize) {
+        say(text("The controls  number is too much, we can not support, please delete some",
+                "控件数目过多，下位无法支持，请适当删除"),
+            false);
+        return false;
+    }
+    TransferCommand c(TransferCommand::ControlPara);
+    c.setByte(18, quint8(m_job.scenes.size() & 0xFF));
+    return fileExchange(c, bytes);
+}
+
+bool downloadTrd::sendSheetPara()
+{
+    QByteArray bytes;
+    if (!compileFile(QStringLiteral("SheetPara.dat"), Need::Essential, bytes))
+        return false;
+    say(text("Download page parameters", "下载画面参数"));
+    if (!m_link.exchange(TransferCommand(TransferCommand::SheetPara)))
+        return false;
+    if (!bytes.isEmpty() && !m_link.sendBytes(bytes)) {
+        say(text("Abnormal transmission of screen parameters", "画面参数传输异常"), false);
+        return false;
+    }
+    return m_link.sendEndCommand();
+}
+
+bool downloadTrd::sendMacroVarTable()
+{
+    QByteArray bytes;
+    if (!compileFile(QStringLiteral("MarcoVar.dat"), Need::Optional, bytes))
+        return false;
+    if (bytes.isEmpty())
+        return true;
+    say(text("Start to download macro instruction variable table", "开始下载宏指令变量表"));
+    return fileExchange(TransferCommand(TransferCommand::MacroVars), bytes);
+}
+
+bool downloadTrd::sendMacros()
+{
+    QByteArray bytes;
+    if (!compileFile(QStringLiteral("MarcoRun.dat"), Need::Optional, bytes))
+        return false;
+    if (bytes.isEmpty())
+        return true;
+    say(text("Start Load Macros", "开始下载宏指令"));
+    if (bytes.size() > m_job.model.macrofileSize) {
+        // The panel cannot hold the macros: the project would run without them.
+        say(text("Under the macro instruction compilation takes up too much space, cannot "
+                 "support, please delete the appropriate",
+                "宏指令编译占用空间太大，下位无法支持，请适当删除"),
+            false);
+        return false;
+    }
+    return fileExchange(TransferCommand(TransferCommand::Macros), bytes);
+}
+
+bool downloadTrd::sendAlarmPara()
+{
+    return plainStep(TransferCommand::AlarmPara, "AlarmPara.dat", "Download the alarm parameters",
+        "下载报警参数", false);
+}
+
+bool downloadTrd::sendAlarmMuti()
+{
+    return plainStep(TransferCommand::AlarmMuti, "AlarmMuti.dat",
+        "Download alarm multilingual data", "下载报警多语言数据", true);
+}
+
+bool downloadTrd::sendSimMessage()
+{
+    QByteArray bytes;
+    if (!compileFile(QStringLiteral("SimMessage.dat"), Need::Optional, bytes))
+        return false;
+    if (bytes.isEmpty())
+        return true;
+    say(text("Start downloading message display", "开始下载消息显示器"));
+    return fileExchange(TransferCommand(TransferCommand::SimMessage), bytes);
+}
+
+bool downloadTrd::sendCollect()
+{
+    return plainStep(TransferCommand::Collect, "Collect.dat",
+        "Download historical data collector parameters", "下载历史数据采集器参数", false);
+}
+
+bool downloadTrd::sendRecipe()
+{
+    if (m_job.clearRecipe == 0)
+        return true;
+    return plainStep(TransferCommand::Recipe, "Recipe.dat", "Download the formula parameters",
+        "下载配方参数", true);
+}
+
+bool downloadTrd::sendAddrPara()
+{
+    return plainStep(
+        TransferCommand::AddrPara, "AddrPara.dat", "Download address data", "下载地址数据", false);
+}
+
+bool downloadTrd::sendPicLenPara()
+{
+    if (m_link.usbType() == 0)
+        return true;
+    return plainStep(TransferCommand::PicLenPara, "PicLenPara.dat", "Download the control index",
+        "下载控件索引", true);
+}
+
+bool downloadTrd::sendCurve()
+{
+    return plainStep(
+        TransferCommand::Curve, "Curve.dat", "Download the curve data", "下载曲线数据", true);
+}
+
+// ---- configuration data and PLC drivers ---------------------------------------------
+
+bool downloadTrd::sendConfFile()
+{
+    if (m_link.usbType() == 0)
+        return sendConfFileWhole();
+    QByteArray bytes;
+    bool exists = false;
+    if (!compileFile(QStringLiteral("upLoad.pkr"), Need::Optional, bytes, &exists))
+        return false;
+    if (!exists)
+        return true;
+    say(text("Download the configuration data", "下载组态数据"));
+    if (bytes.size() > m_job.model.UploadSize) {
+        say(text("The configuration is too large, and the lower level cannot support uploading. "
+                 "Please delete it appropriately",
+                "组态过大，下位无法支持上载，请适当删除"),
+            false);
+        return false;
+    }
+    QByteArray stream(4, '\0');
+    qToBigEndian(quint32(bytes.size()), stream.data());
+    stream += bytes;
+    return segmentExchange(TransferCommand::Configuration, stream, kSegment,
+        [](TransferCommand& c, int n, int) { c.setCounter(18, n); });
+}
+
+bool downloadTrd::sendConfFileWhole()
+{
+    say(text("Download the configuration data", "下载组态数据"));
+    QByteArray bytes;
+    bool exists = false;
+    if (!compileFile(QStringLiteral("upLoad.pkr"), Need::Optional, bytes, &exists))
+        return false;
+    if (!exists)
+        return true;
+    const qint64 L = bytes.size();
+    if (L > m_job.model.UploadSize) {
+        say(text("The loadfile is too big, who can not support the upload function, please "
+                 "delete the appropriate",
+                "上载文件过大，下位无法支持上载功能，请适当删除"),
+            false);
+        return false;
+    }
+    if (!m_link.exchange(TransferCommand(TransferCommand::Configuration)))
+        return false;
+    QByteArray block(int(256 * ((L + 2052) / 256 + 1)), '\0');
+    qToBigEndian(quint32(L), block.data());
+    memcpy(block.data() + 4, bytes.constData(), size_t(L));
+    for (qint64 at = 0; at <= L + 2052; at += 256) {
+        if (!m_link.sendBytes(block.mid(at, 256)))
+            return false;
+    }
+    return m_link.sendEndCommand();
+}
+
+bool downloadTrd::downloadPlcDriver()
+{
+    say(text("Download PLC driver", "下载PLC 驱动"));
+    if (m_job.driverPaths.isEmpty()) {
+        say(text(
+            "The project has no PLC connection; no driver is sent", "工程没有PLC连接，不下载驱动"));
+        return true;
+    }
+    const quint8 codes[2] = { TransferCommand::PlcDriver1, TransferCommand::PlcDriver2 };
+    for (int i = 0; i < 2 && i < m_job.driverPaths.size(); ++i) {
+        const QString& path = m_job.driverPaths.at(i);
+        QByteArray bytes;
+        if (path.isEmpty() || !readWhole(path, bytes)) {
+            // The panel then has no protocol library for this port.
+            say(text("The PLC driver %1 is not installed; the panel gets none for this port",
+                "PLC驱动%1未安装，该端口不下载驱动")
+                    .arg(m_job.driverNames.value(i)));
+            bytes.clear();
+        }
+        TransferCommand c(codes[i]);
+        c.setLE32(18, quint32(bytes.size()));
+        if (!fileExchange(c, bytes))
+            return false;
+    }
+    return true;
+}
+
+bool downloadTrd::sendGlyphLibrary()
+{
+    if (m_job.downloadWord == 0)
+        return true;
+    say(text("Download Chinese character library", "下载汉字库"));
+    QByteArray bytes;
+    if (!plainName(m_job.model.HzFile)
+        || !readWhole(
+            QDir(m_job.programDir).filePath(QStringLiteral("Firmware/") + m_job.model.HzFile),
+            bytes)
+        || bytes.isEmpty() || m_job.model.TransBuf <= 0) {
+        say(text("Abnormal Chinese character library file", "汉字库文件异常"), false);
+        return false;
+    }
+    for (qint64 p = 0, n = 0; p < bytes.size(); p += m_job.model.TransBuf, ++n) {
+        TransferCommand c(TransferCommand::Glyph);
+        c.setCounter(18, int(n));
+        if (!m_link.exchange(c))
+            return false;
+        if (!m_link.sendBytes(bytes.mid(p, m_job.model.TransBuf))) {
+            say(text("Download Chinese character library failed", "下载汉字库失败"), false);
+            return false;
+        }
+        if (!m_link.sendEndCommand())
+            return false;
+    }
+    return true;
+}
+
+bool downloadTrd::sendSystemTime()
+{
+    if (!m_job.clockToPanel)
+        return true;
+    say(text("Download system time", "下载系统时间"));
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate d = now.date();
+    const QTime t = now.time();
+    return m_link.exchange(TransferCommand::clock(
+        d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), d.dayOfWeek()));
+}
+
+// ---- pictures --------------------------------------------------------------------------
+
+QString downloadTrd::scenePrefix(const DownloadJob::Scene& s) const
+{
+    return text("NO", "第") + s.number + text("Page", "页面") + QStringLiteral(": [") + s.name
+        + QStringLiteral("] ,");
+}
+
+bool downloadTrd::sendStartScreen()
+{
+    if (m_job.startMode == 0)
+        return true;
+    QByteArray bytes;
+    bool exists = false;
+    if (!compileFile(QStringLiteral("LogoPixel.dat"), Need::Optional, bytes, &exists))
+        return false;
+    if (!exists || bytes.isEmpty())
+        return true;
+    if (m_link.usbType() == 0)
+        return fileExchange(TransferCommand(TransferCommand::StartScreen), bytes);
+    say(text("Download StartScreen", "下载启动画面"));
+    const quint32 total = quint32(bytes.size());
+    return segmentExchange(
+        TransferCommand::StartScreen, bytes, kSegment, [total](TransferCommand& c, int n, int) {
+            c.setLE32(18, total);
+            c.setCounter(22, n);
+        });
+}
+
+bool downloadTrd::sendUnitPixel()
+{
+    if (m_link.usbType() == 0)
+        return sendUnitPixelByPage();
+    say(text("Download Control information", "下载控件信息"));
+    const quint32 limit
+        = quint32(m_job.hasDataLog ? m_job.model.Pagecolect : m_job.model.Pagenocolect);
+    for (const DownloadJob::Scene& s : std::as_const(m_job.scenes)) {
+        if (s.controlMemory > limit) {
+            say(scenePrefix(s)
+                    + text("Under control too much memory, unable to support, please delete the "
+                           "appropriate",
+                        "控件占用内存过多，下位无法支持，请适当删除"),
+                false);
+            return false;
+        }
+        if (m_job.model.SigleScreen != 0 && s.controlBytes > quint32(m_job.model.SigleScreen)) {
+            say(scenePrefix(s)
+                    + text("Over the image length of a single picture compression control, please "
+                           "replace the external picture",
+                        "超过单个画面压缩控件图像长度，请更换外部图片"),
+                false);
+            return false;
+        }
+    }
+    QByteArray bytes;
+    if (!compileFile(QStringLiteral("ControlPixel.dat"), Need::Optional, bytes))
+        return false;
+    if (bytes.size() > m_job.model.controlFileSize) {
+        say(text("Exceeds the maximum limit for control images, we can't to support，delete the "
+                 "control appropriately",
+                "超过控件图像最大限制，下位无法支持，请适当删除"),
+            false);
+        return false;
+    }
+    return segmentExchange(
+        TransferCommand::ControlPixel, bytes, kSegment, [](TransferCommand& c, int n, int length) {
+            c.setCounter(18, n);
+            c.setBE32(20, quint32(length));
+        });
+}
+
+// One piece per scene, cut from the control picture file by the compile's
+// per-scene lengths.
+bool downloadTrd::sendUnitPixelByPage()
+{
+    say(text("Download Control information", "下载控件信息"));
+    if (m_job.model.maxScreen < m_job.scenes.size()) {
+        say(text("The model that the maximum support page number is:", "此型号最大支持页面数为:")
+                + QString::number(m_job.model.maxScreen),
+            false);
+        return false;
+    }
+    QByteArray all;
+    if (!compileFile(QStringLiteral("ControlPixel.dat"), Need::Optional, all))
+        return false;
+    const qint64 limit = m_job.hasDataLog ? m_job.model.Pagecolect : m_job.model.Pagenocolect;
+    qint64 at = 0;
+    for (int i = 0; i < m_job.scenes.size(); ++i) {
+        const DownloadJob::Scene& s = m_job.scenes.at(i);
+        say(text("Download Page", "下载页面") + QString::number(i) + QStringLiteral(":") + s.name
+            + text("control", "控件"));
+        const QByteArray piece = all.mid(at, qint64(s.controlBytes));
+        at += s.controlBytes;
+        if (qint64(s.controlMemory) > limit) {
+            say(text("Page", "画面") + QString::number(i) + QStringLiteral(":") + s.name
+                    + text("Under control too much memory, unable to support, please delete the "
+                           "appropriate",
+                        "画面，控件占用内存过多，下位无法支持，请适当删除"),
+                false);
+            return false;
+        }
+        TransferCommand c(TransferCommand::ControlPixel);
+        c.setCounter(18, i);
+        c.setBE32(20, quint32(piece.size()));
+        if (!fileExchange(c, piece))
+            return false;
+    }
+    return true;
+}
+
+bool downloadTrd::sendSheetPixel()
+{
+    say(text("Download page infomation", "下载页面信息"));
+    QByteArray bytes;
+    bool exists = false;
+    if (!compileFile(QStringLiteral("SheetPixel.dat"), Need::Optional, bytes, &exists))
+        return false;
+    if (bytes.size() > m_job.model.screenFileSize) {
+        say(text("Exceeded page maximum memory limit，we can't to support，delete the control "
+                 "appropriately",
+                "超过页面最大内存限制，下位无法支持，请适当删除控件"),
+            false);
+        return false;
+    }
+    if (m_link.usbType() == 0)
+        return sendSheetPixelByPage(bytes);
+    for (const DownloadJob::Scene& s : std::as_const(m_job.scenes)) {
+        if (m_job.model.SigleScreen != 0 && s.sheetLength > quint32(m_job.model.SigleScreen)) {
+            say(text("Download page infomation", "下载页面信息") + s.number + QStringLiteral(": [")
+                    + s.name + QStringLiteral("] ,")
+                    + text("screen need too much memory, we can't to support, please change your "
+                           "background pic",
+                        "页面图像占用内存过多，下位无法支持，请更换背景图"),
+                false);
+            return false;
+        }
+    }
+    return segmentExchange(
+        TransferCommand::SheetPixel, bytes, kSegment, [](TransferCommand& c, int n, int length) {
+            c.setCounter(18, n);
+            c.setBE32(20, quint32(length));
+        });
+}
+
+// One piece per scene, cut by the compile's packed lengths, each followed by
+// 8192 zero bytes.
+bool downloadTrd::sendSheetPixelByPage(const QByteArray& sheetPixel)
+{
+    say(text("Download page infomation", "下载页面信息"));
+    qint64 at = 0;
+    for (int i = 0; i < m_job.scenes.size(); ++i) {
+        const DownloadJob::Scene& s = m_job.scenes.at(i);
+        TransferCommand c(TransferCommand::SheetPixel);
+        c.setCounter(18, i);
+        if (!m_link.exchange(c))
+            return false;
+        say(text("Download page", "下载页面") + QString::number(i) + text("infomation", "信息"));
+        QByteArray piece = sheetPixel.mid(at, qint64(s.sheetLength));
+        at += s.sheetLength;
+        piece.append(QByteArray(8192, '\0'));
+        if (!m_link.sendBytes(piece) || !m_link.sendEndCommand())
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,206 @@
+#include "transfer/uploaddlg.h"
+
+#include "base/prompter.h"
+#include "transfer/uploadtrd.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+
+namespace {
+
+template <class W> W* place(QWidget* parent, const char* name, int x, int y, int w, int h)
+{
+    auto* widget = new W(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(x, y, w, h);
+    return widget;
+}
+
+} // namespace
+
+PasswordDlg::PasswordDlg(QWidget* parent, bool english)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("PasswordDlg"));
+    resize(222, 109);
+    setWindowTitle(QString::fromUtf8(english ? "Please enter password" : "请输入密码"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    auto* label = place<QLabel>(this, "label", 20, 20, 41, 20);
+    label->setText(QString::fromUtf8(english ? "Password:" : "密码："));
+    lineEdit = place<QLineEdit>(this, "lineEdit", 62, 20, 141, 20);
+    lineEdit->setMaxLength(16);
+    lineEdit->setEchoMode(QLineEdit::Password);
+    lineEdit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("^[A-Za-z0-9]+$")), lineEdit));
+    place<QLabel>(this, "label_2", 40, 50, 54, 12);
+    auto* ok = place<QPushButton>(this, "pushButton", 40, 80, 75, 23);
+    ok->setText(QString::fromUtf8(english ? "OK" : "确定"));
+    auto* cancel = place<QPushButton>(this, "pushButton_2", 130, 80, 75, 23);
+    cancel->setText(QString::fromUtf8(english ? "Cancel" : "取消"));
+    QMetaObject::connectSlotsByName(this);
+}
+
+void PasswordDlg::on_pushButton_clicked()
+{
+    password = lineEdit->text();
+    accept();
+}
+
+void PasswordDlg::on_pushButton_2_clicked()
+{
+    reject();
+}
+
+QUpLoadDlgEx::QUpLoadDlgEx(
+    const QMap<QString, PanelModelInfo>& models, bool english, QWidget* parent)
+    : QDialog(parent)
+    , m_english(english)
+{
+    setObjectName(QStringLiteral("QUpLoadDlgEx"));
+    setFixedSize(605, 300);
+    setWindowTitle(text("Upload data", "上载数据"));
+    radioButton = place<QRadioButton>(this, "radioButton", 30, 30, 100, 30);
+    radioButton->setText(text("Project", "组态工程"));
+    auto* label2 = place<QLabel>(this, "label_2", 150, 30, 121, 30);
+    label2->setText(text("Model selection", "型号选择"));
+    label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    modelSelection_comboBox = place<QComboBox>(this, "modelSelection_comboBox", 280, 30, 261, 30);
+    auto* label = place<QLabel>(this, "label", 20, 100, 81, 30);
+    label->setText(text("Store path:", "存储路径:"));
+    edit_path = place<QLineEdit>(this, "edit_path", 100, 100, 411, 30);
+    btn_find = place<QPushButton>(this, "btn_find", 520, 100, 31, 30);
+    btn_find->setText(QStringLiteral("..."));
+    auto* group = place<QGroupBox>(this, "groupBox", 20, 150, 531, 51);
+    group->setTitle(text("Start upload", "开始上传"));
+    progressBar = place<QProgressBar>(group, "progressBar", 10, 20, 511, 23);
+    progressBar->setRange(0, 100);
+    progressBar->setValue(0);
+    progressBar->setTextVisible(false);
+    label_msg = place<QLabel>(this, "label_msg", 30, 210, 511, 30);
+    btn_start = place<QPushButton>(this, "btn_start", 50, 250, 101, 30);
+    btn_start->setText(text("Upload file", "上传文件"));
+    btn_close = place<QPushButton>(this, "btn_close", 460, 250, 101, 30);
+    btn_close->setText(text("Close", "关闭"));
+
+    m_timer = new QTimer(this);
+    connect(m_timer, &QTimer::timeout, this, &QUpLoadDlgEx::TimeOut);
+    m_timer->start(200);
+
+    m_thread = new UploadTrd;
+    m_thread->setModels(models);
+    m_thread->setEnglish(english);
+    connect(m_thread, &UploadTrd::exited, this, &QUpLoadDlgEx::on_close);
+    connect(m_thread, &UploadTrd::sendData, this, &QUpLoadDlgEx::receiveData);
+    connect(m_thread, &UploadTrd::information, this, &QUpLoadDlgEx::information);
+    connect(m_thread, &UploadTrd::SignalPassword, this, &QUpLoadDlgEx::slotPassword);
+    QMetaObject::connectSlotsByName(this);
+
+    radioButton->setChecked(true);
+    modelSelection_comboBox->addItem(QStringLiteral("Oqa/Ubr"));
+    edit_path->setReadOnly(true);
+}
+
+QUpLoadDlgEx::~QUpLoadDlgEx()
+{
+    m_thread->cancel();
+    m_thread->wait();
+    delete m_thread;
+}
+
+QString QUpLoadDlgEx::text(const char* en, const char* zh) const
+{
+    return QString::fromUtf8(m_english ? en : zh);
+}
+
+void QUpLoadDlgEx::on_btn_close_clicked()
+{
+    on_close();
+}
+
+void QUpLoadDlgEx::on_close()
+{
+    m_thread->cancel();
+    m_thread->wait();
+    reject();
+}
+
+void QUpLoadDlgEx::on_btn_start_clicked()
+{
+    m_thread->setUsbType(2);
+    label_msg->clear();
+    QString path = edit_path->text();
+    if (path.isEmpty()) {
+        information(text("The path has error, please enter the correct path!",
+                        "路径有误，请输入正确的路径"),
+            false);
+        return;
+    }
+    if (!path.endsWith(QLatin1String(".pnw"), Qt::CaseInsensitive))
+        path += QStringLiteral(".pnw");
+    if (m_thread->isRunning())
+        return;
+    m_thread->setUploadJob(path);
+    m_thread->start();
+}
+
+void QUpLoadDlgEx::on_btn_find_clicked()
+{
+    edit_path->setText(
+        Prompter::saveFileName(this, QString(), QDir::currentPath(), QStringLiteral(".pnw")));
+}
+
+void QUpLoadDlgEx::TimeOut()
+{
+    if (!m_thread->receiving() || progressBar->value() > 90)
+        progressBar->setValue(0);
+}
+
+void QUpLoadDlgEx::slotPassword(QString)
+{
+    PasswordDlg prompt(this, m_english);
+    const bool ok = Prompter::execDialog(prompt) == QDialog::Accepted;
+    m_thread->answerPassword(ok ? 1 : -1, prompt.password);
+}
+
+void QUpLoadDlgEx::receiveData(int value)
+{
+    if (m_thread->isRunning() && value >= 0 && value <= 100)
+        progressBar->setValue(value);
+}
+
+void QUpLoadDlgEx::information(QString line, bool ok)
+{
+    label_msg->setText(line);
+    QPalette p = label_msg->palette();
+    p.setColor(QPalette::WindowText, ok ? Qt::black : Qt::red);
+    label_msg->setPalette(p);
+    modelSelection_comboBox->setEnabled(!ok);
+}
+
+void QUpLoadDlgEx::closeEvent(QCloseEvent* event)
+{
+    if (m_thread->isRunning()) {
+        PromptRequest ask;
+        ask.title = QStringLiteral(" ");
+        ask.text = text("Uploading, whether force terminate?", "上载中，是否强制终止？");
+        ask.buttons = QMessageBox::Ok | QMessageBox::No;
+        ask.buttonTexts.insert(QMessageBox::Ok, text("Ok", "是"));
+        ask.buttonTexts.insert(QMessageBox::No, text("No", "否"));
+        if (Prompter::ask(this, ask) != QMessageBox::Ok) {
+            event->ignore();
+            return;
+        }
+        m_thread->cancel();
+        m_thread->wait();
+    }
+    QDialog::closeEvent(event);
+}

@@ -1,0 +1,202 @@
+/* The data group of the current screen: one block of consecutive values read
+ * at once, from the panel's memory or in planned blocks from a PLC, started
+ * by its trigger bit. */
+#include "rt_bytes.h"
+#include "rt_convert.h"
+#include "rt_data.h"
+#include "rt_features.h"
+#include "rt_globals.h"
+#include "rt_link.h"
+#include "rt_parts.h"
+#include "rt_storage.h"
+
+#include <string.h>
+
+int16_t DataGroupSamples[RT_DATA_GROUP_SAMPLES];
+uint8_t DataGroupReadWanted;
+static uint8_t s_armed, s_last_trigger, s_second_flag;
+
+/* The read plan of the group: blocks of `size` words from `first`. */
+static struct
+{
+    int port, blocks, next, size, part;
+    int32_t first, start, words;
+    uint8_t in_flight;
+} s_plan;
+
+static const int k_curve_to_part[] = { 2, 3, 0, 1, 4, 5, 6 };
+
+static int first_group_part(void)
+{
+    int n = PartCount > RT_MAX_PARTS ? RT_MAX_PARTS : PartCount;
+    for (int i = 0; i < n; ++i)
+        if (Item_Attr[i].b[736] == 14)
+            return i;
+    return -1;
+}
+
+static int part_type_of(const uint8_t* p)
+{
+    int t = p[272];
+    return k_curve_to_part[t <= 6 ? t : 0];
+}
+
+static int words_per_value(const uint8_t* p)
+{
+    return rt_data_type_bytes(part_type_of(p)) / 2;
+}
+
+static int value_count(const uint8_t* p)
+{
+    int32_t n = rt_i32(p, 280);
+    if (n < 0)
+        return 0;
+    return n > RT_DATA_GROUP_SAMPLES ? RT_DATA_GROUP_SAMPLES : (int)n;
+}
+
+void PlanDataGroupReads(int limit)
+{
+    memset(&s_plan, 0, sizeof s_plan);
+    s_plan.part = first_group_part();
+    if (s_plan.part < 0)
+        return;
+    const uint8_t* p = Item_Attr[s_plan.part].b;
+    int port = p[360];
+    if (port != 1 && port != 2)
+        return;
+    int count = value_count(p);
+    if (rt_i32(p, 292) == 1 && limit < count)
+        count = limit;
+    int32_t words = (int32_t)count * words_per_value(p);
+    if (words <= 0)
+        return;
+    int c = rt_port_settings(port)[4];
+    if (c < 1)
+        c = 1; /* a block size of 0 would plan without end */
+    int32_t start = rt_i32(p, 368);
+    if (start < 0)
+        return;
+    s_plan.port = port;
+    s_plan.size = c;
+    s_plan.start = start;
+    s_plan.words = words;
+    s_plan.first = start / c * c;
+    int32_t cover = words + start % c;
+    s_plan.blocks = (int)((cover + c - 1) / c);
+}
+
+void StartDataGroupSample(int part)
+{
+    DataGroupReadWanted = 1;
+    s_plan.next = 0;
+    memset(DataGroupSamples, 0, sizeof DataGroupSamples);
+    if (part >= 0 && part < RT_MAX_PARTS && rt_i32(Item_Attr[part].b, 292) == 1)
+        s_second_flag = 1;
+}
+
+int rt_datagroup_request(int port, rt_begin_fn begin)
+{
+    if (!DataGroupReadWanted || s_plan.blocks == 0 || s_plan.port != port || s_plan.part < 0)
+        return 0;
+    uint8_t* p = Item_Attr[s_plan.part].b;
+    if (p[652])
+        return 0;
+    if (s_plan.next >= s_plan.blocks) {
+        DataGroupReadWanted = 0;
+        p[741] = 1;
+        return 0;
+    }
+    int32_t at = s_plan.first + (int32_t)s_plan.next * s_plan.size;
+    int32_t end = s_plan.start + s_plan.words;
+    int count = end - at < s_plan.size ? (int)(end - at) : s_plan.size;
+    const uint8_t* s = rt_port_settings(port);
+    begin(port, p[361], s[9] ? p[362] : s[6], at, count, RK_READ);
+    s_plan.in_flight = 1;
+    ++s_plan.next;
+    SendReadStep(port);
+    return 1;
+}
+
+/* The values of a group block: words from the block's address on, a value
+ * starting at every words-per-value step from the group's start. */
+int rt_datagroup_reply(int port)
+{
+    if (!s_plan.in_flight || s_plan.port != port || s_plan.part < 0)
+        return 0;
+    s_plan.in_flight = 0;
+    rt_port_t* pt = rt_port(port);
+    const uint8_t* p = Item_Attr[s_plan.part].b;
+    int dt = part_type_of(p), wpv = words_per_value(p);
+    int32_t x = rt_i32(pt->link, PL_ADDRESS);
+    int n = rt_u16(pt->link, PL_COUNT);
+    for (int k = 0; k < n && 2 * k + 2 * wpv <= RT_FRAME_AREA; ++k) {
+        int32_t w = x + k - s_plan.start;
+        if (w < 0 || w % wpv != 0 || k + wpv > n)
+            continue;
+        int32_t j = w / wpv;
+        if (j >= RT_DATA_GROUP_SAMPLES)
+            break;
+        DataGroupSamples[j]
+            = (int16_t)(uint16_t)rt_double_to_i64(rt_decode_for_port(port, dt, pt->reply + 2 * k));
+    }
+    return 1;
+}
+
+void DataGroupTrigger(void)
+{
+    int i = first_group_part();
+    if (i < 0)
+        return;
+    uint8_t* p = Item_Attr[i].b;
+    if (p[652])
+        return;
+    int32_t at = rt_i32(p, 660);
+    uint8_t v = at >= 0 && at < RT_LOCAL_BITS ? LocalBit[at] : 0;
+    if (s_armed) {
+        if (v == 1 && s_last_trigger == 0) {
+            StartDataGroupSample(i);
+            DebugPrint("datagroup trig\r\n");
+        }
+    } else if (v == 0) {
+        memset(DataGroupSamples, 0, sizeof DataGroupSamples);
+    } else {
+        StartDataGroupSample(i);
+    }
+    s_armed = 1;
+    s_last_trigger = v;
+    rt_set_f64(p, 680, v);
+}
+
+void FillDataGroupFromLocal(void)
+{
+    if (!DataGroupReadWanted)
+        return;
+    int i = first_group_part();
+    if (i < 0)
+        return;
+    uint8_t* p = Item_Attr[i].b;
+    if (p[88] != 0 || p[652])
+        return;
+    const uint16_t* words = p[89] == 'W' ? LocalWord : RWIWord;
+    int size = p[89] == 'W' ? RT_LOCAL_WORDS : RT_RWI_WORDS;
+    int dt = part_type_of(p), wpv = words_per_value(p);
+    int32_t start = rt_i32(p, 368);
+    int n = value_count(p);
+    for (int j = 0; j < n; ++j) {
+        int32_t at = start + (int32_t)j * wpv;
+        if (at < 0 || at + wpv > size)
+            break;
+        uint16_t w[2] = { words[at], wpv == 2 ? words[at + 1] : 0 };
+        DataGroupSamples[j] = (int16_t)(uint16_t)rt_double_to_i64(rt_words_value(w, dt));
+    }
+    p[741] = 1;
+    DataGroupReadWanted = 0;
+}
+
+void rt_datagroup_reset(void)
+{
+    memset(DataGroupSamples, 0, sizeof DataGroupSamples);
+    DataGroupReadWanted = 0;
+    s_armed = s_last_trigger = s_second_flag = 0;
+    memset(&s_plan, 0, sizeof s_plan);
+}

@@ -1,0 +1,550 @@
+/* Macro variable exchange: around every run of a macro the variables of its
+ * group are fetched (panel memory at once, PLC values through a read list per
+ * port that the port links serve), handed to the macro's data area and
+ * written back afterwards. The cyclic task drives it. */
+#include "rt_macro.h"
+
+#include "rt_bytes.h"
+#include "rt_convert.h"
+#include "rt_data.h"
+#include "rt_globals.h"
+#include "rt_link.h"
+#include "rt_parts.h"
+#include "rt_storage.h"
+
+#include <string.h>
+
+#define GROUP_SIZE 904
+#define ENTRY_SIZE 36
+#define LIST_MAX 1000
+
+uint8_t MacroRunHeader[300];
+uint32_t MacroRunExtra;
+uint8_t MacroGroups[RT_MACRO_GROUPS][GROUP_SIZE];
+uint8_t MacroMarkers[3];
+uint8_t MacroStarted;
+
+static uint8_t s_list[2][LIST_MAX][16];
+static int s_list_count[2];
+static uint8_t s_raw[RT_MACRO_GROUPS][25][4];
+static double s_before[RT_MACRO_GROUPS][25];
+static uint8_t s_work[1024];
+static int s_last_served = -1;
+static uint8_t s_operation;
+static uint16_t s_station_mask;
+static uint8_t s_start_pos;
+
+int rt_macro_group_count(void)
+{
+    return MacroRunHeader[0] <= RT_MACRO_GROUPS ? MacroRunHeader[0] : 0;
+}
+
+int rt_macro_enabled(void)
+{
+    return MacroMarkers[0] == 1 && MacroMarkers[1] == 2 && MacroMarkers[2] == 3
+        && rt_macro_group_count() > 0;
+}
+
+static uint8_t* state(int g)
+{
+    return &MacroRunHeader[2 + g];
+}
+
+static uint8_t* entry(int g, int v)
+{
+    return MacroGroups[g] + 4 + ENTRY_SIZE * v;
+}
+
+static int var_count(int g)
+{
+    return MacroGroups[g][2] > 25 ? 25 : MacroGroups[g][2];
+}
+
+void LoadMacroTables(void)
+{
+    memset(MacroRunHeader, 0, sizeof MacroRunHeader);
+    memset(MacroGroups, 0, sizeof MacroGroups);
+    MacroRunExtra = 0;
+    if (!BlockBuffer)
+        return;
+    memset(BlockBuffer, 0, 304);
+    ReadProjectBlock(894, BlockBuffer, 304);
+    memcpy(MacroRunHeader, BlockBuffer, sizeof MacroRunHeader);
+    MacroRunExtra = rt_u32(BlockBuffer, 300);
+    int n = rt_macro_group_count();
+    if (n == 0)
+        return;
+    memset(BlockBuffer, 0, (size_t)n * GROUP_SIZE);
+    ReadProjectBlock(924, BlockBuffer, (uint32_t)n * GROUP_SIZE);
+    memcpy(MacroGroups, BlockBuffer, (size_t)n * GROUP_SIZE);
+}
+
+/* Macro data types: 0 bit, 1 s16, 2 u16, 3 s32, 4 u32, 5 u16, 6 u32, 7 float;
+ * as the part value list of the link's decoder. */
+static int part_type(int t)
+{
+    static const int map[] = { 0, 2, 0, 3, 1, 0, 1, 6 };
+    return t >= 0 && t <= 7 ? map[t] : 0;
+}
+
+static int is_wide(int t)
+{
+    return t == 3 || t == 4 || t == 6 || t == 7;
+}
+
+static uint16_t* local_words(uint8_t area, int* size)
+{
+    *size = area == 'W' ? RT_LOCAL_WORDS : RT_RWI_WORDS;
+    return area == 'W' ? LocalWord : RWIWord;
+}
+
+static double read_local(uint8_t* e)
+{
+    int32_t off = rt_i32(e, 8);
+    int t = e[6];
+    if (off < 0)
+        return 0;
+    if (e[1] == 'B' || t == 0)
+        return off < RT_LOCAL_BITS ? LocalBit[off] : 0;
+    int size;
+    uint16_t* w = local_words(e[1], &size);
+    if (off + (is_wide(t) ? 2 : 1) > size)
+        return 0;
+    uint16_t words[2] = { w[off], is_wide(t) ? w[off + 1] : 0 };
+    uint8_t b[4] = { (uint8_t)words[0], (uint8_t)(words[0] >> 8), (uint8_t)words[1],
+        (uint8_t)(words[1] >> 8) };
+    uint32_t u = rt_u32(b, 0);
+    switch (t) {
+    case 1:
+        return (int16_t)words[0];
+    case 3:
+        return (int32_t)u;
+    case 4:
+    case 6:
+        return u;
+    case 7: {
+        float f;
+        memcpy(&f, &u, sizeof f);
+        return f;
+    }
+    default:
+        return words[0];
+    }
+}
+
+static int station_masked(int port, uint8_t station)
+{
+    (void)port;
+    return station < 16 && (LocalWord[4004] >> station & 1);
+}
+
+static int list_add(int port, int g, int v, const uint8_t* e)
+{
+    int q = port - 1;
+    uint8_t area = e[1];
+    int32_t at = rt_i32(e, 8);
+    int16_t count = (int16_t)(e[3] ? e[3] : 1);
+    if (area && strchr("CHKLMTXY", area)
+        && !(rt_port_family(port) == 13 && rt_port_model(port) == 0))
+        at -= ((at % 8) + 8) % 8;
+    for (int i = 0; i < s_list_count[q]; ++i) {
+        const uint8_t* r = s_list[q][i];
+        if (r[1] == area && r[2] == e[2] && rt_i32(r, 12) == at && rt_i16(r, 10) == count)
+            return 1; /* read once for all who ask */
+    }
+    if (s_list_count[q] >= LIST_MAX)
+        return 0;
+    uint8_t* r = s_list[q][s_list_count[q]++];
+    memset(r, 0, 16);
+    r[1] = area;
+    r[2] = e[2];
+    r[3] = (uint8_t)g;
+    r[4] = (uint8_t)v;
+    rt_set_u16(r, 10, (uint16_t)count);
+    rt_set_u32(r, 12, (uint32_t)at);
+    return 1;
+}
+
+static void plan_group(int g)
+{
+    uint8_t* grp = MacroGroups[g];
+    int outstanding = 0;
+    for (int v = 0; v < var_count(g); ++v) {
+        uint8_t* e = entry(g, v);
+        if ((e[0] == 1 || e[0] == 2) && station_masked(e[0], e[2]))
+            break;
+        if (e[0] == 1 || e[0] == 2) {
+            if (list_add(e[0], g, v, e))
+                ++outstanding;
+        } else if (e[0] == 0) {
+            rt_set_f64(e, 12, read_local(e));
+        }
+    }
+    grp[1] = (uint8_t)(outstanding > 255 ? 255 : outstanding);
+    grp[0] = outstanding == 0;
+}
+
+void PlanMacroReads(void)
+{
+    if (s_list_count[0] != 0 && LocalWord[4004] == s_station_mask)
+        return;
+    s_station_mask = LocalWord[4004];
+    for (int g = 0; g < rt_macro_group_count(); ++g) {
+        uint8_t* s = state(g);
+        if (*s == 1 || (*s == 2 && MacroGroups[g][1] > 0))
+            plan_group(g);
+        if (*s == 1)
+            *s = 3;
+        else if (*s == 2)
+            *s = 4;
+    }
+}
+
+int NextReadyGroup(void)
+{
+    int n = rt_macro_group_count();
+    for (int g = 0; g < n; ++g)
+        if (*state(g) == 3 && MacroGroups[g][0])
+            *state(g) = 4;
+    for (int k = 1; k <= n; ++k) {
+        int g = (s_last_served + k + n) % n;
+        if (*state(g) == 4) {
+            *state(g) = 5;
+            s_last_served = g;
+            return g;
+        }
+    }
+    return -1;
+}
+
+static void put_raw(uint8_t raw[4], int t, double v)
+{
+    memset(raw, 0, 4);
+    if (t == 7) {
+        float f = (float)v;
+        memcpy(raw, &f, 4);
+    } else if (is_wide(t)) {
+        rt_set_u32(raw, 0, (uint32_t)rt_double_to_i64(v));
+    } else {
+        rt_set_u16(raw, 0, (uint16_t)rt_double_to_i64(v));
+    }
+}
+
+static double raw_value(const uint8_t raw[4], int t)
+{
+    switch (t) {
+    case 0:
+        return raw[0] & 1;
+    case 1:
+        return rt_i16(raw, 0);
+    case 3:
+        return rt_i32(raw, 0);
+    case 4:
+    case 6:
+        return rt_u32(raw, 0);
+    case 7: {
+        float f;
+        memcpy(&f, raw, 4);
+        return f;
+    }
+    default:
+        return rt_u16(raw, 0);
+    }
+}
+
+void PrepareMacroData(int g)
+{
+    for (int v = 0; v < var_count(g); ++v) {
+        uint8_t* e = entry(g, v);
+        if (e[0] == 0)
+            rt_set_f64(e, 12, read_local(e));
+        double value = rt_f64(e, 12);
+        put_raw(s_raw[g][v], e[6], value);
+        s_before[g][v] = value;
+    }
+}
+
+const uint8_t* rt_macro_data(int g, int v)
+{
+    return g >= 0 && g < RT_MACRO_GROUPS && v >= 0 && v < 25 ? s_raw[g][v] : NULL;
+}
+
+uint8_t* rt_macro_data_mut(int g, int v)
+{
+    return g >= 0 && g < RT_MACRO_GROUPS && v >= 0 && v < 25 ? s_raw[g][v] : NULL;
+}
+
+static void write_local(uint8_t* e, const uint8_t raw[4])
+{
+    int32_t off = rt_i32(e, 8);
+    int t = e[6];
+    if (off < 0)
+        return;
+    if (e[1] == 'B') {
+        if (off < RT_LOCAL_BITS)
+            LocalBit[off] = raw[0] & 1;
+    } else if (e[1] == 'W' || e[1] == 'Z') {
+        int size;
+        uint16_t* w = local_words(e[1], &size);
+        int n = is_wide(t) ? 2 : 1;
+        if (off + n > size)
+            return;
+        w[off] = rt_u16(raw, 0);
+        if (n == 2)
+            w[off + 1] = rt_u16(raw, 2);
+    } else {
+        return;
+    }
+    rt_set_f64(e, 12, raw_value(raw, t));
+}
+
+static void write_port(uint8_t* e, const uint8_t raw[4], double value, double before)
+{
+    int port = e[0];
+    int changed = value != before && !(value == 0 && before == 0);
+    if (!(LocalBit[4003] == 1 || e[5] == 1 || changed))
+        return;
+    int t = e[6];
+    uint8_t bytes[4];
+    memcpy(bytes, raw, 4);
+    uint8_t family = rt_port_family(port), model = rt_port_model(port);
+    if (is_wide(t) && (family == 2 || (family == 1 && model == 4))) {
+        /* high word first on these ports */
+        uint8_t lo0 = bytes[0], lo1 = bytes[1];
+        bytes[0] = bytes[2];
+        bytes[1] = bytes[3];
+        bytes[2] = lo0;
+        bytes[3] = lo1;
+    }
+    int count = t == 0 ? 1 : is_wide(t) ? 2 : 1;
+    if (PortModelGroupB(port) && (e[1] == 'N' || (family == 9 && model == 3 && e[1] == 'v')))
+        count = 1;
+    const uint8_t* s = rt_port_settings(port);
+    rt_queue_port_write(port, e[1], s[9] ? e[2] : s[6], rt_i32(e, 8), count, value, bytes, 4);
+    rt_set_f64(e, 12, value);
+}
+
+void WriteBackMacroVariables(int g)
+{
+    memset(s_work, 0, sizeof s_work);
+    for (int v = 0; v < var_count(g); ++v) {
+        uint8_t* e = entry(g, v);
+        const uint8_t* raw = s_raw[g][v];
+        if (e[0] == 0)
+            write_local(e, raw);
+        else if (e[0] == 1 || e[0] == 2)
+            write_port(e, raw, raw_value(raw, e[6]), s_before[g][v]);
+    }
+    s_operation = 0;
+}
+
+void rt_macro_mark_operation(int part)
+{
+    if (part < 0 || part >= RT_MAX_PARTS || !rt_macro_enabled())
+        return;
+    const uint8_t* p = Item_Attr[part].b;
+    int g = p[2];
+    if (p[1] != 1 || g >= rt_macro_group_count())
+        return;
+    *state(g) = 2;
+    s_operation = 1;
+}
+
+int StartMacroRead(int port, rt_begin_fn begin)
+{
+    int q = port - 1;
+    for (int i = 0; i < s_list_count[q]; ++i) {
+        const uint8_t* r = s_list[q][i];
+        if (r[0])
+            continue;
+        const uint8_t* st = rt_port_settings(port);
+        begin(port, r[1], st[9] ? r[2] : st[6], rt_i32(r, 12), rt_i16(r, 10), RK_READ);
+        rt_port(port)->macro_in_flight = 1;
+        SendReadStep(port);
+        return 1;
+    }
+    return 0;
+}
+
+int rt_macro_reads_waiting(int port)
+{
+    return (port == 1 || port == 2) && s_list_count[port - 1] > 0;
+}
+
+int StoreMacroReply(int port)
+{
+    int q = port - 1;
+    rt_port_t* p = rt_port(port);
+    if (!p->macro_in_flight || s_list_count[q] == 0)
+        return 0;
+    p->macro_in_flight = 0;
+    const uint8_t* l = p->link;
+    uint8_t area = l[PL_AREA], family = rt_port_family(port), model = rt_port_model(port);
+    int32_t x = rt_i32(l, PL_ADDRESS);
+    int n = rt_u16(l, PL_COUNT);
+    int kind = AreaKind(family, area);
+    for (int i = 0; i < s_list_count[q]; ++i) {
+        uint8_t* r = s_list[q][i];
+        if (r[0] || r[1] != area || rt_i32(r, 12) != x || rt_i16(r, 10) != n)
+            continue;
+        /* every variable that shares the read takes its value */
+        for (int g = 0; g < rt_macro_group_count(); ++g)
+            for (int v = 0; v < var_count(g); ++v) {
+                uint8_t* e = entry(g, v);
+                if (e[0] != port || e[1] != area || e[2] != r[2])
+                    continue;
+                int32_t at = rt_i32(e, 8);
+                double value;
+                if (kind == 1 || e[6] == 0) {
+                    int b = rt_reply_bit(p->reply, x, n, UnitBits(family, area, model), at);
+                    if (b < 0)
+                        continue;
+                    value = b;
+                } else {
+                    long off = 2L * (at - x);
+                    int bytes = is_wide(e[6]) ? 4 : 2;
+                    if (off < 0 || off + bytes > 2L * n || off + bytes > RT_FRAME_AREA)
+                        continue;
+                    value = rt_decode_for_port(port, part_type(e[6]), p->reply + off);
+                }
+                rt_set_f64(e, 12, value);
+            }
+        r[0] = 1;
+        uint8_t* grp = MacroGroups[r[3] < RT_MACRO_GROUPS ? r[3] : 0];
+        if (grp[1] > 0 && --grp[1] == 0)
+            grp[0] = 1;
+    }
+    /* done entries leave the list */
+    int k = 0;
+    for (int i = 0; i < s_list_count[q]; ++i)
+        if (!s_list[q][i][0])
+            memmove(s_list[q][k++], s_list[q][i], 16);
+    s_list_count[q] = k;
+    return 1;
+}
+
+/* Counts a timer or a cyclic part's passes against its period. */
+static int period_reached(int32_t* counter, int32_t period)
+{
+    if (++*counter < (period > 0 ? period : 1))
+        return 0;
+    *counter = 0;
+    return 1;
+}
+
+void TickMacroParts(void)
+{
+    if (!rt_macro_enabled())
+        return;
+    uint8_t* timers = SystemBlock + 0x528;
+    int nt = timers[0] > 64 ? 64 : timers[0];
+    for (int i = 0; i < nt; ++i) {
+        uint8_t* t = timers + 4 + 12 * i;
+        const uint8_t* cond = SystemBlock + 0x882 + 40 * i;
+        int g = t[0];
+        if (g >= rt_macro_group_count())
+            continue;
+        if (*state(g) == 5 && t[3]) {
+            t[3] = 0;
+            int32_t left = rt_i32(t, 8);
+            if (left > 0)
+                rt_set_u32(t, 8, (uint32_t)(left - 1));
+        }
+        if (cond[0] == 1 && rt_f64(cond, 12) != 1.0)
+            continue;
+        if (rt_i32(t, 8) == 0)
+            continue;
+        int32_t c = (int32_t)t[2];
+        if (period_reached(&c, t[1])) {
+            *state(g) = 1;
+            t[3] = 1;
+        }
+        t[2] = (uint8_t)c;
+    }
+    int n = PartCount > RT_MAX_PARTS ? RT_MAX_PARTS : PartCount;
+    for (int i = 0; i < n; ++i) {
+        uint8_t* p = Item_Attr[i].b;
+        if (p[736] != 127)
+            continue;
+        int g = rt_i16(p, 2);
+        if (g < 0 || g >= rt_macro_group_count())
+            continue;
+        if (*state(g) == 5) {
+            rt_set_u32(p, 8, (uint32_t)(rt_i32(p, 8) + 1));
+            *state(g) = 0;
+        }
+        if (rt_i16(p, 4) == 1 && rt_f64(p, 44) != 1.0)
+            continue;
+        int32_t max = rt_i32(p, 24);
+        if (max > 0 && rt_i32(p, 8) >= max)
+            continue;
+        int32_t c = rt_i32(p, 12);
+        if (period_reached(&c, rt_i32(p, 20)))
+            *state(g) = 1;
+        rt_set_u32(p, 12, (uint32_t)c);
+    }
+}
+
+/* The start list: its groups run one after the other at start-up. Returns 1
+ * while it is still being worked. */
+int RunStartList(void)
+{
+    uint8_t* s = SystemBlock + 0x82C;
+    int n = s[0] > 16 ? 16 : s[0];
+    if (n > rt_macro_group_count())
+        n = rt_macro_group_count();
+    if (s[1] || n == 0) {
+        if (!MacroStarted) {
+            MacroStarted = 1;
+            for (int i = 0; i < RT_MAX_PARTS; ++i)
+                Item_Attr[i].b[741] = 1;
+        }
+        return 0;
+    }
+    int g = s[24 + s_start_pos];
+    if (g >= rt_macro_group_count() || *state(g) == 5) {
+        if (g < rt_macro_group_count())
+            *state(g) = 0;
+        if (++s_start_pos >= n) {
+            s[1] = 1;
+            s_start_pos = 0;
+        }
+        s[3] = s_start_pos;
+        return 1;
+    }
+    if (*state(g) == 0)
+        *state(g) = 1;
+    return 1;
+}
+
+void rt_cyclic_pass(void)
+{
+    if (!rt_macro_enabled())
+        return;
+    int starting = RunStartList();
+    if (!starting)
+        TickMacroParts();
+    PlanMacroReads();
+    int g = NextReadyGroup();
+    if (g >= 0) {
+        PrepareMacroData(g);
+        /* the macro itself runs here, on the data area */
+        WriteBackMacroVariables(g);
+        if (starting)
+            *state(g) = 5; /* the start list moves on to its next group */
+    }
+}
+
+void rt_macro_reset(void)
+{
+    memset(MacroRunHeader, 0, sizeof MacroRunHeader);
+    memset(MacroGroups, 0, sizeof MacroGroups);
+    memset(MacroMarkers, 0, sizeof MacroMarkers);
+    memset(s_list_count, 0, sizeof s_list_count);
+    MacroRunExtra = 0;
+    MacroStarted = 0;
+    s_last_served = -1;
+    s_operation = 0;
+    s_station_mask = 0;
+    s_start_pos = 0;
+}

@@ -1,0 +1,27 @@
+#pragma once
+/* Status boxes of the message window: communication error, version, alarm
+ * export, recipe import and export, upload progress. */
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+extern char CommErrorText[100];
+/* The communication error text of the failed port (empty when none). */
+void BuildCommErrorText(void);
+void ShowCommError(void);
+void ShowVersionBox(void);
+void ShowExportAlarmDone(void);
+void ShowExportAlarmError(void);
+/* result: 0 finished, 1 no U disk, 2 no CSV file */
+void ShowImportRecipeBox(int result);
+/* result: 0 no U disk, 1 finished, 2 file create error, 3 no recipe */
+void ShowExportRecipeBox(int result);
+void ShowUploadProgress(const char* progress);
+/* The UI task's pass over the box requests. */
+void ServeStatusBoxRequests(void);
+void rt_status_boxes_reset(void);
+
+#ifdef __cplusplus
+}
+#endif

@@ -1,0 +1,299 @@
+// USB downloads of a compiled project to the virtual panel over the socket:
+// a whole download arrives byte for byte; failures midway, changed or
+// missing files and unknown models stop it with a message and nothing
+// reported as done; a cancel in the middle joins the worker.
+#include "transfer/downloadtrd.h"
+#include "transfer_fixture.h"
+
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+struct Run
+{
+    QStringList lines;
+    QStringList errors;
+    QList<int> progress;
+    int mismatches = 0;
+
+    void watch(downloadTrd& w, QObject* context)
+    {
+        QObject::connect(&w, &downloadTrd::information, context, [this](QString t, bool ok, bool) {
+            lines.append(t);
+            if (!ok)
+                errors.append(t);
+        });
+        QObject::connect(
+            &w, &downloadTrd::signalProgress, context, [this](int v) { progress.append(v); });
+        QObject::connect(
+            &w, &downloadTrd::downloadErrInfo, context, [this](QString, int) { ++mismatches; });
+    }
+};
+
+int deviceOf(const CompiledProject& p)
+{
+    return p.models.value(p.settings.sPanelModel).Device;
+}
+
+} // namespace
+
+class TestDownload : public QObject
+{
+    Q_OBJECT
+
+    // Runs a download and waits for its end; the queued reports are delivered.
+    static bool download(downloadTrd& w, Run& run, QObject* context, const DownloadJob& job)
+    {
+        run.watch(w, context);
+        w.setJob(job);
+        w.start();
+        if (!QTest::qWaitFor([&w] { return w.isFinished(); }, 60000))
+            return false;
+        QCoreApplication::processEvents();
+        return true;
+    }
+
+private slots:
+    void initTestCase() { qputenv("PANELWEFT_USB_TIMEOUT_MS", "2000"); }
+
+    void wholeProjectArrivesByteForByte_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::newRow("library 1") << "PW-070W";
+        QTest::newRow("library 2") << "PW-070H";
+        QTest::newRow("library 0") << "PW-043W";
+    }
+    void wholeProjectArrivesByteForByte()
+    {
+        QFETCH(QString, model);
+        CompiledProject p(model);
+        QVERIFY2(p.compile(), qPrintable(p.messages.join('\n')));
+        const PanelModelInfo info = p.models.value(model);
+        VirtualPanel panel;
+        QVERIFY(panel.start(
+            { "--device", QString::number(info.Device), "--usb-type", QString::number(info.USB) }));
+        DownloadJob job = p.job();
+        job.downloadWord = 1;
+        job.clockToPanel = true;
+        downloadTrd w;
+        Run run;
+        QVERIFY(download(w, run, this, job));
+        QVERIFY2(w.succeeded(), qPrintable(run.lines.join('\n')));
+        QCOMPARE(run.lines.last(), QStringLiteral("Download Finished"));
+        QCOMPARE(run.progress, (QList<int> { 0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100 }));
+        QVERIFY(run.errors.isEmpty());
+
+        QStringList files { "SysPara.dat", "ControlPara.dat", "SheetPara.dat", "AlarmPara.dat",
+            "AlarmMuti.dat", "Collect.dat", "Recipe.dat", "AddrPara.dat", "Curve.dat",
+            "upLoad.pkr" };
+        if (info.USB != 0)
+            files << "PicLenPara.dat"
+                  << "SheetPixel.dat"
+                  << "ControlPixel.dat";
+        for (const QString& name : files) {
+            if (!QFile::exists(p.folder.path(name)) && p.file(name).isEmpty())
+                continue;
+            QVERIFY2(panel.stored(name) == p.file(name), qPrintable(name));
+        }
+        if (info.USB == 0) {
+            // One piece per scene, cut by the compile's lengths, then 8192 zero bytes.
+            const QByteArray sheet = p.file("SheetPixel.dat");
+            const QByteArray first = panel.stored("SheetPixel0.dat");
+            QCOMPARE(first.left(p.book.sheetLength[0]), sheet.left(p.book.sheetLength[0]));
+            QCOMPARE(first.size(), p.book.sheetLength[0] + 8192);
+        }
+        QFile glyph(QString::fromUtf8(qgetenv("PANELWEFT_PROGRAM_DIR")) + "/Firmware/HZ.bin");
+        QVERIFY(glyph.open(QIODevice::ReadOnly));
+        QVERIFY(panel.stored("Glyph.bin") == glyph.readAll());
+        QCOMPARE(panel.stored("clock.bin").size(), 7);
+        QCOMPARE(panel.stored("options.bin"), QByteArray("\x01\x01\x01", 3));
+        QCOMPARE(panel.stored("download.done"), QByteArray("1"));
+        QVERIFY(panel.events().contains("cmd 1A"));
+    }
+
+    void failureMidwayReportsNothingAsDone()
+    {
+        CompiledProject p;
+        QVERIFY(p.compile());
+        VirtualPanel panel;
+        // The panel refuses the alarm file.
+        QVERIFY(panel.start({ "--device", QString::number(deviceOf(p)), "--refuse", "0x0E" }));
+        downloadTrd w;
+        Run run;
+        QVERIFY(download(w, run, this, p.job()));
+        QVERIFY(!w.succeeded());
+        QCOMPARE(run.errors.last(), QStringLiteral("downLoad Error"));
+        QVERIFY(!run.lines.contains("Download Finished"));
+        QVERIFY(!run.progress.contains(100));
+        QVERIFY(panel.stored("download.done").isEmpty());
+        QVERIFY(!panel.events().contains("cmd 1B"));
+        QVERIFY(!panel.events().contains("cmd 1A"));
+        // Files before the refused one arrived; none after it was asked for.
+        QVERIFY(panel.stored("SysPara.dat") == p.file("SysPara.dat"));
+        QVERIFY(!panel.events().contains("cmd 15"));
+    }
+
+    void panelGoneMidway()
+    {
+        CompiledProject p;
+        QVERIFY(p.compile());
+        VirtualPanel panel;
+        QVERIFY(panel.start({ "--device", QString::number(deviceOf(p)), "--drop", "0x0C" }));
+        downloadTrd w;
+        Run run;
+        QVERIFY(download(w, run, this, p.job()));
+        QVERIFY(!w.succeeded());
+        QCOMPARE(run.errors.last(), QStringLiteral("downLoad Error"));
+    }
+
+    void filesThatDoNotMatchTheCompile_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("remove");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("changed") << "AlarmPara.dat" << false << "changed after the compile";
+        QTest::newRow("missing") << "Curve.dat" << true << "is missing";
+        QTest::newRow("missing system file") << "SysPara.dat" << true << "is missing";
+    }
+    void filesThatDoNotMatchTheCompile()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, remove);
+        QFETCH(QString, message);
+        CompiledProject p;
+        QVERIFY(p.compile());
+        const DownloadJob job = p.job();
+        if (remove) {
+            QVERIFY(QFile::remove(p.folder.path(file)));
+        } else {
+            QFile f(p.folder.path(file));
+            QVERIFY(f.open(QIODevice::Append));
+            f.write("x");
+        }
+        VirtualPanel panel;
+        QVERIFY(panel.start({ "--device", QString::number(deviceOf(p)) }));
+        downloadTrd w;
+        Run run;
+        QVERIFY(download(w, run, this, job));
+        QVERIFY(!w.succeeded());
+        QVERIFY2(run.errors.join('\n').contains(message), qPrintable(run.errors.join('\n')));
+        QCOMPARE(run.errors.last(), QStringLiteral("downLoad Error"));
+        QVERIFY(panel.stored(file).isEmpty());
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("unknown model") << "unknown";
+        QTest::newRow("other panel model") << "device";
+        QTest::newRow("other firmware version") << "version";
+        QTest::newRow("upload file over the limit") << "upload";
+        QTest::newRow("screen picture file over the limit") << "controls";
+    }
+    void refusals()
+    {
+        QFETCH(QString, what);
+        CompiledProject p;
+        QVERIFY(p.compile());
+        DownloadJob job = p.job();
+        QStringList args { "--device", QString::number(deviceOf(p)) };
+        if (what == "unknown")
+            job.modelKnown = false;
+        else if (what == "device")
+            args = QStringList { "--device", QString::number(deviceOf(p) + 1) };
+        else if (what == "version")
+            args << "--version"
+                 << "122";
+        else if (what == "upload")
+            job.model.UploadSize = 10;
+        else
+            job.model.screenFileSize = 10;
+        VirtualPanel panel;
+        QVERIFY(panel.start(args));
+        downloadTrd w;
+        Run run;
+        QVERIFY(download(w, run, this, job));
+        QVERIFY(!w.succeeded());
+        QCOMPARE(run.mismatches, what == "device" ? 2 : 0);
+        QVERIFY(!run.lines.contains("Download Finished"));
+        if (what == "upload" || what == "controls") {
+            // Stopped at the step, before any of that file was sent.
+            QCOMPARE(run.errors.last(), QStringLiteral("downLoad Error"));
+            QVERIFY(panel.stored(what == "upload" ? "upLoad.pkr" : "SheetPixel.dat").isEmpty());
+            QVERIFY(!panel.events().contains("cmd 1B"));
+            return;
+        }
+        QVERIFY(!panel.events().contains("cmd 34"));
+        QVERIFY(panel.stored("SysPara.dat").isEmpty());
+    }
+
+    // Driver files are catalogue names inside the driver folder, and a
+    // project without a connection sends none.
+    void driverNames()
+    {
+        CompiledProject p;
+        DownloadJob job = p.job();
+        QCOMPARE(job.driverPaths.size(), 1);
+        QVERIFY(!job.driverPaths.first().isEmpty());
+        p.settings.vLinkPorts[0].vProtocols[0].sMaker = QStringLiteral("../../etc");
+        job = p.job();
+        QCOMPARE(job.driverPaths, QStringList { QString() });
+        p.settings.vLinkPorts[0].vProtocols.clear();
+        job = p.job();
+        QVERIFY(job.driverPaths.isEmpty());
+        QVERIFY(plcDriverNames(p.settings, job.model).isEmpty());
+    }
+
+    void forcedFirmwareUpdate()
+    {
+        CompiledProject p;
+        QVERIFY(p.compile());
+        DownloadJob job = p.job();
+        job.forceUpdate = 1;
+        QTemporaryDir program;
+        // A firmware image of the model in a program folder of the test's own.
+        const QString fw = program.filePath("Firmware/" + job.model.fbottomFile);
+        QDir().mkpath(program.filePath("Firmware"));
+        QFile f(fw);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        const QByteArray image = QByteArray("firmware image ").repeated(5000);
+        f.write(image);
+        f.close();
+        job.programDir = program.path();
+        VirtualPanel panel;
+        QVERIFY(panel.start({ "--device", QString::number(deviceOf(p)), "--version", "99" }));
+        downloadTrd w;
+        Run run;
+        QVERIFY(download(w, run, this, job));
+        QVERIFY2(w.succeeded(), qPrintable(run.lines.join('\n')));
+        QVERIFY(panel.stored("firmware.bin") == image);
+    }
+
+    void cancelInTheMiddle()
+    {
+        CompiledProject p;
+        QVERIFY(p.compile());
+        VirtualPanel panel;
+        QVERIFY(panel.start({ "--device", QString::number(deviceOf(p)), "--delay-ms", "150" }));
+        downloadTrd w;
+        Run run;
+        run.watch(w, this);
+        w.setJob(p.job());
+        w.start();
+        QTRY_VERIFY_WITH_TIMEOUT(run.progress.contains(30), 30000);
+        QElapsedTimer t;
+        t.start();
+        w.cancel();
+        QVERIFY(w.wait(10000));
+        QVERIFY(t.elapsed() < 5000);
+        QCoreApplication::processEvents();
+        QVERIFY(!w.succeeded());
+        QVERIFY(run.lines.contains("Download cancelled"));
+        QVERIFY(!run.lines.contains("Download Finished"));
+        QVERIFY(!panel.events().contains("cmd 1B"));
+    }
+};
+
+QTEST_MAIN(TestDownload)
+#include "tst_download.moc"

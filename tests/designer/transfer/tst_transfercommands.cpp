@@ -1,0 +1,99 @@
+// The main window's download command: it compiles a changed project and
+// opens the download dialog only once the packages and their digest exist;
+// the dialog then downloads the project to the virtual panel.
+#include "app/mainwindow.h"
+#include "base/apppaths.h"
+#include "base/prompter.h"
+#include "base/uilanguage.h"
+#include "editor/zuddrawscene.h"
+#include "project/projectsettings.h"
+#include "project/systemparameters.h"
+#include "transfer/downloaddlg.h"
+#include "transfer/downloadtrd.h"
+#include "transfer/filedigest.h"
+#include "transfer_fixture.h"
+
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+class TestTransferCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void downloadCommand()
+    {
+        QTemporaryDir home;
+        qputenv("PANELWEFT_HOME", home.path().toUtf8());
+        qputenv("PANELWEFT_USB_TIMEOUT_MS", "2000");
+        bEnglishUi = 1;
+        Prompter::setBoxHandler([](const PromptRequest&) { return QMessageBox::Ok; });
+        MainWindow w;
+        w.newProjectData();
+        w.projectSettings->sPanelModel = QStringLiteral("PW-070W");
+        auto* scene = new ZudDrawScene;
+        scene->m_name = QStringLiteral("Main");
+        scene->m_number = QStringLiteral("0");
+        scene->m_sceneKind = 0;
+        scene->setSceneRect(0, 0, 800, 480);
+        w.scenes.append(scene);
+        w.connectSceneMessages(scene);
+        w.systemParameters->sFirstScene = QStringLiteral("Main");
+        QVERIFY(!w.projectSettings->vLinkPorts.isEmpty());
+        ProtocolInfo modbus;
+        modbus.sMaker = QStringLiteral("MODBUS");
+        modbus.sModel = QStringLiteral("Modbus_RTU");
+        if (const SerialDriverInfo* d = w.driverCatalogue.findDriver(modbus.sMaker, modbus.sModel))
+            modbus.driver = *d;
+        modbus.nStation = 1;
+        modbus.nTimeout = 1000;
+        w.projectSettings->vLinkPorts[0].vProtocols = { modbus };
+        const QString file = home.filePath("demo.pnw");
+        w.SaveProjectToFile(file, 0);
+        QVERIFY(QFile::exists(file));
+        w.createopenprodlg(file);
+        QCOMPARE(w.scenes.size(), 1);
+
+        VirtualPanel panel;
+        QVERIFY(panel.start(
+            { "--device", QString::number(w.panelModelInfos.value("PW-070W").Device) }));
+        bool opened = false, packagesThere = false;
+        QStringList lines;
+        Prompter::setDialogHandler([&](QDialog& d) {
+            auto* dlg = qobject_cast<DownLoadDlg*>(&d);
+            if (!dlg)
+                return int(QDialog::Rejected);
+            opened = true;
+            packagesThere = fileDigestMatches(
+                w.archiveMd5, QDir(AppPaths::compileDir()).filePath("load.zud"));
+            dlg->m_downloadbtn->click();
+            QTest::qWaitFor([dlg] { return dlg->worker()->isFinished(); }, 60000);
+            QCoreApplication::processEvents();
+            for (int i = 0; i < dlg->m_table->rowCount(); ++i)
+                lines.append(dlg->m_table->item(i, 0)->text());
+            return int(QDialog::Rejected);
+        });
+        w.bNeedCompile = 1;
+        w.USB_DownLoad();
+        QVERIFY(w.m_compiling);
+        auto pane = [&w] {
+            QStringList rows;
+            for (int i = 0; w.messageTable && i < w.messageTable->rowCount(); ++i)
+                rows.append(
+                    w.messageTable->item(i, 0) ? w.messageTable->item(i, 0)->text() : QString());
+            return rows.join('\n');
+        };
+        QVERIFY2(QTest::qWaitFor([&opened] { return opened; }, 120000), qPrintable(pane()));
+        QVERIFY(packagesThere);
+        QVERIFY2(lines.contains("Download Finished"), qPrintable(lines.join('\n')));
+        QVERIFY(panel.stored("SysPara.dat") == [] {
+            QFile f(QDir(AppPaths::compileDir()).filePath("SysPara.dat"));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }());
+        Prompter::reset();
+    }
+};
+
+QTEST_MAIN(TestTransferCommands)
+#include "tst_transfercommands.moc"

@@ -1,0 +1,167 @@
+// The firmware upgrade over a pseudo-terminal pair and over USB, and the
+// version query, against the virtual panel.
+#include "base/prompter.h"
+#include "transfer/currentversiondlg.h"
+#include "transfer/serialdownloadtrd.h"
+#include "transfer/upgradedlg.h"
+#include "transfer_fixture.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+namespace {
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray image(int size)
+{
+    QByteArray b(size, '\0');
+    for (int i = 0; i < size; ++i)
+        b[i] = char((i * 31) ^ (i >> 8));
+    return b;
+}
+
+} // namespace
+
+class TestUpgrade : public QObject
+{
+    Q_OBJECT
+
+    QStringList m_boxes;
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("PANELWEFT_USB_TIMEOUT_MS", "2000");
+        Prompter::setBoxHandler([this](const PromptRequest& r) {
+            m_boxes.append(r.text);
+            return QMessageBox::Cancel;
+        });
+    }
+    void init() { m_boxes.clear(); }
+
+    void serialOverPseudoTerminal_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("arrives");
+        QTest::newRow("model code in the file name") << "fw/PW-070W.bin"
+                                                     << "upgrade sucessful" << true;
+        // Only the file's own name counts, not a folder above it.
+        QTest::newRow("code only in the folder") << "070/other.bin"
+                                                 << "" << false;
+    }
+    void serialOverPseudoTerminal()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, status);
+        QFETCH(bool, arrives);
+        VirtualPanel panel;
+        QVERIFY(panel.start({ "--serial-link", panel.serialLink() }));
+        qputenv("PANELWEFT_COM3", panel.serialLink().toUtf8());
+        const QString path = panel.dir.filePath(file);
+        const QByteArray bytes = image(300000);
+        QVERIFY(writeFile(path, bytes));
+        const PanelModelInfo model = ZUDModelProvide::modelInfos().value("PW-070W");
+        UpGradeDlg dlg("PW-070W", &model, nullptr, QString(), true);
+        dlg.Serial_radioButton_2->click();
+        dlg.Serial_comboBox->setCurrentIndex(2);
+        dlg.EditFileName->setText(path);
+        dlg.UpGradeBtn->click();
+        QCOMPARE(dlg.label->text(), status);
+        if (arrives) {
+            QTRY_VERIFY(panel.stored("firmware_serial.bin") == bytes);
+            QCOMPARE(dlg.rememberedPath, path);
+            QTRY_VERIFY(panel.events().contains("serial j"));
+        } else {
+            QCOMPARE(m_boxes.size(), 1);
+            QVERIFY(panel.stored("firmware_serial.bin").isEmpty());
+        }
+    }
+
+    void serialFailuresAreReported()
+    {
+        qputenv("PANELWEFT_COM5", "/nonexistent/tty");
+        const PanelModelInfo model = ZUDModelProvide::modelInfos().value("PW-070W");
+        UpGradeDlg dlg("PW-070W", &model, nullptr, QString(), true);
+        dlg.Serial_radioButton_2->click();
+        dlg.Serial_comboBox->setCurrentIndex(4);
+        dlg.EditFileName->setText("/tmp/PW-070W.bin");
+        dlg.UpGradeBtn->click();
+        QCOMPARE(dlg.label->text(), QStringLiteral("Serial port not opened"));
+
+        // A panel that stays silent: the header is not acknowledged.
+        QTemporaryDir dir;
+        const QString path = dir.filePath("PW-070W.bin");
+        QVERIFY(writeFile(path, image(1000)));
+        // A pseudo-terminal that nobody answers.
+        const int master = posix_openpt(O_RDWR | O_NOCTTY);
+        QVERIFY(master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0);
+        qputenv("PANELWEFT_COM6", ptsname(master));
+        dlg.Serial_comboBox->setCurrentIndex(5);
+        dlg.EditFileName->setText(path);
+        dlg.UpGradeBtn->click();
+        QCOMPARE(dlg.label->text(), QStringLiteral("upgrade failed"));
+        ::close(master);
+    }
+
+    void acknowledgementIsOneByteO()
+    {
+        QCOMPARE(SerialDownLoadTrd::baudRate(19200), 19200);
+        QCOMPARE(SerialDownLoadTrd::baudRate(14400), 9600);
+        QCOMPARE(UpGradeDlg::serialRow("ZQ043"), 1);
+        QCOMPARE(UpGradeDlg::serialRow("A035-070"), 0);
+        QVERIFY(!UpGradeDlg::serialFileMatches("ZQ043", "ZQ070.bin"));
+        QVERIFY(UpGradeDlg::serialFileMatches("ZQ043", "fw4.3.bin"));
+        QCOMPARE(SerialDownLoadTrd::portDevice(20), QStringLiteral("/dev/ttyS19"));
+    }
+
+    void overUsb()
+    {
+        const PanelModelInfo model = ZUDModelProvide::modelInfos().value("PW-070W");
+        VirtualPanel panel;
+        QVERIFY(panel.start({ "--device", QString::number(model.Device) }));
+        const QString path = panel.dir.filePath("PW-070W.bin");
+        const QByteArray bytes = image(70000);
+        QVERIFY(writeFile(path, bytes));
+        UpGradeDlg dlg("PW-070W", &model, nullptr, QString(), true);
+        dlg.EditFileName->setText(path);
+        dlg.UpGradeBtn->click();
+        QCOMPARE(dlg.label->text(), QStringLiteral("upgrade sucessful"));
+        QVERIFY(panel.stored("firmware.bin") == bytes);
+
+        // Another model's file is refused before anything is sent.
+        const QString other = panel.dir.filePath("PW-080S.bin");
+        QVERIFY(writeFile(other, bytes));
+        dlg.EditFileName->setText(other);
+        dlg.UpGradeBtn->click();
+        QCOMPARE(m_boxes.last(),
+            QStringLiteral("The upgrade file does not match the current device model!"));
+    }
+
+    void versionQuery()
+    {
+        VirtualPanel panel;
+        QVERIFY(panel.start({ "--version-text", "PW panel 2.7" }));
+        CurrentVersionDlg dlg(1, true);
+        QCOMPARE(dlg.VersionLabel_2->text(), QStringLiteral(" V5.2.011.123"));
+        dlg.ok_Btn->click();
+        QCOMPARE(dlg.VersionLabel->text(), QStringLiteral("PW panel 2.7"));
+    }
+};
+
+QTEST_MAIN(TestUpgrade)
+#include "tst_upgrade.moc"

@@ -1,0 +1,93 @@
+#include "link_fixture.h"
+
+#include <rt_bytes.h>
+#include <rt_fixture.h>
+#include <rt_linktest.h>
+#include <rt_testapi.h>
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Parts pressed on the running panel write through the link to a libmodbus
+// slave on a pseudo-terminal.
+class TestPartWrites : public QObject
+{
+    Q_OBJECT
+
+    QScopedPointer<QTemporaryDir> m_dir;
+    ModbusPeer m_peer;
+
+    static void portAddress(uint8_t* rec, int at, char area, uint32_t offset)
+    {
+        rec[at] = 1; // port 1
+        rec[at + 1] = uint8_t(area);
+        rec[at + 2] = 1; // station
+        rt_set_u32(rec, at + 8, offset);
+    }
+
+    static void tap(int x, int y)
+    {
+        rt_test_press(x, y);
+        pump(100);
+        rt_test_release();
+        pump(100);
+    }
+
+private slots:
+    void init()
+    {
+        m_dir.reset(new QTemporaryDir);
+        QVERIFY(m_dir->isValid());
+        QVERIFY(m_peer.start());
+        qputenv("PANELWEFT_COM1", QByteArray(m_peer.slaveName()));
+    }
+    void cleanup()
+    {
+        rt_test_stop();
+        m_peer.stop();
+        qunsetenv("PANELWEFT_COM1");
+    }
+
+    void switchesReachTheSlave()
+    {
+        rt_fixture_t* f = rt_fixture_new();
+        setModbusPort(rt_fixture_system(f));
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        // a toggle bit switch on coil 0X3
+        int c = rt_fixture_add_control(f, 10, 100, 100, 80, 40, 2, 20);
+        uint8_t* r = rt_fixture_control(f, c);
+        r[444] = 1;
+        rt_set_u32(r, 276, 3);
+        portAddress(r, 280, 'A', 3);
+        // a word switch writing the constant 1234 to 4X5
+        c = rt_fixture_add_control(f, 10, 300, 100, 80, 40, 1, 30);
+        r = rt_fixture_control(f, c);
+        rt_set_u16(r, 262, 1);
+        rt_set_u32(r, 280, 0); // set a constant
+        rt_set_u32(r, 284, 0); // 16-bit unsigned
+        rt_set_f64(r, 288, 1234.0);
+        rt_set_f64(r, 296, 65535.0);
+        portAddress(r, 312, 'D', 5);
+        QCOMPARE(rt_fixture_write(f, m_dir->path().toUtf8().constData()), 0);
+        rt_fixture_free(f);
+        QVERIFY(LinkFiles().write(m_dir->path()));
+        QCOMPARE(rt_test_start(m_dir->path().toUtf8().constData(),
+                     qgetenv("PANELWEFT_PROGRAM_DIR").constData(), 800, 480, 1),
+            1);
+        pump(2100);
+
+        tap(120, 110);
+        QVERIFY(pumpUntil([this] { return m_peer.map()->tab_bits[2] == 1; }, 3000));
+        tap(320, 110);
+        QVERIFY(pumpUntil([this] { return m_peer.map()->tab_registers[4] == 1234; }, 3000));
+        tap(120, 110);
+        QVERIFY(pumpUntil([this] { return m_peer.map()->tab_bits[2] == 0; }, 3000));
+        rt_test_port_info_t i;
+        rt_test_port_info(1, &i);
+        QCOMPARE(i.write_queue, 0);
+        QCOMPARE(i.replies_bad, 0u);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPartWrites)
+#include "tst_partwrites.moc"

@@ -1,0 +1,162 @@
+#include <rt_actions.h>
+#include <rt_bytes.h>
+#include <rt_fixture.h>
+#include <rt_link.h>
+#include <rt_loader.h>
+#include <rt_misc.h>
+#include <rt_parts.h>
+#include <rt_statusbox.h>
+#include <rt_testapi.h>
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstring>
+
+// Status boxes of the message window and the stored touch calibration, on
+// the running panel.
+class TestStatusBox : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    bool start(rt_fixture_t* f)
+    {
+        bool ok = rt_fixture_write(f, m_dir.path().toUtf8().constData()) == 0
+            && rt_test_start(m_dir.path().toUtf8().constData(),
+                   qgetenv("PANELWEFT_PROGRAM_DIR").constData(), 800, 480, 0)
+                == 1;
+        rt_fixture_free(f);
+        rt_test_advance(1000);
+        return ok;
+    }
+
+    static void tap(int x, int y)
+    {
+        rt_test_press(x, y);
+        rt_test_advance(100);
+        rt_test_release();
+        rt_test_advance(200);
+    }
+
+private slots:
+    void cleanup() { rt_test_stop(); }
+
+    void communicationErrorBoxComesAndGoes()
+    {
+        rt_fixture_t* f = rt_fixture_new();
+        uint8_t* s = rt_fixture_system(f);
+        s[2132] = 0; // no parity
+        s[2133] = 3; // 9600
+        s[2134] = 0; // one stop bit
+        s[2135] = 1; // 8 data bits
+        s[2152] = 2; // port 2: odd parity, 230400, two stop bits, 7 data bits
+        s[2153] = 9;
+        s[2154] = 1;
+        s[2155] = 0;
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        QVERIFY(start(f));
+
+        BuildCommErrorText();
+        QCOMPARE(QByteArray(CommErrorText), QByteArray()); // no port failed
+        PortLink2[PL_FAILED] = 1;
+        rt_set_u32(PortLink2, PL_ADDRESS, 7);
+        BuildCommErrorText();
+        QCOMPARE(QByteArray(CommErrorText),
+            QByteArray(
+                "com2\nStop Bit:2 Baud Rate:230400\nData Bit:7 Parity:odd\nError address:7\n"));
+        PortLink1[PL_FAILED] = 1;
+        rt_set_u32(PortLink1, PL_ADDRESS, 100);
+        BuildCommErrorText();
+        QCOMPARE(QByteArray(CommErrorText),
+            QByteArray(
+                "com1\nStop Bit:1 Baud Rate:9600\nData Bit:8 Parity:none\nError address:100\n"));
+
+        UiRequest[9] = 1;
+        rt_test_advance(600);
+        QCOMPARE(int(MessageShown), 1);
+        QCOMPARE(QByteArray(MessageTitle), QByteArray("Communicate Error"));
+        // the message window's white client shows over the screen
+        QCOMPARE(rt_test_pixel(150, 400), rt_fixture_rgb(0xFFFF));
+        UiRequest[9] = 0;
+        rt_test_advance(600);
+        QCOMPARE(int(MessageShown), 0);
+        QCOMPARE(rt_test_pixel(150, 400), rt_fixture_rgb(rt_fixture_pixel(1, 150, 400)));
+    }
+
+    void timedBoxesCloseThemselves()
+    {
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        QVERIFY(start(f));
+        UiRequest[52] = 1; // recipe import finished
+        rt_test_advance(400);
+        QCOMPARE(int(MessageShown), 1);
+        QCOMPARE(QByteArray(MessageText), QByteArray("Finished!"));
+        rt_test_advance(2400); // 1000 ticks
+        QCOMPARE(int(MessageShown), 0);
+        QCOMPARE(int(UiRequest[52]), 0);
+    }
+
+    void calibrationIsStored()
+    {
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        uint8_t* r = rt_fixture_control(f, rt_fixture_add_control(f, 10, 300, 300, 80, 40, 1, 20));
+        rt_set_u16(r, 262, 3);
+        rt_set_u32(r, 280, 4); // touch calibration
+        QVERIFY(start(f));
+        std::memset(RetainedArea + 1100, 0, 100);
+        tap(320, 320);
+        rt_test_advance(300);
+        QVERIFY(rt_system_window() != 0);
+        tap(720, 80); // not the first cross: ignored
+        const int cross[5][2]
+            = { { 80, 80 }, { 720, 80 }, { 360, 200 }, { 80, 400 }, { 720, 400 } };
+        for (const auto& c : cross)
+            tap(c[0] + 3, c[1] - 2);
+        rt_test_advance(2000);
+        QVERIFY(rt_system_window() == 0);
+        QCOMPARE(QByteArray((const char*)RetainedArea + 1101 + 28, 3), QByteArray("zud"));
+        // the mouse stands for the raw reading: a map close to the identity
+        QVERIFY(qAbs(TouchCalibration.a[0] - 65536) < 700);
+        QVERIFY(qAbs(TouchCalibration.a[4] - 65536) < 700);
+        QCOMPARE(TouchCalibration.a[6], 65536);
+        const uint8_t* stored = RetainedArea + 1101;
+        QCOMPARE(int32_t(uint32_t(stored[0]) << 24 | stored[1] << 16 | stored[2] << 8 | stored[3]),
+            TouchCalibration.a[0]);
+    }
+
+    // The parameter window opens from a function switch and leads to the time
+    // window; a close request deletes whatever is open, step by step.
+    void settingWindowAndCloseRequest()
+    {
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        uint8_t* r = rt_fixture_control(f, rt_fixture_add_control(f, 10, 300, 300, 80, 40, 1, 20));
+        rt_set_u16(r, 262, 3);
+        rt_set_u32(r, 280, 1); // system settings
+        QVERIFY(start(f));
+        tap(320, 320);
+        rt_test_advance(300);
+        QVERIFY(rt_system_window() != 0);
+        pkit_hwin_t time = pkit_child_by_id(pkit_frame_client(rt_system_window()), 2349);
+        QVERIFY(time != 0);
+        pkit_rect_t k;
+        pkit_window_rect(time, &k);
+        tap((k.x0 + k.x1) / 2, (k.y0 + k.y1) / 2);
+        rt_test_advance(500);
+        QVERIFY(rt_system_window() != 0); // the time window took its place
+        QVERIFY(pkit_child_by_id(pkit_frame_client(rt_system_window()), 2355) != 0);
+        UiRequest[0] = 2;
+        rt_test_advance(3000);
+        QVERIFY(rt_system_window() == 0);
+        QCOMPARE(int(UiRequest[0]), 0);
+        QCOMPARE(int(SystemWindowOpen), 0);
+        QVERIFY(pkit_is_enabled(ScreenWindow)); // touches reach the screen again
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStatusBox)
+#include "tst_statusbox.moc"
