@@ -38,6 +38,9 @@ public:
     // The version of the open project, asked outside any reader context;
     // null (no project holder) gives 123.
     static void setProjectVersionSource(const int* version);
+    // The version the open project was read with, whatever is being read
+    // now; 123 without a project holder.
+    static int openedVersion();
 
     // Pins the stream format; call before the first read or write.
     static void prepare(QDataStream& stream);

@@ -216,6 +216,11 @@ ControlCompileInput ScreenCompiler::controlInput(int index, int ordinal)
     in.compileAddress = [this](const AddrInfo& addr, int usage, int access) {
         return m_ctx.compileAddress(addr, usage, access);
     };
+    in.messageDisplayNumber = m_ctx.messageDisplays;
+    in.appendMessageBlock = [this](const QByteArray& block) {
+        m_ctx.messageSizes.append(quint16(block.size()));
+        return m_ctx.write(QStringLiteral("compile/Message.dat"), block, false);
+    };
     in.report = [this](const QString& text, int level) {
         if (level >= 2)
             m_ctx.fail(text);

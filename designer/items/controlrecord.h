@@ -30,6 +30,10 @@ struct ControlCompileInput
     // address into the panel's read list, 1 does not). Without a compiler
     // the source, area, station and count bytes only.
     std::function<QByteArray(const AddrInfo&, int usage, int access)> compileAddress;
+    // The message display's number in this compile and the writer of its
+    // block of message texts (false when the write failed).
+    int messageDisplayNumber = 0;
+    std::function<bool(const QByteArray&)> appendMessageBlock;
     // A line for the message pane; level 1 warning, 2 error (fails the compile).
     std::function<void(const QString&, int level)> report;
 

@@ -553,8 +553,8 @@ void TestPlacement::creationSlotPreconditions()
 void TestPlacement::creationSlotWithoutDialog()
 {
     ZudDrawTool::s_drawMode = 2;
-    // (The switch has its dialog now; the chart has none yet.)
-    for (const char* slot : { "createchart", "onDrawText", "onDrawWheelView", "createQRcode" })
+    // (The switch and the static text have their dialogs now; the chart has none yet.)
+    for (const char* slot : { "createchart", "onDrawWheelView", "createQRcode" })
         QVERIFY(QMetaObject::invokeMethod(w, slot));
     QCOMPARE(ZudDrawTool::s_drawMode, 2);
     QCOMPARE(w->m_pendingItem, nullptr);

@@ -1,0 +1,172 @@
+// The message display's property dialog.
+#include "controls/message/qmessageshow.h"
+
+#include "base/helplauncher.h"
+#include "base/prompter.h"
+#include "controls/message/displayshapes.h"
+#include "controls/message/messageshowitem.h"
+#include "controls/message/qmessageshowone.h"
+#include "controls/switch/formtools.h"
+#include "editor/editorhost.h"
+#include "items/itemcopy.h"
+#include "items/itemhandle.h"
+#include "items/securitywidget.h"
+#include "project/projectsettings.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace FormTools;
+
+namespace {
+
+QString colourText(const QColor& c)
+{
+    return QStringLiteral("%1+%2+%3").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+} // namespace
+
+qMessageShow::qMessageShow(QGraphicsItem* item, QWidget* parent)
+    : QDialog(parent)
+{
+    buildForm();
+    setFixedSize(width(), height());
+    m_page = new qMessageShowOne;
+    tabWidget->addTab(m_page, text("General", "一般"));
+    m_security = new SecurityWidget(this);
+    tabWidget->addTab(m_security, text("PermissionSet", "权限设置"));
+    m_security->setTouchEnabled(false);
+    m_security->setTouchGroupsVisible(false);
+    m_security->setPressVisible(false);
+    setWindowTitle(text("MessageDisplay", "消息显示器"));
+    m_scene = new QGraphicsScene(this);
+    graphicsView->setScene(m_scene);
+    connect(m_page, &qMessageShowOne::changeCondition, this, &qMessageShow::redraw);
+    loadItem(dynamic_cast<QMessageShowAttr*>(item));
+    m_scaler = makeScaler(this);
+}
+
+qMessageShow::~qMessageShow()
+{
+    delete m_page;
+    delete m_result;
+}
+
+void qMessageShow::buildForm()
+{
+    setObjectName(QStringLiteral("qMessageShow"));
+    resize(850, 629);
+    tabWidget = place<QTabWidget>(this, "tabWidget", 10, 10, 661, 561);
+    auto* box = place<QGroupBox>(this, "groupBox_preview", 680, 30, 161, 161);
+    box->setTitle(text("Preview", "预览"));
+    graphicsView = place<QGraphicsView>(box, "graphicsView", 10, 20, 141, 131);
+    graphicsView->setStyleSheet(QStringLiteral("background-color: rgba(255, 255, 255, 0);"));
+    accept = place<QPushButton>(this, "accept", 480, 585, 101, 31);
+    accept->setText(text("OK", "确定"));
+    help = place<QPushButton>(this, "help", 600, 585, 101, 31);
+    help->setText(text("Help", "帮助"));
+    cancel = place<QPushButton>(this, "cancel", 720, 585, 101, 31);
+    cancel->setText(text("Cancel", "取消"));
+    QMetaObject::connectSlotsByName(this);
+}
+
+void qMessageShow::loadItem(QGraphicsItem* item)
+{
+    m_page->loadFromItem(item);
+    m_security->loadFromItem(item);
+    createMessageDisplayShape(&m_preview, m_scene);
+    applyCurrentMessage(m_preview);
+}
+
+void qMessageShow::applyCurrentMessage(QGraphicsItem* target)
+{
+    const auto& states = m_page->states;
+    if (!target || m_page->nCurState < 0 || m_page->nCurState >= states.size())
+        return;
+    const auto& texts = states.at(m_page->nCurState).texts;
+    if (m_page->nCurLanguage < 0 || m_page->nCurLanguage >= texts.size())
+        return;
+    const MessageStateText& e = texts.at(m_page->nCurLanguage);
+    ItemHandle h(target);
+    h.setChildAttribute(QStringLiteral("mText.Text"), e.sText);
+    h.setChildAttribute(QStringLiteral("mText.Font"), e.sFont);
+    h.setChildAttribute(QStringLiteral("mText.FontSize"), int(e.nFontSize));
+    h.setChildAttribute(QStringLiteral("mText.FontColor"), colourText(e.textColor));
+    h.setChildAttribute(QStringLiteral("mBackRect.Pattern"), e.nPattern);
+    h.setChildAttribute(QStringLiteral("mFramRect.Pattern"), e.nPattern != 0 ? 1 : 0);
+    h.setChildAttribute(QStringLiteral("mFramRect.BackColor"), colourText(e.frameColor));
+    h.setChildAttribute(QStringLiteral("mBackRect.FrontColor"), colourText(e.foreColor));
+    h.setChildAttribute(QStringLiteral("mBackRect.BackColor"), colourText(e.backColor));
+}
+
+void qMessageShow::redraw()
+{
+    applyCurrentMessage(m_preview);
+}
+
+void qMessageShow::on_accept_clicked()
+{
+    if (!checkAddress(
+            this, m_page->monitorAddr, m_page->lineEdit_addr, "Monitor address", "监视地址", 1))
+        return;
+    if (!m_security->save())
+        return;
+    delete m_result;
+    m_result = new QMessageShowAttr;
+    m_result->setSecurityProperty(m_security->record());
+    m_result->nCurState = m_page->nCurState;
+    m_result->sReserved = m_page->sReservedText;
+    m_result->b32Bit = m_page->b32Bit;
+    m_result->monitorAddr = m_page->monitorAddr;
+    m_result->nStateCount = m_page->nStateCount;
+    m_result->nMoveMode = m_page->nMoveMode;
+    m_result->nMoveSpeed = m_page->nMoveSpeed;
+    m_result->nCurLanguage = m_page->nCurLanguage;
+    const ProjectSettings* s = editorHost() ? editorHost()->projectSettings() : nullptr;
+    const int languages = s && !s->languageNames.isEmpty() ? int(s->languageNames.size()) : 1;
+    for (int i = 0; i < m_page->nStateCount && i < m_page->states.size(); ++i) {
+        MessageState st = m_page->states.at(i);
+        st.texts.resize(qMin(int(st.texts.size()), languages));
+        st.textsCopy.clear();
+        m_result->states.append(st);
+    }
+    for (QGraphicsItem* child : createFrameItems())
+        m_result->addToGroup(child);
+    m_result->m_textChild = m_result->textItem();
+    applyCurrentMessage(m_result);
+    QDialog::accept();
+}
+
+void qMessageShow::on_cancel_clicked()
+{
+    close();
+}
+
+void qMessageShow::on_help_clicked()
+{
+    openHelpTopic(this, ItemIds::KindMessageShow);
+}
+
+void qMessageShow::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    applyScaler(m_scaler);
+}
+
+bool runMessageShowDialog(QGraphicsItem* item, QGraphicsItem** result)
+{
+    qMessageShow dialog(item, editorHost() ? editorHost()->dialogParent() : nullptr);
+    if (Prompter::execDialog(dialog) != QDialog::Accepted || !dialog.resultItem())
+        return false;
+    if (result) {
+        QGraphicsItem* copy = nullptr;
+        copyItem(copy, dialog.resultItem());
+        *result = copy;
+    }
+    return true;
+}

@@ -1,0 +1,524 @@
+// The static text dialog's appearance page.
+#include "controls/statictext/statictextdlg.h"
+
+#include "base/projectstream.h"
+#include "controls/statictext/statictextitem.h"
+#include "controls/switch/formtools.h"
+#include "editor/editorhost.h"
+#include "items/fillpatterns.h"
+#include "items/itemhandle.h"
+#include "project/projectsettings.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QIntValidator>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+using namespace FormTools;
+
+namespace {
+
+const ProjectSettings* settings()
+{
+    return editorHost() ? editorHost()->projectSettings() : nullptr;
+}
+
+// Red, green and blue as "r+g+b".
+QString rgbText(const QColor& c)
+{
+    return QStringLiteral("%1+%2+%3").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+QColor buttonColour(const QPushButton* button)
+{
+    return button->palette().color(QPalette::Window);
+}
+
+} // namespace
+
+int alignmentCode(int position)
+{
+    switch (position) {
+    case 1:
+        return 4;
+    case 2:
+        return 6;
+    default:
+        return 5;
+    }
+}
+
+int alignmentPosition(int code, int otherwise)
+{
+    switch (code) {
+    case 5:
+        return 0;
+    case 4:
+        return 1;
+    case 6:
+        return 2;
+    default:
+        return otherwise;
+    }
+}
+
+StaticTextDlg::StaticTextDlg(QWidget* parent)
+    : QWidget(parent)
+{
+    buildForm();
+    // The sizes 5..256; 16 is the panel's usual size.
+    for (int size = 5; size <= 256; ++size)
+        FontSize->addItem(QString::number(size));
+    FontSize->setEditable(true);
+    FontSize->setValidator(new QIntValidator(5, 256, FontSize));
+    FontSize->setCurrentIndex(FontSize->findText(QStringLiteral("16")));
+    const ProjectSettings* s = settings();
+    QStringList names = s ? s->languageNames : QStringList();
+    if (names.isEmpty())
+        names.append(text("Language 1", "语言1"));
+    texts.resize(names.size());
+    lanCombox->addItems(names);
+    lanCombox->setCurrentIndex(s ? qBound(0, int(s->currentLanguage), int(names.size()) - 1) : 0);
+    selectFamily(defaultFamily(), true);
+    FillPatterns::fillCombo(Pattern, bEnglishUi != 0);
+    plainTextEdit->setFocus();
+    m_scaler = makeScaler(this);
+}
+
+StaticTextDlg::~StaticTextDlg() = default;
+
+void StaticTextDlg::buildForm()
+{
+    setObjectName(QStringLiteral("StaticTextDlg"));
+    resize(552, 450);
+    plainTextEdit = place<QPlainTextEdit>(this, "plainTextEdit", 10, 10, 531, 111);
+    plainTextEdit->setFrameShape(QFrame::WinPanel);
+    groupBox_4 = place<QGroupBox>(this, "groupBox_4", 10, 130, 261, 81);
+    IfItalic = place<QCheckBox>(groupBox_4, "IfItalic", 20, 15, 100, 22);
+    IfItalic->setText(text("Italic", "斜体"));
+    IfBold = place<QCheckBox>(groupBox_4, "IfBold", 140, 15, 100, 22);
+    IfBold->setText(text("Bold", "粗体"));
+    adaptText = place<QCheckBox>(groupBox_4, "adaptText", 20, 48, 100, 22);
+    adaptText->setText(text("Adaptive", "自适应"));
+    m_underlinecheck = place<QCheckBox>(groupBox_4, "m_underlinecheck", 140, 48, 100, 22);
+    m_underlinecheck->setText(text("UnderLine", "下划线"));
+    groupBox_2 = place<QGroupBox>(this, "groupBox_2", 280, 130, 261, 81);
+    lanLabel_2 = label(groupBox_2, "lanLabel_2", 10, 12, 81, 25, "Alpha:", "透明度：", true);
+    Alpha = place<QSpinBox>(groupBox_2, "Alpha", 100, 12, 141, 25);
+    Alpha->setRange(0, 255);
+    Alpha->setValue(255);
+    lanLabel = label(groupBox_2, "lanLabel", 10, 45, 81, 25, "Language:", "语 言：", true);
+    lanCombox = place<QComboBox>(groupBox_2, "lanCombox", 100, 45, 141, 25);
+    groupBox = place<QGroupBox>(this, "groupBox", 10, 220, 261, 221);
+    groupBox->setTitle(text("Property", "属性"));
+    label_7 = label(groupBox, "label_7", 10, 30, 71, 25, "Font:", "字 体：", true);
+    font = place<QComboBox>(groupBox, "font", 90, 30, 161, 25);
+    font->addItems(QFontDatabase::families());
+    label_4 = label(groupBox, "label_4", 10, 75, 71, 25, "Size:", "大 小：", true);
+    FontSize = place<QComboBox>(groupBox, "FontSize", 90, 75, 161, 25);
+    label_6 = label(groupBox, "label_6", 10, 120, 71, 25, "Distance:", "字 距：", true);
+    WordInterval = place<QSpinBox>(groupBox, "WordInterval", 90, 120, 161, 25);
+    WordInterval->setRange(0, 99);
+    label_type_5 = label(groupBox, "label_type_5", 10, 165, 71, 25, "Align:", "对 齐：", true);
+    combo_Alignment = place<QComboBox>(groupBox, "combo_Alignment", 90, 165, 161, 25);
+    fill(combo_Alignment, { "centered", "居中", "Alignleft", "左对齐", "AlignRight", "右对齐" });
+    groupBox_3 = place<QGroupBox>(this, "groupBox_3", 280, 220, 261, 221);
+    groupBox_3->setTitle(text("Fill", "填充"));
+    label_5 = label(groupBox_3, "label_5", 10, 30, 71, 25, "Color:", "颜  色：", true);
+    FontColor = place<QPushButton>(groupBox_3, "FontColor", 90, 30, 161, 25);
+    label_10 = label(groupBox_3, "label_10", 10, 75, 71, 25, "Pattern:", "样  式：", true);
+    Pattern = place<QComboBox>(groupBox_3, "Pattern", 90, 75, 161, 25);
+    label_11 = label(groupBox_3, "label_11", 10, 120, 71, 25, "BG Color:", "背景色：", true);
+    BackColor = place<QPushButton>(groupBox_3, "BackColor", 90, 120, 161, 25);
+    label_13 = label(groupBox_3, "label_13", 10, 165, 71, 25, "FG Color:", "前景色：", true);
+    FrontColor = place<QPushButton>(groupBox_3, "FrontColor", 90, 165, 161, 25);
+    for (QPushButton* b : { FontColor, BackColor, FrontColor })
+        b->setFocusPolicy(Qt::NoFocus);
+    QMetaObject::connectSlotsByName(this);
+}
+
+QString StaticTextDlg::defaultFamily() const
+{
+    const QString yahei = QCoreApplication::translate("StaticTextDlg", "微软雅黑");
+    const QString english = QCoreApplication::translate("StaticTextDlg", "Microsoft YaHei");
+    if (font->findText(yahei, Qt::MatchExactly) >= 0)
+        return yahei;
+    if (font->findText(english, Qt::MatchExactly) >= 0)
+        return english;
+    // Where neither is installed the list still offers one family.
+    const QString own = QWidget::font().family();
+    return font->findText(own, Qt::MatchExactly) >= 0 ? own : font->itemText(0);
+}
+
+void StaticTextDlg::selectFamily(const QString& family, bool fallBack)
+{
+    int i = font->findText(family, Qt::MatchExactly);
+    if (i < 0 && fallBack)
+        i = font->findText(defaultFamily(), Qt::MatchExactly);
+    font->setCurrentIndex(i);
+}
+
+void StaticTextDlg::setFitEnabled(bool fit)
+{
+    for (QWidget* w : { static_cast<QWidget*>(FontSize), static_cast<QWidget*>(label_4),
+             static_cast<QWidget*>(combo_Alignment), static_cast<QWidget*>(label_type_5) })
+        w->setEnabled(!fit);
+}
+
+void StaticTextDlg::showButtonColour(QPushButton* button, const QString& colourName)
+{
+    const QColor c(colourName);
+    button->setStyleSheet(QStringLiteral("background:%1").arg(c.name()));
+    QPalette p = button->palette();
+    p.setColor(QPalette::Window, c);
+    button->setPalette(p);
+}
+
+StaticLangText* StaticTextDlg::entry()
+{
+    const int i = lanCombox->currentIndex();
+    return i >= 0 && i < texts.size() ? &texts[i] : nullptr;
+}
+
+const StaticLangText* StaticTextDlg::currentEntry() const
+{
+    if (texts.isEmpty())
+        return nullptr;
+    const int i = lanCombox->currentIndex();
+    return &texts.at(i >= 0 && i < texts.size() ? i : 0);
+}
+
+QColor StaticTextDlg::fontColor() const
+{
+    const StaticLangText* e = currentEntry();
+    return e ? QColor(e->sFontColor) : QColor(Qt::black);
+}
+
+void StaticTextDlg::initDefaults()
+{
+    plainTextEdit->setPlainText(QStringLiteral("TEXT"));
+    FontSize->setCurrentIndex(FontSize->findText(QStringLiteral("16")));
+    selectFamily(defaultFamily(), true);
+    combo_Alignment->setCurrentIndex(0);
+    for (QCheckBox* b : { IfBold, IfItalic, adaptText, m_underlinecheck })
+        b->setChecked(false);
+    WordInterval->setValue(0);
+    Alpha->setValue(255);
+    Pattern->setCurrentIndex(0);
+    showButtonColour(FontColor, QStringLiteral("#000000"));
+    showButtonColour(BackColor, QStringLiteral("#ffffff"));
+    showButtonColour(FrontColor, QStringLiteral("#ff0000"));
+    StaticLangText e;
+    e.sText = QStringLiteral("TEXT");
+    e.nFontSize = 16;
+    e.nFontSizeIndex = FontSize->currentIndex();
+    e.sFontName = font->currentText();
+    e.nFontIndex = font->currentIndex();
+    e.nAlignment = 0;
+    for (StaticLangText& t : texts)
+        t = e;
+    setFitEnabled(false);
+    loaded = true;
+}
+
+void StaticTextDlg::resizeItemLanguages(StaticTextItem* item, int n)
+{
+    StaticTextAttr attr = item->textAttr();
+    n = qMax(0, n);
+    if (attr.vLanguages.size() > n)
+        attr.vLanguages.resize(n);
+    if (attr.vLanguages.size() < n) {
+        selectFamily(defaultFamily(), true);
+        StaticLangText e;
+        e.sFontName = font->currentText();
+        e.nFontIndex = font->currentIndex();
+        e.nAlignment = 0;
+        while (attr.vLanguages.size() < n)
+            attr.vLanguages.append(e);
+    }
+    attr.nLanguageCount = int(attr.vLanguages.size());
+    item->setTextAttr(attr);
+}
+
+void StaticTextDlg::loadAttr(StaticTextItem* copy)
+{
+    if (!copy) {
+        initDefaults();
+        return;
+    }
+    const QString name = copy->name();
+    const int languages = int(texts.size());
+    if (copy->textAttr().nLanguageCount != languages) {
+        StaticTextAttr attr = copy->textAttr();
+        attr.nCurrentLanguage = 0;
+        copy->setTextAttr(attr);
+    }
+    resizeItemLanguages(copy, languages);
+    const StaticTextAttr& a = copy->textAttr();
+    for (int i = 0; i < languages; ++i) {
+        StaticLangText e = a.vLanguages.at(i);
+        e.nAlignment = alignmentPosition(e.nAlignment, 0);
+        texts[i] = e;
+    }
+    const int current = qBound(0, int(a.nCurrentLanguage), qMax(0, languages - 1));
+    if (name == QLatin1String("TEXT") || name == QLatin1String("MIN")
+        || name == QLatin1String("MAX")) {
+        FontSize->setCurrentIndex(a.nFontSizeIndex);
+        selectFamily(a.sFontName, true);
+        plainTextEdit->setPlainText(a.sText);
+        combo_Alignment->setCurrentIndex(a.nAlignment);
+        showButtonColour(FontColor, ItemHandle::colorFromText(a.sFontColor).name());
+        adaptText->setChecked(a.bFitSize);
+        IfBold->setChecked(a.bBold);
+        IfItalic->setChecked(a.bItalic);
+        m_underlinecheck->setChecked(a.bUnderline);
+    } else {
+        StaticLangText& c = texts[current];
+        if (ProjectStream::openedVersion() <= 111
+            && c.sFontName == QLatin1String("Droid Sans Fallback"))
+            c.sFontName = QCoreApplication::translate("StaticTextDlg", "宋体");
+        lanCombox->setCurrentIndex(current);
+        FontSize->setCurrentIndex(c.nFontSizeIndex);
+        selectFamily(c.sFontName, false);
+        plainTextEdit->setPlainText(c.sText);
+        combo_Alignment->setCurrentIndex(c.nAlignment);
+        showButtonColour(FontColor, c.sFontColor);
+        adaptText->setChecked(c.bFitSize);
+        IfBold->setChecked(c.bBold);
+        IfItalic->setChecked(c.bItalic);
+        m_underlinecheck->setChecked(c.bUnderline);
+    }
+    const StaticLangText& c = texts[current];
+    setFitEnabled(c.bFitSize);
+    // The fill of the language shown: each language keeps its own.
+    WordInterval->setValue(c.nWordInterval);
+    Pattern->setCurrentIndex(c.nPattern);
+    Alpha->setValue(c.nAlpha);
+    showButtonColour(BackColor, c.sBackColor);
+    showButtonColour(FrontColor, c.sFrontColor);
+    WordInterval->setEnabled(true);
+    groupBox->setEnabled(true);
+    loaded = true;
+}
+
+void StaticTextDlg::saveAttr(StaticTextAttr& out) const
+{
+    out.bFitSize = adaptText->isChecked();
+    out.nAlpha = Alpha->value();
+    out.nCurrentLanguage = lanCombox->currentIndex();
+    out.nLanguageCount = lanCombox->count();
+    out.nStyle = qint16((IfBold->isChecked() ? 1 : 0) | (IfItalic->isChecked() ? 2 : 0)
+        | (m_underlinecheck->isChecked() ? 8 : 0));
+    out.nFontIndex = qint16(font->currentIndex());
+    out.nWordInterval = qint16(WordInterval->value());
+    out.sBackColor = rgbText(buttonColour(BackColor));
+    out.sFrontColor = rgbText(buttonColour(FrontColor));
+    out.sFontColor = rgbText(buttonColour(FontColor));
+    out.nPattern = qint16(Pattern->currentIndex());
+    out.sText = plainTextEdit->toPlainText();
+    if (const StaticLangText* c = currentEntry()) {
+        out.sFontName = c->sFontName;
+        out.nFontIndex = qint16(c->nFontIndex);
+        out.nFontSize = qint16(c->nFontSize);
+        out.nFontSizeIndex = qint16(c->nFontSizeIndex);
+        out.nAlignment = qint16(c->nAlignment);
+        out.sFontColor = c->sFontColor;
+        out.bFitSize = c->bFitSize;
+        out.bBold = c->bBold;
+        out.bItalic = c->bItalic;
+        out.bUnderline = c->bUnderline;
+    }
+    if (combo_Alignment->currentIndex() >= 0 && combo_Alignment->currentIndex() <= 2)
+        out.nAlignment = qint16(combo_Alignment->currentIndex());
+    for (const StaticLangText& t : texts) {
+        StaticLangText e = t;
+        e.nAlignment = alignmentCode(t.nAlignment);
+        out.vLanguages.append(e);
+    }
+}
+
+void StaticTextDlg::changed()
+{
+    emit DrawTextView();
+}
+
+void StaticTextDlg::on_lanCombox_currentIndexChanged(int index)
+{
+    if (!loaded || index < 0 || index >= texts.size())
+        return;
+    const StaticLangText e = texts.at(index);
+    combo_Alignment->setCurrentIndex(e.nAlignment >= 0 && e.nAlignment <= 2 ? e.nAlignment : 0);
+    plainTextEdit->setPlainText(e.sText);
+    FontSize->setCurrentIndex(e.nFontSizeIndex);
+    selectFamily(e.sFontName, e.sFontName.isEmpty());
+    adaptText->setChecked(e.bFitSize);
+    showButtonColour(FrontColor, e.sFrontColor);
+    showButtonColour(FontColor, e.sFontColor);
+    showButtonColour(BackColor, e.sBackColor);
+    setFitEnabled(e.bFitSize);
+    WordInterval->setValue(e.nWordInterval);
+    Alpha->setValue(e.nAlpha);
+    Pattern->setCurrentIndex(e.nPattern);
+    IfBold->setChecked(e.bBold);
+    IfItalic->setChecked(e.bItalic);
+    m_underlinecheck->setChecked(e.bUnderline);
+    changed();
+}
+
+void StaticTextDlg::on_plainTextEdit_textChanged()
+{
+    if (StaticLangText* e = loaded ? entry() : nullptr) {
+        e->sText = plainTextEdit->toPlainText();
+        changed();
+    }
+}
+
+void StaticTextDlg::on_font_currentIndexChanged(int index)
+{
+    if (StaticLangText* e = loaded ? entry() : nullptr) {
+        e->nFontIndex = index;
+        e->sFontName = font->currentText();
+        changed();
+    }
+}
+
+void StaticTextDlg::on_FontSize_currentIndexChanged(int index)
+{
+    if (StaticLangText* e = loaded ? entry() : nullptr) {
+        e->nFontSizeIndex = index;
+        e->nFontSize = FontSize->currentText().toInt();
+        changed();
+    }
+}
+
+void StaticTextDlg::on_combo_Alignment_currentIndexChanged(int index)
+{
+    if (StaticLangText* e = loaded ? entry() : nullptr) {
+        e->nAlignment = index;
+        changed();
+    }
+}
+
+void StaticTextDlg::on_adaptText_clicked(bool on)
+{
+    if (StaticLangText* e = loaded ? entry() : nullptr) {
+        e->bFitSize = on;
+        setFitEnabled(on);
+        if (on)
+            combo_Alignment->setCurrentIndex(0);
+        changed();
+    }
+}
+
+void StaticTextDlg::on_IfBold_clicked(bool on)
+{
+    if (StaticLangText* e = loaded ? entry() : nullptr) {
+        e->bBold = on;
+        changed();
+    }
+}
+
+void StaticTextDlg::on_IfItalic_clicked(bool on)
+{
+    if (StaticLangText* e = loaded ? entry() : nullptr) {
+        e->bItalic = on;
+        changed();
+    }
+}
+
+void StaticTextDlg::on_m_underlinecheck_clicked(bool on)
+{
+    if (StaticLangText* e = loaded ? entry() : nullptr) {
+        e->bUnderline = on;
+        changed();
+    }
+}
+
+void StaticTextDlg::on_WordInterval_valueChanged(int value)
+{
+    if (StaticLangText* e = loaded ? entry() : nullptr) {
+        e->nWordInterval = value;
+        changed();
+    }
+}
+
+void StaticTextDlg::on_Alpha_valueChanged(int value)
+{
+    if (StaticLangText* e = loaded ? entry() : nullptr) {
+        e->nAlpha = value;
+        changed();
+    }
+}
+
+void StaticTextDlg::on_Pattern_currentIndexChanged(int index)
+{
+    if (StaticLangText* e = loaded ? entry() : nullptr) {
+        e->nPattern = index;
+        changed();
+    }
+}
+
+void StaticTextDlg::on_FontColor_clicked()
+{
+    if (!loaded)
+        return;
+    const QColor c = QColorDialog::getColor(buttonColour(FontColor), this);
+    if (c.isValid())
+        setCurrentFontColor(c);
+}
+
+void StaticTextDlg::on_BackColor_clicked()
+{
+    if (!loaded)
+        return;
+    const QColor c = QColorDialog::getColor(buttonColour(BackColor), this);
+    if (c.isValid())
+        setCurrentBKColor(c);
+}
+
+void StaticTextDlg::on_FrontColor_clicked()
+{
+    if (!loaded)
+        return;
+    const QColor c = QColorDialog::getColor(buttonColour(FrontColor), this);
+    if (c.isValid())
+        setCurrentFrontColor(c);
+}
+
+void StaticTextDlg::setCurrentFontColor(const QColor& colour)
+{
+    showButtonColour(FontColor, colour.name());
+    if (StaticLangText* e = entry())
+        e->sFontColor = colour.name();
+    if (loaded)
+        changed();
+}
+
+void StaticTextDlg::setCurrentBKColor(const QColor& colour)
+{
+    showButtonColour(BackColor, colour.name());
+    if (StaticLangText* e = entry())
+        e->sBackColor = colour.name();
+    if (loaded)
+        changed();
+}
+
+void StaticTextDlg::setCurrentFrontColor(const QColor& colour)
+{
+    showButtonColour(FrontColor, colour.name());
+    if (StaticLangText* e = entry())
+        e->sFrontColor = colour.name();
+    if (loaded)
+        changed();
+}
+
+void StaticTextDlg::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    applyScaler(m_scaler);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "controls/statictext/statictextattr.h"
+#include "items/qvisableitem.h"
+
+struct ControlCompileInput;
+
+// The static text (kind 28): a fixed text with its own font, colours and
+// fill in every project language, drawn by a text child "mText" over a
+// rectangle child.
+class StaticTextItem : public QVisableItem
+{
+public:
+    StaticTextItem() = default;
+
+    int kindId() const override { return ItemIds::KindStaticText; }
+    QGraphicsItem* Clone() override;
+    void save(QDataStream& stream) override;
+    void load(QDataStream& stream) override;
+    void setLanguage(int language) override;
+    void setLanguageCount(int count) override;
+    void setStateAndLanguage(int state, int language) override;
+    void setState(int state, int language) override;
+    int currentState() const override { return 0; }
+    int currentLanguage() const override { return m_attr.nCurrentLanguage; }
+    QString displayName() const override;
+    QStringList variableReferences() const override;
+    QVector<ItemAddressEntry> addressList() override;
+    ItemTextTable textTable() override;
+    void setTableText(int index, int second, const QString& text) override;
+
+    void setTextAttr(const StaticTextAttr& attr) { m_attr = attr; }
+    const StaticTextAttr& textAttr() const { return m_attr; }
+    void setSecurity(const SecurityProperty& record) { m_security2 = record; }
+    const SecurityProperty& security() const { return m_security2; }
+    // One entry per language before the compile renders the pictures.
+    void resizeLanguageTexts(int stateCount, int languageCount);
+    // A text over a filled rectangle, both of the given size.
+    void createDefaultChildren(const QRectF& rect);
+
+    QByteArray compileRecord(const ControlCompileInput& in);
+
+private:
+    ItemTextTable m_textTable;
+    StaticTextAttr m_attr;
+    SecurityProperty m_security2;
+};

@@ -1,0 +1,180 @@
+// The static text's property dialog.
+#include "controls/statictext/statictexts.h"
+
+#include "base/helplauncher.h"
+#include "base/prompter.h"
+#include "controls/statictext/statictextdlg.h"
+#include "controls/statictext/statictextitem.h"
+#include "controls/switch/formtools.h"
+#include "editor/editorhost.h"
+#include "items/itemcopy.h"
+#include "items/itemhandle.h"
+#include "items/qrectitem.h"
+#include "items/qsimpletextitem.h"
+#include "items/securitywidget.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+
+using namespace FormTools;
+
+StaticTexts::StaticTexts(QGraphicsItem* item, QWidget* parent)
+    : QDialog(parent)
+{
+    buildForm();
+    setFixedSize(size());
+    m_scene = new QGraphicsScene(this);
+    MainView->setScene(m_scene);
+    m_page = new StaticTextDlg;
+    tabWidget->addTab(m_page, text("AppearanceSet", "外观设置"));
+    m_security = new SecurityWidget;
+    tabWidget->addTab(m_security, text("permission setting", "权限设置"));
+    connect(m_page, &StaticTextDlg::DrawTextView, this, &StaticTexts::DrawStaticTexts);
+    auto* source = dynamic_cast<StaticTextItem*>(item);
+    std::unique_ptr<StaticTextItem> copy(
+        source ? static_cast<StaticTextItem*>(source->Clone()) : nullptr);
+    if (copy) {
+        m_name = source->name();
+        m_page->loadAttr(copy.get());
+        m_security->init(copy->securityProperty());
+        m_security->setTouchVisible(false);
+        m_security->setNoticeVisible(false);
+        m_security->setPressVisible(false);
+    } else {
+        m_page->initDefaults();
+        m_security->loadFromItem(nullptr);
+        m_security->setTouchVisible(false);
+        m_security->setNoticeVisible(false);
+    }
+    DrawStaticTexts();
+    setWindowTitle(text("StaticText", "静态文本"));
+    setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
+    m_security->setTouchEnabled(false);
+    m_scaler = makeScaler(this);
+}
+
+StaticTexts::~StaticTexts()
+{
+    delete m_page;
+    delete m_security;
+}
+
+void StaticTexts::buildForm()
+{
+    setObjectName(QStringLiteral("StaticTexts"));
+    resize(812, 550);
+    auto* preview = place<QGroupBox>(this, "groupBox_preview", 600, 30, 201, 201);
+    preview->setTitle(text("Preview", "预览"));
+    MainView = place<QGraphicsView>(preview, "MainView", 10, 20, 181, 171);
+    MainView->setStyleSheet(QStringLiteral("background-color: rgba(255, 255, 255, 0);"));
+    tabWidget = place<QTabWidget>(this, "tabWidget", 10, 10, 571, 491);
+    accept = place<QPushButton>(this, "accept", 430, 510, 91, 30);
+    accept->setText(text("OK", "确定"));
+    accept->setDefault(true);
+    cancel = place<QPushButton>(this, "cancel", 530, 510, 91, 30);
+    cancel->setText(text("Cancel", "取消"));
+    help = place<QPushButton>(this, "help", 630, 510, 91, 30);
+    help->setText(text("Help", "帮助"));
+    tabWidget->raise();
+    help->raise();
+    cancel->raise();
+    QMetaObject::connectSlotsByName(this);
+}
+
+void StaticTexts::DrawStaticTexts()
+{
+    m_scene->clear();
+    m_result = nullptr;
+    const StaticLangText* e = m_page->currentEntry();
+    const QRectF rect(0, 0, 100, 100);
+    auto* label = new QSimpleTextItem(rect, e ? e->sText : QString(), nullptr);
+    const bool fit = e && e->bFitSize;
+    if (fit) {
+        label->setFontPixelSize(5);
+        label->setAlignment(5);
+    } else {
+        label->setFontPixelSize(e ? int(e->nFontSize) : 16);
+        const int row = m_page->combo_Alignment->currentIndex();
+        if (row >= 0)
+            label->setAlignment(alignmentCode(row));
+    }
+    label->setFontFamily(m_page->font->currentText());
+    label->setFitSize(fit);
+    label->setFontColor(m_page->FontColor->palette().color(QPalette::Window));
+    label->setBold(m_page->IfBold->isChecked());
+    label->setItalic(m_page->IfItalic->isChecked());
+    label->setWordInterval(m_page->WordInterval->value());
+    label->setUnderline(m_page->m_underlinecheck->isChecked());
+    label->setFrameVisible(false);
+    label->setData(ItemIds::NameKey, QStringLiteral("mText"));
+    label->setFlag(QGraphicsItem::ItemIsSelectable, false);
+    label->setZValue(2);
+    auto* frame = new QRectItem(rect, nullptr);
+    frame->setLineType(0);
+    frame->setPattern(0);
+    frame->setZValue(1);
+    frame->setData(ItemIds::NameKey, QStringLiteral("mFramRect"));
+    frame->setFrontColor(m_page->FrontColor->palette().color(QPalette::Window));
+    frame->setBackColor(m_page->BackColor->palette().color(QPalette::Window));
+    frame->setFlag(QGraphicsItem::ItemIsSelectable, false);
+    frame->setAlpha(m_page->Alpha->value());
+    frame->setPattern(m_page->Pattern->currentIndex());
+    m_result = new StaticTextItem;
+    m_result->addToGroup(label);
+    m_result->addToGroup(frame);
+    m_result->m_textChild = label;
+    m_scene->addItem(m_result);
+    m_result->setFlag(QGraphicsItem::ItemIsSelectable, false);
+    m_result->setFlag(QGraphicsItem::ItemIsMovable, false);
+    ItemHandle(m_result).setItemHeight(100);
+    ItemHandle(m_result).setItemWidth(100);
+}
+
+void StaticTexts::on_accept_clicked()
+{
+    DrawStaticTexts();
+    if (!m_security->save())
+        return;
+    m_result->setSecurityProperty(m_security->record());
+    m_attr = StaticTextAttr();
+    m_page->saveAttr(m_attr);
+    m_result->setTextAttr(m_attr);
+    m_result->setSecurity(m_security->record());
+    m_result->setData(ItemIds::NameKey, m_name);
+    QDialog::accept();
+}
+
+void StaticTexts::on_cancel_clicked()
+{
+    close();
+}
+
+void StaticTexts::on_help_clicked()
+{
+    openHelpTopic(this, ItemIds::KindStaticText);
+}
+
+void StaticTexts::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    applyScaler(m_scaler);
+}
+
+bool runStaticTextDialog(QGraphicsItem* item, QGraphicsItem** result)
+{
+    StaticTexts dialog(item, editorHost() ? editorHost()->dialogParent() : nullptr);
+    if (Prompter::execDialog(dialog) != QDialog::Accepted || !dialog.resultItem())
+        return false;
+    if (result) {
+        QGraphicsItem* copy = nullptr;
+        copyItem(copy, dialog.resultItem());
+        *result = copy;
+    }
+    return true;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "controls/statictext/statictextattr.h"
+
+#include <QDialog>
+
+class DialogScaler;
+class QGraphicsItem;
+class QGraphicsScene;
+class QGraphicsView;
+class QPushButton;
+class QTabWidget;
+class SecurityWidget;
+class StaticTextDlg;
+class StaticTextItem;
+
+// The static text's property dialog: the appearance and permission pages
+// and a preview. It never changes the edited control; its result is the
+// item the last preview built, completed on OK.
+class StaticTexts : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit StaticTexts(QGraphicsItem* item = nullptr, QWidget* parent = nullptr);
+    ~StaticTexts() override;
+
+    StaticTextItem* resultItem() const { return m_result; }
+    StaticTextDlg* appearancePage() const { return m_page; }
+    SecurityWidget* permissionPage() const { return m_security; }
+
+    QTabWidget* tabWidget = nullptr;
+    QGraphicsView* MainView = nullptr;
+    QPushButton* accept = nullptr;
+    QPushButton* cancel = nullptr;
+    QPushButton* help = nullptr;
+
+public slots:
+    void DrawStaticTexts();
+
+private slots:
+    void on_accept_clicked();
+    void on_cancel_clicked();
+    void on_help_clicked();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildForm();
+
+    QGraphicsScene* m_scene = nullptr;
+    QString m_name;
+    DialogScaler* m_scaler = nullptr;
+    StaticTextDlg* m_page = nullptr;
+    SecurityWidget* m_security = nullptr;
+    StaticTextItem* m_result = nullptr;
+    StaticTextAttr m_attr;
+};
+
+// The kind's dialog runner: opens the dialog on an item (null for a new
+// one) and hands a copy of the accepted result back.
+bool runStaticTextDialog(QGraphicsItem* item, QGraphicsItem** result);

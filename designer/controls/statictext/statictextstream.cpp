@@ -1,0 +1,25 @@
+// The static text's record in the project file, the clipboard and keyboard files.
+#include "controls/statictext/statictextitem.h"
+
+#include "base/projectstream.h"
+#include "items/streamguard.h"
+
+void StaticTextItem::save(QDataStream& s)
+{
+    QVisableItem::save(s);
+    m_attr.write(s, ProjectStream::formatVersion());
+}
+
+void StaticTextItem::load(QDataStream& s)
+{
+    QVisableItem::load(s);
+    if (!StreamGuard::ok(s))
+        return;
+    StaticTextAttr read;
+    if (!read.read(s, ProjectStream::formatVersion()))
+        return;
+    if (ProjectStream::openedVersion() <= 111)
+        read.convertFromOldProject();
+    m_attr = read;
+    m_textChild = textItem();
+}

@@ -1,0 +1,246 @@
+// The static text and the message display in the designer: made from the
+// palette commands through their dialogs, saved, reopened and compiled.
+#include "app/mainwindow.h"
+#include "base/prompter.h"
+#include "commands_fixture.h"
+#include "compiler/compilecontext.h"
+#include "compiler/compilefolder.h"
+#include "compiler/compilesession.h"
+#include "controls/message/messageshowitem.h"
+#include "controls/message/qmessageshow.h"
+#include "controls/message/qmessageshowone.h"
+#include "controls/statictext/statictextdlg.h"
+#include "controls/statictext/statictextitem.h"
+#include "controls/statictext/statictexts.h"
+#include "editor/zuddrawscene.h"
+#include "items/addressinputdialog.h"
+#include "items/qsimpletextitem.h"
+#include "project/projectsettings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QtEndian>
+#include <QtTest>
+
+using CommandsFixture::Editor;
+
+namespace {
+
+QString projectFileIn(const QString& folder)
+{
+    QDirIterator it(folder, { "*.pnw" }, QDir::Files, QDirIterator::Subdirectories);
+    return it.hasNext() ? it.next() : QString();
+}
+
+template <typename T> T* only(ZudDrawScene* scene)
+{
+    for (QGraphicsItem* item : scene->topLevelItems())
+        if (auto* t = dynamic_cast<T*>(item))
+            return t;
+    return nullptr;
+}
+
+void place(MainWindow* w, ZudDrawScene* scene, QPointF at)
+{
+    scene->m_dragOrigin = at;
+    scene->m_pressPos = at;
+    scene->m_releasePos = at + QPointF(2, 1);
+    w->AddItemToScene();
+}
+
+} // namespace
+
+class TestTextWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { Prompter::reset(); }
+
+    void createEditSaveReopenCompile()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        MainWindow* w = editor.window.get();
+        QVERIFY(editor.scene());
+        Prompter::setDialogHandler([&](QDialog& d) {
+            if (auto* a = qobject_cast<AddressInputDialog*>(&d)) {
+                a->edit()->setText(QStringLiteral("LW30"));
+                a->accept();
+                return a->result();
+            }
+            if (auto* s = qobject_cast<StaticTexts*>(&d)) {
+                s->appearancePage()->plainTextEdit->setPlainText(QStringLiteral("Pump 1"));
+                s->appearancePage()->IfBold->click();
+                s->findChild<QPushButton*>(QStringLiteral("accept"))->click();
+                return s->result();
+            }
+            if (auto* m = qobject_cast<qMessageShow*>(&d)) {
+                qMessageShowOne* page = m->page();
+                page->pushButton_addr->click();
+                page->spinBox_total->setValue(3);
+                page->tableWidget->setCurrentCell(2, 1);
+                emit page->tableWidget->cellClicked(2, 1);
+                page->plainTextEdit->setPlainText(QStringLiteral("Overload"));
+                page->comboBox_dataType->setCurrentIndex(1);
+                page->fontSize->setCurrentIndex(2);
+                m->accept->click();
+                return m->result();
+            }
+            return int(QDialog::Rejected);
+        });
+        ZudDrawScene* scene = editor.scene();
+        w->onDrawText();
+        QVERIFY(w->m_pendingItem);
+        place(w, scene, QPointF(40, 40));
+        StaticTextItem* text = only<StaticTextItem>(scene);
+        QVERIFY(text);
+        QCOMPARE(text->textAttr().vLanguages.value(0).sText, QStringLiteral("Pump 1"));
+        QCOMPARE(text->textAttr().vLanguages.value(0).bBold, true);
+        QCOMPARE(text->textAttr().nStyle, 1);
+
+        w->createmsgdisplay();
+        QVERIFY(w->m_pendingItem);
+        place(w, scene, QPointF(200, 100));
+        QMessageShowAttr* message = only<QMessageShowAttr>(scene);
+        QVERIFY(message);
+        QCOMPARE(message->nStateCount, 3);
+        QCOMPARE(message->states.size(), 3);
+        QCOMPARE(message->states[2].texts.value(0).sText, QStringLiteral("Overload"));
+        QCOMPARE(message->states[0].texts.value(0).nFontSize, 24);
+        QCOMPARE(message->monitorAddr.sText, QStringLiteral("LW30"));
+        QCOMPARE(message->b32Bit, true);
+
+        // Editing the message display opens its dialog on it.
+        QVERIFY(w->undoStack->count() >= 2);
+
+        w->createsavedlg();
+        const QString path = projectFileIn(home.path());
+        QVERIFY(!path.isEmpty());
+        w->closeProject();
+        w->createopenprodlg(path);
+        QVERIFY2(editor.boxes.isEmpty(), qPrintable(editor.boxes.join('\n')));
+        text = only<StaticTextItem>(editor.scene());
+        message = only<QMessageShowAttr>(editor.scene());
+        QVERIFY(text && message);
+        QCOMPARE(text->textAttr().vLanguages.value(0).sText, QStringLiteral("Pump 1"));
+        QCOMPARE(message->states[2].texts.value(0).sText, QStringLiteral("Overload"));
+        QCOMPARE(message->monitorAddr.sText, QStringLiteral("LW30"));
+
+        QTemporaryDir out;
+        CompileFolder folder(out.path());
+        CompileContext ctx;
+        ctx.sys = w->systemParameters;
+        ctx.settings = w->projectSettings;
+        ctx.folder = &folder;
+        ctx.model = w->panelModelInfos.value(w->projectSettings->sPanelModel);
+        ctx.projectFile = path;
+        QStringList messages;
+        ctx.message = [&](const QString& t, MSG_TYPE k) { messages << QString::number(k) + t; };
+        CompileSession::describeScenes(ctx, w->scenes);
+        QVERIFY2(CompileSession::compileHere(ctx, w->scenes, {}), qPrintable(messages.join('\n')));
+        QFile records(folder.path("ControlPara.dat"));
+        QVERIFY(records.open(QIODevice::ReadOnly));
+        const QByteArray r = records.readAll();
+        QVERIFY(r.size() % 640 == 0 && r.size() >= 640);
+        int found = -1;
+        for (int at = 0; at < r.size(); at += 640)
+            if (quint8(r.at(at)) == 35)
+                found = at;
+        QVERIFY(found >= 0);
+        QCOMPARE(quint8(r.at(found + 256)), 1);
+        QCOMPARE(qFromLittleEndian<qint16>(r.constData() + found + 258), 3);
+        QCOMPARE(qFromLittleEndian<qint32>(r.constData() + found + 324), 24);
+        QFile block(folder.path("Message.dat"));
+        QVERIFY(block.open(QIODevice::ReadOnly));
+        const QByteArray b = block.readAll();
+        QCOMPARE(b.size(), 3 * 104);
+        QCOMPARE(b.mid(2 * 104 + 4, 8), QByteArray("Overload"));
+        QCOMPARE(ctx.messageSizes, QVector<quint16> { 312 });
+    }
+
+    // A refused monitor address keeps the dialog open and makes no control.
+    void refusedAddressKeepsTheDialogOpen()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        qMessageShow dialog;
+        QCOMPARE(dialog.page()->nStateCount, 2);
+        QCOMPARE(dialog.page()->lineEdit_addr->text(), QStringLiteral("LW0"));
+        dialog.page()->lineEdit_addr->setText(QString());
+        dialog.accept->click();
+        QVERIFY(!dialog.resultItem());
+        QCOMPARE(editor.boxes.size(), 1);
+        // The preview follows the page.
+        dialog.page()->plainTextEdit->setPlainText(QStringLiteral("Hi"));
+        QSimpleTextItem* label = nullptr;
+        for (QGraphicsItem* c : dialog.preview()->childItems())
+            if (c->data(ItemIds::NameKey).toString() == QLatin1String("mText"))
+                label = dynamic_cast<QSimpleTextItem*>(c);
+        QVERIFY(label);
+        QCOMPARE(label->text(), QStringLiteral("Hi"));
+    }
+
+    void staticTextPage()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        MainWindow* w = editor.window.get();
+        w->projectSettings->languageNames = { "English", "Deutsch" };
+        StaticTextDlg page;
+        // Nothing changes before the page is loaded.
+        page.plainTextEdit->setPlainText(QStringLiteral("early"));
+        QVERIFY(!page.entries().at(0).sText.contains("early"));
+        page.initDefaults();
+        QCOMPARE(page.entries().size(), 2);
+        for (const StaticLangText& e : page.entries()) {
+            QCOMPARE(e.sText, QStringLiteral("TEXT"));
+            QCOMPARE(e.nFontSize, 16);
+            QCOMPARE(e.sFrontColor, QStringLiteral("#ff0000"));
+            QCOMPARE(e.nAlpha, 255);
+        }
+        page.lanCombox->setCurrentIndex(1);
+        page.plainTextEdit->setPlainText(QStringLiteral("B"));
+        page.combo_Alignment->setCurrentIndex(1);
+        page.adaptText->click();
+        QVERIFY(!page.FontSize->isEnabled());
+        QCOMPARE(page.combo_Alignment->currentIndex(), 0);
+        StaticTextAttr out;
+        page.saveAttr(out);
+        QCOMPARE(out.sText, QStringLiteral("B"));
+        QCOMPARE(out.nCurrentLanguage, 1);
+        QCOMPARE(out.nLanguageCount, 2);
+        QCOMPARE(out.vLanguages.size(), 2);
+        QCOMPARE(out.vLanguages.at(0).sText, QStringLiteral("TEXT"));
+        QCOMPARE(out.vLanguages.at(1).sText, QStringLiteral("B"));
+        QCOMPARE(out.vLanguages.at(1).nAlignment, 5);
+
+        // Loading turns entry codes back into positions, and a copy whose
+        // language count differs from the project's shows language 0.
+        StaticTextItem item;
+        item.createDefaultChildren(QRectF(0, 0, 80, 30));
+        StaticTextAttr a = out;
+        a.vLanguages[0].nAlignment = 4;
+        a.vLanguages[0].sBackColor = QStringLiteral("#123456");
+        a.nLanguageCount = 3;
+        a.nCurrentLanguage = 1;
+        item.setTextAttr(a);
+        StaticTextDlg loaded;
+        loaded.loadAttr(&item);
+        QCOMPARE(loaded.lanCombox->currentIndex(), 0);
+        QCOMPARE(loaded.combo_Alignment->currentIndex(), 1);
+        QCOMPARE(item.textAttr().vLanguages.size(), 2);
+        // The fill shown is the language's own.
+        QCOMPARE(loaded.BackColor->palette().color(QPalette::Window), QColor("#123456"));
+    }
+};
+
+QTEST_MAIN(TestTextWindow)
+#include "tst_textwindow.moc"

@@ -1,0 +1,305 @@
+// The static text: languages shown in its children, its project record in
+// the current and older format versions, old projects' fill conversion,
+// hostile entry counts and its compiled record.
+#include "base/projectstream.h"
+#include "base/uilanguage.h"
+#include "controls/statictext/statictextitem.h"
+#include "items/controlkind.h"
+#include "items/controlrecord.h"
+#include "items/qrectitem.h"
+#include "items/qsimpletextitem.h"
+
+#include <QBuffer>
+#include <QtTest>
+
+namespace {
+
+StaticLangText entry(const char* text, int pattern, const char* front)
+{
+    StaticLangText e;
+    e.sText = QString::fromUtf8(text);
+    e.sFontName = QStringLiteral("Sans");
+    e.nFontSize = 20;
+    e.nFontSizeIndex = 15;
+    e.nFontIndex = 3;
+    e.nAlignment = 4;
+    e.sFontColor = QStringLiteral("#102030");
+    e.bBold = true;
+    e.bUnderline = true;
+    e.sSpare = QStringLiteral("s");
+    e.nPattern = pattern;
+    e.nAlpha = 128;
+    e.nWordInterval = 7;
+    e.sBackColor = QStringLiteral("#00ff00");
+    e.sFrontColor = QString::fromLatin1(front);
+    return e;
+}
+
+StaticTextItem* filled(int languages)
+{
+    auto* t = new StaticTextItem;
+    t->createDefaultChildren(QRectF(0, 0, 120, 40));
+    StaticTextAttr a;
+    a.sText = QStringLiteral("Pump");
+    a.sFontName = QStringLiteral("Sans");
+    a.nStyle = 9;
+    a.bBold = true;
+    a.nWordInterval = 4;
+    a.nPattern = 2;
+    a.nAlpha = 200;
+    a.sFontColor = QStringLiteral("1+2+3");
+    a.sBackColor = QStringLiteral("10+20+30");
+    a.sFrontColor = QStringLiteral("255+0+0");
+    a.nSpare1 = 1;
+    a.nSpare2 = 2;
+    a.nSpare7 = 7;
+    a.nSpare8 = 8;
+    for (int i = 0; i < languages; ++i)
+        a.vLanguages.append(entry(i == 0 ? "Pumpe" : "泵", i + 1, i ? "#0000ff" : "#ff0000"));
+    a.nCurrentLanguage = languages - 1;
+    a.nLanguageCount = languages;
+    t->setTextAttr(a);
+    return t;
+}
+
+QByteArray saved(StaticTextItem& item)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream s(&buffer);
+    ProjectStream::prepare(s);
+    item.save(s);
+    return bytes;
+}
+
+std::unique_ptr<StaticTextItem> loaded(const QByteArray& bytes, bool* ok)
+{
+    auto item = std::make_unique<StaticTextItem>();
+    QDataStream s(bytes);
+    ProjectStream::prepare(s);
+    item->load(s);
+    *ok = s.status() == QDataStream::Ok && s.atEnd();
+    return item;
+}
+
+QSimpleTextItem* textChild(StaticTextItem& t)
+{
+    for (QGraphicsItem* c : t.childItems())
+        if (auto* s = dynamic_cast<QSimpleTextItem*>(c))
+            return s;
+    return nullptr;
+}
+
+QRectItem* rectChild(StaticTextItem& t)
+{
+    for (QGraphicsItem* c : t.childItems())
+        if (auto* r = dynamic_cast<QRectItem*>(c))
+            return r;
+    return nullptr;
+}
+
+void sameAttr(const StaticTextAttr& b, const StaticTextAttr& a)
+{
+    QCOMPARE(b.vLanguages, a.vLanguages);
+    QCOMPARE(b.sText, a.sText);
+    QCOMPARE(b.nStyle, a.nStyle);
+    QCOMPARE(b.bBold, a.bBold);
+    QCOMPARE(b.nWordInterval, a.nWordInterval);
+    QCOMPARE(b.nPattern, a.nPattern);
+    QCOMPARE(b.nAlpha, a.nAlpha);
+    QCOMPARE(b.sFontColor, a.sFontColor);
+    QCOMPARE(b.sBackColor, a.sBackColor);
+    QCOMPARE(b.nSpare1, a.nSpare1);
+    QCOMPARE(b.nSpare2, a.nSpare2);
+    QCOMPARE(b.nSpare7, a.nSpare7);
+    QCOMPARE(b.nSpare8, a.nSpare8);
+}
+
+} // namespace
+
+class TestStaticTextItem : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { bEnglishUi = 1; }
+
+    void languages()
+    {
+        std::unique_ptr<StaticTextItem> t(filled(3));
+        QCOMPARE(t->kindId(), 28);
+        t->setStateAndLanguage(0, 2);
+        QCOMPARE(t->currentLanguage(), 2);
+        QCOMPARE(t->currentState(), 0);
+        QCOMPARE(textChild(*t)->text(), QString::fromUtf8("泵"));
+        QCOMPARE(textChild(*t)->wordInterval(), 7);
+        // The fill follows the language in the rectangle the dialog names.
+        QCOMPARE(rectChild(*t)->pattern(), 3);
+        t->setLanguage(0);
+        QCOMPARE(rectChild(*t)->pattern(), 1);
+        QCOMPARE(textChild(*t)->text(), QStringLiteral("Pumpe"));
+        t->setLanguage(3);
+        t->setLanguage(-1);
+        QCOMPARE(t->currentLanguage(), 0);
+
+        // Format 111 knows no spacing or alpha per language.
+        {
+            ProjectStream::ReadContext version(111);
+            std::unique_ptr<StaticTextItem> old(new StaticTextItem);
+            old->createDefaultChildren(QRectF(0, 0, 50, 20));
+            StaticTextAttr a;
+            a.vLanguages = { entry("x", 1, "#ff0000") };
+            old->setTextAttr(a);
+            old->setLanguage(0);
+            QCOMPARE(textChild(*old)->wordInterval(), 0);
+        }
+    }
+
+    void languageCounts()
+    {
+        std::unique_ptr<StaticTextItem> t(filled(3));
+        t->setLanguageCount(1);
+        QCOMPARE(t->textAttr().vLanguages.size(), 1);
+        t->setLanguageCount(3);
+        const auto& list = t->textAttr().vLanguages;
+        QCOMPARE(list.size(), 3);
+        QCOMPARE(list.at(2).sText, QStringLiteral("TEXT"));
+        QCOMPARE(list.at(2).nFontSize, 16);
+        // The size index that means 16 in the list 5..256.
+        QCOMPARE(list.at(2).nFontSizeIndex, 11);
+
+        std::unique_ptr<StaticTextItem> e(new StaticTextItem);
+        e->resizeLanguageTexts(1, 2);
+        const auto& added = e->textAttr().vLanguages;
+        QCOMPARE(added.size(), 2);
+        QVERIFY(added.at(1).sText.isEmpty());
+        QCOMPARE(added.at(1).sFontColor, QStringLiteral("#ffffff"));
+        QCOMPARE(added.at(1).sFrontColor, QStringLiteral("#ff0000"));
+        QCOMPARE(added.at(1).sBackColor, QStringLiteral("#ffffff"));
+        QCOMPARE(added.at(1).nAlpha, 255);
+        QCOMPARE(added.at(1).nFontSizeIndex, 11);
+        e->resizeLanguageTexts(1, 0);
+        QVERIFY(e->textAttr().vLanguages.isEmpty());
+    }
+
+    void textsAndReferences()
+    {
+        std::unique_ptr<StaticTextItem> t(filled(2));
+        const ItemTextTable table = t->textTable();
+        QCOMPARE(table.texts, (QVector<QString> { "Pumpe", QString::fromUtf8("泵") }));
+        QCOMPARE(table.languages, (QVector<qint32> { 0, 1 }));
+        QCOMPARE(table.states, (QVector<qint32> { 0, 0 }));
+        t->setTableText(1, 5, QStringLiteral("Valve"));
+        t->setTableText(-1, 0, QStringLiteral("no"));
+        t->setTableText(2, 0, QStringLiteral("no"));
+        QCOMPARE(t->textAttr().vLanguages.at(0).sText, QStringLiteral("Pumpe"));
+        QCOMPARE(t->textAttr().vLanguages.at(1).sText, QStringLiteral("Valve"));
+
+        t->setData(ItemIds::NameKey, QStringLiteral("MIN"));
+        t->setTableText(1, 0, QString());
+        QCOMPARE(t->variableReferences(), QStringList { "Sans" });
+        t->setData(ItemIds::NameKey, QStringLiteral("min"));
+        QVERIFY(t->variableReferences().isEmpty());
+    }
+
+    void roundTrips()
+    {
+        std::unique_ptr<StaticTextItem> a(filled(2));
+        bool ok = false;
+        auto b = loaded(saved(*a), &ok);
+        QVERIFY(ok);
+        sameAttr(b->textAttr(), a->textAttr());
+        QCOMPARE(b->textAttr().nCurrentLanguage, 1);
+        QCOMPARE(b->textAttr().nLanguageCount, 2);
+        std::unique_ptr<StaticTextItem> c(static_cast<StaticTextItem*>(a->Clone()));
+        QVERIFY(c);
+        sameAttr(c->textAttr(), a->textAttr());
+        QCOMPARE(c->childItems().size(), 2);
+        // A copy without children is refused.
+        StaticTextItem bare;
+        QVERIFY(!bare.Clone());
+
+        ProjectStream::ReadContext version(111);
+        const QByteArray v111 = saved(*a);
+        auto d = loaded(v111, &ok);
+        QVERIFY(ok);
+        QCOMPARE(d->textAttr().vLanguages.size(), 2);
+        QCOMPARE(d->textAttr().vLanguages.at(1).sText, QString::fromUtf8("泵"));
+        // The fill fields of an entry are not in the old record.
+        QCOMPARE(d->textAttr().vLanguages.at(1).nPattern, 0);
+    }
+
+    // A project opened from a format 111 file keeps the fill per text: the
+    // entries take it, its "r+g+b" colours turned into colour names.
+    void oldProjectConversion()
+    {
+        std::unique_ptr<StaticTextItem> a(filled(2));
+        StaticTextAttr attr = a->textAttr();
+        attr.vLanguages[1].sFontName = QStringLiteral("Droid Sans Fallback");
+        a->setTextAttr(attr);
+        const QByteArray bytes = saved(*a);
+        const int opened = 111;
+        ProjectStream::setProjectVersionSource(&opened);
+        bool ok = false;
+        std::unique_ptr<StaticTextItem> b;
+        {
+            ProjectStream::ReadContext version(123);
+            b = loaded(bytes, &ok);
+        }
+        ProjectStream::setProjectVersionSource(nullptr);
+        QVERIFY(ok);
+        const StaticTextAttr& r = b->textAttr();
+        for (const StaticLangText& e : r.vLanguages) {
+            QCOMPARE(e.sBackColor, QStringLiteral("#0a141e"));
+            QCOMPARE(e.sFrontColor, QStringLiteral("#ff0000"));
+            QCOMPARE(e.nAlpha, 200);
+            QCOMPARE(e.nPattern, 2);
+            QCOMPARE(e.nWordInterval, 4);
+        }
+        QCOMPARE(r.vLanguages.at(1).sFontName, QString::fromUtf8("宋体"));
+        QCOMPARE(r.nCurrentLanguage, 0);
+        QCOMPARE(r.nLanguageCount, 1);
+    }
+
+    void outOfRangeValuesAndCounts()
+    {
+        std::unique_ptr<StaticTextItem> a(filled(2));
+        StaticTextAttr attr = a->textAttr();
+        attr.vLanguages[0].nPattern = 13;
+        attr.vLanguages[1].nPattern = 13;
+        attr.vLanguages[1].nWordInterval = 100;
+        a->setTextAttr(attr);
+        bool ok = false;
+        auto b = loaded(saved(*a), &ok);
+        QVERIFY(ok);
+        QCOMPARE(b->textAttr().vLanguages.at(0).nPattern, 13);
+        QCOMPARE(b->textAttr().vLanguages.at(1).nPattern, 13);
+        QCOMPARE(b->textAttr().vLanguages.at(1).nWordInterval, 7);
+
+        // A count beyond any project's languages fails the read cleanly.
+        attr.vLanguages = QVector<StaticLangText>(StaticTextAttr::kMaxLanguages + 1);
+        a->setTextAttr(attr);
+        b = loaded(saved(*a), &ok);
+        QVERIFY(!ok);
+        QVERIFY(b->textAttr().vLanguages.isEmpty());
+    }
+
+    void compiledRecord()
+    {
+        std::unique_ptr<StaticTextItem> t(filled(3));
+        const ControlKind* kind = ControlKinds::find(ItemIds::KindStaticText);
+        QVERIFY(kind && kind->compileRecord && kind->create);
+        ControlCompileInput in;
+        in.languageCount = 3;
+        const QByteArray r = kind->compileRecord(t.get(), in);
+        QCOMPARE(r.size(), 640);
+        QCOMPARE(quint8(r[0]), 28);
+        QCOMPARE(r.mid(1, 2), QByteArray(2, '\0'));
+        QCOMPARE(r.mid(256, 4), QByteArray("\0\0\3\0", 4));
+        QCOMPARE(r.mid(260), QByteArray(380, '\0'));
+        QCOMPARE(t->displayName(), QStringLiteral("Static text"));
+    }
+};
+
+QTEST_MAIN(TestStaticTextItem)
+#include "tst_statictextitem.moc"
