@@ -13,7 +13,7 @@
 #include "controls/statictext/statictextitem.h"
 #include "controls/statictext/statictexts.h"
 #include "editor/zuddrawscene.h"
-#include "items/addressinputdialog.h"
+#include "plc/addressinputdialog.h"
 #include "items/qsimpletextitem.h"
 #include "project/projectsettings.h"
 
@@ -72,8 +72,9 @@ private slots:
         QVERIFY(editor.scene());
         Prompter::setDialogHandler([&](QDialog& d) {
             if (auto* a = qobject_cast<AddressInputDialog*>(&d)) {
-                a->edit()->setText(QStringLiteral("LW30"));
-                a->accept();
+                a->registerCombo()->setCurrentText(QStringLiteral("LW"));
+                a->edit()->setText(QStringLiteral("30"));
+                a->findChild<QPushButton*>(QStringLiteral("pushbtnintput"))->click();
                 return a->result();
             }
             if (auto* s = qobject_cast<StaticTexts*>(&d)) {
