@@ -9,6 +9,7 @@
 #include "base/apppaths.h"
 #include "base/dialogscaler.h"
 #include "base/prompter.h"
+#include "compiler/addresscheck.h"
 #include "compiler/compilefolder.h"
 #include "compiler/compilesession.h"
 #include "compiler/compilethrd.h"
@@ -17,8 +18,11 @@
 #include "compiler/projectchecks.h"
 #include "compiler/screencompiler.h"
 #include "compiler/scriptreferences.h"
+#include "editor/addressusecollector.h"
 #include "editor/zuddrawscene.h"
 #include "macros/macrocmptrd.h"
+#include "plc/addresscheck.h"
+#include "plc/linkport.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
 #include "ui_mainwindow.h"
@@ -189,7 +193,39 @@ bool MainWindow::checkProjectAddresses()
             MessageOut(line, MSG_ERROR);
         return false;
     }
-    return checkScriptReferences();
+    if (!checkScriptReferences())
+        return false;
+
+    AddressCheck::Input in;
+    for (const AddrUseRecord& use :
+        AddressUseCollector::collect(scenes, systemParameters, bEnglishUi)) {
+        AddressCheck::Record record;
+        record.item = use.pItem;
+        record.scene = use.nSceneIndex;
+        for (const AddrUseEntry& e : use.vUses)
+            record.entries.append({ e.pAddr, e.sDescription, int(e.nKind) });
+        in.records.append(record);
+    }
+    for (ZudDrawScene* scene : std::as_const(scenes))
+        in.sceneNames.append(scene ? scene->m_name : QString());
+    in.modelText = projectSettings ? projectSettings->sPanelModel : QString();
+    if (projectSettings) {
+        const qint32 range = panelModelInfos.value(projectSettings->sPanelModel).addrRange;
+        in.addrRange = range > 0 ? quint32(range) : 0;
+        for (const LinkPort& port : std::as_const(projectSettings->vLinkPorts)) {
+            for (const ProtocolInfo& protocol : port.vProtocols)
+                in.protocolModels.append(protocol.sModel);
+        }
+    }
+    in.english = bEnglishUi;
+    in.valid = isAddressCheckRightInCompile;
+    const AddressCheck::Result result = AddressCheck::run(in);
+    for (int i = 0; i < result.rows.size(); ++i)
+        addCheckErrorRow(
+            result.rows.at(i).text, result.rows.at(i).item, i, result.rows.at(i).scene);
+    if (result.changed)
+        setProjectModified();
+    return result.rows.isEmpty();
 }
 
 bool MainWindow::checkScriptReferences()

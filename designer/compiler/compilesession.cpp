@@ -1,6 +1,7 @@
 #include "compiler/compilesession.h"
 
 #include "compiler/compilefolder.h"
+#include "compiler/grammaraddresses.h"
 #include "compiler/screencompiler.h"
 #include "editor/zuddrawscene.h"
 
@@ -44,5 +45,6 @@ bool CompileSession::compileHere(
     CompileSession session(context, scenes, scriptNames, book);
     ProjectCompiler compiler(context, book);
     compiler.sceneStep = [&session](int index) { return session.compileScene(index); };
+    GrammarCompileScope grammar(context, compiler);
     return compiler.run();
 }

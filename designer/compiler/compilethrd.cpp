@@ -2,6 +2,7 @@
 
 #include "base/apppaths.h"
 #include "compiler/compilefolder.h"
+#include "compiler/grammaraddresses.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -119,6 +120,7 @@ void CompileThrd::run()
             return callInGui([this, ok]() { *ok = m_steps.logo(); }) && *ok;
         };
     }
+    GrammarCompileScope grammar(m_ctx, compiler);
     m_ctx.say(m_ctx.tr("Start Compile...", "开始编译..."));
     m_succeeded = compiler.run() && !stopRequested();
     if (!m_succeeded)

@@ -3,7 +3,12 @@
 #include "compiler/addrparafile.h"
 #include "compiler/compilecontext.h"
 #include "compiler/compilefolder.h"
+#include "compiler/compilesession.h"
+#include "editor/zuddrawscene.h"
 #include "plc/linkport.h"
+#include "plc/serialdrivercatalogue.h"
+#include "project/projectsettings.h"
+#include "project/systemparameters.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -33,6 +38,18 @@ LinkPort port(int number, QStringList names)
         p.vProtocols.append(i);
     }
     return p;
+}
+
+AddrInfo modbus(const QString& area, const QString& number)
+{
+    AddrInfo a;
+    a.nSource = 1;
+    a.bWord = 1;
+    a.sConnection = QStringLiteral("MB");
+    a.sArea = area;
+    a.sNumber = number;
+    a.rebuildText();
+    return a;
 }
 
 } // namespace
@@ -130,6 +147,102 @@ private slots:
         QVERIFY(messages.isEmpty());
     }
 
+    // A whole compile: the system steps' PLC read addresses reach every
+    // scene's blocks through the address library; internal ones do not.
+    void projectCompile()
+    {
+        const SerialDriverCatalogue catalogue = loadSerialDriverCatalogue();
+        const SerialDriverInfo* driver = catalogue.findDriver("MODBUS", "Modbus_RTU");
+        QVERIFY(driver);
+        ProtocolInfo mb;
+        mb.sName = QStringLiteral("MB");
+        mb.sMaker = QStringLiteral("MODBUS");
+        mb.sModel = QStringLiteral("Modbus_RTU");
+        mb.nStation = 5;
+        mb.nMaxRwLen = 64;
+        mb.driver = *driver;
+        ProjectSettings settings;
+        LinkPort com1;
+        com1.sLinkName = QStringLiteral("COM1");
+        com1.nBaudRate = 9600;
+        com1.vProtocols = { mb };
+        settings.vLinkPorts = { com1 };
+
+        SystemParameters sys;
+        sys.sFirstScene = QStringLiteral("Home");
+        sys.plcControl.bCtlSceneSwitch = 1;
+        sys.plcControl.sSwitchSceneAddr = modbus("4X", "100");
+        sys.plcControl.bCtlRecipeChange = 1;
+        sys.plcControl.sChangeRecipeAddr = modbus("4X", "101");
+        sys.plcControl.bCtlCurUserId = 1;
+        AddrInfo lw;
+        lw.sArea = QStringLiteral("LW");
+        lw.sNumber = QStringLiteral("10");
+        lw.bWord = 1;
+        lw.rebuildText();
+        sys.plcControl.sCtlUserIdAddr = lw;
+
+        ZudDrawScene home, detail;
+        home.m_name = QStringLiteral("Home");
+        home.m_number = QStringLiteral("0");
+        home.setSceneRect(0, 0, 800, 480);
+        detail.m_name = QStringLiteral("Detail");
+        detail.m_number = QStringLiteral("1");
+        detail.setSceneRect(0, 0, 800, 480);
+
+        QTemporaryDir dir;
+        QFile project(dir.filePath("p.pnw"));
+        QVERIFY(project.open(QIODevice::WriteOnly));
+        project.write("project");
+        project.close();
+        CompileFolder folder(dir.path());
+        CompileContext ctx;
+        ctx.sys = &sys;
+        ctx.settings = &settings;
+        ctx.folder = &folder;
+        ctx.projectFile = project.fileName();
+        ctx.model.Device = 1;
+        ctx.model.addrRange = 65535;
+        QStringList messages;
+        ctx.message = [&messages](const QString& t, MSG_TYPE) { messages << t; };
+        QVERIFY2(CompileSession::compileHere(ctx, { &home, &detail }, {}),
+            qPrintable(messages.join('\n')));
+        QCOMPARE(ctx.addresses, nullptr); // the compile's own source is gone with it
+
+        QFile f(folder.path("AddrPara.dat"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray d = f.readAll();
+        QCOMPARE(d.size(), 200 + 12 * 2);
+        QCOMPARE(int(d.at(0)), 1);
+        QCOMPARE(int(d.at(1)), 1);
+        QCOMPARE(d.mid(2, 198), QByteArray(198, '\0'));
+        // Both registers in one block of two, station 5, on port 1, per scene.
+        for (int scene = 0; scene < 2; ++scene) {
+            const char* r = d.constData() + 200 + 12 * scene;
+            QVERIFY(r[0] != 0); // the library's letter of 4X
+            QCOMPARE(int(r[1]), 1);
+            QCOMPARE(int(r[2]), 0);
+            QCOMPARE(int(r[3]), 5);
+            QCOMPARE(int(qFromLittleEndian<quint16>(r + 4)), 2);
+            QCOMPARE(QByteArray(r + 6, 2), QByteArray(2, '\0'));
+            QCOMPARE(qFromLittleEndian<quint32>(r + 8), 100u);
+        }
+
+        // The system file carries the compiled addresses themselves.
+        QFile sysFile(folder.path("SysPara.dat"));
+        QVERIFY(sysFile.open(QIODevice::ReadOnly));
+        const QByteArray s = sysFile.readAll();
+        const char* plcAddr = s.constData() + 752 + 4;
+        QCOMPARE(int(plcAddr[0]), 1);
+        QCOMPARE(plcAddr[1], d.at(200));
+        QCOMPARE(int(plcAddr[2]), 5);
+        QCOMPARE(qFromLittleEndian<qint32>(plcAddr + 8), 100);
+        const char* internal = s.constData() + 752 + 3 * 40 + 4;
+        QCOMPARE(int(internal[0]), 0);
+        QCOMPARE(internal[1], 'W');
+        QCOMPARE(qFromLittleEndian<qint32>(internal + 8), 10);
+    }
+
     // A scene whose blocks do not fit its count byte is refused, not wrapped.
     void tooManyBlocks()
     {
@@ -155,5 +268,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAddrPara)
+QTEST_MAIN(TestAddrPara)
 #include "tst_addrpara.moc"
