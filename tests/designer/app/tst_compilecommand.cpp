@@ -10,6 +10,7 @@
 #include "compiler/compilethrd.h"
 #include "editor/zuddrawscene.h"
 #include "items/qrectbasicitem.h"
+#include "plc/addrinfo.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
 
@@ -95,6 +96,32 @@ private slots:
         CompileFolder other(AppPaths::workDir());
         QVERIFY(other.tryLock());
         QVERIFY(m_boxes.isEmpty());
+    }
+
+    // A faulty address of the system settings stops the compile with its row.
+    void addressErrorStopsTheCompile()
+    {
+        MainWindow w;
+        project(w);
+        w.panelModelInfos[QStringLiteral("Test")].addrRange = 1000;
+        AddrInfo far;
+        far.sArea = QStringLiteral("LW");
+        far.sNumber = QStringLiteral("5000");
+        far.bWord = 1;
+        far.rebuildText();
+        w.systemParameters->plcControl.bCtlSceneSwitch = 1;
+        w.systemParameters->plcControl.sSwitchSceneAddr = far;
+        QVERIFY(!w.startCompile());
+        QVERIFY(!w.compileThread->isRunning());
+        QCOMPARE(w.messageTable->rowCount(), 1);
+        const QString row = w.messageTable->item(0, 0)->text();
+        QVERIFY2(
+            row.startsWith(QStringLiteral("error:ZozIzidorid -: Testmodel, ")), qPrintable(row));
+        QVERIFY2(
+            row.endsWith(QStringLiteral("maximum value cannot exceed: 1000")), qPrintable(row));
+        QCOMPARE(w.messageTable->item(0, 0)->foreground().color(), QColor(255, 0, 0));
+        CompileFolder other(AppPaths::workDir());
+        QVERIFY(other.tryLock());
     }
 
     void cleanProjectCompiles()
