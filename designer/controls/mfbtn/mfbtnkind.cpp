@@ -3,8 +3,36 @@
 #include "controls/mfbtn/mfbtnitem.h"
 #include "items/controlkind.h"
 #include "items/controlrecord.h"
+#include "items/imageplan.h"
 
 namespace {
+
+// Per language: the pressed look when the button has one, then the normal
+// look; a look whose picture flickers adds its second picture.
+ImagePlan buttonPictures(QGraphicsItem* item, const ImagePlanInput& in)
+{
+    ImagePlan plan;
+    auto* button = dynamic_cast<MfBtnItem*>(item);
+    if (!button)
+        return plan;
+    const int N = in.languages;
+    button->resizeLanguageTexts(qMin(button->stateCount(), int(button->stateTexts.size())), N);
+    const int languages = button->sameTextAllLanguages ? 1 : N;
+    const QVector<StatePicture>& pictures = button->statePictures;
+    const ImageStep render { ImageStep::Render, 0, 0 };
+    const auto looks = [&](int state, int l) {
+        plan.steps << ImageStep { ImageStep::ShowState, state, l } << render;
+        if (state < pictures.size() && pictures.at(state).flicker == 1)
+            plan.steps << ImageStep { ImageStep::ShowLook, state, l } << render;
+    };
+    for (int l = 0; l < languages; ++l) {
+        if (pictures.size() >= 2 && button->pressEffect)
+            looks(1, l);
+        looks(0, l);
+    }
+    plan.restore << ImageStep { ImageStep::ShowState, button->currentState(), in.currentLanguage };
+    return plan;
+}
 
 ControlKind mfBtnKind()
 {
@@ -18,6 +46,7 @@ ControlKind mfBtnKind()
         auto* button = dynamic_cast<MfBtnItem*>(item);
         return button ? button->compileRecord(in) : QByteArray();
     };
+    kind.imagePlan = buttonPictures;
     kind.helpTopic = ItemIds::KindMfBtn;
     return kind;
 }

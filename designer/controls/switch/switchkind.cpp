@@ -3,8 +3,81 @@
 #include "controls/switch/switchitem.h"
 #include "items/controlkind.h"
 #include "items/controlrecord.h"
+#include "items/imageplan.h"
 
 namespace {
+
+bool flickers(const SwitchItem& sw, int state)
+{
+    return state < sw.statePictures.size() && sw.statePictures.at(state).flicker != 0;
+}
+
+// One picture per look the panel can show, language by language, in the
+// order the panel counts them; a flickering look adds its second picture.
+ImagePlan switchPictures(QGraphicsItem* item, const ImagePlanInput& in)
+{
+    ImagePlan plan;
+    auto* sw = dynamic_cast<SwitchItem*>(item);
+    if (!sw)
+        return plan;
+    const int N = in.languages;
+    // Every state gets its texts in every language, so that no language
+    // falls back to the look of the state shown before it.
+    sw->resizeLanguageTexts(qMin(sw->stateCount(), int(sw->stateTexts.size())), N);
+    const int languages = sw->sameTextAllLanguages ? 1 : N;
+    const ImageStep render { ImageStep::Render, 0, 0 };
+    const auto shown = [&](int state, int l) {
+        plan.steps << ImageStep { ImageStep::ShowState, state, l } << render;
+    };
+    const auto flicker = [&](int state, int l) {
+        if (flickers(*sw, state))
+            plan.steps << ImageStep { ImageStep::ShowLook, state, l } << render;
+    };
+    // A monitored bit: its value-1 looks, then its value-0 looks.
+    const auto onThenOff = [&](int l) {
+        shown(1, l);
+        flicker(1, l);
+        shown(0, l);
+        flicker(0, l);
+    };
+    const bool monitorsBit = sw->stateMonitor.monitorMode == 1;
+    for (int l = 0; l < languages; ++l) {
+        switch (sw->mode) {
+        case SwitchItem::Bit:
+        case SwitchItem::Screen:
+            if (monitorsBit)
+                onThenOff(l);
+            else {
+                shown(0, l);
+                flicker(0, l);
+            }
+            break;
+        case SwitchItem::Word:
+        case SwitchItem::Function:
+            shown(0, l);
+            flicker(0, l);
+            if (sw->pressEffect) {
+                shown(1, l);
+                flicker(1, l);
+            }
+            break;
+        case SwitchItem::MultiState:
+            for (int s = 0; s < sw->multiState.stateCount; ++s)
+                shown(s, l);
+            break;
+        default:
+            if (monitorsBit)
+                onThenOff(l);
+            else {
+                for (int s = 0; s < sw->stateMonitor.stateCount; ++s)
+                    shown(s, l);
+            }
+            break;
+        }
+    }
+    plan.restore << ImageStep { ImageStep::ShowState, sw->currentState(), 0 };
+    return plan;
+}
 
 ControlKind switchKind()
 {
@@ -18,6 +91,7 @@ ControlKind switchKind()
         auto* sw = dynamic_cast<SwitchItem*>(item);
         return sw ? sw->compileRecord(in) : QByteArray();
     };
+    kind.imagePlan = switchPictures;
     kind.helpTopic = ItemIds::KindSwitch;
     return kind;
 }

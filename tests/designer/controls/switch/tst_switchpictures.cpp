@@ -1,0 +1,148 @@
+// The pictures a screen compile stores for switches and multi-function
+// buttons: one per look the panel can show, per language, and a record
+// header that locates exactly those pictures.
+#include "base/uilanguage.h"
+#include "compiler/compilecontext.h"
+#include "compiler/compilefolder.h"
+#include "compiler/picturebook.h"
+#include "compiler/screencompiler.h"
+#include "controls/mfbtn/mfbtnitem.h"
+#include "controls/switch/switchitem.h"
+#include "editor/zuddrawscene.h"
+#include "project/projectsettings.h"
+#include "project/systemparameters.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+namespace {
+
+// Two states in two languages, each state a plain coloured square.
+template <typename Item> void twoStates(Item* item, int flicker1)
+{
+    item->createDefaultAppearance();
+    item->statePictures = { StatePicture { 3, QString(), 0, 255, QColor(200, 40, 40) },
+        StatePicture { 3, QString(), flicker1, 255, QColor(40, 40, 200) } };
+    LanguageText t;
+    item->stateTexts = { { t, t }, { t, t } };
+    item->setStateAndLanguage(0, 0);
+}
+
+// Compiles a screen holding one control in a project of two languages;
+// returns the number of pictures counted and the control's record.
+int compileOne(ZudDrawScene* scene, QByteArray& record)
+{
+    SystemParameters sys;
+    sys.sFirstScene = QStringLiteral("Main");
+    sys.sUserPWD = { "1", "2", "3", "4", "5", "6", "7", "8" };
+    ProjectSettings settings;
+    settings.vLinkPorts.clear();
+    settings.nLanguageCount = 2;
+    settings.languageNames = { QStringLiteral("A"), QStringLiteral("B") };
+    QVector<ZudDrawScene*> scenes { scene };
+    QTemporaryDir dir;
+    CompileFolder folder(dir.path());
+    if (!folder.ensure())
+        return -1;
+    CompileContext ctx;
+    ctx.sys = &sys;
+    ctx.settings = &settings;
+    ctx.folder = &folder;
+    PictureBook book;
+    ScreenCompiler screens(ctx, scenes, {}, book);
+    const bool ok = screens.compileScene(0);
+    const int pictures = screens.pageImageCount();
+    QFile f(folder.path("ControlPara.dat"));
+    if (!ok || !f.open(QIODevice::ReadOnly))
+        return -1;
+    record = f.readAll();
+    return pictures;
+}
+
+} // namespace
+
+class TestSwitchPictures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { bEnglishUi = 1; }
+
+    void picturesAgreeWithRecord_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("monitor");
+        QTest::addColumn<int>("flicker1");
+        QTest::addColumn<bool>("sameText");
+        QTest::addColumn<bool>("press");
+        QTest::addColumn<int>("pictures");
+        // Switches: kind 10.
+        QTest::newRow("multi-state") << 10 << 5 << 0 << 0 << false << false << 4;
+        QTest::newRow("multi-state, one text") << 10 << 5 << 0 << 0 << true << false << 2;
+        QTest::newRow("bit lamp") << 10 << 0 << 1 << 0 << false << false << 4;
+        QTest::newRow("bit lamp, state 1 flickers") << 10 << 0 << 1 << 2 << false << false << 6;
+        QTest::newRow("bit, unmonitored") << 10 << 0 << 0 << 0 << false << false << 2;
+        QTest::newRow("word, pressed look") << 10 << 1 << 0 << 0 << false << true << 4;
+        QTest::newRow("word, no pressed look") << 10 << 1 << 0 << 0 << false << false << 2;
+        QTest::newRow("indicator of a word") << 10 << 4 << 2 << 0 << false << false << 4;
+        // Multi-function buttons: kind 38; only flicker 1 adds a picture.
+        QTest::newRow("button, pressed look") << 38 << 0 << 0 << 0 << false << true << 4;
+        QTest::newRow("button, flickering") << 38 << 0 << 0 << 1 << false << true << 6;
+        QTest::newRow("button, flicker 2") << 38 << 0 << 0 << 2 << false << true << 4;
+        QTest::newRow("button, plain") << 38 << 0 << 0 << 0 << false << false << 2;
+        QTest::newRow("button, one text") << 38 << 0 << 0 << 0 << true << true << 2;
+    }
+
+    void picturesAgreeWithRecord()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, mode);
+        QFETCH(int, monitor);
+        QFETCH(int, flicker1);
+        QFETCH(bool, sameText);
+        QFETCH(bool, press);
+        QFETCH(int, pictures);
+        StatedControl* item = nullptr;
+        if (kind == 10) {
+            auto* sw = new SwitchItem;
+            twoStates(sw, flicker1);
+            sw->mode = mode;
+            sw->multiState.stateCount = 2;
+            sw->stateMonitor.monitorMode = monitor;
+            sw->stateMonitor.stateCount = 2;
+            item = sw;
+        } else {
+            auto* button = new MfBtnItem;
+            twoStates(button, flicker1);
+            item = button;
+        }
+        item->sameTextAllLanguages = sameText;
+        item->pressEffect = press;
+        item->setPos(100, 100);
+        // The editor shows state 1 in language 1; the compile gives it back.
+        item->setStateAndLanguage(1, 1);
+        const int shownState = item->currentState();
+        ZudDrawScene scene;
+        scene.m_name = QStringLiteral("Main");
+        scene.m_number = QStringLiteral("0");
+        scene.setSceneRect(0, 0, 800, 480);
+        scene.addSceneItem(item, 1);
+        const QRectF rect = item->sceneBoundingRect();
+        QByteArray record;
+        QCOMPARE(compileOne(&scene, record), pictures);
+        QCOMPARE(record.size(), 640);
+        QCOMPARE(int(quint8(record.at(0))), kind);
+        const quint32 one = quint32(int(rect.width() + 0.5) * int(rect.height() + 0.5) * 2);
+        QCOMPARE(qFromLittleEndian<quint32>(record.constData() + 12), 0u);
+        QCOMPARE(qFromLittleEndian<quint32>(record.constData() + 16), one * quint32(pictures));
+        // The one-text flag the panel reads to divide the block by languages.
+        QCOMPARE(int(record.at(kind == 10 ? 444 : 261)), sameText ? 1 : 0);
+        QCOMPARE(item->stateIndex, shownState);
+    }
+};
+
+QTEST_MAIN(TestSwitchPictures)
+#include "tst_switchpictures.moc"
