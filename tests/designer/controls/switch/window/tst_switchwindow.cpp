@@ -36,6 +36,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QUndoStack>
+#include <QtEndian>
 #include <QtTest>
 
 using CommandsFixture::Editor;
@@ -149,7 +150,10 @@ private slots:
         const QByteArray r = records.readAll();
         QCOMPARE(r.size(), 640);
         QCOMPARE(int(r.at(0)), 10);
-        QCOMPARE(int(r.at(281)), int(reopened->bitOperation.address.nArea));
+        // The bit address compiles to internal memory, area letter B, bit 12.
+        QCOMPARE(int(r.at(280)), 0);
+        QCOMPARE(int(r.at(281)), int('B'));
+        QCOMPARE(qFromLittleEndian<quint32>(r.constData() + 288), 12u);
         QCOMPARE(int(r.at(388)), 1);
     }
 
