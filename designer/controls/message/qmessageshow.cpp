@@ -6,7 +6,7 @@
 #include "controls/message/displayshapes.h"
 #include "controls/message/messageshowitem.h"
 #include "controls/message/qmessageshowone.h"
-#include "controls/switch/formtools.h"
+#include "editor/formtools.h"
 #include "editor/editorhost.h"
 #include "items/itemcopy.h"
 #include "items/itemhandle.h"

@@ -3,7 +3,7 @@
 
 #include "base/projectstream.h"
 #include "controls/message/messageshowitem.h"
-#include "controls/switch/formtools.h"
+#include "editor/formtools.h"
 #include "editor/editorhost.h"
 #include "items/fillpatterns.h"
 #include "project/projectsettings.h"

@@ -4,7 +4,7 @@
 #include "base/helplauncher.h"
 #include "base/prompter.h"
 #include "controls/switch/exteriorwidget.h"
-#include "controls/switch/formtools.h"
+#include "editor/formtools.h"
 #include "controls/switch/macrosource.h"
 #include "controls/switch/screenwidget.h"
 #include "editor/commandsupport.h"

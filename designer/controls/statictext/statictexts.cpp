@@ -5,7 +5,7 @@
 #include "base/prompter.h"
 #include "controls/statictext/statictextdlg.h"
 #include "controls/statictext/statictextitem.h"
-#include "controls/switch/formtools.h"
+#include "editor/formtools.h"
 #include "editor/editorhost.h"
 #include "items/itemcopy.h"
 #include "items/itemhandle.h"

@@ -1,6 +1,6 @@
 #include "controls/switch/bitwidget.h"
 
-#include "controls/switch/formtools.h"
+#include "editor/formtools.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "controls/switch/exteriorwidget.h"
 
 #include "base/prompter.h"
-#include "controls/switch/formtools.h"
+#include "editor/formtools.h"
 #include "controls/switch/statedcontrol.h"
 #include "editor/editorhost.h"
 #include "items/gallerypaths.h"

@@ -1,6 +1,6 @@
 #include "controls/switch/functionwdiget.h"
 
-#include "controls/switch/formtools.h"
+#include "editor/formtools.h"
 #include "editor/editorhost.h"
 #include "project/projectsettings.h"
 

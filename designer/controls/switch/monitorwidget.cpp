@@ -1,7 +1,7 @@
 #include "controls/switch/monitorwidget.h"
 
 #include "base/prompter.h"
-#include "controls/switch/formtools.h"
+#include "editor/formtools.h"
 #include "controls/switch/qmultistategenelcunstomdlg.h"
 #include "controls/switch/switchitem.h"
 

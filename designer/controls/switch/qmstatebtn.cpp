@@ -1,6 +1,6 @@
 #include "controls/switch/qmstatebtn.h"
 
-#include "controls/switch/formtools.h"
+#include "editor/formtools.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

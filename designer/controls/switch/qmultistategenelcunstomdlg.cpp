@@ -2,7 +2,7 @@
 
 #include "base/dialogscaler.h"
 #include "base/doublevalidator.h"
-#include "controls/switch/formtools.h"
+#include "editor/formtools.h"
 
 #include <QHeaderView>
 #include <QLineEdit>

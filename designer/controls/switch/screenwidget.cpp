@@ -1,7 +1,7 @@
 #include "controls/switch/screenwidget.h"
 
 #include "base/prompter.h"
-#include "controls/switch/formtools.h"
+#include "editor/formtools.h"
 #include "editor/editorhost.h"
 #include "editor/zuddrawscene.h"
 

@@ -4,7 +4,7 @@
 #include "base/prompter.h"
 #include "controls/switch/bitwidget.h"
 #include "controls/switch/exteriorwidget.h"
-#include "controls/switch/formtools.h"
+#include "editor/formtools.h"
 #include "controls/switch/functionwdiget.h"
 #include "controls/switch/macrosource.h"
 #include "controls/switch/monitorwidget.h"

@@ -1,7 +1,7 @@
 #include "controls/switch/wordwidget.h"
 
 #include "base/doublevalidator.h"
-#include "controls/switch/formtools.h"
+#include "editor/formtools.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -14,7 +14,7 @@
 class AddrInfo;
 class QLineEdit;
 
-// Small helpers for the forms of this folder, which place their widgets at
+// Small helpers for the control forms, which place their widgets at
 // absolute positions and carry their texts in both interface languages.
 namespace FormTools {
 

@@ -1,4 +1,4 @@
-#include "controls/switch/formtools.h"
+#include "editor/formtools.h"
 
 #include "base/prompter.h"
 #include "plc/addresscheck.h"
