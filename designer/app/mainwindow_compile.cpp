@@ -176,7 +176,7 @@ bool MainWindow::startCompile()
     m_compiling = true;
     connect(compileThread, &QThread::finished, this, &MainWindow::compileFinished,
         Qt::UniqueConnection);
-    compileThread->start();
+    compileThread->begin();
     return true;
 }
 
@@ -270,6 +270,9 @@ void MainWindow::compileFinished()
         bNeedCompile = 0;
     if (undoAction && undoStack)
         undoAction->setEnabled(true);
+    // A compile cancelled by closing the project or the window leaves no packages.
+    if (compileThread->isCancelled())
+        return;
     if (!projectSettings || !systemParameters)
         return;
     DownloadPackages::Input in;

@@ -41,6 +41,14 @@ void CompileThrd::setMacroBuild(ProjectCompiler::MacroBuild build, bool hasMacro
     m_hasMacros = hasMacros;
 }
 
+void CompileThrd::begin()
+{
+    if (isRunning())
+        return;
+    m_cancel = false;
+    start();
+}
+
 void CompileThrd::cancel()
 {
     m_cancel = true;

@@ -451,6 +451,15 @@ private slots:
         QVERIFY(!thread.succeeded());
         QCoreApplication::processEvents(); // the abandoned request does nothing
         QVERIFY(!ran);
+
+        // The cancel ends that compile only: the next one runs to its end.
+        CompileSession session(ctx, p.scenes, {}, thread.pictures());
+        steps.scene = [&session](int i) { return session.compileScene(i); };
+        thread.setGuiSteps(steps, this);
+        thread.begin();
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isFinished(), 20000);
+        QVERIFY(!thread.isCancelled());
+        QVERIFY(thread.succeeded());
     }
 
     void threadRunsTheScreensInTheGuiThread()
