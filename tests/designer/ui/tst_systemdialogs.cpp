@@ -73,8 +73,11 @@ private slots:
         dialog.findChild<QLineEdit*>("sUser4PWD")->clear();
         dialog.accept();
         QCOMPARE(m_boxes.size() >= 1, true);
-        QVERIFY(
-            m_boxes.last().contains("1 to 9 digits") || m_boxes.last() == "Model cannot be empty");
+        // With a panel model to choose, the empty password is what is refused.
+        if (dialog.findChild<QComboBox*>("comboBox")->count() > 0)
+            QCOMPARE(m_boxes.last(), QStringLiteral("A password is 1 to 9 digits"));
+        else
+            QCOMPARE(m_boxes.last(), QStringLiteral("Model cannot be empty"));
         QCOMPARE(sys.sUserPWD.at(3), QStringLiteral("4")); // nothing written
     }
 
