@@ -77,7 +77,10 @@ GrammarAddressScope::GrammarAddressScope(CompileContext& ctx)
 
 GrammarAddressScope::~GrammarAddressScope()
 {
-    m_ctx.addresses = m_previous;
+    // Only undoes its own choice: a source that another scope put in place
+    // is that scope's to remove.
+    if (m_ctx.addresses == &m_source)
+        m_ctx.addresses = m_previous;
 }
 
 GrammarCompileScope::GrammarCompileScope(CompileContext& ctx, ProjectCompiler& compiler)
