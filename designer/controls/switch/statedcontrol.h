@@ -45,6 +45,10 @@ public:
     // Resolves the stored picture of a record being read (source 1 paths
     // through the gallery folders, source 0 names counted as used).
     static void resolveStoredPicture(StatePicture& picture, bool countUse);
+    // The state pictures as a count and that many records; writing also
+    // collects them for the clipboard, reading resolves each one.
+    void writeStatePictures(QDataStream& s) const;
+    bool readStatePictures(QDataStream& s, bool countUse);
 
     bool useMacro = false;
     bool button3D = false;
