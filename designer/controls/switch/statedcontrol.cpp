@@ -286,6 +286,13 @@ void StatedControl::resolveStoredPicture(StatePicture& picture, bool countUse)
     }
 }
 
+void StatedControl::scaleStateFonts(double scale)
+{
+    for (auto& state : stateTexts)
+        for (LanguageText& t : state)
+            t.fontSize = qBound(1, int(t.fontSize / scale), 128);
+}
+
 void StatedControl::writeStatePictures(QDataStream& s) const
 {
     s << qint32(statePictures.size());

@@ -33,6 +33,9 @@ public:
     void retranslatePictures();
     // Pads the first `states` states to `languages` text entries.
     void resizeLanguageTexts(int states, int languages);
+    // A panel model change: every state text's size divided by `scale`,
+    // truncated and kept within 1..128.
+    void scaleStateFonts(double scale);
     // The text child shows the style of an entry without its text.
     void applyTextStyle(int language);
 
