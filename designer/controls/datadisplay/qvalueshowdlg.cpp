@@ -101,24 +101,24 @@ void QValueShowDlg::buildForm()
     CustomLineEdit = place<QLineEdit>(groupBox_show, "CustomLineEdit", 140, 136, 130, 22);
     CustomLineEdit->setEnabled(false);
 
-    auto* fonts = place<QGroupBox>(this, "groupBox_font", 310, 50, 290, 90);
+    auto* fonts = place<QGroupBox>(this, "groupBox_font", 310, 50, 275, 90);
     fonts->setTitle(text("Font", "字体"));
     label(fonts, "label_font", 10, 22, 80, 22, "Font:", "字体:");
-    m_fontCbBox = place<QComboBox>(fonts, "m_fontCbBox", 100, 22, 170, 22);
+    m_fontCbBox = place<QComboBox>(fonts, "m_fontCbBox", 90, 22, 170, 22);
     label(fonts, "label_size", 10, 54, 80, 22, "Size:", "大小:");
-    m_fontSizecbBox = place<QComboBox>(fonts, "m_fontSizecbBox", 100, 54, 170, 22);
+    m_fontSizecbBox = place<QComboBox>(fonts, "m_fontSizecbBox", 90, 54, 170, 22);
 
-    auto* pictures = place<QGroupBox>(this, "groupBox_picture", 310, 150, 290, 110);
+    auto* pictures = place<QGroupBox>(this, "groupBox_picture", 310, 150, 275, 110);
     pictures->setTitle(text("Picture", "图片"));
-    m_SelectPicpushBtn = place<QPushButton>(pictures, "m_SelectPicpushBtn", 10, 22, 130, 26);
+    m_SelectPicpushBtn = place<QPushButton>(pictures, "m_SelectPicpushBtn", 10, 22, 125, 26);
     m_SelectPicpushBtn->setText(text("External gallery", "从文件导入图片"));
-    m_SelectLibpushBtn = place<QPushButton>(pictures, "m_SelectLibpushBtn", 150, 22, 130, 26);
+    m_SelectLibpushBtn = place<QPushButton>(pictures, "m_SelectLibpushBtn", 145, 22, 120, 26);
     m_SelectLibpushBtn->setText(text("System gallery", "从图库导入图片"));
     m_deletepicbtn = place<QPushButton>(pictures, "m_deletepicbtn", 10, 54, 130, 26);
     m_deletepicbtn->setText(text("Delete Picture", "删除图片"));
     m_pictureLabel = place<QLabel>(pictures, "m_pictureLabel", 10, 84, 270, 20);
 
-    groupBox_Range = place<QGroupBox>(this, "groupBox_Range", 10, 370, 590, 80);
+    groupBox_Range = place<QGroupBox>(this, "groupBox_Range", 10, 370, 575, 80);
     groupBox_Range->setTitle(text("Range Display setting", "范围显示设置"));
     groupBox_Range->setCheckable(true);
     groupBox_Range->setChecked(false);

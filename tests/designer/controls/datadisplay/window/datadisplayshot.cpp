@@ -17,6 +17,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRadioButton>
+#include "items/qsimpletextitem.h"
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -65,7 +67,7 @@ int main(int argc, char** argv)
         const char* text;
         const char* back;
     } forms[] = { { 0, "1234.5", "#a0a0ff" }, { 1, "PUMP-A", "#c8f0c8" },
-        { 2, "2026/12/17 09:00", "#ffe0a0" } };
+        { 2, "12/17 09:00", "#ffe0a0" } };
     int x = 20;
     int order = 1;
     for (const auto& f : forms) {
