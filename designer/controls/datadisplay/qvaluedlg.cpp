@@ -7,9 +7,9 @@
 #include "controls/datadisplay/qvaluebasedlg.h"
 #include "controls/datadisplay/qvalueshowdlg.h"
 #include "controls/datadisplay/valueotherwidget.h"
+#include "editor/controldialogrunner.h"
 #include "editor/editorhost.h"
 #include "editor/formtools.h"
-#include "items/itemcopy.h"
 #include "items/itemhandle.h"
 #include "items/itemhost.h"
 #include "items/qsimpletextitem.h"
@@ -338,13 +338,5 @@ void QValueDlg::resizeEvent(QResizeEvent* event)
 
 bool runDataDisplayDialog(QGraphicsItem* item, QGraphicsItem** result)
 {
-    QValueDlg dialog(item, editorHost() ? editorHost()->dialogParent() : nullptr);
-    if (Prompter::execDialog(dialog) != QDialog::Accepted || !dialog.resultItem())
-        return false;
-    if (result) {
-        QGraphicsItem* copy = nullptr;
-        copyItem(copy, dialog.resultItem());
-        *result = copy;
-    }
-    return true;
+    return runControlDialog(item, result, &QValueDlg::resultItem);
 }
