@@ -1,9 +1,9 @@
 #include "editor/projecttree.h"
 
+#include "editor/scenelistrules.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
 #include "plc/linkport.h"
-#include "editor/scenelistrules.h"
 
 #include <QGraphicsItem>
 #include <QScrollBar>
