@@ -14,6 +14,8 @@ void AppMain(int project_present);
 /* Virtual clock only: the PC time (seconds since 1970) the panel clock starts
  * from; 0 takes the PC time at start. */
 void rt_set_clock_base(int64_t seconds);
+/* Sets the panel clock (4-digit year); it moves on from there. */
+void SetPanelClock(int year, int month, int day, int hour, int minute, int second);
 void CreateAppTask(int id);
 void OpenSystemWindow(void);
 void CloseKeypadWindow(void);

@@ -4,6 +4,7 @@
  * build's screen. */
 #include "rt_actions.h"
 #include "rt_bytes.h"
+#include "rt_data.h"
 #include "rt_gbtexts.h"
 #include "rt_loader.h"
 #include "rt_misc.h"
@@ -350,8 +351,10 @@ static void time_proc(pkit_msg_t* m)
         ask_value(k_time_fields[f].owner, k_time_fields[f].min, k_time_fields[f].max);
     } else if (id == 2355 && m->data.v == PKIT_NOTE_RELEASED) {
         DebugPrint("TimeSetting_Apply\n");
-        /* the simulated panel keeps the PC clock; the record is reported */
-        DebugPrint("TimeSetting_Apply %d\n", TimeEdit[0] - 2000);
+        ClockSetting = (rt_clock_setting_t) { TimeEdit[0] - 2000, TimeEdit[1], TimeEdit[2],
+            TimeEdit[3], TimeEdit[4], TimeEdit[5], TimeEdit[6] };
+        DebugPrint("TimeSetting_Apply %d\n", ClockSetting.year);
+        SetPanelClock(TimeEdit[0], TimeEdit[1], TimeEdit[2], TimeEdit[3], TimeEdit[4], TimeEdit[5]);
         back(1);
     } else if (id == 2356 && m->data.v == PKIT_NOTE_RELEASED) {
         back(1);

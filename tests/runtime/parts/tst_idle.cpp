@@ -1,5 +1,6 @@
 #include <rt_actions.h>
 #include <rt_bytes.h>
+#include <rt_data.h>
 #include <rt_fixture.h>
 #include <rt_loader.h>
 #include <rt_misc.h>
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
 #include <ctime>
 #include <vector>
 
@@ -83,6 +85,35 @@ private slots:
         QCOMPARE(int(PanelClock.minute), tm.tm_min);
         QCOMPARE(int(PanelClock.hour), tm.tm_hour);
         QCOMPARE(int(PanelClock.year), tm.tm_year + 1900);
+    }
+
+    // The time window's APPLY sets the panel clock, which moves on from there.
+    void timeWindowSetsTheClock()
+    {
+        rt_test_set_clock(1767225590);
+        begin();
+        const QPoint open = function(10, 5);
+        QVERIFY(start());
+        tap(open.x(), open.y());
+        rt_test_advance(300);
+        pkit_hwin_t w = rt_system_window();
+        QVERIFY(w != 0);
+        const int32_t set[7] = { 2031, 7, 15, 8, 30, 0, 2 };
+        std::memcpy(TimeEdit, set, sizeof set);
+        pkit_rect_t r;
+        pkit_window_rect(pkit_child_by_id(pkit_frame_client(w), 2355), &r); // APPLY
+        tap((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
+        rt_test_advance(300);
+        QVERIFY(rt_system_window() == 0);
+        QCOMPARE(ClockSetting.year, 31);
+        QCOMPARE(ClockSetting.minute, 30);
+        rt_test_advance(4000);
+        QCOMPARE(int(PanelClock.year), 2031);
+        QCOMPARE(int(PanelClock.month), 7);
+        QCOMPARE(int(PanelClock.day), 15);
+        QCOMPARE(int(PanelClock.hour), 8);
+        QCOMPARE(int(PanelClock.minute), 30);
+        QVERIFY(PanelClock.second >= 3 && PanelClock.second <= 5);
     }
 
     // No touch for the screen saver minutes: the backlight goes off until a

@@ -61,16 +61,16 @@ class TestPcKeys : public QObject
         return ok && rt_keypad_window() != 0;
     }
 
-    // A numeric input of LW30 with the limits 0..100.
-    bool startNumeric()
+    // A numeric input of LW30 with the limits 0..max, shown in that format.
+    bool startNumeric(int format = 1, double max = 100.0)
     {
         rt_fixture_t* f = rt_fixture_new();
         rt_fixture_add_screen(f, 0, 800, 480, 1);
         uint8_t* r = rt_fixture_control(f, rt_fixture_add_control(f, 12, 100, 100, 120, 40, 1, 20));
         r[266] = 1;
-        rt_set_u16(r, 302, 1);
+        rt_set_u16(r, 302, uint16_t(format));
         rt_set_f64(r, 360, 0.0);
-        rt_set_f64(r, 368, 100.0);
+        rt_set_f64(r, 368, max);
         local(r, 592, 'W', 30);
         return start(f);
     }
@@ -115,6 +115,18 @@ private slots:
         rt_test_advance(1000);
         QVERIFY(rt_keypad_window() == 0);
         QCOMPARE(rt_test_local_word(30), uint16_t(42));
+    }
+
+    // Letters are the keys of either case.
+    void hexPadTakesLetters()
+    {
+        QVERIFY(startNumeric(4, 255.0));
+        type("fg-F");
+        QCOMPARE(entry(), QByteArray("FF"));
+        press(PKIT_KEY_ENTER);
+        rt_test_advance(1000);
+        QVERIFY(rt_keypad_window() == 0);
+        QCOMPARE(rt_test_local_word(30), uint16_t(255));
     }
 
     void escapeCancelsWithoutWriting()
