@@ -9,6 +9,7 @@
 #include "controls/mfbtn/mfbtnitem.h"
 #include "controls/switch/switchitem.h"
 #include "editor/zuddrawscene.h"
+#include "items/qrectitem.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
 
@@ -141,6 +142,68 @@ private slots:
         // The one-text flag the panel reads to divide the block by languages.
         QCOMPARE(int(record.at(kind == 10 ? 444 : 261)), sameText ? 1 : 0);
         QCOMPARE(item->stateIndex, shownState);
+    }
+
+    // A control inside a group changes its look in place: the new picture
+    // and the text stay the control's children, the group keeps its own.
+    void nestedControlShowsItsStates_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("source");
+        QTest::newRow("switch, colour") << 10 << 3;
+        QTest::newRow("switch, gallery picture") << 10 << 1;
+        QTest::newRow("button, colour") << 38 << 3;
+        QTest::newRow("button, gallery picture") << 38 << 1;
+    }
+
+    void nestedControlShowsItsStates()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, source);
+        StatedControl* c = nullptr;
+        if (kind == 10) {
+            auto* sw = new SwitchItem;
+            twoStates(sw, 0);
+            c = sw;
+        } else {
+            auto* button = new MfBtnItem;
+            twoStates(button, 0);
+            c = button;
+        }
+        c->stateMonitor.monitorMode = 1;
+        c->statePictures[1].source = source;
+        c->statePictures[1].pictureName = StatedControl::kOnPicture;
+        c->setPos(100, 60);
+        ZudDrawScene scene;
+        scene.setSceneRect(0, 0, 800, 480);
+        auto* outer = new QItemGroup;
+        outer->addToGroup(c);
+        auto* other = new QRectItem(QRectF(0, 0, 30, 30), nullptr);
+        other->setPos(10, 10);
+        outer->addToGroup(other);
+        scene.addItem(outer);
+        outer->setPos(40, 20);
+        // A resized group scales its members.
+        outer->setTransform(QTransform::fromScale(2, 1.5));
+        const QRectF before = c->sceneBoundingRect();
+        const int sceneItems = scene.items().size();
+        c->setState(1, 0);
+        QCOMPARE(c->currentState(), 1);
+        QGraphicsItem* picture = c->pictureItem();
+        QVERIFY(picture && picture != c->textItem());
+        QCOMPARE(picture->parentItem(), c);
+        QCOMPARE(c->textItem()->parentItem(), c);
+        QVERIFY(c->childItems().indexOf(c->textItem()) > c->childItems().indexOf(picture));
+        QCOMPARE(outer->childItems(), QList<QGraphicsItem*>({ c, other }));
+        QCOMPARE(scene.items().size(), sceneItems);
+        QVERIFY(before.contains(picture->sceneBoundingRect()));
+        // Fills the control up to its inset, in the group's scale too.
+        QVERIFY(picture->sceneBoundingRect().width() > before.width() * 0.97);
+        QVERIFY(picture->sceneBoundingRect().height() > before.height() * 0.97);
+        QCOMPARE(c->sceneBoundingRect(), before);
+        // Refreshing the group leaves the control in its own state.
+        outer->setState(0, 0);
+        QCOMPARE(c->currentState(), 1);
     }
 };
 
