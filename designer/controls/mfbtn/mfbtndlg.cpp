@@ -663,7 +663,7 @@ void MFBtnDlg::mouseDoubleClickEvent(QMouseEvent* event)
 void MFBtnDlg::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    applyScaler(m_scaler);
+    applyScaler(m_scaler, view);
 }
 
 bool runMfBtnDialog(QGraphicsItem* item, QGraphicsItem** result)

@@ -3,14 +3,17 @@
 // the multi-function button through its dialog's operation list.
 #include "app/mainwindow.h"
 #include "base/apppaths.h"
+#include "base/dialogscaler.h"
 #include "base/projectstream.h"
 #include "base/prompter.h"
 #include "commands_fixture.h"
 #include "compiler/compilecontext.h"
 #include "compiler/compilefolder.h"
 #include "compiler/compilesession.h"
+#include "controls/message/qmessageshow.h"
 #include "controls/mfbtn/mfbtndlg.h"
 #include "controls/mfbtn/mfbtnitem.h"
+#include "controls/statictext/statictexts.h"
 #include "controls/switch/bitwidget.h"
 #include "controls/switch/exteriorwidget.h"
 #include "controls/switch/functionwdiget.h"
@@ -31,6 +34,7 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QFrame>
+#include <QGraphicsView>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -346,6 +350,39 @@ private slots:
                 QVERIFY(editor.boxes.first().contains(QLatin1String("Gone"))
                     && editor.boxes.first().contains(QLatin1String(c.chosen)));
         }
+    }
+
+    // On a screen of another DPI the dialogs and pages take their design
+    // size times the factor once; later resizes leave them there.
+    void scaledFormsKeepTheirSize()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        DialogScaler::setFactorOverride(1.5);
+        SwitchDlg sw;
+        MFBtnDlg button;
+        qMessageShow message;
+        StaticTexts text;
+        BitWidget bit;
+        const std::pair<QWidget*, QSize> forms[] = { { &sw, QSize(820, 577) },
+            { &button, QSize(821, 578) }, { &message, QSize(850, 629) }, { &text, QSize(812, 550) },
+            { &bit, QSize(570, 230) } };
+        for (const auto& [form, design] : forms) {
+            const QSize scaled(int(design.width() * 1.5), int(design.height() * 1.5));
+            form->show();
+            QCoreApplication::processEvents();
+            QCOMPARE(form->size(), scaled);
+            for (int i = 0; i < 2; ++i) {
+                QResizeEvent again(form->size(), form->size());
+                QCoreApplication::sendEvent(form, &again);
+                QCoreApplication::processEvents();
+            }
+            QCOMPARE(form->size(), scaled);
+            form->hide();
+        }
+        QCOMPARE(sw.View->transform(), QTransform::fromScale(1.5, 1.5));
+        QCOMPARE(button.view->transform(), QTransform::fromScale(1.5, 1.5));
+        DialogScaler::setFactorOverride(0);
     }
 
     // Records older than version 115 name pictures by file path: a file of
