@@ -33,15 +33,16 @@ template <typename Item> void twoStates(Item* item, int flicker1)
 
 // Compiles a screen holding one control in a project of two languages;
 // returns the number of pictures counted and the control's record.
-int compileOne(ZudDrawScene* scene, QByteArray& record)
+int compileOne(ZudDrawScene* scene, QByteArray& record, int languages = 2,
+    const QStringList& languageNames = { QStringLiteral("A"), QStringLiteral("B") })
 {
     SystemParameters sys;
     sys.sFirstScene = QStringLiteral("Main");
     sys.sUserPWD = { "1", "2", "3", "4", "5", "6", "7", "8" };
     ProjectSettings settings;
     settings.vLinkPorts.clear();
-    settings.nLanguageCount = 2;
-    settings.languageNames = { QStringLiteral("A"), QStringLiteral("B") };
+    settings.nLanguageCount = qint16(languages);
+    settings.languageNames = languageNames;
     QVector<ZudDrawScene*> scenes { scene };
     QTemporaryDir dir;
     CompileFolder folder(dir.path());
@@ -60,6 +61,34 @@ int compileOne(ZudDrawScene* scene, QByteArray& record)
         return -1;
     record = f.readAll();
     return pictures;
+}
+
+// Pictures per language as the panel counts them from a record.
+int panelPictures(const QByteArray& r)
+{
+    const auto byte = [&r](int at) { return int(quint8(r.at(at))); };
+    const auto i32 = [&r](int at) { return qFromLittleEndian<qint32>(r.constData() + at); };
+    const int blinks = (byte(266) == 1) + (byte(267) == 1);
+    if (byte(0) == 38) {
+        if (byte(633) == 0)
+            return byte(262) == 1 ? 2 : 1;
+        if (byte(633) == 1)
+            return 2 + (byte(263) == 1) + (byte(262) == 1);
+        return int(qint8(r.at(636)));
+    }
+    switch (qFromLittleEndian<qint16>(r.constData() + 262)) {
+    case 0:
+    case 2:
+        return i32(388) == 1 ? 2 + blinks : byte(266) == 1 ? 2 : 1;
+    case 1:
+        return byte(259) ? 2 + blinks : byte(266) == 1 ? 2 : 1;
+    case 3:
+        return byte(266) == 1 ? 2 : 1;
+    case 4:
+        return i32(388) == 1 ? 2 + blinks : qMax(1, i32(400));
+    default:
+        return qMax(1, i32(272));
+    }
 }
 
 } // namespace
@@ -95,6 +124,7 @@ private slots:
         QTest::newRow("button, flicker 2") << 38 << 0 << 0 << 2 << false << true << 4;
         QTest::newRow("button, plain") << 38 << 0 << 0 << 0 << false << false << 2;
         QTest::newRow("button, one text") << 38 << 0 << 0 << 0 << true << true << 2;
+        QTest::newRow("button, flickering, one text") << 38 << 0 << 0 << 1 << true << true << 3;
     }
 
     void picturesAgreeWithRecord()
@@ -139,9 +169,31 @@ private slots:
         const quint32 one = quint32(int(rect.width() + 0.5) * int(rect.height() + 0.5) * 2);
         QCOMPARE(qFromLittleEndian<quint32>(record.constData() + 12), 0u);
         QCOMPARE(qFromLittleEndian<quint32>(record.constData() + 16), one * quint32(pictures));
+        // The panel divides the block by what the record says.
+        QCOMPARE(panelPictures(record) * (sameText ? 1 : 2), pictures);
         // The one-text flag the panel reads to divide the block by languages.
         QCOMPARE(int(record.at(kind == 10 ? 444 : 261)), sameText ? 1 : 0);
         QCOMPARE(item->stateIndex, shownState);
+    }
+
+    // The record's language count is the one the pictures follow, the
+    // count the panel is told, even when the name list disagrees: a language
+    // switch to the third of three languages stays as it is.
+    void languageCountOfRecordAndPictures()
+    {
+        auto* sw = new SwitchItem;
+        twoStates(sw, 0);
+        sw->mode = SwitchItem::Function;
+        sw->functionOperation.functionCode = 13;
+        sw->functionOperation.variant = 2;
+        ZudDrawScene scene;
+        scene.m_name = QStringLiteral("Main");
+        scene.m_number = QStringLiteral("0");
+        scene.setSceneRect(0, 0, 800, 480);
+        scene.addSceneItem(sw, 1);
+        QByteArray record;
+        QCOMPARE(compileOne(&scene, record, 3, { "A", "B" }), 3);
+        QCOMPARE(qFromLittleEndian<qint32>(record.constData() + 284), 2);
     }
 
     // A control inside a group changes its look in place: the new picture
