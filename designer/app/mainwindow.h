@@ -471,6 +471,7 @@ public:
     // The file of a stored gallery picture in this installation, or an empty
     // text when it names no file inside a gallery folder.
     QString resolveLibraryPicture(const QString& storedPath, int& sourceFlag) const;
+    QString importPictureFile(const QString& storedPath, int& sourceFlag);
     // Address records of the controls of every screen and window.
     QVector<ItemAddressEntry> addressUseList;
     void collectAddressUse();

@@ -5,6 +5,18 @@
 #include "editor/zuddrawscene.h"
 #include "items/gallerypaths.h"
 #include "items/qitemgroup.h"
+#include "project/projectsettingsstream.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace {
+
+// Larger files are no picture a panel could show.
+constexpr qint64 kMaxImportedPicture = 64 * 1024 * 1024;
+
+} // namespace
 
 bool MainWindow::addPictureReference(const QString& name)
 {
@@ -26,6 +38,39 @@ bool MainWindow::addPictureReference(const QString& name)
 QString MainWindow::resolveLibraryPicture(const QString& storedPath, int&) const
 {
     return GalleryPaths::resolve(storedPath);
+}
+
+QString MainWindow::importPictureFile(const QString& storedPath, int& sourceFlag)
+{
+    // Only files inside the gallery folders are read: the stored path comes
+    // from a file of unknown origin.
+    const QString path = GalleryPaths::resolve(storedPath);
+    if (path.isEmpty() || path.startsWith(QLatin1Char(':')))
+        return QString();
+    for (auto it = projectPictures.cbegin(); it != projectPictures.cend(); ++it) {
+        if (it->sFileName == storedPath) {
+            sourceFlag = 0;
+            return it.key();
+        }
+    }
+    QFile file(path);
+    if (file.size() > kMaxImportedPicture || !file.open(QIODevice::ReadOnly))
+        return QString();
+    PicLibInfo info;
+    info.data = file.readAll();
+    info.sFileName = storedPath;
+    info.sType = QFileInfo(path).suffix().toUpper();
+    const QSize size = QImageReader(path).size();
+    info.nWidth = qMax(0, size.width());
+    info.nHeight = qMax(0, size.height());
+    QString name;
+    do {
+        name = makeRandomName(16);
+    } while (projectPictures.contains(name));
+    info.sName = name;
+    projectPictures.insert(name, info);
+    sourceFlag = 0;
+    return name;
 }
 
 void MainWindow::collectAddressUse()

@@ -29,6 +29,11 @@ QString MainWindowHost::resolveLibraryPicture(const QString& storedPath, int& so
     return w.resolveLibraryPicture(storedPath, sourceFlag);
 }
 
+QString MainWindowHost::importPictureFile(const QString& storedPath, int& sourceFlag)
+{
+    return w.importPictureFile(storedPath, sourceFlag);
+}
+
 bool& MainWindowHost::collectPictures()
 {
     return w.m_collectPictures;

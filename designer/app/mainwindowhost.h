@@ -17,6 +17,7 @@ public:
     QMap<QString, PictureResource>& pictureUses() override;
     bool addPictureReference(const QString& name) override;
     QString resolveLibraryPicture(const QString& storedPath, int& sourceFlag) const override;
+    QString importPictureFile(const QString& storedPath, int& sourceFlag) override;
     bool& collectPictures() override;
     QMap<QString, PicLibInfo>& collectedPictures() override;
     bool& pasteLoading() override;

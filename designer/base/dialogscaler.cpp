@@ -27,8 +27,7 @@ namespace {
 
 double s_factorOverride = 0.0;
 
-template <typename T>
-void recordAll(QWidget* dialog, const std::function<void(QWidget*)>& take)
+template <typename T> void recordAll(QWidget* dialog, const std::function<void(QWidget*)>& take)
 {
     const auto found = dialog->findChildren<T*>();
     for (T* w : found)
@@ -42,8 +41,9 @@ int scaled(double factor, int value)
 
 } // namespace
 
-DialogScaler::DialogScaler(QWidget* dialog, double, double)
+DialogScaler::DialogScaler(QWidget* dialog, double width, double height)
     : m_dialog(dialog)
+    , m_designSize(width, height)
 {
     collectLayoutOwners();
     computeDpiFactor();
@@ -96,8 +96,8 @@ void DialogScaler::record(QWidget* widget)
     if (!widget)
         return;
     const QRect g = widget->geometry();
-    m_recorded.insert(widget, QRect(g.x(), g.y(), std::abs(g.right() - g.x() + 1),
-                                    std::abs(g.bottom() - g.y() + 1)));
+    m_recorded.insert(widget,
+        QRect(g.x(), g.y(), std::abs(g.right() - g.x() + 1), std::abs(g.bottom() - g.y() + 1)));
 }
 
 void DialogScaler::recordWidgets()
@@ -147,8 +147,8 @@ void DialogScaler::applyGeometry()
     const double f = m_factor;
     for (auto it = m_recorded.cbegin(); it != m_recorded.cend(); ++it) {
         const QRect& r = it.value();
-        it.key()->setGeometry(scaled(f, r.x()), scaled(f, r.y()), scaled(f, r.width()),
-                              scaled(f, r.height()));
+        it.key()->setGeometry(
+            scaled(f, r.x()), scaled(f, r.y()), scaled(f, r.width()), scaled(f, r.height()));
     }
 }
 

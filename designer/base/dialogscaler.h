@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMap>
 #include <QRect>
+#include <QSizeF>
 
 class QToolBar;
 class QWidget;
@@ -29,7 +30,7 @@ public:
         TreeWidgets = 0x400, // QTreeWidget
     };
 
-    // The two sizes are accepted for the callers' convenience and not used.
+    // `width` and `height` are the size the dialog's form was designed at.
     explicit DialogScaler(QWidget* dialog = nullptr, double width = 0, double height = 0);
 
     void setOptions(quint32 mask) { m_options = mask; }
@@ -44,6 +45,8 @@ public:
     void scaleToolBarIcons(QToolBar* toolBar) const;
 
     float dpiFactor() const { return m_factor; }
+    QWidget* owner() const { return m_dialog; }
+    QSizeF designSize() const { return m_designSize; }
     bool isActive() const { return m_active; }
     // The rectangles taken by recordWidgets(), by widget.
     const QMap<QWidget*, QRect>& recorded() const { return m_recorded; }
@@ -66,4 +69,5 @@ private:
     QList<QWidget*> m_excluded;
     quint32 m_options = 0;
     QWidget* m_dialog = nullptr;
+    QSizeF m_designSize;
 };

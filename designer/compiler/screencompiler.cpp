@@ -211,7 +211,8 @@ ControlCompileInput ScreenCompiler::controlInput(int index, int ordinal)
     in.scriptNames = m_ctx.scriptNames;
     for (const CompileScript& script : m_ctx.scripts)
         in.scriptCompiled.append(script.compiled);
-    in.languageCount = m_ctx.settings ? qMax(1, int(m_ctx.settings->languageNames.size())) : 1;
+    // The count the system file gives the panel, as the pictures use it.
+    in.languageCount = m_ctx.settings ? qMax(1, int(m_ctx.settings->nLanguageCount)) : 1;
     in.english = m_ctx.english;
     in.compileAddress = [this](const AddrInfo& addr, int usage, int access) {
         return m_ctx.compileAddress(addr, usage, access);

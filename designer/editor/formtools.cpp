@@ -5,6 +5,7 @@
 #include "plc/addressinputdialog.h"
 #include "plc/addrinfo.h"
 
+#include <QGraphicsView>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -62,12 +63,24 @@ DialogScaler* makeScaler(QWidget* owner)
     return scaler;
 }
 
-void applyScaler(DialogScaler* scaler)
+void applyScaler(DialogScaler* scaler, QGraphicsView* preview)
 {
     if (!scaler)
         return;
     scaler->applyGeometry();
     scaler->refreshButtonIcons();
+    QWidget* owner = scaler->owner();
+    if (!scaler->isActive() || !owner)
+        return;
+    // From the design size, never the present one: the resize this causes
+    // must not scale again.
+    const double f = scaler->dpiFactor();
+    const QSize fixed(
+        int(scaler->designSize().width() * f), int(scaler->designSize().height() * f));
+    if (owner->minimumSize() != fixed || owner->maximumSize() != fixed)
+        owner->setFixedSize(fixed);
+    if (preview)
+        preview->setTransform(QTransform::fromScale(f, f));
 }
 
 QString number(double v)

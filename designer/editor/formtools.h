@@ -12,6 +12,7 @@
 #include <QWidget>
 
 class AddrInfo;
+class QGraphicsView;
 class QLineEdit;
 
 // Small helpers for the control forms, which place their widgets at
@@ -49,8 +50,10 @@ bool checkAddress(
 
 // The scaler of a page or dialog, recording its widgets.
 DialogScaler* makeScaler(QWidget* owner);
-// The resize handling of the pages: geometry and icons once per size.
-void applyScaler(DialogScaler* scaler);
+// The resize handling of the dialogs and pages: geometry and icons, and
+// the owner's size fixed at its design size times the factor; a preview
+// view is scaled by the factor.
+void applyScaler(DialogScaler* scaler, QGraphicsView* preview = nullptr);
 
 // Entries of the number formats used by the pages.
 QString number(double v);

@@ -74,7 +74,8 @@ int languageCount()
 {
     if (!editorHost() || !editorHost()->projectSettings())
         return 1;
-    return int(editorHost()->projectSettings()->languageNames.size());
+    // The count the panel is told, which the control pictures follow.
+    return int(editorHost()->projectSettings()->nLanguageCount);
 }
 
 // The item's padlock takes part in hiding and showing around a rendering.

@@ -12,9 +12,6 @@
 #include "project/projectsettingsstream.h"
 #include "project/projectstreamio.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QImageReader>
 #include <memory>
 #include <vector>
 
@@ -26,8 +23,6 @@ namespace {
 // Upper bounds of the counts in a scene record; a count beyond them is damage.
 constexpr qint32 kMaxScreenScripts = 4096;
 constexpr qint32 kMaxSceneItems = 100000;
-// Old picture files taken into the project picture library are never larger.
-constexpr qint64 kMaxImportedPicture = 64 * 1024 * 1024;
 
 // What a reader does to a control after its record was read.
 enum class AfterLoad {
@@ -306,34 +301,8 @@ bool readMiddle(QDataStream& s, ZudDrawScene& t, QList<ScreenScript>& scripts)
 // files inside the gallery folders are taken; anything else gives no name.
 QString importOldPicture(const QString& storedPath)
 {
-    if (!editorHost() || storedPath.isEmpty())
-        return QString();
-    const QString path = GalleryPaths::resolve(storedPath);
-    if (path.isEmpty() || path.startsWith(QLatin1Char(':')))
-        return QString();
-    for (auto it = editorHost()->projectPictures().cbegin();
-         it != editorHost()->projectPictures().cend(); ++it) {
-        if (it->sFileName == storedPath)
-            return it.key();
-    }
-    QFile file(path);
-    if (file.size() > kMaxImportedPicture || !file.open(QIODevice::ReadOnly))
-        return QString();
-    PicLibInfo info;
-    info.data = file.readAll();
-    info.sFileName = storedPath;
-    info.sType = QFileInfo(path).suffix().toUpper();
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    info.nWidth = size.width() > 0 ? size.width() : 0;
-    info.nHeight = size.height() > 0 ? size.height() : 0;
-    QString name;
-    do {
-        name = makeRandomName(16);
-    } while (editorHost()->projectPictures().contains(name));
-    info.sName = name;
-    editorHost()->projectPictures().insert(name, info);
-    return name;
+    int source = 0;
+    return editorHost() ? editorHost()->importPictureFile(storedPath, source) : QString();
 }
 
 // Undoes the picture library changes of a scene read that fails.
@@ -358,8 +327,8 @@ private:
 };
 
 // Takes the attributes, scripts and items that were read into the scene.
-void commitRead(ZudDrawScene* scene, const ZudDrawScene& read,
-    const QList<ScreenScript>& scripts, std::vector<ReadItem>& items, bool library)
+void commitRead(ZudDrawScene* scene, const ZudDrawScene& read, const QList<ScreenScript>& scripts,
+    std::vector<ReadItem>& items, bool library)
 {
     const QList<ScreenScript> kept = scene->m_scripts;
     scene->copyScreenAttributes(read);

@@ -26,6 +26,11 @@ public:
     // The file of a stored gallery picture in this installation, or an empty
     // text when it names no file inside a gallery folder.
     virtual QString resolveLibraryPicture(const QString& storedPath, int& sourceFlag) const = 0;
+    // Takes a picture file that a project of an old version names by path
+    // into the project picture library, once per stored path, and answers
+    // its library name with `sourceFlag` 0. A path that names no picture
+    // file inside a gallery folder answers an empty text.
+    virtual QString importPictureFile(const QString& storedPath, int& sourceFlag) = 0;
 
     // Set while items are written for the clipboard: writers add the
     // project pictures they use to collectedPictures() (empty otherwise).

@@ -419,16 +419,29 @@ void MFBtnDlg::on_listWidget_currentRowChanged(int row)
     case MfBtnOperation::Screen: {
         comboBox_operType->setCurrentIndex(op.screenAction - 1);
         on_comboBox_operType_currentIndexChanged(op.screenAction - 1);
-        const int found = comboBox_ScreenIndex->findText(
-            op.screenName, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (found >= 0) {
+        QString chosen = op.screenName;
+        const QStringList all = allSceneNames();
+        if (!all.contains(op.screenName)) {
+            // The target was deleted: every scene is offered and the screen
+            // at the operation's position takes its place.
+            comboBox_ScreenIndex->clear();
+            comboBox_ScreenIndex->addItems(all);
+            const ZudDrawScene* at = op.screenPosition >= 0 && op.screenPosition < all.size()
+                ? editorHost()->scenes().at(op.screenPosition)
+                : nullptr;
+            if (at && at->m_sceneKind == 0)
+                chosen = at->m_name;
+        }
+        const int found
+            = comboBox_ScreenIndex->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (found >= 0)
             comboBox_ScreenIndex->setCurrentIndex(found);
-        } else if (!op.screenName.isEmpty() && (op.screenAction == 1 || op.screenAction == 3)) {
-            // The target was deleted: say so rather than take another silently.
+        const bool named = op.screenAction == 1 || op.screenAction == 3;
+        if (named && !op.screenName.isEmpty() && !all.contains(op.screenName)) {
             Prompter::warning(this,
-                text("The target screen %1 no longer exists; choose another one.",
-                    "目标画面%1已不存在，请重新选择。")
-                    .arg(op.screenName));
+                text("The target screen %1 no longer exists; %2 takes its place.",
+                    "目标画面%1已不存在，已改为%2。")
+                    .arg(op.screenName, comboBox_ScreenIndex->currentText()));
         }
         break;
     }
@@ -650,7 +663,7 @@ void MFBtnDlg::mouseDoubleClickEvent(QMouseEvent* event)
 void MFBtnDlg::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    applyScaler(m_scaler);
+    applyScaler(m_scaler, view);
 }
 
 bool runMfBtnDialog(QGraphicsItem* item, QGraphicsItem** result)

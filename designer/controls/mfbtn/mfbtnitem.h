@@ -59,6 +59,16 @@ public:
     // (highest, lowest) of a data type code.
     static QPair<double, double> dataTypeRange(int dataType);
 
+    // The pictures the compile renders per language: the pressed look when
+    // the button has one, then the normal look, each with its second
+    // picture when its flicker is 1.
+    bool showsPressedLook() const { return pressEffect && statePictures.size() >= 2; }
+    bool flickers(int state) const
+    {
+        return state < statePictures.size() && statePictures.at(state).flicker == 1;
+    }
+    int picturesPerLanguage() const;
+
     QByteArray compileRecord(const ControlCompileInput& in);
 
     QVector<MfBtnOperation> operations;

@@ -18,15 +18,14 @@ ImagePlan buttonPictures(QGraphicsItem* item, const ImagePlanInput& in)
     const int N = in.languages;
     button->resizeLanguageTexts(qMin(button->stateCount(), int(button->stateTexts.size())), N);
     const int languages = button->sameTextAllLanguages ? 1 : N;
-    const QVector<StatePicture>& pictures = button->statePictures;
     const ImageStep render { ImageStep::Render, 0, 0 };
     const auto looks = [&](int state, int l) {
         plan.steps << ImageStep { ImageStep::ShowState, state, l } << render;
-        if (state < pictures.size() && pictures.at(state).flicker == 1)
+        if (button->flickers(state))
             plan.steps << ImageStep { ImageStep::ShowLook, state, l } << render;
     };
     for (int l = 0; l < languages; ++l) {
-        if (pictures.size() >= 2 && button->pressEffect)
+        if (button->showsPressedLook())
             looks(1, l);
         looks(0, l);
     }

@@ -7,6 +7,19 @@
 
 using namespace ControlRecord;
 
+namespace {
+
+// Byte 633: any layout other than 0 and 1 gives the count at byte 636.
+constexpr char kCountedLayout = 2;
+
+} // namespace
+
+int MfBtnItem::picturesPerLanguage() const
+{
+    const int normal = 1 + (flickers(0) ? 1 : 0);
+    return showsPressedLook() ? normal + 1 + (flickers(1) ? 1 : 0) : normal;
+}
+
 QByteArray MfBtnItem::compileRecord(const ControlCompileInput& in)
 {
     if (!checkPictures(
@@ -24,6 +37,14 @@ QByteArray MfBtnItem::compileRecord(const ControlCompileInput& in)
     d[261] = char(sameTextAllLanguages);
     if (!statePictures.isEmpty())
         d[262] = char(statePictures.first().flicker);
+    // The panel takes one or two pictures per language from byte 262 alone
+    // unless byte 633 names another layout; a pressed look needs the count
+    // spelled out at 636.
+    const int pictures = picturesPerLanguage();
+    if (pictures != (d[262] == 1 ? 2 : 1)) {
+        d[633] = kCountedLayout;
+        d[636] = char(pictures);
+    }
     for (int i = 0; i < count; ++i) {
         MfBtnOperation& op = operations[i];
         const int e = 264 + 52 * i;

@@ -46,7 +46,7 @@ void MfBtnItem::load(QDataStream& s)
         return;
     const int version = ProjectStream::formatVersion();
     s >> useMacro >> macroName >> macroEntry >> reservedValue;
-    if (!readTexts(s, stateTexts) || !readStatePictures(s, version > 114))
+    if (!readTexts(s, stateTexts) || !readStatePictures(s, version < 115))
         return;
     // A file with more operations than any writer makes is refused whole:
     // the rest of its record could not be read as it was written.

@@ -272,16 +272,37 @@ bool StatedControl::checkPictures(
     return ok;
 }
 
-void StatedControl::resolveStoredPicture(StatePicture& picture, bool countUse)
+void StatedControl::resolveStoredPicture(StatePicture& picture, bool byPath)
 {
     ItemHost* host = ItemHost::current();
-    if (picture.source == 1) {
+    if (byPath) {
+        int source = picture.source;
+        const QString file = host ? host->resolveLibraryPicture(picture.pictureName, source)
+                                  : GalleryPaths::resolve(picture.pictureName);
+        if (file.isEmpty())
+            return;
+        if (file.contains(QLatin1String("Picture/")))
+            source = 0;
+        // A built-in picture stays one.
+        if (source != 0 || file.startsWith(QLatin1Char(':'))) {
+            picture.source = source == 0 ? 1 : source;
+            picture.pictureName = file;
+            return;
+        }
+        const QString name
+            = host ? host->importPictureFile(picture.pictureName, source) : QString();
+        if (name.isEmpty())
+            return;
+        picture.source = 0;
+        picture.pictureName = name;
+        host->addPictureReference(name);
+    } else if (picture.source == 1) {
         const QString file = galleryFile(picture.pictureName);
         // A path that names no gallery file stays as stored and shows as
         // missing; the compile reports it.
         if (!file.isEmpty())
             picture.pictureName = file;
-    } else if (picture.source == 0 && countUse && host && !host->pasteLoading()) {
+    } else if (picture.source == 0 && host && !host->pasteLoading()) {
         host->addPictureReference(picture.pictureName);
     }
 }
@@ -301,7 +322,7 @@ void StatedControl::writeStatePictures(QDataStream& s) const
     collectPictures();
 }
 
-bool StatedControl::readStatePictures(QDataStream& s, bool countUse)
+bool StatedControl::readStatePictures(QDataStream& s, bool byPath)
 {
     qint32 pictures = 0;
     if (!StreamGuard::readCount(s, pictures, StateRecords::kMaxStates))
@@ -310,7 +331,7 @@ bool StatedControl::readStatePictures(QDataStream& s, bool countUse)
     for (StatePicture& p : statePictures) {
         if (!StateRecords::readPictureHead(s, p))
             return false;
-        resolveStoredPicture(p, countUse);
+        resolveStoredPicture(p, byPath);
         if (!StateRecords::readPictureTail(s, p))
             return false;
     }

@@ -45,13 +45,17 @@ public:
     // Reports missing state pictures to a compile; false when one is missing.
     bool checkPictures(const ControlCompileInput& in, const char* en, const char* zh) const;
 
-    // Resolves the stored picture of a record being read (source 1 paths
-    // through the gallery folders, source 0 names counted as used).
-    static void resolveStoredPicture(StatePicture& picture, bool countUse);
+    // Resolves the stored picture of a record being read: source 1 paths
+    // through the gallery folders, source 0 names counted as used. Records
+    // of old versions (`byPath`) name every picture by its file path: a
+    // file of the project picture gallery is taken into the project's
+    // library, another gallery file stays a gallery picture. A path that
+    // names no gallery file stays as stored and shows as missing.
+    static void resolveStoredPicture(StatePicture& picture, bool byPath);
     // The state pictures as a count and that many records; writing also
     // collects them for the clipboard, reading resolves each one.
     void writeStatePictures(QDataStream& s) const;
-    bool readStatePictures(QDataStream& s, bool countUse);
+    bool readStatePictures(QDataStream& s, bool byPath);
 
     bool useMacro = false;
     bool button3D = false;

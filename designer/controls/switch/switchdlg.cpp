@@ -4,7 +4,6 @@
 #include "base/prompter.h"
 #include "controls/switch/bitwidget.h"
 #include "controls/switch/exteriorwidget.h"
-#include "editor/formtools.h"
 #include "controls/switch/functionwdiget.h"
 #include "controls/switch/macrosource.h"
 #include "controls/switch/monitorwidget.h"
@@ -13,6 +12,7 @@
 #include "controls/switch/switchitem.h"
 #include "controls/switch/wordwidget.h"
 #include "editor/commandsupport.h"
+#include "editor/formtools.h"
 #include "items/securitywidget.h"
 #include "macros/macrobinding.h"
 
@@ -450,5 +450,5 @@ void SwitchDlg::mouseDoubleClickEvent(QMouseEvent* event)
 void SwitchDlg::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    applyScaler(m_scaler);
+    applyScaler(m_scaler, View);
 }

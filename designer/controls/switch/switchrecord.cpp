@@ -135,13 +135,15 @@ QByteArray SwitchItem::compileRecord(const ControlCompileInput& in)
     putI16(r, 262, qint16(mode));
     d[264] = char(button3D);
     d[265] = char(transparent);
-    // The flicker of the first two states, as far as the item has them.
+    // The flicker of the first two states, as far as the item has them. The
+    // compile renders a second picture for any setting but 0 and the panel
+    // counts it for 1 only, so any other setting goes out as 1.
     const int states = stateCount();
     const int pictures = int(statePictures.size());
     if (states >= 1 && pictures >= 1)
-        d[266] = char(statePictures.at(0).flicker);
+        d[266] = char(statePictures.at(0).flicker != 0);
     if (states >= 2 && pictures >= 2)
-        d[267] = char(statePictures.at(1).flicker);
+        d[267] = char(statePictures.at(1).flicker != 0);
     fillModeBlock(r, in);
     fillMonitorBlock(r, in);
     d[444] = char(sameTextAllLanguages);

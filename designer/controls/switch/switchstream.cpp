@@ -120,7 +120,7 @@ void SwitchItem::load(QDataStream& s)
     if (!readMonitor(s, m))
         return;
     s >> stateIndex >> reservedValue;
-    if (!readTexts(s, stateTexts) || !readStatePictures(s, version >= 115))
+    if (!readTexts(s, stateTexts) || !readStatePictures(s, version < 115))
         return;
     m_pictureChild = pictureItem();
     m_textChild = textItem();

@@ -249,9 +249,18 @@ private slots:
         QCOMPARE(r.mid(264 + 156, 628 - 264 - 156), QByteArray(628 - 420, '\0'));
         QCOMPARE(int(r.at(628)), 1);
         QCOMPARE(qFromLittleEndian<quint16>(r.constData() + 630), quint16(300));
-        QCOMPARE(r.mid(632), QByteArray(8, '\0'));
+        // A pressed look and a flickering normal look: three pictures a
+        // language, which byte 262 alone cannot say; 633 names the layout
+        // that takes the count from 636.
+        QCOMPARE(r.mid(632), QByteArray::fromHex("0002000003000000"));
         QCOMPARE(access.mid(4), (QList<int> { 8, 1 })); // after the permission addresses
         QVERIFY(messages.isEmpty());
+
+        // Without the pressed look byte 262 says it all: 632 on stay zero.
+        a->pressEffect = false;
+        QCOMPARE(a->compileRecord(in).mid(632), QByteArray(8, '\0'));
+        a->pressEffect = true;
+        messages.clear();
 
         // A macro that is not compiled is reported; the flag is cleared.
         in.scriptCompiled = { true, false };

@@ -9,6 +9,7 @@
 #include "controls/mfbtn/mfbtnitem.h"
 #include "controls/switch/switchitem.h"
 #include "editor/zuddrawscene.h"
+#include "items/qrectitem.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
 
@@ -32,15 +33,16 @@ template <typename Item> void twoStates(Item* item, int flicker1)
 
 // Compiles a screen holding one control in a project of two languages;
 // returns the number of pictures counted and the control's record.
-int compileOne(ZudDrawScene* scene, QByteArray& record)
+int compileOne(ZudDrawScene* scene, QByteArray& record, int languages = 2,
+    const QStringList& languageNames = { QStringLiteral("A"), QStringLiteral("B") })
 {
     SystemParameters sys;
     sys.sFirstScene = QStringLiteral("Main");
     sys.sUserPWD = { "1", "2", "3", "4", "5", "6", "7", "8" };
     ProjectSettings settings;
     settings.vLinkPorts.clear();
-    settings.nLanguageCount = 2;
-    settings.languageNames = { QStringLiteral("A"), QStringLiteral("B") };
+    settings.nLanguageCount = qint16(languages);
+    settings.languageNames = languageNames;
     QVector<ZudDrawScene*> scenes { scene };
     QTemporaryDir dir;
     CompileFolder folder(dir.path());
@@ -59,6 +61,34 @@ int compileOne(ZudDrawScene* scene, QByteArray& record)
         return -1;
     record = f.readAll();
     return pictures;
+}
+
+// Pictures per language as the panel counts them from a record.
+int panelPictures(const QByteArray& r)
+{
+    const auto byte = [&r](int at) { return int(quint8(r.at(at))); };
+    const auto i32 = [&r](int at) { return qFromLittleEndian<qint32>(r.constData() + at); };
+    const int blinks = (byte(266) == 1) + (byte(267) == 1);
+    if (byte(0) == 38) {
+        if (byte(633) == 0)
+            return byte(262) == 1 ? 2 : 1;
+        if (byte(633) == 1)
+            return 2 + (byte(263) == 1) + (byte(262) == 1);
+        return int(qint8(r.at(636)));
+    }
+    switch (qFromLittleEndian<qint16>(r.constData() + 262)) {
+    case 0:
+    case 2:
+        return i32(388) == 1 ? 2 + blinks : byte(266) == 1 ? 2 : 1;
+    case 1:
+        return byte(259) ? 2 + blinks : byte(266) == 1 ? 2 : 1;
+    case 3:
+        return byte(266) == 1 ? 2 : 1;
+    case 4:
+        return i32(388) == 1 ? 2 + blinks : qMax(1, i32(400));
+    default:
+        return qMax(1, i32(272));
+    }
 }
 
 } // namespace
@@ -94,6 +124,7 @@ private slots:
         QTest::newRow("button, flicker 2") << 38 << 0 << 0 << 2 << false << true << 4;
         QTest::newRow("button, plain") << 38 << 0 << 0 << 0 << false << false << 2;
         QTest::newRow("button, one text") << 38 << 0 << 0 << 0 << true << true << 2;
+        QTest::newRow("button, flickering, one text") << 38 << 0 << 0 << 1 << true << true << 3;
     }
 
     void picturesAgreeWithRecord()
@@ -138,9 +169,93 @@ private slots:
         const quint32 one = quint32(int(rect.width() + 0.5) * int(rect.height() + 0.5) * 2);
         QCOMPARE(qFromLittleEndian<quint32>(record.constData() + 12), 0u);
         QCOMPARE(qFromLittleEndian<quint32>(record.constData() + 16), one * quint32(pictures));
+        // The panel divides the block by what the record says.
+        QCOMPARE(panelPictures(record) * (sameText ? 1 : 2), pictures);
         // The one-text flag the panel reads to divide the block by languages.
         QCOMPARE(int(record.at(kind == 10 ? 444 : 261)), sameText ? 1 : 0);
         QCOMPARE(item->stateIndex, shownState);
+    }
+
+    // The record's language count is the one the pictures follow, the
+    // count the panel is told, even when the name list disagrees: a language
+    // switch to the third of three languages stays as it is.
+    void languageCountOfRecordAndPictures()
+    {
+        auto* sw = new SwitchItem;
+        twoStates(sw, 0);
+        sw->mode = SwitchItem::Function;
+        sw->functionOperation.functionCode = 13;
+        sw->functionOperation.variant = 2;
+        ZudDrawScene scene;
+        scene.m_name = QStringLiteral("Main");
+        scene.m_number = QStringLiteral("0");
+        scene.setSceneRect(0, 0, 800, 480);
+        scene.addSceneItem(sw, 1);
+        QByteArray record;
+        QCOMPARE(compileOne(&scene, record, 3, { "A", "B" }), 3);
+        QCOMPARE(qFromLittleEndian<qint32>(record.constData() + 284), 2);
+    }
+
+    // A control inside a group changes its look in place: the new picture
+    // and the text stay the control's children, the group keeps its own.
+    void nestedControlShowsItsStates_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("source");
+        QTest::newRow("switch, colour") << 10 << 3;
+        QTest::newRow("switch, gallery picture") << 10 << 1;
+        QTest::newRow("button, colour") << 38 << 3;
+        QTest::newRow("button, gallery picture") << 38 << 1;
+    }
+
+    void nestedControlShowsItsStates()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, source);
+        StatedControl* c = nullptr;
+        if (kind == 10) {
+            auto* sw = new SwitchItem;
+            twoStates(sw, 0);
+            c = sw;
+        } else {
+            auto* button = new MfBtnItem;
+            twoStates(button, 0);
+            c = button;
+        }
+        c->stateMonitor.monitorMode = 1;
+        c->statePictures[1].source = source;
+        c->statePictures[1].pictureName = StatedControl::kOnPicture;
+        c->setPos(100, 60);
+        ZudDrawScene scene;
+        scene.setSceneRect(0, 0, 800, 480);
+        auto* outer = new QItemGroup;
+        outer->addToGroup(c);
+        auto* other = new QRectItem(QRectF(0, 0, 30, 30), nullptr);
+        other->setPos(10, 10);
+        outer->addToGroup(other);
+        scene.addItem(outer);
+        outer->setPos(40, 20);
+        // A resized group scales its members.
+        outer->setTransform(QTransform::fromScale(2, 1.5));
+        const QRectF before = c->sceneBoundingRect();
+        const int sceneItems = scene.items().size();
+        c->setState(1, 0);
+        QCOMPARE(c->currentState(), 1);
+        QGraphicsItem* picture = c->pictureItem();
+        QVERIFY(picture && picture != c->textItem());
+        QCOMPARE(picture->parentItem(), c);
+        QCOMPARE(c->textItem()->parentItem(), c);
+        QVERIFY(c->childItems().indexOf(c->textItem()) > c->childItems().indexOf(picture));
+        QCOMPARE(outer->childItems(), QList<QGraphicsItem*>({ c, other }));
+        QCOMPARE(scene.items().size(), sceneItems);
+        QVERIFY(before.contains(picture->sceneBoundingRect()));
+        // Fills the control up to its inset, in the group's scale too.
+        QVERIFY(picture->sceneBoundingRect().width() > before.width() * 0.97);
+        QVERIFY(picture->sceneBoundingRect().height() > before.height() * 0.97);
+        QCOMPARE(c->sceneBoundingRect(), before);
+        // Refreshing the group leaves the control in its own state.
+        outer->setState(0, 0);
+        QCOMPARE(c->currentState(), 1);
     }
 };
 

@@ -2,12 +2,18 @@
 // address through the address entry dialog, saved, reopened and compiled;
 // the multi-function button through its dialog's operation list.
 #include "app/mainwindow.h"
+#include "base/apppaths.h"
+#include "base/dialogscaler.h"
+#include "base/projectstream.h"
 #include "base/prompter.h"
 #include "commands_fixture.h"
 #include "compiler/compilecontext.h"
 #include "compiler/compilefolder.h"
 #include "compiler/compilesession.h"
+#include "controls/message/qmessageshow.h"
 #include "controls/mfbtn/mfbtndlg.h"
+#include "controls/mfbtn/mfbtnitem.h"
+#include "controls/statictext/statictexts.h"
 #include "controls/switch/bitwidget.h"
 #include "controls/switch/exteriorwidget.h"
 #include "controls/switch/functionwdiget.h"
@@ -28,6 +34,8 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QFrame>
+#include <QGraphicsView>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -292,6 +300,173 @@ private slots:
         QMetaObject::invokeMethod(&dialog, "on_buttonBox_accepted");
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(editor.boxes.size(), 1);
+    }
+
+    // A screen operation whose target was deleted takes the screen at its
+    // stored position (else the first scene) and says so; one whose target
+    // exists, or whose action names no screen, keeps quiet.
+    void multiFunctionDeletedScreenTarget()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        MainWindow* w = editor.window.get();
+        QCOMPARE(w->scenes.size(), 1);
+        w->scenes.first()->m_name = QStringLiteral("Main");
+        for (const auto& [name, kind] : { std::pair { "Win", 1 }, std::pair { "Second", 0 } }) {
+            auto* scene = new ZudDrawScene;
+            scene->m_name = QString::fromLatin1(name);
+            scene->m_sceneKind = kind;
+            w->scenes.append(scene);
+        }
+        struct Case
+        {
+            const char* target;
+            int position;
+            int action;
+            const char* chosen;
+            bool reported;
+        };
+        const Case cases[] = {
+            { "Second", 0, 1, "Second", false }, { "Gone", 2, 1, "Second", true },
+            { "Gone", 1, 1, "Main", true }, // a window at the position
+            { "Gone", 7, 3, "Main", true }, // beyond the list
+            { "Gone", 2, 2, "Second", false }, // going back names no screen
+        };
+        for (const Case& c : cases) {
+            MfBtnItem button;
+            button.createDefaultAppearance();
+            MfBtnOperation op;
+            op.kind = MfBtnOperation::Screen;
+            op.screenAction = c.action;
+            op.screenName = QString::fromLatin1(c.target);
+            op.screenPosition = c.position;
+            button.operations = { op };
+            editor.boxes.clear();
+            MFBtnDlg dialog(&button);
+            dialog.listWidget->setCurrentRow(0);
+            QCOMPARE(dialog.operations().at(0).screenName, QString::fromLatin1(c.chosen));
+            QCOMPARE(editor.boxes.size(), c.reported ? 1 : 0);
+            if (c.reported)
+                QVERIFY(editor.boxes.first().contains(QLatin1String("Gone"))
+                    && editor.boxes.first().contains(QLatin1String(c.chosen)));
+        }
+    }
+
+    // On a screen of another DPI the dialogs and pages take their design
+    // size times the factor once; later resizes leave them there.
+    void scaledFormsKeepTheirSize()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        DialogScaler::setFactorOverride(1.5);
+        SwitchDlg sw;
+        MFBtnDlg button;
+        qMessageShow message;
+        StaticTexts text;
+        BitWidget bit;
+        const std::pair<QWidget*, QSize> forms[] = { { &sw, QSize(820, 577) },
+            { &button, QSize(821, 578) }, { &message, QSize(850, 629) }, { &text, QSize(812, 550) },
+            { &bit, QSize(570, 230) } };
+        for (const auto& [form, design] : forms) {
+            const QSize scaled(int(design.width() * 1.5), int(design.height() * 1.5));
+            form->show();
+            QCoreApplication::processEvents();
+            QCOMPARE(form->size(), scaled);
+            for (int i = 0; i < 2; ++i) {
+                QResizeEvent again(form->size(), form->size());
+                QCoreApplication::sendEvent(form, &again);
+                QCoreApplication::processEvents();
+            }
+            QCOMPARE(form->size(), scaled);
+            form->hide();
+        }
+        QCOMPARE(sw.View->transform(), QTransform::fromScale(1.5, 1.5));
+        QCOMPARE(button.view->transform(), QTransform::fromScale(1.5, 1.5));
+        DialogScaler::setFactorOverride(0);
+    }
+
+    // Records older than version 115 name pictures by file path: a file of
+    // the project gallery enters the project's library once per path, any
+    // other gallery file stays a gallery picture, a path outside the
+    // galleries stays as stored and shows as missing.
+    void oldPicturePathsAreImported()
+    {
+        QTemporaryDir home, program;
+        Editor editor(home);
+        MainWindow* w = editor.window.get();
+        QDir(program.path()).mkpath(QStringLiteral("Picture/lamps"));
+        QDir(program.path()).mkpath(QStringLiteral("Extern"));
+        QFile lamp(program.filePath(QStringLiteral("Picture/lamps/red.png")));
+        QVERIFY(lamp.open(QIODevice::WriteOnly));
+        QImage(4, 3, QImage::Format_RGB32).save(&lamp, "PNG");
+        lamp.close();
+        QFile knob(program.filePath(QStringLiteral("Extern/knob.png")));
+        QVERIFY(knob.open(QIODevice::WriteOnly));
+        knob.write("k");
+        knob.close();
+        AppPaths::setProgramDirOverride(program.path());
+        const QStringList stored { QStringLiteral("C:\\Old\\Picture\\lamps\\red.png"),
+            QStringLiteral("D:/pw/Extern/knob.png"), QStringLiteral("/etc/passwd") };
+        const QVector<int> sources { 1, 1, 0 };
+        auto fill = [&](StatedControl& c) {
+            c.createDefaultAppearance(StatedControl::kOffPicture, QStringLiteral("x"));
+            c.statePictures.clear();
+            for (int i = 0; i < stored.size(); ++i) {
+                StatePicture p;
+                p.source = sources.at(i);
+                p.pictureName = stored.at(i);
+                c.statePictures.append(p);
+            }
+        };
+        auto reread = [](QGraphicsItem& from, StatedControl& to) {
+            QByteArray bytes;
+            {
+                QDataStream out(&bytes, QIODevice::WriteOnly);
+                ProjectStream::prepare(out);
+                dynamic_cast<QItemGroup&>(from).save(out);
+            }
+            QDataStream in(bytes);
+            ProjectStream::prepare(in);
+            to.load(in);
+            return in.status() == QDataStream::Ok && in.atEnd();
+        };
+        SwitchItem sw, swRead;
+        MfBtnItem button, buttonRead;
+        fill(sw);
+        fill(button);
+        {
+            ProjectStream::ReadContext version(114);
+            QVERIFY(reread(sw, swRead));
+            QVERIFY(reread(button, buttonRead));
+        }
+        AppPaths::setProgramDirOverride(QString());
+        QCOMPARE(w->projectPictures.size(), 1);
+        const QString name = w->projectPictures.firstKey();
+        const PicLibInfo& info = w->projectPictures.first();
+        QCOMPARE(info.sFileName, stored.at(0));
+        QCOMPARE(info.sType, QStringLiteral("PNG"));
+        QCOMPARE(info.nWidth, 4);
+        QCOMPARE(info.nHeight, 3);
+        QCOMPARE(w->pictureUseTable.value(name).nUseCount, 2);
+        for (StatedControl* c :
+            { static_cast<StatedControl*>(&swRead), static_cast<StatedControl*>(&buttonRead) }) {
+            QCOMPARE(c->statePictures.at(0).source, 0);
+            QCOMPARE(c->statePictures.at(0).pictureName, name);
+            QCOMPARE(c->statePictures.at(1).source, 1);
+            QVERIFY(c->statePictures.at(1).pictureName.endsWith(QLatin1String("/Extern/knob.png")));
+            QCOMPARE(c->statePictures.at(2).source, 0);
+            QCOMPARE(c->statePictures.at(2).pictureName, stored.at(2));
+            QVERIFY(StatedControl::pictureMissing(c->statePictures.at(2)));
+        }
+        // Current records name library pictures: nothing is imported.
+        SwitchItem current;
+        fill(current);
+        current.statePictures[0] = swRead.statePictures.at(0);
+        SwitchItem currentRead;
+        QVERIFY(reread(current, currentRead));
+        QCOMPARE(w->projectPictures.size(), 1);
+        QCOMPARE(currentRead.statePictures.at(0).pictureName, name);
+        QCOMPARE(w->pictureUseTable.value(name).nUseCount, 3);
     }
 };
 
