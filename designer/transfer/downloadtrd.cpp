@@ -1,6 +1,7 @@
 #include "transfer/downloadtrd.h"
 
 #include "base/apppaths.h"
+#include "transfer/filedigest.h"
 #include "transfer/systemfilerefresh.h"
 #include "transfer/transfercommand.h"
 
@@ -275,8 +276,18 @@ bool downloadTrd::recompileSystemFile()
         return true;
     const QString name = QStringLiteral("SysPara.dat");
     QByteArray compiled;
-    if (!compileFile(name, Need::Essential, compiled))
-        return false;
+    // The compile's own copy is in its archive: the file in the folder is the
+    // one an earlier download of this compile built again.
+    const QString path = QDir(m_job.compileDir).filePath(name);
+    if (QFileInfo(path).isFile())
+        compiled = archiveEntry(
+            QDir(m_job.compileDir).filePath(QStringLiteral("load.zud")), name, 1 << 20);
+    if (compiled.isEmpty()
+        || QCryptographicHash::hash(compiled, QCryptographicHash::Md5)
+            != m_job.manifest.value(name)) {
+        if (!compileFile(name, Need::Essential, compiled))
+            return false;
+    }
     QByteArray written;
     QStringList errors;
     if (!m_job.systemFile->rebuild(m_job.compileDir, compiled, written, errors)) {

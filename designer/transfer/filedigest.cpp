@@ -60,3 +60,17 @@ DownloadManifest manifestFromArchive(const QString& archivePath)
     }
     return manifest;
 }
+
+QByteArray archiveEntry(const QString& archivePath, const QString& name, qint64 maxSize)
+{
+    QuaZip zip(archivePath);
+    if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(name))
+        return {};
+    QuaZipFile entry(&zip);
+    if (!entry.open(QIODevice::ReadOnly) || entry.usize() > maxSize)
+        return {};
+    const QByteArray bytes = entry.read(maxSize + 1);
+    const bool ok = entry.getZipError() == UNZ_OK && bytes.size() <= maxSize;
+    entry.close();
+    return ok && entry.getZipError() == UNZ_OK ? bytes : QByteArray();
+}

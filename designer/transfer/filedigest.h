@@ -15,3 +15,7 @@ bool fileDigestMatches(const QByteArray& storedDigest, const QString& path);
 // archive cannot be read.
 using DownloadManifest = QMap<QString, QByteArray>;
 DownloadManifest manifestFromArchive(const QString& archivePath);
+
+// One entry of the archive, when it holds one of at most maxSize bytes;
+// empty otherwise.
+QByteArray archiveEntry(const QString& archivePath, const QString& name, qint64 maxSize);

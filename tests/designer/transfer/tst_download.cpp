@@ -243,9 +243,17 @@ private slots:
         QCOMPARE(sent.size(), 4998);
         QCOMPARE(int(quint8(sent[4])), 77);
         QCOMPARE(int(quint8(compiled[4])), 10);
-        QVERIFY(sent == p.file("SysPara.dat"));
         // Only the head was built again: the port settings stay as compiled.
         QVERIFY(sent.mid(2132, 40) == compiled.mid(2132, 40));
+        QVERIFY(sent == p.file("SysPara.dat"));
+        // The same compile goes down a second time, built again from the
+        // compile's own copy.
+        QVERIFY(QFile::remove(QDir(panel.store()).filePath("SysPara.dat")));
+        downloadTrd again;
+        Run second;
+        QVERIFY(download(again, second, this, p.job()));
+        QVERIFY2(again.succeeded(), qPrintable(second.lines.join('\n')));
+        QCOMPARE(int(quint8(panel.stored("SysPara.dat")[4])), 77);
     }
 
     void refusals_data()

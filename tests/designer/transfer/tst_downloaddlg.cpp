@@ -70,13 +70,25 @@ private slots:
         QVERIFY(!dlg.worker()->isRunning());
     }
 
+    void downloadThroughTheDialog_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::newRow("library 1") << "PW-070W";
+        QTest::newRow("library 0") << "PW-043W";
+    }
     void downloadThroughTheDialog()
     {
-        CompiledProject p;
+        QFETCH(QString, model);
+        CompiledProject p(model);
         QVERIFY(p.compile());
+        const PanelModelInfo info = p.models.value(model);
         VirtualPanel panel;
-        QVERIFY(panel.start({ "--device", QString::number(p.models.value("PW-070W").Device) }));
+        QVERIFY(panel.start(
+            { "--device", QString::number(info.Device), "--usb-type", QString::number(info.USB) }));
         DownLoadDlg dlg(p.job(), p.archiveMd5);
+        // The piecewise screen picture step hands its end offsets on.
+        QVector<quint32> ends { 1 };
+        dlg.screenPicturesSent = [&ends](const QVector<quint32>& e) { ends = e; };
         dlg.clear_recipe_CB->setChecked(false);
         dlg.m_downloadbtn->click();
         QVERIFY(!dlg.m_downloadbtn->isEnabled());
@@ -87,6 +99,12 @@ private slots:
         QCOMPARE(dlg.m_progress->value(), 100);
         QCOMPARE(panel.stored("options.bin"), QByteArray("\x01\x01\x00", 3));
         QVERIFY(!lines.contains("Download the formula parameters"));
+        if (info.USB == 0)
+            QCOMPARE(ends,
+                (QVector<quint32> { quint32(p.book.sheetLength[0]),
+                    quint32(p.book.sheetLength[0] + p.book.sheetLength[1]) }));
+        else
+            QCOMPARE(ends, QVector<quint32> { 1 });
     }
 
     void closingDuringADownload()
