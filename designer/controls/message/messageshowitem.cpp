@@ -204,6 +204,13 @@ void QMessageShowAttr::resizeLanguageTexts(int, int n)
     }
 }
 
+void QMessageShowAttr::scaleFonts(double scale)
+{
+    for (MessageState& st : states)
+        for (MessageStateText& t : st.texts)
+            t.nFontSize = qint16(snapFontSize(int(t.nFontSize / scale)));
+}
+
 int QMessageShowAttr::snapFontSize(int v)
 {
     if (v < 16)

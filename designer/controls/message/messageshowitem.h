@@ -44,6 +44,9 @@ public:
     void resizeLanguageTexts(int ignored, int languages);
     // The nearest font size the panel has, rounding down.
     static int snapFontSize(int pixels);
+    // A panel model change: every message text's size divided by `scale`,
+    // truncated and snapped.
+    void scaleFonts(double scale);
 
     // The 640-byte record; the message block goes out through the input.
     QByteArray compileRecord(const ControlCompileInput& in);

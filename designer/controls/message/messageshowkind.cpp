@@ -18,6 +18,10 @@ ControlKind messageShowKind()
         auto* display = dynamic_cast<QMessageShowAttr*>(item);
         return display ? display->compileRecord(in) : QByteArray();
     };
+    kind.scaleFonts = [](QGraphicsItem* item, double scale) {
+        if (auto* display = dynamic_cast<QMessageShowAttr*>(item))
+            display->scaleFonts(scale);
+    };
     kind.helpTopic = ItemIds::KindMessageShow;
     return kind;
 }

@@ -1,21 +1,19 @@
 // The message display's property dialog.
 #include "controls/message/qmessageshow.h"
 
-#include "base/helplauncher.h"
-#include "base/prompter.h"
 #include "controls/message/displayshapes.h"
 #include "controls/message/messageshowitem.h"
 #include "controls/message/qmessageshowone.h"
-#include "editor/formtools.h"
+#include "editor/controldialogrunner.h"
 #include "editor/editorhost.h"
-#include "items/itemcopy.h"
+#include "editor/formtools.h"
 #include "items/itemhandle.h"
+#include "items/itemids.h"
 #include "items/securitywidget.h"
 #include "project/projectsettings.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -32,10 +30,10 @@ QString colourText(const QColor& c)
 } // namespace
 
 qMessageShow::qMessageShow(QGraphicsItem* item, QWidget* parent)
-    : QDialog(parent)
+    : ControlPreviewDialog(ItemIds::KindMessageShow, parent)
 {
-    buildForm();
-    setFixedSize(width(), height());
+    buildFrame({ "qMessageShow", QSize(850, 629), QRect(10, 10, 661, 561), QRect(680, 30, 161, 161),
+        QRect(480, 585, 101, 31), 120, true });
     m_page = new qMessageShowOne;
     tabWidget->addTab(m_page, text("General", "一般"));
     m_security = new SecurityWidget(this);
@@ -45,34 +43,16 @@ qMessageShow::qMessageShow(QGraphicsItem* item, QWidget* parent)
     m_security->setPressVisible(false);
     setWindowTitle(text("MessageDisplay", "消息显示器"));
     m_scene = new QGraphicsScene(this);
-    graphicsView->setScene(m_scene);
+    previewView->setScene(m_scene);
     connect(m_page, &qMessageShowOne::changeCondition, this, &qMessageShow::redraw);
     loadItem(dynamic_cast<QMessageShowAttr*>(item));
-    m_scaler = makeScaler(this);
+    finishForm();
 }
 
 qMessageShow::~qMessageShow()
 {
     delete m_page;
     delete m_result;
-}
-
-void qMessageShow::buildForm()
-{
-    setObjectName(QStringLiteral("qMessageShow"));
-    resize(850, 629);
-    tabWidget = place<QTabWidget>(this, "tabWidget", 10, 10, 661, 561);
-    auto* box = place<QGroupBox>(this, "groupBox_preview", 680, 30, 161, 161);
-    box->setTitle(text("Preview", "预览"));
-    graphicsView = place<QGraphicsView>(box, "graphicsView", 10, 20, 141, 131);
-    graphicsView->setStyleSheet(QStringLiteral("background-color: rgba(255, 255, 255, 0);"));
-    accept = place<QPushButton>(this, "accept", 480, 585, 101, 31);
-    accept->setText(text("OK", "确定"));
-    help = place<QPushButton>(this, "help", 600, 585, 101, 31);
-    help->setText(text("Help", "帮助"));
-    cancel = place<QPushButton>(this, "cancel", 720, 585, 101, 31);
-    cancel->setText(text("Cancel", "取消"));
-    QMetaObject::connectSlotsByName(this);
 }
 
 void qMessageShow::loadItem(QGraphicsItem* item)
@@ -109,7 +89,7 @@ void qMessageShow::redraw()
     applyCurrentMessage(m_preview);
 }
 
-void qMessageShow::on_accept_clicked()
+void qMessageShow::acceptForm()
 {
     if (!checkAddress(
             this, m_page->monitorAddr, m_page->lineEdit_addr, "Monitor address", "监视地址", 1))
@@ -142,31 +122,7 @@ void qMessageShow::on_accept_clicked()
     QDialog::accept();
 }
 
-void qMessageShow::on_cancel_clicked()
-{
-    close();
-}
-
-void qMessageShow::on_help_clicked()
-{
-    openHelpTopic(this, ItemIds::KindMessageShow);
-}
-
-void qMessageShow::resizeEvent(QResizeEvent* event)
-{
-    QDialog::resizeEvent(event);
-    applyScaler(m_scaler);
-}
-
 bool runMessageShowDialog(QGraphicsItem* item, QGraphicsItem** result)
 {
-    qMessageShow dialog(item, editorHost() ? editorHost()->dialogParent() : nullptr);
-    if (Prompter::execDialog(dialog) != QDialog::Accepted || !dialog.resultItem())
-        return false;
-    if (result) {
-        QGraphicsItem* copy = nullptr;
-        copyItem(copy, dialog.resultItem());
-        *result = copy;
-    }
-    return true;
+    return runControlDialog(item, result, &qMessageShow::resultItem);
 }

@@ -4,16 +4,16 @@
 #include "base/helplauncher.h"
 #include "base/prompter.h"
 #include "controls/switch/exteriorwidget.h"
-#include "editor/formtools.h"
 #include "controls/switch/macrosource.h"
 #include "controls/switch/screenwidget.h"
 #include "editor/commandsupport.h"
+#include "editor/controldialogrunner.h"
 #include "editor/editorhost.h"
+#include "editor/formtools.h"
 #include "editor/zuddrawscene.h"
-#include "plc/addresscheck.h"
-#include "items/itemcopy.h"
 #include "items/securitywidget.h"
 #include "macros/macrobinding.h"
+#include "plc/addresscheck.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -655,13 +655,5 @@ void MFBtnDlg::resizeEvent(QResizeEvent* event)
 
 bool runMfBtnDialog(QGraphicsItem* item, QGraphicsItem** result)
 {
-    MFBtnDlg dialog(item, editorHost() ? editorHost()->dialogParent() : nullptr);
-    if (Prompter::execDialog(dialog) != QDialog::Accepted)
-        return false;
-    if (result) {
-        QGraphicsItem* copy = nullptr;
-        copyItem(copy, dialog.item());
-        *result = copy;
-    }
-    return true;
+    return runControlDialog(item, result, &MFBtnDlg::item);
 }

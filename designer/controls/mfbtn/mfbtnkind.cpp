@@ -47,6 +47,10 @@ ControlKind mfBtnKind()
         return button ? button->compileRecord(in) : QByteArray();
     };
     kind.imagePlan = buttonPictures;
+    kind.scaleFonts = [](QGraphicsItem* item, double scale) {
+        if (auto* button = dynamic_cast<MfBtnItem*>(item))
+            button->scaleStateFonts(scale);
+    };
     kind.helpTopic = ItemIds::KindMfBtn;
     return kind;
 }

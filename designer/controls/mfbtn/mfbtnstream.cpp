@@ -5,8 +5,6 @@
 #include "base/projectstream.h"
 #include "items/streamguard.h"
 
-#include <QDebug>
-
 using namespace StateRecords;
 
 void MfBtnItem::save(QDataStream& s)
@@ -15,10 +13,7 @@ void MfBtnItem::save(QDataStream& s)
     const int version = ProjectStream::formatVersion();
     s << useMacro << macroName << macroEntry << qint32(reservedValue);
     writeTexts(s, stateTexts);
-    s << qint32(statePictures.size());
-    for (const StatePicture& p : std::as_const(statePictures))
-        writePicture(s, p);
-    collectPictures();
+    writeStatePictures(s);
     s << qint32(operations.size());
     for (const MfBtnOperation& op : std::as_const(operations)) {
         s << qint16(op.kind) << op.bitAddress << qint16(op.coilAction) << op.wordAddress
@@ -30,11 +25,8 @@ void MfBtnItem::save(QDataStream& s)
         if (version > 117)
             s << op.autoUpload;
     }
-    const StateMonitorAttr& m = stateMonitor;
-    s << m.monitorAddress << m.bitOfWord << qint32(m.bitIndex) << m.sameAsOperation
-      << qint32(m.stateCount) << qint32(m.dataType) << qint32(m.monitorMode);
-    writeValues(s, m.stateValues);
-    s << qint32(m.reservedValue) << qint32(stateIndex);
+    writeMonitor(s, stateMonitor);
+    s << qint32(stateIndex);
     if (version > 102)
         s << button3D;
     if (version > 111)
@@ -45,7 +37,6 @@ void MfBtnItem::save(QDataStream& s)
         s << transparent;
     if (version > 117)
         s << pressEffect;
-    qDebug() << "MfBtnItem::save" << sameTextAllLanguages << pressEffect;
 }
 
 void MfBtnItem::load(QDataStream& s)
@@ -55,19 +46,8 @@ void MfBtnItem::load(QDataStream& s)
         return;
     const int version = ProjectStream::formatVersion();
     s >> useMacro >> macroName >> macroEntry >> reservedValue;
-    if (!readTexts(s, stateTexts))
+    if (!readTexts(s, stateTexts) || !readStatePictures(s, version > 114))
         return;
-    qint32 pictures = 0;
-    if (!StreamGuard::readCount(s, pictures, kMaxStates))
-        return;
-    statePictures.resize(pictures);
-    for (StatePicture& p : statePictures) {
-        if (!readPictureHead(s, p))
-            return;
-        resolveStoredPicture(p, version > 114);
-        if (!readPictureTail(s, p))
-            return;
-    }
     // A file with more operations than any writer makes is refused whole:
     // the rest of its record could not be read as it was written.
     qint32 count = 0;
@@ -95,12 +75,9 @@ void MfBtnItem::load(QDataStream& s)
     }
     m_pictureChild = pictureItem();
     m_textChild = textItem();
-    StateMonitorAttr& m = stateMonitor;
-    s >> m.monitorAddress >> m.bitOfWord >> m.bitIndex >> m.sameAsOperation >> m.stateCount
-        >> m.dataType >> m.monitorMode;
-    if (!readValues(s, m.stateValues))
+    if (!readMonitor(s, stateMonitor))
         return;
-    s >> m.reservedValue >> stateIndex;
+    s >> stateIndex;
     if (version > 102)
         s >> button3D;
     if (version > 111)
@@ -111,5 +88,4 @@ void MfBtnItem::load(QDataStream& s)
         s >> transparent;
     if (version > 117)
         s >> pressEffect;
-    qDebug() << "MfBtnItem::load" << sameTextAllLanguages << pressEffect;
 }

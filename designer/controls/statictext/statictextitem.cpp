@@ -190,3 +190,12 @@ void StaticTextItem::setTableText(int index, int, const QString& text)
     if (index >= 0 && index < m_attr.vLanguages.size())
         m_attr.vLanguages[index].sText = text;
 }
+
+void StaticTextItem::scaleFonts(double scale)
+{
+    for (StaticLangText& e : m_attr.vLanguages) {
+        const int size = int(e.nFontSize / scale);
+        e.nFontSize = qBound(5, size, 256);
+        e.nFontSizeIndex = e.nFontSize - 5;
+    }
+}

@@ -35,6 +35,9 @@ public:
     const SecurityProperty& security() const { return m_security2; }
     // One entry per language before the compile renders the pictures.
     void resizeLanguageTexts(int stateCount, int languageCount);
+    // A panel model change: every language's size divided by `scale` and
+    // truncated; below 5 it becomes 5, above 256 it becomes 256.
+    void scaleFonts(double scale);
     // A text over a filled rectangle, both of the given size.
     void createDefaultChildren(const QRectF& rect);
 

@@ -18,6 +18,10 @@ ControlKind staticTextKind()
         auto* text = dynamic_cast<StaticTextItem*>(item);
         return text ? text->compileRecord(in) : QByteArray();
     };
+    kind.scaleFonts = [](QGraphicsItem* item, double scale) {
+        if (auto* text = dynamic_cast<StaticTextItem*>(item))
+            text->scaleFonts(scale);
+    };
     kind.helpTopic = ItemIds::KindStaticText;
     return kind;
 }

@@ -1,14 +1,13 @@
 // The static text's property dialog.
 #include "controls/statictext/statictexts.h"
 
-#include "base/helplauncher.h"
-#include "base/prompter.h"
 #include "controls/statictext/statictextdlg.h"
 #include "controls/statictext/statictextitem.h"
-#include "editor/formtools.h"
+#include "editor/controldialogrunner.h"
 #include "editor/editorhost.h"
-#include "items/itemcopy.h"
+#include "editor/formtools.h"
 #include "items/itemhandle.h"
+#include "items/itemids.h"
 #include "items/qrectitem.h"
 #include "items/qsimpletextitem.h"
 #include "items/securitywidget.h"
@@ -17,7 +16,6 @@
 #include <QComboBox>
 #include <QGraphicsScene>
 #include <QGraphicsView>
-#include <QGroupBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -25,12 +23,13 @@
 using namespace FormTools;
 
 StaticTexts::StaticTexts(QGraphicsItem* item, QWidget* parent)
-    : QDialog(parent)
+    : ControlPreviewDialog(ItemIds::KindStaticText, parent)
 {
-    buildForm();
-    setFixedSize(size());
+    buildFrame({ "StaticTexts", QSize(812, 550), QRect(10, 10, 571, 491), QRect(600, 30, 201, 201),
+        QRect(430, 510, 91, 30), 100, false });
+    accept->setDefault(true);
     m_scene = new QGraphicsScene(this);
-    MainView->setScene(m_scene);
+    previewView->setScene(m_scene);
     m_page = new StaticTextDlg;
     tabWidget->addTab(m_page, text("AppearanceSet", "外观设置"));
     m_security = new SecurityWidget;
@@ -56,35 +55,13 @@ StaticTexts::StaticTexts(QGraphicsItem* item, QWidget* parent)
     setWindowTitle(text("StaticText", "静态文本"));
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
     m_security->setTouchEnabled(false);
-    m_scaler = makeScaler(this);
+    finishForm();
 }
 
 StaticTexts::~StaticTexts()
 {
     delete m_page;
     delete m_security;
-}
-
-void StaticTexts::buildForm()
-{
-    setObjectName(QStringLiteral("StaticTexts"));
-    resize(812, 550);
-    auto* preview = place<QGroupBox>(this, "groupBox_preview", 600, 30, 201, 201);
-    preview->setTitle(text("Preview", "预览"));
-    MainView = place<QGraphicsView>(preview, "MainView", 10, 20, 181, 171);
-    MainView->setStyleSheet(QStringLiteral("background-color: rgba(255, 255, 255, 0);"));
-    tabWidget = place<QTabWidget>(this, "tabWidget", 10, 10, 571, 491);
-    accept = place<QPushButton>(this, "accept", 430, 510, 91, 30);
-    accept->setText(text("OK", "确定"));
-    accept->setDefault(true);
-    cancel = place<QPushButton>(this, "cancel", 530, 510, 91, 30);
-    cancel->setText(text("Cancel", "取消"));
-    help = place<QPushButton>(this, "help", 630, 510, 91, 30);
-    help->setText(text("Help", "帮助"));
-    tabWidget->raise();
-    help->raise();
-    cancel->raise();
-    QMetaObject::connectSlotsByName(this);
 }
 
 void StaticTexts::DrawStaticTexts()
@@ -136,7 +113,7 @@ void StaticTexts::DrawStaticTexts()
     ItemHandle(m_result).setItemWidth(100);
 }
 
-void StaticTexts::on_accept_clicked()
+void StaticTexts::acceptForm()
 {
     DrawStaticTexts();
     if (!m_security->save())
@@ -150,31 +127,7 @@ void StaticTexts::on_accept_clicked()
     QDialog::accept();
 }
 
-void StaticTexts::on_cancel_clicked()
-{
-    close();
-}
-
-void StaticTexts::on_help_clicked()
-{
-    openHelpTopic(this, ItemIds::KindStaticText);
-}
-
-void StaticTexts::resizeEvent(QResizeEvent* event)
-{
-    QDialog::resizeEvent(event);
-    applyScaler(m_scaler);
-}
-
 bool runStaticTextDialog(QGraphicsItem* item, QGraphicsItem** result)
 {
-    StaticTexts dialog(item, editorHost() ? editorHost()->dialogParent() : nullptr);
-    if (Prompter::execDialog(dialog) != QDialog::Accepted || !dialog.resultItem())
-        return false;
-    if (result) {
-        QGraphicsItem* copy = nullptr;
-        copyItem(copy, dialog.resultItem());
-        *result = copy;
-    }
-    return true;
+    return runControlDialog(item, result, &StaticTexts::resultItem);
 }

@@ -2,14 +2,10 @@
 
 #include "controls/statictext/statictextattr.h"
 
-#include <QDialog>
+#include "editor/controlpreviewdialog.h"
 
-class DialogScaler;
 class QGraphicsItem;
 class QGraphicsScene;
-class QGraphicsView;
-class QPushButton;
-class QTabWidget;
 class SecurityWidget;
 class StaticTextDlg;
 class StaticTextItem;
@@ -17,7 +13,7 @@ class StaticTextItem;
 // The static text's property dialog: the appearance and permission pages
 // and a preview. It never changes the edited control; its result is the
 // item the last preview built, completed on OK.
-class StaticTexts : public QDialog
+class StaticTexts : public ControlPreviewDialog
 {
     Q_OBJECT
 public:
@@ -28,29 +24,15 @@ public:
     StaticTextDlg* appearancePage() const { return m_page; }
     SecurityWidget* permissionPage() const { return m_security; }
 
-    QTabWidget* tabWidget = nullptr;
-    QGraphicsView* MainView = nullptr;
-    QPushButton* accept = nullptr;
-    QPushButton* cancel = nullptr;
-    QPushButton* help = nullptr;
-
 public slots:
     void DrawStaticTexts();
 
-private slots:
-    void on_accept_clicked();
-    void on_cancel_clicked();
-    void on_help_clicked();
-
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void acceptForm() override;
 
 private:
-    void buildForm();
-
     QGraphicsScene* m_scene = nullptr;
     QString m_name;
-    DialogScaler* m_scaler = nullptr;
     StaticTextDlg* m_page = nullptr;
     SecurityWidget* m_security = nullptr;
     StaticTextItem* m_result = nullptr;

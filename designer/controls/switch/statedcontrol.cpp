@@ -7,6 +7,7 @@
 #include "items/qpixmapitem.h"
 #include "items/qrectitem.h"
 #include "items/qsimpletextitem.h"
+#include "items/streamguard.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSvgItem>
@@ -283,6 +284,37 @@ void StatedControl::resolveStoredPicture(StatePicture& picture, bool countUse)
     } else if (picture.source == 0 && countUse && host && !host->pasteLoading()) {
         host->addPictureReference(picture.pictureName);
     }
+}
+
+void StatedControl::scaleStateFonts(double scale)
+{
+    for (auto& state : stateTexts)
+        for (LanguageText& t : state)
+            t.fontSize = qBound(1, int(t.fontSize / scale), 128);
+}
+
+void StatedControl::writeStatePictures(QDataStream& s) const
+{
+    s << qint32(statePictures.size());
+    for (const StatePicture& p : statePictures)
+        StateRecords::writePicture(s, p);
+    collectPictures();
+}
+
+bool StatedControl::readStatePictures(QDataStream& s, bool countUse)
+{
+    qint32 pictures = 0;
+    if (!StreamGuard::readCount(s, pictures, StateRecords::kMaxStates))
+        return false;
+    statePictures.resize(pictures);
+    for (StatePicture& p : statePictures) {
+        if (!StateRecords::readPictureHead(s, p))
+            return false;
+        resolveStoredPicture(p, countUse);
+        if (!StateRecords::readPictureTail(s, p))
+            return false;
+    }
+    return true;
 }
 
 void StatedControl::collectPictures() const

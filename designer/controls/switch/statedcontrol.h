@@ -33,6 +33,9 @@ public:
     void retranslatePictures();
     // Pads the first `states` states to `languages` text entries.
     void resizeLanguageTexts(int states, int languages);
+    // A panel model change: every state text's size divided by `scale`,
+    // truncated and kept within 1..128.
+    void scaleStateFonts(double scale);
     // The text child shows the style of an entry without its text.
     void applyTextStyle(int language);
 
@@ -45,6 +48,10 @@ public:
     // Resolves the stored picture of a record being read (source 1 paths
     // through the gallery folders, source 0 names counted as used).
     static void resolveStoredPicture(StatePicture& picture, bool countUse);
+    // The state pictures as a count and that many records; writing also
+    // collects them for the clipboard, reading resolves each one.
+    void writeStatePictures(QDataStream& s) const;
+    bool readStatePictures(QDataStream& s, bool countUse);
 
     bool useMacro = false;
     bool button3D = false;

@@ -140,6 +140,24 @@ bool readValues(QDataStream& s, QVector<double>& values)
     return StreamGuard::ok(s);
 }
 
+void writeMonitor(QDataStream& s, const StateMonitorAttr& m)
+{
+    s << m.monitorAddress << m.bitOfWord << qint32(m.bitIndex) << m.sameAsOperation
+      << qint32(m.stateCount) << qint32(m.dataType) << qint32(m.monitorMode);
+    writeValues(s, m.stateValues);
+    s << qint32(m.reservedValue);
+}
+
+bool readMonitor(QDataStream& s, StateMonitorAttr& m)
+{
+    s >> m.monitorAddress >> m.bitOfWord >> m.bitIndex >> m.sameAsOperation >> m.stateCount
+        >> m.dataType >> m.monitorMode;
+    if (!readValues(s, m.stateValues))
+        return false;
+    s >> m.reservedValue;
+    return StreamGuard::ok(s);
+}
+
 void writeMultiState(QDataStream& s, const MultiStateAttr& m)
 {
     s << qint32(m.operation) << m.sameAddress << m.monitorAddress << m.writeAddress

@@ -142,6 +142,9 @@ bool readPictureTail(QDataStream& s, StatePicture& p); // flicker, alpha, colour
 // A count followed by that many doubles.
 void writeValues(QDataStream& s, const QVector<double>& values);
 bool readValues(QDataStream& s, QVector<double>& values);
+// The state monitor: its fields, its values and its reserved value.
+void writeMonitor(QDataStream& s, const StateMonitorAttr& m);
+bool readMonitor(QDataStream& s, StateMonitorAttr& m);
 void writeMultiState(QDataStream& s, const MultiStateAttr& m);
 bool readMultiState(QDataStream& s, MultiStateAttr& m);
 

@@ -1,20 +1,10 @@
 #include "controls/switch/switchdialogs.h"
 
-#include "base/prompter.h"
 #include "controls/switch/switchdlg.h"
 #include "controls/switch/switchitem.h"
-#include "editor/editorhost.h"
-#include "items/itemcopy.h"
+#include "editor/controldialogrunner.h"
 
 bool runSwitchDialog(QGraphicsItem* item, QGraphicsItem** result)
 {
-    SwitchDlg dialog(item, editorHost() ? editorHost()->dialogParent() : nullptr);
-    if (Prompter::execDialog(dialog) != QDialog::Accepted)
-        return false;
-    if (result) {
-        QGraphicsItem* copy = nullptr;
-        copyItem(copy, dialog.item());
-        *result = copy;
-    }
-    return true;
+    return runControlDialog(item, result, &SwitchDlg::item);
 }

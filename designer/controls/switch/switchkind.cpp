@@ -92,6 +92,10 @@ ControlKind switchKind()
         return sw ? sw->compileRecord(in) : QByteArray();
     };
     kind.imagePlan = switchPictures;
+    kind.scaleFonts = [](QGraphicsItem* item, double scale) {
+        if (auto* sw = dynamic_cast<SwitchItem*>(item))
+            sw->scaleStateFonts(scale);
+    };
     kind.helpTopic = ItemIds::KindSwitch;
     return kind;
 }

@@ -51,16 +51,10 @@ void SwitchItem::save(QDataStream& s)
         break;
     }
     s << reservedFlag << useMacro << macroName << macroEntry << reservedMacroFlag << altMacroName;
-    const StateMonitorAttr& m = stateMonitor;
-    s << m.monitorAddress << m.bitOfWord << qint32(m.bitIndex) << m.sameAsOperation
-      << qint32(m.stateCount) << qint32(m.dataType) << qint32(m.monitorMode);
-    writeValues(s, m.stateValues);
-    s << qint32(m.reservedValue) << qint32(stateIndex) << qint32(reservedValue);
+    writeMonitor(s, stateMonitor);
+    s << qint32(stateIndex) << qint32(reservedValue);
     writeTexts(s, stateTexts);
-    s << qint32(statePictures.size());
-    for (const StatePicture& p : std::as_const(statePictures))
-        writePicture(s, p);
-    collectPictures();
+    writeStatePictures(s);
     if (version > 102)
         s << button3D;
     if (version > 111)
@@ -123,24 +117,11 @@ void SwitchItem::load(QDataStream& s)
     }
     s >> reservedFlag >> useMacro >> macroName >> macroEntry >> reservedMacroFlag >> altMacroName;
     StateMonitorAttr& m = stateMonitor;
-    s >> m.monitorAddress >> m.bitOfWord >> m.bitIndex >> m.sameAsOperation >> m.stateCount
-        >> m.dataType >> m.monitorMode;
-    if (!readValues(s, m.stateValues))
+    if (!readMonitor(s, m))
         return;
-    s >> m.reservedValue >> stateIndex >> reservedValue;
-    if (!readTexts(s, stateTexts))
+    s >> stateIndex >> reservedValue;
+    if (!readTexts(s, stateTexts) || !readStatePictures(s, version >= 115))
         return;
-    qint32 pictures = 0;
-    if (!StreamGuard::readCount(s, pictures, kMaxStates))
-        return;
-    statePictures.resize(pictures);
-    for (StatePicture& p : statePictures) {
-        if (!readPictureHead(s, p))
-            return;
-        resolveStoredPicture(p, version >= 115);
-        if (!readPictureTail(s, p))
-            return;
-    }
     m_pictureChild = pictureItem();
     m_textChild = textItem();
     if (version > 102)

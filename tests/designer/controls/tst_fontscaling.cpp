@@ -1,0 +1,171 @@
+// A panel model change rescales the stored fonts of the text-bearing
+// controls, not only the text they show, and lands them on sizes the panel
+// offers.
+#include "app/panelmodelchange.h"
+#include "controls/message/displayshapes.h"
+#include "controls/message/messageshowitem.h"
+#include "controls/mfbtn/mfbtnitem.h"
+#include "controls/statictext/statictextitem.h"
+#include "controls/switch/switchitem.h"
+#include "editor/zuddrawscene.h"
+#include "items/qsimpletextitem.h"
+#include "project/panelmodel.h"
+#include "project/projectsettings.h"
+#include "project/systemparameters.h"
+
+#include <QtTest>
+
+namespace {
+
+void setStateSizes(StatedControl& c, std::initializer_list<int> sizes)
+{
+    c.stateTexts.clear();
+    QVector<LanguageText> state;
+    for (int s : sizes) {
+        LanguageText t;
+        t.fontSize = s;
+        state.append(t);
+    }
+    c.stateTexts = { state, state };
+}
+
+QVector<int> stateSizes(const StatedControl& c)
+{
+    QVector<int> out;
+    for (const auto& state : c.stateTexts)
+        for (const LanguageText& t : state)
+            out.append(t.fontSize);
+    return out;
+}
+
+int childPixels(const QItemGroup& c)
+{
+    auto* t = dynamic_cast<QSimpleTextItem*>(c.textItem());
+    return t ? t->fontPixelSize() : -1;
+}
+
+void setChildPixels(QItemGroup& c, int size)
+{
+    if (auto* t = dynamic_cast<QSimpleTextItem*>(c.textItem()))
+        t->setFontPixelSize(size);
+}
+
+} // namespace
+
+class TestFontScaling : public QObject
+{
+    Q_OBJECT
+private slots:
+    void statedControls_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QVector<int>>("after");
+        // Sizes 16 and 100 in two languages of two states.
+        QTest::newRow("switch larger panel") << 10 << 0.6 << QVector<int> { 26, 128, 26, 128 };
+        QTest::newRow("switch smaller panel") << 10 << 20.0 << QVector<int> { 1, 5, 1, 5 };
+        QTest::newRow("button larger panel") << 38 << 0.6 << QVector<int> { 26, 128, 26, 128 };
+        QTest::newRow("button smaller panel") << 38 << 1.25 << QVector<int> { 12, 80, 12, 80 };
+    }
+
+    void statedControls()
+    {
+        QFETCH(int, kind);
+        QFETCH(double, scale);
+        QFETCH(QVector<int>, after);
+        std::unique_ptr<StatedControl> c;
+        if (kind == 10) {
+            auto* sw = new SwitchItem;
+            sw->createDefaultAppearance();
+            c.reset(sw);
+        } else {
+            auto* button = new MfBtnItem;
+            button->createDefaultAppearance();
+            c.reset(button);
+        }
+        setStateSizes(*c, { 16, 100 });
+        setChildPixels(*c, 100);
+        PanelModelChange::adjustGroupItemFonts(c.get(), scale);
+        QCOMPARE(stateSizes(*c), after);
+        QCOMPARE(childPixels(*c), after.at(1));
+    }
+
+    void staticText()
+    {
+        StaticTextItem text;
+        text.createDefaultChildren(QRectF(0, 0, 100, 40));
+        StaticTextAttr a;
+        for (int size : { 16, 8, 300 }) {
+            StaticLangText e;
+            e.nFontSize = size;
+            e.nFontSizeIndex = qMax(0, size - 5);
+            a.vLanguages.append(e);
+        }
+        text.setTextAttr(a);
+        // Truncated 16 / 1.5 = 10; 8 / 1.5 = 5.33 -> 5; 300 / 1.5 = 200.
+        PanelModelChange::adjustGroupItemFonts(&text, 1.5);
+        // 10 / 2.5 = 4 falls below the smallest size; 5 -> 2 too; 200 -> 80.
+        PanelModelChange::adjustGroupItemFonts(&text, 2.5);
+        QVector<int> sizes, indexes;
+        for (const StaticLangText& e : text.textAttr().vLanguages) {
+            sizes << e.nFontSize;
+            indexes << e.nFontSizeIndex;
+        }
+        QCOMPARE(sizes, QVector<int>({ 5, 5, 80 }));
+        QCOMPARE(indexes, QVector<int>({ 0, 0, 75 }));
+        // A larger panel stops at the largest size.
+        PanelModelChange::adjustGroupItemFonts(&text, 0.25);
+        QCOMPARE(text.textAttr().vLanguages.at(2).nFontSize, 256);
+        QCOMPARE(text.textAttr().vLanguages.at(2).nFontSizeIndex, 251);
+    }
+
+    void messageDisplay()
+    {
+        QMessageShowAttr display;
+        for (QGraphicsItem* child : createFrameItems())
+            display.addToGroup(child);
+        display.m_textChild = display.textItem();
+        MessageState st;
+        for (int size : { 16, 24, 192 }) {
+            MessageStateText t;
+            t.nFontSize = qint16(size);
+            st.texts.append(t);
+        }
+        display.states = { st, st };
+        setChildPixels(display, 24);
+        // 16 / 1.6 = 10 -> 12; 24 -> 15 -> 12; 192 -> 120 -> 96.
+        PanelModelChange::adjustGroupItemFonts(&display, 1.6);
+        for (const MessageState& s : display.states) {
+            QVector<int> sizes;
+            for (const MessageStateText& t : s.texts)
+                sizes << t.nFontSize;
+            QCOMPARE(sizes, QVector<int>({ 12, 12, 96 }));
+        }
+        QCOMPARE(childPixels(display), 12);
+    }
+
+    // The whole change reaches a control on a screen.
+    void modelChangeReachesControls()
+    {
+        ProjectSettings settings;
+        settings.sPanelModel = QStringLiteral("old");
+        settings.nOrientation = 1;
+        settings.nScreenWidth = 480;
+        settings.nScreenHeight = 272;
+        SystemParameters sys;
+        ZudDrawScene screen;
+        screen.m_sceneKind = 0;
+        screen.setSceneRect(0, 0, 480, 272);
+        auto* sw = new SwitchItem;
+        sw->createDefaultAppearance();
+        setStateSizes(*sw, { 16, 100 });
+        screen.addSceneItem(sw, 1);
+        PanelModel large;
+        large.Pixels = QStringLiteral("800*480");
+        QVERIFY(PanelModelChange::apply("new", large, settings, sys, { &screen }, 1));
+        QCOMPARE(stateSizes(*sw), QVector<int>({ 26, 128, 26, 128 }));
+    }
+};
+
+QTEST_MAIN(TestFontScaling)
+#include "tst_fontscaling.moc"
