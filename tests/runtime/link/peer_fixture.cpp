@@ -15,6 +15,7 @@ ModbusPeer::~ModbusPeer()
 bool ModbusPeer::start(int station)
 {
     requests = 0;
+    unanswered = 0;
     mode = Answer;
     m_seen.clear();
     m_master = posix_openpt(O_RDWR | O_NOCTTY);
@@ -87,6 +88,7 @@ void ModbusPeer::run()
         }
         switch (mode.load()) {
         case Mute:
+            ++unanswered;
             break;
         case Garble: {
             // the length the master waits for, with a broken check

@@ -23,6 +23,8 @@ public:
     modbus_mapping_t* map() const { return m_map; }
     std::atomic<int> mode { Answer };
     std::atomic<int> requests { 0 };
+    // Requests left without an answer in Mute mode.
+    std::atomic<int> unanswered { 0 };
     std::atomic<int> lateDelayMs { 400 };
     // When set, each answer waits as long as request and answer take on a
     // serial line of that many baud (10 bits a byte): a pty has no speed.
