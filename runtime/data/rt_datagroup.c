@@ -223,7 +223,9 @@ void FillDataGroupFromLocal(void)
     if (i < 0)
         return;
     uint8_t* p = Item_Attr[i].b;
-    if (p[88] != 0)
+    /* values on a PLC (the place at 360) are the link's to read: byte 88
+     * lies in the value field of the part's first address and reads 0 */
+    if (p[88] != 0 || p[360] == 1 || p[360] == 2)
         return;
     const uint16_t* words = p[89] == 'W' ? LocalWord : RWIWord;
     int size = p[89] == 'W' ? RT_LOCAL_WORDS : RT_RWI_WORDS;
