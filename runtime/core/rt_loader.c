@@ -4,6 +4,7 @@
 #include "rt_globals.h"
 #include "rt_misc.h"
 #include "rt_passes.h"
+#include "rt_retained.h"
 #include "rt_storage.h"
 
 #include <lzo/lzo1x.h>
@@ -204,6 +205,7 @@ void SaveRetainedData(void)
         BlockBuffer[2 * i + 1] = (uint8_t)LocalWord[3000 + i];
     }
     memcpy(BlockBuffer + 2000, LocalBit + 3000, 900);
+    rt_retained_store(BlockBuffer);
 }
 
 static int in_swap_set(uint8_t family, uint8_t model)

@@ -23,6 +23,14 @@ static struct
     int32_t first, start, words;
     uint8_t in_flight;
 } s_plan;
+/* The count the plan was made for (mode 1), -1 before the first. */
+static int32_t s_planned_count = -1;
+
+/* Byte offsets in the part record of the group's count and trigger
+ * addresses (compiled addresses: +0 place, +1 area, +2 station, +8 offset,
+ * +12 the value). The trigger's place decides who reads it: the sampling
+ * from the panel's bits, or the link from the replies of its port. */
+enum { COUNT_ADDRESS = 432, TRIGGER_ADDRESS = 652 };
 
 static const int k_curve_to_part[] = { 2, 3, 0, 1, 4, 5, 6 };
 
@@ -57,6 +65,7 @@ static int value_count(const uint8_t* p)
 void PlanDataGroupReads(int limit)
 {
     memset(&s_plan, 0, sizeof s_plan);
+    s_planned_count = -1;
     s_plan.part = first_group_part();
     if (s_plan.part < 0)
         return;
@@ -85,6 +94,47 @@ void PlanDataGroupReads(int limit)
     s_plan.blocks = (int)((cover + c - 1) / c);
 }
 
+void rt_datagroup_value_stored(int part, uint32_t address_at)
+{
+    if (part < 0 || part >= RT_MAX_PARTS || address_at != COUNT_ADDRESS)
+        return;
+    uint8_t* p = Item_Attr[part].b;
+    if (p[736] != 14 || part != first_group_part() || rt_i32(p, 292) != 1)
+        return;
+    double v = rt_f64(p, COUNT_ADDRESS + 12);
+    int32_t count = v < 0 ? 0 : v > RT_DATA_GROUP_SAMPLES ? RT_DATA_GROUP_SAMPLES : (int32_t)v;
+    if (count == s_planned_count)
+        return; /* planning again would restart a read under way */
+    PlanDataGroupReads(count);
+    s_planned_count = count;
+    rt_set_u16(p, 324, (uint16_t)count);
+    s_second_flag = 0;
+}
+
+void rt_datagroup_trigger_reply(int port, uint8_t area, int32_t address, int count, int unit)
+{
+    int i = first_group_part();
+    if (i < 0)
+        return;
+    uint8_t* p = Item_Attr[i].b;
+    uint8_t* t = p + TRIGGER_ADDRESS;
+    const uint8_t* s = rt_port_settings(port);
+    if (t[0] != port || t[1] != area || (s[9] ? t[2] : s[6]) != rt_port(port)->link[PL_STATION])
+        return;
+    int b = rt_reply_bit(rt_port(port)->reply, address, count, unit, rt_i32(t, 8));
+    if (b < 0)
+        return;
+    double last = rt_f64(p, 680);
+    rt_set_f64(t, 12, b);
+    if (b == 1 && last == 0) {
+        StartDataGroupSample(i);
+        DebugPrint("datagroup trig\r\n");
+    } else if (b == 0 && last != 0) {
+        memset(DataGroupSamples, 0, sizeof DataGroupSamples);
+    }
+    rt_set_f64(p, 680, b);
+}
+
 void StartDataGroupSample(int part)
 {
     DataGroupReadWanted = 1;
@@ -99,8 +149,6 @@ int rt_datagroup_request(int port, rt_begin_fn begin)
     if (!DataGroupReadWanted || s_plan.blocks == 0 || s_plan.port != port || s_plan.part < 0)
         return 0;
     uint8_t* p = Item_Attr[s_plan.part].b;
-    if (p[652])
-        return 0;
     if (s_plan.next >= s_plan.blocks) {
         DataGroupReadWanted = 0;
         p[741] = 1;
@@ -148,8 +196,8 @@ void DataGroupTrigger(void)
     if (i < 0)
         return;
     uint8_t* p = Item_Attr[i].b;
-    if (p[652])
-        return;
+    if (p[TRIGGER_ADDRESS] != 0)
+        return; /* a trigger on a PLC comes with the link's replies */
     int32_t at = rt_i32(p, 660);
     uint8_t v = at >= 0 && at < RT_LOCAL_BITS ? LocalBit[at] : 0;
     if (s_armed) {
@@ -175,7 +223,9 @@ void FillDataGroupFromLocal(void)
     if (i < 0)
         return;
     uint8_t* p = Item_Attr[i].b;
-    if (p[88] != 0 || p[652])
+    /* values on a PLC (the place at 360) are the link's to read: byte 88
+     * lies in the value field of the part's first address and reads 0 */
+    if (p[88] != 0 || p[360] == 1 || p[360] == 2)
         return;
     const uint16_t* words = p[89] == 'W' ? LocalWord : RWIWord;
     int size = p[89] == 'W' ? RT_LOCAL_WORDS : RT_RWI_WORDS;
@@ -199,4 +249,5 @@ void rt_datagroup_reset(void)
     DataGroupReadWanted = 0;
     s_armed = s_last_trigger = s_second_flag = 0;
     memset(&s_plan, 0, sizeof s_plan);
+    s_planned_count = -1;
 }

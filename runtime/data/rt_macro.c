@@ -12,6 +12,8 @@
 #include "rt_parts.h"
 #include "rt_storage.h"
 
+#include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #define GROUP_SIZE 904
@@ -33,6 +35,9 @@ static int s_last_served = -1;
 static uint8_t s_operation;
 static uint16_t s_station_mask;
 static uint8_t s_start_pos;
+static uint8_t s_in_flight[2][16]; /* the list read each port has under way */
+static uint8_t s_replan; /* plan the lists again on the next pass */
+rt_macro_runner_t MacroRunner;
 
 int rt_macro_group_count(void)
 {
@@ -60,15 +65,35 @@ static int var_count(int g)
     return MacroGroups[g][2] > 25 ? 25 : MacroGroups[g][2];
 }
 
+/* Reads up to size bytes of a compile file; -1 when it is not there. */
+static long read_compile_file(const char* rel, uint8_t* out, long size)
+{
+    char* path = rt_work_path(rel);
+    FILE* f = path ? fopen(path, "rb") : NULL;
+    free(path);
+    if (!f)
+        return -1;
+    long n = (long)fread(out, 1, (size_t)size, f);
+    fclose(f);
+    return n;
+}
+
+/* The tables come from the designer's macro build: "MarcoRun.dat" starts
+ * with the run header (the group count, then a state byte per group) and
+ * "MarcoVar.dat" holds the 904-byte variable groups in group order. Storage
+ * blocks 894 and 924 have no file here, so the exchange is switched on only
+ * when both files are there and the count is one a header can hold. */
 void LoadMacroTables(void)
 {
     memset(MacroRunHeader, 0, sizeof MacroRunHeader);
     memset(MacroGroups, 0, sizeof MacroGroups);
+    memset(MacroMarkers, 0, sizeof MacroMarkers);
     MacroRunExtra = 0;
     if (!BlockBuffer)
         return;
     memset(BlockBuffer, 0, 304);
     ReadProjectBlock(894, BlockBuffer, 304);
+    long head = read_compile_file("compile/MarcoRun.dat", BlockBuffer, 304);
     memcpy(MacroRunHeader, BlockBuffer, sizeof MacroRunHeader);
     MacroRunExtra = rt_u32(BlockBuffer, 300);
     int n = rt_macro_group_count();
@@ -76,7 +101,18 @@ void LoadMacroTables(void)
         return;
     memset(BlockBuffer, 0, (size_t)n * GROUP_SIZE);
     ReadProjectBlock(924, BlockBuffer, (uint32_t)n * GROUP_SIZE);
+    long vars = read_compile_file("compile/MarcoVar.dat", BlockBuffer, (long)n * GROUP_SIZE);
     memcpy(MacroGroups, BlockBuffer, (size_t)n * GROUP_SIZE);
+    for (int g = 0; g < n; ++g) {
+        MacroGroups[g][0] = MacroGroups[g][1] = 0;
+        MacroRunHeader[2 + g] = 0;
+    }
+    if (head >= 2 && vars >= 0) {
+        MacroMarkers[0] = 1;
+        MacroMarkers[1] = 2;
+        MacroMarkers[2] = 3;
+        DebugPrint("macro groups %d\r\n", n);
+    }
 }
 
 /* Macro data types: 0 bit, 1 s16, 2 u16, 3 s32, 4 u32, 5 u16, 6 u32, 7 float;
@@ -138,25 +174,50 @@ static int station_masked(int port, uint8_t station)
     return station < 16 && (LocalWord[4004] >> station & 1);
 }
 
+/* The read that fetches a PLC variable: bit addresses of the byte-packed
+ * areas are read from the start of their byte. */
+static void read_key(int port, const uint8_t* e, int32_t* at, int16_t* count)
+{
+    *at = rt_i32(e, 8);
+    *count = (int16_t)(e[3] ? e[3] : 1);
+    if (e[1] && strchr("CHKLMTXY", e[1])
+        && !(rt_port_family(port) == 13 && rt_port_model(port) == 0))
+        *at -= ((*at % 8) + 8) % 8;
+}
+
+static int same_read(const uint8_t* r, uint8_t area, uint8_t station, int32_t at, int16_t count)
+{
+    return r[1] == area && r[2] == station && rt_i32(r, 12) == at && rt_i16(r, 10) == count;
+}
+
+/* Adds the variable's read to its port's list unless it is there already.
+ * Returns 1 when the group must wait for a read it did not yet count, 0
+ * when the read is already counted for this group, -1 when the list is
+ * full. */
 static int list_add(int port, int g, int v, const uint8_t* e)
 {
     int q = port - 1;
-    uint8_t area = e[1];
-    int32_t at = rt_i32(e, 8);
-    int16_t count = (int16_t)(e[3] ? e[3] : 1);
-    if (area && strchr("CHKLMTXY", area)
-        && !(rt_port_family(port) == 13 && rt_port_model(port) == 0))
-        at -= ((at % 8) + 8) % 8;
-    for (int i = 0; i < s_list_count[q]; ++i) {
-        const uint8_t* r = s_list[q][i];
-        if (r[1] == area && r[2] == e[2] && rt_i32(r, 12) == at && rt_i16(r, 10) == count)
-            return 1; /* read once for all who ask */
+    int32_t at;
+    int16_t count;
+    read_key(port, e, &at, &count);
+    for (int w = 0; w < v; ++w) {
+        const uint8_t* o = entry(g, w);
+        int32_t oat;
+        int16_t ocount;
+        if (o[0] != port || o[1] != e[1] || o[2] != e[2])
+            continue;
+        read_key(port, o, &oat, &ocount);
+        if (oat == at && ocount == count)
+            return 0; /* one read serves both variables */
     }
+    for (int i = 0; i < s_list_count[q]; ++i)
+        if (!s_list[q][i][0] && same_read(s_list[q][i], e[1], e[2], at, count))
+            return 1; /* read once for all who ask */
     if (s_list_count[q] >= LIST_MAX)
-        return 0;
+        return -1;
     uint8_t* r = s_list[q][s_list_count[q]++];
     memset(r, 0, 16);
-    r[1] = area;
+    r[1] = e[1];
     r[2] = e[2];
     r[3] = (uint8_t)g;
     r[4] = (uint8_t)v;
@@ -174,8 +235,9 @@ static void plan_group(int g)
         if ((e[0] == 1 || e[0] == 2) && station_masked(e[0], e[2]))
             break;
         if (e[0] == 1 || e[0] == 2) {
-            if (list_add(e[0], g, v, e))
-                ++outstanding;
+            int added = list_add(e[0], g, v, e);
+            if (added != 0)
+                ++outstanding; /* a full list leaves the group waiting */
         } else if (e[0] == 0) {
             rt_set_f64(e, 12, read_local(e));
         }
@@ -186,18 +248,49 @@ static void plan_group(int g)
 
 void PlanMacroReads(void)
 {
-    if (s_list_count[0] != 0 && LocalWord[4004] == s_station_mask)
+    if (!s_replan && s_list_count[0] != 0 && LocalWord[4004] == s_station_mask)
         return;
+    int forced = s_replan;
+    s_replan = 0;
     s_station_mask = LocalWord[4004];
     for (int g = 0; g < rt_macro_group_count(); ++g) {
         uint8_t* s = state(g);
-        if (*s == 1 || (*s == 2 && MacroGroups[g][1] > 0))
+        if (*s == 1 || (*s == 2 && (MacroGroups[g][1] > 0 || forced)))
             plan_group(g);
         if (*s == 1)
             *s = 3;
         else if (*s == 2)
             *s = 4;
     }
+}
+
+/* A PLC that refused a write keeps its old value: the groups whose reads
+ * are under way read their variables again before they run. */
+static void restart_after_rejected_write(void)
+{
+    int rejected = 0;
+    for (int port = 1; port <= 2; ++port) {
+        rt_port_t* p = rt_port(port);
+        if (p->write_rejected) {
+            p->write_rejected = 0;
+            rejected = 1;
+        }
+    }
+    if (!rejected)
+        return;
+    for (int g = 0; g < rt_macro_group_count(); ++g) {
+        uint8_t* s = state(g);
+        if (*s == 3 || *s == 4) {
+            *s = *s == 3 ? 1 : 2;
+            MacroGroups[g][0] = 0;
+            s_replan = 1;
+        }
+    }
+}
+
+int rt_macro_first_cycle_done(void)
+{
+    return MacroStarted;
 }
 
 int NextReadyGroup(void)
@@ -358,6 +451,7 @@ int StartMacroRead(int port, rt_begin_fn begin)
         if (r[0])
             continue;
         const uint8_t* st = rt_port_settings(port);
+        memcpy(s_in_flight[q], r, 16);
         begin(port, r[1], st[9] ? r[2] : st[6], rt_i32(r, 12), rt_i16(r, 10), RK_READ);
         rt_port(port)->macro_in_flight = 1;
         SendReadStep(port);
@@ -371,6 +465,52 @@ int rt_macro_reads_waiting(int port)
     return (port == 1 || port == 2) && s_list_count[port - 1] > 0;
 }
 
+/* 1 when one of the group's variables waits for the read r of the port. */
+static int group_waits_for(int g, int port, const uint8_t* r)
+{
+    for (int v = 0; v < var_count(g); ++v) {
+        const uint8_t* e = entry(g, v);
+        int32_t at;
+        int16_t count;
+        if (e[0] != port)
+            continue;
+        read_key(port, e, &at, &count);
+        if (same_read(r, e[1], e[2], at, count))
+            return 1;
+    }
+    return 0;
+}
+
+static void store_values(int port, const uint8_t* r)
+{
+    rt_port_t* p = rt_port(port);
+    uint8_t area = r[1], family = rt_port_family(port), model = rt_port_model(port);
+    int32_t x = rt_i32(r, 12);
+    int n = rt_i16(r, 10);
+    int kind = AreaKind(family, area);
+    for (int g = 0; g < rt_macro_group_count(); ++g)
+        for (int v = 0; v < var_count(g); ++v) {
+            uint8_t* e = entry(g, v);
+            if (e[0] != port || e[1] != area || e[2] != r[2])
+                continue;
+            int32_t at = rt_i32(e, 8);
+            double value;
+            if (kind == 1 || e[6] == 0) {
+                int b = rt_reply_bit(p->reply, x, n, UnitBits(family, area, model), at);
+                if (b < 0)
+                    continue;
+                value = b;
+            } else {
+                long off = 2L * (at - x);
+                int bytes = is_wide(e[6]) ? 4 : 2;
+                if (off < 0 || off + bytes > 2L * n || off + bytes > RT_FRAME_AREA)
+                    continue;
+                value = rt_decode_for_port(port, part_type(e[6]), p->reply + off);
+            }
+            rt_set_f64(e, 12, value);
+        }
+}
+
 int StoreMacroReply(int port)
 {
     int q = port - 1;
@@ -378,41 +518,19 @@ int StoreMacroReply(int port)
     if (!p->macro_in_flight || s_list_count[q] == 0)
         return 0;
     p->macro_in_flight = 0;
-    const uint8_t* l = p->link;
-    uint8_t area = l[PL_AREA], family = rt_port_family(port), model = rt_port_model(port);
-    int32_t x = rt_i32(l, PL_ADDRESS);
-    int n = rt_u16(l, PL_COUNT);
-    int kind = AreaKind(family, area);
+    const uint8_t* f = s_in_flight[q];
     for (int i = 0; i < s_list_count[q]; ++i) {
         uint8_t* r = s_list[q][i];
-        if (r[0] || r[1] != area || rt_i32(r, 12) != x || rt_i16(r, 10) != n)
+        if (r[0] || !same_read(r, f[1], f[2], rt_i32(f, 12), rt_i16(f, 10)))
             continue;
         /* every variable that shares the read takes its value */
-        for (int g = 0; g < rt_macro_group_count(); ++g)
-            for (int v = 0; v < var_count(g); ++v) {
-                uint8_t* e = entry(g, v);
-                if (e[0] != port || e[1] != area || e[2] != r[2])
-                    continue;
-                int32_t at = rt_i32(e, 8);
-                double value;
-                if (kind == 1 || e[6] == 0) {
-                    int b = rt_reply_bit(p->reply, x, n, UnitBits(family, area, model), at);
-                    if (b < 0)
-                        continue;
-                    value = b;
-                } else {
-                    long off = 2L * (at - x);
-                    int bytes = is_wide(e[6]) ? 4 : 2;
-                    if (off < 0 || off + bytes > 2L * n || off + bytes > RT_FRAME_AREA)
-                        continue;
-                    value = rt_decode_for_port(port, part_type(e[6]), p->reply + off);
-                }
-                rt_set_f64(e, 12, value);
-            }
+        store_values(port, r);
         r[0] = 1;
-        uint8_t* grp = MacroGroups[r[3] < RT_MACRO_GROUPS ? r[3] : 0];
-        if (grp[1] > 0 && --grp[1] == 0)
-            grp[0] = 1;
+        for (int g = 0; g < rt_macro_group_count(); ++g) {
+            uint8_t* grp = MacroGroups[g];
+            if (grp[1] > 0 && group_waits_for(g, port, r) && --grp[1] == 0)
+                grp[0] = 1;
+        }
     }
     /* done entries leave the list */
     int k = 0;
@@ -521,6 +639,7 @@ void rt_cyclic_pass(void)
 {
     if (!rt_macro_enabled())
         return;
+    restart_after_rejected_write();
     int starting = RunStartList();
     if (!starting)
         TickMacroParts();
@@ -528,7 +647,10 @@ void rt_cyclic_pass(void)
     int g = NextReadyGroup();
     if (g >= 0) {
         PrepareMacroData(g);
-        /* the macro itself runs here, on the data area */
+        /* The built macros are code of the panel's processor and cannot run
+         * here; a runner given by the host works on the data area. */
+        if (MacroRunner)
+            MacroRunner(g);
         WriteBackMacroVariables(g);
         if (starting)
             *state(g) = 5; /* the start list moves on to its next group */
@@ -547,4 +669,5 @@ void rt_macro_reset(void)
     s_operation = 0;
     s_station_mask = 0;
     s_start_pos = 0;
+    s_replan = 0;
 }

@@ -42,6 +42,13 @@ int RunStartList(void);
 int StartMacroRead(int port, rt_begin_fn begin);
 int rt_macro_reads_waiting(int port);
 int StoreMacroReply(int port);
+/* 1 once the start list has been worked through; until then the port links
+ * send no screen reads while macro reads wait. */
+int rt_macro_first_cycle_done(void);
+/* Runs a macro on its group's data area between the read and the write
+ * back; none by default. */
+typedef void (*rt_macro_runner_t)(int group);
+extern rt_macro_runner_t MacroRunner;
 /* One pass of the cyclic task. */
 void rt_cyclic_pass(void);
 void rt_macro_reset(void);

@@ -1,4 +1,5 @@
 #include "rt_passes.h"
+#include "rt_retained.h"
 
 #include "rt_bytes.h"
 #include "rt_data.h"
@@ -113,6 +114,7 @@ void rt_port_task_entry(int port)
 
 void rt_features_load(void)
 {
+    rt_retained_restore();
     /* recipes (the record itself was read by the loader) */
     InitRecipeRegisters();
     /* alarm texts of the other languages, the history, the run-time state */

@@ -117,6 +117,8 @@ void RefreshLocalPartValues(void)
             else
                 continue;
             rt_set_f64(a, 12, rt_words_value(area + at, dt));
+            if (type == 14)
+                rt_datagroup_value_stored(i, off);
         }
     }
 }

@@ -230,6 +230,7 @@ void rt_triggers_reply(int port, uint8_t area, int32_t address, int count)
         return;
     rt_clock_trigger_reply(port, area, address, count);
     int unit = UnitBits(family, area, model);
+    rt_datagroup_trigger_reply(port, area, address, count, unit);
     for (int i = 0; i < TransmissionCount; ++i) {
         uint8_t* r = TransmissionRecords[i];
         uint8_t* t = r + 12;

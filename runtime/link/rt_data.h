@@ -22,6 +22,11 @@ int rt_datalog_request(int port, rt_begin_fn begin);
 int rt_datagroup_request(int port, rt_begin_fn begin);
 /* 1 when the reply was the data group's block read, taken. */
 int rt_datagroup_reply(int port);
+/* After a value was stored into the compiled address at byte address_at of
+ * a part: a new count of a mode-1 data group plans its reads again. */
+void rt_datagroup_value_stored(int part, uint32_t address_at);
+/* The group's trigger bit on a PLC, from a read reply that may cover it. */
+void rt_datagroup_trigger_reply(int port, uint8_t area, int32_t address, int count, int unit);
 void rt_datalog_read_failed(int port);
 
 /* Replies of the features' reads. */

@@ -212,6 +212,8 @@ static void distribute_to_parts(int port, uint8_t area, uint8_t station, int32_t
                 v = bit >= 0 && bit < 32 ? (double)(((uint32_t)v >> bit) & 1) : 0;
             }
             rt_set_f64(a, 12, v);
+            if (type == 14)
+                rt_datagroup_value_stored(i, off);
         }
     }
 }

@@ -246,6 +246,9 @@ static void ReadScreenBlocks(int port)
         p->macro_turn ^= 1;
         if (p->macro_turn && StartMacroRead(port, begin_request))
             return;
+        /* the start-up macros get their values before the screen's */
+        if (!rt_macro_first_cycle_done())
+            return;
     }
     if (port == 1 && ReadPassRequest && ReadPassEnabled && ReadListBlock(port))
         return;

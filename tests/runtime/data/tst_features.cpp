@@ -8,6 +8,8 @@
 #include <rt_loader.h>
 #include <rt_macro.h>
 #include <rt_passes.h>
+#include <rt_retained.h>
+#include <rt_storage.h>
 
 #include <QtTest>
 
@@ -757,6 +759,128 @@ private slots:
         FillDataGroupFromLocal();
         QCOMPARE(DataGroupSamples[1], int16_t(5));
     }
+    // An accepted read reply of port 1 (Modbus, big-endian words).
+    static void replyOnPort1(char area, int32_t address, int count, const QByteArray& bytes)
+    {
+        PortSettings1[6] = 1;
+        PortSettings1[10] = 1;
+        PortSettings1[11] = 2;
+        rt_port_t* pt = rt_port(1);
+        pt->link[PL_AREA] = uint8_t(area);
+        pt->link[PL_STATION] = 1;
+        pt->link[PL_KIND] = 0;
+        rt_set_u32(pt->link, PL_ADDRESS, uint32_t(address));
+        rt_set_u16(pt->link, PL_COUNT, uint16_t(count));
+        memcpy(pt->reply, bytes.constData(), size_t(bytes.size()));
+        DistributeReply(1);
+    }
+
+    void dataGroupTriggerOnAPlc()
+    {
+        uint8_t* p = dataGroupPart(1, 7, 25, 2);
+        p[652] = 1; // trigger 0X21 on port 1 (bit 20 of the coils)
+        p[653] = 'A';
+        p[654] = 1;
+        rt_set_u32(p, 660, 20);
+        LocalBit[20] = 1; // the panel's LB20 is not the trigger
+        DataGroupTrigger();
+        QCOMPARE(int(DataGroupReadWanted), 0);
+        replyOnPort1('A', 16, 1, QByteArray(1, 0x10)); // bits 16..23: 20 set
+        QCOMPARE(int(DataGroupReadWanted), 1);
+        QCOMPARE(rt_f64(p, 664), 1.0);
+        PlanDataGroupReads(0);
+        QVERIFY(rt_datagroup_request(1, [](int, uint8_t, uint8_t, int32_t, int, uint8_t) {}));
+        DataGroupReadWanted = 0;
+        replyOnPort1('A', 16, 1, QByteArray(1, 0x10)); // held: no new sample
+        QCOMPARE(int(DataGroupReadWanted), 0);
+        DataGroupSamples[0] = 9;
+        replyOnPort1('A', 8, 1, QByteArray(1, 0x10)); // 8..15: not covered
+        QCOMPARE(DataGroupSamples[0], int16_t(9));
+        replyOnPort1('A', 16, 1, QByteArray(1, 0)); // back to 0: samples cleared
+        QCOMPARE(DataGroupSamples[0], int16_t(0));
+        QCOMPARE(rt_f64(p, 680), 0.0);
+    }
+
+    void dataGroupCountFromAPlcPlansAgain()
+    {
+        uint8_t* p = dataGroupPart(1, 7, 25, 2);
+        rt_set_u32(p, 292, 1); // mode 1: the count comes from 4X51
+        p[432] = 1;
+        p[433] = 'D';
+        p[434] = 1;
+        rt_set_u32(p, 440, 50);
+        p[742] = 1;
+        rt_set_u32(p, 1512, 432);
+        PortSettings1[4] = 10;
+        PlanDataGroupReads(0);
+        static QList<QPair<int32_t, int>> asked;
+        auto begin = [](int, uint8_t, uint8_t, int32_t address, int count, uint8_t) {
+            asked.append({ address, count });
+        };
+        auto sample = [&] {
+            asked.clear();
+            StartDataGroupSample(0);
+            while (rt_datagroup_request(1, begin))
+                rt_datagroup_reply(1);
+        };
+        sample();
+        QVERIFY(asked.isEmpty()); // no count yet: nothing to read
+        replyOnPort1('D', 50, 1, QByteArray("\x00\x0C", 2));
+        QCOMPARE(rt_i16(p, 324), int16_t(12));
+        sample();
+        QCOMPARE(asked, (QList<QPair<int32_t, int>> { { 0, 10 }, { 10, 9 } }));
+        replyOnPort1('D', 50, 1, QByteArray("\x00\x03", 2));
+        sample();
+        QCOMPARE(asked, (QList<QPair<int32_t, int>> { { 0, 10 } }));
+        QCOMPARE(rt_i16(p, 324), int16_t(3));
+    }
+
+    void retainedRegistersSurviveARestart()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QCOMPARE(rt_storage_set_roots(dir.path().toUtf8().constData(), "."), 0);
+        LocalWord[3000] = 0x1234;
+        LocalWord[3899] = 0xBEEF;
+        LocalWord[3900] = 7; // past the retained range
+        LocalBit[3000] = 1;
+        LocalBit[3899] = 1;
+        SaveRetainedData();
+        QFile image(dir.filePath("storage/Retained.dat"));
+        QVERIFY(image.open(QIODevice::ReadOnly));
+        const QByteArray bytes = image.readAll();
+        QCOMPARE(bytes.size(), 2900);
+        QCOMPARE(bytes.left(2), QByteArray("\x12\x34", 2)); // most significant first
+        image.close();
+        memset(LocalWord, 0, sizeof LocalWord);
+        memset(LocalBit, 0, sizeof LocalBit);
+        QCOMPARE(rt_retained_restore(), 1);
+        QCOMPARE(LocalWord[3000], uint16_t(0x1234));
+        QCOMPARE(LocalWord[3899], uint16_t(0xBEEF));
+        QCOMPARE(LocalWord[3900], uint16_t(0));
+        QCOMPARE(int(LocalBit[3000]), 1);
+        QCOMPARE(int(LocalBit[3899]), 1);
+        // a file that is not an image changes nothing
+        QVERIFY(image.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        image.write(bytes.left(100));
+        image.close();
+        LocalWord[3000] = 5;
+        QCOMPARE(rt_retained_restore(), -1);
+        QCOMPARE(LocalWord[3000], uint16_t(5));
+        // a store that cannot be written keeps the old image
+        QVERIFY(image.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        image.write(bytes);
+        image.close();
+        QVERIFY(QDir(dir.path()).mkpath("storage/Retained.dat.new/x"));
+        QCOMPARE(
+            rt_retained_store(reinterpret_cast<const uint8_t*>(QByteArray(2900, 0).constData())),
+            -1);
+        QCOMPARE(LocalWord[3000], uint16_t(5));
+        QCOMPARE(rt_retained_restore(), 1);
+        QCOMPARE(LocalWord[3000], uint16_t(0x1234));
+        rt_storage_set_roots(nullptr, nullptr);
+    }
+
     void macroVariablesRoundTrip()
     {
         macroGroup();
@@ -809,6 +933,65 @@ private slots:
         PrepareMacroData(0);
         WriteBackMacroVariables(0);
         QCOMPARE(p->wq_count, queued + 1);
+    }
+
+    // The reply to the list's read of 4X100 (count 1) on port 1.
+    static void answerMacroRead(uint16_t value)
+    {
+        static auto begin = [](int, uint8_t, uint8_t, int32_t, int, uint8_t) {};
+        QVERIFY(StartMacroRead(1, begin));
+        rt_port_t* p = rt_port(1);
+        p->link[PL_AREA] = 'D';
+        p->link[PL_STATION] = 1;
+        rt_set_u32(p->link, PL_ADDRESS, 100);
+        rt_set_u16(p->link, PL_COUNT, 1);
+        p->reply[0] = uint8_t(value >> 8); // Modbus words: high byte first
+        p->reply[1] = uint8_t(value);
+        QVERIFY(StoreMacroReply(1));
+    }
+
+    void groupsSharingAReadAllComplete()
+    {
+        macroGroup();
+        // group 1 reads 4X100 twice; group 0 reads it once
+        MacroRunHeader[0] = 2;
+        uint8_t* e = MacroGroups[1] + 4;
+        MacroGroups[1][2] = 2;
+        memcpy(e, MacroGroups[0] + 4 + 72, 36);
+        memcpy(e + 36, MacroGroups[0] + 4 + 72, 36);
+        MacroRunHeader[2] = MacroRunHeader[3] = 1;
+        PlanMacroReads();
+        QCOMPARE(int(MacroGroups[0][1]), 1);
+        QCOMPARE(int(MacroGroups[1][1]), 1); // one read, counted once
+        answerMacroRead(0x0102);
+        QVERIFY(!rt_macro_reads_waiting(1));
+        QCOMPARE(NextReadyGroup(), 0);
+        QCOMPARE(NextReadyGroup(), 1);
+        QCOMPARE(rt_f64(MacroGroups[1] + 4 + 36, 12), double(0x0102));
+    }
+
+    void rejectedWriteReadsTheGroupsAgain()
+    {
+        macroGroup();
+        SystemBlock[0x82C] = 0;
+        MacroRunHeader[2] = 1;
+        PlanMacroReads();
+        answerMacroRead(7);
+        QCOMPARE(int(MacroGroups[0][0]), 1); // complete, not yet run
+        rt_port(1)->write_rejected = 1;
+        MacroRunner = [](int) { QFAIL("ran on values the refused write left stale"); };
+        rt_cyclic_pass();
+        MacroRunner = nullptr;
+        QCOMPARE(int(rt_port(1)->write_rejected), 0);
+        QCOMPARE(int(MacroRunHeader[2]), 3);
+        QVERIFY(rt_macro_reads_waiting(1));
+        answerMacroRead(9);
+        static int ran;
+        ran = 0;
+        MacroRunner = [](int g) { ran = int(rt_u16(rt_macro_data(g, 2), 0)); };
+        rt_cyclic_pass();
+        MacroRunner = nullptr;
+        QCOMPARE(ran, 9);
     }
 
     void cyclicMacroPartRunsAtItsPeriod()

@@ -15,7 +15,9 @@ ModbusPeer::~ModbusPeer()
 bool ModbusPeer::start(int station)
 {
     requests = 0;
+    unanswered = 0;
     mode = Answer;
+    m_seen.clear();
     m_master = posix_openpt(O_RDWR | O_NOCTTY);
     if (m_master < 0 || grantpt(m_master) != 0 || unlockpt(m_master) != 0)
         return false;
@@ -60,6 +62,12 @@ void ModbusPeer::stop()
     m_master = -1;
 }
 
+std::vector<uint32_t> ModbusPeer::seen()
+{
+    std::lock_guard<std::mutex> hold(m_seenLock);
+    return m_seen;
+}
+
 void ModbusPeer::run()
 {
     uint8_t q[MODBUS_RTU_MAX_ADU_LENGTH];
@@ -68,6 +76,11 @@ void ModbusPeer::run()
         if (rc <= 0)
             continue;
         ++requests;
+        {
+            std::lock_guard<std::mutex> hold(m_seenLock);
+            if (m_seen.size() < 100000)
+                m_seen.push_back(uint32_t(q[1]) << 16 | uint32_t(q[2]) << 8 | q[3]);
+        }
         if (getenv("PW_PEER_DUMP")) {
             for (int i = 0; i < rc; ++i)
                 fprintf(stderr, "%02x ", q[i]);
@@ -75,6 +88,7 @@ void ModbusPeer::run()
         }
         switch (mode.load()) {
         case Mute:
+            ++unanswered;
             break;
         case Garble: {
             // the length the master waits for, with a broken check

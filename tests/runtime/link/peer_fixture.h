@@ -2,8 +2,10 @@
 // A Modbus slave built on libmodbus at the far end of a pseudo-terminal.
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <modbus/modbus.h>
 
@@ -21,10 +23,14 @@ public:
     modbus_mapping_t* map() const { return m_map; }
     std::atomic<int> mode { Answer };
     std::atomic<int> requests { 0 };
+    // Requests left without an answer in Mute mode.
+    std::atomic<int> unanswered { 0 };
     std::atomic<int> lateDelayMs { 400 };
     // When set, each answer waits as long as request and answer take on a
     // serial line of that many baud (10 bits a byte): a pty has no speed.
     std::atomic<int> lineBaud { 0 };
+    // Function code << 16 | first address of every request, oldest first.
+    std::vector<uint32_t> seen();
 
 private:
     void run();
@@ -34,4 +40,6 @@ private:
     modbus_mapping_t* m_map = nullptr;
     std::thread m_thread;
     std::atomic<bool> m_stop { false };
+    std::mutex m_seenLock;
+    std::vector<uint32_t> m_seen;
 };

@@ -110,10 +110,10 @@ private slots:
         startRuntime(files, 3);
         QVERIFY(pumpUntil([] { return info().replies_good > 0; }, 1000));
         m_peer.mode = ModbusPeer::Mute;
-        const int before = m_peer.requests;
         QVERIFY(pumpUntil([] { return info().failures > 0; }, 3000));
-        // three tries of the same request, then the port fails
-        QCOMPARE(m_peer.requests - before, 3);
+        // three tries of the same request, then the port fails (counted by
+        // the slave: a request already on its way when it fell silent is one)
+        QCOMPARE(int(m_peer.unanswered), 3);
         QCOMPARE(info().timeouts, 3u);
         QVERIFY(info().failed);
         QCOMPARE(rt_test_local_word(4014) & 1, 1); // station failure bit

@@ -1,0 +1,65 @@
+/* The retained registers LW3000..LW3899 and LB3000..LB3899 kept across runs
+ * in a file of the work folder, as the panel keeps them in its storage. The
+ * image is the one the retained-data save builds: the words most
+ * significant byte first from byte 0, the bits one byte each from 2000. */
+#include "rt_retained.h"
+
+#include "rt_globals.h"
+#include "rt_storage.h"
+
+#include <errno.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+
+#define IMAGE_SIZE 2900
+#define FIRST 3000
+#define COUNT 900
+
+static const char k_file[] = "storage/Retained.dat";
+
+int rt_retained_store(const uint8_t* image)
+{
+    char* dir = rt_work_path("storage");
+    char* path = rt_work_path(k_file);
+    char* tmp = rt_work_path("storage/Retained.dat.new");
+    int ok = dir && path && tmp && (mkdir(dir, 0755) == 0 || errno == EEXIST);
+    if (ok) {
+        /* written beside and renamed: a failed write keeps the old file */
+        FILE* f = fopen(tmp, "wb");
+        ok = f && fwrite(image, 1, IMAGE_SIZE, f) == IMAGE_SIZE;
+        if (f && fclose(f) != 0)
+            ok = 0;
+        ok = ok && rename(tmp, path) == 0;
+        if (!ok)
+            remove(tmp);
+    }
+    if (!ok)
+        DebugPrint("retained data not stored: %s\r\n", strerror(errno));
+    free(dir);
+    free(path);
+    free(tmp);
+    return ok ? 0 : -1;
+}
+
+int rt_retained_restore(void)
+{
+    char* path = rt_work_path(k_file);
+    FILE* f = path ? fopen(path, "rb") : NULL;
+    free(path);
+    if (!f)
+        return 0;
+    uint8_t image[IMAGE_SIZE + 1];
+    size_t n = fread(image, 1, sizeof image, f);
+    fclose(f);
+    if (n != IMAGE_SIZE) {
+        DebugPrint("retained data of %zu bytes ignored\r\n", n);
+        return -1;
+    }
+    for (int i = 0; i < COUNT; ++i) {
+        LocalWord[FIRST + i] = (uint16_t)(image[2 * i] << 8 | image[2 * i + 1]);
+        LocalBit[FIRST + i] = image[2000 + i] != 0;
+    }
+    return 1;
+}

@@ -1,0 +1,48 @@
+#include <rt_fixture.h>
+#include <rt_linktest.h>
+#include <rt_testapi.h>
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Retained registers saved by the running panel come back at its next start.
+class TestRetained : public QObject
+{
+    Q_OBJECT
+
+    static void start(const QTemporaryDir& dir)
+    {
+        QCOMPARE(rt_test_start(dir.path().toUtf8().constData(),
+                     qgetenv("PANELWEFT_PROGRAM_DIR").constData(), 800, 480, 0),
+            1);
+        rt_test_advance(1000);
+    }
+
+private slots:
+    void savedRegistersComeBackAtTheNextStart()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        QCOMPARE(rt_fixture_write(f, dir.path().toUtf8().constData()), 0);
+        rt_fixture_free(f);
+
+        start(dir);
+        rt_test_set_local_word(3000, 0x1234);
+        rt_test_set_local_word(3900, 0x4321); // not retained
+        rt_test_set_local_bit(3899, 1);
+        rt_test_set_local_bit(3995, 1); // save the retained data
+        rt_test_advance(1000);
+        rt_test_stop();
+
+        start(dir);
+        QCOMPARE(rt_test_local_word(3000), uint16_t(0x1234));
+        QCOMPARE(rt_test_local_word(3900), uint16_t(0));
+        QCOMPARE(int(rt_test_local_bit(3899)), 1);
+        rt_test_stop();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRetained)
+#include "tst_retained.moc"
