@@ -246,10 +246,9 @@ int SwitchPictureCount(int part)
         k = rt_i32(p, 388) == 1 ? 2 + blink0 + blink1 : blink0 ? 2 : 1;
         break;
     case 1:
-        k = p[259] ? 2 + blink0 + blink1 : blink0 ? 2 : 1;
-        break;
     case 3:
-        k = blink0 ? 2 : 1;
+        /* a press look adds the pressed picture that DrawSwitchState shows */
+        k = p[259] ? 2 + blink0 + blink1 : blink0 ? 2 : 1;
         break;
     case 5:
         k = rt_i32(p, 272);
@@ -284,6 +283,48 @@ int ButtonPictureCount(int part)
     int k = 2 + (p[263] == 1) + (p[262] == 1);
     s_per_language = k;
     return picture_size(p, k, p[261]);
+}
+
+static int blink_phase(void)
+{
+    return system_parameter[0x19];
+}
+
+/* Pictures per language of a multi-function button by its layout (byte 633),
+ * and how many of them belong to the normal look. Per language the pressed
+ * look comes first, then the normal look; byte 262 gives the normal look its
+ * blink picture, byte 263 the pressed look in layout 1. Layout 0 has no
+ * pressed look; any other layout counts its pictures at byte 636. */
+static int button_layout(const uint8_t* p, int* normal)
+{
+    int blink = p[262] == 1;
+    int k;
+    switch (p[633]) {
+    case 0:
+        k = 1 + blink;
+        *normal = k;
+        return k;
+    case 1:
+        k = 2 + (p[263] == 1) + blink;
+        break;
+    default:
+        k = (int8_t)p[636];
+        break;
+    }
+    *normal = 1 + blink < k ? 1 + blink : k;
+    return k;
+}
+
+int rt_button_look(int part)
+{
+    const uint8_t* p = rt_part(part);
+    int normal = 0;
+    int k = button_layout(p, &normal);
+    if (k <= 0)
+        return 0;
+    if (normal < k && pkit_button_is_pressed(rt_part_button(part)))
+        return 0;
+    return k - normal + (normal == 2 && blink_phase() ? 1 : 0);
 }
 
 void CreatePartButton(int part, int in_popup)
@@ -346,18 +387,14 @@ void SetPartStatePicture(int part, int state, int in_popup)
         s = (int)rt_u32(p, 16);
         break;
     case 38: {
-        int kind = p[633];
-        if (kind == 1) {
-            s = ButtonPictureCount(part);
-            if (s <= 0)
-                return;
-        } else {
-            int k = kind == 0 ? (p[262] == 1 ? 2 : 1) : (int8_t)p[636];
-            if (k <= 0)
-                return;
-            s_per_language = k;
-            s = picture_size(p, k, p[261]);
-        }
+        int normal = 0;
+        int k = button_layout(p, &normal);
+        if (k <= 0)
+            return;
+        s_per_language = k;
+        s = picture_size(p, k, p[261]);
+        if (s <= 0)
+            return;
         if (p[261] != 1)
             state += lang * s_per_language;
         break;
@@ -388,11 +425,6 @@ void SetPartStatePicture(int part, int state, int in_popup)
 }
 
 /* --------------------------------------------------------------- switches */
-
-static int blink_phase(void)
-{
-    return system_parameter[0x19];
-}
 
 void DrawSwitchState(int part, int in_popup)
 {

@@ -89,6 +89,9 @@ void SetPartStatePicture(int part, int state, int in_popup);
 int SwitchPictureCount(int part);
 int IndicatorPictureCount(int part);
 int ButtonPictureCount(int part);
+/* The state picture a multi-function button shows now: its pressed look while
+ * its button is held, else its normal look (blinking when it has two). */
+int rt_button_look(int part);
 void DrawSwitchState(int part, int in_popup);
 void DrawStaticText(int part);
 void DrawLockMark(int part);

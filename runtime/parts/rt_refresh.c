@@ -155,7 +155,7 @@ static void step_switch(int part, int popup)
 static void step_multi_function(int part, int popup)
 {
     uint8_t* p = rt_part(part);
-    SetPartStatePicture(part, 0, popup);
+    SetPartStatePicture(part, rt_button_look(part), popup);
     if (p[PR_OPERABLE] != 1)
         DrawLockMark(part);
     if (p[PR_OPERABLE] != 1 && p[PR_NORMAL_LOOK] == 1)
@@ -444,7 +444,7 @@ static void show_first(int part, int popup)
             DrawStaticText(part);
             break;
         case 38:
-            SetPartStatePicture(part, 0, popup);
+            SetPartStatePicture(part, rt_button_look(part), popup);
             if (p[PR_OPERABLE] != 1)
                 DrawLockMark(part);
             break;

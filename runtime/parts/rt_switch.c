@@ -471,6 +471,11 @@ void PressSwitch(int part)
         if (operable_or_login(part))
             WordSwitchAction(part);
         break;
+    case 3:
+        /* the press look shows while held; the function runs at the release */
+        if (visible(p) && p[259] == 1)
+            rt_set_f64(p, 420, 1.0);
+        break;
     case 5:
         if (visible(p) && operable_or_login(part))
             PressMultiState(part);
@@ -515,6 +520,8 @@ void ReleaseSwitch(int part)
         }
         break;
     case 3:
+        if (visible(p) && p[259] == 1)
+            rt_set_f64(p, 420, 0.0);
         if (visible(p) && operable_or_login(part)) {
             FunctionSwitchAction(part);
             ResetPressState();
