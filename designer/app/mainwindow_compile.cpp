@@ -16,7 +16,6 @@
 #include "compiler/downloadpackages.h"
 #include "compiler/logopictures.h"
 #include "compiler/projectchecks.h"
-#include "compiler/screencompiler.h"
 #include "compiler/scriptreferences.h"
 #include "editor/addressusecollector.h"
 #include "editor/zuddrawscene.h"
@@ -177,7 +176,7 @@ bool MainWindow::startCompile()
     m_compiling = true;
     connect(compileThread, &QThread::finished, this, &MainWindow::compileFinished,
         Qt::UniqueConnection);
-    compileThread->start();
+    compileThread->begin();
     return true;
 }
 
@@ -271,6 +270,9 @@ void MainWindow::compileFinished()
         bNeedCompile = 0;
     if (undoAction && undoStack)
         undoAction->setEnabled(true);
+    // A compile cancelled by closing the project or the window leaves no packages.
+    if (compileThread->isCancelled())
+        return;
     if (!projectSettings || !systemParameters)
         return;
     DownloadPackages::Input in;
@@ -339,11 +341,11 @@ void MainWindow::compile(int sceneIndex, int)
 {
     if (!compileThread)
         return;
-    CompileContext& ctx = compileThread->context();
     QStringList scriptNames;
     for (const ScriptRecord& script : std::as_const(scriptRecords))
         scriptNames.append(script.name);
-    CompileSession session(ctx, scenes, scriptNames, compileThread->pictures());
+    CompileSession session(
+        compileThread->context(), scenes, scriptNames, compileThread->pictures());
     session.compileScene(sceneIndex);
 }
 
@@ -357,10 +359,10 @@ void MainWindow::RenderWidget(QItemGroup* item, int sceneIndex, int, bool margin
 {
     if (!compileThread || !item)
         return;
-    CompileContext& ctx = compileThread->context();
-    ScreenCompiler screens(ctx, scenes, ctx.scriptNames, compileThread->pictures());
+    CompileSession session(compileThread->context(), scenes, compileThread->context().scriptNames,
+        compileThread->pictures());
     // The grown rectangle of the list displays; their plans name the margin.
-    screens.appendControlPicture(sceneIndex, item, margin ? 2 : 0);
+    session.appendControlPicture(sceneIndex, item, margin ? 2 : 0);
 }
 
 void MainWindow::moreSingleWidgetLenInfo(int sceneIndex)

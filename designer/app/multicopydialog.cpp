@@ -4,7 +4,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,11 +15,6 @@
 #include <QSpinBox>
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("QMultiCopy", text);
-}
 
 QSpinBox* spin(QWidget* parent, const char* name, int low, int high, int value)
 {

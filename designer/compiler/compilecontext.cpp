@@ -1,17 +1,8 @@
 #include "compiler/compilecontext.h"
 
 #include "compiler/compilefolder.h"
+#include "compiler/grammaraddresses.h"
 #include "plc/addrinfo.h"
-
-QByteArray PlainAddressSource::compile(const AddrInfo& addr, int, int)
-{
-    QByteArray out(36, '\0');
-    out[0] = char(addr.nSource);
-    out[1] = char(addr.nArea);
-    out[2] = char(addr.nExtra);
-    out[3] = char(qBound(0, addr.nCount, 255));
-    return out;
-}
 
 int CompileContext::sceneIndex(const QString& name) const
 {
@@ -26,8 +17,9 @@ int CompileContext::sceneIndex(const QString& name) const
 
 QByteArray CompileContext::compileAddress(const AddrInfo& addr, int access, int use) const
 {
-    QByteArray out = addresses ? addresses->compile(addr, access, use)
-                               : PlainAddressSource().compile(addr, access, use);
+    QByteArray out = addresses
+        ? addresses->compile(addr, access, use)
+        : GrammarAddressSource(GrammarAddressSource::contextOf(*this)).compile(addr, access, use);
     if (out.size() != 36)
         out = out.leftJustified(36, '\0', true);
     return out;

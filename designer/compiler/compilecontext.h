@@ -33,13 +33,6 @@ public:
     virtual QMultiMap<QString, AddrIntRec> takeReadAddresses() { return {}; }
 };
 
-// Fallback: source, area and count bytes only; registers the address nowhere.
-class PlainAddressSource : public CompiledAddressSource
-{
-public:
-    QByteArray compile(const AddrInfo& addr, int access, int use) override;
-};
-
 // What the compile reads of one script record of the project.
 struct CompileScript
 {
@@ -82,6 +75,8 @@ struct CompileContext
     QDateTime fixedTime;
 
     CompileFolder* folder = nullptr;
+    // Where addresses compile; without one they go through the address
+    // grammar of the project's connections and register nowhere.
     CompiledAddressSource* addresses = nullptr;
     std::function<void(const QString&, MSG_TYPE)> message;
 

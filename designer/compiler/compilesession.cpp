@@ -7,7 +7,8 @@
 
 CompileSession::CompileSession(CompileContext& context, const QVector<ZudDrawScene*>& scenes,
     const QStringList& scriptNames, PictureBook& book)
-    : m_screens(std::make_unique<ScreenCompiler>(context, scenes, scriptNames, book))
+    : m_ctx(context)
+    , m_screens(std::make_unique<ScreenCompiler>(context, scenes, scriptNames, book))
 {
 }
 
@@ -28,10 +29,21 @@ void CompileSession::describeScenes(CompileContext& context, const QVector<ZudDr
 ProjectCompiler::SceneResult CompileSession::compileScene(int index)
 {
     ProjectCompiler::SceneResult r;
+    // Nothing to compile against before a project is in the context.
+    if (!m_ctx.sys || !m_ctx.settings) {
+        r.proceed = false;
+        return r;
+    }
+    GrammarAddressScope grammar(m_ctx);
     r.proceed = m_screens->compileScene(index);
     r.pageImages = m_screens->pageImageCount();
     r.messageDisplays = m_screens->messageDisplays();
     return r;
+}
+
+bool CompileSession::appendControlPicture(int index, QGraphicsItem* item, int margin)
+{
+    return m_screens->appendControlPicture(index, item, margin);
 }
 
 bool CompileSession::compileHere(

@@ -8,6 +8,7 @@
 #include <QVector>
 #include <memory>
 
+class QGraphicsItem;
 class ScreenCompiler;
 class ZudDrawScene;
 
@@ -24,13 +25,17 @@ public:
     // The scene names and kinds of the context from the scenes.
     static void describeScenes(CompileContext& context, const QVector<ZudDrawScene*>& scenes);
 
-    // One scene; runs where the scenes live.
+    // One scene; runs where the scenes live. Its addresses go through the
+    // address grammar also when no whole compile is running.
     ProjectCompiler::SceneResult compileScene(int index);
+    // Renders the control as it looks now into scene index's control pictures.
+    bool appendControlPicture(int index, QGraphicsItem* item, int margin);
 
     // Everything in the calling thread; true when the compile succeeded.
     static bool compileHere(CompileContext& context, const QVector<ZudDrawScene*>& scenes,
         const QStringList& scriptNames);
 
 private:
+    CompileContext& m_ctx;
     std::unique_ptr<ScreenCompiler> m_screens;
 };

@@ -41,6 +41,14 @@ void CompileThrd::setMacroBuild(ProjectCompiler::MacroBuild build, bool hasMacro
     m_hasMacros = hasMacros;
 }
 
+void CompileThrd::begin()
+{
+    if (isRunning())
+        return;
+    m_cancel = false;
+    start();
+}
+
 void CompileThrd::cancel()
 {
     m_cancel = true;
@@ -120,6 +128,7 @@ void CompileThrd::run()
             return callInGui([this, ok]() { *ok = m_steps.logo(); }) && *ok;
         };
     }
+    compiler.tooManyPictures = [this](int index) { emit moreSingleWidgetLen(index); };
     GrammarCompileScope grammar(m_ctx, compiler);
     m_ctx.say(m_ctx.tr("Start Compile...", "开始编译..."));
     m_succeeded = compiler.run() && !stopRequested();

@@ -44,6 +44,8 @@ public:
     void setMacroBuild(ProjectCompiler::MacroBuild build, bool hasMacros);
     CompileFolder& folder() { return *m_folder; }
 
+    // Starts a compile; a cancel of an earlier compile does not carry over.
+    void begin();
     // Asks the running compile to stop; safe from any thread, returns at once.
     void cancel();
     bool isCancelled() const { return m_cancel.load(); }

@@ -62,20 +62,32 @@ AddrParaFile::Letter libraryAreaLetter()
     };
 }
 
-GrammarCompileScope::GrammarCompileScope(CompileContext& ctx, ProjectCompiler& compiler)
+GrammarAddressScope::GrammarAddressScope(CompileContext& ctx)
     : m_ctx(ctx)
     , m_source(GrammarAddressSource::contextOf(ctx))
     , m_previous(ctx.addresses)
 {
     if (!m_ctx.addresses)
         m_ctx.addresses = &m_source;
+    if (!m_ctx.addrPara.sorter)
+        m_ctx.addrPara.sorter = libraryBlockSorter();
+    if (!m_ctx.addrPara.letter)
+        m_ctx.addrPara.letter = libraryAreaLetter();
+}
+
+GrammarAddressScope::~GrammarAddressScope()
+{
+    // Only undoes its own choice: a source that another scope put in place
+    // is that scope's to remove.
+    if (m_ctx.addresses == &m_source)
+        m_ctx.addresses = m_previous;
+}
+
+GrammarCompileScope::GrammarCompileScope(CompileContext& ctx, ProjectCompiler& compiler)
+    : m_addresses(ctx)
+{
     if (!compiler.addrSorter)
         compiler.addrSorter = libraryBlockSorter();
     if (!compiler.addrLetter)
         compiler.addrLetter = libraryAreaLetter();
-}
-
-GrammarCompileScope::~GrammarCompileScope()
-{
-    m_ctx.addresses = m_previous;
 }

@@ -29,18 +29,31 @@ private:
 AddrParaFile::Sorter libraryBlockSorter();
 AddrParaFile::Letter libraryAreaLetter();
 
-// For the length of one compile: addresses through the grammar unless the
-// caller chose a source, and the library's read blocks for the address table.
-class GrammarCompileScope
+// While it lives, addresses of the context go through the grammar unless
+// the caller chose a source, and the address table gets the library's read
+// blocks unless it has its own. A scene compiled by itself, outside a whole
+// compile, thus writes what the whole compile writes.
+class GrammarAddressScope
 {
 public:
-    GrammarCompileScope(CompileContext& ctx, ProjectCompiler& compiler);
-    ~GrammarCompileScope();
-    GrammarCompileScope(const GrammarCompileScope&) = delete;
-    GrammarCompileScope& operator=(const GrammarCompileScope&) = delete;
+    explicit GrammarAddressScope(CompileContext& ctx);
+    ~GrammarAddressScope();
+    GrammarAddressScope(const GrammarAddressScope&) = delete;
+    GrammarAddressScope& operator=(const GrammarAddressScope&) = delete;
 
 private:
     CompileContext& m_ctx;
     GrammarAddressSource m_source;
     CompiledAddressSource* m_previous;
+};
+
+// For the length of one compile: the scope above, and the library's read
+// blocks for the address table the compiler starts.
+class GrammarCompileScope
+{
+public:
+    GrammarCompileScope(CompileContext& ctx, ProjectCompiler& compiler);
+
+private:
+    GrammarAddressScope m_addresses;
 };

@@ -30,7 +30,8 @@ ProjectCheckResult run(const QVector<ZudDrawScene*>& scenes, const SystemParamet
     const ProjectSettings& settings, int maxControl, bool english);
 
 // The start screen and screen saver name screens (errors into messages).
+// An empty initial screen becomes the first screen of the list.
 bool checkStartScreens(
-    const QVector<ZudDrawScene*>& scenes, const SystemParameters& sys, QStringList* errors);
+    const QVector<ZudDrawScene*>& scenes, SystemParameters& sys, QStringList* errors);
 
 } // namespace ProjectChecks

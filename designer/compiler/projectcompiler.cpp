@@ -153,13 +153,15 @@ bool ProjectCompiler::run()
         }
         if (r.pageImages > 1000) {
             m_failedScene = i;
-            return stop(
-                m_ctx
-                    .tr("[ %1 ] page, %2 control pictures, more than the 1000 of a single screen, "
-                        "please delete some items",
-                        "[ %1 ] 页面, %2个控件图像，超过单个画面的1000个，请适当删除一些控件")
-                    .arg(m_ctx.sceneNames.at(i))
-                    .arg(r.pageImages));
+            stop(m_ctx
+                     .tr("[ %1 ] page, %2 control pictures, more than the 1000 of a single screen, "
+                         "please delete some items",
+                         "[ %1 ] 页面, %2个控件图像，超过单个画面的1000个，请适当删除一些控件")
+                     .arg(m_ctx.sceneNames.at(i))
+                     .arg(r.pageImages));
+            if (tooManyPictures)
+                tooManyPictures(i);
+            return false;
         }
     }
     if (m_ctx.isCancelled())

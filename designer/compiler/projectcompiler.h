@@ -46,6 +46,9 @@ public:
     MacroBuild macroBuild;
     // Start-up pictures, in the GUI thread like the scenes.
     std::function<bool()> logoStep;
+    // Told the scene whose control pictures stopped the compile, after the
+    // message; the window shows it in a box of its own.
+    std::function<void(int index)> tooManyPictures;
     // The address library's read blocks and area letters for the address
     // table; without them no connection contributes blocks.
     AddrParaFile::Sorter addrSorter;

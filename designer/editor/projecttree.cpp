@@ -5,7 +5,6 @@
 #include "plc/linkport.h"
 #include "editor/scenelistrules.h"
 
-#include <QCoreApplication>
 #include <QGraphicsItem>
 #include <QScrollBar>
 #include <QTreeWidget>
@@ -20,11 +19,6 @@ public:
     using QTreeWidget::QTreeWidget;
     QSize sizeHint() const override { return { 200, 900 }; }
 };
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
 
 constexpr int kNameEntry = 19;
 

@@ -140,6 +140,46 @@ private slots:
         QVERIFY(w.pageMemoryEdit->text().endsWith(QStringLiteral("KB")));
         QVERIFY(w.compressedSizeEdit->text().endsWith(QStringLiteral("KB")));
     }
+
+    // Closing the window or the project while the compile waits for the GUI
+    // thread cancels the compile and waits for it without a deadlock; the
+    // cancelled compile leaves no packages and the next compile runs.
+    void closingCancelsTheCompile_data()
+    {
+        QTest::addColumn<bool>("window");
+        QTest::newRow("window") << true;
+        QTest::newRow("project") << false;
+    }
+
+    void closingCancelsTheCompile()
+    {
+        QFETCH(bool, window);
+        MainWindow w;
+        project(w);
+        QVERIFY(w.startCompile());
+        // No events run here, so the compile thread is waiting for the first screen.
+        QTRY_VERIFY_WITH_TIMEOUT(w.compileThread->isRunning(), 5000);
+        if (window)
+            QVERIFY(w.close());
+        else
+            w.closeProject();
+        QVERIFY(!w.compileThread->isRunning());
+        QVERIFY(!w.compileThread->succeeded());
+        QCoreApplication::processEvents();
+        QVERIFY(!w.m_compiling);
+        const CompileFolder& folder = w.compileThread->folder();
+        QVERIFY(!QFile::exists(folder.path("load.zud")));
+        {
+            CompileFolder other(AppPaths::workDir());
+            QVERIFY(other.tryLock());
+        }
+        if (!window)
+            project(w);
+        QVERIFY(w.startCompile());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.compileThread->isRunning() && !w.m_compiling, 60000);
+        QVERIFY(w.compileThread->succeeded());
+        QVERIFY(QFile::exists(folder.path("load.zud")));
+    }
 };
 
 QTEST_MAIN(TestCompileCommand)

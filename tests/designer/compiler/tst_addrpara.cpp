@@ -1,15 +1,19 @@
 // The address table file: per scene the PLC read blocks, ports and stations
 // of the connections, and the header patched with the counts at the end.
+#include "base/apppaths.h"
 #include "compiler/addrparafile.h"
 #include "compiler/compilecontext.h"
 #include "compiler/compilefolder.h"
 #include "compiler/compilesession.h"
+#include "compiler/picturebook.h"
 #include "editor/zuddrawscene.h"
+#include "plc/addrlibrary.h"
 #include "plc/linkport.h"
 #include "plc/serialdrivercatalogue.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -40,19 +44,110 @@ LinkPort port(int number, QStringList names)
     return p;
 }
 
-AddrInfo modbus(const QString& area, const QString& number)
+AddrInfo plcAddr(const QString& connection, const QString& area, const QString& number)
 {
     AddrInfo a;
     a.nSource = 1;
     a.bWord = 1;
-    a.sConnection = QStringLiteral("MB");
+    a.sConnection = connection;
     a.sArea = area;
     a.sNumber = number;
     a.rebuildText();
     return a;
 }
 
+AddrInfo modbus(const QString& area, const QString& number)
+{
+    return plcAddr(QStringLiteral("MB"), area, number);
+}
+
+// A protocol of the driver catalogue under a connection name.
+ProtocolInfo catalogued(const SerialDriverCatalogue& catalogue, const char* name, const char* maker,
+    const char* model, int station)
+{
+    ProtocolInfo p;
+    p.sName = QString::fromLatin1(name);
+    p.sMaker = QString::fromLatin1(maker);
+    p.sModel = QString::fromLatin1(model);
+    p.nStation = station;
+    p.nMaxRwLen = 64;
+    if (const SerialDriverInfo* driver = catalogue.findDriver(p.sMaker, p.sModel))
+        p.driver = *driver;
+    return p;
+}
+
+LinkPort serialPort(int number, const char* name, QVector<ProtocolInfo> protocols)
+{
+    LinkPort l;
+    l.nLinkNumber = number;
+    l.sLinkName = QString::fromLatin1(name);
+    l.nBaudRate = 9600;
+    l.vProtocols = std::move(protocols);
+    return l;
+}
+
+// One read block record as the test states it.
+struct Block
+{
+    int port, station, count;
+    quint32 offset;
+};
+
+QList<Block> blocksOfScene(const QByteArray& file, int scene)
+{
+    int first = 0;
+    for (int i = 0; i < scene; ++i)
+        first += quint8(file.at(i));
+    QList<Block> out;
+    for (int k = 0; k < quint8(file.at(scene)); ++k) {
+        const char* r = file.constData() + 200 + 12 * (first + k);
+        out.append({ quint8(r[1]), quint8(r[3]), qFromLittleEndian<quint16>(r + 4),
+            qFromLittleEndian<quint32>(r + 8) });
+    }
+    return out;
+}
+
+bool operator==(const Block& a, const Block& b)
+{
+    return a.port == b.port && a.station == b.station && a.count == b.count && a.offset == b.offset;
+}
+
+char* toString(const Block& b)
+{
+    return qstrdup(QByteArray("port %1 station %2 count %3 offset %4")
+                       .replace("%1", QByteArray::number(b.port))
+                       .replace("%2", QByteArray::number(b.station))
+                       .replace("%3", QByteArray::number(b.count))
+                       .replace("%4", QByteArray::number(b.offset))
+                       .constData());
+}
+
+// The two scenes and the project file of a compile in a folder of its own.
+struct SmallProject
+{
+    ZudDrawScene home, detail;
+    QTemporaryDir dir;
+    QString file;
+
+    SmallProject()
+    {
+        home.m_name = QStringLiteral("Home");
+        home.m_number = QStringLiteral("0");
+        home.setSceneRect(0, 0, 800, 480);
+        detail.m_name = QStringLiteral("Detail");
+        detail.m_number = QStringLiteral("1");
+        detail.setSceneRect(0, 0, 800, 480);
+        file = dir.filePath("p.pnw");
+        QFile f(file);
+        f.open(QIODevice::WriteOnly);
+        f.write("project");
+    }
+    QVector<ZudDrawScene*> scenes() { return { &home, &detail }; }
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Block)
 
 class TestAddrPara : public QObject
 {
@@ -241,6 +336,165 @@ private slots:
         QCOMPARE(int(internal[0]), 0);
         QCOMPARE(internal[1], 'W');
         QCOMPARE(qFromLittleEndian<qint32>(internal + 8), 10);
+    }
+
+    // The connections of the system steps' addresses: each connection's
+    // blocks carry its own port and station; a connection the project does
+    // not have and one whose address library is missing add no blocks, and
+    // the compile goes on without a message.
+    void connectionsOfTheBlocks_data()
+    {
+        QTest::addColumn<QString>("secondConnection");
+        QTest::addColumn<bool>("withoutCommonLibrary");
+        QTest::addColumn<QList<Block>>("blocks");
+        QTest::newRow("second port")
+            << "MB2" << false << QList<Block> { { 1, 5, 1, 100 }, { 2, 7, 1, 200 } };
+        QTest::newRow("unknown connection") << "Gone" << false << QList<Block> { { 1, 5, 1, 100 } };
+        // Without the common library the Modbus connection has no blocks;
+        // the suite's own library still serves the ZOVAV one.
+        QTest::newRow("missing library") << "ZV" << true << QList<Block> { { 2, 7, 1, 200 } };
+    }
+
+    void connectionsOfTheBlocks()
+    {
+        QFETCH(QString, secondConnection);
+        QFETCH(bool, withoutCommonLibrary);
+        QFETCH(QList<Block>, blocks);
+        const SerialDriverCatalogue catalogue = loadSerialDriverCatalogue();
+        ProjectSettings settings;
+        settings.vLinkPorts = {
+            serialPort(0, "COM1", { catalogued(catalogue, "MB", "MODBUS", "Modbus_RTU", 5) }),
+            serialPort(1, "COM2",
+                { catalogued(catalogue, "MB2", "MODBUS", "Modbus_RTU", 7),
+                    catalogued(catalogue, "ZV", "ZOVAV", "Zovav_LX3V", 7) }),
+        };
+        QVERIFY(!settings.vLinkPorts[1].vProtocols[1].driver.lsAllAddrReg.isEmpty());
+        SystemParameters sys;
+        sys.sFirstScene = QStringLiteral("Home");
+        sys.plcControl.bCtlSceneSwitch = 1;
+        sys.plcControl.sSwitchSceneAddr = modbus("4X", "100");
+        sys.plcControl.bCtlRecipeChange = 1;
+        sys.plcControl.sChangeRecipeAddr = secondConnection == QLatin1String("ZV")
+            ? plcAddr(secondConnection, "D", "200")
+            : plcAddr(secondConnection, "4X", "200");
+
+        QTemporaryDir programDir;
+        if (withoutCommonLibrary) {
+            QVERIFY(QFile::copy(
+                AppPaths::programFile(kAddrLibFile), programDir.filePath(kAddrLibFile)));
+            AppPaths::setProgramDirOverride(programDir.path());
+            AddrLibrary::resetForTests();
+        }
+        SmallProject p;
+        CompileFolder folder(p.dir.path());
+        CompileContext ctx;
+        ctx.sys = &sys;
+        ctx.settings = &settings;
+        ctx.folder = &folder;
+        ctx.projectFile = p.file;
+        ctx.model.Device = 1;
+        ctx.model.addrRange = 65535;
+        QStringList errors;
+        ctx.message = [&errors](const QString& t, MSG_TYPE kind) {
+            if (kind == MSG_ERROR)
+                errors << t;
+        };
+        const bool ok = CompileSession::compileHere(ctx, p.scenes(), {});
+        if (withoutCommonLibrary) {
+            AppPaths::setProgramDirOverride(QString());
+            AddrLibrary::resetForTests();
+        }
+        QVERIFY2(ok, qPrintable(errors.join('\n')));
+        QVERIFY(errors.isEmpty());
+
+        QFile f(folder.path("AddrPara.dat"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray d = f.readAll();
+        QCOMPARE(d.size(), 200 + 12 * 2 * int(blocks.size()));
+        QCOMPARE(blocksOfScene(d, 0), blocks);
+        QCOMPARE(blocksOfScene(d, 1), blocks);
+    }
+
+    // The screen pass of one scene, run by itself after a project is loaded
+    // and before any whole compile, compiles its addresses as the whole
+    // compile does: through the project's connections, into the address table.
+    void sceneAloneMatchesWholeCompile()
+    {
+        const SerialDriverCatalogue catalogue = loadSerialDriverCatalogue();
+        ProjectSettings settings;
+        settings.vLinkPorts
+            = { serialPort(0, "COM1", { catalogued(catalogue, "MB", "MODBUS", "Modbus_RTU", 5) }) };
+        SystemParameters sys;
+        sys.sFirstScene = QStringLiteral("Home");
+        const QStringList scripts { "tick" };
+
+        auto compileInto = [&](SmallProject& p, bool whole, QStringList* errors) {
+            ScreenScript trigger;
+            trigger.scriptName = QStringLiteral("tick");
+            trigger.triggerMode = 1;
+            trigger.triggerAddress = modbus("4X", "300");
+            p.home.m_scripts = { trigger };
+            CompileFolder folder(p.dir.path());
+            CompileContext ctx;
+            ctx.sys = &sys;
+            ctx.settings = &settings;
+            ctx.folder = &folder;
+            ctx.projectFile = p.file;
+            ctx.model.Device = 1;
+            ctx.model.addrRange = 65535;
+            ctx.model.macrofileSize = 4096;
+            ctx.message = [errors](const QString& t, MSG_TYPE kind) {
+                if (kind == MSG_ERROR)
+                    *errors << t;
+            };
+            if (whole) {
+                QDir(p.dir.path()).mkpath("script");
+                QFile bin(p.dir.filePath("script/tick.bin"));
+                bin.open(QIODevice::WriteOnly);
+                bin.write("code");
+                bin.close();
+                return CompileSession::compileHere(ctx, p.scenes(), scripts);
+            }
+            if (!folder.ensure())
+                return false;
+            CompileSession::describeScenes(ctx, p.scenes());
+            PictureBook book;
+            CompileSession session(ctx, p.scenes(), scripts, book);
+            const bool ok = session.compileScene(0).proceed && session.compileScene(1).proceed;
+            return ok && ctx.addresses == nullptr;
+        };
+        SmallProject whole, alone;
+        QStringList errors;
+        QVERIFY2(compileInto(whole, true, &errors), qPrintable(errors.join('\n')));
+        QVERIFY2(compileInto(alone, false, &errors), qPrintable(errors.join('\n')));
+
+        auto read = [](SmallProject& p, const char* name) {
+            QFile f(QDir(p.dir.path()).filePath(QStringLiteral("compile/") + name));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray records = read(whole, "ControlPara.dat");
+        QCOMPARE(records.size(), 640);
+        QCOMPARE(read(alone, "ControlPara.dat"), records);
+        // The trigger record's address: Modbus on the first port, station 5, register 300.
+        const char* addr = records.constData() + 32;
+        QCOMPARE(int(addr[0]), 1);
+        QCOMPARE(int(addr[2]), 5);
+        QCOMPARE(qFromLittleEndian<qint32>(addr + 8), 300);
+        // The read blocks after the header, which only the whole compile patches.
+        const QByteArray blocks = read(whole, "AddrPara.dat");
+        QCOMPARE(blocks.size(), 200 + 12);
+        QCOMPARE(read(alone, "AddrPara.dat").mid(200), blocks.mid(200));
+        QCOMPARE(qFromLittleEndian<quint32>(blocks.constData() + 208), 300u);
+    }
+
+    // A scene compiled before any project reached the context does nothing.
+    void sceneAloneWithoutProject()
+    {
+        SmallProject p;
+        CompileContext ctx;
+        PictureBook book;
+        CompileSession session(ctx, p.scenes(), {}, book);
+        QVERIFY(!session.compileScene(0).proceed);
     }
 
     // A scene whose blocks do not fit its count byte is refused, not wrapped.

@@ -461,6 +461,14 @@ private slots:
         p.sys.sScreensaver = QStringLiteral("S0");
         errors.clear();
         QVERIFY(ProjectChecks::checkStartScreens(p.scenes, p.sys, &errors));
+        QCOMPARE(p.sys.sInitScene, QStringLiteral("S0"));
+        // An empty initial screen takes the first screen; windows do not count.
+        Project q;
+        q.add(1);
+        q.add(0);
+        q.add(0);
+        QVERIFY(ProjectChecks::checkStartScreens(q.scenes, q.sys, &errors));
+        QCOMPARE(q.sys.sInitScene, QStringLiteral("S1"));
     }
 
     // Each control gets its 640-byte record through its kind's writer, with

@@ -329,6 +329,55 @@ private slots:
         }
     }
 
+    void sceneLimits_data()
+    {
+        QTest::addColumn<int>("pageImages");
+        QTest::addColumn<int>("messageDisplays");
+        QTest::addColumn<int>("stoppedAt"); // -1: the compile succeeds
+        QTest::addColumn<QString>("expect");
+        QTest::newRow("1000 pictures, 199 message displays")
+            << 1000 << 199 << -1 << "0:Compile Success...";
+        QTest::newRow("1001 pictures") << 1001 << 0 << 0
+                                       << "2:[ Main ] page, 1001 control pictures, more than the "
+                                          "1000 of a single screen, please delete some items";
+        QTest::newRow("200th message display")
+            << 0 << 200 << 0
+            << "2:The total number of message display controls in the project exceeds the "
+               "maximum limit of 200";
+    }
+
+    // After each scene the driver stops on too many pictures in the scene or
+    // message displays in the project; later scenes are not compiled, and the
+    // window is told which scene had too many pictures.
+    void sceneLimits()
+    {
+        QFETCH(int, pageImages);
+        QFETCH(int, messageDisplays);
+        QFETCH(int, stoppedAt);
+        QFETCH(QString, expect);
+        Project p;
+        Run run(p);
+        CompileSession::describeScenes(run.ctx, p.scenes);
+        PictureBook book;
+        ProjectCompiler compiler(run.ctx, book);
+        QList<int> compiled, told;
+        compiler.sceneStep = [&](int i) {
+            compiled << i;
+            ProjectCompiler::SceneResult r;
+            r.pageImages = i == 0 ? pageImages : 0;
+            r.messageDisplays = messageDisplays;
+            return r;
+        };
+        compiler.tooManyPictures = [&told](int i) { told << i; };
+        QCOMPARE(compiler.run(), stoppedAt < 0);
+        QVERIFY2(run.messages.contains(expect), qPrintable(run.messages.join('\n')));
+        const QList<int> all { 0, 1 }, first { 0 }, none;
+        QCOMPARE(compiled, stoppedAt < 0 ? all : first);
+        QCOMPARE(told, pageImages > 1000 ? first : none);
+        QCOMPARE(compiler.failedScene(), stoppedAt);
+        QVERIFY(!run.messages.contains("0:Compile Success...") || stoppedAt < 0);
+    }
+
     void missingScreenMacroFails()
     {
         Project p;
@@ -451,6 +500,15 @@ private slots:
         QVERIFY(!thread.succeeded());
         QCoreApplication::processEvents(); // the abandoned request does nothing
         QVERIFY(!ran);
+
+        // The cancel ends that compile only: the next one runs to its end.
+        CompileSession session(ctx, p.scenes, {}, thread.pictures());
+        steps.scene = [&session](int i) { return session.compileScene(i); };
+        thread.setGuiSteps(steps, this);
+        thread.begin();
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isFinished(), 20000);
+        QVERIFY(!thread.isCancelled());
+        QVERIFY(thread.succeeded());
     }
 
     void threadRunsTheScreensInTheGuiThread()

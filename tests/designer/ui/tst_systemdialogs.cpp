@@ -1,6 +1,7 @@
 // The system property and file protection dialogs, and the panel model change
 // that OK runs.
 #include "app/addressentriesdialog.h"
+#include "app/clockpropertydialog.h"
 #include "app/fileprotectiondialog.h"
 #include "app/panelmodelchange.h"
 #include "app/startup.h"
@@ -19,7 +20,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QtTest>
 
 // A control of a kind with text children of given pixel sizes.
@@ -73,8 +77,11 @@ private slots:
         dialog.findChild<QLineEdit*>("sUser4PWD")->clear();
         dialog.accept();
         QCOMPARE(m_boxes.size() >= 1, true);
-        QVERIFY(
-            m_boxes.last().contains("1 to 9 digits") || m_boxes.last() == "Model cannot be empty");
+        // With a panel model to choose, the empty password is what is refused.
+        if (dialog.findChild<QComboBox*>("comboBox")->count() > 0)
+            QCOMPARE(m_boxes.last(), QStringLiteral("A password is 1 to 9 digits"));
+        else
+            QCOMPARE(m_boxes.last(), QStringLiteral("Model cannot be empty"));
         QCOMPARE(sys.sUserPWD.at(3), QStringLiteral("4")); // nothing written
     }
 
@@ -154,6 +161,58 @@ private slots:
         QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('\n')));
         QCOMPARE(record.bCtlRecipeChange, quint8(1));
         QCOMPARE(record.sChangeRecipeAddr.sText, QStringLiteral("LW12"));
+    }
+
+    // Writing the clock to the PLC and reading it exclude each other; each
+    // side's interval or trigger bit enables its own field; a trigger address
+    // is checked whenever its trigger is chosen, a data address only when its
+    // side is on, and a refused address stores nothing.
+    void clockDialogRules()
+    {
+        AddressContext::setProvider([] {
+            AddressContext c;
+            c.addrRange = 65535;
+            return c;
+        });
+        const auto noProject = qScopeGuard([] { AddressContext::setProvider({}); });
+        ClockSettings record;
+        record.bWriteToPLC = 1;
+        record.write.nTriggerType = 0;
+        record.read.nTriggerType = 1;
+        const ClockSettings before = record;
+        ClockPropertyDialog dialog(nullptr, &record);
+        auto* write = dialog.findChild<QGroupBox*>("bWriteToPLC");
+        auto* read = dialog.findChild<QGroupBox*>("bReadFromPLC");
+        QVERIFY(write && read);
+        QVERIFY(write->isEnabled());
+        QVERIFY(!read->isEnabled());
+        QVERIFY(dialog.findChild<QSpinBox*>("nWriteTimeInterval")->isEnabled());
+        QVERIFY(!dialog.findChild<QLineEdit*>("sWriteTriggerAddr")->isEnabled());
+        dialog.findChild<QRadioButton*>("bWriteByAddrTrigger")->click();
+        QVERIFY(!dialog.findChild<QSpinBox*>("nWriteTimeInterval")->isEnabled());
+        QVERIFY(dialog.findChild<QLineEdit*>("sWriteTriggerAddr")->isEnabled());
+        write->setChecked(false);
+        emit write->clicked(false);
+        QVERIFY(read->isEnabled());
+
+        // The read side is off, but its trigger is chosen: its bad address is refused.
+        dialog.findChild<QLineEdit*>("sWriteAddr")->setText("not an address"); // side off
+        dialog.findChild<QLineEdit*>("sWriteTriggerAddr")->setText("LB7");
+        dialog.findChild<QLineEdit*>("sReadTriggerAddr")->setText("nothing");
+        dialog.accept();
+        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(record.bWriteToPLC, before.bWriteToPLC);
+        QCOMPARE(record.write.nTriggerType, before.write.nTriggerType);
+
+        m_boxes.clear();
+        dialog.findChild<QLineEdit*>("sReadTriggerAddr")->setText("LB9");
+        dialog.accept();
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('\n')));
+        QCOMPARE(record.bWriteToPLC, quint8(0));
+        QCOMPARE(record.write.nTriggerType, 1);
+        QCOMPARE(record.write.triggerAddr.sText, QStringLiteral("LB7"));
+        QCOMPARE(record.read.triggerAddr.sText, QStringLiteral("LB9"));
+        QCOMPARE(record.write.dataAddr.sText, before.write.dataAddr.sText);
     }
 
     void panelStatusKeepsDisabledAddresses()
