@@ -4,6 +4,7 @@
 #include "base/projectstream.h"
 #include "base/uilanguage.h"
 #include "controls/switch/macrosource.h"
+#include "items/gallerypaths.h"
 #include "items/groupcopy.h"
 #include "items/itemhandle.h"
 #include "items/itemhost.h"
@@ -322,6 +323,8 @@ void DataDisplayItem::SetPicture(const QString& name, int source, int alpha, con
     }
     if (source < 0 || source > 2)
         return;
+    if (!m_pictureChild)
+        m_pictureChild = pictureItem();
     if (!m_pictureChild) {
         auto* holder = new QRectItem(m_textChild->sceneBoundingRect(), nullptr);
         holder->setData(ItemIds::NameKey, QString::number(ItemIds::kPictureChildMark));
@@ -334,7 +337,9 @@ void DataDisplayItem::SetPicture(const QString& name, int source, int alpha, con
     bool missing = false;
     if (source == 1) {
         int flag = 1;
-        const QString file = host ? host->resolveLibraryPicture(name, flag) : name;
+        // Only a file inside a gallery folder is ever opened.
+        const QString file
+            = host ? host->resolveLibraryPicture(name, flag) : GalleryPaths::resolve(name);
         auto* svg = file.isEmpty() ? nullptr : new QGraphicsSvgItem(file);
         if (!svg || !svg->renderer()->isValid()) {
             delete svg;

@@ -57,7 +57,9 @@ QValueDlg::QValueDlg(QGraphicsItem* item, QWidget* parent)
     loadItem(dynamic_cast<DataDisplayItem*>(copy));
     m_okBtn->setFocus();
     m_previewReady = true;
-    onDrawSence(QStringLiteral("Text"));
+    // A new control shows its sample value; an edited one keeps its own text.
+    if (!copy)
+        onDrawSence(QStringLiteral("Text"));
     m_scaler = makeScaler(this);
 }
 

@@ -105,6 +105,36 @@ private slots:
         DataTypes::readLimit(QStringLiteral("12"), 2, &ok);
         QVERIFY(!ok);
     }
+
+    // The 32-bit register areas of two PLC families turn a 16-bit type into
+    // its 32-bit twin; other models, areas and types stay.
+    void widenForPlc()
+    {
+        struct Row
+        {
+            const char* model;
+            const char* area;
+            int code;
+            int expected;
+        };
+        const Row rows[] = {
+            { "Siemens_S7_200", "VD", 0, 5 },
+            { "Siemens_S7_200", "VD", 1, 6 },
+            { "Siemens_S7_200", "VD", 2, 7 },
+            { "Siemens_S7_200", "VD", 3, 9 },
+            { "Siemens_S7_200", "VD", 4, 10 },
+            { "Siemens_S7_200", "VD", 8, 8 },
+            { "Siemens_S7_200", "VD", 11, 11 },
+            { "MX_Series", "C2xx", 1, 6 },
+            { "MX_Series", "VD", 1, 1 },
+            { "Siemens_S7_200", "VW", 0, 0 },
+            { "", "VD", 0, 0 },
+        };
+        for (const Row& r : rows)
+            QCOMPARE(DataTypes::widenForPlc(
+                         QString::fromLatin1(r.model), QString::fromLatin1(r.area), r.code),
+                r.expected);
+    }
 };
 
 QTEST_MAIN(TestDataTypes)

@@ -11,6 +11,7 @@
 #include "controls/statictext/statictextitem.h"
 #include "editor/zuddrawscene.h"
 
+#include "items/qsimpletextitem.h"
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
-#include "items/qsimpletextitem.h"
 #include <QTabWidget>
 #include <QTemporaryDir>
 

@@ -373,6 +373,30 @@ private slots:
         QCOMPARE(dialog.resultItem()->dateAttr.sPicture, QStringLiteral("P1"));
     }
 
+    // Editing shows the control's own text at 70 x 50; Cancel leaves it be.
+    void editShowsTheControlAndCancelKeepsIt()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        DataDisplayItem item;
+        item.createTextChild(QRectF(0, 0, 140, 60), QStringLiteral("12345\nLW5"), 16);
+        item.numericAttr.nTotalDigits = 4;
+        item.numericAttr.sInputMin = QStringLiteral("0");
+        item.numericAttr.sInputMax = QStringLiteral("9");
+        {
+            QValueDlg dialog(&item);
+            QCOMPARE(dialog.previewItem()->textChildText(), QStringLiteral("12345\nLW5"));
+            QCOMPARE(qRound(dialog.previewItem()->sceneBoundingRect().width()), 70);
+            QCOMPARE(dialog.showPage()->m_totalspBox->value(), 4);
+            dialog.showPage()->m_totalspBox->setValue(3);
+            dialog.m_cancelBtn->click();
+            QVERIFY(!dialog.resultItem());
+        }
+        QCOMPARE(item.textChildText(), QStringLiteral("12345\nLW5"));
+        QCOMPARE(item.numericAttr.nTotalDigits, qint16(4));
+        QCOMPARE(qRound(item.sceneBoundingRect().width()), 140);
+    }
+
     // The record handed over carries the preview's geometry, not leftovers.
     void geometryHeadFilled()
     {
