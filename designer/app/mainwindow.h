@@ -512,6 +512,9 @@ public:
     void showCompileFigures();
     // MD5 of "compile/load.zud" as last built; the download compares it.
     QByteArray archiveMd5;
+    // Per scene, the end offset of its piece of the screen picture file as
+    // the last piecewise download (library choice 0) sent it.
+    QVector<quint32> screenPictureEnds;
 
     // What placement asks of control kinds (editor/placementhooks.h).
     using PlacementHooks = ::PlacementHooks;

@@ -141,6 +141,7 @@ void MainWindow::StartDownload()
     sources.programDir = AppPaths::programDir();
     auto* dialog = new DownLoadDlg(buildDownloadJob(sources), archiveMd5, this);
     dialog->needCompile = [this]() { bNeedCompile = 1; };
+    dialog->screenPicturesSent = [this](const QVector<quint32>& ends) { screenPictureEnds = ends; };
     dialog->hasUploadPassword = systemParameters && systemParameters->bUploadPWD
         && !systemParameters->sUploadPWD.isEmpty();
     Prompter::execDialog(*dialog);

@@ -2,6 +2,7 @@
 
 #include "base/prompter.h"
 #include "transfer/projectrestore.h"
+#include "transfer/transferdialogscale.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -52,6 +53,7 @@ Compress::Compress(const QString& startFolder, bool english, QWidget* parent)
         ->setText(text("Only the older version 113,114 is supported", "仅支持113,114版本旧组态"));
     place<QPushButton>(this, "close", 540, 240, 81, 25)->setText(text("Close", "关闭"));
     QMetaObject::connectSlotsByName(this);
+    new TransferDialogScale(this);
 }
 
 QString Compress::text(const char* en, const char* zh) const

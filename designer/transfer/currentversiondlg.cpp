@@ -3,6 +3,7 @@
 #include "base/gb2312.h"
 #include "base/prompter.h"
 #include "transfer/transfercommand.h"
+#include "transfer/transferdialogscale.h"
 #include "transfer/usblink.h"
 
 #include <QLabel>
@@ -40,6 +41,7 @@ CurrentVersionDlg::CurrentVersionDlg(int usbType, bool english, QWidget* parent)
     setWindowTitle(text("Query the underlying version number", "查询底层版本号"));
     VersionLabel_2->setText(designerVersion());
     QMetaObject::connectSlotsByName(this);
+    new TransferDialogScale(this);
 }
 
 CurrentVersionDlg::~CurrentVersionDlg()

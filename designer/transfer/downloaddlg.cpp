@@ -380,6 +380,9 @@ void DownLoadDlg::ErrInfo(QString model, int device)
 
 void DownLoadDlg::AfterDownload()
 {
+    const QVector<quint32> ends = m_worker->screenPictureEnds();
+    if (!ends.isEmpty() && screenPicturesSent)
+        screenPicturesSent(ends);
     radioUSB->setEnabled(true);
     radioUdisk->setEnabled(true);
     m_downloadbtn->setEnabled(true);

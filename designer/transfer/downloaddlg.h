@@ -30,6 +30,8 @@ public:
 
     // Called when the archive check fails: the project must be compiled again.
     std::function<void()> needCompile;
+    // After a piecewise download: the end offset of every scene's screen picture.
+    std::function<void(const QVector<quint32>&)> screenPicturesSent;
     // For the export: the panel model carries no upload password in clear.
     bool hasUploadPassword = false;
 

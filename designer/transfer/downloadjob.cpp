@@ -6,6 +6,7 @@
 #include "plc/serialdrivercatalogue.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
+#include "transfer/systemfilerefresh.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -126,6 +127,23 @@ DownloadJob buildDownloadJob(const DownloadJobSources& in)
             job.driverNames.append(p.sMaker + QLatin1Char('/') + file);
             ++i;
         }
+    }
+    if (in.settings && in.sys) {
+        auto refresh = std::make_shared<SystemFileRefresh>();
+        refresh->sys = *in.sys;
+        refresh->settings = *in.settings;
+        if (in.scenes) {
+            for (const ZudDrawScene* s : *in.scenes) {
+                refresh->sceneNames.append(s ? s->m_name : QString());
+                refresh->sceneKinds.append(s ? s->m_sceneKind : -1);
+                refresh->sceneNumbers.append(s ? s->m_number : QString());
+            }
+        }
+        refresh->model = job.model;
+        refresh->modelName = job.modelName;
+        refresh->plcDriverCount = int(job.driverNames.size());
+        refresh->english = job.english;
+        job.systemFile = refresh;
     }
     return job;
 }

@@ -9,11 +9,13 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <memory>
 
 class ProjectSettings;
 class SystemParameters;
 class ZudDrawScene;
 struct PictureBook;
+struct SystemFileRefresh;
 struct SerialDriverCatalogue;
 
 // Everything a USB download reads, copied from the project before the
@@ -61,6 +63,8 @@ struct DownloadJob
     QString programDir;
     // The digests of the compile files when the compile wrote them.
     DownloadManifest manifest;
+    // Builds the system file again before the files are sent; none: sent as compiled.
+    std::shared_ptr<const SystemFileRefresh> systemFile;
 
     // The handshake flags: bit 1 upload enabled, bit 0 a password applies.
     static quint8 handshakeFlagsOf(const SystemParameters& sys);

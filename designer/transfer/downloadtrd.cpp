@@ -1,6 +1,7 @@
 #include "transfer/downloadtrd.h"
 
 #include "base/apppaths.h"
+#include "transfer/systemfilerefresh.h"
 #include "transfer/transfercommand.h"
 
 #include <QCryptographicHash>
@@ -59,6 +60,11 @@ void downloadTrd::setDownloadMode(int mode, const QString& targetPath, bool, boo
     m_targetPath = targetPath;
 }
 
+QVector<quint32> downloadTrd::screenPictureEnds() const
+{
+    return isRunning() ? QVector<quint32>() : m_sheetEnds;
+}
+
 void downloadTrd::cancel()
 {
     if (!isRunning())
@@ -78,6 +84,7 @@ void downloadTrd::run()
 {
     m_cancel = false;
     m_succeeded = false;
+    m_sheetEnds.clear();
     m_link.setUsbType(m_job.model.USB);
     say(text("Start DownLoad", "开始下载"));
     emit signalProgress(0);
@@ -170,6 +177,10 @@ bool downloadTrd::runSequence()
     }
 
     const QString failed = text("downLoad Error", "下载失败");
+    if (!recompileSystemFile()) {
+        say(failed, false);
+        return false;
+    }
     if (!sendInitCommand() || m_link.readAck() != 1 || !m_link.sendEndCommand()) {
         say(failed, false);
         return false;
@@ -256,6 +267,26 @@ bool downloadTrd::updateLowerProgram()
     c.setLE32(21, quint32(image.size()));
     c.setLE32(25, UsbLink::byteSum(image.size(), image.constData()));
     return m_link.sendCommand(c) && m_link.sendBytes(image) && m_link.sendEndCommand();
+}
+
+bool downloadTrd::recompileSystemFile()
+{
+    if (!m_job.systemFile)
+        return true;
+    const QString name = QStringLiteral("SysPara.dat");
+    QByteArray compiled;
+    if (!compileFile(name, Need::Essential, compiled))
+        return false;
+    QByteArray written;
+    QStringList errors;
+    if (!m_job.systemFile->rebuild(m_job.compileDir, compiled, written, errors)) {
+        for (const QString& line : std::as_const(errors))
+            say(line, false);
+        return false;
+    }
+    // What goes to the panel is the file just built.
+    m_job.manifest.insert(name, QCryptographicHash::hash(written, QCryptographicHash::Md5));
+    return true;
 }
 
 // ---- shared exchanges ----------------------------------------------------------------
@@ -781,6 +812,7 @@ bool downloadTrd::sendSheetPixelByPage(const QByteArray& sheetPixel)
         say(text("Download page", "下载页面") + QString::number(i) + text("infomation", "信息"));
         QByteArray piece = sheetPixel.mid(at, qint64(s.sheetLength));
         at += s.sheetLength;
+        m_sheetEnds.append(quint32(at));
         piece.append(QByteArray(8192, '\0'));
         if (!m_link.sendBytes(piece) || !m_link.sendEndCommand())
             return false;

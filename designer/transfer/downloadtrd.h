@@ -4,6 +4,7 @@
 #include "transfer/usblink.h"
 
 #include <QThread>
+#include <QVector>
 #include <atomic>
 #include <functional>
 
@@ -32,6 +33,9 @@ public:
     bool succeeded() const { return m_succeeded.load(); }
 
     UsbLink& link() { return m_link; }
+    // After a run with library choice 0: per scene, the end offset of its
+    // piece of the screen picture file; empty for the other libraries.
+    QVector<quint32> screenPictureEnds() const;
 
     // The steps, in the order the run calls them; each true when it sent
     // what it had to (or had nothing to send), false to stop the download.
@@ -39,6 +43,8 @@ public:
     int JudgeZudMode(int device, const QString& message);
     int checkVersion();
     bool updateLowerProgram();
+    // Builds the system file again from the project; false stops the download.
+    bool recompileSystemFile();
     bool sendInitCommand();
     bool sendSysPara();
     bool sendControlPara();
@@ -99,4 +105,5 @@ private:
     std::atomic_bool m_succeeded { false };
     int m_mode = 0;
     QString m_targetPath;
+    QVector<quint32> m_sheetEnds; // written by the run only
 };

@@ -4,6 +4,7 @@
 #include "base/prompter.h"
 #include "transfer/serialdownloadtrd.h"
 #include "transfer/transfercommand.h"
+#include "transfer/transferdialogscale.h"
 #include "transfer/usblink.h"
 
 #include <QComboBox>
@@ -88,6 +89,7 @@ UpGradeDlg::UpGradeDlg(const QString& modelName, const PanelModelInfo* model,
     m_serial = new SerialDownLoadTrd;
     m_serial->setLineSource(firstPort);
     QMetaObject::connectSlotsByName(this);
+    new TransferDialogScale(this);
 }
 
 UpGradeDlg::~UpGradeDlg()

@@ -1,6 +1,7 @@
 #include "transfer/uploaddlg.h"
 
 #include "base/prompter.h"
+#include "transfer/transferdialogscale.h"
 #include "transfer/uploadtrd.h"
 
 #include <QCloseEvent>
@@ -47,6 +48,7 @@ PasswordDlg::PasswordDlg(QWidget* parent, bool english)
     auto* cancel = place<QPushButton>(this, "pushButton_2", 130, 80, 75, 23);
     cancel->setText(QString::fromUtf8(english ? "Cancel" : "取消"));
     QMetaObject::connectSlotsByName(this);
+    new TransferDialogScale(this);
 }
 
 void PasswordDlg::on_pushButton_clicked()
@@ -98,6 +100,7 @@ QUpLoadDlgEx::QUpLoadDlgEx(
     m_thread = new UploadTrd;
     m_thread->setModels(models);
     m_thread->setEnglish(english);
+    m_thread->setPasswordTimeout(m_passwordTimeoutMs);
     connect(m_thread, &UploadTrd::exited, this, &QUpLoadDlgEx::on_close);
     connect(m_thread, &UploadTrd::sendData, this, &QUpLoadDlgEx::receiveData);
     connect(m_thread, &UploadTrd::information, this, &QUpLoadDlgEx::information);
@@ -107,6 +110,7 @@ QUpLoadDlgEx::QUpLoadDlgEx(
     radioButton->setChecked(true);
     modelSelection_comboBox->addItem(QStringLiteral("Oqa/Ubr"));
     edit_path->setReadOnly(true);
+    new TransferDialogScale(this);
 }
 
 QUpLoadDlgEx::~QUpLoadDlgEx()
@@ -164,9 +168,17 @@ void QUpLoadDlgEx::TimeOut()
         progressBar->setValue(0);
 }
 
+void QUpLoadDlgEx::setPasswordTimeout(int ms)
+{
+    m_passwordTimeoutMs = ms;
+    m_thread->setPasswordTimeout(ms);
+}
+
 void QUpLoadDlgEx::slotPassword(QString)
 {
     PasswordDlg prompt(this, m_english);
+    // The upload stops waiting then; the prompt goes with it.
+    QTimer::singleShot(m_passwordTimeoutMs, &prompt, &QDialog::reject);
     const bool ok = Prompter::execDialog(prompt) == QDialog::Accepted;
     m_thread->answerPassword(ok ? 1 : -1, prompt.password);
 }

@@ -39,6 +39,8 @@ public:
     ~QUpLoadDlgEx() override;
 
     UploadTrd* thread() const { return m_thread; }
+    // How long the password prompt waits for an answer; then the upload ends.
+    void setPasswordTimeout(int ms);
 
     QRadioButton* radioButton = nullptr;
     QComboBox* modelSelection_comboBox = nullptr;
@@ -67,4 +69,5 @@ private:
     bool m_english = true;
     UploadTrd* m_thread = nullptr;
     QTimer* m_timer = nullptr;
+    int m_passwordTimeoutMs = 120000;
 };

@@ -2,6 +2,7 @@
 
 #include "rt_bytes.h"
 #include "rt_globals.h"
+#include "rt_misc.h"
 #include "rt_passes.h"
 #include "rt_storage.h"
 
@@ -176,8 +177,9 @@ void LoadCurves(void)
 
 void LoadTouchCalibration(void)
 {
-    /* defaults first: the calibration screen brings its own coefficients */
-    memset(CalibrationCoefficients, 0, sizeof CalibrationCoefficients);
+    /* the defaults stand until a calibration has been stored */
+    TouchCalibDefaults();
+    memcpy(CalibrationCoefficients, TouchCalibration.a, sizeof CalibrationCoefficients);
     int base = 1100 + (rt_portrait() ? 41 : 1);
     const uint8_t* mark = RetainedArea + base + 28;
     if (mark[0] == 'z' && mark[1] == 'u' && mark[2] == 'd') {

@@ -9,6 +9,7 @@
 #include "rt_macro.h"
 #include "rt_parts.h"
 #include "rt_passes.h"
+#include "rt_statusbox.h"
 #include "rt_storage.h"
 #include "rt_tasks.h"
 
@@ -113,6 +114,7 @@ static void TouchTask(void* arg)
         ServeScreenRequests();
         ServeReturnRequest();
         CalibrationTimeoutTick();
+        ScreenSaverTick();
         rtk_delay(TransferState ? 100 : 20);
     }
 }
@@ -199,11 +201,23 @@ static void CyclicTask(void* arg)
     }
 }
 
-static void transfer_task(void)
+/* The transfer boxes: a download starting stops the project's tasks (when a
+ * project runs) and says so; an upload says so and then shows its progress. */
+static void transfer_task(int with_project)
 {
     for (;;) {
-        if (TransferState == 1)
+        if (TransferState == 1) {
             TransferState = 2;
+            if (with_project)
+                StopTasksForTransfer();
+            ShowTransferBox("Usb DownLoad", "DownLoading.......\nPlease Wait......");
+        } else if (with_project && TransferState == 10) {
+            TransferState = 11;
+            StopTasksForTransfer();
+            ShowTransferBox("Upload Data", "UpLoading.......\nPlease Wait......");
+        } else if (with_project && TransferState == 11) {
+            ShowUploadProgress(UploadProgress);
+        }
         rtk_delay(100);
     }
 }
@@ -211,13 +225,13 @@ static void transfer_task(void)
 static void NoProjectTransferTask(void* arg)
 {
     (void)arg;
-    transfer_task();
+    transfer_task(0);
 }
 
 static void TransferProgressTask(void* arg)
 {
     (void)arg;
-    transfer_task();
+    transfer_task(1);
 }
 
 static void DesignerLinkTask(void* arg)
@@ -261,9 +275,20 @@ void CreateAppTask(int id)
         RTK_OPT_STK_CHK | RTK_OPT_STK_CLR);
 }
 
+static time_t s_clock_base;
+
+void rt_set_clock_base(int64_t seconds)
+{
+    s_clock_base = (time_t)seconds;
+}
+
+/* On the virtual clock the PC time at start moves on with kernel time, so
+ * that whatever counts clock seconds follows the clock the tests drive. */
 static void read_pc_clock(void)
 {
-    time_t now = time(NULL);
+    time_t now = rtk_clock_virtual()
+        ? s_clock_base + (time_t)((uint64_t)rtk_time_get() * RTK_TICK_MS / 1000u)
+        : time(NULL);
     struct tm tm;
     localtime_r(&now, &tm);
     PanelClock.year = tm.tm_year + 1900;
@@ -296,6 +321,8 @@ static void StartTask(void* arg)
 void AppMain(int project_present)
 {
     rtk_time_set(0);
+    if (!s_clock_base)
+        s_clock_base = time(NULL);
     ProjectPresent = project_present;
     UiDoneSem = rtk_sem_create(0);
     rtk_task_create(StartTask, NULL, 256, 0, RTK_OPT_STK_CHK | RTK_OPT_STK_CLR);
@@ -380,9 +407,11 @@ int ProjectInit(void)
 
 /* ------------------------------------------------------- windows and tasks */
 
+/* Waits for the end of the UI task's pass; the UI task itself (which opens
+ * the system windows) would wait for itself, so it goes on at once. */
 static void wait_ui_pass(void)
 {
-    if (!Task_UiFlashFlag)
+    if (!Task_UiFlashFlag || rtk_self_prio() == 8 + 2)
         return;
     DebugPrint("Task_UiFlashFlag 11\r\n");
     UiDoneRequest = 1;

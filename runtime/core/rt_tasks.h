@@ -11,6 +11,9 @@ int ProjectInit(void);
  * it returns only when the kernel is shut down; with the virtual clock once
  * every task has blocked. */
 void AppMain(int project_present);
+/* Virtual clock only: the PC time (seconds since 1970) the panel clock starts
+ * from; 0 takes the PC time at start. */
+void rt_set_clock_base(int64_t seconds);
 void CreateAppTask(int id);
 void OpenSystemWindow(void);
 void CloseKeypadWindow(void);

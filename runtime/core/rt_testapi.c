@@ -49,6 +49,16 @@ void rt_test_release(void)
     pkit_store_pointer(&p);
 }
 
+void rt_test_key(int key)
+{
+    pkit_store_key(key);
+}
+
+void rt_test_set_clock(int64_t seconds)
+{
+    rt_set_clock_base(seconds);
+}
+
 int rt_test_fb_side(void)
 {
     return pkit_fb_side();
@@ -96,5 +106,6 @@ void rt_test_stop(void)
     rt_loader_reset();
     rt_globals_reset();
     rt_globals_free();
+    rt_set_clock_base(0);
     s_running = 0;
 }

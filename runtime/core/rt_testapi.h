@@ -17,6 +17,12 @@ int rt_test_start(const char* work_dir, const char* program_dir, int width, int 
 void rt_test_advance(uint32_t ms);
 void rt_test_press(int x, int y);
 void rt_test_release(void);
+/* A key of the PC keyboard as the window hands it on: a printable character
+ * or one of the kit's key codes (Enter, Escape, Backspace...). */
+void rt_test_key(int key);
+/* The panel clock of the next start: local time of these seconds since 1970,
+ * moving on with the virtual clock. */
+void rt_test_set_clock(int64_t seconds);
 /* The frame buffer: side of the square, one pixel (0x00RRGGBB), or a copy of
  * the top-left w x h rectangle. */
 int rt_test_fb_side(void);

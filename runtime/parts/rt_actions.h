@@ -109,6 +109,9 @@ void LogoutUser(void);
 void BacklightOff(void);
 int rt_backlight_dark(void);
 void rt_backlight_reset(void);
+/* Touch task: the idle time-out, LB3996 and the backlight percent. */
+void ScreenSaverTick(void);
+void rt_saver_reset(void);
 void HistoryDataFunction(int sub);
 void RecipeFunction(int sub);
 void AlarmFunction(int sub);

@@ -694,6 +694,71 @@ void rt_keypad_key(int id)
     }
 }
 
+static const key_t* key_of_role(int role)
+{
+    const pad_t* pd = &k_pads[s_pad];
+    for (int i = 0; i < pd->nkeys; ++i)
+        if (pd->keys[i].role == role)
+            return &pd->keys[i];
+    return NULL;
+}
+
+/* The key of the pad that a typed character stands for: the key with that
+ * caption; on the ASCII keyboard a character of any of its three modes. */
+static const key_t* key_of_char(int c)
+{
+    static char typed[2];
+    static key_t ascii_key = { 0, K_CHAR, typed, 0, 0, 0, 1 };
+    if (s_pad == PAD_ASCII) {
+        if (c <= 0 || c > 0x7E
+            || !(strchr(k_upper, c) || strchr(k_lower, c) || strchr(k_symbol, c)))
+            return NULL;
+        typed[0] = (char)c;
+        return &ascii_key;
+    }
+    if (c == '-' && s_pad == PAD_DEC)
+        return key_of_role(K_SIGN);
+    if (c >= 'a' && c <= 'f')
+        c -= 'a' - 'A';
+    const pad_t* pd = &k_pads[s_pad];
+    for (int i = 0; i < pd->nkeys; ++i)
+        if (pd->keys[i].role == K_CHAR && pd->keys[i].caption[0] == c)
+            return &pd->keys[i];
+    return NULL;
+}
+
+/* A key of the PC keyboard: Enter confirms, Escape cancels, Backspace and
+ * Delete are the back and clear keys, a character is the key that carries it. */
+static void pc_key(int key)
+{
+    if (s_pad < 0)
+        return;
+    const key_t* k = NULL;
+    switch (key) {
+    case PKIT_KEY_ENTER:
+        k = key_of_role(K_CONFIRM);
+        break;
+    case PKIT_KEY_ESCAPE:
+        k = key_of_role(K_CANCEL);
+        break;
+    case PKIT_KEY_BACKSPACE:
+        k = key_of_role(K_BACK);
+        break;
+    case PKIT_KEY_DELETE:
+        k = key_of_role(K_CLEAR);
+        break;
+    default:
+        k = key_of_char(key);
+        break;
+    }
+    if (!k)
+        return;
+    if (k->id)
+        rt_keypad_key(k->id);
+    else
+        key_clicked(k);
+}
+
 static void client_proc(pkit_msg_t* m)
 {
     if (m->id == PKIT_MSG_PAINT) {
@@ -714,16 +779,27 @@ static void client_proc(pkit_msg_t* m)
     }
     if (m->id == PKIT_MSG_KEY) {
         const pkit_key_t* key = m->data.p;
-        if (key && key->pressed && key->key == PKIT_KEY_ESCAPE)
-            cancel();
-        else if (key && key->pressed && key->key == PKIT_KEY_ENTER)
-            rt_keypad_key(s_pad == PAD_DEC ? 2364
-                    : s_pad == PAD_HEX     ? 2367
-                    : s_pad == PAD_ASCII   ? 2378
-                                           : 2359);
+        if (key && key->pressed)
+            pc_key(key->key);
         return;
     }
     pkit_default_proc(m);
+}
+
+/* The edit field shows the entry but never edits it: keys typed while it has
+ * the focus go to the pad like those of its client. */
+static pkit_callback_t s_edit_proc;
+
+static void edit_proc(pkit_msg_t* m)
+{
+    if (m->id == PKIT_MSG_KEY) {
+        const pkit_key_t* key = m->data.p;
+        if (key && key->pressed)
+            pc_key(key->key);
+        return;
+    }
+    if (s_edit_proc)
+        s_edit_proc(m);
 }
 
 /* ------------------------------------------------------------- opening */
@@ -768,6 +844,8 @@ static pkit_hwin_t create_pad(int pad)
     pkit_edit_set_bk_color(s_edit, 0xFFFFFF);
     pkit_edit_set_text_color(s_edit, 0);
     pkit_edit_set_text(s_edit, "");
+    s_edit_proc = pkit_set_callback(s_edit, edit_proc);
+    pkit_set_focus(s_edit);
     const pad_t* pd = &k_pads[pad];
     for (int i = 0; i < pd->nkeys; ++i) {
         const key_t* k = &pd->keys[i];

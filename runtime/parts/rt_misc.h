@@ -22,6 +22,10 @@ int ComputeTouchCalibration(void);
 /* Keeps the coefficients, with their mark, in the retained panel area of the
  * current orientation. */
 void StoreTouchCalibration(void);
+/* The raw pair a touch controller calibrated with the defaults would report
+ * at this screen point: the mouse gives screen pixels, this stands in for
+ * the controller's reading. */
+void TouchRawReading(int x, int y, int32_t* rx, int32_t* ry);
 
 void AddSecondsToTime(int second, int seconds, int hour, int minute, int out[3]);
 /* A sample read from the panel's own registers, by the data log's type. */

@@ -5,6 +5,7 @@
 #include "rt_convert.h"
 #include "rt_data.h"
 #include "rt_link.h"
+#include "rt_macro.h"
 #include "rt_storage.h"
 
 #include <stdio.h>
@@ -79,11 +80,10 @@ void WriteNotifyValue(int part)
     rt_queue_write(p + 112, part, 0);
 }
 
-/* The macro group started by an operated part belongs to the macro
- * exchange; without macro tables there is nothing to start. */
+/* An operated part starts its macro group, when it has one. */
 void MarkPartOperation(int part)
 {
-    (void)part;
+    rt_macro_mark_operation(part);
 }
 
 uint64_t TextToNumber(const char* text)

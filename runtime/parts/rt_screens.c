@@ -2,6 +2,8 @@
  * cache of every screen and the message window. */
 #include "rt_actions.h"
 #include "rt_bytes.h"
+#include "rt_data.h"
+#include "rt_passes.h"
 #include "rt_storage.h"
 #include "rt_tasks.h"
 
@@ -116,6 +118,7 @@ void ResetScreenState(void)
     system_parameter[0x1F] = 0;
     system_parameter[0x20] = 0;
     ScreenChangeMark = 1;
+    rt_request_screen_status_write();
 }
 
 int FindScreenByNumber(int number)
@@ -282,6 +285,7 @@ static void ApplyScreenRequest(void)
     } else if (type == 1) {
         OpenPopupScreen(target);
     }
+    QueueStatusWrite(0);
 }
 
 void ServeScreenRequests(void)

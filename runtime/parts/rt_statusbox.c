@@ -11,6 +11,7 @@
 #include <string.h>
 
 char CommErrorText[100];
+char UploadProgress[16];
 static char s_upload_text[100];
 static int s_comm_pass;
 static int s_comm_shown;
@@ -89,6 +90,11 @@ void ShowExportRecipeBox(int result)
     timed("ExportRecipe", pick(texts, 4, result), 1000);
 }
 
+void ShowTransferBox(const char* title, const char* text)
+{
+    show(title, text);
+}
+
 void ShowUploadProgress(const char* progress)
 {
     int p = progress && progress[0] == ':' && progress[1] == '0';
@@ -153,6 +159,7 @@ void ServeStatusBoxRequests(void)
 void rt_status_boxes_reset(void)
 {
     memset(CommErrorText, 0, sizeof CommErrorText);
+    memset(UploadProgress, 0, sizeof UploadProgress);
     s_comm_pass = 0;
     s_comm_shown = 0;
 }

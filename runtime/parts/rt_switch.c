@@ -106,6 +106,10 @@ void SwitchBitAction(int part)
         break;
     }
     if (written >= 0) {
+        /* port 1 reads the screen once in order, so that the new bit shows
+         * soon; not for a momentary bit, which the pass's end would release */
+        if (bit[0] == 1 && op != 2)
+            ReadPassRequest = ReadPassEnabled = 1;
         WriteNotifyValue(part);
         if (p[385] == 1 && rt_i32(p, 388) != 0) {
             rt_set_f64(p, 420, written);

@@ -61,11 +61,31 @@ int Utf8ToGb2312(const uint8_t* in, int length, uint8_t* out, int out_size)
 
 rt_touch_calibration_t TouchCalibration;
 
+static const int32_t k_calib_land[7] = { -26900, 250, 53715276, 110, 17475, -2515459, 65536 };
+static const int32_t k_calib_port[7] = { -16, -17827, 32771670, -27420, -117, 53015336, 65536 };
+
 void TouchCalibDefaults(void)
 {
-    static const int32_t land[7] = { -26900, 250, 53715276, 110, 17475, -2515459, 65536 };
-    static const int32_t port[7] = { -16, -17827, 32771670, -27420, -117, 53015336, 65536 };
-    memcpy(TouchCalibration.a, rt_portrait() ? port : land, sizeof land);
+    memcpy(TouchCalibration.a, rt_portrait() ? k_calib_port : k_calib_land, sizeof k_calib_land);
+}
+
+static int32_t raw_clamp(double v)
+{
+    v = v < 0 ? 0 : v > 65535 ? 65535 : v;
+    return (int32_t)(v + 0.5);
+}
+
+void TouchRawReading(int x, int y, int32_t* rx, int32_t* ry)
+{
+    /* the defaults belong to the 800 x 480 screen: other sizes map onto it */
+    int port = rt_portrait();
+    const int32_t* a = port ? k_calib_port : k_calib_land;
+    double px = (double)x * (port ? 480 : 800) / rt_panel_width();
+    double py = (double)y * (port ? 800 : 480) / rt_panel_height();
+    double u = px * a[6] - a[2], v = py * a[6] - a[5];
+    double det = (double)a[0] * a[4] - (double)a[1] * a[3];
+    *rx = raw_clamp((u * a[4] - (double)a[1] * v) / det);
+    *ry = raw_clamp(((double)a[0] * v - (double)a[3] * u) / det);
 }
 
 int ComputeTouchCalibration(void)

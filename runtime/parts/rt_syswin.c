@@ -72,16 +72,6 @@ int rt_close_setting_window(void)
     return 1;
 }
 
-/* The UI task opens these windows itself: waiting for the end of its own
- * pass would never return. */
-static void open_from_ui(void)
-{
-    uint8_t pass = Task_UiFlashFlag;
-    Task_UiFlashFlag = 0;
-    OpenSystemWindow();
-    Task_UiFlashFlag = pass;
-}
-
 /* Closing returns to the parameter menu or, when a function switch opened the
  * window, to the screen. */
 static void back(int own_code)
@@ -200,7 +190,7 @@ static void param_proc(pkit_msg_t* m)
 
 static void CreateParameterSettingWindow(void)
 {
-    open_from_ui();
+    OpenSystemWindow();
     open_frame(W_PARAM, 130, 65, 540, 350, cyan() ? 0xFF0000 : 0x808080, param_proc);
     const char* const names[]
         = { tx("Password", RT_TXT_SYS_PASSWORD), tx("Time Setting", RT_TXT_SYS_TIME_SETTING),
@@ -251,7 +241,7 @@ static void CreatePasswordSettingWindow(void)
         UiRequest[5] = 1;
         return;
     }
-    open_from_ui();
+    OpenSystemWindow();
     open_frame(W_PASSWORD, 130, 65, 540, 350, cyan() ? 0xFFFF00 : 0xFF0000, password_proc);
     DebugPrint("xxx level %d  \r\n", UserLevel);
     for (int k = 0; k < editable_levels(); ++k) {
@@ -312,7 +302,7 @@ static void slider_window_proc(pkit_msg_t* m)
 static void create_slider_window(int kind)
 {
     int saver = kind == W_SAVER;
-    open_from_ui();
+    OpenSystemWindow();
     s_applied = 0;
     if (!saver) {
         SettingEditCopy[1] = system_parameter[24];
@@ -370,7 +360,7 @@ static void time_proc(pkit_msg_t* m)
 
 static void CreateTimeSettingWindow(void)
 {
-    open_from_ui();
+    OpenSystemWindow();
     open_frame(W_TIME, 130, 45, 540, 390, cyan() ? 0xFFFF00 : 0x808080, time_proc);
     const char* const names[7] = { tx("Year", RT_TXT_SYS_YEAR), tx("Month", RT_TXT_SYS_MONTH),
         tx("Day", RT_TXT_SYS_DAY), tx("Hour", RT_TXT_SYS_HOUR), tx("Minute", RT_TXT_SYS_MINUTE),
@@ -505,10 +495,8 @@ static void calib_proc(pkit_msg_t* m)
     cross_at(s_calib_index, &x, &y);
     if (p->x < x - 80 || p->x > x + 80 || p->y < y - 80 || p->y > y + 80)
         return;
-    /* mouse touches carry no raw reading: the screen point stands for it */
     rt_touch_calibration_t* t = &TouchCalibration;
-    t->rawX[s_calib_index] = p->x;
-    t->rawY[s_calib_index] = p->y;
+    TouchRawReading(p->x, p->y, &t->rawX[s_calib_index], &t->rawY[s_calib_index]);
     t->screenX[s_calib_index] = x;
     t->screenY[s_calib_index] = y;
     if (++s_calib_index >= 5)
@@ -522,7 +510,7 @@ static void OpenCalibrationWindow(void)
     DebugPrint("Calibrate_Setting\r\n");
     s_calib_timeout = 1;
     TouchCalibDefaults();
-    open_from_ui();
+    OpenSystemWindow();
     close_window();
     s_kind = W_CALIB;
     s_window = pkit_create_window(0, 0, rt_panel_width(), rt_panel_height(), 0,

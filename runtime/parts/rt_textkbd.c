@@ -579,6 +579,53 @@ void rt_textkbd_key(int id)
     }
 }
 
+/* A key of the PC keyboard: the function keys are those of the keyboard; a
+ * letter or the space in pinyin mode goes through its key, any other
+ * character is typed as it comes. */
+static void pc_key(int key)
+{
+    static const struct
+    {
+        int key, index;
+    } k_fn[] = { { PKIT_KEY_ENTER, 21 }, { PKIT_KEY_ESCAPE, 44 }, { PKIT_KEY_BACKSPACE, 10 },
+        { PKIT_KEY_DELETE, 45 }, { PKIT_KEY_LEFT, 49 }, { PKIT_KEY_RIGHT, 50 } };
+    for (size_t i = 0; i < sizeof k_fn / sizeof k_fn[0]; ++i)
+        if (k_fn[i].key == key) {
+            rt_textkbd_key(KEY_FIRST + k_fn[i].index);
+            return;
+        }
+    if (key < 0x20 || key > 0x7E)
+        return;
+    if (S.pinyin) {
+        int c = key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key;
+        for (int i = 0; i < KEY_COUNT; ++i)
+            if ((is_letter_key(i) || i == 47) && k_keys[i].normal[0] == c) {
+                rt_textkbd_key(KEY_FIRST + i);
+                return;
+            }
+        if (S.nletters > 0)
+            return;
+    }
+    char c = (char)key;
+    insert(&c, 1);
+}
+
+/* The text field shows the text but never edits it: typed keys go through
+ * the keyboard. */
+static pkit_callback_t s_text_proc;
+
+static void text_proc(pkit_msg_t* m)
+{
+    if (m->id == PKIT_MSG_KEY) {
+        const pkit_key_t* key = m->data.p;
+        if (key && key->pressed)
+            pc_key(key->key);
+        return;
+    }
+    if (s_text_proc)
+        s_text_proc(m);
+}
+
 /* ------------------------------------------------------------ windows */
 
 static void area_proc(pkit_msg_t* m)
@@ -620,6 +667,8 @@ pkit_hwin_t CreateChineseKeyboard(void)
     pkit_multiedit_set_font(S.text, font_for(sy(75) >= 52 ? 24 : sy(24)));
     pkit_multiedit_set_auto_scroll(S.text, 1);
     pkit_multiedit_set_colors(S.text, 0x000000, 0xFFFFFF);
+    s_text_proc = pkit_set_callback(S.text, text_proc);
+    pkit_set_focus(S.text);
     int ax, ay, aw, ah;
     area_box(&ax, &ay, &aw, &ah);
     S.area = pkit_create_window(ax, ay, aw, ah, S.client, PKIT_CF_SHOW, area_proc, 0);

@@ -162,6 +162,10 @@ uint32_t pkit_fb_generation(void);
  * after each copy, so that a window can wait for changes instead of polling. */
 void pkit_fb_set_change_hook(void (*hook)(void));
 uint32_t pkit_fb_pixel(int x, int y);
+/* The display's backlight in percent (100 at start): copies of the frame
+ * buffer show its pixels dimmed to that brightness; the buffer keeps them. */
+void pkit_set_backlight(int percent);
+int pkit_backlight(void);
 
 /* ---- context ---- */
 void pkit_context_save(pkit_context_t* out);

@@ -14,6 +14,7 @@ static pthread_mutex_t s_fb_lock = PTHREAD_MUTEX_INITIALIZER;
 static uint32_t s_fb_gen;
 static void (*s_fb_hook)(void);
 static int s_fb_announced; /* the hook ran since the last copy */
+static int s_backlight = 100; /* percent of full brightness in what copies show */
 
 int pkit_init(int lcd_w, int lcd_h, int fb_side)
 {
@@ -38,6 +39,7 @@ int pkit_init(int lcd_w, int lcd_h, int fb_side)
     pk.fb = fb;
     pk.wins = wins;
     pk.lock = lock;
+    s_backlight = 100;
     pthread_mutex_unlock(&s_fb_lock);
     for (int i = 0; i < PKIT_MAX_CONTEXTS; ++i)
         pkit__ctx_reset(&pk.ctx[i]);
@@ -415,9 +417,45 @@ uint32_t pkit_fb_copy(uint32_t* dst, int dst_pitch_px, int x, int y, int w, int 
         for (int r = 0; r < h; ++r)
             memcpy(dst + (size_t)r * (size_t)dst_pitch_px,
                 pk.fb + (size_t)(y + r) * (size_t)pk.side + (size_t)x, (size_t)w * 4);
+        if (s_backlight < 100)
+            for (int r = 0; r < h; ++r) {
+                uint32_t* row = dst + (size_t)r * (size_t)dst_pitch_px;
+                for (int i = 0; i < w; ++i) {
+                    uint32_t v = row[i];
+                    uint32_t red = (v >> 16 & 0xFF) * (uint32_t)s_backlight / 100u;
+                    uint32_t green = (v >> 8 & 0xFF) * (uint32_t)s_backlight / 100u;
+                    uint32_t blue = (v & 0xFF) * (uint32_t)s_backlight / 100u;
+                    row[i] = red << 16 | green << 8 | blue;
+                }
+            }
     }
     pthread_mutex_unlock(&s_fb_lock);
     return gen;
+}
+
+void pkit_set_backlight(int percent)
+{
+    percent = percent < 0 ? 0 : percent > 100 ? 100 : percent;
+    pthread_mutex_lock(&s_fb_lock);
+    int changed = percent != s_backlight;
+    s_backlight = percent;
+    void (*hook)(void) = NULL;
+    if (changed) {
+        ++s_fb_gen; /* the window shows the frame again */
+        hook = s_fb_announced ? NULL : s_fb_hook;
+        s_fb_announced = 1;
+    }
+    pthread_mutex_unlock(&s_fb_lock);
+    if (hook)
+        hook();
+}
+
+int pkit_backlight(void)
+{
+    pthread_mutex_lock(&s_fb_lock);
+    int v = s_backlight;
+    pthread_mutex_unlock(&s_fb_lock);
+    return v;
 }
 
 uint32_t pkit_fb_generation(void)

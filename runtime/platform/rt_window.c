@@ -74,6 +74,36 @@ static int inside(const rt_window_t* rw, int x, int y)
     return x >= 0 && y >= 0 && x < rw->w && y < rw->h;
 }
 
+/* Keys of the PC keyboard as the kit's key codes; 0 for keys it has none for. */
+static int kit_key(SDL_Keycode k)
+{
+    switch (k) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return PKIT_KEY_ENTER;
+    case SDLK_ESCAPE:
+        return PKIT_KEY_ESCAPE;
+    case SDLK_BACKSPACE:
+        return PKIT_KEY_BACKSPACE;
+    case SDLK_DELETE:
+        return PKIT_KEY_DELETE;
+    case SDLK_LEFT:
+        return PKIT_KEY_LEFT;
+    case SDLK_RIGHT:
+        return PKIT_KEY_RIGHT;
+    default:
+        return 0;
+    }
+}
+
+/* Typed text: the panel's keypads take ASCII characters only. */
+static void store_text(const char* text)
+{
+    for (const unsigned char* p = (const unsigned char*)text; *p; ++p)
+        if (*p >= 0x20 && *p <= 0x7E)
+            pkit_store_key(*p);
+}
+
 static Uint32 s_frame_event = (Uint32)-1;
 
 /* From the drawing thread: the frame changed after the last copy. */
@@ -94,6 +124,7 @@ void rt_window_run(rt_window_t* rw)
     s_frame_event = SDL_RegisterEvents(1);
     pkit_fb_set_change_hook(s_frame_event != (Uint32)-1 ? frame_changed : NULL);
     uint32_t last = SDL_GetTicks() - BLIT_MS;
+    SDL_StartTextInput();
     for (;;) {
         int wait = -1;
         if (rw->dirty || pkit_fb_generation() != rw->shown_gen || s_frame_event == (Uint32)-1) {
@@ -114,6 +145,15 @@ void rt_window_run(rt_window_t* rw)
                 }
                 if (ev.window.event == SDL_WINDOWEVENT_EXPOSED)
                     rw->dirty = 1;
+                break;
+            case SDL_KEYDOWN: {
+                int key = kit_key(ev.key.keysym.sym);
+                if (key)
+                    pkit_store_key(key);
+                break;
+            }
+            case SDL_TEXTINPUT:
+                store_text(ev.text.text);
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (ev.button.button == SDL_BUTTON_LEFT && inside(rw, ev.button.x, ev.button.y)) {

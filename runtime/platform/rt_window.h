@@ -1,6 +1,7 @@
 #pragma once
 /* The panel window: a client area of exactly the panel screen that shows the
- * kit's frame buffer every 30 ms and turns left-button presses into touches. */
+ * kit's frame buffer every 30 ms, turns left-button presses into touches and
+ * hands typed keys to the kit (the open keypad takes them). */
 
 #ifdef __cplusplus
 extern "C" {

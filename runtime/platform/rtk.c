@@ -316,6 +316,11 @@ uint32_t rtk_time_get(void)
     return t;
 }
 
+int rtk_clock_virtual(void)
+{
+    return k.clock == RTK_CLOCK_VIRTUAL;
+}
+
 static void wait_quiet_locked(void)
 {
     while (k.running >= 0 && !k.stopping)

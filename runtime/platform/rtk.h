@@ -57,6 +57,8 @@ void rtk_init(rtk_clock_t clock);
 /* Kernel time in ticks. */
 void rtk_time_set(uint32_t ticks);
 uint32_t rtk_time_get(void);
+/* 1 when time moves only by rtk_advance_ms(). */
+int rtk_clock_virtual(void);
 
 /* Hands the run token to the first ready task. With the real clock the call
  * blocks until rtk_shutdown(); with the virtual clock it returns once every

@@ -103,3 +103,20 @@ bool minimumAboveMaximum(const QString& minimum, const QString& maximum, int bas
 }
 
 } // namespace DataTypes
+
+namespace DataTypes {
+
+int widenForPlc(const QString& modelKey, const QString& area, int code)
+{
+    const bool wide = (modelKey == QLatin1String("Siemens_S7_200") && area == QLatin1String("VD"))
+        || (modelKey == QLatin1String("MX_Series") && area == QLatin1String("C2xx"));
+    if (!wide)
+        return code;
+    if (code >= 0 && code <= 2)
+        return code + 5;
+    if (code == 3 || code == 4)
+        return code + 6;
+    return code;
+}
+
+} // namespace DataTypes

@@ -50,3 +50,9 @@ double readLimit(const QString& text, int base, bool* ok);
 bool minimumAboveMaximum(const QString& minimum, const QString& maximum, int base);
 
 } // namespace DataTypes
+
+namespace DataTypes {
+// The 32-bit twin of a 16-bit type in the 32-bit register areas of two PLC
+// families (0, 1, 2 -> 5, 6, 7; 3, 4 -> 9, 10); other types and areas stay.
+int widenForPlc(const QString& modelKey, const QString& area, int code);
+} // namespace DataTypes

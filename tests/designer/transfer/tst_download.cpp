@@ -96,13 +96,33 @@ private slots:
                 continue;
             QVERIFY2(panel.stored(name) == p.file(name), qPrintable(name));
         }
+        QVector<quint32> ends;
         if (info.USB == 0) {
             // One piece per scene, cut by the compile's lengths, then 8192 zero bytes.
             const QByteArray sheet = p.file("SheetPixel.dat");
             const QByteArray first = panel.stored("SheetPixel0.dat");
             QCOMPARE(first.left(p.book.sheetLength[0]), sheet.left(p.book.sheetLength[0]));
             QCOMPARE(first.size(), p.book.sheetLength[0] + 8192);
+            const QByteArray second = panel.stored("SheetPixel1.dat");
+            QCOMPARE(second.left(p.book.sheetLength[1]),
+                sheet.mid(p.book.sheetLength[0], p.book.sheetLength[1]));
+            ends = { quint32(p.book.sheetLength[0]),
+                quint32(p.book.sheetLength[0] + p.book.sheetLength[1]) };
+            QVERIFY(ends[1] > ends[0]);
         }
+        // Where each scene's piece of the screen picture file ended.
+        QCOMPARE(w.screenPictureEnds(), ends);
+        // The port's PLC driver: the protocol library that serves its catalogue driver.
+        const QString program = QString::fromUtf8(qgetenv("PANELWEFT_PROGRAM_DIR"));
+        QFile driver(program + "/PlcDll/MODBUS/Modbus RTU_1");
+        QVERIFY(driver.open(QIODevice::ReadOnly));
+        const QByteArray driverBytes = driver.readAll();
+        QFile library(program + "/PlcDll/Modbus_RTU.so");
+        QVERIFY(library.open(QIODevice::ReadOnly));
+        QVERIFY(driverBytes == library.readAll());
+        QVERIFY(!driverBytes.isEmpty());
+        QVERIFY(panel.stored("PlcDriver1.bin") == driverBytes);
+        QVERIFY(!run.lines.join('\n').contains("not installed"));
         QFile glyph(QString::fromUtf8(qgetenv("PANELWEFT_PROGRAM_DIR")) + "/Firmware/HZ.bin");
         QVERIFY(glyph.open(QIODevice::ReadOnly));
         QVERIFY(panel.stored("Glyph.bin") == glyph.readAll());
@@ -180,6 +200,52 @@ private slots:
         QVERIFY2(run.errors.join('\n').contains(message), qPrintable(run.errors.join('\n')));
         QCOMPARE(run.errors.last(), QStringLiteral("downLoad Error"));
         QVERIFY(panel.stored(file).isEmpty());
+    }
+
+    // The head of the system file is built again from the project just
+    // before the files go; a failing check stops the download before the
+    // panel is touched and leaves the compiled file as it was.
+    void systemFileBuiltAgain_data()
+    {
+        QTest::addColumn<bool>("breakIt");
+        QTest::newRow("changed after the compile") << false;
+        QTest::newRow("start screen gone") << true;
+    }
+    void systemFileBuiltAgain()
+    {
+        QFETCH(bool, breakIt);
+        CompiledProject p;
+        QVERIFY(p.compile());
+        const QByteArray compiled = p.file("SysPara.dat");
+        QCOMPARE(compiled.size(), 4998);
+        if (breakIt)
+            p.sys.sFirstScene = QStringLiteral("Nowhere");
+        else
+            p.sys.nFlickFqc = 77;
+        VirtualPanel panel;
+        QVERIFY(panel.start({ "--device", QString::number(deviceOf(p)) }));
+        downloadTrd w;
+        Run run;
+        QVERIFY(download(w, run, this, p.job()));
+        if (breakIt) {
+            QVERIFY(!w.succeeded());
+            QVERIFY2(run.errors.contains(
+                         "System parameters - startup screen abnormal, compilation failed"),
+                qPrintable(run.errors.join('\n')));
+            QCOMPARE(run.errors.last(), QStringLiteral("downLoad Error"));
+            QVERIFY(!panel.events().contains("cmd 34"));
+            QVERIFY(panel.stored("SysPara.dat").isEmpty());
+            QVERIFY(p.file("SysPara.dat") == compiled);
+            return;
+        }
+        QVERIFY2(w.succeeded(), qPrintable(run.lines.join('\n')));
+        const QByteArray sent = panel.stored("SysPara.dat");
+        QCOMPARE(sent.size(), 4998);
+        QCOMPARE(int(quint8(sent[4])), 77);
+        QCOMPARE(int(quint8(compiled[4])), 10);
+        QVERIFY(sent == p.file("SysPara.dat"));
+        // Only the head was built again: the port settings stay as compiled.
+        QVERIFY(sent.mid(2132, 40) == compiled.mid(2132, 40));
     }
 
     void refusals_data()

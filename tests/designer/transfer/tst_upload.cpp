@@ -60,13 +60,16 @@ class TestUpload : public QObject
         t.setUsbType(2);
         t.setModels(ZUDModelProvide::modelInfos());
         t.setUploadJob(target);
+        t.setPasswordTimeout(300);
         connect(&t, &UploadTrd::information, this, [this](QString line, bool ok) {
             m_lines.append(line);
             if (!ok)
                 m_errors.append(line);
         });
+        // An answer of 0: nobody answers the question.
         connect(&t, &UploadTrd::SignalPassword, this, [&t, passwordAnswer, password](QString) {
-            t.answerPassword(passwordAnswer, password);
+            if (passwordAnswer != 0)
+                t.answerPassword(passwordAnswer, password);
         });
         t.start();
         const bool ended = QTest::qWaitFor([&t] { return t.isFinished(); }, 60000);
@@ -90,6 +93,7 @@ private slots:
             << "abc123" << 1 << "abc123" << true << "Read data correct,upload sucessful!";
         QTest::newRow("wrong password") << "abc123" << 1 << "nope" << false << "password error!";
         QTest::newRow("cancelled") << "abc123" << -1 << "" << false << "Cancel upload!";
+        QTest::newRow("not answered in time") << "abc123" << 0 << "" << false << "Cancel upload!";
     }
     void passwords()
     {
@@ -122,6 +126,8 @@ private slots:
         QTest::newRow("declared size too large") << huge << "too large";
         QTest::newRow("not a project")
             << qCompress(QByteArray("just some bytes").repeated(100), 5) << "no project";
+        // The panel announces a project of 0 bytes.
+        QTest::newRow("empty") << QByteArray() << "Reading data error";
     }
     void damagedImagesKeepTheOldFile()
     {

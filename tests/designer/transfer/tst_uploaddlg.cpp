@@ -5,6 +5,7 @@
 #include "transfer/uploadtrd.h"
 #include "transfer_fixture.h"
 
+#include <QApplication>
 #include <QDataStream>
 #include <QFile>
 #include <QLabel>
@@ -65,6 +66,38 @@ private slots:
         QFile back(dir.filePath("back.pnw"));
         QVERIFY(back.open(QIODevice::ReadOnly));
         QVERIFY(back.readAll() == project);
+        Prompter::reset();
+    }
+
+    // Nobody answers the password question: the prompt closes itself when
+    // the upload stops waiting, and nothing is written.
+    void passwordPromptTimesOut()
+    {
+        qputenv("PANELWEFT_USB_TIMEOUT_MS", "2000");
+        VirtualPanel panel;
+        QFile image(panel.dir.filePath("image.pkr"));
+        QVERIFY(image.open(QIODevice::WriteOnly));
+        image.write(qCompress(QByteArray("body").repeated(500)));
+        image.close();
+        QVERIFY(panel.start(
+            { "--device", QString::number(ZUDModelProvide::modelInfos().value("PW-070H").Device),
+                "--upload", image.fileName(), "--upload-password", "pw42" }));
+        int prompts = 0;
+        Prompter::setDialogHandler([&prompts](QDialog& d) {
+            if (qobject_cast<PasswordDlg*>(&d))
+                ++prompts;
+            return d.exec();
+        });
+        QTemporaryDir dir;
+        QUpLoadDlgEx dlg(ZUDModelProvide::modelInfos(), true);
+        dlg.setPasswordTimeout(300);
+        dlg.edit_path->setText(dir.filePath("back"));
+        dlg.btn_start->click();
+        QTRY_VERIFY_WITH_TIMEOUT(dlg.thread()->isFinished(), 30000);
+        QTRY_COMPARE(dlg.label_msg->text(), QStringLiteral("Cancel upload!"));
+        QCOMPARE(prompts, 1);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(!QFile::exists(dir.filePath("back.pnw")));
         Prompter::reset();
     }
 };

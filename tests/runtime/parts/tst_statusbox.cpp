@@ -119,10 +119,20 @@ private slots:
         rt_test_advance(2000);
         QVERIFY(rt_system_window() == 0);
         QCOMPARE(QByteArray((const char*)RetainedArea + 1101 + 28, 3), QByteArray("zud"));
-        // the mouse stands for the raw reading: a map close to the identity
-        QVERIFY(qAbs(TouchCalibration.a[0] - 65536) < 700);
-        QVERIFY(qAbs(TouchCalibration.a[4] - 65536) < 700);
+        // the stand-in raw readings are those of a controller with the
+        // default map: the fit finds that map again
+        const int32_t defaults[6] = { -26900, 250, 53715276, 110, 17475, -2515459 };
+        for (int i : { 0, 1, 3, 4 })
+            QVERIFY2(qAbs(TouchCalibration.a[i] - defaults[i]) < 300,
+                qPrintable(QString::number(TouchCalibration.a[i])));
         QCOMPARE(TouchCalibration.a[6], 65536);
+        for (const auto& c : cross) {
+            int32_t rx = 0, ry = 0;
+            TouchRawReading(c[0] + 3, c[1] - 2, &rx, &ry); // where they were touched
+            const int32_t* a = TouchCalibration.a;
+            QVERIFY(qAbs((a[2] + int64_t(a[0]) * rx + int64_t(a[1]) * ry) / a[6] - c[0]) <= 1);
+            QVERIFY(qAbs((a[5] + int64_t(a[3]) * rx + int64_t(a[4]) * ry) / a[6] - c[1]) <= 1);
+        }
         const uint8_t* stored = RetainedArea + 1101;
         QCOMPARE(int32_t(uint32_t(stored[0]) << 24 | stored[1] << 16 | stored[2] << 8 | stored[3]),
             TouchCalibration.a[0]);

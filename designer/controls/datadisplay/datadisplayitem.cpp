@@ -1,0 +1,497 @@
+// The data display item: forms, its text child, pictures, copies and lists.
+#include "controls/datadisplay/datadisplayitem.h"
+
+#include "base/projectstream.h"
+#include "base/uilanguage.h"
+#include "controls/switch/macrosource.h"
+#include "items/groupcopy.h"
+#include "items/itemhandle.h"
+#include "items/itemhost.h"
+#include "items/qpixmapitem.h"
+#include "items/qrectitem.h"
+#include "items/qsimpletextitem.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsSvgItem>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <memory>
+
+namespace {
+
+constexpr int kFontSet0[] = { 16, 24, 32, 40, 48, 64, 96, 192 };
+constexpr int kFontSet1[] = { 12, 16, 24, 48, 64, 96, 192 };
+
+QSimpleTextItem* asText(QGraphicsItem* item)
+{
+    return item && item->type() == ItemIds::SimpleTextType ? static_cast<QSimpleTextItem*>(item)
+                                                           : nullptr;
+}
+
+QColor colourFromText(const QString& text)
+{
+    return ItemHandle::colorFromText(text);
+}
+
+bool alphaStreamed()
+{
+    return ProjectStream::formatVersion() > 111;
+}
+
+void fitTo(QGraphicsItem* item, const QSizeF& size)
+{
+    const QRectF b = item->boundingRect();
+    if (b.width() > 0 && b.height() > 0)
+        item->setTransform(
+            QTransform::fromScale(size.width() / b.width(), size.height() / b.height()));
+}
+
+} // namespace
+
+int DataDisplayItem::kindId() const
+{
+    switch (nDisplayKind) {
+    case Numeric:
+        return ItemIds::KindDataDisplay;
+    case Ascii:
+        return ItemIds::KindDataDisplayText;
+    default:
+        return ItemIds::KindDataDisplayTime;
+    }
+}
+
+ValueHead& DataDisplayItem::currentHead()
+{
+    return nDisplayKind == Numeric ? static_cast<ValueHead&>(numericAttr)
+        : nDisplayKind == Ascii    ? static_cast<ValueHead&>(asciiAttr)
+                                   : static_cast<ValueHead&>(dateAttr);
+}
+
+const ValueHead& DataDisplayItem::currentHead() const
+{
+    return const_cast<DataDisplayItem*>(this)->currentHead();
+}
+
+QGraphicsItem* DataDisplayItem::Clone()
+{
+    auto* copy = new DataDisplayItem;
+    copyGroupChildren(*this, *copy);
+    if (copy->childItems().isEmpty()) {
+        delete copy;
+        return nullptr;
+    }
+    copy->numericAttr = numericAttr;
+    copy->asciiAttr = asciiAttr;
+    copy->dateAttr = dateAttr;
+    copy->nDisplayKind = nDisplayKind;
+    copy->nPictureSource = nPictureSource;
+    copy->m_textChild = copy->textItem();
+    copy->m_pictureChild = copy->pictureItem();
+    copy->setData(ItemIds::NameKey, data(ItemIds::NameKey).toString());
+    copy->setData(ItemIds::CodeKey, data(ItemIds::CodeKey).toString());
+    copy->setSecurityProperty(m_security);
+    copy->m_itemId = m_itemId;
+    return copy;
+}
+
+void DataDisplayItem::setNumericAttr(const ValueBaseAttr& attr)
+{
+    numericAttr = attr;
+    nDisplayKind = attr.nDisplayKind;
+}
+
+void DataDisplayItem::setAsciiAttr(const ValueShowAttr& attr)
+{
+    asciiAttr = attr;
+    nDisplayKind = attr.nDisplayKind;
+}
+
+void DataDisplayItem::setDateAttr(const ValueOtherAttr& attr)
+{
+    dateAttr = attr;
+    nDisplayKind = attr.nDisplayKind;
+}
+
+void DataDisplayItem::createTextChild(const QRectF& rect, const QString& text, int pixelSize)
+{
+    auto* child = new QSimpleTextItem(rect, text, nullptr);
+    child->setName(QStringLiteral("mText"));
+    child->setZValue(3);
+    child->setFlag(ItemIsSelectable, false);
+    child->setPattern(1);
+    child->setFontPixelSize(pixelSize);
+    child->setFitSize(false);
+    addToGroup(child);
+    m_textChild = child;
+}
+
+void DataDisplayItem::setText(const QString& text)
+{
+    if (auto* t = asText(m_textChild))
+        t->setText(text);
+    sDisplayText = text;
+}
+
+void DataDisplayItem::setFontSize(int pixels)
+{
+    if (auto* t = asText(m_textChild))
+        t->setFontPixelSize(pixels);
+}
+
+int DataDisplayItem::textValue() const
+{
+    const auto* t = asText(m_textChild);
+    return t ? t->alignment() : 0;
+}
+
+void DataDisplayItem::setTextAlpha(int alpha)
+{
+    if (auto* t = asText(m_textChild))
+        t->setAlpha(alpha);
+}
+
+void DataDisplayItem::setTextLayout(int pattern)
+{
+    if (auto* t = asText(m_textChild))
+        t->setPattern(pattern);
+}
+
+void DataDisplayItem::setTextColor(const QColor& colour)
+{
+    if (auto* t = asText(m_textChild))
+        t->setFontColor(colour);
+}
+
+void DataDisplayItem::setTextBackColor(const QColor& colour)
+{
+    if (auto* t = asText(m_textChild)) {
+        t->setBackColor(colour);
+        t->setPattern(t->pattern());
+    }
+}
+
+QString DataDisplayItem::textChildText() const
+{
+    const auto* t = asText(m_textChild);
+    return t ? t->text() : QString();
+}
+
+int DataDisplayItem::textPattern() const
+{
+    const auto* t = asText(m_textChild);
+    return t ? t->pattern() : 0;
+}
+
+int DataDisplayItem::fontSizeFromIndex(int index, int fontSet)
+{
+    if (fontSet == 0 && index >= 0 && index < int(std::size(kFontSet0)))
+        return kFontSet0[index];
+    if (fontSet == 1 && index >= 0 && index < int(std::size(kFontSet1)))
+        return kFontSet1[index];
+    return 16;
+}
+
+int DataDisplayItem::fontIndexFromSize(int size, int fontSet)
+{
+    const int* sizes = fontSet == 1 ? kFontSet1 : kFontSet0;
+    const int count = fontSet == 1 ? int(std::size(kFontSet1)) : int(std::size(kFontSet0));
+    if (fontSet != 0 && fontSet != 1)
+        return 0;
+    int index = 0;
+    for (int i = 0; i < count; ++i) {
+        if (sizes[i] <= size)
+            index = i;
+    }
+    return index;
+}
+
+int DataDisplayItem::fontSet() const
+{
+    if (nDisplayKind == Numeric)
+        return 0;
+    if (nDisplayKind == Ascii)
+        return asciiAttr.nCode == 1 ? 1 : 0;
+    return 1;
+}
+
+qint16& DataDisplayItem::currentFontIndex()
+{
+    return nDisplayKind == Numeric ? numericAttr.nFontSize
+        : nDisplayKind == Ascii    ? asciiAttr.nFontSize
+                                   : dateAttr.nFontSize;
+}
+
+void DataDisplayItem::scaleFonts(double scale)
+{
+    if (scale <= 0 || nDisplayKind == DateTime)
+        return;
+    qint16& index = currentFontIndex();
+    int size = int(fontSizeFromIndex(index, 0) / scale);
+    // The numeric display keeps to the sizes its digits are drawn in.
+    if (nDisplayKind == Numeric && (size < 12 || size > 64))
+        size = 12;
+    index = qint16(fontIndexFromSize(size, 0));
+    setFontSize(fontSizeFromIndex(index, 0));
+}
+
+void DataDisplayItem::setState(int state, int)
+{
+    auto* t = asText(m_textChild);
+    if (!bTextSaved) {
+        sDisplayText = t ? t->text() : QString();
+        bTextSaved = 1;
+    }
+    const int size = fontSizeFromIndex(currentFontIndex(), fontSet());
+    const ValueHead& head = currentHead();
+    const qint32 alpha = nDisplayKind == Numeric ? numericAttr.nAlpha
+        : nDisplayKind == Ascii                  ? asciiAttr.nAlpha
+                                                 : dateAttr.nAlpha;
+    const QString back = nDisplayKind == Numeric ? numericAttr.sValueBackColor
+        : nDisplayKind == Ascii                  ? asciiAttr.sValueBackColor
+                                                 : dateAttr.sValueBackColor;
+    for (QGraphicsItem* child : childItems()) {
+        auto* text = asText(child);
+        if (!text)
+            continue;
+        if (state == 0) {
+            if (head.sPicture.isEmpty()) {
+                text->setBackColor(colourFromText(back));
+                if (alphaStreamed())
+                    text->setAlpha(alpha);
+            }
+        } else {
+            text->setBackColor(
+                colourFromText(state == 1 ? numericAttr.sHighColor : numericAttr.sLowColor));
+            if (alphaStreamed())
+                text->setAlpha(state == 1 ? alpha : numericAttr.nAlpha);
+            text->setZValue(3);
+        }
+        text->setFontPixelSize(size);
+        // The panel draws the value itself.
+        text->setText(QString());
+    }
+}
+
+void DataDisplayItem::setStateAndLanguage(int state, int language)
+{
+    setState(state, language);
+    applyPicture();
+    const int size = fontSizeFromIndex(currentFontIndex(), fontSet());
+    const ValueHead& head = currentHead();
+    Q_UNUSED(head);
+    const qint32 alpha = nDisplayKind == Numeric ? numericAttr.nAlpha
+        : nDisplayKind == Ascii                  ? asciiAttr.nAlpha
+                                                 : dateAttr.nAlpha;
+    const QString back = nDisplayKind == Numeric ? numericAttr.sValueBackColor
+        : nDisplayKind == Ascii                  ? asciiAttr.sValueBackColor
+                                                 : dateAttr.sValueBackColor;
+    for (QGraphicsItem* child : childItems()) {
+        auto* text = asText(child);
+        if (!text)
+            continue;
+        if (bTextSaved) {
+            text->setBackColor(colourFromText(back));
+            if (alphaStreamed())
+                text->setAlpha(alpha);
+            text->setFontPixelSize(size);
+            text->setText(sDisplayText);
+        }
+        text->setZValue(1);
+    }
+    bTextSaved = 0;
+}
+
+void DataDisplayItem::applyPicture()
+{
+    const QString back = nDisplayKind == Numeric ? numericAttr.sValueBackColor
+        : nDisplayKind == Ascii                  ? asciiAttr.sValueBackColor
+                                                 : dateAttr.sValueBackColor;
+    const qint32 alpha = nDisplayKind == Numeric ? numericAttr.nAlpha
+        : nDisplayKind == Ascii                  ? asciiAttr.nAlpha
+                                                 : dateAttr.nAlpha;
+    SetPicture(currentHead().sPicture, nPictureSource, alpha, colourFromText(back));
+}
+
+void DataDisplayItem::SetPicture(const QString& name, int source, int alpha, const QColor&)
+{
+    if (!m_textChild)
+        return;
+    if (source == 3) {
+        nPictureSource = 3;
+        return;
+    }
+    if (source < 0 || source > 2)
+        return;
+    if (!m_pictureChild) {
+        auto* holder = new QRectItem(m_textChild->sceneBoundingRect(), nullptr);
+        holder->setData(ItemIds::NameKey, QString::number(ItemIds::kPictureChildMark));
+        addToGroup(holder);
+        m_pictureChild = holder;
+    }
+    const QRectF r = m_pictureChild->sceneBoundingRect();
+    ItemHost* host = ItemHost::current();
+    QGraphicsItem* made = nullptr;
+    bool missing = false;
+    if (source == 1) {
+        int flag = 1;
+        const QString file = host ? host->resolveLibraryPicture(name, flag) : name;
+        auto* svg = file.isEmpty() ? nullptr : new QGraphicsSvgItem(file);
+        if (!svg || !svg->renderer()->isValid()) {
+            delete svg;
+            missing = true;
+        } else {
+            fitTo(svg, r.size());
+            setSvgPicture(name, 1);
+            made = svg;
+        }
+    } else {
+        PicLibInfo info;
+        if (host && host->pictureUses().contains(name))
+            info = host->pictureUses().value(name).info;
+        else if (host)
+            info = host->projectPictures().value(name);
+        const QString type = info.sType.toUpper();
+        if (type == QLatin1String("TPX") || type == QLatin1String("SVG")) {
+            auto renderer = std::make_unique<QSvgRenderer>(info.data);
+            if (!renderer->isValid()) {
+                missing = true;
+            } else {
+                auto* svg = new QGraphicsSvgItem;
+                renderer->setParent(svg);
+                svg->setSharedRenderer(renderer.release());
+                fitTo(svg, r.size());
+                setSvgPicture(name, source);
+                made = svg;
+            }
+        } else if (type.isEmpty()) {
+            auto* frame = new QRectItem(QRectF(0.5, 0.5, r.width() - 1, r.height() - 1), nullptr);
+            frame->setBackColor(QColor(0, 0, 0, 0));
+            frame->setLineType(1);
+            frame->setLineColor(Qt::white);
+            frame->setAlpha(alpha);
+            made = frame;
+            missing = true;
+        } else {
+            QPixmap pixmap;
+            if (!pixmap.loadFromData(info.data, type.toLatin1().constData()) || pixmap.isNull())
+                return;
+            auto* item = new QPixmapItem(pixmap, QSize(int(r.width()), int(r.height())));
+            item->setPictureName(name);
+            setSecondName(name);
+            made = item;
+        }
+    }
+    if (made) {
+        made->setData(ItemIds::NameKey, QString::number(ItemIds::kPictureChildMark));
+        made->setFlag(ItemIsSelectable, false);
+        made->setPos(r.topLeft());
+        QGraphicsItem* old = m_pictureChild;
+        QGraphicsItem* text = m_textChild;
+        removeFromGroup(old);
+        removeFromGroup(text);
+        if (old->scene())
+            old->scene()->removeItem(old);
+        delete old;
+        addToGroup(made);
+        addToGroup(text);
+        m_pictureChild = made;
+    }
+    if (missing)
+        m_pictureChild = nullptr;
+}
+
+void DataDisplayItem::updatePicturePaths()
+{
+    ItemHost* host = ItemHost::current();
+    if (nPictureSource != 1 || !host)
+        return;
+    int flag = nPictureSource;
+    const QString resolved = host->resolveLibraryPicture(currentHead().sPicture, flag);
+    if (!resolved.isEmpty())
+        currentHead().sPicture = resolved;
+}
+
+QList<AddrInfo> DataDisplayItem::addressRecords()
+{
+    if (nDisplayKind == Numeric)
+        return { numericAttr.monitorAddr };
+    if (nDisplayKind == Ascii)
+        return { asciiAttr.monitorAddr };
+    return {};
+}
+
+void DataDisplayItem::setAddressRecords(const QList<AddrInfo>& records)
+{
+    if (records.isEmpty() || (nDisplayKind != Numeric && nDisplayKind != Ascii))
+        return;
+    const AddrInfo& a = records.first();
+    const bool showAddr = nDisplayKind == Numeric ? numericAttr.bShowAddr : asciiAttr.bShowAddr;
+    if (nDisplayKind == Numeric) {
+        numericAttr.monitorAddr = a;
+        numericAttr.sMonitorAddr = a.sText;
+    } else {
+        asciiAttr.monitorAddr = a;
+        asciiAttr.sMonitorAddr = a.sText;
+    }
+    if (showAddr) {
+        sDisplayText.remove(QRegularExpression(QStringLiteral("[^\n]+$")));
+        sDisplayText += a.sArea + a.sNumber;
+    }
+}
+
+int DataDisplayItem::scriptReference(QString& name)
+{
+    if (nDisplayKind != Numeric && nDisplayKind != Ascii)
+        return 1;
+    const bool use = nDisplayKind == Numeric ? numericAttr.bUseMacro : asciiAttr.bUseMacro;
+    name = nDisplayKind == Numeric ? numericAttr.sMacroName : asciiAttr.sMacroName;
+    if (!use)
+        return 1;
+    return MacroSource::reference(name);
+}
+
+QString DataDisplayItem::displayName() const
+{
+    return UiLanguage::pick("Data display", "数值显示器");
+}
+
+QStringList DataDisplayItem::variableReferences() const
+{
+    if (nDisplayKind == Numeric)
+        return { numericAttr.sFont };
+    if (nDisplayKind == Ascii)
+        return { asciiAttr.sFont };
+    return { dateAttr.sFont };
+}
+
+QVector<ItemAddressEntry> DataDisplayItem::addressList()
+{
+    using UiLanguage::pick;
+    m_addressList = QVisableItem::addressList();
+    const auto add = [this](AddrInfo& a, const QString& text) {
+        m_addressList.append(ItemAddressEntry { &a, text, 1 });
+    };
+    if (nDisplayKind == Numeric) {
+        ValueBaseAttr& n = numericAttr;
+        add(n.monitorAddr, pick("Display date monitoring word addr", "数值显示器监控字地址"));
+        if (!n.bInputSameAsMonitor && n.bAllowInput)
+            add(n.inputAddr, pick("Date display input addr", "数值显示器输入地址"));
+        if (n.bAllowInput && n.nInputRangeSource == 1) {
+            add(n.inputMaxAddr,
+                pick("Date display input Max addr", "数值显示器输入范围最大值地址"));
+            add(n.inputMinAddr,
+                pick("Date display input min addr", "数值显示器输入范围最小值地址"));
+        }
+        if (n.bUseOffsetAddr)
+            add(n.offsetAddr, pick("Date display offset addr", "数值显示器偏移地址"));
+    } else if (nDisplayKind == Ascii) {
+        ValueShowAttr& a = asciiAttr;
+        add(a.monitorAddr,
+            pick("The numerical display monitor word address", "数值显示器监控字地址"));
+        if (!a.bInputSameAsMonitor && a.bAllowInput)
+            add(a.inputAddr, pick("Date display input addr", "数值显示器输入地址"));
+        if (a.bUseOffsetAddr)
+            add(a.offsetAddr, pick("Date display offset addr", "数值显示器偏移地址"));
+    }
+    return m_addressList;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "controls/datadisplay/valueattrs.h"
+
+#include <QDialog>
+
+class DataDisplayItem;
+class DialogScaler;
+class QGraphicsItem;
+class QGraphicsScene;
+class QGraphicsView;
+class QPushButton;
+class QTabWidget;
+class QValueBaseDlg;
+class QValueShowDlg;
+class SecurityWidget;
+class ValueOtherWidget;
+
+// The property dialog of the data display: basic, display, permission and
+// keyboard pages around a live preview of the control. OK checks the pages
+// of the current form and writes them into the preview control, which the
+// caller takes.
+class QValueDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit QValueDlg(QGraphicsItem* item = nullptr, QWidget* parent = nullptr);
+    ~QValueDlg() override;
+
+    DataDisplayItem* resultItem() const { return m_accepted ? m_item : nullptr; }
+    DataDisplayItem* previewItem() const { return m_item; }
+    QValueBaseDlg* basePage() const { return m_base; }
+    QValueShowDlg* showPage() const { return m_show; }
+    ValueOtherWidget* otherPage() const { return m_other; }
+    SecurityWidget* securityPage() const { return m_security; }
+    QTabWidget* tabs() const { return m_tabs; }
+    int kind() const { return m_kind; }
+
+    QPushButton* m_okBtn = nullptr;
+    QPushButton* m_cancelBtn = nullptr;
+    QPushButton* m_helpBtn = nullptr;
+    QGraphicsView* MainView = nullptr;
+
+public slots:
+    void onTabWightSwitch(int kind);
+    void onDrawSence(const QString& keyword);
+    void onPictureChosen(const QString& name, int source);
+    void confyButton();
+    void loadHelp();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildForm();
+    void loadItem(DataDisplayItem* item);
+    void buildPreview();
+    void applyTextAlpha();
+    void addTabs(bool withKeyboard);
+    QString sampleDigits() const;
+    template <typename Record> void recordGeometry(Record& record) const;
+
+    DataDisplayItem* m_item = nullptr;
+    QValueBaseDlg* m_base = nullptr;
+    ValueOtherWidget* m_other = nullptr;
+    QValueShowDlg* m_show = nullptr;
+    SecurityWidget* m_security = nullptr;
+    QGraphicsScene* m_scene = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    DialogScaler* m_scaler = nullptr;
+    bool m_previewReady = false;
+    bool m_accepted = false;
+    int m_kind = 0;
+    ValueBaseAttr m_numeric;
+    ValueShowAttr m_ascii;
+    ValueOtherAttr m_date;
+};
+
+bool runDataDisplayDialog(QGraphicsItem* item, QGraphicsItem** result);

@@ -1,0 +1,679 @@
+// The display page of the data display dialog.
+#include "controls/datadisplay/qvalueshowdlg.h"
+
+#include "base/prompter.h"
+#include "controls/datadisplay/datadisplayitem.h"
+#include "controls/datadisplay/datatypes.h"
+#include "editor/formtools.h"
+#include "items/gallerypaths.h"
+#include "items/itemhandle.h"
+#include "items/itemhost.h"
+#include "items/qsimpletextitem.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+
+using namespace FormTools;
+
+namespace {
+
+QString colourText(const QColor& c)
+{
+    return QStringLiteral("%1+%2+%3").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+QPushButton* colourButton(QWidget* parent, const char* name, int x, int y)
+{
+    auto* b = place<QPushButton>(parent, name, x, y, 60, 22);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+} // namespace
+
+QValueShowDlg::QValueShowDlg(QWidget* parent)
+    : QWidget(parent)
+{
+    buildForm();
+    CustomLineEdit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9.]*")), CustomLineEdit));
+    CustomLineEdit->setToolTip(text("Valid character:0-9", "有效字符:0-9"));
+    connect(checkBox_3D, &QCheckBox::clicked, this, [this](bool on) {
+        if (on && checkBox_Trans->isChecked())
+            checkBox_Trans->setChecked(false);
+    });
+    connect(checkBox_Trans, &QCheckBox::clicked, this, [this](bool on) {
+        if (on && checkBox_3D->isChecked())
+            checkBox_3D->setChecked(false);
+    });
+    setTimePara(false);
+    QMetaObject::connectSlotsByName(this);
+    m_scaler = makeScaler(this);
+}
+
+void QValueShowDlg::buildForm()
+{
+    setObjectName(QStringLiteral("QValueShowDlg"));
+    resize(607, 483);
+    auto* colours = place<QGroupBox>(this, "groupBox_colour", 10, 10, 290, 150);
+    colours->setTitle(text("Color", "颜色"));
+    m_DataColorlabel = label(colours, "m_DataColorlabel", 10, 22, 140, 22, "ValClr", "数值颜色");
+    m_DataColorBtn = colourButton(colours, "m_DataColorBtn", 160, 22);
+    m_DataBackColorlabel
+        = label(colours, "m_DataBackColorlabel", 10, 50, 140, 22, "ValBGClr", "数值背景颜色");
+    m_DataBackColorBtn = colourButton(colours, "m_DataBackColorBtn", 160, 50);
+    m_LowColorlabel
+        = label(colours, "m_LowColorlabel", 10, 78, 140, 22, "LowBit BG Color:", "低位背景色：");
+    m_LowColorBtn = colourButton(colours, "m_LowColorBtn", 160, 78);
+    m_HightColorlabel = label(
+        colours, "m_HightColorlabel", 10, 106, 140, 22, "HighBit BG Color:", "高位背景色：");
+    m_HightColorBtn = colourButton(colours, "m_HightColorBtn", 160, 106);
+    label(this, "label_alpha", 310, 20, 80, 22, "Alpha:", "透明度：");
+    spin_Trans = place<QSpinBox>(this, "spin_Trans", 400, 20, 70, 22);
+    spin_Trans->setRange(0, 255);
+    spin_Trans->setValue(255);
+
+    groupBox_show = place<QGroupBox>(this, "groupBox_show", 10, 170, 290, 190);
+    groupBox_show->setTitle(text("Display", "显示"));
+    m_totallabel
+        = label(groupBox_show, "m_totallabel", 10, 22, 120, 22, "Total Digits:", "总位数:");
+    m_totalspBox = place<QSpinBox>(groupBox_show, "m_totalspBox", 140, 22, 70, 22);
+    m_totalspBox->setRange(1, 256);
+    m_totalspBox->setValue(5);
+    m_sDecimalTypelabel = label(
+        groupBox_show, "m_sDecimalTypelabel", 10, 50, 120, 22, "Decimal digits:", "小数位数:");
+    m_DecimalspBox = place<QSpinBox>(groupBox_show, "m_DecimalspBox", 140, 50, 70, 22);
+    m_DecimalspBox->setRange(0, 255);
+    label(groupBox_show, "label_align", 10, 78, 120, 22, "Alignment:", "对齐方式:");
+    m_AligentCbBox = place<QComboBox>(groupBox_show, "m_AligentCbBox", 140, 78, 130, 22);
+    fill(m_AligentCbBox, { "centered", "居中", "Alignleft", "左对齐", "AlignRight", "右对齐" });
+    label(groupBox_show, "label_adjust", 10, 106, 120, 22, "Adjustment:", "调整:");
+    m_adjust = place<QComboBox>(groupBox_show, "m_adjust", 140, 106, 130, 22);
+    fill(m_adjust, { "Go ahead 0", "前面去0", "Zero First", "0领头", "Space First", "空格领头" });
+    m_customBox = place<QCheckBox>(groupBox_show, "m_customBox", 10, 136, 120, 22);
+    m_customBox->setText(text("Custom Show", "自定义显示"));
+    CustomLineEdit = place<QLineEdit>(groupBox_show, "CustomLineEdit", 140, 136, 130, 22);
+    CustomLineEdit->setEnabled(false);
+
+    auto* fonts = place<QGroupBox>(this, "groupBox_font", 310, 50, 275, 90);
+    fonts->setTitle(text("Font", "字体"));
+    label(fonts, "label_font", 10, 22, 80, 22, "Font:", "字体:");
+    m_fontCbBox = place<QComboBox>(fonts, "m_fontCbBox", 90, 22, 170, 22);
+    label(fonts, "label_size", 10, 54, 80, 22, "Size:", "大小:");
+    m_fontSizecbBox = place<QComboBox>(fonts, "m_fontSizecbBox", 90, 54, 170, 22);
+
+    auto* pictures = place<QGroupBox>(this, "groupBox_picture", 310, 150, 275, 110);
+    pictures->setTitle(text("Picture", "图片"));
+    m_SelectPicpushBtn = place<QPushButton>(pictures, "m_SelectPicpushBtn", 10, 22, 125, 26);
+    m_SelectPicpushBtn->setText(text("External gallery", "从文件导入图片"));
+    m_SelectLibpushBtn = place<QPushButton>(pictures, "m_SelectLibpushBtn", 145, 22, 120, 26);
+    m_SelectLibpushBtn->setText(text("System gallery", "从图库导入图片"));
+    m_deletepicbtn = place<QPushButton>(pictures, "m_deletepicbtn", 10, 54, 130, 26);
+    m_deletepicbtn->setText(text("Delete Picture", "删除图片"));
+    m_pictureLabel = place<QLabel>(pictures, "m_pictureLabel", 10, 84, 270, 20);
+
+    groupBox_Range = place<QGroupBox>(this, "groupBox_Range", 10, 370, 575, 80);
+    groupBox_Range->setTitle(text("Range Display setting", "范围显示设置"));
+    groupBox_Range->setCheckable(true);
+    groupBox_Range->setChecked(false);
+    m_LimitSourcecbBox = place<QComboBox>(groupBox_Range, "m_LimitSourcecbBox", 10, 24, 90, 22);
+    fill(m_LimitSourcecbBox, { "Const", "常量", "Addr", "地址" });
+    label(groupBox_Range, "label_high", 110, 24, 60, 22, "High:", "高限:");
+    m_nHightNumberspBox = place<QLineEdit>(groupBox_Range, "m_nHightNumberspBox", 170, 24, 120, 22);
+    m_HighLimitlineEdit = place<QLineEdit>(groupBox_Range, "m_HighLimitlineEdit", 170, 24, 96, 22);
+    m_sHighAddress_EntryBtn = static_cast<QPushButton*>(
+        addressButton(groupBox_Range, "m_sHighAddress_EntryBtn", 268, 24, 22, 22));
+    label(groupBox_Range, "label_low", 310, 24, 60, 22, "Low:", "低限:");
+    m_nLowerNumberspBox = place<QLineEdit>(groupBox_Range, "m_nLowerNumberspBox", 370, 24, 120, 22);
+    m_LowLimitlineEdit = place<QLineEdit>(groupBox_Range, "m_LowLimitlineEdit", 370, 24, 96, 22);
+    m_sLowAddress_EntryBtn = static_cast<QPushButton*>(
+        addressButton(groupBox_Range, "m_sLowAddress_EntryBtn", 468, 24, 22, 22));
+    m_HighLimitlineEdit->setText(QStringLiteral("LW0"));
+    m_LowLimitlineEdit->setText(QStringLiteral("LW0"));
+    lowAddr.setDefault(true);
+    highAddr.setDefault(true);
+
+    checkBox_3D = place<QCheckBox>(this, "checkBox_3D", 310, 270, 280, 22);
+    checkBox_3D->setText(text("Terminal 3d button effect", "终端3D按钮效果"));
+    checkBox_Trans = place<QCheckBox>(this, "checkBox_Trans", 310, 300, 280, 22);
+    checkBox_Trans->setText(text("Transparent effect", "透明效果"));
+    on_m_LimitSourcecbBox_currentIndexChanged(0);
+}
+
+void QValueShowDlg::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    applyScaler(m_scaler);
+}
+
+void QValueShowDlg::showColour(QPushButton* button, const QColor& colour)
+{
+    button->setStyleSheet(QStringLiteral("background:%1").arg(colour.name()));
+    QPalette p = button->palette();
+    p.setColor(QPalette::Window, colour);
+    button->setPalette(p);
+}
+
+QColor QValueShowDlg::valueColor() const
+{
+    return m_DataColorBtn->palette().color(QPalette::Window);
+}
+
+QColor QValueShowDlg::valueBackColor() const
+{
+    return m_DataBackColorBtn->palette().color(QPalette::Window);
+}
+
+QColor QValueShowDlg::lowColor() const
+{
+    return m_LowColorBtn->palette().color(QPalette::Window);
+}
+
+QColor QValueShowDlg::highColor() const
+{
+    return m_HightColorBtn->palette().color(QPalette::Window);
+}
+
+int QValueShowDlg::alpha() const
+{
+    return spin_Trans->value();
+}
+
+bool QValueShowDlg::isCustomShown() const
+{
+    return m_customBox->isChecked();
+}
+
+QString QValueShowDlg::customText() const
+{
+    return CustomLineEdit->text();
+}
+
+int QValueShowDlg::totalDigits() const
+{
+    return m_totalspBox->value();
+}
+
+int QValueShowDlg::decimals() const
+{
+    return m_DecimalspBox->value();
+}
+
+int QValueShowDlg::fontPixelSize() const
+{
+    return m_fontSizecbBox->currentText().toInt();
+}
+
+QString QValueShowDlg::previewFontFamily() const
+{
+    switch (m_fontCbBox->currentIndex()) {
+    case 0:
+        return QString::fromUtf8("宋体");
+    case 1:
+        return QStringLiteral("DigifaceWide");
+    default:
+        return QString::fromUtf8("方正中等线简体");
+    }
+}
+
+void QValueShowDlg::selectFont(const QString& name)
+{
+    const int i = m_fontCbBox->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i >= 0)
+        m_fontCbBox->setCurrentIndex(i);
+}
+
+void QValueShowDlg::showPictureName()
+{
+    m_pictureLabel->setText(pictureSource == 3 ? QString() : picturePath);
+}
+
+void QValueShowDlg::loadItem(DataDisplayItem* item)
+{
+    m_loaded = false;
+    if (!item) {
+        m_totalspBox->setValue(5);
+        m_DecimalspBox->setValue(0);
+        groupBox_Range->setChecked(false);
+        CustomLineEdit->setEnabled(false);
+        m_customBox->setChecked(false);
+        spin_Trans->setValue(255);
+        m_fontSizecbBox->setCurrentIndex(0);
+        onSetValueColor(QColor(0, 0, 0));
+        onSetValueBackColor(QColor(160, 160, 255));
+        onSetLowColor(QColor(255, 0, 0));
+        onSetHightColor(QColor(0, 255, 255));
+        on_m_LimitSourcecbBox_currentIndexChanged(0);
+    } else {
+        pictureSource = item->nPictureSource;
+        picturePath = item->currentHead().sPicture;
+        if (picturePath.isEmpty())
+            pictureSource = 3;
+        if (item->nDisplayKind == DataDisplayItem::Numeric) {
+            const ValueBaseAttr& n = item->numericAttr;
+            dataType = n.nDataType;
+            selectFont(n.sFont);
+            m_customBox->setChecked(n.bCustomShow);
+            CustomLineEdit->setText(n.sCustomShow);
+            CustomLineEdit->setEnabled(n.bCustomShow);
+            m_totalspBox->setEnabled(!n.bCustomShow);
+            const DataTypes::Info* t = DataTypes::find(n.nDataType);
+            m_DecimalspBox->setEnabled(!n.bCustomShow && !(t && t->base != 10 && t->base != 0));
+            m_fontSizecbBox->setCurrentIndex(n.nFontSize);
+            m_adjust->setCurrentIndex(n.nAdjust);
+            m_totalspBox->setValue(n.nTotalDigits);
+            m_DecimalspBox->setValue(n.nDecimalDigits);
+            onSetValueColor(ItemHandle::colorFromText(n.sValueColor));
+            onSetValueBackColor(ItemHandle::colorFromText(n.sValueBackColor));
+            onSetLowColor(ItemHandle::colorFromText(n.sLowColor));
+            onSetHightColor(ItemHandle::colorFromText(n.sHighColor));
+            spin_Trans->setValue(n.nAlpha);
+            groupBox_Range->setChecked(n.bRangeShow);
+            if (n.bRangeShow) {
+                m_LimitSourcecbBox->setCurrentIndex(n.nRangeSource);
+                on_m_LimitSourcecbBox_currentIndexChanged(m_LimitSourcecbBox->currentIndex());
+                if (m_LimitSourcecbBox->currentIndex() == 1) {
+                    m_HighLimitlineEdit->setText(n.sRangeHigh);
+                    m_LowLimitlineEdit->setText(n.sRangeLow);
+                    highAddr = n.rangeHighAddr;
+                    lowAddr = n.rangeLowAddr;
+                } else {
+                    m_nHightNumberspBox->setText(n.sRangeHigh);
+                    m_nLowerNumberspBox->setText(n.sRangeLow);
+                }
+            }
+            checkBox_3D->setChecked(n.b3D);
+            checkBox_Trans->setChecked(n.bTransparent);
+        } else if (item->nDisplayKind == DataDisplayItem::Ascii) {
+            const ValueShowAttr& a = item->asciiAttr;
+            selectFont(a.sFont);
+            m_fontSizecbBox->setCurrentIndex(a.nFontSize);
+            m_totalspBox->setValue(a.nCharCount);
+            onSetValueColor(ItemHandle::colorFromText(a.sValueColor));
+            onSetValueBackColor(ItemHandle::colorFromText(a.sValueBackColor));
+            spin_Trans->setValue(a.nAlpha);
+            checkBox_3D->setChecked(a.b3D);
+            checkBox_Trans->setChecked(a.bTransparent);
+        } else {
+            const ValueOtherAttr& d = item->dateAttr;
+            selectFont(d.sFont);
+            m_fontSizecbBox->setCurrentIndex(d.nFontSize);
+            onSetValueColor(ItemHandle::colorFromText(d.sValueColor));
+            onSetValueBackColor(ItemHandle::colorFromText(d.sValueBackColor));
+            spin_Trans->setValue(d.nAlpha);
+        }
+        const int align = item->textValue();
+        m_AligentCbBox->setCurrentIndex(align == 4 ? 1 : align == 6 ? 2 : 0);
+    }
+    showPictureName();
+    m_loaded = true;
+}
+
+void QValueShowDlg::onTabWightSwitch(int kind)
+{
+    const bool numeric = kind == 0;
+    const bool ascii = kind == 1;
+    if (kind < 0 || kind > 2)
+        return;
+    groupBox_Range->setVisible(numeric);
+    m_DecimalspBox->setEnabled(numeric && m_decimalsAllowed && !m_customBox->isChecked());
+    m_sDecimalTypelabel->setEnabled(numeric);
+    m_adjust->setEnabled(numeric);
+    m_totalspBox->setEnabled(kind != 2 && !(numeric && m_customBox->isChecked()));
+    m_totallabel->setText(
+        ascii ? text("chartNum", "显示字符数") : text("Total Digits:", "总位数:"));
+    for (QWidget* w :
+        { static_cast<QWidget*>(m_LowColorBtn), static_cast<QWidget*>(m_HightColorBtn),
+            static_cast<QWidget*>(m_LowColorlabel), static_cast<QWidget*>(m_HightColorlabel) })
+        w->setEnabled(numeric);
+    m_customBox->setVisible(numeric);
+    CustomLineEdit->setVisible(numeric);
+    m_DataColorlabel->setText(ascii ? text("TextClr", "文本颜色") : text("ValClr", "数值颜色"));
+    m_DataBackColorlabel->setText(
+        ascii ? text("TextBGClr", "文本背景颜色") : text("ValBGClr", "数值背景颜色"));
+    checkBox_3D->setVisible(kind != 2);
+    checkBox_Trans->setVisible(kind != 2);
+    checkBox_3D->setEnabled(kind != 2);
+    checkBox_Trans->setEnabled(kind != 2);
+    groupBox_show->setEnabled(true);
+}
+
+void QValueShowDlg::setTimePara(bool dateTime)
+{
+    const QString font = m_fontCbBox->currentText();
+    const QString size = m_fontSizecbBox->currentText();
+    const bool loaded = m_loaded;
+    m_loaded = false;
+    m_fontCbBox->clear();
+    m_fontSizecbBox->clear();
+    if (dateTime) {
+        m_fontCbBox->addItem(text("Chinese font", "汉字库字体"));
+        for (int s : { 12, 16, 24, 48, 64, 96, 192 })
+            m_fontSizecbBox->addItem(QString::number(s));
+    } else {
+        m_fontCbBox->addItems({ text("General font", "一般字体"), text("Digital fonts", "数码字体"),
+            text("Founder of medium line simplified", "方正中等线简体") });
+        const int i = m_fontCbBox->findText(font, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        m_fontCbBox->setCurrentIndex(qMax(0, i));
+        for (int s : { 16, 24, 32, 40, 48, 64, 96, 192 })
+            m_fontSizecbBox->addItem(QString::number(s));
+    }
+    m_fontSizecbBox->setCurrentIndex(qMax(0, m_fontSizecbBox->findText(size)));
+    m_loaded = loaded;
+}
+
+void QValueShowDlg::setDataLength(int lowest, int highest, bool, bool decimalsAllowed)
+{
+    m_decimalsAllowed = decimalsAllowed;
+    const int v = m_totalspBox->value();
+    m_totalspBox->setRange(lowest, highest);
+    if (highest != 256 && (v < lowest || v > highest))
+        m_totalspBox->setValue(highest);
+    m_DecimalspBox->setEnabled(decimalsAllowed && !m_customBox->isChecked());
+}
+
+void QValueShowDlg::receiveState(bool inputAllowed, bool inputMarkShown)
+{
+    m_inputAllowed = inputAllowed;
+    m_inputMarkShown = inputMarkShown;
+}
+
+void QValueShowDlg::onSetValueColor(const QColor& colour)
+{
+    showColour(m_DataColorBtn, colour);
+    if (m_loaded)
+        emit onDrawSence(QStringLiteral("FontColor"));
+}
+
+void QValueShowDlg::onSetValueBackColor(const QColor& colour)
+{
+    showColour(m_DataBackColorBtn, colour);
+    if (m_loaded)
+        emit onDrawSence(QStringLiteral("BackColor"));
+}
+
+void QValueShowDlg::onSetLowColor(const QColor& colour)
+{
+    showColour(m_LowColorBtn, colour);
+}
+
+void QValueShowDlg::onSetHightColor(const QColor& colour)
+{
+    showColour(m_HightColorBtn, colour);
+}
+
+void QValueShowDlg::pickColour(QPushButton* button, void (QValueShowDlg::*set)(const QColor&))
+{
+    const QColor c = QColorDialog::getColor(button->palette().color(QPalette::Window), this);
+    if (c.isValid())
+        (this->*set)(c);
+}
+
+void QValueShowDlg::on_m_DataColorBtn_clicked()
+{
+    pickColour(m_DataColorBtn, &QValueShowDlg::onSetValueColor);
+}
+
+void QValueShowDlg::on_m_DataBackColorBtn_clicked()
+{
+    pickColour(m_DataBackColorBtn, &QValueShowDlg::onSetValueBackColor);
+}
+
+void QValueShowDlg::on_m_LowColorBtn_clicked()
+{
+    pickColour(m_LowColorBtn, &QValueShowDlg::onSetLowColor);
+}
+
+void QValueShowDlg::on_m_HightColorBtn_clicked()
+{
+    pickColour(m_HightColorBtn, &QValueShowDlg::onSetHightColor);
+}
+
+void QValueShowDlg::on_spin_Trans_valueChanged(int)
+{
+    emit onDrawSence(QStringLiteral("Alpha"));
+}
+
+void QValueShowDlg::on_CustomLineEdit_textChanged(const QString&)
+{
+    emit onDrawSence(QStringLiteral("Custom"));
+}
+
+void QValueShowDlg::requestValueText()
+{
+    emit onDrawSence(
+        m_inputAllowed && m_inputMarkShown ? QStringLiteral("Input") : QStringLiteral("Text"));
+}
+
+void QValueShowDlg::on_m_customBox_clicked(bool checked)
+{
+    CustomLineEdit->setEnabled(checked);
+    if (checked) {
+        emit onDrawSence(QStringLiteral("Custom"));
+        m_totalspBox->setValue(5);
+        m_DecimalspBox->setValue(0);
+        m_totalspBox->setEnabled(false);
+        m_DecimalspBox->setEnabled(false);
+    } else {
+        requestValueText();
+        m_totalspBox->setEnabled(true);
+        m_DecimalspBox->setEnabled(m_decimalsAllowed);
+    }
+}
+
+void QValueShowDlg::on_m_fontCbBox_currentIndexChanged(int)
+{
+    if (m_loaded)
+        emit onDrawSence(QStringLiteral("Font"));
+}
+
+void QValueShowDlg::on_m_fontSizecbBox_currentIndexChanged(int)
+{
+    if (m_loaded)
+        emit onDrawSence(QStringLiteral("FontSize"));
+}
+
+void QValueShowDlg::on_m_AligentCbBox_currentIndexChanged(int index)
+{
+    if (!m_loaded)
+        return;
+    emit onDrawSence(index == 1 ? QStringLiteral("4")
+            : index == 2        ? QStringLiteral("6")
+                                : QStringLiteral("5"));
+}
+
+void QValueShowDlg::on_m_totalspBox_valueChanged(int n)
+{
+    if (!m_loaded)
+        return;
+    requestValueText();
+    if (m_DecimalspBox->value() >= n)
+        m_DecimalspBox->setValue(n - 1);
+    emit setDatadefault(n, true);
+}
+
+void QValueShowDlg::on_m_DecimalspBox_valueChanged(int d)
+{
+    if (!m_loaded)
+        return;
+    const int n = m_totalspBox->value();
+    if (d < 0 || d >= n)
+        m_DecimalspBox->setValue(n - 1);
+    else
+        requestValueText();
+}
+
+void QValueShowDlg::on_m_LimitSourcecbBox_currentIndexChanged(int index)
+{
+    const bool addresses = index != 0;
+    m_HighLimitlineEdit->setVisible(addresses);
+    m_LowLimitlineEdit->setVisible(addresses);
+    m_sHighAddress_EntryBtn->setVisible(addresses);
+    m_sLowAddress_EntryBtn->setVisible(addresses);
+    m_nHightNumberspBox->setVisible(!addresses);
+    m_nLowerNumberspBox->setVisible(!addresses);
+}
+
+void QValueShowDlg::on_m_sHighAddress_EntryBtn_clicked()
+{
+    enterAddress(this, highAddr, m_HighLimitlineEdit, 1);
+}
+
+void QValueShowDlg::on_m_sLowAddress_EntryBtn_clicked()
+{
+    enterAddress(this, lowAddr, m_LowLimitlineEdit, 1);
+}
+
+// A project picture: chosen by name here, counted as used only when the
+// dialog is confirmed.
+void QValueShowDlg::on_m_SelectPicpushBtn_clicked()
+{
+    ItemHost* host = ItemHost::current();
+    const QStringList names = host ? host->projectPictures().keys() : QStringList();
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(this, text("Picture library", "图片库"),
+        text("Picture:", "图片："), names, qMax(0, int(names.indexOf(picturePath))), false, &ok);
+    if (!ok)
+        return;
+    if (chosen.isEmpty() || !host) {
+        Prompter::warning(
+            this, text("The image does not exist. Cancel the Settings.", "图片不存在,取消设置。"));
+        return;
+    }
+    const PicLibInfo info = host->projectPictures().value(chosen);
+    if (info.data.isEmpty()) {
+        Prompter::warning(this, text("Image corrupted, cancel Settings.", "图片已损坏,取消设置。"));
+        return;
+    }
+    if (info.sType.toUpper() == QLatin1String("GIF")) {
+        Prompter::warning(this,
+            text("GIF images can only be used in the GIF display control",
+                "GIF图片只能在GIF显示控件中使用"));
+        return;
+    }
+    picturePath = chosen;
+    pictureSource = 0;
+    showPictureName();
+    emit pictureChosen(picturePath, 0);
+}
+
+void QValueShowDlg::on_m_SelectLibpushBtn_clicked()
+{
+    const QStringList folders = GalleryPaths::folders();
+    const QString file = Prompter::openFileName(this, text("System gallery", "从图库导入图片"),
+        folders.isEmpty() ? QString() : folders.first(), QStringLiteral("*.svg *.tpx"));
+    if (file.isEmpty())
+        return;
+    // Only a picture inside a gallery folder can be stored.
+    if (GalleryPaths::resolve(file).isEmpty()) {
+        Prompter::warning(
+            this, text("The image does not exist. Cancel the Settings.", "图片不存在,取消设置。"));
+        return;
+    }
+    picturePath = file;
+    pictureSource = 1;
+    showPictureName();
+    emit pictureChosen(picturePath, 1);
+}
+
+void QValueShowDlg::on_m_deletepicbtn_clicked()
+{
+    picturePath.clear();
+    pictureSource = 3;
+    showPictureName();
+    emit pictureChosen(QString(), 3);
+    m_DataBackColorBtn->setEnabled(true);
+    m_DataBackColorlabel->setEnabled(true);
+}
+
+bool QValueShowDlg::saveNumeric(ValueBaseAttr& r)
+{
+    r.nFont = qint16(m_fontCbBox->currentIndex());
+    r.sFont = m_fontCbBox->currentText();
+    r.nFontSize = qint16(m_fontSizecbBox->currentIndex());
+    on_m_fontSizecbBox_currentIndexChanged(r.nFontSize);
+    r.nTotalDigits = qint16(qMax(1, m_totalspBox->value()));
+    r.nDecimalDigits = qint16(m_DecimalspBox->value());
+    r.sValueColor = colourText(valueColor());
+    r.sValueBackColor = colourText(valueBackColor());
+    r.sLowColor = colourText(lowColor());
+    r.sHighColor = colourText(highColor());
+    r.nAdjust = qint16(m_adjust->currentIndex());
+    r.nAlpha = spin_Trans->value();
+    r.bCustomShow = m_customBox->isChecked();
+    r.sCustomShow = CustomLineEdit->text();
+    r.bRangeShow = groupBox_Range->isChecked();
+    if (r.bRangeShow) {
+        r.nRangeSource = qint16(m_LimitSourcecbBox->currentIndex());
+        if (r.nRangeSource == 1) {
+            if (!checkAddress(this, highAddr, m_HighLimitlineEdit, "Enter maximum address",
+                    "输入最大值地址", 1))
+                return false;
+            r.rangeHighAddr = highAddr;
+            if (!checkAddress(this, lowAddr, m_LowLimitlineEdit, "Enter minimum address",
+                    "输入最小值地址", 1))
+                return false;
+            r.rangeLowAddr = lowAddr;
+            r.sRangeHigh = m_HighLimitlineEdit->text();
+            r.sRangeLow = m_LowLimitlineEdit->text();
+        } else {
+            r.sRangeHigh = m_nHightNumberspBox->text();
+            r.sRangeLow = m_nLowerNumberspBox->text();
+            const DataTypes::Info* t = DataTypes::find(dataType);
+            const int base = t && t->base ? t->base : 10;
+            if (r.sRangeLow.isEmpty()) {
+                Prompter::information(this,
+                    text("Range Display - Low Limits cannot be empty!",
+                        "范围显示-低限值不能为空！"));
+                return false;
+            }
+            if (r.sRangeHigh.isEmpty()) {
+                Prompter::critical(this,
+                    text("Range Display - High Limits cannot be empty!",
+                        "范围显示-高限值不能为空！"));
+                return false;
+            }
+            if (DataTypes::minimumAboveMaximum(r.sRangeLow, r.sRangeHigh, base)) {
+                Prompter::critical(this,
+                    text("Range Display - The low limit cannot be greater than the high limit!",
+                        "范围显示-低限值不能大于高限值！"));
+                return false;
+            }
+        }
+    }
+    r.b3D = checkBox_3D->checkState() != Qt::Unchecked;
+    r.bTransparent = checkBox_Trans->isChecked();
+    return true;
+}
+
+bool QValueShowDlg::saveAscii(ValueShowAttr& r)
+{
+    r.nFont = qint16(m_fontCbBox->currentIndex());
+    r.sFont = m_fontCbBox->currentText();
+    r.nFontSize = qint16(m_fontSizecbBox->currentIndex());
+    on_m_fontSizecbBox_currentIndexChanged(r.nFontSize);
+    r.nCharCount = qint16(qMax(1, m_totalspBox->value()));
+    r.sValueColor = colourText(valueColor());
+    r.sValueBackColor = colourText(valueBackColor());
+    r.nAlpha = spin_Trans->value();
+    r.b3D = checkBox_3D->checkState() != Qt::Unchecked;
+    r.bTransparent = checkBox_Trans->isChecked();
+    return true;
+}
+
+void QValueShowDlg::saveDateTime(ValueOtherAttr& r)
+{
+    r.nFont = qint16(m_fontCbBox->currentIndex());
+    r.sFont = m_fontCbBox->currentText();
+    r.nFontSize = qint16(m_fontSizecbBox->currentIndex());
+    on_m_fontSizecbBox_currentIndexChanged(r.nFontSize);
+    r.sValueColor = colourText(valueColor());
+    r.sValueBackColor = colourText(valueBackColor());
+    r.nAlpha = spin_Trans->value();
+}

@@ -1,0 +1,223 @@
+// A screen with a numeric entry, a numeric display of the same word, a
+// button and a message display, compiled and run by the panel runtime: a
+// keypad value reaches the panel's word, and the button sets the message
+// display's state word.
+#include "base/uilanguage.h"
+#include "compiler/compilecontext.h"
+#include "compiler/compilefolder.h"
+#include "compiler/compilesession.h"
+#include "controls/datadisplay/datadisplayitem.h"
+#include "controls/message/displayshapes.h"
+#include "controls/message/messageshowitem.h"
+#include "controls/mfbtn/mfbtnitem.h"
+#include "editor/zuddrawscene.h"
+#include "project/projectsettings.h"
+#include "project/systemparameters.h"
+
+#include <rt_actions.h>
+#include <rt_testapi.h>
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+namespace {
+
+// The panel's own registers: "LB5" is bit 5, "LW10" word 10.
+class LocalAddresses : public CompiledAddressSource
+{
+public:
+    QByteArray compile(const AddrInfo& addr, int, int) override
+    {
+        QByteArray out(36, '\0');
+        static const QRegularExpression form(QStringLiteral("^L([BW])(\\d+)$"));
+        const auto m = form.match(addr.sText);
+        if (!m.hasMatch())
+            return out;
+        out[1] = m.captured(1).at(0).toLatin1();
+        out[3] = char(qMax(1, addr.nCount));
+        qToLittleEndian<qint32>(m.captured(2).toInt(), out.data() + 8);
+        return out;
+    }
+};
+
+AddrInfo localWord(int n)
+{
+    AddrInfo a;
+    a.setDefault(true);
+    a.sText = QStringLiteral("LW%1").arg(n);
+    a.sNumber = QString::number(n);
+    return a;
+}
+
+DataDisplayItem* numeric(int word, bool input)
+{
+    auto* d = new DataDisplayItem;
+    d->createTextChild(QRectF(0, 0, 120, 50), QStringLiteral("88888"), 24);
+    ValueBaseAttr n;
+    n.monitorAddr = localWord(word);
+    n.sMonitorAddr = n.monitorAddr.sText;
+    n.bAllowInput = input;
+    n.bInputSameAsMonitor = 1;
+    n.inputAddr = n.monitorAddr;
+    n.nTotalDigits = 5;
+    n.sInputMax = QStringLiteral("32767");
+    n.sInputMin = QStringLiteral("-32768");
+    n.sValueColor = QStringLiteral("0+0+0");
+    n.sValueBackColor = QStringLiteral("160+160+255");
+    d->setNumericAttr(n);
+    return d;
+}
+
+int differing(const QVector<quint32>& a, const QVector<quint32>& b)
+{
+    int n = 0;
+    for (int i = 0; i < a.size(); ++i)
+        n += a.at(i) != b.at(i) ? 1 : 0;
+    return n;
+}
+
+QVector<quint32> area(int x0, int y0, int w, int h)
+{
+    QVector<quint32> out;
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x)
+            out.append(rt_test_pixel(x, y));
+    return out;
+}
+
+void tap(int x, int y)
+{
+    rt_test_press(x, y);
+    rt_test_advance(100);
+    rt_test_release();
+    rt_test_advance(300);
+}
+
+} // namespace
+
+class TestDataDisplayRuntime : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { bEnglishUi = 1; }
+    void cleanup() { rt_test_stop(); }
+
+    void entryDisplayAndMessage()
+    {
+        SystemParameters sys;
+        sys.sFirstScene = QStringLiteral("Main");
+        sys.sUserPWD = { "1", "2", "3", "4", "5", "6", "7", "8" };
+        ProjectSettings settings;
+        settings.vLinkPorts.clear();
+        settings.nLanguageCount = 1;
+        auto* scene = new ZudDrawScene;
+        scene->m_name = QStringLiteral("Main");
+        scene->m_number = QStringLiteral("0");
+        scene->setSceneRect(0, 0, 800, 480);
+        QVector<ZudDrawScene*> scenes { scene };
+
+        DataDisplayItem* entry = numeric(10, true);
+        entry->setPos(100, 100);
+        scene->addSceneItem(entry, 1);
+        DataDisplayItem* shown = numeric(10, false);
+        shown->setPos(300, 100);
+        scene->addSceneItem(shown, 2);
+
+        auto* button = new MfBtnItem;
+        button->createDefaultAppearance();
+        MfBtnOperation word;
+        word.kind = MfBtnOperation::Word;
+        word.wordAddress = localWord(30);
+        word.wordAction = 2;
+        word.dataType = 3;
+        word.value = 1;
+        button->operations = { word };
+        button->statePictures = { StatePicture { 3, QString(), 0, 255, QColor(40, 40, 200) } };
+        LanguageText t;
+        t.text = QStringLiteral("Go");
+        button->stateTexts = { { t } };
+        button->setStateAndLanguage(0, 0);
+        button->setPos(100, 300);
+        scene->addSceneItem(button, 3);
+
+        auto* message = new QMessageShowAttr;
+        for (QGraphicsItem* c : createFrameItems())
+            message->addToGroup(c);
+        message->m_textChild = message->textItem();
+        message->monitorAddr = localWord(30);
+        message->nStateCount = 2;
+        const QColor backs[] = { QColor(255, 255, 255), QColor(250, 200, 0) };
+        for (int s = 0; s < 2; ++s) {
+            MessageState st;
+            MessageStateText e;
+            e.sText = s ? QStringLiteral("Overload") : QStringLiteral("Running");
+            e.nFontSize = 16;
+            e.backColor = backs[s];
+            e.foreColor = backs[s];
+            e.nPattern = 1;
+            st.backColor = backs[s];
+            st.foreColor = backs[s];
+            st.texts = { e };
+            message->states.append(st);
+        }
+        message->setStateAndLanguage(0, 0);
+        message->setPos(300, 300);
+        scene->addSceneItem(message, 4);
+
+        QTemporaryDir dir;
+        CompileFolder folder(dir.path());
+        LocalAddresses addresses;
+        CompileContext ctx;
+        ctx.sys = &sys;
+        ctx.settings = &settings;
+        ctx.folder = &folder;
+        ctx.addresses = &addresses;
+        ctx.model.Device = 1;
+        ctx.projectFile = dir.filePath("p.pnw");
+        QFile project(ctx.projectFile);
+        QVERIFY(project.open(QIODevice::WriteOnly));
+        project.write("project");
+        project.close();
+        QStringList messages;
+        ctx.message = [&](const QString& m, MSG_TYPE k) { messages << QString::number(k) + m; };
+        QVERIFY2(CompileSession::compileHere(ctx, scenes, {}), qPrintable(messages.join('\n')));
+        const QRectF shownBox = shown->sceneBoundingRect();
+        qDeleteAll(scenes);
+
+        QCOMPARE(rt_test_start(dir.path().toUtf8().constData(),
+                     qgetenv("PANELWEFT_PROGRAM_DIR").constData(), 800, 480, 0),
+            1);
+        rt_test_advance(500);
+        QCOMPARE(int(rt_test_local_word(10)), 0);
+        const QVector<quint32> zero
+            = area(int(shownBox.x()) + 2, int(shownBox.y()) + 2, int(shownBox.width()) - 4, 40);
+
+        // The entry opens the keypad; the value goes to the word.
+        tap(150, 120);
+        QVERIFY(rt_keypad_window() != 0);
+        for (int id : { 2354, 2355, 2356, 2364 }) { // "1", "2", "3", confirm
+            int x = 0, y = 0;
+            QVERIFY(rt_keypad_key_center(id, &x, &y));
+            tap(x, y);
+        }
+        QVERIFY(rt_keypad_window() == 0);
+        QCOMPARE(int(rt_test_local_word(10)), 123);
+        rt_test_advance(500);
+        // The display of the same word now draws another value.
+        QEXPECT_FAIL("", "the panel runtime draws no numeric display part yet", Continue);
+        QVERIFY(
+            differing(zero,
+                area(int(shownBox.x()) + 2, int(shownBox.y()) + 2, int(shownBox.width()) - 4, 40))
+            > 0);
+
+        // The button sets the message display's state word.
+        tap(130, 320);
+        QCOMPARE(int(rt_test_local_word(30)), 1);
+    }
+};
+
+QTEST_MAIN(TestDataDisplayRuntime)
+#include "tst_datadisplayruntime.moc"

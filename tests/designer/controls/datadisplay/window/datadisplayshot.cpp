@@ -1,0 +1,121 @@
+// Not a test: pictures of the data display dialog's pages and of a screen
+// with a data display of each form, a static text and a message display.
+#include "app/mainwindow.h"
+#include "commands_fixture.h"
+#include "controls/datadisplay/datadisplayitem.h"
+#include "controls/datadisplay/qvaluebasedlg.h"
+#include "controls/datadisplay/qvaluedlg.h"
+#include "controls/datadisplay/qvalueshowdlg.h"
+#include "controls/message/displayshapes.h"
+#include "controls/message/messageshowitem.h"
+#include "controls/statictext/statictextitem.h"
+#include "editor/zuddrawscene.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+#include "items/qsimpletextitem.h"
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+DataDisplayItem* display(int form, const QString& text, const char* back)
+{
+    auto* d = new DataDisplayItem;
+    d->createTextChild(QRectF(0, 0, 110, 40), text, 24);
+    d->nDisplayKind = form;
+    auto* t = static_cast<QSimpleTextItem*>(d->textItem());
+    t->setBackColor(QColor(QString::fromLatin1(back)));
+    t->setFontFamily(QStringLiteral("DejaVu Sans"));
+    t->setAlignment(5);
+    return d;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    QDir().mkpath(out);
+    QTemporaryDir home;
+    CommandsFixture::Editor editor(home);
+
+    QValueDlg dialog;
+    dialog.show();
+    app.processEvents();
+    dialog.grab().save(out + "/datadisplay-basic.png");
+    dialog.showPage()->groupBox_Range->setChecked(true);
+    dialog.tabs()->setCurrentWidget(dialog.showPage());
+    app.processEvents();
+    dialog.grab().save(out + "/datadisplay-display.png");
+    dialog.basePage()->m_timeInputBtn->click();
+    dialog.tabs()->setCurrentIndex(0);
+    app.processEvents();
+    dialog.grab().save(out + "/datadisplay-datetime.png");
+    dialog.hide();
+
+    ZudDrawScene* scene = editor.scene();
+    const struct
+    {
+        int form;
+        const char* text;
+        const char* back;
+    } forms[] = { { 0, "1234.5", "#a0a0ff" }, { 1, "PUMP-A", "#c8f0c8" },
+        { 2, "12/17 09:00", "#ffe0a0" } };
+    int x = 20;
+    int order = 1;
+    for (const auto& f : forms) {
+        DataDisplayItem* d = display(f.form, QString::fromLatin1(f.text), f.back);
+        d->setPos(x, 20);
+        scene->addSceneItem(d, order++);
+        x += 130;
+    }
+
+    auto* t = new StaticTextItem;
+    t->createDefaultChildren(QRectF(0, 0, 160, 40));
+    StaticTextAttr a;
+    StaticLangText e;
+    e.sText = QStringLiteral("Pump station");
+    e.nFontSize = 20;
+    e.sFontName = QStringLiteral("DejaVu Sans");
+    e.nPattern = 1;
+    e.sBackColor = QStringLiteral("#dde8f5");
+    a.vLanguages.append(e);
+    t->setTextAttr(a);
+    t->setPos(20, 90);
+    scene->addSceneItem(t, order++);
+    t->setLanguage(0);
+
+    auto* m = new QMessageShowAttr;
+    for (QGraphicsItem* c : createFrameItems())
+        m->addToGroup(c);
+    m->nStateCount = 2;
+    for (const char* s : { "Running", "Overload" }) {
+        MessageState st;
+        MessageStateText me;
+        me.sText = QString::fromLatin1(s);
+        me.sFont = QStringLiteral("DejaVu Sans");
+        me.nFontSize = 16;
+        me.backColor = QColor(255, 240, 200);
+        st.texts = { me };
+        m->states.append(st);
+    }
+    m->setPos(220, 90);
+    scene->addSceneItem(m, order++);
+    m->setStateAndLanguage(1, 0);
+
+    QImage image(420, 160, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        scene->render(&p, QRectF(0, 0, 420, 160), QRectF(0, 0, 420, 160));
+    }
+    image.save(out + "/text-controls-screen.png");
+    return 0;
+}

@@ -1,0 +1,392 @@
+// The data display in the designer: each form made from the palette command
+// through its dialog, saved, reopened and compiled; and the dialog's own
+// rules: defaults, limits in the type's base, refusals, macros and pictures.
+#include "app/mainwindow.h"
+#include "base/prompter.h"
+#include "commands_fixture.h"
+#include "compiler/compilecontext.h"
+#include "compiler/compilefolder.h"
+#include "compiler/compilesession.h"
+#include "controls/datadisplay/datadisplayitem.h"
+#include "controls/datadisplay/qvaluebasedlg.h"
+#include "controls/datadisplay/qvaluedlg.h"
+#include "controls/datadisplay/qvalueshowdlg.h"
+#include "editor/zuddrawscene.h"
+#include "items/itemhost.h"
+#include "items/qsimpletextitem.h"
+#include "macros/scriptrecord.h"
+#include "plc/addressinputdialog.h"
+#include "project/projectsettings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+using CommandsFixture::Editor;
+
+namespace {
+
+QString projectFileIn(const QString& folder)
+{
+    QDirIterator it(folder, { "*.pnw" }, QDir::Files, QDirIterator::Subdirectories);
+    return it.hasNext() ? it.next() : QString();
+}
+
+QList<DataDisplayItem*> displays(ZudDrawScene* scene)
+{
+    QList<DataDisplayItem*> out;
+    for (QGraphicsItem* item : scene->topLevelItems())
+        if (auto* d = dynamic_cast<DataDisplayItem*>(item))
+            out.append(d);
+    std::sort(out.begin(), out.end(),
+        [](DataDisplayItem* a, DataDisplayItem* b) { return a->kindId() < b->kindId(); });
+    return out;
+}
+
+void place(MainWindow* w, ZudDrawScene* scene, QPointF at)
+{
+    scene->m_dragOrigin = at;
+    scene->m_pressPos = at;
+    scene->m_releasePos = at + QPointF(2, 1);
+    w->AddItemToScene();
+}
+
+} // namespace
+
+class TestDataDisplayWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { Prompter::reset(); }
+
+    void eachFormCreatedSavedReopenedCompiled()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        MainWindow* w = editor.window.get();
+        int form = 0;
+        Prompter::setDialogHandler([&](QDialog& d) {
+            if (auto* a = qobject_cast<AddressInputDialog*>(&d)) {
+                a->registerCombo()->setCurrentText(QStringLiteral("LW"));
+                a->edit()->setText(QStringLiteral("30"));
+                a->findChild<QPushButton*>(QStringLiteral("pushbtnintput"))->click();
+                return a->result();
+            }
+            auto* v = qobject_cast<QValueDlg*>(&d);
+            if (!v)
+                return int(QDialog::Rejected);
+            QValueBaseDlg* base = v->basePage();
+            QValueShowDlg* show = v->showPage();
+            if (form == 0) {
+                base->m_DataTypefontCmbBox->setCurrentIndex(4);
+                base->Monitor_Address_EntryBtn->click();
+                show->m_totalspBox->setValue(4);
+            } else if (form == 1) {
+                base->m_asciiInputBtn->click();
+                base->Monitor_Address->setText(QStringLiteral("LW40"));
+                show->m_totalspBox->setValue(10);
+            } else {
+                base->m_timeInputBtn->click();
+                base->m_WeekckBox->click();
+                base->m_TimecbBox->setCurrentIndex(1);
+            }
+            v->m_okBtn->click();
+            return v->result();
+        });
+        ZudDrawScene* scene = editor.scene();
+        for (form = 0; form < 3; ++form) {
+            w->createvalue();
+            QVERIFY(w->m_pendingItem);
+            place(w, scene, QPointF(40 + 150 * form, 60));
+        }
+        QList<DataDisplayItem*> made = displays(scene);
+        QCOMPARE(made.size(), 3);
+        QCOMPARE(made[0]->kindId(), 12);
+        QCOMPARE(made[0]->numericAttr.nDataType, qint16(4));
+        QCOMPARE(made[0]->numericAttr.monitorAddr.sText, QStringLiteral("LW30"));
+        QCOMPARE(made[0]->numericAttr.sInputMax, QStringLiteral("FFFF"));
+        QCOMPARE(made[0]->numericAttr.nTotalDigits, qint16(4));
+        QCOMPARE(made[1]->kindId(), 16);
+        QCOMPARE(made[1]->asciiAttr.monitorAddr.sText, QStringLiteral("LW40"));
+        QCOMPARE(made[1]->asciiAttr.nCharCount, qint16(10));
+        QCOMPARE(made[2]->kindId(), 17);
+        QCOMPARE(made[2]->dateAttr.bShowWeek, quint8(1));
+        QCOMPARE(made[2]->dateAttr.nTimeFormat, qint16(1));
+        QVERIFY(made[0]->textItem());
+
+        w->createsavedlg();
+        const QString path = projectFileIn(home.path());
+        QVERIFY(!path.isEmpty());
+        w->closeProject();
+        w->createopenprodlg(path);
+        QVERIFY2(editor.boxes.isEmpty(), qPrintable(editor.boxes.join('\n')));
+        made = displays(editor.scene());
+        QCOMPARE(made.size(), 3);
+        QCOMPARE(made[0]->numericAttr.sInputMax, QStringLiteral("FFFF"));
+        QCOMPARE(made[1]->asciiAttr.nCharCount, qint16(10));
+        QCOMPARE(made[2]->dateAttr.nTimeFormat, qint16(1));
+
+        QTemporaryDir out;
+        CompileFolder folder(out.path());
+        CompileContext ctx;
+        ctx.sys = w->systemParameters;
+        ctx.settings = w->projectSettings;
+        ctx.folder = &folder;
+        ctx.model = w->panelModelInfos.value(w->projectSettings->sPanelModel);
+        ctx.projectFile = path;
+        QStringList messages;
+        ctx.message = [&](const QString& t, MSG_TYPE k) { messages << QString::number(k) + t; };
+        CompileSession::describeScenes(ctx, w->scenes);
+        QVERIFY2(CompileSession::compileHere(ctx, w->scenes, {}), qPrintable(messages.join('\n')));
+        QFile records(folder.path("ControlPara.dat"));
+        QVERIFY(records.open(QIODevice::ReadOnly));
+        const QByteArray r = records.readAll();
+        QCOMPARE(r.size() % 640, 0);
+        QList<int> kinds;
+        for (int at = 0; at < r.size(); at += 640) {
+            kinds << quint8(r.at(at));
+            if (quint8(r.at(at)) == 12)
+                QCOMPARE(qFromLittleEndian<qint16>(r.constData() + at + 302), qint16(4));
+        }
+        QVERIFY(kinds.contains(12) && kinds.contains(16) && kinds.contains(17));
+    }
+
+    void newControlDefaults()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        QValueDlg dialog;
+        QValueBaseDlg* base = dialog.basePage();
+        QValueShowDlg* show = dialog.showPage();
+        QCOMPARE(dialog.tabs()->count(), 4);
+        QCOMPARE(base->m_DataTypefontCmbBox->currentIndex(), 0);
+        QVERIFY(base->m_AllowInputckBox->isChecked());
+        QVERIFY(base->checkBox_2->isChecked());
+        QVERIFY(!base->m_offsetAddress_2->isEnabled());
+        QCOMPARE(base->m_offsetAddress_2->text(), QStringLiteral("LW0"));
+        QCOMPARE(base->m_MaxLimitspBox->text(), QStringLiteral("32767"));
+        QCOMPARE(base->m_MinLimitspBox->text(), QStringLiteral("-32768"));
+        QCOMPARE(show->m_nLowerNumberspBox->text(), QStringLiteral("-32768"));
+        QCOMPARE(show->m_nHightNumberspBox->text(), QStringLiteral("32767"));
+        QCOMPARE(base->m_GainBox->text(), QStringLiteral("1"));
+        QCOMPARE(base->m_OffsetBox->text(), QStringLiteral("0"));
+        QCOMPARE(base->m_ShowlineEdit->text(), QStringLiteral("YYYY/MM/DD"));
+        // The preview shows five digits.
+        QCOMPARE(dialog.previewItem()->textChildText().left(5), QStringLiteral("88888"));
+        // The date and time form has no keyboard page.
+        base->m_timeInputBtn->click();
+        QCOMPARE(dialog.tabs()->count(), 3);
+        QCOMPARE(show->m_fontCbBox->count(), 1);
+        base->m_dateInputBtn->click();
+        QCOMPARE(dialog.tabs()->count(), 4);
+    }
+
+    // Each type sets limits written in its own base on both pages.
+    void typeLimits_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("maximum");
+        QTest::addColumn<QString>("minimum");
+        QTest::addColumn<QString>("shownHigh");
+        QTest::newRow("hex") << 4 << "FFFF"
+                             << "0"
+                             << "ffff";
+        QTest::newRow("octal") << 3 << "177777"
+                               << "0"
+                               << "177777";
+        QTest::newRow("32 octal") << 9 << "17777777777"
+                                  << "0"
+                                  << "37777777777";
+        QTest::newRow("32 bcd") << 7 << "99999999"
+                                << "-99999999"
+                                << "99999999";
+        QTest::newRow("binary") << 11 << "1111111111111111"
+                                << "0"
+                                << "1111111111111111";
+    }
+    void typeLimits()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, maximum);
+        QFETCH(QString, minimum);
+        QFETCH(QString, shownHigh);
+        QTemporaryDir home;
+        Editor editor(home);
+        QValueDlg dialog;
+        QValueBaseDlg* base = dialog.basePage();
+        base->m_DataTypefontCmbBox->setCurrentIndex(type);
+        QCOMPARE(base->m_MaxLimitspBox->text(), maximum);
+        if (type != 7)
+            QCOMPARE(base->m_MinLimitspBox->text(), minimum);
+        QCOMPARE(dialog.showPage()->m_nHightNumberspBox->text(), shownHigh);
+    }
+
+    // Input limits are compared as numbers of the type's base; the first
+    // refusal keeps the dialog open and makes no control.
+    void inputLimitChecks_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("minimum");
+        QTest::addColumn<QString>("maximum");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("hex ordered") << 4 << "A"
+                                     << "FF" << true;
+        QTest::newRow("hex reversed") << 4 << "FF"
+                                      << "A" << false;
+        QTest::newRow("decimal equal") << 0 << "10"
+                                       << "10" << true;
+        QTest::newRow("decimal reversed") << 0 << "20"
+                                          << "10" << false;
+        QTest::newRow("letters read as 0") << 0 << "abc"
+                                           << "10" << true;
+        QTest::newRow("minimum empty") << 0 << ""
+                                       << "10" << false;
+        QTest::newRow("binary") << 11 << "11"
+                                << "100" << true;
+    }
+    void inputLimitChecks()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, minimum);
+        QFETCH(QString, maximum);
+        QFETCH(bool, accepted);
+        QTemporaryDir home;
+        Editor editor(home);
+        QValueDlg dialog;
+        QValueBaseDlg* base = dialog.basePage();
+        base->m_DataTypefontCmbBox->setCurrentIndex(type);
+        base->m_MinLimitspBox->setText(minimum);
+        base->m_MaxLimitspBox->setText(maximum);
+        dialog.m_okBtn->click();
+        QCOMPARE(dialog.resultItem() != nullptr, accepted);
+        QCOMPARE(editor.boxes.size(), accepted ? 0 : 1);
+    }
+
+    void rangeDisplayChecks()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        QValueDlg dialog;
+        QValueShowDlg* show = dialog.showPage();
+        show->groupBox_Range->setChecked(true);
+        show->m_nLowerNumberspBox->setText(QString());
+        show->m_nHightNumberspBox->setText(QString());
+        dialog.m_okBtn->click();
+        QVERIFY(!dialog.resultItem());
+        // Only the first fault is reported.
+        QCOMPARE(editor.boxes.size(), 1);
+        show->m_nLowerNumberspBox->setText(QStringLiteral("20"));
+        show->m_nHightNumberspBox->setText(QStringLiteral("10"));
+        dialog.m_okBtn->click();
+        QVERIFY(!dialog.resultItem());
+        show->m_nLowerNumberspBox->setText(QStringLiteral("10"));
+        dialog.m_okBtn->click();
+        QVERIFY(dialog.resultItem());
+        QCOMPARE(dialog.resultItem()->numericAttr.sRangeLow, QStringLiteral("10"));
+        QCOMPARE(dialog.resultItem()->numericAttr.bRangeShow, quint8(1));
+    }
+
+    // A control whose macro is gone shows no macro and keeps none on OK;
+    // an ASCII control is not bound to the first macro listed either.
+    void goneMacroSelectsNothing_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::newRow("numeric") << 0;
+        QTest::newRow("ascii") << 1;
+    }
+    void goneMacroSelectsNothing()
+    {
+        QFETCH(int, form);
+        QTemporaryDir home;
+        Editor editor(home);
+        ScriptRecord other;
+        other.name = QStringLiteral("other");
+        other.isMacro = true;
+        other.setCompiled(true);
+        editor.window->scriptRecords.append(other);
+        DataDisplayItem item;
+        item.createTextChild(QRectF(0, 0, 70, 50), QStringLiteral("8"), 16);
+        item.nDisplayKind = form;
+        item.numericAttr.bUseMacro = 1;
+        item.numericAttr.sMacroName = QStringLiteral("gone");
+        item.asciiAttr.nDisplayKind = 1;
+        item.asciiAttr.bUseMacro = 1;
+        item.asciiAttr.sMacroName = QStringLiteral("gone");
+        item.asciiAttr.monitorAddr.setDefault(true);
+        item.numericAttr.monitorAddr.setDefault(true);
+        item.numericAttr.bInputSameAsMonitor = 1;
+        item.numericAttr.sInputMin = QStringLiteral("0");
+        item.numericAttr.sInputMax = QStringLiteral("10");
+        QValueDlg dialog(&item);
+        QValueBaseDlg* base = dialog.basePage();
+        QCOMPARE(base->m_MacroCmBox->count(), 1);
+        QCOMPARE(base->m_MacroCmBox->currentIndex(), -1);
+        QVERIFY(!base->m_UseMacroCkkgroupBox->isEnabled());
+        dialog.m_okBtn->click();
+        QVERIFY2(dialog.resultItem(), qPrintable(editor.boxes.join('\n')));
+        const QString name = form == 0 ? dialog.resultItem()->numericAttr.sMacroName
+                                       : dialog.resultItem()->asciiAttr.sMacroName;
+        QCOMPARE(name, QString());
+    }
+
+    // Choosing a picture counts nothing until OK; Cancel counts nothing.
+    void pictureUseCountedOnOkOnly()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        ItemHost* host = ItemHost::current();
+        QVERIFY(host);
+        PicLibInfo picture;
+        picture.sType = QStringLiteral("svg");
+        picture.data = "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+                       "<rect width='10' height='10' fill='red'/></svg>";
+        host->projectPictures().insert(QStringLiteral("P1"), picture);
+        const auto uses = [&] { return host->pictureUses().value(QStringLiteral("P1")).nUseCount; };
+        const int before = uses();
+        {
+            QValueDlg dialog;
+            dialog.showPage()->picturePath = QStringLiteral("P1");
+            dialog.showPage()->pictureSource = 0;
+            emit dialog.showPage()->pictureChosen(QStringLiteral("P1"), 0);
+            QVERIFY(dialog.previewItem()->pictureItem());
+            QCOMPARE(uses(), before);
+            dialog.m_cancelBtn->click();
+        }
+        QCOMPARE(uses(), before);
+        QValueDlg dialog;
+        dialog.showPage()->picturePath = QStringLiteral("P1");
+        dialog.showPage()->pictureSource = 0;
+        emit dialog.showPage()->pictureChosen(QStringLiteral("P1"), 0);
+        dialog.m_okBtn->click();
+        QVERIFY(dialog.resultItem());
+        QCOMPARE(uses(), before + 1);
+        QCOMPARE(dialog.resultItem()->nPictureSource, 0);
+        QCOMPARE(dialog.resultItem()->dateAttr.sPicture, QStringLiteral("P1"));
+    }
+
+    // The record handed over carries the preview's geometry, not leftovers.
+    void geometryHeadFilled()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        QValueDlg dialog;
+        dialog.m_okBtn->click();
+        QVERIFY(dialog.resultItem());
+        const ValueBaseAttr& n = dialog.resultItem()->numericAttr;
+        QCOMPARE(n.textRect[2], qint16(70));
+        QCOMPARE(n.textRect[3], qint16(50));
+        QVERIFY(n.ctrlRect[2] >= 70);
+    }
+};
+
+QTEST_MAIN(TestDataDisplayWindow)
+#include "tst_datadisplaywindow.moc"
