@@ -3,8 +3,9 @@
 #include "app/mainwindow.h"
 #include "app/midifylogo.h"
 #include "app/mydockwidget.h"
-#include "app/startup.h"
 #include "app/scenedialogs.h"
+#include "app/startup.h"
+#include "editor/projecttree.h"
 #include "ui_mainwindow.h"
 
 #include <QCoreApplication>
@@ -35,12 +36,6 @@ void setMenuTexts(QMenu* menu, bool english, const char* titleEn, const char* ti
             break;
         actions.at(i++)->setText(pick(english, en, zh));
     }
-}
-
-void setNodeText(QTreeWidgetItem* node, bool english, const char* en, const char* zh)
-{
-    if (node)
-        node->setText(0, pick(english, en, zh));
 }
 
 // The name dialogs have no form step of their own for a language change: their
@@ -184,11 +179,6 @@ void LanguageSwitcher::setTexts(MainWindow* w, bool e)
             { "Bring Forward", "移到上一层" }, { "Send Behind", "移到下一层" } });
     w->ui->menu_H_2->setTitle(pick(e, "Help(&H)", "帮助(&H)"));
 
-    setNodeText(w->startScreenNode, e, "StartScreen", "启动画面");
-    if (w->startScreenNode && w->startScreenNode->childCount() > 0)
-        setNodeText(w->startScreenItem, e, "Start", "启动");
-    setNodeText(w->keyboardsNode, e, "Custom Keyboard", "自定义键盘");
-    setNodeText(w->screensNode, e, "Screen", "画面");
-    setNodeText(w->windowsNode, e, "Window", "窗口");
-    setNodeText(w->macrosNode, e, "Macro", "宏指令");
+    if (w->m_tree)
+        w->m_tree->setLanguage(e);
 }

@@ -5,6 +5,7 @@
 #include "items/itemids.h"
 #include "plc/linkport.h"
 
+#include <QCoreApplication>
 #include <QGraphicsItem>
 #include <QScrollBar>
 #include <QTreeWidget>
@@ -88,7 +89,7 @@ ProjectTree::~ProjectTree()
 QTreeWidgetItem* ProjectTree::make(
     Node id, QTreeWidgetItem* parent, const char* text, const QString& icon)
 {
-    auto* item = new QTreeWidgetItem(QStringList(tr(text)));
+    auto* item = new QTreeWidgetItem(QStringList(QCoreApplication::translate("MainWindow", text)));
     if (!icon.isEmpty())
         item->setIcon(0, QIcon(icon));
     if (parent)
@@ -182,8 +183,58 @@ void ProjectTree::setStartItem(bool present, bool english)
     }
     if (!present)
         return;
-    m_startItem = new QTreeWidgetItem(QStringList(english ? QStringLiteral("Start") : tr("启动")));
+    m_startItem = new QTreeWidgetItem(
+        QStringList(english ? QStringLiteral("Start") : QStringLiteral("启动")));
     start->addChild(m_startItem);
+}
+
+void ProjectTree::setLanguage(bool english)
+{
+    struct NodeText
+    {
+        Node id;
+        const char* en;
+        const char* zh;
+    };
+    static const NodeText texts[] = {
+        { StartScreen, "StartScreen", "启动画面" },
+        { Keyboards, "Custom Keyboard", "自定义键盘" },
+        { DataCollection, "Data Collection", "数据采集" },
+        { Alarms, "Alarm Login", "报警登录" },
+        { Screens, "Screen", "画面" },
+        { Windows, "Window", "窗口" },
+        { DataTransfer, "Data Transfer", "资料传输" },
+        { BitAlarms, "bitAlarm", "数位地址报警" },
+        { ConditionAlarms, "condAlarm", "条件报警" },
+        { Recipes, "Recipe", "配方" },
+        { SystemSettings, "System Settings", "系统设置" },
+        { Connections, "Connection Settings", "连接设置" },
+        { Root, "Settings", "设置" },
+        { Macros, "Macro", "宏指令" },
+        { GlobalMacro, "GlobalMacro", "全局宏" },
+        { InitMacro, "InitMacro", "初始化宏" },
+        { Parameters, "sysProp", "参数设置" },
+        { PanelStatus, "HMI Status", "HMI状态" },
+        { PlcControl, "plcCtrl", "PLC控制" },
+        { Clock, " clockSetting", "时钟" },
+        { FileProtection, " File Protect", "文件保护" },
+        { Languages, " Language", "语言设置" },
+    };
+    auto pick = [english](const char* en, const char* zh) {
+        return english ? QString::fromUtf8(en) : QString::fromUtf8(zh);
+    };
+    for (const NodeText& t : texts)
+        m_nodes[t.id]->setText(0, pick(t.en, t.zh));
+    m_visibleScreens->setText(0, pick("Screen", "画面"));
+    m_visibleWindows->setText(0, pick("Window", "窗口"));
+    if (m_startItem && m_nodes[StartScreen]->childCount() > 0)
+        m_startItem->setText(0, pick("Start", "启动"));
+    // With five connections the last two are the Ethernet and the CAN bus.
+    QTreeWidgetItem* connections = m_nodes[Connections];
+    if (connections->childCount() == 5) {
+        connections->child(3)->setText(0, pick("Ethernet", "以太网"));
+        connections->child(4)->setText(0, pick("CAN Bus", "CAN总线"));
+    }
 }
 
 void ProjectTree::buildPorts(const QVector<LinkPort>& ports, const QString& portText)

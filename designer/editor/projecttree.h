@@ -70,6 +70,9 @@ public:
     // A control node under a scene node; none for an unnamed item.
     static QTreeWidgetItem* addControlNode(QGraphicsItem* item, QTreeWidgetItem* sceneNode);
     void setStartItem(bool present, bool english);
+    // Sets the texts of the fixed nodes, the visible copies, the start item
+    // and the Ethernet and CAN nodes in the given interface language.
+    void setLanguage(bool english);
     void buildPorts(const QVector<LinkPort>& ports, const QString& portText);
     void buildRecipes(const QStringList& names);
     QList<QTreeWidgetItem*> buildDataLogs(const QStringList& names);

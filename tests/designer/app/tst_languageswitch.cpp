@@ -6,7 +6,9 @@
 #include "app/mydockwidget.h"
 #include "app/startup.h"
 #include "base/prompter.h"
+#include "editor/projecttree.h"
 #include "editor/zuddrawscene.h"
+#include "plc/linkport.h"
 #include "ui_mainwindow.h"
 
 #include <QComboBox>
@@ -20,6 +22,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QtTest>
 
 namespace {
@@ -80,6 +84,8 @@ private slots:
     void choosingALanguageEndsInIt_data();
     void choosingALanguageEndsInIt();
     void switchKeepsTitleAndTables();
+    void projectTreeFollowsLanguage_data();
+    void projectTreeFollowsLanguage();
     void displayLanguageSelector();
 
 private:
@@ -227,6 +233,75 @@ void TestLanguageSwitch::switchKeepsTitleAndTables()
     w.ui->action_chinese->trigger();
     QCOMPARE(w.keyboardTypeNames.value(6), QString("ASCII小键盘"));
     QCOMPARE(w.windowTitle(), QString("PanelWeft--/p/x.pnw--Screen1"));
+}
+
+void TestLanguageSwitch::projectTreeFollowsLanguage_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<bool>("english");
+    QTest::newRow("English, chosen again") << 1 << true;
+    QTest::newRow("Chinese, chosen again") << 0 << false;
+    QTest::newRow("to English") << 0 << true;
+    QTest::newRow("to Chinese") << 1 << false;
+}
+
+void TestLanguageSwitch::projectTreeFollowsLanguage()
+{
+    QFETCH(int, start);
+    QFETCH(bool, english);
+    bEnglishUi = quint8(start);
+    MainWindow w;
+    ProjectTree* tree = w.m_tree;
+    QTreeWidgetItem* connections = tree->node(ProjectTree::Connections);
+
+    // No node the user sees is left in the other language.
+    auto checkAll = [&](bool inEnglish) {
+        int seen = 0;
+        for (QTreeWidgetItemIterator it(w.projectTree); *it; ++it, ++seen) {
+            const QString text = (*it)->text(0);
+            if (inEnglish)
+                QVERIFY2(!hasChinese(text), qPrintable(text));
+            else if (!text.startsWith("HMI") && !text.startsWith("PLC") && !text.startsWith("COM")
+                && !text.startsWith("CAN"))
+                QVERIFY2(!hasLatinWord(text), qPrintable(text));
+        }
+        QVERIFY(seen >= 22);
+    };
+    checkAll(start == 1);
+
+    tree->setStartItem(true, start == 1);
+    w.startScreenItem = tree->startItem();
+    // Five connections: at a switch the last two become the Ethernet and the CAN bus.
+    QVector<LinkPort> ports(5);
+    for (int i = 0; i < ports.size(); ++i)
+        ports[i].sLinkName = QString("COM%1").arg(i + 1);
+    tree->buildPorts(ports, "COM1COM2");
+    tree->refreshCopies();
+    (english ? w.ui->action_english : w.ui->action_chinese)->trigger();
+
+    struct Expect
+    {
+        QTreeWidgetItem* node;
+        const char* en;
+        const char* zh;
+    };
+    const Expect expected[] = {
+        { tree->node(ProjectTree::Root), "Settings", "设置" },
+        { connections, "Connection Settings", "连接设置" },
+        { tree->visibleScreens(), "Screen", "画面" },
+        { tree->node(ProjectTree::Windows), "Window", "窗口" },
+        { tree->node(ProjectTree::Clock), " clockSetting", "时钟" },
+        { tree->node(ProjectTree::BitAlarms), "bitAlarm", "数位地址报警" },
+        { tree->node(ProjectTree::InitMacro), "InitMacro", "初始化宏" },
+        { tree->node(ProjectTree::DataTransfer), "Data Transfer", "资料传输" },
+        { tree->startItem(), "Start", "启动" },
+        { connections->child(0), "COM1", "COM1" },
+        { connections->child(3), "Ethernet", "以太网" },
+        { connections->child(4), "CAN Bus", "CAN总线" },
+    };
+    for (const Expect& e : expected)
+        QCOMPARE(e.node->text(0), QString::fromUtf8(english ? e.en : e.zh));
+    checkAll(english);
 }
 
 void TestLanguageSwitch::displayLanguageSelector()

@@ -12,10 +12,29 @@
 #include "ui_qnewprojectwizard.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 namespace CommandsFixture {
+
+namespace {
+
+// CTest points the programs at the staged program folder; run by hand (the
+// picture programs, a test started directly) they use the build's own.
+void useStagedProgramFolder()
+{
+    if (!qEnvironmentVariableIsEmpty("PANELWEFT_PROGRAM_DIR"))
+        return;
+    const QString staged = QStringLiteral(PW_STAGED_PROGRAM_DIR);
+    if (!QFileInfo(staged + QStringLiteral("/HMImodel.dat")).isFile())
+        qFatal("No panel model catalogue in the staged program folder %s: build the pw_stage "
+               "target or set PANELWEFT_PROGRAM_DIR",
+            qPrintable(staged));
+    qputenv("PANELWEFT_PROGRAM_DIR", staged.toUtf8());
+}
+
+} // namespace
 
 KindControl::KindControl(int kind, const QSizeF& size)
     : m_kind(kind)
@@ -33,6 +52,7 @@ QGraphicsItem* KindControl::Clone()
 
 Editor::Editor(QTemporaryDir& home)
 {
+    useStagedProgramFolder();
     qputenv("PANELWEFT_HOME", home.path().toUtf8());
     bEnglishUi = 1;
     sCurType = "PW-070W";
@@ -61,6 +81,10 @@ Editor::Editor(QTemporaryDir& home)
     });
     window->createprodlg();
     Prompter::setDialogHandler(nullptr);
+    if (!window->currentScene())
+        qFatal("The fixture's new project has no screen (program folder %s): %s",
+            qPrintable(qEnvironmentVariable("PANELWEFT_PROGRAM_DIR")),
+            qPrintable(boxes.join(QStringLiteral("; "))));
 }
 
 Editor::~Editor()

@@ -107,7 +107,13 @@ void TestPortOperations::renameCarriesIntoAddresses()
     AddrInfo prefix = plc("[PLC2]D1", "PLC2");
     AddrInfo open = plc("[PLC", "PLC");
     AddrInfo internal;
-    AddrUseList uses { { nullptr, 0, { { &exact }, { &prefix }, { &open }, { &internal } } } };
+    AddrUseRecord record;
+    for (AddrInfo* a : { &exact, &prefix, &open, &internal }) {
+        AddrUseEntry entry;
+        entry.pAddr = a;
+        record.vUses.append(entry);
+    }
+    AddrUseList uses { record };
     QCOMPARE(PortOperations::renameConnection(uses, "PLC", "Line"), 1);
     QCOMPARE(exact.sText, QString("[Line]D1"));
     QCOMPARE(exact.sConnection, QString("Line"));

@@ -216,6 +216,7 @@ void TestProjectStreams::settingsDefaults()
     QCOMPARE(s.nStartMode, quint8(0));
     QVERIFY(s.startImages.isEmpty());
     QCOMPARE(s.languageNames, QStringList({ "中文" }));
+    QCOMPARE(s.nLanguageCount, qint16(6));
     bEnglishUi = 1;
     QCOMPARE(ProjectSettings().languageNames, QStringList({ "Chinese" }));
     QCOMPARE(SystemParameters().languages.names.last(), QString("Chinese"));
