@@ -24,6 +24,7 @@
 #include "plc/linkport.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
+#include "transfer/downloadjob.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>
@@ -143,9 +144,8 @@ bool MainWindow::startCompile()
     ctx.projectFile = ProjectCommands::state(*this).sOpenedFile;
     ctx.english = bEnglishUi;
     ctx.offlineSimulation = compileThread->mode() == CompileThrd::ModeOffline;
-    ctx.plcDriverCount = 0;
-    for (const LinkPort& port : std::as_const(projectSettings->vLinkPorts))
-        ctx.plcDriverCount += int(port.vProtocols.size());
+    // One driver per port that carries a protocol, the list a download sends.
+    ctx.plcDriverCount = int(plcDriverNames(*projectSettings, model).size());
     CompileSession::describeScenes(ctx, scenes);
 
     QStringList scriptNames;
