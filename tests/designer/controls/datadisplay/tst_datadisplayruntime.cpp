@@ -244,7 +244,6 @@ private slots:
         tap(130, 320);
         QCOMPARE(int(rt_test_local_word(30)), 1);
         rt_test_advance(500);
-        QEXPECT_FAIL("", "the message display keeps its first message", Continue);
         QVERIFY(differing(running, area(messageBox)) > 0);
     }
 
