@@ -340,16 +340,18 @@ void DrawMessageDisplay(int part)
     if (msg < 0)
         msg = 0;
     rt_set_u16(p, 266, (uint16_t)msg);
-    /* the group's start and record, checked against the message data */
+    /* the group's start and record, checked against the message data; the
+     * head holds the display count in byte 0 and group g's size at 2 + 2g */
     int group = p[257];
     if (group > 200)
         return;
     uint64_t start = 512;
     for (int g = 0; g < group; ++g)
-        start += rt_u16(MessageBuffer, 2 * g);
+        start += rt_u16(MessageBuffer, 2 + 2 * g);
     int lang = rt_language_index();
     uint64_t at = start + ((uint64_t)n * (uint64_t)lang + (uint64_t)msg) * 104;
-    if (n <= 0 || at + 104 > RT_MESSAGE_SIZE || at + 104 > start + rt_u16(MessageBuffer, 2 * group))
+    if (n <= 0 || at + 104 > RT_MESSAGE_SIZE
+        || at + 104 > start + rt_u16(MessageBuffer, 2 + 2 * group))
         return;
     uint32_t colour = rt_u32(MessageBuffer, (int)at);
     char text[101];

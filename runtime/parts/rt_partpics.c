@@ -216,6 +216,14 @@ pkit_hwin_t rt_part_button(int part)
     return s_buttons[rt_part_in_popup(part)][s_part_button[part]];
 }
 
+const pkit_bitmap_t* rt_part_button_bitmap(int part)
+{
+    if (part < 0 || part >= RT_MAX_PARTS || s_part_button[part] < 0)
+        return NULL;
+    const pkit_bitmap_t* bm = &s_desc[rt_part_in_popup(part)][s_part_button[part]].bm;
+    return bm->data ? bm : NULL;
+}
+
 static void point_descriptor(descriptor_t* d, int screen, uint64_t offset)
 {
     d->screen = screen;

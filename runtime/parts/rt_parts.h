@@ -102,6 +102,8 @@ int rt_language_index(void);
 int rt_language_count(void);
 /* The kit button of a part, 0 when it has none. */
 pkit_hwin_t rt_part_button(int part);
+/* The picture the part's button shows, NULL when it has none. */
+const pkit_bitmap_t* rt_part_button_bitmap(int part);
 void rt_part_buttons_reset(int popup);
 /* Unpacked pictures of the screen a part belongs to. */
 const uint8_t* rt_part_pictures(int part, uint32_t* length);

@@ -412,6 +412,10 @@ static void value_text_proc(pkit_msg_t* m)
     const uint8_t* p = rt_part(part);
     if (p[PR_TYPE] != 12 && p[PR_TYPE] != 16)
         return; /* a touch catcher only */
+    /* the overlay hides the button beneath: it shows the part's picture */
+    const pkit_bitmap_t* picture = rt_part_button_bitmap(part);
+    if (picture)
+        pkit_draw_bitmap(picture, 0, 0);
     const char* t = p[PR_TYPE] == 16 ? (const char*)p + PR_TEXT3 : s_shown[part];
     int align = p[PR_TYPE] == 16 ? rt_i16(p, 270) : rt_i16(p, 272);
     int ta = align == 1 ? PKIT_TA_HCENTER : align == 2 ? PKIT_TA_LEFT : PKIT_TA_RIGHT;
@@ -459,8 +463,10 @@ void rt_part_touch_catcher(int part)
 static void show_text(int part)
 {
     pkit_lock();
-    if (overlay(part))
-        pkit_invalidate(rt_part_button(part));
+    /* the overlay covers the button: it is the window that shows the text */
+    pkit_hwin_t t = overlay(part);
+    if (t)
+        pkit_invalidate(t);
     pkit_unlock();
 }
 

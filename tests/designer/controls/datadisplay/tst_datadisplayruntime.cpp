@@ -1,7 +1,7 @@
-// A screen with a numeric entry, a numeric display of the same word, a
-// button and a message display, compiled and run by the panel runtime: a
-// keypad value reaches the panel's word, and the button sets the message
-// display's state word.
+// Screens compiled and run by the panel runtime: a keypad value reaches the
+// panel's word and the numeric display of that word shows it, a button sets
+// a message display's state word and the display follows, and a static text
+// follows a language switch.
 #include "base/uilanguage.h"
 #include "compiler/compilecontext.h"
 #include "compiler/compilefolder.h"
@@ -10,11 +10,14 @@
 #include "controls/message/displayshapes.h"
 #include "controls/message/messageshowitem.h"
 #include "controls/mfbtn/mfbtnitem.h"
+#include "controls/statictext/statictextitem.h"
+#include "controls/switch/switchitem.h"
 #include "editor/zuddrawscene.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
 
 #include <rt_actions.h>
+#include <rt_parts.h>
 #include <rt_testapi.h>
 
 #include <QRegularExpression>
@@ -87,6 +90,57 @@ QVector<quint32> area(int x0, int y0, int w, int h)
     return out;
 }
 
+QVector<quint32> area(const QRectF& box)
+{
+    return area(int(box.x()) + 2, int(box.y()) + 2, int(box.width()) - 4, int(box.height()) - 4);
+}
+
+// Compiles the one screen into dir with that many languages and starts the
+// panel on it; the scenes are deleted.
+bool compileAndStart(const QTemporaryDir& dir, QVector<ZudDrawScene*> scenes, int languages)
+{
+    SystemParameters sys;
+    sys.sFirstScene = QStringLiteral("Main");
+    sys.sUserPWD = { "1", "2", "3", "4", "5", "6", "7", "8" };
+    ProjectSettings settings;
+    settings.vLinkPorts.clear();
+    settings.nLanguageCount = qint16(languages);
+    CompileFolder folder(dir.path());
+    LocalAddresses addresses;
+    CompileContext ctx;
+    ctx.sys = &sys;
+    ctx.settings = &settings;
+    ctx.folder = &folder;
+    ctx.addresses = &addresses;
+    ctx.model.Device = 1;
+    ctx.projectFile = dir.filePath("p.pnw");
+    QFile project(ctx.projectFile);
+    if (!project.open(QIODevice::WriteOnly))
+        return false;
+    project.write("project");
+    project.close();
+    QStringList messages;
+    ctx.message = [&](const QString& m, MSG_TYPE k) { messages << QString::number(k) + m; };
+    const bool compiled = CompileSession::compileHere(ctx, scenes, {});
+    qDeleteAll(scenes);
+    if (!compiled) {
+        qWarning("%s", qPrintable(messages.join('\n')));
+        return false;
+    }
+    return rt_test_start(dir.path().toUtf8().constData(),
+               qgetenv("PANELWEFT_PROGRAM_DIR").constData(), 800, 480, 0)
+        == 1;
+}
+
+ZudDrawScene* mainScene()
+{
+    auto* scene = new ZudDrawScene;
+    scene->m_name = QStringLiteral("Main");
+    scene->m_number = QStringLiteral("0");
+    scene->setSceneRect(0, 0, 800, 480);
+    return scene;
+}
+
 void tap(int x, int y)
 {
     rt_test_press(x, y);
@@ -107,16 +161,7 @@ private slots:
 
     void entryDisplayAndMessage()
     {
-        SystemParameters sys;
-        sys.sFirstScene = QStringLiteral("Main");
-        sys.sUserPWD = { "1", "2", "3", "4", "5", "6", "7", "8" };
-        ProjectSettings settings;
-        settings.vLinkPorts.clear();
-        settings.nLanguageCount = 1;
-        auto* scene = new ZudDrawScene;
-        scene->m_name = QStringLiteral("Main");
-        scene->m_number = QStringLiteral("0");
-        scene->setSceneRect(0, 0, 800, 480);
+        auto* scene = mainScene();
         QVector<ZudDrawScene*> scenes { scene };
 
         DataDisplayItem* entry = numeric(10, true);
@@ -167,29 +212,10 @@ private slots:
         message->setPos(300, 300);
         scene->addSceneItem(message, 4);
 
-        QTemporaryDir dir;
-        CompileFolder folder(dir.path());
-        LocalAddresses addresses;
-        CompileContext ctx;
-        ctx.sys = &sys;
-        ctx.settings = &settings;
-        ctx.folder = &folder;
-        ctx.addresses = &addresses;
-        ctx.model.Device = 1;
-        ctx.projectFile = dir.filePath("p.pnw");
-        QFile project(ctx.projectFile);
-        QVERIFY(project.open(QIODevice::WriteOnly));
-        project.write("project");
-        project.close();
-        QStringList messages;
-        ctx.message = [&](const QString& m, MSG_TYPE k) { messages << QString::number(k) + m; };
-        QVERIFY2(CompileSession::compileHere(ctx, scenes, {}), qPrintable(messages.join('\n')));
         const QRectF shownBox = shown->sceneBoundingRect();
-        qDeleteAll(scenes);
-
-        QCOMPARE(rt_test_start(dir.path().toUtf8().constData(),
-                     qgetenv("PANELWEFT_PROGRAM_DIR").constData(), 800, 480, 0),
-            1);
+        const QRectF messageBox = message->sceneBoundingRect();
+        QTemporaryDir dir;
+        QVERIFY(compileAndStart(dir, scenes, 1));
         rt_test_advance(500);
         QCOMPARE(int(rt_test_local_word(10)), 0);
         const QVector<quint32> zero
@@ -207,15 +233,70 @@ private slots:
         QCOMPARE(int(rt_test_local_word(10)), 123);
         rt_test_advance(500);
         // The display of the same word now draws another value.
-        QEXPECT_FAIL("", "the panel runtime draws no numeric display part yet", Continue);
         QVERIFY(
             differing(zero,
                 area(int(shownBox.x()) + 2, int(shownBox.y()) + 2, int(shownBox.width()) - 4, 40))
             > 0);
 
-        // The button sets the message display's state word.
+        // The button sets the message display's state word; the display
+        // shows the other message.
+        const QVector<quint32> running = area(messageBox);
         tap(130, 320);
         QCOMPARE(int(rt_test_local_word(30)), 1);
+        rt_test_advance(500);
+        QVERIFY(differing(running, area(messageBox)) > 0);
+    }
+
+    void staticTextFollowsLanguage()
+    {
+        auto* scene = mainScene();
+        QVector<ZudDrawScene*> scenes { scene };
+        auto* text = new StaticTextItem;
+        text->createDefaultChildren(QRectF(0, 0, 160, 50));
+        StaticTextAttr a;
+        a.sText = QStringLiteral("Pump");
+        a.nLanguageCount = 2;
+        const char* words[] = { "Pump", "Pumpe" };
+        const char* backs[] = { "#ffffff", "#00c000" };
+        for (int l = 0; l < 2; ++l) {
+            StaticLangText e;
+            e.sText = QString::fromLatin1(words[l]);
+            e.nFontSize = 24;
+            e.sBackColor = QString::fromLatin1(backs[l]);
+            e.sFrontColor = QString::fromLatin1(backs[l]);
+            e.nPattern = 1;
+            a.vLanguages.append(e);
+        }
+        text->setTextAttr(a);
+        text->setLanguageCount(2);
+        text->setStateAndLanguage(0, 0);
+        // A single-language editor draws a plain static text into the
+        // background; a visibility setting without conditions keeps it a part.
+        SecurityProperty shown = text->securityProperty();
+        shown.bVisable = true;
+        text->setSecurityProperty(shown);
+        text->setPos(300, 100);
+        scene->addSceneItem(text, 1);
+
+        auto* sw = new SwitchItem;
+        sw->createDefaultAppearance();
+        FunctionOperation language;
+        language.functionCode = 13;
+        language.variant = 1;
+        sw->setFunctionOperation(language);
+        sw->setPos(100, 300);
+        scene->addSceneItem(sw, 2);
+
+        const QRectF textBox = text->sceneBoundingRect();
+        QTemporaryDir dir;
+        QVERIFY(compileAndStart(dir, scenes, 2));
+        rt_test_advance(500);
+        QCOMPARE(rt_language_index(), 0);
+        const QVector<quint32> first = area(textBox);
+        tap(150, 350);
+        QCOMPARE(rt_language_index(), 1);
+        rt_test_advance(500);
+        QVERIFY(differing(first, area(textBox)) > 0);
     }
 };
 
