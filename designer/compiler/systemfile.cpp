@@ -3,12 +3,10 @@
 #include "compiler/compilecontext.h"
 #include "compiler/compilefolder.h"
 #include "compiler/datafiles.h"
-#include "compiler/grammaraddresses.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QtEndian>
 #include <array>
 #include <cstring>
@@ -183,24 +181,6 @@ bool SystemFile::recompileHead()
 {
     compileSystemHead();
     return buildSystemFile();
-}
-
-bool SystemFile::recompileFile()
-{
-    QByteArray last;
-    if (m_ctx.folder) {
-        QFile file(m_ctx.folder->path(kSysFile));
-        if (file.open(QIODevice::ReadOnly))
-            last = file.read(kSize + 1);
-    }
-    if (last.size() != kSize) {
-        m_ctx.fail(m_ctx.tr("The system file of the last compile is missing, please compile again",
-            "上次编译的系统文件缺失，请重新编译"));
-        return false;
-    }
-    m_image = last;
-    GrammarAddressScope grammar(m_ctx);
-    return recompileHead();
 }
 
 void SystemFile::compileSystemHead()

@@ -30,10 +30,6 @@ public:
     bool compile();
     // Head, date and time, status tables and the file again (before a download).
     bool recompileHead();
-    // The same over the file the last compile wrote, so that everything but
-    // the head keeps that compile's values; false with a message when that
-    // file is missing or not a system file (nothing is written then).
-    bool recompileFile();
 
     void compileSystemHead();
     void compileAuthority();

@@ -384,38 +384,6 @@ private slots:
         QVERIFY(a.mid(324, 28) != b.mid(324, 28));
     }
 
-    // Before a download the head is built again over the file of the last
-    // compile: the rest keeps that compile's bytes; without that file
-    // nothing is written.
-    void recompileOverTheLastFile()
-    {
-        Fixture f;
-        SystemFile early(f.ctx);
-        QVERIFY(!early.recompileFile());
-        QVERIFY(!f.ctx.ok);
-        QVERIFY(f.messages.last().contains("system file of the last compile is missing"));
-        QVERIFY(!QFile::exists(f.folder.path("SysPara.dat")));
-
-        f.ctx.ok = true;
-        f.settings.vLinkPorts = { port(0, "COM1", 9600, "MODBUS", "Modbus_RTU") };
-        QByteArray a;
-        {
-            GrammarAddressScope grammar(f.ctx);
-            a = f.compile();
-        }
-        QVERIFY(a.mid(SystemFile::kPortSlot0, 20) != QByteArray(20, '\0'));
-        f.ctx.fixedTime = f.ctx.fixedTime.addSecs(3661);
-        SystemFile later(f.ctx);
-        QVERIFY(later.recompileFile());
-        QVERIFY(f.ctx.ok);
-        QFile file(f.folder.path("SysPara.dat"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray b = file.readAll();
-        QCOMPARE(b.size(), SystemFile::kSize);
-        QCOMPARE(b.left(324), a.left(324));
-        QCOMPARE(b.mid(352), a.mid(352));
-        QCOMPARE(u32(b, 324 + 8), 14u); // the hour of the new stamp
-    }
 };
 
 QTEST_GUILESS_MAIN(TestSystemFile)
