@@ -131,11 +131,18 @@ bool writeVarTable(CompileContext& ctx)
             }
         }
     }
+    // The panel finds a macro's table by the macro's slot in the run file,
+    // the script position that controls and the system file name: every
+    // packed slot gets a table, an empty one for a function library or a
+    // macro that was not built.
     QByteArray file;
     for (int k = 0; k < ctx.scripts.size(); ++k) {
         const CompileScript& script = ctx.scripts.at(k);
-        if (!script.isMacro || !script.compiled)
+        if (!script.isMacro || !script.compiled) {
+            if (k < kMaxScripts)
+                file += QByteArray(kVarTableSize, '\0');
             continue;
+        }
         if (script.variables.size() > kMaxVariables) {
             ctx.fail(ctx.tr("A macro instruction support 25 addresses most variables,If you use "
                             "the internal variables of lw, lb, please delete the address variable "
@@ -144,7 +151,8 @@ bool writeVarTable(CompileContext& ctx)
                 "相对应的LocalWord,LocalBit,编译失败..."));
             return false;
         }
-        file += varTable(ctx, script, globals.contains(k));
+        if (k < kMaxScripts)
+            file += varTable(ctx, script, globals.contains(k));
     }
     return ctx.write(QStringLiteral("compile/MarcoVar.dat"), file, true);
 }

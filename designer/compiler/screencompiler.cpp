@@ -115,6 +115,14 @@ bool ScreenCompiler::compileScene(int index)
     const int kind = scene->m_sceneKind;
     if (kind < 0 || kind > 2)
         return true;
+    // Which static texts are controls follows this compile's settings, not
+    // the open window's, and only for this run.
+    struct Languages
+    {
+        ZudDrawScene* scene;
+        ~Languages() { scene->m_compileLanguages = 0; }
+    } languages { scene };
+    scene->m_compileLanguages = m_ctx.settings ? qMax(1, int(m_ctx.settings->nLanguageCount)) : 1;
     static const char* const startLines[3][2] = {
         { "Start Compile Screen:%1", "开始编译画面：%1" },
         { "Start Compile window:%1", "开始编译窗口：%1" },

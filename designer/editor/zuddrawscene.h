@@ -175,6 +175,10 @@ public:
     void applyBackgroundBrush(QPainter* painter);
 
     // ---- scene compile support ------------------------------------------------
+    // The language count that decides whether a static text is a control of
+    // the panel; 0 takes the open project's. A compile sets its own settings'
+    // count for its run, so that it does not depend on an open window.
+    int m_compileLanguages = 0;
     bool isPanelDrawn(QGraphicsItem* item) const;
     void hidePanelDrawnItems();
     void showPanelDrawnItems();

@@ -70,11 +70,13 @@ bool showControlOn(QGraphicsItem* item)
     return visable && visable->securityProperty().bVisable;
 }
 
-int languageCount()
+// The count the panel is told, which the control pictures follow.
+int languageCount(int compileLanguages)
 {
+    if (compileLanguages > 0)
+        return compileLanguages;
     if (!editorHost() || !editorHost()->projectSettings())
         return 1;
-    // The count the panel is told, which the control pictures follow.
     return int(editorHost()->projectSettings()->nLanguageCount);
 }
 
@@ -99,7 +101,7 @@ bool ZudDrawScene::isPanelDrawn(QGraphicsItem* item) const
     if (kind == ItemIds::KindImage)
         return showControlOn(item);
     if (kind == ItemIds::KindStaticText)
-        return languageCount() > 1 || showControlOn(item);
+        return languageCount(m_compileLanguages) > 1 || showControlOn(item);
     return false;
 }
 
@@ -115,7 +117,7 @@ bool ZudDrawScene::isCompiledControl(QGraphicsItem* item) const
         registered && registered->compileRecord && kind != ItemIds::KindStaticText)
         return true;
     if (kind == ItemIds::KindStaticText)
-        return !(languageCount() == 1 && !showControlOn(item));
+        return !(languageCount(m_compileLanguages) == 1 && !showControlOn(item));
     return false;
 }
 

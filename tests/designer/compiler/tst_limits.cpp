@@ -259,18 +259,21 @@ private slots:
         QFile file(f.folder.path("MarcoVar.dat"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray d = file.readAll();
-        // Only the two built macros get a table, in script order.
-        QCOMPARE(d.size(), 2 * 904);
+        // A table per script slot, as the run file numbers the macros: the
+        // library and the macro not built get empty ones.
+        constexpr int cyclic = 3 * 904;
+        QCOMPARE(d.size(), 4 * 904);
         QCOMPARE(QByteArray(d.constData(), 4), QByteArray("\0\0\x02\0", 4));
-        QCOMPARE(int(d.at(904 + 2)), 3);
+        QCOMPARE(d.mid(904, 2 * 904), QByteArray(2 * 904, '\0'));
+        QCOMPARE(int(d.at(cyclic + 2)), 3);
         // Written variable: use 6; a global macro's others 14; plain macro's 5.
         QCOMPARE(rec.uses, QVector<int>({ 406, 405, 414, 414, 414 }));
         struct Expect
         {
             int offset, words, rw, type;
         };
-        const Expect table[] = { { 4, 2, 1, 3 }, { 40, 1, 0, 0 }, { 904 + 4, 1, 0, 5 },
-            { 904 + 40, 2, 0, 7 }, { 904 + 76, 1, 0, 2 } };
+        const Expect table[] = { { 4, 2, 1, 3 }, { 40, 1, 0, 0 }, { cyclic + 4, 1, 0, 5 },
+            { cyclic + 40, 2, 0, 7 }, { cyclic + 76, 1, 0, 2 } };
         for (const Expect& e : table) {
             QCOMPARE(int(d.at(e.offset + 3)), e.words);
             QCOMPARE(int(d.at(e.offset + 5)), e.rw);

@@ -6,9 +6,11 @@
 #include "compiler/compilefolder.h"
 #include "compiler/compilesession.h"
 #include "compiler/compilethrd.h"
+#include "compiler/grammaraddresses.h"
 #include "compiler/picturebook.h"
 #include "compiler/projectcompiler.h"
 #include "compiler/screencompiler.h"
+#include "controls/statictext/statictextitem.h"
 #include "editor/zuddrawscene.h"
 #include "items/qelipsebasicitem.h"
 #include "items/qpixmapitem.h"
@@ -17,6 +19,8 @@
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
 
+#include <rt_bytes.h>
+#include <rt_macro.h>
 #include <rt_testapi.h>
 
 #include <QBrush>
@@ -157,7 +161,11 @@ class TestProjectCompiler : public QObject
     static QByteArray programDir() { return qgetenv("PANELWEFT_PROGRAM_DIR"); }
 
 private slots:
-    void cleanup() { rt_test_stop(); }
+    void cleanup()
+    {
+        rt_test_stop();
+        MacroRunner = nullptr;
+    }
 
     void filesOfATwoScreenProject()
     {
@@ -232,6 +240,101 @@ private slots:
             QVERIFY(rt_test_pixel(200, 140) != rt_test_pixel(20, 20));
         else
             QVERIFY(rt_test_pixel(350, 200) != rt_test_pixel(20, 20));
+    }
+
+    // Whether a static text without a visibility setting is a control follows
+    // the compiled project's language count, with no window open.
+    void staticTextFollowsTheProjectsLanguages_data()
+    {
+        QTest::addColumn<int>("languages");
+        QTest::addColumn<int>("records");
+        QTest::newRow("one language: part of the background") << 1 << 0;
+        QTest::newRow("two languages: a control") << 2 << 1;
+    }
+    void staticTextFollowsTheProjectsLanguages()
+    {
+        QFETCH(int, languages);
+        QFETCH(int, records);
+        Project p;
+        p.settings.nLanguageCount = qint16(languages);
+        auto* text = new StaticTextItem;
+        text->createDefaultChildren(QRectF(0, 0, 120, 40));
+        text->setPos(100, 300);
+        p.scenes.first()->addSceneItem(text, 4);
+        Run run(p);
+        QVERIFY2(run.compile(p), qPrintable(run.messages.join('\n')));
+        const QByteArray controls = run.file("ControlPara.dat");
+        QCOMPARE(controls.size(), 640 * records);
+        QCOMPARE(int(run.file("SheetPara.dat").at(2)), records);
+        if (records) {
+            QCOMPARE(int(controls.at(0)), 28);
+            QCOMPARE(qFromLittleEndian<qint16>(controls.constData() + 258), qint16(languages));
+        }
+        // The count was the compile's only: the scene asks the window again.
+        QCOMPARE(p.scenes.first()->m_compileLanguages, 0);
+    }
+
+    // A function library before a macro: the panel runs the init macro by
+    // its script position and finds that macro's variables under the same
+    // number.
+    void macroGroupsFollowScriptPositions()
+    {
+        Project p;
+        InitMacroInfo init;
+        init.sScript = QStringLiteral("pump");
+        p.settings.initMacros = { init };
+        Run run(p);
+        run.ctx.model.macrofileSize = 1 << 16;
+        CompileScript library;
+        library.name = QStringLiteral("lib");
+        library.isMacro = false;
+        library.compiled = true;
+        CompileScript pump;
+        pump.name = QStringLiteral("pump");
+        pump.compiled = true;
+        CompileScript::Variable level;
+        level.addr.setDefault(true);
+        level.addr.sText = QStringLiteral("LW50");
+        level.addr.sNumber = QStringLiteral("50");
+        level.dataType = 2;
+        level.rwProperty = 1;
+        pump.variables = { level };
+        run.ctx.scripts = { library, pump };
+        const QStringList names { library.name, pump.name };
+
+        run.folder.clearAll();
+        CompileSession::describeScenes(run.ctx, p.scenes);
+        run.ctx.scriptNames = names;
+        PictureBook book;
+        CompileSession session(run.ctx, p.scenes, names, book);
+        ProjectCompiler compiler(run.ctx, book);
+        compiler.sceneStep = [&session](int index) { return session.compileScene(index); };
+        compiler.hasMacros = true;
+        compiler.macroBuild.start = [] {};
+        compiler.macroBuild.wait = [&](int, QString*) {
+            QDir().mkpath(run.folder.scriptDir());
+            for (const QString& name : names) {
+                QFile bin(QDir(run.folder.scriptDir()).filePath(name + ".bin"));
+                bin.open(QIODevice::WriteOnly);
+                bin.write(QByteArray(64, 'c'));
+            }
+            return 1;
+        };
+        GrammarCompileScope grammar(run.ctx, compiler);
+        QVERIFY2(compiler.run(), qPrintable(run.messages.join('\n')));
+        QCOMPARE(int(run.file("MarcoRun.dat").at(0)), 2);
+        QCOMPARE(run.file("MarcoVar.dat").size(), 2 * 904);
+
+        // The built code cannot run here; this stands in for pump's.
+        MacroRunner = [](int group) {
+            if (group == 1)
+                rt_set_u16(rt_macro_data_mut(group, 0), 0, 77);
+        };
+        QCOMPARE(rt_test_start(
+                     run.dir.path().toUtf8().constData(), programDir().constData(), 800, 480, 0),
+            1);
+        rt_test_advance(1000);
+        QCOMPARE(int(rt_test_local_word(50)), 77);
     }
 
     void failedWriteFailsTheCompile()
