@@ -1,5 +1,7 @@
 #include "items/itemhost.h"
 
+#include "items/gallerypaths.h"
+
 namespace {
 
 ItemHost* installed = nullptr;
@@ -14,4 +16,28 @@ ItemHost* ItemHost::current()
 void ItemHost::install(ItemHost* host)
 {
     installed = host;
+}
+
+void ItemHost::takeOldPicture(QString& picture, int& source)
+{
+    ItemHost* host = current();
+    int flag = source;
+    const QString file
+        = host ? host->resolveLibraryPicture(picture, flag) : GalleryPaths::resolve(picture);
+    if (file.isEmpty())
+        return;
+    if (file.contains(QLatin1String("Picture/")))
+        flag = 0;
+    // A built-in picture stays one.
+    if (flag != 0 || file.startsWith(QLatin1Char(':'))) {
+        source = flag == 0 ? 1 : flag;
+        picture = file;
+        return;
+    }
+    const QString name = host ? host->importPictureFile(picture, flag) : QString();
+    if (name.isEmpty())
+        return;
+    source = 0;
+    picture = name;
+    host->addPictureReference(name);
 }

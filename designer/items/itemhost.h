@@ -31,6 +31,12 @@ public:
     // its library name with `sourceFlag` 0. A path that names no picture
     // file inside a gallery folder answers an empty text.
     virtual QString importPictureFile(const QString& storedPath, int& sourceFlag) = 0;
+    // The picture of a record of an old version, named by its file path: a
+    // file of the project picture gallery ("Picture/") is taken into the
+    // project's library with one use counted, another gallery file stays a
+    // gallery picture, a path that names no gallery file stays as stored.
+    // Asks the installed host; without one no file is imported.
+    static void takeOldPicture(QString& picture, int& source);
 
     // Set while items are written for the clipboard: writers add the
     // project pictures they use to collectedPictures() (empty otherwise).

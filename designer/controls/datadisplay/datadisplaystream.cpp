@@ -321,18 +321,8 @@ void DataDisplayItem::resolvePictureOnLoad(int version, QString& picture)
     if (picture.isEmpty())
         nPictureSource = 3;
     if (version <= 114) {
-        if (host && nPictureSource != 3) {
-            int flag = nPictureSource;
-            const QString resolved = host->resolveLibraryPicture(picture, flag);
-            if (!resolved.isEmpty()) {
-                picture = resolved;
-                nPictureSource = flag;
-            }
-        }
-        if (picture.contains(QLatin1String("Picture/")))
-            nPictureSource = 0;
-        if (nPictureSource == 0 && host)
-            host->addPictureReference(picture);
+        if (nPictureSource != 3)
+            ItemHost::takeOldPicture(picture, nPictureSource);
         return;
     }
     if (nPictureSource == 1 && host) {

@@ -276,26 +276,7 @@ void StatedControl::resolveStoredPicture(StatePicture& picture, bool byPath)
 {
     ItemHost* host = ItemHost::current();
     if (byPath) {
-        int source = picture.source;
-        const QString file = host ? host->resolveLibraryPicture(picture.pictureName, source)
-                                  : GalleryPaths::resolve(picture.pictureName);
-        if (file.isEmpty())
-            return;
-        if (file.contains(QLatin1String("Picture/")))
-            source = 0;
-        // A built-in picture stays one.
-        if (source != 0 || file.startsWith(QLatin1Char(':'))) {
-            picture.source = source == 0 ? 1 : source;
-            picture.pictureName = file;
-            return;
-        }
-        const QString name
-            = host ? host->importPictureFile(picture.pictureName, source) : QString();
-        if (name.isEmpty())
-            return;
-        picture.source = 0;
-        picture.pictureName = name;
-        host->addPictureReference(name);
+        ItemHost::takeOldPicture(picture.pictureName, picture.source);
     } else if (picture.source == 1) {
         const QString file = galleryFile(picture.pictureName);
         // A path that names no gallery file stays as stored and shows as

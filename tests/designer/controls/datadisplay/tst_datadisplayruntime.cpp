@@ -3,9 +3,6 @@
 // a message display's state word and the display follows, and a static text
 // follows a language switch.
 #include "base/uilanguage.h"
-#include "compiler/compilecontext.h"
-#include "compiler/compilefolder.h"
-#include "compiler/compilesession.h"
 #include "controls/datadisplay/datadisplayitem.h"
 #include "controls/message/displayshapes.h"
 #include "controls/message/messageshowitem.h"
@@ -13,37 +10,18 @@
 #include "controls/statictext/statictextitem.h"
 #include "controls/switch/switchitem.h"
 #include "editor/zuddrawscene.h"
-#include "project/projectsettings.h"
-#include "project/systemparameters.h"
+#include "shared/panelrun_fixture.h"
 
 #include <rt_actions.h>
 #include <rt_parts.h>
 #include <rt_testapi.h>
 
-#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <QtTest>
 
-namespace {
+using namespace PanelRun;
 
-// The panel's own registers: "LB5" is bit 5, "LW10" word 10.
-class LocalAddresses : public CompiledAddressSource
-{
-public:
-    QByteArray compile(const AddrInfo& addr, int, int) override
-    {
-        QByteArray out(36, '\0');
-        static const QRegularExpression form(QStringLiteral("^L([BW])(\\d+)$"));
-        const auto m = form.match(addr.sText);
-        if (!m.hasMatch())
-            return out;
-        out[1] = m.captured(1).at(0).toLatin1();
-        out[3] = char(qMax(1, addr.nCount));
-        qToLittleEndian<qint32>(m.captured(2).toInt(), out.data() + 8);
-        return out;
-    }
-};
+namespace {
 
 AddrInfo localWord(int n)
 {
@@ -93,52 +71,6 @@ QVector<quint32> area(int x0, int y0, int w, int h)
 QVector<quint32> area(const QRectF& box)
 {
     return area(int(box.x()) + 2, int(box.y()) + 2, int(box.width()) - 4, int(box.height()) - 4);
-}
-
-// Compiles the one screen into dir with that many languages and starts the
-// panel on it; the scenes are deleted.
-bool compileAndStart(const QTemporaryDir& dir, QVector<ZudDrawScene*> scenes, int languages)
-{
-    SystemParameters sys;
-    sys.sFirstScene = QStringLiteral("Main");
-    sys.sUserPWD = { "1", "2", "3", "4", "5", "6", "7", "8" };
-    ProjectSettings settings;
-    settings.vLinkPorts.clear();
-    settings.nLanguageCount = qint16(languages);
-    CompileFolder folder(dir.path());
-    LocalAddresses addresses;
-    CompileContext ctx;
-    ctx.sys = &sys;
-    ctx.settings = &settings;
-    ctx.folder = &folder;
-    ctx.addresses = &addresses;
-    ctx.model.Device = 1;
-    ctx.projectFile = dir.filePath("p.pnw");
-    QFile project(ctx.projectFile);
-    if (!project.open(QIODevice::WriteOnly))
-        return false;
-    project.write("project");
-    project.close();
-    QStringList messages;
-    ctx.message = [&](const QString& m, MSG_TYPE k) { messages << QString::number(k) + m; };
-    const bool compiled = CompileSession::compileHere(ctx, scenes, {});
-    qDeleteAll(scenes);
-    if (!compiled) {
-        qWarning("%s", qPrintable(messages.join('\n')));
-        return false;
-    }
-    return rt_test_start(dir.path().toUtf8().constData(),
-               qgetenv("PANELWEFT_PROGRAM_DIR").constData(), 800, 480, 0)
-        == 1;
-}
-
-ZudDrawScene* mainScene()
-{
-    auto* scene = new ZudDrawScene;
-    scene->m_name = QStringLiteral("Main");
-    scene->m_number = QStringLiteral("0");
-    scene->setSceneRect(0, 0, 800, 480);
-    return scene;
 }
 
 void tap(int x, int y)

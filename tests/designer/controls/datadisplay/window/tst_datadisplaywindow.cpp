@@ -2,6 +2,7 @@
 // through its dialog, saved, reopened and compiled; and the dialog's own
 // rules: defaults, limits in the type's base, refusals, macros and pictures.
 #include "app/mainwindow.h"
+#include "base/projectstream.h"
 #include "base/prompter.h"
 #include "commands_fixture.h"
 #include "compiler/compilecontext.h"
@@ -17,10 +18,10 @@
 #include "macros/scriptrecord.h"
 #include "plc/addressinputdialog.h"
 #include "project/projectsettings.h"
+#include "shared/controlwindow_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDirIterator>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,16 +31,13 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+#include <memory>
+#include <vector>
 
 using CommandsFixture::Editor;
+using namespace ControlWindow;
 
 namespace {
-
-QString projectFileIn(const QString& folder)
-{
-    QDirIterator it(folder, { "*.pnw" }, QDir::Files, QDirIterator::Subdirectories);
-    return it.hasNext() ? it.next() : QString();
-}
 
 QList<DataDisplayItem*> displays(ZudDrawScene* scene)
 {
@@ -50,14 +48,6 @@ QList<DataDisplayItem*> displays(ZudDrawScene* scene)
     std::sort(out.begin(), out.end(),
         [](DataDisplayItem* a, DataDisplayItem* b) { return a->kindId() < b->kindId(); });
     return out;
-}
-
-void place(MainWindow* w, ZudDrawScene* scene, QPointF at)
-{
-    scene->m_dragOrigin = at;
-    scene->m_pressPos = at;
-    scene->m_releasePos = at + QPointF(2, 1);
-    w->AddItemToScene();
 }
 
 } // namespace
@@ -135,21 +125,9 @@ private slots:
         QCOMPARE(made[1]->asciiAttr.nCharCount, qint16(10));
         QCOMPARE(made[2]->dateAttr.nTimeFormat, qint16(1));
 
-        QTemporaryDir out;
-        CompileFolder folder(out.path());
-        CompileContext ctx;
-        ctx.sys = w->systemParameters;
-        ctx.settings = w->projectSettings;
-        ctx.folder = &folder;
-        ctx.model = w->panelModelInfos.value(w->projectSettings->sPanelModel);
-        ctx.projectFile = path;
-        QStringList messages;
-        ctx.message = [&](const QString& t, MSG_TYPE k) { messages << QString::number(k) + t; };
-        CompileSession::describeScenes(ctx, w->scenes);
-        QVERIFY2(CompileSession::compileHere(ctx, w->scenes, {}), qPrintable(messages.join('\n')));
-        QFile records(folder.path("ControlPara.dat"));
-        QVERIFY(records.open(QIODevice::ReadOnly));
-        const QByteArray r = records.readAll();
+        Compile compile;
+        QVERIFY2(compile.run(w, path), qPrintable(compile.messages.join('\n')));
+        const QByteArray r = compile.file("ControlPara.dat");
         QCOMPARE(r.size() % 640, 0);
         QList<int> kinds;
         for (int at = 0; at < r.size(); at += 640) {
@@ -409,6 +387,57 @@ private slots:
         QCOMPARE(n.textRect[2], qint16(70));
         QCOMPARE(n.textRect[3], qint16(50));
         QVERIFY(n.ctrlRect[2] >= 70);
+    }
+
+    // A record older than version 115 names its picture by file path: as
+    // with the switch, a file of the project gallery enters the project's
+    // library once per path and counts a use, another gallery file stays a
+    // gallery picture, a path outside the galleries stays as stored.
+    void oldPicturePathsAreImported()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        MainWindow* w = editor.window.get();
+        OldPictureGallery gallery;
+        auto reread = [](int source, const QString& picture) {
+            DataDisplayItem from;
+            from.createTextChild(QRectF(0, 0, 110, 40), QStringLiteral("123"), 24);
+            from.numericAttr.sPicture = picture;
+            from.nPictureSource = source;
+            QByteArray bytes;
+            {
+                QDataStream out(&bytes, QIODevice::WriteOnly);
+                ProjectStream::prepare(out);
+                from.save(out);
+            }
+            QDataStream in(bytes);
+            ProjectStream::prepare(in);
+            auto to = std::make_unique<DataDisplayItem>();
+            to->load(in);
+            return in.status() == QDataStream::Ok && in.atEnd() ? std::move(to) : nullptr;
+        };
+        std::vector<std::unique_ptr<DataDisplayItem>> read;
+        {
+            ProjectStream::ReadContext version(114);
+            for (int i = 0; i < gallery.stored.size(); ++i)
+                read.push_back(reread(gallery.sources.at(i), gallery.stored.at(i)));
+            read.push_back(reread(1, gallery.stored.at(0)));
+        }
+        for (const auto& d : read)
+            QVERIFY(d);
+        QCOMPARE(w->projectPictures.size(), 1);
+        const QString name = w->projectPictures.firstKey();
+        QCOMPARE(w->projectPictures.first().sFileName, gallery.stored.at(0));
+        QCOMPARE(w->projectPictures.first().nWidth, 4);
+        QCOMPARE(w->pictureUseTable.value(name).nUseCount, 2);
+        for (int at : { 0, 3 }) {
+            QCOMPARE(read[at]->nPictureSource, 0);
+            QCOMPARE(read[at]->numericAttr.sPicture, name);
+        }
+        QCOMPARE(read[1]->nPictureSource, 1);
+        QVERIFY(read[1]->numericAttr.sPicture.endsWith(QLatin1String("/Extern/knob.png")));
+        QCOMPARE(read[2]->nPictureSource, 0);
+        QCOMPARE(read[2]->numericAttr.sPicture, gallery.stored.at(2));
     }
 };
 

@@ -13,13 +13,13 @@
 #include "controls/statictext/statictextitem.h"
 #include "controls/statictext/statictexts.h"
 #include "editor/zuddrawscene.h"
-#include "plc/addressinputdialog.h"
 #include "items/qsimpletextitem.h"
+#include "plc/addressinputdialog.h"
 #include "project/projectsettings.h"
+#include "shared/controlwindow_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDirIterator>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -31,32 +31,7 @@
 #include <QtTest>
 
 using CommandsFixture::Editor;
-
-namespace {
-
-QString projectFileIn(const QString& folder)
-{
-    QDirIterator it(folder, { "*.pnw" }, QDir::Files, QDirIterator::Subdirectories);
-    return it.hasNext() ? it.next() : QString();
-}
-
-template <typename T> T* only(ZudDrawScene* scene)
-{
-    for (QGraphicsItem* item : scene->topLevelItems())
-        if (auto* t = dynamic_cast<T*>(item))
-            return t;
-    return nullptr;
-}
-
-void place(MainWindow* w, ZudDrawScene* scene, QPointF at)
-{
-    scene->m_dragOrigin = at;
-    scene->m_pressPos = at;
-    scene->m_releasePos = at + QPointF(2, 1);
-    w->AddItemToScene();
-}
-
-} // namespace
+using namespace ControlWindow;
 
 class TestTextWindow : public QObject
 {
@@ -135,21 +110,9 @@ private slots:
         QCOMPARE(message->states[2].texts.value(0).sText, QStringLiteral("Overload"));
         QCOMPARE(message->monitorAddr.sText, QStringLiteral("LW30"));
 
-        QTemporaryDir out;
-        CompileFolder folder(out.path());
-        CompileContext ctx;
-        ctx.sys = w->systemParameters;
-        ctx.settings = w->projectSettings;
-        ctx.folder = &folder;
-        ctx.model = w->panelModelInfos.value(w->projectSettings->sPanelModel);
-        ctx.projectFile = path;
-        QStringList messages;
-        ctx.message = [&](const QString& t, MSG_TYPE k) { messages << QString::number(k) + t; };
-        CompileSession::describeScenes(ctx, w->scenes);
-        QVERIFY2(CompileSession::compileHere(ctx, w->scenes, {}), qPrintable(messages.join('\n')));
-        QFile records(folder.path("ControlPara.dat"));
-        QVERIFY(records.open(QIODevice::ReadOnly));
-        const QByteArray r = records.readAll();
+        Compile compile;
+        QVERIFY2(compile.run(w, path), qPrintable(compile.messages.join('\n')));
+        const QByteArray r = compile.file("ControlPara.dat");
         QVERIFY(r.size() % 640 == 0 && r.size() >= 640);
         int found = -1;
         for (int at = 0; at < r.size(); at += 640)
@@ -159,12 +122,10 @@ private slots:
         QCOMPARE(quint8(r.at(found + 256)), 1);
         QCOMPARE(qFromLittleEndian<qint16>(r.constData() + found + 258), 3);
         QCOMPARE(qFromLittleEndian<qint32>(r.constData() + found + 324), 24);
-        QFile block(folder.path("Message.dat"));
-        QVERIFY(block.open(QIODevice::ReadOnly));
-        const QByteArray b = block.readAll();
+        const QByteArray b = compile.file("Message.dat");
         QCOMPARE(b.size(), 3 * 104);
         QCOMPARE(b.mid(2 * 104 + 4, 8), QByteArray("Overload"));
-        QCOMPARE(ctx.messageSizes, QVector<quint16> { 312 });
+        QCOMPARE(compile.ctx.messageSizes, QVector<quint16> { 312 });
     }
 
     // A refused monitor address keeps the dialog open and makes no control.

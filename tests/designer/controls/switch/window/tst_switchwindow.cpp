@@ -27,12 +27,12 @@
 #include "plc/addressinputdialog.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
+#include "shared/controlwindow_fixture.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDirIterator>
 #include <QFrame>
 #include <QGraphicsView>
 #include <QImage>
@@ -48,26 +48,7 @@
 #include <QtTest>
 
 using CommandsFixture::Editor;
-
-namespace {
-
-QString projectFileIn(const QString& folder)
-{
-    QDirIterator it(folder, { "*.pnw" }, QDir::Files, QDirIterator::Subdirectories);
-    return it.hasNext() ? it.next() : QString();
-}
-
-SwitchItem* onlySwitch(ZudDrawScene* scene)
-{
-    const auto items = scene->topLevelItems();
-    for (QGraphicsItem* item : items) {
-        if (auto* s = dynamic_cast<SwitchItem*>(item))
-            return s;
-    }
-    return nullptr;
-}
-
-} // namespace
+using namespace ControlWindow;
 
 class TestSwitchWindow : public QObject
 {
@@ -105,7 +86,7 @@ private slots:
         scene->m_pressPos = QPointF(50, 60);
         scene->m_releasePos = QPointF(52, 61);
         w->AddItemToScene();
-        SwitchItem* placed = onlySwitch(scene);
+        SwitchItem* placed = only<SwitchItem>(scene);
         QVERIFY(placed);
         QCOMPARE(placed->bitOperation.address.sText, QStringLiteral("LB12"));
         QCOMPARE(placed->stateMonitor.monitorMode, 1); // the bit lamp follows the address
@@ -123,9 +104,9 @@ private slots:
         // Placing it is one undoable step.
         QVERIFY(w->undoStack->count() >= 1);
         w->undoStack->undo();
-        QVERIFY(!onlySwitch(scene));
+        QVERIFY(!only<SwitchItem>(scene));
         w->undoStack->redo();
-        placed = onlySwitch(scene);
+        placed = only<SwitchItem>(scene);
         QVERIFY(placed);
 
         const StateTexts texts = placed->stateTexts;
@@ -135,27 +116,15 @@ private slots:
         w->closeProject();
         w->createopenprodlg(path);
         QVERIFY2(editor.boxes.isEmpty(), qPrintable(editor.boxes.join('\n')));
-        SwitchItem* reopened = onlySwitch(editor.scene());
+        SwitchItem* reopened = only<SwitchItem>(editor.scene());
         QVERIFY(reopened);
         QCOMPARE(reopened->bitOperation.address.sText, QStringLiteral("LB12"));
         QCOMPARE(reopened->stateTexts, texts);
         QCOMPARE(reopened->statePictures.size(), 2);
 
-        QTemporaryDir out;
-        CompileFolder folder(out.path());
-        CompileContext ctx;
-        ctx.sys = w->systemParameters;
-        ctx.settings = w->projectSettings;
-        ctx.folder = &folder;
-        ctx.model = w->panelModelInfos.value(w->projectSettings->sPanelModel);
-        ctx.projectFile = path;
-        QStringList messages;
-        ctx.message = [&](const QString& t, MSG_TYPE k) { messages << QString::number(k) + t; };
-        CompileSession::describeScenes(ctx, w->scenes);
-        QVERIFY2(CompileSession::compileHere(ctx, w->scenes, {}), qPrintable(messages.join('\n')));
-        QFile records(folder.path("ControlPara.dat"));
-        QVERIFY(records.open(QIODevice::ReadOnly));
-        const QByteArray r = records.readAll();
+        Compile compile;
+        QVERIFY2(compile.run(w, path), qPrintable(compile.messages.join('\n')));
+        const QByteArray r = compile.file("ControlPara.dat");
         QCOMPARE(r.size(), 640);
         QCOMPARE(int(r.at(0)), 10);
         // The bit address compiles to internal memory, area letter B, bit 12.
@@ -391,23 +360,12 @@ private slots:
     // galleries stays as stored and shows as missing.
     void oldPicturePathsAreImported()
     {
-        QTemporaryDir home, program;
+        QTemporaryDir home;
         Editor editor(home);
         MainWindow* w = editor.window.get();
-        QDir(program.path()).mkpath(QStringLiteral("Picture/lamps"));
-        QDir(program.path()).mkpath(QStringLiteral("Extern"));
-        QFile lamp(program.filePath(QStringLiteral("Picture/lamps/red.png")));
-        QVERIFY(lamp.open(QIODevice::WriteOnly));
-        QImage(4, 3, QImage::Format_RGB32).save(&lamp, "PNG");
-        lamp.close();
-        QFile knob(program.filePath(QStringLiteral("Extern/knob.png")));
-        QVERIFY(knob.open(QIODevice::WriteOnly));
-        knob.write("k");
-        knob.close();
-        AppPaths::setProgramDirOverride(program.path());
-        const QStringList stored { QStringLiteral("C:\\Old\\Picture\\lamps\\red.png"),
-            QStringLiteral("D:/pw/Extern/knob.png"), QStringLiteral("/etc/passwd") };
-        const QVector<int> sources { 1, 1, 0 };
+        OldPictureGallery gallery;
+        const QStringList& stored = gallery.stored;
+        const QVector<int>& sources = gallery.sources;
         auto fill = [&](StatedControl& c) {
             c.createDefaultAppearance(StatedControl::kOffPicture, QStringLiteral("x"));
             c.statePictures.clear();
@@ -439,7 +397,6 @@ private slots:
             QVERIFY(reread(sw, swRead));
             QVERIFY(reread(button, buttonRead));
         }
-        AppPaths::setProgramDirOverride(QString());
         QCOMPARE(w->projectPictures.size(), 1);
         const QString name = w->projectPictures.firstKey();
         const PicLibInfo& info = w->projectPictures.first();

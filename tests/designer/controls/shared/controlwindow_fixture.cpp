@@ -1,0 +1,65 @@
+#include "controlwindow_fixture.h"
+
+#include "app/mainwindow.h"
+#include "base/apppaths.h"
+#include "compiler/compilesession.h"
+#include "project/projectsettings.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+
+namespace ControlWindow {
+
+QString projectFileIn(const QString& folder)
+{
+    QDirIterator it(folder, { "*.pnw" }, QDir::Files, QDirIterator::Subdirectories);
+    return it.hasNext() ? it.next() : QString();
+}
+
+void place(MainWindow* w, ZudDrawScene* scene, QPointF at)
+{
+    scene->m_dragOrigin = at;
+    scene->m_pressPos = at;
+    scene->m_releasePos = at + QPointF(2, 1);
+    w->AddItemToScene();
+}
+
+bool Compile::run(MainWindow* w, const QString& projectFile)
+{
+    ctx.sys = w->systemParameters;
+    ctx.settings = w->projectSettings;
+    ctx.folder = &folder;
+    ctx.model = w->panelModelInfos.value(w->projectSettings->sPanelModel);
+    ctx.projectFile = projectFile;
+    ctx.message = [this](const QString& t, MSG_TYPE k) { messages << QString::number(k) + t; };
+    CompileSession::describeScenes(ctx, w->scenes);
+    return CompileSession::compileHere(ctx, w->scenes, {});
+}
+
+QByteArray Compile::file(const char* name) const
+{
+    QFile f(folder.path(QString::fromLatin1(name)));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+OldPictureGallery::OldPictureGallery()
+{
+    QDir(program.path()).mkpath(QStringLiteral("Picture/lamps"));
+    QDir(program.path()).mkpath(QStringLiteral("Extern"));
+    QImage lamp(4, 3, QImage::Format_RGB32);
+    lamp.fill(Qt::red);
+    lamp.save(program.filePath(QStringLiteral("Picture/lamps/red.png")), "PNG");
+    QFile knob(program.filePath(QStringLiteral("Extern/knob.png")));
+    if (knob.open(QIODevice::WriteOnly))
+        knob.write("k");
+    AppPaths::setProgramDirOverride(program.path());
+}
+
+OldPictureGallery::~OldPictureGallery()
+{
+    AppPaths::setProgramDirOverride(QString());
+}
+
+} // namespace ControlWindow

@@ -1,0 +1,69 @@
+#pragma once
+
+// What the tests of a control in a main window with a project share: the
+// saved project file, the placing click, a compile of the window's project
+// and a program folder with gallery pictures for old projects.
+#include "compiler/compilecontext.h"
+#include "compiler/compilefolder.h"
+
+#include <QPointF>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVector>
+
+class MainWindow;
+class ZudDrawScene;
+
+namespace ControlWindow {
+
+// The project file saved somewhere below the folder, or an empty text.
+QString projectFileIn(const QString& folder);
+
+// A placing drag of two units from `at`: places the palette's pending control.
+void place(MainWindow* w, ZudDrawScene* scene, QPointF at);
+
+// The first top-level item of the scene of that class, or null.
+template <typename T> T* only(ZudDrawScene* scene);
+
+// A compile of the window's project, saved at `projectFile`, without the
+// compile thread, into a folder of its own.
+struct Compile
+{
+    QTemporaryDir out;
+    CompileFolder folder { out.path() };
+    CompileContext ctx;
+    QStringList messages;
+
+    bool run(MainWindow* w, const QString& projectFile);
+    QByteArray file(const char* name) const;
+};
+
+// A program folder whose galleries hold a picture of the project gallery
+// ("Picture/lamps/red.png", 4 x 3) and a file of another gallery
+// ("Extern/knob.png"); it is the program folder while the object lives.
+struct OldPictureGallery
+{
+    QTemporaryDir program;
+    // As records older than version 115 name pictures: the project gallery
+    // picture, the other gallery file, a path outside the galleries.
+    const QStringList stored { QStringLiteral("C:\\Old\\Picture\\lamps\\red.png"),
+        QStringLiteral("D:/pw/Extern/knob.png"), QStringLiteral("/etc/passwd") };
+    const QVector<int> sources { 1, 1, 0 };
+
+    OldPictureGallery();
+    ~OldPictureGallery();
+};
+
+} // namespace ControlWindow
+
+#include "editor/zuddrawscene.h"
+
+template <typename T> T* ControlWindow::only(ZudDrawScene* scene)
+{
+    const auto items = scene->topLevelItems();
+    for (QGraphicsItem* item : items) {
+        if (auto* t = dynamic_cast<T*>(item))
+            return t;
+    }
+    return nullptr;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+// Screens compiled without a window and started on the panel runtime, with
+// the panel's own registers as their only addresses.
+#include "compiler/compilecontext.h"
+
+#include <QVector>
+
+class QTemporaryDir;
+class ZudDrawScene;
+
+namespace PanelRun {
+
+// The panel's own registers: "LB5" is bit 5, "LW10" word 10.
+class LocalAddresses : public CompiledAddressSource
+{
+public:
+    QByteArray compile(const AddrInfo& addr, int access, int use) override;
+};
+
+// An empty 800 x 480 screen named "Main".
+ZudDrawScene* mainScene();
+
+// Compiles the scenes (the first is the start screen) into dir with that
+// many languages and starts the panel on them; the scenes are deleted. A
+// failed compile warns with its messages.
+bool compileAndStart(const QTemporaryDir& dir, QVector<ZudDrawScene*> scenes, int languages);
+
+} // namespace PanelRun
