@@ -19,6 +19,7 @@
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
 
+#include <pkit.h>
 #include <rt_bytes.h>
 #include <rt_macro.h>
 #include <rt_testapi.h>
@@ -222,6 +223,8 @@ private slots:
                      run.dir.path().toUtf8().constData(), programDir().constData(), 800, 480, 0),
             1);
         rt_test_advance(1000);
+        // The system file sets no backlight percent: full brightness.
+        QCOMPARE(pkit_backlight(), 100);
         int differing = 0, worst = 0;
         for (int y = 0; y < 480; ++y) {
             for (int x = 0; x < 800; ++x) {

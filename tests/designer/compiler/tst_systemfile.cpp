@@ -143,6 +143,13 @@ private slots:
         const quint32 stamp[7] = { 6, 45, 13, 4, 17, 12, 2026 };
         for (int i = 0; i < 7; ++i)
             QCOMPARE(u32(b, 324 + 4 * i), stamp[i]);
+        // The project sets no more of the head: the rest stays zero, the
+        // backlight percent (24) among them, which the panel shows as full
+        // brightness.
+        const int unset[] = { 5, 11, 13, 17, 18, 19, 21, 23, 24, 25, 26, 28, 29, 30, 31, 32, 33, 34,
+            35, 36, 43, 46, 47, 48, 49, 56, 57, 58, 59, 60, 61, 62, 63 };
+        for (int at : unset)
+            QVERIFY2(u8(b, at) == 0, qPrintable(QStringLiteral("byte %1").arg(at)));
     }
 
     void startScreens_data()
@@ -383,7 +390,6 @@ private slots:
         QCOMPARE(a.mid(352), b.mid(352));
         QVERIFY(a.mid(324, 28) != b.mid(324, 28));
     }
-
 };
 
 QTEST_GUILESS_MAIN(TestSystemFile)
