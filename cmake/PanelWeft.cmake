@@ -105,6 +105,12 @@ function(pw_test_environment test)
         "QT_QPA_PLATFORM=offscreen;PANELWEFT_HOME=${home};PANELWEFT_PROGRAM_DIR=${PW_PROGRAM_DIR};QT_LOGGING_RULES=qt.qpa.*=false")
 endfunction()
 
+# A program of the test tree that may be run by hand finds the staged
+# program folder when the environment names none (tests/designer/shared/stagedprogram.h).
+function(pw_use_staged_program target)
+    target_compile_definitions(${target} PRIVATE PW_STAGED_PROGRAM_DIR="${PW_PROGRAM_DIR}")
+endfunction()
+
 # pw_add_qt_test(<name> SOURCES ... [LIBS ...] [LABELS ...])
 # One Qt Test executable registered with CTest.
 function(pw_add_qt_test name)

@@ -1,5 +1,6 @@
 // Not a test: pictures of the message pane after a compile with a warning and
 // an error row, and of the system property dialog. Argument: output folder.
+#include "../shared/stagedprogram.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "app/systempropertydialog.h"
@@ -7,10 +8,8 @@
 #include "compiler/compilefolder.h"
 #include "compiler/compilesession.h"
 #include "compiler/scriptreferences.h"
-#include "items/controlkind.h"
+#include "controls/datadisplay/datadisplayitem.h"
 #include "editor/zuddrawscene.h"
-#include "items/qitemgroup.h"
-#include "items/qrectbasicitem.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
 
@@ -23,20 +22,30 @@
 
 namespace {
 
-// A numeric display stand-in: a group with one rectangle.
-class DisplayStandIn : public QItemGroup
+// A numeric display of the panel's word 10 that reaches past the right edge
+// of the screen.
+DataDisplayItem* displayBeyondTheEdge()
 {
-public:
-    explicit DisplayStandIn(const QRectF& rect) { addToGroup(new QRectBasicItem(rect)); }
-    int kindId() const override { return 12; }
-    QString displayName() const override { return QStringLiteral("Numeric display"); }
-    QGraphicsItem* Clone() override { return nullptr; }
-};
+    auto* d = new DataDisplayItem;
+    d->createTextChild(QRectF(0, 0, 120, 40), QStringLiteral("12345"), 24);
+    ValueBaseAttr n;
+    n.monitorAddr.setDefault(true);
+    n.monitorAddr.sText = QStringLiteral("LW10");
+    n.monitorAddr.sNumber = QStringLiteral("10");
+    n.sMonitorAddr = n.monitorAddr.sText;
+    n.nTotalDigits = 5;
+    n.sValueColor = QStringLiteral("0+0+0");
+    n.sValueBackColor = QStringLiteral("255+255+255");
+    d->setNumericAttr(n);
+    d->setPos(760, 300);
+    return d;
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    useStagedProgramFolder();
     QApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QDir().mkpath(out);
@@ -47,13 +56,6 @@ int main(int argc, char** argv)
 
     // A compile with one control beyond the screen edge (a warning) and a
     // start screen that no longer exists (an error).
-    ControlKind writer;
-    writer.code = 12;
-    writer.create = [] { return new QItemGroup; };
-    writer.compileRecord = [](QGraphicsItem*, const ControlCompileInput&) {
-        return QByteArray(640, '\0');
-    };
-    ControlKinds::add(writer);
     SystemParameters sys;
     sys.sUserPWD = { "1", "2", "3", "4", "5", "6", "7", "8" };
     sys.sFirstScene = QStringLiteral("Deleted screen");
@@ -62,7 +64,7 @@ int main(int argc, char** argv)
     ZudDrawScene scene;
     scene.m_name = QStringLiteral("Main");
     scene.setSceneRect(0, 0, 800, 480);
-    scene.addSceneItem(new DisplayStandIn(QRectF(760, 300, 120, 40)), 1);
+    scene.addSceneItem(displayBeyondTheEdge(), 1);
     QTemporaryDir dir;
     CompileFolder folder(dir.path());
     CompileContext ctx;

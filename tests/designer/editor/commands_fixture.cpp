@@ -1,5 +1,6 @@
 #include "commands_fixture.h"
 
+#include "../shared/stagedprogram.h"
 #include "app/mainwindow.h"
 #include "app/qnewprodlgex.h"
 #include "app/qnewprojectwizard.h"
@@ -17,24 +18,6 @@
 #include <QTemporaryDir>
 
 namespace CommandsFixture {
-
-namespace {
-
-// CTest points the programs at the staged program folder; run by hand (the
-// picture programs, a test started directly) they use the build's own.
-void useStagedProgramFolder()
-{
-    if (!qEnvironmentVariableIsEmpty("PANELWEFT_PROGRAM_DIR"))
-        return;
-    const QString staged = QStringLiteral(PW_STAGED_PROGRAM_DIR);
-    if (!QFileInfo(staged + QStringLiteral("/HMImodel.dat")).isFile())
-        qFatal("No panel model catalogue in the staged program folder %s: build the pw_stage "
-               "target or set PANELWEFT_PROGRAM_DIR",
-            qPrintable(staged));
-    qputenv("PANELWEFT_PROGRAM_DIR", staged.toUtf8());
-}
-
-} // namespace
 
 KindControl::KindControl(int kind, const QSizeF& size)
     : m_kind(kind)

@@ -1,6 +1,7 @@
 // Not a test: opens the macro editor on a macro with a compile error, runs
 // a trial build and saves a picture of the window with the build output.
 // Argument: the PNG file to write.
+#include "../shared/stagedprogram.h"
 #include "app/shellicons.h"
 #include "macros/macrocmptrd.h"
 #include "macros/macroedit.h"
@@ -14,6 +15,7 @@
 
 int main(int argc, char** argv)
 {
+    useStagedProgramFolder();
     QApplication app(argc, argv);
     ShellIcons::installFallbackTheme();
     const QString out

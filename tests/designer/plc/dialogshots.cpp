@@ -1,4 +1,5 @@
 // Saves pictures of the address dialogs into the folder given as argument.
+#include "../shared/stagedprogram.h"
 #include "app/startup.h"
 #include "editor/findaddrdlg.h"
 #include "plc/addressinputdialog.h"
@@ -30,6 +31,7 @@ void shoot(QWidget& w, const QString& path)
 
 int main(int argc, char** argv)
 {
+    useStagedProgramFolder();
     QApplication app(argc, argv);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
     const AddressContext context = twoPortContext();

@@ -1,6 +1,7 @@
 // Pictures of the download dialog during a transfer and of the upgrade
 // dialog, for a person to look at (run under xvfb-run).
 //   transfer_shots <folder>
+#include "../shared/stagedprogram.h"
 #include "transfer/downloaddlg.h"
 #include "transfer/downloadtrd.h"
 #include "transfer/upgradedlg.h"
@@ -15,6 +16,7 @@
 
 int main(int argc, char** argv)
 {
+    useStagedProgramFolder();
     QApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     CompiledProject p(QStringLiteral("PW-070W"), 2 * 1024 * 1024);
