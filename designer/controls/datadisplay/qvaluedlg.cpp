@@ -15,12 +15,14 @@
 #include "items/qsimpletextitem.h"
 #include "items/securitywidget.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <cmath>
 
 using namespace FormTools;
 
@@ -109,6 +111,7 @@ void QValueDlg::loadItem(DataDisplayItem* copy)
         return;
     }
     m_item = copy;
+    m_defaultBox = false;
     m_numeric.sPicture = copy->numericAttr.sPicture;
     m_ascii.sPicture = copy->asciiAttr.sPicture;
     m_date.sPicture = copy->dateAttr.sPicture;
@@ -146,6 +149,27 @@ void QValueDlg::buildPreview()
     m_scene->clear();
     m_scene->addItem(item);
     m_item = item;
+    m_defaultBox = true;
+}
+
+// A new date/time display grows from the default box until its sample shows
+// whole; it never shrinks, and an edited display keeps its size.
+void QValueDlg::fitDefaultBox()
+{
+    if (!m_defaultBox || m_kind != 2 || !m_item)
+        return;
+    const auto* text = dynamic_cast<const QSimpleTextItem*>(m_item->textItem());
+    if (!text)
+        return;
+    constexpr qreal kMargin = 8;
+    const QSizeF need
+        = QFontMetricsF(text->font()).size(0, text->text()) + QSizeF(2 * kMargin, 2 * kMargin);
+    const QRectF box = m_item->sceneBoundingRect();
+    ItemHandle h(m_item);
+    if (need.width() > box.width())
+        h.setItemWidth(std::ceil(need.width()));
+    if (need.height() > box.height())
+        h.setItemHeight(std::ceil(need.height()));
 }
 
 void QValueDlg::onTabWightSwitch(int kind)
@@ -197,6 +221,7 @@ void QValueDlg::onDrawSence(const QString& keyword)
         if (size > 0)
             m_item->setFontSize(size);
         m_item->setText(working);
+        fitDefaultBox();
     };
     if (keyword == QLatin1String("FontColor")) {
         m_item->setTextColor(m_show->valueColor());

@@ -55,6 +55,7 @@ private:
     void buildForm();
     void loadItem(DataDisplayItem* item);
     void buildPreview();
+    void fitDefaultBox();
     void applyTextAlpha();
     void addTabs(bool withKeyboard);
     QString sampleDigits() const;
@@ -70,6 +71,8 @@ private:
     DialogScaler* m_scaler = nullptr;
     bool m_previewReady = false;
     bool m_accepted = false;
+    // The preview is a new control in its default box, not an edited one.
+    bool m_defaultBox = false;
     int m_kind = 0;
     ValueBaseAttr m_numeric;
     ValueShowAttr m_ascii;

@@ -22,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -166,6 +167,31 @@ private slots:
         QCOMPARE(show->m_fontCbBox->count(), 1);
         base->m_dateInputBtn->click();
         QCOMPARE(dialog.tabs()->count(), 4);
+    }
+
+    // A new date and time display grows until its sample shows whole, and
+    // keeps that box when the form changes back.
+    void dateTimeSampleShowsWhole()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        QValueDlg dialog;
+        const QSizeF start = dialog.previewItem()->sceneBoundingRect().size();
+        dialog.basePage()->m_timeInputBtn->click();
+        const auto* text = dynamic_cast<const QSimpleTextItem*>(dialog.previewItem()->textItem());
+        QVERIFY(text);
+        QCOMPARE(text->text(), QStringLiteral("YYYY/MM/DD"));
+        const QSizeF need = QFontMetricsF(text->font()).size(0, text->text());
+        const QSizeF box = text->sceneBoundingRect().size();
+        QVERIFY2(box.width() >= need.width() && box.height() >= need.height(),
+            qPrintable(QStringLiteral("%1 x %2 for %3 x %4")
+                           .arg(box.width())
+                           .arg(box.height())
+                           .arg(need.width())
+                           .arg(need.height())));
+        QVERIFY(box.width() > start.width());
+        dialog.basePage()->m_dateInputBtn->click();
+        QCOMPARE(text->sceneBoundingRect().size(), box);
     }
 
     // Each type sets limits written in its own base on both pages.
