@@ -81,6 +81,9 @@ void rt_part_touch_catcher(int part);
 /* ---- switches ---- */
 void PressSwitch(int part);
 void ReleaseSwitch(int part);
+/* Ends the press look of a word or function switch, also when its release
+ * is not handled (a keypad opened by the press is still open). */
+void ReleaseSwitchLook(int part);
 void SwitchBitAction(int part);
 void WordSwitchAction(int part);
 void ScreenSwitchAction(int part);

@@ -330,8 +330,9 @@ int rt_button_look(int part)
     int k = button_layout(p, &normal);
     if (k <= 0)
         return 0;
+    /* the pressed pictures come first: the look and its blink picture */
     if (normal < k && pkit_button_is_pressed(rt_part_button(part)))
-        return 0;
+        return k - normal >= 2 && blink_phase() ? 1 : 0;
     return k - normal + (normal == 2 && blink_phase() ? 1 : 0);
 }
 
