@@ -75,7 +75,7 @@ void ResetPressState(void);
 int WheelHit(int part);
 void PartNotify(int popup, pkit_hwin_t src, int code);
 void rt_forward_part_touch(pkit_msg_t* m);
-/* Makes a locked part's button reachable by touch. */
+/* Makes a locked part's button reachable by touch and shows its lock look. */
 void rt_part_touch_catcher(int part);
 
 /* ---- switches ---- */

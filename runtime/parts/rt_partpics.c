@@ -522,6 +522,8 @@ void DrawLockMark(int part)
         rt_part_touch_catcher(part);
         return;
     }
+    if (type == 16)
+        rt_part_touch_catcher(part); /* the text window over the part shows the mark */
     pkit_lock();
     pkit_hwin_t old = pkit_select_window(ScreenWindow);
     pkit_disp_string_at("@", rt_u16(p, 4), rt_u16(p, 6));
