@@ -73,7 +73,8 @@ void ResetPressState(void)
  * the next refresh. */
 static void button_look_now(int part)
 {
-    if (!rt_part_button(part))
+    /* a locked button keeps its lock look: drawing a picture would clear it */
+    if (!rt_part_button(part) || CheckOperable(part) != 1)
         return;
     pkit_lock();
     SetPartStatePicture(part, rt_button_look(part), rt_part_in_popup(part));

@@ -95,6 +95,35 @@ private slots:
         rt_test_advance(1000);
         QVERIFY(rt_keypad_window() != 0);
     }
+
+    // A touch on a locked multi-function button leaves its lock look.
+    void lockedButtonKeepsItsLook()
+    {
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        uint8_t* r = rt_fixture_control(f, rt_fixture_add_control(f, 38, kX, kY, kW, kH, 2, kSeed));
+        r[633] = 2; // a pressed look
+        r[636] = 2;
+        r[20] = 1;
+        r[33] = 4; // locked while the bit is 1
+        const bool ok = rt_fixture_write(f, m_dir.path().toUtf8().constData()) == 0
+            && rt_test_start(m_dir.path().toUtf8().constData(),
+                   qgetenv("PANELWEFT_PROGRAM_DIR").constData(), 800, 480, 0)
+                == 1;
+        rt_fixture_free(f);
+        QVERIFY(ok);
+        rt_set_f64(rt_part(0), 88, 1.0);
+        rt_test_advance(1000);
+        QVERIFY(!pkit_is_enabled(rt_part_button(0)));
+        for (int i = 0; i < 5; ++i) {
+            rt_test_press(kX + 20, kY + 20);
+            rt_test_advance(40);
+            QVERIFY(!pkit_is_enabled(rt_part_button(0)));
+            rt_test_release();
+            rt_test_advance(40);
+            QVERIFY(!pkit_is_enabled(rt_part_button(0)));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLockLook)
