@@ -1,3 +1,4 @@
+#include <pkit.h>
 #include <rt_actions.h>
 #include <rt_bytes.h>
 #include <rt_fixture.h>
@@ -121,6 +122,24 @@ private slots:
         TouchMapRaw(a, 60000, 60000, &x, &y);
         QCOMPARE(x, int(2000000LL * 60000 / 65536 + 1)); // 1831054.68 to the nearest
         QCOMPARE(y, -x);
+    }
+
+    // Without a project no calibration is loaded: presses land where made.
+    void withoutProjectPressesStay()
+    {
+        std::memset(TouchCalibration.a, 0, sizeof TouchCalibration.a);
+        QTemporaryDir empty;
+        QCOMPARE(rt_test_start(empty.path().toUtf8().constData(),
+                     qgetenv("PANELWEFT_PROGRAM_DIR").constData(), 800, 480, 0),
+            0);
+        rt_test_advance(500);
+        rt_test_press(123, 45);
+        rt_test_advance(100);
+        pkit_pointer_t p = {};
+        pkit_get_pointer(&p);
+        QCOMPARE(p.x, 123);
+        QCOMPARE(p.y, 45);
+        QCOMPARE(int(p.pressed), 1);
     }
 
     // A calibration whose crosses were all touched 12 pixels right and 8
