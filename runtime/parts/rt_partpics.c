@@ -330,8 +330,9 @@ int rt_button_look(int part)
     int k = button_layout(p, &normal);
     if (k <= 0)
         return 0;
+    /* the pressed pictures come first: the look and its blink picture */
     if (normal < k && pkit_button_is_pressed(rt_part_button(part)))
-        return 0;
+        return k - normal >= 2 && blink_phase() ? 1 : 0;
     return k - normal + (normal == 2 && blink_phase() ? 1 : 0);
 }
 
@@ -521,6 +522,8 @@ void DrawLockMark(int part)
         rt_part_touch_catcher(part);
         return;
     }
+    if (type == 16)
+        rt_part_touch_catcher(part); /* the text window over the part shows the mark */
     pkit_lock();
     pkit_hwin_t old = pkit_select_window(ScreenWindow);
     pkit_disp_string_at("@", rt_u16(p, 4), rt_u16(p, 6));

@@ -207,6 +207,8 @@ static void entry_lock_rule(int part)
             rt_set_f64(p, 404, rt_f64(p, 388) + 1);
         else
             p[PR_TEXT3] ^= 0xFF;
+        /* the button takes touches and its normal look again */
+        SetPartStatePicture(part, 0, rt_part_in_popup(part));
     }
 }
 
