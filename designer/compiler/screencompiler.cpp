@@ -149,7 +149,8 @@ bool ScreenCompiler::compileScene(int index)
     }
     QByteArray record;
     if (kind == 2) {
-        record = scene->keyboardRecord(index, m_pageControls, qint32(m_pageImageBytes));
+        record = scene->keyboardRecord(index, m_pageControls, qint32(m_pageImageBytes),
+            QSize(m_ctx.settings->nScreenWidth, m_ctx.settings->nScreenHeight));
     } else {
         record = sheetRecord(scene, index, records);
     }

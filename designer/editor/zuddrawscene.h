@@ -191,7 +191,10 @@ public:
     void compileScreenItems(int screenIndex, int& compileMode);
     void compileItem(QGraphicsItem* item, int screenIndex, int& compileMode, int number);
     // The 72-byte record of a custom keyboard for "compile\SheetPara.dat".
-    QByteArray keyboardRecord(int screenIndex, int pictureCount, qint32 pictureBytes) const;
+    // A centred keyboard is centred on `panel`; an empty size takes the open
+    // project's screen.
+    QByteArray keyboardRecord(
+        int screenIndex, int pictureCount, qint32 pictureBytes, QSize panel = QSize()) const;
     void writeKeyboardRecord(int screenIndex);
     bool isCompiledControl(QGraphicsItem* item) const;
 

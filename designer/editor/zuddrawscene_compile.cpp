@@ -286,22 +286,17 @@ void ZudDrawScene::compileItem(QGraphicsItem* item, int screenIndex, int& compil
 }
 
 QByteArray ZudDrawScene::keyboardRecord(
-    int screenIndex, int pictureCount, qint32 pictureBytes) const
+    int, int pictureCount, qint32 pictureBytes, QSize panel) const
 {
     QByteArray record(72, '\0');
     char* d = record.data();
     d[0] = char(m_sceneKind);
     d[2] = char(pictureCount & 0xFF);
     d[3] = m_centered ? 1 : 0;
-    int number = 0;
-    if (editorHost() && screenIndex >= 0 && screenIndex < editorHost()->scenes().size()
-        && editorHost()->scenes().at(screenIndex)) {
-        bool ok = false;
-        number = editorHost()->scenes().at(screenIndex)->m_number.toInt(&ok, 10);
-        if (!ok)
-            number = 0;
-    }
-    d[4] = char(number & 0xFF);
+    // The record describes this scene: its own number, with or without a window.
+    bool ok = false;
+    const int number = m_number.toInt(&ok, 10);
+    d[4] = char(ok ? number & 0xFF : 0);
     d[5] = m_windowOption ? 1 : 0;
     d[6] = m_closeButton ? 1 : 0;
     const QByteArray name = Gb2312::encode(m_name, 40);
@@ -310,7 +305,10 @@ QByteArray ZudDrawScene::keyboardRecord(
     qToLittleEndian<qint16>(qint16(rect.width()), d + 48);
     qToLittleEndian<qint16>(qint16(rect.height()), d + 50);
     int panelWidth = 800, panelHeight = 480;
-    if (editorHost() && editorHost()->projectSettings()) {
+    if (!panel.isEmpty()) {
+        panelWidth = panel.width();
+        panelHeight = panel.height();
+    } else if (editorHost() && editorHost()->projectSettings()) {
         panelWidth = editorHost()->projectSettings()->nScreenWidth;
         panelHeight = editorHost()->projectSettings()->nScreenHeight;
     }

@@ -340,6 +340,28 @@ private slots:
         QCOMPARE(int(rt_test_local_word(50)), 77);
     }
 
+    // A custom keyboard's record takes its number and the centring screen
+    // from the compiled project, with no window open.
+    void keyboardRecordWithoutAWindow()
+    {
+        Project p;
+        p.settings.nScreenWidth = 1024;
+        p.settings.nScreenHeight = 600;
+        ZudDrawScene* keys = p.screen("Keys", "5");
+        keys->m_sceneKind = 2;
+        keys->m_centered = true;
+        keys->setSceneRect(0, 0, 300, 200);
+        Run run(p);
+        QVERIFY2(run.compile(p), qPrintable(run.messages.join('\n')));
+        const QByteArray sheet = run.file("SheetPara.dat");
+        QCOMPARE(sheet.size(), 3 * 72);
+        const char* d = sheet.constData() + 2 * 72;
+        QCOMPARE(int(d[0]), 2);
+        QCOMPARE(int(d[4]), 5);
+        QCOMPARE(qFromLittleEndian<qint16>(d + 52), qint16((1024 - 300) / 2));
+        QCOMPARE(qFromLittleEndian<qint16>(d + 54), qint16((600 - 200) / 2));
+    }
+
     void failedWriteFailsTheCompile()
     {
         Project p;
