@@ -144,6 +144,7 @@ void ShowTextValue(int part);
 void CreateDropDownWindow(int part, int popup);
 void DropDownPressed(int part);
 void ShowDropDownSelection(int part);
+pkit_hwin_t rt_dropdown_window(int part);
 void DrawFlowBlock(int part);
 /* Formatting of displayed numbers; each returns the length. */
 int FillText(const uint8_t* part, int length, char* text);

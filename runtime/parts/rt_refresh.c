@@ -112,6 +112,16 @@ static pkit_hwin_t part_window(int part)
     return PartWindows[popup][slot].handle;
 }
 
+pkit_hwin_t rt_part_own_window(int part)
+{
+    if (part < 0 || part >= RT_MAX_PARTS)
+        return 0;
+    int type = rt_part(part)[PR_TYPE];
+    if (type == 39)
+        return rt_dropdown_window(part);
+    return rt_part_has_child_window(type) ? part_window(part) : 0;
+}
+
 static int visible_now(const uint8_t* p)
 {
     return (rt_drawable_type(p[PR_TYPE]) && p[21]) ? PartIsVisible(p + 20) : 1;
@@ -150,6 +160,27 @@ static void step_switch(int part, int popup)
     }
     if (mode != 0)
         p[PR_REDRAW] = 0;
+}
+
+/* Parts shown in a window of their own carry the lock mark inside it, where
+ * it stays in sight. Their drawers may draw over it, so a locked part gets
+ * it again after every step; once operable the window repaints whole. */
+static void own_window_lock_rule(int part)
+{
+    uint8_t* p = rt_part(part);
+    if (p[PR_OPERABLE] != 1) {
+        DrawLockMark(part);
+        p[PR_NORMAL_LOOK] = 0;
+    } else if (p[PR_NORMAL_LOOK] == 0) {
+        p[PR_NORMAL_LOOK] = 1;
+        pkit_hwin_t h = rt_part_own_window(part);
+        if (h) {
+            pkit_lock();
+            pkit_invalidate(h);
+            pkit_unlock();
+        }
+        p[PR_REDRAW] = 1;
+    }
 }
 
 static void step_multi_function(int part, int popup)
@@ -501,6 +532,8 @@ void RefreshScreenParts(int first, int end, int popup)
             type_step_t step = step_of(type);
             if (step)
                 step(i, popup);
+            if (operation_checked(type) && rt_part_own_window(i))
+                own_window_lock_rule(i);
         } else if (p[PR_REDRAW]) {
             FlushHiddenPart(i);
             p[PR_WINDOW] = 0;
