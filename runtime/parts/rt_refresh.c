@@ -105,6 +105,8 @@ static pkit_hwin_t part_window(int part)
     int type = rt_part(part)[PR_TYPE];
     if (rt_part_has_button(type))
         return rt_part_button(part);
+    if (type == 39)
+        return rt_dropdown_window(part);
     int popup = rt_part_in_popup(part);
     int slot = popup ? part - rt_base_part_count() : part;
     if (slot < 0 || slot >= RT_MAX_PARTS || !PartWindows[popup][slot].created)
@@ -117,9 +119,7 @@ pkit_hwin_t rt_part_own_window(int part)
     if (part < 0 || part >= RT_MAX_PARTS)
         return 0;
     int type = rt_part(part)[PR_TYPE];
-    if (type == 39)
-        return rt_dropdown_window(part);
-    return rt_part_has_child_window(type) ? part_window(part) : 0;
+    return (type == 39 || rt_part_has_child_window(type)) ? part_window(part) : 0;
 }
 
 static int visible_now(const uint8_t* p)
@@ -484,10 +484,13 @@ static void show_first(int part, int popup)
         default:
             break;
         }
+    } else if (type == 39) {
+        /* the list widget is made hidden; it shows while its part is visible */
+        pkit_show(part_window(part));
     } else if (part_window(part)) {
         pkit_context_t saved;
         SelectPartWindow(part, &saved);
-        if (type != 39 && type != 52)
+        if (type != 52)
             DrawPartPicture(part, 0);
         RestorePartWindow(&saved);
     }

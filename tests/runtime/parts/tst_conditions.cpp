@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
+
 // Operation and display conditions as the designer compiles them (kinds as a
 // mask: 4 bit, 1 user level), the lock mark of parts with a window of their
 // own, and a keypad opened from a popup window.
@@ -52,6 +54,20 @@ class TestConditions : public QObject
         rt_set_u32(r, 276, 3); // toggle
         local(r, 280, 'B', 10);
         local(r, 408, 'B', 10);
+        return r;
+    }
+
+    // A drop-down list of two items on LW80, 120 wide.
+    static uint8_t* dropDown(rt_fixture_t* f, int x, int y)
+    {
+        uint8_t* r = rt_fixture_control(f, rt_fixture_add_control(f, 39, x, y, 120, 30, 1, 20));
+        rt_set_u32(r, 296, 2);
+        rt_set_u32(r, 300, 0x000000);
+        rt_set_u32(r, 304, 0xFFFFFF);
+        rt_set_u32(r, 308, 16);
+        memcpy(r + 380, "one", 4);
+        memcpy(r + 396, "two", 4);
+        local(r, 260, 'W', 80);
         return r;
     }
 
@@ -159,6 +175,32 @@ private slots:
         QCOMPARE(rt_test_pixel(140, 120) == background, !shown);
     }
 
+    // A drop-down list with a display condition hides and shows again.
+    void dropDownFollowsItsDisplayCondition()
+    {
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        uint8_t* r = dropDown(f, 100, 100);
+        r[21] = 1;
+        r[34] = 4; // hidden while LB31 is 1
+        local(r, 148, 'B', 31);
+        QVERIFY(start(f));
+        const pkit_hwin_t list = rt_part_own_window(0);
+        QVERIFY(list != 0);
+        QVERIFY(pkit_is_visible(list));
+        const uint32_t background = rt_fixture_rgb(rt_fixture_pixel(1, 105, 105));
+        QVERIFY(rt_test_pixel(105, 105) != background);
+        LocalBit[31] = 1;
+        rt_test_advance(1000);
+        QCOMPARE(int(rt_part(0)[738]), 0);
+        QVERIFY(!pkit_is_visible(list));
+        QCOMPARE(rt_test_pixel(105, 105), background);
+        LocalBit[31] = 0;
+        rt_test_advance(1000);
+        QVERIFY(pkit_is_visible(list));
+        QVERIFY(rt_test_pixel(105, 105) != background);
+    }
+
     // Parts in a window of their own show the lock mark inside it, and lose
     // it when operable again.
     void lockMarkInOwnWindow_data()
@@ -166,6 +208,7 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::newRow("wheel selector") << 51;
         QTest::newRow("slide switch") << 33;
+        QTest::newRow("drop-down list") << 39;
     }
 
     void lockMarkInOwnWindow()
@@ -185,6 +228,8 @@ private slots:
             local(r, 316, 'W', 50);
             rt_set_u16(r, 354, 24);
             rt_set_u16(r, 356, 16);
+        } else if (kind == 39) {
+            r = dropDown(f, x, y);
         } else {
             r = rt_fixture_control(f, rt_fixture_add_control(f, 33, x, y, 240, 60, 1, 20));
             local(r, 256, 'W', 61);
