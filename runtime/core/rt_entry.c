@@ -77,6 +77,8 @@ int rt_main(const rt_variant_t* variant)
     rtk_shutdown();
     pthread_join(gui, NULL);
     rt_window_close(win);
+    if (ProjectPresent)
+        SaveRetainedData(); /* the retained registers outlive a normal exit */
     rt_features_reset(); /* closes the ports */
     pkit_deinit();
     rt_loader_reset();

@@ -100,6 +100,8 @@ void rt_test_stop(void)
     if (!s_running)
         return;
     rtk_shutdown();
+    if (ProjectPresent && BlockBuffer)
+        SaveRetainedData();
     pkit_deinit();
     rt_parts_reset();
     rt_features_reset();
