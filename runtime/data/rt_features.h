@@ -86,6 +86,9 @@ extern uint8_t DataGroupReadWanted;
 void PlanDataGroupReads(int limit);
 void StartDataGroupSample(int part);
 void DataGroupTrigger(void);
+/* A part record was built from its control record: a data group takes the
+ * trigger address that the control record holds. */
+void rt_datagroup_record_built(uint8_t* part);
 void FillDataGroupFromLocal(void);
 void rt_datagroup_reset(void);
 void RefreshLocalPartValues(void);
