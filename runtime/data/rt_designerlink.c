@@ -34,6 +34,9 @@ rt_link_sink_t DesignerLinkSink;
  * other tasks keep using until the transfer stops them. */
 static uint8_t* s_upload;
 static uint32_t s_upload_size;
+/* Set while the history goes out; still set at the start of a pass when a
+ * screen change deleted the task in the middle of it. */
+static uint8_t s_streaming;
 
 /* Hands one reply to the transfer link; waits while it asks to. -1 when the
  * link has nobody to take it. */
@@ -182,8 +185,21 @@ void SendHistoryData(void)
 /* Sends the history image in blocks of 32 bytes once the transfer task has
  * stopped the others, with its progress for the upload box; then the panel
  * runs on. */
+static void end_history_upload(void)
+{
+    s_streaming = 0;
+    free(s_upload);
+    s_upload = NULL;
+    s_upload_size = 0;
+    LinkReplyData = NULL;
+    LinkReplyLength = 0;
+    TransferState = 0;
+    ResumeTasksAfterTransfer();
+}
+
 static void stream_history(void)
 {
+    s_streaming = 1;
     for (int i = 0; i < 50 && TransferState == 10; ++i)
         rtk_delay(10);
     uint32_t blocks = s_upload_size / 32;
@@ -197,17 +213,15 @@ static void stream_history(void)
         else
             strcpy(UploadProgress, "100%");
     }
-    free(s_upload);
-    s_upload = NULL;
-    s_upload_size = 0;
-    LinkReplyData = NULL;
-    LinkReplyLength = 0;
-    TransferState = 0;
-    ResumeTasksAfterTransfer();
+    end_history_upload();
 }
 
 void rt_designer_link_pass(void)
 {
+    if (s_streaming) {
+        rt_transfer_link_abort(); /* the designer cannot finish this upload */
+        end_history_upload();
+    }
     rt_transfer_link_poll();
     switch (LinkCommand) {
     case 1:
@@ -268,6 +282,7 @@ void rt_designer_link_reset(void)
     memset(&LinkPassword, 0, sizeof LinkPassword);
     LinkHighSpeed = 0;
     PanelTypeSent = 0;
+    s_streaming = 0;
     free(s_upload);
     s_upload = NULL;
     s_upload_size = 0;

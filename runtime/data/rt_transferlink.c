@@ -298,6 +298,12 @@ static void refuse_client(void)
     wake_thread();
 }
 
+void rt_transfer_link_abort(void)
+{
+    if (L.open)
+        refuse_client();
+}
+
 void rt_transfer_link_poll(void)
 {
     if (!L.open)

@@ -45,6 +45,8 @@ void rt_transfer_link_close(void);
 /* Designer link task: takes the request that came in, if any, into the
  * command state. */
 void rt_transfer_link_poll(void);
+/* Closes the connection of the client, if any. */
+void rt_transfer_link_abort(void);
 
 #ifdef __cplusplus
 }
