@@ -113,6 +113,7 @@ static void TouchTask(void* arg)
         pkit_exec();
         ServeScreenRequests();
         ServeReturnRequest();
+        RefreshSystemWindowItems();
         CalibrationTimeoutTick();
         ScreenSaverTick();
         rtk_delay(TransferState ? 100 : 20);
