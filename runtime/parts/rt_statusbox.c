@@ -136,6 +136,13 @@ void ServeStatusBoxRequests(void)
         UiRequest[23] = 0;
         CloseMessageWindow();
     }
+    if (UiRequest[45]) {
+        /* No U disk takes the export in this build: a pass after "Exporting"
+         * it ends with the error box, which closes itself; the box would
+         * otherwise stay and keep the screen from refreshing. */
+        UiRequest[45] = 0;
+        UiRequest[43] = 1;
+    }
     if (UiRequest[42]) {
         UiRequest[42] = 0;
         DebugPrint("ExportHisAlarmData_message \r\n");

@@ -82,6 +82,23 @@ private slots:
         QVERIFY(pixels(r) == drawn);
     }
 
+    // Nothing takes an alarm export here: "Exporting" gives way to the error
+    // box, which closes, and the screen refreshes again.
+    void alarmExportEnds()
+    {
+        QVERIFY(start());
+        UiRequest[42] = 1;
+        for (int i = 0; i < 10 && !MessageShown; ++i)
+            rt_test_advance(50);
+        QCOMPARE(QByteArray(MessageTitle), QByteArray("Export Alarm Data"));
+        QCOMPARE(QByteArray(MessageText), QByteArray("Exporting.......\nPlease Wait......"));
+        rt_test_advance(400);
+        QCOMPARE(QByteArray(MessageText), QByteArray("Exporting Error!!!"));
+        QCOMPARE(int(MessageShown), 1);
+        rt_test_advance(2200);
+        QCOMPARE(int(MessageShown), 0);
+    }
+
     void messageWindowPlaces_data()
     {
         QTest::addColumn<bool>("portrait");
@@ -99,12 +116,13 @@ private slots:
         QFETCH(QRect, transfer);
         QFETCH(QRect, general);
         QVERIFY(start(portrait));
-        UiRequest[42] = 1; // the export alarm box
+        UiRequest[9] = 1; // the communication error box
         rt_test_advance(400);
         QVERIFY(rt_message_frame() != 0);
         QCOMPARE(rectOf(rt_message_frame()), general);
-        CloseMessageWindow();
+        UiRequest[9] = 0;
         rt_test_advance(400);
+        QCOMPARE(int(MessageShown), 0);
 
         TransferState = 10;
         rt_test_advance(400);
