@@ -334,9 +334,8 @@ static int same_layout(const recipe_layout_t* a, const recipe_layout_t* b)
 
 /* Lays the table out again; the cells are only made anew when their layout
  * changed, so a repaint of the part window keeps them. */
-static void lay_out(int part, int inPopup)
+static void lay_out_in_window(int part)
 {
-    (void)inPopup;
     uint8_t* p = rt_part(part);
     if (!claim_table(part)) {
         notice(p, RT_TXT_RECIPE_ONE_ONLY);
@@ -365,6 +364,15 @@ static void lay_out(int part, int inPopup)
     s_recipe.first_col = clampi(s_recipe.first_col, 0, hidden_cols > 0 ? hidden_cols : 0);
     set_bar(s_recipe.vbar, hidden_rows, s_recipe.h - BAR, s_recipe.first_row);
     set_bar(s_recipe.hbar, hidden_cols, s_recipe.w - BAR, s_recipe.first_col);
+}
+
+static void lay_out(int part, int inPopup)
+{
+    (void)inPopup;
+    pkit_context_t saved;
+    SelectPartWindow(part, &saved);
+    lay_out_in_window(part);
+    RestorePartWindow(&saved);
 }
 
 void CreateRecipeTable(int part, int inPopup)
