@@ -114,6 +114,7 @@ static void TouchTask(void* arg)
         pkit_exec();
         ServeScreenRequests();
         ServeReturnRequest();
+        RefreshSystemWindowItems();
         CalibrationTimeoutTick();
         ScreenSaverTick();
         rtk_delay(TransferState ? 100 : 20);
