@@ -134,16 +134,17 @@ static int numeric_data_type(const uint8_t* p)
 static long word_offset(int port, uint8_t area, int32_t x, int n, int32_t addr, int bytes)
 {
     uint8_t family = rt_port_family(port), model = rt_port_model(port);
-    int32_t span = n;
+    /* 64-bit: a request near the end of the address range must not wrap */
+    int64_t span = n, rel = (int64_t)addr - x;
     if (family == 2 && model == 0 && area != 'D' && area != 'c' && area != 't')
-        span = 2 * n;
-    if (addr < x || addr >= x + span)
+        span = 2 * span;
+    if (rel < 0 || rel >= span)
         return -1;
-    long off = 2L * (addr - x);
+    long off = 2L * rel;
     if ((family == 4 && (area == 'x' || (area == 'c' && model == 4)))
         || (family == 7 && (area == 'x' || area == 'g')) || (family == 9 && area == 'v')
         || ((family == 27 || family == 28) && area == 'N'))
-        off = 4L * (addr - x);
+        off = 4L * rel;
     if (off + bytes > 1024)
         return -1;
     return off;
@@ -209,7 +210,7 @@ static void distribute_to_parts(int port, uint8_t area, uint8_t station, int32_t
             double v = rt_decode_for_port(port, dt, pt->reply + o);
             if (type == 10 && rt_i16(p, 262) == 4 && rt_i32(p, 388) == 1) {
                 int bit = rt_i32(p, 392);
-                v = bit >= 0 && bit < 32 ? (double)(((uint32_t)v >> bit) & 1) : 0;
+                v = bit >= 0 && bit < 32 ? (double)(((uint64_t)rt_double_to_i64(v) >> bit) & 1) : 0;
             }
             rt_set_f64(a, 12, v);
             if (type == 14)
