@@ -1,7 +1,7 @@
 // Polls per second of the PLC link against a libmodbus slave on a
 // pseudo-terminal, on the real clock, compared with what a 115200-baud line
 // carries for the same frames. Run by hand:
-//   PANELWEFT_PROGRAM_DIR=build/PanelWeft build/runtime/bench/pw_link_bench \
+//   PANELWEFT_PROGRAM_DIR=build/PanelWeft build/runtime/bench/pw_link_bench
 //       [seconds] [registers ...]
 #include "../../tests/runtime/link/peer_fixture.h"
 

@@ -187,7 +187,11 @@ static void distribute_to_parts(int port, uint8_t area, uint8_t station, int32_t
                     continue;
                 if (len > 256)
                     len = 256;
+                /* in areas of 32-bit units the offset may pass the reply's
+                 * 2n bytes: nothing of the text is then in it */
                 long avail = 2L * n - o;
+                if (avail <= 0)
+                    continue;
                 if (avail > len)
                     avail = len;
                 if (type == 52)
