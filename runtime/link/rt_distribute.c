@@ -69,12 +69,14 @@ int UnitBits(uint8_t family, uint8_t area, uint8_t model)
     }
 }
 
-int rt_reply_bit(const uint8_t* reply, int start, int count, int unit, int addr)
+/* 64-bit addresses: the first unit of a request at the bottom of the range
+ * and a part's address one lower must not wrap. */
+int rt_reply_bit(const uint8_t* reply, int64_t start, int count, int unit, int64_t addr)
 {
     if (unit <= 0)
         return -1;
-    int first = start - ((start % unit) + unit) % unit;
-    long pos = (long)addr - first;
+    int64_t first = start - ((start % unit) + unit) % unit;
+    int64_t pos = addr - first;
     if (pos < 0 || pos >= (long)count * unit || pos >= RT_FRAME_AREA * 8)
         return -1;
     return reply[pos / 8] >> (pos % 8) & 1;
@@ -174,7 +176,8 @@ static void distribute_to_parts(int port, uint8_t area, uint8_t station, int32_t
                 continue;
             int32_t addr = rt_i32(a, 8);
             if (kind == 1) {
-                int b = rt_reply_bit(pt->reply, x, n, unit, addr - (family == 1 && model == 4));
+                int b = rt_reply_bit(
+                    pt->reply, x, n, unit, (int64_t)addr - (family == 1 && model == 4));
                 if (b >= 0)
                     rt_set_f64(a, 12, b);
                 continue;
