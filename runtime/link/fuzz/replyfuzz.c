@@ -77,6 +77,17 @@ static void setup_parts(const uint8_t* data)
     }
 }
 
+static uint16_t crc16(const uint8_t* p, size_t n)
+{
+    uint16_t crc = 0xFFFF;
+    for (size_t i = 0; i < n; ++i) {
+        crc ^= p[i];
+        for (int b = 0; b < 8; ++b)
+            crc = crc & 1 ? (uint16_t)(crc >> 1 ^ 0xA001) : (uint16_t)(crc >> 1);
+    }
+    return crc;
+}
+
 static int s_ready;
 
 static void no_send(
@@ -137,7 +148,8 @@ static void setup_features(const uint8_t* data)
  *  15 transmission count and flags, 16 features (bit 0 data group, curves
  *  and macros; bit 1 transmissions; bit 2 data log; bit 3 alarms),
  *  17..18 part address offsets, 19 part data types, 20..21 text length,
- *  22 part flags, 23 bit of a word-bit switch. */
+ *  22 part flags (bit 2: the frame's CRC is mended), 23 bit of a word-bit
+ *  switch. */
 enum { HEADER = 24 };
 
 int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -194,8 +206,16 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CurveCount = 0;
         p->macro_in_flight = 0;
     }
-    const uint8_t* frame = data + HEADER;
+    static uint8_t frame[RT_FRAME_AREA];
     size_t n = size - HEADER > RT_FRAME_AREA ? RT_FRAME_AREA : size - HEADER;
+    memcpy(frame, data + HEADER, n);
+    /* a mutated frame rarely keeps its check: let some inputs mend it, so
+     * the decoder behind the check gets fuzzed too */
+    if (data[22] & 4 && n >= 4) {
+        uint16_t crc = crc16(frame, n - 2);
+        frame[n - 2] = (uint8_t)crc;
+        frame[n - 1] = (uint8_t)(crc >> 8);
+    }
     memcpy(p->reply, frame, n);
     memset(p->reply + n, 0, RT_FRAME_AREA - n);
     rt_set_u16(l, PL_RECEIVED, (uint16_t)(data[3] & 2 ? rt_u16(data, 10) : n));
