@@ -233,7 +233,10 @@ static void* reader_thread(void* arg)
         pthread_mutex_unlock(&p->lock);
         if (woke)
             wake_port_task(p);
-        pending = 1;
+        /* only a master's frame ends on a quiet line; a reply to this
+         * port's own request ends on its length, with no wake-up after it */
+        pending
+            = in_slave_mode(port) || in_pass_through(port) || in_pass_through(port == 1 ? 2 : 1);
     }
     return NULL;
 }
