@@ -190,6 +190,8 @@ void LoadTouchCalibration(void)
                 | (uint32_t)p[2] << 8 | p[3]);
         }
     }
+    /* touches go through these from now on */
+    memcpy(TouchCalibration.a, CalibrationCoefficients, sizeof CalibrationCoefficients);
 }
 
 void CopyRecipeToImage(void)

@@ -2,6 +2,7 @@
 
 #include "rt_globals.h"
 #include "rt_loader.h"
+#include "rt_misc.h"
 #include "rt_parts.h"
 #include "rt_passes.h"
 #include "rt_storage.h"
@@ -39,8 +40,7 @@ void rt_test_advance(uint32_t ms)
 
 void rt_test_press(int x, int y)
 {
-    pkit_pointer_t p = { x, y, 1 };
-    pkit_store_pointer(&p);
+    TouchPressAt(x, y);
 }
 
 void rt_test_release(void)

@@ -75,12 +75,15 @@ void ResetPressState(void);
 int WheelHit(int part);
 void PartNotify(int popup, pkit_hwin_t src, int code);
 void rt_forward_part_touch(pkit_msg_t* m);
-/* Makes a locked part's button reachable by touch. */
+/* Makes a locked part's button reachable by touch and shows its lock look. */
 void rt_part_touch_catcher(int part);
 
 /* ---- switches ---- */
 void PressSwitch(int part);
 void ReleaseSwitch(int part);
+/* Ends the press look of a word or function switch, also when its release
+ * is not handled (a keypad opened by the press is still open). */
+void ReleaseSwitchLook(int part);
 void SwitchBitAction(int part);
 void WordSwitchAction(int part);
 void ScreenSwitchAction(int part);
@@ -141,6 +144,7 @@ void ShowTextValue(int part);
 void CreateDropDownWindow(int part, int popup);
 void DropDownPressed(int part);
 void ShowDropDownSelection(int part);
+pkit_hwin_t rt_dropdown_window(int part);
 void DrawFlowBlock(int part);
 /* Formatting of displayed numbers; each returns the length. */
 int FillText(const uint8_t* part, int length, char* text);

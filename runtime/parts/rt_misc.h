@@ -26,6 +26,12 @@ void StoreTouchCalibration(void);
  * at this screen point: the mouse gives screen pixels, this stands in for
  * the controller's reading. */
 void TouchRawReading(int x, int y, int32_t* rx, int32_t* ry);
+/* Screen point of a raw reading under coefficients a0..a6, to the nearest
+ * pixel. */
+void TouchMapRaw(const int32_t a[7], int32_t rx, int32_t ry, int* x, int* y);
+/* A press of the mouse at this screen point: its stand-in raw reading goes
+ * through the coefficients in force to the kit's pointer input. */
+void TouchPressAt(int x, int y);
 
 void AddSecondsToTime(int second, int seconds, int hour, int minute, int out[3]);
 /* A sample read from the panel's own registers, by the data log's type. */

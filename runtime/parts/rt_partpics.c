@@ -330,8 +330,9 @@ int rt_button_look(int part)
     int k = button_layout(p, &normal);
     if (k <= 0)
         return 0;
+    /* the pressed pictures come first: the look and its blink picture */
     if (normal < k && pkit_button_is_pressed(rt_part_button(part)))
-        return 0;
+        return k - normal >= 2 && blink_phase() ? 1 : 0;
     return k - normal + (normal == 2 && blink_phase() ? 1 : 0);
 }
 
@@ -519,6 +520,23 @@ void DrawLockMark(int part)
     if (type == 10 || type == 12 || type == 38) {
         pkit_disable(rt_part_button(part));
         rt_part_touch_catcher(part);
+        return;
+    }
+    if (type == 16)
+        rt_part_touch_catcher(part); /* the text window over the part shows the mark */
+    pkit_hwin_t own = rt_part_own_window(part);
+    if (own) {
+        /* a part's own window would hide a mark on the screen window */
+        pkit_context_t saved;
+        pkit_lock();
+        pkit_context_save(&saved);
+        pkit_select_window(own);
+        pkit_set_font(&RtFont16);
+        pkit_set_text_mode(PKIT_TM_TRANS);
+        pkit_set_color(0x000000);
+        pkit_disp_string_at("@", 0, 0);
+        pkit_context_restore(&saved);
+        pkit_unlock();
         return;
     }
     pkit_lock();

@@ -28,6 +28,29 @@ static int operable_or_login(int part)
     return r == 1;
 }
 
+/* The press look follows the finger at once, not at the next refresh. */
+static void show_look_now(int part)
+{
+    if (!rt_part_button(part))
+        return;
+    pkit_lock();
+    DrawSwitchState(part, rt_part_in_popup(part));
+    pkit_unlock();
+}
+
+/* A word or function switch with a press look shows its look at rest. */
+void ReleaseSwitchLook(int part)
+{
+    if (part < 0 || part >= RT_MAX_PARTS)
+        return;
+    uint8_t* p = rt_part(part);
+    int mode = rt_i16(p, 262);
+    if (p[PR_TYPE] != 10 || (mode != 1 && mode != 3) || !visible(p) || p[259] != 1)
+        return;
+    rt_set_f64(p, 420, 0.0);
+    show_look_now(part);
+}
+
 static void open_keypad(int kind)
 {
     SelectKeypad();
@@ -466,15 +489,19 @@ void PressSwitch(int part)
         if (!visible(p))
             break;
         DebugPrint("Switch_Item->PressState = %d\r\n", p[259]);
-        if (p[259] == 1)
+        if (p[259] == 1) {
             rt_set_f64(p, 420, 1.0);
+            show_look_now(part);
+        }
         if (operable_or_login(part))
             WordSwitchAction(part);
         break;
     case 3:
         /* the press look shows while held; the function runs at the release */
-        if (visible(p) && p[259] == 1)
+        if (visible(p) && p[259] == 1) {
             rt_set_f64(p, 420, 1.0);
+            show_look_now(part);
+        }
         break;
     case 5:
         if (visible(p) && operable_or_login(part))
@@ -499,8 +526,7 @@ void ReleaseSwitch(int part)
     uint8_t* p = rt_part(part);
     switch (rt_i16(p, 262)) {
     case 1:
-        if (visible(p) && p[259] == 1)
-            rt_set_f64(p, 420, 0.0);
+        ReleaseSwitchLook(part);
         break;
     case 2:
         if (!visible(p))
@@ -520,8 +546,7 @@ void ReleaseSwitch(int part)
         }
         break;
     case 3:
-        if (visible(p) && p[259] == 1)
-            rt_set_f64(p, 420, 0.0);
+        ReleaseSwitchLook(part);
         if (visible(p) && operable_or_login(part)) {
             FunctionSwitchAction(part);
             ResetPressState();

@@ -8,6 +8,7 @@
 #include "rt_storage.h"
 #include "rt_tasks.h"
 
+#include <math.h>
 #include <string.h>
 
 /* ------------------------------------------------------ UTF-8 to GB2312 */
@@ -64,9 +65,22 @@ rt_touch_calibration_t TouchCalibration;
 static const int32_t k_calib_land[7] = { -26900, 250, 53715276, 110, 17475, -2515459, 65536 };
 static const int32_t k_calib_port[7] = { -16, -17827, 32771670, -27420, -117, 53015336, 65536 };
 
+/* The defaults belong to the 800 x 480 screen; other builds scale the map so
+ * that it ends in their own pixels, as a calibration's fit does. */
+static void calib_defaults(int32_t a[7])
+{
+    int port = rt_portrait();
+    const int32_t* d = port ? k_calib_port : k_calib_land;
+    double fx = (double)rt_panel_width() / (port ? 480 : 800);
+    double fy = (double)rt_panel_height() / (port ? 800 : 480);
+    for (int i = 0; i < 6; ++i)
+        a[i] = (int32_t)llround(d[i] * (i < 3 ? fx : fy));
+    a[6] = d[6];
+}
+
 void TouchCalibDefaults(void)
 {
-    memcpy(TouchCalibration.a, rt_portrait() ? k_calib_port : k_calib_land, sizeof k_calib_land);
+    calib_defaults(TouchCalibration.a);
 }
 
 static int32_t raw_clamp(double v)
@@ -77,15 +91,22 @@ static int32_t raw_clamp(double v)
 
 void TouchRawReading(int x, int y, int32_t* rx, int32_t* ry)
 {
-    /* the defaults belong to the 800 x 480 screen: other sizes map onto it */
-    int port = rt_portrait();
-    const int32_t* a = port ? k_calib_port : k_calib_land;
-    double px = (double)x * (port ? 480 : 800) / rt_panel_width();
-    double py = (double)y * (port ? 800 : 480) / rt_panel_height();
-    double u = px * a[6] - a[2], v = py * a[6] - a[5];
+    int32_t a[7];
+    calib_defaults(a);
+    double u = (double)x * a[6] - a[2], v = (double)y * a[6] - a[5];
     double det = (double)a[0] * a[4] - (double)a[1] * a[3];
     *rx = raw_clamp((u * a[4] - (double)a[1] * v) / det);
     *ry = raw_clamp(((double)a[0] * v - (double)a[3] * u) / det);
+}
+
+void TouchMapRaw(const int32_t a[7], int32_t rx, int32_t ry, int* x, int* y)
+{
+    /* 64-bit: a coefficient times a 16-bit reading overflows 32 bits */
+    int64_t d = a[6] ? a[6] : 65536;
+    int64_t nx = (int64_t)a[2] + (int64_t)a[0] * rx + (int64_t)a[1] * ry;
+    int64_t ny = (int64_t)a[5] + (int64_t)a[3] * rx + (int64_t)a[4] * ry;
+    *x = (int)llround((double)nx / (double)d);
+    *y = (int)llround((double)ny / (double)d);
 }
 
 int ComputeTouchCalibration(void)

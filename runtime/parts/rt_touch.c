@@ -2,9 +2,28 @@
  * the action of the part's type. */
 #include "rt_actions.h"
 #include "rt_bytes.h"
+#include "rt_globals.h"
+#include "rt_misc.h"
 #include "rt_storage.h"
 
+#include <string.h>
+
 uint8_t PressKind;
+
+void TouchPressAt(int x, int y)
+{
+    int32_t rx, ry;
+    TouchRawReading(x, y, &rx, &ry);
+    int32_t a[7];
+    memcpy(a, TouchCalibration.a, sizeof a); /* the calibration may change it meanwhile */
+    int sx = x, sy = y;
+    if (a[6] != 0) /* none loaded (no project): the point as it is */
+        TouchMapRaw(a, rx, ry, &sx, &sy);
+    /* a press always lands on the screen, at its edge when the map leads off */
+    int w = rt_panel_width(), h = rt_panel_height();
+    pkit_pointer_t p = { sx < 0 ? 0 : sx >= w ? w - 1 : sx, sy < 0 ? 0 : sy >= h ? h - 1 : sy, 1 };
+    pkit_store_pointer(&p);
+}
 
 int CheckOperable(int part)
 {
@@ -51,6 +70,30 @@ void ResetPressState(void)
     PressRepeat.sub = 0;
 }
 
+/* A multi-function button shows its pressed or resting look at once, not at
+ * the next refresh. */
+static void button_look_now(int part)
+{
+    /* a locked button keeps its lock look: drawing a picture would clear it */
+    if (!rt_part_button(part) || CheckOperable(part) != 1)
+        return;
+    pkit_lock();
+    SetPartStatePicture(part, rt_button_look(part), rt_part_in_popup(part));
+    pkit_unlock();
+}
+
+/* A release the screen does not handle (a keypad or system window is open)
+ * still ends the press look. */
+static void release_look(int part)
+{
+    if (part < 0 || part >= RT_MAX_PARTS)
+        return;
+    if (rt_part(part)[PR_TYPE] == 38)
+        button_look_now(part);
+    else
+        ReleaseSwitchLook(part);
+}
+
 static void refused(int result)
 {
     if (result == 0)
@@ -68,6 +111,8 @@ void PressPart(int part)
         break;
     case 38:
         if (p[PR_VISIBLE]) {
+            /* before the operations: a screen operation replaces the parts */
+            button_look_now(part);
             int r = CheckOperable(part);
             if (r == 1)
                 PressMultiFunction(part);
@@ -98,6 +143,8 @@ void ReleasePart(int part)
     int type = p[PR_TYPE];
     if (type == 10) {
         ReleaseSwitch(part);
+    } else if (type == 38 && p[PR_VISIBLE]) {
+        button_look_now(part);
     } else if ((type == 12 || type == 16) && p[PR_VISIBLE]) {
         int r = CheckOperable(part);
         if (r == 1) {
@@ -119,9 +166,12 @@ void PartNotify(int popup, pkit_hwin_t src, int code)
     if (code == PKIT_NOTE_CLICKED || code == PKIT_NOTE_SEL_CHANGED)
         PressKind = code == PKIT_NOTE_CLICKED ? 2 : 1;
     if (popup) {
-        if (SystemWindowOpen)
-            return;
         int part = id - 2303;
+        if (SystemWindowOpen) {
+            if (code == PKIT_NOTE_RELEASED)
+                release_look(part);
+            return;
+        }
         if (code == PKIT_NOTE_CLICKED || code == PKIT_NOTE_SEL_CHANGED)
             PressPart(part);
         else if (code == PKIT_NOTE_RELEASED) {
@@ -136,8 +186,11 @@ void PartNotify(int popup, pkit_hwin_t src, int code)
             PressPart(part);
     } else if (code == PKIT_NOTE_RELEASED || code == PKIT_NOTE_MOVED_OUT) {
         ResetPressState();
+        int part = FindContainedOperable(id) - 2048;
         if (base_ok)
-            ReleasePart(FindContainedOperable(id) - 2048);
+            ReleasePart(part);
+        else
+            release_look(part);
     }
 }
 

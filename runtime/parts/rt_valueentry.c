@@ -416,10 +416,13 @@ static void value_text_proc(pkit_msg_t* m)
     const pkit_bitmap_t* picture = rt_part_button_bitmap(part);
     if (picture)
         pkit_draw_bitmap(picture, 0, 0);
+    int w = pkit_window_width(m->win), h = pkit_window_height(m->win);
+    /* a locked numeric display keeps the disabled look of its button */
+    if (p[PR_TYPE] == 12 && !pkit_is_enabled(pkit_get_parent(m->win)))
+        pkit_draw_disabled_shade(0, 0, w - 1, h - 1);
     const char* t = p[PR_TYPE] == 16 ? (const char*)p + PR_TEXT3 : s_shown[part];
     int align = p[PR_TYPE] == 16 ? rt_i16(p, 270) : rt_i16(p, 272);
     int ta = align == 1 ? PKIT_TA_HCENTER : align == 2 ? PKIT_TA_LEFT : PKIT_TA_RIGHT;
-    int w = pkit_window_width(m->win), h = pkit_window_height(m->win);
     pkit_set_text_mode(PKIT_TM_TRANS);
     pkit_set_color(0x000000);
     int code = rt_i16(p, 296);
@@ -432,6 +435,11 @@ static void value_text_proc(pkit_msg_t* m)
     buf[n] = 0;
     pkit_rect_t r = { 2, 0, (int16_t)(w - 3), (int16_t)(h - 1) };
     pkit_disp_string_in_rect(buf, &r, ta | PKIT_TA_VCENTER);
+    /* the lock mark of a text display, where the part begins */
+    if (p[PR_TYPE] == 16 && p[PR_OPERABLE] != 1) {
+        pkit_set_color(0x000000);
+        pkit_disp_string_at("@", 0, 0);
+    }
 }
 
 /* The window over a part's button that shows its text and takes its
@@ -456,7 +464,9 @@ void rt_part_touch_catcher(int part)
     if (part < 0 || part >= RT_MAX_PARTS)
         return;
     pkit_lock();
-    overlay(part);
+    pkit_hwin_t t = overlay(part);
+    if (t)
+        pkit_invalidate(t); /* it shows the lock look */
     pkit_unlock();
 }
 
@@ -648,6 +658,14 @@ void rt_delete_dropdowns(int first, int end, int already_gone)
             pkit_delete_window(s_dropdown[i]);
         s_dropdown[i] = 0;
     }
+}
+
+pkit_hwin_t rt_dropdown_window(int part)
+{
+    if (part < 0 || part >= RT_MAX_PARTS || !s_dropdown[part]
+        || !pkit_window_valid(s_dropdown[part]))
+        return 0;
+    return s_dropdown[part];
 }
 
 void ShowDropDownSelection(int part)

@@ -332,6 +332,9 @@ void pkit_text_set_bk_color(pkit_hwin_t h, pkit_color_t c); /* > 0xFFFFFF: trans
 
 /* ---- button ---- */
 enum { PKIT_BUTTON_UNPRESSED = 0, PKIT_BUTTON_PRESSED = 1, PKIT_BUTTON_DISABLED = 2 };
+/* The grey checker a disabled picture button lays over its picture, drawn
+ * in the selected window (for windows that show a button's picture). */
+void pkit_draw_disabled_shade(int x0, int y0, int x1, int y1);
 pkit_hwin_t pkit_button_create(
     int x, int y, int w, int h, pkit_hwin_t parent, uint32_t flags, int id, const char* text);
 pkit_hwin_t pkit_button_create_indirect(

@@ -26,6 +26,15 @@ void pkit__draw_3d_frame(pkit_ctx_t* c, int x0, int y0, int x1, int y1, int sunk
     pkit__fill(c, ox + x1, oy + y0, ox + x1, oy + y1, dark);
 }
 
+void pkit_draw_disabled_shade(int x0, int y0, int x1, int y1)
+{
+    pkit_lock();
+    pkit_ctx_t* c = pkit__ctx();
+    if (pkit__prepare(c))
+        pkit__shade(c, c->org_x + x0, c->org_y + y0, c->org_x + x1, c->org_y + y1, DISABLED_SHADE);
+    pkit_unlock();
+}
+
 static void button_ctor(pkit_hwin_t h, void* self)
 {
     (void)h;
@@ -54,8 +63,8 @@ static void paint(pkit_hwin_t h, button_t* b)
     pkit_ctx_t* c = pkit__ctx();
     if (bm) {
         pkit_draw_bitmap(bm, 0, 0);
-        if (state == PKIT_BUTTON_DISABLED && pkit__prepare(c))
-            pkit__shade(c, c->org_x, c->org_y, c->org_x + w - 1, c->org_y + ht - 1, DISABLED_SHADE);
+        if (state == PKIT_BUTTON_DISABLED)
+            pkit_draw_disabled_shade(0, 0, w - 1, ht - 1);
     } else {
         pkit_set_color(b->bk[state]);
         pkit_fill_rect(0, 0, w - 1, ht - 1);

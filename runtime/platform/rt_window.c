@@ -1,6 +1,7 @@
 #include "rt_window.h"
 
 #include "pkit.h"
+#include "rt_misc.h"
 
 #include <SDL.h>
 #include <stdint.h>
@@ -156,10 +157,8 @@ void rt_window_run(rt_window_t* rw)
                 store_text(ev.text.text);
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (ev.button.button == SDL_BUTTON_LEFT && inside(rw, ev.button.x, ev.button.y)) {
-                    pkit_pointer_t p = { ev.button.x, ev.button.y, 1 };
-                    pkit_store_pointer(&p);
-                }
+                if (ev.button.button == SDL_BUTTON_LEFT && inside(rw, ev.button.x, ev.button.y))
+                    TouchPressAt(ev.button.x, ev.button.y);
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (ev.button.button == SDL_BUTTON_LEFT && inside(rw, ev.button.x, ev.button.y)) {

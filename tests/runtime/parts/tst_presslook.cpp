@@ -1,3 +1,4 @@
+#include <rt_actions.h>
 #include <rt_bytes.h>
 #include <rt_fixture.h>
 #include <rt_globals.h>
@@ -19,14 +20,42 @@ class TestPressLook : public QObject
     static constexpr int kSeed = 20; // pictures of the part under test: kSeed, kSeed + 1, ...
     static constexpr int kX = 100, kY = 100, kW = 80, kH = 40;
 
-    static int mismatches(int seed)
+    static int mismatches(int seed, int x0 = kX, int y0 = kY)
     {
         int bad = 0;
         for (int y = 0; y < kH; ++y)
             for (int x = 0; x < kW; ++x)
-                if (rt_test_pixel(kX + x, kY + y) != rt_fixture_rgb(rt_fixture_pixel(seed, x, y)))
+                if (rt_test_pixel(x0 + x, y0 + y) != rt_fixture_rgb(rt_fixture_pixel(seed, x, y)))
                     ++bad;
         return bad;
+    }
+
+    // A function switch blinking at rest at 400, 300: its picture follows the
+    // blink phase at every refresh and at no other time.
+    static constexpr int kSentinel = 60;
+    static void addSentinel(rt_fixture_t* f)
+    {
+        uint8_t* r = functionSwitch(f, 400, 300, 9, 0, 2, kSentinel);
+        r[266] = 1;
+        r[444] = 1;
+    }
+
+    // Waits for a refresh of the screen: the next one is 200 ms away.
+    static void justAfterRefresh()
+    {
+        system_parameter[0x19] = 1;
+        for (int i = 0; i < 200 && mismatches(kSentinel + 1, 400, 300) != 0; ++i)
+            rt_test_advance(2);
+        QCOMPARE(mismatches(kSentinel + 1, 400, 300), 0);
+        system_parameter[0x19] = 0;
+    }
+
+    // A local word address at a record offset.
+    static void localWord(uint8_t* r, int at, uint32_t offset)
+    {
+        r[at] = 0;
+        r[at + 1] = 'W';
+        rt_set_u32(r, at + 8, offset);
     }
 
     static void tap(int x, int y)
@@ -86,7 +115,8 @@ class TestPressLook : public QObject
     }
 
     // Checks one language: at rest in both blink phases, then held.
-    static void looks(int first, int rest, int restBlink, int pressed)
+    // pressedBlink < 0: the pressed look does not blink.
+    static void looks(int first, int rest, int restBlink, int pressed, int pressedBlink = -1)
     {
         blinkPhase(0);
         QCOMPARE(mismatches(first + rest), 0);
@@ -96,6 +126,9 @@ class TestPressLook : public QObject
         rt_test_press(kX + 20, kY + 20);
         rt_test_advance(300);
         QCOMPARE(mismatches(first + pressed), 0);
+        blinkPhase(1);
+        QCOMPARE(mismatches(first + (pressedBlink < 0 ? pressed : pressedBlink)), 0);
+        blinkPhase(0);
         rt_test_release();
         rt_test_advance(300);
         QCOMPARE(mismatches(first + rest), 0);
@@ -103,6 +136,87 @@ class TestPressLook : public QObject
 
 private slots:
     void cleanup() { rt_test_stop(); }
+
+    // The press look shows at the touch and the look at rest at the
+    // release, both before the next refresh.
+    void lookAtTheTouch_data()
+    {
+        QTest::addColumn<int>("kind"); // 0 word switch, 1 function switch, 2 multi-function button
+        QTest::addColumn<int>("rest");
+        QTest::addColumn<int>("pressed");
+        QTest::newRow("word switch") << 0 << 0 << 1;
+        QTest::newRow("function switch") << 1 << 0 << 1;
+        QTest::newRow("multi-function button") << 2 << 1 << 0;
+    }
+
+    void lookAtTheTouch()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, rest);
+        QFETCH(int, pressed);
+        rt_fixture_t* f = twoLanguages();
+        uint8_t* r;
+        if (kind == 2) {
+            r = rt_fixture_control(f, rt_fixture_add_control(f, 38, kX, kY, kW, kH, 2, kSeed));
+            r[633] = 2;
+            r[636] = 2;
+        } else {
+            r = functionSwitch(f, kX, kY, 99, 0, 2, kSeed);
+            r[259] = 1;
+            if (kind == 0) {
+                rt_set_u16(r, 262, 1);
+                rt_set_u32(r, 280, 0); // set the constant
+                localWord(r, 312, 40);
+            }
+        }
+        r[kind == 2 ? 261 : 444] = 1;
+        addSentinel(f);
+        QVERIFY(start(f));
+        QCOMPARE(mismatches(kSeed + rest), 0);
+        justAfterRefresh();
+        rt_test_press(kX + 20, kY + 20);
+        rt_test_advance(50);
+        QCOMPARE(mismatches(kSeed + pressed), 0);
+        rt_test_release();
+        rt_test_advance(50);
+        QCOMPARE(mismatches(kSeed + rest), 0);
+        QCOMPARE(mismatches(kSentinel + 1, 400, 300), 0); // no refresh in between
+    }
+
+    // A word switch whose press opens its keypad shows its press look at the
+    // touch; the release, which the open keypad keeps from the screen, still
+    // ends it.
+    void keypadKeepsNoPressLook()
+    {
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        uint8_t* r = functionSwitch(f, 20, kY, 99, 0, 2, kSeed); // left of the keypad
+        r[259] = 1;
+        r[444] = 1;
+        rt_set_u16(r, 262, 1);
+        rt_set_u32(r, 280, 1); // numeric input
+        rt_set_f64(r, 296, 100);
+        localWord(r, 312, 40);
+        bool started = rt_fixture_write(f, m_dir.path().toUtf8().constData()) == 0
+            && rt_test_start(m_dir.path().toUtf8().constData(),
+                   qgetenv("PANELWEFT_PROGRAM_DIR").constData(), 800, 480, 0)
+                == 1;
+        rt_fixture_free(f);
+        QVERIFY(started);
+        rt_test_advance(500);
+        rt_test_press(40, kY + 20);
+        rt_test_advance(300);
+        QVERIFY(rt_keypad_window() != 0);
+        rt_test_release();
+        rt_test_advance(300);
+        QVERIFY(rt_keypad_window() != 0);
+        QCOMPARE(mismatches(kSeed, 20, kY), 0);
+        QCOMPARE(rt_f64(rt_part(0), 420), 0.0);
+        rt_test_key(PKIT_KEY_ESCAPE);
+        rt_test_advance(1000);
+        QVERIFY(rt_keypad_window() == 0);
+        QCOMPARE(mismatches(kSeed, 20, kY), 0);
+    }
 
     void functionSwitch_data()
     {
@@ -149,14 +263,17 @@ private slots:
         QTest::addColumn<int>("rest");
         QTest::addColumn<int>("restBlink");
         QTest::addColumn<int>("pressed");
-        QTest::newRow("one look") << 0 << 0 << 0 << 0 << 0 << 1 << 0 << 0 << 0;
-        QTest::newRow("one blinking look") << 0 << 0 << 1 << 0 << 0 << 2 << 0 << 1 << 0;
-        QTest::newRow("press look") << 2 << 2 << 0 << 0 << 0 << 2 << 1 << 1 << 0;
-        QTest::newRow("press look, rest blinks") << 2 << 3 << 1 << 0 << 0 << 3 << 1 << 2 << 0;
-        QTest::newRow("press look, pressed blinks") << 2 << 3 << 0 << 0 << 0 << 3 << 2 << 2 << 0;
-        QTest::newRow("press look, both blink") << 2 << 4 << 1 << 0 << 0 << 4 << 2 << 3 << 0;
-        QTest::newRow("layout 1") << 1 << 0 << 0 << 1 << 0 << 3 << 2 << 2 << 0;
-        QTest::newRow("one set for all languages") << 2 << 2 << 0 << 0 << 1 << 2 << 1 << 1 << 0;
+        QTest::addColumn<int>("pressedBlink");
+        QTest::newRow("one look") << 0 << 0 << 0 << 0 << 0 << 1 << 0 << 0 << 0 << 0;
+        QTest::newRow("one blinking look") << 0 << 0 << 1 << 0 << 0 << 2 << 0 << 1 << 0 << 1;
+        QTest::newRow("press look") << 2 << 2 << 0 << 0 << 0 << 2 << 1 << 1 << 0 << 0;
+        QTest::newRow("press look, rest blinks") << 2 << 3 << 1 << 0 << 0 << 3 << 1 << 2 << 0 << 0;
+        QTest::newRow("press look, pressed blinks")
+            << 2 << 3 << 0 << 0 << 0 << 3 << 2 << 2 << 0 << 1;
+        QTest::newRow("press look, both blink") << 2 << 4 << 1 << 0 << 0 << 4 << 2 << 3 << 0 << 1;
+        QTest::newRow("layout 1") << 1 << 0 << 0 << 1 << 0 << 3 << 2 << 2 << 0 << 1;
+        QTest::newRow("one set for all languages")
+            << 2 << 2 << 0 << 0 << 1 << 2 << 1 << 1 << 0 << 0;
     }
 
     void multiFunctionButton()
@@ -170,6 +287,7 @@ private slots:
         QFETCH(int, rest);
         QFETCH(int, restBlink);
         QFETCH(int, pressed);
+        QFETCH(int, pressedBlink);
         rt_fixture_t* f = twoLanguages();
         uint8_t* r = rt_fixture_control(
             f, rt_fixture_add_control(f, 38, kX, kY, kW, kH, oneSet ? k : 2 * k, kSeed));
@@ -181,7 +299,7 @@ private slots:
         QVERIFY(start(f));
         for (int l = 0; l < 2; ++l) {
             language(l);
-            looks(kSeed + (oneSet ? 0 : l * k), rest, restBlink, pressed);
+            looks(kSeed + (oneSet ? 0 : l * k), rest, restBlink, pressed, pressedBlink);
             if (QTest::currentTestFailed())
                 return;
         }
