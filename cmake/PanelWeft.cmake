@@ -103,6 +103,10 @@ function(pw_test_environment test)
     set(home "${CMAKE_BINARY_DIR}/test-home/${test}")
     set_tests_properties(${test} PROPERTIES ENVIRONMENT
         "QT_QPA_PLATFORM=offscreen;PANELWEFT_HOME=${home};PANELWEFT_PROGRAM_DIR=${PW_PROGRAM_DIR};QT_LOGGING_RULES=qt.qpa.*=false")
+    if(PW_SANITIZE MATCHES "thread")
+        set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
+            "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/tsan.supp second_deadlock_stack=1")
+    endif()
 endfunction()
 
 # A program of the test tree that may be run by hand finds the staged

@@ -1,7 +1,8 @@
 // Polls per second of the PLC link against a libmodbus slave on a
 // pseudo-terminal, on the real clock, compared with what a 115200-baud line
 // carries for the same frames. Run by hand:
-//   PANELWEFT_PROGRAM_DIR=build/PanelWeft build/runtime/bench/pw_link_bench [seconds]
+//   PANELWEFT_PROGRAM_DIR=build/PanelWeft build/runtime/bench/pw_link_bench
+//       [seconds] [registers ...]
 #include "../../tests/runtime/link/peer_fixture.h"
 
 #include <rt_fixture.h>
@@ -19,6 +20,7 @@
 #include <string>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 static void writeProject(const std::string& dir, int regs)
 {
@@ -93,7 +95,7 @@ static double libmodbusMaster(ModbusPeer& peer, int regs, int seconds)
     if (!m || modbus_connect(m) != 0)
         return 0;
     modbus_set_slave(m, 1);
-    uint16_t buf[64];
+    uint16_t buf[MODBUS_MAX_READ_REGISTERS];
     int polls = 0;
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (std::chrono::steady_clock::now() < end)
@@ -109,7 +111,12 @@ int main(int argc, char** argv)
     int seconds = argc > 1 ? atoi(argv[1]) : 5;
     char tmpl[] = "/tmp/pw_linkbench_XXXXXX";
     std::string dir = mkdtemp(tmpl);
-    for (int regs : { 1, 32 }) {
+    std::vector<int> sizes;
+    for (int i = 2; i < argc; ++i)
+        sizes.push_back(atoi(argv[i]));
+    if (sizes.empty())
+        sizes = { 1, 32, 125 };
+    for (int regs : sizes) {
         for (int baud : { 0, 115200 }) {
             ModbusPeer peer;
             if (!peer.start())

@@ -69,12 +69,14 @@ int UnitBits(uint8_t family, uint8_t area, uint8_t model)
     }
 }
 
-int rt_reply_bit(const uint8_t* reply, int start, int count, int unit, int addr)
+/* 64-bit addresses: the first unit of a request at the bottom of the range
+ * and a part's address one lower must not wrap. */
+int rt_reply_bit(const uint8_t* reply, int64_t start, int count, int unit, int64_t addr)
 {
     if (unit <= 0)
         return -1;
-    int first = start - ((start % unit) + unit) % unit;
-    long pos = (long)addr - first;
+    int64_t first = start - ((start % unit) + unit) % unit;
+    int64_t pos = addr - first;
     if (pos < 0 || pos >= (long)count * unit || pos >= RT_FRAME_AREA * 8)
         return -1;
     return reply[pos / 8] >> (pos % 8) & 1;
@@ -134,16 +136,17 @@ static int numeric_data_type(const uint8_t* p)
 static long word_offset(int port, uint8_t area, int32_t x, int n, int32_t addr, int bytes)
 {
     uint8_t family = rt_port_family(port), model = rt_port_model(port);
-    int32_t span = n;
+    /* 64-bit: a request near the end of the address range must not wrap */
+    int64_t span = n, rel = (int64_t)addr - x;
     if (family == 2 && model == 0 && area != 'D' && area != 'c' && area != 't')
-        span = 2 * n;
-    if (addr < x || addr >= x + span)
+        span = 2 * span;
+    if (rel < 0 || rel >= span)
         return -1;
-    long off = 2L * (addr - x);
+    long off = 2L * rel;
     if ((family == 4 && (area == 'x' || (area == 'c' && model == 4)))
         || (family == 7 && (area == 'x' || area == 'g')) || (family == 9 && area == 'v')
         || ((family == 27 || family == 28) && area == 'N'))
-        off = 4L * (addr - x);
+        off = 4L * rel;
     if (off + bytes > 1024)
         return -1;
     return off;
@@ -173,7 +176,8 @@ static void distribute_to_parts(int port, uint8_t area, uint8_t station, int32_t
                 continue;
             int32_t addr = rt_i32(a, 8);
             if (kind == 1) {
-                int b = rt_reply_bit(pt->reply, x, n, unit, addr - (family == 1 && model == 4));
+                int b = rt_reply_bit(
+                    pt->reply, x, n, unit, (int64_t)addr - (family == 1 && model == 4));
                 if (b >= 0)
                     rt_set_f64(a, 12, b);
                 continue;
@@ -186,7 +190,11 @@ static void distribute_to_parts(int port, uint8_t area, uint8_t station, int32_t
                     continue;
                 if (len > 256)
                     len = 256;
+                /* in areas of 32-bit units the offset may pass the reply's
+                 * 2n bytes: nothing of the text is then in it */
                 long avail = 2L * n - o;
+                if (avail <= 0)
+                    continue;
                 if (avail > len)
                     avail = len;
                 if (type == 52)
@@ -209,7 +217,7 @@ static void distribute_to_parts(int port, uint8_t area, uint8_t station, int32_t
             double v = rt_decode_for_port(port, dt, pt->reply + o);
             if (type == 10 && rt_i16(p, 262) == 4 && rt_i32(p, 388) == 1) {
                 int bit = rt_i32(p, 392);
-                v = bit >= 0 && bit < 32 ? (double)(((uint32_t)v >> bit) & 1) : 0;
+                v = bit >= 0 && bit < 32 ? (double)(((uint64_t)rt_double_to_i64(v) >> bit) & 1) : 0;
             }
             rt_set_f64(a, 12, v);
             if (type == 14)

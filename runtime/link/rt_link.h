@@ -137,7 +137,7 @@ int AreaKind(uint8_t family, uint8_t area);
 
 /* The link's bit out of a read reply: bit `addr` from a reply of `count`
  * units of `unit` bits starting at `start` rounded down; -1 outside. */
-int rt_reply_bit(const uint8_t* reply, int start, int count, int unit, int addr);
+int rt_reply_bit(const uint8_t* reply, int64_t start, int count, int unit, int64_t addr);
 
 /* Clears every port record (a new start) and stops the readers. */
 void rt_link_reset(void);

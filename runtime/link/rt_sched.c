@@ -296,10 +296,14 @@ static void StartTransmissionRead(int port)
     SendReadStep(port);
 }
 
+/* Other tasks ask too, while the reader may be clearing the busy mark. */
 int rt_port_idle(int port)
 {
     rt_port_t* p = rt_port(port);
-    return !p->link[PL_READING] && !p->link[PL_WRITING] && p->busy == 0;
+    pthread_mutex_lock(&p->lock);
+    int idle = !p->link[PL_READING] && !p->link[PL_WRITING] && p->busy == 0;
+    pthread_mutex_unlock(&p->lock);
+    return idle;
 }
 
 int PortReady1(void)

@@ -184,18 +184,20 @@ static void wake_port_task(rt_port_t* p)
 typedef struct
 {
     int port;
+    int gap_ms; /* of the settings the port was opened with */
 } reader_arg_t;
 
 static void* reader_thread(void* arg)
 {
     int port = ((reader_arg_t*)arg)->port;
+    int gap_ms = ((reader_arg_t*)arg)->gap_ms;
     free(arg);
     rt_port_t* p = rt_port(port);
     uint8_t buf[256];
     int pending = 0; /* bytes came since the line was last quiet */
     while (!__atomic_load_n(&p->reader_stop, __ATOMIC_ACQUIRE)) {
         struct pollfd pfd = { p->fd, POLLIN, 0 };
-        int r = poll(&pfd, 1, pending ? frame_gap_ms(port) : 50);
+        int r = poll(&pfd, 1, pending ? gap_ms : 50);
         if (r < 0 && errno != EINTR)
             break;
         if (r == 0) {
@@ -231,7 +233,10 @@ static void* reader_thread(void* arg)
         pthread_mutex_unlock(&p->lock);
         if (woke)
             wake_port_task(p);
-        pending = 1;
+        /* only a master's frame ends on a quiet line; a reply to this
+         * port's own request ends on its length, with no wake-up after it */
+        pending
+            = in_slave_mode(port) || in_pass_through(port) || in_pass_through(port == 1 ? 2 : 1);
     }
     return NULL;
 }
@@ -291,8 +296,11 @@ int ComPortOpen(int port)
     p->fd = fd;
     p->status[0] = 0;
     reader_arg_t* arg = malloc(sizeof *arg);
-    if (arg)
+    if (arg) {
         arg->port = port;
+        /* the system registers may change the settings while it reads */
+        arg->gap_ms = frame_gap_ms(port);
+    }
     if (!arg || pthread_create(&p->reader, NULL, reader_thread, arg) != 0) {
         free(arg);
         close(fd);

@@ -524,6 +524,21 @@ void DrawLockMark(int part)
     }
     if (type == 16)
         rt_part_touch_catcher(part); /* the text window over the part shows the mark */
+    pkit_hwin_t own = rt_part_own_window(part);
+    if (own) {
+        /* a part's own window would hide a mark on the screen window */
+        pkit_context_t saved;
+        pkit_lock();
+        pkit_context_save(&saved);
+        pkit_select_window(own);
+        pkit_set_font(&RtFont16);
+        pkit_set_text_mode(PKIT_TM_TRANS);
+        pkit_set_color(0x000000);
+        pkit_disp_string_at("@", 0, 0);
+        pkit_context_restore(&saved);
+        pkit_unlock();
+        return;
+    }
     pkit_lock();
     pkit_hwin_t old = pkit_select_window(ScreenWindow);
     pkit_disp_string_at("@", rt_u16(p, 4), rt_u16(p, 6));

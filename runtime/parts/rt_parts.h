@@ -78,6 +78,9 @@ int rt_drawable_type(int type);
  * (the recipe table's widget counts with the latter). */
 int rt_part_has_button(int type);
 int rt_part_has_child_window(int type);
+/* The window of its own that a part shows itself in (child window or
+ * drop-down list), 0 for parts drawn on a button or not yet created. */
+pkit_hwin_t rt_part_own_window(int part);
 
 /* ---- pictures, fonts, conditions ---- */
 extern const pkit_font_t RtFont12, RtFont16, RtFont24, RtFont48, RtFont64, RtFont96, RtFont192;

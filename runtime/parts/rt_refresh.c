@@ -105,11 +105,21 @@ static pkit_hwin_t part_window(int part)
     int type = rt_part(part)[PR_TYPE];
     if (rt_part_has_button(type))
         return rt_part_button(part);
+    if (type == 39)
+        return rt_dropdown_window(part);
     int popup = rt_part_in_popup(part);
     int slot = popup ? part - rt_base_part_count() : part;
     if (slot < 0 || slot >= RT_MAX_PARTS || !PartWindows[popup][slot].created)
         return 0;
     return PartWindows[popup][slot].handle;
+}
+
+pkit_hwin_t rt_part_own_window(int part)
+{
+    if (part < 0 || part >= RT_MAX_PARTS)
+        return 0;
+    int type = rt_part(part)[PR_TYPE];
+    return (type == 39 || rt_part_has_child_window(type)) ? part_window(part) : 0;
 }
 
 static int visible_now(const uint8_t* p)
@@ -150,6 +160,27 @@ static void step_switch(int part, int popup)
     }
     if (mode != 0)
         p[PR_REDRAW] = 0;
+}
+
+/* Parts shown in a window of their own carry the lock mark inside it, where
+ * it stays in sight. Their drawers may draw over it, so a locked part gets
+ * it again after every step; once operable the window repaints whole. */
+static void own_window_lock_rule(int part)
+{
+    uint8_t* p = rt_part(part);
+    if (p[PR_OPERABLE] != 1) {
+        DrawLockMark(part);
+        p[PR_NORMAL_LOOK] = 0;
+    } else if (p[PR_NORMAL_LOOK] == 0) {
+        p[PR_NORMAL_LOOK] = 1;
+        pkit_hwin_t h = rt_part_own_window(part);
+        if (h) {
+            pkit_lock();
+            pkit_invalidate(h);
+            pkit_unlock();
+        }
+        p[PR_REDRAW] = 1;
+    }
 }
 
 static void step_multi_function(int part, int popup)
@@ -453,10 +484,13 @@ static void show_first(int part, int popup)
         default:
             break;
         }
+    } else if (type == 39) {
+        /* the list widget is made hidden; it shows while its part is visible */
+        pkit_show(part_window(part));
     } else if (part_window(part)) {
         pkit_context_t saved;
         SelectPartWindow(part, &saved);
-        if (type != 39 && type != 52)
+        if (type != 52)
             DrawPartPicture(part, 0);
         RestorePartWindow(&saved);
     }
@@ -501,6 +535,8 @@ void RefreshScreenParts(int first, int end, int popup)
             type_step_t step = step_of(type);
             if (step)
                 step(i, popup);
+            if (operation_checked(type) && rt_part_own_window(i))
+                own_window_lock_rule(i);
         } else if (p[PR_REDRAW]) {
             FlushHiddenPart(i);
             p[PR_WINDOW] = 0;

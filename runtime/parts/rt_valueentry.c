@@ -660,6 +660,14 @@ void rt_delete_dropdowns(int first, int end, int already_gone)
     }
 }
 
+pkit_hwin_t rt_dropdown_window(int part)
+{
+    if (part < 0 || part >= RT_MAX_PARTS || !s_dropdown[part]
+        || !pkit_window_valid(s_dropdown[part]))
+        return 0;
+    return s_dropdown[part];
+}
+
 void ShowDropDownSelection(int part)
 {
     uint8_t* p = rt_part(part);

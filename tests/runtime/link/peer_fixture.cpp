@@ -1,9 +1,12 @@
 #include "peer_fixture.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -72,6 +75,12 @@ void ModbusPeer::run()
 {
     uint8_t q[MODBUS_RTU_MAX_ADU_LENGTH];
     while (!m_stop) {
+        // the pacing below counts from the moment the request is there
+        pollfd pfd { m_master, POLLIN, 0 };
+        if (poll(&pfd, 1, 50) <= 0)
+            continue;
+        timespec arrived;
+        clock_gettime(CLOCK_MONOTONIC, &arrived);
         int rc = modbus_receive(m_ctx, q);
         if (rc <= 0)
             continue;
@@ -112,7 +121,9 @@ void ModbusPeer::run()
                 int answer = fn == 1 || fn == 2 ? 5 + (n + 7) / 8
                     : fn == 3 || fn == 4        ? 5 + 2 * n
                                                 : 8;
-                usleep(useconds_t((rc + answer) * 10 * 1000000LL / lineBaud));
+                long long ns = arrived.tv_nsec + (rc + answer) * 10 * 1000000000LL / lineBaud;
+                timespec at { arrived.tv_sec + time_t(ns / 1000000000LL), long(ns % 1000000000LL) };
+                while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) { }
             }
             modbus_reply(m_ctx, q, rc, m_map);
             break;
