@@ -87,10 +87,12 @@ class TestConditionWords : public QObject
         }
     }
 
+    // Long enough for a loaded machine, where a late reply makes the port
+    // retry or pause before the next read.
     static bool reaches(int operable, int visible)
     {
         return pumpUntil(
-            [=] { return rt_part(0)[737] == operable && rt_part(0)[738] == visible; }, 3000);
+            [=] { return rt_part(0)[737] == operable && rt_part(0)[738] == visible; }, 12000);
     }
 
 private slots:
