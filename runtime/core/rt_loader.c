@@ -214,7 +214,8 @@ void SaveRetainedData(void)
         BlockBuffer[6700] = (uint8_t)rt_alarm_tail_rows(BlockBuffer + 3000);
         size = RT_RETAINED_ALARM_IMAGE;
     }
-    rt_retained_store(BlockBuffer, size);
+    /* the debug line tells whether the image reached storage */
+    DebugPrint(rt_retained_store(BlockBuffer, size) == 0 ? "1\n" : "0\r\n");
 }
 
 static int in_swap_set(uint8_t family, uint8_t model)

@@ -18,6 +18,12 @@ class TestRetained : public QObject
         rt_test_advance(1000);
     }
 
+    static QByteArray debugLog()
+    {
+        static char log[65536];
+        return QByteArray(log, int(rt_test_debug_log(log, sizeof log)));
+    }
+
 private slots:
     void savedRegistersComeBackAtTheNextStart()
     {
@@ -34,6 +40,7 @@ private slots:
         rt_test_set_local_bit(3899, 1);
         rt_test_set_local_bit(3995, 1); // save the retained data
         rt_test_advance(1000);
+        QVERIFY(debugLog().contains("1\n"));
         rt_test_stop();
 
         start(dir);
@@ -65,6 +72,28 @@ private slots:
         QCOMPARE(rt_test_local_word(3000), uint16_t(0xBEEF));
         QCOMPARE(rt_test_local_word(3899), uint16_t(0x0102));
         QCOMPARE(int(rt_test_local_bit(3000)), 1);
+        rt_test_stop();
+    }
+
+    // Storage that cannot be written says so in the debug output.
+    void aFailedStoreSaysSo()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        QCOMPARE(rt_fixture_write(f, dir.path().toUtf8().constData()), 0);
+        rt_fixture_free(f);
+        QFile blocker(dir.filePath("storage")); // a file where the folder belongs
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+
+        start(dir);
+        rt_test_set_local_bit(3995, 1);
+        rt_test_advance(1000);
+        const QByteArray log = debugLog();
+        QVERIFY(log.contains("retained data not stored"));
+        QVERIFY(log.contains("0\r\n"));
         rt_test_stop();
     }
 };
