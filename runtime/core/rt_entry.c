@@ -4,6 +4,7 @@
 #include "rt_passes.h"
 #include "rt_storage.h"
 #include "rt_tasks.h"
+#include "rt_transferlink.h"
 #include "rt_window.h"
 
 #include <libgen.h>
@@ -74,9 +75,12 @@ int rt_main(const rt_variant_t* variant)
     }
     rt_window_run(win);
     DebugPrint("WM_DESTROY\r\n");
+    rt_transfer_link_close();
     rtk_shutdown();
     pthread_join(gui, NULL);
     rt_window_close(win);
+    if (ProjectPresent)
+        SaveRetainedData(); /* the retained registers outlive a normal exit */
     rt_features_reset(); /* closes the ports */
     pkit_deinit();
     rt_loader_reset();

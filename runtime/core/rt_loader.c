@@ -1,6 +1,7 @@
 #include "rt_loader.h"
 
 #include "rt_bytes.h"
+#include "rt_features.h"
 #include "rt_globals.h"
 #include "rt_misc.h"
 #include "rt_passes.h"
@@ -207,7 +208,13 @@ void SaveRetainedData(void)
         BlockBuffer[2 * i + 1] = (uint8_t)LocalWord[3000 + i];
     }
     memcpy(BlockBuffer + 2000, LocalBit + 3000, 900);
-    rt_retained_store(BlockBuffer);
+    memset(BlockBuffer + 2900, 0, 100);
+    size_t size = RT_RETAINED_IMAGE;
+    if (rt_alarms_enabled()) {
+        BlockBuffer[6700] = (uint8_t)rt_alarm_tail_rows(BlockBuffer + 3000);
+        size = RT_RETAINED_ALARM_IMAGE;
+    }
+    rt_retained_store(BlockBuffer, size);
 }
 
 static int in_swap_set(uint8_t family, uint8_t model)

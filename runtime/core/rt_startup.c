@@ -12,6 +12,7 @@
 #include "rt_statusbox.h"
 #include "rt_storage.h"
 #include "rt_tasks.h"
+#include "rt_transferlink.h"
 
 #include <string.h>
 #include <time.h>
@@ -113,6 +114,7 @@ static void TouchTask(void* arg)
         pkit_exec();
         ServeScreenRequests();
         ServeReturnRequest();
+        RefreshSystemWindowItems();
         CalibrationTimeoutTick();
         ScreenSaverTick();
         rtk_delay(TransferState ? 100 : 20);
@@ -351,6 +353,7 @@ void AppMain(int project_present)
         s_clock_base = time(NULL);
     ProjectPresent = project_present;
     UiDoneSem = rtk_sem_create(0);
+    rt_transfer_link_open();
     rtk_task_create(StartTask, NULL, 256, 0, RTK_OPT_STK_CHK | RTK_OPT_STK_CLR);
     rtk_start();
 }
@@ -488,6 +491,17 @@ void StopTasksForTransfer(void)
     static const int ids[] = { 15, 1, 2, 3, 4, 8, 16, 18, 19, 20 };
     for (size_t i = 0; i < sizeof ids / sizeof ids[0]; ++i)
         rtk_task_delete((uint8_t)(ids[i] + 2));
+}
+
+void ResumeTasksAfterTransfer(void)
+{
+    static const int ids[] = { 15, 1, 2, 3, 4, 8, 16, 18, 19, 20 };
+    CloseMessageWindow();
+    for (size_t i = 0; i < sizeof ids / sizeof ids[0]; ++i)
+        if (!rtk_task_exists((uint8_t)(ids[i] + 2)))
+            CreateAppTask(ids[i]);
+    UiRequest[5] = 1;
+    UiRequest[6] = 1;
 }
 
 void DeleteScreenTasks(void)

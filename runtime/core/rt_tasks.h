@@ -20,6 +20,8 @@ void CreateAppTask(int id);
 void OpenSystemWindow(void);
 void CloseKeypadWindow(void);
 void StopTasksForTransfer(void);
+/* After an upload: the stopped tasks run again and the screen is redrawn. */
+void ResumeTasksAfterTransfer(void);
 void DeleteScreenTasks(void);
 void RecreateScreenTasks(void);
 int PortReady1(void);

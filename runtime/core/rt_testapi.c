@@ -7,6 +7,7 @@
 #include "rt_passes.h"
 #include "rt_storage.h"
 #include "rt_tasks.h"
+#include "rt_transferlink.h"
 
 static int s_running;
 
@@ -99,7 +100,10 @@ void rt_test_stop(void)
 {
     if (!s_running)
         return;
+    rt_transfer_link_close();
     rtk_shutdown();
+    if (ProjectPresent && BlockBuffer)
+        SaveRetainedData();
     pkit_deinit();
     rt_parts_reset();
     rt_features_reset();

@@ -428,6 +428,20 @@ void SaveAlarmHistory(void)
     rtk_critical_exit();
 }
 
+int rt_alarm_tail_rows(uint8_t* out)
+{
+    memset(out, 0, 50 * 74);
+    int n = rt_u16(AlarmHistory, 0);
+    int t = s_tail < n ? s_tail : n;
+    for (int i = 0; i < t; ++i) {
+        int at = n - t + i;
+        memcpy(out + 74 * i, AlarmHistory + HIST_TEXT + 50 * at, 50);
+        memcpy(out + 74 * i + 50, AlarmHistory + HIST_DATE + 12 * at, 12);
+        memcpy(out + 74 * i + 62, AlarmHistory + HIST_TIME + 12 * at, 12);
+    }
+    return t;
+}
+
 void LoadAlarmHistory(void)
 {
     if (!rt_alarms_enabled())

@@ -32,6 +32,18 @@ static int32_t s_planned_count = -1;
  * from the panel's bits, or the link from the replies of its port. */
 enum { COUNT_ADDRESS = 432, TRIGGER_ADDRESS = 652 };
 
+/* The control record holds the trigger address at 396; the part's trigger
+ * fields lie past the 640 bytes a record has, so they are filled from it
+ * (otherwise every group would wait for LB0). The last seen value at 680
+ * stays the part's own. */
+enum { COMPILED_TRIGGER = 396, TRIGGER_FIELDS = 680 - TRIGGER_ADDRESS };
+
+void rt_datagroup_record_built(uint8_t* part)
+{
+    if (part[736] == 14)
+        memcpy(part + TRIGGER_ADDRESS, part + COMPILED_TRIGGER, TRIGGER_FIELDS);
+}
+
 static const int k_curve_to_part[] = { 2, 3, 0, 1, 4, 5, 6 };
 
 static int first_group_part(void)

@@ -10,8 +10,13 @@
 #include "rt_globals.h"
 #include "rt_link.h"
 #include "rt_loader.h"
+#include "rt_statusbox.h"
 #include "rt_storage.h"
+#include "rt_tasks.h"
+#include "rt_transferlink.h"
 
+#include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 int32_t LinkCommand;
@@ -25,24 +30,35 @@ uint8_t PanelTypeNumber;
 uint8_t PanelTypeSent;
 rt_link_sink_t DesignerLinkSink;
 
-/* Hands one reply to the transfer link; waits while it asks to. */
-static void hand_over(const uint8_t* bytes, int length)
+/* The history image for the upload, apart from the block buffer that the
+ * other tasks keep using until the transfer stops them. */
+static uint8_t* s_upload;
+static uint32_t s_upload_size;
+/* Set while the history goes out; still set at the start of a pass when a
+ * screen change deleted the task in the middle of it. */
+static uint8_t s_streaming;
+
+/* Hands one reply to the transfer link; waits while it asks to. -1 when the
+ * link has nobody to take it. */
+static int hand_over(const uint8_t* bytes, int length)
 {
     LinkReplyData = bytes;
     LinkReplyLength = length;
     if (!DesignerLinkSink)
-        return; /* stays ready for the link to take */
-    while (DesignerLinkSink(bytes, length) == RT_LINK_WAIT)
+        return 0; /* stays ready for the link to take */
+    int r;
+    while ((r = DesignerLinkSink(bytes, length)) == RT_LINK_WAIT)
         rtk_delay(1000);
     LinkReplyData = NULL;
     LinkReplyLength = 0;
+    return r == RT_LINK_TAKEN ? 0 : -1;
 }
 
-static void reply_text(const char* text, int length)
+static int reply_text(const char* text, int length)
 {
     memset(LinkReply, 0, sizeof LinkReply);
     memcpy(LinkReply, text, strlen(text));
-    hand_over(LinkReply, length);
+    return hand_over(LinkReply, length);
 }
 
 void SendPasswordToPC(void)
@@ -98,7 +114,8 @@ void SendRecipeData(void)
     const uint8_t head[8] = { 0, 3, 0x70, 8, PortSettings1[10], PortSettings1[11],
         PortSettings2[10], PortSettings2[11] };
     memcpy(LinkReply, head, sizeof head);
-    hand_over(LinkReply, 8);
+    if (hand_over(LinkReply, 8) != 0)
+        return;
     /* 7041 blocks of 32 bytes: the last one runs 24 bytes past the record and
      * carries zeros there */
     static uint8_t block[32];
@@ -107,9 +124,11 @@ void SendRecipeData(void)
         if (off < RT_RECIPE_SIZE)
             memcpy(
                 block, RecipeRecord + off, RT_RECIPE_SIZE - off < 32 ? RT_RECIPE_SIZE - off : 32);
-        hand_over(block, 8);
+        if (hand_over(block, 32) != 0)
+            return; /* the designer went away: no finish */
     }
-    reply_text("RECIPEDATAFINISH1234", 20);
+    if (reply_text("RECIPEDATAFINISH1234", 20) != 0)
+        return;
     MessageTitle = "Upload Data";
     MessageText = "UpLoading Finish!!!";
     ShowMessageBox();
@@ -131,11 +150,18 @@ void SendHistoryData(void)
         reply_text("NOHISTORYDATA", 13);
         return;
     }
+    free(s_upload);
+    s_upload = DesignerLinkSink ? malloc(end + 32) : NULL;
+    s_upload_size = s_upload ? end + 32 : 0;
+    rtk_sched_lock(); /* a full image of the log would overwrite the buffer */
     memset(BlockBuffer, 0, end + 32);
     ReadProjectBlock(958, BlockBuffer, 2000);
     for (uint32_t i = 0; i < held; ++i)
         memcpy(BlockBuffer + 2048 + (size_t)i * (size_t)rs, rt_datalog_record(i), (size_t)rs);
     memcpy(BlockBuffer + end, "HISTORYDATAFINISH123", 20);
+    if (s_upload)
+        memcpy(s_upload, BlockBuffer, end + 32);
+    rtk_sched_unlock();
     uint32_t total = 32 * ((n + 2048) / 32) + 192;
     uint8_t port = c[68];
     memset(LinkReply, 0, sizeof LinkReply);
@@ -146,19 +172,64 @@ void SendHistoryData(void)
     LinkReply[8] = c[1];
     LinkReply[9] = port == 1 || port == 2 ? rt_port_settings(port)[10] : 255;
     LinkReply[10] = port == 1 || port == 2 ? rt_port_settings(port)[11] : 255;
-    hand_over(LinkReply, 32);
-    LinkReplyData = BlockBuffer;
+    if (hand_over(LinkReply, 32) != 0) {
+        free(s_upload);
+        s_upload = NULL;
+        return;
+    }
+    LinkReplyData = s_upload ? s_upload : BlockBuffer;
     LinkReplyLength = (int32_t)(end + 32);
     TransferState = 10;
 }
 
+/* Sends the history image in blocks of 32 bytes once the transfer task has
+ * stopped the others, with its progress for the upload box; then the panel
+ * runs on. */
+static void end_history_upload(void)
+{
+    s_streaming = 0;
+    free(s_upload);
+    s_upload = NULL;
+    s_upload_size = 0;
+    LinkReplyData = NULL;
+    LinkReplyLength = 0;
+    TransferState = 0;
+    ResumeTasksAfterTransfer();
+}
+
+static void stream_history(void)
+{
+    s_streaming = 1;
+    for (int i = 0; i < 50 && TransferState == 10; ++i)
+        rtk_delay(10);
+    uint32_t blocks = s_upload_size / 32;
+    strcpy(UploadProgress, ":000%");
+    for (uint32_t b = 0; b < blocks; ++b) {
+        if (hand_over(s_upload + 32 * b, 32) != 0)
+            break;
+        uint32_t pct = (b + 1) * 100u / blocks;
+        if (pct < 100)
+            snprintf(UploadProgress, sizeof UploadProgress, ":0%02u%%", (unsigned)pct);
+        else
+            strcpy(UploadProgress, "100%");
+    }
+    end_history_upload();
+}
+
 void rt_designer_link_pass(void)
 {
+    if (s_streaming) {
+        rt_transfer_link_abort(); /* the designer cannot finish this upload */
+        end_history_upload();
+    }
+    rt_transfer_link_poll();
     switch (LinkCommand) {
     case 1:
         LinkCommand = 0;
         rtk_delay(300);
         SendHistoryData();
+        if (s_upload && TransferState == 10)
+            stream_history();
         break;
     case 2:
         LinkCommand = 2000;
@@ -211,4 +282,8 @@ void rt_designer_link_reset(void)
     memset(&LinkPassword, 0, sizeof LinkPassword);
     LinkHighSpeed = 0;
     PanelTypeSent = 0;
+    s_streaming = 0;
+    free(s_upload);
+    s_upload = NULL;
+    s_upload_size = 0;
 }

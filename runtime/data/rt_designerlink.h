@@ -28,8 +28,9 @@ extern uint8_t PanelTypeNumber;
 extern uint8_t PanelTypeSent;
 
 /* The transfer link takes each reply; it returns RT_LINK_WAIT to be asked
- * again after a pause. Without a sink a reply stays in LinkReply. */
-enum { RT_LINK_TAKEN = 0, RT_LINK_WAIT = 1 };
+ * again after a pause, RT_LINK_GONE when nobody takes it any more (an upload
+ * then ends). Without a sink a reply stays in LinkReply. */
+enum { RT_LINK_TAKEN = 0, RT_LINK_WAIT = 1, RT_LINK_GONE = 2 };
 typedef int (*rt_link_sink_t)(const uint8_t* bytes, int length);
 extern rt_link_sink_t DesignerLinkSink;
 

@@ -33,6 +33,9 @@ extern uint8_t MultiLanguageAlarmTexts[RT_ALARM_TEXTS_SIZE];
 void InitAlarmData(void);
 void LoadAlarmHistory(void);
 void SaveAlarmHistory(void);
+/* The alarms raised since the history was last stored, oldest first: 50
+ * rows of 74 bytes (text 50, date 12, time 12) into out; returns the count. */
+int rt_alarm_tail_rows(uint8_t* out);
 void ReadBitAlarmsFromBits(void);
 void ReadBitAlarmsFromWords(void);
 void ReadAlarmWord(void);
@@ -83,6 +86,9 @@ extern uint8_t DataGroupReadWanted;
 void PlanDataGroupReads(int limit);
 void StartDataGroupSample(int part);
 void DataGroupTrigger(void);
+/* A part record was built from its control record: a data group takes the
+ * trigger address that the control record holds. */
+void rt_datagroup_record_built(uint8_t* part);
 void FillDataGroupFromLocal(void);
 void rt_datagroup_reset(void);
 void RefreshLocalPartValues(void);

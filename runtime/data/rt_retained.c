@@ -1,7 +1,10 @@
 /* The retained registers LW3000..LW3899 and LB3000..LB3899 kept across runs
  * in a file of the work folder, as the panel keeps them in its storage. The
  * image is the one the retained-data save builds: the words most
- * significant byte first from byte 0, the bits one byte each from 2000. */
+ * significant byte first from byte 0, the bits one byte each from 2000;
+ * with alarms in use it goes on with the alarm rows raised since the last
+ * history store (3000..6699) and their count (6700). Only the registers
+ * are read back: each run starts with an empty alarm history. */
 #include "rt_retained.h"
 
 #include "rt_globals.h"
@@ -13,14 +16,15 @@
 #include <string.h>
 #include <sys/stat.h>
 
-#define IMAGE_SIZE 2900
 #define FIRST 3000
 #define COUNT 900
 
 static const char k_file[] = "storage/Retained.dat";
 
-int rt_retained_store(const uint8_t* image)
+int rt_retained_store(const uint8_t* image, size_t size)
 {
+    if (size != RT_RETAINED_IMAGE && size != RT_RETAINED_ALARM_IMAGE)
+        return -1;
     char* dir = rt_work_path("storage");
     char* path = rt_work_path(k_file);
     char* tmp = rt_work_path("storage/Retained.dat.new");
@@ -28,7 +32,7 @@ int rt_retained_store(const uint8_t* image)
     if (ok) {
         /* written beside and renamed: a failed write keeps the old file */
         FILE* f = fopen(tmp, "wb");
-        ok = f && fwrite(image, 1, IMAGE_SIZE, f) == IMAGE_SIZE;
+        ok = f && fwrite(image, 1, size, f) == size;
         if (f && fclose(f) != 0)
             ok = 0;
         ok = ok && rename(tmp, path) == 0;
@@ -50,10 +54,10 @@ int rt_retained_restore(void)
     free(path);
     if (!f)
         return 0;
-    uint8_t image[IMAGE_SIZE + 1];
+    uint8_t image[RT_RETAINED_ALARM_IMAGE + 1];
     size_t n = fread(image, 1, sizeof image, f);
     fclose(f);
-    if (n != IMAGE_SIZE) {
+    if (n != RT_RETAINED_IMAGE && n != RT_RETAINED_ALARM_IMAGE) {
         DebugPrint("retained data of %zu bytes ignored\r\n", n);
         return -1;
     }

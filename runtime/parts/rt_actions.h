@@ -127,6 +127,12 @@ void ServeScreenRequests(void); /* close, switch, jump and screen requests */
 int FindScreenByNumber(int number);
 void ResetScreenState(void);
 void ShowMessageBox(void);
+/* The message window at a place of its own; shown already, it only redraws. */
+void ShowMessageBoxAt(int x, int y, int w, int h);
+/* A place given for the 800 x 480 build (landscape or portrait x, y, w, h),
+ * in proportion on this build's screen. */
+void rt_message_place(const int land[4], const int port[4], int out[4]);
+pkit_hwin_t rt_message_frame(void); /* 0 while no message window is shown */
 void CloseMessageWindow(void);
 extern const char* MessageTitle;
 extern const char* MessageText;
@@ -181,6 +187,10 @@ int SystemSettingProcess(int owner);
 int rt_password_confirm_pending(void);
 void rt_system_windows_reset(void);
 void CalibrationTimeoutTick(void);
+/* Set to 1 to have the open system window's keys and edit field repainted
+ * by the touch task's next pass. */
+extern uint8_t SystemWindowRefresh;
+void RefreshSystemWindowItems(void);
 pkit_hwin_t rt_system_window(void);
 /* Deletes a shown setting window (not the calibration screen); 1 when one
  * was shown. */

@@ -46,7 +46,16 @@ void DrawDataGroup(int part);
 /* A data log sample of an item type (0 u16, 1 u32, 2 s16, 3 s32, 4 float)
  * in the byte order of the log's source. */
 double DecodeHistoryValue(int type, const uint8_t* bytes);
-void rt_recipe_table_forget(void); /* its scroll bars went with the part windows */
+/* The recipe table's grid: made in a new part window, laid out again on a
+ * redraw request, its cell texts refreshed on every pass. */
+void CreateRecipeTable(int part, int inPopup);
+void RebuildRecipeTable(int part, int inPopup);
+void RefreshRecipeTable(int part, int inPopup);
+/* The cell widget of a row (0 the header) and column (0 number, 1 name, then
+ * the value columns shown); 0 when there is none. */
+pkit_hwin_t rt_recipe_cell(int row, int col);
+/* A part window of a recipe table is being deleted: its cells go with it. */
+void rt_recipe_table_forget(pkit_hwin_t deleted);
 void rt_tables_reset(void);
 /* QR symbol version for a text of n bytes at a level, 0 when none fits. */
 int QrVersionFor(const char* text, int level);

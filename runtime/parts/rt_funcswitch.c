@@ -53,6 +53,7 @@ static void dark_proc(pkit_msg_t* m)
             LocalBit[3996] = 0;
             pkit_delete_window(w);
             UiRequest[5] = 1;
+            SystemWindowRefresh = SystemWindowOpen; /* the window shows again */
         }
         return;
     }

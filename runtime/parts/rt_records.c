@@ -3,6 +3,7 @@
 #include "rt_actions.h"
 #include "rt_bytes.h"
 #include "rt_drawers.h"
+#include "rt_features.h"
 #include "rt_loader.h"
 #include "rt_parts.h"
 #include "rt_storage.h"
@@ -101,6 +102,7 @@ void BuildPartRecord(int control, uint32_t first_record, int first_part)
         p[PR_LINK_COUNT] = 0;
         for (int i = 0; i < k->n; ++i)
             add_link(p, k->links[i]);
+        rt_datagroup_record_built(p);
         switch (type) {
         case 10: {
             int16_t mode = rt_i16(p, 262);

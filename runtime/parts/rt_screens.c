@@ -337,7 +337,29 @@ static void MessageWindowCallback(pkit_msg_t* msg)
     }
 }
 
+/* Values of the 800 x 480 build, in proportion on the other sizes. */
+void rt_message_place(const int land[4], const int port[4], int out[4])
+{
+    int portrait = rt_portrait();
+    const int* v = portrait ? port : land;
+    int bw = portrait ? 480 : 800, bh = portrait ? 800 : 480;
+    int pw = rt_panel_width(), ph = rt_panel_height();
+    out[0] = v[0] * pw / bw;
+    out[1] = v[1] * ph / bh;
+    out[2] = v[2] * pw / bw;
+    out[3] = v[3] * ph / bh;
+}
+
 void ShowMessageBox(void)
+{
+    /* centred in landscape */
+    static const int land[4] = { 100, 60, 600, 360 }, port[4] = { 60, 100, 360, 400 };
+    int at[4];
+    rt_message_place(land, port, at);
+    ShowMessageBoxAt(at[0], at[1], at[2], at[3]);
+}
+
+void ShowMessageBoxAt(int x, int y, int w, int h)
 {
     if (SystemWindowOpen)
         return;
@@ -345,12 +367,9 @@ void ShowMessageBox(void)
         DrawMessageText();
         return;
     }
-    /* 600 x 360 on 800 x 480, in proportion on other sizes */
-    int pw = rt_panel_width(), ph = rt_panel_height();
-    int w = pw * 3 / 4, h = ph * 3 / 4;
     pkit_lock();
-    s_message_frame = pkit_frame_create((pw - w) / 2, (ph - h) / 2, w, h, 0,
-        PKIT_CF_SHOW | PKIT_CF_MEMDEV | PKIT_CF_STAYONTOP, 0, "Message Show", NULL);
+    s_message_frame = pkit_frame_create(
+        x, y, w, h, 0, PKIT_CF_SHOW | PKIT_CF_MEMDEV | PKIT_CF_STAYONTOP, 0, "Message Show", NULL);
     pkit_frame_set_title_font(s_message_frame, &RtFont24);
     pkit_frame_set_title_align(s_message_frame, PKIT_TA_HCENTER | PKIT_TA_VCENTER);
     pkit_frame_set_title_height(s_message_frame, 34);
@@ -361,6 +380,11 @@ void ShowMessageBox(void)
     pkit_invalidate(s_message_window);
     pkit_unlock();
     MessageShown = 1;
+}
+
+pkit_hwin_t rt_message_frame(void)
+{
+    return MessageShown ? s_message_frame : 0;
 }
 
 void CloseMessageWindow(void)

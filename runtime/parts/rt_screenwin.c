@@ -159,8 +159,8 @@ static void delete_part_windows(int popup, int first, int count, int already_gon
         int part = first + slot;
         if (part >= RT_MAX_PARTS || !rt_part_has_child_window(rt_part(part)[PR_TYPE]))
             continue;
-        if (rt_part(part)[PR_TYPE] == 30)
-            rt_recipe_table_forget();
+        if (rt_part(part)[PR_TYPE] == 30 && PartWindows[popup][slot].created)
+            rt_recipe_table_forget(PartWindows[popup][slot].handle);
         if (PartWindows[popup][slot].created && !already_gone)
             pkit_delete_window(PartWindows[popup][slot].handle);
         PartWindows[popup][slot].created = 0;

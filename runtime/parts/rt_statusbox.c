@@ -90,16 +90,27 @@ void ShowExportRecipeBox(int result)
     timed("ExportRecipe", pick(texts, 4, result), 1000);
 }
 
+/* The transfer task's boxes have a place of their own. */
+static void show_transfer(const char* title, const char* text)
+{
+    static const int land[4] = { 60, 100, 360, 600 }, port[4] = { 100, 60, 400, 360 };
+    int at[4];
+    rt_message_place(land, port, at);
+    MessageTitle = title;
+    MessageText = text;
+    ShowMessageBoxAt(at[0], at[1], at[2], at[3]);
+}
+
 void ShowTransferBox(const char* title, const char* text)
 {
-    show(title, text);
+    show_transfer(title, text);
 }
 
 void ShowUploadProgress(const char* progress)
 {
     int p = progress && progress[0] == ':' && progress[1] == '0';
     snprintf(s_upload_text, sizeof s_upload_text, "UpLoading.......\n%s", p ? progress : "100%");
-    show("Upload History", s_upload_text);
+    show_transfer("Upload History", s_upload_text);
 }
 
 void ServeStatusBoxRequests(void)
@@ -124,6 +135,13 @@ void ServeStatusBoxRequests(void)
     if (UiRequest[23]) {
         UiRequest[23] = 0;
         CloseMessageWindow();
+    }
+    if (UiRequest[45]) {
+        /* No U disk takes the export in this build: a pass after "Exporting"
+         * it ends with the error box, which closes itself; the box would
+         * otherwise stay and keep the screen from refreshing. */
+        UiRequest[45] = 0;
+        UiRequest[43] = 1;
     }
     if (UiRequest[42]) {
         UiRequest[42] = 0;

@@ -541,6 +541,36 @@ void CalibrationTimeoutTick(void)
     }
 }
 
+/* ------------------------------------------------------------ item refresh */
+
+uint8_t SystemWindowRefresh;
+
+static void invalidate_item(pkit_hwin_t win, int id)
+{
+    pkit_hwin_t item = pkit_child_by_id(win, id);
+    if (!item)
+        item = pkit_child_by_id(pkit_frame_client(win), id);
+    if (item)
+        pkit_invalidate(item);
+}
+
+/* Called on every touch task pass: repaints the keys and the edit field of
+ * the open system window or keypad once something asked for it. */
+void RefreshSystemWindowItems(void)
+{
+    if (!SystemWindowOpen || SystemWindowRefresh != 1)
+        return;
+    pkit_hwin_t win = s_window ? s_window : rt_keypad_window();
+    pkit_lock();
+    if (win && pkit_window_valid(win)) {
+        for (int id = 2348; id <= 2364; ++id)
+            invalidate_item(win, id);
+        invalidate_item(win, 256);
+    }
+    pkit_unlock();
+    SystemWindowRefresh = 0;
+}
+
 /* -------------------------------------------------------------- requests */
 
 void ServeSystemWindowRequests(void)
@@ -582,4 +612,5 @@ void rt_system_windows_reset(void)
     s_window = s_client = s_slider = s_edit = 0;
     s_kind = W_NONE;
     s_pending_password = -1;
+    SystemWindowRefresh = 0;
 }

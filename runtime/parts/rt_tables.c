@@ -42,10 +42,26 @@ static void text_in(const char* t, int x0, int y0, int x1, int y1, int align)
 /* -------------------------------------------------------------- recipes */
 
 enum { RECIPE_NAMES = 104, RECIPE_VALUES = 4104, RECIPE_COLUMNS = 208904 };
+enum { CELL_ID = 2348, VBAR_ID = 1418, HBAR_ID = 906, BAR = 32 };
 
-static int s_recipe_owner; /* screen x 255 + 1 + part; 0 none */
-static pkit_hwin_t s_recipe_vbar, s_recipe_hbar;
-static uint32_t s_recipe_drawn; /* checksum of what the cells show */
+typedef struct
+{
+    int font, hw, num_w, name_w, val_w, V, R, row_h;
+} recipe_layout_t;
+
+/* The one table of the project: its owner, and the grid built in the owner's
+ * part window. */
+static struct
+{
+    int owner; /* screen x 255 + 1 + part; 0 none */
+    pkit_hwin_t built_in; /* part window the owner was laid out in; 0 = none */
+    pkit_hwin_t win; /* part window the cells live in; 0 = no cells */
+    pkit_hwin_t vbar, hbar;
+    int columns, rows; /* cells, the bands under the scroll bars included */
+    int first_row, first_col; /* first recipe and value column shown */
+    recipe_layout_t l;
+    int w, h;
+} s_recipe;
 
 static int recipe_font_size(int size)
 {
@@ -56,9 +72,26 @@ static int recipe_font_size(int size)
     return 192;
 }
 
-static void select_size(int size)
+/* The runtime has no 32-pixel font: that size takes the 24-pixel one. */
+static const pkit_font_t* recipe_font(int size)
 {
-    SelectFontBySize(size > 48 ? 48 : size);
+    switch (size) {
+    case 12:
+        return &RtFont12;
+    case 16:
+        return &RtFont16;
+    case 24:
+    case 32:
+        return &RtFont24;
+    case 48:
+        return &RtFont48;
+    case 64:
+        return &RtFont64;
+    case 96:
+        return &RtFont96;
+    default:
+        return &RtFont192;
+    }
 }
 
 static int recipe_count(void)
@@ -69,7 +102,7 @@ static int recipe_count(void)
 static int recipe_values(void)
 {
     int v = rt_u16(RecipeRecord, 8);
-    /* the value area holds 51200 words */
+    /* the value area holds 102400 words */
     return v > 1024 ? 1024 : v;
 }
 
@@ -113,11 +146,6 @@ static void fixed_text(const uint8_t* src, size_t max, char* out)
     out[n] = 0;
 }
 
-typedef struct
-{
-    int font, hw, num_w, name_w, val_w, V, R, row_h;
-} recipe_layout_t;
-
 /* 0 when the table fits, else the notice to show. */
 static const char* recipe_layout(const uint8_t* p, recipe_layout_t* l)
 {
@@ -125,7 +153,7 @@ static const char* recipe_layout(const uint8_t* p, recipe_layout_t* l)
     l->font = recipe_font_size(rt_u16(p, 260));
     l->hw = (l->font + 2) / 2;
     l->num_w = 4 * l->hw + 10;
-    int longest = (int)strnlen((const char*)RecipeRecord + 10, 94);
+    int longest = (int)strnlen((const char*)RecipeRecord + 10, 20);
     for (int r = 0; r < recipe_count(); ++r) {
         int n = (int)strnlen((const char*)RecipeRecord + RECIPE_NAMES + 20 * r, 20);
         longest = n > longest ? n : longest;
@@ -138,20 +166,20 @@ static const char* recipe_layout(const uint8_t* p, recipe_layout_t* l)
     }
     int a = 2 * (5 * l->hw + 5), b = 10 + l->hw * col;
     int val_w = a > b ? a : b;
-    int room = w - l->name_w - l->num_w - 32;
-    l->V = val_w > 0 ? room / val_w : 0;
+    int room = w - l->name_w - l->num_w - BAR;
+    l->V = room > 0 ? room / val_w : 0;
     if (l->V > recipe_values())
         l->V = recipe_values();
     if (l->V < 1)
         return RT_TXT_RECIPE_TOO_NARROW;
     l->val_w = room / l->V;
     int rh = l->font + 10 < 30 ? 30 : l->font + 10;
-    l->R = (h - 32) / rh;
+    l->R = h > BAR ? (h - BAR) / rh : 0;
     if (l->R > recipe_count() + 1)
         l->R = recipe_count() + 1;
     if (l->R < 2)
         return RT_TXT_RECIPE_TOO_LOW;
-    l->row_h = (h - 32) / l->R;
+    l->row_h = (h - BAR) / l->R;
     return NULL;
 }
 
@@ -171,62 +199,6 @@ static void notice(const uint8_t* p, const char* text)
     text_in(text, 0, 0, part_w(p) - 1, part_h(p) - 1, PKIT_TA_HCENTER | PKIT_TA_VCENTER);
 }
 
-static void cell(int x, int y, int w, int h, uint32_t bk, uint32_t fg, int grid, const char* t)
-{
-    pkit_set_color(bk);
-    if (grid)
-        pkit_fill_rect(x + 1, y + 1, x + w - 2, y + h - 2);
-    else
-        pkit_fill_rect(x, y, x + w - 1, y + h - 1);
-    pkit_set_color(fg);
-    text_in(t, x, y, x + w - 1, y + h - 1, PKIT_TA_HCENTER | PKIT_TA_VCENTER);
-}
-
-static void draw_recipe_cells(int part, const recipe_layout_t* l, int first_row, int first_col)
-{
-    const uint8_t* p = rt_part(part);
-    int w = part_w(p), h = part_h(p), grid = p[280] == 1;
-    uint32_t row_bk = (uint32_t)rt_i32(p, 288) & 0xFFFFFF,
-             row_fg = (uint32_t)rt_i32(p, 272) & 0xFFFFFF;
-    uint32_t head_bk = (uint32_t)rt_i32(p, 284) & 0xFFFFFF,
-             head_fg = (uint32_t)rt_i32(p, 276) & 0xFFFFFF;
-    pkit_set_color((uint32_t)rt_i32(p, 292) & 0xFFFFFF);
-    pkit_fill_rect(0, 0, w - 33, h - 33);
-    select_size(l->font);
-    pkit_set_text_mode(PKIT_TM_TRANS);
-    char t[64];
-    for (int r = 0; r < l->R; ++r) {
-        int y = r * l->row_h, recipe = first_row + r - 1; /* numbered from 1 */
-        uint32_t bk = r ? row_bk : head_bk, fg = r ? row_fg : head_fg;
-        int x = 0;
-        if (r == 0)
-            snprintf(t, sizeof t, "%s", RT_TXT_RECIPE_NUMBER);
-        else
-            snprintf(t, sizeof t, "%d", recipe + 1);
-        cell(x, y, l->num_w, l->row_h, bk, fg, grid, t);
-        x += l->num_w;
-        if (r == 0)
-            fixed_text(RecipeRecord + 10, 63, t);
-        else
-            fixed_text(RecipeRecord + RECIPE_NAMES + 20 * recipe, 20, t);
-        cell(x, y, l->name_w, l->row_h, bk, fg, grid, t);
-        x += l->name_w;
-        for (int c = 0; c < l->V; ++c) {
-            int v = first_col + c;
-            if (r == 0)
-                fixed_text(RecipeRecord + RECIPE_COLUMNS + 16 * v, 16, t);
-            else
-                recipe_value_text(recipe, v, t, sizeof t);
-            cell(x, y, l->val_w, l->row_h, bk, fg, grid, t);
-            x += l->val_w;
-        }
-    }
-    /* the bands under the scroll bars */
-    pkit_set_color(row_bk);
-    pkit_fill_rect(0, h - 32, w - 33, h - 1);
-    pkit_fill_rect(w - 32, h - 32, w - 1, h - 1);
-}
-
 static pkit_hwin_t part_window(int part)
 {
     int popup = rt_part_in_popup(part);
@@ -236,99 +208,264 @@ static pkit_hwin_t part_window(int part)
     return PartWindows[popup][slot].handle;
 }
 
-static uint32_t recipe_checksum(int first_row, int first_col)
+static int owner_code(int part)
 {
-    uint32_t h = 2166136261u ^ (uint32_t)first_row * 31u ^ (uint32_t)first_col * 131u;
-    int per = recipe_values(), wide = RecipeRecord[3] != 0 && RecipeRecord[3] != 2;
-    uint32_t end = RECIPE_VALUES + (uint32_t)(recipe_count() * per) * (wide ? 4u : 2u);
-    if (end > RT_RECIPE_SIZE)
-        end = RT_RECIPE_SIZE;
-    for (uint32_t i = 0; i < end; ++i)
-        h = (h ^ RecipeRecord[i]) * 16777619u;
-    return h;
+    return CurrentScreen * 255 + 1 + part;
 }
 
-static void build_recipe_table(int part)
+/* Only the first table built serves: it keeps the claim for the whole run. */
+static int claim_table(int part)
+{
+    if (s_recipe.owner == 0)
+        s_recipe.owner = owner_code(part);
+    return s_recipe.owner == owner_code(part);
+}
+
+/* Left edge and width of cell column c (the band under the vertical bar is
+ * the last column). */
+static void column_span(const recipe_layout_t* l, int c, int* x, int* w)
+{
+    if (c == 0) {
+        *x = 0;
+        *w = l->num_w;
+    } else if (c == 1) {
+        *x = l->num_w;
+        *w = l->name_w;
+    } else if (c < l->V + 2) {
+        *x = l->num_w + l->name_w + (c - 2) * l->val_w;
+        *w = l->val_w;
+    } else {
+        *x = s_recipe.w - BAR;
+        *w = BAR;
+    }
+}
+
+static pkit_hwin_t recipe_cell(int row, int col)
+{
+    if (!s_recipe.win || row < 0 || row >= s_recipe.rows - 1 || col < 0
+        || col >= s_recipe.columns - 1)
+        return 0;
+    return pkit_child_by_id(s_recipe.win, CELL_ID + row * s_recipe.columns + col);
+}
+
+/* Background, grid gaps and the bands under the scroll bars: drawn straight
+ * into the part window, whose opaque cells keep their own pixels. */
+static void paint_table_ground(const uint8_t* p)
+{
+    const recipe_layout_t* l = &s_recipe.l;
+    int grid = p[280] == 1, w = s_recipe.w, h = s_recipe.h;
+    pkit_set_color((uint32_t)rt_i32(p, 292) & 0xFFFFFF);
+    pkit_fill_rect(0, 0, w - 1, h - 1);
+    pkit_set_color((uint32_t)rt_i32(p, 288) & 0xFFFFFF);
+    int in = grid ? 1 : 0;
+    for (int c = 0; c < s_recipe.columns; ++c) {
+        int x, cw;
+        column_span(l, c, &x, &cw);
+        pkit_fill_rect(x + in, h - BAR + in, x + cw - 1 - in, h - 1 - in);
+    }
+    for (int r = 0; r < l->R; ++r)
+        pkit_fill_rect(w - BAR + in, r * l->row_h + in, w - 1 - in, (r + 1) * l->row_h - 1 - in);
+}
+
+static void delete_grid(void)
+{
+    if (s_recipe.win && pkit_window_valid(s_recipe.win)) {
+        for (int r = 0; r < s_recipe.rows - 1; ++r)
+            for (int c = 0; c < s_recipe.columns - 1; ++c) {
+                pkit_hwin_t cell = recipe_cell(r, c);
+                if (cell)
+                    pkit_delete_window(cell);
+            }
+        if (s_recipe.vbar)
+            pkit_delete_window(s_recipe.vbar);
+        if (s_recipe.hbar)
+            pkit_delete_window(s_recipe.hbar);
+    }
+    s_recipe.win = s_recipe.vbar = s_recipe.hbar = 0;
+    s_recipe.rows = s_recipe.columns = 0;
+}
+
+static void set_bar(pkit_hwin_t bar, int hidden, int span, int first)
+{
+    int page = hidden > 0 ? span / hidden : 10;
+    if (page < 10)
+        page = 10;
+    pkit_scrollbar_set_num_items(bar, (hidden > 0 ? hidden : 0) + page);
+    pkit_scrollbar_set_page_size(bar, page);
+    pkit_scrollbar_set_value(bar, first);
+}
+
+/* Cells, scroll bars and their ranges for a layout that fits. */
+static void build_grid(int part, pkit_hwin_t win, const recipe_layout_t* l)
+{
+    const uint8_t* p = rt_part(part);
+    int grid = p[280] == 1, in = grid ? 1 : 0;
+    s_recipe.win = win;
+    s_recipe.l = *l;
+    s_recipe.w = part_w(p);
+    s_recipe.h = part_h(p);
+    s_recipe.rows = l->R + 1;
+    s_recipe.columns = l->V + 3;
+    const pkit_font_t* font = recipe_font(l->font);
+    pkit_color_t head_fg = (uint32_t)rt_i32(p, 276) & 0xFFFFFF,
+                 head_bk = (uint32_t)rt_i32(p, 284) & 0xFFFFFF,
+                 row_fg = (uint32_t)rt_i32(p, 272) & 0xFFFFFF,
+                 row_bk = (uint32_t)rt_i32(p, 288) & 0xFFFFFF;
+    for (int r = 0; r < l->R; ++r)
+        for (int c = 0; c < l->V + 2; ++c) {
+            int x, cw;
+            column_span(l, c, &x, &cw);
+            pkit_hwin_t cell = pkit_text_create(x + in, r * l->row_h + in, cw - 2 * in,
+                l->row_h - 2 * in, win, PKIT_CF_SHOW, CELL_ID + r * s_recipe.columns + c, "",
+                PKIT_TA_HCENTER | PKIT_TA_VCENTER);
+            pkit_text_set_font(cell, font);
+            pkit_text_set_color(cell, r ? row_fg : head_fg);
+            pkit_text_set_bk_color(cell, r ? row_bk : head_bk);
+        }
+    int w = s_recipe.w, h = s_recipe.h;
+    s_recipe.vbar = pkit_scrollbar_create(w - BAR, 0, BAR, h - BAR, win, PKIT_CF_SHOW, VBAR_ID, 1);
+    s_recipe.hbar = pkit_scrollbar_create(0, h - BAR, w - BAR, BAR, win, PKIT_CF_SHOW, HBAR_ID, 0);
+}
+
+static int same_layout(const recipe_layout_t* a, const recipe_layout_t* b)
+{
+    return memcmp(a, b, sizeof *a) == 0;
+}
+
+/* Lays the table out again; the cells are only made anew when their layout
+ * changed, so a repaint of the part window keeps them. */
+static void lay_out_in_window(int part)
 {
     uint8_t* p = rt_part(part);
-    int code = CurrentScreen * 255 + 1 + part;
-    if (s_recipe_owner == 0)
-        s_recipe_owner = code;
-    if (s_recipe_owner != code) {
+    if (!claim_table(part)) {
         notice(p, RT_TXT_RECIPE_ONE_ONLY);
         return;
     }
-    recipe_layout_t l;
-    const char* refused = recipe_layout(p, &l);
-    if (refused) {
-        notice(p, refused);
-        return;
-    }
     pkit_hwin_t win = part_window(part);
-    int w = part_w(p), h = part_h(p);
-    int recipes = recipe_count(), per = recipe_values();
-    if (win && (!s_recipe_vbar || !pkit_window_valid(s_recipe_vbar))) {
-        s_recipe_vbar = pkit_scrollbar_create(w - 32, 0, 32, h - 32, win, PKIT_CF_SHOW, 1418, 1);
-        s_recipe_hbar = pkit_scrollbar_create(0, h - 32, w - 32, 32, win, PKIT_CF_SHOW, 906, 0);
+    s_recipe.built_in = win;
+    recipe_layout_t l;
+    memset(&l, 0, sizeof l);
+    const char* refused = recipe_layout(p, &l);
+    int kept = !refused && s_recipe.win == win && win && pkit_window_valid(win)
+        && same_layout(&l, &s_recipe.l) && s_recipe.w == part_w(p) && s_recipe.h == part_h(p);
+    if (!kept) {
+        delete_grid();
+        if (refused) {
+            notice(p, refused);
+            return;
+        }
+        if (!win)
+            return;
+        build_grid(part, win, &l);
     }
-    if (s_recipe_vbar) {
-        int hidden = recipes - (l.R - 1);
-        int page = hidden > 0 ? (h - 32) / (hidden + 1) : 10;
-        pkit_scrollbar_set_page_size(s_recipe_vbar, page < 10 ? 10 : page);
-        pkit_scrollbar_set_num_items(s_recipe_vbar, (hidden > 0 ? hidden : 0) + 1);
-        int cols = per - l.V;
-        page = cols > 0 ? (w - 32) / cols : 10;
-        pkit_scrollbar_set_page_size(s_recipe_hbar, page < 10 ? 10 : page);
-        pkit_scrollbar_set_num_items(s_recipe_hbar, (cols > 0 ? cols : 0) + 1);
-    }
-    s_recipe_drawn = 0;
+    paint_table_ground(p);
+    int hidden_rows = recipe_count() - (l.R - 1), hidden_cols = recipe_values() - l.V;
+    s_recipe.first_row = clampi(s_recipe.first_row, 0, hidden_rows > 0 ? hidden_rows : 0);
+    s_recipe.first_col = clampi(s_recipe.first_col, 0, hidden_cols > 0 ? hidden_cols : 0);
+    set_bar(s_recipe.vbar, hidden_rows, s_recipe.h - BAR, s_recipe.first_row);
+    set_bar(s_recipe.hbar, hidden_cols, s_recipe.w - BAR, s_recipe.first_col);
 }
 
-void DrawRecipeTable(int part)
+static void lay_out(int part, int inPopup)
 {
-    uint8_t* p = rt_part(part);
+    (void)inPopup;
     pkit_context_t saved;
     SelectPartWindow(part, &saved);
-    if (p[PR_REDRAW]) {
-        p[PR_REDRAW] = 0;
-        DrawPartPicture(part, 0);
-        build_recipe_table(part);
-    }
-    int code = CurrentScreen * 255 + 1 + part;
-    recipe_layout_t l;
-    if (s_recipe_owner == code && !recipe_layout(p, &l)) {
-        if (RecipeRecord[1] == 1 && RecipeRecord[0] == 1 && RWIWord[0] < recipe_count()) {
-            CopyRecipeToImage();
-            RecipeRecord[1] = 0;
-        }
-        int first_row = 0, first_col = 0;
-        if (s_recipe_vbar && pkit_window_valid(s_recipe_vbar)) {
-            first_row = pkit_scrollbar_get_value(s_recipe_vbar);
-            first_col = pkit_scrollbar_get_value(s_recipe_hbar);
-        }
-        first_row
-            = clampi(first_row, 0, recipe_count() - (l.R - 1) > 0 ? recipe_count() - (l.R - 1) : 0);
-        first_col = clampi(first_col, 0, recipe_values() - l.V > 0 ? recipe_values() - l.V : 0);
-        uint32_t sum = recipe_checksum(first_row, first_col);
-        if (sum != s_recipe_drawn) {
-            draw_recipe_cells(part, &l, first_row, first_col);
-            s_recipe_drawn = sum;
-        }
-    }
+    lay_out_in_window(part);
     RestorePartWindow(&saved);
 }
 
-/* The scroll bars belong to the part window that the screen change deletes. */
-void rt_recipe_table_forget(void)
+void CreateRecipeTable(int part, int inPopup)
 {
-    s_recipe_vbar = s_recipe_hbar = 0;
-    s_recipe_drawn = 0;
+    s_recipe.first_row = s_recipe.first_col = 0;
+    lay_out(part, inPopup);
+}
+
+void RebuildRecipeTable(int part, int inPopup)
+{
+    lay_out(part, inPopup);
+}
+
+void RefreshRecipeTable(int part, int inPopup)
+{
+    (void)inPopup;
+    if (s_recipe.owner != owner_code(part) || !s_recipe.win || s_recipe.win != part_window(part))
+        return;
+    if (RecipeRecord[1] == 1 && RecipeRecord[0] == 1 && RWIWord[0] < recipe_count()) {
+        CopyRecipeToImage();
+        RecipeRecord[1] = 0;
+    }
+    const recipe_layout_t* l = &s_recipe.l;
+    s_recipe.first_row = pkit_scrollbar_get_value(s_recipe.vbar);
+    s_recipe.first_col = pkit_scrollbar_get_value(s_recipe.hbar);
+    char t[64];
+    for (int r = 0; r < l->R; ++r) {
+        int recipe = s_recipe.first_row + r - 1;
+        for (int c = 0; c < l->V + 2; ++c) {
+            int v = s_recipe.first_col + c - 2;
+            if (r == 0 && c == 0)
+                snprintf(t, sizeof t, "%s", RT_TXT_RECIPE_NUMBER);
+            else if (r == 0 && c == 1)
+                fixed_text(RecipeRecord + 10, 20, t);
+            else if (r == 0)
+                fixed_text(RecipeRecord + RECIPE_COLUMNS + 16 * v, 16, t);
+            else if (recipe >= recipe_count())
+                t[0] = 0; /* the recipes went while the table was shown */
+            else if (c == 0)
+                snprintf(t, sizeof t, "%d", recipe + 1); /* numbered from 1 */
+            else if (c == 1)
+                fixed_text(RecipeRecord + RECIPE_NAMES + 20 * recipe, 20, t);
+            else
+                recipe_value_text(recipe, v, t, sizeof t);
+            pkit_text_set_text(recipe_cell(r, c), t);
+        }
+    }
+}
+
+/* The refresh dispatcher's step: the grid is made when the part window is
+ * new, laid out again on a redraw request, and its texts follow the record on
+ * every pass. */
+void DrawRecipeTable(int part)
+{
+    uint8_t* p = rt_part(part);
+    int popup = rt_part_in_popup(part);
+    pkit_context_t saved;
+    SelectPartWindow(part, &saved);
+    int owner = s_recipe.owner == owner_code(part);
+    if (owner && s_recipe.built_in != part_window(part)) {
+        CreateRecipeTable(part, popup);
+        p[PR_REDRAW] = 0;
+    } else if (p[PR_REDRAW]) {
+        p[PR_REDRAW] = 0;
+        if (!s_recipe.owner)
+            CreateRecipeTable(part, popup);
+        else
+            RebuildRecipeTable(part, popup);
+    }
+    RefreshRecipeTable(part, popup);
+    RestorePartWindow(&saved);
+}
+
+pkit_hwin_t rt_recipe_cell(int row, int col)
+{
+    return recipe_cell(row, col);
+}
+
+/* The cells and scroll bars go with the part window they live in. */
+void rt_recipe_table_forget(pkit_hwin_t deleted)
+{
+    if (deleted && deleted != s_recipe.built_in && pkit_window_valid(s_recipe.built_in))
+        return;
+    s_recipe.built_in = s_recipe.win = s_recipe.vbar = s_recipe.hbar = 0;
+    s_recipe.rows = s_recipe.columns = 0;
+    memset(&s_recipe.l, 0, sizeof s_recipe.l);
 }
 
 void rt_tables_reset(void)
 {
-    rt_recipe_table_forget();
-    s_recipe_owner = 0;
+    rt_recipe_table_forget(0);
+    s_recipe.owner = 0;
+    s_recipe.first_row = s_recipe.first_col = 0;
     memset(DataGroupSamples, 0, sizeof DataGroupSamples);
 }
 

@@ -326,6 +326,8 @@ pkit_hwin_t pkit_text_create(int x, int y, int w, int h, pkit_hwin_t parent, uin
 pkit_hwin_t pkit_text_create_indirect(
     const pkit_widget_info_t* info, pkit_hwin_t parent, int x0, int y0, pkit_callback_t cb);
 void pkit_text_set_text(pkit_hwin_t h, const char* text);
+/* Copies the text (cut to size - 1 bytes); returns its length. */
+int pkit_text_get_text(pkit_hwin_t h, char* out, int size);
 void pkit_text_set_font(pkit_hwin_t h, const pkit_font_t* f);
 void pkit_text_set_color(pkit_hwin_t h, pkit_color_t c);
 void pkit_text_set_bk_color(pkit_hwin_t h, pkit_color_t c); /* > 0xFFFFFF: transparent */

@@ -98,10 +98,32 @@ pkit_hwin_t pkit_text_create_indirect(
 
 void pkit_text_set_text(pkit_hwin_t h, const char* text)
 {
-    WITH_TEXT(h, {
+    pkit_lock();
+    text_t* t = pkit__widget(h, &pkit_text_class);
+    /* the same text again repaints nothing: tables rewrite every cell often */
+    if (t && strcmp(t->text ? t->text : "", text ? text : "") != 0) {
         free(t->text);
         t->text = strdup(text ? text : "");
-    });
+        pkit_invalidate(h);
+    }
+    pkit_unlock();
+}
+
+int pkit_text_get_text(pkit_hwin_t h, char* out, int size)
+{
+    pkit_lock();
+    text_t* t = pkit__widget(h, &pkit_text_class);
+    int n = 0;
+    if (t && out && size > 0) {
+        const char* s = t->text ? t->text : "";
+        n = (int)strlen(s);
+        if (n > size - 1)
+            n = size - 1;
+        memcpy(out, s, (size_t)n);
+        out[n] = 0;
+    }
+    pkit_unlock();
+    return n;
 }
 
 void pkit_text_set_font(pkit_hwin_t h, const pkit_font_t* f)

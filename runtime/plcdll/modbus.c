@@ -23,7 +23,7 @@
 /* Library scratch inside the link record (offsets the runtime leaves alone). */
 enum {
     SC_FUNCTION = PL_LIB_SCRATCH,
-    SC_PHANTOM = PL_LIB_SCRATCH + 1, /* the first bit of the reply is below address 1 */
+    SC_PHANTOM = PL_LIB_SCRATCH + 1, /* the first bit or word of the reply is below address 1 */
     SC_QTY = PL_LIB_SCRATCH + 2, /* u16: bits or registers asked */
     SC_EXCEPTION = PL_LIB_SCRATCH + 4, /* code of the last exception reply */
     SC_BITNO = PL_LIB_SCRATCH + 5, /* bit of a 4X_Bit write */
@@ -188,11 +188,19 @@ static void encode_read(areas_t* a)
         pl_set_u16(l, SC_QTY, (uint16_t)bits);
         set_frame(a, 0, pdu, 5, 2 + (bits + 7) / 8);
     } else if (area == 'C' || area == 'D' || area == 'E') {
-        uint16_t start = area == 'E' ? wire_address(x / 16) : wire_address(x);
+        int32_t first = area == 'E' ? x / 16 : x;
+        uint16_t start = wire_address(first);
         if (n > 125)
             n = 125;
         if (n < 1)
             n = 1;
+        if (first == 0) {
+            /* register 0 does not exist: ask from 1 and let the reply start
+             * one word later, so every word lands on its own address */
+            l[SC_PHANTOM] = 1;
+            if (n > 1)
+                --n;
+        }
         pdu[0] = area == 'C' ? 4 : 3;
         put16(pdu + 1, start);
         put16(pdu + 3, (uint16_t)n);
@@ -356,7 +364,9 @@ static void decode_reply(areas_t* a)
         }
         if (n != 2 + 2 * regs || pdu[1] != 2 * regs)
             return;
-        memmove(a->reply, pdu + 2, (size_t)(2 * regs));
+        int shift = 2 * l[SC_PHANTOM];
+        memmove(a->reply + shift, pdu + 2, (size_t)(2 * regs));
+        memset(a->reply, 0, (size_t)shift);
     } else if (fn == 5 || fn == 6 || fn == 15 || fn == 16) {
         if (n != 5)
             return;

@@ -353,6 +353,40 @@ private slots:
         QCOMPARE(rt_alarm_history_count(), uint16_t(2));
     }
 
+    // With alarms in use the retained image goes on with the alarms raised
+    // since the history was stored; the registers still come back from it.
+    void retainedImageCarriesTheNewAlarms()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QCOMPARE(rt_storage_set_roots(dir.path().toUtf8().constData(), "."), 0);
+        AlarmDigital[0] = 1;
+        AlarmDigital[3] = 1;
+        rt_set_u16(AlarmDigital, 4, 32);
+        setAddress(AlarmDigital + 8, 0, 'W', 10);
+        for (int i = 0; i < 32; ++i)
+            AlarmDigital[44 + 76 * i] = 1;
+        PanelClock = { 1, 2, 3, 0, 4, 5, 2026 };
+        LocalWord[11] = 0x0102;
+        rt_alarm_sampling_step();
+        AlarmScan();
+        QCOMPARE(rt_alarm_history_count(), uint16_t(2));
+        LocalWord[3000] = 0xA55A;
+        SaveRetainedData();
+        QFile image(dir.filePath("storage/Retained.dat"));
+        QVERIFY(image.open(QIODevice::ReadOnly));
+        const QByteArray bytes = image.readAll();
+        QCOMPARE(bytes.size(), 6701);
+        QCOMPARE(int(bytes[6700]), 2);
+        QCOMPARE(bytes.mid(3000 + 50, 10), QByteArray("2026/05/04"));
+        QCOMPARE(bytes.mid(3000 + 62, 8), QByteArray("03:02:01"));
+        QCOMPARE(bytes.mid(3000 + 74 * 2, 74), QByteArray(74, 0));
+        LocalWord[3000] = 0;
+        QCOMPARE(rt_retained_restore(), 1);
+        QCOMPARE(LocalWord[3000], uint16_t(0xA55A));
+        rt_storage_set_roots(nullptr, nullptr);
+    }
+
     void conditionAlarmBands()
     {
         AlarmAnalog[0] = 1;
@@ -872,8 +906,8 @@ private slots:
         image.write(bytes);
         image.close();
         QVERIFY(QDir(dir.path()).mkpath("storage/Retained.dat.new/x"));
-        QCOMPARE(
-            rt_retained_store(reinterpret_cast<const uint8_t*>(QByteArray(2900, 0).constData())),
+        QCOMPARE(rt_retained_store(
+                     reinterpret_cast<const uint8_t*>(QByteArray(2900, 0).constData()), 2900),
             -1);
         QCOMPARE(LocalWord[3000], uint16_t(5));
         QCOMPARE(rt_retained_restore(), 1);

@@ -42,6 +42,31 @@ private slots:
         QCOMPARE(int(rt_test_local_bit(3899)), 1);
         rt_test_stop();
     }
+
+    // A normal stop stores them too, without the save request.
+    void registersSurviveANormalStop()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        QCOMPARE(rt_fixture_write(f, dir.path().toUtf8().constData()), 0);
+        rt_fixture_free(f);
+
+        start(dir);
+        rt_test_set_local_word(3000, 0xBEEF);
+        rt_test_set_local_word(3899, 0x0102);
+        rt_test_set_local_bit(3000, 1);
+        rt_test_advance(400);
+        QCOMPARE(int(rt_test_local_bit(3995)), 0);
+        rt_test_stop();
+
+        start(dir);
+        QCOMPARE(rt_test_local_word(3000), uint16_t(0xBEEF));
+        QCOMPARE(rt_test_local_word(3899), uint16_t(0x0102));
+        QCOMPARE(int(rt_test_local_bit(3000)), 1);
+        rt_test_stop();
+    }
 };
 
 QTEST_GUILESS_MAIN(TestRetained)

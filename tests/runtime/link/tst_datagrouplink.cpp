@@ -70,6 +70,52 @@ private slots:
         m_peer.stop();
         qunsetenv("PANELWEFT_COM1");
     }
+
+    // A trigger bit on the PLC (0X5, the control record's trigger address):
+    // the group samples when the slave's coil rises, not before.
+    void plcTriggerStartsASample()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        ModbusPeer peer;
+        QVERIFY(peer.start());
+        qputenv("PANELWEFT_COM1", QByteArray(peer.slaveName()));
+        for (int i = 0; i < 5; ++i)
+            peer.map()->tab_registers[10 + i] = uint16_t(200 + i); // 4X11..4X15
+        rt_fixture_t* f = rt_fixture_new();
+        setModbusPort(rt_fixture_system(f));
+        rt_fixture_system(f)[2132 + 4] = 10; // blocks of 10 words
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        uint8_t* r = rt_fixture_control(f, rt_fixture_add_control(f, 14, 10, 10, 200, 100, 1, 2));
+        r[272] = 2; // unsigned 16-bit
+        rt_set_u32(r, 280, 5);
+        r[360] = 1; // values from 4X11 on port 1
+        r[361] = 'D';
+        r[362] = 1;
+        rt_set_u32(r, 368, 11);
+        r[396] = 1; // the trigger: 0X5 on port 1
+        r[397] = 'A';
+        r[398] = 1;
+        rt_set_u32(r, 404, 5);
+        QCOMPARE(rt_fixture_write(f, dir.path().toUtf8().constData()), 0);
+        rt_fixture_free(f);
+        LinkFiles files;
+        files.addReadBlock('A', 1, 0, 1, 1, 1); // 0X1..0X8
+        QVERIFY(files.write(dir.path()));
+        QCOMPARE(rt_test_start(dir.path().toUtf8().constData(),
+                     qgetenv("PANELWEFT_PROGRAM_DIR").constData(), 800, 480, 1),
+            1);
+        QVERIFY(pumpUntil([&peer] { return peer.requests >= 4; }, 5000));
+        pump(500);
+        QCOMPARE(DataGroupSamples[0], int16_t(0)); // the coil is still 0
+        peer.map()->tab_bits[4] = 1;
+        QVERIFY(pumpUntil([] { return DataGroupSamples[4] == 204; }, 5000));
+        QCOMPARE(DataGroupSamples[0], int16_t(200));
+        QCOMPARE(DataGroupSamples[5], int16_t(0));
+        rt_test_stop();
+        peer.stop();
+        qunsetenv("PANELWEFT_COM1");
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDataGroupLink)

@@ -123,6 +123,27 @@ private slots:
         fun(areas);
         QCOMPARE(int(g_link[PL_ACCEPTED]), 0);
     }
+
+    void registersFromAddressZeroLandOnTheirAddresses()
+    {
+        DllFunType fun = load("Modbus_RTU");
+        QVERIFY(fun);
+        // a read block rounded down to 4X0 asks from 4X1 for one word less
+        request('D', 0, 3, RK_READ);
+        fun(areas);
+        QCOMPARE(frame(0).left(6), QByteArray::fromHex("010300000002"));
+        QCOMPARE(int(pl_u16(g_link, PL_REPLY_LEN + 2)), 9);
+        reply(QByteArray::fromHex("0103041111222237b3"));
+        fun(areas);
+        QCOMPARE(int(g_link[PL_ACCEPTED]), 1);
+        // word 0 stands for 4X0, word 1 for 4X1
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(g_reply), 6),
+            QByteArray::fromHex("000011112222"));
+        // a lone 4X0 still reads a valid register and shows 0 for itself
+        request('D', 0, 1, RK_READ);
+        fun(areas);
+        QCOMPARE(frame(0).left(6), QByteArray::fromHex("010300000001"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestModbusLib)

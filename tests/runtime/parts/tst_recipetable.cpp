@@ -1,0 +1,260 @@
+#include <rt_bytes.h>
+#include <rt_drawers.h>
+#include <rt_fixture.h>
+#include <rt_gbtexts.h>
+#include <rt_loader.h>
+#include <rt_parts.h>
+#include <rt_testapi.h>
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstring>
+
+// The recipe table as a grid of text cells with two scroll bars, on the
+// running panel.
+class TestRecipeTable : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    bool start(rt_fixture_t* f)
+    {
+        bool ok = rt_fixture_write(f, m_dir.path().toUtf8().constData()) == 0
+            && rt_test_start(m_dir.path().toUtf8().constData(),
+                   qgetenv("PANELWEFT_PROGRAM_DIR").constData(), 800, 480, 0)
+                == 1;
+        rt_fixture_free(f);
+        rt_test_advance(1000);
+        return ok;
+    }
+
+    static void table(rt_fixture_t* f, int x, int y, int w, int h)
+    {
+        uint8_t* r = rt_fixture_control(f, rt_fixture_add_control(f, 30, x, y, w, h, 1, 20));
+        rt_set_u16(r, 260, 16); // 16-pixel cells: rows of 30 pixels at least
+        rt_set_u32(r, 272, 0x000000);
+        rt_set_u32(r, 276, 0xFFFFFF);
+        r[280] = 1;
+        rt_set_u32(r, 284, 0x800000);
+        rt_set_u32(r, 288, 0xE0E0E0);
+        rt_set_u32(r, 292, 0x404040);
+    }
+
+    // n recipes "Mix0".. of `values` 16-bit values 100 x recipe + value.
+    static void recipes(int n, int values, int type = 0)
+    {
+        std::memset(RecipeRecord, 0, 210000);
+        RecipeRecord[0] = 1;
+        RecipeRecord[2] = uint8_t(n);
+        RecipeRecord[3] = uint8_t(type);
+        rt_set_u16(RecipeRecord, 8, uint16_t(values));
+        std::strcpy((char*)RecipeRecord + 10, "Name");
+        for (int r = 0; r < n; ++r) {
+            std::snprintf((char*)RecipeRecord + 104 + 20 * r, 20, "Mix%d", r);
+            for (int v = 0; v < values; ++v)
+                rt_set_u16(RecipeRecord, 4104 + 2 * (r * values + v), uint16_t(100 * r + v));
+        }
+        for (int v = 0; v < values; ++v)
+            std::snprintf((char*)RecipeRecord + 208904 + 16 * v, 16, "Col%d", v);
+    }
+
+    static void redrawAll()
+    {
+        for (int i = 0; i < PartCount; ++i)
+            rt_part(i)[PR_REDRAW] = 1;
+        rt_test_advance(600);
+    }
+
+    static QByteArray cell(int row, int col)
+    {
+        char t[64] = { 0 };
+        pkit_text_get_text(rt_recipe_cell(row, col), t, sizeof t);
+        return QByteArray(t);
+    }
+
+    static pkit_rect_t rectOf(pkit_hwin_t h)
+    {
+        pkit_rect_t r = { 0, 0, 0, 0 };
+        pkit_window_rect(h, &r);
+        return r;
+    }
+
+    static void tap(int x, int y)
+    {
+        rt_test_press(x, y);
+        rt_test_advance(100);
+        rt_test_release();
+        rt_test_advance(400);
+    }
+
+    // The notice text drawn by the kit the way the table draws it, into the
+    // frame buffer rows below the screen, compared with the part's pixels.
+    static bool showsNotice(int x, int y, int w, int h, const char* text)
+    {
+        pkit_hwin_t ref = pkit_create_window(0, 480, w, h, 0, PKIT_CF_SHOW, nullptr, 0);
+        pkit_hwin_t old = pkit_select_window(ref);
+        pkit_set_bk_color(0xFFFFFF);
+        pkit_clear();
+        pkit_set_color(0x0000FF);
+        pkit_set_text_mode(PKIT_TM_TRANS);
+        for (const pkit_font_t* font : { &RtFont24, &RtFont16, &RtFont12 }) {
+            pkit_set_font(font);
+            if (pkit_text_width(text) <= w)
+                break;
+        }
+        pkit_rect_t r = { 0, 0, int16_t(w - 1), int16_t(h - 1) };
+        pkit_disp_string_in_rect(text, &r, PKIT_TA_HCENTER | PKIT_TA_VCENTER);
+        int differ = 0;
+        for (int j = 0; j < h; ++j)
+            for (int i = 0; i < w; ++i)
+                differ += rt_test_pixel(x + i, y + j) != rt_test_pixel(i, 480 + j);
+        pkit_select_window(old);
+        pkit_delete_window(ref);
+        return differ == 0;
+    }
+
+private slots:
+    void cleanup() { rt_test_stop(); }
+
+    // Three recipes in room for ten rows: the header and three rows share the
+    // height; the cells carry the record's texts and the grid's identifiers.
+    void rowsShareTheHeight()
+    {
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        table(f, 20, 20, 400, 32 + 10 * 30);
+        QVERIFY(start(f));
+        recipes(3, 2);
+        redrawAll();
+        // 4 rows of 300 / 4 = 75 pixels, cells 2 pixels smaller with grid lines
+        for (int row = 0; row < 4; ++row) {
+            pkit_rect_t r = rectOf(rt_recipe_cell(row, 0));
+            QCOMPARE(int(r.y0), 20 + 75 * row + 1);
+            QCOMPARE(r.y1 - r.y0 + 1, 73);
+        }
+        QCOMPARE(rt_recipe_cell(4, 0), pkit_hwin_t(0));
+        QCOMPARE(cell(0, 0), QByteArray(RT_TXT_RECIPE_NUMBER));
+        QCOMPARE(cell(0, 1), QByteArray("Name"));
+        QCOMPARE(cell(0, 3), QByteArray("Col1"));
+        QCOMPARE(cell(1, 0), QByteArray("1"));
+        QCOMPARE(cell(3, 1), QByteArray("Mix2"));
+        QCOMPARE(cell(3, 3), QByteArray("201"));
+        // columns: number, name, two values and the band under the scroll bar
+        QCOMPARE(pkit_get_id(rt_recipe_cell(2, 3)), 2348 + 2 * 5 + 3);
+        pkit_hwin_t win = pkit_get_parent(rt_recipe_cell(0, 0));
+        QVERIFY(pkit_child_by_id(win, 1418) != 0);
+        QVERIFY(pkit_child_by_id(win, 906) != 0);
+
+        // a changed value shows at the next refresh; the cells stay
+        pkit_hwin_t kept = rt_recipe_cell(2, 2);
+        rt_set_u16(RecipeRecord, 4104 + 2 * 2, 4321);
+        rt_test_advance(400);
+        QCOMPARE(cell(2, 2), QByteArray("4321"));
+        rt_part(0)[PR_REDRAW] = 1;
+        rt_test_advance(400);
+        QCOMPARE(rt_recipe_cell(2, 2), kept);
+        // a fourth recipe needs a fifth row: the grid is made anew
+        recipes(4, 2);
+        rt_part(0)[PR_REDRAW] = 1;
+        rt_test_advance(400);
+        QCOMPARE(rectOf(rt_recipe_cell(0, 0)).y1 - rectOf(rt_recipe_cell(0, 0)).y0 + 1, 58);
+        QCOMPARE(cell(4, 1), QByteArray("Mix3"));
+    }
+
+    void valuesByDataType_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("shown");
+        QTest::newRow("u16") << 0 << QByteArray("\xFF\xFF", 2) << QByteArray("65535");
+        QTest::newRow("s16") << 2 << QByteArray("\xFB\xFF", 2) << QByteArray("-5");
+        QTest::newRow("u32") << 1 << QByteArray("\x70\x11\x01\x00", 4) << QByteArray("70000");
+        QTest::newRow("s32") << 3 << QByteArray("\x90\xEE\xFE\xFF", 4) << QByteArray("-70000");
+        const float f = 12.6f;
+        QTest::newRow("float rounds") << 4 << QByteArray((const char*)&f, 4) << QByteArray("13");
+    }
+
+    void valuesByDataType()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, shown);
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        table(f, 20, 20, 400, 200);
+        QVERIFY(start(f));
+        recipes(1, 1, type);
+        std::memcpy(RecipeRecord + 4104, bytes.constData(), size_t(bytes.size()));
+        redrawAll();
+        QCOMPARE(cell(1, 2), shown);
+    }
+
+    void noticesSayWhy_data()
+    {
+        QTest::addColumn<int>("w");
+        QTest::addColumn<int>("h");
+        QTest::addColumn<bool>("second");
+        QTest::addColumn<QByteArray>("notice");
+        QTest::newRow("no room for a value column")
+            << 150 << 200 << false << QByteArray(RT_TXT_RECIPE_TOO_NARROW);
+        QTest::newRow("no room for a recipe row")
+            << 400 << 80 << false << QByteArray(RT_TXT_RECIPE_TOO_LOW);
+        QTest::newRow("a second table") << 300 << 120 << true << QByteArray(RT_TXT_RECIPE_ONE_ONLY);
+    }
+
+    void noticesSayWhy()
+    {
+        QFETCH(int, w);
+        QFETCH(int, h);
+        QFETCH(bool, second);
+        QFETCH(QByteArray, notice);
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        if (second)
+            table(f, 20, 250, 400, 200); // the first table claims the grid
+        table(f, 350, 20, w, h);
+        QVERIFY(start(f));
+        recipes(3, 2);
+        redrawAll();
+        QVERIFY(showsNotice(350, 20, w, h, notice.constData()));
+        QCOMPARE(rt_recipe_cell(0, 0) != 0, second);
+    }
+
+    // Twelve recipes of four values in room for three rows and two value
+    // columns: the scroll bars move the rows and the value columns.
+    void scrollBarsMoveTheCells()
+    {
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        const int x = 20, y = 20, w = 32 + 46 + 55 + 2 * 100, h = 32 + 4 * 30;
+        table(f, x, y, w, h);
+        QVERIFY(start(f));
+        recipes(12, 4);
+        redrawAll();
+        QCOMPARE(cell(1, 0), QByteArray("1"));
+        QCOMPARE(cell(0, 3), QByteArray("Col1"));
+        QCOMPARE(rt_recipe_cell(0, 4), pkit_hwin_t(0)); // two value columns shown
+
+        tap(x + w - 16, y + h - 32 - 16); // the vertical bar's lower arrow
+        QCOMPARE(cell(1, 0), QByteArray("2"));
+        QCOMPARE(cell(3, 1), QByteArray("Mix3"));
+        tap(x + w - 32 - 16, y + h - 16); // the horizontal bar's right arrow
+        QCOMPARE(cell(0, 2), QByteArray("Col1"));
+        QCOMPARE(cell(0, 3), QByteArray("Col2"));
+        QCOMPARE(cell(1, 3), QByteArray("102"));
+
+        // the bars stop at the last recipe and the last column
+        for (int i = 0; i < 12; ++i)
+            tap(x + w - 16, y + h - 32 - 16);
+        for (int i = 0; i < 4; ++i)
+            tap(x + w - 32 - 16, y + h - 16);
+        QCOMPARE(cell(3, 0), QByteArray("12"));
+        QCOMPARE(cell(3, 3), QByteArray("1103"));
+        QCOMPARE(cell(0, 3), QByteArray("Col3"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecipeTable)
+#include "tst_recipetable.moc"
