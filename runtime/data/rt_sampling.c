@@ -7,6 +7,7 @@
 #include "rt_globals.h"
 #include "rt_link.h"
 #include "rt_loader.h"
+#include "rt_parts.h"
 
 #include <string.h>
 
@@ -60,6 +61,22 @@ static int numeric_type(const uint8_t* p)
     }
 }
 
+/* A condition word in the panel's own words, by the condition's type. */
+static void sample_condition_word(uint8_t* a, int type)
+{
+    if (a[0] != 0 || a[5] != 0 || (a[1] != 'W' && a[1] != 'Z'))
+        return;
+    const uint16_t* area = a[1] == 'W' ? LocalWord : RWIWord;
+    int size = a[1] == 'W' ? RT_LOCAL_WORDS : RT_RWI_WORDS;
+    int words = rt_data_type_bytes(type) / 2;
+    int32_t at = rt_i32(a, 8);
+    if (at < 0 || at > size - words)
+        return;
+    /* a 16-bit value in the last word reads no further */
+    uint16_t w[2] = { area[at], words == 2 ? area[at + 1] : 0 };
+    rt_set_f64(a, 12, rt_words_value(w, type));
+}
+
 void RefreshLocalPartValues(void)
 {
     int n = PartCount > RT_MAX_PARTS ? RT_MAX_PARTS : PartCount;
@@ -71,7 +88,7 @@ void RefreshLocalPartValues(void)
             if (off + 36 > 736)
                 continue;
             uint8_t* a = p + off;
-            if (a[0] != 0 || a[5] != 0)
+            if (a[0] != 0 || a[5] != 0 || rt_is_condition_word(off))
                 continue;
             int32_t at = rt_i32(a, 8);
             if (a[1] == 'B') {
@@ -120,6 +137,10 @@ void RefreshLocalPartValues(void)
             if (type == 14)
                 rt_datagroup_value_stored(i, off);
         }
+        uint32_t offsets[2];
+        int types[2];
+        for (int k = rt_condition_words(p, offsets, types); k-- > 0;)
+            sample_condition_word(p + offsets[k], types[k]);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "rt_globals.h"
 #include "rt_link.h"
 #include "rt_macro.h"
+#include "rt_parts.h"
 
 #include <string.h>
 
@@ -152,6 +153,33 @@ static long word_offset(int port, uint8_t area, int32_t x, int n, int32_t addr, 
     return off;
 }
 
+/* A part's compiled address read by this request. */
+static int addressed_here(const uint8_t* a, int port, uint8_t area, uint8_t station)
+{
+    if (a[0] != port || a[5] != 0 || a[1] != area)
+        return 0;
+    uint8_t own = rt_port_settings(port)[9] ? a[2] : rt_port_settings(port)[6];
+    return own == station;
+}
+
+/* Condition words are decoded by the condition's own data type, for every
+ * part type that carries a condition. */
+static void distribute_condition_words(
+    uint8_t* p, int port, uint8_t area, uint8_t station, int32_t x, int n)
+{
+    uint32_t offsets[2];
+    int types[2];
+    int count = rt_condition_words(p, offsets, types);
+    for (int k = 0; k < count; ++k) {
+        uint8_t* a = p + offsets[k];
+        if (!addressed_here(a, port, area, station))
+            continue;
+        long o = word_offset(port, area, x, n, rt_i32(a, 8), rt_data_type_bytes(types[k]));
+        if (o >= 0)
+            rt_set_f64(a, 12, rt_decode_for_port(port, types[k], rt_port(port)->reply + o));
+    }
+}
+
 static void distribute_to_parts(int port, uint8_t area, uint8_t station, int32_t x, int n)
 {
     rt_port_t* pt = rt_port(port);
@@ -169,10 +197,7 @@ static void distribute_to_parts(int port, uint8_t area, uint8_t station, int32_t
             if (off + 36 > 736)
                 continue;
             uint8_t* a = p + off;
-            if (a[0] != port || a[5] != 0 || a[1] != area)
-                continue;
-            uint8_t own = rt_port_settings(port)[9] ? a[2] : rt_port_settings(port)[6];
-            if (own != station)
+            if (rt_is_condition_word(off) || !addressed_here(a, port, area, station))
                 continue;
             int32_t addr = rt_i32(a, 8);
             if (kind == 1) {
@@ -223,6 +248,8 @@ static void distribute_to_parts(int port, uint8_t area, uint8_t station, int32_t
             if (type == 14)
                 rt_datagroup_value_stored(i, off);
         }
+        if (kind == 2)
+            distribute_condition_words(p, port, area, station, x, n);
     }
 }
 

@@ -101,6 +101,13 @@ void DrawLockMark(int part);
 void ShowBootMessage(void);
 int PartIsVisible(const uint8_t* conditions); /* record bytes from 20 on */
 int PartIsOperable(const uint8_t* conditions);
+/* Compiled word addresses that the part's conditions in force compare
+ * (record offsets) with the link value type of each; returns 0 to 2. */
+int rt_condition_words(const uint8_t* p, uint32_t offsets[2], int types[2]);
+/* The header's condition word addresses, which the link decodes by the
+ * condition's data type rather than by the part's. */
+int rt_is_condition_word(uint32_t offset);
+int rt_condition_word_type(int code);
 int rt_language_index(void);
 int rt_language_count(void);
 /* The kit button of a part, 0 when it has none. */

@@ -348,6 +348,12 @@ void rt_message_place(const int land[4], const int port[4], int out[4])
     out[1] = v[1] * ph / bh;
     out[2] = v[2] * pw / bw;
     out[3] = v[3] * ph / bh;
+    /* the landscape transfer box is taller than the screen: keep its place,
+     * cut it at the edges so its text stays on the screen */
+    if (out[0] + out[2] > pw)
+        out[2] = pw - out[0];
+    if (out[1] + out[3] > ph)
+        out[3] = ph - out[1];
 }
 
 void ShowMessageBox(void)

@@ -104,12 +104,13 @@ private slots:
         QTest::addColumn<bool>("portrait");
         QTest::addColumn<QRect>("transfer");
         QTest::addColumn<QRect>("general");
-        QTest::newRow("landscape") << false << QRect(60, 100, 360, 600) << QRect(100, 60, 600, 360);
-        QTest::newRow("portrait") << true << QRect(100, 60, 400, 360) << QRect(60, 100, 360, 400);
+        QTest::newRow("landscape") << false << QRect(60, 100, 360, 380) << QRect(100, 60, 600, 360);
+        QTest::newRow("portrait") << true << QRect(100, 60, 380, 360) << QRect(60, 100, 360, 400);
     }
 
     // The transfer task's box has a place of its own, made once and then only
-    // redrawn; the status boxes use the general place.
+    // redrawn, cut at the screen edges (both orientations run past them); the status boxes use
+    // the general place.
     void messageWindowPlaces()
     {
         QFETCH(bool, portrait);
