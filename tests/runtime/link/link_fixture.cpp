@@ -1,5 +1,6 @@
 #include "link_fixture.h"
 
+#include <rt_link.h>
 #include <rt_testapi.h>
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -97,9 +99,42 @@ bool LinkFiles::write(const QString& workDir) const
     return ok;
 }
 
+// A request to one of our peers is on the line and its reply not yet whole,
+// while the peer still has it to take or has answered it at once.
+static bool portWaiting(int port)
+{
+    rt_port_t* p = rt_port(port);
+    pthread_mutex_lock(&p->lock);
+    const uint8_t* l = p->link;
+    const bool open = (l[PL_READING] || l[PL_WRITING]) && !l[PL_COMPLETE];
+    const uint32_t sent = p->frames_total;
+    ModbusPeer* peer = open ? ModbusPeer::onLine(p->fd) : nullptr;
+    pthread_mutex_unlock(&p->lock);
+    return peer && !peer->silent(sent);
+}
+
+static long long nowNs()
+{
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+
+// Lets a request settle before virtual time moves on: the peer takes it and
+// its prompt answer reaches the port, however loaded the machine, so only a
+// muted, late or refused answer meets a time-out. Bounded, so a reply the
+// port throws away still runs into its time-out.
+static void settle()
+{
+    const long long until = nowNs() + 200 * 1000000LL;
+    while ((portWaiting(1) || portWaiting(2)) && nowNs() < until)
+        usleep(200);
+}
+
 void pump(int virtualMs, int stepMs)
 {
     for (int t = 0; t < virtualMs; t += stepMs) {
+        settle();
         rt_test_advance(uint32_t(stepMs));
         usleep(1500);
     }

@@ -7,8 +7,12 @@
 #include <ctime>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
+
+static std::mutex s_peersLock;
+static std::vector<ModbusPeer*> s_peers;
 
 ModbusPeer::~ModbusPeer()
 {
@@ -25,6 +29,8 @@ bool ModbusPeer::start(int station)
     if (m_master < 0 || grantpt(m_master) != 0 || unlockpt(m_master) != 0)
         return false;
     m_name = ptsname(m_master);
+    struct stat st;
+    m_line = stat(m_name.c_str(), &st) == 0 ? st.st_rdev : 0;
     // the far end stays raw: frames are bytes, not lines
     int s = open(m_name.c_str(), O_RDWR | O_NOCTTY);
     if (s >= 0) {
@@ -42,12 +48,24 @@ bool ModbusPeer::start(int station)
     modbus_set_indication_timeout(m_ctx, 0, 50000);
     m_map = modbus_mapping_new(200, 200, 200, 200);
     m_stop = false;
+    m_busy = false;
+    m_answered = false;
+    m_late = false;
+    m_taken = 0;
     m_thread = std::thread([this] { run(); });
+    std::lock_guard<std::mutex> hold(s_peersLock);
+    s_peers.push_back(this);
     return true;
 }
 
 void ModbusPeer::stop()
 {
+    {
+        std::lock_guard<std::mutex> hold(s_peersLock);
+        for (size_t i = 0; i < s_peers.size(); ++i)
+            if (s_peers[i] == this)
+                s_peers.erase(s_peers.begin() + long(i));
+    }
     if (m_thread.joinable()) {
         m_stop = true;
         m_thread.join();
@@ -63,6 +81,26 @@ void ModbusPeer::stop()
     if (m_master >= 0)
         close(m_master);
     m_master = -1;
+}
+
+ModbusPeer* ModbusPeer::onLine(int fd)
+{
+    struct stat st;
+    if (fd < 0 || fstat(fd, &st) != 0)
+        return nullptr;
+    std::lock_guard<std::mutex> hold(s_peersLock);
+    for (ModbusPeer* p : s_peers)
+        if (p->m_line != 0 && p->m_line == st.st_rdev)
+            return p;
+    return nullptr;
+}
+
+bool ModbusPeer::silent(uint32_t framesSent) const
+{
+    if (m_late)
+        return true;
+    // taken before busy clears: a frame counted is one in hand or handled
+    return m_taken >= framesSent && !m_busy && !m_answered;
 }
 
 std::vector<uint32_t> ModbusPeer::seen()
@@ -81,9 +119,15 @@ void ModbusPeer::run()
             continue;
         timespec arrived;
         clock_gettime(CLOCK_MONOTONIC, &arrived);
+        m_busy = true;
         int rc = modbus_receive(m_ctx, q);
-        if (rc <= 0)
+        ++m_taken;
+        if (rc <= 0) {
+            // broken, or for another station: no answer comes
+            m_answered = false;
+            m_busy = false;
             continue;
+        }
         ++requests;
         {
             std::lock_guard<std::mutex> hold(m_seenLock);
@@ -98,6 +142,7 @@ void ModbusPeer::run()
         switch (mode.load()) {
         case Mute:
             ++unanswered;
+            m_answered = false;
             break;
         case Garble: {
             // the length the master waits for, with a broken check
@@ -109,11 +154,17 @@ void ModbusPeer::run()
             junk[1] = char(fn);
             if (write(m_master, junk.data(), junk.size()) < 0)
                 return;
+            m_answered = true;
             break;
         }
         case Late:
+            // the port's clock must not wait for this one
+            m_answered = false;
+            m_late = true;
+            m_busy = false;
             usleep(useconds_t(lateDelayMs.load()) * 1000);
             modbus_reply(m_ctx, q, rc, m_map);
+            m_late = false;
             break;
         default:
             if (lineBaud > 0) {
@@ -126,7 +177,10 @@ void ModbusPeer::run()
                 while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) { }
             }
             modbus_reply(m_ctx, q, rc, m_map);
+            m_answered = true;
             break;
         }
+        m_busy = false;
     }
+    m_busy = false;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <modbus/modbus.h>
+#include <sys/types.h>
 
 class ModbusPeer
 {
@@ -31,6 +32,12 @@ public:
     std::atomic<int> lineBaud { 0 };
     // Function code << 16 | first address of every request, oldest first.
     std::vector<uint32_t> seen();
+    // The running peer at the far end of the line the runtime holds open as
+    // fd, or null.
+    static ModbusPeer* onLine(int fd);
+    // Has taken all of the frames sent to it and answers none of them at
+    // once: the port waits for a time-out.
+    bool silent(uint32_t framesSent) const;
 
 private:
     void run();
@@ -42,4 +49,13 @@ private:
     std::atomic<bool> m_stop { false };
     std::mutex m_seenLock;
     std::vector<uint32_t> m_seen;
+    // a request is being read or answered
+    std::atomic<bool> m_busy { false };
+    // the last request got an answer at once (not muted, late or ignored)
+    std::atomic<bool> m_answered { false };
+    // holding a late answer back: what waits behind it waits for a time-out
+    std::atomic<bool> m_late { false };
+    // frames read, whatever became of them
+    std::atomic<uint32_t> m_taken { 0 };
+    dev_t m_line = 0;
 };
