@@ -59,11 +59,13 @@ static double measure(ModbusPeer& peer, const std::string& dir, int regs, int se
 {
     writeProject(dir, regs);
     const char* prog = getenv("PANELWEFT_PROGRAM_DIR");
+    if (!prog)
+        prog = PW_STAGED_PROGRAM_DIR; // the build's own program folder
     rt_globals_alloc();
     rt_globals_reset();
     rt_loader_reset();
     rt_features_reset();
-    rt_storage_set_roots(dir.c_str(), prog ? prog : "build/PanelWeft");
+    rt_storage_set_roots(dir.c_str(), prog);
     rt_build.width = 800;
     rt_build.height = 480;
     rt_build.online = 1;
@@ -125,6 +127,13 @@ int main(int argc, char** argv)
             setenv("PANELWEFT_COM1", peer.slaveName(), 1);
             std::printf(baud ? "slave paced as a %d-baud line:\n" : "unpaced pty%.0d:\n", baud);
             double polls = measure(peer, dir, regs, seconds);
+            if (polls <= 0) {
+                // a figure of 0% would only hide a missing protocol library
+                std::fprintf(stderr, "no replies: is the Modbus library under %s/PlcDll?\n",
+                    getenv("PANELWEFT_PROGRAM_DIR") ? getenv("PANELWEFT_PROGRAM_DIR")
+                                                    : PW_STAGED_PROGRAM_DIR);
+                return 1;
+            }
             // request 8 bytes, answer 5 + 2n, 10 bits a byte
             double line = 115200.0 / (10.0 * (8 + 5 + 2 * regs));
             std::printf("  line limit at 115200 baud: %.1f polls/s; measured %.0f%% of it\n", line,
