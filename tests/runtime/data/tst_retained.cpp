@@ -18,6 +18,16 @@ class TestRetained : public QObject
         rt_test_advance(1000);
     }
 
+    // A project of one empty screen.
+    static bool writeProject(const QTemporaryDir& dir)
+    {
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        const bool ok = dir.isValid() && rt_fixture_write(f, dir.path().toUtf8().constData()) == 0;
+        rt_fixture_free(f);
+        return ok;
+    }
+
     static QByteArray debugLog()
     {
         static char log[65536];
@@ -28,11 +38,7 @@ private slots:
     void savedRegistersComeBackAtTheNextStart()
     {
         QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        rt_fixture_t* f = rt_fixture_new();
-        rt_fixture_add_screen(f, 0, 800, 480, 1);
-        QCOMPARE(rt_fixture_write(f, dir.path().toUtf8().constData()), 0);
-        rt_fixture_free(f);
+        QVERIFY(writeProject(dir));
 
         start(dir);
         rt_test_set_local_word(3000, 0x1234);
@@ -54,11 +60,7 @@ private slots:
     void registersSurviveANormalStop()
     {
         QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        rt_fixture_t* f = rt_fixture_new();
-        rt_fixture_add_screen(f, 0, 800, 480, 1);
-        QCOMPARE(rt_fixture_write(f, dir.path().toUtf8().constData()), 0);
-        rt_fixture_free(f);
+        QVERIFY(writeProject(dir));
 
         start(dir);
         rt_test_set_local_word(3000, 0xBEEF);
@@ -79,11 +81,7 @@ private slots:
     void aFailedStoreSaysSo()
     {
         QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        rt_fixture_t* f = rt_fixture_new();
-        rt_fixture_add_screen(f, 0, 800, 480, 1);
-        QCOMPARE(rt_fixture_write(f, dir.path().toUtf8().constData()), 0);
-        rt_fixture_free(f);
+        QVERIFY(writeProject(dir));
         QFile blocker(dir.filePath("storage")); // a file where the folder belongs
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();

@@ -7,6 +7,8 @@
 #include <rt_parts.h>
 #include <rt_testapi.h>
 
+#include "parts_fixture.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -20,16 +22,7 @@ class TestDrawers : public QObject
 
     QTemporaryDir m_dir;
 
-    bool start(rt_fixture_t* f)
-    {
-        bool ok = rt_fixture_write(f, m_dir.path().toUtf8().constData()) == 0
-            && rt_test_start(m_dir.path().toUtf8().constData(),
-                   qgetenv("PANELWEFT_PROGRAM_DIR").constData(), 800, 480, 0)
-                == 1;
-        rt_fixture_free(f);
-        rt_test_advance(1000);
-        return ok;
-    }
+    bool start(rt_fixture_t* f) { return startPanel(m_dir, f); }
 
 private slots:
     void cleanup() { rt_test_stop(); }

@@ -6,6 +6,8 @@
 #include <rt_testapi.h>
 #include <rt_textkbd.h>
 
+#include "parts_fixture.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -50,12 +52,7 @@ class TestPcKeys : public QObject
 
     bool start(rt_fixture_t* f)
     {
-        bool ok = rt_fixture_write(f, m_dir.path().toUtf8().constData()) == 0
-            && rt_test_start(m_dir.path().toUtf8().constData(),
-                   qgetenv("PANELWEFT_PROGRAM_DIR").constData(), 800, 480, 0)
-                == 1;
-        rt_fixture_free(f);
-        rt_test_advance(1000);
+        const bool ok = startPanel(m_dir, f);
         tap(150, 120); // the part at (100, 100) opens its keypad
         rt_test_advance(300);
         return ok && rt_keypad_window() != 0;

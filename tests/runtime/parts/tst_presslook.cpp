@@ -5,6 +5,8 @@
 #include <rt_parts.h>
 #include <rt_testapi.h>
 
+#include "parts_fixture.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -92,12 +94,7 @@ class TestPressLook : public QObject
     {
         functionSwitch(f, 400, 100, 13, 0, 2, 40);
         functionSwitch(f, 400, 200, 13, 1, 2, 42);
-        bool ok = rt_fixture_write(f, m_dir.path().toUtf8().constData()) == 0
-            && rt_test_start(m_dir.path().toUtf8().constData(),
-                   qgetenv("PANELWEFT_PROGRAM_DIR").constData(), 800, 480, 0)
-                == 1;
-        rt_fixture_free(f);
-        rt_test_advance(500);
+        const bool ok = startPanel(m_dir, f, 500);
         system_parameter[4] = 255; // the blink phase moves only when the test sets it
         return ok;
     }
@@ -197,13 +194,7 @@ private slots:
         rt_set_u32(r, 280, 1); // numeric input
         rt_set_f64(r, 296, 100);
         localWord(r, 312, 40);
-        bool started = rt_fixture_write(f, m_dir.path().toUtf8().constData()) == 0
-            && rt_test_start(m_dir.path().toUtf8().constData(),
-                   qgetenv("PANELWEFT_PROGRAM_DIR").constData(), 800, 480, 0)
-                == 1;
-        rt_fixture_free(f);
-        QVERIFY(started);
-        rt_test_advance(500);
+        QVERIFY(startPanel(m_dir, f, 500));
         rt_test_press(40, kY + 20);
         rt_test_advance(300);
         QVERIFY(rt_keypad_window() != 0);

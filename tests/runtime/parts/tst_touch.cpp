@@ -4,6 +4,8 @@
 #include <rt_parts.h>
 #include <rt_testapi.h>
 
+#include "parts_fixture.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -17,8 +19,6 @@ class TestTouch : public QObject
 
     QTemporaryDir m_dir;
 
-    static QByteArray programDir() { return qgetenv("PANELWEFT_PROGRAM_DIR"); }
-
     static int mismatches(int x0, int y0, int w, int h, int seed)
     {
         int bad = 0;
@@ -31,12 +31,7 @@ class TestTouch : public QObject
 
     bool start(rt_fixture_t* f, int w = 800, int h = 480)
     {
-        bool ok = rt_fixture_write(f, m_dir.path().toUtf8().constData()) == 0
-            && rt_test_start(m_dir.path().toUtf8().constData(), programDir().constData(), w, h, 0)
-                == 1;
-        rt_fixture_free(f);
-        rt_test_advance(1000);
-        return ok;
+        return startPanel(m_dir, f, 1000, w, h);
     }
 
     static void tap(int x, int y)
