@@ -1,9 +1,9 @@
 #pragma once
 
-#include "project/panelmodelinfo.h"
+#include "transfer/paneltarget.h"
 
 #include <QDialog>
-#include <QMap>
+#include <QList>
 
 class DialogScaler;
 class QComboBox;
@@ -34,8 +34,7 @@ class QUpLoadDlgEx : public QDialog
 {
     Q_OBJECT
 public:
-    QUpLoadDlgEx(
-        const QMap<QString, PanelModelInfo>& models, bool english, QWidget* parent = nullptr);
+    QUpLoadDlgEx(const QList<PanelTarget>& models, bool english, QWidget* parent = nullptr);
     ~QUpLoadDlgEx() override;
 
     UploadTrd* thread() const { return m_thread; }

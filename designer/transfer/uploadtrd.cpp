@@ -64,8 +64,8 @@ void UploadTrd::run()
 bool UploadTrd::identifyPanel()
 {
     const int device = m_link.handshake(0, QByteArray());
-    for (const PanelModelInfo& m : std::as_const(m_models)) {
-        if (m.USB == m_link.usbType() && device == int(qint8(m.Device & 0xFF)))
+    for (const PanelTarget& m : std::as_const(m_models)) {
+        if (m.usbType == m_link.usbType() && device == int(qint8(m.device & 0xFF)))
             return true;
     }
     report(text("Selected type and HMI models are inconsistent. Please confirm the models and "

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "project/panelmodelinfo.h"
+#include "transfer/paneltarget.h"
 #include "transfer/usblink.h"
 
-#include <QMap>
+#include <QList>
 #include <QMutex>
 #include <QThread>
 #include <atomic>
@@ -24,8 +24,8 @@ public:
     void setUsbType(int choice) { m_link.setUsbType(choice); }
     // Only while the thread is not running.
     void setUploadJob(const QString& targetPath) { m_targetPath = targetPath; }
-    // Catalogue models (name to record): whose device numbers may answer.
-    void setModels(const QMap<QString, PanelModelInfo>& models) { m_models = models; }
+    // The catalogue's models: whose device numbers may answer.
+    void setModels(const QList<PanelTarget>& models) { m_models = models; }
     void setEnglish(bool english) { m_english = english; }
     // How long the password question waits for an answer.
     void setPasswordTimeout(int ms) { m_passwordTimeoutMs = ms; }
@@ -60,7 +60,7 @@ private:
 
     UsbLink m_link { 2 };
     QString m_targetPath;
-    QMap<QString, PanelModelInfo> m_models;
+    QList<PanelTarget> m_models;
     bool m_english = true;
     int m_passwordTimeoutMs = 120000;
     std::atomic_bool m_receiving { false };

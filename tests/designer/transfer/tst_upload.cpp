@@ -1,6 +1,7 @@
 // Uploads from the virtual panel: with the right and the wrong password, a
 // damaged image (the old file stays), and the project restore from upload
 // files of both layouts with hostile entry names.
+#include "app/paneltargets.h"
 #include "base/projectstream.h"
 #include "transfer/projectrestore.h"
 #include "transfer/uploadtrd.h"
@@ -58,7 +59,7 @@ class TestUpload : public QObject
             return false;
         UploadTrd t;
         t.setUsbType(2);
-        t.setModels(ZUDModelProvide::modelInfos());
+        t.setModels(panelTargets(ZUDModelProvide::modelInfos()));
         t.setUploadJob(target);
         t.setPasswordTimeout(300);
         connect(&t, &UploadTrd::information, this, [this](QString line, bool ok) {
@@ -155,7 +156,7 @@ private slots:
             panel.dir.filePath("image.pkr"), "--upload-password", "" }));
         UploadTrd t;
         t.setUsbType(2);
-        t.setModels(ZUDModelProvide::modelInfos());
+        t.setModels(panelTargets(ZUDModelProvide::modelInfos()));
         t.setUploadJob(target);
         t.start();
         QVERIFY(t.wait(30000));

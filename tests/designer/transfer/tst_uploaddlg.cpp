@@ -1,4 +1,5 @@
 // The upload dialog with its password prompt, against the virtual panel.
+#include "app/paneltargets.h"
 #include "base/projectstream.h"
 #include "base/prompter.h"
 #include "transfer/uploaddlg.h"
@@ -20,7 +21,7 @@ class TestUploadDlg : public QObject
 private slots:
     void emptyPathAndExtension()
     {
-        QUpLoadDlgEx dlg(ZUDModelProvide::modelInfos(), true);
+        QUpLoadDlgEx dlg(panelTargets(ZUDModelProvide::modelInfos()), true);
         dlg.btn_start->click();
         QCOMPARE(dlg.label_msg->text(),
             QStringLiteral("The path has error, please enter the correct path!"));
@@ -57,7 +58,7 @@ private slots:
             return prompt->result();
         });
         QTemporaryDir dir;
-        QUpLoadDlgEx dlg(ZUDModelProvide::modelInfos(), true);
+        QUpLoadDlgEx dlg(panelTargets(ZUDModelProvide::modelInfos()), true);
         QSignalSpy closed(&dlg, &QDialog::rejected);
         dlg.edit_path->setText(dir.filePath("back"));
         dlg.btn_start->click();
@@ -89,7 +90,7 @@ private slots:
             return d.exec();
         });
         QTemporaryDir dir;
-        QUpLoadDlgEx dlg(ZUDModelProvide::modelInfos(), true);
+        QUpLoadDlgEx dlg(panelTargets(ZUDModelProvide::modelInfos()), true);
         dlg.setPasswordTimeout(300);
         dlg.edit_path->setText(dir.filePath("back"));
         dlg.btn_start->click();

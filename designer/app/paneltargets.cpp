@@ -1,0 +1,20 @@
+#include "app/paneltargets.h"
+
+PanelTarget panelTarget(const PanelModelInfo& model)
+{
+    PanelTarget t;
+    t.usbType = model.USB;
+    t.device = model.Device;
+    t.firmwareFile = model.fbottomFile;
+    t.offlineProgram = model.offlineExe;
+    t.onlineProgram = model.onlineExe;
+    return t;
+}
+
+QList<PanelTarget> panelTargets(const QMap<QString, PanelModelInfo>& models)
+{
+    QList<PanelTarget> targets;
+    for (const PanelModelInfo& m : models)
+        targets.append(panelTarget(m));
+    return targets;
+}
