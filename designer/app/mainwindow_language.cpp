@@ -3,7 +3,7 @@
 
 #include "app/languageswitcher.h"
 #include "app/startup.h"
-#include "controls/switch/statedcontrol.h"
+#include "controls/common/statedcontrol.h"
 #include "editor/zuddrawscene.h"
 #include "project/projectsettings.h"
 #include "ui_mainwindow.h"

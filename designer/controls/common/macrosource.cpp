@@ -1,40 +1,35 @@
-#include "controls/switch/macrosource.h"
-
-#include "macros/macrobinding.h"
-#include "macros/scriptrecord.h"
+#include "controls/common/macrosource.h"
 
 namespace {
 
-std::function<MacroBinding()>& provider()
+ControlMacros& installed()
 {
-    static std::function<MacroBinding()> p;
-    return p;
+    static ControlMacros macros;
+    return macros;
 }
 
 } // namespace
 
 namespace MacroSource {
 
-void install(std::function<MacroBinding()> p)
+void install(ControlMacros macros)
 {
-    provider() = std::move(p);
+    installed() = std::move(macros);
 }
 
-MacroBinding binding()
+QStringList compiledMacros()
 {
-    return provider() ? provider()() : MacroBinding();
+    return installed().compiledNames ? installed().compiledNames() : QStringList();
 }
 
 int reference(const QString& name, const QString& otherName)
 {
-    const MacroBinding b = binding();
-    if (!b.context.records)
-        return -1;
-    for (const ScriptRecord& r : std::as_const(*b.context.records)) {
-        if (r.name == name || (!otherName.isEmpty() && r.name == otherName))
-            return r.isCompiled() ? 1 : 0;
-    }
-    return -1;
+    return installed().reference ? installed().reference(name, otherName) : -1;
+}
+
+bool writeMacro(QWidget* parent, const QString& title)
+{
+    return installed().writeMacro && installed().writeMacro(parent, title);
 }
 
 } // namespace MacroSource

@@ -1,20 +1,30 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 #include <functional>
 
-struct MacroBinding;
+class QWidget;
 
-// The project's macros as the switch and the multi-function button see
-// them. The window that holds the project installs the provider; without
-// one no macro is offered and every macro reference reads as missing.
+// The project's macros as the controls see them: what a dialog may offer,
+// how "Write Macro" makes a new one, and whether a name is built. The
+// window that holds the project installs them; without it no macro is
+// offered and every macro reference reads as missing.
+struct ControlMacros
+{
+    // Names of the compiled macros, in project order.
+    std::function<QStringList()> compiledNames;
+    // For the first script named `name` (or `otherName` when given): 1 when
+    // it is compiled, 0 when not; -1 when no script has either name.
+    std::function<int(const QString& name, const QString& otherName)> reference;
+    // Asks for a name, appends a new macro and edits it. True when one was made.
+    std::function<bool(QWidget* parent, const QString& title)> writeMacro;
+};
+
 namespace MacroSource {
 
-void install(std::function<MacroBinding()> provider);
-// The binding of the open project (empty when none is installed).
-MacroBinding binding();
-// 1 when a script of either name is compiled, 0 when the first such script
-// is not, -1 when no script has either name.
+void install(ControlMacros macros);
+QStringList compiledMacros();
 int reference(const QString& name, const QString& otherName = QString());
+bool writeMacro(QWidget* parent, const QString& title);
 
 } // namespace MacroSource
