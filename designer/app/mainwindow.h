@@ -673,6 +673,9 @@ private:
     void buildRecordNodes();
     // Carries out what the tree controller asks of the scene list.
     void onTreeRequest(int request, QTreeWidgetItem* node, int position);
+    friend class MainWindowHost;
+    // The property dialog of a screen (0), window (1) or keyboard (2).
+    void openSceneProperties(int sceneKind);
 
     // ---- project tree, screens, windows and keyboards ----
     // (wiring only: the tree, the scene-list rules, the dialogs and the commands
@@ -704,9 +707,9 @@ public:
     void clearTree();
     void showLogoScene(int orientation, int width, int height);
     void refreshStatusFields();
-    // Brings recipe tables and history data displays in line with the
-    // project's recipe and data logs, grouped controls and keyboards included.
-    void scan_ControlData();
+    // Brings the top-level recipe tables (mode 1) or history data displays
+    // (mode 0) of every scene in line with the project's recipe or data log.
+    void scan_ControlData(int mode);
     // Keyboard files: the folder the import lists and the export writes to.
     static QString keyboardFolder();
     bool exportKeyboards(const QString& file, QString* error = nullptr);

@@ -16,6 +16,8 @@
 #include "editor/scenelistrules.h"
 #include "editor/shapelibrary.h"
 #include "editor/zuddrawscene.h"
+#include "items/itemids.h"
+#include "items/qitemgroup.h"
 #include "project/panelmodelinfo.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
@@ -489,7 +491,7 @@ void MainWindow::tree_openrecipe()
     QTreeWidgetItem* recipes = m_tree->node(ProjectTree::Recipes);
     if (i < recipes->childCount())
         recipes->child(i)->setText(0, systemParameters->recipes.at(i).sRecipeName);
-    scan_ControlData();
+    scan_ControlData(1);
     setProjectModified();
 }
 
@@ -564,7 +566,7 @@ void MainWindow::tree_openhisdata()
     QTreeWidgetItem* logs = m_tree->node(ProjectTree::DataCollection);
     if (i < logs->childCount())
         logs->child(i)->setText(0, systemParameters->dataLogs.at(i).sHisdatalogName);
-    scan_ControlData();
+    scan_ControlData(0);
     setProjectModified();
 }
 
@@ -637,17 +639,21 @@ bool MainWindow::loadShapeLibraryFrom(const QString& path)
 
 // ---- control data scan -------------------------------------------------------------
 
-void MainWindow::scan_ControlData()
+void MainWindow::scan_ControlData(int mode)
 {
-    const auto& refresh = TreeDialogs::controlDataRefresher();
-    if (!refresh)
-        return;
-    // Every scene, keyboards included, and every item, grouped ones included.
+    const auto& refreshers = TreeDialogs::controlDataRefreshers();
+    // Top-level controls only: a control inside a group keeps its data.
     for (ZudDrawScene* scene : std::as_const(scenes)) {
         if (!scene)
             continue;
-        const auto items = scene->items();
-        for (QGraphicsItem* item : items)
-            refresh(item);
+        for (QGraphicsItem* item : scene->topLevelItems()) {
+            auto* control
+                = item->type() == ItemIds::GroupType ? dynamic_cast<QItemGroup*>(item) : nullptr;
+            if (!control)
+                continue;
+            const auto refresh = refreshers.value(control->kindId());
+            if (refresh)
+                refresh(control, mode);
+        }
     }
 }

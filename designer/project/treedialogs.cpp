@@ -20,10 +20,10 @@ std::function<bool(QWidget*, const QString&)>& keyboardImport()
     return runner;
 }
 
-std::function<void(QGraphicsItem*)>& controlDataRefresher()
+QMap<int, ControlDataRefresher>& controlDataRefreshers()
 {
-    static std::function<void(QGraphicsItem*)> refresher;
-    return refresher;
+    static QMap<int, ControlDataRefresher> refreshers;
+    return refreshers;
 }
 
 } // namespace TreeDialogs

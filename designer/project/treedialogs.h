@@ -19,9 +19,11 @@ std::function<bool(QWidget*, DataLogRecord&, int index)>& dataLogDialog();
 // Lists the keyboard files of a folder and adds the chosen keyboards.
 std::function<bool(QWidget*, const QString& folder)>& keyboardImport();
 
-// Brings one control in line with the project's recipe and data logs after
-// one of them was edited (recipe tables, history data displays); called
-// for every item of every scene, grouped ones included.
-std::function<void(QGraphicsItem*)>& controlDataRefresher();
+// What the control data scan does to one control after a recipe (mode 1) or
+// a data log (mode 0) was edited, by control kind: a recipe table takes the
+// recipe's name, a history data display the log's columns. Each kind that
+// has such data registers its refresher.
+using ControlDataRefresher = std::function<void(QGraphicsItem* control, int mode)>;
+QMap<int, ControlDataRefresher>& controlDataRefreshers();
 
 } // namespace TreeDialogs
