@@ -2,12 +2,6 @@
 
 namespace TreeDialogs {
 
-QMap<int, Runner>& nodeDialogs()
-{
-    static QMap<int, Runner> runners;
-    return runners;
-}
-
 std::function<bool(QWidget*, RecipeRecord&, int)>& recipeDialog()
 {
     static std::function<bool(QWidget*, RecipeRecord&, int)> runner;
@@ -17,18 +11,6 @@ std::function<bool(QWidget*, RecipeRecord&, int)>& recipeDialog()
 std::function<bool(QWidget*, DataLogRecord&, int)>& dataLogDialog()
 {
     static std::function<bool(QWidget*, DataLogRecord&, int)> runner;
-    return runner;
-}
-
-std::function<bool(QWidget*, const QString&)>& portDialog()
-{
-    static std::function<bool(QWidget*, const QString&)> runner;
-    return runner;
-}
-
-std::function<bool(QWidget*, const QString&, const QString&)>& protocolDialog()
-{
-    static std::function<bool(QWidget*, const QString&, const QString&)> runner;
     return runner;
 }
 
