@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "app/paneltargets.h"
 
+#include "app/downloadjobbuilder.h"
 #include "base/apppaths.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
@@ -12,7 +13,6 @@
 #include "transfer/compress.h"
 #include "transfer/currentversiondlg.h"
 #include "transfer/downloaddlg.h"
-#include "transfer/downloadjob.h"
 #include "transfer/simulationlauncher.h"
 #include "transfer/upgradedlg.h"
 #include "transfer/uploaddlg.h"
@@ -204,7 +204,7 @@ void MainWindow::downFinished() { }
 
 void MainWindow::OnCreatUploadDlg()
 {
-    auto* dialog = new QUpLoadDlgEx(panelTargets(panelModelInfos), bEnglishUi != 0, this);
+    auto* dialog = new QUpLoadDlgEx(bEnglishUi != 0, this);
     Prompter::execDialog(*dialog);
     dialog->deleteLater();
 }

@@ -10,11 +10,3 @@ PanelTarget panelTarget(const PanelModelInfo& model)
     t.onlineProgram = model.onlineExe;
     return t;
 }
-
-QList<PanelTarget> panelTargets(const QMap<QString, PanelModelInfo>& models)
-{
-    QList<PanelTarget> targets;
-    for (const PanelModelInfo& m : models)
-        targets.append(panelTarget(m));
-    return targets;
-}

@@ -3,9 +3,5 @@
 #include "project/panelmodelinfo.h"
 #include "transfer/paneltarget.h"
 
-#include <QList>
-#include <QMap>
-
-// The transfers' view of the model catalogue.
+// The transfers' view of a catalogue model.
 PanelTarget panelTarget(const PanelModelInfo& model);
-QList<PanelTarget> panelTargets(const QMap<QString, PanelModelInfo>& models);

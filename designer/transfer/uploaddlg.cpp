@@ -62,7 +62,7 @@ void PasswordDlg::on_pushButton_2_clicked()
     reject();
 }
 
-QUpLoadDlgEx::QUpLoadDlgEx(const QList<PanelTarget>& models, bool english, QWidget* parent)
+QUpLoadDlgEx::QUpLoadDlgEx(bool english, QWidget* parent)
     : QDialog(parent)
     , m_english(english)
 {
@@ -97,7 +97,6 @@ QUpLoadDlgEx::QUpLoadDlgEx(const QList<PanelTarget>& models, bool english, QWidg
     m_timer->start(200);
 
     m_thread = new UploadTrd;
-    m_thread->setModels(models);
     m_thread->setEnglish(english);
     m_thread->setPasswordTimeout(m_passwordTimeoutMs);
     connect(m_thread, &UploadTrd::exited, this, &QUpLoadDlgEx::on_close);

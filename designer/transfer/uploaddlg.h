@@ -1,9 +1,6 @@
 #pragma once
 
-#include "transfer/paneltarget.h"
-
 #include <QDialog>
-#include <QList>
 
 class DialogScaler;
 class QComboBox;
@@ -34,7 +31,7 @@ class QUpLoadDlgEx : public QDialog
 {
     Q_OBJECT
 public:
-    QUpLoadDlgEx(const QList<PanelTarget>& models, bool english, QWidget* parent = nullptr);
+    explicit QUpLoadDlgEx(bool english, QWidget* parent = nullptr);
     ~QUpLoadDlgEx() override;
 
     UploadTrd* thread() const { return m_thread; }

@@ -18,7 +18,7 @@ class TestTransferScale : public QObject
     static std::unique_ptr<QDialog> make(const QString& kind)
     {
         if (kind == "upload")
-            return std::make_unique<QUpLoadDlgEx>(QList<PanelTarget>(), true);
+            return std::make_unique<QUpLoadDlgEx>(true);
         if (kind == "password")
             return std::make_unique<PasswordDlg>(nullptr, true);
         if (kind == "upgrade")

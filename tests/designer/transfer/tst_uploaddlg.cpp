@@ -1,5 +1,4 @@
 // The upload dialog with its password prompt, against the virtual panel.
-#include "app/paneltargets.h"
 #include "base/projectstream.h"
 #include "base/prompter.h"
 #include "transfer/uploaddlg.h"
@@ -21,7 +20,7 @@ class TestUploadDlg : public QObject
 private slots:
     void emptyPathAndExtension()
     {
-        QUpLoadDlgEx dlg(panelTargets(ZUDModelProvide::modelInfos()), true);
+        QUpLoadDlgEx dlg(true);
         dlg.btn_start->click();
         QCOMPARE(dlg.label_msg->text(),
             QStringLiteral("The path has error, please enter the correct path!"));
@@ -58,7 +57,7 @@ private slots:
             return prompt->result();
         });
         QTemporaryDir dir;
-        QUpLoadDlgEx dlg(panelTargets(ZUDModelProvide::modelInfos()), true);
+        QUpLoadDlgEx dlg(true);
         QSignalSpy closed(&dlg, &QDialog::rejected);
         dlg.edit_path->setText(dir.filePath("back"));
         dlg.btn_start->click();
@@ -90,7 +89,7 @@ private slots:
             return d.exec();
         });
         QTemporaryDir dir;
-        QUpLoadDlgEx dlg(panelTargets(ZUDModelProvide::modelInfos()), true);
+        QUpLoadDlgEx dlg(true);
         dlg.setPasswordTimeout(300);
         dlg.edit_path->setText(dir.filePath("back"));
         dlg.btn_start->click();
