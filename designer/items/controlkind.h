@@ -45,6 +45,30 @@ enum class ProjectNeed {
     DataLogs, // a history data log
 };
 
+// How a table-like control's texts follow its dividers: in columns of
+// plain titles, behind a leading column of row numbers, or not at all.
+enum class DividerLayout { Fixed, Columns, LeadingColumn };
+
+// The divider drag of a table-like control (editor/zuddrawscene_dividers.cpp).
+// Its children are found by name: the dividers "...VLine..." and
+// "...HLine...", the titles "Text...", the leading column "...NoText...",
+// the date and time cells "...DateText...".
+struct DividerRules
+{
+    bool on = false;
+    // The texts follow a divider; without, only the divider moves.
+    bool textsFollow = false;
+    // The control has date and time cells, which follow with the titles.
+    bool dates = false;
+    // With a single row divider the date cells move below it (plain layout).
+    bool singleRowMovesDates = false;
+    // The layout without and with the control's leading-column flag.
+    DividerLayout plain = DividerLayout::Fixed;
+    DividerLayout withLeadingColumn = DividerLayout::Fixed;
+    // The control's leading-column flag; empty: never set.
+    std::function<bool(const QGraphicsItem*)> leadingColumn;
+};
+
 // The command that creates a new control of the kind: its dialog opens
 // without an item and an accepted one gives the control that the next click
 // places. The form's menu actions and palette buttons that run it carry the
@@ -122,8 +146,11 @@ struct ControlKind
     // Rebuilds a control's children for a rectangle (placed at 0, 0 when it
     // is new); a kind with a builder is rebuilt, not scaled, when resized.
     std::function<void(QGraphicsItem*, const QRectF&)> shapeBuilder;
-    // The leading-column flag that chooses the divider re-layout rules.
-    std::function<bool(const QGraphicsItem*)> dividerFlag;
+    // The divider drag of a table-like control.
+    DividerRules dividers;
+    // The corner drag of the child "mMain" (which then renders its pictures
+    // for the new size).
+    bool cornerDrag = false;
     // Rescales the font sizes of a control of the kind by 1/scale
     // (truncated), those it keeps in its own settings and those of its text
     // children, and brings them onto the sizes the kind allows for the reason.
