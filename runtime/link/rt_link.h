@@ -15,6 +15,7 @@ extern "C" {
 #define RT_WRITE_ENTRY 84
 #define RT_READ_BLOCKS 200
 #define RT_TRANS_QUEUE 45
+#define RT_SENT_LOG 16
 
 /* Everything of one port. The link record, frame area and reply buffer keep
  * their addresses for the whole run: protocol libraries hold pointers. */
@@ -62,12 +63,12 @@ typedef struct
     uint8_t link_good_passes;
     uint8_t write_rejected;
     uint8_t first_pass_done;
-    uint32_t slept; /* ticks the task slept since its last cycle */
+    uint32_t slept; /* ticks of the task's last cycle */
     rtk_sem_t* wake; /* posted by the reader when a reply or frame is whole */
-    uint8_t quick; /* the last cycle ran without waiting */
 
     /* counters for tests and the benchmark */
     uint32_t replies_good, replies_bad, timeouts, failures;
+    uint32_t sent_tick[RT_SENT_LOG]; /* kernel tick of frame n at n % RT_SENT_LOG */
 } rt_port_t;
 
 extern rt_port_t RtPorts[2];

@@ -26,10 +26,10 @@ class TestModbusLink : public QObject
     // Writes a project whose port 1 speaks Modbus RTU and starts the runtime
     // until the port task has begun.
     void startRuntime(const LinkFiles& files, int retries = 3, int family = 1, int model = 2,
-        QByteArray program = programDir())
+        QByteArray program = programDir(), int cycleTicks = 12)
     {
         rt_fixture_t* f = rt_fixture_new();
-        setModbusPort(rt_fixture_system(f), family, model, retries);
+        setModbusPort(rt_fixture_system(f), family, model, retries, 200, cycleTicks);
         rt_fixture_add_screen(f, 0, 800, 480, 1);
         QCOMPARE(rt_fixture_write(f, m_dir->path().toUtf8().constData()), 0);
         rt_fixture_free(f);
@@ -101,6 +101,37 @@ private slots:
         QCOMPARE(int(m_peer.map()->tab_bits[2]), 1);
         QCOMPARE(info().write_queue, 0);
         QCOMPARE(info().replies_bad, 0u);
+    }
+
+    // One new request per cycle and a cycle of at least its delay bound the
+    // link's load, however fast the slave answers. Pumped tick by tick, so
+    // every answer is in before virtual time moves on.
+    void requestsLeaveOneCycleApart_data()
+    {
+        QTest::addColumn<int>("delay");
+        QTest::newRow("12 ticks") << 12;
+        QTest::newRow("25 ticks") << 25;
+        QTest::newRow("100 ticks") << 100;
+    }
+
+    void requestsLeaveOneCycleApart()
+    {
+        QFETCH(int, delay);
+        LinkFiles files;
+        files.addReadBlock('D', 1, 0, 1, 4, 1);
+        files.addReadBlock('D', 1, 0, 1, 4, 100);
+        startRuntime(files, 3, 1, 2, programDir(), delay);
+        const uint32_t first = info().frames;
+        QVERIFY(pumpUntil([first] { return info().frames >= first + 12; }, 30 * 2 * delay, 2));
+        uint32_t ticks[16];
+        const int n = rt_test_port_send_ticks(1, ticks, 12);
+        QCOMPARE(n, 12);
+        uint32_t closest = UINT32_MAX;
+        for (int i = 1; i < n; ++i)
+            closest = qMin(closest, ticks[i] - ticks[i - 1]);
+        QCOMPARE(closest, uint32_t(delay));
+        QCOMPARE(info().replies_bad, 0u);
+        QCOMPARE(info().timeouts, 0u);
     }
 
     void silentSlaveTimesOutFailsAndRecovers()
