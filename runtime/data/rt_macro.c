@@ -487,7 +487,7 @@ static void store_values(int port, const uint8_t* r)
     uint8_t area = r[1], family = rt_port_family(port), model = rt_port_model(port);
     int32_t x = rt_i32(r, 12);
     int n = rt_i16(r, 10);
-    int kind = AreaKind(family, area);
+    int kind = AreaKind(area);
     for (int g = 0; g < rt_macro_group_count(); ++g)
         for (int v = 0; v < var_count(g); ++v) {
             uint8_t* e = entry(g, v);

@@ -226,7 +226,7 @@ void rt_transmission_reply(int port)
 void rt_triggers_reply(int port, uint8_t area, int32_t address, int count)
 {
     uint8_t family = rt_port_family(port), model = rt_port_model(port);
-    if (AreaKind(family, area) != 1)
+    if (AreaKind(area) != 1)
         return;
     rt_clock_trigger_reply(port, area, address, count);
     int unit = UnitBits(family, area, model);

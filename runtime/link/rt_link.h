@@ -133,8 +133,10 @@ void DistributeReply(int port);
 /* Data type code of a part's value, read from its control record. */
 int rt_part_data_type(const uint8_t* p);
 int UnitBits(uint8_t family, uint8_t area, uint8_t model);
-/* 1 bit area, 2 word area, 0 neither, for the port's protocol. */
-int AreaKind(uint8_t family, uint8_t area);
+/* 1 bit area, 2 word area, 0 neither (the panel's own areas among them). The
+ * address libraries give every area a letter of its class, and every
+ * protocol library reads the letters so. */
+int AreaKind(uint8_t area);
 
 /* The link's bit out of a read reply: bit `addr` from a reply of `count`
  * units of `unit` bits starting at `start` rounded down; -1 outside. */

@@ -70,11 +70,14 @@ private slots:
         m_peer.map()->tab_input_registers[0] = 0xBEEF;
         m_peer.map()->tab_input_bits[5] = 1;
         LinkFiles files;
-        // 0X1..0X12 -> LB200..; 4X1..4X10 -> LW300..; 3X1 -> LW320; 1X6 -> LB220
-        files.addTransmission(0, 12, 100, 1, 'A', 1, 0, 'B', 200);
+        // 0X1..0X12 -> LB200..; 4X1..4X10 -> LW300..; 3X1 -> LW320; 1X6 -> LB219
+        files.addTransmission(0, 12, 100, 1, '0', 1, 0, 'B', 200);
         files.addTransmission(1, 10, 100, 1, 'D', 1, 0, 'W', 300);
-        files.addTransmission(1, 1, 100, 1, 'C', 1, 0, 'W', 320);
-        files.addTransmission(0, 8, 100, 1, 'B', 1, 0, 'B', 214);
+        files.addTransmission(1, 1, 100, 1, 'A', 1, 0, 'W', 320);
+        files.addTransmission(0, 8, 100, 1, '1', 1, 0, 'B', 214);
+        // 4X51.00 .. 4X51.15 -> LB240..
+        m_peer.map()->tab_registers[50] = 0xA005;
+        files.addTransmission(0, 16, 100, 1, '2', 51 * 16, 0, 'B', 240);
         startRuntime(files);
         rt_test_set_local_bit(100, 1);
         QVERIFY(pumpUntil(
@@ -85,6 +88,9 @@ private slots:
             QCOMPARE(rt_test_local_word(300 + i), uint16_t(0x1000 + i));
         QCOMPARE(int(rt_test_local_bit(214 + 5)), 1);
         QCOMPARE(int(rt_test_local_bit(214 + 4)), 0);
+        QVERIFY(pumpUntil([] { return rt_test_local_bit(255) == 1; }, 4000));
+        for (int i = 0; i < 16; ++i)
+            QCOMPARE(int(rt_test_local_bit(240 + i)), int(0xA005 >> i & 1));
         QCOMPARE(info().replies_bad, 0u);
         QVERIFY(info().status[0] == 0);
     }
@@ -93,9 +99,9 @@ private slots:
     {
         startRuntime(LinkFiles());
         QVERIFY(rt_test_queue_write(1, 'D', 1, 5, 1, 1234));
-        QVERIFY(rt_test_queue_write(1, 'A', 1, 3, 1, 1));
+        QVERIFY(rt_test_queue_write(1, '0', 1, 3, 1, 1));
         m_peer.map()->tab_registers[7] = 0x00F0;
-        QVERIFY(rt_test_queue_write(1, 'E', 1, 8 * 16 + 2, 1, 1)); // 4X8.02
+        QVERIFY(rt_test_queue_write(1, '2', 1, 8 * 16 + 2, 1, 1)); // 4X8.02
         QVERIFY(pumpUntil([this] { return m_peer.map()->tab_registers[7] == 0x00F4; }, 3000));
         QCOMPARE(m_peer.map()->tab_registers[4], uint16_t(1234));
         QCOMPARE(int(m_peer.map()->tab_bits[2]), 1);
