@@ -132,6 +132,23 @@ static void append_block(
     rt_set_u32(b, 8, (uint32_t)address);
 }
 
+/* Appends the compiled read blocks of one screen. */
+static void append_screen_blocks(int screen, const uint8_t* counts)
+{
+    uint32_t before = 0;
+    for (int i = 0; i < screen; ++i)
+        before += counts[i];
+    int room = RT_READ_BLOCKS - ReadBlockCount;
+    int n = counts[screen] > room ? room : counts[screen];
+    long got = n > 0
+        ? rt_read_block_at(973, 200 + 12 * before, ReadBlock[ReadBlockCount], (uint32_t)(12 * n))
+        : 0;
+    if (got > 0)
+        ReadBlockCount += (int)(got / 12);
+}
+
+/* The blocks of the screen; for an open popup those of the base screen come
+ * first, since the base screen's parts around the popup stay shown. */
 void LoadScreenReadBlocks(int screen)
 {
     ReadBlockCount = 0;
@@ -140,12 +157,11 @@ void LoadScreenReadBlocks(int screen)
     uint8_t counts[200];
     memset(counts, 0, sizeof counts);
     if (rt_read_block_at(973, 0, counts, 200) == 200) {
-        uint32_t before = 0;
-        for (int i = 0; i < screen; ++i)
-            before += counts[i];
-        int n = counts[screen] > RT_READ_BLOCKS ? RT_READ_BLOCKS : counts[screen];
-        long got = n ? rt_read_block_at(973, 200 + 12 * before, ReadBlock, (uint32_t)(12 * n)) : 0;
-        ReadBlockCount = got > 0 ? (int)(got / 12) : 0;
+        int base = CurrentScreen;
+        if (PopupOpen && screen == PopupScreen && base != screen && base >= 0
+            && base < RT_MAX_SCREENS)
+            append_screen_blocks(base, counts);
+        append_screen_blocks(screen, counts);
     }
     for (int i = 0; i < 10; ++i) {
         const uint8_t* s = StatusReadItems + 40 * i;
