@@ -28,7 +28,7 @@ uint8_t DataLogDefinition[RT_DATALOG_SIZE];
 uint8_t RetainedArea[RT_RETAINED_SIZE];
 int32_t CalibrationCoefficients[7];
 uint8_t BitGroupSize1, BitGroupSize2;
-uint8_t CyanKeys, ChineseTexts;
+uint8_t CyanKeys;
 int rt_virtual_time;
 
 /* Unpacked pictures. The background buffer holds the largest screen; control
@@ -411,8 +411,13 @@ int LoadProject(void)
     if (rt_u16(system_parameter, 0x32) == 1)
         CyanKeys = LocalBit[3987] = 1;
     if (system_parameter[0x1B] == 1)
-        ChineseTexts = LocalBit[3986] = 1;
+        LocalBit[3986] = 1;
     return 0;
+}
+
+int rt_chinese_texts(void)
+{
+    return LocalBit[3986] == 1;
 }
 
 /* --------------------------------------------------------------- pictures */
@@ -744,5 +749,5 @@ void rt_loader_reset(void)
     memset(RetainedArea, 0, sizeof RetainedArea);
     memset(CalibrationCoefficients, 0, sizeof CalibrationCoefficients);
     BitGroupSize1 = BitGroupSize2 = 8;
-    CyanKeys = ChineseTexts = 0;
+    CyanKeys = 0;
 }
