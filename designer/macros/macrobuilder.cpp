@@ -139,17 +139,24 @@ MacroBuilder::MakeRun MacroBuilder::runMake(const QString& folder)
     // make and the compilers it starts form a process group of their own, so
     // that a build stopped at its time limit leaves nothing running.
     make.setChildProcessModifier([] { ::setpgid(0, 0); });
+    // The limit counts from the start of make; a make that ends after it is
+    // held to it as well, so the result does not depend on how often we look.
+    QElapsedTimer clock;
+    clock.start();
     make.start(QStringLiteral("make"), { QStringLiteral("-C"), folder });
     if (!make.waitForStarted(10000)) {
         run.output = make.errorString();
         return run;
     }
-    QElapsedTimer clock;
-    clock.start();
-    while (!make.waitForFinished(100)) {
-        if (make.state() == QProcess::NotRunning)
+    const qint64 limit = m_options.makeTimeoutMs;
+    for (;;) {
+        const qint64 remaining = limit - clock.elapsed();
+        const bool ended = remaining > 0
+            && (make.waitForFinished(int(qMin<qint64>(remaining, 100)))
+                || make.state() == QProcess::NotRunning);
+        if (ended && clock.elapsed() <= limit)
             break;
-        if (m_cancelled || clock.elapsed() > m_options.makeTimeoutMs) {
+        if (m_cancelled || ended || clock.elapsed() >= limit) {
             run.timedOut = !m_cancelled;
             if (make.processId() > 0)
                 ::kill(-pid_t(make.processId()), SIGKILL);

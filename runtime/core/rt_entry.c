@@ -1,7 +1,9 @@
 #include "rt_entry.h"
 
+#include "rt_calibration.h"
 #include "rt_loader.h"
 #include "rt_passes.h"
+#include "rt_retained.h"
 #include "rt_storage.h"
 #include "rt_tasks.h"
 #include "rt_transferlink.h"
@@ -65,6 +67,7 @@ int rt_main(const rt_variant_t* variant)
 
     int ww = 0, wh = 0;
     rt_window_size(win, &ww, &wh);
+    rt_window_on_press(win, TouchPressAt); /* through the calibration */
     DebugPrint("window %dx%d \"%s\"\r\n", ww, wh, rt_window_title());
 
     rtk_init(RTK_CLOCK_REAL);

@@ -81,6 +81,7 @@ uint8_t Task_UiFlashFlag;
 uint8_t UiDoneRequest;
 uint8_t TransferState;
 rt_clock_t PanelClock;
+rt_keypad_entry_t KeypadEntry;
 
 pkit_hwin_t ScreenWindow, PopupWindow, PopupFrame;
 uint8_t MessageShown;
@@ -152,6 +153,7 @@ void rt_globals_reset(void)
     UiDoneSem = NULL;
     Task_UiFlashFlag = UiDoneRequest = TransferState = 0;
     CLEAR(PanelClock);
+    CLEAR(KeypadEntry);
     ScreenWindow = PopupWindow = PopupFrame = 0;
     MessageShown = SystemWindowOpen = ScreenRepaintPending = ScreenChangeMark = 0;
     PopupChildDeleted = ChildDeleted = 0;

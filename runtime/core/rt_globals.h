@@ -41,6 +41,23 @@ typedef struct
     uint8_t b[RT_PART_SIZE];
 } PartRecord;
 
+/* Runtime fields of a part record (after the copied control record). */
+enum {
+    PR_TYPE = 736,
+    PR_OPERABLE = 737,
+    PR_VISIBLE = 738,
+    PR_NORMAL_LOOK = 739,
+    PR_WINDOW = 740,
+    PR_REDRAW = 741,
+    PR_LINK_COUNT = 742,
+    PR_TEXT1 = 743,
+    PR_TEXT2 = 999,
+    PR_TEXT3 = 1255,
+    PR_LINK_TABLE = 1512, /* 10 record offsets (u32) of linked compiled addresses */
+    PR_MAX_LINKS = 10,
+    PR_COPY_MAX = 736,
+};
+
 /* system block and its runtime copies */
 extern uint8_t SystemBlock[RT_SYSTEM_BLOCK_SIZE];
 extern uint8_t system_parameter[100];
@@ -62,6 +79,10 @@ extern int32_t UserPasswords[8];
 extern uint8_t sheet_s[RT_MAX_SCREENS][RT_SHEET_SIZE];
 extern uint8_t ScreenPartCounts[RT_MAX_SCREENS];
 extern PartRecord Item_Attr[RT_MAX_PARTS];
+static inline uint8_t* rt_part(int i)
+{
+    return Item_Attr[i].b;
+}
 extern uint8_t* ControlParaBuffer; /* RT_CONTROL_PARA_SIZE bytes */
 extern uint32_t ControlParaLength; /* bytes the file held at the last read */
 extern uint8_t* BlockBuffer; /* RT_BLOCK_BUFFER_SIZE bytes */
@@ -99,6 +120,21 @@ typedef struct
     int32_t second, minute, hour, weekday, day, month, year;
 } rt_clock_t;
 extern rt_clock_t PanelClock;
+
+/* The one open keypad: who asked, the limits, the entry and its value. */
+typedef struct
+{
+    uint16_t owner; /* part index, or a system entry code from 300 */
+    double minimum, maximum;
+    char text[64]; /* not terminated when full */
+    int32_t length;
+    double value;
+    int32_t part;
+    uint8_t switchDecimals;
+    uint8_t masked; /* the entry shows '*' */
+    uint8_t refused; /* the last confirm was refused */
+} rt_keypad_entry_t;
+extern rt_keypad_entry_t KeypadEntry;
 
 /* screen windows */
 extern pkit_hwin_t ScreenWindow, PopupWindow, PopupFrame;

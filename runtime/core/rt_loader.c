@@ -1,11 +1,7 @@
 #include "rt_loader.h"
 
 #include "rt_bytes.h"
-#include "rt_features.h"
 #include "rt_globals.h"
-#include "rt_misc.h"
-#include "rt_passes.h"
-#include "rt_retained.h"
 #include "rt_storage.h"
 
 #include <lzo/lzo1x.h>
@@ -26,7 +22,6 @@ uint8_t TransmissionCount;
 uint8_t TransmissionRecords[RT_MAX_TRANSMISSIONS][RT_TRANSMISSION_RECORD];
 uint8_t DataLogDefinition[RT_DATALOG_SIZE];
 uint8_t RetainedArea[RT_RETAINED_SIZE];
-int32_t CalibrationCoefficients[7];
 uint8_t BitGroupSize1, BitGroupSize2;
 uint8_t CyanKeys;
 int rt_virtual_time;
@@ -177,45 +172,10 @@ void LoadCurves(void)
             RT_TRANSMISSION_RECORD);
 }
 
-void LoadTouchCalibration(void)
-{
-    /* the defaults stand until a calibration has been stored */
-    TouchCalibDefaults();
-    memcpy(CalibrationCoefficients, TouchCalibration.a, sizeof CalibrationCoefficients);
-    int base = 1100 + (rt_portrait() ? 41 : 1);
-    const uint8_t* mark = RetainedArea + base + 28;
-    if (mark[0] == 'z' && mark[1] == 'u' && mark[2] == 'd') {
-        for (int i = 0; i < 7; ++i) {
-            const uint8_t* p = RetainedArea + base + 4 * i;
-            CalibrationCoefficients[i] = (int32_t)((uint32_t)p[0] << 24 | (uint32_t)p[1] << 16
-                | (uint32_t)p[2] << 8 | p[3]);
-        }
-    }
-    /* touches go through these from now on */
-    memcpy(TouchCalibration.a, CalibrationCoefficients, sizeof CalibrationCoefficients);
-}
-
 void CopyRecipeToImage(void)
 {
     if (RecipeRecord[0] == 1 && BlockBuffer)
         memcpy(BlockBuffer, RecipeRecord, RT_RECIPE_SIZE);
-}
-
-void SaveRetainedData(void)
-{
-    for (int i = 0; i < 900; ++i) {
-        BlockBuffer[2 * i] = (uint8_t)(LocalWord[3000 + i] >> 8);
-        BlockBuffer[2 * i + 1] = (uint8_t)LocalWord[3000 + i];
-    }
-    memcpy(BlockBuffer + 2000, LocalBit + 3000, 900);
-    memset(BlockBuffer + 2900, 0, 100);
-    size_t size = RT_RETAINED_IMAGE;
-    if (rt_alarms_enabled()) {
-        BlockBuffer[6700] = (uint8_t)rt_alarm_tail_rows(BlockBuffer + 3000);
-        size = RT_RETAINED_ALARM_IMAGE;
-    }
-    /* the debug line tells whether the image reached storage */
-    DebugPrint(rt_retained_store(BlockBuffer, size) == 0 ? "1\n" : "0\r\n");
 }
 
 static int in_swap_set(uint8_t family, uint8_t model)
@@ -271,7 +231,7 @@ void ClampPortLimits2(void)
     clamp_scan_period(PortSettings2);
 }
 
-static void load_recipes(void)
+void LoadRecipes(void)
 {
     memset(BlockBuffer, 0, RT_RECIPE_SIZE);
     ReadProjectBlock(961, BlockBuffer, 0x40000);
@@ -284,7 +244,7 @@ static void load_recipes(void)
     }
 }
 
-static void load_alarms(void)
+void LoadAlarms(void)
 {
     memset(BlockBuffer, 0, RT_ALARM_DIGITAL_SIZE + RT_ALARM_ANALOG_SIZE);
     ReadProjectBlock(933, BlockBuffer, 0x40000);
@@ -294,25 +254,6 @@ static void load_alarms(void)
     /* the per-alarm run-time bytes start cleared */
     for (int i = 0; i < 512; ++i)
         memset(AlarmDigital + 44 + 76 * i + 8, 0, 8);
-}
-
-static uint8_t bit_group_size(const uint8_t* port)
-{
-    uint8_t family = port[10], model = port[11];
-    if (family == 5 || family == 11 || family == 13 || family == 14 || (family == 8 && model == 0)
-        || (family == 9 && model == 3))
-        return 16;
-    return 8;
-}
-
-/* A file the project needs must be there and hold what the others announce. */
-static int require(uint16_t block, long bytes, const char* name)
-{
-    long size = rt_block_file_size(block);
-    if (size >= bytes)
-        return 0;
-    DebugPrint("%s: %ld bytes, %ld needed\r\n", name, size < 0 ? 0 : size, bytes);
-    return -1;
 }
 
 uint16_t RetainedTables[2][40][5];
@@ -327,92 +268,6 @@ void LoadRetainedTables(void)
             const uint8_t* w = RetainedArea + 4 * k;
             RetainedTables[t][k / 5][k % 5] = (uint16_t)(w[t] << 8 | w[2 + t]);
         }
-}
-
-int LoadProject(void)
-{
-    if (require(949, 4998, "SysPara.dat"))
-        return -1;
-    LoadCurves();
-    LoadTouchCalibration();
-
-    memset(BlockBuffer, 0, RT_MAX_SCREENS * RT_SHEET_SIZE);
-    ReadProjectBlock(927, BlockBuffer, 0x20000);
-    ScreenCount = system_parameter[0x14];
-    int screens = ScreenCount > RT_MAX_SCREENS ? RT_MAX_SCREENS : ScreenCount;
-    if (ScreenCount <= RT_MAX_SCREENS
-        && require(927, (long)RT_SHEET_SIZE * screens, "SheetPara.dat"))
-        return -1;
-    memcpy(sheet_s, BlockBuffer, (size_t)RT_SHEET_SIZE * (size_t)screens);
-
-    LoadRetainedTables();
-
-    memset(LocalWord, 0, sizeof LocalWord);
-    memset(LocalBit, 0, sizeof LocalBit);
-    for (int i = 0; i < 4096; ++i)
-        RWIWord[i] = 0;
-
-    load_recipes();
-    load_alarms();
-    ClampPortLimits1();
-    ClampPortLimits2();
-
-    DebugPrint("Read_Message\r\n");
-    ReadProjectBlock(930, MessageBuffer, RT_MESSAGE_SIZE);
-
-    memset(BlockBuffer, 0, 2400);
-    ReadProjectBlock(975, BlockBuffer, 2400);
-    for (int i = 0; i < RT_MAX_SCREENS; ++i) {
-        ScreenPictureLength[i] = rt_u32(BlockBuffer, 4 * i);
-        ControlPictureLength[i] = rt_u32(BlockBuffer, 800 + 4 * i);
-        ControlPicturePieces[i] = rt_u32(BlockBuffer, 1600 + 4 * i);
-    }
-    if (screens > 0 && ScreenCount <= RT_MAX_SCREENS) {
-        uint64_t pieces = 0;
-        for (int i = 0; i < screens; ++i)
-            pieces += ControlPicturePieces[i];
-        if (pieces > 10000000u || require(975, 2400 + 12 * (long)pieces, "PicLenPara.dat"))
-            return -1;
-    }
-
-    memset(BlockBuffer, 0, 2000);
-    ReadProjectBlock(958, BlockBuffer, 2000);
-    memcpy(DataLogDefinition, BlockBuffer, RT_DATALOG_SIZE);
-
-    memset(ControlParaBuffer, 0, RT_CONTROL_PARA_SIZE);
-    ReadProjectBlock(865, ControlParaBuffer, RT_CONTROL_PARA_SIZE);
-    long cp = rt_block_file_size(865);
-    ControlParaLength = cp < 0      ? 0
-        : cp > RT_CONTROL_PARA_SIZE ? RT_CONTROL_PARA_SIZE
-                                    : (uint32_t)cp;
-    long records = 0;
-    for (int i = 0; i < screens; ++i) {
-        ScreenPartCounts[i] = sheet_s[i][2];
-        records += ScreenPartCounts[i];
-    }
-    if (ScreenCount <= RT_MAX_SCREENS && records > 0) {
-        long need = records * RT_CONTROL_RECORD;
-        if (need > RT_CONTROL_PARA_SIZE)
-            need = RT_CONTROL_PARA_SIZE;
-        if (require(865, need, "ControlPara.dat"))
-            return -1;
-    }
-
-    rt_features_load();
-
-    BitGroupSize1 = bit_group_size(PortSettings1);
-    BitGroupSize2 = bit_group_size(PortSettings2);
-
-    LocalWord[4003] = (uint16_t)LanguageSelect;
-    UserLevel = 1;
-    system_parameter[0x16] = 1;
-    if (rt_u16(system_parameter, 0x32) == 10)
-        rt_set_u16(system_parameter, 0x32, 0);
-    if (rt_u16(system_parameter, 0x32) == 1)
-        CyanKeys = LocalBit[3987] = 1;
-    if (system_parameter[0x1B] == 1)
-        LocalBit[3986] = 1;
-    return 0;
 }
 
 int rt_chinese_texts(void)
@@ -747,7 +602,6 @@ void rt_loader_reset(void)
     memset(TransmissionRecords, 0, sizeof TransmissionRecords);
     memset(DataLogDefinition, 0, sizeof DataLogDefinition);
     memset(RetainedArea, 0, sizeof RetainedArea);
-    memset(CalibrationCoefficients, 0, sizeof CalibrationCoefficients);
     BitGroupSize1 = BitGroupSize2 = 8;
     CyanKeys = 0;
 }

@@ -30,7 +30,6 @@ extern uint8_t TransmissionCount;
 extern uint8_t TransmissionRecords[RT_MAX_TRANSMISSIONS][RT_TRANSMISSION_RECORD];
 extern uint8_t DataLogDefinition[RT_DATALOG_SIZE];
 extern uint8_t RetainedArea[RT_RETAINED_SIZE];
-extern int32_t CalibrationCoefficients[7];
 extern uint8_t BitGroupSize1, BitGroupSize2;
 extern uint8_t CyanKeys;
 /* The keypads and system windows take their Chinese layouts while LB3986 is
@@ -43,14 +42,12 @@ int rt_chinese_texts(void);
 uint8_t LoadSystemParameters(void);
 /* Copies the runtime copies back into the system block and its image. */
 void UpdateSystemBlock(void);
-/* Reads the project tables. Returns 0, or -1 when a file that the project
- * needs is missing or too short for what the other files announce. */
-int LoadProject(void);
 void LoadCurves(void);
-void LoadTouchCalibration(void);
+/* The recipe record (block 961) and the alarm tables (block 933). */
+void LoadRecipes(void);
+void LoadAlarms(void);
 int ProjectFilePresent(void);
 void CopyRecipeToImage(void);
-void SaveRetainedData(void);
 /* Two tables of 40 entries of five words, rebuilt from the retained area. */
 extern uint16_t RetainedTables[2][40][5];
 void LoadRetainedTables(void);

@@ -18,7 +18,6 @@
 #include <time.h>
 
 static uint8_t s_blink_count;
-static int s_popup_reopen = -1; /* popup closed for a system window */
 
 /* ------------------------------------------------------------------ tasks */
 
@@ -245,13 +244,7 @@ static void DesignerLinkTask(void* arg)
     }
 }
 
-typedef struct
-{
-    rtk_entry_t entry;
-    uint32_t stack;
-} task_def_t;
-
-static const task_def_t k_tasks[24] = {
+static const rt_task_def_t k_tasks[RT_TASK_IDS] = {
     [0] = { IdleTask, 2048 },
     [1] = { PortTask1, 2048 },
     [2] = { PortTask2, 2048 },
@@ -269,65 +262,6 @@ static const task_def_t k_tasks[24] = {
     [23] = { DesignerLinkTask, 2048 },
 };
 
-void CreateAppTask(int id)
-{
-    if (id < 0 || id >= 24 || !k_tasks[id].entry)
-        return;
-    rtk_task_create(k_tasks[id].entry, NULL, k_tasks[id].stack, (uint8_t)(id + 2),
-        RTK_OPT_STK_CHK | RTK_OPT_STK_CLR);
-}
-
-static time_t s_clock_base;
-static time_t s_clock_offset; /* the panel's clock setting against the PC clock */
-
-void rt_set_clock_base(int64_t seconds)
-{
-    s_clock_base = (time_t)seconds;
-    s_clock_offset = 0;
-}
-
-/* On the virtual clock the PC time at start moves on with kernel time, so
- * that whatever counts clock seconds follows the clock the tests drive. */
-static time_t pc_time(void)
-{
-    return rtk_clock_virtual()
-        ? s_clock_base + (time_t)((uint64_t)rtk_time_get() * RTK_TICK_MS / 1000u)
-        : time(NULL);
-}
-
-static void read_pc_clock(void)
-{
-    time_t now = pc_time() + s_clock_offset;
-    struct tm tm;
-    localtime_r(&now, &tm);
-    PanelClock.year = tm.tm_year + 1900;
-    PanelClock.month = tm.tm_mon + 1;
-    PanelClock.day = tm.tm_mday;
-    PanelClock.hour = tm.tm_hour;
-    PanelClock.minute = tm.tm_min;
-    PanelClock.second = tm.tm_sec;
-    PanelClock.weekday = tm.tm_wday; /* read by the clock link and date displays */
-}
-
-/* The simulated panel has no clock chip: a clock setting becomes an offset
- * to the PC clock, which the panel clock follows from then on. */
-void SetPanelClock(int year, int month, int day, int hour, int minute, int second)
-{
-    struct tm tm = { 0 };
-    tm.tm_year = year - 1900;
-    tm.tm_mon = month - 1;
-    tm.tm_mday = day;
-    tm.tm_hour = hour;
-    tm.tm_min = minute;
-    tm.tm_sec = second;
-    tm.tm_isdst = -1;
-    time_t want = mktime(&tm);
-    if (want == (time_t)-1)
-        return;
-    s_clock_offset = want - pc_time();
-    read_pc_clock();
-}
-
 static void StartTask(void* arg)
 {
     (void)arg;
@@ -341,7 +275,7 @@ static void StartTask(void* arg)
             CreateAppTask(without[i]);
     rtk_stat_init();
     for (;;) {
-        read_pc_clock();
+        rt_clock_follow_pc();
         rtk_delay(800);
     }
 }
@@ -349,8 +283,7 @@ static void StartTask(void* arg)
 void AppMain(int project_present)
 {
     rtk_time_set(0);
-    if (!s_clock_base)
-        s_clock_base = time(NULL);
+    rt_clock_start();
     ProjectPresent = project_present;
     UiDoneSem = rtk_sem_create(0);
     rt_transfer_link_open();
@@ -385,6 +318,8 @@ static int no_project(void)
 
 int ProjectInit(void)
 {
+    rt_set_task_set(k_tasks);
+    rt_register_handlers();
     rt_parts_reset();
     IdleTaskStarted = 0;
     s_blink_count = 0;
@@ -432,92 +367,4 @@ int ProjectInit(void)
     TransferState = 0;
     DebugPrint("init end %d\r\n", rt_link_state(1));
     return 1;
-}
-
-/* ------------------------------------------------------- windows and tasks */
-
-/* Waits for the end of the UI task's pass; the UI task itself (which opens
- * the system windows) would wait for itself, so it goes on at once. */
-static void wait_ui_pass(void)
-{
-    if (!Task_UiFlashFlag || rtk_self_prio() == 8 + 2)
-        return;
-    DebugPrint("Task_UiFlashFlag 11\r\n");
-    UiDoneRequest = 1;
-    rtk_sem_pend(UiDoneSem);
-    UiDoneRequest = 0;
-}
-
-void OpenSystemWindow(void)
-{
-    if (SystemWindowOpen)
-        return;
-    wait_ui_pass();
-    pkit_disable(ScreenWindow);
-    CloseMessageWindow();
-    SystemWindowOpen = 1;
-    s_popup_reopen = -1;
-    if (PopupOpen) {
-        s_popup_reopen = PopupScreen;
-        ClosePopupScreen();
-    }
-    rtk_task_delete(18);
-    rtk_task_delete(6);
-}
-
-void CloseKeypadWindow(void)
-{
-    if (!SystemWindowOpen)
-        return;
-    pkit_enable(ScreenWindow);
-    InvalidateScreenWindow();
-    SystemWindowOpen = 0;
-    if (s_popup_reopen >= 0) {
-        system_parameter[0x20] = 3;
-        system_parameter[0x21] = (uint8_t)s_popup_reopen;
-        s_popup_reopen = -1;
-    } else {
-        ChangeScreen(CurrentScreen);
-    }
-    UiRequest[5] = 1;
-    CreateAppTask(4);
-    CreateAppTask(16);
-    InvalidateScreenWindow();
-}
-
-void StopTasksForTransfer(void)
-{
-    wait_ui_pass();
-    static const int ids[] = { 15, 1, 2, 3, 4, 8, 16, 18, 19, 20 };
-    for (size_t i = 0; i < sizeof ids / sizeof ids[0]; ++i)
-        rtk_task_delete((uint8_t)(ids[i] + 2));
-}
-
-void ResumeTasksAfterTransfer(void)
-{
-    static const int ids[] = { 15, 1, 2, 3, 4, 8, 16, 18, 19, 20 };
-    CloseMessageWindow();
-    for (size_t i = 0; i < sizeof ids / sizeof ids[0]; ++i)
-        if (!rtk_task_exists((uint8_t)(ids[i] + 2)))
-            CreateAppTask(ids[i]);
-    UiRequest[5] = 1;
-    UiRequest[6] = 1;
-}
-
-void DeleteScreenTasks(void)
-{
-    wait_ui_pass();
-    CloseChildWindows();
-    if (PopupOpen)
-        DeletePopupWindow();
-    static const int ids[] = { 20, 23, 16, 8, 4, 3 };
-    for (size_t i = 0; i < sizeof ids / sizeof ids[0]; ++i)
-        rtk_task_delete((uint8_t)(ids[i] + 2));
-}
-
-void RecreateScreenTasks(void)
-{
-    static const int ids[] = { 3, 4, 8, 16, 23, 20 };
-    for (size_t i = 0; i < sizeof ids / sizeof ids[0]; ++i)
-        CreateAppTask(ids[i]);
 }

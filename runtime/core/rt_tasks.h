@@ -1,31 +1,26 @@
 #pragma once
 /* Start-up and the fixed task set of the panel. */
+#include "rt_clock.h"
+#include "rt_handover.h"
+#include "rt_taskset.h"
+
 #include <stdint.h>
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
+/* Registers the task set and the handler tables through which the lower
+ * layers call up; ProjectInit does it first. */
+void rt_register_handlers(void);
 int ProjectInit(void);
+/* Reads the project tables. Returns 0, or -1 when a file that the project
+ * needs is missing or too short for what the other files announce. */
+int LoadProject(void);
 /* Initialises and starts the kernel with the start task. With the real clock
  * it returns only when the kernel is shut down; with the virtual clock once
  * every task has blocked. */
 void AppMain(int project_present);
-/* Virtual clock only: the PC time (seconds since 1970) the panel clock starts
- * from; 0 takes the PC time at start. */
-void rt_set_clock_base(int64_t seconds);
-/* Sets the panel clock (4-digit year); it moves on from there. */
-void SetPanelClock(int year, int month, int day, int hour, int minute, int second);
-void CreateAppTask(int id);
-void OpenSystemWindow(void);
-void CloseKeypadWindow(void);
-void StopTasksForTransfer(void);
-/* After an upload: the stopped tasks run again and the screen is redrawn. */
-void ResumeTasksAfterTransfer(void);
-void DeleteScreenTasks(void);
-void RecreateScreenTasks(void);
-int PortReady1(void);
-int PortReady2(void);
 void ShowNoProjectText(void);
 
 #ifdef __cplusplus

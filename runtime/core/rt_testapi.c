@@ -1,10 +1,11 @@
 #include "rt_testapi.h"
 
+#include "rt_calibration.h"
 #include "rt_globals.h"
 #include "rt_loader.h"
-#include "rt_misc.h"
 #include "rt_parts.h"
 #include "rt_passes.h"
+#include "rt_retained.h"
 #include "rt_storage.h"
 #include "rt_tasks.h"
 #include "rt_transferlink.h"

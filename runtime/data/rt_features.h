@@ -7,8 +7,6 @@ extern "C" {
 #endif
 
 /* ---- recipes ---- */
-#define RT_RECIPE_TRANSFER_SIZE (9 + 4096)
-extern uint8_t RecipeTransferRecord[RT_RECIPE_TRANSFER_SIZE];
 extern uint8_t SaveAfterRead;
 void InitRecipeRegisters(void);
 void LoadRecipe(void);

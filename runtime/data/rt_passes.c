@@ -16,11 +16,6 @@
 static uint8_t s_status_delay_screen, s_status_delay_all;
 static uint8_t s_status_request_screen, s_status_request_all;
 
-void rt_transmit_reset(void);
-void rt_local_reset(void);
-void rt_sysreg_task_reset(void);
-void rt_datalog_trigger_tick(void);
-
 void rt_scan_pass(void)
 {
     if (s_status_request_screen && ++s_status_delay_screen >= 1) {

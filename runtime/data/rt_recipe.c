@@ -17,7 +17,6 @@
 #define MAX_WORDS 102400
 #define NAME_LEN 20
 
-uint8_t RecipeTransferRecord[RT_RECIPE_TRANSFER_SIZE];
 uint8_t SaveAfterRead;
 static uint8_t s_request; /* the link's transfer request: 1 write, 2 read */
 static uint16_t s_last_rwi0;

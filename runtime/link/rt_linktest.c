@@ -1,13 +1,12 @@
 #include "rt_linktest.h"
 
+#include "rt_baud.h"
 #include "rt_bytes.h"
 #include "rt_convert.h"
 #include "rt_globals.h"
 #include "rt_link.h"
 
 #include <string.h>
-
-int rt_line_baud(int fd);
 
 void rt_test_port_info(int port, rt_test_port_info_t* info)
 {

@@ -1,8 +1,8 @@
 /* Writes into the panel's own memory, status writes to the PLC and the
  * clock link. */
+#include "rt_local.h"
 #include "rt_bytes.h"
 #include "rt_convert.h"
-#include "rt_data.h"
 #include "rt_globals.h"
 #include "rt_link.h"
 #include "rt_storage.h"

@@ -1,20 +1,21 @@
 /* Port link scheduler: read blocks, the write queue, one piece of work per
  * cycle, and the link state around it (time-outs, retries, failure, replies,
  * slave and pass-through modes). */
-#include "rt_actions.h"
 #include "rt_bytes.h"
 #include "rt_convert.h"
-#include "rt_data.h"
-#include "rt_features.h"
 #include "rt_globals.h"
 #include "rt_link.h"
-#include "rt_macro.h"
+#include "rt_local.h"
 #include "rt_storage.h"
 
 #include <stdlib.h>
 #include <string.h>
 
 rt_port_t RtPorts[2];
+rt_momentary_t MomentaryBits[200];
+int MomentaryCount;
+uint8_t MomentaryPending;
+rt_link_handlers_t RtLinkHandlers;
 uint8_t ReadBlock[RT_READ_BLOCKS][12];
 int ReadBlockCount;
 uint8_t LinkGood, BoxCloseMark, BoxCloseCount, CommBoxOpen, CommErrorFlag, LinkHold;
@@ -53,9 +54,6 @@ static uint8_t map_station(int port, uint8_t station)
 }
 
 /* ------------------------------------------------------------ write queue */
-
-extern void WriteLocalValue(
-    uint8_t area, const uint8_t* bytes, int part, int32_t position, int length);
 
 int QueuePlcWrite(const uint8_t* a, uint8_t extra, int repeat)
 {
@@ -168,8 +166,10 @@ void LoadScreenReadBlocks(int screen)
         if (s[0] == 1 && (s[4] == 1 || s[4] == 2))
             append_block(s[5], s[4], RK_STATUS, s[6], 1, rt_i32(s, 12));
     }
-    rt_data_append_read_blocks(append_block);
-    PlanDataGroupReads(0);
+    if (RtLinkHandlers.append_read_blocks)
+        RtLinkHandlers.append_read_blocks(append_block);
+    if (RtLinkHandlers.plan_group_reads)
+        RtLinkHandlers.plan_group_reads(0);
     RtPorts[0].link[PL_NEXT_BLOCK] = RtPorts[0].link[PL_NEXT_BLOCK + 1] = 0;
     RtPorts[1].link[PL_NEXT_BLOCK] = RtPorts[1].link[PL_NEXT_BLOCK + 1] = 0;
 }
@@ -242,7 +242,8 @@ static int ReadListBlock(int port)
     if (s_list_index >= ReadBlockCount) {
         s_list_index = 0;
         ReadPassRequest = 0;
-        RewriteJogSwitch();
+        if (RtLinkHandlers.read_pass_done)
+            RtLinkHandlers.read_pass_done();
         p->first_pass_done = 1;
         return 0;
     }
@@ -258,12 +259,13 @@ static void ReadScreenBlocks(int port)
 {
     rt_port_t* p = rt_port(port);
     uint8_t* l = p->link;
-    if (rt_macro_enabled() && rt_macro_reads_waiting(port)) {
+    const rt_link_handlers_t* h = &RtLinkHandlers;
+    if (h->macro_reads_waiting && h->macro_reads_waiting(port)) {
         p->macro_turn ^= 1;
-        if (p->macro_turn && StartMacroRead(port, begin_request))
+        if (p->macro_turn && h->macro_read && h->macro_read(port, begin_request))
             return;
         /* the start-up macros get their values before the screen's */
-        if (!rt_macro_first_cycle_done())
+        if (h->macro_first_cycle_done && !h->macro_first_cycle_done())
             return;
     }
     if (port == 1 && ReadPassRequest && ReadPassEnabled && ReadListBlock(port))
@@ -383,7 +385,8 @@ void WaitAfterLinkFailure(int port)
     rt_set_u16(l, PL_TIMEOUT, (uint16_t)(acc > 0xFFFF ? 0xFFFF : acc));
     if (acc > 1200) {
         ResetPortLink(port);
-        rt_datalog_read_failed(port);
+        if (RtLinkHandlers.request_failed)
+            RtLinkHandlers.request_failed(port);
     }
 }
 
@@ -626,7 +629,8 @@ static void start_work(int port)
         write_run_counter_step(port);
         return;
     }
-    if (rt_datagroup_request(port, begin_request))
+    const rt_link_handlers_t* h = &RtLinkHandlers;
+    if (h->group_request && h->group_request(port, begin_request))
         return;
     if (p->tq_count > 0) {
         StartTransmissionRead(port);
@@ -634,9 +638,9 @@ static void start_work(int port)
     }
     if (rt_clock_request(port, begin_request))
         return;
-    if (rt_recipe_request(port, begin_request))
+    if (h->recipe_request && h->recipe_request(port, begin_request))
         return;
-    if (rt_datalog_request(port, begin_request))
+    if (h->datalog_request && h->datalog_request(port, begin_request))
         return;
     p->run_counter = 0;
     ReadScreenBlocks(port);
@@ -804,7 +808,6 @@ void rt_link_reset(void)
     s_list_index = 0;
     ReadPassRequest = ReadPassEnabled = 0;
     s_link_ready = 1;
-    extern void rt_plc_unload(void);
     rt_plc_unload();
 }
 
@@ -817,4 +820,12 @@ void rt_link_start(void)
         PortSettings2[10] = 255;
     for (int i = 0; i < 2; ++i)
         RtPorts[i].link[PL_CONNECT] = 1; /* first request pending */
+}
+
+void rt_link_set_handlers(const rt_link_handlers_t* handlers)
+{
+    if (handlers)
+        RtLinkHandlers = *handlers;
+    else
+        memset(&RtLinkHandlers, 0, sizeof RtLinkHandlers);
 }

@@ -2,6 +2,7 @@
 /* What parts do when touched: the write path, switch and multi-function
  * actions, value entry, keypads, screen changes and the system windows. */
 #include "rt_convert.h"
+#include "rt_link.h"
 #include "rt_parts.h"
 
 #include <stdint.h>
@@ -9,21 +10,6 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
-
-/* ---- the one open keypad ---- */
-typedef struct
-{
-    uint16_t owner; /* part index, or a system entry code from 300 */
-    double minimum, maximum;
-    char text[64]; /* not terminated when full */
-    int32_t length;
-    double value;
-    int32_t part;
-    uint8_t switchDecimals;
-    uint8_t masked; /* the entry shows '*' */
-    uint8_t refused; /* the last confirm was refused */
-} rt_keypad_entry_t;
-extern rt_keypad_entry_t KeypadEntry;
 
 /* System entry codes of KeypadEntry.owner. */
 enum {
@@ -46,16 +32,6 @@ void rt_write_local_text(const uint8_t* addr, const uint8_t* src, int n);
 /* Puts v into WriteValueBytes, least significant byte first. */
 void rt_set_bytes_u32(uint32_t v);
 void rt_momentary_reset(void);
-
-typedef struct
-{
-    uint8_t area, station, target;
-    uint32_t offset;
-    uint8_t part;
-} rt_momentary_t;
-extern rt_momentary_t MomentaryBits[200];
-extern int MomentaryCount;
-extern uint8_t MomentaryPending;
 
 /* The user level, kept where the conditions read it as well. */
 void rt_set_user_level(int level);

@@ -5,10 +5,10 @@
 #include "rt_actions.h"
 #include "rt_bytes.h"
 #include "rt_gbtexts.h"
+#include "rt_handover.h"
 #include "rt_link.h"
 #include "rt_loader.h"
 #include "rt_storage.h"
-#include "rt_tasks.h"
 #include "rt_textkbd.h"
 
 #include <stdio.h>

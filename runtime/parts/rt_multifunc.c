@@ -2,8 +2,8 @@
  * order; a user-input word operation waits for its keypad. */
 #include "rt_actions.h"
 #include "rt_bytes.h"
+#include "rt_handover.h"
 #include "rt_storage.h"
-#include "rt_tasks.h"
 
 #include <string.h>
 

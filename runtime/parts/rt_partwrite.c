@@ -11,10 +11,6 @@
 #include <stdio.h>
 #include <string.h>
 
-rt_momentary_t MomentaryBits[200];
-int MomentaryCount;
-uint8_t MomentaryPending;
-
 void rt_momentary_reset(void)
 {
     MomentaryCount = 0;

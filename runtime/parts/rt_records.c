@@ -4,6 +4,7 @@
 #include "rt_bytes.h"
 #include "rt_drawers.h"
 #include "rt_features.h"
+#include "rt_link.h"
 #include "rt_loader.h"
 #include "rt_parts.h"
 #include "rt_storage.h"
@@ -178,8 +179,6 @@ void ClearPartLinks(int first_part)
         memset(p + PR_TEXT1, 0, 3 * 256);
     }
 }
-
-void LoadScreenReadBlocks(int screen); /* the PLC link's read plan */
 
 int LoadScreen(int screen, int mode)
 {

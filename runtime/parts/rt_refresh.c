@@ -4,49 +4,15 @@
 #include "rt_bytes.h"
 #include "rt_drawers.h"
 #include "rt_gbtexts.h"
+#include "rt_handover.h"
 #include "rt_parts.h"
 #include "rt_storage.h"
-#include "rt_tasks.h"
 
 #include <stdio.h>
 #include <string.h>
 
 uint8_t OverlapRequest;
 uint8_t IdleTaskStarted;
-
-int rt_drawable_type(int type)
-{
-    switch (type) {
-    case 10:
-    case 11:
-    case 12:
-    case 14:
-    case 15:
-    case 16:
-    case 17:
-    case 18:
-    case 19:
-    case 20:
-    case 21:
-    case 28:
-    case 30:
-    case 32:
-    case 33:
-    case 34:
-    case 35:
-    case 38:
-    case 39:
-    case 40:
-    case 47:
-    case 50:
-    case 51:
-    case 52:
-    case 113:
-        return 1;
-    default:
-        return 0;
-    }
-}
 
 static int operation_checked(int type)
 {

@@ -4,13 +4,12 @@
 #include "rt_bytes.h"
 #include "rt_data.h"
 #include "rt_features.h"
+#include "rt_handover.h"
+#include "rt_link.h"
 #include "rt_passes.h"
 #include "rt_storage.h"
-#include "rt_tasks.h"
 
 #include <string.h>
-
-void LoadScreenReadBlocks(int screen); /* the PLC link's read plan */
 
 /* Last shown values of each screen's parts: part index per slot, then the
  * values as singles. */

@@ -3,9 +3,9 @@
  * and the login prompts. */
 #include "rt_actions.h"
 #include "rt_bytes.h"
+#include "rt_handover.h"
 #include "rt_link.h"
 #include "rt_storage.h"
-#include "rt_tasks.h"
 
 #include <math.h>
 #include <string.h>

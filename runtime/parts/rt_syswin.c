@@ -4,13 +4,14 @@
  * build's screen. */
 #include "rt_actions.h"
 #include "rt_bytes.h"
+#include "rt_clock.h"
 #include "rt_data.h"
 #include "rt_gbtexts.h"
+#include "rt_handover.h"
 #include "rt_loader.h"
 #include "rt_misc.h"
 #include "rt_statusbox.h"
 #include "rt_storage.h"
-#include "rt_tasks.h"
 
 #include <stdio.h>
 #include <string.h>

@@ -3,14 +3,12 @@
  * drop-down lists and flow blocks. */
 #include "rt_actions.h"
 #include "rt_bytes.h"
+#include "rt_handover.h"
 #include "rt_storage.h"
-#include "rt_tasks.h"
 
 #include <math.h>
 #include <stdio.h>
 #include <string.h>
-
-rt_keypad_entry_t KeypadEntry;
 
 static double pow10i(int n)
 {

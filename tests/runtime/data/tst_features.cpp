@@ -10,6 +10,7 @@
 #include <rt_passes.h>
 #include <rt_retained.h>
 #include <rt_storage.h>
+#include <rt_tasks.h>
 
 #include <QtTest>
 
@@ -53,7 +54,11 @@ class TestFeatures : public QObject
     }
 
 private slots:
-    void initTestCase() { QCOMPARE(rt_globals_alloc(), 0); }
+    void initTestCase()
+    {
+        QCOMPARE(rt_globals_alloc(), 0);
+        rt_register_handlers(); // the link reaches the features as after a start
+    }
     void cleanupTestCase() { rt_globals_free(); }
     void init()
     {

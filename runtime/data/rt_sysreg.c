@@ -1,6 +1,5 @@
 /* System registers LW3919..LW4009 and LB3970..LB4001: the panel's state
  * shown to the project, and the project's changes taken into the panel. */
-#include "rt_actions.h"
 #include "rt_bytes.h"
 #include "rt_convert.h"
 #include "rt_data.h"
@@ -8,6 +7,7 @@
 #include "rt_globals.h"
 #include "rt_link.h"
 #include "rt_loader.h"
+#include "rt_retained.h"
 
 #include <string.h>
 
