@@ -146,7 +146,8 @@ static void append_screen_blocks(int screen, const uint8_t* counts)
 }
 
 /* The blocks of the screen; for an open popup those of the base screen come
- * first, since the base screen's parts around the popup stay shown. */
+ * first, so that the base screen's parts, shown around the popup, hold
+ * current values when it closes. */
 void LoadScreenReadBlocks(int screen)
 {
     ReadBlockCount = 0;

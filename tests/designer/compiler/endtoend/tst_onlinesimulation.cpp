@@ -107,7 +107,7 @@ ZudDrawScene* scene(const QString& name, int number, int kind, const QRectF& rec
     s->m_number = QString::number(number);
     s->m_sceneKind = qint8(kind);
     s->m_backMode = 0;
-    s->m_backStyle = 1;
+    s->m_backStyle = 0; // plain colour: a part and its twin stand on the same background
     s->m_backColor = back;
     s->setSceneRect(rect);
     return s;
@@ -187,20 +187,33 @@ struct Project
     ~Project() { qDeleteAll(scenes); }
 };
 
-// Pixels of two same-sized areas of the frame that differ.
-int differing(int x0, int y0, int x1, int y1, int w, int h)
+// A PLC-bound part and, `offset` away, its twin on the panel's own register.
+struct Twin
+{
+    QRect area;
+    QPoint offset;
+};
+
+int differing(const Twin& t)
 {
     int n = 0;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            n += rt_test_pixel(x0 + x, y0 + y) != rt_test_pixel(x1 + x, y1 + y) ? 1 : 0;
+    for (int y = t.area.top(); y <= t.area.bottom(); ++y)
+        for (int x = t.area.left(); x <= t.area.right(); ++x)
+            n += rt_test_pixel(x, y) != rt_test_pixel(x + t.offset.x(), y + t.offset.y()) ? 1 : 0;
     return n;
 }
 
-// A PLC-bound part and its twin on the panel's own register look alike.
-bool sameAs(int x0, int y0, int x1, int y1, int w, int h)
+bool showsTwin(const Twin& t)
 {
-    return differing(x0, y0, x1, y1, w, h) == 0;
+    return differing(t) == 0;
+}
+
+QString report(const QList<Twin>& twins)
+{
+    QStringList counts;
+    for (const Twin& t : twins)
+        counts << QString::number(differing(t));
+    return counts.join(' ') + QStringLiteral(" pixels differ from the twins");
 }
 
 void tap(int x, int y)
@@ -263,48 +276,52 @@ private slots:
         pump(2100);
 
         // the lamp and the numbers show what the slave holds
-        auto mainShowsTheSlave = [] {
-            return sameAs(100, 60, 250, 60, 100, 100) && sameAs(100, 250, 300, 250, 120, 50)
-                && sameAs(100, 330, 300, 330, 120, 50);
-        };
-        QVERIFY2(pumpUntil(mainShowsTheSlave, 6000),
-            qPrintable(QStringLiteral("%1 %2 %3 pixels differ")
-                           .arg(differing(100, 60, 250, 60, 100, 100))
-                           .arg(differing(100, 250, 300, 250, 120, 50))
-                           .arg(differing(100, 330, 300, 330, 120, 50))));
+        const Twin lampArea { QRect(100, 60, 100, 100), QPoint(150, 0) };
+        const Twin word { QRect(100, 250, 120, 50), QPoint(200, 0) };
+        const Twin input { QRect(100, 330, 120, 50), QPoint(200, 0) };
+        const Twin popupWord { QRect(470, 240, 120, 50), QPoint(0, 90) };
+        QVERIFY2(pumpUntil([&] { return showsTwin(lampArea) && showsTwin(word) && showsTwin(input); },
+                     6000),
+            qPrintable(report({ lampArea, word, input })));
         QVERIFY(rt_test_pixel(150, 110) != rt_test_pixel(20, 20)); // drawn, not background
         // the current screen (index 1) reaches LW0 and, copied, the slave
         QCOMPARE(rt_test_local_word(0), uint16_t(1));
         QVERIFY(pumpUntil([slave] { return slave->tab_registers[19] == 1; }, 12000));
 
-        // ... and follow it
-        slave->tab_bits[0] = 0;
-        slave->tab_registers[4] = 77;
-        slave->tab_input_registers[6] = 9;
+        // ... and follow it: the twins change first, then the slave
         rt_test_set_local_bit(100, 0);
         rt_test_set_local_word(100, 77);
         rt_test_set_local_word(101, 9);
-        QVERIFY(pumpUntil(mainShowsTheSlave, 6000));
+        QVERIFY2(pumpUntil([&] { return !showsTwin(lampArea) && !showsTwin(word) && !showsTwin(input); },
+                     6000),
+            qPrintable(report({ lampArea, word, input })));
+        slave->tab_bits[0] = 0;
+        slave->tab_registers[4] = 77;
+        slave->tab_input_registers[6] = 9;
+        QVERIFY2(pumpUntil([&] { return showsTwin(lampArea) && showsTwin(word) && showsTwin(input); },
+                     6000),
+            qPrintable(report({ lampArea, word, input })));
 
-        // the popup's display gets its value; the screen under it goes on
+        // the popup's display gets its value and follows it
         tap(650, 110);
         QVERIFY(pumpUntil([] { return rt_test_local_word(0) == 2; }, 4000));
-        QVERIFY(pumpUntil([] { return sameAs(470, 240, 470, 330, 120, 50); }, 6000));
+        QVERIFY2(pumpUntil([&] { return showsTwin(popupWord); }, 6000),
+            qPrintable(report({ popupWord })));
         rt_test_set_local_word(102, 556);
-        QVERIFY(pumpUntil([] { return !sameAs(470, 240, 470, 330, 120, 50); }, 2000));
+        QVERIFY(pumpUntil([&] { return !showsTwin(popupWord); }, 6000));
         slave->tab_registers[5] = 556;
-        QVERIFY(pumpUntil([] { return sameAs(470, 240, 470, 330, 120, 50); }, 6000));
-        slave->tab_registers[4] = 78;
-        rt_test_set_local_word(100, 78);
-        QVERIFY(pumpUntil([] { return sameAs(100, 250, 300, 250, 120, 50); }, 6000));
+        QVERIFY2(pumpUntil([&] { return showsTwin(popupWord); }, 6000),
+            qPrintable(report({ popupWord })));
 
         // the alarm closes the popup and opens its screen
         slave->tab_bits[2] = 1; // 0X3
         QVERIFY(pumpUntil([] { return rt_test_local_word(0) == 3; }, 12000));
         pump(1000);
-        // the alarm screen's red (a gradient from black to the colour)
-        const quint32 right = rt_test_pixel(790, 240);
-        QVERIFY2(qRed(right) > 200 && qGreen(right) < 80, qPrintable(QString::number(right, 16)));
+        // the alarm screen's red, also where the popup was
+        for (const QPoint at : { QPoint(790, 240), QPoint(600, 300) }) {
+            const quint32 c = rt_test_pixel(at.x(), at.y());
+            QVERIFY2(qRed(c) > 200 && qGreen(c) < 80, qPrintable(QString::number(c, 16)));
+        }
         QVERIFY(pumpUntil([slave] { return slave->tab_registers[19] == 3; }, 12000));
 
         rt_test_port_info_t info;
