@@ -36,6 +36,7 @@ class QCopyScreenDlg;
 class QCopyWindowDlg;
 class ProjectSettings;
 class ProjectTree;
+class ProjectTreeController;
 class SceneListHost;
 struct SceneDialogContext;
 class ProjectInfo;
@@ -76,10 +77,6 @@ public:
 
     // ---- project records -------------------------------------------------
     SystemParameters* systemParameters = nullptr;
-    RecipeRecord recipeRecordA;
-    RecipeRecord recipeRecordB;
-    DataLogRecord dataLogRecordA;
-    DataLogRecord dataLogRecordB;
     ProjectSettings* projectSettings = nullptr;
     QVector<ScriptRecord> scriptRecords;
     QString sAppDir;
@@ -327,8 +324,7 @@ public slots:
     void reTree_ScreenAndWindow();
     void openPro_reTreeCtl();
 
-    // ---- pending: slots whose subsystems are not built yet -----------------
-    // Editing commands and drawing tools.
+    // ---- editing commands and drawing tools ------------------------------------
     void OnCutItem();
     void OnPasteItem();
     void OnCopyItem();
@@ -440,24 +436,10 @@ signals:
     void ModifyLogoScreenDlg();
     void InitScreenDlg();
     void InitScreenPropertyDlg();
-    void newscreen_Assign();
-    void newwindow_Assign();
-    void screenProperty_assign();
-    void windowProperty_assign();
     void InitWindowDlg();
     void InitWindowPropertyDlg();
-    void copyScreen();
-    void copyWindow();
-    void deleteScreen();
-    void deleteWindow();
     void SignalCompressProgress(int progress);
-    void SignalGetvalue(int& value);
     void SignalInformation(QString text, MSG_TYPE kind);
-    void message(QString text, MSG_TYPE kind);
-    void upDate_treeScreenItem();
-    void showNumDlg(QString name, QTreeWidgetItem* node);
-    void reTreeScreenAndWindow();
-    void openProreTreeCtl();
 
     // ---- item framework and dialog toolkit ---------------------------------
 public:
@@ -568,9 +550,10 @@ public slots:
     void AddItemToScene();
     void OnSingleClickItem();
 
-    // ---- commands that do nothing ----
-    // Reached by form actions (the first ten connected by the constructor,
-    // the next three by name) or by nothing; they change nothing.
+    // ---- form actions and tree entries ----
+    // Most of these are reached by form actions whose subsystems are not
+    // built yet and change nothing (mainwindow_pending.cpp); the tree's
+    // gestures and its recipe, data-log and alarm entries are live.
     void createschedulerdlg();
     void createRollKeybtndlg();
     void createdyncricledlg();
@@ -628,7 +611,6 @@ public:
 
     // Item ids, names, tree nodes and screen references.
     QList<int> itemIds;
-    QList<QGraphicsItem*> regroupItems;
     int nextItemId();
     bool registerItemId(int id, bool keepList);
     QString makeUniqueItemName(const QString& prefix);
@@ -687,18 +669,24 @@ private:
     // Brings the interface into one language and checks its menu item.
     void setInterfaceLanguage(bool english);
     void updateTitleForCurrentScene();
+    // The tree's start item, recipe, port and data-log nodes from the records.
+    void buildRecordNodes();
+    // Carries out what the tree controller asks of the scene list.
+    void onTreeRequest(int request, QTreeWidgetItem* node, int position);
+    friend class MainWindowHost;
+    // The property dialog of a screen (0), window (1) or keyboard (2).
+    void openSceneProperties(int sceneKind);
 
     // ---- project tree, screens, windows and keyboards ----
     // (wiring only: the tree, the scene-list rules, the dialogs and the commands
     // own the behaviour.)
 public:
     ProjectTree* m_tree = nullptr;
+    ProjectTreeController* m_treeController = nullptr;
     SceneListHost* m_sceneHost = nullptr;
     SceneDialogContext* m_dialogContext = nullptr;
     // Direction of the last screen dialog, 1..4.
     int m_direction = 1;
-    // A compile finished since the last one started.
-    bool m_compileFinished = false;
     // The recipe or data log a tree entry's open or delete acts on.
     int m_openIndex = -1;
 
@@ -719,9 +707,9 @@ public:
     void clearTree();
     void showLogoScene(int orientation, int width, int height);
     void refreshStatusFields();
-    // Brings recipe tables and history data displays in line with the
-    // project's recipe and data logs, grouped controls and keyboards included.
-    void scan_ControlData();
+    // Brings the top-level recipe tables (mode 1) or history data displays
+    // (mode 0) of every scene in line with the project's recipe or data log.
+    void scan_ControlData(int mode);
     // Keyboard files: the folder the import lists and the export writes to.
     static QString keyboardFolder();
     bool exportKeyboards(const QString& file, QString* error = nullptr);

@@ -170,13 +170,24 @@ void MainWindow::OnOpenPropertyDlg()
     }
     if (!selected.isEmpty())
         return;
-    const char* slot = scene->m_sceneKind == 2 ? "tree_UserKeyboardproperty"
-        : scene->m_sceneKind == 1              ? "newswindow_property"
-        : scene->m_sceneKind == 0              ? "newscreen_property"
-                                               : nullptr;
-    // The screen, window and keyboard property slots come with the project tree.
-    if (slot && metaObject()->indexOfMethod(QByteArray(slot).append("()").constData()) >= 0)
-        QMetaObject::invokeMethod(this, slot);
+    openSceneProperties(scene->m_sceneKind);
+}
+
+void MainWindow::openSceneProperties(int sceneKind)
+{
+    switch (sceneKind) {
+    case 0:
+        newscreen_property();
+        break;
+    case 1:
+        newswindow_property();
+        break;
+    case 2:
+        treeKeyboard_property();
+        break;
+    default:
+        break;
+    }
 }
 
 void MainWindow::openItemDialog(QGraphicsItem* item)

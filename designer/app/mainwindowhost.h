@@ -49,8 +49,7 @@ public:
     void showStatusMessage(const QString& text) override;
     QAction* formAction(const char* name) const override;
     QMenu* formMenu(const char* name) const override;
-    bool hasCommand(const char* slot) const override;
-    void runCommand(const char* slot) override;
+    void openSceneProperties(int sceneKind) override;
     SelectionFields selectionFields() const override;
     QComboBox* stateCombo() const override;
     void connectStateCombo(bool connected) override;

@@ -76,10 +76,9 @@ public:
     // The window's form actions and menus, by object name; null when none.
     virtual QAction* formAction(const char* name) const = 0;
     virtual QMenu* formMenu(const char* name) const = 0;
-    // Runs a command of the window by slot name ("newscreen_property");
-    // false when the window has no such command.
-    virtual bool hasCommand(const char* slot) const = 0;
-    virtual void runCommand(const char* slot) = 0;
+    // The property dialog of the current screen (scene kind 0), pop-up
+    // window (1) or custom keyboard (2).
+    virtual void openSceneProperties(int sceneKind) = 0;
 
     // The fields that show the selected item; any may be null.
     struct SelectionFields

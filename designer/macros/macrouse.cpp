@@ -253,3 +253,16 @@ void MarcoUseDisplay::on_m_sheetcmb_currentIndexChanged()
     m_mode = 1;
     refreshTable();
 }
+
+AddressUseCollector::MacroSources MacroUse::addressSources(
+    QVector<ScriptRecord>& scripts, ProjectSettings* settings)
+{
+    AddressUseCollector::MacroSources sources;
+    for (ScriptRecord& script : scripts) {
+        for (MacroVariable& v : script.variableRecords())
+            sources.variables.append({ script.name, v.name, &v.addr });
+    }
+    if (settings)
+        sources.globalMacros = &settings->globalMacros;
+    return sources;
+}

@@ -7,7 +7,6 @@
 #include "rt_features.h"
 #include "rt_globals.h"
 #include "rt_link.h"
-#include "rt_parts.h"
 #include "rt_storage.h"
 
 #include <string.h>

@@ -9,7 +9,6 @@
 #include "rt_data.h"
 #include "rt_globals.h"
 #include "rt_link.h"
-#include "rt_parts.h"
 #include "rt_storage.h"
 
 #include <stdio.h>

@@ -1,13 +1,13 @@
 /* Values of the panel's own memory fetched for parts, curves and status
  * items, as the link fetches PLC values. */
 #include "rt_bytes.h"
+#include "rt_condwords.h"
 #include "rt_convert.h"
 #include "rt_data.h"
 #include "rt_features.h"
 #include "rt_globals.h"
 #include "rt_link.h"
 #include "rt_loader.h"
-#include "rt_parts.h"
 
 #include <string.h>
 
