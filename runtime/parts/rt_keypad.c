@@ -282,7 +282,7 @@ static const pkit_font_t* font_for(int h)
 
 static int chinese(void)
 {
-    return ChineseTexts;
+    return rt_chinese_texts();
 }
 
 static int cyan_scheme(void)
