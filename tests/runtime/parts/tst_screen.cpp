@@ -1,8 +1,10 @@
 #include <rt_bytes.h>
 #include <rt_fixture.h>
+#include <rt_globals.h>
 #include <rt_parts.h>
 #include <rt_testapi.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -227,6 +229,44 @@ private slots:
         rt_test_advance(1000);
         QVERIFY(showsBackground(470, 790, 1));
         QCOMPARE(mismatches(400, 700, 60, 60, 80), 0);
+    }
+
+    // A screen record whose size multiplies past 32 bits (46341 x 46341 x 2
+    // wraps to the 9266 bytes its background unpacks to) shows no background:
+    // the picture is checked against the size in full, never read past.
+    void craftedScreenSizeShowsNoBackground()
+    {
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 113, 41, 1);
+        const QByteArray dir = m_dir.path().toUtf8();
+        QCOMPARE(rt_fixture_write(f, dir.constData()), 0);
+        rt_fixture_free(f);
+        QFile sheet(m_dir.path() + "/compile/SheetPara.dat");
+        QVERIFY(sheet.open(QIODevice::ReadWrite));
+        QVERIFY(sheet.seek(48));
+        sheet.write(QByteArray("\x05\xB5\x05\xB5", 4)); // 46341, 46341
+        sheet.close();
+        QCOMPARE(rt_test_start(dir.constData(), programDir().constData(), 800, 480, 0), 1);
+        rt_test_advance(1000);
+        QVERIFY(mismatches(0, 0, 113, 1, 1) > 0);
+    }
+
+    // A request to switch to a screen the tables do not hold (a project of
+    // more than 200 screens) changes nothing.
+    void switchBeyondTheScreenTables()
+    {
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        rt_fixture_system(f)[0x14] = 210;
+        QVERIFY(start(f));
+        rt_fixture_free(f);
+        rt_test_advance(1000);
+        system_parameter[0x0A] = 205;
+        UiRequest[0] = 1;
+        rt_test_advance(1000);
+        QCOMPARE(UiRequest[0], uint8_t(0));
+        QCOMPARE(CurrentScreen, 0);
+        QCOMPARE(PartCount, 0);
     }
 };
 
