@@ -22,7 +22,8 @@ double rt_words_value(const uint16_t* w, int type)
     case 1:
         return u;
     case 3:
-        return (int32_t)u;
+        return BytesToInt32(
+            (uint8_t)w[0], (uint8_t)(w[0] >> 8), (uint8_t)w[1], (uint8_t)(w[1] >> 8));
     case 4:
         return Bcd4ToInt((uint8_t)(w[0] >> 8), (uint8_t)w[0]);
     case 5:
@@ -33,7 +34,7 @@ double rt_words_value(const uint16_t* w, int type)
         return f;
     }
     default:
-        return (int16_t)w[0];
+        return BytesToInt16((uint8_t)(w[0] >> 8), (uint8_t)w[0]);
     }
 }
 

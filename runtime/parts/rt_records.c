@@ -326,6 +326,7 @@ void rt_parts_reset(void)
     rt_momentary_reset();
     rt_system_windows_reset();
     rt_tables_reset();
+    rt_curves_reset();
     rt_backlight_reset();
     rt_saver_reset();
     memset(&PressRepeat, 0, sizeof PressRepeat);

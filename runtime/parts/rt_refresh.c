@@ -417,11 +417,6 @@ static type_step_t step_of(int type)
     return NULL;
 }
 
-int rt_refresh_step_count(void)
-{
-    return (int)(sizeof k_steps / sizeof k_steps[0]);
-}
-
 /* First showing of a visible part that has no window yet. */
 static void show_first(int part, int popup)
 {

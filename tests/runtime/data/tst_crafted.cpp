@@ -237,7 +237,8 @@ class TestCrafted : public QObject
             p[361] = 'D';
             p[362] = 1;
             p[89] = 'W';
-            rt_set_u32(p, 368, uint32_t(at));
+            /* a reply from the end of the range to a group that starts at 0 */
+            rt_set_u32(p, 368, uint32_t(c == GroupReply && at == INT32_MAX ? 0 : at));
             PartCount = 1;
             PortSettings1[4] = 10;
             PlanDataGroupReads(0);
@@ -248,7 +249,7 @@ class TestCrafted : public QObject
                 break;
             }
             if (rt_datagroup_request(1, noRequest)) {
-                reply(at == INT32_MIN ? INT32_MAX : at, 2, QByteArray("\x00\x05\x00\x00", 4));
+                reply(at, 2, QByteArray("\x00\x05\x00\x00", 4));
                 rt_datagroup_reply(1);
             }
             break;
@@ -418,7 +419,7 @@ private slots:
             { "transmit words to", TransmitWordsTo, W - 4, INT32_MAX - 1 },
             { "transmit to a PLC", TransmitToPlc, INT32_MAX - 3, INT32_MAX - 1 },
             { "transmission reply", TransmissionReply, W - 7, INT32_MAX - 5 },
-            { "group reply", GroupReply, 100, INT32_MIN },
+            { "group reply", GroupReply, 100, INT32_MAX },
             { "group from words", GroupFromWords, W - 4, INT32_MAX - 1 },
             { "part value", PartValue, W - 2, INT32_MAX - 1 },
             { "curve values", CurveValues, W - 2, INT32_MAX - 1 },

@@ -1,6 +1,7 @@
 #include <rt_bytes.h>
 #include <rt_fixture.h>
 #include <rt_globals.h>
+#include <rt_loader.h>
 #include <rt_parts.h>
 #include <rt_testapi.h>
 
@@ -231,24 +232,26 @@ private slots:
         QCOMPARE(mismatches(400, 700, 60, 60, 80), 0);
     }
 
-    // A screen record whose size multiplies past 32 bits (46341 x 46341 x 2
-    // wraps to the 9266 bytes its background unpacks to) shows no background:
-    // the picture is checked against the size in full, never read past.
+    // A screen record whose size multiplies past 32 bits (33643 x 63832 x 2
+    // wraps to the 32656 bytes its 628 x 26 background unpacks to) has no
+    // background: the picture is checked against the size in full, so no
+    // drawer gets a picture whose rows run past the buffer.
     void craftedScreenSizeShowsNoBackground()
     {
         rt_fixture_t* f = rt_fixture_new();
-        rt_fixture_add_screen(f, 0, 113, 41, 1);
+        rt_fixture_add_screen(f, 0, 628, 26, 1);
         const QByteArray dir = m_dir.path().toUtf8();
         QCOMPARE(rt_fixture_write(f, dir.constData()), 0);
         rt_fixture_free(f);
         QFile sheet(m_dir.path() + "/compile/SheetPara.dat");
         QVERIFY(sheet.open(QIODevice::ReadWrite));
         QVERIFY(sheet.seek(48));
-        sheet.write(QByteArray("\x05\xB5\x05\xB5", 4)); // 46341, 46341
+        sheet.write(QByteArray("\x6B\x83\x58\xF9", 4)); // 33643, 63832
         sheet.close();
         QCOMPARE(rt_test_start(dir.constData(), programDir().constData(), 800, 480, 0), 1);
         rt_test_advance(1000);
-        QVERIFY(mismatches(0, 0, 113, 1, 1) > 0);
+        QVERIFY(mismatches(0, 0, 628, 1, 1) > 0);
+        QVERIFY(ReadScreenPicture(0) == nullptr);
     }
 
     // A request to switch to a screen the tables do not hold (a project of
