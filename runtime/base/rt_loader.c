@@ -343,8 +343,9 @@ const uint8_t* ReadScreenPicture(int screen)
     for (int i = 0; i < screen; ++i)
         offset += ScreenPictureLength[i];
     uint32_t packed = ScreenPictureLength[screen];
-    uint32_t want = (uint32_t)rt_u16(sheet_s[screen], 48) * rt_u16(sheet_s[screen], 50) * 2;
-    uint32_t cap = (uint32_t)rt_fb_side() * (uint32_t)rt_fb_side() * 2;
+    /* 64-bit: a crafted width x height must not wrap below the buffer's size */
+    uint64_t want = (uint64_t)rt_u16(sheet_s[screen], 48) * rt_u16(sheet_s[screen], 50) * 2;
+    uint64_t cap = (uint64_t)rt_fb_side() * (uint64_t)rt_fb_side() * 2;
     if (!packed || offset > 0x7FFFFFFF || packed > 64u * 1024 * 1024 || !want || want > cap)
         return NULL;
     uint8_t* src = malloc(packed);
@@ -360,7 +361,8 @@ const uint8_t* ReadScreenPicture(int screen)
         fclose(f);
     }
     uint32_t n = 0;
-    int rc = got == (long)packed ? unpack(src, packed, s_screen_pic, want, &n) : LZO_E_ERROR;
+    int rc
+        = got == (long)packed ? unpack(src, packed, s_screen_pic, (uint32_t)want, &n) : LZO_E_ERROR;
     free(src);
     if (rc != LZO_E_OK || n != want) {
         if (got >= 0)

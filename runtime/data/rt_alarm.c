@@ -287,7 +287,7 @@ void ReadBitAlarmsFromBits(void)
     int32_t start = rt_i32(a, 8);
     if (a[1] != 'B' || start < 0)
         return;
-    for (int i = 0; i < bit_count() && start + i < RT_LOCAL_BITS; ++i)
+    for (int i = 0; i < bit_count() && rt_span_fits(start, i + 1, RT_LOCAL_BITS); ++i)
         rt_set_f64(bit_entry(i), 8, LocalBit[start + i]);
 }
 
@@ -305,7 +305,7 @@ void ReadBitAlarmsFromWords(void)
     int32_t start = rt_i32(a, 8);
     if (!w || start < 0)
         return;
-    for (int i = 0; i < bit_count() && start + i / 16 < size; ++i)
+    for (int i = 0; i < bit_count() && rt_span_fits(start, i / 16 + 1, size); ++i)
         rt_set_f64(bit_entry(i), 8, w[start + i / 16] >> (i % 16) & 1);
 }
 
@@ -359,7 +359,7 @@ void ReadConditionAlarmValues(void)
     for (int k = 0; k < cond_count(); ++k) {
         int type = cond_entry(k)[17];
         int n = type == 0 || type == 2 || type == 4 ? 1 : 2;
-        if (at + n > size)
+        if (!rt_span_fits(at, n, size))
             return;
         rt_set_f64(cond_entry(k), 0, local_value(w + at, type));
         at += n;

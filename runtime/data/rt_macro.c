@@ -143,7 +143,7 @@ static double read_local(uint8_t* e)
         return off < RT_LOCAL_BITS ? LocalBit[off] : 0;
     int size;
     uint16_t* w = local_words(e[1], &size);
-    if (off + (is_wide(t) ? 2 : 1) > size)
+    if (!rt_span_fits(off, is_wide(t) ? 2 : 1, size))
         return 0;
     uint16_t words[2] = { w[off], is_wide(t) ? w[off + 1] : 0 };
     uint8_t b[4] = { (uint8_t)words[0], (uint8_t)(words[0] >> 8), (uint8_t)words[1],
@@ -379,7 +379,7 @@ static void write_local(uint8_t* e, const uint8_t raw[4])
         int size;
         uint16_t* w = local_words(e[1], &size);
         int n = is_wide(t) ? 2 : 1;
-        if (off + n > size)
+        if (!rt_span_fits(off, n, size))
             return;
         w[off] = rt_u16(raw, 0);
         if (n == 2)
@@ -500,9 +500,9 @@ static void store_values(int port, const uint8_t* r)
                     continue;
                 value = b;
             } else {
-                long off = 2L * (at - x);
+                int64_t off = 2 * ((int64_t)at - x);
                 int bytes = is_wide(e[6]) ? 4 : 2;
-                if (off < 0 || off + bytes > 2L * n || off + bytes > RT_FRAME_AREA)
+                if (!rt_span_fits(off, bytes, 2L * n) || !rt_span_fits(off, bytes, RT_FRAME_AREA))
                     continue;
                 value = rt_decode_for_port(port, part_type(e[6]), p->reply + off);
             }

@@ -174,7 +174,7 @@ static void distribute_to_parts(int port, uint8_t area, uint8_t station, int32_t
         int links = p[742] > 10 ? 10 : p[742];
         for (int k = 0; k < links; ++k) {
             uint32_t off = rt_u32(p, 1512 + 4 * k);
-            if (off + 36 > 736)
+            if (!rt_span_fits(off, 36, PR_COPY_MAX))
                 continue;
             uint8_t* a = p + off;
             if (rt_is_condition_word(off) || !addressed_here(a, port, area, station))

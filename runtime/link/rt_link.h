@@ -134,7 +134,9 @@ extern uint8_t ReadBlock[RT_READ_BLOCKS][12];
 extern int ReadBlockCount;
 
 /* Link marks shared with the UI. */
-extern uint8_t LinkGood, BoxCloseMark, BoxCloseCount, CommBoxOpen, CommErrorFlag;
+extern uint8_t LinkGood, CommBoxOpen, CommErrorFlag;
+/* The box-close hold: 20 after a good reply; while the scan task counts it
+ * down, a pending communication error box is dropped. */
 extern uint8_t LinkHold;
 
 /* The recipe area a protocol library reads and writes (recipe transfers). */
@@ -169,10 +171,6 @@ void LoadScreenReadBlocks(int screen);
 void PortTaskCycle(int port); /* one cycle of the port task, without its delay */
 void rt_port_task(int port); /* the whole task; never returns */
 int rt_port_idle(int port);
-/* 1 when the port has no read and no write under way and no reload pending:
- * the port task starts a new request only then. */
-int PortReady1(void);
-int PortReady2(void);
 
 /* ---- serial ---- */
 int ComPortOpen(int port); /* 0 when the port is open and its reader runs */

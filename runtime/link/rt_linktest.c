@@ -49,16 +49,6 @@ void rt_test_set_local_bit(int index, uint8_t value)
     if (index >= 0 && index < RT_LOCAL_BITS)
         LocalBit[index] = value;
 }
-uint16_t rt_test_rwi_word(int index)
-{
-    return index >= 0 && index < RT_RWI_WORDS ? RWIWord[index] : 0;
-}
-void rt_test_set_rwi_word(int index, uint16_t value)
-{
-    if (index >= 0 && index < RT_RWI_WORDS)
-        RWIWord[index] = value;
-}
-
 int rt_test_queue_write(
     int place, uint8_t area, uint8_t station, int32_t address, int count, uint32_t value)
 {

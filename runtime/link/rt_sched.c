@@ -18,7 +18,7 @@ uint8_t MomentaryPending;
 rt_link_handlers_t RtLinkHandlers;
 uint8_t ReadBlock[RT_READ_BLOCKS][12];
 int ReadBlockCount;
-uint8_t LinkGood, BoxCloseMark, BoxCloseCount, CommBoxOpen, CommErrorFlag, LinkHold;
+uint8_t LinkGood, CommBoxOpen, CommErrorFlag, LinkHold;
 static uint8_t s_pass_state; /* pass-through: 0 idle .. 6, one master at a time */
 static int s_pass_master; /* port of the master in pass-through */
 static uint16_t s_pass_len;
@@ -325,15 +325,6 @@ int rt_port_idle(int port)
     return idle;
 }
 
-int PortReady1(void)
-{
-    return rt_port_idle(1) && !RtPorts[0].link[PL_CONNECT];
-}
-int PortReady2(void)
-{
-    return rt_port_idle(2) && !RtPorts[1].link[PL_CONNECT];
-}
-
 /* -------------------------------------------------------------- link state */
 
 static int station_bit(int port, uint8_t station)
@@ -373,7 +364,7 @@ void HandleLinkTimeout(int port)
         CommBoxOpen = 1;
         CommErrorFlag = 1;
         p->failed_mark = 1;
-        LinkGood = BoxCloseMark = 0;
+        LinkGood = 0;
     }
     p->link_good_passes = 0;
 }
@@ -398,8 +389,7 @@ void ProcessReply(int port)
     uint8_t kind = l[PL_KIND];
     int was_read = l[PL_READING];
     l[PL_KIND] = RK_DECODE;
-    LinkGood = BoxCloseMark = 1;
-    BoxCloseCount = 20;
+    LinkGood = 1;
     p->failed_mark = 0;
     l[PL_ACCEPTED] = 0;
     LoadProtocolDll(port);
@@ -800,7 +790,7 @@ void rt_link_reset(void)
         p->fd = -1;
     }
     ReadBlockCount = 0;
-    LinkGood = BoxCloseMark = BoxCloseCount = CommBoxOpen = CommErrorFlag = LinkHold = 0;
+    LinkGood = CommBoxOpen = CommErrorFlag = LinkHold = 0;
     pthread_mutex_lock(&s_pass_lock);
     s_pass_state = 0;
     s_pass_master = 0;

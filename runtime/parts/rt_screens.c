@@ -254,7 +254,7 @@ static void HandleSwitchRequest(void)
     if (close_one_step() || ScreenChangeMark)
         return;
     int target = system_parameter[0x0A];
-    if (target >= ScreenCount) {
+    if (target >= rt_screens_held()) {
         UiRequest[0] = 0;
         return;
     }

@@ -393,7 +393,7 @@ int SystemSettingProcess(int owner)
     if (KeypadEntry.length <= 0)
         return 0;
     int status = 0;
-    double v = ParseEntryText(KeypadEntry.text, KeypadEntry.length, 10, &status);
+    double v = ParseEntryNumber(0, KeypadEntry.text, KeypadEntry.length, &status, NULL);
     DebugPrint("System_SettingProcess FO.MAX %d\r\n", (int)KeypadEntry.maximum);
     if (status != 0 || v != (double)(int64_t)v || v > KeypadEntry.maximum
         || v < KeypadEntry.minimum)
@@ -418,11 +418,6 @@ int SystemSettingProcess(int owner)
             return 2;
         }
     return -1;
-}
-
-int rt_password_confirm_pending(void)
-{
-    return s_pending_password >= 0;
 }
 
 /* ------------------------------------------------------------ calibration */

@@ -1,7 +1,9 @@
 #include <rt_bytes.h>
 #include <rt_features.h>
 #include <rt_fixture.h>
+#include <rt_globals.h>
 #include <rt_link.h>
+#include <rt_loader.h>
 #include <rt_parts.h>
 #include <rt_testapi.h>
 
@@ -345,6 +347,46 @@ private slots:
         rt_test_advance(1000);
         QVERIFY(showsBackground(470, 790, 1));
         QCOMPARE(mismatches(400, 700, 60, 60, 80), 0);
+    }
+
+    // A screen record whose size multiplies past 32 bits (33643 x 63832 x 2
+    // wraps to the 32656 bytes its 628 x 26 background unpacks to) has no
+    // background: the picture is checked against the size in full, so no
+    // drawer gets a picture whose rows run past the buffer.
+    void craftedScreenSizeShowsNoBackground()
+    {
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 628, 26, 1);
+        const QByteArray dir = m_dir.path().toUtf8();
+        QCOMPARE(rt_fixture_write(f, dir.constData()), 0);
+        rt_fixture_free(f);
+        QFile sheet(m_dir.path() + "/compile/SheetPara.dat");
+        QVERIFY(sheet.open(QIODevice::ReadWrite));
+        QVERIFY(sheet.seek(48));
+        sheet.write(QByteArray("\x6B\x83\x58\xF9", 4)); // 33643, 63832
+        sheet.close();
+        QCOMPARE(rt_test_start(dir.constData(), programDir().constData(), 800, 480, 0), 1);
+        rt_test_advance(1000);
+        QVERIFY(mismatches(0, 0, 628, 1, 1) > 0);
+        QVERIFY(ReadScreenPicture(0) == nullptr);
+    }
+
+    // A request to switch to a screen the tables do not hold (a project of
+    // more than 200 screens) changes nothing.
+    void switchBeyondTheScreenTables()
+    {
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        rt_fixture_system(f)[0x14] = 210;
+        QVERIFY(start(f));
+        rt_fixture_free(f);
+        rt_test_advance(1000);
+        system_parameter[0x0A] = 205;
+        UiRequest[0] = 1;
+        rt_test_advance(1000);
+        QCOMPARE(UiRequest[0], uint8_t(0));
+        QCOMPARE(CurrentScreen, 0);
+        QCOMPARE(PartCount, 0);
     }
 };
 
