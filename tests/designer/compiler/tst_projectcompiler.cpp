@@ -129,7 +129,10 @@ struct Run
         };
     }
 
-    bool compile(Project& p) { return CompileSession::compileHere(ctx, p.scenes, {}); }
+    bool compile(Project& p, int pictureThreads = -1)
+    {
+        return CompileSession::compileHere(ctx, p.scenes, {}, pictureThreads);
+    }
     QByteArray file(const char* name) const
     {
         QFile f(folder.path(QString::fromLatin1(name)));
@@ -243,6 +246,38 @@ private slots:
             QVERIFY(rt_test_pixel(200, 140) != rt_test_pixel(20, 20));
         else
             QVERIFY(rt_test_pixel(350, 200) != rt_test_pixel(20, 20));
+    }
+
+    // The workers pack pictures side by side; the files come out as when each
+    // picture is packed and written in turn.
+    void picturesKeepTheirOrderWithWorkers()
+    {
+        Project p;
+        p.settings.nLanguageCount = 2; // static texts are controls with pictures
+        for (int s = 0; s < 12; ++s) {
+            ZudDrawScene* scene = p.screen(qPrintable(QStringLiteral("S%1").arg(s)),
+                qPrintable(QString::number(s + 2)));
+            // Sizes and contents that pack in very different times.
+            scene->m_sceneKind = s % 3 == 2 ? 1 : 0;
+            if (scene->m_sceneKind == 1)
+                scene->setSceneRect(0, 0, 40 + 60 * s, 30 + 30 * s);
+            scene->m_backStyle = s % 4;
+            scene->m_backColor = QColor(20 * s, 100, 200 - 10 * s);
+            for (int t = 0; t < s % 5; ++t) {
+                auto* text = new StaticTextItem;
+                text->createDefaultChildren(QRectF(0, 0, 40 + 30 * t, 20 + 10 * s));
+                text->setPos(10 + 50 * t, 10 + 5 * t);
+                scene->addSceneItem(text, t + 1);
+            }
+        }
+        Run inOrder(p);
+        QVERIFY2(inOrder.compile(p, 0), qPrintable(inOrder.messages.join('\n')));
+        Run workers(p);
+        QVERIFY2(workers.compile(p, 4), qPrintable(workers.messages.join('\n')));
+        QVERIFY(!inOrder.file("ControlPixel.dat").isEmpty());
+        for (const char* name : { "SheetPixel.dat", "ControlPixel.dat", "PicLenPara.dat",
+                 "ControlPara.dat", "SheetPara.dat" })
+            QVERIFY2(inOrder.file(name) == workers.file(name), name);
     }
 
     // Whether a static text without a visibility setting is a control follows
