@@ -32,8 +32,10 @@ QImage renderScene(ZudDrawScene* scene, const QRectF& source, const QSize& size,
                             : QImage(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(fill);
     QPainter painter(&image);
+    scene->m_drawingPanelPicture = true;
     scene->render(
         &painter, QRectF(0, 0, size.width(), size.height()), source, Qt::IgnoreAspectRatio);
+    scene->m_drawingPanelPicture = false;
     painter.end();
     return image;
 }
