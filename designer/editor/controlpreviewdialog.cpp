@@ -1,7 +1,8 @@
 #include "editor/controlpreviewdialog.h"
 
-#include "base/helplauncher.h"
+#include "base/helptopic.h"
 #include "editor/formtools.h"
+#include "items/controlkind.h"
 
 #include <QDialogButtonBox>
 #include <QGraphicsView>
@@ -11,9 +12,9 @@
 
 using namespace FormTools;
 
-ControlPreviewDialog::ControlPreviewDialog(int helpTopic, QWidget* parent)
+ControlPreviewDialog::ControlPreviewDialog(int kind, QWidget* parent)
     : QDialog(parent)
-    , m_helpTopic(helpTopic)
+    , m_kind(kind)
 {
 }
 
@@ -57,5 +58,5 @@ void ControlPreviewDialog::buildFrame(const Frame& frame)
 
 void ControlPreviewDialog::showHelp()
 {
-    openHelpTopic(this, m_helpTopic);
+    HelpTopic::open(ControlKinds::helpTopic(m_kind));
 }

@@ -47,13 +47,14 @@ protected:
         bool buttonBox = false;
     };
 
-    ControlPreviewDialog(int helpTopic, QWidget* parent);
+    // `kind`: the control kind whose help topic the Help button opens.
+    ControlPreviewDialog(int kind, QWidget* parent);
     // Builds the frame at its fixed size; the kind adds its pages next.
     void buildFrame(const Frame& frame);
     virtual void acceptForm() = 0;
-    // Opens the help topic given at construction.
+    // Opens the help topic of the kind given at construction.
     virtual void showHelp();
 
 private:
-    int m_helpTopic;
+    int m_kind;
 };
