@@ -23,7 +23,7 @@ uint8_t TransmissionRecords[RT_MAX_TRANSMISSIONS][RT_TRANSMISSION_RECORD];
 uint8_t DataLogDefinition[RT_DATALOG_SIZE];
 uint8_t RetainedArea[RT_RETAINED_SIZE];
 uint8_t BitGroupSize1, BitGroupSize2;
-uint8_t CyanKeys, ChineseTexts;
+uint8_t CyanKeys;
 int rt_virtual_time;
 
 /* Unpacked pictures. The background buffer holds the largest screen; control
@@ -268,6 +268,11 @@ void LoadRetainedTables(void)
             const uint8_t* w = RetainedArea + 4 * k;
             RetainedTables[t][k / 5][k % 5] = (uint16_t)(w[t] << 8 | w[2 + t]);
         }
+}
+
+int rt_chinese_texts(void)
+{
+    return LocalBit[3986] == 1;
 }
 
 /* --------------------------------------------------------------- pictures */
@@ -600,5 +605,5 @@ void rt_loader_reset(void)
     memset(DataLogDefinition, 0, sizeof DataLogDefinition);
     memset(RetainedArea, 0, sizeof RetainedArea);
     BitGroupSize1 = BitGroupSize2 = 8;
-    CyanKeys = ChineseTexts = 0;
+    CyanKeys = 0;
 }

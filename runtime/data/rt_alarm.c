@@ -25,6 +25,8 @@ uint8_t AlarmHistory[RT_ALARM_HISTORY_SIZE];
 uint8_t MultiLanguageAlarmTexts[RT_ALARM_TEXTS_SIZE];
 uint16_t AlarmJumpRequest = 0xFFFF;
 uint8_t AlarmJumpPending;
+uint16_t AlarmEndJumpRequest = 0xFFFF;
+uint8_t AlarmEndJumpPending;
 
 typedef struct
 {
@@ -158,6 +160,12 @@ static void jump(uint16_t screen)
     AlarmJumpPending = 1;
 }
 
+static void end_jump(uint16_t screen)
+{
+    AlarmEndJumpRequest = screen;
+    AlarmEndJumpPending = 1;
+}
+
 static int band_of_row(int number)
 {
     for (int b = 0; b < 4; ++b)
@@ -200,7 +208,7 @@ void AlarmScan(void)
                 s_active[row.number] = 0;
                 uint16_t end = rt_u16(e, 4);
                 if (end != 0xFFFF || LocalBit[4011])
-                    jump(end);
+                    end_jump(end);
             }
         } else {
             int k = row.number - 512, b = band_of_row(row.number);
@@ -469,6 +477,6 @@ void rt_alarm_reset(void)
     memset(s_active, 0, sizeof s_active);
     s_row_count = s_tail = 0;
     s_changed = 0;
-    AlarmJumpRequest = 0xFFFF;
-    AlarmJumpPending = 0;
+    AlarmJumpRequest = AlarmEndJumpRequest = 0xFFFF;
+    AlarmJumpPending = AlarmEndJumpPending = 0;
 }

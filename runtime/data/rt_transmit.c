@@ -6,6 +6,7 @@
 #include "rt_globals.h"
 #include "rt_link.h"
 #include "rt_loader.h"
+#include "rt_macro.h"
 
 #include <string.h>
 
@@ -227,11 +228,12 @@ void rt_transmission_reply(int port)
 void rt_triggers_reply(int port, uint8_t area, int32_t address, int count)
 {
     uint8_t family = rt_port_family(port), model = rt_port_model(port);
-    if (AreaKind(family, area) != 1)
+    if (AreaKind(area) != 1)
         return;
     rt_clock_trigger_reply(port, area, address, count);
     int unit = UnitBits(family, area, model);
     rt_datagroup_trigger_reply(port, area, address, count, unit);
+    rt_macro_timer_conditions_reply(port, area, address, count, unit);
     for (int i = 0; i < TransmissionCount; ++i) {
         uint8_t* r = TransmissionRecords[i];
         uint8_t* t = r + 12;

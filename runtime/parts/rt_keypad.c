@@ -313,7 +313,7 @@ static const pkit_font_t* font_fitting(int h, int w, const char* text)
 
 static int chinese(void)
 {
-    return ChineseTexts;
+    return rt_chinese_texts();
 }
 
 static int cyan_scheme(void)

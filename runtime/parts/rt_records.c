@@ -207,6 +207,8 @@ int LoadScreen(int screen, int mode)
         PopupScreen = screen;
     ShowScreenWindow(screen);
     if (mode != 0) {
+        if (mode == 1)
+            LoadScreenReadBlocks(screen);
         PartWindowsCreated[1] = 0;
         rt_part_buttons_reset(1);
         UiRequest[6] = 0;

@@ -132,12 +132,12 @@ static int cyan(void)
 /* The English or the Chinese text, by the keyboard language. */
 static const char* tx(const char* en, const char* cn)
 {
-    return ChineseTexts ? cn : en;
+    return rt_chinese_texts() ? cn : en;
 }
 
 static const pkit_font_t* text_font(int h)
 {
-    if (ChineseTexts)
+    if (rt_chinese_texts())
         return h >= 24 ? &RtFont24 : &RtFont16;
     return h >= 40 ? &pkit_font_ascii24 : &pkit_font_ascii16;
 }

@@ -1,12 +1,12 @@
-#include "transfer/downloadjob.h"
+#include "app/downloadjobbuilder.h"
 
+#include "app/systemfilerefresh.h"
 #include "base/gb2312.h"
 #include "compiler/picturebook.h"
 #include "editor/zuddrawscene.h"
 #include "plc/serialdrivercatalogue.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
-#include "transfer/systemfilerefresh.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -36,7 +36,7 @@ bool inCatalogue(const SerialDriverCatalogue* catalogue, const QString& maker, c
 
 } // namespace
 
-quint8 DownloadJob::handshakeFlagsOf(const SystemParameters& sys)
+quint8 downloadHandshakeFlags(const SystemParameters& sys)
 {
     quint8 flags = 0;
     if (sys.bUploadEnabled)
@@ -81,7 +81,7 @@ DownloadJob buildDownloadJob(const DownloadJobSources& in)
         job.model = in.models->value(job.modelName);
     }
     if (in.sys) {
-        job.handshakeFlags = DownloadJob::handshakeFlagsOf(*in.sys);
+        job.handshakeFlags = downloadHandshakeFlags(*in.sys);
         if (in.sys->bUploadPWD)
             job.uploadPassword = Gb2312::encode(in.sys->sUploadPWD).left(10);
         job.clockToPanel = in.sys->clock.bDownloadToHMI != 0;
@@ -143,7 +143,12 @@ DownloadJob buildDownloadJob(const DownloadJobSources& in)
         refresh->modelName = job.modelName;
         refresh->plcDriverCount = int(job.driverNames.size());
         refresh->english = job.english;
-        job.systemFile = refresh;
+        // The worker calls it on its own thread; the copies are its alone.
+        std::shared_ptr<const SystemFileRefresh> copies = refresh;
+        job.refreshSystemFile = [copies](const QString& compileDir, const QByteArray& compiled,
+                                    QByteArray& written, QStringList& errors) {
+            return copies->rebuild(compileDir, compiled, written, errors);
+        };
     }
     return job;
 }

@@ -1,4 +1,4 @@
-#include "transfer/systemfilerefresh.h"
+#include "app/systemfilerefresh.h"
 
 #include "compiler/compilecontext.h"
 #include "compiler/compilefolder.h"
