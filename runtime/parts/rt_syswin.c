@@ -146,7 +146,7 @@ static const pkit_font_t* text_font(int h)
 static const pkit_font_t* text_font_fitting(int h, int w, const char* text)
 {
     const pkit_font_t* f = text_font(h);
-    const pkit_font_t* small = ChineseTexts ? &RtFont16 : &pkit_font_ascii16;
+    const pkit_font_t* small = rt_chinese_texts() ? &RtFont16 : &pkit_font_ascii16;
     if (f == small)
         return f;
     pkit_context_t saved;
