@@ -353,6 +353,26 @@ private slots:
         QCOMPARE(onKeyboard->m_fontSize, 40); // 100, at most 40 on a keyboard
     }
 
+    // A change of the interface language brings its pictures along, inside
+    // a composite figure too.
+    void languageSwitchReachesItsPictures()
+    {
+        MainWindow window;
+        ZudDrawScene* scene = addScene(window);
+        auto* top = MadeUpControl::make(MadeUpControl::kKind, QSizeF(10, 10));
+        scene->addSceneItem(top);
+        auto* figure = new QItemGroup;
+        auto* inner = MadeUpControl::make(MadeUpControl::kLampKind, QSizeF(10, 10));
+        figure->addToGroup(inner);
+        figure->addToGroup(new QRectBasicItem(QRectF(20, 0, 10, 10), nullptr));
+        scene->addSceneItem(figure);
+        window.ChangetoChinese();
+        window.ChangetoEnglish();
+        QCOMPARE(MadeUpControl::calls.retranslated.count(top), 2);
+        QCOMPARE(MadeUpControl::calls.retranslated.count(inner), 2);
+        QCOMPARE(MadeUpControl::calls.retranslated.size(), 4);
+    }
+
     // The macro use list names it by its registration; the find list, for
     // which it gives no text, leaves it out.
     void macroListsNameIt()
