@@ -172,6 +172,10 @@ public:
 
     // ---- scene background ---------------------------------------------------
     void applyBackgroundBrush(QPainter* painter);
+    // Set while the compile draws the scene into a panel picture: the frame
+    // that marks the scene's edge in the editor is left out (in a picture of
+    // the scene's own size it would be a black line along its top and left).
+    bool m_drawingPanelPicture = false;
 
     // ---- scene compile support ------------------------------------------------
     // The language count that decides whether a static text is a control of
