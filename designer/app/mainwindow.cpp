@@ -119,13 +119,9 @@ MainWindow::MainWindow(QWidget* parent)
         &QTreeCtrlNewScreenDlg::InitScreenPropertyDlg);
     connect(this, &MainWindow::InitWindowPropertyDlg, windowDialog,
         &QNewWindowDlg::InitWindowPropertyDlg);
-    connect(this, &MainWindow::showNumDlg, this, &MainWindow::showNumDlg_ScreenAndWindow);
 
     setupToolBars();
 
-    connect(this, &MainWindow::upDate_treeScreenItem, this, &MainWindow::upDatetreeScreenItem);
-    connect(this, &MainWindow::reTreeScreenAndWindow, this, &MainWindow::reTree_ScreenAndWindow);
-    connect(this, &MainWindow::openProreTreeCtl, this, &MainWindow::openPro_reTreeCtl);
     connect(xEdit, &QLineEdit::editingFinished, this, &MainWindow::changeItem_x);
     connect(yEdit, &QLineEdit::editingFinished, this, &MainWindow::changeItem_y);
     connect(wEdit, &QLineEdit::editingFinished, this, &MainWindow::changeItem_w);

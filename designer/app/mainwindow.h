@@ -3,7 +3,6 @@
 #include "app/messagetargets.h"
 #include "base/msgtype.h"
 #include "compiler/compilebuffers.h"
-#include "editor/placementhooks.h"
 #include "items/itemaddressentry.h"
 #include "items/qitemgroup.h"
 #include "macros/macrovariable.h"
@@ -36,6 +35,7 @@ class QCopyScreenDlg;
 class QCopyWindowDlg;
 class ProjectSettings;
 class ProjectTree;
+class ProjectTreeController;
 class SceneListHost;
 struct SceneDialogContext;
 class ProjectInfo;
@@ -76,10 +76,6 @@ public:
 
     // ---- project records -------------------------------------------------
     SystemParameters* systemParameters = nullptr;
-    RecipeRecord recipeRecordA;
-    RecipeRecord recipeRecordB;
-    DataLogRecord dataLogRecordA;
-    DataLogRecord dataLogRecordB;
     ProjectSettings* projectSettings = nullptr;
     QVector<ScriptRecord> scriptRecords;
     QString sAppDir;
@@ -327,8 +323,7 @@ public slots:
     void reTree_ScreenAndWindow();
     void openPro_reTreeCtl();
 
-    // ---- pending: slots whose subsystems are not built yet -----------------
-    // Editing commands and drawing tools.
+    // ---- editing commands and drawing tools ------------------------------------
     void OnCutItem();
     void OnPasteItem();
     void OnCopyItem();
@@ -440,24 +435,10 @@ signals:
     void ModifyLogoScreenDlg();
     void InitScreenDlg();
     void InitScreenPropertyDlg();
-    void newscreen_Assign();
-    void newwindow_Assign();
-    void screenProperty_assign();
-    void windowProperty_assign();
     void InitWindowDlg();
     void InitWindowPropertyDlg();
-    void copyScreen();
-    void copyWindow();
-    void deleteScreen();
-    void deleteWindow();
     void SignalCompressProgress(int progress);
-    void SignalGetvalue(int& value);
     void SignalInformation(QString text, MSG_TYPE kind);
-    void message(QString text, MSG_TYPE kind);
-    void upDate_treeScreenItem();
-    void showNumDlg(QString name, QTreeWidgetItem* node);
-    void reTreeScreenAndWindow();
-    void openProreTreeCtl();
 
     // ---- item framework and dialog toolkit ---------------------------------
 public:
@@ -517,10 +498,6 @@ public:
     // the last piecewise download (library choice 0) sent it.
     QVector<quint32> screenPictureEnds;
 
-    // What placement asks of control kinds (editor/placementhooks.h).
-    using PlacementHooks = ::PlacementHooks;
-    static PlacementHooks& placementHooks() { return PlacementHooks::instance(); }
-
     // The scene shown in the editing view, or none.
     ZudDrawScene* currentScene() const;
     // A compile is running: the editing commands stand still.
@@ -545,17 +522,18 @@ public:
     // unless keepModeOnCancel. The dialog is released with deleteLater.
     bool runCreateDialog(QDialog* dialog, const std::function<QGraphicsItem*()>& result,
         bool keepModeOnCancel = false);
-    // Runs the property dialog registered for a control kind in new mode (no
-    // item) and applies its answer as runCreateDialog does. Nothing happens
-    // when no dialog is registered for the kind.
-    bool runCreateRunner(int kind, bool keepModeOnCancel = false);
+    // The create command of a control kind (items/controlkind.h): nothing
+    // while blocked; a kind that is not built yet says so in a message box;
+    // else its precondition, then its dialog in new mode, whose accepted
+    // result becomes the pending control. True when a control waits.
+    bool createControl(int kind);
+    // The create command of the kind that a form action or palette button
+    // creates (its "kind" property).
+    bool createControlOf(const QObject* formItem);
+    static constexpr char kKindProperty[] = "kind";
     // Fills an address record from its "#"-separated text; fewer than seven
     // fields leave it unchanged.
     static void splitHashFields(AddrInfo& record, const QString& text);
-    // The preconditions of some controls; each shows its message when it fails.
-    bool checkHistoryLogs(bool warningBox);
-    bool checkAlarms(const QString& title);
-    bool checkRecipeTable();
     // Recipe tables over every scene, those inside groups included.
     int recipeTableCount() const;
 
@@ -568,9 +546,10 @@ public slots:
     void AddItemToScene();
     void OnSingleClickItem();
 
-    // ---- commands that do nothing ----
-    // Reached by form actions (the first ten connected by the constructor,
-    // the next three by name) or by nothing; they change nothing.
+    // ---- form actions and tree entries ----
+    // Most of these are reached by form actions whose subsystems are not
+    // built yet and change nothing (mainwindow_pending.cpp); the tree's
+    // gestures and its recipe, data-log and alarm entries are live.
     void createschedulerdlg();
     void createRollKeybtndlg();
     void createdyncricledlg();
@@ -628,7 +607,6 @@ public:
 
     // Item ids, names, tree nodes and screen references.
     QList<int> itemIds;
-    QList<QGraphicsItem*> regroupItems;
     int nextItemId();
     bool registerItemId(int id, bool keepList);
     QString makeUniqueItemName(const QString& prefix);
@@ -642,26 +620,10 @@ public:
     void openItemDialog(QGraphicsItem* item);
     void openControlDialog(QGraphicsItem* item);
     void modifyBitBtndlg(QGraphicsItem* item);
+    void editShape(QGraphicsItem* item);
     void editRectShape(QGraphicsItem* item);
     void editLineShape(QGraphicsItem* item);
     void replaceEditedItem(QGraphicsItem* oldItem, QGraphicsItem* result);
-    // The property dialogs of placed items, registered by the subsystems
-    // that own them. A runner opens its dialog modally on the item (parent:
-    // the main window) and answers whether it was accepted; a dialog that
-    // makes a new item hands it back in result, valid until the event loop
-    // runs again (the runner releases its dialog with deleteLater). The
-    // shape runners edit the item they get in place. The creation commands
-    // call a control runner with no item: its dialog then makes a new control.
-    struct PropertyDialogs
-    {
-        using Runner = std::function<bool(QGraphicsItem* item, QGraphicsItem** result)>;
-        QMap<int, Runner> controls; // by kind number
-        Runner rectShape;
-        Runner lineShape;
-        Runner roundedRect;
-        Runner arc;
-    };
-    static PropertyDialogs& propertyDialogs();
 
 public slots:
     void SlotItemDBClick(QGraphicsItem* item);
@@ -687,18 +649,24 @@ private:
     // Brings the interface into one language and checks its menu item.
     void setInterfaceLanguage(bool english);
     void updateTitleForCurrentScene();
+    // The tree's start item, recipe, port and data-log nodes from the records.
+    void buildRecordNodes();
+    // Carries out what the tree controller asks of the scene list.
+    void onTreeRequest(int request, QTreeWidgetItem* node, int position);
+    friend class MainWindowHost;
+    // The property dialog of a screen (0), window (1) or keyboard (2).
+    void openSceneProperties(int sceneKind);
 
     // ---- project tree, screens, windows and keyboards ----
     // (wiring only: the tree, the scene-list rules, the dialogs and the commands
     // own the behaviour.)
 public:
     ProjectTree* m_tree = nullptr;
+    ProjectTreeController* m_treeController = nullptr;
     SceneListHost* m_sceneHost = nullptr;
     SceneDialogContext* m_dialogContext = nullptr;
     // Direction of the last screen dialog, 1..4.
     int m_direction = 1;
-    // A compile finished since the last one started.
-    bool m_compileFinished = false;
     // The recipe or data log a tree entry's open or delete acts on.
     int m_openIndex = -1;
 
@@ -719,9 +687,9 @@ public:
     void clearTree();
     void showLogoScene(int orientation, int width, int height);
     void refreshStatusFields();
-    // Brings recipe tables and history data displays in line with the
-    // project's recipe and data logs, grouped controls and keyboards included.
-    void scan_ControlData();
+    // Brings the top-level recipe tables (mode 1) or history data displays
+    // (mode 0) of every scene in line with the project's recipe or data log.
+    void scan_ControlData(int mode);
     // Keyboard files: the folder the import lists and the export writes to.
     static QString keyboardFolder();
     bool exportKeyboards(const QString& file, QString* error = nullptr);

@@ -3,6 +3,7 @@
 // owns the behaviour; this file only wires it to the window.
 #include "app/mainwindow.h"
 
+#include "app/downloadjobbuilder.h"
 #include "app/mainwindowproject.h"
 #include "app/mydockwidget.h"
 #include "app/startup.h"
@@ -20,11 +21,11 @@
 #include "editor/addressusecollector.h"
 #include "editor/zuddrawscene.h"
 #include "macros/macrocmptrd.h"
+#include "macros/macrouse.h"
 #include "plc/addresscheck.h"
 #include "plc/linkport.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
-#include "transfer/downloadjob.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>
@@ -196,8 +197,8 @@ bool MainWindow::checkProjectAddresses()
         return false;
 
     AddressCheck::Input in;
-    for (const AddrUseRecord& use :
-        AddressUseCollector::collect(scenes, systemParameters, bEnglishUi)) {
+    for (const AddrUseRecord& use : AddressUseCollector::collect(scenes, systemParameters,
+             bEnglishUi, MacroUse::addressSources(scriptRecords, projectSettings))) {
         AddressCheck::Record record;
         record.item = use.pItem;
         record.scene = use.nSceneIndex;

@@ -10,6 +10,8 @@
 #include "editor/findaddrdlg.h"
 #include "editor/findreplace.h"
 #include "editor/zuddrawscene.h"
+#include "items/qitemgroup.h"
+#include "macros/macrouse.h"
 #include "plc/displayaddressuse.h"
 #include "project/projectsettings.h"
 #include "ui_mainwindow.h"
@@ -48,8 +50,10 @@ void jumpToControl(MainWindow& w, QGraphicsItem* item, int sceneIndex)
 void MainWindow::OnDisplayAddrUseDlg()
 {
     AddressUseSource source;
-    source.collect
-        = [this] { return AddressUseCollector::collect(scenes, systemParameters, bEnglishUi); };
+    source.collect = [this] {
+        return AddressUseCollector::collect(scenes, systemParameters, bEnglishUi,
+            MacroUse::addressSources(scriptRecords, projectSettings));
+    };
     source.sceneNames = [this] {
         QStringList names;
         for (ZudDrawScene* s : std::as_const(scenes))
@@ -66,6 +70,14 @@ void MainWindow::OnDisplayAddrUseDlg()
         = [this](QGraphicsItem* item, int sceneIndex) { jumpToControl(*this, item, sceneIndex); };
     auto* dialog = new DisplayAddressUse(source, this);
     Prompter::execDialog(*dialog);
+    // An import rewrote addresses in place: each control brings what it
+    // shows (an address on its face, its dialog's address texts) in line.
+    for (const AddrUseRecord& use : source.collect()) {
+        if (auto* control = dynamic_cast<QItemGroup*>(use.pItem)) {
+            control->setAddressRecords(control->addressRecords());
+            control->update();
+        }
+    }
     setProjectModified();
     dialog->deleteLater();
 }
@@ -87,7 +99,8 @@ void MainWindow::OnFindAddressDlg()
     AddrUseList addresses;
     QVector<TextRecord> texts;
     if (options.type == FindOptions::FindAddress)
-        addresses = AddressUseCollector::collect(scenes, systemParameters, en);
+        addresses = AddressUseCollector::collect(
+            scenes, systemParameters, en, MacroUse::addressSources(scriptRecords, projectSettings));
     else
         texts = collectTextEntries(scenes, systemParameters, en);
 

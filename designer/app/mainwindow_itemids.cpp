@@ -152,7 +152,6 @@ void MainWindow::addGroupMembers(QGraphicsItem* group)
         }
         addItemTreeNode(child);
         upDatetreeScreenItem();
-        regroupItems.append(child);
     }
 }
 

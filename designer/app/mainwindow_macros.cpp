@@ -2,13 +2,14 @@
 // the macro list dialogs on the open project.
 #include "app/mainwindow.h"
 #include "app/mydockwidget.h"
+#include "app/projecttreecontroller.h"
 #include "app/startup.h"
 #include "base/dialogscaler.h"
 #include "base/helplauncher.h"
 #include "base/prompter.h"
 #include "controls/switch/macrosource.h"
 #include "editor/zuddrawscene.h"
-#include "macros/globalscriptdlg.h"
+#include "macros/macrobinding.h"
 #include "macros/macroedit.h"
 #include "macros/macrouse.h"
 #include "project/projectinfo.h"
@@ -19,8 +20,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr int kMacroListHelpTopic = 138;
 
 // The macro dialogs' view of the open project.
 MacroBinding macroBinding(MainWindow& w)
@@ -48,21 +47,10 @@ void installControlMacroSource(MainWindow* w)
         MacroSource::install(nullptr);
 }
 
-namespace {
-
-// The editor on a record (empty: the first), the project modified after.
-void openMacroEditor(MainWindow& w, const QString& name)
-{
-    MacroEdit editor(macroBinding(w).context, name, &w);
-    Prompter::execDialog(editor);
-    w.setProjectModified();
-}
-
-} // namespace
-
 void MainWindow::slotOpenMacro()
 {
-    openMacroEditor(*this, QString());
+    if (m_treeController)
+        m_treeController->slotOpenMacro();
 }
 
 void MainWindow::on_action_macro_admin_triggered()
@@ -121,20 +109,12 @@ void MainWindow::on_action_macro_find_triggered()
 
 void MainWindow::on_action_GlobalMacro_triggered()
 {
-    if (!projectSettings)
-        return;
-    globalScriptDlg dialog(projectSettings->globalMacros, macroBinding(*this), this);
-    dialog.openHelp = [this] { openHelpTopic(this, kMacroListHelpTopic); };
-    Prompter::execDialog(dialog);
-    setProjectModified();
+    if (m_treeController)
+        m_treeController->openNodeDialog(ProjectTree::GlobalMacro);
 }
 
 void MainWindow::on_action_InitMacro_triggered()
 {
-    if (!projectSettings)
-        return;
-    initScriptDlg dialog(projectSettings->initMacros, macroBinding(*this), this);
-    dialog.openHelp = [this] { openHelpTopic(this, kMacroListHelpTopic); };
-    Prompter::execDialog(dialog);
-    setProjectModified();
+    if (m_treeController)
+        m_treeController->openNodeDialog(ProjectTree::InitMacro);
 }

@@ -37,6 +37,9 @@ void MainWindow::createMessageDock()
             &MainWindow::show_contextmenu);
     messageTable->verticalHeader()->setVisible(false);
     messageTable->horizontalHeader()->setVisible(false);
+    // One wide column: at Qt's default width every message was cut after a
+    // dozen characters until the first compile widened it.
+    messageTable->setColumnWidth(0, int(std::trunc(2000 * DialogScaler::screenDpiFactor())));
     connect(messageTable, &QTableWidget::cellDoubleClicked, this,
             &MainWindow::MsgOutputListDoubleClicked);
     messageTable->setFocusPolicy(Qt::FocusPolicy(messageTable->focusPolicy() & ~Qt::TabFocus));
@@ -126,8 +129,11 @@ void MainWindow::updateTitleForCurrentScene()
     ZudDrawScene* current = sceneAt(currentSceneIndex);
     if (!current || !projectInfo)
         return;
-    const QString file = QDir(projectInfo->sFolder).filePath(projectInfo->sProjectName
-                                                             + QStringLiteral(".pnw"));
+    // An opened project's name is its file name, ".pnw" included.
+    QString name = projectInfo->sProjectName;
+    if (!name.endsWith(QLatin1String(".pnw")))
+        name += QStringLiteral(".pnw");
+    const QString file = QDir(projectInfo->sFolder).filePath(name);
     setWindowTitle(QStringLiteral("PanelWeft--%1--%2")
                        .arg(QDir::toNativeSeparators(file), current->m_name));
 }

@@ -25,6 +25,7 @@
 #include <QProcess>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QUndoStack>
@@ -261,6 +262,10 @@ void MainWindow::createprodlg()
             for (LinkPort& port : projectSettings->vLinkPorts)
                 port.vProtocols.clear();
         }
+        // No project came of it: the next New must not offer to save one.
+        bProjectOpen = 0;
+        bNoProject = 1;
+        bProjectSaved = 1;
         return;
     }
     fillStates(stateCombo);
@@ -275,6 +280,9 @@ void MainWindow::createprodlg()
         projectSettings->vLinkPorts[port].vProtocols.append(protocol);
         ProjectCommands::applyDriverDefaultsToPort(*this, port);
     }
+    // The ports, the start item and the empty record lists show at once, not
+    // only after the project was saved and opened again.
+    buildRecordNodes();
     if (mainView) {
         mainView->horizontalScrollBar()->setValue(1);
         mainView->verticalScrollBar()->setValue(1);
@@ -325,8 +333,8 @@ void MainWindow::createopenprodlg(const QString& path)
         if (st.sLastOpenFolder.isEmpty())
             st.sLastOpenFolder = recent.isEmpty() ? AppPaths::workFile(QStringLiteral("Project"))
                                                   : QFileInfo(recent.first()).absolutePath();
-        file = Prompter::openFileName(this, QStringLiteral("打开文件"), st.sLastOpenFolder,
-                                      QStringLiteral("*.pnw"));
+        file = Prompter::openFileName(
+            this, tr("打开文件"), st.sLastOpenFolder, QStringLiteral("*.pnw"));
         if (file.isEmpty())
             return;
         st.sLastOpenFolder = QFileInfo(file).absolutePath();
@@ -345,8 +353,8 @@ void MainWindow::createopenprodlg(const QString& path)
         return Prompter::execDialog(prompt) == QDialog::Accepted;
     };
     options.modelMissing = [this](const QString&) {
-        box(this, QMessageBox::Information, QStringLiteral("打开文件失败"),
-            QStringLiteral("此工程型号不正确，请确认"), QStringLiteral("确定"));
+        box(this, QMessageBox::Information, tr("打开文件失败"), tr("此工程型号不正确，请确认"),
+            tr("确定"));
     };
     const ProjectDocument::OpenError error = scratch.read(file, options);
     switch (error) {
@@ -425,6 +433,7 @@ void MainWindow::createopenprodlg(const QString& path)
     st.bModified = true;
     ProjectCommands::setActionEnabled(*this, "action_save", false);
     openPro_reTreeCtl();
+    ProjectCommands::showEditingDocks(*this);
 
     const QString absolute = QFileInfo(file).absoluteFilePath();
     projectInfo->sFolder = QFileInfo(absolute).absolutePath() + QLatin1Char('/');
@@ -516,9 +525,12 @@ void MainWindow::SaveProjectToFile(QString fileName, int type)
     }
     if (type != 0) {
         bProjectSaved = 1;
+        ProjectCommands::session(*this).markSaved();
         ProjectCommands::setActionEnabled(*this, "action_save", false);
         state(*this).bOpenedFile = false;
         addRecentFile(fileName);
+        // The user sees that the save went through.
+        statusBar()->showMessage(tr("工程已保存：%1").arg(displayPath(fileName)), 5000);
     }
 }
 

@@ -2,6 +2,7 @@
 // transfer classes, which own the behaviour.
 #include "app/mainwindow.h"
 
+#include "app/downloadjobbuilder.h"
 #include "base/apppaths.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
@@ -11,7 +12,6 @@
 #include "transfer/compress.h"
 #include "transfer/currentversiondlg.h"
 #include "transfer/downloaddlg.h"
-#include "transfer/downloadjob.h"
 #include "transfer/simulationlauncher.h"
 #include "transfer/upgradedlg.h"
 #include "transfer/uploaddlg.h"

@@ -2,16 +2,17 @@
 // the screen selector and tabs, and the next, previous and move commands.
 #include "app/mainwindow.h"
 
-#include "base/prompter.h"
-#include "app/startup.h"
-#include "editor/mygraphicsview.h"
-#include "editor/zuddrawscene.h"
 #include "app/mainwindowproject.h"
-#include "project/projectinfo.h"
-#include "project/projectsettings.h"
+#include "app/projecttreecontroller.h"
+#include "app/scenedialogs.h"
+#include "app/startup.h"
+#include "base/prompter.h"
+#include "editor/mygraphicsview.h"
 #include "editor/projecttree.h"
 #include "editor/scenelistedit.h"
-#include "app/scenedialogs.h"
+#include "editor/zuddrawscene.h"
+#include "project/projectinfo.h"
+#include "project/projectsettings.h"
 #include "ui_mainwindow.h"
 
 #include <QColorDialog>
@@ -113,6 +114,19 @@ void MainWindow::createProjectTree()
     startScreenNode = m_tree->node(ProjectTree::StartScreen);
     macrosNode = m_tree->node(ProjectTree::Macros);
     projectTree->setContextMenuPolicy(Qt::CustomContextMenu);
+    ProjectTreeController::Catalogues catalogues;
+    catalogues.drivers = &driverCatalogue;
+    catalogues.makerNames = &makerNameLines;
+    catalogues.models = &panelModelInfos;
+    m_treeController = new ProjectTreeController(
+        *m_tree, ProjectCommands::session(*this), catalogues, this, this);
+    m_treeController->setBusyCheck([this] { return m_compiling; });
+    connect(m_treeController, &ProjectTreeController::requested, this,
+        [this](ProjectTreeController::Request request, QTreeWidgetItem* node, int position) {
+            onTreeRequest(int(request), node, position);
+        });
+    connect(m_treeController, &ProjectTreeController::addressRadixChanged, this,
+        [this] { collectAddressUse(); });
     connect(projectTree, &QTreeWidget::itemDoubleClicked, this, &MainWindow::treeItemLDclick0);
     connect(projectTree, &QTreeWidget::itemPressed, this, &MainWindow::SlotItemClicked0);
     connect(projectTree, &QTreeWidget::customContextMenuRequested, this, &MainWindow::showTreeMenu);
@@ -160,6 +174,9 @@ void MainWindow::createProjectTree()
             *name = file;
         return !file.isEmpty();
     };
+    c->editScript = [this](QWidget* parent, ScreenScript& script, bool newBinding) {
+        return m_treeController && m_treeController->editScreenScript(parent, script, newBinding);
+    };
     c->chooseColor = [](QWidget* parent, const QColor& initial, QColor* picked) {
         const QColor colour = QColorDialog::getColor(initial, parent);
         if (colour.isValid())
@@ -179,10 +196,16 @@ void MainWindow::openPro_reTreeCtl()
     projectTree->expandAll();
     for (QTreeWidgetItem* master : { screensNode, startScreenNode })
         master->takeChildren(); // held by the node table; the reset frees them
-    m_tree->setStartItem(ProjectCommands::document(*this).logoScene() != nullptr, english());
-    startScreenItem = m_tree->startItem();
     m_tree->buildScenes(scenes, sceneTreeNodes, itemTreeNodes);
     upDatetreeScreenItem();
+    buildRecordNodes();
+    rebuildScreenList();
+}
+
+void MainWindow::buildRecordNodes()
+{
+    m_tree->setStartItem(ProjectCommands::document(*this).logoScene() != nullptr, english());
+    startScreenItem = m_tree->startItem();
     QStringList recipes;
     if (systemParameters) {
         for (const RecipeRecord& r : std::as_const(systemParameters->recipes))
@@ -197,7 +220,6 @@ void MainWindow::openPro_reTreeCtl()
             logs.append(r.sHisdatalogName);
     }
     m_tree->buildDataLogs(logs);
-    rebuildScreenList();
 }
 
 void MainWindow::upDatetreeScreenItem()

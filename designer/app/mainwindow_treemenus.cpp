@@ -2,22 +2,25 @@
 // keyboard, start-screen, recipe and data-log entries behind them.
 #include "app/mainwindow.h"
 
-#include "base/apppaths.h"
-#include "base/prompter.h"
-#include "app/startup.h"
-#include "editor/addressradix.h"
-#include "editor/mygraphicsview.h"
-#include "editor/recipecommand.h"
-#include "editor/zuddrawscene.h"
-#include "editor/keyboardfile.h"
 #include "app/mainwindowproject.h"
 #include "app/midifylogo.h"
+#include "app/projecttreecontroller.h"
+#include "app/startup.h"
+#include "base/apppaths.h"
+#include "base/prompter.h"
+#include "editor/addressradix.h"
+#include "editor/keyboardfile.h"
+#include "editor/mygraphicsview.h"
+#include "editor/projecttree.h"
+#include "editor/recipecommand.h"
+#include "editor/scenelistrules.h"
+#include "editor/shapelibrary.h"
+#include "editor/zuddrawscene.h"
+#include "items/itemids.h"
+#include "items/qitemgroup.h"
 #include "project/panelmodelinfo.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
-#include "editor/projecttree.h"
-#include "editor/scenelistrules.h"
-#include "editor/shapelibrary.h"
 #include "project/treedialogs.h"
 
 #include <QApplication>
@@ -28,6 +31,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QUndoStack>
@@ -48,17 +52,6 @@ void notBuilt(QWidget* parent)
 {
     Prompter::information(
         parent, pick("This dialog is not part of this build.", "此对话框尚未包含在本版本中。"));
-}
-
-// Runs a registered node dialog; tells the user when there is none.
-bool runNodeDialog(MainWindow* w, ProjectTree::Node node)
-{
-    const auto runner = TreeDialogs::nodeDialogs().value(node);
-    if (!runner) {
-        notBuilt(w);
-        return false;
-    }
-    return runner(w);
 }
 
 // Makes the scene of a scene entry current and shows it.
@@ -85,11 +78,6 @@ ZudDrawScene* selectEntryScene(MainWindow* w, const QString& text, bool tabs)
     return scene;
 }
 
-QAction* addEntry(QMenu& menu, const char* en, const char* zh)
-{
-    return menu.addAction(pick(en, zh));
-}
-
 } // namespace
 
 // ---- clicks ----------------------------------------------------------------------
@@ -106,13 +94,43 @@ void MainWindow::SlotItemClicked0(QTreeWidgetItem* node, int)
 
 void MainWindow::treeItemLDclick0(QTreeWidgetItem* node, int)
 {
-    if (!node || !m_tree || m_compiling || !(node->flags() & Qt::ItemIsEnabled) || !node->parent())
+    if (!m_treeController)
         return;
-    if (!bProjectOpen)
+    ProjectCommands::session(*this).setOpen(bProjectOpen);
+    m_treeController->doubleClicked(node);
+}
+
+void MainWindow::showTreeMenu(const QPoint& pos)
+{
+    QTreeWidgetItem* node = projectTree ? projectTree->itemAt(pos) : nullptr;
+    if (!node || !node->parent() || !m_treeController || !bProjectOpen)
         return;
-    const ProjectTree::Node parent = m_tree->parentNode(node);
-    const ProjectTree::Node self = m_tree->fixedNode(node);
-    if (parent == ProjectTree::StartScreen) {
+    projectTree->setCurrentItem(node);
+    ProjectCommands::session(*this).setOpen(bProjectOpen);
+    m_treeController->showMenu(node, projectTree->viewport()->mapToGlobal(pos));
+}
+
+void MainWindow::onTreeRequest(int request, QTreeWidgetItem* node, int position)
+{
+    using R = ProjectTreeController::Request;
+    switch (R(request)) {
+    case R::OpenEntry: {
+        const ProjectTree::Node parent = m_tree->parentNode(node);
+        if (ZudDrawScene* scene = selectEntryScene(this, node->text(0), true)) {
+            setWindowTitle(updateWindowTitle(scene->m_name));
+            showSceneInView(scene);
+            if (parent == ProjectTree::Screens && mainView) {
+                mainView->horizontalScrollBar()->setValue(0);
+                mainView->verticalScrollBar()->setValue(0);
+            }
+        }
+        return;
+    }
+    case R::SelectEntry:
+        if (ZudDrawScene* scene = selectEntryScene(this, node->text(0), false))
+            setWindowTitle(updateWindowTitle(scene->m_name));
+        return;
+    case R::ShowStartScreen: {
         ZudDrawScene* logo = ProjectCommands::document(*this).logoScene();
         if (!projectSettings || projectSettings->startImages.isEmpty() || !logo) {
             Prompter::warning(this,
@@ -123,187 +141,85 @@ void MainWindow::treeItemLDclick0(QTreeWidgetItem* node, int)
         showSceneInView(logo);
         return;
     }
-    if (parent == ProjectTree::Screens || parent == ProjectTree::Windows
-        || parent == ProjectTree::Keyboards) {
-        if (ZudDrawScene* scene = selectEntryScene(this, node->text(0), true)) {
-            setWindowTitle(updateWindowTitle(scene->m_name));
-            if (parent == ProjectTree::Screens)
-                showSceneInView(scene);
-        }
+    case R::NewScreen:
+        tree_newscreen();
         return;
-    }
-    switch (self) {
-    case ProjectTree::Parameters: {
-        const bool hex = systemParameters && systemParameters->bLwHex;
-        if (!runNodeDialog(this, self))
-            return;
-        if (systemParameters && bool(systemParameters->bLwHex) != hex) {
-            AddressRadix::convertAll(scenes, systemParameters->bLwHex);
-            collectAddressUse();
-        }
-        setProjectModified();
+    case R::OpenScreen:
+        newscreen_open();
         return;
-    }
-    case ProjectTree::PanelStatus:
-    case ProjectTree::PlcControl:
-    case ProjectTree::Clock:
-    case ProjectTree::FileProtection:
-    case ProjectTree::Languages:
-    case ProjectTree::DataTransfer:
-    case ProjectTree::BitAlarms:
-    case ProjectTree::ConditionAlarms:
-    case ProjectTree::GlobalMacro:
-    case ProjectTree::InitMacro:
-        runNodeDialog(this, self);
-        setProjectModified();
+    case R::DeleteScreen:
+        newscreen_delete();
         return;
-    default:
-        break;
-    }
-    if (parent == ProjectTree::Connections) {
-        if (TreeDialogs::portDialog())
-            TreeDialogs::portDialog()(this, node->text(0));
-        else
-            notBuilt(this);
-        setProjectModified();
-    } else if (m_tree->parentNode(node->parent()) == ProjectTree::Connections) {
-        if (TreeDialogs::protocolDialog())
-            TreeDialogs::protocolDialog()(this, node->parent()->text(0), node->text(0));
-        else
-            notBuilt(this);
-        setProjectModified();
-    } else if (parent == ProjectTree::Recipes) {
-        m_openIndex = node->parent()->indexOfChild(node);
+    case R::ScreenProperty:
+        newscreen_property();
+        return;
+    case R::CopyScreen:
+        newscreen_copy();
+        return;
+    case R::LastScreen:
+        newscreen_last();
+        return;
+    case R::NextScreen:
+        newscreen_next();
+        return;
+    case R::NewWindow:
+        tree_newWindow();
+        return;
+    case R::OpenWindow:
+        newswindow_open();
+        return;
+    case R::DeleteWindow:
+        newswindow_delete();
+        return;
+    case R::WindowProperty:
+        newswindow_property();
+        return;
+    case R::CopyWindow:
+        newswindow_copy();
+        return;
+    case R::ImportKeyboards:
+        tree_ImportKeyb();
+        return;
+    case R::ExportKeyboards:
+        tree_EmportKeyb();
+        return;
+    case R::OpenKeyboard:
+        treeKeyboard_open();
+        return;
+    case R::DeleteKeyboard:
+        tree_deleteuserKeyboard();
+        return;
+    case R::KeyboardProperty:
+        treeKeyboard_property();
+        return;
+    case R::StartScreen:
+        tree_modifylogoscreen();
+        return;
+    case R::NewRecipe:
+        handleCreateRecipe();
+        return;
+    case R::OpenRecipe:
+        m_openIndex = position;
         tree_openrecipe();
-        setProjectModified();
-    } else if (parent == ProjectTree::DataCollection) {
-        m_openIndex = node->parent()->indexOfChild(node);
+        return;
+    case R::DeleteRecipe:
+        m_openIndex = position;
+        tree_deleterecipe();
+        return;
+    case R::NewDataLog:
+        handleCreateHisdatalog();
+        return;
+    case R::OpenDataLog:
+        m_openIndex = position;
         tree_openhisdata();
-        setProjectModified();
-    }
-}
-
-// ---- context menus -----------------------------------------------------------------
-
-void MainWindow::showTreeMenu(const QPoint& pos)
-{
-    QTreeWidgetItem* node = projectTree ? projectTree->itemAt(pos) : nullptr;
-    if (!node || !node->parent() || !m_tree || !bProjectOpen)
         return;
-    projectTree->setCurrentItem(node);
-    const ProjectTree::Node self = m_tree->fixedNode(node);
-    const ProjectTree::Node parent = m_tree->parentNode(node);
-    QMenu menu(this);
-    const QPoint at = projectTree->viewport()->mapToGlobal(pos);
-    auto show = [&] {
-        menu.exec(at);
-        menu.clear();
-    };
-    if (parent == ProjectTree::Connections) {
-        connect(addEntry(menu, "Open", "打开"), &QAction::triggered, this, [this, node] {
-            if (TreeDialogs::portDialog())
-                TreeDialogs::portDialog()(this, node->text(0));
-            else
-                notBuilt(this);
-        });
-        show();
-    } else if (m_tree->parentNode(node->parent()) == ProjectTree::Connections) {
-        const QString port = node->parent()->text(0);
-        const QString protocol = node->text(0);
-        connect(addEntry(menu, "Open", "打开"), &QAction::triggered, this, [this, port, protocol] {
-            if (TreeDialogs::protocolDialog())
-                TreeDialogs::protocolDialog()(this, port, protocol);
-            else
-                notBuilt(this);
-        });
-        show();
-    }
-    switch (self) {
-    case ProjectTree::Alarms:
-        connect(addEntry(menu, "Add AlarmLogin", "新增报警登录"), &QAction::triggered, this,
-            &MainWindow::tree_digitAlarm);
-        show();
+    case R::DeleteDataLog:
+        m_openIndex = position;
+        tree_deletehisdata();
         return;
-    case ProjectTree::Screens:
-        connect(addEntry(menu, "NewScreen", "新建画面"), &QAction::triggered, this,
-            &MainWindow::tree_newscreen);
-        show();
+    case R::AddAlarm:
+        tree_digitAlarm();
         return;
-    case ProjectTree::Windows:
-        connect(addEntry(menu, "NewWindow", "新建窗口"), &QAction::triggered, this,
-            &MainWindow::tree_newWindow);
-        show();
-        return;
-    case ProjectTree::StartScreen: {
-        const bool on = projectSettings && projectSettings->nStartMode != 0
-            && !projectSettings->sStartPicture.isEmpty();
-        connect(on ? addEntry(menu, "Modify/delete start screen", "修改/删除启动画面")
-                   : addEntry(menu, "Add StartScreen", "添加启动画面"),
-            &QAction::triggered, this, &MainWindow::tree_modifylogoscreen);
-        show();
-        return;
-    }
-    case ProjectTree::Keyboards:
-        connect(addEntry(menu, "Add Custom Keyboard", "添加自定义键盘"), &QAction::triggered, this,
-            &MainWindow::tree_ImportKeyb);
-        connect(addEntry(menu, "Export Custom Keyboards", "导出自定义键盘"), &QAction::triggered,
-            this, &MainWindow::tree_EmportKeyb);
-        show();
-        return;
-    case ProjectTree::Recipes:
-        connect(addEntry(menu, "New Recipe", "新建配方"), &QAction::triggered, this,
-            &MainWindow::handleCreateRecipe);
-        show();
-        return;
-    case ProjectTree::DataCollection:
-        connect(addEntry(menu, "New DataCollect", "新建数据采集"), &QAction::triggered, this,
-            &MainWindow::handleCreateHisdatalog);
-        show();
-        return;
-    default:
-        break;
-    }
-    if (parent == ProjectTree::Screens || parent == ProjectTree::Windows) {
-        const bool window = parent == ProjectTree::Windows;
-        if (ZudDrawScene* scene = selectEntryScene(this, node->text(0), false))
-            setWindowTitle(updateWindowTitle(scene->m_name));
-        connect(addEntry(menu, "Open(&O)", "打开(&O)"), &QAction::triggered, this,
-            window ? &MainWindow::newswindow_open : &MainWindow::newscreen_open);
-        connect(addEntry(menu, "Delete(&D)", "删除(&D)"), &QAction::triggered, this,
-            window ? &MainWindow::newswindow_delete : &MainWindow::newscreen_delete);
-        connect(addEntry(menu, "Property(&P)", "属性(&P)"), &QAction::triggered, this,
-            window ? &MainWindow::newswindow_property : &MainWindow::newscreen_property);
-        connect(addEntry(menu, "Copy(&C)", "复制(&C)"), &QAction::triggered, this,
-            window ? &MainWindow::newswindow_copy : &MainWindow::newscreen_copy);
-        if (!window) {
-            connect(addEntry(menu, "The last Screen", "上一个画面"), &QAction::triggered, this,
-                &MainWindow::newscreen_last);
-            connect(addEntry(menu, "The next Screen", "下一个画面"), &QAction::triggered, this,
-                &MainWindow::newscreen_next);
-        }
-        show();
-    } else if (parent == ProjectTree::Keyboards) {
-        if (ZudDrawScene* scene = selectEntryScene(this, node->text(0), false))
-            setWindowTitle(updateWindowTitle(scene->m_name));
-        connect(addEntry(menu, "Open(&O)", "打开(&O)"), &QAction::triggered, this,
-            &MainWindow::treeKeyboard_open);
-        connect(addEntry(menu, "Delete KeyBoard(&D)", "删除键盘(&D)"), &QAction::triggered, this,
-            &MainWindow::tree_deleteuserKeyboard);
-        connect(addEntry(menu, "Property(&P)", "属性(&P)"), &QAction::triggered, this,
-            &MainWindow::treeKeyboard_property);
-        show();
-    } else if (parent == ProjectTree::Recipes || parent == ProjectTree::DataCollection) {
-        const bool recipe = parent == ProjectTree::Recipes;
-        const int index = node->parent()->indexOfChild(node);
-        connect(addEntry(menu, "Open", "打开"), &QAction::triggered, this, [this, index, recipe] {
-            m_openIndex = index;
-            recipe ? tree_openrecipe() : tree_openhisdata();
-        });
-        connect(addEntry(menu, "Delete", "删除"), &QAction::triggered, this, [this, index, recipe] {
-            m_openIndex = index;
-            recipe ? tree_deleterecipe() : tree_deletehisdata();
-        });
-        show();
     }
 }
 
@@ -443,10 +359,8 @@ void MainWindow::treeKeyboard_property()
 {
     if (ZudDrawScene* scene = sceneAt(currentSceneIndex))
         setWindowTitle(updateWindowTitle(scene->m_name));
-    if (runNodeDialog(this, ProjectTree::Keyboards)) {
+    if (m_treeController && m_treeController->openNodeDialog(ProjectTree::Keyboards))
         rebuildScreenList();
-        setProjectModified();
-    }
 }
 
 void MainWindow::tree_deleteuserKeyboard()
@@ -577,7 +491,7 @@ void MainWindow::tree_openrecipe()
     QTreeWidgetItem* recipes = m_tree->node(ProjectTree::Recipes);
     if (i < recipes->childCount())
         recipes->child(i)->setText(0, systemParameters->recipes.at(i).sRecipeName);
-    scan_ControlData();
+    scan_ControlData(1);
     setProjectModified();
 }
 
@@ -652,7 +566,7 @@ void MainWindow::tree_openhisdata()
     QTreeWidgetItem* logs = m_tree->node(ProjectTree::DataCollection);
     if (i < logs->childCount())
         logs->child(i)->setText(0, systemParameters->dataLogs.at(i).sHisdatalogName);
-    scan_ControlData();
+    scan_ControlData(0);
     setProjectModified();
 }
 
@@ -670,14 +584,14 @@ void MainWindow::tree_deletehisdata()
 
 void MainWindow::tree_digitAlarm()
 {
-    runNodeDialog(this, ProjectTree::BitAlarms);
-    setProjectModified();
+    if (m_treeController)
+        m_treeController->openNodeDialog(ProjectTree::BitAlarms);
 }
 
 void MainWindow::handleCondAlarm()
 {
-    runNodeDialog(this, ProjectTree::ConditionAlarms);
-    setProjectModified();
+    if (m_treeController)
+        m_treeController->openNodeDialog(ProjectTree::ConditionAlarms);
 }
 
 void MainWindow::digitAlarm_open()
@@ -725,17 +639,21 @@ bool MainWindow::loadShapeLibraryFrom(const QString& path)
 
 // ---- control data scan -------------------------------------------------------------
 
-void MainWindow::scan_ControlData()
+void MainWindow::scan_ControlData(int mode)
 {
-    const auto& refresh = TreeDialogs::controlDataRefresher();
-    if (!refresh)
-        return;
-    // Every scene, keyboards included, and every item, grouped ones included.
+    const auto& refreshers = TreeDialogs::controlDataRefreshers();
+    // Top-level controls only: a control inside a group keeps its data.
     for (ZudDrawScene* scene : std::as_const(scenes)) {
         if (!scene)
             continue;
-        const auto items = scene->items();
-        for (QGraphicsItem* item : items)
-            refresh(item);
+        for (QGraphicsItem* item : scene->topLevelItems()) {
+            auto* control
+                = item->type() == ItemIds::GroupType ? dynamic_cast<QItemGroup*>(item) : nullptr;
+            if (!control)
+                continue;
+            const auto refresh = refreshers.value(control->kindId());
+            if (refresh)
+                refresh(control, mode);
+        }
     }
 }

@@ -79,6 +79,11 @@ void MainWindowHost::setProjectModified()
     w.setProjectModified();
 }
 
+const SystemParameters* MainWindowHost::systemParameters() const
+{
+    return w.systemParameters;
+}
+
 int MainWindowHost::recipeTableCount() const
 {
     return w.recipeTableCount();
@@ -184,15 +189,9 @@ QMenu* MainWindowHost::formMenu(const char* name) const
     return w.findChild<QMenu*>(QLatin1String(name));
 }
 
-bool MainWindowHost::hasCommand(const char* slot) const
+void MainWindowHost::openSceneProperties(int sceneKind)
 {
-    const QByteArray signature = QByteArray(slot) + "()";
-    return w.metaObject()->indexOfMethod(signature.constData()) >= 0;
-}
-
-void MainWindowHost::runCommand(const char* slot)
-{
-    QMetaObject::invokeMethod(&w, slot);
+    w.openSceneProperties(sceneKind);
 }
 
 EditorHost::SelectionFields MainWindowHost::selectionFields() const

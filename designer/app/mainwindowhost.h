@@ -28,6 +28,7 @@ public:
     PanelModelInfo panelModel(const QString& model) const override;
     QUndoStack* undoStack() const override;
     void setProjectModified() override;
+    const SystemParameters* systemParameters() const override;
     int recipeTableCount() const override;
     int nextItemId() override;
     bool registerItemId(int id, bool keepList) override;
@@ -49,8 +50,7 @@ public:
     void showStatusMessage(const QString& text) override;
     QAction* formAction(const char* name) const override;
     QMenu* formMenu(const char* name) const override;
-    bool hasCommand(const char* slot) const override;
-    void runCommand(const char* slot) override;
+    void openSceneProperties(int sceneKind) override;
     SelectionFields selectionFields() const override;
     QComboBox* stateCombo() const override;
     void connectStateCombo(bool connected) override;

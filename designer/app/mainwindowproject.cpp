@@ -5,6 +5,7 @@
 #include "base/uilanguage.h"
 #include "editor/zuddrawscene.h"
 #include "plc/addrinfo.h"
+#include "plc/portoperations.h"
 #include "plc/serialdrivercatalogue.h"
 #include "project/panelmodelinfo.h"
 #include "project/projectinfo.h"
@@ -26,19 +27,27 @@ class ProjectHolder : public QObject
 public:
     explicit ProjectHolder(MainWindow& w)
         : QObject(&w)
-        , document({ &w.systemParameters, &w.projectSettings, &w.projectInfo, &w.scenes,
-              &w.scriptRecords, &w.macroVariableTable, &w.formatVersion })
+        , session({ &w.systemParameters, &w.projectSettings, &w.projectInfo, &w.scenes,
+                      &w.scriptRecords, &w.macroVariableTable, &w.formatVersion },
+              nullptr)
     {
         setObjectName(QStringLiteral("projectDocumentHolder"));
         AddrInfo::setConnectionModelProvider(&ProjectDocument::modelForAddressReader);
+        // Whoever changes the project through the session, the window's
+        // flags and its Save action follow.
+        connect(&session, &ProjectSession::modified, this, [this, &w] {
+            w.bProjectSaved = 0;
+            state.bModified = true;
+            ProjectCommands::setActionEnabled(w, "action_save", true);
+        });
     }
     ~ProjectHolder() override
     {
         // The records belong to the main window; the logo scene goes here.
-        document.setLogoScene(nullptr);
+        session.document().setLogoScene(nullptr);
     }
 
-    ProjectDocument document;
+    ProjectSession session;
     ProjectCommandState state;
 };
 
@@ -77,7 +86,12 @@ namespace ProjectCommands {
 
 ProjectDocument& document(MainWindow& window)
 {
-    return holder(window).document;
+    return holder(window).session.document();
+}
+
+ProjectSession& session(MainWindow& window)
+{
+    return holder(window).session;
 }
 
 ProjectCommandState& state(MainWindow& window)
@@ -93,9 +107,7 @@ void setActionEnabled(MainWindow& window, const char* name, bool enabled)
 
 void setProjectModified(MainWindow& window)
 {
-    window.bProjectSaved = 0;
-    state(window).bModified = true;
-    setActionEnabled(window, "action_save", true);
+    session(window).setModified();
 }
 
 void startEditing(MainWindow& w, const QString& first)
@@ -139,8 +151,21 @@ void startEditing(MainWindow& w, const QString& first)
     }
     state(w).bPreview = true;
     w.upDatetreeScreenItem();
+    showEditingDocks(w);
+}
+
+void showEditingDocks(MainWindow& w)
+{
+    // The View entries follow the docks: a hidden pane with its entry still
+    // ticked could not be brought back with one click.
     if (w.messageDock)
         w.messageDock->hide();
+    if (QAction* pane = w.findChild<QAction*>(QStringLiteral("action_41")))
+        pane->setChecked(false);
+    if (w.toolBoxDock)
+        w.toolBoxDock->show();
+    if (QAction* tools = w.findChild<QAction*>(QStringLiteral("action_tool")))
+        tools->setChecked(true);
 }
 
 void makeLogoScene(MainWindow& w)
@@ -194,25 +219,8 @@ ProtocolInfo firstProtocol(const QString& name, const QString& makerText, const 
 
 void applyDriverDefaultsToPort(MainWindow& w, int index)
 {
-    if (!w.projectSettings || index < 0 || index > 2
-        || index >= w.projectSettings->vLinkPorts.size())
-        return;
-    LinkPort& port = w.projectSettings->vLinkPorts[index];
-    if (port.vProtocols.isEmpty())
-        return;
-    const SerialDriverInfo& d = port.vProtocols.first().driver;
-    static const int rates[]
-        = { 230400, 187500, 115200, 57600, 38400, 19200, 9600, 4800, 2400, 1200 };
-    if (std::find(std::begin(rates), std::end(rates), d.nBaud) != std::end(rates))
-        port.nBaudRate = d.nBaud;
-    if (d.nWorkMode >= 0 && d.nWorkMode <= 2)
-        port.nRsMode = d.nWorkMode;
-    if (d.nDataBits == 7 || d.nDataBits == 8)
-        port.nDataBits = d.nDataBits - 7;
-    if (d.nParity >= 1 && d.nParity <= 3)
-        port.nParity = d.nParity - 1;
-    if (d.nStopBits == 1 || d.nStopBits == 2)
-        port.nStopBits = d.nStopBits - 1;
+    if (w.projectSettings)
+        PortOperations::applyDriverDefaultsToPort(w.projectSettings->vLinkPorts, index);
 }
 
 QString normalisedPath(const QString& path)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/projectdocument.h"
+#include "document/projectsession.h"
 
 #include <QString>
 
@@ -32,6 +33,8 @@ namespace ProjectCommands {
 // The document bound to the main window's record members, made on first use.
 ProjectDocument& document(MainWindow& window);
 ProjectCommandState& state(MainWindow& window);
+// The window's project session, over the same records as the document.
+ProjectSession& session(MainWindow& window);
 
 // Marks the project changed: not saved, modified, Save enabled.
 void setProjectModified(MainWindow& window);
@@ -41,6 +44,9 @@ void setActionEnabled(MainWindow& window, const char* name, bool enabled);
 // Done of the new project dialog: the window takes the new project for
 // editing and gets its first screen.
 void startEditing(MainWindow& window, const QString& firstScreen);
+// After a new or opened project: the message pane hidden, the tool box shown,
+// their View entries checked to match.
+void showEditingDocks(MainWindow& window);
 // Makes the start-up logo scene from the project settings.
 void makeLogoScene(MainWindow& window);
 

@@ -1,6 +1,7 @@
 #include "app/midifylogo.h"
 
 #include "app/mainwindow.h"
+#include "base/helplauncher.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
 #include "project/projectsettings.h"
@@ -380,6 +381,5 @@ void MidifyLogo::on_pushButton_cancel_clicked()
 
 void MidifyLogo::on_pushButton_help_clicked()
 {
-    // Help topic 48 opens through the help library once the shell offers it.
-    qDebug() << "help topic" << 48;
+    openHelpTopic(this, 48);
 }

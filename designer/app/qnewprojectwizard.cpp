@@ -12,6 +12,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 
 namespace {
 
@@ -120,6 +121,13 @@ void QNewProjectWizard::rebuildModels(const QString& series, const QString& size
     for (auto it = models.cbegin(); it != models.cend(); ++it) {
         if (it.value().seriesText() == series && it.value().sizeText() == size)
             ui->HMImodel->addItem(it.key());
+    }
+    // No model of this series and size: the previous model's figures must
+    // not stay on the page as if they were this choice's.
+    if (ui->HMImodel->count() == 0) {
+        for (QLabel* figure : { ui->modelsize, ui->resolution, ui->color, ui->usermemory,
+                 ui->usermemory_2, ui->powersupply, ui->com1, ui->usb })
+            figure->clear();
     }
 }
 

@@ -70,8 +70,7 @@ SceneDialogBase::SceneDialogBase(bool window, QWidget* parent)
     : QDialog(parent)
     , m_window(window)
 {
-    const char* context = window ? "QNewWindowDlg" : "QTreeCtrlNewScreenDlg";
-    auto tr = [context](const char* s) { return QCoreApplication::translate(context, s); };
+    auto tr = [this](const char* s) { return sourced(s); };
 
     spinBox = new QSpinBox(this);
     spinBox->setObjectName(QStringLiteral("spinBox"));
@@ -200,6 +199,56 @@ SceneDialogBase::SceneDialogBase(bool window, QWidget* parent)
     m_buttonsLayout = buttons;
 
     m_preview.setSceneRect(0, 0, 140, 140);
+}
+
+QString SceneDialogBase::sourced(const char* source)
+{
+    const QString shown
+        = QCoreApplication::translate(m_window ? "QNewWindowDlg" : "QTreeCtrlNewScreenDlg", source);
+    m_sources.insert(shown, QByteArray(source));
+    return shown;
+}
+
+void SceneDialogBase::retranslateTexts()
+{
+    const char* context = m_window ? "QNewWindowDlg" : "QTreeCtrlNewScreenDlg";
+    auto again = [&](const QString& shown) {
+        const auto it = m_sources.constFind(shown);
+        return it == m_sources.cend() ? shown
+                                      : QCoreApplication::translate(context, it->constData());
+    };
+    // Every widget remembers the source of the text it was given; the
+    // table's header too.
+    QHash<QString, QByteArray> sources;
+    auto keep = [&](const QString& shown, const QString& now) {
+        const auto it = m_sources.constFind(shown);
+        if (it != m_sources.cend())
+            sources.insert(now, *it);
+    };
+    for (QLabel* label : findChildren<QLabel*>()) {
+        const QString now = again(label->text());
+        keep(label->text(), now);
+        label->setText(now);
+    }
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        const QString now = again(button->text());
+        keep(button->text(), now);
+        button->setText(now);
+    }
+    for (QGroupBox* group : findChildren<QGroupBox*>()) {
+        const QString now = again(group->title());
+        keep(group->title(), now);
+        group->setTitle(now);
+    }
+    for (int c = 0; c < tableWidget->columnCount(); ++c) {
+        if (QTableWidgetItem* head = tableWidget->horizontalHeaderItem(c)) {
+            const QString now = again(head->text());
+            keep(head->text(), now);
+            head->setText(now);
+        }
+    }
+    for (auto it = sources.cbegin(); it != sources.cend(); ++it)
+        m_sources.insert(it.key(), it.value());
 }
 
 QString SceneDialogBase::text(const char* englishText, const char* chinese) const
@@ -495,7 +544,7 @@ QTreeCtrlNewScreenDlg::QTreeCtrlNewScreenDlg(QWidget* parent)
     : SceneDialogBase(false, parent)
 {
     setObjectName(QStringLiteral("QTreeCtrlNewScreenDlg"));
-    auto tr = [](const char* s) { return QCoreApplication::translate("QTreeCtrlNewScreenDlg", s); };
+    auto tr = [this](const char* s) { return sourced(s); };
     setWindowTitle(tr("新建画面"));
     nameEdit->setText(tr("画面1"));
 
@@ -568,6 +617,7 @@ SceneForm QTreeCtrlNewScreenDlg::form() const
 
 void QTreeCtrlNewScreenDlg::retranslate()
 {
+    retranslateTexts();
     auto tr = [](const char* s) { return QCoreApplication::translate("QTreeCtrlNewScreenDlg", s); };
     setWindowTitle(tr("新建画面"));
     comboBox_DisModel->clear();
@@ -694,7 +744,7 @@ QNewWindowDlg::QNewWindowDlg(QWidget* parent)
     : SceneDialogBase(true, parent)
 {
     setObjectName(QStringLiteral("QNewWindowDlg"));
-    auto tr = [](const char* s) { return QCoreApplication::translate("QNewWindowDlg", s); };
+    auto tr = [this](const char* s) { return sourced(s); };
     setWindowTitle(tr("新建窗口"));
     spinBox->setValue(1);
     newscreen_silence_radiobutton->setChecked(true);
@@ -779,6 +829,7 @@ SceneForm QNewWindowDlg::form() const
 
 void QNewWindowDlg::retranslate()
 {
+    retranslateTexts();
     setWindowTitle(QCoreApplication::translate("QNewWindowDlg", "新建窗口"));
 }
 

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QGraphicsScene>
+#include <QHash>
 #include <QList>
 #include <QSize>
 #include <QVector>
@@ -96,6 +97,10 @@ public slots:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     QString text(const char* english, const char* chinese) const;
+    // A form text through the dialog's catalogue context; the source is kept
+    // so that the language switch can translate the shown text again.
+    QString sourced(const char* source);
+    void retranslateTexts();
     bool english() const;
     const QVector<ZudDrawScene*>& scenes() const;
     ZudDrawScene* currentScene() const;
@@ -113,6 +118,8 @@ protected:
     virtual void drawPreview() { }
 
     const SceneDialogContext* m_context = nullptr;
+    // Shown text to its source text, for retranslation.
+    QHash<QString, QByteArray> m_sources;
     bool m_window = false;
     bool m_newMode = true;
     int m_pictureSource = 3;

@@ -88,10 +88,8 @@ QImage ScreenCompiler::controlPicture(
     if (size.isEmpty())
         return {};
     QRectF source = b;
-    // The slide switch's knob reaches one pixel past its rectangle.
-    if (auto* group = dynamic_cast<QItemGroup*>(item);
-        group && group->kindId() == ItemIds::KindSlideSwitch)
-        source.adjust(0, 0, 1, 1);
+    if (const ControlKind* kind = ControlKinds::of(item))
+        source.adjust(0, 0, kind->pictureOverhang, kind->pictureOverhang);
     scene->prepareControlPicture(item, true);
     QImage image = renderScene(scene, source, size, Qt::transparent, pictures);
     scene->prepareControlPicture(item, false);
@@ -315,7 +313,7 @@ bool ScreenCompiler::compileControls(ZudDrawScene* scene, int index)
             return false;
         imageOffset += size;
         ++m_pageControls;
-        if (group->kindId() == ItemIds::KindMessageShow)
+        if (kind && kind->messageBlock)
             ++m_ctx.messageDisplays;
         ++ordinal;
         if (m_pageImages > kMaxPageImages)

@@ -4,6 +4,7 @@
 #include "items/itemids.h"
 #include "items/qitemgroup.h"
 #include "plc/addrinfo.h"
+#include "project/projectsettings.h"
 #include "project/systemparameters.h"
 
 #include <QCoreApplication>
@@ -53,7 +54,8 @@ private:
 
 namespace AddressUseCollector {
 
-AddrUseRecord systemRecord(const QVector<ZudDrawScene*>& scenes, SystemParameters* s, bool english)
+AddrUseRecord systemRecord(const QVector<ZudDrawScene*>& scenes, SystemParameters* s, bool english,
+    const MacroSources& macros)
 {
     SystemUses u(english);
     if (s) {
@@ -112,6 +114,21 @@ AddrUseRecord systemRecord(const QVector<ZudDrawScene*>& scenes, SystemParameter
                 u.text("Condition alarm", "条件报警")
                     + u.text("Alarm monitor addr", "报警监视地址"));
     }
+    for (const MacroVariableUse& v : macros.variables) {
+        if (v.address)
+            u.add(*v.address,
+                u.text("Macro: ", "宏指令: ") + v.script + u.text(" variable: ", " 变量: ")
+                    + v.variable + u.text(" addr: ", " 地址: "));
+    }
+    if (macros.globalMacros) {
+        for (int i = 0; i < macros.globalMacros->size(); ++i) {
+            GlobalMacroInfo& macro = (*macros.globalMacros)[i];
+            if (macro.bControlled)
+                u.add(macro.addr,
+                    u.text("Globel macros", "全局宏") + QString::number(i)
+                        + u.text("control addr", "控制地址"));
+        }
+    }
     for (ZudDrawScene* scene : scenes) {
         if (!scene)
             continue;
@@ -144,7 +161,8 @@ AddrUseRecord systemRecord(const QVector<ZudDrawScene*>& scenes, SystemParameter
     return u.record;
 }
 
-AddrUseList collect(const QVector<ZudDrawScene*>& scenes, SystemParameters* system, bool english)
+AddrUseList collect(const QVector<ZudDrawScene*>& scenes, SystemParameters* system, bool english,
+    const MacroSources& macros)
 {
     AddrUseList list;
     for (int n = 0; n < scenes.size(); ++n) {
@@ -153,7 +171,7 @@ AddrUseList collect(const QVector<ZudDrawScene*>& scenes, SystemParameters* syst
         for (QGraphicsItem* item : scenes.at(n)->topLevelItems())
             addControl(item, n, list);
     }
-    AddrUseRecord system_ = systemRecord(scenes, system, english);
+    AddrUseRecord system_ = systemRecord(scenes, system, english, macros);
     if (!system_.vUses.isEmpty())
         list.append(system_);
     return list;

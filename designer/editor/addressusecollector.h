@@ -2,6 +2,10 @@
 
 #include "plc/addressuse.h"
 
+#include <QVector>
+
+class AddrInfo;
+struct GlobalMacroInfo;
 class SystemParameters;
 class ZudDrawScene;
 
@@ -11,10 +15,26 @@ class ZudDrawScene;
 // settings when they name any address.
 namespace AddressUseCollector {
 
-AddrUseList collect(const QVector<ZudDrawScene*>& scenes, SystemParameters* system, bool english);
+// One variable of a macro, with the address record that holds it.
+struct MacroVariableUse
+{
+    QString script;
+    QString variable;
+    AddrInfo* address = nullptr;
+};
+
+// The macro side of the project, which the system record lists too.
+struct MacroSources
+{
+    QVector<MacroVariableUse> variables;
+    QVector<GlobalMacroInfo>* globalMacros = nullptr;
+};
+
+AddrUseList collect(const QVector<ZudDrawScene*>& scenes, SystemParameters* system, bool english,
+    const MacroSources& macros = {});
 
 // The system record's uses only, in their fixed order.
-AddrUseRecord systemRecord(
-    const QVector<ZudDrawScene*>& scenes, SystemParameters* system, bool english);
+AddrUseRecord systemRecord(const QVector<ZudDrawScene*>& scenes, SystemParameters* system,
+    bool english, const MacroSources& macros = {});
 
 } // namespace AddressUseCollector

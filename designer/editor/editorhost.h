@@ -7,6 +7,7 @@
 #include <QVector>
 
 class ProjectSettings;
+class SystemParameters;
 class QAction;
 class QComboBox;
 class QGraphicsItem;
@@ -38,6 +39,7 @@ public:
     virtual QUndoStack* undoStack() const = 0;
     // The project differs from its file and from its last compile.
     virtual void setProjectModified() = 0;
+    virtual const SystemParameters* systemParameters() const = 0;
     // Recipe tables over every scene, those inside groups included.
     virtual int recipeTableCount() const = 0;
 
@@ -76,10 +78,9 @@ public:
     // The window's form actions and menus, by object name; null when none.
     virtual QAction* formAction(const char* name) const = 0;
     virtual QMenu* formMenu(const char* name) const = 0;
-    // Runs a command of the window by slot name ("newscreen_property");
-    // false when the window has no such command.
-    virtual bool hasCommand(const char* slot) const = 0;
-    virtual void runCommand(const char* slot) = 0;
+    // The property dialog of the current screen (scene kind 0), pop-up
+    // window (1) or custom keyboard (2).
+    virtual void openSceneProperties(int sceneKind) = 0;
 
     // The fields that show the selected item; any may be null.
     struct SelectionFields

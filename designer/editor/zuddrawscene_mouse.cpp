@@ -736,17 +736,12 @@ void ZudDrawScene::showContextMenu()
     if (!selectedItems().isEmpty()) {
         connect(property, &QAction::triggered, this, &ZudDrawScene::Thing_property);
     } else {
-        const char* slot = m_sceneKind == 0 ? "newscreen_property"
-            : m_sceneKind == 1              ? "newswindow_property"
-            : m_sceneKind == 2              ? "tree_UserKeyboardproperty"
-                                            : nullptr;
-        if (slot) {
-            if (editorHost()->hasCommand(slot)) {
-                connect(property, &QAction::triggered, property, [slot]() {
-                    if (editorHost())
-                        editorHost()->runCommand(slot);
-                });
-            }
+        if (m_sceneKind >= 0 && m_sceneKind <= 2) {
+            const int kind = m_sceneKind;
+            connect(property, &QAction::triggered, property, [kind]() {
+                if (editorHost())
+                    editorHost()->openSceneProperties(kind);
+            });
         }
     }
     auto addMenu = [&menu](const char* name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/addressusecollector.h"
 #include "macros/scriptrecord.h"
 
 #include <QDialog>
@@ -34,6 +35,10 @@ QStringList find(
     const QString& name, const QVector<ZudDrawScene*>& scenes, const ProjectSettings& settings);
 // The lookup dialog's first entry, standing for every macro.
 QString everyMacro();
+// The address records of every macro variable and controlled global macro,
+// for the project-wide address-use list.
+AddressUseCollector::MacroSources addressSources(
+    QVector<ScriptRecord>& scripts, ProjectSettings* settings);
 
 } // namespace MacroUse
 

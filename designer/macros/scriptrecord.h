@@ -36,6 +36,8 @@ public:
     void setBytes(const QByteArray& bytes) { m_compiledBytes = bytes; }
     QVector<MacroVariable> variables() const { return m_variables; }
     const QVector<MacroVariable>& variableList() const { return m_variables; }
+    // The variables in place, for the project-wide address rewrites.
+    QVector<MacroVariable>& variableRecords() { return m_variables; }
     void setVariables(const QVector<MacroVariable>& variables) { m_variables = variables; }
     // Appends unless a variable of the same name (case significant) exists.
     bool addVariable(const MacroVariable& variable);

@@ -2,12 +2,6 @@
 
 namespace TreeDialogs {
 
-QMap<int, Runner>& nodeDialogs()
-{
-    static QMap<int, Runner> runners;
-    return runners;
-}
-
 std::function<bool(QWidget*, RecipeRecord&, int)>& recipeDialog()
 {
     static std::function<bool(QWidget*, RecipeRecord&, int)> runner;
@@ -20,28 +14,16 @@ std::function<bool(QWidget*, DataLogRecord&, int)>& dataLogDialog()
     return runner;
 }
 
-std::function<bool(QWidget*, const QString&)>& portDialog()
-{
-    static std::function<bool(QWidget*, const QString&)> runner;
-    return runner;
-}
-
-std::function<bool(QWidget*, const QString&, const QString&)>& protocolDialog()
-{
-    static std::function<bool(QWidget*, const QString&, const QString&)> runner;
-    return runner;
-}
-
 std::function<bool(QWidget*, const QString&)>& keyboardImport()
 {
     static std::function<bool(QWidget*, const QString&)> runner;
     return runner;
 }
 
-std::function<void(QGraphicsItem*)>& controlDataRefresher()
+QMap<int, ControlDataRefresher>& controlDataRefreshers()
 {
-    static std::function<void(QGraphicsItem*)> refresher;
-    return refresher;
+    static QMap<int, ControlDataRefresher> refreshers;
+    return refreshers;
 }
 
 } // namespace TreeDialogs

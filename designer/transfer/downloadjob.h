@@ -9,14 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
-#include <memory>
-
-class ProjectSettings;
-class SystemParameters;
-class ZudDrawScene;
-struct PictureBook;
-struct SystemFileRefresh;
-struct SerialDriverCatalogue;
+#include <functional>
 
 // Everything a USB download reads, copied from the project before the
 // worker starts: the worker never touches the open project.
@@ -63,31 +56,10 @@ struct DownloadJob
     QString programDir;
     // The digests of the compile files when the compile wrote them.
     DownloadManifest manifest;
-    // Builds the system file again before the files are sent; none: sent as compiled.
-    std::shared_ptr<const SystemFileRefresh> systemFile;
-
-    // The handshake flags: bit 1 upload enabled, bit 0 a password applies.
-    static quint8 handshakeFlagsOf(const SystemParameters& sys);
+    // Builds "SysPara.dat" in the compile folder again from the compiled
+    // bytes before the files are sent, from copies the job was given; on
+    // success `written` holds the bytes now on disk. None: sent as compiled.
+    std::function<bool(const QString& compileDir, const QByteArray& compiled, QByteArray& written,
+        QStringList& errors)>
+        refreshSystemFile;
 };
-
-// Builds a job from the open project's records. Nothing here is kept.
-struct DownloadJobSources
-{
-    const ProjectSettings* settings = nullptr;
-    const SystemParameters* sys = nullptr;
-    const QMap<QString, PanelModelInfo>* models = nullptr;
-    const QVector<ZudDrawScene*>* scenes = nullptr;
-    const PictureBook* pictures = nullptr;
-    const SerialDriverCatalogue* drivers = nullptr;
-    int formatVersion = 123;
-    bool english = true;
-    QString compileDir;
-    QString programDir;
-};
-
-DownloadJob buildDownloadJob(const DownloadJobSources& sources);
-
-// The PLC driver paths of a project: drivePath + maker + "/" + driver name +
-// com1Suffix for the first, com2Suffix for every further port that carries a
-// protocol. Only the first protocol of a port counts.
-QStringList plcDriverNames(const ProjectSettings& settings, const PanelModelInfo& model);

@@ -3,7 +3,6 @@
 #include "base/apppaths.h"
 #include "transfer/checkedfile.h"
 #include "transfer/filedigest.h"
-#include "transfer/systemfilerefresh.h"
 #include "transfer/transfercommand.h"
 
 #include <QDateTime>
@@ -272,7 +271,7 @@ bool downloadTrd::updateLowerProgram()
 
 bool downloadTrd::recompileSystemFile()
 {
-    if (!m_job.systemFile)
+    if (!m_job.refreshSystemFile)
         return true;
     const QString name = QStringLiteral("SysPara.dat");
     QByteArray compiled;
@@ -289,7 +288,7 @@ bool downloadTrd::recompileSystemFile()
     }
     QByteArray written;
     QStringList errors;
-    if (!m_job.systemFile->rebuild(m_job.compileDir, compiled, written, errors)) {
+    if (!m_job.refreshSystemFile(m_job.compileDir, compiled, written, errors)) {
         for (const QString& line : std::as_const(errors))
             say(line, false);
         return false;

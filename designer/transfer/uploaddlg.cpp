@@ -63,7 +63,7 @@ void PasswordDlg::on_pushButton_2_clicked()
 }
 
 QUpLoadDlgEx::QUpLoadDlgEx(
-    const QMap<QString, PanelModelInfo>& models, bool english, QWidget* parent)
+    const QMap<QString, PanelModelInfo>& /*models*/, bool english, QWidget* parent)
     : QDialog(parent)
     , m_english(english)
 {
@@ -98,7 +98,6 @@ QUpLoadDlgEx::QUpLoadDlgEx(
     m_timer->start(200);
 
     m_thread = new UploadTrd;
-    m_thread->setModels(models);
     m_thread->setEnglish(english);
     m_thread->setPasswordTimeout(m_passwordTimeoutMs);
     connect(m_thread, &UploadTrd::exited, this, &QUpLoadDlgEx::on_close);

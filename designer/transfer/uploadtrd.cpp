@@ -56,23 +56,9 @@ void UploadTrd::run()
         m_link.usbDisconnect();
         return;
     }
-    if (identifyPanel())
-        uploadProject();
-}
-
-// No data is accepted before the panel has said what it is.
-bool UploadTrd::identifyPanel()
-{
-    const int device = m_link.handshake(0, QByteArray());
-    for (const PanelModelInfo& m : std::as_const(m_models)) {
-        if (m.USB == m_link.usbType() && device == int(qint8(m.Device & 0xFF)))
-            return true;
-    }
-    report(text("Selected type and HMI models are inconsistent. Please confirm the models and "
-                "upload again！",
-               "选择型号和触摸屏型号不一致，请确认型号，重新上载！"),
-        false);
-    return false;
+    // The request goes out at once: the panel answers it whatever its model,
+    // and a handshake here would refuse panels of the other libraries.
+    uploadProject();
 }
 
 bool UploadTrd::sendAck()

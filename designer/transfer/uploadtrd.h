@@ -1,17 +1,15 @@
 #pragma once
 
-#include "project/panelmodelinfo.h"
 #include "transfer/usblink.h"
 
-#include <QMap>
 #include <QMutex>
 #include <QThread>
 #include <atomic>
 
 // The upload worker: reads the project that a panel holds and writes it as
-// a project file. It identifies the panel first and accepts data only from a
-// panel of a catalogue model served by its library; the file is written
-// only after the image was unpacked and checked.
+// a project file. The request goes out without a handshake, so any panel
+// that answers is read; the file is written only after the image was
+// unpacked and checked.
 class UploadTrd : public QThread
 {
     Q_OBJECT
@@ -24,8 +22,6 @@ public:
     void setUsbType(int choice) { m_link.setUsbType(choice); }
     // Only while the thread is not running.
     void setUploadJob(const QString& targetPath) { m_targetPath = targetPath; }
-    // Catalogue models (name to record): whose device numbers may answer.
-    void setModels(const QMap<QString, PanelModelInfo>& models) { m_models = models; }
     void setEnglish(bool english) { m_english = english; }
     // How long the password question waits for an answer.
     void setPasswordTimeout(int ms) { m_passwordTimeoutMs = ms; }
@@ -50,7 +46,6 @@ private:
     enum class Reply { Permitted, Forbidden, NeedPassword, NoPassword, Older, Unknown, None };
     QString text(const char* en, const char* zh) const;
     void report(const QString& line, bool ok) { emit information(line, ok); }
-    bool identifyPanel();
     void uploadProject();
     Reply readUploadReply();
     bool askPassword();
@@ -60,7 +55,6 @@ private:
 
     UsbLink m_link { 2 };
     QString m_targetPath;
-    QMap<QString, PanelModelInfo> m_models;
     bool m_english = true;
     int m_passwordTimeoutMs = 120000;
     std::atomic_bool m_receiving { false };

@@ -4,15 +4,12 @@
  * DesignerLinkSink. */
 #include "rt_designerlink.h"
 
-#include "rt_actions.h"
 #include "rt_bytes.h"
 #include "rt_features.h"
 #include "rt_globals.h"
 #include "rt_link.h"
 #include "rt_loader.h"
-#include "rt_statusbox.h"
 #include "rt_storage.h"
-#include "rt_tasks.h"
 #include "rt_transferlink.h"
 
 #include <stdio.h>
@@ -29,6 +26,8 @@ uint8_t LinkHighSpeed;
 uint8_t PanelTypeNumber;
 uint8_t PanelTypeSent;
 rt_link_sink_t DesignerLinkSink;
+char UploadProgress[16];
+static rt_designer_link_ui_t s_ui;
 
 /* The history image for the upload, apart from the block buffer that the
  * other tasks keep using until the transfer stops them. */
@@ -129,9 +128,8 @@ void SendRecipeData(void)
     }
     if (reply_text("RECIPEDATAFINISH1234", 20) != 0)
         return;
-    MessageTitle = "Upload Data";
-    MessageText = "UpLoading Finish!!!";
-    ShowMessageBox();
+    if (s_ui.show_message)
+        s_ui.show_message("Upload Data", "UpLoading Finish!!!");
     rtk_delay(1000);
 }
 
@@ -194,7 +192,8 @@ static void end_history_upload(void)
     LinkReplyData = NULL;
     LinkReplyLength = 0;
     TransferState = 0;
-    ResumeTasksAfterTransfer();
+    if (s_ui.resume_tasks)
+        s_ui.resume_tasks();
 }
 
 static void stream_history(void)
@@ -286,4 +285,13 @@ void rt_designer_link_reset(void)
     free(s_upload);
     s_upload = NULL;
     s_upload_size = 0;
+    memset(UploadProgress, 0, sizeof UploadProgress);
+}
+
+void rt_designer_link_set_ui(const rt_designer_link_ui_t* ui)
+{
+    if (ui)
+        s_ui = *ui;
+    else
+        memset(&s_ui, 0, sizeof s_ui);
 }

@@ -41,6 +41,21 @@ void SendVersionText(void);
 void SendHMITypeToPC(void);
 void SendRecipeData(void);
 void SendHistoryData(void);
+/* Progress of an upload as the link reports it (":0NN%" while under way);
+ * the upload box shows "100%" for anything else. */
+extern char UploadProgress[16];
+
+/* What the link asks of the screen and the task set above it, registered at
+ * start-up; a member left NULL does nothing. */
+typedef struct
+{
+    void (*show_message)(const char* title, const char* text);
+    /* An upload has ended: the tasks it stopped run again. */
+    void (*resume_tasks)(void);
+} rt_designer_link_ui_t;
+/* The table is copied; NULL clears it. */
+void rt_designer_link_set_ui(const rt_designer_link_ui_t* ui);
+
 /* One pass of the designer link task. */
 void rt_designer_link_pass(void);
 void rt_designer_link_reset(void);

@@ -16,11 +16,6 @@
 static uint8_t s_status_delay_screen, s_status_delay_all;
 static uint8_t s_status_request_screen, s_status_request_all;
 
-void rt_transmit_reset(void);
-void rt_local_reset(void);
-void rt_sysreg_task_reset(void);
-void rt_datalog_trigger_tick(void);
-
 void rt_scan_pass(void)
 {
     if (s_status_request_screen && ++s_status_delay_screen >= 1) {
@@ -71,6 +66,7 @@ int rt_status_screen_write_pending(void)
 void rt_sampling_pass(void)
 {
     rt_alarm_sampling_step();
+    ReadTimerConditions();
     rt_recipe_select_tick();
     rt_datalog_trigger_tick();
     SampleLocalCurves();

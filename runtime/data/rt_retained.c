@@ -7,6 +7,7 @@
  * are read back: each run starts with an empty alarm history. */
 #include "rt_retained.h"
 
+#include "rt_features.h"
 #include "rt_globals.h"
 #include "rt_storage.h"
 
@@ -66,4 +67,22 @@ int rt_retained_restore(void)
         LocalBit[FIRST + i] = image[2000 + i] != 0;
     }
     return 1;
+}
+
+/* The image the panel stores: built in the block buffer, then stored. */
+void SaveRetainedData(void)
+{
+    for (int i = 0; i < 900; ++i) {
+        BlockBuffer[2 * i] = (uint8_t)(LocalWord[3000 + i] >> 8);
+        BlockBuffer[2 * i + 1] = (uint8_t)LocalWord[3000 + i];
+    }
+    memcpy(BlockBuffer + 2000, LocalBit + 3000, 900);
+    memset(BlockBuffer + 2900, 0, 100);
+    size_t size = RT_RETAINED_IMAGE;
+    if (rt_alarms_enabled()) {
+        BlockBuffer[6700] = (uint8_t)rt_alarm_tail_rows(BlockBuffer + 3000);
+        size = RT_RETAINED_ALARM_IMAGE;
+    }
+    /* the debug line tells whether the image reached storage */
+    DebugPrint(rt_retained_store(BlockBuffer, size) == 0 ? "1\n" : "0\r\n");
 }

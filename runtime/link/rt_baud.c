@@ -1,5 +1,7 @@
 /* Any baud rate through the kernel's termios2 (187500 has no B constant).
  * Kept apart: <asm/termbits.h> and <termios.h> cannot meet in one file. */
+#include "rt_baud.h"
+
 #include <asm/termbits.h>
 #include <sys/ioctl.h>
 

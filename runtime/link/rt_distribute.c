@@ -1,36 +1,16 @@
 /* Reply distribution: the values of an accepted read reach the features that
  * asked for them and the compiled addresses of the current screen's parts. */
 #include "rt_bytes.h"
+#include "rt_condwords.h"
 #include "rt_convert.h"
-#include "rt_data.h"
 #include "rt_globals.h"
 #include "rt_link.h"
-#include "rt_macro.h"
-#include "rt_parts.h"
+#include "rt_local.h"
 
 #include <string.h>
 
-/* Area letters of the Modbus drivers as our address library numbers them
- * (catalogue order): 0X, 1X and 4X_Bit hold bits, 3X and 4X words. */
-static int modbus_area_kind(uint8_t area)
+int AreaKind(uint8_t a)
 {
-    switch (area) {
-    case 'A':
-    case 'B':
-    case 'E':
-        return 1;
-    case 'C':
-    case 'D':
-        return 2;
-    default:
-        return 0;
-    }
-}
-
-int AreaKind(uint8_t family, uint8_t a)
-{
-    if (family == 1)
-        return modbus_area_kind(a);
     if (a == '0' || a == '1' || a == '2' || a == 'C' || a == 'E' || a == 'F'
         || (a >= 'H' && a <= 'M') || (a >= 'S' && a <= 'V') || a == 'X' || a == 'Y'
         || (a >= 'o' && a <= 'r'))
@@ -45,7 +25,7 @@ int UnitBits(uint8_t family, uint8_t area, uint8_t model)
 {
     switch (family) {
     case 1:
-        return area && (area == 'E' || strchr("DHKRct", area)) ? 16 : 8;
+        return area && strchr("DHKRct", area) ? 16 : 8;
     case 2:
         return area && strchr("HKLMXY", area) ? 16 : 8;
     case 4:
@@ -184,7 +164,7 @@ static void distribute_to_parts(int port, uint8_t area, uint8_t station, int32_t
 {
     rt_port_t* pt = rt_port(port);
     uint8_t family = rt_port_family(port), model = rt_port_model(port);
-    int kind = AreaKind(family, area);
+    int kind = AreaKind(area);
     if (!kind)
         return;
     int unit = UnitBits(family, area, model);
@@ -194,7 +174,7 @@ static void distribute_to_parts(int port, uint8_t area, uint8_t station, int32_t
         int links = p[742] > 10 ? 10 : p[742];
         for (int k = 0; k < links; ++k) {
             uint32_t off = rt_u32(p, 1512 + 4 * k);
-            if (off + 36 > 736)
+            if (!rt_span_fits(off, 36, PR_COPY_MAX))
                 continue;
             uint8_t* a = p + off;
             if (rt_is_condition_word(off) || !addressed_here(a, port, area, station))
@@ -245,8 +225,8 @@ static void distribute_to_parts(int port, uint8_t area, uint8_t station, int32_t
                 v = bit >= 0 && bit < 32 ? (double)(((uint64_t)rt_double_to_i64(v) >> bit) & 1) : 0;
             }
             rt_set_f64(a, 12, v);
-            if (type == 14)
-                rt_datagroup_value_stored(i, off);
+            if (type == 14 && RtLinkHandlers.value_stored)
+                RtLinkHandlers.value_stored(i, off);
         }
         if (kind == 2)
             distribute_condition_words(p, port, area, station, x, n);
@@ -279,19 +259,22 @@ void DistributeReply(int port)
     uint8_t area = l[PL_AREA], station = l[PL_STATION], kind = l[PL_KIND];
     int32_t x = rt_i32(l, PL_ADDRESS);
     int n = rt_u16(l, PL_COUNT);
-    if (rt_macro_enabled() && StoreMacroReply(port))
+    const rt_link_handlers_t* h = &RtLinkHandlers;
+    if (h->macro_reply && h->macro_reply(port))
         return;
     if (p->trans_pending) {
-        rt_transmission_reply(port);
+        if (h->transmission_reply)
+            h->transmission_reply(port);
         return;
     }
-    if (rt_datalog_reply(port))
+    if (h->datalog_reply && h->datalog_reply(port))
         return;
-    if (rt_datagroup_reply(port))
+    if (h->group_reply && h->group_reply(port))
         return;
     switch (kind) {
     case RK_RECIPE_READ:
-        rt_recipe_reply(port);
+        if (h->recipe_reply)
+            h->recipe_reply(port);
         return;
     case RK_CLOCK_READ:
         rt_clock_reply(port);
@@ -301,15 +284,18 @@ void DistributeReply(int port)
         return;
     case RK_BIT_ALARMS:
     case RK_ANALOG_ALARMS:
-        rt_alarm_reply(port, kind);
+        if (h->alarm_reply)
+            h->alarm_reply(port, kind);
         return;
     case RK_CURVES:
-        rt_curve_reply(port);
+        if (h->curve_reply)
+            h->curve_reply(port);
         return;
     default:
         break;
     }
-    rt_triggers_reply(port, area, x, n);
+    if (h->triggers_reply)
+        h->triggers_reply(port, area, x, n);
     if (l[PL_STEP] < rt_u16(l, PL_REPLY_LEN))
         return;
     if (p->wq_count > 0 && !p->inserted_read)

@@ -15,6 +15,55 @@ extern "C" {
 #define RT_WRITE_ENTRY 84
 #define RT_READ_BLOCKS 200
 #define RT_TRANS_QUEUE 45
+#define RT_SENT_LOG 16
+#define RT_RECIPE_TRANSFER_SIZE (9 + 4096)
+
+/* A feature adds a read block to the screen's plan, or begins a request of
+ * its own on an idle port. */
+typedef void (*rt_block_fn)(
+    uint8_t area, uint8_t port, uint8_t kind, uint8_t station, int count, int32_t address);
+typedef void (*rt_begin_fn)(
+    int port, uint8_t area, uint8_t station, int32_t address, int count, uint8_t kind);
+
+/* What the link hands up to the features above it (recipes, data log, data
+ * group, macros, alarms, transmissions, curves, the screen's switches). One
+ * table is registered at start-up; the link calls up through it and never by
+ * name. A member left NULL does nothing and takes nothing. */
+typedef struct
+{
+    /* A screen's read plan: the features' blocks after the screen's own,
+     * then the data group's. */
+    void (*append_read_blocks)(rt_block_fn append);
+    void (*plan_group_reads)(int limit);
+    /* Work started when a port is idle, in this order; 1 when a request went
+     * out. */
+    int (*group_request)(int port, rt_begin_fn begin);
+    int (*recipe_request)(int port, rt_begin_fn begin);
+    int (*datalog_request)(int port, rt_begin_fn begin);
+    /* Macro reads: while some wait, every second screen read serves them, and
+     * the screen's reads wait for their first cycle. */
+    int (*macro_reads_waiting)(int port);
+    int (*macro_read)(int port, rt_begin_fn begin);
+    int (*macro_first_cycle_done)(void);
+    /* The port gave its request up after failing too long. */
+    void (*request_failed)(int port);
+    /* Replies, offered in this order; those returning int take it on 1. */
+    int (*macro_reply)(int port);
+    void (*transmission_reply)(int port);
+    int (*datalog_reply)(int port);
+    int (*group_reply)(int port);
+    void (*recipe_reply)(int port);
+    void (*alarm_reply)(int port, uint8_t kind);
+    void (*curve_reply)(int port);
+    void (*triggers_reply)(int port, uint8_t area, int32_t address, int count);
+    /* A value reached the compiled address at byte address_at of a part. */
+    void (*value_stored)(int part, uint32_t address_at);
+    /* The read pass a switch asked for has ended. */
+    void (*read_pass_done)(void);
+} rt_link_handlers_t;
+/* The table is copied; NULL clears it. */
+void rt_link_set_handlers(const rt_link_handlers_t* handlers);
+extern rt_link_handlers_t RtLinkHandlers;
 
 /* Everything of one port. The link record, frame area and reply buffer keep
  * their addresses for the whole run: protocol libraries hold pointers. */
@@ -62,12 +111,12 @@ typedef struct
     uint8_t link_good_passes;
     uint8_t write_rejected;
     uint8_t first_pass_done;
-    uint32_t slept; /* ticks the task slept since its last cycle */
+    uint32_t slept; /* ticks of the task's last cycle */
     rtk_sem_t* wake; /* posted by the reader when a reply or frame is whole */
-    uint8_t quick; /* the last cycle ran without waiting */
 
     /* counters for tests and the benchmark */
     uint32_t replies_good, replies_bad, timeouts, failures;
+    uint32_t sent_tick[RT_SENT_LOG]; /* kernel tick of frame n at n % RT_SENT_LOG */
 } rt_port_t;
 
 extern rt_port_t RtPorts[2];
@@ -85,19 +134,39 @@ extern uint8_t ReadBlock[RT_READ_BLOCKS][12];
 extern int ReadBlockCount;
 
 /* Link marks shared with the UI. */
-extern uint8_t LinkGood, BoxCloseMark, BoxCloseCount, CommBoxOpen, CommErrorFlag;
+extern uint8_t LinkGood, CommBoxOpen, CommErrorFlag;
+/* The box-close hold: 20 after a good reply; while the scan task counts it
+ * down, a pending communication error box is dropped. */
 extern uint8_t LinkHold;
+
+/* The recipe area a protocol library reads and writes (recipe transfers). */
+extern uint8_t RecipeTransferRecord[RT_RECIPE_TRANSFER_SIZE];
 
 /* ---- library interface ---- */
 const char* ProtocolDllName(uint8_t family, uint8_t model); /* file base or NULL */
 /* Full path of the port's library (caller frees), NULL when there is none. */
 char* ProtocolDllPath(int port_index);
 void LoadProtocolDll(int port);
+/* Forgets the loaded libraries (a new start). */
+void rt_plc_unload(void);
 
 /* ---- scheduler and queues ---- */
 /* A switch action asks port 1 for one pass over the read list in order. */
 extern uint8_t ReadPassRequest, ReadPassEnabled;
 int QueuePlcWrite(const uint8_t* address, uint8_t extra, int repeat);
+/* One write entry into a port's queue; 0 when the queue is full. */
+int rt_queue_port_write(int port, uint8_t area, uint8_t station, int32_t address, int count,
+    double value, const uint8_t* data, int data_len);
+/* Momentary bits written by a touch, written 0 again at the next release. */
+typedef struct
+{
+    uint8_t area, station, target;
+    uint32_t offset;
+    uint8_t part;
+} rt_momentary_t;
+extern rt_momentary_t MomentaryBits[200];
+extern int MomentaryCount;
+extern uint8_t MomentaryPending;
 void LoadScreenReadBlocks(int screen);
 void PortTaskCycle(int port); /* one cycle of the port task, without its delay */
 void rt_port_task(int port); /* the whole task; never returns */
@@ -126,14 +195,20 @@ void SendConnectRequest(int port);
 void SlaveService(int port);
 /* Pass-through state 0..6 (5: the PLC answered, 6: forwarding it). */
 int rt_passthrough_state(void);
+/* The serial reader hands pass-through bytes to the scheduler. */
+void rt_passthrough_receive(int port, const uint8_t* bytes, int n);
+void rt_passthrough_reply_receive(int port, const uint8_t* bytes, int n);
+int rt_passthrough_waiting_reply(int port);
 
 /* ---- replies ---- */
 void DistributeReply(int port);
 /* Data type code of a part's value, read from its control record. */
 int rt_part_data_type(const uint8_t* p);
 int UnitBits(uint8_t family, uint8_t area, uint8_t model);
-/* 1 bit area, 2 word area, 0 neither, for the port's protocol. */
-int AreaKind(uint8_t family, uint8_t area);
+/* 1 bit area, 2 word area, 0 neither (the panel's own areas among them). The
+ * address libraries give every area a letter of its class, and every
+ * protocol library reads the letters so. */
+int AreaKind(uint8_t area);
 
 /* The link's bit out of a read reply: bit `addr` from a reply of `count`
  * units of `unit` bits starting at `start` rounded down; -1 outside. */

@@ -119,6 +119,8 @@ typedef struct
     int state; /* 0 not tried, 1 loaded, -1 refused or missing */
     char why[120];
 } dll_slot_t;
+uint8_t RecipeTransferRecord[RT_RECIPE_TRANSFER_SIZE];
+
 static dll_slot_t s_loaded[16];
 static pthread_mutex_t s_load_lock = PTHREAD_MUTEX_INITIALIZER;
 
@@ -178,8 +180,6 @@ static void areas1(uint8_t** frames, uint8_t** link, uint8_t** reply, uint8_t** 
     uint8_t** bits, uint16_t** words, uint16_t** rwi);
 static void areas2(uint8_t** frames, uint8_t** link, uint8_t** reply, uint8_t** recipe,
     uint8_t** bits, uint16_t** words, uint16_t** rwi);
-
-extern uint8_t RecipeTransferRecord[];
 
 static void fill_areas(int port, uint8_t** frames, uint8_t** link, uint8_t** reply,
     uint8_t** recipe, uint8_t** bits, uint16_t** words, uint16_t** rwi)

@@ -1,23 +1,24 @@
 /* Port link scheduler: read blocks, the write queue, one piece of work per
  * cycle, and the link state around it (time-outs, retries, failure, replies,
  * slave and pass-through modes). */
-#include "rt_actions.h"
 #include "rt_bytes.h"
 #include "rt_convert.h"
-#include "rt_data.h"
-#include "rt_features.h"
 #include "rt_globals.h"
 #include "rt_link.h"
-#include "rt_macro.h"
+#include "rt_local.h"
 #include "rt_storage.h"
 
 #include <stdlib.h>
 #include <string.h>
 
 rt_port_t RtPorts[2];
+rt_momentary_t MomentaryBits[200];
+int MomentaryCount;
+uint8_t MomentaryPending;
+rt_link_handlers_t RtLinkHandlers;
 uint8_t ReadBlock[RT_READ_BLOCKS][12];
 int ReadBlockCount;
-uint8_t LinkGood, BoxCloseMark, BoxCloseCount, CommBoxOpen, CommErrorFlag, LinkHold;
+uint8_t LinkGood, CommBoxOpen, CommErrorFlag, LinkHold;
 static uint8_t s_pass_state; /* pass-through: 0 idle .. 6, one master at a time */
 static int s_pass_master; /* port of the master in pass-through */
 static uint16_t s_pass_len;
@@ -53,9 +54,6 @@ static uint8_t map_station(int port, uint8_t station)
 }
 
 /* ------------------------------------------------------------ write queue */
-
-extern void WriteLocalValue(
-    uint8_t area, const uint8_t* bytes, int part, int32_t position, int length);
 
 int QueuePlcWrite(const uint8_t* a, uint8_t extra, int repeat)
 {
@@ -132,6 +130,24 @@ static void append_block(
     rt_set_u32(b, 8, (uint32_t)address);
 }
 
+/* Appends the compiled read blocks of one screen. */
+static void append_screen_blocks(int screen, const uint8_t* counts)
+{
+    uint32_t before = 0;
+    for (int i = 0; i < screen; ++i)
+        before += counts[i];
+    int room = RT_READ_BLOCKS - ReadBlockCount;
+    int n = counts[screen] > room ? room : counts[screen];
+    long got = n > 0
+        ? rt_read_block_at(973, 200 + 12 * before, ReadBlock[ReadBlockCount], (uint32_t)(12 * n))
+        : 0;
+    if (got > 0)
+        ReadBlockCount += (int)(got / 12);
+}
+
+/* The blocks of the screen; for an open popup those of the base screen come
+ * first, so that the base screen's parts, shown around the popup, hold
+ * current values when it closes. */
 void LoadScreenReadBlocks(int screen)
 {
     ReadBlockCount = 0;
@@ -140,20 +156,21 @@ void LoadScreenReadBlocks(int screen)
     uint8_t counts[200];
     memset(counts, 0, sizeof counts);
     if (rt_read_block_at(973, 0, counts, 200) == 200) {
-        uint32_t before = 0;
-        for (int i = 0; i < screen; ++i)
-            before += counts[i];
-        int n = counts[screen] > RT_READ_BLOCKS ? RT_READ_BLOCKS : counts[screen];
-        long got = n ? rt_read_block_at(973, 200 + 12 * before, ReadBlock, (uint32_t)(12 * n)) : 0;
-        ReadBlockCount = got > 0 ? (int)(got / 12) : 0;
+        int base = CurrentScreen;
+        if (PopupOpen && screen == PopupScreen && base != screen && base >= 0
+            && base < RT_MAX_SCREENS)
+            append_screen_blocks(base, counts);
+        append_screen_blocks(screen, counts);
     }
     for (int i = 0; i < 10; ++i) {
         const uint8_t* s = StatusReadItems + 40 * i;
         if (s[0] == 1 && (s[4] == 1 || s[4] == 2))
             append_block(s[5], s[4], RK_STATUS, s[6], 1, rt_i32(s, 12));
     }
-    rt_data_append_read_blocks(append_block);
-    PlanDataGroupReads(0);
+    if (RtLinkHandlers.append_read_blocks)
+        RtLinkHandlers.append_read_blocks(append_block);
+    if (RtLinkHandlers.plan_group_reads)
+        RtLinkHandlers.plan_group_reads(0);
     RtPorts[0].link[PL_NEXT_BLOCK] = RtPorts[0].link[PL_NEXT_BLOCK + 1] = 0;
     RtPorts[1].link[PL_NEXT_BLOCK] = RtPorts[1].link[PL_NEXT_BLOCK + 1] = 0;
 }
@@ -226,7 +243,8 @@ static int ReadListBlock(int port)
     if (s_list_index >= ReadBlockCount) {
         s_list_index = 0;
         ReadPassRequest = 0;
-        RewriteJogSwitch();
+        if (RtLinkHandlers.read_pass_done)
+            RtLinkHandlers.read_pass_done();
         p->first_pass_done = 1;
         return 0;
     }
@@ -242,12 +260,13 @@ static void ReadScreenBlocks(int port)
 {
     rt_port_t* p = rt_port(port);
     uint8_t* l = p->link;
-    if (rt_macro_enabled() && rt_macro_reads_waiting(port)) {
+    const rt_link_handlers_t* h = &RtLinkHandlers;
+    if (h->macro_reads_waiting && h->macro_reads_waiting(port)) {
         p->macro_turn ^= 1;
-        if (p->macro_turn && StartMacroRead(port, begin_request))
+        if (p->macro_turn && h->macro_read && h->macro_read(port, begin_request))
             return;
         /* the start-up macros get their values before the screen's */
-        if (!rt_macro_first_cycle_done())
+        if (h->macro_first_cycle_done && !h->macro_first_cycle_done())
             return;
     }
     if (port == 1 && ReadPassRequest && ReadPassEnabled && ReadListBlock(port))
@@ -306,15 +325,6 @@ int rt_port_idle(int port)
     return idle;
 }
 
-int PortReady1(void)
-{
-    return rt_port_idle(1) && !RtPorts[0].link[PL_CONNECT];
-}
-int PortReady2(void)
-{
-    return rt_port_idle(2) && !RtPorts[1].link[PL_CONNECT];
-}
-
 /* -------------------------------------------------------------- link state */
 
 static int station_bit(int port, uint8_t station)
@@ -354,7 +364,7 @@ void HandleLinkTimeout(int port)
         CommBoxOpen = 1;
         CommErrorFlag = 1;
         p->failed_mark = 1;
-        LinkGood = BoxCloseMark = 0;
+        LinkGood = 0;
     }
     p->link_good_passes = 0;
 }
@@ -367,7 +377,8 @@ void WaitAfterLinkFailure(int port)
     rt_set_u16(l, PL_TIMEOUT, (uint16_t)(acc > 0xFFFF ? 0xFFFF : acc));
     if (acc > 1200) {
         ResetPortLink(port);
-        rt_datalog_read_failed(port);
+        if (RtLinkHandlers.request_failed)
+            RtLinkHandlers.request_failed(port);
     }
 }
 
@@ -378,8 +389,7 @@ void ProcessReply(int port)
     uint8_t kind = l[PL_KIND];
     int was_read = l[PL_READING];
     l[PL_KIND] = RK_DECODE;
-    LinkGood = BoxCloseMark = 1;
-    BoxCloseCount = 20;
+    LinkGood = 1;
     p->failed_mark = 0;
     l[PL_ACCEPTED] = 0;
     LoadProtocolDll(port);
@@ -610,7 +620,8 @@ static void start_work(int port)
         write_run_counter_step(port);
         return;
     }
-    if (rt_datagroup_request(port, begin_request))
+    const rt_link_handlers_t* h = &RtLinkHandlers;
+    if (h->group_request && h->group_request(port, begin_request))
         return;
     if (p->tq_count > 0) {
         StartTransmissionRead(port);
@@ -618,9 +629,9 @@ static void start_work(int port)
     }
     if (rt_clock_request(port, begin_request))
         return;
-    if (rt_recipe_request(port, begin_request))
+    if (h->recipe_request && h->recipe_request(port, begin_request))
         return;
-    if (rt_datalog_request(port, begin_request))
+    if (h->datalog_request && h->datalog_request(port, begin_request))
         return;
     p->run_counter = 0;
     ReadScreenBlocks(port);
@@ -683,29 +694,44 @@ static int reply_complete(rt_port_t* p)
     return done;
 }
 
-/* Waits up to the cycle delay, ended early by the reader's post when the
- * answer is whole, so the reply is handled and the next request sent as soon
- * as the line allows. A reply that is already in ends the wait at once, but
- * not twice running: a state that never clears must not starve other tasks. */
-static void wait_for_reply(rt_port_t* p, uint32_t delay)
+/* A reply that came in during the cycle is handled at once, so its values
+ * reach the screen without waiting for the next cycle; a further frame of
+ * the same request goes out at once too. A new request waits for the next
+ * cycle. */
+static void take_reply(int port)
 {
-    uint32_t start = rtk_time_get();
-    int waited = 0;
+    rt_port_t* p = rt_port(port);
+    pthread_mutex_lock(&p->lock);
+    if (p->lib_state != -1 && p->link[PL_COMPLETE] && !p->link[PL_FAILED])
+        ProcessReply(port);
+    pthread_mutex_unlock(&p->lock);
+}
+
+/* The rest of a cycle that began at `begun`: the task sleeps until the cycle
+ * delay has passed since then, woken early only to take a reply, so at most
+ * one new request leaves per cycle however fast the peer answers. */
+static void finish_cycle(int port, uint32_t begun, uint32_t delay)
+{
+    rt_port_t* p = rt_port(port);
     for (;;) {
-        uint32_t slept = rtk_time_get() - start;
-        if (reply_complete(p) && (waited || !p->quick))
+        uint32_t spent = rtk_time_get() - begun;
+        if (spent >= delay)
             break;
-        if (slept >= delay)
-            break;
-        if (!p->wake) {
-            rtk_delay(1);
-        } else {
-            rtk_sem_pend_timeout(p->wake, delay - slept);
-        }
-        waited = 1;
+        if (reply_complete(p))
+            take_reply(port);
+        if (p->wake)
+            rtk_sem_pend_timeout(p->wake, delay - spent);
+        else
+            rtk_delay(delay - spent);
     }
-    p->quick = (uint8_t)!waited;
-    p->slept = rtk_time_get() - start;
+    p->slept = rtk_time_get() - begun;
+}
+
+/* The cycle delay in ticks: never below 12, also after the settings were
+ * changed at run time. */
+static uint32_t cycle_delay(const uint8_t* s)
+{
+    return s[7] < 12 ? 12 : s[7];
 }
 
 void rt_port_task(int port)
@@ -733,12 +759,13 @@ void rt_port_task(int port)
     if (s[10] == 0 && s[11] == 1) {
         for (;;) {
             pass_through_cycle(port);
-            rtk_delay(s[7] ? s[7] : 1);
+            rtk_delay(cycle_delay(s));
         }
     }
     for (;;) {
+        uint32_t begun = rtk_time_get();
         PortTaskCycle(port);
-        wait_for_reply(p, s[7] ? s[7] : 1);
+        finish_cycle(port, begun, cycle_delay(s));
     }
 }
 
@@ -763,7 +790,7 @@ void rt_link_reset(void)
         p->fd = -1;
     }
     ReadBlockCount = 0;
-    LinkGood = BoxCloseMark = BoxCloseCount = CommBoxOpen = CommErrorFlag = LinkHold = 0;
+    LinkGood = CommBoxOpen = CommErrorFlag = LinkHold = 0;
     pthread_mutex_lock(&s_pass_lock);
     s_pass_state = 0;
     s_pass_master = 0;
@@ -772,7 +799,6 @@ void rt_link_reset(void)
     s_list_index = 0;
     ReadPassRequest = ReadPassEnabled = 0;
     s_link_ready = 1;
-    extern void rt_plc_unload(void);
     rt_plc_unload();
 }
 
@@ -785,4 +811,12 @@ void rt_link_start(void)
         PortSettings2[10] = 255;
     for (int i = 0; i < 2; ++i)
         RtPorts[i].link[PL_CONNECT] = 1; /* first request pending */
+}
+
+void rt_link_set_handlers(const rt_link_handlers_t* handlers)
+{
+    if (handlers)
+        RtLinkHandlers = *handlers;
+    else
+        memset(&RtLinkHandlers, 0, sizeof RtLinkHandlers);
 }

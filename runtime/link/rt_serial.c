@@ -1,6 +1,7 @@
 /* Serial ports: termios devices, one reader thread per open port, and the
  * send side of the link. COMn is /dev/ttyS{n-1} unless PANELWEFT_COMn names
  * another device. */
+#include "rt_baud.h"
 #include "rt_convert.h"
 #include "rt_globals.h"
 #include "rt_link.h"
@@ -14,8 +15,6 @@
 #include <string.h>
 #include <termios.h>
 #include <unistd.h>
-
-int rt_set_custom_baud(int fd, int baud);
 
 int rt_baud_of_code(int code)
 {
@@ -120,10 +119,6 @@ static int frame_gap_ms(int port)
     int ms = 40000 / baud + 2; /* about four characters */
     return ms < 3 ? 3 : ms;
 }
-
-void rt_passthrough_receive(int port, const uint8_t* bytes, int n);
-void rt_passthrough_reply_receive(int port, const uint8_t* bytes, int n);
-int rt_passthrough_waiting_reply(int port);
 
 static void slave_receive(rt_port_t* p, const uint8_t* bytes, int n)
 {
@@ -470,7 +465,7 @@ void SendFirstFrame(int port)
     p->tx_len = (uint16_t)len;
     p->busy = 2;
     ++p->frame_counter;
-    ++p->frames_total;
+    p->sent_tick[p->frames_total++ % RT_SENT_LOG] = rtk_time_get();
     ComWrite(port, p->tx_len);
     p->busy = 0;
 }
@@ -480,7 +475,7 @@ void SendFrame(int port)
     rt_port_t* p = rt_port(port);
     uint8_t* l = p->link;
     ++p->frame_counter;
-    ++p->frames_total;
+    p->sent_tick[p->frames_total++ % RT_SENT_LOG] = rtk_time_get();
     /* stale bytes of an answer that came too late must not join the next one */
     if (p->fd >= 0)
         tcflush(p->fd, TCIFLUSH);

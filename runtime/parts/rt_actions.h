@@ -2,6 +2,7 @@
 /* What parts do when touched: the write path, switch and multi-function
  * actions, value entry, keypads, screen changes and the system windows. */
 #include "rt_convert.h"
+#include "rt_link.h"
 #include "rt_parts.h"
 
 #include <stdint.h>
@@ -9,21 +10,6 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
-
-/* ---- the one open keypad ---- */
-typedef struct
-{
-    uint16_t owner; /* part index, or a system entry code from 300 */
-    double minimum, maximum;
-    char text[64]; /* not terminated when full */
-    int32_t length;
-    double value;
-    int32_t part;
-    uint8_t switchDecimals;
-    uint8_t masked; /* the entry shows '*' */
-    uint8_t refused; /* the last confirm was refused */
-} rt_keypad_entry_t;
-extern rt_keypad_entry_t KeypadEntry;
 
 /* System entry codes of KeypadEntry.owner. */
 enum {
@@ -46,16 +32,6 @@ void rt_write_local_text(const uint8_t* addr, const uint8_t* src, int n);
 /* Puts v into WriteValueBytes, least significant byte first. */
 void rt_set_bytes_u32(uint32_t v);
 void rt_momentary_reset(void);
-
-typedef struct
-{
-    uint8_t area, station, target;
-    uint32_t offset;
-    uint8_t part;
-} rt_momentary_t;
-extern rt_momentary_t MomentaryBits[200];
-extern int MomentaryCount;
-extern uint8_t MomentaryPending;
 
 /* The user level, kept where the conditions read it as well. */
 void rt_set_user_level(int level);
@@ -156,17 +132,12 @@ void DrawFlowBlock(int part);
 int FillText(const uint8_t* part, int length, char* text);
 int AlignNumberText(const uint8_t* part, int length, char* text);
 int ToBinaryText(char* text, uint64_t value);
-/* Parses an entry in base 10, 16, 8 or 2; *status 0 when the text is a
- * number of that base ("-" only first, "." once and only in base 10). */
-double ParseEntryText(const char* text, int length, int base, int* status);
 
 /* ---- keypads and logins ---- */
 void ServeKeypadRequests(void);
 pkit_hwin_t rt_keypad_window(void);
 /* The level whose password is n, 0 when none; empty and 0 never match. */
 int LevelForPassword(int64_t n);
-/* Failed logins in a row; while backing off, *wait_passes > 0. */
-int rt_login_failures(void);
 void rt_keypad_reset(void);
 void rt_keypad_abort(void); /* deletes the open keypad without an entry */
 /* What every keypad does when it closes (without CloseKeypadWindow). */
@@ -184,7 +155,6 @@ void ServeSystemWindowRequests(void);
  * refused, 0 the entry is asked again (a new password is typed twice), else
  * the request flag that reopens the asking window. */
 int SystemSettingProcess(int owner);
-int rt_password_confirm_pending(void);
 void rt_system_windows_reset(void);
 void CalibrationTimeoutTick(void);
 /* Set to 1 to have the open system window's keys and edit field repainted

@@ -4,9 +4,10 @@
 #include "rt_bytes.h"
 #include "rt_data.h"
 #include "rt_features.h"
+#include "rt_handover.h"
 #include "rt_loader.h"
+#include "rt_retained.h"
 #include "rt_storage.h"
-#include "rt_tasks.h"
 
 #include <string.h>
 

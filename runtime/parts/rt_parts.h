@@ -1,6 +1,7 @@
 #pragma once
 /* Part records of the current screen, their windows, pictures and refresh. */
 #include "pkit.h"
+#include "rt_condwords.h"
 #include "rt_globals.h"
 
 #include <stdint.h>
@@ -9,29 +10,7 @@
 extern "C" {
 #endif
 
-/* Runtime fields of a part record (after the copied control record). */
-enum {
-    PR_TYPE = 736,
-    PR_OPERABLE = 737,
-    PR_VISIBLE = 738,
-    PR_NORMAL_LOOK = 739,
-    PR_WINDOW = 740,
-    PR_REDRAW = 741,
-    PR_LINK_COUNT = 742,
-    PR_TEXT1 = 743,
-    PR_TEXT2 = 999,
-    PR_TEXT3 = 1255,
-    PR_LINK_TABLE = 1512, /* 10 record offsets (u32) of linked compiled addresses */
-    PR_MAX_LINKS = 10,
-    PR_COPY_MAX = 736,
-};
-
 #define RT_BUTTON_SLOTS 614
-
-static inline uint8_t* rt_part(int i)
-{
-    return Item_Attr[i].b;
-}
 
 /* Window of a part: base screen parts in table 0, popup parts in table 1. */
 typedef struct
@@ -42,7 +21,6 @@ typedef struct
 extern rt_part_window_t PartWindows[2][RT_MAX_PARTS];
 extern uint8_t PartWindowsCreated[2]; /* the parts-windows-created flags */
 extern uint8_t OverlapRequest;
-extern uint8_t ScreenRebuildMark;
 extern uint8_t IdleTaskStarted;
 
 /* ---- records and screen loading ---- */
@@ -73,7 +51,6 @@ void RefreshLockedStateByValue(int part);
 /* The state picture shown for a value: 0 below 1 (NaN included), the whole
  * part of the value, at most the last of `count` states. */
 int rt_state_from_value(double v, int32_t count);
-int rt_drawable_type(int type);
 /* Kinds shown through a picture button, and kinds with a window of their own
  * (the recipe table's widget counts with the latter). */
 int rt_part_has_button(int type);
@@ -91,7 +68,6 @@ void CreatePartButton(int part, int in_popup);
 void SetPartStatePicture(int part, int state, int in_popup);
 int SwitchPictureCount(int part);
 int IndicatorPictureCount(int part);
-int ButtonPictureCount(int part);
 /* The state picture a multi-function button shows now: its pressed look while
  * its button is held, else its normal look (blinking when it has two). */
 int rt_button_look(int part);
@@ -101,13 +77,6 @@ void DrawLockMark(int part);
 void ShowBootMessage(void);
 int PartIsVisible(const uint8_t* conditions); /* record bytes from 20 on */
 int PartIsOperable(const uint8_t* conditions);
-/* Compiled word addresses that the part's conditions in force compare
- * (record offsets) with the link value type of each; returns 0 to 2. */
-int rt_condition_words(const uint8_t* p, uint32_t offsets[2], int types[2]);
-/* The header's condition word addresses, which the link decodes by the
- * condition's data type rather than by the part's. */
-int rt_is_condition_word(uint32_t offset);
-int rt_condition_word_type(int code);
 int rt_language_index(void);
 int rt_language_count(void);
 /* The kit button of a part, 0 when it has none. */

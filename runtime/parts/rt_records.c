@@ -4,6 +4,7 @@
 #include "rt_bytes.h"
 #include "rt_drawers.h"
 #include "rt_features.h"
+#include "rt_link.h"
 #include "rt_loader.h"
 #include "rt_parts.h"
 #include "rt_storage.h"
@@ -171,15 +172,13 @@ void ClearPartLinks(int first_part)
         int n = p[PR_LINK_COUNT] > PR_MAX_LINKS ? PR_MAX_LINKS : p[PR_LINK_COUNT];
         for (int k = 0; k < n; ++k) {
             uint32_t off = rt_u32(p, PR_LINK_TABLE + 4 * k);
-            if (off + 36 <= PR_COPY_MAX)
+            if (rt_span_fits(off, 36, PR_COPY_MAX))
                 memset(p + off + 12, 0, 24);
         }
         p[PR_REDRAW] = 1;
         memset(p + PR_TEXT1, 0, 3 * 256);
     }
 }
-
-void LoadScreenReadBlocks(int screen); /* the PLC link's read plan */
 
 int LoadScreen(int screen, int mode)
 {
@@ -208,6 +207,8 @@ int LoadScreen(int screen, int mode)
         PopupScreen = screen;
     ShowScreenWindow(screen);
     if (mode != 0) {
+        if (mode == 1)
+            LoadScreenReadBlocks(screen);
         PartWindowsCreated[1] = 0;
         rt_part_buttons_reset(1);
         UiRequest[6] = 0;
@@ -327,6 +328,7 @@ void rt_parts_reset(void)
     rt_momentary_reset();
     rt_system_windows_reset();
     rt_tables_reset();
+    rt_curves_reset();
     rt_backlight_reset();
     rt_saver_reset();
     memset(&PressRepeat, 0, sizeof PressRepeat);

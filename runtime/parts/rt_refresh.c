@@ -4,49 +4,15 @@
 #include "rt_bytes.h"
 #include "rt_drawers.h"
 #include "rt_gbtexts.h"
+#include "rt_handover.h"
 #include "rt_parts.h"
 #include "rt_storage.h"
-#include "rt_tasks.h"
 
 #include <stdio.h>
 #include <string.h>
 
 uint8_t OverlapRequest;
 uint8_t IdleTaskStarted;
-
-int rt_drawable_type(int type)
-{
-    switch (type) {
-    case 10:
-    case 11:
-    case 12:
-    case 14:
-    case 15:
-    case 16:
-    case 17:
-    case 18:
-    case 19:
-    case 20:
-    case 21:
-    case 28:
-    case 30:
-    case 32:
-    case 33:
-    case 34:
-    case 35:
-    case 38:
-    case 39:
-    case 40:
-    case 47:
-    case 50:
-    case 51:
-    case 52:
-    case 113:
-        return 1;
-    default:
-        return 0;
-    }
-}
 
 static int operation_checked(int type)
 {
@@ -362,8 +328,8 @@ static void step_qr(int part, int popup)
     if (p[260] == 0) {
         memset(text, 0, 256);
         uint32_t at = rt_u32(p, 268);
-        for (int k = 0; k < len / 2 + 1 && 2 * k + 1 < 255 && at + (uint32_t)k < RT_LOCAL_WORDS;
-             ++k) {
+        for (int k = 0;
+             k < len / 2 + 1 && 2 * k + 1 < 255 && rt_span_fits(at, k + 1, RT_LOCAL_WORDS); ++k) {
             uint16_t w = LocalWord[at + (uint32_t)k];
             if (!w)
                 break;
@@ -449,11 +415,6 @@ static type_step_t step_of(int type)
         if (k_steps[i].type == type)
             return k_steps[i].step;
     return NULL;
-}
-
-int rt_refresh_step_count(void)
-{
-    return (int)(sizeof k_steps / sizeof k_steps[0]);
 }
 
 /* First showing of a visible part that has no window yet. */

@@ -3,9 +3,9 @@
 #include "rt_actions.h"
 #include "rt_bytes.h"
 #include "rt_drawers.h"
+#include "rt_handover.h"
 #include "rt_parts.h"
 #include "rt_storage.h"
-#include "rt_tasks.h"
 
 #include <string.h>
 

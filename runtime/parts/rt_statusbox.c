@@ -3,15 +3,14 @@
 #include "rt_statusbox.h"
 #include "rt_actions.h"
 #include "rt_bytes.h"
+#include "rt_handover.h"
 #include "rt_link.h"
 #include "rt_storage.h"
-#include "rt_tasks.h"
 
 #include <stdio.h>
 #include <string.h>
 
 char CommErrorText[100];
-char UploadProgress[16];
 static char s_upload_text[100];
 static int s_comm_pass;
 static int s_comm_shown;
@@ -177,7 +176,6 @@ void ServeStatusBoxRequests(void)
 void rt_status_boxes_reset(void)
 {
     memset(CommErrorText, 0, sizeof CommErrorText);
-    memset(UploadProgress, 0, sizeof UploadProgress);
     s_comm_pass = 0;
     s_comm_shown = 0;
 }

@@ -2,6 +2,8 @@
 /* Status boxes of the message window: communication error, version, alarm
  * export, recipe import and export, upload progress. */
 
+#include "rt_designerlink.h"
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -18,9 +20,6 @@ void ShowImportRecipeBox(int result);
 /* result: 0 no U disk, 1 finished, 2 file create error, 3 no recipe */
 void ShowExportRecipeBox(int result);
 void ShowUploadProgress(const char* progress);
-/* Progress of an upload as the transfer link reports it (":0..." while under
- * way); the box shows "100%" for anything else. */
-extern char UploadProgress[16];
 /* The box of a transfer starting; later calls only refresh it. */
 void ShowTransferBox(const char* title, const char* text);
 /* The UI task's pass over the box requests. */

@@ -6,10 +6,10 @@
 #include "rt_textkbd.h"
 #include "rt_actions.h"
 #include "rt_bytes.h"
+#include "rt_handover.h"
 #include "rt_loader.h"
 #include "rt_pinyin.h"
 #include "rt_storage.h"
-#include "rt_tasks.h"
 
 #include <stdio.h>
 #include <string.h>

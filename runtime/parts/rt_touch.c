@@ -10,21 +10,6 @@
 
 uint8_t PressKind;
 
-void TouchPressAt(int x, int y)
-{
-    int32_t rx, ry;
-    TouchRawReading(x, y, &rx, &ry);
-    int32_t a[7];
-    memcpy(a, TouchCalibration.a, sizeof a); /* the calibration may change it meanwhile */
-    int sx = x, sy = y;
-    if (a[6] != 0) /* none loaded (no project): the point as it is */
-        TouchMapRaw(a, rx, ry, &sx, &sy);
-    /* a press always lands on the screen, at its edge when the map leads off */
-    int w = rt_panel_width(), h = rt_panel_height();
-    pkit_pointer_t p = { sx < 0 ? 0 : sx >= w ? w - 1 : sx, sy < 0 ? 0 : sy >= h ? h - 1 : sy, 1 };
-    pkit_store_pointer(&p);
-}
-
 int CheckOperable(int part)
 {
     const uint8_t* p = rt_part(part);

@@ -1,7 +1,6 @@
 #include "rt_window.h"
 
 #include "pkit.h"
-#include "rt_misc.h"
 
 #include <SDL.h>
 #include <stdint.h>
@@ -16,6 +15,7 @@ struct rt_window
     uint32_t* pixels; /* w x h copy of the frame buffer */
     uint32_t shown_gen;
     int dirty;
+    rt_press_fn press;
 };
 
 rt_window_t* rt_window_open(const char* title, int w, int h, int top)
@@ -38,6 +38,22 @@ rt_window_t* rt_window_open(const char* title, int w, int h, int top)
     }
     rw->dirty = 1;
     return rw;
+}
+
+void rt_window_on_press(rt_window_t* rw, rt_press_fn press)
+{
+    rw->press = press;
+}
+
+/* A press the window reports: to the handler above it, or to the kit. */
+static void pressed(const rt_window_t* rw, int x, int y)
+{
+    if (rw->press) {
+        rw->press(x, y);
+        return;
+    }
+    pkit_pointer_t p = { x, y, 1 };
+    pkit_store_pointer(&p);
 }
 
 void rt_window_size(const rt_window_t* rw, int* w, int* h)
@@ -158,7 +174,7 @@ void rt_window_run(rt_window_t* rw)
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (ev.button.button == SDL_BUTTON_LEFT && inside(rw, ev.button.x, ev.button.y))
-                    TouchPressAt(ev.button.x, ev.button.y);
+                    pressed(rw, ev.button.x, ev.button.y);
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (ev.button.button == SDL_BUTTON_LEFT && inside(rw, ev.button.x, ev.button.y)) {

@@ -1,7 +1,8 @@
 #pragma once
 /* The panel window: a client area of exactly the panel screen that shows the
- * kit's frame buffer every 30 ms, turns left-button presses into touches and
- * hands typed keys to the kit (the open keypad takes them). */
+ * kit's frame buffer every 30 ms, reports left-button presses through a
+ * callback (what a press means is decided above the window), hands the
+ * release and typed keys to the kit (the open keypad takes them). */
 
 #ifdef __cplusplus
 extern "C" {
@@ -16,6 +17,10 @@ rt_window_t* rt_window_open(const char* title, int w, int h, int top);
 void rt_window_size(const rt_window_t* win, int* w, int* h);
 /* Shows a warning box (also without a window). */
 void rt_window_warn(const char* title, const char* text);
+/* A left-button press at a client point, as the window saw it. */
+typedef void (*rt_press_fn)(int x, int y);
+/* Without one, presses go to the kit's pointer as they are. */
+void rt_window_on_press(rt_window_t* win, rt_press_fn press);
 /* Runs the window until it is closed. */
 void rt_window_run(rt_window_t* win);
 void rt_window_close(rt_window_t* win);

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -23,6 +24,7 @@
 #include <sys/un.h>
 #include <termios.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -584,15 +586,78 @@ int openPty(std::string& name)
     return master;
 }
 
-int usage()
+const char kUsage[]
+    = "usage: virtualpanel [--model NAME | --device N --usb-type 0|1|2] [--socket PATH]\n"
+      "                    [--store DIR] [--version N] [--version-text TEXT] [--upload FILE]\n"
+      "                    [--upload-password PW] [--serial] [--serial-link PATH]\n"
+      "                    [--refuse CODE] [--drop CODE] [--delay-ms N] [--ack-char C]\n"
+      "                    [--quiet] [--help]\n"
+      "\n"
+      "Plays an operator panel for the designer's download, upload, firmware upgrade\n"
+      "and version query, without hardware.\n"
+      "\n"
+      "  --model NAME       answer as this panel model, e.g. PW-070W: its device number\n"
+      "                     and USB library are read from HMImodelInfo.dat in the\n"
+      "                     program folder. Choose the model of the project you send.\n"
+      "  --device N         the device number the handshake answers (the model's\n"
+      "                     <Device> in HMImodelInfo.dat); default 65\n"
+      "  --usb-type N       the model's USB transfer library (its <USB> entry), 0 to 2\n"
+      "  --socket PATH      the socket the USB transfer libraries reach; default the\n"
+      "                     one PANELWEFT_USB_SOCKET names\n"
+      "  --store DIR        where received files are kept; default the current folder\n"
+      "  --upload FILE      the project the panel returns on upload (DIR/upLoad.pkr)\n"
+      "  --serial-link PATH also serve a serial line: a link to a pseudo-terminal that\n"
+      "                     PANELWEFT_COMn=PATH hands to the designer\n";
+
+int usage(bool asked = false)
 {
-    std::fprintf(stderr,
-        "usage: virtualpanel [--socket PATH] [--store DIR] [--device N] [--usb-type 0|1|2]\n"
-        "                    [--version N] [--version-text TEXT] [--upload FILE]\n"
-        "                    [--upload-password PW] [--serial] [--serial-link PATH]\n"
-        "                    [--refuse CODE] [--drop CODE] [--delay-ms N] [--ack-char C] "
-        "[--quiet]\n");
-    return 2;
+    std::fputs(kUsage, asked ? stdout : stderr);
+    return asked ? 0 : 2;
+}
+
+// The folder of this program, where the model catalogue is staged.
+std::string programDir()
+{
+    char buffer[4096];
+    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (n <= 0)
+        return ".";
+    std::string path(buffer, size_t(n));
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+// The text of an element inside the model's entry, or empty.
+std::string modelField(const std::string& entry, const std::string& tag)
+{
+    const std::string open = "<" + tag + ">";
+    const size_t at = entry.find(open);
+    if (at == std::string::npos)
+        return std::string();
+    const size_t from = at + open.size();
+    const size_t to = entry.find("</" + tag + ">", from);
+    return to == std::string::npos ? std::string() : entry.substr(from, to - from);
+}
+
+// Sets the device number and USB library of a catalogue model; false when
+// the catalogue has no such model.
+bool chooseModel(const std::string& name)
+{
+    std::ifstream in(programDir() + "/HMImodelInfo.dat", std::ios::binary);
+    const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t at = xml.find("<Model name=\"" + name + "\">");
+    if (at == std::string::npos)
+        return false;
+    const size_t end = xml.find("</Model>", at);
+    const std::string entry
+        = xml.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    const std::string device = modelField(entry, "Device");
+    const std::string usb = modelField(entry, "USB");
+    if (device.empty())
+        return false;
+    opt.device = int(std::strtol(device.c_str(), nullptr, 10));
+    opt.usbType = usb.empty() ? opt.usbType : int(std::strtol(usb.c_str(), nullptr, 10));
+    return true;
 }
 
 } // namespace
@@ -615,6 +680,15 @@ int main(int argc, char** argv)
             opt.store = next();
         else if (a == "--device")
             opt.device = num();
+        else if (a == "--model") {
+            const std::string name = next();
+            if (!chooseModel(name)) {
+                std::fprintf(stderr, "virtualpanel: no model %s in %s/HMImodelInfo.dat\n",
+                    name.c_str(), programDir().c_str());
+                return 2;
+            }
+        } else if (a == "--help" || a == "-h")
+            return usage(true);
         else if (a == "--usb-type")
             opt.usbType = num();
         else if (a == "--version")

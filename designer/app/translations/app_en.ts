@@ -11,6 +11,22 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>打开文件</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>打开文件失败</source>
+        <translation>Open file failed</translation>
+    </message>
+    <message>
+        <source>此工程型号不正确，请确认</source>
+        <translation>The project's panel model is not correct, please check it</translation>
+    </message>
+    <message>
+        <source>工程已保存：%1</source>
+        <translation>Project saved: %1</translation>
+    </message>
+    <message>
         <source>
 保存</source>
         <translation>

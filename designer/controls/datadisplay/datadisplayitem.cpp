@@ -439,8 +439,9 @@ void DataDisplayItem::setAddressRecords(const QList<AddrInfo>& records)
         asciiAttr.sMonitorAddr = a.sText;
     }
     if (showAddr) {
-        sDisplayText.remove(QRegularExpression(QStringLiteral("[^\n]+$")));
-        sDisplayText += a.sArea + a.sNumber;
+        QString shown = sDisplayText;
+        shown.remove(QRegularExpression(QStringLiteral("[^\n]+$")));
+        setText(shown + a.sArea + a.sNumber);
     }
 }
 

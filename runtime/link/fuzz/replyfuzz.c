@@ -13,6 +13,7 @@
 #include "rt_macro.h"
 #include "rt_passes.h"
 #include "rt_plcdll.h"
+#include "rt_tasks.h"
 
 #include <stdint.h>
 #include <stdio.h>
@@ -157,6 +158,7 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!s_ready) {
         rt_globals_alloc();
         rt_features_reset();
+        rt_register_handlers();
         s_ready = 1;
     }
     if (size < HEADER)

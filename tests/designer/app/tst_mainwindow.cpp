@@ -8,10 +8,12 @@
 #include "editor/multicopy.h"
 #include "editor/mygraphicsview.h"
 #include "editor/zuddrawscene.h"
+#include "items/qitemgroup.h"
 #include "macros/macrouse.h"
 #include "plc/addrinfo.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
+#include "project/treedialogs.h"
 #include "ui_mainwindow.h"
 
 #include <QGraphicsRectItem>
@@ -53,6 +55,19 @@ private:
 
 } // namespace
 
+// A control of any kind number, for the kind-driven walks.
+class KindControl : public QItemGroup
+{
+public:
+    explicit KindControl(int kind)
+        : m_kind(kind)
+    {
+    }
+    int kindId() const override { return m_kind; }
+    QGraphicsItem* Clone() override { return nullptr; }
+    int m_kind;
+};
+
 class TestMainWindow : public QObject
 {
     Q_OBJECT
@@ -64,6 +79,8 @@ private slots:
     void interfaceLanguage_data();
     void interfaceLanguage();
     void staleCompileMarkerIsCleared();
+    void controlDataScanVisitsTopLevelControls();
+    void sceneMenuPropertyOpensTheSceneDialog();
 
     void messageColours_data();
     void messageColours();
@@ -466,6 +483,52 @@ void TestMainWindow::macroFindWritesTheMessagePane()
     QCOMPARE(w.messageTable->item(3, 0)->text(), QString("2 个结果被找到."));
     QCOMPARE(w.messageTable->currentRow(), 3);
     bEnglishUi = 1;
+}
+
+// After a recipe or data log changed, the refresher of each top-level
+// control's kind runs with the mode; a control inside a group is left alone.
+void TestMainWindow::controlDataScanVisitsTopLevelControls()
+{
+    MainWindow w;
+    auto* scene = new ZudDrawScene;
+    w.scenes.append(scene);
+    auto* top = new KindControl(30);
+    scene->addSceneItem(top);
+    auto* outer = new KindControl(31);
+    auto* inner = new KindControl(30);
+    inner->setParentItem(outer);
+    scene->addSceneItem(outer);
+    QList<QPair<QGraphicsItem*, int>> calls;
+    TreeDialogs::controlDataRefreshers().insert(30, [&calls](QGraphicsItem* item, int mode) {
+        calls.append({ item, mode });
+    });
+    w.scan_ControlData(1);
+    w.scan_ControlData(0);
+    TreeDialogs::controlDataRefreshers().remove(30);
+    QCOMPARE(calls.size(), 2);
+    QCOMPARE(calls.at(0).first, static_cast<QGraphicsItem*>(top));
+    QCOMPARE(calls.at(0).second, 1);
+    QCOMPARE(calls.at(1).second, 0);
+}
+
+// The property entry of a screen's own menu opens the screen dialog, by a
+// typed call from the editor.
+void TestMainWindow::sceneMenuPropertyOpensTheSceneDialog()
+{
+    MainWindow w;
+    auto* scene = new ZudDrawScene;
+    scene->m_sceneKind = 0;
+    scene->m_name = QStringLiteral("Main");
+    w.scenes.append(scene);
+    w.showSceneInView(scene);
+    QStringList shown;
+    Prompter::setDialogHandler([&shown](QDialog& d) {
+        shown << QString::fromLatin1(d.metaObject()->className());
+        return int(QDialog::Rejected);
+    });
+    w.OnOpenPropertyDlg();
+    Prompter::reset();
+    QCOMPARE(shown, QStringList { "QTreeCtrlNewScreenDlg" });
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,4 +1,6 @@
+#include "../shared/kindstandin.h"
 #include "app/startup.h"
+#include "base/uilanguage.h"
 #include "editor/addressusecollector.h"
 #include "editor/findreplace.h"
 #include "editor/zuddrawscene.h"
@@ -90,6 +92,7 @@ private slots:
     void emptyProject();
     void groupedAndKeyboardControls();
     void systemRecord();
+    void macroVariablesAndControlledGlobalMacros();
     void csvRoundTrip();
     void csvQuoting();
     void refusedImportChangesNothing_data();
@@ -182,6 +185,43 @@ void TestAddressUse::systemRecord()
     QCOMPARE(r.vUses.at(2).pAddr, &m_system.panelStatus.sCurRecipeAddr);
     const AddrUseList list = AddressUseCollector::collect(m_scenes, &m_system, true);
     QCOMPARE(list.last().pItem, nullptr);
+}
+
+// Every variable of every script record, then the controlled global macros,
+// before the screen macros; renaming through the list reaches the records.
+void TestAddressUse::macroVariablesAndControlledGlobalMacros()
+{
+    QVector<ScriptRecord> scripts(2);
+    scripts[0].name = "Pump";
+    scripts[1].name = "Lib";
+    scripts[1].isMacro = false;
+    MacroVariable speed;
+    speed.name = "speed";
+    speed.addr = address("LW7", 1);
+    scripts[0].addVariable(speed);
+    MacroVariable flag;
+    flag.name = "flag";
+    flag.addr = address("LB2", 0);
+    scripts[1].addVariable(flag);
+    ProjectSettings settings;
+    settings.globalMacros.resize(3);
+    settings.globalMacros[1].bControlled = 1;
+    settings.globalMacros[1].addr = address("LB9", 0);
+    ScreenScript controlled;
+    controlled.triggerMode = 1;
+    m_scenes.at(0)->m_scripts = { controlled };
+    const AddrUseRecord r = AddressUseCollector::systemRecord(
+        m_scenes, &m_system, true, MacroUse::addressSources(scripts, &settings));
+    QStringList descriptions;
+    for (const AddrUseEntry& u : r.vUses)
+        descriptions << u.sDescription;
+    QCOMPARE(descriptions,
+        (QStringList { "Macro: Pump variable: speed addr: ", "Macro: Lib variable: flag addr: ",
+            "Globel macros1control addr", "Main宏指令0控制地址" }));
+    QCOMPARE(int(r.vUses.at(0).nKind), 1);
+    r.vUses.at(0).pAddr->sText = "LW70";
+    QCOMPARE(scripts.at(0).variableList().at(0).addr.sText, QString("LW70"));
+    QCOMPARE(r.vUses.at(2).pAddr, &settings.globalMacros[1].addr);
 }
 
 void TestAddressUse::csvRoundTrip()
@@ -325,6 +365,12 @@ void TestAddressUse::emptyFindTextReplacesNothing()
 
 void TestAddressUse::macroFindAndUse()
 {
+    // The drop-down list is not built yet: it stands in with the label the
+    // Parts give it (and none for the find list).
+    ControlKind dropDown = KindStandIn::like(39);
+    dropDown.macroUseLabel
+        = [](const QItemGroup*) { return UiLanguage::pick("Dropdown List", "下拉框"); };
+    KindStandIn standIn(dropDown);
     auto* sw = new MacroControl(10, "M1");
     auto* list = new MacroControl(39, "M1");
     auto* other = new MacroControl(38, "M2");

@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 #include "app/mainwindowproject.h"
 #include "app/midifylogo.h"
+#include "app/mydockwidget.h"
 #include "app/qfilepassworddlg.h"
 #include "app/qnewlinkwizard.h"
 #include "app/qnewprodlgex.h"
@@ -13,6 +14,7 @@
 #include "base/apppaths.h"
 #include "base/projectstream.h"
 #include "base/prompter.h"
+#include "editor/projecttree.h"
 #include "editor/zuddrawscene.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
@@ -32,6 +34,7 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QtTest>
 
 namespace {
@@ -75,6 +78,8 @@ private slots:
     void cleanup();
 
     void newSaveCloseOpen();
+    void newProjectShowsItsTree();
+    void cancelledWizardLeavesNoProject();
     void refusedFilesChangeNothing_data();
     void refusedFilesChangeNothing();
     void passwordPrompt();
@@ -237,6 +242,47 @@ void TestProjectCommands::newSaveCloseOpen()
     QCOMPARE(w->languageCombo->count(), 1);
     QCOMPARE(w->bLanguagesReady, quint8(1));
     shoot(w.get(), "mainwindow-open");
+}
+
+// The tree of a new project is whole before any save: its port with the
+// first protocol and the start screen entry; the panes follow their View
+// entries.
+void TestProjectCommands::newProjectShowsItsTree()
+{
+    std::unique_ptr<MainWindow> w(makeWindow());
+    newProject(*w, "Demo");
+    QTreeWidgetItem* ports = w->m_tree->node(ProjectTree::Connections);
+    QVERIFY(ports->childCount() >= 2);
+    QCOMPARE(ports->child(0)->text(0), QString("COM1"));
+    QCOMPARE(ports->child(0)->childCount(), 1);
+    QCOMPARE(ports->child(0)->child(0)->text(0), QString("Modbus_RTU"));
+    QVERIFY(w->m_tree->startItem());
+    QCOMPARE(w->m_tree->startItem()->text(0), QString("Start"));
+    QCOMPARE(w->findChild<QAction*>("action_41")->isChecked(), !w->messageDock->isHidden());
+
+    // A message row's jump keeps one ".pnw" in the title.
+    w->createsavedlg();
+    const QString path = m_home->path() + "/Demo.pnw";
+    w->closeProject();
+    w->createopenprodlg(path);
+    w->MessageOut("row", MSG_NORMAL);
+    w->MsgOutputListDoubleClicked(w->messageTable->rowCount() - 1, 0);
+    QVERIFY2(!w->windowTitle().contains(".pnw.pnw"), qPrintable(w->windowTitle()));
+    QVERIFY2(w->windowTitle().endsWith("Demo.pnw--Screen1"), qPrintable(w->windowTitle()));
+}
+
+// Cancelling the wizard leaves no project behind: the next New asks nothing.
+void TestProjectCommands::cancelledWizardLeavesNoProject()
+{
+    std::unique_ptr<MainWindow> w(makeWindow());
+    Prompter::setDialogHandler([](QDialog&) { return int(QDialog::Rejected); });
+    w->createprodlg();
+    QCOMPARE(w->bProjectOpen, quint8(0));
+    QCOMPARE(w->bNoProject, quint8(1));
+    w->createprodlg();
+    QVERIFY(m_boxes.isEmpty());
+    newProject(*w, "Demo");
+    QCOMPARE(w->bProjectOpen, quint8(1));
 }
 
 void TestProjectCommands::refusedFilesChangeNothing_data()
@@ -558,9 +604,11 @@ void TestProjectCommands::projectPageDirection()
     page.form()->HMISeries->setCurrentText("PW Pro");
     page.form()->comboBox_size->setCurrentText("3.5 inch");
     QVERIFY(page.form()->HMImodel->currentText().isEmpty()); // no such pair
-    // The settings keep the last model handled: the Pro model of 7 inches.
+    // The settings keep the last model handled: the Pro model of 7 inches;
+    // the page no longer shows that model's figures as if they were this pair's.
     QCOMPARE(s->sModelText, QString("PW-070H"));
-    QCOMPARE(page.form()->resolution->text(), QString("1024*600"));
+    QVERIFY(page.form()->resolution->text().isEmpty());
+    QVERIFY(page.form()->modelsize->text().isEmpty());
 }
 
 void TestProjectCommands::connectionPage()

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "app/downloadjobbuilder.h"
 #include "compiler/compilefolder.h"
 #include "compiler/picturebook.h"
 #include "plc/serialdrivercatalogue.h"
 #include "project/panelmodelinfo.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
-#include "transfer/downloadjob.h"
 
 #include <QProcess>
 #include <QStringList>

@@ -74,19 +74,25 @@ private slots:
     void wholeProjectArrivesByteForByte_data()
     {
         QTest::addColumn<QString>("model");
-        QTest::newRow("library 1") << "PW-070W";
-        QTest::newRow("library 2") << "PW-070H";
-        QTest::newRow("library 0") << "PW-043W";
+        QTest::addColumn<bool>("byName");
+        QTest::newRow("library 1") << "PW-070W" << false;
+        QTest::newRow("library 2") << "PW-070H" << false;
+        QTest::newRow("library 0") << "PW-043W" << false;
+        // The panel finds the device number and library in the catalogue.
+        QTest::newRow("library 1, model by name") << "PW-070W" << true;
+        QTest::newRow("library 0, model by name") << "PW-043W" << true;
     }
     void wholeProjectArrivesByteForByte()
     {
         QFETCH(QString, model);
+        QFETCH(bool, byName);
         CompiledProject p(model);
         QVERIFY2(p.compile(), qPrintable(p.messages.join('\n')));
         const PanelModelInfo info = p.models.value(model);
         VirtualPanel panel;
-        QVERIFY(panel.start(
-            { "--device", QString::number(info.Device), "--usb-type", QString::number(info.USB) }));
+        QVERIFY(panel.start(byName ? QStringList { "--model", model }
+                                   : QStringList { "--device", QString::number(info.Device),
+                                       "--usb-type", QString::number(info.USB) }));
         DownloadJob job = p.job();
         job.downloadWord = 1;
         job.clockToPanel = true;

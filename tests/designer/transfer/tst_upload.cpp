@@ -58,7 +58,6 @@ class TestUpload : public QObject
             return false;
         UploadTrd t;
         t.setUsbType(2);
-        t.setModels(ZUDModelProvide::modelInfos());
         t.setUploadJob(target);
         t.setPasswordTimeout(300);
         connect(&t, &UploadTrd::information, this, [this](QString line, bool ok) {
@@ -143,25 +142,25 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "up.pnw" });
     }
 
-    void panelOfAnotherLibraryIsNotRead()
+    // The request goes out without a handshake or a model check, so a panel
+    // of another library's models is read as well.
+    void panelOfAnotherLibraryIsRead()
     {
         QTemporaryDir dir;
         const QString target = dir.filePath("up.pnw");
         VirtualPanel panel;
         QVERIFY(writeFile(panel.dir.filePath("image.pkr"), qCompress(projectBytes())));
-        // A model served by library 1 answers.
         const int device = ZUDModelProvide::modelInfos().value("PW-070W").Device;
         QVERIFY(panel.start({ "--device", QString::number(device), "--upload",
             panel.dir.filePath("image.pkr"), "--upload-password", "" }));
         UploadTrd t;
         t.setUsbType(2);
-        t.setModels(ZUDModelProvide::modelInfos());
         t.setUploadJob(target);
         t.start();
         QVERIFY(t.wait(30000));
-        QVERIFY(!t.succeeded());
-        QVERIFY(!QFile::exists(target));
-        QVERIFY(!panel.events().contains("upload"));
+        QVERIFY(t.succeeded());
+        QCOMPARE(readFile(target), projectBytes());
+        QVERIFY(panel.events().contains("upload"));
     }
 
     // ---- restore ---------------------------------------------------------------

@@ -677,6 +677,8 @@ private slots:
         d->setAddressRecords({ word("LW", 20) });
         QCOMPARE(d->sDisplayText, QStringLiteral("88888\nLW20"));
         QCOMPARE(d->numericAttr.sMonitorAddr, QStringLiteral("LW20"));
+        // What the screen shows follows, not only the stored text.
+        QCOMPARE(static_cast<QSimpleTextItem*>(d->textItem())->text(), QStringLiteral("88888\nLW20"));
     }
 
     void fontSizeLists_data()

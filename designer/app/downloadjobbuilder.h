@@ -1,0 +1,36 @@
+#pragma once
+
+#include "transfer/downloadjob.h"
+
+class ProjectSettings;
+class SystemParameters;
+class ZudDrawScene;
+struct PictureBook;
+struct SerialDriverCatalogue;
+
+// The download job assembled from the open project's records: the compile
+// side's knowledge (pictures, drivers, the system file) goes into the job as
+// copies, so that the transfer worker reads nothing of the project.
+struct DownloadJobSources
+{
+    const ProjectSettings* settings = nullptr;
+    const SystemParameters* sys = nullptr;
+    const QMap<QString, PanelModelInfo>* models = nullptr;
+    const QVector<ZudDrawScene*>* scenes = nullptr;
+    const PictureBook* pictures = nullptr;
+    const SerialDriverCatalogue* drivers = nullptr;
+    int formatVersion = 123;
+    bool english = true;
+    QString compileDir;
+    QString programDir;
+};
+
+DownloadJob buildDownloadJob(const DownloadJobSources& sources);
+
+// The handshake flags: bit 1 upload enabled, bit 0 a password applies.
+quint8 downloadHandshakeFlags(const SystemParameters& sys);
+
+// The PLC driver paths of a project: drivePath + maker + "/" + driver name +
+// com1Suffix for the first, com2Suffix for every further port that carries a
+// protocol. Only the first protocol of a port counts.
+QStringList plcDriverNames(const ProjectSettings& settings, const PanelModelInfo& model);

@@ -1,0 +1,20 @@
+#pragma once
+/* What stops and starts again around a system window or keypad, a screen
+ * change and a transfer. */
+#include "rt_taskset.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+void OpenSystemWindow(void);
+void CloseKeypadWindow(void);
+void StopTasksForTransfer(void);
+/* After an upload: the stopped tasks run again and the screen is redrawn. */
+void ResumeTasksAfterTransfer(void);
+void DeleteScreenTasks(void);
+void RecreateScreenTasks(void);
+
+#ifdef __cplusplus
+}
+#endif

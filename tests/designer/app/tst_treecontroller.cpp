@@ -1,0 +1,424 @@
+// The project tree's gestures through its controller, on a project session
+// without a main window: the settings dialogs, the ports and protocols, the
+// macro node.
+#include "app/projecttreecontroller.h"
+#include "base/projectstream.h"
+#include "base/prompter.h"
+#include "base/uilanguage.h"
+#include "compiler/compilecontext.h"
+#include "compiler/compilefolder.h"
+#include "compiler/compilesession.h"
+#include "compiler/systemfile.h"
+#include "document/projectsession.h"
+#include "editor/zuddrawscene.h"
+#include "macros/addlib.h"
+#include "macros/macroedit.h"
+#include "macros/scriptfun.h"
+#include "plc/newplcctrl.h"
+#include "plc/protocoldlg.h"
+#include "plc/serialdrivercatalogue.h"
+#include "project/projectsettings.h"
+#include "project/projectsettingsstream.h"
+#include "project/systemparameters.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTreeWidget>
+#include <QtEndian>
+#include <QtTest>
+
+namespace {
+
+QByteArray recordBytes(ProjectSession& session)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    ProjectStream::prepare(out);
+    writeSystemParameters(out, session.systemParameters());
+    writeProjectSettings(out, session.settings());
+    return bytes;
+}
+
+// One project on a tree, as the window builds them.
+struct Fixture
+{
+    ProjectSession session;
+    ProjectTree tree { true };
+    SerialDriverCatalogue drivers = loadSerialDriverCatalogue();
+    QMap<QString, QString> makers = loadMakerNameLines();
+    QMap<QString, PanelModelInfo> models;
+    ProjectTreeController controller { tree, session, { &drivers, &makers, &models }, nullptr };
+    QList<ProjectTreeController::Request> requests;
+
+    Fixture()
+    {
+        session.setOpen(true);
+        ProtocolInfo first;
+        first.sName = QStringLiteral("PLC1");
+        first.sMaker = QStringLiteral("MODBUS");
+        first.nStation = 1;
+        session.settings()->vLinkPorts[0].vProtocols.append(first);
+        session.settings()->sComPorts = QStringLiteral("COM1/COM2"); // the model's ports
+        tree.buildPorts(session.settings()->vLinkPorts, session.settings()->sComPorts);
+        QObject::connect(&controller, &ProjectTreeController::requested,
+            [this](ProjectTreeController::Request r, QTreeWidgetItem*, int) { requests << r; });
+    }
+
+    QTreeWidgetItem* port(int i) const { return tree.node(ProjectTree::Connections)->child(i); }
+    // Makes the node current, as the press before a menu does.
+    QList<ProjectTreeController::MenuEntry> menu(QTreeWidgetItem* node)
+    {
+        tree.widget()->setCurrentItem(node);
+        return controller.menuEntries(node);
+    }
+    static QStringList texts(const QList<ProjectTreeController::MenuEntry>& entries)
+    {
+        QStringList t;
+        for (const auto& e : entries)
+            t << e.text;
+        return t;
+    }
+    static void run(const QList<ProjectTreeController::MenuEntry>& entries, const QString& text)
+    {
+        for (const auto& e : entries) {
+            if (e.text == text) {
+                e.run();
+                return;
+            }
+        }
+        QFAIL(qPrintable("no menu entry " + text));
+    }
+};
+
+} // namespace
+
+class TestTreeController : public QObject
+{
+    Q_OBJECT
+
+    QStringList m_dialogs;
+    QStringList m_boxes;
+    std::function<int(QDialog&)> m_answer;
+
+private slots:
+    void initTestCase()
+    {
+        bEnglishUi = 1;
+        Prompter::setDialogHandler([this](QDialog& d) {
+            m_dialogs << QString::fromLatin1(d.metaObject()->className());
+            return m_answer ? m_answer(d) : int(QDialog::Rejected);
+        });
+        Prompter::setBoxHandler([this](const PromptRequest& r) {
+            m_boxes << r.text;
+            return QMessageBox::Yes;
+        });
+    }
+    void init()
+    {
+        m_dialogs.clear();
+        m_boxes.clear();
+        m_answer = nullptr;
+    }
+    void cleanupTestCase() { Prompter::reset(); }
+
+    void settingsNodeOpensItsDialog_data()
+    {
+        QTest::addColumn<int>("node");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<bool>("modifiedOnCancel");
+        QTest::newRow("parameters")
+            << int(ProjectTree::Parameters) << "SystemPropertyDialog" << false;
+        QTest::newRow("panel status") << int(ProjectTree::PanelStatus) << "HMIStatusDialog" << true;
+        QTest::newRow("plc control") << int(ProjectTree::PlcControl) << "PLCControlDialog" << true;
+        QTest::newRow("clock") << int(ProjectTree::Clock) << "ClockPropertyDialog" << true;
+        QTest::newRow("file protection")
+            << int(ProjectTree::FileProtection) << "FileProtectionDialog" << true;
+        QTest::newRow("languages") << int(ProjectTree::Languages) << "Zud_MulLanguageDlg" << true;
+        QTest::newRow("global macro") << int(ProjectTree::GlobalMacro) << "globalScriptDlg" << true;
+        QTest::newRow("init macro") << int(ProjectTree::InitMacro) << "initScriptDlg" << true;
+    }
+    // Cancel leaves every record byte for byte as it was.
+    void settingsNodeOpensItsDialog()
+    {
+        QFETCH(int, node);
+        QFETCH(QString, dialog);
+        QFETCH(bool, modifiedOnCancel);
+        Fixture f;
+        const QByteArray before = recordBytes(f.session);
+        f.controller.doubleClicked(f.tree.node(ProjectTree::Node(node)));
+        QCOMPARE(m_dialogs, QStringList { dialog });
+        QVERIFY(m_boxes.isEmpty());
+        QCOMPARE(recordBytes(f.session), before);
+        QCOMPARE(f.session.isModified(), modifiedOnCancel);
+    }
+
+    void okChangesTheRecord_data()
+    {
+        QTest::addColumn<int>("node");
+        QTest::newRow("clock") << int(ProjectTree::Clock);
+        QTest::newRow("file protection") << int(ProjectTree::FileProtection);
+        QTest::newRow("panel status") << int(ProjectTree::PanelStatus);
+    }
+    void okChangesTheRecord()
+    {
+        QFETCH(int, node);
+        Fixture f;
+        const QByteArray before = recordBytes(f.session);
+        m_answer = [](QDialog& d) {
+            // The first switch of the dialog, with what it needs to be accepted.
+            auto* check = d.findChild<QCheckBox*>();
+            if (!check)
+                return int(QDialog::Rejected);
+            check->setChecked(!check->isChecked());
+            if (auto* password = d.findChild<QLineEdit*>(QStringLiteral("sPWD")))
+                password->setText(QStringLiteral("1234"));
+            QMetaObject::invokeMethod(&d, "accept");
+            return d.result();
+        };
+        f.controller.doubleClicked(f.tree.node(ProjectTree::Node(node)));
+        QCOMPARE(m_dialogs.size(), 1);
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('\n')));
+        QVERIFY(recordBytes(f.session) != before);
+        QVERIFY(f.session.isModified());
+    }
+
+    // A node whose dialog another part of the designer adds says so and
+    // changes nothing, not even the modified flag.
+    void missingDialogChangesNothing()
+    {
+        Fixture f;
+        f.controller.doubleClicked(f.tree.node(ProjectTree::BitAlarms));
+        QCOMPARE(m_boxes, QStringList { "This dialog is not part of this build." });
+        QVERIFY(!f.session.isModified());
+        bool ran = false;
+        f.controller.setNodeDialog(ProjectTree::BitAlarms, [&ran](QWidget*, ProjectSession&) {
+            ran = true;
+            return true;
+        });
+        f.controller.doubleClicked(f.tree.node(ProjectTree::BitAlarms));
+        QVERIFY(ran);
+        QVERIFY(f.session.isModified());
+    }
+
+    void noProjectNoGesture()
+    {
+        Fixture f;
+        f.session.setOpen(false);
+        f.controller.doubleClicked(f.tree.node(ProjectTree::Clock));
+        QVERIFY(m_dialogs.isEmpty());
+        QVERIFY(f.menu(f.port(0)).isEmpty());
+    }
+
+    void menusOfTheNodes_data()
+    {
+        QTest::addColumn<int>("node");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("macros") << int(ProjectTree::Macros)
+                                << QStringList { "AddMacro", "Open MacroEdit" };
+        QTest::newRow("screens") << int(ProjectTree::Screens) << QStringList { "NewScreen" };
+        QTest::newRow("windows") << int(ProjectTree::Windows) << QStringList { "NewWindow" };
+        QTest::newRow("alarms") << int(ProjectTree::Alarms) << QStringList { "Add AlarmLogin" };
+        QTest::newRow("recipes") << int(ProjectTree::Recipes) << QStringList { "New Recipe" };
+        QTest::newRow("start screen")
+            << int(ProjectTree::StartScreen) << QStringList { "Add StartScreen" };
+        QTest::newRow("clock has none") << int(ProjectTree::Clock) << QStringList {};
+    }
+    void menusOfTheNodes()
+    {
+        QFETCH(int, node);
+        QFETCH(QStringList, entries);
+        Fixture f;
+        QCOMPARE(Fixture::texts(f.menu(f.tree.node(ProjectTree::Node(node)))), entries);
+    }
+
+    void portMenuAndProtocolMenu()
+    {
+        Fixture f;
+        QTreeWidgetItem* com1 = f.port(0);
+        QCOMPARE(Fixture::texts(f.menu(com1)), (QStringList { "Open", "Add Agreement" }));
+        QCOMPARE(Fixture::texts(f.menu(com1->child(0))), (QStringList { "Open", "delete" }));
+    }
+
+    // The baud rate set in the port dialog is kept and reaches the system file.
+    void portBaudRateReachesTheSystemFile()
+    {
+        Fixture f;
+        m_answer = [](QDialog& d) {
+            auto& port = static_cast<NewPLCCtrl&>(d);
+            port.baudCombo()->setCurrentText(QStringLiteral("19200"));
+            port.on_pushButton_sure_clicked();
+            return d.result();
+        };
+        f.controller.doubleClicked(f.port(0));
+        QCOMPARE(m_dialogs, QStringList { "NewPLCCtrl" });
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('\n')));
+        QCOMPARE(f.session.settings()->vLinkPorts.at(0).nBaudRate, 19200);
+        QVERIFY(f.session.isModified());
+
+        QTemporaryDir dir;
+        CompileFolder folder(dir.path());
+        folder.ensure();
+        CompileContext ctx;
+        ctx.sys = f.session.systemParameters();
+        ctx.settings = f.session.settings();
+        ctx.sceneNames = { "Screen1" };
+        ctx.sceneKinds = { 0 };
+        ctx.folder = &folder;
+        ctx.plcDriverCount = 1;
+        f.session.systemParameters()->sFirstScene = QStringLiteral("Screen1");
+        f.session.systemParameters()->sUserPWD = { "1", "2", "3", "4", "5", "6", "7", "8" };
+        SystemFile file(ctx);
+        file.compile();
+        QFile sys(folder.path("SysPara.dat"));
+        QVERIFY(sys.open(QIODevice::ReadOnly));
+        const QByteArray bytes = sys.readAll();
+        QVERIFY(bytes.size() > SystemFile::kPortSlot0 + 1);
+        QCOMPARE(int(quint8(bytes.at(SystemFile::kPortSlot0 + 1))), SystemFile::baudCode(19200));
+    }
+
+    // A second protocol starts from the first one's maker and the next
+    // station; deleting it takes it out of the port and the tree again.
+    void protocolAddedAndDeleted()
+    {
+        Fixture f;
+        QTreeWidgetItem* com1 = f.port(0);
+        QString startName;
+        m_answer = [&startName](QDialog& d) {
+            startName = d.findChild<QLineEdit*>(QStringLiteral("edit_name"))->text();
+            d.findChild<QPushButton*>(QStringLiteral("btn_accept"))->click();
+            return d.result();
+        };
+        Fixture::run(f.menu(com1), "Add Agreement");
+        QCOMPARE(m_dialogs, QStringList { "ProtocolDlg" });
+        QCOMPARE(startName, QStringLiteral("PLC12"));
+        const QVector<ProtocolInfo>& list = f.session.settings()->vLinkPorts.at(0).vProtocols;
+        QCOMPARE(list.size(), 2);
+        QCOMPARE(list.at(1).nStation, 2);
+        QCOMPARE(com1->childCount(), 2);
+        QCOMPARE(com1->child(1)->text(0), list.at(1).sName);
+
+        // The first protocol of COM1 stays; the second goes after the question.
+        m_boxes.clear();
+        Fixture::run(f.menu(com1->child(0)), "delete");
+        QCOMPARE(m_boxes, QStringList { "Can't delete the first Protocol" });
+        QCOMPARE(list.size(), 2);
+        m_boxes.clear();
+        Fixture::run(f.menu(com1->child(1)), "delete");
+        QCOMPARE(m_boxes, QStringList { "Whether or not sure delete the Protocol" });
+        QCOMPARE(f.session.settings()->vLinkPorts.at(0).vProtocols.size(), 1);
+        QCOMPARE(com1->childCount(), 1);
+    }
+
+    void addMacroFromTheMacroNode()
+    {
+        Fixture f;
+        m_answer = [](QDialog& d) {
+            if (auto* name = qobject_cast<AddLib*>(&d)) {
+                name->nameEdit->setText(QStringLiteral("Pump"));
+                name->accepted();
+                return d.result();
+            }
+            return int(QDialog::Rejected); // the editor
+        };
+        Fixture::run(f.menu(f.tree.node(ProjectTree::Macros)), "AddMacro");
+        QCOMPARE(m_dialogs, (QStringList { "AddLib", "MacroEdit" }));
+        QCOMPARE(f.session.scripts().size(), 1);
+        QCOMPARE(f.session.scripts().first().name, QStringLiteral("Pump"));
+        QVERIFY(f.session.scripts().first().isMacro);
+        QVERIFY(f.session.isModified());
+    }
+
+    void cancelledMacroNameAddsNothing()
+    {
+        Fixture f;
+        Fixture::run(f.menu(f.tree.node(ProjectTree::Macros)), "AddMacro");
+        QCOMPARE(m_dialogs, QStringList { "AddLib" });
+        QVERIFY(f.session.scripts().isEmpty());
+        QVERIFY(!f.session.isModified());
+    }
+
+    // The screen property dialog's macro binding runs the binding dialog on
+    // the session's built macros; the bound macro reaches the compiled screen.
+    void screenMacroBoundAndCompiled()
+    {
+        Fixture f;
+        ScriptRecord pump = MacroEdit::newMacro(QStringLiteral("Pump"));
+        pump.setCompiled(true);
+        f.session.scripts().append(pump);
+        m_answer = [](QDialog& d) {
+            auto* bind = qobject_cast<scriptFun*>(&d);
+            if (!bind)
+                return int(QDialog::Rejected);
+            bind->comboBox_name->setCurrentIndex(bind->comboBox_name->findText("Pump"));
+            bind->spinBox_freq->setValue(5);
+            bind->on_pushButton_sure_clicked();
+            return d.result();
+        };
+        ScreenScript script;
+        QVERIFY(f.controller.editScreenScript(nullptr, script, true));
+        QCOMPARE(m_dialogs, QStringList { "scriptFun" });
+        QCOMPARE(script.scriptName, QStringLiteral("Pump"));
+        QCOMPARE(script.period, 5);
+
+        auto* screen = new ZudDrawScene;
+        screen->m_name = QStringLiteral("Main");
+        screen->m_number = QStringLiteral("0");
+        screen->m_sceneKind = 0;
+        screen->setSceneRect(0, 0, 800, 480);
+        screen->m_scripts = { script };
+        f.session.scenes().append(screen);
+        SystemParameters& sys = *f.session.systemParameters();
+        sys.sFirstScene = QStringLiteral("Main");
+        sys.sUserPWD = { "1", "2", "3", "4", "5", "6", "7", "8" };
+        f.session.settings()->vLinkPorts[0].vProtocols[0].sModel = QStringLiteral("Modbus_RTU");
+        QTemporaryDir dir;
+        CompileFolder folder(dir.path());
+        CompileContext ctx;
+        QStringList messages;
+        ctx.sys = &sys;
+        ctx.settings = f.session.settings();
+        ctx.folder = &folder;
+        ctx.model.Device = 1;
+        ctx.model.macrofileSize = 4096;
+        ctx.projectFile = dir.filePath("demo.pnw");
+        QFile project(ctx.projectFile);
+        QVERIFY(project.open(QIODevice::WriteOnly));
+        project.write("project");
+        project.close();
+        ctx.message = [&messages](const QString& text, MSG_TYPE kind) {
+            messages.append(QString::number(kind) + QLatin1Char(':') + text);
+        };
+        QDir(dir.path()).mkpath("script");
+        QFile bin(dir.filePath("script/Pump.bin"));
+        QVERIFY(bin.open(QIODevice::WriteOnly));
+        bin.write("code");
+        bin.close();
+        QVERIFY2(CompileSession::compileHere(ctx, f.session.scenes(), { "Pump" }),
+            qPrintable(messages.join('\n')));
+        QFile controls(folder.path("ControlPara.dat"));
+        QVERIFY(controls.open(QIODevice::ReadOnly));
+        const QByteArray record = controls.readAll();
+        QCOMPARE(record.size(), 640);
+        QCOMPARE(quint8(record.at(0)), quint8(127)); // a screen macro's record
+        QCOMPARE(qFromLittleEndian<qint16>(record.constData() + 2), qint16(0));
+        QCOMPARE(qFromLittleEndian<qint32>(record.constData() + 20), 5);
+    }
+
+    // Scene entries and the record lists go to the scene-list side.
+    void sceneCommandsAreRequested()
+    {
+        Fixture f;
+        Fixture::run(f.menu(f.tree.node(ProjectTree::Screens)), "NewScreen");
+        Fixture::run(f.menu(f.tree.node(ProjectTree::Recipes)), "New Recipe");
+        QCOMPARE(f.requests,
+            (QList<ProjectTreeController::Request> { ProjectTreeController::Request::NewScreen,
+                ProjectTreeController::Request::NewRecipe }));
+        QVERIFY(m_dialogs.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestTreeController)
+#include "tst_treecontroller.moc"
