@@ -34,6 +34,9 @@ struct ControlCompileInput
     // block of message texts (false when the write failed).
     int messageDisplayNumber = 0;
     std::function<bool(const QByteArray&)> appendMessageBlock;
+    // Adds a trend curve's 52-byte record to the curve table; false when
+    // the table is full (nothing added).
+    std::function<bool(const QByteArray&)> appendCurveRecord;
     // A line for the message pane; level 1 warning, 2 error (fails the compile).
     std::function<void(const QString&, int level)> report;
 
