@@ -155,6 +155,10 @@ struct ControlKind
     // (truncated), those it keeps in its own settings and those of its text
     // children, and brings them onto the sizes the kind allows for the reason.
     std::function<void(QGraphicsItem*, double scale, FontRescale why)> scaleFonts;
+    // Takes the project data a control shows anew after a recipe (mode 1)
+    // or a history data log (mode 0) was edited: a recipe table the recipe's
+    // name, a history data display the log's columns.
+    std::function<void(QGraphicsItem*, int mode)> refreshProjectData;
     // Brings the pictures of a control that follow the interface language
     // (gallery pictures have a file per language) into the current one.
     std::function<void(QGraphicsItem*)> retranslatePictures;

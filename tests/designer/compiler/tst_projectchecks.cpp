@@ -285,7 +285,7 @@ private slots:
             ControlKinds::remove(kind);
         }
         QVERIFY(ControlKinds::add(wheel));
-        // The plans the Parts give the alarm display (one grown picture per
+        // The plans of the alarm display (one grown picture per
         // language), the flow block (its three phases) and the recipe table
         // (a slot without pictures).
         const ImageStep render { ImageStep::Render, 0, 0 };
@@ -454,7 +454,7 @@ private slots:
     {
         QFETCH(QList<int>, kinds);
         QFETCH(bool, recipe);
-        // The kinds stand in with what the Parts say a compile checks of them.
+        // The kinds stand in with what a compile is to check of them.
         const struct
         {
             int code;

@@ -113,6 +113,8 @@ ControlKind madeUpKind(int code)
         control->m_fontSize = why == FontRescale::Keyboard ? FontSizes::clamp(size, 8, 40)
                                                            : FontSizes::clamp(size, 6, 60);
     };
+    kind.retranslatePictures
+        = [](QGraphicsItem* item) { MadeUpControl::calls.retranslated << item; };
     kind.macroUseLabel = [](const QItemGroup*) { return QStringLiteral("MadeUp"); };
     kind.helpTopic = MadeUpControl::kHelpTopic;
     return kind;

@@ -58,6 +58,7 @@ public:
         int preconditions = 0;
         int builds = 0;
         QRectF built;
+        QList<QGraphicsItem*> retranslated;
     };
     static Calls calls;
     // What the create command's precondition answers.

@@ -14,6 +14,7 @@
 #include "editor/zuddrawtool.h"
 #include "interact_fixture.h"
 #include "items/controlkind.h"
+#include "items/itemids.h"
 #include "items/itemstream.h"
 #include "items/qrectbasicitem.h"
 #include "items/zuddrawitembase.h"
@@ -77,6 +78,37 @@ private slots:
         other.create = [] { return new MadeUpControl; };
         QVERIFY(!ControlKinds::add(other));
         QCOMPARE(ControlKinds::find(MadeUpControl::kKind), kind);
+    }
+
+    // Which reader builds which stored code: older codes of a kind only
+    // where its registration says, basic shapes not from library pages.
+    void storedCodesByReader_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("reader");
+        QTest::addColumn<int>("kind"); // -1: no class
+        using R = ControlKinds::Reader;
+        const int group = ItemIds::GroupType, old = ItemIds::KindDataDisplayOld;
+        const int basic = ItemIds::RectBasicType;
+        QTest::newRow("made-up kind")
+            << int(MadeUpControl::kKind) << int(R::LibraryScene) << int(MadeUpControl::kKind);
+        QTest::newRow("group code in a project") << group << int(R::ProjectScene) << 100;
+        QTest::newRow("group code in a library") << group << int(R::LibraryScene) << 100;
+        QTest::newRow("old data display in a group")
+            << old << int(R::Nested) << int(ItemIds::KindDataDisplay);
+        QTest::newRow("old data display on a screen") << old << int(R::ProjectScene) << -1;
+        QTest::newRow("basic shape on a screen") << basic << int(R::ProjectScene) << basic;
+        QTest::newRow("basic shape in a library") << basic << int(R::LibraryScene) << -1;
+        QTest::newRow("unknown code") << 12345 << int(R::Nested) << -1;
+    }
+    void storedCodesByReader()
+    {
+        QFETCH(int, code);
+        QFETCH(int, reader);
+        QFETCH(int, kind);
+        const ControlKind* found
+            = ControlKinds::forStoredCode(code, static_cast<ControlKinds::Reader>(reader));
+        QCOMPARE(found ? found->code : -1, kind);
     }
 
     void streams()
@@ -319,6 +351,26 @@ private slots:
         keyboard.addSceneItem(onKeyboard);
         QVERIFY(keyboard.rescaleToWidth(800));
         QCOMPARE(onKeyboard->m_fontSize, 40); // 100, at most 40 on a keyboard
+    }
+
+    // A change of the interface language brings its pictures along, inside
+    // a composite figure too.
+    void languageSwitchReachesItsPictures()
+    {
+        MainWindow window;
+        ZudDrawScene* scene = addScene(window);
+        auto* top = MadeUpControl::make(MadeUpControl::kKind, QSizeF(10, 10));
+        scene->addSceneItem(top);
+        auto* figure = new QItemGroup;
+        auto* inner = MadeUpControl::make(MadeUpControl::kLampKind, QSizeF(10, 10));
+        figure->addToGroup(inner);
+        figure->addToGroup(new QRectBasicItem(QRectF(20, 0, 10, 10), nullptr));
+        scene->addSceneItem(figure);
+        window.ChangetoChinese();
+        window.ChangetoEnglish();
+        QCOMPARE(MadeUpControl::calls.retranslated.count(top), 2);
+        QCOMPARE(MadeUpControl::calls.retranslated.count(inner), 2);
+        QCOMPARE(MadeUpControl::calls.retranslated.size(), 4);
     }
 
     // The macro use list names it by its registration; the find list, for

@@ -96,7 +96,7 @@ QList<int> FakeTableControl::kinds()
 
 namespace {
 
-// The divider rules the Parts give the table-like kinds.
+// The divider rules of the table-like kinds.
 DividerRules rulesOf(int kind)
 {
     DividerRules r;

@@ -34,7 +34,7 @@ public:
     int m_kind;
     bool m_leading = false;
 
-    // The kinds registered, with the divider rules the Parts give them and
+    // The kinds registered, with their divider rules and
     // the recipe table's one per project.
     static QList<int> kinds();
     static void registerKinds();

@@ -454,7 +454,7 @@ void TestPlacement::creationSlots_data()
 // in new mode; OK makes a copy of the result the pending control, a cancel
 // ends in mode 0 or keeps the mode as the registration says. A built kind
 // keeps its own registration (its dialog only stands in); a kind not built
-// yet stands in with the mode the Parts give it.
+// yet stands in with the mode it is to register.
 void TestPlacement::creationSlots()
 {
     QFETCH(QByteArray, slot);
@@ -532,7 +532,7 @@ void TestPlacement::creationSlotPreconditions_data()
 }
 
 // A failed precondition shows its message; no dialog opens, the mode stays.
-// The kinds stand in with the preconditions the Parts give them.
+// The kinds stand in with the preconditions they are to register.
 void TestPlacement::creationSlotPreconditions()
 {
     QFETCH(QByteArray, slot);

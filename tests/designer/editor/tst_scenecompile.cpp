@@ -81,8 +81,8 @@ void TestSceneCompile::chainFormsOneCluster()
 
 void TestSceneCompile::onlyCompiledKindsGetNumbers()
 {
-    // The picture display is not built yet: it stands in with what the Parts
-    // say of it.
+    // The picture display is not built yet: it stands in with what it is to
+    // register of its drawing.
     ControlKind picture = KindStandIn::like(ItemIds::KindImage);
     picture.compileRecord
         = [](QGraphicsItem*, const ControlCompileInput&) { return QByteArray(640, '\0'); };

@@ -365,8 +365,8 @@ void TestAddressUse::emptyFindTextReplacesNothing()
 
 void TestAddressUse::macroFindAndUse()
 {
-    // The drop-down list is not built yet: it stands in with the label the
-    // Parts give it (and none for the find list).
+    // The drop-down list is not built yet: it stands in with the label it is
+    // to register for the use list (and none for the find list).
     ControlKind dropDown = KindStandIn::like(39);
     dropDown.macroUseLabel
         = [](const QItemGroup*) { return UiLanguage::pick("Dropdown List", "下拉框"); };

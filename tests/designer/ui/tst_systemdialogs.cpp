@@ -258,7 +258,7 @@ private slots:
             screen.addSceneItem(controls.last(), controls.size());
         }
         // The trend chart and the scale are not built yet: they stand in
-        // with the rules the Parts give them.
+        // with the rules they are to register.
         ControlKind trend = KindStandIn::like(113);
         trend.scaleFonts = [](QGraphicsItem* item, double s, FontRescale) {
             FontSizes::scaleTextChildren(static_cast<QItemGroup*>(item), s, &FontSizes::snapChart);
