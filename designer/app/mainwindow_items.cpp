@@ -2,6 +2,7 @@
 // and the project-wide address-use list.
 #include "app/mainwindow.h"
 
+#include "base/uilanguage.h"
 #include "editor/zuddrawscene.h"
 #include "items/gallerypaths.h"
 #include "items/qitemgroup.h"
@@ -35,9 +36,17 @@ bool MainWindow::addPictureReference(const QString& name)
     return true;
 }
 
-QString MainWindow::resolveLibraryPicture(const QString& storedPath, int&) const
+QString MainWindow::resolveLibraryPicture(const QString& storedPath, int& sourceFlag) const
 {
-    return GalleryPaths::resolve(storedPath);
+    const GalleryPaths::Resolution r
+        = GalleryPaths::resolvePicture(storedPath, sourceFlag, bEnglishUi != 0);
+    if (r.outcome == GalleryPaths::Outcome::Found || r.outcome == GalleryPaths::Outcome::Unchanged)
+        return r.file;
+    // The stand-in is drawn by the control; the stored text stays so that a
+    // save keeps it.
+    const_cast<MainWindow*>(this)->showInformation(
+        UiLanguage::pick("Picture not found: ", "图片未找到：") + storedPath, MSG_WARNING);
+    return QString();
 }
 
 QString MainWindow::importPictureFile(const QString& storedPath, int& sourceFlag)
