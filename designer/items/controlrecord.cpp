@@ -106,6 +106,14 @@ int macroIndex(const QString& macroName, const QString& macroEntry, const Contro
     return -1;
 }
 
+int scriptPosition(const QString& macroName, const ControlCompileInput& in)
+{
+    int at = int(in.scriptNames.indexOf(macroName));
+    if (at < 0)
+        at = int(in.scriptNames.size());
+    return qMin(at, 0xFF);
+}
+
 namespace {
 
 double number(const QString& text)

@@ -316,7 +316,8 @@ void QValueShowDlg::onTabWightSwitch(int kind)
         return;
     groupBox_Range->setVisible(numeric);
     m_DecimalspBox->setEnabled(numeric && m_decimalsAllowed && !m_customBox->isChecked());
-    m_sDecimalTypelabel->setEnabled(numeric);
+    if (numeric)
+        m_sDecimalTypelabel->setEnabled(true);
     m_adjust->setEnabled(numeric);
     m_totalspBox->setEnabled(kind != 2 && !(numeric && m_customBox->isChecked()));
     if (kind != 2)

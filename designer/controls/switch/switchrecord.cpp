@@ -127,7 +127,7 @@ QByteArray SwitchItem::compileRecord(const ControlCompileInput& in)
     if (!checkPictures(
             in, "Switch control state %1 picture does not exist", "开关控件状态%1 图片不存在"))
         return QByteArray();
-    const int macro = useMacro ? macroIndex(macroName, macroEntry, in) : -1;
+    const int macro = useMacro ? scriptPosition(macroName, in) : -1;
     QByteArray r(kSize, '\0');
     putBytes(r, 0, head(*this, m_security, ItemIds::KindSwitch, useMacro, macro, in), kHeadSize);
     char* d = r.data();

@@ -543,6 +543,52 @@ private slots:
         QCOMPARE(i32(r, 388), 0);
     }
 
+    // Byte 2 of the head: the position of the macro's script, compiled or
+    // not, else the number of scripts, which the panel never runs; past 255
+    // scripts it stays at 255 instead of wrapping onto another script.
+    void macroIndexByte_data()
+    {
+        QTest::addColumn<int>("scripts");
+        QTest::addColumn<bool>("compiled");
+        QTest::addColumn<bool>("useMacro");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("flag");
+        QTest::addColumn<int>("index");
+        QTest::newRow("off") << 2 << true << false << "s1" << 0 << 0;
+        QTest::newRow("first script") << 2 << true << true << "s0" << 1 << 0;
+        QTest::newRow("second script") << 2 << true << true << "s1" << 1 << 1;
+        QTest::newRow("not compiled") << 2 << false << true << "s1" << 1 << 1;
+        QTest::newRow("gone") << 2 << true << true << "gone" << 1 << 2;
+        QTest::newRow("gone, no scripts") << 0 << true << true << "gone" << 1 << 0;
+        QTest::newRow("script 300") << 301 << true << true << "s300" << 1 << 255;
+        QTest::newRow("gone among 300") << 300 << true << true << "gone" << 1 << 255;
+    }
+
+    void macroIndexByte()
+    {
+        QFETCH(int, scripts);
+        QFETCH(bool, compiled);
+        QFETCH(bool, useMacro);
+        QFETCH(QString, name);
+        std::unique_ptr<SwitchItem> s(filled(SwitchItem::Bit));
+        s->useMacro = useMacro;
+        s->macroName = name;
+        Input in;
+        in.in.scriptNames.clear();
+        in.in.scriptCompiled.clear();
+        for (int i = 0; i < scripts; ++i) {
+            in.in.scriptNames << QStringLiteral("s%1").arg(i);
+            in.in.scriptCompiled << compiled;
+        }
+        QFETCH(int, flag);
+        QFETCH(int, index);
+        const QByteArray r = s->compileRecord(in.in);
+        QCOMPARE(int(quint8(r.at(1))), flag);
+        QCOMPARE(int(quint8(r.at(2))), index);
+        // The compile's script check names a missing macro; the switch adds nothing.
+        QVERIFY(in.messages.isEmpty());
+    }
+
     // Mended faults of the record writer.
     void compiledFaults()
     {
@@ -555,17 +601,6 @@ private slots:
         s->m_security.nPressTime = -5;
         r = s->compileRecord(in.in);
         QCOMPARE(qFromLittleEndian<quint16>(r.constData() + 446), quint16(0));
-        // A macro that is gone clears the flag and points at no script.
-        s->macroName = QStringLiteral("gone");
-        r = s->compileRecord(in.in);
-        QCOMPARE(int(r.at(1)), 0);
-        QCOMPARE(int(r.at(2)), 0);
-        QVERIFY(in.messages.last().startsWith("1:"));
-        QVERIFY(in.messages.last().contains("gone"));
-        // So does one that is not compiled.
-        s->macroName = QStringLiteral("m1");
-        in.in.scriptCompiled = { true, false };
-        QCOMPARE(int(s->compileRecord(in.in).at(1)), 0);
         // A picture list shorter than the states reads only what is there.
         s->statePictures = { StatePicture { 3, QString(), 1, 255, QColor() } };
         s->stateMonitor.stateCount = 2;

@@ -226,6 +226,15 @@ private slots:
         QVERIFY(show->groupBox_Range->isHidden());
         QVERIFY(show->checkBox_3D->isHidden() && !show->checkBox_3D->isEnabled());
         QCOMPARE(show->m_totallabel->text(), QString("Total Digits:"));
+        // The ASCII form: no range, characters instead of digits; the modes
+        // leave the decimals caption as it was.
+        dialog.basePage()->m_asciiInputBtn->click();
+        QVERIFY(show->groupBox_Range->isHidden());
+        QCOMPARE(show->m_totallabel->text(), QString("chartNum"));
+        QCOMPARE(show->m_DataColorlabel->text(), QString("TextClr"));
+        QCOMPARE(show->m_DataBackColorlabel->text(), QString("TextBGClr"));
+        QVERIFY(!show->m_DecimalspBox->isEnabled() && !show->m_adjust->isEnabled());
+        QVERIFY(show->m_totalspBox->isEnabled() && show->m_sDecimalTypelabel->isEnabled());
         dialog.basePage()->m_dateInputBtn->click();
         show->m_fontSizecbBox->setCurrentIndex(3); // 40
         show->setTimePara(true);
