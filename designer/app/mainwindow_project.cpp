@@ -7,6 +7,7 @@
 #include "app/qfilepassworddlg.h"
 #include "app/qnewprodlgex.h"
 #include "base/apppaths.h"
+#include "base/browsestate.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
 #include "compiler/compilethrd.h"
@@ -412,6 +413,8 @@ void MainWindow::createopenprodlg(const QString& path)
     doc.adopt(scratch);
     const int fileVersion = doc.fileFormatVersion;
     addRecentFile(file);
+    // File dialogs of the project's pictures and texts start where it lies.
+    BrowseState::lastBrowseFolder() = BrowseState::folderOf(QFileInfo(file).absoluteFilePath());
     QDir(AppPaths::workDir()).mkpath(QStringLiteral("resource"));
     for (ZudDrawScene* scene : std::as_const(scenes))
         connectSceneMessages(scene);
