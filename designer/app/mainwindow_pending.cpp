@@ -5,9 +5,6 @@
 // Address and text search, macros.
 void MainWindow::OnTextViewDlg() { }
 
-// Picture library.
-void MainWindow::on_action_ProLib_triggered() { }
-
 // Commands that do nothing: no dialog, no draw mode, no modified mark.
 void MainWindow::createschedulerdlg() { }
 void MainWindow::createRollKeybtndlg() { }
