@@ -1,6 +1,7 @@
 // The transfer and simulation commands: each wires a menu command to the
 // transfer classes, which own the behaviour.
 #include "app/mainwindow.h"
+#include "app/paneltargets.h"
 
 #include "app/downloadjobbuilder.h"
 #include "base/apppaths.h"
@@ -152,9 +153,9 @@ namespace {
 
 void startSimulation(MainWindow& w, SimulationLauncher::Form form)
 {
-    const PanelModelInfo model = w.projectSettings
-        ? w.panelModelInfos.value(w.projectSettings->sPanelModel)
-        : PanelModelInfo();
+    const PanelTarget model
+        = panelTarget(w.projectSettings ? w.panelModelInfos.value(w.projectSettings->sPanelModel)
+                                        : PanelModelInfo());
     QProcess* old = w.simulatorProcess;
     w.simulatorProcess
         = SimulationLauncher::start(form, model, AppPaths::programDir(), AppPaths::workDir());
@@ -203,7 +204,7 @@ void MainWindow::downFinished() { }
 
 void MainWindow::OnCreatUploadDlg()
 {
-    auto* dialog = new QUpLoadDlgEx(panelModelInfos, bEnglishUi != 0, this);
+    auto* dialog = new QUpLoadDlgEx(bEnglishUi != 0, this);
     Prompter::execDialog(*dialog);
     dialog->deleteLater();
 }
@@ -211,11 +212,11 @@ void MainWindow::OnCreatUploadDlg()
 void MainWindow::UpGrade()
 {
     const QString name = projectSettings ? projectSettings->sPanelModel : QString();
-    const PanelModelInfo model = panelModelInfos.value(name);
-    const LinkPort* first = projectSettings && !projectSettings->vLinkPorts.isEmpty()
-        ? &projectSettings->vLinkPorts.first()
-        : nullptr;
-    auto* dialog = new UpGradeDlg(name, &model, first, lastUpgradePath, bEnglishUi != 0, this);
+    const int baud = projectSettings && !projectSettings->vLinkPorts.isEmpty()
+        ? projectSettings->vLinkPorts.first().nBaudRate
+        : 9600;
+    auto* dialog = new UpGradeDlg(name, panelTarget(panelModelInfos.value(name)), baud,
+        lastUpgradePath, bEnglishUi != 0, this);
     Prompter::execDialog(*dialog);
     if (!dialog->rememberedPath.isEmpty())
         lastUpgradePath = dialog->rememberedPath;

@@ -88,6 +88,9 @@ quint16 pressMilliseconds(int pressTime)
     return quint16(qBound(qint64(0), ms, qint64(65535)));
 }
 
+// A macro that is gone or not built runs nothing: pointing byte 2 past the
+// scripts (or at an unbuilt one) would have the panel start a macro slot
+// that holds no code, or, cut to 8 bits past 255 scripts, another macro.
 int macroIndex(const QString& macroName, const QString& macroEntry, const ControlCompileInput& in)
 {
     for (int i = 0; i < in.scriptNames.size(); ++i) {

@@ -1,5 +1,6 @@
-#include "controls/switch/statedcontrol.h"
+#include "controls/common/statedcontrol.h"
 
+#include "controls/common/picturechild.h"
 #include "items/controlrecord.h"
 #include "items/gallerypaths.h"
 #include "items/groupcopy.h"
@@ -29,40 +30,9 @@ QString galleryFile(const QString& stored)
     return GalleryPaths::resolve(stored);
 }
 
-PicLibInfo libraryPicture(const QString& name)
-{
-    ItemHost* host = ItemHost::current();
-    if (!host)
-        return PicLibInfo();
-    if (host->pictureUses().contains(name))
-        return host->pictureUses().value(name).info;
-    return host->projectPictures().value(name);
-}
-
-void markPicture(QGraphicsItem* item)
-{
-    item->setData(ItemIds::NameKey, QString::number(ItemIds::kPictureChildMark));
-    item->setFlag(QGraphicsItem::ItemIsSelectable, false);
-}
-
-// The frame shown in the place of a picture that cannot be found.
-QRectItem* missingFrame(const QRectF& r, int alpha)
-{
-    auto* frame = new QRectItem(QRectF(0.5, 0.5, r.width() - 1, r.height() - 1), nullptr);
-    frame->setBackColor(QColor(0, 0, 0, 0));
-    frame->setLineType(1);
-    frame->setLineColor(QColor(255, 255, 255, 255));
-    frame->setAlpha(alpha);
-    return frame;
-}
-
-void fitTo(QGraphicsItem* item, const QSizeF& size)
-{
-    const QRectF b = item->boundingRect();
-    if (b.width() <= 0 || b.height() <= 0)
-        return;
-    item->setTransform(QTransform::fromScale(size.width() / b.width(), size.height() / b.height()));
-}
+using PictureChild::fitTo;
+using PictureChild::libraryPicture;
+using PictureChild::missingFrame;
 
 } // namespace
 
@@ -92,7 +62,7 @@ void StatedControl::SetPicture(const QString& name, int source, int alpha, const
         return;
     if (!m_pictureChild) {
         auto* holder = new QRectItem(m_textChild->sceneBoundingRect(), nullptr);
-        markPicture(holder);
+        PictureChild::mark(holder);
         addToGroup(holder);
         m_pictureChild = holder;
     }
@@ -104,15 +74,10 @@ void StatedControl::SetPicture(const QString& name, int source, int alpha, const
         const PicLibInfo info = libraryPicture(name);
         const QString type = info.sType.toUpper();
         if (type == QLatin1String("TPX") || type == QLatin1String("SVG")) {
-            auto renderer = std::make_unique<QSvgRenderer>(info.data);
-            if (!renderer->isValid())
+            made = PictureChild::svgFromBytes(info.data, r.size());
+            if (!made)
                 return;
-            auto* svg = new QGraphicsSvgItem;
-            renderer->setParent(svg);
-            svg->setSharedRenderer(renderer.release());
-            fitTo(svg, r.size());
             setSvgPicture(name, source);
-            made = svg;
         } else if (type.isEmpty() || type == QLatin1String("GIF")) {
             made = missingFrame(r, alpha);
         } else {
@@ -151,17 +116,7 @@ void StatedControl::SetPicture(const QString& name, int source, int alpha, const
         }
         made = plain;
     }
-    markPicture(made);
-    made->setPos(r.topLeft());
-    QGraphicsItem* old = m_pictureChild;
-    QGraphicsItem* text = m_textChild;
-    removeFromGroup(old);
-    removeFromGroup(text);
-    if (old->scene())
-        old->scene()->removeItem(old);
-    delete old;
-    addToGroup(made);
-    addToGroup(text);
+    PictureChild::swap(this, m_pictureChild, made, m_textChild, r.topLeft());
     m_pictureChild = made;
 }
 

@@ -1,9 +1,9 @@
-#include "controls/switch/screenwidget.h"
+#include "controls/common/screenwidget.h"
 
 #include "base/prompter.h"
+#include "controls/common/scaledform.h"
+#include "controls/common/screenoperationblock.h"
 #include "editor/formtools.h"
-#include "editor/editorhost.h"
-#include "editor/zuddrawscene.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -19,9 +19,7 @@ ScreenWidget::ScreenWidget(QWidget* parent)
     box->setTitle(text("Operate Set", "操作设置"));
     label(box, "label_5", 25, 32, 111, 16, "operation Type:", "操作类型：");
     comboBox_operType = place<QComboBox>(box, "comboBox_operType", 140, 30, 221, 20);
-    fill(comboBox_operType,
-        { "Jump To screen", "跳转到指定画面", "Return last Screen", "返回上一个画面", "Open Window",
-            "打开窗口", "Close Window", "关闭窗口" });
+    ScreenOperationBlock::fillOperations(comboBox_operType);
     label_4 = label(box, "label_4", 24, 72, 111, 16, "Screen Name:", "画面名称：");
     comboBox_ScreenIndex = place<QComboBox>(box, "comboBox_ScreenIndex", 140, 70, 221, 20);
     groupBox = place<QGroupBox>(box, "groupBox", 20, 100, 341, 51);
@@ -35,46 +33,17 @@ ScreenWidget::ScreenWidget(QWidget* parent)
     checkBox = place<QCheckBox>(box, "checkBox", 30, 170, 431, 16);
     checkBox->setText(text("User level is less required to log in", "用户等级不足时要求登录"));
     QMetaObject::connectSlotsByName(this);
-    comboBox_ScreenIndex->addItems(sceneNames(0));
-    m_scaler = makeScaler(this);
+    comboBox_ScreenIndex->addItems(ScreenOperationBlock::sceneNames(0));
+    ScaledForm::hook(this);
     on_comboBox_operType_currentIndexChanged(0);
-}
-
-QStringList ScreenWidget::sceneNames(int kind)
-{
-    QStringList names;
-    if (!editorHost())
-        return names;
-    for (const ZudDrawScene* scene : editorHost()->scenes()) {
-        if (scene && scene->m_sceneKind == kind)
-            names.append(scene->m_name);
-    }
-    return names;
-}
-
-int ScreenWidget::scenePosition(const QString& name)
-{
-    if (!editorHost())
-        return -1;
-    const auto& scenes = editorHost()->scenes();
-    for (int i = 0; i < scenes.size(); ++i) {
-        if (scenes.at(i) && scenes.at(i)->m_name == name)
-            return i;
-    }
-    return -1;
 }
 
 void ScreenWidget::on_comboBox_operType_currentIndexChanged(int index)
 {
-    const bool named = index != 1 && index != 3;
-    label_4->setVisible(named);
-    comboBox_ScreenIndex->setVisible(named);
-    if (index == 0 || index == 2) {
+    ScreenOperationBlock::showScenesFor(index, comboBox_ScreenIndex, label_4);
+    if (index == 0 || index == 2)
         label_4->setText(
             index == 0 ? text("Screen Name:", "画面名称：") : text("windows name", "窗口名称："));
-        comboBox_ScreenIndex->clear();
-        comboBox_ScreenIndex->addItems(sceneNames(index == 0 ? 0 : 1));
-    }
 }
 
 void ScreenWidget::load(const ScreenOperation& r)
@@ -101,15 +70,9 @@ bool ScreenWidget::save()
 {
     m_record.action = comboBox_operType->currentIndex();
     m_record.screenName = comboBox_ScreenIndex->currentText();
-    m_record.screenIndex = qMax(0, scenePosition(m_record.screenName));
+    m_record.screenIndex = qMax(0, ScreenOperationBlock::scenePosition(m_record.screenName));
     m_record.loginOnLowLevel = checkBox->isChecked();
     m_record.changeUserLevel = groupBox->isChecked();
     m_record.newUserLevel = comboBox_UserLevel->currentIndex() + 1;
     return true;
-}
-
-void ScreenWidget::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    applyScaler(m_scaler);
 }

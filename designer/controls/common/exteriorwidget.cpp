@@ -1,19 +1,17 @@
-#include "controls/switch/exteriorwidget.h"
+#include "controls/common/exteriorwidget.h"
 
-#include "base/prompter.h"
-#include "editor/formtools.h"
-#include "controls/switch/statedcontrol.h"
+#include "controls/common/colourswatch.h"
+#include "controls/common/picturechooser.h"
+#include "controls/common/scaledform.h"
+#include "controls/common/statedcontrol.h"
 #include "editor/editorhost.h"
-#include "items/gallerypaths.h"
-#include "items/itemhost.h"
+#include "editor/formtools.h"
 #include "project/projectsettings.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGroupBox>
-#include <QInputDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -23,11 +21,6 @@
 using namespace FormTools;
 
 namespace {
-
-QString colourStyle(const QColor& c)
-{
-    return QStringLiteral("background:%1").arg(c.name());
-}
 
 QStringList projectLanguages()
 {
@@ -136,7 +129,7 @@ ExteriorWidget::ExteriorWidget(QWidget* parent)
     connect(edit_text, &QPlainTextEdit::textChanged, this, &ExteriorWidget::on_textChanged);
     connect(
         spin_Size, qOverload<int>(&QSpinBox::valueChanged), this, &ExteriorWidget::textSizeChange);
-    m_scaler = makeScaler(this);
+    ScaledForm::hook(this);
 }
 
 int ExteriorWidget::currentState() const
@@ -284,7 +277,7 @@ void ExteriorWidget::showText(int s, int l)
         combo_Font->setCurrentIndex(font);
         m_bReady = ready;
     }
-    btn_color->setStyleSheet(colourStyle(entry.textColor));
+    ColourSwatch::show(btn_color, entry.textColor);
     btn_bold->setChecked(entry.bold());
     btn_Italic->setChecked(entry.italic());
     btn_underline->setChecked(entry.underline());
@@ -373,14 +366,14 @@ void ExteriorWidget::on_combo_Alignment_currentIndexChanged(int i)
 void ExteriorWidget::on_btn_color_clicked()
 {
     const LanguageText* e = currentEntry();
-    const QColor c = QColorDialog::getColor(e ? e->textColor : QColor(Qt::black), this);
-    if (c.isValid())
+    QColor c;
+    if (ColourSwatch::chooseColour(this, e ? e->textColor : QColor(Qt::black), &c))
         setTextColor(c);
 }
 
 void ExteriorWidget::setTextColor(const QColor& c)
 {
-    btn_color->setStyleSheet(colourStyle(c));
+    ColourSwatch::show(btn_color, c);
     if (LanguageText* e = currentEntry())
         e->textColor = c;
     updateStyleFlags();
@@ -417,7 +410,7 @@ void ExteriorWidget::showPicture(int s)
         QSignalBlocker block(spin_Trans);
         spin_Trans->setValue(p.alpha);
     }
-    btn_backcolor->setStyleSheet(colourStyle(p.backColor));
+    ColourSwatch::show(btn_backcolor, p.backColor);
     check_Flick->setChecked(p.flicker != 0);
     const bool plain = p.source == 3;
     edit_path->setEnabled(!plain);
@@ -440,62 +433,43 @@ void ExteriorWidget::choosePicture(int source, const QString& name)
     if (StatePicture* p = currentPicture()) {
         p->source = source;
         p->pictureName = name;
+        if (source == 0)
+            m_chosenStates.insert(spin_StatusIndex->value());
+        else
+            m_chosenStates.remove(spin_StatusIndex->value());
         showPicture(spin_StatusIndex->value());
+    }
+}
+
+void ExteriorWidget::countChosenPictures() const
+{
+    for (int state : m_chosenStates) {
+        if (state >= 0 && state < m_pictures.size() && m_pictures.at(state).source == 0)
+            PictureChooser::countUse(m_pictures.at(state).pictureName);
     }
 }
 
 void ExteriorWidget::on_btn_picture_clicked()
 {
-    ItemHost* host = ItemHost::current();
-    const QStringList names = host ? host->projectPictures().keys() : QStringList();
-    bool ok = false;
-    const QString chosen = QInputDialog::getItem(
-        this, text("Picture library", "图片库"), text("Picture:", "图片："), names, 0, false, &ok);
-    if (!ok)
-        return;
-    if (chosen.isEmpty()) {
-        Prompter::warning(
-            this, text("The image does not exist. Cancel the Settings.", "图片不存在,取消设置。"));
-        return;
-    }
-    host->addPictureReference(chosen);
-    const PicLibInfo info = host->pictureUses().value(chosen).info;
-    if (info.data.isEmpty()) {
-        Prompter::warning(this, text("Image corrupted, cancel Settings.", "图片已损坏,取消设置。"));
-        return;
-    }
-    if (info.sType.toUpper() == QLatin1String("GIF")) {
-        Prompter::warning(this,
-            text("GIF images can only be used in the GIF display control",
-                "GIF图片只能在GIF显示控件中使用"));
-        return;
-    }
-    choosePicture(0, chosen);
+    const StatePicture* p = currentPicture();
+    QString chosen;
+    if (PictureChooser::chooseProjectPicture(this, p ? p->pictureName : QString(), &chosen))
+        choosePicture(0, chosen);
 }
 
 void ExteriorWidget::on_btn_lib_clicked()
 {
     const StatePicture* p = currentPicture();
-    const QString start
-        = GalleryPaths::folders().isEmpty() ? QString() : GalleryPaths::folders().first();
-    const QString file = Prompter::openFileName(this, text("System gallery", "从图库导入图片"),
-        p && !p->pictureName.startsWith(QLatin1Char(':')) ? p->pictureName : start,
-        QStringLiteral("*.svg *.tpx"));
-    if (file.isEmpty())
-        return;
-    // Only pictures inside the gallery folders are taken.
-    if (GalleryPaths::resolve(file).isEmpty()) {
-        Prompter::warning(
-            this, text("The picture is not in a gallery folder.", "图片不在图库文件夹中。"));
-        return;
-    }
-    choosePicture(1, file);
+    QString file;
+    if (PictureChooser::chooseGalleryPicture(this, p ? p->pictureName : QString(), &file))
+        choosePicture(1, file);
 }
 
 void ExteriorWidget::on_btn_no_clicked()
 {
     if (StatePicture* p = currentPicture()) {
         p->source = 3;
+        m_chosenStates.remove(spin_StatusIndex->value());
         showPicture(spin_StatusIndex->value());
     }
 }
@@ -503,14 +477,14 @@ void ExteriorWidget::on_btn_no_clicked()
 void ExteriorWidget::on_btn_backcolor_clicked()
 {
     const StatePicture* p = currentPicture();
-    const QColor c = QColorDialog::getColor(p ? p->backColor : QColor(160, 160, 160), this);
-    if (c.isValid())
+    QColor c;
+    if (ColourSwatch::chooseColour(this, p ? p->backColor : QColor(160, 160, 160), &c))
         setBackColor(c);
 }
 
 void ExteriorWidget::setBackColor(const QColor& c)
 {
-    btn_backcolor->setStyleSheet(colourStyle(c));
+    ColourSwatch::show(btn_backcolor, c);
     if (StatePicture* p = currentPicture()) {
         p->backColor = c;
         if (p->source == 3)
@@ -612,10 +586,4 @@ void ExteriorWidget::loadFromItem(StatedControl* item, bool isNew)
     m_b3D = checkBox_3D->isChecked();
     m_bTrans = checkBox_Trans->isChecked();
     m_bSameLanguage = checkBox_sameLan->isChecked();
-}
-
-void ExteriorWidget::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    applyScaler(m_scaler);
 }

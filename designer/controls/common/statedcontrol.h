@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/switch/staterecords.h"
+#include "controls/common/staterecords.h"
 #include "items/qvisableitem.h"
 
 struct ControlCompileInput;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "controls/switch/staterecords.h"
+#include "controls/common/staterecords.h"
 
+#include <QSet>
 #include <QWidget>
 
-class DialogScaler;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -32,6 +32,9 @@ public:
     int languageCount() const;
     bool check() const { return true; }
     void setStateCount(int n);
+    // For the dialog's OK: one use of each project picture chosen on this
+    // page that its state still shows (choosing itself counts nothing).
+    void countChosenPictures() const;
 
     bool m_b3D = false;
     bool m_bTrans = false;
@@ -98,9 +101,6 @@ private slots:
     void on_textChanged();
     void textSizeChange(int n);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void showText(int s, int l);
     void showPicture(int s);
@@ -114,5 +114,6 @@ private:
     StatedControl* m_item = nullptr;
     bool m_bReady = false;
     QString m_defaultFamily;
-    DialogScaler* m_scaler = nullptr;
+    // States whose project picture was chosen on this page.
+    QSet<int> m_chosenStates;
 };

@@ -1,4 +1,4 @@
-#include "controls/switch/staterecords.h"
+#include "controls/common/staterecords.h"
 
 #include "editor/editorhost.h"
 #include "items/streamguard.h"
