@@ -2,6 +2,7 @@
 #include "controls/gif/gifdlg.h"
 
 #include "base/prompter.h"
+#include "controls/common/scaledform.h"
 #include "controls/gif/gifitem.h"
 #include "editor/controldialogrunner.h"
 #include "editor/editorhost.h"
@@ -42,8 +43,19 @@ QImage previewOf(const QByteArray& png)
 QStaticPictureDlg::QStaticPictureDlg(QGraphicsItem* item, QWidget* parent)
     : ControlPreviewDialog(ItemIds::KindGif, parent)
 {
-    buildFrame({ "QStaticPictureDlg", QSize(834, 541), QRect(20, 10, 611, 471),
-        QRect(650, 30, 171, 221), QRect(470, 500, 75, 30), 90, false });
+    Frame frame;
+    frame.name = "QStaticPictureDlg";
+    frame.size = QSize(834, 541);
+    frame.tabs = QRect(20, 10, 611, 471);
+    frame.previewBoxName = "groupBox_4";
+    frame.previewBox = QRect(650, 30, 171, 221);
+    frame.view = QRect(10, 20, 151, 191);
+    frame.firstButton = QRect(470, 500, 75, 30);
+    frame.buttonStep = 90;
+    frame.buttonNames[0] = "m_okBtn";
+    frame.buttonNames[1] = "m_cancelBtn";
+    frame.buttonNames[2] = "m_helpBtn";
+    buildFrame(frame);
     setWindowTitle(text("GIF Display", "GIF显示器"));
     accept->setDefault(true);
 
@@ -118,7 +130,7 @@ QStaticPictureDlg::QStaticPictureDlg(QGraphicsItem* item, QWidget* parent)
         m_security->loadFromItem(nullptr);
     }
     accept->setFocus();
-    finishForm();
+    ScaledForm::hook(this, previewView);
 }
 
 QStaticPictureDlg::~QStaticPictureDlg()

@@ -3,6 +3,7 @@
 
 #include "base/apppaths.h"
 #include "base/prompter.h"
+#include "controls/common/scaledform.h"
 #include "editor/controldialogrunner.h"
 #include "editor/editorhost.h"
 #include "editor/formtools.h"
@@ -54,8 +55,19 @@ void fitTo(QGraphicsItem* item, const QSizeF& size)
 QImageShowDlg::QImageShowDlg(QGraphicsItem* item, QWidget* parent)
     : ControlPreviewDialog(ItemIds::KindImage, parent)
 {
-    buildFrame({ "QImageShowDlg", QSize(779, 539), QRect(10, 10, 601, 471),
-        QRect(620, 30, 141, 171), QRect(460, 490, 75, 30), 80, false });
+    Frame frame;
+    frame.name = "QImageShowDlg";
+    frame.size = QSize(779, 539);
+    frame.tabs = QRect(10, 10, 601, 471);
+    frame.previewBoxName = "groupBox_6";
+    frame.previewBox = QRect(620, 30, 141, 171);
+    frame.view = QRect(10, 20, 121, 131);
+    frame.firstButton = QRect(460, 490, 75, 30);
+    frame.buttonStep = 80;
+    frame.buttonNames[0] = "m_okBtn";
+    frame.buttonNames[1] = "m_cancelBtn";
+    frame.buttonNames[2] = "m_helpBtn";
+    buildFrame(frame);
     setWindowTitle(text("Picture Display", "图片显示器"));
 
     auto* basic = new QWidget;
@@ -162,7 +174,7 @@ QImageShowDlg::QImageShowDlg(QGraphicsItem* item, QWidget* parent)
     initFromItem(source);
     accept->setFocus();
     m_ready = true;
-    finishForm();
+    ScaledForm::hook(this, previewView);
 }
 
 QImageShowDlg::~QImageShowDlg()

@@ -173,6 +173,7 @@ private slots:
         auto item = animation();
         SecurityProperty security;
         security.bTouch = true;
+        security.eTouch = 4; // by bit
         security.addrTouchBit.sText = QStringLiteral("LB9");
         item->setSecurityProperty(security);
         const QVector<ItemAddressEntry> list = item->addressList();

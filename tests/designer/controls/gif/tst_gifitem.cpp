@@ -268,6 +268,7 @@ private slots:
         auto item = display();
         SecurityProperty security;
         security.bTouch = true;
+        security.eTouch = 4; // by bit
         security.addrTouchBit.sText = QStringLiteral("LB9");
         item->setSecurityProperty(security);
         QVector<ItemAddressEntry> list = item->addressList();
