@@ -14,6 +14,8 @@ ControlKind animationKind()
     kind.create = [] { return new AnimationItem; };
     kind.afterProjectLoad = AfterLoad::StateLang0;
     kind.afterLibraryLoad = AfterLoad::StateLang0;
+    // Its state picture "mMain" is resized by its corner in the editor.
+    kind.cornerDrag = true;
     return kind;
 }
 

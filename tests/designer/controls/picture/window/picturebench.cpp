@@ -35,6 +35,12 @@ int main(int argc, char** argv)
                         .toUtf8());
         }
     }
+    // The program folder's own files stay reachable beside the galleries.
+    const QDir real(AppPaths::programDir());
+    for (const QString& entry : real.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (!entry.startsWith(QLatin1String("Extern")))
+            QFile::link(real.filePath(entry), program.filePath(entry));
+    }
     AppPaths::setProgramDirOverride(program.path());
     CommandsFixture::Editor editor(home);
     MainWindow* w = editor.window.get();
