@@ -2,22 +2,15 @@
 // and the project-wide address-use list.
 #include "app/mainwindow.h"
 
+#include "base/prompter.h"
 #include "base/uilanguage.h"
+#include "editor/projectgraphdlg.h"
 #include "editor/zuddrawscene.h"
 #include "items/gallerypaths.h"
 #include "items/qitemgroup.h"
+#include "project/picturelibrary.h"
 #include "project/projectsettingsstream.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QImageReader>
-
-namespace {
-
-// Larger files are no picture a panel could show.
-constexpr qint64 kMaxImportedPicture = 64 * 1024 * 1024;
-
-} // namespace
 
 bool MainWindow::addPictureReference(const QString& name)
 {
@@ -62,16 +55,14 @@ QString MainWindow::importPictureFile(const QString& storedPath, int& sourceFlag
             return it.key();
         }
     }
-    QFile file(path);
-    if (file.size() > kMaxImportedPicture || !file.open(QIODevice::ReadOnly))
-        return QString();
     PicLibInfo info;
-    info.data = file.readAll();
+    const PictureLibrary::FileError error = PictureLibrary::fromFile(path, info);
+    if (error == PictureLibrary::FileError::TooLarge && info.sType == QLatin1String("GIF"))
+        showInformation(QStringLiteral("GIF大小超过1M，添加失败"), MSG_ERROR);
+    if (error != PictureLibrary::FileError::None)
+        return QString();
+    // The stored path is what later records of the same file name.
     info.sFileName = storedPath;
-    info.sType = QFileInfo(path).suffix().toUpper();
-    const QSize size = QImageReader(path).size();
-    info.nWidth = qMax(0, size.width());
-    info.nHeight = qMax(0, size.height());
     QString name;
     do {
         name = makeRandomName(16);
@@ -80,6 +71,14 @@ QString MainWindow::importPictureFile(const QString& storedPath, int& sourceFlag
     projectPictures.insert(name, info);
     sourceFlag = 0;
     return name;
+}
+
+// The library window edits a copy; OK puts it in place of the project's.
+void MainWindow::on_action_ProLib_triggered()
+{
+    ProjectGraphDlg dialog(this);
+    if (Prompter::execDialog(dialog) == QDialog::Accepted)
+        setProjectModified();
 }
 
 void MainWindow::collectAddressUse()

@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "editor/mygraphicsview.h"
+#include "project/systemparameters.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -67,6 +68,17 @@ ProjectSettings* MainWindowHost::projectSettings() const
 PanelModelInfo MainWindowHost::panelModel(const QString& model) const
 {
     return w.panelModelInfos.value(model);
+}
+
+const QVector<ZudDrawScene*>& MainWindowHost::shapeLibraryScenes()
+{
+    w.loadShapeLibrary();
+    return w.libraryScenes;
+}
+
+QVector<PicLibInfo>* MainWindowHost::pictureList()
+{
+    return w.systemParameters ? &w.systemParameters->pictures : nullptr;
 }
 
 QUndoStack* MainWindowHost::undoStack() const

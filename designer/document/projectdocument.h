@@ -145,8 +145,8 @@ public:
 private:
     void ownStorage();
     bool limitsOk(SaveError& error, QString* detail) const;
-    OpenError readBody(
-        QDataStream& in, const QString& path, const ReadOptions& options, int version);
+    OpenError readBody(QDataStream& in, const QString& path, const ReadOptions& options,
+        int version, class ProjectLibraryRead& library);
 
     Slots m_slots;
     ZudDrawScene* m_logoScene = nullptr;
