@@ -141,6 +141,10 @@ void MainWindow::newProjectData()
         simulatorProcess = nullptr;
     }
     document(*this).resetToDefaults();
+    // The library belongs to the project: a new one must not save the
+    // previous project's pictures.
+    projectPictures.clear();
+    pictureUseTable.clear();
     setWindowTitle(QStringLiteral("PanelWeft"));
 }
 

@@ -83,6 +83,24 @@ private slots:
         QCOMPARE(d.selectedIndex, -1);
     }
 
+    void aNewProjectStartsWithAnEmptyLibrary()
+    {
+        QTemporaryDir home, files;
+        Editor editor(home);
+        MainWindow* w = editor.window.get();
+        {
+            ProjectGraphDlg d(w);
+            addFiles(d, { pngFile(files, "A", Qt::red) }, false);
+            d.buttonBox()->button(QDialogButtonBox::Ok)->click();
+        }
+        QCOMPARE(w->projectPictures.size(), 1);
+        w->pictureUseTable.insert(w->projectPictures.firstKey(),
+            PictureResource { w->projectPictures.first(), 1 });
+        w->newProjectData();
+        QVERIFY(w->projectPictures.isEmpty());
+        QVERIFY(w->pictureUseTable.isEmpty());
+    }
+
     void insertRuleAndCancel()
     {
         QTemporaryDir home, files;
