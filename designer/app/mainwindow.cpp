@@ -9,6 +9,7 @@
 #include "base/dialogscaler.h"
 #include "base/projectstream.h"
 #include "compiler/compilethrd.h"
+#include "document/projectsession.h"
 #include "editor/multicopy.h"
 #include "editor/zuddrawscene.h"
 #include "plc/addresscontext.h"
@@ -51,15 +52,17 @@ MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
 {
     ui = new Ui::MainWindow;
+    m_session = std::make_unique<ProjectSession>();
+    // Whoever changes the project, the Save action follows.
+    connect(m_session.get(), &ProjectSession::modified, this, [this] {
+        if (QAction* save = findChild<QAction*>(QStringLiteral("action_save")))
+            save->setEnabled(true);
+    });
     panelModelInfos = ZUDModelProvide::modelInfos();
     sHomeFolder = QStringLiteral("/home");
-    bCompileOk = 1;
 
     undoStack = new QUndoStack(this);
     screenTabs = new QTabWidget;
-
-    bNeedCompile = 1;
-    bProjectSaved = 0;
     simulatorProcess = nullptr;
 
     // The fixed dialogs take what they need from their parent: pMainWindow
@@ -80,16 +83,13 @@ MainWindow::MainWindow(QWidget* parent)
     ui->action_tool->setCheckable(true);
     ui->action_tool->setChecked(false);
 
-    bNoProject = 1;
-    bProjectOpen = 0;
     currentSceneIndex = 0;
     pMainWindow = this;
     m_host = std::make_unique<MainWindowHost>(*this);
     EditorHost::install(m_host.get());
     installControlMacroSource(this);
-    ProjectStream::setProjectVersionSource(&formatVersion);
+    ProjectStream::setProjectVersionSource(m_session->formatVersionSource());
     installAddressContext();
-    projectInfo = nullptr;
 
     createEditActions();
     connectUndoAction();
@@ -107,7 +107,6 @@ MainWindow::MainWindow(QWidget* parent)
     compileLock.removeStaleLockFile();
 
     createDocks();
-    formatVersion = 123;
     zoomPercent = 100;
 
     connectFormActions();
@@ -204,21 +203,17 @@ MainWindow::~MainWindow()
     m_pendingItem = nullptr;
     qDeleteAll(libraryScenes);
     libraryScenes.clear();
-    qDeleteAll(scenes);
-    scenes.clear();
     if (!screenTabs->parent())
         delete screenTabs;
     screenTabs = nullptr;
-
-    delete systemParameters;
-    delete projectSettings;
-    delete projectInfo;
+    if (pMainWindow == this)
+        ProjectStream::setProjectVersionSource(nullptr);
+    m_session.reset();
     delete ui;
     if (pMainWindow == this) {
         pMainWindow = nullptr;
         EditorHost::install(nullptr);
         installControlMacroSource(nullptr);
-        ProjectStream::setProjectVersionSource(nullptr);
     }
 }
 
@@ -287,7 +282,7 @@ bool MainWindow::allocateCompileBuffers()
 
 ZudDrawScene* MainWindow::sceneAt(int index) const
 {
-    return index >= 0 && index < scenes.size() ? scenes.at(index) : nullptr;
+    return index >= 0 && index < m_session->scenes().size() ? m_session->scenes().at(index) : nullptr;
 }
 
 void MainWindow::connectSceneMessages(ZudDrawScene* scene)

@@ -3,6 +3,7 @@
 #include "app/messagetargets.h"
 #include "base/msgtype.h"
 #include "compiler/compilebuffers.h"
+#include "document/projectsession.h"
 #include "editor/placementhooks.h"
 #include "items/itemaddressentry.h"
 #include "items/qitemgroup.h"
@@ -40,6 +41,7 @@ class ProjectTreeController;
 class SceneListHost;
 struct SceneDialogContext;
 class ProjectInfo;
+class ProjectSession;
 class ZudDrawScene;
 class myGraphicsView;
 class myDockWidget;
@@ -75,10 +77,9 @@ public:
 
     static constexpr int kMaxScenes = 200;
 
-    // ---- project records -------------------------------------------------
-    SystemParameters* systemParameters = nullptr;
-    ProjectSettings* projectSettings = nullptr;
-    QVector<ScriptRecord> scriptRecords;
+    // The open project.
+    ProjectSession& session() const { return *m_session; }
+
     QString sAppDir;
     QString sHomeFolder;
 
@@ -91,13 +92,6 @@ public:
     QTabWidget* screenTabs = nullptr;
     SerialDriverCatalogue driverCatalogue;
     QMap<QString, QStringList> makerNames;
-
-    // ---- project document flags ------------------------------------------
-    quint8 bProjectOpen = 0;
-    quint8 bNoProject = 1;
-    quint8 bProjectSaved = 0;
-    quint8 bNeedCompile = 1;
-    quint8 bCompileOk = 1;
 
     QProcess* simulatorProcess = nullptr;
     CompileThrd* compileThread = nullptr;
@@ -124,8 +118,6 @@ public:
 
     // Large work buffers of the compiler, made on first use.
     CompileBuffers compileBuffers;
-
-    ProjectInfo* projectInfo = nullptr;
 
     QAction* recentFileActs[4] = {};
 
@@ -173,7 +165,6 @@ public:
     MessageTargets msgTargets;
 
     // ---- scenes ------------------------------------------------------------
-    QVector<ZudDrawScene*> scenes;
     myGraphicsView* mainView = nullptr;
     int currentSceneIndex = 0;
     quint8 bSelectionFieldsIdle = 0;
@@ -186,9 +177,7 @@ public:
     QVector<ZudDrawScene*> libraryScenes;
     QMap<QString, QString> extraFiles;
     QMap<int, QString> keyboardTypeNames;
-    int formatVersion = 123;
     QMap<QString, QString> makerNameLines;
-    QVector<MacroVariable> macroVariableTable;
     QMap<QString, PanelModelInfo> panelModelInfos;
     quint8 bLanguagesReady = 0;
 
@@ -197,7 +186,6 @@ public:
     void installAddressContext();
     void setAppDir(const QString& dir);
     QMap<QString, QString> extraFileMap() const { return extraFiles; }
-    QVector<MacroVariable> macroVariables() const { return macroVariableTable; }
     // Writes one line into the message pane; safe from any thread.
     void showInformation(const QString& text, MSG_TYPE kind);
 
@@ -443,17 +431,9 @@ signals:
 
     // ---- item framework and dialog toolkit ---------------------------------
 public:
-    // The project picture library, by generated name. The picture library
-    // subsystem owns the real list; items only look pictures up here.
-    QMap<QString, PicLibInfo> projectPictures;
-    // The pictures the project's items use, with their use counts.
-    QMap<QString, PictureResource> pictureUseTable;
-    // Adds one use of a library picture; false for an empty or unknown name.
-    bool addPictureReference(const QString& name);
     // The file of a stored gallery picture in this installation, or an empty
     // text when it names no file inside a gallery folder.
     QString resolveLibraryPicture(const QString& storedPath, int& sourceFlag) const;
-    QString importPictureFile(const QString& storedPath, int& sourceFlag);
     // Address records of the controls of every screen and window.
     QVector<ItemAddressEntry> addressUseList;
     void collectAddressUse();
@@ -609,11 +589,7 @@ public:
     // window's slots and undo commands.
     void connectSceneEdits(ZudDrawScene* scene);
 
-    // Item ids, names, tree nodes and screen references.
-    QList<int> itemIds;
-    int nextItemId();
-    bool registerItemId(int id, bool keepList);
-    QString makeUniqueItemName(const QString& prefix);
+    // Tree nodes and screen references.
     void addItemTreeNode(QGraphicsItem* item);
     void addGroupMembers(QGraphicsItem* group);
     void updateScreenReferences();
@@ -658,6 +634,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    std::unique_ptr<ProjectSession> m_session;
     // What the editor and the items reach of this window.
     std::unique_ptr<MainWindowHost> m_host;
 

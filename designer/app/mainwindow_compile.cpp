@@ -18,6 +18,7 @@
 #include "compiler/logopictures.h"
 #include "compiler/projectchecks.h"
 #include "compiler/scriptreferences.h"
+#include "document/projectsession.h"
 #include "editor/addressusecollector.h"
 #include "editor/zuddrawscene.h"
 #include "macros/macrocmptrd.h"
@@ -85,9 +86,9 @@ void MainWindow::StartCompileThread()
 
 bool MainWindow::startCompile()
 {
-    if (!compileThread || !systemParameters || !projectSettings || compileThread->isRunning())
+    if (!compileThread || !m_session->systemParameters() || !m_session->settings() || compileThread->isRunning())
         return false;
-    if (!bProjectSaved) {
+    if (m_session->isModified()) {
         PromptRequest ask;
         ask.title = text("Prompt", "提示");
         ask.text = text("need to save current project before compiled,yes or no?",
@@ -99,24 +100,24 @@ bool MainWindow::startCompile()
             return false;
         createsavedlg();
         // The compile packs the saved file: a cancelled or failed save stops here.
-        if (!bProjectSaved)
+        if (m_session->isModified())
             return false;
     }
     if (messageDock && messageDock->isHidden())
         messageDock->show();
 
-    const PanelModelInfo model = panelModelInfos.value(projectSettings->sPanelModel);
+    const PanelModelInfo model = panelModelInfos.value(m_session->settings()->sPanelModel);
     const ProjectCheckResult check = ProjectChecks::run(
-        scenes, *systemParameters, *projectSettings, model.maxControl, bEnglishUi);
+        m_session->scenes(), *m_session->systemParameters(), *m_session->settings(), model.maxControl, bEnglishUi);
     if (!check.ok) {
         PromptRequest box;
         box.icon = boxIcon(check.box);
         box.title = text("Prompt", "提示");
         box.text = check.text;
         Prompter::ask(this, box);
-        if (check.sceneIndex >= 0 && check.sceneIndex < scenes.size()) {
+        if (check.sceneIndex >= 0 && check.sceneIndex < m_session->scenes().size()) {
             currentSceneIndex = check.sceneIndex;
-            showSceneInView(scenes.at(check.sceneIndex));
+            showSceneInView(m_session->scenes().at(check.sceneIndex));
         }
         return false;
     }
@@ -138,21 +139,21 @@ bool MainWindow::startCompile()
     folder.clearAll();
 
     CompileContext& ctx = compileThread->context();
-    ctx.sys = systemParameters;
-    ctx.settings = projectSettings;
+    ctx.sys = m_session->systemParameters();
+    ctx.settings = m_session->settings();
     ctx.model = model;
-    ctx.modelName = projectSettings->sPanelModel;
+    ctx.modelName = m_session->settings()->sPanelModel;
     ctx.projectFile = ProjectCommands::state(*this).sOpenedFile;
     ctx.english = bEnglishUi;
     ctx.offlineSimulation = compileThread->mode() == CompileThrd::ModeOffline;
     // One driver per port that carries a protocol, the list a download sends.
-    ctx.plcDriverCount = int(plcDriverNames(*projectSettings, model).size());
-    CompileSession::describeScenes(ctx, scenes);
+    ctx.plcDriverCount = int(plcDriverNames(*m_session->settings(), model).size());
+    CompileSession::describeScenes(ctx, m_session->scenes());
 
     QStringList scriptNames;
     ctx.scripts.clear();
     bool anyBuilt = false;
-    for (const ScriptRecord& script : std::as_const(scriptRecords)) {
+    for (const ScriptRecord& script : std::as_const(m_session->scripts())) {
         scriptNames.append(script.name);
         CompileScript s;
         s.name = script.name;
@@ -165,15 +166,15 @@ bool MainWindow::startCompile()
     }
     ctx.scriptNames = scriptNames;
     compileThread->setMacroBuild(
-        macroBuildFor(compileThread, model, folder.scriptDir(), scriptRecords), anyBuilt);
+        macroBuildFor(compileThread, model, folder.scriptDir(), m_session->scripts()), anyBuilt);
     auto session
-        = std::make_shared<CompileSession>(ctx, scenes, scriptNames, compileThread->pictures());
+        = std::make_shared<CompileSession>(ctx, m_session->scenes(), scriptNames, compileThread->pictures());
     CompileThrd::GuiSteps steps;
     steps.scene = [session](int index) { return session->compileScene(index); };
     steps.logo = [this]() { return LogoPictures::write(compileThread->context()); };
     compileThread->setGuiSteps(steps, this);
 
-    bNeedCompile = 1;
+    m_session->setNeedsCompile();
     m_compiling = true;
     connect(compileThread, &QThread::finished, this, &MainWindow::compileFinished,
         Qt::UniqueConnection);
@@ -187,8 +188,8 @@ bool MainWindow::checkProjectAddresses()
     if (messageTable)
         messageTable->setRowCount(0);
     QStringList startErrors;
-    if (!systemParameters
-        || !ProjectChecks::checkStartScreens(scenes, *systemParameters, &startErrors)) {
+    if (!m_session->systemParameters()
+        || !ProjectChecks::checkStartScreens(m_session->scenes(), *m_session->systemParameters(), &startErrors)) {
         for (const QString& line : std::as_const(startErrors))
             MessageOut(line, MSG_ERROR);
         return false;
@@ -197,8 +198,8 @@ bool MainWindow::checkProjectAddresses()
         return false;
 
     AddressCheck::Input in;
-    for (const AddrUseRecord& use : AddressUseCollector::collect(scenes, systemParameters,
-             bEnglishUi, MacroUse::addressSources(scriptRecords, projectSettings))) {
+    for (const AddrUseRecord& use : AddressUseCollector::collect(m_session->scenes(), m_session->systemParameters(),
+             bEnglishUi, MacroUse::addressSources(m_session->scripts(), m_session->settings()))) {
         AddressCheck::Record record;
         record.item = use.pItem;
         record.scene = use.nSceneIndex;
@@ -206,13 +207,13 @@ bool MainWindow::checkProjectAddresses()
             record.entries.append({ e.pAddr, e.sDescription, int(e.nKind) });
         in.records.append(record);
     }
-    for (ZudDrawScene* scene : std::as_const(scenes))
+    for (ZudDrawScene* scene : std::as_const(m_session->scenes()))
         in.sceneNames.append(scene ? scene->m_name : QString());
-    in.modelText = projectSettings ? projectSettings->sPanelModel : QString();
-    if (projectSettings) {
-        const qint32 range = panelModelInfos.value(projectSettings->sPanelModel).addrRange;
+    in.modelText = m_session->settings() ? m_session->settings()->sPanelModel : QString();
+    if (m_session->settings()) {
+        const qint32 range = panelModelInfos.value(m_session->settings()->sPanelModel).addrRange;
         in.addrRange = range > 0 ? quint32(range) : 0;
-        for (const LinkPort& port : std::as_const(projectSettings->vLinkPorts)) {
+        for (const LinkPort& port : std::as_const(m_session->settings()->vLinkPorts)) {
             for (const ProtocolInfo& protocol : port.vProtocols)
                 in.protocolModels.append(protocol.sModel);
         }
@@ -230,17 +231,17 @@ bool MainWindow::checkProjectAddresses()
 
 bool MainWindow::checkScriptReferences()
 {
-    if (!projectSettings)
+    if (!m_session->settings())
         return true;
     QVector<CompileScript> scripts;
-    for (const ScriptRecord& record : std::as_const(scriptRecords)) {
+    for (const ScriptRecord& record : std::as_const(m_session->scripts())) {
         CompileScript s;
         s.name = record.name;
         s.compiled = record.isCompiled();
         scripts.append(s);
     }
     const QVector<ScriptReferences::Row> rows
-        = ScriptReferences::check(*projectSettings, scenes, scripts, bEnglishUi);
+        = ScriptReferences::check(*m_session->settings(), m_session->scenes(), scripts, bEnglishUi);
     for (int i = 0; i < rows.size(); ++i)
         addCheckErrorRow(rows.at(i).text, rows.at(i).item, i, rows.at(i).scene);
     return rows.isEmpty();
@@ -266,23 +267,21 @@ void MainWindow::compileFinished()
     if (!compileThread)
         return;
     compileThread->folder().unlock();
-    bCompileOk = compileThread->succeeded() ? 1 : 0;
-    if (compileThread->succeeded())
-        bNeedCompile = 0;
+    m_session->setCompileResult(compileThread->succeeded());
     if (undoAction && undoStack)
         undoAction->setEnabled(true);
     // A compile cancelled by closing the project or the window leaves no packages.
     if (compileThread->isCancelled())
         return;
-    if (!projectSettings || !systemParameters)
+    if (!m_session->settings() || !m_session->systemParameters())
         return;
     DownloadPackages::Input in;
-    in.settings = projectSettings;
-    in.sys = systemParameters;
+    in.settings = m_session->settings();
+    in.sys = m_session->systemParameters();
     in.model = compileThread->context().model;
-    for (ZudDrawScene* scene : std::as_const(scenes))
+    for (ZudDrawScene* scene : std::as_const(m_session->scenes()))
         in.sceneSizes.append(scene ? scene->m_sceneRect.size() : QSizeF());
-    for (const ScriptRecord& script : std::as_const(scriptRecords))
+    for (const ScriptRecord& script : std::as_const(m_session->scripts()))
         in.scriptNames.append(script.name);
     in.messageDisplays = compileThread->context().messageDisplays;
     in.programDir = AppPaths::programDir();
@@ -343,10 +342,10 @@ void MainWindow::compile(int sceneIndex, int)
     if (!compileThread)
         return;
     QStringList scriptNames;
-    for (const ScriptRecord& script : std::as_const(scriptRecords))
+    for (const ScriptRecord& script : std::as_const(m_session->scripts()))
         scriptNames.append(script.name);
     CompileSession session(
-        compileThread->context(), scenes, scriptNames, compileThread->pictures());
+        compileThread->context(), m_session->scenes(), scriptNames, compileThread->pictures());
     session.compileScene(sceneIndex);
 }
 
@@ -360,7 +359,7 @@ void MainWindow::RenderWidget(QItemGroup* item, int sceneIndex, int, bool margin
 {
     if (!compileThread || !item)
         return;
-    CompileSession session(compileThread->context(), scenes, compileThread->context().scriptNames,
+    CompileSession session(compileThread->context(), m_session->scenes(), compileThread->context().scriptNames,
         compileThread->pictures());
     // The grown rectangle of the list displays; their plans name the margin.
     session.appendControlPicture(sceneIndex, item, margin ? 2 : 0);
@@ -369,8 +368,8 @@ void MainWindow::RenderWidget(QItemGroup* item, int sceneIndex, int, bool margin
 void MainWindow::moreSingleWidgetLenInfo(int sceneIndex)
 {
     m_compiling = false;
-    const QString name = sceneIndex >= 0 && sceneIndex < scenes.size() && scenes.at(sceneIndex)
-        ? scenes.at(sceneIndex)->m_name
+    const QString name = sceneIndex >= 0 && sceneIndex < m_session->scenes().size() && m_session->scenes().at(sceneIndex)
+        ? m_session->scenes().at(sceneIndex)->m_name
         : QString();
     Prompter::information(this,
         QStringLiteral("[ ") + name + QStringLiteral(" ]")

@@ -51,18 +51,18 @@ void MainWindow::OnDisplayAddrUseDlg()
 {
     AddressUseSource source;
     source.collect = [this] {
-        return AddressUseCollector::collect(scenes, systemParameters, bEnglishUi,
-            MacroUse::addressSources(scriptRecords, projectSettings));
+        return AddressUseCollector::collect(m_session->scenes(), m_session->systemParameters(), bEnglishUi,
+            MacroUse::addressSources(m_session->scripts(), m_session->settings()));
     };
     source.sceneNames = [this] {
         QStringList names;
-        for (ZudDrawScene* s : std::as_const(scenes))
+        for (ZudDrawScene* s : std::as_const(m_session->scenes()))
             names.append(s ? s->m_name : QString());
         return names;
     };
     source.keyboardScenes = [this] {
         QVector<bool> keyboards;
-        for (ZudDrawScene* s : std::as_const(scenes))
+        for (ZudDrawScene* s : std::as_const(m_session->scenes()))
             keyboards.append(s && s->m_sceneKind == 2);
         return keyboards;
     };
@@ -100,9 +100,9 @@ void MainWindow::OnFindAddressDlg()
     QVector<TextRecord> texts;
     if (options.type == FindOptions::FindAddress)
         addresses = AddressUseCollector::collect(
-            scenes, systemParameters, en, MacroUse::addressSources(scriptRecords, projectSettings));
+            m_session->scenes(), m_session->systemParameters(), en, MacroUse::addressSources(m_session->scripts(), m_session->settings()));
     else
-        texts = collectTextEntries(scenes, systemParameters, en);
+        texts = collectTextEntries(m_session->scenes(), m_session->systemParameters(), en);
 
     if (messageDock && messageDock->isHidden()) {
         messageDock->show();
@@ -110,11 +110,11 @@ void MainWindow::OnFindAddressDlg()
     }
 
     QStringList sceneNames;
-    for (ZudDrawScene* s : std::as_const(scenes))
+    for (ZudDrawScene* s : std::as_const(m_session->scenes()))
         sceneNames.append(s ? s->m_name : QString());
     ReplaceTextsCommand* replaced = nullptr;
     const FindResult result = runFind(options, addresses, texts, sceneNames,
-        projectSettings ? projectSettings->languageNames : QStringList(), en, &replaced);
+        m_session->settings() ? m_session->settings()->languageNames : QStringList(), en, &replaced);
     if (replaced) {
         undoStack->push(replaced);
         setProjectModified();

@@ -18,65 +18,15 @@ constexpr qint64 kMaxImportedPicture = 64 * 1024 * 1024;
 
 } // namespace
 
-bool MainWindow::addPictureReference(const QString& name)
-{
-    if (name.isEmpty())
-        return false;
-    auto used = pictureUseTable.find(name);
-    if (used != pictureUseTable.end()) {
-        if (used->nUseCount < 0xFFFF)
-            ++used->nUseCount;
-        return true;
-    }
-    const auto inLibrary = projectPictures.constFind(name);
-    if (inLibrary == projectPictures.cend())
-        return false;
-    pictureUseTable.insert(name, PictureResource { *inLibrary, 1 });
-    return true;
-}
-
 QString MainWindow::resolveLibraryPicture(const QString& storedPath, int&) const
 {
     return GalleryPaths::resolve(storedPath);
 }
 
-QString MainWindow::importPictureFile(const QString& storedPath, int& sourceFlag)
-{
-    // Only files inside the gallery folders are read: the stored path comes
-    // from a file of unknown origin.
-    const QString path = GalleryPaths::resolve(storedPath);
-    if (path.isEmpty() || path.startsWith(QLatin1Char(':')))
-        return QString();
-    for (auto it = projectPictures.cbegin(); it != projectPictures.cend(); ++it) {
-        if (it->sFileName == storedPath) {
-            sourceFlag = 0;
-            return it.key();
-        }
-    }
-    QFile file(path);
-    if (file.size() > kMaxImportedPicture || !file.open(QIODevice::ReadOnly))
-        return QString();
-    PicLibInfo info;
-    info.data = file.readAll();
-    info.sFileName = storedPath;
-    info.sType = QFileInfo(path).suffix().toUpper();
-    const QSize size = QImageReader(path).size();
-    info.nWidth = qMax(0, size.width());
-    info.nHeight = qMax(0, size.height());
-    QString name;
-    do {
-        name = makeRandomName(16);
-    } while (projectPictures.contains(name));
-    info.sName = name;
-    projectPictures.insert(name, info);
-    sourceFlag = 0;
-    return name;
-}
-
 void MainWindow::collectAddressUse()
 {
     addressUseList.clear();
-    for (ZudDrawScene* scene : std::as_const(scenes)) {
+    for (ZudDrawScene* scene : std::as_const(m_session->scenes())) {
         if (!scene || scene->m_sceneKind == 2)
             continue;
         const auto items = scene->items(Qt::AscendingOrder);

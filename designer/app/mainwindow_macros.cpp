@@ -25,13 +25,13 @@ namespace {
 MacroBinding macroBinding(MainWindow& w)
 {
     MacroBinding b;
-    b.context.records = &w.scriptRecords;
-    if (w.projectSettings)
-        b.context.model = w.panelModelInfos.value(w.projectSettings->sPanelModel);
-    for (const MacroVariable& v : qAsConst(w.macroVariableTable))
+    b.context.records = &w.session().scripts();
+    if (w.session().settings())
+        b.context.model = w.panelModelInfos.value(w.session().settings()->sPanelModel);
+    for (const MacroVariable& v : qAsConst(w.session().macroVariables()))
         b.context.projectVariableNames << v.name;
-    if (w.projectInfo)
-        b.context.lastFolder = w.projectInfo->sFolder;
+    if (w.session().info())
+        b.context.lastFolder = w.session().info()->sFolder;
     b.setProjectModified = [&w] { w.setProjectModified(); };
     return b;
 }
@@ -55,21 +55,21 @@ void MainWindow::slotOpenMacro()
 
 void MainWindow::on_action_macro_admin_triggered()
 {
-    if (!projectSettings)
+    if (!m_session->settings())
         return;
     QStringList names;
-    for (const ZudDrawScene* scene : qAsConst(scenes))
+    for (const ZudDrawScene* scene : qAsConst(m_session->scenes()))
         names << scene->m_name;
-    MarcoUseDisplay dialog(MacroUse::collect(scenes, *projectSettings), names, this);
+    MarcoUseDisplay dialog(MacroUse::collect(m_session->scenes(), *m_session->settings()), names, this);
     Prompter::execDialog(dialog);
     setProjectModified();
 }
 
 void MainWindow::on_action_macro_find_triggered()
 {
-    if (!projectSettings)
+    if (!m_session->settings())
         return;
-    auto* dialog = new MarcoFindDlg(scriptRecords, this);
+    auto* dialog = new MarcoFindDlg(m_session->scripts(), this);
     const bool accepted = Prompter::execDialog(*dialog) == QDialog::Accepted;
     const QString name = dialog->m_strMacroName;
     dialog->deleteLater();
@@ -96,7 +96,7 @@ void MainWindow::on_action_macro_find_triggered()
         messageDock->show();
         ui->action_information_output->setChecked(true);
     }
-    const QStringList found = MacroUse::find(name, scenes, *projectSettings);
+    const QStringList found = MacroUse::find(name, m_session->scenes(), *m_session->settings());
     for (const QString& text : found)
         addRow(text);
     const QString summary = !found.isEmpty()

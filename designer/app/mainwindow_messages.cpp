@@ -105,7 +105,7 @@ void MainWindow::MsgOutputListDoubleClicked(int row, int column)
     if (msgTargets.contains(row)) {
         const MessageTargets::Resolved target = msgTargets.resolve(row);
         if (target.item) {
-            const int index = scenes.indexOf(target.scene);
+            const int index = m_session->scenes().indexOf(target.scene);
             if (index < 0)
                 return;
             currentSceneIndex = index;
@@ -127,13 +127,13 @@ void MainWindow::MsgOutputListDoubleClicked(int row, int column)
 void MainWindow::updateTitleForCurrentScene()
 {
     ZudDrawScene* current = sceneAt(currentSceneIndex);
-    if (!current || !projectInfo)
+    if (!current || !m_session->info())
         return;
     // An opened project's name is its file name, ".pnw" included.
-    QString name = projectInfo->sProjectName;
+    QString name = m_session->info()->sProjectName;
     if (!name.endsWith(QLatin1String(".pnw")))
         name += QStringLiteral(".pnw");
-    const QString file = QDir(projectInfo->sFolder).filePath(name);
+    const QString file = QDir(m_session->info()->sFolder).filePath(name);
     setWindowTitle(QStringLiteral("PanelWeft--%1--%2")
                        .arg(QDir::toNativeSeparators(file), current->m_name));
 }

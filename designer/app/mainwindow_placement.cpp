@@ -302,7 +302,7 @@ void MainWindow::createimage()
 
 bool MainWindow::checkHistoryLogs(bool warningBox)
 {
-    if (systemParameters && !systemParameters->dataLogs.isEmpty())
+    if (m_session->systemParameters() && !m_session->systemParameters()->dataLogs.isEmpty())
         return true;
     if (warningBox)
         warn(this, QMessageBox::Warning, QStringLiteral("PanelWeft"),
@@ -315,9 +315,9 @@ bool MainWindow::checkHistoryLogs(bool warningBox)
 
 bool MainWindow::checkAlarms(const QString& title)
 {
-    if (systemParameters
-        && (!systemParameters->bitAlarms.messages.isEmpty()
-            || !systemParameters->condAlarms.records.isEmpty()))
+    if (m_session->systemParameters()
+        && (!m_session->systemParameters()->bitAlarms.messages.isEmpty()
+            || !m_session->systemParameters()->condAlarms.records.isEmpty()))
         return true;
     warn(this, QMessageBox::Warning, title,
         pick("Both bit alarm and condition alarm do not exist", "位报警和条件报警均不存在"));
@@ -327,7 +327,7 @@ bool MainWindow::checkAlarms(const QString& title)
 int MainWindow::recipeTableCount() const
 {
     int n = 0;
-    for (const ZudDrawScene* scene : scenes) {
+    for (const ZudDrawScene* scene : m_session->scenes()) {
         if (scene)
             n += countRecipeTables(scene->topLevelItems());
     }
@@ -337,7 +337,7 @@ int MainWindow::recipeTableCount() const
 bool MainWindow::checkRecipeTable()
 {
     const int count = recipeTableCount();
-    if (!systemParameters || systemParameters->recipes.isEmpty()) {
+    if (!m_session->systemParameters() || m_session->systemParameters()->recipes.isEmpty()) {
         warn(this, QMessageBox::Warning, pick("Tips", "提示"),
             pick("Recipe does not exist, please create a formula first",
                 "配方不存在，请先创建配方"));

@@ -10,6 +10,7 @@
 #include "base/prompter.h"
 #include "base/uilanguage.h"
 #include "compiler/compilethrd.h"
+#include "document/projectsession.h"
 #include "editor/mygraphicsview.h"
 #include "editor/zuddrawscene.h"
 #include "project/projectinfo.h"
@@ -30,7 +31,6 @@
 #include <QTreeWidget>
 #include <QUndoStack>
 
-using ProjectCommands::document;
 using ProjectCommands::state;
 
 namespace {
@@ -80,10 +80,10 @@ void fillStates(QComboBox* states)
 
 void fillLanguages(MainWindow* w)
 {
-    if (!w->languageCombo || !w->projectSettings)
+    if (!w->languageCombo || !w->session().settings())
         return;
     w->languageCombo->clear();
-    w->languageCombo->addItems(w->projectSettings->languageNames);
+    w->languageCombo->addItems(w->session().settings()->languageNames);
     w->languageCombo->setEnabled(true);
     w->languageCombo->setCurrentIndex(0);
 }
@@ -113,15 +113,14 @@ void clearResourceFolder()
 void closeLoaded(MainWindow* w)
 {
     w->cancelEditGestures(true);
-    w->bNoProject = 1;
-    w->bProjectOpen = 0;
+    w->session().setOpen(false);
     ProjectCommandState& st = state(*w);
     st.bFromRecent = false;
     st.bDialog = false;
     w->setupToolBars();
     w->reTree_ScreenAndWindow();
     // What the tree did not take with it goes here.
-    document(*w).clearScenes();
+    w->session().document().clearScenes();
     if (w->undoStack)
         w->undoStack->clear();
 }
@@ -139,15 +138,12 @@ void MainWindow::newProjectData()
         simulatorProcess->deleteLater();
         simulatorProcess = nullptr;
     }
-    document(*this).resetToDefaults();
+    m_session->resetRecords();
     setWindowTitle(QStringLiteral("PanelWeft"));
 }
 
 void MainWindow::setupRecentFileMenu()
 {
-    // The project document exists from here on: the address reader asks it
-    // for the project's protocol models.
-    document(*this);
     QMenu* edit = findChild<QMenu*>(QStringLiteral("menu_E"));
     QAction* cut = findChild<QAction*>(QStringLiteral("action_cut"));
     if (edit) {
@@ -229,21 +225,20 @@ void MainWindow::createprodlg()
     if (screenTabs)
         screenTabs->clear();
     ProjectCommandState& st = state(*this);
-    if (!bProjectOpen) {
+    if (!m_session->isOpen()) {
         newProjectData();
         fillLanguages(this);
         if (screenCombo)
             screenCombo->setEnabled(true);
-        bProjectOpen = 1;
     } else {
-        if (!bProjectSaved) {
+        if (m_session->isModified()) {
             const QMessageBox::StandardButton answer = askSave(this, true);
             if (answer != QMessageBox::Ok && answer != QMessageBox::No)
                 return;
             if (answer == QMessageBox::Ok) {
                 createsavedlg();
                 // A project that could not be saved stays open.
-                if (!bProjectSaved)
+                if (m_session->isModified())
                     return;
                 currentSceneIndex = 0;
             }
@@ -258,26 +253,25 @@ void MainWindow::createprodlg()
     qNewProDlgEx dialog(this);
     if (Prompter::execDialog(dialog) != QDialog::Accepted) {
         emptySelectors(this);
-        if (projectSettings) {
-            for (LinkPort& port : projectSettings->vLinkPorts)
+        if (m_session->settings()) {
+            for (LinkPort& port : m_session->settings()->vLinkPorts)
                 port.vProtocols.clear();
         }
         // No project came of it: the next New must not offer to save one.
-        bProjectOpen = 0;
-        bNoProject = 1;
-        bProjectSaved = 1;
+        m_session->setOpen(false);
+        m_session->markSaved();
         return;
     }
     fillStates(stateCombo);
     st.sOpenedFile.clear();
     ProtocolInfo protocol = ProjectCommands::firstProtocol(
-        projectInfo->sProtocolName, projectInfo->sMakerText, projectInfo->sDriverName,
+        m_session->info()->sProtocolName, m_session->info()->sMakerText, m_session->info()->sDriverName,
         driverCatalogue);
-    const int port = projectInfo->sPortName == QLatin1String("COM1")
+    const int port = m_session->info()->sPortName == QLatin1String("COM1")
         ? 0
-        : (projectInfo->sPortName == QLatin1String("COM2") ? 1 : -1);
-    if (port >= 0 && port < projectSettings->vLinkPorts.size()) {
-        projectSettings->vLinkPorts[port].vProtocols.append(protocol);
+        : (m_session->info()->sPortName == QLatin1String("COM2") ? 1 : -1);
+    if (port >= 0 && port < m_session->settings()->vLinkPorts.size()) {
+        m_session->settings()->vLinkPorts[port].vProtocols.append(protocol);
         ProjectCommands::applyDriverDefaultsToPort(*this, port);
     }
     // The ports, the start item and the empty record lists show at once, not
@@ -287,12 +281,12 @@ void MainWindow::createprodlg()
         mainView->horizontalScrollBar()->setValue(1);
         mainView->verticalScrollBar()->setValue(1);
     }
-    qDebug() << "bExist !!!" << projectSettings->sResolution;
+    qDebug() << "bExist !!!" << m_session->settings()->sResolution;
     st.bModified = true;
     st.bOpenedFile = false;
     bLanguagesReady = 1;
-    if (!scenes.isEmpty())
-        showSceneInView(scenes.first());
+    if (!m_session->scenes().isEmpty())
+        showSceneInView(m_session->scenes().first());
 }
 
 void MainWindow::createopenprodlg()
@@ -308,11 +302,11 @@ void MainWindow::createopenprodlg(const QString& path)
 {
     ProjectCommandState& st = state(*this);
     st.bOpenComplete = false;
-    if (!bNoProject && !bProjectSaved) {
+    if (m_session->isOpen() && m_session->isModified()) {
         const QMessageBox::StandardButton answer = askSave(this, true);
         if (answer == QMessageBox::Ok) {
             createsavedlg();
-            if (!bProjectSaved)
+            if (m_session->isModified())
                 return;
         } else if (answer != QMessageBox::No) {
             st.bRecentRequest = false;
@@ -398,7 +392,7 @@ void MainWindow::createopenprodlg(const QString& path)
     }
 
     // The file is good: the loaded project gives way to it.
-    if (!bNoProject)
+    if (m_session->isOpen())
         closeLoaded(this);
     if (languageCombo)
         languageCombo->clear();
@@ -408,43 +402,40 @@ void MainWindow::createopenprodlg(const QString& path)
         simulatorProcess->deleteLater();
         simulatorProcess = nullptr;
     }
-    ProjectDocument& doc = document(*this);
-    doc.adopt(scratch);
-    const int fileVersion = doc.fileFormatVersion;
+    m_session->adopt(scratch);
+    const int fileVersion = m_session->document().fileFormatVersion;
     addRecentFile(file);
     QDir(AppPaths::workDir()).mkpath(QStringLiteral("resource"));
-    for (ZudDrawScene* scene : std::as_const(scenes))
+    for (ZudDrawScene* scene : std::as_const(m_session->scenes()))
         connectSceneMessages(scene);
 
     currentSceneIndex = 0;
-    if (!scenes.isEmpty())
-        showSceneInView(scenes.first());
+    if (!m_session->scenes().isEmpty())
+        showSceneInView(m_session->scenes().first());
     if (mainView) {
         mainView->setDragMode(QGraphicsView::RubberBandDrag);
         mainView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     if (undoStack)
         undoStack->clear();
-    bNoProject = 0;
+    m_session->setOpen(true);
     setupToolBars();
-    bProjectOpen = 1;
     st.bPreview = true;
-    bProjectSaved = 1;
+    m_session->markSaved();
     st.bModified = true;
     ProjectCommands::setActionEnabled(*this, "action_save", false);
     openPro_reTreeCtl();
     ProjectCommands::showEditingDocks(*this);
 
     const QString absolute = QFileInfo(file).absoluteFilePath();
-    projectInfo->sFolder = QFileInfo(absolute).absolutePath() + QLatin1Char('/');
-    projectInfo->sProjectName = QFileInfo(absolute).fileName();
-    const QString first = scenes.isEmpty() ? QString() : scenes.first()->m_name;
+    m_session->info()->sFolder = QFileInfo(absolute).absolutePath() + QLatin1Char('/');
+    m_session->info()->sProjectName = QFileInfo(absolute).fileName();
+    const QString first = m_session->scenes().isEmpty() ? QString() : m_session->scenes().first()->m_name;
     setWindowTitle(QStringLiteral("PanelWeft--%1--%2").arg(displayPath(file), first));
     fillLanguages(this);
     fillStates(stateCombo);
     if (fileVersion <= 114) {
-        ProjectCommands::setActionEnabled(*this, "action_save", true);
-        bProjectSaved = 0;
+        m_session->setModified();
     }
     QFile::remove(AppPaths::workFile(QStringLiteral("sdmacro/ml/ml.jar")));
     qDebug() << "open:end";
@@ -458,7 +449,7 @@ void MainWindow::createopenprodlg(const QString& path)
 
 void MainWindow::createsavedlg()
 {
-    if (!projectInfo)
+    if (!m_session->info())
         return;
     ProjectCommandState& st = state(*this);
     const QString ext = QStringLiteral(".pnw");
@@ -466,11 +457,14 @@ void MainWindow::createsavedlg()
     if (st.bOpenedFile) {
         name = st.sOpenedFile.endsWith(ext) ? st.sOpenedFile : st.sOpenedFile + ext;
     } else {
-        if (!projectInfo->sFolder.endsWith(QLatin1Char('/')))
-            projectInfo->sFolder += QLatin1Char('/');
+        // A project without a name has no file yet: nothing is written.
+        if (st.sOpenedFile.isEmpty() && m_session->info()->sProjectName.isEmpty())
+            return;
+        if (!m_session->info()->sFolder.endsWith(QLatin1Char('/')))
+            m_session->info()->sFolder += QLatin1Char('/');
         if (st.sOpenedFile.isEmpty()) {
-            name = projectInfo->sFolder + projectInfo->sProjectName;
-            if (!projectInfo->sProjectName.endsWith(ext))
+            name = m_session->info()->sFolder + m_session->info()->sProjectName;
+            if (!m_session->info()->sProjectName.endsWith(ext))
                 name += ext;
         } else {
             name = st.sOpenedFile.endsWith(ext) ? st.sOpenedFile : st.sOpenedFile + ext;
@@ -482,12 +476,12 @@ void MainWindow::createsavedlg()
 
 void MainWindow::SaveProjectToFile(QString fileName, int type)
 {
-    if (!projectSettings || !systemParameters || !projectInfo) {
+    if (!m_session->settings() || !m_session->systemParameters() || !m_session->info()) {
         qWarning() << "SaveProjectToFile: no project";
         return;
     }
     QString detail;
-    const ProjectDocument::SaveError error = document(*this).save(fileName, type, &detail);
+    const ProjectDocument::SaveError error = m_session->document().save(fileName, type, &detail);
     switch (error) {
     case ProjectDocument::SaveError::None:
         break;
@@ -524,8 +518,7 @@ void MainWindow::SaveProjectToFile(QString fileName, int type)
         return;
     }
     if (type != 0) {
-        bProjectSaved = 1;
-        ProjectCommands::session(*this).markSaved();
+        m_session->markSaved();
         ProjectCommands::setActionEnabled(*this, "action_save", false);
         state(*this).bOpenedFile = false;
         addRecentFile(fileName);
@@ -559,14 +552,14 @@ void MainWindow::on_action_save_as_triggered()
 void MainWindow::closeProject()
 {
     cancelCompile();
-    const bool asked = !bProjectSaved;
+    const bool asked = m_session->isModified();
     if (asked) {
         const QMessageBox::StandardButton answer = askSave(this, false);
         if (answer != QMessageBox::Ok && answer != QMessageBox::No)
             return;
         if (answer == QMessageBox::Ok) {
             createsavedlg();
-            if (!bProjectSaved)
+            if (m_session->isModified())
                 return;
         }
     }

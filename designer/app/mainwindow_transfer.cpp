@@ -8,6 +8,7 @@
 #include "base/uilanguage.h"
 #include "compiler/compilefolder.h"
 #include "compiler/compilethrd.h"
+#include "document/projectsession.h"
 #include "project/projectsettings.h"
 #include "transfer/compress.h"
 #include "transfer/currentversiondlg.h"
@@ -61,7 +62,7 @@ bool compileFolderFreeOrConfirmed(MainWindow& w, bool relabel)
 
 bool askSaveBeforeSimulation(MainWindow& w, bool offline)
 {
-    if (w.bProjectSaved)
+    if (!w.session().isModified())
         return true;
     PromptRequest ask;
     ask.title = text("Prompt", "提示");
@@ -80,9 +81,9 @@ bool askSaveBeforeSimulation(MainWindow& w, bool offline)
 
 void MainWindow::USB_DownLoad()
 {
-    if (!projectSettings || !compileThread || !compileFolderFreeOrConfirmed(*this, true))
+    if (!m_session->settings() || !compileThread || !compileFolderFreeOrConfirmed(*this, true))
         return;
-    if (bNeedCompile || archiveMd5.isEmpty()) {
+    if (m_session->needsCompile() || archiveMd5.isEmpty()) {
         compileThread->setMode(CompileThrd::ModeDownload);
         archiveMd5.clear();
         if (startCompile()) {
@@ -104,7 +105,7 @@ void MainWindow::USB_DownLoad()
 
 void MainWindow::ExecuteOffLineMonitor()
 {
-    if (!projectSettings || !compileThread || !compileFolderFreeOrConfirmed(*this, false))
+    if (!m_session->settings() || !compileThread || !compileFolderFreeOrConfirmed(*this, false))
         return;
     if (!askSaveBeforeSimulation(*this, true))
         return;
@@ -114,7 +115,7 @@ void MainWindow::ExecuteOffLineMonitor()
 
 void MainWindow::on_action_online_simulation_triggered()
 {
-    if (!projectSettings || !compileThread || !askSaveBeforeSimulation(*this, false))
+    if (!m_session->settings() || !compileThread || !askSaveBeforeSimulation(*this, false))
         return;
     compileThread->setMode(CompileThrd::ModeOnline);
     startCompile();
@@ -129,21 +130,21 @@ void MainWindow::StartDownload()
     }
     QCoreApplication::processEvents();
     DownloadJobSources sources;
-    sources.settings = projectSettings;
-    sources.sys = systemParameters;
+    sources.settings = m_session->settings();
+    sources.sys = m_session->systemParameters();
     sources.models = &panelModelInfos;
-    sources.scenes = &scenes;
+    sources.scenes = &m_session->scenes();
     sources.pictures = compileThread ? &compileThread->pictures() : nullptr;
     sources.drivers = &driverCatalogue;
-    sources.formatVersion = formatVersion;
+    sources.formatVersion = m_session->formatVersion();
     sources.english = bEnglishUi != 0;
     sources.compileDir = AppPaths::compileDir();
     sources.programDir = AppPaths::programDir();
     auto* dialog = new DownLoadDlg(buildDownloadJob(sources), archiveMd5, this);
-    dialog->needCompile = [this]() { bNeedCompile = 1; };
+    dialog->needCompile = [this]() { m_session->setNeedsCompile(); };
     dialog->screenPicturesSent = [this](const QVector<quint32>& ends) { screenPictureEnds = ends; };
-    dialog->hasUploadPassword = systemParameters && systemParameters->bUploadPWD
-        && !systemParameters->sUploadPWD.isEmpty();
+    dialog->hasUploadPassword = m_session->systemParameters() && m_session->systemParameters()->bUploadPWD
+        && !m_session->systemParameters()->sUploadPWD.isEmpty();
     Prompter::execDialog(*dialog);
     dialog->deleteLater();
 }
@@ -152,8 +153,8 @@ namespace {
 
 void startSimulation(MainWindow& w, SimulationLauncher::Form form)
 {
-    const PanelModelInfo model = w.projectSettings
-        ? w.panelModelInfos.value(w.projectSettings->sPanelModel)
+    const PanelModelInfo model = w.session().settings()
+        ? w.panelModelInfos.value(w.session().settings()->sPanelModel)
         : PanelModelInfo();
     QProcess* old = w.simulatorProcess;
     w.simulatorProcess
@@ -210,10 +211,10 @@ void MainWindow::OnCreatUploadDlg()
 
 void MainWindow::UpGrade()
 {
-    const QString name = projectSettings ? projectSettings->sPanelModel : QString();
+    const QString name = m_session->settings() ? m_session->settings()->sPanelModel : QString();
     const PanelModelInfo model = panelModelInfos.value(name);
-    const LinkPort* first = projectSettings && !projectSettings->vLinkPorts.isEmpty()
-        ? &projectSettings->vLinkPorts.first()
+    const LinkPort* first = m_session->settings() && !m_session->settings()->vLinkPorts.isEmpty()
+        ? &m_session->settings()->vLinkPorts.first()
         : nullptr;
     auto* dialog = new UpGradeDlg(name, &model, first, lastUpgradePath, bEnglishUi != 0, this);
     Prompter::execDialog(*dialog);
@@ -224,7 +225,7 @@ void MainWindow::UpGrade()
 
 void MainWindow::VersionDlg()
 {
-    const QString name = projectSettings ? projectSettings->sPanelModel : QString();
+    const QString name = m_session->settings() ? m_session->settings()->sPanelModel : QString();
     CurrentVersionDlg dialog(panelModelInfos.value(name).USB, bEnglishUi != 0, this);
     Prompter::execDialog(dialog);
 }

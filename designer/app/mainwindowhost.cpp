@@ -11,17 +11,17 @@
 
 QMap<QString, PicLibInfo>& MainWindowHost::projectPictures()
 {
-    return w.projectPictures;
+    return w.session().pictures();
 }
 
 QMap<QString, PictureResource>& MainWindowHost::pictureUses()
 {
-    return w.pictureUseTable;
+    return w.session().pictureUses();
 }
 
 bool MainWindowHost::addPictureReference(const QString& name)
 {
-    return w.addPictureReference(name);
+    return w.session().addPictureReference(name);
 }
 
 QString MainWindowHost::resolveLibraryPicture(const QString& storedPath, int& sourceFlag) const
@@ -31,7 +31,7 @@ QString MainWindowHost::resolveLibraryPicture(const QString& storedPath, int& so
 
 QString MainWindowHost::importPictureFile(const QString& storedPath, int& sourceFlag)
 {
-    return w.importPictureFile(storedPath, sourceFlag);
+    return w.session().importPictureFile(storedPath, sourceFlag);
 }
 
 bool& MainWindowHost::collectPictures()
@@ -51,7 +51,7 @@ bool& MainWindowHost::pasteLoading()
 
 const QVector<ZudDrawScene*>& MainWindowHost::scenes() const
 {
-    return w.scenes;
+    return w.session().scenes();
 }
 
 ZudDrawScene* MainWindowHost::currentScene() const
@@ -61,7 +61,7 @@ ZudDrawScene* MainWindowHost::currentScene() const
 
 ProjectSettings* MainWindowHost::projectSettings() const
 {
-    return w.projectSettings;
+    return w.session().settings();
 }
 
 PanelModelInfo MainWindowHost::panelModel(const QString& model) const
@@ -86,12 +86,12 @@ int MainWindowHost::recipeTableCount() const
 
 int MainWindowHost::nextItemId()
 {
-    return w.nextItemId();
+    return w.session().nextItemId();
 }
 
 bool MainWindowHost::registerItemId(int id, bool keepList)
 {
-    return w.registerItemId(id, keepList);
+    return w.session().registerItemId(id, keepList);
 }
 
 void MainWindowHost::addItemTreeNode(QGraphicsItem* item)

@@ -47,7 +47,7 @@ Zud_FindItemsDlg::Zud_FindItemsDlg(QWidget* parent)
     ui->m_radio1->setChecked(true);
     ui->m_sheetcmb->hide();
     if (pMainWindow) {
-        for (ZudDrawScene* scene : std::as_const(pMainWindow->scenes)) {
+        for (ZudDrawScene* scene : std::as_const(pMainWindow->session().scenes())) {
             if (!isKeyboard(scene))
                 ui->m_sheetcmb->addItem(scene->m_name);
         }
@@ -57,7 +57,7 @@ Zud_FindItemsDlg::Zud_FindItemsDlg(QWidget* parent)
     m_mode = 0;
     m_messageTotal = 0;
     if (pMainWindow) {
-        for (ZudDrawScene* scene : std::as_const(pMainWindow->scenes)) {
+        for (ZudDrawScene* scene : std::as_const(pMainWindow->session().scenes())) {
             if (isKeyboard(scene))
                 continue;
             const auto items = scene->topLevelItems();
@@ -171,7 +171,7 @@ void Zud_FindItemsDlg::fillTable()
         return;
 
     QList<int> shown;
-    const auto& scenes = pMainWindow->scenes;
+    const auto& scenes = pMainWindow->session().scenes();
     for (int i = 0; i < scenes.size(); ++i) {
         if (isKeyboard(scenes.at(i)))
             continue;
@@ -217,10 +217,10 @@ void Zud_FindItemsDlg::fillTable()
 int Zud_FindItemsDlg::countSameKind(
     int sceneIndex, QGraphicsItem* clicked, const QString& kindName) const
 {
-    if (!pMainWindow || sceneIndex < 0 || sceneIndex >= pMainWindow->scenes.size())
+    if (!pMainWindow || sceneIndex < 0 || sceneIndex >= pMainWindow->session().scenes().size())
         return 0;
     int count = 0;
-    const auto items = pMainWindow->scenes.at(sceneIndex)->topLevelItems();
+    const auto items = pMainWindow->session().scenes().at(sceneIndex)->topLevelItems();
     for (QGraphicsItem* item : items) {
         if (clicked->type() != ItemIds::GroupType) {
             if (item->type() == clicked->type())
@@ -241,7 +241,7 @@ void Zud_FindItemsDlg::on_m_table_cellClicked(int row, int column)
     const MessageTargets::Resolved target = pMainWindow->msgTargets.resolve(row);
     if (!target.item || !target.scene)
         return;
-    const int sceneIndex = pMainWindow->scenes.indexOf(target.scene);
+    const int sceneIndex = pMainWindow->session().scenes().indexOf(target.scene);
     if (sceneIndex < 0)
         return;
     pMainWindow->currentSceneIndex = sceneIndex;

@@ -29,11 +29,11 @@ class TestCompileCommand : public QObject
 
     void project(MainWindow& w)
     {
-        w.systemParameters = new SystemParameters;
-        w.projectSettings = new ProjectSettings;
-        w.projectSettings->sPanelModel = QStringLiteral("Test");
-        w.projectSettings->nLanguageCount = 1;
-        w.projectSettings->vLinkPorts.clear();
+        *w.session().systemParameters() = SystemParameters();
+        *w.session().settings() = ProjectSettings();
+        w.session().settings()->sPanelModel = QStringLiteral("Test");
+        w.session().settings()->nLanguageCount = 1;
+        w.session().settings()->vLinkPorts.clear();
         PanelModelInfo model;
         model.maxControl = 100;
         model.Device = 1;
@@ -41,14 +41,14 @@ class TestCompileCommand : public QObject
         for (const char* name : { "Main", "Second" }) {
             auto* scene = new ZudDrawScene;
             scene->m_name = QString::fromLatin1(name);
-            scene->m_number = QString::number(w.scenes.size());
+            scene->m_number = QString::number(w.session().scenes().size());
             scene->m_sceneKind = 0;
             scene->setSceneRect(0, 0, 800, 480);
             scene->addSceneItem(new QRectBasicItem(QRectF(50, 50, 100, 60)), 1);
-            w.scenes.append(scene);
+            w.session().scenes().append(scene);
         }
-        w.systemParameters->sFirstScene = QStringLiteral("Main");
-        w.bProjectSaved = 1;
+        w.session().systemParameters()->sFirstScene = QStringLiteral("Main");
+        w.session().markSaved();
         const QString file = m_home->filePath("demo.pnw");
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -81,8 +81,8 @@ private slots:
         project(w);
         ScreenScript bound;
         bound.scriptName = QStringLiteral("lost");
-        w.scenes.at(1)->m_scripts.append(bound);
-        w.projectSettings->initMacros.append({ QStringLiteral("gone"), QString() });
+        w.session().scenes().at(1)->m_scripts.append(bound);
+        w.session().settings()->initMacros.append({ QStringLiteral("gone"), QString() });
         QVERIFY(!w.startCompile());
         QVERIFY(!w.compileThread->isRunning());
         QCOMPARE(w.messageTable->rowCount(), 2);
@@ -109,8 +109,8 @@ private slots:
         far.sNumber = QStringLiteral("5000");
         far.bWord = 1;
         far.rebuildText();
-        w.systemParameters->plcControl.bCtlSceneSwitch = 1;
-        w.systemParameters->plcControl.sSwitchSceneAddr = far;
+        w.session().systemParameters()->plcControl.bCtlSceneSwitch = 1;
+        w.session().systemParameters()->plcControl.sSwitchSceneAddr = far;
         QVERIFY(!w.startCompile());
         QVERIFY(!w.compileThread->isRunning());
         QCOMPARE(w.messageTable->rowCount(), 1);
@@ -131,7 +131,7 @@ private slots:
         QVERIFY(w.startCompile());
         QTRY_VERIFY_WITH_TIMEOUT(!w.compileThread->isRunning() && !w.m_compiling, 60000);
         QVERIFY(w.compileThread->succeeded());
-        QCOMPARE(w.bCompileOk, quint8(1));
+        QVERIFY(w.session().lastCompileSucceeded());
         const CompileFolder& folder = w.compileThread->folder();
         for (const char* name : { "SheetPara.dat", "AddrPara.dat", "MarcoVar.dat", "load.zud" })
             QVERIFY2(QFile::exists(folder.path(QString::fromLatin1(name))), name);

@@ -122,7 +122,7 @@ ZudDrawScene* TestMainWindow::addScene(MainWindow& w, const QString& name, qint8
     scene->m_name = name;
     scene->m_sceneKind = kind;
     scene->setSceneRect(0, 0, 800, 480);
-    w.scenes.append(scene);
+    w.session().scenes().append(scene);
     w.connectSceneMessages(scene);
     return scene;
 }
@@ -148,11 +148,11 @@ void TestMainWindow::construction()
     empty.sNumber.clear();
     QCOMPARE(MultiCopy::addressAdvance()(empty, 1, 3).size(), 3);
     QVERIFY(MultiCopy::addressAdvance()(empty, 1, 3).at(2).sText.isEmpty());
-    QCOMPARE(w.bNoProject, quint8(1));
-    QCOMPARE(w.bProjectOpen, quint8(0));
-    QCOMPARE(w.bNeedCompile, quint8(1));
-    QCOMPARE(w.bCompileOk, quint8(1));
-    QCOMPARE(w.formatVersion, 123);
+    QVERIFY(!w.session().isOpen());
+    QVERIFY(!w.session().isOpen());
+    QVERIFY(w.session().needsCompile());
+    QVERIFY(w.session().lastCompileSucceeded());
+    QCOMPARE(w.session().formatVersion(), 123);
     QCOMPARE(w.zoomPercent, 100);
     QCOMPARE(w.bSelectionFieldsIdle, quint8(1));
     QCOMPARE(w.sHomeFolder, QString("/home"));
@@ -258,9 +258,8 @@ void TestMainWindow::messageFromWorkerThread()
 void TestMainWindow::jumpSelectsTargetItem()
 {
     MainWindow w;
-    w.projectInfo = new ProjectInfo;
-    w.projectInfo->sFolder = "/home/eng/projects";
-    w.projectInfo->sProjectName = "line1";
+    w.session().info()->sFolder = "/home/eng/projects";
+    w.session().info()->sProjectName = "line1";
     addScene(w, "Screen1", 0);
     ZudDrawScene* second = addScene(w, "Screen2", 0);
     auto* rect = second->addRect(750, 400, 100, 100);
@@ -324,7 +323,7 @@ void TestMainWindow::jumpToDeletedItemSelectsNothing()
     auto* doomed = addScene(w, "Screen2", 0);
     auto* item = doomed->addRect(0, 0, 5, 5);
     w.MessageOutEx("target2", MSG_WARNING, new MsgOutPut { item, 1 });
-    w.scenes.removeLast();
+    w.session().scenes().removeLast();
     delete doomed;
     w.MsgOutputListDoubleClicked(1, 0);
     QCOMPARE(w.currentSceneIndex, 0);
@@ -340,9 +339,8 @@ void TestMainWindow::jumpToDeletedItemSelectsNothing()
 void TestMainWindow::jumpOnKeyboardKeepsTitle()
 {
     MainWindow w;
-    w.projectInfo = new ProjectInfo;
-    w.projectInfo->sFolder = "/p";
-    w.projectInfo->sProjectName = "x";
+    w.session().info()->sFolder = "/p";
+    w.session().info()->sProjectName = "x";
     ZudDrawScene* keyboard = addScene(w, "Keys", 2);
     auto* key = keyboard->addRect(0, 0, 10, 10);
     key->setFlag(QGraphicsItem::ItemIsSelectable);
@@ -455,8 +453,7 @@ void TestMainWindow::macroFindWritesTheMessagePane()
     settings.globalMacros.resize(2);
     settings.globalMacros[0].sScript = "alpha";
     settings.globalMacros[1].sScript = "alpha";
-    w.projectSettings = &settings;
-    const auto detach = qScopeGuard([&w] { w.projectSettings = nullptr; });
+    *w.session().settings() = settings;
     bEnglishUi = 1;
     QString pick;
     Prompter::setDialogHandler([&pick](QDialog& d) {
@@ -491,7 +488,7 @@ void TestMainWindow::controlDataScanVisitsTopLevelControls()
 {
     MainWindow w;
     auto* scene = new ZudDrawScene;
-    w.scenes.append(scene);
+    w.session().scenes().append(scene);
     auto* top = new KindControl(30);
     scene->addSceneItem(top);
     auto* outer = new KindControl(31);
@@ -519,7 +516,7 @@ void TestMainWindow::sceneMenuPropertyOpensTheSceneDialog()
     auto* scene = new ZudDrawScene;
     scene->m_sceneKind = 0;
     scene->m_name = QStringLiteral("Main");
-    w.scenes.append(scene);
+    w.session().scenes().append(scene);
     w.showSceneInView(scene);
     QStringList shown;
     Prompter::setDialogHandler([&shown](QDialog& d) {

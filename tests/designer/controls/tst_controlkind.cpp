@@ -87,7 +87,7 @@ private slots:
         MainWindow window;
         auto* scene = new ZudDrawScene;
         scene->setSceneRect(0, 0, 800, 480);
-        window.scenes.append(scene);
+        window.session().scenes().append(scene);
         window.showSceneInView(scene);
         auto* item = new MadeUpControl;
         scene->addSceneItem(item);

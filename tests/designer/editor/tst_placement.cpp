@@ -136,10 +136,10 @@ void TestPlacement::placedControlIsOneUndoStep()
     pend(new KindControl(10));
     QGraphicsItem* item = w->m_pendingItem;
     const int before = w->undoStack->count();
-    w->bProjectSaved = 1;
+    w->session().markSaved();
     release(QPointF(10, 10), QPointF(60, 60));
     QCOMPARE(w->undoStack->count(), before + 1);
-    QCOMPARE(w->bProjectSaved, quint8(0));
+    QVERIFY(w->session().isModified());
     w->undoStack->undo();
     QCOMPARE(item->scene(), nullptr);
     w->undoStack->redo();
@@ -344,7 +344,7 @@ void TestPlacement::blockedWhileDrawing()
 
 void TestPlacement::preconditionMessages()
 {
-    SystemParameters* p = w->systemParameters;
+    SystemParameters* p = w->session().systemParameters();
     p->dataLogs.clear();
     p->recipes.clear();
     p->bitAlarms.messages.clear();
@@ -372,13 +372,13 @@ void TestPlacement::preconditionMessages()
 
 void TestPlacement::oneRecipeTableCountsGroups()
 {
-    SystemParameters* p = w->systemParameters;
+    SystemParameters* p = w->session().systemParameters();
     p->recipes.append(RecipeRecord());
     ZudDrawScene* scene = m_editor->scene();
     // A recipe table inside a group on a custom keyboard still counts.
     auto* keyboard = new ZudDrawScene;
     keyboard->m_sceneKind = 2;
-    w->scenes.append(keyboard);
+    w->session().scenes().append(keyboard);
     auto* table = new KindControl(ItemIds::KindRecipeTable);
     auto* group = new QItemGroup;
     group->setData(ItemIds::CodeKey, 199);
@@ -447,7 +447,7 @@ void TestPlacement::creationSlots()
     QFETCH(QByteArray, slot);
     QFETCH(int, kind);
     QFETCH(bool, keepsModeOnCancel);
-    SystemParameters* p = w->systemParameters;
+    SystemParameters* p = w->session().systemParameters();
     p->dataLogs.append(DataLogRecord());
     p->condAlarms.records.append(CondAlarmRecord());
     p->recipes.append(RecipeRecord());
@@ -525,7 +525,7 @@ void TestPlacement::creationSlotPreconditions()
     QFETCH(QByteArray, slot);
     QFETCH(int, kind);
     QFETCH(QString, box);
-    SystemParameters* p = w->systemParameters;
+    SystemParameters* p = w->session().systemParameters();
     p->dataLogs.clear();
     p->recipes.clear();
     p->bitAlarms.messages.clear();
@@ -624,7 +624,7 @@ void TestPlacement::drawingEndsOnSceneChange()
 
     auto* other = new ZudDrawScene;
     other->setSceneRect(0, 0, 800, 480);
-    w->scenes.append(other);
+    w->session().scenes().append(other);
     w->showSceneInView(other);
     QCOMPARE(ZudDrawTool::s_drawMode, 0);
     QVERIFY(!rect->m_rubberBand);
@@ -635,7 +635,7 @@ void TestPlacement::closingDropsPendingControl()
     pend(new KindControl(10));
     ZudDrawTool::s_drawing = 1;
     ZudDrawTool::s_drawMode = 4;
-    w->bProjectSaved = 1;
+    w->session().markSaved();
     w->closeProject();
     QCOMPARE(w->m_pendingItem, nullptr);
     QCOMPARE(ZudDrawTool::s_drawMode, 0);

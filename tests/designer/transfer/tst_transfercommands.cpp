@@ -31,16 +31,16 @@ private slots:
         Prompter::setBoxHandler([](const PromptRequest&) { return QMessageBox::Ok; });
         MainWindow w;
         w.newProjectData();
-        w.projectSettings->sPanelModel = QStringLiteral("PW-070W");
+        w.session().settings()->sPanelModel = QStringLiteral("PW-070W");
         auto* scene = new ZudDrawScene;
         scene->m_name = QStringLiteral("Main");
         scene->m_number = QStringLiteral("0");
         scene->m_sceneKind = 0;
         scene->setSceneRect(0, 0, 800, 480);
-        w.scenes.append(scene);
+        w.session().scenes().append(scene);
         w.connectSceneMessages(scene);
-        w.systemParameters->sFirstScene = QStringLiteral("Main");
-        QVERIFY(!w.projectSettings->vLinkPorts.isEmpty());
+        w.session().systemParameters()->sFirstScene = QStringLiteral("Main");
+        QVERIFY(!w.session().settings()->vLinkPorts.isEmpty());
         ProtocolInfo modbus;
         modbus.sMaker = QStringLiteral("MODBUS");
         modbus.sModel = QStringLiteral("Modbus_RTU");
@@ -48,12 +48,12 @@ private slots:
             modbus.driver = *d;
         modbus.nStation = 1;
         modbus.nTimeout = 1000;
-        w.projectSettings->vLinkPorts[0].vProtocols = { modbus };
+        w.session().settings()->vLinkPorts[0].vProtocols = { modbus };
         const QString file = home.filePath("demo.pnw");
         w.SaveProjectToFile(file, 0);
         QVERIFY(QFile::exists(file));
         w.createopenprodlg(file);
-        QCOMPARE(w.scenes.size(), 1);
+        QCOMPARE(w.session().scenes().size(), 1);
 
         VirtualPanel panel;
         QVERIFY(panel.start(
@@ -74,7 +74,7 @@ private slots:
                 lines.append(dlg->m_table->item(i, 0)->text());
             return int(QDialog::Rejected);
         });
-        w.bNeedCompile = 1;
+        w.session().setNeedsCompile();
         w.USB_DownLoad();
         QVERIFY(w.m_compiling);
         auto pane = [&w] {
