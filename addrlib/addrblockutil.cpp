@@ -53,7 +53,7 @@ private:
     std::vector<int> m_tree;
 };
 
-void exchangeSortSmall(std::vector<AddrIntRec>& list)
+template <typename Rec> void exchangeSortSmall(std::vector<Rec>& list)
 {
     for (std::size_t i = 0; i + 1 < list.size(); ++i) {
         for (std::size_t j = i + 1; j < list.size(); ++j) {
@@ -69,7 +69,7 @@ void exchangeSortSmall(std::vector<AddrIntRec>& list)
 // wait to be placed rotates them by one place, and a record of the class is
 // taken in behind the others. So each class's final order follows from the
 // number of smaller records between its members, counted in the input.
-void exchangeSortLarge(std::vector<AddrIntRec>& list)
+template <typename Rec> void exchangeSortLarge(std::vector<Rec>& list)
 {
     const std::size_t n = list.size();
     std::vector<std::size_t> byOffset(n);
@@ -78,7 +78,7 @@ void exchangeSortLarge(std::vector<AddrIntRec>& list)
         [&](std::size_t a, std::size_t b) { return list[a].offset < list[b].offset; });
 
     CountTree placedSmaller(n);
-    std::vector<AddrIntRec> sorted;
+    std::vector<Rec> sorted;
     sorted.reserve(n);
     std::vector<int> insertAt;
     std::vector<std::size_t> slotOf;
@@ -120,7 +120,7 @@ void exchangeSortLarge(std::vector<AddrIntRec>& list)
                 slotOf[j] = slot;
                 freeSlots.add(slot, -1);
             }
-            std::vector<const AddrIntRec*> ring(members);
+            std::vector<const Rec*> ring(members);
             for (std::size_t j = 0; j < members; ++j)
                 ring[slotOf[j]] = &list[byOffset[first + j]];
             for (std::size_t k = 0; k < members; ++k)
@@ -145,9 +145,7 @@ int32_t clampToInt(int64_t v)
     return v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : int32_t(v));
 }
 
-} // namespace
-
-std::vector<AddrIntRec> sortAddrIntRecs(std::vector<AddrIntRec>& list)
+template <typename Rec> std::vector<Rec> exchangeSort(std::vector<Rec>& list)
 {
     if (list.size() <= 32)
         exchangeSortSmall(list);
@@ -156,14 +154,16 @@ std::vector<AddrIntRec> sortAddrIntRecs(std::vector<AddrIntRec>& list)
     return list;
 }
 
-std::vector<AddrIntRec> mergeAddrBlocks(
-    const std::vector<AddrIntRec>& list, int maxUnits, int unitSize, bool adjustCounts)
+// The merge of both record kinds; `wide` selects the rules of the 52-byte one.
+template <typename Rec>
+std::vector<Rec> mergeBlocks(
+    const std::vector<Rec>& list, int maxUnits, int unitSize, bool adjustCounts, bool wide)
 {
-    std::vector<AddrIntRec> blocks;
+    std::vector<Rec> blocks;
     if (list.empty())
         return blocks;
     if (maxUnits <= 0 || unitSize <= 0) {
-        for (const AddrIntRec& rec : list) {
+        for (const Rec& rec : list) {
             if (rec.count >= 1)
                 blocks.push_back(rec);
         }
@@ -173,26 +173,30 @@ std::vector<AddrIntRec> mergeAddrBlocks(
     const int64_t unit = unitSize;
     const int64_t limit = int64_t(maxUnits) * unit;
     const int64_t gapLimit = 32 * unit;
+    // Units of a block opened with n address numbers.
+    auto openedUnits = [&](int64_t n) {
+        return wide && unit != 1 ? n / unit + 1 : unitsOf(n, unit);
+    };
 
-    auto open = [&](AddrIntRec rec, int64_t offset, int64_t count) {
+    auto open = [&](Rec rec, int64_t offset, int64_t count) {
         const int64_t misalign = offset % unit;
         count += misalign;
         offset -= misalign;
         while (count > limit) {
             rec.offset = clampToInt(offset);
-            rec.count = maxUnits;
+            rec.count = clampToInt(wide ? openedUnits(limit) : maxUnits);
             blocks.push_back(rec);
             offset += limit;
             count -= limit;
         }
         if (count > 0) {
             rec.offset = clampToInt(offset);
-            rec.count = clampToInt(unitsOf(count, unit));
+            rec.count = clampToInt(openedUnits(count));
             blocks.push_back(rec);
         }
     };
 
-    for (const AddrIntRec& rec : list) {
+    for (const Rec& rec : list) {
         if (rec.count < 1)
             continue;
         int64_t offset = rec.offset;
@@ -201,16 +205,19 @@ std::vector<AddrIntRec> mergeAddrBlocks(
             open(rec, offset, count);
             continue;
         }
-        AddrIntRec& block = blocks.back();
+        Rec& block = blocks.back();
         if (offset < block.offset) {
             count -= int64_t(block.offset) - offset;
             offset = block.offset;
         }
         const int64_t span = offset + count - block.offset;
-        // The gap is measured in address numbers on both sides.
-        const int64_t gap = offset - (int64_t(block.offset) + int64_t(block.count) * unit);
+        // The block's length enters the gap as it is kept, in units.
+        const int64_t gap = offset - int64_t(block.offset) - int64_t(block.count);
         if (span > limit || gap > gapLimit) {
             open(rec, offset, count);
+        } else if (wide) {
+            block.count = clampToInt(std::max<int64_t>(block.count, unitsOf(span, unit)));
+            block.extra = std::max(block.extra, rec.extra);
         } else if (rec.extra > 6) {
             block.count = clampToInt(std::max<int64_t>(block.count, unitsOf(span, unit)));
             block.extra = std::min(block.extra, rec.extra);
@@ -218,7 +225,7 @@ std::vector<AddrIntRec> mergeAddrBlocks(
     }
 
     if (adjustCounts) {
-        for (AddrIntRec& block : blocks) {
+        for (Rec& block : blocks) {
             if (block.count % 2 != 0) {
                 if (block.offset > 0)
                     --block.offset;
@@ -229,6 +236,67 @@ std::vector<AddrIntRec> mergeAddrBlocks(
         }
     }
     return blocks;
+}
+
+std::size_t startOf(int start)
+{
+    return start < 0 ? 0 : std::size_t(start);
+}
+
+} // namespace
+
+std::vector<AddrIntRec> sortAddrIntRecs(std::vector<AddrIntRec>& list)
+{
+    return exchangeSort(list);
+}
+
+std::vector<AddrIntRec> mergeAddrBlocks(
+    const std::vector<AddrIntRec>& list, int maxUnits, int unitSize, bool adjustCounts)
+{
+    return mergeBlocks(list, maxUnits, unitSize, adjustCounts, false);
+}
+
+std::vector<WideRec> sortWideRecs(std::vector<WideRec>& list)
+{
+    return exchangeSort(list);
+}
+
+std::vector<WideRec> mergeWideRecs(
+    const std::vector<WideRec>& list, int maxUnits, int unitSize, bool adjustCounts)
+{
+    return mergeBlocks(list, maxUnits, unitSize, adjustCounts, true);
+}
+
+int xorChecksum(const std::vector<uint8_t>& bytes, int start)
+{
+    int x = 0;
+    for (std::size_t i = startOf(start); i < bytes.size(); ++i)
+        x ^= bytes[i];
+    return x;
+}
+
+int complementChecksum(const std::vector<uint8_t>& bytes, int start)
+{
+    return (~sumChecksum(bytes, start) & 0xFF) + 1;
+}
+
+int sumChecksum(const std::vector<uint8_t>& bytes, int start)
+{
+    uint32_t sum = 0;
+    for (std::size_t i = startOf(start); i < bytes.size(); ++i)
+        sum += bytes[i];
+    return int32_t(sum);
+}
+
+uint16_t crc16Checksum(const std::vector<uint8_t>& bytes)
+{
+    uint16_t crc = 0xFFFF;
+    for (uint8_t b : bytes) {
+        crc ^= b;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 1) ? uint16_t((crc >> 1) ^ 0xA001) : uint16_t(crc >> 1);
+    }
+    return crc;
 }
 
 } // namespace addrBlockUtil

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <numeric>
 #include <cstdio>
 #include <cstring>
 
@@ -512,6 +513,9 @@ bool AddrModel::sortOutAddrList(std::vector<AddrIntRec> list, std::vector<AddrIn
         case BlockMax::EvenLimit:
             maxUnits = limit > 0 ? limit & ~1 : limit;
             break;
+        case BlockMax::HalfLimitLessOne:
+            maxUnits = limit / 2 - 1;
+            break;
         }
         int unitSize = area.unitSize;
         if (perAddress && area.perAddressSingle) {
@@ -544,6 +548,71 @@ bool AddrModel::sortOutAddrList(std::vector<AddrIntRec> list, std::vector<AddrIn
     } else {
         for (int index : m_spec.blockOrder)
             emit(std::size_t(index));
+    }
+    return true;
+}
+
+bool AddrModel::wideBuckets(
+    const std::vector<WideRec>* list, std::vector<std::vector<WideRec>>* buckets) const
+{
+    if (!m_spec.wideRecs || !list || list->empty())
+        return false;
+    buckets->assign(m_spec.areas.size(), {});
+    for (const WideRec& rec : *list) {
+        const int index = int16_t(rec.areaIndex);
+        if (index >= 0 && std::size_t(index) < buckets->size())
+            (*buckets)[std::size_t(index)].push_back(rec);
+    }
+    return true;
+}
+
+std::vector<int> AddrModel::wideOrder() const
+{
+    if (!m_spec.wideOrder.empty())
+        return m_spec.wideOrder;
+    std::vector<int> order(m_spec.areas.size());
+    std::iota(order.begin(), order.end(), 0);
+    return order;
+}
+
+bool AddrModel::appendSortedWideRecs(
+    const std::vector<WideRec>* list, std::vector<WideRec>* out) const
+{
+    std::vector<std::vector<WideRec>> buckets;
+    if (!out || !wideBuckets(list, &buckets))
+        return false;
+    for (int index : wideOrder()) {
+        const std::vector<WideRec> sorted = addrBlockUtil::sortWideRecs(buckets[std::size_t(index)]);
+        out->insert(out->end(), sorted.begin(), sorted.end());
+    }
+    return true;
+}
+
+bool AddrModel::sortWideRecsByArea(
+    const std::vector<WideRec>* list, std::vector<WideRec>* out) const
+{
+    std::vector<std::vector<WideRec>> buckets;
+    if (!out || !wideBuckets(list, &buckets))
+        return false;
+    out->clear();
+    return appendSortedWideRecs(list, out);
+}
+
+bool AddrModel::mergeWideRecsByArea(
+    const std::vector<WideRec>* list, std::vector<WideRec>* out, int maxLen) const
+{
+    std::vector<std::vector<WideRec>> buckets;
+    if (!out || !wideBuckets(list, &buckets))
+        return false;
+    out->clear();
+    const int limit = std::min(maxLen, 32);
+    for (int index : wideOrder()) {
+        const AreaSpec& area = m_spec.areas[std::size_t(index)];
+        const int maxUnits = area.wideMax == BlockMax::HalfLimitLessOne ? limit / 2 - 1 : limit;
+        const int unitSize = area.bit ? m_spec.wideBitUnit : 1;
+        const std::vector<WideRec> merged
+            = addrBlockUtil::mergeWideRecs(buckets[std::size_t(index)], maxUnits, unitSize, false);
+        out->insert(out->end(), merged.begin(), merged.end());
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addrblockutil.h"
 #include "addrlib_api.h"
 
 #include <cstdint>
@@ -33,6 +34,7 @@ enum class BlockMax : uint8_t {
     Limit, // N, the caller's maximum capped by the model
     HalfLimit, // N / 2
     EvenLimit, // N rounded down to even, so that pairs of words never exceed N
+    HalfLimitLessOne, // N / 2 - 1
 };
 
 // A number written in two parts, word.bit (or byte.bit, timer.sub).
@@ -70,6 +72,7 @@ struct AreaSpec
     bool perAddressSingle = false; // perAddress makes one-address blocks
     BlockIn blockIn = BlockIn::None;
     BlockOut blockOut = BlockOut::None;
+    BlockMax wideMax = BlockMax::Limit; // maxUnits of the 52-byte merge
 };
 
 struct ModelSpec
@@ -85,6 +88,12 @@ struct ModelSpec
     bool traceWholeText = false; // checkStrAddr writes trace lines
     int splitFallbackFrom = -1; // a whole text split at this area that does not hold
     int splitFallbackTo = -1; // is read at this shorter-named area instead
+    // The operations on 52-byte records: whether the model has them, the
+    // unit of its bit areas in their merge, and the areas taken, in output
+    // order (empty: every area in index order).
+    bool wideRecs = false;
+    int wideBitUnit = 8;
+    std::vector<int> wideOrder;
 };
 
 // Builders for the tables: a plain area and a two-part area.
@@ -116,12 +125,27 @@ public:
     bool sortOutAddrList(std::vector<AddrIntRec> list, std::vector<AddrIntRec>* blocks, int maxLen,
         bool perAddress) const;
 
+    // The 52-byte records by area, as sortOutAddrList takes AddrIntRec: each
+    // record to the bucket of its area index (read signed; others dropped),
+    // the buckets in the model's order. False for an empty list or a model
+    // without these operations, the output then untouched. Append sorts each
+    // bucket onto the output as it is; sort empties the output first; merge
+    // empties it and merges each bucket unsorted, with maxUnits min(maxLen,
+    // 32) and the model's unit for bit areas, 1 for word areas.
+    bool appendSortedWideRecs(const std::vector<WideRec>* list, std::vector<WideRec>* out) const;
+    bool mergeWideRecsByArea(
+        const std::vector<WideRec>* list, std::vector<WideRec>* out, int maxLen) const;
+    bool sortWideRecsByArea(const std::vector<WideRec>* list, std::vector<WideRec>* out) const;
+
 private:
     int findArea(const char* name) const;
     bool convertAt(const AddrTextRec& rec, AddrIntRec* out, int index) const;
     bool isCandidate(const AreaSpec& area, int kind) const;
     int splitAndCheck(
         const std::string& text, int kind, int areaIndex, std::size_t pos, AddrTextRec* out) const;
+    bool wideBuckets(
+        const std::vector<WideRec>* list, std::vector<std::vector<WideRec>>* buckets) const;
+    std::vector<int> wideOrder() const;
 
     const ModelSpec& m_spec;
 };

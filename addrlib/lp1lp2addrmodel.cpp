@@ -23,6 +23,7 @@ const ModelSpec& lp1lp2ModelSpec()
         cv32.copyEnd = 255;
         cv32.copyCount = CountRule::PairsTruncated;
         cv32.blockOut = BlockOut::FourPerNumberLessFour;
+        cv32.wideMax = BlockMax::HalfLimitLessOne;
 
         ModelSpec s;
         s.limitCap = 32;
@@ -44,6 +45,10 @@ const ModelSpec& lp1lp2ModelSpec()
         };
         s.codeMap = { 0, 1, 2, 3, 4, 5, 6, 7, 8, 13, 9, 10, 11, 12 };
         s.blockOrder = { 0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 8, 9, 13 };
+        // 52-byte records: "R" left out, bit areas merged in 16-bit words
+        s.wideRecs = true;
+        s.wideBitUnit = 16;
+        s.wideOrder = { 0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 8, 13 };
         return s;
     }();
     return spec;

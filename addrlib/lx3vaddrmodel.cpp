@@ -18,6 +18,7 @@ const ModelSpec& lx3vModelSpec()
 
         ModelSpec s;
         s.limitCap = 32;
+        s.wideRecs = true; // bit areas merged in bytes
         s.areas = {
             bits("X_Bit", 'X', 8, 0, 256),
             bits("Y_Bit", 'Y', 8, 0, 256),

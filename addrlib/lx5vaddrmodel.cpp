@@ -27,6 +27,7 @@ const ModelSpec& lx5vModelSpec()
 
         ModelSpec s;
         s.limitCap = 32;
+        s.wideRecs = true; // bit areas merged in bytes
         s.areas = {
             bits("X", 'X', 8, 1024),
             bits("Y", 'Y', 8, 1024),

@@ -7,7 +7,10 @@
 
 namespace {
 
-constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+// The letters the panel's reply distribution counts as bit areas and as word
+// areas, in the order they are handed out.
+constexpr char kBitLetters[] = "012CEFHIJKLMSTUVXYopqr";
+constexpr char kWordLetters[] = "ADGNOPQRabcdefghijklmnstvwxyz";
 constexpr int64_t kDefaultEnd = 65536;
 
 int radixOf(const QString& text)
@@ -91,17 +94,26 @@ ModelSpec grammarFromLists(const DriverAddrLists& lists)
 {
     ModelSpec spec;
     spec.limitCap = 256;
+    int bitAreas = 0;
+    int wordAreas = 0;
     for (int i = 0; i < lists.all.size(); ++i) {
         const QString& name = lists.all.at(i);
         const QByteArray name8 = name.toUtf8();
         const bool bit = lists.bits.contains(name);
-        const char letter = i < int(sizeof kLetters) - 1 ? kLetters[i] : 0;
+        int& taken = bit ? bitAreas : wordAreas;
+        const char* letters = bit ? kBitLetters : kWordLetters;
+        const int available = int(bit ? sizeof kBitLetters : sizeof kWordLetters) - 1;
+        const char letter = taken < available ? letters[taken] : 0;
+        ++taken;
         AreaSpec area = plainArea(
             name8.constData(), letter, bit, radixOf(lists.radix.value(i)), 0, kDefaultEnd);
         if (!applyRange(lists.ranges.value(i), &area))
             area = plainArea(name8.constData(), letter, bit, area.radix, 0, kDefaultEnd);
-        area.unitSize = (bit || area.twoPart.multiplier != 0) ? 16 : 1;
-        area.perAddressSingle = area.unitSize == 16;
+        // Bit blocks count bytes: the panel reads a bit block of n units as
+        // n units of 8 bits, or of 16 for some protocols, which covers them too.
+        const bool bitBlocks = bit || area.twoPart.multiplier != 0;
+        area.unitSize = bitBlocks ? 8 : 1;
+        area.perAddressSingle = bitBlocks;
         area.dword = lists.dwords.contains(name);
         // An area of double words only is read in pairs; one that also holds
         // words is read word by word as its requests count them.

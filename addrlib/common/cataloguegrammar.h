@@ -24,8 +24,13 @@ struct DriverAddrLists
 // list is read in pairs of words. A range "low-high" (or "low~high", numbers
 // in the area's base) bounds the numbers; "0.00-7999.15" makes a word.bit
 // area whose highest bit number gives the bits to a word ("0.0-511.7":
-// eight). An area without a readable range takes 0 to 65535. Letters are
-// 'A'..'Z', 'a'..'z', '0'..'9' by position; areas from the 63rd on have none.
+// eight). An area without a readable range takes 0 to 65535.
+// Letters: the k-th bit area of the list takes the k-th of the bit letters
+// "012CEFHIJKLMSTUVXYopqr", the k-th word area the k-th of the word letters
+// "ADGNOPQRabcdefghijklmnstvwxyz" (those the panel counts as bit and as word
+// areas); areas beyond them get none. A Modbus list thus gives 0X '0',
+// 1X '1', 4X_Bit '2', 3X 'A' and 4X 'D'. Read blocks of bit areas count
+// bytes (unit 8).
 ModelSpec grammarFromLists(const DriverAddrLists& lists);
 
 // Reads the first "PLC" element of a driver file. False when the file

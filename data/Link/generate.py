@@ -53,6 +53,23 @@ AREAS = {
             ("%MX", "D", "0.0-8191.7", "b"), ("%MW", "D", "0-16383", "wd"),
             ("%IW", "D", "0-255", "w"), ("%QW", "D", "0-255", "w")],
     "DGUS": [("VP", "H", "0-FFFF", "wd"), ("VP_Bit", "H", "0.0-FFFF.F", "b")],
+    # The two models whose grammars the address library itself holds: their
+    # area lists, in the library's order, so that each area gets its letter.
+    "LX3V": [("X_Bit", "O", "0-377", "b"), ("Y_Bit", "O", "0-377", "b"),
+             ("M_Bit", "D", "0-4863", "b"), ("T_Flag", "D", "0-2031", "b"),
+             ("C_Flag", "D", "0-2287", "b"), ("S_Bit", "D", "0-21247", "b"),
+             ("SM", "D", "8000-9999", "b"), ("X", "O", "0-17", "w"), ("Y", "O", "0-17", "w"),
+             ("M", "D", "0-382", "w"), ("T", "D", "0-255", "w"), ("C", "D", "0-199", "w"),
+             ("S", "D", "0-62", "w"), ("D", "D", "0-7999", "w"), ("SD", "D", "8000-9479", "w"),
+             ("CH", "D", "200-255", "wd")],
+    "LX5V": [("X", "O", "0-1777", "b"), ("Y", "O", "0-1777", "b"), ("M", "D", "0-7999", "b"),
+             ("T_Flag", "D", "0-511", "b"), ("C_Flag", "D", "0-255", "b"), ("S", "D", "0-4095", "b"),
+             ("D_Bit", "D", "0.00-7999.15", "b"), ("R_Bit", "D", "0.00-29999.15", "b"),
+             ("SM", "D", "0-4095", "b"), ("SD_Bit", "D", "0.00-4095.15", "b"),
+             ("LC_Flag", "D", "0-255", "b"), ("HSC_Flag", "D", "0-15", "b"),
+             ("T", "D", "0-511", "w"), ("C", "D", "0-255", "w"), ("D", "D", "0-7999", "w"),
+             ("R", "D", "0-29999", "w"), ("SD", "D", "0-4095", "w"), ("LC", "D", "0-255", "wd"),
+             ("HSC", "D", "0-15", "wd")],
     "NONE": [],
 }
 
@@ -141,7 +158,7 @@ MAKERS = {
              ("DGUS_\u2161", "DGUS", ("RS232", 115200, 8, 1, 1), T_DGUS, "DGUS II")],
     "Modbus_WuLian": [("Modbus_RTU", "MODBUS", RS485_8N1, T_MB, "Modbus RTU")],
     "Megmeet": [("Megmeet_MC100", "MODBUS", ("RS485", 19200, 8, 1, 2), T_MB, "MC100")],
-    "ZOVAV": [("Zovav_LX3V", "FX", RS422, T_PLC, "LX3V"), ("Zovav_LX5V", "FX", RS422, T_PLC, "LX5V")],
+    "ZOVAV": [("Zovav_LX3V", "LX3V", RS422, T_PLC, "LX3V"), ("Zovav_LX5V", "LX5V", RS422, T_PLC, "LX5V")],
     "midea": [("midea_MPC", "MODBUS", RS485_8N1, T_MB, "MPC")],
     "XFOYO": [("XFOYO_PLC", "FX", RS422, T_PLC, "XFOYO PLC")],
     "GCTech": [("GCTech_PLC", "MODBUS", RS485_8N1, T_MB, "GCTech PLC")],

@@ -4,7 +4,6 @@
 #include "base/msgtype.h"
 #include "compiler/compilebuffers.h"
 #include "document/projectsession.h"
-#include "editor/placementhooks.h"
 #include "items/itemaddressentry.h"
 #include "items/qitemgroup.h"
 #include "macros/macrovariable.h"
@@ -479,10 +478,6 @@ public:
     // the last piecewise download (library choice 0) sent it.
     QVector<quint32> screenPictureEnds;
 
-    // What placement asks of control kinds (editor/placementhooks.h).
-    using PlacementHooks = ::PlacementHooks;
-    static PlacementHooks& placementHooks() { return PlacementHooks::instance(); }
-
     // The scene shown in the editing view, or none.
     ZudDrawScene* currentScene() const;
     // A compile is running: the editing commands stand still.
@@ -507,17 +502,18 @@ public:
     // unless keepModeOnCancel. The dialog is released with deleteLater.
     bool runCreateDialog(QDialog* dialog, const std::function<QGraphicsItem*()>& result,
         bool keepModeOnCancel = false);
-    // Runs the property dialog registered for a control kind in new mode (no
-    // item) and applies its answer as runCreateDialog does. Nothing happens
-    // when no dialog is registered for the kind.
-    bool runCreateRunner(int kind, bool keepModeOnCancel = false);
+    // The create command of a control kind (items/controlkind.h): nothing
+    // while blocked; a kind that is not built yet says so in a message box;
+    // else its precondition, then its dialog in new mode, whose accepted
+    // result becomes the pending control. True when a control waits.
+    bool createControl(int kind);
+    // The create command of the kind that a form action or palette button
+    // creates (its "kind" property).
+    bool createControlOf(const QObject* formItem);
+    static constexpr char kKindProperty[] = "kind";
     // Fills an address record from its "#"-separated text; fewer than seven
     // fields leave it unchanged.
     static void splitHashFields(AddrInfo& record, const QString& text);
-    // The preconditions of some controls; each shows its message when it fails.
-    bool checkHistoryLogs(bool warningBox);
-    bool checkAlarms(const QString& title);
-    bool checkRecipeTable();
     // Recipe tables over every scene, those inside groups included.
     int recipeTableCount() const;
 
@@ -600,26 +596,10 @@ public:
     void openItemDialog(QGraphicsItem* item);
     void openControlDialog(QGraphicsItem* item);
     void modifyBitBtndlg(QGraphicsItem* item);
+    void editShape(QGraphicsItem* item);
     void editRectShape(QGraphicsItem* item);
     void editLineShape(QGraphicsItem* item);
     void replaceEditedItem(QGraphicsItem* oldItem, QGraphicsItem* result);
-    // The property dialogs of placed items, registered by the subsystems
-    // that own them. A runner opens its dialog modally on the item (parent:
-    // the main window) and answers whether it was accepted; a dialog that
-    // makes a new item hands it back in result, valid until the event loop
-    // runs again (the runner releases its dialog with deleteLater). The
-    // shape runners edit the item they get in place. The creation commands
-    // call a control runner with no item: its dialog then makes a new control.
-    struct PropertyDialogs
-    {
-        using Runner = std::function<bool(QGraphicsItem* item, QGraphicsItem** result)>;
-        QMap<int, Runner> controls; // by kind number
-        Runner rectShape;
-        Runner lineShape;
-        Runner roundedRect;
-        Runner arc;
-    };
-    static PropertyDialogs& propertyDialogs();
 
 public slots:
     void SlotItemDBClick(QGraphicsItem* item);

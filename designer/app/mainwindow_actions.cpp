@@ -1,6 +1,8 @@
 // Wiring of the form's actions and palette buttons to the window's slots.
 // Slots named on_<object>_<signal> are connected by name when the form is set
-// up and do not appear here.
+// up and do not appear here. An action or button that creates a control
+// carries the control's kind number (property "kind") and runs that kind's
+// create command.
 #include "app/mainwindow.h"
 
 #include "ui_mainwindow.h"
@@ -42,19 +44,8 @@ const ActionSlot kActionSlots[] = {
     { &Ui::MainWindow::action_rect, &MainWindow::OnDrawRect },
     { &Ui::MainWindow::action_ellipse, &MainWindow::OnDrawEllipse },
     { &Ui::MainWindow::action_polygon, &MainWindow::OnDrawPolygon },
-    { &Ui::MainWindow::action_text, &MainWindow::onDrawText },
     { &Ui::MainWindow::action_stateon, &MainWindow::SetONState },
     { &Ui::MainWindow::action_state0, &MainWindow::SetOFFState },
-    { &Ui::MainWindow::action_table, &MainWindow::OnCreateTable },
-    { &Ui::MainWindow::action_mark, &MainWindow::OnCreateScales },
-    { &Ui::MainWindow::action_bitbutton, &MainWindow::createbitbtndlg },
-    { &Ui::MainWindow::action_GIFoutput, &MainWindow::createstaticpicturedlg },
-    { &Ui::MainWindow::action_trendchart, &MainWindow::createtrendchartdlg },
-    { &Ui::MainWindow::action_arlamcontrol, &MainWindow::createalarmcontroldlg },
-    { &Ui::MainWindow::action_dynamicarlarm, &MainWindow::createdynalarmbar },
-    { &Ui::MainWindow::action_histotyarlarm, &MainWindow::createhisalarm },
-    { &Ui::MainWindow::action_historyrecord, &MainWindow::createhisrecord },
-    { &Ui::MainWindow::action_messagedisplay, &MainWindow::createmsgdisplay },
     { &Ui::MainWindow::action_compile, &MainWindow::StartCompileThread },
     { &Ui::MainWindow::action_offline_simulation, &MainWindow::ExecuteOffLineMonitor },
     { &Ui::MainWindow::action_USBdownload, &MainWindow::USB_DownLoad },
@@ -85,39 +76,22 @@ const ActionSlot kActionSlots[] = {
     { &Ui::MainWindow::action_address_find, &MainWindow::OnFindAddressDlg },
     { &Ui::MainWindow::action_address_table, &MainWindow::OnDisplayAddrUseDlg },
     { &Ui::MainWindow::action_close, &MainWindow::closeProject },
-    { &Ui::MainWindow::action_flow_block, &MainWindow::createflowblock },
     { &Ui::MainWindow::action_arrow, &MainWindow::OnSetDagViewModelArrow },
-    { &Ui::MainWindow::action_Slider, &MainWindow::OnCreateSliderDlg },
     { &Ui::MainWindow::action_RoundedRect, &MainWindow::OnCreateRoundedRect },
     { &Ui::MainWindow::action_ArcItem, &MainWindow::OnCreateArc },
-    { &Ui::MainWindow::action_DatagroupDisplay, &MainWindow::createHisTrenddlg },
     { &Ui::MainWindow::action_english, &MainWindow::ChangetoEnglish },
-    { &Ui::MainWindow::action_recipetable, &MainWindow::createrecipetable },
-    { &Ui::MainWindow::action_chart, &MainWindow::createchart },
-    { &Ui::MainWindow::action_value, &MainWindow::createvalue },
-    { &Ui::MainWindow::action_image, &MainWindow::createimage },
     { &Ui::MainWindow::action_datasamp, &MainWindow::handleCreateHisdatalog },
     { &Ui::MainWindow::action_waring, &MainWindow::tree_digitAlarm },
     { &Ui::MainWindow::action_rep, &MainWindow::handleCreateRecipe },
     { &Ui::MainWindow::action_script, &MainWindow::slotOpenMacro },
-    { &Ui::MainWindow::dataplay, &MainWindow::createvalue },
-    { &Ui::MainWindow::graphicsitem, &MainWindow::createchart },
-    { &Ui::MainWindow::pictruedisplay, &MainWindow::createimage },
-    { &Ui::MainWindow::action_MFbtn, &MainWindow::createMFbtndlg },
     { &Ui::MainWindow::action_upload, &MainWindow::OnCreatUploadDlg },
-    { &Ui::MainWindow::action_X_Y, &MainWindow::createXYtrend },
     { &Ui::MainWindow::action_TextView, &MainWindow::OnTextViewDlg },
     { &Ui::MainWindow::action_conalarm, &MainWindow::handleCondAlarm },
     { &Ui::MainWindow::action_upgrade, &MainWindow::UpGrade },
     { &Ui::MainWindow::action_usbdriver, &MainWindow::setUsbDriver },
     { &Ui::MainWindow::action_items_table, &MainWindow::OnFindItemsDlg },
-    { &Ui::MainWindow::action_dataGroup, &MainWindow::createDataGroupdlg },
-    { &Ui::MainWindow::action_droplist, &MainWindow::createDropListdlg },
     { &Ui::MainWindow::action_version, &MainWindow::VersionDlg },
-    { &Ui::MainWindow::action_moveTrack, &MainWindow::createMoveTrack },
-    { &Ui::MainWindow::action_qrcode, &MainWindow::createQRcode },
     { &Ui::MainWindow::action_upgrade2, &MainWindow::UpGrade },
-    { &Ui::MainWindow::action_wheelView, &MainWindow::onDrawWheelView },
     { &Ui::MainWindow::action_scheduler, &MainWindow::createschedulerdlg },
     { &Ui::MainWindow::action_rollkey, &MainWindow::createRollKeybtndlg },
     { &Ui::MainWindow::action_dynamiccircle, &MainWindow::createdyncricledlg },
@@ -140,30 +114,6 @@ const ButtonSlot kButtonSlots[] = {
     { &Ui::MainWindow::btn_rect, &MainWindow::OnDrawRect },
     { &Ui::MainWindow::btn_elipse, &MainWindow::OnDrawEllipse },
     { &Ui::MainWindow::btn_arc, &MainWindow::OnCreateArc },
-    { &Ui::MainWindow::btn_table, &MainWindow::OnCreateTable },
-    { &Ui::MainWindow::btn_switch, &MainWindow::createbitbtndlg },
-    { &Ui::MainWindow::btn_dataDisplay, &MainWindow::createvalue },
-    { &Ui::MainWindow::btn_picture, &MainWindow::createimage },
-    { &Ui::MainWindow::btn_MF, &MainWindow::createMFbtndlg },
-    { &Ui::MainWindow::btn_gif, &MainWindow::createstaticpicturedlg },
-    { &Ui::MainWindow::btn_text, &MainWindow::onDrawText },
-    { &Ui::MainWindow::btn_alarmbar, &MainWindow::createdynalarmbar },
-    { &Ui::MainWindow::btn_hisalarmDisplay, &MainWindow::createhisalarm },
-    { &Ui::MainWindow::btn_alarmDisplay, &MainWindow::createalarmcontroldlg },
-    { &Ui::MainWindow::btn_messageDisplay, &MainWindow::createmsgdisplay },
-    { &Ui::MainWindow::btn_XYtrend, &MainWindow::createXYtrend },
-    { &Ui::MainWindow::btn_trend, &MainWindow::createtrendchartdlg },
-    { &Ui::MainWindow::btn_dataGroup, &MainWindow::createDataGroupdlg },
-    { &Ui::MainWindow::btn_hisdataDisplay, &MainWindow::createhisrecord },
-    { &Ui::MainWindow::btn__recipetable, &MainWindow::createrecipetable },
-    { &Ui::MainWindow::btn_metre, &MainWindow::createchart },
-    { &Ui::MainWindow::btn_droplist, &MainWindow::createDropListdlg },
-    { &Ui::MainWindow::btn_flow, &MainWindow::createflowblock },
-    { &Ui::MainWindow::btn_scale, &MainWindow::OnCreateScales },
-    { &Ui::MainWindow::btn_slider, &MainWindow::OnCreateSliderDlg },
-    { &Ui::MainWindow::btn_moveTrack, &MainWindow::createMoveTrack },
-    { &Ui::MainWindow::btn_wheelview, &MainWindow::onDrawWheelView },
-    { &Ui::MainWindow::btn_qrcode, &MainWindow::createQRcode },
 };
 
 } // namespace
@@ -174,4 +124,16 @@ void MainWindow::connectFormActions()
         connect(ui->*row.action, &QAction::triggered, this, row.slot);
     for (const ButtonSlot& row : kButtonSlots)
         connect(ui->*row.button, &QPushButton::clicked, this, row.slot);
+    const auto creates = [](const QObject* o) { return o->property(kKindProperty).isValid(); };
+    const auto actions = findChildren<QAction*>();
+    for (QAction* action : actions) {
+        if (creates(action))
+            connect(action, &QAction::triggered, this, [this, action] { createControlOf(action); });
+    }
+    const auto buttons = findChildren<QPushButton*>();
+    for (QPushButton* button : buttons) {
+        if (creates(button))
+            connect(
+                button, &QPushButton::clicked, this, [this, button] { createControlOf(button); });
+    }
 }

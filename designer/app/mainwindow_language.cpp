@@ -3,8 +3,8 @@
 
 #include "app/languageswitcher.h"
 #include "app/startup.h"
-#include "controls/switch/statedcontrol.h"
 #include "editor/zuddrawscene.h"
+#include "items/controlkind.h"
 #include "project/projectsettings.h"
 #include "ui_mainwindow.h"
 
@@ -43,8 +43,8 @@ void MainWindow::setInterfaceLanguage(bool english)
     for (ZudDrawScene* scene : std::as_const(m_session->scenes())) {
         const auto items = scene ? scene->items() : QList<QGraphicsItem*>();
         for (QGraphicsItem* item : items) {
-            if (auto* stated = dynamic_cast<StatedControl*>(item))
-                stated->retranslatePictures();
+            if (const ControlKind* kind = ControlKinds::of(item); kind && kind->retranslatePictures)
+                kind->retranslatePictures(item);
         }
     }
 }

@@ -4,13 +4,11 @@
 // put down by the next press.
 #include "app/mainwindow.h"
 
-#include "app/kinddialogs.h"
 #include "app/startup.h"
 #include "base/prompter.h"
 #include "compiler/compilethrd.h"
 #include "editor/additemtoscence.h"
 #include "editor/commandsupport.h"
-#include "editor/kindplacement.h"
 #include "editor/mygraphicsview.h"
 #include "editor/pastecommand.h"
 #include "editor/zuddrawscene.h"
@@ -21,11 +19,13 @@
 #include "items/qitemgroup.h"
 #include "items/zuddrawitembase.h"
 #include "project/systemparameters.h"
+#include "ui_mainwindow.h"
 
 #include <QDialog>
 #include <QGraphicsView>
 #include <QUndoStack>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -120,75 +120,81 @@ bool MainWindow::runCreateDialog(
     return placed;
 }
 
-bool MainWindow::runCreateRunner(int kind, bool keepModeOnCancel)
+bool MainWindow::createControl(int kind)
 {
-    const PropertyDialogs::Runner runner = controlDialog(kind);
-    if (!runner)
+    if (creationBlocked())
         return false;
-    QGraphicsItem* result = nullptr;
-    const bool accepted = runner(nullptr, &result);
-    return applyCreateAnswer(this, accepted, result, keepModeOnCancel);
+    const ControlKind* registered = ControlKinds::find(kind);
+    if (!registered || !registered->propertyDialog) {
+        warn(this, QMessageBox::Information, QStringLiteral("PanelWeft"),
+            pick("This control is not available in this version yet.", "此版本尚未提供该控件。"));
+        return false;
+    }
+    const CreateCommand& command = registered->createCommand;
+    if (command.precondition && !command.precondition())
+        return false;
+    QGraphicsItem* answer = nullptr;
+    const bool accepted = registered->propertyDialog(nullptr, &answer);
+    const std::unique_ptr<QGraphicsItem> result(answer);
+    const bool placed = applyCreateAnswer(this, accepted, result.get(), command.keepsModeOnCancel);
+    if (command.activatesView && mainView)
+        mainView->activateWindow();
+    return placed;
 }
 
-// The creation commands. Each does nothing while a shape is being drawn or a
-// compile runs, checks its precondition, and runs its control's dialog.
+bool MainWindow::createControlOf(const QObject* formItem)
+{
+    bool ok = false;
+    const int kind = formItem ? formItem->property(kKindProperty).toInt(&ok) : 0;
+    return ok && createControl(kind);
+}
+
+// The creation commands the menus and palette name. Each runs the create
+// command of what its form action creates.
 
 void MainWindow::createbitbtndlg()
 {
-    if (!creationBlocked())
-        runCreateRunner(ItemIds::KindSwitch);
+    createControlOf(ui->action_bitbutton);
 }
 
 void MainWindow::createMFbtndlg()
 {
-    if (!creationBlocked())
-        runCreateRunner(ItemIds::KindMfBtn);
+    createControlOf(ui->action_MFbtn);
 }
 
 void MainWindow::createvalue()
 {
-    if (!creationBlocked())
-        runCreateRunner(ItemIds::KindDataDisplay);
+    createControlOf(ui->action_value);
 }
 
 void MainWindow::onDrawText()
 {
-    if (creationBlocked() || !controlDialog(ItemIds::KindStaticText))
-        return;
-    runCreateRunner(ItemIds::KindStaticText);
-    if (mainView)
-        mainView->activateWindow();
+    createControlOf(ui->action_text);
 }
 
 void MainWindow::createmsgdisplay()
 {
-    if (!creationBlocked())
-        runCreateRunner(ItemIds::KindMessageShow);
+    createControlOf(ui->action_messagedisplay);
 }
 
 void MainWindow::createchart()
 {
-    if (!creationBlocked())
-        runCreateRunner(ItemIds::KindChart);
+    createControlOf(ui->action_chart);
 }
 
 void MainWindow::createtrendchartdlg()
 {
-    if (!creationBlocked())
-        runCreateRunner(ItemIds::KindTrend);
+    createControlOf(ui->action_trendchart);
 }
 
 void MainWindow::createXYtrend()
 {
-    if (!creationBlocked())
-        runCreateRunner(ItemIds::KindXYTrend);
+    createControlOf(ui->action_X_Y);
 }
 
 void MainWindow::createHisTrenddlg()
 {
-    if (creationBlocked() || !checkHistoryLogs(true))
-        return;
-    runCreateRunner(ItemIds::KindHisTrend);
+    createControlOf(ui->action_DatagroupDisplay);
 }
 
 void MainWindow::on_btn_HisTrend_clicked()
@@ -198,130 +204,82 @@ void MainWindow::on_btn_HisTrend_clicked()
 
 void MainWindow::createhisrecord()
 {
-    if (creationBlocked() || !checkHistoryLogs(false))
-        return;
-    runCreateRunner(ItemIds::KindHistoryData);
+    createControlOf(ui->action_historyrecord);
 }
 
 void MainWindow::createalarmcontroldlg()
 {
-    if (creationBlocked() || !checkAlarms(pick("AlarmDisplay", "报警显示")))
-        return;
-    runCreateRunner(ItemIds::KindAlarm);
+    createControlOf(ui->action_arlamcontrol);
 }
 
 void MainWindow::createhisalarm()
 {
-    if (creationBlocked() || !checkAlarms(pick("History AlarmDisplay", "历史报警显示")))
-        return;
-    runCreateRunner(ItemIds::KindHisAlarm);
+    createControlOf(ui->action_histotyarlarm);
 }
 
 void MainWindow::createdynalarmbar()
 {
-    if (creationBlocked() || !checkAlarms(pick("DynamicAlarm List", "动态报警条")))
-        return;
-    runCreateRunner(ItemIds::KindAlarmBar);
+    createControlOf(ui->action_dynamicarlarm);
 }
 
 void MainWindow::createDropListdlg()
 {
-    if (!creationBlocked())
-        runCreateRunner(ItemIds::KindDropDownList);
+    createControlOf(ui->action_droplist);
 }
 
 void MainWindow::OnCreateSliderDlg()
 {
-    if (!creationBlocked())
-        runCreateRunner(ItemIds::KindSlideSwitch);
+    createControlOf(ui->action_Slider);
 }
 
 void MainWindow::onDrawWheelView()
 {
-    if (creationBlocked() || !controlDialog(ItemIds::KindWheelView))
-        return;
-    runCreateRunner(ItemIds::KindWheelView);
-    if (mainView)
-        mainView->activateWindow();
+    createControlOf(ui->action_wheelView);
 }
 
 void MainWindow::createDataGroupdlg()
 {
-    if (!creationBlocked())
-        runCreateRunner(ItemIds::KindDataGroup);
+    createControlOf(ui->action_dataGroup);
 }
 
 void MainWindow::createMoveTrack()
 {
-    if (!creationBlocked())
-        runCreateRunner(ItemIds::KindMoveTrack, true);
+    createControlOf(ui->action_moveTrack);
 }
 
 void MainWindow::createQRcode()
 {
-    if (!creationBlocked())
-        runCreateRunner(ItemIds::KindQRcode, true);
+    createControlOf(ui->action_qrcode);
 }
 
 void MainWindow::createrecipetable()
 {
-    if (creationBlocked() || !checkRecipeTable())
-        return;
-    runCreateRunner(ItemIds::KindRecipeTable, true);
+    createControlOf(ui->action_recipetable);
 }
 
 void MainWindow::createflowblock()
 {
-    if (!creationBlocked())
-        runCreateRunner(ItemIds::KindFlowBlock);
+    createControlOf(ui->action_flow_block);
 }
 
 void MainWindow::OnCreateScales()
 {
-    if (!creationBlocked())
-        runCreateRunner(ItemIds::KindCalibration);
+    createControlOf(ui->action_mark);
 }
 
 void MainWindow::OnCreateTable()
 {
-    if (!creationBlocked())
-        runCreateRunner(ItemIds::KindTable);
+    createControlOf(ui->action_table);
 }
 
 void MainWindow::createstaticpicturedlg()
 {
-    if (!creationBlocked())
-        runCreateRunner(ItemIds::KindGif);
+    createControlOf(ui->action_GIFoutput);
 }
 
 void MainWindow::createimage()
 {
-    if (!creationBlocked())
-        runCreateRunner(ItemIds::KindImage);
-}
-
-bool MainWindow::checkHistoryLogs(bool warningBox)
-{
-    if (m_session->systemParameters() && !m_session->systemParameters()->dataLogs.isEmpty())
-        return true;
-    if (warningBox)
-        warn(this, QMessageBox::Warning, QStringLiteral("PanelWeft"),
-            pick("Data collection has not been established!", "未建立数据采集！"));
-    else
-        warn(this, QMessageBox::Information, QStringLiteral("PanelWeft"),
-            pick("Haven't set up the data collection", "没有设置数据采集"));
-    return false;
-}
-
-bool MainWindow::checkAlarms(const QString& title)
-{
-    if (m_session->systemParameters()
-        && (!m_session->systemParameters()->bitAlarms.messages.isEmpty()
-            || !m_session->systemParameters()->condAlarms.records.isEmpty()))
-        return true;
-    warn(this, QMessageBox::Warning, title,
-        pick("Both bit alarm and condition alarm do not exist", "位报警和条件报警均不存在"));
-    return false;
+    createControlOf(ui->action_image);
 }
 
 int MainWindow::recipeTableCount() const
@@ -332,24 +290,6 @@ int MainWindow::recipeTableCount() const
             n += countRecipeTables(scene->topLevelItems());
     }
     return n;
-}
-
-bool MainWindow::checkRecipeTable()
-{
-    const int count = recipeTableCount();
-    if (!m_session->systemParameters() || m_session->systemParameters()->recipes.isEmpty()) {
-        warn(this, QMessageBox::Warning, pick("Tips", "提示"),
-            pick("Recipe does not exist, please create a formula first",
-                "配方不存在，请先创建配方"));
-        return false;
-    }
-    if (count != 0) {
-        warn(this, QMessageBox::Warning, pick("Tips", "提示"),
-            pick("Recipe display already exists and can only create one of the configuration.",
-                "配方显示已存在，一个组态只能创建一个。"));
-        return false;
-    }
-    return true;
 }
 
 // ---- placement -----------------------------------------------------------------
@@ -419,8 +359,8 @@ void MainWindow::placeItem(QGraphicsItem* item)
         }
 
         if (item->type() == ItemIds::GroupType) {
-            const int kind = kindOf(item);
-            if (KindPlacement::keepsProportion(kind, item, true)) {
+            const ControlKind* kind = ControlKinds::of(item);
+            if (kind && kind->keepsProportion && kind->keepsProportion(item, true)) {
                 const QRectF own = item->boundingRect();
                 if (own.height() > 0 && own.width() > 0) {
                     const qreal r = own.width() / own.height();
@@ -430,8 +370,8 @@ void MainWindow::placeItem(QGraphicsItem* item)
                         w = r * h;
                 }
             }
-            if (const auto builder = KindPlacement::builder(kind)) {
-                builder(item, QRectF(0, 0, w, h));
+            if (kind && kind->shapeBuilder) {
+                kind->shapeBuilder(item, QRectF(0, 0, w, h));
             } else {
                 CommandSupport::setItemWidth(item, w);
                 CommandSupport::setItemHeight(item, h);

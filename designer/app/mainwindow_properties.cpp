@@ -2,9 +2,7 @@
 // and an accepted dialog replaces the item through an undo command.
 #include "app/mainwindow.h"
 
-#include "app/kinddialogs.h"
 #include "editor/commandsupport.h"
-#include "editor/kindplacement.h"
 #include "editor/modifybaseitemcommand.h"
 #include "editor/modifyitemcommand.h"
 #include "editor/zuddrawscene.h"
@@ -16,47 +14,26 @@
 
 #include <QDebug>
 #include <QUndoStack>
+#include <memory>
 
 namespace {
-
-using ItemIds::kindOf;
 
 int codeOf(const QGraphicsItem* item)
 {
     return item->data(ItemIds::CodeKey).toInt();
 }
 
-bool inRange(int value, int low, int high)
-{
-    return value >= low && value <= high;
-}
-
-// Control kinds whose double click opens a dialog: those registered with one,
-// and these kinds whose dialogs arrive through the table.
-bool hasPropertyDialog(int kind)
-{
-    if (const ControlKind* registered = ControlKinds::find(kind);
-        registered && registered->propertyDialog)
-        return true;
-    return kind == 10 || kind == 11 || kind == 12 || inRange(kind, 14, 25) || inRange(kind, 27, 43)
-        || kind == 45 || kind == 46 || kind == 47 || kind == 50 || kind == 51 || kind == 52
-        || kind == 113;
-}
-
 // Replacements that take the old item's top-left rather than the position
-// their dialog gave them.
+// their dialog gave them: those of these role codes and of the kinds that
+// say so in their registration.
 bool keepsOldTopLeft(const QGraphicsItem* old)
 {
     static const QList<int> codes = { 30, 31, 32, 34, 36, 40, 100, 101, 102, 103, 105, 106, 108,
         109, 110, 111, 112, 114, 116, 119, 150, 152 };
-    const int type = old->type();
-    if (codes.contains(codeOf(old)) || type == ItemIds::SimpleTextType
-        || type == ItemIds::RoundedRectType || type == ItemIds::ArcType)
+    if (codes.contains(codeOf(old)))
         return true;
-    const int kind = kindOf(old);
-    return kind == 11 || kind == 12 || inRange(kind, 14, 18) || kind == 20 || kind == 21
-        || kind == 24 || kind == 25 || inRange(kind, 27, 37) || kind == 39 || kind == 40
-        || inRange(kind, 42, 47) || kind == 50 || kind == 51 || kind == 52 || kind == 113;
+    const ControlKind* kind = ControlKinds::of(old);
+    return kind && kind->keepsTopLeftOnEdit;
 }
 
 // The size the replacement gets from the old item's scene rectangle r;
@@ -74,7 +51,8 @@ QSizeF replacementSize(const QGraphicsItem* old, QGraphicsItem* copy, const QRec
             return QSizeF();
         return QSizeF(r.width(), r.width() * own.height() / own.width());
     }
-    if (KindPlacement::keepsProportion(kindOf(old), copy, false)) {
+    if (const ControlKind* kind = ControlKinds::of(old);
+        kind && kind->keepsProportion && kind->keepsProportion(copy, false)) {
         const QRectF b = copy->boundingRect();
         if (b.height() == 0 || b.width() == 0)
             return r.size();
@@ -90,64 +68,12 @@ QSizeF replacementSize(const QGraphicsItem* old, QGraphicsItem* copy, const QRec
 
 } // namespace
 
-MainWindow::PropertyDialogs& MainWindow::propertyDialogs()
-{
-    static PropertyDialogs dialogs;
-    return dialogs;
-}
-
-MainWindow::PropertyDialogs::Runner controlDialog(int kind)
-{
-    // A runner set in the window's table stands in for the kind's own dialog.
-    if (const auto runner = MainWindow::propertyDialogs().controls.value(kind))
-        return runner;
-    if (const ControlKind* registered = ControlKinds::find(kind);
-        registered && registered->propertyDialog)
-        return registered->propertyDialog;
-    return {};
-}
-
-MainWindow::PropertyDialogs::Runner shapeDialog(const QGraphicsItem* item)
-{
-    if (const ControlKind* registered = ControlKinds::of(item);
-        registered && registered->propertyDialog)
-        return registered->propertyDialog;
-    const MainWindow::PropertyDialogs& table = MainWindow::propertyDialogs();
-    switch (item ? item->type() : 0) {
-    case ItemIds::RectType:
-    case ItemIds::ElipseType:
-    case ItemIds::PolygonType:
-    case ItemIds::RectBasicType:
-    case ItemIds::ElipseBasicType:
-    case ItemIds::PolygonBasicType:
-        return table.rectShape;
-    case ItemIds::LineType:
-    case ItemIds::FoldLineType:
-    case ItemIds::FreeLineType:
-    case ItemIds::LineCircleType:
-    case ItemIds::LineBasicType:
-    case ItemIds::FoldLineBasicType:
-    case ItemIds::FreeLineBasicType:
-    case ItemIds::LineCircleBasicType:
-        return table.lineShape;
-    case ItemIds::RoundedRectType:
-    case ItemIds::RoundedRectBasicType:
-        return table.roundedRect;
-    case ItemIds::ArcType:
-    case ItemIds::ArcBasicType:
-        return table.arc;
-    default:
-        return {};
-    }
-}
-
 void MainWindow::SlotItemDBClick(QGraphicsItem* item)
 {
     if (isCompiling() || !item)
         return;
     if (item->type() == ItemIds::GroupType) {
-        if (hasPropertyDialog(kindOf(item)))
-            openControlDialog(item);
+        openControlDialog(item);
         return;
     }
     openItemDialog(item);
@@ -194,104 +120,69 @@ void MainWindow::openItemDialog(QGraphicsItem* item)
 {
     if (!item)
         return;
-    QGraphicsItem* result = nullptr;
-    switch (item->type()) {
-    case ItemIds::RectType:
-    case ItemIds::ElipseType:
-    case ItemIds::PolygonType:
-    case ItemIds::RectBasicType:
-    case ItemIds::ElipseBasicType:
-    case ItemIds::PolygonBasicType:
-        editRectShape(item);
-        break;
-    case ItemIds::LineType:
-    case ItemIds::FoldLineType:
-    case ItemIds::FreeLineType:
-    case ItemIds::LineCircleType:
-    case ItemIds::LineBasicType:
-    case ItemIds::FoldLineBasicType:
-    case ItemIds::FreeLineBasicType:
-    case ItemIds::LineCircleBasicType:
-        editLineShape(item);
-        break;
-    case ItemIds::RoundedRectType:
-    case ItemIds::RoundedRectBasicType:
-        if (const PropertyDialogs::Runner run = shapeDialog(item); run && run(item, &result))
-            replaceEditedItem(item, result);
-        break;
-    case ItemIds::ArcType:
-    case ItemIds::ArcBasicType:
-        if (const PropertyDialogs::Runner run = shapeDialog(item); run && run(item, &result))
-            replaceEditedItem(item, result);
-        break;
-    default:
+    if (item->type() == ItemIds::GroupType)
         openControlDialog(item);
-        break;
-    }
+    else
+        editShape(item);
 }
 
 void MainWindow::openControlDialog(QGraphicsItem* item)
 {
     if (!item || item->type() != ItemIds::GroupType)
         return;
-    const int kind = kindOf(item);
-    if (kind == ItemIds::KindSwitch) {
-        modifyBitBtndlg(item);
+    const ControlKind* kind = ControlKinds::of(item);
+    if (!kind || !kind->propertyDialog)
         return;
-    }
-    const PropertyDialogs::Runner runner = controlDialog(kind);
-    if (!runner)
+    if (kind->editPrecondition && !kind->editPrecondition())
         return;
-    if ((kind == ItemIds::KindHistoryData || kind == ItemIds::KindHisTrend)
-        && !checkHistoryLogs(false))
-        return;
-    QGraphicsItem* result = nullptr;
-    if (runner(item, &result))
-        replaceEditedItem(item, result);
+    QGraphicsItem* answer = nullptr;
+    const bool accepted = kind->propertyDialog(item, &answer);
+    const std::unique_ptr<QGraphicsItem> result(answer);
+    if (accepted)
+        replaceEditedItem(item, result.get());
 }
 
 void MainWindow::modifyBitBtndlg(QGraphicsItem* item)
 {
-    const PropertyDialogs::Runner runner = controlDialog(ItemIds::KindSwitch);
-    QGraphicsItem* result = nullptr;
-    if (!item || !runner || !runner(item, &result))
-        return;
     qDebug() << "MainWindow::modifyBitBtndlg 000";
-    replaceEditedItem(item, result);
+    openControlDialog(item);
     qDebug() << "MainWindow::modifyBitBtndlg aaa";
     qDebug() << "MainWindow::modifyBitBtndlg bbb";
 }
 
-namespace {
-
-// A shape dialog edits a copy; OK exchanges the copy for the shape.
-void editShapeCopy(
-    MainWindow* w, QGraphicsItem* item, const MainWindow::PropertyDialogs::Runner& run)
+// A shape's dialog edits a copy. A dialog that hands back an item of its
+// own has that item replace the shape; else OK exchanges the edited copy
+// for the shape.
+void MainWindow::editShape(QGraphicsItem* item)
 {
-    ZudDrawScene* scene = w->currentScene();
-    if (!item || !run || !scene)
+    ZudDrawScene* scene = currentScene();
+    const ControlKind* kind = ControlKinds::of(item);
+    if (!item || !scene || !kind || !kind->propertyDialog)
         return;
     QGraphicsItem* copy = nullptr;
     copyItem(copy, item);
-    if (!copy)
+    std::unique_ptr<QGraphicsItem> edited(copy);
+    if (!edited)
         return;
-    if (!run(copy, nullptr)) {
-        delete copy;
+    QGraphicsItem* answer = nullptr;
+    const bool accepted = kind->propertyDialog(edited.get(), &answer);
+    const std::unique_ptr<QGraphicsItem> result(answer);
+    if (!accepted)
         return;
-    }
-    w->undoStack->push(new ModifyBaseItemCommand(scene, item, copy));
+    if (result)
+        replaceEditedItem(item, result.get());
+    else
+        undoStack->push(new ModifyBaseItemCommand(scene, item, edited.release()));
 }
-
-} // namespace
 
 void MainWindow::editRectShape(QGraphicsItem* item)
 {
-    editShapeCopy(this, item, shapeDialog(item));
+    editShape(item);
 }
 
 void MainWindow::editLineShape(QGraphicsItem* item)
 {
-    editShapeCopy(this, item, shapeDialog(item));
+    editShape(item);
 }
 
 void MainWindow::replaceEditedItem(QGraphicsItem* old, QGraphicsItem* result)

@@ -16,6 +16,7 @@
 #include "editor/scenelistrules.h"
 #include "editor/shapelibrary.h"
 #include "editor/zuddrawscene.h"
+#include "items/controlkind.h"
 #include "items/itemids.h"
 #include "items/qitemgroup.h"
 #include "project/panelmodelinfo.h"
@@ -639,19 +640,15 @@ bool MainWindow::loadShapeLibraryFrom(const QString& path)
 
 void MainWindow::scan_ControlData(int mode)
 {
-    const auto& refreshers = TreeDialogs::controlDataRefreshers();
     // Top-level controls only: a control inside a group keeps its data.
     for (ZudDrawScene* scene : std::as_const(m_session->scenes())) {
         if (!scene)
             continue;
         for (QGraphicsItem* item : scene->topLevelItems()) {
-            auto* control
-                = item->type() == ItemIds::GroupType ? dynamic_cast<QItemGroup*>(item) : nullptr;
-            if (!control)
-                continue;
-            const auto refresh = refreshers.value(control->kindId());
-            if (refresh)
-                refresh(control, mode);
+            const ControlKind* kind
+                = item->type() == ItemIds::GroupType ? ControlKinds::of(item) : nullptr;
+            if (kind && kind->refreshProjectData)
+                kind->refreshProjectData(item, mode);
         }
     }
 }

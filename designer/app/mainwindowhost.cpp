@@ -79,6 +79,11 @@ void MainWindowHost::setProjectModified()
     w.setProjectModified();
 }
 
+const SystemParameters* MainWindowHost::systemParameters() const
+{
+    return w.session().systemParameters();
+}
+
 int MainWindowHost::recipeTableCount() const
 {
     return w.recipeTableCount();

@@ -28,6 +28,7 @@ public:
     PanelModelInfo panelModel(const QString& model) const override;
     QUndoStack* undoStack() const override;
     void setProjectModified() override;
+    const SystemParameters* systemParameters() const override;
     int recipeTableCount() const override;
     int nextItemId() override;
     bool registerItemId(int id, bool keepList) override;

@@ -3,13 +3,11 @@
 #include "editor/commandsupport.h"
 #include "editor/zuddrawscene.h"
 #include "items/controlkind.h"
-#include "items/fontsizes.h"
 #include "items/itemids.h"
 #include "items/qitemgroup.h"
 #include "items/qlinecircleitem.h"
 #include "items/qpixmapitem.h"
 #include "items/qrectitem.h"
-#include "items/qsimpletextitem.h"
 #include "project/panelmodel.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
@@ -34,69 +32,14 @@ void storePictureRects(QGraphicsItem* item)
         storePictureRects(child);
 }
 
-// How a rescaled size of a control's text children lands on what the panel
-// offers: its text item only (switches, buttons, static texts) or every
-// direct text child, clamped to a range or snapped to the kind's sizes.
-struct TextChildRule
-{
-    enum Children { None, TextItem, AllTexts } children = None;
-    int (*snap)(int) = nullptr;
-    int low = 0, high = 0;
-};
-
-TextChildRule textChildRule(int kind)
-{
-    switch (kind) {
-    case 10: // switch
-    case 38: // multi-function button
-        return { TextChildRule::TextItem, nullptr, 1, 128 };
-    case 28: // static text
-        return { TextChildRule::TextItem, nullptr, 5, 256 };
-    case 18: // alarm display
-    case 20: // history alarm display
-    case 35: // message display
-        return { TextChildRule::AllTexts, &FontSizes::snapDisplay };
-    case 14: // data group
-    case 32: // history data display
-    case 40: // X-Y curve
-    case 47: // history trend
-    case 113: // trend chart
-        return { TextChildRule::AllTexts, &FontSizes::snapChart };
-    case 31: // scale
-        return { TextChildRule::AllTexts, nullptr, 5, 20 };
-    default:
-        // The meter's texts follow its own font size: the kind sets them.
-        return {};
-    }
-}
-
 } // namespace
 
 void PanelModelChange::adjustGroupItemFonts(QItemGroup* control, double scale)
 {
     if (!control || !(scale > 0))
         return;
-    const int kind = control->kindId();
-    if (const ControlKind* k = ControlKinds::find(kind); k && k->scaleFonts)
-        k->scaleFonts(control, scale);
-    const TextChildRule rule = textChildRule(kind);
-    const auto fit = [&rule, scale](int size) {
-        const int scaled = int(size / scale);
-        return rule.snap ? rule.snap(scaled) : FontSizes::clamp(scaled, rule.low, rule.high);
-    };
-    QList<QGraphicsItem*> texts;
-    if (rule.children == TextChildRule::TextItem) {
-        if (QGraphicsItem* t = control->textItem())
-            texts.append(t);
-    } else if (rule.children == TextChildRule::AllTexts) {
-        texts = control->childItems();
-    }
-    for (QGraphicsItem* child : std::as_const(texts)) {
-        if (child->type() != ItemIds::SimpleTextType)
-            continue;
-        auto* text = static_cast<QSimpleTextItem*>(child);
-        text->setFontPixelSize(fit(text->fontPixelSize()));
-    }
+    if (const ControlKind* kind = ControlKinds::of(control); kind && kind->scaleFonts)
+        kind->scaleFonts(control, scale, FontRescale::PanelModel);
 }
 
 namespace {

@@ -18,8 +18,7 @@ namespace PanelModelChange {
 bool apply(const QString& modelName, const PanelModel& model, ProjectSettings& settings,
     const SystemParameters& sys, const QVector<ZudDrawScene*>& scenes, int previousDisplayMode);
 
-// Rescales a control's font sizes by 1/scale: the kind's own settings
-// through its registration, its text children by the kind's clamp or snap.
+// Rescales a control's font sizes by 1/scale, as its registration says.
 void adjustGroupItemFonts(QItemGroup* control, double scale);
 
 } // namespace PanelModelChange

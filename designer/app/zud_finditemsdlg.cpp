@@ -4,6 +4,7 @@
 #include "base/dialogscaler.h"
 #include "base/uilanguage.h"
 #include "editor/zuddrawscene.h"
+#include "items/controlkind.h"
 #include "items/itemids.h"
 #include "items/qitemgroup.h"
 #include "ui_zud_finditemsdlg.h"
@@ -62,10 +63,8 @@ Zud_FindItemsDlg::Zud_FindItemsDlg(QWidget* parent)
                 continue;
             const auto items = scene->topLevelItems();
             for (QGraphicsItem* item : items) {
-                if (item->type() != ItemIds::GroupType)
-                    continue;
-                auto* group = dynamic_cast<QItemGroup*>(item);
-                if (group && group->kindId() == ItemIds::KindMessageShow)
+                const ControlKind* kind = ControlKinds::of(item);
+                if (item->type() == ItemIds::GroupType && kind && kind->messageBlock)
                     ++m_messageTotal;
             }
         }

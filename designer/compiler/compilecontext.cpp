@@ -29,8 +29,13 @@ bool CompileContext::write(const QString& name, const QByteArray& data, bool rew
 {
     if (folder && folder->writeFile(name, data, rewrite))
         return true;
+    failWrite(name);
+    return false;
+}
+
+void CompileContext::failWrite(const QString& name)
+{
     QString file = name;
     file.replace(QLatin1Char('/'), QLatin1Char('\\'));
     fail(tr("Failed to write the compile file %1", "写编译文件%1失败").arg(file));
-    return false;
 }

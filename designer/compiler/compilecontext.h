@@ -14,6 +14,7 @@
 #include <functional>
 
 class CompileFolder;
+class PicturePipeline;
 class ProjectSettings;
 class SystemParameters;
 
@@ -75,6 +76,9 @@ struct CompileContext
     QDateTime fixedTime;
 
     CompileFolder* folder = nullptr;
+    // Where the screen pass hands its pictures during a whole compile; without
+    // one they are packed and written as they are drawn.
+    PicturePipeline* pictures = nullptr;
     // Where addresses compile; without one they go through the address
     // grammar of the project's connections and register nowhere.
     CompiledAddressSource* addresses = nullptr;
@@ -123,4 +127,6 @@ struct CompileContext
     }
     // Writes a compile file; a failed or short write fails the compile with a message.
     bool write(const QString& name, const QByteArray& data, bool rewrite);
+    // Fails the compile with the message of a compile file that could not be written.
+    void failWrite(const QString& name);
 };

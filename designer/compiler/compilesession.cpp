@@ -46,8 +46,8 @@ bool CompileSession::appendControlPicture(int index, QGraphicsItem* item, int ma
     return m_screens->appendControlPicture(index, item, margin);
 }
 
-bool CompileSession::compileHere(
-    CompileContext& context, const QVector<ZudDrawScene*>& scenes, const QStringList& scriptNames)
+bool CompileSession::compileHere(CompileContext& context, const QVector<ZudDrawScene*>& scenes,
+    const QStringList& scriptNames, int pictureThreads)
 {
     if (context.folder)
         context.folder->clearAll();
@@ -56,6 +56,7 @@ bool CompileSession::compileHere(
     PictureBook book;
     CompileSession session(context, scenes, scriptNames, book);
     ProjectCompiler compiler(context, book);
+    compiler.pictureThreads = pictureThreads;
     compiler.sceneStep = [&session](int index) { return session.compileScene(index); };
     GrammarCompileScope grammar(context, compiler);
     return compiler.run();

@@ -31,9 +31,10 @@ public:
     // Renders the control as it looks now into scene index's control pictures.
     bool appendControlPicture(int index, QGraphicsItem* item, int margin);
 
-    // Everything in the calling thread; true when the compile succeeded.
+    // Everything but the picture workers in the calling thread; true when
+    // the compile succeeded. pictureThreads as ProjectCompiler's.
     static bool compileHere(CompileContext& context, const QVector<ZudDrawScene*>& scenes,
-        const QStringList& scriptNames);
+        const QStringList& scriptNames, int pictureThreads = -1);
 
 private:
     CompileContext& m_ctx;

@@ -11,6 +11,7 @@ struct CompileThrd::GuiCall
 {
     QMutex lock;
     QWaitCondition changed;
+    bool started = false;
     bool done = false;
     bool abandoned = false;
 };
@@ -82,6 +83,7 @@ bool CompileThrd::callInGui(const std::function<void()>& fn)
                 QMutexLocker locker(&call->lock);
                 if (call->abandoned)
                     return;
+                call->started = true;
             }
             fn();
             QMutexLocker locker(&call->lock);
@@ -91,8 +93,9 @@ bool CompileThrd::callInGui(const std::function<void()>& fn)
         Qt::QueuedConnection);
     QMutexLocker locker(&call->lock);
     // The time-out only lets an interruption request be seen; the cancel()
-    // path wakes the wait at once.
-    while (!call->done && !stopRequested())
+    // path wakes the wait at once. A step that has begun is waited for: it
+    // uses what this compile owns, such as the picture pipeline.
+    while (!call->done && (call->started || !stopRequested()))
         call->changed.wait(&call->lock, 50);
     const bool done = call->done;
     if (!done)

@@ -4,11 +4,8 @@
 
 class QItemGroup;
 
-// The pictures of each compiled control: the kind's own plan when its
-// registration gives one, else the plan of its kind number. Kinds whose
-// pictures depend on their own settings (switches, buttons, charts, picture
-// displays, animations, wheels) give their plan; without it they get one
-// picture as they are shown.
+// The pictures of each compiled control: the plan its kind's registration
+// gives; a kind without one gets one picture of the control as it is shown.
 namespace PageMeasure {
 
 ImagePlan planFor(QItemGroup& control, const ImagePlanInput& input);

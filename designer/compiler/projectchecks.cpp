@@ -1,55 +1,14 @@
 #include "compiler/projectchecks.h"
 
 #include "editor/zuddrawscene.h"
+#include "items/controlkind.h"
 #include "items/itemids.h"
-#include "items/qitemgroup.h"
-#include "items/qvisableitem.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
 
+#include <algorithm>
+
 namespace {
-
-enum class Counts { No, Yes, AlarmDisplay, AlarmBar, HistoryAlarm, Recipe, History, StaticText };
-
-Counts classify(int kind)
-{
-    switch (kind) {
-    case 10:
-    case 11:
-    case 12:
-    case 14:
-    case 15:
-    case 16:
-    case 17:
-    case 21:
-    case 33:
-    case 34:
-    case 35:
-    case 38:
-    case 39:
-    case 40:
-    case 50:
-    case 51:
-    case 52:
-    case 113:
-        return Counts::Yes;
-    case 18:
-        return Counts::AlarmDisplay;
-    case 19:
-        return Counts::AlarmBar;
-    case 20:
-        return Counts::HistoryAlarm;
-    case 30:
-        return Counts::Recipe;
-    case 32:
-    case 47:
-        return Counts::History;
-    case 28:
-        return Counts::StaticText;
-    default:
-        return Counts::No;
-    }
-}
 
 QString tr(bool english, const char* en, const char* zh)
 {
@@ -77,54 +36,45 @@ ProjectCheckResult run(const QVector<ZudDrawScene*>& scenes, const SystemParamet
         return failure(ProjectCheckResult::Information,
             tr(english, "Only 200 screens and windows are supported at most.",
                 "最多只支持200个画面和窗口"));
-    int alarmDisplays = 0, alarmBars = 0, historyAlarms = 0, recipeDisplays = 0;
-    const bool oneLanguage = settings.nLanguageCount == 1;
+    int recipeDisplays = 0;
+    QList<int> alarmKinds;
     for (int s = 0; s < scenes.size(); ++s) {
         ZudDrawScene* scene = scenes.at(s);
         if (!scene)
             continue;
         int controls = 0;
+        // Which static texts are controls follows these settings.
+        struct Languages
+        {
+            ZudDrawScene* scene;
+            int before;
+            ~Languages() { scene->m_compileLanguages = before; }
+        } languages { scene, scene->m_compileLanguages };
+        scene->m_compileLanguages = qMax(1, int(settings.nLanguageCount));
         const auto items = scene->topLevelItems();
         for (QGraphicsItem* item : items) {
             if (item->type() != ItemIds::GroupType)
                 continue;
-            auto* group = dynamic_cast<QItemGroup*>(item);
-            if (!group)
+            // A control counts when it gets its record, as the compile's
+            // own count does.
+            if (!scene->isCompiledControl(item))
                 continue;
+            ++controls;
+            const ControlKind* kind = ControlKinds::of(item);
             bool historyMark = false;
-            switch (classify(group->kindId())) {
-            case Counts::No:
+            switch (kind->projectNeed) {
+            case ProjectNeed::None:
                 break;
-            case Counts::Yes:
-                ++controls;
+            case ProjectNeed::Alarms:
+                if (!alarmKinds.contains(kind->code))
+                    alarmKinds.append(kind->code);
                 break;
-            case Counts::AlarmDisplay:
-                ++controls;
-                ++alarmDisplays;
-                break;
-            case Counts::AlarmBar:
-                ++controls;
-                ++alarmBars;
-                break;
-            case Counts::HistoryAlarm:
-                ++controls;
-                ++historyAlarms;
-                break;
-            case Counts::Recipe:
-                ++controls;
+            case ProjectNeed::OneRecipeTable:
                 ++recipeDisplays;
                 break;
-            case Counts::History:
-                ++controls;
+            case ProjectNeed::DataLogs:
                 historyMark = sys.dataLogs.isEmpty();
                 break;
-            case Counts::StaticText: {
-                const auto* visable = dynamic_cast<const QVisableItem*>(item);
-                const bool shown = visable && visable->securityProperty().bVisable;
-                if (!oneLanguage || shown)
-                    ++controls;
-                break;
-            }
             }
             const QString head = QStringLiteral("[ ") + scene->m_name + QStringLiteral(" ]");
             if (scene->m_sceneKind == 0 && controls > maxControl)
@@ -164,13 +114,14 @@ ProjectCheckResult run(const QVector<ZudDrawScene*>& scenes, const SystemParamet
                 "配方显示器只能存在1个，该组态有%1个，请删除多余配方显示器")
                 .arg(recipeDisplays));
     if (sys.bitAlarms.nReadLen == 0 && sys.condAlarms.nReadLen == 0) {
+        // The kinds named in their order.
+        std::sort(alarmKinds.begin(), alarmKinds.end());
         QString names;
-        if (alarmDisplays)
-            names += tr(english, " Alarm display", " 报警显示器");
-        if (alarmBars)
-            names += tr(english, " Dynmic Alarm", " 动态报警条");
-        if (historyAlarms)
-            names += tr(english, " History alarm display", " 历史报警显示器");
+        for (int code : std::as_const(alarmKinds)) {
+            const ControlKind* kind = ControlKinds::find(code);
+            names += QStringLiteral(" ")
+                + QString::fromUtf8(english ? kind->englishName : kind->chineseName);
+        }
         if (!names.isEmpty())
             return failure(ProjectCheckResult::Warning,
                 tr(english,

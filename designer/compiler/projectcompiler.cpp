@@ -5,7 +5,9 @@
 #include "compiler/logopictures.h"
 #include "compiler/macrofiles.h"
 #include "compiler/memorylimits.h"
+#include "compiler/picturepipeline.h"
 #include "compiler/systemfile.h"
+#include "project/systemparameters.h"
 
 #include <QDir>
 #include <QFile>
@@ -136,10 +138,25 @@ bool ProjectCompiler::run()
     m_ctx.curveRecords.clear();
     m_ctx.messageSizes.clear();
     m_ctx.messageDisplays = 0;
+    // The scenes are painted where they live; their pictures are converted,
+    // packed and written by the pipeline's workers meanwhile.
+    PicturePipeline pictures(*m_ctx.folder, m_book, m_ctx.sys->nRenderMode,
+        m_ctx.sys->nJpgRatio, pictureThreads < 0 ? PicturePipeline::defaultThreads() : pictureThreads);
+    struct PipelineScope
+    {
+        CompileContext& ctx;
+        ~PipelineScope() { ctx.pictures = nullptr; }
+    } scope { m_ctx };
+    m_ctx.pictures = &pictures;
     for (int i = 0; i < m_ctx.sceneNames.size(); ++i) {
         if (m_ctx.isCancelled())
             return false;
+        pictures.waitForRoom();
         const SceneResult r = sceneStep ? sceneStep(i) : SceneResult {};
+        if (pictures.report(m_ctx)) {
+            m_failedScene = i;
+            return stop(m_ctx.tr("Compile Fail...", "编译失败..."));
+        }
         if (!r.proceed) {
             m_failedScene = i;
             return stop(
@@ -166,6 +183,10 @@ bool ProjectCompiler::run()
     }
     if (m_ctx.isCancelled())
         return false;
+    pictures.finish();
+    m_ctx.pictures = nullptr;
+    if (pictures.report(m_ctx))
+        return stop(m_ctx.tr("Compile Fail...", "编译失败..."));
     // The start-up pictures (in the GUI thread when the caller has one); a
     // failure is reported there and fails the compile at its end.
     if (logoStep)

@@ -55,6 +55,9 @@ public:
     AddrParaFile::Letter addrLetter;
     // True when the project has macros to build (a script is compiled).
     bool hasMacros = false;
+    // Workers that convert, pack and write the pictures; -1: as many as the
+    // machine has cores to spare, 0: none (each picture in the painting call).
+    int pictureThreads = -1;
 
     // The whole compile; true when it succeeded.
     bool run();

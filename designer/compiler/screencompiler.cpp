@@ -5,7 +5,6 @@
 #include "compiler/compilefolder.h"
 #include "compiler/pagemeasure.h"
 #include "compiler/picturebook.h"
-#include "compiler/picturepack.h"
 #include "editor/zuddrawscene.h"
 #include "items/controlkind.h"
 #include "items/controlrecord.h"
@@ -23,19 +22,20 @@
 namespace {
 
 const QString kSheetPara = QStringLiteral("compile/SheetPara.dat");
-const QString kSheetPixel = QStringLiteral("compile/SheetPixel.dat");
 const QString kControlPara = QStringLiteral("compile/ControlPara.dat");
-const QString kControlPixel = QStringLiteral("compile/ControlPixel.dat");
 constexpr int kRecordSize = 640;
-constexpr int kJpegThreshold = 32767;
 
-QImage renderScene(ZudDrawScene* scene, const QRectF& source, const QSize& size, const QColor& fill)
+QImage renderScene(ZudDrawScene* scene, const QRectF& source, const QSize& size,
+    const QColor& fill, PicturePipeline* pictures)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image = pictures ? pictures->blankImage(size, QImage::Format_ARGB32_Premultiplied)
+                            : QImage(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(fill);
     QPainter painter(&image);
+    scene->m_drawingPanelPicture = true;
     scene->render(
         &painter, QRectF(0, 0, size.width(), size.height()), source, Qt::IgnoreAspectRatio);
+    scene->m_drawingPanelPicture = false;
     painter.end();
     return image;
 }
@@ -51,19 +51,22 @@ ScreenCompiler::ScreenCompiler(CompileContext& context, const QVector<ZudDrawSce
 {
 }
 
+ScreenCompiler::~ScreenCompiler() = default;
+
 int ScreenCompiler::messageDisplays() const
 {
     return m_ctx.messageDisplays;
 }
 
-QImage ScreenCompiler::sceneBackground(ZudDrawScene* scene)
+QImage ScreenCompiler::sceneBackground(ZudDrawScene* scene, PicturePipeline* pictures)
 {
     const QRectF r = scene->m_sceneRect;
     const QSize size(int(r.width()), int(r.height()));
     if (size.isEmpty())
         return {};
     scene->hidePanelDrawnItems();
-    QImage image = renderScene(scene, QRectF(0, 0, size.width(), size.height()), size, Qt::white);
+    QImage image = renderScene(
+        scene, QRectF(0, 0, size.width(), size.height()), size, Qt::white, pictures);
     scene->showPanelDrawnItems();
     return image;
 }
@@ -77,19 +80,18 @@ QRectF ScreenCompiler::pictureRect(QGraphicsItem* item, int margin)
     return b;
 }
 
-QImage ScreenCompiler::controlPicture(ZudDrawScene* scene, QGraphicsItem* item, int margin)
+QImage ScreenCompiler::controlPicture(
+    ZudDrawScene* scene, QGraphicsItem* item, int margin, PicturePipeline* pictures)
 {
     const QRectF b = pictureRect(item, margin);
     const QSize size(int(b.width() + 0.5) & 0xFFFF, int(b.height() + 0.5) & 0xFFFF);
     if (size.isEmpty())
         return {};
     QRectF source = b;
-    // The slide switch's knob reaches one pixel past its rectangle.
-    if (auto* group = dynamic_cast<QItemGroup*>(item);
-        group && group->kindId() == ItemIds::KindSlideSwitch)
-        source.adjust(0, 0, 1, 1);
+    if (const ControlKind* kind = ControlKinds::of(item))
+        source.adjust(0, 0, kind->pictureOverhang, kind->pictureOverhang);
     scene->prepareControlPicture(item, true);
-    QImage image = renderScene(scene, source, size, Qt::transparent);
+    QImage image = renderScene(scene, source, size, Qt::transparent, pictures);
     scene->prepareControlPicture(item, false);
     return image;
 }
@@ -99,7 +101,7 @@ bool ScreenCompiler::appendControlPicture(int index, QGraphicsItem* item, int ma
     ZudDrawScene* scene = m_scenes.value(index);
     if (!scene || !item)
         return true;
-    const QImage picture = controlPicture(scene, item, margin);
+    const QImage picture = controlPicture(scene, item, margin, m_ctx.pictures);
     m_pageImageBytes += qint64(picture.width()) * picture.height() * 2;
     return appendPicture(index, picture);
 }
@@ -171,43 +173,42 @@ bool ScreenCompiler::compileScene(int index)
 
 bool ScreenCompiler::writeBackground(ZudDrawScene* scene, int index)
 {
-    const QImage image = sceneBackground(scene);
+    const QImage image = sceneBackground(scene, m_ctx.pictures);
     if (image.isNull())
         return true;
-    QByteArray packed;
-    if (m_ctx.sys->nRenderMode == 0)
-        packed = PicturePack::lzo(PicturePack::imageToRgb565(image));
-    else
-        packed = PicturePack::jpeg(image, m_ctx.sys->nJpgRatio);
-    if (packed.isEmpty()) {
-        m_ctx.fail(
-            m_ctx.tr("[ %1 ] the background picture could not be packed", "[ %1 ] 背景图片压缩失败")
-                .arg(scene->m_name));
-        return false;
-    }
-    if (index < PictureBook::kSlots)
-        m_book.sheetLength[index] = qint32(packed.size());
-    return m_ctx.write(kSheetPixel, packed, false);
+    return handOver(PicturePipeline::Background, index, image,
+        m_ctx.tr("[ %1 ] the background picture could not be packed", "[ %1 ] 背景图片压缩失败")
+            .arg(scene->m_name));
 }
 
 bool ScreenCompiler::appendPicture(int index, const QImage& image)
 {
     if (image.isNull())
         return true;
-    const QByteArray raw = PicturePack::imageToRgb565(image);
-    QByteArray packed = PicturePack::lzo(raw);
-    bool jpeg = false;
-    if (packed.size() > kJpegThreshold && m_ctx.sys->nRenderMode != 0) {
-        packed = PicturePack::jpeg(image, m_ctx.sys->nJpgRatio);
-        jpeg = true;
-    }
-    if (packed.isEmpty() || !m_book.addEntry(index, jpeg, qint32(packed.size()))) {
-        m_ctx.fail(m_ctx.tr("The control pictures exceed the picture table, compilation failed",
+    return handOver(PicturePipeline::Control, index, image,
+        m_ctx.tr("The control pictures exceed the picture table, compilation failed",
             "控件图片超出图片表，编译失败"));
+}
+
+bool ScreenCompiler::handOver(
+    PicturePipeline::Target target, int index, const QImage& image, const QString& failure)
+{
+    if (m_ctx.pictures) {
+        // The compile reports the pipeline's failures between scenes.
+        m_ctx.pictures->submit(target, index, image, failure);
+        return true;
+    }
+    if (!m_ctx.folder || !m_ctx.sys) {
+        m_ctx.fail(failure);
         return false;
     }
-    packed.append(QByteArray(int(PicturePack::stored32(packed.size()) - packed.size()), '\0'));
-    return m_ctx.write(kControlPixel, packed, false);
+    if (!m_inline)
+        m_inline = std::make_unique<PicturePipeline>(
+            *m_ctx.folder, m_book, m_ctx.sys->nRenderMode, m_ctx.sys->nJpgRatio, 0);
+    m_inline->submit(target, index, image, failure);
+    // Closed at once: a scene compiled by itself is read right after.
+    m_inline->finish();
+    return !m_inline->report(m_ctx);
 }
 
 ControlCompileInput ScreenCompiler::controlInput(int index, int ordinal)
@@ -312,7 +313,7 @@ bool ScreenCompiler::compileControls(ZudDrawScene* scene, int index)
             return false;
         imageOffset += size;
         ++m_pageControls;
-        if (group->kindId() == ItemIds::KindMessageShow)
+        if (kind && kind->messageBlock)
             ++m_ctx.messageDisplays;
         ++ordinal;
         if (m_pageImages > kMaxPageImages)

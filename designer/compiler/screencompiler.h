@@ -1,8 +1,11 @@
 #pragma once
 
+#include "compiler/picturepipeline.h"
+
 #include <QByteArray>
 #include <QStringList>
 #include <QVector>
+#include <memory>
 
 class QGraphicsItem;
 class QRectF;
@@ -22,6 +25,7 @@ public:
 
     ScreenCompiler(CompileContext& context, const QVector<ZudDrawScene*>& scenes,
         const QStringList& scriptNames, PictureBook& book);
+    ~ScreenCompiler();
 
     // Compiles scene i; false when the compile must stop now.
     bool compileScene(int index);
@@ -34,13 +38,14 @@ public:
     int messageDisplays() const;
 
     // The scene's background as the panel shows it: white, then every item
-    // the panel does not draw itself.
-    static QImage sceneBackground(ZudDrawScene* scene);
+    // the panel does not draw itself. pictures: where to take the image from.
+    static QImage sceneBackground(ZudDrawScene* scene, PicturePipeline* pictures = nullptr);
     // A control's rectangle, grown by margin on every side when the grown
     // rectangle still starts inside the scene.
     static QRectF pictureRect(QGraphicsItem* item, int margin);
     // The control alone, as it looks now, over a transparent picture.
-    static QImage controlPicture(ZudDrawScene* scene, QGraphicsItem* item, int margin = 0);
+    static QImage controlPicture(ZudDrawScene* scene, QGraphicsItem* item, int margin = 0,
+        PicturePipeline* pictures = nullptr);
     // Renders the control as it looks now and appends the picture to scene
     // index's control pictures; false when the write failed.
     bool appendControlPicture(int index, QGraphicsItem* item, int margin);
@@ -57,6 +62,10 @@ private:
     bool writeScripts(ZudDrawScene* scene, int index, int& records);
     void writePageTargets(ZudDrawScene* scene, QByteArray& record) const;
     bool appendPicture(int index, const QImage& image);
+    // Passes a picture to the compile's pipeline, or packs and writes it now
+    // when no whole compile runs; false when that failed.
+    bool handOver(PicturePipeline::Target target, int index, const QImage& image,
+        const QString& failure);
 
     CompileContext& m_ctx;
     QVector<ZudDrawScene*> m_scenes;
@@ -65,4 +74,5 @@ private:
     int m_pageControls = 0;
     qint64 m_pageImageBytes = 0;
     int m_pageImages = 0;
+    std::unique_ptr<PicturePipeline> m_inline;
 };

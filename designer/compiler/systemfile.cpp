@@ -78,7 +78,37 @@ const std::array<MakerRow, 39>& makerTable()
 constexpr int kDwinMaker = 35;
 constexpr int kWuLianMaker = 36;
 
+// The status, control and clock data fields hold words, whatever kind flag a
+// project stored for them: a new project keeps "LW0" with the bit flag until a
+// dialog has checked the address.
+AddrInfo asWord(const AddrInfo& addr)
+{
+    AddrInfo word = addr;
+    word.bWord = 1;
+    return word;
+}
+
+// A compiled address names its area by a letter; none means nothing compiled.
+bool compiledToNothing(const QByteArray& compiled)
+{
+    return compiled.size() < 2 || compiled.at(1) == 0;
+}
+
 } // namespace
+
+QByteArray SystemFile::compileEntryAddress(
+    const AddrInfo& addr, bool enabled, const QString& what, bool word)
+{
+    const QByteArray compiled
+        = m_ctx.compileAddress(word ? asWord(addr) : addr, 6, enabled ? 12 : 4);
+    if (enabled && compiledToNothing(compiled))
+        m_ctx.fail(m_ctx
+                       .tr("System parameters - %1: the address %2 cannot be used, compilation "
+                           "failed",
+                           "系统参数-%1：地址%2无法使用，编译失败")
+                       .arg(what, addr.sText));
+    return compiled;
+}
 
 SystemFile::SystemFile(CompileContext& context)
     : m_ctx(context)
@@ -250,20 +280,27 @@ void SystemFile::compileSystemHead()
     for (int i = 0; i < 7; ++i)
         put32(324 + 4 * i, stamp[i]);
 
-    auto entry = [&](int base, int index, quint8 flag, const AddrInfo& addr) {
+    // The address is compiled also when the entry is off; only an enabled
+    // entry enters the panel's read blocks and must compile.
+    auto entry = [&](int base, int index, quint8 flag, const AddrInfo& addr, const QString& what) {
         const int at = base + 40 * index;
         put8(at, flag);
-        putBytes(at + 4, m_ctx.compileAddress(addr, 6, flag ? 12 : 4));
+        putBytes(at + 4, compileEntryAddress(addr, flag != 0, what, true));
     };
     const PanelStatusAddrs& st = sys.panelStatus;
-    entry(352, 0, st.bCurSceneId, st.sCurSceneAddr);
-    entry(352, 1, st.bCurRecipeId, st.sCurRecipeAddr);
-    entry(352, 2, st.bCurUserLevel, st.sCurUserLevelAddr);
+    entry(352, 0, st.bCurSceneId, st.sCurSceneAddr,
+        m_ctx.tr("current screen number", "当前画面号"));
+    entry(352, 1, st.bCurRecipeId, st.sCurRecipeAddr,
+        m_ctx.tr("current recipe number", "当前配方号"));
+    entry(352, 2, st.bCurUserLevel, st.sCurUserLevelAddr,
+        m_ctx.tr("current user level", "当前用户等级"));
     const PlcControlAddrs& pc = sys.plcControl;
-    entry(752, 0, pc.bCtlSceneSwitch, pc.sSwitchSceneAddr);
-    entry(752, 1, pc.bCtlRecipeChange, pc.sChangeRecipeAddr);
-    entry(752, 2, pc.bCtlRecipeWrite, pc.sWriteRecipeAddr);
-    entry(752, 3, pc.bCtlCurUserId, pc.sCtlUserIdAddr);
+    entry(752, 0, pc.bCtlSceneSwitch, pc.sSwitchSceneAddr,
+        m_ctx.tr("screen switching", "画面切换"));
+    entry(752, 1, pc.bCtlRecipeChange, pc.sChangeRecipeAddr,
+        m_ctx.tr("recipe change", "配方切换"));
+    entry(752, 2, pc.bCtlRecipeWrite, pc.sWriteRecipeAddr, m_ctx.tr("recipe write", "配方写入"));
+    entry(752, 3, pc.bCtlCurUserId, pc.sCtlUserIdAddr, m_ctx.tr("user level", "用户等级"));
 }
 
 void SystemFile::compileAuthority()
@@ -379,7 +416,9 @@ void SystemFile::compileGlobalMacros()
         const int at = kGlobalMacroBlock + 4 + 12 * k;
         put8(at, position);
         put8(at + 1, m.nRate);
-        put32(at + 8, m.nRunCount);
+        // The panel counts the runs left down and takes -1 as no end; a
+        // macro set to run without end (0 here) would otherwise never run.
+        put32(at + 8, m.nRunCount == 0 ? -1 : m.nRunCount);
         const int addr = kGlobalMacroAddrs + 40 * k;
         put16(addr, m.bControlled ? 1 : 0);
         putBytes(addr + 4, m_ctx.compileAddress(m.addr, 4, 12));
@@ -449,19 +488,22 @@ void SystemFile::compileClock()
     put8(100, clock.bDownloadToHMI);
     put8(101, clock.bWriteToPLC);
     put8(102, clock.bReadFromPLC);
-    auto record = [&](int at, const ClockTransferSettings& s, bool on) {
+    auto record = [&](int at, const ClockTransferSettings& s, bool on, const QString& what) {
         put32(at + 8, s.nTriggerType);
         put32(at + 12, s.nTimeInterval);
         // Seven clock words, whatever the record says.
         AddrInfo data = s.dataAddr;
         data.nCount = 7;
-        QByteArray compiled = m_ctx.compileAddress(data, 6, on ? 12 : 4);
+        QByteArray compiled = compileEntryAddress(data, on, what, true);
         compiled[3] = 7;
         putBytes(at + 16, compiled);
-        putBytes(at + 52, m_ctx.compileAddress(s.triggerAddr, 6, on ? 12 : 4));
+        // The trigger bit is used only by a transfer on a trigger.
+        putBytes(at + 52,
+            compileEntryAddress(s.triggerAddr, on && s.nTriggerType == 1,
+                m_ctx.tr("%1 trigger", "%1触发").arg(what), false));
     };
-    record(148, clock.write, clock.bWriteToPLC);
-    record(236, clock.read, clock.bReadFromPLC);
+    record(148, clock.write, clock.bWriteToPLC, m_ctx.tr("clock written to the PLC", "时钟写入PLC"));
+    record(236, clock.read, clock.bReadFromPLC, m_ctx.tr("clock read from the PLC", "从PLC读取时钟"));
 }
 
 void SystemFile::compileStationTables()

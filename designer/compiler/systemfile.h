@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
+class AddrInfo;
 struct CompileContext;
 
 // The panel's system file "compile/SysPara.dat": 4998 bytes built from the
@@ -59,6 +61,11 @@ private:
     void put32(int at, qint64 v);
     void putBytes(int at, const QByteArray& bytes);
     int sceneByte(const QString& name) const;
+    // The 36 compiled bytes of a status, control or clock address (compiled
+    // as a word when `word`); an enabled entry whose address compiles to
+    // nothing fails the compile, naming `what`.
+    QByteArray compileEntryAddress(
+        const AddrInfo& addr, bool enabled, const QString& what, bool word);
 
     CompileContext& m_ctx;
     QByteArray m_image;

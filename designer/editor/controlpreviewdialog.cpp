@@ -1,7 +1,8 @@
 #include "editor/controlpreviewdialog.h"
 
-#include "base/helplauncher.h"
+#include "base/helptopic.h"
 #include "editor/formtools.h"
+#include "items/controlkind.h"
 
 #include <QGraphicsView>
 #include <QGroupBox>
@@ -10,9 +11,9 @@
 
 using namespace FormTools;
 
-ControlPreviewDialog::ControlPreviewDialog(int helpTopic, QWidget* parent)
+ControlPreviewDialog::ControlPreviewDialog(int kind, QWidget* parent)
     : QDialog(parent)
-    , m_helpTopic(helpTopic)
+    , m_kind(kind)
 {
 }
 
@@ -39,7 +40,8 @@ void ControlPreviewDialog::buildFrame(const Frame& frame)
     help = button("help", frame.helpBeforeCancel ? 1 : 2, "Help", "帮助");
     connect(accept, &QPushButton::clicked, this, [this] { acceptForm(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::close);
-    connect(help, &QPushButton::clicked, this, [this] { openHelpTopic(this, m_helpTopic); });
+    connect(help, &QPushButton::clicked, this,
+        [this] { HelpTopic::open(ControlKinds::helpTopic(m_kind)); });
     setFixedSize(frame.size);
 }
 

@@ -36,7 +36,8 @@ protected:
         bool helpBeforeCancel;
     };
 
-    ControlPreviewDialog(int helpTopic, QWidget* parent);
+    // `kind`: the control kind whose help topic the Help button opens.
+    ControlPreviewDialog(int kind, QWidget* parent);
     // Builds the frame at its fixed size; the kind adds its pages next.
     void buildFrame(const Frame& frame);
     // Records the finished form for scaling; called once the pages are in.
@@ -45,6 +46,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    int m_helpTopic;
+    int m_kind;
     DialogScaler* m_scaler = nullptr;
 };

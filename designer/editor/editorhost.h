@@ -7,6 +7,7 @@
 #include <QVector>
 
 class ProjectSettings;
+class SystemParameters;
 class QAction;
 class QComboBox;
 class QGraphicsItem;
@@ -38,6 +39,7 @@ public:
     virtual QUndoStack* undoStack() const = 0;
     // The project differs from its file and from its last compile.
     virtual void setProjectModified() = 0;
+    virtual const SystemParameters* systemParameters() const = 0;
     // Recipe tables over every scene, those inside groups included.
     virtual int recipeTableCount() const = 0;
 

@@ -127,8 +127,7 @@ public:
         // The compile's measuring results of a scene: picture count and bytes.
         std::function<void(int sceneIndex, int& count, qint32& bytes)> measuredPictures;
         // Appends (mode 0) or rewrites (mode 1) a file under "compile".
-        std::function<void(const QString& file, const QByteArray& data, int mode)>
-            writeCompileFile;
+        std::function<void(const QString& file, const QByteArray& data, int mode)> writeCompileFile;
         // The panel model record of a model name (keyboard sizes).
         std::function<PanelModelInfo(const QString& model)> findPanelModel;
     };
@@ -173,6 +172,10 @@ public:
 
     // ---- scene background ---------------------------------------------------
     void applyBackgroundBrush(QPainter* painter);
+    // Set while the compile draws the scene into a panel picture: the frame
+    // that marks the scene's edge in the editor is left out (in a picture of
+    // the scene's own size it would be a black line along its top and left).
+    bool m_drawingPanelPicture = false;
 
     // ---- scene compile support ------------------------------------------------
     // The language count that decides whether a static text is a control of
@@ -301,13 +304,6 @@ public:
     // x, or a row divider moved to y (divider b of n).
     void relayoutColumns(qreal x, int b, int n);
     void relayoutRows(qreal y, int b, int n);
-    // The leading-column flag of a history alarm display or message board,
-    // or the history data display's own flag at that place, which choose the
-    // re-layout rules. Each control kind registers its reader when it
-    // arrives; without one the flag reads clear.
-    using DividerFlagReader = std::function<bool(const QGraphicsItem* control)>;
-    static void setDividerFlagReader(int kind, DividerFlagReader reader);
-    static bool dividerFlag(const QGraphicsItem* control);
     // Clipboard record of items (format version, items with their stacking
     // values, the project pictures they use); the count is the number of
     // records written.
@@ -327,10 +323,10 @@ public:
 signals:
     void itemsMoved(ZudDrawScene* scene, QList<QGraphicsItem*> items, QList<QPointF> oldPositions);
     void itemResize(ZudDrawScene* scene, QGraphicsItem* item, QSizeF oldSize, QPointF oldTopLeft);
-    void lineItemDrag(ZudDrawScene* scene, QGraphicsItem* item, QPainterPath oldPath,
-        QPainterPath newPath);
-    void polygonDrag(ZudDrawScene* scene, QGraphicsItem* item, QPolygonF oldPolygon,
-        QPolygonF newPolygon);
+    void lineItemDrag(
+        ZudDrawScene* scene, QGraphicsItem* item, QPainterPath oldPath, QPainterPath newPath);
+    void polygonDrag(
+        ZudDrawScene* scene, QGraphicsItem* item, QPolygonF oldPolygon, QPolygonF newPolygon);
     void key_paste(QGraphicsItem* clone, QGraphicsItem* source);
     void DoubleClickItem(QGraphicsItem* item);
     void SingleClickItem();

@@ -132,14 +132,25 @@ void ZudDrawScene::applyBackgroundBrush(QPainter* painter)
 void ZudDrawScene::drawBackground(QPainter* painter, const QRectF&)
 {
     const QRectF r = m_sceneRect;
-    const auto missingPicture = [&] {
-        drawOutline(painter, r);
-        applyBackgroundBrush(painter);
+    const bool framed = !m_drawingPanelPicture;
+    const auto outline = [&] {
+        if (framed)
+            drawOutline(painter, r);
+    };
+    // The fill alone in a panel picture: every pixel takes the fill.
+    const auto fill = [&] {
+        if (!framed)
+            painter->setPen(Qt::NoPen);
         painter->drawRect(r);
+    };
+    const auto missingPicture = [&] {
+        outline();
+        applyBackgroundBrush(painter);
+        fill();
     };
     if (m_backMode == 0) {
         applyBackgroundBrush(painter);
-        painter->drawRect(r);
+        fill();
     } else if (m_backMode == 1) {
         if (m_backPictureSource == 1) {
             // Gallery pictures are read from the gallery folders only.
@@ -149,7 +160,7 @@ void ZudDrawScene::drawBackground(QPainter* painter, const QRectF&)
                 if (svg.isValid())
                     svg.render(painter, r);
             }
-            drawOutline(painter, r);
+            outline();
         } else if (m_backPictureSource == 0 || m_backPictureSource == 4) {
             bool found = true;
             const PicLibInfo info = libraryPicture(this, &found);
@@ -171,7 +182,7 @@ void ZudDrawScene::drawBackground(QPainter* painter, const QRectF&)
                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
                     }
                 }
-                drawOutline(painter, r);
+                outline();
             }
         } else {
             missingPicture();

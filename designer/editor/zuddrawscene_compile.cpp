@@ -20,43 +20,6 @@
 
 namespace {
 
-bool inList(int kind, std::initializer_list<int> kinds)
-{
-    for (int k : kinds) {
-        if (k == kind)
-            return true;
-    }
-    return false;
-}
-
-// Controls the panel draws itself whatever their settings.
-bool alwaysPanelDrawn(int kind)
-{
-    return inList(kind,
-        { 10, 11, 12, 14, 16, 17, 18, 19, 20, 21, 30, 32, 33, 34, 35, 38, 39, 40, 47, 50, 51, 52,
-            113 });
-}
-
-bool padlockKind(int kind)
-{
-    return inList(kind,
-        { 10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 28, 31, 32, 34, 35, 36, 38, 39, 40, 47, 50,
-            52, 113 });
-}
-
-bool ownPadlockKind(int kind)
-{
-    return inList(kind,
-        { 10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 28, 30, 32, 33, 34, 35, 36, 38, 39, 40, 47,
-            50, 51, 52, 113 });
-}
-
-bool padlockShape(int type)
-{
-    return (type >= ItemIds::RectBasicType && type <= ItemIds::FreeLineBasicType)
-        || (type >= ItemIds::LineCircleBasicType && type <= ItemIds::ArcBasicType);
-}
-
 QItemGroup* control(QGraphicsItem* item)
 {
     if (!item || item->type() != ItemIds::GroupType)
@@ -83,42 +46,41 @@ int languageCount(int compileLanguages)
 // The item's padlock takes part in hiding and showing around a rendering.
 bool padlockTreated(QGraphicsItem* item)
 {
-    if (QItemGroup* group = control(item))
-        return padlockKind(group->kindId());
-    return padlockShape(item->type());
+    const ControlKind* kind = ControlKinds::of(item);
+    return kind && kind->padlockOffInScreenPicture;
+}
+
+// A control the panel knows: its kind writes a record.
+const ControlKind* panelControl(QGraphicsItem* item)
+{
+    if (!control(item))
+        return nullptr;
+    const ControlKind* kind = ControlKinds::of(item);
+    return kind && kind->compileRecord ? kind : nullptr;
 }
 
 } // namespace
 
 bool ZudDrawScene::isPanelDrawn(QGraphicsItem* item) const
 {
-    QItemGroup* group = control(item);
-    if (!group)
+    const ControlKind* kind = panelControl(item);
+    if (!kind)
         return false;
-    const int kind = group->kindId();
-    if (alwaysPanelDrawn(kind))
+    switch (kind->panelDrawn) {
+    case PanelDrawn::Always:
         return true;
-    if (kind == ItemIds::KindImage)
+    case PanelDrawn::WhenShown:
         return showControlOn(item);
-    if (kind == ItemIds::KindStaticText)
+    case PanelDrawn::WhenShownOrSeveralLanguages:
         return languageCount(m_compileLanguages) > 1 || showControlOn(item);
+    }
     return false;
 }
 
 bool ZudDrawScene::isCompiledControl(QGraphicsItem* item) const
 {
-    QItemGroup* group = control(item);
-    if (!group)
-        return false;
-    const int kind = group->kindId();
-    if (alwaysPanelDrawn(kind) || kind == ItemIds::KindImage)
-        return true;
-    if (const ControlKind* registered = ControlKinds::find(kind);
-        registered && registered->compileRecord && kind != ItemIds::KindStaticText)
-        return true;
-    if (kind == ItemIds::KindStaticText)
-        return !(languageCount(m_compileLanguages) == 1 && !showControlOn(item));
-    return false;
+    const ControlKind* kind = panelControl(item);
+    return kind && (kind->recordAlways || isPanelDrawn(item));
 }
 
 void ZudDrawScene::hidePanelDrawnItems()
@@ -156,9 +118,10 @@ void ZudDrawScene::showPanelDrawnItems()
 
 void ZudDrawScene::prepareControlPicture(QGraphicsItem* item, bool on)
 {
-    if (QItemGroup* group = control(item)) {
+    if (control(item)) {
         ZudDrawItemBase* base = drawBase(item);
-        if (ownPadlockKind(group->kindId()) && !(item->flags() & QGraphicsItem::ItemIsMovable)
+        const ControlKind* kind = ControlKinds::of(item);
+        if (kind && kind->padlockOffInOwnPicture && !(item->flags() & QGraphicsItem::ItemIsMovable)
             && base && base->m_lockMarker)
             base->m_lockMarker->setVisible(!on);
     }

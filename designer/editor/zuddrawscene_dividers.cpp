@@ -12,7 +12,6 @@
 #include "items/qpixmapitem.h"
 
 #include <QGraphicsView>
-#include <QHash>
 #include <QUndoStack>
 
 namespace {
@@ -27,12 +26,6 @@ constexpr qreal kMinCorner = 20.0;
 constexpr int kDividerMarkKey = 142;
 constexpr int kDividerMark = 100;
 
-QHash<int, ZudDrawScene::DividerFlagReader>& flagReaders()
-{
-    static QHash<int, ZudDrawScene::DividerFlagReader> readers;
-    return readers;
-}
-
 QString childName(const QGraphicsItem* item)
 {
     return item->data(ItemIds::NameKey).toString();
@@ -43,32 +36,11 @@ bool isMovable(const QGraphicsItem* item)
     return item->flags() & QGraphicsItem::ItemIsMovable;
 }
 
-bool hasDividers(int kind)
+// The divider rules of a control's kind; none for a kind without dividers.
+const DividerRules* dividerRules(const QGraphicsItem* control)
 {
-    switch (kind) {
-    case ItemIds::KindAlarm:
-    case ItemIds::KindHisAlarm:
-    case ItemIds::KindHistoryData:
-    case ItemIds::KindTable:
-    case ItemIds::KindMessageBoard:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The kinds whose texts follow a divider (the table's stay).
-bool relaysTexts(int kind)
-{
-    return kind == ItemIds::KindAlarm || kind == ItemIds::KindHisAlarm
-        || kind == ItemIds::KindHistoryData || kind == ItemIds::KindMessageBoard;
-}
-
-// The kinds with date and time cells.
-bool hasDates(int kind)
-{
-    return kind == ItemIds::KindAlarm || kind == ItemIds::KindHisAlarm
-        || kind == ItemIds::KindHistoryData;
+    const ControlKind* kind = ControlKinds::of(control);
+    return kind && kind->dividers.on ? &kind->dividers : nullptr;
 }
 
 QList<QRectF> childRects(const QGraphicsItem* item)
@@ -152,41 +124,14 @@ Texts textsOf(const QVector<DividerRecord>& records)
     return t;
 }
 
-enum class Group { Plain, Leading, None };
-
-Group groupOf(const QGraphicsItem* control)
+// The layout the control's texts take now: by its leading-column flag.
+DividerLayout layoutOf(const QGraphicsItem* control, const DividerRules& rules)
 {
-    const bool flag = ZudDrawScene::dividerFlag(control);
-    switch (kindOf(control)) {
-    case ItemIds::KindAlarm:
-        return Group::Plain;
-    case ItemIds::KindHisAlarm:
-    case ItemIds::KindMessageBoard:
-        return flag ? Group::Leading : Group::Plain;
-    case ItemIds::KindHistoryData:
-        return flag ? Group::None : Group::Plain;
-    default:
-        return Group::None;
-    }
+    const bool leading = rules.leadingColumn && rules.leadingColumn(control);
+    return leading ? rules.withLeadingColumn : rules.plain;
 }
 
 } // namespace
-
-void ZudDrawScene::setDividerFlagReader(int kind, DividerFlagReader reader)
-{
-    if (reader)
-        flagReaders().insert(kind, std::move(reader));
-    else
-        flagReaders().remove(kind);
-}
-
-bool ZudDrawScene::dividerFlag(const QGraphicsItem* control)
-{
-    if (const ControlKind* kind = ControlKinds::of(control); kind && kind->dividerFlag)
-        return kind->dividerFlag(control);
-    const auto it = flagReaders().constFind(kindOf(control));
-    return it != flagReaders().cend() && (*it)(control);
-}
 
 void ZudDrawScene::dividerPress()
 {
@@ -195,13 +140,13 @@ void ZudDrawScene::dividerPress()
     if (selection.size() != 1)
         return;
     QGraphicsItem* control = selection.first();
-    const int kind = kindOf(control);
+    const ControlKind* kind = ControlKinds::of(control);
     // A locked control keeps its geometry: no divider or corner of it moves.
-    if (kind < 0 || !isMovable(control))
+    if (kindOf(control) < 0 || !kind || !isMovable(control))
         return;
     const QPointF p = m_pressPos;
 
-    if (hasDividers(kind)) {
+    if (kind->dividers.on) {
         const QRectF frame = control->sceneBoundingRect();
         const ZudDrawItemBase* base = drawBase(control);
         if (base && base->hitHandle(p, frame, true) > 0)
@@ -252,7 +197,7 @@ void ZudDrawScene::dividerPress()
         return;
     }
 
-    if (kind == ItemIds::KindAnimation) {
+    if (kind->cornerDrag) {
         const auto children = control->childItems();
         for (QGraphicsItem* child : children) {
             if (childName(child) != QLatin1String("mMain"))
@@ -414,10 +359,10 @@ void ZudDrawScene::dividerDrag()
 void ZudDrawScene::relayoutColumns(qreal x, int b, int n)
 {
     QGraphicsItem* control = m_dividerControl;
-    const int kind = kindOf(control);
-    if (!control || b < 0 || b >= n || n > m_verticalDividers.size())
+    const DividerRules* rules = dividerRules(control);
+    if (!control || !rules || b < 0 || b >= n || n > m_verticalDividers.size())
         return;
-    const Group group = groupOf(control);
+    const DividerLayout layout = layoutOf(control, *rules);
     const Texts t = textsOf(m_dividerTexts);
     const QRectF& r = m_dividerControlRect;
     auto P = [this](int i) { return m_verticalDividers.at(i).pos.x(); };
@@ -430,12 +375,12 @@ void ZudDrawScene::relayoutColumns(qreal x, int b, int n)
 
     if (n == 1 || b == 0) {
         const qreal right = n == 1 ? r.right() : P(1);
-        if (group == Group::Plain) {
+        if (layout == DividerLayout::Columns) {
             split(at(t.all, 0), x - r.left(), at(t.all, 1), right - x);
             const bool dates = n == 1 ? t.dates.size() == 2 : t.dates.size() >= 2;
-            if (hasDates(kind) && dates)
+            if (rules->dates && dates)
                 split(at(t.dates, 0), x - r.left(), at(t.dates, 1), right - x);
-        } else if (group == Group::Leading) {
+        } else if (layout == DividerLayout::LeadingColumn) {
             for (QGraphicsItem* text : t.all) {
                 const QString name = childName(text);
                 const bool follows = name == QLatin1String("Text1")
@@ -447,7 +392,7 @@ void ZudDrawScene::relayoutColumns(qreal x, int b, int n)
                     moveLeftEdge(text, x);
                 }
             }
-            if (n == 1 && kind == ItemIds::KindHisAlarm && !t.dates.isEmpty()) {
+            if (n == 1 && rules->dates && !t.dates.isEmpty()) {
                 setWidth(t.dates.first(), r.right() - x);
                 moveLeftEdge(t.dates.first(), x);
             }
@@ -456,23 +401,20 @@ void ZudDrawScene::relayoutColumns(qreal x, int b, int n)
         return;
     }
 
-    if (!relaysTexts(kind))
+    if (!rules->textsFollow)
         return;
     if (b == n - 1) {
-        if (hasDates(kind))
+        if (rules->dates)
             split(at(t.dates, t.dates.size() - 2), x - P(n - 2), at(t.dates, t.dates.size() - 1),
                 r.right() - x);
         split(at(t.titles, t.titles.size() - 2), x - P(n - 2), at(t.titles, t.titles.size() - 1),
             r.right() - x);
         return;
     }
-    // A divider between two others.
-    if (kind == ItemIds::KindMessageBoard && group == Group::Leading) {
-        split(at(t.titles, b - 1), x - P(b - 1), at(t.titles, b), P(b + 1) - x);
-        return;
-    }
-    const int j = kind == ItemIds::KindHisAlarm && group == Group::Leading ? b - 1 : b;
-    if (hasDates(kind))
+    // A divider between two others; behind a leading column the titles
+    // start one divider later.
+    const int j = layout == DividerLayout::LeadingColumn ? b - 1 : b;
+    if (rules->dates)
         split(at(t.dates, j), x - P(b - 1), at(t.dates, j + 1), P(b + 1) - x);
     split(at(t.titles, j), x - P(b - 1), at(t.titles, j + 1), P(b + 1) - x);
 }
@@ -480,11 +422,13 @@ void ZudDrawScene::relayoutColumns(qreal x, int b, int n)
 void ZudDrawScene::relayoutRows(qreal y, int b, int n)
 {
     QGraphicsItem* control = m_dividerControl;
-    const int kind = kindOf(control);
-    if (!control || !relaysTexts(kind) || b < 0 || b >= n || n > m_horizontalDividers.size())
+    const DividerRules* rules = dividerRules(control);
+    if (!control || !rules || !rules->textsFollow || b < 0 || b >= n
+        || n > m_horizontalDividers.size())
         return;
-    const bool leading = groupOf(control) == Group::Leading;
-    const bool plain = groupOf(control) == Group::Plain;
+    const DividerLayout layout = layoutOf(control, *rules);
+    const bool leading = layout == DividerLayout::LeadingColumn;
+    const bool plain = layout == DividerLayout::Columns;
     const Texts t = textsOf(m_dividerTexts);
     const QRectF& r = m_dividerControlRect;
     auto P = [this](int i) { return m_horizontalDividers.at(i).pos.y(); };
@@ -505,11 +449,10 @@ void ZudDrawScene::relayoutRows(qreal y, int b, int n)
         }
         bool datesFollow = false;
         if (n == 1)
-            datesFollow = leading
-                ? kind == ItemIds::KindHisAlarm && t.leading.size() == 2
-                : plain && (kind == ItemIds::KindHisAlarm || kind == ItemIds::KindHistoryData);
+            datesFollow = leading ? rules->dates && t.leading.size() == 2
+                                  : plain && rules->singleRowMovesDates;
         else
-            datesFollow = hasDates(kind);
+            datesFollow = rules->dates;
         if (datesFollow) {
             for (QGraphicsItem* date : t.dates)
                 below(date, bottom - y);
@@ -522,7 +465,7 @@ void ZudDrawScene::relayoutRows(qreal y, int b, int n)
             setHeight(at(t.leading, t.leading.size() - 2), y - P(n - 2));
             below(t.leading.last(), r.bottom() - y);
         }
-        if (hasDates(kind) && n == 2) {
+        if (rules->dates && n == 2) {
             for (QGraphicsItem* date : t.dates)
                 setHeight(date, r.bottom() - y);
         }
@@ -534,7 +477,7 @@ void ZudDrawScene::relayoutRows(qreal y, int b, int n)
         if (QGraphicsItem* next = at(t.leading, b + 1))
             below(next, P(b + 1) - y);
     }
-    if (hasDates(kind) && b == 1) {
+    if (rules->dates && b == 1) {
         for (QGraphicsItem* date : t.dates)
             setHeight(date, y - P(0));
     }

@@ -2,13 +2,10 @@
 
 #include "editor/commandsupport.h"
 #include "editor/editorhost.h"
+#include "items/controlkind.h"
 #include "items/itemids.h"
-#include "items/qitemgroup.h"
 #include "items/qpixmapitem.h"
-#include "items/qsimpletextitem.h"
 #include "project/projectsettings.h"
-
-#include <cmath>
 
 namespace {
 
@@ -27,22 +24,6 @@ QSize keyboardSize(const PanelModelInfo& info, int keyboardType)
     default:
         return QSize(320, 230);
     }
-}
-
-// A font size divided by the factor, truncated, kept inside the range the
-// panel draws.
-int scaledFont(int size, qreal k, int low, int high)
-{
-    return qBound(low, int(std::trunc(size / k)), high);
-}
-
-void rescaleTextChild(const QItemGroup* group, qreal k, int low, int high)
-{
-    auto* text = dynamic_cast<QSimpleTextItem*>(group->textItem());
-    if (!text)
-        return;
-    // The child itself: not every control registers it as its text shape.
-    text->setFontPixelSize(scaledFont(text->fontPixelSize(), k, low, high));
 }
 
 } // namespace
@@ -99,24 +80,9 @@ bool ZudDrawScene::rescaleToWidth(qreal newWidth)
         CommandSupport::setItemWidth(item, item->sceneBoundingRect().width() / k);
         CommandSupport::setItemHeight(item, item->sceneBoundingRect().height() / k);
 
-        if (item->type() == ItemIds::GroupType) {
-            if (auto* group = dynamic_cast<QItemGroup*>(item)) {
-                switch (group->kindId()) {
-                case ItemIds::KindSwitch:
-                    rescaleTextChild(group, k, 7, 64);
-                    break;
-                case ItemIds::KindDataDisplay:
-                case ItemIds::KindStaticText:
-                    rescaleTextChild(group, k, 12, 64);
-                    break;
-                case ItemIds::KindDataDisplayText:
-                    rescaleTextChild(group, k, 1, 4096);
-                    break;
-                default:
-                    break;
-                }
-            }
-        }
+        if (const ControlKind* kind = ControlKinds::of(item);
+            kind && kind->scaleFonts && item->type() == ItemIds::GroupType)
+            kind->scaleFonts(item, k, FontRescale::Keyboard);
 
         const QRectF after = item->sceneBoundingRect();
         if (after.bottom() > newHeight)

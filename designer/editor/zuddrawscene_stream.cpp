@@ -2,6 +2,7 @@
 
 #include "base/projectstream.h"
 #include "editor/editorhost.h"
+#include "items/controlkind.h"
 #include "items/gallerypaths.h"
 #include "items/itemids.h"
 #include "items/itemstream.h"
@@ -23,94 +24,6 @@ namespace {
 // Upper bounds of the counts in a scene record; a count beyond them is damage.
 constexpr qint32 kMaxScreenScripts = 4096;
 constexpr qint32 kMaxSceneItems = 100000;
-
-// What a reader does to a control after its record was read.
-enum class AfterLoad {
-    None,
-    Loaded, // the state and language it was saved in
-    StateLang0, // its state, language 0
-    Zero, // state 0, language 0
-    StateOneLoadedLang, // state 1, its language
-    SetStateZero, // setState(0, 0)
-    ImageAfterAdd, // its state, language 0, once it is in the scene
-};
-
-struct CodeEntry
-{
-    int code;
-    bool library; // the shape library reader knows it too
-    AfterLoad projectStep;
-    AfterLoad libraryStep;
-};
-
-// The one table of item codes of the scene stream, for both readers and
-// the writer: a code that is not here has no class.
-const CodeEntry kCodes[] = {
-    { ItemIds::KindSwitch, true, AfterLoad::Loaded, AfterLoad::Loaded },
-    { ItemIds::KindChart, true, AfterLoad::None, AfterLoad::None },
-    { ItemIds::KindDataDisplay, true, AfterLoad::StateLang0, AfterLoad::StateLang0 },
-    { ItemIds::KindDataGroup, true, AfterLoad::None, AfterLoad::None },
-    { ItemIds::KindImage, true, AfterLoad::ImageAfterAdd, AfterLoad::ImageAfterAdd },
-    { ItemIds::KindDataDisplayText, true, AfterLoad::StateLang0, AfterLoad::StateLang0 },
-    { ItemIds::KindDataDisplayTime, true, AfterLoad::StateLang0, AfterLoad::StateLang0 },
-    { ItemIds::KindAlarm, true, AfterLoad::None, AfterLoad::None },
-    { ItemIds::KindAlarmBar, true, AfterLoad::None, AfterLoad::None },
-    { ItemIds::KindHisAlarm, true, AfterLoad::None, AfterLoad::None },
-    { ItemIds::KindFlowBlock, true, AfterLoad::None, AfterLoad::None },
-    { ItemIds::KindAnimation, true, AfterLoad::StateLang0, AfterLoad::StateLang0 },
-    { ItemIds::KindKeyBoard, true, AfterLoad::Zero, AfterLoad::Zero },
-    { ItemIds::KindHistoryDataOld, false, AfterLoad::None, AfterLoad::None },
-    { ItemIds::KindStaticText, true, AfterLoad::Loaded, AfterLoad::Loaded },
-    { ItemIds::KindRecipeSelector, true, AfterLoad::None, AfterLoad::None },
-    { ItemIds::KindRecipeTable, true, AfterLoad::None, AfterLoad::None },
-    { ItemIds::KindCalibration, true, AfterLoad::None, AfterLoad::None },
-    { ItemIds::KindHistoryData, true, AfterLoad::None, AfterLoad::None },
-    { ItemIds::KindSlideSwitch, true, AfterLoad::None, AfterLoad::None },
-    { ItemIds::KindGif, true, AfterLoad::Zero, AfterLoad::Zero },
-    { ItemIds::KindMessageShow, true, AfterLoad::Loaded, AfterLoad::Loaded },
-    { ItemIds::KindTable, true, AfterLoad::None, AfterLoad::None },
-    { ItemIds::KindMessageBoard, true, AfterLoad::None, AfterLoad::None },
-    { ItemIds::KindMfBtn, true, AfterLoad::Loaded, AfterLoad::Loaded },
-    { ItemIds::KindDropDownList, true, AfterLoad::Zero, AfterLoad::None },
-    { ItemIds::KindXYTrend, true, AfterLoad::None, AfterLoad::None },
-    { ItemIds::KindRollGraphic, true, AfterLoad::None, AfterLoad::None },
-    { ItemIds::KindHisTrend, true, AfterLoad::None, AfterLoad::None },
-    { ItemIds::KindMoveTrack, true, AfterLoad::Zero, AfterLoad::None },
-    { ItemIds::KindWheelView, true, AfterLoad::StateOneLoadedLang, AfterLoad::Loaded },
-    { ItemIds::KindQRcode, true, AfterLoad::SetStateZero, AfterLoad::None },
-    { ItemIds::KindComposite, true, AfterLoad::StateLang0, AfterLoad::StateLang0 },
-    { ItemIds::GroupType, true, AfterLoad::StateLang0, AfterLoad::StateLang0 },
-    { ItemIds::KindTrend, true, AfterLoad::None, AfterLoad::None },
-    { ItemIds::RectType, true, AfterLoad::None, AfterLoad::None },
-    { ItemIds::ElipseType, true, AfterLoad::None, AfterLoad::None },
-    { ItemIds::LineType, true, AfterLoad::None, AfterLoad::None },
-    { ItemIds::PolygonType, true, AfterLoad::None, AfterLoad::None },
-    { ItemIds::FoldLineType, true, AfterLoad::None, AfterLoad::None },
-    { ItemIds::FreeLineType, true, AfterLoad::None, AfterLoad::None },
-    { ItemIds::SimpleTextType, true, AfterLoad::None, AfterLoad::None },
-    { ItemIds::PixmapType, true, AfterLoad::None, AfterLoad::None },
-    { ItemIds::LineCircleType, true, AfterLoad::None, AfterLoad::None },
-    { ItemIds::RoundedRectType, true, AfterLoad::None, AfterLoad::None },
-    { ItemIds::ArcType, true, AfterLoad::None, AfterLoad::None },
-    { ItemIds::RectBasicType, false, AfterLoad::None, AfterLoad::None },
-    { ItemIds::ElipseBasicType, false, AfterLoad::None, AfterLoad::None },
-    { ItemIds::LineBasicType, false, AfterLoad::None, AfterLoad::None },
-    { ItemIds::PolygonBasicType, false, AfterLoad::None, AfterLoad::None },
-    { ItemIds::FoldLineBasicType, false, AfterLoad::None, AfterLoad::None },
-    { ItemIds::FreeLineBasicType, false, AfterLoad::None, AfterLoad::None },
-    { ItemIds::LineCircleBasicType, false, AfterLoad::None, AfterLoad::None },
-    { ItemIds::RoundedRectBasicType, false, AfterLoad::None, AfterLoad::None },
-    { ItemIds::ArcBasicType, false, AfterLoad::None, AfterLoad::None },
-};
-
-const CodeEntry* findCode(int code)
-{
-    for (const CodeEntry& entry : kCodes) {
-        if (entry.code == code)
-            return &entry;
-    }
-    return nullptr;
-}
 
 void fail(QDataStream& s)
 {
@@ -190,13 +103,15 @@ bool readItems(QDataStream& s, bool library, std::vector<ReadItem>& out)
                 return false;
             continue;
         }
-        const CodeEntry* entry = findCode(code);
-        if (!entry || (library && !entry->library)) {
+        const ControlKinds::Reader reader
+            = library ? ControlKinds::Reader::LibraryScene : ControlKinds::Reader::ProjectScene;
+        const ControlKind* kind = ControlKinds::forStoredCode(code, reader);
+        if (!kind) {
             fail(s);
             return false;
         }
         ReadItem read;
-        read.item.reset(ItemStream::readRecord(s, code));
+        read.item.reset(ItemStream::readRecord(s, code, reader));
         if (!read.item || !ok(s)) {
             fail(s);
             return false;
@@ -205,7 +120,7 @@ bool readItems(QDataStream& s, bool library, std::vector<ReadItem>& out)
         if (!ok(s))
             return false;
         read.movable = movable;
-        read.step = library ? entry->libraryStep : entry->projectStep;
+        read.step = library ? kind->afterLibraryLoad : kind->afterProjectLoad;
         out.push_back(std::move(read));
     }
     if (m > 0) {
@@ -450,7 +365,7 @@ QDataStream& writeScene(QDataStream& s, ZudDrawScene* scene, int v)
     kept.reserve(all.size());
     for (QGraphicsItem* item : all) {
         const int code = ItemStream::codeOf(item);
-        if (code >= 0 && findCode(code))
+        if (code >= 0 && ControlKinds::find(code))
             kept.append(item);
     }
     s << qint32(kept.size());

@@ -3,6 +3,7 @@
 #include "editor/additemtoscence.h"
 #include "editor/editorhost.h"
 #include "editor/zuddrawscene.h"
+#include "items/controlkind.h"
 #include "items/graphicsmultipathitem.h"
 #include "items/graphicspathitemext.h"
 #include "items/itemcopy.h"
@@ -70,7 +71,8 @@ bool isOpenLine(int type)
 // orientation kept (mapRectFromScene would normalise a turned-over one).
 QRectF mapRectKeepingSign(const QGraphicsItem* item, const QRectF& sceneRect)
 {
-    return QRectF(item->mapFromScene(sceneRect.topLeft()), item->mapFromScene(sceneRect.bottomRight()));
+    return QRectF(
+        item->mapFromScene(sceneRect.topLeft()), item->mapFromScene(sceneRect.bottomRight()));
 }
 
 // The frame whose handles a selected item shows, in scene coordinates.
@@ -83,8 +85,6 @@ QRectF handleFrame(QGraphicsItem* item)
     return item->sceneBoundingRect();
 }
 
-ZudDrawSelectTool::ChartFormReader s_chartFormReader = nullptr;
-
 } // namespace
 
 ZudDrawSelectTool::ZudDrawSelectTool()
@@ -95,11 +95,6 @@ ZudDrawSelectTool::ZudDrawSelectTool()
 ZudDrawSelectTool* ZudDrawSelectTool::instance()
 {
     return &s_selectTool;
-}
-
-void ZudDrawSelectTool::setChartFormReader(ChartFormReader reader)
-{
-    s_chartFormReader = reader;
 }
 
 void ZudDrawSelectTool::resetGesture()
@@ -180,12 +175,9 @@ void ZudDrawSelectTool::mousePressEvent(ZudDrawScene* scene, QGraphicsSceneMouse
         QGraphicsItem* single = selected.first();
         m_handle = handleUnder(single, p);
         if (m_handle != 0 && single->type() == ItemIds::GroupType) {
-            auto* control = dynamic_cast<QItemGroup*>(single);
-            if (control && control->kindId() == ItemIds::KindChart && s_chartFormReader) {
-                const int form = s_chartFormReader(control);
-                if (form == 2 || form == 3)
-                    m_keepProportion = 1;
-            }
+            const ControlKind* kind = ControlKinds::of(single);
+            if (kind && kind->keepsProportion && kind->keepsProportion(single, false))
+                m_keepProportion = 1;
         }
         if (m_handle != 0) {
             m_mode = kPressHandle;
@@ -355,7 +347,8 @@ void ZudDrawSelectTool::dragHandle(ZudDrawScene* scene, QGraphicsItem* item, con
     // below their outline.
     auto tooThin = [](const QRectF& r, int lineWidth) {
         return lineWidth > 0
-            && (std::fabs(r.width()) <= 2.0 * lineWidth || std::fabs(r.height()) <= 2.0 * lineWidth);
+            && (std::fabs(r.width()) <= 2.0 * lineWidth
+                || std::fabs(r.height()) <= 2.0 * lineWidth);
     };
 
     switch (t) {
@@ -407,7 +400,8 @@ void ZudDrawSelectTool::dragHandle(ZudDrawScene* scene, QGraphicsItem* item, con
     case ItemIds::FreeLineType:
     case ItemIds::FreeLineBasicType:
         if (auto* line = dynamic_cast<GraphicsPathItemExt*>(item)) {
-            auto* straight = isOpenLine(t) && (t == ItemIds::LineType || t == ItemIds::LineBasicType)
+            auto* straight
+                = isOpenLine(t) && (t == ItemIds::LineType || t == ItemIds::LineBasicType)
                 ? dynamic_cast<QLineItem*>(item)
                 : nullptr;
             if (straight)
@@ -480,10 +474,9 @@ void ZudDrawSelectTool::dragControlHandle(
     const double m = maxChildLineWidth(item);
     if (m > 0 && !(2 * m < std::fabs(target.width()) && 2 * m < std::fabs(target.height())))
         return;
-    auto* control = dynamic_cast<QItemGroup*>(item);
-    const int kind = control ? control->kindId() : 0;
-    if (kind == ItemIds::KindSlideSwitch || kind == ItemIds::KindRecipeTable
-        || kind == ItemIds::KindWheelView)
+    // A kind with a shape builder is rebuilt for its new rectangle.
+    const ControlKind* kind = ControlKinds::of(item);
+    if (kind && kind->shapeBuilder && item->type() == ItemIds::GroupType)
         resizeItem(item, frame, sx, sy, n);
     else
         scaleItem(item, frame, sx, sy, n);

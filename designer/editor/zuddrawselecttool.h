@@ -67,11 +67,6 @@ public:
     // its top-left corner; controls through the resize engine.
     void resizeToFactors(QGraphicsItem* item, const QRectF& r, qreal fx, qreal fy);
 
-    // The form code of a chart control (kind 11: 2 meter, 3 ring), which the
-    // chart control registers; without it no chart keeps its proportion.
-    using ChartFormReader = int (*)(const QGraphicsItem* chart);
-    static void setChartFormReader(ChartFormReader reader);
-
     int m_mode = kIdle;
     int m_handle = 0;
     quint32 m_leadAxes = 0x12;
@@ -81,8 +76,8 @@ private:
     // Handle or control point of the single selected item under p, 0 for none.
     int handleUnder(QGraphicsItem* item, const QPointF& p) const;
     void copyOnCtrlDrag(ZudDrawScene* scene, QGraphicsItem* source);
-    void dragHandle(ZudDrawScene* scene, QGraphicsItem* item, const QRectF& frame,
-        const QPointF& p, bool ctrl, bool shift);
+    void dragHandle(ZudDrawScene* scene, QGraphicsItem* item, const QRectF& frame, const QPointF& p,
+        bool ctrl, bool shift);
     void dragControlHandle(
         ZudDrawScene* scene, QGraphicsItem* item, const QRectF& frame, const QPointF& p, bool ctrl);
     static void removeCurveHelpers(ZudDrawScene* scene);

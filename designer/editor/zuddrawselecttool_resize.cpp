@@ -2,7 +2,7 @@
 // so resizing it scales each child about the corner that stays.
 #include "editor/zuddrawselecttool.h"
 
-#include "editor/kindplacement.h"
+#include "items/controlkind.h"
 #include "items/graphicsmultipathitem.h"
 #include "items/graphicspathitemext.h"
 #include "items/itemids.h"
@@ -22,8 +22,8 @@
 
 namespace {
 
-QPointF scaledItemPoint(
-    QGraphicsItem* item, const QPointF& local, int anchor, const QRectF& frame, double sx, double sy)
+QPointF scaledItemPoint(QGraphicsItem* item, const QPointF& local, int anchor, const QRectF& frame,
+    double sx, double sy)
 {
     const QPointF scenePoint = item->mapToScene(local);
     return item->mapFromScene(
@@ -80,16 +80,14 @@ void ZudDrawSelectTool::resizeItem(
     if (!control)
         return;
     const QRectF r = item->sceneBoundingRect();
-    const QRectF target = QRectF(scaledHandlePoint(anchorOfHandle(handle), r.topLeft(), frame, sx, sy),
-        QSizeF(r.width() * sx, r.height() * sy))
-                              .normalized();
-    const int kind = control->kindId();
-    if (!KindPlacement::rebuildsOnResize(kind))
-        return;
-    const auto builder = KindPlacement::builder(kind);
-    if (builder) {
+    const QRectF target
+        = QRectF(scaledHandlePoint(anchorOfHandle(handle), r.topLeft(), frame, sx, sy),
+            QSizeF(r.width() * sx, r.height() * sy))
+              .normalized();
+    const ControlKind* kind = ControlKinds::of(item);
+    if (kind && kind->shapeBuilder) {
         control->aboutToChangeGeometry();
-        builder(item, target);
+        kind->shapeBuilder(item, target);
     }
 }
 
@@ -119,7 +117,8 @@ void ZudDrawSelectTool::scaleItem(
         QRectF target(scaledHandlePoint(anchor, r.topLeft(), frame, sx, sy),
             QSizeF(r.width() * sx, r.height() * sy));
         if (t != ItemIds::PixmapType && t != ItemIds::SvgType)
-            target = QRectF(c->mapFromScene(target.topLeft()), c->mapFromScene(target.bottomRight()));
+            target
+                = QRectF(c->mapFromScene(target.topLeft()), c->mapFromScene(target.bottomRight()));
         target = target.normalized();
 
         switch (t) {
@@ -205,13 +204,13 @@ void ZudDrawSelectTool::scaleItem(
             if (s.width() <= 0 || s.height() <= 0)
                 break;
             c->setTransform(
-                QTransform::fromScale(target.width() / s.width(), target.height() / s.height()), true);
+                QTransform::fromScale(target.width() / s.width(), target.height() / s.height()),
+                true);
             // Put its top-left corner where the scaled rectangle starts.
             const QRectF moved = c->sceneBoundingRect();
-            const QPointF shift = c->parentItem()
-                ? c->parentItem()->mapFromScene(target.topLeft())
+            const QPointF shift = c->parentItem() ? c->parentItem()->mapFromScene(target.topLeft())
                     - c->parentItem()->mapFromScene(moved.topLeft())
-                : target.topLeft() - moved.topLeft();
+                                                  : target.topLeft() - moved.topLeft();
             c->setPos(c->pos() + shift);
             break;
         }

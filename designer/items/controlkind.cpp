@@ -51,3 +51,26 @@ void ControlKinds::remove(int code)
 {
     registry().erase(code);
 }
+
+const ControlKind* ControlKinds::forStoredCode(int code, Reader reader)
+{
+    if (const ControlKind* kind = find(code))
+        return reader == Reader::LibraryScene && !kind->inShapeLibrary ? nullptr : kind;
+    for (const auto& entry : registry()) {
+        for (const ControlKind::OldCode& old : entry.second->oldCodes) {
+            if (old.code != code)
+                continue;
+            const bool known = reader == Reader::Nested
+                || (reader == Reader::ProjectScene && old.inProjectScenes)
+                || (reader == Reader::LibraryScene && old.inLibraryScenes);
+            return known ? entry.second.get() : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+int ControlKinds::helpTopic(int code)
+{
+    const ControlKind* kind = find(code);
+    return kind ? kind->helpTopic : -1;
+}

@@ -9,13 +9,87 @@
 class QByteArray;
 class QDataStream;
 class QGraphicsItem;
+class QItemGroup;
+class QString;
 struct ControlCompileInput;
+
+// What a scene reader does to a control right after reading it.
+enum class AfterLoad {
+    None,
+    Loaded, // setStateAndLanguage(its state, its language)
+    StateLang0, // its state, language 0
+    Zero, // state 0, language 0
+    StateOneLoadedLang, // state 1, its language
+    SetStateZero, // setState(0, 0)
+    ImageAfterAdd, // its state, language 0, once it is in the scene
+};
+
+// Why a control's fonts are rescaled. The two follow rules of their own: a
+// panel model change brings the sizes onto what the new panel offers, the
+// fitting of a custom keyboard to its new width onto the keyboard's range.
+enum class FontRescale { PanelModel, Keyboard };
+
+// When the panel draws a placed control itself from its record; a control
+// it does not draw is painted into the screen's background picture.
+enum class PanelDrawn {
+    Always,
+    WhenShown, // its show control is on (the permission block)
+    WhenShownOrSeveralLanguages, // or the project has more than one language
+};
+
+// What the compile checks of the project for the controls of a kind.
+enum class ProjectNeed {
+    None,
+    Alarms, // a bit or a condition alarm; the warning names the kind
+    OneRecipeTable, // recipes, and one control of the kind in the project
+    DataLogs, // a history data log
+};
+
+// How a table-like control's texts follow its dividers: in columns of
+// plain titles, behind a leading column of row numbers, or not at all.
+enum class DividerLayout { Fixed, Columns, LeadingColumn };
+
+// The divider drag of a table-like control (editor/zuddrawscene_dividers.cpp).
+// Its children are found by name: the dividers "...VLine..." and
+// "...HLine...", the titles "Text...", the leading column "...NoText...",
+// the date and time cells "...DateText...".
+struct DividerRules
+{
+    bool on = false;
+    // The texts follow a divider; without, only the divider moves.
+    bool textsFollow = false;
+    // The control has date and time cells, which follow with the titles.
+    bool dates = false;
+    // With a single row divider the date cells move below it (plain layout).
+    bool singleRowMovesDates = false;
+    // The layout without and with the control's leading-column flag.
+    DividerLayout plain = DividerLayout::Fixed;
+    DividerLayout withLeadingColumn = DividerLayout::Fixed;
+    // The control's leading-column flag; empty: never set.
+    std::function<bool(const QGraphicsItem*)> leadingColumn;
+};
+
+// The command that creates a new control of the kind: its dialog opens
+// without an item and an accepted one gives the control that the next click
+// places. The form's menu actions and palette buttons that run it carry the
+// kind's number (app/mainwindow.ui, property "kind").
+struct CreateCommand
+{
+    // Checked before the dialog opens; it shows its own message and answers
+    // false when the control cannot be made now.
+    std::function<bool()> precondition;
+    // A cancelled dialog leaves the draw mode as it was (else: selection).
+    bool keepsModeOnCancel = false;
+    // The editing view becomes the active window once the dialog is done.
+    bool activatesView = false;
+};
 
 // Everything the designer needs to know about one kind of item, declared
 // once in the kind's own folder (see controls/README.md):
 //   static const bool registered = ControlKinds::add(myKind());
-// The item stream, the clipboard, the scene, the property dialogs,
-// placement, the compile and the help all look the kind up here.
+// Every part of the designer that handles items looks the kind up here;
+// none of them keeps a list of kinds of its own. A field left empty means
+// "nothing special".
 struct ControlKind
 {
     // The code the item travels with: a control's or composite figure's
@@ -25,6 +99,7 @@ struct ControlKind
     const char* englishName = nullptr;
     const char* chineseName = nullptr;
 
+    // ---- the item stream -------------------------------------------------
     // A new, empty item of the kind.
     std::function<QGraphicsItem*()> create;
     // The record of an item of the kind (without the code). Left empty for
@@ -33,29 +108,92 @@ struct ControlKind
     std::function<void(QDataStream&, QGraphicsItem*)> write;
     // The kind may travel through the clipboard.
     bool clipboard = true;
+    // What the project's scene reader and the shape library reader do to a
+    // control of the kind right after reading it.
+    AfterLoad afterProjectLoad = AfterLoad::None;
+    AfterLoad afterLibraryLoad = AfterLoad::None;
+    // The shape library reader knows the kind (library pages are older
+    // than some kinds).
+    bool inShapeLibrary = true;
+    // Codes of older files that name this kind. Every item record read
+    // inside a group knows them; a scene's own items only those marked.
+    struct OldCode
+    {
+        int code;
+        bool inProjectScenes;
+        bool inLibraryScenes;
+    };
+    QList<OldCode> oldCodes;
 
+    // ---- creating and editing --------------------------------------------
+    // The command that creates a control of the kind; a kind without a
+    // property dialog has none.
+    CreateCommand createCommand;
     // The property dialog: opened modally on an item (null: the dialog makes
-    // a new one) and answers whether it was accepted; a dialog that makes a
-    // new item hands it back in result.
+    // a new one) and answers whether it was accepted. A dialog that makes a
+    // new item hands it back in result, owned by the caller; a dialog that
+    // edits the item it is given in place hands back nothing.
     std::function<bool(QGraphicsItem* item, QGraphicsItem** result)> propertyDialog;
-    // Placement: whether a chart keeps its proportion (placing: a new one is
-    // placed, else an edited one replaces the old), and the rebuilding of a
-    // control's children for its placed rectangle (at 0, 0).
+    // Checked before the dialog opens on a placed control; it shows its own
+    // message and answers false when the dialog cannot open now.
+    std::function<bool()> editPrecondition;
+    // The edited item that a dialog hands back takes the old one's top-left
+    // (else it keeps the place its dialog gave it).
+    bool keepsTopLeftOnEdit = false;
+    // Whether a control keeps its proportion (placing: a new one is placed;
+    // else an edited one replaces the old, or a handle resizes it).
     std::function<bool(const QGraphicsItem*, bool placing)> keepsProportion;
+    // Rebuilds a control's children for a rectangle (placed at 0, 0 when it
+    // is new); a kind with a builder is rebuilt, not scaled, when resized.
     std::function<void(QGraphicsItem*, const QRectF&)> shapeBuilder;
-    // The leading-column flag that chooses the divider re-layout rules.
-    std::function<bool(const QGraphicsItem*)> dividerFlag;
-    // Rescales the font sizes the kind keeps in its own settings by 1/scale
-    // (truncated, then clamped or snapped as the kind offers) after a panel
-    // model change; its text children are handled by the change itself.
-    std::function<void(QGraphicsItem*, double scale)> scaleFonts;
-    // The pictures of a control of the kind; empty: the compile's plan for
-    // the kind number.
-    std::function<ImagePlan(QGraphicsItem*, const ImagePlanInput&)> imagePlan;
+    // The divider drag of a table-like control.
+    DividerRules dividers;
+    // The corner drag of the child "mMain" (which then renders its pictures
+    // for the new size).
+    bool cornerDrag = false;
+    // Rescales the font sizes of a control of the kind by 1/scale
+    // (truncated), those it keeps in its own settings and those of its text
+    // children, and brings them onto the sizes the kind allows for the reason.
+    std::function<void(QGraphicsItem*, double scale, FontRescale why)> scaleFonts;
+    // Takes the project data a control shows anew after a recipe (mode 1)
+    // or a history data log (mode 0) was edited: a recipe table the recipe's
+    // name, a history data display the log's columns.
+    std::function<void(QGraphicsItem*, int mode)> refreshProjectData;
+    // Brings the pictures of a control that follow the interface language
+    // (gallery pictures have a file per language) into the current one.
+    std::function<void(QGraphicsItem*)> retranslatePictures;
+
+    // ---- the compile -----------------------------------------------------
     // The 640-byte compiled record of a placed item of the kind
     // (items/controlrecord.h). A record that cannot be built comes back empty
-    // after the writer has reported why; the compile then fails.
+    // after the writer has reported why; the compile then fails. Only a kind
+    // with a writer is a control the panel knows.
     std::function<QByteArray(QGraphicsItem*, const ControlCompileInput&)> compileRecord;
+    // When the panel draws the control itself (else it is painted into the
+    // screen's background and gets no record, unless recordAlways).
+    PanelDrawn panelDrawn = PanelDrawn::Always;
+    bool recordAlways = false;
+    // The padlock of a locked item during the compile's renderings: hidden
+    // in the screen's background picture, and hidden in the control's own
+    // pictures.
+    bool padlockOffInScreenPicture = true;
+    bool padlockOffInOwnPicture = true;
+    // The pictures of a control of the kind; empty: the control once, as
+    // the editor shows it.
+    std::function<ImagePlan(QGraphicsItem*, const ImagePlanInput&)> imagePlan;
+    // Pixels the control's pictures reach past its rectangle, right and down.
+    int pictureOverhang = 0;
+    // What the compile checks of the project for the kind's controls.
+    ProjectNeed projectNeed = ProjectNeed::None;
+    // The control has a block in the message file (the download counts them).
+    bool messageBlock = false;
+
+    // ---- lists -----------------------------------------------------------
+    // The label of a control that runs a macro in the macro use list, and
+    // its text in the macro find list after the screen's number; a kind
+    // without them is left out of those lists.
+    std::function<QString(const QItemGroup*)> macroUseLabel;
+    std::function<QString(const QItemGroup*, int screen)> macroFindText;
     // The manual topic of the kind; -1 when it has none.
     int helpTopic = -1;
 };
@@ -74,4 +212,13 @@ public:
     static QList<int> codes();
     // Test hook: forgets a registration.
     static void remove(int code);
+
+    // Where an item record is read: inside a group, among a project scene's
+    // items, among a shape library page's.
+    enum class Reader { Nested, ProjectScene, LibraryScene };
+    // The kind that builds the item of a stored code for that reader, its
+    // older codes included; null when the reader knows no such code.
+    static const ControlKind* forStoredCode(int code, Reader reader);
+    // The help topic of a kind; -1 when it has none or is not registered.
+    static int helpTopic(int code);
 };

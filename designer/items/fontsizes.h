@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
+
+class QItemGroup;
 
 // The font sizes the panel offers, and the snaps that bring a rescaled size
 // onto them (the largest offered size not above it, else the smallest).
@@ -38,5 +41,17 @@ inline int clamp(int size, int low, int high)
 {
     return size < low ? low : (size > high ? high : size);
 }
+
+// How a rescaled size lands on what a kind allows.
+using Fit = std::function<int(int)>;
+inline Fit clampTo(int low, int high)
+{
+    return [low, high](int size) { return clamp(size, low, high); };
+}
+
+// The pixel size of a control's text item (none: nothing happens), or of
+// each of its direct text children, divided by the scale, truncated and fitted.
+void scaleTextItem(QItemGroup* control, double scale, const Fit& fit);
+void scaleTextChildren(QItemGroup* control, double scale, const Fit& fit);
 
 } // namespace FontSizes

@@ -1,5 +1,6 @@
 #include "items/itemids.h"
 
+#include "items/controlkind.h"
 #include "items/qitemgroup.h"
 
 namespace ItemIds {
@@ -16,7 +17,10 @@ int countRecipeTables(const QList<QGraphicsItem*>& items)
 {
     int n = 0;
     for (const QGraphicsItem* item : items) {
-        if (kindOf(item) == KindRecipeTable)
+        // The recipe table: the kind whose controls need the project's
+        // recipes and are one per project.
+        const ControlKind* kind = kindOf(item) >= 0 ? ControlKinds::of(item) : nullptr;
+        if (kind && kind->projectNeed == ProjectNeed::OneRecipeTable)
             ++n;
         else
             n += countRecipeTables(item->childItems());

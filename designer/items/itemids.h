@@ -135,8 +135,9 @@ constexpr bool isShapeType(int type)
 // The kind number of a control or composite figure; -1 for any other item.
 int kindOf(const QGraphicsItem* item);
 
-// Recipe tables among the items and inside their children (groups made by
-// grouping included, so grouping a table does not let a second one in).
+// Recipe tables (the kind registered as one per project) among the items and
+// inside their children (groups made by grouping included, so grouping a
+// table does not let a second one in).
 int countRecipeTables(const QList<QGraphicsItem*>& items);
 
 } // namespace ItemIds

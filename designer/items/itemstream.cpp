@@ -8,23 +8,6 @@
 
 #include <memory>
 
-namespace {
-
-// Codes of older files that name the class of another kind.
-int kindAlias(int kind)
-{
-    switch (kind) {
-    case ItemIds::KindHistoryDataOld:
-        return ItemIds::KindHistoryData;
-    case ItemIds::KindDataDisplayOld:
-        return ItemIds::KindDataDisplay;
-    default:
-        return kind;
-    }
-}
-
-} // namespace
-
 bool ItemStream::registerKind(int kind, ControlFactory factory)
 {
     if (!factory)
@@ -89,13 +72,11 @@ bool ItemStream::writeItem(QDataStream& s, QGraphicsItem* item)
     return writeRecord(s, item);
 }
 
-QGraphicsItem* ItemStream::readRecord(QDataStream& s, int code)
+QGraphicsItem* ItemStream::readRecord(QDataStream& s, int code, ControlKinds::Reader reader)
 {
     if (!StreamGuard::ok(s))
         return nullptr;
-    // A group written under its type number reads as a composite figure.
-    const ControlKind* kind
-        = ControlKinds::find(code == ItemIds::GroupType ? ItemIds::KindComposite : kindAlias(code));
+    const ControlKind* kind = ControlKinds::forStoredCode(code, reader);
     std::unique_ptr<QGraphicsItem> item(kind ? kind->create() : nullptr);
     if (!item) {
         StreamGuard::fail(s);

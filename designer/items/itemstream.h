@@ -1,5 +1,7 @@
 #pragma once
 
+#include "items/controlkind.h"
+
 #include <QDataStream>
 #include <functional>
 
@@ -36,8 +38,10 @@ public:
     // damaged record the stream is marked corrupt, nothing is kept and the
     // result is null.
     static QGraphicsItem* readItem(QDataStream& stream);
-    // Reads the record of a code already read.
-    static QGraphicsItem* readRecord(QDataStream& stream, int code);
+    // Reads the record of a code already read, as the reader knows the code
+    // (a group's children know every older code of a kind).
+    static QGraphicsItem* readRecord(
+        QDataStream& stream, int code, ControlKinds::Reader reader = ControlKinds::Reader::Nested);
     // Writes the record of an item (no code); false when it has none.
     static bool writeRecord(QDataStream& stream, QGraphicsItem* item);
 };

@@ -76,6 +76,7 @@ QItemGroup::QItemGroup(QGraphicsItem* parent)
 
 void QItemGroup::paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) { }
 
+// A plain group is the composite figure; every control kind overrides it.
 int QItemGroup::kindId() const
 {
     return ItemIds::KindComposite;

@@ -69,6 +69,7 @@ QVisableItem::QVisableItem(QGraphicsItem* parent)
 {
 }
 
+// The base answers its own number; every control kind overrides it.
 int QVisableItem::kindId() const
 {
     return ItemIds::KindControlBase;

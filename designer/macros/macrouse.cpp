@@ -2,6 +2,7 @@
 
 #include "base/uilanguage.h"
 #include "editor/zuddrawscene.h"
+#include "items/controlkind.h"
 #include "items/itemids.h"
 #include "items/qitemgroup.h"
 #include "project/projectsettings.h"
@@ -41,47 +42,15 @@ QVector<QPair<QItemGroup*, QString>> macroControls(const ZudDrawScene* scene)
 // The macro-find text of a control, empty for kinds macro find skips.
 QString controlFindText(QItemGroup* control, int s)
 {
-    const QString screen = QStringLiteral("画面") + QString::number(s);
-    switch (control->kindId()) {
-    case 10:
-        return bEnglishUi ? QStringLiteral("Screen") + QString::number(s) + QStringLiteral("switch")
-                          : screen + QStringLiteral(" 开关");
-    case 12:
-        return screen + QStringLiteral("数值显示器");
-    case 16:
-        return screen + QStringLiteral("ASCII显示器");
-    case 27:
-        return screen + QStringLiteral("多功能选择按钮");
-    case 33:
-        return screen + control->displayName();
-    case 38:
-        return screen + QStringLiteral("多功能开关");
-    default:
-        return QString();
-    }
+    const ControlKind* kind = ControlKinds::of(control);
+    return kind && kind->macroFindText ? kind->macroFindText(control, s) : QString();
 }
 
 // The macro-use source of a control, empty for kinds the list skips.
 QString controlSource(QItemGroup* control)
 {
-    switch (control->kindId()) {
-    case 10:
-        return pick("Switch", "开关");
-    case 12:
-        return pick("Value Display", "数值显示");
-    case 16:
-        return pick("ASCII Display", "ASCII显示");
-    case 27:
-        return QStringLiteral("多功能开关");
-    case 33:
-        return control->displayName();
-    case 38:
-        return pick("Multifunction Button", "多功能按钮");
-    case 39:
-        return pick("Dropdown List", "下拉框");
-    default:
-        return QString();
-    }
+    const ControlKind* kind = ControlKinds::of(control);
+    return kind && kind->macroUseLabel ? kind->macroUseLabel(control) : QString();
 }
 
 } // namespace

@@ -20,10 +20,4 @@ std::function<bool(QWidget*, const QString&)>& keyboardImport()
     return runner;
 }
 
-QMap<int, ControlDataRefresher>& controlDataRefreshers()
-{
-    static QMap<int, ControlDataRefresher> refreshers;
-    return refreshers;
-}
-
 } // namespace TreeDialogs

@@ -19,11 +19,4 @@ std::function<bool(QWidget*, DataLogRecord&, int index)>& dataLogDialog();
 // Lists the keyboard files of a folder and adds the chosen keyboards.
 std::function<bool(QWidget*, const QString& folder)>& keyboardImport();
 
-// What the control data scan does to one control after a recipe (mode 1) or
-// a data log (mode 0) was edited, by control kind: a recipe table takes the
-// recipe's name, a history data display the log's columns. Each kind that
-// has such data registers its refresher.
-using ControlDataRefresher = std::function<void(QGraphicsItem* control, int mode)>;
-QMap<int, ControlDataRefresher>& controlDataRefreshers();
-
 } // namespace TreeDialogs

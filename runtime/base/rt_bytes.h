@@ -4,6 +4,13 @@
 #include <stdint.h>
 #include <string.h>
 
+/* 1 when n items from index at lie inside an area of size items. Indices
+ * and counts come from records: the check forms no sum that can overflow. */
+static inline int rt_span_fits(int64_t at, int64_t n, int64_t size)
+{
+    return at >= 0 && n >= 0 && n <= size && at <= size - n;
+}
+
 static inline uint16_t rt_u16(const uint8_t* p, int off)
 {
     return (uint16_t)(p[off] | p[off + 1] << 8);

@@ -19,6 +19,11 @@ int rt_portrait(void)
     return system_parameter[1] & 1;
 }
 
+int rt_screens_held(void)
+{
+    return ScreenCount < 0 ? 0 : ScreenCount > RT_MAX_SCREENS ? RT_MAX_SCREENS : ScreenCount;
+}
+
 int rt_panel_width(void)
 {
     return rt_portrait() ? rt_build.height : rt_build.width;

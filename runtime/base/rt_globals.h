@@ -87,6 +87,8 @@ extern uint8_t* ControlParaBuffer; /* RT_CONTROL_PARA_SIZE bytes */
 extern uint32_t ControlParaLength; /* bytes the file held at the last read */
 extern uint8_t* BlockBuffer; /* RT_BLOCK_BUFFER_SIZE bytes */
 extern int ScreenCount;
+/* Screens the tables hold: ScreenCount, at most RT_MAX_SCREENS. */
+int rt_screens_held(void);
 extern int StartScreen;
 extern int CurrentScreen;
 extern int Pre_Sheet;

@@ -23,7 +23,7 @@ uint8_t TransmissionRecords[RT_MAX_TRANSMISSIONS][RT_TRANSMISSION_RECORD];
 uint8_t DataLogDefinition[RT_DATALOG_SIZE];
 uint8_t RetainedArea[RT_RETAINED_SIZE];
 uint8_t BitGroupSize1, BitGroupSize2;
-uint8_t CyanKeys, ChineseTexts;
+uint8_t CyanKeys;
 int rt_virtual_time;
 
 /* Unpacked pictures. The background buffer holds the largest screen; control
@@ -270,6 +270,11 @@ void LoadRetainedTables(void)
         }
 }
 
+int rt_chinese_texts(void)
+{
+    return LocalBit[3986] == 1;
+}
+
 /* --------------------------------------------------------------- pictures */
 
 static int unpack(
@@ -338,8 +343,9 @@ const uint8_t* ReadScreenPicture(int screen)
     for (int i = 0; i < screen; ++i)
         offset += ScreenPictureLength[i];
     uint32_t packed = ScreenPictureLength[screen];
-    uint32_t want = (uint32_t)rt_u16(sheet_s[screen], 48) * rt_u16(sheet_s[screen], 50) * 2;
-    uint32_t cap = (uint32_t)rt_fb_side() * (uint32_t)rt_fb_side() * 2;
+    /* 64-bit: a crafted width x height must not wrap below the buffer's size */
+    uint64_t want = (uint64_t)rt_u16(sheet_s[screen], 48) * rt_u16(sheet_s[screen], 50) * 2;
+    uint64_t cap = (uint64_t)rt_fb_side() * (uint64_t)rt_fb_side() * 2;
     if (!packed || offset > 0x7FFFFFFF || packed > 64u * 1024 * 1024 || !want || want > cap)
         return NULL;
     uint8_t* src = malloc(packed);
@@ -355,7 +361,8 @@ const uint8_t* ReadScreenPicture(int screen)
         fclose(f);
     }
     uint32_t n = 0;
-    int rc = got == (long)packed ? unpack(src, packed, s_screen_pic, want, &n) : LZO_E_ERROR;
+    int rc
+        = got == (long)packed ? unpack(src, packed, s_screen_pic, (uint32_t)want, &n) : LZO_E_ERROR;
     free(src);
     if (rc != LZO_E_OK || n != want) {
         if (got >= 0)
@@ -598,5 +605,5 @@ void rt_loader_reset(void)
     memset(DataLogDefinition, 0, sizeof DataLogDefinition);
     memset(RetainedArea, 0, sizeof RetainedArea);
     BitGroupSize1 = BitGroupSize2 = 8;
-    CyanKeys = ChineseTexts = 0;
+    CyanKeys = 0;
 }

@@ -31,7 +31,11 @@ extern uint8_t TransmissionRecords[RT_MAX_TRANSMISSIONS][RT_TRANSMISSION_RECORD]
 extern uint8_t DataLogDefinition[RT_DATALOG_SIZE];
 extern uint8_t RetainedArea[RT_RETAINED_SIZE];
 extern uint8_t BitGroupSize1, BitGroupSize2;
-extern uint8_t CyanKeys, ChineseTexts;
+extern uint8_t CyanKeys;
+/* The keypads and system windows take their Chinese layouts while LB3986 is
+ * 1: set at load from the system record's keyboard language, and a setting
+ * the project may change like any other register. */
+int rt_chinese_texts(void);
 
 /* Reads the system block and takes its runtime copies; returns the
  * orientation byte. */

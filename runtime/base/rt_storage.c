@@ -65,6 +65,9 @@ static const char* block_file(uint16_t block, int* program)
         return "compile/SheetPara.dat";
     case 930:
         return "compile/SimMessage.dat";
+    case 926:
+        /* the alarm texts of every language, in the compile's own file */
+        return "compile/AlarmMuti.dat";
     case 933:
         return "compile/AlarmPara.dat";
     case 938:

@@ -1,8 +1,11 @@
-// Polls per second of the PLC link against a libmodbus slave on a
-// pseudo-terminal, on the real clock, compared with what a 115200-baud line
-// carries for the same frames. Run by hand:
-//   PANELWEFT_PROGRAM_DIR=build/PanelWeft build/runtime/bench/pw_link_bench
-//       [seconds] [registers ...]
+// The PLC link against a libmodbus slave on a pseudo-terminal, on the real
+// clock. Run by hand:
+//   build/runtime/bench/pw_link_bench [seconds] [registers ...]
+// polls per second against the bound of one request per cycle delay (and
+// what a plain libmodbus master gets from the same line);
+//   build/runtime/bench/pw_link_bench cpu [seconds]
+// the processor time that the online simulation program of 800 x 480 takes
+// while it shows a quiet screen (its values never change) and polls the slave.
 #include "../../tests/runtime/link/peer_fixture.h"
 
 #include <rt_fixture.h>
@@ -14,10 +17,14 @@
 #include <rt_tasks.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -108,8 +115,79 @@ static double libmodbusMaster(ModbusPeer& peer, int regs, int seconds)
     return double(polls) / seconds;
 }
 
+static const char* programDir()
+{
+    const char* prog = getenv("PANELWEFT_PROGRAM_DIR");
+    return prog ? prog : PW_STAGED_PROGRAM_DIR;
+}
+
+// User and system time of a process so far, in seconds.
+static double cpuSeconds(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(in, line);
+    const std::size_t close = line.rfind(')');
+    if (close == std::string::npos)
+        return -1;
+    std::istringstream rest(line.substr(close + 2));
+    std::string field;
+    unsigned long long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && rest >> field; ++i) {
+        if (i == 14)
+            utime = std::stoull(field);
+        if (i == 15)
+            stime = std::stoull(field);
+    }
+    return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+}
+
+// The online simulation program on a project whose screen reads 4X1..4X8
+// from the slave, which never change.
+static int measureCpu(int seconds)
+{
+    char tmpl[] = "/tmp/pw_cpubench_XXXXXX";
+    const std::string dir = mkdtemp(tmpl);
+    writeProject(dir, 8);
+    ModbusPeer peer;
+    if (!peer.start())
+        return 1;
+    const std::string program = std::string(programDir()) + "/onlineSimulation/Simulation_800x480";
+    const pid_t child = fork();
+    if (child == 0) {
+        if (chdir(dir.c_str()) != 0)
+            _exit(127);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("PANELWEFT_COM1", peer.slaveName(), 1);
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    sleep(5); // started, the project loaded, the port polling
+    const int before = peer.requests;
+    const double cpu0 = cpuSeconds(child);
+    const auto t0 = std::chrono::steady_clock::now();
+    sleep(unsigned(seconds));
+    const double cpu1 = cpuSeconds(child);
+    const double wall
+        = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const int asked = peer.requests - before;
+    kill(child, SIGTERM);
+    waitpid(child, nullptr, 0);
+    peer.stop();
+    if (cpu0 < 0 || cpu1 < 0 || asked <= 0) {
+        std::fprintf(stderr, "the simulation at %s did not run or asked nothing\n", program.c_str());
+        return 1;
+    }
+    std::printf("online simulation 800x480, quiet screen, %.0f s: %.1f%% of one core, "
+                "%.1f requests/s\n",
+        wall, 100.0 * (cpu1 - cpu0) / wall, asked / wall);
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::string(argv[1]) == "cpu")
+        return measureCpu(argc > 2 ? atoi(argv[2]) : 20);
     int seconds = argc > 1 ? atoi(argv[1]) : 5;
     char tmpl[] = "/tmp/pw_linkbench_XXXXXX";
     std::string dir = mkdtemp(tmpl);
@@ -134,13 +212,16 @@ int main(int argc, char** argv)
                                                     : PW_STAGED_PROGRAM_DIR);
                 return 1;
             }
+            // one request per cycle of 12 ticks of 2 ms
+            const double bound = 1000.0 / 24.0;
+            std::printf("  bound of one request per 24 ms cycle: %.1f polls/s; measured %.0f%% of "
+                        "it\n",
+                bound, 100.0 * polls / bound);
             // request 8 bytes, answer 5 + 2n, 10 bits a byte
             double line = 115200.0 / (10.0 * (8 + 5 + 2 * regs));
-            std::printf("  line limit at 115200 baud: %.1f polls/s; measured %.0f%% of it\n", line,
-                100.0 * polls / line);
             double plain = libmodbusMaster(peer, regs, seconds);
-            std::printf("  a plain libmodbus master: %.1f polls/s (%.0f%% of the line)\n", plain,
-                100.0 * plain / line);
+            std::printf("  a plain libmodbus master: %.1f polls/s (the line carries %.1f)\n", plain,
+                line);
             peer.stop();
         }
     }

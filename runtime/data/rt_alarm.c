@@ -25,6 +25,8 @@ uint8_t AlarmHistory[RT_ALARM_HISTORY_SIZE];
 uint8_t MultiLanguageAlarmTexts[RT_ALARM_TEXTS_SIZE];
 uint16_t AlarmJumpRequest = 0xFFFF;
 uint8_t AlarmJumpPending;
+uint16_t AlarmEndJumpRequest = 0xFFFF;
+uint8_t AlarmEndJumpPending;
 
 typedef struct
 {
@@ -158,6 +160,12 @@ static void jump(uint16_t screen)
     AlarmJumpPending = 1;
 }
 
+static void end_jump(uint16_t screen)
+{
+    AlarmEndJumpRequest = screen;
+    AlarmEndJumpPending = 1;
+}
+
 static int band_of_row(int number)
 {
     for (int b = 0; b < 4; ++b)
@@ -200,7 +208,7 @@ void AlarmScan(void)
                 s_active[row.number] = 0;
                 uint16_t end = rt_u16(e, 4);
                 if (end != 0xFFFF || LocalBit[4011])
-                    jump(end);
+                    end_jump(end);
             }
         } else {
             int k = row.number - 512, b = band_of_row(row.number);
@@ -279,7 +287,7 @@ void ReadBitAlarmsFromBits(void)
     int32_t start = rt_i32(a, 8);
     if (a[1] != 'B' || start < 0)
         return;
-    for (int i = 0; i < bit_count() && start + i < RT_LOCAL_BITS; ++i)
+    for (int i = 0; i < bit_count() && rt_span_fits(start, i + 1, RT_LOCAL_BITS); ++i)
         rt_set_f64(bit_entry(i), 8, LocalBit[start + i]);
 }
 
@@ -297,7 +305,7 @@ void ReadBitAlarmsFromWords(void)
     int32_t start = rt_i32(a, 8);
     if (!w || start < 0)
         return;
-    for (int i = 0; i < bit_count() && start + i / 16 < size; ++i)
+    for (int i = 0; i < bit_count() && rt_span_fits(start, i / 16 + 1, size); ++i)
         rt_set_f64(bit_entry(i), 8, w[start + i / 16] >> (i % 16) & 1);
 }
 
@@ -351,7 +359,7 @@ void ReadConditionAlarmValues(void)
     for (int k = 0; k < cond_count(); ++k) {
         int type = cond_entry(k)[17];
         int n = type == 0 || type == 2 || type == 4 ? 1 : 2;
-        if (at + n > size)
+        if (!rt_span_fits(at, n, size))
             return;
         rt_set_f64(cond_entry(k), 0, local_value(w + at, type));
         at += n;
@@ -469,6 +477,6 @@ void rt_alarm_reset(void)
     memset(s_active, 0, sizeof s_active);
     s_row_count = s_tail = 0;
     s_changed = 0;
-    AlarmJumpRequest = 0xFFFF;
-    AlarmJumpPending = 0;
+    AlarmJumpRequest = AlarmEndJumpRequest = 0xFFFF;
+    AlarmJumpPending = AlarmEndJumpPending = 0;
 }

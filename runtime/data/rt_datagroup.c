@@ -189,10 +189,10 @@ int rt_datagroup_reply(int port)
     int32_t x = rt_i32(pt->link, PL_ADDRESS);
     int n = rt_u16(pt->link, PL_COUNT);
     for (int k = 0; k < n && 2 * k + 2 * wpv <= RT_FRAME_AREA; ++k) {
-        int32_t w = x + k - s_plan.start;
+        int64_t w = (int64_t)x + k - s_plan.start;
         if (w < 0 || w % wpv != 0 || k + wpv > n)
             continue;
-        int32_t j = w / wpv;
+        int64_t j = w / wpv;
         if (j >= RT_DATA_GROUP_SAMPLES)
             break;
         DataGroupSamples[j]
@@ -244,8 +244,8 @@ void FillDataGroupFromLocal(void)
     int32_t start = rt_i32(p, 368);
     int n = value_count(p);
     for (int j = 0; j < n; ++j) {
-        int32_t at = start + (int32_t)j * wpv;
-        if (at < 0 || at + wpv > size)
+        int64_t at = (int64_t)start + (int64_t)j * wpv;
+        if (!rt_span_fits(at, wpv, size))
             break;
         uint16_t w[2] = { words[at], wpv == 2 ? words[at + 1] : 0 };
         DataGroupSamples[j] = (int16_t)(uint16_t)rt_double_to_i64(rt_words_value(w, dt));

@@ -340,7 +340,7 @@ void StoreLocalSample(void)
     int32_t start = rt_i32(c, 76);
     int size = c[69] == 'W' ? RT_LOCAL_WORDS : RT_RWI_WORDS;
     const uint16_t* area = c[69] == 'W' ? LocalWord : RWIWord;
-    if (start < 0 || start + words() > size)
+    if (!rt_span_fits(start, words(), size))
         return;
     uint8_t bytes[512];
     for (int i = 0; i < words(); ++i) {

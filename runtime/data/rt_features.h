@@ -48,8 +48,13 @@ int rt_alarm_active_row(
     int i, uint16_t* number, const char** date, const char** time, const char** text);
 int rt_alarms_enabled(void);
 void rt_alarm_reset(void);
-extern uint16_t AlarmJumpRequest; /* 0xFFFF none */
+/* Screen changes that alarms ask for, served by the touch task: the screen of
+ * an alarm being raised, and that of an alarm ending (0xFFFF with LB4011 set:
+ * close the popup). Each target is valid while its pending flag is set. */
+extern uint16_t AlarmJumpRequest;
 extern uint8_t AlarmJumpPending;
+extern uint16_t AlarmEndJumpRequest;
+extern uint8_t AlarmEndJumpPending;
 
 /* ---- data log ---- */
 void InitDataLog(void);

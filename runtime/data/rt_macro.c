@@ -143,7 +143,7 @@ static double read_local(uint8_t* e)
         return off < RT_LOCAL_BITS ? LocalBit[off] : 0;
     int size;
     uint16_t* w = local_words(e[1], &size);
-    if (off + (is_wide(t) ? 2 : 1) > size)
+    if (!rt_span_fits(off, is_wide(t) ? 2 : 1, size))
         return 0;
     uint16_t words[2] = { w[off], is_wide(t) ? w[off + 1] : 0 };
     uint8_t b[4] = { (uint8_t)words[0], (uint8_t)(words[0] >> 8), (uint8_t)words[1],
@@ -379,7 +379,7 @@ static void write_local(uint8_t* e, const uint8_t raw[4])
         int size;
         uint16_t* w = local_words(e[1], &size);
         int n = is_wide(t) ? 2 : 1;
-        if (off + n > size)
+        if (!rt_span_fits(off, n, size))
             return;
         w[off] = rt_u16(raw, 0);
         if (n == 2)
@@ -486,7 +486,7 @@ static void store_values(int port, const uint8_t* r)
     uint8_t area = r[1], family = rt_port_family(port), model = rt_port_model(port);
     int32_t x = rt_i32(r, 12);
     int n = rt_i16(r, 10);
-    int kind = AreaKind(family, area);
+    int kind = AreaKind(area);
     for (int g = 0; g < rt_macro_group_count(); ++g)
         for (int v = 0; v < var_count(g); ++v) {
             uint8_t* e = entry(g, v);
@@ -500,9 +500,9 @@ static void store_values(int port, const uint8_t* r)
                     continue;
                 value = b;
             } else {
-                long off = 2L * (at - x);
+                int64_t off = 2 * ((int64_t)at - x);
                 int bytes = is_wide(e[6]) ? 4 : 2;
-                if (off < 0 || off + bytes > 2L * n || off + bytes > RT_FRAME_AREA)
+                if (!rt_span_fits(off, bytes, 2L * n) || !rt_span_fits(off, bytes, RT_FRAME_AREA))
                     continue;
                 value = rt_decode_for_port(port, part_type(e[6]), p->reply + off);
             }
@@ -549,15 +549,52 @@ static int period_reached(int32_t* counter, int32_t period)
     return 1;
 }
 
+/* The timer table and its conditions are the runtime's live copies: a store
+ * of the system block takes their counters along instead of resetting them. */
+static int timer_count(void)
+{
+    return MacroTimerTable[0] > 64 ? 64 : MacroTimerTable[0];
+}
+
+/* The condition of timer i: kind (0 always, 1 while the value is 1) and the
+ * compiled address, whose value is the double at its byte 12. */
+static uint8_t* timer_condition(int i)
+{
+    return MacroTimerConditions + 40 * i;
+}
+
+void ReadTimerConditions(void)
+{
+    for (int i = 0; i < timer_count(); ++i) {
+        uint8_t* a = timer_condition(i) + 4;
+        int32_t at = rt_i32(a, 8);
+        if (timer_condition(i)[0] == 1 && a[0] == 0 && a[1] == 'B' && at >= 0
+            && at < RT_LOCAL_BITS)
+            rt_set_f64(a, 12, LocalBit[at]);
+    }
+}
+
+void rt_macro_timer_conditions_reply(
+    int port, uint8_t area, int32_t address, int count, int unit)
+{
+    for (int i = 0; i < timer_count(); ++i) {
+        uint8_t* a = timer_condition(i) + 4;
+        if (timer_condition(i)[0] != 1 || a[0] != port || a[1] != area)
+            continue;
+        int b = rt_reply_bit(rt_port(port)->reply, address, count, unit, rt_i32(a, 8));
+        if (b >= 0)
+            rt_set_f64(a, 12, b);
+    }
+}
+
 void TickMacroParts(void)
 {
     if (!rt_macro_enabled())
         return;
-    uint8_t* timers = SystemBlock + 0x528;
-    int nt = timers[0] > 64 ? 64 : timers[0];
+    int nt = timer_count();
     for (int i = 0; i < nt; ++i) {
-        uint8_t* t = timers + 4 + 12 * i;
-        const uint8_t* cond = SystemBlock + 0x882 + 40 * i;
+        uint8_t* t = MacroTimerTable + 4 + 12 * i;
+        const uint8_t* cond = timer_condition(i);
         int g = t[0];
         if (g >= rt_macro_group_count())
             continue;
@@ -567,7 +604,7 @@ void TickMacroParts(void)
             if (left > 0)
                 rt_set_u32(t, 8, (uint32_t)(left - 1));
         }
-        if (cond[0] == 1 && rt_f64(cond, 12) != 1.0)
+        if (cond[0] == 1 && rt_f64(cond, 4 + 12) != 1.0)
             continue;
         if (rt_i32(t, 8) == 0)
             continue;
@@ -606,7 +643,7 @@ void TickMacroParts(void)
  * while it is still being worked. */
 int RunStartList(void)
 {
-    uint8_t* s = SystemBlock + 0x82C;
+    uint8_t* s = MacroStartList;
     int n = s[0] > 16 ? 16 : s[0];
     if (n > rt_macro_group_count())
         n = rt_macro_group_count();

@@ -66,6 +66,7 @@ int rt_status_screen_write_pending(void)
 void rt_sampling_pass(void)
 {
     rt_alarm_sampling_step();
+    ReadTimerConditions();
     rt_recipe_select_tick();
     rt_datalog_trigger_tick();
     SampleLocalCurves();

@@ -31,8 +31,6 @@ static void bit_alarm_block(rt_block_fn append)
     switch (AlarmDigital[3]) {
     case 0: {
         int u = port == 1 && family == 1 && (area == 'K' || area == 'H') ? 16 : 8;
-        if (family == 1)
-            u = UnitBits(family, area, model); /* our Modbus areas by their own unit */
         int32_t rounded = start - ((start % u) + u) % u;
         int k = (start - rounded + n) / u;
         count = k + 1;

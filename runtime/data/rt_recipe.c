@@ -229,7 +229,7 @@ void RecipeToPlc(void)
     int32_t off = rt_i32(a, 8);
     int w = words();
     if (a[0] == 0) {
-        if (a[1] == 'W' && off >= 0 && off + w <= RT_LOCAL_WORDS)
+        if (a[1] == 'W' && rt_span_fits(off, w, RT_LOCAL_WORDS))
             memcpy(LocalWord + off, RWIWord + first_reg(), (size_t)w * 2);
         return;
     }
@@ -277,7 +277,7 @@ void RecipeFromPlc(void)
     int32_t off = rt_i32(a, 8);
     int w = words();
     if (a[0] == 0) {
-        if (off >= 0 && off + w <= RT_LOCAL_WORDS)
+        if (rt_span_fits(off, w, RT_LOCAL_WORDS))
             memcpy(RWIWord + first_reg(), LocalWord + off, (size_t)w * 2);
         if (SaveAfterRead == 2)
             SaveRecipe();
@@ -320,10 +320,10 @@ void rt_recipe_reply(int port)
 {
     rt_port_t* p = rt_port(port);
     const uint8_t* a = RecipeRecord + 68;
-    int32_t at = rt_i32(p->link, PL_ADDRESS) - rt_i32(a, 8);
+    int64_t at = (int64_t)rt_i32(p->link, PL_ADDRESS) - rt_i32(a, 8);
     int n = rt_u16(p->link, PL_COUNT);
     rtk_critical_enter();
-    for (int k = 0; k < n && at + k >= 0 && at + k < words() && k < 512; ++k)
+    for (int k = 0; k < n && rt_span_fits(at + k, 1, words()) && k < 512; ++k)
         RWIWord[first_reg() + at + k]
             = OrderWordForPort(port, p->reply[2 * k], p->reply[2 * k + 1]);
     rtk_critical_exit();

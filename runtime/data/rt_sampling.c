@@ -22,7 +22,8 @@ double rt_words_value(const uint16_t* w, int type)
     case 1:
         return u;
     case 3:
-        return (int32_t)u;
+        return BytesToInt32(
+            (uint8_t)w[0], (uint8_t)(w[0] >> 8), (uint8_t)w[1], (uint8_t)(w[1] >> 8));
     case 4:
         return Bcd4ToInt((uint8_t)(w[0] >> 8), (uint8_t)w[0]);
     case 5:
@@ -33,7 +34,7 @@ double rt_words_value(const uint16_t* w, int type)
         return f;
     }
     default:
-        return (int16_t)w[0];
+        return BytesToInt16((uint8_t)(w[0] >> 8), (uint8_t)w[0]);
     }
 }
 
@@ -85,7 +86,7 @@ void RefreshLocalPartValues(void)
         int links = p[742] > 10 ? 10 : p[742];
         for (int k = 0; k < links; ++k) {
             uint32_t off = rt_u32(p, 1512 + 4 * k);
-            if (off + 36 > 736)
+            if (!rt_span_fits(off, 36, PR_COPY_MAX))
                 continue;
             uint8_t* a = p + off;
             if (a[0] != 0 || a[5] != 0 || rt_is_condition_word(off))
@@ -101,7 +102,7 @@ void RefreshLocalPartValues(void)
             const uint16_t* area = a[1] == 'W' ? LocalWord : RWIWord;
             int size = a[1] == 'W' ? RT_LOCAL_WORDS : RT_RWI_WORDS;
             /* two words are read for every value: the index is checked for both */
-            if (at < 0 || at + 2 > size)
+            if (!rt_span_fits(at, 2, size))
                 continue;
             uint8_t type = p[736];
             if (type == 16) {
@@ -110,7 +111,7 @@ void RefreshLocalPartValues(void)
                     len = 0;
                 if (len > 256)
                     len = 256;
-                if (at + (len + 1) / 2 > size)
+                if (!rt_span_fits(at, (len + 1) / 2, size))
                     continue;
                 for (int c = 0; c < len; ++c)
                     p[743 + c] = (uint8_t)(area[at + c / 2] >> (8 * (c & 1)));
@@ -176,8 +177,8 @@ void SampleLocalCurves(void)
         if (r[17] == 'W' && start >= 0) {
             for (int j = 0; j < channels; ++j) {
                 int per = r[6] == 40 ? 2 : 1;
-                int32_t at = start + (wide ? 2 : 1) * per * j;
-                if (at + 2 * per > RT_LOCAL_WORDS)
+                int64_t at = (int64_t)start + (wide ? 2 : 1) * per * j;
+                if (!rt_span_fits(at, 2 * per, RT_LOCAL_WORDS))
                     break;
                 float v = (float)curve_value(LocalWord + at, type);
                 memcpy(CurveBuffers[c][j], &v, sizeof v);

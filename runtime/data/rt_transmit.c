@@ -6,6 +6,7 @@
 #include "rt_globals.h"
 #include "rt_link.h"
 #include "rt_loader.h"
+#include "rt_macro.h"
 
 #include <string.h>
 
@@ -74,14 +75,15 @@ void RunTransmission(int index)
     if (length <= 0 || so < 0 || to < 0)
         return;
     if (src[0] == 0 && type == 0) {
-        if (src[1] != 'B' || so + length > RT_LOCAL_BITS)
+        if (src[1] != 'B' || !rt_span_fits(so, length, RT_LOCAL_BITS))
             return;
         if (dst[0] == 0) {
-            if (dst[1] == 'B' && to + length <= RT_LOCAL_BITS)
+            if (dst[1] == 'B' && rt_span_fits(to, length, RT_LOCAL_BITS))
                 memmove(LocalBit + to, LocalBit + so, (size_t)length);
         } else if (dst[0] == 1 || dst[0] == 2) {
             int port = dst[0];
-            for (int k = 0; k < length; ++k) {
+            /* PLC addresses stop at the end of the range */
+            for (int k = 0; k < length && to <= INT32_MAX - k; ++k) {
                 int32_t a = rt_port_family(port) == 8 ? family8_bit(to + k) : to + k;
                 rt_queue_port_write(
                     port, dst[1], station_of(port, dst), a, 1, LocalBit[so + k], NULL, 0);
@@ -91,17 +93,17 @@ void RunTransmission(int index)
     }
     if (src[0] == 0) {
         uint16_t* sw = words_of(src[1]);
-        if (!sw || so + length > words_size(src[1]))
+        if (!sw || !rt_span_fits(so, length, words_size(src[1])))
             return;
         if (dst[0] == 0) {
             uint16_t* dw = words_of(dst[1]);
-            if (dw && to + length <= words_size(dst[1]))
+            if (dw && rt_span_fits(to, length, words_size(dst[1])))
                 memmove(dw + to, sw + so, (size_t)length * 2);
         } else if (dst[0] == 1 || dst[0] == 2) {
             int port = dst[0], chunk = max_request(port);
             if (chunk > 32)
                 chunk = 32; /* 64 data bytes per write entry */
-            for (int done = 0; done < length; done += chunk) {
+            for (int done = 0; done < length && to <= INT32_MAX - done; done += chunk) {
                 int m = length - done < chunk ? length - done : chunk;
                 uint8_t data[64];
                 for (int k = 0; k < m; ++k) {
@@ -209,7 +211,7 @@ void rt_transmission_reply(int port)
         words[k] = OrderWordForPort(port, p->reply[2 * k], p->reply[2 * k + 1]);
     if (dst[0] == 0) {
         uint16_t* dw = words_of(dst[1]);
-        if (dw && to + o >= 0 && to + o + count <= words_size(dst[1]))
+        if (dw && rt_span_fits((int64_t)to + o, count, words_size(dst[1])))
             memcpy(dw + to + o, words, (size_t)count * 2);
     } else if (dst[0] == 1 || dst[0] == 2) {
         uint8_t data[64];
@@ -226,11 +228,12 @@ void rt_transmission_reply(int port)
 void rt_triggers_reply(int port, uint8_t area, int32_t address, int count)
 {
     uint8_t family = rt_port_family(port), model = rt_port_model(port);
-    if (AreaKind(family, area) != 1)
+    if (AreaKind(area) != 1)
         return;
     rt_clock_trigger_reply(port, area, address, count);
     int unit = UnitBits(family, area, model);
     rt_datagroup_trigger_reply(port, area, address, count, unit);
+    rt_macro_timer_conditions_reply(port, area, address, count, unit);
     for (int i = 0; i < TransmissionCount; ++i) {
         uint8_t* r = TransmissionRecords[i];
         uint8_t* t = r + 12;

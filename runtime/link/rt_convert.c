@@ -223,7 +223,7 @@ double ParseEntryNumber(int kind, const char* text, int length, int* status, dou
 {
     static const int bases[] = { 10, 16, 8, 2 };
     int base = kind >= 0 && kind <= 3 ? bases[kind] : 10;
-    int st = 0, i = 0, neg = 0, points = 0, fraction = 0;
+    int st = 0, i = 0, neg = 0, points = 0, fraction = 0, digits = 0;
     double v = 0;
     if (length > 0 && text[0] == '-') {
         neg = 1;
@@ -243,11 +243,15 @@ double ParseEntryNumber(int kind, const char* text, int length, int* status, dou
             return -4.0; /* the stored value stays */
         }
         v = v * base + d;
+        ++digits;
         if (points)
             ++fraction;
     }
     if (st == 0 && points > 1)
         st = -3;
+    /* a sign or a point alone is no number */
+    if (st == 0 && digits == 0)
+        st = -2;
     double r = st ? st : (neg ? -v : v) / pow(base, fraction);
     if (status)
         *status = st;

@@ -52,8 +52,8 @@ int FormatFixed(int decimals, double value, char* buffer, size_t size);
 double ScaleByDecimals(int n, double value);
 
 /* Parses an entry text: kind 0 decimal, 1 hexadecimal, 2 octal, 3 binary
- * (other kinds decimal). Status 0 on success, -2 bad first character, -3
- * more than one point, -4 a character that is no digit. Returns the value
+ * (other kinds decimal). Status 0 on success, -2 bad first character or no
+ * digit at all, -3 more than one point, -4 a character that is no digit. Returns the value
  * (the status as a number on error). *store takes the result, -2.0 and -3.0;
  * it is left alone after -4. */
 double ParseEntryNumber(int kind, const char* text, int length, int* status, double* store);

@@ -9,27 +9,8 @@
 
 #include <string.h>
 
-/* Area letters of the Modbus drivers as our address library numbers them
- * (catalogue order): 0X, 1X and 4X_Bit hold bits, 3X and 4X words. */
-static int modbus_area_kind(uint8_t area)
+int AreaKind(uint8_t a)
 {
-    switch (area) {
-    case 'A':
-    case 'B':
-    case 'E':
-        return 1;
-    case 'C':
-    case 'D':
-        return 2;
-    default:
-        return 0;
-    }
-}
-
-int AreaKind(uint8_t family, uint8_t a)
-{
-    if (family == 1)
-        return modbus_area_kind(a);
     if (a == '0' || a == '1' || a == '2' || a == 'C' || a == 'E' || a == 'F'
         || (a >= 'H' && a <= 'M') || (a >= 'S' && a <= 'V') || a == 'X' || a == 'Y'
         || (a >= 'o' && a <= 'r'))
@@ -44,7 +25,7 @@ int UnitBits(uint8_t family, uint8_t area, uint8_t model)
 {
     switch (family) {
     case 1:
-        return area && (area == 'E' || strchr("DHKRct", area)) ? 16 : 8;
+        return area && strchr("DHKRct", area) ? 16 : 8;
     case 2:
         return area && strchr("HKLMXY", area) ? 16 : 8;
     case 4:
@@ -183,7 +164,7 @@ static void distribute_to_parts(int port, uint8_t area, uint8_t station, int32_t
 {
     rt_port_t* pt = rt_port(port);
     uint8_t family = rt_port_family(port), model = rt_port_model(port);
-    int kind = AreaKind(family, area);
+    int kind = AreaKind(area);
     if (!kind)
         return;
     int unit = UnitBits(family, area, model);
@@ -193,7 +174,7 @@ static void distribute_to_parts(int port, uint8_t area, uint8_t station, int32_t
         int links = p[742] > 10 ? 10 : p[742];
         for (int k = 0; k < links; ++k) {
             uint32_t off = rt_u32(p, 1512 + 4 * k);
-            if (off + 36 > 736)
+            if (!rt_span_fits(off, 36, PR_COPY_MAX))
                 continue;
             uint8_t* a = p + off;
             if (rt_is_condition_word(off) || !addressed_here(a, port, area, station))

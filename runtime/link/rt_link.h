@@ -15,6 +15,7 @@ extern "C" {
 #define RT_WRITE_ENTRY 84
 #define RT_READ_BLOCKS 200
 #define RT_TRANS_QUEUE 45
+#define RT_SENT_LOG 16
 #define RT_RECIPE_TRANSFER_SIZE (9 + 4096)
 
 /* A feature adds a read block to the screen's plan, or begins a request of
@@ -110,12 +111,12 @@ typedef struct
     uint8_t link_good_passes;
     uint8_t write_rejected;
     uint8_t first_pass_done;
-    uint32_t slept; /* ticks the task slept since its last cycle */
+    uint32_t slept; /* ticks of the task's last cycle */
     rtk_sem_t* wake; /* posted by the reader when a reply or frame is whole */
-    uint8_t quick; /* the last cycle ran without waiting */
 
     /* counters for tests and the benchmark */
     uint32_t replies_good, replies_bad, timeouts, failures;
+    uint32_t sent_tick[RT_SENT_LOG]; /* kernel tick of frame n at n % RT_SENT_LOG */
 } rt_port_t;
 
 extern rt_port_t RtPorts[2];
@@ -133,7 +134,9 @@ extern uint8_t ReadBlock[RT_READ_BLOCKS][12];
 extern int ReadBlockCount;
 
 /* Link marks shared with the UI. */
-extern uint8_t LinkGood, BoxCloseMark, BoxCloseCount, CommBoxOpen, CommErrorFlag;
+extern uint8_t LinkGood, CommBoxOpen, CommErrorFlag;
+/* The box-close hold: 20 after a good reply; while the scan task counts it
+ * down, a pending communication error box is dropped. */
 extern uint8_t LinkHold;
 
 /* The recipe area a protocol library reads and writes (recipe transfers). */
@@ -168,10 +171,6 @@ void LoadScreenReadBlocks(int screen);
 void PortTaskCycle(int port); /* one cycle of the port task, without its delay */
 void rt_port_task(int port); /* the whole task; never returns */
 int rt_port_idle(int port);
-/* 1 when the port has no read and no write under way and no reload pending:
- * the port task starts a new request only then. */
-int PortReady1(void);
-int PortReady2(void);
 
 /* ---- serial ---- */
 int ComPortOpen(int port); /* 0 when the port is open and its reader runs */
@@ -206,8 +205,10 @@ void DistributeReply(int port);
 /* Data type code of a part's value, read from its control record. */
 int rt_part_data_type(const uint8_t* p);
 int UnitBits(uint8_t family, uint8_t area, uint8_t model);
-/* 1 bit area, 2 word area, 0 neither, for the port's protocol. */
-int AreaKind(uint8_t family, uint8_t area);
+/* 1 bit area, 2 word area, 0 neither (the panel's own areas among them). The
+ * address libraries give every area a letter of its class, and every
+ * protocol library reads the letters so. */
+int AreaKind(uint8_t area);
 
 /* The link's bit out of a read reply: bit `addr` from a reply of `count`
  * units of `unit` bits starting at `start` rounded down; -1 outside. */

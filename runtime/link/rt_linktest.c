@@ -25,6 +25,20 @@ void rt_test_port_info(int port, rt_test_port_info_t* info)
     pthread_mutex_unlock(&p->lock);
 }
 
+int rt_test_port_send_ticks(int port, uint32_t* ticks, int max)
+{
+    rt_port_t* p = rt_port(port);
+    pthread_mutex_lock(&p->lock);
+    uint32_t total = p->frames_total;
+    int n = total < RT_SENT_LOG ? (int)total : RT_SENT_LOG;
+    if (n > max)
+        n = max;
+    for (int i = 0; i < n; ++i)
+        ticks[i] = p->sent_tick[(total - (uint32_t)n + (uint32_t)i) % RT_SENT_LOG];
+    pthread_mutex_unlock(&p->lock);
+    return n;
+}
+
 void rt_test_set_local_word(int index, uint16_t value)
 {
     if (index >= 0 && index < RT_LOCAL_WORDS)
@@ -35,16 +49,6 @@ void rt_test_set_local_bit(int index, uint8_t value)
     if (index >= 0 && index < RT_LOCAL_BITS)
         LocalBit[index] = value;
 }
-uint16_t rt_test_rwi_word(int index)
-{
-    return index >= 0 && index < RT_RWI_WORDS ? RWIWord[index] : 0;
-}
-void rt_test_set_rwi_word(int index, uint16_t value)
-{
-    if (index >= 0 && index < RT_RWI_WORDS)
-        RWIWord[index] = value;
-}
-
 int rt_test_queue_write(
     int place, uint8_t area, uint8_t station, int32_t address, int count, uint32_t value)
 {

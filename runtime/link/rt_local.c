@@ -54,7 +54,7 @@ void WriteLocalValue(uint8_t area, const uint8_t* b, int part, int32_t position,
         if (length > 256)
             length = 256;
         int n = (length & 1) + length / 2;
-        if (position + n > size)
+        if (!rt_span_fits(position, n, size))
             return;
         for (int k = 0; k < n; ++k) {
             uint8_t lo = text[2 * k];
@@ -64,7 +64,7 @@ void WriteLocalValue(uint8_t area, const uint8_t* b, int part, int32_t position,
         return;
     }
     int n = length == 2 ? 2 : 1;
-    if (position + n > size)
+    if (!rt_span_fits(position, n, size))
         return;
     if (area == 'W')
         DebugPrint("系统字输入\n");
@@ -127,7 +127,7 @@ int ClockToPlcBuffer(void)
     int size;
     uint16_t* words = word_area(a[1] == 'W' ? 'W' : 'Z', &size);
     int32_t at = rt_i32(a, 8);
-    if (at >= 0 && at + 7 <= size)
+    if (words && rt_span_fits(at, 7, size))
         memcpy(words + at, w, sizeof w);
     return 7;
 }
@@ -159,7 +159,7 @@ void ClockFromPlcBuffer(void)
     int size;
     uint16_t* words = word_area(a[1] == 'W' ? 'W' : 'Z', &size);
     int32_t at = rt_i32(a, 8);
-    if (at < 0 || at + 7 > size)
+    if (!words || !rt_span_fits(at, 7, size))
         return;
     uint16_t w[7];
     memcpy(w, words + at, sizeof w);

@@ -18,7 +18,7 @@ uint8_t MomentaryPending;
 rt_link_handlers_t RtLinkHandlers;
 uint8_t ReadBlock[RT_READ_BLOCKS][12];
 int ReadBlockCount;
-uint8_t LinkGood, BoxCloseMark, BoxCloseCount, CommBoxOpen, CommErrorFlag, LinkHold;
+uint8_t LinkGood, CommBoxOpen, CommErrorFlag, LinkHold;
 static uint8_t s_pass_state; /* pass-through: 0 idle .. 6, one master at a time */
 static int s_pass_master; /* port of the master in pass-through */
 static uint16_t s_pass_len;
@@ -130,6 +130,24 @@ static void append_block(
     rt_set_u32(b, 8, (uint32_t)address);
 }
 
+/* Appends the compiled read blocks of one screen. */
+static void append_screen_blocks(int screen, const uint8_t* counts)
+{
+    uint32_t before = 0;
+    for (int i = 0; i < screen; ++i)
+        before += counts[i];
+    int room = RT_READ_BLOCKS - ReadBlockCount;
+    int n = counts[screen] > room ? room : counts[screen];
+    long got = n > 0
+        ? rt_read_block_at(973, 200 + 12 * before, ReadBlock[ReadBlockCount], (uint32_t)(12 * n))
+        : 0;
+    if (got > 0)
+        ReadBlockCount += (int)(got / 12);
+}
+
+/* The blocks of the screen; for an open popup those of the base screen come
+ * first, so that the base screen's parts, shown around the popup, hold
+ * current values when it closes. */
 void LoadScreenReadBlocks(int screen)
 {
     ReadBlockCount = 0;
@@ -138,12 +156,11 @@ void LoadScreenReadBlocks(int screen)
     uint8_t counts[200];
     memset(counts, 0, sizeof counts);
     if (rt_read_block_at(973, 0, counts, 200) == 200) {
-        uint32_t before = 0;
-        for (int i = 0; i < screen; ++i)
-            before += counts[i];
-        int n = counts[screen] > RT_READ_BLOCKS ? RT_READ_BLOCKS : counts[screen];
-        long got = n ? rt_read_block_at(973, 200 + 12 * before, ReadBlock, (uint32_t)(12 * n)) : 0;
-        ReadBlockCount = got > 0 ? (int)(got / 12) : 0;
+        int base = CurrentScreen;
+        if (PopupOpen && screen == PopupScreen && base != screen && base >= 0
+            && base < RT_MAX_SCREENS)
+            append_screen_blocks(base, counts);
+        append_screen_blocks(screen, counts);
     }
     for (int i = 0; i < 10; ++i) {
         const uint8_t* s = StatusReadItems + 40 * i;
@@ -308,15 +325,6 @@ int rt_port_idle(int port)
     return idle;
 }
 
-int PortReady1(void)
-{
-    return rt_port_idle(1) && !RtPorts[0].link[PL_CONNECT];
-}
-int PortReady2(void)
-{
-    return rt_port_idle(2) && !RtPorts[1].link[PL_CONNECT];
-}
-
 /* -------------------------------------------------------------- link state */
 
 static int station_bit(int port, uint8_t station)
@@ -356,7 +364,7 @@ void HandleLinkTimeout(int port)
         CommBoxOpen = 1;
         CommErrorFlag = 1;
         p->failed_mark = 1;
-        LinkGood = BoxCloseMark = 0;
+        LinkGood = 0;
     }
     p->link_good_passes = 0;
 }
@@ -381,8 +389,7 @@ void ProcessReply(int port)
     uint8_t kind = l[PL_KIND];
     int was_read = l[PL_READING];
     l[PL_KIND] = RK_DECODE;
-    LinkGood = BoxCloseMark = 1;
-    BoxCloseCount = 20;
+    LinkGood = 1;
     p->failed_mark = 0;
     l[PL_ACCEPTED] = 0;
     LoadProtocolDll(port);
@@ -687,29 +694,44 @@ static int reply_complete(rt_port_t* p)
     return done;
 }
 
-/* Waits up to the cycle delay, ended early by the reader's post when the
- * answer is whole, so the reply is handled and the next request sent as soon
- * as the line allows. A reply that is already in ends the wait at once, but
- * not twice running: a state that never clears must not starve other tasks. */
-static void wait_for_reply(rt_port_t* p, uint32_t delay)
+/* A reply that came in during the cycle is handled at once, so its values
+ * reach the screen without waiting for the next cycle; a further frame of
+ * the same request goes out at once too. A new request waits for the next
+ * cycle. */
+static void take_reply(int port)
 {
-    uint32_t start = rtk_time_get();
-    int waited = 0;
+    rt_port_t* p = rt_port(port);
+    pthread_mutex_lock(&p->lock);
+    if (p->lib_state != -1 && p->link[PL_COMPLETE] && !p->link[PL_FAILED])
+        ProcessReply(port);
+    pthread_mutex_unlock(&p->lock);
+}
+
+/* The rest of a cycle that began at `begun`: the task sleeps until the cycle
+ * delay has passed since then, woken early only to take a reply, so at most
+ * one new request leaves per cycle however fast the peer answers. */
+static void finish_cycle(int port, uint32_t begun, uint32_t delay)
+{
+    rt_port_t* p = rt_port(port);
     for (;;) {
-        uint32_t slept = rtk_time_get() - start;
-        if (reply_complete(p) && (waited || !p->quick))
+        uint32_t spent = rtk_time_get() - begun;
+        if (spent >= delay)
             break;
-        if (slept >= delay)
-            break;
-        if (!p->wake) {
-            rtk_delay(1);
-        } else {
-            rtk_sem_pend_timeout(p->wake, delay - slept);
-        }
-        waited = 1;
+        if (reply_complete(p))
+            take_reply(port);
+        if (p->wake)
+            rtk_sem_pend_timeout(p->wake, delay - spent);
+        else
+            rtk_delay(delay - spent);
     }
-    p->quick = (uint8_t)!waited;
-    p->slept = rtk_time_get() - start;
+    p->slept = rtk_time_get() - begun;
+}
+
+/* The cycle delay in ticks: never below 12, also after the settings were
+ * changed at run time. */
+static uint32_t cycle_delay(const uint8_t* s)
+{
+    return s[7] < 12 ? 12 : s[7];
 }
 
 void rt_port_task(int port)
@@ -737,12 +759,13 @@ void rt_port_task(int port)
     if (s[10] == 0 && s[11] == 1) {
         for (;;) {
             pass_through_cycle(port);
-            rtk_delay(s[7] ? s[7] : 1);
+            rtk_delay(cycle_delay(s));
         }
     }
     for (;;) {
+        uint32_t begun = rtk_time_get();
         PortTaskCycle(port);
-        wait_for_reply(p, s[7] ? s[7] : 1);
+        finish_cycle(port, begun, cycle_delay(s));
     }
 }
 
@@ -767,7 +790,7 @@ void rt_link_reset(void)
         p->fd = -1;
     }
     ReadBlockCount = 0;
-    LinkGood = BoxCloseMark = BoxCloseCount = CommBoxOpen = CommErrorFlag = LinkHold = 0;
+    LinkGood = CommBoxOpen = CommErrorFlag = LinkHold = 0;
     pthread_mutex_lock(&s_pass_lock);
     s_pass_state = 0;
     s_pass_master = 0;

@@ -465,7 +465,7 @@ void SendFirstFrame(int port)
     p->tx_len = (uint16_t)len;
     p->busy = 2;
     ++p->frame_counter;
-    ++p->frames_total;
+    p->sent_tick[p->frames_total++ % RT_SENT_LOG] = rtk_time_get();
     ComWrite(port, p->tx_len);
     p->busy = 0;
 }
@@ -475,7 +475,7 @@ void SendFrame(int port)
     rt_port_t* p = rt_port(port);
     uint8_t* l = p->link;
     ++p->frame_counter;
-    ++p->frames_total;
+    p->sent_tick[p->frames_total++ % RT_SENT_LOG] = rtk_time_get();
     /* stale bytes of an answer that came too late must not join the next one */
     if (p->fd >= 0)
         tcflush(p->fd, TCIFLUSH);

@@ -132,17 +132,12 @@ void DrawFlowBlock(int part);
 int FillText(const uint8_t* part, int length, char* text);
 int AlignNumberText(const uint8_t* part, int length, char* text);
 int ToBinaryText(char* text, uint64_t value);
-/* Parses an entry in base 10, 16, 8 or 2; *status 0 when the text is a
- * number of that base ("-" only first, "." once and only in base 10). */
-double ParseEntryText(const char* text, int length, int base, int* status);
 
 /* ---- keypads and logins ---- */
 void ServeKeypadRequests(void);
 pkit_hwin_t rt_keypad_window(void);
 /* The level whose password is n, 0 when none; empty and 0 never match. */
 int LevelForPassword(int64_t n);
-/* Failed logins in a row; while backing off, *wait_passes > 0. */
-int rt_login_failures(void);
 void rt_keypad_reset(void);
 void rt_keypad_abort(void); /* deletes the open keypad without an entry */
 /* What every keypad does when it closes (without CloseKeypadWindow). */
@@ -160,7 +155,6 @@ void ServeSystemWindowRequests(void);
  * refused, 0 the entry is asked again (a new password is typed twice), else
  * the request flag that reopens the asking window. */
 int SystemSettingProcess(int owner);
-int rt_password_confirm_pending(void);
 void rt_system_windows_reset(void);
 void CalibrationTimeoutTick(void);
 /* Set to 1 to have the open system window's keys and edit field repainted

@@ -201,11 +201,6 @@ void rt_keypad_reset(void)
     s_locked_until = 0;
 }
 
-int rt_login_failures(void)
-{
-    return s_failures;
-}
-
 /* ------------------------------------------------------------- geometry */
 
 static int portrait(void)
@@ -282,7 +277,7 @@ static const pkit_font_t* font_for(int h)
 
 static int chinese(void)
 {
-    return ChineseTexts;
+    return rt_chinese_texts();
 }
 
 static int cyan_scheme(void)
@@ -359,8 +354,8 @@ static void limits_text(int pad, char* out, size_t size)
     switch (pad) {
     case PAD_DEC: {
         int d = owner >= 300 ? 0 : decimals_of_owner();
-        snprintf(l, sizeof l, "%.*f", d, lo);
-        snprintf(h, sizeof h, "%.*f", d, hi);
+        FormatFixed(d, lo, l, sizeof l);
+        FormatFixed(d, hi, h, sizeof h);
         break;
     }
     case PAD_HEX:
@@ -485,7 +480,7 @@ static void confirm_login(void)
 {
     int owner = KeypadEntry.owner;
     int status;
-    double v = ParseEntryText(KeypadEntry.text, KeypadEntry.length, 10, &status);
+    double v = ParseEntryNumber(0, KeypadEntry.text, KeypadEntry.length, &status, NULL);
     if (login_blocked() || status != 0 || v != (double)(int64_t)v) {
         refuse();
         return;
@@ -545,13 +540,14 @@ static void confirm_number(void)
         refuse();
         return;
     }
+    /* the pads are numbered as the parser's entry kinds */
     int status = 0;
-    double v = ParseEntryText(KeypadEntry.text, KeypadEntry.length, k_pads[s_pad].base, &status);
+    double v = ParseEntryNumber(
+        s_pad, KeypadEntry.text, KeypadEntry.length, &status, &KeypadEntry.value);
     if (status != 0 || v < KeypadEntry.minimum || v > KeypadEntry.maximum) {
         refuse();
         return;
     }
-    KeypadEntry.value = v;
     if (owner >= 300 && owner <= 318) {
         int r = SystemSettingProcess(owner);
         if (r < 0) {

@@ -69,12 +69,12 @@ static void MfScreenOperation(const uint8_t* e, int part)
     default:
         return;
     }
-    if (target > ScreenCount - 1)
-        target = ScreenCount - 1;
+    if (target > rt_screens_held() - 1)
+        target = rt_screens_held() - 1;
     if (target < 0)
         target = 0;
     Pre_Sheet = CurrentScreen;
-    if (code == 3 || target >= ScreenCount)
+    if (code == 3 || target >= rt_screens_held())
         return;
     MarkPartOperation(part);
     DebugPrint("MultiF_ChangeScreen sheet_s[ScreenIndex].Sheet_Type %d\r\n", sheet_s[target][0]);

@@ -285,14 +285,6 @@ int IndicatorPictureCount(int part)
     return picture_size(p, k, p[444]);
 }
 
-int ButtonPictureCount(int part)
-{
-    const uint8_t* p = rt_part(part);
-    int k = 2 + (p[263] == 1) + (p[262] == 1);
-    s_per_language = k;
-    return picture_size(p, k, p[261]);
-}
-
 static int blink_phase(void)
 {
     return system_parameter[0x19];

@@ -21,7 +21,6 @@ typedef struct
 extern rt_part_window_t PartWindows[2][RT_MAX_PARTS];
 extern uint8_t PartWindowsCreated[2]; /* the parts-windows-created flags */
 extern uint8_t OverlapRequest;
-extern uint8_t ScreenRebuildMark;
 extern uint8_t IdleTaskStarted;
 
 /* ---- records and screen loading ---- */
@@ -69,7 +68,6 @@ void CreatePartButton(int part, int in_popup);
 void SetPartStatePicture(int part, int state, int in_popup);
 int SwitchPictureCount(int part);
 int IndicatorPictureCount(int part);
-int ButtonPictureCount(int part);
 /* The state picture a multi-function button shows now: its pressed look while
  * its button is held, else its normal look (blinking when it has two). */
 int rt_button_look(int part);

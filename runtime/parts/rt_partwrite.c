@@ -42,7 +42,7 @@ void rt_write_local_text(const uint8_t* addr, const uint8_t* src, int n)
         uint32_t size = addr[1] == 'W' ? RT_LOCAL_WORDS : RT_RWI_WORDS;
         if (!mem)
             return;
-        for (int k = 0; 2 * k < n && off + (uint32_t)k < size; ++k) {
+        for (int k = 0; 2 * k < n && rt_span_fits(off, k + 1, size); ++k) {
             uint16_t w = mem[off + k];
             w = (uint16_t)((w & 0xFF00) | src[2 * k]);
             if (2 * k + 1 < n)

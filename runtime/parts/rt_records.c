@@ -172,7 +172,7 @@ void ClearPartLinks(int first_part)
         int n = p[PR_LINK_COUNT] > PR_MAX_LINKS ? PR_MAX_LINKS : p[PR_LINK_COUNT];
         for (int k = 0; k < n; ++k) {
             uint32_t off = rt_u32(p, PR_LINK_TABLE + 4 * k);
-            if (off + 36 <= PR_COPY_MAX)
+            if (rt_span_fits(off, 36, PR_COPY_MAX))
                 memset(p + off + 12, 0, 24);
         }
         p[PR_REDRAW] = 1;
@@ -207,6 +207,8 @@ int LoadScreen(int screen, int mode)
         PopupScreen = screen;
     ShowScreenWindow(screen);
     if (mode != 0) {
+        if (mode == 1)
+            LoadScreenReadBlocks(screen);
         PartWindowsCreated[1] = 0;
         rt_part_buttons_reset(1);
         UiRequest[6] = 0;
@@ -326,6 +328,7 @@ void rt_parts_reset(void)
     rt_momentary_reset();
     rt_system_windows_reset();
     rt_tables_reset();
+    rt_curves_reset();
     rt_backlight_reset();
     rt_saver_reset();
     memset(&PressRepeat, 0, sizeof PressRepeat);

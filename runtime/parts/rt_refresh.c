@@ -328,8 +328,8 @@ static void step_qr(int part, int popup)
     if (p[260] == 0) {
         memset(text, 0, 256);
         uint32_t at = rt_u32(p, 268);
-        for (int k = 0; k < len / 2 + 1 && 2 * k + 1 < 255 && at + (uint32_t)k < RT_LOCAL_WORDS;
-             ++k) {
+        for (int k = 0;
+             k < len / 2 + 1 && 2 * k + 1 < 255 && rt_span_fits(at, k + 1, RT_LOCAL_WORDS); ++k) {
             uint16_t w = LocalWord[at + (uint32_t)k];
             if (!w)
                 break;
@@ -415,11 +415,6 @@ static type_step_t step_of(int type)
         if (k_steps[i].type == type)
             return k_steps[i].step;
     return NULL;
-}
-
-int rt_refresh_step_count(void)
-{
-    return (int)(sizeof k_steps / sizeof k_steps[0]);
 }
 
 /* First showing of a visible part that has no window yet. */

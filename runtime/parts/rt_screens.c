@@ -3,7 +3,9 @@
 #include "rt_actions.h"
 #include "rt_bytes.h"
 #include "rt_data.h"
+#include "rt_features.h"
 #include "rt_handover.h"
+#include "rt_link.h"
 #include "rt_passes.h"
 #include "rt_storage.h"
 
@@ -195,29 +197,41 @@ void ClosePopupScreen(void)
     PartCount = ScreenPartCounts[CurrentScreen];
     memset(PopupOrigin, 0, sizeof PopupOrigin);
     PopupChildDeleted = 0;
+    LoadScreenReadBlocks(CurrentScreen);
     ResetScreenState();
-    if (!SystemWindowOpen)
+    if (!AlarmJumpPending && !AlarmEndJumpPending && !SystemWindowOpen)
         ChangeScreen(CurrentScreen);
+}
+
+/* Closes an open keypad or system window; 1 when there was one. */
+static int close_system_window(void)
+{
+    if (!SystemWindowOpen)
+        return 0;
+    DebugPrint("AbnormalKeyExit \r\n");
+    rt_keypad_abort();
+    pkit_enable(ScreenWindow); /* touches reach the screen again */
+    UiRequest[5] = 1;
+    ScreenChangeMark = 1;
+    SystemWindowOpen = 0;
+    return 1;
+}
+
+static int close_popup_step(void)
+{
+    if (!PopupOpen)
+        return 0;
+    ClosePopupScreen();
+    rtk_delay(500);
+    ScreenChangeMark = 1;
+    return 1;
 }
 
 /* One closing step of whatever is open; 1 when something was closed. */
 static int close_one_step(void)
 {
-    if (SystemWindowOpen) {
-        DebugPrint("AbnormalKeyExit \r\n");
-        rt_keypad_abort();
-        pkit_enable(ScreenWindow); /* touches reach the screen again */
-        UiRequest[5] = 1;
-        ScreenChangeMark = 1;
-        SystemWindowOpen = 0;
+    if (close_system_window() || close_popup_step())
         return 1;
-    }
-    if (PopupOpen) {
-        ClosePopupScreen();
-        rtk_delay(500);
-        ScreenChangeMark = 1;
-        return 1;
-    }
     if (MessageShown) {
         CloseMessageWindow();
         rtk_delay(500);
@@ -240,7 +254,7 @@ static void HandleSwitchRequest(void)
     if (close_one_step() || ScreenChangeMark)
         return;
     int target = system_parameter[0x0A];
-    if (target >= ScreenCount) {
+    if (target >= rt_screens_held()) {
         UiRequest[0] = 0;
         return;
     }
@@ -288,12 +302,63 @@ static void ApplyScreenRequest(void)
     QueueStatusWrite(0);
 }
 
+/* The screen an alarm asks for, one step per pass: a keypad or system window
+ * and a popup are closed first, then the change waits for the screen to be
+ * rebuilt. A raise opens a popup-type screen as a popup; an end always
+ * changes the base screen, or with 0xFFFF and LB4011 closes the popup. */
+static void ApplyJumpRequest(void)
+{
+    if (AlarmJumpPending) {
+        int target = AlarmJumpRequest;
+        if (target >= ScreenCount || target >= RT_MAX_SCREENS) {
+            AlarmJumpPending = 0;
+            return;
+        }
+        if (close_system_window() || close_popup_step() || ScreenChangeMark)
+            return;
+        Pre_Sheet = CurrentScreen;
+        int type = sheet_s[target][0];
+        if (type == 0) {
+            ChangeScreen(target);
+            InvalidateScreenWindow();
+        } else if (type == 1) {
+            OpenPopupScreen(target);
+        }
+        AlarmJumpPending = 0;
+        return;
+    }
+    if (!AlarmEndJumpPending)
+        return;
+    int target = AlarmEndJumpRequest;
+    if (target == 0xFFFF && LocalBit[4011] == 1) {
+        if (ScreenChangeMark)
+            return;
+        if (PopupOpen) {
+            ClosePopupScreen();
+            ScreenChangeMark = 1;
+        }
+        AlarmEndJumpPending = 0;
+        return;
+    }
+    if (target >= ScreenCount || target >= RT_MAX_SCREENS) {
+        AlarmEndJumpPending = 0;
+        return;
+    }
+    if (close_system_window() || close_popup_step() || ScreenChangeMark)
+        return;
+    Pre_Sheet = CurrentScreen;
+    ChangeScreen(target);
+    InvalidateScreenWindow();
+    AlarmEndJumpPending = 0;
+}
+
 void ServeScreenRequests(void)
 {
     if (UiRequest[0] == 2)
         HandleCloseRequest();
     else if (UiRequest[0] == 1)
         HandleSwitchRequest();
+    ApplyJumpRequest();
     ApplyScreenRequest();
 }
 

@@ -451,8 +451,8 @@ void ScreenSwitchAction(int part)
     memcpy(notify, p + 112, sizeof notify);
     if (target < 0)
         target = 0;
-    if (target > ScreenCount - 1)
-        target = ScreenCount - 1;
+    if (target > rt_screens_held() - 1)
+        target = rt_screens_held() - 1;
     if (target < 0)
         return;
     Pre_Sheet = CurrentScreen;

@@ -84,9 +84,9 @@ double DecodeLocalSample(int type, const uint8_t* b)
     case 1:
         return (double)rt_u32(b, 0);
     case 2:
-        return (double)rt_i16(b, 0);
+        return BytesToInt16(b[1], b[0]);
     case 3:
-        return (double)rt_i32(b, 0);
+        return BytesToInt32(b[0], b[1], b[2], b[3]);
     case 4: {
         float f;
         memcpy(&f, b, 4);

@@ -46,12 +46,12 @@ static int cyan(void)
 /* The English or the Chinese text, by the keyboard language. */
 static const char* tx(const char* en, const char* cn)
 {
-    return ChineseTexts ? cn : en;
+    return rt_chinese_texts() ? cn : en;
 }
 
 static const pkit_font_t* text_font(int h)
 {
-    if (ChineseTexts)
+    if (rt_chinese_texts())
         return h >= 24 ? &RtFont24 : &RtFont16;
     return h >= 40 ? &pkit_font_ascii24 : &pkit_font_ascii16;
 }
@@ -393,7 +393,7 @@ int SystemSettingProcess(int owner)
     if (KeypadEntry.length <= 0)
         return 0;
     int status = 0;
-    double v = ParseEntryText(KeypadEntry.text, KeypadEntry.length, 10, &status);
+    double v = ParseEntryNumber(0, KeypadEntry.text, KeypadEntry.length, &status, NULL);
     DebugPrint("System_SettingProcess FO.MAX %d\r\n", (int)KeypadEntry.maximum);
     if (status != 0 || v != (double)(int64_t)v || v > KeypadEntry.maximum
         || v < KeypadEntry.minimum)
@@ -418,11 +418,6 @@ int SystemSettingProcess(int owner)
             return 2;
         }
     return -1;
-}
-
-int rt_password_confirm_pending(void)
-{
-    return s_pending_password >= 0;
 }
 
 /* ------------------------------------------------------------ calibration */

@@ -668,8 +668,7 @@ void DrawHistoryDataTable(int part)
                 memcpy(t, rec, 10);
                 t[10] = 0;
             } else {
-                int d = clampi(item_def(cols[k])[2], 0, 10);
-                snprintf(t, sizeof t, "%.*f", d, item_value(rec, cols[k], rsize));
+                FormatFixed(item_def(cols[k])[2], item_value(rec, cols[k], rsize), t, sizeof t);
             }
             text_in(t, x0, y, x1, y + rh - 1, PKIT_TA_HCENTER | PKIT_TA_VCENTER);
         }

@@ -15,51 +15,6 @@ static double pow10i(int n)
     return (n >= 1 && n <= 9) ? pow(10.0, n) : 1.0;
 }
 
-/* -------------------------------------------------------------- parsing */
-
-double ParseEntryText(const char* text, int length, int base, int* status)
-{
-    int i = 0, neg = 0, points = 0, fraction = 0, digits = 0;
-    double v = 0;
-    if (length > 0 && text[0] == '-') {
-        neg = 1;
-        i = 1;
-    }
-    for (; i < length; ++i) {
-        char c = text[i];
-        int d;
-        if (c == '.') {
-            /* a point only in decimal entries, once, after a digit */
-            if (base != 10 || digits == 0 || ++points > 1) {
-                *status = -3;
-                return -3.0;
-            }
-            continue;
-        }
-        if (c >= '0' && c <= '9')
-            d = c - '0';
-        else if (c >= 'A' && c <= 'F')
-            d = c - 'A' + 10;
-        else
-            d = 99;
-        if (d >= base) {
-            *status = -4;
-            return -4.0;
-        }
-        v = v * base + d;
-        ++digits;
-        if (points)
-            ++fraction;
-    }
-    if (digits == 0) {
-        *status = -2;
-        return -2.0;
-    }
-    *status = 0;
-    v /= pow((double)base, fraction);
-    return neg ? -v : v;
-}
-
 /* -------------------------------------------------------------- keypads */
 
 void SelectKeypad(void)
@@ -504,13 +459,11 @@ void ShowNumericValue(int part)
         n = ToBinaryText(t, (uint64_t)(uint32_t)(int64_t)x);
         break;
     default:
-        if (format != 8 && dec >= 1 && dec <= 10)
-            x /= pow(10.0, dec);
+        if (format != 8)
+            x = ScaleByDecimals(dec, x);
         if (format == 6 && x < 0)
             x += 4294967296.0;
-        n = snprintf(t, 40, "%.*f", dec < 0 ? 0 : dec > 10 ? 10 : dec, x);
-        if (n > 11 && dec <= 0)
-            n = snprintf(t, 40, "%.0f", x);
+        n = FormatFixed(dec, x, t, 40);
         n = AlignNumberText(p, n, t);
         if (x == 0 && PortSettings1[10] == 16)
             strcpy(t, "0");

@@ -2,11 +2,14 @@
  * (function codes 1, 2, 3, 4, 5, 6, 15 and 16) and the panel-as-slave modes.
  * One source, built once per framing and role (MB_ASCII, MB_SLAVE).
  *
- * Register areas, by the compiled area letter of the driver catalogue's
- * order: 'A' 0X coils, 'B' 1X discrete inputs, 'C' 3X input registers,
- * 'D' 4X holding registers, 'E' 4X_Bit (bit n of holding register w is
- * address w * 16 + n). Addresses count from 1 as the catalogue shows them;
- * on the wire address 1 is 0. */
+ * Register areas, by the area letters the address library gives the
+ * catalogue's Modbus areas (bit areas take the bit letters '0', '1', '2' in
+ * list order, word areas the word letters 'A', 'D'): '0' 0X coils, '1' 1X
+ * discrete inputs, '2' 4X_Bit (bit n of holding register w is address
+ * w * 16 + n), 'A' 3X input registers, 'D' 4X holding registers. A bit read
+ * of n units delivers 8 n bits from the address rounded down to 8, bit i of
+ * the run at bit i % 8 of reply byte i / 8. Addresses count from 1 as the
+ * catalogue shows them; on the wire address 1 is 0. */
 #include "rt_plcdll.h"
 
 #include <string.h>
@@ -22,6 +25,14 @@
 
 /* Library scratch inside the link record (offsets the runtime leaves alone). */
 enum {
+    AREA_COILS = '0',
+    AREA_INPUTS = '1',
+    AREA_REGISTER_BITS = '2',
+    AREA_INPUT_REGISTERS = 'A',
+    AREA_REGISTERS = 'D',
+};
+
+enum {
     SC_FUNCTION = PL_LIB_SCRATCH,
     SC_PHANTOM = PL_LIB_SCRATCH + 1, /* the first bit or word of the reply is below address 1 */
     SC_QTY = PL_LIB_SCRATCH + 2, /* u16: bits or registers asked */
@@ -29,6 +40,7 @@ enum {
     SC_BITNO = PL_LIB_SCRATCH + 5, /* bit of a 4X_Bit write */
     SC_EXCEPTIONS = PL_LIB_SCRATCH + 6, /* u16 count */
     SC_KIND = PL_LIB_SCRATCH + 8, /* kind of the request being answered */
+    SC_BIT_SKIP = PL_LIB_SCRATCH + 9, /* i16: register bits before the run of a 4X_Bit read */
 };
 
 #define MAX_PDU 253
@@ -164,6 +176,32 @@ static uint16_t wire_address(int32_t a)
     return a < 1 ? 0 : (uint16_t)(a - 1);
 }
 
+/* Registers of a 4X_Bit read: the run of 8 n bits from the address rounded
+ * down to 8, asked from the first register that holds one of its bits (and
+ * from register 1 when that is register 0, which does not exist). */
+static void encode_register_bits(areas_t* a, int32_t x, int n, uint8_t* pdu)
+{
+    uint8_t* l = a->link;
+    int64_t first_bit = x & ~7;
+    int64_t bits = (int64_t)n * 8;
+    if (bits < 8)
+        bits = 8;
+    if (bits > 125 * 16 - 8)
+        bits = 125 * 16 - 8;
+    int64_t first = first_bit / 16, last = (first_bit + bits - 1) / 16;
+    if (first < 1)
+        first = 1;
+    if (last < first)
+        last = first;
+    int regs = (int)(last - first + 1);
+    pl_set_u16(l, SC_BIT_SKIP, (uint16_t)(int16_t)(first_bit - first * 16));
+    pl_set_u16(l, SC_QTY, (uint16_t)regs);
+    pdu[0] = 3;
+    put16(pdu + 1, wire_address((int32_t)first));
+    put16(pdu + 3, (uint16_t)regs);
+    set_frame(a, 0, pdu, 5, 2 + 2 * regs);
+}
+
 static void encode_read(areas_t* a)
 {
     uint8_t* l = a->link;
@@ -172,7 +210,7 @@ static void encode_read(areas_t* a)
     int n = pl_u16(l, PL_COUNT);
     uint8_t pdu[5];
     l[SC_PHANTOM] = 0;
-    if (area == 'A' || area == 'B') {
+    if (area == AREA_COILS || area == AREA_INPUTS) {
         int32_t x0 = x & ~7;
         int bits = n * 8;
         if (bits > 2000)
@@ -182,13 +220,15 @@ static void encode_read(areas_t* a)
             l[SC_PHANTOM] = 1; /* address 0 does not exist: the reply starts at 1 */
             --bits;
         }
-        pdu[0] = area == 'A' ? 1 : 2;
+        pdu[0] = area == AREA_COILS ? 1 : 2;
         put16(pdu + 1, start);
         put16(pdu + 3, (uint16_t)bits);
         pl_set_u16(l, SC_QTY, (uint16_t)bits);
         set_frame(a, 0, pdu, 5, 2 + (bits + 7) / 8);
-    } else if (area == 'C' || area == 'D' || area == 'E') {
-        int32_t first = area == 'E' ? x / 16 : x;
+    } else if (area == AREA_REGISTER_BITS) {
+        encode_register_bits(a, x, n, pdu);
+    } else if (area == AREA_INPUT_REGISTERS || area == AREA_REGISTERS) {
+        int32_t first = x;
         uint16_t start = wire_address(first);
         if (n > 125)
             n = 125;
@@ -201,7 +241,7 @@ static void encode_read(areas_t* a)
             if (n > 1)
                 --n;
         }
-        pdu[0] = area == 'C' ? 4 : 3;
+        pdu[0] = area == AREA_INPUT_REGISTERS ? 4 : 3;
         put16(pdu + 1, start);
         put16(pdu + 3, (uint16_t)n);
         pl_set_u16(l, SC_QTY, (uint16_t)n);
@@ -246,7 +286,7 @@ static void encode_write(areas_t* a)
     uint8_t pdu[MAX_PDU];
     if (n < 1)
         n = 1;
-    if (area == 'A') {
+    if (area == AREA_COILS) {
         if (n == 1) {
             pdu[0] = 5;
             put16(pdu + 1, wire_address(x));
@@ -266,11 +306,11 @@ static void encode_write(areas_t* a)
             set_frame(a, 0, pdu, 6 + pdu[5], 5);
         }
         l[SC_FUNCTION] = pdu[0];
-    } else if (area == 'D') {
+    } else if (area == AREA_REGISTERS) {
         if (n > 32)
             n = 32;
         encode_registers(a, wire_address(x), l + PL_DATA, n);
-    } else if (area == 'E') {
+    } else if (area == AREA_REGISTER_BITS) {
         /* read the register, then write it back with the one bit changed */
         pdu[0] = 3;
         put16(pdu + 1, wire_address(x / 16));
@@ -292,7 +332,7 @@ static void encode_recipe_write(areas_t* a)
     int32_t x = (int32_t)((uint32_t)r[5] << 24 | (uint32_t)r[6] << 16 | (uint32_t)r[7] << 8 | r[8]);
     a->link[PL_STATION] = r[4];
     a->link[SC_FUNCTION] = 16;
-    if (r[3] != 'D' || n < 1)
+    if (r[3] != AREA_REGISTERS || n < 1)
         return;
     /* at most 123 registers a frame, six frames in the 4096-byte area */
     int steps = 0;
@@ -310,6 +350,25 @@ static void encode_recipe_write(areas_t* a)
     }
 }
 
+/* The bits of a 4X_Bit read in the reply as bit reads deliver them: bit i of
+ * the run at bit i % 8 of byte i / 8; bits below register 1 read 0. */
+static void unpack_register_bits(areas_t* a, const uint8_t* data, int regs)
+{
+    int skip = (int16_t)pl_u16(a->link, SC_BIT_SKIP);
+    int bits = regs * 16 - skip;
+    if (bits > RT_FRAME_AREA * 8)
+        bits = RT_FRAME_AREA * 8;
+    memset(a->reply, 0, (size_t)(bits + 7) / 8);
+    for (int i = 0; i < bits; ++i) {
+        int j = i + skip;
+        if (j < 0)
+            continue;
+        uint16_t w = (uint16_t)(data[2 * (j / 16)] << 8 | data[2 * (j / 16) + 1]);
+        if (w >> (j % 16) & 1)
+            a->reply[i / 8] |= (uint8_t)(1 << (i % 8));
+    }
+}
+
 static void decode_reply(areas_t* a)
 {
     uint8_t* l = a->link;
@@ -323,7 +382,7 @@ static void decode_reply(areas_t* a)
     if (n < 2 || adu[0] != l[PL_STATION])
         return;
     const uint8_t* pdu = adu + 1;
-    int bit_write = l[PL_AREA] == 'E' && l[SC_KIND] == RK_WRITE;
+    int bit_write = l[PL_AREA] == AREA_REGISTER_BITS && l[SC_KIND] == RK_WRITE;
     uint8_t fn = bit_write && step == 2 ? 6 : l[SC_FUNCTION];
     if (pdu[0] == (fn | 0x80)) {
         l[SC_EXCEPTION] = pdu[1];
@@ -364,6 +423,11 @@ static void decode_reply(areas_t* a)
         }
         if (n != 2 + 2 * regs || pdu[1] != 2 * regs)
             return;
+        if (l[PL_AREA] == AREA_REGISTER_BITS) {
+            unpack_register_bits(a, pdu + 2, regs);
+            l[PL_ACCEPTED] = 1;
+            return;
+        }
         int shift = 2 * l[SC_PHANTOM];
         memmove(a->reply + shift, pdu + 2, (size_t)(2 * regs));
         memset(a->reply, 0, (size_t)shift);
@@ -502,7 +566,7 @@ EXPORT void DllFun(PortAreasCallback callback)
     } else if (is_read_kind(kind)) {
         encode_read(&a);
     } else if (kind == RK_WRITE || kind == RK_CLOCK_WRITE) {
-        if (kind == RK_CLOCK_WRITE && a.link[PL_AREA] == 'D')
+        if (kind == RK_CLOCK_WRITE && a.link[PL_AREA] == AREA_REGISTERS)
             encode_registers(&a, wire_address(pl_i32(a.link, PL_ADDRESS)), a.link + PL_DATA, 7);
         else
             encode_write(&a);

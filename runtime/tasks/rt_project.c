@@ -111,6 +111,6 @@ int LoadProject(void)
     if (rt_u16(system_parameter, 0x32) == 1)
         CyanKeys = LocalBit[3987] = 1;
     if (system_parameter[0x1B] == 1)
-        ChineseTexts = LocalBit[3986] = 1;
+        LocalBit[3986] = 1;
     return 0;
 }

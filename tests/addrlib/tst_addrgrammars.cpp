@@ -29,6 +29,8 @@ private slots:
     void conversionCarriesTheRecordFields();
     void copiesKeepTheRecordFields();
     void recordTextsWithoutTerminatorAreRefused();
+    void wideRecordsByArea_data();
+    void wideRecordsByArea();
 };
 
 // ---- conversion ------------------------------------------------------------
@@ -773,8 +775,8 @@ void TestAddrGrammars::readBlocks_data()
     row("XD octal bits", "XD", "X:3:1;X:21:1", 32, false, "X:0:2");
     row("XD maxLen 1", "XD", "M:0:1;M:17:1", 1, false, "M:0:1;M:16:1");
     row("XD M0 M513", "XD", "M:0:1;M:513:1", 256, false, "M:0:33");
-    row("XD gap of 512 bits joins", "XD", "M:0:1;M:528:1", 256, false, "M:0:34");
-    row("XD gap of 513 bits opens", "XD", "M:0:1;M:529:1", 256, false, "M:0:1;M:528:1");
+    row("XD M0 M514", "XD", "M:0:1;M:514:1", 256, false, "M:0:1;M:512:1");
+    row("XD gap counts words", "XD", "M:0:1;M:528:1", 256, false, "M:0:1;M:528:1");
     row("XD D0 D30", "XD", "D:0:1;D:30:1", 32, false, "D:0:31");
     row("XD D0 D40", "XD", "D:0:1;D:40:1", 32, false, "D:0:1;D:40:1");
     row("XD D0 D33", "XD", "D:0:1;D:33:1", 256, false, "D:0:34");
@@ -874,6 +876,98 @@ void TestAddrGrammars::recordTextsWithoutTerminatorAreRefused()
     QCOMPARE(lx3v.checkAddrCorrect(rec, 2), 7);
     char letter = '#';
     QVERIFY(!lx3v.areaLetterOf(fieldText(rec.areaName), &letter));
+}
+
+namespace {
+
+std::vector<WideRec> wideList(const ModelSpec& spec, const QString& text)
+{
+    std::vector<WideRec> list;
+    for (const AddrIntRec& r : parseRequests(spec, text)) {
+        WideRec w {};
+        std::memcpy(&w, &r, sizeof r);
+        list.push_back(w);
+    }
+    return list;
+}
+
+QString wideFormat(const ModelSpec& spec, const std::vector<WideRec>& list)
+{
+    std::vector<AddrIntRec> plain;
+    for (const WideRec& w : list) {
+        AddrIntRec r {};
+        std::memcpy(&r, &w, sizeof r);
+        plain.push_back(r);
+    }
+    return formatBlocks(spec, plain);
+}
+
+} // namespace
+
+// The operations on 52-byte records: buckets by area in the model's order,
+// sorted onto the output as it is (append) or after emptying it (sort), or
+// merged unsorted with the model's bit unit and min(maxLen, 32). The output
+// starts as one record of "D" 99; "-" marks a false result.
+void TestAddrGrammars::wideRecordsByArea_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<int>("maxLen");
+    QTest::addColumn<QString>("output");
+    auto row = [](const char* name, const char* model, const char* op, const char* records,
+                   int maxLen, const char* output) {
+        QTest::newRow(name) << model << op << records << maxLen << output;
+    };
+    row("LX3V append keeps the output", "LX3V", "append", "D:10:1;X_Bit:3:1;D:2:1", 32,
+        "D:99:1;X_Bit:3:1;D:2:1;D:10:1");
+    row("LX3V sort empties it", "LX3V", "sort", "D:10:1;X_Bit:3:1;D:2:1", 32,
+        "X_Bit:3:1;D:2:1;D:10:1");
+    row("LX3V bits merged in bytes", "LX3V", "merge", "X_Bit:3:1;X_Bit:20:1;D:10:1", 100,
+        "X_Bit:0:3;D:10:1");
+    row("LX3V merge takes buckets unsorted", "LX3V", "merge", "D:10:1;D:2:1", 32, "D:10:1");
+    row("LX3V maxLen caps at 32", "LX3V", "merge", "D:0:40", 100, "D:0:32;D:32:8");
+    row("LX3V unknown areas dropped", "LX3V", "sort", "#16:0:1;#65535:0:1;SD:8000:1", 32,
+        "SD:8000:1");
+    row("LX3V empty list", "LX3V", "merge", "", 32, "-");
+    row("LX5V bits of words in bytes", "LX5V", "merge", "SD_Bit:3:1;SD_Bit:20:1", 32,
+        "SD_Bit:0:3");
+    row("LX5V word areas by the unit", "LX5V", "merge", "HSC:0:2;D:5:1", 32, "D:5:1;HSC:0:2");
+    row("LP1 order without R", "LP1", "sort", "D:0:1;R:0:1;SD:0:1;X:0:1", 32,
+        "X:0:1;SD:0:1;D:0:1");
+    row("LP1 bits merged in words", "LP1", "merge", "M:3:1;M:20:1", 32, "M:0:2");
+    row("LP1 32CV blocks of M / 2 - 1", "LP1", "merge", "32CV:0:40", 32,
+        "32CV:0:15;32CV:15:15;32CV:30:10");
+    row("H3U has none", "H3U", "sort", "D:0:1", 32, "-");
+}
+
+void TestAddrGrammars::wideRecordsByArea()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, operation);
+    QFETCH(QString, records);
+    QFETCH(int, maxLen);
+    QFETCH(QString, output);
+    const auto spec = modelSpec(model);
+    const AddrModel grammar(*spec);
+    const std::vector<WideRec> list = wideList(*spec, records);
+    std::vector<WideRec> out = wideList(*modelSpec("LX3V"), "D:99:1");
+    const std::vector<WideRec> before = out;
+    bool result = false;
+    if (operation == "append")
+        result = grammar.appendSortedWideRecs(&list, &out);
+    else if (operation == "sort")
+        result = grammar.sortWideRecsByArea(&list, &out);
+    else
+        result = grammar.mergeWideRecsByArea(&list, &out, maxLen);
+    if (output == "-") {
+        QVERIFY(!result);
+        QCOMPARE(out.size(), before.size());
+        QCOMPARE(out[0].offset, 99);
+        return;
+    }
+    QVERIFY(result);
+    QCOMPARE(wideFormat(*spec, out), output);
 }
 
 QTEST_APPLESS_MAIN(TestAddrGrammars)

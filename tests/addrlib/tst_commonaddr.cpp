@@ -47,7 +47,7 @@ private slots:
     void checks_data();
     void checks();
     void conversionUsesCatalogueIndexes();
-    void lettersFollowTheAreaList();
+    void lettersFollowTheKindOfTheArea();
     void wholeTextAndCopies();
     void readBlocks();
     void unservedKeys_data();
@@ -186,14 +186,20 @@ void TestCommonAddr::conversionUsesCatalogueIndexes()
     QCOMPARE(out.offset, 15);
 }
 
-void TestCommonAddr::lettersFollowTheAreaList()
+// Bit areas take the bit letters, word areas the word letters, each in
+// list order: X Y M D_Bit are 0 1 2 C; D C32 (unnamed) T QQ are A D G N O.
+void TestCommonAddr::lettersFollowTheKindOfTheArea()
 {
-    char letter = 0;
-    QVERIFY(getConVertNameFromReg(m_key, textRec("X", ""), &letter));
-    QCOMPARE(letter, 'A');
-    QVERIFY(getConVertNameFromReg(m_key, textRec("t", ""), &letter));
-    QCOMPARE(letter, 'H');
+    const char* const names[] = { "X", "Y", "M", "D", "D_Bit", "C32", "t", "QQ" };
+    const char letters[] = { '0', '1', '2', 'A', 'C', 'D', 'N', 'O' };
+    for (int i = 0; i < 8; ++i) {
+        char letter = 0;
+        QVERIFY2(getConVertNameFromReg(m_key, textRec(names[i], ""), &letter), names[i]);
+        QCOMPARE(letter, letters[i]);
+    }
+    char letter = 'z';
     QVERIFY(!getConVertNameFromReg(m_key, textRec("R", ""), &letter));
+    QCOMPARE(letter, 'z');
 }
 
 void TestCommonAddr::wholeTextAndCopies()
@@ -223,7 +229,8 @@ void TestCommonAddr::readBlocks()
     std::vector<AddrIntRec> blocks;
     QVERIFY(sortOutAddrList(m_key,
         parseRequests(names, "C32:200:4;D:0..19:1;X:3:1;X:20:1;D_Bit:37:1"), &blocks, 8, false));
-    QCOMPARE(formatBlocks(names, blocks), QString("X:0:2;D:0:8;D:8:8;D:16:4;D_Bit:32:1;C32:200:4"));
+    // bit blocks count bytes
+    QCOMPARE(formatBlocks(names, blocks), QString("X:0:3;D:0:8;D:8:8;D:16:4;D_Bit:32:1;C32:200:4"));
     QVERIFY(sortOutAddrList(m_key, parseRequests(names, "X:3:1;X:20:1"), &blocks, 8, true));
     QCOMPARE(formatBlocks(names, blocks), QString("X:3:1;X:20:1"));
 }
@@ -336,7 +343,9 @@ void TestCommonAddr::listsBuildTheGrammar()
     QVERIFY(spec.areas[0].bit);
     QCOMPARE(spec.areas[1].end, int64_t(65536)); // a reversed range is not read
     QVERIFY(spec.areas[2].dword);
-    QCOMPARE(spec.areas[2].letter, 'C');
+    QCOMPARE(spec.areas[0].letter, '0');
+    QCOMPARE(spec.areas[1].letter, 'A');
+    QCOMPARE(spec.areas[2].letter, 'D');
 }
 
 QTEST_APPLESS_MAIN(TestCommonAddr)

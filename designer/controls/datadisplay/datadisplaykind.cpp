@@ -1,10 +1,29 @@
 // The data display's registrations: one per form, one class.
+#include "base/uilanguage.h"
 #include "controls/datadisplay/datadisplayitem.h"
 #include "controls/datadisplay/qvaluedlg.h"
 #include "items/controlkind.h"
 #include "items/controlrecord.h"
+#include "items/imageplan.h"
 
 namespace {
+
+// Its look, and the numeric display's low and high colours when the panel
+// colours data beyond its limits.
+ImagePlan displayPictures(QGraphicsItem* item, const ImagePlanInput& in)
+{
+    ImagePlan plan;
+    auto* display = dynamic_cast<DataDisplayItem*>(item);
+    if (!display)
+        return plan;
+    const ImageStep render { ImageStep::Render, 0, 0 };
+    plan.steps << ImageStep { ImageStep::ShowLook, 0, 0 } << render;
+    if (display->kindId() == ItemIds::KindDataDisplay && in.dataHighLow)
+        plan.steps << ImageStep { ImageStep::ShowLook, 1, 0 } << render
+                   << ImageStep { ImageStep::ShowLook, 2, 0 } << render;
+    plan.restore << ImageStep { ImageStep::ShowState, display->currentState(), 0 };
+    return plan;
+}
 
 ControlKind dataDisplayKind(int code, const char* english, const char* chinese)
 {
@@ -13,12 +32,17 @@ ControlKind dataDisplayKind(int code, const char* english, const char* chinese)
     kind.englishName = english;
     kind.chineseName = chinese;
     kind.create = [] { return new DataDisplayItem; };
+    kind.afterProjectLoad = AfterLoad::StateLang0;
+    kind.afterLibraryLoad = AfterLoad::StateLang0;
     kind.propertyDialog = runDataDisplayDialog;
+    kind.keepsTopLeftOnEdit = true;
     kind.compileRecord = [](QGraphicsItem* item, const ControlCompileInput& in) {
         auto* display = dynamic_cast<DataDisplayItem*>(item);
         return display ? display->compileRecord(in) : QByteArray();
     };
-    kind.scaleFonts = [](QGraphicsItem* item, double scale) {
+    kind.imagePlan = displayPictures;
+    // The same sizes for a panel model change and a keyboard's fitting.
+    kind.scaleFonts = [](QGraphicsItem* item, double scale, FontRescale) {
         if (auto* display = dynamic_cast<DataDisplayItem*>(item))
             display->scaleFonts(scale);
     };
@@ -26,11 +50,29 @@ ControlKind dataDisplayKind(int code, const char* english, const char* chinese)
     return kind;
 }
 
-const bool registered
-    = ControlKinds::add(dataDisplayKind(ItemIds::KindDataDisplay, "Data display", "数值显示器"))
-    && ControlKinds::add(
-        dataDisplayKind(ItemIds::KindDataDisplayText, "ASCII display", "ASCII显示器"))
-    && ControlKinds::add(
-        dataDisplayKind(ItemIds::KindDataDisplayTime, "Date/time display", "日期/时间显示器"));
+QString screenText(int screen, const char* name)
+{
+    return QStringLiteral("画面") + QString::number(screen) + QString::fromUtf8(name);
+}
+
+bool registerDataDisplays()
+{
+    ControlKind numeric = dataDisplayKind(ItemIds::KindDataDisplay, "Data display", "数值显示器");
+    // Older files store the numeric display under its former number.
+    numeric.oldCodes = { { ItemIds::KindDataDisplayOld, false, false } };
+    numeric.macroUseLabel
+        = [](const QItemGroup*) { return UiLanguage::pick("Value Display", "数值显示"); };
+    numeric.macroFindText = [](const QItemGroup*, int s) { return screenText(s, "数值显示器"); };
+    ControlKind ascii
+        = dataDisplayKind(ItemIds::KindDataDisplayText, "ASCII display", "ASCII显示器");
+    ascii.macroUseLabel
+        = [](const QItemGroup*) { return UiLanguage::pick("ASCII Display", "ASCII显示"); };
+    ascii.macroFindText = [](const QItemGroup*, int s) { return screenText(s, "ASCII显示器"); };
+    return ControlKinds::add(numeric) && ControlKinds::add(ascii)
+        && ControlKinds::add(
+            dataDisplayKind(ItemIds::KindDataDisplayTime, "Date/time display", "日期/时间显示器"));
+}
+
+const bool registered = registerDataDisplays();
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "editor/controldialogrunner.h"
 #include "editor/editorhost.h"
 #include "editor/formtools.h"
+#include "items/controlkind.h"
 #include "items/itemhandle.h"
 #include "items/itemhost.h"
 #include "items/qsimpletextitem.h"
@@ -353,8 +354,11 @@ void QValueDlg::confyButton()
 
 void QValueDlg::loadHelp()
 {
-    const int kind = m_base->currentKind();
-    openHelpTopic(this, kind == 1 ? 16 : kind == 2 ? 17 : 12);
+    const int form = m_base->currentKind();
+    const int kind = form == 1 ? ItemIds::KindDataDisplayText
+        : form == 2            ? ItemIds::KindDataDisplayTime
+                               : ItemIds::KindDataDisplay;
+    openHelpTopic(this, ControlKinds::helpTopic(kind));
 }
 
 void QValueDlg::resizeEvent(QResizeEvent* event)

@@ -3,8 +3,25 @@
 #include "controls/message/qmessageshow.h"
 #include "items/controlkind.h"
 #include "items/controlrecord.h"
+#include "items/fontsizes.h"
+#include "items/imageplan.h"
 
 namespace {
+
+// The message it shows now, in the language it shows.
+ImagePlan messagePictures(QGraphicsItem* item, const ImagePlanInput& in)
+{
+    ImagePlan plan;
+    auto* display = dynamic_cast<QMessageShowAttr*>(item);
+    if (!display)
+        return plan;
+    display->setLanguageCount(in.languages);
+    plan.steps << ImageStep { ImageStep::ShowLook, display->currentState(),
+        display->currentLanguage() }
+               << ImageStep { ImageStep::Render, 0, 0 };
+    plan.restore << ImageStep { ImageStep::ShowState, display->currentState(), in.currentLanguage };
+    return plan;
+}
 
 ControlKind messageShowKind()
 {
@@ -13,14 +30,26 @@ ControlKind messageShowKind()
     kind.englishName = "Message display";
     kind.chineseName = "消息显示器";
     kind.create = [] { return new QMessageShowAttr; };
+    kind.afterProjectLoad = AfterLoad::Loaded;
+    kind.afterLibraryLoad = AfterLoad::Loaded;
     kind.propertyDialog = runMessageShowDialog;
+    kind.keepsTopLeftOnEdit = true;
     kind.compileRecord = [](QGraphicsItem* item, const ControlCompileInput& in) {
         auto* display = dynamic_cast<QMessageShowAttr*>(item);
         return display ? display->compileRecord(in) : QByteArray();
     };
-    kind.scaleFonts = [](QGraphicsItem* item, double scale) {
-        if (auto* display = dynamic_cast<QMessageShowAttr*>(item))
+    kind.imagePlan = messagePictures;
+    kind.messageBlock = true;
+    // A panel model change snaps the message texts and every text shown onto
+    // the display sizes; a keyboard's fitting leaves them.
+    kind.scaleFonts = [](QGraphicsItem* item, double scale, FontRescale why) {
+        if (why != FontRescale::PanelModel)
+            return;
+        auto* display = dynamic_cast<QMessageShowAttr*>(item);
+        if (display)
             display->scaleFonts(scale);
+        FontSizes::scaleTextChildren(
+            dynamic_cast<QItemGroup*>(item), scale, &FontSizes::snapDisplay);
     };
     kind.helpTopic = ItemIds::KindMessageShow;
     return kind;

@@ -11,6 +11,7 @@
 #include "editor/editorhost.h"
 #include "editor/formtools.h"
 #include "editor/zuddrawscene.h"
+#include "items/controlkind.h"
 #include "items/securitywidget.h"
 #include "macros/macrobinding.h"
 #include "plc/addresscheck.h"
@@ -649,7 +650,7 @@ void MFBtnDlg::on_buttonBox_rejected()
 
 void MFBtnDlg::on_buttonBox_helpRequested()
 {
-    openHelpTopic(this, 38);
+    openHelpTopic(this, ControlKinds::helpTopic(ItemIds::KindMfBtn));
 }
 
 void MFBtnDlg::mouseDoubleClickEvent(QMouseEvent* event)

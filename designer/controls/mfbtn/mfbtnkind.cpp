@@ -1,8 +1,10 @@
 // The multi-function button's one registration.
+#include "base/uilanguage.h"
 #include "controls/mfbtn/mfbtndlg.h"
 #include "controls/mfbtn/mfbtnitem.h"
 #include "items/controlkind.h"
 #include "items/controlrecord.h"
+#include "items/fontsizes.h"
 #include "items/imageplan.h"
 
 namespace {
@@ -40,15 +42,32 @@ ControlKind mfBtnKind()
     kind.englishName = "MultiFunction Button";
     kind.chineseName = "多功能按钮";
     kind.create = [] { return new MfBtnItem; };
+    kind.afterProjectLoad = AfterLoad::Loaded;
+    kind.afterLibraryLoad = AfterLoad::Loaded;
     kind.propertyDialog = runMfBtnDialog;
     kind.compileRecord = [](QGraphicsItem* item, const ControlCompileInput& in) {
         auto* button = dynamic_cast<MfBtnItem*>(item);
         return button ? button->compileRecord(in) : QByteArray();
     };
     kind.imagePlan = buttonPictures;
-    kind.scaleFonts = [](QGraphicsItem* item, double scale) {
+    // A panel model change keeps the state texts and the text shown within
+    // 1 to 128 pixels; a custom keyboard's fitting leaves them.
+    kind.scaleFonts = [](QGraphicsItem* item, double scale, FontRescale why) {
+        if (why != FontRescale::PanelModel)
+            return;
         if (auto* button = dynamic_cast<MfBtnItem*>(item))
             button->scaleStateFonts(scale);
+        FontSizes::scaleTextItem(
+            dynamic_cast<QItemGroup*>(item), scale, FontSizes::clampTo(1, 128));
+    };
+    kind.retranslatePictures = [](QGraphicsItem* item) {
+        if (auto* button = dynamic_cast<MfBtnItem*>(item))
+            button->retranslatePictures();
+    };
+    kind.macroUseLabel
+        = [](const QItemGroup*) { return UiLanguage::pick("Multifunction Button", "多功能按钮"); };
+    kind.macroFindText = [](const QItemGroup*, int screen) {
+        return QStringLiteral("画面") + QString::number(screen) + QStringLiteral("多功能开关");
     };
     kind.helpTopic = ItemIds::KindMfBtn;
     return kind;

@@ -1,7 +1,10 @@
 #include "controls/shapes/qlinedlg.h"
 
+#include "base/dialogscaler.h"
+#include "base/helptopic.h"
 #include "base/uilanguage.h"
 #include "controls/shapes/shapedlgsupport.h"
+#include "items/controlkind.h"
 #include "items/itemids.h"
 #include "items/qfoldlinebasicitem.h"
 #include "items/qfoldlineitem.h"
@@ -11,8 +14,6 @@
 #include "items/qlinecirclebasicitem.h"
 #include "items/qlinecircleitem.h"
 #include "items/qlineitem.h"
-#include "base/dialogscaler.h"
-#include "base/helptopic.h"
 #include "ui_qlinedlg.h"
 
 #include <QDialogButtonBox>
@@ -24,7 +25,6 @@ struct QLineDlg::Row
     int type;
     const char* english; // null: the form's own texts stay
     const char* chinese;
-    int helpTopic;
 };
 
 namespace {
@@ -44,14 +44,14 @@ int capCodeOf(QFreeLineItem* shape)
 const QLineDlg::Row* QLineDlg::rowOf(const QGraphicsItem* item)
 {
     static const Row rows[] = {
-        { ItemIds::LineBasicType, "Line", "直线", ItemIds::LineType },
-        { ItemIds::FoldLineBasicType, "Fold Line", "折线", ItemIds::FoldLineType },
-        { ItemIds::FreeLineBasicType, "Free Line", "自由直线", ItemIds::FreeLineType },
-        { ItemIds::LineCircleBasicType, "Curve/Arc", "曲线/圆弧", ShapeDlg::kCurveHelpTopic },
-        { ItemIds::LineType, nullptr, nullptr, ItemIds::LineType },
-        { ItemIds::FoldLineType, nullptr, nullptr, ItemIds::FoldLineType },
-        { ItemIds::FreeLineType, nullptr, nullptr, ItemIds::FreeLineType },
-        { ItemIds::LineCircleType, nullptr, nullptr, ShapeDlg::kCurveHelpTopic },
+        { ItemIds::LineBasicType, "Line", "直线" },
+        { ItemIds::FoldLineBasicType, "Fold Line", "折线" },
+        { ItemIds::FreeLineBasicType, "Free Line", "自由直线" },
+        { ItemIds::LineCircleBasicType, "Curve/Arc", "曲线/圆弧" },
+        { ItemIds::LineType, nullptr, nullptr },
+        { ItemIds::FoldLineType, nullptr, nullptr },
+        { ItemIds::FreeLineType, nullptr, nullptr },
+        { ItemIds::LineCircleType, nullptr, nullptr },
     };
     if (!item)
         return nullptr;
@@ -278,8 +278,8 @@ void QLineDlg::on_Line_Type_currentIndexChanged(int index)
 
 void QLineDlg::loadHelp()
 {
-    if (const Row* r = rowOf(m_pItem))
-        HelpTopic::open(r->helpTopic);
+    if (m_pItem)
+        HelpTopic::open(ControlKinds::helpTopic(m_pItem->type()));
 }
 
 void QLineDlg::on_Line_Color_clicked()

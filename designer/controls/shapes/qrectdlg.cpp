@@ -1,7 +1,11 @@
 #include "controls/shapes/qrectdlg.h"
 
+#include "base/dialogscaler.h"
+#include "base/helptopic.h"
 #include "base/uilanguage.h"
 #include "controls/shapes/shapedlgsupport.h"
+#include "items/controlkind.h"
+#include "items/fillpatterns.h"
 #include "items/itemids.h"
 #include "items/qelipsebasicitem.h"
 #include "items/qelipseitem.h"
@@ -9,9 +13,6 @@
 #include "items/qpolygonitem.h"
 #include "items/qrectbasicitem.h"
 #include "items/qrectitem.h"
-#include "base/dialogscaler.h"
-#include "items/fillpatterns.h"
-#include "base/helptopic.h"
 #include "ui_qrectdlg.h"
 
 #include <QDialogButtonBox>
@@ -24,7 +25,6 @@ struct QRectDlg::Row
     int type;
     const char* english;
     const char* chinese;
-    int helpTopic;
 };
 
 namespace {
@@ -36,12 +36,12 @@ constexpr QSize kDialogSize(600, 500);
 const QRectDlg::Row* QRectDlg::row() const
 {
     static const Row rows[] = {
-        { ItemIds::RectBasicType, "Rect", "矩形", ItemIds::RectType },
-        { ItemIds::ElipseBasicType, "Circle/Ellipse", "圆/椭圆", ItemIds::ElipseType },
-        { ItemIds::PolygonBasicType, "Polygon", "多边形", ItemIds::PolygonType },
-        { ItemIds::RectType, "Rect", "矩形", ItemIds::RectType },
-        { ItemIds::ElipseType, "Circle/Ellipse", "圆/椭圆", ItemIds::ElipseType },
-        { ItemIds::PolygonType, "Polygon", "多边形", ItemIds::PolygonType },
+        { ItemIds::RectBasicType, "Rect", "矩形" },
+        { ItemIds::ElipseBasicType, "Circle/Ellipse", "圆/椭圆" },
+        { ItemIds::PolygonBasicType, "Polygon", "多边形" },
+        { ItemIds::RectType, "Rect", "矩形" },
+        { ItemIds::ElipseType, "Circle/Ellipse", "圆/椭圆" },
+        { ItemIds::PolygonType, "Polygon", "多边形" },
     };
     if (!m_pItem)
         return nullptr;
@@ -246,8 +246,8 @@ void QRectDlg::on_Alpha_valueChanged(int value)
 
 void QRectDlg::loadHelp()
 {
-    if (const Row* r = row())
-        HelpTopic::open(r->helpTopic);
+    if (m_pItem)
+        HelpTopic::open(ControlKinds::helpTopic(m_pItem->type()));
 }
 
 void QRectDlg::on_Fore_Color_clicked()

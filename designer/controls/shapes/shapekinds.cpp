@@ -1,5 +1,14 @@
-// The drawn shapes, the picture and the composite figure as item kinds.
+// The drawn shapes, the picture and the composite figure as item kinds, with
+// the shapes' property dialogs.
+#include "base/prompter.h"
+#include "controls/shapes/arcdlg.h"
+#include "controls/shapes/qlinedlg.h"
+#include "controls/shapes/qrectdlg.h"
+#include "controls/shapes/roundedrectdlg.h"
+#include "controls/shapes/shapedlgsupport.h"
+#include "editor/editorhost.h"
 #include "items/controlkind.h"
+#include "items/itemcopy.h"
 #include "items/itemids.h"
 #include "items/qarcbasicitem.h"
 #include "items/qarcitem.h"
@@ -25,11 +34,51 @@
 
 namespace {
 
+using Dialog = std::function<bool(QGraphicsItem*, QGraphicsItem**)>;
+
+QWidget* dialogParent()
+{
+    return editorHost() ? editorHost()->dialogParent() : nullptr;
+}
+
+// The filled and line shapes' dialogs edit the item they are given in place.
+template <typename ShapeDialog> bool editInPlace(QGraphicsItem* item, QGraphicsItem**)
+{
+    ShapeDialog dialog(item, dialogParent());
+    return Prompter::execDialog(dialog) == QDialog::Accepted;
+}
+
+// The rounded rectangle and arc dialogs hand back a copy of their page's item.
+template <typename ShapeDialog> bool editPageCopy(QGraphicsItem* item, QGraphicsItem** result)
+{
+    ShapeDialog dialog(item, dialogParent());
+    const bool accepted = Prompter::execDialog(dialog) == QDialog::Accepted;
+    QGraphicsItem* edited = dialog.page()->previewItem();
+    if (!accepted || !edited)
+        return false;
+    if (item && item->type() == ItemIds::RoundedRectType) {
+        // A plain rounded rectangle gets the old one's size, in whole units,
+        // through its own geometry.
+        auto* old = static_cast<QRoundedRect*>(item);
+        auto* page = static_cast<QRoundedRect*>(edited);
+        page->setWidth(int(old->width()));
+        page->setHeight(int(old->height()));
+    }
+    if (result) {
+        QGraphicsItem* copy = nullptr;
+        copyItem(copy, edited);
+        *result = copy;
+    }
+    return true;
+}
+
 // A shape travels as its type number and the record its own reader and
-// writer know.
+// writer know. The basic forms are newer than the shape library pages; their
+// padlocks are hidden in the compile's screen picture.
 template <typename Item>
 ControlKind shape(int type, const char* english, const char* chinese,
-    QDataStream& (*read)(QDataStream&, Item*), QDataStream& (*write)(QDataStream&, Item*))
+    QDataStream& (*read)(QDataStream&, Item*), QDataStream& (*write)(QDataStream&, Item*),
+    Dialog dialog = {}, int helpTopic = -1)
 {
     ControlKind kind;
     kind.code = type;
@@ -39,54 +88,84 @@ ControlKind shape(int type, const char* english, const char* chinese,
     kind.read = [read](QDataStream& s, QGraphicsItem* item) { read(s, static_cast<Item*>(item)); };
     kind.write
         = [write](QDataStream& s, QGraphicsItem* item) { write(s, static_cast<Item*>(item)); };
+    const bool basic = ItemIds::isBasicShapeType(type);
+    kind.inShapeLibrary = !basic;
+    kind.padlockOffInScreenPicture = basic;
+    kind.padlockOffInOwnPicture = false;
+    kind.propertyDialog = std::move(dialog);
+    kind.helpTopic = helpTopic;
     return kind;
 }
 
 bool registerShapes()
 {
     using namespace ItemIds;
-    const ControlKind kinds[] = {
-        shape<QRectItem>(RectType, "Rect", "矩形", loadRectItem, saveRectItem),
-        shape<QRectBasicItem>(RectBasicType, "Rect", "矩形", loadRectBasicItem, saveRectBasicItem),
-        shape<QElipseItem>(ElipseType, "Ellipse", "椭圆", loadElipseItem, saveElipseItem),
-        shape<QElipseBasicItem>(
-            ElipseBasicType, "Ellipse", "椭圆", loadElipseBasicItem, saveElipseBasicItem),
-        shape<QLineItem>(LineType, "Line", "直线", loadLineItem, saveLineItem),
-        shape<QLineBasicItem>(LineBasicType, "Line", "直线", loadLineBasicItem, saveLineBasicItem),
-        shape<QPolygonItem>(PolygonType, "Polygon", "多边形", loadPolygonItem, savePolygonItem),
-        shape<QPolygonBasicItem>(
-            PolygonBasicType, "Polygon", "多边形", loadPolygonBasicItem, savePolygonBasicItem),
-        shape<QFoldLineItem>(FoldLineType, "PolyLine", "折线", loadFoldLineItem, saveFoldLineItem),
-        shape<QFoldLineBasicItem>(
-            FoldLineBasicType, "PolyLine", "折线", loadFoldLineBasicItem, saveFoldLineBasicItem),
-        shape<QFreeLineItem>(
-            FreeLineType, "FreeLine", "自由直线", loadFreeLineItem, saveFreeLineItem),
+    const Dialog rectDialog = editInPlace<QRectDlg>;
+    const Dialog lineDialog = editInPlace<QLineDlg>;
+    const Dialog roundedDialog = editPageCopy<RoundedRectDlg>;
+    const Dialog arcDialog = editPageCopy<ArcDlg>;
+    const int curveTopic = ShapeDlg::kCurveHelpTopic;
+    ControlKind kinds[] = {
+        shape<QRectItem>(
+            RectType, "Rect", "矩形", loadRectItem, saveRectItem, rectDialog, RectType),
+        shape<QRectBasicItem>(RectBasicType, "Rect", "矩形", loadRectBasicItem, saveRectBasicItem,
+            rectDialog, RectType),
+        shape<QElipseItem>(
+            ElipseType, "Ellipse", "椭圆", loadElipseItem, saveElipseItem, rectDialog, ElipseType),
+        shape<QElipseBasicItem>(ElipseBasicType, "Ellipse", "椭圆", loadElipseBasicItem,
+            saveElipseBasicItem, rectDialog, ElipseType),
+        shape<QLineItem>(
+            LineType, "Line", "直线", loadLineItem, saveLineItem, lineDialog, LineType),
+        shape<QLineBasicItem>(LineBasicType, "Line", "直线", loadLineBasicItem, saveLineBasicItem,
+            lineDialog, LineType),
+        shape<QPolygonItem>(PolygonType, "Polygon", "多边形", loadPolygonItem, savePolygonItem,
+            rectDialog, PolygonType),
+        shape<QPolygonBasicItem>(PolygonBasicType, "Polygon", "多边形", loadPolygonBasicItem,
+            savePolygonBasicItem, rectDialog, PolygonType),
+        shape<QFoldLineItem>(FoldLineType, "PolyLine", "折线", loadFoldLineItem, saveFoldLineItem,
+            lineDialog, FoldLineType),
+        shape<QFoldLineBasicItem>(FoldLineBasicType, "PolyLine", "折线", loadFoldLineBasicItem,
+            saveFoldLineBasicItem, lineDialog, FoldLineType),
+        shape<QFreeLineItem>(FreeLineType, "FreeLine", "自由直线", loadFreeLineItem,
+            saveFreeLineItem, lineDialog, FreeLineType),
         shape<QFreeLineBasicItem>(FreeLineBasicType, "FreeLine", "自由直线", loadFreeLineBasicItem,
-            saveFreeLineBasicItem),
+            saveFreeLineBasicItem, lineDialog, FreeLineType),
         shape<QSimpleTextItem>(
             SimpleTextType, "StaticText", "静态文本", loadSimpleTextItem, saveSimpleTextItem),
-        shape<QLineCircleItem>(
-            LineCircleType, "Curve", "曲线", loadLineCircleItem, saveLineCircleItem),
-        shape<QLineCircleBasicItem>(
-            LineCircleBasicType, "Curve", "曲线", loadLineCircleBasicItem, saveLineCircleBasicItem),
-        shape<QRoundedRect>(
-            RoundedRectType, "RoundRect", "圆角矩形", readRoundedRect, writeRoundedRect),
+        shape<QLineCircleItem>(LineCircleType, "Curve", "曲线", loadLineCircleItem,
+            saveLineCircleItem, lineDialog, curveTopic),
+        shape<QLineCircleBasicItem>(LineCircleBasicType, "Curve", "曲线", loadLineCircleBasicItem,
+            saveLineCircleBasicItem, lineDialog, curveTopic),
+        shape<QRoundedRect>(RoundedRectType, "RoundRect", "圆角矩形", readRoundedRect,
+            writeRoundedRect, roundedDialog, RoundedRectType),
         shape<QRoundedRectBasic>(RoundedRectBasicType, "RoundRect", "圆角矩形",
-            loadRoundedRectBasic, saveRoundedRectBasic),
-        shape<QArcItem>(ArcType, "BasicArc", "基本扇形", readArcItem, writeArcItem),
-        shape<QArcBasicItem>(
-            ArcBasicType, "BasicArc", "基本扇形", loadArcBasicItem, saveArcBasicItem),
+            loadRoundedRectBasic, saveRoundedRectBasic, roundedDialog, RoundedRectType),
+        shape<QArcItem>(
+            ArcType, "BasicArc", "基本扇形", readArcItem, writeArcItem, arcDialog, ArcType),
+        shape<QArcBasicItem>(ArcBasicType, "BasicArc", "基本扇形", loadArcBasicItem,
+            saveArcBasicItem, arcDialog, ArcType),
         // The picture shows no kind name.
         shape<QPixmapItem>(PixmapType, nullptr, nullptr, loadPixmapItem, savePixmapItem),
     };
+    // A replaced text, rounded rectangle or arc takes the old one's top-left.
+    for (ControlKind& kind : kinds) {
+        kind.keepsTopLeftOnEdit
+            = kind.code == SimpleTextType || kind.code == RoundedRectType || kind.code == ArcType;
+    }
     bool all = true;
     for (const ControlKind& kind : kinds)
         all = ControlKinds::add(kind) && all;
 
-    // The composite figure: a plain group, whose record is its own save and load.
+    // The composite figure: a plain group, whose record is its own save and
+    // load. A group written under its type number reads as one too.
     ControlKind composite;
     composite.code = KindComposite;
     composite.create = [] { return new QItemGroup; };
+    composite.afterProjectLoad = AfterLoad::StateLang0;
+    composite.afterLibraryLoad = AfterLoad::StateLang0;
+    composite.oldCodes = { { GroupType, true, true } };
+    composite.padlockOffInScreenPicture = false;
+    composite.padlockOffInOwnPicture = false;
     return ControlKinds::add(composite) && all;
 }
 

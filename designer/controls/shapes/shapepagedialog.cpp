@@ -1,9 +1,10 @@
 #include "controls/shapes/shapepagedialog.h"
 
-#include "controls/shapes/shapedlgsupport.h"
-#include "items/itemids.h"
 #include "base/dialogscaler.h"
 #include "base/helptopic.h"
+#include "controls/shapes/shapedlgsupport.h"
+#include "items/controlkind.h"
+#include "items/itemids.h"
 
 #include <QDialogButtonBox>
 #include <QGraphicsItem>
@@ -55,7 +56,7 @@ void ShapePageDialog::accept()
 
 void ShapePageDialog::loadHelp()
 {
-    HelpTopic::open(m_code);
+    HelpTopic::open(ControlKinds::helpTopic(m_code));
 }
 
 void ShapePageDialog::resizeEvent(QResizeEvent* event)

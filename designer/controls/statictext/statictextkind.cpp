@@ -3,8 +3,45 @@
 #include "controls/statictext/statictexts.h"
 #include "items/controlkind.h"
 #include "items/controlrecord.h"
+#include "items/fontsizes.h"
+#include "items/imageplan.h"
 
 namespace {
+
+// One picture per language of the project.
+ImagePlan textPictures(QGraphicsItem* item, const ImagePlanInput& in)
+{
+    ImagePlan plan;
+    auto* text = dynamic_cast<StaticTextItem*>(item);
+    if (!text)
+        return plan;
+    text->setLanguageCount(in.languages);
+    for (int l = 0; l < in.languages; ++l)
+        plan.steps << ImageStep { ImageStep::ShowState, 0, l }
+                   << ImageStep { ImageStep::Render, 0, 0 };
+    plan.restore << ImageStep { ImageStep::ShowState, text->currentState(), in.currentLanguage };
+    return plan;
+}
+
+// A panel model change keeps every language's size within 5 to 256 pixels,
+// a custom keyboard's fitting within 12 to 64; the size index follows.
+void scaleTextFonts(QGraphicsItem* item, double scale, FontRescale why)
+{
+    const bool keyboard = why == FontRescale::Keyboard;
+    const FontSizes::Fit fit = keyboard ? FontSizes::clampTo(12, 64) : FontSizes::clampTo(5, 256);
+    auto* text = dynamic_cast<StaticTextItem*>(item);
+    if (text && keyboard) {
+        StaticTextAttr attr = text->textAttr();
+        for (StaticLangText& e : attr.vLanguages) {
+            e.nFontSize = fit(int(e.nFontSize / scale));
+            e.nFontSizeIndex = e.nFontSize - 5;
+        }
+        text->setTextAttr(attr);
+    } else if (text) {
+        text->scaleFonts(scale);
+    }
+    FontSizes::scaleTextItem(dynamic_cast<QItemGroup*>(item), scale, fit);
+}
 
 ControlKind staticTextKind()
 {
@@ -13,15 +50,20 @@ ControlKind staticTextKind()
     kind.englishName = "Static text";
     kind.chineseName = "静态文本";
     kind.create = [] { return new StaticTextItem; };
+    kind.afterProjectLoad = AfterLoad::Loaded;
+    kind.afterLibraryLoad = AfterLoad::Loaded;
+    kind.createCommand.activatesView = true;
     kind.propertyDialog = runStaticTextDialog;
+    kind.keepsTopLeftOnEdit = true;
     kind.compileRecord = [](QGraphicsItem* item, const ControlCompileInput& in) {
         auto* text = dynamic_cast<StaticTextItem*>(item);
         return text ? text->compileRecord(in) : QByteArray();
     };
-    kind.scaleFonts = [](QGraphicsItem* item, double scale) {
-        if (auto* text = dynamic_cast<StaticTextItem*>(item))
-            text->scaleFonts(scale);
-    };
+    // With one language a text whose show control is off is part of the
+    // screen's background.
+    kind.panelDrawn = PanelDrawn::WhenShownOrSeveralLanguages;
+    kind.imagePlan = textPictures;
+    kind.scaleFonts = scaleTextFonts;
     kind.helpTopic = ItemIds::KindStaticText;
     return kind;
 }

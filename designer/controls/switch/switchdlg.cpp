@@ -13,6 +13,7 @@
 #include "controls/switch/wordwidget.h"
 #include "editor/commandsupport.h"
 #include "editor/formtools.h"
+#include "items/controlkind.h"
 #include "items/securitywidget.h"
 #include "macros/macrobinding.h"
 
@@ -434,7 +435,7 @@ void SwitchDlg::on_add_macro()
 
 void SwitchDlg::on_buttonBox_helpRequested()
 {
-    openHelpTopic(this, 10);
+    openHelpTopic(this, ControlKinds::helpTopic(ItemIds::KindSwitch));
 }
 
 void SwitchDlg::mouseDoubleClickEvent(QMouseEvent* event)

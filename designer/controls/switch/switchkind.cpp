@@ -1,8 +1,10 @@
 // The switch's one registration: everything the designer knows of the kind.
+#include "base/uilanguage.h"
 #include "controls/switch/switchdialogs.h"
 #include "controls/switch/switchitem.h"
 #include "items/controlkind.h"
 #include "items/controlrecord.h"
+#include "items/fontsizes.h"
 #include "items/imageplan.h"
 
 namespace {
@@ -79,6 +81,24 @@ ImagePlan switchPictures(QGraphicsItem* item, const ImagePlanInput& in)
     return plan;
 }
 
+// A panel model change keeps the texts within 1 to 128 pixels, a custom
+// keyboard's fitting within 7 to 64: the state texts, then the text shown.
+void scaleSwitchFonts(QGraphicsItem* item, double scale, FontRescale why)
+{
+    const bool keyboard = why == FontRescale::Keyboard;
+    const FontSizes::Fit fit = keyboard ? FontSizes::clampTo(7, 64) : FontSizes::clampTo(1, 128);
+    auto* sw = dynamic_cast<SwitchItem*>(item);
+    if (sw && keyboard) {
+        for (auto& state : sw->stateTexts) {
+            for (LanguageText& t : state)
+                t.fontSize = fit(int(t.fontSize / scale));
+        }
+    } else if (sw) {
+        sw->scaleStateFonts(scale);
+    }
+    FontSizes::scaleTextItem(dynamic_cast<QItemGroup*>(item), scale, fit);
+}
+
 ControlKind switchKind()
 {
     ControlKind kind;
@@ -86,15 +106,23 @@ ControlKind switchKind()
     kind.englishName = "Switch";
     kind.chineseName = "开关";
     kind.create = [] { return new SwitchItem; };
+    kind.afterProjectLoad = AfterLoad::Loaded;
+    kind.afterLibraryLoad = AfterLoad::Loaded;
     kind.propertyDialog = runSwitchDialog;
     kind.compileRecord = [](QGraphicsItem* item, const ControlCompileInput& in) {
         auto* sw = dynamic_cast<SwitchItem*>(item);
         return sw ? sw->compileRecord(in) : QByteArray();
     };
     kind.imagePlan = switchPictures;
-    kind.scaleFonts = [](QGraphicsItem* item, double scale) {
+    kind.scaleFonts = scaleSwitchFonts;
+    kind.retranslatePictures = [](QGraphicsItem* item) {
         if (auto* sw = dynamic_cast<SwitchItem*>(item))
-            sw->scaleStateFonts(scale);
+            sw->retranslatePictures();
+    };
+    kind.macroUseLabel = [](const QItemGroup*) { return UiLanguage::pick("Switch", "开关"); };
+    kind.macroFindText = [](const QItemGroup*, int screen) {
+        return UiLanguage::pick("Screen", "画面") + QString::number(screen)
+            + UiLanguage::pick("switch", " 开关");
     };
     kind.helpTopic = ItemIds::KindSwitch;
     return kind;

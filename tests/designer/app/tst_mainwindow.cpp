@@ -1,4 +1,5 @@
 // The main window core and its message pane, offscreen.
+#include "../shared/kindstandin.h"
 #include "app/mainwindow.h"
 #include "app/mydockwidget.h"
 #include "app/startup.h"
@@ -482,8 +483,8 @@ void TestMainWindow::macroFindWritesTheMessagePane()
     bEnglishUi = 1;
 }
 
-// After a recipe or data log changed, the refresher of each top-level
-// control's kind runs with the mode; a control inside a group is left alone.
+// After a recipe or data log changed, each top-level control's kind takes
+// its project data anew with the mode; a control inside a group is left alone.
 void TestMainWindow::controlDataScanVisitsTopLevelControls()
 {
     MainWindow w;
@@ -496,12 +497,15 @@ void TestMainWindow::controlDataScanVisitsTopLevelControls()
     inner->setParentItem(outer);
     scene->addSceneItem(outer);
     QList<QPair<QGraphicsItem*, int>> calls;
-    TreeDialogs::controlDataRefreshers().insert(30, [&calls](QGraphicsItem* item, int mode) {
-        calls.append({ item, mode });
-    });
-    w.scan_ControlData(1);
-    w.scan_ControlData(0);
-    TreeDialogs::controlDataRefreshers().remove(30);
+    {
+        ControlKind table = KindStandIn::like(30);
+        table.refreshProjectData = [&calls](QGraphicsItem* item, int mode) {
+            calls.append({ item, mode });
+        };
+        KindStandIn standIn(table);
+        w.scan_ControlData(1);
+        w.scan_ControlData(0);
+    }
     QCOMPARE(calls.size(), 2);
     QCOMPARE(calls.at(0).first, static_cast<QGraphicsItem*>(top));
     QCOMPARE(calls.at(0).second, 1);

@@ -341,18 +341,20 @@ private slots:
     // The connections of the system steps' addresses: each connection's
     // blocks carry its own port and station; a connection the project does
     // not have and one whose address library is missing add no blocks, and
-    // the compile goes on without a message.
+    // the compile goes on without a message. (The addresses are data
+    // transfer triggers: a status or control entry whose address compiles to
+    // nothing fails the compile.)
     void connectionsOfTheBlocks_data()
     {
         QTest::addColumn<QString>("secondConnection");
         QTest::addColumn<bool>("withoutCommonLibrary");
         QTest::addColumn<QList<Block>>("blocks");
         QTest::newRow("second port")
-            << "MB2" << false << QList<Block> { { 1, 5, 1, 100 }, { 2, 7, 1, 200 } };
-        QTest::newRow("unknown connection") << "Gone" << false << QList<Block> { { 1, 5, 1, 100 } };
+            << "MB2" << false << QList<Block> { { 1, 5, 1, 104 }, { 2, 7, 1, 200 } };
+        QTest::newRow("unknown connection") << "Gone" << false << QList<Block> { { 1, 5, 1, 104 } };
         // Without the common library the Modbus connection has no blocks;
-        // the suite's own library still serves the ZOVAV one.
-        QTest::newRow("missing library") << "ZV" << true << QList<Block> { { 2, 7, 1, 200 } };
+        // the suite's own library still serves the ZOVAV one (bits in words).
+        QTest::newRow("missing library") << "ZV" << true << QList<Block> { { 2, 7, 1, 192 } };
     }
 
     void connectionsOfTheBlocks()
@@ -371,12 +373,16 @@ private slots:
         QVERIFY(!settings.vLinkPorts[1].vProtocols[1].driver.lsAllAddrReg.isEmpty());
         SystemParameters sys;
         sys.sFirstScene = QStringLiteral("Home");
-        sys.plcControl.bCtlSceneSwitch = 1;
-        sys.plcControl.sSwitchSceneAddr = modbus("4X", "100");
-        sys.plcControl.bCtlRecipeChange = 1;
-        sys.plcControl.sChangeRecipeAddr = secondConnection == QLatin1String("ZV")
-            ? plcAddr(secondConnection, "D", "200")
-            : plcAddr(secondConnection, "4X", "200");
+        DataTransferRecord first;
+        first.nTriggerType = 1;
+        first.triggerAddr = modbus("0X", "104");
+        first.triggerAddr.bWord = 0;
+        DataTransferRecord second = first;
+        second.triggerAddr = secondConnection == QLatin1String("ZV")
+            ? plcAddr(secondConnection, "M_Bit", "200")
+            : plcAddr(secondConnection, "0X", "200");
+        second.triggerAddr.bWord = 0;
+        sys.dataTransfers = { first, second };
 
         QTemporaryDir programDir;
         if (withoutCommonLibrary) {
@@ -413,6 +419,37 @@ private slots:
         QCOMPARE(d.size(), 200 + 12 * 2 * int(blocks.size()));
         QCOMPARE(blocksOfScene(d, 0), blocks);
         QCOMPARE(blocksOfScene(d, 1), blocks);
+    }
+
+    // An enabled control entry whose address names a connection the project
+    // does not have compiles to nothing: the compile fails and says which.
+    void controlEntryOnAnUnknownConnectionFails()
+    {
+        const SerialDriverCatalogue catalogue = loadSerialDriverCatalogue();
+        ProjectSettings settings;
+        settings.vLinkPorts
+            = { serialPort(0, "COM1", { catalogued(catalogue, "MB", "MODBUS", "Modbus_RTU", 5) }) };
+        SystemParameters sys;
+        sys.sFirstScene = QStringLiteral("Home");
+        sys.plcControl.bCtlRecipeChange = 1;
+        sys.plcControl.sChangeRecipeAddr = plcAddr("Gone", "4X", "200");
+        SmallProject p;
+        CompileFolder folder(p.dir.path());
+        CompileContext ctx;
+        ctx.sys = &sys;
+        ctx.settings = &settings;
+        ctx.folder = &folder;
+        ctx.projectFile = p.file;
+        ctx.model.Device = 1;
+        QStringList errors;
+        ctx.message = [&errors](const QString& t, MSG_TYPE kind) {
+            if (kind == MSG_ERROR)
+                errors << t;
+        };
+        QVERIFY(!CompileSession::compileHere(ctx, p.scenes(), {}));
+        QVERIFY2(errors.contains("System parameters - recipe change: the address [Gone]4X200 "
+                                 "cannot be used, compilation failed"),
+            qPrintable(errors.join('\n')));
     }
 
     // The screen pass of one scene, run by itself after a project is loaded

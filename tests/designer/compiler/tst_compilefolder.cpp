@@ -136,6 +136,31 @@ private slots:
             PicturePack::imageToRgb565(image), QByteArray("\x00\xF8\x1F\x00\x00\x00\xFF\xFF", 8));
     }
 
+    // The 32-bit formats are read in place; the pixels come out as from the
+    // image converted to RGB32 (premultiplied ones unpremultiplied).
+    void rgb565OfEveryFormat_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::newRow("premultiplied") << int(QImage::Format_ARGB32_Premultiplied);
+        QTest::newRow("with alpha") << int(QImage::Format_ARGB32);
+        QTest::newRow("opaque") << int(QImage::Format_RGB32);
+        QTest::newRow("16 bits") << int(QImage::Format_RGB16);
+    }
+
+    void rgb565OfEveryFormat()
+    {
+        QFETCH(int, format);
+        // Every alpha with colours across the range, over a transparent start.
+        QImage source(256, 64, QImage::Format_ARGB32);
+        for (int y = 0; y < source.height(); ++y) {
+            for (int x = 0; x < source.width(); ++x)
+                source.setPixel(x, y, qRgba((x * 7 + y) & 255, (y * 4) & 255, (x + y * 3) & 255, x));
+        }
+        const QImage image = source.convertToFormat(QImage::Format(format));
+        QCOMPARE(PicturePack::imageToRgb565(image),
+            PicturePack::imageToRgb565(image.convertToFormat(QImage::Format_RGB32)));
+    }
+
     void picLenTable()
     {
         PictureBook book;

@@ -343,6 +343,19 @@ private slots:
         }
     }
 
+    // The panel counts the runs left down and runs -1 without end; a macro
+    // set to run without end (0) is compiled so.
+    void globalMacroWithoutEnd()
+    {
+        Fixture f;
+        f.ctx.scriptNames = { "s0" };
+        GlobalMacroInfo g;
+        g.sScript = QStringLiteral("s0");
+        g.nRunCount = 0;
+        f.settings.globalMacros.append(g);
+        QCOMPARE(le<qint32>(f.system(), 1332), -1);
+    }
+
     void initMacros()
     {
         Fixture f;

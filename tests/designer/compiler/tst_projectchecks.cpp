@@ -1,5 +1,6 @@
 // The checks of a compile start, and the control records of the screen pass
 // through the control writer lookup.
+#include "../shared/kindstandin.h"
 #include "compiler/addresscheck.h"
 #include "compiler/compilecontext.h"
 #include "compiler/compilefolder.h"
@@ -20,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -264,9 +267,8 @@ private slots:
         ControlKind wheel;
         wheel.code = 51;
         wheel.create = []() -> QGraphicsItem* { return nullptr; };
-        wheel.compileRecord = [](QGraphicsItem*, const ControlCompileInput&) {
-            return QByteArray(640, '\0');
-        };
+        wheel.compileRecord
+            = [](QGraphicsItem*, const ControlCompileInput&) { return QByteArray(640, '\0'); };
         wheel.imagePlan = [](QGraphicsItem*, const ImagePlanInput& in) {
             ImagePlan plan;
             for (int e = 0; e < 3; ++e)
@@ -283,11 +285,30 @@ private slots:
             ControlKinds::remove(kind);
         }
         QVERIFY(ControlKinds::add(wheel));
+        // The plans of the alarm display (one grown picture per
+        // language), the flow block (its three phases) and the recipe table
+        // (a slot without pictures).
+        const ImageStep render { ImageStep::Render, 0, 0 };
         for (int kind : { 18, 21, 30 }) {
             ControlKind plain;
             plain.code = kind;
             plain.create = []() -> QGraphicsItem* { return nullptr; };
             plain.compileRecord = wheel.compileRecord;
+            plain.imagePlan = [kind, render](QGraphicsItem*, const ImagePlanInput& in) {
+                ImagePlan plan;
+                if (kind == 18) {
+                    plan.margin = 2;
+                    for (int l = 0; l < in.languages; ++l)
+                        plan.steps << ImageStep { ImageStep::ShowState, 0, l }
+                                   << ImageStep { ImageStep::RenderGrown, 0, 0 };
+                    plan.restore << ImageStep { ImageStep::ShowState, 0, in.currentLanguage };
+                } else if (kind == 21) {
+                    for (int phase = 0; phase < 3; ++phase)
+                        plan.steps << ImageStep { ImageStep::ShowLook, phase, 0 } << render;
+                    plan.restore << ImageStep { ImageStep::ShowLook, 0, 0 };
+                }
+                return plan;
+            };
             QVERIFY(ControlKinds::add(plain));
         }
         QTemporaryDir dir;
@@ -300,6 +321,7 @@ private slots:
         PictureBook book;
         ScreenCompiler screens(ctx, p.scenes, {}, book);
         const bool ok = screens.compileScene(0);
+        const QList<QGraphicsItem*> order = s->compileOrder();
         for (int kind : { 18, 21, 30, 51 })
             ControlKinds::remove(kind);
         for (const ControlKind& real : setAside)
@@ -322,7 +344,6 @@ private slots:
             const QRectF r = ScreenCompiler::pictureRect(item, margin);
             return quint32((int(r.width() + 0.5)) * (int(r.height() + 0.5)) * 2);
         };
-        const QList<QGraphicsItem*> order = s->compileOrder();
         QCOMPARE(order.size(), 5);
         QFile f(folder.path("ControlPara.dat"));
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -433,6 +454,28 @@ private slots:
     {
         QFETCH(QList<int>, kinds);
         QFETCH(bool, recipe);
+        // The kinds stand in with what a compile is to check of them.
+        const struct
+        {
+            int code;
+            ProjectNeed need;
+            const char* english;
+        } needs[] = {
+            { 18, ProjectNeed::Alarms, "Alarm display" },
+            { 20, ProjectNeed::Alarms, "History alarm display" },
+            { 30, ProjectNeed::OneRecipeTable, "Recipe table" },
+            { 32, ProjectNeed::DataLogs, "History data display" },
+        };
+        std::vector<std::unique_ptr<KindStandIn>> standIns;
+        for (const auto& n : needs) {
+            ControlKind kind = KindStandIn::like(n.code);
+            kind.projectNeed = n.need;
+            kind.englishName = n.english;
+            kind.chineseName = n.english;
+            kind.compileRecord
+                = [](QGraphicsItem*, const ControlCompileInput&) { return QByteArray(640, '\0'); };
+            standIns.push_back(std::make_unique<KindStandIn>(kind));
+        }
         Project p;
         ZudDrawScene* s = p.add(0);
         for (int i = 0; i < kinds.size(); ++i)
@@ -472,8 +515,9 @@ private slots:
     }
 
     // Each control gets its 640-byte record through its kind's writer, with
-    // its picture's place and size in the header; a kind without a writer
-    // fails the compile by name instead of leaving a hole in the records.
+    // its picture's place and size in the header; a writer that cannot build
+    // the record fails the compile by name instead of leaving a hole in the
+    // records.
     void controlRecordsThroughTheirWriters()
     {
         Project p;
@@ -529,7 +573,11 @@ private slots:
         QCOMPARE(l.size(), 2400 + 24);
         QCOMPARE(qFromLittleEndian<qint32>(l.constData() + 1600), 2);
 
+        // A writer that cannot build the record fails the compile.
         ControlKinds::remove(12);
+        writer.compileRecord
+            = [](QGraphicsItem*, const ControlCompileInput&) { return QByteArray(); };
+        QVERIFY(ControlKinds::add(writer));
         messages.clear();
         QVERIFY(!CompileSession::compileHere(ctx, p.scenes, {}));
         QVERIFY(messages.contains(

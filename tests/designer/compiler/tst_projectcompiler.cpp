@@ -34,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+#include <lzo/lzo1x.h>
 
 namespace {
 
@@ -129,7 +130,10 @@ struct Run
         };
     }
 
-    bool compile(Project& p) { return CompileSession::compileHere(ctx, p.scenes, {}); }
+    bool compile(Project& p, int pictureThreads = -1)
+    {
+        return CompileSession::compileHere(ctx, p.scenes, {}, pictureThreads);
+    }
     QByteArray file(const char* name) const
     {
         QFile f(folder.path(QString::fromLatin1(name)));
@@ -143,6 +147,32 @@ quint32 panelColour(QRgb c)
     const quint16 v = quint16(((qRed(c) >> 3) << 11) | ((qGreen(c) >> 2) << 5) | (qBlue(c) >> 3));
     return ((quint32(v >> 11) << 3) << 16) | ((quint32((v >> 5) & 63) << 2) << 8)
         | (quint32(v & 31) << 3);
+}
+
+quint16 rgb565(QColor c)
+{
+    return quint16(((c.red() >> 3) << 11) | ((c.green() >> 2) << 5) | (c.blue() >> 3));
+}
+
+// Scene i's background picture from the compile folder, unpacked.
+QByteArray sceneBackgroundPixels(const Run& run, int index, int pixels)
+{
+    const QByteArray lengths = run.file("PicLenPara.dat");
+    if (lengths.size() < 800)
+        return {};
+    qint64 at = 0;
+    for (int i = 0; i < index; ++i)
+        at += qFromLittleEndian<qint32>(lengths.constData() + 4 * i);
+    const qint32 length = qFromLittleEndian<qint32>(lengths.constData() + 4 * index);
+    const QByteArray packed = run.file("SheetPixel.dat").mid(at, length);
+    QByteArray raw(pixels * 2, '\0');
+    lzo_uint out = lzo_uint(raw.size());
+    if (lzo1x_decompress_safe(reinterpret_cast<const unsigned char*>(packed.constData()),
+            lzo_uint(packed.size()), reinterpret_cast<unsigned char*>(raw.data()), &out, nullptr)
+            != LZO_E_OK
+        || out != lzo_uint(raw.size()))
+        return {};
+    return raw;
 }
 
 int channelDiff(quint32 a, quint32 b)
@@ -243,6 +273,94 @@ private slots:
             QVERIFY(rt_test_pixel(200, 140) != rt_test_pixel(20, 20));
         else
             QVERIFY(rt_test_pixel(350, 200) != rt_test_pixel(20, 20));
+    }
+
+    // A plain background is the scene's colour in every pixel, first row and
+    // column included: the editor's frame of the scene is no part of it.
+    void plainBackgroundIsTheColourEverywhere_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("backMode");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("screen, solid") << 0 << 0 << 0 << QSize(800, 480);
+        QTest::newRow("window, solid") << 1 << 0 << 0 << QSize(301, 200);
+        QTest::newRow("keyboard, solid") << 2 << 0 << 1 << QSize(240, 160);
+        QTest::newRow("screen, picture missing: the fill") << 0 << 1 << 0 << QSize(800, 480);
+    }
+    void plainBackgroundIsTheColourEverywhere()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, backMode);
+        QFETCH(int, style);
+        QFETCH(QSize, size);
+        Project p;
+        qDeleteAll(p.scenes);
+        p.scenes.clear();
+        p.sys.sFirstScene = QStringLiteral("Home");
+        p.screen("Home", "0");
+        ZudDrawScene* plain = kind == 0 ? p.scenes.first() : p.screen("Plain", "1");
+        plain->m_sceneKind = kind;
+        plain->setSceneRect(0, 0, size.width(), size.height());
+        plain->m_backMode = backMode;
+        plain->m_backPictureSource = 3; // no picture
+        plain->m_backStyle = style;
+        const QColor colour(30, 200, 90);
+        plain->m_backColor = colour;
+        Run run(p);
+        QVERIFY2(run.compile(p), qPrintable(run.messages.join('\n')));
+        const QByteArray pixels = sceneBackgroundPixels(run, p.scenes.indexOf(plain),
+            size.width() * size.height());
+        QVERIFY(!pixels.isEmpty());
+        const quint16 want = rgb565(colour);
+        for (int i = 0; i < size.width() * size.height(); ++i) {
+            const quint16 got = qFromLittleEndian<quint16>(pixels.constData() + 2 * i);
+            if (got != want)
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is %3, not %4")
+                                     .arg(i % size.width())
+                                     .arg(i / size.width())
+                                     .arg(got, 4, 16)
+                                     .arg(want, 4, 16)));
+        }
+        // The editor still frames the scene.
+        QImage view(size, QImage::Format_ARGB32_Premultiplied);
+        view.fill(Qt::white);
+        QPainter painter(&view);
+        plain->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)), plain->m_sceneRect);
+        painter.end();
+        QCOMPARE(QColor(view.pixel(0, 0)), QColor(Qt::black));
+    }
+
+    // The workers pack pictures side by side; the files come out as when each
+    // picture is packed and written in turn.
+    void picturesKeepTheirOrderWithWorkers()
+    {
+        Project p;
+        p.settings.nLanguageCount = 2; // static texts are controls with pictures
+        for (int s = 0; s < 12; ++s) {
+            ZudDrawScene* scene = p.screen(qPrintable(QStringLiteral("S%1").arg(s)),
+                qPrintable(QString::number(s + 2)));
+            // Sizes and contents that pack in very different times.
+            scene->m_sceneKind = s % 3 == 2 ? 1 : 0;
+            if (scene->m_sceneKind == 1)
+                scene->setSceneRect(0, 0, 40 + 60 * s, 30 + 30 * s);
+            scene->m_backStyle = s % 4;
+            scene->m_backColor = QColor(20 * s, 100, 200 - 10 * s);
+            for (int t = 0; t < s % 5; ++t) {
+                auto* text = new StaticTextItem;
+                text->createDefaultChildren(QRectF(0, 0, 40 + 30 * t, 20 + 10 * s));
+                text->setPos(10 + 50 * t, 10 + 5 * t);
+                scene->addSceneItem(text, t + 1);
+            }
+        }
+        Run inOrder(p);
+        QVERIFY2(inOrder.compile(p, 0), qPrintable(inOrder.messages.join('\n')));
+        Run workers(p);
+        QVERIFY2(workers.compile(p, 4), qPrintable(workers.messages.join('\n')));
+        QVERIFY(!inOrder.file("ControlPixel.dat").isEmpty());
+        for (const char* name : { "SheetPixel.dat", "ControlPixel.dat", "PicLenPara.dat",
+                 "ControlPara.dat", "SheetPara.dat" })
+            QVERIFY2(inOrder.file(name) == workers.file(name), name);
     }
 
     // Whether a static text without a visibility setting is a control follows

@@ -259,6 +259,89 @@ private slots:
             QCOMPARE(u8(b, i), 0);
     }
 
+    // The status, control and clock data entries hold words: a new project's
+    // "LW0" (kept with the bit flag until a dialog checks it), an edited
+    // address and one read from an old file all compile to LW registers. An
+    // enabled entry whose address compiles to nothing fails the compile; a
+    // disabled one keeps whatever its address compiles to.
+    void statusControlAndClockEntries_data()
+    {
+        QTest::addColumn<int>("version"); // 0: the record as the designer holds it
+        QTest::addColumn<QString>("text"); // empty: the new project's default
+        QTest::addColumn<int>("wordFlag");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("offset"); // -1: nothing compiled
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("new project, on") << 0 << QString() << 0 << true << 0 << true;
+        QTest::newRow("new project, off") << 0 << QString() << 0 << false << 0 << true;
+        QTest::newRow("edited") << 0 << "LW120" << 1 << true << 120 << true;
+        QTest::newRow("edited, bit flag kept") << 0 << "LW120" << 0 << true << 120 << true;
+        QTest::newRow("old file") << 110 << "LW33" << 0 << true << 33 << true;
+        QTest::newRow("old file, off") << 110 << "LW33" << 0 << false << 33 << true;
+        QTest::newRow("bit register, on") << 0 << "LB5" << 0 << true << -1 << false;
+        QTest::newRow("bit register, off") << 0 << "LB5" << 0 << false << -1 << true;
+    }
+
+    void statusControlAndClockEntries()
+    {
+        QFETCH(int, version);
+        QFETCH(QString, text);
+        QFETCH(int, wordFlag);
+        QFETCH(bool, enabled);
+        QFETCH(int, offset);
+        QFETCH(bool, ok);
+        Fixture f;
+        SystemParameters edited;
+        QVector<AddrInfo*> fields { &edited.panelStatus.sCurSceneAddr,
+            &edited.panelStatus.sCurRecipeAddr, &edited.panelStatus.sCurUserLevelAddr,
+            &edited.plcControl.sSwitchSceneAddr, &edited.plcControl.sChangeRecipeAddr,
+            &edited.plcControl.sWriteRecipeAddr, &edited.plcControl.sCtlUserIdAddr,
+            &edited.clock.write.dataAddr, &edited.clock.read.dataAddr };
+        for (AddrInfo* a : fields) {
+            if (text.isEmpty())
+                continue;
+            a->sText = text;
+            a->sArea = text.left(2);
+            a->sNumber = text.mid(2);
+            a->bWord = quint8(wordFlag);
+        }
+        const quint8 on = enabled ? 1 : 0;
+        edited.panelStatus.bCurSceneId = edited.panelStatus.bCurRecipeId
+            = edited.panelStatus.bCurUserLevel = on;
+        edited.plcControl.bCtlSceneSwitch = edited.plcControl.bCtlRecipeChange
+            = edited.plcControl.bCtlRecipeWrite = edited.plcControl.bCtlCurUserId = on;
+        edited.clock.bWriteToPLC = edited.clock.bReadFromPLC = on;
+        if (version) {
+            QByteArray bytes;
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out.setVersion(QDataStream::Qt_4_6);
+            writeSystemParameters(out, &edited, version);
+            QDataStream in(bytes);
+            in.setVersion(QDataStream::Qt_4_6);
+            readSystemParameters(in, &f.sys, version);
+            QCOMPARE(in.status(), QDataStream::Ok);
+        } else {
+            f.sys.panelStatus = edited.panelStatus;
+            f.sys.plcControl = edited.plcControl;
+            f.sys.clock = edited.clock;
+        }
+        f.sys.sFirstScene = QStringLiteral("Main");
+        const QByteArray b = f.compile();
+        QCOMPARE(f.ctx.ok, ok);
+        // entry flag and compiled address: seven table entries, two clock records
+        for (int at : { 352, 392, 432, 752, 792, 832, 872 })
+            QCOMPARE(u8(b, at), int(on));
+        for (int a : { 356, 396, 436, 756, 796, 836, 876, 148 + 16, 236 + 16 }) {
+            QCOMPARE(u8(b, a), 0); // the panel's own memory
+            QCOMPARE(u8(b, a + 1), offset < 0 ? 0 : int('W'));
+            QCOMPARE(int(u32(b, a + 8)), offset < 0 ? 0 : offset);
+        }
+        if (!ok)
+            QVERIFY(f.messages.contains(
+                "2:System parameters - current screen number: the address LB5 cannot be used, "
+                "compilation failed"));
+    }
+
     void portRecords()
     {
         Fixture f;

@@ -1,23 +1,36 @@
 #include "madeupkind_fixture.h"
 
 #include "app/mainwindow.h"
+#include "app/panelmodelchange.h"
+#include "base/helptopic.h"
 #include "base/projectstream.h"
+#include "base/prompter.h"
 #include "base/uilanguage.h"
 #include "compiler/compilecontext.h"
 #include "compiler/compilefolder.h"
 #include "compiler/compilesession.h"
+#include "compiler/projectchecks.h"
 #include "editor/zuddrawscene.h"
+#include "editor/zuddrawtool.h"
+#include "interact_fixture.h"
 #include "items/controlkind.h"
+#include "items/itemids.h"
 #include "items/itemstream.h"
+#include "items/qrectbasicitem.h"
+#include "items/zuddrawitembase.h"
+#include "items/zuddrawmarkers.h"
+#include "macros/macrouse.h"
+#include "project/panelmodel.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
 
 #include <QBuffer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
-// A control kind declared in a folder of its own, by one registration and
-// nothing else, reaches every part of the designer that handles kinds.
+// Control kinds declared in a folder of their own, by one registration each
+// and nothing else, reach every part of the designer that handles kinds.
 class TestControlKind : public QObject
 {
     Q_OBJECT
@@ -27,7 +40,29 @@ private slots:
         qputenv("PANELWEFT_HOME", m_home.path().toUtf8());
         bEnglishUi = 1;
     }
-    void init() { MadeUpControl::calls = {}; }
+    void init()
+    {
+        MadeUpControl::calls = {};
+        MadeUpControl::createAllowed = true;
+        ZudDrawTool::s_drawMode = 0;
+        // The dialog answers OK; Help is pressed first when asked for.
+        Prompter::setDialogHandler([this](QDialog& d) {
+            auto* dialog = qobject_cast<ControlPreviewDialog*>(&d);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            if (m_pressHelp)
+                dialog->help->click();
+            dialog->accept->click();
+            return dialog->result();
+        });
+    }
+    void cleanup()
+    {
+        Prompter::reset();
+        HelpTopic::setOpener(nullptr);
+        m_pressHelp = false;
+        ZudDrawTool::s_drawMode = 0;
+    }
 
     void registrationIsFound()
     {
@@ -43,6 +78,37 @@ private slots:
         other.create = [] { return new MadeUpControl; };
         QVERIFY(!ControlKinds::add(other));
         QCOMPARE(ControlKinds::find(MadeUpControl::kKind), kind);
+    }
+
+    // Which reader builds which stored code: older codes of a kind only
+    // where its registration says, basic shapes not from library pages.
+    void storedCodesByReader_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("reader");
+        QTest::addColumn<int>("kind"); // -1: no class
+        using R = ControlKinds::Reader;
+        const int group = ItemIds::GroupType, old = ItemIds::KindDataDisplayOld;
+        const int basic = ItemIds::RectBasicType;
+        QTest::newRow("made-up kind")
+            << int(MadeUpControl::kKind) << int(R::LibraryScene) << int(MadeUpControl::kKind);
+        QTest::newRow("group code in a project") << group << int(R::ProjectScene) << 100;
+        QTest::newRow("group code in a library") << group << int(R::LibraryScene) << 100;
+        QTest::newRow("old data display in a group")
+            << old << int(R::Nested) << int(ItemIds::KindDataDisplay);
+        QTest::newRow("old data display on a screen") << old << int(R::ProjectScene) << -1;
+        QTest::newRow("basic shape on a screen") << basic << int(R::ProjectScene) << basic;
+        QTest::newRow("basic shape in a library") << basic << int(R::LibraryScene) << -1;
+        QTest::newRow("unknown code") << 12345 << int(R::Nested) << -1;
+    }
+    void storedCodesByReader()
+    {
+        QFETCH(int, code);
+        QFETCH(int, reader);
+        QFETCH(int, kind);
+        const ControlKind* found
+            = ControlKinds::forStoredCode(code, static_cast<ControlKinds::Reader>(reader));
+        QCOMPARE(found ? found->code : -1, kind);
     }
 
     void streams()
@@ -66,6 +132,73 @@ private slots:
         QVERIFY(in.atEnd());
     }
 
+    // Its create command runs its precondition, then its dialog; the
+    // accepted control is placed by the next drag.
+    void placedFromItsCreateCommand()
+    {
+        MainWindow window;
+        ZudDrawScene* scene = addScene(window);
+        MadeUpControl::createAllowed = false;
+        QVERIFY(!window.createControl(MadeUpControl::kKind));
+        QCOMPARE(MadeUpControl::calls.preconditions, 1);
+        QCOMPARE(MadeUpControl::calls.dialogs, 0);
+
+        MadeUpControl::createAllowed = true;
+        QVERIFY(window.createControl(MadeUpControl::kKind));
+        QCOMPARE(MadeUpControl::calls.dialogs, 1);
+        QCOMPARE(MadeUpControl::calls.dialogItem, nullptr);
+        QCOMPARE(ZudDrawTool::s_drawMode, int(ZudDrawTool::kPlaceMode));
+        scene->m_dragOrigin = scene->m_pressPos = QPointF(100, 50);
+        scene->m_releasePos = QPointF(180, 90);
+        window.AddItemToScene();
+        const QList<QGraphicsItem*> tops = scene->topLevelItems();
+        QCOMPARE(tops.size(), 1);
+        auto* placed = dynamic_cast<MadeUpControl*>(tops.first());
+        QVERIFY(placed);
+        QCOMPARE(placed->m_level, 7);
+        QCOMPARE(placed->sceneBoundingRect(), QRectF(100, 50, 80, 40));
+    }
+
+    // A project's scene keeps it through save and reopen; the reader puts it
+    // in the state its registration asks for.
+    void savedAndReopenedWithTheProject()
+    {
+        ZudDrawScene scene;
+        scene.setSceneRect(0, 0, 800, 480);
+        MadeUpControl* item = MadeUpControl::make(MadeUpControl::kKind, QSizeF(40, 20));
+        item->m_level = 9;
+        item->setPos(30, 40);
+        scene.addSceneItem(item);
+        scene.addSceneItem(MadeUpControl::make(MadeUpControl::kShapedKind, QSizeF(10, 10)));
+        QByteArray bytes;
+        {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QDataStream out(&buffer);
+            ProjectStream::prepare(out);
+            writeScene(out, &scene);
+        }
+        QDataStream in(bytes);
+        ProjectStream::prepare(in);
+        ZudDrawScene reopened;
+        readSceneAlt(in, &reopened);
+        QCOMPARE(in.status(), QDataStream::Ok);
+        QVERIFY(in.atEnd());
+        QList<int> kinds;
+        MadeUpControl* back = nullptr;
+        for (QGraphicsItem* top : reopened.topLevelItems()) {
+            auto* control = dynamic_cast<MadeUpControl*>(top);
+            QVERIFY(control);
+            kinds << control->kindId();
+            if (control->kindId() == MadeUpControl::kKind)
+                back = control;
+        }
+        std::sort(kinds.begin(), kinds.end());
+        QCOMPARE(kinds, QList<int>({ MadeUpControl::kKind, MadeUpControl::kShapedKind }));
+        QCOMPARE(back->m_level, 9);
+        QCOMPARE(back->sceneBoundingRect(), item->sceneBoundingRect());
+    }
+
     void pastes()
     {
         MainWindow window;
@@ -80,16 +213,22 @@ private slots:
         auto* pasted = dynamic_cast<MadeUpControl*>(target.m_pasteSources.first());
         QVERIFY(pasted);
         QCOMPARE(pasted->m_level, 5);
+        // A kind registered without the clipboard stays out of it.
+        auto* lamp = new MadeUpControl(MadeUpControl::kLampKind);
+        source.addSceneItem(lamp);
+        ZudDrawScene other;
+        QCOMPARE(other.pasteRecord(ZudDrawScene::clipboardRecord({ lamp })),
+            ZudDrawScene::PasteResult::Nothing);
     }
 
+    // Its dialog opens on a double click; the accepted control takes the old
+    // one's place and top-left, as its registration says.
     void opensItsDialog()
     {
         MainWindow window;
-        auto* scene = new ZudDrawScene;
-        scene->setSceneRect(0, 0, 800, 480);
-        window.session().scenes().append(scene);
-        window.showSceneInView(scene);
-        auto* item = new MadeUpControl;
+        ZudDrawScene* scene = addScene(window);
+        MadeUpControl* item = MadeUpControl::make(MadeUpControl::kKind, QSizeF(60, 20));
+        item->setPos(200, 100);
         scene->addSceneItem(item);
         window.SlotItemDBClick(item);
         QCOMPARE(MadeUpControl::calls.dialogs, 1);
@@ -100,10 +239,24 @@ private slots:
         auto* edited = dynamic_cast<MadeUpControl*>(tops.first());
         QVERIFY(edited);
         QCOMPARE(edited->m_level, 7);
+        QCOMPARE(edited->sceneBoundingRect().topLeft(), QPointF(200, 100));
+    }
+
+    // Help in its dialog opens the topic its registration gives.
+    void helpOpensItsTopic()
+    {
+        QList<int> topics;
+        HelpTopic::setOpener([&topics](int topic) { topics << topic; });
+        m_pressHelp = true;
+        QGraphicsItem* result = nullptr;
+        QVERIFY(ControlKinds::find(MadeUpControl::kKind)->propertyDialog(nullptr, &result));
+        delete result;
+        QCOMPARE(topics, QList<int> { MadeUpControl::kHelpTopic });
     }
 
     // The screen compile asks the kind for its record and writes it to the
-    // control record file, in the control's place among the screen's controls.
+    // control record file, in the control's place among the screen's
+    // controls; the panel draws it, so the background picture leaves it out.
     void compilesThroughItsWriter()
     {
         SystemParameters sys;
@@ -118,9 +271,14 @@ private slots:
             scene->setSceneRect(0, 0, 800, 480);
             scenes.append(scene);
         }
-        auto* item = new MadeUpControl;
+        auto* item = MadeUpControl::make(MadeUpControl::kKind, QSizeF(40, 20));
         item->m_level = 5;
         scenes.at(1)->addSceneItem(item);
+        QVERIFY(scenes.at(1)->isPanelDrawn(item));
+        scenes.at(1)->hidePanelDrawnItems();
+        QVERIFY(!item->isVisible());
+        scenes.at(1)->showPanelDrawnItems();
+        QVERIFY(item->isVisible());
         QTemporaryDir dir;
         CompileFolder folder(dir.path());
         CompileContext ctx;
@@ -148,8 +306,180 @@ private slots:
         QCOMPARE(int(c.at(300)), 5);
     }
 
+    // It counts against the screen's control limit.
+    void countsAgainstTheControlLimit()
+    {
+        ZudDrawScene scene;
+        scene.m_name = QStringLiteral("S1");
+        scene.m_sceneKind = 0;
+        scene.addSceneItem(MadeUpControl::make(MadeUpControl::kKind, QSizeF(10, 10)));
+        SystemParameters sys;
+        ProjectSettings settings;
+        QVERIFY(ProjectChecks::run({ &scene }, sys, settings, 1, true).ok);
+        const ProjectCheckResult over = ProjectChecks::run({ &scene }, sys, settings, 0, true);
+        QVERIFY(!over.ok);
+        QCOMPARE(over.text,
+            QStringLiteral("[ S1 ]screen can't have more than 0 items,please delete some item"));
+    }
+
+    // A panel model change and a keyboard's fitting rescale its fonts by the
+    // rules its registration gives for each.
+    void fontsFollowItsRegistration()
+    {
+        ProjectSettings settings;
+        settings.sPanelModel = QStringLiteral("old");
+        settings.nOrientation = 1;
+        settings.nScreenWidth = 800;
+        settings.nScreenHeight = 480;
+        SystemParameters sys;
+        ZudDrawScene screen;
+        screen.m_sceneKind = 0;
+        screen.setSceneRect(0, 0, 800, 480);
+        MadeUpControl* onScreen = MadeUpControl::make(MadeUpControl::kKind, QSizeF(10, 10));
+        onScreen->m_fontSize = 50;
+        screen.addSceneItem(onScreen);
+        PanelModel larger;
+        larger.Pixels = QStringLiteral("1600*960");
+        QVERIFY(PanelModelChange::apply("new", larger, settings, sys, { &screen }, 1));
+        QCOMPARE(onScreen->m_fontSize, 60); // 100, at most 60 for a model change
+
+        ZudDrawScene keyboard;
+        keyboard.m_sceneKind = 2;
+        keyboard.setSceneRect(0, 0, 400, 300);
+        MadeUpControl* onKeyboard = MadeUpControl::make(MadeUpControl::kKind, QSizeF(10, 10));
+        onKeyboard->m_fontSize = 50;
+        keyboard.addSceneItem(onKeyboard);
+        QVERIFY(keyboard.rescaleToWidth(800));
+        QCOMPARE(onKeyboard->m_fontSize, 40); // 100, at most 40 on a keyboard
+    }
+
+    // A change of the interface language brings its pictures along, inside
+    // a composite figure too.
+    void languageSwitchReachesItsPictures()
+    {
+        MainWindow window;
+        ZudDrawScene* scene = addScene(window);
+        auto* top = MadeUpControl::make(MadeUpControl::kKind, QSizeF(10, 10));
+        scene->addSceneItem(top);
+        auto* figure = new QItemGroup;
+        auto* inner = MadeUpControl::make(MadeUpControl::kLampKind, QSizeF(10, 10));
+        figure->addToGroup(inner);
+        figure->addToGroup(new QRectBasicItem(QRectF(20, 0, 10, 10), nullptr));
+        scene->addSceneItem(figure);
+        window.ChangetoChinese();
+        window.ChangetoEnglish();
+        QCOMPARE(MadeUpControl::calls.retranslated.count(top), 2);
+        QCOMPARE(MadeUpControl::calls.retranslated.count(inner), 2);
+        QCOMPARE(MadeUpControl::calls.retranslated.size(), 4);
+    }
+
+    // The macro use list names it by its registration; the find list, for
+    // which it gives no text, leaves it out.
+    void macroListsNameIt()
+    {
+        ZudDrawScene scene;
+        scene.m_name = QStringLiteral("Main");
+        auto* item = new MadeUpControl;
+        item->m_macro = QStringLiteral("M1");
+        scene.addSceneItem(item);
+        const QVector<MacroUseRow> rows = MacroUse::collect({ &scene }, ProjectSettings());
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().kind, QStringLiteral("MadeUp"));
+        QCOMPARE(rows.first().macroName, QStringLiteral("M1"));
+        QVERIFY(MacroUse::find(QStringLiteral("M1"), { &scene }, ProjectSettings()).isEmpty());
+    }
+
+    // The lamp is drawn by the panel only while its show control is on;
+    // otherwise it is part of the background, gets no record and does not
+    // count. Its padlock is left alone around the pictures.
+    void lampIsPanelDrawnWhileShown_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("show control on") << true;
+        QTest::newRow("show control off") << false;
+    }
+    void lampIsPanelDrawnWhileShown()
+    {
+        QFETCH(bool, shown);
+        ZudDrawScene scene;
+        scene.m_name = QStringLiteral("S1");
+        MadeUpControl* lamp = MadeUpControl::make(MadeUpControl::kLampKind, QSizeF(20, 20));
+        SecurityProperty security;
+        security.bVisable = shown;
+        lamp->setSecurityProperty(security);
+        MadeUpControl* plain = MadeUpControl::make(MadeUpControl::kKind, QSizeF(20, 20));
+        plain->setPos(100, 0);
+        for (MadeUpControl* c : { lamp, plain }) {
+            scene.addSceneItem(c);
+            c->setFlag(QGraphicsItem::ItemIsMovable, false);
+            ZudDrawScene::drawBase(c)->updateLockMarker(
+                c->sceneBoundingRect().topLeft(), &scene, true);
+        }
+        QCOMPARE(scene.isPanelDrawn(lamp), shown);
+        QCOMPARE(scene.isCompiledControl(lamp), shown);
+        QCOMPARE(scene.compileOrder().contains(lamp), shown);
+        SystemParameters sys;
+        ProjectSettings settings;
+        QCOMPARE(ProjectChecks::run({ &scene }, sys, settings, 1, true).ok, !shown);
+
+        scene.hidePanelDrawnItems();
+        QCOMPARE(lamp->isVisible(), !shown);
+        QVERIFY(ZudDrawScene::drawBase(lamp)->m_lockMarker->isVisible());
+        QVERIFY(!ZudDrawScene::drawBase(plain)->m_lockMarker->isVisible());
+        scene.showPanelDrawnItems();
+        scene.prepareControlPicture(lamp, true);
+        QVERIFY(ZudDrawScene::drawBase(lamp)->m_lockMarker->isVisible());
+        scene.prepareControlPicture(lamp, false);
+        scene.prepareControlPicture(plain, true);
+        QVERIFY(!ZudDrawScene::drawBase(plain)->m_lockMarker->isVisible());
+        scene.prepareControlPicture(plain, false);
+        QVERIFY(ZudDrawScene::drawBase(plain)->m_lockMarker->isVisible());
+    }
+
+    // The shaped kind is built for the dragged rectangle when placed and
+    // rebuilt, not scaled, when a handle resizes it.
+    void shapedKindIsRebuilt()
+    {
+        MainWindow window;
+        ZudDrawScene* scene = addScene(window);
+        QVERIFY(window.createControl(MadeUpControl::kShapedKind));
+        scene->m_dragOrigin = scene->m_pressPos = QPointF(100, 100);
+        scene->m_releasePos = QPointF(160, 140);
+        window.AddItemToScene();
+        QCOMPARE(MadeUpControl::calls.builds, 1);
+        QCOMPARE(MadeUpControl::calls.built, QRectF(0, 0, 60, 40));
+        auto* shaped = dynamic_cast<MadeUpControl*>(scene->topLevelItems().value(0));
+        QVERIFY(shaped);
+        QCOMPARE(shaped->sceneBoundingRect(), QRectF(100, 100, 60, 40));
+
+        ZudDrawTool::s_drawMode = ZudDrawTool::kSelectMode;
+        scene->clearSelection();
+        shaped->setSelected(true);
+        InteractFixture::Driver d(scene);
+        d.drag(QPointF(160, 140), QPointF(190, 160));
+        QVERIFY(MadeUpControl::calls.builds > 1);
+        QCOMPARE(shaped->sceneBoundingRect().topLeft(), QPointF(100, 100));
+        QVERIFY(shaped->sceneBoundingRect().width() > 80);
+
+        // A cancelled dialog leaves the draw mode, as its registration asks.
+        Prompter::setDialogHandler([](QDialog&) { return int(QDialog::Rejected); });
+        ZudDrawTool::s_drawMode = 2;
+        QVERIFY(!window.createControl(MadeUpControl::kShapedKind));
+        QCOMPARE(ZudDrawTool::s_drawMode, 2);
+    }
+
 private:
+    static ZudDrawScene* addScene(MainWindow& window)
+    {
+        auto* scene = new ZudDrawScene;
+        scene->setSceneRect(0, 0, 800, 480);
+        window.session().scenes().append(scene);
+        window.showSceneInView(scene);
+        return scene;
+    }
+
     QTemporaryDir m_home;
+    bool m_pressHelp = false;
 };
 
 QTEST_MAIN(TestControlKind)

@@ -144,6 +144,60 @@ private slots:
         QCOMPARE(childPixels(display), 12);
     }
 
+    // Fitting a custom keyboard to a new width keeps the switch's and the
+    // static text's sizes within the keyboard's ranges (7 to 64, 12 to 64),
+    // their stored texts and the text they show alike.
+    void keyboardFitting_data()
+    {
+        QTest::addColumn<qreal>("newWidth");
+        QTest::addColumn<QVector<int>>("switchSizes");
+        QTest::addColumn<QVector<int>>("textSizes");
+        // Switch states of 16 and 100 pixels, texts of 30 and 8, 400 wide.
+        QTest::newRow("halved") << 200.0 << QVector<int> { 8, 50, 8, 50 }
+                                << QVector<int> { 15, 12 };
+        QTest::newRow("doubled") << 800.0 << QVector<int> { 32, 64, 32, 64 }
+                                 << QVector<int> { 60, 16 };
+        QTest::newRow("a fifth") << 80.0 << QVector<int> { 7, 20, 7, 20 }
+                                 << QVector<int> { 12, 12 };
+    }
+
+    void keyboardFitting()
+    {
+        QFETCH(qreal, newWidth);
+        QFETCH(QVector<int>, switchSizes);
+        QFETCH(QVector<int>, textSizes);
+        ZudDrawScene keyboard;
+        keyboard.m_sceneKind = 2;
+        keyboard.setSceneRect(0, 0, 400, 300);
+        auto* sw = new SwitchItem;
+        sw->createDefaultAppearance();
+        setStateSizes(*sw, { 16, 100 });
+        setChildPixels(*sw, 100);
+        keyboard.addSceneItem(sw, 1);
+        auto* text = new StaticTextItem;
+        text->createDefaultChildren(QRectF(0, 0, 100, 40));
+        StaticTextAttr a;
+        for (int size : { 30, 8 }) {
+            StaticLangText e;
+            e.nFontSize = size;
+            a.vLanguages.append(e);
+        }
+        text->setTextAttr(a);
+        setChildPixels(*text, 30);
+        keyboard.addSceneItem(text, 2);
+        QVERIFY(keyboard.rescaleToWidth(newWidth));
+        QCOMPARE(stateSizes(*sw), switchSizes);
+        QCOMPARE(childPixels(*sw), switchSizes.at(1));
+        QVector<int> sizes, indexes;
+        for (const StaticLangText& e : text->textAttr().vLanguages) {
+            sizes << e.nFontSize;
+            indexes << e.nFontSizeIndex;
+        }
+        QCOMPARE(sizes, textSizes);
+        QCOMPARE(indexes, QVector<int>({ textSizes.at(0) - 5, textSizes.at(1) - 5 }));
+        QCOMPARE(childPixels(*text), textSizes.at(0));
+    }
+
     // The whole change reaches a control on a screen.
     void modelChangeReachesControls()
     {

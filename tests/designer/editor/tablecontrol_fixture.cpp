@@ -1,8 +1,8 @@
 #include "tablecontrol_fixture.h"
 
 #include "editor/zuddrawscene.h"
+#include "items/controlkind.h"
 #include "items/itemids.h"
-#include "items/itemstream.h"
 #include "items/qlineitem.h"
 #include "items/qrectitem.h"
 #include "items/qsimpletextitem.h"
@@ -94,23 +94,66 @@ QList<int> FakeTableControl::kinds()
         ItemIds::KindMessageBoard };
 }
 
+namespace {
+
+// The divider rules of the table-like kinds.
+DividerRules rulesOf(int kind)
+{
+    DividerRules r;
+    const auto columns = [&r](bool dates, bool singleRowMovesDates, DividerLayout leading) {
+        r.on = true;
+        r.textsFollow = true;
+        r.dates = dates;
+        r.singleRowMovesDates = singleRowMovesDates;
+        r.plain = DividerLayout::Columns;
+        r.withLeadingColumn = leading;
+    };
+    switch (kind) {
+    case ItemIds::KindAlarm:
+        columns(true, false, DividerLayout::Columns);
+        break;
+    case ItemIds::KindHisAlarm:
+        columns(true, true, DividerLayout::LeadingColumn);
+        break;
+    case ItemIds::KindHistoryData:
+        columns(true, true, DividerLayout::Fixed);
+        break;
+    case ItemIds::KindMessageBoard:
+        columns(false, false, DividerLayout::LeadingColumn);
+        break;
+    case ItemIds::KindTable:
+        r.on = true;
+        break;
+    default:
+        break;
+    }
+    r.leadingColumn = [](const QGraphicsItem* control) {
+        const auto* fake = dynamic_cast<const FakeTableControl*>(control);
+        return fake && fake->m_leading;
+    };
+    return r;
+}
+
+} // namespace
+
 void FakeTableControl::registerKinds()
 {
     for (int kind : kinds()) {
-        ItemStream::registerKind(kind, [kind] { return new FakeTableControl(kind); });
-        ZudDrawScene::setDividerFlagReader(kind, [](const QGraphicsItem* control) {
-            const auto* fake = dynamic_cast<const FakeTableControl*>(control);
-            return fake && fake->m_leading;
-        });
+        ControlKind registration;
+        registration.code = kind;
+        registration.create = [kind] { return new FakeTableControl(kind); };
+        registration.dividers = rulesOf(kind);
+        registration.cornerDrag = kind == ItemIds::KindAnimation;
+        if (kind == ItemIds::KindRecipeTable)
+            registration.projectNeed = ProjectNeed::OneRecipeTable;
+        ControlKinds::add(registration);
     }
 }
 
 void FakeTableControl::unregisterKinds()
 {
-    for (int kind : kinds()) {
-        ItemStream::unregisterKind(kind);
-        ZudDrawScene::setDividerFlagReader(kind, nullptr);
-    }
+    for (int kind : kinds())
+        ControlKinds::remove(kind);
 }
 
 qreal sceneLeft(const QGraphicsItem* item)

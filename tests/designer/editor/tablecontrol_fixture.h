@@ -34,7 +34,8 @@ public:
     int m_kind;
     bool m_leading = false;
 
-    // The kinds registered with the item stream and the divider flag reader.
+    // The kinds registered, with their divider rules and
+    // the recipe table's one per project.
     static QList<int> kinds();
     static void registerKinds();
     static void unregisterKinds();

@@ -1,6 +1,7 @@
 // What the main window hands the scene: the order of the press selection,
 // the hooks, picture collection by the scene writer, the custom keyboard
 // rescale and the lifetime of the control waiting for placement.
+#include "../shared/kindstandin.h"
 #include "commands_fixture.h"
 #include "scene_fixture.h"
 
@@ -43,10 +44,7 @@ public:
     {
         return new TextControl(m_kind, fontSize(), childrenBoundingRect());
     }
-    int fontSize() const
-    {
-        return static_cast<QSimpleTextItem*>(textItem())->fontPixelSize();
-    }
+    int fontSize() const { return static_cast<QSimpleTextItem*>(textItem())->fontPixelSize(); }
 
     int m_kind;
     static int s_alive;
@@ -145,13 +143,16 @@ void TestEditorWiring::hooksReachMainWindow()
     QCOMPARE(h.findPanelModel(QStringLiteral("no such model")).NumberSize, QSize(-1, -1));
 
     int opened = 0;
-    MainWindow::propertyDialogs().rectShape = [&opened](QGraphicsItem* item, QGraphicsItem**) {
-        opened = item->type();
-        return false;
-    };
     QGraphicsItem* rect = addRect(scene(), QRectF(20, 20, 50, 50));
-    h.openProperties(rect);
-    MainWindow::propertyDialogs().rectShape = nullptr;
+    {
+        ControlKind shape = KindStandIn::like(rect->type());
+        shape.propertyDialog = [&opened, rect](QGraphicsItem* item, QGraphicsItem**) {
+            opened = item != rect ? item->type() : -1;
+            return false;
+        };
+        KindStandIn standIn(shape);
+        h.openProperties(rect);
+    }
     QCOMPARE(opened, rect->type()); // the shape dialog edits a copy of the item
 
     // The hooks outlive the window: without one they answer as a lone scene.
@@ -269,24 +270,24 @@ void TestEditorWiring::rescale_data()
     QTest::newRow("vertical takes the height")
         << 3 << 2 << c << QRectF(40, 60, 100, 50) << 30 << 40 << QSizeF(100, 75)
         << QRectF(10, 15, 25, 12.5) << 7 << 12 << true;
-    QTest::newRow("turned 180 degrees") << 3 << 3 << c << QRectF(40, 60, 100, 50) << 30 << 40
-                                        << QSizeF(200, 150) << QRectF(20, 30, 50, 25) << 15
-                                        << 20 << true;
+    QTest::newRow("turned 180 degrees")
+        << 3 << 3 << c << QRectF(40, 60, 100, 50) << 30 << 40 << QSizeF(200, 150)
+        << QRectF(20, 30, 50, 25) << 15 << 20 << true;
     QTest::newRow("doubled, fonts past the top clamped")
-        << 4 << 4 << QSizeF(300, 200) << QRectF(30, 20, 60, 40) << 40 << 30
-        << QSizeF(600, 400) << QRectF(60, 40, 120, 80) << 64 << 60 << true;
+        << 4 << 4 << QSizeF(300, 200) << QRectF(30, 20, 60, 40) << 40 << 30 << QSizeF(600, 400)
+        << QRectF(60, 40, 120, 80) << 64 << 60 << true;
     QTest::newRow("other type is 320 wide")
-        << 9 << 1 << QSizeF(640, 460) << QRectF(100, 100, 100, 60) << 20 << 30
-        << QSizeF(320, 230) << QRectF(50, 50, 50, 30) << 10 << 15 << true;
+        << 9 << 1 << QSizeF(640, 460) << QRectF(100, 100, 100, 60) << 20 << 30 << QSizeF(320, 230)
+        << QRectF(50, 50, 50, 30) << 10 << 15 << true;
     QTest::newRow("pushed back inside")
         << 3 << 1 << c << QRectF(340, 260, 60, 40) << 20 << 30 << QSizeF(200, 150)
         << QRectF(170, 130, 30, 20) << 10 << 15 << true;
     QTest::newRow("factor 1 leaves geometry")
-        << 3 << 1 << QSizeF(200, 150) << QRectF(20, 30, 50, 25) << 20 << 30
-        << QSizeF(200, 150) << QRectF(20, 30, 50, 25) << 20 << 30 << false;
+        << 3 << 1 << QSizeF(200, 150) << QRectF(20, 30, 50, 25) << 20 << 30 << QSizeF(200, 150)
+        << QRectF(20, 30, 50, 25) << 20 << 30 << false;
     QTest::newRow("factor 1 leaves fonts out of range")
-        << 3 << 1 << QSizeF(200, 150) << QRectF(20, 30, 50, 25) << 80 << 5
-        << QSizeF(200, 150) << QRectF(20, 30, 50, 25) << 80 << 5 << false;
+        << 3 << 1 << QSizeF(200, 150) << QRectF(20, 30, 50, 25) << 80 << 5 << QSizeF(200, 150)
+        << QRectF(20, 30, 50, 25) << 80 << 5 << false;
 }
 
 void TestEditorWiring::rescale()
@@ -319,8 +320,8 @@ void TestEditorWiring::rescale()
     auto* sw = new TextControl(ItemIds::KindSwitch, switchFont);
     auto* text = new TextControl(ItemIds::KindStaticText, staticFont);
     auto* other = new TextControl(ItemIds::KindChart, 80);
-    for (QGraphicsItem* control : { static_cast<QGraphicsItem*>(sw), (QGraphicsItem*)text,
-             (QGraphicsItem*)other }) {
+    for (QGraphicsItem* control :
+        { static_cast<QGraphicsItem*>(sw), (QGraphicsItem*)text, (QGraphicsItem*)other }) {
         control->setFlag(QGraphicsItem::ItemIsSelectable, true);
         keyboard.addSceneItem(control, -1);
         control->setSelected(true);

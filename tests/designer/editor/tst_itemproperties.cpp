@@ -1,5 +1,6 @@
 // Property editing of placed items: an accepted dialog replaces the item
 // through one undo step, sized and placed after the replaced one.
+#include "../shared/kindstandin.h"
 #include "commands_fixture.h"
 
 #include "app/mainwindow.h"
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
+#include <memory>
 
 using CommandsFixture::Editor;
 using CommandsFixture::KindControl;
@@ -40,7 +42,7 @@ private:
 
     QTemporaryDir* m_home = nullptr;
     Editor* m_editor = nullptr;
-    QList<QGraphicsItem*> m_results;
+    std::unique_ptr<KindStandIn> m_standIn;
     int m_opened = 0;
 };
 
@@ -54,12 +56,9 @@ void TestItemProperties::init()
 
 void TestItemProperties::cleanup()
 {
-    MainWindow::propertyDialogs() = MainWindow::PropertyDialogs();
     delete m_editor;
     m_editor = nullptr;
-    MainWindow::placementHooks() = {};
-    qDeleteAll(m_results);
-    m_results.clear();
+    m_standIn.reset();
     delete m_home;
 }
 
@@ -73,16 +72,19 @@ KindControl* TestItemProperties::placeControl(int kind, const QRectF& rect)
     return control;
 }
 
+// The kind keeps its registration; only its dialog stands in.
 void TestItemProperties::acceptWith(int kind, const QSizeF& resultSize, const QPointF& resultPos)
 {
-    MainWindow::propertyDialogs().controls[kind] = [=](QGraphicsItem*, QGraphicsItem** result) {
+    ControlKind registration = KindStandIn::like(kind);
+    registration.propertyDialog = [=](QGraphicsItem*, QGraphicsItem** result) {
         ++m_opened;
         auto* made = new KindControl(kind, resultSize);
         made->setPos(resultPos);
-        m_results.append(made);
         *result = made;
         return true;
     };
+    m_standIn.reset();
+    m_standIn = std::make_unique<KindStandIn>(registration);
 }
 
 void TestItemProperties::replacementGeometry_data()
@@ -140,7 +142,7 @@ void TestItemProperties::nothingOpens_data()
     QTest::addColumn<bool>("compiling");
     QTest::newRow("compile running") << 12 << true;
     QTest::newRow("composite figure") << 100 << false;
-    QTest::newRow("kind without dialog") << 13 << false;
+    QTest::newRow("kind not registered") << 13 << false;
 }
 
 void TestItemProperties::nothingOpens()
@@ -149,7 +151,12 @@ void TestItemProperties::nothingOpens()
     QFETCH(bool, compiling);
     MainWindow* w = m_editor->window.get();
     KindControl* item = placeControl(kind, QRectF(0, 0, 50, 50));
-    acceptWith(kind, QSizeF(10, 10), QPointF());
+    if (kind == ItemIds::KindComposite) {
+        // The composite figure has no dialog of its own.
+        QVERIFY(!ControlKinds::find(kind)->propertyDialog);
+    } else if (ControlKinds::find(kind)) {
+        acceptWith(kind, QSizeF(10, 10), QPointF());
+    }
     w->m_compiling = compiling;
     w->SlotItemDBClick(item);
     w->m_compiling = false;
@@ -181,18 +188,24 @@ void TestItemProperties::chartReplacement_data()
     QTest::newRow("bar takes the old rectangle") << false << QSizeF(300, 100);
 }
 
-// The chart hook is asked as a replacement, not as a placement.
+// The chart's proportion is asked as a replacement, not as a placement.
 void TestItemProperties::chartReplacement()
 {
     QFETCH(bool, proportional);
     QFETCH(QSizeF, expected);
     QList<bool> asked;
-    MainWindow::placementHooks().keepsProportion = [&](const QGraphicsItem*, bool placing) {
+    ControlKind chart = KindStandIn::like(ItemIds::KindChart);
+    chart.keepsTopLeftOnEdit = true;
+    chart.keepsProportion = [&](const QGraphicsItem*, bool placing) {
         asked.append(placing);
         return proportional;
     };
+    chart.propertyDialog = [&](QGraphicsItem*, QGraphicsItem** result) {
+        *result = new KindControl(ItemIds::KindChart, QSizeF(100, 50));
+        return true;
+    };
+    m_standIn = std::make_unique<KindStandIn>(chart);
     KindControl* old = placeControl(ItemIds::KindChart, QRectF(40, 30, 300, 100));
-    acceptWith(ItemIds::KindChart, QSizeF(100, 50), QPointF());
     m_editor->window->SlotItemDBClick(old);
     QCOMPARE(asked, QList<bool> { false });
     QGraphicsItem* edited = m_editor->scene()->selectedItems().value(0);
@@ -217,14 +230,14 @@ void TestItemProperties::fixedCodeOfTheCopy()
     QFETCH(bool, resizable);
     KindControl* old = placeControl(ItemIds::KindSwitch, QRectF(40, 30, 120, 60));
     old->setData(ItemIds::CodeKey, oldCode);
-    MainWindow::propertyDialogs().controls[ItemIds::KindSwitch]
-        = [&](QGraphicsItem*, QGraphicsItem** result) {
-              auto* made = new KindControl(ItemIds::KindSwitch);
-              made->setData(ItemIds::CodeKey, newCode);
-              m_results.append(made);
-              *result = made;
-              return true;
-          };
+    ControlKind registration = KindStandIn::like(ItemIds::KindSwitch);
+    registration.propertyDialog = [&](QGraphicsItem*, QGraphicsItem** result) {
+        auto* made = new KindControl(ItemIds::KindSwitch);
+        made->setData(ItemIds::CodeKey, newCode);
+        *result = made;
+        return true;
+    };
+    m_standIn = std::make_unique<KindStandIn>(registration);
     m_editor->window->SlotItemDBClick(old);
     QGraphicsItem* edited = m_editor->scene()->selectedItems().value(0);
     QVERIFY(edited && edited != old);

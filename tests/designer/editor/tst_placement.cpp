@@ -1,9 +1,12 @@
 // Placing a control that a creation dialog made, and pasted copies: by click
 // and by drag, the rules of some kinds, the creation preconditions, and the
 // ways a placement wait ends (Escape, Ctrl+Z, another screen, closing).
+#include "../shared/kindstandin.h"
 #include "app/mainwindow.h"
 #include "base/prompter.h"
+#include "base/uilanguage.h"
 #include "commands_fixture.h"
+#include "editor/createpreconditions.h"
 #include "editor/mygraphicsview.h"
 #include "editor/zuddrawrecttool.h"
 #include "editor/zuddrawscene.h"
@@ -14,6 +17,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
@@ -48,7 +52,9 @@ private slots:
     void creationSlots();
     void creationSlotPreconditions_data();
     void creationSlotPreconditions();
-    void creationSlotWithoutDialog();
+    void formCommandsReachTheirKind();
+    void kindNotBuiltSaysSo_data();
+    void kindNotBuiltSaysSo();
 
     void cancelKeepsPendingControl_data();
     void cancelKeepsPendingControl();
@@ -72,15 +78,12 @@ void TestPlacement::init()
     m_editor = new Editor(*m_home);
     w = m_editor->window.get();
     QVERIFY(m_editor->scene());
-    MainWindow::placementHooks() = {};
-    MainWindow::propertyDialogs() = MainWindow::PropertyDialogs();
 }
 
 void TestPlacement::cleanup()
 {
-    MainWindow::placementHooks() = {};
-    MainWindow::propertyDialogs() = MainWindow::PropertyDialogs();
     ZudDrawTool::s_drawMode = 0;
+    bEnglishUi = 1;
     delete m_editor;
     m_editor = nullptr;
     delete m_home;
@@ -149,18 +152,21 @@ void TestPlacement::placedControlIsOneUndoStep()
 void TestPlacement::chartKeepsProportion()
 {
     bool placingSeen = false;
-    MainWindow::placementHooks().keepsProportion = [&](const QGraphicsItem*, bool placing) {
+    bool keeps = true;
+    ControlKind chart = KindStandIn::like(ItemIds::KindChart);
+    chart.keepsProportion = [&](const QGraphicsItem*, bool placing) {
         placingSeen = placing;
-        return true;
+        return keeps;
     };
+    KindStandIn standIn(chart);
     pend(new KindControl(ItemIds::KindChart, QSizeF(100, 50))); // r = 2
-    QGraphicsItem* chart = w->m_pendingItem;
+    QGraphicsItem* placed = w->m_pendingItem;
     release(QPointF(0, 0), QPointF(200, 50));
-    QCOMPARE(chart->sceneBoundingRect().size(), QSizeF(200, 100));
+    QCOMPARE(placed->sceneBoundingRect().size(), QSizeF(200, 100));
     QVERIFY(placingSeen);
 
     // A bar chart without that setting takes the dragged size.
-    MainWindow::placementHooks().keepsProportion = [](const QGraphicsItem*, bool) { return false; };
+    keeps = false;
     pend(new KindControl(ItemIds::KindChart, QSizeF(100, 50)));
     QGraphicsItem* bar = w->m_pendingItem;
     release(QPointF(0, 200), QPointF(200, 250));
@@ -170,8 +176,9 @@ void TestPlacement::chartKeepsProportion()
 void TestPlacement::kindsWithOwnShape()
 {
     QRectF built;
-    MainWindow::placementHooks().shapeBuilders.insert(
-        ItemIds::KindSlideSwitch, [&built](QGraphicsItem*, const QRectF& r) { built = r; });
+    ControlKind slider = KindStandIn::like(ItemIds::KindSlideSwitch);
+    slider.shapeBuilder = [&built](QGraphicsItem*, const QRectF& r) { built = r; };
+    KindStandIn standIn(slider);
     pend(new KindControl(ItemIds::KindSlideSwitch, QSizeF(30, 30)));
     QGraphicsItem* item = w->m_pendingItem;
     release(QPointF(20, 20), QPointF(120, 70));
@@ -350,10 +357,10 @@ void TestPlacement::preconditionMessages()
     p->bitAlarms.messages.clear();
     p->condAlarms.records.clear();
     m_editor->boxes.clear();
-    QVERIFY(!w->checkHistoryLogs(true));
-    QVERIFY(!w->checkHistoryLogs(false));
-    QVERIFY(!w->checkAlarms("AlarmDisplay"));
-    QVERIFY(!w->checkRecipeTable());
+    QVERIFY(!CreatePreconditions::dataLogs(true));
+    QVERIFY(!CreatePreconditions::dataLogs(false));
+    QVERIFY(!CreatePreconditions::alarms("AlarmDisplay", "报警显示"));
+    QVERIFY(!CreatePreconditions::firstRecipeTable());
     QCOMPARE(m_editor->boxes,
         QStringList({ "PanelWeft|Data collection has not been established!",
             "PanelWeft|Haven't set up the data collection",
@@ -364,14 +371,17 @@ void TestPlacement::preconditionMessages()
     p->condAlarms.records.append(CondAlarmRecord());
     p->recipes.append(RecipeRecord());
     m_editor->boxes.clear();
-    QVERIFY(w->checkHistoryLogs(true));
-    QVERIFY(w->checkAlarms("AlarmDisplay"));
-    QVERIFY(w->checkRecipeTable());
+    QVERIFY(CreatePreconditions::dataLogs(true));
+    QVERIFY(CreatePreconditions::alarms("AlarmDisplay", "报警显示"));
+    QVERIFY(CreatePreconditions::firstRecipeTable());
     QVERIFY(m_editor->boxes.isEmpty());
 }
 
 void TestPlacement::oneRecipeTableCountsGroups()
 {
+    ControlKind tables = KindStandIn::like(ItemIds::KindRecipeTable);
+    tables.projectNeed = ProjectNeed::OneRecipeTable;
+    KindStandIn standIn(tables);
     SystemParameters* p = w->session().systemParameters();
     p->recipes.append(RecipeRecord());
     ZudDrawScene* scene = m_editor->scene();
@@ -387,7 +397,7 @@ void TestPlacement::oneRecipeTableCountsGroups()
     keyboard->addSceneItem(group, -1);
     QCOMPARE(w->recipeTableCount(), 1);
     m_editor->boxes.clear();
-    QVERIFY(!w->checkRecipeTable());
+    QVERIFY(!CreatePreconditions::firstRecipeTable());
     QCOMPARE(m_editor->boxes,
         QStringList({ "Tips|Recipe display already exists and can only create one of the "
                       "configuration." }));
@@ -440,29 +450,32 @@ void TestPlacement::creationSlots_data()
         QTest::newRow(row.slot) << QByteArray(row.slot) << row.kind << row.keep;
 }
 
-// Every creation command opens its kind's dialog in new mode; OK makes a copy
-// of the result the pending control, a cancel ends in mode 0 or keeps the mode.
+// Every creation command runs its kind's create command: the kind's dialog
+// in new mode; OK makes a copy of the result the pending control, a cancel
+// ends in mode 0 or keeps the mode as the registration says. A built kind
+// keeps its own registration (its dialog only stands in); a kind not built
+// yet stands in with the mode it is to register.
 void TestPlacement::creationSlots()
 {
     QFETCH(QByteArray, slot);
     QFETCH(int, kind);
     QFETCH(bool, keepsModeOnCancel);
-    SystemParameters* p = w->session().systemParameters();
-    p->dataLogs.append(DataLogRecord());
-    p->condAlarms.records.append(CondAlarmRecord());
-    p->recipes.append(RecipeRecord());
 
     bool accept = true;
     bool bareItem = false;
     int runs = 0;
-    KindControl result(kind);
-    MainWindow::propertyDialogs().controls[kind] = [&](QGraphicsItem* item,
-                                                       QGraphicsItem** out) {
+    ControlKind registration = KindStandIn::like(kind);
+    if (!ControlKinds::find(kind))
+        registration.createCommand.keepsModeOnCancel = keepsModeOnCancel;
+    QCOMPARE(registration.createCommand.keepsModeOnCancel, keepsModeOnCancel);
+    registration.createCommand.precondition = nullptr;
+    registration.propertyDialog = [&](QGraphicsItem* item, QGraphicsItem** out) {
         ++runs;
         bareItem = item == nullptr;
-        *out = &result;
+        *out = new KindControl(kind);
         return accept;
     };
+    KindStandIn standIn(registration);
 
     ZudDrawTool::s_drawMode = 2;
     QVERIFY(QMetaObject::invokeMethod(w, slot.constData()));
@@ -470,7 +483,6 @@ void TestPlacement::creationSlots()
     QVERIFY(bareItem);
     QCOMPARE(ZudDrawTool::s_drawMode, 32);
     QVERIFY(w->m_pendingItem);
-    QVERIFY(w->m_pendingItem != &result);
     QCOMPARE(static_cast<QItemGroup*>(w->m_pendingItem)->kindId(), kind);
 
     // A cancel keeps the held control but ends the placement mode.
@@ -520,6 +532,7 @@ void TestPlacement::creationSlotPreconditions_data()
 }
 
 // A failed precondition shows its message; no dialog opens, the mode stays.
+// The kinds stand in with the preconditions they are to register.
 void TestPlacement::creationSlotPreconditions()
 {
     QFETCH(QByteArray, slot);
@@ -532,33 +545,88 @@ void TestPlacement::creationSlotPreconditions()
     p->condAlarms.records.clear();
     m_editor->boxes.clear();
     int runs = 0;
-    MainWindow::propertyDialogs().controls[kind] = [&](QGraphicsItem*, QGraphicsItem**) {
+    ControlKind registration = KindStandIn::like(kind);
+    const QMap<int, std::function<bool()>> preconditions {
+        { ItemIds::KindHisTrend, [] { return CreatePreconditions::dataLogs(true); } },
+        { ItemIds::KindHistoryData, [] { return CreatePreconditions::dataLogs(false); } },
+        { ItemIds::KindAlarm,
+            [] { return CreatePreconditions::alarms("AlarmDisplay", "报警显示"); } },
+        { ItemIds::KindHisAlarm,
+            [] { return CreatePreconditions::alarms("History AlarmDisplay", "历史报警显示"); } },
+        { ItemIds::KindAlarmBar,
+            [] { return CreatePreconditions::alarms("DynamicAlarm List", "动态报警条"); } },
+        { ItemIds::KindRecipeTable, &CreatePreconditions::firstRecipeTable },
+    };
+    registration.createCommand.precondition = preconditions.value(kind);
+    registration.propertyDialog = [&](QGraphicsItem*, QGraphicsItem**) {
         ++runs;
         return false;
     };
+    KindStandIn standIn(registration);
     ZudDrawTool::s_drawMode = 2;
     QVERIFY(QMetaObject::invokeMethod(w, slot.constData()));
     QCOMPARE(m_editor->boxes, QStringList { box });
     QCOMPARE(runs, 0);
     QCOMPARE(ZudDrawTool::s_drawMode, 2);
     QCOMPARE(w->m_pendingItem, nullptr);
-
-    // Without a registered dialog the check still speaks.
-    MainWindow::propertyDialogs() = MainWindow::PropertyDialogs();
-    m_editor->boxes.clear();
-    QVERIFY(QMetaObject::invokeMethod(w, slot.constData()));
-    QCOMPARE(m_editor->boxes, QStringList { box });
 }
 
-void TestPlacement::creationSlotWithoutDialog()
+// Every menu action and palette button that creates a control runs the
+// create command of the kind it names.
+void TestPlacement::formCommandsReachTheirKind()
 {
+    QList<QObject*> commands;
+    for (QAction* a : w->findChildren<QAction*>())
+        commands << a;
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+        commands << b;
+    int tagged = 0;
+    for (QObject* command : std::as_const(commands)) {
+        const QVariant kind = command->property(MainWindow::kKindProperty);
+        if (!kind.isValid())
+            continue;
+        ++tagged;
+        QList<int> opened;
+        ControlKind registration = KindStandIn::like(kind.toInt());
+        registration.createCommand.precondition = nullptr;
+        registration.propertyDialog = [&opened, kind](QGraphicsItem*, QGraphicsItem**) {
+            opened << kind.toInt();
+            return false;
+        };
+        KindStandIn standIn(registration);
+        if (auto* action = qobject_cast<QAction*>(command))
+            emit action->triggered();
+        else
+            emit static_cast<QPushButton*>(command)->clicked();
+        QVERIFY2(opened == QList<int> { kind.toInt() }, qPrintable(command->objectName()));
+    }
+    // 28 menu and tool bar actions, 24 palette buttons.
+    QCOMPARE(tagged, 52);
+    QVERIFY(m_editor->boxes.isEmpty());
+}
+
+void TestPlacement::kindNotBuiltSaysSo_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("English") << true
+                             << "PanelWeft|This control is not available in this version yet.";
+    QTest::newRow("Chinese") << false << "PanelWeft|此版本尚未提供该控件。";
+}
+
+// A kind that is not built yet has no registration: its command says so and
+// changes nothing.
+void TestPlacement::kindNotBuiltSaysSo()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, box);
+    bEnglishUi = english ? 1 : 0;
     ZudDrawTool::s_drawMode = 2;
-    // (The switch and the static text have their dialogs now; the chart has none yet.)
     for (const char* slot : { "createchart", "onDrawWheelView", "createQRcode" })
         QVERIFY(QMetaObject::invokeMethod(w, slot));
     QCOMPARE(ZudDrawTool::s_drawMode, 2);
     QCOMPARE(w->m_pendingItem, nullptr);
-    QVERIFY(m_editor->boxes.isEmpty());
+    QCOMPARE(m_editor->boxes, QStringList({ box, box, box }));
 }
 
 void TestPlacement::cancelKeepsPendingControl_data()

@@ -1,6 +1,7 @@
 // Compile support: the order in which controls are compiled, the controls
 // left out of the screen picture, padlocks around renderings, the warning
 // for controls outside the screen and the keyboard's screen record.
+#include "../shared/kindstandin.h"
 #include "app/startup.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
@@ -16,8 +17,8 @@ using namespace SceneFixture;
 
 namespace {
 
-StateControl* control(ZudDrawScene& scene, int kind, const QRectF& rect, qreal z,
-    const QString& tag)
+StateControl* control(
+    ZudDrawScene& scene, int kind, const QRectF& rect, qreal z, const QString& tag)
 {
     auto* c = new StateControl(kind, rect);
     c->m_tag = tag;
@@ -80,6 +81,14 @@ void TestSceneCompile::chainFormsOneCluster()
 
 void TestSceneCompile::onlyCompiledKindsGetNumbers()
 {
+    // The picture display is not built yet: it stands in with what it is to
+    // register of its drawing.
+    ControlKind picture = KindStandIn::like(ItemIds::KindImage);
+    picture.compileRecord
+        = [](QGraphicsItem*, const ControlCompileInput&) { return QByteArray(640, '\0'); };
+    picture.panelDrawn = PanelDrawn::WhenShown;
+    picture.recordAlways = true;
+    KindStandIn standIn(picture);
     ZudDrawScene scene;
     scene.setSceneRect(0, 0, 800, 480);
     control(scene, 22, QRectF(0, 0, 10, 10), 1, "animation");
@@ -125,7 +134,8 @@ void TestSceneCompile::outOfScreenWarning()
     scene.compileScreenItems(0, mode);
     QCOMPARE(spy.count(), warned ? 1 : 0);
     if (warned) {
-        QCOMPARE(spy.first().at(0).toString(), QStringLiteral("[Main]:[Ctl10] Out of screen range"));
+        QCOMPARE(
+            spy.first().at(0).toString(), QStringLiteral("[Main]:[Ctl10] Out of screen range"));
         auto* target = spy.first().at(2).value<MsgOutPut*>();
         QCOMPARE(target->pItem, static_cast<QGraphicsItem*>(c));
         QCOMPARE(target->nSceneIndex, -1);

@@ -74,7 +74,7 @@ void TestAddressCheck::checks_data()
     QTest::newRow("PLC word") << "[FX]D100" << 1 << false << 1 << "[FX]D100" << 9;
     QTest::newRow("PLC bit octal") << "[FX]X17" << 0 << false << 1 << "[FX]X17" << 0;
     QTest::newRow("PLC bit area as word") << "[FX]X17" << 1 << false << 2 << "" << 0;
-    QTest::newRow("PLC through addrlib") << "[LX]D100" << 1 << false << 1 << "[LX]D100" << 9;
+    QTest::newRow("PLC through addrlib") << "[LX]D100" << 1 << false << 1 << "[LX]D100" << 13;
     QTest::newRow("PLC out of range") << "[FX]D8000" << 1 << false << 7 << "" << 0;
     QTest::newRow("PLC unknown area") << "[FX]Q1" << 1 << false << 6 << "" << 0;
     QTest::newRow("no such protocol") << "[PLC1]D100" << 1 << false << 9 << "" << 0;

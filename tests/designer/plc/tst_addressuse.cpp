@@ -1,4 +1,6 @@
+#include "../shared/kindstandin.h"
 #include "app/startup.h"
+#include "base/uilanguage.h"
 #include "editor/addressusecollector.h"
 #include "editor/findreplace.h"
 #include "editor/zuddrawscene.h"
@@ -363,6 +365,12 @@ void TestAddressUse::emptyFindTextReplacesNothing()
 
 void TestAddressUse::macroFindAndUse()
 {
+    // The drop-down list is not built yet: it stands in with the label it is
+    // to register for the use list (and none for the find list).
+    ControlKind dropDown = KindStandIn::like(39);
+    dropDown.macroUseLabel
+        = [](const QItemGroup*) { return UiLanguage::pick("Dropdown List", "下拉框"); };
+    KindStandIn standIn(dropDown);
     auto* sw = new MacroControl(10, "M1");
     auto* list = new MacroControl(39, "M1");
     auto* other = new MacroControl(38, "M2");

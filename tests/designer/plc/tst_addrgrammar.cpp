@@ -154,14 +154,16 @@ void TestAddrGrammar::plcAddresses_data()
     QTest::addColumn<int>("protocolNumber");
     QTest::addColumn<int>("areaIndex");
 
-    // FX and P1 through Common.so, LX through addrlib.so.
-    QTest::newRow("Common D100") << plc("FX", "D", "100") << 1 << 'J' << 100 << 1 << 1 << 9;
-    QTest::newRow("Common octal X17") << plc("FX", "X", "17") << 1 << 'A' << 15 << 1 << 1 << 0;
-    QTest::newRow("addrlib D100") << plc("LX", "D", "100") << 1 << 'D' << 100 << 2 << 2 << 9;
+    // FX and P1 through Common.so, LX through addrlib.so. Common.so gives
+    // the bit areas the bit letters and the word areas the word letters in
+    // list order: X is the first bit area ('0'), D the fourth word area ('N').
+    QTest::newRow("Common D100") << plc("FX", "D", "100") << 1 << 'N' << 100 << 1 << 1 << 9;
+    QTest::newRow("Common octal X17") << plc("FX", "X", "17") << 1 << '0' << 15 << 1 << 1 << 0;
+    QTest::newRow("addrlib D100") << plc("LX", "D", "100") << 1 << 'D' << 100 << 2 << 2 << 13;
     QTest::newRow("connection case ignored")
-        << plc("lx", "D", "100") << 1 << 'D' << 100 << 2 << 2 << 9;
-    QTest::newRow("second port numbered 1") << plc("P1", "D", "5") << 2 << 'J' << 5 << 4 << 4 << 9;
-    QTest::newRow("refused number") << plc("FX", "D", "99999") << 1 << 'J' << -1 << 1 << 1 << 9;
+        << plc("lx", "D", "100") << 1 << 'D' << 100 << 2 << 2 << 13;
+    QTest::newRow("second port numbered 1") << plc("P1", "D", "5") << 2 << 'N' << 5 << 4 << 4 << 9;
+    QTest::newRow("refused number") << plc("FX", "D", "99999") << 1 << 'N' << -1 << 1 << 1 << 9;
     QTest::newRow("area not in the list")
         << plc("FX", "Q", "1") << 1 << '\0' << 0 << 1 << 1 << 0xFFFF;
 }

@@ -1,5 +1,6 @@
 // The system property and file protection dialogs, and the panel model change
 // that OK runs.
+#include "../shared/kindstandin.h"
 #include "app/addressentriesdialog.h"
 #include "app/clockpropertydialog.h"
 #include "app/fileprotectiondialog.h"
@@ -9,6 +10,7 @@
 #include "base/prompter.h"
 #include "editor/zuddrawscene.h"
 #include "items/controlkind.h"
+#include "items/fontsizes.h"
 #include "items/qitemgroup.h"
 #include "items/qrectbasicitem.h"
 #include "items/qsimpletextitem.h"
@@ -255,13 +257,28 @@ private slots:
             controls.append(new TextControl(c.kind, c.before, 100.0 * controls.size()));
             screen.addSceneItem(controls.last(), controls.size());
         }
+        // The trend chart and the scale are not built yet: they stand in
+        // with the rules they are to register.
+        ControlKind trend = KindStandIn::like(113);
+        trend.scaleFonts = [](QGraphicsItem* item, double s, FontRescale) {
+            FontSizes::scaleTextChildren(static_cast<QItemGroup*>(item), s, &FontSizes::snapChart);
+        };
+        ControlKind scale = KindStandIn::like(31);
+        scale.scaleFonts = [](QGraphicsItem* item, double s, FontRescale) {
+            FontSizes::scaleTextChildren(
+                static_cast<QItemGroup*>(item), s, FontSizes::clampTo(5, 20));
+        };
+        KindStandIn trendStandIn(trend), scaleStandIn(scale);
         // A kind's own settings follow its registration, with the scale.
         QVector<double> scales;
         ControlKind own;
         own.code = 91; // a made-up kind
         screen.addSceneItem(new TextControl(91, {}, 700), 99);
         own.create = []() -> QGraphicsItem* { return nullptr; };
-        own.scaleFonts = [&scales](QGraphicsItem*, double s) { scales << s; };
+        own.scaleFonts = [&scales](QGraphicsItem*, double s, FontRescale why) {
+            QCOMPARE(why, FontRescale::PanelModel);
+            scales << s;
+        };
         const bool registered = ControlKinds::add(own);
         PanelModel same;
         same.Pixels = QStringLiteral("800*480");

@@ -29,6 +29,7 @@ private slots:
         write(c + "SheetPara.dat", "SP");
         write(c + "SimMessage.dat", "SM");
         write(c + "AlarmPara.dat", "AP");
+        write(c + "AlarmMuti.dat", "AM");
         write(c + "LogoPixel.dat", "LP");
         write(c + "Curve.dat", "CV");
         write(c + "SysPara.dat", "SY");
@@ -50,6 +51,7 @@ private slots:
         QTest::newRow("screens") << 927 << QByteArray("SP");
         QTest::newRow("messages") << 930 << QByteArray("SM");
         QTest::newRow("alarms") << 933 << QByteArray("AP");
+        QTest::newRow("alarm texts of every language") << 926 << QByteArray("AM");
         QTest::newRow("start images") << 938 << QByteArray("LP");
         QTest::newRow("curves") << 946 << QByteArray("CV");
         QTest::newRow("system") << 949 << QByteArray("SY");

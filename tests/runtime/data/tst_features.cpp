@@ -818,24 +818,24 @@ private slots:
     {
         uint8_t* p = dataGroupPart(1, 7, 25, 2);
         p[652] = 1; // trigger 0X21 on port 1 (bit 20 of the coils)
-        p[653] = 'A';
+        p[653] = '0';
         p[654] = 1;
         rt_set_u32(p, 660, 20);
         LocalBit[20] = 1; // the panel's LB20 is not the trigger
         DataGroupTrigger();
         QCOMPARE(int(DataGroupReadWanted), 0);
-        replyOnPort1('A', 16, 1, QByteArray(1, 0x10)); // bits 16..23: 20 set
+        replyOnPort1('0', 16, 1, QByteArray(1, 0x10)); // bits 16..23: 20 set
         QCOMPARE(int(DataGroupReadWanted), 1);
         QCOMPARE(rt_f64(p, 664), 1.0);
         PlanDataGroupReads(0);
         QVERIFY(rt_datagroup_request(1, [](int, uint8_t, uint8_t, int32_t, int, uint8_t) {}));
         DataGroupReadWanted = 0;
-        replyOnPort1('A', 16, 1, QByteArray(1, 0x10)); // held: no new sample
+        replyOnPort1('0', 16, 1, QByteArray(1, 0x10)); // held: no new sample
         QCOMPARE(int(DataGroupReadWanted), 0);
         DataGroupSamples[0] = 9;
-        replyOnPort1('A', 8, 1, QByteArray(1, 0x10)); // 8..15: not covered
+        replyOnPort1('0', 8, 1, QByteArray(1, 0x10)); // 8..15: not covered
         QCOMPARE(DataGroupSamples[0], int16_t(9));
-        replyOnPort1('A', 16, 1, QByteArray(1, 0)); // back to 0: samples cleared
+        replyOnPort1('0', 16, 1, QByteArray(1, 0)); // back to 0: samples cleared
         QCOMPARE(DataGroupSamples[0], int16_t(0));
         QCOMPARE(rt_f64(p, 680), 0.0);
     }

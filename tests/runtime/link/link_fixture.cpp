@@ -14,7 +14,8 @@
 #include <termios.h>
 #include <unistd.h>
 
-void setModbusPort(uint8_t* sys, int family, int model, int retries, int timeoutTicks)
+void setModbusPort(
+    uint8_t* sys, int family, int model, int retries, int timeoutTicks, int cycleTicks)
 {
     uint8_t* p = sys + 2132;
     memset(p, 0, 20);
@@ -24,7 +25,7 @@ void setModbusPort(uint8_t* sys, int family, int model, int retries, int timeout
     p[3] = 1; // 8 data bits
     p[4] = 32; // largest read
     p[6] = 1; // station
-    p[7] = 12; // cycle ticks
+    p[7] = uint8_t(cycleTicks);
     p[8] = uint8_t(retries);
     p[10] = uint8_t(family);
     p[11] = uint8_t(model);

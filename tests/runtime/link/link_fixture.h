@@ -7,8 +7,8 @@
 
 // Port settings of a Modbus RTU master on COM1 at 115200 baud, station 1,
 // written into the fixture's system file (4998 bytes).
-void setModbusPort(
-    uint8_t* sys, int family = 1, int model = 2, int retries = 3, int timeoutTicks = 200);
+void setModbusPort(uint8_t* sys, int family = 1, int model = 2, int retries = 3,
+    int timeoutTicks = 200, int cycleTicks = 12);
 
 struct LinkFiles
 {
@@ -27,12 +27,12 @@ struct LinkFiles
 // line real time in between.
 void pump(int virtualMs, int stepMs = 24);
 // Pumps until cond() holds or virtualMs ran out; returns cond().
-template <typename F> bool pumpUntil(F cond, int virtualMs)
+template <typename F> bool pumpUntil(F cond, int virtualMs, int stepMs = 24)
 {
-    for (int t = 0; t < virtualMs; t += 24) {
+    for (int t = 0; t < virtualMs; t += stepMs) {
         if (cond())
             return true;
-        pump(24);
+        pump(stepMs, stepMs);
     }
     return cond();
 }

@@ -115,6 +115,11 @@ private slots:
         QTest::newRow("lower-case hex") << 1 << QByteArray("1f") << -4 << -4.0;
         QTest::newRow("binary fraction") << 3 << QByteArray("1.1") << 0 << 1.5;
         QTest::newRow("octal 8") << 2 << QByteArray("18") << -4 << -4.0;
+        QTest::newRow("octal 17") << 2 << QByteArray("17") << 0 << 15.0;
+        QTest::newRow("sign inside") << 0 << QByteArray("5-") << -4 << -4.0;
+        // no digit at all is no number, not zero
+        QTest::newRow("sign alone") << 0 << QByteArray("-") << -2 << -2.0;
+        QTest::newRow("sign and point") << 0 << QByteArray("-.") << -2 << -2.0;
     }
     void parseEntry()
     {

@@ -94,13 +94,13 @@ private slots:
         r[362] = 1;
         rt_set_u32(r, 368, 11);
         r[396] = 1; // the trigger: 0X5 on port 1
-        r[397] = 'A';
+        r[397] = '0';
         r[398] = 1;
         rt_set_u32(r, 404, 5);
         QCOMPARE(rt_fixture_write(f, dir.path().toUtf8().constData()), 0);
         rt_fixture_free(f);
         LinkFiles files;
-        files.addReadBlock('A', 1, 0, 1, 1, 1); // 0X1..0X8
+        files.addReadBlock('0', 1, 0, 1, 1, 1); // 0X1..0X8
         QVERIFY(files.write(dir.path()));
         QCOMPARE(rt_test_start(dir.path().toUtf8().constData(),
                      qgetenv("PANELWEFT_PROGRAM_DIR").constData(), 800, 480, 1),

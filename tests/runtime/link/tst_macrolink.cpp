@@ -87,6 +87,45 @@ class TestMacroLink : public QObject
             1);
     }
 
+    static int s_runs;
+
+    // A timer on group 0 (no variables) every 3 passes with `runs` runs left
+    // (-1: no end) and a condition of that kind on the address; screen 0
+    // reads the coils 0X1..0X8, as the compile adds a controlled PLC bit.
+    void startTimer(int32_t runs, int kind, uint8_t place, char area, int32_t at)
+    {
+        rt_fixture_t* f = rt_fixture_new();
+        uint8_t* sys = rt_fixture_system(f);
+        setModbusPort(sys, 1, 2, 3);
+        sys[0x528] = 1;
+        uint8_t* t = sys + 0x528 + 4;
+        t[1] = 3;
+        rt_set_u32(t, 8, uint32_t(runs));
+        uint8_t* c = sys + 0x882;
+        c[0] = uint8_t(kind);
+        c[4] = place;
+        c[5] = uint8_t(area);
+        c[6] = 1;
+        c[7] = 1;
+        rt_set_u32(c, 4 + 8, uint32_t(at));
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        QCOMPARE(rt_fixture_write(f, m_dir->path().toUtf8().constData()), 0);
+        rt_fixture_free(f);
+        LinkFiles files;
+        files.addReadBlock('0', 1, 0, 1, 1, 0);
+        QVERIFY(files.write(m_dir->path()));
+        QByteArray run(1024, 0);
+        run[0] = 1;
+        run[1] = char(0xFF);
+        QVERIFY(writeFile(m_dir->filePath("compile/MarcoRun.dat"), run));
+        QVERIFY(writeFile(m_dir->filePath("compile/MarcoVar.dat"), group({})));
+        s_runs = 0;
+        MacroRunner = [](int) { ++s_runs; };
+        QCOMPARE(rt_test_start(m_dir->path().toUtf8().constData(),
+                     qgetenv("PANELWEFT_PROGRAM_DIR").constData(), 800, 480, 1),
+            1);
+    }
+
     static int firstIndex(const std::vector<uint32_t>& seen, uint32_t request)
     {
         auto it = std::find(seen.begin(), seen.end(), request);
@@ -150,7 +189,54 @@ private slots:
         const std::vector<uint32_t> seen = m_peer.seen();
         QCOMPARE(firstIndex(seen, 3u << 16 | 0), 0); // the macro's read came first
     }
+
+    // A timer with a condition runs only while its bit is 1: a bit of the
+    // panel's memory, or a PLC coil read with the screen.
+    void timerRunsWhileItsConditionHolds_data()
+    {
+        QTest::addColumn<int>("place");
+        QTest::addColumn<char>("area");
+        QTest::addColumn<int>("address");
+        QTest::newRow("LB20") << 0 << 'B' << 20;
+        QTest::newRow("0X6 of the PLC") << 1 << '0' << 6;
+    }
+    void timerRunsWhileItsConditionHolds()
+    {
+        QFETCH(int, place);
+        QFETCH(char, area);
+        QFETCH(int, address);
+        startTimer(-1, 1, uint8_t(place), area, address);
+        pump(4000);
+        QCOMPARE(s_runs, 0);
+        if (place == 0)
+            rt_test_set_local_bit(address, 1);
+        else
+            m_peer.map()->tab_bits[address - 1] = 1;
+        QVERIFY(pumpUntil([] { return s_runs >= 3; }, 6000));
+        if (place == 0)
+            rt_test_set_local_bit(address, 0);
+        else
+            m_peer.map()->tab_bits[address - 1] = 0;
+        pump(1500);
+        const int stopped = s_runs;
+        pump(3000);
+        QCOMPARE(s_runs, stopped);
+    }
+
+    // The runs left count down across stores of the system block (a store
+    // used to copy the load-time table over them).
+    void timerRunsLeftSurviveStores()
+    {
+        startTimer(3, 0, 0, 'B', 0);
+        for (int i = 0; i < 20; ++i) {
+            rt_test_set_local_bit(3981, 1); // store the system block
+            pump(500);
+        }
+        QCOMPARE(s_runs, 3);
+    }
 };
+
+int TestMacroLink::s_runs = 0;
 
 QTEST_GUILESS_MAIN(TestMacroLink)
 #include "tst_macrolink.moc"

@@ -113,7 +113,7 @@ private slots:
     {
         DllFunType fun = load("Modbus_RTU");
         QVERIFY(fun);
-        request('A', 1, 1, RK_READ); // one unit of 8 bits from address 0
+        request('0', 1, 1, RK_READ); // one unit of 8 bits from address 0
         fun(areas);
         QCOMPARE(frame(0).left(6), QByteArray::fromHex("010100000007"));
         // coils 1..7 = 1,0,1,0,0,0,1: bit 0 of the reply stands for address 0
@@ -143,6 +143,40 @@ private slots:
         request('D', 0, 1, RK_READ);
         fun(areas);
         QCOMPARE(frame(0).left(6), QByteArray::fromHex("010300000001"));
+    }
+
+    // 4X_Bit reads deliver bits as coil reads do, bit i of the run (from the
+    // address rounded down to 8) at bit i % 8 of byte i / 8.
+    void registerBitsLandAsBitReadsDo_data()
+    {
+        QTest::addColumn<int>("address");
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QByteArray>("bits");
+        // 4X8.00 .. 4X8.15: register 8 = 0x00F4
+        QTest::newRow("a whole register") << 128 << QByteArray::fromHex("01030007000135cb")
+                                          << QByteArray::fromHex("01030200f4b9c3")
+                                          << QByteArray::fromHex("f400");
+        // from bit 8 of register 0, which does not exist: register 1 = 0x0102
+        QTest::newRow("below register 1") << 8 << QByteArray::fromHex("010300000001840a")
+                                          << QByteArray::fromHex("01030201023815")
+                                          << QByteArray::fromHex("000201");
+    }
+    void registerBitsLandAsBitReadsDo()
+    {
+        QFETCH(int, address);
+        QFETCH(QByteArray, request);
+        QFETCH(QByteArray, answer);
+        QFETCH(QByteArray, bits);
+        DllFunType fun = load("Modbus_RTU");
+        QVERIFY(fun);
+        this->request('2', address, 2, RK_READ);
+        fun(areas);
+        QCOMPARE(frame(0), request);
+        reply(answer);
+        fun(areas);
+        QCOMPARE(int(g_link[PL_ACCEPTED]), 1);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(g_reply), bits.size()), bits);
     }
 };
 

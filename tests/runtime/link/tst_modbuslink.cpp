@@ -26,10 +26,10 @@ class TestModbusLink : public QObject
     // Writes a project whose port 1 speaks Modbus RTU and starts the runtime
     // until the port task has begun.
     void startRuntime(const LinkFiles& files, int retries = 3, int family = 1, int model = 2,
-        QByteArray program = programDir())
+        QByteArray program = programDir(), int cycleTicks = 12)
     {
         rt_fixture_t* f = rt_fixture_new();
-        setModbusPort(rt_fixture_system(f), family, model, retries);
+        setModbusPort(rt_fixture_system(f), family, model, retries, 200, cycleTicks);
         rt_fixture_add_screen(f, 0, 800, 480, 1);
         QCOMPARE(rt_fixture_write(f, m_dir->path().toUtf8().constData()), 0);
         rt_fixture_free(f);
@@ -70,11 +70,14 @@ private slots:
         m_peer.map()->tab_input_registers[0] = 0xBEEF;
         m_peer.map()->tab_input_bits[5] = 1;
         LinkFiles files;
-        // 0X1..0X12 -> LB200..; 4X1..4X10 -> LW300..; 3X1 -> LW320; 1X6 -> LB220
-        files.addTransmission(0, 12, 100, 1, 'A', 1, 0, 'B', 200);
+        // 0X1..0X12 -> LB200..; 4X1..4X10 -> LW300..; 3X1 -> LW320; 1X6 -> LB219
+        files.addTransmission(0, 12, 100, 1, '0', 1, 0, 'B', 200);
         files.addTransmission(1, 10, 100, 1, 'D', 1, 0, 'W', 300);
-        files.addTransmission(1, 1, 100, 1, 'C', 1, 0, 'W', 320);
-        files.addTransmission(0, 8, 100, 1, 'B', 1, 0, 'B', 214);
+        files.addTransmission(1, 1, 100, 1, 'A', 1, 0, 'W', 320);
+        files.addTransmission(0, 8, 100, 1, '1', 1, 0, 'B', 214);
+        // 4X51.00 .. 4X51.15 -> LB240..
+        m_peer.map()->tab_registers[50] = 0xA005;
+        files.addTransmission(0, 16, 100, 1, '2', 51 * 16, 0, 'B', 240);
         startRuntime(files);
         rt_test_set_local_bit(100, 1);
         QVERIFY(pumpUntil(
@@ -85,6 +88,9 @@ private slots:
             QCOMPARE(rt_test_local_word(300 + i), uint16_t(0x1000 + i));
         QCOMPARE(int(rt_test_local_bit(214 + 5)), 1);
         QCOMPARE(int(rt_test_local_bit(214 + 4)), 0);
+        QVERIFY(pumpUntil([] { return rt_test_local_bit(255) == 1; }, 4000));
+        for (int i = 0; i < 16; ++i)
+            QCOMPARE(int(rt_test_local_bit(240 + i)), int(0xA005 >> i & 1));
         QCOMPARE(info().replies_bad, 0u);
         QVERIFY(info().status[0] == 0);
     }
@@ -93,14 +99,45 @@ private slots:
     {
         startRuntime(LinkFiles());
         QVERIFY(rt_test_queue_write(1, 'D', 1, 5, 1, 1234));
-        QVERIFY(rt_test_queue_write(1, 'A', 1, 3, 1, 1));
+        QVERIFY(rt_test_queue_write(1, '0', 1, 3, 1, 1));
         m_peer.map()->tab_registers[7] = 0x00F0;
-        QVERIFY(rt_test_queue_write(1, 'E', 1, 8 * 16 + 2, 1, 1)); // 4X8.02
+        QVERIFY(rt_test_queue_write(1, '2', 1, 8 * 16 + 2, 1, 1)); // 4X8.02
         QVERIFY(pumpUntil([this] { return m_peer.map()->tab_registers[7] == 0x00F4; }, 3000));
         QCOMPARE(m_peer.map()->tab_registers[4], uint16_t(1234));
         QCOMPARE(int(m_peer.map()->tab_bits[2]), 1);
         QCOMPARE(info().write_queue, 0);
         QCOMPARE(info().replies_bad, 0u);
+    }
+
+    // One new request per cycle and a cycle of at least its delay bound the
+    // link's load, however fast the slave answers. Pumped tick by tick, so
+    // every answer is in before virtual time moves on.
+    void requestsLeaveOneCycleApart_data()
+    {
+        QTest::addColumn<int>("delay");
+        QTest::newRow("12 ticks") << 12;
+        QTest::newRow("25 ticks") << 25;
+        QTest::newRow("100 ticks") << 100;
+    }
+
+    void requestsLeaveOneCycleApart()
+    {
+        QFETCH(int, delay);
+        LinkFiles files;
+        files.addReadBlock('D', 1, 0, 1, 4, 1);
+        files.addReadBlock('D', 1, 0, 1, 4, 100);
+        startRuntime(files, 3, 1, 2, programDir(), delay);
+        const uint32_t first = info().frames;
+        QVERIFY(pumpUntil([first] { return info().frames >= first + 12; }, 30 * 2 * delay, 2));
+        uint32_t ticks[16];
+        const int n = rt_test_port_send_ticks(1, ticks, 12);
+        QCOMPARE(n, 12);
+        uint32_t closest = UINT32_MAX;
+        for (int i = 1; i < n; ++i)
+            closest = qMin(closest, ticks[i] - ticks[i - 1]);
+        QCOMPARE(closest, uint32_t(delay));
+        QCOMPARE(info().replies_bad, 0u);
+        QCOMPARE(info().timeouts, 0u);
     }
 
     void silentSlaveTimesOutFailsAndRecovers()

@@ -106,7 +106,7 @@ private slots:
         for (int i = 0; i < 72; ++i)
             m_peer.map()->tab_bits[i] = uint8_t(i % 5 == 0);
         LinkFiles files;
-        files.addReadBlock('A', 1, 0, 1, 9, 1); // nine units of 8 coils
+        files.addReadBlock('0', 1, 0, 1, 9, 1); // nine units of 8 coils
         start(files, [](uint8_t* sys) { setPort(sys, 1, 1, 2, 0, 7); });
         QVERIFY(pumpUntil([] { return info(1).replies_good >= 5; }, 3000));
         QCOMPARE(info(1).timeouts, 0u);
@@ -161,12 +161,12 @@ private slots:
         LinkFiles files;
         files.addReadBlock('D', 1, 0, 1, 4, 1);
         files.addReadBlock('D', 2, 0, 1, 4, 1); // port 2's: not asked on port 1
-        files.addReadBlock('A', 1, 0, 1, 1, 1);
+        files.addReadBlock('0', 1, 0, 1, 1, 1);
         start(files, [](uint8_t* sys) { setPort(sys, 1, 1, 2, 0, 7); });
         QVERIFY(pumpUntil([] { return info(1).replies_good >= 2; }, 2000));
         uint8_t a[36] = {};
         a[0] = 1;
-        a[1] = 'A';
+        a[1] = '0';
         a[2] = 1;
         a[3] = 1;
         a[4] = 1;

@@ -58,7 +58,7 @@ private slots:
         uint8_t* r = rt_fixture_control(f, c);
         r[444] = 1;
         rt_set_u32(r, 276, 3);
-        portAddress(r, 280, 'A', 3);
+        portAddress(r, 280, '0', 3);
         // a word switch writing the constant 1234 to 4X5
         c = rt_fixture_add_control(f, 10, 300, 100, 80, 40, 1, 30);
         r = rt_fixture_control(f, c);

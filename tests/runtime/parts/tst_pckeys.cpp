@@ -177,6 +177,45 @@ private slots:
         QVERIFY(rt_keypad_window() == 0);
         QCOMPARE(rt_test_local_word(80), uint16_t(0));
     }
+
+    // The keypads speak Chinese while LB3986 is 1: set at load from the
+    // system record's keyboard language (byte 0x1B), and a register the
+    // project may change.
+    void keypadLanguageFollowsLB3986_data()
+    {
+        QTest::addColumn<int>("recordByte");
+        QTest::addColumn<int>("setTo"); // -1: left as loaded
+        QTest::addColumn<bool>("english");
+        QTest::newRow("Chinese in the record") << 1 << -1 << false;
+        QTest::newRow("English in the record") << 0 << -1 << true;
+        QTest::newRow("the project turns it English") << 1 << 0 << true;
+        QTest::newRow("the project turns it Chinese") << 0 << 1 << false;
+    }
+    void keypadLanguageFollowsLB3986()
+    {
+        QFETCH(int, recordByte);
+        QFETCH(int, setTo);
+        QFETCH(bool, english);
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_system(f)[0x1B] = uint8_t(recordByte);
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        uint8_t* r = rt_fixture_control(f, rt_fixture_add_control(f, 12, 100, 100, 120, 40, 1, 20));
+        r[266] = 1;
+        rt_set_u16(r, 302, 1);
+        rt_set_f64(r, 368, 100.0);
+        local(r, 592, 'W', 30);
+        QVERIFY(startPanel(m_dir, f));
+        QCOMPARE(int(LocalBit[3986]), recordByte);
+        if (setTo >= 0)
+            LocalBit[3986] = uint8_t(setTo);
+        tap(150, 120);
+        rt_test_advance(300);
+        QVERIFY(rt_keypad_window() != 0);
+        char limits[128] = { 0 };
+        pkit_text_get_text(
+            pkit_child_by_id(pkit_frame_client(rt_keypad_window()), 352), limits, sizeof limits);
+        QCOMPARE(QByteArray(limits).startsWith("MIN:"), english);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPcKeys)

@@ -1,8 +1,13 @@
 #include <rt_bytes.h>
+#include <rt_features.h>
 #include <rt_fixture.h>
+#include <rt_globals.h>
+#include <rt_link.h>
+#include <rt_loader.h>
 #include <rt_parts.h>
 #include <rt_testapi.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -41,8 +46,123 @@ class TestScreen : public QObject
             == 1;
     }
 
+    // Screens 0 and 1 (full), 2 (a popup window); each reads PLC blocks of
+    // its own: one of screen 0 (4X10), two of the popup (4X50 and 0X9..).
+    bool startThreeScreens()
+    {
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        rt_fixture_add_screen(f, 0, 800, 480, 3);
+        rt_fixture_add_screen(f, 1, 400, 200, 2);
+        const bool written = rt_fixture_write(f, m_dir.path().toUtf8().constData()) == 0;
+        rt_fixture_free(f);
+        QByteArray table(200, 0);
+        table[0] = 1;
+        table[2] = 2;
+        auto block = [&table](char area, int count, int32_t address) {
+            QByteArray b(12, 0);
+            b[0] = area;
+            b[1] = 1;
+            b[3] = 1;
+            rt_set_u16(reinterpret_cast<uint8_t*>(b.data()), 4, uint16_t(count));
+            rt_set_u32(reinterpret_cast<uint8_t*>(b.data()), 8, uint32_t(address));
+            table += b;
+        };
+        block('D', 4, 10);
+        block('D', 2, 50);
+        block('0', 1, 8);
+        QFile file(m_dir.filePath("compile/AddrPara.dat"));
+        if (!written || !file.open(QIODevice::WriteOnly) || file.write(table) != table.size())
+            return false;
+        file.close();
+        const bool started = rt_test_start(m_dir.path().toUtf8().constData(),
+                                 programDir().constData(), 800, 480, 0)
+            == 1;
+        rt_test_advance(1000);
+        return started;
+    }
+
+    static QList<int> readAddresses()
+    {
+        QList<int> out;
+        for (int i = 0; i < ReadBlockCount; ++i)
+            out << rt_i32(ReadBlock[i], 8);
+        return out;
+    }
+
 private slots:
     void cleanup() { rt_test_stop(); }
+
+    // A popup's parts get PLC values: its blocks join the read list after
+    // those of the screen beneath, whose parts stay shown; closing it leaves
+    // the screen's blocks.
+    void popupReadsJoinTheScreens()
+    {
+        QVERIFY(startThreeScreens());
+        QCOMPARE(readAddresses(), QList<int>({ 10 }));
+        system_parameter[0x20] = 3; // open screen 2 as a popup
+        system_parameter[0x21] = 2;
+        rt_test_advance(1500);
+        QCOMPARE(PopupOpen, 1);
+        QCOMPARE(readAddresses(), QList<int>({ 10, 50, 8 }));
+        UiRequest[0] = 2; // close what is open
+        rt_test_advance(2000);
+        QCOMPARE(PopupOpen, 0);
+        QCOMPARE(readAddresses(), QList<int>({ 10 }));
+    }
+
+    // The screens alarms ask for: a raised alarm's screen opens (a popup-type
+    // one as a popup), after closing an open popup; an ended alarm's screen
+    // replaces the base screen, and 0xFFFF with LB4011 closes the popup.
+    void alarmJumps_data()
+    {
+        QTest::addColumn<bool>("popupFirst");
+        QTest::addColumn<bool>("ending");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<int>("lb4011");
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("popup"); // -1: none open, -2: not looked at
+        QTest::newRow("raise: a screen") << false << false << 1 << 0 << 1 << -1;
+        QTest::newRow("raise: a popup") << false << false << 2 << 0 << 0 << 2;
+        QTest::newRow("raise over a popup") << true << false << 1 << 0 << 1 << -1;
+        QTest::newRow("raise: no such screen") << false << false << 7 << 0 << 0 << -1;
+        QTest::newRow("end: a screen") << true << true << 1 << 0 << 1 << -1;
+        QTest::newRow("end: popup-type as a screen") << false << true << 2 << 0 << 2 << -2;
+        QTest::newRow("end: close the popup") << true << true << 0xFFFF << 1 << 0 << -1;
+        QTest::newRow("end: 0xFFFF without LB4011") << true << true << 0xFFFF << 0 << 0 << 2;
+    }
+    void alarmJumps()
+    {
+        QFETCH(bool, popupFirst);
+        QFETCH(bool, ending);
+        QFETCH(int, target);
+        QFETCH(int, lb4011);
+        QFETCH(int, screen);
+        QFETCH(int, popup);
+        QVERIFY(startThreeScreens());
+        if (popupFirst) {
+            system_parameter[0x20] = 3;
+            system_parameter[0x21] = 2;
+            rt_test_advance(1500);
+            QCOMPARE(PopupOpen, 1);
+        }
+        LocalBit[4011] = uint8_t(lb4011);
+        if (ending) {
+            AlarmEndJumpRequest = uint16_t(target);
+            AlarmEndJumpPending = 1;
+        } else {
+            AlarmJumpRequest = uint16_t(target);
+            AlarmJumpPending = 1;
+        }
+        rt_test_advance(4000);
+        QCOMPARE(int(AlarmJumpPending), 0);
+        QCOMPARE(int(AlarmEndJumpPending), 0);
+        QCOMPARE(CurrentScreen, screen);
+        if (popup != -2)
+            QCOMPARE(PopupOpen ? PopupScreen : -1, popup);
+        if (screen != 0)
+            QCOMPARE(Pre_Sheet, 0);
+    }
 
     void backgroundAndPicturesAtTheirPlaces()
     {
@@ -227,6 +347,46 @@ private slots:
         rt_test_advance(1000);
         QVERIFY(showsBackground(470, 790, 1));
         QCOMPARE(mismatches(400, 700, 60, 60, 80), 0);
+    }
+
+    // A screen record whose size multiplies past 32 bits (33643 x 63832 x 2
+    // wraps to the 32656 bytes its 628 x 26 background unpacks to) has no
+    // background: the picture is checked against the size in full, so no
+    // drawer gets a picture whose rows run past the buffer.
+    void craftedScreenSizeShowsNoBackground()
+    {
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 628, 26, 1);
+        const QByteArray dir = m_dir.path().toUtf8();
+        QCOMPARE(rt_fixture_write(f, dir.constData()), 0);
+        rt_fixture_free(f);
+        QFile sheet(m_dir.path() + "/compile/SheetPara.dat");
+        QVERIFY(sheet.open(QIODevice::ReadWrite));
+        QVERIFY(sheet.seek(48));
+        sheet.write(QByteArray("\x6B\x83\x58\xF9", 4)); // 33643, 63832
+        sheet.close();
+        QCOMPARE(rt_test_start(dir.constData(), programDir().constData(), 800, 480, 0), 1);
+        rt_test_advance(1000);
+        QVERIFY(mismatches(0, 0, 628, 1, 1) > 0);
+        QVERIFY(ReadScreenPicture(0) == nullptr);
+    }
+
+    // A request to switch to a screen the tables do not hold (a project of
+    // more than 200 screens) changes nothing.
+    void switchBeyondTheScreenTables()
+    {
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        rt_fixture_system(f)[0x14] = 210;
+        QVERIFY(start(f));
+        rt_fixture_free(f);
+        rt_test_advance(1000);
+        system_parameter[0x0A] = 205;
+        UiRequest[0] = 1;
+        rt_test_advance(1000);
+        QCOMPARE(UiRequest[0], uint8_t(0));
+        QCOMPARE(CurrentScreen, 0);
+        QCOMPARE(PartCount, 0);
     }
 };
 

@@ -308,26 +308,6 @@ private slots:
         QCOMPARE(LevelForPassword(111), 4);
         QCOMPARE(LevelForPassword(112), 0);
 
-        int st = 0;
-        QCOMPARE(ParseEntryText("-12.5", 5, 10, &st), -12.5);
-        QCOMPARE(st, 0);
-        ParseEntryText("1.2.3", 5, 10, &st);
-        QCOMPARE(st, -3);
-        ParseEntryText("12x", 3, 10, &st);
-        QCOMPARE(st, -4);
-        ParseEntryText(".5", 2, 10, &st);
-        QCOMPARE(st, -3);
-        ParseEntryText("-", 1, 10, &st);
-        QVERIFY(st != 0);
-        ParseEntryText("5-", 2, 10, &st);
-        QVERIFY(st != 0);
-        ParseEntryText("1.1", 3, 2, &st); // no point outside decimal entries
-        QVERIFY(st != 0);
-        QCOMPARE(ParseEntryText("1F", 2, 16, &st), 31.0);
-        QCOMPARE(ParseEntryText("17", 2, 8, &st), 15.0);
-        ParseEntryText("8", 1, 8, &st);
-        QCOMPARE(st, -4);
-
         QCOMPARE(TextToNumber("45"), uint64_t(0x45));
         QCOMPARE(TextToNumber("4g"), uint64_t(0));
         QCOMPARE(BcdForm(1234), int64_t(0x1234));

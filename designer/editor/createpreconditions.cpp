@@ -1,0 +1,72 @@
+#include "editor/createpreconditions.h"
+
+#include "base/prompter.h"
+#include "base/uilanguage.h"
+#include "editor/editorhost.h"
+#include "project/systemparameters.h"
+
+namespace CreatePreconditions {
+
+namespace {
+
+using UiLanguage::pick;
+
+void tell(QMessageBox::Icon icon, const QString& title, const QString& text)
+{
+    PromptRequest request;
+    request.icon = icon;
+    request.title = title;
+    request.text = text;
+    request.buttonTexts[QMessageBox::Ok] = pick("OK", "确定");
+    Prompter::ask(editorHost() ? editorHost()->dialogParent() : nullptr, request);
+}
+
+const SystemParameters* parameters()
+{
+    return editorHost() ? editorHost()->systemParameters() : nullptr;
+}
+
+} // namespace
+
+bool dataLogs(bool warningBox)
+{
+    if (parameters() && !parameters()->dataLogs.isEmpty())
+        return true;
+    if (warningBox)
+        tell(QMessageBox::Warning, QStringLiteral("PanelWeft"),
+            pick("Data collection has not been established!", "未建立数据采集！"));
+    else
+        tell(QMessageBox::Information, QStringLiteral("PanelWeft"),
+            pick("Haven't set up the data collection", "没有设置数据采集"));
+    return false;
+}
+
+bool alarms(const char* englishTitle, const char* chineseTitle)
+{
+    const SystemParameters* p = parameters();
+    if (p && (!p->bitAlarms.messages.isEmpty() || !p->condAlarms.records.isEmpty()))
+        return true;
+    tell(QMessageBox::Warning, pick(englishTitle, chineseTitle),
+        pick("Both bit alarm and condition alarm do not exist", "位报警和条件报警均不存在"));
+    return false;
+}
+
+bool firstRecipeTable()
+{
+    const SystemParameters* p = parameters();
+    if (!p || p->recipes.isEmpty()) {
+        tell(QMessageBox::Warning, pick("Tips", "提示"),
+            pick("Recipe does not exist, please create a formula first",
+                "配方不存在，请先创建配方"));
+        return false;
+    }
+    if (editorHost() && editorHost()->recipeTableCount() != 0) {
+        tell(QMessageBox::Warning, pick("Tips", "提示"),
+            pick("Recipe display already exists and can only create one of the configuration.",
+                "配方显示已存在，一个组态只能创建一个。"));
+        return false;
+    }
+    return true;
+}
+
+} // namespace CreatePreconditions

@@ -1,7 +1,0 @@
-#include "editor/placementhooks.h"
-
-PlacementHooks& PlacementHooks::instance()
-{
-    static PlacementHooks hooks;
-    return hooks;
-}

@@ -1,0 +1,335 @@
+// The online simulation end to end: a project made in the designer's own
+// model, with a Modbus RTU connection on COM1, compiled by the project
+// compiler and run by the online 800x480 runtime whose COM1 is a
+// pseudo-terminal with a libmodbus slave at its other end. What the slave
+// holds shows in the frame buffer; what the panel reports reaches the slave.
+#include "base/uilanguage.h"
+#include "compiler/compilecontext.h"
+#include "compiler/compilefolder.h"
+#include "compiler/compilesession.h"
+#include "controls/datadisplay/datadisplayitem.h"
+#include "controls/switch/switchitem.h"
+#include "editor/zuddrawscene.h"
+#include "plc/serialdrivercatalogue.h"
+#include "project/projectsettings.h"
+#include "project/systemparameters.h"
+
+#include "link_fixture.h"
+
+#include <rt_linktest.h>
+#include <rt_testapi.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString kConnection = QStringLiteral("PLC1");
+
+AddrInfo plc(const QString& area, int number, bool word)
+{
+    AddrInfo a;
+    a.nSource = 1;
+    a.bWord = word ? 1 : 0;
+    a.sConnection = kConnection;
+    a.sArea = area;
+    a.sNumber = QString::number(number);
+    a.rebuildText();
+    return a;
+}
+
+AddrInfo local(const QString& area, int number, bool word)
+{
+    AddrInfo a;
+    a.setDefault(word);
+    a.sArea = area;
+    a.sNumber = QString::number(number);
+    a.rebuildText();
+    return a;
+}
+
+// A numeric display of the address; with the same look whatever it shows.
+DataDisplayItem* display(const AddrInfo& address, int x, int y)
+{
+    auto* d = new DataDisplayItem;
+    d->createTextChild(QRectF(0, 0, 120, 50), QStringLiteral("88888"), 24);
+    ValueBaseAttr n;
+    n.monitorAddr = address;
+    n.sMonitorAddr = address.sText;
+    n.bAllowInput = false;
+    n.nTotalDigits = 5;
+    n.sValueColor = QStringLiteral("0+0+0");
+    n.sValueBackColor = QStringLiteral("160+160+255");
+    d->setNumericAttr(n);
+    d->setPos(x, y);
+    return d;
+}
+
+// A lamp of two plain colours that shows a bit.
+SwitchItem* lamp(const AddrInfo& bit, int x, int y)
+{
+    auto* sw = new SwitchItem;
+    sw->createDefaultAppearance();
+    sw->setIndicatorMode();
+    StateMonitorAttr m;
+    m.monitorMode = 1;
+    m.monitorAddress = bit;
+    m.stateCount = 2;
+    sw->setStateMonitor(m);
+    sw->statePictures = { StatePicture { 3, QString(), 0, 255, QColor(90, 90, 90) },
+        StatePicture { 3, QString(), 0, 255, QColor(0, 220, 0) } };
+    LanguageText t;
+    sw->stateTexts = { { t }, { t } };
+    sw->setStateAndLanguage(0, 0);
+    sw->setPos(x, y);
+    return sw;
+}
+
+// A switch that opens a screen or window.
+SwitchItem* opener(const QString& target, int x, int y)
+{
+    auto* sw = new SwitchItem;
+    sw->createDefaultAppearance();
+    ScreenOperation o;
+    o.action = 2;
+    o.screenName = target;
+    sw->setScreenOperation(o);
+    sw->setPos(x, y);
+    return sw;
+}
+
+ZudDrawScene* scene(const QString& name, int number, int kind, const QRectF& rect, QColor back)
+{
+    auto* s = new ZudDrawScene;
+    s->m_name = name;
+    s->m_number = QString::number(number);
+    s->m_sceneKind = qint8(kind);
+    s->m_backMode = 0;
+    s->m_backStyle = 0; // plain colour: a part and its twin stand on the same background
+    s->m_backColor = back;
+    s->setSceneRect(rect);
+    return s;
+}
+
+// Screens in list order: 0 "Spare", 1 "Main" (the start screen), 2 the
+// window "Pop", 3 "Alarm".
+struct Project
+{
+    SystemParameters sys;
+    ProjectSettings settings;
+    QVector<ZudDrawScene*> scenes;
+
+    Project()
+    {
+        bEnglishUi = 1;
+        settings.nLanguageCount = 1;
+        settings.vLinkPorts.clear();
+        LinkPort port;
+        port.sLinkName = QStringLiteral("COM1");
+        port.nComPort = 0;
+        port.nBaudRate = 115200;
+        port.nDataBits = 1;
+        ProtocolInfo modbus;
+        modbus.sName = kConnection;
+        modbus.sMaker = QStringLiteral("MODBUS");
+        modbus.sModel = QStringLiteral("Modbus_RTU");
+        const SerialDriverCatalogue catalogue = loadSerialDriverCatalogue();
+        const SerialDriverInfo* driver = catalogue.findDriver(modbus.sMaker, modbus.sModel);
+        if (driver)
+            modbus.driver = *driver;
+        modbus.nStation = 1;
+        modbus.nTimeout = 200;
+        modbus.nMaxRwLen = 64;
+        modbus.nRetryTimes = 3;
+        modbus.nIntervalTime = 12;
+        port.vProtocols.append(modbus);
+        settings.vLinkPorts.append(port);
+
+        sys.sFirstScene = QStringLiteral("Main");
+        sys.sUserPWD = { "1", "2", "3", "4", "5", "6", "7", "8" };
+        // the current screen reported at its default address, LW0
+        sys.panelStatus.bCurSceneId = 1;
+        // a bit alarm on coil 0X3 that opens the alarm screen
+        sys.bitAlarms.sReadAddr = plc("0X", 3, false);
+        sys.bitAlarms.nReadLen = 1;
+        sys.bitAlarms.jumpScreens = { QStringLiteral("Alarm") };
+        sys.bitAlarms.backScreens = { QStringLiteral("Alarm") };
+        sys.bitAlarms.messages = { BitAlarmRow { 1, QStringLiteral("Tank full") } };
+        // LW0 copied to the slave's 4X20 again and again
+        DataTransferRecord copy;
+        copy.nDataType = 1;
+        copy.nDataLen = 1;
+        copy.nTriggerType = 0;
+        copy.nTimeInterval = 1;
+        copy.sourceAddr = local("LW", 0, true);
+        copy.targetAddr = plc("4X", 20, true);
+        sys.dataTransfers = { copy };
+
+        scenes << scene("Spare", 9, 0, QRectF(0, 0, 800, 480), QColor(255, 255, 255));
+        ZudDrawScene* main = scene("Main", 3, 0, QRectF(0, 0, 800, 480), QColor(250, 250, 220));
+        main->addSceneItem(lamp(plc("0X", 1, false), 100, 60), 1);
+        main->addSceneItem(lamp(local("LB", 100, false), 250, 60), 2);
+        main->addSceneItem(display(plc("4X", 5, true), 100, 250), 3);
+        main->addSceneItem(display(local("LW", 100, true), 300, 250), 4);
+        main->addSceneItem(display(plc("3X", 7, true), 100, 330), 5);
+        main->addSceneItem(display(local("LW", 101, true), 300, 330), 6);
+        main->addSceneItem(opener(QStringLiteral("Pop"), 600, 60), 7);
+        scenes << main;
+        ZudDrawScene* pop = scene("Pop", 5, 1, QRectF(0, 0, 300, 200), QColor(220, 220, 250));
+        pop->m_windowPos = QPoint(450, 220);
+        pop->addSceneItem(display(plc("4X", 6, true), 20, 20), 1);
+        pop->addSceneItem(display(local("LW", 102, true), 20, 110), 2);
+        scenes << pop;
+        scenes << scene("Alarm", 7, 0, QRectF(0, 0, 800, 480), QColor(230, 40, 40));
+    }
+    ~Project() { qDeleteAll(scenes); }
+};
+
+// A PLC-bound part and, `offset` away, its twin on the panel's own register.
+struct Twin
+{
+    QRect area;
+    QPoint offset;
+};
+
+int differing(const Twin& t)
+{
+    int n = 0;
+    for (int y = t.area.top(); y <= t.area.bottom(); ++y)
+        for (int x = t.area.left(); x <= t.area.right(); ++x)
+            n += rt_test_pixel(x, y) != rt_test_pixel(x + t.offset.x(), y + t.offset.y()) ? 1 : 0;
+    return n;
+}
+
+bool showsTwin(const Twin& t)
+{
+    return differing(t) == 0;
+}
+
+QString report(const QList<Twin>& twins)
+{
+    QStringList counts;
+    for (const Twin& t : twins)
+        counts << QString::number(differing(t));
+    return counts.join(' ') + QStringLiteral(" pixels differ from the twins");
+}
+
+void tap(int x, int y)
+{
+    rt_test_press(x, y);
+    pump(120);
+    rt_test_release();
+    pump(400);
+}
+
+} // namespace
+
+class TestOnlineSimulation : public QObject
+{
+    Q_OBJECT
+
+    ModbusPeer m_peer;
+
+private slots:
+    void cleanup()
+    {
+        rt_test_stop();
+        m_peer.stop();
+        qunsetenv("PANELWEFT_COM1");
+    }
+
+    void designedProjectRunsAgainstASlave()
+    {
+        Project p;
+        QTemporaryDir dir;
+        CompileFolder folder(dir.path());
+        CompileContext ctx;
+        ctx.sys = &p.sys;
+        ctx.settings = &p.settings;
+        ctx.folder = &folder;
+        ctx.model.Device = 1;
+        ctx.projectFile = dir.filePath("online.pnw");
+        QFile project(ctx.projectFile);
+        QVERIFY(project.open(QIODevice::WriteOnly));
+        project.write("PanelWeft project");
+        project.close();
+        QStringList messages;
+        ctx.message = [&](const QString& m, MSG_TYPE k) { messages << QString::number(k) + m; };
+        QVERIFY2(CompileSession::compileHere(ctx, p.scenes, {}), qPrintable(messages.join('\n')));
+
+        QVERIFY(m_peer.start());
+        qputenv("PANELWEFT_COM1", QByteArray(m_peer.slaveName()));
+        modbus_mapping_t* slave = m_peer.map();
+        slave->tab_bits[0] = 1; // 0X1
+        slave->tab_registers[4] = 1234; // 4X5
+        slave->tab_input_registers[6] = 4321; // 3X7
+        slave->tab_registers[5] = 555; // 4X6
+        QCOMPARE(rt_test_start(dir.path().toUtf8().constData(),
+                     qgetenv("PANELWEFT_PROGRAM_DIR").constData(), 800, 480, 1),
+            1);
+        rt_test_set_local_bit(100, 1);
+        rt_test_set_local_word(100, 1234);
+        rt_test_set_local_word(101, 4321);
+        rt_test_set_local_word(102, 555);
+        pump(2100);
+
+        // the lamp and the numbers show what the slave holds
+        const Twin lampArea { QRect(100, 60, 100, 100), QPoint(150, 0) };
+        const Twin word { QRect(100, 250, 120, 50), QPoint(200, 0) };
+        const Twin input { QRect(100, 330, 120, 50), QPoint(200, 0) };
+        const Twin popupWord { QRect(470, 240, 120, 50), QPoint(0, 90) };
+        QVERIFY2(pumpUntil([&] { return showsTwin(lampArea) && showsTwin(word) && showsTwin(input); },
+                     6000),
+            qPrintable(report({ lampArea, word, input })));
+        QVERIFY(rt_test_pixel(150, 110) != rt_test_pixel(20, 20)); // drawn, not background
+        // the current screen (index 1) reaches LW0 and, copied, the slave
+        QCOMPARE(rt_test_local_word(0), uint16_t(1));
+        QVERIFY(pumpUntil([slave] { return slave->tab_registers[19] == 1; }, 12000));
+
+        // ... and follow it: the twins change first, then the slave
+        rt_test_set_local_bit(100, 0);
+        rt_test_set_local_word(100, 77);
+        rt_test_set_local_word(101, 9);
+        QVERIFY2(pumpUntil([&] { return !showsTwin(lampArea) && !showsTwin(word) && !showsTwin(input); },
+                     6000),
+            qPrintable(report({ lampArea, word, input })));
+        slave->tab_bits[0] = 0;
+        slave->tab_registers[4] = 77;
+        slave->tab_input_registers[6] = 9;
+        QVERIFY2(pumpUntil([&] { return showsTwin(lampArea) && showsTwin(word) && showsTwin(input); },
+                     6000),
+            qPrintable(report({ lampArea, word, input })));
+
+        // the popup's display gets its value and follows it
+        tap(650, 110);
+        QVERIFY(pumpUntil([] { return rt_test_local_word(0) == 2; }, 4000));
+        QVERIFY2(pumpUntil([&] { return showsTwin(popupWord); }, 6000),
+            qPrintable(report({ popupWord })));
+        rt_test_set_local_word(102, 556);
+        QVERIFY(pumpUntil([&] { return !showsTwin(popupWord); }, 6000));
+        slave->tab_registers[5] = 556;
+        QVERIFY2(pumpUntil([&] { return showsTwin(popupWord); }, 6000),
+            qPrintable(report({ popupWord })));
+
+        // the alarm closes the popup and opens its screen
+        slave->tab_bits[2] = 1; // 0X3
+        QVERIFY(pumpUntil([] { return rt_test_local_word(0) == 3; }, 12000));
+        pump(1000);
+        // the alarm screen's red, also where the popup was
+        for (const QPoint at : { QPoint(790, 240), QPoint(600, 300) }) {
+            const quint32 c = rt_test_pixel(at.x(), at.y());
+            QVERIFY2(qRed(c) > 200 && qGreen(c) < 80, qPrintable(QString::number(c, 16)));
+        }
+        QVERIFY(pumpUntil([slave] { return slave->tab_registers[19] == 3; }, 12000));
+
+        rt_test_port_info_t info;
+        rt_test_port_info(1, &info);
+        QCOMPARE(info.replies_bad, 0u);
+        QVERIFY(info.status[0] == 0);
+    }
+};
+
+QTEST_MAIN(TestOnlineSimulation)
+#include "tst_onlinesimulation.moc"
