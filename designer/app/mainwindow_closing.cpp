@@ -2,6 +2,7 @@
 // and remember the interface language for the next start.
 #include "app/mainwindow.h"
 
+#include "app/buildcontroller.h"
 #include "app/startup.h"
 #include "base/prompter.h"
 #include "document/projectsession.h"
@@ -42,7 +43,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
             return;
         }
     }
-    cancelCompile();
+    m_build->cancelCompile();
     event->accept();
     Startup::writeInterfaceLanguage(ui->action_chinese->isChecked());
 }

@@ -1,6 +1,7 @@
 // Macro commands of the main window: they only open the macro editor and
 // the macro list dialogs on the open project.
 #include "app/mainwindow.h"
+#include "app/messagepane.h"
 #include "app/mydockwidget.h"
 #include "app/projecttreecontroller.h"
 #include "app/startup.h"
@@ -76,35 +77,19 @@ void MainWindow::on_action_macro_find_triggered()
     if (!accepted)
         return;
     const bool english = bEnglishUi;
-    const double f = DialogScaler::screenDpiFactor();
-    const int rowHeight = int(std::trunc(20 * f));
-    msgTargets.clear();
-    messageTable->setRowCount(0);
-    messageTable->setColumnCount(1);
-    messageTable->setColumnWidth(0, int(std::trunc(2000 * f)));
-    const auto addRow = [&](const QString& text) {
-        const int row = messageTable->rowCount();
-        messageTable->insertRow(row);
-        messageTable->setRowHeight(row, rowHeight);
-        messageTable->setItem(row, 0, new QTableWidgetItem(text));
-        return row;
-    };
-    addRow(english ? QStringLiteral("Are looking for macro instruction:") + name
+    m_messages->startList();
+    m_messages->appendRow(english ? QStringLiteral("Are looking for macro instruction:") + name
                 + QStringLiteral("( library)...")
-                   : QStringLiteral("正在查找宏指令:") + name + QStringLiteral("(库名)..."));
-    if (messageDock && messageDock->isHidden()) {
-        messageDock->show();
-        ui->action_information_output->setChecked(true);
-    }
+                                  : QStringLiteral("正在查找宏指令:") + name + QStringLiteral("(库名)..."));
     const QStringList found = MacroUse::find(name, m_session->scenes(), *m_session->settings());
     for (const QString& text : found)
-        addRow(text);
+        m_messages->appendRow(text);
     const QString summary = !found.isEmpty()
         ? QString::number(found.size())
             + (english ? QStringLiteral(" is finding.") : QStringLiteral(" 个结果被找到."))
         : (english ? QStringLiteral("Could not find the corresponding script")
                    : QStringLiteral("没有找到对应的脚本 !"));
-    messageTable->setCurrentCell(addRow(summary), 0);
+    m_messages->selectRow(m_messages->appendRow(summary));
 }
 
 void MainWindow::on_action_GlobalMacro_triggered()

@@ -3,6 +3,8 @@
 #include "app/mainwindow.h"
 
 #include "app/mainwindowproject.h"
+#include "app/buildcontroller.h"
+#include "app/messagepane.h"
 #include "app/mydockwidget.h"
 #include "app/qfilepassworddlg.h"
 #include "app/qnewprodlgex.h"
@@ -65,7 +67,7 @@ void box(MainWindow* w, QMessageBox::Icon icon, const QString& title, const QStr
 
 bool compiling(const MainWindow* w)
 {
-    return w->compileThread && w->compileThread->isRunning();
+    return w->build().isCompiling();
 }
 
 void fillStates(QComboBox* states)
@@ -134,10 +136,7 @@ QString displayPath(const QString& path)
 
 void MainWindow::newProjectData()
 {
-    if (simulatorProcess) {
-        simulatorProcess->deleteLater();
-        simulatorProcess = nullptr;
-    }
+    m_build->retireSimulator();
     m_session->resetRecords();
     setWindowTitle(QStringLiteral("PanelWeft"));
 }
@@ -245,7 +244,7 @@ void MainWindow::createprodlg()
         }
         closeLoaded(this);
         st.bOpenedFile = false;
-        clearMessage();
+        m_messages->clearMessage();
         newProjectData();
         fillLanguages(this);
     }
@@ -397,11 +396,8 @@ void MainWindow::createopenprodlg(const QString& path)
     if (languageCombo)
         languageCombo->clear();
     clearResourceFolder();
-    clearMessage();
-    if (simulatorProcess) {
-        simulatorProcess->deleteLater();
-        simulatorProcess = nullptr;
-    }
+    m_messages->clearMessage();
+    m_build->retireSimulator();
     m_session->adopt(scratch);
     const int fileVersion = m_session->document().fileFormatVersion;
     addRecentFile(file);
@@ -551,7 +547,7 @@ void MainWindow::on_action_save_as_triggered()
 
 void MainWindow::closeProject()
 {
-    cancelCompile();
+    m_build->cancelCompile();
     const bool asked = m_session->isModified();
     if (asked) {
         const QMessageBox::StandardButton answer = askSave(this, false);
@@ -575,6 +571,6 @@ void MainWindow::closeProject()
     }
     if (QAction* tool = findChild<QAction*>(QStringLiteral("action_tool")))
         tool->setChecked(false);
-    clearMessage();
+    m_messages->clearMessage();
     setWindowTitle(QStringLiteral("PanelWeft"));
 }

@@ -2,6 +2,7 @@
 // the screen selector and tabs, and the next, previous and move commands.
 #include "app/mainwindow.h"
 
+#include "app/buildcontroller.h"
 #include "app/mainwindowproject.h"
 #include "app/projecttreecontroller.h"
 #include "app/scenedialogs.h"
@@ -120,7 +121,7 @@ void MainWindow::createProjectTree()
     catalogues.models = &panelModelInfos;
     m_treeController = new ProjectTreeController(
         *m_tree, *m_session, catalogues, this, this);
-    m_treeController->setBusyCheck([this] { return m_compiling; });
+    m_treeController->setBusyCheck([this] { return m_build->isCompiling(); });
     connect(m_treeController, &ProjectTreeController::requested, this,
         [this](ProjectTreeController::Request request, QTreeWidgetItem* node, int position) {
             onTreeRequest(int(request), node, position);

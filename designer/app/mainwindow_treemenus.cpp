@@ -1,6 +1,7 @@
 // The project tree's clicks, double clicks and context menus, and the
 // keyboard, start-screen, recipe and data-log entries behind them.
 #include "app/mainwindow.h"
+#include "app/buildcontroller.h"
 
 #include "app/mainwindowproject.h"
 #include "app/midifylogo.h"
@@ -85,7 +86,7 @@ ZudDrawScene* selectEntryScene(MainWindow* w, const QString& text, bool tabs)
 
 void MainWindow::SlotItemClicked0(QTreeWidgetItem* node, int)
 {
-    if (!node || !m_tree || m_compiling || QApplication::mouseButtons() != Qt::LeftButton)
+    if (!node || !m_tree || m_build->isCompiling() || QApplication::mouseButtons() != Qt::LeftButton)
         return;
     const ProjectTree::Node parent = m_tree->parentNode(node);
     if (parent == ProjectTree::Screens || parent == ProjectTree::Windows

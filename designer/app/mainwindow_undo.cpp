@@ -133,17 +133,3 @@ void MainWindow::polygonchanged(
 {
     undoStack->push(new PolygonItemCommand(scene, item, oldPolygon, newPolygon));
 }
-
-// ---- state switches requested by the compile thread ------------------------------
-
-void MainWindow::RedrawItemChange(QItemGroup* item, int state, int language)
-{
-    if (item)
-        item->setStateAndLanguage(state, language);
-}
-
-void MainWindow::RedrawItemPicChange(QItemGroup* item, int state, int language)
-{
-    if (item)
-        item->setState(state, language);
-}

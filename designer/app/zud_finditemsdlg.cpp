@@ -1,6 +1,7 @@
 #include "app/zud_finditemsdlg.h"
 
 #include "app/mainwindow.h"
+#include "app/messagepane.h"
 #include "base/dialogscaler.h"
 #include "base/uilanguage.h"
 #include "editor/zuddrawscene.h"
@@ -161,7 +162,7 @@ void Zud_FindItemsDlg::fillTable()
     table->setColumnWidth(2, int(500 * f));
     table->setRowCount(0);
     if (pMainWindow)
-        pMainWindow->msgTargets.clear();
+        pMainWindow->messages().targets().clear();
     table->clear();
     const bool en = bEnglishUi;
     table->setHorizontalHeaderLabels({ en ? tr("ScreenName") : tr("画面名称"),
@@ -207,7 +208,7 @@ void Zud_FindItemsDlg::fillTable()
             table->setItem(row, 0, new QTableWidgetItem(scene->m_name));
             table->setItem(row, 1, new QTableWidgetItem(itemKindName(item)));
             table->setItem(row, 2, new QTableWidgetItem(info));
-            pMainWindow->msgTargets.set(row, scene, item);
+            pMainWindow->messages().targets().set(row, scene, item);
             ++row;
         }
     }
@@ -237,7 +238,7 @@ void Zud_FindItemsDlg::on_m_table_cellClicked(int row, int column)
 {
     if (!pMainWindow || !ui->m_table->item(row, column))
         return;
-    const MessageTargets::Resolved target = pMainWindow->msgTargets.resolve(row);
+    const MessageTargets::Resolved target = pMainWindow->messages().targets().resolve(row);
     if (!target.item || !target.scene)
         return;
     const int sceneIndex = pMainWindow->session().scenes().indexOf(target.scene);

@@ -1,6 +1,7 @@
 // The main window's editing commands on an open project: the view after New,
 // zoom and grid, tool choice, align and same size, group, lock, select all,
 // reverse selection, delete and the position and size fields.
+#include "app/buildcontroller.h"
 #include "app/mainwindow.h"
 #include "base/prompter.h"
 #include "commands_fixture.h"
@@ -193,10 +194,10 @@ void TestEditCommands::toolChoice()
     ZudDrawTool::s_drawing = 0;
 
     ZudDrawTool::s_drawMode = 0;
-    w->m_compiling = true;
+    w->build().setCompiling(true);
     QVERIFY(QMetaObject::invokeMethod(w, name.constData()));
     QCOMPARE(ZudDrawTool::s_drawMode, blockedByCompile ? 0 : mode);
-    w->m_compiling = false;
+    w->build().setCompiling(false);
 }
 
 void TestEditCommands::alignLeft()
@@ -276,9 +277,9 @@ void TestEditCommands::groupAndUngroup()
 
     // Nothing while a compile runs.
     m_editor->select({ a, b });
-    w->m_compiling = true;
+    w->build().setCompiling(true);
     w->OnGroupItem();
-    w->m_compiling = false;
+    w->build().setCompiling(false);
     QCOMPARE(w->undoStack->count(), before + 2);
 }
 
@@ -380,9 +381,9 @@ void TestEditCommands::deleteCommand()
     m_editor->select({ a });
     const int before = w->undoStack->count();
 
-    w->m_compiling = true;
+    w->build().setCompiling(true);
     w->OnDeleteItem();
-    w->m_compiling = false;
+    w->build().setCompiling(false);
     QCOMPARE(a->scene(), scene);
     QCOMPARE(w->undoStack->count(), before);
 

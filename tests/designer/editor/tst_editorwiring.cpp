@@ -5,6 +5,7 @@
 #include "commands_fixture.h"
 #include "scene_fixture.h"
 
+#include "app/buildcontroller.h"
 #include "app/mainwindow.h"
 #include "base/prompter.h"
 #include "editor/zuddrawscene.h"
@@ -132,9 +133,9 @@ void TestEditorWiring::hooksReachMainWindow()
     QVERIFY(h.makeUniqueItemName);
 
     QVERIFY(!h.compiling());
-    window()->m_compiling = true;
+    window()->build().setCompiling(true);
     QVERIFY(h.compiling());
-    window()->m_compiling = false;
+    window()->build().setCompiling(false);
 
     PanelModelInfo info;
     info.NumberSize = QSize(210, 120);
@@ -174,7 +175,7 @@ void TestEditorWiring::doubleClickIgnoredWhileCompiling()
         return int(QDialog::Rejected);
     });
     for (bool compiling : { true, false }) {
-        window()->m_compiling = compiling;
+        window()->build().setCompiling(compiling);
         QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMouseDoubleClick);
         event.setScenePos(QPointF(40, 40));
         event.setButton(Qt::LeftButton);

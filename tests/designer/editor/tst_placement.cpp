@@ -2,6 +2,7 @@
 // and by drag, the rules of some kinds, the creation preconditions, and the
 // ways a placement wait ends (Escape, Ctrl+Z, another screen, closing).
 #include "../shared/kindstandin.h"
+#include "app/buildcontroller.h"
 #include "app/mainwindow.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
@@ -343,9 +344,9 @@ void TestPlacement::blockedWhileDrawing()
     ZudDrawTool::s_drawing = 1;
     QVERIFY(w->creationBlocked());
     ZudDrawTool::s_drawing = 0;
-    w->m_compiling = true;
+    w->build().setCompiling(true);
     QVERIFY(w->creationBlocked());
-    w->m_compiling = false;
+    w->build().setCompiling(false);
     QVERIFY(!w->creationBlocked());
 }
 
@@ -499,9 +500,9 @@ void TestPlacement::creationSlots()
     ZudDrawTool::s_drawing = 1;
     QVERIFY(QMetaObject::invokeMethod(w, slot.constData()));
     ZudDrawTool::s_drawing = 0;
-    w->m_compiling = true;
+    w->build().setCompiling(true);
     QVERIFY(QMetaObject::invokeMethod(w, slot.constData()));
-    w->m_compiling = false;
+    w->build().setCompiling(false);
     QCOMPARE(runs, 2);
 }
 

@@ -2,6 +2,7 @@
 // Save, Close and Open giving back the same project; refused files that
 // change nothing; failed saves; the recent-file list; the dialogs.
 #include "app/mainwindow.h"
+#include "app/messagepane.h"
 #include "app/mainwindowproject.h"
 #include "app/midifylogo.h"
 #include "app/mydockwidget.h"
@@ -265,8 +266,8 @@ void TestProjectCommands::newProjectShowsItsTree()
     const QString path = m_home->path() + "/Demo.pnw";
     w->closeProject();
     w->createopenprodlg(path);
-    w->MessageOut("row", MSG_NORMAL);
-    w->MsgOutputListDoubleClicked(w->messageTable->rowCount() - 1, 0);
+    w->messages().MessageOut("row", MSG_NORMAL);
+    w->messages().MsgOutputListDoubleClicked(w->messages().table()->rowCount() - 1, 0);
     QVERIFY2(!w->windowTitle().contains(".pnw.pnw"), qPrintable(w->windowTitle()));
     QVERIFY2(w->windowTitle().endsWith("Demo.pnw--Screen1"), qPrintable(w->windowTitle()));
 }

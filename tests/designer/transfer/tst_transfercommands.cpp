@@ -1,7 +1,9 @@
 // The main window's download command: it compiles a changed project and
 // opens the download dialog only once the packages and their digest exist;
 // the dialog then downloads the project to the virtual panel.
+#include "app/buildcontroller.h"
 #include "app/mainwindow.h"
+#include "app/messagepane.h"
 #include "base/apppaths.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
@@ -66,7 +68,7 @@ private slots:
                 return int(QDialog::Rejected);
             opened = true;
             packagesThere = fileDigestMatches(
-                w.archiveMd5, QDir(AppPaths::compileDir()).filePath("load.zud"));
+                w.build().archiveMd5(), QDir(AppPaths::compileDir()).filePath("load.zud"));
             dlg->m_downloadbtn->click();
             QTest::qWaitFor([dlg] { return dlg->worker()->isFinished(); }, 60000);
             QCoreApplication::processEvents();
@@ -75,13 +77,13 @@ private slots:
             return int(QDialog::Rejected);
         });
         w.session().setNeedsCompile();
-        w.USB_DownLoad();
-        QVERIFY(w.m_compiling);
+        w.build().USB_DownLoad();
+        QVERIFY(w.build().isCompiling());
         auto pane = [&w] {
             QStringList rows;
-            for (int i = 0; w.messageTable && i < w.messageTable->rowCount(); ++i)
+            for (int i = 0; w.messages().table() && i < w.messages().table()->rowCount(); ++i)
                 rows.append(
-                    w.messageTable->item(i, 0) ? w.messageTable->item(i, 0)->text() : QString());
+                    w.messages().table()->item(i, 0) ? w.messages().table()->item(i, 0)->text() : QString());
             return rows.join('\n');
         };
         QVERIFY2(QTest::qWaitFor([&opened] { return opened; }, 120000), qPrintable(pane()));
