@@ -2,7 +2,10 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcAddrLib, "panelweft.addrlib")
+// Warnings and above by default: a grammar traces every address it checks,
+// which floods the caller's debug stream and slows a whole-project check
+// about tenfold.
+Q_LOGGING_CATEGORY(lcAddrLib, "panelweft.addrlib", QtWarningMsg)
 
 void addrTrace(const char* what, int value)
 {

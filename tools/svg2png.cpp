@@ -1,6 +1,7 @@
-// Renders an SVG drawing to a PNG file: svg2png <in.svg> <out.png> [width height]
+// Renders an SVG drawing to a picture file: svg2png <in.svg> <out> [width height]
 // Shipped pictures are drawn as SVG and turned into the PNG files that the
-// program folder holds.
+// program folder holds; an output named ".jpg" or ".ico" gets that format
+// (a JPEG on white, since it has no transparency).
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -29,14 +30,16 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "svg2png: empty picture size\n");
         return 1;
     }
+    const QString suffix = QFileInfo(args.at(2)).suffix().toLower();
+    const char* format = suffix == QLatin1String("jpg") ? "JPG" : suffix == QLatin1String("ico") ? "ICO" : "PNG";
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    image.fill(qstrcmp(format, "JPG") == 0 ? Qt::white : Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     renderer.render(&painter);
     painter.end();
     QDir().mkpath(QFileInfo(args.at(2)).absolutePath());
-    if (!image.save(args.at(2), "PNG")) {
+    if (!image.save(args.at(2), format)) {
         std::fprintf(stderr, "svg2png: cannot write %s\n", qPrintable(args.at(2)));
         return 1;
     }

@@ -2,6 +2,7 @@
 
 #include "app/startup.h"
 #include "base/helplauncher.h"
+#include "base/uilanguage.h"
 #include "plc/addresscheck.h"
 #include "plc/addressinputdialog.h"
 
@@ -16,10 +17,7 @@
 
 namespace {
 
-QString t(const char* en, const char* zh)
-{
-    return QString::fromUtf8(bEnglishUi ? en : zh);
-}
+using UiLanguage::pick;
 
 } // namespace
 
@@ -29,16 +27,16 @@ AddressEntriesDialog::AddressEntriesDialog(QWidget* parent, const char* titleEn,
     : QDialog(parent)
     , m_helpTopic(helpTopic)
 {
-    setWindowTitle(t(titleEn, titleZh));
+    setWindowTitle(pick(titleEn, titleZh));
     auto* top = new QVBoxLayout(this);
-    auto* group = new QGroupBox(groupEn ? t(groupEn, groupZh) : QString(), this);
+    auto* group = new QGroupBox(groupEn ? pick(groupEn, groupZh) : QString(), this);
     group->setObjectName(QStringLiteral("groupBox"));
     auto* grid = new QGridLayout(group);
     top->addWidget(group);
     for (int i = 0; i < entries.size(); ++i) {
         Row row;
         row.entry = entries.at(i);
-        row.check = new QCheckBox(t(row.entry.checkEn, row.entry.checkZh), group);
+        row.check = new QCheckBox(pick(row.entry.checkEn, row.entry.checkZh), group);
         row.check->setObjectName(QLatin1String(row.entry.checkName));
         row.edit = new QLineEdit(group);
         row.edit->setObjectName(QLatin1String(row.entry.editName));
@@ -66,9 +64,9 @@ AddressEntriesDialog::AddressEntriesDialog(QWidget* parent, const char* titleEn,
     auto* buttons = new QDialogButtonBox(
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
     buttons->setObjectName(QStringLiteral("buttonBox"));
-    buttons->button(QDialogButtonBox::Ok)->setText(t("OK", "确定"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(t("Cancel", "取消"));
-    buttons->button(QDialogButtonBox::Help)->setText(t("Help", "帮助"));
+    buttons->button(QDialogButtonBox::Ok)->setText(pick("OK", "确定"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(pick("Cancel", "取消"));
+    buttons->button(QDialogButtonBox::Help)->setText(pick("Help", "帮助"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(buttons, &QDialogButtonBox::helpRequested, this,
@@ -89,7 +87,7 @@ void AddressEntriesDialog::accept()
     for (Row& row : m_rows) {
         if (row.check->isChecked()
             && !checkAddressField(
-                nullptr, row.working, t(row.entry.labelEn, row.entry.labelZh), row.edit, 1))
+                nullptr, row.working, pick(row.entry.labelEn, row.entry.labelZh), row.edit, 1))
             return;
     }
     for (Row& row : m_rows) {

@@ -2,6 +2,7 @@
 
 #include "app/downloadjobbuilder.h"
 #include "app/messagepane.h"
+#include "app/paneltargets.h"
 #include "base/apppaths.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
@@ -584,7 +585,7 @@ void BuildController::StartDownload()
 void BuildController::startSimulation(int form)
 {
     const auto which = SimulationLauncher::Form(form);
-    const PanelModelInfo model = projectModel();
+    const PanelTarget model = panelTarget(projectModel());
     QProcess* old = m_simulator;
     m_simulator = SimulationLauncher::start(which, model, AppPaths::programDir(), AppPaths::workDir());
     // The earlier simulation ends once the new one runs.
@@ -637,9 +638,7 @@ void BuildController::downFinished() { }
 
 void BuildController::OnCreatUploadDlg()
 {
-    static const QMap<QString, PanelModelInfo> none;
-    auto* dialog = new QUpLoadDlgEx(
-        m_catalogues.models ? *m_catalogues.models : none, bEnglishUi != 0, m_parent);
+    auto* dialog = new QUpLoadDlgEx(bEnglishUi != 0, m_parent);
     Prompter::execDialog(*dialog);
     dialog->deleteLater();
 }
@@ -648,10 +647,9 @@ void BuildController::UpGrade()
 {
     const ProjectSettings* s = m_session.settings();
     const QString name = s->sPanelModel;
-    const PanelModelInfo model = projectModel();
-    const LinkPort* first = s->vLinkPorts.isEmpty() ? nullptr : &s->vLinkPorts.first();
-    auto* dialog
-        = new UpGradeDlg(name, &model, first, m_lastUpgradePath, bEnglishUi != 0, m_parent);
+    const int baud = s->vLinkPorts.isEmpty() ? 9600 : s->vLinkPorts.first().nBaudRate;
+    auto* dialog = new UpGradeDlg(
+        name, panelTarget(projectModel()), baud, m_lastUpgradePath, bEnglishUi != 0, m_parent);
     Prompter::execDialog(*dialog);
     if (!dialog->rememberedPath.isEmpty())
         m_lastUpgradePath = dialog->rememberedPath;

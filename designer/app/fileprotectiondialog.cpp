@@ -3,6 +3,7 @@
 #include "base/helplauncher.h"
 #include "base/prompter.h"
 #include "app/startup.h"
+#include "base/uilanguage.h"
 #include "project/filepassword.h"
 
 #include <QCheckBox>
@@ -16,10 +17,7 @@
 
 namespace {
 
-QString t(const char* en, const char* zh)
-{
-    return QString::fromUtf8(bEnglishUi ? en : zh);
-}
+using UiLanguage::pick;
 
 } // namespace
 
@@ -28,9 +26,9 @@ FileProtectionDialog::FileProtectionDialog(QWidget* parent, quint8* usePassword,
     , m_use(usePassword)
     , m_password(password)
 {
-    setWindowTitle(t("Protect File", "保护文件"));
+    setWindowTitle(pick("Protect File", "保护文件"));
     auto* top = new QVBoxLayout(this);
-    m_check = new QCheckBox(t("Use Password To Protect File", "使用密码保护文件"), this);
+    m_check = new QCheckBox(pick("Use Password To Protect File", "使用密码保护文件"), this);
     m_check->setObjectName(QStringLiteral("bUsePWD"));
     top->addWidget(m_check);
     auto* form = new QFormLayout;
@@ -40,15 +38,16 @@ FileProtectionDialog::FileProtectionDialog(QWidget* parent, quint8* usePassword,
     m_edit->setMaxLength(11);
     m_edit->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[a-zA-Z0-9]+$")), m_edit));
-    m_edit->setToolTip(t("Valid characters :0-9, upper and lower case letters, maximum length 11",
-        "有效字符:0-9，大小写字母，最大长度11"));
-    form->addRow(t("Password:", "密码："), m_edit);
+    m_edit->setToolTip(
+        pick("Valid characters :0-9, upper and lower case letters, maximum length 11",
+            "有效字符:0-9，大小写字母，最大长度11"));
+    form->addRow(pick("Password:", "密码："), m_edit);
     top->addLayout(form);
     auto* note
-        = new QLabel(t("After the file to encrypted password to open, Please remember your "
-                       "password;Passwords are case sensitive. "
-                       "The password protects opening the project in the designer; it does not "
-                       "encrypt the file's bytes.",
+        = new QLabel(pick("After the file to encrypted password to open, Please remember your "
+                          "password;Passwords are case sensitive. "
+                          "The password protects opening the project in the designer; it does not "
+                          "encrypt the file's bytes.",
                          "设置密码后，该文件需要密码才能打开，请牢记您的密码。（密码区分大小写）"
                          "该密码只保护在组态软件中打开工程，不加密文件内容。"),
             this);
@@ -57,9 +56,9 @@ FileProtectionDialog::FileProtectionDialog(QWidget* parent, quint8* usePassword,
     auto* buttons = new QDialogButtonBox(
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
     buttons->setObjectName(QStringLiteral("buttonBox"));
-    buttons->button(QDialogButtonBox::Ok)->setText(t("OK", "确定"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(t("Cancel", "取消"));
-    buttons->button(QDialogButtonBox::Help)->setText(t("Help", "帮助"));
+    buttons->button(QDialogButtonBox::Ok)->setText(pick("OK", "确定"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(pick("Cancel", "取消"));
+    buttons->button(QDialogButtonBox::Help)->setText(pick("Help", "帮助"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     top->addWidget(buttons);
@@ -70,7 +69,7 @@ FileProtectionDialog::FileProtectionDialog(QWidget* parent, quint8* usePassword,
     // keeps the stored password.
     m_edit->setEnabled(m_check->isChecked());
     m_edit->setPlaceholderText(
-        m_password && !m_password->isEmpty() ? t("(unchanged)", "（不变）") : QString());
+        m_password && !m_password->isEmpty() ? pick("(unchanged)", "（不变）") : QString());
     connect(m_check, &QCheckBox::toggled, m_edit, &QWidget::setEnabled);
 }
 
@@ -79,7 +78,7 @@ void FileProtectionDialog::accept()
     const bool on = m_check->isChecked();
     const bool haveStored = m_password && !m_password->isEmpty();
     if (on && m_edit->text().isEmpty() && !haveStored) {
-        Prompter::warning(this, t("Password cannot be empty!", "密码不能为空！"));
+        Prompter::warning(this, pick("Password cannot be empty!", "密码不能为空！"));
         m_edit->setFocus();
         return;
     }

@@ -2,6 +2,8 @@
 // and the project-wide address-use list.
 #include "app/mainwindow.h"
 
+#include "app/messagepane.h"
+#include "base/uilanguage.h"
 #include "editor/zuddrawscene.h"
 #include "items/gallerypaths.h"
 #include "items/qitemgroup.h"
@@ -18,9 +20,17 @@ constexpr qint64 kMaxImportedPicture = 64 * 1024 * 1024;
 
 } // namespace
 
-QString MainWindow::resolveLibraryPicture(const QString& storedPath, int&) const
+QString MainWindow::resolveLibraryPicture(const QString& storedPath, int& sourceFlag) const
 {
-    return GalleryPaths::resolve(storedPath);
+    const GalleryPaths::Resolution r
+        = GalleryPaths::resolvePicture(storedPath, sourceFlag, bEnglishUi != 0);
+    if (r.outcome == GalleryPaths::Outcome::Found || r.outcome == GalleryPaths::Outcome::Unchanged)
+        return r.file;
+    // The stand-in is drawn by the control; the stored text stays so that a
+    // save keeps it.
+    m_messages->post(
+        UiLanguage::pick("Picture not found: ", "图片未找到：") + storedPath, MSG_WARNING);
+    return QString();
 }
 
 void MainWindow::collectAddressUse()

@@ -8,11 +8,12 @@
 #include "base/dialogscaler.h"
 #include "base/helplauncher.h"
 #include "base/prompter.h"
-#include "controls/switch/macrosource.h"
+#include "controls/common/macrosource.h"
 #include "editor/zuddrawscene.h"
 #include "macros/macrobinding.h"
 #include "macros/macroedit.h"
 #include "macros/macrouse.h"
+#include "macros/scriptrecord.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
 #include "ui_mainwindow.h"
@@ -42,10 +43,21 @@ MacroBinding macroBinding(MainWindow& w)
 // The controls' dialogs offer this window's macros.
 void installControlMacroSource(MainWindow* w)
 {
-    if (w)
-        MacroSource::install([w] { return macroBinding(*w); });
-    else
-        MacroSource::install(nullptr);
+    ControlMacros macros;
+    if (w) {
+        macros.compiledNames = [w] { return macroBinding(*w).compiledMacros(); };
+        macros.reference = [w](const QString& name, const QString& otherName) {
+            for (const ScriptRecord& r : std::as_const(w->session().scripts())) {
+                if (r.name == name || (!otherName.isEmpty() && r.name == otherName))
+                    return r.isCompiled() ? 1 : 0;
+            }
+            return -1;
+        };
+        macros.writeMacro = [w](QWidget* parent, const QString& title) {
+            return macroBinding(*w).writeMacro(parent, title);
+        };
+    }
+    MacroSource::install(std::move(macros));
 }
 
 void MainWindow::slotOpenMacro()

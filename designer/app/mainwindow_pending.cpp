@@ -2,9 +2,6 @@
 // connected already; each subsystem gives its slot a body when it arrives.
 #include "app/mainwindow.h"
 
-// Address and text search, macros.
-void MainWindow::OnTextViewDlg() { }
-
 // Picture library.
 void MainWindow::on_action_ProLib_triggered() { }
 

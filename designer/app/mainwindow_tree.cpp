@@ -8,6 +8,8 @@
 #include "app/scenedialogs.h"
 #include "app/startup.h"
 #include "base/prompter.h"
+#include "controls/common/colourswatch.h"
+#include "controls/common/picturechooser.h"
 #include "editor/mygraphicsview.h"
 #include "editor/projecttree.h"
 #include "editor/scenelistedit.h"
@@ -16,12 +18,10 @@
 #include "project/projectsettings.h"
 #include "ui_mainwindow.h"
 
-#include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -151,39 +151,14 @@ void MainWindow::createProjectTree()
         return m_session->pictureUses().contains(name) ? m_session->pictureUses().value(name).info
                                               : m_session->pictures().value(name);
     };
-    c->choosePicture = [this](QWidget* parent, int source, QString* name) {
-        if (source == 0) {
-            const QStringList names = m_session->pictures().keys();
-            if (names.isEmpty()) {
-                Prompter::information(parent,
-                    english() ? QStringLiteral("The project picture library is empty")
-                              : QStringLiteral("工程图库为空"));
-                return false;
-            }
-            bool ok = false;
-            const QString chosen = QInputDialog::getItem(parent, QStringLiteral("PanelWeft"),
-                english() ? QStringLiteral("Picture:") : QStringLiteral("图片："), names, 0, false,
-                &ok);
-            if (ok)
-                *name = chosen;
-            return ok;
-        }
-        const QString file = Prompter::openFileName(parent, QString(),
-            QDir(sAppDir).filePath(QStringLiteral("gallery")),
-            QStringLiteral("Images (*.png *.jpg *.bmp *.gif *.svg)"));
-        if (!file.isEmpty())
-            *name = file;
-        return !file.isEmpty();
+    c->choosePicture = [](QWidget* parent, int source, QString* name) {
+        return source == 0 ? PictureChooser::chooseProjectPicture(parent, *name, name)
+                           : PictureChooser::chooseGalleryPicture(parent, *name, name);
     };
     c->editScript = [this](QWidget* parent, ScreenScript& script, bool newBinding) {
         return m_treeController && m_treeController->editScreenScript(parent, script, newBinding);
     };
-    c->chooseColor = [](QWidget* parent, const QColor& initial, QColor* picked) {
-        const QColor colour = QColorDialog::getColor(initial, parent);
-        if (colour.isValid())
-            *picked = colour;
-        return colour.isValid();
-    };
+    c->chooseColor = ColourSwatch::chooseColour;
     screenDialog->setContext(c);
     windowDialog->setContext(c);
     copyScreenDialog->setContext(c);

@@ -4,6 +4,7 @@
 #include "base/prompter.h"
 #include "app/startup.h"
 #include "project/panelmodelinfo.h"
+#include "base/uilanguage.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
@@ -26,10 +27,7 @@
 
 namespace {
 
-QString t(const char* en, const char* zh)
-{
-    return QString::fromUtf8(bEnglishUi ? en : zh);
-}
+using UiLanguage::pick;
 
 template <typename W> W* named(QWidget* parent, const char* name)
 {
@@ -86,79 +84,82 @@ SystemPropertyDialog::SystemPropertyDialog(QWidget* parent, SystemParameters& re
 
 void SystemPropertyDialog::build()
 {
-    setWindowTitle(t("Touch screen parameter settings", "触摸屏参数设置"));
+    setWindowTitle(pick("Touch screen parameter settings", "触摸屏参数设置"));
     auto* top = new QVBoxLayout(this);
 
     auto* model = named<QGroupBox>(this, "groupBox");
-    model->setTitle(t("Model", "型号"));
+    model->setTitle(pick("Model", "型号"));
     auto* mg = new QGridLayout(model);
-    mg->addWidget(label(model, "label_20", t("HMI series", "HMI系列")), 0, 0);
+    mg->addWidget(label(model, "label_20", pick("HMI series", "HMI系列")), 0, 0);
     m_series = named<QComboBox>(model, "comboBox_HMISeries");
     mg->addWidget(m_series, 0, 1);
-    mg->addWidget(label(model, "label_21", t("Size:", "尺  寸：")), 0, 2);
+    mg->addWidget(label(model, "label_21", pick("Size:", "尺  寸：")), 0, 2);
     m_size = named<QComboBox>(model, "comboBox_size");
     mg->addWidget(m_size, 0, 3);
-    mg->addWidget(label(model, "label", t("Device Model", "设备型号")), 1, 0);
+    mg->addWidget(label(model, "label", pick("Device Model", "设备型号")), 1, 0);
     m_model = named<QComboBox>(model, "comboBox");
     mg->addWidget(m_model, 1, 1);
-    mg->addWidget(label(model, "label_2", t("Dis Model", "显示模式")), 1, 2);
+    mg->addWidget(label(model, "label_2", pick("Dis Model", "显示模式")), 1, 2);
     auto* mode = named<QComboBox>(model, "nDisplayMode");
-    mode->addItems({ t("Horizontal", "水平"), t("Vertical", "垂直"),
-        t("Horizontal rotation 180", "水平旋转180"), t("Vertical rotation 180", "垂直旋转180") });
+    mode->addItems({ pick("Horizontal", "水平"), pick("Vertical", "垂直"),
+        pick("Horizontal rotation 180", "水平旋转180"),
+        pick("Vertical rotation 180", "垂直旋转180") });
     mg->addWidget(mode, 1, 3);
-    mg->addWidget(check(model, "checkBox_SetScreen", t("Screen set show mode", "画面设置显示模式")),
-        2, 0, 1, 2);
     mg->addWidget(
-        check(model, "checkBox_Hex", t("LW uses hexadecimal", "LW使用16进制")), 2, 2, 1, 2);
+        check(model, "checkBox_SetScreen", pick("Screen set show mode", "画面设置显示模式")), 2, 0,
+        1, 2);
+    mg->addWidget(
+        check(model, "checkBox_Hex", pick("LW uses hexadecimal", "LW使用16进制")), 2, 2, 1, 2);
     mg->addWidget(label(model, "label_prompt", QString()), 3, 0, 1, 4);
     top->addWidget(model);
 
     auto* users = named<QGroupBox>(this, "groupBox_2");
-    users->setTitle(t("User level password setting", "用户等级密码设定"));
+    users->setTitle(pick("User level password setting", "用户等级密码设定"));
     auto* ug = new QGridLayout(users);
     static const char* const levels[8][2] = { { "Level One", "等级1" }, { "Level Two", "等级2" },
         { "Level Three", "等级3" }, { "Level Four", "等级4" }, { "Level Five", "等级5" },
         { "Level Six", "等级6" }, { "Level Seven", "等级7" }, { "Level eight", "等级8" } };
-    const QString digitsTip = t("Valid characters:0-9, at most 9 digits", "有效字符:0-9，最多9位");
+    const QString digitsTip
+        = pick("Valid characters:0-9, at most 9 digits", "有效字符:0-9，最多9位");
     for (int i = 0; i < 8; ++i) {
         const QByteArray labelName = "label_" + QByteArray::number(8 + i);
         const QByteArray editName = "sUser" + QByteArray::number(i + 1) + "PWD";
-        ug->addWidget(
-            label(users, labelName.constData(), t(levels[i][0], levels[i][1])), i / 4, (i % 4) * 2);
+        ug->addWidget(label(users, labelName.constData(), pick(levels[i][0], levels[i][1])), i / 4,
+            (i % 4) * 2);
         auto* edit = named<QLineEdit>(users, editName.constData());
         passwordField(edit, QStringLiteral("[0-9]*"), kPasswordDigits, digitsTip);
         ug->addWidget(edit, i / 4, (i % 4) * 2 + 1);
     }
-    ug->addWidget(label(users, "label_16", t("Default level", "默认用户等级")), 2, 0);
+    ug->addWidget(label(users, "label_16", pick("Default level", "默认用户等级")), 2, 0);
     ug->addWidget(spin(users, "nDefautUser", 1, 8), 2, 1);
-    auto* high = check(users, "bHighLevelPWD", t("Supreme Password", "最高权限密码"));
+    auto* high = check(users, "bHighLevelPWD", pick("Supreme Password", "最高权限密码"));
     ug->addWidget(high, 2, 2, 1, 2);
     auto* frame = named<QFrame>(users, "fHighLevelPWD");
     auto* fl = new QHBoxLayout(frame);
-    fl->addWidget(label(frame, "label_17", t("Password", "密码")));
+    fl->addWidget(label(frame, "label_17", pick("Password", "密码")));
     auto* supreme = named<QLineEdit>(frame, "sHighLevelPWD");
     passwordField(supreme, QStringLiteral("[0-9]*"), kPasswordDigits, digitsTip);
     fl->addWidget(supreme);
-    fl->addWidget(check(frame, "bOperate", t("Authority", "权限操作")));
-    fl->addWidget(check(frame, "bNeedUpLoad", t("Enable Upload", "使能上载")));
+    fl->addWidget(check(frame, "bOperate", pick("Authority", "权限操作")));
+    fl->addWidget(check(frame, "bNeedUpLoad", pick("Enable Upload", "使能上载")));
     ug->addWidget(frame, 3, 0, 1, 8);
     connect(high, &QCheckBox::toggled, frame, &QWidget::setEnabled);
     top->addWidget(users);
 
     auto* other = named<QGroupBox>(this, "groupBox_3");
-    other->setTitle(t("Other", "其它"));
+    other->setTitle(pick("Other", "其它"));
     auto* og = new QGridLayout(other);
-    og->addWidget(label(other, "label_3", t("Start Screen", "启动画面")), 0, 0);
+    og->addWidget(label(other, "label_3", pick("Start Screen", "启动画面")), 0, 0);
     og->addWidget(named<QComboBox>(other, "sFirstScene"), 0, 1);
-    og->addWidget(label(other, "label_4", t("Screensaver time", "屏幕保护时间")), 0, 2);
+    og->addWidget(label(other, "label_4", pick("Screensaver time", "屏幕保护时间")), 0, 2);
     og->addWidget(spin(other, "nScreensaver", 0, 60), 0, 3);
     og->addWidget(label(other, "label_5", QStringLiteral("min")), 0, 4);
-    og->addWidget(label(other, "label_7", t("Flicker frequency", "闪烁频率")), 1, 2);
+    og->addWidget(label(other, "label_7", pick("Flicker frequency", "闪烁频率")), 1, 2);
     og->addWidget(spin(other, "nFlickFqc", 1, 50), 1, 3);
     og->addWidget(label(other, "label_6", QStringLiteral("x0.1s")), 1, 4);
-    og->addWidget(check(other, "bAlarmVoice", t("Alarm sound", "报警声音")), 1, 0);
-    og->addWidget(check(other, "bTouchVoice", t("Touch sound", "触摸声音")), 1, 1);
-    auto* saver = check(other, "bScreensaver", t("Screensavers Screen", "是否屏保画面"));
+    og->addWidget(check(other, "bAlarmVoice", pick("Alarm sound", "报警声音")), 1, 0);
+    og->addWidget(check(other, "bTouchVoice", pick("Touch sound", "触摸声音")), 1, 1);
+    auto* saver = check(other, "bScreensaver", pick("Screensavers Screen", "是否屏保画面"));
     og->addWidget(saver, 2, 0);
     auto* saverScreen = named<QComboBox>(other, "sScreensaver");
     og->addWidget(saverScreen, 2, 1);
@@ -167,20 +168,20 @@ void SystemPropertyDialog::build()
 
     auto* lower = new QHBoxLayout;
     auto* upload = named<QGroupBox>(this, "groupBox_upload");
-    upload->setTitle(t("UpLoad", "上载"));
+    upload->setTitle(pick("UpLoad", "上载"));
     upload->setCheckable(true);
     upload->setChecked(false);
     auto* ul = new QGridLayout(upload);
-    auto* needPwd = check(upload, "bUploadPWD", t("Upload Need Password", "上载是否需要密码"));
+    auto* needPwd = check(upload, "bUploadPWD", pick("Upload Need Password", "上载是否需要密码"));
     ul->addWidget(needPwd, 0, 0, 1, 2);
-    ul->addWidget(label(upload, "label_18", t("Password", "密码")), 1, 0);
+    ul->addWidget(label(upload, "label_18", pick("Password", "密码")), 1, 0);
     auto* uploadPwd = named<QLineEdit>(upload, "sUploadPWD");
     passwordField(uploadPwd, QStringLiteral("^[A-Za-z0-9]+$"), 10,
-        t("Valid characters: 0-9, upper and lower case letters, maximum length 10",
+        pick("Valid characters: 0-9, upper and lower case letters, maximum length 10",
             "有效字符：0-9，大小写字母，最大长度10"));
     ul->addWidget(uploadPwd, 1, 1);
     auto* note = label(upload, "label_19",
-        t("* the password is the same as the \npassword in the download dialog",
+        pick("* the password is the same as the \npassword in the download dialog",
             "*该密码与下载对话框中的密码相同"));
     note->setWordWrap(true);
     ul->addWidget(note, 2, 0, 1, 2);
@@ -188,13 +189,13 @@ void SystemPropertyDialog::build()
     lower->addWidget(upload);
 
     auto* compile = named<QGroupBox>(this, "groupBox_compile");
-    compile->setTitle(t("Compile setting", "编译设置"));
+    compile->setTitle(pick("Compile setting", "编译设置"));
     auto* cg = new QGridLayout(compile);
-    cg->addWidget(label(compile, "label_render", t("Screenshot way:", "截图方式：")), 0, 0);
+    cg->addWidget(label(compile, "label_render", pick("Screenshot way:", "截图方式：")), 0, 0);
     auto* render = named<QComboBox>(compile, "comboBox_render");
     render->addItems({ QStringLiteral("LZO"), QStringLiteral("JPG") });
     cg->addWidget(render, 0, 1);
-    cg->addWidget(label(compile, "label_Compress", t("JPG ratio:", "JPG压缩比：")), 1, 0);
+    cg->addWidget(label(compile, "label_Compress", pick("JPG ratio:", "JPG压缩比：")), 1, 0);
     auto* ratio = spin(compile, "spinBox_Compress", 25, 100);
     ratio->setSuffix(QStringLiteral("%"));
     cg->addWidget(ratio, 1, 1);
@@ -204,9 +205,9 @@ void SystemPropertyDialog::build()
     auto* buttons = named<QDialogButtonBox>(this, "buttonBox");
     buttons->setStandardButtons(
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
-    buttons->button(QDialogButtonBox::Ok)->setText(t("OK", "确定"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(t("Cancel", "取消"));
-    buttons->button(QDialogButtonBox::Help)->setText(t("Help", "帮助"));
+    buttons->button(QDialogButtonBox::Ok)->setText(pick("OK", "确定"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(pick("Cancel", "取消"));
+    buttons->button(QDialogButtonBox::Help)->setText(pick("Help", "帮助"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     top->addWidget(buttons);
@@ -302,7 +303,7 @@ void SystemPropertyDialog::on_buttonBox_helpRequested()
 void SystemPropertyDialog::accept()
 {
     if (m_model->currentText().isEmpty()) {
-        Prompter::warning(this, t("Model cannot be empty", "型号不能为空"));
+        Prompter::warning(this, pick("Model cannot be empty", "型号不能为空"));
         return;
     }
     // A password the panel cannot hold as a number is refused here, before
@@ -315,7 +316,7 @@ void SystemPropertyDialog::accept()
     for (const QString& name : std::as_const(fields)) {
         auto* edit = findChild<QLineEdit*>(name);
         if (edit && (edit->text().isEmpty() || edit->text().size() > kPasswordDigits)) {
-            Prompter::warning(this, t("A password is 1 to 9 digits", "密码为1到9位数字"));
+            Prompter::warning(this, pick("A password is 1 to 9 digits", "密码为1到9位数字"));
             edit->setFocus();
             return;
         }
@@ -343,7 +344,7 @@ void SystemPropertyDialog::accept()
         { "Horizontal rotation 180", "水平旋转180" }, { "Vertical rotation 180", "垂直旋转180" } };
     m_settings.nOrientation = qBound(0, entry, 3) + 1;
     if (m_info)
-        m_info->sOrientation = t(
+        m_info->sOrientation = pick(
             modeNames[m_settings.nOrientation - 1][0], modeNames[m_settings.nOrientation - 1][1]);
     const QString name = m_model->currentText();
     const PanelModel model = ZUDModelProvide::models()->modelMap().value(name);

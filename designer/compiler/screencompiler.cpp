@@ -2,6 +2,7 @@
 
 #include "base/gb2312.h"
 #include "compiler/compilecontext.h"
+#include "compiler/curvemessagefiles.h"
 #include "compiler/compilefolder.h"
 #include "compiler/pagemeasure.h"
 #include "compiler/picturebook.h"
@@ -231,6 +232,12 @@ ControlCompileInput ScreenCompiler::controlInput(int index, int ordinal)
     in.appendMessageBlock = [this](const QByteArray& block) {
         m_ctx.messageSizes.append(quint16(block.size()));
         return m_ctx.write(QStringLiteral("compile/Message.dat"), block, false);
+    };
+    in.appendCurveRecord = [this](const QByteArray& record) {
+        if (m_ctx.curveRecords.size() >= CurveMessageFiles::kMaxCurves)
+            return false;
+        m_ctx.curveRecords.append(record);
+        return true;
     };
     in.report = [this](const QString& text, int level) {
         if (level >= 2)

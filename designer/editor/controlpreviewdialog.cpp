@@ -4,6 +4,7 @@
 #include "editor/formtools.h"
 #include "items/controlkind.h"
 
+#include <QDialogButtonBox>
 #include <QGraphicsView>
 #include <QGroupBox>
 #include <QPushButton>
@@ -21,37 +22,41 @@ void ControlPreviewDialog::buildFrame(const Frame& frame)
 {
     setObjectName(QLatin1String(frame.name));
     resize(frame.size);
+    const QRect& b = frame.previewBox;
+    auto* box = place<QGroupBox>(this, frame.previewBoxName, b.x(), b.y(), b.width(), b.height());
+    box->setTitle(text("Preview", "预览"));
+    const QRect& v = frame.view;
+    previewView = place<QGraphicsView>(box, frame.viewName, v.x(), v.y(), v.width(), v.height());
+    previewView->setStyleSheet(QStringLiteral("background-color: rgba(255, 255, 255, 0);"));
     tabWidget = place<QTabWidget>(
         this, "tabWidget", frame.tabs.x(), frame.tabs.y(), frame.tabs.width(), frame.tabs.height());
-    const QRect& b = frame.previewBox;
-    auto* box = place<QGroupBox>(this, "groupBox_preview", b.x(), b.y(), b.width(), b.height());
-    box->setTitle(text("Preview", "预览"));
-    previewView = place<QGraphicsView>(box, "previewView", 10, 20, b.width() - 20, b.height() - 30);
-    previewView->setStyleSheet(QStringLiteral("background-color: rgba(255, 255, 255, 0);"));
     const QRect& f = frame.firstButton;
-    auto button = [&](const char* name, int slot, const char* en, const char* zh) {
-        auto* p = place<QPushButton>(
-            this, name, f.x() + slot * frame.buttonStep, f.y(), f.width(), f.height());
-        p->setText(text(en, zh));
-        return p;
-    };
-    accept = button("accept", 0, "OK", "确定");
-    cancel = button("cancel", frame.helpBeforeCancel ? 2 : 1, "Cancel", "取消");
-    help = button("help", frame.helpBeforeCancel ? 1 : 2, "Help", "帮助");
+    if (frame.buttonBox) {
+        buttonBox = place<QDialogButtonBox>(this, "buttonBox", f.x(), f.y(), f.width(), f.height());
+        buttonBox->setStandardButtons(
+            QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
+        accept = buttonBox->button(QDialogButtonBox::Ok);
+        cancel = buttonBox->button(QDialogButtonBox::Cancel);
+        help = buttonBox->button(QDialogButtonBox::Help);
+    } else {
+        auto button = [&](int role, int slot) {
+            return place<QPushButton>(this, frame.buttonNames[role],
+                f.x() + slot * frame.buttonStep, f.y(), f.width(), f.height());
+        };
+        accept = button(0, 0);
+        cancel = button(1, frame.helpBeforeCancel ? 2 : 1);
+        help = button(2, frame.helpBeforeCancel ? 1 : 2);
+    }
+    accept->setText(text("OK", "确定"));
+    cancel->setText(text("Cancel", "取消"));
+    help->setText(text("Help", "帮助"));
     connect(accept, &QPushButton::clicked, this, [this] { acceptForm(); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::close);
-    connect(help, &QPushButton::clicked, this,
-        [this] { HelpTopic::open(ControlKinds::helpTopic(m_kind)); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, [this] { showHelp(); });
     setFixedSize(frame.size);
 }
 
-void ControlPreviewDialog::finishForm()
+void ControlPreviewDialog::showHelp()
 {
-    m_scaler = makeScaler(this);
-}
-
-void ControlPreviewDialog::resizeEvent(QResizeEvent* event)
-{
-    QDialog::resizeEvent(event);
-    applyScaler(m_scaler);
+    HelpTopic::open(ControlKinds::helpTopic(m_kind));
 }

@@ -3,14 +3,14 @@
 #include <QDialog>
 #include <QRect>
 
-class DialogScaler;
+class QDialogButtonBox;
 class QGraphicsView;
 class QPushButton;
 class QTabWidget;
 
-// The frame of a text control's property dialog: its pages in tabs, a
-// preview of the control beside them and the OK, Cancel and Help buttons.
-// Cancel closes, Help opens the kind's topic, OK runs acceptForm().
+// The frame of every control's property dialog: its pages in tabs, a
+// preview of the control beside them and OK, Cancel and Help. OK runs
+// acceptForm(), Cancel rejects, Help runs showHelp().
 class ControlPreviewDialog : public QDialog
 {
     Q_OBJECT
@@ -20,32 +20,41 @@ public:
     QPushButton* accept = nullptr;
     QPushButton* cancel = nullptr;
     QPushButton* help = nullptr;
+    // Set when the frame's buttons are one standard button box.
+    QDialogButtonBox* buttonBox = nullptr;
 
 protected:
-    // Where the parts of the frame sit. The buttons start at `firstButton`
-    // and follow each other `buttonStep` apart, in the order OK, Cancel,
-    // Help or, with `helpBeforeCancel`, OK, Help, Cancel.
+    // Where the parts of the frame sit and what they are called.
     struct Frame
     {
-        const char* name;
+        const char* name = "";
         QSize size;
         QRect tabs;
+        const char* previewBoxName = "groupBox_preview";
         QRect previewBox;
+        // The view inside the preview box.
+        const char* viewName = "MainView";
+        QRect view;
+        // Push buttons named by `buttonNames` (OK, Cancel, Help): the first
+        // at `firstButton`, each next `buttonStep` further right, in the
+        // order OK, Cancel, Help or, with `helpBeforeCancel`, OK, Help,
+        // Cancel. With `buttonBox`, one standard button box named
+        // "buttonBox" at `firstButton` instead.
         QRect firstButton;
-        int buttonStep;
-        bool helpBeforeCancel;
+        int buttonStep = 0;
+        bool helpBeforeCancel = false;
+        const char* buttonNames[3] = { "accept", "cancel", "help" };
+        bool buttonBox = false;
     };
 
     // `kind`: the control kind whose help topic the Help button opens.
     ControlPreviewDialog(int kind, QWidget* parent);
     // Builds the frame at its fixed size; the kind adds its pages next.
     void buildFrame(const Frame& frame);
-    // Records the finished form for scaling; called once the pages are in.
-    void finishForm();
     virtual void acceptForm() = 0;
-    void resizeEvent(QResizeEvent* event) override;
+    // Opens the help topic of the kind given at construction.
+    virtual void showHelp();
 
 private:
     int m_kind;
-    DialogScaler* m_scaler = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "plc/addressinputdialog.h"
 #include "plc/addrinfo.h"
 
+#include <QCoreApplication>
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,6 +38,14 @@ void fill(QComboBox* box, std::initializer_list<const char*> enZh)
         box->addItem(text(*it, *(it + 1)));
 }
 
+void fillDataTypeCombo(QComboBox* box)
+{
+    static const char* const types[] = { "16位正整数", "32位正整数", "16位整数", "32位整数",
+        "16位BCD正整数", "32位BCD正整数", "32位浮点数" };
+    for (const char* t : types)
+        box->addItem(QIcon(), QCoreApplication::translate("MainWindow", t));
+}
+
 bool enterAddress(QWidget* parent, AddrInfo& address, QLineEdit* field, int kind)
 {
     AddressInputDialog dialog(&address, field->text(), kind, parent);
@@ -55,10 +64,10 @@ bool checkAddress(
     return false;
 }
 
-DialogScaler* makeScaler(QWidget* owner)
+DialogScaler* makeScaler(QWidget* owner, unsigned options)
 {
     auto* scaler = new DialogScaler(owner, owner->width(), owner->height());
-    scaler->setOptions(0x17f);
+    scaler->setOptions(options);
     scaler->recordWidgets();
     return scaler;
 }

@@ -40,6 +40,9 @@ QLabel* label(QWidget* parent, const char* name, int x, int y, int w, int h, con
 QAbstractButton* addressButton(QWidget* parent, const char* name, int x, int y, int w, int h);
 // Items given as alternating English and Chinese texts.
 void fill(QComboBox* box, std::initializer_list<const char*> enZh);
+// Appends the seven data types (16-bit unsigned ... 32-bit float) in their
+// Chinese names, whatever the interface language, after what the box holds.
+void fillDataTypeCombo(QComboBox* box);
 
 // The address entry dialog on `address` with the field's text; when it is
 // accepted the field shows the address's text. True when accepted.
@@ -48,8 +51,9 @@ bool enterAddress(QWidget* parent, AddrInfo& address, QLineEdit* field, int kind
 bool checkAddress(
     QWidget* parent, AddrInfo& address, QLineEdit* field, const char* en, const char* zh, int kind);
 
-// The scaler of a page or dialog, recording its widgets.
-DialogScaler* makeScaler(QWidget* owner);
+// The scaler of a page or dialog, recording its widgets of the classes the
+// options name (DialogScaler options; the data display dialog adds frames).
+DialogScaler* makeScaler(QWidget* owner, unsigned options = 0x17f);
 // The resize handling of the dialogs and pages: geometry and icons, and
 // the owner's size fixed at its design size times the factor; a preview
 // view is scaled by the factor.

@@ -5,6 +5,7 @@
 #include "editor/zuddrawscene.h"
 
 #include <QGraphicsItem>
+#include <QUndoStack>
 
 ModifyItemCommand::ModifyItemCommand(
     QGraphicsItem* oldItem, QGraphicsItem* newItem, ZudDrawScene* scene, const QString&)
@@ -47,4 +48,15 @@ void ModifyItemCommand::redo()
 void ModifyItemCommand::undo()
 {
     exchange(m_oldItem, m_newItem);
+}
+
+void replaceItemUndoable(
+    QGraphicsItem* oldItem, QGraphicsItem* newItem, ZudDrawScene* scene, QUndoStack* stack)
+{
+    if (!oldItem || !newItem || !scene || !stack)
+        return;
+    const QPointF at = oldItem->pos();
+    scene->removeSceneItem(oldItem);
+    stack->push(new ModifyItemCommand(oldItem, newItem, scene, QString()));
+    newItem->setPos(at);
 }

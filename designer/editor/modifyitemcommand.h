@@ -4,6 +4,7 @@
 #include <QUndoCommand>
 
 class QGraphicsItem;
+class QUndoStack;
 class ZudDrawScene;
 
 // Replaces an item by its edited copy after its property dialog. Both items
@@ -26,3 +27,8 @@ public:
 private:
     void exchange(QGraphicsItem* in, QGraphicsItem* out);
 };
+
+// Swaps an item of a scene for another through the undo stack; the new item
+// takes the old one's position.
+void replaceItemUndoable(
+    QGraphicsItem* oldItem, QGraphicsItem* newItem, ZudDrawScene* scene, QUndoStack* stack);

@@ -6,11 +6,14 @@
 #include "plc/linkport.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QGraphicsItem>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -381,4 +384,24 @@ void ProjectTree::restoreState()
 int ProjectTree::childIndexOf(const QTreeWidgetItem* parent, const QTreeWidgetItem* child)
 {
     return parent ? parent->indexOfChild(const_cast<QTreeWidgetItem*>(child)) : -1;
+}
+
+QMenu* ProjectTree::digitAlarmMenu(std::function<void()> open, std::function<void()> remove) const
+{
+    auto* menu = new QMenu(m_tree);
+    connect(menu->addAction(QString::fromUtf8("打开")), &QAction::triggered, menu, [open] {
+        if (open)
+            open();
+    });
+    connect(menu->addAction(QString::fromUtf8("删除")), &QAction::triggered, menu, [remove] {
+        if (remove)
+            remove();
+    });
+    return menu;
+}
+
+void ProjectTree::showDigitAlarmMenu(std::function<void()> open, std::function<void()> remove) const
+{
+    std::unique_ptr<QMenu> menu(digitAlarmMenu(std::move(open), std::move(remove)));
+    menu->exec(QCursor::pos());
 }

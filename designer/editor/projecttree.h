@@ -6,8 +6,10 @@
 #include <QObject>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 
 class QGraphicsItem;
+class QMenu;
 class QTreeWidget;
 class QTreeWidgetItem;
 class ZudDrawScene;
@@ -97,6 +99,12 @@ public:
     bool stateSaved() const { return m_restore; }
 
     static int childIndexOf(const QTreeWidgetItem* parent, const QTreeWidgetItem* child);
+
+    // The context menu of a bit alarm entry under the tree: "打开" runs
+    // `open`, "删除" runs `remove` (Chinese in both interface languages).
+    QMenu* digitAlarmMenu(std::function<void()> open, std::function<void()> remove) const;
+    // Runs that menu at the mouse cursor.
+    void showDigitAlarmMenu(std::function<void()> open, std::function<void()> remove) const;
 
 private:
     QTreeWidgetItem* make(Node id, QTreeWidgetItem* parent, const char* text, const QString& icon);

@@ -110,6 +110,45 @@ QStringList screenAndWindowNames(const QVector<ZudDrawScene*>& scenes)
     return names;
 }
 
+QString screenOrWindowName(const QVector<ZudDrawScene*>& scenes, int n)
+{
+    if (n < 0)
+        return QString();
+    for (const ZudDrawScene* scene : scenes) {
+        if (!scene || scene->m_sceneKind == Keyboard)
+            continue;
+        if (n-- == 0)
+            return scene->m_name;
+    }
+    return QString();
+}
+
+QString nextNumberedItemName(const QVector<ZudDrawScene*>& scenes, QString& prefix)
+{
+    QSet<qint64> used;
+    for (const ZudDrawScene* scene : scenes) {
+        if (!scene)
+            continue;
+        const auto items = scene->items();
+        for (const QGraphicsItem* item : items) {
+            const QStringList attrs
+                = item->topLevelItem()->data(ItemIds::AttributesKey).toStringList();
+            if (attrs.size() <= ItemIds::kUniqueNameIndex)
+                continue;
+            const QString name = attrs.at(ItemIds::kUniqueNameIndex);
+            if (name.chopped(qMin(4, int(name.size()))) != prefix)
+                continue;
+            // Four characters that are not a number count as 0.
+            used.insert(name.mid(prefix.size()).toLongLong(nullptr, 10));
+        }
+    }
+    qint64 free = 0;
+    while (used.contains(free))
+        ++free;
+    prefix += QString::number(free).rightJustified(4, QLatin1Char('0'));
+    return prefix;
+}
+
 bool numberTaken(QList<int> numbers, int entered, bool propertyMode, int ownNumber)
 {
     if (propertyMode)

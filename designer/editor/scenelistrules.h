@@ -50,6 +50,13 @@ QList<int> screenAndWindowNumbers(const QVector<ZudDrawScene*>& scenes);
 QStringList allNames(const QVector<ZudDrawScene*>& scenes);
 // Names of the screens and windows.
 QStringList screenAndWindowNames(const QVector<ZudDrawScene*>& scenes);
+// The name of the scene at place n among the scenes that are not keyboards,
+// in list order; empty when there is no such place.
+QString screenOrWindowName(const QVector<ZudDrawScene*>& scenes, int n);
+// A control name of the prefix and the smallest number (at least four
+// digits) that no control of the project uses after that prefix. The prefix
+// becomes that name, which is also the result.
+QString nextNumberedItemName(const QVector<ZudDrawScene*>& scenes, QString& prefix);
 
 // Whether the entered number clashes. In property mode one occurrence of
 // the edited scene's own number does not count.

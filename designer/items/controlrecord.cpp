@@ -88,6 +88,9 @@ quint16 pressMilliseconds(int pressTime)
     return quint16(qBound(qint64(0), ms, qint64(65535)));
 }
 
+// A macro that is gone or not built runs nothing: pointing byte 2 past the
+// scripts (or at an unbuilt one) would have the panel start a macro slot
+// that holds no code, or, cut to 8 bits past 255 scripts, another macro.
 int macroIndex(const QString& macroName, const QString& macroEntry, const ControlCompileInput& in)
 {
     for (int i = 0; i < in.scriptNames.size(); ++i) {
@@ -101,6 +104,14 @@ int macroIndex(const QString& macroName, const QString& macroEntry, const Contro
                   "控件使用的宏%1（方法%2）已被删除或未编译，控件不运行宏")
                 .arg(macroName, macroEntry));
     return -1;
+}
+
+int scriptPosition(const QString& macroName, const ControlCompileInput& in)
+{
+    int at = int(in.scriptNames.indexOf(macroName));
+    if (at < 0)
+        at = int(in.scriptNames.size());
+    return qMin(at, 0xFF);
 }
 
 namespace {

@@ -34,6 +34,9 @@ struct ControlCompileInput
     // block of message texts (false when the write failed).
     int messageDisplayNumber = 0;
     std::function<bool(const QByteArray&)> appendMessageBlock;
+    // Adds a trend curve's 52-byte record to the curve table; false when
+    // the table is full (nothing added).
+    std::function<bool(const QByteArray&)> appendCurveRecord;
     // A line for the message pane; level 1 warning, 2 error (fails the compile).
     std::function<void(const QString&, int level)> report;
 
@@ -61,6 +64,13 @@ QByteArray head(const QGraphicsItem& item, const SecurityProperty& security, int
 // compiled script of that name. A macro that is gone or not compiled is
 // reported and gives -1; the caller then runs no macro.
 int macroIndex(const QString& macroName, const QString& macroEntry, const ControlCompileInput& in);
+
+// The switch's macro index: the position of the first script of that name,
+// compiled or not, or the number of scripts when none has it (the panel
+// runs no macro past its last one; the compile's script check reports the
+// name). Capped at 255 so that the 8-bit field never wraps onto another
+// script.
+int scriptPosition(const QString& macroName, const ControlCompileInput& in);
 
 // Low 16 bits of a press time in 100 ms units, in milliseconds, saturated
 // at 0 and 65535 rather than wrapped.

@@ -12,10 +12,7 @@
 
 namespace {
 
-QString pick(const char* english, const char* chinese)
-{
-    return bEnglishUi ? QString::fromUtf8(english) : QString::fromUtf8(chinese);
-}
+using UiLanguage::pick;
 
 } // namespace
 

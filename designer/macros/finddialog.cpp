@@ -12,10 +12,7 @@
 
 namespace {
 
-QString pick(const char* english, const char* chinese)
-{
-    return bEnglishUi ? QString::fromUtf8(english) : QString::fromUtf8(chinese);
-}
+using UiLanguage::pick;
 
 } // namespace
 
@@ -25,13 +22,13 @@ FindDialog::FindDialog(QWidget* parent)
     auto* findLabel = new QLabel(pick("Find content:", "查找内容:"), this);
     findEdit = new QLineEdit(this);
     findLabel->setBuddy(findEdit);
-    caseCheck = new QCheckBox(pick("Matching case (&&M)", "区分大小写(&M)"), this);
+    caseCheck = new QCheckBox(pick("Matching case (&&M)", "匹配大小写(&M)"), this);
     backwardCheck = new QCheckBox(pick("Forward search (&&S)", "向前查找(&S)"), this);
-    wholeWordCheck = new QCheckBox(pick("Whole word matching (&&O)", "全字匹配(&O)"), this);
+    wholeWordCheck = new QCheckBox(pick("Whole word matching (&&O)", "整字匹配(&O)"), this);
     regexCheck = new QCheckBox(pick("Regular expression (&&E)", "正则表达式(&E)"), this);
     findButton = new QPushButton(pick("Find(&F)", "查找(&F)"), this);
     closeButton = new QPushButton(pick("Close(&C)", "关闭(&C)"), this);
-    auto* replaceLabel = new QLabel(pick("Replace as", "替换为"), this);
+    auto* replaceLabel = new QLabel(pick("Replace as", "替换为:"), this);
     replaceEdit = new QLineEdit(this);
     replaceLabel->setBuddy(replaceEdit);
     replaceButton = new QPushButton(pick("Replace(&R)", "替换(&R)"), this);

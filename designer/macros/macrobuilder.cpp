@@ -24,10 +24,7 @@ namespace {
 
 const char* const kTools[] = { "make", "arm-none-eabi-gcc", "arm-none-eabi-objcopy" };
 
-QString pick(const char* english, const char* chinese)
-{
-    return bEnglishUi ? QString::fromUtf8(english) : QString::fromUtf8(chinese);
-}
+using UiLanguage::pick;
 
 QByteArray fileBytes(const QString& path, qint64 limit)
 {

@@ -18,10 +18,7 @@
 
 namespace {
 
-QString pick(const char* english, const char* chinese)
-{
-    return bEnglishUi ? QString::fromUtf8(english) : QString::fromUtf8(chinese);
-}
+using UiLanguage::pick;
 
 // The top-level controls of a scene that run a macro, with its name.
 // Controls inside a group are not examined.

@@ -59,6 +59,36 @@ void AddrInfo::setDefault(bool word)
     }
 }
 
+AddrInfo AddrInfo::defaultInternalAddrInfo(int kind)
+{
+    AddrInfo a;
+    if (kind == 0) {
+        a.sText = QStringLiteral("LW0");
+        a.sArea = QStringLiteral("LW");
+    }
+    return a;
+}
+
+QString AddrInfo::defaultAddress(int kind)
+{
+    switch (kind) {
+    case 0:
+        return QStringLiteral("LB0");
+    case 1:
+        return QStringLiteral("LW0");
+    default:
+        return QString();
+    }
+}
+
+QString AddrInfo::addressKey(const AddrInfo& a)
+{
+    const QChar hash = QLatin1Char('#');
+    return a.sText + hash + QString::number(a.nSource) + hash + QString::number(a.nArea) + hash
+        + QString::number(a.nExtra) + hash + a.sNumber + hash + a.sArea + hash
+        + QString::number(a.bWord) + hash;
+}
+
 void AddrInfo::rebuildText()
 {
     sText = (nSource != 0 ? QLatin1Char('[') + sConnection + QLatin1Char(']') : QString()) + sArea

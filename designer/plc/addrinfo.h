@@ -31,6 +31,16 @@ public:
     // Rewrites the number of an internal LW address in hexadecimal or decimal.
     void convertLwRadix(bool toHex);
 
+    // Starting values of address fields. Note the kinds: 0 is a word in the
+    // first ("LW0", every flag byte 0, bWord too) and any other kind "LB0";
+    // in the second 0 is "LB0", 1 "LW0" and any other kind an empty text.
+    static AddrInfo defaultInternalAddrInfo(int kind);
+    static QString defaultAddress(int kind);
+    // A text key of the address: its text, the three flag bytes, the number,
+    // the area and the word flag, each followed by "#" ("LB0#0#0#0#0#LB#0#").
+    // The connection and the count take no part.
+    static QString addressKey(const AddrInfo& addr);
+
     bool operator==(const AddrInfo& other) const;
     bool operator!=(const AddrInfo& other) const { return !(*this == other); }
 

@@ -194,3 +194,10 @@ QString localizedMakerName(const QMap<QString, QString>& lines, const QString& k
         return lines.value(key);
     return key;
 }
+
+QString makerNameForLanguage(
+    const QMap<QString, QStringList>& makerNames, const QString& key, bool english)
+{
+    // The catalogue holds one line per maker: an English entry may be missing.
+    return makerNames.value(key).value(english ? 1 : 0, key);
+}

@@ -40,3 +40,8 @@ QMap<QString, QStringList> loadMakerNames(const QString& folder = QString());
 // The display text of a maker key: the stored line with the Chinese
 // interface, the key itself otherwise or when the table has none.
 QString localizedMakerName(const QMap<QString, QString>& lines, const QString& key, bool english);
+// A maker's display text from the maker names: entry 0 of the key's list
+// with the Chinese interface, entry 1 with the English one; the key itself
+// when the table has no such entry.
+QString makerNameForLanguage(
+    const QMap<QString, QStringList>& makerNames, const QString& key, bool english);

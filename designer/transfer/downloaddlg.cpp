@@ -185,6 +185,7 @@ void DownLoadDlg::on_m_downloadbtn_clicked()
         return;
     DownloadJob job = m_job;
     job.manifest = manifest;
+    m_mismatchShown = false;
     job.clearHisAlarm = clear_hisAlarm_CB->isChecked() ? 1 : 0;
     job.clearHisData = clear_hisData_CB->isChecked() ? 1 : 0;
     job.clearRecipe = clear_recipe_CB->isChecked() ? 1 : 0;
@@ -360,8 +361,12 @@ void DownLoadDlg::ErrInfo(QString model, int device)
         if (qint8(it.value() & 0xFF) == device)
             name = it.key();
     }
-    if (!m_worker->isRunning())
+    // The worker reports the mismatch of a run twice (first try and repeat)
+    // and may have ended by the time the first report arrives: the box is
+    // shown once per download, whether the worker still runs or not.
+    if (m_closing || m_mismatchShown)
         return;
+    m_mismatchShown = true;
     PromptRequest box;
     box.icon = QMessageBox::Critical;
     box.title = text("Download error", "下载出错");
@@ -373,7 +378,7 @@ void DownLoadDlg::ErrInfo(QString model, int device)
         : QStringLiteral("当前组态型号为：") + model + QStringLiteral("，触摸屏型号为：") + name
             + QStringLiteral("。\n组态型号和触摸屏型号不一致，请确认型号，重新下载！");
     Prompter::ask(parentWidget(), box);
-    stopDownload(true);
+    stopDownload(true, true);
     m_closing = true;
     QDialog::reject();
 }
@@ -388,9 +393,9 @@ void DownLoadDlg::AfterDownload()
     m_downloadbtn->setEnabled(true);
 }
 
-void DownLoadDlg::stopDownload(bool sendRestart)
+void DownLoadDlg::stopDownload(bool sendRestart, bool alsoWhenEnded)
 {
-    if (!m_worker || !m_worker->isRunning())
+    if (!m_worker || (!m_worker->isRunning() && !alsoWhenEnded))
         return;
     m_worker->cancel();
     m_worker->wait();

@@ -74,8 +74,9 @@ private:
     QString text(const char* en, const char* zh) const;
     void buildForm();
     // Stops a running download and waits for the worker; with sendRestart the
-    // panel is then told to end the transfer.
-    void stopDownload(bool sendRestart);
+    // panel is then told to end the transfer (alsoWhenEnded: even when the
+    // worker had already ended).
+    void stopDownload(bool sendRestart, bool alsoWhenEnded = false);
     bool askToStop();
 
     DownloadJob m_job;
@@ -83,4 +84,5 @@ private:
     downloadTrd* m_worker = nullptr;
     DialogScaler* m_scaler = nullptr;
     bool m_closing = false;
+    bool m_mismatchShown = false;
 };

@@ -1,10 +1,10 @@
 #include "transfer/downloadtrd.h"
 
 #include "base/apppaths.h"
+#include "transfer/checkedfile.h"
 #include "transfer/filedigest.h"
 #include "transfer/transfercommand.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -282,8 +282,7 @@ bool downloadTrd::recompileSystemFile()
         compiled = archiveEntry(
             QDir(m_job.compileDir).filePath(QStringLiteral("load.zud")), name, 1 << 20);
     if (compiled.isEmpty()
-        || QCryptographicHash::hash(compiled, QCryptographicHash::Md5)
-            != m_job.manifest.value(name)) {
+        || FileDigests::of(compiled) != m_job.manifest.value(name)) {
         if (!compileFile(name, Need::Essential, compiled))
             return false;
     }
@@ -295,15 +294,16 @@ bool downloadTrd::recompileSystemFile()
         return false;
     }
     // What goes to the panel is the file just built.
-    m_job.manifest.insert(name, QCryptographicHash::hash(written, QCryptographicHash::Md5));
+    m_job.manifest.insert(name, FileDigests::of(written));
     return true;
 }
 
 // ---- shared exchanges ----------------------------------------------------------------
 
-bool downloadTrd::compileFile(const QString& name, Need need, QByteArray& bytes, bool* exists)
+bool downloadTrd::openCompileFile(
+    const QString& name, Need need, std::unique_ptr<CheckedFile>& file, bool* exists)
 {
-    bytes.clear();
+    file.reset();
     const QString path = QDir(m_job.compileDir).filePath(name);
     const bool there = QFileInfo(path).isFile();
     if (exists)
@@ -318,27 +318,49 @@ bool downloadTrd::compileFile(const QString& name, Need need, QByteArray& bytes,
             false);
         return false;
     }
-    if (!readWhole(path, bytes)) {
-        say(text("The compiled file %1 cannot be read", "编译文件%1无法读取").arg(name), false);
-        return false;
-    }
-    if (need == Need::Essential && bytes.isEmpty()) {
+    // What is sent must be what the compile wrote: the file is checked
+    // against the compile's digests as it is read.
+    const auto it = m_job.manifest.constFind(name);
+    auto opened
+        = std::make_unique<CheckedFile>(path, it == m_job.manifest.constEnd() ? FileDigests() : *it);
+    if (need == Need::Essential && opened->size() == 0) {
         say(text("The compiled file %1 is empty; please compile the project again",
                 "编译文件%1为空，请重新编译工程")
                 .arg(name),
             false);
         return false;
     }
-    // What is sent must be what the compile wrote.
-    const auto it = m_job.manifest.constFind(name);
-    if (it == m_job.manifest.constEnd()
-        || QCryptographicHash::hash(bytes, QCryptographicHash::Md5) != it.value()) {
+    if (opened->status() != CheckedFile::Good)
+        return checkedUpTo(*opened, name, opened->size());
+    file = std::move(opened);
+    return true;
+}
+
+bool downloadTrd::checkedUpTo(CheckedFile& file, const QString& name, qint64 end)
+{
+    if (file.ready(end))
+        return true;
+    if (file.status() == CheckedFile::Unreadable)
+        say(text("The compiled file %1 cannot be read", "编译文件%1无法读取").arg(name), false);
+    else
         say(text("The compiled file %1 changed after the compile; please compile the project again",
                 "编译文件%1在编译后被改动，请重新编译工程")
                 .arg(name),
             false);
+    return false;
+}
+
+bool downloadTrd::compileFile(const QString& name, Need need, QByteArray& bytes, bool* exists)
+{
+    bytes.clear();
+    std::unique_ptr<CheckedFile> file;
+    if (!openCompileFile(name, need, file, exists))
         return false;
-    }
+    if (!file)
+        return true;
+    if (!checkedUpTo(*file, name, file->size()))
+        return false;
+    bytes = file->bytes();
     return true;
 }
 
@@ -354,18 +376,36 @@ bool downloadTrd::fileExchange(const TransferCommand& command, const QByteArray&
 bool downloadTrd::segmentExchange(quint8 code, const QByteArray& bytes, int segmentSize,
     const std::function<void(TransferCommand&, int, int)>& fill)
 {
+    return segmentExchange(code, bytes.constData(), bytes.size(), segmentSize, fill, nullptr);
+}
+
+bool downloadTrd::segmentExchange(quint8 code, const char* data, qint64 size, int segmentSize,
+    const std::function<void(TransferCommand&, int, int)>& fill,
+    const std::function<bool(qint64 end)>& ready)
+{
     if (segmentSize <= 0)
         return false;
     int n = 0;
-    for (qint64 p = 0; p < bytes.size(); p += segmentSize, ++n) {
-        const int length = int(qMin<qint64>(segmentSize, bytes.size() - p));
+    for (qint64 p = 0; p < size; p += segmentSize, ++n) {
+        const int length = int(qMin<qint64>(segmentSize, size - p));
+        if (ready && !ready(p + length))
+            return false;
         TransferCommand c(code);
         fill(c, n, length);
-        if (!m_link.exchange(c) || !m_link.sendBytes(bytes.mid(p, length))
+        if (!m_link.exchange(c) || !m_link.sendBytes(data + p, length)
             || !m_link.sendEndCommand())
             return false;
     }
     return true;
+}
+
+bool downloadTrd::segmentExchange(quint8 code, const QString& name, CheckedFile* file,
+    int segmentSize, const std::function<void(TransferCommand&, int, int)>& fill)
+{
+    if (!file)
+        return true;
+    return segmentExchange(code, file->data(), file->size(), segmentSize, fill,
+        [&](qint64 end) { return checkedUpTo(*file, name, end); });
 }
 
 bool downloadTrd::plainStep(
@@ -717,18 +757,19 @@ bool downloadTrd::sendUnitPixel()
             return false;
         }
     }
-    QByteArray bytes;
-    if (!compileFile(QStringLiteral("ControlPixel.dat"), Need::Optional, bytes))
+    const QString name = QStringLiteral("ControlPixel.dat");
+    std::unique_ptr<CheckedFile> file;
+    if (!openCompileFile(name, Need::Optional, file))
         return false;
-    if (bytes.size() > m_job.model.controlFileSize) {
+    if (file && file->size() > m_job.model.controlFileSize) {
         say(text("Exceeds the maximum limit for control images, we can't to support，delete the "
                  "control appropriately",
                 "超过控件图像最大限制，下位无法支持，请适当删除"),
             false);
         return false;
     }
-    return segmentExchange(
-        TransferCommand::ControlPixel, bytes, kSegment, [](TransferCommand& c, int n, int length) {
+    return segmentExchange(TransferCommand::ControlPixel, name, file.get(), kSegment,
+        [](TransferCommand& c, int n, int length) {
             c.setCounter(18, n);
             c.setBE32(20, quint32(length));
         });
@@ -776,19 +817,22 @@ bool downloadTrd::sendUnitPixelByPage()
 bool downloadTrd::sendSheetPixel()
 {
     say(text("Download page infomation", "下载页面信息"));
-    QByteArray bytes;
-    bool exists = false;
-    if (!compileFile(QStringLiteral("SheetPixel.dat"), Need::Optional, bytes, &exists))
+    const QString name = QStringLiteral("SheetPixel.dat");
+    std::unique_ptr<CheckedFile> file;
+    if (!openCompileFile(name, Need::Optional, file))
         return false;
-    if (bytes.size() > m_job.model.screenFileSize) {
+    if (file && file->size() > m_job.model.screenFileSize) {
         say(text("Exceeded page maximum memory limit，we can't to support，delete the control "
                  "appropriately",
                 "超过页面最大内存限制，下位无法支持，请适当删除控件"),
             false);
         return false;
     }
-    if (m_link.usbType() == 0)
-        return sendSheetPixelByPage(bytes);
+    if (m_link.usbType() == 0) {
+        if (file && !checkedUpTo(*file, name, file->size()))
+            return false;
+        return sendSheetPixelByPage(file ? file->bytes() : QByteArray());
+    }
     for (const DownloadJob::Scene& s : std::as_const(m_job.scenes)) {
         if (m_job.model.SigleScreen != 0 && s.sheetLength > quint32(m_job.model.SigleScreen)) {
             say(text("Download page infomation", "下载页面信息") + s.number + QStringLiteral(": [")
@@ -800,8 +844,8 @@ bool downloadTrd::sendSheetPixel()
             return false;
         }
     }
-    return segmentExchange(
-        TransferCommand::SheetPixel, bytes, kSegment, [](TransferCommand& c, int n, int length) {
+    return segmentExchange(TransferCommand::SheetPixel, name, file.get(), kSegment,
+        [](TransferCommand& c, int n, int length) {
             c.setCounter(18, n);
             c.setBE32(20, quint32(length));
         });

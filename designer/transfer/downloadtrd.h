@@ -7,7 +7,9 @@
 #include <QVector>
 #include <atomic>
 #include <functional>
+#include <memory>
 
+class CheckedFile;
 class TransferCommand;
 
 // The USB download worker. It sends the compile files of one job to the
@@ -81,7 +83,16 @@ private:
     enum class Need { Essential, Required, Optional };
     QString text(const char* en, const char* zh) const;
     void say(const QString& line, bool ok = true) { emit information(line, ok, false); }
-    // Reads a compile file and checks it against the compile's digest.
+    // Opens a compile file and starts checking it against the compile's
+    // digests. False (with a message) when it cannot be sent: a required
+    // file missing, an essential one empty, one of another size than the
+    // compile's. True with no file when an optional one is not there.
+    bool openCompileFile(const QString& name, Need need, std::unique_ptr<CheckedFile>& file,
+        bool* exists = nullptr);
+    // Waits until [0, end) of an opened file is checked; false with the
+    // message why it cannot be sent.
+    bool checkedUpTo(CheckedFile& file, const QString& name, qint64 end);
+    // Reads a compile file whole, checked against the compile's digests.
     // Missing: false for a required file (with a message), true with
     // exists = false for an optional one.
     bool compileFile(const QString& name, Need need, QByteArray& bytes, bool* exists = nullptr);
@@ -89,6 +100,13 @@ private:
     bool fileExchange(const TransferCommand& command, const QByteArray& bytes);
     // Each segment: command with its counter, acknowledgement, bytes, end.
     bool segmentExchange(quint8 code, const QByteArray& bytes, int segmentSize,
+        const std::function<void(TransferCommand&, int n, int length)>& fill);
+    // The same over bytes of which [0, end) may only go once ready(end).
+    bool segmentExchange(quint8 code, const char* data, qint64 size, int segmentSize,
+        const std::function<void(TransferCommand&, int n, int length)>& fill,
+        const std::function<bool(qint64 end)>& ready);
+    // The segments of an opened compile file, each sent once it is checked.
+    bool segmentExchange(quint8 code, const QString& name, CheckedFile* file, int segmentSize,
         const std::function<void(TransferCommand&, int n, int length)>& fill);
     bool plainStep(
         quint8 code, const char* file, const char* en, const char* zh, bool lineOnlyWhenPresent);

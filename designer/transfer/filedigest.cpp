@@ -34,6 +34,23 @@ bool fileDigestMatches(const QByteArray& storedDigest, const QString& path)
     return !digest.isEmpty() && digest == storedDigest;
 }
 
+FileDigests FileDigests::of(const char* data, qint64 size)
+{
+    FileDigests d;
+    d.size = size;
+    for (qint64 at = 0; at < size; at += kPiece)
+        d.pieces.append(QCryptographicHash::hash(
+            QByteArrayView(data + at, qMin(kPiece, size - at)), QCryptographicHash::Md5));
+    return d;
+}
+
+bool FileDigests::pieceMatches(int i, const char* data, qint64 length) const
+{
+    return i >= 0 && i < pieces.size()
+        && QCryptographicHash::hash(QByteArrayView(data, length), QCryptographicHash::Md5)
+        == pieces.at(i);
+}
+
 DownloadManifest manifestFromArchive(const QString& archivePath)
 {
     DownloadManifest manifest;
@@ -44,19 +61,31 @@ DownloadManifest manifestFromArchive(const QString& archivePath)
         QuaZipFile entry(&zip);
         if (!entry.open(QIODevice::ReadOnly))
             return {};
-        QCryptographicHash hash(QCryptographicHash::Md5);
+        FileDigests digests;
+        digests.size = 0;
+        QCryptographicHash piece(QCryptographicHash::Md5);
+        qint64 inPiece = 0;
         while (!entry.atEnd()) {
-            const QByteArray piece = entry.read(1 << 16);
-            if (piece.isEmpty())
+            const QByteArray bytes = entry.read(qMin<qint64>(1 << 16, FileDigests::kPiece - inPiece));
+            if (bytes.isEmpty())
                 break;
-            hash.addData(piece);
+            piece.addData(bytes);
+            inPiece += bytes.size();
+            digests.size += bytes.size();
+            if (inPiece == FileDigests::kPiece) {
+                digests.pieces.append(piece.result());
+                piece.reset();
+                inPiece = 0;
+            }
         }
+        if (inPiece > 0)
+            digests.pieces.append(piece.result());
         const bool ok = entry.getZipError() == UNZ_OK;
         const QString name = entry.getActualFileName();
         entry.close();
         if (!ok || entry.getZipError() != UNZ_OK)
             return {};
-        manifest.insert(name, hash.result());
+        manifest.insert(name, digests);
     }
     return manifest;
 }

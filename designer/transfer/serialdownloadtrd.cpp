@@ -1,7 +1,6 @@
 #include "transfer/serialdownloadtrd.h"
 
 #include "base/apppaths.h"
-#include "plc/linkport.h"
 #include "transfer/transfercommand.h"
 
 #include <QDebug>
@@ -47,9 +46,9 @@ int SerialDownLoadTrd::baudRate(int configured)
     return 9600;
 }
 
-void SerialDownLoadTrd::setLineSource(const LinkPort* firstPort)
+void SerialDownLoadTrd::setLineSource(int configuredBaud)
 {
-    m_baud = baudRate(firstPort ? firstPort->nBaudRate : 9600);
+    m_baud = baudRate(configuredBaud);
 }
 
 void SerialDownLoadTrd::openPort()

@@ -3,7 +3,6 @@
 #include <QThread>
 
 class QSerialPort;
-struct LinkPort;
 
 // The owner of one serial port and the serial link operations: command
 // packets and whole files to a panel, one-byte acknowledgements back. Never
@@ -20,9 +19,10 @@ public:
 
     void setPort(int index) { m_nComPort = index + 1; }
     int comPort() const { return m_nComPort; }
-    // The line speed comes from the project's first port; the panel's
-    // download line is always 8 data bits, no parity, 1 stop bit.
-    void setLineSource(const LinkPort* firstPort);
+    // The line speed is the one configured for the project's first port
+    // (9600 when it has none); the panel's download line is always 8 data
+    // bits, no parity, 1 stop bit.
+    void setLineSource(int configuredBaud);
     void openPort();
     bool isPortOpen() const;
     qint64 writeBytes(const char* data, qint64 length);

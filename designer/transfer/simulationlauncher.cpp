@@ -1,6 +1,6 @@
 #include "transfer/simulationlauncher.h"
 
-#include "project/panelmodelinfo.h"
+#include "transfer/paneltarget.h"
 
 #include <QDir>
 #include <QProcess>
@@ -13,15 +13,15 @@ QString folderOf(SimulationLauncher::Form form)
                                                : QStringLiteral("onlineSimulation");
 }
 
-QString nameOf(SimulationLauncher::Form form, const PanelModelInfo& model)
+QString nameOf(SimulationLauncher::Form form, const PanelTarget& model)
 {
-    return form == SimulationLauncher::Offline ? model.offlineExe : model.onlineExe;
+    return form == SimulationLauncher::Offline ? model.offlineProgram : model.onlineProgram;
 }
 
 } // namespace
 
 QString SimulationLauncher::programPath(
-    Form form, const PanelModelInfo& model, const QString& programDir)
+    Form form, const PanelTarget& model, const QString& programDir)
 {
     const QString name = nameOf(form, model);
     // A name from the model file never leaves its folder.
@@ -32,15 +32,15 @@ QString SimulationLauncher::programPath(
 }
 
 QString SimulationLauncher::shownPath(
-    Form form, const PanelModelInfo& model, const QString& programDir)
+    Form form, const PanelTarget& model, const QString& programDir)
 {
     QString path = QDir::fromNativeSeparators(programDir) + QLatin1Char('/') + folderOf(form)
         + QLatin1Char('/') + nameOf(form, model);
     return path.replace(QLatin1Char(' '), QStringLiteral("\" \""));
 }
 
-QProcess* SimulationLauncher::start(Form form, const PanelModelInfo& model,
-    const QString& programDir, const QString& workDir, int timeoutMs, const QString& logFile)
+QProcess* SimulationLauncher::start(Form form, const PanelTarget& model, const QString& programDir,
+    const QString& workDir, int timeoutMs, const QString& logFile)
 {
     auto* process = new QProcess;
     const QString program = programPath(form, model, programDir);

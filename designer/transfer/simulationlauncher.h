@@ -3,7 +3,7 @@
 #include <QString>
 
 class QProcess;
-struct PanelModelInfo;
+struct PanelTarget;
 
 // Starts the simulation program of a panel model: "offlineSimulation/" or
 // "onlineSimulation/" under the program folder, followed by the model's
@@ -15,14 +15,14 @@ public:
     enum Form { Offline, Online };
 
     // The program's path; empty when the model names no plain program file.
-    static QString programPath(Form form, const PanelModelInfo& model, const QString& programDir);
+    static QString programPath(Form form, const PanelTarget& model, const QString& programDir);
     // The path as the failure message shows it: blanks between double quotes.
-    static QString shownPath(Form form, const PanelModelInfo& model, const QString& programDir);
+    static QString shownPath(Form form, const PanelTarget& model, const QString& programDir);
 
     // Starts the program and waits up to timeoutMs for it to start. Always
     // returns a new process object (no parent); check its state.
     // logFile: where its messages go (none by default).
-    static QProcess* start(Form form, const PanelModelInfo& model, const QString& programDir,
+    static QProcess* start(Form form, const PanelTarget& model, const QString& programDir,
         const QString& workDir, int timeoutMs = 30000, const QString& logFile = QString());
 
     // Ends a simulation that an earlier start left running: asks it to

@@ -36,8 +36,8 @@ const QStringList kSerialRows[] = {
 
 } // namespace
 
-UpGradeDlg::UpGradeDlg(const QString& modelName, const PanelModelInfo* model,
-    const LinkPort* firstPort, const QString& lastPath, bool english, QWidget* parent)
+UpGradeDlg::UpGradeDlg(const QString& modelName, const PanelTarget& model, int serialBaud,
+    const QString& lastPath, bool english, QWidget* parent)
     : QDialog(parent)
     , m_english(english)
     , m_modelName(modelName)
@@ -75,10 +75,9 @@ UpGradeDlg::UpGradeDlg(const QString& modelName, const PanelModelInfo* model,
         "升级底层时，请选择安装目录 Firmware文件夹中正确的bin文件"));
 
     if (!modelName.isEmpty()) {
-        const PanelModelInfo info = model ? *model : PanelModelInfo();
-        usbType = info.USB;
-        deviceNumber = info.Device;
-        firmwareFileName = info.fbottomFile;
+        usbType = model.usbType;
+        deviceNumber = model.device;
+        firmwareFileName = model.firmwareFile;
     }
     EditFileName->setText(
         lastPath.isEmpty() ? AppPaths::programFile(QStringLiteral("Firmware/")) : lastPath);
@@ -87,7 +86,7 @@ UpGradeDlg::UpGradeDlg(const QString& modelName, const PanelModelInfo* model,
         &UpGradeDlg::on_Serial_radioButton_2_click);
     m_usb = new UsbLink(usbType);
     m_serial = new SerialDownLoadTrd;
-    m_serial->setLineSource(firstPort);
+    m_serial->setLineSource(serialBaud);
     QMetaObject::connectSlotsByName(this);
     new TransferDialogScale(this);
 }

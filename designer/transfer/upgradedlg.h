@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/panelmodelinfo.h"
+#include "transfer/paneltarget.h"
 
 #include <QDialog>
 #include <functional>
@@ -13,7 +13,6 @@ class QPushButton;
 class QRadioButton;
 class SerialDownLoadTrd;
 class UsbLink;
-struct LinkPort;
 
 // The firmware upgrade: sends a firmware image to the panel over USB or a
 // serial port, inside the start button's click.
@@ -21,8 +20,9 @@ class UpGradeDlg : public QDialog
 {
     Q_OBJECT
 public:
-    // modelName empty: the project names no panel model.
-    UpGradeDlg(const QString& modelName, const PanelModelInfo* model, const LinkPort* firstPort,
+    // modelName empty: the project names no panel model. serialBaud: the
+    // speed configured for the project's first port.
+    UpGradeDlg(const QString& modelName, const PanelTarget& model, int serialBaud,
         const QString& lastPath, bool english, QWidget* parent = nullptr);
     ~UpGradeDlg() override;
 

@@ -62,8 +62,7 @@ void PasswordDlg::on_pushButton_2_clicked()
     reject();
 }
 
-QUpLoadDlgEx::QUpLoadDlgEx(
-    const QMap<QString, PanelModelInfo>& /*models*/, bool english, QWidget* parent)
+QUpLoadDlgEx::QUpLoadDlgEx(bool english, QWidget* parent)
     : QDialog(parent)
     , m_english(english)
 {

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "project/panelmodelinfo.h"
-
 #include <QDialog>
-#include <QMap>
 
 class DialogScaler;
 class QComboBox;
@@ -34,8 +31,7 @@ class QUpLoadDlgEx : public QDialog
 {
     Q_OBJECT
 public:
-    QUpLoadDlgEx(
-        const QMap<QString, PanelModelInfo>& models, bool english, QWidget* parent = nullptr);
+    explicit QUpLoadDlgEx(bool english, QWidget* parent = nullptr);
     ~QUpLoadDlgEx() override;
 
     UploadTrd* thread() const { return m_thread; }

@@ -134,6 +134,10 @@ int UsbLink::connectWithRetry()
         usbInit();
         usbConnect();
         usbClearOutput();
+        // A panel that answers the reconnect at once is not kept waiting;
+        // one that is still coming up gets its 100 ms.
+        if (usbIsConnected())
+            return 1;
         QThread::msleep(100);
     }
     return cancelled() ? 0 : usbIsConnected();
@@ -164,7 +168,12 @@ bool UsbLink::exchangeCode(quint8 code)
 
 bool UsbLink::sendBytes(const QByteArray& bytes)
 {
-    return !cancelled() && usbWrite(bytes.constData(), int(bytes.size())) == 1;
+    return sendBytes(bytes.constData(), int(bytes.size()));
+}
+
+bool UsbLink::sendBytes(const char* data, int length)
+{
+    return !cancelled() && usbWrite(data, length) == 1;
 }
 
 quint32 UsbLink::byteSum(qint64 length, const char* data)

@@ -36,8 +36,8 @@ public:
     void usbClearOutput();
     int usbIsConnected();
 
-    // Up to 50 rounds, 100 ms apart, of reconnecting; nonzero when up.
-    // Stops early when the cancel flag is raised.
+    // Up to 50 rounds of reconnecting, 100 ms apart while the link stays
+    // down; nonzero when up. Stops early when the cancel flag is raised.
     int connectWithRetry();
     // Reads a 4-byte acknowledgement: 1 accepted ('O', or 'K' when
     // acceptK), 0 refused, -1 nothing arrived.
@@ -51,6 +51,7 @@ public:
     bool sendRestartCommand() { return exchangeCode(0x1A); }
     // Bytes in one write; true only when the library answered 1.
     bool sendBytes(const QByteArray& bytes);
+    bool sendBytes(const char* data, int length);
     static quint32 byteSum(qint64 length, const char* data);
 
     // The handshake: flags byte, upload password (at most 10 bytes). Returns

@@ -135,6 +135,9 @@ int ToBinaryText(char* text, uint64_t value);
 
 /* ---- keypads and logins ---- */
 void ServeKeypadRequests(void);
+/* The 320 x 240 build's decimal keypad has the user level prompt only, no
+ * password prompt of a screen change. */
+int rt_keypad_has_screen_login(void);
 pkit_hwin_t rt_keypad_window(void);
 /* The level whose password is n, 0 when none; empty and 0 never match. */
 int LevelForPassword(int64_t n);

@@ -1,11 +1,12 @@
 /* On-screen keypads: decimal, hexadecimal, octal and binary number pads, the
- * ASCII keyboard, and the login prompts of the decimal pad. Layouts are those
- * of the 800 x 480 build (landscape and portrait) scaled to the build's
- * screen. */
+ * ASCII keyboard, and the login prompts of the decimal pad. Each pad has a
+ * layout of the newest set and one of the small screens' older set, each in
+ * a landscape and an upright form (rt_layout.h). */
 #include "rt_actions.h"
 #include "rt_bytes.h"
 #include "rt_gbtexts.h"
 #include "rt_handover.h"
+#include "rt_layout.h"
 #include "rt_link.h"
 #include "rt_loader.h"
 #include "rt_storage.h"
@@ -32,18 +33,22 @@ typedef struct
     int16_t x, y, w, h;
 } box_t;
 
+/* A frame, its limits line and edit field, and a grid of equal keys. The
+ * ASCII keyboard staggers its three letter rows (row_x) and has a bottom row
+ * of wider keys. */
 typedef struct
 {
     box_t frame, limits, edit;
     int16_t kx, ky, kdx, kdy, kw, kh;
+    int16_t row_x[3], bottom_w, bottom_step;
 } layout_t;
 
 typedef struct
 {
-    int base;
     const key_t* keys;
     int nkeys;
-    layout_t land, port;
+    layout_t land, port; /* the newest set */
+    layout_t older_land, older_port;
     int cyan; /* follows the cyan key scheme */
 } pad_t;
 
@@ -126,29 +131,43 @@ static const char k_symbol[] = "1234567890!@#$%-&*:;.()/[]";
 static key_t k_ascii[31];
 static char k_ascii_caps[26][2];
 
+#define FRAME_L                                                                                    \
+    { 4, 4, 312, 232 }, { 4, 2, 304, 20 },                                                         \
+    {                                                                                              \
+        4, 24, 304, 28                                                                             \
+    }
+#define FRAME_P                                                                                    \
+    { 4, 4, 232, 312 }, { 4, 2, 224, 20 },                                                         \
+    {                                                                                              \
+        4, 24, 224, 30                                                                             \
+    }
+
 static const pad_t k_pads[] = {
-    [PAD_DEC] = { 10, k_dec, 16,
+    [PAD_DEC] = { k_dec, 16,
         { { 131, 65, 536, 351 }, { 10, 5, 510, 32 }, { 8, 40, 513, 35 }, 10, 81, 130, 66, 120, 60 },
         { { 55, 245, 375, 310 }, { 10, 5, 350, 30 }, { 8, 40, 353, 35 }, 10, 81, 90, 56, 80, 50 },
-        1 },
-    [PAD_HEX] = { 16, k_hex, 20,
+        { FRAME_L, 4, 56, 76, 43, 72, 39 }, { FRAME_P, 4, 60, 56, 62, 52, 56 }, 1 },
+    [PAD_HEX] = { k_hex, 20,
         { { 130, 65, 540, 350 }, { 16, 3, 500, 40 }, { 16, 36, 500, 40 }, 9, 82, 104, 66, 95, 60 },
         { { 50, 180, 352, 320 }, { 8, 3, 330, 30 }, { 8, 35, 330, 35 }, 4, 76, 67, 58, 63, 52 },
-        0 },
-    [PAD_OCT] = { 8, k_oct, 12,
+        { FRAME_L, 4, 56, 61, 43, 57, 39 }, { FRAME_P, 4, 60, 45, 62, 41, 56 }, 0 },
+    [PAD_OCT] = { k_oct, 12,
         { { 130, 65, 540, 350 }, { 16, 3, 500, 45 }, { 16, 53, 500, 45 }, 10, 104, 132, 81, 122,
             75 },
         { { 50, 180, 352, 320 }, { 8, 3, 330, 30 }, { 8, 40, 330, 35 }, 15, 76, 81, 76, 63, 70 },
-        0 },
-    [PAD_BIN] = { 2, k_bin, 6,
+        { FRAME_L, 4, 56, 76, 58, 72, 54 }, { FRAME_P, 4, 60, 56, 83, 52, 77 }, 0 },
+    [PAD_BIN] = { k_bin, 6,
         { { 130, 65, 540, 300 }, { 16, 3, 500, 45 }, { 16, 53, 500, 45 }, 10, 110, 172, 81, 162,
             75 },
         { { 50, 180, 352, 250 }, { 8, 3, 330, 30 }, { 8, 40, 330, 35 }, 15, 76, 114, 76, 84, 70 },
-        0 },
-    [PAD_ASCII] = { 0, k_ascii, 31,
-        { { 65, 60, 670, 365 }, { 10, 10, 645, 35 }, { 8, 50, 649, 40 }, 10, 95, 65, 65, 60, 60 },
-        { { 5, 255, 470, 310 }, { 10, 5, 445, 30 }, { 8, 40, 448, 35 }, 10, 80, 45, 55, 40, 50 },
-        1 },
+        { FRAME_L, 4, 56, 101, 86, 97, 82 }, { FRAME_P, 4, 60, 75, 124, 71, 118 }, 0 },
+    [PAD_ASCII] = { k_ascii, 31,
+        { { 65, 60, 670, 365 }, { 10, 10, 645, 35 }, { 8, 50, 649, 40 }, 10, 95, 65, 65, 60, 60,
+            { 10, 40, 105 }, 125, 130 },
+        { { 5, 255, 470, 310 }, { 10, 5, 445, 30 }, { 8, 40, 448, 35 }, 10, 80, 45, 55, 40, 50,
+            { 10, 30, 75 }, 85, 90 },
+        { FRAME_L, 4, 56, 30, 43, 28, 39, { 4, 19, 49 }, 58, 60 },
+        { FRAME_P, 4, 60, 22, 62, 20, 56, { 4, 15, 37 }, 42, 44 }, 1 },
 };
 
 static void build_ascii_keys(void)
@@ -182,6 +201,11 @@ static int s_pad = -1;
 static int s_failures;
 static uint32_t s_locked_until;
 
+int rt_keypad_has_screen_login(void)
+{
+    return !(rt_build.width == 320 && rt_build.height == 240);
+}
+
 pkit_hwin_t rt_keypad_window(void)
 {
     return s_frame ? s_frame : rt_textkbd_window();
@@ -203,25 +227,21 @@ void rt_keypad_reset(void)
 
 /* ------------------------------------------------------------- geometry */
 
-static int portrait(void)
-{
-    return rt_portrait();
-}
-
-/* Scales a length of the 800 x 480 layout (or its 480 x 800 portrait form)
- * to this build. */
 static int sx(int v)
 {
-    return v * rt_panel_width() / (portrait() ? 480 : 800);
+    return rt_layout_x(v);
 }
 static int sy(int v)
 {
-    return v * rt_panel_height() / (portrait() ? 800 : 480);
+    return rt_layout_y(v);
 }
 
 static const layout_t* layout(int pad)
 {
-    return portrait() ? &k_pads[pad].port : &k_pads[pad].land;
+    const pad_t* p = &k_pads[pad];
+    if (rt_layout_older())
+        return rt_layout_upright() ? &p->older_port : &p->older_land;
+    return rt_layout_upright() ? &p->port : &p->land;
 }
 
 static void key_box(int pad, const key_t* k, box_t* out)
@@ -229,14 +249,11 @@ static void key_box(int pad, const key_t* k, box_t* out)
     const layout_t* l = layout(pad);
     int x, w;
     if (pad == PAD_ASCII && k->row < 3) {
-        /* staggered letter rows: 10, 40 and 105 (landscape) */
-        static const int land_off[] = { 10, 40, 105 }, port_off[] = { 10, 30, 75 };
-        x = (portrait() ? port_off : land_off)[k->row] + l->kdx * k->col;
+        x = l->row_x[k->row] + l->kdx * k->col;
         w = l->kw;
     } else if (pad == PAD_ASCII) {
-        int bw = portrait() ? 85 : 125, step = portrait() ? 90 : 130;
-        x = 10 + step * (k->col / 2);
-        w = bw;
+        x = l->row_x[0] + l->bottom_step * (k->col / 2);
+        w = l->bottom_w;
     } else {
         x = l->kx + l->kdx * k->col;
         w = l->kw;
@@ -271,6 +288,25 @@ int rt_keypad_key_center(int id, int* x, int* y)
 static const pkit_font_t* font_for(int h)
 {
     return h >= 52 ? &RtFont48 : h >= 26 ? &RtFont24 : h >= 17 ? &RtFont16 : &RtFont12;
+}
+
+/* The font for a height, smaller while the text does not fit the width. */
+static const pkit_font_t* font_fitting(int h, int w, const char* text)
+{
+    static const pkit_font_t* const smaller[] = { &RtFont48, &RtFont24, &RtFont16, &RtFont12 };
+    const pkit_font_t* f = font_for(h);
+    pkit_context_t saved;
+    pkit_context_save(&saved);
+    for (size_t i = 0; i < sizeof smaller / sizeof smaller[0]; ++i) {
+        if (smaller[i]->height > f->height)
+            continue;
+        f = smaller[i];
+        pkit_set_font(f);
+        if (pkit_text_width(text) <= w - 4)
+            break;
+    }
+    pkit_context_restore(&saved);
+    return f;
 }
 
 /* --------------------------------------------------------------- entry */
@@ -830,7 +866,8 @@ static pkit_hwin_t create_pad(int pad)
     limits_text(pad, lim, sizeof lim);
     s_limits = pkit_text_create(sx(l->limits.x), sy(l->limits.y), sx(l->limits.w), sy(l->limits.h),
         c, PKIT_CF_SHOW, 352, lim, PKIT_TA_HCENTER | PKIT_TA_VCENTER);
-    pkit_text_set_font(s_limits, font_for(sy(l->limits.h) < 26 ? sy(l->limits.h) : 24));
+    pkit_text_set_font(
+        s_limits, font_fitting(sy(l->limits.h) < 26 ? sy(l->limits.h) : 24, sx(l->limits.w), lim));
     pkit_text_set_bk_color(s_limits, 0xFFFFFF);
     pkit_text_set_color(s_limits, 0x0000FF);
     s_edit = pkit_edit_create(
@@ -850,7 +887,8 @@ static pkit_hwin_t create_pad(int pad)
         const char* cap = (cn && k->caption_cn) ? k->caption_cn : k->caption;
         pkit_hwin_t btn = pkit_button_create(b.x, b.y, b.w, b.h, c, PKIT_CF_SHOW, k->id, cap);
         int word = k->role != K_CHAR;
-        pkit_button_set_font(btn, font_for(word && (cn || b.h < 56) ? b.h * 2 / 3 : b.h));
+        pkit_button_set_font(
+            btn, font_fitting(word && (cn || b.h < 56) ? b.h * 2 / 3 : b.h, b.w, cap));
         pkit_button_set_bk_color(btn, PKIT_BUTTON_UNPRESSED, 0xFFFFFF);
         pkit_button_set_bk_color(btn, PKIT_BUTTON_PRESSED, 0x000000);
         pkit_button_set_text_color(btn, PKIT_BUTTON_UNPRESSED, 0x000000);

@@ -121,9 +121,9 @@ void DrawPartPicture(int part, int index)
         s = block;
         break;
     case 11:
-        if (rt_i32(p, 256) == 0)
-            return; /* the bar form draws its own pictures */
-        s = block;
+        /* the bar form has two pictures, empty and full; its drawer lays
+         * the full one's filled part over the empty one */
+        s = rt_i32(p, 256) == 0 ? block / 2 : block;
         break;
     case 18:
     case 20:

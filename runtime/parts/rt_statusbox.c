@@ -135,18 +135,13 @@ void ServeStatusBoxRequests(void)
         UiRequest[23] = 0;
         CloseMessageWindow();
     }
-    if (UiRequest[45]) {
-        /* No U disk takes the export in this build: a pass after "Exporting"
-         * it ends with the error box, which closes itself; the box would
-         * otherwise stay and keep the screen from refreshing. */
-        UiRequest[45] = 0;
-        UiRequest[43] = 1;
-    }
     if (UiRequest[42]) {
+        /* The export writes to a U disk, which this build has none of: it
+         * says so at once, as the recipe export does, instead of showing the
+         * progress of an export that cannot run. */
         UiRequest[42] = 0;
         DebugPrint("ExportHisAlarmData_message \r\n");
-        show("Export Alarm Data", "Exporting.......\nPlease Wait......");
-        UiRequest[45] = 1;
+        timed("Export Alarm Data", "No U-Disc", 1000);
     }
     if (UiRequest[43]) {
         UiRequest[43] = 0;

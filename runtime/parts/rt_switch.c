@@ -531,6 +531,10 @@ void ReleaseSwitch(int part)
     case 2:
         if (!visible(p))
             break;
+        if (needs_screen_login(p) && !rt_keypad_has_screen_login()) {
+            AskLoginPassword(); /* the level first; the switch is touched again */
+            break;
+        }
         if (needs_screen_login(p)) {
             KeypadEntry.value = 0;
             KeypadEntry.owner = OWNER_SCREEN_LOGIN;

@@ -1,13 +1,15 @@
 /* Built-in system windows: parameter menu, user passwords, screen saver,
  * backlight and panel clock, with their keypad entries; and the touch
- * calibration screen. Layouts are those of the 800 x 480 build scaled to the
- * build's screen. */
+ * calibration screen. Each window has a layout of the newest set and one of
+ * the small screens' older set, each in a landscape and an upright form
+ * (rt_layout.h); the calibration screen's crosses follow the 800 x 480 one. */
 #include "rt_actions.h"
 #include "rt_bytes.h"
 #include "rt_clock.h"
 #include "rt_data.h"
 #include "rt_gbtexts.h"
 #include "rt_handover.h"
+#include "rt_layout.h"
 #include "rt_loader.h"
 #include "rt_misc.h"
 #include "rt_statusbox.h"
@@ -29,6 +31,7 @@ pkit_hwin_t rt_system_window(void)
     return s_window;
 }
 
+/* The calibration screen: lengths of the 800 x 480 screen on this one. */
 static int sx(int v)
 {
     return v * rt_panel_width() / (rt_portrait() ? 480 : 800);
@@ -37,6 +40,89 @@ static int sy(int v)
 {
     return v * rt_panel_height() / (rt_portrait() ? 800 : 480);
 }
+
+typedef struct
+{
+    int16_t x, y, w, h;
+} box_t;
+
+/* A window's layout in the four forms: newest landscape, newest upright,
+ * older landscape, older upright. */
+#define PICK(table) (&(table)[2 * rt_layout_older() + rt_layout_upright()])
+
+typedef struct
+{
+    box_t frame, key[4];
+} param_layout_t;
+static const param_layout_t k_param[4] = {
+    { { 130, 65, 540, 350 },
+        { { 40, 20, 460, 50 }, { 40, 80, 460, 50 }, { 40, 140, 460, 50 }, { 40, 200, 460, 50 } } },
+    { { 30, 180, 412, 300 },
+        { { 10, 20, 390, 50 }, { 10, 80, 390, 50 }, { 10, 140, 390, 50 }, { 10, 200, 390, 50 } } },
+    { { 20, 10, 280, 220 },
+        { { 20, 10, 240, 44 }, { 20, 62, 240, 44 }, { 20, 114, 240, 44 }, { 20, 166, 240, 44 } } },
+    { { 10, 40, 220, 240 },
+        { { 10, 12, 200, 46 }, { 10, 68, 200, 46 }, { 10, 124, 200, 46 }, { 10, 180, 200, 46 } } },
+};
+
+/* Level k's label and value key, in rows of a first and a second column. */
+typedef struct
+{
+    box_t frame;
+    int16_t label_x[2], key_x[2], y0, dy, label_w, key_w, h;
+    int per_column;
+    box_t apply, cancel;
+} password_layout_t;
+static const password_layout_t k_password[4] = {
+    { { 130, 65, 540, 350 }, { 0, 260 }, { 130, 390 }, 50, 40, 130, 130, 40, 4,
+        { 40, 260, 150, 40 }, { 350, 260, 150, 40 } },
+    { { 30, 180, 412, 420 }, { 50, 50 }, { 200, 200 }, 30, 40, 150, 130, 40, 8,
+        { 40, 360, 150, 40 }, { 220, 360, 150, 40 } },
+    { { 4, 4, 312, 232 }, { 4, 156 }, { 76, 228 }, 8, 34, 70, 76, 30, 4, { 20, 180, 110, 36 },
+        { 180, 180, 110, 36 } },
+    { { 4, 4, 232, 312 }, { 8, 8 }, { 100, 100 }, 8, 30, 90, 120, 26, 8, { 10, 262, 100, 36 },
+        { 122, 262, 100, 36 } },
+};
+
+typedef struct
+{
+    box_t frame, title, edit, unit, zero, max, slider, apply, cancel;
+} slider_layout_t;
+static const slider_layout_t k_slider_win[4] = {
+    { { 130, 65, 540, 350 }, { 16, 3, 500, 40 }, { 80, 50, 180, 40 }, { 260, 50, 120, 40 },
+        { 20, 120, 60, 40 }, { 460, 120, 60, 40 }, { 20, 160, 500, 40 }, { 40, 260, 150, 40 },
+        { 350, 260, 150, 40 } },
+    { { 30, 180, 412, 350 }, { 16, 3, 380, 40 }, { 40, 50, 180, 40 }, { 220, 50, 120, 40 },
+        { 20, 120, 60, 40 }, { 330, 120, 60, 40 }, { 20, 160, 370, 40 }, { 30, 260, 150, 40 },
+        { 230, 260, 150, 40 } },
+    { { 4, 20, 312, 200 }, { 8, 4, 296, 24 }, { 60, 34, 100, 30 }, { 164, 34, 80, 30 },
+        { 10, 76, 40, 24 }, { 258, 76, 40, 24 }, { 10, 104, 288, 30 }, { 20, 150, 110, 36 },
+        { 180, 150, 110, 36 } },
+    { { 4, 40, 232, 240 }, { 8, 4, 216, 24 }, { 30, 34, 100, 30 }, { 134, 34, 80, 30 },
+        { 10, 76, 40, 24 }, { 178, 76, 40, 24 }, { 10, 104, 208, 30 }, { 10, 190, 100, 36 },
+        { 122, 190, 100, 36 } },
+};
+
+/* Year, month, day over hour, minute, second: three columns of a label over
+ * its value key, in two groups. */
+typedef struct
+{
+    box_t frame, date, time;
+    int16_t col_x, col_dx, col_w, label_y[2], label_h, key_h;
+    box_t weekday_label, weekday_key, apply, cancel;
+} time_layout_t;
+static const time_layout_t k_time[4] = {
+    { { 130, 45, 540, 390 }, { 16, 3, 200, 40 }, { 16, 130, 200, 40 }, 40, 150, 150, { 50, 170 },
+        40, 40, { 16, 260, 280, 40 }, { 300, 260, 150, 40 }, { 40, 310, 150, 40 },
+        { 350, 310, 150, 40 } },
+    { { 30, 205, 412, 390 }, { 16, 3, 200, 40 }, { 16, 130, 200, 40 }, 10, 130, 130, { 50, 170 },
+        40, 40, { 16, 260, 250, 40 }, { 270, 260, 130, 40 }, { 30, 310, 150, 40 },
+        { 230, 310, 150, 40 } },
+    { { 4, 4, 312, 232 }, { 8, 2, 100, 22 }, { 8, 78, 100, 22 }, 8, 100, 96, { 24, 100 }, 22, 28,
+        { 8, 156, 170, 28 }, { 180, 156, 96, 28 }, { 20, 192, 110, 34 }, { 180, 192, 110, 34 } },
+    { { 4, 4, 232, 312 }, { 8, 2, 100, 22 }, { 8, 84, 100, 22 }, 8, 72, 68, { 24, 106 }, 22, 30,
+        { 8, 172, 150, 30 }, { 160, 172, 60, 30 }, { 10, 250, 100, 40 }, { 122, 250, 100, 40 } },
+};
 
 static int cyan(void)
 {
@@ -54,6 +140,22 @@ static const pkit_font_t* text_font(int h)
     if (rt_chinese_texts())
         return h >= 24 ? &RtFont24 : &RtFont16;
     return h >= 40 ? &pkit_font_ascii24 : &pkit_font_ascii16;
+}
+
+/* The font for a height, the smaller one when the text does not fit. */
+static const pkit_font_t* text_font_fitting(int h, int w, const char* text)
+{
+    const pkit_font_t* f = text_font(h);
+    const pkit_font_t* small = rt_chinese_texts() ? &RtFont16 : &pkit_font_ascii16;
+    if (f == small)
+        return f;
+    pkit_context_t saved;
+    pkit_context_save(&saved);
+    pkit_set_font(f);
+    if (pkit_text_width(text) > w)
+        f = small;
+    pkit_context_restore(&saved);
+    return f;
 }
 
 static void close_window(void)
@@ -85,11 +187,12 @@ static void back(int own_code)
         UiRequest[1] = 1;
 }
 
-static pkit_hwin_t key(int x, int y, int w, int h, int id, const char* text)
+static pkit_hwin_t key(box_t k, int id, const char* text)
 {
-    pkit_hwin_t b
-        = pkit_button_create(sx(x), sy(y), sx(w), sy(h), s_client, PKIT_CF_SHOW, id, text);
-    pkit_button_set_font(b, text_font(sy(h)));
+    int h = rt_layout_y(k.h);
+    pkit_hwin_t b = pkit_button_create(
+        rt_layout_x(k.x), rt_layout_y(k.y), rt_layout_x(k.w), h, s_client, PKIT_CF_SHOW, id, text);
+    pkit_button_set_font(b, text_font_fitting(h, rt_layout_x(k.w) - 4, text));
     pkit_button_set_bk_color(b, PKIT_BUTTON_UNPRESSED, cyan() ? 0xFFFF00 : 0xFFFFFF);
     pkit_button_set_bk_color(b, PKIT_BUTTON_PRESSED, 0x000000);
     pkit_button_set_text_color(b, PKIT_BUTTON_PRESSED, 0xFFFFFF);
@@ -97,11 +200,12 @@ static pkit_hwin_t key(int x, int y, int w, int h, int id, const char* text)
     return b;
 }
 
-static void label(int x, int y, int w, int h, int id, const char* text, int align)
+static void label(box_t l, int id, const char* text, int align)
 {
-    pkit_hwin_t t = pkit_text_create(
-        sx(x), sy(y), sx(w), sy(h), s_client, PKIT_CF_SHOW, id, text, align | PKIT_TA_VCENTER);
-    pkit_text_set_font(t, text_font(sy(h) >= 26 ? 40 : sy(h)));
+    int h = rt_layout_y(l.h);
+    pkit_hwin_t t = pkit_text_create(rt_layout_x(l.x), rt_layout_y(l.y), rt_layout_x(l.w), h,
+        s_client, PKIT_CF_SHOW, id, text, align | PKIT_TA_VCENTER);
+    pkit_text_set_font(t, text_font_fitting(h >= 26 ? 40 : h, rt_layout_x(l.w), text));
     pkit_text_set_color(t, 0xFFFFFF);
 }
 
@@ -117,14 +221,13 @@ static int painted(pkit_msg_t* m)
     return 1;
 }
 
-static void open_frame(
-    int kind, int x, int y, int w, int h, pkit_color_t colour, pkit_callback_t cb)
+static void open_frame(int kind, box_t f, pkit_color_t colour, pkit_callback_t cb)
 {
     close_window();
     s_client_colour = colour;
     s_kind = kind;
-    s_window = pkit_frame_create(sx(x), sy(y), sx(w), sy(h), 0,
-        PKIT_CF_SHOW | PKIT_CF_MEMDEV | PKIT_CF_STAYONTOP, 0, "", NULL);
+    s_window = pkit_frame_create(rt_layout_x(f.x), rt_layout_y(f.y), rt_layout_x(f.w),
+        rt_layout_y(f.h), 0, PKIT_CF_SHOW | PKIT_CF_MEMDEV | PKIT_CF_STAYONTOP, 0, "", NULL);
     pkit_frame_set_title_visible(s_window, 0);
     pkit_frame_set_client_color(s_window, colour);
     s_client = pkit_frame_client(s_window);
@@ -193,12 +296,13 @@ static void param_proc(pkit_msg_t* m)
 static void CreateParameterSettingWindow(void)
 {
     OpenSystemWindow();
-    open_frame(W_PARAM, 130, 65, 540, 350, cyan() ? 0xFF0000 : 0x808080, param_proc);
+    const param_layout_t* l = PICK(k_param);
+    open_frame(W_PARAM, l->frame, cyan() ? 0xFF0000 : 0x808080, param_proc);
     const char* const names[]
         = { tx("Password", RT_TXT_SYS_PASSWORD), tx("Time Setting", RT_TXT_SYS_TIME_SETTING),
               tx("Screen Save", RT_TXT_SYS_SCREEN_SAVE), tx("Cancel", RT_TXT_SYS_CANCEL) };
     for (int k = 0; k < 4; ++k)
-        key(40, 20 + 60 * k, 460, 50, 2348 + k, names[k]);
+        key(l->key[k], 2348 + k, names[k]);
 }
 
 /* ------------------------------------------------------------- passwords */
@@ -244,18 +348,21 @@ static void CreatePasswordSettingWindow(void)
         return;
     }
     OpenSystemWindow();
-    open_frame(W_PASSWORD, 130, 65, 540, 350, cyan() ? 0xFFFF00 : 0xFF0000, password_proc);
+    const password_layout_t* l = PICK(k_password);
+    open_frame(W_PASSWORD, l->frame, cyan() ? 0xFFFF00 : 0xFF0000, password_proc);
     DebugPrint("xxx level %d  \r\n", UserLevel);
     for (int k = 0; k < editable_levels(); ++k) {
         char name[16];
         snprintf(name, sizeof name, "%s%d:", tx("Level", RT_TXT_SYS_LEVEL), k + 1);
-        int x = k < 4 ? 0 : 260, y = 50 + 40 * (k % 4);
-        label(x, y, 130, 40, 352 + k, name, PKIT_TA_RIGHT);
+        int col = k / l->per_column, y = l->y0 + l->dy * (k % l->per_column);
+        label((box_t) { l->label_x[col], (int16_t)y, l->label_w, l->h }, 352 + k, name,
+            PKIT_TA_RIGHT);
         /* passwords are never shown */
-        key(x + 130, y, 130, 40, 2348 + k, SettingEditCopy[k] ? "******" : "");
+        key((box_t) { l->key_x[col], (int16_t)y, l->key_w, l->h }, 2348 + k,
+            SettingEditCopy[k] ? "******" : "");
     }
-    key(40, 260, 150, 40, 2356, tx("APPLY", RT_TXT_SYS_APPLY));
-    key(350, 260, 150, 40, 2357, tx("CANCEL", RT_TXT_SYS_CANCEL));
+    key(l->apply, 2356, tx("APPLY", RT_TXT_SYS_APPLY));
+    key(l->cancel, 2357, tx("CANCEL", RT_TXT_SYS_CANCEL));
 }
 
 /* ------------------------------------------------ screen saver, backlight */
@@ -310,24 +417,28 @@ static void create_slider_window(int kind)
         SettingEditCopy[1] = system_parameter[24];
         SettingEditCopy[3] = 101;
     }
-    open_frame(kind, 130, 65, 540, 350, saver ? (cyan() ? 0xFFFF00 : 0xFF0000) : 0x808080,
-        slider_window_proc);
-    label(16, 3, 500, 40, 352,
+    const slider_layout_t* l = PICK(k_slider_win);
+    open_frame(
+        kind, l->frame, saver ? (cyan() ? 0xFFFF00 : 0xFF0000) : 0x808080, slider_window_proc);
+    label(l->title, 352,
         saver ? tx("Screen Save Time:", RT_TXT_SYS_SAVER_TIME) : "Backlight Percent:",
         PKIT_TA_LEFT);
-    s_edit = pkit_edit_create(sx(80), sy(50), sx(180), sy(40), s_client, PKIT_CF_SHOW, 256, 8);
+    s_edit = pkit_edit_create(rt_layout_x(l->edit.x), rt_layout_y(l->edit.y),
+        rt_layout_x(l->edit.w), rt_layout_y(l->edit.h), s_client, PKIT_CF_SHOW, 256, 8);
     pkit_edit_set_bk_color(s_edit, 0x90EE90);
     pkit_edit_set_text_align(s_edit, PKIT_TA_RIGHT | PKIT_TA_VCENTER);
-    pkit_edit_set_font(s_edit, &pkit_font_ascii24);
-    label(260, 50, 120, 40, 353, saver ? tx("Minute", RT_TXT_SYS_MINUTES) : "%", PKIT_TA_LEFT);
-    s_slider = pkit_slider_create(sx(20), sy(160), sx(500), sy(40), s_client, PKIT_CF_SHOW, 304);
+    pkit_edit_set_font(
+        s_edit, rt_layout_y(l->edit.h) >= 26 ? &pkit_font_ascii24 : &pkit_font_ascii16);
+    label(l->unit, 353, saver ? tx("Minute", RT_TXT_SYS_MINUTES) : "%", PKIT_TA_LEFT);
+    s_slider = pkit_slider_create(rt_layout_x(l->slider.x), rt_layout_y(l->slider.y),
+        rt_layout_x(l->slider.w), rt_layout_y(l->slider.h), s_client, PKIT_CF_SHOW, 304);
     pkit_slider_set_range(s_slider, 0, saver ? 60 : 100);
     pkit_slider_set_value(s_slider, saver ? ScreenSaverEdit : SettingEditCopy[0]);
-    label(20, 120, 60, 40, 354, "0", PKIT_TA_LEFT);
-    label(460, 120, 60, 40, 355, saver ? "60" : "100", PKIT_TA_RIGHT);
+    label(l->zero, 354, "0", PKIT_TA_LEFT);
+    label(l->max, 355, saver ? "60" : "100", PKIT_TA_RIGHT);
     show_slider_value();
-    key(40, 260, 150, 40, saver ? 2356 : 2358, tx("APPLY", RT_TXT_SYS_APPLY));
-    key(350, 260, 150, 40, saver ? 2357 : 2359, tx("CANCEL", RT_TXT_SYS_CANCEL));
+    key(l->apply, saver ? 2356 : 2358, tx("APPLY", RT_TXT_SYS_APPLY));
+    key(l->cancel, saver ? 2357 : 2359, tx("CANCEL", RT_TXT_SYS_CANCEL));
 }
 
 /* ------------------------------------------------------------------ time */
@@ -365,25 +476,27 @@ static void time_proc(pkit_msg_t* m)
 static void CreateTimeSettingWindow(void)
 {
     OpenSystemWindow();
-    open_frame(W_TIME, 130, 45, 540, 390, cyan() ? 0xFFFF00 : 0x808080, time_proc);
+    const time_layout_t* l = PICK(k_time);
+    open_frame(W_TIME, l->frame, cyan() ? 0xFFFF00 : 0x808080, time_proc);
     const char* const names[7] = { tx("Year", RT_TXT_SYS_YEAR), tx("Month", RT_TXT_SYS_MONTH),
         tx("Day", RT_TXT_SYS_DAY), tx("Hour", RT_TXT_SYS_HOUR), tx("Minute", RT_TXT_SYS_MINUTE),
         tx("Second", RT_TXT_SYS_SECOND), tx("Day of the Week", RT_TXT_SYS_WEEKDAY) };
-    label(16, 3, 200, 40, 352, tx("Date:", RT_TXT_SYS_DATE), PKIT_TA_LEFT);
-    label(16, 130, 200, 40, 356, tx("Time:", RT_TXT_SYS_CLOCK), PKIT_TA_LEFT);
+    label(l->date, 352, tx("Date:", RT_TXT_SYS_DATE), PKIT_TA_LEFT);
+    label(l->time, 356, tx("Time:", RT_TXT_SYS_CLOCK), PKIT_TA_LEFT);
     for (int k = 0; k < 6; ++k) {
-        int x = 40 + 150 * (k % 3), y = k < 3 ? 50 : 170;
-        label(x, y, 150, 40, k < 3 ? 353 + k : 354 + k, names[k], PKIT_TA_HCENTER);
+        int16_t x = (int16_t)(l->col_x + l->col_dx * (k % 3)), y = l->label_y[k / 3];
+        label((box_t) { x, y, l->col_w, l->label_h }, k < 3 ? 353 + k : 354 + k, names[k],
+            PKIT_TA_HCENTER);
         char v[16];
         snprintf(v, sizeof v, "%d", TimeEdit[k]);
-        key(x, y + 40, 150, 40, 2348 + k, v);
+        key((box_t) { x, (int16_t)(y + l->label_h), l->col_w, l->key_h }, 2348 + k, v);
     }
-    label(16, 260, 280, 40, 360, names[6], PKIT_TA_LEFT);
+    label(l->weekday_label, 360, names[6], PKIT_TA_LEFT);
     char v[16];
     snprintf(v, sizeof v, "%d", TimeEdit[6]);
-    key(300, 260, 150, 40, 2354, v);
-    key(40, 310, 150, 40, 2355, tx("APPLY", RT_TXT_SYS_APPLY));
-    key(350, 310, 150, 40, 2356, tx("CANCEL", RT_TXT_SYS_CANCEL));
+    key(l->weekday_key, 2354, v);
+    key(l->apply, 2355, tx("APPLY", RT_TXT_SYS_APPLY));
+    key(l->cancel, 2356, tx("CANCEL", RT_TXT_SYS_CANCEL));
 }
 
 /* -------------------------------------------------- keypad entries */

@@ -127,14 +127,21 @@ bool writeExact(int fd, const void* buf, size_t len)
     return true;
 }
 
-bool readFrame(int fd, Bytes& frame)
+// The length that heads every frame; false past the largest frame.
+bool readFrameLength(int fd, uint32_t& len)
 {
     unsigned char head[4];
     if (!readExact(fd, head, 4))
         return false;
-    const uint32_t len = uint32_t(head[0]) | uint32_t(head[1]) << 8 | uint32_t(head[2]) << 16
+    len = uint32_t(head[0]) | uint32_t(head[1]) << 8 | uint32_t(head[2]) << 16
         | uint32_t(head[3]) << 24;
-    if (len > PW_USB_MAX_FRAME)
+    return len <= PW_USB_MAX_FRAME;
+}
+
+bool readFrame(int fd, Bytes& frame)
+{
+    uint32_t len = 0;
+    if (!readFrameLength(fd, len))
         return false;
     frame.assign(len, '\0');
     return len == 0 || readExact(fd, &frame[0], len);
@@ -365,16 +372,42 @@ void serveUpload(int fd)
     say("upload sent");
 }
 
+// Reads the next frame: a command (or any frame of a command's size) into
+// f; the bytes of a longer frame straight onto the end of `into` (a file
+// being received), or nowhere when nothing is being received.
+bool readUsbFrame(int fd, Bytes& f, Bytes* into, bool& command)
+{
+    uint32_t len = 0;
+    if (!readFrameLength(fd, len))
+        return false;
+    command = len == 32;
+    if (command) {
+        f.resize(32);
+        if (!readExact(fd, &f[0], 32))
+            return false;
+        command = isCommand(f);
+        if (!command && into)
+            *into += f;
+        return true;
+    }
+    if (into) {
+        const size_t at = into->size();
+        into->resize(at + len);
+        return len == 0 || readExact(fd, &(*into)[at], len);
+    }
+    static Bytes discard;
+    discard.resize(len);
+    return len == 0 || readExact(fd, &discard[0], len);
+}
+
 void serveUsb(int fd)
 {
     Pending p;
     Bytes f;
-    while (readFrame(fd, f)) {
-        if (!isCommand(f)) {
-            if (p.code >= 0)
-                p.data += f;
+    bool command = false;
+    while (readUsbFrame(fd, f, p.code >= 0 ? &p.data : nullptr, command)) {
+        if (!command)
             continue;
-        }
         const int code = b(f, 17);
         char line[64];
         std::snprintf(line, sizeof line, "cmd %02X", code);

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QLibrary>
+#include <QLoggingCategory>
 #include <QtTest>
 
 namespace {
@@ -218,13 +219,18 @@ void TestAddrLibExports::letterReadsTheAreaNameUpToItsNul()
     QCOMPARE(letter, 'N');
 }
 
+// The traces are off unless their category is turned on.
 void TestAddrLibExports::qingJunWholeTextCheckTraces()
 {
     g_messages.clear();
     const QtMessageHandler previous = qInstallMessageHandler(collectMessages);
     AddrTextRec out = textRec("", "");
     QCOMPARE(checkStrAddr({ "QingJun", "QJ-PLC-S2", "Task5" }, 2, &out), 8);
+    QVERIFY2(g_messages.isEmpty(), qPrintable(g_messages.join('\n')));
+    QLoggingCategory::setFilterRules(QStringLiteral("panelweft.addrlib.debug=true"));
+    QCOMPARE(checkStrAddr({ "QingJun", "QJ-PLC-S2", "Task5" }, 2, &out), 8);
     QCOMPARE(checkStrAddr({ "QingJun", "QJ-PLC-S1", "Task5" }, 2, &out), 1);
+    QLoggingCategory::setFilterRules(QString());
     qInstallMessageHandler(previous);
     QCOMPARE(g_messages.count("------CheckStrAddr_QJ----0------------"), 2);
 }

@@ -3,7 +3,8 @@
 
 #include "base/projectstream.h"
 #include "base/uilanguage.h"
-#include "controls/switch/macrosource.h"
+#include "controls/common/macrosource.h"
+#include "controls/common/picturechild.h"
 #include "items/gallerypaths.h"
 #include "items/groupcopy.h"
 #include "items/itemhandle.h"
@@ -39,13 +40,7 @@ bool alphaStreamed()
     return ProjectStream::formatVersion() > 111;
 }
 
-void fitTo(QGraphicsItem* item, const QSizeF& size)
-{
-    const QRectF b = item->boundingRect();
-    if (b.width() > 0 && b.height() > 0)
-        item->setTransform(
-            QTransform::fromScale(size.width() / b.width(), size.height() / b.height()));
-}
+using PictureChild::fitTo;
 
 } // namespace
 
@@ -350,31 +345,16 @@ void DataDisplayItem::SetPicture(const QString& name, int source, int alpha, con
             made = svg;
         }
     } else {
-        PicLibInfo info;
-        if (host && host->pictureUses().contains(name))
-            info = host->pictureUses().value(name).info;
-        else if (host)
-            info = host->projectPictures().value(name);
+        const PicLibInfo info = PictureChild::libraryPicture(name);
         const QString type = info.sType.toUpper();
         if (type == QLatin1String("TPX") || type == QLatin1String("SVG")) {
-            auto renderer = std::make_unique<QSvgRenderer>(info.data);
-            if (!renderer->isValid()) {
-                missing = true;
-            } else {
-                auto* svg = new QGraphicsSvgItem;
-                renderer->setParent(svg);
-                svg->setSharedRenderer(renderer.release());
-                fitTo(svg, r.size());
+            made = PictureChild::svgFromBytes(info.data, r.size());
+            if (made)
                 setSvgPicture(name, source);
-                made = svg;
-            }
+            else
+                missing = true;
         } else if (type.isEmpty()) {
-            auto* frame = new QRectItem(QRectF(0.5, 0.5, r.width() - 1, r.height() - 1), nullptr);
-            frame->setBackColor(QColor(0, 0, 0, 0));
-            frame->setLineType(1);
-            frame->setLineColor(Qt::white);
-            frame->setAlpha(alpha);
-            made = frame;
+            made = PictureChild::missingFrame(r, alpha);
             missing = true;
         } else {
             QPixmap pixmap;
@@ -387,18 +367,7 @@ void DataDisplayItem::SetPicture(const QString& name, int source, int alpha, con
         }
     }
     if (made) {
-        made->setData(ItemIds::NameKey, QString::number(ItemIds::kPictureChildMark));
-        made->setFlag(ItemIsSelectable, false);
-        made->setPos(r.topLeft());
-        QGraphicsItem* old = m_pictureChild;
-        QGraphicsItem* text = m_textChild;
-        removeFromGroup(old);
-        removeFromGroup(text);
-        if (old->scene())
-            old->scene()->removeItem(old);
-        delete old;
-        addToGroup(made);
-        addToGroup(text);
+        PictureChild::swap(this, m_pictureChild, made, m_textChild, r.topLeft());
         m_pictureChild = made;
     }
     if (missing)

@@ -2,13 +2,13 @@
 #include "controls/datadisplay/qvaluebasedlg.h"
 
 #include "base/prompter.h"
+#include "controls/common/macropicker.h"
+#include "controls/common/scaledform.h"
 #include "controls/datadisplay/datadisplayitem.h"
 #include "controls/datadisplay/datatypes.h"
 #include "controls/datadisplay/qvalueshowdlg.h"
-#include "controls/switch/macrosource.h"
 #include "editor/editorhost.h"
 #include "editor/formtools.h"
-#include "macros/macrobinding.h"
 #include "plc/addresscheck.h"
 #include "project/projectsettings.h"
 
@@ -74,10 +74,11 @@ QValueBaseDlg::QValueBaseDlg(QWidget* parent, QValueShowDlg* showPage)
     }
     m_GainBox->setText(QStringLiteral("1"));
     m_OffsetBox->setText(QStringLiteral("0"));
-    fillMacros();
+    m_macros.attach(m_MacroCmBox);
+    m_macros.refill();
     updateDateTimeSample();
     QMetaObject::connectSlotsByName(this);
-    m_scaler = makeScaler(this);
+    ScaledForm::hook(this);
 }
 
 void QValueBaseDlg::buildForm()
@@ -184,12 +185,6 @@ void QValueBaseDlg::buildForm()
     auto* write = place<QPushButton>(m_UseMacroCkkgroupBox, "btn_new", 360, 24, 110, 26);
     write->setText(text("Write Macro", "写宏"));
     btn_new = write;
-}
-
-void QValueBaseDlg::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    applyScaler(m_scaler);
 }
 
 int QValueBaseDlg::currentKind() const
@@ -546,25 +541,9 @@ void QValueBaseDlg::on_m_MinLimitAddress_EntryBtn_clicked()
     enterAddress(this, minLimitAddr, m_MinLimitlineEdit, 1);
 }
 
-void QValueBaseDlg::fillMacros()
-{
-    m_MacroCmBox->clear();
-    m_MacroCmBox->addItems(MacroSource::binding().compiledMacros());
-}
-
 void QValueBaseDlg::on_btn_new_clicked()
 {
-    const MacroBinding binding = MacroSource::binding();
-    binding.writeMacro(this, text("Add Marco", "添加宏"));
-    binding.refill(m_MacroCmBox);
-}
-
-// A macro that is gone selects nothing: confirming then stores no name,
-// rather than quietly binding the control to another macro.
-void QValueBaseDlg::selectMacro(const QString& name)
-{
-    m_MacroCmBox->setCurrentIndex(
-        m_MacroCmBox->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    m_macros.addMacro(this);
 }
 
 void QValueBaseDlg::mouseDoubleClickEvent(QMouseEvent* event)
@@ -616,7 +595,7 @@ void QValueBaseDlg::loadItem(DataDisplayItem* item)
         Monitor_Address->setText(n.monitorAddr.sText);
         m_secretCkBox->setChecked(n.bPassword);
         m_UseMacroCkkgroupBox->setChecked(n.bUseMacro);
-        selectMacro(n.sMacroName);
+        m_macros.select(n.sMacroName);
         m_UseMacroCkkgroupBox->setEnabled(false);
         m_loaded = true;
         m_totalDigits = n.nTotalDigits;
@@ -658,7 +637,7 @@ void QValueBaseDlg::loadItem(DataDisplayItem* item)
         on_m_OffsetBoxCkBox_clicked(a.bUseOffsetAddr);
         Offset_Address->setText(a.offsetAddr.sText);
         m_UseMacroCkkgroupBox->setChecked(a.bUseMacro);
-        selectMacro(a.sMacroName);
+        m_macros.select(a.sMacroName);
         m_UseMacroCkkgroupBox->setEnabled(false);
         m_secretCkBox->setChecked(a.bPassword);
         sameAsMonitor = a.bInputSameAsMonitor;

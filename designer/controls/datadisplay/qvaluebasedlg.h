@@ -1,11 +1,11 @@
 #pragma once
 
+#include "controls/common/macropicker.h"
 #include "controls/datadisplay/valueattrs.h"
 
 #include <QWidget>
 
 class DataDisplayItem;
-class DialogScaler;
 class QAbstractButton;
 class QCheckBox;
 class QComboBox;
@@ -133,13 +133,10 @@ private slots:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildForm();
     void showKind(int kind);
-    void fillMacros();
-    void selectMacro(const QString& name);
     void updateDateTimeSample();
     void dateTimeBoxClicked(QCheckBox* box, bool checked, const char* titleEn, const char* titleZh);
     int widened(int code) const;
@@ -150,5 +147,5 @@ private:
     QValueShowDlg* m_show = nullptr;
     bool m_loaded = false;
     int m_totalDigits = 5;
-    DialogScaler* m_scaler = nullptr;
+    MacroPicker m_macros;
 };

@@ -3,6 +3,8 @@
 
 #include "base/helplauncher.h"
 #include "base/prompter.h"
+#include "controls/common/picturechooser.h"
+#include "controls/common/scaledform.h"
 #include "controls/datadisplay/datadisplayitem.h"
 #include "controls/datadisplay/qvaluebasedlg.h"
 #include "controls/datadisplay/qvalueshowdlg.h"
@@ -12,7 +14,7 @@
 #include "editor/formtools.h"
 #include "items/controlkind.h"
 #include "items/itemhandle.h"
-#include "items/itemhost.h"
+#include "items/itemids.h"
 #include "items/qsimpletextitem.h"
 #include "items/securitywidget.h"
 
@@ -28,16 +30,15 @@
 using namespace FormTools;
 
 QValueDlg::QValueDlg(QGraphicsItem* item, QWidget* parent)
-    : QDialog(parent)
+    : ControlPreviewDialog(ItemIds::KindDataDisplay, parent)
 {
+    buildForm();
     m_show = new QValueShowDlg;
     m_base = new QValueBaseDlg(nullptr, m_show);
     m_security = new SecurityWidget;
     m_other = new ValueOtherWidget;
-    m_tabs = new QTabWidget(this);
     addTabs(true);
     m_security->setTouchEnabled(false);
-    m_tabs->setGeometry(10, 10, 600, 500);
     connect(m_base, &QValueBaseDlg::getInputState, m_show, &QValueShowDlg::receiveState);
     connect(m_base, &QValueBaseDlg::onTabWightSwitch, this, &QValueDlg::onTabWightSwitch);
     connect(m_show, &QValueShowDlg::onDrawSence, this, &QValueDlg::onDrawSence);
@@ -47,12 +48,7 @@ QValueDlg::QValueDlg(QGraphicsItem* item, QWidget* parent)
     connect(m_base, &QValueBaseDlg::setDataLength, m_show, &QValueShowDlg::setDataLength);
     connect(m_show, &QValueShowDlg::setDatadefault, m_base, &QValueBaseDlg::setDatadefault);
     connect(m_base, &QValueBaseDlg::setTimePara, m_show, &QValueShowDlg::setTimePara);
-    buildForm();
-    setFixedSize(width(), height());
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint);
-    connect(m_cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_helpBtn, &QPushButton::clicked, this, &QValueDlg::loadHelp);
-    connect(m_okBtn, &QPushButton::clicked, this, &QValueDlg::confyButton);
     m_scene = new QGraphicsScene(this);
     MainView->setScene(m_scene);
     auto* edited = dynamic_cast<DataDisplayItem*>(item);
@@ -63,7 +59,7 @@ QValueDlg::QValueDlg(QGraphicsItem* item, QWidget* parent)
     // A new control shows its sample value; an edited one keeps its own text.
     if (!copy)
         onDrawSence(QStringLiteral("Text"));
-    m_scaler = makeScaler(this);
+    ScaledForm::hook(this, MainView, 0x37f);
 }
 
 QValueDlg::~QValueDlg()
@@ -74,19 +70,25 @@ QValueDlg::~QValueDlg()
 
 void QValueDlg::buildForm()
 {
-    setObjectName(QStringLiteral("QValueDlg"));
-    resize(776, 587);
+    Frame frame;
+    frame.name = "QValueDlg";
+    frame.size = QSize(776, 587);
+    frame.tabs = QRect(10, 10, 600, 500);
+    frame.previewBoxName = "groupBox";
+    frame.previewBox = QRect(620, 30, 150, 150);
+    frame.view = QRect(10, 20, 130, 120);
+    frame.firstButton = QRect(400, 540, 101, 31);
+    frame.buttonStep = 120;
+    frame.buttonNames[0] = "m_okBtn";
+    frame.buttonNames[1] = "m_cancelBtn";
+    frame.buttonNames[2] = "m_helpBtn";
+    buildFrame(frame);
     setWindowTitle(text("Data Display", "数值显示器"));
-    auto* box = place<QGroupBox>(this, "groupBox", 620, 30, 150, 150);
-    box->setTitle(text("Preview", "预览"));
-    MainView = place<QGraphicsView>(box, "MainView", 10, 20, 130, 120);
-    MainView->setStyleSheet(QStringLiteral("background-color: rgba(255, 255, 255, 0);"));
-    m_okBtn = place<QPushButton>(this, "m_okBtn", 400, 540, 101, 31);
-    m_okBtn->setText(text("OK", "确定"));
-    m_cancelBtn = place<QPushButton>(this, "m_cancelBtn", 520, 540, 101, 31);
-    m_cancelBtn->setText(text("Cancel", "取消"));
-    m_helpBtn = place<QPushButton>(this, "m_helpBtn", 640, 540, 101, 31);
-    m_helpBtn->setText(text("Help", "帮助"));
+    m_tabs = tabWidget;
+    MainView = previewView;
+    m_okBtn = accept;
+    m_cancelBtn = cancel;
+    m_helpBtn = help;
 }
 
 void QValueDlg::addTabs(bool withKeyboard)
@@ -346,10 +348,10 @@ void QValueDlg::confyButton()
     m_item->asciiAttr.sPicture = picture;
     m_item->dateAttr.sPicture = picture;
     m_item->nPictureSource = picture.isEmpty() ? 3 : m_show->pictureSource;
-    if (m_item->nPictureSource == 0 && ItemHost::current())
-        ItemHost::current()->addPictureReference(picture);
+    if (m_item->nPictureSource == 0)
+        PictureChooser::countUse(picture);
     m_accepted = true;
-    accept();
+    QDialog::accept();
 }
 
 void QValueDlg::loadHelp()
@@ -359,12 +361,6 @@ void QValueDlg::loadHelp()
         : form == 2            ? ItemIds::KindDataDisplayTime
                                : ItemIds::KindDataDisplay;
     openHelpTopic(this, ControlKinds::helpTopic(kind));
-}
-
-void QValueDlg::resizeEvent(QResizeEvent* event)
-{
-    QDialog::resizeEvent(event);
-    applyScaler(m_scaler);
 }
 
 bool runDataDisplayDialog(QGraphicsItem* item, QGraphicsItem** result)

@@ -2,10 +2,9 @@
 
 #include "controls/datadisplay/valueattrs.h"
 
-#include <QDialog>
+#include "editor/controlpreviewdialog.h"
 
 class DataDisplayItem;
-class DialogScaler;
 class QGraphicsItem;
 class QGraphicsScene;
 class QGraphicsView;
@@ -20,7 +19,7 @@ class ValueOtherWidget;
 // keyboard pages around a live preview of the control. OK checks the pages
 // of the current form and writes them into the preview control, which the
 // caller takes.
-class QValueDlg : public QDialog
+class QValueDlg : public ControlPreviewDialog
 {
     Q_OBJECT
 public:
@@ -36,6 +35,7 @@ public:
     QTabWidget* tabs() const { return m_tabs; }
     int kind() const { return m_kind; }
 
+    // The frame's buttons and preview view.
     QPushButton* m_okBtn = nullptr;
     QPushButton* m_cancelBtn = nullptr;
     QPushButton* m_helpBtn = nullptr;
@@ -49,7 +49,9 @@ public slots:
     void loadHelp();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void acceptForm() override { confyButton(); }
+    // The topic of the form shown: number, text or date and time.
+    void showHelp() override { loadHelp(); }
 
 private:
     void buildForm();
@@ -68,7 +70,6 @@ private:
     SecurityWidget* m_security = nullptr;
     QGraphicsScene* m_scene = nullptr;
     QTabWidget* m_tabs = nullptr;
-    DialogScaler* m_scaler = nullptr;
     bool m_previewReady = false;
     bool m_accepted = false;
     // The preview is a new control in its default box, not an edited one.

@@ -2,18 +2,17 @@
 #include "controls/datadisplay/qvalueshowdlg.h"
 
 #include "base/prompter.h"
+#include "controls/common/colourswatch.h"
+#include "controls/common/picturechooser.h"
+#include "controls/common/scaledform.h"
 #include "controls/datadisplay/datadisplayitem.h"
 #include "controls/datadisplay/datatypes.h"
 #include "editor/formtools.h"
-#include "items/gallerypaths.h"
 #include "items/itemhandle.h"
-#include "items/itemhost.h"
 #include "items/qsimpletextitem.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QGroupBox>
-#include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -28,13 +27,6 @@ QString colourText(const QColor& c)
     return QStringLiteral("%1+%2+%3").arg(c.red()).arg(c.green()).arg(c.blue());
 }
 
-QPushButton* colourButton(QWidget* parent, const char* name, int x, int y)
-{
-    auto* b = place<QPushButton>(parent, name, x, y, 60, 22);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
 } // namespace
 
 QValueShowDlg::QValueShowDlg(QWidget* parent)
@@ -44,140 +36,147 @@ QValueShowDlg::QValueShowDlg(QWidget* parent)
     CustomLineEdit->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9.]*")), CustomLineEdit));
     CustomLineEdit->setToolTip(text("Valid character:0-9", "有效字符:0-9"));
-    connect(checkBox_3D, &QCheckBox::clicked, this, [this](bool on) {
-        if (on && checkBox_Trans->isChecked())
-            checkBox_Trans->setChecked(false);
-    });
-    connect(checkBox_Trans, &QCheckBox::clicked, this, [this](bool on) {
-        if (on && checkBox_3D->isChecked())
-            checkBox_3D->setChecked(false);
-    });
+    checkBox_3D->setChecked(false);
+    checkBox_Trans->setChecked(false);
+    connect(checkBox_3D, &QCheckBox::clicked, this, &QValueShowDlg::slot_checkBox_3D_Clicked);
+    connect(checkBox_Trans, &QCheckBox::clicked, this, &QValueShowDlg::slot_checkBox_Trans_Clicked);
     setTimePara(false);
     QMetaObject::connectSlotsByName(this);
-    m_scaler = makeScaler(this);
+    ScaledForm::hook(this);
 }
 
+// Font across the top, the display group below it; then the colours with
+// the two look options on the left and the picture above the range on the
+// right.
 void QValueShowDlg::buildForm()
 {
     setObjectName(QStringLiteral("QValueShowDlg"));
     resize(607, 483);
-    auto* colours = place<QGroupBox>(this, "groupBox_colour", 10, 10, 290, 150);
-    colours->setTitle(text("Color", "颜色"));
-    m_DataColorlabel = label(colours, "m_DataColorlabel", 10, 22, 140, 22, "ValClr", "数值颜色");
-    m_DataColorBtn = colourButton(colours, "m_DataColorBtn", 160, 22);
-    m_DataBackColorlabel
-        = label(colours, "m_DataBackColorlabel", 10, 50, 140, 22, "ValBGClr", "数值背景颜色");
-    m_DataBackColorBtn = colourButton(colours, "m_DataBackColorBtn", 160, 50);
-    m_LowColorlabel
-        = label(colours, "m_LowColorlabel", 10, 78, 140, 22, "LowBit BG Color:", "低位背景色：");
-    m_LowColorBtn = colourButton(colours, "m_LowColorBtn", 160, 78);
-    m_HightColorlabel = label(
-        colours, "m_HightColorlabel", 10, 106, 140, 22, "HighBit BG Color:", "高位背景色：");
-    m_HightColorBtn = colourButton(colours, "m_HightColorBtn", 160, 106);
-    label(this, "label_alpha", 310, 20, 80, 22, "Alpha:", "透明度：");
-    spin_Trans = place<QSpinBox>(this, "spin_Trans", 400, 20, 70, 22);
-    spin_Trans->setRange(0, 255);
-    spin_Trans->setValue(255);
+    setWindowTitle(QStringLiteral("Form"));
 
-    groupBox_show = place<QGroupBox>(this, "groupBox_show", 10, 170, 290, 190);
+    auto* fonts = place<QGroupBox>(this, "groupBox_font", 10, 5, 585, 55);
+    fonts->setTitle(text("Font", "字体"));
+    label(fonts, "label", 10, 22, 55, 22, "Font:", "字体：");
+    m_fontCbBox = place<QComboBox>(fonts, "m_fontCbBox", 70, 22, 200, 22);
+    label(fonts, "label_2", 290, 22, 90, 22, "Font Size:", "字体大小：");
+    m_fontSizecbBox = place<QComboBox>(fonts, "m_fontSizecbBox", 385, 22, 100, 22);
+
+    groupBox_show = place<QGroupBox>(this, "groupBox_show", 10, 65, 585, 120);
     groupBox_show->setTitle(text("Display", "显示"));
     m_totallabel
-        = label(groupBox_show, "m_totallabel", 10, 22, 120, 22, "Total Digits:", "总位数:");
-    m_totalspBox = place<QSpinBox>(groupBox_show, "m_totalspBox", 140, 22, 70, 22);
+        = label(groupBox_show, "m_totallabel", 10, 22, 105, 22, "Total Digits:", "总位数：");
+    m_totalspBox = place<QSpinBox>(groupBox_show, "m_totalspBox", 120, 22, 70, 22);
     m_totalspBox->setRange(1, 256);
     m_totalspBox->setValue(5);
     m_sDecimalTypelabel = label(
-        groupBox_show, "m_sDecimalTypelabel", 10, 50, 120, 22, "Decimal digits:", "小数位数:");
-    m_DecimalspBox = place<QSpinBox>(groupBox_show, "m_DecimalspBox", 140, 50, 70, 22);
-    m_DecimalspBox->setRange(0, 255);
-    label(groupBox_show, "label_align", 10, 78, 120, 22, "Alignment:", "对齐方式:");
-    m_AligentCbBox = place<QComboBox>(groupBox_show, "m_AligentCbBox", 140, 78, 130, 22);
+        groupBox_show, "m_sDecimalTypelabel", 290, 22, 105, 22, "Decimal digits:", "小数位数：");
+    m_DecimalspBox = place<QSpinBox>(groupBox_show, "m_DecimalspBox", 400, 22, 70, 22);
+    m_DecimalspBox->setRange(0, 99);
+    label(groupBox_show, "label_8", 10, 52, 105, 22, "Pattern:", "样式：");
+    m_AligentCbBox = place<QComboBox>(groupBox_show, "m_AligentCbBox", 120, 52, 130, 22);
     fill(m_AligentCbBox, { "centered", "居中", "Alignleft", "左对齐", "AlignRight", "右对齐" });
-    label(groupBox_show, "label_adjust", 10, 106, 120, 22, "Adjustment:", "调整:");
-    m_adjust = place<QComboBox>(groupBox_show, "m_adjust", 140, 106, 130, 22);
+    label(groupBox_show, "label_3", 290, 52, 105, 22, "Adjustment:", "调整：");
+    m_adjust = place<QComboBox>(groupBox_show, "m_adjust", 400, 52, 130, 22);
     fill(m_adjust, { "Go ahead 0", "前面去0", "Zero First", "0领头", "Space First", "空格领头" });
-    m_customBox = place<QCheckBox>(groupBox_show, "m_customBox", 10, 136, 120, 22);
+    m_customBox = place<QCheckBox>(groupBox_show, "m_customBox", 10, 84, 105, 22);
     m_customBox->setText(text("Custom Show", "自定义显示"));
-    CustomLineEdit = place<QLineEdit>(groupBox_show, "CustomLineEdit", 140, 136, 130, 22);
+    CustomLineEdit = place<QLineEdit>(groupBox_show, "CustomLineEdit", 120, 84, 130, 22);
     CustomLineEdit->setEnabled(false);
 
-    auto* fonts = place<QGroupBox>(this, "groupBox_font", 310, 50, 275, 90);
-    fonts->setTitle(text("Font", "字体"));
-    label(fonts, "label_font", 10, 22, 80, 22, "Font:", "字体:");
-    m_fontCbBox = place<QComboBox>(fonts, "m_fontCbBox", 90, 22, 170, 22);
-    label(fonts, "label_size", 10, 54, 80, 22, "Size:", "大小:");
-    m_fontSizecbBox = place<QComboBox>(fonts, "m_fontSizecbBox", 90, 54, 170, 22);
+    auto* colours = place<QGroupBox>(this, "groupBox_2", 10, 195, 290, 175);
+    colours->setTitle(text("Color Set", "颜色设置"));
+    const auto swatch = [colours](const char* name, int y) {
+        auto* b = place<QPushButton>(colours, name, 160, y, 60, 22);
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    m_DataColorlabel
+        = label(colours, "m_DataColorlabel", 10, 22, 145, 22, "Value Color:", "数值颜色：");
+    m_DataColorBtn = swatch("m_DataColorBtn", 22);
+    m_DataBackColorlabel = label(
+        colours, "m_DataBackColorlabel", 10, 52, 145, 22, "Value BG Color:", "数值背景色：");
+    m_DataBackColorBtn = swatch("m_DataBackColorBtn", 52);
+    label(colours, "label_Trans", 10, 82, 145, 22, "Alpha:", "透明度：");
+    spin_Trans = place<QSpinBox>(colours, "spin_Trans", 160, 82, 70, 22);
+    spin_Trans->setRange(0, 255);
+    spin_Trans->setValue(255);
+    m_LowColorlabel
+        = label(colours, "m_LowColorlabel", 10, 112, 145, 22, "LowBit BG Color:", "低位背景色：");
+    m_LowColorBtn = swatch("m_LowColorBtn", 112);
+    m_HightColorlabel = label(
+        colours, "m_HightColorlabel", 10, 142, 145, 22, "HighBit BG Color:", "高位背景色：");
+    m_HightColorBtn = swatch("m_HightColorBtn", 142);
+    checkBox_3D = place<QCheckBox>(this, "checkBox_3D", 20, 380, 280, 22);
+    checkBox_3D->setText(text("Terminal 3d button effect", "终端3D按钮效果"));
+    checkBox_Trans = place<QCheckBox>(this, "checkBox_Trans", 20, 410, 280, 22);
+    checkBox_Trans->setText(text("Transparent effect", "透明效果"));
 
-    auto* pictures = place<QGroupBox>(this, "groupBox_picture", 310, 150, 275, 110);
-    pictures->setTitle(text("Picture", "图片"));
-    m_SelectPicpushBtn = place<QPushButton>(pictures, "m_SelectPicpushBtn", 10, 22, 125, 26);
-    m_SelectPicpushBtn->setText(text("External gallery", "从文件导入图片"));
-    m_SelectLibpushBtn = place<QPushButton>(pictures, "m_SelectLibpushBtn", 145, 22, 120, 26);
+    auto* shape = place<QGroupBox>(this, "groupBox_4", 310, 195, 285, 120);
+    shape->setTitle(text("Shape prop", "外形属性"));
+    m_SelectLibpushBtn = place<QPushButton>(shape, "m_SelectLibpushBtn", 20, 22, 245, 26);
     m_SelectLibpushBtn->setText(text("System gallery", "从图库导入图片"));
-    m_deletepicbtn = place<QPushButton>(pictures, "m_deletepicbtn", 10, 54, 130, 26);
+    m_SelectPicpushBtn = place<QPushButton>(shape, "m_SelectPicpushBtn", 20, 54, 245, 26);
+    m_SelectPicpushBtn->setText(text("External gallery", "从文件导入图片"));
+    m_deletepicbtn = place<QPushButton>(shape, "m_deletepicbtn", 20, 86, 245, 26);
     m_deletepicbtn->setText(text("Delete Picture", "删除图片"));
-    m_pictureLabel = place<QLabel>(pictures, "m_pictureLabel", 10, 84, 270, 20);
+    m_deletepicbtn->setFocusPolicy(Qt::NoFocus);
 
-    groupBox_Range = place<QGroupBox>(this, "groupBox_Range", 10, 370, 575, 80);
+    groupBox_Range = place<QGroupBox>(this, "groupBox_Range", 310, 325, 285, 125);
     groupBox_Range->setTitle(text("Range Display setting", "范围显示设置"));
     groupBox_Range->setCheckable(true);
     groupBox_Range->setChecked(false);
-    m_LimitSourcecbBox = place<QComboBox>(groupBox_Range, "m_LimitSourcecbBox", 10, 24, 90, 22);
+    label(groupBox_Range, "label_18", 10, 24, 85, 22, "RangeType:", "范围类型：");
+    m_LimitSourcecbBox = place<QComboBox>(groupBox_Range, "m_LimitSourcecbBox", 100, 24, 100, 22);
     fill(m_LimitSourcecbBox, { "Const", "常量", "Addr", "地址" });
-    label(groupBox_Range, "label_high", 110, 24, 60, 22, "High:", "高限:");
-    m_nHightNumberspBox = place<QLineEdit>(groupBox_Range, "m_nHightNumberspBox", 170, 24, 120, 22);
-    m_HighLimitlineEdit = place<QLineEdit>(groupBox_Range, "m_HighLimitlineEdit", 170, 24, 96, 22);
-    m_sHighAddress_EntryBtn = static_cast<QPushButton*>(
-        addressButton(groupBox_Range, "m_sHighAddress_EntryBtn", 268, 24, 22, 22));
-    label(groupBox_Range, "label_low", 310, 24, 60, 22, "Low:", "低限:");
-    m_nLowerNumberspBox = place<QLineEdit>(groupBox_Range, "m_nLowerNumberspBox", 370, 24, 120, 22);
-    m_LowLimitlineEdit = place<QLineEdit>(groupBox_Range, "m_LowLimitlineEdit", 370, 24, 96, 22);
+    m_nLowerNumberlabel
+        = label(groupBox_Range, "m_nLowerNumberlabel", 10, 56, 85, 22, "LowLimit:", "低 限 值：");
+    m_nLowerNumberspBox = place<QLineEdit>(groupBox_Range, "m_nLowerNumberspBox", 100, 56, 160, 22);
+    m_LowLimitlineEdit = place<QLineEdit>(groupBox_Range, "m_LowLimitlineEdit", 100, 56, 136, 22);
     m_sLowAddress_EntryBtn = static_cast<QPushButton*>(
-        addressButton(groupBox_Range, "m_sLowAddress_EntryBtn", 468, 24, 22, 22));
+        addressButton(groupBox_Range, "m_sLowAddress_EntryBtn", 238, 56, 22, 22));
+    m_nHightNumberlabel
+        = label(groupBox_Range, "m_nHightNumberlabel", 10, 88, 85, 22, "HighLimit:", "高 限 值：");
+    m_nHightNumberspBox = place<QLineEdit>(groupBox_Range, "m_nHightNumberspBox", 100, 88, 160, 22);
+    m_HighLimitlineEdit = place<QLineEdit>(groupBox_Range, "m_HighLimitlineEdit", 100, 88, 136, 22);
+    m_sHighAddress_EntryBtn = static_cast<QPushButton*>(
+        addressButton(groupBox_Range, "m_sHighAddress_EntryBtn", 238, 88, 22, 22));
     m_HighLimitlineEdit->setText(QStringLiteral("LW0"));
     m_LowLimitlineEdit->setText(QStringLiteral("LW0"));
     lowAddr.setDefault(true);
     highAddr.setDefault(true);
-
-    checkBox_3D = place<QCheckBox>(this, "checkBox_3D", 310, 270, 280, 22);
-    checkBox_3D->setText(text("Terminal 3d button effect", "终端3D按钮效果"));
-    checkBox_Trans = place<QCheckBox>(this, "checkBox_Trans", 310, 300, 280, 22);
-    checkBox_Trans->setText(text("Transparent effect", "透明效果"));
     on_m_LimitSourcecbBox_currentIndexChanged(0);
 }
 
-void QValueShowDlg::resizeEvent(QResizeEvent* event)
+void QValueShowDlg::slot_checkBox_3D_Clicked(bool checked)
 {
-    QWidget::resizeEvent(event);
-    applyScaler(m_scaler);
+    if (checked && checkBox_Trans->isChecked())
+        checkBox_Trans->setChecked(false);
 }
 
-void QValueShowDlg::showColour(QPushButton* button, const QColor& colour)
+void QValueShowDlg::slot_checkBox_Trans_Clicked(bool checked)
 {
-    button->setStyleSheet(QStringLiteral("background:%1").arg(colour.name()));
-    QPalette p = button->palette();
-    p.setColor(QPalette::Window, colour);
-    button->setPalette(p);
+    if (checked && checkBox_3D->isChecked())
+        checkBox_3D->setChecked(false);
 }
 
 QColor QValueShowDlg::valueColor() const
 {
-    return m_DataColorBtn->palette().color(QPalette::Window);
+    return ColourSwatch::colour(m_DataColorBtn);
 }
 
 QColor QValueShowDlg::valueBackColor() const
 {
-    return m_DataBackColorBtn->palette().color(QPalette::Window);
+    return ColourSwatch::colour(m_DataBackColorBtn);
 }
 
 QColor QValueShowDlg::lowColor() const
 {
-    return m_LowColorBtn->palette().color(QPalette::Window);
+    return ColourSwatch::colour(m_LowColorBtn);
 }
 
 QColor QValueShowDlg::highColor() const
 {
-    return m_HightColorBtn->palette().color(QPalette::Window);
+    return ColourSwatch::colour(m_HightColorBtn);
 }
 
 int QValueShowDlg::alpha() const
@@ -227,11 +226,6 @@ void QValueShowDlg::selectFont(const QString& name)
     const int i = m_fontCbBox->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (i >= 0)
         m_fontCbBox->setCurrentIndex(i);
-}
-
-void QValueShowDlg::showPictureName()
-{
-    m_pictureLabel->setText(pictureSource == 3 ? QString() : picturePath);
 }
 
 void QValueShowDlg::loadItem(DataDisplayItem* item)
@@ -311,7 +305,6 @@ void QValueShowDlg::loadItem(DataDisplayItem* item)
         const int align = item->textValue();
         m_AligentCbBox->setCurrentIndex(align == 4 ? 1 : align == 6 ? 2 : 0);
     }
-    showPictureName();
     m_loaded = true;
 }
 
@@ -323,11 +316,13 @@ void QValueShowDlg::onTabWightSwitch(int kind)
         return;
     groupBox_Range->setVisible(numeric);
     m_DecimalspBox->setEnabled(numeric && m_decimalsAllowed && !m_customBox->isChecked());
-    m_sDecimalTypelabel->setEnabled(numeric);
+    if (numeric)
+        m_sDecimalTypelabel->setEnabled(true);
     m_adjust->setEnabled(numeric);
     m_totalspBox->setEnabled(kind != 2 && !(numeric && m_customBox->isChecked()));
-    m_totallabel->setText(
-        ascii ? text("chartNum", "显示字符数") : text("Total Digits:", "总位数:"));
+    if (kind != 2)
+        m_totallabel->setText(
+            ascii ? text("chartNum", "显示字符数") : text("Total Digits:", "总位数:"));
     for (QWidget* w :
         { static_cast<QWidget*>(m_LowColorBtn), static_cast<QWidget*>(m_HightColorBtn),
             static_cast<QWidget*>(m_LowColorlabel), static_cast<QWidget*>(m_HightColorlabel) })
@@ -386,32 +381,32 @@ void QValueShowDlg::receiveState(bool inputAllowed, bool inputMarkShown)
 
 void QValueShowDlg::onSetValueColor(const QColor& colour)
 {
-    showColour(m_DataColorBtn, colour);
+    ColourSwatch::show(m_DataColorBtn, colour);
     if (m_loaded)
         emit onDrawSence(QStringLiteral("FontColor"));
 }
 
 void QValueShowDlg::onSetValueBackColor(const QColor& colour)
 {
-    showColour(m_DataBackColorBtn, colour);
+    ColourSwatch::show(m_DataBackColorBtn, colour);
     if (m_loaded)
         emit onDrawSence(QStringLiteral("BackColor"));
 }
 
 void QValueShowDlg::onSetLowColor(const QColor& colour)
 {
-    showColour(m_LowColorBtn, colour);
+    ColourSwatch::show(m_LowColorBtn, colour);
 }
 
 void QValueShowDlg::onSetHightColor(const QColor& colour)
 {
-    showColour(m_HightColorBtn, colour);
+    ColourSwatch::show(m_HightColorBtn, colour);
 }
 
 void QValueShowDlg::pickColour(QPushButton* button, void (QValueShowDlg::*set)(const QColor&))
 {
-    const QColor c = QColorDialog::getColor(button->palette().color(QPalette::Window), this);
-    if (c.isValid())
+    QColor c;
+    if (ColourSwatch::choose(button, this, &c))
         (this->*set)(c);
 }
 
@@ -530,55 +525,20 @@ void QValueShowDlg::on_m_sLowAddress_EntryBtn_clicked()
     enterAddress(this, lowAddr, m_LowLimitlineEdit, 1);
 }
 
-// A project picture: chosen by name here, counted as used only when the
-// dialog is confirmed.
+// A project picture: chosen here, counted as used when the dialog is confirmed.
 void QValueShowDlg::on_m_SelectPicpushBtn_clicked()
 {
-    ItemHost* host = ItemHost::current();
-    const QStringList names = host ? host->projectPictures().keys() : QStringList();
-    bool ok = false;
-    const QString chosen = QInputDialog::getItem(this, text("Picture library", "图片库"),
-        text("Picture:", "图片："), names, qMax(0, int(names.indexOf(picturePath))), false, &ok);
-    if (!ok)
+    if (!PictureChooser::chooseProjectPicture(this, picturePath, &picturePath))
         return;
-    if (chosen.isEmpty() || !host) {
-        Prompter::warning(
-            this, text("The image does not exist. Cancel the Settings.", "图片不存在,取消设置。"));
-        return;
-    }
-    const PicLibInfo info = host->projectPictures().value(chosen);
-    if (info.data.isEmpty()) {
-        Prompter::warning(this, text("Image corrupted, cancel Settings.", "图片已损坏,取消设置。"));
-        return;
-    }
-    if (info.sType.toUpper() == QLatin1String("GIF")) {
-        Prompter::warning(this,
-            text("GIF images can only be used in the GIF display control",
-                "GIF图片只能在GIF显示控件中使用"));
-        return;
-    }
-    picturePath = chosen;
     pictureSource = 0;
-    showPictureName();
     emit pictureChosen(picturePath, 0);
 }
 
 void QValueShowDlg::on_m_SelectLibpushBtn_clicked()
 {
-    const QStringList folders = GalleryPaths::folders();
-    const QString file = Prompter::openFileName(this, text("System gallery", "从图库导入图片"),
-        folders.isEmpty() ? QString() : folders.first(), QStringLiteral("*.svg *.tpx"));
-    if (file.isEmpty())
+    if (!PictureChooser::chooseGalleryPicture(this, picturePath, &picturePath))
         return;
-    // Only a picture inside a gallery folder can be stored.
-    if (GalleryPaths::resolve(file).isEmpty()) {
-        Prompter::warning(
-            this, text("The image does not exist. Cancel the Settings.", "图片不存在,取消设置。"));
-        return;
-    }
-    picturePath = file;
     pictureSource = 1;
-    showPictureName();
     emit pictureChosen(picturePath, 1);
 }
 
@@ -586,7 +546,6 @@ void QValueShowDlg::on_m_deletepicbtn_clicked()
 {
     picturePath.clear();
     pictureSource = 3;
-    showPictureName();
     emit pictureChosen(QString(), 3);
     m_DataBackColorBtn->setEnabled(true);
     m_DataBackColorlabel->setEnabled(true);

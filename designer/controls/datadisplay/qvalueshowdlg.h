@@ -5,7 +5,6 @@
 #include <QWidget>
 
 class DataDisplayItem;
-class DialogScaler;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -71,7 +70,6 @@ public:
     QPushButton* m_SelectPicpushBtn = nullptr;
     QPushButton* m_SelectLibpushBtn = nullptr;
     QPushButton* m_deletepicbtn = nullptr;
-    QLabel* m_pictureLabel = nullptr;
     QGroupBox* groupBox_Range = nullptr;
     QComboBox* m_LimitSourcecbBox = nullptr;
     QLineEdit* m_HighLimitlineEdit = nullptr;
@@ -80,6 +78,8 @@ public:
     QPushButton* m_sLowAddress_EntryBtn = nullptr;
     QLineEdit* m_nHightNumberspBox = nullptr;
     QLineEdit* m_nLowerNumberspBox = nullptr;
+    QLabel* m_nHightNumberlabel = nullptr;
+    QLabel* m_nLowerNumberlabel = nullptr;
     QCheckBox* checkBox_3D = nullptr;
     QCheckBox* checkBox_Trans = nullptr;
 
@@ -95,6 +95,9 @@ public slots:
     void onSetValueBackColor(const QColor& colour);
     void onSetLowColor(const QColor& colour);
     void onSetHightColor(const QColor& colour);
+    // Checking one of the two look options unchecks the other.
+    void slot_checkBox_3D_Clicked(bool checked);
+    void slot_checkBox_Trans_Clicked(bool checked);
 
 signals:
     void onDrawSence(const QString& keyword);
@@ -122,20 +125,14 @@ private slots:
     void on_m_SelectLibpushBtn_clicked();
     void on_m_deletepicbtn_clicked();
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void buildForm();
-    void showColour(QPushButton* button, const QColor& colour);
     void pickColour(QPushButton* button, void (QValueShowDlg::*set)(const QColor&));
     void selectFont(const QString& name);
     void requestValueText();
-    void showPictureName();
 
     bool m_loaded = false;
     bool m_inputAllowed = false;
     bool m_inputMarkShown = false;
     bool m_decimalsAllowed = true;
-    DialogScaler* m_scaler = nullptr;
 };

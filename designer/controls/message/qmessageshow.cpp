@@ -1,6 +1,7 @@
 // The message display's property dialog.
 #include "controls/message/qmessageshow.h"
 
+#include "controls/common/scaledform.h"
 #include "controls/message/displayshapes.h"
 #include "controls/message/messageshowitem.h"
 #include "controls/message/qmessageshowone.h"
@@ -32,8 +33,17 @@ QString colourText(const QColor& c)
 qMessageShow::qMessageShow(QGraphicsItem* item, QWidget* parent)
     : ControlPreviewDialog(ItemIds::KindMessageShow, parent)
 {
-    buildFrame({ "qMessageShow", QSize(850, 629), QRect(10, 10, 661, 561), QRect(680, 30, 161, 161),
-        QRect(480, 585, 101, 31), 120, true });
+    Frame frame;
+    frame.name = "qMessageShow";
+    frame.size = QSize(850, 629);
+    frame.tabs = QRect(10, 10, 661, 561);
+    frame.previewBox = QRect(680, 30, 161, 161);
+    frame.viewName = "graphicsView";
+    frame.view = QRect(10, 20, 141, 131);
+    frame.firstButton = QRect(480, 585, 101, 31);
+    frame.buttonStep = 120;
+    frame.helpBeforeCancel = true;
+    buildFrame(frame);
     m_page = new qMessageShowOne;
     tabWidget->addTab(m_page, text("General", "一般"));
     m_security = new SecurityWidget(this);
@@ -46,7 +56,7 @@ qMessageShow::qMessageShow(QGraphicsItem* item, QWidget* parent)
     previewView->setScene(m_scene);
     connect(m_page, &qMessageShowOne::changeCondition, this, &qMessageShow::redraw);
     loadItem(dynamic_cast<QMessageShowAttr*>(item));
-    finishForm();
+    ScaledForm::hook(this, previewView);
 }
 
 qMessageShow::~qMessageShow()

@@ -2,13 +2,14 @@
 #include "controls/message/qmessageshowone.h"
 
 #include "base/projectstream.h"
+#include "controls/common/colourswatch.h"
+#include "controls/common/scaledform.h"
 #include "controls/message/messageshowitem.h"
-#include "editor/formtools.h"
 #include "editor/editorhost.h"
+#include "editor/formtools.h"
 #include "items/fillpatterns.h"
 #include "project/projectsettings.h"
 
-#include <QColorDialog>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -53,7 +54,7 @@ qMessageShowOne::qMessageShowOne(QWidget* parent)
     lanCombox->setCurrentIndex(s ? qBound(0, int(s->currentLanguage), int(names.size()) - 1) : 0);
     font->clear();
     font->addItem(QCoreApplication::translate("qMessageShowOne", "宋体"));
-    m_scaler = makeScaler(this);
+    ScaledForm::hook(this);
 }
 
 qMessageShowOne::~qMessageShowOne() = default;
@@ -229,20 +230,12 @@ void qMessageShowOne::setRow(int row)
     tableWidget->setItem(row, 1, new QTableWidgetItem(e.sText));
 }
 
-void qMessageShowOne::showColour(QPushButton* button, const QColor& c)
-{
-    button->setStyleSheet(QStringLiteral("background:%1").arg(c.name()));
-    QPalette p = button->palette();
-    p.setColor(QPalette::Window, c);
-    button->setPalette(p);
-}
-
 void qMessageShowOne::showEntry(const MessageStateText& e, bool fonts)
 {
-    showColour(pushButton_fontColor, e.textColor);
-    showColour(pushButton_foreColor, e.foreColor);
-    showColour(pushButton_bkColor, e.backColor);
-    showColour(pushButton_frameColor, e.frameColor);
+    ColourSwatch::show(pushButton_fontColor, e.textColor);
+    ColourSwatch::show(pushButton_foreColor, e.foreColor);
+    ColourSwatch::show(pushButton_bkColor, e.backColor);
+    ColourSwatch::show(pushButton_frameColor, e.frameColor);
     comboBox_style->setCurrentIndex(e.nPattern);
     if (fonts)
         fontSize->setCurrentIndex(fontSize->findText(QString::number(e.nFontSize)));
@@ -286,7 +279,7 @@ void qMessageShowOne::set_pushButton_bkColor(const QColor& c)
 {
     for (MessageState& st : states)
         st.backColor = c;
-    showColour(pushButton_bkColor, c);
+    ColourSwatch::show(pushButton_bkColor, c);
     if (MessageStateText* e = current())
         e->backColor = c;
     spread([](MessageStateText& t, const MessageStateText& s) { t.backColor = s.backColor; });
@@ -297,7 +290,7 @@ void qMessageShowOne::set_pushButton_foreColor(const QColor& c)
 {
     for (MessageState& st : states)
         st.foreColor = c;
-    showColour(pushButton_foreColor, c);
+    ColourSwatch::show(pushButton_foreColor, c);
     if (MessageStateText* e = current())
         e->foreColor = c;
     spread([](MessageStateText& t, const MessageStateText& s) { t.foreColor = s.foreColor; });
@@ -308,7 +301,7 @@ void qMessageShowOne::set_pushButton_frameColor(const QColor& c)
 {
     for (MessageState& st : states)
         st.frameColor = c;
-    showColour(pushButton_frameColor, c);
+    ColourSwatch::show(pushButton_frameColor, c);
     if (MessageStateText* e = current())
         e->frameColor = c;
     spread([](MessageStateText& t, const MessageStateText& s) { t.frameColor = s.frameColor; });
@@ -317,7 +310,7 @@ void qMessageShowOne::set_pushButton_frameColor(const QColor& c)
 
 void qMessageShowOne::set_pushButton_fontColor(const QColor& c)
 {
-    showColour(pushButton_fontColor, c);
+    ColourSwatch::show(pushButton_fontColor, c);
     if (MessageStateText* e = current())
         e->textColor = c;
     spread([](MessageStateText& t, const MessageStateText& s) { t.textColor = s.textColor; });
@@ -329,8 +322,8 @@ void qMessageShowOne::pickColour(
 {
     if (!bReady)
         return;
-    const QColor c = QColorDialog::getColor(button->palette().color(QPalette::Window), this);
-    if (c.isValid())
+    QColor c;
+    if (ColourSwatch::choose(button, this, &c))
         (this->*setter)(c);
 }
 
@@ -423,11 +416,11 @@ void qMessageShowOne::on_tableWidget_cellClicked(int row, int)
     const MessageStateText shown = *e;
     if (ProjectStream::openedVersion() < ProjectStream::formatVersion()) {
         const MessageState& st = states.at(row);
-        showColour(pushButton_frameColor, st.frameColor);
-        showColour(pushButton_foreColor, st.foreColor);
-        showColour(pushButton_bkColor, st.backColor);
+        ColourSwatch::show(pushButton_frameColor, st.frameColor);
+        ColourSwatch::show(pushButton_foreColor, st.foreColor);
+        ColourSwatch::show(pushButton_bkColor, st.backColor);
         comboBox_style->setCurrentIndex(st.nPattern);
-        showColour(pushButton_fontColor, shown.textColor);
+        ColourSwatch::show(pushButton_fontColor, shown.textColor);
         font->setCurrentIndex(
             font->findText(shown.sFont, Qt::MatchExactly | Qt::MatchCaseSensitive));
     } else {
@@ -465,10 +458,4 @@ void qMessageShowOne::on_lanCombox_currentIndexChanged(int index)
         setRow(r);
     plainTextEdit->setPlainText(shown.sText);
     emit changeCondition();
-}
-
-void qMessageShowOne::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    applyScaler(m_scaler);
 }

@@ -5,7 +5,6 @@
 
 #include <QWidget>
 
-class DialogScaler;
 class QComboBox;
 class QGraphicsItem;
 class QGroupBox;
@@ -88,21 +87,15 @@ private slots:
     void on_plainTextEdit_textChanged();
     void on_lanCombox_currentIndexChanged(int index);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void buildForm();
     MessageStateText* current();
     void setRow(int row);
-    void showColour(QPushButton* button, const QColor& c);
     void showEntry(const MessageStateText& e, bool fonts);
     // Copies the current language's entry field of the current state into
     // that language's entry of every state.
     template <typename F> void spread(F field);
     void pickColour(QPushButton* button, void (qMessageShowOne::*setter)(const QColor&));
-
-    DialogScaler* m_scaler = nullptr;
 };
 
 // The font sizes the panel has, by the index of the size list.

@@ -1,19 +1,17 @@
 #include "controls/mfbtn/mfbtndlg.h"
 
 #include "base/doublevalidator.h"
-#include "base/helplauncher.h"
 #include "base/prompter.h"
-#include "controls/switch/exteriorwidget.h"
-#include "controls/switch/macrosource.h"
-#include "controls/switch/screenwidget.h"
+#include "controls/common/exteriorwidget.h"
+#include "controls/common/macropicker.h"
+#include "controls/common/scaledform.h"
+#include "controls/common/screenoperationblock.h"
 #include "editor/commandsupport.h"
 #include "editor/controldialogrunner.h"
 #include "editor/editorhost.h"
 #include "editor/formtools.h"
 #include "editor/zuddrawscene.h"
-#include "items/controlkind.h"
 #include "items/securitywidget.h"
-#include "macros/macrobinding.h"
 #include "plc/addresscheck.h"
 
 #include <QCheckBox>
@@ -66,17 +64,6 @@ QSize rowHint()
     return QSize(int(f * 250), int(f * 25));
 }
 
-// Every scene of the project, in list order (screens, windows, keyboards).
-QStringList allSceneNames()
-{
-    QStringList names;
-    if (!editorHost())
-        return names;
-    for (const ZudDrawScene* scene : editorHost()->scenes())
-        names.append(scene ? scene->m_name : QString());
-    return names;
-}
-
 void about(QWidget* parent, const char* en, const char* zh)
 {
     PromptRequest r;
@@ -89,22 +76,19 @@ void about(QWidget* parent, const char* en, const char* zh)
 } // namespace
 
 MFBtnDlg::MFBtnDlg(QGraphicsItem* control, QWidget* parent)
-    : QDialog(parent)
+    : ControlPreviewDialog(ItemIds::KindMfBtn, parent)
 {
     buildForm();
     setWindowTitle(text("Multifunction button", "多功能按钮 "));
-    setFixedSize(size());
     view->setScene(&m_preview);
     exteriorPage = new ExteriorWidget(this);
     exteriorPage->setSwitchType(6);
     securityPage = new SecurityWidget(this);
     tabWidget->addTab(exteriorPage, text("AppearanceSet", "外观设置"));
     tabWidget->addTab(securityPage, text("PermissionSet", "权限设置"));
-    buttonBox->button(QDialogButtonBox::Ok)->setText(text("OK", "确定"));
-    buttonBox->button(QDialogButtonBox::Cancel)->setText(text("Cancel", "取消"));
-    buttonBox->button(QDialogButtonBox::Help)->setText(text("Help", "帮助"));
     securityPage->setNoticeVisible(false);
-    fillMacros();
+    m_macros.attach(combo_macroIndex);
+    m_macros.refill();
     MfBtnItem* copy = nullptr;
     if (control && control->type() == ItemIds::GroupType) {
         if (auto* source = dynamic_cast<MfBtnItem*>(control))
@@ -116,23 +100,24 @@ MFBtnDlg::MFBtnDlg(QGraphicsItem* control, QWidget* parent)
     m_screenNames = QStringList { text("Open Screen", "打开画面"), text("Back Screen", "返回画面"),
         text("Open Window", "打开窗口"), text("Close Window", "关闭窗口") };
     loadFromItem(copy);
-    m_scaler = makeScaler(this);
+    ScaledForm::hook(this, view);
 }
 
 MFBtnDlg::~MFBtnDlg() = default;
 
 void MFBtnDlg::buildForm()
 {
-    setObjectName(QStringLiteral("MFBtnDlg"));
-    resize(821, 578);
-    buttonBox = place<QDialogButtonBox>(this, "buttonBox", 350, 540, 341, 30);
-    buttonBox->setStandardButtons(
-        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
-    auto* preview = place<QGroupBox>(this, "groupBox_preview", 650, 30, 152, 160);
-    preview->setTitle(text("Preview", "预览"));
-    view = place<QGraphicsView>(preview, "view", 11, 18, 131, 131);
-    view->setStyleSheet(QStringLiteral("background-color: rgba(255, 255, 255, 0);"));
-    tabWidget = place<QTabWidget>(this, "tabWidget", 10, 10, 601, 521);
+    Frame frame;
+    frame.name = "MFBtnDlg";
+    frame.size = QSize(821, 578);
+    frame.tabs = QRect(10, 10, 601, 521);
+    frame.previewBox = QRect(650, 30, 152, 160);
+    frame.viewName = "view";
+    frame.view = QRect(11, 18, 131, 131);
+    frame.firstButton = QRect(350, 540, 341, 30);
+    frame.buttonBox = true;
+    buildFrame(frame);
+    view = previewView;
     auto* tab = new QWidget;
     tab->setObjectName(QStringLiteral("tab"));
     tabWidget->addTab(tab, text("Basic Setting", "基本设置"));
@@ -173,9 +158,7 @@ void MFBtnDlg::buildForm()
     groupBox_3->setTitle(text("Screen operation setting", "画面操作设置"));
     label(groupBox_3, "label_15", 20, 24, 81, 25, "Type:", "操作类型：");
     comboBox_operType = place<QComboBox>(groupBox_3, "comboBox_operType", 100, 22, 131, 25);
-    fill(comboBox_operType,
-        { "Jump To screen", "跳转到指定画面", "Return last Screen", "返回上一个画面", "Open Window",
-            "打开窗口", "Close Window", "关闭窗口" });
+    ScreenOperationBlock::fillOperations(comboBox_operType);
     label_16 = label(groupBox_3, "label_16", 20, 56, 81, 25, "Name:", "名称：");
     comboBox_ScreenIndex = place<QComboBox>(groupBox_3, "comboBox_ScreenIndex", 100, 60, 131, 25);
     groupBox = place<QGroupBox>(tab, "groupBox", 10, 10, 261, 121);
@@ -214,12 +197,6 @@ void MFBtnDlg::buildForm()
     tabWidget->setCurrentIndex(0);
     comboBox_operateType_2->setCurrentIndex(1);
     QMetaObject::connectSlotsByName(this);
-}
-
-void MFBtnDlg::fillMacros()
-{
-    combo_macroIndex->clear();
-    combo_macroIndex->addItems(MacroSource::binding().compiledMacros());
 }
 
 QString MFBtnDlg::rowText(const MfBtnOperation& op) const
@@ -270,8 +247,7 @@ void MFBtnDlg::loadFromItem(MfBtnItem* candidate)
     listWidget->setCurrentRow(0);
     pushButton_del->setEnabled(m_operations.size() > 1);
     group_macro->setChecked(m_item->useMacro);
-    combo_macroIndex->setCurrentIndex(
-        combo_macroIndex->findText(m_item->macroName, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    m_macros.select(m_item->macroName);
     group_macro->setEnabled(false);
 }
 
@@ -348,7 +324,7 @@ void MFBtnDlg::on_pushButton_pic_clicked()
     {
         QSignalBlocker block(comboBox_ScreenIndex);
         comboBox_ScreenIndex->clear();
-        comboBox_ScreenIndex->addItems(allSceneNames());
+        comboBox_ScreenIndex->addItems(ScreenOperationBlock::allSceneNames());
         comboBox_ScreenIndex->setCurrentIndex(0);
     }
     MfBtnOperation op;
@@ -421,7 +397,7 @@ void MFBtnDlg::on_listWidget_currentRowChanged(int row)
         comboBox_operType->setCurrentIndex(op.screenAction - 1);
         on_comboBox_operType_currentIndexChanged(op.screenAction - 1);
         QString chosen = op.screenName;
-        const QStringList all = allSceneNames();
+        const QStringList all = ScreenOperationBlock::allSceneNames();
         if (!all.contains(op.screenName)) {
             // The target was deleted: every scene is offered and the screen
             // at the operation's position takes its place.
@@ -551,13 +527,7 @@ void MFBtnDlg::on_edit_value_editingFinished()
 
 void MFBtnDlg::on_comboBox_operType_currentIndexChanged(int index)
 {
-    const bool named = index != 1 && index != 3;
-    label_16->setVisible(named);
-    comboBox_ScreenIndex->setVisible(named);
-    if (index == 0 || index == 2) {
-        comboBox_ScreenIndex->clear();
-        comboBox_ScreenIndex->addItems(ScreenWidget::sceneNames(index == 0 ? 0 : 1));
-    }
+    ScreenOperationBlock::showScenesFor(index, comboBox_ScreenIndex, label_16);
     MfBtnOperation* op = current();
     if (!op || op->kind != MfBtnOperation::Screen)
         return;
@@ -580,13 +550,7 @@ void MFBtnDlg::on_group_macro_clicked(bool checked)
 
 void MFBtnDlg::on_btn_new_clicked()
 {
-    const QString remembered = combo_macroIndex->currentText();
-    MacroSource::binding().writeMacro(this, text("Add Marco", "添加宏"));
-    fillMacros();
-    const int at
-        = combo_macroIndex->findText(remembered, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (at >= 0)
-        combo_macroIndex->setCurrentIndex(at);
+    m_macros.addMacro(this);
 }
 
 bool MFBtnDlg::checkOperations()
@@ -610,7 +574,7 @@ bool MFBtnDlg::checkOperations()
     return true;
 }
 
-void MFBtnDlg::on_buttonBox_accepted()
+void MFBtnDlg::acceptForm()
 {
     if (!checkOperations())
         return;
@@ -640,17 +604,8 @@ void MFBtnDlg::on_buttonBox_accepted()
     if (!securityPage->save())
         return;
     m_item->setSecurityProperty(securityPage->record());
-    accept();
-}
-
-void MFBtnDlg::on_buttonBox_rejected()
-{
-    reject();
-}
-
-void MFBtnDlg::on_buttonBox_helpRequested()
-{
-    openHelpTopic(this, ControlKinds::helpTopic(ItemIds::KindMfBtn));
+    exteriorPage->countChosenPictures();
+    QDialog::accept();
 }
 
 void MFBtnDlg::mouseDoubleClickEvent(QMouseEvent* event)
@@ -659,12 +614,6 @@ void MFBtnDlg::mouseDoubleClickEvent(QMouseEvent* event)
         && group_macro->rect().contains(group_macro->mapFrom(this, event->pos())))
         group_macro->setEnabled(true);
     QDialog::mouseDoubleClickEvent(event);
-}
-
-void MFBtnDlg::resizeEvent(QResizeEvent* event)
-{
-    QDialog::resizeEvent(event);
-    applyScaler(m_scaler, view);
 }
 
 bool runMfBtnDialog(QGraphicsItem* item, QGraphicsItem** result)

@@ -1,27 +1,26 @@
 #pragma once
 
+#include "controls/common/macropicker.h"
 #include "controls/mfbtn/mfbtnitem.h"
 
-#include <QDialog>
+#include "editor/controlpreviewdialog.h"
+
 #include <QGraphicsScene>
 
-class DialogScaler;
 class ExteriorWidget;
 class QCheckBox;
 class QComboBox;
-class QDialogButtonBox;
 class QGraphicsView;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QTabWidget;
 class SecurityWidget;
 
 // The property dialog of the multi-function button: its operation list and
 // editors, the macro, the appearance and permission pages and a preview.
-class MFBtnDlg : public QDialog
+class MFBtnDlg : public ControlPreviewDialog
 {
     Q_OBJECT
 public:
@@ -32,9 +31,7 @@ public:
     const QVector<MfBtnOperation>& operations() const { return m_operations; }
     QString rowText(const MfBtnOperation& op) const;
 
-    QTabWidget* tabWidget = nullptr;
-    QDialogButtonBox* buttonBox = nullptr;
-    QGraphicsView* view = nullptr;
+    QGraphicsView* view = nullptr; // the frame's preview view
     QGroupBox* group_macro = nullptr;
     QComboBox* combo_macroIndex = nullptr;
     QLabel* label_5 = nullptr;
@@ -60,9 +57,6 @@ public:
     SecurityWidget* securityPage = nullptr;
 
 private slots:
-    void on_buttonBox_accepted();
-    void on_buttonBox_rejected();
-    void on_buttonBox_helpRequested();
     void on_group_macro_clicked(bool checked);
     void on_btn_new_clicked();
     void on_pushButton_bit_clicked();
@@ -84,13 +78,14 @@ private slots:
     void on_comboBox_ScreenIndex_currentIndexChanged(int index);
 
 protected:
+    // OK: checks every operation and the macro, then writes the pages into
+    // the dialog's item.
+    void acceptForm() override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildForm();
     void loadFromItem(MfBtnItem* candidate);
-    void fillMacros();
     MfBtnOperation* current();
     void appendOperation(const MfBtnOperation& op);
     void updateRowText(int row);
@@ -105,8 +100,8 @@ private:
     QStringList m_screenNames;
     QVector<MfBtnOperation> m_operations;
     QGraphicsScene m_preview;
+    MacroPicker m_macros;
     MfBtnItem* m_item = nullptr;
-    DialogScaler* m_scaler = nullptr;
 };
 
 bool runMfBtnDialog(QGraphicsItem* item, QGraphicsItem** result);

@@ -2,7 +2,7 @@
 
 #include "base/projectstream.h"
 #include "base/uilanguage.h"
-#include "controls/switch/macrosource.h"
+#include "controls/common/macrosource.h"
 
 bool MfBtnOperation::operator==(const MfBtnOperation& o) const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/switch/statedcontrol.h"
+#include "controls/common/statedcontrol.h"
 
 // One operation of a multi-function button.
 struct MfBtnOperation

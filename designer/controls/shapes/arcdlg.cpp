@@ -1,6 +1,7 @@
 #include "controls/shapes/arcdlg.h"
 
 #include "base/uilanguage.h"
+#include "controls/common/colourswatch.h"
 #include "controls/shapes/fillpagecontrols.h"
 #include "items/itemcopy.h"
 #include "items/itemids.h"
@@ -64,21 +65,21 @@ void ArcGenDlg::DrawArc()
 
 void ArcGenDlg::SetLineColor(QColor colour)
 {
-    ShapeDlg::setSwatch(ui->m_LineColorBtn, colour);
+    ColourSwatch::show(ui->m_LineColorBtn, colour);
     if (QArcItem* arc = edited())
         arc->setLineColor(colour);
 }
 
 void ArcGenDlg::SetBackColor(QColor colour)
 {
-    ShapeDlg::setSwatch(ui->m_BackColorBtn, colour);
+    ColourSwatch::show(ui->m_BackColorBtn, colour);
     if (QArcItem* arc = edited())
         arc->setBackColor(colour);
 }
 
 void ArcGenDlg::SetFrontColor(QColor colour)
 {
-    ShapeDlg::setSwatch(ui->m_FrontColorBtn, colour);
+    ColourSwatch::show(ui->m_FrontColorBtn, colour);
     if (QArcItem* arc = edited())
         arc->setFrontColor(colour);
 }
@@ -86,21 +87,21 @@ void ArcGenDlg::SetFrontColor(QColor colour)
 void ArcGenDlg::on_m_LineColorBtn_clicked()
 {
     QColor colour;
-    if (ShapeDlg::chooseColor(this, ui->m_LineColorBtn, &colour))
+    if (ColourSwatch::choose(ui->m_LineColorBtn, this, &colour))
         SetLineColor(colour);
 }
 
 void ArcGenDlg::on_m_FrontColorBtn_clicked()
 {
     QColor colour;
-    if (ShapeDlg::chooseColor(this, ui->m_FrontColorBtn, &colour))
+    if (ColourSwatch::choose(ui->m_FrontColorBtn, this, &colour))
         SetFrontColor(colour);
 }
 
 void ArcGenDlg::on_m_BackColorBtn_clicked()
 {
     QColor colour;
-    if (ShapeDlg::chooseColor(this, ui->m_BackColorBtn, &colour))
+    if (ColourSwatch::choose(ui->m_BackColorBtn, this, &colour))
         SetBackColor(colour);
 }
 

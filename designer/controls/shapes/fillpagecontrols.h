@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/common/colourswatch.h"
 #include "controls/shapes/shapedlgsupport.h"
 
 #include <QComboBox>
@@ -31,12 +32,12 @@ struct FillPageControls
         alpha->setValue(shape->alpha());
         lineType->setCurrentIndex(shape->lineType());
         lineWidth->setCurrentIndex(shape->lineWidth() - 1);
-        ShapeDlg::setSwatch(lineColor, shape->lineColor());
+        ColourSwatch::show(lineColor, shape->lineColor());
         shape->setLineColor(shape->lineColor());
         pattern->setCurrentIndex(shape->pattern());
-        ShapeDlg::setSwatch(backColor, shape->backColor());
+        ColourSwatch::show(backColor, shape->backColor());
         shape->setBackColor(shape->backColor());
-        ShapeDlg::setSwatch(frontColor, shape->frontColor());
+        ColourSwatch::show(frontColor, shape->frontColor());
         shape->setFrontColor(shape->frontColor());
     }
 };

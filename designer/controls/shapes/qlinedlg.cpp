@@ -3,6 +3,7 @@
 #include "base/dialogscaler.h"
 #include "base/helptopic.h"
 #include "base/uilanguage.h"
+#include "controls/common/colourswatch.h"
 #include "controls/shapes/shapedlgsupport.h"
 #include "items/controlkind.h"
 #include "items/itemids.h"
@@ -171,7 +172,7 @@ void QLineDlg::initFromItem(QGraphicsItem* item)
         ui->Alpha->setValue(shape->lineAlpha());
         ui->Line_Type->setCurrentIndex(shape->lineType());
         ui->Line_Width->setCurrentIndex(shape->lineWidth() - 1);
-        ShapeDlg::setSwatch(ui->Line_Color, shape->lineColor());
+        ColourSwatch::show(ui->Line_Color, shape->lineColor());
         ui->End_Arrow->setCurrentIndex(shape->endType());
         ui->End_Cap->setCurrentIndex(capCodeOf(shape));
     });
@@ -234,7 +235,7 @@ void QLineDlg::confyButton()
         // A width the list has no entry for stays as it is.
         if (width >= 0)
             shape->setLineWidth(width + 1);
-        shape->setLineColor(ShapeDlg::swatchColor(ui->Line_Color));
+        shape->setLineColor(ColourSwatch::colour(ui->Line_Color));
         shape->setLineAlpha(ui->Alpha->value());
         shape->setEndType(ui->End_Arrow->currentIndex());
         shape->setCapType(ui->End_Cap->currentIndex());
@@ -285,7 +286,7 @@ void QLineDlg::loadHelp()
 void QLineDlg::on_Line_Color_clicked()
 {
     QColor colour;
-    if (m_bReady && ShapeDlg::chooseColor(this, ui->Line_Color, &colour))
+    if (m_bReady && ColourSwatch::choose(ui->Line_Color, this, &colour))
         setCurrentLineColor(colour);
 }
 
@@ -293,7 +294,7 @@ void QLineDlg::setCurrentLineColor(QColor colour)
 {
     if (!m_bReady)
         return;
-    ShapeDlg::setSwatch(ui->Line_Color, colour);
+    ColourSwatch::show(ui->Line_Color, colour);
     if (visit([&colour](auto* shape) { shape->setLineColor(colour); }))
         drawPreview();
 }

@@ -3,6 +3,7 @@
 #include "base/dialogscaler.h"
 #include "base/helptopic.h"
 #include "base/uilanguage.h"
+#include "controls/common/colourswatch.h"
 #include "controls/shapes/shapedlgsupport.h"
 #include "items/controlkind.h"
 #include "items/fillpatterns.h"
@@ -151,10 +152,10 @@ void QRectDlg::initFromItem(QGraphicsItem* item)
         ui->Alpha->setValue(shape->alpha());
         ui->Line_Type->setCurrentIndex(shape->lineType());
         ui->Line_Width->setCurrentIndex(shape->lineWidth() - 1);
-        ShapeDlg::setSwatch(ui->Line_Color, shape->lineColor());
+        ColourSwatch::show(ui->Line_Color, shape->lineColor());
         ui->Pattern->setCurrentIndex(shape->pattern());
-        ShapeDlg::setSwatch(ui->Back_Color, shape->backColor());
-        ShapeDlg::setSwatch(ui->Fore_Color, shape->frontColor());
+        ColourSwatch::show(ui->Back_Color, shape->backColor());
+        ColourSwatch::show(ui->Fore_Color, shape->frontColor());
     });
     drawPreview();
 }
@@ -207,10 +208,10 @@ void QRectDlg::confyButton()
         // A width the list has no entry for stays as it is.
         if (width >= 0)
             shape->setLineWidth(width + 1);
-        shape->setLineColor(ShapeDlg::swatchColor(ui->Line_Color));
+        shape->setLineColor(ColourSwatch::colour(ui->Line_Color));
         shape->setPattern(ui->Pattern->currentIndex());
-        shape->setBackColor(ShapeDlg::swatchColor(ui->Back_Color));
-        shape->setFrontColor(ShapeDlg::swatchColor(ui->Fore_Color));
+        shape->setBackColor(ColourSwatch::colour(ui->Back_Color));
+        shape->setFrontColor(ColourSwatch::colour(ui->Fore_Color));
         shape->setAlpha(ui->Alpha->value());
         if (ellipse)
             shape->setLineType(lineType);
@@ -253,21 +254,21 @@ void QRectDlg::loadHelp()
 void QRectDlg::on_Fore_Color_clicked()
 {
     QColor colour;
-    if (m_bReady && ShapeDlg::chooseColor(this, ui->Fore_Color, &colour))
+    if (m_bReady && ColourSwatch::choose(ui->Fore_Color, this, &colour))
         setCurrentFrontColor(colour);
 }
 
 void QRectDlg::on_Back_Color_clicked()
 {
     QColor colour;
-    if (m_bReady && ShapeDlg::chooseColor(this, ui->Back_Color, &colour))
+    if (m_bReady && ColourSwatch::choose(ui->Back_Color, this, &colour))
         setCurrentBKColor(colour);
 }
 
 void QRectDlg::on_Line_Color_clicked()
 {
     QColor colour;
-    if (m_bReady && ShapeDlg::chooseColor(this, ui->Line_Color, &colour))
+    if (m_bReady && ColourSwatch::choose(ui->Line_Color, this, &colour))
         setCurrentLineColor(colour);
 }
 
@@ -275,7 +276,7 @@ void QRectDlg::setCurrentLineColor(QColor colour)
 {
     if (!m_bReady)
         return;
-    ShapeDlg::setSwatch(ui->Line_Color, colour);
+    ColourSwatch::show(ui->Line_Color, colour);
     if (visit([&colour](auto* shape) { shape->setLineColor(colour); }))
         drawPreview();
 }
@@ -284,7 +285,7 @@ void QRectDlg::setCurrentFrontColor(QColor colour)
 {
     if (!m_bReady)
         return;
-    ShapeDlg::setSwatch(ui->Fore_Color, colour);
+    ColourSwatch::show(ui->Fore_Color, colour);
     if (visit([&colour](auto* shape) { shape->setFrontColor(colour); }))
         drawPreview();
 }
@@ -293,7 +294,7 @@ void QRectDlg::setCurrentBKColor(QColor colour)
 {
     if (!m_bReady)
         return;
-    ShapeDlg::setSwatch(ui->Back_Color, colour);
+    ColourSwatch::show(ui->Back_Color, colour);
     if (visit([&colour](auto* shape) { shape->setBackColor(colour); }))
         drawPreview();
 }

@@ -1,6 +1,7 @@
 #include "controls/shapes/roundedrectdlg.h"
 
 #include "base/uilanguage.h"
+#include "controls/common/colourswatch.h"
 #include "controls/shapes/fillpagecontrols.h"
 #include "items/itemcopy.h"
 #include "items/itemids.h"
@@ -67,21 +68,21 @@ void RoundedRectGenDlg::DrawRoundedRect()
 
 void RoundedRectGenDlg::SetLineColor(QColor colour)
 {
-    ShapeDlg::setSwatch(ui->m_LineColorBtn, colour);
+    ColourSwatch::show(ui->m_LineColorBtn, colour);
     if (QRoundedRect* r = edited())
         r->setLineColor(colour);
 }
 
 void RoundedRectGenDlg::SetBackColor(QColor colour)
 {
-    ShapeDlg::setSwatch(ui->m_BackColorBtn, colour);
+    ColourSwatch::show(ui->m_BackColorBtn, colour);
     if (QRoundedRect* r = edited())
         r->setBackColor(colour);
 }
 
 void RoundedRectGenDlg::SetFrontColor(QColor colour)
 {
-    ShapeDlg::setSwatch(ui->m_FrontColorBtn, colour);
+    ColourSwatch::show(ui->m_FrontColorBtn, colour);
     if (QRoundedRect* r = edited())
         r->setFrontColor(colour);
 }
@@ -127,21 +128,21 @@ void RoundedRectGenDlg::on_m_XR_valueChanged(int value)
 void RoundedRectGenDlg::on_m_LineColorBtn_clicked()
 {
     QColor colour;
-    if (ShapeDlg::chooseColor(this, ui->m_LineColorBtn, &colour))
+    if (ColourSwatch::choose(ui->m_LineColorBtn, this, &colour))
         SetLineColor(colour);
 }
 
 void RoundedRectGenDlg::on_m_BackColorBtn_clicked()
 {
     QColor colour;
-    if (ShapeDlg::chooseColor(this, ui->m_BackColorBtn, &colour))
+    if (ColourSwatch::choose(ui->m_BackColorBtn, this, &colour))
         SetBackColor(colour);
 }
 
 void RoundedRectGenDlg::on_m_FrontColorBtn_clicked()
 {
     QColor colour;
-    if (ShapeDlg::chooseColor(this, ui->m_FrontColorBtn, &colour))
+    if (ColourSwatch::choose(ui->m_FrontColorBtn, this, &colour))
         SetFrontColor(colour);
 }
 

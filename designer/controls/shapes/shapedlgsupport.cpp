@@ -1,12 +1,10 @@
 #include "controls/shapes/shapedlgsupport.h"
 
-#include "base/prompter.h"
+#include "base/dialogscaler.h"
 #include "base/uilanguage.h"
 #include "editor/commandsupport.h"
 #include "items/itemcopy.h"
-#include "base/dialogscaler.h"
 
-#include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -15,13 +13,8 @@
 #include <QGraphicsView>
 #include <QIcon>
 #include <QPushButton>
-#include <QVariant>
 
 namespace {
-
-// The swatch keeps its colour beside the style sheet, which is only
-// turned into a palette once the button is polished.
-const char* const kSwatchColour = "swatchColour";
 
 void preparePreview(QGraphicsScene* scene, QGraphicsItem* item)
 {
@@ -47,41 +40,6 @@ QDialogButtonBox* makeButtonBox(QWidget* parent)
     box->addButton(
         english ? QStringLiteral("Help") : QStringLiteral("帮助"), QDialogButtonBox::HelpRole);
     return box;
-}
-
-void setSwatch(QPushButton* swatch, const QColor& colour)
-{
-    if (!swatch)
-        return;
-    QColor opaque = colour;
-    opaque.setAlpha(255);
-    swatch->setStyleSheet(QStringLiteral("background:%1").arg(opaque.name()));
-    swatch->setProperty(kSwatchColour, opaque);
-}
-
-QColor swatchColor(const QPushButton* swatch)
-{
-    if (!swatch)
-        return QColor(Qt::black);
-    const QVariant kept = swatch->property(kSwatchColour);
-    QColor colour = kept.isValid() ? kept.value<QColor>()
-                                   : swatch->palette().color(QPalette::Current, QPalette::Window);
-    colour.setAlpha(255);
-    return colour;
-}
-
-bool chooseColor(QWidget* parent, const QPushButton* swatch, QColor* chosen)
-{
-    QColorDialog dialog(swatchColor(swatch), parent);
-    if (Prompter::execDialog(dialog) != QDialog::Accepted)
-        return false;
-    QColor colour = dialog.selectedColor();
-    if (!colour.isValid())
-        return false;
-    colour.setAlpha(255);
-    if (chosen)
-        *chosen = colour;
-    return true;
 }
 
 void fillWidthCombo(QComboBox* combo)

@@ -13,8 +13,8 @@ class QGraphicsView;
 class QPushButton;
 class QWidget;
 
-// What the property dialogs of the basic shapes share: their buttons, colour
-// swatches, line lists, preview and fixed design size.
+// What the property dialogs of the basic shapes share: their buttons, line
+// lists, preview and fixed design size (colour buttons: controls/common).
 namespace ShapeDlg {
 
 // Help topics of the shapes: the plain class's item type number; curves
@@ -23,14 +23,6 @@ constexpr int kCurveHelpTopic = 65557;
 
 // OK, Cancel and Help in the interface language, with their roles.
 QDialogButtonBox* makeButtonBox(QWidget* parent);
-
-// A colour swatch is a text-less push button whose background shows the
-// colour; the colour read back is always opaque.
-void setSwatch(QPushButton* swatch, const QColor& colour);
-QColor swatchColor(const QPushButton* swatch);
-// Opens the colour dialog on the swatch's colour. True, with the colour,
-// only when the user took a colour there.
-bool chooseColor(QWidget* parent, const QPushButton* swatch, QColor* chosen);
 
 // The entries "1" to "9"; index + 1 is the width.
 void fillWidthCombo(QComboBox* combo);

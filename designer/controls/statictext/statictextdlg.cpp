@@ -2,6 +2,8 @@
 #include "controls/statictext/statictextdlg.h"
 
 #include "base/projectstream.h"
+#include "controls/common/colourswatch.h"
+#include "controls/common/scaledform.h"
 #include "controls/statictext/statictextitem.h"
 #include "editor/formtools.h"
 #include "editor/editorhost.h"
@@ -10,7 +12,6 @@
 #include "project/projectsettings.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -32,11 +33,6 @@ const ProjectSettings* settings()
 QString rgbText(const QColor& c)
 {
     return QStringLiteral("%1+%2+%3").arg(c.red()).arg(c.green()).arg(c.blue());
-}
-
-QColor buttonColour(const QPushButton* button)
-{
-    return button->palette().color(QPalette::Window);
 }
 
 } // namespace
@@ -87,7 +83,7 @@ StaticTextDlg::StaticTextDlg(QWidget* parent)
     selectFamily(defaultFamily(), true);
     FillPatterns::fillCombo(Pattern, bEnglishUi != 0);
     plainTextEdit->setFocus();
-    m_scaler = makeScaler(this);
+    ScaledForm::hook(this);
 }
 
 StaticTextDlg::~StaticTextDlg() = default;
@@ -170,15 +166,6 @@ void StaticTextDlg::setFitEnabled(bool fit)
         w->setEnabled(!fit);
 }
 
-void StaticTextDlg::showButtonColour(QPushButton* button, const QString& colourName)
-{
-    const QColor c(colourName);
-    button->setStyleSheet(QStringLiteral("background:%1").arg(c.name()));
-    QPalette p = button->palette();
-    p.setColor(QPalette::Window, c);
-    button->setPalette(p);
-}
-
 StaticLangText* StaticTextDlg::entry()
 {
     const int i = lanCombox->currentIndex();
@@ -210,9 +197,9 @@ void StaticTextDlg::initDefaults()
     WordInterval->setValue(0);
     Alpha->setValue(255);
     Pattern->setCurrentIndex(0);
-    showButtonColour(FontColor, QStringLiteral("#000000"));
-    showButtonColour(BackColor, QStringLiteral("#ffffff"));
-    showButtonColour(FrontColor, QStringLiteral("#ff0000"));
+    ColourSwatch::show(FontColor, QColor(Qt::black));
+    ColourSwatch::show(BackColor, QColor(Qt::white));
+    ColourSwatch::show(FrontColor, QColor(Qt::red));
     StaticLangText e;
     e.sText = QStringLiteral("TEXT");
     e.nFontSize = 16;
@@ -272,7 +259,7 @@ void StaticTextDlg::loadAttr(StaticTextItem* copy)
         selectFamily(a.sFontName, true);
         plainTextEdit->setPlainText(a.sText);
         combo_Alignment->setCurrentIndex(a.nAlignment);
-        showButtonColour(FontColor, ItemHandle::colorFromText(a.sFontColor).name());
+        ColourSwatch::show(FontColor, ItemHandle::colorFromText(a.sFontColor));
         adaptText->setChecked(a.bFitSize);
         IfBold->setChecked(a.bBold);
         IfItalic->setChecked(a.bItalic);
@@ -287,7 +274,7 @@ void StaticTextDlg::loadAttr(StaticTextItem* copy)
         selectFamily(c.sFontName, false);
         plainTextEdit->setPlainText(c.sText);
         combo_Alignment->setCurrentIndex(c.nAlignment);
-        showButtonColour(FontColor, c.sFontColor);
+        ColourSwatch::show(FontColor, QColor(c.sFontColor));
         adaptText->setChecked(c.bFitSize);
         IfBold->setChecked(c.bBold);
         IfItalic->setChecked(c.bItalic);
@@ -299,8 +286,8 @@ void StaticTextDlg::loadAttr(StaticTextItem* copy)
     WordInterval->setValue(c.nWordInterval);
     Pattern->setCurrentIndex(c.nPattern);
     Alpha->setValue(c.nAlpha);
-    showButtonColour(BackColor, c.sBackColor);
-    showButtonColour(FrontColor, c.sFrontColor);
+    ColourSwatch::show(BackColor, QColor(c.sBackColor));
+    ColourSwatch::show(FrontColor, QColor(c.sFrontColor));
     WordInterval->setEnabled(true);
     groupBox->setEnabled(true);
     loaded = true;
@@ -316,9 +303,9 @@ void StaticTextDlg::saveAttr(StaticTextAttr& out) const
         | (m_underlinecheck->isChecked() ? 8 : 0));
     out.nFontIndex = qint16(font->currentIndex());
     out.nWordInterval = qint16(WordInterval->value());
-    out.sBackColor = rgbText(buttonColour(BackColor));
-    out.sFrontColor = rgbText(buttonColour(FrontColor));
-    out.sFontColor = rgbText(buttonColour(FontColor));
+    out.sBackColor = rgbText(ColourSwatch::colour(BackColor));
+    out.sFrontColor = rgbText(ColourSwatch::colour(FrontColor));
+    out.sFontColor = rgbText(ColourSwatch::colour(FontColor));
     out.nPattern = qint16(Pattern->currentIndex());
     out.sText = plainTextEdit->toPlainText();
     if (const StaticLangText* c = currentEntry()) {
@@ -357,9 +344,9 @@ void StaticTextDlg::on_lanCombox_currentIndexChanged(int index)
     FontSize->setCurrentIndex(e.nFontSizeIndex);
     selectFamily(e.sFontName, e.sFontName.isEmpty());
     adaptText->setChecked(e.bFitSize);
-    showButtonColour(FrontColor, e.sFrontColor);
-    showButtonColour(FontColor, e.sFontColor);
-    showButtonColour(BackColor, e.sBackColor);
+    ColourSwatch::show(FrontColor, QColor(e.sFrontColor));
+    ColourSwatch::show(FontColor, QColor(e.sFontColor));
+    ColourSwatch::show(BackColor, QColor(e.sBackColor));
     setFitEnabled(e.bFitSize);
     WordInterval->setValue(e.nWordInterval);
     Alpha->setValue(e.nAlpha);
@@ -467,8 +454,8 @@ void StaticTextDlg::on_FontColor_clicked()
 {
     if (!loaded)
         return;
-    const QColor c = QColorDialog::getColor(buttonColour(FontColor), this);
-    if (c.isValid())
+    QColor c;
+    if (ColourSwatch::choose(FontColor, this, &c))
         setCurrentFontColor(c);
 }
 
@@ -476,8 +463,8 @@ void StaticTextDlg::on_BackColor_clicked()
 {
     if (!loaded)
         return;
-    const QColor c = QColorDialog::getColor(buttonColour(BackColor), this);
-    if (c.isValid())
+    QColor c;
+    if (ColourSwatch::choose(BackColor, this, &c))
         setCurrentBKColor(c);
 }
 
@@ -485,14 +472,14 @@ void StaticTextDlg::on_FrontColor_clicked()
 {
     if (!loaded)
         return;
-    const QColor c = QColorDialog::getColor(buttonColour(FrontColor), this);
-    if (c.isValid())
+    QColor c;
+    if (ColourSwatch::choose(FrontColor, this, &c))
         setCurrentFrontColor(c);
 }
 
 void StaticTextDlg::setCurrentFontColor(const QColor& colour)
 {
-    showButtonColour(FontColor, colour.name());
+    ColourSwatch::show(FontColor, colour);
     if (StaticLangText* e = entry())
         e->sFontColor = colour.name();
     if (loaded)
@@ -501,7 +488,7 @@ void StaticTextDlg::setCurrentFontColor(const QColor& colour)
 
 void StaticTextDlg::setCurrentBKColor(const QColor& colour)
 {
-    showButtonColour(BackColor, colour.name());
+    ColourSwatch::show(BackColor, colour);
     if (StaticLangText* e = entry())
         e->sBackColor = colour.name();
     if (loaded)
@@ -510,15 +497,9 @@ void StaticTextDlg::setCurrentBKColor(const QColor& colour)
 
 void StaticTextDlg::setCurrentFrontColor(const QColor& colour)
 {
-    showButtonColour(FrontColor, colour.name());
+    ColourSwatch::show(FrontColor, colour);
     if (StaticLangText* e = entry())
         e->sFrontColor = colour.name();
     if (loaded)
         changed();
-}
-
-void StaticTextDlg::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    applyScaler(m_scaler);
 }

@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-class DialogScaler;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -90,21 +89,16 @@ private slots:
     void on_BackColor_clicked();
     void on_FrontColor_clicked();
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void buildForm();
     StaticLangText* entry();
     QString defaultFamily() const;
     void selectFamily(const QString& family, bool fallBack);
     void setFitEnabled(bool fit);
-    void showButtonColour(QPushButton* button, const QString& colourName);
     void changed();
 
     bool loaded = false;
     QVector<StaticLangText> texts;
-    DialogScaler* m_scaler = nullptr;
 };
 
 // Alignment positions of the page and the codes the item's entries keep.

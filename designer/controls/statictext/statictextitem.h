@@ -3,6 +3,8 @@
 #include "controls/statictext/statictextattr.h"
 #include "items/qvisableitem.h"
 
+#include <QDateTime>
+
 struct ControlCompileInput;
 
 // The static text (kind 28): a fixed text with its own font, colours and
@@ -42,6 +44,10 @@ public:
     void createDefaultChildren(const QRectF& rect);
 
     QByteArray compileRecord(const ControlCompileInput& in);
+    // Writes a picture of the item into the work folder's "resource" as a
+    // PNG named by the time, `index` and the pictures already there, and
+    // answers the path under which the panel finds it; empty on failure.
+    QString renderToPanelPicture(int index, const QDateTime& now = QDateTime::currentDateTime());
 
 private:
     ItemTextTable m_textTable;

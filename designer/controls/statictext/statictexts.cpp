@@ -1,6 +1,8 @@
 // The static text's property dialog.
 #include "controls/statictext/statictexts.h"
 
+#include "controls/common/colourswatch.h"
+#include "controls/common/scaledform.h"
 #include "controls/statictext/statictextdlg.h"
 #include "controls/statictext/statictextitem.h"
 #include "editor/controldialogrunner.h"
@@ -25,8 +27,15 @@ using namespace FormTools;
 StaticTexts::StaticTexts(QGraphicsItem* item, QWidget* parent)
     : ControlPreviewDialog(ItemIds::KindStaticText, parent)
 {
-    buildFrame({ "StaticTexts", QSize(812, 550), QRect(10, 10, 571, 491), QRect(600, 30, 201, 201),
-        QRect(430, 510, 91, 30), 100, false });
+    Frame frame;
+    frame.name = "StaticTexts";
+    frame.size = QSize(812, 550);
+    frame.tabs = QRect(10, 10, 571, 491);
+    frame.previewBox = QRect(600, 30, 201, 201);
+    frame.view = QRect(10, 20, 181, 171);
+    frame.firstButton = QRect(430, 510, 91, 30);
+    frame.buttonStep = 100;
+    buildFrame(frame);
     accept->setDefault(true);
     m_scene = new QGraphicsScene(this);
     previewView->setScene(m_scene);
@@ -55,7 +64,7 @@ StaticTexts::StaticTexts(QGraphicsItem* item, QWidget* parent)
     setWindowTitle(text("StaticText", "静态文本"));
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
     m_security->setTouchEnabled(false);
-    finishForm();
+    ScaledForm::hook(this, previewView);
 }
 
 StaticTexts::~StaticTexts()
@@ -83,7 +92,7 @@ void StaticTexts::DrawStaticTexts()
     }
     label->setFontFamily(m_page->font->currentText());
     label->setFitSize(fit);
-    label->setFontColor(m_page->FontColor->palette().color(QPalette::Window));
+    label->setFontColor(ColourSwatch::colour(m_page->FontColor));
     label->setBold(m_page->IfBold->isChecked());
     label->setItalic(m_page->IfItalic->isChecked());
     label->setWordInterval(m_page->WordInterval->value());
@@ -97,8 +106,8 @@ void StaticTexts::DrawStaticTexts()
     frame->setPattern(0);
     frame->setZValue(1);
     frame->setData(ItemIds::NameKey, QStringLiteral("mFramRect"));
-    frame->setFrontColor(m_page->FrontColor->palette().color(QPalette::Window));
-    frame->setBackColor(m_page->BackColor->palette().color(QPalette::Window));
+    frame->setFrontColor(ColourSwatch::colour(m_page->FrontColor));
+    frame->setBackColor(ColourSwatch::colour(m_page->BackColor));
     frame->setFlag(QGraphicsItem::ItemIsSelectable, false);
     frame->setAlpha(m_page->Alpha->value());
     frame->setPattern(m_page->Pattern->currentIndex());

@@ -1,5 +1,6 @@
 #include "controls/switch/bitwidget.h"
 
+#include "controls/common/scaledform.h"
 #include "editor/formtools.h"
 
 #include <QGroupBox>
@@ -26,7 +27,7 @@ BitWidget::BitWidget(QWidget* parent)
     QMetaObject::connectSlotsByName(this);
     m_address.setDefault(false);
     edit_operatingAddr->setText(m_address.sText);
-    m_scaler = makeScaler(this);
+    ScaledForm::hook(this);
 }
 
 void BitWidget::loadFromSwitch(const BitOperation& record)
@@ -60,10 +61,4 @@ void BitWidget::on_btn_bitAddr_clicked()
 void BitWidget::on_edit_operatingAddr_textChanged(const QString& text)
 {
     emit AddrChanged(text);
-}
-
-void BitWidget::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    applyScaler(m_scaler);
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "controls/switch/staterecords.h"
+#include "controls/common/staterecords.h"
 
 #include <QWidget>
 
-class DialogScaler;
 class QComboBox;
 class QLineEdit;
 
@@ -31,11 +30,7 @@ private slots:
     void on_btn_bitAddr_clicked();
     void on_edit_operatingAddr_textChanged(const QString& text);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     AddrInfo m_address;
     BitOperation m_record;
-    DialogScaler* m_scaler = nullptr;
 };

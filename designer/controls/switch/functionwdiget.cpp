@@ -1,5 +1,6 @@
 #include "controls/switch/functionwdiget.h"
 
+#include "controls/common/scaledform.h"
 #include "editor/formtools.h"
 #include "editor/editorhost.h"
 #include "project/projectsettings.h"
@@ -111,7 +112,7 @@ FunctionWdiget::FunctionWdiget(QWidget* parent)
     label_2->setEnabled(false);
     combo_Type->setEnabled(false);
     buttonGroup_kb->button(0)->setChecked(true);
-    m_scaler = makeScaler(this);
+    ScaledForm::hook(this);
     updateKeyFrame(0);
 }
 
@@ -169,10 +170,4 @@ bool FunctionWdiget::save()
     m_record.keyId = buttonGroup_kb->checkedId();
     m_record.keyText = lineEdit_ASCII->text();
     return true;
-}
-
-void FunctionWdiget::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    applyScaler(m_scaler);
 }

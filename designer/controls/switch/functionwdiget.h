@@ -1,10 +1,9 @@
 #pragma once
 
-#include "controls/switch/staterecords.h"
+#include "controls/common/staterecords.h"
 
 #include <QWidget>
 
-class DialogScaler;
 class QButtonGroup;
 class QComboBox;
 class QFrame;
@@ -35,13 +34,9 @@ public:
 private slots:
     void on_combo_Funciton_currentIndexChanged(int index);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void updateKeyFrame(int type);
     int languageCount() const;
 
-    DialogScaler* m_scaler = nullptr;
     FunctionOperation m_record;
 };

@@ -1,6 +1,7 @@
 #include "controls/switch/monitorwidget.h"
 
 #include "base/prompter.h"
+#include "controls/common/scaledform.h"
 #include "editor/formtools.h"
 #include "controls/switch/qmultistategenelcunstomdlg.h"
 #include "controls/switch/switchitem.h"
@@ -71,7 +72,7 @@ Monitorwidget::Monitorwidget(QWidget* parent)
     m_addr.setDefault(false);
     edit_bitAddr->setText(QStringLiteral("LB0"));
     edit_wordAddr->setText(QStringLiteral("LW0"));
-    m_scaler = makeScaler(this);
+    ScaledForm::hook(this);
 }
 
 int Monitorwidget::fixedType(int type) const
@@ -349,10 +350,4 @@ bool Monitorwidget::save()
         return true;
     }
     return true;
-}
-
-void Monitorwidget::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    applyScaler(m_scaler);
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "controls/switch/staterecords.h"
+#include "controls/common/staterecords.h"
 
 #include <QWidget>
 
-class DialogScaler;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -73,9 +72,6 @@ private slots:
     void on_spin_statusCount_valueChanged(int n);
     void on_btn_customValue_clicked();
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     int fixedType(int type) const;
 
@@ -85,5 +81,4 @@ private:
     SwitchItem* m_item = nullptr;
     bool m_bMonitorAllowed = true;
     bool m_bLoaded = true;
-    DialogScaler* m_scaler = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "controls/switch/qmstatebtn.h"
 
+#include "controls/common/scaledform.h"
 #include "editor/formtools.h"
 
 #include <QButtonGroup>
@@ -58,7 +59,7 @@ QMStateBtn::QMStateBtn(QWidget* parent)
     LE_Monitor->setText(m_monitor.sText);
     LE_WriteAddr->setText(m_write.sText);
     SP_TotalNO->setMaximum(multiStateLimit());
-    m_scaler = makeScaler(this);
+    ScaledForm::hook(this);
 }
 
 int QMStateBtn::fixedType(int type, const AddrInfo& a) const
@@ -142,10 +143,4 @@ void QMStateBtn::loadFromSwitch(const MultiStateAttr& r)
         b->setChecked(true);
     on_CK_ASSame_clicked(CK_ASSame->isChecked());
     emit StatusCountChanged(r.stateCount);
-}
-
-void QMStateBtn::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    applyScaler(m_scaler);
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "controls/switch/staterecords.h"
+#include "controls/common/staterecords.h"
 
 #include <QWidget>
 
-class DialogScaler;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -45,9 +44,6 @@ private slots:
     void on_CB_DataType_currentIndexChanged(int index);
     void on_LE_Monitor_textChanged(const QString& text);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     int fixedType(int type, const AddrInfo& a) const;
 
@@ -55,5 +51,4 @@ private:
     AddrInfo m_monitor;
     AddrInfo m_write;
     QVector<double> m_values;
-    DialogScaler* m_scaler = nullptr;
 };

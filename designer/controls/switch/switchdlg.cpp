@@ -1,21 +1,20 @@
 #include "controls/switch/switchdlg.h"
 
-#include "base/helplauncher.h"
 #include "base/prompter.h"
+#include "controls/common/exteriorwidget.h"
+#include "controls/common/macropicker.h"
+#include "controls/common/scaledform.h"
+#include "controls/common/screenwidget.h"
 #include "controls/switch/bitwidget.h"
-#include "controls/switch/exteriorwidget.h"
 #include "controls/switch/functionwdiget.h"
-#include "controls/switch/macrosource.h"
 #include "controls/switch/monitorwidget.h"
 #include "controls/switch/qmstatebtn.h"
-#include "controls/switch/screenwidget.h"
 #include "controls/switch/switchitem.h"
 #include "controls/switch/wordwidget.h"
 #include "editor/commandsupport.h"
 #include "editor/formtools.h"
-#include "items/controlkind.h"
+#include "items/itemids.h"
 #include "items/securitywidget.h"
-#include "macros/macrobinding.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -31,14 +30,10 @@
 using namespace FormTools;
 
 SwitchDlg::SwitchDlg(QGraphicsItem* item, QWidget* parent)
-    : QDialog(parent)
+    : ControlPreviewDialog(ItemIds::KindSwitch, parent)
 {
     buildForm();
-    setFixedSize(size());
     setWindowTitle(text("Switch", "开关"));
-    buttonBox->button(QDialogButtonBox::Ok)->setText(text("OK", "确定"));
-    buttonBox->button(QDialogButtonBox::Cancel)->setText(text("Cancel", "取消"));
-    buttonBox->button(QDialogButtonBox::Help)->setText(text("Help", "帮助"));
     m_writeAddress = QStringLiteral("LB0");
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
         | Qt::WindowMaximizeButtonHint);
@@ -53,7 +48,8 @@ SwitchDlg::SwitchDlg(QGraphicsItem* item, QWidget* parent)
     tabWidget->addTab(m_monitor, text("IndicatorSet", "指示灯设置"));
     tabWidget->addTab(m_exterior, text("AppearanceSet", "外观设置"));
     tabWidget->addTab(m_security, text("PermissionSet", "权限设置"));
-    fillMacros();
+    m_macros.attach(comboBox_macroIndex);
+    m_macros.refill();
     const char* const radios[] = { "radio_bit", "radio_word", "radio_scene", "radio_function",
         "radio_indicator", "radio_Mstate" };
     for (int id = 0; id < 6; ++id)
@@ -67,7 +63,7 @@ SwitchDlg::SwitchDlg(QGraphicsItem* item, QWidget* parent)
     connect(m_monitor, &Monitorwidget::signalSetCheckSame, this, &SwitchDlg::setMonitorAddr);
     connect(btn_new, &QPushButton::clicked, this, &SwitchDlg::on_add_macro);
     check_cloud->hide();
-    m_scaler = makeScaler(this);
+    ScaledForm::hook(this, View);
     m_bit = new BitWidget(this);
     vLayout_function->addWidget(m_bit);
     m_current = m_bit;
@@ -79,12 +75,17 @@ SwitchDlg::~SwitchDlg() = default;
 
 void SwitchDlg::buildForm()
 {
-    setObjectName(QStringLiteral("SwitchDlg"));
-    resize(820, 577);
-    buttonBox = place<QDialogButtonBox>(this, "buttonBox", 370, 530, 341, 31);
-    buttonBox->setStandardButtons(
-        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
-    tabWidget = place<QTabWidget>(this, "tabWidget", 10, 10, 601, 511);
+    Frame frame;
+    frame.name = "SwitchDlg";
+    frame.size = QSize(820, 577);
+    frame.tabs = QRect(10, 10, 601, 511);
+    frame.previewBox = QRect(630, 20, 171, 201);
+    frame.viewName = "View";
+    frame.view = QRect(11, 18, 151, 161);
+    frame.firstButton = QRect(370, 530, 341, 31);
+    frame.buttonBox = true;
+    buildFrame(frame);
+    View = previewView;
     auto* tab = new QWidget;
     tab->setObjectName(QStringLiteral("tab"));
     tabWidget->addTab(tab, text("General setting", "通用设置"));
@@ -122,26 +123,12 @@ void SwitchDlg::buildForm()
     comboBox_macroIndex = place<QComboBox>(groupBox_macro, "comboBox_macroIndex", 90, 30, 280, 24);
     btn_new = place<QPushButton>(groupBox_macro, "btn_new", 382, 23, 114, 36);
     btn_new->setText(text("Write Macro", "写宏"));
-    auto* preview = place<QGroupBox>(this, "groupBox_preview", 630, 20, 171, 201);
-    preview->setTitle(text("Preview", "预览"));
-    View = place<QGraphicsView>(preview, "View", 11, 18, 151, 161);
-    View->setStyleSheet(QStringLiteral("background-color: rgba(255, 255, 255, 0);"));
-    connect(buttonBox, &QDialogButtonBox::accepted, this, &SwitchDlg::accept);
-    connect(buttonBox, &QDialogButtonBox::rejected, this, &SwitchDlg::reject);
-    connect(
-        buttonBox, &QDialogButtonBox::helpRequested, this, &SwitchDlg::on_buttonBox_helpRequested);
     tabWidget->setCurrentIndex(0);
 }
 
 int SwitchDlg::mode() const
 {
     return buttonGroup->checkedId();
-}
-
-void SwitchDlg::fillMacros()
-{
-    comboBox_macroIndex->clear();
-    comboBox_macroIndex->addItems(MacroSource::binding().compiledMacros());
 }
 
 void SwitchDlg::initPages()
@@ -212,9 +199,7 @@ void SwitchDlg::loadFromItem()
     if (m_item->useMacro) {
         btn_new->setEnabled(true);
         comboBox_macroIndex->setEnabled(true);
-        const int found = comboBox_macroIndex->findText(
-            m_item->macroName, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        comboBox_macroIndex->setCurrentIndex(found);
+        m_macros.select(m_item->macroName);
     }
     groupBox_macro->setEnabled(false);
 }
@@ -419,23 +404,13 @@ void SwitchDlg::accept()
     if (!m_security->save())
         return;
     m_item->setSecurityProperty(m_security->record());
+    m_exterior->countChosenPictures();
     QDialog::accept();
 }
 
 void SwitchDlg::on_add_macro()
 {
-    const QString remembered = comboBox_macroIndex->currentText();
-    MacroSource::binding().writeMacro(this, text("Add Marco", "添加宏"));
-    fillMacros();
-    const int found
-        = comboBox_macroIndex->findText(remembered, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (found >= 0)
-        comboBox_macroIndex->setCurrentIndex(found);
-}
-
-void SwitchDlg::on_buttonBox_helpRequested()
-{
-    openHelpTopic(this, ControlKinds::helpTopic(ItemIds::KindSwitch));
+    m_macros.addMacro(this);
 }
 
 void SwitchDlg::mouseDoubleClickEvent(QMouseEvent* event)
@@ -446,10 +421,4 @@ void SwitchDlg::mouseDoubleClickEvent(QMouseEvent* event)
             groupBox_macro->setEnabled(true);
     }
     QDialog::mouseDoubleClickEvent(event);
-}
-
-void SwitchDlg::resizeEvent(QResizeEvent* event)
-{
-    QDialog::resizeEvent(event);
-    applyScaler(m_scaler, View);
 }

@@ -1,22 +1,22 @@
 #pragma once
 
-#include <QDialog>
+#include "controls/common/macropicker.h"
+
+#include "editor/controlpreviewdialog.h"
+
 #include <QGraphicsScene>
 
 class BitWidget;
-class DialogScaler;
 class ExteriorWidget;
 class FunctionWdiget;
 class Monitorwidget;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
-class QDialogButtonBox;
 class QGraphicsView;
 class QGroupBox;
 class QMStateBtn;
 class QPushButton;
-class QTabWidget;
 class QVBoxLayout;
 class ScreenWidget;
 class SecurityWidget;
@@ -27,7 +27,7 @@ class WordWidget;
 // indicator, appearance and permission pages and a preview. It works on its
 // own item (a new switch or a copy of the edited one); OK writes every page
 // into that item, which the caller then places or swaps in.
-class SwitchDlg : public QDialog
+class SwitchDlg : public ControlPreviewDialog
 {
     Q_OBJECT
 public:
@@ -37,7 +37,6 @@ public:
     SwitchItem* item() const { return m_item; }
     int mode() const;
 
-    QTabWidget* tabWidget = nullptr;
     QButtonGroup* buttonGroup = nullptr;
     QCheckBox* check_cloud = nullptr;
     QCheckBox* checkBox_autoLoad = nullptr;
@@ -45,8 +44,7 @@ public:
     QComboBox* comboBox_macroIndex = nullptr;
     QPushButton* btn_new = nullptr;
     QVBoxLayout* vLayout_function = nullptr;
-    QDialogButtonBox* buttonBox = nullptr;
-    QGraphicsView* View = nullptr;
+    QGraphicsView* View = nullptr; // the frame's preview view
 
     QWidget* m_current = nullptr;
     BitWidget* m_bit = nullptr;
@@ -63,23 +61,21 @@ public slots:
     void changeAddr(const QString& text);
     void setMonitorAddr(int);
     void on_add_macro();
-    void on_buttonBox_helpRequested();
     void accept() override;
 
 protected:
+    void acceptForm() override { accept(); }
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildForm();
     void initPages();
     void loadFromItem();
-    void fillMacros();
     void replacePage(QWidget* page);
 
     QGraphicsScene m_preview;
+    MacroPicker m_macros;
     SwitchItem* m_item = nullptr;
     QString m_writeAddress;
     bool m_new = false;
-    DialogScaler* m_scaler = nullptr;
 };

@@ -2,7 +2,7 @@
 
 #include "base/projectstream.h"
 #include "base/uilanguage.h"
-#include "controls/switch/macrosource.h"
+#include "controls/common/macrosource.h"
 #include "editor/editorhost.h"
 #include "project/projectsettings.h"
 
@@ -187,14 +187,16 @@ QVector<ItemAddressEntry> SwitchItem::addressList()
     else if (mode == Word)
         add(&wordOperation.address, pick("Switch--Word addr", "开关--字地址"), 1);
     else if (mode == MultiState) {
-        // Listing changes nothing: a write address that follows the monitor
-        // address is that address, and a multi-state switch has no monitor.
+        // A multi-state switch shows its own word, not a monitor, and a write
+        // address that follows the monitor address is brought in step before
+        // both are listed (a replace through the list then reaches both).
+        stateMonitor.monitorMode = 0;
         add(&multiState.monitorAddress,
             pick("MS_SWITCH--Data monitor addr", "多态开关--数据监视地址"), 1);
-        if (!multiState.sameAddress)
-            add(&multiState.writeAddress,
-                pick("MS_SWITCH--Data write addr", "多态开关--数据写入地址"), 1);
-        return m_addressList;
+        if (multiState.sameAddress)
+            multiState.writeAddress = multiState.monitorAddress;
+        add(&multiState.writeAddress, pick("MS_SWITCH--Data write addr", "多态开关--数据写入地址"),
+            1);
     }
     if (stateMonitor.monitorMode == 1) {
         const bool word = stateMonitor.monitorAddress.bWord != 0;

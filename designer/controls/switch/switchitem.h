@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/switch/statedcontrol.h"
+#include "controls/common/statedcontrol.h"
 
 // The switch control (kind 10): a button or lamp that writes a bit or a
 // word, changes the screen, runs a panel function or steps a word through

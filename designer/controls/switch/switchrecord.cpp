@@ -105,9 +105,10 @@ void SwitchItem::fillModeBlock(QByteArray& r, const ControlCompileInput& in)
 void SwitchItem::fillMonitorBlock(QByteArray& r, const ControlCompileInput& in)
 {
     const StateMonitorAttr& m = stateMonitor;
-    // A multi-state switch shows its own word; any other switch whose
-    // dialog let the user choose monitoring gets its indicator block.
-    if ((m.monitorMode == 1 || m.monitorMode == 2) && mode != MultiState) {
+    // Only the bit, screen and indicator switches show a monitored state; a
+    // word or function switch carries its monitor mode alone.
+    if ((m.monitorMode == 1 || m.monitorMode == 2)
+        && (mode == Bit || mode == Screen || mode == Indicator)) {
         r[384] = char(m.bitOfWord);
         r[385] = char(m.sameAsOperation);
         putI32(r, 392, m.bitIndex);
@@ -116,6 +117,8 @@ void SwitchItem::fillMonitorBlock(QByteArray& r, const ControlCompileInput& in)
         putI32(r, 404, m.reservedValue);
         putBytes(r, 408, in.address(m.monitorAddress, 8), 36);
     }
+    // A multi-state switch has no monitor (its dialog and its address list
+    // clear the mode); one read from a file may still carry it.
     putI32(r, 388, mode == MultiState ? 0 : m.monitorMode);
 }
 
@@ -124,7 +127,7 @@ QByteArray SwitchItem::compileRecord(const ControlCompileInput& in)
     if (!checkPictures(
             in, "Switch control state %1 picture does not exist", "开关控件状态%1 图片不存在"))
         return QByteArray();
-    const int macro = useMacro ? macroIndex(macroName, macroEntry, in) : -1;
+    const int macro = useMacro ? scriptPosition(macroName, in) : -1;
     QByteArray r(kSize, '\0');
     putBytes(r, 0, head(*this, m_security, ItemIds::KindSwitch, useMacro, macro, in), kHeadSize);
     char* d = r.data();

@@ -1,6 +1,7 @@
 #include "controls/switch/wordwidget.h"
 
 #include "base/doublevalidator.h"
+#include "controls/common/scaledform.h"
 #include "editor/formtools.h"
 
 #include <QGroupBox>
@@ -96,7 +97,7 @@ WordWidget::WordWidget(QWidget* parent)
     on_comboBox_dataType_currentIndexChanged(2);
     on_comboBox_operateType_currentIndexChanged(0);
     edit_operatingAddr->setText(m_address.sText);
-    m_scaler = makeScaler(this);
+    ScaledForm::hook(this);
 }
 
 int WordWidget::fixedType(int type, const AddrInfo& a) const
@@ -197,10 +198,4 @@ bool WordWidget::save()
     m_record.decimalDigits = spin_dot->text().toInt();
     m_record.constAddress = m_second;
     return true;
-}
-
-void WordWidget::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    applyScaler(m_scaler);
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "controls/switch/staterecords.h"
+#include "controls/common/staterecords.h"
 
 #include <QWidget>
 
-class DialogScaler;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -41,14 +40,10 @@ private slots:
     void on_btn_wordAddr_clicked();
     void on_edit_operatingAddr_textChanged(const QString& text);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void applyDataTypeLimits(int type);
     int fixedType(int type, const AddrInfo& address) const;
 
-    DialogScaler* m_scaler = nullptr;
     AddrInfo m_address;
     AddrInfo m_second;
     WordOperation m_record;

@@ -1,12 +1,14 @@
 // Shared helpers: paths, GB2312 text, the project stream format and the
 // names of the compile files.
 #include "base/apppaths.h"
+#include "base/builddate.h"
 #include "base/designerconstants.h"
 #include "base/gb2312.h"
 #include "base/projectstream.h"
 
 #include <QBuffer>
 #include <QColor>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -29,6 +31,8 @@ private slots:
     void readCountRefusesOutOfRange();
 
     void compileFileNames();
+    void buildDate_data();
+    void buildDate();
 };
 
 void TestBasics::workDirFollowsEnvironment()
@@ -172,6 +176,31 @@ void TestBasics::compileFileNames()
     QTemporaryDir home;
     qputenv("PANELWEFT_HOME", home.path().toUtf8());
     QCOMPARE(AppPaths::workFile(controlPixelFile(3)), home.path() + "/compile/ControlPixel3.dat");
+}
+
+void TestBasics::buildDate_data()
+{
+    QTest::addColumn<QString>("compiler");
+    QTest::addColumn<QString>("date");
+    QTest::newRow("release") << "Jul 14 2026"
+                             << "2026-07-14";
+    QTest::newRow("padded day") << "Jan  4 2025"
+                                << "2025-01-04";
+    QTest::newRow("December") << "Dec 31 1999"
+                              << "1999-12-31";
+    QTest::newRow("lower case month") << "jul 14 2026"
+                                      << "2026-00-14";
+    QTest::newRow("no month") << "Xyz  1 2030"
+                              << "2030-00-01";
+}
+
+void TestBasics::buildDate()
+{
+    QFETCH(QString, compiler);
+    QFETCH(QString, date);
+    QCOMPARE(buildDateText(compiler), date);
+    QVERIFY(
+        QRegularExpression("^\\d{4}-(0[1-9]|1[0-2])-[0-3]\\d$").match(buildDateText()).hasMatch());
 }
 
 QTEST_GUILESS_MAIN(TestBasics)

@@ -1,7 +1,8 @@
-// Helpers that every property dialog shares: colour text, fill patterns and
-// font sizes.
+// Helpers that every property dialog shares: colour text, fill patterns,
+// font sizes and data types.
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "editor/formtools.h"
 #include "project/projectsettings.h"
 
 #include <QComboBox>
@@ -23,6 +24,7 @@ private slots:
     void fillPatternCombo();
     void fillFontSizeCombo_data();
     void fillFontSizeCombo();
+    void fillDataTypeCombo();
 
 private:
     QTemporaryDir m_home;
@@ -142,6 +144,27 @@ void TestPropertyHelpers::fillFontSizeCombo()
     QVERIFY(combo.validator()->validate(text, pos) != QValidator::Acceptable);
     QVERIFY(!m_window->fillFontSizeCombo(nullptr));
     *m_window->session().settings() = ProjectSettings();
+}
+
+// The seven data types, appended in Chinese whatever the interface language.
+void TestPropertyHelpers::fillDataTypeCombo()
+{
+    const QStringList types { "16位正整数", "32位正整数", "16位整数", "32位整数", "16位BCD正整数",
+        "32位BCD正整数", "32位浮点数" };
+    for (const quint8 english : { 1, 0 }) {
+        bEnglishUi = english;
+        QComboBox box;
+        box.addItem("kept");
+        FormTools::fillDataTypeCombo(&box);
+        QCOMPARE(box.count(), 8);
+        QCOMPARE(box.itemText(0), QString("kept"));
+        QStringList shown;
+        for (int i = 1; i < box.count(); ++i)
+            shown << box.itemText(i);
+        QCOMPARE(shown, types);
+        QCOMPARE(box.currentIndex(), 0);
+    }
+    bEnglishUi = 1;
 }
 
 QTEST_MAIN(TestPropertyHelpers)

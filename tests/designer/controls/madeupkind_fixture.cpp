@@ -1,6 +1,7 @@
 #include "madeupkind_fixture.h"
 
 #include "base/prompter.h"
+#include "controls/common/scaledform.h"
 #include "editor/editorhost.h"
 #include "items/controlrecord.h"
 #include "items/fontsizes.h"
@@ -61,9 +62,16 @@ MadeUpDialog::MadeUpDialog(QGraphicsItem*, int kind, QWidget* parent)
     : ControlPreviewDialog(kind, parent)
     , m_kind(kind)
 {
-    buildFrame({ "MadeUpDialog", QSize(400, 300), QRect(10, 10, 200, 240), QRect(220, 10, 170, 170),
-        QRect(100, 260, 80, 30), 90, false });
-    finishForm();
+    Frame frame;
+    frame.name = "MadeUpDialog";
+    frame.size = QSize(400, 300);
+    frame.tabs = QRect(10, 10, 200, 240);
+    frame.previewBox = QRect(220, 10, 170, 170);
+    frame.view = QRect(10, 20, 150, 140);
+    frame.firstButton = QRect(100, 260, 80, 30);
+    frame.buttonStep = 90;
+    buildFrame(frame);
+    ScaledForm::hook(this, previewView);
 }
 
 MadeUpDialog::~MadeUpDialog() = default;

@@ -4,6 +4,7 @@
 #include "editor/zuddrawscene.h"
 #include "project/projectsettings.h"
 #include "scene_fixture.h"
+#include "../shared/stagedprogram.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -14,6 +15,7 @@
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    useStagedProgramFolder();
     QApplication app(argc, argv);
     const int screens = argc > 1 ? qMax(1, atoi(argv[1])) : 200;
     const int shapes = argc > 2 ? qMax(0, atoi(argv[2])) : 100;

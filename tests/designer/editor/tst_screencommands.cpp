@@ -22,12 +22,14 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRandomGenerator>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QUndoStack>
 #include <QtTest>
+#include <memory>
 
 using CommandsFixture::Editor;
 
@@ -71,6 +73,7 @@ private slots:
     void cleanup();
 
     void treeOrderAndFixedNodes();
+    void digitAlarmMenu();
     void newScreenProposalsAndUndo();
     void limitRefusesNewScreen();
     void deleteRedirectsAndUndoRestores();
@@ -176,6 +179,24 @@ void TestScreenCommands::treeOrderAndFixedNodes()
     QVERIFY(tree->findVisibleScene("002:W"));
     QVERIFY(tree->isVisibleSceneNode(tree->findVisibleScene("002:W")));
     QCOMPARE(w()->screenCombo->count(), 3);
+}
+
+// The bit alarm entry's menu: two Chinese entries in either interface
+// language, each running its own command.
+void TestScreenCommands::digitAlarmMenu()
+{
+    ProjectTree tree(true);
+    QStringList ran;
+    std::unique_ptr<QMenu> menu(
+        tree.digitAlarmMenu([&ran] { ran << "open"; }, [&ran] { ran << "delete"; }));
+    QCOMPARE(menu->parent(), tree.widget());
+    const QList<QAction*> entries = menu->actions();
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries.at(0)->text(), QString("打开"));
+    QCOMPARE(entries.at(1)->text(), QString("删除"));
+    entries.at(1)->trigger();
+    entries.at(0)->trigger();
+    QCOMPARE(ran, (QStringList { "delete", "open" }));
 }
 
 void TestScreenCommands::newScreenProposalsAndUndo()

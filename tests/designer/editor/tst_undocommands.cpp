@@ -117,6 +117,7 @@ private slots:
     void selectionFrameStaysOutOfCommands();
     void deleteUndoRestoresStackingAndHandles();
     void modifySwapsSameObjects();
+    void replaceUndoableTakesOldPosition();
     void ctrlZDuringPlacementOnlyCancels();
     void curvePointUndoDropsHelpers_data();
     void curvePointUndoDropsHelpers();
@@ -581,6 +582,28 @@ void TestUndoCommands::modifySwapsSameObjects()
     QCOMPARE(old->zValue(), z);
     stack()->redo();
     QCOMPARE(edited->scene(), scene());
+}
+
+void TestUndoCommands::replaceUndoableTakesOldPosition()
+{
+    QGraphicsItem* old = m_editor->addRect(QRectF(0, 0, 50, 20));
+    old->setPos(30, 40);
+    QGraphicsItem* edited = nullptr;
+    copyItem(edited, old);
+    QVERIFY(edited);
+    edited->setPos(0, 0);
+    const int before = stack()->count();
+    replaceItemUndoable(old, edited, scene(), stack());
+    QCOMPARE(stack()->count(), before + 1);
+    QCOMPARE(edited->scene(), scene());
+    QVERIFY(!old->scene());
+    QCOMPARE(edited->pos(), QPointF(30, 40));
+    stack()->undo();
+    QCOMPARE(old->scene(), scene());
+    QVERIFY(!edited->scene());
+    // Nothing to swap: no command.
+    replaceItemUndoable(old, nullptr, scene(), stack());
+    QCOMPARE(stack()->count(), before + 1);
 }
 
 void TestUndoCommands::ctrlZDuringPlacementOnlyCancels()

@@ -83,6 +83,8 @@ private slots:
     void nameSuffix_data();
     void nameSuffix();
     void findAndReplace();
+    void findDialogTexts_data();
+    void findDialogTexts();
     void trialBuildMarksRecords();
     void variableCheckReasons();
     void exportAndImport();
@@ -399,6 +401,42 @@ void TestMacroEdit::findAndReplace()
     f->caseCheck->setChecked(true);
     f->close();
     QVERIFY(f->findEdit->text().isEmpty() && !f->caseCheck->isChecked());
+}
+
+void TestMacroEdit::findDialogTexts_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::newRow("Chinese") << false << QStringList { "查找内容:", "替换为:" }
+                             << QStringList { "匹配大小写(&M)", "向前查找(&S)", "整字匹配(&O)",
+                                    "正则表达式(&E)" }
+                             << QStringList { "查找(&F)", "关闭(&C)", "替换(&R)" };
+    QTest::newRow("English") << true << QStringList { "Find content:", "Replace as" }
+                             << QStringList { "Matching case (&&M)", "Forward search (&&S)",
+                                    "Whole word matching (&&O)", "Regular expression (&&E)" }
+                             << QStringList { "Find(&F)", "Close(&C)", "Replace(&R)" };
+}
+
+// Every text of the find dialog in both interface languages.
+void TestMacroEdit::findDialogTexts()
+{
+    QFETCH(bool, english);
+    QFETCH(QStringList, labels);
+    QFETCH(QStringList, boxes);
+    QFETCH(QStringList, buttons);
+    bEnglishUi = english ? 1 : 0;
+    FindDialog f;
+    QStringList shown;
+    for (const QLabel* l : f.findChildren<QLabel*>())
+        shown << l->text();
+    QCOMPARE(shown, labels);
+    QCOMPARE((QStringList { f.caseCheck->text(), f.backwardCheck->text(), f.wholeWordCheck->text(),
+                 f.regexCheck->text() }),
+        boxes);
+    QCOMPARE((QStringList { f.findButton->text(), f.closeButton->text(), f.replaceButton->text() }),
+        buttons);
 }
 
 // The build runs on copies; the window writes the outcome into the records.

@@ -42,6 +42,9 @@ private slots:
 
     void defaultStreamBytes();
     void rebuildText();
+    void defaults_data();
+    void defaults();
+    void addressKey();
     void lwRadix_data();
     void lwRadix();
     void readerConversions_data();
@@ -88,6 +91,62 @@ void TestAddrInfo::rebuildText()
     QCOMPARE(int(w.nArea), 1);
     w.setDefault(false);
     QCOMPARE(w, AddrInfo());
+}
+
+void TestAddrInfo::defaults_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("internalText");
+    QTest::addColumn<QString>("internalArea");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("0") << 0 << "LW0"
+                       << "LW"
+                       << "LB0";
+    QTest::newRow("1") << 1 << "LB0"
+                       << "LB"
+                       << "LW0";
+    QTest::newRow("2") << 2 << "LB0"
+                       << "LB"
+                       << "";
+    QTest::newRow("7") << 7 << "LB0"
+                       << "LB"
+                       << "";
+    QTest::newRow("-1") << -1 << "LB0"
+                        << "LB"
+                        << "";
+}
+
+// Kind 0 is a word for the record and a bit for the text; the record's flag
+// bytes stay 0 whatever the kind, the word flag of its LW form too.
+void TestAddrInfo::defaults()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, internalText);
+    QFETCH(QString, internalArea);
+    QFETCH(QString, address);
+    const AddrInfo a = AddrInfo::defaultInternalAddrInfo(kind);
+    QCOMPARE(a.sText, internalText);
+    QCOMPARE(a.sArea, internalArea);
+    QCOMPARE(a.sNumber, QString("0"));
+    QCOMPARE(int(a.nSource) + int(a.nArea) + int(a.nExtra) + int(a.bWord), 0);
+    QCOMPARE(a.nCount, 1);
+    QCOMPARE(AddrInfo::defaultAddress(kind), address);
+}
+
+void TestAddrInfo::addressKey()
+{
+    QCOMPARE(AddrInfo::addressKey(AddrInfo()), QString("LB0#0#0#0#0#LB#0#"));
+    AddrInfo a = plc("[PLC1]D100", "100", "D", "PLC1");
+    a.nArea = 3;
+    a.nExtra = 100;
+    a.bWord = 1;
+    a.nCount = 4;
+    QCOMPARE(AddrInfo::addressKey(a), QString("[PLC1]D100#1#3#100#100#D#1#"));
+    // The connection and the count take no part.
+    AddrInfo b = a;
+    b.sConnection = "other";
+    b.nCount = 1;
+    QCOMPARE(AddrInfo::addressKey(b), AddrInfo::addressKey(a));
 }
 
 void TestAddrInfo::lwRadix_data()

@@ -229,6 +229,15 @@ void TestSerialDriverCatalogue::makerNames()
     QCOMPARE(localizedMakerName(lines, "ACME", false), QString("ACME"));
     writeFile(dir.filePath("serial_driver.ini"), "many\nA(a)\n");
     QVERIFY(loadMakerNameLines(dir.path()).isEmpty());
+
+    // Entry 0 is the Chinese text, entry 1 the English one; a key without
+    // that entry, or unknown, is its own text.
+    const QMap<QString, QStringList> names { { "A", { "甲", "Alpha" } }, { "B", { "乙" } } };
+    QCOMPARE(makerNameForLanguage(names, "A", false), QString("甲"));
+    QCOMPARE(makerNameForLanguage(names, "A", true), QString("Alpha"));
+    QCOMPARE(makerNameForLanguage(names, "B", false), QString("乙"));
+    QCOMPARE(makerNameForLanguage(names, "B", true), QString("B"));
+    QCOMPARE(makerNameForLanguage(names, "C", false), QString("C"));
 }
 
 void TestSerialDriverCatalogue::shippedCatalogueCoversEveryMaker()

@@ -65,6 +65,9 @@ private slots:
     void indicesAfterRemoval();
     void directionSizes_data();
     void directionSizes();
+    void screenOrWindowNameSkipsKeyboards();
+    void nextNumberedName_data();
+    void nextNumberedName();
     void windowPlace_data();
     void windowPlace();
 };
@@ -177,6 +180,44 @@ void TestSceneListRules::numberTaken()
     QFETCH(int, own);
     QFETCH(bool, taken);
     QCOMPARE(SceneListRules::numberTaken(numbers, entered, propertyMode, own), taken);
+}
+
+void TestSceneListRules::screenOrWindowNameSkipsKeyboards()
+{
+    QVector<ZudDrawScene*> scenes { makeScene(0, "000", "A"), makeScene(2, "001", "K"),
+        makeScene(1, "002", "W"), makeScene(2, "003", "L") };
+    QCOMPARE(screenOrWindowName(scenes, 0), QStringLiteral("A"));
+    QCOMPARE(screenOrWindowName(scenes, 1), QStringLiteral("W"));
+    QCOMPARE(screenOrWindowName(scenes, 2), QString());
+    QCOMPARE(screenOrWindowName(scenes, -1), QString());
+    qDeleteAll(scenes);
+}
+
+void TestSceneListRules::nextNumberedName_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("none used") << QStringList() << "SB0000";
+    QTest::newRow("lowest gap") << QStringList { "SB0000", "SB0002" } << "SB0001";
+    QTest::newRow("other prefixes") << QStringList { "SW0000", "SBX0000", "SB0000" } << "SB0001";
+    QTest::newRow("not a number counts as 0") << QStringList { "SBabcd" } << "SB0001";
+}
+
+// Names of controls anywhere in the project, the nested ones counted by
+// their top-level control.
+void TestSceneListRules::nextNumberedName()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, next);
+    QVector<ZudDrawScene*> scenes { makeScene(0, "000", "A"), makeScene(1, "001", "W") };
+    for (int i = 0; i < names.size(); ++i)
+        addSwitch(scenes[i % 2], names.at(i), "0", "A");
+    auto* nested = new QGraphicsRectItem(0, 0, 5, 5, addSwitch(scenes[0], "X0000", "0", "A"));
+    nested->setData(ItemIds::AttributesKey, QStringList());
+    QString prefix = "SB";
+    QCOMPARE(nextNumberedItemName(scenes, prefix), next);
+    QCOMPARE(prefix, next);
+    qDeleteAll(scenes);
 }
 
 void TestSceneListRules::deleteRedirectsOnlyTheRemovedNumber()

@@ -2,6 +2,7 @@
 // dialog, for a person to look at (run under xvfb-run).
 //   transfer_shots <folder>
 #include "../shared/stagedprogram.h"
+#include "app/paneltargets.h"
 #include "transfer/downloaddlg.h"
 #include "transfer/downloadtrd.h"
 #include "transfer/upgradedlg.h"
@@ -35,7 +36,7 @@ int main(int argc, char** argv)
     dlg.worker()->cancel();
     dlg.worker()->wait();
 
-    UpGradeDlg up(QStringLiteral("PW-070W"), &model, nullptr, QString(), true);
+    UpGradeDlg up(QStringLiteral("PW-070W"), panelTarget(model), 9600, QString(), true);
     up.EditFileName->setText(QStringLiteral("/opt/PanelWeft/Firmware/PW-070W.bin"));
     up.show();
     QTest::qWait(300);

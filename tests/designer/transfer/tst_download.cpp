@@ -54,6 +54,20 @@ class TestDownload : public QObject
         return true;
     }
 
+    // A download that the worker refuses with the message, ending in the
+    // error line.
+    void refused(const CompiledProject& p, const DownloadJob& job, VirtualPanel& panel,
+        const QString& message)
+    {
+        QVERIFY(panel.start({ "--device", QString::number(deviceOf(p)) }));
+        downloadTrd w;
+        Run run;
+        QVERIFY(download(w, run, this, job));
+        QVERIFY(!w.succeeded());
+        QVERIFY2(run.errors.join('\n').contains(message), qPrintable(run.errors.join('\n')));
+        QCOMPARE(run.errors.last(), QStringLiteral("downLoad Error"));
+    }
+
 private slots:
     void initTestCase() { qputenv("PANELWEFT_USB_TIMEOUT_MS", "2000"); }
 
@@ -198,14 +212,38 @@ private slots:
             f.write("x");
         }
         VirtualPanel panel;
-        QVERIFY(panel.start({ "--device", QString::number(deviceOf(p)) }));
-        downloadTrd w;
-        Run run;
-        QVERIFY(download(w, run, this, job));
-        QVERIFY(!w.succeeded());
-        QVERIFY2(run.errors.join('\n').contains(message), qPrintable(run.errors.join('\n')));
-        QCOMPARE(run.errors.last(), QStringLiteral("downLoad Error"));
+        refused(p, job, panel, message);
         QVERIFY(panel.stored(file).isEmpty());
+    }
+
+    // A large file is checked piece by piece as it goes: a piece changed
+    // after the compile stops the download before any of its bytes leave,
+    // whether the change is near the start or the end.
+    void aChangedPieceNeverReachesThePanel_data()
+    {
+        QTest::addColumn<qint64>("at");
+        QTest::newRow("first piece") << qint64(100);
+        QTest::newRow("later piece") << qint64(2 * 1024 * 1024 + 5);
+    }
+    void aChangedPieceNeverReachesThePanel()
+    {
+        QFETCH(qint64, at);
+        CompiledProject p(QStringLiteral("PW-070W"), 3 * 1024 * 1024);
+        QVERIFY2(p.compile(), qPrintable(p.messages.join('\n')));
+        const DownloadJob job = p.job();
+        const QByteArray compiled = p.file("SheetPixel.dat");
+        QVERIFY(compiled.size() > at + 1024 * 1024);
+        {
+            QFile f(p.folder.path("SheetPixel.dat"));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.seek(at));
+            QVERIFY(f.putChar(char(compiled.at(at) ^ 0x5A)));
+        }
+        VirtualPanel panel;
+        refused(p, job, panel, "SheetPixel.dat changed after the compile");
+        const QByteArray stored = panel.stored("SheetPixel.dat");
+        QVERIFY(stored.size() <= at);
+        QVERIFY(stored == compiled.left(stored.size()));
     }
 
     // The head of the system file is built again from the project just

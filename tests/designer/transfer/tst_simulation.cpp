@@ -1,6 +1,7 @@
 // Offline simulation starts the program of the panel's size from the program
 // folder with the workspace as its working directory, and shows the
 // compiled project; a second start replaces the first without harm.
+#include "app/paneltargets.h"
 #include "base/apppaths.h"
 #include "transfer/simulationlauncher.h"
 #include "transfer_fixture.h"
@@ -19,7 +20,7 @@ private slots:
     {
         CompiledProject p("PW-070W");
         QVERIFY2(p.compile(), qPrintable(p.messages.join('\n')));
-        const PanelModelInfo model = p.models.value("PW-070W");
+        const PanelTarget model = panelTarget(p.models.value("PW-070W"));
         const QString programDir = AppPaths::programDir();
         const QString work = p.dir.path();
         QCOMPARE(SimulationLauncher::programPath(SimulationLauncher::Offline, model, programDir),
@@ -56,7 +57,7 @@ private slots:
 
     void modelWithoutProgram()
     {
-        PanelModelInfo none;
+        PanelTarget none;
         QProcess* p = SimulationLauncher::start(
             SimulationLauncher::Offline, none, AppPaths::programDir(), QDir::tempPath(), 1000);
         QCOMPARE(p->state(), QProcess::NotRunning);
@@ -64,8 +65,8 @@ private slots:
             SimulationLauncher::shownPath(SimulationLauncher::Offline, none, "/opt/Panel Weft"),
             QStringLiteral("/opt/Panel\" \"Weft/offlineSimulation/"));
         delete p;
-        PanelModelInfo hostile;
-        hostile.offlineExe = "../../bin/sh";
+        PanelTarget hostile;
+        hostile.offlineProgram = "../../bin/sh";
         QVERIFY(
             SimulationLauncher::programPath(SimulationLauncher::Offline, hostile, "/x").isEmpty());
     }

@@ -18,11 +18,11 @@ class TestTransferScale : public QObject
     static std::unique_ptr<QDialog> make(const QString& kind)
     {
         if (kind == "upload")
-            return std::make_unique<QUpLoadDlgEx>(QMap<QString, PanelModelInfo>(), true);
+            return std::make_unique<QUpLoadDlgEx>(true);
         if (kind == "password")
             return std::make_unique<PasswordDlg>(nullptr, true);
         if (kind == "upgrade")
-            return std::make_unique<UpGradeDlg>(QString(), nullptr, nullptr, QString(), true);
+            return std::make_unique<UpGradeDlg>(QString(), PanelTarget(), 9600, QString(), true);
         if (kind == "version")
             return std::make_unique<CurrentVersionDlg>(0, true);
         return std::make_unique<Compress>(QString(), true);

@@ -1,5 +1,6 @@
 // The firmware upgrade over a pseudo-terminal pair and over USB, and the
 // version query, against the virtual panel.
+#include "app/paneltargets.h"
 #include "base/prompter.h"
 #include "transfer/currentversiondlg.h"
 #include "transfer/serialdownloadtrd.h"
@@ -76,7 +77,7 @@ private slots:
         const QByteArray bytes = image(300000);
         QVERIFY(writeFile(path, bytes));
         const PanelModelInfo model = ZUDModelProvide::modelInfos().value("PW-070W");
-        UpGradeDlg dlg("PW-070W", &model, nullptr, QString(), true);
+        UpGradeDlg dlg("PW-070W", panelTarget(model), 9600, QString(), true);
         dlg.Serial_radioButton_2->click();
         dlg.Serial_comboBox->setCurrentIndex(2);
         dlg.EditFileName->setText(path);
@@ -96,7 +97,7 @@ private slots:
     {
         qputenv("PANELWEFT_COM5", "/nonexistent/tty");
         const PanelModelInfo model = ZUDModelProvide::modelInfos().value("PW-070W");
-        UpGradeDlg dlg("PW-070W", &model, nullptr, QString(), true);
+        UpGradeDlg dlg("PW-070W", panelTarget(model), 9600, QString(), true);
         dlg.Serial_radioButton_2->click();
         dlg.Serial_comboBox->setCurrentIndex(4);
         dlg.EditFileName->setText("/tmp/PW-070W.bin");
@@ -137,7 +138,7 @@ private slots:
         const QString path = panel.dir.filePath("PW-070W.bin");
         const QByteArray bytes = image(70000);
         QVERIFY(writeFile(path, bytes));
-        UpGradeDlg dlg("PW-070W", &model, nullptr, QString(), true);
+        UpGradeDlg dlg("PW-070W", panelTarget(model), 9600, QString(), true);
         dlg.EditFileName->setText(path);
         dlg.UpGradeBtn->click();
         QCOMPARE(dlg.label->text(), QStringLiteral("upgrade sucessful"));

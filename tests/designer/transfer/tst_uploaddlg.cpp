@@ -20,7 +20,7 @@ class TestUploadDlg : public QObject
 private slots:
     void emptyPathAndExtension()
     {
-        QUpLoadDlgEx dlg(ZUDModelProvide::modelInfos(), true);
+        QUpLoadDlgEx dlg(true);
         dlg.btn_start->click();
         QCOMPARE(dlg.label_msg->text(),
             QStringLiteral("The path has error, please enter the correct path!"));
@@ -57,7 +57,7 @@ private slots:
             return prompt->result();
         });
         QTemporaryDir dir;
-        QUpLoadDlgEx dlg(ZUDModelProvide::modelInfos(), true);
+        QUpLoadDlgEx dlg(true);
         QSignalSpy closed(&dlg, &QDialog::rejected);
         dlg.edit_path->setText(dir.filePath("back"));
         dlg.btn_start->click();
@@ -89,7 +89,7 @@ private slots:
             return d.exec();
         });
         QTemporaryDir dir;
-        QUpLoadDlgEx dlg(ZUDModelProvide::modelInfos(), true);
+        QUpLoadDlgEx dlg(true);
         dlg.setPasswordTimeout(300);
         dlg.edit_path->setText(dir.filePath("back"));
         dlg.btn_start->click();

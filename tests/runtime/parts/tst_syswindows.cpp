@@ -82,21 +82,23 @@ private slots:
         QVERIFY(pixels(r) == drawn);
     }
 
-    // Nothing takes an alarm export here: "Exporting" gives way to the error
-    // box, which closes, and the screen refreshes again.
-    void alarmExportEnds()
+    // An alarm export needs a U disk, which this build has none of: the box
+    // says so at once (no export progress, no error one pass later), closes,
+    // and the screen refreshes again.
+    void alarmExportSaysThereIsNoUDisk()
     {
         QVERIFY(start());
         UiRequest[42] = 1;
         for (int i = 0; i < 10 && !MessageShown; ++i)
             rt_test_advance(50);
         QCOMPARE(QByteArray(MessageTitle), QByteArray("Export Alarm Data"));
-        QCOMPARE(QByteArray(MessageText), QByteArray("Exporting.......\nPlease Wait......"));
-        rt_test_advance(400);
-        QCOMPARE(QByteArray(MessageText), QByteArray("Exporting Error!!!"));
-        QCOMPARE(int(MessageShown), 1);
+        QCOMPARE(QByteArray(MessageText), QByteArray("No U-Disc"));
+        QCOMPARE(int(UiRequest[43]), 0);
         rt_test_advance(2200);
         QCOMPARE(int(MessageShown), 0);
+        char log[4096];
+        rt_test_debug_log(log, sizeof log);
+        QVERIFY(QByteArray(log).contains("ExportHisAlarmData_message"));
     }
 
     void messageWindowPlaces_data()

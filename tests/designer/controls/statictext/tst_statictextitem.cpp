@@ -1,6 +1,7 @@
 // The static text: languages shown in its children, its project record in
 // the current and older format versions, old projects' fill conversion,
-// hostile entry counts and its compiled record.
+// hostile entry counts, its compiled record and its panel picture file.
+#include "base/apppaths.h"
 #include "base/projectstream.h"
 #include "base/uilanguage.h"
 #include "controls/statictext/statictextitem.h"
@@ -10,6 +11,9 @@
 #include "items/qsimpletextitem.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -298,6 +302,30 @@ private slots:
         QCOMPARE(r.mid(256, 4), QByteArray("\0\0\3\0", 4));
         QCOMPARE(r.mid(260), QByteArray(380, '\0'));
         QCOMPARE(t->displayName(), QStringLiteral("Static text"));
+    }
+
+    // The picture file for the panel's picture folder: named by the time,
+    // the index and the pictures already in "resource", the item's size.
+    void panelPicture()
+    {
+        QTemporaryDir home;
+        qputenv("PANELWEFT_HOME", home.path().toUtf8());
+        const QDir folder(AppPaths::resourceDir());
+        for (const char* name : { "a.png", "b.gif", "c.txt" }) {
+            QFile f(folder.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        std::unique_ptr<StaticTextItem> t(filled(2));
+        const QDateTime at(QDate(2024, 3, 5), QTime(14, 7, 9));
+        QCOMPARE(t->renderToPanelPicture(7, at),
+            QStringLiteral("/data/data/com.android.Telmoorhmi/pictures/2403051407097_2.png"));
+        const QImage written(folder.filePath("2403051407097_2.png"));
+        QCOMPARE(written.size(), t->sceneBoundingRect().size().toSize());
+        QVERIFY(!t->scene());
+        // Nothing to draw: no file and no path.
+        StaticTextItem empty;
+        QVERIFY(empty.renderToPanelPicture(1, at).isEmpty());
+        QCOMPARE(folder.entryList(QDir::Files).size(), 4);
     }
 };
 

@@ -351,15 +351,27 @@ private slots:
         s->stateMonitor.monitorMode = 0;
         s->stateIndex = 2;
         QCOMPARE(s->currentState(), 0);
-        // Listing a multi-state switch's addresses changes nothing.
+        // Listing a multi-state switch's addresses clears its monitor mode and
+        // lists the data monitor and the data write address, the write address
+        // following the monitor address when they are the same.
         s->mode = SwitchItem::MultiState;
         s->multiState.sameAddress = true;
+        s->multiState.monitorAddress.sText = QStringLiteral("LW2");
         s->multiState.writeAddress.sText = QStringLiteral("LW5");
         s->stateMonitor.monitorMode = 2;
-        const auto list = s->addressList();
-        QCOMPARE(list.size(), 1);
+        const int permissions = s->QVisableItem::addressList().size();
+        auto list = s->addressList();
+        QCOMPARE(list.size(), permissions + 2);
+        QCOMPARE(list.at(permissions).pAddr, &s->multiState.monitorAddress);
+        QCOMPARE(list.at(permissions + 1).pAddr, &s->multiState.writeAddress);
+        QCOMPARE(list.at(permissions + 1).sText, QStringLiteral("MS_SWITCH--Data write addr"));
+        QCOMPARE(s->multiState.writeAddress.sText, QStringLiteral("LW2"));
+        QCOMPARE(s->stateMonitor.monitorMode, 0);
+        s->multiState.sameAddress = false;
+        s->multiState.writeAddress.sText = QStringLiteral("LW5");
+        list = s->addressList();
+        QCOMPARE(list.size(), permissions + 2);
         QCOMPARE(s->multiState.writeAddress.sText, QStringLiteral("LW5"));
-        QCOMPARE(s->stateMonitor.monitorMode, 2);
         // Multiple copy reaches the bit address and the monitor that follows it.
         s->mode = SwitchItem::Bit;
         s->stateMonitor.monitorMode = 1;
@@ -435,6 +447,39 @@ private slots:
         QVERIFY(in.messages.isEmpty());
     }
 
+    void indicatorBlockByMode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("block");
+        QTest::newRow("bit") << int(SwitchItem::Bit) << true;
+        QTest::newRow("word") << int(SwitchItem::Word) << false;
+        QTest::newRow("screen") << int(SwitchItem::Screen) << true;
+        QTest::newRow("function") << int(SwitchItem::Function) << false;
+        QTest::newRow("indicator") << int(SwitchItem::Indicator) << true;
+    }
+
+    // Only the bit, screen and indicator switches carry the indicator block;
+    // the others write their monitor mode alone.
+    void indicatorBlockByMode()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, block);
+        Input in;
+        std::unique_ptr<SwitchItem> s(filled(mode));
+        s->stateMonitor.monitorMode = 1;
+        s->stateMonitor.stateCount = 2;
+        s->stateMonitor.bitOfWord = true;
+        s->stateMonitor.bitIndex = 3;
+        const QByteArray r = s->compileRecord(in.in);
+        QCOMPARE(r.size(), 640);
+        QCOMPARE(i32(r, 388), 1);
+        QCOMPARE(int(r.at(384)), block ? 1 : 0);
+        QCOMPARE(i32(r, 392), block ? 3 : 0);
+        QCOMPARE(i32(r, 400), block ? 2 : 0);
+        if (!block)
+            QCOMPARE(r.mid(392, 52), QByteArray(52, '\0'));
+    }
+
     void compiledWordScreenFunctionMultiState()
     {
         Input in;
@@ -457,12 +502,6 @@ private slots:
         QCOMPARE(r.mid(384, 4), QByteArray(4, '\0'));
         w->wordOperation.action = 4;
         QCOMPARE(int(w->compileRecord(in.in).at(317)), 0);
-        // A word switch whose dialog let it monitor a bit gets its indicator block.
-        w->stateMonitor.monitorMode = 1;
-        w->stateMonitor.stateCount = 2;
-        r = w->compileRecord(in.in);
-        QCOMPARE(i32(r, 388), 1);
-        QCOMPARE(i32(r, 400), 2);
 
         std::unique_ptr<SwitchItem> s(filled(SwitchItem::Screen));
         s->screenOperation.action = 0;
@@ -504,6 +543,52 @@ private slots:
         QCOMPARE(i32(r, 388), 0);
     }
 
+    // Byte 2 of the head: the position of the macro's script, compiled or
+    // not, else the number of scripts, which the panel never runs; past 255
+    // scripts it stays at 255 instead of wrapping onto another script.
+    void macroIndexByte_data()
+    {
+        QTest::addColumn<int>("scripts");
+        QTest::addColumn<bool>("compiled");
+        QTest::addColumn<bool>("useMacro");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("flag");
+        QTest::addColumn<int>("index");
+        QTest::newRow("off") << 2 << true << false << "s1" << 0 << 0;
+        QTest::newRow("first script") << 2 << true << true << "s0" << 1 << 0;
+        QTest::newRow("second script") << 2 << true << true << "s1" << 1 << 1;
+        QTest::newRow("not compiled") << 2 << false << true << "s1" << 1 << 1;
+        QTest::newRow("gone") << 2 << true << true << "gone" << 1 << 2;
+        QTest::newRow("gone, no scripts") << 0 << true << true << "gone" << 1 << 0;
+        QTest::newRow("script 300") << 301 << true << true << "s300" << 1 << 255;
+        QTest::newRow("gone among 300") << 300 << true << true << "gone" << 1 << 255;
+    }
+
+    void macroIndexByte()
+    {
+        QFETCH(int, scripts);
+        QFETCH(bool, compiled);
+        QFETCH(bool, useMacro);
+        QFETCH(QString, name);
+        std::unique_ptr<SwitchItem> s(filled(SwitchItem::Bit));
+        s->useMacro = useMacro;
+        s->macroName = name;
+        Input in;
+        in.in.scriptNames.clear();
+        in.in.scriptCompiled.clear();
+        for (int i = 0; i < scripts; ++i) {
+            in.in.scriptNames << QStringLiteral("s%1").arg(i);
+            in.in.scriptCompiled << compiled;
+        }
+        QFETCH(int, flag);
+        QFETCH(int, index);
+        const QByteArray r = s->compileRecord(in.in);
+        QCOMPARE(int(quint8(r.at(1))), flag);
+        QCOMPARE(int(quint8(r.at(2))), index);
+        // The compile's script check names a missing macro; the switch adds nothing.
+        QVERIFY(in.messages.isEmpty());
+    }
+
     // Mended faults of the record writer.
     void compiledFaults()
     {
@@ -516,17 +601,6 @@ private slots:
         s->m_security.nPressTime = -5;
         r = s->compileRecord(in.in);
         QCOMPARE(qFromLittleEndian<quint16>(r.constData() + 446), quint16(0));
-        // A macro that is gone clears the flag and points at no script.
-        s->macroName = QStringLiteral("gone");
-        r = s->compileRecord(in.in);
-        QCOMPARE(int(r.at(1)), 0);
-        QCOMPARE(int(r.at(2)), 0);
-        QVERIFY(in.messages.last().startsWith("1:"));
-        QVERIFY(in.messages.last().contains("gone"));
-        // So does one that is not compiled.
-        s->macroName = QStringLiteral("m1");
-        in.in.scriptCompiled = { true, false };
-        QCOMPARE(int(s->compileRecord(in.in).at(1)), 0);
         // A picture list shorter than the states reads only what is there.
         s->statePictures = { StatePicture { 3, QString(), 1, 255, QColor() } };
         s->stateMonitor.stateCount = 2;

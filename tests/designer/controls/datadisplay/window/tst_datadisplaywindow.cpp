@@ -24,12 +24,14 @@
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QValidator>
 #include <QtEndian>
 #include <QtTest>
 #include <memory>
@@ -167,6 +169,88 @@ private slots:
         QCOMPARE(show->m_fontCbBox->count(), 1);
         base->m_dateInputBtn->click();
         QCOMPARE(dialog.tabs()->count(), 4);
+    }
+
+    // The display page: its groups and captions, the font lists of each
+    // form (a size that the new list has survives a change), the ranges and
+    // the captions per form.
+    void displayPageForm()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        QValueDlg dialog;
+        QValueShowDlg* show = dialog.showPage();
+        QCOMPARE(show->size(), QSize(607, 483));
+        const QPair<const char*, const char*> groups[] = { { "groupBox_font", "Font" },
+            { "groupBox_show", "Display" }, { "groupBox_2", "Color Set" },
+            { "groupBox_4", "Shape prop" }, { "groupBox_Range", "Range Display setting" } };
+        for (const auto& [name, title] : groups) {
+            auto* box = show->findChild<QGroupBox*>(name);
+            QVERIFY2(box, name);
+            QCOMPARE(box->title(), QString(title));
+        }
+        const QPair<const char*, const char*> captions[] = { { "label", "Font:" },
+            { "label_2", "Font Size:" }, { "m_sDecimalTypelabel", "Decimal digits:" },
+            { "label_8", "Pattern:" }, { "label_3", "Adjustment:" }, { "label_Trans", "Alpha:" },
+            { "m_LowColorlabel", "LowBit BG Color:" }, { "m_HightColorlabel", "HighBit BG Color:" },
+            { "label_18", "RangeType:" }, { "m_nLowerNumberlabel", "LowLimit:" },
+            { "m_nHightNumberlabel", "HighLimit:" } };
+        for (const auto& [name, text] : captions) {
+            auto* label = show->findChild<QLabel*>(name);
+            QVERIFY2(label, name);
+            QCOMPARE(label->text(), QString(text));
+        }
+        QCOMPARE(show->m_SelectLibpushBtn->text(), QString("System gallery"));
+        QCOMPARE(show->m_SelectPicpushBtn->text(), QString("External gallery"));
+        QCOMPARE(show->m_deletepicbtn->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(show->m_DecimalspBox->maximum(), 99);
+        QCOMPARE(show->spin_Trans->maximum(), 255);
+        QCOMPARE(show->spin_Trans->value(), 255);
+        const auto items = [](QComboBox* box) {
+            QStringList texts;
+            for (int i = 0; i < box->count(); ++i)
+                texts << box->itemText(i);
+            return texts;
+        };
+        QCOMPARE(items(show->m_fontCbBox),
+            (QStringList { "General font", "Digital fonts", "Founder of medium line simplified" }));
+        QCOMPARE(items(show->m_fontSizecbBox),
+            (QStringList { "16", "24", "32", "40", "48", "64", "96", "192" }));
+        QCOMPARE(show->m_DataColorlabel->text(), QString("ValClr"));
+        show->m_fontSizecbBox->setCurrentIndex(1); // 24
+        dialog.basePage()->m_timeInputBtn->click();
+        QCOMPARE(items(show->m_fontCbBox), QStringList { "Chinese font" });
+        QCOMPARE(items(show->m_fontSizecbBox),
+            (QStringList { "12", "16", "24", "48", "64", "96", "192" }));
+        QCOMPARE(show->m_fontSizecbBox->currentText(), QString("24"));
+        QVERIFY(show->groupBox_Range->isHidden());
+        QVERIFY(show->checkBox_3D->isHidden() && !show->checkBox_3D->isEnabled());
+        QCOMPARE(show->m_totallabel->text(), QString("Total Digits:"));
+        // The ASCII form: no range, characters instead of digits; the modes
+        // leave the decimals caption as it was.
+        dialog.basePage()->m_asciiInputBtn->click();
+        QVERIFY(show->groupBox_Range->isHidden());
+        QCOMPARE(show->m_totallabel->text(), QString("chartNum"));
+        QCOMPARE(show->m_DataColorlabel->text(), QString("TextClr"));
+        QCOMPARE(show->m_DataBackColorlabel->text(), QString("TextBGClr"));
+        QVERIFY(!show->m_DecimalspBox->isEnabled() && !show->m_adjust->isEnabled());
+        QVERIFY(show->m_totalspBox->isEnabled() && show->m_sDecimalTypelabel->isEnabled());
+        dialog.basePage()->m_dateInputBtn->click();
+        show->m_fontSizecbBox->setCurrentIndex(3); // 40
+        show->setTimePara(true);
+        QCOMPARE(show->m_fontSizecbBox->currentText(), QString("12"));
+        // The custom display text takes digits and points only.
+        int at = 0;
+        QString entered = "1.5a";
+        QCOMPARE(show->CustomLineEdit->validator()->validate(entered, at), QValidator::Invalid);
+        entered = "1.5";
+        QCOMPARE(show->CustomLineEdit->validator()->validate(entered, at), QValidator::Acceptable);
+        // Checking one look option unchecks the other.
+        show->checkBox_3D->setEnabled(true);
+        show->checkBox_3D->setVisible(true);
+        show->checkBox_Trans->setChecked(true);
+        show->checkBox_3D->click();
+        QVERIFY(show->checkBox_3D->isChecked() && !show->checkBox_Trans->isChecked());
     }
 
     // A new date and time display grows until its sample shows whole, and

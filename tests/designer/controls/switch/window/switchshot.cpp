@@ -2,8 +2,8 @@
 // screen with multi-state switches showing three states.
 #include "app/mainwindow.h"
 #include "commands_fixture.h"
+#include "controls/common/exteriorwidget.h"
 #include "controls/mfbtn/mfbtndlg.h"
-#include "controls/switch/exteriorwidget.h"
 #include "controls/switch/switchdlg.h"
 #include "controls/switch/switchitem.h"
 #include "editor/zuddrawscene.h"

@@ -10,12 +10,12 @@
 #include "compiler/compilecontext.h"
 #include "compiler/compilefolder.h"
 #include "compiler/compilesession.h"
+#include "controls/common/exteriorwidget.h"
 #include "controls/message/qmessageshow.h"
 #include "controls/mfbtn/mfbtndlg.h"
 #include "controls/mfbtn/mfbtnitem.h"
 #include "controls/statictext/statictexts.h"
 #include "controls/switch/bitwidget.h"
-#include "controls/switch/exteriorwidget.h"
 #include "controls/switch/functionwdiget.h"
 #include "controls/switch/monitorwidget.h"
 #include "controls/switch/qmstatebtn.h"
@@ -266,7 +266,7 @@ private slots:
         const_cast<QVector<MfBtnOperation>&>(dialog.operations())[0].bitAddress.sText
             = QStringLiteral("nonsense");
         editor.boxes.clear();
-        QMetaObject::invokeMethod(&dialog, "on_buttonBox_accepted");
+        dialog.accept->click();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(editor.boxes.size(), 1);
     }
@@ -349,8 +349,10 @@ private slots:
             QCOMPARE(form->size(), scaled);
             form->hide();
         }
-        QCOMPARE(sw.View->transform(), QTransform::fromScale(1.5, 1.5));
-        QCOMPARE(button.view->transform(), QTransform::fromScale(1.5, 1.5));
+        // One frame: every control dialog zooms its preview with the screen.
+        for (QGraphicsView* preview :
+            { sw.View, button.view, message.previewView, text.previewView })
+            QCOMPARE(preview->transform(), QTransform::fromScale(1.5, 1.5));
         DialogScaler::setFactorOverride(0);
     }
 

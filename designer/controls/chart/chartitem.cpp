@@ -1,0 +1,236 @@
+#include "controls/chart/chartitem.h"
+
+#include "base/projectstream.h"
+#include "base/uilanguage.h"
+#include "items/groupcopy.h"
+#include "items/itemhandle.h"
+#include "items/qrectitem.h"
+
+#include <QCoreApplication>
+#include <QGraphicsScene>
+
+ChartItem::ChartItem()
+    : QVisableItem(nullptr)
+{
+}
+
+int ChartItem::kindId() const
+{
+    return ItemIds::KindChart;
+}
+
+QString ChartItem::displayName() const
+{
+    return UiLanguage::pick("Chart", "图表");
+}
+
+QGraphicsItem* ChartItem::Clone()
+{
+    auto* copy = new ChartItem;
+    copyGroupChildren(*this, *copy);
+    copy->setData(ItemIds::NameKey, data(ItemIds::NameKey).toString());
+    copy->setData(ItemIds::CodeKey, data(ItemIds::CodeKey).toInt());
+    copy->meterAttr = meterAttr;
+    copy->commonAttr = commonAttr;
+    copy->donutAttr = donutAttr;
+    copy->chartKind = chartKind;
+    copy->setSecurityProperty(m_security);
+    copy->m_itemId = m_itemId;
+    return copy;
+}
+
+QList<AddrInfo> ChartItem::addressRecords()
+{
+    switch (chartKind) {
+    case Bar:
+        return { commonAttr.monitorAddr };
+    case Meter:
+        return { meterAttr.monitorAddr };
+    case Donut:
+        return { donutAttr.monitorAddr };
+    default:
+        return {};
+    }
+}
+
+void ChartItem::setAddressRecords(const QList<AddrInfo>& records)
+{
+    if (records.isEmpty())
+        return;
+    const AddrInfo& a = records.first();
+    switch (chartKind) {
+    case Bar:
+        commonAttr.monitorAddr = a;
+        commonAttr.sMonitorAddr = a.sText;
+        break;
+    case Meter:
+        meterAttr.monitorAddr = a;
+        meterAttr.sMonitorAddr = a.sText;
+        break;
+    case Donut:
+        donutAttr.monitorAddr = a;
+        donutAttr.sMonitorAddr = a.sText;
+        break;
+    default:
+        break;
+    }
+}
+
+QVector<ItemAddressEntry> ChartItem::addressList()
+{
+    const auto entry = [](AddrInfo* a, const char* en, const char* zh) {
+        return ItemAddressEntry { a,
+            QCoreApplication::translate("ChartItem", UiLanguage::pick(en, zh).toUtf8().constData()),
+            1 };
+    };
+    const char* monitorEn = "Chart monitoring word address";
+    const char* monitorZh = "图表监控字地址";
+    const char* minEn = "The chart source range minimum address";
+    const char* minZh = "图表源范围最小值地址";
+    const QVector<ItemAddressEntry> permissions = QVisableItem::addressList();
+    m_addressList.clear();
+    if (chartKind == Bar) {
+        m_addressList.append(entry(&commonAttr.monitorAddr, monitorEn, monitorZh));
+        if (commonAttr.nRangeType == 1) {
+            m_addressList.append(entry(&commonAttr.sourceMinAddr, minEn, minZh));
+            m_addressList.append(entry(
+                &commonAttr.sourceMaxAddr, "chart source range max address", "图表源范围最大值地址"));
+        }
+        if (commonAttr.nAlarmSource == 1) {
+            m_addressList.append(entry(
+                &commonAttr.alarmMinAddr, "Chart alarm the minimum address", "图表报警最小值地址"));
+            m_addressList.append(
+                entry(&commonAttr.alarmMaxAddr, "Chart alarm the Max address", "图表报警最大值地址"));
+        }
+    } else if (chartKind == Meter) {
+        m_addressList.append(entry(&meterAttr.monitorAddr, monitorEn, monitorZh));
+        if (meterAttr.nRangeType == 1) {
+            m_addressList.append(entry(&meterAttr.sourceMinAddr, minEn, minZh));
+            m_addressList.append(entry(&meterAttr.sourceMaxAddr,
+                "The chart source range Max address", "图表源范围最大值地址"));
+        }
+    } else if (chartKind == Donut && ProjectStream::formatVersion() > 111) {
+        m_addressList.append(entry(&donutAttr.monitorAddr, monitorEn, monitorZh));
+    }
+    for (const ItemAddressEntry& e : permissions)
+        m_addressList.append(ItemAddressEntry { e.pAddr, displayName() + e.sText, e.nWord });
+    return m_addressList;
+}
+
+// ------------------------------------------------------------------ states
+
+void ChartItem::setState(int state, int language)
+{
+    Q_UNUSED(language);
+    switch (chartKind) {
+    case Bar:
+        setBarState(state);
+        break;
+    case Meter:
+        loadedFromStream = false;
+        setPointerVisible(state);
+        break;
+    case Donut:
+        setDonutState(state);
+        break;
+    default:
+        break;
+    }
+}
+
+void ChartItem::setStateAndLanguage(int state, int language)
+{
+    Q_UNUSED(language);
+    if (chartKind == Bar)
+        showHalfBar();
+    else if (chartKind == Meter)
+        setPointerVisible(state);
+}
+
+void ChartItem::removeBarRect()
+{
+    for (QGraphicsItem* child : childItems()) {
+        if (child->data(ItemIds::NameKey).toString() != QLatin1String("mShowRect"))
+            continue;
+        removeFromGroup(child);
+        if (QGraphicsScene* s = child->scene())
+            s->removeItem(child);
+        delete child;
+        return;
+    }
+}
+
+void ChartItem::addBarRect(const QRectF& sceneRect)
+{
+    auto* bar = new QRectItem(sceneRect, nullptr);
+    bar->setBackColor(ItemHandle::colorFromText(commonAttr.sBarColor));
+    bar->setLineType(0);
+    bar->setZValue(2);
+    bar->setName(QStringLiteral("mShowRect"));
+    bar->setPattern(commonAttr.nPattern);
+    bar->setFrontColor(ItemHandle::colorFromText(commonAttr.sPatternColor));
+    bar->setFlag(QGraphicsItem::ItemIsMovable, false);
+    bar->setFlag(QGraphicsItem::ItemIsSelectable, false);
+    if (scene())
+        scene()->addItem(bar);
+    addToGroup(bar);
+}
+
+void ChartItem::setBarState(int state)
+{
+    if (state == 0)
+        removeBarRect();
+    else if (state == 1)
+        addBarRect(sceneBoundingRect());
+}
+
+void ChartItem::showHalfBar()
+{
+    removeBarRect();
+    const QRectF b = sceneBoundingRect();
+    const double x = b.x(), y = b.y(), w = b.width(), h = b.height();
+    switch (commonAttr.nDirection) {
+    case 3:
+        addBarRect(QRectF(x + w / 2, y, w / 2, h));
+        break;
+    case 4:
+        addBarRect(QRectF(x, y, w / 2, h));
+        break;
+    case 6:
+        addBarRect(QRectF(x, y, w, h / 2));
+        break;
+    default:
+        addBarRect(QRectF(x, y + h / 2, w, h / 2));
+        break;
+    }
+}
+
+void ChartItem::setPointerVisible(int state)
+{
+    for (QGraphicsItem* child : childItems()) {
+        if (!dynamic_cast<QItemGroup*>(child))
+            continue;
+        for (QGraphicsItem* g : child->childItems()) {
+            if (!g->data(ItemIds::NameKey).toString().contains(QLatin1String("Pointer")))
+                continue;
+            if (loadedFromStream)
+                g->setVisible(true);
+            else if (state == 0)
+                g->setVisible(false);
+            else if (state == 1)
+                g->setVisible(true);
+        }
+    }
+}
+
+// The arc form's ring hides in state 0, where the panel draws the value arc
+// itself. The ring is hidden rather than the whole item: the compile shows
+// a control before it takes its picture.
+void ChartItem::setDonutState(int state)
+{
+    if (donutAttr.bFullRing)
+        return;
+    for (QGraphicsItem* child : childItems())
+        if (child->data(ItemIds::NameKey).toString().contains(QLatin1String("mDonut")))
+            child->setVisible(state != 0);
+}

@@ -1,0 +1,212 @@
+// The chart's 640-byte record: the common head, the form and the part of
+// that form from byte 260; bytes 400 on stay zero.
+#include "controls/chart/chartitem.h"
+
+#include "base/projectstream.h"
+#include "controls/trendrecords/datatypecodes.h"
+#include "controls/trendrecords/trendrecords.h"
+#include "items/controlrecord.h"
+#include "items/itemhandle.h"
+#include "items/qelipseitem.h"
+#include "items/qlineitem.h"
+
+#include <QtMath>
+
+using namespace ControlRecord;
+
+namespace {
+
+// The donut's compiled part came with format 111.
+constexpr int kDonutPartAbove = 110;
+
+qint16 rounded(double v)
+{
+    return qint16(qint64(v + 0.5));
+}
+
+void recordRect(qint16 (&out)[4], const QRectF& r)
+{
+    out[0] = rounded(r.x());
+    out[1] = rounded(r.y());
+    out[2] = rounded(r.width());
+    out[3] = rounded(r.height());
+}
+
+QRectF raisedRect(const QRectF& r)
+{
+    return QRectF(r.x(), r.y(), qMax(1.0, r.width()), qMax(1.0, r.height()));
+}
+
+QString nameOf(const QGraphicsItem* item)
+{
+    return item->data(ItemIds::NameKey).toString();
+}
+
+double diagonal(const QGraphicsItem* line)
+{
+    const QRectF b = line->boundingRect();
+    return qSqrt(b.width() * b.width() + b.height() * b.height());
+}
+
+// The first main scale line in a group, by its name.
+const QGraphicsItem* mainScaleLine(const QGraphicsItem* group)
+{
+    for (const QGraphicsItem* g : group->childItems())
+        if (dynamic_cast<const QLineItem*>(g) && nameOf(g).contains(QLatin1String("MainLineScal")))
+            return g;
+    return nullptr;
+}
+
+int addressCount(int chartDataType)
+{
+    ChartDataType t;
+    return DataTypeCodes::chartFromCode(chartDataType, t) && DataTypeCodes::isWide(t) ? 2 : 1;
+}
+
+void putColourText(QByteArray& r, int at, const QString& text)
+{
+    putI32(r, at, qint32(TrendRecords::packedColour(ItemHandle::colorFromText(text))));
+}
+
+} // namespace
+
+int ChartItem::donutMargin() const
+{
+    return chartKind == Donut ? donutAttr.nLineWidthIndex + 1 : 0;
+}
+
+void ChartItem::collectPartGeometry()
+{
+    const QRectF R = raisedRect(sceneBoundingRect());
+    const QList<QGraphicsItem*> children = childItems();
+    if (chartKind == Meter) {
+        recordRect(meterAttr.itemRect, R);
+        for (QGraphicsItem* c : children) {
+            if (dynamic_cast<QElipseItem*>(c)) {
+                recordRect(meterAttr.circleRect, c->sceneBoundingRect());
+                break;
+            }
+        }
+        for (QGraphicsItem* c : children) {
+            if (!dynamic_cast<QItemGroup*>(c))
+                continue;
+            if (const QGraphicsItem* line = mainScaleLine(c))
+                meterAttr.dMainScaleLength = diagonal(line);
+        }
+        return;
+    }
+    ChartCommonAttr& a = commonAttr;
+    recordRect(a.itemRect, R);
+    if (a.nShapeType == 0 || a.nShapeType == 3) {
+        const QLatin1String part(a.nShapeType == 0 ? "FrameItem" : "HistogramItem");
+        a.partRect[0] = 0;
+        a.scaleRect[0] = 0;
+        for (QGraphicsItem* c : children) {
+            if (nameOf(c) == QLatin1String("ScaleItem"))
+                recordRect(a.scaleRect, c->sceneBoundingRect());
+            else if (nameOf(c) == part)
+                recordRect(a.partRect, c->sceneBoundingRect());
+        }
+        if (a.nShapeType == 3 && !children.isEmpty())
+            a.nPartLayout = 4;
+    } else if (a.nShapeType == 1 || a.nShapeType == 2) {
+        for (QGraphicsItem* c : children)
+            if (dynamic_cast<QElipseItem*>(c) && nameOf(c) == QLatin1String("mFirstCircle"))
+                recordRect(a.partRect, c->sceneBoundingRect());
+    }
+    for (QGraphicsItem* c : children) {
+        if (dynamic_cast<QItemGroup*>(c)) {
+            if (const QGraphicsItem* line = mainScaleLine(c))
+                a.dMainScaleLength = diagonal(line);
+        } else if (dynamic_cast<QLineItem*>(c) && nameOf(c).contains(QLatin1String("MainLineScal"))) {
+            a.dMainScaleLength = diagonal(c);
+            break;
+        }
+    }
+}
+
+QByteArray ChartItem::compileRecord(const ControlCompileInput& in)
+{
+    collectPartGeometry();
+    QByteArray r(kSize, '\0');
+    putBytes(r, 0, head(*this, m_security, kindId(), false, -1, in), kHeadSize);
+    const QRectF R = raisedRect(sceneBoundingRect());
+    QRectF box = R;
+    // The ring's pen reaches past the item; its picture is grown the same way.
+    const int v = donutMargin();
+    if (v > 0 && R.x() - v >= 0 && R.y() - v >= 0)
+        box = R.adjusted(-v, -v, v, v);
+    putI16(r, 4, rounded(box.x()));
+    putI16(r, 6, rounded(box.y()));
+    putI16(r, 8, rounded(box.width()));
+    putI16(r, 10, rounded(box.height()));
+    writeChartPart(r, in);
+    return r;
+}
+
+void ChartItem::writeChartPart(QByteArray& r, const ControlCompileInput& in)
+{
+    putI32(r, 256, chartKind);
+    // Radius and centre of the first child whose name holds the marker, else
+    // of the item itself.
+    const auto dial = [this](const char* marker, int at, QByteArray& out) {
+        QRectF b = sceneBoundingRect();
+        for (QGraphicsItem* c : childItems()) {
+            if (nameOf(c).contains(QLatin1String(marker))) {
+                b = c->sceneBoundingRect();
+                break;
+            }
+        }
+        putF64(out, at, b.width() / 2);
+        putF64(out, at + 8, b.x() + b.width() / 2);
+        putF64(out, at + 16, b.y() + b.height() / 2);
+    };
+    if (chartKind == Bar) {
+        ChartCommonAttr& a = commonAttr;
+        const int count = addressCount(a.nDataType);
+        a.monitorAddr.nCount = count;
+        if (a.nRangeType == 1) {
+            a.sourceMaxAddr.nCount = count;
+            a.sourceMinAddr.nCount = count;
+        }
+        r[260] = char(a.bTwoPole ? 1 : 0);
+        putI16(r, 262, a.nDataType);
+        putI16(r, 264, a.nRangeType);
+        putI16(r, 266, qint16(a.nDirection));
+        putF64(r, 268, a.dMidpoint);
+        putF64(r, 276, a.dDisplayMin);
+        putF64(r, 284, a.dDisplayMax);
+        putBytes(r, 292, in.address(a.monitorAddr, 8), 36);
+        putBytes(r, 328, in.address(a.sourceMaxAddr, 8), 36);
+        putBytes(r, 364, in.address(a.sourceMinAddr, 8), 36);
+    } else if (chartKind == Meter) {
+        ChartMeterAttr& a = meterAttr;
+        a.monitorAddr.nCount = addressCount(a.nDataType);
+        putI16(r, 260, a.nDataType);
+        putI32(r, 264, a.nDirection);
+        putColourText(r, 268, a.sPointerColor);
+        putColourText(r, 272, a.sBackColor);
+        putColourText(r, 276, a.sScaleColor);
+        putI32(r, 280, a.nPointerType);
+        putI32(r, 284, a.nDialShape);
+        putF64(r, 288, a.dMin);
+        putF64(r, 296, a.dMax);
+        dial("mMeterCircle", 304, r);
+        putBytes(r, 328, in.address(a.monitorAddr, 8), 36);
+    } else if (chartKind == Donut && ProjectStream::formatVersion() > kDonutPartAbove) {
+        ChartDonutAttr& a = donutAttr;
+        a.monitorAddr.nCount = addressCount(a.nDataType);
+        putI16(r, 260, a.nDataType);
+        putI32(r, 264, qint32(TrendRecords::packedColour(a.lineColor)));
+        putI32(r, 272, a.nLineWidthIndex);
+        putI32(r, 276, a.nFillWidthIndex);
+        putI32(r, 280, a.nSpanAngle);
+        putI32(r, 284, a.nAlpha);
+        putI32(r, 288, a.nStartAngle);
+        putI32(r, 292, a.bFullRing ? 1 : 0);
+        putF64(r, 296, a.dMin);
+        putF64(r, 304, a.dMax);
+        dial("mDonut", 312, r);
+        putBytes(r, 336, in.address(a.monitorAddr, 8), 36);
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class QComboBox;
+class QWidget;
+
+// The macro choice of a control dialog: a combo box of the project's
+// compiled macros and the "Write Macro" command that adds one. The dialog
+// keeps its own widgets and slots; the picker fills and selects.
+class MacroPicker
+{
+public:
+    explicit MacroPicker(QComboBox* box = nullptr);
+    void attach(QComboBox* box) { m_box = box; }
+
+    // Offers the compiled macros again, keeping the current choice when it
+    // is still offered (else the first is chosen).
+    void refill();
+    // Selects the macro of that name; a macro that is gone selects nothing,
+    // so that confirming binds no other macro silently.
+    void select(const QString& name);
+    // "Write Macro" under `parent`: a new macro is made and edited, then the
+    // list is offered again with the earlier choice kept.
+    void addMacro(QWidget* parent);
+    QString chosen() const;
+
+private:
+    QComboBox* m_box = nullptr;
+};

@@ -1,0 +1,88 @@
+#include "controls/common/picturechooser.h"
+
+#include "base/apppaths.h"
+#include "base/prompter.h"
+#include "base/uilanguage.h"
+#include "items/gallerypaths.h"
+#include "items/itemhost.h"
+
+#include <QDir>
+#include <QInputDialog>
+
+using UiLanguage::pick;
+
+namespace PictureChooser {
+
+PicLibInfo projectPicture(const QString& name)
+{
+    ItemHost* host = ItemHost::current();
+    return host ? host->projectPictures().value(name) : PicLibInfo();
+}
+
+bool chooseProjectPicture(QWidget* parent, const QString& current, QString* name)
+{
+    ItemHost* host = ItemHost::current();
+    const QStringList names = host ? host->projectPictures().keys() : QStringList();
+    QInputDialog ask(parent);
+    ask.setWindowTitle(pick("Picture library", "图片库"));
+    ask.setLabelText(pick("Picture:", "图片："));
+    ask.setComboBoxItems(names);
+    ask.setComboBoxEditable(false);
+    if (names.contains(current))
+        ask.setTextValue(current);
+    if (Prompter::execDialog(ask) != QDialog::Accepted)
+        return false;
+    const QString chosen = ask.textValue();
+    if (chosen.isEmpty() || !names.contains(chosen)) {
+        Prompter::warning(parent,
+            pick("The image does not exist. Cancel the Settings.", "图片不存在,取消设置。"));
+        return false;
+    }
+    const PicLibInfo info = projectPicture(chosen);
+    if (info.data.isEmpty()) {
+        Prompter::warning(
+            parent, pick("Image corrupted, cancel Settings.", "图片已损坏,取消设置。"));
+        return false;
+    }
+    if (info.sType.toUpper() == QLatin1String("GIF")) {
+        Prompter::warning(parent,
+            pick("GIF images can only be used in the GIF display control",
+                "GIF图片只能在GIF显示控件中使用"));
+        return false;
+    }
+    if (name)
+        *name = chosen;
+    return true;
+}
+
+bool chooseGalleryPicture(QWidget* parent, const QString& current, QString* path)
+{
+    const QStringList folders = GalleryPaths::folders();
+    // A built-in picture (a resource) is no place to start browsing.
+    const bool inGallery
+        = !current.startsWith(QLatin1Char(':')) && !GalleryPaths::resolve(current).isEmpty();
+    const QString start = inGallery ? current
+        : folders.isEmpty()         ? AppPaths::programDir()
+                                    : QDir(AppPaths::programDir()).filePath(folders.first());
+    const QString file = Prompter::openFileName(
+        parent, pick("System gallery", "从图库导入图片"), start, QStringLiteral("*.svg *.tpx"));
+    if (file.isEmpty())
+        return false;
+    // Only pictures inside the gallery folders are taken.
+    if (GalleryPaths::resolve(file).isEmpty()) {
+        Prompter::warning(
+            parent, pick("The picture is not in a gallery folder.", "图片不在图库文件夹中。"));
+        return false;
+    }
+    if (path)
+        *path = file;
+    return true;
+}
+
+void countUse(const QString& name)
+{
+    if (ItemHost* host = ItemHost::current())
+        host->addPictureReference(name);
+}
+
+} // namespace PictureChooser

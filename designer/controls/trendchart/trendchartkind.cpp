@@ -1,0 +1,16 @@
+// The trend chart's registration.
+#include "controls/trendchart/qtrendattr.h"
+#include "controls/trendrecords/trendplotkind.h"
+
+namespace {
+
+ControlKind trendChartKind()
+{
+    ControlKind kind = TrendPlotKind::base(ItemIds::KindTrend, "Trend chart", "趋势图");
+    kind.create = [] { return new QTrendAttr; };
+    return kind;
+}
+
+const bool registered = ControlKinds::add(trendChartKind());
+
+} // namespace

@@ -1,0 +1,85 @@
+#include "controls/trendrecords/axistexts.h"
+
+#include "items/qsimpletextitem.h"
+
+#include <QFontMetrics>
+
+namespace AxisTexts {
+
+namespace {
+
+QString twoDigits(qint64 v)
+{
+    return v < 10 ? QStringLiteral("0%1").arg(v) : QString::number(v);
+}
+
+// Hours keep counting past a day: a 25 h span ends at 25:00.
+QString clockText(int format, double span, int divisions, int index)
+{
+    if (format != 0 && format != 1)
+        return QString();
+    const qint64 perDivision = qint64(span / divisions + 0.5);
+    const qint64 s = qint64(index) * perDivision;
+    QString text = twoDigits(s / 3600) + QLatin1Char(':') + twoDigits((s % 3600) / 60);
+    if (format == 1)
+        text += QLatin1Char(':') + twoDigits(s % 60);
+    return text;
+}
+
+} // namespace
+
+QString axisLabelText(double min, double max, int divisions, int decimals, int totalDigits,
+    int direction, int index, int kind)
+{
+    Q_UNUSED(totalDigits);
+    if (kind != 1 && kind != 2 && kind != 3 && kind != 4)
+        return QString();
+    if (divisions < 1)
+        divisions = 1;
+    if (kind == 3 && direction == 0)
+        return clockText(int(min), max, divisions, index);
+    double value = 0.0;
+    const double step = (max - min) / divisions;
+    if (direction == 0)
+        value = index == divisions ? max : min + step * index;
+    else if (direction == 1)
+        value = index == divisions ? min : max - step * index;
+    else if (kind == 3)
+        return QString();
+    if (kind == 3 && value == 0.0)
+        value = 0.0; // no "-0" on a time axis' value side
+    if (decimals == 1)
+        value /= 10;
+    else if (decimals == 2)
+        value /= 100;
+    else if (decimals == 3)
+        value /= 1000;
+    return QString::number(value, 'f', qMax(0, decimals));
+}
+
+QSimpleTextItem* placeAxisText(QSimpleTextItem* item, int index, double x, double y,
+    const QString& text, int pixelSize, const QColor& colour, bool vertical)
+{
+    item->setFontPixelSize(pixelSize);
+    QFont font = item->font();
+    font.setPixelSize(pixelSize);
+    const QRect box = QFontMetrics(font).boundingRect(text);
+    const int w = box.width();
+    const int h = box.height();
+    item->setRect(QRectF(0, 0, w + 5, h));
+    if (vertical) {
+        item->setPos(x - w - 4, y - h / 2);
+        item->setName(QStringLiteral("VTxt%1").arg(index));
+    } else {
+        item->setPos(x - w / 2 - 2, y + 4);
+        item->setName(QStringLiteral("HTxt%1").arg(index));
+    }
+    item->setFontColor(colour);
+    item->setFitSize(false);
+    // A division text is a bare number; the text shape's editing frame would
+    // box every label in the panel's picture.
+    item->setFrameVisible(false);
+    return item;
+}
+
+} // namespace AxisTexts

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QSimpleTextItem;
+
+// The division texts of the trend family's previews.
+namespace AxisTexts {
+
+// The text at division `index` (0..divisions) of an axis. Kinds 1, 2 and 4
+// are numbers; kind 3 is a clock time on a horizontal axis (direction 0;
+// then `min` is the format code, 0 hh:mm or 1 hh:mm:ss, and `max` the span
+// in seconds) and a number on a vertical one; other kinds give no text.
+// Direction 0 counts up from min, 1 down from max. A number is divided by
+// 10^decimals (up to 3) and printed with that many decimals. totalDigits
+// never changes a preview text.
+QString axisLabelText(double min, double max, int divisions, int decimals, int totalDigits,
+    int direction, int index, int kind);
+
+// Sizes, places, colours and names a division text: under the anchor on a
+// horizontal axis ("HTxt<index>"), left of it on a vertical one ("VTxt<index>").
+QSimpleTextItem* placeAxisText(QSimpleTextItem* item, int index, double x, double y,
+    const QString& text, int pixelSize, const QColor& colour, bool vertical);
+
+} // namespace AxisTexts

@@ -1,0 +1,16 @@
+// The X-Y curve's registration.
+#include "controls/trendrecords/trendplotkind.h"
+#include "controls/xycurve/xytrend.h"
+
+namespace {
+
+ControlKind xyCurveKind()
+{
+    ControlKind kind = TrendPlotKind::base(ItemIds::KindXYTrend, "X-Y curve", "X-Y曲线");
+    kind.create = [] { return new XYtrend; };
+    return kind;
+}
+
+const bool registered = ControlKinds::add(xyCurveKind());
+
+} // namespace

@@ -1,0 +1,119 @@
+// A trend chart and an X-Y curve compiled and run by the panel runtime: the
+// trend draws a panel word sampled over the virtual clock.
+#include "base/uilanguage.h"
+#include "controls/trendchart/qtrendattr.h"
+#include "controls/trendrecords/trendframes.h"
+#include "controls/xycurve/xytrend.h"
+#include "editor/zuddrawscene.h"
+#include "shared/panelrun_fixture.h"
+
+#include <rt_globals.h>
+#include <rt_loader.h>
+#include <rt_testapi.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace PanelRun;
+
+namespace {
+
+AddrInfo local(const char* text, bool isWord)
+{
+    AddrInfo a;
+    a.setDefault(isWord);
+    a.sText = QString::fromLatin1(text);
+    a.sNumber = a.sText.mid(2);
+    return a;
+}
+
+void setUp(TrendPlotItem* t, const char* read)
+{
+    t->channelCount = 1;
+    t->dataType = 2; // 16-bit unsigned
+    t->triggerAddr = local("LB5", false);
+    t->readAddr = local(read, true);
+    t->clearAddr = local("LB6", false);
+    t->sampleTime = 1;
+    t->samplePoints = 10;
+    t->pens = { TrendPen { QColor(255, 0, 0), 3, 100.0, 0.0 } };
+    t->axis.xMin = 0;
+    t->axis.xMax = 100;
+    t->axis.yMin = 0;
+    t->axis.yMax = 100;
+    t->axis.xShowYAxis = t->axis.yShowXAxis = false;
+    t->bottomColor = QColor(255, 255, 255);
+}
+
+int redPixels(const QRect& box)
+{
+    int n = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const quint32 p = rt_test_pixel(x, y);
+            n += ((p >> 16) & 0xff) > 200 && ((p >> 8) & 0xff) < 60 && (p & 0xff) < 60 ? 1 : 0;
+        }
+    return n;
+}
+
+// With PW_SHOT_DIR set, the panel's frame is kept there as a picture.
+void saveFrame(const char* name)
+{
+    const QString shots = qEnvironmentVariable("PW_SHOT_DIR");
+    if (shots.isEmpty())
+        return;
+    QImage frame(800, 480, QImage::Format_RGB32);
+    rt_test_copy(reinterpret_cast<quint32*>(frame.bits()), 800, 480);
+    frame.save(shots + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+}
+
+} // namespace
+
+class TestTrendRuntime : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { bEnglishUi = 1; }
+    void cleanup() { rt_test_stop(); }
+
+    void trendDrawsASampledWord()
+    {
+        auto* scene = mainScene();
+        auto* trend = new QTrendAttr;
+        setUp(trend, "LW50");
+        TrendFrames::buildTrendChart(trend, 1);
+        trend->setPos(20, 20);
+        scene->addSceneItem(trend, 1);
+        auto* xy = new XYtrend;
+        setUp(xy, "LW60");
+        TrendFrames::buildXYTrendChart(xy, 1);
+        xy->setPos(380, 20);
+        scene->addSceneItem(xy, 2);
+
+        // The panel's plot: 310 x 190 from (80, 40); value 80 of 0..100
+        // lies 38 pixels below its top.
+        const QRect upper(82, 40 + 28, 300, 20);
+        const QRect lower(82, 40 + 120, 300, 60);
+
+        QTemporaryDir dir;
+        QVERIFY(compileAndStart(dir, { scene }, 1));
+        QCOMPARE(int(CurveCount), 2);
+        QCOMPARE(int(CurveTable[0][6]) + int(CurveTable[1][6]), 113 + 40);
+        rt_test_advance(500);
+        // The sample curves of the editor are not in the panel's picture.
+        QCOMPARE(redPixels(upper) + redPixels(lower), 0);
+
+        LocalBit[5] = 1;
+        LocalWord[50] = 80;
+        // Long enough for every one of the ten points to hold the new value.
+        rt_test_advance(15000);
+        saveFrame("trend-sampled");
+        QVERIFY(redPixels(upper) > 10);
+        QCOMPARE(redPixels(lower), 0);
+    }
+};
+
+QTEST_MAIN(TestTrendRuntime)
+#include "tst_trendruntime.moc"
