@@ -10,6 +10,7 @@
 #include "base/prompter.h"
 #include "controls/common/colourswatch.h"
 #include "controls/common/picturechooser.h"
+#include "controls/datadefs/definitiondialogs.h"
 #include "editor/mygraphicsview.h"
 #include "editor/projecttree.h"
 #include "editor/scenelistedit.h"
@@ -122,6 +123,18 @@ void MainWindow::createProjectTree()
     m_treeController = new ProjectTreeController(
         *m_tree, *m_session, catalogues, this, this);
     m_treeController->setBusyCheck([this] { return m_build->isCompiling(); });
+    const auto definitions = [this] {
+        return DefinitionDialogs::projectOf(m_session->systemParameters(), m_session->settings(),
+            m_session->scenes(),
+            m_session->settings() ? panelModelInfos.value(m_session->settings()->sPanelModel)
+                                  : PanelModelInfo());
+    };
+    DefinitionDialogs::installTreeDialogs(definitions);
+    for (auto [node, run] : { std::pair { ProjectTree::BitAlarms, &DefinitionDialogs::editBitAlarms },
+             { ProjectTree::ConditionAlarms, &DefinitionDialogs::editCondAlarms },
+             { ProjectTree::DataTransfer, &DefinitionDialogs::editDataTransfers } })
+        m_treeController->setNodeDialog(node,
+            [definitions, run = run](QWidget* parent, ProjectSession&) { return run(parent, definitions()); });
     connect(m_treeController, &ProjectTreeController::requested, this,
         [this](ProjectTreeController::Request request, QTreeWidgetItem* node, int position) {
             onTreeRequest(int(request), node, position);

@@ -286,6 +286,14 @@ static int unpack(
     return rc;
 }
 
+/* The screen picture buffer is about to hold other bytes: the kit's kept
+ * form of the old ones must go. */
+static void screen_picture_changes(void)
+{
+    s_screen_pic_of = -1;
+    pkit_forget_kept_images();
+}
+
 static int ensure_screen_buffer(void)
 {
     if (!s_screen_pic)
@@ -315,7 +323,7 @@ void ShowStartLogo(void)
         if (from < table_end || to > end || from >= to)
             return;
         uint32_t got = 0;
-        s_screen_pic_of = -1;
+        screen_picture_changes();
         int rc = unpack(data + from, to - from, s_screen_pic, want, &got);
         /* the last image runs to the end of what was read */
         if ((rc != LZO_E_OK && rc != LZO_E_INPUT_NOT_CONSUMED) || got != want)
@@ -338,7 +346,7 @@ const uint8_t* ReadScreenPicture(int screen)
         return NULL;
     if (screen == s_screen_pic_of)
         return s_screen_pic; /* the compile files do not change while the panel runs */
-    s_screen_pic_of = -1;
+    screen_picture_changes();
     uint64_t offset = 0;
     for (int i = 0; i < screen; ++i)
         offset += ScreenPictureLength[i];
@@ -424,6 +432,8 @@ const uint8_t* UnpackPicture(int screen, uint32_t* length)
     }
     if (s->screen >= 0 && s_moved)
         s_moved(s->screen, NULL, 0);
+    /* the slot's bytes change: pictures the kit keeps from them go */
+    pkit_forget_kept_images();
     s->screen = screen;
     s->len = 0;
     uint64_t first_piece = 0, data_off = 0;
@@ -585,6 +595,7 @@ int rt_glyph_source(const char* font, uint16_t code, uint8_t* out, int out_size)
 
 void rt_loader_reset(void)
 {
+    screen_picture_changes();
     free(s_screen_pic);
     s_screen_pic = NULL;
     s_screen_pic_of = -1;

@@ -14,6 +14,13 @@ namespace {
 
 std::string g_dir;
 
+// The build's program folder unless the environment names one.
+const char* programDir()
+{
+    const char* prog = getenv("PANELWEFT_PROGRAM_DIR");
+    return prog ? prog : PW_STAGED_PROGRAM_DIR;
+}
+
 // A screen of 100 parts of the four kinds that show pictures, in a grid.
 void startScreen()
 {
@@ -27,8 +34,7 @@ void startScreen()
             f, kinds[i % 4], (i % 10) * 80 + 2, (i / 10) * 48 + 2, 76, 44, 1, 10 + i);
     rt_fixture_write(f, g_dir.c_str());
     rt_fixture_free(f);
-    const char* prog = getenv("PANELWEFT_PROGRAM_DIR");
-    rt_test_start(g_dir.c_str(), prog ? prog : "build/PanelWeft", 800, 480, 0);
+    rt_test_start(g_dir.c_str(), programDir(), 800, 480, 0);
     rt_test_advance(1000);
 }
 
@@ -83,9 +89,9 @@ void BM_RedrawAllParts(benchmark::State& state)
 }
 BENCHMARK(BM_RedrawAllParts)->Unit(benchmark::kMicrosecond);
 
-// 100 mixed display parts: meters, trend charts and numeric displays, each
-// drawn again in full.
-void BM_FullRefreshMixed(benchmark::State& state)
+// A screen of 100 mixed display parts: meters, trend charts and numeric
+// displays.
+void startMixedScreen()
 {
     char tmpl[] = "/tmp/pw_bench_XXXXXX";
     g_dir = mkdtemp(tmpl);
@@ -115,19 +121,34 @@ void BM_FullRefreshMixed(benchmark::State& state)
     }
     rt_fixture_write(f, g_dir.c_str());
     rt_fixture_free(f);
-    const char* prog = getenv("PANELWEFT_PROGRAM_DIR");
-    rt_test_start(g_dir.c_str(), prog ? prog : "build/PanelWeft", 800, 480, 0);
+    rt_test_start(g_dir.c_str(), programDir(), 800, 480, 0);
     rt_test_advance(1000);
+}
+
+// The values of every part move (meters and numeric displays); pass counts
+// the calls (the benchmark's own count stands still inside its loop).
+void moveValues(int64_t pass)
+{
+    for (int i = 0; i < rt_base_part_count(); ++i) {
+        double v = (i * 7 + pass) % 100;
+        std::memcpy(rt_part(i) + 340, &v, 8); // meter values
+        std::memcpy(rt_part(i) + 388, &v, 8); // numeric values
+    }
+}
+
+// Every part and the background drawn again, as after a screen change.
+void BM_FullRefreshMixed(benchmark::State& state)
+{
+    startMixedScreen();
     const int n = rt_base_part_count();
+    int64_t pass = 0;
     for (auto _ : state) {
         InvalidateScreenWindow();
         for (int i = 0; i < n; ++i) {
             rt_part(i)[PR_WINDOW] = 0;
             rt_part(i)[PR_REDRAW] = 1;
-            double v = (i * 7 + state.iterations()) % 100;
-            std::memcpy(rt_part(i) + 340, &v, 8); // meter values move
-            std::memcpy(rt_part(i) + 388, &v, 8); // numeric values move
         }
+        moveValues(++pass);
         pkit_exec();
         RefreshScreenParts(0, n, 0);
         pkit_exec();
@@ -136,6 +157,40 @@ void BM_FullRefreshMixed(benchmark::State& state)
     rt_test_stop();
 }
 BENCHMARK(BM_FullRefreshMixed)->Unit(benchmark::kMicrosecond);
+
+// The refresh pass of the UI task when every value moved: each part drawn
+// again where it stands, and the changed area copied to the window's copy
+// of the frame. The goal: under 1 ms.
+void BM_RefreshMixedValuesMove(benchmark::State& state)
+{
+    startMixedScreen();
+    const int n = rt_base_part_count();
+    static uint32_t shown[800 * 480];
+    pkit_rect_t area;
+    pkit_fb_copy_changed(shown, 800, 800, 480, &area, nullptr);
+    int64_t pass = 0;
+    for (auto _ : state) {
+        moveValues(++pass);
+        RefreshScreenParts(0, n, 0);
+        pkit_exec();
+        pkit_fb_copy_changed(shown, 800, 800, 480, &area, nullptr);
+    }
+    state.counters["parts"] = n;
+    state.counters["goal_us"] = 1000;
+    rt_test_stop();
+}
+BENCHMARK(BM_RefreshMixedValuesMove)->Unit(benchmark::kMicrosecond);
+
+// The peer: one copy of the whole frame to the window's buffer.
+void BM_FrameCopy(benchmark::State& state)
+{
+    startMixedScreen();
+    static uint32_t shown[800 * 480];
+    for (auto _ : state)
+        pkit_fb_copy(shown, 800, 0, 0, 800, 480);
+    rt_test_stop();
+}
+BENCHMARK(BM_FrameCopy)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

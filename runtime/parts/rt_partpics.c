@@ -175,7 +175,7 @@ void DrawPartPicture(int part, int index)
     const uint8_t* px = picture_at(rt_part_screen(part),
         (uint64_t)rt_u32(p, 12) + (uint64_t)s * (uint32_t)index, (uint64_t)w * (uint64_t)h * 2);
     if (px)
-        pkit_draw_image565(0, 0, w, h, 2 * w, px);
+        pkit_draw_image565_kept(0, 0, w, h, 2 * w, px);
 }
 
 /* ---------------------------------------------------------------- buttons */

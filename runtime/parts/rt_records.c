@@ -259,7 +259,7 @@ void DrawScreenBackground(int screen)
     const uint8_t* pic = ReadScreenPicture(screen);
     int w = rt_u16(sheet_s[screen], 48), h = rt_u16(sheet_s[screen], 50);
     if (pic)
-        pkit_draw_image565(0, 0, w, h, 2 * w, pic);
+        pkit_draw_image565_kept(0, 0, w, h, 2 * w, pic);
     pkit_select_window(old);
     pkit_unlock();
     rtk_sched_unlock();

@@ -368,7 +368,7 @@ static void value_text_proc(pkit_msg_t* m)
     /* the overlay hides the button beneath: it shows the part's picture */
     const pkit_bitmap_t* picture = rt_part_button_bitmap(part);
     if (picture)
-        pkit_draw_bitmap(picture, 0, 0);
+        pkit_draw_bitmap_kept(picture, 0, 0);
     int w = pkit_window_width(m->win), h = pkit_window_height(m->win);
     /* a locked numeric display keeps the disabled look of its button */
     if (p[PR_TYPE] == 12 && !pkit_is_enabled(pkit_get_parent(m->win)))

@@ -158,6 +158,12 @@ int pkit_fb_side(void);
  * the copy shows. Safe against concurrent drawing. */
 uint32_t pkit_fb_copy(uint32_t* dst, int dst_pitch_px, int x, int y, int w, int h);
 uint32_t pkit_fb_generation(void);
+/* Copies what was drawn since the last call into dst, a w x h copy of the
+ * frame kept by the caller, and gives that area (screen coordinates) in out;
+ * 0 when nothing in view changed. gen: the generation the copy shows. The
+ * first call after pkit_init and a backlight change give the whole view. */
+int pkit_fb_copy_changed(
+    uint32_t* dst, int dst_pitch_px, int w, int h, pkit_rect_t* out, uint32_t* gen);
 /* Called (from the drawing thread) at the first change of the frame buffer
  * after each copy, so that a window can wait for changes instead of polling. */
 void pkit_fb_set_change_hook(void (*hook)(void));
@@ -198,6 +204,14 @@ void pkit_fill_ellipse(int xc, int yc, int rx, int ry);
 void pkit_draw_arc(int xc, int yc, int rx, int ry, int a0, int a1); /* degrees, counter-clockwise */
 void pkit_draw_bitmap(const pkit_bitmap_t* bm, int x, int y);
 void pkit_draw_image565(int x, int y, int w, int h, int bytes_per_line, const uint8_t* data);
+/* The same for a picture drawn again and again whose bytes stay as they are
+ * until pkit_forget_kept_images(): the kit keeps it in the frame buffer's
+ * form and then only copies its rows (a part's background under a moving
+ * needle or a changing value). */
+void pkit_draw_image565_kept(int x, int y, int w, int h, int bytes_per_line, const uint8_t* data);
+void pkit_draw_bitmap_kept(const pkit_bitmap_t* bm, int x, int y);
+/* Bytes of kept pictures changed or went: the kept forms are dropped. */
+void pkit_forget_kept_images(void);
 
 /* ---- text (GB2312 bytes) ---- */
 void pkit_disp_string(const char* s);

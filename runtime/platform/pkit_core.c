@@ -15,6 +15,27 @@ static uint32_t s_fb_gen;
 static void (*s_fb_hook)(void);
 static int s_fb_announced; /* the hook ran since the last copy */
 static int s_backlight = 100; /* percent of full brightness in what copies show */
+/* The area written since the last copy of the changed area (lock held). */
+static pkit_rect_t s_changed;
+static int s_has_changed;
+
+static void mark_changed(const pkit_rect_t* r)
+{
+    if (s_has_changed) {
+        pkit__rect_union(&s_changed, r);
+    } else {
+        s_changed = *r;
+        s_has_changed = 1;
+    }
+}
+
+static void mark_all_changed(void)
+{
+    pkit_rect_t all = { 0, 0, (int16_t)(pk.side - 1), (int16_t)(pk.side - 1) };
+    s_has_changed = 0;
+    if (pk.side > 0)
+        mark_changed(&all);
+}
 
 int pkit_init(int lcd_w, int lcd_h, int fb_side)
 {
@@ -40,6 +61,7 @@ int pkit_init(int lcd_w, int lcd_h, int fb_side)
     pk.wins = wins;
     pk.lock = lock;
     s_backlight = 100;
+    mark_all_changed();
     pthread_mutex_unlock(&s_fb_lock);
     for (int i = 0; i < PKIT_MAX_CONTEXTS; ++i)
         pkit__ctx_reset(&pk.ctx[i]);
@@ -65,6 +87,7 @@ void pkit_deinit(void)
             free(w->extra);
         }
     }
+    pkit__forget_kept();
     pkit_unlock();
     pthread_mutex_lock(&s_fb_lock);
     free(pk.fb);
@@ -308,6 +331,7 @@ void pkit_fb_set_change_hook(void (*hook)(void))
             pkit_rect_t cr;                                                                        \
             if (!pkit__rect_intersect(&cr, &want_, &(c)->region.r[ri_]))                           \
                 continue;                                                                          \
+            mark_changed(&cr);                                                                     \
             body                                                                                   \
         }                                                                                          \
     } while (0)
@@ -349,14 +373,84 @@ void pkit__image565(pkit_ctx_t* c, int x, int y, int w, int h, int bpl, const ui
         return;
     pkit__fb_begin();
     FOR_CLIP(c, x, y, x + w - 1, y + h - 1, {
+        const int n = cr.x1 - cr.x0 + 1;
         for (int yy = cr.y0; yy <= cr.y1; ++yy) {
             const uint8_t* src = data + (size_t)(yy - y) * (size_t)bpl + (size_t)(cr.x0 - x) * 2;
-            uint32_t* row = pk.fb + (size_t)yy * (size_t)pk.side;
-            for (int xx = cr.x0; xx <= cr.x1; ++xx, src += 2)
-                row[xx] = px_from565((uint16_t)(src[0] | src[1] << 8));
+            uint32_t* restrict row = pk.fb + (size_t)yy * (size_t)pk.side + cr.x0;
+            for (int i = 0; i < n; ++i)
+                row[i] = px_from565((uint16_t)(src[2 * i] | src[2 * i + 1] << 8));
         }
     });
     pkit__fb_end();
+}
+
+void pkit__image32(pkit_ctx_t* c, int x, int y, int w, int h, const uint32_t* px)
+{
+    if (w <= 0 || h <= 0 || !px)
+        return;
+    pkit__fb_begin();
+    FOR_CLIP(c, x, y, x + w - 1, y + h - 1, {
+        for (int yy = cr.y0; yy <= cr.y1; ++yy)
+            memcpy(pk.fb + (size_t)yy * (size_t)pk.side + cr.x0,
+                px + (size_t)(yy - y) * (size_t)w + (cr.x0 - x), (size_t)(cr.x1 - cr.x0 + 1) * 4);
+    });
+    pkit__fb_end();
+}
+
+/* ------------------------------------------------------------- kept images */
+
+/* Pictures converted to the frame buffer's form once, found again by where
+ * their bytes are; under the kit lock. */
+#define PKIT_KEPT_SLOTS 2048u
+#define PKIT_KEPT_PROBES 8u
+#define PKIT_KEPT_LIMIT (48u << 20)
+
+typedef struct
+{
+    const uint8_t* data;
+    int w, h, bpl;
+    uint32_t* px;
+} kept_t;
+
+static kept_t s_kept[PKIT_KEPT_SLOTS];
+static size_t s_kept_bytes;
+
+void pkit__forget_kept(void)
+{
+    for (unsigned i = 0; i < PKIT_KEPT_SLOTS; ++i)
+        free(s_kept[i].px);
+    memset(s_kept, 0, sizeof s_kept);
+    s_kept_bytes = 0;
+}
+
+const uint32_t* pkit__kept_pixels(const uint8_t* data, int w, int h, int bpl)
+{
+    uintptr_t key = (uintptr_t)data;
+    unsigned at
+        = (unsigned)((key >> 4) ^ (key >> 16) ^ (unsigned)w * 31u ^ (unsigned)h) % PKIT_KEPT_SLOTS;
+    kept_t* free_slot = NULL;
+    for (unsigned k = 0; k < PKIT_KEPT_PROBES; ++k) {
+        kept_t* e = &s_kept[(at + k) % PKIT_KEPT_SLOTS];
+        if (e->data == data && e->w == w && e->h == h && e->bpl == bpl)
+            return e->px;
+        if (!e->data && !free_slot)
+            free_slot = e;
+    }
+    size_t bytes = (size_t)w * (size_t)h * 4;
+    if (!free_slot || s_kept_bytes + bytes > PKIT_KEPT_LIMIT)
+        return NULL;
+    uint32_t* px = malloc(bytes);
+    if (!px)
+        return NULL;
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* src = data + (size_t)y * (size_t)bpl;
+        uint32_t* row = px + (size_t)y * (size_t)w;
+        for (int x = 0; x < w; ++x)
+            row[x] = px_from565((uint16_t)(src[2 * x] | src[2 * x + 1] << 8));
+    }
+    *free_slot = (kept_t) { data, w, h, bpl, px };
+    s_kept_bytes += bytes;
+    return px;
 }
 
 void pkit__mono(pkit_ctx_t* c, int x, int y, int w, int h, int bpr, const uint8_t* bits, int mag,
@@ -399,6 +493,21 @@ void pkit__shade(pkit_ctx_t* c, int x0, int y0, int x1, int y1, pkit_color_t col
 
 /* --------------------------------------------------------- frame buffer API */
 
+/* The backlight as the window shows it: dst rows scaled in place. */
+static void dim_rows(uint32_t* dst, int dst_pitch_px, int w, int h)
+{
+    for (int r = 0; r < h; ++r) {
+        uint32_t* row = dst + (size_t)r * (size_t)dst_pitch_px;
+        for (int i = 0; i < w; ++i) {
+            uint32_t v = row[i];
+            uint32_t red = (v >> 16 & 0xFF) * (uint32_t)s_backlight / 100u;
+            uint32_t green = (v >> 8 & 0xFF) * (uint32_t)s_backlight / 100u;
+            uint32_t blue = (v & 0xFF) * (uint32_t)s_backlight / 100u;
+            row[i] = red << 16 | green << 8 | blue;
+        }
+    }
+}
+
 int pkit_fb_side(void)
 {
     pthread_mutex_lock(&s_fb_lock);
@@ -418,19 +527,36 @@ uint32_t pkit_fb_copy(uint32_t* dst, int dst_pitch_px, int x, int y, int w, int 
             memcpy(dst + (size_t)r * (size_t)dst_pitch_px,
                 pk.fb + (size_t)(y + r) * (size_t)pk.side + (size_t)x, (size_t)w * 4);
         if (s_backlight < 100)
-            for (int r = 0; r < h; ++r) {
-                uint32_t* row = dst + (size_t)r * (size_t)dst_pitch_px;
-                for (int i = 0; i < w; ++i) {
-                    uint32_t v = row[i];
-                    uint32_t red = (v >> 16 & 0xFF) * (uint32_t)s_backlight / 100u;
-                    uint32_t green = (v >> 8 & 0xFF) * (uint32_t)s_backlight / 100u;
-                    uint32_t blue = (v & 0xFF) * (uint32_t)s_backlight / 100u;
-                    row[i] = red << 16 | green << 8 | blue;
-                }
-            }
+            dim_rows(dst, dst_pitch_px, w, h);
     }
     pthread_mutex_unlock(&s_fb_lock);
     return gen;
+}
+
+int pkit_fb_copy_changed(
+    uint32_t* dst, int dst_pitch_px, int w, int h, pkit_rect_t* out, uint32_t* gen)
+{
+    pthread_mutex_lock(&s_fb_lock);
+    if (gen)
+        *gen = s_fb_gen;
+    s_fb_announced = 0;
+    pkit_rect_t view = { 0, 0, (int16_t)(w - 1), (int16_t)(h - 1) }, r;
+    int any = pk.fb && dst && w > 0 && h > 0 && w <= pk.side && h <= pk.side && s_has_changed
+        && pkit__rect_intersect(&r, &s_changed, &view);
+    s_has_changed = 0;
+    if (any) {
+        const int cw = r.x1 - r.x0 + 1, ch = r.y1 - r.y0 + 1;
+        uint32_t* to = dst + (size_t)r.y0 * (size_t)dst_pitch_px + (size_t)r.x0;
+        for (int y = 0; y < ch; ++y)
+            memcpy(to + (size_t)y * (size_t)dst_pitch_px,
+                pk.fb + (size_t)(r.y0 + y) * (size_t)pk.side + (size_t)r.x0, (size_t)cw * 4);
+        if (s_backlight < 100)
+            dim_rows(to, dst_pitch_px, cw, ch);
+        if (out)
+            *out = r;
+    }
+    pthread_mutex_unlock(&s_fb_lock);
+    return any;
 }
 
 void pkit_set_backlight(int percent)
@@ -442,6 +568,7 @@ void pkit_set_backlight(int percent)
     void (*hook)(void) = NULL;
     if (changed) {
         ++s_fb_gen; /* the window shows the frame again */
+        mark_all_changed();
         hook = s_fb_announced ? NULL : s_fb_hook;
         s_fb_announced = 1;
     }

@@ -319,3 +319,30 @@ void pkit_draw_bitmap(const pkit_bitmap_t* bm, int x, int y)
         return;
     pkit_draw_image565(x, y, bm->w, bm->h, bm->bytes_per_line, bm->data);
 }
+
+void pkit_draw_image565_kept(int x, int y, int w, int h, int bytes_per_line, const uint8_t* data)
+{
+    if (!data || w <= 0 || h <= 0 || bytes_per_line < 2 * w)
+        return;
+    BEGIN
+    const uint32_t* px = pkit__kept_pixels(data, w, h, bytes_per_line);
+    if (px)
+        pkit__image32(c, ox + x, oy + y, w, h, px);
+    else
+        pkit__image565(c, ox + x, oy + y, w, h, bytes_per_line, data);
+    END
+}
+
+void pkit_draw_bitmap_kept(const pkit_bitmap_t* bm, int x, int y)
+{
+    if (!bm || bm->bits_per_pixel != 16)
+        return;
+    pkit_draw_image565_kept(x, y, bm->w, bm->h, bm->bytes_per_line, bm->data);
+}
+
+void pkit_forget_kept_images(void)
+{
+    pkit_lock();
+    pkit__forget_kept();
+    pkit_unlock();
+}

@@ -96,6 +96,11 @@ void pkit__fill(pkit_ctx_t* c, int x0, int y0, int x1, int y1, pkit_color_t colo
 void pkit__hline(pkit_ctx_t* c, int y, int x0, int x1, pkit_color_t color);
 void pkit__pixel(pkit_ctx_t* c, int x, int y, pkit_color_t color);
 void pkit__image565(pkit_ctx_t* c, int x, int y, int w, int h, int bpl, const uint8_t* data);
+/* w x h pixels already in the frame buffer's form, rows w apart. */
+void pkit__image32(pkit_ctx_t* c, int x, int y, int w, int h, const uint32_t* px);
+/* The kept form of a picture, made on first use; NULL when none can be kept. */
+const uint32_t* pkit__kept_pixels(const uint8_t* data, int w, int h, int bpl);
+void pkit__forget_kept(void);
 /* 1-bit rows (most significant bit leftmost), each source pixel drawn mag x mag. */
 void pkit__mono(pkit_ctx_t* c, int x, int y, int w, int h, int bpr, const uint8_t* bits, int mag,
     pkit_color_t fg, pkit_color_t bg, int transparent);

@@ -88,6 +88,14 @@ void pkit__wm_reset(void)
 
 static void region_subtract(pkit_region_t* reg, const pkit_rect_t* s)
 {
+    /* Most windows miss most others: nothing to cut, nothing to copy. */
+    int hit = 0;
+    for (int i = 0; i < reg->n && !hit; ++i) {
+        pkit_rect_t x;
+        hit = pkit__rect_intersect(&x, &reg->r[i], s);
+    }
+    if (!hit)
+        return;
     pkit_region_t out;
     out.n = 0;
     for (int i = 0; i < reg->n; ++i) {

@@ -3,8 +3,11 @@
 #include "pkit.h"
 
 #include <SDL.h>
+#include <pthread.h>
 #include <stdint.h>
 #include <stdlib.h>
+#include <string.h>
+#include <time.h>
 
 #define BLIT_MS 30
 
@@ -14,6 +17,7 @@ struct rt_window
     int w, h;
     uint32_t* pixels; /* w x h copy of the frame buffer */
     uint32_t shown_gen;
+    SDL_Surface* surface; /* the one last shown: another one needs all */
     int dirty;
     rt_press_fn press;
 };
@@ -67,22 +71,37 @@ void rt_window_warn(const char* title, const char* text)
         SDL_Log("%s: %s", title, text);
 }
 
-/* Copies the frame buffer to the window when it changed or was exposed. */
+/* Copies the frame buffer to the window when it changed or was exposed:
+ * only the area drawn since the last copy, unless the window needs all. */
 static void blit(rt_window_t* rw)
 {
     int side = pkit_fb_side();
     int w = rw->w < side ? rw->w : side, h = rw->h < side ? rw->h : side;
     if (side <= 0)
         return;
-    rw->shown_gen = pkit_fb_copy(rw->pixels, rw->w, 0, 0, w, h);
     SDL_Surface* s = SDL_GetWindowSurface(rw->win);
+    SDL_Rect area = { 0, 0, rw->w, rw->h };
+    if (rw->dirty || s != rw->surface) {
+        rw->shown_gen = pkit_fb_copy(rw->pixels, rw->w, 0, 0, w, h);
+        pkit_rect_t ignored;
+        pkit_fb_copy_changed(rw->pixels, rw->w, w, h, &ignored, NULL); /* all of it is shown */
+    } else {
+        pkit_rect_t r;
+        if (!pkit_fb_copy_changed(rw->pixels, rw->w, w, h, &r, &rw->shown_gen))
+            return;
+        area = (SDL_Rect) { r.x0, r.y0, r.x1 - r.x0 + 1, r.y1 - r.y0 + 1 };
+    }
+    rw->surface = s;
     if (!s)
         return;
     SDL_LockSurface(s);
-    SDL_ConvertPixels(rw->w, rw->h, SDL_PIXELFORMAT_XRGB8888, rw->pixels, rw->w * 4,
-        s->format->format, s->pixels, s->pitch);
+    SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_XRGB8888,
+        rw->pixels + (size_t)area.y * (size_t)rw->w + (size_t)area.x, rw->w * 4, s->format->format,
+        (uint8_t*)s->pixels + (size_t)area.y * (size_t)s->pitch
+            + (size_t)area.x * s->format->BytesPerPixel,
+        s->pitch);
     SDL_UnlockSurface(s);
-    SDL_UpdateWindowSurface(rw->win);
+    SDL_UpdateWindowSurfaceRects(rw->win, &area, 1);
     rw->dirty = 0;
 }
 
@@ -123,6 +142,32 @@ static void store_text(const char* text)
 
 static Uint32 s_frame_event = (Uint32)-1;
 
+/* SDL sleeps until the next event only where the video driver can wait
+ * (X11, Wayland); with the others SDL_WaitEvent looks every millisecond.
+ * There the thread sleeps on its own, until the frame changes or the next
+ * look at the events is due. */
+#define LOOK_MS 50
+static pthread_mutex_t s_wake_lock = PTHREAD_MUTEX_INITIALIZER;
+static pthread_cond_t s_wake_cv;
+static int s_woken;
+static pthread_once_t s_wake_once = PTHREAD_ONCE_INIT;
+
+/* Kept for the whole run: a drawing thread may still signal it. */
+static void wake_init(void)
+{
+    pthread_condattr_t ca;
+    pthread_condattr_init(&ca);
+    pthread_condattr_setclock(&ca, CLOCK_MONOTONIC);
+    pthread_cond_init(&s_wake_cv, &ca);
+    pthread_condattr_destroy(&ca);
+}
+
+static int driver_waits(void)
+{
+    const char* d = SDL_GetCurrentVideoDriver();
+    return d && (strcmp(d, "x11") == 0 || strcmp(d, "wayland") == 0);
+}
+
 /* From the drawing thread: the frame changed after the last copy. */
 static void frame_changed(void)
 {
@@ -130,6 +175,71 @@ static void frame_changed(void)
     SDL_zero(ev);
     ev.type = s_frame_event;
     SDL_PushEvent(&ev);
+    pthread_mutex_lock(&s_wake_lock);
+    s_woken = 1;
+    pthread_cond_signal(&s_wake_cv);
+    pthread_mutex_unlock(&s_wake_lock);
+}
+
+/* The next event, waiting at most wait_ms (-1: until there is one, or with
+ * a driver that cannot wait, until the next look). */
+static int next_event(int waits, int wait_ms, SDL_Event* ev)
+{
+    if (waits)
+        return wait_ms < 0 ? SDL_WaitEvent(ev) : SDL_WaitEventTimeout(ev, wait_ms);
+    if (SDL_PollEvent(ev))
+        return 1;
+    int slice = wait_ms < 0 || wait_ms > LOOK_MS ? LOOK_MS : wait_ms;
+    struct timespec at;
+    clock_gettime(CLOCK_MONOTONIC, &at);
+    at.tv_nsec += (long)slice * 1000000L;
+    if (at.tv_nsec >= 1000000000L) {
+        at.tv_sec += 1;
+        at.tv_nsec -= 1000000000L;
+    }
+    pthread_mutex_lock(&s_wake_lock);
+    while (!s_woken && pthread_cond_timedwait(&s_wake_cv, &s_wake_lock, &at) == 0) { }
+    s_woken = 0;
+    pthread_mutex_unlock(&s_wake_lock);
+    return SDL_PollEvent(ev);
+}
+
+/* One event; 0 when the window closes. */
+static int handle(rt_window_t* rw, const SDL_Event* ev)
+{
+    switch (ev->type) {
+    case SDL_QUIT:
+        return 0;
+    case SDL_WINDOWEVENT:
+        if (ev->window.event == SDL_WINDOWEVENT_CLOSE)
+            return 0;
+        if (ev->window.event == SDL_WINDOWEVENT_EXPOSED
+            || ev->window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            rw->dirty = 1;
+        break;
+    case SDL_KEYDOWN: {
+        int key = kit_key(ev->key.keysym.sym);
+        if (key)
+            pkit_store_key(key);
+        break;
+    }
+    case SDL_TEXTINPUT:
+        store_text(ev->text.text);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (ev->button.button == SDL_BUTTON_LEFT && inside(rw, ev->button.x, ev->button.y))
+            pressed(rw, ev->button.x, ev->button.y);
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (ev->button.button == SDL_BUTTON_LEFT && inside(rw, ev->button.x, ev->button.y)) {
+            pkit_pointer_t p = { -1, -1, 0 };
+            pkit_store_pointer(&p);
+        }
+        break;
+    default:
+        break;
+    }
+    return 1;
 }
 
 /* Copies the frame to the window at most every 30 ms, and only when it
@@ -138,6 +248,8 @@ void rt_window_run(rt_window_t* rw)
 {
     if (!rw)
         return;
+    pthread_once(&s_wake_once, wake_init);
+    const int waits = driver_waits();
     s_frame_event = SDL_RegisterEvents(1);
     pkit_fb_set_change_hook(s_frame_event != (Uint32)-1 ? frame_changed : NULL);
     uint32_t last = SDL_GetTicks() - BLIT_MS;
@@ -149,43 +261,8 @@ void rt_window_run(rt_window_t* rw)
             wait = since >= BLIT_MS ? 0 : BLIT_MS - since;
         }
         SDL_Event ev;
-        int got = wait < 0 ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, wait);
-        if (got) {
-            switch (ev.type) {
-            case SDL_QUIT:
-                pkit_fb_set_change_hook(NULL);
-                return;
-            case SDL_WINDOWEVENT:
-                if (ev.window.event == SDL_WINDOWEVENT_CLOSE) {
-                    pkit_fb_set_change_hook(NULL);
-                    return;
-                }
-                if (ev.window.event == SDL_WINDOWEVENT_EXPOSED)
-                    rw->dirty = 1;
-                break;
-            case SDL_KEYDOWN: {
-                int key = kit_key(ev.key.keysym.sym);
-                if (key)
-                    pkit_store_key(key);
-                break;
-            }
-            case SDL_TEXTINPUT:
-                store_text(ev.text.text);
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (ev.button.button == SDL_BUTTON_LEFT && inside(rw, ev.button.x, ev.button.y))
-                    pressed(rw, ev.button.x, ev.button.y);
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (ev.button.button == SDL_BUTTON_LEFT && inside(rw, ev.button.x, ev.button.y)) {
-                    pkit_pointer_t p = { -1, -1, 0 };
-                    pkit_store_pointer(&p);
-                }
-                break;
-            default:
-                break;
-            }
-        }
+        if (next_event(waits, wait, &ev) && !handle(rw, &ev))
+            break;
         if ((int32_t)(SDL_GetTicks() - last) >= BLIT_MS) {
             if (rw->dirty || pkit_fb_generation() != rw->shown_gen) {
                 blit(rw);
@@ -193,6 +270,7 @@ void rt_window_run(rt_window_t* rw)
             }
         }
     }
+    pkit_fb_set_change_hook(NULL);
 }
 
 void rt_window_close(rt_window_t* rw)

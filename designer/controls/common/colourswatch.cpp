@@ -1,8 +1,7 @@
 #include "controls/common/colourswatch.h"
 
-#include "base/prompter.h"
+#include "base/colorbutton.h"
 
-#include <QColorDialog>
 #include <QPushButton>
 #include <QVariant>
 
@@ -41,10 +40,13 @@ QColor colour(const QPushButton* swatch)
 
 bool chooseColour(QWidget* parent, const QColor& initial, QColor* chosen)
 {
-    QColorDialog dialog(initial, parent);
-    if (Prompter::execDialog(dialog) != QDialog::Accepted)
+    // The designer's colour button, unshown: only its colour dialog is used.
+    ColorButton button(parent);
+    button.setColor(initial);
+    button.showColorDialog();
+    if (!button.isDialogColor())
         return false;
-    QColor c = dialog.selectedColor();
+    QColor c = button.color();
     if (!c.isValid())
         return false;
     c.setAlpha(255);

@@ -1,12 +1,12 @@
 #include "controls/common/picturechooser.h"
 
-#include "base/apppaths.h"
+#include "base/browsestate.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
+#include "editor/imagelibrarydialog.h"
 #include "items/gallerypaths.h"
 #include "items/itemhost.h"
 
-#include <QDir>
 #include <QInputDialog>
 
 using UiLanguage::pick;
@@ -57,15 +57,10 @@ bool chooseProjectPicture(QWidget* parent, const QString& current, QString* name
 
 bool chooseGalleryPicture(QWidget* parent, const QString& current, QString* path)
 {
-    const QStringList folders = GalleryPaths::folders();
-    // A built-in picture (a resource) is no place to start browsing.
-    const bool inGallery
-        = !current.startsWith(QLatin1Char(':')) && !GalleryPaths::resolve(current).isEmpty();
-    const QString start = inGallery ? current
-        : folders.isEmpty()         ? AppPaths::programDir()
-                                    : QDir(AppPaths::programDir()).filePath(folders.first());
-    const QString file = Prompter::openFileName(
-        parent, pick("System gallery", "从图库导入图片"), start, QStringLiteral("*.svg *.tpx"));
+    // The browser opens on the picker's picture, or on the one chosen last.
+    if (!current.isEmpty())
+        BrowseState::libraryPicturePath() = current;
+    const QString file = chooseLibraryImage(parent, BrowseState::libraryPicturePath());
     if (file.isEmpty())
         return false;
     // Only pictures inside the gallery folders are taken.

@@ -108,6 +108,34 @@ private slots:
         QCOMPARE(pkit_fb_pixel(8, 6), 0u);
     }
 
+    // A kept picture (a part's background drawn again and again) shows what
+    // the plain call shows, clipped the same way, from the first drawing on;
+    // once forgotten, new bytes in the same place show.
+    void keptPictureDrawsTheSame()
+    {
+        const int w = 40, h = 30, bpl = 2 * w + 4;
+        std::vector<uint8_t> px(size_t(bpl) * h);
+        for (size_t i = 0; i < px.size(); ++i)
+            px[i] = uint8_t(i * 7 + 3);
+        QVERIFY(pkit_create_window(20, 10, 50, 50, 0, PKIT_CF_SHOW, nullptr, 0));
+        std::vector<uint32_t> plain(800 * 480), kept(800 * 480);
+        pkit_set_color(0x123456);
+        pkit_fill_rect(0, 0, 99, 99);
+        pkit_draw_image565(5, 6, w, h, bpl, px.data());
+        pkit_fb_copy(plain.data(), 800, 0, 0, 800, 480);
+        QCOMPARE(plain[size_t(15) * 800 + 25], 0u); // under the window above
+        for (int round = 0; round < 2; ++round) { // made, then taken from the kept form
+            pkit_fill_rect(0, 0, 99, 99);
+            pkit_draw_image565_kept(5, 6, w, h, bpl, px.data());
+            pkit_fb_copy(kept.data(), 800, 0, 0, 800, 480);
+            QVERIFY(kept == plain);
+        }
+        std::fill(px.begin(), px.end(), uint8_t(0xFF));
+        pkit_forget_kept_images();
+        pkit_draw_image565_kept(5, 6, w, h, bpl, px.data());
+        QCOMPARE(pkit_fb_pixel(5, 6), 0xF8FCF8u);
+    }
+
     void drawingIsClippedByWindowsAbove()
     {
         pkit_hwin_t a = pkit_create_window(0, 0, 100, 100, 0, PKIT_CF_SHOW, nullptr, 0);
@@ -439,6 +467,71 @@ private slots:
         QCOMPARE(pkit_fb_copy(copy.data(), 10, 0, 0, 10, 10), gen);
         QCOMPARE(copy[55], 0xF8FCF8u);
         QCOMPARE(pkit_fb_copy(copy.data(), 10, 795, 0, 10, 10), gen); // out of the buffer: refused
+    }
+
+    // The window keeps its copy of the screen by copying only what was drawn
+    // since its last copy: the copy stays equal to the frame, and the area is
+    // only what changed (the whole view after a backlight change).
+    void changedAreaCopy_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QRect>("area");
+        QTest::newRow("fill") << 0 << QRect(10, 20, 3, 2);
+        QTest::newRow("picture") << 1 << QRect(5, 6, 3, 1);
+        QTest::newRow("two places") << 2 << QRect(10, 20, 91, 81);
+        QTest::newRow("under a window above") << 3 << QRect(0, 0, 50, 100);
+        QTest::newRow("outside the view") << 4 << QRect();
+        QTest::newRow("backlight") << 5 << QRect(0, 0, 800, 480);
+    }
+    void changedAreaCopy()
+    {
+        QFETCH(int, step);
+        QFETCH(QRect, area);
+        const int w = 800, h = 480;
+        std::vector<uint32_t> kept(size_t(w) * h, 0xDEADBEEFu), frame(kept.size());
+        pkit_rect_t r;
+        QVERIFY(pkit_fb_copy_changed(kept.data(), w, w, h, &r, nullptr)); // all at first
+        QCOMPARE(QRect(QPoint(r.x0, r.y0), QPoint(r.x1, r.y1)), QRect(0, 0, w, h));
+        QVERIFY(!pkit_fb_copy_changed(kept.data(), w, w, h, &r, nullptr));
+        const uint8_t px[] = { 0x00, 0xF8, 0x1F, 0x00, 0xFF, 0xFF };
+        pkit_set_color(0xFFFFFF);
+        switch (step) {
+        case 0:
+            pkit_fill_rect(10, 20, 12, 21);
+            break;
+        case 1:
+            pkit_draw_image565(5, 6, 3, 1, 6, px);
+            break;
+        case 2:
+            pkit_fill_rect(10, 20, 12, 21);
+            pkit_fill_rect(100, 100, 100, 100);
+            break;
+        case 3: {
+            pkit_hwin_t below = pkit_create_window(0, 0, 100, 100, 0, PKIT_CF_SHOW, nullptr, 0);
+            QVERIFY(pkit_create_window(50, 0, 100, 100, 0, PKIT_CF_SHOW, nullptr, 0));
+            pkit_fb_copy_changed(kept.data(), w, w, h, &r, nullptr);
+            pkit_select_window(below);
+            pkit_fill_rect(0, 0, 99, 99);
+            pkit_select_window(0);
+            break;
+        }
+        case 4:
+            pkit_fill_rect(0, h, 10, h + 10); // in the buffer, below the screen
+            break;
+        case 5:
+            pkit_fill_rect(1, 1, 1, 1);
+            pkit_set_backlight(50);
+            break;
+        }
+        const uint32_t gen = pkit_fb_generation();
+        uint32_t shown = 0;
+        QCOMPARE(bool(pkit_fb_copy_changed(kept.data(), w, w, h, &r, &shown)), !area.isNull());
+        QCOMPARE(shown, gen);
+        if (!area.isNull())
+            QCOMPARE(QRect(QPoint(r.x0, r.y0), QPoint(r.x1, r.y1)), area);
+        pkit_fb_copy(frame.data(), w, 0, 0, w, h);
+        QVERIFY(kept == frame);
+        QVERIFY(!pkit_fb_copy_changed(kept.data(), w, w, h, &r, nullptr));
     }
 
     // The simulation window copies the visible screen on its own thread while

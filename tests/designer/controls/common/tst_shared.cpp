@@ -2,6 +2,7 @@
 // OK), the colour buttons, the macro choice, the screen operation block and
 // the one dialog frame, in a main window with a project.
 #include "app/mainwindow.h"
+#include "base/apppaths.h"
 #include "base/prompter.h"
 #include "commands_fixture.h"
 #include "controls/common/colourswatch.h"
@@ -15,11 +16,15 @@
 #include "controls/mfbtn/mfbtndlg.h"
 #include "controls/statictext/statictexts.h"
 #include "controls/switch/switchdlg.h"
+#include "editor/imagelibrarydialog.h"
 #include "editor/zuddrawscene.h"
 
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QGroupBox>
 #include <QInputDialog>
@@ -107,23 +112,55 @@ private slots:
         QCOMPARE(uses(editor.window.get(), answer), 0);
     }
 
-    // Only a file inside a gallery folder is taken.
+    // Only a picture inside a gallery folder is taken: the one picked in the
+    // graphics library browser, never a file that a link in a gallery leads
+    // out to; a cancelled browser keeps the old picture.
     void galleryChoiceStaysInGallery()
     {
         QTemporaryDir home;
         Editor editor(home);
+        QTemporaryDir program;
+        QTemporaryDir outside;
+        const QString valve = program.filePath("extern_En/valve");
+        QVERIFY(QDir().mkpath(valve));
+        QFile inside(valve + "/valve_1.tpx");
+        QVERIFY(inside.open(QIODevice::WriteOnly));
+        inside.write("<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'/>");
+        inside.close();
+        QFile secret(outside.filePath("secret.tpx"));
+        QVERIFY(secret.open(QIODevice::WriteOnly));
+        secret.close();
+        QVERIFY(QFile::link(secret.fileName(), valve + "/out.tpx"));
+        QFile layout(valve + "/layout.xml");
+        QVERIFY(layout.open(QIODevice::WriteOnly));
+        layout.write("<layout width='700' height='800'><item src='valve_1.tpx' x='10' y='10'/>"
+                     "<item src='out.tpx' x='130' y='10'/></layout>");
+        layout.close();
+        AppPaths::setProgramDirOverride(program.path());
         QString answer;
-        Prompter::setOpenFileHandler(
-            [&answer](const QString&, const QString&, const QString&) { return answer; });
+        Prompter::setDialogHandler([&answer](QDialog& d) {
+            auto* browser = qobject_cast<ImageLibraryDialog*>(&d);
+            if (!browser || answer.isEmpty())
+                return int(QDialog::Rejected);
+            for (QGraphicsItem* item : browser->pictureScene.items())
+                item->setSelected(item->data(Qt::UserRole).toString() == answer);
+            browser->accept();
+            return browser->result();
+        });
         QString path = "kept";
-        answer = "/etc/passwd";
+        const QString start = QDir::cleanPath(valve + "/valve_1.tpx");
+        answer.clear();
+        QVERIFY(!PictureChooser::chooseGalleryPicture(nullptr, start, &path));
+        QCOMPARE(path, QString("kept"));
+        answer = QDir::cleanPath(valve + "/out.tpx");
         editor.boxes.clear();
-        QVERIFY(!PictureChooser::chooseGalleryPicture(nullptr, QString(), &path));
+        QVERIFY(!PictureChooser::chooseGalleryPicture(nullptr, start, &path));
         QCOMPARE(path, QString("kept"));
         QVERIFY(editor.boxes.size() == 1 && editor.boxes.first().contains("gallery"));
-        answer = ":/btn/images/switch_ON.tpx";
-        QVERIFY(PictureChooser::chooseGalleryPicture(nullptr, QString(), &path));
+        answer = start;
+        QVERIFY(PictureChooser::chooseGalleryPicture(nullptr, start, &path));
         QCOMPARE(path, answer);
+        AppPaths::setProgramDirOverride(QString());
     }
 
     // The appearance page counts the project pictures its states keep when

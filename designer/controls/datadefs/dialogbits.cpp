@@ -1,0 +1,74 @@
+#include "controls/datadefs/dialogbits.h"
+
+#include "base/helplauncher.h"
+#include "base/prompter.h"
+#include "base/uilanguage.h"
+#include "plc/addressinputdialog.h"
+#include "plc/addrinfo.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace DialogBits {
+
+QLabel* label(QWidget* parent, const char* name, const char* en, const char* zh, bool right)
+{
+    auto* l = named<QLabel>(parent, name);
+    l->setText(UiLanguage::pick(en, zh));
+    if (right)
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+QPushButton* addressButton(QWidget* parent, const char* name)
+{
+    auto* b = named<QPushButton>(parent, name);
+    b->setFlat(true);
+    b->setIcon(QIcon(QStringLiteral(":/addressintput/images/address.bmp")));
+    return b;
+}
+
+QDialogButtonBox* buttons(QWidget* dialog, int helpTopic)
+{
+    QDialogButtonBox::StandardButtons which = QDialogButtonBox::Ok | QDialogButtonBox::Cancel;
+    if (helpTopic > 0)
+        which |= QDialogButtonBox::Help;
+    auto* box = new QDialogButtonBox(which, dialog);
+    box->setObjectName(QStringLiteral("buttonBox"));
+    box->button(QDialogButtonBox::Ok)->setText(UiLanguage::pick("OK", "确定"));
+    box->button(QDialogButtonBox::Cancel)->setText(UiLanguage::pick("Cancel", "取消"));
+    if (auto* d = qobject_cast<QDialog*>(dialog)) {
+        QObject::connect(box, &QDialogButtonBox::accepted, d, &QDialog::accept);
+        QObject::connect(box, &QDialogButtonBox::rejected, d, &QDialog::reject);
+    }
+    if (helpTopic > 0) {
+        box->button(QDialogButtonBox::Help)->setText(UiLanguage::pick("Help", "帮助"));
+        QObject::connect(box, &QDialogButtonBox::helpRequested, dialog,
+            [dialog, helpTopic] { openHelpTopic(dialog, helpTopic); });
+    }
+    return box;
+}
+
+void enterAddress(QWidget* parent, AddrInfo& working, QLineEdit* field, int kind)
+{
+    AddressInputDialog dialog(&working, field->text(), kind, parent);
+    Prompter::execDialog(dialog);
+    field->setText(working.sText);
+}
+
+bool confirm(QWidget* parent, const char* en, const char* zh)
+{
+    PromptRequest r;
+    r.icon = QMessageBox::Information;
+    r.title = UiLanguage::pick("Prompt", "提示");
+    r.text = UiLanguage::pick(en, zh);
+    r.buttons = QMessageBox::Ok | QMessageBox::Cancel;
+    r.buttonTexts = { { QMessageBox::Ok, UiLanguage::pick("OK", "确定") },
+        { QMessageBox::Cancel, UiLanguage::pick("Cancel", "取消") } };
+    return Prompter::ask(parent, r) == QMessageBox::Ok;
+}
+
+} // namespace DialogBits

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class AddrInfo;
+class QDialogButtonBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Pieces every definition dialog shares.
+namespace DialogBits {
+
+// A widget of class W with its object name, the name of the record member
+// it edits.
+template <typename W> W* named(QWidget* parent, const char* name)
+{
+    auto* w = new W(parent);
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+// A label with its text in the interface language.
+QLabel* label(QWidget* parent, const char* name, const char* en, const char* zh, bool right = false);
+// The flat button without text that opens the address entry dialog.
+QPushButton* addressButton(QWidget* parent, const char* name);
+
+// OK, Cancel and (with a topic) Help in the interface language; OK runs the
+// dialog's accept, Cancel its reject, Help the manual page of the topic.
+QDialogButtonBox* buttons(QWidget* dialog, int helpTopic);
+// The address entry dialog on a working address; afterwards the field shows
+// the working address whatever the answer.
+void enterAddress(QWidget* parent, AddrInfo& working, QLineEdit* field, int kind);
+// The "Prompt" question of a change that loses definitions; true for OK.
+bool confirm(QWidget* parent, const char* en, const char* zh);
+
+} // namespace DialogBits

@@ -1,0 +1,269 @@
+// The bit and condition alarm dialogs, offscreen, on a project without a
+// main window.
+#include "controls/datadefs/bitalarmdialog.h"
+#include "controls/datadefs/condalarmdialog.h"
+#include "datadefs_fixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+
+template <typename W> W* child(QObject* dialog, const char* name)
+{
+    W* w = dialog->findChild<W*>(QLatin1String(name));
+    if (!w)
+        qFatal("no child %s", name);
+    return w;
+}
+
+void typeMessage(QDialog& d, int row, const QString& text)
+{
+    child<QTableWidget>(&d, "BitAlarmTable")->setCurrentCell(row, 2);
+    auto* message = child<QLineEdit>(&d, "sMessage");
+    message->clear();
+    QTest::keyClicks(message, text);
+}
+
+BitAlarmSet twoAlarms()
+{
+    BitAlarmSet z;
+    z.nReadLen = 2;
+    z.nLanCount = 1;
+    z.messages = { { 1, "first" }, { 0, "second" } };
+    z.jumpScreens = { "Main", "未使用" };
+    z.backScreens = { "未使用", "Alarms" };
+    return z;
+}
+
+} // namespace
+
+class TestAlarmDialogs : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Opening, editing and cancelling leaves the zone as it was; OK without
+    // an edit leaves its bytes as they were, also for a new project's zone.
+    void cancelAndUnchangedOk_data()
+    {
+        QTest::addColumn<bool>("filled");
+        QTest::newRow("new project") << false;
+        QTest::newRow("two alarms") << true;
+    }
+    void cancelAndUnchangedOk()
+    {
+        QFETCH(bool, filled);
+        DefinitionFixture f;
+        if (filled) {
+            f.system.bitAlarms = twoAlarms();
+            f.system.condAlarms.nReadLen = 2;
+            f.system.condAlarms.nLanCount = 1;
+            f.system.condAlarms.records.resize(2);
+        }
+        const QByteArray before = f.bytes();
+        {
+            BitAlarmDialog d(nullptr, &f.system.bitAlarms, f.project);
+            child<QComboBox>(&d, "nReadLen")->setCurrentIndex(5);
+            typeMessage(d, 0, "changed");
+            d.reject();
+        }
+        {
+            CondAlarmDialog d(nullptr, &f.system.condAlarms, f.project);
+            child<QComboBox>(&d, "nReadLen")->setCurrentIndex(4);
+            d.reject();
+        }
+        QCOMPARE(f.bytes(), before);
+        BitAlarmDialog bit(nullptr, &f.system.bitAlarms, f.project);
+        bit.accept();
+        QCOMPARE(bit.result(), int(QDialog::Accepted));
+        CondAlarmDialog cond(nullptr, &f.system.condAlarms, f.project);
+        cond.accept();
+        QCOMPARE(cond.result(), int(QDialog::Accepted));
+        QCOMPARE(f.bytes(), before);
+        QVERIFY2(f.boxes.isEmpty(), qPrintable(f.boxes.join('\n')));
+    }
+
+    // Raising the count adds used alarms without messages and "No Use"
+    // screens; lowering it asks, and keeps everything unless confirmed.
+    void alarmCount()
+    {
+        DefinitionFixture f;
+        f.system.bitAlarms = twoAlarms();
+        BitAlarmDialog d(nullptr, &f.system.bitAlarms, f.project);
+        auto* count = child<QComboBox>(&d, "nReadLen");
+        auto* table = child<QTableWidget>(&d, "BitAlarmTable");
+        count->setCurrentIndex(4);
+        QCOMPARE(table->rowCount(), 4);
+        QCOMPARE(table->item(3, 1)->checkState(), Qt::Checked);
+        QCOMPARE(table->item(3, 3)->text(), QString("No Use"));
+        QCOMPARE(table->verticalHeaderItem(3)->text(), QString());
+        f.answer = QMessageBox::Cancel;
+        count->setCurrentIndex(1);
+        QCOMPARE(count->currentIndex(), 4);
+        QCOMPARE(table->rowCount(), 4);
+        f.answer = QMessageBox::Ok;
+        count->setCurrentIndex(1);
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(f.boxes.size(), 2);
+        d.accept();
+        const BitAlarmSet& z = f.system.bitAlarms;
+        QCOMPARE(z.nReadLen, 1);
+        QCOMPARE(z.messages.size(), 1);
+        QCOMPARE(z.messages.first().sText, QString("first"));
+        QCOMPARE(z.jumpScreens, QStringList { "Main" });
+    }
+
+    // A zone stored with one language in a project of two: each alarm gets
+    // an empty second message; the use flags are kept per language.
+    void languagesFollowTheProject()
+    {
+        DefinitionFixture f;
+        f.project.languageNames = { "English", "Deutsch" };
+        f.system.bitAlarms = twoAlarms();
+        f.system.bitAlarms.nCurLan = 0;
+        BitAlarmDialog d(nullptr, &f.system.bitAlarms, f.project);
+        auto* language = child<QComboBox>(&d, "lanCombox");
+        auto* table = child<QTableWidget>(&d, "BitAlarmTable");
+        language->setCurrentIndex(1);
+        QCOMPARE(table->item(0, 2)->text(), QString());
+        QCOMPARE(table->item(1, 1)->checkState(), Qt::Checked); // the second language's own flag
+        typeMessage(d, 1, "zweite");
+        table->item(0, 1)->setCheckState(Qt::Unchecked);
+        language->setCurrentIndex(0);
+        QCOMPARE(table->item(1, 2)->text(), QString("second"));
+        QCOMPARE(table->item(0, 1)->checkState(), Qt::Checked);
+        QCOMPARE(table->item(1, 1)->checkState(), Qt::Unchecked);
+        d.accept();
+        const BitAlarmSet& z = f.system.bitAlarms;
+        QCOMPARE(z.nLanCount, 2);
+        QCOMPARE(z.messages.size(), 4);
+        const QVector<BitAlarmRow> expected
+            = { { 1, "first" }, { 0, "" }, { 0, "second" }, { 1, "zweite" } };
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(z.messages.at(i).bFlag, expected.at(i).bFlag);
+            QCOMPARE(z.messages.at(i).sText, expected.at(i).sText);
+        }
+    }
+
+    // Column 0 by type; a type change asks, and with OK moves the start
+    // address to the type's internal default and keeps the messages.
+    void alarmType()
+    {
+        DefinitionFixture f;
+        f.system.bitAlarms = twoAlarms();
+        f.system.bitAlarms.nReadLen = 3;
+        BitAlarmDialog d(nullptr, &f.system.bitAlarms, f.project);
+        auto* type = child<QComboBox>(&d, "nAlarmType");
+        auto* table = child<QTableWidget>(&d, "BitAlarmTable");
+        QCOMPARE(table->item(2, 0)->text(), QString("LB2"));
+        f.answer = QMessageBox::Cancel;
+        type->setCurrentIndex(2);
+        QCOMPARE(type->currentIndex(), 0);
+        QCOMPARE(table->item(2, 0)->text(), QString("LB2"));
+        f.answer = QMessageBox::Ok;
+        type->setCurrentIndex(2);
+        QCOMPARE(child<QLineEdit>(&d, "sReadAddr")->text(), QString("LW0"));
+        QCOMPARE(table->horizontalHeaderItem(0)->text(), QString("Value"));
+        QCOMPARE(table->item(2, 0)->text(), QString("2"));
+        QCOMPARE(table->item(0, 2)->text(), QString("first"));
+        d.accept();
+        QCOMPARE(f.system.bitAlarms.BitAlarmType, 2);
+        QCOMPARE(f.system.bitAlarms.sReadAddr.sText, QString("LW0"));
+    }
+
+    // The limits in order, by the nearest lower limit that is on, and in the
+    // data type's form; a refusal keeps the dialog open and the zone as it was.
+    void conditionChecks_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("limits");
+        QTest::addColumn<QList<bool>>("used");
+        QTest::addColumn<QString>("message");
+        const QList<bool> all { true, true, true, true };
+        QTest::newRow("in order") << 0 << QStringList { "1", "2", "3", "3" } << all << QString();
+        QTest::newRow("high below low")
+            << 0 << QStringList { "0", "20", "10", "30" } << all
+            << "The limit value of 0-High  is less than Low, please reset it";
+        QTest::newRow("low off") << 0 << QStringList { "0", "20", "10", "30" }
+                                 << QList<bool> { true, false, true, true } << QString();
+        QTest::newRow("nearest on")
+            << 0 << QStringList { "50", "0", "10", "60" } << QList<bool> { true, false, true, true }
+            << "The limit value of 0-High  is less than Low Low, please reset it";
+        QTest::newRow("signed overflow")
+            << 2 << QStringList { "0", "0", "0", "32768" } << all
+            << "The data format of item 0-High High is incorrect. Please reset it";
+        QTest::newRow("float") << 6 << QStringList { "-0.25", "0", "1.5", "2" } << all << QString();
+        QTest::newRow("float digits")
+            << 6 << QStringList { "0", "0", "1.12345", "2" } << all
+            << "The data format of item 0-High is incorrect. Please reset it";
+    }
+    void conditionChecks()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, limits);
+        QFETCH(QList<bool>, used);
+        QFETCH(QString, message);
+        DefinitionFixture f;
+        CondAlarmSet& z = f.system.condAlarms;
+        z.nReadLen = 1;
+        z.nLanCount = 1;
+        z.records.resize(1);
+        for (int i = 0; i < 4; ++i) {
+            z.records[0].entries[i].sLimit = limits.at(i);
+            z.records[0].entries[i].bFlag = used.at(i);
+            z.records[0].entries[i].nNumber = type;
+        }
+        const QByteArray before = f.bytes();
+        CondAlarmDialog d(nullptr, &z, f.project);
+        d.accept();
+        if (message.isEmpty()) {
+            QVERIFY2(f.boxes.isEmpty(), qPrintable(f.boxes.join('\n')));
+            QCOMPARE(d.result(), int(QDialog::Accepted));
+        } else {
+            QCOMPARE(f.boxes, QStringList { message });
+            QCOMPARE(d.result(), int(QDialog::Rejected));
+            QCOMPARE(f.bytes(), before);
+        }
+    }
+
+    // Row heads: one address per alarm, a word or two apart by data type;
+    // new alarms take the zone's type, and a data type change reaches every
+    // language.
+    void conditionAddressesAndCount()
+    {
+        DefinitionFixture f;
+        f.project.languageNames = { "English", "Deutsch" };
+        CondAlarmSet& z = f.system.condAlarms;
+        z.sReadAddr.sText = "LW10";
+        z.sReadAddr.sNumber = "10";
+        z.sReadAddr.sArea = "LW";
+        z.sReadAddr.bWord = 1;
+        z.nReadLen = 2;
+        z.nLanCount = 1;
+        z.records.resize(2);
+        CondAlarmDialog d(nullptr, &z, f.project);
+        auto* table = child<QTableWidget>(&d, "CondAlarmTable");
+        auto* count = child<QComboBox>(&d, "nReadLen");
+        auto* dataType = child<QComboBox>(&d, "nDataType");
+        count->setCurrentIndex(3);
+        QCOMPARE(table->rowCount(), 12);
+        QCOMPARE(table->verticalHeaderItem(8)->text(), QString("LW12"));
+        dataType->setCurrentIndex(6);
+        QCOMPARE(table->verticalHeaderItem(4)->text(), QString("LW12"));
+        QCOMPARE(table->verticalHeaderItem(8)->text(), QString("LW14"));
+        QCOMPARE(table->verticalHeaderItem(1)->text(), QString());
+        QCOMPARE(table->item(5, 0)->text(), QString("Low"));
+        d.accept();
+        QCOMPARE(z.nReadLen, 3);
+        QCOMPARE(z.nLanCount, 2);
+        QCOMPARE(z.records.size(), 6);
+        for (const CondAlarmRecord& r : z.records)
+            for (const CondAlarmEntry& e : r.entries)
+                QCOMPARE(e.nNumber, 6);
+    }
+};
+
+QTEST_MAIN(TestAlarmDialogs)
+#include "tst_alarmdialogs.moc"

@@ -1,0 +1,430 @@
+// The data transfer, recipe and data log dialogs, offscreen, on a project
+// without a main window.
+#include "base/gb2312.h"
+#include "base/prompter.h"
+#include "controls/datadefs/datalogdialog.h"
+#include "controls/datadefs/datatransdialog.h"
+#include "controls/datadefs/recipecsv.h"
+#include "controls/datadefs/recipedialog.h"
+#include "datadefs_fixture.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+template <typename W> W* child(QObject* dialog, const char* name)
+{
+    W* w = dialog->findChild<W*>(QLatin1String(name));
+    if (!w)
+        qFatal("no child %s", name);
+    return w;
+}
+
+void click(QObject* dialog, const char* name)
+{
+    child<QPushButton>(dialog, name)->click();
+}
+
+// Answers the property dialog of a transfer: `edit` runs on it, then OK.
+void answerPropertyDialog(std::function<void(QDialog&)> edit)
+{
+    Prompter::setDialogHandler([edit](QDialog& d) {
+        if (edit)
+            edit(d);
+        d.accept();
+        return d.result();
+    });
+}
+
+QStringList rowTexts(QTreeWidgetItem* item)
+{
+    QStringList t;
+    for (int c = 0; c < 5; ++c)
+        t << item->text(c);
+    return t;
+}
+
+} // namespace
+
+class TestDefinitionDialogs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { Prompter::reset(); }
+
+    // ---- data transfers ----
+
+    void newTransferWithDefaults()
+    {
+        DefinitionFixture f;
+        DataTransDialog d(nullptr, &f.system.dataTransfers);
+        answerPropertyDialog(nullptr);
+        click(&d, "NewButton");
+        auto* tree = child<QTreeWidget>(&d, "vDataTrans");
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        QCOMPARE(rowTexts(tree->topLevelItem(0)),
+            QStringList({ "LB0", "LB0", "bit", "Time to trigger: frequency = 1sec", "1" }));
+        QVERIFY(f.system.dataTransfers.isEmpty()); // only OK replaces the list
+        d.accept();
+        QCOMPARE(f.system.dataTransfers.size(), 1);
+    }
+
+    void transferLimitAndCancel()
+    {
+        DefinitionFixture f;
+        f.system.dataTransfers.resize(20);
+        const QByteArray before = f.bytes();
+        DataTransDialog d(nullptr, &f.system.dataTransfers);
+        int opened = 0;
+        Prompter::setDialogHandler([&opened](QDialog& p) {
+            ++opened;
+            p.accept();
+            return p.result();
+        });
+        click(&d, "NewButton");
+        QCOMPARE(opened, 0);
+        QCOMPARE(f.boxes, QStringList { "The maximum number of data transfers is 20" });
+        auto* tree = child<QTreeWidget>(&d, "vDataTrans");
+        tree->setCurrentItem(tree->topLevelItem(3));
+        click(&d, "DeleteButton");
+        click(&d, "NewButton");
+        QCOMPARE(opened, 1);
+        QCOMPARE(tree->topLevelItemCount(), 20);
+        d.reject();
+        QCOMPARE(f.bytes(), before);
+    }
+
+    // The length is checked on OK; a new unit resets source and target, not
+    // the trigger; a timed transfer does not check its trigger text.
+    void transferProperties()
+    {
+        DefinitionFixture f;
+        DataTransferRecord r;
+        DataTransPropertyDialog d(nullptr, &r);
+        child<QLineEdit>(&d, "sTriggerAddr")->setText("not an address");
+        child<QComboBox>(&d, "nDataType")->setCurrentIndex(1);
+        QCOMPARE(child<QLineEdit>(&d, "sSrcAddr")->text(), QString("LW0"));
+        QCOMPARE(child<QLineEdit>(&d, "sDestAddr")->text(), QString("LW0"));
+        QCOMPARE(child<QLineEdit>(&d, "sTriggerAddr")->text(), QString("not an address"));
+        child<QSpinBox>(&d, "nDataLen")->setValue(65);
+        d.accept();
+        QCOMPARE(f.boxes, QStringList { "The length should be between 1-64" });
+        QCOMPARE(r.nDataLen, 1);
+        child<QSpinBox>(&d, "nDataLen")->setValue(64);
+        d.accept();
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(r.nDataLen, 64);
+        QCOMPARE(r.nDataType, 1);
+        QCOMPARE(r.sourceAddr.sText, QString("LW0"));
+        QCOMPARE(r.triggerAddr.sText, QString("LB0"));
+    }
+
+    // ---- recipe ----
+
+    void newRecipeDefaults()
+    {
+        DefinitionFixture f;
+        RecipeRecord r;
+        RecipePropertyDialog d(nullptr, &r, -1, f.project);
+        auto* table = child<QTableWidget>(&d, "RecipeDataTable");
+        QCOMPARE(table->rowCount(), 4);
+        QCOMPARE(table->columnCount(), 1);
+        QCOMPARE(table->verticalHeaderItem(3)->text(), QString("RWI:4"));
+        QCOMPARE(table->horizontalHeaderItem(0)->text(), QString("RECIPE1"));
+        QCOMPARE(table->item(2, 0)->text(), QString("0"));
+        QCOMPARE(child<QLineEdit>(&d, "sRecMemAddrRange")->text(), QString("RW1 - RW4"));
+        QCOMPARE(child<QLineEdit>(&d, "sCurrRecAddrRange")->text(), QString("RWI1 - RWI4"));
+        QCOMPARE(child<QLineEdit>(&d, "sRecipeRegNum")->text(), QString("RWI0"));
+        d.accept();
+        QCOMPARE(f.boxes, QStringList { "Recipe name cannot be empty" });
+        child<QLineEdit>(&d, "sRecipeName")->setText("R");
+        d.accept();
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(r.recipeNames, QStringList { "RECIPE1" });
+        QCOMPARE(r.elementNames, QStringList({ "RWI:1", "RWI:2", "RWI:3", "RWI:4" }));
+        QCOMPARE(r.values, QVector<QStringList>({ { "0", "0", "0", "0" } }));
+        QCOMPARE(r.sRecMemAddrRange, QString("RW1 - RW4"));
+    }
+
+    // A 32-bit type halves the length limit and numbers new rows by their
+    // first register; the total follows the recipe memory.
+    void wideTypeLimits()
+    {
+        DefinitionFixture f;
+        RecipeRecord r;
+        r.nRecipeLen = 1024;
+        r.sRecipeName = "R";
+        RecipePropertyDialog d(nullptr, &r, -1, f.project);
+        auto* length = child<QSpinBox>(&d, "nRecipeLen");
+        auto* total = child<QSpinBox>(&d, "nRecipeTotalNum");
+        QCOMPARE(total->maximum(), 100);
+        child<QComboBox>(&d, "nDataType")->setCurrentIndex(4);
+        QCOMPARE(length->value(), 512);
+        QCOMPARE(total->maximum(), 100);
+        QCOMPARE(child<QLineEdit>(&d, "sCurrRecAddrRange")->text(), QString("RWI2 - RWI1024"));
+        length->setValue(4);
+        child<QComboBox>(&d, "nDataType")->setCurrentIndex(4);
+        RecipeRecord small;
+        small.nDataType = 3;
+        small.nRecipeLen = 2;
+        small.sRecipeName = "S";
+        RecipePropertyDialog wide(nullptr, &small, -1, f.project);
+        child<QSpinBox>(&wide, "nRecipeLen")->setValue(4);
+        auto* table = child<QTableWidget>(&wide, "RecipeDataTable");
+        QCOMPARE(table->verticalHeaderItem(2)->text(), QString("RWI:6"));
+        QCOMPARE(table->verticalHeaderItem(3)->text(), QString("RWI:8"));
+    }
+
+    // A stored definition accepted unchanged keeps its bytes; a duplicate
+    // name or a bad value is refused and changes nothing.
+    void recipeChecks()
+    {
+        DefinitionFixture f;
+        RecipeRecord stored;
+        stored.sRecipeName = "Mix";
+        stored.nRecipeLen = 2;
+        stored.nRecipeTotalNum = 2;
+        stored.nDataType = 2;
+        stored.recipeNames = { "A", "B" };
+        stored.elementNames = { "Flour", "Water" };
+        stored.values = { { "1", "-2" }, { "32767", "-32768" } };
+        stored.sRecMemAddrRange = "RW1 - RW4";
+        stored.sCurrRecAddrRange = "RWI1 - RWI2";
+        RecipeRecord other;
+        other.sRecipeName = "Other";
+        f.system.recipes = { stored, other };
+        const QByteArray before = f.bytes();
+        {
+            RecipePropertyDialog d(nullptr, &f.system.recipes[0], 0, f.project);
+            d.accept();
+            QCOMPARE(d.result(), int(QDialog::Accepted));
+        }
+        QCOMPARE(f.bytes(), before);
+        RecipePropertyDialog d(nullptr, &f.system.recipes[0], 0, f.project);
+        child<QLineEdit>(&d, "sRecipeName")->setText("Other");
+        d.accept();
+        QCOMPARE(f.boxes.takeFirst(), QString("Recipe‘Other have existed。"));
+        child<QLineEdit>(&d, "sRecipeName")->setText("Mix");
+        auto* table = child<QTableWidget>(&d, "RecipeDataTable");
+        table->setCurrentCell(1, 1);
+        auto* value = child<QLineEdit>(&d, "sRecipeData");
+        value->setValidator(nullptr); // a file or an older dialog may hold any text
+        value->clear();
+        QTest::keyClicks(value, "-0");
+        d.accept();
+        QCOMPARE(f.boxes, QStringList { "Illegal table data,row 2,coloumn 2." });
+        d.reject();
+        QCOMPARE(f.bytes(), before);
+    }
+
+    // Export, then import into a fresh definition: the general fields, the
+    // names and the values come back; a refused file changes nothing.
+    void csvThroughTheDialog()
+    {
+        DefinitionFixture f;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("mix.csv");
+        RecipeRecord stored;
+        stored.sRecipeName = "Mix";
+        stored.sDescription = "a, b: c";
+        stored.nRecipeLen = 2;
+        stored.nRecipeTotalNum = 3;
+        stored.bWRecipeToPlc = 1;
+        stored.recipeNames = { "A", "B", "C" };
+        stored.values = { { "1", "2" }, { "3", "4" }, { "5", "6" } };
+        {
+            RecipePropertyDialog d(nullptr, &stored, -1, f.project);
+            Prompter::setSaveFileHandler([&path](const QString&, const QString&, const QString&) { return path; });
+            click(&d, "ExportButton");
+            QCOMPARE(f.boxes.takeLast(), QString("Data export is successful"));
+        }
+        QVERIFY(QFile::exists(path));
+        Prompter::setOpenFileHandler([&path](const QString&, const QString&, const QString&) { return path; });
+
+        RecipeRecord fresh;
+        RecipePropertyDialog d(nullptr, &fresh, -1, f.project);
+        const RecipeCsvData empty = d.csvData();
+        // A refused file: the bad value sits in the last line.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        file.close();
+        const QString good = path;
+        const QString bad = dir.filePath("bad.csv");
+        QByteArray broken = bytes;
+        broken.replace("2,4,6,", "2,4,x,");
+        QFile out(bad);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(broken);
+        out.close();
+        Prompter::setOpenFileHandler([&bad](const QString&, const QString&, const QString&) { return bad; });
+        click(&d, "ImportButton");
+        QCOMPARE(f.boxes.takeLast(), QString("Data exception in row 2 and column 3, data import failed!"));
+        const RecipeCsvData after = d.csvData();
+        QCOMPARE(after.name, empty.name);
+        QCOMPARE(after.recipeNames, empty.recipeNames);
+        QCOMPARE(after.rows, empty.rows);
+        QCOMPARE(after.writeToPlc, empty.writeToPlc);
+
+        Prompter::setOpenFileHandler([&good](const QString&, const QString&, const QString&) { return good; });
+        click(&d, "ImportButton");
+        QCOMPARE(f.boxes.takeLast(), QString("Data import is successful"));
+        d.accept();
+        QCOMPARE(fresh.sRecipeName, QString("Mix"));
+        QCOMPARE(fresh.sDescription, QString("a, b: c"));
+        QCOMPARE(fresh.bWRecipeToPlc, quint8(1));
+        QCOMPARE(fresh.recipeNames, stored.recipeNames);
+        QCOMPARE(fresh.values, stored.values);
+    }
+
+    // A smaller file asks first; No leaves the dialog as it was.
+    void smallerImportAsks()
+    {
+        DefinitionFixture f;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("r.csv");
+        RecipeCsvData data;
+        data.name = "Small";
+        data.length = 1;
+        data.total = 1;
+        data.writeAddress = data.readAddress = "LW0";
+        data.readFromPlc = false;
+        data.recipeNames = { "A" };
+        data.rows = { { "7" } };
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(RecipeCsv::write(data, true));
+        out.close();
+        Prompter::setOpenFileHandler([&path](const QString&, const QString&, const QString&) { return path; });
+        RecipeRecord r;
+        RecipePropertyDialog d(nullptr, &r, -1, f.project);
+        f.answer = QMessageBox::No;
+        click(&d, "ImportButton");
+        QCOMPARE(f.boxes, QStringList { "recipe length or total recipe reduced, import or not？" });
+        QCOMPARE(child<QSpinBox>(&d, "nRecipeLen")->value(), 4);
+        f.answer = QMessageBox::Ok;
+        click(&d, "ImportButton");
+        QCOMPARE(child<QSpinBox>(&d, "nRecipeLen")->value(), 1);
+        QCOMPARE(child<QTableWidget>(&d, "RecipeDataTable")->item(0, 0)->text(), QString("7"));
+    }
+
+    // ---- data log ----
+
+    void dataLogEstimateAndItems()
+    {
+        DefinitionFixture f;
+        DataLogRecord r;
+        r.nSampleLen = 3;
+        r.items = { DataLogItem(), DataLogItem(), DataLogItem() };
+        HisdatalogPropertyDialog d(nullptr, &r, -1, f.project);
+        auto* length = child<QSpinBox>(&d, "nSampleLen");
+        auto* size = child<QSpinBox>(&d, "nSampleSize");
+        auto* memory = child<QLineEdit>(&d, "nSampleMemorySize");
+        length->setValue(10);
+        size->setValue(2560);
+        QCOMPARE(memory->text(), QString("100 kbyte"));
+        child<QComboBox>(&d, "nDataType")->setCurrentIndex(1);
+        QCOMPARE(memory->text(), QString("150 kbyte"));
+        length->setValue(5);
+        auto* table = child<QTableWidget>(&d, "HisdatalogDataTable");
+        QCOMPARE(table->rowCount(), 5);
+        QCOMPARE(table->verticalHeaderItem(4)->text(), QString("LH4"));
+        QCOMPARE(table->item(4, 0)->text(), QString("data_4"));
+        child<QLineEdit>(&d, "sHisdatalogName")->setText("log");
+        d.accept();
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(r.items.size(), 5);
+        for (const DataLogItem& item : r.items)
+            QCOMPARE(item.nDataType, 1);
+        QCOMPARE(r.bEnabled, quint8(1));
+    }
+
+    void dataLogRefusals_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("samples");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("fits") << "log" << 13107 << QString();
+        QTest::newRow("memory") << "log" << 13108 << "The required memory is out of bounds";
+        QTest::newRow("empty name") << "" << 1 << "Data collection name cannot be empty";
+        QTest::newRow("48 bytes") << QString(24, QChar(0x6570)) << 1 << QString();
+        QTest::newRow("49 bytes") << QString(24, QChar(0x6570)) + "a" << 1
+                                  << "Data collection name more than 48 characters";
+        QTest::newRow("taken") << "other" << 1 << "data acquisition 'other' already exists.";
+        QTest::newRow("case differs") << "Other" << 1 << QString();
+    }
+    void dataLogRefusals()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, samples);
+        QFETCH(QString, message);
+        DefinitionFixture f;
+        DataLogRecord other;
+        other.sHisdatalogName = "other";
+        f.system.dataLogs = { other };
+        DataLogRecord r;
+        r.nSampleLen = 10;
+        r.items.resize(10);
+        const QByteArray before = f.bytes();
+        HisdatalogPropertyDialog d(nullptr, &r, -1, f.project);
+        child<QComboBox>(&d, "nDataType")->setCurrentIndex(2);
+        child<QSpinBox>(&d, "nSampleSize")->setValue(samples);
+        child<QLineEdit>(&d, "sHisdatalogName")->setText(name);
+        d.accept();
+        if (message.isEmpty()) {
+            QVERIFY2(f.boxes.isEmpty(), qPrintable(f.boxes.join('\n')));
+            QCOMPARE(r.sHisdatalogName, name);
+        } else {
+            QCOMPARE(f.boxes, QStringList { message });
+            QCOMPARE(r.sHisdatalogName, QString());
+            QCOMPARE(d.result(), int(QDialog::Rejected));
+        }
+        QCOMPARE(f.bytes(), before); // the edited record is not in the list
+    }
+
+    // Cancel after edits leaves the log as it was; OK without edits keeps
+    // its bytes; an item list shorter than the sample length is padded.
+    void dataLogCopies()
+    {
+        DefinitionFixture f;
+        DataLogRecord log;
+        log.sHisdatalogName = "log";
+        log.nSampleLen = 2;
+        DataLogItem item;
+        item.sAddrName = "temp";
+        log.items = { item, item };
+        f.system.dataLogs = { log };
+        const QByteArray before = f.bytes();
+        {
+            HisdatalogPropertyDialog d(nullptr, &f.system.dataLogs[0], 0, f.project);
+            child<QSpinBox>(&d, "nSampleLen")->setValue(6);
+            child<QLineEdit>(&d, "sHisdatalogName")->setText("x");
+            d.reject();
+        }
+        QCOMPARE(f.bytes(), before);
+        {
+            HisdatalogPropertyDialog d(nullptr, &f.system.dataLogs[0], 0, f.project);
+            d.accept();
+            QCOMPARE(d.result(), int(QDialog::Accepted));
+        }
+        QCOMPARE(f.bytes(), before);
+        f.system.dataLogs[0].nSampleLen = 4;
+        HisdatalogPropertyDialog d(nullptr, &f.system.dataLogs[0], 0, f.project);
+        QCOMPARE(child<QTableWidget>(&d, "HisdatalogDataTable")->item(3, 0)->text(), QString("data_3"));
+        d.accept();
+        QCOMPARE(f.system.dataLogs[0].items.size(), 4);
+    }
+};
+
+QTEST_MAIN(TestDefinitionDialogs)
+#include "tst_definitiondialogs.moc"
