@@ -3,22 +3,15 @@
 #include "app/mainwindow.h"
 
 #include "app/messagepane.h"
+#include "base/prompter.h"
 #include "base/uilanguage.h"
+#include "editor/projectgraphdlg.h"
 #include "editor/zuddrawscene.h"
 #include "items/gallerypaths.h"
 #include "items/qitemgroup.h"
+#include "project/picturelibrary.h"
 #include "project/projectsettingsstream.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QImageReader>
-
-namespace {
-
-// Larger files are no picture a panel could show.
-constexpr qint64 kMaxImportedPicture = 64 * 1024 * 1024;
-
-} // namespace
 
 QString MainWindow::resolveLibraryPicture(const QString& storedPath, int& sourceFlag) const
 {
@@ -31,6 +24,14 @@ QString MainWindow::resolveLibraryPicture(const QString& storedPath, int& source
     m_messages->post(
         UiLanguage::pick("Picture not found: ", "图片未找到：") + storedPath, MSG_WARNING);
     return QString();
+}
+
+// The library window edits a copy; OK puts it in place of the project's.
+void MainWindow::on_action_ProLib_triggered()
+{
+    ProjectGraphDlg dialog(this);
+    if (Prompter::execDialog(dialog) == QDialog::Accepted)
+        setProjectModified();
 }
 
 void MainWindow::collectAddressUse()

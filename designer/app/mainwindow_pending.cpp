@@ -2,8 +2,6 @@
 // connected already; each subsystem gives its slot a body when it arrives.
 #include "app/mainwindow.h"
 
-// Picture library.
-void MainWindow::on_action_ProLib_triggered() { }
 
 // Commands that do nothing: no dialog, no draw mode, no modified mark.
 void MainWindow::createschedulerdlg() { }

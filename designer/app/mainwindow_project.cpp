@@ -9,6 +9,7 @@
 #include "app/qfilepassworddlg.h"
 #include "app/qnewprodlgex.h"
 #include "base/apppaths.h"
+#include "base/browsestate.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
 #include "compiler/compilethrd.h"
@@ -137,6 +138,8 @@ QString displayPath(const QString& path)
 void MainWindow::newProjectData()
 {
     m_build->retireSimulator();
+    // The session's reset clears the picture library too: a new project must
+    // not save the previous project's pictures.
     m_session->resetRecords();
     setWindowTitle(QStringLiteral("PanelWeft"));
 }
@@ -401,6 +404,8 @@ void MainWindow::createopenprodlg(const QString& path)
     m_session->adopt(scratch);
     const int fileVersion = m_session->document().fileFormatVersion;
     addRecentFile(file);
+    // File dialogs of the project's pictures and texts start where it lies.
+    BrowseState::lastBrowseFolder() = BrowseState::folderOf(QFileInfo(file).absoluteFilePath());
     QDir(AppPaths::workDir()).mkpath(QStringLiteral("resource"));
     for (ZudDrawScene* scene : std::as_const(m_session->scenes()))
         connectSceneMessages(scene);

@@ -1,7 +1,9 @@
 #include "app/mainwindowhost.h"
 
 #include "app/mainwindow.h"
+#include "app/messagepane.h"
 #include "editor/mygraphicsview.h"
+#include "project/systemparameters.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -31,7 +33,11 @@ QString MainWindowHost::resolveLibraryPicture(const QString& storedPath, int& so
 
 QString MainWindowHost::importPictureFile(const QString& storedPath, int& sourceFlag)
 {
-    return w.session().importPictureFile(storedPath, sourceFlag);
+    PictureLibrary::FileError error = PictureLibrary::FileError::None;
+    const QString name = w.session().importPictureFile(storedPath, sourceFlag, &error);
+    if (error == PictureLibrary::FileError::TooLarge && storedPath.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive))
+        w.messages().post(QStringLiteral("GIF大小超过1M，添加失败"), MSG_ERROR);
+    return name;
 }
 
 bool& MainWindowHost::collectPictures()
@@ -67,6 +73,17 @@ ProjectSettings* MainWindowHost::projectSettings() const
 PanelModelInfo MainWindowHost::panelModel(const QString& model) const
 {
     return w.panelModelInfos.value(model);
+}
+
+const QVector<ZudDrawScene*>& MainWindowHost::shapeLibraryScenes()
+{
+    w.loadShapeLibrary();
+    return w.libraryScenes;
+}
+
+QVector<PicLibInfo>* MainWindowHost::pictureList()
+{
+    return &w.session().systemParameters()->pictures;
 }
 
 QUndoStack* MainWindowHost::undoStack() const

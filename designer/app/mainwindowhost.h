@@ -26,6 +26,8 @@ public:
     ZudDrawScene* currentScene() const override;
     ProjectSettings* projectSettings() const override;
     PanelModelInfo panelModel(const QString& model) const override;
+    const QVector<ZudDrawScene*>& shapeLibraryScenes() override;
+    QVector<PicLibInfo>* pictureList() override;
     QUndoStack* undoStack() const override;
     void setProjectModified() override;
     const SystemParameters* systemParameters() const override;

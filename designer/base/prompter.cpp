@@ -103,6 +103,14 @@ int Prompter::execDialog(QDialog& dialog)
 }
 
 void Prompter::setBoxHandler(BoxHandler handler) { handlers().box = std::move(handler); }
+QStringList Prompter::openFileNames(QWidget* parent, const QString& caption, const QString& dir,
+                                   const QString& filter)
+{
+    if (handlers().openFile)
+        return handlers().openFile(caption, dir, filter).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return QFileDialog::getOpenFileNames(parent, caption, dir, filter);
+}
+
 void Prompter::setOpenFileHandler(FileHandler handler) { handlers().openFile = std::move(handler); }
 void Prompter::setSaveFileHandler(FileHandler handler) { handlers().saveFile = std::move(handler); }
 void Prompter::setDialogHandler(DialogHandler handler) { handlers().dialog = std::move(handler); }

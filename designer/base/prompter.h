@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QDialog;
@@ -48,6 +49,9 @@ public:
                                 const QString& filter);
     static QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
                                 const QString& filter);
+    // Several files; a test's open handler answers them one per line.
+    static QStringList openFileNames(QWidget* parent, const QString& caption, const QString& dir,
+                                     const QString& filter);
 
     // Runs a dialog modally and returns its result.
     static int execDialog(QDialog& dialog);

@@ -5,6 +5,7 @@
 #include "editor/zuddrawscene.h"
 #include "plc/serialdrivercatalogue.h"
 #include "project/filepassword.h"
+#include "project/picturelibrary.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
 #include "project/projectsettingsstream.h"
@@ -21,6 +22,57 @@
 using namespace StreamIO;
 
 const QString ProjectDocument::kHeader = QStringLiteral("VorlaneStudio-V1.0.2");
+
+// The items of a project being read find their library pictures in the
+// host's tables: these hold the file's library for the read, and the
+// previous project's again when the file is refused.
+class ProjectLibraryRead
+{
+public:
+    ProjectLibraryRead()
+        : m_host(ItemHost::current())
+    {
+        if (!m_host)
+            return;
+        m_pictures = m_host->projectPictures();
+        m_uses = m_host->pictureUses();
+        m_collecting = m_host->collectPictures();
+        m_host->projectPictures().clear();
+        m_host->pictureUses().clear();
+        m_host->collectPictures() = false;
+        m_host->pasteLoading() = false;
+    }
+    ~ProjectLibraryRead()
+    {
+        if (!m_host || m_committed)
+            return;
+        m_host->projectPictures() = m_pictures;
+        m_host->pictureUses() = m_uses;
+        m_host->collectPictures() = m_collecting;
+    }
+    ProjectLibraryRead(const ProjectLibraryRead&) = delete;
+    ProjectLibraryRead& operator=(const ProjectLibraryRead&) = delete;
+
+    void take(const QVector<PicLibInfo>& list)
+    {
+        if (m_host)
+            m_host->projectPictures() = PictureLibrary::byName(list);
+    }
+    // The read went through: the list takes the pictures old paths brought in.
+    void commit(QVector<PicLibInfo>& list)
+    {
+        m_committed = true;
+        if (m_host)
+            list = PictureLibrary::ordered(list, m_host->projectPictures());
+    }
+
+private:
+    ItemHost* m_host = nullptr;
+    QMap<QString, PicLibInfo> m_pictures;
+    QMap<QString, PictureResource> m_uses;
+    bool m_collecting = false;
+    bool m_committed = false;
+};
 
 namespace {
 
@@ -262,6 +314,8 @@ ProjectDocument::SaveError ProjectDocument::save(const QString& path, int type, 
     out << qint32(ProjectStream::kCurrentFormatVersion);
     writeText(out, settings()->modelTextForFile());
     writeProjectSettings(out, settings(), v);
+    if (ItemHost* host = ItemHost::current())
+        sys->pictures = PictureLibrary::ordered(sys->pictures, host->projectPictures());
     writeSystemParameters(out, sys, v);
     writeSceneBlock(out);
     writeLogoSceneBlock(out);
@@ -412,18 +466,20 @@ ProjectDocument::OpenError ProjectDocument::read(const QString& path, const Read
     const ProjectSettings*& reading = settingsBeingRead();
     const ProjectSettings* previous = reading;
     reading = settings();
-    const OpenError result = readBody(in, path, options, version);
+    ProjectLibraryRead library;
+    const OpenError result = readBody(in, path, options, version, library);
     reading = previous;
     file.close();
     if (result != OpenError::None)
         return result;
+    library.commit(systemParameters()->pictures);
     if (version < ProjectStream::kCurrentFormatVersion && options.makeBackup)
         QFile::copy(path, path + QStringLiteral(".%1ubrbak").arg(version));
     return OpenError::None;
 }
 
-ProjectDocument::OpenError ProjectDocument::readBody(
-    QDataStream& in, const QString& path, const ReadOptions& options, int version)
+ProjectDocument::OpenError ProjectDocument::readBody(QDataStream& in, const QString& path,
+    const ReadOptions& options, int version, ProjectLibraryRead& library)
 {
     const auto ok = [&in] { return in.status() == QDataStream::Ok; };
     QString modelText;
@@ -441,6 +497,7 @@ ProjectDocument::OpenError ProjectDocument::readBody(
     readSystemParameters(in, systemParameters(), version);
     if (!ok())
         return OpenError::Corrupt;
+    library.take(systemParameters()->pictures);
 
     if (systemParameters()->bUsePWD) {
         if (!options.askPassword || !options.askPassword(systemParameters()->sPWD))

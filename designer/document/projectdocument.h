@@ -162,8 +162,8 @@ public:
 
 private:
     bool limitsOk(SaveError& error, QString* detail) const;
-    OpenError readBody(
-        QDataStream& in, const QString& path, const ReadOptions& options, int version);
+    OpenError readBody(QDataStream& in, const QString& path, const ReadOptions& options,
+        int version, class ProjectLibraryRead& library);
 
     std::unique_ptr<ProjectRecords> m_own;
     ProjectRecords* m_records = nullptr;

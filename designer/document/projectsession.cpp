@@ -4,17 +4,12 @@
 #include "items/gallerypaths.h"
 #include "items/itemids.h"
 #include "items/zuddrawitembase.h"
+#include "project/picturelibrary.h"
 #include "project/projectsettingsstream.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QSet>
 
 namespace {
-
-// Larger files are no picture a panel could show.
-constexpr qint64 kMaxImportedPicture = 64 * 1024 * 1024;
 
 // The ids of the drawable top-level items of every scene, and the largest.
 int collectIds(const QVector<ZudDrawScene*>& scenes, QList<int>& ids)
@@ -124,8 +119,11 @@ void ProjectSession::releasePictureReference(const QString& name)
         --used->nUseCount;
 }
 
-QString ProjectSession::importPictureFile(const QString& storedPath, int& sourceFlag)
+QString ProjectSession::importPictureFile(
+    const QString& storedPath, int& sourceFlag, PictureLibrary::FileError* error)
 {
+    if (error)
+        *error = PictureLibrary::FileError::None;
     // Only files inside the gallery folders are read: the stored path comes
     // from a file of unknown origin.
     const QString path = GalleryPaths::resolve(storedPath);
@@ -137,16 +135,14 @@ QString ProjectSession::importPictureFile(const QString& storedPath, int& source
             return it.key();
         }
     }
-    QFile file(path);
-    if (file.size() > kMaxImportedPicture || !file.open(QIODevice::ReadOnly))
-        return QString();
     PicLibInfo info;
-    info.data = file.readAll();
+    const PictureLibrary::FileError failed = PictureLibrary::fromFile(path, info);
+    if (error)
+        *error = failed;
+    if (failed != PictureLibrary::FileError::None)
+        return QString();
+    // The stored path is what later records of the same file name.
     info.sFileName = storedPath;
-    info.sType = QFileInfo(path).suffix().toUpper();
-    const QSize size = QImageReader(path).size();
-    info.nWidth = qMax(0, size.width());
-    info.nHeight = qMax(0, size.height());
     QString name;
     do {
         name = makeRandomName(16);

@@ -2,6 +2,7 @@
 
 #include "document/projectdocument.h"
 #include "project/piclibinfo.h"
+#include "project/picturelibrary.h"
 
 #include <QList>
 #include <QMap>
@@ -67,8 +68,10 @@ public:
     void releasePictureReference(const QString& name);
     // A gallery picture of an old project, named by its stored path, taken
     // into the library once; answers its library name with `sourceFlag` 0,
-    // or an empty text for a path that names no gallery picture.
-    QString importPictureFile(const QString& storedPath, int& sourceFlag);
+    // or an empty text for a path that names no gallery picture or a file
+    // the library refuses (`error` says why).
+    QString importPictureFile(const QString& storedPath, int& sourceFlag,
+        PictureLibrary::FileError* error = nullptr);
 
     // ---- item ids and names ----
     // One more than the largest id of the drawable top-level items.

@@ -36,6 +36,12 @@ public:
     virtual ZudDrawScene* currentScene() const = 0;
     virtual ProjectSettings* projectSettings() const = 0;
     virtual PanelModelInfo panelModel(const QString& model) const = 0;
+    // The scenes of the built-in shape library, in file order (loaded on
+    // first use); empty without one.
+    virtual const QVector<ZudDrawScene*>& shapeLibraryScenes();
+    // The project picture library in the order its window shows it (the
+    // system parameters' list); null without a project.
+    virtual QVector<PicLibInfo>* pictureList();
     virtual QUndoStack* undoStack() const = 0;
     // The project differs from its file and from its last compile.
     virtual void setProjectModified() = 0;

@@ -41,3 +41,14 @@ void ItemHost::takeOldPicture(QString& picture, int& source)
     picture = name;
     host->addPictureReference(name);
 }
+
+PicLibInfo ItemHost::libraryPicture(const QString& name)
+{
+    ItemHost* host = current();
+    if (!host || name.isEmpty())
+        return PicLibInfo();
+    const auto used = host->pictureUses().constFind(name);
+    if (used != host->pictureUses().cend())
+        return used->info;
+    return host->projectPictures().value(name);
+}

@@ -37,6 +37,9 @@ public:
     // gallery picture, a path that names no gallery file stays as stored.
     // Asks the installed host; without one no file is imported.
     static void takeOldPicture(QString& picture, int& source);
+    // The record of a library picture as items draw it (an empty record for
+    // a name the project does not know, or without a host).
+    static PicLibInfo libraryPicture(const QString& name);
 
     // Set while items are written for the clipboard: writers add the
     // project pictures they use to collectedPictures() (empty otherwise).

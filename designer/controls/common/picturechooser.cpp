@@ -4,9 +4,11 @@
 #include "base/prompter.h"
 #include "base/uilanguage.h"
 #include "editor/imagelibrarydialog.h"
+#include "editor/projectgraphdlg.h"
 #include "items/gallerypaths.h"
 #include "items/itemhost.h"
 
+#include <QDir>
 #include <QInputDialog>
 
 using UiLanguage::pick;
@@ -21,19 +23,11 @@ PicLibInfo projectPicture(const QString& name)
 
 bool chooseProjectPicture(QWidget* parent, const QString& current, QString* name)
 {
-    ItemHost* host = ItemHost::current();
-    const QStringList names = host ? host->projectPictures().keys() : QStringList();
-    QInputDialog ask(parent);
-    ask.setWindowTitle(pick("Picture library", "图片库"));
-    ask.setLabelText(pick("Picture:", "图片："));
-    ask.setComboBoxItems(names);
-    ask.setComboBoxEditable(false);
-    if (names.contains(current))
-        ask.setTextValue(current);
-    if (Prompter::execDialog(ask) != QDialog::Accepted)
+    ProjectGraphDlg library(current, parent);
+    if (Prompter::execDialog(library) != QDialog::Accepted)
         return false;
-    const QString chosen = ask.textValue();
-    if (chosen.isEmpty() || !names.contains(chosen)) {
+    const QString chosen = library.selectedName();
+    if (chosen.isEmpty()) {
         Prompter::warning(parent,
             pick("The image does not exist. Cancel the Settings.", "图片不存在,取消设置。"));
         return false;

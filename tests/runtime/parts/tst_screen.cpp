@@ -349,25 +349,43 @@ private slots:
         QCOMPARE(mismatches(400, 700, 60, 60, 80), 0);
     }
 
-    // A screen record whose size multiplies past 32 bits (33643 x 63832 x 2
-    // wraps to the 32656 bytes its 628 x 26 background unpacks to) has no
-    // background: the picture is checked against the size in full, so no
-    // drawer gets a picture whose rows run past the buffer.
+    // A screen record whose size multiplies past 32 bits wraps to exactly the
+    // bytes a small background unpacks to (46341 x 46341 x 2 to 113 x 41 x 2,
+    // 33643 x 63832 x 2 to 628 x 26 x 2). It has no background: the picture
+    // is checked against the size in full, so no drawer gets a picture whose
+    // rows run past the buffer.
+    void craftedScreenSizeShowsNoBackground_data()
+    {
+        QTest::addColumn<int>("w"); // the picture's real size
+        QTest::addColumn<int>("h");
+        QTest::addColumn<int>("craftedW"); // the size the record claims
+        QTest::addColumn<int>("craftedH");
+        QTest::newRow("46341 x 46341") << 113 << 41 << 46341 << 46341;
+        QTest::newRow("33643 x 63832") << 628 << 26 << 33643 << 63832;
+    }
     void craftedScreenSizeShowsNoBackground()
     {
+        QFETCH(int, w);
+        QFETCH(int, h);
+        QFETCH(int, craftedW);
+        QFETCH(int, craftedH);
+        QCOMPARE(uint32_t(craftedW) * uint32_t(craftedH) * 2u, uint32_t(w * h * 2));
         rt_fixture_t* f = rt_fixture_new();
-        rt_fixture_add_screen(f, 0, 628, 26, 1);
+        rt_fixture_add_screen(f, 0, w, h, 1);
         const QByteArray dir = m_dir.path().toUtf8();
         QCOMPARE(rt_fixture_write(f, dir.constData()), 0);
         rt_fixture_free(f);
         QFile sheet(m_dir.path() + "/compile/SheetPara.dat");
         QVERIFY(sheet.open(QIODevice::ReadWrite));
         QVERIFY(sheet.seek(48));
-        sheet.write(QByteArray("\x6B\x83\x58\xF9", 4)); // 33643, 63832
+        uint8_t size[4];
+        rt_set_u16(size, 0, uint16_t(craftedW));
+        rt_set_u16(size, 2, uint16_t(craftedH));
+        sheet.write(reinterpret_cast<const char*>(size), 4);
         sheet.close();
         QCOMPARE(rt_test_start(dir.constData(), programDir().constData(), 800, 480, 0), 1);
         rt_test_advance(1000);
-        QVERIFY(mismatches(0, 0, 628, 1, 1) > 0);
+        QVERIFY(mismatches(0, 0, w, 1, 1) > 0);
         QVERIFY(ReadScreenPicture(0) == nullptr);
     }
 

@@ -5,6 +5,7 @@
 #include "base/apppaths.h"
 #include "base/prompter.h"
 #include "commands_fixture.h"
+#include "editor/projectgraphdlg.h"
 #include "controls/common/colourswatch.h"
 #include "controls/common/exteriorwidget.h"
 #include "controls/common/macropicker.h"
@@ -27,10 +28,10 @@
 #include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QGroupBox>
-#include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -55,11 +56,16 @@ void addPictures(MainWindow* w)
 void answerPicture(const QString& name)
 {
     Prompter::setDialogHandler([name](QDialog& d) {
-        auto* ask = qobject_cast<QInputDialog*>(&d);
-        if (!ask || name.isEmpty())
+        auto* library = qobject_cast<ProjectGraphDlg*>(&d);
+        if (!library || name.isEmpty())
             return int(QDialog::Rejected);
-        ask->setTextValue(name);
-        return int(QDialog::Accepted);
+        for (int i = 0; i < library->pictures().size(); ++i) {
+            if (library->pictures().at(i).sName == name)
+                library->table()->setCurrentCell(i / ProjectGraphDlg::kColumns,
+                    i % ProjectGraphDlg::kColumns);
+        }
+        library->buttonBox()->button(QDialogButtonBox::Ok)->click();
+        return library->result();
     });
 }
 

@@ -30,3 +30,9 @@ function(pw_add_control_window_shot name source)
     set_target_properties(${name} PROPERTIES BUILD_RPATH "${PW_PROGRAM_DIR}" AUTOUIC OFF)
     add_dependencies(${name} pw_stage)
 endfunction()
+
+# An item test with a project picture library but no window.
+function(pw_use_library_host test)
+    target_sources(${test} PRIVATE "${PW_CONTROLS_SHARED}/libraryhost_fixture.cpp")
+    target_include_directories(${test} PRIVATE "${PW_CONTROLS_SHARED}/..")
+endfunction()

@@ -1,0 +1,54 @@
+// The GIF display's one registration.
+#include "base/uilanguage.h"
+#include "controls/gif/gifdlg.h"
+#include "controls/gif/gifitem.h"
+#include "items/controlkind.h"
+#include "items/controlrecord.h"
+#include "items/imageplan.h"
+#include "items/itemhost.h"
+
+namespace {
+
+// One picture per frame the panel model allows, frame by frame; back to the
+// first frame afterwards, as the editor shows it.
+ImagePlan framePictures(QGraphicsItem* item, const ImagePlanInput& in)
+{
+    ImagePlan plan;
+    auto* gif = dynamic_cast<QStaticPictureItem*>(item);
+    if (!gif)
+        return plan;
+    const int n = gif->limitFrameCount(ItemHost::libraryPicture(gif->pictureName), in.gifFrames);
+    if (n < 1) {
+        plan.failure = UiLanguage::pick("The GIF has no frames", "GIF图片没有帧");
+        return plan;
+    }
+    for (int f = 0; f < n; ++f)
+        plan.steps << ImageStep { ImageStep::ShowState, f, 0 }
+                   << ImageStep { ImageStep::Render, 0, 0 };
+    plan.restore << ImageStep { ImageStep::ShowState, 0, 0 };
+    return plan;
+}
+
+ControlKind gifKind()
+{
+    ControlKind kind;
+    kind.code = ItemIds::KindGif;
+    kind.englishName = "GIF-display";
+    kind.chineseName = "GIF显示器";
+    kind.create = [] { return new QStaticPictureItem; };
+    kind.afterProjectLoad = AfterLoad::Zero;
+    kind.afterLibraryLoad = AfterLoad::Zero;
+    kind.propertyDialog = runGifDialog;
+    kind.keepsTopLeftOnEdit = true;
+    kind.compileRecord = [](QGraphicsItem* item, const ControlCompileInput& in) {
+        auto* gif = dynamic_cast<QStaticPictureItem*>(item);
+        return gif ? gif->compileRecord(in) : QByteArray();
+    };
+    kind.imagePlan = framePictures;
+    kind.helpTopic = ItemIds::KindGif;
+    return kind;
+}
+
+const bool registered = ControlKinds::add(gifKind());
+
+} // namespace

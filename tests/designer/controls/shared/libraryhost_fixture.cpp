@@ -1,0 +1,84 @@
+#include "libraryhost_fixture.h"
+
+#include "items/gallerypaths.h"
+#include "project/picturelibrary.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
+#include <QtEndian>
+
+namespace LibraryHost {
+
+bool Host::addPictureReference(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    if (uses.contains(name)) {
+        ++uses[name].nUseCount;
+        return true;
+    }
+    if (!pictures.contains(name))
+        return false;
+    uses.insert(name, PictureResource { pictures.value(name), 1 });
+    return true;
+}
+
+QString Host::resolveLibraryPicture(const QString& storedPath, int&) const
+{
+    return GalleryPaths::resolve(storedPath);
+}
+
+QString Host::importPictureFile(const QString& storedPath, int& sourceFlag)
+{
+    const QString path = GalleryPaths::resolve(storedPath);
+    if (path.isEmpty())
+        return QString();
+    PicLibInfo info;
+    if (PictureLibrary::fromFile(path, info) != PictureLibrary::FileError::None)
+        return QString();
+    info.sName = QStringLiteral("imported_%1").arg(imported.size());
+    imported << storedPath;
+    pictures.insert(info.sName, info);
+    sourceFlag = 0;
+    return info.sName;
+}
+
+PicLibInfo Host::add(const QString& name, const QString& type, const QByteArray& data, QSize size)
+{
+    PicLibInfo p;
+    p.sName = name;
+    p.sFileName = name + QLatin1Char('.') + type.toLower();
+    p.sType = type;
+    p.nWidth = size.width();
+    p.nHeight = size.height();
+    p.data = data;
+    pictures.insert(name, p);
+    return p;
+}
+
+QByteArray png(QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    image.save(&out, "PNG");
+    return bytes;
+}
+
+QByteArray frames(QSize size, const QList<QColor>& colours)
+{
+    const int n = int(colours.size());
+    QByteArray table(4 * (n + 1), '\0');
+    qToLittleEndian<qint32>(n, table.data());
+    QByteArray body;
+    for (int k = 0; k < n; ++k) {
+        qToLittleEndian<qint32>(qint32(table.size() + body.size()), table.data() + 4 + 4 * k);
+        body += png(size, colours.at(k));
+    }
+    return table + body;
+}
+
+} // namespace LibraryHost
