@@ -6,7 +6,10 @@
 
 #include <QVector>
 
+#include <functional>
+
 class QTemporaryDir;
+struct SystemParameters;
 class ZudDrawScene;
 
 namespace PanelRun {
@@ -23,7 +26,9 @@ ZudDrawScene* mainScene();
 
 // Compiles the scenes (the first is the start screen) into dir with that
 // many languages and starts the panel on them; the scenes are deleted. A
-// failed compile warns with its messages.
-bool compileAndStart(const QTemporaryDir& dir, QVector<ZudDrawScene*> scenes, int languages);
+// failed compile warns with its messages. `setup` fills the project's
+// system parameters (alarms, logs) before the compile.
+bool compileAndStart(const QTemporaryDir& dir, QVector<ZudDrawScene*> scenes, int languages,
+    const std::function<void(SystemParameters&)>& setup = {});
 
 } // namespace PanelRun
