@@ -3,6 +3,7 @@
 #include "controls/chart/chartitem.h"
 #include "controls/chart/chartshapes.h"
 #include "controls/common/colourswatch.h"
+#include "controls/common/scaledform.h"
 #include "editor/formtools.h"
 
 #include <QComboBox>
@@ -149,6 +150,7 @@ DonutDlg::DonutDlg(QWidget* parent)
     connect(LineWidth, &QComboBox::currentIndexChanged, this,
         [this](int i) { edit([&] { m_work.nLineWidthIndex = i; }); });
     onColourClicked(this, LineColorBtn, [this](const QColor& c) { SetLineColor(c); });
+    ScaledForm::hook(this);
 }
 
 template <typename F> void DonutDlg::edit(F change)

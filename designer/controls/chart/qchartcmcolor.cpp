@@ -4,6 +4,7 @@
 #include "controls/chart/chartpagesupport.h"
 #include "controls/chart/chartshapes.h"
 #include "controls/common/colourswatch.h"
+#include "controls/common/scaledform.h"
 #include "editor/formtools.h"
 #include "items/fillpatterns.h"
 #include "items/itemhandle.h"
@@ -94,6 +95,7 @@ QChartCmColor::QChartCmColor(QWidget* parent)
     for (const auto& [button, set] : buttons)
         ChartPages::onColourClicked(
             this, button, [this, set = set](const QColor& c) { (this->*set)(c); });
+    ScaledForm::hook(this, MainView);
 }
 
 void QChartCmColor::patternChanged(int index)

@@ -1,6 +1,7 @@
 #include "controls/chart/qchartcommon.h"
 
 #include "controls/chart/chartitem.h"
+#include "controls/common/scaledform.h"
 #include "editor/formtools.h"
 
 #include <QCheckBox>
@@ -73,6 +74,7 @@ QChartCommon::QChartCommon(QWidget* parent)
         [this] { enterAddress(this, m_sourceMin, m_sMinlineEdit, 1); });
     connect(m_maxAddress_EntryBtn, &QAbstractButton::clicked, this,
         [this] { enterAddress(this, m_sourceMax, m_sMaxlineEdit, 1); });
+    ScaledForm::hook(this);
 }
 
 void QChartCommon::dataTypeChanged(int index)

@@ -3,6 +3,7 @@
 #include "controls/chart/chartitem.h"
 #include "controls/chart/chartpagesupport.h"
 #include "controls/common/colourswatch.h"
+#include "controls/common/scaledform.h"
 #include "editor/formtools.h"
 #include "items/itemhandle.h"
 #include "items/itemids.h"
@@ -91,6 +92,7 @@ QChartMeColor::QChartMeColor(QWidget* parent)
     connect(m_subScaleSpinBox, &QSpinBox::valueChanged, this, &QChartMeColor::changed);
     connect(m_SubSgroupBox, &QGroupBox::clicked, this, &QChartMeColor::changed);
     connect(m_ShowScalevalueCkBox, &QCheckBox::clicked, this, &QChartMeColor::changed);
+    ScaledForm::hook(this);
 }
 
 void QChartMeColor::changed()

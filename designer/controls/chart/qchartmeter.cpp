@@ -1,6 +1,7 @@
 #include "controls/chart/qchartmeter.h"
 
 #include "controls/chart/chartitem.h"
+#include "controls/common/scaledform.h"
 #include "editor/formtools.h"
 #include "items/itemids.h"
 
@@ -87,6 +88,7 @@ QChartMeter::QChartMeter(QWidget* parent)
     });
     connect(Monitor_Address_EntryBtn, &QAbstractButton::clicked, this,
         [this] { enterAddress(this, m_monitor, Monitor_Address, 1); });
+    ScaledForm::hook(this);
 }
 
 void QChartMeter::dataTypeChanged(int index)
