@@ -34,6 +34,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 #include <memory>
 
@@ -805,6 +806,64 @@ private slots:
                            .arg(r.y())
                            .arg(r.width())
                            .arg(r.height())));
+    }
+
+    // In the English interface no Chinese shows on any page of any form; in
+    // the Chinese one the frame and the tabs are Chinese.
+    void interfaceTexts()
+    {
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(QStringLiteral(":/language/images/language/En.qm")));
+        QCoreApplication::installTranslator(&catalogue);
+        const auto chinese = [](const QString& t) {
+            for (const QChar c : t)
+                if ((c.unicode() >= 0x3000 && c.unicode() <= 0x9FFF)
+                    || (c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF))
+                    return true;
+            return false;
+        };
+        QStringList found;
+        QChartDlg d(nullptr, nullptr);
+        // The permission page is the shared one, translated with the items.
+        for (QPushButton* b : { d.accept, d.cancel, d.help })
+            if (chinese(b->text()))
+                found << b->text();
+        const QList<QWidget*> pages { d.barPage(), d.barColourPage(), d.meterPage(),
+            d.meterColourPage(), d.donutPage() };
+        for (QWidget* page : pages) {
+            const auto check = [&](const QObject* o, const QString& t) {
+                if (chinese(t))
+                    found << o->objectName() + QStringLiteral(": ") + t;
+            };
+            check(page, page->windowTitle());
+            for (QLabel* w : page->findChildren<QLabel*>())
+                check(w, w->text());
+            for (QAbstractButton* w : page->findChildren<QAbstractButton*>())
+                check(w, w->text());
+            for (QGroupBox* w : page->findChildren<QGroupBox*>())
+                check(w, w->title());
+            for (QComboBox* w : page->findChildren<QComboBox*>())
+                for (int i = 0; i < w->count(); ++i)
+                    check(w, w->itemText(i));
+        }
+        found << (chinese(d.windowTitle()) ? d.windowTitle() : QString());
+        found.removeAll(QString());
+        for (int form : { 0, 2, 3 }) {
+            form == 0 ? d.reload_common() : form == 2 ? d.reload_tabwidget() : d.reload_Donut();
+            for (const QString& t : tabTitles(d))
+                if (chinese(t))
+                    found << t;
+        }
+        QCoreApplication::removeTranslator(&catalogue);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+
+        bEnglishUi = 0;
+        QChartDlg zh(nullptr, nullptr);
+        bEnglishUi = 1;
+        QCOMPARE(zh.windowTitle(), QStringLiteral("图表"));
+        QCOMPARE(tabTitles(zh), (QStringList { "基本", "外形", "权限设置" }));
+        QCOMPARE(zh.barPage()->Date_type->itemText(4), QStringLiteral("16位BCD码"));
+        QCOMPARE(zh.accept->text(), QStringLiteral("确定"));
     }
 
     // The dialog keeps its design size under repeated resizes.
