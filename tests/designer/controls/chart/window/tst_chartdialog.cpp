@@ -2,6 +2,7 @@
 // the data type ranges, the checks of each page, the form switch, what an
 // edit keeps, the meter relays and the previews.
 #include "app/mainwindow.h"
+#include "base/helptopic.h"
 #include "base/projectstream.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
@@ -864,6 +865,21 @@ private slots:
         QCOMPARE(tabTitles(zh), (QStringList { "基本", "外形", "权限设置" }));
         QCOMPARE(zh.barPage()->Date_type->itemText(4), QStringLiteral("16位BCD码"));
         QCOMPARE(zh.accept->text(), QStringLiteral("确定"));
+    }
+
+    // Help opens the chart's topic in every form.
+    void helpTopic()
+    {
+        QList<int> topics;
+        HelpTopic::setOpener([&topics](int t) { topics << t; });
+        QChartDlg d(nullptr, nullptr);
+        d.help->click();
+        d.reload_tabwidget();
+        d.help->click();
+        d.reload_Donut();
+        d.help->click();
+        HelpTopic::setOpener(nullptr);
+        QCOMPARE(topics, (QList<int> { 11, 11, 11 }));
     }
 
     // The dialog keeps its design size under repeated resizes.
