@@ -141,9 +141,24 @@ private slots:
         QVERIFY(active);
         QVERIFY(!active->settings.showTime);
         QCOMPARE(active->sceneBoundingRect().topLeft(), corner);
+        // Cancel leaves the bar; OK puts the edited bar in its place and size.
         w->SlotItemDBClick(bar);
         QCOMPARE(only<AlarmBar>(scene), bar);
         QCOMPARE(bar->nSpeed, 7);
+        const QRectF barRect = bar->sceneBoundingRect();
+        Prompter::setDialogHandler([&](QDialog& d) {
+            if (auto* b = qobject_cast<AlarmbarDlg*>(&d)) {
+                b->page()->Speed->setValue(9);
+                b->accept->click();
+                return b->result();
+            }
+            return int(QDialog::Rejected);
+        });
+        w->SlotItemDBClick(bar);
+        bar = only<AlarmBar>(scene);
+        QCOMPARE(bar->nSpeed, 9);
+        QCOMPARE(bar->nFontSize, 48);
+        QCOMPARE(bar->sceneBoundingRect(), barRect);
 
         w->createsavedlg();
         const QString path = projectFileIn(home.path());
@@ -157,7 +172,7 @@ private slots:
         QVERIFY(active && history && bar);
         QVERIFY(!active->settings.showTime);
         QCOMPARE(history->settings.rowCount, 8);
-        QCOMPARE(bar->nSpeed, 7);
+        QCOMPARE(bar->nSpeed, 9);
 
         Compile compile;
         QVERIFY2(compile.run(w, path), qPrintable(compile.messages.join('\n')));
@@ -168,7 +183,7 @@ private slots:
         QCOMPARE(qFromLittleEndian<qint32>(a.constData() + 288), 3);
         QCOMPARE(a.mid(332, 10), QByteArray("Alarm text"));
         QCOMPARE(qFromLittleEndian<qint32>(h.constData() + 288), 8);
-        QCOMPARE(qFromLittleEndian<qint32>(b.constData() + 296), 7);
+        QCOMPARE(qFromLittleEndian<qint32>(b.constData() + 296), 9);
         QCOMPARE(qFromLittleEndian<qint32>(b.constData() + 292), 48);
         // One picture per language for the lists, the bar's one picture.
         QVERIFY(qFromLittleEndian<quint32>(a.constData() + 16) > 0);
