@@ -23,7 +23,7 @@ int main(int argc, char** argv)
     QDir().mkpath(out);
     QTemporaryDir home;
     CommandsFixture::Editor editor(home);
-    editor.window->projectSettings->languageNames = { "English", "Deutsch" };
+    editor.window->session().settings()->languageNames = { "English", "Deutsch" };
 
     StaticTexts text;
     text.show();
