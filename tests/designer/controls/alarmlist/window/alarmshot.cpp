@@ -2,6 +2,7 @@
 // screen with an alarm display, a history alarm display and an alarm bar.
 #include "app/mainwindow.h"
 #include "commands_fixture.h"
+#include "document/projectsession.h"
 #include "controls/alarmbar/alarmbar.h"
 #include "controls/alarmbar/alarmbardlg.h"
 #include "controls/alarmlist/alarmgenpage.h"
@@ -38,7 +39,7 @@ int main(int argc, char** argv)
     QDir().mkpath(out);
     QTemporaryDir home;
     CommandsFixture::Editor editor(home);
-    editor.window->projectSettings->languageNames = { "English", "Deutsch" };
+    editor.window->session().settings()->languageNames = { "English", "Deutsch" };
 
     AlarmListDlg list(nullptr, 1);
     shoot(list, out + "/alarmdisplay-dialog.png");

@@ -6,6 +6,7 @@
 #include "base/prompter.h"
 #include "base/uilanguage.h"
 #include "commands_fixture.h"
+#include "document/projectsession.h"
 #include "controls/alarmbar/alarmbar.h"
 #include "controls/alarmbar/alarmbardlg.h"
 #include "controls/alarmlist/alarmgenpage.h"
@@ -32,7 +33,7 @@ namespace {
 
 void oneBitAlarm(MainWindow* w)
 {
-    BitAlarmSet& b = w->systemParameters->bitAlarms;
+    BitAlarmSet& b = w->session().systemParameters()->bitAlarms;
     b.sReadAddr.sText = QStringLiteral("LB10");
     b.sReadAddr.sNumber = QStringLiteral("10");
     b.nReadLen = 1;
@@ -62,8 +63,8 @@ private slots:
         QTemporaryDir home;
         Editor editor(home);
         MainWindow* w = editor.window.get();
-        w->systemParameters->bitAlarms.messages.clear();
-        w->systemParameters->condAlarms.records.clear();
+        w->session().systemParameters()->bitAlarms.messages.clear();
+        w->session().systemParameters()->condAlarms.records.clear();
         int dialogs = 0;
         Prompter::setDialogHandler([&](QDialog&) {
             ++dialogs;
@@ -197,8 +198,8 @@ private slots:
         QTemporaryDir home;
         Editor editor(home);
         MainWindow* w = editor.window.get();
-        w->projectSettings->languageNames = { "L0", "L1", "L2" };
-        w->projectSettings->currentLanguage = 1;
+        w->session().settings()->languageNames = { "L0", "L1", "L2" };
+        w->session().settings()->currentLanguage = 1;
         QAlarmControlGenDlg page;
         page.loadFromItem(nullptr);
         QCOMPARE(page.columns.size(), 3);
@@ -236,7 +237,7 @@ private slots:
         QFETCH(int, stored);
         QTemporaryDir home;
         Editor editor(home);
-        editor.window->projectSettings->languageNames = { "L0", "L1" };
+        editor.window->session().settings()->languageNames = { "L0", "L1" };
         HisAlarmItem item;
         for (int l = 0; l < stored; ++l) {
             AlarmColumnTexts c = AlarmLists::defaultColumn(true, 24);
