@@ -3,6 +3,7 @@
 // dialogs, edited, saved, reopened and compiled; the general page's
 // languages and font sizes.
 #include "app/mainwindow.h"
+#include "base/helptopic.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
 #include "commands_fixture.h"
@@ -189,6 +190,23 @@ private slots:
         // One picture per language for the lists, the bar's one picture.
         QVERIFY(qFromLittleEndian<quint32>(a.constData() + 16) > 0);
         QVERIFY(qFromLittleEndian<quint32>(b.constData() + 16) > 0);
+    }
+
+    // Help opens each kind's own topic.
+    void helpTopics()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        QList<int> topics;
+        HelpTopic::setOpener([&topics](int topic) { topics << topic; });
+        AlarmListDlg list(nullptr, 1);
+        list.help->click();
+        AlarmListDlg history(nullptr, 2);
+        history.help->click();
+        AlarmbarDlg bar;
+        bar.help->click();
+        HelpTopic::setOpener({});
+        QCOMPARE(topics, (QList<int> { 18, 20, 19 }));
     }
 
     // A new control's headings: the shown language takes the interface
