@@ -6,7 +6,6 @@
 #include "base/uilanguage.h"
 #include "commands_fixture.h"
 #include "controls/historydata/historydataitem.h"
-#include "document/projectsession.h"
 #include "controls/historydata/historytable.h"
 #include "editor/zuddrawscene.h"
 #include "items/controlkind.h"
