@@ -5,8 +5,10 @@
 #include "compiler/compilecontext.h"
 
 #include <QVector>
+#include <functional>
 
 class QTemporaryDir;
+class SystemParameters;
 class ZudDrawScene;
 
 namespace PanelRun {
@@ -23,7 +25,9 @@ ZudDrawScene* mainScene();
 
 // Compiles the scenes (the first is the start screen) into dir with that
 // many languages and starts the panel on them; the scenes are deleted. A
-// failed compile warns with its messages.
-bool compileAndStart(const QTemporaryDir& dir, QVector<ZudDrawScene*> scenes, int languages);
+// failed compile warns with its messages. `system` adds to the project's
+// system parameters (a data log, say).
+bool compileAndStart(const QTemporaryDir& dir, QVector<ZudDrawScene*> scenes, int languages,
+    const std::function<void(SystemParameters&)>& system = {});
 
 } // namespace PanelRun
