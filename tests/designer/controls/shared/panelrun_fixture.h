@@ -25,9 +25,9 @@ ZudDrawScene* mainScene();
 
 // Compiles the scenes (the first is the start screen) into dir with that
 // many languages and starts the panel on them; the scenes are deleted. A
-// failed compile warns with its messages. `system` adds to the project's
-// system parameters (a data log, say).
+// failed compile warns with its messages.
+// `setUp` may add to the system parameters (a data log...) before the compile.
 bool compileAndStart(const QTemporaryDir& dir, QVector<ZudDrawScene*> scenes, int languages,
-    const std::function<void(SystemParameters&)>& system = {});
+    const std::function<void(SystemParameters&)>& setUp = {});
 
 } // namespace PanelRun
