@@ -34,7 +34,7 @@ void addDataLog(MainWindow* w)
         item.sAddrName = QString::fromLatin1(n);
         log.items.append(item);
     }
-    w->systemParameters->dataLogs = { log };
+    w->session().systemParameters()->dataLogs = { log };
 }
 
 void enter(QLineEdit* edit, const QString& text)

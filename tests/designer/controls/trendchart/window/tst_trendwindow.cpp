@@ -5,7 +5,11 @@
 #include "base/prompter.h"
 #include "commands_fixture.h"
 #include "controls/trendchart/qtrendattr.h"
+#include "controls/histrend/qhistrenddlg.h"
 #include "controls/trendchart/qtrenddlg.h"
+#include "controls/trendrecords/histrendaxispage.h"
+#include "controls/trendrecords/histrendgenpage.h"
+#include "project/systemparameters.h"
 #include "controls/trendrecords/trendaxispage.h"
 #include "controls/trendrecords/trendchecks.h"
 #include "controls/trendrecords/trendgenpage.h"
@@ -17,6 +21,7 @@
 #include "base/uilanguage.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QGraphicsView>
@@ -39,6 +44,30 @@ void enter(QLineEdit* edit, const QString& text)
     emit edit->editingFinished();
 }
 
+// The texts a person reads on a page or dialog that are not English.
+QStringList chineseTexts(QWidget* w)
+{
+    QStringList found;
+    const auto check = [&found](QObject* o, const QString& text) {
+        for (const QChar c : text)
+            if (c.unicode() >= 0x3000) {
+                found << o->objectName() + QStringLiteral(": ") + text;
+                return;
+            }
+    };
+    check(w, w->windowTitle());
+    for (QLabel* l : w->findChildren<QLabel*>())
+        check(l, l->text());
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+        check(b, b->text());
+    for (QGroupBox* g : w->findChildren<QGroupBox*>())
+        check(g, g->title());
+    for (QComboBox* c : w->findChildren<QComboBox*>())
+        for (int i = 0; i < c->count(); ++i)
+            check(c, c->itemText(i));
+    return found;
+}
+
 qint32 i32(const QByteArray& r, int at)
 {
     return qFromLittleEndian<qint32>(r.constData() + at);
@@ -57,6 +86,7 @@ private slots:
     void valueTexts_data();
     void valueTexts();
     void messages();
+    void englishTexts();
     void channelChecks_data();
     void channelChecks();
     void axisChecks_data();
@@ -227,6 +257,41 @@ void TestTrendWindow::messages()
     bEnglishUi = 0;
     QCOMPARE(TrendChecks::valueMessage(1, -1), QStringLiteral("显示界面X或Y 最大值是无效值!"));
     bEnglishUi = before;
+}
+
+// In the English interface the dialogs' own pages and frames show no
+// Chinese text (the permission page is checked with its own dialogs).
+void TestTrendWindow::englishTexts()
+{
+    QTemporaryDir home;
+    Editor editor(home);
+    const quint8 before = bEnglishUi;
+    bEnglishUi = 1;
+    DataLogRecord log;
+    log.sHisdatalogName = QStringLiteral("Log");
+    log.items.append(DataLogItem());
+    editor.window->session().systemParameters()->dataLogs = { log };
+    QStringList found;
+    {
+        QTrend trend(nullptr, nullptr);
+        XYTrendDlg xy(nullptr, nullptr);
+        QHisTrendDisplayDlg history(nullptr, nullptr);
+        for (QWidget* w : { static_cast<QWidget*>(trend.genPage), static_cast<QWidget*>(trend.axisPage),
+                 static_cast<QWidget*>(history.genPage), static_cast<QWidget*>(history.axisPage) })
+            found << chineseTexts(w);
+        for (ControlPreviewDialog* d : { static_cast<ControlPreviewDialog*>(&trend),
+                 static_cast<ControlPreviewDialog*>(&xy), static_cast<ControlPreviewDialog*>(&history) }) {
+            QString tabs = d->windowTitle() + d->accept->text() + d->cancel->text() + d->help->text();
+            for (int i = 0; i < d->tabWidget->count(); ++i)
+                tabs += d->tabWidget->tabText(i);
+            for (const QChar c : tabs)
+                if (c.unicode() >= 0x3000)
+                    found << tabs;
+        }
+        found.removeDuplicates();
+    }
+    bEnglishUi = before;
+    QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
 }
 
 void TestTrendWindow::channelChecks_data()
