@@ -102,7 +102,7 @@ QHisRecordDisplayGenDlg::QHisRecordDisplayGenDlg(QWidget* parent)
     setTabOrder(m_tfontsizecmb, m_rowspin);
 
     lanCombox->addItems(projectLanguageNames());
-    m_tfontcmb->addItem(QStringLiteral("宋体"));
+    m_tfontcmb->addItem(historyDataDefaultFont());
 
     connect(lanCombox, &QComboBox::currentIndexChanged, this,
         &QHisRecordDisplayGenDlg::languageChosen);
@@ -144,7 +144,7 @@ void QHisRecordDisplayGenDlg::setDefaults()
     const QString date = FormTools::text("Date", "日期");
     m_timeedit->setText(time);
     m_dateedit->setText(date);
-    m_tfontcmb->setCurrentIndex(m_tfontcmb->findText(QStringLiteral("宋体")));
+    m_tfontcmb->setCurrentIndex(m_tfontcmb->findText(historyDataDefaultFont()));
     lanCombox->setCurrentIndex(0);
     titles.clear();
     for (int i = 0; i < lanCombox->count(); ++i) {

@@ -19,6 +19,8 @@
 #include "shared/controlwindow_fixture.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QGraphicsView>
 #include <QLineEdit>
@@ -76,6 +78,42 @@ QStringList headerTexts(const QGraphicsItem* d)
     return out;
 }
 
+bool hasChinese(const QString& text)
+{
+    for (const QChar c : text)
+        if ((c.unicode() >= 0x3000 && c.unicode() <= 0x9FFF)
+            || (c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF))
+            return true;
+    return false;
+}
+
+// The texts a person reads on the dialog that are in Chinese.
+QStringList chineseTexts(QWidget& dialog)
+{
+    QStringList found;
+    const auto check = [&found](const QObject* w, const QString& text) {
+        if (hasChinese(text))
+            found << w->objectName() + QStringLiteral(": ") + text;
+    };
+    check(&dialog, dialog.windowTitle());
+    for (QLabel* w : dialog.findChildren<QLabel*>())
+        check(w, w->text());
+    for (QAbstractButton* w : dialog.findChildren<QAbstractButton*>())
+        check(w, w->text());
+    for (QGroupBox* w : dialog.findChildren<QGroupBox*>())
+        check(w, w->title());
+    for (QTabWidget* w : dialog.findChildren<QTabWidget*>())
+        for (int i = 0; i < w->count(); ++i)
+            check(w, w->tabText(i));
+    for (QComboBox* w : dialog.findChildren<QComboBox*>())
+        for (int i = 0; i < w->count(); ++i)
+            check(w, w->itemText(i));
+    for (QTableWidget* w : dialog.findChildren<QTableWidget*>())
+        for (int c = 0; c < w->columnCount(); ++c)
+            check(w, w->horizontalHeaderItem(c)->text());
+    return found;
+}
+
 } // namespace
 
 class TestHistoryDataWindow : public QObject
@@ -119,6 +157,30 @@ private slots:
         QCOMPARE(r->titleFontSize, qint16(16));
         QCOMPARE(headerTexts(r), QStringList({ "Time", "Date", "item0", "item1", "item2" }));
         QCOMPARE(r->childrenBoundingRect().toRect().size(), QSize(480, 150));
+    }
+
+    // The English interface shows no Chinese text; the Chinese one does.
+    void interfaceLanguage()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        setLog(editor.window.get(), 2);
+        {
+            // The shared permission page is not this dialog's to check.
+            QHistoryDataShow dialog(nullptr, nullptr);
+            QStringList found = chineseTexts(*dialog.generalPage()) + chineseTexts(*dialog.dataPage());
+            found << (hasChinese(dialog.windowTitle()) ? dialog.windowTitle() : QString());
+            for (int i = 0; i < dialog.tabWidget->count(); ++i)
+                found << (hasChinese(dialog.tabWidget->tabText(i)) ? dialog.tabWidget->tabText(i) : QString());
+            found.removeAll(QString());
+            QCOMPARE(found.join(QLatin1Char(10)), QString());
+        }
+        bEnglishUi = 0;
+        QHistoryDataShow dialog(nullptr, nullptr);
+        bEnglishUi = 1;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("历史数据显示器"));
+        QCOMPARE(dialog.tabWidget->tabText(1), QStringLiteral("数据"));
+        QCOMPARE(dialog.generalPage()->m_timeedit->text(), QStringLiteral("时间"));
     }
 
     // The two pages choose one language; titles are typed per language,
