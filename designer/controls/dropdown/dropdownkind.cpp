@@ -14,7 +14,7 @@ ControlKind dropDownKind()
     kind.englishName = "Drop down list";
     kind.chineseName = "下拉框";
     kind.create = [] { return new DropDownListItem; };
-    kind.afterLibraryLoad = AfterLoad::Zero;
+    kind.afterProjectLoad = AfterLoad::Zero;
     kind.propertyDialog = runDropDownDialog;
     kind.compileRecord = [](QGraphicsItem* item, const ControlCompileInput& in) {
         auto* list = dynamic_cast<DropDownListItem*>(item);

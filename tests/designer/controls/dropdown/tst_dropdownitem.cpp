@@ -8,6 +8,7 @@
 #include "items/controlkind.h"
 #include "items/controlrecord.h"
 #include "items/qpixmapitem.h"
+#include "shared/damagedrecords.h"
 
 #include <QBuffer>
 #include <QtEndian>
@@ -116,6 +117,18 @@ private slots:
         DropDownListItem c;
         QVERIFY(!loadInto(c, hostile));
         QCOMPARE(c.attr, DropDownListAttr());
+    }
+
+    // Randomly damaged records: no crash, and a refused one changes nothing.
+    void fuzzedRecords()
+    {
+        std::unique_ptr<DropDownListItem> a(filled());
+        forEachDamagedRecord(saved(*a), 39, [](QDataStream& s) {
+            DropDownListItem item;
+            item.load(s);
+            if (s.status() != QDataStream::Ok)
+                QCOMPARE(item.attr, DropDownListAttr());
+        });
     }
 
     void values_data()

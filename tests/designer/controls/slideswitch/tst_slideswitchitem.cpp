@@ -8,6 +8,7 @@
 #include "items/controlrecord.h"
 #include "items/itemids.h"
 #include "items/qpolygonitem.h"
+#include "shared/damagedrecords.h"
 
 #include <QBuffer>
 #include <QtEndian>
@@ -125,6 +126,17 @@ private slots:
             QVERIFY(!loadInto(b, whole.left(cut)));
             QVERIFY(b.sameSettings(SlideSwitchItem()));
         }
+    }
+
+    void fuzzedRecords()
+    {
+        std::unique_ptr<SlideSwitchItem> a(filled());
+        forEachDamagedRecord(saved(*a), 33, [](QDataStream& s) {
+            SlideSwitchItem item;
+            item.load(s);
+            if (s.status() != QDataStream::Ok)
+                QVERIFY(item.sameSettings(SlideSwitchItem()));
+        });
     }
 
     // The default switch at 200 x 30, and the Parts' other cases.
