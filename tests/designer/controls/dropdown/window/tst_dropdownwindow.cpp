@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 #include "base/prompter.h"
 #include "commands_fixture.h"
+#include "document/projectsession.h"
 #include "controls/dropdown/dropdowndlg.h"
 #include "controls/dropdown/dropdownitem.h"
 #include "editor/zuddrawscene.h"
@@ -175,7 +176,7 @@ private slots:
         QTemporaryDir home;
         Editor editor(home);
         MainWindow* w = editor.window.get();
-        w->scriptRecords << macro("ready", true) << macro("draft", false);
+        w->session().scripts() << macro("ready", true) << macro("draft", false);
         DropDownListItem item;
         item.attr.bUseMacro = true;
         item.attr.sMacroName = QStringLiteral("draft");

@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 #include "base/prompter.h"
 #include "commands_fixture.h"
+#include "document/projectsession.h"
 #include "controls/slideswitch/slideswitchdlg.h"
 #include "controls/slideswitch/slideswitchitem.h"
 #include "editor/zuddrawscene.h"
@@ -188,7 +189,7 @@ private slots:
         ScriptRecord draft;
         draft.name = QStringLiteral("draft");
         draft.setCompiled(false);
-        editor.window->scriptRecords << draft;
+        editor.window->session().scripts() << draft;
         SlideSwitchItem item;
         item.bUseMacro = true;
         item.sMacroName = QStringLiteral("draft");
