@@ -133,4 +133,9 @@ int monitorStateLimit()
     return n >= 2 ? n : 32;
 }
 
+int panelDeviceCode()
+{
+    return projectModel().Device;
+}
+
 } // namespace FormTools

@@ -69,4 +69,6 @@ namespace FormTools {
 // The state limits of the project's panel model; 32 when the model gives none.
 int multiStateLimit();
 int monitorStateLimit();
+// The device code of the project's panel model; 0 when there is none.
+int panelDeviceCode();
 } // namespace FormTools

@@ -136,6 +136,17 @@ DividerRules rulesOf(int kind)
 
 } // namespace
 
+namespace {
+
+// The real registrations the fakes stand in for while they are registered.
+QList<ControlKind>& replacedKinds()
+{
+    static QList<ControlKind> kinds;
+    return kinds;
+}
+
+} // namespace
+
 void FakeTableControl::registerKinds()
 {
     for (int kind : kinds()) {
@@ -146,6 +157,10 @@ void FakeTableControl::registerKinds()
         registration.cornerDrag = kind == ItemIds::KindAnimation;
         if (kind == ItemIds::KindRecipeTable)
             registration.projectNeed = ProjectNeed::OneRecipeTable;
+        if (const ControlKind* real = ControlKinds::find(kind)) {
+            replacedKinds() << *real;
+            ControlKinds::remove(kind);
+        }
         ControlKinds::add(registration);
     }
 }
@@ -154,6 +169,9 @@ void FakeTableControl::unregisterKinds()
 {
     for (int kind : kinds())
         ControlKinds::remove(kind);
+    for (const ControlKind& real : std::as_const(replacedKinds()))
+        ControlKinds::add(real);
+    replacedKinds().clear();
 }
 
 qreal sceneLeft(const QGraphicsItem* item)

@@ -5,6 +5,9 @@
 #include "compiler/compilecontext.h"
 
 #include <QVector>
+#include <functional>
+
+class SystemParameters;
 
 class QTemporaryDir;
 class ZudDrawScene;
@@ -25,5 +28,8 @@ ZudDrawScene* mainScene();
 // many languages and starts the panel on them; the scenes are deleted. A
 // failed compile warns with its messages.
 bool compileAndStart(const QTemporaryDir& dir, QVector<ZudDrawScene*> scenes, int languages);
+// The same with project data (recipes, logs) set by `prepare`.
+bool compileAndStart(const QTemporaryDir& dir, QVector<ZudDrawScene*> scenes, int languages,
+    const std::function<void(SystemParameters&)>& prepare);
 
 } // namespace PanelRun
