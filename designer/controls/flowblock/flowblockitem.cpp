@@ -76,8 +76,8 @@ QVector<ItemAddressEntry> FlowBlockItem::addressList()
 void FlowBlockItem::setState(int state, int)
 {
     const QRectF r = sceneBoundingRect();
-    static const QRegularExpression segmentName(QStringLiteral("^Flow([0-9]*[0-9][0-9]*)$"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression segmentName(
+        QStringLiteral("^Flow([0-9]*[0-9][0-9]*)$"), QRegularExpression::CaseInsensitiveOption);
     QList<QGraphicsItem*> old;
     for (QGraphicsItem* child : childItems())
         if (segmentName.match(child->data(ItemIds::NameKey).toString()).hasMatch())
@@ -93,7 +93,8 @@ void FlowBlockItem::setState(int state, int)
     const int n = 3 * qBound(0, int(attr.blockCount), int(kMaxBlocks));
     for (int i = 0; i < n; ++i) {
         const QRectF s = FlowBlock::segmentRect(r, i, n, attr.displayType);
-        QGraphicsItem* seg = FlowBlock::makeSegment(attr, QRectF(QPointF(0, 0), s.size()), i, state);
+        QGraphicsItem* seg
+            = FlowBlock::makeSegment(attr, QRectF(QPointF(0, 0), s.size()), i, state);
         seg->setPos(s.topLeft());
         addToGroup(seg);
     }

@@ -129,8 +129,8 @@ void MoveTrackGeneral::onRangeType(int index)
     const bool byAddress = index != 0;
     maxEdit->setEnabled(!byAddress);
     minEdit->setEnabled(!byAddress);
-    for (QWidget* w : std::initializer_list<QWidget*> { maxAddrEdit, minAddrEdit, maxAddrButton,
-             minAddrButton })
+    for (QWidget* w :
+        std::initializer_list<QWidget*> { maxAddrEdit, minAddrEdit, maxAddrButton, minAddrButton })
         w->setEnabled(byAddress);
 }
 
@@ -199,11 +199,14 @@ bool MoveTrackGeneral::saveTo(MoveTrackAttr& record)
             return false;
         };
         if (!acceptable(maxEdit))
-            return refuse(maxEdit, "The maximum value data format is incorrect.", "最大值数据格式错误。");
+            return refuse(
+                maxEdit, "The maximum value data format is incorrect.", "最大值数据格式错误。");
         if (!acceptable(minEdit))
-            return refuse(minEdit, "The minimum value data format is incorrect.", "最小值数据格式错误。");
+            return refuse(
+                minEdit, "The minimum value data format is incorrect.", "最小值数据格式错误。");
         if (minEdit->text().toInt() > maxEdit->text().toInt()) {
-            warnBox("The maximum value cannot be less than the minimum value.", "最大值不能小于最小值。");
+            warnBox("The maximum value cannot be less than the minimum value.",
+                "最大值不能小于最小值。");
             return false;
         }
     }

@@ -15,7 +15,8 @@ ImagePlan trackPicture(QGraphicsItem* item, const ImagePlanInput&)
     ImagePlan plan;
     auto* track = dynamic_cast<MoveTrackItem*>(item);
     if (track && !track->pictureFound())
-        plan.failure = UiLanguage::pick("Movement trajectory  picture does not exist", "移动轨迹图片不存在");
+        plan.failure
+            = UiLanguage::pick("Movement trajectory  picture does not exist", "移动轨迹图片不存在");
     else
         plan.steps << ImageStep { ImageStep::Render, 0, 0 };
     return plan;

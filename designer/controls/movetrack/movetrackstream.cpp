@@ -23,7 +23,8 @@ void MoveTrackItem::save(QDataStream& s)
     ItemHost* host = ItemHost::current();
     if (host && host->collectPictures() && attr.picture.source == 0
         && !host->collectedPictures().contains(attr.picture.name))
-        host->collectedPictures().insert(attr.picture.name, ItemHost::libraryPicture(attr.picture.name));
+        host->collectedPictures().insert(
+            attr.picture.name, ItemHost::libraryPicture(attr.picture.name));
 }
 
 void MoveTrackItem::load(QDataStream& s)

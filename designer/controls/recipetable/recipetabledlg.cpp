@@ -52,7 +52,8 @@ RecipeTableGenWidget::RecipeTableGenWidget(QWidget* parent)
     alignBox = place<QComboBox>(texts, "comboBox_align", 90, 55, 150, 25);
     label(texts, "label_color", 270, 55, 80, 25, "Data text:", "数据文本色：");
     textColour = place<QPushButton>(texts, "pbtn_textColor", 350, 55, 80, 25);
-    m_titleTextLabel = label(texts, "label_TtextColor", 10, 85, 80, 25, "Title text:", "标题文本色：");
+    m_titleTextLabel
+        = label(texts, "label_TtextColor", 10, 85, 80, 25, "Title text:", "标题文本色：");
     titleTextColour = place<QPushButton>(texts, "pbtn_TtextColor", 90, 85, 80, 25);
     QLabel* rowLabel = label(texts, "label_rowCount", 270, 85, 40, 25, "Rows:", "行数：");
     rowsBox = place<QSpinBox>(texts, "spinBox_rowCount", 310, 85, 50, 25);
@@ -71,7 +72,8 @@ RecipeTableGenWidget::RecipeTableGenWidget(QWidget* parent)
     useGrid->setText(text("Use grid", "使用网格"));
     m_gridLabel = label(look, "label_gridColor", 120, 60, 80, 25, "Grid color:", "网格颜色：");
     gridColour = place<QPushButton>(look, "pbtn_gridColor", 200, 60, 80, 25);
-    QLabel* frameLabel = label(look, "label_frameColor", 290, 60, 80, 25, "Border color:", "边框颜色：");
+    QLabel* frameLabel
+        = label(look, "label_frameColor", 290, 60, 80, 25, "Border color:", "边框颜色：");
     frameColour = place<QPushButton>(look, "pbtn_frameColor", 370, 60, 80, 25);
     useTitle = place<QCheckBox>(look, "ckx_useTitle", 460, 60, 60, 25);
     useTitle->setText(text("Use title", "使用标题"));
@@ -107,8 +109,8 @@ RecipeTableGenWidget::RecipeTableGenWidget(QWidget* parent)
             yBox->setMaximum(most);
         }
     }
-    for (QWidget* w : std::initializer_list<QWidget*> { frameLabel, frameColour, rowLabel, rowsBox,
-             columnLabel, columnsBox, useTitle })
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             frameLabel, frameColour, rowLabel, rowsBox, columnLabel, columnsBox, useTitle })
         w->hide();
 
     connect(editGroup, &QGroupBox::clicked, this, &RecipeTableGenWidget::onEdit);
@@ -154,7 +156,8 @@ void RecipeTableGenWidget::init(const RecipeTableItem* item)
         // A size no longer offered snaps to the nearest one rather than
         // being stored empty on OK.
         if (fontSizeBox->currentIndex() < 0)
-            select(fontSizeBox, QString::number(RecipeTableItem::fitFontSize(record.fontSize.toInt())));
+            select(fontSizeBox,
+                QString::number(RecipeTableItem::fitFontSize(record.fontSize.toInt())));
         customKeyboard->setChecked(record.useCustomKeyboard);
         useKeyboardPos->setChecked(record.useKeyboardPos);
         onEdit(record.allowEdit);

@@ -56,7 +56,8 @@ RecipeTableLayout RecipeTableLayout::of(
     bool ok = false;
     const uint parsed = fontSize.toUInt(&ok, 10);
     const int fs = ok ? int(qMin(parsed, 100000u)) : 0;
-    l.titles << UiLanguage::pick(english, "Num", "序号") << recipe.sRecipeName << recipe.elementNames;
+    l.titles << UiLanguage::pick(english, "Num", "序号") << recipe.sRecipeName
+             << recipe.elementNames;
     const int cw = (fs + 2) / 2;
     l.charWidth = cw;
     l.numberWidth = textWidth(l.titles.at(0), cw);
@@ -123,8 +124,8 @@ void RecipeTableItem::buildShape(const QRectF& r, const SystemParameters* sys)
     addChild(this, frameRect(r, attr.backColour, grid));
     if (l.dataColumns < 1 || l.rows <= 1) {
         const QString message = l.dataColumns < 1
-            ? UiLanguage::pick(english, "Insufficient control width to display data",
-                "控件宽度不足，无法显示数据")
+            ? UiLanguage::pick(
+                english, "Insufficient control width to display data", "控件宽度不足，无法显示数据")
             : UiLanguage::pick(english, "Insufficient control height to display data",
                 "控件高度不足，无法显示数据");
         addChild(this, new QSimpleTextItem(r, message, nullptr));
@@ -145,7 +146,8 @@ void RecipeTableItem::buildShape(const QRectF& r, const SystemParameters* sys)
     const int titles = qMin(l.dataColumns + 2, int(l.titles.size()));
     for (int i = 0; i < titles; ++i) {
         const int w = i == 0 ? l.numberWidth : i == 1 ? l.nameWidth : l.dataWidth;
-        auto* title = new QSimpleTextItem(QRectF(cellX, y, w, l.rowHeight), l.titles.at(i), nullptr);
+        auto* title
+            = new QSimpleTextItem(QRectF(cellX, y, w, l.rowHeight), l.titles.at(i), nullptr);
         title->setFontColor(attr.titleTextColour);
         addChild(this, title);
         cellX += w;

@@ -52,8 +52,8 @@ struct RecipeTableLayout
     int rowHeight = 0;
     QStringList titles;
 
-    static RecipeTableLayout of(const RecipeRecord& recipe, const QString& fontSize, QSizeF size,
-        bool english);
+    static RecipeTableLayout of(
+        const RecipeRecord& recipe, const QString& fontSize, QSizeF size, bool english);
 };
 
 // The recipe table (kind 30): the project's first recipe as a table of

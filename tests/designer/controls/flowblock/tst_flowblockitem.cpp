@@ -1,6 +1,7 @@
 // The flow block: the phase rule and the segments it rebuilds, its project
 // record with the reserved members, its compiled record against the
 // documented bytes, its addresses and copy, and a reader fed damaged records.
+#include "../shared/recordstream.h"
 #include "base/projectstream.h"
 #include "base/uilanguage.h"
 #include "controls/flowblock/flowblockitem.h"
@@ -8,13 +9,18 @@
 #include "items/controlrecord.h"
 #include "items/qrectitem.h"
 
-#include <QBuffer>
-#include <QRandomGenerator>
 #include <QtEndian>
 #include <QtTest>
 #include <memory>
 
 namespace {
+
+using RecordStream::saved;
+
+std::unique_ptr<FlowBlockItem> loaded(const QByteArray& bytes, bool* ok)
+{
+    return RecordStream::loaded<FlowBlockItem>(bytes, ok);
+}
 
 const QColor kPipe(0, 0, 255);
 const QColor kBlock(255, 0, 0);
@@ -48,27 +54,6 @@ QMap<int, QRectItem*> segments(FlowBlockItem& item)
             out.insert(name.mid(4).toInt(), dynamic_cast<QRectItem*>(child));
     }
     return out;
-}
-
-QByteArray saved(FlowBlockItem& item)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream s(&buffer);
-    ProjectStream::prepare(s);
-    item.save(s);
-    return bytes;
-}
-
-std::unique_ptr<FlowBlockItem> loaded(const QByteArray& bytes, bool* ok)
-{
-    auto item = std::make_unique<FlowBlockItem>();
-    QDataStream s(bytes);
-    ProjectStream::prepare(s);
-    item->load(s);
-    *ok = s.status() == QDataStream::Ok;
-    return item;
 }
 
 } // namespace
@@ -195,7 +180,8 @@ private slots:
             access = acc;
             return a.sText == QLatin1String("LB5") ? QByteArray(36, char(5)) : QByteArray(36, '\0');
         };
-        const QByteArray r = ControlKinds::find(ItemIds::KindFlowBlock)->compileRecord(item.get(), in);
+        const QByteArray r
+            = ControlKinds::find(ItemIds::KindFlowBlock)->compileRecord(item.get(), in);
         QCOMPARE(r.size(), 640);
         QCOMPARE(quint8(r.at(0)), quint8(21));
         QCOMPARE(qFromLittleEndian<qint16>(r.constData() + 256), qint16(2));
@@ -233,18 +219,11 @@ private slots:
         auto item = flow(3, 1);
         item->setState(0, 0);
         const QByteArray bytes = saved(*item);
-        QRandomGenerator rng(21);
-        for (int round = 0; round < 300; ++round) {
-            QByteArray bad = bytes;
-            if (round % 3 == 0)
-                bad.truncate(int(rng.bounded(bytes.size())));
-            else
-                for (int k = 0; k < 4; ++k)
-                    bad[int(rng.bounded(bad.size()))] = char(rng.bounded(256));
+        RecordStream::damaged(bytes, 21, [](const QByteArray& bad) {
             bool ok = false;
             auto back = loaded(bad, &ok);
             QVERIFY(back->attr.blockCount >= 0 && back->attr.blockCount <= 30);
-        }
+        });
     }
 };
 

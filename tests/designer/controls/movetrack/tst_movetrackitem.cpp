@@ -1,6 +1,7 @@
 // The move track: its project record now and in path-naming versions, its
 // compiled record against the documented bytes, its addresses, its copy,
 // its picture child, and a reader fed damaged records.
+#include "../shared/recordstream.h"
 #include "base/apppaths.h"
 #include "base/projectstream.h"
 #include "base/uilanguage.h"
@@ -10,16 +11,21 @@
 #include "items/qrectitem.h"
 #include "shared/libraryhost_fixture.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QGraphicsSvgItem>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 #include <memory>
 
 namespace {
+
+using RecordStream::saved;
+
+std::unique_ptr<MoveTrackItem> loaded(const QByteArray& bytes, bool* ok)
+{
+    return RecordStream::loaded<MoveTrackItem>(bytes, ok);
+}
 
 AddrInfo word(const char* text)
 {
@@ -40,27 +46,6 @@ std::unique_ptr<MoveTrackItem> track()
     item->attr.picture.spare1 = 7;
     item->attr.picture.spare2 = -3;
     item->attr.picture.spareColor = QColor(1, 2, 3);
-    return item;
-}
-
-QByteArray saved(MoveTrackItem& item)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream s(&buffer);
-    ProjectStream::prepare(s);
-    item.save(s);
-    return bytes;
-}
-
-std::unique_ptr<MoveTrackItem> loaded(const QByteArray& bytes, bool* ok)
-{
-    auto item = std::make_unique<MoveTrackItem>();
-    QDataStream s(bytes);
-    ProjectStream::prepare(s);
-    item->load(s);
-    *ok = s.status() == QDataStream::Ok;
     return item;
 }
 
@@ -163,8 +148,10 @@ private slots:
         QTest::addColumn<QString>("maxText");
         QTest::addColumn<int>("min");
         QTest::addColumn<int>("max");
-        QTest::newRow("constants") << 0 << "-5" << "100" << -5 << 100;
-        QTest::newRow("addresses") << 1 << "LW10" << "LW20" << 0 << 0;
+        QTest::newRow("constants") << 0 << "-5"
+                                   << "100" << -5 << 100;
+        QTest::newRow("addresses") << 1 << "LW10"
+                                   << "LW20" << 0 << 0;
     }
     void compiledRecord()
     {
@@ -183,7 +170,8 @@ private slots:
             compiled << a.sText;
             return QByteArray(36, char(compiled.size()));
         };
-        const QByteArray r = ControlKinds::find(ItemIds::KindMoveTrack)->compileRecord(item.get(), in);
+        const QByteArray r
+            = ControlKinds::find(ItemIds::KindMoveTrack)->compileRecord(item.get(), in);
         QCOMPARE(r.size(), 640);
         QCOMPARE(quint8(r.at(0)), quint8(50));
         // Write, maximum, minimum: the order the read list is built in.
@@ -258,17 +246,10 @@ private slots:
     {
         auto item = track();
         const QByteArray bytes = saved(*item);
-        QRandomGenerator rng(50);
-        for (int round = 0; round < 300; ++round) {
-            QByteArray bad = bytes;
-            if (round % 3 == 0)
-                bad.truncate(int(rng.bounded(bytes.size())));
-            else
-                for (int k = 0; k < 4; ++k)
-                    bad[int(rng.bounded(bad.size()))] = char(rng.bounded(256));
+        RecordStream::damaged(bytes, 50, [](const QByteArray& bad) {
             bool ok = false;
             loaded(bad, &ok); // must neither crash nor hang
-        }
+        });
         bool ok = true;
         loaded(bytes.left(bytes.size() - 3), &ok);
         QVERIFY(!ok);

@@ -2,6 +2,7 @@
 // compiled record against the documented bytes, the built-in stand-in for a
 // picture that cannot be drawn, its copy and addresses, and a reader fed
 // damaged records.
+#include "../shared/recordstream.h"
 #include "base/projectstream.h"
 #include "base/uilanguage.h"
 #include "controls/qrcode/qrcodeitem.h"
@@ -9,13 +10,18 @@
 #include "items/controlrecord.h"
 #include "shared/libraryhost_fixture.h"
 
-#include <QBuffer>
-#include <QRandomGenerator>
 #include <QtEndian>
 #include <QtTest>
 #include <memory>
 
 namespace {
+
+using RecordStream::saved;
+
+std::unique_ptr<QRcodeItem> loaded(const QByteArray& bytes, bool* ok)
+{
+    return RecordStream::loaded<QRcodeItem>(bytes, ok);
+}
 
 AddrInfo word(const char* text)
 {
@@ -37,27 +43,6 @@ std::unique_ptr<QRcodeItem> code()
     a.encoding = 1;
     a.picture.spare1 = 9;
     item->setAttributes(a);
-    return item;
-}
-
-QByteArray saved(QRcodeItem& item)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream s(&buffer);
-    ProjectStream::prepare(s);
-    item.save(s);
-    return bytes;
-}
-
-std::unique_ptr<QRcodeItem> loaded(const QByteArray& bytes, bool* ok)
-{
-    auto item = std::make_unique<QRcodeItem>();
-    QDataStream s(bytes);
-    ProjectStream::prepare(s);
-    item->load(s);
-    *ok = s.status() == QDataStream::Ok;
     return item;
 }
 
@@ -220,18 +205,11 @@ private slots:
     {
         auto item = code();
         const QByteArray bytes = saved(*item);
-        QRandomGenerator rng(52);
-        for (int round = 0; round < 300; ++round) {
-            QByteArray bad = bytes;
-            if (round % 3 == 0)
-                bad.truncate(int(rng.bounded(bytes.size())));
-            else
-                for (int k = 0; k < 4; ++k)
-                    bad[int(rng.bounded(bad.size()))] = char(rng.bounded(256));
+        RecordStream::damaged(bytes, 52, [](const QByteArray& bad) {
             bool ok = false;
             auto back = loaded(bad, &ok);
             QVERIFY(back->charLength >= 0 && back->charLength <= 255);
-        }
+        });
         bool ok = true;
         loaded(bytes.left(bytes.size() - 1), &ok);
         QVERIFY(!ok);

@@ -1,6 +1,7 @@
 // The recipe table: its layout against the documented example, the font
 // sizes it snaps to, its project record with the doubled title flags, its
 // compiled record and keyboard lookup, and a reader fed damaged records.
+#include "../shared/recordstream.h"
 #include "base/projectstream.h"
 #include "base/uilanguage.h"
 #include "controls/recipetable/recipetableitem.h"
@@ -11,14 +12,19 @@
 #include "items/qsimpletextitem.h"
 #include "project/systemparameters.h"
 
-#include <QBuffer>
-#include <QRandomGenerator>
 #include <QtEndian>
 #include <QtTest>
 #include <algorithm>
 #include <memory>
 
 namespace {
+
+using RecordStream::saved;
+
+std::unique_ptr<RecipeTableItem> loaded(const QByteArray& bytes, bool* ok)
+{
+    return RecordStream::loaded<RecipeTableItem>(bytes, ok);
+}
 
 // A recipe whose name, one set name and four element names are two bytes each.
 SystemParameters oneRecipe()
@@ -32,27 +38,6 @@ SystemParameters oneRecipe()
     r.elementNames = { "E1", "E2", "E3", "E4" };
     sys.recipes << r;
     return sys;
-}
-
-QByteArray saved(RecipeTableItem& item)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream s(&buffer);
-    ProjectStream::prepare(s);
-    item.save(s);
-    return bytes;
-}
-
-std::unique_ptr<RecipeTableItem> loaded(const QByteArray& bytes, bool* ok)
-{
-    auto item = std::make_unique<RecipeTableItem>();
-    QDataStream s(bytes);
-    ProjectStream::prepare(s);
-    item->load(s);
-    *ok = s.status() == QDataStream::Ok;
-    return item;
 }
 
 } // namespace
@@ -76,8 +61,8 @@ private slots:
         QCOMPARE(l.rows, 2);
         QCOMPARE(l.rowHeight, 84);
         // The Chinese title counts its GB2312 bytes.
-        QCOMPARE(RecipeTableLayout::of(sys.recipes.first(), "16", { 600, 200 }, false).numberWidth,
-            46);
+        QCOMPARE(
+            RecipeTableLayout::of(sys.recipes.first(), "16", { 600, 200 }, false).numberWidth, 46);
 
         RecipeTableItem item;
         item.attr.gridColour = Qt::black;
@@ -227,17 +212,10 @@ private slots:
         item.attr.recipe = QStringLiteral("R1");
         item.attr.backColour = Qt::white;
         const QByteArray bytes = saved(item);
-        QRandomGenerator rng(30);
-        for (int round = 0; round < 300; ++round) {
-            QByteArray bad = bytes;
-            if (round % 3 == 0)
-                bad.truncate(int(rng.bounded(bytes.size())));
-            else
-                for (int k = 0; k < 4; ++k)
-                    bad[int(rng.bounded(bad.size()))] = char(rng.bounded(256));
+        RecordStream::damaged(bytes, 30, [](const QByteArray& bad) {
             bool ok = false;
             loaded(bad, &ok);
-        }
+        });
         bool ok = true;
         loaded(bytes.left(bytes.size() - 1), &ok);
         QVERIFY(!ok);
