@@ -138,4 +138,9 @@ int panelDeviceCode()
     return projectModel().Device;
 }
 
+int gifFrameLimit()
+{
+    return qMax(0, projectModel().gifFrames);
+}
+
 } // namespace FormTools

@@ -71,4 +71,7 @@ int multiStateLimit();
 int monitorStateLimit();
 // The device code of the project's panel model; 0 when there is none.
 int panelDeviceCode();
+// The most frames of an animation the project's panel model shows; 0 when
+// there is no project (no limit).
+int gifFrameLimit();
 } // namespace FormTools

@@ -7,6 +7,8 @@
 #include "items/qrectitem.h"
 #include "items/qsimpletextitem.h"
 
+#include <QMap>
+
 FakeTableControl::FakeTableControl(int kind)
     : m_kind(kind)
 {
@@ -138,10 +140,10 @@ DividerRules rulesOf(int kind)
 
 namespace {
 
-// The real registrations the fakes stand in for while they are registered.
-QList<ControlKind>& replacedKinds()
+// The real registrations the fakes stand in for, given back afterwards.
+QMap<int, ControlKind>& realKinds()
 {
-    static QList<ControlKind> kinds;
+    static QMap<int, ControlKind> kinds;
     return kinds;
 }
 
@@ -150,6 +152,10 @@ QList<ControlKind>& replacedKinds()
 void FakeTableControl::registerKinds()
 {
     for (int kind : kinds()) {
+        if (const ControlKind* real = ControlKinds::find(kind)) {
+            realKinds().insert(kind, *real);
+            ControlKinds::remove(kind);
+        }
         ControlKind registration;
         registration.code = kind;
         registration.create = [kind] { return new FakeTableControl(kind); };
@@ -157,21 +163,17 @@ void FakeTableControl::registerKinds()
         registration.cornerDrag = kind == ItemIds::KindAnimation;
         if (kind == ItemIds::KindRecipeTable)
             registration.projectNeed = ProjectNeed::OneRecipeTable;
-        if (const ControlKind* real = ControlKinds::find(kind)) {
-            replacedKinds() << *real;
-            ControlKinds::remove(kind);
-        }
         ControlKinds::add(registration);
     }
 }
 
 void FakeTableControl::unregisterKinds()
 {
-    for (int kind : kinds())
+    for (int kind : kinds()) {
         ControlKinds::remove(kind);
-    for (const ControlKind& real : std::as_const(replacedKinds()))
-        ControlKinds::add(real);
-    replacedKinds().clear();
+        if (realKinds().contains(kind))
+            ControlKinds::add(realKinds().take(kind));
+    }
 }
 
 qreal sceneLeft(const QGraphicsItem* item)
