@@ -2,6 +2,7 @@
 #include "controls/qrcode/qrcodeitem.h"
 
 #include "base/projectstream.h"
+#include "items/itemhost.h"
 #include "items/streamguard.h"
 
 namespace {
@@ -19,6 +20,11 @@ void QRcodeItem::save(QDataStream& s)
     writeControlPicture(s, picture);
     if (ProjectStream::formatVersion() > kLastWithoutEncoding)
         s << swapBytes << encoding;
+    // Copies carry the project picture they show along.
+    ItemHost* host = ItemHost::current();
+    if (host && host->collectPictures() && picture.source == 0
+        && !host->collectedPictures().contains(picture.name))
+        host->collectedPictures().insert(picture.name, ItemHost::libraryPicture(picture.name));
 }
 
 void QRcodeItem::load(QDataStream& s)

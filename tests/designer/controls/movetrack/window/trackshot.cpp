@@ -30,7 +30,7 @@ int main(int argc, char** argv)
     recipe.nRecipeTotalNum = 3;
     recipe.recipeNames = { "Soft", "Hard", "Dry" };
     recipe.elementNames = { "Water", "Salt", "Sugar", "Heat" };
-    w->systemParameters->recipes << recipe;
+    w->session().systemParameters()->recipes << recipe;
 
     {
         qFlowBlock dialog(nullptr, w);
@@ -78,7 +78,7 @@ int main(int argc, char** argv)
     table->attr.titleBackColour = QColor(0xFF, 0x66, 0x66);
     table->attr.titleTextColour = Qt::blue;
     table->attr.gridColour = Qt::black;
-    table->buildShape(QRectF(40, 180, 600, 220), w->systemParameters);
+    table->buildShape(QRectF(40, 180, 600, 220), w->session().systemParameters());
     scene->addSceneItem(table, 4);
     QGraphicsView view(scene);
     view.resize(820, 500);

@@ -41,7 +41,7 @@ private slots:
         recipe.sRecipeName = QStringLiteral("Mix");
         recipe.recipeNames = { "A" };
         recipe.elementNames = { "E1", "E2", "E3", "E4" };
-        w->systemParameters->recipes << recipe;
+        w->session().systemParameters()->recipes << recipe;
         QStringList told;
         int recipeDialogs = 0;
         QList<int> seen; // encodings, longest text; pattern, segments before and after
