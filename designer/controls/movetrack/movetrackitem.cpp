@@ -70,10 +70,13 @@ void MoveTrackItem::setState(int, int)
 
 bool MoveTrackItem::pictureFound() const
 {
-    ControlPictures::Made made;
-    std::unique_ptr<QGraphicsItem> child(
-        ControlPictures::make(attr.picture, QSizeF(10, 10), 255, Qt::black, &made));
-    return made == ControlPictures::Made::Ok;
+    // Looked up, not drawn: the compile asks this of every move track.
+    const ControlPicture& p = attr.picture;
+    if (p.source == 0 || p.source == 2)
+        return !PictureChild::libraryPicture(p.name).sType.isEmpty();
+    if (p.source == 1)
+        return !ControlPictures::galleryFile(p.name).isEmpty();
+    return true;
 }
 
 void MoveTrackItem::SetPicture(const QString& name, int source, int alpha, const QColor& colour)

@@ -1,6 +1,6 @@
 // Not a test: times the compile and the interface language switch of a
-// project of 200 screens with 20 move tracks, QR codes and flow blocks each.
-// Run by hand; prints the figures.
+// project of 200 screens with 20 (or argv[1]) move tracks, QR codes and flow
+// blocks each. Run by hand; prints the figures.
 #include "app/mainwindow.h"
 #include "base/prompter.h"
 #include "commands_fixture.h"
@@ -15,10 +15,12 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    const int perScreen = argc > 1 ? qMax(1, atoi(argv[1])) : 20;
     QTemporaryDir home;
     CommandsFixture::Editor editor(home);
     MainWindow* w = editor.window.get();
@@ -28,7 +30,7 @@ int main(int argc, char** argv)
     Prompter::reset();
     int made = 0;
     for (ZudDrawScene* scene : std::as_const(w->session().scenes())) {
-        for (int k = 0; k < 20; ++k, ++made) {
+        for (int k = 0; k < perScreen; ++k, ++made) {
             QItemGroup* control = nullptr;
             if (k % 3 == 0) {
                 auto* track = new MoveTrackItem;
