@@ -37,11 +37,14 @@ ZudDrawScene* mainScene()
     return scene;
 }
 
-bool compileAndStart(const QTemporaryDir& dir, QVector<ZudDrawScene*> scenes, int languages)
+bool compileAndStart(const QTemporaryDir& dir, QVector<ZudDrawScene*> scenes, int languages,
+    const std::function<void(SystemParameters&)>& setUp)
 {
     SystemParameters sys;
     sys.sFirstScene = scenes.isEmpty() ? QString() : scenes.first()->m_name;
     sys.sUserPWD = { "1", "2", "3", "4", "5", "6", "7", "8" };
+    if (setUp)
+        setUp(sys);
     ProjectSettings settings;
     settings.vLinkPorts.clear();
     settings.nLanguageCount = qint16(languages);

@@ -5,8 +5,10 @@
 #include "compiler/compilecontext.h"
 
 #include <QVector>
+#include <functional>
 
 class QTemporaryDir;
+class SystemParameters;
 class ZudDrawScene;
 
 namespace PanelRun {
@@ -24,6 +26,8 @@ ZudDrawScene* mainScene();
 // Compiles the scenes (the first is the start screen) into dir with that
 // many languages and starts the panel on them; the scenes are deleted. A
 // failed compile warns with its messages.
-bool compileAndStart(const QTemporaryDir& dir, QVector<ZudDrawScene*> scenes, int languages);
+// `setUp` may add to the system parameters (a data log...) before the compile.
+bool compileAndStart(const QTemporaryDir& dir, QVector<ZudDrawScene*> scenes, int languages,
+    const std::function<void(SystemParameters&)>& setUp = {});
 
 } // namespace PanelRun

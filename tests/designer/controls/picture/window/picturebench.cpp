@@ -3,6 +3,7 @@
 // language. Run by hand; prints the figures.
 #include "app/mainwindow.h"
 #include "base/apppaths.h"
+#include "base/prompter.h"
 #include "commands_fixture.h"
 #include "controls/picture/imageitem.h"
 #include "editor/zuddrawscene.h"
@@ -57,8 +58,11 @@ int main(int argc, char** argv)
         w->session().pictures().insert(info.sName, info);
         names << info.sName;
     }
+    // The new-screen dialog is confirmed as it opens.
+    Prompter::setDialogHandler([](QDialog&) { return int(QDialog::Accepted); });
     while (w->session().scenes().size() < 200)
         w->OnAddNewScreen();
+    Prompter::reset();
     int made = 0;
     for (ZudDrawScene* scene : std::as_const(w->session().scenes())) {
         for (int k = 0; k < 25; ++k, ++made) {
