@@ -1,5 +1,6 @@
 #include "app/downloadjobbuilder.h"
 
+#include "app/paneltargets.h"
 #include "app/systemfilerefresh.h"
 #include "base/gb2312.h"
 #include "compiler/picturebook.h"
@@ -76,9 +77,11 @@ DownloadJob buildDownloadJob(const DownloadJobSources& in)
         for (auto it = in.models->cbegin(); it != in.models->cend(); ++it)
             job.allModels.insert(it.key(), it.value().Device);
     }
+    PanelModelInfo model;
     if (in.models && in.models->contains(job.modelName)) {
         job.modelKnown = true;
-        job.model = in.models->value(job.modelName);
+        model = in.models->value(job.modelName);
+        job.model = downloadModel(model);
     }
     if (in.sys) {
         job.handshakeFlags = downloadHandshakeFlags(*in.sys);
@@ -107,14 +110,14 @@ DownloadJob buildDownloadJob(const DownloadJobSources& in)
     if (in.settings) {
         // Only drivers that the catalogue lists, and only from inside the driver folder.
         const QDir program(in.programDir);
-        const QString root = QFileInfo(program.filePath(job.model.drivePath)).absoluteFilePath();
-        const QStringList names = plcDriverNames(*in.settings, job.model);
+        const QString root = QFileInfo(program.filePath(model.drivePath)).absoluteFilePath();
+        const QStringList names = plcDriverNames(*in.settings, model);
         int i = 0;
         for (const LinkPort& port : in.settings->vLinkPorts) {
             if (port.vProtocols.isEmpty())
                 continue;
             const ProtocolInfo& p = port.vProtocols.first();
-            const QString suffix = i == 0 ? job.model.com1Suffix : job.model.com2Suffix;
+            const QString suffix = i == 0 ? model.com1Suffix : model.com2Suffix;
             const QString file = p.driver.sDriverName + suffix;
             QString path;
             if (inCatalogue(in.drivers, p.sMaker, p.driver.sDriverName) && plainName(p.sMaker)
@@ -139,7 +142,7 @@ DownloadJob buildDownloadJob(const DownloadJobSources& in)
                 refresh->sceneNumbers.append(s ? s->m_number : QString());
             }
         }
-        refresh->model = job.model;
+        refresh->model = model;
         refresh->modelName = job.modelName;
         refresh->plcDriverCount = int(job.driverNames.size());
         refresh->english = job.english;

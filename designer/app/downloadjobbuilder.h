@@ -1,5 +1,6 @@
 #pragma once
 
+#include "project/panelmodelinfo.h"
 #include "transfer/downloadjob.h"
 
 class ProjectSettings;

@@ -1,6 +1,9 @@
 #include "app/mainwindow.h"
 
+#include "app/buildcontroller.h"
 #include "app/mainwindowhost.h"
+#include "app/mainwindowproject.h"
+#include "app/messagepane.h"
 #include "app/midifylogo.h"
 #include "app/mydockwidget.h"
 #include "app/scenedialogs.h"
@@ -9,13 +12,12 @@
 #include "base/dialogscaler.h"
 #include "base/projectstream.h"
 #include "compiler/compilethrd.h"
+#include "document/projectsession.h"
 #include "editor/multicopy.h"
 #include "editor/zuddrawscene.h"
 #include "plc/addresscontext.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
-#include "transfer/downloadtrd.h"
-#include "transfer/serialdownloadtrd.h"
 #include "ui_mainwindow.h"
 
 #include <pw_minilzo.h>
@@ -51,16 +53,23 @@ MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
 {
     ui = new Ui::MainWindow;
+    m_session = std::make_unique<ProjectSession>();
+    // Whoever changes the project, the Save action follows.
+    connect(m_session.get(), &ProjectSession::modified, this, [this] {
+        if (QAction* save = findChild<QAction*>(QStringLiteral("action_save")))
+            save->setEnabled(true);
+    });
     panelModelInfos = ZUDModelProvide::modelInfos();
     sHomeFolder = QStringLiteral("/home");
-    bCompileOk = 1;
+
+    m_messages = new MessagePane(*m_session, this);
+    BuildController::Catalogues buildCatalogues;
+    buildCatalogues.models = &panelModelInfos;
+    buildCatalogues.drivers = &driverCatalogue;
+    m_build = new BuildController(*m_session, *m_messages, buildCatalogues, this, this);
 
     undoStack = new QUndoStack(this);
     screenTabs = new QTabWidget;
-
-    bNeedCompile = 1;
-    bProjectSaved = 0;
-    simulatorProcess = nullptr;
 
     // The fixed dialogs take what they need from their parent: pMainWindow
     // is not set yet.
@@ -80,16 +89,13 @@ MainWindow::MainWindow(QWidget* parent)
     ui->action_tool->setCheckable(true);
     ui->action_tool->setChecked(false);
 
-    bNoProject = 1;
-    bProjectOpen = 0;
     currentSceneIndex = 0;
     pMainWindow = this;
     m_host = std::make_unique<MainWindowHost>(*this);
     EditorHost::install(m_host.get());
     installControlMacroSource(this);
-    ProjectStream::setProjectVersionSource(&formatVersion);
+    ProjectStream::setProjectVersionSource(m_session->formatVersionSource());
     installAddressContext();
-    projectInfo = nullptr;
 
     createEditActions();
     connectUndoAction();
@@ -107,7 +113,6 @@ MainWindow::MainWindow(QWidget* parent)
     compileLock.removeStaleLockFile();
 
     createDocks();
-    formatVersion = 123;
     zoomPercent = 100;
 
     connectFormActions();
@@ -133,11 +138,7 @@ MainWindow::MainWindow(QWidget* parent)
 
     loadShapeLibrary();
 
-    compileThread = new CompileThrd;
-    usbDownloadThread = new downloadTrd;
-    serialDownloadThread = new SerialDownLoadTrd;
-    connectWorkers();
-    connect(this, &MainWindow::SignalInformation, this, &MainWindow::MessageOut);
+    connectBuild();
 
     applyInterfaceLanguage();
 
@@ -175,14 +176,9 @@ MainWindow::~MainWindow()
         undoStack->disconnect(this);
         undoStack->clear();
     }
-    // Workers read the project and the buffers: stop them before any of it goes.
-    stopWorkers();
-    delete compileThread;
-    compileThread = nullptr;
-    delete usbDownloadThread;
-    usbDownloadThread = nullptr;
-    delete serialDownloadThread;
-    serialDownloadThread = nullptr;
+    // Workers read the project: they stop before any of it goes.
+    delete m_build;
+    m_build = nullptr;
 
     delete spacingMenu;
     spacingMenu = nullptr;
@@ -197,71 +193,47 @@ MainWindow::~MainWindow()
     delete screenCombo;
     screenCombo = nullptr;
 
-    msgTargets.clear();
+    m_messages->targets().clear();
     // A control still waiting for its placing click is held here, not by a scene.
     if (m_pendingItem && !m_pendingItem->scene())
         delete m_pendingItem;
     m_pendingItem = nullptr;
     qDeleteAll(libraryScenes);
     libraryScenes.clear();
-    qDeleteAll(scenes);
-    scenes.clear();
     if (!screenTabs->parent())
         delete screenTabs;
     screenTabs = nullptr;
-
-    delete systemParameters;
-    delete projectSettings;
-    delete projectInfo;
+    if (pMainWindow == this)
+        ProjectStream::setProjectVersionSource(nullptr);
+    m_session.reset();
     delete ui;
     if (pMainWindow == this) {
         pMainWindow = nullptr;
         EditorHost::install(nullptr);
         installControlMacroSource(nullptr);
-        ProjectStream::setProjectVersionSource(nullptr);
     }
 }
 
-void MainWindow::stopWorkers()
+void MainWindow::connectBuild()
 {
-    const QList<QThread*> workers = { compileThread, usbDownloadThread, serialDownloadThread };
-    for (QThread* worker : workers) {
-        if (!worker)
-            continue;
-        worker->requestInterruption();
-        worker->quit();
-    }
-    for (QThread* worker : workers) {
-        if (worker)
-            worker->wait();
-    }
-}
-
-void MainWindow::connectWorkers()
-{
-    connect(compileThread, &CompileThrd::SignalStartDownload, this, &MainWindow::StartDownload);
-    connect(
-        compileThread, &CompileThrd::SignalStartsimulator, this, &MainWindow::StartSimulator_off);
-    connect(
-        compileThread, &CompileThrd::SignalStartOnSimulator, this, &MainWindow::StartSimulator_on);
-    connect(
-        compileThread, &CompileThrd::message, this, &MainWindow::MessageOut, Qt::QueuedConnection);
-    // Never blocking: the compile thread asks for its GUI steps through calls
-    // that it can abandon, so a GUI thread waiting for it cannot deadlock.
-    connect(compileThread, &CompileThrd::SignalCompile, this, &MainWindow::compile,
-        Qt::QueuedConnection);
-    connect(compileThread, &CompileThrd::WriteLogoScreenMap, this, &MainWindow::writeLogoBitmap,
-        Qt::QueuedConnection);
-    connect(compileThread, &CompileThrd::RenderItem, this, &MainWindow::RenderWidget,
-        Qt::QueuedConnection);
-    connect(compileThread, &CompileThrd::ItemChangeAll, this, &MainWindow::RedrawItemChange,
-        Qt::QueuedConnection);
-    connect(compileThread, &CompileThrd::ItemChangePic, this, &MainWindow::RedrawItemPicChange,
-        Qt::QueuedConnection);
-    connect(compileThread, &CompileThrd::moreSingleWidgetLen, this,
-        &MainWindow::moreSingleWidgetLenInfo);
-    connect(usbDownloadThread, &QThread::finished, this, &MainWindow::downFinished);
-    connect(serialDownloadThread, &QThread::finished, this, &MainWindow::downFinished);
+    BuildController::Hooks hooks;
+    hooks.saveProject = [this] {
+        createsavedlg();
+        return !m_session->isModified();
+    };
+    hooks.projectFile = [this] { return ProjectCommands::state(*this).sOpenedFile; };
+    hooks.showScene = [this](int index) {
+        currentSceneIndex = index;
+        if (ZudDrawScene* scene = sceneAt(index))
+            showSceneInView(scene);
+    };
+    hooks.currentScene = [this] { return currentSceneIndex; };
+    m_build->setHooks(hooks);
+    m_build->setFigureFields({ pageMemoryEdit, compressedSizeEdit });
+    connect(m_build, &BuildController::compileEnded, this, [this] {
+        if (undoAction)
+            undoAction->setEnabled(true);
+    });
 }
 
 void MainWindow::setAppDir(const QString& dir)
@@ -270,30 +242,15 @@ void MainWindow::setAppDir(const QString& dir)
     sAppDir.replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
-void MainWindow::showInformation(const QString& text, MSG_TYPE kind)
-{
-    emit SignalInformation(text, kind);
-}
-
-bool MainWindow::allocateCompileBuffers()
-{
-    if (compileBuffers.allocate())
-        return true;
-    showInformation(bEnglishUi ? QStringLiteral("Not enough memory for the compile buffers")
-                               : QStringLiteral("内存不足, 无法分配编译缓冲区"),
-        MSG_ERROR);
-    return false;
-}
-
 ZudDrawScene* MainWindow::sceneAt(int index) const
 {
-    return index >= 0 && index < scenes.size() ? scenes.at(index) : nullptr;
+    return index >= 0 && index < m_session->scenes().size() ? m_session->scenes().at(index) : nullptr;
 }
 
 void MainWindow::connectSceneMessages(ZudDrawScene* scene)
 {
-    connect(
-        scene, &ZudDrawScene::Messageout, this, &MainWindow::MessageOutEx, Qt::UniqueConnection);
+    connect(scene, &ZudDrawScene::Messageout, m_messages, &MessagePane::MessageOutEx,
+        Qt::UniqueConnection);
     connectSceneEdits(scene);
 }
 

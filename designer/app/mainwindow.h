@@ -3,6 +3,7 @@
 #include "app/messagetargets.h"
 #include "base/msgtype.h"
 #include "compiler/compilebuffers.h"
+#include "document/projectsession.h"
 #include "items/itemaddressentry.h"
 #include "items/qitemgroup.h"
 #include "macros/macrovariable.h"
@@ -24,6 +25,8 @@
 #include <memory>
 
 class AddrInfo;
+class BuildController;
+class MessagePane;
 class MainWindowHost;
 class CompileThrd;
 class downloadTrd;
@@ -39,6 +42,7 @@ class ProjectTreeController;
 class SceneListHost;
 struct SceneDialogContext;
 class ProjectInfo;
+class ProjectSession;
 class ZudDrawScene;
 class myGraphicsView;
 class myDockWidget;
@@ -74,10 +78,11 @@ public:
 
     static constexpr int kMaxScenes = 200;
 
-    // ---- project records -------------------------------------------------
-    SystemParameters* systemParameters = nullptr;
-    ProjectSettings* projectSettings = nullptr;
-    QVector<ScriptRecord> scriptRecords;
+    // The open project.
+    ProjectSession& session() const { return *m_session; }
+    MessagePane& messages() const { return *m_messages; }
+    BuildController& build() const { return *m_build; }
+
     QString sAppDir;
     QString sHomeFolder;
 
@@ -91,17 +96,6 @@ public:
     SerialDriverCatalogue driverCatalogue;
     QMap<QString, QStringList> makerNames;
 
-    // ---- project document flags ------------------------------------------
-    quint8 bProjectOpen = 0;
-    quint8 bNoProject = 1;
-    quint8 bProjectSaved = 0;
-    quint8 bNeedCompile = 1;
-    quint8 bCompileOk = 1;
-
-    QProcess* simulatorProcess = nullptr;
-    CompileThrd* compileThread = nullptr;
-    downloadTrd* usbDownloadThread = nullptr;
-    SerialDownLoadTrd* serialDownloadThread = nullptr;
 
     // Fixed project tree nodes (built with the project tree).
     QTreeWidgetItem* startScreenNode = nullptr;
@@ -121,18 +115,12 @@ public:
     SceneNodeTable sceneTreeNodes;
     QList<QTreeWidgetItem*> itemTreeNodes;
 
-    // Large work buffers of the compiler, made on first use.
-    CompileBuffers compileBuffers;
-
-    ProjectInfo* projectInfo = nullptr;
-
     QAction* recentFileActs[4] = {};
 
     Ui::MainWindow* ui = nullptr;
 
     // ---- docks, panes and status bar -------------------------------------
     QTreeWidget* projectTree = nullptr;
-    QTableWidget* messageTable = nullptr;
     myDockWidget* messageDock = nullptr;
     myDockWidget* projectDock = nullptr;
     myDockWidget* toolBoxDock = nullptr;
@@ -140,7 +128,6 @@ public:
     QLabel* stateLabel = nullptr;
     QComboBox* languageCombo = nullptr;
     QLabel* languageLabel = nullptr;
-    QMenu* msgMenu = nullptr;
     QTabWidget* projectTabs = nullptr;
     QWidget* projectPage = nullptr;
     QFrame* projectFrame = nullptr;
@@ -168,11 +155,7 @@ public:
     QLabel* heightLabel = nullptr;
     QLineEdit* hEdit = nullptr;
     QLabel* spacerLabel = nullptr;
-    // Jump targets of the message pane's rows, shared with the finders and use lists.
-    MessageTargets msgTargets;
-
     // ---- scenes ------------------------------------------------------------
-    QVector<ZudDrawScene*> scenes;
     myGraphicsView* mainView = nullptr;
     int currentSceneIndex = 0;
     quint8 bSelectionFieldsIdle = 0;
@@ -185,9 +168,7 @@ public:
     QVector<ZudDrawScene*> libraryScenes;
     QMap<QString, QString> extraFiles;
     QMap<int, QString> keyboardTypeNames;
-    int formatVersion = 123;
     QMap<QString, QString> makerNameLines;
-    QVector<MacroVariable> macroVariableTable;
     QMap<QString, PanelModelInfo> panelModelInfos;
     quint8 bLanguagesReady = 0;
 
@@ -196,18 +177,6 @@ public:
     void installAddressContext();
     void setAppDir(const QString& dir);
     QMap<QString, QString> extraFileMap() const { return extraFiles; }
-    QVector<MacroVariable> macroVariables() const { return macroVariableTable; }
-    // Writes one line into the message pane; safe from any thread.
-    void showInformation(const QString& text, MSG_TYPE kind);
-
-    // Makes the compile buffers ready; reports a failed allocation to the
-    // message pane and returns false. The compile starts only after true.
-    bool allocateCompileBuffers();
-
-    // Stops every worker thread and waits for it. Nothing they read may be
-    // destroyed before this returns.
-    void stopWorkers();
-
     // The scene at an index of `scenes`, or null.
     ZudDrawScene* sceneAt(int index) const;
     // Connects a screen, window or keyboard scene's messages to the pane.
@@ -257,12 +226,6 @@ public:
 
 public slots:
     // ---- message pane ------------------------------------------------------
-    void MessageOut(QString text, MSG_TYPE kind);
-    // Appends a row with a jump target; the pane takes over `target`.
-    void MessageOutEx(QString text, MSG_TYPE kind, MsgOutPut* target);
-    void clearMessage();
-    void show_contextmenu(const QPoint& pos);
-    void MsgOutputListDoubleClicked(int row, int column);
 
     void dockWidgetClose(int nDock);
     void on_action_41_triggered();
@@ -302,20 +265,6 @@ public slots:
     void newProjectData();
     void addRecentFile(const QString& path);
     void updateRecentFileActions();
-
-    // ---- compile, transfer and simulation ----------------------------------
-    void StartDownload();
-    void StartSimulator_off();
-    void StartSimulator_on();
-    void compile(int sceneIndex, int pass);
-    void writeLogoBitmap();
-    void RenderWidget(QItemGroup* item, int sceneIndex, int pictureIndex, bool whole);
-    void moreSingleWidgetLenInfo(int sceneIndex);
-    void downFinished();
-
-    // ---- editing -----------------------------------------------------------
-    void RedrawItemChange(QItemGroup* item, int state, int language);
-    void RedrawItemPicChange(QItemGroup* item, int state, int language);
 
     // ---- project tree ------------------------------------------------------
     void upDatetreeScreenItem();
@@ -363,7 +312,6 @@ public slots:
     void changeItem_w();
     void changeItem_h();
     void MultiCopyDlg();
-    void on_actionCompress_triggered();
     void OnDrawLine();
     void OnDrawFoldLine();
     void onDrawBlightCircle();
@@ -421,15 +369,6 @@ public slots:
     void on_action_macro_find_triggered();
     // Picture library.
     void on_action_ProLib_triggered();
-    // Compile, transfer and simulation.
-    void StartCompileThread();
-    void ExecuteOffLineMonitor();
-    void on_action_online_simulation_triggered();
-    void OnCreatUploadDlg();
-    void USB_DownLoad();
-    void UpGrade();
-    void VersionDlg();
-    void setUsbDriver();
 
 signals:
     void ModifyLogoScreenDlg();
@@ -437,22 +376,12 @@ signals:
     void InitScreenPropertyDlg();
     void InitWindowDlg();
     void InitWindowPropertyDlg();
-    void SignalCompressProgress(int progress);
-    void SignalInformation(QString text, MSG_TYPE kind);
 
     // ---- item framework and dialog toolkit ---------------------------------
 public:
-    // The project picture library, by generated name. The picture library
-    // subsystem owns the real list; items only look pictures up here.
-    QMap<QString, PicLibInfo> projectPictures;
-    // The pictures the project's items use, with their use counts.
-    QMap<QString, PictureResource> pictureUseTable;
-    // Adds one use of a library picture; false for an empty or unknown name.
-    bool addPictureReference(const QString& name);
     // The file of a stored gallery picture in this installation, or an empty
     // text when it names no file inside a gallery folder.
     QString resolveLibraryPicture(const QString& storedPath, int& sourceFlag) const;
-    QString importPictureFile(const QString& storedPath, int& sourceFlag);
     // Address records of the controls of every screen and window.
     QVector<ItemAddressEntry> addressUseList;
     void collectAddressUse();
@@ -475,29 +404,6 @@ public:
     // click; owned here until the placement hands it to the scene.
     QGraphicsItem* m_pendingItem = nullptr;
     bool m_gridShown = false;
-    // Set while a compile runs (besides the compile thread's own state).
-    bool m_compiling = false;
-    // The compile command with its result: false when a check failed, the
-    // save was declined or failed, or a compile runs already.
-    bool startCompile();
-    // The checks before a compile: the start screens, the macro and script
-    // references, then every address; each fault is a red row in the message
-    // pane. False when anything was reported.
-    bool checkProjectAddresses();
-    bool checkScriptReferences();
-    // An error row at `row` whose double-click shows the scene and the item.
-    void addCheckErrorRow(const QString& text, QGraphicsItem* item, int row, int scene);
-    // Stops a running compile and waits for it (closing the window or the project).
-    void cancelCompile();
-    void compileFinished();
-    // The status bar's page memory and compressed size of the current screen.
-    void showCompileFigures();
-    // MD5 of "compile/load.zud" as last built; the download compares it.
-    QByteArray archiveMd5;
-    // Per scene, the end offset of its piece of the screen picture file as
-    // the last piecewise download (library choice 0) sent it.
-    QVector<quint32> screenPictureEnds;
-
     // The scene shown in the editing view, or none.
     ZudDrawScene* currentScene() const;
     // A compile is running: the editing commands stand still.
@@ -605,11 +511,7 @@ public:
     // window's slots and undo commands.
     void connectSceneEdits(ZudDrawScene* scene);
 
-    // Item ids, names, tree nodes and screen references.
-    QList<int> itemIds;
-    int nextItemId();
-    bool registerItemId(int id, bool keepList);
-    QString makeUniqueItemName(const QString& prefix);
+    // Tree nodes and screen references.
     void addItemTreeNode(QGraphicsItem* item);
     void addGroupMembers(QGraphicsItem* group);
     void updateScreenReferences();
@@ -638,11 +540,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    std::unique_ptr<ProjectSession> m_session;
+    MessagePane* m_messages = nullptr;
+    BuildController* m_build = nullptr;
+    // A message row leads to a scene and an item.
+    void jumpToMessageTarget(ZudDrawScene* scene, QGraphicsItem* item);
     // What the editor and the items reach of this window.
     std::unique_ptr<MainWindowHost> m_host;
 
-    void connectWorkers();
     void connectFormActions();
+    void connectBuild();
     void buildToolMenus();
     // Empties and disables the fields that show the selected control.
     void clearSelectionFields();

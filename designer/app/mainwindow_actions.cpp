@@ -5,6 +5,8 @@
 // create command.
 #include "app/mainwindow.h"
 
+#include "app/buildcontroller.h"
+
 #include "ui_mainwindow.h"
 
 namespace {
@@ -13,6 +15,27 @@ struct ActionSlot
 {
     QAction* Ui::MainWindow::*action;
     void (MainWindow::*slot)();
+};
+
+// Rows of a table that wires form actions to one controller's slots.
+template <typename Target> struct TargetSlot
+{
+    QAction* Ui::MainWindow::*action;
+    void (Target::*slot)();
+};
+
+const TargetSlot<BuildController> kBuildSlots[] = {
+    { &Ui::MainWindow::action_compile, &BuildController::StartCompileThread },
+    { &Ui::MainWindow::action_offline_simulation, &BuildController::ExecuteOffLineMonitor },
+    { &Ui::MainWindow::action_online_simulation,
+        &BuildController::on_action_online_simulation_triggered },
+    { &Ui::MainWindow::action_USBdownload, &BuildController::USB_DownLoad },
+    { &Ui::MainWindow::action_upload, &BuildController::OnCreatUploadDlg },
+    { &Ui::MainWindow::action_upgrade, &BuildController::UpGrade },
+    { &Ui::MainWindow::action_upgrade2, &BuildController::UpGrade },
+    { &Ui::MainWindow::action_usbdriver, &BuildController::setUsbDriver },
+    { &Ui::MainWindow::action_version, &BuildController::VersionDlg },
+    { &Ui::MainWindow::actionCompress, &BuildController::on_actionCompress_triggered },
 };
 
 struct ButtonSlot
@@ -46,9 +69,6 @@ const ActionSlot kActionSlots[] = {
     { &Ui::MainWindow::action_polygon, &MainWindow::OnDrawPolygon },
     { &Ui::MainWindow::action_stateon, &MainWindow::SetONState },
     { &Ui::MainWindow::action_state0, &MainWindow::SetOFFState },
-    { &Ui::MainWindow::action_compile, &MainWindow::StartCompileThread },
-    { &Ui::MainWindow::action_offline_simulation, &MainWindow::ExecuteOffLineMonitor },
-    { &Ui::MainWindow::action_USBdownload, &MainWindow::USB_DownLoad },
     { &Ui::MainWindow::action_H, &MainWindow::LoadProjectHelp },
     { &Ui::MainWindow::action_Vorlane, &MainWindow::RunAboutDlg },
     { &Ui::MainWindow::action_chinese, &MainWindow::ChangetoChinese },
@@ -84,14 +104,9 @@ const ActionSlot kActionSlots[] = {
     { &Ui::MainWindow::action_waring, &MainWindow::tree_digitAlarm },
     { &Ui::MainWindow::action_rep, &MainWindow::handleCreateRecipe },
     { &Ui::MainWindow::action_script, &MainWindow::slotOpenMacro },
-    { &Ui::MainWindow::action_upload, &MainWindow::OnCreatUploadDlg },
     { &Ui::MainWindow::action_TextView, &MainWindow::OnTextViewDlg },
     { &Ui::MainWindow::action_conalarm, &MainWindow::handleCondAlarm },
-    { &Ui::MainWindow::action_upgrade, &MainWindow::UpGrade },
-    { &Ui::MainWindow::action_usbdriver, &MainWindow::setUsbDriver },
     { &Ui::MainWindow::action_items_table, &MainWindow::OnFindItemsDlg },
-    { &Ui::MainWindow::action_version, &MainWindow::VersionDlg },
-    { &Ui::MainWindow::action_upgrade2, &MainWindow::UpGrade },
     { &Ui::MainWindow::action_scheduler, &MainWindow::createschedulerdlg },
     { &Ui::MainWindow::action_rollkey, &MainWindow::createRollKeybtndlg },
     { &Ui::MainWindow::action_dynamiccircle, &MainWindow::createdyncricledlg },
@@ -124,6 +139,8 @@ void MainWindow::connectFormActions()
         connect(ui->*row.action, &QAction::triggered, this, row.slot);
     for (const ButtonSlot& row : kButtonSlots)
         connect(ui->*row.button, &QPushButton::clicked, this, row.slot);
+    for (const auto& row : kBuildSlots)
+        connect(ui->*row.action, &QAction::triggered, m_build, row.slot);
     const auto creates = [](const QObject* o) { return o->property(kKindProperty).isValid(); };
     const auto actions = findChildren<QAction*>();
     for (QAction* action : actions) {

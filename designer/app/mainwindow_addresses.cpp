@@ -10,12 +10,12 @@ void MainWindow::installAddressContext()
 {
     AddressContext::setProvider([this] {
         AddressContext context;
-        if (projectSettings) {
-            context.ports = projectSettings->vLinkPorts;
-            const qint32 range = panelModelInfos.value(projectSettings->sPanelModel).addrRange;
+        if (m_session->settings()) {
+            context.ports = m_session->settings()->vLinkPorts;
+            const qint32 range = panelModelInfos.value(m_session->settings()->sPanelModel).addrRange;
             context.addrRange = range > 0 ? quint32(range) : 0;
         }
-        context.lwHex = systemParameters && systemParameters->bLwHex != 0;
+        context.lwHex = m_session->systemParameters() && m_session->systemParameters()->bLwHex != 0;
         return context;
     });
     // Multiple copy advances each copy's addresses through the address folder;

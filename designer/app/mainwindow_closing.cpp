@@ -2,8 +2,10 @@
 // and remember the interface language for the next start.
 #include "app/mainwindow.h"
 
+#include "app/buildcontroller.h"
 #include "app/startup.h"
 #include "base/prompter.h"
+#include "document/projectsession.h"
 #include "ui_mainwindow.h"
 
 #include <QCloseEvent>
@@ -15,7 +17,7 @@ void MainWindow::on_action_quit_triggered()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!bNoProject && !bProjectSaved) {
+    if (session().isOpen() && session().isModified()) {
         PromptRequest request;
         request.icon = QMessageBox::Information;
         request.text = bEnglishUi ? QStringLiteral("Is Save The Current Project ?")
@@ -32,7 +34,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
             createsavedlg();
             // The save reports its own failure; the window and the project
             // stay so that nothing is lost.
-            if (!bProjectSaved) {
+            if (session().isModified()) {
                 event->ignore();
                 return;
             }
@@ -41,7 +43,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
             return;
         }
     }
-    cancelCompile();
+    m_build->cancelCompile();
     event->accept();
     Startup::writeInterfaceLanguage(ui->action_chinese->isChecked());
 }

@@ -2,6 +2,7 @@
 // of the address folder and write the results into the message pane.
 #include "app/mainwindow.h"
 
+#include "app/messagepane.h"
 #include "app/mydockwidget.h"
 #include "base/dialogscaler.h"
 #include "base/prompter.h"
@@ -51,18 +52,18 @@ void MainWindow::OnDisplayAddrUseDlg()
 {
     AddressUseSource source;
     source.collect = [this] {
-        return AddressUseCollector::collect(scenes, systemParameters, bEnglishUi,
-            MacroUse::addressSources(scriptRecords, projectSettings));
+        return AddressUseCollector::collect(m_session->scenes(), m_session->systemParameters(), bEnglishUi,
+            MacroUse::addressSources(m_session->scripts(), m_session->settings()));
     };
     source.sceneNames = [this] {
         QStringList names;
-        for (ZudDrawScene* s : std::as_const(scenes))
+        for (ZudDrawScene* s : std::as_const(m_session->scenes()))
             names.append(s ? s->m_name : QString());
         return names;
     };
     source.keyboardScenes = [this] {
         QVector<bool> keyboards;
-        for (ZudDrawScene* s : std::as_const(scenes))
+        for (ZudDrawScene* s : std::as_const(m_session->scenes()))
             keyboards.append(s && s->m_sceneKind == 2);
         return keyboards;
     };
@@ -94,48 +95,31 @@ void MainWindow::OnFindAddressDlg()
     options.viewLanguage = languageCombo ? languageCombo->currentIndex() : 0;
     const bool en = bEnglishUi;
 
-    msgTargets.clear();
-    messageTable->setRowCount(0);
+    m_messages->startList();
     AddrUseList addresses;
     QVector<TextRecord> texts;
     if (options.type == FindOptions::FindAddress)
         addresses = AddressUseCollector::collect(
-            scenes, systemParameters, en, MacroUse::addressSources(scriptRecords, projectSettings));
+            m_session->scenes(), m_session->systemParameters(), en, MacroUse::addressSources(m_session->scripts(), m_session->settings()));
     else
-        texts = collectTextEntries(scenes, systemParameters, en);
-
-    if (messageDock && messageDock->isHidden()) {
-        messageDock->show();
-        ui->action_information_output->setChecked(true);
-    }
+        texts = collectTextEntries(m_session->scenes(), m_session->systemParameters(), en);
 
     QStringList sceneNames;
-    for (ZudDrawScene* s : std::as_const(scenes))
+    for (ZudDrawScene* s : std::as_const(m_session->scenes()))
         sceneNames.append(s ? s->m_name : QString());
     ReplaceTextsCommand* replaced = nullptr;
     const FindResult result = runFind(options, addresses, texts, sceneNames,
-        projectSettings ? projectSettings->languageNames : QStringList(), en, &replaced);
+        m_session->settings() ? m_session->settings()->languageNames : QStringList(), en, &replaced);
     if (replaced) {
         undoStack->push(replaced);
         setProjectModified();
     }
 
-    const double f = DialogScaler::screenDpiFactor();
-    const int rowHeight = int(std::trunc(20 * f));
-    messageTable->setColumnCount(1);
-    messageTable->setColumnWidth(0, int(std::trunc(2000 * f)));
-    const auto addRow = [&](const QString& text) {
-        const int row = messageTable->rowCount();
-        messageTable->insertRow(row);
-        messageTable->setRowHeight(row, rowHeight);
-        messageTable->setItem(row, 0, new QTableWidgetItem(text));
-        return row;
-    };
-    addRow(result.header);
+    m_messages->appendRow(result.header);
     for (const FindHit& hit : result.hits) {
-        const int row = addRow(hit.line);
+        const int row = m_messages->appendRow(hit.line);
         if (hit.pItem)
-            msgTargets.set(row, sceneAt(hit.nSceneIndex), hit.pItem);
+            m_messages->targets().set(row, sceneAt(hit.nSceneIndex), hit.pItem);
     }
-    messageTable->setCurrentCell(addRow(result.summary), 0);
+    m_messages->selectRow(m_messages->appendRow(result.summary));
 }

@@ -22,7 +22,7 @@ bool MainWindow::fillFontSizeCombo(QComboBox* combo)
         combo->addItem(QStringLiteral("%1").arg(size));
     combo->setEditable(true);
     const bool sevenInch
-        = projectSettings && projectSettings->sPanelSize.contains(QStringLiteral("7.0"));
+        = m_session->settings() && m_session->settings()->sPanelSize.contains(QStringLiteral("7.0"));
     combo->setCurrentIndex(sevenInch ? 10 : 16);
     combo->setValidator(new QIntValidator(5, 256, combo));
     return true;

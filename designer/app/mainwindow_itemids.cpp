@@ -14,72 +14,14 @@
 
 namespace {
 
-constexpr int kNameIndex = ItemIds::kUniqueNameIndex;
-
-// The ids of the drawable top-level items of every scene, and the largest.
-int collectIds(const QVector<ZudDrawScene*>& scenes, QList<int>& ids)
-{
-    ids.clear();
-    int largest = -1;
-    for (ZudDrawScene* scene : scenes) {
-        if (!scene)
-            continue;
-        const auto items = scene->topLevelItems();
-        for (QGraphicsItem* item : items) {
-            const ZudDrawItemBase* base = ZudDrawScene::drawBase(item);
-            if (!base)
-                continue;
-            ids.append(base->m_itemId);
-            largest = qMax(largest, base->m_itemId);
-        }
-    }
-    return largest;
-}
-
 QString itemName(const QGraphicsItem* item)
 {
     const QStringList attrs = item->data(ItemIds::AttributesKey).toStringList();
-    return attrs.size() > kNameIndex ? attrs.at(kNameIndex) : QString();
+    return attrs.size() > ItemIds::kUniqueNameIndex ? attrs.at(ItemIds::kUniqueNameIndex)
+                                                    : QString();
 }
 
 } // namespace
-
-int MainWindow::nextItemId()
-{
-    return collectIds(scenes, itemIds) + 1;
-}
-
-bool MainWindow::registerItemId(int id, bool keepList)
-{
-    if (!keepList)
-        collectIds(scenes, itemIds);
-    if (itemIds.contains(id))
-        return id == -1;
-    itemIds.append(id);
-    return true;
-}
-
-QString MainWindow::makeUniqueItemName(const QString& prefix)
-{
-    QSet<qint64> used;
-    for (ZudDrawScene* scene : std::as_const(scenes)) {
-        if (!scene)
-            continue;
-        const auto items = scene->items();
-        for (QGraphicsItem* item : items) {
-            const QString name = itemName(item);
-            if (!name.startsWith(prefix))
-                continue;
-            bool ok = false;
-            const qint64 number = name.mid(prefix.size()).toLongLong(&ok, 10);
-            used.insert(ok ? number : 0);
-        }
-    }
-    qint64 free = 0;
-    while (used.contains(free))
-        ++free;
-    return prefix + QString::number(free).rightJustified(4, QLatin1Char('0'));
-}
 
 void MainWindow::addItemTreeNode(QGraphicsItem* item)
 {
@@ -167,16 +109,16 @@ void MainWindow::updateScreenReferences()
     if (!ok)
         return;
     const ZudDrawScene* first = nullptr;
-    for (const ZudDrawScene* scene : std::as_const(scenes)) {
+    for (const ZudDrawScene* scene : std::as_const(m_session->scenes())) {
         if (scene && (scene->m_sceneKind == 0 || scene->m_sceneKind == 1)) {
             first = scene;
             break;
         }
     }
-    if (!first && !scenes.isEmpty())
-        first = scenes.first();
+    if (!first && !m_session->scenes().isEmpty())
+        first = m_session->scenes().first();
     // Only references to the removed number move; numbers are not positions.
-    SceneListRules::redirectReferences(scenes, deleted, first ? first->m_name : QString());
+    SceneListRules::redirectReferences(m_session->scenes(), deleted, first ? first->m_name : QString());
 }
 
 void MainWindow::splitHashFields(AddrInfo& record, const QString& text)

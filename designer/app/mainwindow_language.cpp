@@ -40,7 +40,7 @@ void MainWindow::setInterfaceLanguage(bool english)
         switcher.applyChinese();
     setWindowTitle(title);
     // Gallery pictures have a file per interface language.
-    for (ZudDrawScene* scene : std::as_const(scenes)) {
+    for (ZudDrawScene* scene : std::as_const(m_session->scenes())) {
         const auto items = scene ? scene->items() : QList<QGraphicsItem*>();
         for (QGraphicsItem* item : items) {
             if (const ControlKind* kind = ControlKinds::of(item); kind && kind->retranslatePictures)
@@ -53,10 +53,10 @@ void MainWindow::onFrmLanguageChange(int index)
 {
     if (!bLanguagesReady || !bSelectionFieldsIdle || languageCombo->count() < 1)
         return;
-    if (projectSettings)
-        projectSettings->currentLanguage = qint16(qMax(index, 0));
+    if (m_session->settings())
+        m_session->settings()->currentLanguage = qint16(qMax(index, 0));
     const int language = languageCombo->currentIndex();
-    for (ZudDrawScene* scene : std::as_const(scenes)) {
+    for (ZudDrawScene* scene : std::as_const(m_session->scenes())) {
         const auto items = scene->items();
         for (QGraphicsItem* item : items) {
             if (!item->parentItem() && item->type() == QItemGroup::Type)

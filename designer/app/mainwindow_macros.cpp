@@ -1,6 +1,7 @@
 // Macro commands of the main window: they only open the macro editor and
 // the macro list dialogs on the open project.
 #include "app/mainwindow.h"
+#include "app/messagepane.h"
 #include "app/mydockwidget.h"
 #include "app/projecttreecontroller.h"
 #include "app/startup.h"
@@ -26,13 +27,13 @@ namespace {
 MacroBinding macroBinding(MainWindow& w)
 {
     MacroBinding b;
-    b.context.records = &w.scriptRecords;
-    if (w.projectSettings)
-        b.context.model = w.panelModelInfos.value(w.projectSettings->sPanelModel);
-    for (const MacroVariable& v : qAsConst(w.macroVariableTable))
+    b.context.records = &w.session().scripts();
+    if (w.session().settings())
+        b.context.model = w.panelModelInfos.value(w.session().settings()->sPanelModel);
+    for (const MacroVariable& v : qAsConst(w.session().macroVariables()))
         b.context.projectVariableNames << v.name;
-    if (w.projectInfo)
-        b.context.lastFolder = w.projectInfo->sFolder;
+    if (w.session().info())
+        b.context.lastFolder = w.session().info()->sFolder;
     b.setProjectModified = [&w] { w.setProjectModified(); };
     return b;
 }
@@ -46,7 +47,7 @@ void installControlMacroSource(MainWindow* w)
     if (w) {
         macros.compiledNames = [w] { return macroBinding(*w).compiledMacros(); };
         macros.reference = [w](const QString& name, const QString& otherName) {
-            for (const ScriptRecord& r : std::as_const(w->scriptRecords)) {
+            for (const ScriptRecord& r : std::as_const(w->session().scripts())) {
                 if (r.name == name || (!otherName.isEmpty() && r.name == otherName))
                     return r.isCompiled() ? 1 : 0;
             }
@@ -67,56 +68,40 @@ void MainWindow::slotOpenMacro()
 
 void MainWindow::on_action_macro_admin_triggered()
 {
-    if (!projectSettings)
+    if (!m_session->settings())
         return;
     QStringList names;
-    for (const ZudDrawScene* scene : qAsConst(scenes))
+    for (const ZudDrawScene* scene : qAsConst(m_session->scenes()))
         names << scene->m_name;
-    MarcoUseDisplay dialog(MacroUse::collect(scenes, *projectSettings), names, this);
+    MarcoUseDisplay dialog(MacroUse::collect(m_session->scenes(), *m_session->settings()), names, this);
     Prompter::execDialog(dialog);
     setProjectModified();
 }
 
 void MainWindow::on_action_macro_find_triggered()
 {
-    if (!projectSettings)
+    if (!m_session->settings())
         return;
-    auto* dialog = new MarcoFindDlg(scriptRecords, this);
+    auto* dialog = new MarcoFindDlg(m_session->scripts(), this);
     const bool accepted = Prompter::execDialog(*dialog) == QDialog::Accepted;
     const QString name = dialog->m_strMacroName;
     dialog->deleteLater();
     if (!accepted)
         return;
     const bool english = bEnglishUi;
-    const double f = DialogScaler::screenDpiFactor();
-    const int rowHeight = int(std::trunc(20 * f));
-    msgTargets.clear();
-    messageTable->setRowCount(0);
-    messageTable->setColumnCount(1);
-    messageTable->setColumnWidth(0, int(std::trunc(2000 * f)));
-    const auto addRow = [&](const QString& text) {
-        const int row = messageTable->rowCount();
-        messageTable->insertRow(row);
-        messageTable->setRowHeight(row, rowHeight);
-        messageTable->setItem(row, 0, new QTableWidgetItem(text));
-        return row;
-    };
-    addRow(english ? QStringLiteral("Are looking for macro instruction:") + name
+    m_messages->startList();
+    m_messages->appendRow(english ? QStringLiteral("Are looking for macro instruction:") + name
                 + QStringLiteral("( library)...")
-                   : QStringLiteral("正在查找宏指令:") + name + QStringLiteral("(库名)..."));
-    if (messageDock && messageDock->isHidden()) {
-        messageDock->show();
-        ui->action_information_output->setChecked(true);
-    }
-    const QStringList found = MacroUse::find(name, scenes, *projectSettings);
+                                  : QStringLiteral("正在查找宏指令:") + name + QStringLiteral("(库名)..."));
+    const QStringList found = MacroUse::find(name, m_session->scenes(), *m_session->settings());
     for (const QString& text : found)
-        addRow(text);
+        m_messages->appendRow(text);
     const QString summary = !found.isEmpty()
         ? QString::number(found.size())
             + (english ? QStringLiteral(" is finding.") : QStringLiteral(" 个结果被找到."))
         : (english ? QStringLiteral("Could not find the corresponding script")
                    : QStringLiteral("没有找到对应的脚本 !"));
-    messageTable->setCurrentCell(addRow(summary), 0);
+    m_messages->selectRow(m_messages->appendRow(summary));
 }
 
 void MainWindow::on_action_GlobalMacro_triggered()

@@ -4,9 +4,9 @@
 // put down by the next press.
 #include "app/mainwindow.h"
 
+#include "app/buildcontroller.h"
 #include "app/startup.h"
 #include "base/prompter.h"
-#include "compiler/compilethrd.h"
 #include "editor/additemtoscence.h"
 #include "editor/commandsupport.h"
 #include "editor/mygraphicsview.h"
@@ -69,7 +69,7 @@ void placeTopLeftAt(QGraphicsItem* item, const QPointF& point)
 
 bool MainWindow::isCompiling() const
 {
-    return m_compiling || (compileThread && compileThread->isRunning());
+    return m_build->isCompiling();
 }
 
 // ---- creation ------------------------------------------------------------------
@@ -285,7 +285,7 @@ void MainWindow::createimage()
 int MainWindow::recipeTableCount() const
 {
     int n = 0;
-    for (const ZudDrawScene* scene : scenes) {
+    for (const ZudDrawScene* scene : m_session->scenes()) {
         if (scene)
             n += countRecipeTables(scene->topLevelItems());
     }

@@ -3,6 +3,8 @@
 #include "app/mainwindow.h"
 
 #include "app/mainwindowproject.h"
+#include "app/buildcontroller.h"
+#include "app/messagepane.h"
 #include "app/mydockwidget.h"
 #include "app/qfilepassworddlg.h"
 #include "app/qnewprodlgex.h"
@@ -11,6 +13,7 @@
 #include "base/prompter.h"
 #include "base/uilanguage.h"
 #include "compiler/compilethrd.h"
+#include "document/projectsession.h"
 #include "editor/mygraphicsview.h"
 #include "editor/zuddrawscene.h"
 #include "project/projectinfo.h"
@@ -31,7 +34,6 @@
 #include <QTreeWidget>
 #include <QUndoStack>
 
-using ProjectCommands::document;
 using ProjectCommands::state;
 
 namespace {
@@ -66,7 +68,7 @@ void box(MainWindow* w, QMessageBox::Icon icon, const QString& title, const QStr
 
 bool compiling(const MainWindow* w)
 {
-    return w->compileThread && w->compileThread->isRunning();
+    return w->build().isCompiling();
 }
 
 void fillStates(QComboBox* states)
@@ -81,10 +83,10 @@ void fillStates(QComboBox* states)
 
 void fillLanguages(MainWindow* w)
 {
-    if (!w->languageCombo || !w->projectSettings)
+    if (!w->languageCombo || !w->session().settings())
         return;
     w->languageCombo->clear();
-    w->languageCombo->addItems(w->projectSettings->languageNames);
+    w->languageCombo->addItems(w->session().settings()->languageNames);
     w->languageCombo->setEnabled(true);
     w->languageCombo->setCurrentIndex(0);
 }
@@ -114,15 +116,14 @@ void clearResourceFolder()
 void closeLoaded(MainWindow* w)
 {
     w->cancelEditGestures(true);
-    w->bNoProject = 1;
-    w->bProjectOpen = 0;
+    w->session().setOpen(false);
     ProjectCommandState& st = state(*w);
     st.bFromRecent = false;
     st.bDialog = false;
     w->setupToolBars();
     w->reTree_ScreenAndWindow();
     // What the tree did not take with it goes here.
-    document(*w).clearScenes();
+    w->session().document().clearScenes();
     if (w->undoStack)
         w->undoStack->clear();
 }
@@ -136,23 +137,15 @@ QString displayPath(const QString& path)
 
 void MainWindow::newProjectData()
 {
-    if (simulatorProcess) {
-        simulatorProcess->deleteLater();
-        simulatorProcess = nullptr;
-    }
-    document(*this).resetToDefaults();
-    // The library belongs to the project: a new one must not save the
-    // previous project's pictures.
-    projectPictures.clear();
-    pictureUseTable.clear();
+    m_build->retireSimulator();
+    // The session's reset clears the picture library too: a new project must
+    // not save the previous project's pictures.
+    m_session->resetRecords();
     setWindowTitle(QStringLiteral("PanelWeft"));
 }
 
 void MainWindow::setupRecentFileMenu()
 {
-    // The project document exists from here on: the address reader asks it
-    // for the project's protocol models.
-    document(*this);
     QMenu* edit = findChild<QMenu*>(QStringLiteral("menu_E"));
     QAction* cut = findChild<QAction*>(QStringLiteral("action_cut"));
     if (edit) {
@@ -234,28 +227,27 @@ void MainWindow::createprodlg()
     if (screenTabs)
         screenTabs->clear();
     ProjectCommandState& st = state(*this);
-    if (!bProjectOpen) {
+    if (!m_session->isOpen()) {
         newProjectData();
         fillLanguages(this);
         if (screenCombo)
             screenCombo->setEnabled(true);
-        bProjectOpen = 1;
     } else {
-        if (!bProjectSaved) {
+        if (m_session->isModified()) {
             const QMessageBox::StandardButton answer = askSave(this, true);
             if (answer != QMessageBox::Ok && answer != QMessageBox::No)
                 return;
             if (answer == QMessageBox::Ok) {
                 createsavedlg();
                 // A project that could not be saved stays open.
-                if (!bProjectSaved)
+                if (m_session->isModified())
                     return;
                 currentSceneIndex = 0;
             }
         }
         closeLoaded(this);
         st.bOpenedFile = false;
-        clearMessage();
+        m_messages->clearMessage();
         newProjectData();
         fillLanguages(this);
     }
@@ -263,26 +255,25 @@ void MainWindow::createprodlg()
     qNewProDlgEx dialog(this);
     if (Prompter::execDialog(dialog) != QDialog::Accepted) {
         emptySelectors(this);
-        if (projectSettings) {
-            for (LinkPort& port : projectSettings->vLinkPorts)
+        if (m_session->settings()) {
+            for (LinkPort& port : m_session->settings()->vLinkPorts)
                 port.vProtocols.clear();
         }
         // No project came of it: the next New must not offer to save one.
-        bProjectOpen = 0;
-        bNoProject = 1;
-        bProjectSaved = 1;
+        m_session->setOpen(false);
+        m_session->markSaved();
         return;
     }
     fillStates(stateCombo);
     st.sOpenedFile.clear();
     ProtocolInfo protocol = ProjectCommands::firstProtocol(
-        projectInfo->sProtocolName, projectInfo->sMakerText, projectInfo->sDriverName,
+        m_session->info()->sProtocolName, m_session->info()->sMakerText, m_session->info()->sDriverName,
         driverCatalogue);
-    const int port = projectInfo->sPortName == QLatin1String("COM1")
+    const int port = m_session->info()->sPortName == QLatin1String("COM1")
         ? 0
-        : (projectInfo->sPortName == QLatin1String("COM2") ? 1 : -1);
-    if (port >= 0 && port < projectSettings->vLinkPorts.size()) {
-        projectSettings->vLinkPorts[port].vProtocols.append(protocol);
+        : (m_session->info()->sPortName == QLatin1String("COM2") ? 1 : -1);
+    if (port >= 0 && port < m_session->settings()->vLinkPorts.size()) {
+        m_session->settings()->vLinkPorts[port].vProtocols.append(protocol);
         ProjectCommands::applyDriverDefaultsToPort(*this, port);
     }
     // The ports, the start item and the empty record lists show at once, not
@@ -292,12 +283,12 @@ void MainWindow::createprodlg()
         mainView->horizontalScrollBar()->setValue(1);
         mainView->verticalScrollBar()->setValue(1);
     }
-    qDebug() << "bExist !!!" << projectSettings->sResolution;
+    qDebug() << "bExist !!!" << m_session->settings()->sResolution;
     st.bModified = true;
     st.bOpenedFile = false;
     bLanguagesReady = 1;
-    if (!scenes.isEmpty())
-        showSceneInView(scenes.first());
+    if (!m_session->scenes().isEmpty())
+        showSceneInView(m_session->scenes().first());
 }
 
 void MainWindow::createopenprodlg()
@@ -313,11 +304,11 @@ void MainWindow::createopenprodlg(const QString& path)
 {
     ProjectCommandState& st = state(*this);
     st.bOpenComplete = false;
-    if (!bNoProject && !bProjectSaved) {
+    if (m_session->isOpen() && m_session->isModified()) {
         const QMessageBox::StandardButton answer = askSave(this, true);
         if (answer == QMessageBox::Ok) {
             createsavedlg();
-            if (!bProjectSaved)
+            if (m_session->isModified())
                 return;
         } else if (answer != QMessageBox::No) {
             st.bRecentRequest = false;
@@ -403,55 +394,49 @@ void MainWindow::createopenprodlg(const QString& path)
     }
 
     // The file is good: the loaded project gives way to it.
-    if (!bNoProject)
+    if (m_session->isOpen())
         closeLoaded(this);
     if (languageCombo)
         languageCombo->clear();
     clearResourceFolder();
-    clearMessage();
-    if (simulatorProcess) {
-        simulatorProcess->deleteLater();
-        simulatorProcess = nullptr;
-    }
-    ProjectDocument& doc = document(*this);
-    doc.adopt(scratch);
-    const int fileVersion = doc.fileFormatVersion;
+    m_messages->clearMessage();
+    m_build->retireSimulator();
+    m_session->adopt(scratch);
+    const int fileVersion = m_session->document().fileFormatVersion;
     addRecentFile(file);
     // File dialogs of the project's pictures and texts start where it lies.
     BrowseState::lastBrowseFolder() = BrowseState::folderOf(QFileInfo(file).absoluteFilePath());
     QDir(AppPaths::workDir()).mkpath(QStringLiteral("resource"));
-    for (ZudDrawScene* scene : std::as_const(scenes))
+    for (ZudDrawScene* scene : std::as_const(m_session->scenes()))
         connectSceneMessages(scene);
 
     currentSceneIndex = 0;
-    if (!scenes.isEmpty())
-        showSceneInView(scenes.first());
+    if (!m_session->scenes().isEmpty())
+        showSceneInView(m_session->scenes().first());
     if (mainView) {
         mainView->setDragMode(QGraphicsView::RubberBandDrag);
         mainView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     if (undoStack)
         undoStack->clear();
-    bNoProject = 0;
+    m_session->setOpen(true);
     setupToolBars();
-    bProjectOpen = 1;
     st.bPreview = true;
-    bProjectSaved = 1;
+    m_session->markSaved();
     st.bModified = true;
     ProjectCommands::setActionEnabled(*this, "action_save", false);
     openPro_reTreeCtl();
     ProjectCommands::showEditingDocks(*this);
 
     const QString absolute = QFileInfo(file).absoluteFilePath();
-    projectInfo->sFolder = QFileInfo(absolute).absolutePath() + QLatin1Char('/');
-    projectInfo->sProjectName = QFileInfo(absolute).fileName();
-    const QString first = scenes.isEmpty() ? QString() : scenes.first()->m_name;
+    m_session->info()->sFolder = QFileInfo(absolute).absolutePath() + QLatin1Char('/');
+    m_session->info()->sProjectName = QFileInfo(absolute).fileName();
+    const QString first = m_session->scenes().isEmpty() ? QString() : m_session->scenes().first()->m_name;
     setWindowTitle(QStringLiteral("PanelWeft--%1--%2").arg(displayPath(file), first));
     fillLanguages(this);
     fillStates(stateCombo);
     if (fileVersion <= 114) {
-        ProjectCommands::setActionEnabled(*this, "action_save", true);
-        bProjectSaved = 0;
+        m_session->setModified();
     }
     QFile::remove(AppPaths::workFile(QStringLiteral("sdmacro/ml/ml.jar")));
     qDebug() << "open:end";
@@ -465,7 +450,7 @@ void MainWindow::createopenprodlg(const QString& path)
 
 void MainWindow::createsavedlg()
 {
-    if (!projectInfo)
+    if (!m_session->info())
         return;
     ProjectCommandState& st = state(*this);
     const QString ext = QStringLiteral(".pnw");
@@ -473,11 +458,14 @@ void MainWindow::createsavedlg()
     if (st.bOpenedFile) {
         name = st.sOpenedFile.endsWith(ext) ? st.sOpenedFile : st.sOpenedFile + ext;
     } else {
-        if (!projectInfo->sFolder.endsWith(QLatin1Char('/')))
-            projectInfo->sFolder += QLatin1Char('/');
+        // A project without a name has no file yet: nothing is written.
+        if (st.sOpenedFile.isEmpty() && m_session->info()->sProjectName.isEmpty())
+            return;
+        if (!m_session->info()->sFolder.endsWith(QLatin1Char('/')))
+            m_session->info()->sFolder += QLatin1Char('/');
         if (st.sOpenedFile.isEmpty()) {
-            name = projectInfo->sFolder + projectInfo->sProjectName;
-            if (!projectInfo->sProjectName.endsWith(ext))
+            name = m_session->info()->sFolder + m_session->info()->sProjectName;
+            if (!m_session->info()->sProjectName.endsWith(ext))
                 name += ext;
         } else {
             name = st.sOpenedFile.endsWith(ext) ? st.sOpenedFile : st.sOpenedFile + ext;
@@ -489,12 +477,12 @@ void MainWindow::createsavedlg()
 
 void MainWindow::SaveProjectToFile(QString fileName, int type)
 {
-    if (!projectSettings || !systemParameters || !projectInfo) {
+    if (!m_session->settings() || !m_session->systemParameters() || !m_session->info()) {
         qWarning() << "SaveProjectToFile: no project";
         return;
     }
     QString detail;
-    const ProjectDocument::SaveError error = document(*this).save(fileName, type, &detail);
+    const ProjectDocument::SaveError error = m_session->document().save(fileName, type, &detail);
     switch (error) {
     case ProjectDocument::SaveError::None:
         break;
@@ -531,8 +519,7 @@ void MainWindow::SaveProjectToFile(QString fileName, int type)
         return;
     }
     if (type != 0) {
-        bProjectSaved = 1;
-        ProjectCommands::session(*this).markSaved();
+        m_session->markSaved();
         ProjectCommands::setActionEnabled(*this, "action_save", false);
         state(*this).bOpenedFile = false;
         addRecentFile(fileName);
@@ -565,15 +552,15 @@ void MainWindow::on_action_save_as_triggered()
 
 void MainWindow::closeProject()
 {
-    cancelCompile();
-    const bool asked = !bProjectSaved;
+    m_build->cancelCompile();
+    const bool asked = m_session->isModified();
     if (asked) {
         const QMessageBox::StandardButton answer = askSave(this, false);
         if (answer != QMessageBox::Ok && answer != QMessageBox::No)
             return;
         if (answer == QMessageBox::Ok) {
             createsavedlg();
-            if (!bProjectSaved)
+            if (m_session->isModified())
                 return;
         }
     }
@@ -589,6 +576,6 @@ void MainWindow::closeProject()
     }
     if (QAction* tool = findChild<QAction*>(QStringLiteral("action_tool")))
         tool->setChecked(false);
-    clearMessage();
+    m_messages->clearMessage();
     setWindowTitle(QStringLiteral("PanelWeft"));
 }

@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 
 #include "base/prompter.h"
+#include "document/projectsession.h"
 #include "app/startup.h"
 #include "editor/mygraphicsview.h"
 #include "editor/scenecommands.h"
@@ -42,7 +43,7 @@ QString pick(const char* en, const char* zh)
 
 bool MainWindow::sceneLimitReached()
 {
-    if (!SceneListRules::atLimit(scenes.size()))
+    if (!SceneListRules::atLimit(m_session->scenes().size()))
         return false;
     PromptRequest r;
     r.title = pick("Prompt", "提示");
@@ -54,7 +55,7 @@ bool MainWindow::sceneLimitReached()
 
 bool MainWindow::checkNameUnique(const QString& name)
 {
-    if (!SceneListRules::allNames(scenes).contains(name))
+    if (!SceneListRules::allNames(m_session->scenes()).contains(name))
         return false;
     PromptRequest r;
     r.icon = QMessageBox::Warning;
@@ -67,7 +68,7 @@ bool MainWindow::checkNameUnique(const QString& name)
 ZudDrawScene* MainWindow::OnNewGraphicsScene(int orientation, int width, int height)
 {
     auto* scene = new ZudDrawScene;
-    scenes.append(scene);
+    m_session->scenes().append(scene);
     if (orientation == 0)
         scene->setSceneRect(0, 0, width, height);
     else if (orientation == 1)
@@ -85,7 +86,7 @@ ZudDrawScene* MainWindow::OnNewGraphicsScene(int orientation, int width, int hei
 
 ZudDrawScene* MainWindow::newSceneForPanelSize()
 {
-    const QString model = projectSettings ? projectSettings->sPanelModel : QString();
+    const QString model = m_session->settings() ? m_session->settings()->sPanelModel : QString();
     const auto& models = ZUDModelProvide::models()->modelMap();
     const QSizeF size = models.contains(model)
         ? SceneListRules::pixelsSize(models.value(model).pixelsText())
@@ -98,8 +99,8 @@ ZudDrawScene* MainWindow::newSceneForPanelSize()
                 .arg(model));
         return nullptr;
     }
-    int direction = projectSettings->nOrientation;
-    if (systemParameters && systemParameters->bSetScreen)
+    int direction = m_session->settings()->nOrientation;
+    if (m_session->systemParameters() && m_session->systemParameters()->bSetScreen)
         direction = m_direction;
     const int orientation = direction == 2 || direction == 4 ? 1 : 0;
     return OnNewGraphicsScene(orientation, int(size.width()), int(size.height()));
@@ -107,7 +108,7 @@ ZudDrawScene* MainWindow::newSceneForPanelSize()
 
 ZudDrawScene* MainWindow::newWindowScene(int width, int height)
 {
-    const bool vertical = projectInfo && projectInfo->isVertical();
+    const bool vertical = m_session->info() && m_session->info()->isVertical();
     return OnNewGraphicsScene(vertical ? 1 : 0, width, height);
 }
 
@@ -117,9 +118,9 @@ int MainWindow::adjustScreenIndicesAfterDelete()
     m_sceneHost->screenIndices(indices);
     if (indices[0])
         SceneListRules::adjustIndicesAfterRemoval(
-            indices, currentSceneIndex, SceneListRules::firstScreenIndex(scenes));
-    if (currentSceneIndex >= scenes.size())
-        currentSceneIndex = qMax(0, int(scenes.size()) - 1);
+            indices, currentSceneIndex, SceneListRules::firstScreenIndex(m_session->scenes()));
+    if (currentSceneIndex >= m_session->scenes().size())
+        currentSceneIndex = qMax(0, int(m_session->scenes().size()) - 1);
     if (ZudDrawScene* current = sceneAt(currentSceneIndex))
         showSceneInView(current);
     return 0;
@@ -128,7 +129,7 @@ int MainWindow::adjustScreenIndicesAfterDelete()
 void MainWindow::renameScreenReferences(const QString& oldName, const QString& newName)
 {
     if (oldName != newName)
-        SceneListRules::renameReferences(scenes, oldName, newName);
+        SceneListRules::renameReferences(m_session->scenes(), oldName, newName);
 }
 
 // ---- screens ---------------------------------------------------------------------
@@ -167,7 +168,7 @@ QTreeWidgetItem* makeSceneNode(MainWindow* w, ZudDrawScene* scene, bool window)
     auto* node = new QTreeWidgetItem(
         QStringList(SceneListRules::treeText(scene->m_number, scene->m_name)));
     (window ? w->windowsNode : w->screensNode)->addChild(node);
-    w->sceneTreeNodes[w->scenes.indexOf(scene)] = node;
+    w->sceneTreeNodes[w->session().scenes().indexOf(scene)] = node;
     return node;
 }
 
@@ -181,19 +182,16 @@ void followBackgroundUse(
     const bool has = scene->m_backPictureSource == 0 && !scene->m_backPicture.isEmpty();
     if (had && has && oldName == scene->m_backPicture)
         return;
-    if (had) {
-        auto used = w->pictureUseTable.find(oldName);
-        if (used != w->pictureUseTable.end() && used->nUseCount > 0)
-            --used->nUseCount;
-    }
+    if (had)
+        w->session().releasePictureReference(oldName);
     if (has)
-        w->addPictureReference(scene->m_backPicture);
+        w->session().addPictureReference(scene->m_backPicture);
 }
 
 // The project's panel size for the direction rules.
 QSizeF panelSize(MainWindow* w)
 {
-    const QString model = w->projectSettings ? w->projectSettings->sPanelModel : QString();
+    const QString model = w->session().settings() ? w->session().settings()->sPanelModel : QString();
     const auto& models = ZUDModelProvide::models()->modelMap();
     return models.contains(model) ? SceneListRules::pixelsSize(models.value(model).pixelsText())
                                   : QSizeF();
@@ -203,7 +201,7 @@ QSizeF panelSize(MainWindow* w)
 
 void MainWindow::tree_newscreen()
 {
-    if (!bProjectOpen || sceneLimitReached())
+    if (!m_session->isOpen() || sceneLimitReached())
         return;
     emit InitScreenDlg();
     screenDialog->setWindowTitle(pick("NewScreen", "新建画面"));
@@ -215,7 +213,7 @@ void MainWindow::tree_newscreen()
     if (!scene)
         return;
     setProjectModified();
-    currentSceneIndex = scenes.size() - 1;
+    currentSceneIndex = m_session->scenes().size() - 1;
     writeScreenForm(scene, form);
     followBackgroundUse(this, 3, QString(), scene);
     makeSceneNode(this, scene, false);
@@ -243,9 +241,9 @@ void MainWindow::newscreen_property()
         const SceneForm form = screenDialog->form();
         setProjectModified();
         m_direction = form.direction;
-        const int reference = systemParameters && systemParameters->bSetScreen
+        const int reference = m_session->systemParameters() && m_session->systemParameters()->bSetScreen
             ? form.direction
-            : (projectSettings ? projectSettings->nOrientation : 1);
+            : (m_session->settings() ? m_session->settings()->nOrientation : 1);
         const QSizeF panel = panelSize(this);
         if (!panel.isEmpty()) {
             renameScreenReferences(scene->m_name, form.name);
@@ -284,7 +282,7 @@ void MainWindow::newscreen_copy()
         return;
     // Numbered before the copy joins the list.
     const QString number = SceneListRules::numberText(
-        SceneListRules::proposeNumber(SceneListRules::screenAndWindowNumbers(scenes)));
+        SceneListRules::proposeNumber(SceneListRules::screenAndWindowNumbers(m_session->scenes())));
     ZudDrawScene* copy = source->m_sceneKind == SceneListRules::Window
         ? newWindowScene(int(source->m_sceneRect.width()), int(source->m_sceneRect.height()))
         : newSceneForPanelSize();
@@ -300,7 +298,7 @@ void MainWindow::newscreen_copy()
         copyScreenSettings(*source, copy);
     copy->m_name = copyScreenDialog->lineEdit->text();
     copy->m_number = number;
-    currentSceneIndex = scenes.indexOf(copy);
+    currentSceneIndex = m_session->scenes().indexOf(copy);
     QTreeWidgetItem* node = makeSceneNode(this, copy, window);
     SceneCopy::copyItems(source, copy, [this, node](QGraphicsItem* item) {
         if (QTreeWidgetItem* n = ProjectTree::addControlNode(item, node))
@@ -352,7 +350,7 @@ void MainWindow::newscreen_delete()
 
 void MainWindow::tree_newWindow()
 {
-    if (!bProjectOpen || sceneLimitReached())
+    if (!m_session->isOpen() || sceneLimitReached())
         return;
     emit InitWindowDlg();
     if (Prompter::execDialog(*windowDialog) != QDialog::Accepted)
@@ -360,7 +358,7 @@ void MainWindow::tree_newWindow()
     const SceneForm form = windowDialog->form();
     ZudDrawScene* scene = newWindowScene(form.size.width(), form.size.height());
     setProjectModified();
-    currentSceneIndex = scenes.size() - 1;
+    currentSceneIndex = m_session->scenes().size() - 1;
     writeWindowForm(scene, form);
     followBackgroundUse(this, 3, QString(), scene);
     // A new window is never turned.
@@ -409,7 +407,7 @@ void MainWindow::newswindow_copy()
     if (Prompter::execDialog(*copyWindowDialog) != QDialog::Accepted)
         return;
     const QString number = SceneListRules::numberText(
-        SceneListRules::proposeNumber(SceneListRules::screenAndWindowNumbers(scenes)));
+        SceneListRules::proposeNumber(SceneListRules::screenAndWindowNumbers(m_session->scenes())));
     windowDialog->spinBox_w->setValue(int(source->m_sceneRect.width()));
     windowDialog->spinBox_h->setValue(int(source->m_sceneRect.height()));
     ZudDrawScene* copy
@@ -419,7 +417,7 @@ void MainWindow::newswindow_copy()
     copyWindowSettings(*source, copy);
     copy->m_name = copyWindowDialog->lineEdit->text();
     copy->m_number = number;
-    currentSceneIndex = scenes.indexOf(copy);
+    currentSceneIndex = m_session->scenes().indexOf(copy);
     QTreeWidgetItem* node = makeSceneNode(this, copy, true);
     SceneCopy::copyItems(source, copy, [this, node](QGraphicsItem* item) {
         if (QTreeWidgetItem* n = ProjectTree::addControlNode(item, node))

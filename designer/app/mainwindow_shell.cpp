@@ -9,6 +9,7 @@
 #include "app/shellicons.h"
 #include "app/startup.h"
 #include "base/dialogscaler.h"
+#include "document/projectsession.h"
 #include "editor/zuddrawscene.h"
 #include "ui_mainwindow.h"
 
@@ -486,7 +487,7 @@ void MainWindow::buildToolMenus()
         // Each run only updates the enabled state once the menus exist, so the
         // tool bar never gets a second copy.
         if (*spec.menu) {
-            (*spec.menu)->setDisabled(bNoProject);
+            (*spec.menu)->setDisabled(!m_session->isOpen());
             continue;
         }
         auto* menu = new QMenu(
@@ -500,7 +501,7 @@ void MainWindow::buildToolMenus()
             connect(act, &QAction::triggered, this, entry.slot);
         }
         connect(menu->menuAction(), &QAction::triggered, this, spec.defaultSlot);
-        menu->setDisabled(bNoProject);
+        menu->setDisabled(!m_session->isOpen());
         *spec.menu = menu;
         // Align sits ahead of spacing; spacing and layer ahead of the
         // vertical mirror.
@@ -511,7 +512,7 @@ void MainWindow::buildToolMenus()
 
 void MainWindow::setupToolBars()
 {
-    const bool open = !bNoProject;
+    const bool open = m_session->isOpen();
     auto enable = [open](std::initializer_list<QAction*> actions) {
         for (QAction* act : actions)
             act->setEnabled(open);
@@ -540,7 +541,7 @@ void MainWindow::setupToolBars()
         f->action_TextView, f->action_address_table, f->action_items_table,
         f->action_openpropertiset, f->action_online_simulation, f->action_GlobalMacro,
         f->action_InitMacro, f->action_ProLib });
-    stateCombo->setDisabled(bNoProject);
+    stateCombo->setDisabled(!open);
     enable({ f->action_Animation, f->action_Keyboard, f->action_messageboard, f->actionRecipeChoice,
         f->action_recipetable, f->action_Slider, f->action_wheelView, f->action_RoundedRect,
         f->action_ArcItem, f->action_P, f->action_R_2, f->action_M, f->action_offline_simulation,

@@ -10,10 +10,10 @@
 void MainWindow::OnTextViewDlg()
 {
     TextViewerProject project;
-    project.scenes = scenes;
-    if (projectSettings) {
-        project.languageCount = projectSettings->nLanguageCount;
-        project.languageNames = projectSettings->languageNames;
+    project.scenes = m_session->scenes();
+    if (const ProjectSettings* settings = m_session->settings()) {
+        project.languageCount = settings->nLanguageCount;
+        project.languageNames = settings->languageNames;
     }
     project.currentLanguage = [this] { return languageCombo ? languageCombo->currentIndex() : 0; };
     project.setModified = [this] { setProjectModified(); };

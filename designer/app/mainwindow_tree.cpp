@@ -2,6 +2,7 @@
 // the screen selector and tabs, and the next, previous and move commands.
 #include "app/mainwindow.h"
 
+#include "app/buildcontroller.h"
 #include "app/mainwindowproject.h"
 #include "app/projecttreecontroller.h"
 #include "app/scenedialogs.h"
@@ -42,7 +43,7 @@ public:
         , m_w(w)
     {
     }
-    QVector<ZudDrawScene*>& sceneList() override { return m_w->scenes; }
+    QVector<ZudDrawScene*>& sceneList() override { return m_w->session().scenes(); }
     int& currentIndex() override { return m_w->currentSceneIndex; }
     SceneNodeTable& nodeTable() override { return m_w->sceneTreeNodes; }
     QTreeWidgetItem* masterNode(bool window) override
@@ -51,7 +52,7 @@ public:
     }
     void screenIndices(quint8* indices[3]) override
     {
-        ProjectSettings* s = m_w->projectSettings;
+        ProjectSettings* s = m_w->session().settings();
         indices[0] = s ? &s->option(9) : nullptr;
         indices[1] = s ? &s->option(10) : nullptr;
         indices[2] = s ? &s->option(2) : nullptr;
@@ -77,7 +78,7 @@ public:
     void setModified() override { m_w->setProjectModified(); }
     QString* firstScreenName() override
     {
-        return m_w->systemParameters ? &m_w->systemParameters->sFirstScene : nullptr;
+        return m_w->session().systemParameters() ? &m_w->session().systemParameters()->sFirstScene : nullptr;
     }
     void refuse(const QString& message) override { Prompter::information(m_w, message); }
 
@@ -120,11 +121,13 @@ void MainWindow::createProjectTree()
     catalogues.makerNames = &makerNameLines;
     catalogues.models = &panelModelInfos;
     m_treeController = new ProjectTreeController(
-        *m_tree, ProjectCommands::session(*this), catalogues, this, this);
-    m_treeController->setBusyCheck([this] { return m_compiling; });
+        *m_tree, *m_session, catalogues, this, this);
+    m_treeController->setBusyCheck([this] { return m_build->isCompiling(); });
     const auto definitions = [this] {
-        return DefinitionDialogs::projectOf(systemParameters, projectSettings, scenes,
-            projectSettings ? panelModelInfos.value(projectSettings->sPanelModel) : PanelModelInfo());
+        return DefinitionDialogs::projectOf(m_session->systemParameters(), m_session->settings(),
+            m_session->scenes(),
+            m_session->settings() ? panelModelInfos.value(m_session->settings()->sPanelModel)
+                                  : PanelModelInfo());
     };
     DefinitionDialogs::installTreeDialogs(definitions);
     for (auto [node, run] : { std::pair { ProjectTree::BitAlarms, &DefinitionDialogs::editBitAlarms },
@@ -145,21 +148,21 @@ void MainWindow::createProjectTree()
     m_sceneHost = new WindowSceneHost(this);
     SceneDialogContext* c = &(new DialogContextHolder(this))->context;
     m_dialogContext = c;
-    c->scenes = [this]() -> const QVector<ZudDrawScene*>& { return scenes; };
+    c->scenes = [this]() -> const QVector<ZudDrawScene*>& { return m_session->scenes(); };
     c->currentIndex = [this] { return currentSceneIndex; };
     c->panelSize = [this] {
-        return projectSettings
-            ? QSize(projectSettings->nScreenWidth, projectSettings->nScreenHeight)
+        return m_session->settings()
+            ? QSize(m_session->settings()->nScreenWidth, m_session->settings()->nScreenHeight)
             : QSize(800, 480);
     };
-    c->projectDirection = [this] { return projectSettings ? projectSettings->nOrientation : 1; };
-    c->perScreenDirection = [this] { return systemParameters && systemParameters->bSetScreen; };
+    c->projectDirection = [this] { return m_session->settings() ? m_session->settings()->nOrientation : 1; };
+    c->perScreenDirection = [this] { return m_session->systemParameters() && m_session->systemParameters()->bSetScreen; };
     c->english = [] { return english(); };
     c->nameTaken = [this](const QString& name) { return checkNameUnique(name); };
     c->fillPatterns = [this](QComboBox* combo) { fillPatternCombo(combo); };
     c->libraryPicture = [this](const QString& name) {
-        return pictureUseTable.contains(name) ? pictureUseTable.value(name).info
-                                              : projectPictures.value(name);
+        return m_session->pictureUses().contains(name) ? m_session->pictureUses().value(name).info
+                                              : m_session->pictures().value(name);
     };
     c->choosePicture = [](QWidget* parent, int source, QString* name) {
         return source == 0 ? PictureChooser::chooseProjectPicture(parent, *name, name)
@@ -182,7 +185,7 @@ void MainWindow::openPro_reTreeCtl()
     projectTree->expandAll();
     for (QTreeWidgetItem* master : { screensNode, startScreenNode })
         master->takeChildren(); // held by the node table; the reset frees them
-    m_tree->buildScenes(scenes, sceneTreeNodes, itemTreeNodes);
+    m_tree->buildScenes(m_session->scenes(), sceneTreeNodes, itemTreeNodes);
     upDatetreeScreenItem();
     buildRecordNodes();
     rebuildScreenList();
@@ -190,19 +193,19 @@ void MainWindow::openPro_reTreeCtl()
 
 void MainWindow::buildRecordNodes()
 {
-    m_tree->setStartItem(ProjectCommands::document(*this).logoScene() != nullptr, english());
+    m_tree->setStartItem(m_session->logoScene() != nullptr, english());
     startScreenItem = m_tree->startItem();
     QStringList recipes;
-    if (systemParameters) {
-        for (const RecipeRecord& r : std::as_const(systemParameters->recipes))
+    if (m_session->systemParameters()) {
+        for (const RecipeRecord& r : std::as_const(m_session->systemParameters()->recipes))
             recipes.append(r.sRecipeName);
     }
     m_tree->buildRecipes(recipes);
-    if (projectSettings)
-        m_tree->buildPorts(projectSettings->vLinkPorts, projectSettings->sComPorts);
+    if (m_session->settings())
+        m_tree->buildPorts(m_session->settings()->vLinkPorts, m_session->settings()->sComPorts);
     QStringList logs;
-    if (systemParameters) {
-        for (const DataLogRecord& r : std::as_const(systemParameters->dataLogs))
+    if (m_session->systemParameters()) {
+        for (const DataLogRecord& r : std::as_const(m_session->systemParameters()->dataLogs))
             logs.append(r.sHisdatalogName);
     }
     m_tree->buildDataLogs(logs);
@@ -223,19 +226,19 @@ void MainWindow::reTree_ScreenAndWindow()
     if (!m_tree)
         return;
     cancelEditGestures(true);
-    // Commands that hold removed scenes free them; then the list goes.
+    // Commands that hold removed m_session->scenes() free them; then the list goes.
     if (undoStack)
         undoStack->clear();
     m_tree->reset(sceneTreeNodes, itemTreeNodes);
     startScreenItem = nullptr;
-    if (systemParameters)
-        systemParameters->recipes.clear();
+    if (m_session->systemParameters())
+        m_session->systemParameters()->recipes.clear();
     if (mainView)
         mainView->setScene(nullptr);
-    qDeleteAll(scenes);
-    scenes.clear();
+    qDeleteAll(m_session->scenes());
+    m_session->scenes().clear();
     currentSceneIndex = 0;
-    ProjectCommands::document(*this).setLogoScene(nullptr);
+    m_session->setLogoScene(nullptr);
     clearSelectionFields();
     for (QLineEdit* e : { controlCountEdit, pageMemoryEdit, compressedSizeEdit }) {
         if (e)
@@ -263,8 +266,8 @@ int MainWindow::sceneIndexOfNodeText(const QString& text) const
     const QStringList parts = text.split(QLatin1Char(':'));
     if (parts.size() != 2)
         return 0;
-    for (int i = 0; i < scenes.size(); ++i) {
-        if (scenes.at(i) && scenes.at(i)->m_name == parts.at(1))
+    for (int i = 0; i < m_session->scenes().size(); ++i) {
+        if (m_session->scenes().at(i) && m_session->scenes().at(i)->m_name == parts.at(1))
             return i;
     }
     return 0;
@@ -315,7 +318,7 @@ void MainWindow::rebuildScreenList()
     }
     screenCombo->blockSignals(false);
     screenTabs->blockSignals(false);
-    currentSceneIndex = qBound(0, keep, qMax(0, int(scenes.size()) - 1));
+    currentSceneIndex = qBound(0, keep, qMax(0, int(m_session->scenes().size()) - 1));
     ZudDrawScene* current = sceneAt(currentSceneIndex);
     int entry = current
         ? screenCombo->findText(current->m_name, Qt::MatchExactly | Qt::MatchCaseSensitive)
@@ -344,17 +347,17 @@ void MainWindow::onScreenChange(int index)
         screenTabs->setCurrentIndex(index);
         screenTabs->blockSignals(false);
     }
-    // By name; two scenes never share one.
+    // By name; two m_session->scenes() never share one.
     const QString name = screenCombo->itemText(index);
     int sceneIndex = -1;
-    for (int i = 0; sceneIndex < 0 && i < scenes.size(); ++i) {
-        if (scenes.at(i) && scenes.at(i)->m_name == name)
+    for (int i = 0; sceneIndex < 0 && i < m_session->scenes().size(); ++i) {
+        if (m_session->scenes().at(i) && m_session->scenes().at(i)->m_name == name)
             sceneIndex = i;
     }
     if (sceneIndex < 0)
         return;
     currentSceneIndex = sceneIndex;
-    ZudDrawScene* current = scenes.at(sceneIndex);
+    ZudDrawScene* current = m_session->scenes().at(sceneIndex);
     showSceneInView(current);
     if (m_tree)
         projectTree->setCurrentItem(
@@ -396,10 +399,10 @@ int nextScene(const QVector<ZudDrawScene*>& scenes, int from, int step)
 
 void MainWindow::OnSetTheNextScreen()
 {
-    if (scenes.isEmpty() || currentSceneIndex >= scenes.size() - 1)
+    if (m_session->scenes().isEmpty() || currentSceneIndex >= m_session->scenes().size() - 1)
         return;
-    currentSceneIndex = nextScene(scenes, currentSceneIndex, 1);
-    ZudDrawScene* current = scenes.at(currentSceneIndex);
+    currentSceneIndex = nextScene(m_session->scenes(), currentSceneIndex, 1);
+    ZudDrawScene* current = m_session->scenes().at(currentSceneIndex);
     showSceneInView(current);
     // The stored project path stays as it is; only the title follows.
     setWindowTitle(updateWindowTitle(current->m_name));
@@ -407,10 +410,10 @@ void MainWindow::OnSetTheNextScreen()
 
 void MainWindow::OnSetTheFrontScreen()
 {
-    if (scenes.isEmpty() || currentSceneIndex <= 0)
+    if (m_session->scenes().isEmpty() || currentSceneIndex <= 0)
         return;
-    currentSceneIndex = nextScene(scenes, currentSceneIndex, -1);
-    ZudDrawScene* current = scenes.at(currentSceneIndex);
+    currentSceneIndex = nextScene(m_session->scenes(), currentSceneIndex, -1);
+    ZudDrawScene* current = m_session->scenes().at(currentSceneIndex);
     showSceneInView(current);
     setWindowTitle(updateWindowTitle(current->m_name));
 }
@@ -435,22 +438,22 @@ void moveScreen(MainWindow* w, int step)
     const QString neighbour = SceneListRules::namePart(parent->child(neighbourPosition)->text(0));
     int a = -1;
     int b = -1;
-    for (int i = 0; i < w->scenes.size() && (a < 0 || b < 0); ++i) {
-        if (a < 0 && w->scenes.at(i)->m_name == name)
+    for (int i = 0; i < w->session().scenes().size() && (a < 0 || b < 0); ++i) {
+        if (a < 0 && w->session().scenes().at(i)->m_name == name)
             a = i;
-        else if (b < 0 && w->scenes.at(i)->m_name == neighbour)
+        else if (b < 0 && w->session().scenes().at(i)->m_name == neighbour)
             b = i;
     }
     if (a < 0 || b < 0)
         return;
     ZudDrawScene* current = w->sceneAt(w->currentSceneIndex);
-    w->scenes.move(a, b);
+    w->session().scenes().move(a, b);
     w->sceneTreeNodes.move(a, b);
     QTreeWidgetItem* master = w->screensNode;
     QTreeWidgetItem* moved = master->takeChild(position);
     master->insertChild(neighbourPosition, moved);
     // The same scene stays current, wherever it went.
-    const int index = w->scenes.indexOf(current);
+    const int index = w->session().scenes().indexOf(current);
     w->currentSceneIndex = index >= 0 ? index : 0;
     w->upDatetreeScreenItem();
     w->rebuildScreenList();
@@ -476,7 +479,7 @@ void MainWindow::showLogoScene(int orientation, int width, int height)
 {
     auto* scene = new ZudDrawScene;
     scene->m_sceneKind = SceneListRules::Logo;
-    ProjectCommands::document(*this).setLogoScene(scene);
+    m_session->setLogoScene(scene);
     if (orientation == 0)
         scene->setSceneRect(0, 0, width, height);
     else if (orientation == 1)

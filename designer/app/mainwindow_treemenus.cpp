@@ -1,6 +1,7 @@
 // The project tree's clicks, double clicks and context menus, and the
 // keyboard, start-screen, recipe and data-log entries behind them.
 #include "app/mainwindow.h"
+#include "app/buildcontroller.h"
 
 #include "app/mainwindowproject.h"
 #include "app/midifylogo.h"
@@ -85,7 +86,7 @@ ZudDrawScene* selectEntryScene(MainWindow* w, const QString& text, bool tabs)
 
 void MainWindow::SlotItemClicked0(QTreeWidgetItem* node, int)
 {
-    if (!node || !m_tree || m_compiling || QApplication::mouseButtons() != Qt::LeftButton)
+    if (!node || !m_tree || m_build->isCompiling() || QApplication::mouseButtons() != Qt::LeftButton)
         return;
     const ProjectTree::Node parent = m_tree->parentNode(node);
     if (parent == ProjectTree::Screens || parent == ProjectTree::Windows
@@ -97,17 +98,15 @@ void MainWindow::treeItemLDclick0(QTreeWidgetItem* node, int)
 {
     if (!m_treeController)
         return;
-    ProjectCommands::session(*this).setOpen(bProjectOpen);
     m_treeController->doubleClicked(node);
 }
 
 void MainWindow::showTreeMenu(const QPoint& pos)
 {
     QTreeWidgetItem* node = projectTree ? projectTree->itemAt(pos) : nullptr;
-    if (!node || !node->parent() || !m_treeController || !bProjectOpen)
+    if (!node || !node->parent() || !m_treeController || !m_session->isOpen())
         return;
     projectTree->setCurrentItem(node);
-    ProjectCommands::session(*this).setOpen(bProjectOpen);
     m_treeController->showMenu(node, projectTree->viewport()->mapToGlobal(pos));
 }
 
@@ -132,8 +131,8 @@ void MainWindow::onTreeRequest(int request, QTreeWidgetItem* node, int position)
             setWindowTitle(updateWindowTitle(scene->m_name));
         return;
     case R::ShowStartScreen: {
-        ZudDrawScene* logo = ProjectCommands::document(*this).logoScene();
-        if (!projectSettings || projectSettings->startImages.isEmpty() || !logo) {
+        ZudDrawScene* logo = m_session->logoScene();
+        if (!m_session->settings() || m_session->settings()->startImages.isEmpty() || !logo) {
             Prompter::warning(this,
                 pick("The startup screen is abnormal. Please reset the startup screen!",
                     "启动画面异常,请重新设置启动画面!"));
@@ -234,13 +233,13 @@ QString MainWindow::keyboardFolder()
 bool MainWindow::exportKeyboards(const QString& file, QString* error)
 {
     QVector<ZudDrawScene*> keyboards;
-    for (ZudDrawScene* scene : std::as_const(scenes)) {
+    for (ZudDrawScene* scene : std::as_const(m_session->scenes())) {
         if (scene && scene->m_sceneKind == SceneListRules::Keyboard)
             keyboards.append(scene);
     }
     m_collectedPictures.clear();
     m_collectPictures = true;
-    const QByteArray data = KeyboardFile::encode(formatVersion, keyboards, [this] {
+    const QByteArray data = KeyboardFile::encode(m_session->formatVersion(), keyboards, [this] {
         QVector<PicLibInfo> pictures;
         for (auto it = m_collectedPictures.cbegin(); it != m_collectedPictures.cend(); ++it)
             pictures.append(it.value());
@@ -274,34 +273,34 @@ bool MainWindow::importKeyboards(const QString& file, QString* error)
         return false;
     }
     // Reading counts picture uses; a refused file takes them back.
-    const auto uses = pictureUseTable;
+    const auto uses = m_session->pictureUses();
     KeyboardFile::Contents contents;
-    if (!KeyboardFile::decode(in.readAll(), formatVersion, &contents, error)) {
-        pictureUseTable = uses;
+    if (!KeyboardFile::decode(in.readAll(), m_session->formatVersion(), &contents, error)) {
+        m_session->pictureUses() = uses;
         return false;
     }
-    if (scenes.size() + contents.keyboards.size() > SceneListRules::kMaxScenes) {
-        pictureUseTable = uses;
+    if (m_session->scenes().size() + contents.keyboards.size() > SceneListRules::kMaxScenes) {
+        m_session->pictureUses() = uses;
         qDeleteAll(contents.keyboards);
         if (error)
             *error = tr("最多只支持200个画面和窗口");
         return false;
     }
     for (const PicLibInfo& picture : std::as_const(contents.pictures)) {
-        if (!projectPictures.contains(picture.sName))
-            projectPictures.insert(picture.sName, picture);
+        if (!m_session->pictures().contains(picture.sName))
+            m_session->pictures().insert(picture.sName, picture);
     }
     for (ZudDrawScene* keyboard : std::as_const(contents.keyboards)) {
-        // Names stay unique among all scenes.
-        if (SceneListRules::allNames(scenes).contains(keyboard->m_name))
+        // Names stay unique among all m_session->scenes().
+        if (SceneListRules::allNames(m_session->scenes()).contains(keyboard->m_name))
             keyboard->m_name = SceneListRules::proposeName(
-                keyboard->m_name + QLatin1Char('_'), SceneListRules::allNames(scenes));
-        scenes.append(keyboard);
+                keyboard->m_name + QLatin1Char('_'), SceneListRules::allNames(m_session->scenes()));
+        m_session->scenes().append(keyboard);
         connectSceneMessages(keyboard);
         auto* node = new QTreeWidgetItem(
             QStringList(SceneListRules::treeText(keyboard->m_number, keyboard->m_name)));
         keyboardsNode->addChild(node);
-        sceneTreeNodes[scenes.size() - 1] = node;
+        sceneTreeNodes[m_session->scenes().size() - 1] = node;
     }
     upDatetreeScreenItem();
     rebuildScreenList();
@@ -375,13 +374,13 @@ void MainWindow::tree_deleteuserKeyboard()
     if (answer == QMessageBox::No)
         return;
     delete sceneTreeNodes.take(currentSceneIndex);
-    scenes.removeAt(currentSceneIndex);
+    m_session->scenes().removeAt(currentSceneIndex);
     if (mainView && mainView->scene() == scene)
         mainView->setScene(nullptr);
-    // No command holds it: the screen commands find their scenes by identity.
+    // No command holds it: the screen commands find their m_session->scenes() by identity.
     delete scene;
-    if (currentSceneIndex >= scenes.size())
-        currentSceneIndex = qMax(0, int(scenes.size()) - 1);
+    if (currentSceneIndex >= m_session->scenes().size())
+        currentSceneIndex = qMax(0, int(m_session->scenes().size()) - 1);
     if (ZudDrawScene* current = sceneAt(currentSceneIndex))
         showSceneInView(current);
     upDatetreeScreenItem();
@@ -397,23 +396,23 @@ void MainWindow::tree_newuserkeyboard()
 
 void MainWindow::tree_modifylogoscreen()
 {
-    if (!projectSettings)
+    if (!m_session->settings())
         return;
     emit ModifyLogoScreenDlg();
-    const bool on = projectSettings->nStartMode != 0 && !projectSettings->startImages.isEmpty();
+    const bool on = m_session->settings()->nStartMode != 0 && !m_session->settings()->startImages.isEmpty();
     logoDialog->setWindowTitle(on
             ? tr(english() ? "Modify/Delete start screen" : "修改/删除启动画面")
             : tr(english() ? "Add StartScreen" : "添加启动画面"));
     if (Prompter::execDialog(*logoDialog) != QDialog::Accepted)
         return;
     setProjectModified();
-    ProjectDocument& doc = ProjectCommands::document(*this);
-    if (projectSettings->nStartMode != 0 && !projectSettings->sStartPicture.isEmpty()) {
+    ProjectSession& doc = *m_session;
+    if (m_session->settings()->nStartMode != 0 && !m_session->settings()->sStartPicture.isEmpty()) {
         // The logo scene and what was drawn on it stay; only a missing one is made.
         ZudDrawScene* logo = doc.logoScene();
         if (!logo) {
             const auto& models = ZUDModelProvide::models()->modelMap();
-            const QString model = projectSettings->sPanelModel;
+            const QString model = m_session->settings()->sPanelModel;
             const QSizeF size = models.contains(model)
                 ? SceneListRules::pixelsSize(models.value(model).pixelsText())
                 : QSizeF();
@@ -423,19 +422,19 @@ void MainWindow::tree_modifylogoscreen()
                         "未知的HMI型号：无法新建启动画面。"));
                 return;
             }
-            const int orientation = projectInfo && projectInfo->isVertical() ? 1 : 0;
+            const int orientation = m_session->info() && m_session->info()->isVertical() ? 1 : 0;
             showLogoScene(orientation, int(size.width()), int(size.height()));
             logo = doc.logoScene();
             logo->m_number = tr("000");
-            if (projectInfo) {
-                logo->m_backColor = projectInfo->firstColor;
-                logo->m_foreColor = projectInfo->secondColor;
+            if (m_session->info()) {
+                logo->m_backColor = m_session->info()->firstColor;
+                logo->m_foreColor = m_session->info()->secondColor;
             }
         }
         logo->m_name = english() ? QStringLiteral("Start") : QStringLiteral("启动");
         logo->m_sceneKind = SceneListRules::Logo;
         logo->m_backPictureSource = 4;
-        logo->m_backPicture = projectSettings->sStartPicture;
+        logo->m_backPicture = m_session->settings()->sStartPicture;
         m_tree->setStartItem(true, english());
         startScreenItem = m_tree->startItem();
         showSceneInView(logo);
@@ -455,9 +454,9 @@ void MainWindow::tree_modifylogoscreen()
 
 void MainWindow::handleCreateRecipe()
 {
-    if (!bProjectOpen || !systemParameters)
+    if (!m_session->isOpen() || !m_session->systemParameters())
         return;
-    if (!systemParameters->recipes.isEmpty()) {
+    if (!m_session->systemParameters()->recipes.isEmpty()) {
         Prompter::warning(this,
             tr(english() ? "Has reached its maximum number formula, please delete after another"
                          : "已经达到最大配方数量，请删除后再新建。"));
@@ -469,7 +468,7 @@ void MainWindow::handleCreateRecipe()
     }
     RecipeRecord recipe;
     if (TreeDialogs::recipeDialog()(this, recipe, -1)) {
-        systemParameters->recipes.append(recipe);
+        m_session->systemParameters()->recipes.append(recipe);
         QTreeWidgetItem* recipes = m_tree->node(ProjectTree::Recipes);
         auto* node = new QTreeWidgetItem(QStringList(recipe.sRecipeName));
         node->setIcon(0, recipes->icon(0));
@@ -481,17 +480,17 @@ void MainWindow::handleCreateRecipe()
 void MainWindow::tree_openrecipe()
 {
     const int i = m_openIndex;
-    if (!systemParameters || i < 0 || i >= systemParameters->recipes.size())
+    if (!m_session->systemParameters() || i < 0 || i >= m_session->systemParameters()->recipes.size())
         return;
     if (!TreeDialogs::recipeDialog()) {
         notBuilt(this);
         return;
     }
-    if (!TreeDialogs::recipeDialog()(this, systemParameters->recipes[i], i))
+    if (!TreeDialogs::recipeDialog()(this, m_session->systemParameters()->recipes[i], i))
         return;
     QTreeWidgetItem* recipes = m_tree->node(ProjectTree::Recipes);
     if (i < recipes->childCount())
-        recipes->child(i)->setText(0, systemParameters->recipes.at(i).sRecipeName);
+        recipes->child(i)->setText(0, m_session->systemParameters()->recipes.at(i).sRecipeName);
     scan_ControlData(1);
     setProjectModified();
 }
@@ -500,13 +499,13 @@ void MainWindow::tree_deleterecipe()
 {
     const int i = m_openIndex;
     QTreeWidgetItem* recipes = m_tree->node(ProjectTree::Recipes);
-    if (!systemParameters || i < 0 || i >= systemParameters->recipes.size())
+    if (!m_session->systemParameters() || i < 0 || i >= m_session->systemParameters()->recipes.size())
         return;
     if (i < recipes->childCount())
         delete recipes->takeChild(i);
-    RecipeRecord removed = systemParameters->recipes.takeAt(i);
+    RecipeRecord removed = m_session->systemParameters()->recipes.takeAt(i);
     setProjectModified();
-    undoStack->push(new DeleteRecipeCommand(systemParameters->recipes, recipes, i,
+    undoStack->push(new DeleteRecipeCommand(m_session->systemParameters()->recipes, recipes, i,
         std::move(removed), [this] { setProjectModified(); }));
 }
 
@@ -517,9 +516,9 @@ void MainWindow::tree_recipe()
 
 void MainWindow::handleCreateHisdatalog()
 {
-    if (!bProjectOpen || !systemParameters)
+    if (!m_session->isOpen() || !m_session->systemParameters())
         return;
-    if (!systemParameters->dataLogs.isEmpty()) {
+    if (!m_session->systemParameters()->dataLogs.isEmpty()) {
         Prompter::warning(this,
             tr(english() ? "Date collection has full,plese deleted and built"
                          : "已经达到最大数据采集数量，请删除后再新建。"));
@@ -534,7 +533,7 @@ void MainWindow::handleCreateHisdatalog()
     item.sAddrName = QStringLiteral("data_0");
     log.items.append(item);
     if (TreeDialogs::dataLogDialog()(this, log, -1)) {
-        systemParameters->dataLogs.append(log);
+        m_session->systemParameters()->dataLogs.append(log);
         QTreeWidgetItem* logs = m_tree->node(ProjectTree::DataCollection);
         auto* node = new QTreeWidgetItem(QStringList(log.sHisdatalogName));
         node->setIcon(0, logs->icon(0));
@@ -556,17 +555,17 @@ void MainWindow::AddHisDataMenu()
 void MainWindow::tree_openhisdata()
 {
     const int i = m_openIndex;
-    if (!systemParameters || i < 0 || i >= systemParameters->dataLogs.size())
+    if (!m_session->systemParameters() || i < 0 || i >= m_session->systemParameters()->dataLogs.size())
         return;
     if (!TreeDialogs::dataLogDialog()) {
         notBuilt(this);
         return;
     }
-    if (!TreeDialogs::dataLogDialog()(this, systemParameters->dataLogs[i], i))
+    if (!TreeDialogs::dataLogDialog()(this, m_session->systemParameters()->dataLogs[i], i))
         return;
     QTreeWidgetItem* logs = m_tree->node(ProjectTree::DataCollection);
     if (i < logs->childCount())
-        logs->child(i)->setText(0, systemParameters->dataLogs.at(i).sHisdatalogName);
+        logs->child(i)->setText(0, m_session->systemParameters()->dataLogs.at(i).sHisdatalogName);
     scan_ControlData(0);
     setProjectModified();
 }
@@ -575,11 +574,11 @@ void MainWindow::tree_deletehisdata()
 {
     const int i = m_openIndex;
     QTreeWidgetItem* logs = m_tree->node(ProjectTree::DataCollection);
-    if (!systemParameters || i < 0 || i >= systemParameters->dataLogs.size())
+    if (!m_session->systemParameters() || i < 0 || i >= m_session->systemParameters()->dataLogs.size())
         return;
     if (i < logs->childCount())
         delete logs->takeChild(i);
-    systemParameters->dataLogs.removeAt(i);
+    m_session->systemParameters()->dataLogs.removeAt(i);
     setProjectModified();
 }
 
@@ -643,7 +642,7 @@ bool MainWindow::loadShapeLibraryFrom(const QString& path)
 void MainWindow::scan_ControlData(int mode)
 {
     // Top-level controls only: a control inside a group keeps its data.
-    for (ZudDrawScene* scene : std::as_const(scenes)) {
+    for (ZudDrawScene* scene : std::as_const(m_session->scenes())) {
         if (!scene)
             continue;
         for (QGraphicsItem* item : scene->topLevelItems()) {

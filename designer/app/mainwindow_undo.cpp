@@ -3,7 +3,7 @@
 // undo commands.
 #include "app/mainwindow.h"
 
-#include "app/mainwindowproject.h"
+#include "document/projectsession.h"
 #include "editor/lineitemcommand.h"
 #include "editor/movescommand.h"
 #include "editor/polygonitemcommand.h"
@@ -19,8 +19,7 @@
 
 void MainWindow::setProjectModified()
 {
-    ProjectCommands::setProjectModified(*this);
-    bNeedCompile = 1;
+    m_session->setModified();
 }
 
 void MainWindow::showScene(QGraphicsScene* target)
@@ -29,7 +28,7 @@ void MainWindow::showScene(QGraphicsScene* target)
     if (!scene)
         return;
     // By identity: two screens may carry the same name.
-    const int index = scenes.indexOf(scene);
+    const int index = m_session->scenes().indexOf(scene);
     if (index >= 0)
         currentSceneIndex = index;
     scene->selItemsChanged();
@@ -80,7 +79,7 @@ void MainWindow::connectUndoAction()
     connect(undoAction, &QAction::triggered, this, &MainWindow::undoOrCancelPlacement,
         Qt::UniqueConnection);
     ZudDrawScene::hooks().makeUniqueItemName = [](const QString& prefix) {
-        return pMainWindow ? pMainWindow->makeUniqueItemName(prefix) : prefix + "0000";
+        return pMainWindow ? pMainWindow->session().makeUniqueItemName(prefix) : prefix + "0000";
     };
     ZudDrawScene::hooks().compiling = []() { return pMainWindow && pMainWindow->isCompiling(); };
     ZudDrawScene::hooks().openProperties = [](QGraphicsItem* item) {
@@ -133,18 +132,4 @@ void MainWindow::polygonchanged(
     ZudDrawScene* scene, QGraphicsItem* item, QPolygonF oldPolygon, QPolygonF newPolygon)
 {
     undoStack->push(new PolygonItemCommand(scene, item, oldPolygon, newPolygon));
-}
-
-// ---- state switches requested by the compile thread ------------------------------
-
-void MainWindow::RedrawItemChange(QItemGroup* item, int state, int language)
-{
-    if (item)
-        item->setStateAndLanguage(state, language);
-}
-
-void MainWindow::RedrawItemPicChange(QItemGroup* item, int state, int language)
-{
-    if (item)
-        item->setState(state, language);
 }

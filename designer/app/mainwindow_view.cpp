@@ -112,7 +112,7 @@ void MainWindow::OnSetSceneGrid()
 
 void MainWindow::applySceneGrid()
 {
-    for (ZudDrawScene* scene : std::as_const(scenes))
+    for (ZudDrawScene* scene : std::as_const(m_session->scenes()))
         myGraphicsView::applyGrid(scene, m_gridShown);
 }
 

@@ -1,6 +1,7 @@
 #include "app/mainwindowhost.h"
 
 #include "app/mainwindow.h"
+#include "app/messagepane.h"
 #include "editor/mygraphicsview.h"
 #include "project/systemparameters.h"
 
@@ -12,17 +13,17 @@
 
 QMap<QString, PicLibInfo>& MainWindowHost::projectPictures()
 {
-    return w.projectPictures;
+    return w.session().pictures();
 }
 
 QMap<QString, PictureResource>& MainWindowHost::pictureUses()
 {
-    return w.pictureUseTable;
+    return w.session().pictureUses();
 }
 
 bool MainWindowHost::addPictureReference(const QString& name)
 {
-    return w.addPictureReference(name);
+    return w.session().addPictureReference(name);
 }
 
 QString MainWindowHost::resolveLibraryPicture(const QString& storedPath, int& sourceFlag) const
@@ -32,7 +33,11 @@ QString MainWindowHost::resolveLibraryPicture(const QString& storedPath, int& so
 
 QString MainWindowHost::importPictureFile(const QString& storedPath, int& sourceFlag)
 {
-    return w.importPictureFile(storedPath, sourceFlag);
+    PictureLibrary::FileError error = PictureLibrary::FileError::None;
+    const QString name = w.session().importPictureFile(storedPath, sourceFlag, &error);
+    if (error == PictureLibrary::FileError::TooLarge && storedPath.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive))
+        w.messages().post(QStringLiteral("GIF大小超过1M，添加失败"), MSG_ERROR);
+    return name;
 }
 
 bool& MainWindowHost::collectPictures()
@@ -52,7 +57,7 @@ bool& MainWindowHost::pasteLoading()
 
 const QVector<ZudDrawScene*>& MainWindowHost::scenes() const
 {
-    return w.scenes;
+    return w.session().scenes();
 }
 
 ZudDrawScene* MainWindowHost::currentScene() const
@@ -62,7 +67,7 @@ ZudDrawScene* MainWindowHost::currentScene() const
 
 ProjectSettings* MainWindowHost::projectSettings() const
 {
-    return w.projectSettings;
+    return w.session().settings();
 }
 
 PanelModelInfo MainWindowHost::panelModel(const QString& model) const
@@ -78,7 +83,7 @@ const QVector<ZudDrawScene*>& MainWindowHost::shapeLibraryScenes()
 
 QVector<PicLibInfo>* MainWindowHost::pictureList()
 {
-    return w.systemParameters ? &w.systemParameters->pictures : nullptr;
+    return &w.session().systemParameters()->pictures;
 }
 
 QUndoStack* MainWindowHost::undoStack() const
@@ -93,7 +98,7 @@ void MainWindowHost::setProjectModified()
 
 const SystemParameters* MainWindowHost::systemParameters() const
 {
-    return w.systemParameters;
+    return w.session().systemParameters();
 }
 
 int MainWindowHost::recipeTableCount() const
@@ -103,12 +108,12 @@ int MainWindowHost::recipeTableCount() const
 
 int MainWindowHost::nextItemId()
 {
-    return w.nextItemId();
+    return w.session().nextItemId();
 }
 
 bool MainWindowHost::registerItemId(int id, bool keepList)
 {
-    return w.registerItemId(id, keepList);
+    return w.session().registerItemId(id, keepList);
 }
 
 void MainWindowHost::addItemTreeNode(QGraphicsItem* item)

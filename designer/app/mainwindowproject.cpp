@@ -21,33 +21,17 @@
 
 namespace {
 
-// Keeps the document and its state with the main window.
+// Keeps the state of the project commands with the main window.
 class ProjectHolder : public QObject
 {
 public:
     explicit ProjectHolder(MainWindow& w)
         : QObject(&w)
-        , session({ &w.systemParameters, &w.projectSettings, &w.projectInfo, &w.scenes,
-                      &w.scriptRecords, &w.macroVariableTable, &w.formatVersion },
-              nullptr)
     {
         setObjectName(QStringLiteral("projectDocumentHolder"));
-        AddrInfo::setConnectionModelProvider(&ProjectDocument::modelForAddressReader);
-        // Whoever changes the project through the session, the window's
-        // flags and its Save action follow.
-        connect(&session, &ProjectSession::modified, this, [this, &w] {
-            w.bProjectSaved = 0;
-            state.bModified = true;
-            ProjectCommands::setActionEnabled(w, "action_save", true);
-        });
-    }
-    ~ProjectHolder() override
-    {
-        // The records belong to the main window; the logo scene goes here.
-        session.document().setLogoScene(nullptr);
+        connect(&w.session(), &ProjectSession::modified, this, [this] { state.bModified = true; });
     }
 
-    ProjectSession session;
     ProjectCommandState state;
 };
 
@@ -70,9 +54,9 @@ QPair<int, int> resolutionOf(const QString& text)
 ZudDrawScene* sceneForPanel(MainWindow& w, bool vertical)
 {
     const QMap<QString, PanelModel>& models = ZUDModelProvide::models()->modelMap();
-    if (!w.projectSettings || !models.contains(w.projectSettings->sPanelModel))
+    if (!w.session().settings() || !models.contains(w.session().settings()->sPanelModel))
         return nullptr;
-    auto [width, height] = resolutionOf(models.value(w.projectSettings->sPanelModel).pixelsText());
+    auto [width, height] = resolutionOf(models.value(w.session().settings()->sPanelModel).pixelsText());
     if (vertical)
         std::swap(width, height);
     auto* scene = new ZudDrawScene;
@@ -83,16 +67,6 @@ ZudDrawScene* sceneForPanel(MainWindow& w, bool vertical)
 } // namespace
 
 namespace ProjectCommands {
-
-ProjectDocument& document(MainWindow& window)
-{
-    return holder(window).session.document();
-}
-
-ProjectSession& session(MainWindow& window)
-{
-    return holder(window).session;
-}
 
 ProjectCommandState& state(MainWindow& window)
 {
@@ -105,16 +79,10 @@ void setActionEnabled(MainWindow& window, const char* name, bool enabled)
         action->setEnabled(enabled);
 }
 
-void setProjectModified(MainWindow& window)
-{
-    session(window).setModified();
-}
-
 void startEditing(MainWindow& w, const QString& first)
 {
-    w.bProjectOpen = 1;
-    w.bNoProject = 0;
-    setProjectModified(w);
+    w.session().setOpen(true);
+    w.session().setModified();
     w.setupToolBars();
     setActionEnabled(w, "action_copym", false);
     if (w.projectTree)
@@ -126,7 +94,7 @@ void startEditing(MainWindow& w, const QString& first)
         w.sceneTreeNodes[0] = item;
     }
     ZudDrawScene* scene
-        = sceneForPanel(w, w.projectSettings && w.projectSettings->nOrientation == 2);
+        = sceneForPanel(w, w.session().settings() && w.session().settings()->nOrientation == 2);
     if (scene) {
         scene->m_name = first;
         scene->m_number = QStringLiteral("000");
@@ -134,9 +102,9 @@ void startEditing(MainWindow& w, const QString& first)
         scene->m_backPicture.clear();
         // The scene paints its own background: without the colours the new
         // screen would show black.
-        if (w.projectInfo) {
-            scene->m_backColor = w.projectInfo->firstColor;
-            scene->m_foreColor = w.projectInfo->secondColor;
+        if (w.session().info()) {
+            scene->m_backColor = w.session().info()->firstColor;
+            scene->m_foreColor = w.session().info()->secondColor;
         }
         scene->m_backMode = 0;
         scene->m_backStyle = 0;
@@ -145,8 +113,8 @@ void startEditing(MainWindow& w, const QString& first)
         scene->m_reservedInt2 = 1;
         scene->m_slideLeftScreen = scene->m_slideRightScreen = first;
         scene->m_slideUpScreen = scene->m_slideDownScreen = first;
-        scene->setBackgroundBrush(w.projectInfo ? w.projectInfo->firstColor : QColor());
-        w.scenes.append(scene);
+        scene->setBackgroundBrush(w.session().info() ? w.session().info()->firstColor : QColor());
+        w.session().scenes().append(scene);
         w.connectSceneMessages(scene);
     }
     state(w).bPreview = true;
@@ -170,16 +138,15 @@ void showEditingDocks(MainWindow& w)
 
 void makeLogoScene(MainWindow& w)
 {
-    ProjectDocument& doc = document(w);
-    doc.setLogoScene(nullptr);
-    ZudDrawScene* scene = sceneForPanel(w, w.projectInfo && w.projectInfo->isVertical());
+    w.session().setLogoScene(nullptr);
+    ZudDrawScene* scene = sceneForPanel(w, w.session().info() && w.session().info()->isVertical());
     if (!scene)
         return;
     scene->m_name = bEnglishUi ? QStringLiteral("Start") : QStringLiteral("启动");
     scene->m_sceneKind = 3;
     scene->m_backPictureSource = 4;
-    scene->m_backPicture = w.projectSettings->sStartPicture;
-    doc.setLogoScene(scene);
+    scene->m_backPicture = w.session().settings()->sStartPicture;
+    w.session().setLogoScene(scene);
 }
 
 ProtocolInfo firstProtocol(const QString& name, const QString& makerText, const QString& driver,
@@ -219,8 +186,8 @@ ProtocolInfo firstProtocol(const QString& name, const QString& makerText, const 
 
 void applyDriverDefaultsToPort(MainWindow& w, int index)
 {
-    if (w.projectSettings)
-        PortOperations::applyDriverDefaultsToPort(w.projectSettings->vLinkPorts, index);
+    if (w.session().settings())
+        PortOperations::applyDriverDefaultsToPort(w.session().settings()->vLinkPorts, index);
 }
 
 QString normalisedPath(const QString& path)

@@ -30,14 +30,8 @@ struct ProjectCommandState
 // share with the new project dialog.
 namespace ProjectCommands {
 
-// The document bound to the main window's record members, made on first use.
-ProjectDocument& document(MainWindow& window);
 ProjectCommandState& state(MainWindow& window);
-// The window's project session, over the same records as the document.
-ProjectSession& session(MainWindow& window);
 
-// Marks the project changed: not saved, modified, Save enabled.
-void setProjectModified(MainWindow& window);
 // Enables or disables the main window's action of that object name.
 void setActionEnabled(MainWindow& window, const char* name, bool enabled);
 

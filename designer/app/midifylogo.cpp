@@ -145,7 +145,7 @@ void MidifyLogo::fillTable()
 
 void MidifyLogo::ModifyLogoScreenDlg()
 {
-    const ProjectSettings* s = pMainWindow ? pMainWindow->projectSettings : nullptr;
+    const ProjectSettings* s = pMainWindow ? pMainWindow->session().settings() : nullptr;
     if (!s)
         return;
     m_list = s->startImages;
@@ -353,7 +353,7 @@ void MidifyLogo::on_newscreen_picture_pushButton_clicked()
 
 void MidifyLogo::on_pushButton_sure_clicked()
 {
-    ProjectSettings* s = pMainWindow ? pMainWindow->projectSettings : nullptr;
+    ProjectSettings* s = pMainWindow ? pMainWindow->session().settings() : nullptr;
     if (!s)
         return;
     const int id = ui->buttonGroup->checkedId();

@@ -10,3 +10,23 @@ PanelTarget panelTarget(const PanelModelInfo& model)
     t.onlineProgram = model.onlineExe;
     return t;
 }
+
+DownloadJob::Model downloadModel(const PanelModelInfo& model)
+{
+    DownloadJob::Model m;
+    m.Device = model.Device;
+    m.USB = model.USB;
+    m.TransBuf = model.TransBuf;
+    m.UploadSize = model.UploadSize;
+    m.Pagenocolect = model.Pagenocolect;
+    m.Pagecolect = model.Pagecolect;
+    m.SigleScreen = model.SigleScreen;
+    m.macrofileSize = model.macrofileSize;
+    m.maxScreen = model.maxScreen;
+    m.controlFileSize = model.controlFileSize;
+    m.controlParaFileSize = model.controlParaFileSize;
+    m.screenFileSize = model.screenFileSize;
+    m.HzFile = model.HzFile;
+    m.fbottomFile = model.fbottomFile;
+    return m;
+}

@@ -111,29 +111,19 @@ void qNewProDlgEx::resizeEvent(QResizeEvent* event)
     applyScaledSize(this, m_scaler, QSize(780, 516));
 }
 
-void qNewProDlgEx::abandon()
-{
-    if (!pMainWindow)
-        return;
-    pMainWindow->bProjectOpen = 0;
-    pMainWindow->bProjectSaved = 1;
-}
-
 void qNewProDlgEx::closeEvent(QCloseEvent* event)
 {
-    abandon();
     QDialog::closeEvent(event);
 }
 
 void qNewProDlgEx::on_pushButton_Cancel_clicked()
 {
-    abandon();
     reject();
 }
 
 void qNewProDlgEx::applyDisplayDefaults()
 {
-    ProjectSettings* s = pMainWindow ? pMainWindow->projectSettings : nullptr;
+    ProjectSettings* s = pMainWindow ? pMainWindow->session().settings() : nullptr;
     if (!s)
         return;
     s->option(13) = 1;
@@ -148,7 +138,7 @@ void qNewProDlgEx::applyDisplayDefaults()
 
 void qNewProDlgEx::applyLanguageDefaults()
 {
-    ProjectSettings* s = pMainWindow ? pMainWindow->projectSettings : nullptr;
+    ProjectSettings* s = pMainWindow ? pMainWindow->session().settings() : nullptr;
     if (!s)
         return;
     s->nLanguageCount = 1;
@@ -163,7 +153,7 @@ void qNewProDlgEx::applyLanguageDefaults()
 
 void qNewProDlgEx::applyNetLinkDefaults()
 {
-    ProjectSettings* s = pMainWindow ? pMainWindow->projectSettings : nullptr;
+    ProjectSettings* s = pMainWindow ? pMainWindow->session().settings() : nullptr;
     if (!s)
         return;
     if (s->netLinks.isEmpty())
@@ -251,8 +241,8 @@ void qNewProDlgEx::on_pushButton_Next_clicked()
             return;
         bReplaceConfirmed = true;
     }
-    ProjectInfo* info = pMainWindow ? pMainWindow->projectInfo : nullptr;
-    ProjectSettings* s = pMainWindow ? pMainWindow->projectSettings : nullptr;
+    ProjectInfo* info = pMainWindow ? pMainWindow->session().info() : nullptr;
+    ProjectSettings* s = pMainWindow ? pMainWindow->session().settings() : nullptr;
     if (info && s) {
         info->sProjectName = name;
         info->sFolder = folder;
@@ -295,7 +285,7 @@ void qNewProDlgEx::on_pushButton_Pre_clicked()
 
 QString qNewProDlgEx::getPicInfo(const QString& path)
 {
-    ProjectSettings* s = pMainWindow ? pMainWindow->projectSettings : nullptr;
+    ProjectSettings* s = pMainWindow ? pMainWindow->session().settings() : nullptr;
     if (!s)
         return QString();
     s->startImages.clear();
@@ -313,12 +303,12 @@ void qNewProDlgEx::on_pushButton_Done_clicked()
     applyLanguageDefaults();
     applyNetLinkDefaults();
     MainWindow* w = pMainWindow;
-    if (!w || !w->projectSettings || !w->projectInfo || !w->systemParameters) {
+    if (!w || !w->session().settings() || !w->session().info() || !w->session().systemParameters()) {
         qWarning() << "qNewProDlgEx: no project records";
         return;
     }
-    ProjectSettings* s = w->projectSettings;
-    ProjectInfo* info = w->projectInfo;
+    ProjectSettings* s = w->session().settings();
+    ProjectInfo* info = w->session().info();
     const Ui::QNewLinkWizard* link = m_linkPage->form();
     if (m_startPage->form()->radioSelect->isChecked()) {
         const QString path = m_startPage->form()->StartScreen_Picture_Lineedit->text();
@@ -367,8 +357,8 @@ void qNewProDlgEx::on_pushButton_Done_clicked()
     netLink.byte(5) = quint8(info->sPlcAddrInterval.toInt());
 
     ProjectCommands::startEditing(*w, first);
-    w->systemParameters->sFirstScene = first;
-    w->systemParameters->sScreensaver = first;
+    w->session().systemParameters()->sFirstScene = first;
+    w->session().systemParameters()->sScreensaver = first;
 
     info->sPortName = QStringLiteral("COM1");
     info->sProtocolName = link->newlinkwizard_linkport_lineEdit->text();

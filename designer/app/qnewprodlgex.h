@@ -47,7 +47,6 @@ private:
     void applyLanguageDefaults();
     void applyNetLinkDefaults();
     bool probeFolder(const QString& folder, const QString& name) const;
-    void abandon();
 
     QNewProjectWizard* m_projectPage = nullptr;
     QNewLinkWizard* m_linkPage = nullptr;

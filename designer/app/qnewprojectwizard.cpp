@@ -24,7 +24,7 @@ QNewProjectWizard::FolderChooser& folderChooser()
 
 ProjectSettings* settings()
 {
-    return pMainWindow ? pMainWindow->projectSettings : nullptr;
+    return pMainWindow ? pMainWindow->session().settings() : nullptr;
 }
 
 // Width and height from a resolution text "W*H"; both from the whole text

@@ -57,7 +57,7 @@ void QNewProStartScreen::receiveData(const QString& model)
     const QString path = AppPaths::programFile(QStringLiteral("extern_En")) + QLatin1Char('/')
         + info.startScreen;
     ui->StartScreen_Picture_Lineedit->setText(path);
-    if (ProjectSettings* s = pMainWindow ? pMainWindow->projectSettings : nullptr) {
+    if (ProjectSettings* s = pMainWindow ? pMainWindow->session().settings() : nullptr) {
         s->nStartMode = 1;
         s->sStartPicture = path;
         s->nDisplayTime = quint16(ui->spinBox->value());

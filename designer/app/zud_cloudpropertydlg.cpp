@@ -44,8 +44,8 @@ void Zud_CloudPropertyDlg::accept()
     const int index = ui->cloudComboBox->currentIndex();
     if (m_cloudIndex)
         *m_cloudIndex = index;
-    if (pMainWindow && pMainWindow->projectSettings)
-        pMainWindow->projectSettings->nCloudIndex = qint16(index);
+    if (pMainWindow && pMainWindow->session().settings())
+        pMainWindow->session().settings()->nCloudIndex = qint16(index);
     QDialog::accept();
 }
 

@@ -1,6 +1,7 @@
 #include "app/zud_finditemsdlg.h"
 
 #include "app/mainwindow.h"
+#include "app/messagepane.h"
 #include "base/dialogscaler.h"
 #include "base/uilanguage.h"
 #include "editor/zuddrawscene.h"
@@ -48,7 +49,7 @@ Zud_FindItemsDlg::Zud_FindItemsDlg(QWidget* parent)
     ui->m_radio1->setChecked(true);
     ui->m_sheetcmb->hide();
     if (pMainWindow) {
-        for (ZudDrawScene* scene : std::as_const(pMainWindow->scenes)) {
+        for (ZudDrawScene* scene : std::as_const(pMainWindow->session().scenes())) {
             if (!isKeyboard(scene))
                 ui->m_sheetcmb->addItem(scene->m_name);
         }
@@ -58,7 +59,7 @@ Zud_FindItemsDlg::Zud_FindItemsDlg(QWidget* parent)
     m_mode = 0;
     m_messageTotal = 0;
     if (pMainWindow) {
-        for (ZudDrawScene* scene : std::as_const(pMainWindow->scenes)) {
+        for (ZudDrawScene* scene : std::as_const(pMainWindow->session().scenes())) {
             if (isKeyboard(scene))
                 continue;
             const auto items = scene->topLevelItems();
@@ -161,7 +162,7 @@ void Zud_FindItemsDlg::fillTable()
     table->setColumnWidth(2, int(500 * f));
     table->setRowCount(0);
     if (pMainWindow)
-        pMainWindow->msgTargets.clear();
+        pMainWindow->messages().targets().clear();
     table->clear();
     const bool en = bEnglishUi;
     table->setHorizontalHeaderLabels({ en ? tr("ScreenName") : tr("画面名称"),
@@ -170,7 +171,7 @@ void Zud_FindItemsDlg::fillTable()
         return;
 
     QList<int> shown;
-    const auto& scenes = pMainWindow->scenes;
+    const auto& scenes = pMainWindow->session().scenes();
     for (int i = 0; i < scenes.size(); ++i) {
         if (isKeyboard(scenes.at(i)))
             continue;
@@ -207,7 +208,7 @@ void Zud_FindItemsDlg::fillTable()
             table->setItem(row, 0, new QTableWidgetItem(scene->m_name));
             table->setItem(row, 1, new QTableWidgetItem(itemKindName(item)));
             table->setItem(row, 2, new QTableWidgetItem(info));
-            pMainWindow->msgTargets.set(row, scene, item);
+            pMainWindow->messages().targets().set(row, scene, item);
             ++row;
         }
     }
@@ -216,10 +217,10 @@ void Zud_FindItemsDlg::fillTable()
 int Zud_FindItemsDlg::countSameKind(
     int sceneIndex, QGraphicsItem* clicked, const QString& kindName) const
 {
-    if (!pMainWindow || sceneIndex < 0 || sceneIndex >= pMainWindow->scenes.size())
+    if (!pMainWindow || sceneIndex < 0 || sceneIndex >= pMainWindow->session().scenes().size())
         return 0;
     int count = 0;
-    const auto items = pMainWindow->scenes.at(sceneIndex)->topLevelItems();
+    const auto items = pMainWindow->session().scenes().at(sceneIndex)->topLevelItems();
     for (QGraphicsItem* item : items) {
         if (clicked->type() != ItemIds::GroupType) {
             if (item->type() == clicked->type())
@@ -237,10 +238,10 @@ void Zud_FindItemsDlg::on_m_table_cellClicked(int row, int column)
 {
     if (!pMainWindow || !ui->m_table->item(row, column))
         return;
-    const MessageTargets::Resolved target = pMainWindow->msgTargets.resolve(row);
+    const MessageTargets::Resolved target = pMainWindow->messages().targets().resolve(row);
     if (!target.item || !target.scene)
         return;
-    const int sceneIndex = pMainWindow->scenes.indexOf(target.scene);
+    const int sceneIndex = pMainWindow->session().scenes().indexOf(target.scene);
     if (sceneIndex < 0)
         return;
     pMainWindow->currentSceneIndex = sceneIndex;

@@ -169,7 +169,7 @@ void Zud_MulLanguageDlg::accept()
     l.m_nCurLanNum = current;
     for (int i = 0; i < kMaxLanguages && i < l.names.size(); ++i)
         l.names[i] = m_edits[i]->text();
-    ProjectSettings* settings = pMainWindow ? pMainWindow->projectSettings : nullptr;
+    ProjectSettings* settings = pMainWindow ? pMainWindow->session().settings() : nullptr;
     QComboBox* selector = pMainWindow ? pMainWindow->languageCombo : nullptr;
     if (settings) {
         settings->nLanguageCount = qint16(count);

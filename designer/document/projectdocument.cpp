@@ -23,17 +23,6 @@ using namespace StreamIO;
 
 const QString ProjectDocument::kHeader = QStringLiteral("VorlaneStudio-V1.0.2");
 
-struct ProjectDocument::OwnStorage
-{
-    SystemParameters* systemParameters = nullptr;
-    ProjectSettings* projectSettings = nullptr;
-    ProjectInfo* projectInfo = nullptr;
-    QVector<ZudDrawScene*> scenes;
-    QVector<ScriptRecord> scripts;
-    QVector<MacroVariable> macroVariables;
-    int formatVersion = ProjectStream::kCurrentFormatVersion;
-};
-
 // The items of a project being read find their library pictures in the
 // host's tables: these hold the file's library for the read, and the
 // previous project's again when the file is refused.
@@ -115,82 +104,81 @@ LinkPort defaultPort(int index)
 
 } // namespace
 
+ProjectRecords::ProjectRecords()
+    : systemParameters(std::make_unique<SystemParameters>())
+    , settings(std::make_unique<ProjectSettings>())
+    , info(std::make_unique<ProjectInfo>())
+{
+}
+
+ProjectRecords::~ProjectRecords()
+{
+    clearScenes();
+}
+
+void ProjectRecords::resetToDefaults()
+{
+    systemParameters = std::make_unique<SystemParameters>();
+    formatVersion = ProjectStream::kCurrentFormatVersion;
+    settings = std::make_unique<ProjectSettings>();
+    settings->netLinks.append(NetLinkInfo());
+    settings->vLinkPorts = { defaultPort(0), defaultPort(1) };
+    info = std::make_unique<ProjectInfo>();
+    scripts.clear();
+    macroVariables.clear();
+}
+
+void ProjectRecords::clearScenes()
+{
+    qDeleteAll(scenes);
+    scenes.clear();
+    delete logoScene;
+    logoScene = nullptr;
+}
+
+void ProjectRecords::swap(ProjectRecords& other)
+{
+    std::swap(systemParameters, other.systemParameters);
+    std::swap(settings, other.settings);
+    std::swap(info, other.info);
+    std::swap(scenes, other.scenes);
+    std::swap(logoScene, other.logoScene);
+    std::swap(scripts, other.scripts);
+    std::swap(macroVariables, other.macroVariables);
+    std::swap(formatVersion, other.formatVersion);
+}
+
 ProjectDocument::ProjectDocument()
+    : m_own(std::make_unique<ProjectRecords>())
+    , m_records(m_own.get())
 {
-    ownStorage();
+    resetToDefaults();
 }
 
-ProjectDocument::ProjectDocument(const Slots& recordSlots)
-    : m_slots(recordSlots)
+ProjectDocument::ProjectDocument(ProjectRecords& records)
+    : m_records(&records)
 {
-    if (!m_slots.systemParameters || !m_slots.projectSettings || !m_slots.projectInfo
-        || !m_slots.scenes || !m_slots.scripts || !m_slots.macroVariables
-        || !m_slots.formatVersion) {
-        qWarning() << "ProjectDocument: incomplete slots, using storage of its own";
-        ownStorage();
-    }
 }
 
-void ProjectDocument::ownStorage()
-{
-    m_own = new OwnStorage;
-    m_slots = { &m_own->systemParameters, &m_own->projectSettings, &m_own->projectInfo,
-        &m_own->scenes, &m_own->scripts, &m_own->macroVariables, &m_own->formatVersion };
-}
-
-ProjectDocument::~ProjectDocument()
-{
-    delete m_logoScene;
-    if (m_own) {
-        qDeleteAll(m_own->scenes);
-        delete m_own->systemParameters;
-        delete m_own->projectSettings;
-        delete m_own->projectInfo;
-        delete m_own;
-    }
-}
+ProjectDocument::~ProjectDocument() = default;
 
 void ProjectDocument::setLogoScene(ZudDrawScene* scene)
 {
-    if (scene == m_logoScene)
+    if (scene == m_records->logoScene)
         return;
-    delete m_logoScene;
-    m_logoScene = scene;
+    delete m_records->logoScene;
+    m_records->logoScene = scene;
 }
 
 void ProjectDocument::resetToDefaults()
 {
-    delete *m_slots.systemParameters;
-    *m_slots.systemParameters = new SystemParameters;
-    delete *m_slots.projectSettings;
-    setFormatVersion(ProjectStream::kCurrentFormatVersion);
-    auto* settings = new ProjectSettings;
-    *m_slots.projectSettings = settings;
-    settings->netLinks.append(NetLinkInfo());
-    settings->vLinkPorts = { defaultPort(0), defaultPort(1) };
-    delete *m_slots.projectInfo;
-    *m_slots.projectInfo = new ProjectInfo;
-    m_slots.scripts->clear();
-    m_slots.macroVariables->clear();
+    m_records->resetToDefaults();
     fileFormatVersion = ProjectStream::kCurrentFormatVersion;
-}
-
-void ProjectDocument::clearScenes()
-{
-    qDeleteAll(*m_slots.scenes);
-    m_slots.scenes->clear();
-    setLogoScene(nullptr);
 }
 
 void ProjectDocument::adopt(ProjectDocument& other)
 {
-    qSwap(*m_slots.systemParameters, *other.m_slots.systemParameters);
-    qSwap(*m_slots.projectSettings, *other.m_slots.projectSettings);
-    qSwap(*m_slots.projectInfo, *other.m_slots.projectInfo);
-    qSwap(*m_slots.scenes, *other.m_slots.scenes);
-    qSwap(*m_slots.scripts, *other.m_slots.scripts);
-    qSwap(*m_slots.macroVariables, *other.m_slots.macroVariables);
-    qSwap(m_logoScene, other.m_logoScene);
+    m_records->swap(*other.m_records);
     qSwap(fileFormatVersion, other.fileFormatVersion);
     qSwap(sHeaderText, other.sHeaderText);
     qSwap(screenOrder, other.screenOrder);
@@ -224,7 +212,7 @@ bool ProjectDocument::readScene(QDataStream& in, ZudDrawScene* scene, int versio
 
 void ProjectDocument::writeSceneBlock(QDataStream& out) const
 {
-    const QVector<ZudDrawScene*>& list = *m_slots.scenes;
+    const QVector<ZudDrawScene*>& list = m_records->scenes;
     out << qint32(list.size());
     for (const ZudDrawScene* scene : list)
         writeScene(out, scene);
@@ -234,18 +222,18 @@ void ProjectDocument::writeLogoSceneBlock(QDataStream& out) const
 {
     const ProjectSettings* s = settings();
     if (formatVersion() > 101 && s->nStartMode != 0 && !s->sStartPicture.isEmpty())
-        writeScene(out, m_logoScene);
+        writeScene(out, m_records->logoScene);
 }
 
 void ProjectDocument::writeProjectScripts(QDataStream& out) const
 {
-    const QVector<ScriptRecord>& records = *m_slots.scripts;
+    const QVector<ScriptRecord>& records = m_records->scripts;
     const int n = qMin(int(records.size()), kMaxScripts);
     out << qint32(n);
     for (int i = 0; i < n; ++i)
         records.at(i).writeTo(out);
-    out << qint32(m_slots.macroVariables->size());
-    for (const MacroVariable& v : qAsConst(*m_slots.macroVariables))
+    out << qint32(m_records->macroVariables.size());
+    for (const MacroVariable& v : qAsConst(m_records->macroVariables))
         v.writeTo(out);
 }
 
@@ -258,10 +246,10 @@ bool ProjectDocument::limitsOk(SaveError& error, QString* detail) const
         return false;
     };
     const ProjectSettings* s = settings();
-    if (m_slots.scenes->size() > kMaxScenes)
-        return fail(SaveError::TooManyScenes, QString::number(m_slots.scenes->size()));
-    if (m_slots.scripts->size() > kMaxScripts)
-        return fail(SaveError::TooManyScripts, QString::number(m_slots.scripts->size()));
+    if (m_records->scenes.size() > kMaxScenes)
+        return fail(SaveError::TooManyScenes, QString::number(m_records->scenes.size()));
+    if (m_records->scripts.size() > kMaxScripts)
+        return fail(SaveError::TooManyScripts, QString::number(m_records->scripts.size()));
     if (s->netLinks.size() > ProjectSettings::kMaxNetLinks)
         return fail(SaveError::TooManyRows,
             QStringLiteral("network links %1/%2")
@@ -335,8 +323,8 @@ ProjectDocument::SaveError ProjectDocument::save(const QString& path, int type, 
     out << qint32(type);
     writeProjectInfo(out, *info());
     QVector<QPair<int, int>> order;
-    for (int i = 0; i < m_slots.scenes->size(); ++i) {
-        const ZudDrawScene* scene = m_slots.scenes->at(i);
+    for (int i = 0; i < m_records->scenes.size(); ++i) {
+        const ZudDrawScene* scene = m_records->scenes.at(i);
         if (scene && scene->m_sceneKind < 2)
             order.append({ int(order.size()), i });
     }
@@ -367,7 +355,7 @@ ProjectDocument::OpenError ProjectDocument::readSceneBlock(QDataStream& in, int 
     clearScenes();
     for (qint32 i = 0; i < n; ++i) {
         auto* scene = new ZudDrawScene;
-        m_slots.scenes->append(scene);
+        m_records->scenes.append(scene);
         if (!readScene(in, scene, version))
             return OpenError::Corrupt;
     }
@@ -411,8 +399,8 @@ bool ProjectDocument::readProjectScripts(QDataStream& in)
         v.readFrom(in);
     if (!ProjectStream::ok(in))
         return false;
-    *m_slots.scripts = std::move(records);
-    *m_slots.macroVariables = std::move(variables);
+    m_records->scripts = std::move(records);
+    m_records->macroVariables = std::move(variables);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <memory>
 
 class ProjectInfo;
 class ProjectSettings;
@@ -17,13 +18,42 @@ class SystemParameters;
 class ZudDrawScene;
 struct SerialDriverCatalogue;
 
-// The open project's records and the project file (".pnw") that holds them.
+// The records of one project: what its file holds. The holder owns every
+// record and scene.
+struct ProjectRecords
+{
+    ProjectRecords();
+    ~ProjectRecords();
+    ProjectRecords(const ProjectRecords&) = delete;
+    ProjectRecords& operator=(const ProjectRecords&) = delete;
+
+    // Replaces every record by the defaults of a new project: fresh system
+    // parameters, project settings (with one network link and the ports COM1
+    // and COM2) and project information; no scripts or macro variables.
+    // Scenes stay: their owner clears them.
+    void resetToDefaults();
+    // Deletes every scene and the logo scene.
+    void clearScenes();
+    // Exchanges everything with another holder.
+    void swap(ProjectRecords& other);
+
+    std::unique_ptr<SystemParameters> systemParameters;
+    std::unique_ptr<ProjectSettings> settings;
+    std::unique_ptr<ProjectInfo> info;
+    QVector<ZudDrawScene*> scenes;
+    // The start-up logo scene, or none.
+    ZudDrawScene* logoScene = nullptr;
+    QVector<ScriptRecord> scripts;
+    QVector<MacroVariable> macroVariables;
+    // The format version in force: 123, or the file's while it is read.
+    int formatVersion = 123;
+};
+
+// The project file (".pnw"): writes and reads a project's records.
 //
-// A document either owns its records (a document of its own, used to read a
-// file before it replaces the open project, and by tests) or works on the
-// main window's record members, which other code reaches by their names.
-// Either way the records live in the slots below; a document of its own
-// points them at storage it owns.
+// A document either works on records of its own (used to read a file before
+// it replaces the open project, and by tests) or on the records of the open
+// project's session.
 class ProjectDocument
 {
 public:
@@ -31,17 +61,6 @@ public:
     static constexpr int kMaxScripts = 200;
     static constexpr int kMaxExtraAddresses = 1000;
     static const QString kHeader;
-
-    struct Slots
-    {
-        SystemParameters** systemParameters = nullptr;
-        ProjectSettings** projectSettings = nullptr;
-        ProjectInfo** projectInfo = nullptr;
-        QVector<ZudDrawScene*>* scenes = nullptr;
-        QVector<ScriptRecord>* scripts = nullptr;
-        QVector<MacroVariable>* macroVariables = nullptr;
-        int* formatVersion = nullptr; // the version in force
-    };
 
     enum class SaveError {
         None,
@@ -80,23 +99,26 @@ public:
         bool makeBackup = true;
     };
 
+    // A document with records of its own, set to the defaults of a new project.
     ProjectDocument();
-    explicit ProjectDocument(const Slots& recordSlots);
+    // A document over records that another holder owns.
+    explicit ProjectDocument(ProjectRecords& records);
     ~ProjectDocument();
     ProjectDocument(const ProjectDocument&) = delete;
     ProjectDocument& operator=(const ProjectDocument&) = delete;
 
-    SystemParameters* systemParameters() const { return *m_slots.systemParameters; }
-    ProjectSettings* settings() const { return *m_slots.projectSettings; }
-    ProjectInfo* info() const { return *m_slots.projectInfo; }
-    QVector<ZudDrawScene*>& scenes() { return *m_slots.scenes; }
-    QVector<ScriptRecord>& scripts() { return *m_slots.scripts; }
-    QVector<MacroVariable>& macroVariables() { return *m_slots.macroVariables; }
-    int formatVersion() const { return *m_slots.formatVersion; }
-    void setFormatVersion(int version) { *m_slots.formatVersion = version; }
+    ProjectRecords& records() { return *m_records; }
+    SystemParameters* systemParameters() const { return m_records->systemParameters.get(); }
+    ProjectSettings* settings() const { return m_records->settings.get(); }
+    ProjectInfo* info() const { return m_records->info.get(); }
+    QVector<ZudDrawScene*>& scenes() { return m_records->scenes; }
+    QVector<ScriptRecord>& scripts() { return m_records->scripts; }
+    QVector<MacroVariable>& macroVariables() { return m_records->macroVariables; }
+    int formatVersion() const { return m_records->formatVersion; }
+    void setFormatVersion(int version) { m_records->formatVersion = version; }
 
-    // The start-up logo scene; owned by the document.
-    ZudDrawScene* logoScene() const { return m_logoScene; }
+    // The start-up logo scene; owned by the records.
+    ZudDrawScene* logoScene() const { return m_records->logoScene; }
     void setLogoScene(ZudDrawScene* scene);
 
     // Version and header of the file last read.
@@ -105,20 +127,16 @@ public:
     // Order map and save type of the file last read; read and not used.
     QMap<int, int> screenOrder;
 
-    // Replaces every record by the defaults of a new project: fresh system
-    // parameters, project settings (with one network link and the ports COM1
-    // and COM2) and project information; no scripts or macro variables.
-    // Scenes stay: their owner clears them.
+    // See ProjectRecords; the file state starts again at version 123.
     void resetToDefaults();
-    // Deletes every scene and the logo scene.
-    void clearScenes();
+    void clearScenes() { m_records->clearScenes(); }
 
     // Writes the whole project. Limits are checked before anything is
     // written; the file is replaced only when every byte was written.
     SaveError save(const QString& path, int type, QString* detail = nullptr);
     // Reads a project file into this document's records. On any error the
-    // records are left as they were only when the document is a scratch
-    // document; callers read into one and adopt it on success.
+    // records hold a part of the file: callers read into a document of its
+    // own and adopt it on success.
     OpenError read(const QString& path, const ReadOptions& options);
     // Takes over the records, scenes and file state of another document;
     // what this document held is released.
@@ -137,20 +155,16 @@ public:
     static bool readScene(QDataStream& in, ZudDrawScene* scene, int version);
 
     // The protocol models for the address reader's conversions: those of the
-    // file being read, else those of the main window's project.
+    // file being read, else those of the open project.
     static QString modelForAddressReader(const QString& connection);
     // Refreshes every protocol's driver copy from the catalogue.
     static void refreshProtocols(ProjectSettings& settings, const SerialDriverCatalogue& catalogue);
 
 private:
-    void ownStorage();
     bool limitsOk(SaveError& error, QString* detail) const;
     OpenError readBody(QDataStream& in, const QString& path, const ReadOptions& options,
         int version, class ProjectLibraryRead& library);
 
-    Slots m_slots;
-    ZudDrawScene* m_logoScene = nullptr;
-    // Storage of a document of its own.
-    struct OwnStorage;
-    OwnStorage* m_own = nullptr;
+    std::unique_ptr<ProjectRecords> m_own;
+    ProjectRecords* m_records = nullptr;
 };

@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr int kCustomKeyboardKind = 2;
+
 void addControl(QGraphicsItem* item, int sceneIndex, AddrUseList& list)
 {
     if (item->type() != ItemIds::GroupType)
@@ -166,7 +168,9 @@ AddrUseList collect(const QVector<ZudDrawScene*>& scenes, SystemParameters* syst
 {
     AddrUseList list;
     for (int n = 0; n < scenes.size(); ++n) {
-        if (!scenes.at(n))
+        // Keys of a custom keyboard enter values into other controls' addresses and
+        // are not listed themselves; the keyboard's screen macros still are.
+        if (!scenes.at(n) || scenes.at(n)->m_sceneKind == kCustomKeyboardKind)
             continue;
         for (QGraphicsItem* item : scenes.at(n)->topLevelItems())
             addControl(item, n, list);

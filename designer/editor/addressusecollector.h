@@ -10,9 +10,10 @@ class SystemParameters;
 class ZudDrawScene;
 
 // Builds the project-wide address-use list: one record per control that
-// names addresses (controls inside groups and on custom keyboards included),
-// screen by screen in scene-list order, then one record of the system
-// settings when they name any address.
+// names addresses (controls inside groups included, those on custom
+// keyboards never), screen by screen in scene-list order, then one record of
+// the system settings when they name any address (screen macros of every
+// scene, keyboards included).
 namespace AddressUseCollector {
 
 // One variable of a macro, with the address record that holds it.

@@ -133,4 +133,9 @@ int monitorStateLimit()
     return n >= 2 ? n : 32;
 }
 
+int gifFrameLimit()
+{
+    return qMax(0, projectModel().gifFrames);
+}
+
 } // namespace FormTools

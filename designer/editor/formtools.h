@@ -69,4 +69,7 @@ namespace FormTools {
 // The state limits of the project's panel model; 32 when the model gives none.
 int multiStateLimit();
 int monitorStateLimit();
+// The most frames of an animation the project's panel model shows; 0 when
+// there is no project (no limit).
+int gifFrameLimit();
 } // namespace FormTools

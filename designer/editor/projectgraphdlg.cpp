@@ -1,5 +1,6 @@
 #include "editor/projectgraphdlg.h"
 
+#include "base/browsestate.h"
 #include "base/projectstream.h"
 #include "base/prompter.h"
 #include "editor/editorhost.h"
@@ -90,12 +91,6 @@ void QPicItemdele::paint(
     }
     if (!image.isNull())
         painter->drawImage(r, image.scaled(r.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-}
-
-QString& ProjectGraphDlg::libraryPicturePath()
-{
-    static QString path;
-    return path;
 }
 
 QSet<QString> ProjectGraphDlg::picturesInUse()
@@ -346,10 +341,10 @@ void ProjectGraphDlg::insert(const PicLibInfo& record)
 void ProjectGraphDlg::onAdd()
 {
     const QString path = Prompter::openFileName(this, text("Select Image File", "选择图片文件"),
-        libraryPicturePath(), QStringLiteral("*.jpg;*.jpeg;*.bmp;*.png;*.tpx;*.svg;*.gif;"));
+        BrowseState::libraryPicturePath(), QStringLiteral("*.jpg;*.jpeg;*.bmp;*.png;*.tpx;*.svg;*.gif;"));
     if (path.isEmpty())
         return;
-    libraryPicturePath() = path;
+    BrowseState::libraryPicturePath() = path;
     PicLibInfo record;
     if (!readFile(path, record))
         return;
@@ -362,7 +357,7 @@ void ProjectGraphDlg::onAddBatch()
 {
     const QStringList paths = Prompter::openFileNames(this,
         text("Select one or more files to open", "选择一个或多个要打开的文件"),
-        libraryPicturePath(), QStringLiteral("Images (*.png *.jpeg *.jpg *.tpx *.svg *.gif *.bmp)"));
+        BrowseState::libraryPicturePath(), QStringLiteral("Images (*.png *.jpeg *.jpg *.tpx *.svg *.gif *.bmp)"));
     if (paths.isEmpty())
         return;
     for (const QString& path : paths) {
@@ -370,7 +365,7 @@ void ProjectGraphDlg::onAddBatch()
         if (!path.isEmpty() && readFile(path, record))
             insert(record);
     }
-    libraryPicturePath() = paths.first();
+    BrowseState::libraryPicturePath() = paths.first();
     fillTable();
     setCurrent(m_current);
 }

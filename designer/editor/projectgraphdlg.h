@@ -54,8 +54,6 @@ public:
     QPushButton* deleteButton() const { return m_delete; }
     QDialogButtonBox* buttonBox() const { return m_buttons; }
 
-    // The folder the file choosers start in, shared with the pickers.
-    static QString& libraryPicturePath();
     // Library names some screen, window or control of the project shows.
     static QSet<QString> picturesInUse();
 

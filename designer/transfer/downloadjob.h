@@ -1,6 +1,5 @@
 #pragma once
 
-#include "project/panelmodelinfo.h"
 #include "transfer/filedigest.h"
 
 #include <QByteArray>
@@ -15,6 +14,26 @@
 // worker starts: the worker never touches the open project.
 struct DownloadJob
 {
+    // The figures of the panel model that a download checks and uses, copied
+    // from the model catalogue (named as its records name them).
+    struct Model
+    {
+        qint32 Device = 0;
+        qint32 USB = 0;
+        qint32 TransBuf = 0;
+        qint32 UploadSize = 0;
+        qint32 Pagenocolect = 0;
+        qint32 Pagecolect = 0;
+        qint32 SigleScreen = 0;
+        qint32 macrofileSize = 0;
+        qint32 maxScreen = 0;
+        qint32 controlFileSize = 0;
+        qint32 controlParaFileSize = 0;
+        qint32 screenFileSize = 0;
+        QString HzFile;
+        QString fbottomFile;
+    };
+
     struct Scene
     {
         QString number;
@@ -30,7 +49,7 @@ struct DownloadJob
     bool modelKnown = false;
     // Every catalogue model's device number, for naming a panel of another model.
     QMap<QString, qint32> allModels;
-    PanelModelInfo model;
+    Model model;
     int formatVersion = 123;
     bool english = true;
 

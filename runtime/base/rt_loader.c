@@ -18,6 +18,8 @@ uint8_t CurveCount;
 uint8_t CurveTable[RT_MAX_CURVES][RT_CURVE_RECORD];
 uint8_t CurveBuffers[RT_MAX_CURVES][16][1024];
 uint32_t CurveCounters[RT_MAX_CURVES][8];
+float XYCurrentX[RT_MAX_CURVES][8];
+float XYCurrentY[RT_MAX_CURVES][8];
 uint8_t TransmissionCount;
 uint8_t TransmissionRecords[RT_MAX_TRANSMISSIONS][RT_TRANSMISSION_RECORD];
 uint8_t DataLogDefinition[RT_DATALOG_SIZE];
@@ -161,6 +163,8 @@ void LoadCurves(void)
         memcpy(CurveTable[i], BlockBuffer + 1 + RT_CURVE_RECORD * i, RT_CURVE_RECORD);
     memset(CurveBuffers, 0, sizeof CurveBuffers);
     memset(CurveCounters, 0, sizeof CurveCounters);
+    memset(XYCurrentX, 0, sizeof XYCurrentX);
+    memset(XYCurrentY, 0, sizeof XYCurrentY);
     uint8_t n = BlockBuffer[500];
     if (n > RT_MAX_TRANSMISSIONS) {
         DebugPrint("DataTransmissionNO %d\r\n", n);

@@ -26,6 +26,10 @@ extern uint8_t CurveCount;
 extern uint8_t CurveTable[RT_MAX_CURVES][RT_CURVE_RECORD];
 extern uint8_t CurveBuffers[RT_MAX_CURVES][16][1024];
 extern uint32_t CurveCounters[RT_MAX_CURVES][8];
+/* The newest X and Y value of each X-Y curve, as sampled; the drawer takes
+ * them into the curve's buffers when it plots. */
+extern float XYCurrentX[RT_MAX_CURVES][8];
+extern float XYCurrentY[RT_MAX_CURVES][8];
 extern uint8_t TransmissionCount;
 extern uint8_t TransmissionRecords[RT_MAX_TRANSMISSIONS][RT_TRANSMISSION_RECORD];
 extern uint8_t DataLogDefinition[RT_DATALOG_SIZE];

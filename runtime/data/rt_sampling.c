@@ -181,10 +181,12 @@ void SampleLocalCurves(void)
                 if (!rt_span_fits(at, 2 * per, RT_LOCAL_WORDS))
                     break;
                 float v = (float)curve_value(LocalWord + at, type);
-                memcpy(CurveBuffers[c][j], &v, sizeof v);
                 if (per == 2) {
-                    float y = (float)curve_value(LocalWord + at + (wide ? 2 : 1), type);
-                    memcpy(CurveBuffers[c][j] + 4, &y, sizeof y);
+                    /* X-Y: the pair becomes the curve's current X and Y */
+                    XYCurrentX[c][j] = v;
+                    XYCurrentY[c][j] = (float)curve_value(LocalWord + at + (wide ? 2 : 1), type);
+                } else {
+                    memcpy(CurveBuffers[c][j], &v, sizeof v);
                 }
             }
         }
@@ -222,10 +224,12 @@ void rt_curve_reply(int port)
                 b[1] = t;
             }
             float f = (float)rt_decode_for_port(port, dt, b);
-            /* trend: buffer c for channel c; X-Y: its Y in 2c, its X in 2c + 1 */
-            int buffer = v;
-            if (buffer < 16)
-                memcpy(CurveBuffers[c][buffer], &f, sizeof f);
+            /* trend: the newest sample of buffer v; X-Y: a Y then an X value
+             * per curve, the curve's current pair */
+            if (xy && v < 16)
+                (v % 2 ? XYCurrentX : XYCurrentY)[c][v / 2] = f;
+            else if (!xy && v < 8)
+                memcpy(CurveBuffers[c][v], &f, sizeof f);
         }
     }
 }

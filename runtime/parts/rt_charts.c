@@ -234,9 +234,14 @@ void TickTrendSampling(void)
     }
 }
 
+/* Per record: its X buffers were primed, so that a first pair of zeros
+ * differs from the empty buffers and is plotted. */
+static uint8_t s_xy_primed[RT_MAX_CURVES];
+
 void rt_curves_reset(void)
 {
     s_last_tick = 0;
+    memset(s_xy_primed, 0, sizeof s_xy_primed);
 }
 
 int FindCurveRecord(int part)
@@ -262,6 +267,19 @@ static float buf_get(int rec, int b, int i)
 static void buf_set(int rec, int b, int i, float f)
 {
     memcpy(CurveBuffers[rec][b] + 4 * i, &f, 4);
+}
+
+int ShiftXYSample(int c, int rec, int take)
+{
+    float x = (float)(int32_t)XYCurrentX[rec][c], y = (float)(int32_t)XYCurrentY[rec][c];
+    if (!take || (x == buf_get(rec, 2 * c + 1, 0) && y == buf_get(rec, 2 * c, 0)))
+        return 0;
+    uint32_t held = CurveCounters[rec][c] > 255 ? 255 : CurveCounters[rec][c];
+    memmove(CurveBuffers[rec][2 * c] + 4, CurveBuffers[rec][2 * c], 4 * held);
+    memmove(CurveBuffers[rec][2 * c + 1] + 4, CurveBuffers[rec][2 * c + 1], 4 * held);
+    buf_set(rec, 2 * c, 0, y);
+    buf_set(rec, 2 * c + 1, 0, x);
+    return 1;
 }
 
 void DrawTrendChart(int part)
@@ -338,6 +356,7 @@ void DrawXYCurve(int part)
     if (clear == 1.0 && rt_f64(p, 392) == 0.0) {
         memset(CurveBuffers[rec], 0, sizeof CurveBuffers[rec]);
         memset(CurveCounters[rec], 0, sizeof CurveCounters[rec]);
+        s_xy_primed[rec] = 0;
         DrawPartPicture(part, 0);
     }
     rt_set_f64(p, 392, clear);
@@ -350,12 +369,22 @@ void DrawXYCurve(int part)
                    yhi = rt_f64(p, 312);
             int x = rt_i32(p, 256) - rt_u16(p, 4), y = rt_i32(p, 260) - rt_u16(p, 6);
             int w = rt_i32(p, 264), h = rt_i32(p, 268), curves = rt_i32(p, 280);
-            if (curves > 4)
-                curves = 4; /* two buffers a curve */
+            int points = rt_i32(p, 276);
+            if (points > 256)
+                points = 256;
+            if (curves > 8)
+                curves = 8; /* two buffers a curve */
+            if (ylo < yhi && xlo < xhi && !s_xy_primed[rec]) {
+                for (int k = 0; k < 8; ++k)
+                    buf_set(rec, 2 * k + 1, 0, 3.14f);
+                s_xy_primed[rec] = 1;
+            }
             static pkit_point_t pl[256];
             for (int k = 0; ylo < yhi && xlo < xhi && k < curves; ++k) {
                 if (rt_f64(p, 408 + 24 * k) <= rt_f64(p, 416 + 24 * k))
                     break;
+                if (ShiftXYSample(k, rec, 1) && (int)CurveCounters[rec][k] < points)
+                    ++CurveCounters[rec][k];
                 int n = (int)CurveCounters[rec][k];
                 if (n > 256)
                     n = 256;
@@ -366,8 +395,11 @@ void DrawXYCurve(int part)
                     pl[i].y = (int16_t)(y + (h - 1) - (Y - ylo) * (h - 1) / (yhi - ylo));
                 }
                 pkit_set_color((uint32_t)rt_i32(p, 400 + 24 * k) & 0xFFFFFF);
+                int lw = p[404 + 24 * k];
+                pkit_set_pen_size(lw < 1 ? 1 : lw > 8 ? 8 : lw);
                 if (n > 1)
                     pkit_draw_polyline(pl, n, 0, 0);
+                pkit_set_pen_size(1);
             }
         }
         rt_set_f64(p, 320, passes);

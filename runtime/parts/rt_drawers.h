@@ -16,6 +16,7 @@ void TickTrendSampling(void);
 int FindCurveRecord(int part);
 void DrawTrendChart(int part);
 void DrawXYCurve(int part);
+int ShiftXYSample(int c, int rec, int take);
 void rt_curves_reset(void);
 
 void DrawAlarmList(int part);

@@ -321,10 +321,17 @@ void pkit_fb_set_change_hook(void (*hook)(void))
     pthread_mutex_unlock(&s_fb_lock);
 }
 
+/* Rectangles are kept in 16 bits: coordinates beyond are cut, not wrapped. */
+static int clamp_coord(int v)
+{
+    return v < -32000 ? -32000 : v > 32000 ? 32000 : v;
+}
+
 /* Visits every part of [x0,x1]x[y0,y1] that the context may draw on. */
 #define FOR_CLIP(c, X0, Y0, X1, Y1, body)                                                          \
     do {                                                                                           \
-        pkit_rect_t want_ = { (int16_t)(X0), (int16_t)(Y0), (int16_t)(X1), (int16_t)(Y1) };        \
+        pkit_rect_t want_ = { (int16_t)clamp_coord(X0), (int16_t)clamp_coord(Y0),                 \
+                               (int16_t)clamp_coord(X1), (int16_t)clamp_coord(Y1) };                \
         if (!pkit__rect_intersect(&want_, &want_, &(c)->lim))                                      \
             break;                                                                                 \
         for (int ri_ = 0; ri_ < (c)->region.n; ++ri_) {                                            \
@@ -336,18 +343,13 @@ void pkit_fb_set_change_hook(void (*hook)(void))
         }                                                                                          \
     } while (0)
 
-static int clamp_coord(int v)
-{
-    return v < -32000 ? -32000 : v > 32000 ? 32000 : v;
-}
-
 void pkit__fill(pkit_ctx_t* c, int x0, int y0, int x1, int y1, pkit_color_t color)
 {
     if (x0 > x1 || y0 > y1)
         return;
     uint32_t px = px_from_color(color);
     pkit__fb_begin();
-    FOR_CLIP(c, clamp_coord(x0), clamp_coord(y0), clamp_coord(x1), clamp_coord(y1), {
+    FOR_CLIP(c, x0, y0, x1, y1, {
         for (int y = cr.y0; y <= cr.y1; ++y) {
             uint32_t* row = pk.fb + (size_t)y * (size_t)pk.side;
             for (int x = cr.x0; x <= cr.x1; ++x)

@@ -1,6 +1,7 @@
 #include "controls/gif/gifitem.h"
 
 #include "base/uilanguage.h"
+#include "editor/formtools.h"
 #include "items/groupcopy.h"
 #include "items/itemhost.h"
 #include "items/qpixmapitem.h"
@@ -81,7 +82,9 @@ void QStaticPictureItem::setStateAndLanguage(int frame, int)
         return;
     const QRectF target = old->sceneBoundingRect();
     const PicLibInfo gif = ItemHost::libraryPicture(pictureName);
-    const int n = limitFrameCount(gif, m_frameLimit);
+    // The editor shows the frames the project's panel shows.
+    const int modelLimit = FormTools::gifFrameLimit();
+    const int n = limitFrameCount(gif, modelLimit > 0 ? modelLimit : m_frameLimit);
     if (n <= 0 || frame < 0 || frame >= n)
         return;
     const QByteArray bytes = GifFrames::frame(gif.data, frame, n);

@@ -2,7 +2,7 @@
 #include "controls/message/qmessageshow.h"
 
 #include "controls/common/scaledform.h"
-#include "controls/message/displayshapes.h"
+#include "controls/common/displayshapes.h"
 #include "controls/message/messageshowitem.h"
 #include "controls/message/qmessageshowone.h"
 #include "editor/controldialogrunner.h"

@@ -1,8 +1,8 @@
 // The picture display's property dialog.
 #include "controls/picture/imageshowdlg.h"
 
-#include "base/apppaths.h"
 #include "base/prompter.h"
+#include "controls/common/picturechooser.h"
 #include "controls/common/scaledform.h"
 #include "editor/controldialogrunner.h"
 #include "editor/editorhost.h"
@@ -473,12 +473,13 @@ void QImageShowDlg::choosePicture(int mode)
         m_states[r].source = 0;
         return;
     }
-    // A gallery file; only files inside the gallery folders are taken.
-    QString& last = ProjectGraphDlg::libraryPicturePath();
-    const QString start = last.isEmpty() ? AppPaths::programFile(QStringLiteral("Extern")) : last;
-    const QString chosen = Prompter::openFileName(this, text("Select Image File", "选择图片文件"),
-        start, QStringLiteral("*.tpx *.svg"));
-    const QString path = chosen.isEmpty() ? QString() : GalleryPaths::resolve(chosen);
+    // A gallery picture, from the browser; only files inside the gallery
+    // folders are taken.
+    QString chosen;
+    const QString current = m_states[r].source == 1 ? m_states[r].picture : QString();
+    if (!PictureChooser::chooseGalleryPicture(this, current, &chosen))
+        return;
+    const QString path = GalleryPaths::resolve(chosen);
     if (path.isEmpty())
         return;
     auto* svg = new QGraphicsSvgItem(path);
@@ -491,7 +492,6 @@ void QImageShowDlg::choosePicture(int mode)
     made->setCurrentState(r);
     made->setSvgPicture(path, 1);
     setPreviewItem(made, svg);
-    last = path;
 }
 
 void QImageShowDlg::showStatePreview(int i)

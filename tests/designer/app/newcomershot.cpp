@@ -123,8 +123,8 @@ int main(int argc, char** argv)
         return int(QDialog::Rejected);
     });
     w.m_treeController->slotAddMacro();
-    if (!w.scriptRecords.isEmpty())
-        w.scriptRecords.last().setCompiled(true);
+    if (!w.session().scripts().isEmpty())
+        w.session().scripts().last().setCompiled(true);
 
     // 4. Screen1 > Property > Add: the macro bound every 500 ms.
     Prompter::setDialogHandler([](QDialog& d) {
@@ -157,10 +157,10 @@ int main(int argc, char** argv)
     w.createopenprodlg(path);
     w.projectTree->expandAll();
     shoot(QStringLiteral("6-reopened"));
-    const ZudDrawScene* first = w.scenes.value(0);
+    const ZudDrawScene* first = w.session().scenes().value(0);
     qInfo("reopened %s: COM1 %d baud, %d protocol(s); screen %s binds %s", qPrintable(path),
-        w.projectSettings->vLinkPorts.at(0).nBaudRate,
-        int(w.projectSettings->vLinkPorts.at(0).vProtocols.size()),
+        w.session().settings()->vLinkPorts.at(0).nBaudRate,
+        int(w.session().settings()->vLinkPorts.at(0).vProtocols.size()),
         first ? qPrintable(first->m_name) : "-",
         first && !first->m_scripts.isEmpty() ? qPrintable(first->m_scripts.first().scriptName)
                                              : "nothing");

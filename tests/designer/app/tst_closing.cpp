@@ -84,15 +84,17 @@ void TestClosing::close()
     QFETCH(bool, closed);
 
     MainWindow w;
-    w.bNoProject = project ? 0 : 1;
-    w.bProjectOpen = project ? 1 : 0;
-    w.bProjectSaved = saved ? 1 : 0;
+    w.session().setOpen(project);
+    if (saved)
+        w.session().markSaved();
+    else
+        w.session().setModified();
     int questions = 0;
     Prompter::setBoxHandler([&](const PromptRequest&) {
         ++questions;
         // The save marks the project saved exactly when it wrote the file.
         if (saveWorks)
-            w.bProjectSaved = 1;
+            w.session().markSaved();
         return QMessageBox::StandardButton(answer);
     });
     w.show();
@@ -101,15 +103,15 @@ void TestClosing::close()
     QCOMPARE(w.isVisible(), !closed);
     // A window that stays keeps its project, and the language is written only
     // by a close that goes through.
-    QCOMPARE(w.bNoProject, quint8(project ? 0 : 1));
+    QCOMPARE(w.session().isOpen(), project);
     QCOMPARE(QFile::exists(AppPaths::workFile("language.ini")), closed);
 }
 
 void TestClosing::exitEntryAsksToo()
 {
     MainWindow w;
-    w.bNoProject = 0;
-    w.bProjectSaved = 0;
+    w.session().setOpen(true);
+    w.session().setModified();
     int questions = 0;
     Prompter::setBoxHandler([&](const PromptRequest&) {
         ++questions;
@@ -138,7 +140,8 @@ void TestClosing::questionFollowsTheLanguage()
     QFETCH(QStringList, buttons);
     bEnglishUi = quint8(english);
     MainWindow w;
-    w.bNoProject = 0;
+    w.session().setOpen(true);
+    w.session().setModified();
     PromptRequest seen;
     Prompter::setBoxHandler([&](const PromptRequest& r) {
         seen = r;

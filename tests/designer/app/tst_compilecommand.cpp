@@ -1,7 +1,9 @@
 // The compile command of the window: the checks before a compile list every
 // broken macro reference as a red row that leads to its scene, and a clean
 // project compiles through the compile thread with the window's GUI steps.
+#include "app/buildcontroller.h"
 #include "app/mainwindow.h"
+#include "app/messagepane.h"
 #include "app/mainwindowproject.h"
 #include "app/startup.h"
 #include "base/apppaths.h"
@@ -29,11 +31,11 @@ class TestCompileCommand : public QObject
 
     void project(MainWindow& w)
     {
-        w.systemParameters = new SystemParameters;
-        w.projectSettings = new ProjectSettings;
-        w.projectSettings->sPanelModel = QStringLiteral("Test");
-        w.projectSettings->nLanguageCount = 1;
-        w.projectSettings->vLinkPorts.clear();
+        *w.session().systemParameters() = SystemParameters();
+        *w.session().settings() = ProjectSettings();
+        w.session().settings()->sPanelModel = QStringLiteral("Test");
+        w.session().settings()->nLanguageCount = 1;
+        w.session().settings()->vLinkPorts.clear();
         PanelModelInfo model;
         model.maxControl = 100;
         model.Device = 1;
@@ -41,14 +43,14 @@ class TestCompileCommand : public QObject
         for (const char* name : { "Main", "Second" }) {
             auto* scene = new ZudDrawScene;
             scene->m_name = QString::fromLatin1(name);
-            scene->m_number = QString::number(w.scenes.size());
+            scene->m_number = QString::number(w.session().scenes().size());
             scene->m_sceneKind = 0;
             scene->setSceneRect(0, 0, 800, 480);
             scene->addSceneItem(new QRectBasicItem(QRectF(50, 50, 100, 60)), 1);
-            w.scenes.append(scene);
+            w.session().scenes().append(scene);
         }
-        w.systemParameters->sFirstScene = QStringLiteral("Main");
-        w.bProjectSaved = 1;
+        w.session().systemParameters()->sFirstScene = QStringLiteral("Main");
+        w.session().markSaved();
         const QString file = m_home->filePath("demo.pnw");
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -81,17 +83,17 @@ private slots:
         project(w);
         ScreenScript bound;
         bound.scriptName = QStringLiteral("lost");
-        w.scenes.at(1)->m_scripts.append(bound);
-        w.projectSettings->initMacros.append({ QStringLiteral("gone"), QString() });
-        QVERIFY(!w.startCompile());
-        QVERIFY(!w.compileThread->isRunning());
-        QCOMPARE(w.messageTable->rowCount(), 2);
-        QCOMPARE(w.messageTable->item(0, 0)->text(),
+        w.session().scenes().at(1)->m_scripts.append(bound);
+        w.session().settings()->initMacros.append({ QStringLiteral("gone"), QString() });
+        QVERIFY(!w.build().startCompile());
+        QVERIFY(!w.build().compileThread()->isRunning());
+        QCOMPARE(w.messages().table()->rowCount(), 2);
+        QCOMPARE(w.messages().table()->item(0, 0)->text(),
             QString::fromUtf8("error:初始化宏引用的宏指令 gone 不存在"));
-        QCOMPARE(w.messageTable->item(1, 0)->text(),
+        QCOMPARE(w.messages().table()->item(1, 0)->text(),
             QString::fromUtf8("error:画面 Second 引用的脚本 lost 不存在"));
-        QCOMPARE(w.messageTable->item(1, 0)->foreground().color(), QColor(255, 0, 0));
-        QVERIFY(w.msgTargets.contains(1));
+        QCOMPARE(w.messages().table()->item(1, 0)->foreground().color(), QColor(255, 0, 0));
+        QVERIFY(w.messages().targets().contains(1));
         // Nothing compiled: the compile folder lock is free again.
         CompileFolder other(AppPaths::workDir());
         QVERIFY(other.tryLock());
@@ -109,17 +111,17 @@ private slots:
         far.sNumber = QStringLiteral("5000");
         far.bWord = 1;
         far.rebuildText();
-        w.systemParameters->plcControl.bCtlSceneSwitch = 1;
-        w.systemParameters->plcControl.sSwitchSceneAddr = far;
-        QVERIFY(!w.startCompile());
-        QVERIFY(!w.compileThread->isRunning());
-        QCOMPARE(w.messageTable->rowCount(), 1);
-        const QString row = w.messageTable->item(0, 0)->text();
+        w.session().systemParameters()->plcControl.bCtlSceneSwitch = 1;
+        w.session().systemParameters()->plcControl.sSwitchSceneAddr = far;
+        QVERIFY(!w.build().startCompile());
+        QVERIFY(!w.build().compileThread()->isRunning());
+        QCOMPARE(w.messages().table()->rowCount(), 1);
+        const QString row = w.messages().table()->item(0, 0)->text();
         QVERIFY2(
             row.startsWith(QStringLiteral("error:ZozIzidorid -: Testmodel, ")), qPrintable(row));
         QVERIFY2(
             row.endsWith(QStringLiteral("maximum value cannot exceed: 1000")), qPrintable(row));
-        QCOMPARE(w.messageTable->item(0, 0)->foreground().color(), QColor(255, 0, 0));
+        QCOMPARE(w.messages().table()->item(0, 0)->foreground().color(), QColor(255, 0, 0));
         CompileFolder other(AppPaths::workDir());
         QVERIFY(other.tryLock());
     }
@@ -128,11 +130,11 @@ private slots:
     {
         MainWindow w;
         project(w);
-        QVERIFY(w.startCompile());
-        QTRY_VERIFY_WITH_TIMEOUT(!w.compileThread->isRunning() && !w.m_compiling, 60000);
-        QVERIFY(w.compileThread->succeeded());
-        QCOMPARE(w.bCompileOk, quint8(1));
-        const CompileFolder& folder = w.compileThread->folder();
+        QVERIFY(w.build().startCompile());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.build().compileThread()->isRunning() && !w.build().isCompiling(), 60000);
+        QVERIFY(w.build().compileThread()->succeeded());
+        QVERIFY(w.session().lastCompileSucceeded());
+        const CompileFolder& folder = w.build().compileThread()->folder();
         for (const char* name : { "SheetPara.dat", "AddrPara.dat", "MarcoVar.dat", "load.zud" })
             QVERIFY2(QFile::exists(folder.path(QString::fromLatin1(name))), name);
         QCOMPARE(QFileInfo(folder.path("SheetPara.dat")).size(), 2 * 72);
@@ -156,18 +158,18 @@ private slots:
         QFETCH(bool, window);
         MainWindow w;
         project(w);
-        QVERIFY(w.startCompile());
+        QVERIFY(w.build().startCompile());
         // No events run here, so the compile thread is waiting for the first screen.
-        QTRY_VERIFY_WITH_TIMEOUT(w.compileThread->isRunning(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(w.build().compileThread()->isRunning(), 5000);
         if (window)
             QVERIFY(w.close());
         else
             w.closeProject();
-        QVERIFY(!w.compileThread->isRunning());
-        QVERIFY(!w.compileThread->succeeded());
+        QVERIFY(!w.build().compileThread()->isRunning());
+        QVERIFY(!w.build().compileThread()->succeeded());
         QCoreApplication::processEvents();
-        QVERIFY(!w.m_compiling);
-        const CompileFolder& folder = w.compileThread->folder();
+        QVERIFY(!w.build().isCompiling());
+        const CompileFolder& folder = w.build().compileThread()->folder();
         QVERIFY(!QFile::exists(folder.path("load.zud")));
         {
             CompileFolder other(AppPaths::workDir());
@@ -175,9 +177,9 @@ private slots:
         }
         if (!window)
             project(w);
-        QVERIFY(w.startCompile());
-        QTRY_VERIFY_WITH_TIMEOUT(!w.compileThread->isRunning() && !w.m_compiling, 60000);
-        QVERIFY(w.compileThread->succeeded());
+        QVERIFY(w.build().startCompile());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.build().compileThread()->isRunning() && !w.build().isCompiling(), 60000);
+        QVERIFY(w.build().compileThread()->succeeded());
         QVERIFY(QFile::exists(folder.path("load.zud")));
     }
 };

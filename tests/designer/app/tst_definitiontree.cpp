@@ -26,9 +26,7 @@ QByteArray recordBytes(const SystemParameters* system)
 // A project of one screen on a panel model with a data collection memory.
 void project(MainWindow& w)
 {
-    w.systemParameters = new SystemParameters;
-    w.projectSettings = new ProjectSettings;
-    w.projectSettings->sPanelModel = QStringLiteral("Test");
+    w.session().settings()->sPanelModel = QStringLiteral("Test");
     PanelModelInfo model;
     model.collectMaxsize = 1000;
     model.collectMaxlength = 32;
@@ -36,8 +34,8 @@ void project(MainWindow& w)
     w.panelModelInfos.insert(QStringLiteral("Test"), model);
     auto* scene = new ZudDrawScene;
     scene->m_name = QStringLiteral("Main");
-    w.scenes.append(scene);
-    w.bProjectOpen = 1;
+    w.session().scenes().append(scene);
+    w.session().setOpen(true);
 }
 
 } // namespace
@@ -86,7 +84,7 @@ private slots:
         QFETCH(bool, accept);
         MainWindow w;
         project(w);
-        const QByteArray before = recordBytes(w.systemParameters);
+        const QByteArray before = recordBytes(w.session().systemParameters());
         QStringList shown;
         Prompter::setDialogHandler([&shown, accept](QDialog& d) {
             shown << QString::fromLatin1(d.metaObject()->className());
@@ -96,7 +94,7 @@ private slots:
         w.treeItemLDclick0(w.m_tree->node(ProjectTree::Node(node)), 0);
         QCOMPARE(shown, QStringList { dialog });
         QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('\n')));
-        QCOMPARE(recordBytes(w.systemParameters), before);
+        QCOMPARE(recordBytes(w.session().systemParameters()), before);
     }
 
     // New recipe and data log: the dialog runs on a fresh record, and an
@@ -114,11 +112,11 @@ private slots:
         w.handleCreateRecipe();
         w.handleCreateHisdatalog();
         QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('\n')));
-        QCOMPARE(w.systemParameters->recipes.size(), 1);
-        QCOMPARE(w.systemParameters->recipes.first().sRecipeName, QString("first"));
+        QCOMPARE(w.session().systemParameters()->recipes.size(), 1);
+        QCOMPARE(w.session().systemParameters()->recipes.first().sRecipeName, QString("first"));
         QCOMPARE(w.m_tree->node(ProjectTree::Recipes)->child(0)->text(0), QString("first"));
-        QCOMPARE(w.systemParameters->dataLogs.size(), 1);
-        QCOMPARE(w.systemParameters->dataLogs.first().items.first().sAddrName, QString("data_0"));
+        QCOMPARE(w.session().systemParameters()->dataLogs.size(), 1);
+        QCOMPARE(w.session().systemParameters()->dataLogs.first().items.first().sAddrName, QString("data_0"));
     }
 
 private:

@@ -169,7 +169,7 @@ void TestDialogs::ctrlWheelOverScrollBarIsSwallowed()
     QVERIFY(!w.eventFilter(&w, &wheel));
 
     auto* scene = new ZudDrawScene;
-    w.scenes.append(scene);
+    w.session().scenes().append(scene);
     w.showSceneInView(scene);
     bar = vertical ? w.mainView->verticalScrollBar() : w.mainView->horizontalScrollBar();
     QCOMPARE(w.eventFilter(bar, &wheel), swallowed);

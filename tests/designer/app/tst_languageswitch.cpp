@@ -316,7 +316,7 @@ void TestLanguageSwitch::displayLanguageSelector()
     };
     MainWindow w;
     auto* scene = new ZudDrawScene;
-    w.scenes.append(scene);
+    w.session().scenes().append(scene);
     auto* control = new LanguageProbe;
     scene->addItem(control);
     w.languageCombo->addItems({ "中文", "English", "Deutsch" });

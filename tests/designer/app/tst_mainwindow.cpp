@@ -1,6 +1,8 @@
 // The main window core and its message pane, offscreen.
 #include "../shared/kindstandin.h"
+#include "app/buildcontroller.h"
 #include "app/mainwindow.h"
+#include "app/messagepane.h"
 #include "app/mydockwidget.h"
 #include "app/startup.h"
 #include "base/apppaths.h"
@@ -123,7 +125,7 @@ ZudDrawScene* TestMainWindow::addScene(MainWindow& w, const QString& name, qint8
     scene->m_name = name;
     scene->m_sceneKind = kind;
     scene->setSceneRect(0, 0, 800, 480);
-    w.scenes.append(scene);
+    w.session().scenes().append(scene);
     w.connectSceneMessages(scene);
     return scene;
 }
@@ -149,17 +151,17 @@ void TestMainWindow::construction()
     empty.sNumber.clear();
     QCOMPARE(MultiCopy::addressAdvance()(empty, 1, 3).size(), 3);
     QVERIFY(MultiCopy::addressAdvance()(empty, 1, 3).at(2).sText.isEmpty());
-    QCOMPARE(w.bNoProject, quint8(1));
-    QCOMPARE(w.bProjectOpen, quint8(0));
-    QCOMPARE(w.bNeedCompile, quint8(1));
-    QCOMPARE(w.bCompileOk, quint8(1));
-    QCOMPARE(w.formatVersion, 123);
+    QVERIFY(!w.session().isOpen());
+    QVERIFY(!w.session().isOpen());
+    QVERIFY(w.session().needsCompile());
+    QVERIFY(w.session().lastCompileSucceeded());
+    QCOMPARE(w.session().formatVersion(), 123);
     QCOMPARE(w.zoomPercent, 100);
     QCOMPARE(w.bSelectionFieldsIdle, quint8(1));
     QCOMPARE(w.sHomeFolder, QString("/home"));
     QVERIFY(w.extraFileMap().isEmpty());
     QVERIFY(w.undoStack && w.undoStack->parent() == &w);
-    QVERIFY(w.compileThread && w.usbDownloadThread && w.serialDownloadThread);
+    QVERIFY(w.build().compileThread());
     QVERIFY(w.screenDialog && w.windowDialog && w.logoDialog && w.copyScreenDialog
         && w.copyWindowDialog);
     for (QAction* a : { w.ui->action_36, w.ui->action_37, w.ui->action_38, w.ui->action_39,
@@ -172,10 +174,10 @@ void TestMainWindow::construction()
     QVERIFY(w.screenTabs->maximumHeight() == 20);
 
     // The message pane: one column, no headers, not editable, in the bottom dock.
-    QCOMPARE(w.messageTable->columnCount(), 1);
-    QVERIFY(w.messageTable->horizontalHeader()->isHidden());
-    QVERIFY(w.messageTable->verticalHeader()->isHidden());
-    QCOMPARE(w.messageTable->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QCOMPARE(w.messages().table()->columnCount(), 1);
+    QVERIFY(w.messages().table()->horizontalHeader()->isHidden());
+    QVERIFY(w.messages().table()->verticalHeader()->isHidden());
+    QCOMPARE(w.messages().table()->editTriggers(), QAbstractItemView::NoEditTriggers);
     QCOMPARE(w.dockWidgetArea(w.messageDock), Qt::BottomDockWidgetArea);
     QCOMPARE(w.messageDock->nDockId, 2);
     QVERIFY(w.messageDock->features() & QDockWidget::DockWidgetVerticalTitleBar);
@@ -233,35 +235,34 @@ void TestMainWindow::messageColours()
     QFETCH(QVariant, foreground);
     QFETCH(QVariant, background);
     MainWindow w;
-    w.MessageOut("first", MSG_NORMAL);
-    w.MessageOut("Start Compile Screen:1", MSG_TYPE(kind));
-    QCOMPARE(w.messageTable->rowCount(), 2);
-    QTableWidgetItem* cell = w.messageTable->item(1, 0);
+    w.messages().MessageOut("first", MSG_NORMAL);
+    w.messages().MessageOut("Start Compile Screen:1", MSG_TYPE(kind));
+    QCOMPARE(w.messages().table()->rowCount(), 2);
+    QTableWidgetItem* cell = w.messages().table()->item(1, 0);
     QCOMPARE(cell->text(), QString("Start Compile Screen:1"));
     QCOMPARE(cell->data(Qt::ForegroundRole), foreground);
     QCOMPARE(cell->data(Qt::BackgroundRole), background);
-    QCOMPARE(w.messageTable->rowHeight(1), 20);
+    QCOMPARE(w.messages().table()->rowHeight(1), 20);
     // The newest row is the current one.
-    QCOMPARE(w.messageTable->currentRow(), 1);
+    QCOMPARE(w.messages().table()->currentRow(), 1);
 }
 
 void TestMainWindow::messageFromWorkerThread()
 {
     MainWindow w;
-    QThread* worker = QThread::create([&w] { w.showInformation("from worker", MSG_ERROR); });
+    QThread* worker = QThread::create([&w] { w.messages().post("from worker", MSG_ERROR); });
     worker->start();
     QVERIFY(worker->wait(5000));
     delete worker;
-    QTRY_COMPARE(w.messageTable->rowCount(), 1);
-    QCOMPARE(w.messageTable->item(0, 0)->foreground().color(), QColor(255, 0, 0));
+    QTRY_COMPARE(w.messages().table()->rowCount(), 1);
+    QCOMPARE(w.messages().table()->item(0, 0)->foreground().color(), QColor(255, 0, 0));
 }
 
 void TestMainWindow::jumpSelectsTargetItem()
 {
     MainWindow w;
-    w.projectInfo = new ProjectInfo;
-    w.projectInfo->sFolder = "/home/eng/projects";
-    w.projectInfo->sProjectName = "line1";
+    w.session().info()->sFolder = "/home/eng/projects";
+    w.session().info()->sProjectName = "line1";
     addScene(w, "Screen1", 0);
     ZudDrawScene* second = addScene(w, "Screen2", 0);
     auto* rect = second->addRect(750, 400, 100, 100);
@@ -270,12 +271,12 @@ void TestMainWindow::jumpSelectsTargetItem()
     other->setFlag(QGraphicsItem::ItemIsSelectable);
     other->setSelected(true);
 
-    w.MessageOut("plain", MSG_NORMAL);
+    w.messages().MessageOut("plain", MSG_NORMAL);
     emit second->Messageout(
         "[Screen2]:[Rectangle] Out of screen range", MSG_WARNING, new MsgOutPut { rect, 1 });
-    QCOMPARE(w.messageTable->rowCount(), 2);
+    QCOMPARE(w.messages().table()->rowCount(), 2);
 
-    w.MsgOutputListDoubleClicked(1, 0);
+    w.messages().MsgOutputListDoubleClicked(1, 0);
     QCOMPARE(w.currentSceneIndex, 1);
     QVERIFY(w.mainView);
     QCOMPARE(w.mainView->scene(), second);
@@ -284,7 +285,7 @@ void TestMainWindow::jumpSelectsTargetItem()
     QCOMPARE(w.windowTitle(), QString("PanelWeft--/home/eng/projects/line1.pnw--Screen2"));
 
     // A row without a target leaves the selection and shows the current scene.
-    w.MsgOutputListDoubleClicked(0, 0);
+    w.messages().MsgOutputListDoubleClicked(0, 0);
     QCOMPARE(w.currentSceneIndex, 1);
     QVERIFY(rect->isSelected());
 }
@@ -296,14 +297,14 @@ void TestMainWindow::jumpAfterClearGoesNowhere()
     addScene(w, "Screen2", 0);
     auto* rect = scene->addRect(0, 0, 10, 10);
     rect->setFlag(QGraphicsItem::ItemIsSelectable);
-    w.MessageOutEx("target", MSG_WARNING, new MsgOutPut { rect, 0 });
-    w.clearMessage();
-    QCOMPARE(w.messageTable->rowCount(), 0);
-    QCOMPARE(w.msgTargets.size(), 0);
+    w.messages().MessageOutEx("target", MSG_WARNING, new MsgOutPut { rect, 0 });
+    w.messages().clearMessage();
+    QCOMPARE(w.messages().table()->rowCount(), 0);
+    QCOMPARE(w.messages().targets().size(), 0);
 
     w.currentSceneIndex = 1;
-    w.MessageOut("plain", MSG_NORMAL);
-    w.MsgOutputListDoubleClicked(0, 0);
+    w.messages().MessageOut("plain", MSG_NORMAL);
+    w.messages().MsgOutputListDoubleClicked(0, 0);
     QCOMPARE(w.currentSceneIndex, 1);
     QVERIFY(!rect->isSelected());
 }
@@ -313,42 +314,41 @@ void TestMainWindow::jumpToDeletedItemSelectsNothing()
     MainWindow w;
     ZudDrawScene* scene = addScene(w, "Screen1", 0);
     auto* rect = scene->addRect(0, 0, 10, 10);
-    w.MessageOutEx("target", MSG_WARNING, new MsgOutPut { rect, 0 });
+    w.messages().MessageOutEx("target", MSG_WARNING, new MsgOutPut { rect, 0 });
     delete rect;
     // A new item may reuse the freed address; it must not be taken for the old one.
     auto* fresh = scene->addRect(0, 0, 10, 10);
     fresh->setFlag(QGraphicsItem::ItemIsSelectable);
-    w.MsgOutputListDoubleClicked(0, 0);
+    w.messages().MsgOutputListDoubleClicked(0, 0);
     QVERIFY(!fresh->isSelected());
 
     // A scene that went away takes its targets with it.
     auto* doomed = addScene(w, "Screen2", 0);
     auto* item = doomed->addRect(0, 0, 5, 5);
-    w.MessageOutEx("target2", MSG_WARNING, new MsgOutPut { item, 1 });
-    w.scenes.removeLast();
+    w.messages().MessageOutEx("target2", MSG_WARNING, new MsgOutPut { item, 1 });
+    w.session().scenes().removeLast();
     delete doomed;
-    w.MsgOutputListDoubleClicked(1, 0);
+    w.messages().MsgOutputListDoubleClicked(1, 0);
     QCOMPARE(w.currentSceneIndex, 0);
 
     // A scene index outside the list selects nothing.
     auto* stray = scene->addRect(0, 0, 5, 5);
     stray->setFlag(QGraphicsItem::ItemIsSelectable);
-    w.MessageOutEx("bad index", MSG_WARNING, new MsgOutPut { stray, 9 });
-    w.MsgOutputListDoubleClicked(2, 0);
+    w.messages().MessageOutEx("bad index", MSG_WARNING, new MsgOutPut { stray, 9 });
+    w.messages().MsgOutputListDoubleClicked(2, 0);
     QVERIFY(!stray->isSelected());
 }
 
 void TestMainWindow::jumpOnKeyboardKeepsTitle()
 {
     MainWindow w;
-    w.projectInfo = new ProjectInfo;
-    w.projectInfo->sFolder = "/p";
-    w.projectInfo->sProjectName = "x";
+    w.session().info()->sFolder = "/p";
+    w.session().info()->sProjectName = "x";
     ZudDrawScene* keyboard = addScene(w, "Keys", 2);
     auto* key = keyboard->addRect(0, 0, 10, 10);
     key->setFlag(QGraphicsItem::ItemIsSelectable);
-    w.MessageOutEx("key", MSG_NORMAL, new MsgOutPut { key, 0 });
-    w.MsgOutputListDoubleClicked(0, 0);
+    w.messages().MessageOutEx("key", MSG_NORMAL, new MsgOutPut { key, 0 });
+    w.messages().MsgOutputListDoubleClicked(0, 0);
     QVERIFY(key->isSelected());
     QCOMPARE(w.windowTitle(), QString("PanelWeft"));
 }
@@ -358,11 +358,11 @@ void TestMainWindow::contextMenuClears()
     MainWindow w;
     w.show();
     // An empty pane opens no menu.
-    w.show_contextmenu(QPoint());
-    QVERIFY(!w.msgMenu);
+    w.messages().show_contextmenu(QPoint());
+    QVERIFY(!w.messages().contextMenu());
 
-    w.MessageOut("one", MSG_NORMAL);
-    w.MessageOut("two", MSG_ERROR);
+    w.messages().MessageOut("one", MSG_NORMAL);
+    w.messages().MessageOut("two", MSG_ERROR);
     QStringList entries;
     QTimer::singleShot(0, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -372,10 +372,10 @@ void TestMainWindow::contextMenuClears()
         menu->actions().first()->trigger();
         menu->close();
     });
-    w.show_contextmenu(QPoint());
+    w.messages().show_contextmenu(QPoint());
     QCOMPARE(entries, QStringList { "清除" });
-    QCOMPARE(w.messageTable->rowCount(), 0);
-    QCOMPARE(w.messageTable->columnCount(), 1);
+    QCOMPARE(w.messages().table()->rowCount(), 0);
+    QCOMPARE(w.messages().table()->columnCount(), 1);
 }
 
 void TestMainWindow::dockCloseUnchecksViewEntry()
@@ -394,10 +394,10 @@ void TestMainWindow::dockCloseUnchecksViewEntry()
 void TestMainWindow::compileBuffersAreZeroedAndChecked()
 {
     MainWindow w;
-    QVERIFY(!w.compileBuffers.isReady());
-    QVERIFY(w.allocateCompileBuffers());
-    QVERIFY(w.compileBuffers.isReady());
-    const CompileBuffers& b = w.compileBuffers;
+    QVERIFY(!w.build().compileBuffers().isReady());
+    QVERIFY(w.build().allocateCompileBuffers());
+    QVERIFY(w.build().compileBuffers().isReady());
+    const CompileBuffers& b = w.build().compileBuffers();
     QCOMPARE(b.size(CompileBuffers::File), std::size_t(65539000));
     QCOMPARE(b.size(CompileBuffers::Message), std::size_t(819200));
     for (int i = 0; i < CompileBuffers::BufferCount; ++i) {
@@ -422,10 +422,9 @@ void TestMainWindow::compileBuffersAreZeroedAndChecked()
 void TestMainWindow::closingWaitsForWorkers()
 {
     auto* w = new MainWindow;
-    delete w->compileThread;
     bool endedAtDestruction = false;
     auto* busy = new BusyCompileThread(&endedAtDestruction);
-    w->compileThread = busy;
+    w->build().replaceCompileThread(busy);
     busy->start();
     QTRY_VERIFY(busy->isRunning());
     QPointer<QObject> guard(busy);
@@ -456,8 +455,7 @@ void TestMainWindow::macroFindWritesTheMessagePane()
     settings.globalMacros.resize(2);
     settings.globalMacros[0].sScript = "alpha";
     settings.globalMacros[1].sScript = "alpha";
-    w.projectSettings = &settings;
-    const auto detach = qScopeGuard([&w] { w.projectSettings = nullptr; });
+    *w.session().settings() = settings;
     bEnglishUi = 1;
     QString pick;
     Prompter::setDialogHandler([&pick](QDialog& d) {
@@ -465,24 +463,24 @@ void TestMainWindow::macroFindWritesTheMessagePane()
         find.m_strMacroName = pick;
         return int(QDialog::Accepted);
     });
-    w.MessageOut("old line", MSG_NORMAL);
+    w.messages().MessageOut("old line", MSG_NORMAL);
 
     pick = "nothing";
     w.on_action_macro_find_triggered();
-    QCOMPARE(w.messageTable->rowCount(), 2);
-    QCOMPARE(w.messageTable->item(0, 0)->text(),
+    QCOMPARE(w.messages().table()->rowCount(), 2);
+    QCOMPARE(w.messages().table()->item(0, 0)->text(),
         QString("Are looking for macro instruction:nothing( library)..."));
     QCOMPARE(
-        w.messageTable->item(1, 0)->text(), QString("Could not find the corresponding script"));
+        w.messages().table()->item(1, 0)->text(), QString("Could not find the corresponding script"));
 
     bEnglishUi = 0;
     pick = "alpha";
     w.on_action_macro_find_triggered();
-    QCOMPARE(w.messageTable->rowCount(), 4);
-    QCOMPARE(w.messageTable->item(0, 0)->text(), QString("正在查找宏指令:alpha(库名)..."));
-    QCOMPARE(w.messageTable->item(2, 0)->text(), QString("第2个全局宏"));
-    QCOMPARE(w.messageTable->item(3, 0)->text(), QString("2 个结果被找到."));
-    QCOMPARE(w.messageTable->currentRow(), 3);
+    QCOMPARE(w.messages().table()->rowCount(), 4);
+    QCOMPARE(w.messages().table()->item(0, 0)->text(), QString("正在查找宏指令:alpha(库名)..."));
+    QCOMPARE(w.messages().table()->item(2, 0)->text(), QString("第2个全局宏"));
+    QCOMPARE(w.messages().table()->item(3, 0)->text(), QString("2 个结果被找到."));
+    QCOMPARE(w.messages().table()->currentRow(), 3);
     bEnglishUi = 1;
 }
 
@@ -492,7 +490,7 @@ void TestMainWindow::controlDataScanVisitsTopLevelControls()
 {
     MainWindow w;
     auto* scene = new ZudDrawScene;
-    w.scenes.append(scene);
+    w.session().scenes().append(scene);
     auto* top = new KindControl(30);
     scene->addSceneItem(top);
     auto* outer = new KindControl(31);
@@ -523,7 +521,7 @@ void TestMainWindow::sceneMenuPropertyOpensTheSceneDialog()
     auto* scene = new ZudDrawScene;
     scene->m_sceneKind = 0;
     scene->m_name = QStringLiteral("Main");
-    w.scenes.append(scene);
+    w.session().scenes().append(scene);
     w.showSceneInView(scene);
     QStringList shown;
     Prompter::setDialogHandler([&shown](QDialog& d) {

@@ -125,8 +125,8 @@ void TestPropertyHelpers::fillFontSizeCombo()
     QFETCH(QString, panelSize);
     QFETCH(QString, current);
     if (!panelSize.isNull()) {
-        m_window->projectSettings = new ProjectSettings;
-        m_window->projectSettings->sPanelSize = panelSize;
+        *m_window->session().settings() = ProjectSettings();
+        m_window->session().settings()->sPanelSize = panelSize;
     }
     QComboBox combo;
     QVERIFY(m_window->fillFontSizeCombo(&combo));
@@ -143,8 +143,7 @@ void TestPropertyHelpers::fillFontSizeCombo()
     text = "257";
     QVERIFY(combo.validator()->validate(text, pos) != QValidator::Acceptable);
     QVERIFY(!m_window->fillFontSizeCombo(nullptr));
-    delete m_window->projectSettings;
-    m_window->projectSettings = nullptr;
+    *m_window->session().settings() = ProjectSettings();
 }
 
 // The seven data types, appended in Chinese whatever the interface language.

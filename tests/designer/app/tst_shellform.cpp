@@ -370,7 +370,7 @@ void TestShellForm::paletteButtons()
 void TestShellForm::noProjectDisablesProjectActions()
 {
     MainWindow w;
-    QCOMPARE(w.bNoProject, quint8(1));
+    QVERIFY(!w.session().isOpen());
     const QStringList projectActions = {
         "action_new_screen",
         "action_close",
@@ -496,7 +496,7 @@ void TestShellForm::openProjectEnablesThemOnce()
     MainWindow w;
     const int entries = w.ui->mapToolBar->actions().size();
     for (int round = 0; round < 3; ++round) {
-        w.bNoProject = 0;
+        w.session().setOpen(true);
         w.setupToolBars();
         QVERIFY(w.ui->action_save->isEnabled());
         QVERIFY(w.ui->action_reverse_selection->isEnabled());
@@ -505,7 +505,7 @@ void TestShellForm::openProjectEnablesThemOnce()
         QVERIFY(!w.toolBoxDock->isHidden());
         // Ungroup waits for a selection.
         QVERIFY(!w.ui->action_split->isEnabled());
-        w.bNoProject = 1;
+        w.session().setOpen(false);
         w.setupToolBars();
         QVERIFY(!w.ui->action_save->isEnabled());
         QVERIFY(w.toolBoxDock->isHidden());
@@ -516,7 +516,7 @@ void TestShellForm::openProjectEnablesThemOnce()
 void TestShellForm::toolMenuButtonsRunTheirDefault()
 {
     MainWindow w;
-    w.bNoProject = 0;
+    w.session().setOpen(true);
     w.setupToolBars();
     const struct
     {
@@ -634,7 +634,7 @@ void TestShellForm::dockCloseUnchecksItsViewEntry()
     QFETCH(QString, dock);
     QFETCH(QString, entry);
     MainWindow w;
-    w.bNoProject = 0;
+    w.session().setOpen(true);
     w.setupToolBars();
     w.show();
     myDockWidget* d = dock == "project" ? w.projectDock
@@ -692,7 +692,7 @@ void TestShellForm::stateSelectorShowsState()
     QFETCH(QList<int>, shown);
     MainWindow w;
     auto* scene = new ZudDrawScene;
-    w.scenes.append(scene);
+    w.session().scenes().append(scene);
     QList<StateProbe*> controls = { new StateProbe(2), new StateProbe(4), new StateProbe(5) };
     for (StateProbe* c : controls)
         scene->addItem(c);

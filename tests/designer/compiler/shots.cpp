@@ -2,6 +2,7 @@
 // an error row, and of the system property dialog. Argument: output folder.
 #include "../shared/stagedprogram.h"
 #include "app/mainwindow.h"
+#include "app/messagepane.h"
 #include "app/startup.h"
 #include "app/systempropertydialog.h"
 #include "compiler/compilecontext.h"
@@ -76,24 +77,24 @@ int main(int argc, char** argv)
     project.open(QIODevice::WriteOnly);
     project.write("demo");
     project.close();
-    ctx.message = [&window](const QString& text, MSG_TYPE kind) { window.MessageOut(text, kind); };
-    window.MessageOut(QStringLiteral("Start Compile..."), MSG_NORMAL);
+    ctx.message = [&window](const QString& text, MSG_TYPE kind) { window.messages().MessageOut(text, kind); };
+    window.messages().MessageOut(QStringLiteral("Start Compile..."), MSG_NORMAL);
     // The start screen error stops the compile after the system file; compile
     // the screen with a good start screen first to show its warning.
     sys.sFirstScene = QStringLiteral("Main");
     CompileSession::compileHere(ctx, { &scene }, {});
-    window.MessageOut(QStringLiteral("Start Compile..."), MSG_NORMAL);
+    window.messages().MessageOut(QStringLiteral("Start Compile..."), MSG_NORMAL);
     sys.sFirstScene = QStringLiteral("Deleted screen");
     CompileSession::compileHere(ctx, { &scene }, {});
 
     // The pane's one column as wide as the dock, no row selected, for reading.
-    window.messageTable->horizontalHeader()->setStretchLastSection(true);
-    window.messageTable->clearSelection();
-    window.messageTable->setCurrentCell(-1, -1);
+    window.messages().table()->horizontalHeader()->setStretchLastSection(true);
+    window.messages().table()->clearSelection();
+    window.messages().table()->setCurrentCell(-1, -1);
     QTimer::singleShot(500, [&]() {
         window.grab().save(QDir(out).filePath("message-pane.png"));
         // The checks before a compile: broken macro references as red rows.
-        window.messageTable->setRowCount(0);
+        window.messages().table()->setRowCount(0);
         ProjectSettings refs;
         refs.initMacros.append({ QStringLiteral("StartUp"), QString() });
         ScreenScript bound;
@@ -103,8 +104,9 @@ int main(int argc, char** argv)
         draft.name = QStringLiteral("Pump");
         const auto rows = ScriptReferences::check(refs, { &scene }, { draft }, true);
         for (int i = 0; i < rows.size(); ++i)
-            window.addCheckErrorRow(rows.at(i).text, rows.at(i).item, i, rows.at(i).scene);
-        window.messageTable->clearSelection();
+            window.messages().insertErrorRow(
+                i, rows.at(i).text, window.sceneAt(rows.at(i).scene), rows.at(i).item);
+        window.messages().table()->clearSelection();
         window.grab().save(QDir(out).filePath("check-rows.png"));
         SystemParameters record;
         record.sUserPWD = { "1", "2", "3", "4", "5", "6", "7", "8" };

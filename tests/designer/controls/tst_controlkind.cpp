@@ -473,7 +473,7 @@ private:
     {
         auto* scene = new ZudDrawScene;
         scene->setSceneRect(0, 0, 800, 480);
-        window.scenes.append(scene);
+        window.session().scenes().append(scene);
         window.showSceneInView(scene);
         return scene;
     }

@@ -2,7 +2,7 @@
 // controls, not only the text they show, and lands them on sizes the panel
 // offers.
 #include "app/panelmodelchange.h"
-#include "controls/message/displayshapes.h"
+#include "controls/common/displayshapes.h"
 #include "controls/message/messageshowitem.h"
 #include "controls/mfbtn/mfbtnitem.h"
 #include "controls/statictext/statictextitem.h"

@@ -7,6 +7,8 @@
 #include "items/qrectitem.h"
 #include "items/qsimpletextitem.h"
 
+#include <QMap>
+
 FakeTableControl::FakeTableControl(int kind)
     : m_kind(kind)
 {
@@ -136,9 +138,24 @@ DividerRules rulesOf(int kind)
 
 } // namespace
 
+namespace {
+
+// The real registrations the fakes stand in for, given back afterwards.
+QMap<int, ControlKind>& realKinds()
+{
+    static QMap<int, ControlKind> kinds;
+    return kinds;
+}
+
+} // namespace
+
 void FakeTableControl::registerKinds()
 {
     for (int kind : kinds()) {
+        if (const ControlKind* real = ControlKinds::find(kind)) {
+            realKinds().insert(kind, *real);
+            ControlKinds::remove(kind);
+        }
         ControlKind registration;
         registration.code = kind;
         registration.create = [kind] { return new FakeTableControl(kind); };
@@ -152,8 +169,11 @@ void FakeTableControl::registerKinds()
 
 void FakeTableControl::unregisterKinds()
 {
-    for (int kind : kinds())
+    for (int kind : kinds()) {
         ControlKinds::remove(kind);
+        if (realKinds().contains(kind))
+            ControlKinds::add(realKinds().take(kind));
+    }
 }
 
 qreal sceneLeft(const QGraphicsItem* item)

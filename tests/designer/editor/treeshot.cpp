@@ -124,7 +124,7 @@ int shot(const QString& out)
     QTest::qWait(400);
     const QPixmap picture = QGuiApplication::primaryScreen()->grabWindow(0);
     const bool saved = picture.save(out);
-    qInfo("%s: %d scenes", qPrintable(out), int(w->scenes.size()));
+    qInfo("%s: %d scenes", qPrintable(out), int(w->session().scenes().size()));
     return saved ? 0 : 1;
 }
 

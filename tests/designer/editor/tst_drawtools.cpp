@@ -246,7 +246,7 @@ void TestDrawTools::init()
     m_window->undoStack->clear();
     m_scene = new ZudDrawScene;
     m_scene->setSceneRect(QRectF(0, 0, 800, 600));
-    m_window->scenes.append(m_scene);
+    m_window->session().scenes().append(m_scene);
     m_mouse.scene = m_scene;
     ZudDrawTool::s_drawMode = 0;
     ZudDrawTool::s_drawing = 0;
@@ -256,7 +256,7 @@ void TestDrawTools::cleanup()
 {
     ZudDrawTool::cancelDrawing();
     m_window->undoStack->clear();
-    m_window->scenes.removeAll(m_scene);
+    m_window->session().scenes().removeAll(m_scene);
     delete m_scene;
     m_scene = nullptr;
 }
@@ -547,7 +547,7 @@ void TestDrawTools::idsFollowTheProject()
     auto* old = new QRectBasicItem(QRectF(0, 0, 10, 10));
     old->m_itemId = 41;
     other->addSceneItem(old);
-    m_window->scenes.append(other);
+    m_window->session().scenes().append(other);
 
     ZudDrawTool::s_drawMode = Ellipse;
     m_mouse.click({ 10, 10 });
@@ -563,7 +563,7 @@ void TestDrawTools::idsFollowTheProject()
     QCOMPARE(ids, QList<int>({ 42, 43 }));
     QCOMPARE(commands(), 2);
 
-    m_window->scenes.removeAll(other);
+    m_window->session().scenes().removeAll(other);
     delete other;
 }
 

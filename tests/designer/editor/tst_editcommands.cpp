@@ -1,6 +1,7 @@
 // The main window's editing commands on an open project: the view after New,
 // zoom and grid, tool choice, align and same size, group, lock, select all,
 // reverse selection, delete and the position and size fields.
+#include "app/buildcontroller.h"
 #include "app/mainwindow.h"
 #include "base/prompter.h"
 #include "commands_fixture.h"
@@ -91,12 +92,12 @@ void TestEditCommands::cleanup()
 void TestEditCommands::newShowsFirstScreen()
 {
     QVERIFY(w->mainView);
-    QCOMPARE(w->scenes.size(), 1);
-    QCOMPARE(w->mainView->scene(), w->scenes.first());
-    QCOMPARE(w->currentScene(), w->scenes.first());
+    QCOMPARE(w->session().scenes().size(), 1);
+    QCOMPARE(w->mainView->scene(), w->session().scenes().first());
+    QCOMPARE(w->currentScene(), w->session().scenes().first());
     QCOMPARE(w->mainView->dragMode(), QGraphicsView::RubberBandDrag);
     // The screen paints its own colour, not black.
-    const ZudDrawScene* first = w->scenes.first();
+    const ZudDrawScene* first = w->session().scenes().first();
     QCOMPARE(first->m_backColor, QColor(197, 222, 255));
     QCOMPARE(first->m_backMode, 0);
     QCOMPARE(first->m_number, QString("000"));
@@ -149,7 +150,7 @@ void TestEditCommands::gridKeepsColour()
 
     // A scene shown while the grid is on gets it too.
     auto* second = new ZudDrawScene;
-    w->scenes.append(second);
+    w->session().scenes().append(second);
     w->showSceneInView(second);
     QCOMPARE(second->backgroundBrush().style(), Qt::Dense7Pattern);
 
@@ -193,10 +194,10 @@ void TestEditCommands::toolChoice()
     ZudDrawTool::s_drawing = 0;
 
     ZudDrawTool::s_drawMode = 0;
-    w->m_compiling = true;
+    w->build().setCompiling(true);
     QVERIFY(QMetaObject::invokeMethod(w, name.constData()));
     QCOMPARE(ZudDrawTool::s_drawMode, blockedByCompile ? 0 : mode);
-    w->m_compiling = false;
+    w->build().setCompiling(false);
 }
 
 void TestEditCommands::alignLeft()
@@ -276,9 +277,9 @@ void TestEditCommands::groupAndUngroup()
 
     // Nothing while a compile runs.
     m_editor->select({ a, b });
-    w->m_compiling = true;
+    w->build().setCompiling(true);
     w->OnGroupItem();
-    w->m_compiling = false;
+    w->build().setCompiling(false);
     QCOMPARE(w->undoStack->count(), before + 2);
 }
 
@@ -286,18 +287,18 @@ void TestEditCommands::lockMarksModifiedWithoutUndo()
 {
     QGraphicsItem* a = m_editor->addRect(QRectF(10, 10, 50, 50));
     m_editor->select({ a });
-    w->bProjectSaved = 1;
+    w->session().markSaved();
     const int before = w->undoStack->count();
 
     w->OnLockItem();
     QVERIFY(!(a->flags() & QGraphicsItem::ItemIsMovable));
-    QCOMPARE(w->bProjectSaved, quint8(0));
+    QVERIFY(w->session().isModified());
     QCOMPARE(w->undoStack->count(), before);
 
-    w->bProjectSaved = 1;
+    w->session().markSaved();
     w->OnUnLockItem();
     QVERIFY(a->flags() & QGraphicsItem::ItemIsMovable);
-    QCOMPARE(w->bProjectSaved, quint8(0));
+    QVERIFY(w->session().isModified());
     QCOMPARE(w->undoStack->count(), before);
 
     // A locked item stays where it is when dragged; unlocked it follows.
@@ -321,9 +322,9 @@ void TestEditCommands::lockMarksModifiedWithoutUndo()
 
     // Nothing selected changes nothing.
     m_editor->scene()->clearSelection();
-    w->bProjectSaved = 1;
+    w->session().markSaved();
     w->OnLockItem();
-    QCOMPARE(w->bProjectSaved, quint8(1));
+    QVERIFY(!w->session().isModified());
 }
 
 void TestEditCommands::selectAllPicksLeftmostReference()
@@ -380,9 +381,9 @@ void TestEditCommands::deleteCommand()
     m_editor->select({ a });
     const int before = w->undoStack->count();
 
-    w->m_compiling = true;
+    w->build().setCompiling(true);
     w->OnDeleteItem();
-    w->m_compiling = false;
+    w->build().setCompiling(false);
     QCOMPARE(a->scene(), scene);
     QCOMPARE(w->undoStack->count(), before);
 
@@ -557,18 +558,21 @@ void TestEditCommands::goesWhileSelected()
 
     if (how == 0) {
         w->undoStack->clear();
-        w->scenes.removeOne(scene);
+        w->session().scenes().removeOne(scene);
         delete scene;
-        QVERIFY(!w->scenes.contains(scene));
+        QVERIFY(!w->session().scenes().contains(scene));
         return; // the view and the window go in cleanup
     }
-    w->bProjectSaved = how == 1;
+    if (how == 1)
+        w->session().markSaved();
+    else
+        w->session().setModified();
     Prompter::setBoxHandler([this](const PromptRequest& r) {
         m_editor->boxes.append(r.title + "|" + r.text);
         return QMessageBox::No;
     });
     w->closeProject();
-    QVERIFY(w->scenes.isEmpty());
+    QVERIFY(w->session().scenes().isEmpty());
     QCOMPARE(w->undoStack->count(), 0);
     QCOMPARE(w->m_pendingItem, nullptr);
     QCOMPARE(m_editor->boxes.size(), how == 2 ? 1 : 0);

@@ -5,6 +5,7 @@
 #include "commands_fixture.h"
 #include "scene_fixture.h"
 
+#include "app/buildcontroller.h"
 #include "app/mainwindow.h"
 #include "base/prompter.h"
 #include "editor/zuddrawscene.h"
@@ -132,9 +133,9 @@ void TestEditorWiring::hooksReachMainWindow()
     QVERIFY(h.makeUniqueItemName);
 
     QVERIFY(!h.compiling());
-    window()->m_compiling = true;
+    window()->build().setCompiling(true);
     QVERIFY(h.compiling());
-    window()->m_compiling = false;
+    window()->build().setCompiling(false);
 
     PanelModelInfo info;
     info.NumberSize = QSize(210, 120);
@@ -174,7 +175,7 @@ void TestEditorWiring::doubleClickIgnoredWhileCompiling()
         return int(QDialog::Rejected);
     });
     for (bool compiling : { true, false }) {
-        window()->m_compiling = compiling;
+        window()->build().setCompiling(compiling);
         QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMouseDoubleClick);
         event.setScenePos(QPointF(40, 40));
         event.setButton(Qt::LeftButton);
@@ -220,9 +221,9 @@ void TestEditorWiring::backgroundPictureCollected()
         use.info.sName = name;
         use.info.sFileName = QStringLiteral("bg.png");
         use.nUseCount = 2;
-        w->pictureUseTable.insert(name, use);
+        w->session().pictureUses().insert(name, use);
     }
-    const auto tableBefore = w->pictureUseTable.keys();
+    const auto tableBefore = w->session().pictureUses().keys();
     const QByteArray plain = SceneFixture::sceneBytes(s);
     w->m_collectedPictures.clear();
     if (alreadyCollected) {
@@ -235,9 +236,9 @@ void TestEditorWiring::backgroundPictureCollected()
     w->m_collectPictures = false;
 
     QCOMPARE(collected, plain);
-    QCOMPARE(w->pictureUseTable.keys(), tableBefore);
+    QCOMPARE(w->session().pictureUses().keys(), tableBefore);
     if (inUseTable)
-        QCOMPARE(w->pictureUseTable.value(name).nUseCount, quint16(2));
+        QCOMPARE(w->session().pictureUses().value(name).nUseCount, quint16(2));
     if (expectedFile.isEmpty()) {
         QVERIFY(w->m_collectedPictures.isEmpty());
     } else {
@@ -309,8 +310,8 @@ void TestEditorWiring::rescale()
     info.NumberSize = QSize(200, 100);
     info.HexSize = QSize(400, 600);
     w->panelModelInfos.insert(QStringLiteral("WIRING-KB"), info);
-    w->projectSettings->sPanelModel = QStringLiteral("WIRING-KB");
-    w->projectSettings->nOrientation = orientation;
+    w->session().settings()->sPanelModel = QStringLiteral("WIRING-KB");
+    w->session().settings()->nOrientation = orientation;
 
     ZudDrawScene keyboard;
     keyboard.m_sceneKind = 2;
@@ -327,7 +328,7 @@ void TestEditorWiring::rescale()
         control->setSelected(true);
     }
     shape->setSelected(true);
-    w->bProjectSaved = true;
+    w->session().markSaved();
 
     keyboard.rescaleToPanelSize();
 
@@ -339,7 +340,7 @@ void TestEditorWiring::rescale()
     QCOMPARE(other->fontSize(), 80);
     // A change deselects everything; factor 1 leaves even the selection.
     QCOMPARE(keyboard.selectedItems().size(), modified ? 0 : 4);
-    QCOMPARE(!w->bProjectSaved, modified);
+    QCOMPARE(w->session().isModified(), modified);
 }
 
 void TestEditorWiring::rescaleOfBadWidthChangesNothing()
@@ -352,11 +353,11 @@ void TestEditorWiring::rescaleOfBadWidthChangesNothing()
     for (qreal width : { 0.0, -200.0 })
         QVERIFY(!keyboard.rescaleToWidth(width));
     // A model without keyboard sizes gives no positive width either.
-    window()->projectSettings->sPanelModel = QStringLiteral("no such model");
+    window()->session().settings()->sPanelModel = QStringLiteral("no such model");
     keyboard.m_keyboardType = 3;
-    window()->bProjectSaved = true;
+    window()->session().markSaved();
     keyboard.rescaleToPanelSize();
-    QVERIFY(window()->bProjectSaved);
+    QVERIFY(!window()->session().isModified());
     QCOMPARE(keyboard.sceneRect(), QRectF(0, 0, 400, 300));
     QCOMPARE(shape->sceneBoundingRect().size(), QSizeF(100, 50));
     QCOMPARE(shape->pos(), QPointF(40, 60));

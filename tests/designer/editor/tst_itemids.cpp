@@ -92,17 +92,17 @@ void TestItemIds::nextItemId()
     QFETCH(int, next);
     for (int id : ids)
         addNamed(QString(), id);
-    QCOMPARE(w()->nextItemId(), next);
+    QCOMPARE(w()->session().nextItemId(), next);
 }
 
 void TestItemIds::registerItemId()
 {
     addNamed(QString(), 3);
-    QVERIFY(w()->registerItemId(5, false));
-    QVERIFY(!w()->registerItemId(5, true));
-    QVERIFY(!w()->registerItemId(3, false));
-    QVERIFY(w()->registerItemId(-1, true));
-    QVERIFY(w()->registerItemId(-1, true));
+    QVERIFY(w()->session().registerItemId(5, false));
+    QVERIFY(!w()->session().registerItemId(5, true));
+    QVERIFY(!w()->session().registerItemId(3, false));
+    QVERIFY(w()->session().registerItemId(-1, true));
+    QVERIFY(w()->session().registerItemId(-1, true));
 }
 
 void TestItemIds::uniqueName_data()
@@ -125,7 +125,7 @@ void TestItemIds::uniqueName()
     QFETCH(QString, expected);
     for (const QString& name : names)
         addNamed(name);
-    QCOMPARE(w()->makeUniqueItemName("SB"), expected);
+    QCOMPARE(w()->session().makeUniqueItemName("SB"), expected);
 }
 
 void TestItemIds::treeNodes()

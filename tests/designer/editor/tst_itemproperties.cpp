@@ -3,6 +3,7 @@
 #include "../shared/kindstandin.h"
 #include "commands_fixture.h"
 
+#include "app/buildcontroller.h"
 #include "app/mainwindow.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
@@ -157,9 +158,9 @@ void TestItemProperties::nothingOpens()
     } else if (ControlKinds::find(kind)) {
         acceptWith(kind, QSizeF(10, 10), QPointF());
     }
-    w->m_compiling = compiling;
+    w->build().setCompiling(compiling);
     w->SlotItemDBClick(item);
-    w->m_compiling = false;
+    w->build().setCompiling(false);
     QCOMPARE(m_opened, 0);
     QCOMPARE(w->undoStack->count(), 0);
     QCOMPARE(item->scene(), m_editor->scene());

@@ -2,6 +2,7 @@
 // and by drag, the rules of some kinds, the creation preconditions, and the
 // ways a placement wait ends (Escape, Ctrl+Z, another screen, closing).
 #include "../shared/kindstandin.h"
+#include "app/buildcontroller.h"
 #include "app/mainwindow.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
@@ -139,10 +140,10 @@ void TestPlacement::placedControlIsOneUndoStep()
     pend(new KindControl(10));
     QGraphicsItem* item = w->m_pendingItem;
     const int before = w->undoStack->count();
-    w->bProjectSaved = 1;
+    w->session().markSaved();
     release(QPointF(10, 10), QPointF(60, 60));
     QCOMPARE(w->undoStack->count(), before + 1);
-    QCOMPARE(w->bProjectSaved, quint8(0));
+    QVERIFY(w->session().isModified());
     w->undoStack->undo();
     QCOMPARE(item->scene(), nullptr);
     w->undoStack->redo();
@@ -343,15 +344,15 @@ void TestPlacement::blockedWhileDrawing()
     ZudDrawTool::s_drawing = 1;
     QVERIFY(w->creationBlocked());
     ZudDrawTool::s_drawing = 0;
-    w->m_compiling = true;
+    w->build().setCompiling(true);
     QVERIFY(w->creationBlocked());
-    w->m_compiling = false;
+    w->build().setCompiling(false);
     QVERIFY(!w->creationBlocked());
 }
 
 void TestPlacement::preconditionMessages()
 {
-    SystemParameters* p = w->systemParameters;
+    SystemParameters* p = w->session().systemParameters();
     p->dataLogs.clear();
     p->recipes.clear();
     p->bitAlarms.messages.clear();
@@ -382,13 +383,13 @@ void TestPlacement::oneRecipeTableCountsGroups()
     ControlKind tables = KindStandIn::like(ItemIds::KindRecipeTable);
     tables.projectNeed = ProjectNeed::OneRecipeTable;
     KindStandIn standIn(tables);
-    SystemParameters* p = w->systemParameters;
+    SystemParameters* p = w->session().systemParameters();
     p->recipes.append(RecipeRecord());
     ZudDrawScene* scene = m_editor->scene();
     // A recipe table inside a group on a custom keyboard still counts.
     auto* keyboard = new ZudDrawScene;
     keyboard->m_sceneKind = 2;
-    w->scenes.append(keyboard);
+    w->session().scenes().append(keyboard);
     auto* table = new KindControl(ItemIds::KindRecipeTable);
     auto* group = new QItemGroup;
     group->setData(ItemIds::CodeKey, 199);
@@ -499,9 +500,9 @@ void TestPlacement::creationSlots()
     ZudDrawTool::s_drawing = 1;
     QVERIFY(QMetaObject::invokeMethod(w, slot.constData()));
     ZudDrawTool::s_drawing = 0;
-    w->m_compiling = true;
+    w->build().setCompiling(true);
     QVERIFY(QMetaObject::invokeMethod(w, slot.constData()));
-    w->m_compiling = false;
+    w->build().setCompiling(false);
     QCOMPARE(runs, 2);
 }
 
@@ -538,7 +539,7 @@ void TestPlacement::creationSlotPreconditions()
     QFETCH(QByteArray, slot);
     QFETCH(int, kind);
     QFETCH(QString, box);
-    SystemParameters* p = w->systemParameters;
+    SystemParameters* p = w->session().systemParameters();
     p->dataLogs.clear();
     p->recipes.clear();
     p->bitAlarms.messages.clear();
@@ -692,7 +693,7 @@ void TestPlacement::drawingEndsOnSceneChange()
 
     auto* other = new ZudDrawScene;
     other->setSceneRect(0, 0, 800, 480);
-    w->scenes.append(other);
+    w->session().scenes().append(other);
     w->showSceneInView(other);
     QCOMPARE(ZudDrawTool::s_drawMode, 0);
     QVERIFY(!rect->m_rubberBand);
@@ -703,7 +704,7 @@ void TestPlacement::closingDropsPendingControl()
     pend(new KindControl(10));
     ZudDrawTool::s_drawing = 1;
     ZudDrawTool::s_drawMode = 4;
-    w->bProjectSaved = 1;
+    w->session().markSaved();
     w->closeProject();
     QCOMPARE(w->m_pendingItem, nullptr);
     QCOMPARE(ZudDrawTool::s_drawMode, 0);

@@ -518,7 +518,7 @@ void TestSceneArrange::mirrorTwiceRestores()
 void TestSceneArrange::mirrorUndoActsOnMirroredItem()
 {
     ZudDrawScene scene;
-    m_window->scenes.append(&scene);
+    m_window->session().scenes().append(&scene);
     auto* mirrored
         = placed(scene, new QPolygonBasicItem(QPolygonF({ { 0, 0 }, { 10, 0 }, { 0, 10 } })));
     const QPolygonF start = mirrored->polygon();
@@ -547,7 +547,7 @@ void TestSceneArrange::mirrorUndoActsOnMirroredItem()
     m_window->undoStack->undo();
     QCOMPARE(elementsOf(closed->path()), elementsOf(closedStart));
     m_window->undoStack->clear();
-    m_window->scenes.removeAll(&scene);
+    m_window->session().scenes().removeAll(&scene);
 }
 
 void TestSceneArrange::mirrorChangesNothing_data()

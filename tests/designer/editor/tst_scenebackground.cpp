@@ -136,7 +136,7 @@ void TestSceneBackground::libraryPicture()
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "PNG");
     PicLibInfo info { "abcdefghijklmnop", "p.png", "PNG", 4, 4, png };
-    m_window->pictureUseTable.insert(info.sName, PictureResource { info, 1 });
+    m_window->session().pictureUses().insert(info.sName, PictureResource { info, 1 });
     ZudDrawScene scene;
     setup(scene, 0, 1, 0, QRectF(0, 0, 120, 80));
     scene.m_backPictureSource = 0;
@@ -145,7 +145,7 @@ void TestSceneBackground::libraryPicture()
     QVERIFY(near(image.pixelColor(60, 40), QColor(10, 200, 10)));
     // Framed by a black outline.
     QVERIFY(near(image.pixelColor(0, 40), Qt::black, 60));
-    m_window->pictureUseTable.remove(info.sName);
+    m_window->session().pictureUses().remove(info.sName);
 }
 
 void TestSceneBackground::unknownPictureDrawsFill()
@@ -163,9 +163,9 @@ void TestSceneBackground::unknownPictureDrawsFill()
 
 void TestSceneBackground::logoSceneWithoutLogo()
 {
-    if (!m_window->projectSettings)
+    if (!m_window->session().settings())
         QSKIP("the main window holds no project settings");
-    m_window->projectSettings->startImages.clear();
+    m_window->session().settings()->startImages.clear();
     ZudDrawScene scene;
     setup(scene, 3, 1, 1, QRectF(0, 0, 120, 80));
     scene.m_backPictureSource = 4;

@@ -267,11 +267,11 @@ void TestSceneClipboard::cleanupTestCase()
 void TestSceneClipboard::init()
 {
     m_window->undoStack->clear();
-    m_window->projectPictures.clear();
-    m_window->pictureUseTable.clear();
+    m_window->session().pictures().clear();
+    m_window->session().pictureUses().clear();
     delete m_window->m_pendingItem;
     m_window->m_pendingItem = nullptr;
-    m_window->formatVersion = 123;
+    m_window->session().setFormatVersion(123);
     m_messages.clear();
     ZudDrawTool::s_drawMode = 0;
     QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
@@ -284,10 +284,10 @@ TestSceneClipboard::Snapshot TestSceneClipboard::snapshot(const ZudDrawScene& sc
     s.sources = scene.m_pasteSources;
     s.pending = scene.m_pastePending;
     s.pendingItem = m_window->m_pendingItem;
-    s.pictures = m_window->projectPictures.keys();
-    for (auto it = m_window->pictureUseTable.cbegin(); it != m_window->pictureUseTable.cend(); ++it)
+    s.pictures = m_window->session().pictures().keys();
+    for (auto it = m_window->session().pictureUses().cbegin(); it != m_window->session().pictureUses().cend(); ++it)
         s.uses.insert(it.key(), it->nUseCount);
-    s.version = m_window->formatVersion;
+    s.version = m_window->session().formatVersion();
     s.drawMode = ZudDrawTool::s_drawMode;
     s.sceneItems = scene.items().size();
     return s;
@@ -316,7 +316,7 @@ void TestSceneClipboard::pendingPaste(ZudDrawScene& scene)
 
 QByteArray TestSceneClipboard::richRecord()
 {
-    m_window->projectPictures.insert(kPicture, picture());
+    m_window->session().pictures().insert(kPicture, picture());
     ZudDrawScene source;
     for (int code :
         { int(ItemIds::RectBasicType), int(ItemIds::LineType), int(ItemIds::PolygonBasicType),
@@ -330,8 +330,8 @@ QByteArray TestSceneClipboard::richRecord()
     withPicture->addToGroup(pixmap);
     put(source, withPicture);
     const QByteArray bytes = ZudDrawScene::clipboardRecord(source.selectedItems());
-    m_window->projectPictures.clear();
-    m_window->pictureUseTable.clear();
+    m_window->session().pictures().clear();
+    m_window->session().pictureUses().clear();
     return bytes;
 }
 
@@ -459,7 +459,7 @@ void TestSceneClipboard::copyAndCutWithNothingSelected()
 void TestSceneClipboard::cutRemovesItemsAndHandles()
 {
     ZudDrawScene scene;
-    m_window->scenes.append(&scene);
+    m_window->session().scenes().append(&scene);
     QGraphicsItem* a = put(scene, makeItem(ItemIds::RectBasicType));
     QGraphicsItem* b = put(scene, makeItem(ItemIds::KindComposite), QPointF(60, 0));
     a->setFlag(QGraphicsItem::ItemIsMovable, false); // locked: a padlock too
@@ -486,7 +486,7 @@ void TestSceneClipboard::cutRemovesItemsAndHandles()
     QVERIFY(scene.topLevelItems().contains(a));
     QVERIFY(scene.topLevelItems().contains(b));
     m_window->undoStack->clear();
-    m_window->scenes.removeAll(&scene);
+    m_window->session().scenes().removeAll(&scene);
 }
 
 void TestSceneClipboard::newerVersionIsRefused()
@@ -505,12 +505,12 @@ void TestSceneClipboard::newerVersionIsRefused()
     // An equal or older version is read in its own format.
     QCOMPARE(scene.pasteRecord(oneRect(123)), Result::Pasted);
     QCOMPARE(scene.pasteRecord(oneRect(116)), Result::Pasted);
-    QCOMPARE(m_window->formatVersion, 123);
+    QCOMPARE(m_window->session().formatVersion(), 123);
 }
 
 void TestSceneClipboard::picturesTravelWithItems()
 {
-    m_window->projectPictures.insert(kPicture, picture());
+    m_window->session().pictures().insert(kPicture, picture());
     ZudDrawScene from;
     for (int i = 0; i < 2; ++i) {
         auto* group = new QItemGroup;
@@ -540,26 +540,26 @@ void TestSceneClipboard::picturesTravelWithItems()
     }
 
     // Another project, without the picture: it is added and the items show it.
-    m_window->projectPictures.clear();
-    m_window->pictureUseTable.clear();
+    m_window->session().pictures().clear();
+    m_window->session().pictureUses().clear();
     ZudDrawScene to;
     to.pasteItems();
     QCOMPARE(to.m_pasteSources.size(), 2);
-    QCOMPARE(m_window->projectPictures.keys(), QStringList { kPicture });
+    QCOMPARE(m_window->session().pictures().keys(), QStringList { kPicture });
     auto* pasted = static_cast<QPixmapItem*>(to.m_pasteSources.first()->childItems().first());
     QCOMPARE(pasted->pictureName(), kPicture);
-    const int uses = m_window->pictureUseTable.value(kPicture).nUseCount;
+    const int uses = m_window->session().pictureUses().value(kPicture).nUseCount;
     QVERIFY(uses >= 1);
 
     // A project that has the picture: one more use, nothing added.
-    const QMap<QString, PicLibInfo> library = m_window->projectPictures;
-    m_window->projectPictures[kPicture].sFileName = "own.png";
-    const int before = m_window->pictureUseTable.value(kPicture).nUseCount;
+    const QMap<QString, PicLibInfo> library = m_window->session().pictures();
+    m_window->session().pictures()[kPicture].sFileName = "own.png";
+    const int before = m_window->session().pictureUses().value(kPicture).nUseCount;
     ZudDrawScene again;
     QCOMPARE(again.pasteRecord(clipboardData()), Result::Pasted);
-    QCOMPARE(m_window->projectPictures.size(), 1);
-    QCOMPARE(m_window->projectPictures.value(kPicture).sFileName, QString("own.png"));
-    QVERIFY(m_window->pictureUseTable.value(kPicture).nUseCount > before);
+    QCOMPARE(m_window->session().pictures().size(), 1);
+    QCOMPARE(m_window->session().pictures().value(kPicture).sFileName, QString("own.png"));
+    QVERIFY(m_window->session().pictureUses().value(kPicture).nUseCount > before);
 }
 
 void TestSceneClipboard::badClipboardChangesNothing_data()
@@ -632,8 +632,8 @@ void TestSceneClipboard::badClipboardChangesNothing()
 {
     QFETCH(QByteArray, data);
     ZudDrawScene scene;
-    m_window->projectPictures.insert("pic_existing0000", picture("pic_existing0000"));
-    m_window->addPictureReference("pic_existing0000");
+    m_window->session().pictures().insert("pic_existing0000", picture("pic_existing0000"));
+    m_window->session().addPictureReference("pic_existing0000");
     pendingPaste(scene);
     const Snapshot before = snapshot(scene);
     QString message;
@@ -737,7 +737,7 @@ void TestSceneClipboard::oneRecipeTable()
         return group;
     };
     auto project = std::make_unique<ZudDrawScene>();
-    m_window->scenes.append(project.get());
+    m_window->session().scenes().append(project.get());
     if (inProject == "table")
         put(*project, table());
     else if (inProject == "grouped table")
@@ -753,7 +753,7 @@ void TestSceneClipboard::oneRecipeTable()
     pendingPaste(to);
     const Snapshot before = snapshot(to);
     to.pasteItems();
-    m_window->scenes.removeAll(project.get());
+    m_window->session().scenes().removeAll(project.get());
     if (taken) {
         QVERIFY(m_messages.isEmpty());
         QCOMPARE(to.m_pasteClones.size(), pasted == "two tables" ? 2 : 1);

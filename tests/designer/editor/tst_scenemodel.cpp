@@ -263,14 +263,14 @@ void TestSceneModel::uniqueNames()
 
     // Without the hook the name is unique over the project's scenes.
     auto* screen = new ZudDrawScene;
-    m_window->scenes.append(screen);
+    m_window->session().scenes().append(screen);
     QGraphicsItem* taken = makeShape(ItemIds::RectType);
     taken->setData(ItemIds::AttributesKey, attributes("SB0000"));
     screen->addSceneItem(taken);
     item->setData(ItemIds::AttributesKey, attributes("SB0000"));
     scene.ensureUniqueItemName(item);
     QCOMPARE(item->data(ItemIds::AttributesKey).toStringList().at(19), QStringLiteral("SB0001"));
-    m_window->scenes.removeAll(screen);
+    m_window->session().scenes().removeAll(screen);
     delete screen;
 }
 
@@ -280,13 +280,13 @@ void TestSceneModel::sceneIndexByName()
     a->m_name = QStringLiteral("Start");
     auto* b = new ZudDrawScene;
     b->m_name = QStringLiteral("Main");
-    const int base = int(m_window->scenes.size());
-    m_window->scenes << a << b;
+    const int base = int(m_window->session().scenes().size());
+    m_window->session().scenes() << a << b;
     QCOMPARE(ZudDrawScene::sceneIndexByName("MAIN"), base + 1);
     QCOMPARE(ZudDrawScene::sceneIndexByName(""), -1);
     QCOMPARE(ZudDrawScene::sceneIndexByName("none"), -1);
-    m_window->scenes.removeAll(a);
-    m_window->scenes.removeAll(b);
+    m_window->session().scenes().removeAll(a);
+    m_window->session().scenes().removeAll(b);
     delete a;
     delete b;
 }

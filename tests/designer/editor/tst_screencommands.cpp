@@ -202,8 +202,8 @@ void TestScreenCommands::digitAlarmMenu()
 void TestScreenCommands::newScreenProposalsAndUndo()
 {
     newScreen();
-    QCOMPARE(w()->scenes.size(), 2);
-    ZudDrawScene* added = w()->scenes.at(1);
+    QCOMPARE(w()->session().scenes().size(), 2);
+    ZudDrawScene* added = w()->session().scenes().at(1);
     // Screen1 is taken by the first screen: the count proposes Screen2.
     QCOMPARE(added->m_name, QStringLiteral("Screen2"));
     QCOMPARE(added->m_number, QStringLiteral("001"));
@@ -211,13 +211,13 @@ void TestScreenCommands::newScreenProposalsAndUndo()
     QCOMPARE(w()->screensNode->childCount(), 2);
 
     w()->undoStack->undo();
-    QCOMPARE(w()->scenes.size(), 1);
+    QCOMPARE(w()->session().scenes().size(), 1);
     QCOMPARE(w()->screensNode->childCount(), 1);
     QCOMPARE(w()->screenCombo->findText("Screen2"), -1);
     QCOMPARE(w()->currentSceneIndex, 0);
 
     w()->undoStack->redo();
-    QCOMPARE(w()->scenes.indexOf(added), 1);
+    QCOMPARE(w()->session().scenes().indexOf(added), 1);
     QCOMPARE(w()->screensNode->child(1)->text(0), QStringLiteral("001:Screen2"));
     QCOMPARE(w()->currentSceneIndex, 1);
     QVERIFY(w()->screenCombo->findText("Screen2") >= 0);
@@ -226,66 +226,66 @@ void TestScreenCommands::newScreenProposalsAndUndo()
     QStringList& boxes = m_editor->boxes;
     boxes.clear();
     newScreen("Other", 1);
-    QCOMPARE(w()->scenes.size(), 2);
+    QCOMPARE(w()->session().scenes().size(), 2);
     QVERIFY(boxes.join(";").contains("numbers cannot be repeated"));
     // A used name is refused too.
     boxes.clear();
     newScreen("Screen2", 5);
-    QCOMPARE(w()->scenes.size(), 2);
+    QCOMPARE(w()->session().scenes().size(), 2);
     QVERIFY(boxes.join(";").contains("Name already exists"));
 }
 
 void TestScreenCommands::limitRefusesNewScreen()
 {
-    while (w()->scenes.size() < 199) {
+    while (w()->session().scenes().size() < 199) {
         auto* s = new ZudDrawScene;
         s->m_sceneKind = 2;
-        s->m_name = QStringLiteral("K%1").arg(w()->scenes.size());
-        w()->scenes.append(s);
+        s->m_name = QStringLiteral("K%1").arg(w()->session().scenes().size());
+        w()->session().scenes().append(s);
     }
     newScreen();
-    QCOMPARE(w()->scenes.size(), 200);
+    QCOMPARE(w()->session().scenes().size(), 200);
     m_editor->boxes.clear();
     newScreen();
-    QCOMPARE(w()->scenes.size(), 200);
+    QCOMPARE(w()->session().scenes().size(), 200);
     QVERIFY(m_editor->boxes.join(";").contains("Only 200 screens and windows"));
 }
 
 void TestScreenCommands::deleteRedirectsAndUndoRestores()
 {
-    w()->scenes.first()->m_number = "000";
+    w()->session().scenes().first()->m_number = "000";
     newScreen("S3", 3);
     newScreen("S5", 5);
     newScreen("S9", 9);
-    ZudDrawScene* first = w()->scenes.at(0);
+    ZudDrawScene* first = w()->session().scenes().at(0);
     QGraphicsItem* to3 = addSwitch(first, "SB0000", "3");
     QGraphicsItem* to5 = addSwitch(first, "SB0001", "5");
     QGraphicsItem* to9 = addSwitch(first, "SB0002", "9");
-    w()->projectSettings->option(9) = 2;
-    w()->projectSettings->option(10) = 3;
+    w()->session().settings()->option(9) = 2;
+    w()->session().settings()->option(10) = 3;
 
-    ZudDrawScene* removed = w()->scenes.at(2);
+    ZudDrawScene* removed = w()->session().scenes().at(2);
     w()->currentSceneIndex = 2;
     w()->newscreen_delete();
-    QCOMPARE(w()->scenes.size(), 3);
-    QVERIFY(!w()->scenes.contains(removed));
+    QCOMPARE(w()->session().scenes().size(), 3);
+    QVERIFY(!w()->session().scenes().contains(removed));
     QCOMPARE(target(to5), QStringLiteral("0"));
     QCOMPARE(target(to3), QStringLiteral("3"));
     QCOMPARE(target(to9), QStringLiteral("9"));
-    QCOMPARE(int(w()->projectSettings->option(10)), 2);
+    QCOMPARE(int(w()->session().settings()->option(10)), 2);
     QCOMPARE(w()->currentSceneIndex, 2); // the one that followed
     QCOMPARE(childTexts(w()->screensNode).size(), 3);
 
     w()->undoStack->undo();
-    QCOMPARE(w()->scenes.indexOf(removed), 2);
+    QCOMPARE(w()->session().scenes().indexOf(removed), 2);
     QCOMPARE(w()->screensNode->child(2)->text(0), QStringLiteral("005:S5"));
     QCOMPARE(target(to5), QStringLiteral("5"));
     QCOMPARE(target(to5) + target(to3) + target(to9), QStringLiteral("539"));
-    QCOMPARE(int(w()->projectSettings->option(9)), 2);
-    QCOMPARE(int(w()->projectSettings->option(10)), 3);
+    QCOMPARE(int(w()->session().settings()->option(9)), 2);
+    QCOMPARE(int(w()->session().settings()->option(10)), 3);
 
     w()->undoStack->redo();
-    QVERIFY(!w()->scenes.contains(removed));
+    QVERIFY(!w()->session().scenes().contains(removed));
     QCOMPARE(target(to5), QStringLiteral("0"));
 }
 
@@ -294,35 +294,35 @@ void TestScreenCommands::keyboardDeleteDoesNotShiftCommands()
     auto* keyboard = new ZudDrawScene;
     keyboard->m_sceneKind = 2;
     keyboard->m_name = "K";
-    w()->scenes.append(keyboard);
+    w()->session().scenes().append(keyboard);
     w()->sceneTreeNodes[1] = new QTreeWidgetItem(w()->keyboardsNode, QStringList("001:K"));
     newScreen();
-    ZudDrawScene* added = w()->scenes.last();
+    ZudDrawScene* added = w()->session().scenes().last();
     // The keyboard goes without a command; the addition still finds its scene.
     w()->currentSceneIndex = 1;
     m_editor->boxes.clear();
     w()->tree_deleteuserKeyboard();
-    QCOMPARE(w()->scenes.size(), 2);
+    QCOMPARE(w()->session().scenes().size(), 2);
     w()->undoStack->undo();
-    QVERIFY(!w()->scenes.contains(added));
-    QCOMPARE(w()->scenes.size(), 1);
+    QVERIFY(!w()->session().scenes().contains(added));
+    QCOMPARE(w()->session().scenes().size(), 1);
     w()->undoStack->redo();
-    QCOMPARE(w()->scenes.last(), added);
+    QCOMPARE(w()->session().scenes().last(), added);
 }
 
 void TestScreenCommands::windowAddAndDelete()
 {
     newWindow("W1");
-    QCOMPARE(w()->scenes.size(), 2);
-    ZudDrawScene* window = w()->scenes.last();
+    QCOMPARE(w()->session().scenes().size(), 2);
+    ZudDrawScene* window = w()->session().scenes().last();
     QCOMPARE(int(window->m_sceneKind), 1);
     QCOMPARE(window->m_sceneRect.size(), QSizeF(240, 180));
     QCOMPARE(w()->windowsNode->childCount(), 1);
     w()->newswindow_delete();
-    QVERIFY(!w()->scenes.contains(window));
+    QVERIFY(!w()->session().scenes().contains(window));
     QCOMPARE(w()->windowsNode->childCount(), 0);
     w()->undoStack->undo();
-    QCOMPARE(w()->scenes.last(), window);
+    QCOMPARE(w()->session().scenes().last(), window);
     QCOMPARE(w()->windowsNode->childCount(), 1);
 }
 
@@ -346,8 +346,8 @@ void TestScreenCommands::copyKeepsStackingAndRect()
     });
     w()->newscreen_copy();
     Prompter::setDialogHandler(nullptr);
-    QCOMPARE(w()->scenes.size(), 2);
-    ZudDrawScene* copy = w()->scenes.last();
+    QCOMPARE(w()->session().scenes().size(), 2);
+    ZudDrawScene* copy = w()->session().scenes().last();
     QCOMPARE(copy->m_name, QStringLiteral("Copy"));
     QCOMPARE(copy->m_sceneRect, QRectF(0, 0, 640, 400));
     const QList<QGraphicsItem*> order = copy->topLevelItems();
@@ -355,12 +355,12 @@ void TestScreenCommands::copyKeepsStackingAndRect()
     QCOMPARE(order.at(0)->zValue(), 3.95);
     QCOMPARE(order.at(1)->zValue(), 3.9);
     w()->undoStack->undo();
-    QCOMPARE(w()->scenes.size(), 1);
+    QCOMPARE(w()->session().scenes().size(), 1);
 }
 
 void TestScreenCommands::directionRescale()
 {
-    w()->systemParameters->bSetScreen = 1;
+    w()->session().systemParameters()->bSetScreen = 1;
     ZudDrawScene* scene = m_editor->scene();
     const QSizeF panel = scene->m_sceneRect.size();
     QGraphicsItem* item = m_editor->addRect(QRectF(panel.width() / 2, panel.height() / 2, 100, 50));
@@ -392,7 +392,7 @@ void TestScreenCommands::nextAndPreviousSkipKeyboards()
     auto* keyboard = new ZudDrawScene;
     keyboard->m_sceneKind = 2;
     keyboard->m_name = "K";
-    w()->scenes.append(keyboard);
+    w()->session().scenes().append(keyboard);
     newScreen("B", 4);
     w()->currentSceneIndex = 0;
     w()->OnSetTheNextScreen();
@@ -410,10 +410,10 @@ void TestScreenCommands::windowTitleKeepsPath()
     w()->setWindowTitle("Plain");
     QCOMPARE(w()->updateWindowTitle("S"), QStringLiteral("Plain.pnw--S"));
     newScreen("B", 4);
-    const QString folder = w()->projectInfo->sFolder;
+    const QString folder = w()->session().info()->sFolder;
     w()->currentSceneIndex = 0;
     w()->OnSetTheNextScreen();
-    QCOMPARE(w()->projectInfo->sFolder, folder);
+    QCOMPARE(w()->session().info()->sFolder, folder);
 }
 
 void TestScreenCommands::keyboardFileRoundTrip()
@@ -434,16 +434,16 @@ void TestScreenCommands::keyboardFileRoundTrip()
     key->setPos(10, 10);
     keyboard->addSceneItem(key, -1);
     const QRectF keyRect = key->sceneBoundingRect();
-    w()->scenes.append(keyboard);
+    w()->session().scenes().append(keyboard);
     QVERIFY(w()->exportKeyboards(file));
     // Into a second project: the same keyboard comes back.
-    w()->scenes.removeAll(keyboard);
+    w()->session().scenes().removeAll(keyboard);
     delete keyboard;
-    const int before = w()->scenes.size();
+    const int before = w()->session().scenes().size();
     QString error;
     QVERIFY2(w()->importKeyboards(file, &error), qPrintable(error));
-    QCOMPARE(w()->scenes.size(), before + 1);
-    ZudDrawScene* back = w()->scenes.last();
+    QCOMPARE(w()->session().scenes().size(), before + 1);
+    ZudDrawScene* back = w()->session().scenes().last();
     QCOMPARE(back->m_name, QStringLiteral("Pad"));
     QCOMPARE(int(back->m_sceneKind), 2);
     QCOMPARE(back->topLevelItems().size(), 1);
@@ -458,18 +458,18 @@ void TestScreenCommands::keyboardFileFuzz()
     keyboard->m_name = "Pad";
     keyboard->setSceneRect(0, 0, 200, 100);
     keyboard->addSceneItem(new QRectBasicItem(QRectF(0, 0, 30, 30), nullptr), -1);
-    w()->scenes.append(keyboard);
+    w()->session().scenes().append(keyboard);
     const QString file = m_home->filePath("k.dat");
     QVERIFY(w()->exportKeyboards(file));
-    w()->scenes.removeAll(keyboard);
+    w()->session().scenes().removeAll(keyboard);
     delete keyboard;
     QFile f(file);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray good = f.readAll();
     f.close();
 
-    const int scenesBefore = w()->scenes.size();
-    const int picturesBefore = w()->projectPictures.size();
+    const int scenesBefore = w()->session().scenes().size();
+    const int picturesBefore = w()->session().pictures().size();
     QRandomGenerator rng(1234);
     const QString bad = m_home->filePath("bad.dat");
     for (int round = 0; round < 300; ++round) {
@@ -485,18 +485,18 @@ void TestScreenCommands::keyboardFileFuzz()
         QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write(data);
         out.close();
-        const int count = w()->scenes.size();
+        const int count = w()->session().scenes().size();
         QString error;
         const bool read = w()->importKeyboards(bad, &error);
         if (round % 3 == 0)
             QVERIFY2(!read, "a cut file is refused");
         if (!read) {
             QVERIFY(!error.isEmpty());
-            QCOMPARE(w()->scenes.size(), count);
+            QCOMPARE(w()->session().scenes().size(), count);
         }
     }
-    QVERIFY(w()->scenes.size() >= scenesBefore);
-    QVERIFY(w()->projectPictures.size() >= picturesBefore);
+    QVERIFY(w()->session().scenes().size() >= scenesBefore);
+    QVERIFY(w()->session().pictures().size() >= picturesBefore);
 }
 
 void TestScreenCommands::shippedFiles()
@@ -504,12 +504,12 @@ void TestScreenCommands::shippedFiles()
     // The sample keyboard file of the tests and the shipped shape library.
     const QString sample = QFINDTESTDATA("keyboards/numpad.dat");
     QVERIFY(!sample.isEmpty());
-    const int before = w()->scenes.size();
+    const int before = w()->session().scenes().size();
     QString error;
     QVERIFY2(w()->importKeyboards(sample, &error), qPrintable(error));
-    QCOMPARE(w()->scenes.size(), before + 1);
-    QCOMPARE(w()->scenes.last()->m_name, QStringLiteral("NumPad"));
-    QCOMPARE(w()->scenes.last()->topLevelItems().size(), 3);
+    QCOMPARE(w()->session().scenes().size(), before + 1);
+    QCOMPARE(w()->session().scenes().last()->m_name, QStringLiteral("NumPad"));
+    QCOMPARE(w()->session().scenes().last()->topLevelItems().size(), 3);
 
     const QString library = QFINDTESTDATA("../../../data/shapes/android_new.sk");
     QFile file(library);

@@ -270,14 +270,14 @@ void TestUndoCommands::firstMoveRedoOnlyMarksModified()
     QGraphicsItem* a = m_editor->addRect(QRectF(10, 20, 100, 40));
     const QPointF old = a->pos();
     a->setPos(50, 60);
-    w->bProjectSaved = 1;
-    w->bNeedCompile = 0;
+    w->session().markSaved();
+    w->session().setCompileResult(true);
     auto* command = new MovesCommand(scene(), { a }, { old });
     stack()->push(command);
     QCOMPARE(a->pos(), QPointF(50, 60));
     QCOMPARE(command->m_newPositions, QList<QPointF>({ QPointF(50, 60) }));
-    QCOMPARE(w->bProjectSaved, quint8(0));
-    QCOMPARE(w->bNeedCompile, quint8(1));
+    QVERIFY(w->session().isModified());
+    QVERIFY(w->session().needsCompile());
     QCOMPARE(command->id(), 12345);
 }
 
@@ -301,10 +301,10 @@ void TestUndoCommands::moveWithoutOldPositionsUndoesNothing()
     QGraphicsItem* a = m_editor->addRect(QRectF(0, 0, 10, 10));
     a->setPos(30, 30);
     stack()->push(new MovesCommand(scene(), { a }, {}));
-    w->bProjectSaved = 1;
+    w->session().markSaved();
     stack()->undo();
     QCOMPARE(a->pos(), QPointF(30, 30));
-    QCOMPARE(w->bProjectSaved, quint8(1));
+    QVERIFY(!w->session().isModified());
 }
 
 void TestUndoCommands::sameSizeLeavesModifiedFlag()
@@ -323,14 +323,14 @@ void TestUndoCommands::sameSizeLeavesModifiedFlag()
     ItemHandle(b).setItemWidth(a->sceneBoundingRect().width());
     ItemHandle(b).setItemHeight(a->sceneBoundingRect().height());
     const QRectF cBefore = c->sceneBoundingRect();
-    w->bProjectSaved = 1;
+    w->session().markSaved();
     stack()->push(new AlignCommand(scene(), items, sizes, tops));
     stack()->undo();
     QCOMPARE(b->sceneBoundingRect().size(), sizes.at(1));
     QCOMPARE(c->sceneBoundingRect(), cBefore);
     stack()->redo();
     QCOMPARE(b->sceneBoundingRect().size(), a->sceneBoundingRect().size());
-    QCOMPARE(w->bProjectSaved, quint8(1));
+    QVERIFY(!w->session().isModified());
 }
 
 void TestUndoCommands::resizeReport_data()
@@ -364,7 +364,7 @@ void TestUndoCommands::undoBringsEditedSceneBack()
 
     auto* other = new ZudDrawScene;
     other->m_name = first->m_name; // the same name must not fool the lookup
-    w->scenes.append(other);
+    w->session().scenes().append(other);
     w->currentSceneIndex = 1;
     w->showSceneInView(other);
 
@@ -392,11 +392,11 @@ void TestUndoCommands::mirrorUndoActsOnMirroredItem()
     QCOMPARE(polygonOf(p1).at(0), QPointF(10, 0));
 
     m_editor->select({ p2 });
-    w->bProjectSaved = 1;
+    w->session().markSaved();
     stack()->undo();
     QCOMPARE(polygonOf(p1), original1);
     QCOMPARE(polygonOf(p2), original2);
-    QCOMPARE(w->bProjectSaved, quint8(1));
+    QVERIFY(!w->session().isModified());
     stack()->redo();
     QCOMPARE(polygonOf(p1).at(0), QPointF(10, 0));
     QCOMPARE(polygonOf(p2), original2);
@@ -439,12 +439,12 @@ void TestUndoCommands::tableMoveUndoBringsSceneBack()
     stack()->push(new tableMovedCommand(first, control, after, before, 1));
 
     auto* other = new ZudDrawScene;
-    w->scenes.append(other);
+    w->session().scenes().append(other);
     w->currentSceneIndex = 1;
     w->showSceneInView(other);
-    w->bProjectSaved = 1;
+    w->session().markSaved();
     stack()->undo();
-    QCOMPARE(w->bProjectSaved, quint8(0));
+    QVERIFY(w->session().isModified());
     QCOMPARE(w->currentSceneIndex, 0);
     QCOMPARE(w->mainView->scene(), first);
 }
@@ -544,9 +544,9 @@ void TestUndoCommands::deleteUndoRestoresStackingAndHandles()
     ZudDrawItemBase* base = ZudDrawScene::drawBase(items.first());
     QVERIFY(base && !base->m_handles.isEmpty());
 
-    w->bProjectSaved = 1;
+    w->session().markSaved();
     stack()->push(new DeleteCommand(scene()));
-    QCOMPARE(w->bProjectSaved, quint8(0));
+    QVERIFY(w->session().isModified());
     for (QGraphicsItem* item : items)
         QVERIFY(!item->scene());
     QVERIFY(!base->m_handles.first()->scene());

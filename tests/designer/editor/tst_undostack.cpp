@@ -56,16 +56,16 @@ void TestUndoStack::cleanup()
 
 void TestUndoStack::addTwins()
 {
-    const QString name = w()->scenes.first()->m_name;
+    const QString name = w()->session().scenes().first()->m_name;
     for (int i = 0; i < 2; ++i) {
         auto* scene = new ZudDrawScene;
         scene->m_name = name;
-        w()->scenes.append(scene);
+        w()->session().scenes().append(scene);
         w()->connectSceneMessages(scene);
     }
     w()->projectTree = new QTreeWidget(w());
     w()->screenCombo->clear();
-    for (int i = 0; i < w()->scenes.size(); ++i) {
+    for (int i = 0; i < w()->session().scenes().size(); ++i) {
         w()->screenCombo->addItem(name);
         w()->sceneTreeNodes[i]
             = new QTreeWidgetItem(w()->projectTree, QStringList(QString::number(i) + ":" + name));
@@ -75,16 +75,16 @@ void TestUndoStack::addTwins()
 void TestUndoStack::modifiedAfterSave()
 {
     QAction* save = w()->ui->action_save;
-    w()->bProjectSaved = 1;
-    w()->bNeedCompile = 0;
+    w()->session().markSaved();
+    w()->session().setCompileResult(true);
     save->setEnabled(false);
     const QString title = w()->windowTitle();
     w()->undoStack->push(new QUndoCommand(QStringLiteral("edit")));
     const int clean = w()->undoStack->cleanIndex();
 
     w()->setProjectModified();
-    QCOMPARE(w()->bProjectSaved, quint8(0));
-    QCOMPARE(w()->bNeedCompile, quint8(1));
+    QVERIFY(w()->session().isModified());
+    QVERIFY(w()->session().needsCompile());
     QVERIFY(save->isEnabled());
     QCOMPARE(w()->windowTitle(), title);
     QCOMPARE(w()->undoStack->cleanIndex(), clean);
@@ -103,7 +103,7 @@ void TestUndoStack::showSceneByIdentity()
     QFETCH(int, target);
     addTwins();
     w()->currentSceneIndex = target == 0 ? 2 : 0;
-    ZudDrawScene* scene = w()->scenes.at(target);
+    ZudDrawScene* scene = w()->session().scenes().at(target);
     w()->showScene(scene);
     QCOMPARE(w()->currentSceneIndex, target);
     QCOMPARE(w()->screenCombo->currentIndex(), target);
@@ -116,7 +116,7 @@ void TestUndoStack::showSceneIgnoresStrangers()
     addTwins();
     w()->currentSceneIndex = 1;
     ZudDrawScene stranger;
-    stranger.m_name = w()->scenes.first()->m_name;
+    stranger.m_name = w()->session().scenes().first()->m_name;
     QGraphicsScene plain;
     w()->showScene(&stranger);
     w()->showScene(&plain);

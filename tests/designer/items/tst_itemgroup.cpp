@@ -303,7 +303,7 @@ void TestItemGroup::svgChildOfLibrary()
     QTemporaryDir home;
     qputenv("PANELWEFT_HOME", home.path().toUtf8());
     MainWindow w;
-    w.projectPictures.insert(
+    w.session().pictures().insert(
         "PIC0000000000001", PicLibInfo { "PIC0000000000001", "a.svg", "SVG", 40, 20, kSvg });
 
     Bytes b;
@@ -330,7 +330,7 @@ void TestItemGroup::svgChildOfLibrary()
     QCOMPARE(group->m_pictureChild, group->childItems().at(1));
     QCOMPARE(group->svgPictureName(), QString("PIC0000000000001"));
     QCOMPARE(group->svgPictureKind(), 0);
-    QCOMPARE(w.pictureUseTable.value("PIC0000000000001").nUseCount, quint16(1));
+    QCOMPARE(w.session().pictureUses().value("PIC0000000000001").nUseCount, quint16(1));
     const QRectF svgRect = group->m_pictureChild->sceneBoundingRect();
     QCOMPARE(svgRect.size(), QSizeF(80, 20));
     QCOMPARE(svgRect.topLeft(), QPointF(10, 10));
@@ -342,7 +342,7 @@ void TestItemGroup::svgChildOfLibrary()
     QDataStream in(Bytes().i32(100).raw(damaged).data);
     Bytes::prepare(in);
     QVERIFY(!ItemStream::readItem(in));
-    QCOMPARE(w.pictureUseTable.value("PIC0000000000001").nUseCount, quint16(1));
+    QCOMPARE(w.session().pictureUses().value("PIC0000000000001").nUseCount, quint16(1));
 }
 
 void TestItemGroup::svgChildOfGalleryOldVersion()
@@ -356,7 +356,7 @@ void TestItemGroup::svgChildOfGalleryOldVersion()
     svg.close();
     AppPaths::setProgramDirOverride(program.path());
     MainWindow w;
-    w.formatVersion = 114;
+    w.session().setFormatVersion(114);
 
     Bytes b;
     b.i32(1).i32(13).str("C:/Old Place/Extern/valve/v1.svg").f64(1).rect(0, 0, 40, 20);

@@ -84,7 +84,7 @@ void TestPixmapItem::cleanup()
 
 void TestPixmapItem::addPicture(const QString& name, const QString& type, const QByteArray& data)
 {
-    m_window->projectPictures.insert(name, PicLibInfo { name, "f." + type, type, 8, 8, data });
+    m_window->session().pictures().insert(name, PicLibInfo { name, "f." + type, type, 8, 8, data });
 }
 
 void TestPixmapItem::placeholder_data()
@@ -99,7 +99,7 @@ void TestPixmapItem::placeholder()
 {
     QFETCH(int, version);
     QFETCH(bool, white);
-    m_window->formatVersion = version;
+    m_window->session().setFormatVersion(version);
     QPixmapItem item;
     item.setPictureSize(QRectF(0, 0, 40.4, 20.5));
     QCOMPARE(item.m_rcPicture.size(), QSizeF(40.4, 20.5));
@@ -116,7 +116,7 @@ void TestPixmapItem::unknownNameClearsBinding()
     QPixmapItem item;
     item.setPictureName("NOPE");
     QVERIFY(item.pictureName().isEmpty());
-    QVERIFY(m_window->pictureUseTable.isEmpty());
+    QVERIFY(m_window->session().pictureUses().isEmpty());
 }
 
 void TestPixmapItem::shownPicture_data()
@@ -182,9 +182,9 @@ void TestPixmapItem::copyAddsUse()
     item.initRender(QRectF(10, 20, 30, 40));
     item.setData(ItemIds::NameKey, QString("pic"));
     item.setZValue(4);
-    QCOMPARE(m_window->pictureUseTable.value("PIC0000000000003").nUseCount, quint16(1));
+    QCOMPARE(m_window->session().pictureUses().value("PIC0000000000003").nUseCount, quint16(1));
     std::unique_ptr<QPixmapItem> copy(item.copyPixmapItem());
-    QCOMPARE(m_window->pictureUseTable.value("PIC0000000000003").nUseCount, quint16(2));
+    QCOMPARE(m_window->session().pictureUses().value("PIC0000000000003").nUseCount, quint16(2));
     QCOMPARE(copy->sceneBoundingRect(), item.sceneBoundingRect());
     QCOMPARE(copy->m_rcPicture, item.sceneBoundingRect());
     QCOMPARE(copy->name(), QString("pic"));

@@ -135,7 +135,7 @@ void TestVisableItem::oldConditionCodes()
     QFETCH(int, version);
     QFETCH(int, stored);
     QFETCH(int, loaded);
-    m_window->formatVersion = version;
+    m_window->session().setFormatVersion(version);
     Bytes b = emptyGroup();
     b.raw(baseFields(true, stored, 0, false, true, stored).data);
     if (version > 116)
@@ -150,7 +150,7 @@ void TestVisableItem::oldConditionCodes()
 
 void TestVisableItem::oldNoticeAndPress()
 {
-    m_window->formatVersion = 116;
+    m_window->session().setFormatVersion(116);
     Bytes b = emptyGroup();
     b.raw(baseFields(false, 0, 0, true, false, 0).data).i32(0);
     QDataStream::Status status;
@@ -162,7 +162,7 @@ void TestVisableItem::oldNoticeAndPress()
     QCOMPARE(read->m_security.bPress, false);
     QCOMPARE(read->m_security.nPressTime, 10);
 
-    m_window->formatVersion = 118;
+    m_window->session().setFormatVersion(118);
     Bytes c = emptyGroup();
     c.raw(baseFields(false, 0, 0, false, false, 0).data).raw(wordFields().data).i32(0);
     read = readControl(c.data, &status);

@@ -146,17 +146,24 @@ void TestAddressUse::emptyProject()
 
 void TestAddressUse::groupedAndKeyboardControls()
 {
+    // The keyboard's control is never listed; its screen macros are.
+    ScreenScript controlled;
+    controlled.triggerMode = 1;
+    m_scenes.at(1)->m_scripts = { controlled };
     const AddrUseList list = AddressUseCollector::collect(m_scenes, &m_system, true);
     QCOMPARE(list.size(), 3);
     QSet<QGraphicsItem*> controls;
-    for (const AddrUseRecord& r : list) {
+    for (const AddrUseRecord& r : list.mid(0, 2)) {
         controls << r.pItem;
+        QCOMPARE(r.nSceneIndex, 0);
         QCOMPARE(r.vUses.size(), 2);
         QCOMPARE(int(r.vUses.at(0).nKind), 1);
     }
-    QCOMPARE(controls, (QSet<QGraphicsItem*> { m_top, m_inGroup, m_onKeyboard }));
-    QCOMPARE(list.last().nSceneIndex, 1);
-    QCOMPARE(list.last().vUses.at(0).pAddr, &m_onKeyboard->m_word);
+    QCOMPARE(controls, (QSet<QGraphicsItem*> { m_top, m_inGroup }));
+    QCOMPARE(list.last().pItem, nullptr);
+    QCOMPARE(list.last().vUses.size(), 1);
+    QCOMPARE(list.last().vUses.at(0).pAddr, &m_scenes.at(1)->m_scripts[0].triggerAddress);
+    QCOMPARE(list.last().vUses.at(0).sDescription, QString("Keys宏指令0控制地址"));
 }
 
 void TestAddressUse::systemRecord()
@@ -227,17 +234,17 @@ void TestAddressUse::macroVariablesAndControlledGlobalMacros()
 void TestAddressUse::csvRoundTrip()
 {
     AddrUseList list = AddressUseCollector::collect(m_scenes, &m_system, true);
-    const QStringList screens { "Main", "Main", "Keys" };
+    const QStringList screens { "Main", "Main" };
     const QByteArray file = AddressCsv::write(list, screens, true);
     QVERIFY(file.startsWith("ScreenName,CtrlName,UsedAddr\r\n"));
     QVERIFY(file.contains("Main,\"Word, \"\"read\"\" addr\",LW1\r\n"));
     QByteArray edited = file;
     edited.replace(",LW1\r\n", ",LW10\r\n");
-    edited.replace("Bit addr,LB3", "Bit addr,[FX]M5");
+    edited.replace("Bit addr,LB2", "Bit addr,[FX]M5");
     const AddressCsv::ImportResult r = AddressCsv::import(edited, twoPortContext(), list, true);
     QVERIFY2(r.ok, qPrintable(r.reason));
     QCOMPARE(m_top->m_word.sText, QString("LW10"));
-    QCOMPARE(m_onKeyboard->m_bit.sText, QString("[FX]M5"));
+    QCOMPARE(m_inGroup->m_bit.sText, QString("[FX]M5"));
     QCOMPARE(list.at(0).vUses.at(0).sDescription, QString("Word, \"read\" addr"));
     // The file written again is the edited file.
     QCOMPARE(AddressCsv::write(list, screens, true), edited);
@@ -261,11 +268,11 @@ void TestAddressUse::refusedImportChangesNothing_data()
     QTest::addColumn<QByteArray>("to");
     QTest::addColumn<int>("badRow");
     QTest::newRow("bad address on the last row")
-        << QByteArray("Bit addr,LB3") << QByteArray("Bit addr,LB99999999") << 6;
+        << QByteArray("Bit addr,LB2") << QByteArray("Bit addr,LB99999999") << 4;
     QTest::newRow("word address in a bit use")
-        << QByteArray("Bit addr,LB2") << QByteArray("Bit addr,LW2") << 4;
+        << QByteArray("Bit addr,LB1") << QByteArray("Bit addr,LW2") << 2;
     QTest::newRow("a trailing empty line")
-        << QByteArray("Bit addr,LB3\r\n") << QByteArray("Bit addr,LB3\r\n\r\n") << 0;
+        << QByteArray("Bit addr,LB2\r\n") << QByteArray("Bit addr,LB2\r\n\r\n") << 0;
     QTest::newRow("two fields") << QByteArray("Bit addr,LB1") << QByteArray("LB1") << 2;
 }
 
@@ -274,7 +281,7 @@ void TestAddressUse::refusedImportChangesNothing()
     QFETCH(QByteArray, from);
     QFETCH(QByteArray, to);
     AddrUseList list = AddressUseCollector::collect(m_scenes, &m_system, true);
-    QByteArray file = AddressCsv::write(list, { "Main", "Main", "Keys" }, true);
+    QByteArray file = AddressCsv::write(list, { "Main", "Main" }, true);
     file.replace(",LW1\r\n", ",LW11\r\n"); // a good change before the bad one
     file.replace(from, to);
     const AddressCsv::ImportResult r = AddressCsv::import(file, twoPortContext(), list, true);
@@ -282,6 +289,7 @@ void TestAddressUse::refusedImportChangesNothing()
     QTEST(r.badRow, "badRow");
     QVERIFY(!r.reason.isEmpty());
     QCOMPARE(m_top->m_word.sText, QString("LW1"));
+    QCOMPARE(m_inGroup->m_bit.sText, QString("LB2"));
     QCOMPARE(m_onKeyboard->m_bit.sText, QString("LB3"));
 }
 
@@ -289,7 +297,7 @@ void TestAddressUse::importKeepsWordFlagAndCount()
 {
     m_top->m_word.nCount = 8;
     AddrUseList list = AddressUseCollector::collect(m_scenes, &m_system, true);
-    QByteArray file = AddressCsv::write(list, { "Main", "Main", "Keys" }, true);
+    QByteArray file = AddressCsv::write(list, { "Main", "Main" }, true);
     // An LW_Bit text contains "LW" but is a bit address: the use keeps its flag.
     file.replace("Bit addr,LB1", "Bit addr,LW_Bit3.02");
     file.replace(",LW1\r\n", ",lw4\r\n");
@@ -306,9 +314,9 @@ void TestAddressUse::findAddresses()
     FindOptions o;
     o.findText = "lw";
     FindResult r = runFind(o, list, {}, { "Main", "Keys" }, {}, true);
-    QCOMPARE(r.hits.size(), 3);
+    QCOMPARE(r.hits.size(), 2);
     QCOMPARE(r.hits.at(0).line, QString("position: Main-Word, \"read\" addr LW1"));
-    QCOMPARE(r.summary, QString("3 results found"));
+    QCOMPARE(r.summary, QString("2 results found"));
     o.matchCase = true;
     r = runFind(o, list, {}, { "Main", "Keys" }, {}, true);
     QVERIFY(r.hits.isEmpty());

@@ -2,6 +2,7 @@
 // Save, Close and Open giving back the same project; refused files that
 // change nothing; failed saves; the recent-file list; the dialogs.
 #include "app/mainwindow.h"
+#include "app/messagepane.h"
 #include "app/mainwindowproject.h"
 #include "app/midifylogo.h"
 #include "app/mydockwidget.h"
@@ -50,9 +51,9 @@ QByteArray bytesOf(const MainWindow& w)
     QByteArray data;
     QDataStream out(&data, QIODevice::WriteOnly);
     ProjectStream::prepare(out);
-    writeProjectSettings(out, w.projectSettings);
-    writeSystemParameters(out, w.systemParameters);
-    writeProjectInfo(out, *w.projectInfo);
+    writeProjectSettings(out, w.session().settings());
+    writeSystemParameters(out, w.session().systemParameters());
+    writeProjectInfo(out, *w.session().info());
     return data;
 }
 
@@ -169,14 +170,14 @@ void TestProjectCommands::newSaveCloseOpen()
 {
     std::unique_ptr<MainWindow> w(makeWindow());
     newProject(*w, "Demo");
-    QCOMPARE(w->bProjectOpen, quint8(1));
-    QCOMPARE(w->bNoProject, quint8(0));
-    QCOMPARE(w->bProjectSaved, quint8(0));
+    QVERIFY(w->session().isOpen());
+    QVERIFY(w->session().isOpen());
+    QVERIFY(w->session().isModified());
     QCOMPARE(w->bLanguagesReady, quint8(1));
     QCOMPARE(w->windowTitle(), m_home->path() + "/Demo.pnw");
     QVERIFY(!QFile::exists(m_home->path() + "/Demo.pnw"));
     // What the dialog and New leave in the records.
-    const ProjectSettings* s = w->projectSettings;
+    const ProjectSettings* s = w->session().settings();
     QCOMPARE(s->sPanelModel, QString("PW-070W"));
     QCOMPARE(s->nEditorWidth, 800);
     QCOMPARE(s->nLanguageCount, qint16(1));
@@ -197,23 +198,23 @@ void TestProjectCommands::newSaveCloseOpen()
     QCOMPARE(p.nFrameHeader, quint16(0x5AA5));
     QCOMPARE(p.sExtAddr, QString("LW0"));
     QCOMPARE(s->vLinkPorts[0].nRsMode, 1); // the driver's RS485
-    QCOMPARE(w->projectInfo->sPortName, QString("COM1"));
-    QCOMPARE(w->projectInfo->sFirstScreenName, QString("Screen1"));
-    QCOMPARE(w->systemParameters->sFirstScene, QString("Screen1"));
-    QCOMPARE(w->scenes.size(), 1);
-    QCOMPARE(w->scenes[0]->sceneRect(), QRectF(0, 0, 800, 480));
-    QVERIFY(ProjectCommands::document(*w).logoScene());
+    QCOMPARE(w->session().info()->sPortName, QString("COM1"));
+    QCOMPARE(w->session().info()->sFirstScreenName, QString("Screen1"));
+    QCOMPARE(w->session().systemParameters()->sFirstScene, QString("Screen1"));
+    QCOMPARE(w->session().scenes().size(), 1);
+    QCOMPARE(w->session().scenes()[0]->sceneRect(), QRectF(0, 0, 800, 480));
+    QVERIFY(w->session().document().logoScene());
     QCOMPARE(w->stateCombo->count(), 256);
     QCOMPARE(w->stateCombo->itemText(255), QString("St255"));
 
     w->createsavedlg();
     const QString path = m_home->path() + "/Demo.pnw";
     QVERIFY(QFile::exists(path));
-    QCOMPARE(w->bProjectSaved, quint8(1));
+    QVERIFY(!w->session().isModified());
     QCOMPARE(ProjectCommands::recentFiles(), QStringList({ path }));
     // An open fills the model's descriptive texts from the catalogue.
     const PanelModel model = ZUDModelProvide::models()->modelMap().value("PW-070W");
-    ProjectSettings* ps = w->projectSettings;
+    ProjectSettings* ps = w->session().settings();
     ps->sPanelSize = model.sizeText();
     ps->sDisplay = model.displayText();
     ps->sMemory = model.memoryText();
@@ -223,21 +224,21 @@ void TestProjectCommands::newSaveCloseOpen()
     ps->sUsb = model.usbText();
     ps->sEthernet = model.ethernetText();
     // ...and names the project after its file.
-    w->projectInfo->sProjectName = "Demo.pnw";
+    w->session().info()->sProjectName = "Demo.pnw";
     const QByteArray saved = bytesOf(*w);
 
     w->closeProject();
-    QCOMPARE(w->bNoProject, quint8(1));
+    QVERIFY(!w->session().isOpen());
     QCOMPARE(w->windowTitle(), QString("PanelWeft"));
     QVERIFY(m_boxes.isEmpty());
 
     w->createopenprodlg(path);
     QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.value(0).text));
-    QCOMPARE(w->bNoProject, quint8(0));
-    QCOMPARE(w->bProjectSaved, quint8(1));
-    QCOMPARE(w->formatVersion, 123);
+    QVERIFY(w->session().isOpen());
+    QVERIFY(!w->session().isModified());
+    QCOMPARE(w->session().formatVersion(), 123);
     QCOMPARE(bytesOf(*w), saved);
-    QCOMPARE(w->scenes.size(), 1);
+    QCOMPARE(w->session().scenes().size(), 1);
     QVERIFY(w->windowTitle().startsWith("PanelWeft--" + path + "--"));
     QCOMPARE(w->languageCombo->count(), 1);
     QCOMPARE(w->bLanguagesReady, quint8(1));
@@ -265,8 +266,8 @@ void TestProjectCommands::newProjectShowsItsTree()
     const QString path = m_home->path() + "/Demo.pnw";
     w->closeProject();
     w->createopenprodlg(path);
-    w->MessageOut("row", MSG_NORMAL);
-    w->MsgOutputListDoubleClicked(w->messageTable->rowCount() - 1, 0);
+    w->messages().MessageOut("row", MSG_NORMAL);
+    w->messages().MsgOutputListDoubleClicked(w->messages().table()->rowCount() - 1, 0);
     QVERIFY2(!w->windowTitle().contains(".pnw.pnw"), qPrintable(w->windowTitle()));
     QVERIFY2(w->windowTitle().endsWith("Demo.pnw--Screen1"), qPrintable(w->windowTitle()));
 }
@@ -277,12 +278,12 @@ void TestProjectCommands::cancelledWizardLeavesNoProject()
     std::unique_ptr<MainWindow> w(makeWindow());
     Prompter::setDialogHandler([](QDialog&) { return int(QDialog::Rejected); });
     w->createprodlg();
-    QCOMPARE(w->bProjectOpen, quint8(0));
-    QCOMPARE(w->bNoProject, quint8(1));
+    QVERIFY(!w->session().isOpen());
+    QVERIFY(!w->session().isOpen());
     w->createprodlg();
     QVERIFY(m_boxes.isEmpty());
     newProject(*w, "Demo");
-    QCOMPARE(w->bProjectOpen, quint8(1));
+    QVERIFY(w->session().isOpen());
 }
 
 void TestProjectCommands::refusedFilesChangeNothing_data()
@@ -325,13 +326,13 @@ void TestProjectCommands::refusedFilesChangeNothing()
     std::unique_ptr<MainWindow> w(makeWindow());
     newProject(*w, "Kept");
     w->createsavedlg();
-    const SystemParameters* sys = w->systemParameters;
-    const ProjectSettings* settings = w->projectSettings;
+    const SystemParameters* sys = w->session().systemParameters();
+    const ProjectSettings* settings = w->session().settings();
     const QByteArray before = bytesOf(*w);
     const QString title = w->windowTitle();
-    const int scenes = w->scenes.size();
-    w->projectSettings->nEditorWidth = 999; // an unsaved change
-    w->bProjectSaved = 0;
+    const int scenes = w->session().scenes().size();
+    w->session().settings()->nEditorWidth = 999; // an unsaved change
+    w->session().setModified();
     m_answer = QMessageBox::No; // do not save it first
 
     const QString bad = m_home->path() + "/bad.pnw";
@@ -362,17 +363,17 @@ void TestProjectCommands::refusedFilesChangeNothing()
         QTEST(m_boxes[1].title, "title");
         QTEST(m_boxes[1].text, "text");
     }
-    QCOMPARE(w->systemParameters, sys);
-    QCOMPARE(w->projectSettings, settings);
-    QCOMPARE(w->projectSettings->nEditorWidth, 999);
-    w->projectSettings->nEditorWidth = 800;
+    QCOMPARE(w->session().systemParameters(), sys);
+    QCOMPARE(w->session().settings(), settings);
+    QCOMPARE(w->session().settings()->nEditorWidth, 999);
+    w->session().settings()->nEditorWidth = 800;
     QCOMPARE(bytesOf(*w), before);
     QCOMPARE(w->windowTitle(), title);
-    QCOMPARE(w->scenes.size(), scenes);
-    QCOMPARE(w->formatVersion, 123);
-    QCOMPARE(ProjectCommands::document(*w).fileFormatVersion, 123);
-    QCOMPARE(w->bNoProject, quint8(0));
-    QCOMPARE(w->bProjectSaved, quint8(0));
+    QCOMPARE(w->session().scenes().size(), scenes);
+    QCOMPARE(w->session().formatVersion(), 123);
+    QCOMPARE(w->session().document().fileFormatVersion, 123);
+    QVERIFY(w->session().isOpen());
+    QVERIFY(w->session().isModified());
 }
 
 void TestProjectCommands::passwordPrompt()
@@ -413,7 +414,7 @@ void TestProjectCommands::passwordPrompt()
     QCOMPARE(size, QSize(379, 100));
     QVERIFY(textKept);
     QCOMPARE(m_boxes.size(), 2); // one warning per wrong entry
-    QCOMPARE(w->bNoProject, quint8(0));
+    QVERIFY(w->session().isOpen());
     // Saved again, the password is kept as a hash only.
     w->createsavedlg();
     ProjectDocument reread;
@@ -435,17 +436,17 @@ void TestProjectCommands::failedSaveKeepsProjectOpen()
     QFile blocker(m_home->path() + "/file");
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    w->projectInfo->sFolder = m_home->path() + "/file/sub/";
+    w->session().info()->sFolder = m_home->path() + "/file/sub/";
     m_boxes.clear();
     w->closeProject(); // OK: save first
     QCOMPARE(m_boxes.size(), 2);
     QCOMPARE(m_boxes[1].title, QString("保存文件出错"));
-    QCOMPARE(w->bNoProject, quint8(0)); // still open, still unsaved
-    QCOMPARE(w->bProjectSaved, quint8(0));
+    QVERIFY(w->session().isOpen()); // still open, still unsaved
+    QVERIFY(w->session().isModified());
     m_boxes.clear();
     w->createprodlg();
-    QCOMPARE(w->bNoProject, quint8(0));
-    QCOMPARE(w->projectInfo->sProjectName, QString("Blocked"));
+    QVERIFY(w->session().isOpen());
+    QCOMPARE(w->session().info()->sProjectName, QString("Blocked"));
 }
 
 void TestProjectCommands::cancelledQuestionKeepsProject()
@@ -459,8 +460,8 @@ void TestProjectCommands::cancelledQuestionKeepsProject()
     w->createopenprodlg(m_home->path() + "/whatever.pnw");
     QCOMPARE(m_boxes.size(), 3);
     QCOMPARE(w->windowTitle(), title);
-    QCOMPARE(w->bNoProject, quint8(0));
-    QCOMPARE(w->projectInfo->sProjectName, QString("Stay"));
+    QVERIFY(w->session().isOpen());
+    QCOMPARE(w->session().info()->sProjectName, QString("Stay"));
 }
 
 void TestProjectCommands::olderFileAsksToBeSaved()
@@ -473,10 +474,10 @@ void TestProjectCommands::olderFileAsksToBeSaved()
         std::unique_ptr<MainWindow> w(makeWindow());
         w->createopenprodlg(path);
         QVERIFY(QFile::exists(path + QString(".%1ubrbak").arg(version)));
-        QCOMPARE(w->bProjectSaved, quint8(version <= 114 ? 0 : 1));
-        QCOMPARE(w->formatVersion, 123);
-        QCOMPARE(ProjectCommands::document(*w).fileFormatVersion, version);
-        w->bProjectSaved = 1;
+        QCOMPARE(w->session().isModified(), version <= 114);
+        QCOMPARE(w->session().formatVersion(), 123);
+        QCOMPARE(w->session().document().fileFormatVersion, version);
+        w->session().markSaved();
     }
 }
 
@@ -588,7 +589,7 @@ void TestProjectCommands::projectPageDirection()
     std::unique_ptr<MainWindow> w(makeWindow());
     w->newProjectData();
     QNewProjectWizard page;
-    const ProjectSettings* s = w->projectSettings;
+    const ProjectSettings* s = w->session().settings();
     QCOMPARE(page.form()->HMImodel->currentText(), QString("PW-070W"));
     QCOMPARE(page.form()->resolution->text(), QString("800*480"));
     QCOMPARE(s->sModelText, QString("PW-070W"));
@@ -685,12 +686,12 @@ void TestProjectCommands::logoDialog()
     shoot(dialog, "logo-dialog");
     f->pushButton_sure->click();
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
-    const ProjectSettings* s = w->projectSettings;
+    const ProjectSettings* s = w->session().settings();
     QCOMPARE(s->startImages.size(), 3);
     QCOMPARE(s->sStartPicture, s->startImages[0].sName);
     QCOMPARE(s->nPictureSource, 4);
     // Mode 1 with nothing in the list is refused, the mode already stored.
-    w->projectSettings->startImages.clear();
+    w->session().settings()->startImages.clear();
     emit w->ModifyLogoScreenDlg();
     f->newscreen_picture_lineedit->clear();
     m_boxes.clear();
@@ -720,13 +721,13 @@ void TestProjectCommands::dialogPages()
     QVERIFY(start->StartScreen_Picture_Lineedit->text().endsWith("/extern_En/Start_800x480.png"));
     // Each Next delivers the model; earlier pictures stay beneath.
     QCOMPARE(dialog.startPage()->previewScene().items().size(), 2);
-    QCOMPARE(w->projectSettings->nStartMode, quint8(1));
+    QCOMPARE(w->session().settings()->nStartMode, quint8(1));
     QVERIFY(dialog.form()->pushButton_Done->isVisibleTo(&dialog));
     shoot(&dialog, "new-project-3");
     dialog.form()->pushButton_Done->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(w->projectInfo->sMakerText, QString("MITSUBISHI(三菱)"));
-    QCOMPARE(w->projectInfo->sProtocolName, QString("Mitsubishi_Fx3U"));
+    QCOMPARE(w->session().info()->sMakerText, QString("MITSUBISHI(三菱)"));
+    QCOMPARE(w->session().info()->sProtocolName, QString("Mitsubishi_Fx3U"));
     emit w->ModifyLogoScreenDlg();
     shoot(w->logoDialog, "logo-dialog-loaded");
 }

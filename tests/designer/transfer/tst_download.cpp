@@ -360,7 +360,7 @@ private slots:
         p.settings.vLinkPorts[0].vProtocols.clear();
         job = p.job();
         QVERIFY(job.driverPaths.isEmpty());
-        QVERIFY(plcDriverNames(p.settings, job.model).isEmpty());
+        QVERIFY(plcDriverNames(p.settings, p.models.value(p.settings.sPanelModel)).isEmpty());
     }
 
     void forcedFirmwareUpdate()

@@ -1,7 +1,9 @@
 // The main window's download command: it compiles a changed project and
 // opens the download dialog only once the packages and their digest exist;
 // the dialog then downloads the project to the virtual panel.
+#include "app/buildcontroller.h"
 #include "app/mainwindow.h"
+#include "app/messagepane.h"
 #include "base/apppaths.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
@@ -31,16 +33,16 @@ private slots:
         Prompter::setBoxHandler([](const PromptRequest&) { return QMessageBox::Ok; });
         MainWindow w;
         w.newProjectData();
-        w.projectSettings->sPanelModel = QStringLiteral("PW-070W");
+        w.session().settings()->sPanelModel = QStringLiteral("PW-070W");
         auto* scene = new ZudDrawScene;
         scene->m_name = QStringLiteral("Main");
         scene->m_number = QStringLiteral("0");
         scene->m_sceneKind = 0;
         scene->setSceneRect(0, 0, 800, 480);
-        w.scenes.append(scene);
+        w.session().scenes().append(scene);
         w.connectSceneMessages(scene);
-        w.systemParameters->sFirstScene = QStringLiteral("Main");
-        QVERIFY(!w.projectSettings->vLinkPorts.isEmpty());
+        w.session().systemParameters()->sFirstScene = QStringLiteral("Main");
+        QVERIFY(!w.session().settings()->vLinkPorts.isEmpty());
         ProtocolInfo modbus;
         modbus.sMaker = QStringLiteral("MODBUS");
         modbus.sModel = QStringLiteral("Modbus_RTU");
@@ -48,12 +50,12 @@ private slots:
             modbus.driver = *d;
         modbus.nStation = 1;
         modbus.nTimeout = 1000;
-        w.projectSettings->vLinkPorts[0].vProtocols = { modbus };
+        w.session().settings()->vLinkPorts[0].vProtocols = { modbus };
         const QString file = home.filePath("demo.pnw");
         w.SaveProjectToFile(file, 0);
         QVERIFY(QFile::exists(file));
         w.createopenprodlg(file);
-        QCOMPARE(w.scenes.size(), 1);
+        QCOMPARE(w.session().scenes().size(), 1);
 
         VirtualPanel panel;
         QVERIFY(panel.start(
@@ -66,7 +68,7 @@ private slots:
                 return int(QDialog::Rejected);
             opened = true;
             packagesThere = fileDigestMatches(
-                w.archiveMd5, QDir(AppPaths::compileDir()).filePath("load.zud"));
+                w.build().archiveMd5(), QDir(AppPaths::compileDir()).filePath("load.zud"));
             dlg->m_downloadbtn->click();
             QTest::qWaitFor([dlg] { return dlg->worker()->isFinished(); }, 60000);
             QCoreApplication::processEvents();
@@ -74,14 +76,14 @@ private slots:
                 lines.append(dlg->m_table->item(i, 0)->text());
             return int(QDialog::Rejected);
         });
-        w.bNeedCompile = 1;
-        w.USB_DownLoad();
-        QVERIFY(w.m_compiling);
+        w.session().setNeedsCompile();
+        w.build().USB_DownLoad();
+        QVERIFY(w.build().isCompiling());
         auto pane = [&w] {
             QStringList rows;
-            for (int i = 0; w.messageTable && i < w.messageTable->rowCount(); ++i)
+            for (int i = 0; w.messages().table() && i < w.messages().table()->rowCount(); ++i)
                 rows.append(
-                    w.messageTable->item(i, 0) ? w.messageTable->item(i, 0)->text() : QString());
+                    w.messages().table()->item(i, 0) ? w.messages().table()->item(i, 0)->text() : QString());
             return rows.join('\n');
         };
         QVERIFY2(QTest::qWaitFor([&opened] { return opened; }, 120000), qPrintable(pane()));

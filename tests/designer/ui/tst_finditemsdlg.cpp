@@ -67,7 +67,7 @@ ZudDrawScene* TestFindItemsDlg::addScene(const QString& name, qint8 kind)
     auto* scene = new ZudDrawScene(m_window);
     scene->m_name = name;
     scene->m_sceneKind = kind;
-    m_window->scenes.append(scene);
+    m_window->session().scenes().append(scene);
     return scene;
 }
 

@@ -64,7 +64,7 @@ void TestLanguageDlg::init()
     qputenv("PANELWEFT_HOME", m_home->path().toUtf8());
     bEnglishUi = 1;
     m_window = new MainWindow;
-    m_window->projectSettings = new ProjectSettings;
+    *m_window->session().settings() = ProjectSettings();
     m_window->languageCombo = new QComboBox;
     m_window->bLanguagesReady = 1;
 }
@@ -120,7 +120,7 @@ void TestLanguageDlg::cancelChangesNothing()
     QVERIFY(!block.m_nInit);
     QVERIFY(block.names.isEmpty());
     QCOMPARE(block.m_nCurLan, 0);
-    QCOMPARE(m_window->projectSettings->nLanguageCount, qint16(6));
+    QCOMPARE(m_window->session().settings()->nLanguageCount, qint16(6));
     // The main window's selector works again.
     QCOMPARE(m_window->bLanguagesReady, quint8(1));
 }
@@ -145,7 +145,7 @@ void TestLanguageDlg::acceptWritesEverywhere()
     dialog.ui->curLanComboBox->setCurrentIndex(1);
     dialog.accept();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    const ProjectSettings* s = m_window->projectSettings;
+    const ProjectSettings* s = m_window->session().settings();
     QCOMPARE(s->nLanguageCount, qint16(2));
     QCOMPARE(s->currentLanguage, qint16(1));
     QCOMPARE(s->languageNames, (QStringList { "Chinese", "English" }));
@@ -164,7 +164,7 @@ void TestLanguageDlg::acceptWritesEverywhere()
     Zud_MulLanguageDlg again(m_window, &block);
     QCOMPARE(again.ui->curLanComboBox->currentIndex(), 1);
     again.accept();
-    QCOMPARE(m_window->projectSettings->nLanguageCount, qint16(2));
+    QCOMPARE(m_window->session().settings()->nLanguageCount, qint16(2));
 }
 
 void TestLanguageDlg::countsFromAFileAreClamped()
@@ -185,7 +185,7 @@ void TestLanguageDlg::countsFromAFileAreClamped()
     dialog.accept();
     QCOMPARE(block.m_nLanNum, 6);
     QCOMPARE(block.m_nCurLan, 5);
-    QCOMPARE(m_window->projectSettings->nLanguageCount, qint16(6));
+    QCOMPARE(m_window->session().settings()->nLanguageCount, qint16(6));
 
     LanguageSettings none;
     none.m_nInit = true;
@@ -257,7 +257,7 @@ void TestLanguageDlg::cloudIndex()
     QFETCH(int, chosen);
     QFETCH(bool, accept);
     QFETCH(int, result);
-    m_window->projectSettings->nCloudIndex = qint16(stored);
+    m_window->session().settings()->nCloudIndex = qint16(stored);
     int index = stored;
     Zud_CloudPropertyDlg dialog(m_window, &index);
     QCOMPARE(dialog.size(), QSize(400, 225));
@@ -272,7 +272,7 @@ void TestLanguageDlg::cloudIndex()
     else
         dialog.reject();
     QCOMPARE(index, result);
-    QCOMPARE(int(m_window->projectSettings->nCloudIndex), result);
+    QCOMPARE(int(m_window->session().settings()->nCloudIndex), result);
 }
 
 QTEST_MAIN(TestLanguageDlg)

@@ -148,10 +148,13 @@ private slots:
         QVERIFY(pumpUntil([] { return info().replies_good > 0; }, 1000));
         m_peer.mode = ModbusPeer::Mute;
         QVERIFY(pumpUntil([] { return info().failures > 0; }, 3000));
-        // three tries of the same request, then the port fails (counted by
-        // the slave: a request already on its way when it fell silent is one)
-        QCOMPARE(int(m_peer.unanswered), 3);
+        // three tries of the same request, then the port fails. The slave
+        // may have answered the first of them just before it fell silent: on
+        // a loaded machine that reply can land after the virtual timeout, so
+        // the slave's count is 2 or 3 while the panel's is exactly 3.
         QCOMPARE(info().timeouts, 3u);
+        QVERIFY2(m_peer.unanswered >= 2 && m_peer.unanswered <= 3,
+                 qPrintable(QString::number(int(m_peer.unanswered))));
         QVERIFY(info().failed);
         QCOMPARE(rt_test_local_word(4014) & 1, 1); // station failure bit
         // paused: nothing is asked for about 2.4 s

@@ -108,6 +108,29 @@ private slots:
         QCOMPARE(pkit_fb_pixel(8, 6), 0u);
     }
 
+    // Places beyond 16 bits are off the screen: they must not wrap round
+    // onto it.
+    void farCoordinatesDrawNothing_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::newRow("x past 65536") << 65536 + 5 << 6;
+        QTest::newRow("y past 65536") << 5 << 65536 + 6;
+        QTest::newRow("x before -65536") << -65536 + 5 << 6;
+    }
+
+    void farCoordinatesDrawNothing()
+    {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        const uint8_t px[] = { 0x00, 0xF8, 0x00, 0xF8, 0x00, 0xF8, 0, 0 };
+        pkit_draw_image565(x, y, 3, 1, 8, px);
+        pkit_set_color(0xFFFFFF);
+        pkit_fill_rect(x, y, x + 2, y);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(pkit_fb_pixel(5 + i, 6), 0u);
+    }
+
     // A kept picture (a part's background drawn again and again) shows what
     // the plain call shows, clipped the same way, from the first drawing on;
     // once forgotten, new bytes in the same place show.

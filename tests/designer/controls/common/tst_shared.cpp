@@ -47,9 +47,9 @@ void addPictures(MainWindow* w)
 {
     const QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
                            "<rect width='10' height='10' fill='red'/></svg>";
-    w->projectPictures.insert("good", PicLibInfo { "good", "good.svg", "SVG", 10, 10, svg });
-    w->projectPictures.insert("empty", PicLibInfo { "empty", "empty.png", "PNG", 4, 3, {} });
-    w->projectPictures.insert("anim", PicLibInfo { "anim", "anim.gif", "GIF", 4, 3, "GIF89a" });
+    w->session().pictures().insert("good", PicLibInfo { "good", "good.svg", "SVG", 10, 10, svg });
+    w->session().pictures().insert("empty", PicLibInfo { "empty", "empty.png", "PNG", 4, 3, {} });
+    w->session().pictures().insert("anim", PicLibInfo { "anim", "anim.gif", "GIF", 4, 3, "GIF89a" });
 }
 
 // Answers the picture question with `name` (an empty name cancels).
@@ -71,7 +71,7 @@ void answerPicture(const QString& name)
 
 int uses(MainWindow* w, const QString& name)
 {
-    return w->pictureUseTable.contains(name) ? w->pictureUseTable.value(name).nUseCount : 0;
+    return w->session().pictureUses().contains(name) ? w->session().pictureUses().value(name).nUseCount : 0;
 }
 
 } // namespace
@@ -271,12 +271,12 @@ private slots:
         QTemporaryDir home;
         Editor editor(home);
         MainWindow* w = editor.window.get();
-        w->scenes.first()->m_name = "Main";
+        w->session().scenes().first()->m_name = "Main";
         for (const auto& [name, kind] : { std::pair { "Win", 1 }, std::pair { "Second", 0 } }) {
             auto* scene = new ZudDrawScene;
             scene->m_name = QString::fromLatin1(name);
             scene->m_sceneKind = qint8(kind);
-            w->scenes.append(scene);
+            w->session().scenes().append(scene);
         }
         QWidget page;
         auto* operations = new QComboBox(&page);

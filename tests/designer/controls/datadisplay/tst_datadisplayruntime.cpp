@@ -4,7 +4,7 @@
 // follows a language switch.
 #include "base/uilanguage.h"
 #include "controls/datadisplay/datadisplayitem.h"
-#include "controls/message/displayshapes.h"
+#include "controls/common/displayshapes.h"
 #include "controls/message/messageshowitem.h"
 #include "controls/mfbtn/mfbtnitem.h"
 #include "controls/statictext/statictextitem.h"

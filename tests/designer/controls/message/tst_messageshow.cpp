@@ -3,7 +3,7 @@
 // counts, the message block and the compiled record; the framed shapes.
 #include "base/projectstream.h"
 #include "base/uilanguage.h"
-#include "controls/message/displayshapes.h"
+#include "controls/common/displayshapes.h"
 #include "controls/message/messageshowitem.h"
 #include "items/controlkind.h"
 #include "items/controlrecord.h"

@@ -28,14 +28,14 @@ void place(MainWindow* w, ZudDrawScene* scene, QPointF at)
 
 bool Compile::run(MainWindow* w, const QString& projectFile)
 {
-    ctx.sys = w->systemParameters;
-    ctx.settings = w->projectSettings;
+    ctx.sys = w->session().systemParameters();
+    ctx.settings = w->session().settings();
     ctx.folder = &folder;
-    ctx.model = w->panelModelInfos.value(w->projectSettings->sPanelModel);
+    ctx.model = w->panelModelInfos.value(w->session().settings()->sPanelModel);
     ctx.projectFile = projectFile;
     ctx.message = [this](const QString& t, MSG_TYPE k) { messages << QString::number(k) + t; };
-    CompileSession::describeScenes(ctx, w->scenes);
-    return CompileSession::compileHere(ctx, w->scenes, {});
+    CompileSession::describeScenes(ctx, w->session().scenes());
+    return CompileSession::compileHere(ctx, w->session().scenes(), {});
 }
 
 QByteArray Compile::file(const char* name) const

@@ -113,6 +113,34 @@ private slots:
         QVERIFY(redPixels(upper) > 10);
         QCOMPARE(redPixels(lower), 0);
     }
+
+    // The X-Y curve takes each new (X, Y) pair of its words as a point and
+    // joins it to the ones before.
+    void xyCurvePlotsSampledPairs()
+    {
+        auto* scene = mainScene();
+        auto* xy = new XYtrend;
+        setUp(xy, "LW60");
+        TrendFrames::buildXYTrendChart(xy, 1);
+        xy->setPos(20, 20);
+        scene->addSceneItem(xy, 1);
+
+        QTemporaryDir dir;
+        QVERIFY(compileAndStart(dir, { scene }, 1));
+        QCOMPARE(int(CurveCount), 1);
+        LocalBit[5] = 1;
+        LocalWord[60] = 20; // X
+        LocalWord[61] = 50; // Y
+        rt_test_advance(3000);
+        LocalWord[60] = 80;
+        rt_test_advance(3000);
+        saveFrame("xy-sampled");
+        // Y 50 of 0..100 is the plot's middle row (plot 190 high from 40);
+        // X runs from 20 % to 80 % of its 310 pixels from 80.
+        const QRect line(80 + 80, 40 + 90, 140, 10);
+        QVERIFY(redPixels(line) > 100);
+        QCOMPARE(redPixels(QRect(82, 42, 300, 60)), 0);
+    }
 };
 
 QTEST_MAIN(TestTrendRuntime)

@@ -6,7 +6,7 @@
 #include "controls/datadisplay/qvaluebasedlg.h"
 #include "controls/datadisplay/qvaluedlg.h"
 #include "controls/datadisplay/qvalueshowdlg.h"
-#include "controls/message/displayshapes.h"
+#include "controls/common/displayshapes.h"
 #include "controls/message/messageshowitem.h"
 #include "controls/statictext/statictextitem.h"
 #include "editor/zuddrawscene.h"

@@ -400,7 +400,7 @@ private slots:
         other.name = QStringLiteral("other");
         other.isMacro = true;
         other.setCompiled(true);
-        editor.window->scriptRecords.append(other);
+        editor.window->session().scripts().append(other);
         DataDisplayItem item;
         item.createTextChild(QRectF(0, 0, 70, 50), QStringLiteral("8"), 16);
         item.nDisplayKind = form;
@@ -535,11 +535,11 @@ private slots:
         }
         for (const auto& d : read)
             QVERIFY(d);
-        QCOMPARE(w->projectPictures.size(), 1);
-        const QString name = w->projectPictures.firstKey();
-        QCOMPARE(w->projectPictures.first().sFileName, gallery.stored.at(0));
-        QCOMPARE(w->projectPictures.first().nWidth, 4);
-        QCOMPARE(w->pictureUseTable.value(name).nUseCount, 2);
+        QCOMPARE(w->session().pictures().size(), 1);
+        const QString name = w->session().pictures().firstKey();
+        QCOMPARE(w->session().pictures().first().sFileName, gallery.stored.at(0));
+        QCOMPARE(w->session().pictures().first().nWidth, 4);
+        QCOMPARE(w->session().pictureUses().value(name).nUseCount, 2);
         for (int at : { 0, 3 }) {
             QCOMPARE(read[at]->nPictureSource, 0);
             QCOMPARE(read[at]->numericAttr.sPicture, name);

@@ -2,7 +2,7 @@
 // of a screen with a static text and a message display.
 #include "app/mainwindow.h"
 #include "commands_fixture.h"
-#include "controls/message/displayshapes.h"
+#include "controls/common/displayshapes.h"
 #include "controls/message/messageshowitem.h"
 #include "controls/message/qmessageshow.h"
 #include "controls/statictext/statictextitem.h"
@@ -23,7 +23,7 @@ int main(int argc, char** argv)
     QDir().mkpath(out);
     QTemporaryDir home;
     CommandsFixture::Editor editor(home);
-    editor.window->projectSettings->languageNames = { "English", "Deutsch" };
+    editor.window->session().settings()->languageNames = { "English", "Deutsch" };
 
     StaticTexts text;
     text.show();

@@ -155,7 +155,7 @@ private slots:
         QTemporaryDir home;
         Editor editor(home);
         MainWindow* w = editor.window.get();
-        w->projectSettings->languageNames = { "English", "Deutsch" };
+        w->session().settings()->languageNames = { "English", "Deutsch" };
         StaticTextDlg page;
         // Nothing changes before the page is loaded.
         page.plainTextEdit->setPlainText(QStringLiteral("early"));

@@ -3,6 +3,7 @@
 // language. Run by hand; prints the figures.
 #include "app/mainwindow.h"
 #include "base/apppaths.h"
+#include "base/prompter.h"
 #include "commands_fixture.h"
 #include "controls/picture/imageitem.h"
 #include "editor/zuddrawscene.h"
@@ -53,14 +54,17 @@ int main(int argc, char** argv)
         PicLibInfo info;
         PictureLibrary::fromFile(file, info);
         info.sName = QStringLiteral("pic%1").arg(p, 13, 10, QLatin1Char('0'));
-        w->systemParameters->pictures.append(info);
-        w->projectPictures.insert(info.sName, info);
+        w->session().systemParameters()->pictures.append(info);
+        w->session().pictures().insert(info.sName, info);
         names << info.sName;
     }
-    while (w->scenes.size() < 200)
+    // The new-screen dialog is confirmed as it opens.
+    Prompter::setDialogHandler([](QDialog&) { return int(QDialog::Accepted); });
+    while (w->session().scenes().size() < 200)
         w->OnAddNewScreen();
+    Prompter::reset();
     int made = 0;
-    for (ZudDrawScene* scene : std::as_const(w->scenes)) {
+    for (ZudDrawScene* scene : std::as_const(w->session().scenes())) {
         for (int k = 0; k < 25; ++k, ++made) {
             auto* image = new ImageItem;
             image->addToGroup(new QRectItem(QRectF(0, 0, 40, 40), nullptr));
@@ -88,8 +92,8 @@ int main(int argc, char** argv)
     timer.restart();
     w->ChangetoEnglish();
     const qint64 english = timer.elapsed();
-    std::printf("screens %d, picture displays %d, library pictures %d\n", int(w->scenes.size()),
-        made, int(w->projectPictures.size()));
+    std::printf("screens %d, picture displays %d, library pictures %d\n", int(w->session().scenes().size()),
+        made, int(w->session().pictures().size()));
     std::printf("open %lld ms, to Chinese %lld ms, to English %lld ms\n", open, chinese, english);
     AppPaths::setProgramDirOverride(QString());
     return 0;

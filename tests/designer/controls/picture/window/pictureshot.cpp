@@ -51,8 +51,8 @@ int main(int argc, char** argv)
         PicLibInfo p;
         PictureLibrary::fromFile(disc(files, qPrintable(QStringLiteral("lamp%1").arg(i)), c), p);
         p.sName = QStringLiteral("lamp%1_0000000000").arg(i++).left(16);
-        w->systemParameters->pictures.append(p);
-        w->projectPictures.insert(p.sName, p);
+        w->session().systemParameters()->pictures.append(p);
+        w->session().pictures().insert(p.sName, p);
     }
 
     {

@@ -93,12 +93,12 @@ private slots:
             addFiles(d, { pngFile(files, "A", Qt::red) }, false);
             d.buttonBox()->button(QDialogButtonBox::Ok)->click();
         }
-        QCOMPARE(w->projectPictures.size(), 1);
-        w->pictureUseTable.insert(w->projectPictures.firstKey(),
-            PictureResource { w->projectPictures.first(), 1 });
+        QCOMPARE(w->session().pictures().size(), 1);
+        w->session().pictureUses().insert(w->session().pictures().firstKey(),
+            PictureResource { w->session().pictures().first(), 1 });
         w->newProjectData();
-        QVERIFY(w->projectPictures.isEmpty());
-        QVERIFY(w->pictureUseTable.isEmpty());
+        QVERIFY(w->session().pictures().isEmpty());
+        QVERIFY(w->session().pictureUses().isEmpty());
     }
 
     void insertRuleAndCancel()
@@ -116,8 +116,8 @@ private slots:
             QCOMPARE(d.nameField()->text(), d.pictures().at(0).sName);
             d.buttonBox()->button(QDialogButtonBox::Cancel)->click();
         }
-        QVERIFY(w->systemParameters->pictures.isEmpty());
-        QVERIFY(w->projectPictures.isEmpty());
+        QVERIFY(w->session().systemParameters()->pictures.isEmpty());
+        QVERIFY(w->session().pictures().isEmpty());
 
         ProjectGraphDlg d(w);
         addFiles(d, { a }, false);
@@ -156,8 +156,8 @@ private slots:
         QCOMPARE(told.size(), 1);
         d.buttonBox()->button(QDialogButtonBox::Ok)->click();
         QCOMPARE(d.selectedIndex, 1);
-        QCOMPARE(w->systemParameters->pictures.size(), 5);
-        QCOMPARE(w->projectPictures.size(), 5);
+        QCOMPARE(w->session().systemParameters()->pictures.size(), 5);
+        QCOMPARE(w->session().pictures().size(), 5);
     }
 
     void keyboardMovesChooseAndEmptyCellsKeep()
@@ -173,7 +173,7 @@ private slots:
             addFiles(d, paths, true);
             d.buttonBox()->button(QDialogButtonBox::Ok)->click();
         }
-        const QString third = w->systemParameters->pictures.at(2).sName;
+        const QString third = w->session().systemParameters()->pictures.at(2).sName;
         ProjectGraphDlg picker(third, w);
         QCOMPARE(picker.currentIndex(), 2);
         QCOMPARE(picker.table()->rowCount(), 2);
@@ -188,7 +188,7 @@ private slots:
         picker.table()->setCurrentCell(0, 3);
         picker.buttonBox()->button(QDialogButtonBox::Ok)->click();
         QCOMPARE(picker.selectedIndex, 3);
-        QCOMPARE(picker.selectedName(), w->systemParameters->pictures.at(3).sName);
+        QCOMPARE(picker.selectedName(), w->session().systemParameters()->pictures.at(3).sName);
     }
 
     void deletingAPictureInUseIsRefused()
@@ -201,8 +201,8 @@ private slots:
             addFiles(d, { pngFile(files, "used", Qt::red), pngFile(files, "free", Qt::blue) }, true);
             d.buttonBox()->button(QDialogButtonBox::Ok)->click();
         }
-        const QString used = w->systemParameters->pictures.at(0).sName;
-        QCOMPARE(w->systemParameters->pictures.at(0).sFileName, QStringLiteral("used.png"));
+        const QString used = w->session().systemParameters()->pictures.at(0).sName;
+        QCOMPARE(w->session().systemParameters()->pictures.at(0).sFileName, QStringLiteral("used.png"));
         auto* image = new ImageItem;
         image->addToGroup(new QRectItem(QRectF(0, 0, 50, 40), nullptr));
         image->states = { PictureState { "0", used, 0, 0 } };
@@ -227,8 +227,8 @@ private slots:
         QCOMPARE(d.currentIndex(), 0);
         QVERIFY(!d.table()->item(0, 1));
         d.buttonBox()->button(QDialogButtonBox::Ok)->click();
-        QCOMPARE(w->systemParameters->pictures.size(), 1);
-        QVERIFY(w->projectPictures.contains(used));
+        QCOMPARE(w->session().systemParameters()->pictures.size(), 1);
+        QVERIFY(w->session().pictures().contains(used));
     }
 
     void displaysSavedReopenedAndCompiled()
@@ -241,16 +241,16 @@ private slots:
             addFiles(d, { pngFile(files, "red", Qt::red), pngFile(files, "green", Qt::green) }, true);
             d.buttonBox()->button(QDialogButtonBox::Ok)->click();
         }
-        const QString green = w->systemParameters->pictures.at(0).sName;
-        const QString red = w->systemParameters->pictures.at(1).sName;
+        const QString green = w->session().systemParameters()->pictures.at(0).sName;
+        const QString red = w->session().systemParameters()->pictures.at(1).sName;
         PicLibInfo gif;
         gif.sName = QStringLiteral("gif0000000000000");
         gif.sType = QStringLiteral("GIF");
         gif.sFileName = QStringLiteral("run.gif");
         gif.nWidth = gif.nHeight = 4;
         gif.data = LibraryHost::frames({ 4, 4 }, { Qt::red, Qt::green, Qt::blue });
-        w->systemParameters->pictures.append(gif);
-        w->projectPictures.insert(gif.sName, gif);
+        w->session().systemParameters()->pictures.append(gif);
+        w->session().pictures().insert(gif.sName, gif);
 
         auto* image = new ImageItem;
         image->addToGroup(new QRectItem(QRectF(0, 0, 50, 40), nullptr));
@@ -276,11 +276,11 @@ private slots:
         w->closeProject();
         w->createopenprodlg(path);
         QVERIFY2(editor.boxes.isEmpty(), qPrintable(editor.boxes.join('\n')));
-        QCOMPARE(w->systemParameters->pictures.size(), 3);
-        QCOMPARE(w->systemParameters->pictures.at(0).sName, green);
-        QVERIFY(w->projectPictures.contains(red) && w->projectPictures.contains(gif.sName));
+        QCOMPARE(w->session().systemParameters()->pictures.size(), 3);
+        QCOMPARE(w->session().systemParameters()->pictures.at(0).sName, green);
+        QVERIFY(w->session().pictures().contains(red) && w->session().pictures().contains(gif.sName));
         // Reading the screens registered the pictures they show.
-        QVERIFY(w->pictureUseTable.contains(red) && w->pictureUseTable.contains(green));
+        QVERIFY(w->session().pictureUses().contains(red) && w->session().pictureUses().contains(green));
         image = only<ImageItem>(editor.scene());
         display = only<QStaticPictureItem>(editor.scene());
         QVERIFY(image && display);
@@ -292,7 +292,7 @@ private slots:
         Compile compile;
         QVERIFY2(compile.run(w, path), qPrintable(compile.messages.join('\n')));
         const QByteArray r = compile.file("ControlPara.dat");
-        const int limit = w->panelModelInfos.value(w->projectSettings->sPanelModel).gifFrames;
+        const int limit = w->panelModelInfos.value(w->session().settings()->sPanelModel).gifFrames;
         QSet<int> kinds;
         for (int at = 0; at + 640 <= r.size(); at += 640) {
             const int kind = quint8(r.at(at));
@@ -318,8 +318,8 @@ private slots:
         gif.nWidth = 8;
         gif.nHeight = 6;
         gif.data = LibraryHost::frames({ 8, 6 }, { Qt::red, Qt::green, Qt::blue });
-        w->systemParameters->pictures.append(gif);
-        w->projectPictures.insert(gif.sName, gif);
+        w->session().systemParameters()->pictures.append(gif);
+        w->session().pictures().insert(gif.sName, gif);
         {
             ProjectGraphDlg d(w);
             addFiles(d, { pngFile(files, "flat", Qt::gray) }, false);
@@ -454,8 +454,8 @@ private slots:
         QCOMPARE(made->stateCount, qint16(2));
         QCOMPARE(made->monitorAddress.sText, QStringLiteral("LB4"));
         QCOMPARE(made->states.size(), 2);
-        QCOMPARE(made->states[0].picture, w->systemParameters->pictures.at(0).sName);
-        QCOMPARE(made->states[1].picture, w->systemParameters->pictures.at(1).sName);
+        QCOMPARE(made->states[0].picture, w->session().systemParameters()->pictures.at(0).sName);
+        QCOMPARE(made->states[1].picture, w->session().systemParameters()->pictures.at(1).sName);
         QVERIFY(made->pictureItem());
 
         w->createsavedlg();

@@ -279,13 +279,13 @@ private slots:
         QTemporaryDir home;
         Editor editor(home);
         MainWindow* w = editor.window.get();
-        QCOMPARE(w->scenes.size(), 1);
-        w->scenes.first()->m_name = QStringLiteral("Main");
+        QCOMPARE(w->session().scenes().size(), 1);
+        w->session().scenes().first()->m_name = QStringLiteral("Main");
         for (const auto& [name, kind] : { std::pair { "Win", 1 }, std::pair { "Second", 0 } }) {
             auto* scene = new ZudDrawScene;
             scene->m_name = QString::fromLatin1(name);
             scene->m_sceneKind = kind;
-            w->scenes.append(scene);
+            w->session().scenes().append(scene);
         }
         struct Case
         {
@@ -399,14 +399,14 @@ private slots:
             QVERIFY(reread(sw, swRead));
             QVERIFY(reread(button, buttonRead));
         }
-        QCOMPARE(w->projectPictures.size(), 1);
-        const QString name = w->projectPictures.firstKey();
-        const PicLibInfo& info = w->projectPictures.first();
+        QCOMPARE(w->session().pictures().size(), 1);
+        const QString name = w->session().pictures().firstKey();
+        const PicLibInfo& info = w->session().pictures().first();
         QCOMPARE(info.sFileName, stored.at(0));
         QCOMPARE(info.sType, QStringLiteral("PNG"));
         QCOMPARE(info.nWidth, 4);
         QCOMPARE(info.nHeight, 3);
-        QCOMPARE(w->pictureUseTable.value(name).nUseCount, 2);
+        QCOMPARE(w->session().pictureUses().value(name).nUseCount, 2);
         for (StatedControl* c :
             { static_cast<StatedControl*>(&swRead), static_cast<StatedControl*>(&buttonRead) }) {
             QCOMPARE(c->statePictures.at(0).source, 0);
@@ -423,9 +423,9 @@ private slots:
         current.statePictures[0] = swRead.statePictures.at(0);
         SwitchItem currentRead;
         QVERIFY(reread(current, currentRead));
-        QCOMPARE(w->projectPictures.size(), 1);
+        QCOMPARE(w->session().pictures().size(), 1);
         QCOMPARE(currentRead.statePictures.at(0).pictureName, name);
-        QCOMPARE(w->pictureUseTable.value(name).nUseCount, 3);
+        QCOMPARE(w->session().pictureUses().value(name).nUseCount, 3);
     }
 };
 

@@ -1,4 +1,4 @@
-#include "controls/message/displayshapes.h"
+#include "controls/common/displayshapes.h"
 
 #include "items/qitemgroup.h"
 #include "items/qrectitem.h"

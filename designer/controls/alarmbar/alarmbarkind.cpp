@@ -1,0 +1,58 @@
+// The dynamic alarm bar's one registration.
+#include "controls/alarmbar/alarmbar.h"
+#include "controls/alarmbar/alarmbardlg.h"
+#include "editor/createpreconditions.h"
+#include "items/controlkind.h"
+#include "items/controlrecord.h"
+#include "items/fontsizes.h"
+#include "items/imageplan.h"
+#include "items/itemhandle.h"
+
+namespace {
+
+// The panel scrolls the alarm texts over the bar's picture: the picture
+// holds the bar without the editor's sample text.
+ImagePlan barPicture(QGraphicsItem* item, const ImagePlanInput&)
+{
+    ImagePlan plan;
+    if (!dynamic_cast<AlarmBar*>(item))
+        return plan;
+    plan.steps << ImageStep { ImageStep::ShowLook, 0, 0 } << ImageStep { ImageStep::Render, 0, 0 };
+    plan.restore << ImageStep { ImageStep::ShowState, 0, 0 };
+    return plan;
+}
+
+ControlKind alarmBarKind()
+{
+    ControlKind kind;
+    kind.code = ItemIds::KindAlarmBar;
+    kind.englishName = "Dynmic Alarm";
+    kind.chineseName = "动态报警条";
+    kind.create = [] { return new AlarmBar; };
+    kind.afterProjectLoad = AfterLoad::Loaded;
+    kind.afterLibraryLoad = AfterLoad::Loaded;
+    kind.createCommand.precondition = [] {
+        return CreatePreconditions::alarms("DynamicAlarm List", "动态报警条");
+    };
+    kind.propertyDialog = runAlarmBarDialog;
+    kind.compileRecord = [](QGraphicsItem* item, const ControlCompileInput& in) {
+        auto* bar = dynamic_cast<AlarmBar*>(item);
+        return bar ? bar->compileRecord(in) : QByteArray();
+    };
+    kind.imagePlan = barPicture;
+    kind.projectNeed = ProjectNeed::Alarms;
+    // A panel model change snaps the bar's text size; a keyboard's fitting leaves it.
+    kind.scaleFonts = [](QGraphicsItem* item, double scale, FontRescale why) {
+        auto* bar = dynamic_cast<AlarmBar*>(item);
+        if (why != FontRescale::PanelModel || !bar || scale <= 0)
+            return;
+        bar->nFontSize = AlarmBar::fitFontSize(int(bar->nFontSize / scale));
+        ItemHandle(bar).setChildAttribute(QStringLiteral("mText.FontSize"), int(bar->nFontSize));
+    };
+    kind.helpTopic = ItemIds::KindAlarmBar;
+    return kind;
+}
+
+const bool registered = ControlKinds::add(alarmBarKind());
+
+} // namespace

@@ -1,0 +1,85 @@
+// The registrations of the alarm display and the history alarm display.
+#include "controls/alarmlist/alarmlistdlg.h"
+#include "controls/alarmlist/alarmlistitem.h"
+#include "editor/createpreconditions.h"
+#include "items/controlkind.h"
+#include "items/controlrecord.h"
+#include "items/fontsizes.h"
+#include "items/imageplan.h"
+
+namespace {
+
+// One picture per project language, with the frame's 2-pixel margin that
+// the record's rectangle has.
+ImagePlan listPictures(QGraphicsItem* item, const ImagePlanInput& in)
+{
+    ImagePlan plan;
+    auto* list = dynamic_cast<AlarmListItem*>(item);
+    if (!list)
+        return plan;
+    plan.margin = 2;
+    for (int l = 0; l < in.languages; ++l)
+        plan.steps << ImageStep { ImageStep::ShowState, 0, l }
+                   << ImageStep { ImageStep::RenderGrown, 0, 0 };
+    plan.restore << ImageStep { ImageStep::ShowState, 0, list->currentLanguage() };
+    return plan;
+}
+
+DividerRules listDividers(bool history)
+{
+    DividerRules r;
+    r.on = true;
+    r.textsFollow = true;
+    r.dates = true;
+    r.singleRowMovesDates = history;
+    r.plain = DividerLayout::Columns;
+    r.withLeadingColumn = history ? DividerLayout::LeadingColumn : DividerLayout::Columns;
+    return r;
+}
+
+ControlKind listKind(int code, const char* en, const char* zh, const char* titleEn,
+    const char* titleZh, bool (*dialog)(QGraphicsItem*, QGraphicsItem**))
+{
+    ControlKind kind;
+    kind.code = code;
+    kind.englishName = en;
+    kind.chineseName = zh;
+    if (code == ItemIds::KindAlarm)
+        kind.create = [] { return new AlarmItem; };
+    else
+        kind.create = [] { return new HisAlarmItem; };
+    kind.afterProjectLoad = AfterLoad::Loaded;
+    kind.afterLibraryLoad = AfterLoad::Loaded;
+    kind.createCommand.precondition = [titleEn, titleZh] {
+        return CreatePreconditions::alarms(titleEn, titleZh);
+    };
+    kind.propertyDialog = dialog;
+    kind.keepsTopLeftOnEdit = true;
+    kind.dividers = listDividers(code == ItemIds::KindHisAlarm);
+    kind.compileRecord = [](QGraphicsItem* item, const ControlCompileInput& in) {
+        auto* list = dynamic_cast<AlarmListItem*>(item);
+        return list ? list->compileRecord(in) : QByteArray();
+    };
+    kind.imagePlan = listPictures;
+    kind.projectNeed = ProjectNeed::Alarms;
+    // A panel model change snaps the settings and the headings onto the
+    // display sizes; a keyboard's fitting leaves them.
+    kind.scaleFonts = [](QGraphicsItem* item, double scale, FontRescale why) {
+        if (why != FontRescale::PanelModel)
+            return;
+        if (auto* list = dynamic_cast<AlarmListItem*>(item))
+            list->scaleFonts(scale);
+        FontSizes::scaleTextChildren(
+            dynamic_cast<QItemGroup*>(item), scale, &FontSizes::snapDisplay);
+    };
+    kind.helpTopic = code;
+    return kind;
+}
+
+const bool registeredList = ControlKinds::add(listKind(ItemIds::KindAlarm, "Alarm display",
+    "报警显示器", "AlarmDisplay", "报警显示", runAlarmDisplayDialog));
+const bool registeredHistory = ControlKinds::add(listKind(ItemIds::KindHisAlarm,
+    "History alarm display", "历史报警显示器", "History AlarmDisplay", "历史报警显示",
+    runHisAlarmDisplayDialog));
+
+} // namespace

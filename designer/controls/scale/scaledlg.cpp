@@ -1,0 +1,283 @@
+// The scale's property dialog.
+#include "controls/scale/scaledlg.h"
+
+#include "base/dialogscaler.h"
+#include "base/prompter.h"
+#include "controls/common/colourswatch.h"
+#include "controls/common/scaledform.h"
+#include "controls/scale/scalebuilder.h"
+#include "editor/controldialogrunner.h"
+#include "editor/formtools.h"
+#include "items/itemhandle.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QGroupBox>
+#include <QIntValidator>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+
+using namespace FormTools;
+
+namespace {
+
+QString colourText(const QColor& c)
+{
+    return QStringLiteral("%1+%2+%3").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+} // namespace
+
+qScale::qScale(QGraphicsItem* item, QWidget* parent)
+    : ControlPreviewDialog(ItemIds::KindCalibration, parent)
+{
+    Frame frame;
+    frame.name = "qScale";
+    frame.size = QSize(728, 514);
+    frame.tabs = QRect(10, 10, 470, 450);
+    frame.previewBox = QRect(490, 30, 225, 430);
+    frame.view = QRect(10, 20, 205, 400);
+    frame.firstButton = QRect(450, 475, 80, 28);
+    frame.buttonStep = 90;
+    buildFrame(frame);
+    previewView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWindowTitle(text("Scale", "刻度"));
+    buildPage();
+    m_scene = new QGraphicsScene(this);
+    previewView->setScene(m_scene);
+    if (auto* source = dynamic_cast<CalibrationItem*>(item)) {
+        m_edited.reset(dynamic_cast<CalibrationItem*>(source->Clone()));
+        m_record = source->attr();
+        loadAttr(source->attr());
+    } else {
+        initDefaults();
+    }
+    m_loaded = true;
+    drawScales();
+    ScaledForm::hook(this, previewView);
+}
+
+qScale::~qScale() = default;
+
+void qScale::buildPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("ScalesDlg"));
+
+    auto* property = place<QGroupBox>(page, "groupBox_3", 10, 10, 440, 90);
+    property->setTitle(text("Property", "属性"));
+    label(property, "label_7", 10, 25, 110, 22, "Font Size:", "字体大小：");
+    fontSize = place<QComboBox>(property, "m_fontsizecmb", 130, 25, 120, 22);
+    for (int size = 5; size <= 20; ++size)
+        fontSize->addItem(QString::number(size));
+    label(property, "label_9", 10, 57, 110, 22, "Text Direction:", "文本方向：");
+    textDirection = place<QComboBox>(property, "m_textdirectioncmb", 130, 57, 120, 22);
+
+    auto* colours = place<QGroupBox>(page, "groupBox", 10, 110, 440, 50);
+    label(colours, "label_2", 10, 18, 90, 22, "Text Color:", "文本色：");
+    textColour = place<QPushButton>(colours, "m_textcolorbtn", 100, 18, 60, 22);
+    label(colours, "label", 220, 18, 90, 22, "Line Color:", "线条色：");
+    lineColour = place<QPushButton>(colours, "m_linecolorbtn", 310, 18, 60, 22);
+
+    auto* ticks = place<QGroupBox>(page, "groupBox_2", 10, 170, 440, 80);
+    label(ticks, "label_3", 10, 15, 140, 22, "Main Divisions:", "主刻度分割数：");
+    mainTicks = place<QSpinBox>(ticks, "m_mainspin", 150, 15, 70, 22);
+    mainTicks->setRange(2, 20);
+    mainTicks->setValue(4);
+    label(ticks, "label_4", 10, 47, 140, 22, "Sub Divisions:", "副刻度分割数：");
+    subTicks = place<QSpinBox>(ticks, "m_subspin", 150, 47, 70, 22);
+    subTicks->setRange(0, 5);
+    subTicks->setValue(1);
+    showText = place<QCheckBox>(ticks, "m_showtextcheck", 260, 15, 160, 22);
+    showText->setText(text("Show Value", "显示刻度值"));
+
+    auto* range = place<QGroupBox>(page, "groupBox_5", 10, 260, 440, 80);
+    range->setTitle(text("Display Range", "显示范围"));
+    QLabel* minLabel = label(range, "label_5", 10, 20, 70, 22, "Min:", "最小值：");
+    minEdit = place<QLineEdit>(range, "m_minedit", 80, 20, 120, 22);
+    QLabel* maxLabel = label(range, "label_6", 220, 20, 70, 22, "Max:", "最大值：");
+    maxEdit = place<QLineEdit>(range, "m_maxedit", 290, 20, 120, 22);
+    auto* validator = new QIntValidator(page);
+    for (QLineEdit* edit : { minEdit, maxEdit }) {
+        edit->setValidator(validator);
+        edit->setMaxLength(15);
+    }
+    QLabel* decimalsLabel = label(range, "label_8", 10, 50, 70, 22, "Decimals:", "小数位：");
+    decimals = place<QComboBox>(range, "m_pointnumcmb", 80, 50, 120, 22);
+    decimals->addItems({ "0", "1", "2", "3" });
+    QLabel* fontLabel = property->findChild<QLabel*>(QStringLiteral("label_7"));
+    m_labelWidgets = { minLabel, maxLabel, fontLabel, decimalsLabel, minEdit, maxEdit, fontSize,
+        decimals };
+
+    auto* side = place<QGroupBox>(page, "groupBox_4", 10, 350, 440, 55);
+    side->setTitle(text("Position", "位置"));
+    position = new QButtonGroup(page);
+    const char* names[4][3] = { { "m_radio1", "Left", "左" }, { "m_radio2", "Right", "右" },
+        { "m_radio3", "Up", "上" }, { "m_radio4", "Down", "下" } };
+    for (int id = 1; id <= 4; ++id) {
+        auto* radio = place<QRadioButton>(side, names[id - 1][0], 10 + (id - 1) * 100, 22, 90, 22);
+        radio->setText(text(names[id - 1][1], names[id - 1][2]));
+        radio->setFocusPolicy(Qt::NoFocus);
+        position->addButton(radio, id);
+    }
+    for (QWidget* w : { static_cast<QWidget*>(textColour), static_cast<QWidget*>(lineColour),
+             static_cast<QWidget*>(showText) })
+        w->setFocusPolicy(Qt::NoFocus);
+    tabWidget->addTab(page, text("AppearanceSet", "外观设置"));
+
+    const auto redraw = [this] {
+        if (m_loaded)
+            drawScales();
+    };
+    connect(position, &QButtonGroup::idClicked, this, &qScale::positionChanged);
+    connect(fontSize, &QComboBox::currentIndexChanged, this, redraw);
+    connect(textDirection, &QComboBox::currentIndexChanged, this, redraw);
+    connect(decimals, &QComboBox::currentIndexChanged, this, redraw);
+    connect(minEdit, &QLineEdit::textChanged, this, redraw);
+    connect(maxEdit, &QLineEdit::textChanged, this, redraw);
+    connect(mainTicks, &QSpinBox::valueChanged, this, redraw);
+    connect(subTicks, &QSpinBox::valueChanged, this, redraw);
+    connect(showText, &QCheckBox::clicked, this, [this, redraw](bool on) {
+        enableLabelWidgets(on);
+        redraw();
+    });
+    for (QPushButton* swatch : { textColour, lineColour })
+        connect(swatch, &QPushButton::clicked, this, [this, swatch, redraw] {
+            if (ColourSwatch::choose(swatch, this))
+                redraw();
+        });
+}
+
+void qScale::initDefaults()
+{
+    ColourSwatch::show(textColour, Qt::black);
+    ColourSwatch::show(lineColour, Qt::black);
+    showText->setChecked(true);
+    fontSize->setCurrentIndex(11);
+    minEdit->setText(QStringLiteral("0"));
+    maxEdit->setText(QStringLiteral("100"));
+    position->button(2)->setChecked(true);
+    textDirection->clear();
+    textDirection->addItem(text("Upward", "向上"));
+    textDirection->addItem(text("Down", "向下"));
+    textDirection->setCurrentIndex(0);
+}
+
+void qScale::loadAttr(const ScaleAttr& a)
+{
+    ColourSwatch::show(lineColour, ItemHandle::colorFromText(a.sLineColor));
+    ColourSwatch::show(textColour, ItemHandle::colorFromText(a.sTextColor));
+    if (QAbstractButton* side = position->button(a.nPosition))
+        side->setChecked(true);
+    positionChanged(a.nPosition);
+    textDirection->setCurrentIndex(a.nTextDirection);
+    mainTicks->setValue(a.nMainDivisions);
+    subTicks->setValue(a.nSubDivisions);
+    showText->setChecked(a.bShowText);
+    minEdit->setText(a.sMinValue);
+    maxEdit->setText(a.sMaxValue);
+    fontSize->setCurrentIndex(a.nFontSizeIndex);
+    decimals->setCurrentIndex(a.nDecimals);
+    enableLabelWidgets(a.bShowText);
+}
+
+void qScale::positionChanged(int id)
+{
+    textDirection->clear();
+    if (id == 1 || id == 2) {
+        textDirection->addItem(text("Up", "向上"));
+        textDirection->addItem(text("Down", "向下"));
+    } else if (id == 3 || id == 4) {
+        textDirection->addItem(text("Left", "向左"));
+        textDirection->addItem(text("Right", "向右"));
+    }
+    textDirection->setCurrentIndex(textDirection->count() > 0 ? 0 : -1);
+    if (m_loaded)
+        drawScales();
+}
+
+void qScale::enableLabelWidgets(bool on)
+{
+    for (QWidget* w : std::as_const(m_labelWidgets))
+        w->setEnabled(on);
+}
+
+ScaleBuild qScale::pageBuild() const
+{
+    ScaleBuild in;
+    in.lineColor = ColourSwatch::colour(lineColour);
+    in.textColor = ColourSwatch::colour(textColour);
+    in.position = position->checkedId();
+    in.mainTicks = mainTicks->value();
+    in.subTicks = subTicks->value();
+    in.showText = showText->isChecked();
+    in.fontSize = fontSize->currentText().toInt();
+    in.fontSizeIndex = fontSize->currentIndex();
+    in.min = minEdit->text().toDouble();
+    in.max = maxEdit->text().toDouble();
+    in.direction = textDirection->currentIndex() == 0 ? 0 : 1;
+    in.decimals = decimals->currentText().toInt();
+    in.factor = DialogScaler::screenDpiFactor();
+    return in;
+}
+
+void qScale::drawScales()
+{
+    m_scene->clear();
+    m_result = ScaleBuilder::build(pageBuild());
+    m_scene->addItem(m_result);
+    m_result->setFlag(QGraphicsItem::ItemIsMovable, false);
+    m_result->setFlag(QGraphicsItem::ItemIsSelectable, false);
+}
+
+void qScale::saveAttr(ScaleAttr& a) const
+{
+    a.sLineColor = colourText(ColourSwatch::colour(lineColour));
+    a.sTextColor = colourText(ColourSwatch::colour(textColour));
+    a.nPosition = qint16(position->checkedId());
+    a.nTextDirection = qint16(textDirection->currentIndex());
+    a.sTextDirection = textDirection->currentText();
+    a.nMainDivisions = qint16(mainTicks->value());
+    a.nSubDivisions = qint16(subTicks->value());
+    a.bShowText = showText->isChecked();
+    a.sMaxValue = maxEdit->text();
+    a.sMinValue = minEdit->text();
+    a.nFontSizeIndex = qint16(fontSize->currentIndex());
+    a.sFontSize = fontSize->currentText();
+    a.nDecimals = qint16(decimals->currentIndex());
+}
+
+void qScale::acceptForm()
+{
+    if (minEdit->text().toDouble() > maxEdit->text().toDouble()) {
+        PromptRequest r;
+        r.icon = QMessageBox::Information;
+        r.text = text("The minimum value cannot be greater than the maximum value",
+            "最小值不能大于最大值");
+        r.buttonTexts.insert(QMessageBox::Ok, text("OK", "确定"));
+        Prompter::ask(this, r);
+        minEdit->setFocus();
+        minEdit->selectAll();
+        return;
+    }
+    drawScales();
+    saveAttr(m_record);
+    m_result->applyAttr(m_record);
+    if (m_edited) {
+        // The page has no permission or name: an edit keeps them.
+        m_result->setSecurityProperty(m_edited->securityProperty());
+        m_result->setData(ItemIds::NameKey, m_edited->data(ItemIds::NameKey));
+    }
+    QDialog::accept();
+}
+
+bool runScaleDialog(QGraphicsItem* item, QGraphicsItem** result)
+{
+    return runControlDialog(item, result, &qScale::resultItem);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+struct TrendAxisSettings;
+
+// The "DisplaySet" page of the trend chart and X-Y curve dialogs: ticks,
+// grid, colours, divisions and scale labels of both axes. It keeps no copy:
+// loadSettings fills the widgets, saveSettings writes them into a record.
+class QXYTrendChartXYDlg : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit QXYTrendChartXYDlg(QWidget* parent = nullptr);
+
+    void loadSettings(const TrendAxisSettings& settings);
+    // Writes the fields the page shows; the record's others stay.
+    void saveSettings(TrendAxisSettings& settings) const;
+    // The trend chart's X axis counts sample points: its range and digits
+    // are not offered, only the label font size.
+    void hideXRange();
+
+    // The range fields take signed numbers with at most four decimals.
+    static const char* rangePattern();
+
+    // One axis's widgets; the slots below work on either.
+    struct Axis
+    {
+        QGroupBox* group = nullptr;
+        QCheckBox* showTicks = nullptr;
+        QCheckBox* showGrid = nullptr;
+        QLabel* axisLabel = nullptr;
+        QPushButton* axisColor = nullptr;
+        QLabel* gridLabel = nullptr;
+        QPushButton* gridColor = nullptr;
+        QLabel* majorLabel = nullptr;
+        QSpinBox* major = nullptr;
+        QLabel* subLabel = nullptr;
+        QSpinBox* sub = nullptr;
+        QCheckBox* showMarks = nullptr;
+        QGroupBox* marksGroup = nullptr;
+        QComboBox* fontSize = nullptr;
+        QLineEdit* min = nullptr;
+        QLineEdit* max = nullptr;
+        QSpinBox* totalDigits = nullptr;
+        QSpinBox* fractional = nullptr;
+        QList<QWidget*> rangeWidgets;
+    };
+    Axis x;
+    Axis y;
+
+    // The visibility rules of one axis, as its check boxes' clicks run them.
+    void marksClicked(Axis& axis, bool shown);
+    void ticksClicked(Axis& axis, bool checked);
+    void gridClicked(Axis& axis, bool checked);
+
+private:
+    void buildAxis(Axis& axis, bool isX);
+    void hideAll(Axis& axis);
+};

@@ -1,0 +1,49 @@
+#include "controls/trendrecords/trendpagetools.h"
+
+#include <QComboBox>
+#include <QIcon>
+#include <QRegularExpression>
+
+namespace TrendPageTools {
+
+QString trimZeros(QString text)
+{
+    static const QRegularExpression zeros(QStringLiteral("((\\.){0,1}0+$)"));
+    // Only a fraction loses its zeros: "1000" stays, "1000.0000" becomes "1000".
+    if (!text.contains(QLatin1Char('.')))
+        return text;
+    return text.remove(zeros);
+}
+
+QString fourDecimals(double value)
+{
+    return trimZeros(QString::number(value, 'f', 4));
+}
+
+void fillLineStyles(QComboBox* box)
+{
+    // The icons run solid, dot, dash, dash-dot, dash-dot-dot.
+    static const char* const icons[] = { "L1", "L3", "L2", "L4", "L5" };
+    box->clear();
+    for (int i = 0; i < 5; ++i)
+        box->addItem(QIcon(QStringLiteral(":/lineType/images/LineType/%1.svg").arg(QLatin1String(icons[i]))),
+            QString::number(i));
+}
+
+void fillFontSizes(QComboBox* box)
+{
+    box->clear();
+    box->addItems({ QStringLiteral("12"), QStringLiteral("16"), QStringLiteral("24"), QStringLiteral("48") });
+}
+
+void selectFontSize(QComboBox* box, int size)
+{
+    box->setCurrentIndex(box->findText(QString::number(size), Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+qint16 fontSize(const QComboBox* box)
+{
+    return box->currentIndex() < 0 ? 0 : qint16(box->currentText().toInt());
+}
+
+} // namespace TrendPageTools

@@ -1,0 +1,110 @@
+// The alarm lists compiled and run by the panel runtime: a bit alarm raised
+// by a panel bit shows in the alarm display and the history display; once
+// cleared it leaves the alarm display and stays in the history.
+#include "base/uilanguage.h"
+#include "controls/alarmlist/alarmlistdlg.h"
+#include "controls/alarmlist/alarmlistitem.h"
+#include "editor/zuddrawscene.h"
+#include "project/systemparameters.h"
+#include "shared/panelrun_fixture.h"
+
+#include <rt_globals.h>
+#include <rt_testapi.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace PanelRun;
+
+namespace {
+
+// The runtime has a table of the same name: the settings are named as a struct.
+struct AlarmDisplaySettings redText()
+{
+    struct AlarmDisplaySettings s;
+    s.frameColor = Qt::black;
+    s.frameBackColor = Qt::white;
+    s.fontSize = 16;
+    s.textColor = QColor(255, 0, 0);
+    s.rowCount = 4;
+    s.titleBackColor = QColor(255, 255, 0);
+    s.titleTextColor = Qt::black;
+    s.columns << AlarmLists::defaultColumn(true);
+    return s;
+}
+
+int reddish(const QRect& box)
+{
+    int n = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const quint32 rgb = rt_test_pixel(x, y);
+            n += ((rgb >> 16) & 0xff) > 200 && ((rgb >> 8) & 0xff) < 60 && (rgb & 0xff) < 60;
+        }
+    return n;
+}
+
+// With PW_SHOT_DIR set, the panel's frame is kept there as a picture.
+void saveFrame(const char* name)
+{
+    const QString shots = qEnvironmentVariable("PW_SHOT_DIR");
+    if (shots.isEmpty())
+        return;
+    QImage frame(800, 480, QImage::Format_RGB32);
+    rt_test_copy(reinterpret_cast<quint32*>(frame.bits()), 800, 480);
+    frame.save(shots + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+}
+
+void bitAlarmOnLB10(SystemParameters& sys)
+{
+    sys.bitAlarms.sReadAddr.sText = QStringLiteral("LB10");
+    sys.bitAlarms.sReadAddr.sNumber = QStringLiteral("10");
+    sys.bitAlarms.nReadLen = 1;
+    sys.bitAlarms.nLanCount = 1;
+    sys.bitAlarms.messages = { BitAlarmRow { 1, QStringLiteral("Pump halted") } };
+}
+
+} // namespace
+
+class TestAlarmListRuntime : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { bEnglishUi = 1; }
+    void cleanup() { rt_test_stop(); }
+
+    void bitAlarmShows()
+    {
+        auto* scene = mainScene();
+        AlarmListItem* active = AlarmListDlg::buildDisplayItem(1, redText(), {}, {});
+        active->setPos(20, 20);
+        scene->addSceneItem(active, 1);
+        AlarmListItem* history = AlarmListDlg::buildDisplayItem(2, redText(), {}, {});
+        history->setPos(20, 200);
+        scene->addSceneItem(history, 2);
+        const QRect activeBox = active->sceneBoundingRect().toRect();
+        const QRect historyBox = history->sceneBoundingRect().toRect();
+
+        QTemporaryDir dir;
+        QVERIFY(compileAndStart(dir, { scene }, 1, bitAlarmOnLB10));
+        rt_test_advance(2000);
+        QCOMPARE(reddish(activeBox), 0);
+        QCOMPARE(reddish(historyBox), 0);
+
+        LocalBit[10] = 1;
+        rt_test_advance(3000);
+        saveFrame("alarm-raised");
+        QVERIFY(reddish(activeBox) > 20);
+        QVERIFY(reddish(historyBox) > 20);
+
+        LocalBit[10] = 0;
+        rt_test_advance(3000);
+        saveFrame("alarm-cleared");
+        QCOMPARE(reddish(activeBox), 0);
+        QVERIFY(reddish(historyBox) > 20);
+    }
+};
+
+QTEST_MAIN(TestAlarmListRuntime)
+#include "tst_alarmlistruntime.moc"
