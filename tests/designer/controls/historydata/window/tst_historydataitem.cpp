@@ -188,14 +188,14 @@ class TestHistoryDataItem : public QObject
             item.sAddrName = QStringLiteral("item%1").arg(i);
             log.items << item;
         }
-        w()->systemParameters->dataLogs = { log };
+        w()->session().systemParameters()->dataLogs = { log };
     }
     void setLanguages(int n)
     {
         QStringList names;
         for (int i = 0; i < n; ++i)
             names << QStringLiteral("L%1").arg(i);
-        w()->projectSettings->languageNames = names;
+        w()->session().settings()->languageNames = names;
     }
 
 private slots:
