@@ -23,7 +23,7 @@ int main(int argc, char** argv)
     QDir().mkpath(out);
     QTemporaryDir home;
     CommandsFixture::Editor editor(home);
-    editor.window->projectSettings->languageNames = { "English", "Deutsch" };
+    editor.window->session().settings()->languageNames = { "English", "Deutsch" };
     DataLogRecord log;
     log.nSampleLen = 3;
     for (const char* name : { "Flow", "Level", "Pressure" }) {
@@ -31,7 +31,7 @@ int main(int argc, char** argv)
         item.sAddrName = QString::fromLatin1(name);
         log.items << item;
     }
-    editor.window->systemParameters->dataLogs = { log };
+    editor.window->session().systemParameters()->dataLogs = { log };
 
     QHistoryDataShow dialog(nullptr, nullptr);
     dialog.show();

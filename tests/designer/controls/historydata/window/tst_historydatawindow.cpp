@@ -48,7 +48,7 @@ void setLog(MainWindow* w, int items)
         item.sAddrName = QStringLiteral("item%1").arg(i);
         log.items << item;
     }
-    w->systemParameters->dataLogs = { log };
+    w->session().systemParameters()->dataLogs = { log };
 }
 
 void setLanguages(MainWindow* w, int n)
@@ -56,8 +56,8 @@ void setLanguages(MainWindow* w, int n)
     QStringList names;
     for (int i = 0; i < n; ++i)
         names << QStringLiteral("L%1").arg(i);
-    w->projectSettings->languageNames = names;
-    w->projectSettings->nLanguageCount = qint16(n);
+    w->session().settings()->languageNames = names;
+    w->session().settings()->nLanguageCount = qint16(n);
 }
 
 QStringList column0(const QTableWidget* t)
@@ -323,7 +323,7 @@ private slots:
         ZudDrawScene* scene = editor.scene();
         QVERIFY(scene);
         // Without a data log the command says so and opens nothing.
-        w->systemParameters->dataLogs.clear();
+        w->session().systemParameters()->dataLogs.clear();
         int dialogs = 0;
         Prompter::setDialogHandler([&](QDialog&) {
             ++dialogs;
