@@ -36,6 +36,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QSettings>
 #include <QtTest>
 
 namespace {
@@ -75,6 +76,7 @@ class TestProjectCommands : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -111,7 +113,20 @@ void TestProjectCommands::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName("PanelWeft");
-    QCoreApplication::setApplicationName("recent pro files");
+    // The settings file is the process's own: suites of other checkouts may
+    // run at the same time.
+    QCoreApplication::setApplicationName(
+        QStringLiteral("recent pro files %1").arg(QCoreApplication::applicationPid()));
+}
+
+void TestProjectCommands::cleanupTestCase()
+{
+    QString file;
+    {
+        QSettings settings;
+        file = settings.fileName();
+    }
+    QFile::remove(file);
 }
 
 void TestProjectCommands::init()

@@ -370,12 +370,17 @@ private slots:
         int passes = 0;
         rtk_task_create(realTask, &passes, 2048, 3, 0);
         std::thread kernel([] { rtk_start(); });
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (rtk_time_get() < 30 && std::chrono::steady_clock::now() < until)
+        // Waits on the task, not on the clock: a loaded machine may run the
+        // clock on while the task waits for a core.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (__atomic_load_n(&passes, __ATOMIC_RELAXED) < 3
+            && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const uint32_t ran = rtk_time_get();
         rtk_shutdown();
         kernel.join();
         QVERIFY(passes >= 3);
+        QVERIFY(ran >= 10); // three passes with two delays of 5 between them
     }
 };
 
