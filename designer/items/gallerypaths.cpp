@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QStringList>
 
 #include <algorithm>
@@ -339,6 +341,27 @@ QString toChinese(const QString& path)
     return join(s.before, word, translateRest(s.rest, table, false));
 }
 
+namespace {
+
+// The canonical form of a gallery root, looked up once per root: every
+// picture of a project is checked against it. A root not there yet is asked
+// again next time.
+QString canonicalRoot(const QString& root)
+{
+    static QMutex lock;
+    static QHash<QString, QString> known;
+    QMutexLocker hold(&lock);
+    auto it = known.constFind(root);
+    if (it != known.constEnd())
+        return it.value();
+    const QString canonical = QFileInfo(root).canonicalFilePath();
+    if (!canonical.isEmpty())
+        known.insert(root, canonical);
+    return canonical;
+}
+
+} // namespace
+
 QString galleryRoot(const QString& word)
 {
     const QStringList candidates = rootCandidates(wordOf(word));
@@ -364,8 +387,8 @@ bool isAcceptedFile(const QString& file)
         return false;
     for (Word w : { External, ExternalEn, Extended, ExtendedEn, Custom, Store }) {
         for (const QString& root : rootCandidates(w)) {
-            const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
-            if (!canonicalRoot.isEmpty() && canonical.startsWith(canonicalRoot + QLatin1Char('/')))
+            const QString rootPath = canonicalRoot(root);
+            if (!rootPath.isEmpty() && canonical.startsWith(rootPath + QLatin1Char('/')))
                 return true;
         }
     }
@@ -384,9 +407,9 @@ QString resolve(const QString& stored)
         if (!QFileInfo(file).isFile())
             continue;
         // A link inside a gallery must not lead out of it.
-        const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+        const QString rootPath = canonicalRoot(root);
         const QString canonicalFile = QFileInfo(file).canonicalFilePath();
-        if (!canonicalRoot.isEmpty() && canonicalFile.startsWith(canonicalRoot + QLatin1Char('/')))
+        if (!rootPath.isEmpty() && canonicalFile.startsWith(rootPath + QLatin1Char('/')))
             return canonicalFile;
     }
     return QString();

@@ -57,7 +57,7 @@ QDynAlarmBarGenDlg::QDynAlarmBarGenDlg(QWidget* parent)
 
 QDynAlarmBarGenDlg::~QDynAlarmBarGenDlg()
 {
-    // The preview lives in the dialog's scene, which deletes it.
+    // A preview still in a scene belongs to that scene.
     if (m_preview && !m_preview->scene())
         delete m_preview;
 }
@@ -293,6 +293,9 @@ AlarmbarDlg::AlarmbarDlg(QGraphicsItem* item, QWidget* parent)
 
 AlarmbarDlg::~AlarmbarDlg()
 {
+    // The page owns its preview bar whatever order the children go in.
+    if (AlarmBar* preview = m_page->previewItem(); preview && preview->scene() == m_scene)
+        m_scene->removeItem(preview);
     delete m_clone;
 }
 

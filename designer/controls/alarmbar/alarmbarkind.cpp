@@ -35,6 +35,9 @@ ControlKind alarmBarKind()
         return CreatePreconditions::alarms("DynamicAlarm List", "动态报警条");
     };
     kind.propertyDialog = runAlarmBarDialog;
+    // The dialog's bar is 100 x 100 at the preview's origin: an edited bar
+    // takes the old one's place and size.
+    kind.keepsTopLeftOnEdit = true;
     kind.compileRecord = [](QGraphicsItem* item, const ControlCompileInput& in) {
         auto* bar = dynamic_cast<AlarmBar*>(item);
         return bar ? bar->compileRecord(in) : QByteArray();

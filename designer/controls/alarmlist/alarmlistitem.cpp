@@ -5,13 +5,14 @@
 #include "items/groupcopy.h"
 #include "items/qsimpletextitem.h"
 
+#include <QCoreApplication>
 #include <memory>
 
 namespace AlarmLists {
 
 QString defaultFont()
 {
-    return QStringLiteral("宋体");
+    return QCoreApplication::translate("QObject", "宋体");
 }
 
 AlarmColumnTexts defaultColumn(bool english, int fontSize)

@@ -93,14 +93,14 @@ QVector<ItemAddressEntry> ChartItem::addressList()
         m_addressList.append(entry(&commonAttr.monitorAddr, monitorEn, monitorZh));
         if (commonAttr.nRangeType == 1) {
             m_addressList.append(entry(&commonAttr.sourceMinAddr, minEn, minZh));
-            m_addressList.append(entry(
-                &commonAttr.sourceMaxAddr, "chart source range max address", "图表源范围最大值地址"));
+            m_addressList.append(entry(&commonAttr.sourceMaxAddr, "chart source range max address",
+                "图表源范围最大值地址"));
         }
         if (commonAttr.nAlarmSource == 1) {
             m_addressList.append(entry(
                 &commonAttr.alarmMinAddr, "Chart alarm the minimum address", "图表报警最小值地址"));
-            m_addressList.append(
-                entry(&commonAttr.alarmMaxAddr, "Chart alarm the Max address", "图表报警最大值地址"));
+            m_addressList.append(entry(
+                &commonAttr.alarmMaxAddr, "Chart alarm the Max address", "图表报警最大值地址"));
         }
     } else if (chartKind == Meter) {
         m_addressList.append(entry(&meterAttr.monitorAddr, monitorEn, monitorZh));

@@ -1,5 +1,6 @@
 // The chart's registration.
 #include "controls/chart/chartitem.h"
+#include "controls/chart/qchartdlg.h"
 #include "items/controlkind.h"
 #include "items/controlrecord.h"
 #include "items/imageplan.h"
@@ -49,6 +50,8 @@ ControlKind chartKind()
     kind.create = [] { return new ChartItem; };
     kind.afterProjectLoad = AfterLoad::Loaded;
     kind.afterLibraryLoad = AfterLoad::Loaded;
+    kind.propertyDialog = runChartDialog;
+    kind.keepsTopLeftOnEdit = true;
     // Dials and rings stay round; so does a bar of a round shape type.
     kind.keepsProportion = [](const QGraphicsItem* item, bool) {
         const auto* chart = dynamic_cast<const ChartItem*>(item);

@@ -118,7 +118,8 @@ void ChartItem::collectPartGeometry()
         if (dynamic_cast<QItemGroup*>(c)) {
             if (const QGraphicsItem* line = mainScaleLine(c))
                 a.dMainScaleLength = diagonal(line);
-        } else if (dynamic_cast<QLineItem*>(c) && nameOf(c).contains(QLatin1String("MainLineScal"))) {
+        } else if (dynamic_cast<QLineItem*>(c)
+            && nameOf(c).contains(QLatin1String("MainLineScal"))) {
             a.dMainScaleLength = diagonal(c);
             break;
         }

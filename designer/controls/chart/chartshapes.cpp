@@ -63,7 +63,8 @@ ChartItem* buildBarItem(const ChartCommonAttr& bar)
     if (angle > 0) {
         const QRectF b = chart->boundingRect();
         const QPointF c = b.center();
-        chart->setTransform(QTransform().translate(c.x(), c.y()).rotate(angle).translate(-c.x(), -c.y()));
+        chart->setTransform(
+            QTransform().translate(c.x(), c.y()).rotate(angle).translate(-c.x(), -c.y()));
         const QRectF turned = chart->sceneBoundingRect();
         chart->setPos(chart->pos() - turned.topLeft());
     }

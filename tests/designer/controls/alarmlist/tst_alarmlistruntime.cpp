@@ -1,6 +1,7 @@
 // The alarm lists compiled and run by the panel runtime: a bit alarm raised
-// by a panel bit shows in the alarm display and the history display; once
-// cleared it leaves the alarm display and stays in the history.
+// by a panel bit, or a condition alarm by a panel word above its limit,
+// shows in the alarm display and the history display; once cleared it
+// leaves the alarm display and stays in the history.
 #include "base/uilanguage.h"
 #include "controls/alarmlist/alarmlistdlg.h"
 #include "controls/alarmlist/alarmlistitem.h"
@@ -56,13 +57,36 @@ void saveFrame(const char* name)
     frame.save(shots + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
 }
 
-void bitAlarmOnLB10(SystemParameters& sys)
+// A bit alarm on LB10 and a condition alarm on LW20 above 100.
+void alarms(SystemParameters& sys)
 {
     sys.bitAlarms.sReadAddr.sText = QStringLiteral("LB10");
     sys.bitAlarms.sReadAddr.sNumber = QStringLiteral("10");
     sys.bitAlarms.nReadLen = 1;
     sys.bitAlarms.nLanCount = 1;
     sys.bitAlarms.messages = { BitAlarmRow { 1, QStringLiteral("Pump halted") } };
+    CondAlarmSet& c = sys.condAlarms;
+    c.sReadAddr.sText = QStringLiteral("LW20");
+    c.sReadAddr.sNumber = QStringLiteral("20");
+    c.nReadLen = 1;
+    c.nLanCount = 1;
+    CondAlarmRecord r;
+    for (int b = 0; b < 3; ++b) {
+        r.entries[b].bFlag = 0;
+        r.entries[b].sLimit = QStringLiteral("0");
+    }
+    r.entries[3].bFlag = 1;
+    r.entries[3].sLimit = QStringLiteral("100");
+    r.entries[3].sMessage = QStringLiteral("Too hot");
+    c.records = { r };
+}
+
+void raise(bool bit, bool on)
+{
+    if (bit)
+        LocalBit[10] = on ? 1 : 0;
+    else
+        LocalWord[20] = on ? 150 : 20;
 }
 
 } // namespace
@@ -74,8 +98,15 @@ private slots:
     void initTestCase() { bEnglishUi = 1; }
     void cleanup() { rt_test_stop(); }
 
-    void bitAlarmShows()
+    void raisedAlarmShows_data()
     {
+        QTest::addColumn<bool>("bit");
+        QTest::newRow("bit alarm") << true;
+        QTest::newRow("condition alarm") << false;
+    }
+    void raisedAlarmShows()
+    {
+        QFETCH(bool, bit);
         auto* scene = mainScene();
         AlarmListItem* active = AlarmListDlg::buildDisplayItem(1, redText(), {}, {});
         active->setPos(20, 20);
@@ -87,20 +118,20 @@ private slots:
         const QRect historyBox = history->sceneBoundingRect().toRect();
 
         QTemporaryDir dir;
-        QVERIFY(compileAndStart(dir, { scene }, 1, bitAlarmOnLB10));
+        QVERIFY(compileAndStart(dir, { scene }, 1, alarms));
         rt_test_advance(2000);
         QCOMPARE(reddish(activeBox), 0);
         QCOMPARE(reddish(historyBox), 0);
 
-        LocalBit[10] = 1;
+        raise(bit, true);
         rt_test_advance(3000);
-        saveFrame("alarm-raised");
+        saveFrame(bit ? "bit-alarm-raised" : "condition-alarm-raised");
         QVERIFY(reddish(activeBox) > 20);
         QVERIFY(reddish(historyBox) > 20);
 
-        LocalBit[10] = 0;
+        raise(bit, false);
         rt_test_advance(3000);
-        saveFrame("alarm-cleared");
+        saveFrame(bit ? "bit-alarm-cleared" : "condition-alarm-cleared");
         QCOMPARE(reddish(activeBox), 0);
         QVERIFY(reddish(historyBox) > 20);
     }

@@ -1,0 +1,165 @@
+#include "controls/chart/chartpagesupport.h"
+
+#include "base/doublevalidator.h"
+#include "base/prompter.h"
+#include "controls/common/colourswatch.h"
+#include "editor/formtools.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QIntValidator>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+using namespace FormTools;
+
+namespace ChartPages {
+
+namespace {
+
+const DataTypeRange kTypes[] = {
+    { "16-Bit Unsigned Int", "16位正整数", 0, 65535, false, 0, "0", "65535" },
+    { "32-Bit Unsigned Int", "32位正整数", 0, 4294967295.0, true, 0, "0", "4294967295" },
+    { "16-Bit Signed Int", "16位整数", -32768, 32767, false, 0, "-32768", "32767" },
+    { "32-Bit Signed Int", "32位整数", -2147483648.0, 2147483647, true, 0, "-2147483648",
+        "2147483647" },
+    { "16-Bit BCD", "16位BCD码", 0, 9999, false, 0, "0", "9999" },
+    { "32-Bit BCD", "32位BCD码", 0, 99999999, false, 0, "0", "99999999" },
+    { "32-Bit Float", "32位浮点数", -2147483648.0, 2147483647, true, 4, "-2147483648",
+        "2147483647" },
+};
+
+} // namespace
+
+const DataTypeRange* dataType(int code)
+{
+    return code >= 0 && code < int(std::size(kTypes)) ? &kTypes[code] : nullptr;
+}
+
+void fillDataTypes(QComboBox* box)
+{
+    for (const DataTypeRange& t : kTypes)
+        box->addItem(text(t.english, t.chinese));
+}
+
+void setRangeValidator(QLineEdit* edit, int code)
+{
+    const DataTypeRange* t = dataType(code);
+    if (!t)
+        return;
+    const QValidator* old = edit->validator();
+    if (t->decimalValidator) {
+        auto* v = new DoubleValidator(t->lowest, t->highest, t->decimals, edit);
+        v->setBase(10);
+        edit->setValidator(v);
+    } else {
+        edit->setValidator(new QIntValidator(int(t->lowest), int(t->highest), edit));
+    }
+    if (old && old->parent() == edit)
+        delete old;
+}
+
+bool acceptable(const QLineEdit* edit)
+{
+    QString t = edit->text();
+    if (t.isEmpty())
+        return false;
+    const QValidator* v = edit->validator();
+    if (!v)
+        return true;
+    int pos = 0;
+    return v->validate(t, pos) == QValidator::Acceptable;
+}
+
+void FormButtons::select(int current)
+{
+    const std::pair<QRadioButton*, int> buttons[] = { { bar, 0 }, { meter, 2 }, { ring, 3 } };
+    for (const auto& [button, form] : buttons) {
+        button->setChecked(form == current);
+        button->setEnabled(form != current);
+    }
+}
+
+FormButtons addFormButtons(QWidget* page, int current)
+{
+    FormButtons b;
+    b.bar = place<QRadioButton>(page, "m_CommonButton_2", 50, 40, 115, 23);
+    b.bar->setText(text("Bar Graph", "柱状图"));
+    b.meter = place<QRadioButton>(page, "m_MeterButton_2", 260, 40, 115, 23);
+    b.meter->setText(text("Meter", "仪表"));
+    b.ring = place<QRadioButton>(page, "m_DonutBtn", 470, 40, 115, 23);
+    b.ring->setText(text("Ring", "圆环"));
+    auto* line = place<QFrame>(page, "line_2", 20, 100, 541, 16);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    b.select(current);
+    return b;
+}
+
+void refuse(QWidget* page, QLineEdit* field, const char* en, const char* zh, QMessageBox::Icon icon)
+{
+    PromptRequest r;
+    r.icon = icon;
+    r.text = text(en, zh);
+    r.buttonTexts.insert(QMessageBox::Ok, text("OK", "确定"));
+    Prompter::ask(page, r);
+    if (field) {
+        field->setFocus();
+        field->selectAll();
+    }
+}
+
+void onColourClicked(QWidget* page, QPushButton* swatch, std::function<void(const QColor&)> take)
+{
+    QObject::connect(swatch, &QPushButton::clicked, page, [page, swatch, take] {
+        QColor chosen;
+        if (ColourSwatch::chooseColour(page, ColourSwatch::colour(swatch), &chosen))
+            take(chosen);
+    });
+}
+
+QString colourText(const QColor& colour)
+{
+    const QColor c = colour.toRgb();
+    return QStringLiteral("%1+%2+%3").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+QString fourDecimals(double v)
+{
+    static const QRegularExpression zeros(QStringLiteral("((\\.){0,1}0+$)"));
+    QString t = QString::number(v, 'f', 4);
+    t.remove(zeros);
+    return t.isEmpty() || t == QLatin1String("-") ? QStringLiteral("0") : t;
+}
+
+double numberOf(const QString& text)
+{
+    return FormTools::toNumber(text);
+}
+
+void ShownNumber::show(QLineEdit* edit, const QString& text, double value)
+{
+    edit->setText(text);
+    m_text = text;
+    m_value = value;
+    m_valid = true;
+}
+
+bool ShownNumber::untouched(const QLineEdit* edit) const
+{
+    return m_valid && !m_text.isEmpty() && edit->text() == m_text;
+}
+
+bool ShownNumber::passes(const QLineEdit* edit) const
+{
+    return untouched(edit) || acceptable(edit);
+}
+
+double ShownNumber::read(const QLineEdit* edit) const
+{
+    return untouched(edit) ? m_value : numberOf(edit->text());
+}
+
+} // namespace ChartPages

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QColor>
+#include <QMessageBox>
+#include <QString>
+#include <functional>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+// What the chart dialog's pages share: the chart's data type list with the
+// range each type allows, the form buttons, the check messages and the
+// number and colour texts.
+namespace ChartPages {
+
+struct DataTypeRange
+{
+    const char* english;
+    const char* chinese;
+    double lowest;
+    double highest;
+    // Integer types take QIntValidator; the 32-bit and float ones the
+    // shared DoubleValidator in base 10 with these decimals.
+    bool decimalValidator;
+    int decimals;
+    const char* minimumText;
+    const char* maximumText;
+};
+
+// The type of a chart data type code (0..6), or null.
+const DataTypeRange* dataType(int code);
+// Appends the seven types in the interface language.
+void fillDataTypes(QComboBox* box);
+// Gives the edit a new validator of the type (the old one goes); an
+// unknown code changes nothing.
+void setRangeValidator(QLineEdit* edit, int code);
+// Whether the edit's text is acceptable to its validator.
+bool acceptable(const QLineEdit* edit);
+
+// The three form buttons ("Bar Graph", "Meter", "Ring") and the line under
+// them; `current` (0 bar, 2 meter, 3 donut) is checked and disabled.
+struct FormButtons
+{
+    QRadioButton* bar = nullptr;
+    QRadioButton* meter = nullptr;
+    QRadioButton* ring = nullptr;
+    void select(int current);
+};
+FormButtons addFormButtons(QWidget* page, int current);
+
+// A check message titled "PanelWeft" with one OK button; the field then
+// has the focus and its text is selected.
+void refuse(QWidget* page, QLineEdit* field, const char* en, const char* zh,
+    QMessageBox::Icon icon = QMessageBox::Warning);
+
+// A click on the swatch opens the colour choice from its colour; a colour
+// chosen there goes to `take`, a cancelled choice changes nothing.
+void onColourClicked(QWidget* page, QPushButton* swatch, std::function<void(const QColor&)> take);
+
+// A colour as "red+green+blue".
+QString colourText(const QColor& colour);
+// Four decimals without trailing zeros: 100, 12.5, 0.
+QString fourDecimals(double v);
+// A text read as a decimal number; 0 when it is none.
+double numberOf(const QString& text);
+
+// A number field filled from a stored value: as long as its text is the one
+// shown, the stored value is written back unrounded.
+class ShownNumber
+{
+public:
+    void show(QLineEdit* edit, const QString& text, double value);
+    void forget() { m_valid = false; }
+    double read(const QLineEdit* edit) const;
+    // The field still shows the stored value; its check is passed.
+    bool untouched(const QLineEdit* edit) const;
+    // What the field's check takes: acceptable input or the untouched value.
+    bool passes(const QLineEdit* edit) const;
+
+private:
+    QString m_text;
+    double m_value = 0.0;
+    bool m_valid = false;
+};
+
+} // namespace ChartPages
