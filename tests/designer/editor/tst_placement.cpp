@@ -623,7 +623,7 @@ void TestPlacement::kindNotBuiltSaysSo()
     QFETCH(QString, box);
     bEnglishUi = english ? 1 : 0;
     ZudDrawTool::s_drawMode = 2;
-    for (const char* slot : { "createDataGroupdlg", "createQRcode" })
+    for (const char* slot : { "createDataGroupdlg", "createQRcode", "createMoveTrack" })
         QVERIFY(QMetaObject::invokeMethod(w, slot));
     QCOMPARE(ZudDrawTool::s_drawMode, 2);
     QCOMPARE(w->m_pendingItem, nullptr);
