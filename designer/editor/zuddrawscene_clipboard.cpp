@@ -15,18 +15,21 @@
 #include "editor/editorhost.h"
 #include "editor/zuddrawtool.h"
 #include "items/itemcopy.h"
+#include "items/itemhost.h"
 #include "items/itemids.h"
 #include "items/itemstream.h"
 #include "items/qitemgroup.h"
 #include "items/qpixmapitem.h"
 #include "project/piclibinfo.h"
 #include "project/projectsettings.h"
+#include "project/projectsettingsstream.h"
 #include "project/projectstreamio.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QSet>
 #include <QSvgRenderer>
 #include <QUndoStack>
 #include <QtEndian>
@@ -211,6 +214,51 @@ bool readPictureRecords(QDataStream& in, QList<PicLibInfo>& pictures)
     return true;
 }
 
+// Takes the pasted pictures the library lacks into it. A name the library
+// holds with other bytes is drawn anew, as imports draw theirs, and the
+// library's picture is kept; `renames` maps the pasted name to the new one.
+// `pictures` comes back with the names the library now uses.
+QStringList addPastedPictures(QList<PicLibInfo>& pictures, QHash<QString, QString>& renames)
+{
+    QMap<QString, PicLibInfo>& library = editorHost()->projectPictures();
+    QSet<QString> taken;
+    for (const PicLibInfo& picture : std::as_const(pictures))
+        taken.insert(picture.sName);
+    QStringList added;
+    for (PicLibInfo& picture : pictures) {
+        const auto held = library.constFind(picture.sName);
+        if (held != library.cend() && held->data == picture.data && held->sType == picture.sType)
+            continue;
+        if (held != library.cend()) {
+            QString name;
+            do {
+                name = makeRandomName(16);
+            } while (library.contains(name) || taken.contains(name)
+                || editorHost()->pictureUses().contains(name));
+            taken.insert(name);
+            renames.insert(picture.sName, name);
+            picture.sName = name;
+        }
+        library.insert(picture.sName, picture);
+        added.append(picture.sName);
+    }
+    return added;
+}
+
+// The new names of a paste's pictures, known to the item readers while
+// they read the paste's items.
+class PastedNames
+{
+public:
+    explicit PastedNames(const QHash<QString, QString>& renames)
+    {
+        ItemHost::setPastedNames(renames);
+    }
+    ~PastedNames() { ItemHost::setPastedNames({}); }
+    PastedNames(const PastedNames&) = delete;
+    PastedNames& operator=(const PastedNames&) = delete;
+};
+
 } // namespace
 
 QByteArray ZudDrawScene::clipboardRecord(const QList<QGraphicsItem*>& selection)
@@ -342,19 +390,15 @@ ZudDrawScene::PasteResult ZudDrawScene::pasteRecord(const QByteArray& data, QStr
     if (!readItemRecords(this, in, items) || !readPictureRecords(in, pictures))
         return refuse(PasteResult::Damaged, damaged);
     QStringList added;
-    if (editorHost()) {
-        for (const PicLibInfo& picture : std::as_const(pictures)) {
-            if (!editorHost()->projectPictures().contains(picture.sName)) {
-                editorHost()->projectPictures().insert(picture.sName, picture);
-                added.append(picture.sName);
-            }
-        }
-    }
+    QHash<QString, QString> renames;
+    if (editorHost())
+        added = addPastedPictures(pictures, renames);
     if (!added.isEmpty()) {
         QDataStream again(data);
         ProjectStream::prepare(again);
         qint32 skipped = 0;
         again >> skipped;
+        const PastedNames names(renames);
         if (!readItemRecords(this, again, items))
             return refuse(PasteResult::Damaged, damaged);
     }

@@ -5,6 +5,7 @@
 namespace {
 
 ItemHost* installed = nullptr;
+QHash<QString, QString> pastedNames;
 
 } // namespace
 
@@ -51,4 +52,14 @@ PicLibInfo ItemHost::libraryPicture(const QString& name)
     if (used != host->pictureUses().cend())
         return used->info;
     return host->projectPictures().value(name);
+}
+
+QString ItemHost::pastedName(const QString& name)
+{
+    return pastedNames.value(name, name);
+}
+
+void ItemHost::setPastedNames(const QHash<QString, QString>& renames)
+{
+    pastedNames = renames;
 }

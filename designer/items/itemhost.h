@@ -2,6 +2,7 @@
 
 #include "project/piclibinfo.h"
 
+#include <QHash>
 #include <QMap>
 #include <QString>
 
@@ -47,4 +48,10 @@ public:
     virtual QMap<QString, PicLibInfo>& collectedPictures() = 0;
     // Set while a paste reads items: their loads count no picture uses.
     virtual bool& pasteLoading() = 0;
+
+    // A paste gives a picture whose name the project holds with other bytes
+    // a new name; while it reads, readers pass every stored library name
+    // through pastedName() so that its items show the picture they brought.
+    static QString pastedName(const QString& name);
+    static void setPastedNames(const QHash<QString, QString>& renames);
 };

@@ -49,10 +49,11 @@ static QSvgRenderer* svgRenderer(const QString& name, int& kind, QString* resolv
         *resolvedName = file;
     } else if (kind == 0) {
         ItemHost* host = ItemHost::current();
-        if (!host || !host->addPictureReference(name))
+        const QString library = ItemHost::pastedName(name);
+        if (!host || !host->addPictureReference(library))
             return nullptr;
-        renderer = std::make_unique<QSvgRenderer>(host->pictureUses().value(name).info.data);
-        *resolvedName = name;
+        renderer = std::make_unique<QSvgRenderer>(host->pictureUses().value(library).info.data);
+        *resolvedName = library;
     } else {
         return nullptr;
     }

@@ -214,7 +214,7 @@ QDataStream& loadPixmapItem(QDataStream& s, QPixmapItem* item)
     if (!StreamGuard::ok(s) || !StreamGuard::readCountedTexts(s, attributes))
         return s;
     if (newForm)
-        item->setPictureName(pictureName);
+        item->setPictureName(ItemHost::pastedName(pictureName));
     else
         item->setBasePixmap(pixmap);
     item->setZValue(z);

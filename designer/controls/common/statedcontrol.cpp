@@ -238,8 +238,10 @@ void StatedControl::resolveStoredPicture(StatePicture& picture, bool byPath)
         // missing; the compile reports it.
         if (!file.isEmpty())
             picture.pictureName = file;
-    } else if (picture.source == 0 && host && !host->pasteLoading()) {
-        host->addPictureReference(picture.pictureName);
+    } else if (picture.source == 0) {
+        picture.pictureName = ItemHost::pastedName(picture.pictureName);
+        if (host && !host->pasteLoading())
+            host->addPictureReference(picture.pictureName);
     }
 }
 

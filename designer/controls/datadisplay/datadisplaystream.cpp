@@ -331,8 +331,10 @@ void DataDisplayItem::resolvePictureOnLoad(int version, QString& picture)
         // A path that names no gallery file stays as stored and shows as missing.
         if (!resolved.isEmpty())
             picture = resolved;
-    } else if (nPictureSource == 0 && host && !host->pasteLoading()) {
-        host->addPictureReference(picture);
+    } else if (nPictureSource == 0) {
+        picture = ItemHost::pastedName(picture);
+        if (host && !host->pasteLoading())
+            host->addPictureReference(picture);
     }
 }
 

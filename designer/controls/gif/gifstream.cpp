@@ -30,8 +30,12 @@ void QStaticPictureItem::load(QDataStream& s)
         return;
     s >> bitControlled >> validState >> controlBitText >> controlBit >> pictureName
         >> pictureHeight >> pictureWidth >> reservedValue;
-    if (!StreamGuard::ok(s) || ProjectStream::formatVersion() > kLastPathVersion)
+    if (!StreamGuard::ok(s))
         return;
+    if (ProjectStream::formatVersion() > kLastPathVersion) {
+        pictureName = ItemHost::pastedName(pictureName);
+        return;
+    }
     // An old file names the GIF by path: it joins the project's library.
     int source = 0;
     ItemHost::takeOldPicture(pictureName, source);

@@ -71,8 +71,10 @@ void ImageItem::load(QDataStream& s)
             // missing; the compile reports it.
             if (!file.isEmpty())
                 p.picture = file;
-        } else if (p.source == 0 && host && !host->pasteLoading()) {
-            host->addPictureReference(p.picture);
+        } else if (p.source == 0) {
+            p.picture = ItemHost::pastedName(p.picture);
+            if (host && !host->pasteLoading())
+                host->addPictureReference(p.picture);
         }
     }
     states = read;

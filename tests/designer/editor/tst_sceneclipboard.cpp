@@ -211,6 +211,7 @@ private slots:
     void cutRemovesItemsAndHandles();
     void newerVersionIsRefused();
     void picturesTravelWithItems();
+    void clashingPictureIsRenamed();
     void badClipboardChangesNothing_data();
     void badClipboardChangesNothing();
     void everyCutIsRefused();
@@ -560,6 +561,54 @@ void TestSceneClipboard::picturesTravelWithItems()
     QCOMPARE(m_window->session().pictures().size(), 1);
     QCOMPARE(m_window->session().pictures().value(kPicture).sFileName, QString("own.png"));
     QVERIFY(m_window->session().pictureUses().value(kPicture).nUseCount > before);
+}
+
+void TestSceneClipboard::clashingPictureIsRenamed()
+{
+    m_window->session().pictures().insert(kPicture, picture());
+    ZudDrawScene from;
+    auto* group = new QItemGroup;
+    auto* pixmap = new QPixmapItem;
+    pixmap->setPictureName(kPicture);
+    pixmap->setPictureSize(QRectF(0, 0, 8, 8));
+    group->addToGroup(pixmap);
+    put(from, group);
+    from.copyItems();
+
+    // Another project holds the same name with other bytes.
+    m_window->session().pictures().clear();
+    m_window->session().pictureUses().clear();
+    PicLibInfo own = picture();
+    QImage blue(4, 4, QImage::Format_ARGB32);
+    blue.fill(Qt::blue);
+    QBuffer buffer(&own.data);
+    buffer.open(QIODevice::WriteOnly);
+    blue.save(&buffer, "PNG");
+    own.sFileName = "blue.png";
+    m_window->session().pictures().insert(kPicture, own);
+
+    ZudDrawScene to;
+    QCOMPARE(to.pasteRecord(clipboardData()), Result::Pasted);
+    const QMap<QString, PicLibInfo>& library = m_window->session().pictures();
+    QCOMPARE(library.size(), 2);
+    // The project's picture is kept as it was.
+    QCOMPARE(library.value(kPicture).data, own.data);
+    QCOMPARE(library.value(kPicture).sFileName, QString("blue.png"));
+    QStringList names = library.keys();
+    names.removeOne(kPicture);
+    const QString renamed = names.value(0);
+    QCOMPARE(renamed.size(), 16);
+    QCOMPARE(library.value(renamed).sName, renamed);
+    QCOMPARE(library.value(renamed).data, pngBytes());
+    // The pasted item and the copy to be placed show the pasted picture by its new name.
+    for (QGraphicsItem* item : { to.m_pasteSources.first(), to.m_pasteClones.first() })
+        QCOMPARE(static_cast<QPixmapItem*>(item->childItems().first())->pictureName(), renamed);
+    QVERIFY(m_window->session().pictureUses().value(renamed).nUseCount >= 1);
+
+    // A second paste draws a name of its own, clashing with neither.
+    ZudDrawScene again;
+    QCOMPARE(again.pasteRecord(clipboardData()), Result::Pasted);
+    QCOMPARE(m_window->session().pictures().size(), 3);
 }
 
 void TestSceneClipboard::badClipboardChangesNothing_data()

@@ -114,6 +114,12 @@ private slots:
         QCOMPARE(back->controlBitText, QStringLiteral("LB12"));
         QCOMPARE(back->reservedValue, 77);
         QCOMPARE(saved(*back), bytes);
+
+        // A paste whose GIF clashes with the project's takes the new name.
+        ItemHost::setPastedNames({ { QStringLiteral("anim"), QStringLiteral("anim2") } });
+        back = loaded(bytes, &ok);
+        ItemHost::setPastedNames({});
+        QCOMPARE(back->pictureName, QStringLiteral("anim2"));
     }
 
     void oldFilesImportTheGifPath()

@@ -130,6 +130,26 @@ private slots:
         QCOMPARE(saved(*back), bytes);
     }
 
+    void aPasteTakesTheNewNamesOfClashingPictures()
+    {
+        LibraryHost::Host host;
+        host.add("lamp_on", "PNG", LibraryHost::png({ 4, 4 }, Qt::green), { 4, 4 });
+        host.add("lamp_new", "PNG", LibraryHost::png({ 4, 4 }, Qt::red), { 4, 4 });
+        auto item = display();
+        item->states = { state("on", "lamp_on", 0, 0), state("g", "lamp_on", 7, 1) };
+        const QByteArray bytes = saved(*item);
+        host.pasting = true;
+        ItemHost::setPastedNames({ { QStringLiteral("lamp_on"), QStringLiteral("lamp_new") } });
+        bool ok = false;
+        auto back = loaded(bytes, &ok);
+        ItemHost::setPastedNames({});
+        QVERIFY(ok);
+        // Only library pictures are renamed.
+        QCOMPARE(back->states[0].picture, QStringLiteral("lamp_new"));
+        QCOMPARE(back->states[1].picture, QStringLiteral("lamp_on"));
+        QCOMPARE(loaded(bytes, &ok)->states[0].picture, QStringLiteral("lamp_on"));
+    }
+
     void hostileStateCountIsRefused()
     {
         auto item = display();

@@ -9,6 +9,7 @@
 #include "controls/gif/gifitem.h"
 #include "controls/picture/imageitem.h"
 #include "controls/picture/imageshowdlg.h"
+#include "editor/commandsupport.h"
 #include "editor/projectgraphdlg.h"
 #include "editor/zuddrawscene.h"
 #include "items/qpixmapitem.h"
@@ -472,6 +473,45 @@ private slots:
         QCOMPARE(int(quint8(r.at(0))), 15);
         QCOMPARE(qFromLittleEndian<qint16>(r.constData() + 258), qint16(1));
         QCOMPARE(qFromLittleEndian<qint16>(r.constData() + 262), qint16(2));
+    }
+
+    void anEditedDisplayKeepsItsPlaceAndSize()
+    {
+        QTemporaryDir home, files;
+        Editor editor(home);
+        MainWindow* w = editor.window.get();
+        {
+            ProjectGraphDlg d(w);
+            addFiles(d, { pngFile(files, "red", Qt::red) }, false);
+            d.buttonBox()->button(QDialogButtonBox::Ok)->click();
+        }
+        auto* image = new ImageItem;
+        image->states
+            = { PictureState { "0", w->session().systemParameters()->pictures.at(0).sName, 0, 0 } };
+        image->setStateAndLanguage(0, 0);
+        editor.scene()->addSceneItem(image, 1);
+        CommandSupport::setItemWidth(image, 90);
+        CommandSupport::setItemHeight(image, 70);
+        image->setPos(image->pos() + QPointF(30, 20) - image->sceneBoundingRect().topLeft());
+        const QRectF before = image->sceneBoundingRect();
+        QCOMPARE(before.size(), QSizeF(90, 70));
+
+        bool accepted = false;
+        Prompter::setDialogHandler([&accepted](QDialog& d) {
+            auto* p = qobject_cast<QImageShowDlg*>(&d);
+            if (!p)
+                return int(QDialog::Rejected);
+            p->accept->click();
+            accepted = p->result() == QDialog::Accepted;
+            return p->result();
+        });
+        w->SlotItemDBClick(image);
+        QVERIFY(accepted);
+        auto* edited = only<ImageItem>(editor.scene());
+        QVERIFY(edited && edited != image);
+        const QRectF after = edited->sceneBoundingRect();
+        QCOMPARE(after.topLeft(), before.topLeft());
+        QCOMPARE(after.size(), before.size());
     }
 
     void aMissingPictureFailsTheCompile()
