@@ -4,7 +4,6 @@
 #include "app/languageswitcher.h"
 #include "app/startup.h"
 #include "editor/zuddrawscene.h"
-#include "items/controlkind.h"
 #include "project/projectsettings.h"
 #include "ui_mainwindow.h"
 
@@ -41,11 +40,8 @@ void MainWindow::setInterfaceLanguage(bool english)
     setWindowTitle(title);
     // Gallery pictures have a file per interface language.
     for (ZudDrawScene* scene : std::as_const(m_session->scenes())) {
-        const auto items = scene ? scene->items() : QList<QGraphicsItem*>();
-        for (QGraphicsItem* item : items) {
-            if (const ControlKind* kind = ControlKinds::of(item); kind && kind->retranslatePictures)
-                kind->retranslatePictures(item);
-        }
+        if (scene)
+            scene->retranslateLibraryPictures();
     }
 }
 

@@ -5,11 +5,14 @@
 #include "editor/zuddrawscene.h"
 #include "items/qrectitem.h"
 #include "editor/scenelistrules.h"
+#include "items/gallerypaths.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGraphicsPixmapItem>
 #include <QGraphicsView>
+#include <QGraphicsSvgItem>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,6 +25,7 @@
 #include <QRegularExpressionValidator>
 #include <QResizeEvent>
 #include <QSpinBox>
+#include <QSvgRenderer>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -422,7 +426,59 @@ void SceneDialogBase::on_newscreen_silence_radiobutton_clicked()
 void SceneDialogBase::on_newscreen_picture_radiobutton_clicked()
 {
     m_preview.clear();
+    if (m_pictureSource == 1)
+        previewGalleryPicture(m_pictureName);
+    else if (m_pictureSource == 0)
+        previewLibraryPicture(m_picture);
     showColourWidgets(false);
+}
+
+namespace {
+
+constexpr qreal kPreviewSide = 100;
+
+// A vector picture drawn at 100 x 100 times the DPI factor, whatever its
+// own size; false when the renderer cannot read it.
+bool addVectorPreview(QGraphicsScene& scene, QSvgRenderer* renderer, double factor)
+{
+    const QSizeF own = renderer->defaultSize();
+    if (!renderer->isValid() || own.isEmpty()) {
+        delete renderer;
+        return false;
+    }
+    auto* item = new QGraphicsSvgItem;
+    renderer->setParent(item);
+    item->setSharedRenderer(renderer);
+    item->setTransform(QTransform::fromScale(
+        kPreviewSide / own.width() * factor, kPreviewSide / own.height() * factor));
+    scene.addItem(item);
+    return true;
+}
+
+} // namespace
+
+bool SceneDialogBase::previewLibraryPicture(const PicLibInfo& picture)
+{
+    const double factor = DialogScaler::screenDpiFactor();
+    const QString type = picture.sType.toUpper();
+    if (type == QLatin1String("SVG") || type == QLatin1String("TPX"))
+        return addVectorPreview(m_preview, new QSvgRenderer(picture.data), factor);
+    // A bitmap that cannot be read shows nothing but may still be chosen.
+    QImage image;
+    if (image.loadFromData(picture.data, type.toLatin1().constData())) {
+        const int side = int(kPreviewSide * factor);
+        m_preview.addPixmap(QPixmap::fromImage(
+            image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    }
+    return true;
+}
+
+void SceneDialogBase::previewGalleryPicture(const QString& path)
+{
+    // Only files inside the gallery folders are read.
+    const QString file = GalleryPaths::resolve(path);
+    if (!file.isEmpty())
+        addVectorPreview(m_preview, new QSvgRenderer(file), DialogScaler::screenDpiFactor());
 }
 
 void SceneDialogBase::setCurrentBKColor(const QColor& color)
@@ -446,14 +502,33 @@ void SceneDialogBase::pickColour(QPushButton* button)
 
 void SceneDialogBase::choosePicture(int source)
 {
-    QString name;
-    if (!m_context || !m_context->choosePicture || !m_context->choosePicture(this, source, &name))
+    if (!m_context || !m_context->choosePicture)
         return;
+    // The library pick starts from an empty preview; a cancelled gallery
+    // browser leaves everything as it was.
+    if (source == 0)
+        m_preview.clear();
+    // Each picker opens on the current choice of its own kind.
+    QString name = source == 0 ? m_picture.sName : m_pictureName;
+    if (!m_context->choosePicture(this, source, &name))
+        return;
+    if (source == 0) {
+        const PicLibInfo picture
+            = m_context->libraryPicture ? m_context->libraryPicture(name) : PicLibInfo();
+        // A vector picture the renderer cannot read is not taken.
+        if (!previewLibraryPicture(picture))
+            return;
+        m_picture = picture;
+        newscreen_picture_lineedit->setText(name);
+    } else {
+        m_preview.clear();
+        previewGalleryPicture(name);
+        // The library record stays for a later return to it.
+        newscreen_picture_lineedit->setText(
+            m_window ? name : name.section(QLatin1Char('/'), -1));
+    }
     m_pictureSource = source;
     m_pictureName = name;
-    m_picture
-        = source == 0 && m_context->libraryPicture ? m_context->libraryPicture(name) : PicLibInfo();
-    newscreen_picture_lineedit->setText(source == 1 ? name.section(QLatin1Char('/'), -1) : name);
 }
 
 SceneForm SceneDialogBase::form() const

@@ -109,6 +109,10 @@ protected:
     void showColourWidgets(bool colour);
     void pickColour(QPushButton* button);
     void choosePicture(int source);
+    // Adds the picture to the preview at its fixed size; false only for a
+    // vector picture the renderer cannot read.
+    bool previewLibraryPicture(const PicLibInfo& picture);
+    void previewGalleryPicture(const QString& path);
     void fillScriptRows();
     // The number rule both dialogs share; shows its message on a clash.
     bool checkNumber();

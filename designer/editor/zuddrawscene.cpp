@@ -6,6 +6,7 @@
 #include "items/graphicsmultipathitem.h"
 #include "items/graphicspathitemext.h"
 #include "items/graphicspolygonitemtelext.h"
+#include "items/controlkind.h"
 #include "items/itemids.h"
 #include "items/qarcitem.h"
 #include "items/qitemgroup.h"
@@ -19,6 +20,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTimer>
+#include <functional>
 
 
 
@@ -395,4 +397,30 @@ void ZudDrawScene::wheelEvent(QGraphicsSceneWheelEvent* event)
             editorHost()->zoomIn();
     }
     QGraphicsScene::wheelEvent(event);
+}
+
+void ZudDrawScene::retranslateLibraryPictures()
+{
+    if (m_backPictureSource == 1 && editorHost()) {
+        int source = m_backPictureSource;
+        const QString resolved = editorHost()->resolveLibraryPicture(m_backPicture, source);
+        if (!resolved.isEmpty())
+            m_backPicture = resolved;
+    }
+    // Controls inside a composite figure follow the language too: left alone
+    // they would keep the other language's gallery files.
+    std::function<void(QGraphicsItem*)> visit = [&visit](QGraphicsItem* item) {
+        if (item->type() != ItemIds::GroupType)
+            return;
+        if (const ControlKind* kind = ControlKinds::of(item); kind && kind->retranslatePictures) {
+            kind->retranslatePictures(item);
+            return;
+        }
+        const auto children = item->childItems();
+        for (QGraphicsItem* child : children)
+            visit(child);
+    };
+    const auto items = topLevelItems();
+    for (QGraphicsItem* item : items)
+        visit(item);
 }

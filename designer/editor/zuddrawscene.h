@@ -172,6 +172,10 @@ public:
 
     // ---- scene background ---------------------------------------------------
     void applyBackgroundBrush(QPainter* painter);
+    // After an interface language switch: a gallery background and the
+    // gallery pictures of the controls (those in composite figures too) name
+    // the file of the new language.
+    void retranslateLibraryPictures();
     // Set while the compile draws the scene into a panel picture: the frame
     // that marks the scene's edge in the editor is left out (in a picture of
     // the scene's own size it would be a black line along its top and left).

@@ -4,6 +4,7 @@
 #include "items/securityproperty.h"
 #include "plc/addrinfo.h"
 
+#include <QColor>
 #include <QGraphicsItem>
 #include <QtEndian>
 #include <cstring>
@@ -75,6 +76,16 @@ void putF64(QByteArray& r, int at, double v)
 void putBytes(QByteArray& r, int at, const QByteArray& bytes, int width)
 {
     std::memcpy(r.data() + at, bytes.constData(), size_t(qMin<qsizetype>(width, bytes.size())));
+}
+
+quint32 colorToPanelRgb(const QColor& c)
+{
+    return quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16;
+}
+
+void putColour(QByteArray& r, int at, const QColor& colour)
+{
+    qToLittleEndian<quint32>(colorToPanelRgb(colour), r.data() + at);
 }
 
 void putText(QByteArray& r, int at, const QString& text, int width)

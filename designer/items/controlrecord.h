@@ -7,6 +7,7 @@
 #include <functional>
 
 class AddrInfo;
+class QColor;
 class QGraphicsItem;
 struct SecurityProperty;
 
@@ -81,6 +82,9 @@ void putI16(QByteArray& r, int at, qint16 v);
 void putI32(QByteArray& r, int at, qint32 v);
 void putF64(QByteArray& r, int at, double v);
 void putBytes(QByteArray& r, int at, const QByteArray& bytes, int width);
+// A colour as the panel reads it: red | green << 8 | blue << 16, alpha dropped.
+quint32 colorToPanelRgb(const QColor& colour);
+void putColour(QByteArray& r, int at, const QColor& colour);
 // A text field of `width` bytes in the panel's encoding, cut on a character
 // boundary and always ending with a NUL.
 void putText(QByteArray& r, int at, const QString& text, int width);

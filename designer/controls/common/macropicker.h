@@ -20,6 +20,9 @@ public:
     // Selects the macro of that name; a macro that is gone selects nothing,
     // so that confirming binds no other macro silently.
     void select(const QString& name);
+    // Selects the macro of that name; one that is not offered (not compiled
+    // yet, or gone) stays chosen under a mark, so that confirming keeps it.
+    void selectKept(const QString& name);
     // "Write Macro" under `parent`: a new macro is made and edited, then the
     // list is offered again with the earlier choice kept.
     void addMacro(QWidget* parent);

@@ -46,6 +46,10 @@ ControlKind dataDisplayKind(int code, const char* english, const char* chinese)
         if (auto* display = dynamic_cast<DataDisplayItem*>(item))
             display->scaleFonts(scale);
     };
+    kind.retranslatePictures = [](QGraphicsItem* item) {
+        if (auto* display = dynamic_cast<DataDisplayItem*>(item))
+            display->updatePicturePaths();
+    };
     kind.helpTopic = code;
     return kind;
 }

@@ -35,6 +35,11 @@ bool isHeaderText(const QGraphicsItem* child)
 
 } // namespace
 
+QString historyDataDefaultFont()
+{
+    return UiLanguage::pick("SimSun", "宋体");
+}
+
 QHistoryDataShowAttr::QHistoryDataShowAttr(QGraphicsItem* parent)
     : QVisableItem(parent)
 {
@@ -169,7 +174,7 @@ void QHistoryDataShowAttr::setLanguage(int language)
             continue;
         auto* text = static_cast<QSimpleTextItem*>(child);
         text->setText(texts.at(next++));
-        text->setFontFamily(QStringLiteral("宋体"));
+        text->setFontFamily(historyDataDefaultFont());
         text->setFontPixelSize(titles.fontSize);
     }
 }

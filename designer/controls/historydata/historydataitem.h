@@ -9,12 +9,15 @@
 
 struct ControlCompileInput;
 
+// The font the tables' texts start with, named in the interface language.
+QString historyDataDefaultFont();
+
 // The titles of one project language: header font size and family, the
 // time, date and serial column titles.
 struct HisDataLanguageTitle
 {
     qint16 fontSize = 16;
-    QString fontFamily = QStringLiteral("宋体");
+    QString fontFamily = historyDataDefaultFont();
     QString timeTitle = QStringLiteral("时间");
     QString dateTitle = QStringLiteral("日期");
     QString serialTitle;
@@ -96,7 +99,7 @@ public:
     bool verticalLines = true;
     qint32 currentLanguageIndex = 0;
     qint32 languageCount = 1;
-    QString titleFontFamily = QStringLiteral("宋体");
+    QString titleFontFamily = historyDataDefaultFont();
     qint16 titleFontSize = 16;
     QString spareText;
     QVector<HisDataLanguageTitle> languageTitles;

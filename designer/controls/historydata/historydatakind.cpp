@@ -1,5 +1,6 @@
 // The history data display's one registration. The stored code 27 of
 // older project scenes reads as one too.
+#include "controls/historydata/historydatadlg.h"
 #include "controls/historydata/historydataitem.h"
 #include "editor/createpreconditions.h"
 #include "items/controlkind.h"
@@ -35,6 +36,8 @@ ControlKind historyDataKind()
     kind.oldCodes = { { ItemIds::KindHistoryDataOld, true, false } };
     kind.createCommand.precondition = [] { return CreatePreconditions::dataLogs(false); };
     kind.editPrecondition = [] { return CreatePreconditions::dataLogs(false); };
+    kind.propertyDialog = runHistoryDataDialog;
+    kind.keepsTopLeftOnEdit = true;
     kind.dividers.on = true;
     kind.dividers.textsFollow = true;
     kind.dividers.dates = true;

@@ -160,7 +160,7 @@ void build(QHistoryDataShowAttr& c, int language, QVector<double>& xs, QVector<d
                 number = j < 2 ? j + 1 : j;
             else if (T == 1)
                 number = j == 0 ? 1 : j;
-            add(cell(r, QString(), c.dataTextSize / 2, QStringLiteral("宋体"), c.dataTextColor,
+            add(cell(r, QString(), c.dataTextSize / 2, historyDataDefaultFont(), c.dataTextColor,
                 QStringLiteral("DateText%1").arg(number)));
         }
     }

@@ -55,6 +55,7 @@ void addLabel(CalibrationItem* scale, const ScaleBuild& in, int i, double d, dou
     label->setFontColor(in.textColor);
     label->setName(QStringLiteral("Txt%1").arg(i));
     label->setFitSize(false);
+    label->setFrameVisible(false); // a label, not a box
     scale->addToGroup(label);
 }
 

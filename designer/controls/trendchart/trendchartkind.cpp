@@ -1,5 +1,6 @@
 // The trend chart's registration.
 #include "controls/trendchart/qtrendattr.h"
+#include "controls/trendchart/qtrenddlg.h"
 #include "controls/trendrecords/trendplotkind.h"
 
 namespace {
@@ -8,6 +9,7 @@ ControlKind trendChartKind()
 {
     ControlKind kind = TrendPlotKind::base(ItemIds::KindTrend, "Trend chart", "趋势图");
     kind.create = [] { return new QTrendAttr; };
+    kind.propertyDialog = runTrendDialog;
     return kind;
 }
 

@@ -68,7 +68,7 @@ void QXYTrendChartXYDlg::buildAxis(Axis& a, bool isX)
     a.major = place<QSpinBox>(g, n("X_Major", "Y_Major"), 130, 130, 61, 23);
     a.major->setRange(3, 10);
     a.major->setValue(4);
-    a.subLabel = label(g, n("label_4", "label_9"), 15, 165, 111, 23, "Sub number：", "次 分 隔 数：");
+    a.subLabel = label(g, n("label_4", "label_9"), 15, 165, 111, 23, "Sub number:", "次 分 隔 数：");
     a.sub = place<QSpinBox>(g, n("X_Sub", "Y_Sub"), 130, 165, 61, 23);
     a.sub->setRange(1, 3);
     a.sub->setValue(2);

@@ -48,18 +48,18 @@ XYTrendGenDlg::XYTrendGenDlg(QWidget* parent)
     QAbstractButton* clearButton = addressButton(addr, "BTN_Clear", 226, 95, 23, 23);
 
     auto* sampling = place<QGroupBox>(this, "groupBox_3", 10, 150, 261, 121);
-    label(sampling, "label_16", 10, 20, 81, 23, "DataType:", "数据类型：");
-    dataTypeBox = place<QComboBox>(sampling, "comboBox_dataType", 95, 20, 151, 23);
+    label(sampling, "label_16", 8, 20, 95, 23, "DataType:", "数据类型：");
+    dataTypeBox = place<QComboBox>(sampling, "comboBox_dataType", 105, 20, 151, 23);
     fill(dataTypeBox, { "16-Bit Signed Int", "16位整数", "32-Bit Signed Int", "32位整数",
                           "16-Bit Unsigned Int", "16位正整数", "32-Bit Unsigned Int", "32位正整数",
                           "16-Bit BCD", "16位BCD码", "32-Bit BCD", "32位BCD码", "32-Bit Float",
                           "32位浮点数" });
-    label(sampling, "label_12", 10, 55, 81, 23, "Sample Count:", "采样点数：");
-    spinLength = place<QSpinBox>(sampling, "spinLength", 95, 55, 71, 23);
+    label(sampling, "label_12", 8, 55, 95, 23, "Sample Count:", "采样点数：");
+    spinLength = place<QSpinBox>(sampling, "spinLength", 105, 55, 61, 23);
     spinLength->setRange(1, 100);
     spinLength->setValue(10);
-    label(sampling, "label_13", 10, 90, 81, 23, "Sample Time:", "采样时间：");
-    spinTime = place<QSpinBox>(sampling, "spinTime", 95, 90, 71, 23);
+    label(sampling, "label_13", 8, 90, 95, 23, "Sample Time:", "采样时间：");
+    spinTime = place<QSpinBox>(sampling, "spinTime", 105, 90, 61, 23);
     spinTime->setRange(1, 255);
     spinTime->setValue(1);
     label(sampling, "label_14", 170, 90, 85, 23, "(time: sec)", "(单位时间：秒)");

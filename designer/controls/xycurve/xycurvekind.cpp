@@ -1,5 +1,6 @@
 // The X-Y curve's registration.
 #include "controls/trendrecords/trendplotkind.h"
+#include "controls/xycurve/xytrenddlg.h"
 #include "controls/xycurve/xytrend.h"
 
 namespace {
@@ -8,6 +9,7 @@ ControlKind xyCurveKind()
 {
     ControlKind kind = TrendPlotKind::base(ItemIds::KindXYTrend, "X-Y curve", "X-Y曲线");
     kind.create = [] { return new XYtrend; };
+    kind.propertyDialog = runXYTrendDialog;
     return kind;
 }
 

@@ -1,7 +1,9 @@
 // The interface language switch: form texts from the English catalogue, texts
 // set in code, Qt's own dialogs in Chinese, and no text of the other language
 // left behind.
+#include "../shared/kindstandin.h"
 #include "app/languageswitcher.h"
+#include "app/messagepane.h"
 #include "app/mainwindow.h"
 #include "app/mydockwidget.h"
 #include "app/startup.h"
@@ -87,6 +89,7 @@ private slots:
     void projectTreeFollowsLanguage_data();
     void projectTreeFollowsLanguage();
     void displayLanguageSelector();
+    void libraryPicturePass();
 
 private:
     QTemporaryDir* m_home = nullptr;
@@ -331,6 +334,50 @@ void TestLanguageSwitch::displayLanguageSelector()
     w.bSelectionFieldsIdle = 0;
     w.languageCombo->setCurrentIndex(0);
     QCOMPARE(control->shown, 1);
+}
+
+// After a switch every scene's gallery background and the gallery pictures
+// of its controls, keyboards and composite figures included, are resolved for
+// the new language, each control once.
+void TestLanguageSwitch::libraryPicturePass()
+{
+    class SwitchProbe : public QItemGroup
+    {
+    public:
+        int kindId() const override { return ItemIds::KindSwitch; }
+    };
+    QList<QGraphicsItem*> retranslated;
+    ControlKind kind = KindStandIn::like(ItemIds::KindSwitch);
+    kind.retranslatePictures = [&retranslated](QGraphicsItem* item) { retranslated << item; };
+    KindStandIn standIn(kind);
+    QVERIFY(standIn.added());
+    MainWindow w;
+    auto* screen = new ZudDrawScene;
+    auto* keyboard = new ZudDrawScene;
+    keyboard->m_sceneKind = 2;
+    w.session().scenes() << screen << keyboard;
+    auto* top = new SwitchProbe;
+    screen->addItem(top);
+    auto* group = new QItemGroup;
+    auto* nested = new SwitchProbe;
+    group->addToGroup(nested);
+    screen->addItem(group);
+    auto* onKeyboard = new SwitchProbe;
+    keyboard->addItem(onKeyboard);
+    // A gallery background that names no file: the pass looks it up and
+    // warns; the stored text stays for the save.
+    keyboard->m_backPictureSource = 1;
+    keyboard->m_backPicture = QStringLiteral("Extern/none/gone.svg");
+
+    w.ChangetoEnglish();
+    QCOMPARE(QSet<QGraphicsItem*>(retranslated.cbegin(), retranslated.cend()),
+        (QSet<QGraphicsItem*> { top, nested, onKeyboard }));
+    QCOMPARE(retranslated.size(), 3);
+    QCOMPARE(keyboard->m_backPicture, QStringLiteral("Extern/none/gone.svg"));
+    bool warned = false;
+    for (int row = 0; row < w.messages().rowCount(); ++row)
+        warned = warned || w.messages().rowText(row).endsWith("Extern/none/gone.svg");
+    QVERIFY(warned);
 }
 
 QTEST_MAIN(TestLanguageSwitch)

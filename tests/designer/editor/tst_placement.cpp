@@ -623,7 +623,7 @@ void TestPlacement::kindNotBuiltSaysSo()
     QFETCH(QString, box);
     bEnglishUi = english ? 1 : 0;
     ZudDrawTool::s_drawMode = 2;
-    for (const char* slot : { "createHisTrenddlg", "onDrawWheelView", "createQRcode" })
+    for (const char* slot : { "createDataGroupdlg", "createQRcode" })
         QVERIFY(QMetaObject::invokeMethod(w, slot));
     QCOMPARE(ZudDrawTool::s_drawMode, 2);
     QCOMPARE(w->m_pendingItem, nullptr);

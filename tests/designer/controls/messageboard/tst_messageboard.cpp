@@ -9,6 +9,7 @@
 #include "items/qsimpletextitem.h"
 
 #include <QBuffer>
+#include <QTranslator>
 #include <QtTest>
 #include <memory>
 
@@ -157,6 +158,20 @@ private slots:
         QCOMPARE(b->captions[0].sDate, QStringLiteral("kept"));
         b->setLanguageCount(-4);
         QCOMPARE(b->captions.size(), 0);
+    }
+
+    void englishInterfaceTranslatesNewRows()
+    {
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(QStringLiteral(":/language/images/language/En.qm")));
+        QCoreApplication::installTranslator(&catalogue);
+        auto b = board();
+        b->setLanguageCount(1);
+        const ItemTextTable t = b->textTable();
+        QCoreApplication::removeTranslator(&catalogue);
+        QCOMPARE(b->captions[0].sNumber, QStringLiteral("No."));
+        QCOMPARE(b->captions[0].sMessage, QStringLiteral("Message"));
+        QCOMPARE(t.labels.first(), QStringLiteral("Date:"));
     }
 
     void textTable()

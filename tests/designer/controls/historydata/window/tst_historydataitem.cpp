@@ -498,7 +498,7 @@ private slots:
         d.setTableText(2, 0, QStringLiteral("x"));
         d.setTableText(-1, 0, QStringLiteral("x"));
         QCOMPARE(saved(d), before);
-        QCOMPARE(d.variableReferences(), QStringList({ "宋体", "宋体" }));
+        QCOMPARE(d.variableReferences(), QStringList({ historyDataDefaultFont(), historyDataDefaultFont() }));
     }
 
     void copies()

@@ -1,0 +1,57 @@
+// The history trend's registration.
+#include "controls/histrend/qhistrendattr.h"
+#include "controls/histrend/qhistrenddlg.h"
+#include "editor/createpreconditions.h"
+#include "editor/editorhost.h"
+#include "items/controlkind.h"
+#include "items/controlrecord.h"
+#include "items/imageplan.h"
+#include "project/systemparameters.h"
+
+namespace {
+
+// The frame without the preview curves and clock texts, which the panel draws.
+ImagePlan framePicture(QGraphicsItem* item, const ImagePlanInput&)
+{
+    ImagePlan plan;
+    if (!dynamic_cast<QHistrendAttr*>(item))
+        return plan;
+    plan.steps << ImageStep { ImageStep::ShowLook, 0, 0 } << ImageStep { ImageStep::Render, 0, 0 };
+    plan.restore << ImageStep { ImageStep::ShowLook, 1, 0 };
+    return plan;
+}
+
+const DataLogRecord* firstDataLog()
+{
+    const EditorHost* host = editorHost();
+    const SystemParameters* system = host ? host->systemParameters() : nullptr;
+    return system && !system->dataLogs.isEmpty() ? &system->dataLogs.first() : nullptr;
+}
+
+ControlKind hisTrendKind()
+{
+    ControlKind kind;
+    kind.code = ItemIds::KindHisTrend;
+    kind.englishName = "Historical trend chart";
+    kind.chineseName = "历史趋势图";
+    kind.create = [] { return new QHistrendAttr; };
+    kind.createCommand.precondition = [] { return CreatePreconditions::dataLogs(true); };
+    kind.editPrecondition = [] { return CreatePreconditions::dataLogs(false); };
+    kind.propertyDialog = runHisTrendDialog;
+    kind.compileRecord = [](QGraphicsItem* item, const ControlCompileInput& in) {
+        auto* trend = dynamic_cast<QHistrendAttr*>(item);
+        return trend ? trend->compileRecord(in, firstDataLog()) : QByteArray();
+    };
+    kind.imagePlan = framePicture;
+    kind.projectNeed = ProjectNeed::DataLogs;
+    kind.scaleFonts = [](QGraphicsItem* item, double scale, FontRescale) {
+        if (auto* trend = dynamic_cast<QHistrendAttr*>(item))
+            trend->scaleFonts(scale);
+    };
+    kind.helpTopic = ItemIds::KindHisTrend;
+    return kind;
+}
+
+const bool registered = ControlKinds::add(hisTrendKind());
+
+} // namespace

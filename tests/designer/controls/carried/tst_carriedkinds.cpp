@@ -1,0 +1,301 @@
+// The kinds the designer carries from stored files without a dialog: the
+// keyboard item, the recipe selector, the scheduler and the spin button.
+// Each is read through the kind registry, written back byte for byte,
+// copied, and gets no record in a compiled screen.
+#include "base/apppaths.h"
+#include "base/projectstream.h"
+#include "base/uilanguage.h"
+#include "controls/keyboarditem/keyboarditem.h"
+#include "controls/recipeselector/recipeselectoritem.h"
+#include "controls/scheduler/scheduleritem.h"
+#include "controls/spinbutton/spinbuttonitem.h"
+#include "editor/zuddrawscene.h"
+#include "items/itemstream.h"
+#include "items/qpixmapitem.h"
+#include "items/qrectitem.h"
+#include "items/qsimpletextitem.h"
+#include "shared/damagedrecords.h"
+#include "shared/panelrun_fixture.h"
+
+#include <rt_testapi.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QGraphicsScene>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+using Item = std::unique_ptr<QGraphicsItem>;
+
+namespace {
+
+QByteArray written(QGraphicsItem* item)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream s(&buffer);
+    ProjectStream::prepare(s);
+    ItemStream::writeItem(s, item);
+    return bytes;
+}
+
+// A key-like body: frame, back, a text and a picture child.
+template <typename T> T* withBody(T* item)
+{
+    auto* frame = new QRectItem(QRectF(0, 0, 60, 40), nullptr);
+    frame->setName("mFramRect");
+    item->addToGroup(frame);
+    auto* back = new QRectItem(QRectF(2, 2, 56, 36), nullptr);
+    back->setName("mBackRect");
+    item->addToGroup(back);
+    auto* picture = new QRectItem(QRectF(4, 4, 52, 32), nullptr);
+    picture->setData(ItemIds::NameKey, ItemIds::kPictureChildMark);
+    item->addToGroup(picture);
+    item->addToGroup(new QSimpleTextItem(QRectF(4, 4, 52, 32), "key", nullptr));
+    return item;
+}
+
+KeyBoardItem* keyboardItem()
+{
+    auto* k = withBody(new KeyBoardItem);
+    k->keyColor2 = QColor(1, 2, 3);
+    k->nKeyValue3 = -70000;
+    k->sKeyText2 = "shift";
+    k->nKeyValue8 = 8;
+    k->bKeyPicture = true;
+    k->sKeyPicture = "/nowhere/key.png";
+    return k;
+}
+
+QRcipeItem* recipeSelector()
+{
+    auto* r = withBody(new QRcipeItem);
+    r->nSelValue5 = 5;
+    r->sVariable = "Sans";
+    r->selColor1 = QColor(9, 9, 9, 9);
+    r->bUseMacro = true;
+    r->sMacroName = "pick";
+    return r;
+}
+
+SchedulerItem* scheduler()
+{
+    auto* s = withBody(new SchedulerItem);
+    s->nSchedulerParam = 3;
+    LanguageText t;
+    t.text = "run";
+    t.fontFamily = "Sans";
+    s->stateTexts = { { t, t } };
+    s->statePictures = { SchedulePicture { 0, "gone.png", 1, 255, QColor(1, 1, 1) },
+        SchedulePicture { 1, "Extern/x.svg", 0, 0, QColor() },
+        SchedulePicture { 3, QString(), 0, 0, QColor(0, 200, 0) } };
+    ScheduleCommand c;
+    c.operatedAddress.setDefault(true);
+    c.nOperationKind = 5;
+    c.descriptions = { "start", "开始" };
+    c.units = { "s", "秒" };
+    c.operations = { ScheduleOperation { 1.5, { "a", "甲" }, 2, 3 },
+        ScheduleOperation { 4, { "b", "乙" }, 5, 6 } };
+    s->commands = { c };
+    return s;
+}
+
+rollGraphicItem* spinButton()
+{
+    auto* r = withBody(new rollGraphicItem);
+    r->attr.nRollInt4 = 44;
+    r->attr.sRollText8 = "eight";
+    r->attr.bRollFlag3 = true;
+    r->attr.writeAddr.setDefault(true);
+    r->attr.writeAddr.sText = "LW30";
+    r->attr.rollAddr3.sText = "LB3";
+    return r;
+}
+
+using Maker = std::function<QGraphicsItem*()>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Maker)
+
+class TestCarriedKinds : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { bEnglishUi = 1; }
+    void cleanup() { rt_test_stop(); }
+
+    void kinds_data()
+    {
+        QTest::addColumn<Maker>("make");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("keyboard item") << Maker(keyboardItem) << 23;
+        QTest::newRow("recipe selector") << Maker(recipeSelector) << 29;
+        QTest::newRow("scheduler") << Maker(scheduler) << 41;
+        QTest::newRow("spin button") << Maker(spinButton) << 44;
+    }
+
+    // Read through the registry, written back and copied byte for byte.
+    void kinds()
+    {
+        QFETCH(Maker, make);
+        QFETCH(int, kind);
+        Item item(make());
+        const QByteArray bytes = written(item.get());
+        QDataStream s(bytes);
+        ProjectStream::prepare(s);
+        Item back(ItemStream::readItem(s));
+        QVERIFY(back);
+        QCOMPARE(dynamic_cast<QItemGroup*>(back.get())->kindId(), kind);
+        QVERIFY(s.atEnd());
+        QCOMPARE(written(back.get()), bytes);
+        Item copy(dynamic_cast<QItemGroup*>(item.get())->Clone());
+        QVERIFY(copy);
+        QCOMPARE(written(copy.get()), bytes);
+
+        forEachDamagedRecord(bytes, quint32(kind), [](QDataStream& d) {
+            Item damaged(ItemStream::readItem(d));
+            if (d.status() != QDataStream::Ok)
+                QVERIFY(!damaged);
+        });
+    }
+
+    void compiledScreenHasNoRecordOfThem()
+    {
+        auto* scene = PanelRun::mainScene();
+        int id = 1;
+        for (const Maker& make : { Maker(keyboardItem), Maker(recipeSelector), Maker(scheduler),
+                 Maker(spinButton) }) {
+            QGraphicsItem* item = make();
+            item->setPos(100 * id, 100);
+            scene->addSceneItem(item, id++);
+        }
+        QTemporaryDir dir;
+        QVERIFY(PanelRun::compileAndStart(dir, { scene }, 1));
+        QFile records(dir.filePath("compile/ControlPara.dat"));
+        if (records.open(QIODevice::ReadOnly))
+            QCOMPARE(records.size(), 0);
+    }
+
+    void keyPictureOnlyFromTheGalleries()
+    {
+        QTemporaryDir program;
+        QDir(program.path()).mkpath("Extern");
+        QImage red(8, 8, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(program.filePath("Extern/key.png")));
+        QVERIFY(red.save(program.filePath("outside.png")));
+        AppPaths::setProgramDirOverride(program.path());
+        const auto pictures = [](const QItemGroup* g) {
+            int n = 0;
+            for (QGraphicsItem* c : g->childItems())
+                n += dynamic_cast<QPixmapItem*>(c) != nullptr;
+            return n;
+        };
+
+        QGraphicsScene screen;
+        auto* key = keyboardItem();
+        screen.addItem(key);
+        const int children = key->childItems().size();
+        key->setStateAndLanguage(0, 0); // missing file: as stored
+        QCOMPARE(key->childItems().size(), children);
+        key->sKeyPicture = program.filePath("outside.png");
+        key->setStateAndLanguage(0, 0);
+        QCOMPARE(pictures(key), 0);
+        key->sKeyPicture = program.filePath("Extern/key.png");
+        key->setStateAndLanguage(0, 0);
+        key->setStateAndLanguage(0, 0);
+        QCOMPARE(pictures(key), 1);
+        QCOMPARE(key->childItems().size(), 4); // frame, back, picture, text
+        AppPaths::setProgramDirOverride(QString());
+    }
+
+    void recipeSelectorMacro()
+    {
+        Item item(recipeSelector());
+        auto* r = dynamic_cast<QRcipeItem*>(item.get());
+        QString name;
+        QCOMPARE(r->scriptReference(name), -1); // no such macro
+        QCOMPARE(name, QStringLiteral("pick"));
+        r->bUseMacro = false;
+        QCOMPARE(r->scriptReference(name), 1);
+        QCOMPARE(r->variableReferences(), QStringList { "Sans" });
+    }
+
+    void spinButtonAddresses()
+    {
+        Item item(spinButton());
+        auto* r = dynamic_cast<rollGraphicItem*>(item.get());
+        r->m_security.bTouch = true;
+        AddrInfo next;
+        next.setDefault(true);
+        next.sText = "LW31";
+        r->setAddressRecords({ next });
+        QCOMPARE(r->attr.writeAddr.sText, QStringLiteral("LW31"));
+        QCOMPARE(r->attr.sWriteAddr, QStringLiteral("LW31"));
+        QCOMPARE(r->attr.rollAddr3.sText, QStringLiteral("LB3"));
+        r->setAddressRecords({});
+        QCOMPARE(r->attr.sWriteAddr, QStringLiteral("LW31"));
+        const auto list = r->addressList();
+        QVERIFY(!list.isEmpty());
+        QCOMPARE(list.first().pAddr, &r->attr.writeAddr);
+        QCOMPARE(list.first().sText, QStringLiteral("Rotat button--Write addr"));
+        for (int i = 1; i < list.size(); ++i)
+            QCOMPARE(list.at(i).sText, QStringLiteral("Rotat button--premissions addr"));
+    }
+
+    // A picture that cannot be shown shows the missing-picture frame and the
+    // stored entry stays; a colour block's line follows its alpha.
+    void schedulerPictures()
+    {
+        Item item(scheduler());
+        auto* s = dynamic_cast<SchedulerItem*>(item.get());
+        const QByteArray before = written(s);
+        s->setStateAndLanguage(1, 0); // only state 0 is shown
+        QCOMPARE(written(s), before);
+        s->setStateAndLanguage(0, 1);
+        QCOMPARE(s->statePictures.at(0).sPicture, QStringLiteral("gone.png"));
+        QCOMPARE(s->statePictures.at(0).nPictureKind, 0);
+        QVERIFY(s->pictureItem());
+        s->SetPicture(QString(), 3, 0, Qt::green);
+        auto* block = dynamic_cast<QRectItem*>(s->pictureItem());
+        QVERIFY(block);
+        QCOMPARE(block->lineType(), 2);
+        s->SetPicture(QString(), 3, 90, Qt::green);
+        QCOMPARE(dynamic_cast<QRectItem*>(s->pictureItem())->lineType(), 1);
+    }
+
+    void schedulerLists()
+    {
+        Item item(scheduler());
+        auto* s = dynamic_cast<SchedulerItem*>(item.get());
+        auto list = s->addressList();
+        QCOMPARE(list.size(), 1);
+        QCOMPARE(list.first().nWord, qint16(1));
+        s->commands[0].nOperationKind = 0;
+        QCOMPARE(s->addressList().first().nWord, qint16(0));
+
+        // Two languages, one command with two operations: 5 rows each.
+        const ItemTextTable t = s->textTable();
+        QCOMPARE(t.states, (QVector<qint32> { 0, 1, 2, 3, 4, 0, 1, 2, 3, 4 }));
+        QCOMPARE(t.texts.mid(5), (QVector<QString> { "run", "开始", "秒", "甲", "乙" }));
+        QCOMPARE(t.labels.at(1), QStringLiteral("命令:0描述"));
+        s->setTableText(1, 4, "丙");
+        QCOMPARE(s->commands[0].operations[1].opDescriptions[1], QStringLiteral("丙"));
+        s->setTableText(2, 0, "x");
+        s->setTableText(0, 5, "x");
+        QCOMPARE(s->textTable().texts.count("x"), 0);
+        QCOMPARE(s->variableReferences(), (QStringList { "Sans", "Sans" }));
+        SchedulerItem empty;
+        QCOMPARE(empty.Clone(), nullptr);
+        QVERIFY(empty.addressList().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestCarriedKinds)
+#include "tst_carriedkinds.moc"

@@ -1,0 +1,74 @@
+// A drop-down list compiled and run by the panel runtime: a touch opens
+// the list, a touch on an entry writes its value to the word, and the list
+// shows the entry of the word's value.
+#include "controls/dropdown/dropdownitem.h"
+#include "editor/zuddrawscene.h"
+#include "shared/panelrun_fixture.h"
+
+#include <pkit.h>
+#include <rt_actions.h>
+#include <rt_parts.h>
+#include <rt_testapi.h>
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace PanelRun;
+
+namespace {
+
+void tap(int x, int y)
+{
+    rt_test_press(x, y);
+    rt_test_advance(100);
+    rt_test_release();
+    rt_test_advance(300);
+}
+
+} // namespace
+
+class TestDropDownRuntime : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { rt_test_stop(); }
+
+    void chosenEntryWritesItsValue()
+    {
+        auto* scene = mainScene();
+        auto* list = new DropDownListItem;
+        list->attr.addrWord.sText = QStringLiteral("LW10");
+        list->attr.addrWord.sNumber = QStringLiteral("10");
+        list->attr.nStatusCount = 3;
+        list->attr.entries = { DropDownEntry { 0, QStringLiteral("5"), { QStringLiteral("five") } },
+            DropDownEntry { 1, QStringLiteral("7"), { QStringLiteral("seven") } },
+            DropDownEntry { 2, QStringLiteral("9"), { QStringLiteral("nine") } } };
+        list->buildShape();
+        const int x = 300, y = 200;
+        list->setPos(x, y);
+        scene->addSceneItem(list, 1);
+        QTemporaryDir dir;
+        QVERIFY(compileAndStart(dir, { scene }, 1));
+        rt_test_advance(500);
+        pkit_hwin_t window = rt_dropdown_window(0);
+        QVERIFY(window != 0);
+        QVERIFY(!pkit_dropdown_is_open(window));
+        const quint32 closed = rt_test_pixel(x + 40, y + 50);
+
+        tap(x + 20, y + 8);
+        QVERIFY(pkit_dropdown_is_open(window));
+        rt_test_advance(100);
+        // The open list covers what lay below the closed one.
+        QVERIFY(rt_test_pixel(x + 40, y + 50) != closed);
+
+        // The third row: rows are some 18 pixels high from the closed box's edge.
+        tap(x + 20, y + 21 + 2 * 18 + 9);
+        QVERIFY(!pkit_dropdown_is_open(window));
+        QCOMPARE(int(rt_test_local_word(10)), 9);
+        QCOMPARE(pkit_dropdown_get_sel(window), 2);
+    }
+};
+
+QTEST_MAIN(TestDropDownRuntime)
+#include "tst_dropdownruntime.moc"

@@ -1,0 +1,196 @@
+// The drop-down list in the designer: made from the palette command through
+// its dialog, saved, reopened and compiled; and the dialog's own rules:
+// defaults, the entry table, refusals and the kept macro.
+#include "app/mainwindow.h"
+#include "base/prompter.h"
+#include "commands_fixture.h"
+#include "document/projectsession.h"
+#include "controls/dropdown/dropdowndlg.h"
+#include "controls/dropdown/dropdownitem.h"
+#include "editor/zuddrawscene.h"
+#include "macros/scriptrecord.h"
+#include "shared/controlwindow_fixture.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+using CommandsFixture::Editor;
+using namespace ControlWindow;
+
+namespace {
+
+ScriptRecord macro(const char* name, bool compiled)
+{
+    ScriptRecord s;
+    s.name = QString::fromLatin1(name);
+    s.isMacro = true;
+    s.setCompiled(compiled);
+    return s;
+}
+
+} // namespace
+
+class TestDropDownWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { Prompter::reset(); }
+
+    void createdSavedReopenedCompiled()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        MainWindow* w = editor.window.get();
+        Prompter::setDialogHandler([&](QDialog& d) {
+            auto* dlg = qobject_cast<DropDownListDlg*>(&d);
+            if (!dlg)
+                return int(QDialog::Rejected);
+            dlg->comboBox_dataType->setCurrentIndex(2);
+            dlg->edit_operatingAddr->setText(QStringLiteral("LW30"));
+            dlg->spinBox->setValue(3);
+            dlg->tableWidget->item(2, 1)->setText(QStringLiteral("-40"));
+            dlg->tableWidget->item(2, 2)->setText(QStringLiteral("Cold"));
+            dlg->direction_comboBox->setCurrentIndex(1);
+            emit dlg->direction_comboBox->activated(1);
+            dlg->accept->click();
+            return dlg->result();
+        });
+        ZudDrawScene* scene = editor.scene();
+        QVERIFY(w->createControl(ItemIds::KindDropDownList));
+        QVERIFY(w->m_pendingItem);
+        place(w, scene, QPointF(60, 60));
+        auto* made = only<DropDownListItem>(scene);
+        QVERIFY(made);
+        QCOMPARE(made->attr.nDataType, 2);
+        QCOMPARE(made->attr.addrWord.sText, QStringLiteral("LW30"));
+        QCOMPARE(made->attr.nStatusCount, 3);
+        QCOMPARE(made->attr.entries.at(2).sData, QStringLiteral("-40"));
+        QCOMPARE(made->attr.entries.at(2).sItemTexts, QStringList { "Cold" });
+        QCOMPARE(made->attr.nDirection, 1);
+        const DropDownListAttr before = made->attr;
+
+        w->createsavedlg();
+        const QString path = projectFileIn(home.path());
+        QVERIFY(!path.isEmpty());
+        w->closeProject();
+        w->createopenprodlg(path);
+        QVERIFY2(editor.boxes.isEmpty(), qPrintable(editor.boxes.join('\n')));
+        made = only<DropDownListItem>(editor.scene());
+        QVERIFY(made);
+        QCOMPARE(made->attr, before);
+
+        Compile compile;
+        QVERIFY2(compile.run(w, path), qPrintable(compile.messages.join('\n')));
+        const QByteArray r = compile.file("ControlPara.dat");
+        QCOMPARE(r.size(), 640);
+        QCOMPARE(int(r.at(0)), 39);
+        QCOMPARE(int(r.at(256)), 2);
+        QCOMPARE(qFromLittleEndian<float>(r.constData() + 316 + 8), -40.0f);
+        QCOMPARE(r.mid(380 + 32, 5), QByteArray("Cold\0", 5));
+    }
+
+    void newControlDefaultsAndTable()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        DropDownListDlg d(nullptr, editor.window.get());
+        QCOMPARE(d.tableWidget->rowCount(), 2);
+        for (int row = 0; row < 2; ++row) {
+            QCOMPARE(d.tableWidget->item(row, 0)->text(), QString::number(row));
+            QCOMPARE(d.tableWidget->item(row, 1)->text(), QString::number(row));
+            QCOMPARE(d.tableWidget->item(row, 2)->text(), QStringLiteral("state_%1").arg(row));
+            QVERIFY(!(d.tableWidget->item(row, 0)->flags() & Qt::ItemIsEnabled));
+        }
+        QCOMPARE(d.spinBox->value(), 2);
+        QCOMPARE(d.fontSize_spinBox->value(), 16);
+        QCOMPARE(d.alignment_comboBox->currentText(), QStringLiteral("Centered"));
+        QCOMPARE(d.direction_comboBox->currentText(), QStringLiteral("Down"));
+        QCOMPARE(d.edit_operatingAddr->text(), QStringLiteral("LW0"));
+        QVERIFY(d.macro_groupBox->isEnabled());
+
+        // More rows are numbered; fewer keep the edited texts of the rest.
+        d.tableWidget->item(1, 2)->setText(QStringLiteral("edited"));
+        d.spinBox->setValue(5);
+        QCOMPARE(d.tableWidget->rowCount(), 5);
+        QCOMPARE(d.tableWidget->item(4, 1)->text(), QStringLiteral("4"));
+        d.spinBox->setValue(3);
+        QCOMPARE(d.working().entries.size(), 3);
+        QCOMPARE(d.tableWidget->item(1, 2)->text(), QStringLiteral("edited"));
+
+        // 15 bytes are taken; 16 are refused and the stored text shows again.
+        d.tableWidget->item(0, 2)->setText(QString(15, QLatin1Char('x')));
+        QCOMPARE(d.working().entries.at(0).sItemTexts.first(), QString(15, QLatin1Char('x')));
+        d.tableWidget->item(0, 2)->setText(QString(16, QLatin1Char('y')));
+        QCOMPARE(d.tableWidget->item(0, 2)->text(), QString(15, QLatin1Char('x')));
+        d.tableWidget->item(0, 2)->setText(QString::fromUtf8("一二三四五六七八"));
+        QCOMPARE(d.working().entries.at(0).sItemTexts.first(), QString(15, QLatin1Char('x')));
+
+        // The arrow follows the direction.
+        d.accept->click();
+        QVERIFY(d.resultItem());
+        QCOMPARE(d.resultItem()->childItems().size(), 7);
+    }
+
+    // A value the type cannot hold keeps the dialog open with its number.
+    void badValueRefused_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("16-bit signed -32768") << 2 << "-32768" << true;
+        QTest::newRow("16-bit signed 32768") << 2 << "32768" << false;
+        QTest::newRow("BCD 10000") << 4 << "10000" << false;
+        QTest::newRow("float 3.1416") << 6 << "3.1416" << true;
+        QTest::newRow("float 3.14159") << 6 << "3.14159" << false;
+    }
+    void badValueRefused()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, value);
+        QFETCH(bool, accepted);
+        QTemporaryDir home;
+        Editor editor(home);
+        QStringList told;
+        Prompter::setBoxHandler([&told](const PromptRequest& r) {
+            told << r.text;
+            return QMessageBox::Ok;
+        });
+        DropDownListDlg d(nullptr, editor.window.get());
+        d.comboBox_dataType->setCurrentIndex(type);
+        d.tableWidget->item(1, 1)->setText(value);
+        d.accept->click();
+        QCOMPARE(bool(d.resultItem()), accepted);
+        QCOMPARE(told, accepted ? QStringList() : QStringList { "Format of 2 data is incorrect." });
+    }
+
+    // A macro not yet compiled stays chosen under a mark; OK keeps its name.
+    void uncompiledMacroKept()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        MainWindow* w = editor.window.get();
+        w->session().scripts() << macro("ready", true) << macro("draft", false);
+        DropDownListItem item;
+        item.attr.bUseMacro = true;
+        item.attr.sMacroName = QStringLiteral("draft");
+        item.buildShape();
+        DropDownListDlg d(&item, w);
+        QVERIFY(!d.macro_groupBox->isEnabled());
+        QCOMPARE(d.comboBox_macroIndex->count(), 2);
+        QVERIFY(d.comboBox_macroIndex->currentText().startsWith(QLatin1String("draft (")));
+        d.accept->click();
+        QVERIFY(d.resultItem());
+        QCOMPARE(d.resultItem()->attr.sMacroName, QStringLiteral("draft"));
+        QVERIFY(d.resultItem()->attr.bUseMacro);
+    }
+};
+
+QTEST_MAIN(TestDropDownWindow)
+#include "tst_dropdownwindow.moc"

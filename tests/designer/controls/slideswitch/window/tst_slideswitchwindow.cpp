@@ -1,0 +1,213 @@
+// The slide switch in the designer: made from the palette command through
+// its dialog, placed (its shape built for the dragged size), saved,
+// reopened and compiled; and the general page's checks and modes.
+#include "app/mainwindow.h"
+#include "base/prompter.h"
+#include "commands_fixture.h"
+#include "document/projectsession.h"
+#include "controls/slideswitch/slideswitchdlg.h"
+#include "controls/slideswitch/slideswitchitem.h"
+#include "editor/zuddrawscene.h"
+#include "items/itemids.h"
+#include "macros/scriptrecord.h"
+#include "shared/controlwindow_fixture.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+using CommandsFixture::Editor;
+using namespace ControlWindow;
+
+class TestSlideSwitchWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { Prompter::reset(); }
+
+    void createdSavedReopenedCompiled()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        MainWindow* w = editor.window.get();
+        Prompter::setDialogHandler([&](QDialog& d) {
+            auto* dlg = qobject_cast<SlideSwitchDlg*>(&d);
+            if (!dlg)
+                return int(QDialog::Rejected);
+            SlideSwitchGenWidget* g = dlg->generalPage();
+            g->cbx_datatype->setCurrentIndex(2);
+            g->lineEdit_waddr->setText(QStringLiteral("LW44"));
+            g->lineEdit_Min->setText(QStringLiteral("-50"));
+            g->lineEdit_Max->setText(QStringLiteral("50"));
+            g->spinBox_sliderW->setValue(12);
+            dlg->accept->click();
+            return dlg->result();
+        });
+        ZudDrawScene* scene = editor.scene();
+        QVERIFY(w->createControl(ItemIds::KindSlideSwitch));
+        QVERIFY(w->m_pendingItem);
+        place(w, scene, QPointF(60, 60));
+        auto* made = only<SlideSwitchItem>(scene);
+        QVERIFY(made);
+        QCOMPARE(made->nDataType, quint8(2));
+        QCOMPARE(made->addrWrite.sText, QStringLiteral("LW44"));
+        QCOMPARE(made->sMinValue, QStringLiteral("-50"));
+        QCOMPARE(made->nSliderWidth, 12);
+        // Placing built frame, rail, fill and slider.
+        QCOMPARE(made->childItems().size(), 4);
+
+        w->createsavedlg();
+        const QString path = projectFileIn(home.path());
+        QVERIFY(!path.isEmpty());
+        w->closeProject();
+        w->createopenprodlg(path);
+        QVERIFY2(editor.boxes.isEmpty(), qPrintable(editor.boxes.join('\n')));
+        auto* again = only<SlideSwitchItem>(editor.scene());
+        QVERIFY(again);
+        QCOMPARE(again->sMaxValue, QStringLiteral("50"));
+        QCOMPARE(again->childItems().size(), 4);
+
+        Compile compile;
+        QVERIFY2(compile.run(w, path), qPrintable(compile.messages.join('\n')));
+        const QByteArray r = compile.file("ControlPara.dat");
+        QCOMPARE(r.size(), 640);
+        QCOMPARE(int(r.at(0)), 33);
+        QCOMPARE(qFromLittleEndian<double>(r.constData() + 408), -50.0);
+        QVERIFY(qFromLittleEndian<qint16>(r.constData() + 340) > 0);
+    }
+
+    void newControlDefaults()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        SlideSwitchDlg d(nullptr, editor.window.get());
+        SlideSwitchGenWidget* g = d.generalPage();
+        QCOMPARE(g->cbx_datatype->currentText(), QStringLiteral("16-Bit Unsigned Int"));
+        QCOMPARE(g->lineEdit_waddr->text(), QStringLiteral("LW0"));
+        QCOMPARE(g->buttonGroup_Pos->checkedId(), 0);
+        QCOMPARE(g->cbx_direction->currentText(), QStringLiteral("right"));
+        QCOMPARE(g->cbx_sliderStyle->currentText(), QStringLiteral("Style 2(rectangle)"));
+        QCOMPARE(g->spinBox_sliderW->value(), 10);
+        QCOMPARE(g->spinBox_sliderH->value(), 50);
+        QCOMPARE(g->spinBox_slideH->value(), 10);
+        QCOMPARE(g->lineEdit_Min->text(), QStringLiteral("0"));
+        QCOMPARE(g->lineEdit_Max->text(), QStringLiteral("100"));
+        QVERIFY(g->pbtn_addrMin->isHidden() && g->pbtn_addrMax->isHidden());
+        QVERIFY(!g->groupBox_macro->isChecked() && g->groupBox_macro->isEnabled());
+        QCOMPARE(g->spinBox_sliderW->maximum(), 800);
+
+        // Pointing sideways offers up and down.
+        g->buttonGroup_Pos->button(2)->click();
+        QCOMPARE(g->cbx_direction->currentText(), QStringLiteral("up"));
+        g->buttonGroup_Pos->button(0)->click();
+        QCOMPARE(g->cbx_direction->currentText(), QStringLiteral("left"));
+    }
+
+    void rangeChecks_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("min");
+        QTest::addColumn<QString>("max");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("16-bit signed 40000") << 2 << "0" << "40000" << "Maximum data format error";
+        QTest::newRow("unsigned -1") << 0 << "-1" << "10" << "Minimum data format error";
+        QTest::newRow("float 12.5") << 4 << "0" << "12.5" << "";
+        QTest::newRow("equal") << 0 << "5" << "5" << "";
+        QTest::newRow("reversed") << 0 << "6" << "5"
+                                  << "The maximum value cannot be less than the minimum value";
+        QTest::newRow("empty max first") << 0 << "x" << "" << "Maximum data format error";
+    }
+    void rangeChecks()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, min);
+        QFETCH(QString, max);
+        QFETCH(QString, told);
+        QTemporaryDir home;
+        Editor editor(home);
+        QStringList boxes;
+        Prompter::setBoxHandler([&boxes](const PromptRequest& r) {
+            boxes << r.text;
+            return QMessageBox::Ok;
+        });
+        SlideSwitchDlg d(nullptr, editor.window.get());
+        SlideSwitchGenWidget* g = d.generalPage();
+        g->cbx_datatype->setCurrentIndex(type);
+        g->lineEdit_Min->setText(min);
+        g->lineEdit_Max->setText(max);
+        d.accept->click();
+        QCOMPARE(boxes, told.isEmpty() ? QStringList() : QStringList { told });
+        QCOMPARE(bool(d.resultItem()), told.isEmpty());
+    }
+
+    // The range edits keep their constants across the dynamic range, and
+    // take no number validator while they hold addresses.
+    void dynamicRangeModes()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        SlideSwitchDlg d(nullptr, editor.window.get());
+        SlideSwitchGenWidget* g = d.generalPage();
+        g->lineEdit_Min->setText(QStringLiteral("20"));
+        g->lineEdit_Max->setText(QStringLiteral("80"));
+        g->ckx_usedynamic->click();
+        QCOMPARE(g->lineEdit_Min->text(), QStringLiteral("LW2"));
+        QCOMPARE(g->lineEdit_Max->text(), QStringLiteral("LW3"));
+        QVERIFY(!g->lineEdit_Max->validator());
+        QVERIFY(!g->pbtn_addrMax->isHidden());
+        // A type change while addresses show keeps them free of validators.
+        g->cbx_datatype->setCurrentIndex(2);
+        QVERIFY(!g->lineEdit_Min->validator());
+        g->ckx_usedynamic->click();
+        QCOMPARE(g->lineEdit_Min->text(), QStringLiteral("20"));
+        QCOMPARE(g->lineEdit_Max->text(), QStringLiteral("80"));
+        QVERIFY(g->lineEdit_Max->validator());
+        // On again: the address checks, not the numbers, decide.
+        g->ckx_usedynamic->click();
+        g->lineEdit_Min->clear();
+        d.accept->click();
+        QVERIFY(!d.resultItem());
+        QVERIFY(!editor.boxes.isEmpty());
+        QVERIFY(editor.boxes.last().contains(QLatin1String("Minimum dynamic range")));
+    }
+
+    // An edited switch: the macro group is locked until double-clicked;
+    // a macro not yet compiled stays chosen; the scale passes unchanged.
+    void editKeepsMacroAndScale()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        ScriptRecord draft;
+        draft.name = QStringLiteral("draft");
+        draft.setCompiled(false);
+        editor.window->session().scripts() << draft;
+        SlideSwitchItem item;
+        item.bUseMacro = true;
+        item.sMacroName = QStringLiteral("draft");
+        item.nMainScaleCount = 9;
+        item.sFontSize = QStringLiteral("20");
+        item.buildShape(QRectF(0, 0, 200, 30));
+        SlideSwitchDlg d(&item, editor.window.get());
+        SlideSwitchGenWidget* g = d.generalPage();
+        QVERIFY(!g->groupBox_macro->isEnabled());
+        QTest::mouseDClick(g, Qt::LeftButton, {}, g->groupBox_macro->geometry().center());
+        QVERIFY(g->groupBox_macro->isEnabled());
+        d.accept->click();
+        QVERIFY(d.resultItem());
+        QCOMPARE(d.resultItem()->sMacroName, QStringLiteral("draft"));
+        QCOMPARE(d.resultItem()->nMainScaleCount, 9);
+        QCOMPARE(d.resultItem()->sFontSize, QStringLiteral("20"));
+    }
+};
+
+QTEST_MAIN(TestSlideSwitchWindow)
+#include "tst_slideswitchwindow.moc"

@@ -1,0 +1,72 @@
+// A wheel selector compiled and run by the panel runtime: turning the
+// wheel writes the value it is turned to.
+#include "controls/wheelview/wheelviewitem.h"
+#include "editor/zuddrawscene.h"
+#include "shared/panelrun_fixture.h"
+
+#include <rt_testapi.h>
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace PanelRun;
+
+class TestWheelViewRuntime : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { rt_test_stop(); }
+
+    // Dragging up turns the wheel to larger values, down to smaller ones.
+    void turnedValueIsWritten()
+    {
+        auto* scene = mainScene();
+        auto* wheel = new WheelViewItem;
+        WheelViewAttr a;
+        a.nShowNumber = 1;
+        a.nCurrentNumber = 3;
+        a.nSensitivity = 5;
+        a.sMin = QStringLiteral("0");
+        a.sMax = QStringLiteral("100");
+        a.sStep = QStringLiteral("10");
+        a.sCurrent = QStringLiteral("0");
+        a.nHighFontSize = 24;
+        a.nLowFontSize = 16;
+        a.sBackColor = QStringLiteral("85+170+255");
+        a.sHighColor = QStringLiteral("255+255+255");
+        a.nAlpha = 255;
+        a.writeAddr.setDefault(true);
+        a.writeAddr.sText = QStringLiteral("LW15");
+        a.writeAddr.sNumber = QStringLiteral("15");
+        wheel->setWheelViewAttr(a);
+        wheel->buildShape(QRectF(0, 0, 120, 90));
+        wheel->setPos(300, 150);
+        scene->addSceneItem(wheel, 1);
+        QTemporaryDir dir;
+        QVERIFY(compileAndStart(dir, { scene }, 1));
+        rt_test_advance(500);
+        QCOMPARE(int(rt_test_local_word(15)), 0);
+
+        auto drag = [](int fromY, int toY) {
+            rt_test_press(360, fromY);
+            rt_test_advance(60);
+            const int steps = 8;
+            for (int i = 1; i <= steps; ++i) {
+                rt_test_press(360, fromY + (toY - fromY) * i / steps);
+                rt_test_advance(60);
+            }
+            rt_test_release();
+            rt_test_advance(300);
+        };
+        drag(220, 160);
+        const int up = rt_test_local_word(15);
+        QVERIFY2(up > 0 && up <= 100 && up % 10 == 0, qPrintable(QString::number(up)));
+        drag(160, 215);
+        const int down = rt_test_local_word(15);
+        QVERIFY2(down < up && down % 10 == 0, qPrintable(QString::number(down)));
+    }
+};
+
+QTEST_MAIN(TestWheelViewRuntime)
+#include "tst_wheelviewruntime.moc"
