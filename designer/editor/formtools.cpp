@@ -133,6 +133,11 @@ int monitorStateLimit()
     return n >= 2 ? n : 32;
 }
 
+int panelDeviceCode()
+{
+    return projectModel().Device;
+}
+
 int gifFrameLimit()
 {
     return qMax(0, projectModel().gifFrames);

@@ -69,6 +69,8 @@ namespace FormTools {
 // The state limits of the project's panel model; 32 when the model gives none.
 int multiStateLimit();
 int monitorStateLimit();
+// The device code of the project's panel model; 0 when there is none.
+int panelDeviceCode();
 // The most frames of an animation the project's panel model shows; 0 when
 // there is no project (no limit).
 int gifFrameLimit();

@@ -82,6 +82,7 @@ typedef struct
     int fd;
     int reader_running;
     int reader_stop; /* read and written with atomics */
+    int reader_wake; /* eventfd that wakes the reader to stop; -1 when none */
     pthread_t reader;
     pthread_mutex_t lock; /* the link fields the reader shares with the task */
     uint16_t slave_count; /* bytes of the master frame being collected */

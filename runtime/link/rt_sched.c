@@ -788,6 +788,7 @@ void rt_link_reset(void)
         pthread_mutex_init(&p->lock, &a);
         pthread_mutexattr_destroy(&a);
         p->fd = -1;
+        p->reader_wake = -1;
     }
     ReadBlockCount = 0;
     LinkGood = CommBoxOpen = CommErrorFlag = LinkHold = 0;

@@ -13,6 +13,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/eventfd.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -190,10 +191,14 @@ static void* reader_thread(void* arg)
     rt_port_t* p = rt_port(port);
     uint8_t buf[256];
     int pending = 0; /* bytes came since the line was last quiet */
+    /* A quiet line costs nothing: the reader sleeps in poll() until bytes
+     * come, the frame gap passes or the port is closed. */
     while (!__atomic_load_n(&p->reader_stop, __ATOMIC_ACQUIRE)) {
-        struct pollfd pfd = { p->fd, POLLIN, 0 };
-        int r = poll(&pfd, 1, pending ? gap_ms : 50);
+        struct pollfd pfd[2] = { { p->fd, POLLIN, 0 }, { p->reader_wake, POLLIN, 0 } };
+        int r = poll(pfd, 2, pending ? gap_ms : -1);
         if (r < 0 && errno != EINTR)
+            break;
+        if (r > 0 && pfd[1].revents)
             break;
         if (r == 0) {
             if (pending) {
@@ -210,15 +215,16 @@ static void* reader_thread(void* arg)
         }
         if (r < 0)
             continue;
-        if (pfd.revents & (POLLERR | POLLNVAL))
+        if (pfd[0].revents & (POLLERR | POLLNVAL))
             break;
         ssize_t n = read(p->fd, buf, sizeof buf);
         if (n < 0 && (errno == EAGAIN || errno == EINTR))
             continue;
         if (n <= 0) {
             /* the other end went away (a pty whose master closed) */
-            struct timespec ts = { 0, 20 * 1000000L };
-            nanosleep(&ts, NULL);
+            struct pollfd stop = { p->reader_wake, POLLIN, 0 };
+            if (poll(&stop, 1, 20) > 0)
+                break;
             continue;
         }
         pthread_mutex_lock(&p->lock);
@@ -252,8 +258,13 @@ void ComPortClose(int port)
     rt_port_t* p = rt_port(port);
     if (p->reader_running) {
         __atomic_store_n(&p->reader_stop, 1, __ATOMIC_RELEASE);
+        uint64_t one = 1;
+        while (write(p->reader_wake, &one, sizeof one) < 0 && errno == EINTR) {
+        }
         pthread_join(p->reader, NULL);
         p->reader_running = 0;
+        close(p->reader_wake);
+        p->reader_wake = -1;
     }
     if (p->fd >= 0)
         close(p->fd);
@@ -296,8 +307,12 @@ int ComPortOpen(int port)
         /* the system registers may change the settings while it reads */
         arg->gap_ms = frame_gap_ms(port);
     }
-    if (!arg || pthread_create(&p->reader, NULL, reader_thread, arg) != 0) {
+    p->reader_wake = eventfd(0, EFD_CLOEXEC);
+    if (!arg || p->reader_wake < 0 || pthread_create(&p->reader, NULL, reader_thread, arg) != 0) {
         free(arg);
+        if (p->reader_wake >= 0)
+            close(p->reader_wake);
+        p->reader_wake = -1;
         close(fd);
         p->fd = -1;
         ComErrorBox("CreateThread()", port, EAGAIN);

@@ -196,6 +196,8 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(
     m_dataAddr = DialogBits::named<QLineEdit>(property, "sDataAddr");
     m_dataAddr->setReadOnly(true);
     m_itemName = DialogBits::named<QLineEdit>(property, "sAddrName");
+    // The compile keeps 20 GB2312 bytes of an item name.
+    m_itemName->setValidator(new ValuePatterns::Gb2312LengthValidator(20, m_itemName));
     m_digits = DialogBits::named<QSpinBox>(property, "nDataLen");
     m_digits->setRange(1, 10);
     m_decimals = DialogBits::named<QSpinBox>(property, "nDataPointLen");

@@ -70,7 +70,7 @@ SlideSwitchGenWidget::SlideSwitchGenWidget(QWidget* parent)
     m_min.setDefault(true);
     m_max.setDefault(true);
 
-    auto* stats = place<QGroupBox>(this, "groupBox_Property", 10, 10, 280, 100);
+    auto* stats = place<QGroupBox>(this, "groupBox_Property", 10, 10, 275, 100);
     stats->setTitle(text("Stats", "属性"));
     label(stats, "label_datatype", 10, 25, 80, 23, "Data Type", "数据类型");
     cbx_datatype = place<QComboBox>(stats, "cbx_datatype", 95, 25, 170, 23);
@@ -82,14 +82,14 @@ SlideSwitchGenWidget::SlideSwitchGenWidget(QWidget* parent)
     lineEdit_waddr = place<QLineEdit>(stats, "lineEdit_waddr", 95, 60, 145, 23);
     pbtn_waddr = addressButton(stats, "pbtn_waddr", 240, 60, 23, 23);
 
-    auto* pos = place<QGroupBox>(this, "groupBox_Pos", 300, 10, 283, 100);
+    auto* pos = place<QGroupBox>(this, "groupBox_Pos", 290, 10, 293, 100);
     pos->setTitle(text("Slider attribute", "滑块属性"));
-    label(pos, "labelPos", 10, 25, 80, 23, "points to:", "滑块指向：");
+    label(pos, "labelPos", 10, 25, 75, 23, "points to:", "滑块指向：");
     buttonGroup_Pos = new QButtonGroup(this);
     const char* names[] = { "rbtn_up", "rbtn_down", "rbtn_left", "rbtn_right" };
     const char* texts[][2] = { { "Up", "上" }, { "Down", "下" }, { "Left", "左" }, { "Right", "右" } };
     for (int id = 0; id < 4; ++id) {
-        auto* b = place<QRadioButton>(pos, names[id], 95 + 45 * id, 25, 45, 23);
+        auto* b = place<QRadioButton>(pos, names[id], 85 + 50 * id, 25, 52, 23);
         b->setText(text(texts[id][0], texts[id][1]));
         buttonGroup_Pos->addButton(b, id);
     }

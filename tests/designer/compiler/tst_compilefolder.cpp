@@ -161,6 +161,47 @@ private slots:
             PicturePack::imageToRgb565(image.convertToFormat(QImage::Format_RGB32)));
     }
 
+    // Rows of every length against a pixel-by-pixel reading; a translucent
+    // pixel late in a premultiplied picture sends the whole picture through
+    // the unpremultiplied reading.
+    void rgb565Rows_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<bool>("translucentLast");
+        for (int width : { 1, 7, 8, 9, 803 }) {
+            QTest::addRow("opaque %d", width) << width << int(QImage::Format_ARGB32_Premultiplied) << false;
+            QTest::addRow("translucent last %d", width)
+                << width << int(QImage::Format_ARGB32_Premultiplied) << true;
+            QTest::addRow("with alpha %d", width) << width << int(QImage::Format_ARGB32) << true;
+        }
+    }
+
+    void rgb565Rows()
+    {
+        QFETCH(int, width);
+        QFETCH(int, format);
+        QFETCH(bool, translucentLast);
+        QImage source(width, 3, QImage::Format_ARGB32);
+        for (int y = 0; y < source.height(); ++y) {
+            for (int x = 0; x < width; ++x)
+                source.setPixel(x, y, qRgb((x * 37 + y) & 255, (x * 11) & 255, (x ^ y * 91) & 255));
+        }
+        if (translucentLast)
+            source.setPixel(width - 1, 2, qRgba(200, 100, 50, 128));
+        const QImage image = source.convertToFormat(QImage::Format(format));
+        const QImage plain = image.convertToFormat(QImage::Format_RGB32);
+        QByteArray expected;
+        for (int y = 0; y < plain.height(); ++y) {
+            for (int x = 0; x < width; ++x) {
+                const QRgb c = plain.pixel(x, y);
+                const int v = ((qRed(c) >> 3) << 11) | ((qGreen(c) >> 2) << 5) | (qBlue(c) >> 3);
+                expected.append(char(v & 0xFF)).append(char(v >> 8));
+            }
+        }
+        QCOMPARE(PicturePack::imageToRgb565(image), expected);
+    }
+
     void picLenTable()
     {
         PictureBook book;

@@ -12,6 +12,7 @@
 #include "editor/zuddrawrecttool.h"
 #include "editor/zuddrawscene.h"
 #include "editor/zuddrawtool.h"
+#include "items/controlkind.h"
 #include "items/itemids.h"
 #include "items/zuddrawitembase.h"
 #include "project/systemparameters.h"
@@ -623,8 +624,21 @@ void TestPlacement::kindNotBuiltSaysSo()
     QFETCH(QString, box);
     bEnglishUi = english ? 1 : 0;
     ZudDrawTool::s_drawMode = 2;
-    for (const char* slot : { "createDataGroupdlg", "createQRcode" })
+    // Commands of kinds whose registration is taken away for the test stand
+    // for kinds not built yet.
+    const QList<QPair<const char*, int>> unbuilt { { "createDataGroupdlg", ItemIds::KindDataGroup },
+        { "createQRcode", ItemIds::KindQRcode }, { "onDrawWheelView", ItemIds::KindWheelView } };
+    QList<ControlKind> taken;
+    for (const auto& [slot, code] : unbuilt) {
+        if (const ControlKind* real = ControlKinds::find(code)) {
+            taken << *real;
+            ControlKinds::remove(code);
+        }
+    }
+    for (const auto& [slot, code] : unbuilt)
         QVERIFY(QMetaObject::invokeMethod(w, slot));
+    for (const ControlKind& kind : std::as_const(taken))
+        ControlKinds::add(kind);
     QCOMPARE(ZudDrawTool::s_drawMode, 2);
     QCOMPARE(w->m_pendingItem, nullptr);
     QCOMPARE(m_editor->boxes, QStringList({ box, box, box }));

@@ -349,6 +349,24 @@ private slots:
         QCOMPARE(r.bEnabled, quint8(1));
     }
 
+    // An item name holds what the compile keeps: 20 GB2312 bytes.
+    void dataLogItemNameKeepsTwentyBytes()
+    {
+        DefinitionFixture f;
+        DataLogRecord r;
+        r.nSampleLen = 10;
+        r.items.resize(2);
+        HisdatalogPropertyDialog d(nullptr, &r, -1, f.project);
+        auto* name = child<QLineEdit>(&d, "sAddrName");
+        name->clear();
+        for (int i = 0; i < 11; ++i)
+            QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, QString(QChar(0x6570)),
+                Qt::NoModifier);
+        QCOMPARE(name->text(), QString(10, QChar(0x6570)));
+        QTest::keyClicks(name, "ab");
+        QCOMPARE(name->text(), QString(10, QChar(0x6570)));
+    }
+
     void dataLogRefusals_data()
     {
         QTest::addColumn<QString>("name");

@@ -110,6 +110,7 @@ private slots:
     void dataItemIndex();
     void record_data();
     void record();
+    void missingDataItemFailsTheCompile();
     void chartAreaRounding_data();
     void chartAreaRounding();
     void curveTableEntry();
@@ -251,6 +252,30 @@ void TestHisTrend::dataItemIndex()
     const DataLogRecord empty;
     QCOMPARE(QHistrendAttr::dataItemIndex(name, &empty), 0);
     QCOMPARE(QHistrendAttr::dataItemIndex(name, nullptr), 0);
+}
+
+// A curve whose item the data log does not hold fails the compile, naming
+// the control and the item; the record is still the panel's layout.
+void TestHisTrend::missingDataItemFailsTheCompile()
+{
+    QHistrendAttr t;
+    fill(t, 2, 2);
+    t.setData(ItemIds::NameKey, QStringLiteral("HisTrend7"));
+    const DataLogRecord log = logOf({ "temp", "press" });
+    QList<QPair<QString, int>> told;
+    ControlCompileInput in;
+    in.english = true;
+    in.sceneNames = { QStringLiteral("Main") };
+    in.report = [&told](const QString& text, int level) { told.append({ text, level }); };
+    t.compileRecord(in, &log);
+    QVERIFY(told.isEmpty());
+    t.curves[1].dataName = QStringLiteral("gone");
+    const QByteArray r = t.compileRecord(in, &log);
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.first().second, 2);
+    for (const char* part : { "HisTrend7", "Main", "curve 2", "\"gone\"" })
+        QVERIFY2(told.first().first.contains(QLatin1String(part)), qPrintable(told.first().first));
+    QCOMPARE(i32(r, 316 + 28 + 8), 2);
 }
 
 void TestHisTrend::record_data()

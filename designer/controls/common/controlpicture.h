@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QColor>
+#include <QDataStream>
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+
+class QGraphicsItem;
+class QItemGroup;
+
+// The picture of a move track or QR code: a project picture (source 0, or 2
+// drawn alike), a gallery SVG file or built-in resource (source 1), any
+// other source a plain rectangle. The spare fields are carried unread.
+struct ControlPicture
+{
+    qint32 source = 1;
+    QString name;
+    qint32 spare1 = 0;
+    qint32 spare2 = 0;
+    QColor spareColor;
+
+    bool operator==(const ControlPicture& o) const
+    {
+        return source == o.source && name == o.name && spare1 == o.spare1 && spare2 == o.spare2
+            && spareColor == o.spareColor;
+    }
+};
+
+void writeControlPicture(QDataStream& stream, const ControlPicture& picture);
+// False (stream marked corrupt) on a short or malformed record.
+bool readControlPicture(QDataStream& stream, ControlPicture& picture);
+
+namespace ControlPictures {
+
+// The file of a gallery picture text in this installation and interface
+// language; resources come back as they are, anything outside the gallery
+// folders as an empty text.
+QString galleryFile(const QString& stored);
+
+// What a picture child became.
+enum class Made { Ok, Missing, Unreadable };
+
+// A new picture child of `size` for the picture: a project picture, a
+// gallery SVG or a rectangle (alpha, colour). Null with Missing when the
+// project lacks the picture or the gallery the file, with Unreadable when
+// its bytes draw nothing.
+QGraphicsItem* make(const ControlPicture& picture, const QSizeF& size, int alpha,
+    const QColor& colour, Made* result);
+
+// Puts `made` in the place of the control's picture child at `at`; the old
+// child is destroyed.
+void replace(QItemGroup* control, QGraphicsItem* made, const QPointF& at);
+
+} // namespace ControlPictures

@@ -1,0 +1,113 @@
+#include "controls/flowblock/flowblockitem.h"
+
+#include "base/uilanguage.h"
+#include "items/groupcopy.h"
+#include "items/itemhandle.h"
+#include "items/qrectitem.h"
+
+#include <QGraphicsScene>
+#include <QRegularExpression>
+#include <memory>
+
+namespace FlowBlock {
+
+QRectF segmentRect(const QRectF& r, int i, int n, int displayType)
+{
+    if (displayType == 2)
+        return QRectF(r.x(), r.y() + i * r.height() / n, r.width(), r.height() / n);
+    return QRectF(r.x() + i * r.width() / n, r.y(), r.width() / n, r.height());
+}
+
+QGraphicsItem* makeSegment(const FlowBlockAttr& a, const QRectF& rect, int i, int phase)
+{
+    auto* seg = new QRectItem(rect, nullptr);
+    seg->setZValue(i + 2);
+    seg->setFlag(QGraphicsItem::ItemIsSelectable, false);
+    seg->setFlag(QGraphicsItem::ItemIsMovable, false);
+    const bool pipe = isPipeSegment(i, phase);
+    seg->setBackColor(ItemHandle::colorFromText(pipe ? a.pipeBackColor : a.flowBackColor));
+    seg->setFrontColor(ItemHandle::colorFromText(pipe ? a.pipeFrontColor : a.flowFrontColor));
+    seg->setName(QStringLiteral("Flow%1").arg(i));
+    seg->setLineColor(ItemHandle::colorFromText(a.frameColor));
+    seg->setPattern(a.pattern);
+    seg->setLineType(a.noFrame ? 0 : 1);
+    return seg;
+}
+
+QString colourText(const QColor& c)
+{
+    return QStringLiteral("%1+%2+%3").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+} // namespace FlowBlock
+
+QString FlowBlockItem::displayName() const
+{
+    return UiLanguage::pick("Flow-block", "流动块");
+}
+
+QList<AddrInfo> FlowBlockItem::addressRecords()
+{
+    return { attr.triggerAddr };
+}
+
+void FlowBlockItem::setAddressRecords(const QList<AddrInfo>& records)
+{
+    if (!records.isEmpty())
+        attr.triggerAddr = records.first();
+}
+
+QVector<ItemAddressEntry> FlowBlockItem::addressList()
+{
+    QVector<ItemAddressEntry> list;
+    ItemAddressEntry e;
+    e.pAddr = &attr.triggerAddr;
+    e.sText = UiLanguage::pick("Flow-block--trigger addr", "流动块--触发地址");
+    e.nWord = 0;
+    list << e;
+    for (ItemAddressEntry p : QVisableItem::addressList()) {
+        p.sText = UiLanguage::pick("Flow-block--permissions addr", "流动块--权限地址");
+        list << p;
+    }
+    m_addressList = list;
+    return list;
+}
+
+void FlowBlockItem::setState(int state, int)
+{
+    const QRectF r = sceneBoundingRect();
+    static const QRegularExpression segmentName(
+        QStringLiteral("^Flow([0-9]*[0-9][0-9]*)$"), QRegularExpression::CaseInsensitiveOption);
+    QList<QGraphicsItem*> old;
+    for (QGraphicsItem* child : childItems())
+        if (segmentName.match(child->data(ItemIds::NameKey).toString()).hasMatch())
+            old << child;
+    if (old.isEmpty())
+        return;
+    for (QGraphicsItem* child : std::as_const(old)) {
+        removeFromGroup(child);
+        if (child->scene())
+            child->scene()->removeItem(child);
+        delete child;
+    }
+    const int n = 3 * qBound(0, int(attr.blockCount), int(kMaxBlocks));
+    for (int i = 0; i < n; ++i) {
+        const QRectF s = FlowBlock::segmentRect(r, i, n, attr.displayType);
+        QGraphicsItem* seg
+            = FlowBlock::makeSegment(attr, QRectF(QPointF(0, 0), s.size()), i, state);
+        seg->setPos(s.topLeft());
+        addToGroup(seg);
+    }
+}
+
+QGraphicsItem* FlowBlockItem::Clone()
+{
+    auto copy = std::make_unique<FlowBlockItem>();
+    copyGroupChildren(*this, *copy);
+    if (copy->childItems().isEmpty())
+        return nullptr;
+    copy->attr = attr;
+    copy->setSecurityProperty(m_security);
+    copy->m_itemId = m_itemId;
+    return copy.release();
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "items/qvisableitem.h"
+
+struct ControlCompileInput;
+
+// The flow block's settings. The reserved members are never set here but
+// travel unchanged through files and copies.
+struct FlowBlockAttr
+{
+    QString reservedA;
+    qint16 reservedB = 0;
+    qint16 reservedC = 0;
+    qint16 reservedD = 0;
+    qint16 reservedE = 0;
+    QString flowFrontColor;
+    QString flowBackColor;
+    QString pipeFrontColor;
+    QString pipeBackColor;
+    QString frameColor;
+    qint16 pattern = 5;
+    QString triggerText;
+    qint32 displayType = 1; // 1 horizontal, 2 vertical
+    qint32 direction = 0; // 0 left or up, 1 right or down
+    QString directionText;
+    bool reservedF = false;
+    QString reservedG;
+    qint16 blockCount = 3;
+    bool noFrame = true;
+    qint32 reservedH = 0;
+    qint32 speed = 4; // 3 low, 4 middle, 5 high
+    QString reservedI;
+    qint16 reservedJ = 0;
+    qint16 reservedK = 0;
+    AddrInfo triggerAddr;
+};
+
+// The flow block (kind 21): a pipe of 3 x N segments in which blocks travel
+// while a bit is on. In phase p segment i shows the pipe colours when
+// (i + p) mod 3 is 2, the block colours otherwise; the panel shows the three
+// phases in turn.
+class FlowBlockItem : public QVisableItem
+{
+public:
+    // More blocks than the dialog offers; a file asking for more is refused.
+    static constexpr qint16 kMaxBlocks = 30;
+
+    int kindId() const override { return ItemIds::KindFlowBlock; }
+    QGraphicsItem* Clone() override;
+    void save(QDataStream& stream) override;
+    void load(QDataStream& stream) override;
+    QList<AddrInfo> addressRecords() override;
+    void setAddressRecords(const QList<AddrInfo>& records) override;
+    // Rebuilds the segments in phase `state` over the control's rectangle.
+    void setState(int state, int language) override;
+    QString displayName() const override;
+    QVector<ItemAddressEntry> addressList() override;
+
+    void setFlowAttr(const FlowBlockAttr& a) { attr = a; }
+    QByteArray compileRecord(const ControlCompileInput& in);
+
+    FlowBlockAttr attr;
+};
+
+namespace FlowBlock {
+
+// Whether segment i shows the pipe colours in phase p.
+inline bool isPipeSegment(int i, int phase)
+{
+    return (i + phase) % 3 == 2;
+}
+
+// Segment i of n over a rectangle, horizontal unless displayType is 2.
+QRectF segmentRect(const QRectF& r, int i, int n, int displayType);
+
+// A segment in phase `phase`, named "Flow<i>".
+QGraphicsItem* makeSegment(const FlowBlockAttr& a, const QRectF& rect, int i, int phase);
+
+// "r+g+b" in decimal.
+QString colourText(const QColor& c);
+
+} // namespace FlowBlock

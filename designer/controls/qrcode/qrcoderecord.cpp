@@ -1,0 +1,26 @@
+// The QR code's 640-byte record in the control record file.
+#include "controls/qrcode/qrcodeitem.h"
+
+#include "items/controlrecord.h"
+
+using namespace ControlRecord;
+
+QByteArray QRcodeItem::compileRecord(const ControlCompileInput& in)
+{
+    QByteArray r(kSize, '\0');
+    // The words that hold the text, two characters each.
+    AddrInfo words = monitorAddr;
+    words.nCount = (qBound(0, charLength, kMaxLength) + 1) / 2;
+    const QByteArray address = in.address(words, 8);
+    putBytes(r, 0, head(*this, m_security, ItemIds::KindQRcode, false, -1, in), kHeadSize);
+    bool ok = false;
+    const int typed = monitorText.toInt(&ok, 10);
+    putI32(r, 256, ok ? typed : 0);
+    putBytes(r, 260, address, 36);
+    // At most 255 bytes and a terminating zero.
+    putText(r, 296, description, 256);
+    putI32(r, 552, qBound(0, charLength, kMaxLength));
+    r[556] = char(swapBytes);
+    r[557] = char(encoding);
+    return r;
+}

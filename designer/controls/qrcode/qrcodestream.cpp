@@ -1,0 +1,54 @@
+// The QR code's record in the project file, the clipboard and keyboard files.
+#include "controls/qrcode/qrcodeitem.h"
+
+#include "base/projectstream.h"
+#include "items/itemhost.h"
+#include "items/streamguard.h"
+
+namespace {
+
+// Files after this version carry the byte swap flag and the encoding.
+constexpr int kLastWithoutEncoding = 117;
+
+} // namespace
+
+void QRcodeItem::save(QDataStream& s)
+{
+    QVisableItem::save(s);
+    s << monitorText << description << charLength << monitorAddr;
+    shownPicture = picture;
+    writeControlPicture(s, picture);
+    if (ProjectStream::formatVersion() > kLastWithoutEncoding)
+        s << swapBytes << encoding;
+    // Copies carry the project picture they show along.
+    ItemHost* host = ItemHost::current();
+    if (host && host->collectPictures() && picture.source == 0
+        && !host->collectedPictures().contains(picture.name))
+        host->collectedPictures().insert(picture.name, ItemHost::libraryPicture(picture.name));
+}
+
+void QRcodeItem::load(QDataStream& s)
+{
+    QVisableItem::load(s);
+    if (!StreamGuard::ok(s))
+        return;
+    QRcodeAttr read;
+    s >> read.monitorText >> read.description >> read.charLength >> read.monitorAddr;
+    if (!StreamGuard::ok(s) || !readControlPicture(s, read.picture))
+        return;
+    if (ProjectStream::formatVersion() > kLastWithoutEncoding)
+        s >> read.swapBytes >> read.encoding;
+    if (!StreamGuard::ok(s))
+        return;
+    // A gallery picture follows this installation; anything else stays as
+    // stored (a path outside the galleries is never opened).
+    if (read.picture.source == 1) {
+        const QString file = ControlPictures::galleryFile(read.picture.name);
+        if (!file.isEmpty())
+            read.picture.name = file;
+    }
+    // The panel reads at most 255 characters; a larger length is no text.
+    read.charLength = qBound(0, read.charLength, kMaxLength);
+    setAttributes(read);
+    m_pictureChild = pictureItem();
+}

@@ -1,0 +1,61 @@
+// The recipe table's one registration.
+#include "controls/recipetable/recipetabledlg.h"
+#include "controls/recipetable/recipetableitem.h"
+#include "editor/createpreconditions.h"
+#include "editor/editorhost.h"
+#include "items/controlkind.h"
+#include "items/controlrecord.h"
+#include "project/systemparameters.h"
+
+namespace {
+
+RecipeTableItem* table(QGraphicsItem* item)
+{
+    return dynamic_cast<RecipeTableItem*>(item);
+}
+
+ControlKind recipeTableKind()
+{
+    ControlKind kind;
+    kind.code = ItemIds::KindRecipeTable;
+    kind.englishName = "Recipe Display";
+    kind.chineseName = "配方显示器";
+    kind.create = [] { return new RecipeTableItem; };
+    kind.createCommand.precondition = [] { return CreatePreconditions::firstRecipeTable(); };
+    // A cancelled dialog leaves the placing mode as it was.
+    kind.createCommand.keepsModeOnCancel = true;
+    kind.propertyDialog = runRecipeTableDialog;
+    kind.shapeBuilder = [](QGraphicsItem* item, const QRectF& rect) {
+        if (RecipeTableItem* t = table(item))
+            t->buildShape(rect);
+    };
+    // After the recipe definitions changed: the first recipe, drawn anew.
+    kind.refreshProjectData = [](QGraphicsItem* item, int mode) {
+        RecipeTableItem* t = table(item);
+        const SystemParameters* sys = editorHost() ? editorHost()->systemParameters() : nullptr;
+        if (!t || mode != 1 || !sys)
+            return;
+        if (!sys->recipes.isEmpty())
+            t->attr.recipe = sys->recipes.first().sRecipeName;
+        t->buildShape(t->sceneBoundingRect());
+    };
+    kind.scaleFonts = [](QGraphicsItem* item, double scale, FontRescale) {
+        RecipeTableItem* t = table(item);
+        bool ok = false;
+        const int size = t ? t->attr.fontSize.toInt(&ok) : 0;
+        if (!ok || scale <= 0)
+            return;
+        t->attr.fontSize = QString::number(RecipeTableItem::fitFontSize(int(size / scale)));
+    };
+    kind.compileRecord = [](QGraphicsItem* item, const ControlCompileInput& in) {
+        RecipeTableItem* t = table(item);
+        return t ? t->compileRecord(in) : QByteArray();
+    };
+    kind.projectNeed = ProjectNeed::OneRecipeTable;
+    kind.helpTopic = ItemIds::KindRecipeTable;
+    return kind;
+}
+
+const bool registered = ControlKinds::add(recipeTableKind());
+
+} // namespace

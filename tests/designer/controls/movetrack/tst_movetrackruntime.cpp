@@ -1,0 +1,104 @@
+// A move track compiled and run by the panel runtime: a button writes the
+// local word, and the picture travels along its track by the value.
+#include "base/uilanguage.h"
+#include "controls/mfbtn/mfbtnitem.h"
+#include "controls/movetrack/movetrackitem.h"
+#include "editor/zuddrawscene.h"
+#include "items/itemhandle.h"
+#include "shared/libraryhost_fixture.h"
+#include "shared/panelrun_fixture.h"
+
+#include <rt_testapi.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace PanelRun;
+
+namespace {
+
+AddrInfo local(const char* text)
+{
+    AddrInfo a;
+    a.setDefault(true);
+    a.sText = QString::fromLatin1(text);
+    return a;
+}
+
+bool red(int x, int y)
+{
+    const QColor c(QRgb(rt_test_pixel(x, y)));
+    return c.red() > 200 && c.green() < 40 && c.blue() < 40;
+}
+
+} // namespace
+
+class TestMoveTrackRuntime : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { bEnglishUi = 1; }
+    void cleanup() { rt_test_stop(); }
+
+    void pictureFollowsTheWord()
+    {
+        LibraryHost::Host host;
+        host.add("red", "PNG", LibraryHost::png({ 8, 8 }, Qt::red), { 8, 8 });
+        auto* scene = mainScene();
+
+        auto* track = new MoveTrackItem;
+        track->buildDefaultChildren();
+        track->attr.picture = { 0, "red", 0, 0, QColor() };
+        track->attr.writeAddr = local("LW10");
+        track->attr.writeText = QStringLiteral("LW10");
+        track->attr.moveDistance = 300;
+        track->attr.direction = 3;
+        track->attr.minText = QStringLiteral("0");
+        track->attr.maxText = QStringLiteral("100");
+        track->setState(0, 0);
+        ItemHandle(track).setItemWidth(50);
+        ItemHandle(track).setItemHeight(50);
+        track->setPos(100, 100);
+        scene->addSceneItem(track, 1);
+
+        auto* button = new MfBtnItem;
+        button->createDefaultAppearance();
+        MfBtnOperation op;
+        op.kind = MfBtnOperation::Word;
+        op.wordAddress = local("LW10");
+        op.wordAction = 2;
+        op.dataType = 1;
+        op.value = 50;
+        button->operations = { op };
+        button->statePictures = { StatePicture { 3, QString(), 0, 255, QColor(90, 90, 90) } };
+        button->setStateAndLanguage(0, 0);
+        button->setPos(100, 300);
+        scene->addSceneItem(button, 2);
+
+        QTemporaryDir dir;
+        QVERIFY(compileAndStart(dir, { scene }, 1));
+
+        rt_test_advance(500);
+        if (!qEnvironmentVariableIsEmpty("PW_SHOT")) {
+            QImage frame(800, 480, QImage::Format_RGB32);
+            rt_test_copy(reinterpret_cast<quint32*>(frame.bits()), 800, 480);
+            frame.save(qEnvironmentVariable("PW_SHOT"));
+        }
+        QVERIFY(red(125, 125));
+        QVERIFY(!red(250, 125));
+
+        rt_test_press(130, 320);
+        rt_test_advance(200);
+        rt_test_release();
+        rt_test_advance(500);
+        QCOMPARE(int(rt_test_local_word(10)), 50);
+        // Travel 300 less the picture's width, half of it for 50 of 0..100.
+        QVERIFY(red(250, 125));
+        QVERIFY(!red(125, 125));
+    }
+};
+
+QTEST_MAIN(TestMoveTrackRuntime)
+#include "tst_movetrackruntime.moc"

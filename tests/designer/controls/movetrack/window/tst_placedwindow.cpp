@@ -1,0 +1,146 @@
+// The move track, the QR code, the flow block and the recipe table made
+// from the palette through their dialogs, placed, saved, reopened and
+// compiled; a second recipe table is refused.
+#include "app/mainwindow.h"
+#include "base/prompter.h"
+#include "commands_fixture.h"
+#include "controls/flowblock/flowblockdlg.h"
+#include "controls/movetrack/movetrackdlg.h"
+#include "controls/qrcode/qrcodedlg.h"
+#include "controls/recipetable/recipetabledlg.h"
+#include "editor/zuddrawscene.h"
+#include "project/systemparameters.h"
+#include "shared/controlwindow_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QtEndian>
+#include <QtTest>
+
+using CommandsFixture::Editor;
+using namespace ControlWindow;
+
+class TestPlacedWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { Prompter::reset(); }
+
+    void fourControlsFromThePalette()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        MainWindow* w = editor.window.get();
+        RecipeRecord recipe;
+        recipe.sRecipeName = QStringLiteral("Mix");
+        recipe.recipeNames = { "A" };
+        recipe.elementNames = { "E1", "E2", "E3", "E4" };
+        w->session().systemParameters()->recipes << recipe;
+        QStringList told;
+        int recipeDialogs = 0;
+        QList<int> seen; // encodings, longest text; pattern, segments before and after
+        QString firstDirection;
+        Prompter::setBoxHandler([&told](const PromptRequest& r) {
+            told << r.text;
+            return QMessageBox::Ok;
+        });
+        Prompter::setDialogHandler([&](QDialog& d) {
+            if (auto* m = qobject_cast<MoveTrackDlg*>(&d)) {
+                m->general->minEdit->setText(QStringLiteral("51"));
+                m->general->maxEdit->setText(QStringLiteral("50"));
+                m->accept->click(); // the minimum above the maximum
+                m->general->minEdit->setText(QStringLiteral("-5"));
+                m->general->writeAddrEdit->setText(QStringLiteral("LW12"));
+                m->general->directionCombo->setCurrentIndex(1);
+                m->accept->click();
+                return m->result();
+            }
+            if (auto* q = qobject_cast<QRcodeDlg*>(&d)) {
+                seen << q->general->codeBox->count() << q->general->lengthBox->maximum();
+                q->general->descriptionEdit->setText(QStringLiteral("  two   words "));
+                q->general->addressEdit->setText(QStringLiteral("LW40"));
+                q->accept->click();
+                return q->result();
+            }
+            if (auto* f = qobject_cast<qFlowBlock*>(&d)) {
+                f->page->vertical->click();
+                firstDirection = f->page->directionBox->itemText(0);
+                seen << f->page->patternBox->currentIndex()
+                     << int(f->resultItem()->childItems().size());
+                f->page->countBox->setValue(4);
+                seen << int(f->resultItem()->childItems().size());
+                f->page->triggerEdit->clear();
+                f->accept->click(); // no trigger bit
+                f->page->triggerEdit->setText(QStringLiteral("LB3"));
+                f->page->high->setChecked(true);
+                f->accept->click();
+                return f->result();
+            }
+            if (auto* r = qobject_cast<RecipeTableDlg*>(&d)) {
+                ++recipeDialogs;
+                r->page->editGroup->setChecked(true);
+                r->page->onEdit(true);
+                r->page->customKeyboard->setChecked(true);
+                r->buttonBox->button(QDialogButtonBox::Ok)->click(); // no keyboard
+                r->page->customKeyboard->setChecked(false);
+                r->buttonBox->button(QDialogButtonBox::Ok)->click();
+                return r->result();
+            }
+            return int(QDialog::Rejected);
+        });
+        const int kinds[] = { ItemIds::KindMoveTrack, ItemIds::KindQRcode, ItemIds::KindFlowBlock,
+            ItemIds::KindRecipeTable };
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(w->createControl(kinds[i]));
+            QVERIFY(w->m_pendingItem);
+            place(w, editor.scene(), QPointF(20 + 150 * i, 60));
+        }
+        QCOMPARE(seen, (QList<int> { 2, 99, 3, 9, 12 }));
+        QCOMPARE(firstDirection, QStringLiteral("turnUp"));
+        QCOMPARE(told,
+            (QStringList { "The maximum value cannot be less than the minimum value.",
+                "Trigger address Input format error!", "Custom keyboard cannot be empty." }));
+        auto* table = only<RecipeTableItem>(editor.scene());
+        QVERIFY(table);
+        QCOMPARE(table->attr.recipe, QStringLiteral("Mix"));
+        QVERIFY(!table->childItems().isEmpty());
+        QCOMPARE(only<QRcodeItem>(editor.scene())->description, QStringLiteral("two words"));
+
+        // One recipe table per project.
+        told.clear();
+        w->createControl(ItemIds::KindRecipeTable);
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(recipeDialogs, 1);
+
+        w->createsavedlg();
+        const QString path = projectFileIn(home.path());
+        w->closeProject();
+        w->createopenprodlg(path);
+        auto* track = only<MoveTrackItem>(editor.scene());
+        auto* flow = only<FlowBlockItem>(editor.scene());
+        QVERIFY(track && flow && only<QRcodeItem>(editor.scene())
+            && only<RecipeTableItem>(editor.scene()));
+        QCOMPARE(track->attr.minText, QStringLiteral("-5"));
+        QCOMPARE(flow->attr.blockCount, qint16(4));
+        QCOMPARE(flow->attr.speed, 5);
+
+        Compile compile;
+        QVERIFY2(compile.run(w, path), qPrintable(compile.messages.join('\n')));
+        const QByteArray r = compile.file("ControlPara.dat");
+        QCOMPARE(r.size(), 4 * 640);
+        QList<int> compiled;
+        for (int at = 0; at < r.size(); at += 640)
+            compiled << quint8(r.at(at));
+        std::sort(compiled.begin(), compiled.end());
+        QCOMPARE(compiled, (QList<int> { 21, 30, 50, 52 }));
+    }
+};
+
+QTEST_MAIN(TestPlacedWindow)
+#include "tst_placedwindow.moc"

@@ -1,0 +1,72 @@
+// A recipe table compiled with the project's recipe and run by the panel
+// runtime: its cells show the recipe's titles and values.
+#include "base/uilanguage.h"
+#include "controls/recipetable/recipetableitem.h"
+#include "editor/zuddrawscene.h"
+#include "items/qrectitem.h"
+#include "project/systemparameters.h"
+#include "shared/panelrun_fixture.h"
+
+#include <rt_drawers.h>
+#include <rt_testapi.h>
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace PanelRun;
+
+namespace {
+
+QByteArray cell(int row, int col)
+{
+    char t[64] = { 0 };
+    pkit_text_get_text(rt_recipe_cell(row, col), t, sizeof t);
+    return QByteArray(t);
+}
+
+} // namespace
+
+class TestRecipeTableRuntime : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { bEnglishUi = 1; }
+    void cleanup() { rt_test_stop(); }
+
+    void cellsShowTheRecipe()
+    {
+        auto* scene = mainScene();
+        auto* table = new RecipeTableItem;
+        table->attr.recipe = QStringLiteral("Mix");
+        table->attr.textColour = Qt::black;
+        table->attr.titleTextColour = Qt::blue;
+        table->attr.backColour = Qt::white;
+        table->attr.titleBackColour = QColor(0xFF, 0x66, 0x66);
+        table->attr.gridColour = Qt::black;
+        // The frame alone gives the panel the table's rectangle.
+        table->addToGroup(new QRectItem(QRectF(20, 20, 600, 300), nullptr));
+        scene->addSceneItem(table, 1);
+
+        QTemporaryDir dir;
+        QVERIFY(compileAndStart(dir, { scene }, 1, [](SystemParameters& sys) {
+            RecipeRecord r;
+            r.sRecipeName = QStringLiteral("Mix");
+            r.nRecipeLen = 2;
+            r.nRecipeTotalNum = 2;
+            r.recipeNames = { "Soft", "Hard" };
+            r.elementNames = { "Water", "Salt" };
+            r.values = { { "10", "20" }, { "30", "40" } };
+            sys.recipes << r;
+        }));
+        rt_test_advance(600);
+        QCOMPARE(cell(0, 1), QByteArray("Mix"));
+        QCOMPARE(cell(0, 2), QByteArray("Water"));
+        QCOMPARE(cell(1, 1), QByteArray("Soft"));
+        QCOMPARE(cell(1, 2), QByteArray("10"));
+        QCOMPARE(cell(2, 3), QByteArray("40"));
+    }
+};
+
+QTEST_MAIN(TestRecipeTableRuntime)
+#include "tst_recipetableruntime.moc"
