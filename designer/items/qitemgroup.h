@@ -70,6 +70,8 @@ public:
     virtual int currentLanguage() const;
     // 1: the item runs no macro (name untouched).
     virtual int scriptReference(QString& name);
+    // The control runs its macro (the macro may still be unbuilt or gone).
+    virtual bool macroEnabled() const { return false; }
     virtual QString displayName() const;
     virtual QStringList stateNames() const;
     virtual QStringList variableReferences() const;

@@ -30,7 +30,10 @@ QVector<QPair<QItemGroup*, QString>> macroControls(const ZudDrawScene* scene)
             continue;
         auto* control = dynamic_cast<QItemGroup*>(item);
         QString name;
-        if (control && control->scriptReference(name) != 1 && !name.isEmpty())
+        if (!control || !control->macroEnabled())
+            continue;
+        control->scriptReference(name);
+        if (!name.isEmpty())
             out.append({ control, name });
     }
     return out;

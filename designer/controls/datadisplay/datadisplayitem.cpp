@@ -414,6 +414,13 @@ void DataDisplayItem::setAddressRecords(const QList<AddrInfo>& records)
     }
 }
 
+bool DataDisplayItem::macroEnabled() const
+{
+    if (nDisplayKind == Numeric)
+        return numericAttr.bUseMacro != 0;
+    return nDisplayKind == Ascii && asciiAttr.bUseMacro != 0;
+}
+
 int DataDisplayItem::scriptReference(QString& name)
 {
     if (nDisplayKind != Numeric && nDisplayKind != Ascii)

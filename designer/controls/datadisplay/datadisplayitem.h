@@ -30,6 +30,7 @@ public:
     void setState(int state, int language) override;
     int currentState() const override { return 1; }
     int scriptReference(QString& name) override;
+    bool macroEnabled() const override;
     QString displayName() const override;
     QStringList variableReferences() const override;
     QVector<ItemAddressEntry> addressList() override;

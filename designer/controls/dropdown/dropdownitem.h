@@ -74,6 +74,7 @@ public:
     // Drops picture children; the list shows no picture.
     void setStateAndLanguage(int state, int language) override;
     int scriptReference(QString& name) override;
+    bool macroEnabled() const override { return attr.bUseMacro != 0; }
     QString displayName() const override;
     QStringList stateNames() const override;
     QVector<ItemAddressEntry> addressList() override;

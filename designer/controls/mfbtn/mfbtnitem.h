@@ -47,6 +47,7 @@ public:
     void setAddressRecords(const QList<AddrInfo>& records) override;
     void setLanguageCount(int) override { }
     int scriptReference(QString& name) override;
+    bool macroEnabled() const override { return useMacro != 0; }
     QString displayName() const override;
     QStringList stateNames() const override;
     QVector<ItemAddressEntry> addressList() override;

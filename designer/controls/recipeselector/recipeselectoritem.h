@@ -18,6 +18,7 @@ public:
     void load(QDataStream& stream) override;
     // 1 without a macro; else 1 compiled, 0 not compiled, -1 missing.
     int scriptReference(QString& name) override;
+    bool macroEnabled() const override { return bUseMacro != 0; }
     QString displayName() const override;
     QStringList variableReferences() const override { return { sVariable }; }
 

@@ -29,6 +29,7 @@ public:
     void setStateAndLanguage(int state, int language) override;
     // How the macro lists see the switch's macro.
     int scriptReference(QString& name) override;
+    bool macroEnabled() const override { return bUseMacro != 0; }
     QString displayName() const override;
     QVector<ItemAddressEntry> addressList() override;
 

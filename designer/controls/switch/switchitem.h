@@ -26,6 +26,7 @@ public:
     QList<AddrInfo> addressRecords() override;
     void setAddressRecords(const QList<AddrInfo>& records) override;
     int scriptReference(QString& name) override;
+    bool macroEnabled() const override { return useMacro != 0; }
     QString displayName() const override;
     QStringList stateNames() const override;
     QVector<ItemAddressEntry> addressList() override;

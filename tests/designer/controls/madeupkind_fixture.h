@@ -34,6 +34,7 @@ public:
     void load(QDataStream& stream) override;
     QString displayName() const override { return QStringLiteral("MadeUp"); }
     // The macro it runs, when it has one.
+    bool macroEnabled() const override { return !m_macro.isEmpty(); }
     int scriptReference(QString& name) override
     {
         name = m_macro;

@@ -10,6 +10,8 @@
 #include "compiler/compilefolder.h"
 #include "compiler/compilesession.h"
 #include "compiler/projectchecks.h"
+#include "controls/common/macrosource.h"
+#include "controls/switch/switchitem.h"
 #include "editor/zuddrawscene.h"
 #include "editor/zuddrawtool.h"
 #include "interact_fixture.h"
@@ -387,6 +389,39 @@ private slots:
         QCOMPARE(rows.first().kind, QStringLiteral("MadeUp"));
         QCOMPARE(rows.first().macroName, QStringLiteral("M1"));
         QVERIFY(MacroUse::find(QStringLiteral("M1"), { &scene }, ProjectSettings()).isEmpty());
+    }
+
+    // A control lists its macro while it runs it, whether the macro is built,
+    // not built or gone; a macro it does not run is not listed.
+    void macroUseListsMacrosTheControlRuns_data()
+    {
+        QTest::addColumn<bool>("use");
+        QTest::addColumn<int>("state"); // 1 built, 0 not built, -1 gone
+        QTest::addColumn<int>("rows");
+        QTest::newRow("built") << true << 1 << 1;
+        QTest::newRow("not built") << true << 0 << 1;
+        QTest::newRow("gone") << true << -1 << 1;
+        QTest::newRow("not run") << false << 1 << 0;
+    }
+    void macroUseListsMacrosTheControlRuns()
+    {
+        QFETCH(bool, use);
+        QFETCH(int, state);
+        QFETCH(int, rows);
+        ControlMacros macros;
+        macros.reference = [state](const QString&, const QString&) { return state; };
+        MacroSource::install(macros);
+        ZudDrawScene scene;
+        scene.m_name = QStringLiteral("Main");
+        auto* button = new SwitchItem;
+        button->useMacro = use;
+        button->macroName = QStringLiteral("M1");
+        scene.addSceneItem(button);
+        const QVector<MacroUseRow> found = MacroUse::collect({ &scene }, ProjectSettings());
+        MacroSource::install({});
+        QCOMPARE(found.size(), rows);
+        if (rows)
+            QCOMPARE(found.first().macroName, QStringLiteral("M1"));
     }
 
     // The lamp is drawn by the panel only while its show control is on;
