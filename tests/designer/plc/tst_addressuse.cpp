@@ -72,6 +72,7 @@ public:
     {
     }
     int kindId() const override { return m_kind; }
+    bool macroEnabled() const override { return !m_macro.isEmpty(); }
     int scriptReference(QString& name) override
     {
         name = m_macro;
