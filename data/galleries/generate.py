@@ -9,10 +9,14 @@ English name in "extern_En" / "externadd_En". A picture is named after its
 category ("<name>_<n>.tpx", an SVG document), so that a stored path of one
 tree translates into the other, and every category folder has the
 "layout.xml" that places its pictures. The drawings are our own, simple
-parametric symbols; the output depends on nothing but this file.
+parametric symbols. Some categories also take a few pictures of the Open Clip
+Art Library (Debian's openclipart-svg, dedicated to the public domain), chosen
+in a fixed order; each tree's "clipart-licence.txt" names them and their
+licence. Without that package the galleries hold our drawings only.
 """
 import os
 import sys
+import xml.etree.ElementTree as ElementTree
 from xml.sax.saxutils import quoteattr
 
 EXTERNAL = [
@@ -46,6 +50,21 @@ EXTENDED = [
     ("General equipment", "一般制造设备"), ("symbol", "符号"), ("air conditioner", "空调"),
     ("air conditioner2", "空调2"), ("Common key", "常用按键"), ("Air controller", "制冷与空调控制器"),
 ]
+CLIPART_ROOT = "/usr/share/openclipart/svg"
+CLIPART_PER_CATEGORY = 2
+CLIPART_MAX_BYTES = 150 * 1024
+# Which clip art folder a category takes pictures from, by its English name.
+CLIPART = {
+    "Push button": "buttons", "Stereo button": "computer/buttons", "button": "buttons",
+    "Common key": "computer/buttons", "arrow": "shapes/arrows", "Warning mark": "signs_and_symbols",
+    "symbol": "signs_and_symbols", "Instrument mark": "signs_and_symbols/map_symbols",
+    "building": "buildings", "nature": "plants", "Tank body": "containers",
+    "Material container": "containers", "Electrical equipment": "electronics",
+    "Wire and cable": "electronics", "Computers&Peripherals": "computer",
+    "Chemical preparation": "science", "General equipment": "tools",
+    "Processing equipment": "tools", "Basic figure": "shapes",
+}
+
 # File name stems where a category's pictures carry a numbered form.
 STEMS = {("extern", "Push button"): [("Push button1", "推钮一"), ("Push button2", "推钮二")]}
 PICTURES = 4
@@ -178,24 +197,73 @@ def write(path, text):
         f.write(data)
 
 
-def gallery(root, folder, categories):
+def clip_art(english):
+    """The clip art pictures of a category: (source path, SVG text), in name order."""
+    folder = CLIPART.get(english)
+    if not folder:
+        return []
+    base = os.path.join(CLIPART_ROOT, folder)
+    try:
+        names = sorted(n for n in os.listdir(base) if n.endswith(".svg"))
+    except OSError:
+        return []
+    taken = []
+    for name in names:
+        path = os.path.join(base, name)
+        try:
+            if not os.path.isfile(path) or os.path.getsize(path) > CLIPART_MAX_BYTES:
+                continue
+            with open(path, "rb") as f:
+                data = f.read()
+            root = ElementTree.fromstring(data)
+        except (OSError, ElementTree.ParseError):
+            continue
+        if not root.tag.endswith("svg") or b"<image" in data:
+            continue  # a picture that embeds another one is left out
+        taken.append((path, data.decode("utf-8", "replace")))
+        if len(taken) == CLIPART_PER_CATEGORY:
+            break
+    return taken
+
+
+def gallery(root, folder, categories, credits):
     for index, (english, chinese) in enumerate(categories):
         kind = kind_of(english)
         stems = STEMS.get((folder, english), [(english, chinese)])
+        clips = clip_art(english)
         for language, name, column in ((folder + "_En", english, 0), (folder, chinese, 1)):
             files = []
-            for k in range(PICTURES):
+            for k in range(PICTURES + len(clips)):
                 stem = stems[k % len(stems)][column]
                 number = k // len(stems) + 1
                 files.append(f"{stem}_{number}.tpx")
-                write(os.path.join(root, language, name, files[-1]), drawing(kind, index + k))
+                target = os.path.join(root, language, name, files[-1])
+                if k < PICTURES:
+                    write(target, drawing(kind, index + k))
+                else:
+                    source, text = clips[k - PICTURES]
+                    write(target, text)
+                    credits.setdefault(language, []).append(
+                        f"{name}/{files[-1]}: {os.path.relpath(source, CLIPART_ROOT)}")
             write(os.path.join(root, language, name, "layout.xml"), layout(files))
+
+
+LICENCE = """Pictures of this gallery taken from the Open Clip Art Library
+(Debian package openclipart-svg, folder /usr/share/openclipart/svg).
+Their authors dedicated them to the public domain (Creative Commons Public
+Domain Dedication); see /usr/share/doc/openclipart-svg/copyright.
+Every other picture of this gallery is PanelWeft's own drawing.
+
+"""
 
 
 def main():
     root, stamp = sys.argv[1], sys.argv[2]
-    gallery(root, "extern", EXTERNAL)
-    gallery(root, "externadd", EXTENDED)
+    credits = {}
+    gallery(root, "extern", EXTERNAL, credits)
+    gallery(root, "externadd", EXTENDED, credits)
+    for language, lines in credits.items():
+        write(os.path.join(root, language, "clipart-licence.txt"), LICENCE + "\n".join(lines) + "\n")
     write(stamp, "galleries drawn\n")
 
 
