@@ -122,49 +122,46 @@ void QXYTrendChartXYDlg::marksClicked(Axis& a, bool shown)
     a.marksGroup->setVisible(shown);
 }
 
+namespace {
+
+QList<QWidget*> markWidgets(const QXYTrendChartXYDlg::Axis& a)
+{
+    return { a.majorLabel, a.major, a.subLabel, a.sub, a.showMarks };
+}
+
+} // namespace
+
 void QXYTrendChartXYDlg::hideAll(Axis& a)
 {
-    for (QWidget* w : { static_cast<QWidget*>(a.axisLabel), static_cast<QWidget*>(a.axisColor),
-             static_cast<QWidget*>(a.gridLabel), static_cast<QWidget*>(a.gridColor),
-             static_cast<QWidget*>(a.majorLabel), static_cast<QWidget*>(a.major),
-             static_cast<QWidget*>(a.subLabel), static_cast<QWidget*>(a.sub),
-             static_cast<QWidget*>(a.showMarks) })
+    const QList<QWidget*> own { a.axisLabel, a.axisColor, a.gridLabel, a.gridColor };
+    for (QWidget* w : markWidgets(a) + own)
         w->hide();
     marksClicked(a, false);
 }
 
-void QXYTrendChartXYDlg::ticksClicked(Axis& a, bool checked)
+void QXYTrendChartXYDlg::partClicked(
+    Axis& a, bool checked, QWidget* label, QWidget* colour, QCheckBox* other)
 {
     if (checked) {
-        for (QWidget* w : { static_cast<QWidget*>(a.axisLabel), static_cast<QWidget*>(a.axisColor),
-                 static_cast<QWidget*>(a.majorLabel), static_cast<QWidget*>(a.major),
-                 static_cast<QWidget*>(a.subLabel), static_cast<QWidget*>(a.sub),
-                 static_cast<QWidget*>(a.showMarks) })
+        for (QWidget* w : markWidgets(a) + QList<QWidget*> { label, colour })
             w->show();
         marksClicked(a, a.showMarks->isChecked());
         return;
     }
-    if (!a.showGrid->isChecked())
+    if (!other->isChecked())
         hideAll(a);
-    a.axisLabel->hide();
-    a.axisColor->hide();
+    label->hide();
+    colour->hide();
+}
+
+void QXYTrendChartXYDlg::ticksClicked(Axis& a, bool checked)
+{
+    partClicked(a, checked, a.axisLabel, a.axisColor, a.showGrid);
 }
 
 void QXYTrendChartXYDlg::gridClicked(Axis& a, bool checked)
 {
-    if (checked) {
-        for (QWidget* w : { static_cast<QWidget*>(a.gridLabel), static_cast<QWidget*>(a.gridColor),
-                 static_cast<QWidget*>(a.majorLabel), static_cast<QWidget*>(a.major),
-                 static_cast<QWidget*>(a.subLabel), static_cast<QWidget*>(a.sub),
-                 static_cast<QWidget*>(a.showMarks) })
-            w->show();
-        marksClicked(a, a.showMarks->isChecked());
-        return;
-    }
-    if (!a.showTicks->isChecked())
-        hideAll(a);
-    a.gridLabel->hide();
-    a.gridColor->hide();
+    partClicked(a, checked, a.gridLabel, a.gridColor, a.showTicks);
 }
 
 void QXYTrendChartXYDlg::loadSettings(const TrendAxisSettings& s)

@@ -64,4 +64,7 @@ public:
 private:
     void buildAxis(Axis& axis, bool isX);
     void hideAll(Axis& axis);
+    // Ticks and grid share the mark widgets: checking one shows its own label
+    // and colour with them; clearing it hides them unless the other is on.
+    void partClicked(Axis& axis, bool checked, QWidget* label, QWidget* colour, QCheckBox* other);
 };
