@@ -1,6 +1,7 @@
 // The custom keyboard property dialog: the fitting of a keyboard's items to
 // a new size, OK and Cancel through the project tree, and the refusals.
 #include "app/mainwindow.h"
+#include "app/projecttreecontroller.h"
 #include "base/prompter.h"
 #include "commands_fixture.h"
 #include "controls/datadisplay/datadisplayitem.h"
@@ -77,8 +78,8 @@ QByteArray projectBytes(MainWindow* w, const QString& folder)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Runs the tree's keyboard "property" with `fill` on the dialog, then OK
-// or Cancel; answers whether the dialog was accepted.
+// Runs the "Property" entry of the current keyboard's tree menu with `fill`
+// on the dialog, then OK or Cancel; answers whether it was accepted.
 bool runFromTree(MainWindow* w, const std::function<void(UserKeyboardProperty&)>& fill, bool ok)
 {
     int result = -1;
@@ -91,8 +92,16 @@ bool runFromTree(MainWindow* w, const std::function<void(UserKeyboardProperty&)>
         result = dialog->result();
         return result;
     });
-    w->treeKeyboard_property();
-    return result == QDialog::Accepted;
+    // The keyboard node's context menu, as a right click shows it.
+    QTreeWidgetItem* node = w->sceneTreeNodes.at(w->currentSceneIndex);
+    bool ran = false;
+    for (const auto& entry : w->m_treeController->menuEntries(node)) {
+        if (entry.text == QStringLiteral("Property(&P)")) {
+            entry.run();
+            ran = true;
+        }
+    }
+    return ran && result == QDialog::Accepted;
 }
 
 } // namespace
