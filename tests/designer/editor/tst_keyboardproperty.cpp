@@ -8,10 +8,13 @@
 #include "controls/statictext/statictextitem.h"
 #include "controls/switch/switchitem.h"
 #include "document/projectsession.h"
+#include "editor/screenrescale.h"
 #include "editor/userkeyboardproperty.h"
 #include "editor/zuddrawscene.h"
 #include "items/qrectbasicitem.h"
 #include "items/qsimpletextitem.h"
+#include "items/zuddrawitembase.h"
+#include "items/zuddrawmarkers.h"
 #include "project/projectsettings.h"
 
 #include <QComboBox>
@@ -145,6 +148,24 @@ private slots:
         QCOMPARE(r.size(), expected.size());
         QCOMPARE(group->sceneBoundingRect().left(), expected.left());
         QCOMPARE(text->fontPixelSize(), int(30 * to.width() / 400.0));
+    }
+
+    // A locked item's padlock follows it to its new corner.
+    void lockedItemKeepsItsPadlock()
+    {
+        ZudDrawScene keyboard;
+        keyboard.setSceneRect(0, 0, 400, 200);
+        QGraphicsItem* rect = addRect(&keyboard, QRectF(100, 20, 80, 40));
+        rect->setFlag(QGraphicsItem::ItemIsMovable, false);
+        ScreenRescale::placeLockMarker(rect, &keyboard);
+        ZudDrawItemBase* base = ZudDrawScene::drawBase(rect);
+        QVERIFY(base && base->m_lockMarker);
+        const QPointF offset = base->m_lockMarker->sceneBoundingRect().topLeft()
+            - rect->sceneBoundingRect().topLeft();
+        UserKeyboardProperty::rescaleItems(&keyboard, 200, 200);
+        QCOMPARE(rect->sceneBoundingRect().topLeft(), QPointF(50, 20));
+        QVERIFY(base->m_lockMarker->isVisible());
+        QCOMPARE(base->m_lockMarker->sceneBoundingRect().topLeft(), QPointF(50, 20) + offset);
     }
 
     // A data display's size index snaps onto the list without bounds; the
