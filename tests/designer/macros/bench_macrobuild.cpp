@@ -2,6 +2,7 @@
 // hand. Arguments: number of macros (default 100).
 #include "base/apppaths.h"
 #include "macros/macrobuilder.h"
+#include "../shared/stagedprogram.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -10,6 +11,7 @@
 
 int main(int argc, char** argv)
 {
+    useStagedProgramFolder();
     QCoreApplication app(argc, argv);
     const int count = argc > 1 ? qMax(1, atoi(argv[1])) : 100;
     if (!MacroBuilder::missingTools().isEmpty()) {
