@@ -972,4 +972,67 @@ display</translation>
         <translation>Window Name：</translation>
     </message>
 </context>
+<context>
+    <name>QMultiCopy</name>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>间隔型</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>X方向属性</source>
+        <translation>X direction Property</translation>
+    </message>
+    <message>
+        <source>X方向数量：</source>
+        <translation>X Count:</translation>
+    </message>
+    <message>
+        <source>X方向间隔：</source>
+        <translation>X Interval:</translation>
+    </message>
+    <message>
+        <source>Y方向属性</source>
+        <translation>Y Property</translation>
+    </message>
+    <message>
+        <source>Y方向数量：</source>
+        <translation>Y Count:</translation>
+    </message>
+    <message>
+        <source>Y方向间隔：</source>
+        <translation>Y Interval:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>地址设置</source>
+        <translation>Addr Setting</translation>
+    </message>
+    <message>
+        <source>是否地址递增</source>
+        <translation>Addr Increase</translation>
+    </message>
+    <message>
+        <source>地址递增间隔：</source>
+        <translation>Addr Increase Interval:</translation>
+    </message>
+    <message>
+        <source>地址右增</source>
+        <translation>Addr RightIncrease</translation>
+    </message>
+    <message>
+        <source>地址下增</source>
+        <translation>Addr DownIncrease</translation>
+    </message>
+</context>
 </TS>
