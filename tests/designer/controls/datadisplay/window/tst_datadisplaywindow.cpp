@@ -98,7 +98,7 @@ private slots:
         ZudDrawScene* scene = editor.scene();
         for (form = 0; form < 3; ++form) {
             w->createvalue();
-            QVERIFY(w->m_pendingItem);
+            QVERIFY(w->editor().pendingItem());
             place(w, scene, QPointF(40 + 150 * form, 60));
         }
         QList<DataDisplayItem*> made = displays(scene);
