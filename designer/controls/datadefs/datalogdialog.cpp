@@ -77,20 +77,11 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(
     m_sampleSize = DialogBits::named<QSpinBox>(memory, "nSampleSize");
     m_memory = DialogBits::named<QLineEdit>(memory, "nSampleMemorySize");
     m_memory->setReadOnly(true);
-    auto* note = DialogBits::label(memory, "label_5",
-        "Note:Unit byte, Memory Required = (20 + sample length * Data Type \n     Parameter) "
-        "*Sample Totals/1024;\n     20 is the time and date of data collection (year,month,day,\n"
-        "     hour,minute and second);\n     When the data type is 16 bits, the data type "
-        "parameter is 2; \n     when the data type is 32 bits, the data type parameter is 4.",
-        "备注：单位字节，所需内存 =（20 + 取样长度*数据类型参数）*取样总数/1024；\n      "
+    auto* note = DialogBits::label(memory, "label_5", "备注：单位字节，所需内存 =（20 + 取样长度*数据类型参数）*取样总数/1024；\n      "
         "20为存储数据采集的时间和日期(年月日时分秒)；\n      当数据类型为16位时，数据类型参数为2；\n"
         "      当数据类型为32位时，数据类型参数为4。");
     m_limitLabel = DialogBits::named<QLabel>(memory, "label_21");
-    auto* example = DialogBits::label(memory, "label_20",
-        "For Example: The sampling length is 10,and the samples total is 2560, \ndata type is a "
-        "16-Bit Unsigned Int (data type parameter is 2);\nRequired Memory = (20+10*2)*2560/1024 = "
-        "100kbyte.",
-        "如：取样长度为10，取样总数为2560，数据类型为16位正整数(数据类型参数为2)；\n所需内存 = "
+    auto* example = DialogBits::label(memory, "label_20", "如：取样长度为10，取样总数为2560，数据类型为16位正整数(数据类型参数为2)；\n所需内存 = "
         "(20+10*2)*2560/1024 = 100kbyte");
     for (QLabel* l : { note, m_limitLabel, example }) {
         QFont f = l->font();
@@ -98,11 +89,11 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(
         l->setFont(f);
     }
     auto* mg = new QGridLayout(memory);
-    mg->addWidget(DialogBits::label(memory, "label_3", "Sample Length:", "取 样 长 度："), 0, 0);
+    mg->addWidget(DialogBits::label(memory, "label_3", "取 样 长 度："), 0, 0);
     mg->addWidget(m_sampleLen, 0, 1);
-    mg->addWidget(DialogBits::label(memory, "label_4", "Sample Totals:", "取 样 总 数："), 0, 2);
+    mg->addWidget(DialogBits::label(memory, "label_4", "取 样 总 数："), 0, 2);
     mg->addWidget(m_sampleSize, 0, 3);
-    mg->addWidget(DialogBits::label(memory, "label_2", "Required Memory:", "所 需 内 存："), 1, 0);
+    mg->addWidget(DialogBits::label(memory, "label_2", "所 需 内 存："), 1, 0);
     mg->addWidget(m_memory, 1, 1);
     mg->addWidget(note, 2, 0, 1, 4);
     mg->addWidget(m_limitLabel, 3, 0, 1, 4);
@@ -138,12 +129,12 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(
         for (QWidget* w : widgets)
             l->addWidget(w);
     };
-    row(timedFrame, { DialogBits::label(timedFrame, "label_9", "Interval:", "时距："), m_interval,
-                        DialogBits::label(timedFrame, "label_10", "Sec", "秒") });
-    row(triggerFrame, { DialogBits::label(triggerFrame, "label_11", "Trigger Bit:", "触发位："),
+    row(timedFrame, { DialogBits::label(timedFrame, "label_9", "时距："), m_interval,
+                        DialogBits::label(timedFrame, "label_10", "秒") });
+    row(triggerFrame, { DialogBits::label(triggerFrame, "label_11", "触发位："),
                           m_triggerField, triggerButton });
-    row(clockFrame, { DialogBits::label(clockFrame, "label_13", "At", "于"), m_triggerTime,
-                        DialogBits::label(clockFrame, "label_12", "Min", "分钟") });
+    row(clockFrame, { DialogBits::label(clockFrame, "label_13", "于"), m_triggerTime,
+                        DialogBits::label(clockFrame, "label_12", "分钟") });
     auto* methodLayout = new QGridLayout(method);
     methodLayout->addWidget(timed, 0, 0);
     methodLayout->addWidget(timedFrame, 0, 1);
@@ -166,19 +157,19 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(
     nf->setContentsMargins(0, 0, 0, 0);
     nf->addWidget(m_noticeField, 0, 0, 1, 2);
     nf->addWidget(noticeButton, 0, 2);
-    nf->addWidget(DialogBits::label(noticeFrame, "label_7", "Full Limit", "满界限"), 1, 0);
+    nf->addWidget(DialogBits::label(noticeFrame, "label_7", "满界限"), 1, 0);
     nf->addWidget(m_noticePercent, 1, 1);
-    nf->addWidget(DialogBits::label(noticeFrame, "label_8", "%", "%"), 1, 2);
+    nf->addWidget(DialogBits::label(noticeFrame, "label_8", "%"), 1, 2);
     auto* fullLayout = new QVBoxLayout(full);
     fullLayout->addWidget(m_fullStop);
     fullLayout->addWidget(m_fullNotice);
     fullLayout->addWidget(noticeFrame);
     auto* gl = new QGridLayout(general);
-    gl->addWidget(DialogBits::label(general, "label", "Name:", "名  称："), 0, 0);
+    gl->addWidget(DialogBits::label(general, "label", "名  称："), 0, 0);
     gl->addWidget(m_name, 0, 1, 1, 2);
     gl->addWidget(m_upload, 0, 3);
     gl->addWidget(memory, 1, 0, 1, 4);
-    gl->addWidget(DialogBits::label(general, "label_6", "Sample Addr:", "取样地址："), 2, 0);
+    gl->addWidget(DialogBits::label(general, "label_6", "取样地址："), 2, 0);
     gl->addWidget(m_sampleField, 2, 1, 1, 2);
     gl->addWidget(sampleButton, 2, 3);
     gl->addWidget(method, 3, 0, 1, 2);

@@ -70,12 +70,12 @@ DataTransPropertyDialog::DataTransPropertyDialog(QWidget* parent, DataTransferRe
 
     auto* tf = new QHBoxLayout(timedFrame);
     tf->setContentsMargins(0, 0, 0, 0);
-    tf->addWidget(DialogBits::label(timedFrame, "label_4", "Interval:", "间隔："));
+    tf->addWidget(DialogBits::label(timedFrame, "label_4", "间隔："));
     tf->addWidget(m_interval);
-    tf->addWidget(DialogBits::label(timedFrame, "label_5", "s", "s"));
+    tf->addWidget(DialogBits::label(timedFrame, "label_5", "s"));
     auto* af = new QHBoxLayout(triggerFrame);
     af->setContentsMargins(0, 0, 0, 0);
-    af->addWidget(DialogBits::label(triggerFrame, "label_8", "Trig Bit:", "触发位："));
+    af->addWidget(DialogBits::label(triggerFrame, "label_8", "触发位："));
     af->addWidget(m_triggerField);
     af->addWidget(triggerButton);
     auto* g = new QGridLayout(group);
@@ -83,15 +83,15 @@ DataTransPropertyDialog::DataTransPropertyDialog(QWidget* parent, DataTransferRe
     g->addWidget(timedFrame, 0, 1);
     g->addWidget(triggered, 1, 0);
     g->addWidget(triggerFrame, 1, 1);
-    g->addWidget(DialogBits::label(group, "label_9", "Transmission Mode:", "传输方式：", true), 2, 0);
+    g->addWidget(DialogBits::label(group, "label_9", "传输方式：", true), 2, 0);
     g->addWidget(m_dataType, 2, 1);
-    g->addWidget(DialogBits::label(group, "label_10", "Length:", "长  度：", true), 3, 0);
+    g->addWidget(DialogBits::label(group, "label_10", "长  度：", true), 3, 0);
     g->addWidget(m_length, 3, 1);
     auto* g2 = new QGridLayout(group2);
-    g2->addWidget(DialogBits::label(group2, "label_6", "Source Addr:", "源地址：", true), 0, 0);
+    g2->addWidget(DialogBits::label(group2, "label_6", "源地址：", true), 0, 0);
     g2->addWidget(m_sourceField, 0, 1);
     g2->addWidget(sourceButton, 0, 2);
-    g2->addWidget(DialogBits::label(group2, "label_7", "Target Addr:", "目标地址：", true), 1, 0);
+    g2->addWidget(DialogBits::label(group2, "label_7", "目标地址：", true), 1, 0);
     g2->addWidget(m_targetField, 1, 1);
     g2->addWidget(targetButton, 1, 2);
     auto* layout = new QVBoxLayout(this);
