@@ -55,16 +55,16 @@ BitAlarmDialog::BitAlarmDialog(QWidget* parent, BitAlarmSet* zone, const Definit
     , m_project(project)
 {
     setObjectName(QStringLiteral("BitAlarmDialog"));
-    setWindowTitle(pick("MulBit address alarm", "数位地址报警"));
+    setWindowTitle(tr("数位地址报警"));
 
     m_type = DialogBits::named<QComboBox>(this, "nAlarmType");
-    m_type->addItems({ pick("Bits", "连续位"), pick("Bits of word", "连续字的位"),
-        pick("value of word", "字的值") });
+    m_type->addItems({ tr("连续位"), tr("连续字的位"),
+        tr("字的值") });
     m_addressField = DialogBits::named<QLineEdit>(this, "sReadAddr");
     m_addressField->setReadOnly(true);
     auto* addressButton = DialogBits::addressButton(this, "pushButton_addrBegin");
     m_upload = DialogBits::named<QCheckBox>(this, "upload");
-    m_upload->setText(pick("Upload", "上传云端"));
+    m_upload->setText(tr("上传云端"));
     m_upload->hide();
     m_table = DialogBits::named<QTableWidget>(this, "BitAlarmTable");
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);

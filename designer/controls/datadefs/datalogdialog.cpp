@@ -59,19 +59,19 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(
     , m_noticeAddr(record->fullNoticeAddr)
 {
     setObjectName(QStringLiteral("HisdatalogPropertyDialog"));
-    setWindowTitle(pick("Data Collect", "数据采集"));
+    setWindowTitle(tr("数据采集"));
     m_tabs = DialogBits::named<QTabWidget>(this, "tabWidget");
     auto* general = DialogBits::named<QWidget>(m_tabs, "tab");
     auto* itemsPage = DialogBits::named<QWidget>(m_tabs, "tab_2");
-    m_tabs->addTab(general, pick("General", "一般"));
-    m_tabs->addTab(itemsPage, pick("Data Item", "数据项"));
+    m_tabs->addTab(general, tr("一般"));
+    m_tabs->addTab(itemsPage, tr("数据项"));
 
     // ---- general page ----
     m_name = DialogBits::named<QLineEdit>(general, "sHisdatalogName");
     m_upload = DialogBits::named<QCheckBox>(general, "upload");
-    m_upload->setText(pick("Upload", "上传云端"));
+    m_upload->setText(tr("上传云端"));
     auto* memory = DialogBits::named<QGroupBox>(general, "groupBox");
-    memory->setTitle(pick("Memory", "内存"));
+    memory->setTitle(tr("内存"));
     m_sampleLen = DialogBits::named<QSpinBox>(memory, "nSampleLen");
     m_sampleLen->setKeyboardTracking(false);
     m_sampleSize = DialogBits::named<QSpinBox>(memory, "nSampleSize");
@@ -102,19 +102,19 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(
     m_sampleField = DialogBits::named<QLineEdit>(general, "sReadAddr");
     auto* sampleButton = DialogBits::addressButton(general, "pushButton_addrBegin");
     auto* method = DialogBits::named<QGroupBox>(general, "groupBox_3");
-    method->setTitle(pick("Sample Method", "取样方式"));
+    method->setTitle(tr("取样方式"));
     auto* timed = DialogBits::named<QRadioButton>(method, "bTimeInterval");
-    timed->setText(pick("Timed", "计时"));
+    timed->setText(tr("计时"));
     auto* timedFrame = DialogBits::named<QWidget>(method, "fTimeInterval");
     m_interval = DialogBits::named<QSpinBox>(timedFrame, "nTimeInterval");
     m_interval->setRange(1, 3600);
     auto* triggered = DialogBits::named<QRadioButton>(method, "bTriggerAddr");
-    triggered->setText(pick("Triggered", "触发"));
+    triggered->setText(tr("触发"));
     auto* triggerFrame = DialogBits::named<QWidget>(method, "fbTriggerAddr");
     m_triggerField = DialogBits::named<QLineEdit>(triggerFrame, "sTriggerAddr");
     auto* triggerButton = DialogBits::addressButton(triggerFrame, "pushButton_addrBegin_2");
     auto* clocked = DialogBits::named<QRadioButton>(method, "bTriggerTime");
-    clocked->setText(pick("Clocked", "整点"));
+    clocked->setText(tr("整点"));
     auto* clockFrame = DialogBits::named<QWidget>(method, "fTriggerTime");
     m_triggerTime = DialogBits::named<QSpinBox>(clockFrame, "nTriggerTime");
     m_triggerTime->setRange(1, 255);
@@ -143,11 +143,11 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(
     methodLayout->addWidget(clocked, 2, 0);
     methodLayout->addWidget(clockFrame, 2, 1);
     auto* full = DialogBits::named<QGroupBox>(general, "groupBox_2");
-    full->setTitle(pick("Sample Full Processing", "取满处理"));
+    full->setTitle(tr("取满处理"));
     m_fullStop = DialogBits::named<QCheckBox>(full, "bFullStop");
-    m_fullStop->setText(pick("Stop Sampling", "停止取样"));
+    m_fullStop->setText(tr("停止取样"));
     m_fullNotice = DialogBits::named<QCheckBox>(full, "bFullNotic");
-    m_fullNotice->setText(pick("Notice", "通知"));
+    m_fullNotice->setText(tr("通知"));
     auto* noticeFrame = DialogBits::named<QWidget>(full, "fbFullNotic");
     m_noticeField = DialogBits::named<QLineEdit>(noticeFrame, "sFullNoticAddr");
     auto* noticeButton = DialogBits::addressButton(noticeFrame, "pushButton_addrBegin_3");
@@ -183,7 +183,7 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(
     m_table->setColumnWidth(0, 380);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto* property = DialogBits::named<QGroupBox>(itemsPage, "groupBox_4");
-    property->setTitle(pick("Data Item Property", "数据项属性"));
+    property->setTitle(tr("数据项属性"));
     m_dataAddr = DialogBits::named<QLineEdit>(property, "sDataAddr");
     m_dataAddr->setReadOnly(true);
     m_itemName = DialogBits::named<QLineEdit>(property, "sAddrName");
@@ -194,14 +194,14 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(
     m_decimals = DialogBits::named<QSpinBox>(property, "nDataPointLen");
     m_decimals->setRange(0, 9);
     m_dataType = DialogBits::named<QComboBox>(property, "nDataType");
-    m_dataType->addItems({ pick("16-Bit Unsigned Int", "16位正整数"),
-        pick("32-Bit Unsigned Int", "32位正整数"), pick("16-Bit Signed Int", "16位整数"),
-        pick("32-Bit Signed Int", "32位整数"), pick("32-Bit Float", "32位浮点数") });
+    m_dataType->addItems({ tr("16位正整数"),
+        tr("32位正整数"), tr("16位整数"),
+        tr("32位整数"), tr("32位浮点数") });
     m_showType = DialogBits::named<QComboBox>(property, "nDataShowType");
     m_showType->addItems(
-        { pick("Decimal", "十进制"), pick("Hexadecimal", "十六进制"), pick("Octal", "八进制") });
+        { tr("十进制"), tr("十六进制"), tr("八进制") });
     m_zoom = DialogBits::named<QCheckBox>(property, "bZoom");
-    m_zoom->setText(pick("Scaling", "缩放"));
+    m_zoom->setText(tr("缩放"));
     m_gain = DialogBits::named<QLineEdit>(property, "sZoomStr");
     m_offset = DialogBits::named<QLineEdit>(property, "sOffsetStr");
     auto* scaleValidator = new QRegularExpressionValidator(

@@ -41,21 +41,21 @@ DataTransPropertyDialog::DataTransPropertyDialog(QWidget* parent, DataTransferRe
     , m_target(record->targetAddr)
 {
     setObjectName(QStringLiteral("DataTransPropertyDialog"));
-    setWindowTitle(pick("Data transmission Item", "资料传输项"));
+    setWindowTitle(tr("资料传输项"));
     auto* group = DialogBits::named<QGroupBox>(this, "groupBox");
-    group->setTitle(pick("Perproty", "属性"));
+    group->setTitle(tr("属性"));
     auto* timed = DialogBits::named<QRadioButton>(group, "bTimeInterval");
-    timed->setText(pick("Timed", "计时"));
+    timed->setText(tr("计时"));
     auto* timedFrame = DialogBits::named<QFrame>(group, "fTimeInterval");
     m_interval = DialogBits::named<QSpinBox>(timedFrame, "nTimeInterval");
     m_interval->setRange(1, 60);
     auto* triggered = DialogBits::named<QRadioButton>(group, "bAddrTrigger");
-    triggered->setText(pick("Triggered", "触发"));
+    triggered->setText(tr("触发"));
     auto* triggerFrame = DialogBits::named<QFrame>(group, "fAddrTrigger");
     m_triggerField = DialogBits::named<QLineEdit>(triggerFrame, "sTriggerAddr");
     auto* triggerButton = DialogBits::addressButton(triggerFrame, "pushButton_addrBegin");
     m_dataType = DialogBits::named<QComboBox>(group, "nDataType");
-    m_dataType->addItems({ pick("Bit", "位"), pick("Word", "字"), pick("Double Word", "双字") });
+    m_dataType->addItems({ tr("位"), tr("字"), tr("双字") });
     m_length = DialogBits::named<QSpinBox>(group, "nDataLen");
     m_length->setRange(1, 999999);
     m_triggerType = new QButtonGroup(this);
@@ -176,7 +176,7 @@ DataTransDialog::DataTransDialog(QWidget* parent, QVector<DataTransferRecord>* l
     , m_rows(*list)
 {
     setObjectName(QStringLiteral("DataTransDialog"));
-    setWindowTitle(pick("Data Transmission", "资料传输"));
+    setWindowTitle(tr("资料传输"));
     m_tree = DialogBits::named<QTreeWidget>(this, "vDataTrans");
     m_tree->setRootIsDecorated(false);
     m_tree->setColumnCount(5);

@@ -58,12 +58,12 @@ RecipePropertyDialog::RecipePropertyDialog(
     , m_readAddr(record->readAddr)
 {
     setObjectName(QStringLiteral("RecipePropertyDialog"));
-    setWindowTitle(pick("Recipe", "配方"));
+    setWindowTitle(tr("配方"));
     m_tabs = DialogBits::named<QTabWidget>(this, "tabWidget");
     auto* general = DialogBits::named<QWidget>(m_tabs, "tab");
     auto* dataPage = DialogBits::named<QWidget>(m_tabs, "tabRecipeDataTable");
-    m_tabs->addTab(general, pick("General", "一般"));
-    m_tabs->addTab(dataPage, pick("DataItem", "数据项"));
+    m_tabs->addTab(general, tr("一般"));
+    m_tabs->addTab(dataPage, tr("数据项"));
 
     m_name = DialogBits::named<QLineEdit>(general, "sRecipeName");
     m_name->setValidator(new ValuePatterns::Gb2312LengthValidator(kNameBytes, m_name));
@@ -78,29 +78,29 @@ RecipePropertyDialog::RecipePropertyDialog(
     for (int t = 0; t < ValuePatterns::kRecipeTypes; ++t)
         m_dataType->addItem(RecipeCsv::typeText(t, bEnglishUi != 0));
     m_writeToPlc = DialogBits::named<QCheckBox>(general, "bWRecipeToPlc");
-    m_writeToPlc->setText(pick("Write Recipe to PLC", "写配方到PLC"));
+    m_writeToPlc->setText(tr("写配方到PLC"));
     m_writeField = DialogBits::named<QLineEdit>(general, "sWRecipeAddr");
     auto* writeButton = DialogBits::addressButton(general, "pushButton_addrBegin");
     m_readFromPlc = DialogBits::named<QCheckBox>(general, "bRRecipeFromPlc");
-    m_readFromPlc->setText(pick("Read Recipe from PLC", "从PLC读取配方"));
+    m_readFromPlc->setText(tr("从PLC读取配方"));
     m_sameAddress = DialogBits::named<QCheckBox>(general, "bRaddrSameWaddr");
-    m_sameAddress->setText(pick("Read Address Identical to Write Address", "读取地址与写入地址相同"));
+    m_sameAddress->setText(tr("读取地址与写入地址相同"));
     m_readField = DialogBits::named<QLineEdit>(general, "sRRecipeAddr");
     m_readButton = DialogBits::addressButton(general, "pushButton_addrBegin_2");
     auto* memory = DialogBits::named<QGroupBox>(general, "groupBox");
-    memory->setTitle(pick("Recipe Memory", "配方记忆体"));
+    memory->setTitle(tr("配方记忆体"));
     m_memoryRange = DialogBits::named<QLineEdit>(memory, "sRecMemAddrRange");
     m_memoryRange->setReadOnly(true);
     auto* current = DialogBits::named<QGroupBox>(general, "groupBox_2");
-    current->setTitle(pick("Current Recipe", "当前配方"));
+    current->setTitle(tr("当前配方"));
     m_currentRange = DialogBits::named<QLineEdit>(current, "sCurrRecAddrRange");
     m_currentRange->setReadOnly(true);
     m_register = DialogBits::named<QLineEdit>(current, "sRecipeRegNum");
     m_register->setReadOnly(true);
     auto* exportButton = DialogBits::named<QPushButton>(general, "ExportButton");
-    exportButton->setText(pick("Export Recipe", "导出配方"));
+    exportButton->setText(tr("导出配方"));
     auto* importButton = DialogBits::named<QPushButton>(general, "ImportButton");
-    importButton->setText(pick("Import Recipe", "导入配方"));
+    importButton->setText(tr("导入配方"));
 
     auto* mg = new QGridLayout(memory);
     mg->addWidget(DialogBits::label(memory, "label_8", "地址范围："), 0, 0);
@@ -157,7 +157,7 @@ RecipePropertyDialog::RecipePropertyDialog(
     m_source = DialogBits::named<QSpinBox>(fields, "nSourceId");
     m_target = DialogBits::named<QSpinBox>(fields, "nTargetId");
     auto* copyButton = DialogBits::named<QPushButton>(fields, "CopyButton");
-    copyButton->setText(pick("Copy Recipe Data", "配方数据复制"));
+    copyButton->setText(tr("配方数据复制"));
     auto* fg = new QGridLayout(fields);
     auto rightLabel = [fields](const char* name, const char* en, const char* zh) {
         QLabel* l = DialogBits::label(fields, name, en, zh);

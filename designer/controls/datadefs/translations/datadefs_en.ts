@@ -45,6 +45,26 @@ when alarm is triggered:</translation>
         <translation>clear screen 
 when Alarm is triggered:</translation>
     </message>
+    <message>
+        <source>数位地址报警</source>
+        <translation>MulBit address alarm</translation>
+    </message>
+    <message>
+        <source>连续位</source>
+        <translation>Bits</translation>
+    </message>
+    <message>
+        <source>连续字的位</source>
+        <translation>Bits of word</translation>
+    </message>
+    <message>
+        <source>字的值</source>
+        <translation>value of word</translation>
+    </message>
+    <message>
+        <source>上传云端</source>
+        <translation>Upload</translation>
+    </message>
 </context>
 <context>
     <name>CondAlarmDialog</name>
@@ -87,6 +107,46 @@ when Alarm is triggered:</translation>
     <message>
         <source>语言选择：</source>
         <translation>Language:</translation>
+    </message>
+    <message>
+        <source>条件报警</source>
+        <translation>Conditional alarm</translation>
+    </message>
+    <message>
+        <source>上传云端</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>类比警报</source>
+        <translation>Analog alarm</translation>
+    </message>
+    <message>
+        <source>16位正整数</source>
+        <translation>16-Bit Unsigned Int</translation>
+    </message>
+    <message>
+        <source>32位正整数</source>
+        <translation>32-Bit Unsigned Int</translation>
+    </message>
+    <message>
+        <source>16位整数</source>
+        <translation>16-Bit Signed Int</translation>
+    </message>
+    <message>
+        <source>32位整数</source>
+        <translation>32-Bit Signed Int</translation>
+    </message>
+    <message>
+        <source>16位BCD码</source>
+        <translation>16-Bit Unsigned BCD</translation>
+    </message>
+    <message>
+        <source>32位BCD码</source>
+        <translation>32-Bit Unsigned BCD</translation>
+    </message>
+    <message>
+        <source>32位浮点数</source>
+        <translation>32-Bit Float</translation>
     </message>
 </context>
 <context>
@@ -158,6 +218,94 @@ Required Memory = (20+10*2)*2560/1024 = 100kbyte.</translation>
         <source>取样地址：</source>
         <translation>Sample Addr:</translation>
     </message>
+    <message>
+        <source>数据采集</source>
+        <translation>Data Collect</translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>数据项</source>
+        <translation>Data Item</translation>
+    </message>
+    <message>
+        <source>上传云端</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>内存</source>
+        <translation>Memory</translation>
+    </message>
+    <message>
+        <source>取样方式</source>
+        <translation>Sample Method</translation>
+    </message>
+    <message>
+        <source>计时</source>
+        <translation>Timed</translation>
+    </message>
+    <message>
+        <source>触发</source>
+        <translation>Triggered</translation>
+    </message>
+    <message>
+        <source>整点</source>
+        <translation>Clocked</translation>
+    </message>
+    <message>
+        <source>取满处理</source>
+        <translation>Sample Full Processing</translation>
+    </message>
+    <message>
+        <source>停止取样</source>
+        <translation>Stop Sampling</translation>
+    </message>
+    <message>
+        <source>通知</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>数据项属性</source>
+        <translation>Data Item Property</translation>
+    </message>
+    <message>
+        <source>16位正整数</source>
+        <translation>16-Bit Unsigned Int</translation>
+    </message>
+    <message>
+        <source>32位正整数</source>
+        <translation>32-Bit Unsigned Int</translation>
+    </message>
+    <message>
+        <source>16位整数</source>
+        <translation>16-Bit Signed Int</translation>
+    </message>
+    <message>
+        <source>32位整数</source>
+        <translation>32-Bit Signed Int</translation>
+    </message>
+    <message>
+        <source>32位浮点数</source>
+        <translation>32-Bit Float</translation>
+    </message>
+    <message>
+        <source>十进制</source>
+        <translation>Decimal</translation>
+    </message>
+    <message>
+        <source>十六进制</source>
+        <translation>Hexadecimal</translation>
+    </message>
+    <message>
+        <source>八进制</source>
+        <translation>Octal</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>Scaling</translation>
+    </message>
 </context>
 <context>
     <name>DataTransPropertyDialog</name>
@@ -188,6 +336,34 @@ Required Memory = (20+10*2)*2560/1024 = 100kbyte.</translation>
     <message>
         <source>目标地址：</source>
         <translation>Target Addr:</translation>
+    </message>
+    <message>
+        <source>资料传输项</source>
+        <translation>Data transmission Item</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Perproty</translation>
+    </message>
+    <message>
+        <source>计时</source>
+        <translation>Timed</translation>
+    </message>
+    <message>
+        <source>触发</source>
+        <translation>Triggered</translation>
+    </message>
+    <message>
+        <source>位</source>
+        <translation>Bit</translation>
+    </message>
+    <message>
+        <source>字</source>
+        <translation>Word</translation>
+    </message>
+    <message>
+        <source>双字</source>
+        <translation>Double Word</translation>
     </message>
 </context>
 <context>
@@ -227,6 +403,57 @@ Required Memory = (20+10*2)*2560/1024 = 100kbyte.</translation>
     <message>
         <source>读取地址：</source>
         <translation>ReadAddress:</translation>
+    </message>
+    <message>
+        <source>配方</source>
+        <translation>Recipe</translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>数据项</source>
+        <translation>DataItem</translation>
+    </message>
+    <message>
+        <source>写配方到PLC</source>
+        <translation>Write Recipe to PLC</translation>
+    </message>
+    <message>
+        <source>从PLC读取配方</source>
+        <translation>Read Recipe from PLC</translation>
+    </message>
+    <message>
+        <source>读取地址与写入地址相同</source>
+        <translation>Read Address Identical to Write Address</translation>
+    </message>
+    <message>
+        <source>配方记忆体</source>
+        <translation>Recipe Memory</translation>
+    </message>
+    <message>
+        <source>当前配方</source>
+        <translation>Current Recipe</translation>
+    </message>
+    <message>
+        <source>导出配方</source>
+        <translation>Export Recipe</translation>
+    </message>
+    <message>
+        <source>导入配方</source>
+        <translation>Import Recipe</translation>
+    </message>
+    <message>
+        <source>配方数据复制</source>
+        <translation>Copy Recipe Data</translation>
+    </message>
+</context>
+<context>
+    <name>DataTransDialog</name>
+    <message>
+        <source>资料传输</source>
+        <translation>Data Transmission</translation>
     </message>
 </context>
 </TS>
