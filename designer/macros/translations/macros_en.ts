@@ -139,4 +139,51 @@ frequency:</translation>
         <translation>Help</translation>
     </message>
 </context>
+<context>
+    <name>scriptFun</name>
+    <message>
+        <source>无条件执行</source>
+        <translation>Unconditional execution</translation>
+    </message>
+    <message>
+        <source>地址触发</source>
+        <translation>Addr Trigger</translation>
+    </message>
+    <message>
+        <source>触发地址:</source>
+        <translation>Address Trigger:</translation>
+    </message>
+    <message>
+        <source>编写宏</source>
+        <translation>Write Macro</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>执行方式:</source>
+        <translation>Comply Type:</translation>
+    </message>
+    <message>
+        <source>执行频率:</source>
+        <translation>Executive frequency:</translation>
+    </message>
+    <message>
+        <source>执行次数:</source>
+        <translation>Run Times:</translation>
+    </message>
+    <message>
+        <source>0 一直执行</source>
+        <translation>0 Always Run</translation>
+    </message>
+    <message>
+        <source>函数名:</source>
+        <translation>Function name:</translation>
+    </message>
+</context>
 </TS>

@@ -12,6 +12,7 @@
 #include "editor/zuddrawscene.h"
 #include "items/controlkind.h"
 #include "macros/globalscriptdlg.h"
+#include "macros/scriptfun.h"
 #include "plc/serialdrivercatalogue.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
@@ -365,8 +366,8 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
     }
 
-    // Dialogs that open from inside another dialog: the macro list entries
-    // and a data transfer row.
+    // Dialogs that open from inside another dialog: the macro list entries,
+    // a data transfer row and a screen's macro binding.
     void entryDialogs()
     {
         QVector<ScriptRecord> records;
@@ -378,7 +379,10 @@ private slots:
         newGlobalScriptDlg global(1, -1, globals, binding);
         newInitScriptDlg init(1, -1, inits, binding);
         DataTransPropertyDialog row(nullptr, &transfer);
-        const QStringList found = chineseTexts(global) + chineseTexts(init) + chineseTexts(row);
+        QVector<ScreenScript> scripts;
+        scriptFun screenMacro(1, -1, &scripts, binding);
+        const QStringList found = chineseTexts(global) + chineseTexts(init) + chineseTexts(row)
+            + chineseTexts(screenMacro);
         QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }
 
