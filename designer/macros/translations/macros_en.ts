@@ -186,4 +186,38 @@ frequency:</translation>
         <translation>Function name:</translation>
     </message>
 </context>
+<context>
+    <name>MarcoFindDlg</name>
+    <message>
+        <source>查找</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>宏指令名称:</source>
+        <translation>Macro Name:</translation>
+    </message>
+</context>
+<context>
+    <name>MarcoUseDisplay</name>
+    <message>
+        <source>宏指令使用列表</source>
+        <translation>A Macro Instruction Using List</translation>
+    </message>
+    <message>
+        <source>显示方式</source>
+        <translation>Display Type</translation>
+    </message>
+    <message>
+        <source>显示全部画面</source>
+        <translation>Display Screens</translation>
+    </message>
+    <message>
+        <source>显示指定画面</source>
+        <translation>Display Assign Screen</translation>
+    </message>
+</context>
 </TS>
