@@ -95,8 +95,8 @@ private slots:
             return dlg->result();
         });
         ZudDrawScene* scene = editor.scene();
-        QVERIFY(w->createControl(ItemIds::KindWheelView));
-        QVERIFY(w->m_pendingItem);
+        QVERIFY(w->editor().createControl(ItemIds::KindWheelView));
+        QVERIFY(w->editor().pendingItem());
         place(w, scene, QPointF(60, 60));
         auto* made = only<WheelViewItem>(scene);
         QVERIFY(made);
