@@ -84,6 +84,21 @@ QByteArray projectBytes(MainWindow* w, const QString& folder)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Runs the "Property" entry of the current keyboard's tree menu, as a right
+// click shows it; false when the menu has none.
+bool openPropertyFromMenu(MainWindow* w)
+{
+    QTreeWidgetItem* node = w->sceneTreeNodes.at(w->editor().currentSceneIndex());
+    bool ran = false;
+    for (const auto& entry : w->m_treeController->menuEntries(node)) {
+        if (entry.text == QStringLiteral("Property(&P)")) {
+            entry.run();
+            ran = true;
+        }
+    }
+    return ran;
+}
+
 // Runs the "Property" entry of the current keyboard's tree menu with `fill`
 // on the dialog, then OK or Cancel; answers whether it was accepted.
 bool runFromTree(MainWindow* w, const std::function<void(UserKeyboardProperty&)>& fill, bool ok)
@@ -98,16 +113,7 @@ bool runFromTree(MainWindow* w, const std::function<void(UserKeyboardProperty&)>
         result = dialog->result();
         return result;
     });
-    // The keyboard node's context menu, as a right click shows it.
-    QTreeWidgetItem* node = w->sceneTreeNodes.at(w->editor().currentSceneIndex());
-    bool ran = false;
-    for (const auto& entry : w->m_treeController->menuEntries(node)) {
-        if (entry.text == QStringLiteral("Property(&P)")) {
-            entry.run();
-            ran = true;
-        }
-    }
-    return ran && result == QDialog::Accepted;
+    return openPropertyFromMenu(w) && result == QDialog::Accepted;
 }
 
 } // namespace
@@ -355,7 +361,7 @@ private slots:
                 result = dialog->result();
                 return result;
             });
-            w->treeKeyboard_property();
+            QVERIFY(openPropertyFromMenu(w));
             QVERIFY2(shown == chosen, qPrintable(editor.boxes.join(';') + "|" + shown));
             QCOMPARE(result == QDialog::Accepted, ok);
             QCOMPARE(keyboard->m_backMode, ok ? 1 : 0);
