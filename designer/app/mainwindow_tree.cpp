@@ -14,6 +14,8 @@
 #include "editor/mygraphicsview.h"
 #include "editor/projecttree.h"
 #include "editor/scenelistedit.h"
+#include "editor/scenelistrules.h"
+#include "editor/userkeyboardproperty.h"
 #include "editor/zuddrawscene.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
@@ -100,6 +102,14 @@ void MainWindow::createProjectTree()
              { ProjectTree::DataTransfer, &DefinitionDialogs::editDataTransfers } })
         m_treeController->setNodeDialog(node,
             [definitions, run = run](QWidget* parent, ProjectSession&) { return run(parent, definitions()); });
+    m_treeController->setNodeDialog(ProjectTree::Keyboards, [this](QWidget* parent, ProjectSession&) {
+        ZudDrawScene* keyboard = sceneAt(currentSceneIndex);
+        if (!keyboard || keyboard->m_sceneKind != SceneListRules::Keyboard)
+            return false;
+        UserKeyboardProperty dialog(
+            keyboard, m_session->scenes(), sceneTreeNodes.at(currentSceneIndex), parent);
+        return Prompter::execDialog(dialog) == QDialog::Accepted;
+    });
     connect(m_treeController, &ProjectTreeController::requested, this,
         [this](ProjectTreeController::Request request, QTreeWidgetItem* node, int position) {
             onTreeRequest(int(request), node, position);
