@@ -43,7 +43,7 @@ ZudDrawScene* addKeyboard(MainWindow* w, const QString& number = QStringLiteral(
     const int index = w->session().scenes().size() - 1;
     w->sceneTreeNodes[index]
         = new QTreeWidgetItem(w->keyboardsNode, QStringList(number + QLatin1Char(':') + name));
-    w->currentSceneIndex = index;
+    w->editor().setCurrentSceneIndex(index);
     return keyboard;
 }
 
@@ -237,7 +237,7 @@ private slots:
         keyboard->m_backStyle = 2;
         QGraphicsItem* rect = addRect(keyboard, QRectF(100, 20, 80, 40));
         DataDisplayItem* display = addDisplay(keyboard, 0, 4);
-        const QTreeWidgetItem* node = w->sceneTreeNodes.at(w->currentSceneIndex);
+        const QTreeWidgetItem* node = w->sceneTreeNodes.at(w->editor().currentSceneIndex());
         const bool accepted = runFromTree(w, [](UserKeyboardProperty& d) {
             QCOMPARE(d.windowTitle(), QStringLiteral("Modify Custom Keyboard"));
             QCOMPARE(d.lineEdit_KeyName->text(), QStringLiteral("Pad"));
@@ -292,7 +292,7 @@ private slots:
             d.rbtn_bitmap->click();
             d.lineEdit_picPath->setText(QStringLiteral("x.png"));
         }, false));
-        QCOMPARE(w->sceneTreeNodes.at(w->currentSceneIndex)->text(0), QStringLiteral("003:Pad"));
+        QCOMPARE(w->sceneTreeNodes.at(w->editor().currentSceneIndex())->text(0), QStringLiteral("003:Pad"));
         QCOMPARE(projectBytes(w, home.path()), before);
     }
 
