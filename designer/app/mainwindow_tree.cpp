@@ -103,11 +103,11 @@ void MainWindow::createProjectTree()
         m_treeController->setNodeDialog(node,
             [definitions, run = run](QWidget* parent, ProjectSession&) { return run(parent, definitions()); });
     m_treeController->setNodeDialog(ProjectTree::Keyboards, [this](QWidget* parent, ProjectSession&) {
-        ZudDrawScene* keyboard = sceneAt(m_editor->currentSceneIndex());
+        const int index = m_editor->currentSceneIndex();
+        ZudDrawScene* keyboard = sceneAt(index);
         if (!keyboard || keyboard->m_sceneKind != SceneListRules::Keyboard)
             return false;
-        UserKeyboardProperty dialog(
-            keyboard, m_session->scenes(), sceneTreeNodes.at(m_editor->currentSceneIndex()), parent);
+        UserKeyboardProperty dialog(keyboard, m_session->scenes(), sceneTreeNodes.at(index), parent);
         return Prompter::execDialog(dialog) == QDialog::Accepted;
     });
     connect(m_treeController, &ProjectTreeController::requested, this,

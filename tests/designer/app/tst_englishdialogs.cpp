@@ -7,9 +7,12 @@
 #include "base/helptopic.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
+#include "controls/datadefs/datatransdialog.h"
 #include "document/projectsession.h"
 #include "editor/zuddrawscene.h"
 #include "items/controlkind.h"
+#include "macros/globalscriptdlg.h"
+#include "macros/scriptfun.h"
 #include "plc/serialdrivercatalogue.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
@@ -361,6 +364,26 @@ private slots:
                 wrong << QStringLiteral("%1 (none expected): %2").arg(it.key(), topicText(it.value()));
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+    }
+
+    // Dialogs that open from inside another dialog: the macro list entries,
+    // a data transfer row and a screen's macro binding.
+    void entryDialogs()
+    {
+        QVector<ScriptRecord> records;
+        MacroBinding binding;
+        binding.context.records = &records;
+        QVector<GlobalMacroInfo> globals;
+        QVector<InitMacroInfo> inits;
+        DataTransferRecord transfer;
+        newGlobalScriptDlg global(1, -1, globals, binding);
+        newInitScriptDlg init(1, -1, inits, binding);
+        DataTransPropertyDialog row(nullptr, &transfer);
+        QVector<ScreenScript> scripts;
+        scriptFun screenMacro(1, -1, &scripts, binding);
+        const QStringList found = chineseTexts(global) + chineseTexts(init) + chineseTexts(row)
+            + chineseTexts(screenMacro);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }
 
     // The screen and window dialogs are made before the interface language
