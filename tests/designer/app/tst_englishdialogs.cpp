@@ -301,14 +301,18 @@ private slots:
     void helpButtonsOpenTheirTopics()
     {
         QMap<QString, QList<int>> opened;
+        QStringList silent; // dialogs whose Help button opens nothing
         HelpTopic::setOpener([&](int topic) { opened[m_opener] << topic; });
-        Prompter::setDialogHandler([this](QDialog& d) {
+        Prompter::setDialogHandler([&](QDialog& d) {
             const QString command = m_opener;
             m_opener = QString::fromLatin1(d.metaObject()->className());
             for (QAbstractButton* b : d.findChildren<QAbstractButton*>()) {
-                if (b->text().remove('&').compare(QLatin1String("Help"), Qt::CaseInsensitive) == 0
-                    && b->isEnabled())
-                    b->click();
+                if (b->text().remove('&').compare(QLatin1String("Help"), Qt::CaseInsensitive) != 0)
+                    continue;
+                const qsizetype before = opened.value(m_opener).size();
+                b->click();
+                if (opened.value(m_opener).size() == before)
+                    silent << m_opener;
             }
             m_opener = command;
             return int(QDialog::Rejected);
@@ -363,6 +367,8 @@ private slots:
             if (!expected.contains(it.key()))
                 wrong << QStringLiteral("%1 (none expected): %2").arg(it.key(), topicText(it.value()));
         }
+        for (const QString& name : std::as_const(silent))
+            wrong << name + QStringLiteral(": its Help button opens nothing");
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
     }
 
