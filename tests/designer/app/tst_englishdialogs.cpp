@@ -154,7 +154,7 @@ void englishProject(MainWindow& w)
     system->dataLogs.append(DataLogRecord());
     system->dataLogs.last().sHisdatalogName = QStringLiteral("Log1");
     w.session().setOpen(true);
-    w.openPro_reTreeCtl();
+    QVERIFY(QMetaObject::invokeMethod(&w, "openPro_reTreeCtl"));
     w.setupToolBars();
 }
 
@@ -331,7 +331,7 @@ private slots:
             topics.erase(std::unique(topics.begin(), topics.end()), topics.end());
         }
         static const QMap<QString, QList<int>> expected {
-            { "SwitchDlg", { 10 } }, { "QChartDlg", { 11 } }, { "QImageShowDlg", { 15 } },
+            { "SwitchDlg", { 10 } }, { "QChartDlg", { 11 } }, { "QDataGroup", { 14 } }, { "QImageShowDlg", { 15 } },
             { "AlarmbarDlg", { 19 } }, { "qFlowBlock", { 21 } }, { "StaticTexts", { 28 } },
             { "RecipeTableDlg", { 30 } }, { "qScale", { 31 } }, { "QHistoryDataShow", { 32 } },
             { "SlideSwitchDlg", { 33 } }, { "QStaticPictureDlg", { 34 } }, { "qMessageShow", { 35 } },
