@@ -10,7 +10,10 @@
 #include "base/apppaths.h"
 #include "base/prompter.h"
 #include "editor/addressradix.h"
+#include "editor/editorhost.h"
 #include "editor/keyboardfile.h"
+#include "editor/keyboardimport.h"
+#include "editor/userkeyboard.h"
 #include "editor/mygraphicsview.h"
 #include "editor/projecttree.h"
 #include "editor/recipecommand.h"
@@ -20,16 +23,17 @@
 #include "items/controlkind.h"
 #include "items/itemids.h"
 #include "items/qitemgroup.h"
+#include "macros/scriptrecord.h"
 #include "project/panelmodelinfo.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
 #include "project/treedialogs.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSaveFile>
@@ -54,6 +58,48 @@ void notBuilt(QWidget* parent)
 {
     Prompter::information(
         parent, pick("This dialog is not part of this build.", "此对话框尚未包含在本版本中。"));
+}
+
+// What a keyboard import needs of the open project.
+KeyboardImport::Project keyboardImportProject(MainWindow* w)
+{
+    KeyboardImport::Project project;
+    project.scenes = w->session().scenes();
+    for (int i = 0; w->keyboardsNode && i < w->keyboardsNode->childCount(); ++i)
+        project.keyboardNodes << w->keyboardsNode->child(i)->text(0);
+    if (const ProjectSettings* settings = w->session().settings()) {
+        project.orientation = settings->nOrientation;
+        project.model = EditorHost::current()
+            ? EditorHost::current()->panelModel(settings->sPanelModel)
+            : PanelModelInfo();
+    }
+    project.formatVersion = w->session().formatVersion();
+    const QVector<ScriptRecord> scripts = w->session().scripts();
+    project.macroExists = [scripts](const QString& name) {
+        return std::any_of(scripts.cbegin(), scripts.cend(),
+            [&name](const ScriptRecord& s) { return s.name == name; });
+    };
+    return project;
+}
+
+// Imported keyboards join the scene list with their tree nodes; the last
+// one becomes current.
+void addKeyboards(MainWindow* w, const QVector<ZudDrawScene*>& keyboards)
+{
+    for (ZudDrawScene* keyboard : keyboards) {
+        w->session().scenes().append(keyboard);
+        w->connectSceneMessages(keyboard);
+        auto* node = new QTreeWidgetItem(
+            QStringList(SceneListRules::treeText(keyboard->m_number, keyboard->m_name)));
+        w->keyboardsNode->addChild(node);
+        w->sceneTreeNodes[int(w->session().scenes().size()) - 1] = node;
+        w->currentSceneIndex = int(w->session().scenes().size()) - 1;
+    }
+    if (keyboards.isEmpty())
+        return;
+    w->PreviewWindow();
+    w->upDatetreeScreenItem();
+    w->rebuildScreenList();
 }
 
 // Makes the scene of a scene entry current and shows it.
@@ -232,78 +278,37 @@ QString MainWindow::keyboardFolder()
 
 bool MainWindow::exportKeyboards(const QString& file, QString* error)
 {
+    // The keyboards in the order of their tree nodes, taken by identity
+    // (any without a node after them).
     QVector<ZudDrawScene*> keyboards;
-    for (ZudDrawScene* scene : std::as_const(m_session->scenes())) {
-        if (scene && scene->m_sceneKind == SceneListRules::Keyboard)
+    for (int i = 0; keyboardsNode && i < keyboardsNode->childCount(); ++i) {
+        ZudDrawScene* scene = sceneAt(sceneTreeNodes.indexOf(keyboardsNode->child(i)));
+        if (scene && scene->m_sceneKind == SceneListRules::Keyboard && !keyboards.contains(scene))
             keyboards.append(scene);
     }
-    m_collectedPictures.clear();
-    m_collectPictures = true;
-    const QByteArray data = KeyboardFile::encode(m_session->formatVersion(), keyboards, [this] {
-        QVector<PicLibInfo> pictures;
-        for (auto it = m_collectedPictures.cbegin(); it != m_collectedPictures.cend(); ++it)
-            pictures.append(it.value());
-        return pictures;
-    });
-    m_collectPictures = false;
-    m_collectedPictures.clear();
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    // The old file stays until the new one is whole.
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit()) {
-        if (error)
-            *error = out.errorString();
-        return false;
+    for (ZudDrawScene* scene : std::as_const(m_session->scenes())) {
+        if (scene && scene->m_sceneKind == SceneListRules::Keyboard && !keyboards.contains(scene))
+            keyboards.append(scene);
     }
-    return true;
+    return KeyboardFile::write(file, m_session->formatVersion(), keyboards, error);
 }
 
 bool MainWindow::importKeyboards(const QString& file, QString* error)
 {
-    QFile in(file);
-    constexpr qint64 kMaxFile = 256 * 1024 * 1024;
-    if (in.size() > kMaxFile) {
+    KeyboardImport import;
+    if (import.read(file, m_session->formatVersion(), error) != KeyboardImport::ReadResult::Read)
+        return false;
+    QList<int> all;
+    for (int i = 0; i < import.keyboards().size(); ++i)
+        all << i;
+    const KeyboardImport::Project project = keyboardImportProject(this);
+    const KeyboardImport::Refusal refusal = import.refusal(all, project);
+    if (!refusal.text.isEmpty()) {
         if (error)
-            *error = tr("The keyboard file is too large.");
+            *error = refusal.text;
         return false;
     }
-    if (!in.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = in.errorString();
-        return false;
-    }
-    // Reading counts picture uses; a refused file takes them back.
-    const auto uses = m_session->pictureUses();
-    KeyboardFile::Contents contents;
-    if (!KeyboardFile::decode(in.readAll(), m_session->formatVersion(), &contents, error)) {
-        m_session->pictureUses() = uses;
-        return false;
-    }
-    if (m_session->scenes().size() + contents.keyboards.size() > SceneListRules::kMaxScenes) {
-        m_session->pictureUses() = uses;
-        qDeleteAll(contents.keyboards);
-        if (error)
-            *error = tr("最多只支持200个画面和窗口");
-        return false;
-    }
-    for (const PicLibInfo& picture : std::as_const(contents.pictures)) {
-        if (!m_session->pictures().contains(picture.sName))
-            m_session->pictures().insert(picture.sName, picture);
-    }
-    for (ZudDrawScene* keyboard : std::as_const(contents.keyboards)) {
-        // Names stay unique among all m_session->scenes().
-        if (SceneListRules::allNames(m_session->scenes()).contains(keyboard->m_name))
-            keyboard->m_name = SceneListRules::proposeName(
-                keyboard->m_name + QLatin1Char('_'), SceneListRules::allNames(m_session->scenes()));
-        m_session->scenes().append(keyboard);
-        connectSceneMessages(keyboard);
-        auto* node = new QTreeWidgetItem(
-            QStringList(SceneListRules::treeText(keyboard->m_number, keyboard->m_name)));
-        keyboardsNode->addChild(node);
-        sceneTreeNodes[m_session->scenes().size() - 1] = node;
-    }
-    upDatetreeScreenItem();
-    rebuildScreenList();
+    addKeyboards(this, import.build(all, project, false));
     return true;
 }
 
@@ -321,31 +326,11 @@ void MainWindow::tree_EmportKeyb()
 
 void MainWindow::tree_ImportKeyb()
 {
-    if (TreeDialogs::keyboardImport()) {
-        if (TreeDialogs::keyboardImport()(this, keyboardFolder()))
-            setProjectModified();
+    UserKeyboard window(keyboardImportProject(this),
+        { keyboardFolder(), AppPaths::programFile(QStringLiteral("KeyBoardFile")) }, this);
+    if (Prompter::execDialog(window) != QDialog::Accepted)
         return;
-    }
-    // Without the import window: the first file of the folder's choice.
-    const QStringList files
-        = QDir(keyboardFolder()).entryList(QStringList(QStringLiteral("*.dat")), QDir::Files);
-    if (files.isEmpty()) {
-        Prompter::information(
-            this, pick("No keyboard file in %1", "%1 中没有键盘文件").arg(keyboardFolder()));
-        return;
-    }
-    bool ok = false;
-    const QString chosen = files.size() == 1
-        ? files.first()
-        : QInputDialog::getItem(this, QStringLiteral("PanelWeft"),
-            pick("Keyboard file:", "键盘文件："), files, 0, false, &ok);
-    if (files.size() > 1 && !ok)
-        return;
-    QString error;
-    if (!importKeyboards(QDir(keyboardFolder()).filePath(chosen), &error)) {
-        Prompter::warning(this, error);
-        return;
-    }
+    addKeyboards(this, window.takeKeyboards());
     setProjectModified();
 }
 
