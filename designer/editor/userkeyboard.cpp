@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -256,6 +257,14 @@ QVector<ZudDrawScene*> UserKeyboard::takeKeyboards()
 void UserKeyboard::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    if (m_scaler)
-        FormTools::applyScaler(m_scaler, m_preview);
+    if (!m_scaler)
+        return;
+    FormTools::applyScaler(m_scaler, m_preview);
+    // A rescaled window opens in the middle of the desktop.
+    if (m_scaler->isActive()) {
+        if (const QScreen* screen = this->screen()) {
+            const QRect desktop = screen->geometry();
+            move((desktop.width() - width()) / 2, (desktop.height() - height()) / 2);
+        }
+    }
 }

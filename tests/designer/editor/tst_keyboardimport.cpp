@@ -4,6 +4,7 @@
 #include "commands_fixture.h"
 
 #include "app/mainwindow.h"
+#include "app/messagepane.h"
 #include "base/prompter.h"
 #include "base/projectstream.h"
 #include "controls/switch/switchitem.h"
@@ -113,6 +114,8 @@ private slots:
     void windowMessages();
     void picturesEnterOnOkOnly();
     void clashingPictureIsRenamed();
+    void outsidePicturesAreMissingAndReported_data();
+    void outsidePicturesAreMissingAndReported();
     void scriptsKeptOnlyWhenConfirmedAndBuilt();
     void roundTripIntoAnotherProject();
 
@@ -552,6 +555,35 @@ void TestKeyboardImport::clashingPictureIsRenamed()
     QVERIFY(added->m_backPicture != mine.sName);
     QCOMPARE(w()->session().pictures().value(mine.sName).data, mine.data);
     QCOMPARE(w()->session().pictures().value(added->m_backPicture).data, theirs.data);
+}
+
+void TestKeyboardImport::outsidePicturesAreMissingAndReported_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("absolute path") << QStringLiteral("%1/outside.png");
+    QTest::newRow("climbing out of a gallery") << QStringLiteral("picture/../../../%1/outside.png");
+}
+
+void TestKeyboardImport::outsidePicturesAreMissingAndReported()
+{
+    QFETCH(QString, stored);
+    // A real picture file, but not in a gallery: the file may name it, the
+    // designer does not read it.
+    const PicLibInfo bytes = picture("PicOutside000001", Qt::cyan);
+    writeFile(m_home->filePath("outside.png"), bytes.data);
+    std::unique_ptr<ZudDrawScene> k(keyboard("Pad"));
+    k->m_backMode = 1;
+    k->m_backPictureSource = 1;
+    k->m_backPicture = stored.arg(m_home->path());
+    writeFile(m_home->filePath("o.dat"), KeyboardFile::encode(123, { k.get() }, nullptr));
+    const int rows = w()->messages().rowCount();
+    QString error;
+    QVERIFY2(w()->importKeyboards(m_home->filePath("o.dat"), &error), qPrintable(error));
+    ZudDrawScene* added = w()->session().scenes().last();
+    QCOMPARE(added->m_backPicture, k->m_backPicture); // kept as stored, so a save keeps it
+    QVERIFY(w()->messages().rowCount() > rows);
+    QVERIFY(w()->messages().rowText(w()->messages().rowCount() - 1).contains("Picture not found"));
+    QVERIFY(w()->session().pictures().isEmpty() || !w()->session().pictures().contains(bytes.sName));
 }
 
 void TestKeyboardImport::scriptsKeptOnlyWhenConfirmedAndBuilt()
