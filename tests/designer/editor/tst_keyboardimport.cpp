@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 #include "app/messagepane.h"
 #include "base/prompter.h"
+#include "base/uilanguage.h"
 #include "base/projectstream.h"
 #include "controls/switch/switchitem.h"
 #include "document/projectsession.h"
@@ -22,6 +23,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -112,6 +114,8 @@ private slots:
     void refusals();
     void windowListsReadsAndPreviews();
     void windowMessages();
+    void textsInBothLanguages_data();
+    void textsInBothLanguages();
     void picturesEnterOnOkOnly();
     void clashingPictureIsRenamed();
     void outsidePicturesAreMissingAndReported_data();
@@ -507,6 +511,38 @@ void TestKeyboardImport::windowMessages()
         QCOMPARE(damaged.keyboardCount(), 0);
     }
     QVERIFY(m_editor->boxes.last().contains(" Damaged"));
+}
+
+void TestKeyboardImport::textsInBothLanguages_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("texts"); // title, the two group boxes, the newer-file box
+    QTest::newRow("English") << true
+                             << QStringList { "Add Custom Keyboard", "Keyboard style",
+                                    "Keyboard type",
+                                    "PanelWeft|%1 Custom keyboard file is high version number, "
+                                    "loading failed!" };
+    QTest::newRow("Chinese") << false
+                             << QStringList { "添加自定义键盘", "键盘样式", "键盘类型",
+                                    "PanelWeft|%1自定义键盘文件是高版本号，加载失败！" };
+}
+
+void TestKeyboardImport::textsInBothLanguages()
+{
+    QFETCH(bool, english);
+    QFETCH(QStringList, texts);
+    std::unique_ptr<ZudDrawScene> k(keyboard("Pad"));
+    writeFile(QDir(folder()).filePath("new.dat"), KeyboardFile::encode(124, { k.get() }, nullptr));
+    bEnglishUi = english ? 1 : 0;
+    UserKeyboard window(project(), { folder() });
+    bEnglishUi = 1;
+    QCOMPARE(window.windowTitle(), texts.at(0));
+    QCOMPARE(window.findChild<QGroupBox*>("groupBox")->title(), texts.at(1));
+    QCOMPARE(window.findChild<QGroupBox*>("groupBox_num")->title(), texts.at(2));
+    // English names the folder, Chinese the file.
+    QCOMPARE(m_editor->boxes.last(),
+        texts.at(3).arg(english ? QDir(folder()).absolutePath() : QStringLiteral("new.dat")));
+    QCOMPARE(window.size(), QSize(794, 433));
 }
 
 void TestKeyboardImport::picturesEnterOnOkOnly()
