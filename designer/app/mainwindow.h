@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/editorcontroller.h"
 #include "app/messagetargets.h"
+#include "app/scenelistcontroller.h"
 #include "base/msgtype.h"
 #include "compiler/compilebuffers.h"
 #include "document/projectsession.h"
@@ -26,8 +28,9 @@
 
 class AddrInfo;
 class BuildController;
+class EditorController;
 class MessagePane;
-class MainWindowHost;
+class MainWindowShell;
 class CompileThrd;
 class downloadTrd;
 class SerialDownLoadTrd;
@@ -39,7 +42,6 @@ class QCopyWindowDlg;
 class ProjectSettings;
 class ProjectTree;
 class ProjectTreeController;
-class SceneListHost;
 struct SceneDialogContext;
 class ProjectInfo;
 class ProjectSession;
@@ -66,8 +68,9 @@ namespace Ui {
 class MainWindow;
 }
 
-// The designer's one main window and the owner of the open project. Every
-// other subsystem reaches the project through pMainWindow.
+// The designer's one main window: the form, docks, status bar, message pane
+// and language. The project session holds the open project; the editor, scene
+// list and build controllers act on it, and the window wires commands to them.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -82,6 +85,10 @@ public:
     ProjectSession& session() const { return *m_session; }
     MessagePane& messages() const { return *m_messages; }
     BuildController& build() const { return *m_build; }
+    // Undo, current scene, placement and property editing.
+    EditorController& editor() const { return *m_editor; }
+    // The screens, windows and keyboards.
+    SceneListController& sceneList() const { return *m_sceneList; }
 
     QString sAppDir;
     QString sHomeFolder;
@@ -157,11 +164,9 @@ public:
     QLabel* spacerLabel = nullptr;
     // ---- scenes ------------------------------------------------------------
     myGraphicsView* mainView = nullptr;
-    int currentSceneIndex = 0;
     quint8 bSelectionFieldsIdle = 0;
     int zoomPercent = 100;
 
-    QUndoStack* undoStack = nullptr;
     QAction* undoAction = nullptr;
     QAction* redoAction = nullptr;
 
@@ -389,50 +394,16 @@ public:
 public slots:
     void OnFindItemsDlg();
 
-    // ---- clipboard ----
-public:
-    // Set while items are written for the clipboard: writers add the
-    // project pictures they use to m_collectedPictures (empty otherwise).
-    bool m_collectPictures = false;
-    QMap<QString, PicLibInfo> m_collectedPictures;
-    // Set while a paste reads items: their loads count no picture uses.
-    bool m_pasteLoading = false;
-
     // ---- editing commands ----
 public:
-    // The control that a creation dialog made and that waits for its placing
-    // click; owned here until the placement hands it to the scene.
-    QGraphicsItem* m_pendingItem = nullptr;
     bool m_gridShown = false;
     // The scene shown in the editing view, or none.
     ZudDrawScene* currentScene() const;
     // A compile is running: the editing commands stand still.
     bool isCompiling() const;
-    // Ends the wait of a control or a paste for its placing click (the
-    // pending control stays held). True when something was waiting; the
-    // caller then takes the key (Escape, Ctrl+Z) as used.
-    bool cancelPendingPlacement();
-    // Before another scene is shown or the project goes: ends a drawing under
-    // way. With the project closing a placement wait ends too and the
-    // pending control is dropped.
-    void cancelEditGestures(bool projectClosing);
     void applySceneGrid();
     bool editFieldHasFocus() const;
 
-    // Control creation: the shared steps around a creation dialog.
-    bool creationBlocked() const;
-    // Makes a copy of the dialog's result the pending control (mode 32).
-    void setPendingItem(QGraphicsItem* dialogResult);
-    // Runs a new-control dialog modally; on OK with a result item that item's
-    // copy becomes the pending control. Otherwise the draw mode returns to 0
-    // unless keepModeOnCancel. The dialog is released with deleteLater.
-    bool runCreateDialog(QDialog* dialog, const std::function<QGraphicsItem*()>& result,
-        bool keepModeOnCancel = false);
-    // The create command of a control kind (items/controlkind.h): nothing
-    // while blocked; a kind that is not built yet says so in a message box;
-    // else its precondition, then its dialog in new mode, whose accepted
-    // result becomes the pending control. True when a control waits.
-    bool createControl(int kind);
     // The create command of the kind that a form action or palette button
     // creates (its "kind" property).
     bool createControlOf(const QObject* formItem);
@@ -440,22 +411,15 @@ public:
     // Fills an address record from its "#"-separated text; fewer than seven
     // fields leave it unchanged.
     static void splitHashFields(AddrInfo& record, const QString& text);
-    // Recipe tables over every scene, those inside groups included.
-    int recipeTableCount() const;
-
-    void placeItem(QGraphicsItem* item);
-    QGraphicsItem* placePastedItems();
-    void completePaste();
-    QRectF itemLayoutRect(QGraphicsItem* item) const;
 
 public slots:
     void AddItemToScene();
     void OnSingleClickItem();
 
     // ---- form actions and tree entries ----
-    // Most of these are reached by form actions whose subsystems are not
-    // built yet and change nothing (mainwindow_pending.cpp); the tree's
-    // gestures and its recipe, data-log and alarm entries are live.
+    // Those whose subsystems are not built yet have empty bodies
+    // (mainwindow_pending.cpp); the tree's gestures and its recipe, data-log
+    // and alarm entries are live.
     void createschedulerdlg();
     void createRollKeybtndlg();
     void createdyncricledlg();
@@ -497,19 +461,8 @@ public slots:
 public:
     // The project differs from its file and from its last compile.
     void setProjectModified();
-    // Brings a command's scene to the front: current scene, screen selector
-    // and project tree follow. Anything but a scene of the project is ignored.
-    void showScene(QGraphicsScene* scene);
-    // The project tree node with that text, or none.
-    QTreeWidgetItem* getTreeItem(const QString& text) const;
-    // Undo, unless a control or paste waits for its placing click: then the
-    // key only ends that wait.
-    void undoOrCancelPlacement();
-    // The Undo action goes through undoOrCancelPlacement.
+    // The Undo action ends a placement wait before it undoes.
     void connectUndoAction();
-    // Turns a scene's double clicks, clicks and edit reports into the
-    // window's slots and undo commands.
-    void connectSceneEdits(ZudDrawScene* scene);
 
     // Tree nodes and screen references.
     void addItemTreeNode(QGraphicsItem* item);
@@ -517,15 +470,6 @@ public:
     void updateScreenReferences();
     // Takes the tree nodes of items that left their scene.
     void releaseItems(const QList<QGraphicsItem*>& items);
-
-    // Property editing of placed items.
-    void openItemDialog(QGraphicsItem* item);
-    void openControlDialog(QGraphicsItem* item);
-    void modifyBitBtndlg(QGraphicsItem* item);
-    void editShape(QGraphicsItem* item);
-    void editRectShape(QGraphicsItem* item);
-    void editLineShape(QGraphicsItem* item);
-    void replaceEditedItem(QGraphicsItem* oldItem, QGraphicsItem* result);
 
 public slots:
     void SlotItemDBClick(QGraphicsItem* item);
@@ -545,8 +489,16 @@ private:
     BuildController* m_build = nullptr;
     // A message row leads to a scene and an item.
     void jumpToMessageTarget(ZudDrawScene* scene, QGraphicsItem* item);
-    // What the editor and the items reach of this window.
-    std::unique_ptr<MainWindowHost> m_host;
+    // What the editor controller asks of this window.
+    std::unique_ptr<MainWindowShell> m_shell;
+    std::unique_ptr<EditorController> m_editor;
+    std::unique_ptr<SceneListController> m_sceneList;
+    // The scene at `index` became current: the selector and the tree follow.
+    void followShownScene(ZudDrawScene* scene, int index);
+    // A new scene is shown for editing in the view's editing modes.
+    void showNewScene(ZudDrawScene* scene);
+    // After a change of the scene list: view, title, tree copies, selector.
+    void followSceneList(bool window, const QString& selectName);
 
     void connectFormActions();
     void connectBuild();
@@ -560,35 +512,22 @@ private:
     void buildRecordNodes();
     // Carries out what the tree controller asks of the scene list.
     void onTreeRequest(int request, QTreeWidgetItem* node, int position);
-    friend class MainWindowHost;
+    friend class MainWindowShell;
     // The property dialog of a screen (0), window (1) or keyboard (2).
     void openSceneProperties(int sceneKind);
 
     // ---- project tree, screens, windows and keyboards ----
-    // (wiring only: the tree, the scene-list rules, the dialogs and the commands
-    // own the behaviour.)
+    // (wiring only: the tree, the scene-list controller, the dialogs and the
+    // commands own the behaviour.)
 public:
     ProjectTree* m_tree = nullptr;
     ProjectTreeController* m_treeController = nullptr;
-    SceneListHost* m_sceneHost = nullptr;
     SceneDialogContext* m_dialogContext = nullptr;
-    // Direction of the last screen dialog, 1..4.
-    int m_direction = 1;
     // The recipe or data log a tree entry's open or delete acts on.
     int m_openIndex = -1;
 
     void rebuildScreenList();
     QString updateWindowTitle(const QString& sceneName) const;
-    // Warns and answers true when a screen, window or keyboard has the name.
-    bool checkNameUnique(const QString& name);
-    // Shows the limit message and answers true when no scene may be added.
-    bool sceneLimitReached();
-    ZudDrawScene* OnNewGraphicsScene(int orientation, int width, int height);
-    // A screen of the panel's size; none (with a message) without a model.
-    ZudDrawScene* newSceneForPanelSize();
-    ZudDrawScene* newWindowScene(int width, int height);
-    int adjustScreenIndicesAfterDelete();
-    void renameScreenReferences(const QString& oldName, const QString& newName);
     int sceneIndexOfNodeText(const QString& text) const;
     void addControlNode(QGraphicsItem* item, int sceneIndex);
     void clearTree();
@@ -597,10 +536,6 @@ public:
     // Brings the top-level recipe tables (mode 1) or history data displays
     // (mode 0) of every scene in line with the project's recipe or data log.
     void scan_ControlData(int mode);
-    // Keyboard files: the folder the import lists and the export writes to.
-    static QString keyboardFolder();
-    bool exportKeyboards(const QString& file, QString* error = nullptr);
-    bool importKeyboards(const QString& file, QString* error = nullptr);
     // The built-in shape library; false and nothing loaded for a damaged file.
     bool loadShapeLibraryFrom(const QString& file);
 

@@ -10,9 +10,7 @@
 #include "base/apppaths.h"
 #include "base/prompter.h"
 #include "editor/addressradix.h"
-#include "editor/editorhost.h"
 #include "editor/keyboardfile.h"
-#include "editor/keyboardimport.h"
 #include "editor/userkeyboard.h"
 #include "editor/mygraphicsview.h"
 #include "editor/projecttree.h"
@@ -23,14 +21,12 @@
 #include "items/controlkind.h"
 #include "items/itemids.h"
 #include "items/qitemgroup.h"
-#include "macros/scriptrecord.h"
 #include "project/panelmodelinfo.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
 #include "project/treedialogs.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -60,53 +56,11 @@ void notBuilt(QWidget* parent)
         parent, pick("This dialog is not part of this build.", "此对话框尚未包含在本版本中。"));
 }
 
-// What a keyboard import needs of the open project.
-KeyboardImport::Project keyboardImportProject(MainWindow* w)
-{
-    KeyboardImport::Project project;
-    project.scenes = w->session().scenes();
-    for (int i = 0; w->keyboardsNode && i < w->keyboardsNode->childCount(); ++i)
-        project.keyboardNodes << w->keyboardsNode->child(i)->text(0);
-    if (const ProjectSettings* settings = w->session().settings()) {
-        project.orientation = settings->nOrientation;
-        project.model = EditorHost::current()
-            ? EditorHost::current()->panelModel(settings->sPanelModel)
-            : PanelModelInfo();
-    }
-    project.formatVersion = w->session().formatVersion();
-    const QVector<ScriptRecord> scripts = w->session().scripts();
-    project.macroExists = [scripts](const QString& name) {
-        return std::any_of(scripts.cbegin(), scripts.cend(),
-            [&name](const ScriptRecord& s) { return s.name == name; });
-    };
-    return project;
-}
-
-// Imported keyboards join the scene list with their tree nodes; the last
-// one becomes current.
-void addKeyboards(MainWindow* w, const QVector<ZudDrawScene*>& keyboards)
-{
-    for (ZudDrawScene* keyboard : keyboards) {
-        w->session().scenes().append(keyboard);
-        w->connectSceneMessages(keyboard);
-        auto* node = new QTreeWidgetItem(
-            QStringList(SceneListRules::treeText(keyboard->m_number, keyboard->m_name)));
-        w->keyboardsNode->addChild(node);
-        w->sceneTreeNodes[int(w->session().scenes().size()) - 1] = node;
-        w->currentSceneIndex = int(w->session().scenes().size()) - 1;
-    }
-    if (keyboards.isEmpty())
-        return;
-    w->PreviewWindow();
-    w->upDatetreeScreenItem();
-    w->rebuildScreenList();
-}
-
 // Makes the scene of a scene entry current and shows it.
 ZudDrawScene* selectEntryScene(MainWindow* w, const QString& text, bool tabs)
 {
-    w->currentSceneIndex = w->sceneIndexOfNodeText(text);
-    ZudDrawScene* scene = w->sceneAt(w->currentSceneIndex);
+    w->editor().setCurrentSceneIndex(w->sceneIndexOfNodeText(text));
+    ZudDrawScene* scene = w->sceneAt(w->editor().currentSceneIndex());
     if (!scene)
         return nullptr;
     w->showSceneInView(scene);
@@ -271,52 +225,11 @@ void MainWindow::onTreeRequest(int request, QTreeWidgetItem* node, int position)
 
 // ---- keyboards ----------------------------------------------------------------------
 
-QString MainWindow::keyboardFolder()
-{
-    return AppPaths::workFile(QStringLiteral("KeyBoardFile"));
-}
-
-bool MainWindow::exportKeyboards(const QString& file, QString* error)
-{
-    // The keyboards in the order of their tree nodes, taken by identity
-    // (any without a node after them).
-    QVector<ZudDrawScene*> keyboards;
-    for (int i = 0; keyboardsNode && i < keyboardsNode->childCount(); ++i) {
-        ZudDrawScene* scene = sceneAt(sceneTreeNodes.indexOf(keyboardsNode->child(i)));
-        if (scene && scene->m_sceneKind == SceneListRules::Keyboard && !keyboards.contains(scene))
-            keyboards.append(scene);
-    }
-    for (ZudDrawScene* scene : std::as_const(m_session->scenes())) {
-        if (scene && scene->m_sceneKind == SceneListRules::Keyboard && !keyboards.contains(scene))
-            keyboards.append(scene);
-    }
-    return KeyboardFile::write(file, m_session->formatVersion(), keyboards, error);
-}
-
-bool MainWindow::importKeyboards(const QString& file, QString* error)
-{
-    KeyboardImport import;
-    if (import.read(file, m_session->formatVersion(), error) != KeyboardImport::ReadResult::Read)
-        return false;
-    QList<int> all;
-    for (int i = 0; i < import.keyboards().size(); ++i)
-        all << i;
-    const KeyboardImport::Project project = keyboardImportProject(this);
-    const KeyboardImport::Refusal refusal = import.refusal(all, project);
-    if (!refusal.text.isEmpty()) {
-        if (error)
-            *error = refusal.text;
-        return false;
-    }
-    addKeyboards(this, import.build(all, project, false));
-    return true;
-}
-
 void MainWindow::tree_EmportKeyb()
 {
-    const QString file = QDir(keyboardFolder()).filePath(QStringLiteral("KeyBoardFile.dat"));
+    const QString file = QDir(SceneListController::keyboardFolder()).filePath(QStringLiteral("KeyBoardFile.dat"));
     QString error;
-    if (!exportKeyboards(file, &error)) {
+    if (!m_sceneList->exportKeyboards(file, &error)) {
         Prompter::warning(
             this, tr("KeyBoardFile.dat打开失败") + "\n" + error, tr("导出自定义键盘"));
         return;
@@ -326,11 +239,13 @@ void MainWindow::tree_EmportKeyb()
 
 void MainWindow::tree_ImportKeyb()
 {
-    UserKeyboard window(keyboardImportProject(this),
-        { keyboardFolder(), AppPaths::programFile(QStringLiteral("KeyBoardFile")) }, this);
+    UserKeyboard window(m_sceneList->keyboardImportProject(),
+        { SceneListController::keyboardFolder(),
+            AppPaths::programFile(QStringLiteral("KeyBoardFile")) },
+        this);
     if (Prompter::execDialog(window) != QDialog::Accepted)
         return;
-    addKeyboards(this, window.takeKeyboards());
+    m_sceneList->addKeyboards(window.takeKeyboards());
     setProjectModified();
 }
 
@@ -342,7 +257,7 @@ void MainWindow::treeKeyboard_open()
 
 void MainWindow::treeKeyboard_property()
 {
-    if (ZudDrawScene* scene = sceneAt(currentSceneIndex))
+    if (ZudDrawScene* scene = sceneAt(m_editor->currentSceneIndex()))
         setWindowTitle(updateWindowTitle(scene->m_name));
     if (m_treeController && m_treeController->openNodeDialog(ProjectTree::Keyboards))
         rebuildScreenList();
@@ -350,26 +265,7 @@ void MainWindow::treeKeyboard_property()
 
 void MainWindow::tree_deleteuserKeyboard()
 {
-    setProjectModified();
-    ZudDrawScene* scene = sceneAt(currentSceneIndex);
-    if (!scene || scene->m_sceneKind != SceneListRules::Keyboard)
-        return;
-    const auto answer = Prompter::question(
-        this, pick("Is delete the select window?", "是否删除所选自定义键盘窗口?"));
-    if (answer == QMessageBox::No)
-        return;
-    delete sceneTreeNodes.take(currentSceneIndex);
-    m_session->scenes().removeAt(currentSceneIndex);
-    if (mainView && mainView->scene() == scene)
-        mainView->setScene(nullptr);
-    // No command holds it: the screen commands find their m_session->scenes() by identity.
-    delete scene;
-    if (currentSceneIndex >= m_session->scenes().size())
-        currentSceneIndex = qMax(0, int(m_session->scenes().size()) - 1);
-    if (ZudDrawScene* current = sceneAt(currentSceneIndex))
-        showSceneInView(current);
-    upDatetreeScreenItem();
-    rebuildScreenList();
+    m_sceneList->deleteCurrentKeyboard();
 }
 
 void MainWindow::tree_newuserkeyboard()
@@ -429,7 +325,7 @@ void MainWindow::tree_modifylogoscreen()
         if (mainView && mainView->scene() == doc.logoScene())
             mainView->setScene(nullptr);
         doc.setLogoScene(nullptr);
-        if (ZudDrawScene* current = sceneAt(currentSceneIndex))
+        if (ZudDrawScene* current = sceneAt(m_editor->currentSceneIndex()))
             showSceneInView(current);
         setProjectModified();
     }
@@ -490,7 +386,7 @@ void MainWindow::tree_deleterecipe()
         delete recipes->takeChild(i);
     RecipeRecord removed = m_session->systemParameters()->recipes.takeAt(i);
     setProjectModified();
-    undoStack->push(new DeleteRecipeCommand(m_session->systemParameters()->recipes, recipes, i,
+    m_editor->undoStack()->push(new DeleteRecipeCommand(m_session->systemParameters()->recipes, recipes, i,
         std::move(removed), [this] { setProjectModified(); }));
 }
 

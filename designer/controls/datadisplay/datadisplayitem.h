@@ -65,6 +65,9 @@ public:
     qint16& currentFontIndex();
     // Rescales the form's font size index by 1/scale after a model change.
     void scaleFonts(double scale);
+    // A keyboard's property dialog: the numeric and ASCII forms' size index
+    // divided by `scale` and snapped onto the first list, without bounds.
+    void snapFonts(double scale);
 
     // The 640-byte record of the current form.
     QByteArray compileRecord(const ControlCompileInput& in);

@@ -114,10 +114,17 @@ QByteArray DataDisplayItem::compileRecord(const ControlCompileInput& in)
     const auto keyboardIndex = [&](bool use, const QString& keyboard) -> qint16 {
         if (!use)
             return -1;
-        const QStringList parts = keyboard.split(QLatin1Char(':'));
+        // "number:name", split at the first ":"; only a keyboard answers,
+        // never a screen or window that shares its name.
+        const int colon = int(keyboard.indexOf(QLatin1Char(':')));
+        const QString name = colon < 0 ? QString() : keyboard.mid(colon + 1);
         int index = -1;
-        if (parts.size() == 2)
-            index = int(in.sceneNames.indexOf(parts.at(1)));
+        for (int i = 0; colon >= 0 && i < in.sceneNames.size() && i < in.sceneKinds.size(); ++i) {
+            if (in.sceneKinds.at(i) == 2 && in.sceneNames.at(i) == name) {
+                index = i;
+                break;
+            }
+        }
         if (index < 0)
             in.error(in.tr("%1 Custom keyboard settings error", "%1 自定义键盘设置错误")
                          .arg(displayName()));

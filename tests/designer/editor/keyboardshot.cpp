@@ -93,7 +93,7 @@ int bench(int rounds)
         pictures << picture(i);
     const QByteArray data = KeyboardFile::encode(123, keyboards, [&] { return pictures; });
     qDeleteAll(keyboards);
-    const QString folder = MainWindow::keyboardFolder();
+    const QString folder = SceneListController::keyboardFolder();
     if (!writeFile(QDir(folder).filePath("KeyBoardFile.dat"), data))
         return 1;
     QVector<qint64> times;
@@ -118,7 +118,7 @@ int shot(const QString& out)
     CommandsFixture::Editor editor(home);
     QVector<ZudDrawScene*> keyboards { keyboard("Decimal", 3, 4, 4), keyboard("Hex", 4, 6, 4),
         keyboard("ASCII", 5, 10, 4), keyboard("Small ASCII", 6, 8, 4) };
-    const QString folder = MainWindow::keyboardFolder();
+    const QString folder = SceneListController::keyboardFolder();
     writeFile(QDir(folder).filePath("KeyBoardFile.dat"),
         KeyboardFile::encode(123, keyboards, nullptr));
     writeFile(QDir(folder).filePath("Older.dat"), KeyboardFile::encode(123, keyboards, nullptr));

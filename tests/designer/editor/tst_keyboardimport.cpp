@@ -125,7 +125,7 @@ private slots:
 
 private:
     MainWindow* w() const { return m_editor->window.get(); }
-    QString folder() const { return MainWindow::keyboardFolder(); }
+    QString folder() const { return SceneListController::keyboardFolder(); }
     // Adds a keyboard to the project with its tree node.
     void addToProject(ZudDrawScene* k);
     KeyboardImport::Project project() const;
@@ -176,7 +176,7 @@ void TestKeyboardImport::exportLayoutAndSharedPicture()
     // Listed in the tree as 001 before 000: the tree's order is the file's.
     addToProject(txt);
     addToProject(num);
-    QVERIFY(w()->exportKeyboards(file));
+    QVERIFY(w()->sceneList().exportKeyboards(file));
     QByteArray data = readFile(file);
     QDataStream in(data);
     ProjectStream::prepare(in);
@@ -203,7 +203,7 @@ void TestKeyboardImport::exportLayoutAndSharedPicture()
         k->m_backPicture = shared.sName;
         QVERIFY(w()->session().addPictureReference(shared.sName));
     }
-    QVERIFY(w()->exportKeyboards(file));
+    QVERIFY(w()->sceneList().exportKeyboards(file));
     data = readFile(file);
     QVERIFY(KeyboardFile::decode(data, 123, &contents, nullptr));
     QCOMPARE(contents.pictures.size(), 1);
@@ -572,7 +572,7 @@ void TestKeyboardImport::picturesEnterOnOkOnly()
     QCOMPARE(added->m_backPicture, pic.sName);
     QCOMPARE(w()->keyboardsNode->child(w()->keyboardsNode->childCount() - 1)->text(0),
         QStringLiteral("000:Pad"));
-    QCOMPARE(w()->currentSceneIndex, before);
+    QCOMPARE(w()->editor().currentSceneIndex(), before);
 }
 
 void TestKeyboardImport::clashingPictureIsRenamed()
@@ -586,7 +586,7 @@ void TestKeyboardImport::clashingPictureIsRenamed()
     writeFile(m_home->filePath("c.dat"),
         KeyboardFile::encode(123, { k.get() }, [&] { return QVector<PicLibInfo> { theirs }; }));
     QString error;
-    QVERIFY2(w()->importKeyboards(m_home->filePath("c.dat"), &error), qPrintable(error));
+    QVERIFY2(w()->sceneList().importKeyboards(m_home->filePath("c.dat"), &error), qPrintable(error));
     ZudDrawScene* added = w()->session().scenes().last();
     QVERIFY(added->m_backPicture != mine.sName);
     QCOMPARE(w()->session().pictures().value(mine.sName).data, mine.data);
@@ -614,7 +614,7 @@ void TestKeyboardImport::outsidePicturesAreMissingAndReported()
     writeFile(m_home->filePath("o.dat"), KeyboardFile::encode(123, { k.get() }, nullptr));
     const int rows = w()->messages().rowCount();
     QString error;
-    QVERIFY2(w()->importKeyboards(m_home->filePath("o.dat"), &error), qPrintable(error));
+    QVERIFY2(w()->sceneList().importKeyboards(m_home->filePath("o.dat"), &error), qPrintable(error));
     ZudDrawScene* added = w()->session().scenes().last();
     QCOMPARE(added->m_backPicture, k->m_backPicture); // kept as stored, so a save keeps it
     QVERIFY(w()->messages().rowCount() > rows);

@@ -6,6 +6,7 @@
 #include "plc/addrgrammar.h"
 #include "plc/addrinfo.h"
 #include "plc_fixture.h"
+#include "../shared/stagedprogram.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -13,6 +14,7 @@
 
 int main(int argc, char** argv)
 {
+    useStagedProgramFolder();
     QCoreApplication app(argc, argv);
     // The checks trace every library call; the traces are not what is timed.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});

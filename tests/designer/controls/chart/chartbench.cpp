@@ -8,6 +8,7 @@
 #include "controls/xycurve/xytrend.h"
 #include "items/controlkind.h"
 #include "items/controlrecord.h"
+#include "../../shared/stagedprogram.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,6 +18,7 @@
 
 int main(int argc, char** argv)
 {
+    useStagedProgramFolder();
     QApplication app(argc, argv);
     std::vector<std::unique_ptr<QGraphicsItem>> controls;
     for (int i = 0; i < 20; ++i) {

@@ -55,8 +55,8 @@ private slots:
             return dlg->result();
         });
         ZudDrawScene* scene = editor.scene();
-        QVERIFY(w->createControl(ItemIds::KindSlideSwitch));
-        QVERIFY(w->m_pendingItem);
+        QVERIFY(w->editor().createControl(ItemIds::KindSlideSwitch));
+        QVERIFY(w->editor().pendingItem());
         place(w, scene, QPointF(60, 60));
         auto* made = only<SlideSwitchItem>(scene);
         QVERIFY(made);
