@@ -90,7 +90,6 @@ public:
     // The screens, windows and keyboards.
     SceneListController& sceneList() const { return *m_sceneList; }
 
-    QString sAppDir;
     QString sHomeFolder;
 
     // Tool menus built with the tool bars.
@@ -103,14 +102,11 @@ public:
     SerialDriverCatalogue driverCatalogue;
     QMap<QString, QStringList> makerNames;
 
-
     // Fixed project tree nodes (built with the project tree).
-    QTreeWidgetItem* startScreenNode = nullptr;
     QTreeWidgetItem* startScreenItem = nullptr;
     QTreeWidgetItem* screensNode = nullptr;
     QTreeWidgetItem* windowsNode = nullptr;
     QTreeWidgetItem* keyboardsNode = nullptr;
-    QTreeWidgetItem* macrosNode = nullptr;
 
     // Fixed dialogs, made once and shown again and again.
     MidifyLogo* logoDialog = nullptr;
@@ -137,10 +133,7 @@ public:
     QLabel* languageLabel = nullptr;
     QTabWidget* projectTabs = nullptr;
     QWidget* projectPage = nullptr;
-    QFrame* projectFrame = nullptr;
     QTabWidget* toolBoxTabs = nullptr;
-    QScrollArea* controlsArea = nullptr;
-    QScrollArea* shapesArea = nullptr;
     // Status bar fields, left to right.
     QLabel* compressedSizeLabel = nullptr;
     QLineEdit* compressedSizeEdit = nullptr;
@@ -171,15 +164,12 @@ public:
     QAction* redoAction = nullptr;
 
     QVector<ZudDrawScene*> libraryScenes;
-    QMap<QString, QString> extraFiles;
     QMap<int, QString> keyboardTypeNames;
     QMap<QString, QString> makerNameLines;
     QMap<QString, PanelModelInfo> panelModelInfos;
     quint8 bLanguagesReady = 0;
 
     // ---- services ----------------------------------------------------------
-    // The project context of the address checks and the address compile.
-    void installAddressContext();
     void setAppDir(const QString& dir);
     QMap<QString, QString> extraFileMap() const { return extraFiles; }
     // The scene at an index of `scenes`, or null.
@@ -190,17 +180,8 @@ public:
     void showSceneInView(ZudDrawScene* scene);
 
     // ---- shell builders ----------------------------------------------------
-    void createEditActions();
-    void setupRecentFileMenu();
-    void createSelectorBar();
-    void createStatusBar();
-    void createProjectTree();
-    void createMessageDock();
-    void createDocks();
     void setupToolBars();
-    void preparePaletteButtons();
     void installHoverMachine(QObject* parent, QPushButton* button);
-    void applyInterfaceLanguage();
     void loadShapeLibrary();
 
     // ---- property dialog helpers -------------------------------------------
@@ -233,29 +214,14 @@ public slots:
     // ---- message pane ------------------------------------------------------
 
     void dockWidgetClose(int nDock);
-    void on_action_41_triggered();
 
     // ---- shell: view entries, docks, selectors -----------------------------
-    void on_action_36_triggered();
-    void on_action_37_triggered();
-    void on_action_40_triggered();
-    void on_action_42_triggered();
-    void on_action_tool_triggered();
-    void on_action_information_output_triggered();
-    void on_action_project_manager_triggered();
     void onFrmStatecmbChange(int nIndex);
-    void SetONState();
-    void SetOFFState();
-    void HandleRedoUndo();
 
     // ---- shell: interface language, help, about, closing -------------------
     void ChangetoEnglish();
     void ChangetoChinese();
-    void onFrmLanguageChange(int index);
-    void LoadProjectHelp();
-    void RunAboutDlg();
     void PreviewWindow();
-    void on_action_quit_triggered();
 
     // ---- project document --------------------------------------------------
     void createprodlg();
@@ -263,60 +229,31 @@ public slots:
     virtual void createopenprodlg(const QString& path);
     void createsavedlg();
     void SaveProjectToFile(QString fileName, int type);
-    void on_action_save_as_triggered();
     void closeProject();
     void openRecentFile();
     // Resets the project records to the defaults of a new project.
     void newProjectData();
     void addRecentFile(const QString& path);
-    void updateRecentFileActions();
 
     // ---- project tree ------------------------------------------------------
     void upDatetreeScreenItem();
-    void showNumDlg_ScreenAndWindow(QString name, QTreeWidgetItem* node);
     void reTree_ScreenAndWindow();
-    void openPro_reTreeCtl();
 
     // ---- editing commands and drawing tools ------------------------------------
-    void OnCutItem();
-    void OnPasteItem();
-    void OnCopyItem();
     void OnDeleteItem();
     void SlecetALL();
     void Reverse_selection();
     void OnSetSceneGrid();
-    void OnSetDagViewModel();
-    void OnSetDagViewModelArrow();
     void OnOpenPropertyDlg();
-    void OnSetTop();
-    void OnSetButtom();
-    void OnSetVCenter();
     void OnSetLeft();
-    void OnSetRight();
-    void OnSetHCenter();
-    void OnSetHSpacingAlign();
-    void OnSetVSpacingAlign();
     void onWidthSame();
-    void onHeightSame();
-    void onWidthHeightSame();
-    void on_action_bringtop_triggered();
-    void on_action_sengtoback_triggered();
-    void on_action_bringforward_triggered();
-    void on_action_bringback_triggered();
     void OnGroupItem();
     void OnDisGroupItem();
     void OnLockItem();
     void OnUnLockItem();
-    void OnSetHMirror();
-    void OnSetVMirror();
     void OnSetZoomEnlarge();
     void OnSetZoomFit();
     void OnSetZoomSmall();
-    void changeItem_x();
-    void changeItem_y();
-    void changeItem_w();
-    void changeItem_h();
-    void MultiCopyDlg();
     void OnDrawLine();
     void OnDrawFoldLine();
     void onDrawBlightCircle();
@@ -357,23 +294,11 @@ public slots:
     void OnAddNewScreen();
     void OnSetTheFrontScreen();
     void OnSetTheNextScreen();
-    void onScreenChange(int index);
-    void pTabScreenChange(int index);
     void handleCreateRecipe();
     void handleCreateHisdatalog();
-    void tree_digitAlarm();
-    void handleCondAlarm();
-    // Address and text search, macros.
-    void OnFindAddressDlg();
-    void OnTextViewDlg();
-    void OnDisplayAddrUseDlg();
+    // Macros.
     void slotOpenMacro();
-    void on_action_InitMacro_triggered();
-    void on_action_GlobalMacro_triggered();
-    void on_action_macro_admin_triggered();
     void on_action_macro_find_triggered();
-    // Picture library.
-    void on_action_ProLib_triggered();
 
 signals:
     void ModifyLogoScreenDlg();
@@ -396,17 +321,12 @@ public slots:
 
     // ---- editing commands ----
 public:
-    bool m_gridShown = false;
     // The scene shown in the editing view, or none.
     ZudDrawScene* currentScene() const;
     // A compile is running: the editing commands stand still.
     bool isCompiling() const;
-    void applySceneGrid();
     bool editFieldHasFocus() const;
 
-    // The create command of the kind that a form action or palette button
-    // creates (its "kind" property).
-    bool createControlOf(const QObject* formItem);
     static constexpr char kKindProperty[] = "kind";
     // Fills an address record from its "#"-separated text; fewer than seven
     // fields leave it unchanged.
@@ -417,56 +337,16 @@ public slots:
     void OnSingleClickItem();
 
     // ---- form actions and tree entries ----
-    // Those whose subsystems are not built yet have empty bodies
-    // (mainwindow_pending.cpp); the tree's gestures and its recipe, data-log
-    // and alarm entries are live.
-    void createschedulerdlg();
-    void createRollKeybtndlg();
-    void createdyncricledlg();
-    void createdynrentdlg();
-    void CreateKeyboardASCII();
-    void OnCreateMessageBoard();
-    void tree_newuserkeyboard();
-    void ONRecipeChoice();
-    void createPieChartdlg();
-    void OnCreateAnimaDlg();
-    void on_action_38_triggered();
-    void on_action_39_triggered();
-    void on_action_upload_triggered();
     void treeItemLDclick0(QTreeWidgetItem* node, int column);
-    void SlotItemClicked0(QTreeWidgetItem* node, int column);
-    void tree_deleteLink();
     void tree_deleteuserKeyboard();
-    void AddHisDataMenu();
-    void tree_addhisdatalogger();
-    void tree_rename();
-    void tree_openhisdata();
-    void tree_deletehisdata();
-    void digitAlarm_open();
-    void digitAlarm_delete();
-    void tree_openrecipe();
-    void tree_deleterecipe();
-    void tree_recipe();
-    void createdatedisplaydlg();
-    void createweekdisplaydlg();
-    void createTimedlg();
-    void OnCreateComboBoxDlg();
-    void modifyScheduledlg(QGraphicsItem* item);
-    void modifyPieChartdlg(QGraphicsItem* item);
-    void listChange(int index);
-    void updatePreviewWindow();
-    void StartComDownload();
 
     // ---- undo and commands ----
 public:
     // The project differs from its file and from its last compile.
     void setProjectModified();
-    // The Undo action ends a placement wait before it undoes.
-    void connectUndoAction();
 
     // Tree nodes and screen references.
     void addItemTreeNode(QGraphicsItem* item);
-    void addGroupMembers(QGraphicsItem* group);
     void updateScreenReferences();
     // Takes the tree nodes of items that left their scene.
     void releaseItems(const QList<QGraphicsItem*>& items);
@@ -475,10 +355,6 @@ public slots:
     void SlotItemDBClick(QGraphicsItem* item);
     void itemsMoved(ZudDrawScene* scene, QList<QGraphicsItem*> items, QList<QPointF> oldPositions);
     void itemResize(ZudDrawScene* scene, QGraphicsItem* item, QSizeF oldSize, QPointF oldTopLeft);
-    void lineItemchanged(
-        ZudDrawScene* scene, QGraphicsItem* item, QPainterPath oldPath, QPainterPath newPath);
-    void polygonchanged(
-        ZudDrawScene* scene, QGraphicsItem* item, QPolygonF oldPolygon, QPolygonF newPolygon);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -522,17 +398,11 @@ private:
 public:
     ProjectTree* m_tree = nullptr;
     ProjectTreeController* m_treeController = nullptr;
-    SceneDialogContext* m_dialogContext = nullptr;
-    // The recipe or data log a tree entry's open or delete acts on.
-    int m_openIndex = -1;
 
     void rebuildScreenList();
     QString updateWindowTitle(const QString& sceneName) const;
     int sceneIndexOfNodeText(const QString& text) const;
     void addControlNode(QGraphicsItem* item, int sceneIndex);
-    void clearTree();
-    void showLogoScene(int orientation, int width, int height);
-    void refreshStatusFields();
     // Brings the top-level recipe tables (mode 1) or history data displays
     // (mode 0) of every scene in line with the project's recipe or data log.
     void scan_ControlData(int mode);
@@ -541,16 +411,152 @@ public:
 
 public slots:
     void tree_newscreen();
-    void newscreen_open();
     void newscreen_copy();
     void newscreen_delete();
     void newscreen_property();
+    void tree_newWindow();
+    void newswindow_delete();
+
+    // ---- used only by the window itself ----
+private:
+    QString sAppDir;
+    // Fixed project tree nodes (built with the project tree).
+    QTreeWidgetItem* startScreenNode = nullptr;
+    QTreeWidgetItem* macrosNode = nullptr;
+    QFrame* projectFrame = nullptr;
+    QScrollArea* controlsArea = nullptr;
+    QScrollArea* shapesArea = nullptr;
+    QMap<QString, QString> extraFiles;
+    // The project context of the address checks and the address compile.
+    void installAddressContext();
+    void createEditActions();
+    void setupRecentFileMenu();
+    void createSelectorBar();
+    void createStatusBar();
+    void createProjectTree();
+    void createMessageDock();
+    void createDocks();
+    void preparePaletteButtons();
+    void applyInterfaceLanguage();
+    bool m_gridShown = false;
+    void applySceneGrid();
+    // The create command of the kind that a form action or palette button
+    // creates (its "kind" property).
+    bool createControlOf(const QObject* formItem);
+    // The Undo action ends a placement wait before it undoes.
+    void connectUndoAction();
+    void addGroupMembers(QGraphicsItem* group);
+    SceneDialogContext* m_dialogContext = nullptr;
+    // The recipe or data log a tree entry's open or delete acts on.
+    int m_openIndex = -1;
+    void clearTree();
+    void showLogoScene(int orientation, int width, int height);
+    void refreshStatusFields();
+
+private slots:
+    void on_action_41_triggered();
+    void on_action_36_triggered();
+    void on_action_37_triggered();
+    void on_action_40_triggered();
+    void on_action_42_triggered();
+    void on_action_tool_triggered();
+    void on_action_information_output_triggered();
+    void on_action_project_manager_triggered();
+    void SetONState();
+    void SetOFFState();
+    void HandleRedoUndo();
+    void onFrmLanguageChange(int index);
+    void LoadProjectHelp();
+    void RunAboutDlg();
+    void on_action_quit_triggered();
+    void on_action_save_as_triggered();
+    void updateRecentFileActions();
+    void showNumDlg_ScreenAndWindow(QString name, QTreeWidgetItem* node);
+    void openPro_reTreeCtl();
+    void OnCutItem();
+    void OnPasteItem();
+    void OnCopyItem();
+    void OnSetDagViewModel();
+    void OnSetDagViewModelArrow();
+    void OnSetTop();
+    void OnSetButtom();
+    void OnSetVCenter();
+    void OnSetRight();
+    void OnSetHCenter();
+    void OnSetHSpacingAlign();
+    void OnSetVSpacingAlign();
+    void onHeightSame();
+    void onWidthHeightSame();
+    void on_action_bringtop_triggered();
+    void on_action_sengtoback_triggered();
+    void on_action_bringforward_triggered();
+    void on_action_bringback_triggered();
+    void OnSetHMirror();
+    void OnSetVMirror();
+    void changeItem_x();
+    void changeItem_y();
+    void changeItem_w();
+    void changeItem_h();
+    void MultiCopyDlg();
+    void onScreenChange(int index);
+    void pTabScreenChange(int index);
+    void tree_digitAlarm();
+    void handleCondAlarm();
+    // Address and text search, macros.
+    void OnFindAddressDlg();
+    void OnTextViewDlg();
+    void OnDisplayAddrUseDlg();
+    void on_action_InitMacro_triggered();
+    void on_action_GlobalMacro_triggered();
+    void on_action_macro_admin_triggered();
+    // Picture library.
+    void on_action_ProLib_triggered();
+    // Those whose subsystems are not built yet have empty bodies
+    // (mainwindow_pending.cpp); the tree's gestures and its recipe, data-log
+    // and alarm entries are live.
+    void createschedulerdlg();
+    void createRollKeybtndlg();
+    void createdyncricledlg();
+    void createdynrentdlg();
+    void CreateKeyboardASCII();
+    void OnCreateMessageBoard();
+    void tree_newuserkeyboard();
+    void ONRecipeChoice();
+    void createPieChartdlg();
+    void OnCreateAnimaDlg();
+    void on_action_38_triggered();
+    void on_action_39_triggered();
+    void on_action_upload_triggered();
+    void SlotItemClicked0(QTreeWidgetItem* node, int column);
+    void tree_deleteLink();
+    void AddHisDataMenu();
+    void tree_addhisdatalogger();
+    void tree_rename();
+    void tree_openhisdata();
+    void tree_deletehisdata();
+    void digitAlarm_open();
+    void digitAlarm_delete();
+    void tree_openrecipe();
+    void tree_deleterecipe();
+    void tree_recipe();
+    void createdatedisplaydlg();
+    void createweekdisplaydlg();
+    void createTimedlg();
+    void OnCreateComboBoxDlg();
+    void modifyScheduledlg(QGraphicsItem* item);
+    void modifyPieChartdlg(QGraphicsItem* item);
+    void listChange(int index);
+    void updatePreviewWindow();
+    void StartComDownload();
+    void lineItemchanged(
+        ZudDrawScene* scene, QGraphicsItem* item, QPainterPath oldPath, QPainterPath newPath);
+    void polygonchanged(
+        ZudDrawScene* scene, QGraphicsItem* item, QPolygonF oldPolygon, QPolygonF newPolygon);
+    void newscreen_open();
     void newscreen_next();
     void newscreen_last();
-    void tree_newWindow();
     void newswindow_open();
     void newswindow_copy();
-    void newswindow_delete();
     void newswindow_property();
     void tree_EmportKeyb();
     void tree_ImportKeyb();

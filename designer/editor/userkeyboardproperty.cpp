@@ -13,6 +13,7 @@
 #include "editor/imagelibrarydialog.h"
 #include "editor/projectgraphdlg.h"
 #include "editor/scenelistrules.h"
+#include "editor/screenrescale.h"
 #include "editor/zuddrawscene.h"
 #include "items/controlkind.h"
 #include "items/fillpatterns.h"
@@ -364,6 +365,9 @@ bool UserKeyboardProperty::rescaleItems(ZudDrawScene* keyboard, int newWidth, in
         if (const ControlKind* kind = ControlKinds::of(item);
             kind && kind->scaleFonts && item->type() == ItemIds::GroupType)
             kind->scaleFonts(item, rx, FontRescale::KeyboardResize);
+        // A locked item takes its padlock along.
+        if (!(item->flags() & QGraphicsItem::ItemIsMovable))
+            ScreenRescale::placeLockMarker(item, keyboard);
     }
     keyboard->updateSelectionHandles(false);
     return true;

@@ -69,8 +69,11 @@ public:
     // divided by `scale` and snapped onto the first list, without bounds.
     void snapFonts(double scale);
 
-    // The 640-byte record of the current form.
+    // The 640-byte record of the current form; a picture it names that
+    // cannot be shown fails the compile, the record is still made.
     QByteArray compileRecord(const ControlCompileInput& in);
+    // The current form names a gallery file or library picture that is gone.
+    bool pictureMissing();
 
     ValueHead& currentHead();
     const ValueHead& currentHead() const;

@@ -2,6 +2,9 @@
 #include "controls/datadisplay/datadisplayitem.h"
 
 #include "controls/datadisplay/datatypes.h"
+#include "controls/common/picturechild.h"
+#include "items/gallerypaths.h"
+#include "items/itemhost.h"
 #include "items/controlrecord.h"
 #include "items/itemhandle.h"
 
@@ -82,6 +85,21 @@ void DataDisplayItem::updateCompileGeometry()
     }
 }
 
+bool DataDisplayItem::pictureMissing()
+{
+    const QString& name = currentHead().sPicture;
+    if (name.isEmpty())
+        return false;
+    ItemHost* host = ItemHost::current();
+    if (nPictureSource == 1) {
+        int flag = 1;
+        return (host ? host->resolveLibraryPicture(name, flag) : GalleryPaths::resolve(name)).isEmpty();
+    }
+    if (nPictureSource == 0 || nPictureSource == 2)
+        return host && PictureChild::libraryPicture(name).sType.isEmpty();
+    return false;
+}
+
 QByteArray DataDisplayItem::compileRecord(const ControlCompileInput& in)
 {
     if (nDisplayKind != Numeric && nDisplayKind != Ascii && nDisplayKind != DateTime) {
@@ -90,6 +108,8 @@ QByteArray DataDisplayItem::compileRecord(const ControlCompileInput& in)
         return QByteArray();
     }
     updateCompileGeometry();
+    if (pictureMissing())
+        in.error(in.tr("The numeric display control image does not exist", "数值显示控件图片不存在"));
     const int align = textValue();
     const qint16 alignment = align == 4 ? 2 : align == 6 ? 3 : 1;
 

@@ -44,7 +44,7 @@ SlideSwitchScaleWidget::SlideSwitchScaleWidget(QWidget* parent)
     checkBox_showAxis = place<QCheckBox>(this, "checkBox_showAxis", 180, 15, 140, 23);
     checkBox_showAxis->setText(text("Scale Axis", "刻度轴"));
 
-    groupBox_Style = place<QGroupBox>(this, "groupBox_Style", 10, 50, 275, 285);
+    groupBox_Style = place<QGroupBox>(this, "groupBox_Style", 10, 50, 275, 215);
     groupBox_Style->setTitle(text("Scale Style", "刻度样式"));
     QGroupBox* style = groupBox_Style;
     label(style, "label_MScale", 5, 25, 140, 23, "Main-Scale Num:", "主刻度数：", true);
@@ -55,14 +55,14 @@ SlideSwitchScaleWidget::SlideSwitchScaleWidget(QWidget* parent)
     spinBox_MScaleLen = spin(style, "spinBox_MScaleLen", 85, 1);
     spinBox_MScaleLen->setValue(1);
     label_MScaleW =
-        label(style, "label_MScaleW", 5, 115, 140, 23, "Main-Scale Width:", "主刻度宽度：", true);
-    spinBox_MScaleW = spin(style, "spinBox_MScaleW", 115, 1);
-    label(style, "label_SScaleCount", 5, 145, 140, 23, "sub-Scale Num:", "次刻度数：", true);
-    spinBox_SScaleCount = spin(style, "spinBox_SScaleCount", 145, 0);
-    label(style, "label_SColor", 5, 175, 140, 23, "sub-Scale Color:", "次刻度颜色：", true);
-    pbtn_SScaleColor = place<QPushButton>(style, "pbtn_SScaleColor", 150, 175, 100, 23);
-    label(style, "label_SScaleLen", 5, 205, 140, 23, "sub-Scale Lenth:", "次刻度长度：", true);
-    spinBox_SScaleLen = spin(style, "spinBox_SScaleLen", 205, 1);
+        label(style, "label_MScaleW", 5, 205, 140, 23, "Main-Scale Width:", "主刻度宽度：", true);
+    spinBox_MScaleW = spin(style, "spinBox_MScaleW", 205, 1);
+    label(style, "label_SScaleCount", 5, 115, 140, 23, "sub-Scale Num:", "次刻度数：", true);
+    spinBox_SScaleCount = spin(style, "spinBox_SScaleCount", 115, 0);
+    label(style, "label_SColor", 5, 145, 140, 23, "sub-Scale Color:", "次刻度颜色：", true);
+    pbtn_SScaleColor = place<QPushButton>(style, "pbtn_SScaleColor", 150, 145, 100, 23);
+    label(style, "label_SScaleLen", 5, 175, 140, 23, "sub-Scale Lenth:", "次刻度长度：", true);
+    spinBox_SScaleLen = spin(style, "spinBox_SScaleLen", 175, 1);
     label_SScaleW =
         label(style, "label_SScaleW", 5, 235, 140, 23, "sub-Scale Width:", "次刻度宽度：", true);
     spinBox_SScaleW = spin(style, "spinBox_SScaleW", 235, 1);

@@ -7,9 +7,12 @@
 #include "base/helptopic.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
+#include "controls/datadefs/datatransdialog.h"
 #include "document/projectsession.h"
 #include "editor/zuddrawscene.h"
 #include "items/controlkind.h"
+#include "macros/globalscriptdlg.h"
+#include "macros/scriptfun.h"
 #include "plc/serialdrivercatalogue.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
@@ -151,7 +154,7 @@ void englishProject(MainWindow& w)
     system->dataLogs.append(DataLogRecord());
     system->dataLogs.last().sHisdatalogName = QStringLiteral("Log1");
     w.session().setOpen(true);
-    w.openPro_reTreeCtl();
+    QVERIFY(QMetaObject::invokeMethod(&w, "openPro_reTreeCtl"));
     w.setupToolBars();
 }
 
@@ -335,6 +338,7 @@ private slots:
             { "Table", { 36 } }, { "MFBtnDlg", { 38 } }, { "DropDownListDlg", { 39 } },
             { "XYTrendDlg", { 40 } }, { "QHisTrendDisplayDlg", { 47 } }, { "MidifyLogo", { 48 } },
             { "MoveTrackDlg", { 50 } }, { "WheelView", { 51 } }, { "QRcodeDlg", { 52 } },
+            { "QDataGroup", { 14 } },
             { "QTrend", { 113 } }, { "NewPLCCtrl", { 122 } }, { "SystemPropertyDialog", { 123 } },
             { "HMIStatusDialog", { 124 } }, { "PLCControlDialog", { 125 } },
             { "ClockPropertyDialog", { 126 } }, { "FileProtectionDialog", { 127 } },
@@ -361,6 +365,26 @@ private slots:
                 wrong << QStringLiteral("%1 (none expected): %2").arg(it.key(), topicText(it.value()));
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+    }
+
+    // Dialogs that open from inside another dialog: the macro list entries,
+    // a data transfer row and a screen's macro binding.
+    void entryDialogs()
+    {
+        QVector<ScriptRecord> records;
+        MacroBinding binding;
+        binding.context.records = &records;
+        QVector<GlobalMacroInfo> globals;
+        QVector<InitMacroInfo> inits;
+        DataTransferRecord transfer;
+        newGlobalScriptDlg global(1, -1, globals, binding);
+        newInitScriptDlg init(1, -1, inits, binding);
+        DataTransPropertyDialog row(nullptr, &transfer);
+        QVector<ScreenScript> scripts;
+        scriptFun screenMacro(1, -1, &scripts, binding);
+        const QStringList found = chineseTexts(global) + chineseTexts(init) + chineseTexts(row)
+            + chineseTexts(screenMacro);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }
 
     // The screen and window dialogs are made before the interface language

@@ -1,16 +1,20 @@
 // The custom keyboard property dialog: the fitting of a keyboard's items to
 // a new size, OK and Cancel through the project tree, and the refusals.
 #include "app/mainwindow.h"
+#include "app/projecttreecontroller.h"
 #include "base/prompter.h"
 #include "commands_fixture.h"
 #include "controls/datadisplay/datadisplayitem.h"
 #include "controls/statictext/statictextitem.h"
 #include "controls/switch/switchitem.h"
 #include "document/projectsession.h"
+#include "editor/screenrescale.h"
 #include "editor/userkeyboardproperty.h"
 #include "editor/zuddrawscene.h"
 #include "items/qrectbasicitem.h"
 #include "items/qsimpletextitem.h"
+#include "items/zuddrawitembase.h"
+#include "items/zuddrawmarkers.h"
 #include "project/projectsettings.h"
 
 #include <QComboBox>
@@ -77,8 +81,8 @@ QByteArray projectBytes(MainWindow* w, const QString& folder)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Runs the tree's keyboard "property" with `fill` on the dialog, then OK
-// or Cancel; answers whether the dialog was accepted.
+// Runs the "Property" entry of the current keyboard's tree menu with `fill`
+// on the dialog, then OK or Cancel; answers whether it was accepted.
 bool runFromTree(MainWindow* w, const std::function<void(UserKeyboardProperty&)>& fill, bool ok)
 {
     int result = -1;
@@ -91,8 +95,16 @@ bool runFromTree(MainWindow* w, const std::function<void(UserKeyboardProperty&)>
         result = dialog->result();
         return result;
     });
-    w->treeKeyboard_property();
-    return result == QDialog::Accepted;
+    // The keyboard node's context menu, as a right click shows it.
+    QTreeWidgetItem* node = w->sceneTreeNodes.at(w->editor().currentSceneIndex());
+    bool ran = false;
+    for (const auto& entry : w->m_treeController->menuEntries(node)) {
+        if (entry.text == QStringLiteral("Property(&P)")) {
+            entry.run();
+            ran = true;
+        }
+    }
+    return ran && result == QDialog::Accepted;
 }
 
 } // namespace
@@ -136,6 +148,24 @@ private slots:
         QCOMPARE(r.size(), expected.size());
         QCOMPARE(group->sceneBoundingRect().left(), expected.left());
         QCOMPARE(text->fontPixelSize(), int(30 * to.width() / 400.0));
+    }
+
+    // A locked item's padlock follows it to its new corner.
+    void lockedItemKeepsItsPadlock()
+    {
+        ZudDrawScene keyboard;
+        keyboard.setSceneRect(0, 0, 400, 200);
+        QGraphicsItem* rect = addRect(&keyboard, QRectF(100, 20, 80, 40));
+        rect->setFlag(QGraphicsItem::ItemIsMovable, false);
+        ScreenRescale::placeLockMarker(rect, &keyboard);
+        ZudDrawItemBase* base = ZudDrawScene::drawBase(rect);
+        QVERIFY(base && base->m_lockMarker);
+        const QPointF offset = base->m_lockMarker->sceneBoundingRect().topLeft()
+            - rect->sceneBoundingRect().topLeft();
+        UserKeyboardProperty::rescaleItems(&keyboard, 200, 200);
+        QCOMPARE(rect->sceneBoundingRect().topLeft(), QPointF(50, 20));
+        QVERIFY(base->m_lockMarker->isVisible());
+        QCOMPARE(base->m_lockMarker->sceneBoundingRect().topLeft(), QPointF(50, 20) + offset);
     }
 
     // A data display's size index snaps onto the list without bounds; the

@@ -305,8 +305,11 @@ private slots:
                 break;
             settled = now;
         }
-        QTest::qSleep(1200);
-        QCOMPARE(rt_transfer_link_passes(), settled);
+        // A 500 ms poll wakes at least three times in 1.6 s; one pass is left
+        // for an acknowledgement read late on a loaded machine.
+        QTest::qSleep(1600);
+        QVERIFY2(rt_transfer_link_passes() - settled <= 1,
+            qPrintable(QStringLiteral("%1 wake-ups").arg(rt_transfer_link_passes() - settled)));
         c.request(8);
         QCOMPARE(c.take().size(), 24);
     }

@@ -517,6 +517,38 @@ private slots:
             stored);
     }
 
+    // A picture that is gone fails the compile with its message.
+    void missingPictureFailsTheCompile_data()
+    {
+        QTest::addColumn<int>("source");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("library picture gone") << 0 << "NoSuchPicture";
+        QTest::newRow("file outside the galleries") << 1 << "/etc/passwd";
+    }
+    void missingPictureFailsTheCompile()
+    {
+        QFETCH(int, source);
+        QFETCH(QString, picture);
+        QTemporaryDir home;
+        Editor editor(home);
+        MainWindow* w = editor.window.get();
+        auto* d = new DataDisplayItem;
+        d->createTextChild(QRectF(0, 0, 70, 50), QStringLiteral("8"), 16);
+        d->numericAttr.monitorAddr.setDefault(true);
+        d->numericAttr.bInputSameAsMonitor = 1;
+        d->numericAttr.sPicture = picture;
+        d->nPictureSource = source;
+        d->setPos(20, 20);
+        editor.scene()->addSceneItem(d, -1);
+        w->createsavedlg();
+        const QString path = projectFileIn(home.path());
+        Compile compile;
+        QVERIFY(!compile.run(w, path));
+        QVERIFY2(compile.messages.join('\n').contains(
+                     QStringLiteral("The numeric display control image does not exist")),
+            qPrintable(compile.messages.join('\n')));
+    }
+
     // Choosing a picture counts nothing until OK; Cancel counts nothing.
     void pictureUseCountedOnOkOnly()
     {

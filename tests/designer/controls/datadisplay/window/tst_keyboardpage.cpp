@@ -11,6 +11,7 @@
 #include "document/projectsession.h"
 #include "editor/zuddrawscene.h"
 #include "project/projectsettings.h"
+#include "shared/controlwindow_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 using CommandsFixture::Editor;
@@ -222,6 +224,44 @@ private slots:
         second.m_okBtn->click();
         QVERIFY2(second.resultItem(), qPrintable(editor.boxes.join('\n')));
         QCOMPARE(second.resultItem()->numericAttr.bModifyInput, quint8(1));
+    }
+
+    // A display bound to a keyboard compiles with the keyboard's place in
+    // the scene list; a window of the same name before it does not answer.
+    void compiledWithTheKeyboardIndex()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        MainWindow* w = editor.window.get();
+        auto* window = new ZudDrawScene;
+        window->m_sceneKind = 1;
+        window->m_number = QStringLiteral("002");
+        window->m_name = QStringLiteral("Keys");
+        window->setSceneRect(0, 0, 200, 100);
+        w->session().scenes().append(window);
+        addKeyboard(w, "001", "Keys");
+        w->session().scenes().last()->setSceneRect(0, 0, 200, 100);
+        const int keyboardAt = int(w->session().scenes().size()) - 1;
+        auto made = display(0);
+        made->numericAttr.bUseKeyBoard = 1;
+        made->numericAttr.sKeyBoard = QStringLiteral("001:Keys");
+        made->setPos(20, 20);
+        editor.scene()->addSceneItem(made.release(), -1);
+        w->createsavedlg();
+        const QString path = ControlWindow::projectFileIn(home.path());
+        QVERIFY(!path.isEmpty());
+        ControlWindow::Compile compile;
+        QVERIFY2(compile.run(w, path), qPrintable(compile.messages.join('\n')));
+        const QByteArray r = compile.file("ControlPara.dat");
+        bool seen = false;
+        for (int at = 0; at + 640 <= r.size(); at += 640) {
+            if (quint8(r.at(at)) != 12)
+                continue;
+            seen = true;
+            QCOMPARE(r.at(at + 282), char(1));
+            QCOMPARE(qFromLittleEndian<qint16>(r.constData() + at + 284), qint16(keyboardAt));
+        }
+        QVERIFY(seen);
     }
 };
 
