@@ -564,7 +564,7 @@ void TestKeyboardImport::picturesEnterOnOkOnly()
     // Through the tree's command, ticked and confirmed.
     acceptImportWindow();
     const int before = int(w()->session().scenes().size());
-    w()->tree_ImportKeyb();
+    QVERIFY(QMetaObject::invokeMethod(w(), "tree_ImportKeyb"));
     QCOMPARE(int(w()->session().scenes().size()), before + 1);
     QVERIFY(w()->session().pictures().contains(pic.sName));
     QVERIFY(w()->session().pictureUses().value(pic.sName).nUseCount >= 1);
@@ -666,7 +666,7 @@ void TestKeyboardImport::roundTripIntoAnotherProject()
     second->setPos(20, 20);
     pad->addSceneItem(second, -1);
     addToProject(pad);
-    w()->tree_EmportKeyb();
+    QVERIFY(QMetaObject::invokeMethod(w(), "tree_EmportKeyb"));
     const QByteArray bytes = readFile(QDir(folder()).filePath("KeyBoardFile.dat"));
     QVERIFY(!bytes.isEmpty());
 
@@ -677,7 +677,7 @@ void TestKeyboardImport::roundTripIntoAnotherProject()
     writeFile(QDir(folder()).filePath("KeyBoardFile.dat"), bytes);
     acceptImportWindow();
     const int before = int(w()->session().scenes().size());
-    w()->tree_ImportKeyb();
+    QVERIFY(QMetaObject::invokeMethod(w(), "tree_ImportKeyb"));
     QCOMPARE(int(w()->session().scenes().size()), before + 1);
     ZudDrawScene* added = w()->session().scenes().last();
     QCOMPARE(added->m_name, QStringLiteral("Pad"));
