@@ -154,6 +154,7 @@ void englishProject(MainWindow& w)
     system->dataLogs.append(DataLogRecord());
     system->dataLogs.last().sHisdatalogName = QStringLiteral("Log1");
     w.session().setOpen(true);
+    // The tree's rebuild after a project is read is one of the window's own slots.
     QVERIFY(QMetaObject::invokeMethod(&w, "openPro_reTreeCtl"));
     w.setupToolBars();
 }
