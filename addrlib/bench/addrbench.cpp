@@ -1,11 +1,16 @@
 // Checking and converting a large mixed list of addresses, and sorting a
-// project-sized address list into read blocks, through the exports.
+// project-sized address list into read blocks, through the exports. Each
+// beside its floor (BM_Floor...): the same texts read as letters and a
+// number, the same list sorted by area and address.
 
 #include "addrlib_api.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -108,6 +113,24 @@ void BM_CheckAndConvert(benchmark::State& state)
 }
 BENCHMARK(BM_CheckAndConvert)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// The floor: each text read as its leading letters and a decimal number.
+void BM_FloorPlainRead(benchmark::State& state)
+{
+    const std::vector<Sample> samples = mixedAddresses(std::size_t(state.range(0)));
+    for (auto _ : state) {
+        unsigned long sum = 0;
+        for (const Sample& s : samples) {
+            const char* p = s.key.text.c_str();
+            while (*p && !std::isdigit(static_cast<unsigned char>(*p)))
+                ++p;
+            sum += std::strtoul(p, nullptr, 10);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_FloorPlainRead)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 // One connection's read addresses: bit and word areas, clustered the way
 // controls use them, with repeats.
 std::vector<AddrIntRec> projectAddresses(std::size_t n)
@@ -155,6 +178,21 @@ void BM_SortIntoReadBlocks(benchmark::State& state)
     state.SetItemsProcessed(int64_t(state.iterations()) * state.range(0));
 }
 BENCHMARK(BM_SortIntoReadBlocks)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The floor: a copy of the same list sorted by area and address.
+void BM_FloorSortByAddress(benchmark::State& state)
+{
+    const std::vector<AddrIntRec> list = projectAddresses(std::size_t(state.range(0)));
+    for (auto _ : state) {
+        std::vector<AddrIntRec> sorted = list;
+        std::sort(sorted.begin(), sorted.end(), [](const AddrIntRec& a, const AddrIntRec& b) {
+            return a.areaIndex != b.areaIndex ? a.areaIndex < b.areaIndex : a.offset < b.offset;
+        });
+        benchmark::DoNotOptimize(sorted.data());
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_FloorSortByAddress)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -30,9 +30,9 @@ ClockPropertyDialog::ClockPropertyDialog(QWidget* parent, ClockSettings* record)
     : QDialog(parent)
     , m_record(record)
 {
-    setWindowTitle(pick("Clock", "时钟"));
+    setWindowTitle(tr("时钟"));
     auto* top = new QVBoxLayout(this);
-    m_download = new QCheckBox(pick("Download system clock to HMI", "下载系统时钟到HMI"), this);
+    m_download = new QCheckBox(tr("下载系统时钟到HMI"), this);
     m_download->setObjectName(QStringLiteral("bDownloadToHMI"));
     top->addWidget(m_download);
     buildSide(m_write, true);
@@ -67,9 +67,9 @@ ClockPropertyDialog::ClockPropertyDialog(QWidget* parent, ClockSettings* record)
     auto* buttons = new QDialogButtonBox(
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
     buttons->setObjectName(QStringLiteral("buttonBox"));
-    buttons->button(QDialogButtonBox::Ok)->setText(pick("OK", "确定"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(pick("Cancel", "取消"));
-    buttons->button(QDialogButtonBox::Help)->setText(pick("Help", "帮助"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("确定"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
+    buttons->button(QDialogButtonBox::Help)->setText(tr("帮助"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(
@@ -80,39 +80,39 @@ ClockPropertyDialog::ClockPropertyDialog(QWidget* parent, ClockSettings* record)
 void ClockPropertyDialog::buildSide(Side& s, bool write)
 {
     const QString p = write ? QStringLiteral("Write") : QStringLiteral("Read");
-    s.group = new QGroupBox(write ? pick("Write Time/Data To PLC", "写时间到PLC")
-                                  : pick("Time synchronization with PLC", "与PLC时间同步"),
+    s.group = new QGroupBox(write ? tr("写时间到PLC")
+                                  : tr("与PLC时间同步"),
         this);
     s.group->setObjectName(write ? QStringLiteral("bWriteToPLC") : QStringLiteral("bReadFromPLC"));
     s.group->setCheckable(true);
     auto* g = new QGridLayout(s.group);
     auto* type = new QComboBox(s.group);
     type->setObjectName(QStringLiteral("n%1DataType").arg(p));
-    type->addItem(pick("16-bits-BCD", "16位BCD"));
+    type->addItem(tr("16位BCD"));
     auto* length = new QComboBox(s.group);
     length->setObjectName(QStringLiteral("n%1DataLen").arg(p));
     length->addItem(QStringLiteral("7"));
     g->addWidget(type, 0, 0);
     g->addWidget(length, 0, 1);
-    auto* byInterval = new QRadioButton(pick("Timed", "计时"), s.group);
+    auto* byInterval = new QRadioButton(tr("计时"), s.group);
     byInterval->setObjectName(QStringLiteral("b%1ByTimeInterval").arg(p));
-    auto* byTrigger = new QRadioButton(pick("Triggered", "触发"), s.group);
+    auto* byTrigger = new QRadioButton(tr("触发"), s.group);
     byTrigger->setObjectName(QStringLiteral("b%1ByAddrTrigger").arg(p));
     s.trigger = new QButtonGroup(s.group);
     s.trigger->setObjectName(QStringLiteral("n%1TriggerType").arg(p));
     s.trigger->addButton(byInterval, 0);
     s.trigger->addButton(byTrigger, 1);
-    g->addWidget(new QLabel(pick("StartMethod", "启动方式"), s.group), 1, 0);
+    g->addWidget(new QLabel(tr("启动方式"), s.group), 1, 0);
     g->addWidget(byInterval, 1, 1);
     g->addWidget(byTrigger, 1, 2);
-    g->addWidget(new QLabel(pick("Interval:", "间隔："), s.group), 2, 0);
+    g->addWidget(new QLabel(tr("间隔："), s.group), 2, 0);
     s.interval = new QSpinBox(s.group);
     s.interval->setObjectName(QStringLiteral("n%1TimeInterval").arg(p));
     s.interval->setRange(1, 65535);
     s.interval->setSuffix(QStringLiteral("s"));
     g->addWidget(s.interval, 2, 1);
-    g->addWidget(new QLabel(write ? pick("Write Address:", "写入地址：")
-                                  : pick("Read Address:", "读取地址："),
+    g->addWidget(new QLabel(write ? tr("写入地址：")
+                                  : tr("读取地址："),
                      s.group),
         3, 0);
     s.address = new QLineEdit(s.group);
@@ -122,7 +122,7 @@ void ClockPropertyDialog::buildSide(Side& s, bool write)
     s.addressButton->setObjectName(
         write ? QStringLiteral("pushButton_addrBegin") : QStringLiteral("pushButton_addrBegin_3"));
     g->addWidget(s.addressButton, 3, 2);
-    g->addWidget(new QLabel(pick("Trig Bit:", "触发位："), s.group), 4, 0);
+    g->addWidget(new QLabel(tr("触发位："), s.group), 4, 0);
     s.triggerAddress = new QLineEdit(s.group);
     s.triggerAddress->setObjectName(QStringLiteral("s%1TriggerAddr").arg(p));
     g->addWidget(s.triggerAddress, 4, 1);

@@ -26,9 +26,9 @@ FileProtectionDialog::FileProtectionDialog(QWidget* parent, quint8* usePassword,
     , m_use(usePassword)
     , m_password(password)
 {
-    setWindowTitle(pick("Protect File", "保护文件"));
+    setWindowTitle(tr("保护文件"));
     auto* top = new QVBoxLayout(this);
-    m_check = new QCheckBox(pick("Use Password To Protect File", "使用密码保护文件"), this);
+    m_check = new QCheckBox(tr("使用密码保护文件"), this);
     m_check->setObjectName(QStringLiteral("bUsePWD"));
     top->addWidget(m_check);
     auto* form = new QFormLayout;
@@ -41,15 +41,11 @@ FileProtectionDialog::FileProtectionDialog(QWidget* parent, quint8* usePassword,
     m_edit->setToolTip(
         pick("Valid characters :0-9, upper and lower case letters, maximum length 11",
             "有效字符:0-9，大小写字母，最大长度11"));
-    form->addRow(pick("Password:", "密码："), m_edit);
+    form->addRow(tr("密码："), m_edit);
     top->addLayout(form);
     auto* note
-        = new QLabel(pick("After the file to encrypted password to open, Please remember your "
-                          "password;Passwords are case sensitive. "
-                          "The password protects opening the project in the designer; it does not "
-                          "encrypt the file's bytes.",
-                         "设置密码后，该文件需要密码才能打开，请牢记您的密码。（密码区分大小写）"
-                         "该密码只保护在组态软件中打开工程，不加密文件内容。"),
+        = new QLabel(tr("设置密码后，该文件需要密码才能打开，请牢记您的密码。（密码区分大小写）"
+                        "该密码只保护在组态软件中打开工程，不加密文件内容。"),
             this);
     note->setWordWrap(true);
     top->addWidget(note);

@@ -6,6 +6,7 @@
 #include "app/scenedialogs.h"
 #include "app/startup.h"
 #include "editor/projecttree.h"
+#include "editor/userkeyboardproperty.h"
 #include "ui_mainwindow.h"
 
 #include <QCoreApplication>
@@ -69,11 +70,7 @@ void LanguageSwitcher::applyChinese()
 void LanguageSwitcher::apply(bool english)
 {
     MainWindow* w = m_window;
-    w->keyboardTypeNames.clear();
-    w->keyboardTypeNames.insert(3, pick(english, "10 Base Keyboard", "10进制键盘"));
-    w->keyboardTypeNames.insert(4, pick(english, "16 Base Keyboard", "16进制键盘"));
-    w->keyboardTypeNames.insert(5, pick(english, "ASCII Keyboard", "ASCII键盘"));
-    w->keyboardTypeNames.insert(6, pick(english, "ASCII Small Keyboard", "ASCII小键盘"));
+    w->keyboardTypeNames = UserKeyboardProperty::keyboardTypeNames(english);
 
     if (!appTranslator)
         appTranslator = new QTranslator(QCoreApplication::instance());

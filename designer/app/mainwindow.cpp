@@ -1,7 +1,8 @@
 #include "app/mainwindow.h"
 
 #include "app/buildcontroller.h"
-#include "app/mainwindowhost.h"
+#include "app/editorcontroller.h"
+#include "app/mainwindowshell.h"
 #include "app/mainwindowproject.h"
 #include "app/messagepane.h"
 #include "app/midifylogo.h"
@@ -68,7 +69,9 @@ MainWindow::MainWindow(QWidget* parent)
     buildCatalogues.drivers = &driverCatalogue;
     m_build = new BuildController(*m_session, *m_messages, buildCatalogues, this, this);
 
-    undoStack = new QUndoStack(this);
+    m_shell = std::make_unique<MainWindowShell>(*this);
+    m_editor = std::make_unique<EditorController>(*m_session, m_shell.get());
+    m_sceneList = std::make_unique<SceneListController>(*m_session, *m_editor, m_shell.get());
     screenTabs = new QTabWidget;
 
     // The fixed dialogs take what they need from their parent: pMainWindow
@@ -89,10 +92,8 @@ MainWindow::MainWindow(QWidget* parent)
     ui->action_tool->setCheckable(true);
     ui->action_tool->setChecked(false);
 
-    currentSceneIndex = 0;
     pMainWindow = this;
-    m_host = std::make_unique<MainWindowHost>(*this);
-    EditorHost::install(m_host.get());
+    EditorHost::install(m_editor.get());
     installControlMacroSource(this);
     ProjectStream::setProjectVersionSource(m_session->formatVersionSource());
     installAddressContext();
@@ -169,13 +170,10 @@ MainWindow::~MainWindow()
 {
     AddressContext::setProvider({});
     MultiCopy::addressAdvance() = {};
-    // The stack outlives this destructor as a child object; emptied there it
-    // would report to a window that is half gone. Its commands point into the
-    // scenes, which go below.
-    if (undoStack) {
-        undoStack->disconnect(this);
-        undoStack->clear();
-    }
+    // Emptied later the stack would report to a window that is half gone.
+    // Its commands point into the scenes, which go below.
+    m_editor->undoStack()->disconnect(this);
+    m_editor->undoStack()->clear();
     // Workers read the project: they stop before any of it goes.
     delete m_build;
     m_build = nullptr;
@@ -194,10 +192,11 @@ MainWindow::~MainWindow()
     screenCombo = nullptr;
 
     m_messages->targets().clear();
-    // A control still waiting for its placing click is held here, not by a scene.
-    if (m_pendingItem && !m_pendingItem->scene())
-        delete m_pendingItem;
-    m_pendingItem = nullptr;
+    // A control still waiting for its placing click is held there, not by a scene.
+    QGraphicsItem*& pending = m_editor->pendingItem();
+    if (pending && !pending->scene())
+        delete pending;
+    pending = nullptr;
     qDeleteAll(libraryScenes);
     libraryScenes.clear();
     if (!screenTabs->parent())
@@ -212,6 +211,8 @@ MainWindow::~MainWindow()
         EditorHost::install(nullptr);
         installControlMacroSource(nullptr);
     }
+    m_sceneList.reset();
+    m_editor.reset();
 }
 
 void MainWindow::connectBuild()
@@ -223,11 +224,11 @@ void MainWindow::connectBuild()
     };
     hooks.projectFile = [this] { return ProjectCommands::state(*this).sOpenedFile; };
     hooks.showScene = [this](int index) {
-        currentSceneIndex = index;
+        m_editor->setCurrentSceneIndex(index);
         if (ZudDrawScene* scene = sceneAt(index))
             showSceneInView(scene);
     };
-    hooks.currentScene = [this] { return currentSceneIndex; };
+    hooks.currentScene = [this] { return m_editor->currentSceneIndex(); };
     m_build->setHooks(hooks);
     m_build->setFigureFields({ pageMemoryEdit, compressedSizeEdit });
     connect(m_build, &BuildController::compileEnded, this, [this] {
@@ -244,14 +245,14 @@ void MainWindow::setAppDir(const QString& dir)
 
 ZudDrawScene* MainWindow::sceneAt(int index) const
 {
-    return index >= 0 && index < m_session->scenes().size() ? m_session->scenes().at(index) : nullptr;
+    return m_editor->sceneAt(index);
 }
 
 void MainWindow::connectSceneMessages(ZudDrawScene* scene)
 {
     connect(scene, &ZudDrawScene::Messageout, m_messages, &MessagePane::MessageOutEx,
         Qt::UniqueConnection);
-    connectSceneEdits(scene);
+    m_editor->connectSceneEdits(scene);
 }
 
 void MainWindow::preparePaletteButtons()

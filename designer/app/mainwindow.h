@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/editorcontroller.h"
 #include "app/messagetargets.h"
+#include "app/scenelistcontroller.h"
 #include "base/msgtype.h"
 #include "compiler/compilebuffers.h"
 #include "document/projectsession.h"
@@ -26,8 +28,9 @@
 
 class AddrInfo;
 class BuildController;
+class EditorController;
 class MessagePane;
-class MainWindowHost;
+class MainWindowShell;
 class CompileThrd;
 class downloadTrd;
 class SerialDownLoadTrd;
@@ -39,7 +42,6 @@ class QCopyWindowDlg;
 class ProjectSettings;
 class ProjectTree;
 class ProjectTreeController;
-class SceneListHost;
 struct SceneDialogContext;
 class ProjectInfo;
 class ProjectSession;
@@ -66,8 +68,9 @@ namespace Ui {
 class MainWindow;
 }
 
-// The designer's one main window and the owner of the open project. Every
-// other subsystem reaches the project through pMainWindow.
+// The designer's one main window: the form, docks, status bar, message pane
+// and language. The project session holds the open project; the editor, scene
+// list and build controllers act on it, and the window wires commands to them.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -82,8 +85,11 @@ public:
     ProjectSession& session() const { return *m_session; }
     MessagePane& messages() const { return *m_messages; }
     BuildController& build() const { return *m_build; }
+    // Undo, current scene, placement and property editing.
+    EditorController& editor() const { return *m_editor; }
+    // The screens, windows and keyboards.
+    SceneListController& sceneList() const { return *m_sceneList; }
 
-    QString sAppDir;
     QString sHomeFolder;
 
     // Tool menus built with the tool bars.
@@ -96,14 +102,11 @@ public:
     SerialDriverCatalogue driverCatalogue;
     QMap<QString, QStringList> makerNames;
 
-
     // Fixed project tree nodes (built with the project tree).
-    QTreeWidgetItem* startScreenNode = nullptr;
     QTreeWidgetItem* startScreenItem = nullptr;
     QTreeWidgetItem* screensNode = nullptr;
     QTreeWidgetItem* windowsNode = nullptr;
     QTreeWidgetItem* keyboardsNode = nullptr;
-    QTreeWidgetItem* macrosNode = nullptr;
 
     // Fixed dialogs, made once and shown again and again.
     MidifyLogo* logoDialog = nullptr;
@@ -130,10 +133,7 @@ public:
     QLabel* languageLabel = nullptr;
     QTabWidget* projectTabs = nullptr;
     QWidget* projectPage = nullptr;
-    QFrame* projectFrame = nullptr;
     QTabWidget* toolBoxTabs = nullptr;
-    QScrollArea* controlsArea = nullptr;
-    QScrollArea* shapesArea = nullptr;
     // Status bar fields, left to right.
     QLabel* compressedSizeLabel = nullptr;
     QLineEdit* compressedSizeEdit = nullptr;
@@ -157,24 +157,19 @@ public:
     QLabel* spacerLabel = nullptr;
     // ---- scenes ------------------------------------------------------------
     myGraphicsView* mainView = nullptr;
-    int currentSceneIndex = 0;
     quint8 bSelectionFieldsIdle = 0;
     int zoomPercent = 100;
 
-    QUndoStack* undoStack = nullptr;
     QAction* undoAction = nullptr;
     QAction* redoAction = nullptr;
 
     QVector<ZudDrawScene*> libraryScenes;
-    QMap<QString, QString> extraFiles;
     QMap<int, QString> keyboardTypeNames;
     QMap<QString, QString> makerNameLines;
     QMap<QString, PanelModelInfo> panelModelInfos;
     quint8 bLanguagesReady = 0;
 
     // ---- services ----------------------------------------------------------
-    // The project context of the address checks and the address compile.
-    void installAddressContext();
     void setAppDir(const QString& dir);
     QMap<QString, QString> extraFileMap() const { return extraFiles; }
     // The scene at an index of `scenes`, or null.
@@ -185,17 +180,8 @@ public:
     void showSceneInView(ZudDrawScene* scene);
 
     // ---- shell builders ----------------------------------------------------
-    void createEditActions();
-    void setupRecentFileMenu();
-    void createSelectorBar();
-    void createStatusBar();
-    void createProjectTree();
-    void createMessageDock();
-    void createDocks();
     void setupToolBars();
-    void preparePaletteButtons();
     void installHoverMachine(QObject* parent, QPushButton* button);
-    void applyInterfaceLanguage();
     void loadShapeLibrary();
 
     // ---- property dialog helpers -------------------------------------------
@@ -228,29 +214,14 @@ public slots:
     // ---- message pane ------------------------------------------------------
 
     void dockWidgetClose(int nDock);
-    void on_action_41_triggered();
 
     // ---- shell: view entries, docks, selectors -----------------------------
-    void on_action_36_triggered();
-    void on_action_37_triggered();
-    void on_action_40_triggered();
-    void on_action_42_triggered();
-    void on_action_tool_triggered();
-    void on_action_information_output_triggered();
-    void on_action_project_manager_triggered();
     void onFrmStatecmbChange(int nIndex);
-    void SetONState();
-    void SetOFFState();
-    void HandleRedoUndo();
 
     // ---- shell: interface language, help, about, closing -------------------
     void ChangetoEnglish();
     void ChangetoChinese();
-    void onFrmLanguageChange(int index);
-    void LoadProjectHelp();
-    void RunAboutDlg();
     void PreviewWindow();
-    void on_action_quit_triggered();
 
     // ---- project document --------------------------------------------------
     void createprodlg();
@@ -258,60 +229,31 @@ public slots:
     virtual void createopenprodlg(const QString& path);
     void createsavedlg();
     void SaveProjectToFile(QString fileName, int type);
-    void on_action_save_as_triggered();
     void closeProject();
     void openRecentFile();
     // Resets the project records to the defaults of a new project.
     void newProjectData();
     void addRecentFile(const QString& path);
-    void updateRecentFileActions();
 
     // ---- project tree ------------------------------------------------------
     void upDatetreeScreenItem();
-    void showNumDlg_ScreenAndWindow(QString name, QTreeWidgetItem* node);
     void reTree_ScreenAndWindow();
-    void openPro_reTreeCtl();
 
     // ---- editing commands and drawing tools ------------------------------------
-    void OnCutItem();
-    void OnPasteItem();
-    void OnCopyItem();
     void OnDeleteItem();
     void SlecetALL();
     void Reverse_selection();
     void OnSetSceneGrid();
-    void OnSetDagViewModel();
-    void OnSetDagViewModelArrow();
     void OnOpenPropertyDlg();
-    void OnSetTop();
-    void OnSetButtom();
-    void OnSetVCenter();
     void OnSetLeft();
-    void OnSetRight();
-    void OnSetHCenter();
-    void OnSetHSpacingAlign();
-    void OnSetVSpacingAlign();
     void onWidthSame();
-    void onHeightSame();
-    void onWidthHeightSame();
-    void on_action_bringtop_triggered();
-    void on_action_sengtoback_triggered();
-    void on_action_bringforward_triggered();
-    void on_action_bringback_triggered();
     void OnGroupItem();
     void OnDisGroupItem();
     void OnLockItem();
     void OnUnLockItem();
-    void OnSetHMirror();
-    void OnSetVMirror();
     void OnSetZoomEnlarge();
     void OnSetZoomFit();
     void OnSetZoomSmall();
-    void changeItem_x();
-    void changeItem_y();
-    void changeItem_w();
-    void changeItem_h();
-    void MultiCopyDlg();
     void OnDrawLine();
     void OnDrawFoldLine();
     void onDrawBlightCircle();
@@ -352,23 +294,11 @@ public slots:
     void OnAddNewScreen();
     void OnSetTheFrontScreen();
     void OnSetTheNextScreen();
-    void onScreenChange(int index);
-    void pTabScreenChange(int index);
     void handleCreateRecipe();
     void handleCreateHisdatalog();
-    void tree_digitAlarm();
-    void handleCondAlarm();
-    // Address and text search, macros.
-    void OnFindAddressDlg();
-    void OnTextViewDlg();
-    void OnDisplayAddrUseDlg();
+    // Macros.
     void slotOpenMacro();
-    void on_action_InitMacro_triggered();
-    void on_action_GlobalMacro_triggered();
-    void on_action_macro_admin_triggered();
     void on_action_macro_find_triggered();
-    // Picture library.
-    void on_action_ProLib_triggered();
 
 signals:
     void ModifyLogoScreenDlg();
@@ -389,73 +319,201 @@ public:
 public slots:
     void OnFindItemsDlg();
 
-    // ---- clipboard ----
-public:
-    // Set while items are written for the clipboard: writers add the
-    // project pictures they use to m_collectedPictures (empty otherwise).
-    bool m_collectPictures = false;
-    QMap<QString, PicLibInfo> m_collectedPictures;
-    // Set while a paste reads items: their loads count no picture uses.
-    bool m_pasteLoading = false;
-
     // ---- editing commands ----
 public:
-    // The control that a creation dialog made and that waits for its placing
-    // click; owned here until the placement hands it to the scene.
-    QGraphicsItem* m_pendingItem = nullptr;
-    bool m_gridShown = false;
     // The scene shown in the editing view, or none.
     ZudDrawScene* currentScene() const;
     // A compile is running: the editing commands stand still.
     bool isCompiling() const;
-    // Ends the wait of a control or a paste for its placing click (the
-    // pending control stays held). True when something was waiting; the
-    // caller then takes the key (Escape, Ctrl+Z) as used.
-    bool cancelPendingPlacement();
-    // Before another scene is shown or the project goes: ends a drawing under
-    // way. With the project closing a placement wait ends too and the
-    // pending control is dropped.
-    void cancelEditGestures(bool projectClosing);
-    void applySceneGrid();
     bool editFieldHasFocus() const;
 
-    // Control creation: the shared steps around a creation dialog.
-    bool creationBlocked() const;
-    // Makes a copy of the dialog's result the pending control (mode 32).
-    void setPendingItem(QGraphicsItem* dialogResult);
-    // Runs a new-control dialog modally; on OK with a result item that item's
-    // copy becomes the pending control. Otherwise the draw mode returns to 0
-    // unless keepModeOnCancel. The dialog is released with deleteLater.
-    bool runCreateDialog(QDialog* dialog, const std::function<QGraphicsItem*()>& result,
-        bool keepModeOnCancel = false);
-    // The create command of a control kind (items/controlkind.h): nothing
-    // while blocked; a kind that is not built yet says so in a message box;
-    // else its precondition, then its dialog in new mode, whose accepted
-    // result becomes the pending control. True when a control waits.
-    bool createControl(int kind);
-    // The create command of the kind that a form action or palette button
-    // creates (its "kind" property).
-    bool createControlOf(const QObject* formItem);
     static constexpr char kKindProperty[] = "kind";
     // Fills an address record from its "#"-separated text; fewer than seven
     // fields leave it unchanged.
     static void splitHashFields(AddrInfo& record, const QString& text);
-    // Recipe tables over every scene, those inside groups included.
-    int recipeTableCount() const;
-
-    void placeItem(QGraphicsItem* item);
-    QGraphicsItem* placePastedItems();
-    void completePaste();
-    QRectF itemLayoutRect(QGraphicsItem* item) const;
 
 public slots:
     void AddItemToScene();
     void OnSingleClickItem();
 
     // ---- form actions and tree entries ----
-    // Most of these are reached by form actions whose subsystems are not
-    // built yet and change nothing (mainwindow_pending.cpp); the tree's
-    // gestures and its recipe, data-log and alarm entries are live.
+    void treeItemLDclick0(QTreeWidgetItem* node, int column);
+    void tree_deleteuserKeyboard();
+
+    // ---- undo and commands ----
+public:
+    // The project differs from its file and from its last compile.
+    void setProjectModified();
+
+    // Tree nodes and screen references.
+    void addItemTreeNode(QGraphicsItem* item);
+    void updateScreenReferences();
+    // Takes the tree nodes of items that left their scene.
+    void releaseItems(const QList<QGraphicsItem*>& items);
+
+public slots:
+    void SlotItemDBClick(QGraphicsItem* item);
+    void itemsMoved(ZudDrawScene* scene, QList<QGraphicsItem*> items, QList<QPointF> oldPositions);
+    void itemResize(ZudDrawScene* scene, QGraphicsItem* item, QSizeF oldSize, QPointF oldTopLeft);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::unique_ptr<ProjectSession> m_session;
+    MessagePane* m_messages = nullptr;
+    BuildController* m_build = nullptr;
+    // A message row leads to a scene and an item.
+    void jumpToMessageTarget(ZudDrawScene* scene, QGraphicsItem* item);
+    // What the editor controller asks of this window.
+    std::unique_ptr<MainWindowShell> m_shell;
+    std::unique_ptr<EditorController> m_editor;
+    std::unique_ptr<SceneListController> m_sceneList;
+    // The scene at `index` became current: the selector and the tree follow.
+    void followShownScene(ZudDrawScene* scene, int index);
+    // A new scene is shown for editing in the view's editing modes.
+    void showNewScene(ZudDrawScene* scene);
+    // After a change of the scene list: view, title, tree copies, selector.
+    void followSceneList(bool window, const QString& selectName);
+
+    void connectFormActions();
+    void connectBuild();
+    void buildToolMenus();
+    // Empties and disables the fields that show the selected control.
+    void clearSelectionFields();
+    // Brings the interface into one language and checks its menu item.
+    void setInterfaceLanguage(bool english);
+    void updateTitleForCurrentScene();
+    // The tree's start item, recipe, port and data-log nodes from the records.
+    void buildRecordNodes();
+    // Carries out what the tree controller asks of the scene list.
+    void onTreeRequest(int request, QTreeWidgetItem* node, int position);
+    friend class MainWindowShell;
+    // The property dialog of a screen (0), window (1) or keyboard (2).
+    void openSceneProperties(int sceneKind);
+
+    // ---- project tree, screens, windows and keyboards ----
+    // (wiring only: the tree, the scene-list controller, the dialogs and the
+    // commands own the behaviour.)
+public:
+    ProjectTree* m_tree = nullptr;
+    ProjectTreeController* m_treeController = nullptr;
+
+    void rebuildScreenList();
+    QString updateWindowTitle(const QString& sceneName) const;
+    int sceneIndexOfNodeText(const QString& text) const;
+    void addControlNode(QGraphicsItem* item, int sceneIndex);
+    // Brings the top-level recipe tables (mode 1) or history data displays
+    // (mode 0) of every scene in line with the project's recipe or data log.
+    void scan_ControlData(int mode);
+    // The built-in shape library; false and nothing loaded for a damaged file.
+    bool loadShapeLibraryFrom(const QString& file);
+
+public slots:
+    void tree_newscreen();
+    void newscreen_copy();
+    void newscreen_delete();
+    void newscreen_property();
+    void tree_newWindow();
+    void newswindow_delete();
+
+    // ---- used only by the window itself ----
+private:
+    QString sAppDir;
+    // Fixed project tree nodes (built with the project tree).
+    QTreeWidgetItem* startScreenNode = nullptr;
+    QTreeWidgetItem* macrosNode = nullptr;
+    QFrame* projectFrame = nullptr;
+    QScrollArea* controlsArea = nullptr;
+    QScrollArea* shapesArea = nullptr;
+    QMap<QString, QString> extraFiles;
+    // The project context of the address checks and the address compile.
+    void installAddressContext();
+    void createEditActions();
+    void setupRecentFileMenu();
+    void createSelectorBar();
+    void createStatusBar();
+    void createProjectTree();
+    void createMessageDock();
+    void createDocks();
+    void preparePaletteButtons();
+    void applyInterfaceLanguage();
+    bool m_gridShown = false;
+    void applySceneGrid();
+    // The create command of the kind that a form action or palette button
+    // creates (its "kind" property).
+    bool createControlOf(const QObject* formItem);
+    // The Undo action ends a placement wait before it undoes.
+    void connectUndoAction();
+    void addGroupMembers(QGraphicsItem* group);
+    SceneDialogContext* m_dialogContext = nullptr;
+    // The recipe or data log a tree entry's open or delete acts on.
+    int m_openIndex = -1;
+    void clearTree();
+    void showLogoScene(int orientation, int width, int height);
+    void refreshStatusFields();
+
+private slots:
+    void on_action_41_triggered();
+    void on_action_36_triggered();
+    void on_action_37_triggered();
+    void on_action_40_triggered();
+    void on_action_42_triggered();
+    void on_action_tool_triggered();
+    void on_action_information_output_triggered();
+    void on_action_project_manager_triggered();
+    void SetONState();
+    void SetOFFState();
+    void HandleRedoUndo();
+    void onFrmLanguageChange(int index);
+    void LoadProjectHelp();
+    void RunAboutDlg();
+    void on_action_quit_triggered();
+    void on_action_save_as_triggered();
+    void updateRecentFileActions();
+    void showNumDlg_ScreenAndWindow(QString name, QTreeWidgetItem* node);
+    void openPro_reTreeCtl();
+    void OnCutItem();
+    void OnPasteItem();
+    void OnCopyItem();
+    void OnSetDagViewModel();
+    void OnSetDagViewModelArrow();
+    void OnSetTop();
+    void OnSetButtom();
+    void OnSetVCenter();
+    void OnSetRight();
+    void OnSetHCenter();
+    void OnSetHSpacingAlign();
+    void OnSetVSpacingAlign();
+    void onHeightSame();
+    void onWidthHeightSame();
+    void on_action_bringtop_triggered();
+    void on_action_sengtoback_triggered();
+    void on_action_bringforward_triggered();
+    void on_action_bringback_triggered();
+    void OnSetHMirror();
+    void OnSetVMirror();
+    void changeItem_x();
+    void changeItem_y();
+    void changeItem_w();
+    void changeItem_h();
+    void MultiCopyDlg();
+    void onScreenChange(int index);
+    void pTabScreenChange(int index);
+    void tree_digitAlarm();
+    void handleCondAlarm();
+    // Address and text search, macros.
+    void OnFindAddressDlg();
+    void OnTextViewDlg();
+    void OnDisplayAddrUseDlg();
+    void on_action_InitMacro_triggered();
+    void on_action_GlobalMacro_triggered();
+    void on_action_macro_admin_triggered();
+    // Picture library.
+    void on_action_ProLib_triggered();
+    // Those whose subsystems are not built yet have empty bodies
+    // (mainwindow_pending.cpp); the tree's gestures and its recipe, data-log
+    // and alarm entries are live.
     void createschedulerdlg();
     void createRollKeybtndlg();
     void createdyncricledlg();
@@ -469,10 +527,8 @@ public slots:
     void on_action_38_triggered();
     void on_action_39_triggered();
     void on_action_upload_triggered();
-    void treeItemLDclick0(QTreeWidgetItem* node, int column);
     void SlotItemClicked0(QTreeWidgetItem* node, int column);
     void tree_deleteLink();
-    void tree_deleteuserKeyboard();
     void AddHisDataMenu();
     void tree_addhisdatalogger();
     void tree_rename();
@@ -492,130 +548,15 @@ public slots:
     void listChange(int index);
     void updatePreviewWindow();
     void StartComDownload();
-
-    // ---- undo and commands ----
-public:
-    // The project differs from its file and from its last compile.
-    void setProjectModified();
-    // Brings a command's scene to the front: current scene, screen selector
-    // and project tree follow. Anything but a scene of the project is ignored.
-    void showScene(QGraphicsScene* scene);
-    // The project tree node with that text, or none.
-    QTreeWidgetItem* getTreeItem(const QString& text) const;
-    // Undo, unless a control or paste waits for its placing click: then the
-    // key only ends that wait.
-    void undoOrCancelPlacement();
-    // The Undo action goes through undoOrCancelPlacement.
-    void connectUndoAction();
-    // Turns a scene's double clicks, clicks and edit reports into the
-    // window's slots and undo commands.
-    void connectSceneEdits(ZudDrawScene* scene);
-
-    // Tree nodes and screen references.
-    void addItemTreeNode(QGraphicsItem* item);
-    void addGroupMembers(QGraphicsItem* group);
-    void updateScreenReferences();
-    // Takes the tree nodes of items that left their scene.
-    void releaseItems(const QList<QGraphicsItem*>& items);
-
-    // Property editing of placed items.
-    void openItemDialog(QGraphicsItem* item);
-    void openControlDialog(QGraphicsItem* item);
-    void modifyBitBtndlg(QGraphicsItem* item);
-    void editShape(QGraphicsItem* item);
-    void editRectShape(QGraphicsItem* item);
-    void editLineShape(QGraphicsItem* item);
-    void replaceEditedItem(QGraphicsItem* oldItem, QGraphicsItem* result);
-
-public slots:
-    void SlotItemDBClick(QGraphicsItem* item);
-    void itemsMoved(ZudDrawScene* scene, QList<QGraphicsItem*> items, QList<QPointF> oldPositions);
-    void itemResize(ZudDrawScene* scene, QGraphicsItem* item, QSizeF oldSize, QPointF oldTopLeft);
     void lineItemchanged(
         ZudDrawScene* scene, QGraphicsItem* item, QPainterPath oldPath, QPainterPath newPath);
     void polygonchanged(
         ZudDrawScene* scene, QGraphicsItem* item, QPolygonF oldPolygon, QPolygonF newPolygon);
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    std::unique_ptr<ProjectSession> m_session;
-    MessagePane* m_messages = nullptr;
-    BuildController* m_build = nullptr;
-    // A message row leads to a scene and an item.
-    void jumpToMessageTarget(ZudDrawScene* scene, QGraphicsItem* item);
-    // What the editor and the items reach of this window.
-    std::unique_ptr<MainWindowHost> m_host;
-
-    void connectFormActions();
-    void connectBuild();
-    void buildToolMenus();
-    // Empties and disables the fields that show the selected control.
-    void clearSelectionFields();
-    // Brings the interface into one language and checks its menu item.
-    void setInterfaceLanguage(bool english);
-    void updateTitleForCurrentScene();
-    // The tree's start item, recipe, port and data-log nodes from the records.
-    void buildRecordNodes();
-    // Carries out what the tree controller asks of the scene list.
-    void onTreeRequest(int request, QTreeWidgetItem* node, int position);
-    friend class MainWindowHost;
-    // The property dialog of a screen (0), window (1) or keyboard (2).
-    void openSceneProperties(int sceneKind);
-
-    // ---- project tree, screens, windows and keyboards ----
-    // (wiring only: the tree, the scene-list rules, the dialogs and the commands
-    // own the behaviour.)
-public:
-    ProjectTree* m_tree = nullptr;
-    ProjectTreeController* m_treeController = nullptr;
-    SceneListHost* m_sceneHost = nullptr;
-    SceneDialogContext* m_dialogContext = nullptr;
-    // Direction of the last screen dialog, 1..4.
-    int m_direction = 1;
-    // The recipe or data log a tree entry's open or delete acts on.
-    int m_openIndex = -1;
-
-    void rebuildScreenList();
-    QString updateWindowTitle(const QString& sceneName) const;
-    // Warns and answers true when a screen, window or keyboard has the name.
-    bool checkNameUnique(const QString& name);
-    // Shows the limit message and answers true when no scene may be added.
-    bool sceneLimitReached();
-    ZudDrawScene* OnNewGraphicsScene(int orientation, int width, int height);
-    // A screen of the panel's size; none (with a message) without a model.
-    ZudDrawScene* newSceneForPanelSize();
-    ZudDrawScene* newWindowScene(int width, int height);
-    int adjustScreenIndicesAfterDelete();
-    void renameScreenReferences(const QString& oldName, const QString& newName);
-    int sceneIndexOfNodeText(const QString& text) const;
-    void addControlNode(QGraphicsItem* item, int sceneIndex);
-    void clearTree();
-    void showLogoScene(int orientation, int width, int height);
-    void refreshStatusFields();
-    // Brings the top-level recipe tables (mode 1) or history data displays
-    // (mode 0) of every scene in line with the project's recipe or data log.
-    void scan_ControlData(int mode);
-    // Keyboard files: the folder the import lists and the export writes to.
-    static QString keyboardFolder();
-    bool exportKeyboards(const QString& file, QString* error = nullptr);
-    bool importKeyboards(const QString& file, QString* error = nullptr);
-    // The built-in shape library; false and nothing loaded for a damaged file.
-    bool loadShapeLibraryFrom(const QString& file);
-
-public slots:
-    void tree_newscreen();
     void newscreen_open();
-    void newscreen_copy();
-    void newscreen_delete();
-    void newscreen_property();
     void newscreen_next();
     void newscreen_last();
-    void tree_newWindow();
     void newswindow_open();
     void newswindow_copy();
-    void newswindow_delete();
     void newswindow_property();
     void tree_EmportKeyb();
     void tree_ImportKeyb();

@@ -127,7 +127,7 @@ void sameSizeCommand(MainWindow* w, void (ZudDrawScene::*operation)())
         sizes.append(r.size());
     }
     (scene->*operation)();
-    w->undoStack->push(new AlignCommand(scene, items, sizes, topLefts));
+    w->editor().undoStack()->push(new AlignCommand(scene, items, sizes, topLefts));
 }
 
 } // namespace
@@ -164,25 +164,25 @@ void MainWindow::OnSetVMirror()
 void MainWindow::on_action_bringtop_triggered()
 {
     if (ZudDrawScene* scene = currentScene())
-        undoStack->push(new bringtopCommand(scene));
+        m_editor->undoStack()->push(new bringtopCommand(scene));
 }
 
 void MainWindow::on_action_sengtoback_triggered()
 {
     if (ZudDrawScene* scene = currentScene())
-        undoStack->push(new bringBottomCommand(scene));
+        m_editor->undoStack()->push(new bringBottomCommand(scene));
 }
 
 void MainWindow::on_action_bringforward_triggered()
 {
     if (ZudDrawScene* scene = currentScene())
-        undoStack->push(new zValueUpChangeCommand(scene));
+        m_editor->undoStack()->push(new zValueUpChangeCommand(scene));
 }
 
 void MainWindow::on_action_bringback_triggered()
 {
     if (ZudDrawScene* scene = currentScene())
-        undoStack->push(new zValueDownChangeCommand(scene));
+        m_editor->undoStack()->push(new zValueDownChangeCommand(scene));
 }
 
 // ---- clipboard --------------------------------------------------------------------
@@ -242,7 +242,7 @@ void MainWindow::OnGroupItem()
         return;
     ZudDrawScene* scene = currentScene();
     if (scene && scene->selectedItems().size() > 1)
-        undoStack->push(new groupCommand(scene));
+        m_editor->undoStack()->push(new groupCommand(scene));
     ui->action_copym->setEnabled(true);
 }
 
@@ -254,7 +254,7 @@ void MainWindow::OnDisGroupItem()
     QGraphicsItem* item = soleSelected(scene);
     if (!item || itemCode(item) != 199)
         return;
-    undoStack->push(new disgroupCommand(scene));
+    m_editor->undoStack()->push(new disgroupCommand(scene));
     ui->action_copym->setEnabled(false);
 }
 
@@ -305,7 +305,7 @@ void MainWindow::OnDeleteItem()
     ZudDrawScene* scene = currentScene();
     if (!scene || scene->selectedItems().isEmpty())
         return;
-    undoStack->push(new DeleteCommand(scene));
+    m_editor->undoStack()->push(new DeleteCommand(scene));
     controlCountEdit->setText(QString::number(currentScene()->topLevelItems().size()));
 }
 
@@ -345,7 +345,7 @@ void moveFromField(MainWindow* w, const QLineEdit* edit, bool horizontal)
         scene->updateSelectionHandles(true);
     }
     if (!CommandSupport::samePoint(item->pos(), old))
-        w->undoStack->push(new MovesCommand(scene, { item }, { old }));
+        w->editor().undoStack()->push(new MovesCommand(scene, { item }, { old }));
 }
 
 // Width (horizontal) or height of the one selected item from its field.
@@ -369,7 +369,7 @@ void resizeFromField(MainWindow* w, const QLineEdit* edit, bool horizontal)
         CommandSupport::setItemHeight(item, v);
     scene->updateSelectionHandles(true);
     if (!CommandSupport::sameSize(item->boundingRect().size(), oldSize))
-        w->undoStack->push(new SizeCommand(scene, item, oldSize, oldTopLeft));
+        w->editor().undoStack()->push(new SizeCommand(scene, item, oldSize, oldTopLeft));
 }
 
 } // namespace

@@ -34,7 +34,7 @@ void jumpToControl(MainWindow& w, QGraphicsItem* item, int sceneIndex)
     // that is still there. Selecting leaves a locked control locked.
     if (!scene || !item || item->scene() != scene)
         return;
-    w.currentSceneIndex = sceneIndex;
+    w.editor().setCurrentSceneIndex(sceneIndex);
     w.showSceneInView(scene);
     scene->clearSelection();
     item->setSelected(true);
@@ -111,7 +111,7 @@ void MainWindow::OnFindAddressDlg()
     const FindResult result = runFind(options, addresses, texts, sceneNames,
         m_session->settings() ? m_session->settings()->languageNames : QStringList(), en, &replaced);
     if (replaced) {
-        undoStack->push(replaced);
+        m_editor->undoStack()->push(replaced);
         setProjectModified();
     }
 

@@ -25,12 +25,12 @@ QString itemName(const QGraphicsItem* item)
 
 void MainWindow::addItemTreeNode(QGraphicsItem* item)
 {
-    ZudDrawScene* current = sceneAt(currentSceneIndex);
+    ZudDrawScene* current = sceneAt(m_editor->currentSceneIndex());
     if (!item || (current && current->m_sceneKind == 2))
         return;
     const QString name = itemName(item);
-    QTreeWidgetItem* parent = currentSceneIndex >= 0 && currentSceneIndex < kMaxScenes
-        ? sceneTreeNodes[currentSceneIndex]
+    QTreeWidgetItem* parent = m_editor->currentSceneIndex() >= 0 && m_editor->currentSceneIndex() < kMaxScenes
+        ? sceneTreeNodes[m_editor->currentSceneIndex()]
         : nullptr;
     if (!name.isEmpty() && parent) {
         auto* node = new QTreeWidgetItem(parent, QStringList(name));
@@ -79,7 +79,7 @@ void MainWindow::releaseItems(const QList<QGraphicsItem*>& items)
 
 void MainWindow::addGroupMembers(QGraphicsItem* group)
 {
-    ZudDrawScene* current = sceneAt(currentSceneIndex);
+    ZudDrawScene* current = sceneAt(m_editor->currentSceneIndex());
     if (!group)
         return;
     const auto children = group->childItems();
@@ -99,8 +99,8 @@ void MainWindow::addGroupMembers(QGraphicsItem* group)
 
 void MainWindow::updateScreenReferences()
 {
-    const QTreeWidgetItem* node = sceneTreeNodes.at(currentSceneIndex);
-    if (!sceneAt(currentSceneIndex) || !node)
+    const QTreeWidgetItem* node = sceneTreeNodes.at(m_editor->currentSceneIndex());
+    if (!sceneAt(m_editor->currentSceneIndex()) || !node)
         return;
     const QString nodeText = node->text(0);
     bool ok = false;

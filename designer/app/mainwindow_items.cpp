@@ -15,15 +15,7 @@
 
 QString MainWindow::resolveLibraryPicture(const QString& storedPath, int& sourceFlag) const
 {
-    const GalleryPaths::Resolution r
-        = GalleryPaths::resolvePicture(storedPath, sourceFlag, bEnglishUi != 0);
-    if (r.outcome == GalleryPaths::Outcome::Found || r.outcome == GalleryPaths::Outcome::Unchanged)
-        return r.file;
-    // The stand-in is drawn by the control; the stored text stays so that a
-    // save keeps it.
-    m_messages->post(
-        UiLanguage::pick("Picture not found: ", "图片未找到：") + storedPath, MSG_WARNING);
-    return QString();
+    return m_editor->resolveLibraryPicture(storedPath, sourceFlag);
 }
 
 // The library window edits a copy; OK puts it in place of the project's.

@@ -47,13 +47,13 @@ void MainWindow::jumpToMessageTarget(ZudDrawScene* scene, QGraphicsItem* item)
         const int index = m_session->scenes().indexOf(scene);
         if (index < 0)
             return;
-        currentSceneIndex = index;
+        m_editor->setCurrentSceneIndex(index);
         showSceneInView(scene);
         scene->clearSelection();
         item->setSelected(true);
         scene->update();
     }
-    ZudDrawScene* current = sceneAt(currentSceneIndex);
+    ZudDrawScene* current = sceneAt(m_editor->currentSceneIndex());
     if (!current)
         return;
     showSceneInView(current);
@@ -63,7 +63,7 @@ void MainWindow::jumpToMessageTarget(ZudDrawScene* scene, QGraphicsItem* item)
 
 void MainWindow::updateTitleForCurrentScene()
 {
-    ZudDrawScene* current = sceneAt(currentSceneIndex);
+    ZudDrawScene* current = sceneAt(m_editor->currentSceneIndex());
     if (!current || !m_session->info())
         return;
     // An opened project's name is its file name, ".pnw" included.

@@ -16,7 +16,7 @@
 void MainWindow::MultiCopyDlg()
 {
     ZudDrawScene* scene = currentScene();
-    if (!scene || creationBlocked())
+    if (!scene || m_editor->creationBlocked())
         return;
     QMultiCopy dialog(bEnglishUi != 0, this);
     if (Prompter::execDialog(dialog) != QDialog::Accepted)
@@ -30,6 +30,6 @@ void MainWindow::MultiCopyDlg()
             if (QTreeWidgetItem* node = ProjectTree::addControlNode(item, sceneNode))
                 itemTreeNodes.append(node);
         });
-    undoStack->push(new pasteCommand(scene, copies, true));
+    m_editor->undoStack()->push(new pasteCommand(scene, copies, true));
     PreviewWindow();
 }

@@ -115,7 +115,7 @@ void clearResourceFolder()
 // The window's side of ending the loaded project.
 void closeLoaded(MainWindow* w)
 {
-    w->cancelEditGestures(true);
+    w->editor().cancelEditGestures(true);
     w->session().setOpen(false);
     ProjectCommandState& st = state(*w);
     st.bFromRecent = false;
@@ -124,8 +124,8 @@ void closeLoaded(MainWindow* w)
     w->reTree_ScreenAndWindow();
     // What the tree did not take with it goes here.
     w->session().document().clearScenes();
-    if (w->undoStack)
-        w->undoStack->clear();
+    if (w->editor().undoStack())
+        w->editor().undoStack()->clear();
 }
 
 QString displayPath(const QString& path)
@@ -242,7 +242,7 @@ void MainWindow::createprodlg()
                 // A project that could not be saved stays open.
                 if (m_session->isModified())
                     return;
-                currentSceneIndex = 0;
+                m_editor->setCurrentSceneIndex(0);
             }
         }
         closeLoaded(this);
@@ -410,15 +410,15 @@ void MainWindow::createopenprodlg(const QString& path)
     for (ZudDrawScene* scene : std::as_const(m_session->scenes()))
         connectSceneMessages(scene);
 
-    currentSceneIndex = 0;
+    m_editor->setCurrentSceneIndex(0);
     if (!m_session->scenes().isEmpty())
         showSceneInView(m_session->scenes().first());
     if (mainView) {
         mainView->setDragMode(QGraphicsView::RubberBandDrag);
         mainView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
-    if (undoStack)
-        undoStack->clear();
+    if (m_editor->undoStack())
+        m_editor->undoStack()->clear();
     m_session->setOpen(true);
     setupToolBars();
     st.bPreview = true;
@@ -544,7 +544,7 @@ void MainWindow::on_action_save_as_triggered()
     st.bFromRecent = false;
     st.bDialog = false;
     createsavedlg();
-    const ZudDrawScene* scene = sceneAt(currentSceneIndex);
+    const ZudDrawScene* scene = sceneAt(m_editor->currentSceneIndex());
     setWindowTitle(QStringLiteral("PanelWeft--%1--%2")
                        .arg(displayPath(chosen), scene ? scene->m_name : QString()));
     store.setValue(QStringLiteral("recentFileList"), chosen.left(chosen.lastIndexOf(QLatin1Char('/'))));

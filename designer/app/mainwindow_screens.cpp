@@ -1,5 +1,5 @@
 // Screens and pop-up windows: the window wires the tree's commands to the
-// dialogs, the scene-list rules and the undo commands.
+// dialogs, the scene-list controller and the undo commands.
 #include "app/mainwindow.h"
 
 #include "base/prompter.h"
@@ -39,41 +39,10 @@ QString pick(const char* en, const char* zh)
 
 } // namespace
 
-// ---- scene-list rules -------------------------------------------------------
+// ---- new scenes ----------------------------------------------------------------
 
-bool MainWindow::sceneLimitReached()
+void MainWindow::showNewScene(ZudDrawScene* scene)
 {
-    if (!SceneListRules::atLimit(m_session->scenes().size()))
-        return false;
-    PromptRequest r;
-    r.title = pick("Prompt", "提示");
-    r.text
-        = pick("Only 200 screens and windows are supported at most.", "最多只支持200个画面和窗口");
-    Prompter::ask(this, r);
-    return true;
-}
-
-bool MainWindow::checkNameUnique(const QString& name)
-{
-    if (!SceneListRules::allNames(m_session->scenes()).contains(name))
-        return false;
-    PromptRequest r;
-    r.icon = QMessageBox::Warning;
-    r.text = pick("Name already exists, please re-enter", "名字已经存在，请重新输入");
-    r.buttonTexts.insert(QMessageBox::Ok, pick("OK", "确定"));
-    Prompter::ask(this, r);
-    return true;
-}
-
-ZudDrawScene* MainWindow::OnNewGraphicsScene(int orientation, int width, int height)
-{
-    auto* scene = new ZudDrawScene;
-    m_session->scenes().append(scene);
-    if (orientation == 0)
-        scene->setSceneRect(0, 0, width, height);
-    else if (orientation == 1)
-        scene->setSceneRect(0, 0, height, width);
-    connectSceneMessages(scene);
     showSceneInView(scene);
     if (mainView) {
         mainView->setDragMode(QGraphicsView::RubberBandDrag);
@@ -81,55 +50,6 @@ ZudDrawScene* MainWindow::OnNewGraphicsScene(int orientation, int width, int hei
         mainView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     applySceneGrid();
-    return scene;
-}
-
-ZudDrawScene* MainWindow::newSceneForPanelSize()
-{
-    const QString model = m_session->settings() ? m_session->settings()->sPanelModel : QString();
-    const auto& models = ZUDModelProvide::models()->modelMap();
-    const QSizeF size = models.contains(model)
-        ? SceneListRules::pixelsSize(models.value(model).pixelsText())
-        : QSizeF();
-    if (size.isEmpty()) {
-        // Without a known model there is no screen size to make a screen of.
-        Prompter::warning(this,
-            pick("The panel model %1 is unknown: no screen can be made.",
-                "未知的HMI型号 %1：无法新建画面。")
-                .arg(model));
-        return nullptr;
-    }
-    int direction = m_session->settings()->nOrientation;
-    if (m_session->systemParameters() && m_session->systemParameters()->bSetScreen)
-        direction = m_direction;
-    const int orientation = direction == 2 || direction == 4 ? 1 : 0;
-    return OnNewGraphicsScene(orientation, int(size.width()), int(size.height()));
-}
-
-ZudDrawScene* MainWindow::newWindowScene(int width, int height)
-{
-    const bool vertical = m_session->info() && m_session->info()->isVertical();
-    return OnNewGraphicsScene(vertical ? 1 : 0, width, height);
-}
-
-int MainWindow::adjustScreenIndicesAfterDelete()
-{
-    quint8* indices[3] = {};
-    m_sceneHost->screenIndices(indices);
-    if (indices[0])
-        SceneListRules::adjustIndicesAfterRemoval(
-            indices, currentSceneIndex, SceneListRules::firstScreenIndex(m_session->scenes()));
-    if (currentSceneIndex >= m_session->scenes().size())
-        currentSceneIndex = qMax(0, int(m_session->scenes().size()) - 1);
-    if (ZudDrawScene* current = sceneAt(currentSceneIndex))
-        showSceneInView(current);
-    return 0;
-}
-
-void MainWindow::renameScreenReferences(const QString& oldName, const QString& newName)
-{
-    if (oldName != newName)
-        SceneListRules::renameReferences(m_session->scenes(), oldName, newName);
 }
 
 // ---- screens ---------------------------------------------------------------------
@@ -145,7 +65,7 @@ namespace {
 // the tree's current item; the command is pushed.
 void finishAddition(MainWindow* w, bool window)
 {
-    ZudDrawScene* scene = w->sceneAt(w->currentSceneIndex);
+    ZudDrawScene* scene = w->sceneAt(w->editor().currentSceneIndex());
     w->upDatetreeScreenItem();
     w->rebuildScreenList();
     if (w->m_tree && scene) {
@@ -158,9 +78,9 @@ void finishAddition(MainWindow* w, bool window)
     if (!scene)
         return;
     if (window)
-        w->undoStack->push(new AddWindowCommand(*w->m_sceneHost, scene));
+        w->editor().undoStack()->push(new AddWindowCommand(w->sceneList(), scene));
     else
-        w->undoStack->push(new AddSceneCommand(*w->m_sceneHost, scene));
+        w->editor().undoStack()->push(new AddSceneCommand(w->sceneList(), scene));
 }
 
 QTreeWidgetItem* makeSceneNode(MainWindow* w, ZudDrawScene* scene, bool window)
@@ -170,22 +90,6 @@ QTreeWidgetItem* makeSceneNode(MainWindow* w, ZudDrawScene* scene, bool window)
     (window ? w->windowsNode : w->screensNode)->addChild(node);
     w->sceneTreeNodes[w->session().scenes().indexOf(scene)] = node;
     return node;
-}
-
-// One use per scene that shows a library picture: a use is added when a
-// scene takes the picture and given back when it leaves it, so applying the
-// same dialog again changes no count.
-void followBackgroundUse(
-    MainWindow* w, int oldSource, const QString& oldName, const ZudDrawScene* scene)
-{
-    const bool had = oldSource == 0 && !oldName.isEmpty();
-    const bool has = scene->m_backPictureSource == 0 && !scene->m_backPicture.isEmpty();
-    if (had && has && oldName == scene->m_backPicture)
-        return;
-    if (had)
-        w->session().releasePictureReference(oldName);
-    if (has)
-        w->session().addPictureReference(scene->m_backPicture);
 }
 
 // The project's panel size for the direction rules.
@@ -201,21 +105,21 @@ QSizeF panelSize(MainWindow* w)
 
 void MainWindow::tree_newscreen()
 {
-    if (!m_session->isOpen() || sceneLimitReached())
+    if (!m_session->isOpen() || m_sceneList->sceneLimitReached())
         return;
     emit InitScreenDlg();
     screenDialog->setWindowTitle(pick("NewScreen", "新建画面"));
     if (Prompter::execDialog(*screenDialog) != QDialog::Accepted)
         return;
     const SceneForm form = screenDialog->form();
-    m_direction = form.direction;
-    ZudDrawScene* scene = newSceneForPanelSize();
+    m_sceneList->setScreenDirection(form.direction);
+    ZudDrawScene* scene = m_sceneList->newScreenForPanel();
     if (!scene)
         return;
     setProjectModified();
-    currentSceneIndex = m_session->scenes().size() - 1;
+    m_editor->setCurrentSceneIndex(m_session->scenes().size() - 1);
     writeScreenForm(scene, form);
-    followBackgroundUse(this, 3, QString(), scene);
+    m_sceneList->followBackgroundUse(3, QString(), scene);
     makeSceneNode(this, scene, false);
     setWindowTitle(updateWindowTitle(scene->m_name));
     finishAddition(this, false);
@@ -223,7 +127,7 @@ void MainWindow::tree_newscreen()
 
 void MainWindow::newscreen_open()
 {
-    ZudDrawScene* current = sceneAt(currentSceneIndex);
+    ZudDrawScene* current = sceneAt(m_editor->currentSceneIndex());
     if (!current)
         return;
     showSceneInView(current);
@@ -232,7 +136,7 @@ void MainWindow::newscreen_open()
 
 void MainWindow::newscreen_property()
 {
-    ZudDrawScene* scene = sceneAt(currentSceneIndex);
+    ZudDrawScene* scene = sceneAt(m_editor->currentSceneIndex());
     if (!scene)
         return;
     setWindowTitle(updateWindowTitle(scene->m_name));
@@ -240,13 +144,13 @@ void MainWindow::newscreen_property()
     if (Prompter::execDialog(*screenDialog) == QDialog::Accepted) {
         const SceneForm form = screenDialog->form();
         setProjectModified();
-        m_direction = form.direction;
+        m_sceneList->setScreenDirection(form.direction);
         const int reference = m_session->systemParameters() && m_session->systemParameters()->bSetScreen
             ? form.direction
             : (m_session->settings() ? m_session->settings()->nOrientation : 1);
         const QSizeF panel = panelSize(this);
         if (!panel.isEmpty()) {
-            renameScreenReferences(scene->m_name, form.name);
+            m_sceneList->renameScreenReferences(scene->m_name, form.name);
             const QSizeF target = SceneListRules::directionSize(form.direction, reference, panel);
             if (!target.isEmpty()) {
                 const QPointF f = SceneListRules::rescaleFactors(scene->m_sceneRect.size(), target);
@@ -256,8 +160,8 @@ void MainWindow::newscreen_property()
             const int oldSource = scene->m_backPictureSource;
             const QString oldPicture = scene->m_backPicture;
             writeScreenForm(scene, form);
-            followBackgroundUse(this, oldSource, oldPicture, scene);
-            if (QTreeWidgetItem* node = sceneTreeNodes.at(currentSceneIndex))
+            m_sceneList->followBackgroundUse(oldSource, oldPicture, scene);
+            if (QTreeWidgetItem* node = sceneTreeNodes.at(m_editor->currentSceneIndex()))
                 node->setText(0, SceneListRules::treeText(scene->m_number, scene->m_name));
             if (m_tree)
                 m_tree->saveState();
@@ -274,8 +178,8 @@ void MainWindow::newscreen_property()
 
 void MainWindow::newscreen_copy()
 {
-    ZudDrawScene* source = sceneAt(currentSceneIndex);
-    if (!source || sceneLimitReached())
+    ZudDrawScene* source = sceneAt(m_editor->currentSceneIndex());
+    if (!source || m_sceneList->sceneLimitReached())
         return;
     copyScreenDialog->lineEdit->clear();
     if (Prompter::execDialog(*copyScreenDialog) != QDialog::Accepted)
@@ -284,8 +188,8 @@ void MainWindow::newscreen_copy()
     const QString number = SceneListRules::numberText(
         SceneListRules::proposeNumber(SceneListRules::screenAndWindowNumbers(m_session->scenes())));
     ZudDrawScene* copy = source->m_sceneKind == SceneListRules::Window
-        ? newWindowScene(int(source->m_sceneRect.width()), int(source->m_sceneRect.height()))
-        : newSceneForPanelSize();
+        ? m_sceneList->newWindowScene(int(source->m_sceneRect.width()), int(source->m_sceneRect.height()))
+        : m_sceneList->newScreenForPanel();
     if (!copy)
         return;
     setProjectModified();
@@ -298,7 +202,7 @@ void MainWindow::newscreen_copy()
         copyScreenSettings(*source, copy);
     copy->m_name = copyScreenDialog->lineEdit->text();
     copy->m_number = number;
-    currentSceneIndex = m_session->scenes().indexOf(copy);
+    m_editor->setCurrentSceneIndex(m_session->scenes().indexOf(copy));
     QTreeWidgetItem* node = makeSceneNode(this, copy, window);
     SceneCopy::copyItems(source, copy, [this, node](QGraphicsItem* item) {
         if (QTreeWidgetItem* n = ProjectTree::addControlNode(item, node))
@@ -310,57 +214,26 @@ void MainWindow::newscreen_copy()
     finishAddition(this, window);
 }
 
-namespace {
-
-void deleteScene(MainWindow* w, bool window)
-{
-    const int index = w->currentSceneIndex;
-    const QString refusal = SceneListEdit::removalRefusal(*w->m_sceneHost, index, window);
-    if (!refusal.isEmpty()) {
-        PromptRequest r;
-        r.title = pick("refer", "提示");
-        r.text = refusal;
-        r.buttonTexts.insert(QMessageBox::Ok, pick("Yes", "是"));
-        Prompter::ask(w, r);
-        return;
-    }
-    PromptRequest ask;
-    ask.text = pick("Whether delete choose screen?", "是否删除所选画面？");
-    ask.buttons = QMessageBox::Ok | QMessageBox::Cancel;
-    ask.buttonTexts.insert(QMessageBox::Ok, pick("Yes", "是"));
-    ask.buttonTexts.insert(QMessageBox::Cancel, pick("No", "否"));
-    if (Prompter::ask(w, ask) != QMessageBox::Ok)
-        return;
-    w->setProjectModified();
-    SceneRemoval removal = SceneListEdit::remove(*w->m_sceneHost, index, window);
-    if (window)
-        w->undoStack->push(new DeleteWindowCommand(*w->m_sceneHost, std::move(removal)));
-    else
-        w->undoStack->push(new DeleteSceneCommand(*w->m_sceneHost, std::move(removal)));
-}
-
-} // namespace
-
 void MainWindow::newscreen_delete()
 {
-    deleteScene(this, false);
+    m_sceneList->deleteCurrent(false);
 }
 
 // ---- windows ---------------------------------------------------------------------
 
 void MainWindow::tree_newWindow()
 {
-    if (!m_session->isOpen() || sceneLimitReached())
+    if (!m_session->isOpen() || m_sceneList->sceneLimitReached())
         return;
     emit InitWindowDlg();
     if (Prompter::execDialog(*windowDialog) != QDialog::Accepted)
         return;
     const SceneForm form = windowDialog->form();
-    ZudDrawScene* scene = newWindowScene(form.size.width(), form.size.height());
+    ZudDrawScene* scene = m_sceneList->newWindowScene(form.size.width(), form.size.height());
     setProjectModified();
-    currentSceneIndex = m_session->scenes().size() - 1;
+    m_editor->setCurrentSceneIndex(m_session->scenes().size() - 1);
     writeWindowForm(scene, form);
-    followBackgroundUse(this, 3, QString(), scene);
+    m_sceneList->followBackgroundUse(3, QString(), scene);
     // A new window is never turned.
     scene->setSceneRect(0, 0, form.size.width(), form.size.height());
     makeSceneNode(this, scene, true);
@@ -375,21 +248,21 @@ void MainWindow::newswindow_open()
 
 void MainWindow::newswindow_property()
 {
-    ZudDrawScene* scene = sceneAt(currentSceneIndex);
+    ZudDrawScene* scene = sceneAt(m_editor->currentSceneIndex());
     if (!scene)
         return;
     setWindowTitle(updateWindowTitle(scene->m_name));
     emit InitWindowPropertyDlg();
     if (Prompter::execDialog(*windowDialog) == QDialog::Accepted) {
         const SceneForm form = windowDialog->form();
-        renameScreenReferences(scene->m_name, form.name);
+        m_sceneList->renameScreenReferences(scene->m_name, form.name);
         setProjectModified();
         scene->setSceneRect(0, 0, form.size.width(), form.size.height());
         const int oldSource = scene->m_backPictureSource;
         const QString oldPicture = scene->m_backPicture;
         writeWindowForm(scene, form);
-        followBackgroundUse(this, oldSource, oldPicture, scene);
-        if (QTreeWidgetItem* node = sceneTreeNodes.at(currentSceneIndex))
+        m_sceneList->followBackgroundUse(oldSource, oldPicture, scene);
+        if (QTreeWidgetItem* node = sceneTreeNodes.at(m_editor->currentSceneIndex()))
             node->setText(0, SceneListRules::treeText(scene->m_number, scene->m_name));
         if (m_tree)
             m_tree->saveState();
@@ -400,8 +273,8 @@ void MainWindow::newswindow_property()
 
 void MainWindow::newswindow_copy()
 {
-    ZudDrawScene* source = sceneAt(currentSceneIndex);
-    if (!source || sceneLimitReached())
+    ZudDrawScene* source = sceneAt(m_editor->currentSceneIndex());
+    if (!source || m_sceneList->sceneLimitReached())
         return;
     copyWindowDialog->lineEdit->clear();
     if (Prompter::execDialog(*copyWindowDialog) != QDialog::Accepted)
@@ -411,13 +284,13 @@ void MainWindow::newswindow_copy()
     windowDialog->spinBox_w->setValue(int(source->m_sceneRect.width()));
     windowDialog->spinBox_h->setValue(int(source->m_sceneRect.height()));
     ZudDrawScene* copy
-        = newWindowScene(int(source->m_sceneRect.width()), int(source->m_sceneRect.height()));
+        = m_sceneList->newWindowScene(int(source->m_sceneRect.width()), int(source->m_sceneRect.height()));
     setProjectModified();
     copy->setSceneRect(source->m_sceneRect);
     copyWindowSettings(*source, copy);
     copy->m_name = copyWindowDialog->lineEdit->text();
     copy->m_number = number;
-    currentSceneIndex = m_session->scenes().indexOf(copy);
+    m_editor->setCurrentSceneIndex(m_session->scenes().indexOf(copy));
     QTreeWidgetItem* node = makeSceneNode(this, copy, true);
     SceneCopy::copyItems(source, copy, [this, node](QGraphicsItem* item) {
         if (QTreeWidgetItem* n = ProjectTree::addControlNode(item, node))
@@ -431,5 +304,5 @@ void MainWindow::newswindow_copy()
 
 void MainWindow::newswindow_delete()
 {
-    deleteScene(this, true);
+    m_sceneList->deleteCurrent(true);
 }

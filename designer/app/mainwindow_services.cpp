@@ -23,7 +23,7 @@ void MainWindow::showSceneInView(ZudDrawScene* scene)
         ui->centralWidget->setLayout(layout);
     }
     if (mainView->scene() != scene)
-        cancelEditGestures(false);
+        m_editor->cancelEditGestures(false);
     // Scenes made or read while the grid is on show it too.
     myGraphicsView::applyGrid(scene, m_gridShown);
     mainView->setScene(scene);

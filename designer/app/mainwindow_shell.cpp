@@ -92,7 +92,7 @@ int controlCount(const QGraphicsScene* scene)
 
 void MainWindow::createEditActions()
 {
-    undoAction = undoStack->createUndoAction(
+    undoAction = m_editor->undoStack()->createUndoAction(
         this, bEnglishUi ? QStringLiteral("Undo") : QStringLiteral("撤销"));
     undoAction->setStatusTip(
         bEnglishUi ? QStringLiteral("Undo Ths Last Operation") : QStringLiteral("撤销所做操作"));
@@ -102,7 +102,7 @@ void MainWindow::createEditActions()
     undoAction->setShortcuts(QKeySequence::Undo);
     undoAction->setIconText(bEnglishUi ? QStringLiteral("Undo") : QStringLiteral("\n撤销"));
 
-    redoAction = undoStack->createRedoAction(
+    redoAction = m_editor->undoStack()->createRedoAction(
         this, bEnglishUi ? QStringLiteral("Redo") : QStringLiteral("恢复"));
     redoAction->setStatusTip(
         bEnglishUi ? QStringLiteral("Redo Ths Last Operation") : QStringLiteral("恢复撤销操作"));
@@ -114,8 +114,8 @@ void MainWindow::createEditActions()
 
     // Connected after the actions exist, so the stack's own text update runs
     // first and the fixed texts win.
-    connect(undoStack, &QUndoStack::undoTextChanged, this, &MainWindow::HandleRedoUndo);
-    connect(undoStack, &QUndoStack::redoTextChanged, this, &MainWindow::HandleRedoUndo);
+    connect(m_editor->undoStack(), &QUndoStack::undoTextChanged, this, &MainWindow::HandleRedoUndo);
+    connect(m_editor->undoStack(), &QUndoStack::redoTextChanged, this, &MainWindow::HandleRedoUndo);
 
     for (QAction*& act : recentFileActs) {
         act = new QAction(this);
@@ -133,7 +133,7 @@ void MainWindow::HandleRedoUndo()
     undoAction->setIconText(undo);
     redoAction->setText(redo);
     redoAction->setIconText(redo);
-    if (ZudDrawScene* scene = sceneAt(currentSceneIndex)) {
+    if (ZudDrawScene* scene = sceneAt(m_editor->currentSceneIndex())) {
         scene->update();
         controlCountEdit->setText(QString::number(controlCount(scene)));
     }
@@ -374,7 +374,7 @@ void MainWindow::onFrmStatecmbChange(int nIndex)
 {
     if (nIndex < 0)
         return;
-    ZudDrawScene* scene = sceneAt(currentSceneIndex);
+    ZudDrawScene* scene = sceneAt(m_editor->currentSceneIndex());
     if (!scene)
         return;
     const QList<QGraphicsItem*> items = scene->items();

@@ -14,6 +14,8 @@
 #include "editor/mygraphicsview.h"
 #include "editor/projecttree.h"
 #include "editor/scenelistedit.h"
+#include "editor/scenelistrules.h"
+#include "editor/userkeyboardproperty.h"
 #include "editor/zuddrawscene.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
@@ -34,58 +36,6 @@
 
 namespace {
 
-// The window's side of the screen and window commands.
-class WindowSceneHost : public QObject, public SceneListHost
-{
-public:
-    explicit WindowSceneHost(MainWindow* w)
-        : QObject(w)
-        , m_w(w)
-    {
-    }
-    QVector<ZudDrawScene*>& sceneList() override { return m_w->session().scenes(); }
-    int& currentIndex() override { return m_w->currentSceneIndex; }
-    SceneNodeTable& nodeTable() override { return m_w->sceneTreeNodes; }
-    QTreeWidgetItem* masterNode(bool window) override
-    {
-        return window ? m_w->windowsNode : m_w->screensNode;
-    }
-    void screenIndices(quint8* indices[3]) override
-    {
-        ProjectSettings* s = m_w->session().settings();
-        indices[0] = s ? &s->option(9) : nullptr;
-        indices[1] = s ? &s->option(10) : nullptr;
-        indices[2] = s ? &s->option(2) : nullptr;
-    }
-    void sceneListChanged(bool window, const QString& selectName) override
-    {
-        ZudDrawScene* current = m_w->sceneAt(m_w->currentSceneIndex);
-        if (current) {
-            m_w->showSceneInView(current);
-            m_w->setWindowTitle(m_w->updateWindowTitle(current->m_name));
-        }
-        m_w->upDatetreeScreenItem();
-        m_w->rebuildScreenList();
-        if (selectName.isEmpty() || !m_w->m_tree)
-            return;
-        QTreeWidgetItem* copy
-            = window ? m_w->m_tree->visibleWindows() : m_w->m_tree->visibleScreens();
-        for (int i = 0; i < copy->childCount(); ++i) {
-            if (SceneListRules::namePart(copy->child(i)->text(0)) == selectName)
-                m_w->projectTree->setCurrentItem(copy->child(i));
-        }
-    }
-    void setModified() override { m_w->setProjectModified(); }
-    QString* firstScreenName() override
-    {
-        return m_w->session().systemParameters() ? &m_w->session().systemParameters()->sFirstScene : nullptr;
-    }
-    void refuse(const QString& message) override { Prompter::information(m_w, message); }
-
-private:
-    MainWindow* m_w;
-};
-
 // Keeps the dialogs' view of the project for the window's life.
 class DialogContextHolder : public QObject
 {
@@ -103,6 +53,23 @@ bool english()
 }
 
 } // namespace
+
+void MainWindow::followSceneList(bool window, const QString& selectName)
+{
+    if (ZudDrawScene* current = sceneAt(m_editor->currentSceneIndex())) {
+        showSceneInView(current);
+        setWindowTitle(updateWindowTitle(current->m_name));
+    }
+    upDatetreeScreenItem();
+    rebuildScreenList();
+    if (selectName.isEmpty() || !m_tree)
+        return;
+    QTreeWidgetItem* copy = window ? m_tree->visibleWindows() : m_tree->visibleScreens();
+    for (int i = 0; i < copy->childCount(); ++i) {
+        if (SceneListRules::namePart(copy->child(i)->text(0)) == selectName)
+            projectTree->setCurrentItem(copy->child(i));
+    }
+}
 
 // ---- building ------------------------------------------------------------------
 
@@ -135,6 +102,14 @@ void MainWindow::createProjectTree()
              { ProjectTree::DataTransfer, &DefinitionDialogs::editDataTransfers } })
         m_treeController->setNodeDialog(node,
             [definitions, run = run](QWidget* parent, ProjectSession&) { return run(parent, definitions()); });
+    m_treeController->setNodeDialog(ProjectTree::Keyboards, [this](QWidget* parent, ProjectSession&) {
+        const int index = m_editor->currentSceneIndex();
+        ZudDrawScene* keyboard = sceneAt(index);
+        if (!keyboard || keyboard->m_sceneKind != SceneListRules::Keyboard)
+            return false;
+        UserKeyboardProperty dialog(keyboard, m_session->scenes(), sceneTreeNodes.at(index), parent);
+        return Prompter::execDialog(dialog) == QDialog::Accepted;
+    });
     connect(m_treeController, &ProjectTreeController::requested, this,
         [this](ProjectTreeController::Request request, QTreeWidgetItem* node, int position) {
             onTreeRequest(int(request), node, position);
@@ -145,11 +120,10 @@ void MainWindow::createProjectTree()
     connect(projectTree, &QTreeWidget::itemPressed, this, &MainWindow::SlotItemClicked0);
     connect(projectTree, &QTreeWidget::customContextMenuRequested, this, &MainWindow::showTreeMenu);
 
-    m_sceneHost = new WindowSceneHost(this);
     SceneDialogContext* c = &(new DialogContextHolder(this))->context;
     m_dialogContext = c;
     c->scenes = [this]() -> const QVector<ZudDrawScene*>& { return m_session->scenes(); };
-    c->currentIndex = [this] { return currentSceneIndex; };
+    c->currentIndex = [this] { return m_editor->currentSceneIndex(); };
     c->panelSize = [this] {
         return m_session->settings()
             ? QSize(m_session->settings()->nScreenWidth, m_session->settings()->nScreenHeight)
@@ -158,7 +132,7 @@ void MainWindow::createProjectTree()
     c->projectDirection = [this] { return m_session->settings() ? m_session->settings()->nOrientation : 1; };
     c->perScreenDirection = [this] { return m_session->systemParameters() && m_session->systemParameters()->bSetScreen; };
     c->english = [] { return english(); };
-    c->nameTaken = [this](const QString& name) { return checkNameUnique(name); };
+    c->nameTaken = [this](const QString& name) { return m_sceneList->checkNameUnique(name); };
     c->fillPatterns = [this](QComboBox* combo) { fillPatternCombo(combo); };
     c->libraryPicture = [this](const QString& name) {
         return m_session->pictureUses().contains(name) ? m_session->pictureUses().value(name).info
@@ -216,7 +190,7 @@ void MainWindow::upDatetreeScreenItem()
     if (!m_tree)
         return;
     m_tree->refreshCopies();
-    ZudDrawScene* current = sceneAt(currentSceneIndex);
+    ZudDrawScene* current = sceneAt(m_editor->currentSceneIndex());
     if (controlCountEdit)
         controlCountEdit->setText(QString::number(current ? current->topLevelItems().size() : 0));
 }
@@ -225,10 +199,10 @@ void MainWindow::reTree_ScreenAndWindow()
 {
     if (!m_tree)
         return;
-    cancelEditGestures(true);
+    m_editor->cancelEditGestures(true);
     // Commands that hold removed m_session->scenes() free them; then the list goes.
-    if (undoStack)
-        undoStack->clear();
+    if (m_editor->undoStack())
+        m_editor->undoStack()->clear();
     m_tree->reset(sceneTreeNodes, itemTreeNodes);
     startScreenItem = nullptr;
     if (m_session->systemParameters())
@@ -237,7 +211,7 @@ void MainWindow::reTree_ScreenAndWindow()
         mainView->setScene(nullptr);
     qDeleteAll(m_session->scenes());
     m_session->scenes().clear();
-    currentSceneIndex = 0;
+    m_editor->setCurrentSceneIndex(0);
     m_session->setLogoScene(nullptr);
     clearSelectionFields();
     for (QLineEdit* e : { controlCountEdit, pageMemoryEdit, compressedSizeEdit }) {
@@ -284,7 +258,7 @@ QString MainWindow::updateWindowTitle(const QString& sceneName) const
 
 void MainWindow::refreshStatusFields()
 {
-    ZudDrawScene* current = sceneAt(currentSceneIndex);
+    ZudDrawScene* current = sceneAt(m_editor->currentSceneIndex());
     if (controlCountEdit)
         controlCountEdit->setText(QString::number(current ? current->topLevelItems().size() : 0));
 }
@@ -293,7 +267,7 @@ void MainWindow::rebuildScreenList()
 {
     if (!screenCombo || !screenTabs || !m_tree)
         return;
-    const int keep = currentSceneIndex;
+    const int keep = m_editor->currentSceneIndex();
     screenCombo->blockSignals(true);
     screenTabs->blockSignals(true);
     screenCombo->clear();
@@ -318,8 +292,8 @@ void MainWindow::rebuildScreenList()
     }
     screenCombo->blockSignals(false);
     screenTabs->blockSignals(false);
-    currentSceneIndex = qBound(0, keep, qMax(0, int(m_session->scenes().size()) - 1));
-    ZudDrawScene* current = sceneAt(currentSceneIndex);
+    m_editor->setCurrentSceneIndex(qBound(0, keep, qMax(0, int(m_session->scenes().size()) - 1)));
+    ZudDrawScene* current = sceneAt(m_editor->currentSceneIndex());
     int entry = current
         ? screenCombo->findText(current->m_name, Qt::MatchExactly | Qt::MatchCaseSensitive)
         : -1;
@@ -356,7 +330,7 @@ void MainWindow::onScreenChange(int index)
     }
     if (sceneIndex < 0)
         return;
-    currentSceneIndex = sceneIndex;
+    m_editor->setCurrentSceneIndex(sceneIndex);
     ZudDrawScene* current = m_session->scenes().at(sceneIndex);
     showSceneInView(current);
     if (m_tree)
@@ -399,10 +373,10 @@ int nextScene(const QVector<ZudDrawScene*>& scenes, int from, int step)
 
 void MainWindow::OnSetTheNextScreen()
 {
-    if (m_session->scenes().isEmpty() || currentSceneIndex >= m_session->scenes().size() - 1)
+    if (m_session->scenes().isEmpty() || m_editor->currentSceneIndex() >= m_session->scenes().size() - 1)
         return;
-    currentSceneIndex = nextScene(m_session->scenes(), currentSceneIndex, 1);
-    ZudDrawScene* current = m_session->scenes().at(currentSceneIndex);
+    m_editor->setCurrentSceneIndex(nextScene(m_session->scenes(), m_editor->currentSceneIndex(), 1));
+    ZudDrawScene* current = m_session->scenes().at(m_editor->currentSceneIndex());
     showSceneInView(current);
     // The stored project path stays as it is; only the title follows.
     setWindowTitle(updateWindowTitle(current->m_name));
@@ -410,10 +384,10 @@ void MainWindow::OnSetTheNextScreen()
 
 void MainWindow::OnSetTheFrontScreen()
 {
-    if (m_session->scenes().isEmpty() || currentSceneIndex <= 0)
+    if (m_session->scenes().isEmpty() || m_editor->currentSceneIndex() <= 0)
         return;
-    currentSceneIndex = nextScene(m_session->scenes(), currentSceneIndex, -1);
-    ZudDrawScene* current = m_session->scenes().at(currentSceneIndex);
+    m_editor->setCurrentSceneIndex(nextScene(m_session->scenes(), m_editor->currentSceneIndex(), -1));
+    ZudDrawScene* current = m_session->scenes().at(m_editor->currentSceneIndex());
     showSceneInView(current);
     setWindowTitle(updateWindowTitle(current->m_name));
 }
@@ -446,7 +420,7 @@ void moveScreen(MainWindow* w, int step)
     }
     if (a < 0 || b < 0)
         return;
-    ZudDrawScene* current = w->sceneAt(w->currentSceneIndex);
+    ZudDrawScene* current = w->sceneAt(w->editor().currentSceneIndex());
     w->session().scenes().move(a, b);
     w->sceneTreeNodes.move(a, b);
     QTreeWidgetItem* master = w->screensNode;
@@ -454,7 +428,7 @@ void moveScreen(MainWindow* w, int step)
     master->insertChild(neighbourPosition, moved);
     // The same scene stays current, wherever it went.
     const int index = w->session().scenes().indexOf(current);
-    w->currentSceneIndex = index >= 0 ? index : 0;
+    w->editor().setCurrentSceneIndex(index >= 0 ? index : 0);
     w->upDatetreeScreenItem();
     w->rebuildScreenList();
     QTreeWidgetItem* visible = w->m_tree->visibleScreens()->child(neighbourPosition);

@@ -59,8 +59,8 @@ void notBuilt(QWidget* parent)
 // Makes the scene of a scene entry current and shows it.
 ZudDrawScene* selectEntryScene(MainWindow* w, const QString& text, bool tabs)
 {
-    w->currentSceneIndex = w->sceneIndexOfNodeText(text);
-    ZudDrawScene* scene = w->sceneAt(w->currentSceneIndex);
+    w->editor().setCurrentSceneIndex(w->sceneIndexOfNodeText(text));
+    ZudDrawScene* scene = w->sceneAt(w->editor().currentSceneIndex());
     if (!scene)
         return nullptr;
     w->showSceneInView(scene);
@@ -225,93 +225,11 @@ void MainWindow::onTreeRequest(int request, QTreeWidgetItem* node, int position)
 
 // ---- keyboards ----------------------------------------------------------------------
 
-QString MainWindow::keyboardFolder()
-{
-    return AppPaths::workFile(QStringLiteral("KeyBoardFile"));
-}
-
-bool MainWindow::exportKeyboards(const QString& file, QString* error)
-{
-    QVector<ZudDrawScene*> keyboards;
-    for (ZudDrawScene* scene : std::as_const(m_session->scenes())) {
-        if (scene && scene->m_sceneKind == SceneListRules::Keyboard)
-            keyboards.append(scene);
-    }
-    m_collectedPictures.clear();
-    m_collectPictures = true;
-    const QByteArray data = KeyboardFile::encode(m_session->formatVersion(), keyboards, [this] {
-        QVector<PicLibInfo> pictures;
-        for (auto it = m_collectedPictures.cbegin(); it != m_collectedPictures.cend(); ++it)
-            pictures.append(it.value());
-        return pictures;
-    });
-    m_collectPictures = false;
-    m_collectedPictures.clear();
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    // The old file stays until the new one is whole.
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit()) {
-        if (error)
-            *error = out.errorString();
-        return false;
-    }
-    return true;
-}
-
-bool MainWindow::importKeyboards(const QString& file, QString* error)
-{
-    QFile in(file);
-    constexpr qint64 kMaxFile = 256 * 1024 * 1024;
-    if (in.size() > kMaxFile) {
-        if (error)
-            *error = tr("The keyboard file is too large.");
-        return false;
-    }
-    if (!in.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = in.errorString();
-        return false;
-    }
-    // Reading counts picture uses; a refused file takes them back.
-    const auto uses = m_session->pictureUses();
-    KeyboardFile::Contents contents;
-    if (!KeyboardFile::decode(in.readAll(), m_session->formatVersion(), &contents, error)) {
-        m_session->pictureUses() = uses;
-        return false;
-    }
-    if (m_session->scenes().size() + contents.keyboards.size() > SceneListRules::kMaxScenes) {
-        m_session->pictureUses() = uses;
-        qDeleteAll(contents.keyboards);
-        if (error)
-            *error = tr("最多只支持200个画面和窗口");
-        return false;
-    }
-    for (const PicLibInfo& picture : std::as_const(contents.pictures)) {
-        if (!m_session->pictures().contains(picture.sName))
-            m_session->pictures().insert(picture.sName, picture);
-    }
-    for (ZudDrawScene* keyboard : std::as_const(contents.keyboards)) {
-        // Names stay unique among all m_session->scenes().
-        if (SceneListRules::allNames(m_session->scenes()).contains(keyboard->m_name))
-            keyboard->m_name = SceneListRules::proposeName(
-                keyboard->m_name + QLatin1Char('_'), SceneListRules::allNames(m_session->scenes()));
-        m_session->scenes().append(keyboard);
-        connectSceneMessages(keyboard);
-        auto* node = new QTreeWidgetItem(
-            QStringList(SceneListRules::treeText(keyboard->m_number, keyboard->m_name)));
-        keyboardsNode->addChild(node);
-        sceneTreeNodes[m_session->scenes().size() - 1] = node;
-    }
-    upDatetreeScreenItem();
-    rebuildScreenList();
-    return true;
-}
-
 void MainWindow::tree_EmportKeyb()
 {
-    const QString file = QDir(keyboardFolder()).filePath(QStringLiteral("KeyBoardFile.dat"));
+    const QString file = QDir(SceneListController::keyboardFolder()).filePath(QStringLiteral("KeyBoardFile.dat"));
     QString error;
-    if (!exportKeyboards(file, &error)) {
+    if (!m_sceneList->exportKeyboards(file, &error)) {
         Prompter::warning(
             this, tr("KeyBoardFile.dat打开失败") + "\n" + error, tr("导出自定义键盘"));
         return;
@@ -322,16 +240,16 @@ void MainWindow::tree_EmportKeyb()
 void MainWindow::tree_ImportKeyb()
 {
     if (TreeDialogs::keyboardImport()) {
-        if (TreeDialogs::keyboardImport()(this, keyboardFolder()))
+        if (TreeDialogs::keyboardImport()(this, SceneListController::keyboardFolder()))
             setProjectModified();
         return;
     }
     // Without the import window: the first file of the folder's choice.
     const QStringList files
-        = QDir(keyboardFolder()).entryList(QStringList(QStringLiteral("*.dat")), QDir::Files);
+        = QDir(SceneListController::keyboardFolder()).entryList(QStringList(QStringLiteral("*.dat")), QDir::Files);
     if (files.isEmpty()) {
         Prompter::information(
-            this, pick("No keyboard file in %1", "%1 中没有键盘文件").arg(keyboardFolder()));
+            this, pick("No keyboard file in %1", "%1 中没有键盘文件").arg(SceneListController::keyboardFolder()));
         return;
     }
     bool ok = false;
@@ -342,7 +260,7 @@ void MainWindow::tree_ImportKeyb()
     if (files.size() > 1 && !ok)
         return;
     QString error;
-    if (!importKeyboards(QDir(keyboardFolder()).filePath(chosen), &error)) {
+    if (!m_sceneList->importKeyboards(QDir(SceneListController::keyboardFolder()).filePath(chosen), &error)) {
         Prompter::warning(this, error);
         return;
     }
@@ -357,7 +275,7 @@ void MainWindow::treeKeyboard_open()
 
 void MainWindow::treeKeyboard_property()
 {
-    if (ZudDrawScene* scene = sceneAt(currentSceneIndex))
+    if (ZudDrawScene* scene = sceneAt(m_editor->currentSceneIndex()))
         setWindowTitle(updateWindowTitle(scene->m_name));
     if (m_treeController && m_treeController->openNodeDialog(ProjectTree::Keyboards))
         rebuildScreenList();
@@ -365,26 +283,7 @@ void MainWindow::treeKeyboard_property()
 
 void MainWindow::tree_deleteuserKeyboard()
 {
-    setProjectModified();
-    ZudDrawScene* scene = sceneAt(currentSceneIndex);
-    if (!scene || scene->m_sceneKind != SceneListRules::Keyboard)
-        return;
-    const auto answer = Prompter::question(
-        this, pick("Is delete the select window?", "是否删除所选自定义键盘窗口?"));
-    if (answer == QMessageBox::No)
-        return;
-    delete sceneTreeNodes.take(currentSceneIndex);
-    m_session->scenes().removeAt(currentSceneIndex);
-    if (mainView && mainView->scene() == scene)
-        mainView->setScene(nullptr);
-    // No command holds it: the screen commands find their m_session->scenes() by identity.
-    delete scene;
-    if (currentSceneIndex >= m_session->scenes().size())
-        currentSceneIndex = qMax(0, int(m_session->scenes().size()) - 1);
-    if (ZudDrawScene* current = sceneAt(currentSceneIndex))
-        showSceneInView(current);
-    upDatetreeScreenItem();
-    rebuildScreenList();
+    m_sceneList->deleteCurrentKeyboard();
 }
 
 void MainWindow::tree_newuserkeyboard()
@@ -444,7 +343,7 @@ void MainWindow::tree_modifylogoscreen()
         if (mainView && mainView->scene() == doc.logoScene())
             mainView->setScene(nullptr);
         doc.setLogoScene(nullptr);
-        if (ZudDrawScene* current = sceneAt(currentSceneIndex))
+        if (ZudDrawScene* current = sceneAt(m_editor->currentSceneIndex()))
             showSceneInView(current);
         setProjectModified();
     }
@@ -505,7 +404,7 @@ void MainWindow::tree_deleterecipe()
         delete recipes->takeChild(i);
     RecipeRecord removed = m_session->systemParameters()->recipes.takeAt(i);
     setProjectModified();
-    undoStack->push(new DeleteRecipeCommand(m_session->systemParameters()->recipes, recipes, i,
+    m_editor->undoStack()->push(new DeleteRecipeCommand(m_session->systemParameters()->recipes, recipes, i,
         std::move(removed), [this] { setProjectModified(); }));
 }
 

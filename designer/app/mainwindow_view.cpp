@@ -23,7 +23,7 @@ void chooseTool(MainWindow* w, int mode)
 
 ZudDrawScene* MainWindow::currentScene() const
 {
-    return sceneAt(currentSceneIndex);
+    return sceneAt(m_editor->currentSceneIndex());
 }
 
 void MainWindow::OnDrawEllipse()

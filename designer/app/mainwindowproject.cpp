@@ -87,7 +87,7 @@ void startEditing(MainWindow& w, const QString& first)
     setActionEnabled(w, "action_copym", false);
     if (w.projectTree)
         w.projectTree->expandAll();
-    w.currentSceneIndex = 0;
+    w.editor().setCurrentSceneIndex(0);
     if (w.screensNode) {
         auto* item = new QTreeWidgetItem(w.screensNode);
         item->setText(0, QStringLiteral("%1%2%3").arg(0).arg(0).arg(0) + QLatin1Char(':') + first);

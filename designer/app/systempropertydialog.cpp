@@ -84,82 +84,81 @@ SystemPropertyDialog::SystemPropertyDialog(QWidget* parent, SystemParameters& re
 
 void SystemPropertyDialog::build()
 {
-    setWindowTitle(pick("Touch screen parameter settings", "触摸屏参数设置"));
+    setWindowTitle(tr("触摸屏参数设置"));
     auto* top = new QVBoxLayout(this);
 
     auto* model = named<QGroupBox>(this, "groupBox");
-    model->setTitle(pick("Model", "型号"));
+    model->setTitle(tr("型号"));
     auto* mg = new QGridLayout(model);
-    mg->addWidget(label(model, "label_20", pick("HMI series", "HMI系列")), 0, 0);
+    mg->addWidget(label(model, "label_20", tr("HMI系列")), 0, 0);
     m_series = named<QComboBox>(model, "comboBox_HMISeries");
     mg->addWidget(m_series, 0, 1);
-    mg->addWidget(label(model, "label_21", pick("Size:", "尺  寸：")), 0, 2);
+    mg->addWidget(label(model, "label_21", tr("尺  寸：")), 0, 2);
     m_size = named<QComboBox>(model, "comboBox_size");
     mg->addWidget(m_size, 0, 3);
-    mg->addWidget(label(model, "label", pick("Device Model", "设备型号")), 1, 0);
+    mg->addWidget(label(model, "label", tr("设备型号")), 1, 0);
     m_model = named<QComboBox>(model, "comboBox");
     mg->addWidget(m_model, 1, 1);
-    mg->addWidget(label(model, "label_2", pick("Dis Model", "显示模式")), 1, 2);
+    mg->addWidget(label(model, "label_2", tr("显示模式")), 1, 2);
     auto* mode = named<QComboBox>(model, "nDisplayMode");
-    mode->addItems({ pick("Horizontal", "水平"), pick("Vertical", "垂直"),
-        pick("Horizontal rotation 180", "水平旋转180"),
-        pick("Vertical rotation 180", "垂直旋转180") });
+    mode->addItems({ tr("水平"), tr("垂直"),
+        tr("水平旋转180"),
+        tr("垂直旋转180") });
     mg->addWidget(mode, 1, 3);
     mg->addWidget(
-        check(model, "checkBox_SetScreen", pick("Screen set show mode", "画面设置显示模式")), 2, 0,
+        check(model, "checkBox_SetScreen", tr("画面设置显示模式")), 2, 0,
         1, 2);
     mg->addWidget(
-        check(model, "checkBox_Hex", pick("LW uses hexadecimal", "LW使用16进制")), 2, 2, 1, 2);
+        check(model, "checkBox_Hex", tr("LW使用16进制")), 2, 2, 1, 2);
     mg->addWidget(label(model, "label_prompt", QString()), 3, 0, 1, 4);
     top->addWidget(model);
 
     auto* users = named<QGroupBox>(this, "groupBox_2");
-    users->setTitle(pick("User level password setting", "用户等级密码设定"));
+    users->setTitle(tr("用户等级密码设定"));
     auto* ug = new QGridLayout(users);
-    static const char* const levels[8][2] = { { "Level One", "等级1" }, { "Level Two", "等级2" },
-        { "Level Three", "等级3" }, { "Level Four", "等级4" }, { "Level Five", "等级5" },
-        { "Level Six", "等级6" }, { "Level Seven", "等级7" }, { "Level eight", "等级8" } };
+    static const char* const levels[8]
+        = { "等级1", "等级2", "等级3", "等级4", "等级5", "等级6", "等级7", "等级8" };
     const QString digitsTip
-        = pick("Valid characters:0-9, at most 9 digits", "有效字符:0-9，最多9位");
+        = tr("有效字符:0-9，最多9位");
     for (int i = 0; i < 8; ++i) {
         const QByteArray labelName = "label_" + QByteArray::number(8 + i);
         const QByteArray editName = "sUser" + QByteArray::number(i + 1) + "PWD";
-        ug->addWidget(label(users, labelName.constData(), pick(levels[i][0], levels[i][1])), i / 4,
+        ug->addWidget(label(users, labelName.constData(), tr(levels[i])), i / 4,
             (i % 4) * 2);
         auto* edit = named<QLineEdit>(users, editName.constData());
         passwordField(edit, QStringLiteral("[0-9]*"), kPasswordDigits, digitsTip);
         ug->addWidget(edit, i / 4, (i % 4) * 2 + 1);
     }
-    ug->addWidget(label(users, "label_16", pick("Default level", "默认用户等级")), 2, 0);
+    ug->addWidget(label(users, "label_16", tr("默认用户等级")), 2, 0);
     ug->addWidget(spin(users, "nDefautUser", 1, 8), 2, 1);
-    auto* high = check(users, "bHighLevelPWD", pick("Supreme Password", "最高权限密码"));
+    auto* high = check(users, "bHighLevelPWD", tr("最高权限密码"));
     ug->addWidget(high, 2, 2, 1, 2);
     auto* frame = named<QFrame>(users, "fHighLevelPWD");
     auto* fl = new QHBoxLayout(frame);
-    fl->addWidget(label(frame, "label_17", pick("Password", "密码")));
+    fl->addWidget(label(frame, "label_17", tr("密码")));
     auto* supreme = named<QLineEdit>(frame, "sHighLevelPWD");
     passwordField(supreme, QStringLiteral("[0-9]*"), kPasswordDigits, digitsTip);
     fl->addWidget(supreme);
-    fl->addWidget(check(frame, "bOperate", pick("Authority", "权限操作")));
-    fl->addWidget(check(frame, "bNeedUpLoad", pick("Enable Upload", "使能上载")));
+    fl->addWidget(check(frame, "bOperate", tr("权限操作")));
+    fl->addWidget(check(frame, "bNeedUpLoad", tr("使能上载")));
     ug->addWidget(frame, 3, 0, 1, 8);
     connect(high, &QCheckBox::toggled, frame, &QWidget::setEnabled);
     top->addWidget(users);
 
     auto* other = named<QGroupBox>(this, "groupBox_3");
-    other->setTitle(pick("Other", "其它"));
+    other->setTitle(tr("其它"));
     auto* og = new QGridLayout(other);
-    og->addWidget(label(other, "label_3", pick("Start Screen", "启动画面")), 0, 0);
+    og->addWidget(label(other, "label_3", tr("启动画面")), 0, 0);
     og->addWidget(named<QComboBox>(other, "sFirstScene"), 0, 1);
-    og->addWidget(label(other, "label_4", pick("Screensaver time", "屏幕保护时间")), 0, 2);
+    og->addWidget(label(other, "label_4", tr("屏幕保护时间")), 0, 2);
     og->addWidget(spin(other, "nScreensaver", 0, 60), 0, 3);
     og->addWidget(label(other, "label_5", QStringLiteral("min")), 0, 4);
-    og->addWidget(label(other, "label_7", pick("Flicker frequency", "闪烁频率")), 1, 2);
+    og->addWidget(label(other, "label_7", tr("闪烁频率")), 1, 2);
     og->addWidget(spin(other, "nFlickFqc", 1, 50), 1, 3);
     og->addWidget(label(other, "label_6", QStringLiteral("x0.1s")), 1, 4);
-    og->addWidget(check(other, "bAlarmVoice", pick("Alarm sound", "报警声音")), 1, 0);
-    og->addWidget(check(other, "bTouchVoice", pick("Touch sound", "触摸声音")), 1, 1);
-    auto* saver = check(other, "bScreensaver", pick("Screensavers Screen", "是否屏保画面"));
+    og->addWidget(check(other, "bAlarmVoice", tr("报警声音")), 1, 0);
+    og->addWidget(check(other, "bTouchVoice", tr("触摸声音")), 1, 1);
+    auto* saver = check(other, "bScreensaver", tr("是否屏保画面"));
     og->addWidget(saver, 2, 0);
     auto* saverScreen = named<QComboBox>(other, "sScreensaver");
     og->addWidget(saverScreen, 2, 1);
@@ -168,34 +167,32 @@ void SystemPropertyDialog::build()
 
     auto* lower = new QHBoxLayout;
     auto* upload = named<QGroupBox>(this, "groupBox_upload");
-    upload->setTitle(pick("UpLoad", "上载"));
+    upload->setTitle(tr("上载"));
     upload->setCheckable(true);
     upload->setChecked(false);
     auto* ul = new QGridLayout(upload);
-    auto* needPwd = check(upload, "bUploadPWD", pick("Upload Need Password", "上载是否需要密码"));
+    auto* needPwd = check(upload, "bUploadPWD", tr("上载是否需要密码"));
     ul->addWidget(needPwd, 0, 0, 1, 2);
-    ul->addWidget(label(upload, "label_18", pick("Password", "密码")), 1, 0);
+    ul->addWidget(label(upload, "label_18", tr("密码")), 1, 0);
     auto* uploadPwd = named<QLineEdit>(upload, "sUploadPWD");
     passwordField(uploadPwd, QStringLiteral("^[A-Za-z0-9]+$"), 10,
-        pick("Valid characters: 0-9, upper and lower case letters, maximum length 10",
-            "有效字符：0-9，大小写字母，最大长度10"));
+        tr("有效字符：0-9，大小写字母，最大长度10"));
     ul->addWidget(uploadPwd, 1, 1);
     auto* note = label(upload, "label_19",
-        pick("* the password is the same as the \npassword in the download dialog",
-            "*该密码与下载对话框中的密码相同"));
+        tr("*该密码与下载对话框中的密码相同"));
     note->setWordWrap(true);
     ul->addWidget(note, 2, 0, 1, 2);
     connect(needPwd, &QCheckBox::toggled, uploadPwd, &QWidget::setEnabled);
     lower->addWidget(upload);
 
     auto* compile = named<QGroupBox>(this, "groupBox_compile");
-    compile->setTitle(pick("Compile setting", "编译设置"));
+    compile->setTitle(tr("编译设置"));
     auto* cg = new QGridLayout(compile);
-    cg->addWidget(label(compile, "label_render", pick("Screenshot way:", "截图方式：")), 0, 0);
+    cg->addWidget(label(compile, "label_render", tr("截图方式：")), 0, 0);
     auto* render = named<QComboBox>(compile, "comboBox_render");
     render->addItems({ QStringLiteral("LZO"), QStringLiteral("JPG") });
     cg->addWidget(render, 0, 1);
-    cg->addWidget(label(compile, "label_Compress", pick("JPG ratio:", "JPG压缩比：")), 1, 0);
+    cg->addWidget(label(compile, "label_Compress", tr("JPG压缩比：")), 1, 0);
     auto* ratio = spin(compile, "spinBox_Compress", 25, 100);
     ratio->setSuffix(QStringLiteral("%"));
     cg->addWidget(ratio, 1, 1);

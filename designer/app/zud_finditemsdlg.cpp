@@ -244,7 +244,7 @@ void Zud_FindItemsDlg::on_m_table_cellClicked(int row, int column)
     const int sceneIndex = pMainWindow->session().scenes().indexOf(target.scene);
     if (sceneIndex < 0)
         return;
-    pMainWindow->currentSceneIndex = sceneIndex;
+    pMainWindow->editor().setCurrentSceneIndex(sceneIndex);
     if (pMainWindow->screenTabs) {
         int position = 0;
         if (pMainWindow->screenCombo) {

@@ -34,7 +34,5 @@ public:
 };
 
 // Opens the manual page of `topic`; dialogs call it from their help buttons.
-inline void openHelpTopic(QWidget* parent, int topic)
-{
-    HelpLauncher::open(parent, topic);
-}
+// It goes through the opener of `HelpTopic` when a test installed one.
+void openHelpTopic(QWidget* parent, int topic);

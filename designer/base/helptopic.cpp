@@ -23,10 +23,15 @@ void setOpener(Opener o)
 
 void open(int topic)
 {
-    if (opener())
-        opener()(topic);
-    else
-        openHelpTopic(QApplication::activeWindow(), topic);
+    openHelpTopic(QApplication::activeWindow(), topic);
 }
 
 } // namespace HelpTopic
+
+void openHelpTopic(QWidget* parent, int topic)
+{
+    if (HelpTopic::opener())
+        HelpTopic::opener()(topic);
+    else
+        HelpLauncher::open(parent, topic);
+}

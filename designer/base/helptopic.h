@@ -2,8 +2,8 @@
 
 #include <functional>
 
-// Help buttons of the toolkit's dialogs open their topic's manual page. Tests
-// install an opener that records the topic instead.
+// Help buttons open their topic's manual page, here or through
+// `openHelpTopic`. Tests install an opener that records the topic instead.
 namespace HelpTopic {
 
 using Opener = std::function<void(int topic)>;

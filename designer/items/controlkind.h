@@ -24,10 +24,13 @@ enum class AfterLoad {
     ImageAfterAdd, // its state, language 0, once it is in the scene
 };
 
-// Why a control's fonts are rescaled. The two follow rules of their own: a
+// Why a control's fonts are rescaled. Each follows rules of its own: a
 // panel model change brings the sizes onto what the new panel offers, the
-// fitting of a custom keyboard to its new width onto the keyboard's range.
-enum class FontRescale { PanelModel, Keyboard };
+// fitting of a custom keyboard to its new width onto the keyboard's range,
+// and a keyboard's property dialog, which has already divided the sizes of
+// the control's text children, leaves only the control's own settings to
+// follow the width (kinds with no such settings do nothing).
+enum class FontRescale { PanelModel, Keyboard, KeyboardResize };
 
 // When the panel draws a placed control itself from its record; a control
 // it does not draw is painted into the screen's background picture.

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -49,12 +50,16 @@ QTableWidget* listTable(QWidget* parent, const QStringList& headers)
 QHBoxLayout* listButtons(QDialog* dialog, const QString& closeText, QPushButton** add,
     QPushButton** remove, QPushButton** change, QPushButton** help)
 {
+    const char* context = dialog->metaObject()->className();
+    auto text = [context](const char* source) {
+        return QCoreApplication::translate(context, source);
+    };
     auto* row = new QHBoxLayout;
-    *add = new QPushButton(pick("Add", "添加"), dialog);
-    *remove = new QPushButton(pick("Delete", "删除"), dialog);
-    *change = new QPushButton(pick("Change", "修改"), dialog);
+    *add = new QPushButton(text("添加"), dialog);
+    *remove = new QPushButton(text("删除"), dialog);
+    *change = new QPushButton(text("修改"), dialog);
     auto* close = new QPushButton(closeText, dialog);
-    *help = new QPushButton(pick("Help", "帮助"), dialog);
+    *help = new QPushButton(text("帮助"), dialog);
     for (QPushButton* b : { *add, *remove, *change, close, *help })
         row->addWidget(b);
     QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::reject);
@@ -83,7 +88,7 @@ newGlobalScriptDlg::newGlobalScriptDlg(int mode, int index, QVector<GlobalMacroI
     , m_list(list)
     , m_binding(binding)
 {
-    auto* property = new QGroupBox(pick("Property Setting", "属性设置"), this);
+    auto* property = new QGroupBox(tr("属性设置"), this);
     libcmb = new QComboBox(property);
     ratespin = new QSpinBox(property);
     ratespin->setRange(1, 65535);
@@ -91,33 +96,33 @@ newGlobalScriptDlg::newGlobalScriptDlg(int mode, int index, QVector<GlobalMacroI
     m_ScriptCount = new QSpinBox(property);
     m_ScriptCount->setRange(0, 65535);
     auto* grid = new QGridLayout(property);
-    grid->addWidget(new QLabel(pick("Macro Name:", "宏指令名称:"), property), 0, 0);
+    grid->addWidget(new QLabel(tr("宏指令名称:"), property), 0, 0);
     grid->addWidget(libcmb, 0, 1, 1, 2);
-    grid->addWidget(new QLabel(pick("Executive\nfrequency:", "执行\n频率:"), property), 1, 0);
+    grid->addWidget(new QLabel(tr("执行\n频率:"), property), 1, 0);
     grid->addWidget(ratespin, 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("x100MS"), property), 1, 2);
-    grid->addWidget(new QLabel(pick("Run Times", "执行次数"), property), 2, 0);
+    grid->addWidget(new QLabel(tr("执行次数"), property), 2, 0);
     grid->addWidget(m_ScriptCount, 2, 1);
-    grid->addWidget(new QLabel(pick("0 Always Run", "0 一直执行"), property), 2, 2);
+    grid->addWidget(new QLabel(tr("0 一直执行"), property), 2, 2);
 
-    bctrlcheck = new QCheckBox(pick("Trigger", "触发"), this);
+    bctrlcheck = new QCheckBox(tr("触发"), this);
     ctrlgroupBox = new QGroupBox(this);
     typecmb = new QComboBox(ctrlgroupBox);
-    typecmb->addItem(pick("Bit", "位"));
+    typecmb->addItem(tr("位"));
     addredit = new QLineEdit(QStringLiteral("LB0"), ctrlgroupBox);
     auto* addrbtn = new QPushButton(ctrlgroupBox);
     addrbtn->setFlat(true);
     addrbtn->setIcon(QIcon(QStringLiteral(":/addressintput/images/address.bmp")));
     auto* ctrl = new QGridLayout(ctrlgroupBox);
-    ctrl->addWidget(new QLabel(pick("Trigger Type:", "触发类型:"), ctrlgroupBox), 0, 0);
+    ctrl->addWidget(new QLabel(tr("触发类型:"), ctrlgroupBox), 0, 0);
     ctrl->addWidget(typecmb, 0, 1, 1, 2);
-    ctrl->addWidget(new QLabel(pick("Address Trigger:", "触发地址:"), ctrlgroupBox), 1, 0);
+    ctrl->addWidget(new QLabel(tr("触发地址:"), ctrlgroupBox), 1, 0);
     ctrl->addWidget(addredit, 1, 1);
     ctrl->addWidget(addrbtn, 1, 2);
 
-    auto* btnNew = new QPushButton(pick("Write Macro", "编写宏"), this);
-    auto* ok = new QPushButton(pick("OK", "确定"), this);
-    auto* cancel = new QPushButton(pick("Cancel", "取消"), this);
+    auto* btnNew = new QPushButton(tr("编写宏"), this);
+    auto* ok = new QPushButton(tr("确定"), this);
+    auto* cancel = new QPushButton(tr("取消"), this);
     ok->setObjectName(QStringLiteral("Ok"));
     btnNew->setObjectName(QStringLiteral("btn_new"));
     ok->setDefault(true);
@@ -230,8 +235,8 @@ globalScriptDlg::globalScriptDlg(
     , m_list(list)
     , m_binding(binding)
 {
-    setWindowTitle(pick("GlobalMacro Manager", "全局宏管理"));
-    auto* group = new QGroupBox(pick("Macro List", "宏列表"), this);
+    setWindowTitle(tr("全局宏管理"));
+    auto* group = new QGroupBox(tr("宏列表"), this);
     table = listTable(group,
         bEnglishUi ? QStringList { "Macro Name", "Frequency", "Run Times", "Trigger",
             "Controlled Type", "Address Trigger" }
@@ -241,7 +246,7 @@ globalScriptDlg::globalScriptDlg(
     QPushButton *add, *remove, *change, *help;
     auto* main = new QVBoxLayout(this);
     main->addWidget(group);
-    main->addLayout(listButtons(this, pick("OK", "确定"), &add, &remove, &change, &help));
+    main->addLayout(listButtons(this, tr("确定"), &add, &remove, &change, &help));
     connect(add, &QPushButton::clicked, this, &globalScriptDlg::on_newadd_clicked);
     connect(remove, &QPushButton::clicked, this, &globalScriptDlg::on_deletebtn_clicked);
     connect(change, &QPushButton::clicked, this, &globalScriptDlg::on_alterbtn_clicked);
@@ -338,13 +343,13 @@ newInitScriptDlg::newInitScriptDlg(
     , m_binding(binding)
 {
     libcmb = new QComboBox(this);
-    auto* btnNew = new QPushButton(pick("Write Macro", "编写宏"), this);
-    auto* ok = new QPushButton(pick("OK", "确定"), this);
-    auto* cancel = new QPushButton(pick("Cancel", "取消"), this);
+    auto* btnNew = new QPushButton(tr("编写宏"), this);
+    auto* ok = new QPushButton(tr("确定"), this);
+    auto* cancel = new QPushButton(tr("取消"), this);
     ok->setDefault(true);
     btnNew->setDefault(true);
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(pick("Macro Name:", "宏指令名称:"), this), 0, 0);
+    grid->addWidget(new QLabel(tr("宏指令名称:"), this), 0, 0);
     grid->addWidget(libcmb, 0, 1, 1, 2);
     grid->addWidget(btnNew, 1, 0);
     grid->addWidget(ok, 1, 1);
@@ -388,15 +393,15 @@ initScriptDlg::initScriptDlg(
     , m_list(list)
     , m_binding(binding)
 {
-    setWindowTitle(pick("Initialization Macro Manager", "初始化宏管理"));
-    auto* group = new QGroupBox(pick("Macro List", "宏列表"), this);
-    table = listTable(group, { pick("Macro Name", "宏名称") });
+    setWindowTitle(tr("初始化宏管理"));
+    auto* group = new QGroupBox(tr("宏列表"), this);
+    table = listTable(group, { tr("宏名称") });
     table->horizontalHeader()->setStretchLastSection(true);
     (new QVBoxLayout(group))->addWidget(table);
     QPushButton *add, *remove, *change, *help;
     auto* main = new QVBoxLayout(this);
     main->addWidget(group);
-    main->addLayout(listButtons(this, pick("Exit", "退出"), &add, &remove, &change, &help));
+    main->addLayout(listButtons(this, tr("退出"), &add, &remove, &change, &help));
     connect(add, &QPushButton::clicked, this, &initScriptDlg::on_newadd_clicked);
     connect(remove, &QPushButton::clicked, this, &initScriptDlg::on_deletebtn_clicked);
     connect(change, &QPushButton::clicked, this, &initScriptDlg::on_alterbtn_clicked);

@@ -127,10 +127,10 @@ MarcoFindDlg::MarcoFindDlg(const QVector<ScriptRecord>& records, QWidget* parent
         if (r.isMacro)
             comboBox_lib->addItem(r.name);
     }
-    auto* ok = new QPushButton(pick("Find", "查找"), this);
-    auto* cancel = new QPushButton(pick("Cancel", "取消"), this);
+    auto* ok = new QPushButton(tr("查找"), this);
+    auto* cancel = new QPushButton(tr("取消"), this);
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(pick("Macro Name:", "宏指令名称:"), this));
+    top->addWidget(new QLabel(tr("宏指令名称:"), this));
     top->addWidget(comboBox_lib, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -154,12 +154,12 @@ MarcoUseDisplay::MarcoUseDisplay(
     const QVector<MacroUseRow>& rows, const QStringList& sceneNames, QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(pick("A Macro Instruction Using List", "宏指令使用列表"));
+    setWindowTitle(tr("宏指令使用列表"));
     m_table = new QTableWidget(this);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    auto* group = new QGroupBox(pick("Display Type", "显示方式"), this);
-    m_radio1 = new QRadioButton(pick("Display Screens", "显示全部画面"), group);
-    m_radio2 = new QRadioButton(pick("Display Assign Screen", "显示指定画面"), group);
+    auto* group = new QGroupBox(tr("显示方式"), this);
+    m_radio1 = new QRadioButton(tr("显示全部画面"), group);
+    m_radio2 = new QRadioButton(tr("显示指定画面"), group);
     m_sheetcmb = new QComboBox(group);
     auto* row = new QHBoxLayout(group);
     row->addWidget(m_radio1);

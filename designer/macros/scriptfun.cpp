@@ -27,9 +27,8 @@ scriptFun::scriptFun(
     , m_binding(binding)
 {
     comboBox_type = new QComboBox(this);
-    comboBox_type->addItems(
-        { pick("Unconditional execution", "无条件执行"), pick("Addr Trigger", "地址触发") });
-    m_addrLabel = new QLabel(pick("Address Trigger:", "触发地址:"), this);
+    comboBox_type->addItems({ tr("无条件执行"), tr("地址触发") });
+    m_addrLabel = new QLabel(tr("触发地址:"), this);
     lineEdit_addr = new QLineEdit(QStringLiteral("LB0"), this);
     m_addrButton = new QPushButton(this);
     m_addrButton->setFlat(true);
@@ -40,23 +39,23 @@ scriptFun::scriptFun(
     spinBox_count = new QSpinBox(this);
     spinBox_count->setRange(0, 65535);
     comboBox_name = new QComboBox(this);
-    auto* btnNew = new QPushButton(pick("Write Macro", "编写宏"), this);
-    auto* sure = new QPushButton(pick("Ok", "确定"), this);
-    auto* cancel = new QPushButton(pick("Cancel", "取消"), this);
+    auto* btnNew = new QPushButton(tr("编写宏"), this);
+    auto* sure = new QPushButton(tr("确定"), this);
+    auto* cancel = new QPushButton(tr("取消"), this);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(pick("Comply Type:", "执行方式:"), this), 0, 0);
+    grid->addWidget(new QLabel(tr("执行方式:"), this), 0, 0);
     grid->addWidget(comboBox_type, 0, 1, 1, 2);
     grid->addWidget(m_addrLabel, 1, 0);
     grid->addWidget(lineEdit_addr, 1, 1);
     grid->addWidget(m_addrButton, 1, 2);
-    grid->addWidget(new QLabel(pick("Executive frequency:", "执行频率:"), this), 2, 0);
+    grid->addWidget(new QLabel(tr("执行频率:"), this), 2, 0);
     grid->addWidget(spinBox_freq, 2, 1);
     grid->addWidget(new QLabel(QStringLiteral("x100MS"), this), 2, 2);
-    grid->addWidget(new QLabel(pick("Run Times:", "执行次数:"), this), 3, 0);
+    grid->addWidget(new QLabel(tr("执行次数:"), this), 3, 0);
     grid->addWidget(spinBox_count, 3, 1);
-    grid->addWidget(new QLabel(pick("0 Always Run", "0 一直执行"), this), 3, 2);
-    grid->addWidget(new QLabel(pick("Function name:", "函数名:"), this), 4, 0);
+    grid->addWidget(new QLabel(tr("0 一直执行"), this), 3, 2);
+    grid->addWidget(new QLabel(tr("函数名:"), this), 4, 0);
     grid->addWidget(comboBox_name, 4, 1, 1, 2);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btnNew);

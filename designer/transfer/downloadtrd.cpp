@@ -95,7 +95,9 @@ void downloadTrd::run()
             false);
         return;
     }
+    startEarlyChecks();
     const bool done = runSequence();
+    m_early.clear();
     if (m_cancel)
         say(text("Download cancelled", "下载已取消"), false);
     else if (done)
@@ -226,6 +228,18 @@ bool downloadTrd::runSequence()
     return true;
 }
 
+void downloadTrd::startEarlyChecks()
+{
+    m_early.clear();
+    for (const char* file : { "ControlPixel.dat", "SheetPixel.dat" }) {
+        const QString name = QString::fromLatin1(file);
+        const QString path = QDir(m_job.compileDir).filePath(name);
+        const auto it = m_job.manifest.constFind(name);
+        if (it != m_job.manifest.constEnd() && QFileInfo(path).isFile())
+            m_early[name] = std::make_unique<CheckedFile>(path, *it);
+    }
+}
+
 int downloadTrd::handshake()
 {
     return m_link.handshake(m_job.handshakeFlags, m_job.uploadPassword);
@@ -320,9 +334,15 @@ bool downloadTrd::openCompileFile(
     }
     // What is sent must be what the compile wrote: the file is checked
     // against the compile's digests as it is read.
-    const auto it = m_job.manifest.constFind(name);
-    auto opened
-        = std::make_unique<CheckedFile>(path, it == m_job.manifest.constEnd() ? FileDigests() : *it);
+    std::unique_ptr<CheckedFile> opened;
+    if (const auto early = m_early.find(name); early != m_early.end()) {
+        opened = std::move(early->second);
+        m_early.erase(early);
+    } else {
+        const auto it = m_job.manifest.constFind(name);
+        opened = std::make_unique<CheckedFile>(
+            path, it == m_job.manifest.constEnd() ? FileDigests() : *it);
+    }
     if (need == Need::Essential && opened->size() == 0) {
         say(text("The compiled file %1 is empty; please compile the project again",
                 "编译文件%1为空，请重新编译工程")

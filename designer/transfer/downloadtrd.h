@@ -7,6 +7,7 @@
 #include <QVector>
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 
 class CheckedFile;
@@ -116,6 +117,9 @@ private:
     bool sendSheetPixelByPage(const QByteArray& sheetPixel);
     QString scenePrefix(const DownloadJob::Scene& s) const;
     bool runSequence();
+    // Starts checking the picture files while the panel is reached, so that
+    // their pieces are ready when their turn comes.
+    void startEarlyChecks();
 
     DownloadJob m_job;
     UsbLink m_link;
@@ -124,4 +128,5 @@ private:
     int m_mode = 0;
     QString m_targetPath;
     QVector<quint32> m_sheetEnds; // written by the run only
+    std::map<QString, std::unique_ptr<CheckedFile>> m_early; // by file name, taken once
 };

@@ -5,7 +5,10 @@
 // what a plain libmodbus master gets from the same line);
 //   build/runtime/bench/pw_link_bench cpu [seconds]
 // the processor time that the online simulation program of 800 x 480 takes
-// while it shows a quiet screen (its values never change) and polls the slave.
+// while it shows a quiet screen (its values never change) and polls the slave;
+//   build/runtime/bench/pw_link_bench rest [seconds]
+// the same for the offline simulation program on one screen with one switch.
+// Both print an idle process measured in the same seconds beside it.
 #include "../../tests/runtime/link/peer_fixture.h"
 
 #include <rt_fixture.h>
@@ -21,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -142,52 +146,141 @@ static double cpuSeconds(pid_t pid)
     return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
 }
 
-// The online simulation program on a project whose screen reads 4X1..4X8
-// from the slave, which never change.
-static int measureCpu(int seconds)
+// Wake-ups (context switches) of all threads of a process so far, and its
+// thread count.
+static long long wakeups(pid_t pid, int* threads)
 {
-    char tmpl[] = "/tmp/pw_cpubench_XXXXXX";
-    const std::string dir = mkdtemp(tmpl);
-    writeProject(dir, 8);
-    ModbusPeer peer;
-    if (!peer.start())
-        return 1;
-    const std::string program = std::string(programDir()) + "/onlineSimulation/Simulation_800x480";
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    long long n = 0;
+    *threads = 0;
+    DIR* d = opendir(tasks.c_str());
+    if (!d)
+        return -1;
+    while (dirent* e = readdir(d)) {
+        if (e->d_name[0] == '.')
+            continue;
+        ++*threads;
+        std::ifstream in(tasks + "/" + e->d_name + "/status");
+        std::string line;
+        while (std::getline(in, line)) {
+            const std::size_t colon = line.find(':');
+            if (colon != std::string::npos && line.find("ctxt_switches") != std::string::npos)
+                n += std::stoll(line.substr(colon + 1));
+        }
+    }
+    closedir(d);
+    return n;
+}
+
+static pid_t startProgram(const std::string& dir, const std::string& program, const char* com1)
+{
     const pid_t child = fork();
     if (child == 0) {
         if (chdir(dir.c_str()) != 0)
             _exit(127);
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("PANELWEFT_COM1", peer.slaveName(), 1);
+        if (com1)
+            setenv("PANELWEFT_COM1", com1, 1);
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return child;
+}
+
+struct Rest
+{
+    double cpu = -1, wakeups = 0;
+    int threads = 0;
+};
+
+// Processor time (% of one core) and wake-ups per second of each process
+// over the same seconds.
+static std::vector<Rest> measureRest(const std::vector<pid_t>& pids, int seconds)
+{
+    std::vector<Rest> r(pids.size());
+    std::vector<double> cpu0(pids.size());
+    std::vector<long long> w0(pids.size());
+    for (size_t i = 0; i < pids.size(); ++i) {
+        cpu0[i] = cpuSeconds(pids[i]);
+        w0[i] = wakeups(pids[i], &r[i].threads);
+    }
+    const auto t0 = std::chrono::steady_clock::now();
+    sleep(unsigned(seconds));
+    const double wall
+        = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    for (size_t i = 0; i < pids.size(); ++i) {
+        const double cpu1 = cpuSeconds(pids[i]);
+        const long long w1 = wakeups(pids[i], &r[i].threads);
+        if (cpu0[i] >= 0 && cpu1 >= 0 && w0[i] >= 0 && w1 >= 0) {
+            r[i].cpu = 100.0 * (cpu1 - cpu0[i]) / wall;
+            r[i].wakeups = double(w1 - w0[i]) / wall;
+        }
+    }
+    return r;
+}
+
+static void printRest(const char* what, const Rest& r)
+{
+    std::printf("  %-44s %5.2f%% of one core, %3d threads, %6.1f wake-ups/s\n", what, r.cpu,
+        r.threads, r.wakeups);
+}
+
+// The simulation program of 800 x 480 on a quiet screen, beside its peer in
+// the same seconds: an idle process (sleep). Online: the screen reads
+// 4X1..4X8 from the slave, which never change. Offline: one screen, one
+// switch. The goal at rest: under 1 % of one core.
+static int measureCpu(bool online, int seconds)
+{
+    char tmpl[] = "/tmp/pw_cpubench_XXXXXX";
+    const std::string dir = mkdtemp(tmpl);
+    ModbusPeer peer;
+    if (online) {
+        writeProject(dir, 8);
+        if (!peer.start())
+            return 1;
+    } else {
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        rt_fixture_add_control(f, 10, 100, 100, 120, 60, 1, 10);
+        rt_fixture_write(f, dir.c_str());
+        rt_fixture_free(f);
+    }
+    const std::string program = std::string(programDir())
+        + (online ? "/onlineSimulation/Simulation_800x480" : "/offlineSimulation/Simulation_800x480");
+    const pid_t child = startProgram(dir, program, online ? peer.slaveName() : nullptr);
+    const pid_t idle = fork();
+    if (idle == 0) {
+        execlp("sleep", "sleep", "100000", static_cast<char*>(nullptr));
         _exit(127);
     }
     sleep(5); // started, the project loaded, the port polling
     const int before = peer.requests;
-    const double cpu0 = cpuSeconds(child);
-    const auto t0 = std::chrono::steady_clock::now();
-    sleep(unsigned(seconds));
-    const double cpu1 = cpuSeconds(child);
-    const double wall
-        = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const std::vector<Rest> r = measureRest({ child, idle }, seconds);
     const int asked = peer.requests - before;
     kill(child, SIGTERM);
+    kill(idle, SIGTERM);
     waitpid(child, nullptr, 0);
-    peer.stop();
-    if (cpu0 < 0 || cpu1 < 0 || asked <= 0) {
-        std::fprintf(stderr, "the simulation at %s did not run or asked nothing\n", program.c_str());
+    waitpid(idle, nullptr, 0);
+    if (online)
+        peer.stop();
+    if (r[0].cpu < 0 || (online && asked <= 0)) {
+        std::fprintf(stderr, "the simulation at %s did not run%s\n", program.c_str(),
+            online ? " or asked nothing" : "");
         return 1;
     }
-    std::printf("online simulation 800x480, quiet screen, %.0f s: %.1f%% of one core, "
-                "%.1f requests/s\n",
-        wall, 100.0 * (cpu1 - cpu0) / wall, asked / wall);
+    std::printf("%s simulation 800x480, quiet screen, %d s (goal under 1%%):\n",
+        online ? "online" : "offline", seconds);
+    printRest("the simulation program:", r[0]);
+    printRest("peer, an idle process (sleep):", r[1]);
+    if (online)
+        std::printf("  %.1f requests/s\n", asked / double(seconds));
     return 0;
 }
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && std::string(argv[1]) == "cpu")
-        return measureCpu(argc > 2 ? atoi(argv[2]) : 20);
+    if (argc > 1 && (std::string(argv[1]) == "cpu" || std::string(argv[1]) == "rest"))
+        return measureCpu(std::string(argv[1]) == "cpu", argc > 2 ? atoi(argv[2]) : 20);
     int seconds = argc > 1 ? atoi(argv[1]) : 5;
     char tmpl[] = "/tmp/pw_linkbench_XXXXXX";
     std::string dir = mkdtemp(tmpl);

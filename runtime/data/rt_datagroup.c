@@ -238,8 +238,9 @@ void FillDataGroupFromLocal(void)
      * lies in the value field of the part's first address and reads 0 */
     if (p[88] != 0 || p[360] == 1 || p[360] == 2)
         return;
-    const uint16_t* words = p[89] == 'W' ? LocalWord : RWIWord;
-    int size = p[89] == 'W' ? RT_LOCAL_WORDS : RT_RWI_WORDS;
+    /* the area letter of the group's read address */
+    const uint16_t* words = p[361] == 'W' ? LocalWord : RWIWord;
+    int size = p[361] == 'W' ? RT_LOCAL_WORDS : RT_RWI_WORDS;
     int dt = part_type_of(p), wpv = words_per_value(p);
     int32_t start = rt_i32(p, 368);
     int n = value_count(p);

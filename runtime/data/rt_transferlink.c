@@ -47,6 +47,7 @@ static struct
     /* the reply block under way */
     uint8_t out[2 + MAX_BLOCK];
     int out_len, out_sent, out_pending, answer;
+    unsigned passes; /* wake-ups of the thread */
 } L = { .lock = PTHREAD_MUTEX_INITIALIZER, .listen_fd = -1, .client_fd = -1, .wake_fd = -1 };
 
 static rtk_sem_t* s_answer_sem;
@@ -197,7 +198,10 @@ static void* link_thread(void* unused)
                 fds[2].events |= POLLOUT;
         }
         pthread_mutex_unlock(&L.lock);
-        if (poll(fds, 3, 500) < 0 && errno != EINTR)
+        /* No time-out: everything the thread serves wakes it (the socket,
+         * or the eventfd for a block to send, a freed mailbox, a refusal or
+         * the close), so a quiet link costs nothing. */
+        if (poll(fds, 3, -1) < 0 && errno != EINTR)
             return NULL;
         if (fds[0].revents & POLLIN) {
             uint64_t v;
@@ -206,6 +210,7 @@ static void* link_thread(void* unused)
             }
         }
         pthread_mutex_lock(&L.lock);
+        ++L.passes;
         if (L.drop_wanted) {
             L.drop_wanted = 0;
             drop_client_locked();
@@ -411,6 +416,14 @@ void rt_transfer_link_open(void)
     L.open = 1;
     DesignerLinkSink = send_block;
     DebugPrint("transfer link on %s\r\n", path);
+}
+
+unsigned rt_transfer_link_passes(void)
+{
+    pthread_mutex_lock(&L.lock);
+    unsigned n = L.passes;
+    pthread_mutex_unlock(&L.lock);
+    return n;
 }
 
 void rt_transfer_link_close(void)

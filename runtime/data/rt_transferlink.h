@@ -47,6 +47,8 @@ void rt_transfer_link_close(void);
 void rt_transfer_link_poll(void);
 /* Closes the connection of the client, if any. */
 void rt_transfer_link_abort(void);
+/* How often the link's thread has woken since the program started (tests). */
+unsigned rt_transfer_link_passes(void);
 
 #ifdef __cplusplus
 }

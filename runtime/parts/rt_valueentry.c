@@ -521,8 +521,10 @@ void CreateDropDownWindow(int part, int popup)
     int id = popup ? 2303 + part : 2048 + part;
     pkit_hwin_t parent = popup ? PopupWindow : ScreenWindow;
     pkit_lock();
-    pkit_hwin_t d = pkit_dropdown_create(
-        x, y, w, w, parent, rt_u16(p, 636) ? 3 : 1, id, PKIT_DROPDOWN_CF_AUTOSCROLLBAR);
+    /* 636: the list opens downwards (0) or upwards */
+    int up = rt_u16(p, 636) != 0;
+    pkit_hwin_t d = pkit_dropdown_create(x, y, w, w, parent, up ? 3 : 1, id,
+        PKIT_DROPDOWN_CF_AUTOSCROLLBAR | (up ? PKIT_DROPDOWN_CF_UP : 0));
     s_dropdown[part] = d;
     int size = rt_i32(p, 308);
     pkit_dropdown_set_font(d,

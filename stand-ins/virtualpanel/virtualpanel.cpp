@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <sys/socket.h>
@@ -87,10 +88,15 @@ bool readFile(const std::string& path, Bytes& data)
     return true;
 }
 
+// Kept open: a download logs every command. Each line is out before the
+// command is answered, so a reader who got the answer sees it.
 void logEvent(const std::string& line)
 {
-    std::ofstream out(storePath("events.log"), std::ios::app);
+    static std::mutex lock; // the serial line has a thread of its own
+    const std::lock_guard<std::mutex> locker(lock);
+    static std::ofstream out(storePath("events.log"), std::ios::app);
     out << line << "\n";
+    out.flush();
 }
 
 // ---- framed socket I/O ------------------------------------------------------
@@ -238,6 +244,17 @@ struct Pending
     Bytes data;
     uint32_t fwLength = 0, fwSum = 0;
     bool reset = true; // the first (or only) piece of its file
+
+    // Ready for the next command; the buffer keeps its memory, as a panel's
+    // receive buffer would.
+    void clear()
+    {
+        Bytes keep;
+        keep.swap(data);
+        *this = Pending();
+        keep.clear();
+        data.swap(keep);
+    }
 };
 
 std::map<std::string, Bytes> received;
@@ -418,7 +435,7 @@ void serveUsb(int fd)
         }
         if (code == opt.refuseCode) {
             ackUsb(fd, false);
-            p = Pending();
+            p.clear();
             continue;
         }
         switch (code) {
@@ -474,7 +491,7 @@ void serveUsb(int fd)
             } else {
                 ackUsb(fd);
             }
-            p = Pending();
+            p.clear();
             break;
         case 0x29: // clock
             writeFile("clock.bin", f.substr(18, 7));
@@ -488,7 +505,7 @@ void serveUsb(int fd)
             ackUsb(fd);
             break;
         case 0x69: // firmware image header; the image follows at once
-            p = Pending();
+            p.clear();
             p.code = 0x69;
             p.fwLength = le32(f, 21);
             p.fwSum = le32(f, 25);
@@ -503,7 +520,7 @@ void serveUsb(int fd)
         default: {
             bool reset = true;
             const std::string name = fileFor(f, reset);
-            p = Pending();
+            p.clear();
             p.code = code;
             p.name = name;
             p.reset = reset;

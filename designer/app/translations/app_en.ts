@@ -972,4 +972,317 @@ display</translation>
         <translation>Window Name：</translation>
     </message>
 </context>
+<context>
+    <name>QMultiCopy</name>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>间隔型</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>X方向属性</source>
+        <translation>X direction Property</translation>
+    </message>
+    <message>
+        <source>X方向数量：</source>
+        <translation>X Count:</translation>
+    </message>
+    <message>
+        <source>X方向间隔：</source>
+        <translation>X Interval:</translation>
+    </message>
+    <message>
+        <source>Y方向属性</source>
+        <translation>Y Property</translation>
+    </message>
+    <message>
+        <source>Y方向数量：</source>
+        <translation>Y Count:</translation>
+    </message>
+    <message>
+        <source>Y方向间隔：</source>
+        <translation>Y Interval:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>地址设置</source>
+        <translation>Addr Setting</translation>
+    </message>
+    <message>
+        <source>是否地址递增</source>
+        <translation>Addr Increase</translation>
+    </message>
+    <message>
+        <source>地址递增间隔：</source>
+        <translation>Addr Increase Interval:</translation>
+    </message>
+    <message>
+        <source>地址右增</source>
+        <translation>Addr RightIncrease</translation>
+    </message>
+    <message>
+        <source>地址下增</source>
+        <translation>Addr DownIncrease</translation>
+    </message>
+</context>
+<context>
+    <name>ClockPropertyDialog</name>
+    <message>
+        <source>时钟</source>
+        <translation>Clock</translation>
+    </message>
+    <message>
+        <source>下载系统时钟到HMI</source>
+        <translation>Download system clock to HMI</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>写时间到PLC</source>
+        <translation>Write Time/Data To PLC</translation>
+    </message>
+    <message>
+        <source>与PLC时间同步</source>
+        <translation>Time synchronization with PLC</translation>
+    </message>
+    <message>
+        <source>16位BCD</source>
+        <translation>16-bits-BCD</translation>
+    </message>
+    <message>
+        <source>计时</source>
+        <translation>Timed</translation>
+    </message>
+    <message>
+        <source>触发</source>
+        <translation>Triggered</translation>
+    </message>
+    <message>
+        <source>启动方式</source>
+        <translation>StartMethod</translation>
+    </message>
+    <message>
+        <source>间隔：</source>
+        <translation>Interval:</translation>
+    </message>
+    <message>
+        <source>写入地址：</source>
+        <translation>Write Address:</translation>
+    </message>
+    <message>
+        <source>读取地址：</source>
+        <translation>Read Address:</translation>
+    </message>
+    <message>
+        <source>触发位：</source>
+        <translation>Trig Bit:</translation>
+    </message>
+</context>
+<context>
+    <name>FileProtectionDialog</name>
+    <message>
+        <source>保护文件</source>
+        <translation>Protect File</translation>
+    </message>
+    <message>
+        <source>使用密码保护文件</source>
+        <translation>Use Password To Protect File</translation>
+    </message>
+    <message>
+        <source>密码：</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>设置密码后，该文件需要密码才能打开，请牢记您的密码。（密码区分大小写）该密码只保护在组态软件中打开工程，不加密文件内容。</source>
+        <translation>After the file to encrypted password to open, Please remember your password;Passwords are case sensitive. The password protects opening the project in the designer; it does not encrypt the file's bytes.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemPropertyDialog</name>
+    <message>
+        <source>触摸屏参数设置</source>
+        <translation>Touch screen parameter settings</translation>
+    </message>
+    <message>
+        <source>型号</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>HMI系列</source>
+        <translation>HMI series</translation>
+    </message>
+    <message>
+        <source>尺  寸：</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>设备型号</source>
+        <translation>Device Model</translation>
+    </message>
+    <message>
+        <source>显示模式</source>
+        <translation>Dis Model</translation>
+    </message>
+    <message>
+        <source>水平</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>垂直</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>水平旋转180</source>
+        <translation>Horizontal rotation 180</translation>
+    </message>
+    <message>
+        <source>垂直旋转180</source>
+        <translation>Vertical rotation 180</translation>
+    </message>
+    <message>
+        <source>画面设置显示模式</source>
+        <translation>Screen set show mode</translation>
+    </message>
+    <message>
+        <source>LW使用16进制</source>
+        <translation>LW uses hexadecimal</translation>
+    </message>
+    <message>
+        <source>用户等级密码设定</source>
+        <translation>User level password setting</translation>
+    </message>
+    <message>
+        <source>有效字符:0-9，最多9位</source>
+        <translation>Valid characters:0-9, at most 9 digits</translation>
+    </message>
+    <message>
+        <source>默认用户等级</source>
+        <translation>Default level</translation>
+    </message>
+    <message>
+        <source>最高权限密码</source>
+        <translation>Supreme Password</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>权限操作</source>
+        <translation>Authority</translation>
+    </message>
+    <message>
+        <source>使能上载</source>
+        <translation>Enable Upload</translation>
+    </message>
+    <message>
+        <source>其它</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>启动画面</source>
+        <translation>Start Screen</translation>
+    </message>
+    <message>
+        <source>屏幕保护时间</source>
+        <translation>Screensaver time</translation>
+    </message>
+    <message>
+        <source>闪烁频率</source>
+        <translation>Flicker frequency</translation>
+    </message>
+    <message>
+        <source>报警声音</source>
+        <translation>Alarm sound</translation>
+    </message>
+    <message>
+        <source>触摸声音</source>
+        <translation>Touch sound</translation>
+    </message>
+    <message>
+        <source>是否屏保画面</source>
+        <translation>Screensavers Screen</translation>
+    </message>
+    <message>
+        <source>上载</source>
+        <translation>UpLoad</translation>
+    </message>
+    <message>
+        <source>上载是否需要密码</source>
+        <translation>Upload Need Password</translation>
+    </message>
+    <message>
+        <source>编译设置</source>
+        <translation>Compile setting</translation>
+    </message>
+    <message>
+        <source>截图方式：</source>
+        <translation>Screenshot way:</translation>
+    </message>
+    <message>
+        <source>JPG压缩比：</source>
+        <translation>JPG ratio:</translation>
+    </message>
+    <message>
+        <source>等级1</source>
+        <translation>Level One</translation>
+    </message>
+    <message>
+        <source>等级2</source>
+        <translation>Level Two</translation>
+    </message>
+    <message>
+        <source>等级3</source>
+        <translation>Level Three</translation>
+    </message>
+    <message>
+        <source>等级4</source>
+        <translation>Level Four</translation>
+    </message>
+    <message>
+        <source>等级5</source>
+        <translation>Level Five</translation>
+    </message>
+    <message>
+        <source>等级6</source>
+        <translation>Level Six</translation>
+    </message>
+    <message>
+        <source>等级7</source>
+        <translation>Level Seven</translation>
+    </message>
+    <message>
+        <source>等级8</source>
+        <translation>Level eight</translation>
+    </message>
+    <message>
+        <source>有效字符：0-9，大小写字母，最大长度10</source>
+        <translation>Valid characters: 0-9, upper and lower case letters, maximum length 10</translation>
+    </message>
+    <message>
+        <source>*该密码与下载对话框中的密码相同</source>
+        <translation>* the password is the same as the 
+password in the download dialog</translation>
+    </message>
+</context>
 </TS>

@@ -1,16 +1,27 @@
 #include "controls/common/picturechild.h"
 
+#include "items/gallerypaths.h"
 #include "items/itemhost.h"
 #include "items/itemids.h"
 #include "items/qitemgroup.h"
 #include "items/qrectitem.h"
 
+#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGraphicsSvgItem>
 #include <QSvgRenderer>
 #include <memory>
 
 namespace PictureChild {
+
+QString galleryFile(const QString& stored)
+{
+    const QString file = GalleryPaths::resolve(stored);
+    if (file.isEmpty() || file.startsWith(QLatin1Char(':')))
+        return file;
+    const QFileInfo info(file);
+    return info.isFile() && info.size() <= GalleryPaths::kMaxPictureBytes ? file : QString();
+}
 
 PicLibInfo libraryPicture(const QString& name)
 {

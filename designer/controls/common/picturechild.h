@@ -15,6 +15,9 @@ namespace PictureChild {
 // The record of a project picture: the use table's, else the library's;
 // empty when neither has the name.
 PicLibInfo libraryPicture(const QString& name);
+// The file of a stored gallery picture text: a regular file inside the
+// gallery folders (or a program resource) under the size limit; else empty.
+QString galleryFile(const QString& stored);
 // An SVG picture drawn from picture bytes at `size`; none when the bytes are
 // no SVG.
 QGraphicsSvgItem* svgFromBytes(const QByteArray& data, const QSizeF& size);

@@ -55,16 +55,16 @@ BitAlarmDialog::BitAlarmDialog(QWidget* parent, BitAlarmSet* zone, const Definit
     , m_project(project)
 {
     setObjectName(QStringLiteral("BitAlarmDialog"));
-    setWindowTitle(pick("MulBit address alarm", "数位地址报警"));
+    setWindowTitle(tr("数位地址报警"));
 
     m_type = DialogBits::named<QComboBox>(this, "nAlarmType");
-    m_type->addItems({ pick("Bits", "连续位"), pick("Bits of word", "连续字的位"),
-        pick("value of word", "字的值") });
+    m_type->addItems({ tr("连续位"), tr("连续字的位"),
+        tr("字的值") });
     m_addressField = DialogBits::named<QLineEdit>(this, "sReadAddr");
     m_addressField->setReadOnly(true);
     auto* addressButton = DialogBits::addressButton(this, "pushButton_addrBegin");
     m_upload = DialogBits::named<QCheckBox>(this, "upload");
-    m_upload->setText(pick("Upload", "上传云端"));
+    m_upload->setText(tr("上传云端"));
     m_upload->hide();
     m_table = DialogBits::named<QTableWidget>(this, "BitAlarmTable");
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -75,7 +75,7 @@ BitAlarmDialog::BitAlarmDialog(QWidget* parent, BitAlarmSet* zone, const Definit
         m_count->addItem(QString::number(i));
     m_scanTime = DialogBits::named<QSpinBox>(this, "nScanTime");
     m_scanTime->setRange(1, 3600);
-    m_rowLabel = DialogBits::label(this, "label_9", "Bit：", "位    号：");
+    m_rowLabel = DialogBits::label(this, "label_9", "位    号：");
     m_rowField = DialogBits::named<QLineEdit>(this, "sMessageType");
     m_rowField->setReadOnly(true);
     m_message = DialogBits::named<QLineEdit>(this, "sMessage");
@@ -88,32 +88,30 @@ BitAlarmDialog::BitAlarmDialog(QWidget* parent, BitAlarmSet* zone, const Definit
     }
 
     auto* top = new QHBoxLayout;
-    top->addWidget(DialogBits::label(this, "label_5", "Type:", "类 型："));
+    top->addWidget(DialogBits::label(this, "label_5", "类 型："));
     top->addWidget(m_type);
-    top->addWidget(DialogBits::label(this, "label", "Read Address:", "读取地址："));
+    top->addWidget(DialogBits::label(this, "label", "读取地址："));
     top->addWidget(m_addressField);
     top->addWidget(addressButton);
     top->addWidget(m_upload);
     top->addStretch();
     auto* side = new QGridLayout;
     int row = 0;
-    side->addWidget(DialogBits::label(this, "lanLabel", "Language:", "语言选择："), row, 0);
+    side->addWidget(DialogBits::label(this, "lanLabel", "语言选择："), row, 0);
     side->addWidget(m_language, row++, 1, 1, 2);
-    side->addWidget(DialogBits::label(this, "label_2", "Alarm number:", "报警条数："), row, 0);
+    side->addWidget(DialogBits::label(this, "label_2", "报警条数："), row, 0);
     side->addWidget(m_count, row++, 1, 1, 2);
-    side->addWidget(DialogBits::label(this, "label_3", "ScanTime:", "扫描时间："), row, 0);
+    side->addWidget(DialogBits::label(this, "label_3", "扫描时间："), row, 0);
     side->addWidget(m_scanTime, row, 1);
-    side->addWidget(DialogBits::label(this, "label_4", "Sec", "秒"), row++, 2);
+    side->addWidget(DialogBits::label(this, "label_4", "秒"), row++, 2);
     side->addWidget(m_rowLabel, row, 0);
     side->addWidget(m_rowField, row++, 1, 1, 2);
-    side->addWidget(DialogBits::label(this, "label_8", "Word:", "报警消息："), row, 0);
+    side->addWidget(DialogBits::label(this, "label_8", "报警消息："), row, 0);
     side->addWidget(m_message, row++, 1, 1, 2);
-    side->addWidget(DialogBits::label(this, "label_6", "Jump screen \nwhen alarm is triggered:",
-                        "报警触发时跳转画面："),
+    side->addWidget(DialogBits::label(this, "label_6", "报警触发时跳转画面："),
         row++, 0, 1, 3);
     side->addWidget(m_jump, row++, 0, 1, 3);
-    side->addWidget(DialogBits::label(this, "label_7", "clear screen \nwhen Alarm is triggered:",
-                        "报警清除时跳回画面："),
+    side->addWidget(DialogBits::label(this, "label_7", "报警清除时跳回画面："),
         row++, 0, 1, 3);
     side->addWidget(m_back, row++, 0, 1, 3);
     side->setRowStretch(row, 1);

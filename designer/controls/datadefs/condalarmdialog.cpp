@@ -73,7 +73,7 @@ CondAlarmDialog::CondAlarmDialog(
     , m_project(project)
 {
     setObjectName(QStringLiteral("CondAlarmDialog"));
-    setWindowTitle(pick("Conditional alarm", "条件报警"));
+    setWindowTitle(tr("条件报警"));
     m_addressField = DialogBits::named<QLineEdit>(this, "sReadAddr");
     m_addressField->setReadOnly(true);
     auto* addressButton = DialogBits::addressButton(this, "pushButton_addrBegin");
@@ -84,7 +84,7 @@ CondAlarmDialog::CondAlarmDialog(
     m_scanTime->setRange(1, 3600);
     m_language = DialogBits::named<QComboBox>(this, "lanCombox");
     m_upload = DialogBits::named<QCheckBox>(this, "upload");
-    m_upload->setText(pick("Upload", "上传云端"));
+    m_upload->setText(tr("上传云端"));
     m_upload->hide();
     m_table = DialogBits::named<QTableWidget>(this, "CondAlarmTable");
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -95,45 +95,45 @@ CondAlarmDialog::CondAlarmDialog(
     m_table->setColumnWidth(1, 240);
     m_table->horizontalHeader()->setStretchLastSection(true);
     auto* group = DialogBits::named<QGroupBox>(this, "groupBox");
-    group->setTitle(pick("Analog alarm", "类比警报"));
+    group->setTitle(tr("类比警报"));
     m_condAddr = DialogBits::named<QLineEdit>(group, "sCondAddr");
     m_condAddr->setReadOnly(true);
     m_condType = DialogBits::named<QLineEdit>(group, "sCondType");
     m_condType->setReadOnly(true);
     m_dataType = DialogBits::named<QComboBox>(group, "nDataType");
-    m_dataType->addItems({ pick("16-Bit Unsigned Int", "16位正整数"),
-        pick("32-Bit Unsigned Int", "32位正整数"), pick("16-Bit Signed Int", "16位整数"),
-        pick("32-Bit Signed Int", "32位整数"), pick("16-Bit Unsigned BCD", "16位BCD码"),
-        pick("32-Bit Unsigned BCD", "32位BCD码"), pick("32-Bit Float", "32位浮点数") });
+    m_dataType->addItems({ tr("16位正整数"),
+        tr("32位正整数"), tr("16位整数"),
+        tr("32位整数"), tr("16位BCD码"),
+        tr("32位BCD码"), tr("32位浮点数") });
     m_limit = DialogBits::named<QLineEdit>(group, "sLimit");
     m_message = DialogBits::named<QLineEdit>(group, "sMessage");
     m_message->setMaxLength(50);
 
     auto* g = new QGridLayout(group);
-    g->addWidget(DialogBits::label(group, "label_4", "Addr:", "地 址："), 0, 0);
+    g->addWidget(DialogBits::label(group, "label_4", "地 址："), 0, 0);
     g->addWidget(m_condAddr, 0, 1);
-    g->addWidget(DialogBits::label(group, "label_5", "Type:", "种 类："), 1, 0);
+    g->addWidget(DialogBits::label(group, "label_5", "种 类："), 1, 0);
     g->addWidget(m_condType, 1, 1);
-    g->addWidget(DialogBits::label(group, "label_6", "DataType:", "数据类别："), 2, 0);
+    g->addWidget(DialogBits::label(group, "label_6", "数据类别："), 2, 0);
     g->addWidget(m_dataType, 2, 1);
-    g->addWidget(DialogBits::label(group, "label_7", "limit:", "界 限："), 3, 0);
+    g->addWidget(DialogBits::label(group, "label_7", "界 限："), 3, 0);
     g->addWidget(m_limit, 3, 1);
-    g->addWidget(DialogBits::label(group, "label_8", "Alarm message:", "报警消息："), 4, 0, 1, 2);
+    g->addWidget(DialogBits::label(group, "label_8", "报警消息："), 4, 0, 1, 2);
     g->addWidget(m_message, 5, 0, 1, 2);
     g->setRowStretch(6, 1);
     auto* top = new QHBoxLayout;
-    top->addWidget(DialogBits::label(this, "label", "Read Address:", "读取地址："));
+    top->addWidget(DialogBits::label(this, "label", "读取地址："));
     top->addWidget(m_addressField);
     top->addWidget(addressButton);
-    top->addWidget(DialogBits::label(this, "label_2", "Size:", "大    小："));
+    top->addWidget(DialogBits::label(this, "label_2", "大    小："));
     top->addWidget(m_count);
     top->addStretch();
     top->addWidget(m_upload);
     auto* second = new QHBoxLayout;
-    second->addWidget(DialogBits::label(this, "label_3", "Scan Time:", "扫描时间："));
+    second->addWidget(DialogBits::label(this, "label_3", "扫描时间："));
     second->addWidget(m_scanTime);
-    second->addWidget(DialogBits::label(this, "label_9", "Sec", "秒"));
-    second->addWidget(DialogBits::label(this, "lanLabel", "Language:", "语言选择："));
+    second->addWidget(DialogBits::label(this, "label_9", "秒"));
+    second->addWidget(DialogBits::label(this, "lanLabel", "语言选择："));
     second->addWidget(m_language);
     second->addStretch();
     auto* middle = new QHBoxLayout;

@@ -59,38 +59,29 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(
     , m_noticeAddr(record->fullNoticeAddr)
 {
     setObjectName(QStringLiteral("HisdatalogPropertyDialog"));
-    setWindowTitle(pick("Data Collect", "数据采集"));
+    setWindowTitle(tr("数据采集"));
     m_tabs = DialogBits::named<QTabWidget>(this, "tabWidget");
     auto* general = DialogBits::named<QWidget>(m_tabs, "tab");
     auto* itemsPage = DialogBits::named<QWidget>(m_tabs, "tab_2");
-    m_tabs->addTab(general, pick("General", "一般"));
-    m_tabs->addTab(itemsPage, pick("Data Item", "数据项"));
+    m_tabs->addTab(general, tr("一般"));
+    m_tabs->addTab(itemsPage, tr("数据项"));
 
     // ---- general page ----
     m_name = DialogBits::named<QLineEdit>(general, "sHisdatalogName");
     m_upload = DialogBits::named<QCheckBox>(general, "upload");
-    m_upload->setText(pick("Upload", "上传云端"));
+    m_upload->setText(tr("上传云端"));
     auto* memory = DialogBits::named<QGroupBox>(general, "groupBox");
-    memory->setTitle(pick("Memory", "内存"));
+    memory->setTitle(tr("内存"));
     m_sampleLen = DialogBits::named<QSpinBox>(memory, "nSampleLen");
     m_sampleLen->setKeyboardTracking(false);
     m_sampleSize = DialogBits::named<QSpinBox>(memory, "nSampleSize");
     m_memory = DialogBits::named<QLineEdit>(memory, "nSampleMemorySize");
     m_memory->setReadOnly(true);
-    auto* note = DialogBits::label(memory, "label_5",
-        "Note:Unit byte, Memory Required = (20 + sample length * Data Type \n     Parameter) "
-        "*Sample Totals/1024;\n     20 is the time and date of data collection (year,month,day,\n"
-        "     hour,minute and second);\n     When the data type is 16 bits, the data type "
-        "parameter is 2; \n     when the data type is 32 bits, the data type parameter is 4.",
-        "备注：单位字节，所需内存 =（20 + 取样长度*数据类型参数）*取样总数/1024；\n      "
+    auto* note = DialogBits::label(memory, "label_5", "备注：单位字节，所需内存 =（20 + 取样长度*数据类型参数）*取样总数/1024；\n      "
         "20为存储数据采集的时间和日期(年月日时分秒)；\n      当数据类型为16位时，数据类型参数为2；\n"
         "      当数据类型为32位时，数据类型参数为4。");
     m_limitLabel = DialogBits::named<QLabel>(memory, "label_21");
-    auto* example = DialogBits::label(memory, "label_20",
-        "For Example: The sampling length is 10,and the samples total is 2560, \ndata type is a "
-        "16-Bit Unsigned Int (data type parameter is 2);\nRequired Memory = (20+10*2)*2560/1024 = "
-        "100kbyte.",
-        "如：取样长度为10，取样总数为2560，数据类型为16位正整数(数据类型参数为2)；\n所需内存 = "
+    auto* example = DialogBits::label(memory, "label_20", "如：取样长度为10，取样总数为2560，数据类型为16位正整数(数据类型参数为2)；\n所需内存 = "
         "(20+10*2)*2560/1024 = 100kbyte");
     for (QLabel* l : { note, m_limitLabel, example }) {
         QFont f = l->font();
@@ -98,11 +89,11 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(
         l->setFont(f);
     }
     auto* mg = new QGridLayout(memory);
-    mg->addWidget(DialogBits::label(memory, "label_3", "Sample Length:", "取 样 长 度："), 0, 0);
+    mg->addWidget(DialogBits::label(memory, "label_3", "取 样 长 度："), 0, 0);
     mg->addWidget(m_sampleLen, 0, 1);
-    mg->addWidget(DialogBits::label(memory, "label_4", "Sample Totals:", "取 样 总 数："), 0, 2);
+    mg->addWidget(DialogBits::label(memory, "label_4", "取 样 总 数："), 0, 2);
     mg->addWidget(m_sampleSize, 0, 3);
-    mg->addWidget(DialogBits::label(memory, "label_2", "Required Memory:", "所 需 内 存："), 1, 0);
+    mg->addWidget(DialogBits::label(memory, "label_2", "所 需 内 存："), 1, 0);
     mg->addWidget(m_memory, 1, 1);
     mg->addWidget(note, 2, 0, 1, 4);
     mg->addWidget(m_limitLabel, 3, 0, 1, 4);
@@ -111,19 +102,19 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(
     m_sampleField = DialogBits::named<QLineEdit>(general, "sReadAddr");
     auto* sampleButton = DialogBits::addressButton(general, "pushButton_addrBegin");
     auto* method = DialogBits::named<QGroupBox>(general, "groupBox_3");
-    method->setTitle(pick("Sample Method", "取样方式"));
+    method->setTitle(tr("取样方式"));
     auto* timed = DialogBits::named<QRadioButton>(method, "bTimeInterval");
-    timed->setText(pick("Timed", "计时"));
+    timed->setText(tr("计时"));
     auto* timedFrame = DialogBits::named<QWidget>(method, "fTimeInterval");
     m_interval = DialogBits::named<QSpinBox>(timedFrame, "nTimeInterval");
     m_interval->setRange(1, 3600);
     auto* triggered = DialogBits::named<QRadioButton>(method, "bTriggerAddr");
-    triggered->setText(pick("Triggered", "触发"));
+    triggered->setText(tr("触发"));
     auto* triggerFrame = DialogBits::named<QWidget>(method, "fbTriggerAddr");
     m_triggerField = DialogBits::named<QLineEdit>(triggerFrame, "sTriggerAddr");
     auto* triggerButton = DialogBits::addressButton(triggerFrame, "pushButton_addrBegin_2");
     auto* clocked = DialogBits::named<QRadioButton>(method, "bTriggerTime");
-    clocked->setText(pick("Clocked", "整点"));
+    clocked->setText(tr("整点"));
     auto* clockFrame = DialogBits::named<QWidget>(method, "fTriggerTime");
     m_triggerTime = DialogBits::named<QSpinBox>(clockFrame, "nTriggerTime");
     m_triggerTime->setRange(1, 255);
@@ -138,12 +129,12 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(
         for (QWidget* w : widgets)
             l->addWidget(w);
     };
-    row(timedFrame, { DialogBits::label(timedFrame, "label_9", "Interval:", "时距："), m_interval,
-                        DialogBits::label(timedFrame, "label_10", "Sec", "秒") });
-    row(triggerFrame, { DialogBits::label(triggerFrame, "label_11", "Trigger Bit:", "触发位："),
+    row(timedFrame, { DialogBits::label(timedFrame, "label_9", "时距："), m_interval,
+                        DialogBits::label(timedFrame, "label_10", "秒") });
+    row(triggerFrame, { DialogBits::label(triggerFrame, "label_11", "触发位："),
                           m_triggerField, triggerButton });
-    row(clockFrame, { DialogBits::label(clockFrame, "label_13", "At", "于"), m_triggerTime,
-                        DialogBits::label(clockFrame, "label_12", "Min", "分钟") });
+    row(clockFrame, { DialogBits::label(clockFrame, "label_13", "于"), m_triggerTime,
+                        DialogBits::label(clockFrame, "label_12", "分钟") });
     auto* methodLayout = new QGridLayout(method);
     methodLayout->addWidget(timed, 0, 0);
     methodLayout->addWidget(timedFrame, 0, 1);
@@ -152,11 +143,11 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(
     methodLayout->addWidget(clocked, 2, 0);
     methodLayout->addWidget(clockFrame, 2, 1);
     auto* full = DialogBits::named<QGroupBox>(general, "groupBox_2");
-    full->setTitle(pick("Sample Full Processing", "取满处理"));
+    full->setTitle(tr("取满处理"));
     m_fullStop = DialogBits::named<QCheckBox>(full, "bFullStop");
-    m_fullStop->setText(pick("Stop Sampling", "停止取样"));
+    m_fullStop->setText(tr("停止取样"));
     m_fullNotice = DialogBits::named<QCheckBox>(full, "bFullNotic");
-    m_fullNotice->setText(pick("Notice", "通知"));
+    m_fullNotice->setText(tr("通知"));
     auto* noticeFrame = DialogBits::named<QWidget>(full, "fbFullNotic");
     m_noticeField = DialogBits::named<QLineEdit>(noticeFrame, "sFullNoticAddr");
     auto* noticeButton = DialogBits::addressButton(noticeFrame, "pushButton_addrBegin_3");
@@ -166,19 +157,19 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(
     nf->setContentsMargins(0, 0, 0, 0);
     nf->addWidget(m_noticeField, 0, 0, 1, 2);
     nf->addWidget(noticeButton, 0, 2);
-    nf->addWidget(DialogBits::label(noticeFrame, "label_7", "Full Limit", "满界限"), 1, 0);
+    nf->addWidget(DialogBits::label(noticeFrame, "label_7", "满界限"), 1, 0);
     nf->addWidget(m_noticePercent, 1, 1);
-    nf->addWidget(DialogBits::label(noticeFrame, "label_8", "%", "%"), 1, 2);
+    nf->addWidget(DialogBits::label(noticeFrame, "label_8", "%"), 1, 2);
     auto* fullLayout = new QVBoxLayout(full);
     fullLayout->addWidget(m_fullStop);
     fullLayout->addWidget(m_fullNotice);
     fullLayout->addWidget(noticeFrame);
     auto* gl = new QGridLayout(general);
-    gl->addWidget(DialogBits::label(general, "label", "Name:", "名  称："), 0, 0);
+    gl->addWidget(DialogBits::label(general, "label", "名  称："), 0, 0);
     gl->addWidget(m_name, 0, 1, 1, 2);
     gl->addWidget(m_upload, 0, 3);
     gl->addWidget(memory, 1, 0, 1, 4);
-    gl->addWidget(DialogBits::label(general, "label_6", "Sample Addr:", "取样地址："), 2, 0);
+    gl->addWidget(DialogBits::label(general, "label_6", "取样地址："), 2, 0);
     gl->addWidget(m_sampleField, 2, 1, 1, 2);
     gl->addWidget(sampleButton, 2, 3);
     gl->addWidget(method, 3, 0, 1, 2);
@@ -192,7 +183,7 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(
     m_table->setColumnWidth(0, 380);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto* property = DialogBits::named<QGroupBox>(itemsPage, "groupBox_4");
-    property->setTitle(pick("Data Item Property", "数据项属性"));
+    property->setTitle(tr("数据项属性"));
     m_dataAddr = DialogBits::named<QLineEdit>(property, "sDataAddr");
     m_dataAddr->setReadOnly(true);
     m_itemName = DialogBits::named<QLineEdit>(property, "sAddrName");
@@ -203,14 +194,14 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(
     m_decimals = DialogBits::named<QSpinBox>(property, "nDataPointLen");
     m_decimals->setRange(0, 9);
     m_dataType = DialogBits::named<QComboBox>(property, "nDataType");
-    m_dataType->addItems({ pick("16-Bit Unsigned Int", "16位正整数"),
-        pick("32-Bit Unsigned Int", "32位正整数"), pick("16-Bit Signed Int", "16位整数"),
-        pick("32-Bit Signed Int", "32位整数"), pick("32-Bit Float", "32位浮点数") });
+    m_dataType->addItems({ tr("16位正整数"),
+        tr("32位正整数"), tr("16位整数"),
+        tr("32位整数"), tr("32位浮点数") });
     m_showType = DialogBits::named<QComboBox>(property, "nDataShowType");
     m_showType->addItems(
-        { pick("Decimal", "十进制"), pick("Hexadecimal", "十六进制"), pick("Octal", "八进制") });
+        { tr("十进制"), tr("十六进制"), tr("八进制") });
     m_zoom = DialogBits::named<QCheckBox>(property, "bZoom");
-    m_zoom->setText(pick("Scaling", "缩放"));
+    m_zoom->setText(tr("缩放"));
     m_gain = DialogBits::named<QLineEdit>(property, "sZoomStr");
     m_offset = DialogBits::named<QLineEdit>(property, "sOffsetStr");
     auto* scaleValidator = new QRegularExpressionValidator(

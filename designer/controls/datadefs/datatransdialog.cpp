@@ -41,21 +41,21 @@ DataTransPropertyDialog::DataTransPropertyDialog(QWidget* parent, DataTransferRe
     , m_target(record->targetAddr)
 {
     setObjectName(QStringLiteral("DataTransPropertyDialog"));
-    setWindowTitle(pick("Data transmission Item", "资料传输项"));
+    setWindowTitle(tr("资料传输项"));
     auto* group = DialogBits::named<QGroupBox>(this, "groupBox");
-    group->setTitle(pick("Perproty", "属性"));
+    group->setTitle(tr("属性"));
     auto* timed = DialogBits::named<QRadioButton>(group, "bTimeInterval");
-    timed->setText(pick("Timed", "计时"));
+    timed->setText(tr("计时"));
     auto* timedFrame = DialogBits::named<QFrame>(group, "fTimeInterval");
     m_interval = DialogBits::named<QSpinBox>(timedFrame, "nTimeInterval");
     m_interval->setRange(1, 60);
     auto* triggered = DialogBits::named<QRadioButton>(group, "bAddrTrigger");
-    triggered->setText(pick("Triggered", "触发"));
+    triggered->setText(tr("触发"));
     auto* triggerFrame = DialogBits::named<QFrame>(group, "fAddrTrigger");
     m_triggerField = DialogBits::named<QLineEdit>(triggerFrame, "sTriggerAddr");
     auto* triggerButton = DialogBits::addressButton(triggerFrame, "pushButton_addrBegin");
     m_dataType = DialogBits::named<QComboBox>(group, "nDataType");
-    m_dataType->addItems({ pick("Bit", "位"), pick("Word", "字"), pick("Double Word", "双字") });
+    m_dataType->addItems({ tr("位"), tr("字"), tr("双字") });
     m_length = DialogBits::named<QSpinBox>(group, "nDataLen");
     m_length->setRange(1, 999999);
     m_triggerType = new QButtonGroup(this);
@@ -70,12 +70,12 @@ DataTransPropertyDialog::DataTransPropertyDialog(QWidget* parent, DataTransferRe
 
     auto* tf = new QHBoxLayout(timedFrame);
     tf->setContentsMargins(0, 0, 0, 0);
-    tf->addWidget(DialogBits::label(timedFrame, "label_4", "Interval:", "间隔："));
+    tf->addWidget(DialogBits::label(timedFrame, "label_4", "间隔："));
     tf->addWidget(m_interval);
-    tf->addWidget(DialogBits::label(timedFrame, "label_5", "s", "s"));
+    tf->addWidget(DialogBits::label(timedFrame, "label_5", "s"));
     auto* af = new QHBoxLayout(triggerFrame);
     af->setContentsMargins(0, 0, 0, 0);
-    af->addWidget(DialogBits::label(triggerFrame, "label_8", "Trig Bit:", "触发位："));
+    af->addWidget(DialogBits::label(triggerFrame, "label_8", "触发位："));
     af->addWidget(m_triggerField);
     af->addWidget(triggerButton);
     auto* g = new QGridLayout(group);
@@ -83,15 +83,15 @@ DataTransPropertyDialog::DataTransPropertyDialog(QWidget* parent, DataTransferRe
     g->addWidget(timedFrame, 0, 1);
     g->addWidget(triggered, 1, 0);
     g->addWidget(triggerFrame, 1, 1);
-    g->addWidget(DialogBits::label(group, "label_9", "Transmission Mode:", "传输方式：", true), 2, 0);
+    g->addWidget(DialogBits::label(group, "label_9", "传输方式：", true), 2, 0);
     g->addWidget(m_dataType, 2, 1);
-    g->addWidget(DialogBits::label(group, "label_10", "Length:", "长  度：", true), 3, 0);
+    g->addWidget(DialogBits::label(group, "label_10", "长  度：", true), 3, 0);
     g->addWidget(m_length, 3, 1);
     auto* g2 = new QGridLayout(group2);
-    g2->addWidget(DialogBits::label(group2, "label_6", "Source Addr:", "源地址：", true), 0, 0);
+    g2->addWidget(DialogBits::label(group2, "label_6", "源地址：", true), 0, 0);
     g2->addWidget(m_sourceField, 0, 1);
     g2->addWidget(sourceButton, 0, 2);
-    g2->addWidget(DialogBits::label(group2, "label_7", "Target Addr:", "目标地址：", true), 1, 0);
+    g2->addWidget(DialogBits::label(group2, "label_7", "目标地址：", true), 1, 0);
     g2->addWidget(m_targetField, 1, 1);
     g2->addWidget(targetButton, 1, 2);
     auto* layout = new QVBoxLayout(this);
@@ -176,7 +176,7 @@ DataTransDialog::DataTransDialog(QWidget* parent, QVector<DataTransferRecord>* l
     , m_rows(*list)
 {
     setObjectName(QStringLiteral("DataTransDialog"));
-    setWindowTitle(pick("Data Transmission", "资料传输"));
+    setWindowTitle(tr("资料传输"));
     m_tree = DialogBits::named<QTreeWidget>(this, "vDataTrans");
     m_tree->setRootIsDecorated(false);
     m_tree->setColumnCount(5);

@@ -6,6 +6,7 @@
 #include "plc/addressinputdialog.h"
 #include "plc/addrinfo.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -14,10 +15,14 @@
 
 namespace DialogBits {
 
-QLabel* label(QWidget* parent, const char* name, const char* en, const char* zh, bool right)
+QLabel* label(QWidget* parent, const char* name, const char* source, bool right)
 {
     auto* l = named<QLabel>(parent, name);
-    l->setText(UiLanguage::pick(en, zh));
+    const QWidget* dialog = parent;
+    while (dialog && !qobject_cast<const QDialog*>(dialog))
+        dialog = dialog->parentWidget();
+    l->setText(dialog ? QCoreApplication::translate(dialog->metaObject()->className(), source)
+                      : QString::fromUtf8(source));
     if (right)
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;

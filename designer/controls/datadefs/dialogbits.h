@@ -20,8 +20,9 @@ template <typename W> W* named(QWidget* parent, const char* name)
     w->setObjectName(QLatin1String(name));
     return w;
 }
-// A label with its text in the interface language.
-QLabel* label(QWidget* parent, const char* name, const char* en, const char* zh, bool right = false);
+// A label with a form text: the Chinese source, looked up in the catalogue
+// under the class name of the dialog it belongs to.
+QLabel* label(QWidget* parent, const char* name, const char* source, bool right = false);
 // The flat button without text that opens the address entry dialog.
 QPushButton* addressButton(QWidget* parent, const char* name);
 

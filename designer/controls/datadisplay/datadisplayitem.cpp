@@ -230,6 +230,15 @@ void DataDisplayItem::scaleFonts(double scale)
     setFontSize(fontSizeFromIndex(index, 0));
 }
 
+void DataDisplayItem::snapFonts(double scale)
+{
+    if (scale <= 0 || (nDisplayKind != Numeric && nDisplayKind != Ascii))
+        return;
+    qint16& index = currentFontIndex();
+    index = qint16(fontIndexFromSize(int(fontSizeFromIndex(index, 0) / scale), 0));
+    setFontSize(fontSizeFromIndex(index, 0));
+}
+
 void DataDisplayItem::setState(int state, int)
 {
     auto* t = asText(m_textChild);

@@ -65,9 +65,15 @@ public:
     qint16& currentFontIndex();
     // Rescales the form's font size index by 1/scale after a model change.
     void scaleFonts(double scale);
+    // A keyboard's property dialog: the numeric and ASCII forms' size index
+    // divided by `scale` and snapped onto the first list, without bounds.
+    void snapFonts(double scale);
 
-    // The 640-byte record of the current form.
+    // The 640-byte record of the current form; a picture it names that
+    // cannot be shown fails the compile, the record is still made.
     QByteArray compileRecord(const ControlCompileInput& in);
+    // The current form names a gallery file or library picture that is gone.
+    bool pictureMissing();
 
     ValueHead& currentHead();
     const ValueHead& currentHead() const;

@@ -41,9 +41,13 @@ ControlKind dataDisplayKind(int code, const char* english, const char* chinese)
         return display ? display->compileRecord(in) : QByteArray();
     };
     kind.imagePlan = displayPictures;
-    // The same sizes for a panel model change and a keyboard's fitting.
-    kind.scaleFonts = [](QGraphicsItem* item, double scale, FontRescale) {
-        if (auto* display = dynamic_cast<DataDisplayItem*>(item))
+    // The same sizes for a panel model change and a keyboard's fitting; a
+    // keyboard's property dialog snaps onto the list without bounds.
+    kind.scaleFonts = [](QGraphicsItem* item, double scale, FontRescale why) {
+        auto* display = dynamic_cast<DataDisplayItem*>(item);
+        if (display && why == FontRescale::KeyboardResize)
+            display->snapFonts(scale);
+        else if (display)
             display->scaleFonts(scale);
     };
     kind.retranslatePictures = [](QGraphicsItem* item) {

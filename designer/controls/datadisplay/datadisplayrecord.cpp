@@ -2,6 +2,9 @@
 #include "controls/datadisplay/datadisplayitem.h"
 
 #include "controls/datadisplay/datatypes.h"
+#include "controls/common/picturechild.h"
+#include "items/gallerypaths.h"
+#include "items/itemhost.h"
 #include "items/controlrecord.h"
 #include "items/itemhandle.h"
 
@@ -82,6 +85,21 @@ void DataDisplayItem::updateCompileGeometry()
     }
 }
 
+bool DataDisplayItem::pictureMissing()
+{
+    const QString& name = currentHead().sPicture;
+    if (name.isEmpty())
+        return false;
+    ItemHost* host = ItemHost::current();
+    if (nPictureSource == 1) {
+        int flag = 1;
+        return (host ? host->resolveLibraryPicture(name, flag) : GalleryPaths::resolve(name)).isEmpty();
+    }
+    if (nPictureSource == 0 || nPictureSource == 2)
+        return host && PictureChild::libraryPicture(name).sType.isEmpty();
+    return false;
+}
+
 QByteArray DataDisplayItem::compileRecord(const ControlCompileInput& in)
 {
     if (nDisplayKind != Numeric && nDisplayKind != Ascii && nDisplayKind != DateTime) {
@@ -90,6 +108,8 @@ QByteArray DataDisplayItem::compileRecord(const ControlCompileInput& in)
         return QByteArray();
     }
     updateCompileGeometry();
+    if (pictureMissing())
+        in.error(in.tr("The numeric display control image does not exist", "数值显示控件图片不存在"));
     const int align = textValue();
     const qint16 alignment = align == 4 ? 2 : align == 6 ? 3 : 1;
 
@@ -114,10 +134,17 @@ QByteArray DataDisplayItem::compileRecord(const ControlCompileInput& in)
     const auto keyboardIndex = [&](bool use, const QString& keyboard) -> qint16 {
         if (!use)
             return -1;
-        const QStringList parts = keyboard.split(QLatin1Char(':'));
+        // "number:name", split at the first ":"; only a keyboard answers,
+        // never a screen or window that shares its name.
+        const int colon = int(keyboard.indexOf(QLatin1Char(':')));
+        const QString name = colon < 0 ? QString() : keyboard.mid(colon + 1);
         int index = -1;
-        if (parts.size() == 2)
-            index = int(in.sceneNames.indexOf(parts.at(1)));
+        for (int i = 0; colon >= 0 && i < in.sceneNames.size() && i < in.sceneKinds.size(); ++i) {
+            if (in.sceneKinds.at(i) == 2 && in.sceneNames.at(i) == name) {
+                index = i;
+                break;
+            }
+        }
         if (index < 0)
             in.error(in.tr("%1 Custom keyboard settings error", "%1 自定义键盘设置错误")
                          .arg(displayName()));

@@ -3,6 +3,7 @@
 
 #include "base/prompter.h"
 #include "controls/common/macropicker.h"
+#include "controls/common/macrosource.h"
 #include "controls/common/scaledform.h"
 #include "controls/datadisplay/datadisplayitem.h"
 #include "controls/datadisplay/datatypes.h"
@@ -541,6 +542,16 @@ void QValueBaseDlg::on_m_MinLimitAddress_EntryBtn_clicked()
     enterAddress(this, minLimitAddr, m_MinLimitlineEdit, 1);
 }
 
+// A macro not compiled yet stays chosen under its mark; one that is gone
+// selects nothing, so that OK binds no other macro silently.
+void QValueBaseDlg::selectMacro(const QString& name)
+{
+    if (MacroSource::reference(name) == 0)
+        m_macros.selectKept(name);
+    else
+        m_macros.select(name);
+}
+
 void QValueBaseDlg::on_btn_new_clicked()
 {
     m_macros.addMacro(this);
@@ -595,7 +606,7 @@ void QValueBaseDlg::loadItem(DataDisplayItem* item)
         Monitor_Address->setText(n.monitorAddr.sText);
         m_secretCkBox->setChecked(n.bPassword);
         m_UseMacroCkkgroupBox->setChecked(n.bUseMacro);
-        m_macros.select(n.sMacroName);
+        selectMacro(n.sMacroName);
         m_UseMacroCkkgroupBox->setEnabled(false);
         m_loaded = true;
         m_totalDigits = n.nTotalDigits;
@@ -637,7 +648,7 @@ void QValueBaseDlg::loadItem(DataDisplayItem* item)
         on_m_OffsetBoxCkBox_clicked(a.bUseOffsetAddr);
         Offset_Address->setText(a.offsetAddr.sText);
         m_UseMacroCkkgroupBox->setChecked(a.bUseMacro);
-        m_macros.select(a.sMacroName);
+        selectMacro(a.sMacroName);
         m_UseMacroCkkgroupBox->setEnabled(false);
         m_secretCkBox->setChecked(a.bPassword);
         sameAsMonitor = a.bInputSameAsMonitor;
@@ -746,7 +757,7 @@ bool QValueBaseDlg::saveNumeric(ValueBaseAttr& r)
     r.nDisplayKind = currentKind();
     r.bInputSameAsMonitor = checkBox_2->isChecked();
     r.bUseMacro = m_UseMacroCkkgroupBox->isChecked();
-    r.sMacroName = m_MacroCmBox->currentText();
+    r.sMacroName = m_macros.chosen();
     r.sMacroEntry = QStringLiteral("MACRO_MAIN");
     r.bAutoLinefeed = check_cloud->isChecked();
     return true;
@@ -781,7 +792,7 @@ bool QValueBaseDlg::saveAscii(ValueShowAttr& r)
     r.bSwapBytes = m_HtoLCkBox->isChecked();
     r.bInputSameAsMonitor = checkBox_2->isChecked();
     r.bUseMacro = m_UseMacroCkkgroupBox->isChecked();
-    r.sMacroName = m_MacroCmBox->currentText();
+    r.sMacroName = m_macros.chosen();
     r.sMacroEntry = QStringLiteral("MACRO_MAIN");
     r.bAutoLinefeed = check_cloud->isChecked();
     r.bPassword = m_secretCkBox->isChecked();

@@ -259,7 +259,7 @@ void QValueShowDlg::loadItem(DataDisplayItem* item)
             m_totalspBox->setEnabled(!n.bCustomShow);
             const DataTypes::Info* t = DataTypes::find(n.nDataType);
             m_DecimalspBox->setEnabled(!n.bCustomShow && !(t && t->base != 10 && t->base != 0));
-            m_fontSizecbBox->setCurrentIndex(n.nFontSize);
+            selectFontIndex(n.nFontSize, 0);
             m_adjust->setCurrentIndex(n.nAdjust);
             m_totalspBox->setValue(n.nTotalDigits);
             m_DecimalspBox->setValue(n.nDecimalDigits);
@@ -287,7 +287,7 @@ void QValueShowDlg::loadItem(DataDisplayItem* item)
         } else if (item->nDisplayKind == DataDisplayItem::Ascii) {
             const ValueShowAttr& a = item->asciiAttr;
             selectFont(a.sFont);
-            m_fontSizecbBox->setCurrentIndex(a.nFontSize);
+            selectFontIndex(a.nFontSize, 0);
             m_totalspBox->setValue(a.nCharCount);
             onSetValueColor(ItemHandle::colorFromText(a.sValueColor));
             onSetValueBackColor(ItemHandle::colorFromText(a.sValueBackColor));
@@ -297,7 +297,7 @@ void QValueShowDlg::loadItem(DataDisplayItem* item)
         } else {
             const ValueOtherAttr& d = item->dateAttr;
             selectFont(d.sFont);
-            m_fontSizecbBox->setCurrentIndex(d.nFontSize);
+            selectFontIndex(d.nFontSize, 1);
             onSetValueColor(ItemHandle::colorFromText(d.sValueColor));
             onSetValueBackColor(ItemHandle::colorFromText(d.sValueBackColor));
             spin_Trans->setValue(d.nAlpha);
@@ -359,8 +359,30 @@ void QValueShowDlg::setTimePara(bool dateTime)
         for (int s : { 16, 24, 32, 40, 48, 64, 96, 192 })
             m_fontSizecbBox->addItem(QString::number(s));
     }
-    m_fontSizecbBox->setCurrentIndex(qMax(0, m_fontSizecbBox->findText(size)));
+    selectFontSize(size.toInt());
     m_loaded = loaded;
+}
+
+void QValueShowDlg::selectFontSize(int size)
+{
+    int best = -1;
+    int bestDistance = 0;
+    for (int i = 0; i < m_fontSizecbBox->count(); ++i) {
+        const int distance = qAbs(m_fontSizecbBox->itemText(i).toInt() - size);
+        if (best < 0 || distance < bestDistance) {
+            best = i;
+            bestDistance = distance;
+        }
+    }
+    m_fontSizecbBox->setCurrentIndex(best);
+}
+
+void QValueShowDlg::selectFontIndex(int index, int fontSet)
+{
+    if (index >= 0 && index < m_fontSizecbBox->count())
+        m_fontSizecbBox->setCurrentIndex(index);
+    else
+        selectFontSize(DataDisplayItem::fontSizeFromIndex(index, fontSet));
 }
 
 void QValueShowDlg::setDataLength(int lowest, int highest, bool, bool decimalsAllowed)

@@ -129,6 +129,11 @@ private:
     void buildForm();
     void pickColour(QPushButton* button, void (QValueShowDlg::*set)(const QColor&));
     void selectFont(const QString& name);
+    // The list entry of that size, else the nearest one (the smaller on a tie).
+    void selectFontSize(int size);
+    // The stored size index when the list has it, else the nearest size to
+    // what the index stands for in the font set.
+    void selectFontIndex(int index, int fontSet);
     void requestValueText();
 
     bool m_loaded = false;

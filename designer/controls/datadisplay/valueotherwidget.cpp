@@ -5,11 +5,16 @@
 #include "controls/datadisplay/datadisplayitem.h"
 #include "editor/editorhost.h"
 #include "editor/formtools.h"
+#include "editor/scenelistrules.h"
 #include "editor/zuddrawscene.h"
+#include "project/projectsettings.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QSpinBox>
+#include <QVBoxLayout>
 
 using namespace FormTools;
 
@@ -17,52 +22,84 @@ ValueOtherWidget::ValueOtherWidget(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("ValueOtherWidget"));
-    resize(580, 400);
-    checkBox_autoUpload = place<QCheckBox>(this, "checkBox_autoUpload", 20, 20, 250, 22);
-    checkBox_autoUpload->setText(text("Auto upload", "自动上传"));
-    checkBox_Modify = place<QCheckBox>(this, "checkBox_Modify", 20, 50, 250, 22);
+    resize(400, 300);
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    checkBox_autoUpload = new QCheckBox(text("Auto upload", "自动上传"), this);
+    checkBox_autoUpload->setObjectName(QStringLiteral("checkBox_autoUpload"));
+    groupBox_KeyBoard = new QGroupBox(text("Keyboard Settings", "键盘设置"), this);
+    groupBox_KeyBoard->setObjectName(QStringLiteral("groupBox_KeyBoard"));
+    groupBox_KeyBoard->setMinimumHeight(190);
+    page->addWidget(checkBox_autoUpload);
+    page->addWidget(groupBox_KeyBoard);
+    page->addStretch(1);
+
+    QGroupBox* box = groupBox_KeyBoard;
+    checkBox_useKeyBoard = place<QCheckBox>(box, "checkBox_useKeyBoard", 20, 30, 170, 22);
+    checkBox_useKeyBoard->setText(text("Use custom keyboard", "使用自定义键盘"));
+    checkBox_Modify = place<QCheckBox>(box, "checkBox_Modify", 210, 30, 150, 22);
     checkBox_Modify->setText(text("Modify input", "修改输入"));
-    checkBox_useKeyBoard = place<QCheckBox>(this, "checkBox_useKeyBoard", 20, 80, 150, 22);
-    checkBox_useKeyBoard->setText(text("Custom keyboard", "自定义键盘"));
-    comboBox_KeyIId = place<QComboBox>(this, "comboBox_KeyIId", 180, 80, 200, 22);
-    groupBox_KeyPos = place<QGroupBox>(this, "groupBox_KeyPos", 20, 115, 360, 70);
-    groupBox_KeyPos->setTitle(text("Keyboard position", "键盘位置"));
+    label_KeyId = label(box, "label_KeyId", 20, 64, 80, 22, "Win ID:", "窗口编号:");
+    comboBox_KeyIId = place<QComboBox>(box, "comboBox_KeyIId", 100, 64, 220, 22);
+    groupBox_KeyPos = place<QGroupBox>(box, "groupBox_KeyPos", 20, 100, 300, 80);
+    groupBox_KeyPos->setTitle(text("Keyboard custom location", "键盘自定义位置"));
     groupBox_KeyPos->setCheckable(true);
     groupBox_KeyPos->setChecked(false);
-    label(groupBox_KeyPos, "label_x", 10, 30, 30, 22, "X:", "X:");
-    spinBox_X = place<QSpinBox>(groupBox_KeyPos, "spinBox_X", 40, 30, 100, 22);
-    label(groupBox_KeyPos, "label_y", 170, 30, 30, 22, "Y:", "Y:");
-    spinBox_Y = place<QSpinBox>(groupBox_KeyPos, "spinBox_Y", 200, 30, 100, 22);
-    for (QSpinBox* s : { spinBox_X, spinBox_Y })
-        s->setRange(0, 4096);
-    // The project's custom keyboards, as "number:name".
+    auto* grid = new QGridLayout(groupBox_KeyPos);
+    spinBox_X = new QSpinBox(groupBox_KeyPos);
+    spinBox_X->setObjectName(QStringLiteral("spinBox_X"));
+    spinBox_Y = new QSpinBox(groupBox_KeyPos);
+    spinBox_Y->setObjectName(QStringLiteral("spinBox_Y"));
+    QLabel* x = label(groupBox_KeyPos, "label_KeyX", 0, 0, 60, 22, "X Pos:", "X位置：");
+    QLabel* y = label(groupBox_KeyPos, "label_KeyY", 0, 0, 60, 22, "Y Pos:", "Y位置：");
+    grid->addWidget(x, 0, 0);
+    grid->addWidget(spinBox_X, 0, 1, 1, 2);
+    grid->addWidget(y, 1, 0);
+    grid->addWidget(spinBox_Y, 1, 1, 1, 2);
+
+    // The keyboard opens on the panel's screen.
+    const ProjectSettings* settings = editorHost() ? editorHost()->projectSettings() : nullptr;
+    spinBox_X->setRange(0, settings ? settings->nScreenWidth : 800);
+    spinBox_Y->setRange(0, settings ? settings->nScreenHeight : 600);
+    // The keyboards as the project tree titles them, in its order.
     if (editorHost()) {
         for (const ZudDrawScene* scene : editorHost()->scenes()) {
-            if (scene && scene->m_sceneKind == 2)
-                comboBox_KeyIId->addItem(scene->m_number + QLatin1Char(':') + scene->m_name);
+            if (scene && scene->m_sceneKind == SceneListRules::Keyboard)
+                comboBox_KeyIId->addItem(SceneListRules::treeText(scene->m_number, scene->m_name));
         }
     }
-    connect(checkBox_useKeyBoard, &QCheckBox::toggled, comboBox_KeyIId, &QWidget::setEnabled);
-    comboBox_KeyIId->setEnabled(false);
+    connect(checkBox_useKeyBoard, &QCheckBox::clicked, this,
+        &ValueOtherWidget::on_checkBox_useKeyBoard_clicked);
+}
+
+void ValueOtherWidget::on_checkBox_useKeyBoard_clicked(bool checked)
+{
+    for (QWidget* w : { static_cast<QWidget*>(label_KeyId), static_cast<QWidget*>(comboBox_KeyIId),
+             static_cast<QWidget*>(groupBox_KeyPos) })
+        w->setVisible(checked);
 }
 
 template <typename Record> void ValueOtherWidget::load(const Record& r)
 {
     checkBox_autoUpload->setChecked(r.bAutoUpload);
+    // A keyboard renumbered, renamed or deleted since matches no entry.
+    comboBox_KeyIId->setCurrentIndex(
+        comboBox_KeyIId->findText(r.sKeyBoard, Qt::MatchExactly | Qt::MatchCaseSensitive));
     checkBox_useKeyBoard->setChecked(r.bUseKeyBoard);
-    const int i = comboBox_KeyIId->findText(r.sKeyBoard);
-    if (i >= 0)
-        comboBox_KeyIId->setCurrentIndex(i);
     groupBox_KeyPos->setChecked(r.bKeyBoardPos);
     spinBox_X->setValue(r.nKeyBoardX);
     spinBox_Y->setValue(r.nKeyBoardY);
+    on_checkBox_useKeyBoard_clicked(r.bUseKeyBoard);
     checkBox_Modify->setChecked(r.bModifyInput);
 }
 
 void ValueOtherWidget::loadItem(DataDisplayItem* item)
 {
-    if (!item)
+    if (!item) {
+        on_checkBox_useKeyBoard_clicked(false);
+        comboBox_KeyIId->setCurrentIndex(comboBox_KeyIId->count() > 0 ? 0 : -1);
         return;
+    }
     if (item->nDisplayKind == DataDisplayItem::Numeric)
         load(item->numericAttr);
     else if (item->nDisplayKind == DataDisplayItem::Ascii)
@@ -71,17 +108,17 @@ void ValueOtherWidget::loadItem(DataDisplayItem* item)
 
 template <typename Record> bool ValueOtherWidget::save(Record& r)
 {
-    if (checkBox_useKeyBoard->isChecked() && comboBox_KeyIId->currentText().isEmpty()) {
-        Prompter::critical(this, text("Custom keyboard cannot be empty!", "自定义键盘不能为空!"));
-        return false;
-    }
     r.bAutoUpload = checkBox_autoUpload->isChecked();
     r.bUseKeyBoard = checkBox_useKeyBoard->isChecked();
     r.sKeyBoard = comboBox_KeyIId->currentText();
+    r.bModifyInput = checkBox_Modify->isChecked();
     r.bKeyBoardPos = groupBox_KeyPos->isChecked();
     r.nKeyBoardX = spinBox_X->value();
     r.nKeyBoardY = spinBox_Y->value();
-    r.bModifyInput = checkBox_Modify->isChecked();
+    if (r.bUseKeyBoard && r.sKeyBoard.isEmpty()) {
+        Prompter::critical(this, text("Custom keyboard cannot be empty!", "自定义键盘不能为空!"));
+        return false;
+    }
     return true;
 }
 
@@ -95,9 +132,9 @@ bool ValueOtherWidget::Save(ValueShowAttr& record)
     return save(record);
 }
 
-void ValueOtherWidget::setPageEnabled(bool enabled, bool buttonState)
+void ValueOtherWidget::setPageEnabled(bool keyboardShown, bool modifyShown)
 {
-    setEnabled(enabled);
-    checkBox_autoUpload->setEnabled(enabled);
-    checkBox_Modify->setEnabled(buttonState || enabled);
+    groupBox_KeyBoard->setVisible(keyboardShown);
+    checkBox_Modify->setVisible(modifyShown);
+    checkBox_autoUpload->setVisible(true);
 }

@@ -44,7 +44,9 @@ ControlKind hisTrendKind()
     };
     kind.imagePlan = framePicture;
     kind.projectNeed = ProjectNeed::DataLogs;
-    kind.scaleFonts = [](QGraphicsItem* item, double scale, FontRescale) {
+    kind.scaleFonts = [](QGraphicsItem* item, double scale, FontRescale why) {
+        if (why == FontRescale::KeyboardResize)
+            return;
         if (auto* trend = dynamic_cast<QHistrendAttr*>(item))
             trend->scaleFonts(scale);
     };

@@ -39,7 +39,9 @@ ControlKind recipeTableKind()
             t->attr.recipe = sys->recipes.first().sRecipeName;
         t->buildShape(t->sceneBoundingRect());
     };
-    kind.scaleFonts = [](QGraphicsItem* item, double scale, FontRescale) {
+    kind.scaleFonts = [](QGraphicsItem* item, double scale, FontRescale why) {
+        if (why == FontRescale::KeyboardResize)
+            return;
         RecipeTableItem* t = table(item);
         bool ok = false;
         const int size = t ? t->attr.fontSize.toInt(&ok) : 0;

@@ -5,6 +5,7 @@
 #include "base/prompter.h"
 #include "controls/common/colourswatch.h"
 #include "controls/common/scaledform.h"
+#include "controls/slideswitch/slideswitchscale.h"
 #include "editor/controldialogrunner.h"
 #include "editor/editorhost.h"
 #include "editor/formtools.h"
@@ -69,6 +70,7 @@ SlideSwitchGenWidget::SlideSwitchGenWidget(QWidget* parent)
     m_write.setDefault(true);
     m_min.setDefault(true);
     m_max.setDefault(true);
+    m_alarm.setDefault(true);
 
     auto* stats = place<QGroupBox>(this, "groupBox_Property", 10, 10, 275, 100);
     stats->setTitle(text("Stats", "属性"));
@@ -110,6 +112,9 @@ SlideSwitchGenWidget::SlideSwitchGenWidget(QWidget* parent)
     ckx_slidefTrans->setText(text("Transparent", "透明"));
     label(appear, "label_slideH", 10, 115, 80, 23, "Slide height:", "滑轨高度：");
     spinBox_slideH = place<QSpinBox>(appear, "spinBox_slideH", 95, 115, 80, 23);
+    ckx_useSlide = place<QCheckBox>(appear, "ckx_useSlide", 190, 115, 90, 23);
+    ckx_useSlide->setText(text("Use rail", "使用滑轨"));
+    ckx_useSlide->hide();
 
     auto* back = place<QGroupBox>(appear, "groupBox_back", 10, 150, 260, 70);
     label(back, "label_bColor", 5, 10, 70, 23, "Bk Color:", "背景色：");
@@ -154,6 +159,20 @@ SlideSwitchGenWidget::SlideSwitchGenWidget(QWidget* parent)
     lineEdit_Max = place<QLineEdit>(range, "lineEdit_Max", 95, 75, 145, 23);
     pbtn_addrMax = addressButton(range, "pbtn_addrMax", 240, 75, 23, 23);
 
+    // The warning settings are carried through, the panel shows no warning.
+    groupBox_alarm = place<QGroupBox>(this, "groupBox_alarm", 300, 360, 283, 110);
+    groupBox_alarm->setTitle(text("Alarm attribute", "报警属性"));
+    ckx_alarmValue = place<QCheckBox>(groupBox_alarm, "ckx_alarmValue", 10, 15, 120, 23);
+    ckx_alarmValue->setText(text("Warn value", "警戒值"));
+    checkBox_alarmD = place<QCheckBox>(groupBox_alarm, "checkBox_alarmD", 150, 15, 120, 23);
+    checkBox_alarmD->setText(text("Dynamic", "动态"));
+    label(groupBox_alarm, "label_alarmColor", 10, 45, 80, 23, "Warn color:", "警戒色：");
+    pbtn_alarmColor = swatch(groupBox_alarm, "pbtn_alarmColor", 95, 45);
+    label(groupBox_alarm, "label_alarmValue", 10, 75, 80, 23, "Warn value:", "警戒值：");
+    lineEdit_alarmValue = place<QLineEdit>(groupBox_alarm, "lineEdit_alarmValue", 95, 75, 145, 23);
+    btn_alarmAddr = addressButton(groupBox_alarm, "btn_alarmAddr", 240, 75, 23, 23);
+    groupBox_alarm->hide();
+
     groupBox_macro = place<QGroupBox>(this, "groupBox_macro", 10, 480, 573, 65);
     groupBox_macro->setTitle(text("Macro", "宏指令"));
     groupBox_macro->setCheckable(true);
@@ -175,6 +194,8 @@ SlideSwitchGenWidget::SlideSwitchGenWidget(QWidget* parent)
         [this] { enterAddress(this, m_min, lineEdit_Min, 1); });
     connect(pbtn_addrMax, &QAbstractButton::clicked, this,
         [this] { enterAddress(this, m_max, lineEdit_Max, 1); });
+    connect(btn_alarmAddr, &QAbstractButton::clicked, this,
+        [this] { enterAddress(this, m_alarm, lineEdit_alarmValue, 1); });
     for (QPushButton* b : { pbtn_sliderfColor, pbtn_slidefColor, pbtn_sliderbColor,
              pbtn_slidefmColor, pbtn_slidebColor, pbtn_fColor, pbtn_bColor })
         connect(b, &QPushButton::clicked, this, [this, b] { ColourSwatch::choose(b, this); });
@@ -188,10 +209,14 @@ void SlideSwitchGenWidget::init(const SlideSwitchItem& item, bool newControl)
         b->setChecked(true);
     setPointing(item.nPointTo);
     cbx_direction->setCurrentIndex(item.nDirection);
+    ckx_alarmValue->setChecked(item.bAlarm);
+    checkBox_alarmD->setChecked(item.bAlarmDynamic);
+    ColourSwatch::show(pbtn_alarmColor, item.colorAlarm);
     ColourSwatch::show(pbtn_bColor, item.colorFrameBack);
     ColourSwatch::show(pbtn_fColor, item.colorFrameBorder);
     ckx_bTrans->setChecked(item.bFrameBackTrans);
     ckx_fTrans->setChecked(item.bFrameBorderTrans);
+    ckx_useSlide->setChecked(item.bUseSlide);
     ColourSwatch::show(pbtn_slidebColor, item.colorSlideBack);
     ColourSwatch::show(pbtn_slidefmColor, item.colorSlideBorder);
     ColourSwatch::show(pbtn_slidefColor, item.colorSlideFill);
@@ -208,8 +233,10 @@ void SlideSwitchGenWidget::init(const SlideSwitchItem& item, bool newControl)
         cbx_macro->setCurrentIndex(cbx_macro->count() > 0 ? 0 : -1);
     else
         m_macros.selectKept(item.sMacroName);
+    m_alarm = item.addrAlarm;
     m_write = item.addrWrite;
     lineEdit_waddr->setText(m_write.sText);
+    lineEdit_alarmValue->setText(item.bAlarmDynamic ? m_alarm.sText : item.sAlarmValue);
     m_min = item.addrMin;
     m_max = item.addrMax;
     m_constMin = item.sMinValue;
@@ -301,6 +328,10 @@ bool SlideSwitchGenWidget::save(SlideSwitchItem& item)
 
     item.bUseMacro = groupBox_macro->isChecked();
     item.sMacroName = m_macros.chosen();
+    if (checkBox_alarmD->isChecked())
+        item.addrAlarm = m_alarm;
+    else
+        item.sAlarmValue = lineEdit_alarmValue->text();
     item.bDynamicRange = dynamic;
     if (dynamic) {
         item.addrMin = m_min;
@@ -311,10 +342,15 @@ bool SlideSwitchGenWidget::save(SlideSwitchItem& item)
     }
     item.addrWrite = m_write;
     item.nDataType = quint8(cbx_datatype->currentIndex());
+    item.bAlarm = ckx_alarmValue->isChecked();
+    item.bAlarmDynamic = checkBox_alarmD->isChecked();
+    if (ColourSwatch::colour(pbtn_alarmColor).rgb() != item.colorAlarm.rgb())
+        item.colorAlarm = ColourSwatch::colour(pbtn_alarmColor);
     item.colorFrameBack = ColourSwatch::colour(pbtn_bColor);
     item.colorFrameBorder = ColourSwatch::colour(pbtn_fColor);
     item.bFrameBackTrans = ckx_bTrans->isChecked();
     item.bFrameBorderTrans = ckx_fTrans->isChecked();
+    item.bUseSlide = ckx_useSlide->isChecked();
     item.colorSlideFill = ColourSwatch::colour(pbtn_slidefColor);
     item.colorSlideBack = ColourSwatch::colour(pbtn_slidebColor);
     item.colorSlideBorder = ColourSwatch::colour(pbtn_slidefmColor);
@@ -356,6 +392,7 @@ SlideSwitchDlg::SlideSwitchDlg(QGraphicsItem* item, QWidget* parent)
     m_security = new SecurityWidget;
     tabWidget->addTab(m_security, text("Persion", "权限控制"));
     m_security->setPressVisible(false);
+    m_scale = std::make_unique<SlideSwitchScaleWidget>();
 
     auto* source = dynamic_cast<SlideSwitchItem*>(item);
     const bool fresh = !source;
@@ -369,6 +406,7 @@ SlideSwitchDlg::SlideSwitchDlg(QGraphicsItem* item, QWidget* parent)
         }
     }
     m_general->init(*m_working, fresh);
+    m_scale->loadFromItem(m_working.get());
     SecurityProperty security = m_working->securityProperty();
     security.bPress = false;
     m_working->setSecurityProperty(security);
@@ -388,6 +426,7 @@ void SlideSwitchDlg::acceptForm()
     result->setSecurityProperty(m_working->securityProperty());
     if (!m_general->save(*result))
         return;
+    m_scale->storeToItem(result.get());
     if (!m_security->save())
         return;
     result->setSecurityProperty(m_security->record());

@@ -16,6 +16,7 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class SecurityWidget;
+class SlideSwitchScaleWidget;
 
 // The general page of the slide switch dialog: data type and address,
 // pointing and direction, the looks of frame, rail and slider, the value
@@ -55,6 +56,14 @@ public:
     QAbstractButton* pbtn_addrMin = nullptr;
     QLineEdit* lineEdit_Max = nullptr;
     QAbstractButton* pbtn_addrMax = nullptr;
+    // Kept for the switch's settings, never shown.
+    QCheckBox* ckx_useSlide = nullptr;
+    QGroupBox* groupBox_alarm = nullptr;
+    QCheckBox* ckx_alarmValue = nullptr;
+    QPushButton* pbtn_alarmColor = nullptr;
+    QCheckBox* checkBox_alarmD = nullptr;
+    QLineEdit* lineEdit_alarmValue = nullptr;
+    QAbstractButton* btn_alarmAddr = nullptr;
     QGroupBox* groupBox_macro = nullptr;
     QComboBox* cbx_macro = nullptr;
     QPushButton* pbtn_writeMacro = nullptr;
@@ -72,13 +81,15 @@ private:
     AddrInfo m_write;
     AddrInfo m_min;
     AddrInfo m_max;
+    AddrInfo m_alarm;
     QString m_constMin;
     QString m_constMax;
     MacroPicker m_macros;
 };
 
 // The slide switch's property dialog: the general page and the
-// permissions. It builds a new item on OK; the edited one stays as it was.
+// permissions; the scale page is filled and written back but not offered.
+// It builds a new item on OK; the edited one stays as it was.
 class SlideSwitchDlg : public ControlPreviewDialog
 {
     Q_OBJECT
@@ -88,6 +99,7 @@ public:
 
     SlideSwitchItem* resultItem() const { return m_result.get(); }
     SlideSwitchGenWidget* generalPage() const { return m_general; }
+    SlideSwitchScaleWidget* scalePage() const { return m_scale.get(); }
 
 protected:
     void acceptForm() override;
@@ -95,6 +107,7 @@ protected:
 private:
     SlideSwitchGenWidget* m_general = nullptr;
     SecurityWidget* m_security = nullptr;
+    std::unique_ptr<SlideSwitchScaleWidget> m_scale;
     std::unique_ptr<SlideSwitchItem> m_working;
     std::unique_ptr<SlideSwitchItem> m_result;
 };

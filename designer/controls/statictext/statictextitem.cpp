@@ -191,6 +191,19 @@ void StaticTextItem::setTableText(int index, int, const QString& text)
         m_attr.vLanguages[index].sText = text;
 }
 
+void StaticTextItem::scaleKeyboardFonts(double scale)
+{
+    m_attr.nFontSize = qint16(qBound(5, int(m_attr.nFontSize / scale), 256));
+    // The index counts from size 5; scaling it as a size would lose the pair.
+    m_attr.nFontSizeIndex = qint16(m_attr.nFontSize - 5);
+    const int entries = qMin(int(m_attr.vLanguages.size()), int(m_attr.nLanguageCount));
+    for (int i = 0; i < entries; ++i) {
+        StaticLangText& e = m_attr.vLanguages[i];
+        e.nFontSize = qBound(5, int(e.nFontSize / scale), 256);
+        e.nFontSizeIndex = e.nFontSize - 5;
+    }
+}
+
 void StaticTextItem::scaleFonts(double scale)
 {
     for (StaticLangText& e : m_attr.vLanguages) {

@@ -40,6 +40,10 @@ public:
     // A panel model change: every language's size divided by `scale` and
     // truncated; below 5 it becomes 5, above 256 it becomes 256.
     void scaleFonts(double scale);
+    // A keyboard's property dialog: the text size and the size of each
+    // language the text has, divided and truncated, kept within 5 to 256;
+    // each size index follows its size.
+    void scaleKeyboardFonts(double scale);
     // A text over a filled rectangle, both of the given size.
     void createDefaultChildren(const QRectF& rect);
 

@@ -27,6 +27,11 @@ ImagePlan textPictures(QGraphicsItem* item, const ImagePlanInput& in)
 // a custom keyboard's fitting within 12 to 64; the size index follows.
 void scaleTextFonts(QGraphicsItem* item, double scale, FontRescale why)
 {
+    if (why == FontRescale::KeyboardResize) {
+        if (auto* text = dynamic_cast<StaticTextItem*>(item); text && scale > 0)
+            text->scaleKeyboardFonts(scale);
+        return;
+    }
     const bool keyboard = why == FontRescale::Keyboard;
     const FontSizes::Fit fit = keyboard ? FontSizes::clampTo(12, 64) : FontSizes::clampTo(5, 256);
     auto* text = dynamic_cast<StaticTextItem*>(item);

@@ -83,8 +83,14 @@ ImagePlan switchPictures(QGraphicsItem* item, const ImagePlanInput& in)
 
 // A panel model change keeps the texts within 1 to 128 pixels, a custom
 // keyboard's fitting within 7 to 64: the state texts, then the text shown.
+// A keyboard's property dialog scales the state texts only, within 1 to 128.
 void scaleSwitchFonts(QGraphicsItem* item, double scale, FontRescale why)
 {
+    if (why == FontRescale::KeyboardResize) {
+        if (auto* sw = dynamic_cast<SwitchItem*>(item); sw && scale > 0)
+            sw->scaleStateFonts(scale);
+        return;
+    }
     const bool keyboard = why == FontRescale::Keyboard;
     const FontSizes::Fit fit = keyboard ? FontSizes::clampTo(7, 64) : FontSizes::clampTo(1, 128);
     auto* sw = dynamic_cast<SwitchItem*>(item);

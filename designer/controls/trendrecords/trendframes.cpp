@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kPlotX = 60, kPlotY = 20, kPlotW = 310, kPlotH = 190;
 
-enum class Form { History, Trend, XY };
+enum class Form { History, Trend, XY, DataGroup };
 
 void add(QItemGroup* group, QGraphicsItem* child, const QString& name)
 {
@@ -46,14 +46,14 @@ QSimpleTextItem* text(QItemGroup* group, int index, double x, double y, const QS
     return item;
 }
 
-// Sub divisions never fall on a main one.
-QList<int> subDivisions(int n, int s)
+// Sub divisions fall on a main one only where the frame asks for it.
+QList<int> subDivisions(int n, int s, bool onMain)
 {
     QList<int> out;
     if (n * s <= 1 || s <= 0)
         return out;
     for (int j = 1; j < n * s; ++j)
-        if (j % s != 0)
+        if (onMain || j % s != 0)
             out.append(j);
     return out;
 }
@@ -72,6 +72,8 @@ struct Frame
     QColor yTextColour;
     bool xTexts = true;
     int yKind = 2;
+    bool subOnMain = false; // the data group draws sub divisions at the main ones too
+    bool yTextNames = false; // Y texts named "YMainText<i>"
 };
 
 void buildAxes(QItemGroup* g, const Frame& f, const TrendAxisSettings& a)
@@ -103,7 +105,7 @@ void buildAxes(QItemGroup* g, const Frame& f, const TrendAxisSettings& a)
                 item->setData(ItemIds::NameKey, QStringLiteral("XMainText%1").arg(i));
         }
     }
-    for (int j : subDivisions(nX, sX)) {
+    for (int j : subDivisions(nX, sX, f.subOnMain)) {
         const double x = kPlotX + j * kPlotW / (nX * sX);
         if (a.xShowTicks)
             line(g, { x, 210 }, { x, 215 }, a.xAxisColor, 1, QStringLiteral("XSubScale%1").arg(j));
@@ -119,10 +121,12 @@ void buildAxes(QItemGroup* g, const Frame& f, const TrendAxisSettings& a)
         if (a.yShowMarks) {
             const QString t = AxisTexts::axisLabelText(
                 a.yMin, a.yMax, nY, a.yFractional, a.yTotalDigits, 1, i, f.yKind);
-            text(g, i, 50, y, t, a.yFontSize, f.yTextColour, true);
+            QSimpleTextItem* item = text(g, i, 50, y, t, a.yFontSize, f.yTextColour, true);
+            if (f.yTextNames)
+                item->setData(ItemIds::NameKey, QStringLiteral("YMainText%1").arg(i));
         }
     }
-    for (int j : subDivisions(nY, sY)) {
+    for (int j : subDivisions(nY, sY, f.subOnMain)) {
         const double y = kPlotY + j * kPlotH / (nY * sY);
         if (a.yShowTicks)
             line(g, { 55, y }, { 60, y }, a.yAxisColor, -1, QStringLiteral("YSubScale%1").arg(j));
@@ -140,6 +144,22 @@ void curve(QItemGroup* g, const QPolygonF& points, const QColor& c, int style, i
     fold->setLineType(style);
     fold->setLineColor(c);
     add(g, fold, QStringLiteral("PenLine%1").arg(index));
+}
+
+// One random curve per pen across the plot: at least five points, one per
+// X main division.
+void sampleCurves(QItemGroup* g, const QList<TrendPen>& pens, int nX, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    const int segments = qMax(4, nX);
+    const double width = nX <= 3 ? 77.5 : kPlotW / nX;
+    for (int p = 0; p < pens.size(); ++p) {
+        QPolygonF points { QPointF(kPlotX, random.bounded(190) + 20) };
+        for (int m = 1; m <= segments; ++m)
+            points << QPointF(kPlotX + m * width, random.bounded(190) + 20);
+        const TrendPen& pen = pens.at(p);
+        curve(g, points, pen.color, pen.lineStyle, p);
+    }
 }
 
 void plotFrame(TrendPlotItem* control, Form form, quint32 seed)
@@ -166,17 +186,7 @@ void plotFrame(TrendPlotItem* control, Form form, quint32 seed)
         f.yTextColour = QColor(0, 0, 0);
     }
     buildAxes(control, f, control->axis);
-    QRandomGenerator random(seed);
-    const int nX = control->axis.xMajor;
-    const int segments = qMax(4, nX);
-    const double width = nX <= 3 ? 77.5 : kPlotW / nX;
-    for (int p = 0; p < control->pens.size(); ++p) {
-        QPolygonF points { QPointF(kPlotX, random.bounded(190) + 20) };
-        for (int m = 1; m <= segments; ++m)
-            points << QPointF(kPlotX + m * width, random.bounded(190) + 20);
-        const TrendPen& pen = control->pens.at(p);
-        curve(control, points, pen.color, pen.lineStyle, p);
-    }
+    sampleCurves(control, control->pens, control->axis.xMajor, seed);
 }
 
 } // namespace
@@ -189,6 +199,31 @@ void buildTrendChart(TrendPlotItem* control, quint32 seed)
 void buildXYTrendChart(TrendPlotItem* control, quint32 seed)
 {
     plotFrame(control, Form::XY, seed);
+}
+
+void buildDataGroupChart(QItemGroup* control, const DataGroupLook& look, quint32 seed)
+{
+    if (!control)
+        return;
+    Frame f;
+    f.form = Form::DataGroup;
+    f.outer = look.background;
+    f.plot = look.plot;
+    f.plotLine = look.plotLine;
+    f.outerName = look.background.name();
+    f.plotName = QStringLiteral("backRect");
+    f.xTexts = look.axis.xShowMarks;
+    // Counted up from xMin at the left to the sample count at the right.
+    f.xMin = look.sampleCount;
+    f.xMax = look.axis.xMin;
+    f.xTextColour = QColor(0, 0, 0);
+    f.yTextColour = QColor(0, 0, 0);
+    f.subOnMain = true;
+    f.yTextNames = true;
+    TrendAxisSettings axis = look.axis;
+    axis.yMax = look.yMax;
+    buildAxes(control, f, axis);
+    sampleCurves(control, look.pens, look.axis.xMajor, seed);
 }
 
 void buildHisTrendChart(QItemGroup* control, const QColor& background, const QColor& base,

@@ -19,6 +19,23 @@ namespace TrendFrames {
 void buildTrendChart(TrendPlotItem* control, quint32 seed);
 void buildXYTrendChart(TrendPlotItem* control, quint32 seed);
 
+// What the data group's frame is drawn from.
+struct DataGroupLook
+{
+    QColor background;
+    QColor plot;
+    QColor plotLine;
+    QList<TrendPen> pens;
+    TrendAxisSettings axis;
+    int sampleCount = 0;
+    double yMax = 0; // the top Y text, in place of axis.yMax
+};
+
+// The data group's frame: X texts count from xMin up to the sample count,
+// both axes' texts are black and the Y texts are named "YMainText<i>"; sub
+// divisions are drawn at the main ones too.
+void buildDataGroupChart(QItemGroup* control, const DataGroupLook& look, quint32 seed);
+
 // The history trend's frame: clock texts along X, fixed zigzag curves.
 void buildHisTrendChart(QItemGroup* control, const QColor& background, const QColor& base,
     const QList<HisTrendCurve>& curves, int curveCount, const TrendAxisSettings& axis);

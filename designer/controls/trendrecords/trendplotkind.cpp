@@ -31,7 +31,9 @@ ControlKind base(int code, const char* english, const char* chinese)
         return plot ? plot->compileRecord(in) : QByteArray();
     };
     kind.imagePlan = framePicture;
-    kind.scaleFonts = [](QGraphicsItem* item, double scale, FontRescale) {
+    kind.scaleFonts = [](QGraphicsItem* item, double scale, FontRescale why) {
+        if (why == FontRescale::KeyboardResize)
+            return;
         if (auto* plot = dynamic_cast<TrendPlotItem*>(item))
             plot->scaleFonts(scale);
     };

@@ -6,6 +6,7 @@
 #include "controls/common/colourswatch.h"
 #include "controls/common/picturechooser.h"
 #include "controls/common/scaledform.h"
+#include "controls/wheelview/wheelviewpicdlg.h"
 #include "editor/controldialogrunner.h"
 #include "editor/formtools.h"
 #include "items/itemhandle.h"
@@ -293,16 +294,19 @@ WheelView::WheelView(QGraphicsItem* item, QWidget* parent)
     tabWidget->addTab(m_security, text("Permission Settings", "权限设置"));
     m_security->setPressVisible(false);
     m_security->setNoticeVisible(false);
+    m_pictures = std::make_unique<Zud_WheelViewPicDlg>();
     connect(m_general, &WheelViewGeneralDlg::ReDrawWheelView, this, &WheelView::redraw);
+    connect(m_pictures.get(), &Zud_WheelViewPicDlg::ReDrawWheelView, this, &WheelView::redraw);
 
     auto* source = dynamic_cast<WheelViewItem*>(item);
     std::unique_ptr<QGraphicsItem> clone(source ? source->Clone() : nullptr);
     if (auto* wheel = dynamic_cast<WheelViewItem*>(clone.get())) {
-        // The picture display's settings pass through unchanged.
-        m_attr = wheel->wheelViewAttr();
         m_security->loadFromItem(wheel);
+        m_pictures->InitParament(wheel);
+        m_attr = wheel->wheelViewAttr();
         m_general->load(m_attr);
     } else {
+        m_pictures->InitParament(nullptr);
         m_general->initDefaults();
         m_security->loadFromItem(nullptr);
     }
@@ -329,6 +333,7 @@ void WheelView::redraw()
     m_scene->clear();
     WheelViewAttr shown = m_attr;
     m_general->showInto(shown);
+    shown.vPictures = m_pictures->entries();
     m_shown = drawWheel(shown);
     m_scene->addItem(m_shown);
     m_shown->setPos(-m_shown->sceneBoundingRect().topLeft());
@@ -337,6 +342,8 @@ void WheelView::redraw()
 void WheelView::acceptForm()
 {
     if (!m_general->writeAttr(m_attr))
+        return;
+    if (!m_pictures->writeAttr(m_attr))
         return;
     if (!m_security->save())
         return;

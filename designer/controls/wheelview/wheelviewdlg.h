@@ -14,6 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class SecurityWidget;
+class Zud_WheelViewPicDlg;
 
 // The appearance page of the wheel dialog: write address, roll-back,
 // sensitivity, rows, range and step, text sizes and colours, background
@@ -68,7 +69,8 @@ private:
 };
 
 // The wheel selector's property dialog: the appearance page, the
-// permissions and a preview drawn as the panel shows the numbers.
+// permissions and a preview drawn as the panel shows the numbers. The
+// picture entries page is filled and written back but not offered.
 class WheelView : public ControlPreviewDialog
 {
     Q_OBJECT
@@ -78,6 +80,7 @@ public:
 
     WheelViewItem* resultItem() const { return m_shown; }
     WheelViewGeneralDlg* generalPage() const { return m_general; }
+    Zud_WheelViewPicDlg* picturePage() const { return m_pictures.get(); }
     // The wheel drawn for the carrier's settings at 120 pixels wide.
     static WheelViewItem* drawWheel(const WheelViewAttr& carrier);
 
@@ -90,6 +93,7 @@ private:
     WheelViewAttr m_attr;
     WheelViewGeneralDlg* m_general = nullptr;
     SecurityWidget* m_security = nullptr;
+    std::unique_ptr<Zud_WheelViewPicDlg> m_pictures;
     QGraphicsScene* m_scene = nullptr;
     WheelViewItem* m_shown = nullptr;
 };

@@ -98,6 +98,9 @@ public:
     void setWheelViewAttr(const WheelViewAttr& attr) { m_wheelview = attr; }
     const WheelViewAttr& wheelViewAttr() const { return m_wheelview; }
     void clearTextMap() { m_mapText.clear(); }
+    // The entry a picture page's preview shows; neither stored nor compiled.
+    void setPicIndex(qint16 index) { m_picIndex = index; }
+    qint16 picIndex() const { return m_picIndex; }
     // Follows the interface language when the highlight is a gallery picture.
     void updatePicturePath();
     static int fitFontSize(int size);
@@ -108,4 +111,7 @@ public:
 
     QMap<qint32, QString> m_mapText;
     WheelViewAttr m_wheelview;
+
+private:
+    qint16 m_picIndex = 0;
 };

@@ -12,4 +12,15 @@
         <translation>] Out of screen range</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>请选择一个要删除的项</source>
+        <translation>please choose a item to delete</translation>
+    </message>
+    <message>
+        <source>最后一个画面不可以删除</source>
+        <translation>The last one screen can't be delete</translation>
+    </message>
+</context>
 </TS>

@@ -146,7 +146,7 @@ int main(int argc, char** argv)
         }
         return int(QDialog::Rejected);
     });
-    w.currentSceneIndex = 0;
+    w.editor().setCurrentSceneIndex(0);
     w.newscreen_property();
 
     // 5. Save, close, open again.

@@ -1,35 +1,64 @@
-// Every dialog the project tree opens, in the English interface: no Chinese
-// character may show, but in texts the project itself holds.
+// Every dialog the project tree, the menus and the palette open, in the
+// English interface: no Chinese character may show, but in texts the project
+// itself holds and in the few the English interface keeps in Chinese.
+#include "app/mainwindow.h"
 #include "app/projecttreecontroller.h"
 #include "app/scenedialogs.h"
+#include "base/helptopic.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
+#include "controls/datadefs/datatransdialog.h"
 #include "document/projectsession.h"
+#include "editor/zuddrawscene.h"
+#include "items/controlkind.h"
+#include "macros/globalscriptdlg.h"
+#include "macros/scriptfun.h"
 #include "plc/serialdrivercatalogue.h"
 #include "project/projectsettings.h"
+#include "project/systemparameters.h"
+#include "ui_mainwindow.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTranslator>
 #include <QTreeWidget>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
 
+// Chinese characters and punctuation. The full-width colon, parentheses and
+// exclamation mark are left out: the English texts keep them ("Data Type：").
 bool hasChinese(const QString& text)
 {
     for (const QChar c : text) {
         if (c.unicode() >= 0x3000 && c.unicode() <= 0x9FFF)
             return true;
-        if (c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF)
+        if (c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF
+            && !QStringLiteral("：（）！").contains(c))
             return true;
     }
     return false;
+}
+
+// Texts the English interface itself shows in Chinese: the default font's
+// family name, the language menu's entry for English, the keyboard export
+// box. Anything else in Chinese is a text the catalogue misses.
+bool shownChinese(const QString& text)
+{
+    static const QStringList kept { QStringLiteral("宋体"), QStringLiteral("英语"),
+        QStringLiteral("导出自定义键盘"), QStringLiteral("导出成功") };
+    return hasChinese(text) && !kept.contains(text);
 }
 
 // The texts a person reads on a dialog, each with where it stands.
@@ -37,7 +66,7 @@ QStringList chineseTexts(QWidget& dialog)
 {
     QStringList found;
     auto check = [&found](const QString& where, const QString& text) {
-        if (hasChinese(text))
+        if (shownChinese(text))
             found << where + QStringLiteral(": ") + text;
     };
     check(QStringLiteral("title"), dialog.windowTitle());
@@ -64,7 +93,69 @@ QStringList chineseTexts(QWidget& dialog)
                 check(w->objectName(), head->text());
         }
     }
+    for (QTreeWidget* w : dialog.findChildren<QTreeWidget*>()) {
+        if (QTreeWidgetItem* head = w->headerItem()) {
+            for (int c = 0; c < w->columnCount(); ++c)
+                check(w->objectName(), head->text(c));
+        }
+    }
+    for (QListWidget* w : dialog.findChildren<QListWidget*>()) {
+        for (int i = 0; i < w->count(); ++i)
+            check(w->objectName(), w->item(i)->text());
+    }
     return found;
+}
+
+// Every action of a menu and of its submenus, in order.
+QList<QAction*> menuActions(QMenu* menu)
+{
+    QList<QAction*> actions;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator())
+            continue;
+        if (a->menu())
+            actions << menuActions(a->menu());
+        else
+            actions << a;
+    }
+    return actions;
+}
+
+// Every node of a tree, depth first.
+QList<QTreeWidgetItem*> treeNodes(QTreeWidgetItem* node)
+{
+    QList<QTreeWidgetItem*> nodes { node };
+    for (int i = 0; i < node->childCount(); ++i)
+        nodes << treeNodes(node->child(i));
+    return nodes;
+}
+
+// A project of one screen in a window in the English interface.
+void englishProject(MainWindow& w)
+{
+    w.ui->action_english->trigger();
+    for (auto [name, kind] : { std::pair { "Main", 0 }, { "Popup", 1 }, { "Keys", 2 } }) {
+        auto* scene = new ZudDrawScene;
+        scene->m_name = QString::fromLatin1(name);
+        scene->m_sceneKind = kind;
+        w.session().scenes().append(scene);
+    }
+    w.session().settings()->sComPorts = QStringLiteral("COM1/COM2");
+    ProtocolInfo protocol;
+    protocol.sName = QStringLiteral("PLC1");
+    protocol.sMaker = QStringLiteral("MODBUS");
+    protocol.sModel = QStringLiteral("Modbus_RTU");
+    w.session().settings()->vLinkPorts[0].vProtocols.append(protocol);
+    // The alarm, recipe and data log controls need these to open.
+    SystemParameters* system = w.session().systemParameters();
+    system->condAlarms.records.append(CondAlarmRecord());
+    system->recipes.append(RecipeRecord());
+    system->recipes.last().sRecipeName = QStringLiteral("R1");
+    system->dataLogs.append(DataLogRecord());
+    system->dataLogs.last().sHisdatalogName = QStringLiteral("Log1");
+    w.session().setOpen(true);
+    w.openPro_reTreeCtl();
+    w.setupToolBars();
 }
 
 } // namespace
@@ -73,31 +164,50 @@ class TestEnglishDialogs : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir m_home;
     QTranslator m_catalogue;
+    QTimer m_watchdog;
     QStringList m_found;
+    QStringList m_shown;
+    // The dialog or command that runs at the moment.
+    QString m_opener;
 
 private slots:
     void initTestCase()
     {
+        qputenv("PANELWEFT_HOME", m_home.path().toUtf8());
         QVERIFY(m_catalogue.load(QStringLiteral(":/language/images/language/En.qm")));
         QCoreApplication::installTranslator(&m_catalogue);
         bEnglishUi = 1;
-        Prompter::setDialogHandler([this](QDialog& d) {
-            m_found << chineseTexts(d);
-            return int(QDialog::Rejected);
+        answerPrompts();
+        // A dialog that runs past the prompter would block the test: it is
+        // closed and named.
+        connect(&m_watchdog, &QTimer::timeout, this, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                m_found << QStringLiteral("not through the prompter: ")
+                        + QString::fromLatin1(modal->metaObject()->className());
+                modal->close();
+            }
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                m_found << QStringLiteral("popup not through the prompter: ")
+                        + QString::fromLatin1(popup->metaObject()->className());
+                popup->close();
+            }
         });
-        Prompter::setBoxHandler([this](const PromptRequest& r) {
-            if (hasChinese(r.text) || hasChinese(r.title))
-                m_found << QStringLiteral("box: ") + r.title + QStringLiteral(" ") + r.text;
-            return QMessageBox::Ok;
-        });
+        m_watchdog.start(200);
     }
     void cleanupTestCase()
     {
+        m_watchdog.stop();
+        HelpTopic::setOpener({});
         Prompter::reset();
         QCoreApplication::removeTranslator(&m_catalogue);
     }
-    void init() { m_found.clear(); }
+    void init()
+    {
+        m_found.clear();
+        m_shown.clear();
+    }
 
     void treeNodeDialogs_data()
     {
@@ -152,6 +262,130 @@ private slots:
         QVERIFY2(m_found.isEmpty(), qPrintable(m_found.join('\n')));
     }
 
+    // Every command of the menu bar, but those that leave the designer,
+    // change the language or start a compile, a transfer or a simulation.
+    void menuCommands()
+    {
+        MainWindow w;
+        englishProject(w);
+        walkMenus(w);
+        QVERIFY(m_shown.size() > 30);
+        QVERIFY2(m_found.isEmpty(), qPrintable(m_found.join('\n')));
+    }
+
+    // Every context menu of the tree, each entry run, and every node's
+    // double click.
+    void treeMenusAndNodes()
+    {
+        MainWindow w;
+        englishProject(w);
+        walkTree(w);
+        QVERIFY(m_shown.size() > 30);
+        QVERIFY2(m_found.isEmpty(), qPrintable(m_found.join('\n')));
+    }
+
+    // The property dialog of every control kind, opened from its palette
+    // button.
+    void paletteDialogs()
+    {
+        MainWindow w;
+        englishProject(w);
+        const int buttons = walkPalette(w);
+        QVERIFY(buttons > 20);
+        QVERIFY(m_shown.size() > 20);
+        QVERIFY2(m_found.isEmpty(), qPrintable(m_found.join('\n')));
+    }
+
+    // Every help button of every dialog the walks open, pressed: the topic
+    // it opens is its dialog's (or its kind's).
+    void helpButtonsOpenTheirTopics()
+    {
+        QMap<QString, QList<int>> opened;
+        HelpTopic::setOpener([&](int topic) { opened[m_opener] << topic; });
+        Prompter::setDialogHandler([this](QDialog& d) {
+            const QString command = m_opener;
+            m_opener = QString::fromLatin1(d.metaObject()->className());
+            for (QAbstractButton* b : d.findChildren<QAbstractButton*>()) {
+                if (b->text().remove('&').compare(QLatin1String("Help"), Qt::CaseInsensitive) == 0
+                    && b->isEnabled())
+                    b->click();
+            }
+            m_opener = command;
+            return int(QDialog::Rejected);
+        });
+        {
+            MainWindow w;
+            englishProject(w);
+            walkPalette(w);
+            walkMenus(w);
+        }
+        {
+            MainWindow w;
+            englishProject(w);
+            walkTree(w);
+        }
+        answerPrompts();
+        // Dialogs opened more than once press their help each time.
+        for (QList<int>& topics : opened) {
+            std::sort(topics.begin(), topics.end());
+            topics.erase(std::unique(topics.begin(), topics.end()), topics.end());
+        }
+        static const QMap<QString, QList<int>> expected {
+            { "SwitchDlg", { 10 } }, { "QChartDlg", { 11 } }, { "QImageShowDlg", { 15 } },
+            { "AlarmbarDlg", { 19 } }, { "qFlowBlock", { 21 } }, { "StaticTexts", { 28 } },
+            { "RecipeTableDlg", { 30 } }, { "qScale", { 31 } }, { "QHistoryDataShow", { 32 } },
+            { "SlideSwitchDlg", { 33 } }, { "QStaticPictureDlg", { 34 } }, { "qMessageShow", { 35 } },
+            { "Table", { 36 } }, { "MFBtnDlg", { 38 } }, { "DropDownListDlg", { 39 } },
+            { "XYTrendDlg", { 40 } }, { "QHisTrendDisplayDlg", { 47 } }, { "MidifyLogo", { 48 } },
+            { "MoveTrackDlg", { 50 } }, { "WheelView", { 51 } }, { "QRcodeDlg", { 52 } },
+            { "QTrend", { 113 } }, { "NewPLCCtrl", { 122 } }, { "SystemPropertyDialog", { 123 } },
+            { "HMIStatusDialog", { 124 } }, { "PLCControlDialog", { 125 } },
+            { "ClockPropertyDialog", { 126 } }, { "FileProtectionDialog", { 127 } },
+            { "BitAlarmDialog", { 129 } }, { "CondAlarmDialog", { 130 } },
+            { "RecipePropertyDialog", { 131 } }, { "DataTransDialog", { 132 } },
+            { "HisdatalogPropertyDialog", { 135 } }, { "Zud_MulLanguageDlg", { 137 } },
+            { "globalScriptDlg", { 138 } }, { "initScriptDlg", { 138 } },
+            { "QTreeCtrlNewScreenDlg", { 143 } }, { "QNewWindowDlg", { 144 } },
+            { "ProtocolDlg", { 300 } },
+            // Chosen by what the dialog edits: a number display, an alarm
+            // display and a history alarm display.
+            { "QValueDlg", { 12 } }, { "AlarmListDlg", { 18, 20 } },
+            // The Help entry opens the manual as a whole.
+            { "action_H", { 136 } },
+        };
+        QStringList wrong;
+        for (auto it = expected.begin(); it != expected.end(); ++it) {
+            if (opened.value(it.key()) != it.value())
+                wrong << QStringLiteral("%1: %2").arg(it.key(), topicText(opened.value(it.key())));
+        }
+        // Dialogs without a topic of their own open none.
+        for (auto it = opened.begin(); it != opened.end(); ++it) {
+            if (!expected.contains(it.key()))
+                wrong << QStringLiteral("%1 (none expected): %2").arg(it.key(), topicText(it.value()));
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+    }
+
+    // Dialogs that open from inside another dialog: the macro list entries,
+    // a data transfer row and a screen's macro binding.
+    void entryDialogs()
+    {
+        QVector<ScriptRecord> records;
+        MacroBinding binding;
+        binding.context.records = &records;
+        QVector<GlobalMacroInfo> globals;
+        QVector<InitMacroInfo> inits;
+        DataTransferRecord transfer;
+        newGlobalScriptDlg global(1, -1, globals, binding);
+        newInitScriptDlg init(1, -1, inits, binding);
+        DataTransPropertyDialog row(nullptr, &transfer);
+        QVector<ScreenScript> scripts;
+        scriptFun screenMacro(1, -1, &scripts, binding);
+        const QStringList found = chineseTexts(global) + chineseTexts(init) + chineseTexts(row)
+            + chineseTexts(screenMacro);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+    }
+
     // The screen and window dialogs are made before the interface language
     // is applied; the switch translates them afterwards.
     void screenAndWindowDialogs()
@@ -164,6 +398,111 @@ private slots:
         window.retranslate();
         QStringList found = chineseTexts(screen) + chineseTexts(window);
         QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+    }
+
+private:
+    // Records what each dialog, box and file chooser shows, and answers so
+    // that nothing is deleted or saved.
+    void answerPrompts()
+    {
+        Prompter::setDialogHandler([this](QDialog& d) {
+            const QString name = QString::fromLatin1(d.metaObject()->className());
+            m_shown << name;
+            for (const QString& text : chineseTexts(d))
+                m_found << name + QStringLiteral(" ") + text;
+            return int(QDialog::Rejected);
+        });
+        Prompter::setBoxHandler([this](const PromptRequest& r) {
+            if (shownChinese(r.text) || shownChinese(r.title))
+                m_found << QStringLiteral("box: ") + r.title + QStringLiteral(" ") + r.text;
+            for (QMessageBox::StandardButton b : { QMessageBox::Cancel, QMessageBox::No })
+                if (r.buttons & b)
+                    return b;
+            return QMessageBox::Ok;
+        });
+        const auto chooser = [this](const QString& caption, const QString&, const QString& filter) {
+            if (shownChinese(caption) || shownChinese(filter))
+                m_found << QStringLiteral("file chooser: ") + caption + QStringLiteral(" ") + filter;
+            return QString();
+        };
+        Prompter::setOpenFileHandler(chooser);
+        Prompter::setSaveFileHandler(chooser);
+        HelpTopic::setOpener([](int) {});
+    }
+
+    static QString topicText(const QList<int>& topics)
+    {
+        QStringList parts;
+        for (int t : topics)
+            parts << QString::number(t);
+        return parts.isEmpty() ? QStringLiteral("no help") : parts.join(' ');
+    }
+
+    void walkMenus(MainWindow& w)
+    {
+        static const QStringList skipped {
+            "action_quit", "action_close", "action_english", "action_chinese", "action_compile",
+            "action_compile_download", "action_offline_simulation", "action_online_simulation",
+            "action_USBdownload", "action_upload", "action_upgrade", "action_upgrade2",
+            "action_usbdriver", "actionCompress",
+        };
+        // These replace the project: they run last.
+        static const QStringList last { "action_new_pro", "action_open_pro" };
+        QList<QAction*> actions;
+        for (QAction* menu : w.menuBar()->actions()) {
+            if (shownChinese(menu->text()))
+                m_found << QStringLiteral("menu: ") + menu->text();
+            if (menu->menu())
+                actions << menuActions(menu->menu());
+        }
+        QStringList run;
+        for (QAction* action : std::as_const(actions)) {
+            if (shownChinese(action->text()))
+                m_found << QStringLiteral("menu entry: ") + action->text();
+            const QString name = action->objectName();
+            if (skipped.contains(name) || last.contains(name) || run.contains(name))
+                continue;
+            run << name;
+            m_opener = name;
+            action->trigger();
+        }
+        for (const QString& name : last) {
+            m_opener = name;
+            w.findChild<QAction*>(name)->trigger();
+        }
+    }
+
+    void walkTree(MainWindow& w)
+    {
+        QTreeWidget* tree = w.m_tree->widget();
+        QList<QTreeWidgetItem*> nodes;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            nodes << treeNodes(tree->topLevelItem(i));
+        QVERIFY(nodes.size() > 20);
+        for (QTreeWidgetItem* node : std::as_const(nodes)) {
+            if (shownChinese(node->text(0)))
+                m_found << QStringLiteral("tree node: ") + node->text(0);
+            tree->setCurrentItem(node);
+            for (const ProjectTreeController::MenuEntry& entry : w.m_treeController->menuEntries(node)) {
+                if (shownChinese(entry.text))
+                    m_found << QStringLiteral("tree menu: ") + entry.text;
+                entry.run();
+            }
+            w.m_treeController->doubleClicked(node);
+        }
+    }
+
+    // Answers how many palette buttons create a control.
+    int walkPalette(MainWindow& w)
+    {
+        int buttons = 0;
+        for (QPushButton* button : w.findChildren<QPushButton*>()) {
+            if (!button->property(MainWindow::kKindProperty).isValid())
+                continue;
+            ++buttons;
+            button->click();
+        }
+        return buttons;
     }
 };
 

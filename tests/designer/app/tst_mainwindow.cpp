@@ -160,7 +160,8 @@ void TestMainWindow::construction()
     QCOMPARE(w.bSelectionFieldsIdle, quint8(1));
     QCOMPARE(w.sHomeFolder, QString("/home"));
     QVERIFY(w.extraFileMap().isEmpty());
-    QVERIFY(w.undoStack && w.undoStack->parent() == &w);
+    QVERIFY(w.editor().undoStack() && w.editor().undoStack()->parent() == &w.editor());
+    QCOMPARE(EditorHost::current(), static_cast<EditorHost*>(&w.editor()));
     QVERIFY(w.build().compileThread());
     QVERIFY(w.screenDialog && w.windowDialog && w.logoDialog && w.copyScreenDialog
         && w.copyWindowDialog);
@@ -277,7 +278,7 @@ void TestMainWindow::jumpSelectsTargetItem()
     QCOMPARE(w.messages().table()->rowCount(), 2);
 
     w.messages().MsgOutputListDoubleClicked(1, 0);
-    QCOMPARE(w.currentSceneIndex, 1);
+    QCOMPARE(w.editor().currentSceneIndex(), 1);
     QVERIFY(w.mainView);
     QCOMPARE(w.mainView->scene(), second);
     QVERIFY(rect->isSelected());
@@ -286,7 +287,7 @@ void TestMainWindow::jumpSelectsTargetItem()
 
     // A row without a target leaves the selection and shows the current scene.
     w.messages().MsgOutputListDoubleClicked(0, 0);
-    QCOMPARE(w.currentSceneIndex, 1);
+    QCOMPARE(w.editor().currentSceneIndex(), 1);
     QVERIFY(rect->isSelected());
 }
 
@@ -302,10 +303,10 @@ void TestMainWindow::jumpAfterClearGoesNowhere()
     QCOMPARE(w.messages().table()->rowCount(), 0);
     QCOMPARE(w.messages().targets().size(), 0);
 
-    w.currentSceneIndex = 1;
+    w.editor().setCurrentSceneIndex(1);
     w.messages().MessageOut("plain", MSG_NORMAL);
     w.messages().MsgOutputListDoubleClicked(0, 0);
-    QCOMPARE(w.currentSceneIndex, 1);
+    QCOMPARE(w.editor().currentSceneIndex(), 1);
     QVERIFY(!rect->isSelected());
 }
 
@@ -329,7 +330,7 @@ void TestMainWindow::jumpToDeletedItemSelectsNothing()
     w.session().scenes().removeLast();
     delete doomed;
     w.messages().MsgOutputListDoubleClicked(1, 0);
-    QCOMPARE(w.currentSceneIndex, 0);
+    QCOMPARE(w.editor().currentSceneIndex(), 0);
 
     // A scene index outside the list selects nothing.
     auto* stray = scene->addRect(0, 0, 5, 5);

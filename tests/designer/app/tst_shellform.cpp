@@ -725,11 +725,11 @@ void TestShellForm::undoRedoFollowTheStack()
     MainWindow w;
     QVERIFY(!w.undoAction->isEnabled());
     QVERIFY(!w.redoAction->isEnabled());
-    w.undoStack->push(new QUndoCommand("move"));
+    w.editor().undoStack()->push(new QUndoCommand("move"));
     QVERIFY(w.undoAction->isEnabled());
     // The stack's own "撤销 move" is replaced by the fixed text.
     QCOMPARE(w.undoAction->text(), QString("撤销"));
-    w.undoStack->undo();
+    w.editor().undoStack()->undo();
     QVERIFY(w.redoAction->isEnabled());
     QCOMPARE(w.redoAction->text(), QString("恢复"));
 }

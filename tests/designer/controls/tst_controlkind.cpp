@@ -141,12 +141,12 @@ private slots:
         MainWindow window;
         ZudDrawScene* scene = addScene(window);
         MadeUpControl::createAllowed = false;
-        QVERIFY(!window.createControl(MadeUpControl::kKind));
+        QVERIFY(!window.editor().createControl(MadeUpControl::kKind));
         QCOMPARE(MadeUpControl::calls.preconditions, 1);
         QCOMPARE(MadeUpControl::calls.dialogs, 0);
 
         MadeUpControl::createAllowed = true;
-        QVERIFY(window.createControl(MadeUpControl::kKind));
+        QVERIFY(window.editor().createControl(MadeUpControl::kKind));
         QCOMPARE(MadeUpControl::calls.dialogs, 1);
         QCOMPARE(MadeUpControl::calls.dialogItem, nullptr);
         QCOMPARE(ZudDrawTool::s_drawMode, int(ZudDrawTool::kPlaceMode));
@@ -477,7 +477,7 @@ private slots:
     {
         MainWindow window;
         ZudDrawScene* scene = addScene(window);
-        QVERIFY(window.createControl(MadeUpControl::kShapedKind));
+        QVERIFY(window.editor().createControl(MadeUpControl::kShapedKind));
         scene->m_dragOrigin = scene->m_pressPos = QPointF(100, 100);
         scene->m_releasePos = QPointF(160, 140);
         window.AddItemToScene();
@@ -499,7 +499,7 @@ private slots:
         // A cancelled dialog leaves the draw mode, as its registration asks.
         Prompter::setDialogHandler([](QDialog&) { return int(QDialog::Rejected); });
         ZudDrawTool::s_drawMode = 2;
-        QVERIFY(!window.createControl(MadeUpControl::kShapedKind));
+        QVERIFY(!window.editor().createControl(MadeUpControl::kShapedKind));
         QCOMPARE(ZudDrawTool::s_drawMode, 2);
     }
 

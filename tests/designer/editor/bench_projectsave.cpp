@@ -1,5 +1,6 @@
 // Saves and reopens a project of many screens full of shapes and prints the
-// times. Arguments: screens and shapes per screen (default 200 and 100).
+// times, beside the floor: the file's bytes written in one write and read
+// back. Arguments: screens and shapes per screen (default 200 and 100).
 #include "document/projectdocument.h"
 #include "editor/zuddrawscene.h"
 #include "project/projectsettings.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -61,5 +63,28 @@ int main(int argc, char** argv)
         static_cast<long long>(QFileInfo(path).size()));
     std::printf("save %lld ms, open %lld ms (goal under 300 ms each)\n",
         static_cast<long long>(saveMs), static_cast<long long>(openMs));
+    // The floor: the same bytes in one write and one read.
+    QByteArray bytes;
+    {
+        QFile in(path);
+        if (in.open(QIODevice::ReadOnly))
+            bytes = in.readAll();
+    }
+    const QString copy = dir.filePath("floor.bin");
+    timer.restart();
+    {
+        QFile out(copy);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+            return 1;
+    }
+    const double writeMs = timer.nsecsElapsed() / 1e6;
+    timer.restart();
+    QFile in(copy);
+    const qint64 readBack = in.open(QIODevice::ReadOnly) ? in.readAll().size() : -1;
+    const double readMs = timer.nsecsElapsed() / 1e6;
+    std::printf("floor: the same bytes written in one write %.1f ms, read back %.1f ms\n", writeMs,
+        readMs);
+    if (readBack != bytes.size())
+        return 1;
     return items == screens * shapes ? 0 : 1;
 }

@@ -114,7 +114,7 @@ int shot(const QString& out)
     });
     w->tree_newWindow();
     Prompter::setDialogHandler(nullptr);
-    w->currentSceneIndex = 0;
+    w->editor().setCurrentSceneIndex(0);
     w->rebuildScreenList();
     w->projectTree->expandAll();
     // The screen dialog in its property mode, shown beside the window.

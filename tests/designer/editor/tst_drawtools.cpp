@@ -220,7 +220,7 @@ private slots:
     void undoWhileDrawingForgetsTheShape();
 
 private:
-    int commands() const { return m_window->undoStack->count(); }
+    int commands() const { return m_window->editor().undoStack()->count(); }
 
     QTemporaryDir* m_home = nullptr;
     MainWindow* m_window = nullptr;
@@ -243,7 +243,7 @@ void TestDrawTools::cleanupTestCase()
 
 void TestDrawTools::init()
 {
-    m_window->undoStack->clear();
+    m_window->editor().undoStack()->clear();
     m_scene = new ZudDrawScene;
     m_scene->setSceneRect(QRectF(0, 0, 800, 600));
     m_window->session().scenes().append(m_scene);
@@ -255,7 +255,7 @@ void TestDrawTools::init()
 void TestDrawTools::cleanup()
 {
     ZudDrawTool::cancelDrawing();
-    m_window->undoStack->clear();
+    m_window->editor().undoStack()->clear();
     m_window->session().scenes().removeAll(m_scene);
     delete m_scene;
     m_scene = nullptr;
@@ -530,12 +530,12 @@ void TestDrawTools::undoAndRedoTheShape()
     QVERIFY(shape);
     QCOMPARE(commands(), 1);
 
-    m_window->undoStack->undo();
+    m_window->editor().undoStack()->undo();
     QCOMPARE(shape->scene(), nullptr);
     QVERIFY(shapes(m_scene).isEmpty());
     QCOMPARE(handleCount(m_scene), 0);
 
-    m_window->undoStack->redo();
+    m_window->editor().undoStack()->redo();
     QCOMPARE(shape->scene(), m_scene);
     QVERIFY(shape->isSelected());
     QCOMPARE(shapeFrame(shape), QRectF(10, 10, 80, 50));
@@ -932,7 +932,7 @@ void TestDrawTools::cancelDrawingAfterTheSceneWent()
     ZudDrawTool::s_drawMode = kind;
     mouse.press({ 10, 10 });
     mouse.move({ 60, 60 });
-    m_window->undoStack->clear();
+    m_window->editor().undoStack()->clear();
     delete doomed;
 
     // The project closed without asking first: nothing may touch the old items.
@@ -987,7 +987,7 @@ void TestDrawTools::workOnAnotherSceneIsEnded()
     QCOMPARE(polygon->scene(), first);
     QCOMPARE(handleCount(first), 2);
 
-    m_window->undoStack->clear();
+    m_window->editor().undoStack()->clear();
     delete first;
 }
 
@@ -998,7 +998,7 @@ void TestDrawTools::undoWhileDrawingForgetsTheShape()
     m_mouse.move({ 50, 10 });
     QGraphicsItem* line = shapes(m_scene).value(0);
     QVERIFY(line);
-    m_window->undoStack->undo();
+    m_window->editor().undoStack()->undo();
     QCOMPARE(line->scene(), nullptr);
 
     m_mouse.move({ 60, 60 });

@@ -206,11 +206,11 @@ void TestEditCommands::alignLeft()
     QGraphicsItem* b = m_editor->addRect(QRectF(200, 100, 60, 30));
     m_editor->select({ a, b });
     m_editor->scene()->setReferenceItem(a, true);
-    const int before = w->undoStack->count();
+    const int before = w->editor().undoStack()->count();
     w->OnSetLeft();
     QCOMPARE(b->sceneBoundingRect().left(), a->sceneBoundingRect().left());
-    QCOMPARE(w->undoStack->count(), before + 1);
-    w->undoStack->undo();
+    QCOMPARE(w->editor().undoStack()->count(), before + 1);
+    w->editor().undoStack()->undo();
     QCOMPARE(b->pos(), QPointF(200, 100));
 }
 
@@ -231,15 +231,15 @@ void TestEditCommands::sameWidth()
     const QRectF bBefore = b->sceneBoundingRect();
     m_editor->select(selected == 1 ? QList<QGraphicsItem*> { b } : QList<QGraphicsItem*> { a, b });
     m_editor->scene()->setReferenceItem(a, true);
-    const int before = w->undoStack->count();
+    const int before = w->editor().undoStack()->count();
     w->onWidthSame();
-    QCOMPARE(w->undoStack->count(), before + pushed);
+    QCOMPARE(w->editor().undoStack()->count(), before + pushed);
     if (!pushed) {
         QCOMPARE(b->sceneBoundingRect(), bBefore);
         return;
     }
     QCOMPARE(b->sceneBoundingRect().width(), a->sceneBoundingRect().width());
-    w->undoStack->undo();
+    w->editor().undoStack()->undo();
     QCOMPARE(b->sceneBoundingRect(), bBefore);
 }
 
@@ -253,25 +253,25 @@ void TestEditCommands::groupAndUngroup()
     // One selected item: nothing to group, but multiple copy is offered.
     copym->setEnabled(false);
     m_editor->select({ a });
-    const int before = w->undoStack->count();
+    const int before = w->editor().undoStack()->count();
     w->OnGroupItem();
-    QCOMPARE(w->undoStack->count(), before);
+    QCOMPARE(w->editor().undoStack()->count(), before);
     QVERIFY(copym->isEnabled());
 
     // A plain item is no group to dissolve.
     w->OnDisGroupItem();
-    QCOMPARE(w->undoStack->count(), before);
+    QCOMPARE(w->editor().undoStack()->count(), before);
 
     m_editor->select({ a, b });
     w->OnGroupItem();
-    QCOMPARE(w->undoStack->count(), before + 1);
+    QCOMPARE(w->editor().undoStack()->count(), before + 1);
     QList<QGraphicsItem*> tops = scene->topLevelItems();
     QCOMPARE(tops.size(), 1);
     QCOMPARE(tops.first()->data(ItemIds::CodeKey).toInt(), 199);
 
     m_editor->select({ tops.first() });
     w->OnDisGroupItem();
-    QCOMPARE(w->undoStack->count(), before + 2);
+    QCOMPARE(w->editor().undoStack()->count(), before + 2);
     QCOMPARE(scene->topLevelItems().size(), 2);
     QVERIFY(!copym->isEnabled());
 
@@ -280,7 +280,7 @@ void TestEditCommands::groupAndUngroup()
     w->build().setCompiling(true);
     w->OnGroupItem();
     w->build().setCompiling(false);
-    QCOMPARE(w->undoStack->count(), before + 2);
+    QCOMPARE(w->editor().undoStack()->count(), before + 2);
 }
 
 void TestEditCommands::lockMarksModifiedWithoutUndo()
@@ -288,18 +288,18 @@ void TestEditCommands::lockMarksModifiedWithoutUndo()
     QGraphicsItem* a = m_editor->addRect(QRectF(10, 10, 50, 50));
     m_editor->select({ a });
     w->session().markSaved();
-    const int before = w->undoStack->count();
+    const int before = w->editor().undoStack()->count();
 
     w->OnLockItem();
     QVERIFY(!(a->flags() & QGraphicsItem::ItemIsMovable));
     QVERIFY(w->session().isModified());
-    QCOMPARE(w->undoStack->count(), before);
+    QCOMPARE(w->editor().undoStack()->count(), before);
 
     w->session().markSaved();
     w->OnUnLockItem();
     QVERIFY(a->flags() & QGraphicsItem::ItemIsMovable);
     QVERIFY(w->session().isModified());
-    QCOMPARE(w->undoStack->count(), before);
+    QCOMPARE(w->editor().undoStack()->count(), before);
 
     // A locked item stays where it is when dragged; unlocked it follows.
     w->resize(1000, 700);
@@ -379,25 +379,25 @@ void TestEditCommands::deleteCommand()
     ZudDrawScene* scene = m_editor->scene();
     QGraphicsItem* a = m_editor->addRect(QRectF(10, 10, 50, 50));
     m_editor->select({ a });
-    const int before = w->undoStack->count();
+    const int before = w->editor().undoStack()->count();
 
     w->build().setCompiling(true);
     w->OnDeleteItem();
     w->build().setCompiling(false);
     QCOMPARE(a->scene(), scene);
-    QCOMPARE(w->undoStack->count(), before);
+    QCOMPARE(w->editor().undoStack()->count(), before);
 
     w->OnDeleteItem();
     QCOMPARE(a->scene(), nullptr);
     QCOMPARE(w->controlCountEdit->text(), QString("0"));
-    w->undoStack->undo();
+    w->editor().undoStack()->undo();
     QCOMPARE(a->scene(), scene);
 
     // Nothing selected pushes nothing.
     scene->clearSelection();
-    const int now = w->undoStack->count();
+    const int now = w->editor().undoStack()->count();
     w->OnDeleteItem();
-    QCOMPARE(w->undoStack->count(), now);
+    QCOMPARE(w->editor().undoStack()->count(), now);
 }
 
 void TestEditCommands::positionFields_data()
@@ -427,14 +427,14 @@ void TestEditCommands::positionFields()
     const QSizeF screen = m_editor->scene()->sceneRect().size();
     if (edge < 0)
         edge = horizontal ? screen.width() - b.width() : screen.height() - b.height();
-    const int before = w->undoStack->count();
+    const int before = w->editor().undoStack()->count();
 
     type(horizontal ? w->xEdit : w->yEdit, typed);
     const QRectF r = a->sceneBoundingRect();
     QCOMPARE(horizontal ? r.left() : r.top(), edge);
-    QCOMPARE(w->undoStack->count(), before + (pushed ? 1 : 0));
+    QCOMPARE(w->editor().undoStack()->count(), before + (pushed ? 1 : 0));
     if (pushed) {
-        w->undoStack->undo();
+        w->editor().undoStack()->undo();
         QCOMPARE(a->pos(), oldPos);
     }
 }
@@ -463,20 +463,20 @@ void TestEditCommands::sizeFields()
     const QSizeF screen = m_editor->scene()->sceneRect().size();
     if (expected < 0)
         expected = horizontal ? screen.width() - old.left() : screen.height() - old.top();
-    const int before = w->undoStack->count();
+    const int before = w->editor().undoStack()->count();
 
     type(horizontal ? w->wEdit : w->hEdit, typed);
     const QRectF r = a->sceneBoundingRect();
     QCOMPARE(horizontal ? r.width() : r.height(), expected);
     QCOMPARE(r.topLeft(), old.topLeft());
-    QCOMPARE(w->undoStack->count(), before + 1);
-    w->undoStack->undo();
+    QCOMPARE(w->editor().undoStack()->count(), before + 1);
+    w->editor().undoStack()->undo();
     QCOMPARE(a->sceneBoundingRect(), old);
 
     // The size it already has pushes nothing.
-    const int count = w->undoStack->count();
+    const int count = w->editor().undoStack()->count();
     type(horizontal ? w->wEdit : w->hEdit, horizontal ? old.width() : old.height());
-    QCOMPARE(w->undoStack->count(), count);
+    QCOMPARE(w->editor().undoStack()->count(), count);
 }
 
 void TestEditCommands::roundedRectX()
@@ -544,20 +544,20 @@ void TestEditCommands::goesWhileSelected()
     QGraphicsItem* c = m_editor->addRect(QRectF(200, 10, 50, 50));
     QGraphicsItem* gone = m_editor->addRect(QRectF(300, 10, 50, 50));
     m_editor->select({ gone });
-    w->undoStack->push(new DeleteCommand(scene));
+    w->editor().undoStack()->push(new DeleteCommand(scene));
     QCOMPARE(gone->scene(), nullptr);
     const QList<QPointF> old = { a->pos() };
     a->moveBy(5, 5);
-    w->undoStack->push(new MovesCommand(scene, { a }, old));
+    w->editor().undoStack()->push(new MovesCommand(scene, { a }, old));
     c->setFlag(QGraphicsItem::ItemIsMovable, false);
     m_editor->select({ b, c, a });
     scene->updateSelectionHandles(true);
     KindControl pending(ItemIds::KindSwitch);
-    w->setPendingItem(&pending);
-    QVERIFY(w->m_pendingItem);
+    w->editor().setPendingItem(&pending);
+    QVERIFY(w->editor().pendingItem());
 
     if (how == 0) {
-        w->undoStack->clear();
+        w->editor().undoStack()->clear();
         w->session().scenes().removeOne(scene);
         delete scene;
         QVERIFY(!w->session().scenes().contains(scene));
@@ -573,8 +573,8 @@ void TestEditCommands::goesWhileSelected()
     });
     w->closeProject();
     QVERIFY(w->session().scenes().isEmpty());
-    QCOMPARE(w->undoStack->count(), 0);
-    QCOMPARE(w->m_pendingItem, nullptr);
+    QCOMPARE(w->editor().undoStack()->count(), 0);
+    QCOMPARE(w->editor().pendingItem(), nullptr);
     QCOMPARE(m_editor->boxes.size(), how == 2 ? 1 : 0);
 }
 

@@ -225,29 +225,29 @@ void TestEditorWiring::backgroundPictureCollected()
     }
     const auto tableBefore = w->session().pictureUses().keys();
     const QByteArray plain = SceneFixture::sceneBytes(s);
-    w->m_collectedPictures.clear();
+    w->editor().collectedPictures().clear();
     if (alreadyCollected) {
         PicLibInfo first;
         first.sFileName = QStringLiteral("first.png");
-        w->m_collectedPictures.insert(name, first);
+        w->editor().collectedPictures().insert(name, first);
     }
-    w->m_collectPictures = collect;
+    w->editor().collectPictures() = collect;
     const QByteArray collected = SceneFixture::sceneBytes(s);
-    w->m_collectPictures = false;
+    w->editor().collectPictures() = false;
 
     QCOMPARE(collected, plain);
     QCOMPARE(w->session().pictureUses().keys(), tableBefore);
     if (inUseTable)
         QCOMPARE(w->session().pictureUses().value(name).nUseCount, quint16(2));
     if (expectedFile.isEmpty()) {
-        QVERIFY(w->m_collectedPictures.isEmpty());
+        QVERIFY(w->editor().collectedPictures().isEmpty());
     } else {
-        QCOMPARE(w->m_collectedPictures.size(), 1);
-        QVERIFY(w->m_collectedPictures.contains(name));
-        const QString file = w->m_collectedPictures.value(name).sFileName;
+        QCOMPARE(w->editor().collectedPictures().size(), 1);
+        QVERIFY(w->editor().collectedPictures().contains(name));
+        const QString file = w->editor().collectedPictures().value(name).sFileName;
         QCOMPARE(file.isEmpty() ? QStringLiteral("<empty>") : file, expectedFile);
     }
-    w->m_collectedPictures.clear();
+    w->editor().collectedPictures().clear();
 }
 
 void TestEditorWiring::rescale_data()
@@ -369,11 +369,11 @@ void TestEditorWiring::pendingControlFreed()
 {
     MainWindow* w = window();
     TextControl source(ItemIds::KindSwitch, 20);
-    w->setPendingItem(&source);
+    w->editor().setPendingItem(&source);
     QCOMPARE(TextControl::s_alive, 2);
     scene()->Onkey_paste(&source, nullptr);
     QCOMPARE(TextControl::s_alive, 2);
-    QVERIFY(w->m_pendingItem);
+    QVERIFY(w->editor().pendingItem());
     QCOMPARE(ZudDrawTool::s_drawMode, int(ZudDrawTool::kPlaceMode));
     delete m_editor;
     m_editor = nullptr;

@@ -131,7 +131,7 @@ void TestItemIds::uniqueName()
 void TestItemIds::treeNodes()
 {
     w()->projectTree = new QTreeWidget(w());
-    w()->currentSceneIndex = 0;
+    w()->editor().setCurrentSceneIndex(0);
     w()->sceneTreeNodes[0] = new QTreeWidgetItem(w()->projectTree, QStringList("0:Main"));
     QTreeWidgetItem* screenNode = w()->sceneTreeNodes[0];
     const int before = w()->itemTreeNodes.size();
@@ -181,7 +181,7 @@ void TestItemIds::screenReferences()
     QFETCH(QString, expectedName);
     ZudDrawScene* current = m_editor->scene();
     current->m_name = "First";
-    w()->sceneTreeNodes[w()->currentSceneIndex] = new QTreeWidgetItem(QStringList("3:Gone"));
+    w()->sceneTreeNodes[w()->editor().currentSceneIndex()] = new QTreeWidgetItem(QStringList("3:Gone"));
     QGraphicsItem* item = addNamed("SB0001", 0, 60);
     QStringList attrs = item->data(ItemIds::AttributesKey).toStringList();
     attrs[48] = target;
@@ -192,14 +192,14 @@ void TestItemIds::screenReferences()
     attrs = item->data(ItemIds::AttributesKey).toStringList();
     QCOMPARE(attrs.at(48), expected);
     QCOMPARE(attrs.at(56), expectedName);
-    delete w()->sceneTreeNodes[w()->currentSceneIndex];
-    w()->sceneTreeNodes[w()->currentSceneIndex] = nullptr;
+    delete w()->sceneTreeNodes[w()->editor().currentSceneIndex()];
+    w()->sceneTreeNodes[w()->editor().currentSceneIndex()] = nullptr;
 }
 
 void TestItemIds::buttonReferences()
 {
     m_editor->scene()->m_name = "First";
-    w()->sceneTreeNodes[w()->currentSceneIndex] = new QTreeWidgetItem(QStringList("3:Gone"));
+    w()->sceneTreeNodes[w()->editor().currentSceneIndex()] = new QTreeWidgetItem(QStringList("3:Gone"));
     QGraphicsItem* item = addNamed("MF0000", 0, 121);
     QStringList attrs = item->data(ItemIds::AttributesKey).toStringList();
     attrs[120] = "4";
@@ -219,8 +219,8 @@ void TestItemIds::buttonReferences()
     QCOMPARE(attrs.at(106), QStringLiteral("7"));
     QCOMPARE(attrs.at(108), QStringLiteral("3"));
     QCOMPARE(attrs.at(94), QStringLiteral("First"));
-    delete w()->sceneTreeNodes[w()->currentSceneIndex];
-    w()->sceneTreeNodes[w()->currentSceneIndex] = nullptr;
+    delete w()->sceneTreeNodes[w()->editor().currentSceneIndex()];
+    w()->sceneTreeNodes[w()->editor().currentSceneIndex()] = nullptr;
 }
 
 void TestItemIds::splitHashFields_data()

@@ -107,17 +107,17 @@ void TestItemProperties::replacementGeometry()
 
     w->SlotItemDBClick(old);
     QCOMPARE(m_opened, 1);
-    QCOMPARE(w->undoStack->count(), 1);
+    QCOMPARE(w->editor().undoStack()->count(), 1);
     QVERIFY(!old->scene());
     const QList<QGraphicsItem*> selected = m_editor->scene()->selectedItems();
     QCOMPARE(selected.size(), 1);
     QGraphicsItem* edited = selected.first();
     QCOMPARE(edited->sceneBoundingRect(), expected);
 
-    w->undoStack->undo();
+    w->editor().undoStack()->undo();
     QCOMPARE(old->scene(), m_editor->scene());
     QVERIFY(!edited->scene());
-    w->undoStack->redo();
+    w->editor().undoStack()->redo();
     QCOMPARE(edited->scene(), m_editor->scene());
     QVERIFY(!old->scene());
 }
@@ -162,7 +162,7 @@ void TestItemProperties::nothingOpens()
     w->SlotItemDBClick(item);
     w->build().setCompiling(false);
     QCOMPARE(m_opened, 0);
-    QCOMPARE(w->undoStack->count(), 0);
+    QCOMPARE(w->editor().undoStack()->count(), 0);
     QCOMPARE(item->scene(), m_editor->scene());
 }
 

@@ -93,7 +93,7 @@ void TestPlacement::cleanup()
 
 void TestPlacement::pend(QGraphicsItem* result)
 {
-    w->setPendingItem(result);
+    w->editor().setPendingItem(result);
     delete result;
 }
 
@@ -126,28 +126,28 @@ void TestPlacement::placeByDrag()
     QFETCH(QRectF, placed);
     pend(new KindControl(10));
     QCOMPARE(ZudDrawTool::s_drawMode, 32);
-    QVERIFY(w->m_pendingItem);
-    QGraphicsItem* item = w->m_pendingItem;
+    QVERIFY(w->editor().pendingItem());
+    QGraphicsItem* item = w->editor().pendingItem();
     release(from, to);
     QCOMPARE(item->scene(), m_editor->scene());
     QCOMPARE(item->sceneBoundingRect(), placed);
     QVERIFY(item->isSelected());
     QVERIFY(item->flags() & QGraphicsItem::ItemIsMovable);
-    QCOMPARE(w->m_pendingItem, nullptr);
+    QCOMPARE(w->editor().pendingItem(), nullptr);
 }
 
 void TestPlacement::placedControlIsOneUndoStep()
 {
     pend(new KindControl(10));
-    QGraphicsItem* item = w->m_pendingItem;
-    const int before = w->undoStack->count();
+    QGraphicsItem* item = w->editor().pendingItem();
+    const int before = w->editor().undoStack()->count();
     w->session().markSaved();
     release(QPointF(10, 10), QPointF(60, 60));
-    QCOMPARE(w->undoStack->count(), before + 1);
+    QCOMPARE(w->editor().undoStack()->count(), before + 1);
     QVERIFY(w->session().isModified());
-    w->undoStack->undo();
+    w->editor().undoStack()->undo();
     QCOMPARE(item->scene(), nullptr);
-    w->undoStack->redo();
+    w->editor().undoStack()->redo();
     QCOMPARE(item->scene(), m_editor->scene());
 }
 
@@ -162,7 +162,7 @@ void TestPlacement::chartKeepsProportion()
     };
     KindStandIn standIn(chart);
     pend(new KindControl(ItemIds::KindChart, QSizeF(100, 50))); // r = 2
-    QGraphicsItem* placed = w->m_pendingItem;
+    QGraphicsItem* placed = w->editor().pendingItem();
     release(QPointF(0, 0), QPointF(200, 50));
     QCOMPARE(placed->sceneBoundingRect().size(), QSizeF(200, 100));
     QVERIFY(placingSeen);
@@ -170,7 +170,7 @@ void TestPlacement::chartKeepsProportion()
     // A bar chart without that setting takes the dragged size.
     keeps = false;
     pend(new KindControl(ItemIds::KindChart, QSizeF(100, 50)));
-    QGraphicsItem* bar = w->m_pendingItem;
+    QGraphicsItem* bar = w->editor().pendingItem();
     release(QPointF(0, 200), QPointF(200, 250));
     QCOMPARE(bar->sceneBoundingRect().size(), QSizeF(200, 50));
 }
@@ -182,7 +182,7 @@ void TestPlacement::kindsWithOwnShape()
     slider.shapeBuilder = [&built](QGraphicsItem*, const QRectF& r) { built = r; };
     KindStandIn standIn(slider);
     pend(new KindControl(ItemIds::KindSlideSwitch, QSizeF(30, 30)));
-    QGraphicsItem* item = w->m_pendingItem;
+    QGraphicsItem* item = w->editor().pendingItem();
     release(QPointF(20, 20), QPointF(120, 70));
     QCOMPARE(built, QRectF(0, 0, 100, 50));
     // The builder alone sizes it.
@@ -195,7 +195,7 @@ void TestPlacement::fixedCodes()
     auto* fixed = new KindControl(10);
     fixed->setData(ItemIds::CodeKey, 120);
     pend(fixed);
-    QGraphicsItem* item = w->m_pendingItem;
+    QGraphicsItem* item = w->editor().pendingItem();
     release(QPointF(10, 10), QPointF(60, 60));
     QVERIFY(!ZudDrawScene::drawBase(item)->m_resizable);
 
@@ -203,16 +203,16 @@ void TestPlacement::fixedCodes()
     auto* pinned = new KindControl(10);
     pinned->setData(ItemIds::CodeKey, 198);
     pend(pinned);
-    item = w->m_pendingItem;
+    item = w->editor().pendingItem();
     ZudDrawScene* scene = m_editor->scene();
     scene->m_dragOrigin = QPointF(300, 200);
     scene->m_releasePos = QPointF(200, 150);
     scene->m_pressPos = QPointF(300, 200);
-    const int before = w->undoStack->count();
+    const int before = w->editor().undoStack()->count();
     w->AddItemToScene();
     QCOMPARE(item->sceneBoundingRect(), QRectF(300, 200, 100, 50));
     QVERIFY(item->isSelected());
-    QCOMPARE(w->undoStack->count(), before + 1);
+    QCOMPARE(w->editor().undoStack()->count(), before + 1);
 }
 
 void TestPlacement::pastedItemsKeepLayout()
@@ -233,7 +233,7 @@ void TestPlacement::pastedItemsKeepLayout()
     scene->m_pastePending = true;
     ZudDrawTool::s_drawMode = 32;
     scene->m_pressPos = QPointF(100, 100);
-    const int before = w->undoStack->count();
+    const int before = w->editor().undoStack()->count();
     w->AddItemToScene();
 
     // The sources' common top-left (250, 220) lands on the click.
@@ -244,7 +244,7 @@ void TestPlacement::pastedItemsKeepLayout()
         QCOMPARE(clone->scene(), scene);
         QVERIFY(clone->isSelected());
     }
-    QCOMPARE(w->undoStack->count(), before + 1);
+    QCOMPARE(w->editor().undoStack()->count(), before + 1);
     QVERIFY(scene->m_pasteClones.isEmpty());
     QVERIFY(!scene->m_pastePending);
     qDeleteAll(scene->m_pasteSources);
@@ -291,7 +291,7 @@ void TestPlacement::placeWithMouse()
     QVERIFY(QTest::qWaitForWindowExposed(w));
     myGraphicsView* view = w->mainView;
     pend(new KindControl(10));
-    QGraphicsItem* item = w->m_pendingItem;
+    QGraphicsItem* item = w->editor().pendingItem();
     const QPoint a = view->mapFromScene(QPointF(50, 60));
     const QPoint b = view->mapFromScene(QPointF(150, 110));
     QTest::mousePress(view->viewport(), Qt::LeftButton, {}, a);
@@ -327,13 +327,13 @@ void TestPlacement::createDialog()
     Prompter::setDialogHandler([answer](QDialog&) { return answer; });
     KindControl result(10);
     QPointer<QDialog> dialog = new QDialog(w);
-    w->runCreateDialog(
+    w->editor().runCreateDialog(
         dialog, [&]() -> QGraphicsItem* { return withItem ? &result : nullptr; }, keepMode);
     QCOMPARE(ZudDrawTool::s_drawMode, mode);
-    QCOMPARE(w->m_pendingItem != nullptr, pending);
+    QCOMPARE(w->editor().pendingItem() != nullptr, pending);
     if (pending) {
-        QVERIFY(w->m_pendingItem != &result);
-        QVERIFY(!w->m_pendingItem->scene());
+        QVERIFY(w->editor().pendingItem() != &result);
+        QVERIFY(!w->editor().pendingItem()->scene());
     }
     // Released once the event loop runs.
     QVERIFY(dialog);
@@ -343,12 +343,12 @@ void TestPlacement::createDialog()
 void TestPlacement::blockedWhileDrawing()
 {
     ZudDrawTool::s_drawing = 1;
-    QVERIFY(w->creationBlocked());
+    QVERIFY(w->editor().creationBlocked());
     ZudDrawTool::s_drawing = 0;
     w->build().setCompiling(true);
-    QVERIFY(w->creationBlocked());
+    QVERIFY(w->editor().creationBlocked());
     w->build().setCompiling(false);
-    QVERIFY(!w->creationBlocked());
+    QVERIFY(!w->editor().creationBlocked());
 }
 
 void TestPlacement::preconditionMessages()
@@ -397,7 +397,7 @@ void TestPlacement::oneRecipeTableCountsGroups()
     group->addToGroup(table);
     group->addToGroup(new KindControl(10));
     keyboard->addSceneItem(group, -1);
-    QCOMPARE(w->recipeTableCount(), 1);
+    QCOMPARE(w->editor().recipeTableCount(), 1);
     m_editor->boxes.clear();
     QVERIFY(!CreatePreconditions::firstRecipeTable());
     QCOMPARE(m_editor->boxes,
@@ -407,7 +407,7 @@ void TestPlacement::oneRecipeTableCountsGroups()
     keyboard->removeSceneItem(group);
     delete group;
     scene->addSceneItem(new KindControl(ItemIds::KindRecipeTable), -1);
-    QCOMPARE(w->recipeTableCount(), 1);
+    QCOMPARE(w->editor().recipeTableCount(), 1);
 }
 
 void TestPlacement::creationSlots_data()
@@ -484,17 +484,17 @@ void TestPlacement::creationSlots()
     QCOMPARE(runs, 1);
     QVERIFY(bareItem);
     QCOMPARE(ZudDrawTool::s_drawMode, 32);
-    QVERIFY(w->m_pendingItem);
-    QCOMPARE(static_cast<QItemGroup*>(w->m_pendingItem)->kindId(), kind);
+    QVERIFY(w->editor().pendingItem());
+    QCOMPARE(static_cast<QItemGroup*>(w->editor().pendingItem())->kindId(), kind);
 
     // A cancel keeps the held control but ends the placement mode.
-    QGraphicsItem* held = w->m_pendingItem;
+    QGraphicsItem* held = w->editor().pendingItem();
     accept = false;
     ZudDrawTool::s_drawMode = 2;
     QVERIFY(QMetaObject::invokeMethod(w, slot.constData()));
     QCOMPARE(runs, 2);
     QCOMPARE(ZudDrawTool::s_drawMode, keepsModeOnCancel ? 2 : 0);
-    QCOMPARE(w->m_pendingItem, held);
+    QCOMPARE(w->editor().pendingItem(), held);
     QVERIFY(m_editor->boxes.isEmpty());
 
     // Nothing opens while a shape is being drawn or a compile runs.
@@ -570,7 +570,7 @@ void TestPlacement::creationSlotPreconditions()
     QCOMPARE(m_editor->boxes, QStringList { box });
     QCOMPARE(runs, 0);
     QCOMPARE(ZudDrawTool::s_drawMode, 2);
-    QCOMPARE(w->m_pendingItem, nullptr);
+    QCOMPARE(w->editor().pendingItem(), nullptr);
 }
 
 // Every menu action and palette button that creates a control runs the
@@ -640,7 +640,7 @@ void TestPlacement::kindNotBuiltSaysSo()
     for (const ControlKind& kind : std::as_const(taken))
         ControlKinds::add(kind);
     QCOMPARE(ZudDrawTool::s_drawMode, 2);
-    QCOMPARE(w->m_pendingItem, nullptr);
+    QCOMPARE(w->editor().pendingItem(), nullptr);
     QCOMPARE(m_editor->boxes, QStringList({ box, box, box }));
 }
 
@@ -660,33 +660,33 @@ void TestPlacement::cancelKeepsPendingControl()
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     pend(new KindControl(10));
-    QGraphicsItem* item = w->m_pendingItem;
+    QGraphicsItem* item = w->editor().pendingItem();
     QTest::keyClick(w->mainView->viewport(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(ZudDrawTool::s_drawMode, 0);
-    QCOMPARE(w->m_pendingItem, item);
+    QCOMPARE(w->editor().pendingItem(), item);
     // With another mode the held control is not placed.
     release(QPointF(10, 10), QPointF(60, 60));
     QCOMPARE(item->scene(), nullptr);
-    QCOMPARE(w->m_pendingItem, item);
+    QCOMPARE(w->editor().pendingItem(), item);
 }
 
 void TestPlacement::ctrlZOnlyEndsPlacement()
 {
     QGraphicsItem* earlier = m_editor->addRect(QRectF(10, 10, 30, 30));
-    w->undoStack->push(new QUndoCommand); // some earlier edit
-    const int index = w->undoStack->index();
+    w->editor().undoStack()->push(new QUndoCommand); // some earlier edit
+    const int index = w->editor().undoStack()->index();
     pend(new KindControl(10));
-    QVERIFY(w->cancelPendingPlacement());
-    QVERIFY(!w->cancelPendingPlacement());
+    QVERIFY(w->editor().cancelPendingPlacement());
+    QVERIFY(!w->editor().cancelPendingPlacement());
 
     pend(new KindControl(10));
     w->undoAction->trigger();
     QCOMPARE(ZudDrawTool::s_drawMode, 0);
-    QCOMPARE(w->undoStack->index(), index);
+    QCOMPARE(w->editor().undoStack()->index(), index);
     QCOMPARE(earlier->scene(), m_editor->scene());
     // Without a wait the key undoes as always.
     w->undoAction->trigger();
-    QCOMPARE(w->undoStack->index(), index - 1);
+    QCOMPARE(w->editor().undoStack()->index(), index - 1);
 }
 
 void TestPlacement::drawingEndsOnSceneChange()
@@ -720,7 +720,7 @@ void TestPlacement::closingDropsPendingControl()
     ZudDrawTool::s_drawMode = 4;
     w->session().markSaved();
     w->closeProject();
-    QCOMPARE(w->m_pendingItem, nullptr);
+    QCOMPARE(w->editor().pendingItem(), nullptr);
     QCOMPARE(ZudDrawTool::s_drawMode, 0);
     QCOMPARE(ZudDrawTool::s_drawing, 0);
 }

@@ -120,7 +120,7 @@ void TestSceneArrange::cleanupTestCase()
 
 void TestSceneArrange::init()
 {
-    m_window->undoStack->clear();
+    m_window->editor().undoStack()->clear();
 }
 
 // ---- align -------------------------------------------------------------------
@@ -486,8 +486,8 @@ void TestSceneArrange::mirror()
         now = elementsOf(static_cast<QGraphicsPathItem*>(item)->path());
     QCOMPARE(now, expected);
     QCOMPARE(item->sceneBoundingRect(), box);
-    QCOMPARE(m_window->undoStack->count(), 1);
-    QVERIFY(dynamic_cast<const mirrorCommand*>(m_window->undoStack->command(0)));
+    QCOMPARE(m_window->editor().undoStack()->count(), 1);
+    QVERIFY(dynamic_cast<const mirrorCommand*>(m_window->editor().undoStack()->command(0)));
 }
 
 void TestSceneArrange::mirrorTwiceRestores()
@@ -530,10 +530,10 @@ void TestSceneArrange::mirrorUndoActsOnMirroredItem()
     auto* other
         = placed(scene, new QPolygonBasicItem(QPolygonF({ { 50, 0 }, { 70, 0 }, { 50, 5 } })));
     const QPolygonF otherStart = other->polygon();
-    m_window->undoStack->undo();
+    m_window->editor().undoStack()->undo();
     QCOMPARE(mirrored->polygon(), start);
     QCOMPARE(other->polygon(), otherStart);
-    m_window->undoStack->redo();
+    m_window->editor().undoStack()->redo();
     QCOMPARE(mirrored->polygon(), flipped);
     QCOMPARE(other->polygon(), otherStart);
 
@@ -544,9 +544,9 @@ void TestSceneArrange::mirrorUndoActsOnMirroredItem()
     closed->setPen(QPen(Qt::black, 0));
     const QPainterPath closedStart = closed->path();
     scene.mirrorItems(1);
-    m_window->undoStack->undo();
+    m_window->editor().undoStack()->undo();
     QCOMPARE(elementsOf(closed->path()), elementsOf(closedStart));
-    m_window->undoStack->clear();
+    m_window->editor().undoStack()->clear();
     m_window->session().scenes().removeAll(&scene);
 }
 
@@ -618,7 +618,7 @@ void TestSceneArrange::mirrorChangesNothing()
     }
     QVERIFY(item);
     QCOMPARE(after, before);
-    QCOMPARE(m_window->undoStack->count(), 0);
+    QCOMPARE(m_window->editor().undoStack()->count(), 0);
 }
 
 // ---- stacking order ----------------------------------------------------------

@@ -267,11 +267,11 @@ void TestSceneClipboard::cleanupTestCase()
 
 void TestSceneClipboard::init()
 {
-    m_window->undoStack->clear();
+    m_window->editor().undoStack()->clear();
     m_window->session().pictures().clear();
     m_window->session().pictureUses().clear();
-    delete m_window->m_pendingItem;
-    m_window->m_pendingItem = nullptr;
+    delete m_window->editor().pendingItem();
+    m_window->editor().pendingItem() = nullptr;
     m_window->session().setFormatVersion(123);
     m_messages.clear();
     ZudDrawTool::s_drawMode = 0;
@@ -284,7 +284,7 @@ TestSceneClipboard::Snapshot TestSceneClipboard::snapshot(const ZudDrawScene& sc
     s.clones = scene.m_pasteClones;
     s.sources = scene.m_pasteSources;
     s.pending = scene.m_pastePending;
-    s.pendingItem = m_window->m_pendingItem;
+    s.pendingItem = m_window->editor().pendingItem();
     s.pictures = m_window->session().pictures().keys();
     for (auto it = m_window->session().pictureUses().cbegin(); it != m_window->session().pictureUses().cend(); ++it)
         s.uses.insert(it.key(), it->nUseCount);
@@ -305,13 +305,13 @@ void TestSceneClipboard::compare(const Snapshot& a, const Snapshot& b)
     QCOMPARE(a.version, b.version);
     QCOMPARE(a.drawMode, b.drawMode);
     QCOMPARE(a.sceneItems, b.sceneItems);
-    QVERIFY(!m_window->m_pasteLoading);
+    QVERIFY(!m_window->editor().pasteLoading());
 }
 
 void TestSceneClipboard::pendingPaste(ZudDrawScene& scene)
 {
     QCOMPARE(scene.pasteRecord(oneRect()), Result::Pasted);
-    m_window->m_pendingItem = new QRectItem(QRectF(0, 0, 3, 3), nullptr);
+    m_window->editor().pendingItem() = new QRectItem(QRectF(0, 0, 3, 3), nullptr);
     ZudDrawTool::s_drawMode = 32;
 }
 
@@ -374,7 +374,7 @@ void TestSceneClipboard::roundTrip()
     QVERIFY(clone->flags() & QGraphicsItem::ItemIsMovable);
     QVERIFY(to.m_pastePending);
     QCOMPARE(ZudDrawTool::s_drawMode, 32);
-    QVERIFY(!m_window->m_pendingItem);
+    QVERIFY(!m_window->editor().pendingItem());
     QVERIFY(to.items().isEmpty()); // placed by the next click, not by the paste
 }
 
@@ -386,12 +386,12 @@ void TestSceneClipboard::severalItemsWaitForPlacement()
     put(from, makeItem(ItemIds::KindComposite), QPointF(0, 50));
     from.copyItems();
     ZudDrawScene to;
-    m_window->m_pendingItem = new QRectItem(QRectF(0, 0, 3, 3), nullptr);
+    m_window->editor().pendingItem() = new QRectItem(QRectF(0, 0, 3, 3), nullptr);
     to.pasteItems();
     QCOMPARE(to.m_pasteSources.size(), 3);
     QCOMPARE(to.m_pasteClones.size(), 3);
     QCOMPARE(ZudDrawTool::s_drawMode, 32);
-    QVERIFY(!m_window->m_pendingItem); // a control waiting from its dialog is given up
+    QVERIFY(!m_window->editor().pendingItem()); // a control waiting from its dialog is given up
     QVERIFY(to.items().isEmpty());
 
     // A second paste replaces the first one's waiting copies.
@@ -454,7 +454,7 @@ void TestSceneClipboard::copyAndCutWithNothingSelected()
     QCOMPARE(clipboardData(), QByteArray("kept"));
     QCOMPARE(scene.topLevelItems().size(), 1);
     // The cut still records its (empty) step.
-    QCOMPARE(m_window->undoStack->count(), 1);
+    QCOMPARE(m_window->editor().undoStack()->count(), 1);
 }
 
 void TestSceneClipboard::cutRemovesItemsAndHandles()
@@ -475,18 +475,18 @@ void TestSceneClipboard::cutRemovesItemsAndHandles()
     scene.cutItems();
     QVERIFY(scene.topLevelItems().isEmpty());
     QCOMPARE(markers(), 0);
-    QCOMPARE(m_window->undoStack->count(), 1);
-    QVERIFY(dynamic_cast<const cutItemCommand*>(m_window->undoStack->command(0)));
+    QCOMPARE(m_window->editor().undoStack()->count(), 1);
+    QVERIFY(dynamic_cast<const cutItemCommand*>(m_window->editor().undoStack()->command(0)));
 
     ZudDrawScene to;
     to.pasteItems();
     QCOMPARE(to.m_pasteSources.size(), 2);
 
-    m_window->undoStack->undo();
+    m_window->editor().undoStack()->undo();
     QCOMPARE(scene.topLevelItems().size(), 2);
     QVERIFY(scene.topLevelItems().contains(a));
     QVERIFY(scene.topLevelItems().contains(b));
-    m_window->undoStack->clear();
+    m_window->editor().undoStack()->clear();
     m_window->session().scenes().removeAll(&scene);
 }
 

@@ -116,7 +116,7 @@ void TestSceneDividers::cleanupTestCase()
 
 void TestSceneDividers::init()
 {
-    m_window->undoStack->clear();
+    m_window->editor().undoStack()->clear();
 }
 
 void TestSceneDividers::pressStartsColumnDrag_data()
@@ -178,7 +178,7 @@ void TestSceneDividers::noDragWithoutSoleMovableControl()
     QCOMPARE(c->child("VLine1")->sceneBoundingRect(), before);
     release(scene);
     QCOMPARE(bool(c->flags() & QGraphicsItem::ItemIsMovable), setup != "locked");
-    QCOMPARE(m_window->undoStack->count(), 0);
+    QCOMPARE(m_window->editor().undoStack()->count(), 0);
 }
 
 void TestSceneDividers::handleTakesPrecedence()
@@ -327,8 +327,8 @@ void TestSceneDividers::releasePushesOneUndoStep()
     moveTo(scene, QPointF(120, 50));
     moveTo(scene, QPointF(150, 50));
     release(scene);
-    QCOMPARE(m_window->undoStack->count(), 1);
-    const auto* command = dynamic_cast<const tableMovedCommand*>(m_window->undoStack->command(0));
+    QCOMPARE(m_window->editor().undoStack()->count(), 1);
+    const auto* command = dynamic_cast<const tableMovedCommand*>(m_window->editor().undoStack()->command(0));
     QVERIFY(command);
     QCOMPARE(command->m_before.size(), children);
     QCOMPARE(command->m_after.size(), children);
@@ -338,11 +338,11 @@ void TestSceneDividers::releasePushesOneUndoStep()
     // The press marks the control for good.
     QCOMPARE(c->data(142).toInt(), 100);
 
-    m_window->undoStack->undo();
+    m_window->editor().undoStack()->undo();
     QCOMPARE(sceneLeft(c->child("VLine1")), 100.0);
     QCOMPARE(width(c->child("Text1")), 100.0);
     QCOMPARE(sceneLeft(c->child("Text2")), 100.0);
-    m_window->undoStack->redo();
+    m_window->editor().undoStack()->redo();
     QCOMPARE(sceneLeft(c->child("VLine1")), 150.0);
     QCOMPARE(width(c->child("Text1")), 150.0);
 }
@@ -353,7 +353,7 @@ void TestSceneDividers::releaseWithoutMoveLeavesNoStep()
     FakeTableControl* c = columns(scene, ItemIds::KindAlarm, { 100 });
     press(scene, QPointF(100, 50));
     release(scene);
-    QCOMPARE(m_window->undoStack->count(), 0);
+    QCOMPARE(m_window->editor().undoStack()->count(), 0);
     QVERIFY(c->flags() & QGraphicsItem::ItemIsMovable);
     QVERIFY(!scene.m_dividerControl);
 }
@@ -385,12 +385,12 @@ void TestSceneDividers::cornerDrag()
     release(scene);
     QVERIFY(!scene.m_cornerItem);
     QVERIFY(c->flags() & QGraphicsItem::ItemIsMovable);
-    QCOMPARE(m_window->undoStack->count(), 1);
-    m_window->undoStack->undo();
+    QCOMPARE(m_window->editor().undoStack()->count(), 1);
+    m_window->editor().undoStack()->undo();
     QCOMPARE(main->sceneBoundingRect(), QRectF(0, 0, 100, 50));
 
     // Too far from the corner: no drag.
-    m_window->undoStack->clear();
+    m_window->editor().undoStack()->clear();
     press(scene, QPointF(104.5, 46));
     QVERIFY(!scene.m_cornerItem);
     release(scene);

@@ -207,19 +207,19 @@ void TestScreenCommands::newScreenProposalsAndUndo()
     // Screen1 is taken by the first screen: the count proposes Screen2.
     QCOMPARE(added->m_name, QStringLiteral("Screen2"));
     QCOMPARE(added->m_number, QStringLiteral("001"));
-    QCOMPARE(w()->currentSceneIndex, 1);
+    QCOMPARE(w()->editor().currentSceneIndex(), 1);
     QCOMPARE(w()->screensNode->childCount(), 2);
 
-    w()->undoStack->undo();
+    w()->editor().undoStack()->undo();
     QCOMPARE(w()->session().scenes().size(), 1);
     QCOMPARE(w()->screensNode->childCount(), 1);
     QCOMPARE(w()->screenCombo->findText("Screen2"), -1);
-    QCOMPARE(w()->currentSceneIndex, 0);
+    QCOMPARE(w()->editor().currentSceneIndex(), 0);
 
-    w()->undoStack->redo();
+    w()->editor().undoStack()->redo();
     QCOMPARE(w()->session().scenes().indexOf(added), 1);
     QCOMPARE(w()->screensNode->child(1)->text(0), QStringLiteral("001:Screen2"));
-    QCOMPARE(w()->currentSceneIndex, 1);
+    QCOMPARE(w()->editor().currentSceneIndex(), 1);
     QVERIFY(w()->screenCombo->findText("Screen2") >= 0);
 
     // A taken number is refused and the dialog stays open: nothing is added.
@@ -265,7 +265,7 @@ void TestScreenCommands::deleteRedirectsAndUndoRestores()
     w()->session().settings()->option(10) = 3;
 
     ZudDrawScene* removed = w()->session().scenes().at(2);
-    w()->currentSceneIndex = 2;
+    w()->editor().setCurrentSceneIndex(2);
     w()->newscreen_delete();
     QCOMPARE(w()->session().scenes().size(), 3);
     QVERIFY(!w()->session().scenes().contains(removed));
@@ -273,10 +273,10 @@ void TestScreenCommands::deleteRedirectsAndUndoRestores()
     QCOMPARE(target(to3), QStringLiteral("3"));
     QCOMPARE(target(to9), QStringLiteral("9"));
     QCOMPARE(int(w()->session().settings()->option(10)), 2);
-    QCOMPARE(w()->currentSceneIndex, 2); // the one that followed
+    QCOMPARE(w()->editor().currentSceneIndex(), 2); // the one that followed
     QCOMPARE(childTexts(w()->screensNode).size(), 3);
 
-    w()->undoStack->undo();
+    w()->editor().undoStack()->undo();
     QCOMPARE(w()->session().scenes().indexOf(removed), 2);
     QCOMPARE(w()->screensNode->child(2)->text(0), QStringLiteral("005:S5"));
     QCOMPARE(target(to5), QStringLiteral("5"));
@@ -284,7 +284,7 @@ void TestScreenCommands::deleteRedirectsAndUndoRestores()
     QCOMPARE(int(w()->session().settings()->option(9)), 2);
     QCOMPARE(int(w()->session().settings()->option(10)), 3);
 
-    w()->undoStack->redo();
+    w()->editor().undoStack()->redo();
     QVERIFY(!w()->session().scenes().contains(removed));
     QCOMPARE(target(to5), QStringLiteral("0"));
 }
@@ -299,14 +299,14 @@ void TestScreenCommands::keyboardDeleteDoesNotShiftCommands()
     newScreen();
     ZudDrawScene* added = w()->session().scenes().last();
     // The keyboard goes without a command; the addition still finds its scene.
-    w()->currentSceneIndex = 1;
+    w()->editor().setCurrentSceneIndex(1);
     m_editor->boxes.clear();
     w()->tree_deleteuserKeyboard();
     QCOMPARE(w()->session().scenes().size(), 2);
-    w()->undoStack->undo();
+    w()->editor().undoStack()->undo();
     QVERIFY(!w()->session().scenes().contains(added));
     QCOMPARE(w()->session().scenes().size(), 1);
-    w()->undoStack->redo();
+    w()->editor().undoStack()->redo();
     QCOMPARE(w()->session().scenes().last(), added);
 }
 
@@ -321,7 +321,7 @@ void TestScreenCommands::windowAddAndDelete()
     w()->newswindow_delete();
     QVERIFY(!w()->session().scenes().contains(window));
     QCOMPARE(w()->windowsNode->childCount(), 0);
-    w()->undoStack->undo();
+    w()->editor().undoStack()->undo();
     QCOMPARE(w()->session().scenes().last(), window);
     QCOMPARE(w()->windowsNode->childCount(), 1);
 }
@@ -354,7 +354,7 @@ void TestScreenCommands::copyKeepsStackingAndRect()
     QCOMPARE(order.size(), 2);
     QCOMPARE(order.at(0)->zValue(), 3.95);
     QCOMPARE(order.at(1)->zValue(), 3.9);
-    w()->undoStack->undo();
+    w()->editor().undoStack()->undo();
     QCOMPARE(w()->session().scenes().size(), 1);
 }
 
@@ -394,13 +394,13 @@ void TestScreenCommands::nextAndPreviousSkipKeyboards()
     keyboard->m_name = "K";
     w()->session().scenes().append(keyboard);
     newScreen("B", 4);
-    w()->currentSceneIndex = 0;
+    w()->editor().setCurrentSceneIndex(0);
     w()->OnSetTheNextScreen();
-    QCOMPARE(w()->currentSceneIndex, 2);
+    QCOMPARE(w()->editor().currentSceneIndex(), 2);
     w()->OnSetTheNextScreen();
-    QCOMPARE(w()->currentSceneIndex, 2);
+    QCOMPARE(w()->editor().currentSceneIndex(), 2);
     w()->OnSetTheFrontScreen();
-    QCOMPARE(w()->currentSceneIndex, 0);
+    QCOMPARE(w()->editor().currentSceneIndex(), 0);
 }
 
 void TestScreenCommands::windowTitleKeepsPath()
@@ -411,7 +411,7 @@ void TestScreenCommands::windowTitleKeepsPath()
     QCOMPARE(w()->updateWindowTitle("S"), QStringLiteral("Plain.pnw--S"));
     newScreen("B", 4);
     const QString folder = w()->session().info()->sFolder;
-    w()->currentSceneIndex = 0;
+    w()->editor().setCurrentSceneIndex(0);
     w()->OnSetTheNextScreen();
     QCOMPARE(w()->session().info()->sFolder, folder);
 }
@@ -419,7 +419,7 @@ void TestScreenCommands::windowTitleKeepsPath()
 void TestScreenCommands::keyboardFileRoundTrip()
 {
     const QString file = m_home->filePath("KeyBoardFile/KeyBoardFile.dat");
-    QVERIFY(w()->exportKeyboards(file));
+    QVERIFY(w()->sceneList().exportKeyboards(file));
     QFile empty(file);
     QVERIFY(empty.open(QIODevice::ReadOnly));
     QCOMPARE(empty.readAll(), QByteArray::fromHex("0000007b0000000000000000"));
@@ -435,13 +435,13 @@ void TestScreenCommands::keyboardFileRoundTrip()
     keyboard->addSceneItem(key, -1);
     const QRectF keyRect = key->sceneBoundingRect();
     w()->session().scenes().append(keyboard);
-    QVERIFY(w()->exportKeyboards(file));
+    QVERIFY(w()->sceneList().exportKeyboards(file));
     // Into a second project: the same keyboard comes back.
     w()->session().scenes().removeAll(keyboard);
     delete keyboard;
     const int before = w()->session().scenes().size();
     QString error;
-    QVERIFY2(w()->importKeyboards(file, &error), qPrintable(error));
+    QVERIFY2(w()->sceneList().importKeyboards(file, &error), qPrintable(error));
     QCOMPARE(w()->session().scenes().size(), before + 1);
     ZudDrawScene* back = w()->session().scenes().last();
     QCOMPARE(back->m_name, QStringLiteral("Pad"));
@@ -460,7 +460,7 @@ void TestScreenCommands::keyboardFileFuzz()
     keyboard->addSceneItem(new QRectBasicItem(QRectF(0, 0, 30, 30), nullptr), -1);
     w()->session().scenes().append(keyboard);
     const QString file = m_home->filePath("k.dat");
-    QVERIFY(w()->exportKeyboards(file));
+    QVERIFY(w()->sceneList().exportKeyboards(file));
     w()->session().scenes().removeAll(keyboard);
     delete keyboard;
     QFile f(file);
@@ -487,7 +487,7 @@ void TestScreenCommands::keyboardFileFuzz()
         out.close();
         const int count = w()->session().scenes().size();
         QString error;
-        const bool read = w()->importKeyboards(bad, &error);
+        const bool read = w()->sceneList().importKeyboards(bad, &error);
         if (round % 3 == 0)
             QVERIFY2(!read, "a cut file is refused");
         if (!read) {
@@ -506,7 +506,7 @@ void TestScreenCommands::shippedFiles()
     QVERIFY(!sample.isEmpty());
     const int before = w()->session().scenes().size();
     QString error;
-    QVERIFY2(w()->importKeyboards(sample, &error), qPrintable(error));
+    QVERIFY2(w()->sceneList().importKeyboards(sample, &error), qPrintable(error));
     QCOMPARE(w()->session().scenes().size(), before + 1);
     QCOMPARE(w()->session().scenes().last()->m_name, QStringLiteral("NumPad"));
     QCOMPARE(w()->session().scenes().last()->topLevelItems().size(), 3);

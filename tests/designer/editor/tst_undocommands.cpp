@@ -131,7 +131,7 @@ private:
     QTemporaryDir* m_home = nullptr;
     Editor* m_editor = nullptr;
     ZudDrawScene* scene() const { return m_editor->scene(); }
-    QUndoStack* stack() const { return m_editor->window->undoStack; }
+    QUndoStack* stack() const { return m_editor->window->editor().undoStack(); }
 };
 
 void TestUndoCommands::init()
@@ -365,12 +365,12 @@ void TestUndoCommands::undoBringsEditedSceneBack()
     auto* other = new ZudDrawScene;
     other->m_name = first->m_name; // the same name must not fool the lookup
     w->session().scenes().append(other);
-    w->currentSceneIndex = 1;
+    w->editor().setCurrentSceneIndex(1);
     w->showSceneInView(other);
 
     stack()->undo();
     QCOMPARE(a->pos(), QPointF(0, 0));
-    QCOMPARE(w->currentSceneIndex, 0);
+    QCOMPARE(w->editor().currentSceneIndex(), 0);
     QCOMPARE(w->mainView->scene(), first);
 }
 
@@ -440,12 +440,12 @@ void TestUndoCommands::tableMoveUndoBringsSceneBack()
 
     auto* other = new ZudDrawScene;
     w->session().scenes().append(other);
-    w->currentSceneIndex = 1;
+    w->editor().setCurrentSceneIndex(1);
     w->showSceneInView(other);
     w->session().markSaved();
     stack()->undo();
     QVERIFY(w->session().isModified());
-    QCOMPARE(w->currentSceneIndex, 0);
+    QCOMPARE(w->editor().currentSceneIndex(), 0);
     QCOMPARE(w->mainView->scene(), first);
 }
 

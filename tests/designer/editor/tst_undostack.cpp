@@ -79,15 +79,15 @@ void TestUndoStack::modifiedAfterSave()
     w()->session().setCompileResult(true);
     save->setEnabled(false);
     const QString title = w()->windowTitle();
-    w()->undoStack->push(new QUndoCommand(QStringLiteral("edit")));
-    const int clean = w()->undoStack->cleanIndex();
+    w()->editor().undoStack()->push(new QUndoCommand(QStringLiteral("edit")));
+    const int clean = w()->editor().undoStack()->cleanIndex();
 
     w()->setProjectModified();
     QVERIFY(w()->session().isModified());
     QVERIFY(w()->session().needsCompile());
     QVERIFY(save->isEnabled());
     QCOMPARE(w()->windowTitle(), title);
-    QCOMPARE(w()->undoStack->cleanIndex(), clean);
+    QCOMPARE(w()->editor().undoStack()->cleanIndex(), clean);
 }
 
 void TestUndoStack::showSceneByIdentity_data()
@@ -102,10 +102,10 @@ void TestUndoStack::showSceneByIdentity()
 {
     QFETCH(int, target);
     addTwins();
-    w()->currentSceneIndex = target == 0 ? 2 : 0;
+    w()->editor().setCurrentSceneIndex(target == 0 ? 2 : 0);
     ZudDrawScene* scene = w()->session().scenes().at(target);
-    w()->showScene(scene);
-    QCOMPARE(w()->currentSceneIndex, target);
+    w()->editor().showScene(scene);
+    QCOMPARE(w()->editor().currentSceneIndex(), target);
     QCOMPARE(w()->screenCombo->currentIndex(), target);
     QCOMPARE(w()->projectTree->currentItem(), w()->sceneTreeNodes[target]);
     QVERIFY(w()->sceneTreeNodes[target]->isSelected());
@@ -114,14 +114,14 @@ void TestUndoStack::showSceneByIdentity()
 void TestUndoStack::showSceneIgnoresStrangers()
 {
     addTwins();
-    w()->currentSceneIndex = 1;
+    w()->editor().setCurrentSceneIndex(1);
     ZudDrawScene stranger;
     stranger.m_name = w()->session().scenes().first()->m_name;
     QGraphicsScene plain;
-    w()->showScene(&stranger);
-    w()->showScene(&plain);
-    w()->showScene(nullptr);
-    QCOMPARE(w()->currentSceneIndex, 1);
+    w()->editor().showScene(&stranger);
+    w()->editor().showScene(&plain);
+    w()->editor().showScene(nullptr);
+    QCOMPARE(w()->editor().currentSceneIndex(), 1);
 }
 
 void TestUndoStack::captionsStayFixed()
@@ -133,11 +133,11 @@ void TestUndoStack::captionsStayFixed()
     auto* move = new MovesCommand(scene, { a }, { QPointF(0, 0) });
     move->setText(QStringLiteral("Move it"));
     const QString undo = w()->undoAction->text();
-    w()->undoStack->push(move);
+    w()->editor().undoStack()->push(move);
     QCOMPARE(w()->undoAction->text(), undo);
     QVERIFY(!w()->undoAction->text().contains(QStringLiteral("Move it")));
     QCOMPARE(w()->controlCountEdit->text(), QStringLiteral("2"));
-    w()->undoStack->undo();
+    w()->editor().undoStack()->undo();
     QVERIFY(!w()->redoAction->text().contains(QStringLiteral("Move it")));
 }
 

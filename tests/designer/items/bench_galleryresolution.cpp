@@ -1,10 +1,12 @@
 // Timing of gallery picture resolution, run by hand against the staged
 // program folder: 5,000 stored gallery paths of another installation
 // resolved in the Chinese and then the English interface, with a "Picture"
-// store of many files in the work folder.
+// store of many files in the work folder. The floor beside it: the same
+// number of look-ups of the files found.
 //   items_bench_galleryresolution [pictures] [store files]
 #include "base/apppaths.h"
 #include "items/gallerypaths.h"
+#include "../shared/stagedprogram.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -15,6 +17,7 @@
 
 int main(int argc, char** argv)
 {
+    useStagedProgramFolder();
     QCoreApplication app(argc, argv);
     const int pictures = argc > 1 ? atoi(argv[1]) : 5000;
     const int storeFiles = argc > 2 ? atoi(argv[2]) : 2000;
@@ -42,13 +45,23 @@ int main(int argc, char** argv)
         QElapsedTimer timer;
         timer.start();
         int found = 0;
+        QStringList files;
         for (int i = 0; i < pictures; ++i) {
             int flag = 1;
-            found += GalleryPaths::resolvePicture(stored.at(i % stored.size()), flag, english).outcome
-                == GalleryPaths::Outcome::Found;
+            const GalleryPaths::Resolution r
+                = GalleryPaths::resolvePicture(stored.at(i % stored.size()), flag, english);
+            found += r.outcome == GalleryPaths::Outcome::Found;
+            files << r.file;
         }
-        std::printf("%s interface: %d pictures resolved in %lld ms (%d found)\n",
-            english ? "English" : "Chinese", pictures, qint64(timer.elapsed()), found);
+        const qint64 ms = timer.elapsed();
+        timer.restart();
+        int there = 0;
+        for (const QString& file : std::as_const(files))
+            there += QFileInfo(file).isFile();
+        std::printf("%s interface: %d pictures resolved in %lld ms (%d found); floor: %d look-ups "
+                    "of the files in %lld ms (%d there)\n",
+            english ? "English" : "Chinese", pictures, ms, found, int(files.size()),
+            qint64(timer.elapsed()), there);
     }
     return 0;
 }

@@ -1,15 +1,19 @@
 // Times the project build of many macros with the real tool chain; run by
-// hand. Arguments: number of macros (default 100).
+// hand. Arguments: number of macros (default 100). Its floor beside it: the
+// cross compiler started once per macro on an empty source.
 #include "base/apppaths.h"
 #include "macros/macrobuilder.h"
+#include "../shared/stagedprogram.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
+    useStagedProgramFolder();
     QCoreApplication app(argc, argv);
     const int count = argc > 1 ? qMax(1, atoi(argv[1])) : 100;
     if (!MacroBuilder::missingTools().isEmpty()) {
@@ -57,5 +61,17 @@ int main(int argc, char** argv)
         bytes += p.size;
     std::printf("%d macros: %s in %lld ms (%.1f ms each), %lld bytes of binaries\n", count,
         result.ok ? "built" : "FAILED", ms, double(ms) / count, bytes);
+    clock.restart();
+    const QString empty = work.filePath(QStringLiteral("empty.o"));
+    for (int i = 0; i < count; ++i) {
+        if (QProcess::execute(QStringLiteral("arm-none-eabi-gcc"),
+                { QStringLiteral("-c"), QStringLiteral("-x"), QStringLiteral("c"),
+                    QStringLiteral("/dev/null"), QStringLiteral("-o"), empty })
+            != 0)
+            return 1;
+    }
+    const qint64 floorMs = clock.elapsed();
+    std::printf("floor: the compiler started %d times on an empty source: %lld ms (%.1f ms each)\n",
+        count, floorMs, double(floorMs) / count);
     return result.ok ? 0 : 1;
 }

@@ -1,11 +1,13 @@
 // Checks and compiles the addresses of a project of many address fields, a
 // third internal, a third through Common.so and a third through addrlib.so,
 // and prints the times. Arguments: the number of fields (default 10,000)
-// and the mix: "all" (default), "internal", "addrlib" or "common".
+// and the mix: "all" (default), "internal", "addrlib" or "common". The floor
+// beside it: the same texts read as a prefix and a decimal number.
 #include "plc/addresscheck.h"
 #include "plc/addrgrammar.h"
 #include "plc/addrinfo.h"
 #include "plc_fixture.h"
+#include "../shared/stagedprogram.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -13,6 +15,7 @@
 
 int main(int argc, char** argv)
 {
+    useStagedProgramFolder();
     QCoreApplication app(argc, argv);
     // The checks trace every library call; the traces are not what is timed.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
@@ -77,5 +80,15 @@ int main(int argc, char** argv)
                 "(%d PLC entries)\n",
         fields, valid, static_cast<long long>(checkMs), compiled, static_cast<long long>(compileMs),
         int(plcAddrs.size()));
+    timer.restart();
+    qint64 sum = 0;
+    for (const QString& text : std::as_const(texts)) {
+        int at = 0;
+        while (at < text.size() && !text.at(at).isDigit())
+            ++at;
+        sum += QStringView(text).mid(at).toInt();
+    }
+    std::printf("floor: the same texts read as a prefix and a number in %.2f ms (%lld)\n",
+        timer.nsecsElapsed() / 1e6, static_cast<long long>(sum));
     return valid == fields && compiled == fields ? 0 : 1;
 }

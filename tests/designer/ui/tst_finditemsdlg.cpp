@@ -169,7 +169,7 @@ void TestFindItemsDlg::rowClickShowsItem()
 {
     Zud_FindItemsDlg dialog(m_window);
     QMetaObject::invokeMethod(&dialog, "on_m_table_cellClicked", Q_ARG(int, 1), Q_ARG(int, 0));
-    QCOMPARE(m_window->currentSceneIndex, 1);
+    QCOMPARE(m_window->editor().currentSceneIndex(), 1);
     QCOMPARE(m_window->screenTabs->currentIndex(), 0);
     QCOMPARE(m_screen->selectedItems(), QList<QGraphicsItem*> { m_line });
     const QString expected
@@ -182,9 +182,9 @@ void TestFindItemsDlg::rowClickShowsItem()
     // A row whose item has gone jumps nowhere.
     delete m_line;
     m_line = nullptr;
-    m_window->currentSceneIndex = 0;
+    m_window->editor().setCurrentSceneIndex(0);
     QMetaObject::invokeMethod(&dialog, "on_m_table_cellClicked", Q_ARG(int, 1), Q_ARG(int, 0));
-    QCOMPARE(m_window->currentSceneIndex, 0);
+    QCOMPARE(m_window->editor().currentSceneIndex(), 0);
 
     bEnglishUi = 0;
     QMetaObject::invokeMethod(&dialog, "on_m_table_cellClicked", Q_ARG(int, 3), Q_ARG(int, 0));

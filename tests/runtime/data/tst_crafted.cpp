@@ -234,7 +234,7 @@ class TestCrafted : public QObject
             p[272] = 1; /* 32-bit values: two words each */
             rt_set_u32(p, 280, 2);
             p[360] = c == GroupReply ? 1 : 0;
-            p[361] = 'D';
+            p[361] = c == GroupReply ? 'D' : 'W';
             p[362] = 1;
             p[89] = 'W';
             /* a reply from the end of the range to a group that starts at 0 */

@@ -736,7 +736,7 @@ private slots:
         p[272] = uint8_t(curveType);
         rt_set_u32(p, 280, uint32_t(count));
         p[360] = uint8_t(port);
-        p[361] = 'D';
+        p[361] = port ? 'D' : 'W';
         p[362] = 1;
         rt_set_u32(p, 368, uint32_t(start));
         p[88] = uint8_t(port);

@@ -7,6 +7,7 @@
 #include <rt_loader.h>
 #include <rt_statusbox.h>
 #include <rt_testapi.h>
+#include <rt_transferlink.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -283,6 +284,33 @@ private slots:
         QVERIFY(d.connect(sock()));
         QVERIFY(d.closed());
         c.request(3);
+        QCOMPARE(c.take().size(), 24);
+    }
+
+    // A quiet link sleeps: once a client's exchange is over its thread wakes
+    // for nothing (it used to look every 500 ms), and it answers the next
+    // request at once.
+    void quietLinkSleeps()
+    {
+        start(false, false);
+        Client c;
+        QVERIFY(c.connect(sock()));
+        c.request(3);
+        QCOMPARE(c.take().size(), 24);
+        unsigned settled = rt_transfer_link_passes();
+        for (int i = 0; i < 20; ++i) {
+            QTest::qSleep(100); // until the acknowledgement is read
+            const unsigned now = rt_transfer_link_passes();
+            if (now == settled)
+                break;
+            settled = now;
+        }
+        // A 500 ms poll wakes at least three times in 1.6 s; one pass is left
+        // for an acknowledgement read late on a loaded machine.
+        QTest::qSleep(1600);
+        QVERIFY2(rt_transfer_link_passes() - settled <= 1,
+            qPrintable(QStringLiteral("%1 wake-ups").arg(rt_transfer_link_passes() - settled)));
+        c.request(8);
         QCOMPARE(c.take().size(), 24);
     }
 

@@ -1,5 +1,6 @@
 // Run by hand: the control records of 200 screens of 20 charts and trend
-// controls each (bars, meters, donuts, trend charts, X-Y curves).
+// controls each (bars, meters, donuts, trend charts, X-Y curves), beside the
+// floor: as many records of the same sizes filled with zeros.
 #include "controls/chart/chartitem.h"
 #include "controls/chart/chartshapes.h"
 #include "controls/chart/meterdial.h"
@@ -8,6 +9,7 @@
 #include "controls/xycurve/xytrend.h"
 #include "items/controlkind.h"
 #include "items/controlrecord.h"
+#include "../../shared/stagedprogram.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,6 +19,7 @@
 
 int main(int argc, char** argv)
 {
+    useStagedProgramFolder();
     QApplication app(argc, argv);
     std::vector<std::unique_ptr<QGraphicsItem>> controls;
     for (int i = 0; i < 20; ++i) {
@@ -52,6 +55,7 @@ int main(int argc, char** argv)
     in.appendCurveRecord = [&curves](const QByteArray&) { return ++curves <= 9; };
     in.report = [](const QString&, int) {};
     qint64 bytes = 0;
+    std::vector<int> sizes;
     QElapsedTimer timer;
     timer.start();
     for (int screen = 0; screen < 200; ++screen) {
@@ -59,10 +63,18 @@ int main(int argc, char** argv)
         for (int k = 0; k < int(controls.size()); ++k) {
             in.ordinal = k;
             QGraphicsItem* c = controls[size_t(k)].get();
-            bytes += ControlKinds::of(c)->compileRecord(c, in).size();
+            const qsizetype n = ControlKinds::of(c)->compileRecord(c, in).size();
+            bytes += n;
+            sizes.push_back(int(n));
         }
     }
-    QTextStream(stdout) << "4000 control records (" << bytes << " bytes) in " << timer.elapsed()
-                        << " ms\n";
+    const qint64 ms = timer.elapsed();
+    timer.restart();
+    qint64 filled = 0;
+    for (int n : sizes)
+        filled += QByteArray(n, '\0').size();
+    QTextStream(stdout) << "4000 control records (" << bytes << " bytes) in " << ms
+                        << " ms; floor: as many zero-filled records (" << filled << " bytes) in "
+                        << timer.nsecsElapsed() / 1e6 << " ms\n";
     return 0;
 }

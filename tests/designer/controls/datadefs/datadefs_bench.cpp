@@ -1,14 +1,18 @@
 // Timings of the definition dialogs at their limits: the recipe table of
-// 200 recipes of 512 words and the bit alarm zone of 511 alarms.
+// 200 recipes of 512 words and the bit alarm zone of 511 alarms, beside the
+// floor: a plain table widget of the recipe table's size filled with the
+// same texts.
 #include "controls/datadefs/bitalarmdialog.h"
 #include "controls/datadefs/recipedialog.h"
 #include "datadefs_fixture.h"
+#include "../../shared/stagedprogram.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTextStream>
 
@@ -25,6 +29,7 @@ double ms(QElapsedTimer& t)
 
 int main(int argc, char** argv)
 {
+    useStagedProgramFolder();
     QApplication app(argc, argv);
     QTextStream out(stdout);
     DefinitionFixture f;
@@ -85,6 +90,14 @@ int main(int argc, char** argv)
         out << ", length to 511 " << ms(t) << " ms";
         d.accept();
         out << ", OK " << ms(t) << " ms\n";
+    }
+    t.restart();
+    {
+        QTableWidget plain(512, 200);
+        for (int c = 0; c < 200; ++c)
+            for (int e = 0; e < 512; ++e)
+                plain.setItem(e, c, new QTableWidgetItem(QString::number((c * 512 + e) % 65536)));
+        out << "floor: a plain 512 x 200 table filled " << ms(t) << " ms\n";
     }
     BitAlarmSet& z = f.system.bitAlarms;
     z.nReadLen = 511;

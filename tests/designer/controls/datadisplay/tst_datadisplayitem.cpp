@@ -207,6 +207,7 @@ struct Input
     Input()
     {
         in.sceneNames = { "Main", "Second", "Alarm", "Pop", "W2", "W3", "K1", "Keys" };
+        in.sceneKinds = { 0, 0, 0, 1, 1, 1, 2, 2 };
         in.scriptNames = { "lib", "m1" };
         in.scriptCompiled = { true, true };
         in.compileAddress = [](const AddrInfo& a, int, int access) {
@@ -630,6 +631,9 @@ private slots:
         QTest::newRow("two colons") << true << "1:2:Keys" << -1 << true;
         QTest::newRow("no such scene") << true << "004:Nope" << -1 << true;
         QTest::newRow("not used") << false << "003:Keys" << -1 << false;
+        QTest::newRow("a screen's name") << true << "001:Main" << -1 << true;
+        QTest::newRow("a window's name") << true << "004:Pop" << -1 << true;
+        QTest::newRow("number not checked") << true << "099:K1" << 6 << false;
     }
     void customKeyboardIndex()
     {

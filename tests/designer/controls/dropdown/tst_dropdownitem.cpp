@@ -1,6 +1,7 @@
 // The drop-down list: its project record in every format version, damaged
 // records, the value checks, its compiled record against a byte table and
 // what it tells the address and text lists.
+#include "base/gb2312.h"
 #include "base/projectstream.h"
 #include "base/uilanguage.h"
 #include "controls/dropdown/dropdownitem.h"
@@ -173,6 +174,22 @@ private slots:
         // Counted in the panel's bytes: seven Chinese characters are 14.
         QVERIFY(DropDownValues::textFits(QString::fromUtf8("一二三四五六七")));
         QVERIFY(!DropDownValues::textFits(QString::fromUtf8("一二三四五六七八")));
+    }
+
+    // A display text longer than its slot is cut before the character that
+    // would not fit whole, and the slot keeps its terminating zero.
+    void compiledTextCutOnCharacter()
+    {
+        std::unique_ptr<DropDownListItem> a(filled());
+        a->attr.sMacroName.clear();
+        a->attr.bUseMacro = false;
+        a->attr.entries[0].sItemTexts = { QString::fromUtf8("a一二三四五六七八") };
+        ControlCompileInput in;
+        in.compileAddress = [](const AddrInfo&, int, int) { return QByteArray(36, '\0'); };
+        const QByteArray r = a->compileRecord(in);
+        QCOMPARE(r.size(), 640);
+        QCOMPARE(r.mid(380, 16),
+            QByteArray("a") + Gb2312::encode(QString::fromUtf8("一二三四五六七")) + QByteArray(1, '\0'));
     }
 
     void compiledRecord()

@@ -68,6 +68,41 @@ private slots:
         QCOMPARE(int(rt_test_local_word(10)), 9);
         QCOMPARE(pkit_dropdown_get_sel(window), 2);
     }
+
+    // The list opens below its box, or above it when set to open upwards.
+    void opensInItsDirection_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::newRow("down") << 0;
+        QTest::newRow("up") << 1;
+    }
+    void opensInItsDirection()
+    {
+        QFETCH(int, direction);
+        auto* scene = mainScene();
+        auto* list = new DropDownListItem;
+        list->attr.nDirection = qint16(direction);
+        list->attr.nStatusCount = 3;
+        list->attr.entries = { DropDownEntry { 0, QStringLiteral("1"), { QStringLiteral("a") } },
+            DropDownEntry { 1, QStringLiteral("2"), { QStringLiteral("b") } },
+            DropDownEntry { 2, QStringLiteral("3"), { QStringLiteral("c") } } };
+        list->buildShape();
+        const int x = 300, y = 200;
+        list->setPos(x, y);
+        scene->addSceneItem(list, 1);
+        QTemporaryDir dir;
+        QVERIFY(compileAndStart(dir, { scene }, 1));
+        rt_test_advance(500);
+        pkit_hwin_t window = rt_dropdown_window(0);
+        QVERIFY(window != 0);
+        const quint32 above = rt_test_pixel(x + 40, y - 30);
+        const quint32 below = rt_test_pixel(x + 40, y + 50);
+        tap(x + 20, y + 8);
+        QVERIFY(pkit_dropdown_is_open(window));
+        rt_test_advance(100);
+        QCOMPARE(rt_test_pixel(x + 40, y - 30) != above, direction == 1);
+        QCOMPARE(rt_test_pixel(x + 40, y + 50) != below, direction == 0);
+    }
 };
 
 QTEST_MAIN(TestDropDownRuntime)

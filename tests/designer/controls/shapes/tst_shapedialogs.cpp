@@ -382,7 +382,7 @@ void TestShapeDialogs::editedThroughDoubleClick()
     other->moveBy(300, 200);
     scene->addSceneItem(other);
     const QRectF oldRect = item->sceneBoundingRect();
-    QUndoStack* stack = m_editor->window->undoStack;
+    QUndoStack* stack = m_editor->window->editor().undoStack();
     const int steps = stack->count();
     const QByteArray before = SceneFixture::sceneBytes(scene);
 
@@ -431,7 +431,7 @@ void TestShapeDialogs::cancelChangesNothing()
     ZudDrawScene* scene = m_editor->scene();
     QGraphicsItem* item = newShape(type);
     scene->addSceneItem(item);
-    QUndoStack* stack = m_editor->window->undoStack;
+    QUndoStack* stack = m_editor->window->editor().undoStack();
     const int steps = stack->count();
     const int index = stack->index();
     const QByteArray before = SceneFixture::sceneBytes(scene);
@@ -456,7 +456,7 @@ void TestShapeDialogs::okWithoutChangesIsOneStep()
     ZudDrawScene* scene = m_editor->scene();
     QGraphicsItem* item = newShape(type);
     scene->addSceneItem(item);
-    QUndoStack* stack = m_editor->window->undoStack;
+    QUndoStack* stack = m_editor->window->editor().undoStack();
     const int steps = stack->count();
     const QByteArray before = SceneFixture::sceneBytes(scene);
 

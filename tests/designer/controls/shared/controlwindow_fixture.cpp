@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "base/apppaths.h"
 #include "compiler/compilesession.h"
+#include "editor/zuddrawscene.h"
 #include "project/projectsettings.h"
 
 #include <QDir>
@@ -24,6 +25,16 @@ void place(MainWindow* w, ZudDrawScene* scene, QPointF at)
     scene->m_pressPos = at;
     scene->m_releasePos = at + QPointF(2, 1);
     w->AddItemToScene();
+}
+
+void emptyScenes(MainWindow* w)
+{
+    for (ZudDrawScene* scene : std::as_const(w->session().scenes())) {
+        for (QGraphicsItem* item : scene->topLevelItems()) {
+            scene->removeSceneItem(item);
+            delete item;
+        }
+    }
 }
 
 bool Compile::run(MainWindow* w, const QString& projectFile)

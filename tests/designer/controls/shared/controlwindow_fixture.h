@@ -27,6 +27,9 @@ template <typename T> T* only(ZudDrawScene* scene);
 
 // A compile of the window's project, saved at `projectFile`, without the
 // compile thread, into a folder of its own.
+// Takes every item off every scene of the project and deletes it.
+void emptyScenes(MainWindow* w);
+
 struct Compile
 {
     QTemporaryDir out;

@@ -3,9 +3,11 @@
 // byte table, its shape and its states.
 #include "base/projectstream.h"
 #include "base/uilanguage.h"
+#include "controls/wheelview/wheelviewdlg.h"
 #include "controls/wheelview/wheelviewitem.h"
 #include "items/controlrecord.h"
 #include "items/itemids.h"
+#include "items/qsimpletextitem.h"
 #include "shared/damagedrecords.h"
 
 #include <QBuffer>
@@ -89,6 +91,17 @@ QGraphicsItem* child(WheelViewItem& item, const QString& name)
 
 } // namespace
 
+// The texts of the rows "Txt0".."Txt<n-1>", top to bottom.
+QStringList rowTexts(WheelViewItem& item, int rows)
+{
+    QStringList out;
+    for (int i = 0; i < rows; ++i) {
+        auto* text = dynamic_cast<QSimpleTextItem*>(child(item, QStringLiteral("Txt%1").arg(i)));
+        out << (text ? text->text() : QStringLiteral("<none>"));
+    }
+    return out;
+}
+
 class TestWheelViewItem : public QObject
 {
     Q_OBJECT
@@ -145,6 +158,10 @@ private slots:
         QCOMPARE(w.childItems().size(), rows + 1);
         QVERIFY(child(w, "mFramRect"));
         QCOMPARE(w.childItems().first(), child(w, "mFramRect"));
+        QTEST(rowTexts(w, rows), "shown");
+        // The dialog's preview draws the same rows.
+        std::unique_ptr<WheelViewItem> preview(WheelView::drawWheel(a));
+        QTEST(rowTexts(*preview, rows), "shown");
     }
 
     void roundTripAndVersions()

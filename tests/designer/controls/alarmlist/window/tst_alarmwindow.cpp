@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(dialogs, 0);
         QCOMPARE(editor.boxes.size(), 3);
         QVERIFY(editor.boxes.first().contains("Both bit alarm and condition alarm do not exist"));
-        QVERIFY(!w->m_pendingItem);
+        QVERIFY(!w->editor().pendingItem());
     }
 
     void createEditSaveReopenCompile()
@@ -105,7 +105,7 @@ private slots:
         });
         ZudDrawScene* scene = editor.scene();
         w->createalarmcontroldlg();
-        QVERIFY(w->m_pendingItem);
+        QVERIFY(w->editor().pendingItem());
         place(w, scene, QPointF(20, 20));
         w->createhisalarm();
         place(w, scene, QPointF(20, 200));

@@ -89,7 +89,7 @@ private slots:
         ZudDrawScene* scene = editor.scene();
         for (step = 0; step <= 3; step += step == 0 ? 2 : 1) {
             w->createchart();
-            QVERIFY2(w->m_pendingItem, qPrintable(QString::number(step)));
+            QVERIFY2(w->editor().pendingItem(), qPrintable(QString::number(step)));
             place(w, scene, QPointF(40 + 150 * (step == 0 ? 0 : step - 1), 60));
         }
         QList<ChartItem*> made = charts(scene);
@@ -105,17 +105,17 @@ private slots:
         // The meter edited into a bar keeps its place and size, undoably.
         const QRectF meterRect = made[1]->sceneBoundingRect();
         step = 4;
-        const int undoBefore = w->undoStack->count();
+        const int undoBefore = w->editor().undoStack()->count();
         w->SlotItemDBClick(made[1]);
-        QCOMPARE(w->undoStack->count(), undoBefore + 1);
+        QCOMPARE(w->editor().undoStack()->count(), undoBefore + 1);
         made = charts(scene);
         QCOMPARE(made.size(), 3);
         QCOMPARE(made[1]->chartKind, 0);
         QCOMPARE(made[1]->commonAttr.monitorAddr.sText, QStringLiteral("LW60"));
         QCOMPARE(made[1]->sceneBoundingRect().topLeft(), meterRect.topLeft());
-        w->undoStack->undo();
+        w->editor().undoStack()->undo();
         QCOMPARE(charts(scene)[1]->chartKind, 2);
-        w->undoStack->redo();
+        w->editor().undoStack()->redo();
 
         w->createsavedlg();
         const QString path = projectFileIn(home.path());

@@ -1,11 +1,15 @@
-// Not a test: pictures of the data display dialog's pages and of a screen
-// with a data display of each form, a static text and a message display.
+// Not a test: pictures of the data display dialog's pages (its keyboard page
+// among them), of the custom keyboard property dialog, and of a screen with
+// a data display of each form, a static text and a message display.
 #include "app/mainwindow.h"
 #include "commands_fixture.h"
 #include "controls/datadisplay/datadisplayitem.h"
 #include "controls/datadisplay/qvaluebasedlg.h"
 #include "controls/datadisplay/qvaluedlg.h"
 #include "controls/datadisplay/qvalueshowdlg.h"
+#include "controls/datadisplay/valueotherwidget.h"
+#include "document/projectsession.h"
+#include "editor/userkeyboardproperty.h"
 #include "controls/common/displayshapes.h"
 #include "controls/message/messageshowitem.h"
 #include "controls/statictext/statictextitem.h"
@@ -13,6 +17,7 @@
 
 #include "items/qsimpletextitem.h"
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QImage>
@@ -45,6 +50,34 @@ int main(int argc, char** argv)
     QDir().mkpath(out);
     QTemporaryDir home;
     CommandsFixture::Editor editor(home);
+
+    for (const char* name : { "Numbers", "Letters" }) {
+        auto* keyboard = new ZudDrawScene;
+        keyboard->m_sceneKind = 2;
+        keyboard->m_keyboardType = 3;
+        keyboard->m_number = QStringLiteral("00%1").arg(editor.window->session().scenes().size());
+        keyboard->m_name = QString::fromLatin1(name);
+        keyboard->m_backColor = QColor(200, 220, 240);
+        keyboard->setSceneRect(0, 0, 320, 230);
+        editor.window->session().scenes().append(keyboard);
+    }
+    {
+        QValueDlg keys;
+        keys.show();
+        keys.tabs()->setCurrentWidget(keys.otherPage());
+        keys.otherPage()->checkBox_useKeyBoard->click();
+        keys.otherPage()->checkBox_autoUpload->setChecked(true);
+        app.processEvents();
+        keys.grab().save(out + "/datadisplay-keyboard.png");
+        UserKeyboardProperty property(
+            editor.window->session().scenes().last(), editor.window->session().scenes(), nullptr);
+        property.show();
+        app.processEvents();
+        property.grab().save(out + "/keyboard-property.png");
+        property.rbtn_bitmap->click();
+        app.processEvents();
+        property.grab().save(out + "/keyboard-property-bitmap.png");
+    }
 
     QValueDlg dialog;
     dialog.show();

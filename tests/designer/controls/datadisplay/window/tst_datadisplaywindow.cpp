@@ -98,7 +98,7 @@ private slots:
         ZudDrawScene* scene = editor.scene();
         for (form = 0; form < 3; ++form) {
             w->createvalue();
-            QVERIFY(w->m_pendingItem);
+            QVERIFY(w->editor().pendingItem());
             place(w, scene, QPointF(40 + 150 * form, 60));
         }
         QList<DataDisplayItem*> made = displays(scene);
@@ -238,7 +238,8 @@ private slots:
         dialog.basePage()->m_dateInputBtn->click();
         show->m_fontSizecbBox->setCurrentIndex(3); // 40
         show->setTimePara(true);
-        QCOMPARE(show->m_fontSizecbBox->currentText(), QString("12"));
+        // 40 is not in the date list: the nearest size, not the first.
+        QCOMPARE(show->m_fontSizecbBox->currentText(), QString("48"));
         // The custom display text takes digits and points only.
         int at = 0;
         QString entered = "1.5a";
@@ -424,6 +425,128 @@ private slots:
         const QString name = form == 0 ? dialog.resultItem()->numericAttr.sMacroName
                                        : dialog.resultItem()->asciiAttr.sMacroName;
         QCOMPARE(name, QString());
+    }
+
+    // A macro that is not compiled yet stays chosen under its mark and is
+    // kept on OK, never replaced by an empty name.
+    void uncompiledMacroKept_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::newRow("numeric") << 0;
+        QTest::newRow("ascii") << 1;
+    }
+    void uncompiledMacroKept()
+    {
+        QFETCH(int, form);
+        QTemporaryDir home;
+        Editor editor(home);
+        ScriptRecord draft;
+        draft.name = QStringLiteral("draft");
+        draft.isMacro = true;
+        editor.window->session().scripts().append(draft);
+        DataDisplayItem item;
+        item.createTextChild(QRectF(0, 0, 70, 50), QStringLiteral("8"), 16);
+        item.nDisplayKind = form;
+        item.asciiAttr.nDisplayKind = 1;
+        item.numericAttr.bUseMacro = 1;
+        item.numericAttr.sMacroName = QStringLiteral("draft");
+        item.asciiAttr.bUseMacro = 1;
+        item.asciiAttr.sMacroName = QStringLiteral("draft");
+        item.asciiAttr.monitorAddr.setDefault(true);
+        item.numericAttr.monitorAddr.setDefault(true);
+        item.numericAttr.bInputSameAsMonitor = 1;
+        item.numericAttr.sInputMin = QStringLiteral("0");
+        item.numericAttr.sInputMax = QStringLiteral("10");
+        QValueDlg dialog(&item);
+        QValueBaseDlg* base = dialog.basePage();
+        QVERIFY(base->m_MacroCmBox->currentText().startsWith(QStringLiteral("draft")));
+        QVERIFY(base->m_MacroCmBox->currentText() != QStringLiteral("draft"));
+        dialog.m_okBtn->click();
+        QVERIFY2(dialog.resultItem(), qPrintable(editor.boxes.join('\n')));
+        const QString name = form == 0 ? dialog.resultItem()->numericAttr.sMacroName
+                                       : dialog.resultItem()->asciiAttr.sMacroName;
+        QCOMPARE(name, QStringLiteral("draft"));
+    }
+
+    // A stored font size index that the list lacks, and a size that a form
+    // change leaves out of the new list, land on the nearest size: OK never
+    // stores an index outside the list.
+    void fontSizeKeptOrNearest_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("toDateTime");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("numeric, index past the list") << 0 << 9 << false << "16" << 0;
+        QTest::newRow("numeric, negative index") << 0 << -1 << false << "16" << 0;
+        QTest::newRow("numeric, kept") << 0 << 6 << false << "96" << 6;
+        QTest::newRow("date, index past the list") << 2 << 9 << false << "16" << 1;
+        QTest::newRow("32 into the date list") << 0 << 2 << true << "24" << 2;
+        QTest::newRow("48 into the date list") << 0 << 4 << true << "48" << 3;
+    }
+    void fontSizeKeptOrNearest()
+    {
+        QFETCH(int, form);
+        QFETCH(int, index);
+        QFETCH(bool, toDateTime);
+        QFETCH(QString, shown);
+        QFETCH(int, stored);
+        QTemporaryDir home;
+        Editor editor(home);
+        DataDisplayItem item;
+        item.createTextChild(QRectF(0, 0, 70, 50), QStringLiteral("8"), 16);
+        item.nDisplayKind = form;
+        item.dateAttr.nDisplayKind = 2;
+        item.dateAttr.bShowDate = 1;
+        item.numericAttr.nFontSize = qint16(index);
+        item.dateAttr.nFontSize = qint16(index);
+        item.numericAttr.monitorAddr.setDefault(true);
+        item.numericAttr.bInputSameAsMonitor = 1;
+        item.numericAttr.sInputMin = QStringLiteral("0");
+        item.numericAttr.sInputMax = QStringLiteral("10");
+        QValueDlg dialog(&item);
+        if (toDateTime)
+            dialog.basePage()->m_timeInputBtn->click();
+        QCOMPARE(dialog.showPage()->m_fontSizecbBox->currentText(), shown);
+        dialog.m_okBtn->click();
+        QVERIFY2(dialog.resultItem(), qPrintable(editor.boxes.join('\n')));
+        const bool date = form == 2 || toDateTime;
+        QCOMPARE(int(date ? dialog.resultItem()->dateAttr.nFontSize
+                          : dialog.resultItem()->numericAttr.nFontSize),
+            stored);
+    }
+
+    // A picture that is gone fails the compile with its message.
+    void missingPictureFailsTheCompile_data()
+    {
+        QTest::addColumn<int>("source");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("library picture gone") << 0 << "NoSuchPicture";
+        QTest::newRow("file outside the galleries") << 1 << "/etc/passwd";
+    }
+    void missingPictureFailsTheCompile()
+    {
+        QFETCH(int, source);
+        QFETCH(QString, picture);
+        QTemporaryDir home;
+        Editor editor(home);
+        MainWindow* w = editor.window.get();
+        auto* d = new DataDisplayItem;
+        d->createTextChild(QRectF(0, 0, 70, 50), QStringLiteral("8"), 16);
+        d->numericAttr.monitorAddr.setDefault(true);
+        d->numericAttr.bInputSameAsMonitor = 1;
+        d->numericAttr.sPicture = picture;
+        d->nPictureSource = source;
+        d->setPos(20, 20);
+        editor.scene()->addSceneItem(d, -1);
+        w->createsavedlg();
+        const QString path = projectFileIn(home.path());
+        Compile compile;
+        QVERIFY(!compile.run(w, path));
+        QVERIFY2(compile.messages.join('\n').contains(
+                     QStringLiteral("The numeric display control image does not exist")),
+            qPrintable(compile.messages.join('\n')));
     }
 
     // Choosing a picture counts nothing until OK; Cancel counts nothing.

@@ -63,8 +63,8 @@ private slots:
             return dlg->result();
         });
         ZudDrawScene* scene = editor.scene();
-        QVERIFY(w->createControl(ItemIds::KindDropDownList));
-        QVERIFY(w->m_pendingItem);
+        QVERIFY(w->editor().createControl(ItemIds::KindDropDownList));
+        QVERIFY(w->editor().pendingItem());
         place(w, scene, QPointF(60, 60));
         auto* made = only<DropDownListItem>(scene);
         QVERIFY(made);

@@ -346,7 +346,7 @@ private slots:
             return h->result();
         });
         w->createhisrecord();
-        QVERIFY(w->m_pendingItem);
+        QVERIFY(w->editor().pendingItem());
         place(w, scene, QPointF(40, 60));
         QHistoryDataShowAttr* display = only<QHistoryDataShowAttr>(scene);
         QVERIFY(display);

@@ -73,7 +73,7 @@ private slots:
         });
         ZudDrawScene* scene = editor.scene();
         w->createHisTrenddlg();
-        QVERIFY(w->m_pendingItem);
+        QVERIFY(w->editor().pendingItem());
         place(w, scene, QPointF(40, 40));
         QVERIFY(only<QHistrendAttr>(scene));
 

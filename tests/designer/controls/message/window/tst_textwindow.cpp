@@ -74,7 +74,7 @@ private slots:
         });
         ZudDrawScene* scene = editor.scene();
         w->onDrawText();
-        QVERIFY(w->m_pendingItem);
+        QVERIFY(w->editor().pendingItem());
         place(w, scene, QPointF(40, 40));
         StaticTextItem* text = only<StaticTextItem>(scene);
         QVERIFY(text);
@@ -83,7 +83,7 @@ private slots:
         QCOMPARE(text->textAttr().nStyle, 1);
 
         w->createmsgdisplay();
-        QVERIFY(w->m_pendingItem);
+        QVERIFY(w->editor().pendingItem());
         place(w, scene, QPointF(200, 100));
         QMessageShowAttr* message = only<QMessageShowAttr>(scene);
         QVERIFY(message);
@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(message->b32Bit, true);
 
         // Editing the message display opens its dialog on it.
-        QVERIFY(w->undoStack->count() >= 2);
+        QVERIFY(w->editor().undoStack()->count() >= 2);
 
         w->createsavedlg();
         const QString path = projectFileIn(home.path());

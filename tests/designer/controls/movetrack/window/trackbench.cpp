@@ -1,6 +1,7 @@
 // Not a test: times the compile and the interface language switch of a
 // project of 200 screens with 20 (or argv[1]) move tracks, QR codes and flow
-// blocks each. Run by hand; prints the figures.
+// blocks each. Run by hand; prints the figures beside their peer: the same
+// 200 screens without the controls, compiled and switched the same way.
 #include "app/mainwindow.h"
 #include "base/prompter.h"
 #include "commands_fixture.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 
@@ -59,20 +61,29 @@ int main(int argc, char** argv)
     w->createsavedlg();
     const QString path = ControlWindow::projectFileIn(home.path());
 
-    QElapsedTimer timer;
-    timer.start();
+    // The compile and the language switched both ways, in ms.
+    const auto measure = [&](ControlWindow::Compile& compile, bool& ok) {
+        QElapsedTimer timer;
+        timer.start();
+        ok = compile.run(w, path);
+        const qint64 compiled = timer.restart();
+        w->ChangetoChinese();
+        const qint64 chinese = timer.restart();
+        w->ChangetoEnglish();
+        return std::array<qint64, 3> { compiled, chinese, timer.elapsed() };
+    };
     ControlWindow::Compile compile;
-    const bool ok = compile.run(w, path);
-    const qint64 compiled = timer.elapsed();
-    timer.restart();
-    w->ChangetoChinese();
-    const qint64 chinese = timer.elapsed();
-    timer.restart();
-    w->ChangetoEnglish();
-    const qint64 english = timer.elapsed();
+    bool ok = false;
+    const std::array<qint64, 3> t = measure(compile, ok);
     std::printf("screens %d, controls %d, compile %s\n", int(w->session().scenes().size()), made,
         ok ? "ok" : qPrintable(compile.messages.join('\n')));
-    std::printf("compile %lld ms, to Chinese %lld ms, to English %lld ms\n", compiled, chinese,
-        english);
+    std::printf("compile %lld ms, to Chinese %lld ms, to English %lld ms\n", t[0], t[1], t[2]);
+    ControlWindow::emptyScenes(w);
+    w->createsavedlg();
+    ControlWindow::Compile bare;
+    const std::array<qint64, 3> p = measure(bare, ok);
+    std::printf("peer, the same screens without controls: compile %lld ms (%s), to Chinese %lld ms, "
+                "to English %lld ms\n",
+        p[0], ok ? "ok" : "failed", p[1], p[2]);
     return 0;
 }

@@ -97,8 +97,8 @@ private slots:
         const int kinds[] = { ItemIds::KindMoveTrack, ItemIds::KindQRcode, ItemIds::KindFlowBlock,
             ItemIds::KindRecipeTable };
         for (int i = 0; i < 4; ++i) {
-            QVERIFY(w->createControl(kinds[i]));
-            QVERIFY(w->m_pendingItem);
+            QVERIFY(w->editor().createControl(kinds[i]));
+            QVERIFY(w->editor().pendingItem());
             place(w, editor.scene(), QPointF(20 + 150 * i, 60));
         }
         QCOMPARE(seen, (QList<int> { 2, 99, 3, 9, 12 }));
@@ -114,7 +114,7 @@ private slots:
 
         // One recipe table per project.
         told.clear();
-        w->createControl(ItemIds::KindRecipeTable);
+        w->editor().createControl(ItemIds::KindRecipeTable);
         QCOMPARE(told.size(), 1);
         QCOMPARE(recipeDialogs, 1);
 

@@ -1,6 +1,7 @@
 // Not a test: times opening a project of 200 screens with 5,000 picture
 // displays (library and gallery pictures) and switching the interface
-// language. Run by hand; prints the figures.
+// language. Run by hand; prints the figures beside their peer: the same 200
+// screens without the picture displays, opened and switched the same way.
 #include "app/mainwindow.h"
 #include "base/apppaths.h"
 #include "base/prompter.h"
@@ -11,6 +12,7 @@
 #include "project/picturelibrary.h"
 #include "project/systemparameters.h"
 #include "shared/controlwindow_fixture.h"
+#include "../../../shared/stagedprogram.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,10 +20,12 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <array>
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
+    useStagedProgramFolder(); // its files are linked into the folder below
     QApplication app(argc, argv);
     QTemporaryDir home, program;
     QDir(program.path()).mkpath("Extern/lamps");
@@ -82,19 +86,28 @@ int main(int argc, char** argv)
     const QString path = ControlWindow::projectFileIn(home.path());
     w->closeProject();
 
-    QElapsedTimer timer;
-    timer.start();
-    w->createopenprodlg(path);
-    const qint64 open = timer.elapsed();
-    timer.restart();
-    w->ChangetoChinese();
-    const qint64 chinese = timer.elapsed();
-    timer.restart();
-    w->ChangetoEnglish();
-    const qint64 english = timer.elapsed();
+    // The opening and the language switched both ways, in ms.
+    const auto measure = [&] {
+        QElapsedTimer timer;
+        timer.start();
+        w->createopenprodlg(path);
+        const qint64 open = timer.restart();
+        w->ChangetoChinese();
+        const qint64 chinese = timer.restart();
+        w->ChangetoEnglish();
+        return std::array<qint64, 3> { open, chinese, timer.elapsed() };
+    };
+    const std::array<qint64, 3> t = measure();
     std::printf("screens %d, picture displays %d, library pictures %d\n", int(w->session().scenes().size()),
         made, int(w->session().pictures().size()));
-    std::printf("open %lld ms, to Chinese %lld ms, to English %lld ms\n", open, chinese, english);
+    std::printf("open %lld ms, to Chinese %lld ms, to English %lld ms\n", t[0], t[1], t[2]);
+    ControlWindow::emptyScenes(w);
+    w->createsavedlg();
+    w->closeProject();
+    const std::array<qint64, 3> p = measure();
+    std::printf("peer, the same %d screens without picture displays: open %lld ms, to Chinese "
+                "%lld ms, to English %lld ms\n",
+        int(w->session().scenes().size()), p[0], p[1], p[2]);
     AppPaths::setProgramDirOverride(QString());
     return 0;
 }

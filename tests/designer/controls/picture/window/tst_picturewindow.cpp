@@ -365,11 +365,11 @@ private slots:
             timerStopped = !g->runTimer->isActive();
             return g->result();
         });
-        QVERIFY(w->createControl(ItemIds::KindGif));
+        QVERIFY(w->editor().createControl(ItemIds::KindGif));
         QCOMPARE(toldAt, (QList<int> { 1, 2, 3, 3 }));
         QCOMPARE(frameAfterTicks, 1);
         QVERIFY(timerStopped);
-        QVERIFY(w->m_pendingItem);
+        QVERIFY(w->editor().pendingItem());
         place(w, editor.scene(), QPointF(60, 60));
         auto* made = only<QStaticPictureItem>(editor.scene());
         QVERIFY(made);
@@ -443,10 +443,10 @@ private slots:
             p->accept->click();
             return p->result();
         });
-        QVERIFY(w->createControl(ItemIds::KindImage));
+        QVERIFY(w->editor().createControl(ItemIds::KindImage));
         QCOMPARE(firstRefusal, QStringLiteral("Status 0 No image selected!"));
         QCOMPARE(ranges, (QList<int> { 2, 128, 2, 2, 2, 128 }));
-        QVERIFY(w->m_pendingItem);
+        QVERIFY(w->editor().pendingItem());
         place(w, editor.scene(), QPointF(60, 60));
         auto* made = only<ImageItem>(editor.scene());
         QVERIFY(made);

@@ -7,6 +7,7 @@
 #include "document/projectsession.h"
 #include "controls/slideswitch/slideswitchdlg.h"
 #include "controls/slideswitch/slideswitchitem.h"
+#include "controls/slideswitch/slideswitchscale.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
 #include "macros/scriptrecord.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
@@ -53,8 +55,8 @@ private slots:
             return dlg->result();
         });
         ZudDrawScene* scene = editor.scene();
-        QVERIFY(w->createControl(ItemIds::KindSlideSwitch));
-        QVERIFY(w->m_pendingItem);
+        QVERIFY(w->editor().createControl(ItemIds::KindSlideSwitch));
+        QVERIFY(w->editor().pendingItem());
         place(w, scene, QPointF(60, 60));
         auto* made = only<SlideSwitchItem>(scene);
         QVERIFY(made);
@@ -178,6 +180,144 @@ private slots:
         QVERIFY(!d.resultItem());
         QVERIFY(!editor.boxes.isEmpty());
         QVERIFY(editor.boxes.last().contains(QLatin1String("Minimum dynamic range")));
+    }
+
+    // The range validators follow every change of data type and of the
+    // dynamic range: whatever the order, the edits hold the validator of the
+    // type shown, or none while they hold addresses.
+    void validatorsFollowTypeAndRange_data()
+    {
+        QTest::addColumn<QList<int>>("steps"); // 0..4 pick a type, -1 toggles the range
+        QTest::addColumn<QString>("probe");
+        QTest::addColumn<bool>("validator");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("signed refuses 40000") << QList<int> { 2 } << "40000" << true << false;
+        QTest::newRow("back to unsigned") << QList<int> { 2, 0 } << "40000" << true << true;
+        QTest::newRow("unsigned refuses -1") << QList<int> { 2, 0 } << "-1" << true << false;
+        QTest::newRow("float takes decimals") << QList<int> { 4 } << "12.5" << true << true;
+        QTest::newRow("32-bit refuses decimals") << QList<int> { 3 } << "12.5" << true << false;
+        QTest::newRow("addresses: none") << QList<int> { 2, -1 } << "LW5" << false << true;
+        QTest::newRow("type while addresses") << QList<int> { -1, 4 } << "LW5" << false << true;
+        QTest::newRow("off again takes the new type")
+            << QList<int> { -1, 2, -1 } << "40000" << true << false;
+        QTest::newRow("off again, float") << QList<int> { -1, 4, -1 } << "0.25" << true << true;
+    }
+    void validatorsFollowTypeAndRange()
+    {
+        QFETCH(QList<int>, steps);
+        QFETCH(QString, probe);
+        QFETCH(bool, validator);
+        QFETCH(bool, accepted);
+        QTemporaryDir home;
+        Editor editor(home);
+        SlideSwitchDlg d(nullptr, editor.window.get());
+        SlideSwitchGenWidget* g = d.generalPage();
+        for (int step : steps) {
+            if (step < 0)
+                g->ckx_usedynamic->click();
+            else
+                g->cbx_datatype->setCurrentIndex(step);
+        }
+        for (QLineEdit* edit : { g->lineEdit_Min, g->lineEdit_Max }) {
+            QCOMPARE(bool(edit->validator()), validator);
+            if (!edit->validator())
+                continue;
+            QString text = probe;
+            int pos = 0;
+            QCOMPARE(edit->validator()->validate(text, pos) == QValidator::Acceptable, accepted);
+        }
+    }
+
+    // The scale page is filled and written back but not offered; the hidden
+    // warning group and rail box likewise: an untouched OK keeps them all.
+    void hiddenSettingsPassThrough()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        SlideSwitchItem item;
+        item.bShowScale = true;
+        item.bShowAxis = true;
+        item.nMainScaleCount = 7;
+        item.nMainScaleLen = 12;
+        item.nMainScaleWidth = 3;
+        item.colorMainScale = QColor(10, 20, 30);
+        item.nSubScaleCount = 4;
+        item.nSubScaleLen = 2;
+        item.nSubScaleWidth = 2;
+        item.colorSubScale = QColor(1, 2, 3, 128); // stored translucent
+        item.bShowScaleText = true;
+        item.colorScaleText = QColor(200, 100, 50);
+        item.sFontSize = QStringLiteral("32");
+        item.nTotalDigits = 6;
+        item.nDecimalDigits = 2;
+        item.bAlarm = true;
+        item.bAlarmDynamic = true;
+        item.addrAlarm.sText = QStringLiteral("LW9");
+        item.sAlarmValue = QStringLiteral("77");
+        item.colorAlarm = QColor(0, 0, 255);
+        item.bUseSlide = false;
+        item.buildShape(QRectF(0, 0, 200, 30));
+        SlideSwitchDlg d(&item, editor.window.get());
+        QCOMPARE(d.tabWidget->count(), 2);
+        QVERIFY(d.tabWidget->indexOf(d.scalePage()) < 0);
+        SlideSwitchScaleWidget* s = d.scalePage();
+        QVERIFY(s->checkBox_showScale->isChecked() && s->groupBox_ScaleText->isChecked());
+        QCOMPARE(s->cbx_fontSize->currentText(), QStringLiteral("32"));
+        QCOMPARE(s->spinBox_MScaleCount->value(), 7);
+        QVERIFY(s->spinBox_MScaleW->isHidden() && s->spinBox_SScaleW->isHidden());
+        QVERIFY(d.generalPage()->groupBox_alarm->isHidden());
+        QVERIFY(d.generalPage()->ckx_useSlide->isHidden());
+        d.accept->click();
+        QVERIFY(d.resultItem());
+        QVERIFY(d.resultItem()->sameSettings(item));
+        QCOMPARE(d.resultItem()->colorSubScale, QColor(1, 2, 3, 128));
+    }
+
+    // The scale page alone: a size the list lacks is kept in its place; a
+    // size that is no number selects nothing and stays; limits hold.
+    void scalePageFontSizes_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("entries");
+        QTest::newRow("listed") << "48" << "48" << 4 << 6;
+        QTest::newRow("missing, kept in place") << "20" << "20" << 1 << 7;
+        QTest::newRow("missing, largest") << "72" << "72" << 6 << 7;
+        QTest::newRow("no number") << "" << "" << -1 << 6;
+    }
+    void scalePageFontSizes()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(int, index);
+        QFETCH(int, entries);
+        SlideSwitchItem item;
+        item.sFontSize = stored;
+        SlideSwitchScaleWidget page;
+        page.loadFromItem(&item);
+        QCOMPARE(page.cbx_fontSize->currentIndex(), index);
+        QCOMPARE(page.cbx_fontSize->currentText(), shown);
+        QCOMPARE(page.cbx_fontSize->count(), entries);
+        SlideSwitchItem back;
+        back.sFontSize = stored;
+        QVERIFY(page.storeToItem(&back));
+        QCOMPARE(back.sFontSize, stored);
+        QVERIFY(!page.storeToItem(nullptr));
+        page.loadFromItem(nullptr); // nothing to load: the page stays
+
+        page.spinBox_Total->setValue(0);
+        page.spinBox_MScaleLen->setValue(0);
+        page.spinBox_SScaleLen->setValue(0);
+        QCOMPARE(page.spinBox_Total->value(), 1);
+        QCOMPARE(page.spinBox_MScaleLen->value(), 1);
+        QCOMPARE(page.spinBox_SScaleLen->value(), 1);
+        page.cbx_fontSize->setCurrentIndex(page.cbx_fontSize->findText(QStringLiteral("64")));
+        page.groupBox_ScaleText->setChecked(false);
+        QVERIFY(page.storeToItem(&back));
+        QCOMPARE(back.sFontSize, QStringLiteral("64"));
+        QCOMPARE(back.nTotalDigits, 1);
+        QVERIFY(!back.bShowScaleText);
     }
 
     // An edited switch: the macro group is locked until double-clicked;

@@ -80,7 +80,7 @@ private slots:
         });
         w->createbitbtndlg();
         QCOMPARE(addressDialogs, 1);
-        QVERIFY(w->m_pendingItem);
+        QVERIFY(w->editor().pendingItem());
         ZudDrawScene* scene = editor.scene();
         scene->m_dragOrigin = QPointF(50, 60);
         scene->m_pressPos = QPointF(50, 60);
@@ -102,10 +102,10 @@ private slots:
         QCOMPARE(pasted->statePictures, placed->statePictures);
         QCOMPARE(pasted->stateMonitor, placed->stateMonitor);
         // Placing it is one undoable step.
-        QVERIFY(w->undoStack->count() >= 1);
-        w->undoStack->undo();
+        QVERIFY(w->editor().undoStack()->count() >= 1);
+        w->editor().undoStack()->undo();
         QVERIFY(!only<SwitchItem>(scene));
-        w->undoStack->redo();
+        w->editor().undoStack()->redo();
         placed = only<SwitchItem>(scene);
         QVERIFY(placed);
 

@@ -42,10 +42,10 @@ private slots:
         });
         ZudDrawScene* scene = editor.scene();
         w->OnCreateTable();
-        QVERIFY(w->m_pendingItem);
+        QVERIFY(w->editor().pendingItem());
         place(w, scene, QPointF(40, 60));
         w->OnCreateScales();
-        QVERIFY(w->m_pendingItem);
+        QVERIFY(w->editor().pendingItem());
         place(w, scene, QPointF(300, 60));
         QTableItem* table = only<QTableItem>(scene);
         CalibrationItem* scale = only<CalibrationItem>(scene);

@@ -121,10 +121,10 @@ void TestTrendWindow::bothKindsCreatedSavedReopenedCompiled()
     });
     ZudDrawScene* scene = editor.scene();
     w->createtrendchartdlg();
-    QVERIFY(w->m_pendingItem);
+    QVERIFY(w->editor().pendingItem());
     place(w, scene, QPointF(40, 40));
     w->createXYtrend();
-    QVERIFY(w->m_pendingItem);
+    QVERIFY(w->editor().pendingItem());
     place(w, scene, QPointF(40, 300));
     QVERIFY(only<QTrendAttr>(scene));
     QVERIFY(only<XYtrend>(scene));

@@ -1,13 +1,16 @@
 // Not a test: pictures of the drop-down list, slide switch and wheel
-// selector dialogs, and of a screen with one of each.
+// selector dialogs, their pages that are not tabs (the wheel's picture
+// entries, the slide switch's scale), and of a screen with one of each.
 #include "app/mainwindow.h"
 #include "commands_fixture.h"
 #include "controls/dropdown/dropdowndlg.h"
 #include "controls/dropdown/dropdownitem.h"
 #include "controls/slideswitch/slideswitchdlg.h"
 #include "controls/slideswitch/slideswitchitem.h"
+#include "controls/slideswitch/slideswitchscale.h"
 #include "controls/wheelview/wheelviewdlg.h"
 #include "controls/wheelview/wheelviewitem.h"
+#include "controls/wheelview/wheelviewpicdlg.h"
 #include "editor/zuddrawscene.h"
 
 #include <QApplication>
@@ -35,6 +38,25 @@ int main(int argc, char** argv)
     {
         WheelView d(nullptr, parent);
         shoot(d, "wheel-dialog.png");
+    }
+    auto shootPage = [&](QWidget& page, const char* name) {
+        page.show();
+        app.processEvents();
+        page.grab().save(out + "/" + name);
+        page.hide();
+    };
+    {
+        WheelView d(nullptr, parent);
+        shootPage(*d.picturePage(), "wheel-picture-page.png");
+    }
+    {
+        SlideSwitchItem item;
+        item.bShowScale = true;
+        item.bShowScaleText = true;
+        item.sFontSize = QStringLiteral("20");
+        item.colorMainScale = QColor(200, 0, 0);
+        SlideSwitchDlg d(&item, parent);
+        shootPage(*d.scalePage(), "slideswitch-scale-page.png");
     }
     {
         DropDownListDlg d(nullptr, parent);

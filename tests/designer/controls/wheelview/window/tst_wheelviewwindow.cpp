@@ -6,6 +6,9 @@
 #include "commands_fixture.h"
 #include "controls/wheelview/wheelviewdlg.h"
 #include "controls/wheelview/wheelviewitem.h"
+#include "controls/wheelview/wheelviewpicdlg.h"
+#include "base/projectstream.h"
+#include "project/projectsettings.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
 #include "items/qsimpletextitem.h"
@@ -13,7 +16,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QImage>
+#include <QTableWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -33,6 +39,34 @@ QStringList rowTexts(WheelViewItem* wheel)
         if (auto* t = dynamic_cast<QSimpleTextItem*>(c))
             out << t->text();
     return out;
+}
+
+// A wheel with its shape, in number or picture display.
+void makeWheel(WheelViewItem& item, const WheelViewAttr& settings)
+{
+    WheelViewAttr a = settings;
+    a.nCurrentNumber = a.nCurrentNumber ? a.nCurrentNumber : 3;
+    a.sMin = QStringLiteral("0");
+    a.sMax = QStringLiteral("9");
+    a.sStep = QStringLiteral("1");
+    a.nHighFontSize = 24;
+    a.nLowFontSize = 16;
+    a.writeAddr.setDefault(true);
+    item.setWheelViewAttr(a);
+    item.buildShape(QRectF(0, 0, 120, 60));
+}
+
+WheelPicture named(const QString& name)
+{
+    WheelPicture p;
+    p.name = name;
+    p.sPicPath = QStringLiteral("/nowhere/") + name;
+    return p;
+}
+
+void setLanguages(Editor& editor, const QStringList& names)
+{
+    editor.window->session().settings()->languageNames = names;
 }
 
 } // namespace
@@ -61,8 +95,8 @@ private slots:
             return dlg->result();
         });
         ZudDrawScene* scene = editor.scene();
-        QVERIFY(w->createControl(ItemIds::KindWheelView));
-        QVERIFY(w->m_pendingItem);
+        QVERIFY(w->editor().createControl(ItemIds::KindWheelView));
+        QVERIFY(w->editor().pendingItem());
         place(w, scene, QPointF(60, 60));
         auto* made = only<WheelViewItem>(scene);
         QVERIFY(made);
@@ -126,6 +160,233 @@ private slots:
             (QStringList { "The step value cannot be greater than the maximum value",
                 "The minimum value cannot be greater than the maximum value" }));
         QCOMPARE(d.result(), 0);
+    }
+
+    // A new wheel: the picture entries page writes three rows of empty
+    // entries for every project language.
+    void newWheelWritesPictureEntries()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        setLanguages(editor, { "Chinese", "English" });
+        WheelView d(nullptr, editor.window.get());
+        QCOMPARE(d.tabWidget->count(), 2);
+        QVERIFY(d.tabWidget->indexOf(d.picturePage()) < 0);
+        d.accept->click();
+        QVERIFY(d.resultItem());
+        const WheelViewAttr& a = d.resultItem()->wheelViewAttr();
+        QCOMPARE(a.nTotalNumber, 3);
+        QCOMPARE(a.nCurLan, 0);
+        QCOMPARE(a.bSameLan, quint8(0));
+        QCOMPARE(a.totalLan, 2);
+        QCOMPARE(a.vPictures.size(), 12);
+        QVERIFY(a.vPictures.at(11) == WheelPicture());
+    }
+
+    // Stored counts, languages and list lengths that do not fit together are
+    // repaired when the dialog opens; nothing is read past the list.
+    void picturePageRepairsOnLoad_data()
+    {
+        QTest::addColumn<int>("showNumber");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("totalLan");
+        QTest::addColumn<int>("curLan");
+        QTest::addColumn<int>("sameLan");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<int>("wantTotal");
+        QTest::addColumn<int>("wantLan");
+        QTest::addColumn<int>("wantCur");
+        QTest::addColumn<int>("wantEntries");
+        // display, rows, languages, current, same, list -> rows, languages, current, list
+        QTest::newRow("consistent") << 0 << 3 << 2 << 1 << 0 << 12 << 3 << 2 << 1 << 12;
+        QTest::newRow("pictures, one row") << 0 << 1 << 2 << 0 << 0 << 4 << 2 << 2 << 0 << 8;
+        QTest::newRow("pictures, twelve rows") << 0 << 12 << 2 << 0 << 0 << 48 << 10 << 2 << 0 << 40;
+        QTest::newRow("numbers, twelve rows") << 1 << 12 << 2 << 0 << 0 << 48 << 3 << 2 << 0 << 12;
+        QTest::newRow("numbers, one row") << 1 << 1 << 1 << 0 << 0 << 2 << 2 << 1 << 0 << 4;
+        QTest::newRow("language past the count") << 0 << 3 << 2 << 7 << 0 << 12 << 3 << 2 << 0 << 12;
+        QTest::newRow("negative language") << 0 << 3 << 2 << -3 << 0 << 12 << 3 << 2 << 0 << 12;
+        QTest::newRow("no languages") << 0 << 3 << 0 << 0 << 0 << 6 << 3 << 1 << 0 << 6;
+        QTest::newRow("forty languages") << 0 << 3 << 40 << 5 << 0 << 6 << 3 << 1 << 0 << 6;
+        QTest::newRow("list too short") << 0 << 3 << 2 << 1 << 0 << 2 << 3 << 2 << 1 << 12;
+        QTest::newRow("list too long") << 0 << 3 << 2 << 0 << 0 << 100 << 3 << 2 << 0 << 12;
+        QTest::newRow("same language") << 0 << 3 << 2 << 1 << 1 << 12 << 3 << 1 << 0 << 6;
+        QTest::newRow("negative rows") << 0 << -5 << 2 << 0 << 0 << 6 << 2 << 2 << 0 << 8;
+    }
+    void picturePageRepairsOnLoad()
+    {
+        QFETCH(int, showNumber);
+        QFETCH(int, total);
+        QFETCH(int, totalLan);
+        QFETCH(int, curLan);
+        QFETCH(int, sameLan);
+        QFETCH(int, entries);
+        QFETCH(int, wantTotal);
+        QFETCH(int, wantLan);
+        QFETCH(int, wantCur);
+        QFETCH(int, wantEntries);
+        QTemporaryDir home;
+        Editor editor(home);
+        setLanguages(editor, { "Chinese", "English" });
+        WheelViewAttr a;
+        a.nShowNumber = quint8(showNumber);
+        a.nTotalNumber = total;
+        a.totalLan = totalLan;
+        a.nCurLan = curLan;
+        a.bSameLan = quint8(sameLan);
+        for (int i = 0; i < entries; ++i)
+            a.vPictures << named(QStringLiteral("p%1.png").arg(i));
+        WheelViewItem item;
+        makeWheel(item, a);
+        WheelView d(&item, editor.window.get());
+        QTableWidget* table = d.picturePage()->m_tableWidget;
+        QCOMPARE(table->rowCount(), wantTotal);
+        d.accept->click();
+        QVERIFY(d.resultItem());
+        const WheelViewAttr& b = d.resultItem()->wheelViewAttr();
+        QCOMPARE(b.nTotalNumber, wantTotal);
+        QCOMPARE(b.totalLan, wantLan);
+        QCOMPARE(b.nCurLan, wantCur);
+        QCOMPARE(b.vPictures.size(), wantEntries);
+        // Every block keeps its first rows in place.
+        if (entries >= 2 * wantTotal * wantLan && total >= 2 && total <= 10) {
+            const int last = wantLan - 1;
+            QCOMPARE(b.vPictures.at(2 * wantTotal * last + 1).name,
+                QStringLiteral("p%1.png").arg(2 * total * last + 1));
+        }
+        // The edited control is as it was.
+        QCOMPARE(item.wheelViewAttr().vPictures.size(), entries);
+    }
+
+    // A project read from a file older than the per-language pictures
+    // edits one list for every language.
+    void olderProjectsShareOneList()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        setLanguages(editor, { "Chinese", "English" });
+        WheelViewAttr a;
+        a.nTotalNumber = 3;
+        a.totalLan = 2;
+        a.nCurLan = 1;
+        a.vPictures.resize(12);
+        WheelViewItem item;
+        makeWheel(item, a);
+        int opened = 119;
+        ProjectStream::setProjectVersionSource(&opened);
+        WheelView d(&item, editor.window.get());
+        ProjectStream::setProjectVersionSource(editor.window->session().formatVersionSource());
+        d.accept->click();
+        QVERIFY(d.resultItem());
+        const WheelViewAttr& b = d.resultItem()->wheelViewAttr();
+        QCOMPARE(b.bSameLan, quint8(1));
+        QCOMPARE(b.nCurLan, 0);
+        QCOMPARE(b.totalLan, 1);
+        QCOMPARE(b.vPictures.size(), 6);
+    }
+
+    // Rows added or removed keep every language's first rows; the shown
+    // count never exceeds the total.
+    void picturePageRowCounts()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        setLanguages(editor, { "Chinese", "English" });
+        WheelViewAttr a;
+        a.nTotalNumber = 3;
+        a.totalLan = 2;
+        for (int i = 0; i < 12; ++i)
+            a.vPictures << named(QStringLiteral("p%1.png").arg(i));
+        WheelViewItem item;
+        makeWheel(item, a);
+        WheelView d(&item, editor.window.get());
+        Zud_WheelViewPicDlg* page = d.picturePage();
+        page->m_total->setValue(4);
+        QCOMPARE(page->entries().size(), 16);
+        QCOMPARE(page->entries().at(8 + 5).name, QStringLiteral("p11.png"));
+        QCOMPARE(page->entries().at(8 + 6).name, QString());
+        QCOMPARE(page->entries().at(7).name, QString());
+        QCOMPARE(page->m_tableWidget->rowCount(), 4);
+        page->m_total->setValue(3);
+        QCOMPARE(page->entries().size(), 12);
+        QCOMPARE(page->entries().at(6).name, QStringLiteral("p6.png"));
+        QCOMPARE(page->m_tableWidget->rowCount(), 3);
+
+        page->m_current->setValue(3);
+        page->m_current->setValue(4);
+        QCOMPARE(page->m_current->value(), 3);
+        page->m_total->setValue(2);
+        QCOMPARE(page->m_total->value(), 3);
+    }
+
+    // Picture files fill successive rows from the current one; a picture
+    // that cannot be drawn leaves no preview control behind.
+    void picturePageChoosesFiles()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        setLanguages(editor, { "Chinese" });
+        QStringList files;
+        for (const char* name : { "a.png", "b.png", "c.png" }) {
+            const QString f = home.filePath(QLatin1String(name));
+            QImage image(8, 8, QImage::Format_RGB32);
+            image.fill(Qt::red);
+            QVERIFY(image.save(f));
+            files << f;
+        }
+        const QString broken = home.filePath(QStringLiteral("broken.png"));
+        QFile out(broken);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("not a picture");
+        out.close();
+
+        WheelView d(nullptr, editor.window.get());
+        Zud_WheelViewPicDlg* page = d.picturePage();
+        QTableWidget* table = page->m_tableWidget;
+        QString answer = files.join('\n');
+        Prompter::setOpenFileHandler(
+            [&answer](const QString&, const QString&, const QString&) { return answer; });
+        table->setCurrentCell(1, 2);
+        page->selectPictures(0);
+        QCOMPARE(page->entries().at(3).name, QStringLiteral("a.png"));
+        QCOMPARE(page->entries().at(5).name, QStringLiteral("b.png"));
+        QCOMPARE(page->entries().at(3).nPicType, 0);
+        QCOMPARE(table->item(2, 2)->text(), QStringLiteral("b.png"));
+        // The third file found no row: no preview.
+        QVERIFY(!page->previewControl());
+
+        answer = files.first();
+        table->setCurrentCell(0, 1);
+        page->selectPictures(0);
+        QCOMPARE(page->entries().at(0).sPicPath, files.first());
+        QVERIFY(page->previewControl());
+        QCOMPARE(page->previewControl()->childItems().size(), 1);
+
+        // Not a picture: nothing taken, the preview stays.
+        answer = broken;
+        table->setCurrentCell(0, 2);
+        page->selectPictures(0);
+        QCOMPARE(page->entries().at(1).name, QString());
+        QVERIFY(page->previewControl());
+
+        // A stored entry naming a file outside the gallery shows nothing,
+        // and the previous preview control goes with its picture.
+        WheelViewAttr a;
+        a.nTotalNumber = 3;
+        a.totalLan = 1;
+        a.vPictures.resize(6);
+        a.vPictures[0] = named(QStringLiteral("gone.svg"));
+        a.vPictures[0].nPicType = 1;
+        a.vPictures[2].name = QStringLiteral("b.png");
+        a.vPictures[2].sPicPath = files.at(1);
+        WheelViewItem item;
+        makeWheel(item, a);
+        WheelView edit(&item, editor.window.get());
+        Zud_WheelViewPicDlg* again = edit.picturePage();
+        QVERIFY(!again->previewControl());
+        QTableWidget* t = again->m_tableWidget;
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(1, 1)).center());
+        QVERIFY(!again->previewControl());
+        QVERIFY(again->MainView->scene()->items().isEmpty());
     }
 
     // A size the list lacks is kept, never stored as another one.

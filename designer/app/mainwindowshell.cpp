@@ -1,0 +1,198 @@
+#include "app/mainwindowshell.h"
+
+#include "app/buildcontroller.h"
+#include "app/mainwindow.h"
+#include "app/messagepane.h"
+#include "editor/mygraphicsview.h"
+#include "editor/zuddrawscene.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QStatusBar>
+
+QString MainWindowShell::resolveLibraryPicture(const QString& storedPath, int& sourceFlag) const
+{
+    return w.editor().resolveLibraryPicture(storedPath, sourceFlag);
+}
+
+void MainWindowShell::postMessage(const QString& text, int type)
+{
+    w.messages().post(text, MSG_TYPE(type));
+}
+
+PanelModelInfo MainWindowShell::panelModel(const QString& model) const
+{
+    return w.panelModelInfos.value(model);
+}
+
+const QVector<ZudDrawScene*>& MainWindowShell::shapeLibraryScenes()
+{
+    w.loadShapeLibrary();
+    return w.libraryScenes;
+}
+
+bool MainWindowShell::isCompiling() const
+{
+    return w.build().isCompiling();
+}
+
+void MainWindowShell::addItemTreeNode(QGraphicsItem* item)
+{
+    w.addItemTreeNode(item);
+}
+
+void MainWindowShell::releaseItems(const QList<QGraphicsItem*>& items)
+{
+    w.releaseItems(items);
+}
+
+void MainWindowShell::updateScreenTree()
+{
+    w.upDatetreeScreenItem();
+}
+
+void MainWindowShell::updatePreview()
+{
+    w.PreviewWindow();
+}
+
+void MainWindowShell::itemClicked()
+{
+    w.OnSingleClickItem();
+}
+
+void MainWindowShell::sceneShown(ZudDrawScene* scene, int index)
+{
+    w.followShownScene(scene, index);
+}
+
+void MainWindowShell::showSceneInView(ZudDrawScene* scene)
+{
+    w.showSceneInView(scene);
+}
+
+QGraphicsView* MainWindowShell::mainView() const
+{
+    return w.mainView;
+}
+
+void MainWindowShell::zoomIn()
+{
+    w.OnSetZoomEnlarge();
+}
+
+void MainWindowShell::zoomOut()
+{
+    w.OnSetZoomSmall();
+}
+
+bool MainWindowShell::editFieldHasFocus() const
+{
+    return w.editFieldHasFocus();
+}
+
+QWidget* MainWindowShell::dialogParent()
+{
+    return &w;
+}
+
+void MainWindowShell::showStatusMessage(const QString& text)
+{
+    w.statusBar()->showMessage(text);
+}
+
+QAction* MainWindowShell::formAction(const char* name) const
+{
+    return w.findChild<QAction*>(QLatin1String(name));
+}
+
+QMenu* MainWindowShell::formMenu(const char* name) const
+{
+    return w.findChild<QMenu*>(QLatin1String(name));
+}
+
+void MainWindowShell::openSceneProperties(int sceneKind)
+{
+    w.openSceneProperties(sceneKind);
+}
+
+EditorHost::SelectionFields MainWindowShell::selectionFields() const
+{
+    EditorHost::SelectionFields f;
+    f.kindLabel = w.controlNameLabel;
+    f.x = w.xEdit;
+    f.y = w.yEdit;
+    f.width = w.wEdit;
+    f.height = w.hEdit;
+    f.itemCount = w.controlCountEdit;
+    return f;
+}
+
+QComboBox* MainWindowShell::stateCombo() const
+{
+    return w.stateCombo;
+}
+
+void MainWindowShell::connectStateCombo(bool connected)
+{
+    if (!w.stateCombo)
+        return;
+    if (connected)
+        QObject::connect(
+            w.stateCombo, &QComboBox::currentIndexChanged, &w, &MainWindow::onFrmStatecmbChange);
+    else
+        QObject::disconnect(
+            w.stateCombo, &QComboBox::currentIndexChanged, &w, &MainWindow::onFrmStatecmbChange);
+}
+
+SceneNodeTable* MainWindowShell::nodeTable()
+{
+    return &w.sceneTreeNodes;
+}
+
+QTreeWidgetItem* MainWindowShell::masterNode(int sceneKind)
+{
+    switch (sceneKind) {
+    case SceneListRules::Screen:
+        return w.screensNode;
+    case SceneListRules::Window:
+        return w.windowsNode;
+    case SceneListRules::Keyboard:
+        return w.keyboardsNode;
+    default:
+        return nullptr;
+    }
+}
+
+void MainWindowShell::connectScene(ZudDrawScene* scene)
+{
+    w.connectSceneMessages(scene);
+}
+
+void MainWindowShell::showNewScene(ZudDrawScene* scene)
+{
+    w.showNewScene(scene);
+}
+
+void MainWindowShell::showScene(ZudDrawScene* scene)
+{
+    w.showSceneInView(scene);
+}
+
+void MainWindowShell::sceneLeft(ZudDrawScene* scene)
+{
+    if (w.mainView && w.mainView->scene() == scene)
+        w.mainView->setScene(nullptr);
+}
+
+void MainWindowShell::listChanged()
+{
+    w.upDatetreeScreenItem();
+    w.rebuildScreenList();
+}
+
+void MainWindowShell::sceneListChanged(bool window, const QString& selectName)
+{
+    w.followSceneList(window, selectName);
+}

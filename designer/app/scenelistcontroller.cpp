@@ -1,0 +1,343 @@
+#include "app/scenelistcontroller.h"
+
+#include "app/editorcontroller.h"
+#include "app/startup.h"
+#include "base/apppaths.h"
+#include "base/prompter.h"
+#include "base/uilanguage.h"
+#include "document/projectsession.h"
+#include "editor/keyboardfile.h"
+#include "editor/scenecommands.h"
+#include "editor/zuddrawscene.h"
+#include "project/panelmodelinfo.h"
+#include "project/projectinfo.h"
+#include "project/projectsettings.h"
+#include "project/systemparameters.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTreeWidgetItem>
+#include <QUndoStack>
+
+// ---- the shell's defaults ------------------------------------------------------
+
+QTreeWidgetItem* SceneListShell::masterNode(int)
+{
+    return nullptr;
+}
+
+void SceneListShell::connectScene(ZudDrawScene*) { }
+
+void SceneListShell::showNewScene(ZudDrawScene*) { }
+
+void SceneListShell::showScene(ZudDrawScene*) { }
+
+void SceneListShell::sceneLeft(ZudDrawScene*) { }
+
+void SceneListShell::sceneListChanged(bool, const QString&) { }
+
+namespace {
+
+using UiLanguage::pick;
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("MainWindow", text);
+}
+
+} // namespace
+
+SceneListController::SceneListController(
+    ProjectSession& session, EditorController& editor, SceneListShell* shell, QObject* parent)
+    : QObject(parent)
+    , m_session(session)
+    , m_editor(editor)
+    , m_shell(shell)
+{
+}
+
+SceneListShell& SceneListController::shell() const
+{
+    static SceneListShell none;
+    return m_shell ? *m_shell : none;
+}
+
+// ---- rules -----------------------------------------------------------------------
+
+bool SceneListController::sceneLimitReached()
+{
+    if (!SceneListRules::atLimit(m_session.scenes().size()))
+        return false;
+    PromptRequest r;
+    r.title = pick("Prompt", "提示");
+    r.text
+        = pick("Only 200 screens and windows are supported at most.", "最多只支持200个画面和窗口");
+    Prompter::ask(shell().dialogParent(), r);
+    return true;
+}
+
+bool SceneListController::checkNameUnique(const QString& name)
+{
+    if (!SceneListRules::allNames(m_session.scenes()).contains(name))
+        return false;
+    PromptRequest r;
+    r.icon = QMessageBox::Warning;
+    r.text = pick("Name already exists, please re-enter", "名字已经存在，请重新输入");
+    r.buttonTexts.insert(QMessageBox::Ok, pick("OK", "确定"));
+    Prompter::ask(shell().dialogParent(), r);
+    return true;
+}
+
+// ---- screens and windows -----------------------------------------------------------
+
+ZudDrawScene* SceneListController::newScene(int orientation, int width, int height)
+{
+    auto* scene = new ZudDrawScene;
+    m_session.scenes().append(scene);
+    if (orientation == 0)
+        scene->setSceneRect(0, 0, width, height);
+    else if (orientation == 1)
+        scene->setSceneRect(0, 0, height, width);
+    shell().connectScene(scene);
+    shell().showNewScene(scene);
+    return scene;
+}
+
+ZudDrawScene* SceneListController::newScreenForPanel()
+{
+    const QString model = m_session.settings() ? m_session.settings()->sPanelModel : QString();
+    const auto& models = ZUDModelProvide::models()->modelMap();
+    const QSizeF size = models.contains(model)
+        ? SceneListRules::pixelsSize(models.value(model).pixelsText())
+        : QSizeF();
+    if (size.isEmpty()) {
+        // Without a known model there is no screen size to make a screen of.
+        Prompter::warning(shell().dialogParent(),
+            pick("The panel model %1 is unknown: no screen can be made.",
+                "未知的HMI型号 %1：无法新建画面。")
+                .arg(model));
+        return nullptr;
+    }
+    int direction = m_session.settings()->nOrientation;
+    if (m_session.systemParameters() && m_session.systemParameters()->bSetScreen)
+        direction = m_direction;
+    const int orientation = direction == 2 || direction == 4 ? 1 : 0;
+    return newScene(orientation, int(size.width()), int(size.height()));
+}
+
+ZudDrawScene* SceneListController::newWindowScene(int width, int height)
+{
+    const bool vertical = m_session.info() && m_session.info()->isVertical();
+    return newScene(vertical ? 1 : 0, width, height);
+}
+
+void SceneListController::renameScreenReferences(const QString& oldName, const QString& newName)
+{
+    if (oldName != newName)
+        SceneListRules::renameReferences(m_session.scenes(), oldName, newName);
+}
+
+void SceneListController::deleteCurrent(bool window)
+{
+    const int index = m_editor.currentSceneIndex();
+    const QString refusal = SceneListEdit::removalRefusal(*this, index, window);
+    if (!refusal.isEmpty()) {
+        PromptRequest r;
+        r.title = pick("refer", "提示");
+        r.text = refusal;
+        r.buttonTexts.insert(QMessageBox::Ok, pick("Yes", "是"));
+        Prompter::ask(shell().dialogParent(), r);
+        return;
+    }
+    PromptRequest ask;
+    ask.text = pick("Whether delete choose screen?", "是否删除所选画面？");
+    ask.buttons = QMessageBox::Ok | QMessageBox::Cancel;
+    ask.buttonTexts.insert(QMessageBox::Ok, pick("Yes", "是"));
+    ask.buttonTexts.insert(QMessageBox::Cancel, pick("No", "否"));
+    if (Prompter::ask(shell().dialogParent(), ask) != QMessageBox::Ok)
+        return;
+    setModified();
+    SceneRemoval removal = SceneListEdit::remove(*this, index, window);
+    if (window)
+        m_editor.undoStack()->push(new DeleteWindowCommand(*this, std::move(removal)));
+    else
+        m_editor.undoStack()->push(new DeleteSceneCommand(*this, std::move(removal)));
+}
+
+void SceneListController::followBackgroundUse(
+    int oldSource, const QString& oldName, const ZudDrawScene* scene)
+{
+    const bool had = oldSource == 0 && !oldName.isEmpty();
+    const bool has = scene->m_backPictureSource == 0 && !scene->m_backPicture.isEmpty();
+    if (had && has && oldName == scene->m_backPicture)
+        return;
+    if (had)
+        m_session.releasePictureReference(oldName);
+    if (has)
+        m_session.addPictureReference(scene->m_backPicture);
+}
+
+// ---- custom keyboards ------------------------------------------------------------------
+
+QString SceneListController::keyboardFolder()
+{
+    return AppPaths::workFile(QStringLiteral("KeyBoardFile"));
+}
+
+bool SceneListController::exportKeyboards(const QString& file, QString* error)
+{
+    QVector<ZudDrawScene*> keyboards;
+    for (ZudDrawScene* scene : std::as_const(m_session.scenes())) {
+        if (scene && scene->m_sceneKind == SceneListRules::Keyboard)
+            keyboards.append(scene);
+    }
+    QMap<QString, PicLibInfo>& collected = m_editor.collectedPictures();
+    collected.clear();
+    m_editor.collectPictures() = true;
+    const QByteArray data = KeyboardFile::encode(m_session.formatVersion(), keyboards, [&collected] {
+        QVector<PicLibInfo> pictures;
+        for (auto it = collected.cbegin(); it != collected.cend(); ++it)
+            pictures.append(it.value());
+        return pictures;
+    });
+    m_editor.collectPictures() = false;
+    collected.clear();
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    // The old file stays until the new one is whole.
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit()) {
+        if (error)
+            *error = out.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool SceneListController::importKeyboards(const QString& file, QString* error)
+{
+    QFile in(file);
+    constexpr qint64 kMaxFile = 256 * 1024 * 1024;
+    if (in.size() > kMaxFile) {
+        if (error)
+            *error = tr("The keyboard file is too large.");
+        return false;
+    }
+    if (!in.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = in.errorString();
+        return false;
+    }
+    // Reading counts picture uses; a refused file takes them back.
+    const auto uses = m_session.pictureUses();
+    KeyboardFile::Contents contents;
+    if (!KeyboardFile::decode(in.readAll(), m_session.formatVersion(), &contents, error)) {
+        m_session.pictureUses() = uses;
+        return false;
+    }
+    if (m_session.scenes().size() + contents.keyboards.size() > SceneListRules::kMaxScenes) {
+        m_session.pictureUses() = uses;
+        qDeleteAll(contents.keyboards);
+        if (error)
+            *error = tr("最多只支持200个画面和窗口");
+        return false;
+    }
+    for (const PicLibInfo& picture : std::as_const(contents.pictures)) {
+        if (!m_session.pictures().contains(picture.sName))
+            m_session.pictures().insert(picture.sName, picture);
+    }
+    QTreeWidgetItem* master = shell().masterNode(SceneListRules::Keyboard);
+    for (ZudDrawScene* keyboard : std::as_const(contents.keyboards)) {
+        // Names stay unique among all scenes.
+        if (SceneListRules::allNames(m_session.scenes()).contains(keyboard->m_name))
+            keyboard->m_name = SceneListRules::proposeName(
+                keyboard->m_name + QLatin1Char('_'), SceneListRules::allNames(m_session.scenes()));
+        m_session.scenes().append(keyboard);
+        shell().connectScene(keyboard);
+        if (master) {
+            auto* node = new QTreeWidgetItem(
+                QStringList(SceneListRules::treeText(keyboard->m_number, keyboard->m_name)));
+            master->addChild(node);
+            nodeTable()[m_session.scenes().size() - 1] = node;
+        }
+    }
+    shell().listChanged();
+    return true;
+}
+
+void SceneListController::deleteCurrentKeyboard()
+{
+    setModified();
+    const int index = m_editor.currentSceneIndex();
+    ZudDrawScene* scene = m_editor.sceneAt(index);
+    if (!scene || scene->m_sceneKind != SceneListRules::Keyboard)
+        return;
+    const auto answer = Prompter::question(shell().dialogParent(),
+        pick("Is delete the select window?", "是否删除所选自定义键盘窗口?"));
+    if (answer == QMessageBox::No)
+        return;
+    delete nodeTable().take(index);
+    m_session.scenes().removeAt(index);
+    shell().sceneLeft(scene);
+    // No command holds it: the screen commands find their scenes by identity.
+    delete scene;
+    int& current = m_editor.currentSceneIndexRef();
+    if (current >= m_session.scenes().size())
+        current = qMax(0, int(m_session.scenes().size()) - 1);
+    if (ZudDrawScene* shown = m_editor.sceneAt(current))
+        shell().showScene(shown);
+    shell().listChanged();
+}
+
+// ---- SceneListHost ----------------------------------------------------------------------
+
+QVector<ZudDrawScene*>& SceneListController::sceneList()
+{
+    return m_session.scenes();
+}
+
+int& SceneListController::currentIndex()
+{
+    return m_editor.currentSceneIndexRef();
+}
+
+SceneNodeTable& SceneListController::nodeTable()
+{
+    SceneNodeTable* table = shell().nodeTable();
+    return table ? *table : m_noTree;
+}
+
+QTreeWidgetItem* SceneListController::masterNode(bool window)
+{
+    return shell().masterNode(window ? SceneListRules::Window : SceneListRules::Screen);
+}
+
+void SceneListController::screenIndices(quint8* indices[3])
+{
+    ProjectSettings* s = m_session.settings();
+    indices[0] = s ? &s->option(9) : nullptr;
+    indices[1] = s ? &s->option(10) : nullptr;
+    indices[2] = s ? &s->option(2) : nullptr;
+}
+
+QString* SceneListController::firstScreenName()
+{
+    return m_session.systemParameters() ? &m_session.systemParameters()->sFirstScene : nullptr;
+}
+
+void SceneListController::sceneListChanged(bool window, const QString& selectName)
+{
+    shell().sceneListChanged(window, selectName);
+}
+
+void SceneListController::setModified()
+{
+    m_session.setModified();
+}
+
+void SceneListController::refuse(const QString& message)
+{
+    Prompter::information(shell().dialogParent(), message);
+}

@@ -1,0 +1,159 @@
+#include "controls/datagroup/datagroupaxispage.h"
+
+#include "base/prompter.h"
+#include "controls/trendrecords/trendrecords.h"
+#include "editor/formtools.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+
+using namespace FormTools;
+
+namespace {
+
+const char* const kInt32 = "[1-9][0-9]{0,8}|1[0-9]{9}|20[0-9]{8}|21[0-3][0-9]{7}|214[0-6][0-9]{6}"
+                           "|2147[0-3][0-9]{5}|21474[0-7][0-9]{4}|214748[0-2][0-9]{3}"
+                           "|2147483[0-5][0-9]{2}|21474836[0-3][0-9]|214748364[0-7]";
+
+} // namespace
+
+QString QDataGroupChartXYDlg::entryPattern(int dataType)
+{
+    QString values;
+    switch (dataType) {
+    case 0:
+        values = QStringLiteral("0|-?([1-9][0-9]{0,3}|[12][0-9]{4}|3[01][0-9]{3}|32[0-6][0-9]{2}"
+                                "|327[0-5][0-9]|3276[0-7])|-32768");
+        break;
+    case 1:
+        values = QStringLiteral("0|-?(%1)|-2147483648").arg(QLatin1String(kInt32));
+        break;
+    case 2:
+        values = QStringLiteral("0|[1-9][0-9]{0,3}|[1-5][0-9]{4}|6[0-4][0-9]{3}|65[0-4][0-9]{2}"
+                                "|655[0-2][0-9]|6553[0-5]");
+        break;
+    case 3:
+        values = QStringLiteral("0|[1-9][0-9]{0,8}|[1-3][0-9]{9}|4[01][0-9]{8}|42[0-8][0-9]{7}"
+                                "|429[0-3][0-9]{6}|4294[0-8][0-9]{5}|42949[0-5][0-9]{4}"
+                                "|429496[0-6][0-9]{3}|4294967[01][0-9]{2}|42949672[0-8][0-9]"
+                                "|429496729[0-5]");
+        break;
+    case 4:
+        values = QStringLiteral("0|[1-9][0-9]{0,3}");
+        break;
+    case 5:
+        values = QStringLiteral("0|[1-9][0-9]{0,7}");
+        break;
+    case 6:
+        values = QStringLiteral("-?(0|%1)(\\.[0-9]{1,4})?|-2147483648").arg(QLatin1String(kInt32));
+        break;
+    default:
+        break;
+    }
+    return values.isEmpty() ? QStringLiteral("\\t?") : QStringLiteral("\\t?|") + values;
+}
+
+QDataGroupChartXYDlg::QDataGroupChartXYDlg(QWidget* parent)
+    : QXYTrendChartXYDlg(parent)
+{
+    setObjectName(QStringLiteral("QDataGroupChartXYDlg"));
+    resize(584, 490);
+    x.showGrid->setText(text("Show Y-Axis curve", "显示Y轴曲线"));
+    y.showGrid->setText(text("Show X-Axis Curve", "显示X轴曲线"));
+    // The range type row closes the Y group's inner box.
+    y.group->resize(y.group->width(), 476);
+    y.marksGroup->resize(y.marksGroup->width(), 240);
+    label(y.marksGroup, "label_5", 10, 195, 101, 23, "Scope of Types:", "范 围 类 型：");
+    limitSource = place<QComboBox>(y.marksGroup, "m_LimitSourcecbBox", 120, 195, 111, 23);
+    fill(limitSource, { "Const", "常量", "Address", "地址" });
+    connect(limitSource, qOverload<int>(&QComboBox::currentIndexChanged), this,
+        &QDataGroupChartXYDlg::limitSourceChanged);
+    // The base page's fixed range pattern gives way to the data type's.
+    for (QLineEdit* e : { x.min, y.min, x.max, y.max })
+        e->setValidator(nullptr);
+}
+
+void QDataGroupChartXYDlg::hideXRangeRows()
+{
+    hideXRange();
+}
+
+void QDataGroupChartXYDlg::limitSourceChanged(int index)
+{
+    // The range is always a constant pair: "Address" is not offered yet.
+    if (index == 1) {
+        limitSource->setCurrentIndex(0);
+        return;
+    }
+    if (index == 0) {
+        y.min->show();
+        y.max->show();
+    }
+}
+
+void QDataGroupChartXYDlg::loadAxisSettings(const TrendAxisSettings& settings)
+{
+    loadSettings(settings);
+    // Not the control's: the X range is not the data group's to edit.
+    x.min->setText(QStringLiteral("0"));
+    x.max->setText(QStringLiteral("1000"));
+    limitSource->setCurrentIndex(0);
+    limitSourceChanged(limitSource->currentIndex());
+}
+
+void QDataGroupChartXYDlg::setDataType(int dataType)
+{
+    auto* validator = new QRegularExpressionValidator(
+        QRegularExpression(QRegularExpression::anchoredPattern(entryPattern(dataType))), this);
+    for (QLineEdit* e : { y.max, y.min, x.max, x.min })
+        e->setValidator(validator);
+    delete m_validator;
+    m_validator = validator;
+}
+
+bool QDataGroupChartXYDlg::matches(const QLineEdit* edit) const
+{
+    return m_validator && m_validator->regularExpression().match(edit->text()).hasMatch();
+}
+
+bool QDataGroupChartXYDlg::refuse(const char* en, const char* zh, QLineEdit* focus)
+{
+    PromptRequest r;
+    r.icon = QMessageBox::Warning;
+    r.text = text(en, zh);
+    r.buttonTexts.insert(QMessageBox::Ok, text("OK", "确定"));
+    Prompter::ask(this, r);
+    focus->setFocus();
+    focus->selectAll();
+    return false;
+}
+
+bool QDataGroupChartXYDlg::checkRanges()
+{
+    if (!matches(y.min))
+        return refuse("DisplaySet Y axis Min is invalid", "显示界面Y轴最小值为无效值", y.min);
+    if (!matches(y.max))
+        return refuse("DisplaySet Y axis Max is invalid", "显示界面Y轴最大值为无效值", y.min);
+    if (toNumber(y.min->text()) > toNumber(y.max->text()))
+        return refuse("DisplaySet Y axis Min is greater than Max", "显示界面Y轴最小值大于最大值", y.min);
+    if (!matches(x.min))
+        return refuse("DisplaySet X axis Min is invalid", "显示界面X轴最小值为无效值", y.min);
+    if (!matches(x.max))
+        return refuse("DisplaySet X axis Max is invalid", "显示界面X轴最大值为无效值", y.min);
+    if (toNumber(x.min->text()) > toNumber(x.max->text()))
+        return refuse("DisplaySet X axis Min is greater than Max", "显示界面X轴最小值大于最大值", x.min);
+    return true;
+}
+
+bool QDataGroupChartXYDlg::saveAxisSettings(TrendAxisSettings& settings)
+{
+    if (!checkRanges())
+        return false;
+    saveSettings(settings);
+    settings.yLimitSource = qint16(limitSource->currentIndex());
+    return true;
+}

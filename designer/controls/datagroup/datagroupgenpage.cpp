@@ -1,0 +1,305 @@
+#include "controls/datagroup/datagroupgenpage.h"
+
+#include "controls/common/colourswatch.h"
+#include "controls/common/scaledform.h"
+#include "controls/datagroup/datagroupitem.h"
+#include "controls/trendrecords/trendpagetools.h"
+#include "editor/formtools.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+using namespace FormTools;
+
+namespace {
+
+QPushButton* swatch(QWidget* parent, const char* name, int x, int y)
+{
+    auto* b = place<QPushButton>(parent, name, x, y, 61, 23);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+} // namespace
+
+DataGroupGenDlg::DataGroupGenDlg(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("DataGroupGenDlg"));
+    resize(551, 440);
+    triggerAddr.setDefault(false);
+    readAddr.setDefault(false);
+    sampleAddr.setDefault(false);
+
+    auto* channels = place<QGroupBox>(this, "groupBox_in_out", 280, 10, 261, 211);
+    channels->setTitle(text("Channel Settings", "通道设置"));
+    label(channels, "label_5", 10, 25, 91, 23, "Cur Channel:", "当前通道：");
+    currentChannel = place<QComboBox>(channels, "CB_CurrentValue", 105, 25, 141, 23);
+    currentChannel->addItem(QStringLiteral("1"));
+    label(channels, "label", 10, 60, 91, 23, "Channel Total:", "通道总数：");
+    spinCount = place<QSpinBox>(channels, "spinCount", 105, 60, 141, 23);
+    // The panel draws one channel.
+    spinCount->setRange(1, 1);
+    label(channels, "label_lineStyle", 10, 95, 91, 23, "LineType:", "线    型：");
+    lineStyle = place<QComboBox>(channels, "CB_lineStyle", 105, 95, 141, 23);
+    TrendPageTools::fillLineStyles(lineStyle);
+    label(channels, "label_showColor", 10, 130, 91, 23, "Display Color:", "显示颜色：");
+    showColor = swatch(channels, "PB_showColor", 105, 130);
+    QLabel* maxLabel = label(channels, "label_lineStyle_3", 10, 165, 91, 23, "Max:", "最 大 值：");
+    maxEdit = place<QLineEdit>(channels, "LE_Max", 105, 165, 141, 23);
+    QLabel* minLabel = label(channels, "label_lineStyle_2", 10, 165, 91, 23, "Min:", "最 小 值：");
+    minEdit = place<QLineEdit>(channels, "LE_Min", 105, 165, 141, 23);
+    // The pen's range travels with the control but is not edited here.
+    for (QWidget* w : { static_cast<QWidget*>(maxLabel), static_cast<QWidget*>(maxEdit),
+             static_cast<QWidget*>(minLabel), static_cast<QWidget*>(minEdit) })
+        w->hide();
+
+    positionGroup = place<QGroupBox>(this, "groupBox_Postion", 280, 230, 261, 101);
+    leftToRightButton = place<QRadioButton>(positionGroup, "RB_LeftToRight", 15, 25, 111, 21);
+    leftToRightButton->setText(text("Left to Right", "从左到右"));
+    leftToRightButton->setChecked(true);
+    rightToLeftButton = place<QRadioButton>(positionGroup, "Rb_RightToLeft", 15, 60, 111, 21);
+    rightToLeftButton->setText(text("Right to Left", "从右到左"));
+    ifPoint = place<QCheckBox>(positionGroup, "CK_IfPoint", 140, 25, 111, 21);
+    ifPoint->setText(text("Draw Point", "画点标记"));
+    ifLine = place<QCheckBox>(positionGroup, "CK_IfLine", 140, 60, 111, 21);
+    ifLine->setText(text("Draw Line", "画连接线"));
+    ifPoint->setChecked(true);
+    ifLine->setChecked(true);
+
+    auto* addr = place<QGroupBox>(this, "groupBox", 10, 10, 261, 96);
+    addr->setTitle(text("address", "地址"));
+    label(addr, "m_addrlable", 10, 25, 81, 23, "Trigger Addr:", "触发地址：");
+    triggerEdit = place<QLineEdit>(addr, "LE_TriggerAddr", 95, 25, 131, 23);
+    QAbstractButton* triggerButton = addressButton(addr, "BTN_Trigger", 226, 25, 23, 23);
+    label(addr, "m_addrlable_2", 10, 60, 81, 23, "Read Addr:", "读取地址：");
+    readEdit = place<QLineEdit>(addr, "LE_ReadAddr", 95, 60, 131, 23);
+    QAbstractButton* readButton = addressButton(addr, "BTN_Read", 226, 60, 23, 23);
+
+    auto* sampling = place<QGroupBox>(this, "groupBox_3", 10, 115, 261, 166);
+    label(sampling, "label_16", 8, 20, 95, 23, "Data type:", "数据类型：");
+    dataTypeBox = place<QComboBox>(sampling, "comboBox_dataType", 105, 20, 151, 23);
+    fill(dataTypeBox, { "16-Bit Signed Int", "16位整数", "32-Bit Signed Int", "32位整数",
+                          "16-Bit Unsigned Int", "16位正整数", "32-Bit Unsigned Int", "32位正整数",
+                          "16-Bit BCD", "16位BCD码", "32-Bit BCD", "32位BCD码", "32-Bit Float",
+                          "32位浮点数" });
+    label(sampling, "label_12", 8, 55, 95, 23, "Sample model:", "采样方式：");
+    sampleBox = place<QComboBox>(sampling, "comboBox_Sample", 105, 55, 151, 23);
+    fill(sampleBox, { "Const", "常量", "address", "地址" });
+    label(sampling, "label_14", 8, 90, 95, 23, "Sample Count:", "采样点数：");
+    sampleCountBox = place<QSpinBox>(sampling, "m_SampleNum_SpinBox", 105, 90, 81, 23);
+    sampleCountBox->setRange(10, 800);
+    sampleCountBox->setValue(100);
+    label(sampling, "label_13", 8, 125, 95, 23, "Sample Addr:", "采样地址：");
+    sampleEdit = place<QLineEdit>(sampling, "m_SampleAddrLineEdit", 105, 125, 127, 23);
+    sampleEdit->setText(QStringLiteral("LW0"));
+    sampleButton = addressButton(sampling, "m_SampleAddr_EntryBtn", 232, 125, 23, 23);
+
+    auto* fillBox = place<QGroupBox>(this, "groupBox_2", 10, 290, 261, 131);
+    fillBox->setTitle(text("fill", "填充"));
+    label(fillBox, "label_3", 10, 25, 81, 23, "Btm color:", "底  色：");
+    bottomButton = swatch(fillBox, "PB_BottomColor", 95, 25);
+    label(fillBox, "label_23", 10, 60, 81, 23, "BK Color:", "背景色：");
+    backButton = swatch(fillBox, "PB_BackGroundColor", 95, 60);
+    label(fillBox, "label_19", 10, 95, 81, 23, "BD Color:", "边框色：");
+    frameButton = swatch(fillBox, "PB_FrameColor", 95, 95);
+
+    connect(spinCount, qOverload<int>(&QSpinBox::valueChanged), this, &DataGroupGenDlg::countChanged);
+    connect(currentChannel, qOverload<int>(&QComboBox::activated), this, &DataGroupGenDlg::channelActivated);
+    connect(lineStyle, qOverload<int>(&QComboBox::currentIndexChanged), this, &DataGroupGenDlg::lineStyleChanged);
+    connect(maxEdit, &QLineEdit::editingFinished, this, [this] {
+        if (TrendPen* pen = currentPen())
+            pen->displayMax = toNumber(maxEdit->text());
+    });
+    connect(minEdit, &QLineEdit::editingFinished, this, [this] {
+        if (TrendPen* pen = currentPen())
+            pen->displayMin = toNumber(minEdit->text());
+    });
+    connect(showColor, &QPushButton::clicked, this, [this] {
+        QColor chosen;
+        if (ColourSwatch::choose(showColor, this, &chosen))
+            setShowColour(chosen);
+    });
+    for (QPushButton* b : { backButton, frameButton, bottomButton })
+        connect(b, &QPushButton::clicked, this, [this, b] { ColourSwatch::choose(b, this); });
+    connect(triggerButton, &QAbstractButton::clicked, this, [this] { enterAddress(this, triggerAddr, triggerEdit, 0); });
+    connect(readButton, &QAbstractButton::clicked, this, [this] { enterAddress(this, readAddr, readEdit, 1); });
+    connect(sampleButton, &QAbstractButton::clicked, this, [this] { enterAddress(this, sampleAddr, sampleEdit, 1); });
+    connect(sampleBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &DataGroupGenDlg::sampleModeChanged);
+    connect(dataTypeBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &DataGroupGenDlg::updateDataType);
+    ScaledForm::hook(this);
+}
+
+void DataGroupGenDlg::loadItem(const QTrendDataGroupAttr* control)
+{
+    if (control) {
+        channelCount = control->channelCount;
+        dataType = control->dataType;
+        triggerAddr = control->triggerAddr;
+        readAddr = control->readAddr;
+        sampleAddr = control->sampleAddr;
+        sampleCount = control->sampleCount;
+        drawPoint = control->drawPoint;
+        drawLine = control->drawLine;
+        pens = control->pens;
+        backColor = control->backColor;
+        frameColor = control->frameColor;
+        bottomColor = control->bottomColor;
+        leftToRight = control->leftToRight;
+        sampleMode = control->sampleMode;
+    } else {
+        channelCount = 1;
+        leftToRight = true;
+        sampleMode = sampleBox->currentIndex() != 0 ? 1 : 0;
+        dataType = 0;
+        triggerAddr = AddrInfo();
+        triggerAddr.setDefault(false);
+        readAddr = AddrInfo();
+        readAddr.setDefault(true);
+        sampleAddr = readAddr;
+        sampleCount = 100;
+        drawPoint = true;
+        drawLine = true;
+        backColor = QColor(240, 240, 240);
+        frameColor = QColor(0, 0, 255);
+        bottomColor = QColor(0, 0, 255);
+        pens = { TrendPen() };
+    }
+    (leftToRight ? leftToRightButton : rightToLeftButton)->setChecked(true);
+    showSampleMode();
+    // A control read with more channels keeps its pens; the spin box shows
+    // what the page offers.
+    const QSignalBlocker block(spinCount);
+    spinCount->setValue(channelCount);
+    fillChannelCombo(spinCount->value());
+    dataTypeBox->setCurrentIndex(dataType);
+    triggerEdit->setText(triggerAddr.sText);
+    readEdit->setText(readAddr.sText);
+    sampleEdit->setText(sampleAddr.sText);
+    sampleCountBox->setValue(sampleCount);
+    ifLine->setChecked(drawLine);
+    ifPoint->setChecked(drawPoint);
+    // Direction and drawing options travel with the control, not offered.
+    positionGroup->hide();
+    ColourSwatch::show(backButton, backColor);
+    ColourSwatch::show(bottomButton, bottomColor);
+    ColourSwatch::show(frameButton, frameColor);
+    if (!pens.isEmpty())
+        showPen(pens.first());
+}
+
+void DataGroupGenDlg::showSampleMode()
+{
+    const bool fromWord = sampleMode != 0;
+    sampleEdit->setEnabled(fromWord);
+    sampleButton->setEnabled(fromWord);
+    if (!fromWord)
+        sampleCountBox->setEnabled(true);
+    const QSignalBlocker block(sampleBox);
+    sampleBox->setCurrentIndex(fromWord ? 1 : 0);
+}
+
+void DataGroupGenDlg::showPen(const TrendPen& pen)
+{
+    maxEdit->setText(QString::number(pen.displayMax, 'g', 6));
+    minEdit->setText(QString::number(pen.displayMin, 'g', 6));
+    lineStyle->setCurrentIndex(pen.lineStyle - 1);
+    ColourSwatch::show(showColor, pen.color);
+}
+
+bool DataGroupGenDlg::checkAndSave()
+{
+    QWidget* boxParent = window();
+    if (!checkAddress(boxParent, triggerAddr, triggerEdit, "Trigger address", "触发地址", 0)
+        || !checkAddress(boxParent, readAddr, readEdit, "Read address", "读取地址", 1))
+        return false;
+    channelCount = spinCount->value();
+    dataType = dataTypeBox->currentIndex();
+    drawPoint = ifPoint->isChecked();
+    drawLine = ifLine->isChecked();
+    backColor = ColourSwatch::colour(backButton);
+    frameColor = ColourSwatch::colour(frameButton);
+    bottomColor = ColourSwatch::colour(bottomButton);
+    leftToRight = leftToRightButton->isChecked();
+    sampleMode = sampleBox->currentIndex();
+    // Checked in both modes: a constant count still stores the address.
+    if (!checkAddress(boxParent, sampleAddr, sampleEdit, "Sampling address", "采样地址", 1))
+        return false;
+    sampleCount = sampleCountBox->value();
+    return true;
+}
+
+void DataGroupGenDlg::copyInto(QTrendDataGroupAttr& control) const
+{
+    control.channelCount = channelCount;
+    control.dataType = dataType;
+    control.triggerAddr = triggerAddr;
+    control.readAddr = readAddr;
+    control.sampleAddr = sampleAddr;
+    control.drawPoint = drawPoint;
+    control.drawLine = drawLine;
+    control.backColor = backColor;
+    control.frameColor = frameColor;
+    control.bottomColor = bottomColor;
+    control.pens = pens;
+    control.leftToRight = leftToRight;
+    control.sampleMode = sampleMode;
+    control.sampleCount = sampleCount;
+}
+
+void DataGroupGenDlg::fillChannelCombo(int count)
+{
+    currentChannel->clear();
+    for (int i = 1; i <= count; ++i)
+        currentChannel->addItem(QString::number(i));
+}
+
+TrendPen* DataGroupGenDlg::currentPen()
+{
+    const int i = currentChannel->currentIndex();
+    return i >= 0 && i < pens.size() ? &pens[i] : nullptr;
+}
+
+void DataGroupGenDlg::countChanged(int count)
+{
+    pens.resize(count);
+    fillChannelCombo(count);
+    channelActivated(currentChannel->currentIndex());
+}
+
+void DataGroupGenDlg::channelActivated(int index)
+{
+    if (index >= 0 && index < pens.size())
+        showPen(pens.at(index));
+}
+
+void DataGroupGenDlg::lineStyleChanged(int index)
+{
+    // No selection (a stored style outside the list) changes nothing.
+    TrendPen* pen = index >= 0 ? currentPen() : nullptr;
+    if (pen)
+        pen->lineStyle = index + 1;
+}
+
+void DataGroupGenDlg::setShowColour(const QColor& colour)
+{
+    ColourSwatch::show(showColor, colour);
+    if (TrendPen* pen = currentPen())
+        pen->color = colour;
+}
+
+void DataGroupGenDlg::sampleModeChanged(int index)
+{
+    sampleMode = index;
+    const bool fromWord = index != 0;
+    sampleEdit->setEnabled(fromWord);
+    sampleButton->setEnabled(fromWord);
+    if (!fromWord)
+        sampleCountBox->setEnabled(true);
+}

@@ -1,0 +1,133 @@
+#include "controls/datagroup/datagroupitem.h"
+
+#include "base/projectstream.h"
+#include "base/uilanguage.h"
+#include "controls/trendrecords/trendframes.h"
+#include "items/groupcopy.h"
+#include "items/qsimpletextitem.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+namespace {
+
+// Files of this version and older show the stored Y maximum whatever its source.
+constexpr int kLastFixedMaxVersion = 114;
+
+} // namespace
+
+QTrendDataGroupAttr::QTrendDataGroupAttr()
+    : QVisableItem(nullptr)
+{
+    triggerAddr.setDefault(false);
+    readAddr.setDefault(true);
+    sampleAddr.setDefault(true);
+}
+
+int QTrendDataGroupAttr::kindId() const
+{
+    return ItemIds::KindDataGroup;
+}
+
+QGraphicsItem* QTrendDataGroupAttr::Clone()
+{
+    auto* copy = new QTrendDataGroupAttr;
+    copyGroupChildren(*this, *copy);
+    if (copy->childItems().isEmpty()) {
+        delete copy;
+        return nullptr;
+    }
+    copy->setData(ItemIds::NameKey, data(ItemIds::NameKey).toString());
+    copy->setSecurityProperty(m_security);
+    copy->leftToRight = leftToRight;
+    copy->sampleMode = sampleMode;
+    copy->dataType = dataType;
+    copy->triggerAddr = triggerAddr;
+    copy->readAddr = readAddr;
+    copy->sampleAddr = sampleAddr;
+    copy->sampleCount = sampleCount;
+    copy->drawPoint = drawPoint;
+    copy->channelCount = channelCount;
+    copy->drawLine = drawLine;
+    copy->backColor = backColor;
+    copy->frameColor = frameColor;
+    copy->bottomColor = bottomColor;
+    copy->pens = pens;
+    copy->axis = axis;
+    copy->m_itemId = m_itemId;
+    return copy;
+}
+
+QList<AddrInfo> QTrendDataGroupAttr::addressRecords()
+{
+    return { readAddr };
+}
+
+void QTrendDataGroupAttr::setAddressRecords(const QList<AddrInfo>& records)
+{
+    if (!records.isEmpty())
+        readAddr = records.first();
+}
+
+void QTrendDataGroupAttr::setState(int state, int language)
+{
+    Q_UNUSED(language);
+    static const QRegularExpression penLine(QStringLiteral("^PenLine([0-9]*[0-9][0-9]*)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (QGraphicsItem* c : childItems())
+        if (penLine.match(c->data(ItemIds::NameKey).toString()).hasMatch())
+            c->setVisible(state != 0);
+}
+
+QString QTrendDataGroupAttr::displayName() const
+{
+    return QCoreApplication::translate(
+        "QObject", UiLanguage::pick("Data Group", "数据群组").toUtf8().constData());
+}
+
+QVector<ItemAddressEntry> QTrendDataGroupAttr::addressList()
+{
+    const auto text = [](const char* en, const char* zh) {
+        return QCoreApplication::translate("QObject", UiLanguage::pick(en, zh).toUtf8().constData());
+    };
+    m_addressList = QVisableItem::addressList();
+    m_addressList.append(ItemAddressEntry { &triggerAddr, text("trigger addr", "触发地址"), 0 });
+    m_addressList.append(ItemAddressEntry { &readAddr, text("Read addr", "读取地址"), 1 });
+    m_addressList.append(ItemAddressEntry { &sampleAddr, text("Sample addr", "采样地址"), 1 });
+    return m_addressList;
+}
+
+int QTrendDataGroupAttr::fitFontSize(int pixels)
+{
+    return pixels >= 48 ? 48 : pixels >= 24 ? 24 : pixels >= 16 ? 16 : 12;
+}
+
+void QTrendDataGroupAttr::scaleFonts(double scale)
+{
+    if (scale <= 0)
+        return;
+    axis.xFontSize = qint16(fitFontSize(int(axis.xFontSize / scale)));
+    axis.yFontSize = qint16(fitFontSize(int(axis.yFontSize / scale)));
+    for (QGraphicsItem* c : childItems())
+        if (auto* t = dynamic_cast<QSimpleTextItem*>(c))
+            t->setFontPixelSize(fitFontSize(int(t->font().pixelSize() / scale)));
+}
+
+double QTrendDataGroupAttr::previewYMax() const
+{
+    return ProjectStream::formatVersion() > kLastFixedMaxVersion && axis.yLimitSource != 0 ? 1000.0
+                                                                                        : axis.yMax;
+}
+
+void QTrendDataGroupAttr::buildChart(quint32 seed)
+{
+    TrendFrames::DataGroupLook look;
+    look.background = backColor;
+    look.plot = bottomColor;
+    look.plotLine = frameColor;
+    look.pens = pens;
+    look.axis = axis;
+    look.sampleCount = sampleCount;
+    look.yMax = previewYMax();
+    TrendFrames::buildDataGroupChart(this, look, seed);
+}

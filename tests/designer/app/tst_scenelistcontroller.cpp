@@ -1,0 +1,236 @@
+// The screen, window and keyboard list on a project session alone, without a
+// main window: what it asks of the window goes to a recording shell.
+#include "app/editorcontroller.h"
+#include "app/scenelistcontroller.h"
+#include "base/prompter.h"
+#include "base/uilanguage.h"
+#include "document/projectsession.h"
+#include "editor/zuddrawscene.h"
+#include "project/projectsettings.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+namespace {
+
+class RecordingShell : public SceneListShell
+{
+public:
+    QList<ZudDrawScene*> connected;
+    QList<ZudDrawScene*> shownNew;
+    QList<ZudDrawScene*> left;
+    int listChanges = 0;
+
+    void connectScene(ZudDrawScene* scene) override { connected.append(scene); }
+    void showNewScene(ZudDrawScene* scene) override { shownNew.append(scene); }
+    void sceneLeft(ZudDrawScene* scene) override { left.append(scene); }
+    void listChanged() override { ++listChanges; }
+};
+
+ZudDrawScene* makeScene(int kind, const QString& name, const QString& number)
+{
+    auto* scene = new ZudDrawScene;
+    scene->m_sceneKind = kind;
+    scene->m_name = name;
+    scene->m_number = number;
+    scene->setSceneRect(0, 0, 200, 100);
+    return scene;
+}
+
+} // namespace
+
+class TestSceneListController : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_home = new QTemporaryDir;
+        qputenv("PANELWEFT_HOME", m_home->path().toUtf8());
+        bEnglishUi = 1;
+        Prompter::reset();
+        m_boxes.clear();
+        Prompter::setBoxHandler([this](const PromptRequest& r) {
+            m_boxes.append(r.text);
+            return m_answer;
+        });
+        m_answer = QMessageBox::Ok;
+        m_session = new ProjectSession;
+        m_session->scenes().append(makeScene(0, "Screen1", "1"));
+        m_session->scenes().append(makeScene(1, "Window1", "2"));
+        m_session->scenes().append(makeScene(2, "Keys", "3"));
+        m_editor = new EditorController(*m_session);
+        m_shell = new RecordingShell;
+        m_list = new SceneListController(*m_session, *m_editor, m_shell);
+    }
+    void cleanup()
+    {
+        m_editor->undoStack()->clear();
+        delete m_list;
+        delete m_shell;
+        delete m_editor;
+        delete m_session;
+        delete m_home;
+        Prompter::reset();
+    }
+
+    void namesAreUniqueOverEveryKind_data();
+    void namesAreUniqueOverEveryKind();
+    void limitRefusesTheTwoHundredFirst();
+    void newWindowJoinsTheList();
+    void unknownModelMakesNoScreen();
+    void deleteAsksAndUndoes_data();
+    void deleteAsksAndUndoes();
+    void keyboardsRoundTrip();
+    void refusedKeyboardFileChangesNothing();
+    void deletingKeyboardLeavesView();
+
+private:
+    QTemporaryDir* m_home = nullptr;
+    ProjectSession* m_session = nullptr;
+    EditorController* m_editor = nullptr;
+    RecordingShell* m_shell = nullptr;
+    SceneListController* m_list = nullptr;
+    QStringList m_boxes;
+    QMessageBox::StandardButton m_answer = QMessageBox::Ok;
+};
+
+void TestSceneListController::namesAreUniqueOverEveryKind_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("screen") << "Screen1" << true;
+    QTest::newRow("window") << "Window1" << true;
+    QTest::newRow("keyboard") << "Keys" << true;
+    QTest::newRow("free") << "Screen2" << false;
+    QTest::newRow("case differs") << "screen1" << false;
+}
+
+void TestSceneListController::namesAreUniqueOverEveryKind()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, taken);
+    QCOMPARE(m_list->checkNameUnique(name), taken);
+    QCOMPARE(m_boxes.size(), taken ? 1 : 0);
+    if (taken)
+        QCOMPARE(m_boxes.first(), QString("Name already exists, please re-enter"));
+}
+
+void TestSceneListController::limitRefusesTheTwoHundredFirst()
+{
+    while (m_session->scenes().size() < 199)
+        m_session->scenes().append(makeScene(0, QString("S%1").arg(m_session->scenes().size()), "9"));
+    QVERIFY(!m_list->sceneLimitReached());
+    m_session->scenes().append(makeScene(0, "Last", "9"));
+    QVERIFY(m_list->sceneLimitReached());
+    QCOMPARE(m_boxes, QStringList({ "Only 200 screens and windows are supported at most." }));
+}
+
+void TestSceneListController::newWindowJoinsTheList()
+{
+    ZudDrawScene* window = m_list->newWindowScene(150, 90);
+    QVERIFY(window);
+    QCOMPARE(m_session->scenes().last(), window);
+    QCOMPARE(window->sceneRect(), QRectF(0, 0, 150, 90));
+    QCOMPARE(m_shell->connected, QList<ZudDrawScene*>({ window }));
+    QCOMPARE(m_shell->shownNew, QList<ZudDrawScene*>({ window }));
+
+    // Orientation 1 turns the size.
+    ZudDrawScene* turned = m_list->newScene(1, 150, 90);
+    QCOMPARE(turned->sceneRect(), QRectF(0, 0, 90, 150));
+}
+
+void TestSceneListController::unknownModelMakesNoScreen()
+{
+    QVERIFY(m_session->settings());
+    m_session->settings()->sPanelModel = QStringLiteral("NO-SUCH-MODEL");
+    const int before = m_session->scenes().size();
+    QVERIFY(!m_list->newScreenForPanel());
+    QCOMPARE(m_session->scenes().size(), before);
+    QCOMPARE(m_boxes.size(), 1);
+    QVERIFY(m_boxes.first().contains("NO-SUCH-MODEL"));
+    QVERIFY(m_shell->connected.isEmpty());
+}
+
+void TestSceneListController::deleteAsksAndUndoes_data()
+{
+    QTest::addColumn<bool>("agree");
+    QTest::newRow("agreed") << true;
+    QTest::newRow("declined") << false;
+}
+
+void TestSceneListController::deleteAsksAndUndoes()
+{
+    QFETCH(bool, agree);
+    m_session->scenes().insert(1, makeScene(0, "Screen2", "4"));
+    ZudDrawScene* doomed = m_session->scenes().at(1);
+    m_editor->setCurrentSceneIndex(1);
+    m_answer = agree ? QMessageBox::Ok : QMessageBox::Cancel;
+    m_session->markSaved();
+
+    m_list->deleteCurrent(false);
+    QCOMPARE(m_boxes, QStringList({ "Whether delete choose screen?" }));
+    QCOMPARE(m_session->scenes().contains(doomed), !agree);
+    QCOMPARE(m_session->isModified(), agree);
+    QCOMPARE(m_editor->undoStack()->count(), agree ? 1 : 0);
+    if (!agree)
+        return;
+    m_editor->undoStack()->undo();
+    QCOMPARE(m_session->scenes().indexOf(doomed), 1);
+}
+
+void TestSceneListController::keyboardsRoundTrip()
+{
+    const QString file = m_home->filePath("out/KeyBoardFile.dat");
+    QVERIFY(m_list->exportKeyboards(file));
+    QVERIFY(QFile::exists(file));
+    QVERIFY(!m_editor->collectPictures());
+
+    QString error;
+    QVERIFY2(m_list->importKeyboards(file, &error), qPrintable(error));
+    QCOMPARE(m_session->scenes().size(), 4);
+    ZudDrawScene* imported = m_session->scenes().last();
+    QCOMPARE(imported->m_sceneKind, 2);
+    // Its name was taken: it gets a new one.
+    QVERIFY(imported->m_name != "Keys");
+    QVERIFY(imported->m_name.startsWith("Keys_"));
+    QCOMPARE(m_shell->connected, QList<ZudDrawScene*>({ imported }));
+    QCOMPARE(m_shell->listChanges, 1);
+}
+
+void TestSceneListController::refusedKeyboardFileChangesNothing()
+{
+    const QString bad = m_home->filePath("bad.dat");
+    QFile out(bad);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write("not a keyboard file");
+    out.close();
+    const auto uses = m_session->pictureUses();
+
+    QString error;
+    QVERIFY(!m_list->importKeyboards(bad, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!m_list->importKeyboards(m_home->filePath("missing.dat"), &error));
+    QCOMPARE(m_session->scenes().size(), 3);
+    QCOMPARE(m_session->pictureUses().keys(), uses.keys());
+    QCOMPARE(m_shell->listChanges, 0);
+}
+
+void TestSceneListController::deletingKeyboardLeavesView()
+{
+    ZudDrawScene* keys = m_session->scenes().at(2);
+    m_editor->setCurrentSceneIndex(2);
+    m_answer = QMessageBox::Yes;
+    m_list->deleteCurrentKeyboard();
+    QCOMPARE(m_session->scenes().size(), 2);
+    QCOMPARE(m_shell->left.size(), 1);
+    QCOMPARE(m_shell->left.first(), keys); // only compared, it is gone
+    QCOMPARE(m_editor->currentSceneIndex(), 1);
+    QCOMPARE(m_shell->listChanges, 1);
+}
+
+QTEST_MAIN(TestSceneListController)
+#include "tst_scenelistcontroller.moc"

@@ -1,0 +1,106 @@
+// A data group compiled and run by the panel runtime: when its trigger bit
+// rises, the panel reads its block of words and draws them as its curve.
+#include "base/uilanguage.h"
+#include "controls/datagroup/datagroupitem.h"
+#include "editor/zuddrawscene.h"
+#include "shared/panelrun_fixture.h"
+
+#include <rt_globals.h>
+#include <rt_testapi.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace PanelRun;
+
+namespace {
+
+AddrInfo local(const char* text, bool isWord)
+{
+    AddrInfo a;
+    a.setDefault(isWord);
+    a.sText = QString::fromLatin1(text);
+    a.sNumber = a.sText.mid(2);
+    return a;
+}
+
+int redPixels(const QRect& box)
+{
+    int n = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const quint32 p = rt_test_pixel(x, y);
+            n += ((p >> 16) & 0xff) > 200 && ((p >> 8) & 0xff) < 60 && (p & 0xff) < 60 ? 1 : 0;
+        }
+    return n;
+}
+
+// With PW_SHOT_DIR set, the panel's frame is kept there as a picture.
+void saveFrame(const char* name)
+{
+    const QString shots = qEnvironmentVariable("PW_SHOT_DIR");
+    if (shots.isEmpty())
+        return;
+    QImage frame(800, 480, QImage::Format_RGB32);
+    rt_test_copy(reinterpret_cast<quint32*>(frame.bits()), 800, 480);
+    frame.save(shots + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+}
+
+} // namespace
+
+class TestDataGroupRuntime : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { bEnglishUi = 1; }
+    void cleanup() { rt_test_stop(); }
+
+    void plotsTheSampledWords()
+    {
+        auto* scene = mainScene();
+        auto* group = new QTrendDataGroupAttr;
+        group->dataType = 2; // 16-bit unsigned
+        group->triggerAddr = local("LB5", false);
+        group->readAddr = local("LW100", true);
+        group->sampleCount = 10;
+        group->sampleMode = 0;
+        group->bottomColor = QColor(255, 255, 255);
+        group->axis.yMin = 0;
+        group->axis.yMax = 90;
+        group->axis.xShowYAxis = group->axis.yShowXAxis = false;
+        group->buildChart(1);
+        group->setPos(20, 20);
+        scene->addSceneItem(group, 1);
+        const QVector<quint32> plot = QTrendDataGroupAttr::plotArea(group->sceneBoundingRect());
+        const int x = int(plot.at(0)), y = int(plot.at(1)), w = int(plot.at(2)), h = int(plot.at(3));
+        // Values 0, 10 .. 90 of 0..90: one rising line from the bottom left
+        // to the top right of the plot.
+        const QRect bottomLeft(x, y + h - 8, 10, 8);
+        const QRect topRight(x + w - 12, y, 12, 8);
+        const QRect topLeft(x + 2, y + 2, w / 3, h / 3);
+
+        QTemporaryDir dir;
+        QVERIFY(compileAndStart(dir, { scene }, 1));
+        for (int k = 0; k < 10; ++k) {
+            LocalWord[100 + k] = quint16(10 * k);
+
+        }
+        rt_test_advance(500);
+        // The editor's sample curves are not in the panel's picture.
+        // Before the trigger the values are zeros along the bottom.
+        QCOMPARE(redPixels(QRect(x, y, w, h - 4)), 0);
+
+        LocalBit[5] = 1;
+        rt_test_advance(1000);
+        saveFrame("datagroup-sampled");
+        QVERIFY(redPixels(bottomLeft) > 0);
+        QVERIFY(redPixels(topRight) > 0);
+        QCOMPARE(redPixels(topLeft), 0);
+        QVERIFY(redPixels(QRect(x, y, w, h)) > w / 2);
+    }
+};
+
+QTEST_MAIN(TestDataGroupRuntime)
+#include "tst_datagroupruntime.moc"
