@@ -154,7 +154,7 @@ void englishProject(MainWindow& w)
     system->dataLogs.append(DataLogRecord());
     system->dataLogs.last().sHisdatalogName = QStringLiteral("Log1");
     w.session().setOpen(true);
-    w.openPro_reTreeCtl();
+    QVERIFY(QMetaObject::invokeMethod(&w, "openPro_reTreeCtl"));
     w.setupToolBars();
 }
 
@@ -338,6 +338,7 @@ private slots:
             { "Table", { 36 } }, { "MFBtnDlg", { 38 } }, { "DropDownListDlg", { 39 } },
             { "XYTrendDlg", { 40 } }, { "QHisTrendDisplayDlg", { 47 } }, { "MidifyLogo", { 48 } },
             { "MoveTrackDlg", { 50 } }, { "WheelView", { 51 } }, { "QRcodeDlg", { 52 } },
+            { "QDataGroup", { 14 } },
             { "QTrend", { 113 } }, { "NewPLCCtrl", { 122 } }, { "SystemPropertyDialog", { 123 } },
             { "HMIStatusDialog", { 124 } }, { "PLCControlDialog", { 125 } },
             { "ClockPropertyDialog", { 126 } }, { "FileProtectionDialog", { 127 } },

@@ -71,7 +71,7 @@ private slots:
         });
         ZudDrawScene* scene = editor.scene();
         w->createDataGroupdlg();
-        QVERIFY(w->m_pendingItem);
+        QVERIFY(w->editor().pendingItem());
         place(w, scene, QPointF(40, 40));
         QVERIFY(only<QTrendDataGroupAttr>(scene));
 
