@@ -404,7 +404,8 @@ QString resolve(const QString& stored)
         return QString();
     for (const QString& root : rootCandidates(s.word)) {
         const QString file = QDir(root).filePath(s.rest.join(QLatin1Char('/')));
-        if (!QFileInfo(file).isFile())
+        const QFileInfo info(file);
+        if (!info.isFile() || info.size() > kMaxPictureBytes)
             continue;
         // A link inside a gallery must not lead out of it.
         const QString rootPath = canonicalRoot(root);

@@ -16,8 +16,8 @@ const QStringList& folders();
 
 // The file of a stored gallery picture text in this installation, or an
 // empty text when the text names no file inside a gallery folder (absolute
-// paths elsewhere, "..", missing files). Program resources (":/...") are
-// returned as they are.
+// paths elsewhere, "..", missing files, files over kMaxPictureBytes).
+// Program resources (":/...") are returned as they are.
 QString resolve(const QString& stored);
 
 // Stand-ins: a gallery or custom picture that is not found, and a picture of

@@ -54,7 +54,7 @@ enum Kind : int {
     KindFlowBlock = 21,
     KindAnimation = 22,
     KindKeyBoard = 23,
-    KindHistoryDataOld = 27, // read as a history data display
+    KindFunctionSelect = 27,
     KindStaticText = 28,
     KindRecipeSelector = 29,
     KindRecipeTable = 30,

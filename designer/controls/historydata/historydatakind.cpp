@@ -1,5 +1,4 @@
-// The history data display's one registration. The stored code 27 of
-// older project scenes reads as one too.
+// The history data display's one registration.
 #include "controls/historydata/historydatadlg.h"
 #include "controls/historydata/historydataitem.h"
 #include "editor/createpreconditions.h"
@@ -33,7 +32,6 @@ ControlKind historyDataKind()
     kind.englishName = "History data display";
     kind.chineseName = "历史数据显示器";
     kind.create = [] { return new QHistoryDataShowAttr; };
-    kind.oldCodes = { { ItemIds::KindHistoryDataOld, true, false } };
     kind.createCommand.precondition = [] { return CreatePreconditions::dataLogs(false); };
     kind.editPrecondition = [] { return CreatePreconditions::dataLogs(false); };
     kind.propertyDialog = runHistoryDataDialog;

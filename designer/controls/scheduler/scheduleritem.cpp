@@ -130,9 +130,15 @@ void SchedulerItem::SetPicture(const QString& name, int kind, int alpha, const Q
     QGraphicsItem* made = nullptr;
     if (kind == 0 || kind == 1 || kind == 2) {
         made = pictureOf(name, kind, place.size());
-        // The entry stays as stored: the file may come back.
-        if (!made)
-            made = PictureChild::missingFrame(QRectF(QPointF(0, 0), place.size()), 255);
+        // The entry stays as stored: the file may come back. The frame
+        // covers the place itself, not half a unit inside it, so that showing
+        // it again (every open and language change) keeps the place.
+        if (!made) {
+            const QRectF frame(QPointF(0, 0), place.size());
+            made = PictureChild::missingFrame(frame, 255);
+            if (auto* rect = dynamic_cast<QRectItem*>(made))
+                rect->setRect(frame);
+        }
     } else {
         auto* block = new QRectItem(QRectF(QPointF(0, 0), place.size()), nullptr);
         block->setBackColor(colour);

@@ -31,6 +31,11 @@ void TestGalleryPaths::initTestCase()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("<svg/>");
     }
+    // Sparse: larger than any picture without taking the disk space.
+    QFile huge(root.filePath("Extern/valve/huge.svg"));
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    QVERIFY(huge.resize(GalleryPaths::kMaxPictureBytes + 1));
+    huge.close();
     QFile secret(m_outside.filePath("secret.svg"));
     QVERIFY(secret.open(QIODevice::WriteOnly));
     secret.write("x");
@@ -67,6 +72,8 @@ void TestGalleryPaths::resolve_data()
     QTest::newRow("the folder itself") << "/x/Extern"
                                        << "";
     QTest::newRow("link out of the gallery") << "/x/Extern/escape/secret.svg"
+                                             << "";
+    QTest::newRow("larger than any picture") << "/x/Extern/valve/huge.svg"
                                              << "";
 }
 

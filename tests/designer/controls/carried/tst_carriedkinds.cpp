@@ -1,19 +1,24 @@
 // The kinds the designer carries from stored files without a dialog: the
-// keyboard item, the recipe selector, the scheduler and the spin button.
-// Each is read through the kind registry, written back byte for byte,
-// copied, and gets no record in a compiled screen.
+// keyboard item, the recipe selector, the scheduler, the spin button and the
+// function selection button. Each is read through the kind registry by every
+// reader, written back byte for byte, copied, and gets no record in a
+// compiled screen.
 #include "base/apppaths.h"
 #include "base/projectstream.h"
 #include "base/uilanguage.h"
+#include "controls/funcselect/funcselectitem.h"
 #include "controls/keyboarditem/keyboarditem.h"
 #include "controls/recipeselector/recipeselectoritem.h"
 #include "controls/scheduler/scheduleritem.h"
 #include "controls/spinbutton/spinbuttonitem.h"
+#include "document/projectdocument.h"
+#include "editor/keyboardfile.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemstream.h"
 #include "items/qpixmapitem.h"
 #include "items/qrectitem.h"
 #include "items/qsimpletextitem.h"
+#include "project/projectsettings.h"
 #include "shared/damagedrecords.h"
 #include "shared/panelrun_fixture.h"
 
@@ -116,7 +121,53 @@ rollGraphicItem* spinButton()
     return r;
 }
 
+QDropdownAttr* functionSelect()
+{
+    auto* f = withBody(new QDropdownAttr);
+    SelectableFunction word;
+    word.kind = SelectableFunction::Word;
+    word.texts = { "fill", "加" };
+    word.wordAddress.setDefault(true);
+    word.wordAddress.sText = "LW5";
+    word.constFromAddress = true;
+    word.constAddress.sText = "LW6";
+    SelectableFunction screen;
+    screen.kind = SelectableFunction::Screen;
+    screen.texts = { "back", "回" };
+    screen.screenName = "Screen1";
+    f->functions = { word, screen };
+    f->bUseMacro = true;
+    f->sMacroName = "pick";
+    f->spareColor2 = QColor(5, 6, 7);
+    f->nSpareValue2 = -2;
+    return f;
+}
+
 using Maker = std::function<QGraphicsItem*()>;
+
+const QList<Maker>& allCarried()
+{
+    static const QList<Maker> makers { Maker(keyboardItem), Maker(recipeSelector),
+        Maker(scheduler), Maker(spinButton), Maker(functionSelect) };
+    return makers;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Kind numbers of the top-level items of a scene.
+QList<int> kindsIn(const ZudDrawScene* scene)
+{
+    QList<int> kinds;
+    for (QGraphicsItem* item : scene->topLevelItems()) {
+        if (auto* g = dynamic_cast<QItemGroup*>(item))
+            kinds << g->kindId();
+    }
+    return kinds;
+}
 
 } // namespace
 
@@ -138,6 +189,7 @@ private slots:
         QTest::newRow("recipe selector") << Maker(recipeSelector) << 29;
         QTest::newRow("scheduler") << Maker(scheduler) << 41;
         QTest::newRow("spin button") << Maker(spinButton) << 44;
+        QTest::newRow("function selection button") << Maker(functionSelect) << 27;
     }
 
     // Read through the registry, written back and copied byte for byte.
@@ -169,8 +221,7 @@ private slots:
     {
         auto* scene = PanelRun::mainScene();
         int id = 1;
-        for (const Maker& make : { Maker(keyboardItem), Maker(recipeSelector), Maker(scheduler),
-                 Maker(spinButton) }) {
+        for (const Maker& make : allCarried()) {
             QGraphicsItem* item = make();
             item->setPos(100 * id, 100);
             scene->addSceneItem(item, id++);
@@ -180,6 +231,95 @@ private slots:
         QFile records(dir.filePath("compile/ControlPara.dat"));
         if (records.open(QIODevice::ReadOnly))
             QCOMPARE(records.size(), 0);
+    }
+
+    void projectFileRoundTrip_data() { kinds_data(); }
+
+    // A screen, a window and a keyboard holding the kind: the project file
+    // read back and saved again is the same byte for byte.
+    void projectFileRoundTrip()
+    {
+        QFETCH(Maker, make);
+        QFETCH(int, kind);
+        QTemporaryDir dir;
+        ProjectDocument doc;
+        doc.resetToDefaults();
+        // The model's texts as an open copies them from the catalogue.
+        ProjectSettings* settings = doc.settings();
+        settings->sPanelModel = settings->sModelText = QStringLiteral("PW-070W");
+        settings->sPanelSize = "7.0 inch";
+        settings->sResolution = "800*480";
+        settings->sDisplay = "65536 Colors 7 TFT LCD";
+        settings->sMemory = "64MB";
+        settings->sVoltage = "24V DC";
+        settings->sComPorts = "COM1/COM2";
+        settings->sUsb = "USB device";
+        const qint8 sceneKinds[] = { 0, 1, 2 };
+        for (qint8 sceneKind : sceneKinds) {
+            auto* scene = new ZudDrawScene;
+            scene->m_sceneKind = sceneKind;
+            auto* item = dynamic_cast<QItemGroup*>(make());
+            // As a scene reader leaves it.
+            item->setStateAndLanguage(0, 0);
+            item->setPos(60, 40);
+            scene->addSceneItem(item, 1);
+            doc.scenes().append(scene);
+        }
+        const QString path = dir.filePath("carried.pnw");
+        QCOMPARE(doc.save(path, 1), ProjectDocument::SaveError::None);
+
+        ProjectDocument back;
+        ProjectDocument::ReadOptions options;
+        options.askPassword = [](const QString&) { return false; };
+        QCOMPARE(back.read(path, options), ProjectDocument::OpenError::None);
+        QCOMPARE(back.scenes().size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(kindsIn(back.scenes()[i]), QList<int> { kind });
+            back.scenes()[i]->m_sceneKind = sceneKinds[i];
+        }
+        const QString again = dir.filePath("again.pnw");
+        QCOMPARE(back.save(again, 1), ProjectDocument::SaveError::None);
+        QCOMPARE(fileBytes(again), fileBytes(path));
+    }
+
+    // The function selection button is read by its own class inside a group,
+    // from a keyboard file and from the clipboard (screens and windows above).
+    void functionSelectInEveryReader()
+    {
+        // Inside a composite figure.
+        auto composite = std::make_unique<QItemGroup>();
+        composite->addToGroup(functionSelect());
+        const QByteArray grouped = written(composite.get());
+        QDataStream g(grouped);
+        ProjectStream::prepare(g);
+        Item group(ItemStream::readItem(g));
+        QVERIFY(group && g.atEnd());
+        QCOMPARE(group->childItems().size(), 1);
+        QVERIFY(dynamic_cast<QDropdownAttr*>(group->childItems().first()));
+        QCOMPARE(written(group.get()), grouped);
+
+        // A keyboard file.
+        ZudDrawScene keyboard;
+        keyboard.addSceneItem(functionSelect(), 1);
+        const QByteArray file = KeyboardFile::encode(
+            ProjectStream::formatVersion(), { &keyboard }, [] { return QVector<PicLibInfo>(); });
+        KeyboardFile::Contents contents;
+        QString error;
+        QVERIFY2(KeyboardFile::decode(file, ProjectStream::formatVersion(), &contents, &error),
+            qPrintable(error));
+        QCOMPARE(contents.keyboards.size(), 1);
+        QCOMPARE(kindsIn(contents.keyboards.first()), QList<int> { 27 });
+        qDeleteAll(contents.keyboards);
+
+        // The clipboard.
+        Item source(functionSelect());
+        const QByteArray clip = ZudDrawScene::clipboardRecord({ source.get() });
+        ZudDrawScene screen;
+        QCOMPARE(screen.pasteRecord(clip), ZudDrawScene::PasteResult::Pasted);
+        QCOMPARE(screen.m_pasteSources.size(), 1);
+        auto* pasted = dynamic_cast<QDropdownAttr*>(screen.m_pasteSources.first());
+        QVERIFY(pasted);
+        QCOMPARE(written(pasted), written(source.get()));
     }
 
     void keyPictureOnlyFromTheGalleries()

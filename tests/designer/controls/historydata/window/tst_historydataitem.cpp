@@ -318,14 +318,18 @@ private slots:
         }
     }
 
-    void storedCode27ReadsAsAHistoryDataDisplay()
+    // Stored code 27 is the function selection button, read by its own
+    // class in every reader; only code 32 makes a history data display.
+    void storedCode27IsNotAHistoryDataDisplay()
     {
-        const ControlKind* kind
-            = ControlKinds::forStoredCode(ItemIds::KindHistoryDataOld, ControlKinds::Reader::ProjectScene);
-        QVERIFY(kind);
-        QCOMPARE(kind->code, int(ItemIds::KindHistoryData));
-        QVERIFY(!ControlKinds::forStoredCode(
-            ItemIds::KindHistoryDataOld, ControlKinds::Reader::LibraryScene));
+        for (const auto reader : { ControlKinds::Reader::Nested, ControlKinds::Reader::ProjectScene,
+                 ControlKinds::Reader::LibraryScene }) {
+            const ControlKind* kind = ControlKinds::forStoredCode(27, reader);
+            QVERIFY(kind);
+            QCOMPARE(kind->code, 27);
+            QCOMPARE(ControlKinds::forStoredCode(int(ItemIds::KindHistoryData), reader)->code,
+                int(ItemIds::KindHistoryData));
+        }
         QCOMPARE(ControlKinds::helpTopic(ItemIds::KindHistoryData), 32);
     }
 

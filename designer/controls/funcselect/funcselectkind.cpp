@@ -1,0 +1,20 @@
+// The function selection button's one registration. It has no dialog and
+// no record: a stored one is painted into the screen's background.
+#include "controls/funcselect/funcselectitem.h"
+#include "items/controlkind.h"
+
+namespace {
+
+ControlKind functionSelectKind()
+{
+    ControlKind kind;
+    kind.code = ItemIds::KindFunctionSelect;
+    kind.englishName = "Function Selection button";
+    kind.chineseName = "功能选择按钮";
+    kind.create = [] { return new QDropdownAttr; };
+    return kind;
+}
+
+const bool registered = ControlKinds::add(functionSelectKind());
+
+} // namespace
