@@ -410,6 +410,8 @@ public:
     bool loadShapeLibraryFrom(const QString& file);
 
 public slots:
+    void openPro_reTreeCtl();
+    void treeKeyboard_property();
     void tree_newscreen();
     void newscreen_copy();
     void newscreen_delete();
@@ -472,7 +474,6 @@ private slots:
     void on_action_save_as_triggered();
     void updateRecentFileActions();
     void showNumDlg_ScreenAndWindow(QString name, QTreeWidgetItem* node);
-    void openPro_reTreeCtl();
     void OnCutItem();
     void OnPasteItem();
     void OnCopyItem();
@@ -561,7 +562,6 @@ private slots:
     void tree_EmportKeyb();
     void tree_ImportKeyb();
     void treeKeyboard_open();
-    void treeKeyboard_property();
     void tree_modifylogoscreen();
     void showTreeMenu(const QPoint& pos);
 };

@@ -1,6 +1,7 @@
 #include "controls/datagroup/datagroupaxispage.h"
 
 #include "base/prompter.h"
+#include "controls/common/scaledform.h"
 #include "controls/trendrecords/trendrecords.h"
 #include "editor/formtools.h"
 
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QSpinBox>
 
 using namespace FormTools;
 
@@ -58,7 +60,7 @@ QString QDataGroupChartXYDlg::entryPattern(int dataType)
 }
 
 QDataGroupChartXYDlg::QDataGroupChartXYDlg(QWidget* parent)
-    : QXYTrendChartXYDlg(parent)
+    : QXYTrendChartXYDlg(parent, WithoutScaling {})
 {
     setObjectName(QStringLiteral("QDataGroupChartXYDlg"));
     resize(584, 490);
@@ -75,6 +77,8 @@ QDataGroupChartXYDlg::QDataGroupChartXYDlg(QWidget* parent)
     // The base page's fixed range pattern gives way to the data type's.
     for (QLineEdit* e : { x.min, y.min, x.max, y.max })
         e->setValidator(nullptr);
+    setTabOrder(y.fractional, limitSource);
+    ScaledForm::hook(this);
 }
 
 void QDataGroupChartXYDlg::hideXRangeRows()

@@ -4,10 +4,8 @@
 #include "base/uilanguage.h"
 #include "controls/trendrecords/trendframes.h"
 #include "items/groupcopy.h"
-#include "items/qsimpletextitem.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 namespace {
 
@@ -72,11 +70,7 @@ void QTrendDataGroupAttr::setAddressRecords(const QList<AddrInfo>& records)
 void QTrendDataGroupAttr::setState(int state, int language)
 {
     Q_UNUSED(language);
-    static const QRegularExpression penLine(QStringLiteral("^PenLine([0-9]*[0-9][0-9]*)$"),
-        QRegularExpression::CaseInsensitiveOption);
-    for (QGraphicsItem* c : childItems())
-        if (penLine.match(c->data(ItemIds::NameKey).toString()).hasMatch())
-            c->setVisible(state != 0);
+    TrendFrames::showSampleCurves(this, state != 0);
 }
 
 QString QTrendDataGroupAttr::displayName() const
@@ -99,18 +93,12 @@ QVector<ItemAddressEntry> QTrendDataGroupAttr::addressList()
 
 int QTrendDataGroupAttr::fitFontSize(int pixels)
 {
-    return pixels >= 48 ? 48 : pixels >= 24 ? 24 : pixels >= 16 ? 16 : 12;
+    return TrendFrames::fitFontSize(pixels);
 }
 
 void QTrendDataGroupAttr::scaleFonts(double scale)
 {
-    if (scale <= 0)
-        return;
-    axis.xFontSize = qint16(fitFontSize(int(axis.xFontSize / scale)));
-    axis.yFontSize = qint16(fitFontSize(int(axis.yFontSize / scale)));
-    for (QGraphicsItem* c : childItems())
-        if (auto* t = dynamic_cast<QSimpleTextItem*>(c))
-            t->setFontPixelSize(fitFontSize(int(t->font().pixelSize() / scale)));
+    TrendFrames::scaleFonts(this, axis, scale);
 }
 
 double QTrendDataGroupAttr::previewYMax() const

@@ -25,6 +25,18 @@ const char* QXYTrendChartXYDlg::rangePattern()
 QXYTrendChartXYDlg::QXYTrendChartXYDlg(QWidget* parent)
     : QWidget(parent)
 {
+    build();
+    ScaledForm::hook(this);
+}
+
+QXYTrendChartXYDlg::QXYTrendChartXYDlg(QWidget* parent, WithoutScaling)
+    : QWidget(parent)
+{
+    build();
+}
+
+void QXYTrendChartXYDlg::build()
+{
     setObjectName(QStringLiteral("QXYTrendChartXYDlg"));
     resize(584, 472);
     buildAxis(x, true);
@@ -47,7 +59,6 @@ QXYTrendChartXYDlg::QXYTrendChartXYDlg(QWidget* parent)
     setTabOrder(y.min, y.max);
     setTabOrder(y.max, y.totalDigits);
     setTabOrder(y.totalDigits, y.fractional);
-    ScaledForm::hook(this);
 }
 
 void QXYTrendChartXYDlg::buildAxis(Axis& a, bool isX)

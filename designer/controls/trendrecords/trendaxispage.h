@@ -61,7 +61,16 @@ public:
     void ticksClicked(Axis& axis, bool checked);
     void gridClicked(Axis& axis, bool checked);
 
+protected:
+    // For a page that adds widgets of its own: it hooks the screen scaling
+    // itself once they are in, so that their geometry is the one recorded.
+    struct WithoutScaling
+    {
+    };
+    QXYTrendChartXYDlg(QWidget* parent, WithoutScaling);
+
 private:
+    void build();
     void buildAxis(Axis& axis, bool isX);
     void hideAll(Axis& axis);
     // Ticks and grid share the mark widgets: checking one shows its own label

@@ -9,6 +9,7 @@
 
 #include <QPainterPath>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 namespace TrendFrames {
 
@@ -199,6 +200,31 @@ void buildTrendChart(TrendPlotItem* control, quint32 seed)
 void buildXYTrendChart(TrendPlotItem* control, quint32 seed)
 {
     plotFrame(control, Form::XY, seed);
+}
+
+void showSampleCurves(QGraphicsItem* control, bool shown)
+{
+    static const QRegularExpression penLine(QStringLiteral("^PenLine([0-9]*[0-9][0-9]*)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (QGraphicsItem* c : control->childItems())
+        if (penLine.match(c->data(ItemIds::NameKey).toString()).hasMatch())
+            c->setVisible(shown);
+}
+
+int fitFontSize(int pixels)
+{
+    return pixels >= 48 ? 48 : pixels >= 24 ? 24 : pixels >= 16 ? 16 : 12;
+}
+
+void scaleFonts(QGraphicsItem* control, TrendAxisSettings& axis, double scale)
+{
+    if (scale <= 0)
+        return;
+    axis.xFontSize = qint16(fitFontSize(int(axis.xFontSize / scale)));
+    axis.yFontSize = qint16(fitFontSize(int(axis.yFontSize / scale)));
+    for (QGraphicsItem* c : control->childItems())
+        if (auto* t = dynamic_cast<QSimpleTextItem*>(c))
+            t->setFontPixelSize(fitFontSize(int(t->font().pixelSize() / scale)));
 }
 
 void buildDataGroupChart(QItemGroup* control, const DataGroupLook& look, quint32 seed)

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QList>
 
+class QGraphicsItem;
 class QItemGroup;
 class TrendPlotItem;
 
@@ -35,6 +36,15 @@ struct DataGroupLook
 // both axes' texts are black and the Y texts are named "YMainText<i>"; sub
 // divisions are drawn at the main ones too.
 void buildDataGroupChart(QItemGroup* control, const DataGroupLook& look, quint32 seed);
+
+// Shows or hides a frame's sample curves (children named "PenLine<n>", any
+// letter case), as a control's state 0 hides them.
+void showSampleCurves(QGraphicsItem* control, bool shown);
+
+// The axis text sizes a frame takes: 12, 16, 24 or 48.
+int fitFontSize(int pixels);
+// After a panel model change: the axis and child text sizes by 1/scale.
+void scaleFonts(QGraphicsItem* control, TrendAxisSettings& axis, double scale);
 
 // The history trend's frame: clock texts along X, fixed zigzag curves.
 void buildHisTrendChart(QItemGroup* control, const QColor& background, const QColor& base,

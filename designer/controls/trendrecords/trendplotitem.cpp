@@ -2,6 +2,7 @@
 
 #include "base/uilanguage.h"
 #include "controls/trendrecords/datatypecodes.h"
+#include "controls/trendrecords/trendframes.h"
 #include "items/controlrecord.h"
 #include "items/fontsizes.h"
 #include "items/groupcopy.h"
@@ -111,11 +112,7 @@ void TrendPlotItem::setAddressRecords(const QList<AddrInfo>& records)
 void TrendPlotItem::setState(int state, int language)
 {
     Q_UNUSED(language);
-    static const QRegularExpression penLine(QStringLiteral("^PenLine([0-9]*[0-9][0-9]*)$"),
-        QRegularExpression::CaseInsensitiveOption);
-    for (QGraphicsItem* c : childItems())
-        if (penLine.match(c->data(ItemIds::NameKey).toString()).hasMatch())
-            c->setVisible(state != 0);
+    TrendFrames::showSampleCurves(this, state != 0);
 }
 
 QVector<ItemAddressEntry> TrendPlotItem::addressList()
@@ -132,18 +129,12 @@ QVector<ItemAddressEntry> TrendPlotItem::addressList()
 
 int TrendPlotItem::fitFontSize(int pixels)
 {
-    return pixels >= 48 ? 48 : pixels >= 24 ? 24 : pixels >= 16 ? 16 : 12;
+    return TrendFrames::fitFontSize(pixels);
 }
 
 void TrendPlotItem::scaleFonts(double scale)
 {
-    if (scale <= 0)
-        return;
-    axis.xFontSize = qint16(fitFontSize(int(axis.xFontSize / scale)));
-    axis.yFontSize = qint16(fitFontSize(int(axis.yFontSize / scale)));
-    for (QGraphicsItem* c : childItems())
-        if (auto* t = dynamic_cast<QSimpleTextItem*>(c))
-            t->setFontPixelSize(fitFontSize(int(t->font().pixelSize() / scale)));
+    TrendFrames::scaleFonts(this, axis, scale);
 }
 
 QRectF TrendPlotItem::plotRect() const

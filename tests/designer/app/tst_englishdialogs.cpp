@@ -301,14 +301,18 @@ private slots:
     void helpButtonsOpenTheirTopics()
     {
         QMap<QString, QList<int>> opened;
+        QStringList silent; // dialogs whose Help button opens nothing
         HelpTopic::setOpener([&](int topic) { opened[m_opener] << topic; });
-        Prompter::setDialogHandler([this](QDialog& d) {
+        Prompter::setDialogHandler([&](QDialog& d) {
             const QString command = m_opener;
             m_opener = QString::fromLatin1(d.metaObject()->className());
             for (QAbstractButton* b : d.findChildren<QAbstractButton*>()) {
-                if (b->text().remove('&').compare(QLatin1String("Help"), Qt::CaseInsensitive) == 0
-                    && b->isEnabled())
-                    b->click();
+                if (b->text().remove('&').compare(QLatin1String("Help"), Qt::CaseInsensitive) != 0)
+                    continue;
+                const qsizetype before = opened.value(m_opener).size();
+                b->click();
+                if (opened.value(m_opener).size() == before)
+                    silent << m_opener;
             }
             m_opener = command;
             return int(QDialog::Rejected);
@@ -331,14 +335,13 @@ private slots:
             topics.erase(std::unique(topics.begin(), topics.end()), topics.end());
         }
         static const QMap<QString, QList<int>> expected {
-            { "SwitchDlg", { 10 } }, { "QChartDlg", { 11 } }, { "QImageShowDlg", { 15 } },
+            { "SwitchDlg", { 10 } }, { "QChartDlg", { 11 } }, { "QDataGroup", { 14 } }, { "QImageShowDlg", { 15 } },
             { "AlarmbarDlg", { 19 } }, { "qFlowBlock", { 21 } }, { "StaticTexts", { 28 } },
             { "RecipeTableDlg", { 30 } }, { "qScale", { 31 } }, { "QHistoryDataShow", { 32 } },
             { "SlideSwitchDlg", { 33 } }, { "QStaticPictureDlg", { 34 } }, { "qMessageShow", { 35 } },
             { "Table", { 36 } }, { "MFBtnDlg", { 38 } }, { "DropDownListDlg", { 39 } },
             { "XYTrendDlg", { 40 } }, { "QHisTrendDisplayDlg", { 47 } }, { "MidifyLogo", { 48 } },
             { "MoveTrackDlg", { 50 } }, { "WheelView", { 51 } }, { "QRcodeDlg", { 52 } },
-            { "QDataGroup", { 14 } },
             { "QTrend", { 113 } }, { "NewPLCCtrl", { 122 } }, { "SystemPropertyDialog", { 123 } },
             { "HMIStatusDialog", { 124 } }, { "PLCControlDialog", { 125 } },
             { "ClockPropertyDialog", { 126 } }, { "FileProtectionDialog", { 127 } },
@@ -364,6 +367,8 @@ private slots:
             if (!expected.contains(it.key()))
                 wrong << QStringLiteral("%1 (none expected): %2").arg(it.key(), topicText(it.value()));
         }
+        for (const QString& name : std::as_const(silent))
+            wrong << name + QStringLiteral(": its Help button opens nothing");
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
     }
 

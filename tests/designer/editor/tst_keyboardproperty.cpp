@@ -2,12 +2,15 @@
 // a new size, OK and Cancel through the project tree, and the refusals.
 #include "app/mainwindow.h"
 #include "app/projecttreecontroller.h"
+#include "base/apppaths.h"
+#include "base/browsestate.h"
 #include "base/prompter.h"
 #include "commands_fixture.h"
 #include "controls/datadisplay/datadisplayitem.h"
 #include "controls/statictext/statictextitem.h"
 #include "controls/switch/switchitem.h"
 #include "document/projectsession.h"
+#include "editor/imagelibrarydialog.h"
 #include "editor/screenrescale.h"
 #include "editor/userkeyboardproperty.h"
 #include "editor/zuddrawscene.h"
@@ -81,6 +84,21 @@ QByteArray projectBytes(MainWindow* w, const QString& folder)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Runs the "Property" entry of the current keyboard's tree menu, as a right
+// click shows it; false when the menu has none.
+bool openPropertyFromMenu(MainWindow* w)
+{
+    QTreeWidgetItem* node = w->sceneTreeNodes.at(w->editor().currentSceneIndex());
+    bool ran = false;
+    for (const auto& entry : w->m_treeController->menuEntries(node)) {
+        if (entry.text == QStringLiteral("Property(&P)")) {
+            entry.run();
+            ran = true;
+        }
+    }
+    return ran;
+}
+
 // Runs the "Property" entry of the current keyboard's tree menu with `fill`
 // on the dialog, then OK or Cancel; answers whether it was accepted.
 bool runFromTree(MainWindow* w, const std::function<void(UserKeyboardProperty&)>& fill, bool ok)
@@ -95,16 +113,7 @@ bool runFromTree(MainWindow* w, const std::function<void(UserKeyboardProperty&)>
         result = dialog->result();
         return result;
     });
-    // The keyboard node's context menu, as a right click shows it.
-    QTreeWidgetItem* node = w->sceneTreeNodes.at(w->editor().currentSceneIndex());
-    bool ran = false;
-    for (const auto& entry : w->m_treeController->menuEntries(node)) {
-        if (entry.text == QStringLiteral("Property(&P)")) {
-            entry.run();
-            ran = true;
-        }
-    }
-    return ran && result == QDialog::Accepted;
+    return openPropertyFromMenu(w) && result == QDialog::Accepted;
 }
 
 } // namespace
@@ -113,7 +122,11 @@ class TestKeyboardProperty : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { Prompter::reset(); }
+    void cleanup()
+    {
+        Prompter::reset();
+        AppPaths::setProgramDirOverride(QString());
+    }
 
     // Positions and sizes follow each direction's ratio; text children
     // follow the width.
@@ -301,6 +314,62 @@ private slots:
         runFromTree(w, [](UserKeyboardProperty& d) { d.spinBox_Num->setValue(5); }, true);
         QCOMPARE(keyboard->m_number, QStringLiteral("005"));
         QCOMPARE(node->text(0), QStringLiteral("005:Numbers"));
+    }
+
+    // A gallery picture is stored as a path with the gallery flag, the
+    // colours kept; after Cancel the keyboard keeps what it had.
+    void galleryPicture()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        MainWindow* w = editor.window.get();
+        QTemporaryDir program;
+        const QString keys = program.filePath("extern_En/valve");
+        QVERIFY(QDir().mkpath(keys));
+        QFile picture(keys + "/pad.tpx");
+        QVERIFY(picture.open(QIODevice::WriteOnly));
+        picture.write("<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'/>");
+        picture.close();
+        QFile layout(keys + "/layout.xml");
+        QVERIFY(layout.open(QIODevice::WriteOnly));
+        layout.write("<layout width='700' height='800'><item src='pad.tpx' x='10' y='10'/></layout>");
+        layout.close();
+        AppPaths::setProgramDirOverride(program.path());
+        const QString chosen = QDir::cleanPath(keys + "/pad.tpx");
+        ZudDrawScene* keyboard = addKeyboard(w);
+        keyboard->m_backColor = QColor(1, 2, 3);
+        keyboard->m_backStyle = 4;
+        for (const bool ok : { false, true }) {
+            // The browser opens on the gallery of the picture chosen last.
+            BrowseState::libraryPicturePath() = chosen;
+            int result = -1;
+            QString shown;
+            Prompter::setDialogHandler([&](QDialog& d) {
+                if (auto* browser = qobject_cast<ImageLibraryDialog*>(&d)) {
+                    for (QGraphicsItem* item : browser->pictureScene.items())
+                        item->setSelected(item->data(Qt::UserRole).toString() == chosen);
+                    browser->accept();
+                    return browser->result();
+                }
+                auto* dialog = qobject_cast<UserKeyboardProperty*>(&d);
+                if (!dialog)
+                    return int(QDialog::Rejected);
+                dialog->rbtn_bitmap->click();
+                dialog->pbtn_picSysLib->click();
+                shown = dialog->lineEdit_picPath->text();
+                dialog->buttonBox->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+                result = dialog->result();
+                return result;
+            });
+            QVERIFY(openPropertyFromMenu(w));
+            QVERIFY2(shown == chosen, qPrintable(editor.boxes.join(';') + "|" + shown));
+            QCOMPARE(result == QDialog::Accepted, ok);
+            QCOMPARE(keyboard->m_backMode, ok ? 1 : 0);
+            QCOMPARE(keyboard->m_backPicture, ok ? chosen : QString());
+            QCOMPARE(keyboard->m_backPictureSource, ok ? 1 : 3);
+            QCOMPARE(keyboard->m_backColor, QColor(1, 2, 3));
+            QCOMPARE(keyboard->m_backStyle, 4);
+        }
     }
 
     // Cancel leaves the project as it was, to the byte.
