@@ -11,6 +11,7 @@
 #include "base/prompter.h"
 #include "editor/addressradix.h"
 #include "editor/keyboardfile.h"
+#include "editor/userkeyboard.h"
 #include "editor/mygraphicsview.h"
 #include "editor/projecttree.h"
 #include "editor/recipecommand.h"
@@ -29,7 +30,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSaveFile>
@@ -239,31 +239,13 @@ void MainWindow::tree_EmportKeyb()
 
 void MainWindow::tree_ImportKeyb()
 {
-    if (TreeDialogs::keyboardImport()) {
-        if (TreeDialogs::keyboardImport()(this, SceneListController::keyboardFolder()))
-            setProjectModified();
+    UserKeyboard window(m_sceneList->keyboardImportProject(),
+        { SceneListController::keyboardFolder(),
+            AppPaths::programFile(QStringLiteral("KeyBoardFile")) },
+        this);
+    if (Prompter::execDialog(window) != QDialog::Accepted)
         return;
-    }
-    // Without the import window: the first file of the folder's choice.
-    const QStringList files
-        = QDir(SceneListController::keyboardFolder()).entryList(QStringList(QStringLiteral("*.dat")), QDir::Files);
-    if (files.isEmpty()) {
-        Prompter::information(
-            this, pick("No keyboard file in %1", "%1 中没有键盘文件").arg(SceneListController::keyboardFolder()));
-        return;
-    }
-    bool ok = false;
-    const QString chosen = files.size() == 1
-        ? files.first()
-        : QInputDialog::getItem(this, QStringLiteral("PanelWeft"),
-            pick("Keyboard file:", "键盘文件："), files, 0, false, &ok);
-    if (files.size() > 1 && !ok)
-        return;
-    QString error;
-    if (!m_sceneList->importKeyboards(QDir(SceneListController::keyboardFolder()).filePath(chosen), &error)) {
-        Prompter::warning(this, error);
-        return;
-    }
+    m_sceneList->addKeyboards(window.takeKeyboards());
     setProjectModified();
 }
 

@@ -7,6 +7,7 @@
 #include "base/uilanguage.h"
 #include "document/projectsession.h"
 #include "editor/keyboardfile.h"
+#include "macros/scriptrecord.h"
 #include "editor/scenecommands.h"
 #include "editor/zuddrawscene.h"
 #include "project/panelmodelinfo.h"
@@ -15,6 +16,7 @@
 #include "project/systemparameters.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -189,82 +191,80 @@ QString SceneListController::keyboardFolder()
 
 bool SceneListController::exportKeyboards(const QString& file, QString* error)
 {
+    // The keyboards in the order of their tree nodes, taken by identity
+    // (any without a node after them).
     QVector<ZudDrawScene*> keyboards;
-    for (ZudDrawScene* scene : std::as_const(m_session.scenes())) {
-        if (scene && scene->m_sceneKind == SceneListRules::Keyboard)
+    const QTreeWidgetItem* master = shell().masterNode(SceneListRules::Keyboard);
+    for (int i = 0; master && i < master->childCount(); ++i) {
+        ZudDrawScene* scene = m_editor.sceneAt(nodeTable().indexOf(master->child(i)));
+        if (scene && scene->m_sceneKind == SceneListRules::Keyboard && !keyboards.contains(scene))
             keyboards.append(scene);
     }
-    QMap<QString, PicLibInfo>& collected = m_editor.collectedPictures();
-    collected.clear();
-    m_editor.collectPictures() = true;
-    const QByteArray data = KeyboardFile::encode(m_session.formatVersion(), keyboards, [&collected] {
-        QVector<PicLibInfo> pictures;
-        for (auto it = collected.cbegin(); it != collected.cend(); ++it)
-            pictures.append(it.value());
-        return pictures;
-    });
-    m_editor.collectPictures() = false;
-    collected.clear();
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    // The old file stays until the new one is whole.
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit()) {
-        if (error)
-            *error = out.errorString();
-        return false;
+    for (ZudDrawScene* scene : std::as_const(m_session.scenes())) {
+        if (scene && scene->m_sceneKind == SceneListRules::Keyboard && !keyboards.contains(scene))
+            keyboards.append(scene);
     }
-    return true;
+    return KeyboardFile::write(file, m_session.formatVersion(), keyboards, error);
 }
 
 bool SceneListController::importKeyboards(const QString& file, QString* error)
 {
-    QFile in(file);
-    constexpr qint64 kMaxFile = 256 * 1024 * 1024;
-    if (in.size() > kMaxFile) {
+    KeyboardImport import;
+    if (import.read(file, m_session.formatVersion(), error) != KeyboardImport::ReadResult::Read)
+        return false;
+    QList<int> all;
+    for (int i = 0; i < import.keyboards().size(); ++i)
+        all << i;
+    const KeyboardImport::Project project = keyboardImportProject();
+    const KeyboardImport::Refusal refusal = import.refusal(all, project);
+    if (!refusal.text.isEmpty()) {
         if (error)
-            *error = tr("The keyboard file is too large.");
+            *error = refusal.text;
         return false;
     }
-    if (!in.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = in.errorString();
-        return false;
+    addKeyboards(import.build(all, project, false));
+    return true;
+}
+
+KeyboardImport::Project SceneListController::keyboardImportProject() const
+{
+    KeyboardImport::Project project;
+    project.scenes = m_session.scenes();
+    if (const QTreeWidgetItem* master = shell().masterNode(SceneListRules::Keyboard)) {
+        for (int i = 0; i < master->childCount(); ++i)
+            project.keyboardNodes << master->child(i)->text(0);
     }
-    // Reading counts picture uses; a refused file takes them back.
-    const auto uses = m_session.pictureUses();
-    KeyboardFile::Contents contents;
-    if (!KeyboardFile::decode(in.readAll(), m_session.formatVersion(), &contents, error)) {
-        m_session.pictureUses() = uses;
-        return false;
+    if (const ProjectSettings* settings = m_session.settings()) {
+        project.orientation = settings->nOrientation;
+        project.model = m_editor.panelModel(settings->sPanelModel);
     }
-    if (m_session.scenes().size() + contents.keyboards.size() > SceneListRules::kMaxScenes) {
-        m_session.pictureUses() = uses;
-        qDeleteAll(contents.keyboards);
-        if (error)
-            *error = tr("最多只支持200个画面和窗口");
-        return false;
-    }
-    for (const PicLibInfo& picture : std::as_const(contents.pictures)) {
-        if (!m_session.pictures().contains(picture.sName))
-            m_session.pictures().insert(picture.sName, picture);
-    }
+    project.formatVersion = m_session.formatVersion();
+    const QVector<ScriptRecord> scripts = m_session.scripts();
+    project.macroExists = [scripts](const QString& name) {
+        return std::any_of(scripts.cbegin(), scripts.cend(),
+            [&name](const ScriptRecord& s) { return s.name == name; });
+    };
+    return project;
+}
+
+void SceneListController::addKeyboards(const QVector<ZudDrawScene*>& keyboards)
+{
+    if (keyboards.isEmpty())
+        return;
     QTreeWidgetItem* master = shell().masterNode(SceneListRules::Keyboard);
-    for (ZudDrawScene* keyboard : std::as_const(contents.keyboards)) {
-        // Names stay unique among all scenes.
-        if (SceneListRules::allNames(m_session.scenes()).contains(keyboard->m_name))
-            keyboard->m_name = SceneListRules::proposeName(
-                keyboard->m_name + QLatin1Char('_'), SceneListRules::allNames(m_session.scenes()));
+    for (ZudDrawScene* keyboard : keyboards) {
         m_session.scenes().append(keyboard);
         shell().connectScene(keyboard);
+        const int index = int(m_session.scenes().size()) - 1;
         if (master) {
             auto* node = new QTreeWidgetItem(
                 QStringList(SceneListRules::treeText(keyboard->m_number, keyboard->m_name)));
             master->addChild(node);
-            nodeTable()[m_session.scenes().size() - 1] = node;
+            nodeTable()[index] = node;
         }
+        m_editor.currentSceneIndexRef() = index;
     }
     shell().listChanged();
-    return true;
 }
 
 void SceneListController::deleteCurrentKeyboard()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/keyboardimport.h"
 #include "editor/scenelistedit.h"
 
 #include <QObject>
@@ -77,12 +78,17 @@ public:
     // ---- custom keyboards -------------------------------------------------------------
     // The folder the import lists and the export writes to.
     static QString keyboardFolder();
-    // Writes every keyboard with the pictures it uses; the old file stays
-    // until the new one is whole.
+    // Writes every keyboard, in the order of the tree, with the pictures it
+    // uses; the old file stays until the new one is whole.
     bool exportKeyboards(const QString& file, QString* error = nullptr);
-    // Adds the file's keyboards with new names where theirs are taken; a
-    // refused file changes nothing.
+    // Adds all the file's keyboards as the import window adds ticked ones,
+    // without their scene scripts; a refused file changes nothing.
     bool importKeyboards(const QString& file, QString* error = nullptr);
+    // What the import window needs of the project.
+    KeyboardImport::Project keyboardImportProject() const;
+    // Imported keyboards join the list with their tree nodes; the last one
+    // becomes current.
+    void addKeyboards(const QVector<ZudDrawScene*>& keyboards);
     // After the user agrees: the current keyboard leaves the project.
     void deleteCurrentKeyboard();
 

@@ -13,6 +13,7 @@
 #include "base/uilanguage.h"
 #include "editor/cutitemcommand.h"
 #include "editor/editorhost.h"
+#include "editor/pictureadoption.h"
 #include "editor/zuddrawtool.h"
 #include "items/itemcopy.h"
 #include "items/itemhost.h"
@@ -27,12 +28,10 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QImage>
+#include <QIODevice>
 #include <QMimeData>
 #include <QSet>
-#include <QSvgRenderer>
 #include <QUndoStack>
-#include <QtEndian>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -46,11 +45,7 @@ const QString kMimeFormat = QStringLiteral("Vorlane_ItemAmt");
 // Oldest project format version whose records this designer reads.
 constexpr qint32 kOldestSourceVersion = 100;
 constexpr qint32 kMaxItems = 100000;
-constexpr qint32 kMaxPictures = 4096;
-constexpr int kMaxPictureBytes = 64 * 1024 * 1024;
-constexpr qint32 kMaxPictureSide = 100000;
-constexpr quint32 kMaxGifFrames = 10000;
-constexpr int kMaxPictureName = 64;
+using PictureAdoption::kMaxPictures;
 
 using UiLanguage::pick;
 
@@ -82,60 +77,6 @@ void collectPictures(const QGraphicsItem* item, QMap<QString, PicLibInfo>& out)
     const auto children = item->childItems();
     for (const QGraphicsItem* child : children)
         collectPictures(child, out);
-}
-
-bool validPictureName(const QString& name)
-{
-    if (name.isEmpty() || name.size() > kMaxPictureName)
-        return false;
-    for (const QChar c : name) {
-        const char16_t u = c.unicode();
-        const bool allowed = (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z')
-            || (u >= 'A' && u <= 'Z') || u == '_' || u == '-';
-        if (!allowed)
-            return false;
-    }
-    return true;
-}
-
-// A GIF of the library: a little-endian frame count, the frame offsets,
-// then the frames; every frame must decode.
-bool validGif(const QByteArray& bytes)
-{
-    if (bytes.size() < 4)
-        return false;
-    const auto* raw = reinterpret_cast<const uchar*>(bytes.constData());
-    const quint32 count = qFromLittleEndian<quint32>(raw);
-    const qint64 size = bytes.size();
-    if (count == 0 || count > kMaxGifFrames || 4 + 4 * qint64(count) > size)
-        return false;
-    for (quint32 i = 0; i < count; ++i) {
-        const qint64 begin = qFromLittleEndian<quint32>(raw + 4 + 4 * i);
-        const qint64 end
-            = i + 1 < count ? qint64(qFromLittleEndian<quint32>(raw + 8 + 4 * i)) : size;
-        if (begin < 4 + 4 * qint64(count) || begin >= end || end > size)
-            return false;
-        if (QImage::fromData(bytes.mid(int(begin), int(end - begin))).isNull())
-            return false;
-    }
-    return true;
-}
-
-// Only pictures of the library's kinds whose bytes decode are taken.
-bool validPicture(const PicLibInfo& p)
-{
-    if (!validPictureName(p.sName) || p.nWidth < 0 || p.nHeight < 0 || p.nWidth > kMaxPictureSide
-        || p.nHeight > kMaxPictureSide || p.data.isEmpty() || p.data.size() > kMaxPictureBytes)
-        return false;
-    const QString type = p.sType;
-    if (type == QLatin1String("SVG") || type == QLatin1String("TPX"))
-        return QSvgRenderer(p.data).isValid();
-    if (type == QLatin1String("GIF"))
-        return validGif(p.data);
-    if (type == QLatin1String("PNG") || type == QLatin1String("JPG")
-        || type == QLatin1String("JPEG") || type == QLatin1String("BMP"))
-        return !QImage::fromData(p.data, type.toLatin1().constData()).isNull();
-    return false;
 }
 
 // The main window's state that a paste replaces while it reads, put back
@@ -207,57 +148,12 @@ bool readPictureRecords(QDataStream& in, QList<PicLibInfo>& pictures)
     for (qint32 i = 0; i < count; ++i) {
         PicLibInfo picture;
         StreamIO::readPicture(in, picture);
-        if (!ProjectStream::ok(in) || !validPicture(picture))
+        if (!ProjectStream::ok(in) || !PictureAdoption::valid(picture))
             return false;
         pictures.append(picture);
     }
     return true;
 }
-
-// Takes the pasted pictures the library lacks into it. A name the library
-// holds with other bytes is drawn anew, as imports draw theirs, and the
-// library's picture is kept; `renames` maps the pasted name to the new one.
-// `pictures` comes back with the names the library now uses.
-QStringList addPastedPictures(QList<PicLibInfo>& pictures, QHash<QString, QString>& renames)
-{
-    QMap<QString, PicLibInfo>& library = editorHost()->projectPictures();
-    QSet<QString> taken;
-    for (const PicLibInfo& picture : std::as_const(pictures))
-        taken.insert(picture.sName);
-    QStringList added;
-    for (PicLibInfo& picture : pictures) {
-        const auto held = library.constFind(picture.sName);
-        if (held != library.cend() && held->data == picture.data && held->sType == picture.sType)
-            continue;
-        if (held != library.cend()) {
-            QString name;
-            do {
-                name = makeRandomName(16);
-            } while (library.contains(name) || taken.contains(name)
-                || editorHost()->pictureUses().contains(name));
-            taken.insert(name);
-            renames.insert(picture.sName, name);
-            picture.sName = name;
-        }
-        library.insert(picture.sName, picture);
-        added.append(picture.sName);
-    }
-    return added;
-}
-
-// The new names of a paste's pictures, known to the item readers while
-// they read the paste's items.
-class PastedNames
-{
-public:
-    explicit PastedNames(const QHash<QString, QString>& renames)
-    {
-        ItemHost::setPastedNames(renames);
-    }
-    ~PastedNames() { ItemHost::setPastedNames({}); }
-    PastedNames(const PastedNames&) = delete;
-    PastedNames& operator=(const PastedNames&) = delete;
-};
 
 } // namespace
 
@@ -392,13 +288,13 @@ ZudDrawScene::PasteResult ZudDrawScene::pasteRecord(const QByteArray& data, QStr
     QStringList added;
     QHash<QString, QString> renames;
     if (editorHost())
-        added = addPastedPictures(pictures, renames);
+        added = PictureAdoption::addToLibrary(pictures, renames);
     if (!added.isEmpty()) {
         QDataStream again(data);
         ProjectStream::prepare(again);
         qint32 skipped = 0;
         again >> skipped;
-        const PastedNames names(renames);
+        const PictureAdoption::RenamedWhileReading names(renames);
         if (!readItemRecords(this, again, items))
             return refuse(PasteResult::Damaged, damaged);
     }

@@ -1,4 +1,5 @@
 #include "editor/zuddrawscene.h"
+#include "items/itemhost.h"
 
 #include "base/projectstream.h"
 #include "editor/editorhost.h"
@@ -445,6 +446,8 @@ QDataStream& readSceneAlt(QDataStream& s, ZudDrawScene* scene, int v, int displa
                 t.m_backPictureSource = source;
             }
         } else if (t.m_backPictureSource == 0 && editorHost()) {
+            // A keyboard file's picture may have been renamed on its way in.
+            t.m_backPicture = ItemHost::pastedName(t.m_backPicture);
             editorHost()->addPictureReference(t.m_backPicture);
         }
     } else {

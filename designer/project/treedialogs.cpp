@@ -14,10 +14,4 @@ std::function<bool(QWidget*, DataLogRecord&, int)>& dataLogDialog()
     return runner;
 }
 
-std::function<bool(QWidget*, const QString&)>& keyboardImport()
-{
-    static std::function<bool(QWidget*, const QString&)> runner;
-    return runner;
-}
-
 } // namespace TreeDialogs

@@ -189,14 +189,19 @@ void TestSceneListController::keyboardsRoundTrip()
     QVERIFY(QFile::exists(file));
     QVERIFY(!m_editor->collectPictures());
 
+    // Its name is taken: the import is refused and nothing changes.
     QString error;
+    QVERIFY(!m_list->importKeyboards(file, &error));
+    QCOMPARE(error, QStringLiteral("Keys already exist "));
+    QCOMPARE(m_session->scenes().size(), 3);
+    QCOMPARE(m_shell->listChanges, 0);
+
+    m_session->scenes().at(2)->m_name = QStringLiteral("Old keys");
     QVERIFY2(m_list->importKeyboards(file, &error), qPrintable(error));
     QCOMPARE(m_session->scenes().size(), 4);
     ZudDrawScene* imported = m_session->scenes().last();
     QCOMPARE(imported->m_sceneKind, 2);
-    // Its name was taken: it gets a new one.
-    QVERIFY(imported->m_name != "Keys");
-    QVERIFY(imported->m_name.startsWith("Keys_"));
+    QCOMPARE(imported->m_name, QStringLiteral("Keys"));
     QCOMPARE(m_shell->connected, QList<ZudDrawScene*>({ imported }));
     QCOMPARE(m_shell->listChanges, 1);
 }

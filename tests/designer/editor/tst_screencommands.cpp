@@ -447,7 +447,17 @@ void TestScreenCommands::keyboardFileRoundTrip()
     QCOMPARE(back->m_name, QStringLiteral("Pad"));
     QCOMPARE(int(back->m_sceneKind), 2);
     QCOMPARE(back->topLevelItems().size(), 1);
-    QCOMPARE(back->topLevelItems().first()->sceneBoundingRect(), keyRect);
+    // A keyboard of no known type takes the width 320: everything grows by 1.6.
+    QCOMPARE(back->sceneRect(), QRectF(0, 0, 320, 160));
+    const QRectF grown = back->topLevelItems().first()->sceneBoundingRect();
+    QVERIFY2(qAbs(grown.x() - keyRect.x() * 1.6) < 1 && qAbs(grown.y() - keyRect.y() * 1.6) < 1
+            && qAbs(grown.width() - keyRect.width() * 1.6) < 1
+            && qAbs(grown.height() - keyRect.height() * 1.6) < 1,
+        qPrintable(QStringLiteral("%1 %2 %3 %4")
+                .arg(grown.x())
+                .arg(grown.y())
+                .arg(grown.width())
+                .arg(grown.height())));
     QCOMPARE(w()->keyboardsNode->childCount(), 1);
 }
 

@@ -1,0 +1,305 @@
+#include "editor/keyboardimport.h"
+
+#include "base/uilanguage.h"
+#include "editor/commandsupport.h"
+#include "editor/scenelistrules.h"
+#include "editor/zuddrawscene.h"
+#include "items/controlkind.h"
+#include "items/itemcopy.h"
+#include "items/itemids.h"
+#include "items/qlinecircleitem.h"
+#include "items/qrectitem.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <algorithm>
+#include <cmath>
+
+using UiLanguage::pick;
+
+namespace {
+
+// Items of this code keep their place and size.
+constexpr int kFixedSizeCode = 120;
+constexpr int kUserGroupCode = 199;
+constexpr int kMaxKeyboardNumber = 199;
+
+int itemCode(const QGraphicsItem* item)
+{
+    return item->data(ItemIds::CodeKey).toInt();
+}
+
+QSize sizeEntry(const PanelModelInfo& model, int keyboardType)
+{
+    switch (keyboardType) {
+    case 3:
+        return model.NumberSize;
+    case 4:
+        return model.HexSize;
+    case 5:
+        return model.AsciiSize;
+    case 6:
+        return model.AsciiSSize;
+    default:
+        return QSize(320, 290);
+    }
+}
+
+// The attributes a keyboard brings along; its size, number and the
+// window and page-turn settings of a screen are the project's to give.
+void takeOverAttributes(ZudDrawScene* to, const ZudDrawScene& from)
+{
+    to->m_backColor = from.m_backColor;
+    to->m_foreColor = from.m_foreColor;
+    to->m_backMode = from.m_backMode;
+    to->m_backStyle = from.m_backStyle;
+    to->m_backPicture = from.m_backPicture;
+    to->m_backPictureSource = from.m_backPictureSource;
+    to->m_keyboardType = from.m_keyboardType;
+    to->m_sceneKind = SceneListRules::Keyboard;
+    to->m_name = from.m_name;
+    to->m_number = from.m_number;
+    to->m_reservedFlag = from.m_reservedFlag;
+    to->m_scripts = from.m_scripts;
+    to->m_closeButton = from.m_closeButton;
+    to->m_slideEnabled = from.m_slideEnabled;
+    to->m_slideDistance = from.m_slideDistance;
+    to->m_reservedInt1 = from.m_reservedInt1;
+    to->m_displayMode = from.m_displayMode;
+    to->setBackgroundBrush(from.backgroundBrush());
+}
+
+// Resizes an item by 1/f, with line-end marks and rectangle pens that
+// would widen its outline left out while it is measured.
+void resizeItem(QGraphicsItem* item, double f)
+{
+    int endMark = 0;
+    int penWidth = 1;
+    auto* line = dynamic_cast<QLineCircleItem*>(item);
+    auto* rect = dynamic_cast<QRectItem*>(item);
+    if (line) {
+        endMark = line->endType();
+        line->setEndType(0);
+    }
+    if (rect && rect->lineWidth() != 1) {
+        penWidth = rect->lineWidth();
+        rect->setLineWidth(1);
+    }
+    CommandSupport::setItemWidth(item, item->sceneBoundingRect().width() / f);
+    CommandSupport::setItemHeight(item, item->sceneBoundingRect().height() / f);
+    if (line && endMark != 0)
+        line->setEndType(endMark);
+    if (rect && penWidth != 1)
+        rect->setLineWidth(penWidth);
+}
+
+} // namespace
+
+KeyboardImport::~KeyboardImport()
+{
+    qDeleteAll(m_contents.keyboards);
+}
+
+QStringList KeyboardImport::files(const QString& folder)
+{
+    QStringList names
+        = QDir(folder).entryList(QStringList(QStringLiteral("*.dat")), QDir::Files, QDir::NoSort);
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseSensitive) > 0;
+    });
+    return names;
+}
+
+QString KeyboardImport::listedName(const QString& fileName)
+{
+    return fileName.section(QLatin1Char('.'), 0, 0);
+}
+
+KeyboardImport::ReadResult KeyboardImport::read(
+    const QString& file, int formatVersion, QString* error)
+{
+    qDeleteAll(m_contents.keyboards);
+    m_contents = KeyboardFile::Contents();
+    QFile in(file);
+    if (!in.exists())
+        return ReadResult::NoFile;
+    if (in.size() > KeyboardFile::kMaxFileBytes) {
+        if (error)
+            *error = pick("The keyboard file is too large.", "键盘文件过大。");
+        return ReadResult::Damaged;
+    }
+    if (!in.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = in.errorString();
+        return ReadResult::CannotOpen;
+    }
+    KeyboardFile::Refusal why = KeyboardFile::Refusal::None;
+    if (!KeyboardFile::decode(in.readAll(), formatVersion, &m_contents, error, &why))
+        return why == KeyboardFile::Refusal::Newer ? ReadResult::Newer : ReadResult::Damaged;
+    return ReadResult::Read;
+}
+
+QStringList KeyboardImport::scriptTexts(int index) const
+{
+    QStringList texts;
+    if (index < 0 || index >= m_contents.keyboards.size())
+        return texts;
+    for (const ScreenScript& script : std::as_const(m_contents.keyboards.at(index)->m_scripts))
+        texts << QStringLiteral("%1 (%2)").arg(script.scriptName, script.entryName);
+    return texts;
+}
+
+QStringList KeyboardImport::missingMacros(const QList<int>& ticked, const Project& project) const
+{
+    QStringList missing;
+    for (int index : ticked) {
+        if (index < 0 || index >= m_contents.keyboards.size())
+            continue;
+        for (const ScreenScript& script : std::as_const(m_contents.keyboards.at(index)->m_scripts)) {
+            const bool exists = project.macroExists && project.macroExists(script.scriptName);
+            if (!exists && !missing.contains(script.scriptName))
+                missing << script.scriptName;
+        }
+    }
+    return missing;
+}
+
+KeyboardImport::Refusal KeyboardImport::refusal(
+    const QList<int>& ticked, const Project& project) const
+{
+    const QStringList projectNames = SceneListRules::allNames(project.scenes);
+    QStringList chosen;
+    for (int index : ticked) {
+        if (index < 0 || index >= m_contents.keyboards.size())
+            continue;
+        const QString name = m_contents.keyboards.at(index)->m_name;
+        // The tree text and every reference split at the first ":".
+        if (name.contains(QLatin1Char(':')))
+            return { QStringLiteral("PanelWeft"),
+                name + pick(" : a keyboard name cannot contain \":\"", " ：键盘名称不能包含\":\"") };
+        if (projectNames.contains(name) || chosen.contains(name))
+            return { QStringLiteral("PanelWeft"), name + pick(" already exist ", " 已存在 ") };
+        chosen << name;
+    }
+    if (project.scenes.size() + chosen.size() > SceneListRules::kMaxScenes)
+        return { pick("UserKeyboard Keyboard", "自定义键盘"),
+            pick("Only %1 screens and windows are supported at most.", "最多只支持%1个画面和窗口")
+                .arg(SceneListRules::kMaxScenes) };
+    if (freeNumbers(project.keyboardNodes, chosen.size()).size() < chosen.size())
+        return { pick("UserKeyboard Keyboard", "自定义键盘"),
+            pick("No free keyboard number is left.", "没有可用的键盘编号。") };
+    for (int index : ticked) {
+        if (index < 0 || index >= m_contents.keyboards.size())
+            continue;
+        const ZudDrawScene* keyboard = m_contents.keyboards.at(index);
+        if (targetWidth(project.model, keyboard->m_keyboardType, project.orientation) < 1
+            || keyboard->sceneRect().width() < 1 || keyboard->sceneRect().height() < 1)
+            return { QStringLiteral("PanelWeft"),
+                keyboard->m_name
+                    + pick(": the panel gives this keyboard no size (screen direction or panel "
+                           "model unknown), or the keyboard has none.",
+                        "：HMI未给出此键盘的尺寸（屏幕方向或型号未知），或键盘无尺寸。") };
+    }
+    return {};
+}
+
+QVector<ZudDrawScene*> KeyboardImport::build(
+    const QList<int>& ticked, const Project& project, bool keepScripts)
+{
+    QVector<ZudDrawScene*> added;
+    if (!refusal(ticked, project).text.isEmpty())
+        return added;
+    const QList<int> numbers = freeNumbers(project.keyboardNodes, int(ticked.size()));
+    int k = 0;
+    for (int index : ticked) {
+        if (index < 0 || index >= m_contents.keyboards.size())
+            continue;
+        ZudDrawScene* source = m_contents.keyboards.at(index);
+        ZudDrawScene* keyboard = fitted(
+            source, targetWidth(project.model, source->m_keyboardType, project.orientation));
+        if (!keyboard)
+            continue;
+        keyboard->m_sceneKind = SceneListRules::Keyboard;
+        keyboard->m_number = SceneListRules::numberText(numbers.at(k++));
+        if (!keepScripts)
+            keyboard->m_scripts.clear();
+        added.append(keyboard);
+    }
+    KeyboardFile::adopt(m_contents);
+    return added;
+}
+
+QList<int> KeyboardImport::freeNumbers(const QStringList& keyboardNodes, int count)
+{
+    QSet<int> used;
+    for (const QString& text : keyboardNodes)
+        used.insert(SceneListRules::numberPart(text));
+    QList<int> free;
+    for (int n = 0; n <= kMaxKeyboardNumber && free.size() < count; ++n) {
+        if (!used.contains(n))
+            free << n;
+    }
+    return free;
+}
+
+int KeyboardImport::targetWidth(const PanelModelInfo& model, int keyboardType, int orientation)
+{
+    const QSize size = sizeEntry(model, keyboardType);
+    switch (orientation) {
+    case 1:
+    case 3:
+        return qMax(0, size.width());
+    case 2:
+    case 4:
+        return qMax(0, size.height());
+    default:
+        return 0;
+    }
+}
+
+ZudDrawScene* KeyboardImport::fitted(ZudDrawScene* source, int width)
+{
+    const QRectF from = source ? source->sceneRect() : QRectF();
+    if (width < 1 || from.width() < 1 || from.height() < 1)
+        return nullptr;
+    const double f = from.width() / width;
+    const double height = from.height() / f;
+    auto* keyboard = new ZudDrawScene;
+    takeOverAttributes(keyboard, *source);
+    keyboard->setSceneRect(QRectF(0, 0, width, height));
+
+    const auto items = source->topLevelItems();
+    for (QGraphicsItem* item : items)
+        item->setSelected(false);
+    for (QGraphicsItem* item : items) {
+        QGraphicsItem* copy = nullptr;
+        copyItem(copy, item);
+        if (!copy)
+            continue;
+        // The copy is built in the new keyboard (a user group with its
+        // children) and nowhere else.
+        keyboard->addSceneItem(copy, -1);
+        copy->setZValue(std::trunc(item->zValue()));
+        if (itemCode(copy) != kUserGroupCode)
+            keyboard->ensureUniqueItemName(copy);
+        copy->setFlag(QGraphicsItem::ItemIsMovable, true);
+        copy->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        if (itemCode(copy) == kFixedSizeCode)
+            continue;
+        const QRectF b = copy->boundingRect();
+        const QPointF p = copy->scenePos();
+        copy->setPos((b.x() + p.x()) / f - b.x(), (b.y() + p.y()) / f - b.y());
+        resizeItem(copy, f);
+        if (const ControlKind* kind = ControlKinds::of(copy);
+            kind && kind->scaleFonts && copy->type() == ItemIds::GroupType)
+            kind->scaleFonts(copy, f, FontRescale::Keyboard);
+        if (copy->sceneBoundingRect().bottom() > height)
+            copy->setY(height - copy->sceneBoundingRect().height() - b.y());
+        if (copy->sceneBoundingRect().right() > width)
+            copy->setX(width - copy->sceneBoundingRect().width() - b.x());
+    }
+    keyboard->updateSelectionHandles(false);
+    return keyboard;
+}

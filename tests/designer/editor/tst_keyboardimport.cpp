@@ -1,0 +1,693 @@
+// Custom keyboards between projects: the keyboard file's layout and its
+// reader's refusals, the import window's numbering, fitting, checks and
+// picture handling, and the export-import round trip through the tree.
+#include "commands_fixture.h"
+
+#include "app/mainwindow.h"
+#include "app/messagepane.h"
+#include "base/prompter.h"
+#include "base/uilanguage.h"
+#include "base/projectstream.h"
+#include "controls/switch/switchitem.h"
+#include "document/projectsession.h"
+#include "editor/keyboardfile.h"
+#include "editor/keyboardimport.h"
+#include "editor/userkeyboard.h"
+#include "editor/zuddrawscene.h"
+#include "items/qrectbasicitem.h"
+#include "macros/scriptrecord.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QImage>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+using CommandsFixture::Editor;
+
+namespace {
+
+ZudDrawScene* keyboard(const QString& name, const QSizeF& size = QSizeF(200, 100), int type = 0)
+{
+    auto* k = new ZudDrawScene;
+    k->m_sceneKind = 2;
+    k->m_name = name;
+    k->m_number = QStringLiteral("000");
+    k->m_keyboardType = type;
+    k->setSceneRect(QRectF(QPointF(0, 0), size));
+    auto* key = new QRectBasicItem(QRectF(0, 0, 40, 20), nullptr);
+    key->setPos(100, 50);
+    k->addSceneItem(key, -1);
+    return k;
+}
+
+PicLibInfo picture(const QString& name, const QColor& colour)
+{
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(colour);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    PicLibInfo p;
+    p.sName = name;
+    p.sFileName = name + QStringLiteral(".png");
+    p.sType = QStringLiteral("PNG");
+    p.nWidth = 4;
+    p.nHeight = 4;
+    p.data = buffer.data();
+    return p;
+}
+
+void writeFile(const QString& path, const QByteArray& data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(data);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The import window, when the tree's command opens it, is confirmed as it
+// opens (the first keyboard ticked).
+void acceptImportWindow()
+{
+    Prompter::setDialogHandler([](QDialog& d) {
+        auto* window = qobject_cast<UserKeyboard*>(&d);
+        if (!window)
+            return int(QDialog::Rejected);
+        window->accept();
+        return window->result();
+    });
+}
+
+} // namespace
+
+class TestKeyboardImport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void exportLayoutAndSharedPicture();
+    void versionsRefusedAndRead_data();
+    void versionsRefusedAndRead();
+    void damagedFilesChangeNothing();
+    void freeNumbers_data();
+    void freeNumbers();
+    void targetWidth_data();
+    void targetWidth();
+    void fittingScalesItemsAndTexts();
+    void refusals_data();
+    void refusals();
+    void windowListsReadsAndPreviews();
+    void windowMessages();
+    void textsInBothLanguages_data();
+    void textsInBothLanguages();
+    void picturesEnterOnOkOnly();
+    void clashingPictureIsRenamed();
+    void outsidePicturesAreMissingAndReported_data();
+    void outsidePicturesAreMissingAndReported();
+    void scriptsKeptOnlyWhenConfirmedAndBuilt();
+    void roundTripIntoAnotherProject();
+
+private:
+    MainWindow* w() const { return m_editor->window.get(); }
+    QString folder() const { return SceneListController::keyboardFolder(); }
+    // Adds a keyboard to the project with its tree node.
+    void addToProject(ZudDrawScene* k);
+    KeyboardImport::Project project() const;
+
+    QTemporaryDir* m_home = nullptr;
+    Editor* m_editor = nullptr;
+};
+
+void TestKeyboardImport::init()
+{
+    m_home = new QTemporaryDir;
+    m_editor = new Editor(*m_home);
+    QVERIFY(m_editor->scene());
+}
+
+void TestKeyboardImport::cleanup()
+{
+    Prompter::reset();
+    delete m_editor;
+    m_editor = nullptr;
+    delete m_home;
+}
+
+void TestKeyboardImport::addToProject(ZudDrawScene* k)
+{
+    w()->session().scenes().append(k);
+    auto* node = new QTreeWidgetItem(w()->keyboardsNode, QStringList(k->m_number + ":" + k->m_name));
+    w()->sceneTreeNodes[int(w()->session().scenes().size()) - 1] = node;
+}
+
+KeyboardImport::Project TestKeyboardImport::project() const
+{
+    KeyboardImport::Project p;
+    p.scenes = w()->session().scenes();
+    for (int i = 0; i < w()->keyboardsNode->childCount(); ++i)
+        p.keyboardNodes << w()->keyboardsNode->child(i)->text(0);
+    p.orientation = 1;
+    p.formatVersion = 123;
+    return p;
+}
+
+void TestKeyboardImport::exportLayoutAndSharedPicture()
+{
+    const QString file = m_home->filePath("k.dat");
+    ZudDrawScene* num = keyboard("Num");
+    ZudDrawScene* txt = keyboard("Txt");
+    txt->m_number = "001";
+    // Listed in the tree as 001 before 000: the tree's order is the file's.
+    addToProject(txt);
+    addToProject(num);
+    QVERIFY(w()->sceneList().exportKeyboards(file));
+    QByteArray data = readFile(file);
+    QDataStream in(data);
+    ProjectStream::prepare(in);
+    qint32 version = 0, pictures = -1, count = 0;
+    in >> version >> pictures >> count;
+    QCOMPARE(version, 123);
+    QCOMPARE(pictures, 0);
+    QCOMPARE(count, 2);
+    KeyboardFile::Contents contents;
+    QVERIFY(KeyboardFile::decode(data, 123, &contents, nullptr));
+    QCOMPARE(contents.keyboards.size(), 2);
+    QCOMPARE(contents.keyboards.at(0)->m_name, QStringLiteral("Txt"));
+    QCOMPARE(contents.keyboards.at(1)->m_name, QStringLiteral("Num"));
+    qDeleteAll(contents.keyboards);
+    // The export changes no scene.
+    QCOMPARE(int(num->m_sceneKind), 2);
+    QCOMPARE(num->m_name, QStringLiteral("Num"));
+
+    // Two keyboards on one library picture: one picture record.
+    const PicLibInfo shared = picture("PicShared0000001", Qt::red);
+    w()->session().pictures().insert(shared.sName, shared);
+    for (ZudDrawScene* k : { num, txt }) {
+        k->m_backPictureSource = 0;
+        k->m_backPicture = shared.sName;
+        QVERIFY(w()->session().addPictureReference(shared.sName));
+    }
+    QVERIFY(w()->sceneList().exportKeyboards(file));
+    data = readFile(file);
+    QVERIFY(KeyboardFile::decode(data, 123, &contents, nullptr));
+    QCOMPARE(contents.pictures.size(), 1);
+    QCOMPARE(contents.pictures.first().sName, shared.sName);
+    QCOMPARE(contents.pictures.first().data, shared.data);
+    qDeleteAll(contents.keyboards);
+}
+
+void TestKeyboardImport::versionsRefusedAndRead_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("newer") << 124 << false;
+    QTest::newRow("current") << 123 << true;
+    QTest::newRow("old") << 115 << true;
+}
+
+void TestKeyboardImport::versionsRefusedAndRead()
+{
+    QFETCH(int, version);
+    QFETCH(bool, read);
+    std::unique_ptr<ZudDrawScene> k(keyboard("Pad"));
+    const QByteArray data = KeyboardFile::encode(version, { k.get() }, nullptr);
+    KeyboardImport import;
+    writeFile(m_home->filePath("v.dat"), data);
+    const auto result = import.read(m_home->filePath("v.dat"), 123);
+    QCOMPARE(result == KeyboardImport::ReadResult::Read, read);
+    if (!read) {
+        QCOMPARE(result, KeyboardImport::ReadResult::Newer);
+        QVERIFY(import.keyboards().isEmpty());
+    } else {
+        QCOMPARE(import.keyboards().size(), 1);
+        QCOMPARE(import.keyboards().first()->m_name, QStringLiteral("Pad"));
+        QCOMPARE(import.keyboards().first()->topLevelItems().size(), 1);
+    }
+    // The designer works in its own version again.
+    QCOMPARE(ProjectStream::formatVersion(), 123);
+}
+
+void TestKeyboardImport::damagedFilesChangeNothing()
+{
+    std::unique_ptr<ZudDrawScene> k(keyboard("Pad"));
+    const PicLibInfo pic = picture("PicInFile0000001", Qt::blue);
+    const QByteArray good = KeyboardFile::encode(123, { k.get() }, [&] {
+        return QVector<PicLibInfo> { pic };
+    });
+    const auto pictures = w()->session().pictures();
+    const auto uses = w()->session().pictureUses();
+    const int scenes = int(w()->session().scenes().size());
+    QRandomGenerator rng(4321);
+    int read = 0;
+    for (int round = 0; round < 400; ++round) {
+        QByteArray data = good;
+        if (round % 3 == 0) {
+            data.truncate(int(rng.bounded(data.size())));
+        } else {
+            const int flips = 1 + int(rng.bounded(4));
+            for (int f = 0; f < flips; ++f)
+                data[int(rng.bounded(data.size()))] = char(rng.bounded(256));
+        }
+        KeyboardFile::Contents contents;
+        QString error;
+        const bool ok = KeyboardFile::decode(data, 123, &contents, &error);
+        if (round % 3 == 0)
+            QVERIFY2(!ok, "a cut file is refused");
+        if (!ok) {
+            QVERIFY(!error.isEmpty());
+            QVERIFY(contents.keyboards.isEmpty());
+        }
+        read += ok ? 1 : 0;
+        qDeleteAll(contents.keyboards);
+        // Staged or refused, the project is as it was.
+        QCOMPARE(w()->session().pictures().keys(), pictures.keys());
+        QCOMPARE(w()->session().pictureUses().keys(), uses.keys());
+        QCOMPARE(int(w()->session().scenes().size()), scenes);
+    }
+    qInfo() << read << "of 400 damaged files read whole";
+    // Counts far beyond the caps are refused before anything is decoded.
+    QByteArray huge;
+    QDataStream out(&huge, QIODevice::WriteOnly);
+    ProjectStream::prepare(out);
+    out << qint32(123) << qint32(0x7fffffff);
+    KeyboardFile::Contents contents;
+    QVERIFY(!KeyboardFile::decode(huge, 123, &contents, nullptr));
+}
+
+void TestKeyboardImport::freeNumbers_data()
+{
+    QTest::addColumn<QStringList>("nodes");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<int>>("expected");
+    QTest::newRow("gap") << QStringList { "000:A", "001:B", "003:C" } << 2 << QList<int> { 2, 4 };
+    QTest::newRow("empty") << QStringList() << 3 << QList<int> { 0, 1, 2 };
+    QTest::newRow("not a number counts as 0")
+        << QStringList { "x:A", "001:B" } << 1 << QList<int> { 2 };
+    QStringList full;
+    for (int n = 0; n < 199; ++n)
+        full << QStringLiteral("%1:K%1").arg(n, 3, 10, QLatin1Char('0'));
+    QTest::newRow("last of 0..199") << full << 2 << QList<int> { 199 };
+}
+
+void TestKeyboardImport::freeNumbers()
+{
+    QFETCH(QStringList, nodes);
+    QFETCH(int, count);
+    QFETCH(QList<int>, expected);
+    QCOMPARE(KeyboardImport::freeNumbers(nodes, count), expected);
+}
+
+void TestKeyboardImport::targetWidth_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<int>("width");
+    QTest::newRow("decimal, landscape") << 3 << 1 << 320;
+    QTest::newRow("decimal, portrait") << 3 << 2 << 240;
+    QTest::newRow("hexadecimal") << 4 << 3 << 330;
+    QTest::newRow("ASCII") << 5 << 4 << 250;
+    QTest::newRow("small ASCII") << 6 << 1 << 360;
+    QTest::newRow("other type, landscape") << 0 << 1 << 320;
+    QTest::newRow("other type, portrait") << 9 << 4 << 290;
+    QTest::newRow("no direction") << 3 << 0 << 0;
+}
+
+void TestKeyboardImport::targetWidth()
+{
+    QFETCH(int, type);
+    QFETCH(int, orientation);
+    QFETCH(int, width);
+    PanelModelInfo model;
+    model.NumberSize = QSize(320, 240);
+    model.HexSize = QSize(330, 250);
+    model.AsciiSize = QSize(340, 250);
+    model.AsciiSSize = QSize(360, 270);
+    QCOMPARE(KeyboardImport::targetWidth(model, type, orientation), width);
+}
+
+void TestKeyboardImport::fittingScalesItemsAndTexts()
+{
+    std::unique_ptr<ZudDrawScene> source(keyboard("Dec", QSizeF(400, 300), 3));
+    source->m_backColor = QColor(1, 2, 3);
+    source->m_windowPos = QPoint(7, 7);
+    auto* sw = new SwitchItem;
+    sw->createDefaultAppearance();
+    for (auto& state : sw->stateTexts) {
+        for (LanguageText& t : state)
+            t.fontSize = 8;
+    }
+    sw->setPos(200, 100);
+    source->addSceneItem(sw, -1);
+    auto* fixed = new QRectBasicItem(QRectF(0, 0, 10, 10), nullptr);
+    fixed->setPos(380, 280);
+    fixed->setData(ItemIds::CodeKey, 120);
+    source->addSceneItem(fixed, -1);
+    const QRectF keyBefore = source->topLevelItems().last()->sceneBoundingRect();
+    const QRectF switchBefore = sw->sceneBoundingRect();
+
+    std::unique_ptr<ZudDrawScene> fitted(KeyboardImport::fitted(source.get(), 320));
+    QVERIFY(fitted);
+    QCOMPARE(fitted->sceneRect(), QRectF(0, 0, 320, 240));
+    QCOMPARE(fitted->m_backColor, QColor(1, 2, 3));
+    QCOMPARE(fitted->m_windowPos, QPoint()); // a window's place is not taken over
+    QCOMPARE(fitted->m_name, QStringLiteral("Dec"));
+    QCOMPARE(int(fitted->m_sceneKind), 2);
+    const auto items = fitted->topLevelItems();
+    QCOMPARE(items.size(), 3);
+    // The source is left as it was.
+    QCOMPARE(sw->sceneBoundingRect(), switchBefore);
+    for (QGraphicsItem* item : items) {
+        if (item->data(ItemIds::CodeKey).toInt() == 120) {
+            QCOMPARE(item->sceneBoundingRect(), fixed->sceneBoundingRect());
+            continue;
+        }
+        const QRectF before
+            = item->type() == ItemIds::GroupType ? switchBefore : keyBefore;
+        const QRectF after = item->sceneBoundingRect();
+        QVERIFY2(qAbs(after.x() - before.x() * 0.8) < 1 && qAbs(after.y() - before.y() * 0.8) < 1
+                && qAbs(after.width() - before.width() * 0.8) < 1
+                && qAbs(after.height() - before.height() * 0.8) < 1,
+            qPrintable(QStringLiteral("%1,%2 %3x%4").arg(after.x()).arg(after.y()).arg(after.width()).arg(after.height())));
+        if (auto* copy = dynamic_cast<SwitchItem*>(item)) {
+            // 8 / 1.25 = 6.4, truncated to 6 and held at the smallest size 7.
+            for (const auto& state : copy->stateTexts) {
+                for (const LanguageText& t : state)
+                    QCOMPARE(t.fontSize, 7);
+            }
+        }
+    }
+    QVERIFY(!KeyboardImport::fitted(source.get(), 0));
+}
+
+void TestKeyboardImport::refusals_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("extraScenes");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("fine") << QStringList { "K1", "K2" } << 0 << QString();
+    QTest::newRow("named like a screen") << QStringList { "K1", "Screen0" } << 0
+                                         << QStringLiteral("already exist");
+    QTest::newRow("named like each other") << QStringList { "K1", "K1" } << 0
+                                           << QStringLiteral("already exist");
+    QTest::newRow("colon") << QStringList { "A:B" } << 0 << QStringLiteral("\":\"");
+    QTest::newRow("one more fits") << QStringList { "K1" } << 198 << QString();
+    QTest::newRow("two more do not") << QStringList { "K1", "K2" } << 198
+                                     << QStringLiteral("Only 200 screens");
+}
+
+void TestKeyboardImport::refusals()
+{
+    QFETCH(QStringList, names);
+    QFETCH(int, extraScenes);
+    QFETCH(QString, message);
+    w()->session().scenes().first()->m_name = QStringLiteral("Screen0");
+    QVector<ZudDrawScene*> sources;
+    for (const QString& name : names)
+        sources << keyboard(name);
+    writeFile(m_home->filePath("r.dat"), KeyboardFile::encode(123, sources, nullptr));
+    qDeleteAll(sources);
+    KeyboardImport import;
+    QCOMPARE(import.read(m_home->filePath("r.dat"), 123), KeyboardImport::ReadResult::Read);
+    KeyboardImport::Project p = project();
+    std::vector<std::unique_ptr<ZudDrawScene>> extra;
+    for (int i = 0; i < extraScenes; ++i) {
+        extra.push_back(std::make_unique<ZudDrawScene>());
+        extra.back()->m_name = QStringLiteral("S%1").arg(i);
+        p.scenes << extra.back().get();
+    }
+    QList<int> all;
+    for (int i = 0; i < names.size(); ++i)
+        all << i;
+    const KeyboardImport::Refusal refusal = import.refusal(all, p);
+    if (message.isEmpty()) {
+        QVERIFY2(refusal.text.isEmpty(), qPrintable(refusal.text));
+        const QVector<ZudDrawScene*> built = import.build(all, p, false);
+        QCOMPARE(built.size(), names.size());
+        QCOMPARE(built.first()->m_number, QStringLiteral("000"));
+        qDeleteAll(built);
+    } else {
+        QVERIFY2(refusal.text.contains(message), qPrintable(refusal.text));
+        QVERIFY(import.build(all, p, false).isEmpty());
+    }
+}
+
+void TestKeyboardImport::windowListsReadsAndPreviews()
+{
+    std::unique_ptr<ZudDrawScene> a(keyboard("FromA"));
+    std::unique_ptr<ZudDrawScene> b1(keyboard("B1"));
+    std::unique_ptr<ZudDrawScene> b2(keyboard("B2"));
+    std::unique_ptr<ZudDrawScene> b3(keyboard("B3"));
+    writeFile(QDir(folder()).filePath("a.dat"), KeyboardFile::encode(123, { a.get() }, nullptr));
+    writeFile(QDir(folder()).filePath("B.keys.dat"),
+        KeyboardFile::encode(123, { b1.get(), b2.get(), b3.get() }, nullptr));
+    writeFile(QDir(folder()).filePath("notes.txt"), "x");
+
+    UserKeyboard window(project(), { folder() });
+    auto* files = window.findChild<QComboBox*>("comboBox");
+    QVERIFY(files);
+    // Descending, case-sensitive: "a" sorts after "B".
+    QCOMPARE(files->count(), 2);
+    QCOMPARE(files->itemText(0), QStringLiteral("a"));
+    QCOMPARE(files->itemText(1), QStringLiteral("B"));
+    QCOMPARE(window.keyboardCount(), 1);
+    QCOMPARE(window.previewed()->m_name, QStringLiteral("FromA"));
+    QFile::remove(QDir(folder()).filePath("a.dat"));
+
+    UserKeyboard three(project(), { folder() });
+    QCOMPARE(three.keyboardCount(), 3);
+    QCOMPARE(three.findChildren<QCheckBox*>().size(), 3);
+    QVERIFY(three.isTicked(0));
+    three.setTicked(2, true);
+    QCOMPARE(three.previewed()->m_name, QStringLiteral("B3"));
+    three.setTicked(2, false);
+    QCOMPARE(three.previewed()->m_name, QStringLiteral("B1"));
+    three.setTicked(1, true);
+    three.setTicked(0, false);
+    QCOMPARE(three.previewed()->m_name, QStringLiteral("B2"));
+    three.setTicked(1, false);
+    QVERIFY(!three.previewed());
+}
+
+void TestKeyboardImport::windowMessages()
+{
+    QDir(folder()).removeRecursively();
+    {
+        UserKeyboard empty(project(), { folder() });
+        QCOMPARE(empty.keyboardCount(), 0);
+        empty.accept(); // nothing read: nothing happens
+        QCOMPARE(empty.result(), int(QDialog::Rejected));
+    }
+    QVERIFY(QDir(folder()).exists());
+    QCOMPARE(m_editor->boxes.size(), 1);
+    QVERIFY(m_editor->boxes.last().endsWith("no keyboard file exists"));
+
+    std::unique_ptr<ZudDrawScene> k(keyboard("Pad"));
+    writeFile(QDir(folder()).filePath("k.dat"), KeyboardFile::encode(124, { k.get() }, nullptr));
+    {
+        UserKeyboard newer(project(), { folder() });
+        QCOMPARE(newer.keyboardCount(), 0);
+    }
+    QVERIFY(m_editor->boxes.last().endsWith(
+        "Custom keyboard file is high version number, loading failed!"));
+    writeFile(QDir(folder()).filePath("k.dat"), "\x00\x00\x00\x7b\x00");
+    {
+        UserKeyboard damaged(project(), { folder() });
+        QCOMPARE(damaged.keyboardCount(), 0);
+    }
+    QVERIFY(m_editor->boxes.last().contains(" Damaged"));
+}
+
+void TestKeyboardImport::textsInBothLanguages_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("texts"); // title, the two group boxes, the newer-file box
+    QTest::newRow("English") << true
+                             << QStringList { "Add Custom Keyboard", "Keyboard style",
+                                    "Keyboard type",
+                                    "PanelWeft|%1 Custom keyboard file is high version number, "
+                                    "loading failed!" };
+    QTest::newRow("Chinese") << false
+                             << QStringList { "添加自定义键盘", "键盘样式", "键盘类型",
+                                    "PanelWeft|%1自定义键盘文件是高版本号，加载失败！" };
+}
+
+void TestKeyboardImport::textsInBothLanguages()
+{
+    QFETCH(bool, english);
+    QFETCH(QStringList, texts);
+    std::unique_ptr<ZudDrawScene> k(keyboard("Pad"));
+    writeFile(QDir(folder()).filePath("new.dat"), KeyboardFile::encode(124, { k.get() }, nullptr));
+    bEnglishUi = english ? 1 : 0;
+    UserKeyboard window(project(), { folder() });
+    bEnglishUi = 1;
+    QCOMPARE(window.windowTitle(), texts.at(0));
+    QCOMPARE(window.findChild<QGroupBox*>("groupBox")->title(), texts.at(1));
+    QCOMPARE(window.findChild<QGroupBox*>("groupBox_num")->title(), texts.at(2));
+    // English names the folder, Chinese the file.
+    QCOMPARE(m_editor->boxes.last(),
+        texts.at(3).arg(english ? QDir(folder()).absolutePath() : QStringLiteral("new.dat")));
+    QCOMPARE(window.size(), QSize(794, 433));
+}
+
+void TestKeyboardImport::picturesEnterOnOkOnly()
+{
+    std::unique_ptr<ZudDrawScene> k(keyboard("Pad"));
+    const PicLibInfo pic = picture("PicInFile0000001", Qt::green);
+    k->m_backPictureSource = 0;
+    k->m_backPicture = pic.sName;
+    writeFile(QDir(folder()).filePath("k.dat"),
+        KeyboardFile::encode(123, { k.get() }, [&] { return QVector<PicLibInfo> { pic }; }));
+    {
+        UserKeyboard window(project(), { folder() });
+        QCOMPARE(window.keyboardCount(), 1);
+        window.reject();
+    }
+    QVERIFY(!w()->session().pictures().contains(pic.sName));
+    QVERIFY(!w()->session().pictureUses().contains(pic.sName));
+
+    // Through the tree's command, ticked and confirmed.
+    acceptImportWindow();
+    const int before = int(w()->session().scenes().size());
+    QVERIFY(QMetaObject::invokeMethod(w(), "tree_ImportKeyb"));
+    QCOMPARE(int(w()->session().scenes().size()), before + 1);
+    QVERIFY(w()->session().pictures().contains(pic.sName));
+    QVERIFY(w()->session().pictureUses().value(pic.sName).nUseCount >= 1);
+    ZudDrawScene* added = w()->session().scenes().last();
+    QCOMPARE(added->m_backPicture, pic.sName);
+    QCOMPARE(w()->keyboardsNode->child(w()->keyboardsNode->childCount() - 1)->text(0),
+        QStringLiteral("000:Pad"));
+    QCOMPARE(w()->editor().currentSceneIndex(), before);
+}
+
+void TestKeyboardImport::clashingPictureIsRenamed()
+{
+    const PicLibInfo mine = picture("PicSameName00001", Qt::red);
+    w()->session().pictures().insert(mine.sName, mine);
+    std::unique_ptr<ZudDrawScene> k(keyboard("Pad"));
+    const PicLibInfo theirs = picture("PicSameName00001", Qt::yellow);
+    k->m_backPictureSource = 0;
+    k->m_backPicture = theirs.sName;
+    writeFile(m_home->filePath("c.dat"),
+        KeyboardFile::encode(123, { k.get() }, [&] { return QVector<PicLibInfo> { theirs }; }));
+    QString error;
+    QVERIFY2(w()->sceneList().importKeyboards(m_home->filePath("c.dat"), &error), qPrintable(error));
+    ZudDrawScene* added = w()->session().scenes().last();
+    QVERIFY(added->m_backPicture != mine.sName);
+    QCOMPARE(w()->session().pictures().value(mine.sName).data, mine.data);
+    QCOMPARE(w()->session().pictures().value(added->m_backPicture).data, theirs.data);
+}
+
+void TestKeyboardImport::outsidePicturesAreMissingAndReported_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("absolute path") << QStringLiteral("%1/outside.png");
+    QTest::newRow("climbing out of a gallery") << QStringLiteral("picture/../../../%1/outside.png");
+}
+
+void TestKeyboardImport::outsidePicturesAreMissingAndReported()
+{
+    QFETCH(QString, stored);
+    // A real picture file, but not in a gallery: the file may name it, the
+    // designer does not read it.
+    const PicLibInfo bytes = picture("PicOutside000001", Qt::cyan);
+    writeFile(m_home->filePath("outside.png"), bytes.data);
+    std::unique_ptr<ZudDrawScene> k(keyboard("Pad"));
+    k->m_backMode = 1;
+    k->m_backPictureSource = 1;
+    k->m_backPicture = stored.arg(m_home->path());
+    writeFile(m_home->filePath("o.dat"), KeyboardFile::encode(123, { k.get() }, nullptr));
+    const int rows = w()->messages().rowCount();
+    QString error;
+    QVERIFY2(w()->sceneList().importKeyboards(m_home->filePath("o.dat"), &error), qPrintable(error));
+    ZudDrawScene* added = w()->session().scenes().last();
+    QCOMPARE(added->m_backPicture, k->m_backPicture); // kept as stored, so a save keeps it
+    QVERIFY(w()->messages().rowCount() > rows);
+    QVERIFY(w()->messages().rowText(w()->messages().rowCount() - 1).contains("Picture not found"));
+    QVERIFY(w()->session().pictures().isEmpty() || !w()->session().pictures().contains(bytes.sName));
+}
+
+void TestKeyboardImport::scriptsKeptOnlyWhenConfirmedAndBuilt()
+{
+    std::unique_ptr<ZudDrawScene> k(keyboard("Pad"));
+    ScreenScript script;
+    script.scriptName = QStringLiteral("Blink");
+    script.entryName = QStringLiteral("Macro_Entry");
+    k->m_scripts = { script };
+    writeFile(QDir(folder()).filePath("k.dat"), KeyboardFile::encode(123, { k.get() }, nullptr));
+
+    struct Case
+    {
+        bool macroExists;
+        QMessageBox::StandardButton answer;
+        int kept;
+    };
+    for (const Case& c : { Case { true, QMessageBox::Yes, 1 }, Case { true, QMessageBox::No, 0 },
+             Case { false, QMessageBox::Yes, 0 } }) {
+        KeyboardImport::Project p = project();
+        p.macroExists = [&c](const QString& name) { return c.macroExists && name == "Blink"; };
+        QStringList asked;
+        Prompter::setBoxHandler([&](const PromptRequest& r) {
+            asked << r.text;
+            return r.buttons & QMessageBox::Yes ? c.answer : QMessageBox::Ok;
+        });
+        UserKeyboard window(p, { folder() });
+        window.accept();
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        const QVector<ZudDrawScene*> built = window.takeKeyboards();
+        QCOMPARE(built.size(), 1);
+        QCOMPARE(built.first()->m_scripts.size(), c.kept);
+        QVERIFY(asked.join("\n").contains("Blink"));
+        qDeleteAll(built);
+    }
+}
+
+void TestKeyboardImport::roundTripIntoAnotherProject()
+{
+    // A keyboard made in one project, exported through the tree's command ...
+    ZudDrawScene* pad = keyboard("Pad", QSizeF(640, 200), 0);
+    pad->m_number = "005";
+    auto* second = new QRectBasicItem(QRectF(0, 0, 30, 30), nullptr);
+    second->setPos(20, 20);
+    pad->addSceneItem(second, -1);
+    addToProject(pad);
+    QVERIFY(QMetaObject::invokeMethod(w(), "tree_EmportKeyb"));
+    const QByteArray bytes = readFile(QDir(folder()).filePath("KeyBoardFile.dat"));
+    QVERIFY(!bytes.isEmpty());
+
+    // ... and imported into another project.
+    cleanup();
+    m_home = new QTemporaryDir;
+    m_editor = new Editor(*m_home);
+    writeFile(QDir(folder()).filePath("KeyBoardFile.dat"), bytes);
+    acceptImportWindow();
+    const int before = int(w()->session().scenes().size());
+    QVERIFY(QMetaObject::invokeMethod(w(), "tree_ImportKeyb"));
+    QCOMPARE(int(w()->session().scenes().size()), before + 1);
+    ZudDrawScene* added = w()->session().scenes().last();
+    QCOMPARE(added->m_name, QStringLiteral("Pad"));
+    QCOMPARE(added->m_number, QStringLiteral("000"));
+    QCOMPARE(added->sceneRect(), QRectF(0, 0, 320, 100));
+    QCOMPARE(added->topLevelItems().size(), 2);
+    QCOMPARE(w()->keyboardsNode->childCount(), 1);
+    QCOMPARE(w()->keyboardsNode->child(0)->text(0), QStringLiteral("000:Pad"));
+    QCOMPARE(w()->sceneTreeNodes.at(before), w()->keyboardsNode->child(0));
+}
+
+QTEST_MAIN(TestKeyboardImport)
+#include "tst_keyboardimport.moc"
