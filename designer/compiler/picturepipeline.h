@@ -26,8 +26,8 @@ class PicturePipeline
 public:
     enum Target { Background, Control };
 
-    // renderMode: 0 packs with LZO, otherwise JPEG as the Parts of the two
-    // targets say; threads: workers (0: none).
+    // renderMode: 0 packs with LZO, otherwise JPEG, as each of the two
+    // targets needs; threads: workers (0: none).
     PicturePipeline(CompileFolder& folder, PictureBook& book, int renderMode, int jpegQuality,
         int threads);
     // Writes what was handed over and ends the workers.

@@ -1,5 +1,5 @@
 // The slide switch: its project record and version gate, damaged records,
-// the shape for the Parts' rectangles, the compiled record against a byte
+// the shape for known rectangles, the compiled record against a byte
 // table and its address list.
 #include "base/projectstream.h"
 #include "base/uilanguage.h"
@@ -139,7 +139,7 @@ private slots:
         });
     }
 
-    // The default switch at 200 x 30, and the Parts' other cases.
+    // The default switch at 200 x 30, and the other known cases.
     void shape_data()
     {
         QTest::addColumn<int>("pointTo");

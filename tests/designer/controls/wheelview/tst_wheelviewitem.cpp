@@ -1,4 +1,4 @@
-// The wheel selector: the row values of the Parts' vectors, its project
+// The wheel selector: the row values of known vectors, its project
 // record and version gate, damaged records, the compiled record against a
 // byte table, its shape and its states.
 #include "base/projectstream.h"

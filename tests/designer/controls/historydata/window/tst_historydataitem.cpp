@@ -333,7 +333,7 @@ private slots:
         QCOMPARE(ControlKinds::helpTopic(ItemIds::KindHistoryData), 32);
     }
 
-    // The record from the Part's figures.
+    // The record built from known figures.
     void compiledRecord_data()
     {
         QTest::addColumn<QPointF>("pos");
