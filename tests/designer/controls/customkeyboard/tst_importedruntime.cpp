@@ -2,11 +2,11 @@
 // compiled with the keyboard's index, and touching the entry on the panel
 // runtime opens a keypad whose keys write the value.
 #include "base/uilanguage.h"
-#include "controls/datadisplay/datadisplayitem.h"
 #include "editor/keyboardfile.h"
 #include "editor/keyboardimport.h"
 #include "editor/zuddrawscene.h"
 #include "items/qrectbasicitem.h"
+#include "keyboardentry_fixture.h"
 #include "shared/panelrun_fixture.h"
 
 #include <rt_actions.h>
@@ -24,15 +24,6 @@ using namespace PanelRun;
 namespace {
 
 constexpr int kRecordSize = 640;
-
-AddrInfo localWord(int n)
-{
-    AddrInfo a;
-    a.setDefault(true);
-    a.sText = QStringLiteral("LW%1").arg(n);
-    a.sNumber = QString::number(n);
-    return a;
-}
 
 // A decimal keyboard as another project exports it.
 QByteArray exportedKeyboard()
@@ -93,22 +84,7 @@ private slots:
         QCOMPARE(keyboard->sceneRect(), QRectF(0, 0, 320, 240));
         const QString reference = keyboard->m_number + ":" + keyboard->m_name;
 
-        auto* entry = new DataDisplayItem;
-        entry->createTextChild(QRectF(0, 0, 120, 50), QStringLiteral("88888"), 24);
-        ValueBaseAttr n;
-        n.monitorAddr = localWord(10);
-        n.sMonitorAddr = n.monitorAddr.sText;
-        n.bAllowInput = 1;
-        n.bInputSameAsMonitor = 1;
-        n.inputAddr = n.monitorAddr;
-        n.nTotalDigits = 5;
-        n.sInputMax = QStringLiteral("32767");
-        n.sInputMin = QStringLiteral("-32768");
-        n.sValueColor = QStringLiteral("0+0+0");
-        n.sValueBackColor = QStringLiteral("160+160+255");
-        n.bUseKeyBoard = 1;
-        n.sKeyBoard = reference;
-        entry->setNumericAttr(n);
+        auto* entry = KeyboardEntry::numericEntry(reference);
         entry->setPos(100, 100);
         screen->addSceneItem(entry, 1);
 
