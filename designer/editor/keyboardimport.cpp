@@ -294,7 +294,7 @@ ZudDrawScene* KeyboardImport::fitted(ZudDrawScene* source, int width)
         resizeItem(copy, f);
         if (const ControlKind* kind = ControlKinds::of(copy);
             kind && kind->scaleFonts && copy->type() == ItemIds::GroupType)
-            kind->scaleFonts(copy, f, FontRescale::Keyboard);
+            kind->scaleFonts(copy, f, FontRescale::KeyboardImport);
         if (copy->sceneBoundingRect().bottom() > height)
             copy->setY(height - copy->sceneBoundingRect().height() - b.y());
         if (copy->sceneBoundingRect().right() > width)

@@ -29,8 +29,10 @@ enum class AfterLoad {
 // fitting of a custom keyboard to its new width onto the keyboard's range,
 // and a keyboard's property dialog, which has already divided the sizes of
 // the control's text children, leaves only the control's own settings to
-// follow the width (kinds with no such settings do nothing).
-enum class FontRescale { PanelModel, Keyboard, KeyboardResize };
+// follow the width (kinds with no such settings do nothing). A keyboard
+// imported from a keyboard file scales the texts of the switch, the numeric
+// and ASCII displays and the static text only, each within its own range.
+enum class FontRescale { PanelModel, Keyboard, KeyboardResize, KeyboardImport };
 
 // When the panel draws a placed control itself from its record; a control
 // it does not draw is painted into the screen's background picture.

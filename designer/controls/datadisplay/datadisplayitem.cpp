@@ -239,6 +239,18 @@ void DataDisplayItem::snapFonts(double scale)
     setFontSize(fontSizeFromIndex(index, 0));
 }
 
+void DataDisplayItem::fitImportedFonts(double scale)
+{
+    if (scale <= 0 || (nDisplayKind != Numeric && nDisplayKind != Ascii))
+        return;
+    qint16& index = currentFontIndex();
+    int size = int(fontSizeFromIndex(index, 0) / scale);
+    if (nDisplayKind == Numeric)
+        size = qBound(12, size, 64);
+    index = qint16(fontIndexFromSize(size, 0));
+    setFontSize(fontSizeFromIndex(index, 0));
+}
+
 void DataDisplayItem::setState(int state, int)
 {
     auto* t = asText(m_textChild);

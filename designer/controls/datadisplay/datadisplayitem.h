@@ -68,6 +68,10 @@ public:
     // A keyboard's property dialog: the numeric and ASCII forms' size index
     // divided by `scale` and snapped onto the first list, without bounds.
     void snapFonts(double scale);
+    // An imported keyboard's fitting: the numeric display's size is held
+    // within 12 to 64 before its index is looked up, the ASCII display's is
+    // not held; the date/time display keeps its font.
+    void fitImportedFonts(double scale);
 
     // The 640-byte record of the current form; a picture it names that
     // cannot be shown fails the compile, the record is still made.

@@ -47,6 +47,8 @@ ControlKind dataDisplayKind(int code, const char* english, const char* chinese)
         auto* display = dynamic_cast<DataDisplayItem*>(item);
         if (display && why == FontRescale::KeyboardResize)
             display->snapFonts(scale);
+        else if (display && why == FontRescale::KeyboardImport)
+            display->fitImportedFonts(scale);
         else if (display)
             display->scaleFonts(scale);
     };

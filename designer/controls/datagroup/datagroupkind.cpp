@@ -32,7 +32,9 @@ ControlKind dataGroupKind()
         return group ? group->compileRecord(in) : QByteArray();
     };
     kind.imagePlan = framePicture;
-    kind.scaleFonts = [](QGraphicsItem* item, double scale, FontRescale) {
+    kind.scaleFonts = [](QGraphicsItem* item, double scale, FontRescale why) {
+        if (why == FontRescale::KeyboardImport)
+            return;
         if (auto* group = dynamic_cast<QTrendDataGroupAttr*>(item))
             group->scaleFonts(scale);
     };

@@ -45,7 +45,7 @@ ControlKind hisTrendKind()
     kind.imagePlan = framePicture;
     kind.projectNeed = ProjectNeed::DataLogs;
     kind.scaleFonts = [](QGraphicsItem* item, double scale, FontRescale why) {
-        if (why == FontRescale::KeyboardResize)
+        if (why == FontRescale::KeyboardResize || why == FontRescale::KeyboardImport)
             return;
         if (auto* trend = dynamic_cast<QHistrendAttr*>(item))
             trend->scaleFonts(scale);

@@ -40,7 +40,7 @@ ControlKind recipeTableKind()
         t->buildShape(t->sceneBoundingRect());
     };
     kind.scaleFonts = [](QGraphicsItem* item, double scale, FontRescale why) {
-        if (why == FontRescale::KeyboardResize)
+        if (why == FontRescale::KeyboardResize || why == FontRescale::KeyboardImport)
             return;
         RecipeTableItem* t = table(item);
         bool ok = false;

@@ -24,7 +24,8 @@ ImagePlan textPictures(QGraphicsItem* item, const ImagePlanInput& in)
 }
 
 // A panel model change keeps every language's size within 5 to 256 pixels,
-// a custom keyboard's fitting within 12 to 64; the size index follows.
+// a custom keyboard's fitting within 12 to 64 and a keyboard's import within
+// 5 to 64; the size index follows.
 void scaleTextFonts(QGraphicsItem* item, double scale, FontRescale why)
 {
     if (why == FontRescale::KeyboardResize) {
@@ -32,8 +33,10 @@ void scaleTextFonts(QGraphicsItem* item, double scale, FontRescale why)
             text->scaleKeyboardFonts(scale);
         return;
     }
-    const bool keyboard = why == FontRescale::Keyboard;
-    const FontSizes::Fit fit = keyboard ? FontSizes::clampTo(12, 64) : FontSizes::clampTo(5, 256);
+    const bool keyboard = why == FontRescale::Keyboard || why == FontRescale::KeyboardImport;
+    const FontSizes::Fit fit = why == FontRescale::Keyboard ? FontSizes::clampTo(12, 64)
+        : keyboard                                          ? FontSizes::clampTo(5, 64)
+                                                            : FontSizes::clampTo(5, 256);
     auto* text = dynamic_cast<StaticTextItem*>(item);
     if (text && keyboard) {
         StaticTextAttr attr = text->textAttr();

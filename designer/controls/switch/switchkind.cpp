@@ -91,7 +91,7 @@ void scaleSwitchFonts(QGraphicsItem* item, double scale, FontRescale why)
             sw->scaleStateFonts(scale);
         return;
     }
-    const bool keyboard = why == FontRescale::Keyboard;
+    const bool keyboard = why == FontRescale::Keyboard || why == FontRescale::KeyboardImport;
     const FontSizes::Fit fit = keyboard ? FontSizes::clampTo(7, 64) : FontSizes::clampTo(1, 128);
     auto* sw = dynamic_cast<SwitchItem*>(item);
     if (sw && keyboard) {

@@ -32,7 +32,7 @@ ControlKind base(int code, const char* english, const char* chinese)
     };
     kind.imagePlan = framePicture;
     kind.scaleFonts = [](QGraphicsItem* item, double scale, FontRescale why) {
-        if (why == FontRescale::KeyboardResize)
+        if (why == FontRescale::KeyboardResize || why == FontRescale::KeyboardImport)
             return;
         if (auto* plot = dynamic_cast<TrendPlotItem*>(item))
             plot->scaleFonts(scale);

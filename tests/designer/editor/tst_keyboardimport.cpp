@@ -8,6 +8,8 @@
 #include "base/prompter.h"
 #include "base/uilanguage.h"
 #include "base/projectstream.h"
+#include "controls/datadisplay/datadisplayitem.h"
+#include "controls/statictext/statictextitem.h"
 #include "controls/switch/switchitem.h"
 #include "document/projectsession.h"
 #include "editor/keyboardfile.h"
@@ -110,6 +112,8 @@ private slots:
     void targetWidth_data();
     void targetWidth();
     void fittingScalesItemsAndTexts();
+    void fittingScalesTextsByKind_data();
+    void fittingScalesTextsByKind();
     void refusals_data();
     void refusals();
     void windowListsReadsAndPreviews();
@@ -393,6 +397,65 @@ void TestKeyboardImport::fittingScalesItemsAndTexts()
         }
     }
     QVERIFY(!KeyboardImport::fitted(source.get(), 0));
+}
+
+// 400 wide fitted to 320: f = 1.25. Each kind holds its sizes to its own
+// range; the numeric display is held before its size list is looked up.
+void TestKeyboardImport::fittingScalesTextsByKind_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::newRow("static text 8 -> 6") << "text" << 8 << 6;
+    QTest::newRow("static text 5 held at 5") << "text" << 5 << 5;
+    QTest::newRow("static text 100 held at 64") << "text" << 100 << 64;
+    // Font indexes: 6 is 96, 5 is 64, 7 is 192.
+    QTest::newRow("numeric 96 -> 76, held at 64") << "numeric" << 6 << 5;
+    QTest::newRow("numeric 192 -> 153, held at 64") << "numeric" << 7 << 5;
+    QTest::newRow("ASCII 192 -> 153, not held") << "ascii" << 7 << DataDisplayItem::fontIndexFromSize(153, 0);
+}
+
+void TestKeyboardImport::fittingScalesTextsByKind()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, before);
+    QFETCH(int, after);
+    std::unique_ptr<ZudDrawScene> source(keyboard("Dec", QSizeF(400, 300), 3));
+    if (kind == QLatin1String("text")) {
+        auto* text = new StaticTextItem;
+        text->createDefaultChildren(QRectF(0, 0, 80, 40));
+        StaticTextAttr attr = text->textAttr();
+        attr.vLanguages.resize(2);
+        for (StaticLangText& e : attr.vLanguages) {
+            e.nFontSize = before;
+            e.nFontSizeIndex = before - 5;
+        }
+        text->setTextAttr(attr);
+        source->addSceneItem(text, -1);
+    } else {
+        auto* display = new DataDisplayItem;
+        display->createTextChild(QRectF(0, 0, 80, 40), QStringLiteral("8"), 16);
+        display->nDisplayKind = kind == QLatin1String("numeric") ? DataDisplayItem::Numeric
+                                                                 : DataDisplayItem::Ascii;
+        display->numericAttr.nFontSize = qint16(before);
+        display->asciiAttr.nFontSize = qint16(before);
+        source->addSceneItem(display, -1);
+    }
+    std::unique_ptr<ZudDrawScene> fitted(KeyboardImport::fitted(source.get(), 320));
+    QVERIFY(fitted);
+    const auto items = fitted->topLevelItems();
+    QCOMPARE(items.size(), 2);
+    QGraphicsItem* copy = items.first()->type() == ItemIds::GroupType ? items.first() : items.last();
+    if (auto* text = dynamic_cast<StaticTextItem*>(copy)) {
+        for (const StaticLangText& e : text->textAttr().vLanguages) {
+            QCOMPARE(int(e.nFontSize), after);
+            QCOMPARE(int(e.nFontSizeIndex), after - 5);
+        }
+    } else {
+        auto* display = dynamic_cast<DataDisplayItem*>(copy);
+        QVERIFY(display);
+        QCOMPARE(int(display->currentFontIndex()), after);
+    }
 }
 
 void TestKeyboardImport::refusals_data()
