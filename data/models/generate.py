@@ -45,6 +45,15 @@ def catalogue():
     return "\n".join(out) + "\n"
 
 
+def keyboard_widths(landscape, portrait, w, h):
+    """A custom keyboard's width on this panel with the screen across and
+    upright: the width of the runtime's own keypad of that kind, drawn for
+    800 x 480 and 480 x 800, scaled to the panel. The small ASCII keyboard
+    takes the hexadecimal keypad's."""
+    across, upright = max(w, h), min(w, h)
+    return f"{landscape * across // 800},{portrait * upright // 480}"
+
+
 def info():
     out = ['<?xml version="1.0" encoding="UTF-8"?>', "<HMIModel>"]
     for (name, series, inch, w, h, colours, mem, flash, com, can, eth, usb, online) in MODELS:
@@ -53,10 +62,10 @@ def info():
         fields = [
             ("Device", DEVICE_CODES[name]),
             ("USB", usb),
-            ("AsciiSize", "8,16"),
-            ("AsciiSSize", "6,12"),
-            ("NumberSize", "16,32" if big else "12,24"),
-            ("HexSize", "8,16"),
+            ("AsciiSize", keyboard_widths(670, 470, w, h)),
+            ("AsciiSSize", keyboard_widths(540, 352, w, h)),
+            ("NumberSize", keyboard_widths(536, 375, w, h)),
+            ("HexSize", keyboard_widths(540, 352, w, h)),
             ("TransBuf", "10000"),
             ("UploadSize", "1000000" if big else "400000"),
             ("Pagenocolect", "%X" % (pixels * 8)),

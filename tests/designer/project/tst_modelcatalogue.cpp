@@ -228,6 +228,15 @@ void TestModelCatalogue::shippedCatalogue()
                 && !i.macroLW.isEmpty() && !i.macroRWI.isEmpty() && !i.script.isEmpty());
         QVERIFY(QFile::exists(AppPaths::programFile("extern_En/" + i.startScreen)));
         QVERIFY(QFile::exists(AppPaths::programFile("extern/" + i.startScreen)));
+        // A custom keyboard is fitted to these widths (screen across, then
+        // upright): each is a keyboard's width on this panel, not a font size.
+        const QStringList pixels = m.pixelsText().split('*');
+        const int across = qMax(pixels.value(0).toInt(), pixels.value(1).toInt());
+        const int upright = qMin(pixels.value(0).toInt(), pixels.value(1).toInt());
+        for (const QSize& k : { i.NumberSize, i.HexSize, i.AsciiSize, i.AsciiSSize }) {
+            QVERIFY2(k.width() >= across / 2 && k.width() <= across, qPrintable(it.key()));
+            QVERIFY2(k.height() >= upright / 2 && k.height() <= upright, qPrintable(it.key()));
+        }
     }
 }
 
