@@ -536,6 +536,8 @@ void CreateDropDownWindow(int part, int popup)
         pkit_dropdown_set_bk_color(d, i, (pkit_color_t)rt_i32(p, 304) & 0xFFFFFF);
         pkit_dropdown_set_text_color(d, i, (pkit_color_t)rt_i32(p, 300) & 0xFFFFFF);
     }
+    /* 312: the text alignment; 12 centres it vertically */
+    pkit_dropdown_set_text_align(d, rt_i16(p, 312) + 12);
     pkit_dropdown_set_list_colors(d, 0x808080, 0xFFAA55);
     pkit_dropdown_set_auto_scroll(d, 1);
     pkit_dropdown_set_scrollbar_width(d, 10);

@@ -103,6 +103,43 @@ private slots:
         QCOMPARE(rt_test_pixel(x + 40, y - 30) != above, direction == 1);
         QCOMPARE(rt_test_pixel(x + 40, y + 50) != below, direction == 0);
     }
+
+    // The closed box shows its entry where the alignment puts it: a short
+    // text aligned right leaves the left quarter of the box empty.
+    void showsItsEntryAligned_data()
+    {
+        QTest::addColumn<int>("align");
+        QTest::addColumn<bool>("inLeftQuarter");
+        QTest::newRow("left") << 0 << true;
+        QTest::newRow("right") << 1 << false;
+    }
+    void showsItsEntryAligned()
+    {
+        QFETCH(int, align);
+        QFETCH(bool, inLeftQuarter);
+        auto* scene = mainScene();
+        auto* list = new DropDownListItem;
+        list->attr.style().nAlign = qint16(align);
+        list->attr.nStatusCount = 2;
+        list->attr.entries = { DropDownEntry { 0, QStringLiteral("0"), { QStringLiteral("W") } },
+            DropDownEntry { 1, QStringLiteral("1"), { QStringLiteral("M") } } };
+        list->buildShape();
+        const int x = 300, y = 200;
+        list->setPos(x, y);
+        scene->addSceneItem(list, 1);
+        const int w = int(list->boundingRect().width());
+        QTemporaryDir dir;
+        QVERIFY(compileAndStart(dir, { scene }, 1));
+        rt_test_advance(500);
+        QVERIFY(rt_dropdown_window(0) != 0);
+        const quint32 back = rt_test_pixel(x + w / 2, y + 2);
+        int marked = 0;
+        for (int yy = y + 2; yy < y + 16; ++yy) {
+            for (int xx = x + 2; xx < x + w / 4; ++xx)
+                marked += rt_test_pixel(xx, yy) != back;
+        }
+        QCOMPARE(marked > 0, inLeftQuarter);
+    }
 };
 
 QTEST_MAIN(TestDropDownRuntime)
