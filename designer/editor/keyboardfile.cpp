@@ -4,6 +4,7 @@
 #include "base/uilanguage.h"
 #include "editor/editorhost.h"
 #include "editor/pictureadoption.h"
+#include "editor/projectgraphdlg.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemstream.h"
 #include "project/projectstreamio.h"
@@ -186,21 +187,32 @@ bool decode(const QByteArray& data, int maxVersion, Contents* out, QString* erro
     if (!in.atEnd())
         return fail(Refusal::Damaged);
     read.newPictures = library.added();
+    // Asked while the file's pictures stand in the library; what asking
+    // touches there is put back with the rest.
+    for (const auto& scene : scenes)
+        read.picturesOf.append(ProjectGraphDlg::picturesInUse({ scene.get() }));
     for (auto& scene : scenes)
         read.keyboards.append(scene.release());
     *out = read;
     return true;
 }
 
-void adopt(const Contents& contents)
+void adopt(const Contents& contents, const QList<int>& keyboards)
 {
     EditorHost* host = editorHost();
     if (!host)
         return;
-    for (const PicLibInfo& picture : contents.newPictures)
-        host->projectPictures().insert(picture.sName, picture);
-    for (const PicLibInfo& picture : contents.pictures)
-        host->addPictureReference(picture.sName);
+    QSet<QString> used;
+    for (int index : keyboards)
+        used.unite(contents.picturesOf.value(index));
+    for (const PicLibInfo& picture : contents.newPictures) {
+        if (used.contains(picture.sName))
+            host->projectPictures().insert(picture.sName, picture);
+    }
+    for (const PicLibInfo& picture : contents.pictures) {
+        if (used.contains(picture.sName))
+            host->addPictureReference(picture.sName);
+    }
 }
 
 } // namespace KeyboardFile

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QVector>
 #include <functional>
@@ -41,6 +42,8 @@ struct Contents
     // Those of them, and of old-version picture files, the library lacks.
     QList<PicLibInfo> newPictures;
     QVector<ZudDrawScene*> keyboards; // owned by the caller after a read
+    // The pictures each keyboard uses, by the names above.
+    QVector<QSet<QString>> picturesOf;
 };
 
 // Reads a whole file under its own version; false with a message for a
@@ -50,8 +53,9 @@ struct Contents
 bool decode(const QByteArray& data, int maxVersion, Contents* out, QString* error,
     Refusal* why = nullptr);
 
-// The staged pictures enter the project: the library takes the new ones and
-// every picture of the file counts one use.
-void adopt(const Contents& contents);
+// The staged pictures that the keyboards of those indexes use enter the
+// project: the library takes the new ones among them and each counts one
+// use. Pictures only other keyboards of the file use stay out.
+void adopt(const Contents& contents, const QList<int>& keyboards);
 
 } // namespace KeyboardFile

@@ -125,6 +125,8 @@ private slots:
     void textsInBothLanguages_data();
     void textsInBothLanguages();
     void picturesEnterOnOkOnly();
+    void onlyTickedKeyboardsPicturesEnter_data();
+    void onlyTickedKeyboardsPicturesEnter();
     void clashingPictureIsRenamed();
     void outsidePicturesAreMissingAndReported_data();
     void outsidePicturesAreMissingAndReported();
@@ -768,6 +770,64 @@ void TestKeyboardImport::picturesEnterOnOkOnly()
     QCOMPARE(w()->keyboardsNode->child(w()->keyboardsNode->childCount() - 1)->text(0),
         QStringLiteral("000:Pad"));
     QCOMPARE(w()->editor().currentSceneIndex(), before);
+}
+
+void TestKeyboardImport::onlyTickedKeyboardsPicturesEnter_data()
+{
+    QTest::addColumn<QList<int>>("ticked");
+    QTest::addColumn<QStringList>("entered");
+    // Pad shows A as its background, Other B, Keys A and C on a switch.
+    QTest::newRow("first") << QList<int> { 0 } << QStringList { "A" };
+    QTest::newRow("second") << QList<int> { 1 } << QStringList { "B" };
+    QTest::newRow("a control's picture") << QList<int> { 2 } << QStringList { "A", "C" };
+    QTest::newRow("all, A shared") << QList<int> { 0, 1, 2 } << QStringList { "A", "B", "C" };
+}
+
+void TestKeyboardImport::onlyTickedKeyboardsPicturesEnter()
+{
+    QFETCH(QList<int>, ticked);
+    QFETCH(QStringList, entered);
+    const QMap<QString, PicLibInfo> pictures { { "A", picture("PicKeyboardA0001", Qt::red) },
+        { "B", picture("PicKeyboardB0001", Qt::green) },
+        { "C", picture("PicKeyboardC0001", Qt::blue) } };
+    std::unique_ptr<ZudDrawScene> pad(keyboard("Pad"));
+    std::unique_ptr<ZudDrawScene> other(keyboard("Other"));
+    std::unique_ptr<ZudDrawScene> keys(keyboard("Keys"));
+    for (auto [scene, name] : { std::pair { pad.get(), "A" }, std::pair { other.get(), "B" },
+             std::pair { keys.get(), "A" } }) {
+        scene->m_backPictureSource = 0;
+        scene->m_backPicture = pictures.value(name).sName;
+    }
+    auto* sw = new SwitchItem;
+    sw->createDefaultAppearance();
+    sw->statePictures = { StatePicture { 0, pictures.value("C").sName, 0, 255, Qt::gray },
+        StatePicture { 3, QString(), 0, 255, Qt::gray } };
+    sw->stateTexts = { { LanguageText() }, { LanguageText() } };
+    keys->addSceneItem(sw, -1);
+    const QString file = m_home->filePath("k.dat");
+    writeFile(file, KeyboardFile::encode(123, { pad.get(), other.get(), keys.get() }, [&] {
+        return QVector<PicLibInfo>(pictures.cbegin(), pictures.cend());
+    }));
+
+    KeyboardImport import;
+    QCOMPARE(import.read(file, 123), KeyboardImport::ReadResult::Read);
+    const QVector<ZudDrawScene*> built = import.build(ticked, project(), false);
+    QCOMPARE(built.size(), ticked.size());
+    for (auto it = pictures.cbegin(); it != pictures.cend(); ++it) {
+        const bool in = entered.contains(it.key());
+        QCOMPARE(w()->session().pictures().contains(it->sName), in);
+        QCOMPARE(int(w()->session().pictureUses().value(it->sName).nUseCount), in ? 1 : 0);
+        if (!in)
+            QVERIFY(!w()->session().pictureUses().contains(it->sName));
+    }
+    // The built switch still names its picture.
+    for (ZudDrawScene* k : built) {
+        for (QGraphicsItem* item : k->topLevelItems()) {
+            if (auto* copy = dynamic_cast<SwitchItem*>(item))
+                QCOMPARE(copy->statePictures.at(0).pictureName, pictures.value("C").sName);
+        }
+    }
+    qDeleteAll(built);
 }
 
 void TestKeyboardImport::clashingPictureIsRenamed()
