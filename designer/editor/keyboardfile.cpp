@@ -187,10 +187,6 @@ bool decode(const QByteArray& data, int maxVersion, Contents* out, QString* erro
     if (!in.atEnd())
         return fail(Refusal::Damaged);
     read.newPictures = library.added();
-    // Asked while the file's pictures stand in the library; what asking
-    // touches there is put back with the rest.
-    for (const auto& scene : scenes)
-        read.picturesOf.append(ProjectGraphDlg::picturesInUse({ scene.get() }));
     for (auto& scene : scenes)
         read.keyboards.append(scene.release());
     *out = read;
@@ -202,9 +198,18 @@ void adopt(const Contents& contents, const QList<int>& keyboards)
     EditorHost* host = editorHost();
     if (!host)
         return;
+    QVector<ZudDrawScene*> chosen;
+    for (int index : keyboards) {
+        if (index >= 0 && index < contents.keyboards.size())
+            chosen.append(contents.keyboards.at(index));
+    }
+    // The staged keyboards name their pictures as the file's pictures are
+    // now called; asking may touch the use table, which is put back.
     QSet<QString> used;
-    for (int index : keyboards)
-        used.unite(contents.picturesOf.value(index));
+    {
+        const LibraryState untouched;
+        used = ProjectGraphDlg::picturesInUse(chosen);
+    }
     for (const PicLibInfo& picture : contents.newPictures) {
         if (used.contains(picture.sName))
             host->projectPictures().insert(picture.sName, picture);

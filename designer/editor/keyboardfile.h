@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QVector>
 #include <functional>
@@ -42,8 +41,6 @@ struct Contents
     // Those of them, and of old-version picture files, the library lacks.
     QList<PicLibInfo> newPictures;
     QVector<ZudDrawScene*> keyboards; // owned by the caller after a read
-    // The pictures each keyboard uses, by the names above.
-    QVector<QSet<QString>> picturesOf;
 };
 
 // Reads a whole file under its own version; false with a message for a
