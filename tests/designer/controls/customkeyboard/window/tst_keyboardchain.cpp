@@ -130,11 +130,12 @@ private slots:
             const int keyCount = int(keyboard->topLevelItems().size());
             QVERIFY(keyCount > 10);
 
-            // Half the size through the property dialog. (The stock keyboard
-            // comes in taller than this panel, and the dialog's height box
-            // holds no more than the panel's height: both sizes are set.)
+            // Half as wide and less than half as high through the property
+            // dialog, so that its shape tells it in the other project. (The
+            // stock keyboard comes in taller than this panel, and the dialog's
+            // height box holds no more than the panel's height.)
             const int width = int(before.width() / 2);
-            const int height = qRound(before.height() / 2);
+            const int height = qRound(before.height() * 0.4);
             bool accepted = false;
             Prompter::setDialogHandler([&](QDialog& d) {
                 auto* dialog = qobject_cast<UserKeyboardProperty*>(&d);
@@ -150,11 +151,12 @@ private slots:
             QVERIFY2(accepted, qPrintable(a.boxes.join('\n')));
             QCOMPARE(keyboard->sceneRect(), QRectF(0, 0, width, height));
             QCOMPARE(int(keyboard->topLevelItems().size()), keyCount);
-            // The keys follow the keyboard: all inside, none left where it was.
+            // The keys follow the keyboard: all inside it.
             for (QGraphicsItem* item : keyboard->topLevelItems())
                 QVERIFY(keyboard->sceneRect().adjusted(-1, -1, 1, 1).contains(item->sceneBoundingRect()));
             resizedLayout = layout(keyboard);
             resizedAspect = keyboard->sceneRect().height() / keyboard->sceneRect().width();
+            QVERIFY(qAbs(resizedAspect - before.height() / before.width()) > 0.1);
 
             a.boxes.clear();
             QVERIFY(runMenuEntry(w, w->keyboardsNode, QStringLiteral("Export Custom Keyboards")));
