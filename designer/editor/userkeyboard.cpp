@@ -155,7 +155,7 @@ void UserKeyboard::readFirstFile(const QStringList& folders)
     m_buttons->button(0)->setChecked(true);
     m_checked[0] = true;
     setButtonChecked(0);
-    m_scaler = FormTools::makeScaler(this);
+    m_scaler.reset(FormTools::makeScaler(this));
 }
 
 int UserKeyboard::keyboardCount() const
@@ -259,7 +259,7 @@ void UserKeyboard::resizeEvent(QResizeEvent* event)
     QDialog::resizeEvent(event);
     if (!m_scaler)
         return;
-    FormTools::applyScaler(m_scaler, m_preview);
+    FormTools::applyScaler(m_scaler.get(), m_preview);
     // A rescaled window opens in the middle of the desktop.
     if (m_scaler->isActive()) {
         if (const QScreen* screen = this->screen()) {

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QList>
 #include <QVector>
+#include <memory>
 
 class DialogScaler;
 class QButtonGroup;
@@ -57,6 +58,6 @@ private:
     QGraphicsView* m_preview = nullptr;
     QButtonGroup* m_buttons = nullptr;
     QList<bool> m_checked;
-    DialogScaler* m_scaler = nullptr;
+    std::unique_ptr<DialogScaler> m_scaler;
     QVector<ZudDrawScene*> m_built;
 };
