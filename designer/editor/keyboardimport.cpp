@@ -2,11 +2,13 @@
 
 #include "base/uilanguage.h"
 #include "editor/commandsupport.h"
+#include "editor/editorhost.h"
 #include "editor/scenelistrules.h"
 #include "editor/zuddrawscene.h"
 #include "items/controlkind.h"
 #include "items/itemcopy.h"
 #include "items/itemids.h"
+#include "items/qitemgroup.h"
 #include "items/qlinecircleitem.h"
 #include "items/qrectitem.h"
 
@@ -95,7 +97,86 @@ void resizeItem(QGraphicsItem* item, double f)
         rect->setLineWidth(penWidth);
 }
 
+// The members of a user group, nested user groups opened in place, in
+// child order.
+void collectLeaves(QGraphicsItem* group, QList<QGraphicsItem*>& leaves)
+{
+    const auto children = group->childItems();
+    for (QGraphicsItem* child : children) {
+        if (itemCode(child) == kUserGroupCode)
+            collectLeaves(child, leaves);
+        else
+            leaves.append(child);
+    }
+}
+
+// One user group of all leaves of `group`, each where it stood in the
+// scene; `group` and its nested shells are deleted.
+QGraphicsItem* flattenedGroup(QGraphicsItem* group)
+{
+    QList<QGraphicsItem*> leaves;
+    collectLeaves(group, leaves);
+    auto* flat = new QItemGroup;
+    flat->setData(ItemIds::CodeKey, kUserGroupCode);
+    for (QGraphicsItem* leaf : std::as_const(leaves))
+        flat->addToGroup(leaf);
+    delete group;
+    return flat;
+}
+
+QString itemName(const QGraphicsItem* item)
+{
+    const QStringList attrs = item->data(ItemIds::AttributesKey).toStringList();
+    return attrs.value(ItemIds::kUniqueNameIndex);
+}
+
 } // namespace
+
+// Names of the project are unique across its scenes; a keyboard still being
+// built is in none of them, so the names it has given are kept here too.
+class KeyboardImport::Names
+{
+public:
+    Names()
+    {
+        if (!editorHost())
+            return;
+        for (const ZudDrawScene* scene : std::as_const(editorHost()->scenes())) {
+            const auto all = scene ? scene->items() : QList<QGraphicsItem*>();
+            for (const QGraphicsItem* item : all)
+                m_taken.insert(itemName(item));
+        }
+    }
+
+    void name(ZudDrawScene* keyboard, QGraphicsItem* item)
+    {
+        if (itemCode(item) == kUserGroupCode) {
+            const auto members = item->childItems();
+            for (QGraphicsItem* member : members)
+                name(keyboard, member);
+            return;
+        }
+        const QString old = itemName(item);
+        keyboard->ensureUniqueItemName(item);
+        QStringList attrs = item->data(ItemIds::AttributesKey).toStringList();
+        QString given = attrs.value(ItemIds::kUniqueNameIndex);
+        if (given.isEmpty())
+            return;
+        if (m_given.contains(given)) {
+            // The project's next free number is one this import has used.
+            const QString prefix = old.size() < 4 ? old : old.left(old.size() - 4);
+            for (int n = 0; m_given.contains(given) || m_taken.contains(given); ++n)
+                given = prefix + QString::number(n).rightJustified(4, QLatin1Char('0'));
+            attrs[ItemIds::kUniqueNameIndex] = given;
+            item->setData(ItemIds::AttributesKey, attrs);
+        }
+        m_given.insert(given);
+    }
+
+private:
+    QSet<QString> m_taken;
+    QSet<QString> m_given;
+};
 
 KeyboardImport::~KeyboardImport()
 {
@@ -212,13 +293,14 @@ QVector<ZudDrawScene*> KeyboardImport::build(
     if (!refusal(ticked, project).text.isEmpty())
         return added;
     const QList<int> numbers = freeNumbers(project.keyboardNodes, int(ticked.size()));
+    Names names;
     int k = 0;
     for (int index : ticked) {
         if (index < 0 || index >= m_contents.keyboards.size())
             continue;
         ZudDrawScene* source = m_contents.keyboards.at(index);
         ZudDrawScene* keyboard = fitted(
-            source, targetWidth(project.model, source->m_keyboardType, project.orientation));
+            source, targetWidth(project.model, source->m_keyboardType, project.orientation), &names);
         if (!keyboard)
             continue;
         keyboard->m_sceneKind = SceneListRules::Keyboard;
@@ -259,7 +341,7 @@ int KeyboardImport::targetWidth(const PanelModelInfo& model, int keyboardType, i
     }
 }
 
-ZudDrawScene* KeyboardImport::fitted(ZudDrawScene* source, int width)
+ZudDrawScene* KeyboardImport::fitted(ZudDrawScene* source, int width, Names* names)
 {
     const QRectF from = source ? source->sceneRect() : QRectF();
     if (width < 1 || from.width() < 1 || from.height() < 1)
@@ -270,6 +352,9 @@ ZudDrawScene* KeyboardImport::fitted(ZudDrawScene* source, int width)
     takeOverAttributes(keyboard, *source);
     keyboard->setSceneRect(QRectF(0, 0, width, height));
 
+    Names ownNames;
+    if (!names)
+        names = &ownNames;
     const auto items = source->topLevelItems();
     for (QGraphicsItem* item : items)
         item->setSelected(false);
@@ -278,12 +363,14 @@ ZudDrawScene* KeyboardImport::fitted(ZudDrawScene* source, int width)
         copyItem(copy, item);
         if (!copy)
             continue;
-        // The copy is built in the new keyboard (a user group with its
-        // children) and nowhere else.
+        // A keyboard knows user groups one level deep.
+        if (itemCode(copy) == kUserGroupCode)
+            copy = flattenedGroup(copy);
+        // The copy is built in the new keyboard and nowhere else: its items
+        // get no tree nodes.
         keyboard->addSceneItem(copy, -1);
         copy->setZValue(std::trunc(item->zValue()));
-        if (itemCode(copy) != kUserGroupCode)
-            keyboard->ensureUniqueItemName(copy);
+        names->name(keyboard, copy);
         copy->setFlag(QGraphicsItem::ItemIsMovable, true);
         copy->setFlag(QGraphicsItem::ItemIsSelectable, true);
         if (itemCode(copy) == kFixedSizeCode)

@@ -68,10 +68,13 @@ public:
     static QList<int> freeNumbers(const QStringList& keyboardNodes, int count);
     // The width a keyboard of that type takes on the panel; 0 when unknown.
     static int targetWidth(const PanelModelInfo& model, int keyboardType, int orientation);
+    // Item names given while keyboards are built, unique over the project
+    // and the keyboards of one import.
+    class Names;
     // A new keyboard scene of `width`, its items copied from `source` and
-    // moved, resized and their texts scaled in proportion. Null for a width
-    // or a source size below 1.
-    static ZudDrawScene* fitted(ZudDrawScene* source, int width);
+    // moved, resized and their texts scaled in proportion; nested user
+    // groups become one. Null for a width or a source size below 1.
+    static ZudDrawScene* fitted(ZudDrawScene* source, int width, Names* names = nullptr);
 
 private:
     KeyboardFile::Contents m_contents;

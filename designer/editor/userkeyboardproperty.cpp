@@ -53,6 +53,24 @@ bool directionSet()
     return !settings || (settings->nOrientation >= 1 && settings->nOrientation <= 4);
 }
 
+// A library picture replaced by another gives its use back; one kept from
+// before is counted already.
+void followPictureUse(int oldSource, const QString& oldPicture, const ZudDrawScene& keyboard)
+{
+    ItemHost* host = ItemHost::current();
+    const bool had = oldSource == 0 && !oldPicture.isEmpty();
+    const bool has = keyboard.m_backPictureSource == 0 && !keyboard.m_backPicture.isEmpty();
+    if (!host || (had && has && oldPicture == keyboard.m_backPicture))
+        return;
+    if (had) {
+        const auto used = host->pictureUses().find(oldPicture);
+        if (used != host->pictureUses().end() && used->nUseCount > 0)
+            --used->nUseCount;
+    }
+    if (has)
+        host->addPictureReference(keyboard.m_backPicture);
+}
+
 } // namespace
 
 UserKeyboardProperty::UserKeyboardProperty(ZudDrawScene* keyboard,
@@ -309,10 +327,7 @@ void UserKeyboardProperty::accept()
     if (style == 1) {
         k.m_backPictureSource = m_pictureSource;
         k.m_backPicture = lineEdit_picPath->text();
-        // A picture kept from before is counted already.
-        const bool kept = oldSource == 0 && oldPicture == k.m_backPicture;
-        if (m_pictureSource == 0 && !kept && ItemHost::current())
-            ItemHost::current()->addPictureReference(k.m_backPicture);
+        followPictureUse(oldSource, oldPicture, k);
     } else {
         k.m_backColor = m_backColor;
         k.m_foreColor = m_foreColor;
