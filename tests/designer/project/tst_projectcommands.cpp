@@ -1,6 +1,7 @@
 // The project commands of the main window, offscreen: New through its dialog,
 // Save, Close and Open giving back the same project; refused files that
 // change nothing; failed saves; the recent-file list; the dialogs.
+#include "../shared/pictureanswers.h"
 #include "app/mainwindow.h"
 #include "app/messagepane.h"
 #include "app/mainwindowproject.h"
@@ -18,8 +19,6 @@
 #include "base/prompter.h"
 #include "editor/projecttree.h"
 #include "editor/zuddrawscene.h"
-#include "editor/imagelibrarydialog.h"
-#include "editor/projectgraphdlg.h"
 #include "project/panelmodelinfo.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
@@ -34,8 +33,6 @@
 #include "ui_qnewprostartscreen.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
-#include <QGraphicsItem>
 #include <QPushButton>
 #include <QGraphicsView>
 #include <QImage>
@@ -821,45 +818,14 @@ void TestProjectCommands::logoDialogPicks()
     w->session().pictures().insert("empty", PicLibInfo { "empty", "empty.png", "PNG", 4, 3, {} });
     w->session().pictures().insert("anim", PicLibInfo { "anim", "anim.gif", "GIF", 4, 3, "GIF89a" });
     QTemporaryDir program;
-    const QString valve = program.filePath("extern_En/valve");
-    QVERIFY(QDir().mkpath(valve));
-    QFile inside(valve + "/valve_1.tpx");
-    QVERIFY(inside.open(QIODevice::WriteOnly));
-    inside.write(svg);
-    inside.close();
     QTemporaryDir outside;
-    QFile secret(outside.filePath("secret.tpx"));
-    QVERIFY(secret.open(QIODevice::WriteOnly));
-    secret.write(svg);
-    secret.close();
-    QVERIFY(QFile::link(secret.fileName(), valve + "/out.tpx"));
-    QFile layout(valve + "/layout.xml");
-    QVERIFY(layout.open(QIODevice::WriteOnly));
-    layout.write("<layout width='700' height='800'><item src='valve_1.tpx' x='10' y='10'/>"
-                 "<item src='out.tpx' x='130' y='10'/></layout>");
-    layout.close();
-    const QString answerPath = answer.isEmpty() ? QString() : QDir::cleanPath(valve + "/" + answer);
+    const QString valve = PictureAnswers::makeValveGallery(program.path(), outside.filePath("secret.tpx"), svg);
+    QVERIFY(!valve.isEmpty());
+    const QString answerPath = answer.isEmpty() ? QString() : valve + "/" + answer;
     Prompter::setDialogHandler([&](QDialog& d) {
-        if (auto* library = qobject_cast<ProjectGraphDlg*>(&d)) {
-            if (answer.isEmpty())
-                return int(QDialog::Rejected);
-            for (int i = 0; i < library->pictures().size(); ++i) {
-                if (library->pictures().at(i).sName == answer)
-                    library->table()->setCurrentCell(i / ProjectGraphDlg::kColumns,
-                                                     i % ProjectGraphDlg::kColumns);
-            }
-            library->buttonBox()->button(QDialogButtonBox::Ok)->click();
-            return library->result();
-        }
-        if (auto* browser = qobject_cast<ImageLibraryDialog*>(&d)) {
-            if (answerPath.isEmpty())
-                return int(QDialog::Rejected);
-            for (QGraphicsItem* item : browser->pictureScene.items())
-                item->setSelected(item->data(Qt::UserRole).toString() == answerPath);
-            browser->accept();
-            return browser->result();
-        }
-        return int(QDialog::Rejected);
+        const int library = PictureAnswers::answerProjectPicture(d, answer);
+        const int browser = library < 0 ? PictureAnswers::answerGalleryPicture(d, answerPath) : library;
+        return browser < 0 ? int(QDialog::Rejected) : browser;
     });
     AppPaths::setProgramDirOverride(program.path());
     // The browser opens on the gallery a picture was last taken from.
