@@ -4,6 +4,7 @@
 #include "base/helplauncher.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
+#include "controls/common/picturechooser.h"
 #include "project/projectsettings.h"
 #include "project/projectsettingsstream.h"
 #include "project/scaledsize.h"
@@ -54,8 +55,6 @@ MidifyLogo::MidifyLogo(QWidget* parent)
     setFixedSize(size());
     m_scaler = new DialogScaler(this, width(), height());
     m_scaler->setOptions(0x17F);
-    ui->newscreen_sYspicture_pushButton->hide();
-    ui->newscreen_picture_pushButton->hide();
     m_scaler->recordWidgets();
     const int widths[] = { 150, 80, 80, 80 };
     for (int i = 0; i < 4; ++i)
@@ -206,8 +205,10 @@ bool MidifyLogo::preview(const PicLibInfo& p, bool scaleByDpi, bool smooth, bool
 void MidifyLogo::on_button_Type_clicked(int id)
 {
     m_preview.clear();
+    // Both pickers follow the mode: without a start screen a pick would be
+    // dropped by OK.
     const QList<QWidget*> controls = { ui->newscreen_picture_lineedit, ui->newscreen_picture_pushButton,
-                                       ui->spinBox, ui->pushButton_Pics, ui->pbtn_moveup,
+                                       ui->newscreen_sYspicture_pushButton, ui->spinBox, ui->pushButton_Pics, ui->pbtn_moveup,
                                        ui->pbtn_movedown, ui->pushButton_del };
     if (id == 0 || id < 0 || id > 2) {
         for (QWidget* w : controls)
@@ -338,17 +339,76 @@ void MidifyLogo::on_pushButton_del_clicked()
     m_list.removeAt(r);
 }
 
+bool MidifyLogo::takePicture(const PicLibInfo& picture)
+{
+    // OK stores the list's first entry as the start picture, so a pick must
+    // land in the list to count: it replaces the start picture, or in the
+    // animation joins the end of the sequence.
+    int row = 0;
+    if (ui->buttonGroup->checkedId() == 2) {
+        if (m_list.size() >= kMaxImages) {
+            message(true, "The total number of images used cannot exceed 128", "使用图片总数不能超过128张");
+            return false;
+        }
+        row = m_list.size();
+        m_list.append(picture);
+        ui->tableWidget_list->insertRow(row);
+    } else if (m_list.isEmpty()) {
+        m_list.append(picture);
+        ui->tableWidget_list->insertRow(row);
+    } else {
+        m_list[row] = picture;
+    }
+    setRow(row, picture);
+    ui->tableWidget_list->selectRow(row);
+    m_current = picture;
+    return true;
+}
+
 void MidifyLogo::on_newscreen_sYspicture_pushButton_clicked()
 {
-    // The system gallery browser comes with the picture libraries; until
-    // then this button stays hidden and does nothing.
+    // The browser opens on the gallery file chosen last, never on a list
+    // entry's generated name.
+    const QString start = m_currentName.contains(QLatin1Char('/')) ? m_currentName : QString();
+    QString path;
+    if (!PictureChooser::chooseGalleryPicture(this, start, &path))
+        return;
+    PicLibInfo picture;
+    if (!loadPictureFile(path, picture)) {
+        message(false, "Image loading failed!", "图片加载失败!");
+        return;
+    }
+    m_preview.clear();
+    if (!preview(picture, true, false, false)) {
+        message(false, "Image loading failed!", "图片加载失败!");
+        return;
+    }
+    if (!takePicture(picture)) {
+        m_preview.clear();
+        return;
+    }
+    ui->newscreen_picture_lineedit->setText(path.section(QLatin1Char('/'), -1));
+    m_currentName = path;
 }
 
 void MidifyLogo::on_newscreen_picture_pushButton_clicked()
 {
-    // The project picture library dialog comes with the picture libraries;
-    // the button stays hidden until then.
     m_preview.clear();
+    QString name = m_current.sName;
+    // Refuses with its message a missing picture, one without bytes and a GIF.
+    if (!PictureChooser::chooseProjectPicture(this, name, &name))
+        return;
+    const PicLibInfo picture = PictureChooser::projectPicture(name);
+    if (!preview(picture, true, false, false)) {
+        message(false, "Image corrupted, cancel Settings.", "图片已损坏,取消设置。");
+        return;
+    }
+    if (!takePicture(picture)) {
+        m_preview.clear();
+        return;
+    }
+    ui->newscreen_picture_lineedit->setText(picture.sName);
+    m_currentName = picture.sName;
 }
 
 void MidifyLogo::on_pushButton_sure_clicked()

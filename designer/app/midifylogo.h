@@ -66,6 +66,8 @@ private:
     // Draws a picture into the preview; false when SVG bytes do not parse.
     bool preview(const PicLibInfo& picture, bool scaleByDpi, bool smooth, bool formatFromContent);
     void message(bool critical, const char* english, const char* chinese);
+    // Puts a picked picture into the working list; false when it is full.
+    bool takePicture(const PicLibInfo& picture);
 
     Ui::MidifyLogo* ui = nullptr;
     QGraphicsScene m_preview;

@@ -13,6 +13,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace {
 
@@ -55,14 +58,14 @@ QNewProjectWizard::QNewProjectWizard(QWidget* parent)
     const QPixmap start(pictures + START_PICTURE);
     if (!start.isNull())
         ui->label_4->setPixmap(start);
+    // Filling the series list fills the size list with that series' sizes.
     ui->HMISeries->addItems(provider->seriesList());
-    ui->comboBox_size->addItems(provider->sizeList());
 
     const PanelModel preset = provider->modelMap().value(sCurType);
-    const int size = ui->comboBox_size->findText(preset.sizeText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    ui->comboBox_size->setCurrentIndex(qMax(0, size));
     const int series = ui->HMISeries->findText(preset.seriesText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
     ui->HMISeries->setCurrentIndex(qMax(0, series));
+    const int size = ui->comboBox_size->findText(preset.sizeText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    ui->comboBox_size->setCurrentIndex(qMax(0, size));
     const int model = ui->HMImodel->findText(sCurType, Qt::MatchExactly | Qt::MatchCaseSensitive);
     ui->HMImodel->setCurrentIndex(qMax(0, model));
     qDebug() << "QNewProjectWizard" << sCurType;
@@ -138,7 +141,33 @@ void QNewProjectWizard::on_comboBox_size_currentTextChanged(const QString& size)
 
 void QNewProjectWizard::on_HMISeries_currentTextChanged(const QString& series)
 {
+    // A size the series has no model of would leave the model list empty:
+    // the size list offers only this series' sizes, keeping the chosen size
+    // when the series has it too.
+    const QString kept = ui->comboBox_size->currentText();
+    {
+        const QSignalBlocker quiet(ui->comboBox_size);
+        ui->comboBox_size->clear();
+        ui->comboBox_size->addItems(sizesOf(series));
+        ui->comboBox_size->setCurrentIndex(qMax(0, ui->comboBox_size->findText(
+            kept, Qt::MatchExactly | Qt::MatchCaseSensitive)));
+    }
     rebuildModels(series, ui->comboBox_size->currentText());
+}
+
+QStringList QNewProjectWizard::sizesOf(const QString& series)
+{
+    ZUDModelProvide* provider = ZUDModelProvide::models();
+    const QMap<QString, PanelModel>& models = provider->modelMap();
+    QStringList sizes;
+    for (const QString& size : std::as_const(provider->sizeList())) {
+        const bool any = std::any_of(models.cbegin(), models.cend(), [&](const PanelModel& m) {
+            return m.seriesText() == series && m.sizeText() == size;
+        });
+        if (any)
+            sizes.append(size);
+    }
+    return sizes;
 }
 
 void QNewProjectWizard::on_HMImodel_currentTextChanged(const QString& name)

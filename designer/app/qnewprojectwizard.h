@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWizardPage>
 #include <functional>
 
@@ -22,6 +23,9 @@ public:
 
     // Applies the chosen model to the project settings.
     void SetModelSettings();
+
+    // The catalogue's sizes, in catalogue order, that `series` has models of.
+    static QStringList sizesOf(const QString& series);
 
     // Test hook: answers the folder chooser instead of a person.
     using FolderChooser = std::function<QString(QWidget* parent)>;

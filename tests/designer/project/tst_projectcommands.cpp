@@ -1,6 +1,7 @@
 // The project commands of the main window, offscreen: New through its dialog,
 // Save, Close and Open giving back the same project; refused files that
 // change nothing; failed saves; the recent-file list; the dialogs.
+#include "../shared/pictureanswers.h"
 #include "app/mainwindow.h"
 #include "app/messagepane.h"
 #include "app/mainwindowproject.h"
@@ -13,10 +14,12 @@
 #include "app/qnewprostartscreen.h"
 #include "app/startup.h"
 #include "base/apppaths.h"
+#include "base/browsestate.h"
 #include "base/projectstream.h"
 #include "base/prompter.h"
 #include "editor/projecttree.h"
 #include "editor/zuddrawscene.h"
+#include "project/panelmodelinfo.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
 #include "project/projectsettingsstream.h"
@@ -30,6 +33,7 @@
 #include "ui_qnewprostartscreen.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QGraphicsView>
 #include <QImage>
 #include <QStandardPaths>
@@ -95,8 +99,13 @@ private slots:
     void newDialogProbeKeepsExistingFile();
     void newDialogReplaceQuestion();
     void projectPageDirection();
+    void sizeListFollowsSeries_data();
+    void sizeListFollowsSeries();
+    void sizeKeptAcrossSeries();
     void connectionPage();
     void logoDialog();
+    void logoDialogPicks_data();
+    void logoDialogPicks();
     void dialogPages();
 
 private:
@@ -618,13 +627,73 @@ void TestProjectCommands::projectPageDirection()
     QNewProjectWizard::setFolderChooser({});
     QCOMPARE(page.form()->newpro_label_pos->text(), QString("/data/hmi/"));
     page.form()->HMISeries->setCurrentText("PW Pro");
-    page.form()->comboBox_size->setCurrentText("3.5 inch");
-    QVERIFY(page.form()->HMImodel->currentText().isEmpty()); // no such pair
-    // The settings keep the last model handled: the Pro model of 7 inches;
-    // the page no longer shows that model's figures as if they were this pair's.
+    QCOMPARE(page.form()->comboBox_size->findText("3.5 inch"), -1); // no such pair offered
+    QCOMPARE(page.form()->HMImodel->currentText(), QString("PW-070H"));
     QCOMPARE(s->sModelText, QString("PW-070H"));
-    QVERIFY(page.form()->resolution->text().isEmpty());
-    QVERIFY(page.form()->modelsize->text().isEmpty());
+}
+
+// Every series offers exactly the sizes it has models of, in catalogue
+// order, and each of them gives at least one model of that series and size.
+void TestProjectCommands::sizeListFollowsSeries_data()
+{
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<QStringList>("sizes");
+    QTest::newRow("Lite") << "PW Lite" << QStringList { "3.5 inch", "4.0 inch", "4.3 inch" };
+    QTest::newRow("Standard") << "PW Standard" << QStringList { "7.0 inch", "8.0 inch" };
+    QTest::newRow("Pro") << "PW Pro" << QStringList { "7.0 inch", "10.1 inch" };
+}
+
+void TestProjectCommands::sizeListFollowsSeries()
+{
+    QFETCH(QString, series);
+    QFETCH(QStringList, sizes);
+    std::unique_ptr<MainWindow> w(makeWindow());
+    w->newProjectData();
+    QNewProjectWizard page;
+    const Ui::QNewProjectWizard* f = page.form();
+    f->HMISeries->setCurrentText(series);
+    QStringList offered;
+    for (int i = 0; i < f->comboBox_size->count(); ++i)
+        offered << f->comboBox_size->itemText(i);
+    QCOMPARE(offered, sizes);
+    const QMap<QString, PanelModel>& models = ZUDModelProvide::models()->modelMap();
+    for (const QString& size : sizes) {
+        f->comboBox_size->setCurrentText(size);
+        QVERIFY2(f->HMImodel->count() > 0, qPrintable(size));
+        for (int i = 0; i < f->HMImodel->count(); ++i) {
+            const PanelModel m = models.value(f->HMImodel->itemText(i));
+            QCOMPARE(m.seriesText(), series);
+            QCOMPARE(m.sizeText(), size);
+        }
+        // The page and the settings show the model now chosen.
+        const PanelModel shown = models.value(f->HMImodel->currentText());
+        QCOMPARE(f->resolution->text(), shown.pixelsText());
+        QCOMPARE(w->session().settings()->sModelText, f->HMImodel->currentText());
+    }
+}
+
+void TestProjectCommands::sizeKeptAcrossSeries()
+{
+    std::unique_ptr<MainWindow> w(makeWindow());
+    w->newProjectData();
+    // A series the catalogue names without any model offers no size, and
+    // the page drops the figures of the model shown before.
+    ZUDModelProvide::models()->seriesList().append("PW Empty");
+    QNewProjectWizard page;
+    ZUDModelProvide::models()->seriesList().removeAll("PW Empty");
+    const Ui::QNewProjectWizard* f = page.form();
+    QCOMPARE(f->comboBox_size->currentText(), QString("7.0 inch")); // PW-070W remembered
+    f->HMISeries->setCurrentText("PW Pro");
+    QCOMPARE(f->comboBox_size->currentText(), QString("7.0 inch"));
+    QCOMPARE(f->HMImodel->currentText(), QString("PW-070H"));
+    f->HMISeries->setCurrentText("PW Lite"); // no 7 inch model: the first size
+    QCOMPARE(f->comboBox_size->currentText(), QString("3.5 inch"));
+    QVERIFY(!f->HMImodel->currentText().isEmpty());
+    f->HMISeries->setCurrentText("PW Empty");
+    QCOMPARE(f->comboBox_size->count(), 0);
+    QVERIFY(f->HMImodel->currentText().isEmpty());
+    QVERIFY(f->resolution->text().isEmpty());
+    QVERIFY(f->modelsize->text().isEmpty());
 }
 
 void TestProjectCommands::connectionPage()
@@ -713,6 +782,100 @@ void TestProjectCommands::logoDialog()
     f->pushButton_sure->click();
     QCOMPARE(m_boxes.size(), 1);
     QCOMPARE(m_boxes[0].text, QString("Picture cannot be empty"));
+}
+
+void TestProjectCommands::logoDialogPicks_data()
+{
+    QTest::addColumn<bool>("gallery");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("animation");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("library picture") << false << "good" << false << "";
+    QTest::newRow("library picture, animation") << false << "good" << true << "";
+    QTest::newRow("library cancelled") << false << "" << false << "";
+    QTest::newRow("library without bytes") << false << "empty" << false << "Image corrupted";
+    QTest::newRow("library GIF") << false << "anim" << false << "GIF images can only";
+    QTest::newRow("gallery picture") << true << "valve_1.tpx" << false << "";
+    QTest::newRow("gallery picture, animation") << true << "valve_1.tpx" << true << "";
+    QTest::newRow("gallery cancelled") << true << "" << false << "";
+    QTest::newRow("gallery link leading out") << true << "out.tpx" << false << "gallery";
+}
+
+// Both picture buttons are there to use. A picture picked becomes the start
+// picture (or joins the animation) and OK stores it; a refused or cancelled
+// pick says why and leaves the list and the stored settings as they were.
+void TestProjectCommands::logoDialogPicks()
+{
+    QFETCH(bool, gallery);
+    QFETCH(QString, answer);
+    QFETCH(bool, animation);
+    QFETCH(QString, message);
+    std::unique_ptr<MainWindow> w(makeWindow());
+    newProject(*w, "Pick");
+    const QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+                           "<rect width='10' height='10' fill='red'/></svg>";
+    w->session().pictures().insert("good", PicLibInfo { "good", "good.svg", "SVG", 10, 10, svg });
+    w->session().pictures().insert("empty", PicLibInfo { "empty", "empty.png", "PNG", 4, 3, {} });
+    w->session().pictures().insert("anim", PicLibInfo { "anim", "anim.gif", "GIF", 4, 3, "GIF89a" });
+    QTemporaryDir program;
+    QTemporaryDir outside;
+    const QString valve = PictureAnswers::makeValveGallery(program.path(), outside.filePath("secret.tpx"), svg);
+    QVERIFY(!valve.isEmpty());
+    const QString answerPath = answer.isEmpty() ? QString() : valve + "/" + answer;
+    Prompter::setDialogHandler([&](QDialog& d) {
+        const int library = PictureAnswers::answerProjectPicture(d, answer);
+        const int browser = library < 0 ? PictureAnswers::answerGalleryPicture(d, answerPath) : library;
+        return browser < 0 ? int(QDialog::Rejected) : browser;
+    });
+    AppPaths::setProgramDirOverride(program.path());
+    // The browser opens on the gallery a picture was last taken from.
+    BrowseState::libraryPicturePath() = QDir::cleanPath(valve + "/valve_1.tpx");
+
+    ProjectSettings* s = w->session().settings();
+    if (animation)
+        s->nStartMode = 2;
+    MidifyLogo* dialog = w->logoDialog;
+    emit w->ModifyLogoScreenDlg();
+    const Ui::MidifyLogo* f = dialog->form();
+    QPushButton* button = gallery ? f->newscreen_sYspicture_pushButton : f->newscreen_picture_pushButton;
+    QVERIFY(button->isVisibleTo(dialog));
+    QVERIFY(button->isEnabled());
+    const QVector<PicLibInfo> before = dialog->workingList();
+    QCOMPARE(before.size(), 1);
+    const QString field = f->newscreen_picture_lineedit->text();
+    m_boxes.clear();
+    button->click();
+    AppPaths::setProgramDirOverride(QString());
+    BrowseState::libraryPicturePath().clear();
+    const bool taken = message.isEmpty() && !answer.isEmpty();
+    if (message.isEmpty()) {
+        QVERIFY(m_boxes.isEmpty());
+    } else {
+        QCOMPARE(m_boxes.size(), 1);
+        QVERIFY2(m_boxes.first().text.contains(message), qPrintable(m_boxes.first().text));
+    }
+    const QVector<PicLibInfo>& list = dialog->workingList();
+    if (!taken) {
+        QCOMPARE(list.size(), 1);
+        QCOMPARE(list.first().sName, before.first().sName);
+        QCOMPARE(f->newscreen_picture_lineedit->text(), field);
+    } else {
+        QCOMPARE(list.size(), animation ? 2 : 1);
+        QCOMPARE(f->tableWidget_list->rowCount(), list.size());
+        const PicLibInfo& picked = list.last();
+        QCOMPARE(picked.data, svg);
+        QCOMPARE(picked.sFileName, gallery ? answer : QString("good.svg"));
+        QCOMPARE(dialog->currentPicture().sName, picked.sName);
+        QCOMPARE(f->newscreen_picture_lineedit->text(), answer);
+        QVERIFY(!dialog->previewScene().items().isEmpty());
+        if (animation)
+            QCOMPARE(list.first().sName, before.first().sName);
+    }
+    f->pushButton_sure->click();
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(s->startImages.size(), list.size());
+    QCOMPARE(s->sStartPicture, list.first().sName);
+    QCOMPARE(s->startImages.first().data, taken && !animation ? svg : before.first().data);
 }
 
 void TestProjectCommands::dialogPages()

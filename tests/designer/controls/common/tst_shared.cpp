@@ -1,6 +1,7 @@
 // What the control kinds share: the picture choice (nothing counted before
 // OK), the colour buttons, the macro choice, the screen operation block and
 // the one dialog frame, in a main window with a project.
+#include "../../shared/pictureanswers.h"
 #include "app/mainwindow.h"
 #include "base/apppaths.h"
 #include "base/prompter.h"
@@ -56,16 +57,8 @@ void addPictures(MainWindow* w)
 void answerPicture(const QString& name)
 {
     Prompter::setDialogHandler([name](QDialog& d) {
-        auto* library = qobject_cast<ProjectGraphDlg*>(&d);
-        if (!library || name.isEmpty())
-            return int(QDialog::Rejected);
-        for (int i = 0; i < library->pictures().size(); ++i) {
-            if (library->pictures().at(i).sName == name)
-                library->table()->setCurrentCell(i / ProjectGraphDlg::kColumns,
-                    i % ProjectGraphDlg::kColumns);
-        }
-        library->buttonBox()->button(QDialogButtonBox::Ok)->click();
-        return library->result();
+        const int result = PictureAnswers::answerProjectPicture(d, name);
+        return result < 0 ? int(QDialog::Rejected) : result;
     });
 }
 
@@ -127,31 +120,14 @@ private slots:
         Editor editor(home);
         QTemporaryDir program;
         QTemporaryDir outside;
-        const QString valve = program.filePath("extern_En/valve");
-        QVERIFY(QDir().mkpath(valve));
-        QFile inside(valve + "/valve_1.tpx");
-        QVERIFY(inside.open(QIODevice::WriteOnly));
-        inside.write("<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'/>");
-        inside.close();
-        QFile secret(outside.filePath("secret.tpx"));
-        QVERIFY(secret.open(QIODevice::WriteOnly));
-        secret.close();
-        QVERIFY(QFile::link(secret.fileName(), valve + "/out.tpx"));
-        QFile layout(valve + "/layout.xml");
-        QVERIFY(layout.open(QIODevice::WriteOnly));
-        layout.write("<layout width='700' height='800'><item src='valve_1.tpx' x='10' y='10'/>"
-                     "<item src='out.tpx' x='130' y='10'/></layout>");
-        layout.close();
+        const QString valve = PictureAnswers::makeValveGallery(program.path(),
+            outside.filePath("secret.tpx"), "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'/>");
+        QVERIFY(!valve.isEmpty());
         AppPaths::setProgramDirOverride(program.path());
         QString answer;
         Prompter::setDialogHandler([&answer](QDialog& d) {
-            auto* browser = qobject_cast<ImageLibraryDialog*>(&d);
-            if (!browser || answer.isEmpty())
-                return int(QDialog::Rejected);
-            for (QGraphicsItem* item : browser->pictureScene.items())
-                item->setSelected(item->data(Qt::UserRole).toString() == answer);
-            browser->accept();
-            return browser->result();
+            const int result = PictureAnswers::answerGalleryPicture(d, answer);
+            return result < 0 ? int(QDialog::Rejected) : result;
         });
         QString path = "kept";
         const QString start = QDir::cleanPath(valve + "/valve_1.tpx");
