@@ -1,7 +1,10 @@
 // Not a test: times the compile and the interface language switch of a
-// project of 200 screens with 20 (or argv[1]) move tracks, QR codes and flow
+// project of 200 screens with 16 (or argv[1]) move tracks, QR codes and flow
 // blocks each. Run by hand; prints the figures beside their peer: the same
 // 200 screens without the controls, compiled and switched the same way.
+// 16 is the most every screen can hold: every panel model takes at most
+// 2 MiB of 640-byte control records, 3276 controls; at 20 (4000 controls)
+// the compile does all its work and then refuses the project.
 #include "app/mainwindow.h"
 #include "base/prompter.h"
 #include "commands_fixture.h"
@@ -22,7 +25,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const int perScreen = argc > 1 ? qMax(1, atoi(argv[1])) : 20;
+    const int perScreen = argc > 1 ? qMax(1, atoi(argv[1])) : 16;
     QTemporaryDir home;
     CommandsFixture::Editor editor(home);
     MainWindow* w = editor.window.get();
