@@ -4,6 +4,10 @@
 #include "base/dialogscaler.h"
 #include "base/helptopic.h"
 #include "base/uilanguage.h"
+#include "document/projectsession.h"
+#include "editor/zuddrawscene.h"
+#include "items/itemids.h"
+#include "items/qvisableitem.h"
 #include "project/projectsettings.h"
 #include "ui_zud_mullanguagedlg.h"
 
@@ -14,7 +18,30 @@ namespace {
 
 constexpr int kHelpTopic = 137;
 
+// Controls take the count; a composite figure passes it on to what it groups.
+void followCount(const QList<QGraphicsItem*>& items, int count)
+{
+    for (QGraphicsItem* item : items) {
+        if (item->type() != ItemIds::GroupType)
+            continue;
+        if (auto* control = dynamic_cast<QVisableItem*>(item))
+            control->setLanguageCount(count);
+        else if (ItemIds::kindOf(item) == ItemIds::KindComposite)
+            followCount(item->childItems(), count);
+    }
+}
+
 } // namespace
+
+void Zud_MulLanguageDlg::followLanguageCount(const QVector<ZudDrawScene*>& scenes, int count)
+{
+    if (count < 1)
+        return;
+    for (ZudDrawScene* scene : scenes) {
+        if (scene)
+            followCount(scene->topLevelItems(), count);
+    }
+}
 
 QStringList Zud_MulLanguageDlg::defaultNames()
 {
@@ -171,6 +198,10 @@ void Zud_MulLanguageDlg::accept()
         l.names[i] = m_edits[i]->text();
     ProjectSettings* settings = pMainWindow ? pMainWindow->session().settings() : nullptr;
     QComboBox* selector = pMainWindow ? pMainWindow->languageCombo : nullptr;
+    // Placed controls keep texts per language: they follow a changed count
+    // as a pasted control does. An unchanged count leaves them untouched.
+    if (settings && settings->languageNames.size() != count)
+        followLanguageCount(pMainWindow->session().scenes(), count);
     if (settings) {
         settings->nLanguageCount = qint16(count);
         settings->currentLanguage = qint16(current);

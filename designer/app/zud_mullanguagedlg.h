@@ -8,6 +8,7 @@
 class DialogScaler;
 class QLabel;
 class QLineEdit;
+class ZudDrawScene;
 namespace Ui {
 class Zud_MulLanguageDlg;
 }
@@ -15,7 +16,8 @@ class Zud_MulLanguageDlg;
 // How many languages the project's texts have (one to six), their names and
 // the current one. The dialog edits a copy of the language block; OK writes
 // it back and into the project settings and the main window's language
-// selector, Cancel changes nothing.
+// selector, and a changed count into every placed control; Cancel changes
+// nothing.
 class Zud_MulLanguageDlg : public QDialog
 {
     Q_OBJECT
@@ -29,6 +31,9 @@ public:
     const LanguageSettings& languages() const { return m_languages; }
     // The six names of a fresh block in the interface language.
     static QStringList defaultNames();
+    // Every control of the scenes, grouped ones included, to `count`
+    // languages (below one: nothing happens).
+    static void followLanguageCount(const QVector<ZudDrawScene*>& scenes, int count);
 
     Ui::Zud_MulLanguageDlg* ui = nullptr;
 

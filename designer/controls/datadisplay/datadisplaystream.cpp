@@ -261,9 +261,9 @@ void DataDisplayItem::load(QDataStream& s)
     default:
         break;
     }
-    nPictureSource = source;
     if (!head) {
         nDisplayKind = kind;
+        nPictureSource = source;
         m_textChild = textItem();
         m_pictureChild = pictureItem();
         return;
@@ -272,16 +272,6 @@ void DataDisplayItem::load(QDataStream& s)
     r(head->sPicture);
     if (!StreamGuard::ok(s))
         return;
-    int pictureSource = source;
-    {
-        QString picture = head->sPicture;
-        const int saved = nPictureSource;
-        nPictureSource = pictureSource;
-        resolvePictureOnLoad(version, picture);
-        pictureSource = nPictureSource;
-        nPictureSource = saved;
-        head->sPicture = picture;
-    }
     if (kind == Numeric) {
         numericFields(r, numeric, version);
         if (version <= 116)
@@ -299,7 +289,11 @@ void DataDisplayItem::load(QDataStream& s)
     }
     if (!StreamGuard::ok(s))
         return;
-    const QString picture = head->sPicture;
+    // The picture is resolved, and the project told of it, only once the
+    // whole record has been read.
+    QString picture = head->sPicture;
+    nPictureSource = source;
+    resolvePictureOnLoad(version, picture);
     numeric.sPicture = picture;
     ascii.sPicture = picture;
     date.sPicture = picture;
@@ -307,7 +301,6 @@ void DataDisplayItem::load(QDataStream& s)
     asciiAttr = ascii;
     dateAttr = date;
     nDisplayKind = kind;
-    nPictureSource = pictureSource;
     m_pictureChild = pictureItem();
     m_textChild = textItem();
 }

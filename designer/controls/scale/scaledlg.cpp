@@ -32,7 +32,27 @@ QString colourText(const QColor& c)
     return QStringLiteral("%1+%2+%3").arg(c.red()).arg(c.green()).arg(c.blue());
 }
 
+// Entry `index` of a list, or the nearest one: a file may hold any number,
+// and an entry left unselected would be stored as -1 with an empty text.
+void selectNearest(QComboBox* box, int index)
+{
+    if (box->count() > 0)
+        box->setCurrentIndex(qBound(0, index, box->count() - 1));
+}
+
 } // namespace
+
+int qScale::fontSizeIndex(const ScaleAttr& a)
+{
+    if (a.nFontSizeIndex >= 0 && a.nFontSizeIndex < kFontSizes)
+        return a.nFontSizeIndex;
+    // The stored size text, when it is a number, says what was meant.
+    bool isNumber = false;
+    const int size = a.sFontSize.trimmed().toInt(&isNumber);
+    if (isNumber)
+        return qBound(0, size - kSmallestFontSize, kFontSizes - 1);
+    return kDefaultFontSizeIndex;
+}
 
 qScale::qScale(QGraphicsItem* item, QWidget* parent)
     : ControlPreviewDialog(ItemIds::KindCalibration, parent)
@@ -74,8 +94,8 @@ void qScale::buildPage()
     property->setTitle(text("Property", "属性"));
     label(property, "label_7", 10, 25, 110, 22, "Font Size:", "字体大小：");
     fontSize = place<QComboBox>(property, "m_fontsizecmb", 130, 25, 120, 22);
-    for (int size = 5; size <= 20; ++size)
-        fontSize->addItem(QString::number(size));
+    for (int i = 0; i < kFontSizes; ++i)
+        fontSize->addItem(QString::number(kSmallestFontSize + i));
     label(property, "label_9", 10, 57, 110, 22, "Text Direction:", "文本方向：");
     textDirection = place<QComboBox>(property, "m_textdirectioncmb", 130, 57, 120, 22);
 
@@ -159,7 +179,7 @@ void qScale::initDefaults()
     ColourSwatch::show(textColour, Qt::black);
     ColourSwatch::show(lineColour, Qt::black);
     showText->setChecked(true);
-    fontSize->setCurrentIndex(11);
+    fontSize->setCurrentIndex(kDefaultFontSizeIndex);
     minEdit->setText(QStringLiteral("0"));
     maxEdit->setText(QStringLiteral("100"));
     position->button(2)->setChecked(true);
@@ -176,14 +196,14 @@ void qScale::loadAttr(const ScaleAttr& a)
     if (QAbstractButton* side = position->button(a.nPosition))
         side->setChecked(true);
     positionChanged(a.nPosition);
-    textDirection->setCurrentIndex(a.nTextDirection);
+    selectNearest(textDirection, a.nTextDirection);
     mainTicks->setValue(a.nMainDivisions);
     subTicks->setValue(a.nSubDivisions);
     showText->setChecked(a.bShowText);
     minEdit->setText(a.sMinValue);
     maxEdit->setText(a.sMaxValue);
-    fontSize->setCurrentIndex(a.nFontSizeIndex);
-    decimals->setCurrentIndex(a.nDecimals);
+    fontSize->setCurrentIndex(fontSizeIndex(a));
+    selectNearest(decimals, a.nDecimals);
     enableLabelWidgets(a.bShowText);
 }
 

@@ -26,6 +26,14 @@ public:
 
     CalibrationItem* resultItem() const { return m_result; }
 
+    // The font size list runs 5, 6, .. 20; a new scale takes 16.
+    static constexpr int kSmallestFontSize = 5;
+    static constexpr int kFontSizes = 16;
+    static constexpr int kDefaultFontSizeIndex = 11;
+    // The entry a stored scale shows: its index when in the list, else its
+    // size text brought into the list, else the default.
+    static int fontSizeIndex(const ScaleAttr& attr);
+
     QComboBox* fontSize = nullptr;
     QComboBox* textDirection = nullptr;
     QPushButton* textColour = nullptr;

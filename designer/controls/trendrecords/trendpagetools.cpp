@@ -1,5 +1,7 @@
 #include "controls/trendrecords/trendpagetools.h"
 
+#include "controls/trendrecords/trendframes.h"
+
 #include <QComboBox>
 #include <QIcon>
 #include <QRegularExpression>
@@ -38,7 +40,13 @@ void fillFontSizes(QComboBox* box)
 
 void selectFontSize(QComboBox* box, int size)
 {
-    box->setCurrentIndex(box->findText(QString::number(size), Qt::MatchExactly | Qt::MatchCaseSensitive));
+    // A size the list lacks (an older file, a rescale elsewhere) lands where
+    // a panel model change would put it, so OK never stores 0.
+    constexpr Qt::MatchFlags exact = Qt::MatchExactly | Qt::MatchCaseSensitive;
+    int index = box->findText(QString::number(size), exact);
+    if (index < 0)
+        index = box->findText(QString::number(TrendFrames::fitFontSize(size)), exact);
+    box->setCurrentIndex(index);
 }
 
 qint16 fontSize(const QComboBox* box)

@@ -17,7 +17,8 @@ QString trimZeros(QString text);
 void fillLineStyles(QComboBox* box);
 // The label font sizes "12", "16", "24", "48".
 void fillFontSizes(QComboBox* box);
-// Selects the entry whose text is `size`; none when no entry is.
+// Selects the entry whose text is `size`; a size not in the list snaps to
+// the family's sizes (the largest not above it, else the smallest).
 void selectFontSize(QComboBox* box, int size);
 // The selected entry as a size; 0 when none is selected.
 qint16 fontSize(const QComboBox* box);

@@ -5,6 +5,10 @@
 #include "app/zud_mullanguagedlg.h"
 #include "base/dialogscaler.h"
 #include "base/helptopic.h"
+#include "controls/funcselect/funcselectitem.h"
+#include "controls/messageboard/messageboarditem.h"
+#include "editor/zuddrawscene.h"
+#include "items/qitemgroup.h"
 #include "project/projectsettings.h"
 #include "ui_zud_cloudpropertydlg.h"
 #include "ui_zud_mullanguagedlg.h"
@@ -46,6 +50,8 @@ private slots:
     void countAndNames();
     void acceptWritesEverywhere();
     void countsFromAFileAreClamped();
+    void placedControlsFollowTheCount_data();
+    void placedControlsFollowTheCount();
     void scaledGeometry_data();
     void scaledGeometry();
     void helpTopics();
@@ -192,6 +198,68 @@ void TestLanguageDlg::countsFromAFileAreClamped()
     none.m_nLanNum = 0;
     Zud_MulLanguageDlg small(m_window, &none);
     QCOMPARE(small.ui->lanComboBox->count(), 1);
+}
+
+void TestLanguageDlg::placedControlsFollowTheCount_data()
+{
+    QTest::addColumn<int>("projectCount");
+    QTest::addColumn<int>("held"); // the language entries each control holds first
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("grown") << 1 << 1 << 3 << 3;
+    QTest::newRow("shrunk") << 3 << 3 << 1 << 1;
+    QTest::newRow("to the most") << 2 << 2 << 6 << 6;
+    // Renaming a language with the count as it was touches no control.
+    QTest::newRow("count unchanged") << 2 << 4 << 2 << 4;
+}
+
+void TestLanguageDlg::placedControlsFollowTheCount()
+{
+    QFETCH(int, projectCount);
+    QFETCH(int, held);
+    QFETCH(int, chosen);
+    QFETCH(int, expected);
+    ProjectSettings* settings = m_window->session().settings();
+    settings->languageNames = QStringList(projectCount, QStringLiteral("L"));
+    settings->nLanguageCount = qint16(projectCount);
+
+    // A board and a function selection button on the screen, and a board
+    // inside a plain group; the session owns the scene.
+    auto* scene = new ZudDrawScene;
+    m_window->session().scenes().append(scene);
+    auto* board = new qMessageBoradAttr;
+    auto* groupedBoard = new qMessageBoradAttr;
+    auto* button = new QDropdownAttr;
+    SelectableFunction function;
+    function.kind = SelectableFunction::Bit;
+    function.texts = { QStringLiteral("on") };
+    button->functions = { function, function };
+    for (QItemGroup* control : std::initializer_list<QItemGroup*> { board, groupedBoard, button })
+        control->setLanguageCount(held);
+    QCOMPARE(button->textCount(), held);
+    auto* group = new QItemGroup;
+    group->addToGroup(groupedBoard);
+    scene->addItem(board);
+    scene->addItem(group);
+    scene->addItem(button);
+
+    LanguageSettings block;
+    block.m_nInit = true;
+    block.m_nCurLan = projectCount - 1;
+    Zud_MulLanguageDlg dialog(m_window, &block);
+    dialog.ui->lanComboBox->setCurrentIndex(chosen - 1);
+    dialog.accept();
+    QCOMPARE(settings->languageNames.size(), chosen);
+    QCOMPARE(board->captions.size(), expected);
+    QCOMPARE(groupedBoard->captions.size(), expected);
+    QCOMPARE(button->textCount(), expected);
+    QCOMPARE(button->functions.at(1).texts.value(0), QStringLiteral("on"));
+
+    // Cancel changes no control.
+    Zud_MulLanguageDlg cancelled(m_window, &block);
+    cancelled.ui->lanComboBox->setCurrentIndex(chosen == 1 ? 1 : 0);
+    cancelled.reject();
+    QCOMPARE(board->captions.size(), expected);
 }
 
 void TestLanguageDlg::scaledGeometry_data()

@@ -14,6 +14,7 @@
 #include "document/projectdocument.h"
 #include "editor/keyboardfile.h"
 #include "editor/zuddrawscene.h"
+#include "everykind_fixture.h"
 #include "items/itemstream.h"
 #include "items/qpixmapitem.h"
 #include "items/qrectitem.h"
@@ -34,6 +35,7 @@
 #include <memory>
 
 using Item = std::unique_ptr<QGraphicsItem>;
+using namespace EveryKind;
 
 namespace {
 
@@ -48,125 +50,11 @@ QByteArray written(QGraphicsItem* item)
     return bytes;
 }
 
-// A key-like body: frame, back, a text and a picture child.
-template <typename T> T* withBody(T* item)
-{
-    auto* frame = new QRectItem(QRectF(0, 0, 60, 40), nullptr);
-    frame->setName("mFramRect");
-    item->addToGroup(frame);
-    auto* back = new QRectItem(QRectF(2, 2, 56, 36), nullptr);
-    back->setName("mBackRect");
-    item->addToGroup(back);
-    auto* picture = new QRectItem(QRectF(4, 4, 52, 32), nullptr);
-    picture->setData(ItemIds::NameKey, ItemIds::kPictureChildMark);
-    item->addToGroup(picture);
-    item->addToGroup(new QSimpleTextItem(QRectF(4, 4, 52, 32), "key", nullptr));
-    return item;
-}
-
-KeyBoardItem* keyboardItem()
-{
-    auto* k = withBody(new KeyBoardItem);
-    k->keyColor2 = QColor(1, 2, 3);
-    k->nKeyValue3 = -70000;
-    k->sKeyText2 = "shift";
-    k->nKeyValue8 = 8;
-    k->bKeyPicture = true;
-    k->sKeyPicture = "/nowhere/key.png";
-    return k;
-}
-
-QRcipeItem* recipeSelector()
-{
-    auto* r = withBody(new QRcipeItem);
-    r->nSelValue5 = 5;
-    r->sVariable = "Sans";
-    r->selColor1 = QColor(9, 9, 9, 9);
-    r->bUseMacro = true;
-    r->sMacroName = "pick";
-    return r;
-}
-
-SchedulerItem* scheduler()
-{
-    auto* s = withBody(new SchedulerItem);
-    s->nSchedulerParam = 3;
-    LanguageText t;
-    t.text = "run";
-    t.fontFamily = "Sans";
-    s->stateTexts = { { t, t } };
-    s->statePictures = { SchedulePicture { 0, "gone.png", 1, 255, QColor(1, 1, 1) },
-        SchedulePicture { 1, "Extern/x.svg", 0, 0, QColor() },
-        SchedulePicture { 3, QString(), 0, 0, QColor(0, 200, 0) } };
-    ScheduleCommand c;
-    c.operatedAddress.setDefault(true);
-    c.nOperationKind = 5;
-    c.descriptions = { "start", "开始" };
-    c.units = { "s", "秒" };
-    c.operations = { ScheduleOperation { 1.5, { "a", "甲" }, 2, 3 },
-        ScheduleOperation { 4, { "b", "乙" }, 5, 6 } };
-    s->commands = { c };
-    return s;
-}
-
-rollGraphicItem* spinButton()
-{
-    auto* r = withBody(new rollGraphicItem);
-    r->attr.nRollInt4 = 44;
-    r->attr.sRollText8 = "eight";
-    r->attr.bRollFlag3 = true;
-    r->attr.writeAddr.setDefault(true);
-    r->attr.writeAddr.sText = "LW30";
-    r->attr.rollAddr3.sText = "LB3";
-    return r;
-}
-
-QDropdownAttr* functionSelect()
-{
-    auto* f = withBody(new QDropdownAttr);
-    SelectableFunction word;
-    word.kind = SelectableFunction::Word;
-    word.texts = { "fill", "加" };
-    word.wordAddress.setDefault(true);
-    word.wordAddress.sText = "LW5";
-    word.constFromAddress = true;
-    word.constAddress.sText = "LW6";
-    SelectableFunction screen;
-    screen.kind = SelectableFunction::Screen;
-    screen.texts = { "back", "回" };
-    screen.screenName = "Screen1";
-    f->functions = { word, screen };
-    f->bUseMacro = true;
-    f->sMacroName = "pick";
-    f->spareColor2 = QColor(5, 6, 7);
-    f->nSpareValue2 = -2;
-    return f;
-}
-
-using Maker = std::function<QGraphicsItem*()>;
-
 const QList<Maker>& allCarried()
 {
     static const QList<Maker> makers { Maker(keyboardItem), Maker(recipeSelector),
         Maker(scheduler), Maker(spinButton), Maker(functionSelect) };
     return makers;
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Kind numbers of the top-level items of a scene.
-QList<int> kindsIn(const ZudDrawScene* scene)
-{
-    QList<int> kinds;
-    for (QGraphicsItem* item : scene->topLevelItems()) {
-        if (auto* g = dynamic_cast<QItemGroup*>(item))
-            kinds << g->kindId();
-    }
-    return kinds;
 }
 
 } // namespace
@@ -244,16 +132,7 @@ private slots:
         QTemporaryDir dir;
         ProjectDocument doc;
         doc.resetToDefaults();
-        // The model's texts as an open copies them from the catalogue.
-        ProjectSettings* settings = doc.settings();
-        settings->sPanelModel = settings->sModelText = QStringLiteral("PW-070W");
-        settings->sPanelSize = "7.0 inch";
-        settings->sResolution = "800*480";
-        settings->sDisplay = "65536 Colors 7 TFT LCD";
-        settings->sMemory = "64MB";
-        settings->sVoltage = "24V DC";
-        settings->sComPorts = "COM1/COM2";
-        settings->sUsb = "USB device";
+        setModelTexts(doc.settings());
         const qint8 sceneKinds[] = { 0, 1, 2 };
         for (qint8 sceneKind : sceneKinds) {
             auto* scene = new ZudDrawScene;
@@ -265,21 +144,15 @@ private slots:
             scene->addSceneItem(item, 1);
             doc.scenes().append(scene);
         }
-        const QString path = dir.filePath("carried.pnw");
-        QCOMPARE(doc.save(path, 1), ProjectDocument::SaveError::None);
-
-        ProjectDocument back;
-        ProjectDocument::ReadOptions options;
-        options.askPassword = [](const QString&) { return false; };
-        QCOMPARE(back.read(path, options), ProjectDocument::OpenError::None);
-        QCOMPARE(back.scenes().size(), 3);
-        for (int i = 0; i < 3; ++i) {
-            QCOMPARE(kindsIn(back.scenes()[i]), QList<int> { kind });
-            back.scenes()[i]->m_sceneKind = sceneKinds[i];
-        }
-        const QString again = dir.filePath("again.pnw");
-        QCOMPARE(back.save(again, 1), ProjectDocument::SaveError::None);
-        QCOMPARE(fileBytes(again), fileBytes(path));
+        const TwoSaves saves = saveReopenSave(doc, dir.path(), [&](ProjectDocument& back) {
+            QCOMPARE(back.scenes().size(), 3);
+            for (int i = 0; i < 3; ++i) {
+                QCOMPARE(kindsIn(back.scenes()[i]), QList<int> { kind });
+                back.scenes()[i]->m_sceneKind = sceneKinds[i];
+            }
+        });
+        QVERIFY2(saves.error.isEmpty(), qPrintable(saves.error));
+        QCOMPARE(saves.second, saves.first);
     }
 
     // The function selection button is read by its own class inside a group,

@@ -7,6 +7,7 @@
 #include "items/controlkind.h"
 #include "items/controlrecord.h"
 #include "items/qsimpletextitem.h"
+#include "shared/damagedrecords.h"
 
 #include <QBuffer>
 #include <QGraphicsScene>
@@ -178,6 +179,36 @@ std::unique_ptr<DataDisplayItem> loaded(const QByteArray& bytes, bool* ok, bool*
     if (atEnd)
         *atEnd = s.atEnd();
     return item;
+}
+
+// The control's own settings as bytes: each form's record written from a
+// bare control, so that two controls compare field by field.
+QByteArray settingsOf(const DataDisplayItem& d)
+{
+    ProjectStream::ReadContext newest(ProjectStream::kCurrentFormatVersion);
+    QByteArray all = QByteArray::number(d.nDisplayKind) + ':' + QByteArray::number(d.nPictureSource);
+    for (int form : { 0, 1, 2 }) {
+        DataDisplayItem probe;
+        probe.numericAttr = d.numericAttr;
+        probe.asciiAttr = d.asciiAttr;
+        probe.dateAttr = d.dateAttr;
+        probe.nPictureSource = d.nPictureSource;
+        probe.nDisplayKind = form;
+        all += saved(probe);
+    }
+    return all;
+}
+
+// A control of each form with every form's settings filled.
+std::unique_ptr<DataDisplayItem> filledDisplay(int form)
+{
+    std::unique_ptr<DataDisplayItem> d(withText(form));
+    fillNumeric(d->numericAttr);
+    fillAscii(d->asciiAttr);
+    d->asciiAttr.nDisplayKind = 1;
+    fillDate(d->dateAttr);
+    d->dateAttr.nDisplayKind = 2;
+    return d;
 }
 
 qint16 i16(const QByteArray& r, int at)
@@ -404,6 +435,47 @@ private slots:
             QVERIFY(s.status() != QDataStream::Ok);
             QCOMPARE(b.numericAttr.sMonitorAddr, QStringLiteral("kept"));
         }
+    }
+
+    // Randomly cut and overwritten records of each form, at the current
+    // format and older ones: each either reads or fails, and a failed read
+    // leaves the control it was read into as it was.
+    void fuzzedRecords_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<int>("version");
+        for (int form : { 0, 1, 2 })
+            for (int version : { 123, 116, 111 })
+                QTest::addRow("form %d v%d", form, version) << form << version;
+    }
+    void fuzzedRecords()
+    {
+        QFETCH(int, form);
+        QFETCH(int, version);
+        ProjectStream::ReadContext context(version);
+        const QByteArray good = saved(*filledDisplay(form));
+        // The target holds other settings than the record, in another form.
+        std::unique_ptr<DataDisplayItem> other(filledDisplay((form + 1) % 3));
+        other->numericAttr.sMonitorAddr = QStringLiteral("kept");
+        other->asciiAttr.nCharCount = 3;
+        other->dateAttr.nDateFormat = 2;
+        other->nPictureSource = 1;
+        const QByteArray before = settingsOf(*other);
+        int failed = 0;
+        forEachDamagedRecord(good, quint32(100 * form + version), [&](QDataStream& s) {
+            std::unique_ptr<DataDisplayItem> target(filledDisplay((form + 1) % 3));
+            target->numericAttr = other->numericAttr;
+            target->asciiAttr = other->asciiAttr;
+            target->dateAttr = other->dateAttr;
+            target->nPictureSource = other->nPictureSource;
+            target->load(s);
+            if (s.status() != QDataStream::Ok) {
+                ++failed;
+                QCOMPARE(settingsOf(*target), before);
+            }
+        });
+        // Most copies are cut short: the failure path was taken.
+        QVERIFY(failed > 0);
     }
 
     void cloneCopiesRecordsAndRefusesEmpty()

@@ -309,6 +309,49 @@ private slots:
         QCOMPARE(dialog.resultItem()->m_security.nTouchLevel, 3);
     }
 
+    // A stored font size or decimals entry outside the lists lands on an
+    // entry: OK never stores -1 or an empty size text.
+    void storedEntriesOutsideTheLists_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<int>("keptIndex");
+        QTest::addColumn<int>("keptDecimals");
+        QTest::newRow("in the list") << 3 << "8" << 2 << 3 << 2;
+        QTest::newRow("first and last") << 15 << "20" << 3 << 15 << 3;
+        QTest::newRow("index past the end, size text") << 16 << "12" << 0 << 7 << 0;
+        QTest::newRow("size text above the list") << 99 << "48" << 0 << 15 << 0;
+        QTest::newRow("size text below the list") << -1 << "2" << 0 << 0 << 0;
+        QTest::newRow("no size text") << -1 << "" << 0 << 11 << 0;
+        QTest::newRow("size text no number") << 300 << "big" << 0 << 11 << 0;
+        QTest::newRow("decimals past the end") << 11 << "16" << 7 << 11 << 3;
+        QTest::newRow("decimals negative") << 11 << "16" << -2 << 11 << 0;
+    }
+    void storedEntriesOutsideTheLists()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, size);
+        QFETCH(int, decimals);
+        QFETCH(int, keptIndex);
+        QFETCH(int, keptDecimals);
+        std::unique_ptr<CalibrationItem> scale(ScaleBuilder::build(ScaleBuild()));
+        ScaleAttr a;
+        a.sMinValue = "0";
+        a.sMaxValue = "100";
+        a.nFontSizeIndex = qint16(index);
+        a.sFontSize = size;
+        a.nDecimals = qint16(decimals);
+        scale->applyAttr(a);
+        qScale dialog(scale.get(), nullptr);
+        dialog.accept->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const ScaleAttr& out = dialog.resultItem()->attr();
+        QCOMPARE(out.nFontSizeIndex, qint16(keptIndex));
+        QCOMPARE(out.sFontSize, QString::number(5 + keptIndex));
+        QCOMPARE(out.nDecimals, qint16(keptDecimals));
+    }
+
     void registeredWithoutRecord()
     {
         const ControlKind* kind = ControlKinds::find(ItemIds::KindCalibration);

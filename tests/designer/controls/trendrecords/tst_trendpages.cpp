@@ -73,6 +73,8 @@ private slots:
     void axisPageRoundTrip();
     void axisPageVisibility();
     void axisPageTrendChartHidesXRange();
+    void storedFontSizes_data();
+    void storedFontSizes();
 
     void hisGeneralCurveCount_data();
     void hisGeneralCurveCount();
@@ -276,7 +278,8 @@ void TestTrendPages::axisPageRoundTrip()
     in.xAxisColor = QColor(10, 20, 30);
     in.yShowMarks = false;
     page.loadSettings(in);
-    QCOMPARE(page.y.fontSize->currentIndex(), -1);
+    // 20 is not offered: it snaps to 16.
+    QCOMPARE(page.y.fontSize->currentText(), QStringLiteral("16"));
     QCOMPARE(page.y.max->text(), QStringLiteral("1000"));
     QCOMPARE(page.y.min->text(), QStringLiteral("0.5"));
     QCOMPARE(page.x.max->text(), QStringLiteral("1.23457e+06"));
@@ -286,7 +289,7 @@ void TestTrendPages::axisPageRoundTrip()
     out.xDisplayTime = false;
     out.yLimitSource = 1;
     page.saveSettings(out);
-    QCOMPARE(out.yFontSize, qint16(0));
+    QCOMPARE(out.yFontSize, qint16(16));
     QCOMPARE(out.xMax, 1234570.0);
     QCOMPARE(out.yMax, 1000.0);
     QCOMPARE(out.yMin, 0.5);
@@ -342,6 +345,49 @@ void TestTrendPages::axisPageTrendChartHidesXRange()
              static_cast<QWidget*>(page.x.totalDigits), static_cast<QWidget*>(page.x.fractional) })
         QVERIFY(w->isHidden());
     QVERIFY(!page.y.min->isHidden());
+}
+
+// A stored label size is shown and stored again when offered; any other
+// lands on an offered size, never on none (which OK stored as 0).
+void TestTrendPages::storedFontSizes_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("shown");
+    for (auto [stored, shown] : { std::pair { 12, 12 }, { 16, 16 }, { 24, 24 }, { 48, 48 },
+             { 0, 12 }, { -16, 12 }, { 5, 12 }, { 15, 12 }, { 20, 16 }, { 23, 16 }, { 32, 24 },
+             { 47, 24 }, { 64, 48 }, { 192, 48 }, { 32767, 48 } })
+        QTest::addRow("%d", stored) << stored << shown;
+}
+
+void TestTrendPages::storedFontSizes()
+{
+    QFETCH(int, stored);
+    QFETCH(int, shown);
+    const QString text = QString::number(shown);
+
+    QXYTrendChartXYDlg page;
+    TrendAxisSettings in;
+    in.xFontSize = qint16(stored);
+    in.yFontSize = qint16(stored);
+    page.loadSettings(in);
+    QCOMPARE(page.x.fontSize->currentText(), text);
+    QCOMPARE(page.y.fontSize->currentText(), text);
+    TrendAxisSettings out;
+    page.saveSettings(out);
+    QCOMPARE(out.xFontSize, qint16(shown));
+    QCOMPARE(out.yFontSize, qint16(shown));
+
+    HisTrendSettings control;
+    control.axis.xFontSize = qint16(stored);
+    control.axis.yFontSize = qint16(stored);
+    QHisTrendDisplayXYDlg hisPage;
+    hisPage.loadItem(&control);
+    QCOMPARE(hisPage.xFont->currentText(), text);
+    QCOMPARE(hisPage.yFontSize->currentText(), text);
+    HisTrendSettings saved;
+    hisPage.saveItem(&saved);
+    QCOMPARE(saved.axis.xFontSize, qint16(shown));
+    QCOMPARE(saved.axis.yFontSize, qint16(shown));
 }
 
 void TestTrendPages::hisGeneralCurveCount_data()
@@ -582,7 +628,7 @@ void TestTrendPages::hisAxisReopen()
     page.loadItem(&control);
     QVERIFY(page.yDisplayMarks->isHidden());
     QVERIFY(page.yDisplayMarks->isChecked());
-    QCOMPARE(page.xFont->currentIndex(), -1);
+    QCOMPARE(page.xFont->currentText(), QStringLiteral("16"));
     QCOMPARE(page.yMax->text(), QStringLiteral("-12.5"));
     QCOMPARE(page.yMin->text(), QStringLiteral("0.25"));
     QCOMPARE(page.xTime->currentIndex(), 1);
@@ -591,7 +637,7 @@ void TestTrendPages::hisAxisReopen()
     page.saveItem(&saved);
     QCOMPARE(saved.axis.yShowMarks, true);
     QCOMPARE(saved.axis.yShowTicks, false);
-    QCOMPARE(saved.axis.xFontSize, qint16(0));
+    QCOMPARE(saved.axis.xFontSize, qint16(16));
     QCOMPARE(saved.axis.xTimeFormat, qint16(1));
     QCOMPARE(saved.axis.xMin, -7.0);
 }

@@ -182,6 +182,33 @@ private slots:
         QCOMPARE(source.sampleCount, 60);
     }
 
+    // OK stores an offered label size for any stored one, never 0.
+    void storedFontSizesLandOnTheList_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("kept");
+        for (auto [stored, kept] : { std::pair { 24, 24 }, { 0, 12 }, { 20, 16 }, { 64, 48 } })
+            QTest::addRow("%d", stored) << stored << kept;
+    }
+    void storedFontSizesLandOnTheList()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, kept);
+        QTemporaryDir home;
+        Editor editor(home);
+        QTrendDataGroupAttr source;
+        source.axis.xFontSize = qint16(stored);
+        source.axis.yFontSize = qint16(stored);
+        source.buildChart(1);
+        QDataGroup dialog(&source, nullptr);
+        dialog.accept->click();
+        QCOMPARE(dialog.result(), QDialog::Accepted);
+        QTrendDataGroupAttr* g = dialog.resultItem();
+        QVERIFY(g);
+        QCOMPARE(g->axis.xFontSize, qint16(kept));
+        QCOMPARE(g->axis.yFontSize, qint16(kept));
+    }
+
     void loadedRangeTexts_data()
     {
         QTest::addColumn<double>("value");
