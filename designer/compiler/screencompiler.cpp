@@ -11,6 +11,8 @@
 #include "items/controlrecord.h"
 #include "items/itemids.h"
 #include "items/qitemgroup.h"
+#include "items/zuddrawitembase.h"
+#include "items/zuddrawmarkers.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
 
@@ -39,6 +41,23 @@ QImage renderScene(ZudDrawScene* scene, const QRectF& source, const QSize& size,
     scene->m_drawingPanelPicture = false;
     painter.end();
     return image;
+}
+
+// Between hidePanelDrawnItems() and showPanelDrawnItems(): shows the control
+// alone for its pictures (on) and hides it again (off), leaving it and its
+// padlock as a fresh hidePanelDrawnItems() would. The pictures are those of
+// prepareControlPicture without touching every item of the scene for each.
+void showControlAlone(ZudDrawScene* scene, QGraphicsItem* item, bool on)
+{
+    const ControlKind* kind = ControlKinds::of(item);
+    ZudDrawItemBase* base = ZudDrawScene::drawBase(item);
+    if (item->type() == ItemIds::GroupType && kind && kind->padlockOffInOwnPicture
+        && !(item->flags() & QGraphicsItem::ItemIsMovable) && base && base->m_lockMarker)
+        base->m_lockMarker->setVisible(!on && !kind->padlockOffInScreenPicture);
+    if (on)
+        item->show();
+    else if (scene->isPanelDrawn(item))
+        item->hide();
 }
 
 } // namespace
@@ -84,6 +103,12 @@ QRectF ScreenCompiler::pictureRect(QGraphicsItem* item, int margin)
 QImage ScreenCompiler::controlPicture(
     ZudDrawScene* scene, QGraphicsItem* item, int margin, PicturePipeline* pictures)
 {
+    return renderControl(scene, item, margin, pictures, true);
+}
+
+QImage ScreenCompiler::renderControl(ZudDrawScene* scene, QGraphicsItem* item, int margin,
+    PicturePipeline* pictures, bool prepare)
+{
     const QRectF b = pictureRect(item, margin);
     const QSize size(int(b.width() + 0.5) & 0xFFFF, int(b.height() + 0.5) & 0xFFFF);
     if (size.isEmpty())
@@ -91,18 +116,25 @@ QImage ScreenCompiler::controlPicture(
     QRectF source = b;
     if (const ControlKind* kind = ControlKinds::of(item))
         source.adjust(0, 0, kind->pictureOverhang, kind->pictureOverhang);
-    scene->prepareControlPicture(item, true);
+    if (prepare)
+        scene->prepareControlPicture(item, true);
     QImage image = renderScene(scene, source, size, Qt::transparent, pictures);
-    scene->prepareControlPicture(item, false);
+    if (prepare)
+        scene->prepareControlPicture(item, false);
     return image;
 }
 
 bool ScreenCompiler::appendControlPicture(int index, QGraphicsItem* item, int margin)
 {
+    return appendRendered(index, item, margin, true);
+}
+
+bool ScreenCompiler::appendRendered(int index, QGraphicsItem* item, int margin, bool prepare)
+{
     ZudDrawScene* scene = m_scenes.value(index);
     if (!scene || !item)
         return true;
-    const QImage picture = controlPicture(scene, item, margin, m_ctx.pictures);
+    const QImage picture = renderControl(scene, item, margin, m_ctx.pictures, prepare);
     m_pageImageBytes += qint64(picture.width()) * picture.height() * 2;
     return appendPicture(index, picture);
 }
@@ -258,6 +290,14 @@ bool ScreenCompiler::compileControls(ZudDrawScene* scene, int index)
     if (!anyControl)
         return true;
     const QList<QGraphicsItem*> order = scene->compileOrder();
+    // The panel-drawn items are hidden once for all the control pictures of
+    // the scene and shown again however the loop ends.
+    struct Pictures
+    {
+        ZudDrawScene* scene;
+        ~Pictures() { scene->showPanelDrawnItems(); }
+    } pictures { scene };
+    scene->hidePanelDrawnItems();
     ImagePlanInput planInput;
     planInput.languages = m_ctx.settings->nLanguageCount;
     planInput.currentLanguage = m_ctx.settings->currentLanguage;
@@ -285,14 +325,21 @@ bool ScreenCompiler::compileControls(ZudDrawScene* scene, int index)
         int renders = 0;
         bool written = true;
         if (plan.failure.isEmpty()) {
+            struct Alone
+            {
+                ZudDrawScene* scene;
+                QGraphicsItem* item;
+                ~Alone() { showControlAlone(scene, item, false); }
+            } alone { scene, item };
+            showControlAlone(scene, item, true);
             for (const ImageStep& step : plan.steps) {
                 if (step.op != ImageStep::Render && step.op != ImageStep::RenderGrown) {
                     PageMeasure::showStep(*group, step);
                     continue;
                 }
                 ++renders;
-                written = appendControlPicture(
-                              index, item, step.op == ImageStep::RenderGrown ? plan.margin : 0)
+                written = appendRendered(index, item,
+                              step.op == ImageStep::RenderGrown ? plan.margin : 0, false)
                     && written;
             }
             for (const ImageStep& step : plan.restore)

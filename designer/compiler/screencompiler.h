@@ -62,6 +62,11 @@ private:
     bool writeScripts(ZudDrawScene* scene, int index, int& records);
     void writePageTargets(ZudDrawScene* scene, QByteArray& record) const;
     bool appendPicture(int index, const QImage& image);
+    // prepare: shows the control alone around the rendering; without it the
+    // caller has done so for all the control's pictures.
+    static QImage renderControl(ZudDrawScene* scene, QGraphicsItem* item, int margin,
+        PicturePipeline* pictures, bool prepare);
+    bool appendRendered(int index, QGraphicsItem* item, int margin, bool prepare);
     // Passes a picture to the compile's pipeline, or packs and writes it now
     // when no whole compile runs; false when that failed.
     bool handOver(PicturePipeline::Target target, int index, const QImage& image,

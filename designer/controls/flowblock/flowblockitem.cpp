@@ -18,15 +18,23 @@ QRectF segmentRect(const QRectF& r, int i, int n, int displayType)
     return QRectF(r.x() + i * r.width() / n, r.y(), r.width() / n, r.height());
 }
 
+void colourSegment(const FlowBlockAttr& a, QGraphicsItem* segment, int i, int phase)
+{
+    auto* seg = dynamic_cast<QRectItem*>(segment);
+    if (!seg)
+        return;
+    const bool pipe = isPipeSegment(i, phase);
+    seg->setBackColor(ItemHandle::colorFromText(pipe ? a.pipeBackColor : a.flowBackColor));
+    seg->setFrontColor(ItemHandle::colorFromText(pipe ? a.pipeFrontColor : a.flowFrontColor));
+}
+
 QGraphicsItem* makeSegment(const FlowBlockAttr& a, const QRectF& rect, int i, int phase)
 {
     auto* seg = new QRectItem(rect, nullptr);
     seg->setZValue(i + 2);
     seg->setFlag(QGraphicsItem::ItemIsSelectable, false);
     seg->setFlag(QGraphicsItem::ItemIsMovable, false);
-    const bool pipe = isPipeSegment(i, phase);
-    seg->setBackColor(ItemHandle::colorFromText(pipe ? a.pipeBackColor : a.flowBackColor));
-    seg->setFrontColor(ItemHandle::colorFromText(pipe ? a.pipeFrontColor : a.flowFrontColor));
+    colourSegment(a, seg, i, phase);
     seg->setName(QStringLiteral("Flow%1").arg(i));
     seg->setLineColor(ItemHandle::colorFromText(a.frameColor));
     seg->setPattern(a.pattern);
@@ -84,6 +92,17 @@ void FlowBlockItem::setState(int state, int)
             old << child;
     if (old.isEmpty())
         return;
+    // The compile steps through the phases many times; while the segments
+    // are those of the last build over the same rectangle and settings, a
+    // new build would only change their colours.
+    const QTransform transform = sceneTransform();
+    const QStringList look = segmentLook();
+    if (old == m_built.segments && r == m_built.rect && transform == m_built.transform
+        && look == m_built.look) {
+        for (int i = 0; i < old.size(); ++i)
+            FlowBlock::colourSegment(attr, old.at(i), i, state);
+        return;
+    }
     for (QGraphicsItem* child : std::as_const(old)) {
         removeFromGroup(child);
         if (child->scene())
@@ -91,13 +110,25 @@ void FlowBlockItem::setState(int state, int)
         delete child;
     }
     const int n = 3 * qBound(0, int(attr.blockCount), int(kMaxBlocks));
+    m_built = {};
     for (int i = 0; i < n; ++i) {
         const QRectF s = FlowBlock::segmentRect(r, i, n, attr.displayType);
         QGraphicsItem* seg
             = FlowBlock::makeSegment(attr, QRectF(QPointF(0, 0), s.size()), i, state);
         seg->setPos(s.topLeft());
         addToGroup(seg);
+        m_built.segments << seg;
     }
+    m_built.rect = r;
+    m_built.transform = transform;
+    m_built.look = look;
+}
+
+QStringList FlowBlockItem::segmentLook() const
+{
+    return { QString::number(attr.blockCount), QString::number(attr.displayType),
+        attr.flowFrontColor, attr.flowBackColor, attr.pipeFrontColor, attr.pipeBackColor,
+        attr.frameColor, QString::number(attr.pattern), QString::number(int(attr.noFrame)) };
 }
 
 QGraphicsItem* FlowBlockItem::Clone()

@@ -60,6 +60,19 @@ public:
     QByteArray compileRecord(const ControlCompileInput& in);
 
     FlowBlockAttr attr;
+
+private:
+    // The settings that shape the segments.
+    QStringList segmentLook() const;
+
+    // What the last build of the segments was made from.
+    struct Built
+    {
+        QList<QGraphicsItem*> segments;
+        QRectF rect;
+        QTransform transform;
+        QStringList look;
+    } m_built;
 };
 
 namespace FlowBlock {
@@ -72,6 +85,9 @@ inline bool isPipeSegment(int i, int phase)
 
 // Segment i of n over a rectangle, horizontal unless displayType is 2.
 QRectF segmentRect(const QRectF& r, int i, int n, int displayType);
+
+// Gives segment i the colours of phase `phase`.
+void colourSegment(const FlowBlockAttr& a, QGraphicsItem* segment, int i, int phase);
 
 // A segment in phase `phase`, named "Flow<i>".
 QGraphicsItem* makeSegment(const FlowBlockAttr& a, const QRectF& rect, int i, int phase);

@@ -8,12 +8,17 @@
 #include "controls/movetrack/movetrackdlg.h"
 #include "controls/qrcode/qrcodedlg.h"
 #include "controls/recipetable/recipetabledlg.h"
+#include "controls/flowblock/flowblockitem.h"
+#include "controls/movetrack/movetrackitem.h"
+#include "controls/qrcode/qrcodeitem.h"
 #include "editor/zuddrawscene.h"
+#include "items/qrectitem.h"
 #include "project/systemparameters.h"
 #include "shared/controlwindow_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -139,6 +144,68 @@ private slots:
             compiled << quint8(r.at(at));
         std::sort(compiled.begin(), compiled.end());
         QCOMPARE(compiled, (QList<int> { 21, 30, 50, 52 }));
+    }
+
+    // Overlapping controls over a shape: each control picture shows the
+    // control alone over the shapes, the flow block in each of its phases,
+    // byte for byte as before; a second compile writes the same bytes and
+    // leaves every item shown.
+    void overlappingControlsPicturedAlone()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        MainWindow* w = editor.window.get();
+        ZudDrawScene* scene = editor.scene();
+        auto* shape = new QRectItem(QRectF(0, 0, 300, 200), nullptr);
+        shape->setBackColor(QColor(30, 120, 200));
+        shape->setPattern(1);
+        shape->setPos(10, 10);
+        scene->addSceneItem(shape, -1);
+        QList<QGraphicsItem*> controls;
+        for (int k = 0; k < 6; ++k) {
+            QItemGroup* control = nullptr;
+            if (k % 3 == 0) {
+                auto* track = new MoveTrackItem;
+                track->buildDefaultChildren();
+                track->attr.writeAddr.setDefault(true);
+                control = track;
+            } else if (k % 3 == 1) {
+                auto* qr = new QRcodeItem;
+                qr->buildDefaultChildren();
+                qr->monitorAddr.setDefault(true);
+                qr->description = QStringLiteral("code %1").arg(k);
+                control = qr;
+            } else {
+                auto* flow = new FlowBlockItem;
+                auto* seg = new QRectItem(QRectF(0, 0, 90, 18), nullptr);
+                seg->setName(QStringLiteral("Flow0"));
+                flow->addToGroup(seg);
+                flow->setState(0, 0);
+                control = flow;
+            }
+            control->setScale(0.5);
+            control->setPos(20 + 25 * k, 30 + 15 * k);
+            scene->addSceneItem(control, -1);
+            controls << control;
+        }
+        w->createsavedlg();
+        const QString path = projectFileIn(home.path());
+        QByteArray pictures;
+        for (int run = 0; run < 2; ++run) {
+            Compile compile;
+            QVERIFY2(compile.run(w, path), qPrintable(compile.messages.join('\n')));
+            QCOMPARE(compile.file("ControlPara.dat").size(), 6 * 640);
+            const QByteArray bytes = compile.file("ControlPixel.dat");
+            QVERIFY(!bytes.isEmpty());
+            if (run == 0)
+                pictures = bytes;
+            QCOMPARE(bytes, pictures);
+            QVERIFY(shape->isVisible());
+            for (QGraphicsItem* control : std::as_const(controls))
+                QVERIFY(control->isVisible());
+        }
+        QCOMPARE(QCryptographicHash::hash(pictures, QCryptographicHash::Sha1).toHex(),
+            QByteArray("277cc1af4902844b6e244526e46e1e2323fa81eb"));
     }
 };
 
