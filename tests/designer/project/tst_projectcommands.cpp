@@ -501,11 +501,11 @@ void TestProjectCommands::recentFiles()
 {
     std::unique_ptr<MainWindow> w(makeWindow());
     const QString base = m_home->path();
-    QVERIFY(QMetaObject::invokeMethod(w, "addRecentFile", Q_ARG(QString, base + "/a.pnw")));
-    QVERIFY(QMetaObject::invokeMethod(w, "addRecentFile", Q_ARG(QString, base + "/./a.pnw"))); // the same file
+    QVERIFY(QMetaObject::invokeMethod(w.get(), "addRecentFile", Q_ARG(QString, base + "/a.pnw")));
+    QVERIFY(QMetaObject::invokeMethod(w.get(), "addRecentFile", Q_ARG(QString, base + "/./a.pnw"))); // the same file
     QCOMPARE(ProjectCommands::recentFiles(), QStringList({ base + "/a.pnw" }));
     for (const char* name : { "b.pnw", "c.PNW", "d.bak", "e.pnw" })
-        QVERIFY(QMetaObject::invokeMethod(w, "addRecentFile", Q_ARG(QString, base + "/" + name)));
+        QVERIFY(QMetaObject::invokeMethod(w.get(), "addRecentFile", Q_ARG(QString, base + "/" + name)));
     QCOMPARE(ProjectCommands::recentFiles(),
              QStringList({ base + "/e.pnw", base + "/d.bak", base + "/c.PNW", base + "/b.pnw" }));
     // Shown: the project files only.
@@ -538,7 +538,7 @@ void TestProjectCommands::newDialogChecks()
     QFETCH(QString, name);
     QFETCH(QString, title);
     std::unique_ptr<MainWindow> w(makeWindow());
-    QVERIFY(QMetaObject::invokeMethod(w, "newProjectData"));
+    QVERIFY(QMetaObject::invokeMethod(w.get(), "newProjectData"));
     qNewProDlgEx dialog(w.get());
     dialog.projectPage()->form()->newprojectwizard_name->setText(name);
     dialog.projectPage()->form()->newpro_label_pos->setText(m_home->path() + "/");
@@ -558,7 +558,7 @@ void TestProjectCommands::newDialogChecks()
 void TestProjectCommands::newDialogProbeKeepsExistingFile()
 {
     std::unique_ptr<MainWindow> w(makeWindow());
-    QVERIFY(QMetaObject::invokeMethod(w, "newProjectData"));
+    QVERIFY(QMetaObject::invokeMethod(w.get(), "newProjectData"));
     const QString other = m_home->path() + "/Demoa.pnw";
     QFile f(other);
     QVERIFY(f.open(QIODevice::WriteOnly));
@@ -577,7 +577,7 @@ void TestProjectCommands::newDialogProbeKeepsExistingFile()
 void TestProjectCommands::newDialogReplaceQuestion()
 {
     std::unique_ptr<MainWindow> w(makeWindow());
-    QVERIFY(QMetaObject::invokeMethod(w, "newProjectData"));
+    QVERIFY(QMetaObject::invokeMethod(w.get(), "newProjectData"));
     QFile f(m_home->path() + "/Demo.pnw");
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.close();
@@ -603,7 +603,7 @@ void TestProjectCommands::newDialogReplaceQuestion()
 void TestProjectCommands::projectPageDirection()
 {
     std::unique_ptr<MainWindow> w(makeWindow());
-    QVERIFY(QMetaObject::invokeMethod(w, "newProjectData"));
+    QVERIFY(QMetaObject::invokeMethod(w.get(), "newProjectData"));
     QNewProjectWizard page;
     const ProjectSettings* s = w->session().settings();
     QCOMPARE(page.form()->HMImodel->currentText(), QString("PW-070W"));
@@ -719,7 +719,7 @@ void TestProjectCommands::logoDialog()
 void TestProjectCommands::dialogPages()
 {
     std::unique_ptr<MainWindow> w(makeWindow());
-    QVERIFY(QMetaObject::invokeMethod(w, "newProjectData"));
+    QVERIFY(QMetaObject::invokeMethod(w.get(), "newProjectData"));
     qNewProDlgEx dialog(w.get());
     dialog.projectPage()->form()->newprojectwizard_name->setText("Line3");
     dialog.projectPage()->form()->newpro_label_pos->setText(m_home->path() + "/");
