@@ -4,6 +4,7 @@
 #include "base/uilanguage.h"
 #include "editor/editorhost.h"
 #include "editor/pictureadoption.h"
+#include "editor/projectgraphdlg.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemstream.h"
 #include "project/projectstreamio.h"
@@ -192,15 +193,31 @@ bool decode(const QByteArray& data, int maxVersion, Contents* out, QString* erro
     return true;
 }
 
-void adopt(const Contents& contents)
+void adopt(const Contents& contents, const QList<int>& keyboards)
 {
     EditorHost* host = editorHost();
     if (!host)
         return;
-    for (const PicLibInfo& picture : contents.newPictures)
-        host->projectPictures().insert(picture.sName, picture);
-    for (const PicLibInfo& picture : contents.pictures)
-        host->addPictureReference(picture.sName);
+    QVector<ZudDrawScene*> chosen;
+    for (int index : keyboards) {
+        if (index >= 0 && index < contents.keyboards.size())
+            chosen.append(contents.keyboards.at(index));
+    }
+    // The staged keyboards name their pictures as the file's pictures are
+    // now called; asking may touch the use table, which is put back.
+    QSet<QString> used;
+    {
+        const LibraryState untouched;
+        used = ProjectGraphDlg::picturesInUse(chosen);
+    }
+    for (const PicLibInfo& picture : contents.newPictures) {
+        if (used.contains(picture.sName))
+            host->projectPictures().insert(picture.sName, picture);
+    }
+    for (const PicLibInfo& picture : contents.pictures) {
+        if (used.contains(picture.sName))
+            host->addPictureReference(picture.sName);
+    }
 }
 
 } // namespace KeyboardFile

@@ -50,8 +50,9 @@ struct Contents
 bool decode(const QByteArray& data, int maxVersion, Contents* out, QString* error,
     Refusal* why = nullptr);
 
-// The staged pictures enter the project: the library takes the new ones and
-// every picture of the file counts one use.
-void adopt(const Contents& contents);
+// The staged pictures that the keyboards of those indexes use enter the
+// project: the library takes the new ones among them and each counts one
+// use. Pictures only other keyboards of the file use stay out.
+void adopt(const Contents& contents, const QList<int>& keyboards);
 
 } // namespace KeyboardFile

@@ -227,7 +227,7 @@ QVector<ZudDrawScene*> KeyboardImport::build(
             keyboard->m_scripts.clear();
         added.append(keyboard);
     }
-    KeyboardFile::adopt(m_contents);
+    KeyboardFile::adopt(m_contents, ticked);
     return added;
 }
 

@@ -95,6 +95,12 @@ void QPicItemdele::paint(
 
 QSet<QString> ProjectGraphDlg::picturesInUse()
 {
+    EditorHost* host = EditorHost::current();
+    return host ? picturesInUse(host->scenes()) : QSet<QString>();
+}
+
+QSet<QString> ProjectGraphDlg::picturesInUse(const QVector<ZudDrawScene*>& scenes)
+{
     QSet<QString> used;
     EditorHost* host = EditorHost::current();
     if (!host)
@@ -105,7 +111,7 @@ QSet<QString> ProjectGraphDlg::picturesInUse()
     const QMap<QString, PicLibInfo> collected = host->collectedPictures();
     host->collectedPictures().clear();
     host->collectPictures() = true;
-    for (ZudDrawScene* scene : host->scenes()) {
+    for (ZudDrawScene* scene : scenes) {
         if (!scene)
             continue;
         QBuffer sink;

@@ -11,6 +11,7 @@ class QDialogButtonBox;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class ZudDrawScene;
 
 // Draws a library picture (carried as the cell's display data) inset in
 // its cell: vector pictures rendered, a GIF by its first frame.
@@ -56,6 +57,8 @@ public:
 
     // Library names some screen, window or control of the project shows.
     static QSet<QString> picturesInUse();
+    // Those that these scenes and their controls show.
+    static QSet<QString> picturesInUse(const QVector<ZudDrawScene*>& scenes);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

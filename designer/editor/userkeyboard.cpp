@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 using UiLanguage::pick;
@@ -26,6 +27,7 @@ namespace {
 
 constexpr int kWidth = 794;
 constexpr int kHeight = 433;
+constexpr unsigned kScalerOptions = 0x17f;
 
 } // namespace
 
@@ -33,11 +35,12 @@ UserKeyboard::UserKeyboard(
     const KeyboardImport::Project& project, const QStringList& folders, QWidget* parent)
     : QDialog(parent)
     , m_project(project)
+    , m_import(std::make_unique<KeyboardImport>())
 {
     buildForm();
     setFixedSize(kWidth, kHeight);
     setWindowTitle(pick("Add Custom Keyboard", "添加自定义键盘"));
-    readFirstFile(folders);
+    listFiles(folders);
 }
 
 UserKeyboard::~UserKeyboard()
@@ -65,6 +68,9 @@ void UserKeyboard::buildForm()
     styleLayout->setSpacing(3);
     m_files = new QComboBox(style);
     m_files->setObjectName(QStringLiteral("comboBox"));
+    m_buttons = new QButtonGroup(this);
+    m_buttons->setExclusive(false);
+    connect(m_buttons, &QButtonGroup::idClicked, this, &UserKeyboard::setButtonChecked);
     styleLayout->addWidget(m_files);
     left->addWidget(style);
 
@@ -99,32 +105,64 @@ void UserKeyboard::buildForm()
     outer->addWidget(buttons);
 }
 
-void UserKeyboard::readFirstFile(const QStringList& folders)
+void UserKeyboard::listFiles(const QStringList& folders)
 {
     if (folders.isEmpty())
         return;
     QDir().mkpath(folders.first());
-    const QString absolute = QDir(folders.first()).absolutePath();
-    QStringList files;
     for (const QString& folder : folders) {
         for (const QString& file : KeyboardImport::files(folder))
-            files << QDir(folder).filePath(file);
+            m_paths << QDir(folder).filePath(file);
     }
-    // Only the first file is read; the list shows what else lies there.
-    for (const QString& file : files)
-        m_files->addItem(KeyboardImport::listedName(QFileInfo(file).fileName()));
-    if (files.isEmpty()) {
+    {
+        const QSignalBlocker quiet(m_files);
+        for (const QString& file : std::as_const(m_paths))
+            m_files->addItem(KeyboardImport::listedName(QFileInfo(file).fileName()));
+    }
+    if (m_paths.isEmpty()) {
         Prompter::warning(this,
-            pick("%1 no keyboard file exists", "%1不存在键盘文件").arg(absolute),
+            pick("%1 no keyboard file exists", "%1不存在键盘文件")
+                .arg(QDir(folders.first()).absolutePath()),
             QStringLiteral("PanelWeft"));
         return;
     }
-    m_buttons = new QButtonGroup(this);
-    m_buttons->setExclusive(false);
-    m_checked.clear();
+    readFile(0);
+    connect(m_files, &QComboBox::currentIndexChanged, this, &UserKeyboard::chooseFile);
+}
+
+bool UserKeyboard::chooseFile(int index)
+{
+    if (index < 0 || index >= m_paths.size() || index == m_shownIndex)
+        return false;
+    if (readFile(index)) {
+        if (m_files->currentIndex() != index) {
+            const QSignalBlocker quiet(m_files);
+            m_files->setCurrentIndex(index);
+        }
+        return true;
+    }
+    // The list keeps naming the file whose keyboards stand below it.
+    if (m_shownIndex >= 0) {
+        const QSignalBlocker quiet(m_files);
+        m_files->setCurrentIndex(m_shownIndex);
+    }
+    return false;
+}
+
+QString UserKeyboard::shownFile() const
+{
+    return m_paths.value(m_shownIndex);
+}
+
+bool UserKeyboard::readFile(int index)
+{
+    const QString path = m_paths.at(index);
+    // Read aside: a refused file must not take the keyboards already shown.
+    auto staged = std::make_unique<KeyboardImport>();
     QString error;
-    const auto result = m_import.read(files.first(), m_project.formatVersion, &error);
-    const QString firstName = QFileInfo(files.first()).fileName();
+    const auto result = staged->read(path, m_project.formatVersion, &error);
+    const QString where
+        = bEnglishUi != 0 ? QFileInfo(path).absolutePath() : QFileInfo(path).fileName();
     switch (result) {
     case KeyboardImport::ReadResult::Read:
         break;
@@ -132,17 +170,32 @@ void UserKeyboard::readFirstFile(const QStringList& folders)
         Prompter::warning(this,
             pick("%1 Custom keyboard file is high version number, loading failed!",
                 "%1自定义键盘文件是高版本号，加载失败！")
-                .arg((bEnglishUi != 0) ? absolute : firstName),
+                .arg(where),
             QStringLiteral("PanelWeft"));
-        return;
+        return false;
     default:
         Prompter::warning(this,
-            pick("%1 Damaged", "%1已损坏").arg((bEnglishUi != 0) ? absolute : firstName)
+            pick("%1 Damaged", "%1已损坏").arg(where)
                 + (error.isEmpty() ? QString() : QStringLiteral("\n") + error),
             QStringLiteral("PanelWeft"));
-        return;
+        return false;
     }
-    const auto& keyboards = m_import.keyboards();
+    m_preview->setScene(nullptr);
+    m_import = std::move(staged);
+    m_shownIndex = index;
+    showKeyboards();
+    return true;
+}
+
+void UserKeyboard::showKeyboards()
+{
+    const auto boxes = m_buttons->buttons();
+    for (QAbstractButton* box : boxes) {
+        m_buttons->removeButton(box);
+        delete box;
+    }
+    m_checked.clear();
+    const auto& keyboards = m_import->keyboards();
     for (int i = 0; i < keyboards.size(); ++i) {
         auto* box = new QCheckBox(keyboards.at(i)->m_name);
         m_buttons->addButton(box, i);
@@ -151,16 +204,23 @@ void UserKeyboard::readFirstFile(const QStringList& folders)
     }
     if (keyboards.isEmpty())
         return;
-    connect(m_buttons, &QButtonGroup::idClicked, this, &UserKeyboard::setButtonChecked);
     m_buttons->button(0)->setChecked(true);
     m_checked[0] = true;
     setButtonChecked(0);
-    m_scaler = FormTools::makeScaler(this);
+    if (m_scaler)
+        return;
+    // The check boxes come and go with the file shown; the layout places
+    // them, so the scaler never holds one.
+    m_scaler = std::make_unique<DialogScaler>(this, width(), height());
+    m_scaler->setOptions(kScalerOptions);
+    for (QAbstractButton* box : m_buttons->buttons())
+        m_scaler->excludeWidget(box);
+    m_scaler->recordWidgets();
 }
 
 int UserKeyboard::keyboardCount() const
 {
-    return int(m_import.keyboards().size());
+    return int(m_import->keyboards().size());
 }
 
 bool UserKeyboard::isTicked(int index) const
@@ -187,7 +247,7 @@ void UserKeyboard::setButtonChecked(int id)
         return;
     m_checked[id] = m_buttons->button(id)->isChecked();
     if (m_checked.at(id))
-        m_preview->setScene(m_import.keyboards().at(id));
+        m_preview->setScene(m_import->keyboards().at(id));
     else
         showFirstChecked();
 }
@@ -197,7 +257,7 @@ void UserKeyboard::showFirstChecked()
     m_preview->setScene(nullptr);
     const int first = int(m_checked.indexOf(true));
     if (first >= 0)
-        m_preview->setScene(m_import.keyboards().at(first));
+        m_preview->setScene(m_import->keyboards().at(first));
 }
 
 QList<int> UserKeyboard::ticked() const
@@ -212,10 +272,10 @@ QList<int> UserKeyboard::ticked() const
 
 void UserKeyboard::accept()
 {
-    if (m_import.keyboards().isEmpty())
+    if (m_import->keyboards().isEmpty())
         return;
     const QList<int> chosen = ticked();
-    const KeyboardImport::Refusal refusal = m_import.refusal(chosen, m_project);
+    const KeyboardImport::Refusal refusal = m_import->refusal(chosen, m_project);
     if (!refusal.text.isEmpty()) {
         Prompter::warning(this, refusal.text, refusal.title);
         return;
@@ -225,9 +285,9 @@ void UserKeyboard::accept()
     bool keepScripts = false;
     QStringList scripts;
     for (int index : chosen)
-        scripts += m_import.scriptTexts(index);
+        scripts += m_import->scriptTexts(index);
     if (!scripts.isEmpty()) {
-        const QStringList missing = m_import.missingMacros(chosen, m_project);
+        const QStringList missing = m_import->missingMacros(chosen, m_project);
         if (!missing.isEmpty()) {
             Prompter::warning(this,
                 pick("The keyboards run scene scripts whose macros this project lacks; they are "
@@ -243,7 +303,7 @@ void UserKeyboard::accept()
                 == QMessageBox::Yes;
         }
     }
-    m_built = m_import.build(chosen, m_project, keepScripts);
+    m_built = m_import->build(chosen, m_project, keepScripts);
     QDialog::accept();
 }
 
@@ -259,7 +319,7 @@ void UserKeyboard::resizeEvent(QResizeEvent* event)
     QDialog::resizeEvent(event);
     if (!m_scaler)
         return;
-    FormTools::applyScaler(m_scaler, m_preview);
+    FormTools::applyScaler(m_scaler.get(), m_preview);
     // A rescaled window opens in the middle of the desktop.
     if (m_scaler->isActive()) {
         if (const QScreen* screen = this->screen()) {

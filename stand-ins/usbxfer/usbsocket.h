@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #define PW_USB_MAX_FRAME (128u * 1024u * 1024u)
+/* The send buffer both ends ask for. */
+#define PW_USB_SOCKET_BUFFER (512 * 1024)
 
 static inline void pw_usb_socket_path(char* out, size_t size)
 {

@@ -13,6 +13,7 @@
 #include <stdint.h>
 #include <string.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <sys/un.h>
 #include <time.h>
 
@@ -98,21 +99,43 @@ static int wait_fd(int fd, short events, long long deadline)
     }
 }
 
-static int send_all(int fd, const unsigned char* data, size_t len, long long deadline)
+/* Sends the pieces in order. The socket is tried first and waited for only
+ * when it is full: a small frame costs one call, not a poll and a send per
+ * piece. */
+static int send_all(int fd, struct iovec* iov, int count, long long deadline)
 {
-    size_t done = 0;
-    while (done < len) {
-        int w = wait_fd(fd, POLLOUT, deadline);
-        if (w == 0)
-            return PW_TIMEOUT;
-        if (w < 0)
-            return w;
-        ssize_t n = send(fd, data + done, len - done, MSG_NOSIGNAL);
-        if (n < 0 && (errno == EINTR || errno == EAGAIN))
+    while (count > 0 && iov->iov_len == 0) {
+        ++iov;
+        --count;
+    }
+    while (count > 0) {
+        struct msghdr m;
+        memset(&m, 0, sizeof m);
+        m.msg_iov = iov;
+        m.msg_iovlen = (size_t)count;
+        ssize_t n = sendmsg(fd, &m, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n < 0 && errno == EINTR)
             continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            int w = wait_fd(fd, POLLOUT, deadline);
+            if (w == 0)
+                return PW_TIMEOUT;
+            if (w < 0)
+                return w;
+            continue;
+        }
         if (n <= 0)
-            return errno == ENOMEM ? PW_NOMEM : PW_DEVICE;
-        done += (size_t)n;
+            return errno == ENOMEM || errno == ENOBUFS ? PW_NOMEM : PW_DEVICE;
+        size_t done = (size_t)n;
+        while (count > 0 && done >= iov->iov_len) {
+            done -= iov->iov_len;
+            ++iov;
+            --count;
+        }
+        if (count > 0) {
+            iov->iov_base = (unsigned char*)iov->iov_base + done;
+            iov->iov_len -= done;
+        }
     }
     return 1;
 }
@@ -123,14 +146,17 @@ static int recv_all(int fd, unsigned char* data, size_t len, long long deadline)
 {
     size_t done = 0;
     while (done < len) {
-        int w = wait_fd(fd, POLLIN, deadline);
-        if (w == 0)
-            return done == 0 ? 0 : PW_TIMEOUT;
-        if (w < 0)
-            return w;
-        ssize_t n = recv(fd, data + done, len - done, 0);
-        if (n < 0 && (errno == EINTR || errno == EAGAIN))
+        ssize_t n = recv(fd, data + done, len - done, MSG_DONTWAIT);
+        if (n < 0 && errno == EINTR)
             continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            int w = wait_fd(fd, POLLIN, deadline);
+            if (w == 0)
+                return done == 0 ? 0 : PW_TIMEOUT;
+            if (w < 0)
+                return w;
+            continue;
+        }
         if (n <= 0)
             return PW_DEVICE;
         done += (size_t)n;
@@ -160,6 +186,11 @@ PW_EXPORT void PW_FN(connect)(void)
         close(fd);
         return;
     }
+    /* A segment of a download fits into the socket at once: the sender does
+     * not wait for the panel to drain it piece by piece. Best effort; the
+     * system caps it. */
+    int buffer = PW_USB_SOCKET_BUFFER;
+    setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &buffer, sizeof buffer);
     /* Only a panel run by this user may answer. */
     struct ucred cred;
     socklen_t len = sizeof cred;
@@ -218,9 +249,8 @@ PW_EXPORT int PW_FN(writeRaw)(const unsigned char* buffer, int length)
     long long deadline = now_ms() + timeout_ms() + (long long)length / 1000; /* ~1 MB/s floor */
     unsigned char head[4] = { (unsigned char)length, (unsigned char)(length >> 8),
         (unsigned char)(length >> 16), (unsigned char)(length >> 24) };
-    int r = send_all(fd, head, 4, deadline);
-    if (r == 1)
-        r = send_all(fd, buffer, (size_t)length, deadline);
+    struct iovec iov[2] = { { head, 4 }, { (void*)buffer, (size_t)length } };
+    int r = send_all(fd, iov, 2, deadline);
     release();
     return r;
 }

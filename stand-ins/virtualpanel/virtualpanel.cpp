@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -65,16 +66,21 @@ std::string storePath(const std::string& name)
     return opt.store + "/" + name;
 }
 
-bool writeFile(const std::string& name, const Bytes& data)
+bool writeFile(const std::string& name, const char* data, size_t size)
 {
     const std::string tmp = storePath(name + ".part");
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out.write(data.data(), std::streamsize(data.size()));
+        out.write(data, std::streamsize(size));
         if (!out)
             return false;
     }
     return std::rename(tmp.c_str(), storePath(name).c_str()) == 0;
+}
+
+bool writeFile(const std::string& name, const Bytes& data)
+{
+    return writeFile(name, data.data(), data.size());
 }
 
 bool readFile(const std::string& path, Bytes& data)
@@ -116,6 +122,48 @@ bool readExact(int fd, void* buf, size_t len)
     return true;
 }
 
+// The USB connection being served, read ahead of the frame being taken: a
+// command and its length come in one call, not two. Only the thread that
+// serves the USB socket uses it.
+struct UsbInput
+{
+    int fd = -1;
+    char bytes[64 * 1024];
+    size_t at = 0, end = 0;
+    void reset(int socket)
+    {
+        fd = socket;
+        at = end = 0;
+    }
+};
+UsbInput usbIn;
+
+bool readUsb(void* buf, size_t len)
+{
+    UsbInput& ahead = usbIn;
+    auto* p = static_cast<char*>(buf);
+    for (;;) {
+        const size_t n = std::min(len, ahead.end - ahead.at);
+        std::memcpy(p, ahead.bytes + ahead.at, n);
+        ahead.at += n;
+        p += n;
+        len -= n;
+        if (len == 0)
+            return true;
+        // A long rest goes straight to its place.
+        if (len >= sizeof ahead.bytes)
+            return readExact(ahead.fd, p, len);
+        ssize_t got;
+        do
+            got = ::read(ahead.fd, ahead.bytes, sizeof ahead.bytes);
+        while (got < 0 && errno == EINTR);
+        if (got <= 0)
+            return false;
+        ahead.at = 0;
+        ahead.end = size_t(got);
+    }
+}
+
 bool writeExact(int fd, const void* buf, size_t len)
 {
     auto* p = static_cast<const char*>(buf);
@@ -134,31 +182,37 @@ bool writeExact(int fd, const void* buf, size_t len)
 }
 
 // The length that heads every frame; false past the largest frame.
-bool readFrameLength(int fd, uint32_t& len)
+bool readFrameLength(uint32_t& len)
 {
     unsigned char head[4];
-    if (!readExact(fd, head, 4))
+    if (!readUsb(head, 4))
         return false;
     len = uint32_t(head[0]) | uint32_t(head[1]) << 8 | uint32_t(head[2]) << 16
         | uint32_t(head[3]) << 24;
     return len <= PW_USB_MAX_FRAME;
 }
 
-bool readFrame(int fd, Bytes& frame)
+bool readFrame(Bytes& frame)
 {
     uint32_t len = 0;
-    if (!readFrameLength(fd, len))
+    if (!readFrameLength(len))
         return false;
     frame.assign(len, '\0');
-    return len == 0 || readExact(fd, &frame[0], len);
+    return len == 0 || readUsb(&frame[0], len);
 }
 
+// The length and the bytes in one write.
 bool writeFrame(int fd, const Bytes& data)
 {
     const uint32_t len = uint32_t(data.size());
-    const unsigned char head[4]
-        = { uint8_t(len), uint8_t(len >> 8), uint8_t(len >> 16), uint8_t(len >> 24) };
-    return writeExact(fd, head, 4) && writeExact(fd, data.data(), data.size());
+    Bytes frame;
+    frame.reserve(4 + data.size());
+    frame += char(len);
+    frame += char(len >> 8);
+    frame += char(len >> 16);
+    frame += char(len >> 24);
+    frame += data;
+    return writeExact(fd, frame.data(), frame.size());
 }
 
 void pause()
@@ -202,12 +256,47 @@ Bytes reply(const std::string& text)
     return r;
 }
 
-uint32_t byteSum(const Bytes& d)
+// Received bytes. It grows without filling the new room first (every byte
+// of it is read over at once) and keeps its memory when cleared, as a
+// panel's receive buffer would.
+class Buffer
+{
+public:
+    const char* data() const { return m_bytes.get(); }
+    size_t size() const { return m_size; }
+    void clear() { m_size = 0; }
+    // The next n bytes at the end, to be written over by the caller.
+    char* extend(size_t n)
+    {
+        if (m_capacity - m_size < n) {
+            const size_t capacity = std::max(m_size + n, 2 * m_capacity);
+            std::unique_ptr<char[]> bigger(new char[capacity]);
+            if (m_size)
+                std::memcpy(bigger.get(), m_bytes.get(), m_size);
+            m_bytes = std::move(bigger);
+            m_capacity = capacity;
+        }
+        char* at = m_bytes.get() + m_size;
+        m_size += n;
+        return at;
+    }
+
+private:
+    std::unique_ptr<char[]> m_bytes;
+    size_t m_size = 0, m_capacity = 0;
+};
+
+uint32_t byteSum(const char* d, size_t n)
 {
     uint32_t s = 0;
-    for (unsigned char c : d)
-        s += c;
+    for (size_t i = 0; i < n; ++i)
+        s += uint8_t(d[i]);
     return s;
+}
+
+uint32_t byteSum(const Bytes& d)
+{
+    return byteSum(d.data(), d.size());
 }
 
 // ---- upload protection kept from the last download --------------------------
@@ -241,19 +330,17 @@ struct Pending
 {
     int code = -1;
     std::string name;
-    Bytes data;
+    Buffer data;
     uint32_t fwLength = 0, fwSum = 0;
     bool reset = true; // the first (or only) piece of its file
 
-    // Ready for the next command; the buffer keeps its memory, as a panel's
-    // receive buffer would.
+    // Ready for the next command; the buffer keeps its memory.
     void clear()
     {
-        Bytes keep;
-        keep.swap(data);
+        Buffer keep = std::move(data);
         *this = Pending();
         keep.clear();
-        data.swap(keep);
+        data = std::move(keep);
     }
 };
 
@@ -327,10 +414,10 @@ void storeUploadFile(const Bytes& stream)
         writeFile("upLoad.pkr", stream.substr(4, len));
 }
 
-bool expectAckPacket(int fd)
+bool expectAckPacket()
 {
     Bytes f;
-    return readFrame(fd, f) && isCommand(f) && b(f, 17) == 0x4F;
+    return readFrame(f) && isCommand(f) && b(f, 17) == 0x4F;
 }
 
 void serveUpload(int fd)
@@ -340,19 +427,19 @@ void serveUpload(int fd)
     const bool have = readFile(path, image);
     if (!(committed.flags & 2) || !have) {
         writeFrame(fd, reply("V50DISUPLOADWORD"));
-        expectAckPacket(fd);
+        expectAckPacket();
         say("upload refused");
         return;
     }
     writeFrame(fd, reply("V50UPLOADWORD"));
-    if (!expectAckPacket(fd))
+    if (!expectAckPacket())
         return;
     if (committed.flags & 1) {
         writeFrame(fd, reply("V50PLEASEPASSWORD"));
-        if (!expectAckPacket(fd))
+        if (!expectAckPacket())
             return;
         Bytes f;
-        if (!readFrame(fd, f) || !isCommand(f) || b(f, 17) != 0x37)
+        if (!readFrame(f) || !isCommand(f) || b(f, 17) != 0x37)
             return;
         std::string given(f.data() + 18, 10);
         given = given.substr(0, given.find('\0'));
@@ -365,7 +452,7 @@ void serveUpload(int fd)
     } else {
         writeFrame(fd, reply("V50NOPASSWORDKiss"));
     }
-    if (!expectAckPacket(fd))
+    if (!expectAckPacket())
         return;
     const uint32_t L = uint32_t(image.size());
     Bytes stream;
@@ -380,7 +467,7 @@ void serveUpload(int fd)
     if (stream.size() < total)
         stream.resize(total, '\0');
     for (size_t at = 0; at < stream.size(); at += 32) {
-        if (!writeFrame(fd, stream.substr(at, 32)) || !expectAckPacket(fd)) {
+        if (!writeFrame(fd, stream.substr(at, 32)) || !expectAckPacket()) {
             say("upload broken off");
             return;
         }
@@ -392,37 +479,35 @@ void serveUpload(int fd)
 // Reads the next frame: a command (or any frame of a command's size) into
 // f; the bytes of a longer frame straight onto the end of `into` (a file
 // being received), or nowhere when nothing is being received.
-bool readUsbFrame(int fd, Bytes& f, Bytes* into, bool& command)
+bool readUsbFrame(Bytes& f, Buffer* into, bool& command)
 {
     uint32_t len = 0;
-    if (!readFrameLength(fd, len))
+    if (!readFrameLength(len))
         return false;
     command = len == 32;
     if (command) {
         f.resize(32);
-        if (!readExact(fd, &f[0], 32))
+        if (!readUsb(&f[0], 32))
             return false;
         command = isCommand(f);
         if (!command && into)
-            *into += f;
+            std::memcpy(into->extend(32), f.data(), 32);
         return true;
     }
-    if (into) {
-        const size_t at = into->size();
-        into->resize(at + len);
-        return len == 0 || readExact(fd, &(*into)[at], len);
-    }
-    static Bytes discard;
-    discard.resize(len);
-    return len == 0 || readExact(fd, &discard[0], len);
+    if (into)
+        return len == 0 || readUsb(into->extend(len), len);
+    static Buffer discard;
+    discard.clear();
+    return len == 0 || readUsb(discard.extend(len), len);
 }
 
 void serveUsb(int fd)
 {
+    usbIn.reset(fd);
     Pending p;
     Bytes f;
     bool command = false;
-    while (readUsbFrame(fd, f, p.code >= 0 ? &p.data : nullptr, command)) {
+    while (readUsbFrame(f, p.code >= 0 ? &p.data : nullptr, command)) {
         if (!command)
             continue;
         const int code = b(f, 17);
@@ -470,19 +555,20 @@ void serveUsb(int fd)
             break;
         case 0x35: // end of a file or segment
             if (p.code == 0x69) {
-                const bool good = p.data.size() == p.fwLength && byteSum(p.data) == p.fwSum;
+                const bool good = p.data.size() == p.fwLength
+                    && byteSum(p.data.data(), p.data.size()) == p.fwSum;
                 if (good)
-                    writeFile("firmware.bin", p.data);
+                    writeFile("firmware.bin", p.data.data(), p.data.size());
                 ackUsb(fd);
                 ackUsb(fd, good); // the panel's word that the new firmware is in place
             } else if (p.name == "upLoad.stream") {
                 Bytes& whole = received[p.name];
-                whole += p.data;
+                whole.append(p.data.data(), p.data.size());
                 storeUploadFile(whole);
                 ackUsb(fd);
             } else if (!p.name.empty()) {
                 if (p.reset) {
-                    writeFile(p.name, p.data);
+                    writeFile(p.name, p.data.data(), p.data.size());
                 } else {
                     std::ofstream out(storePath(p.name), std::ios::binary | std::ios::app);
                     out.write(p.data.data(), std::streamsize(p.data.size()));

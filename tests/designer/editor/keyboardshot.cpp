@@ -1,7 +1,9 @@
 // Not a test. Run by hand:
 //   keyboardshot bench [count]   reads a keyboard file of 100 keyboards and
 //                                200 pictures into the import window, `count`
-//                                times, and prints the times.
+//                                times, and prints the times beside the same
+//                                bytes decoded without the window and the
+//                                file read with its pictures decoded alone.
 //   keyboardshot shot out.png    a picture of the import window over a file
 //                                of four keyboards.
 #include "app/mainwindow.h"
@@ -81,6 +83,26 @@ KeyboardImport::Project project(MainWindow* w)
     return p;
 }
 
+// Runs `step` `rounds` times; false when a run fails.
+template <typename Step> bool timed(int rounds, QVector<double>& ms, Step step)
+{
+    for (int r = 0; r < rounds; ++r) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!step())
+            return false;
+        ms << timer.nsecsElapsed() / 1e6;
+    }
+    std::sort(ms.begin(), ms.end());
+    return true;
+}
+
+void print(const char* what, const QVector<double>& ms)
+{
+    printf("%s: min %.1f ms, median %.1f ms, max %.1f ms (%d rounds)\n", what, ms.first(),
+        ms.at(ms.size() / 2), ms.last(), int(ms.size()));
+}
+
 int bench(int rounds)
 {
     QTemporaryDir home;
@@ -94,21 +116,41 @@ int bench(int rounds)
     const QByteArray data = KeyboardFile::encode(123, keyboards, [&] { return pictures; });
     qDeleteAll(keyboards);
     const QString folder = SceneListController::keyboardFolder();
-    if (!writeFile(QDir(folder).filePath("KeyBoardFile.dat"), data))
+    const QString file = QDir(folder).filePath("KeyBoardFile.dat");
+    if (!writeFile(file, data))
         return 1;
-    QVector<qint64> times;
-    for (int r = 0; r < rounds; ++r) {
-        QElapsedTimer timer;
-        timer.start();
-        UserKeyboard window(project(editor.window.get()), { folder });
-        times << timer.elapsed();
-        if (window.keyboardCount() != 100)
-            return 1;
-    }
-    std::sort(times.begin(), times.end());
+    QVector<double> window;
+    const bool windowRead = timed(rounds, window, [&] {
+        UserKeyboard shown(project(editor.window.get()), { folder });
+        return shown.keyboardCount() == 100;
+    });
+    // The peer: the same bytes through the file's reader, without the window.
+    QVector<double> decoded;
+    const bool decodedRead = timed(rounds, decoded, [&] {
+        KeyboardFile::Contents contents;
+        const bool ok = KeyboardFile::decode(data, 123, &contents, nullptr)
+            && contents.keyboards.size() == 100;
+        qDeleteAll(contents.keyboards);
+        return ok;
+    });
+    // The floor: the file read and its pictures decoded, nothing else.
+    QVector<double> floor;
+    const bool floorRead = timed(rounds, floor, [&] {
+        QFile in(file);
+        if (!in.open(QIODevice::ReadOnly) || in.readAll().size() != data.size())
+            return false;
+        for (const PicLibInfo& p : std::as_const(pictures)) {
+            if (QImage::fromData(p.data, "PNG").isNull())
+                return false;
+        }
+        return true;
+    });
+    if (!windowRead || !decodedRead || !floorRead)
+        return 1;
     printf("file %lld bytes, 100 keyboards of 32 items, 200 pictures\n", qint64(data.size()));
-    printf("read into the import window: min %lld ms, median %lld ms, max %lld ms (%d rounds)\n",
-        times.first(), times.at(times.size() / 2), times.last(), int(rounds));
+    print("read into the import window (goal under 300 ms)", window);
+    print("peer: the same bytes decoded without the window", decoded);
+    print("floor: the file read and its 200 pictures decoded alone", floor);
     return 0;
 }
 

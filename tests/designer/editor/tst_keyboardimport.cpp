@@ -117,10 +117,16 @@ private slots:
     void refusals_data();
     void refusals();
     void windowListsReadsAndPreviews();
+    void windowReadsTheChosenFile();
+    void refusedChoiceKeepsTheShownFile_data();
+    void refusedChoiceKeepsTheShownFile();
+    void refusedFirstFileLeavesTheOthersToChoose();
     void windowMessages();
     void textsInBothLanguages_data();
     void textsInBothLanguages();
     void picturesEnterOnOkOnly();
+    void onlyTickedKeyboardsPicturesEnter_data();
+    void onlyTickedKeyboardsPicturesEnter();
     void clashingPictureIsRenamed();
     void outsidePicturesAreMissingAndReported_data();
     void outsidePicturesAreMissingAndReported();
@@ -133,6 +139,8 @@ private:
     // Adds a keyboard to the project with its tree node.
     void addToProject(ZudDrawScene* k);
     KeyboardImport::Project project() const;
+    // The names the window's check boxes show, in their order.
+    static QStringList boxTexts(const UserKeyboard& window);
 
     QTemporaryDir* m_home = nullptr;
     Editor* m_editor = nullptr;
@@ -169,6 +177,15 @@ KeyboardImport::Project TestKeyboardImport::project() const
     p.orientation = 1;
     p.formatVersion = 123;
     return p;
+}
+
+QStringList TestKeyboardImport::boxTexts(const UserKeyboard& window)
+{
+    QStringList texts;
+    const auto boxes = window.findChildren<QCheckBox*>();
+    for (const QCheckBox* box : boxes)
+        texts << box->text();
+    return texts;
 }
 
 void TestKeyboardImport::exportLayoutAndSharedPicture()
@@ -547,6 +564,123 @@ void TestKeyboardImport::windowListsReadsAndPreviews()
     QVERIFY(!three.previewed());
 }
 
+void TestKeyboardImport::windowReadsTheChosenFile()
+{
+    // The exported file in the work folder, the shipped one after it.
+    QTemporaryDir shipped;
+    std::unique_ptr<ZudDrawScene> mine(keyboard("Mine"));
+    std::unique_ptr<ZudDrawScene> num(keyboard("Num"));
+    std::unique_ptr<ZudDrawScene> hex(keyboard("Hex"));
+    writeFile(QDir(folder()).filePath("KeyBoardFile.dat"),
+        KeyboardFile::encode(123, { mine.get() }, nullptr));
+    const QString standard = QDir(shipped.path()).filePath("Standard.dat");
+    writeFile(standard, KeyboardFile::encode(123, { num.get(), hex.get() }, nullptr));
+
+    UserKeyboard window(project(), { folder(), shipped.path() });
+    auto* files = window.findChild<QComboBox*>("comboBox");
+    QCOMPARE(files->count(), 2);
+    QCOMPARE(files->itemText(1), QStringLiteral("Standard"));
+    QCOMPARE(boxTexts(window), QStringList { "Mine" });
+
+    files->setCurrentIndex(1); // as the user chooses it
+    QCOMPARE(window.shownFile(), standard);
+    QCOMPARE(window.keyboardCount(), 2);
+    QCOMPARE(boxTexts(window), (QStringList { "Num", "Hex" }));
+    QVERIFY(window.isTicked(0));
+    QVERIFY(!window.isTicked(1));
+    QCOMPARE(window.previewed()->m_name, QStringLiteral("Num"));
+    // The new boxes answer clicks, and a resize after the boxes changed
+    // touches none that is gone.
+    QResizeEvent resized(window.size(), window.size());
+    QCoreApplication::sendEvent(&window, &resized);
+    window.findChildren<QCheckBox*>().at(1)->click();
+    QVERIFY(window.isTicked(1));
+    QCOMPARE(window.previewed()->m_name, QStringLiteral("Hex"));
+
+    // Back and forth: each choice shows that file's keyboards afresh.
+    files->setCurrentIndex(0);
+    QCOMPARE(boxTexts(window), QStringList { "Mine" });
+    QCOMPARE(window.previewed()->m_name, QStringLiteral("Mine"));
+    files->setCurrentIndex(1);
+    window.setTicked(0, false);
+    window.setTicked(1, true);
+    QCOMPARE(window.previewed()->m_name, QStringLiteral("Hex"));
+    window.accept();
+    QCOMPARE(window.result(), int(QDialog::Accepted));
+    const QVector<ZudDrawScene*> built = window.takeKeyboards();
+    QCOMPARE(built.size(), 1);
+    QCOMPARE(built.first()->m_name, QStringLiteral("Hex"));
+    QCOMPARE(built.first()->m_number, QStringLiteral("000"));
+    QCOMPARE(built.first()->sceneRect().width(), 320.0);
+    qDeleteAll(built);
+}
+
+void TestKeyboardImport::refusedChoiceKeepsTheShownFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // empty: the file is gone after listing
+    QTest::addColumn<QString>("message");
+    std::unique_ptr<ZudDrawScene> k(keyboard("Pad"));
+    QTest::newRow("damaged") << QByteArray("\x00\x00\x00\x7b\x00", 5) << " Damaged";
+    QTest::newRow("newer") << KeyboardFile::encode(124, { k.get() }, nullptr)
+                           << "Custom keyboard file is high version number, loading failed!";
+    QTest::newRow("gone") << QByteArray() << " Damaged";
+}
+
+void TestKeyboardImport::refusedChoiceKeepsTheShownFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    std::unique_ptr<ZudDrawScene> a(keyboard("A1"));
+    std::unique_ptr<ZudDrawScene> b(keyboard("A2"));
+    writeFile(
+        QDir(folder()).filePath("b.dat"), KeyboardFile::encode(123, { a.get(), b.get() }, nullptr));
+    const QString bad = QDir(folder()).filePath("a.dat");
+    writeFile(bad, bytes.isEmpty() ? QByteArray("x") : bytes);
+
+    UserKeyboard window(project(), { folder() });
+    QCOMPARE(boxTexts(window), (QStringList { "A1", "A2" }));
+    window.setTicked(1, true);
+    if (bytes.isEmpty())
+        QVERIFY(QFile::remove(bad));
+    const int boxes = int(m_editor->boxes.size());
+    auto* files = window.findChild<QComboBox*>("comboBox");
+    files->setCurrentIndex(1);
+    QCOMPARE(int(m_editor->boxes.size()), boxes + 1);
+    QVERIFY2(m_editor->boxes.last().contains(message), qPrintable(m_editor->boxes.last()));
+    // Nothing shown is lost: the keyboards, their ticks, the preview and
+    // the entry naming their file.
+    QCOMPARE(files->currentIndex(), 0);
+    QCOMPARE(window.shownFile(), QDir(folder()).filePath("b.dat"));
+    QCOMPARE(boxTexts(window), (QStringList { "A1", "A2" }));
+    QVERIFY(window.isTicked(0));
+    QVERIFY(window.isTicked(1));
+    QCOMPARE(window.previewed()->m_name, QStringLiteral("A2"));
+    window.accept();
+    const QVector<ZudDrawScene*> built = window.takeKeyboards();
+    QCOMPARE(built.size(), 2);
+    qDeleteAll(built);
+}
+
+void TestKeyboardImport::refusedFirstFileLeavesTheOthersToChoose()
+{
+    std::unique_ptr<ZudDrawScene> k(keyboard("Pad"));
+    writeFile(QDir(folder()).filePath("b.dat"), "\x00\x00\x00\x7b\x00");
+    writeFile(QDir(folder()).filePath("a.dat"), KeyboardFile::encode(123, { k.get() }, nullptr));
+    UserKeyboard window(project(), { folder() });
+    QVERIFY(m_editor->boxes.last().contains(" Damaged"));
+    QCOMPARE(window.keyboardCount(), 0);
+    QVERIFY(window.shownFile().isEmpty());
+
+    window.findChild<QComboBox*>("comboBox")->setCurrentIndex(1);
+    QCOMPARE(boxTexts(window), QStringList { "Pad" });
+    QCOMPARE(window.previewed()->m_name, QStringLiteral("Pad"));
+    window.accept();
+    QCOMPARE(window.result(), int(QDialog::Accepted));
+    const QVector<ZudDrawScene*> built = window.takeKeyboards();
+    QCOMPARE(built.size(), 1);
+    qDeleteAll(built);
+}
+
 void TestKeyboardImport::windowMessages()
 {
     QDir(folder()).removeRecursively();
@@ -636,6 +770,64 @@ void TestKeyboardImport::picturesEnterOnOkOnly()
     QCOMPARE(w()->parts().keyboardsNode->child(w()->parts().keyboardsNode->childCount() - 1)->text(0),
         QStringLiteral("000:Pad"));
     QCOMPARE(w()->editor().currentSceneIndex(), before);
+}
+
+void TestKeyboardImport::onlyTickedKeyboardsPicturesEnter_data()
+{
+    QTest::addColumn<QList<int>>("ticked");
+    QTest::addColumn<QStringList>("entered");
+    // Pad shows A as its background, Other B, Keys A and C on a switch.
+    QTest::newRow("first") << QList<int> { 0 } << QStringList { "A" };
+    QTest::newRow("second") << QList<int> { 1 } << QStringList { "B" };
+    QTest::newRow("a control's picture") << QList<int> { 2 } << QStringList { "A", "C" };
+    QTest::newRow("all, A shared") << QList<int> { 0, 1, 2 } << QStringList { "A", "B", "C" };
+}
+
+void TestKeyboardImport::onlyTickedKeyboardsPicturesEnter()
+{
+    QFETCH(QList<int>, ticked);
+    QFETCH(QStringList, entered);
+    const QMap<QString, PicLibInfo> pictures { { "A", picture("PicKeyboardA0001", Qt::red) },
+        { "B", picture("PicKeyboardB0001", Qt::green) },
+        { "C", picture("PicKeyboardC0001", Qt::blue) } };
+    std::unique_ptr<ZudDrawScene> pad(keyboard("Pad"));
+    std::unique_ptr<ZudDrawScene> other(keyboard("Other"));
+    std::unique_ptr<ZudDrawScene> keys(keyboard("Keys"));
+    for (auto [scene, name] : { std::pair { pad.get(), "A" }, std::pair { other.get(), "B" },
+             std::pair { keys.get(), "A" } }) {
+        scene->m_backPictureSource = 0;
+        scene->m_backPicture = pictures.value(name).sName;
+    }
+    auto* sw = new SwitchItem;
+    sw->createDefaultAppearance();
+    sw->statePictures = { StatePicture { 0, pictures.value("C").sName, 0, 255, Qt::gray },
+        StatePicture { 3, QString(), 0, 255, Qt::gray } };
+    sw->stateTexts = { { LanguageText() }, { LanguageText() } };
+    keys->addSceneItem(sw, -1);
+    const QString file = m_home->filePath("k.dat");
+    writeFile(file, KeyboardFile::encode(123, { pad.get(), other.get(), keys.get() }, [&] {
+        return QVector<PicLibInfo>(pictures.cbegin(), pictures.cend());
+    }));
+
+    KeyboardImport import;
+    QCOMPARE(import.read(file, 123), KeyboardImport::ReadResult::Read);
+    const QVector<ZudDrawScene*> built = import.build(ticked, project(), false);
+    QCOMPARE(built.size(), ticked.size());
+    for (auto it = pictures.cbegin(); it != pictures.cend(); ++it) {
+        const bool in = entered.contains(it.key());
+        QCOMPARE(w()->session().pictures().contains(it->sName), in);
+        QCOMPARE(int(w()->session().pictureUses().value(it->sName).nUseCount), in ? 1 : 0);
+        if (!in)
+            QVERIFY(!w()->session().pictureUses().contains(it->sName));
+    }
+    // The built switch still names its picture.
+    for (ZudDrawScene* k : built) {
+        for (QGraphicsItem* item : k->topLevelItems()) {
+            if (auto* copy = dynamic_cast<SwitchItem*>(item))
+                QCOMPARE(copy->statePictures.at(0).pictureName, pictures.value("C").sName);
+        }
+    }
+    qDeleteAll(built);
 }
 
 void TestKeyboardImport::clashingPictureIsRenamed()

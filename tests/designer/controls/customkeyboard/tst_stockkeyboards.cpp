@@ -5,6 +5,7 @@
 #include "base/prompter.h"
 #include "base/uilanguage.h"
 #include "controls/switch/switchitem.h"
+#include "editor/keyboardfile.h"
 #include "editor/keyboardimport.h"
 #include "editor/userkeyboard.h"
 #include "editor/zuddrawscene.h"
@@ -79,6 +80,56 @@ private slots:
         QCOMPARE(files->itemText(0), QStringLiteral("Standard"));
         QCOMPARE(window.keyboardCount(), 4);
         QVERIFY(boxes.isEmpty());
+    }
+
+    // Once a project has exported keyboards, the shipped ones are still
+    // to be had: choosing their file reads it.
+    void windowImportsStockKeyboardBesideExported()
+    {
+        QTemporaryDir exported;
+        KeyboardImport::Project project;
+        project.formatVersion = 123;
+        project.model.NumberSize = QSize(320, 400);
+        project.model.HexSize = QSize(360, 400);
+        project.orientation = 1;
+        {
+            KeyboardImport stock;
+            QCOMPARE(stock.read(stockFile(), 123), KeyboardImport::ReadResult::Read);
+            const QVector<ZudDrawScene*> mine = stock.build({ 0 }, project, false);
+            QCOMPARE(mine.size(), 1);
+            mine.first()->m_name = QStringLiteral("MyDecimal");
+            QVERIFY(
+                KeyboardFile::write(QDir(exported.path()).filePath("KeyBoardFile.dat"), 123, mine));
+            qDeleteAll(mine);
+        }
+        QStringList boxes;
+        Prompter::setBoxHandler([&](const PromptRequest& r) {
+            boxes << r.text;
+            return QMessageBox::Ok;
+        });
+        UserKeyboard window(project, { exported.path(), stockFolder() });
+        auto* files = window.findChild<QComboBox*>("comboBox");
+        QCOMPARE(files->count(), 2);
+        QCOMPARE(files->itemText(0), QStringLiteral("KeyBoardFile"));
+        QCOMPARE(files->itemText(1), QStringLiteral("Standard"));
+        QCOMPARE(window.keyboardCount(), 1);
+        QCOMPARE(window.previewed()->m_name, QStringLiteral("MyDecimal"));
+
+        files->setCurrentIndex(1);
+        QCOMPARE(window.keyboardCount(), 4);
+        QCOMPARE(window.shownFile(), stockFile());
+        window.setTicked(0, false);
+        window.setTicked(1, true);
+        window.accept();
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        const QVector<ZudDrawScene*> added = window.takeKeyboards();
+        QCOMPARE(added.size(), 1);
+        QCOMPARE(added.first()->m_name, QStringLiteral("Hexadecimal"));
+        QCOMPARE(added.first()->m_keyboardType, 4);
+        QCOMPARE(added.first()->sceneRect().width(), 360.0);
+        QVERIFY(keys(added.first()).size() >= 16);
+        QVERIFY(boxes.isEmpty());
+        qDeleteAll(added);
     }
 
     void fourKeyboardsOfKeyboardKeys_data()
