@@ -70,7 +70,7 @@ void LanguageSwitcher::applyChinese()
 void LanguageSwitcher::apply(bool english)
 {
     MainWindow* w = m_window;
-    w->keyboardTypeNames = UserKeyboardProperty::keyboardTypeNames(english);
+    w->parts().keyboardTypeNames = UserKeyboardProperty::keyboardTypeNames(english);
 
     if (!appTranslator)
         appTranslator = new QTranslator(QCoreApplication::instance());
@@ -82,19 +82,19 @@ void LanguageSwitcher::apply(bool english)
             qPrintable(english ? kEnglishCatalogue : kQtChineseCatalogue));
     QCoreApplication::installTranslator(appTranslator);
 
-    w->ui->retranslateUi(w);
+    w->form().retranslateUi(w);
     setTexts(w, english);
 
-    if (w->screenDialog)
-        w->screenDialog->retranslate();
-    if (w->logoDialog)
-        w->logoDialog->retranslate();
-    if (w->windowDialog)
-        w->windowDialog->retranslate();
+    if (w->parts().screenDialog)
+        w->parts().screenDialog->retranslate();
+    if (w->parts().logoDialog)
+        w->parts().logoDialog->retranslate();
+    if (w->parts().windowDialog)
+        w->parts().windowDialog->retranslate();
     retranslateNameDialog(
-        w->copyScreenDialog, "QCopyScreenDlg", "复制到当前画面", "画面名称：", " 确定 ", "取消");
+        w->parts().copyScreenDialog, "QCopyScreenDlg", "复制到当前画面", "画面名称：", " 确定 ", "取消");
     retranslateNameDialog(
-        w->copyWindowDialog, "QCopyWindowDlg", "复制到当前窗口", "窗口名称：", "确定", "取消");
+        w->parts().copyWindowDialog, "QCopyWindowDlg", "复制到当前窗口", "窗口名称：", "确定", "取消");
 
     // Set last: nothing above reads it, and the picture paths that follow the
     // language must see the new one.
@@ -115,67 +115,67 @@ void LanguageSwitcher::setChineseTexts(MainWindow* window)
 
 void LanguageSwitcher::setTexts(MainWindow* w, bool e)
 {
-    if (w->projectDock)
-        w->projectDock->setWindowTitle(pick(e, "Window", "窗口"));
-    if (w->toolBoxDock)
-        w->toolBoxDock->setWindowTitle(pick(e, "ToolBar", "工具栏"));
-    if (w->projectPage)
-        w->projectPage->setWindowTitle(pick(e, "System Parameters", "系统参数"));
-    if (w->projectTabs)
-        w->projectTabs->setTabText(0, pick(e, "System Parameters", "系统参数"));
-    if (w->toolBoxTabs) {
-        w->toolBoxTabs->setTabText(0, pick(e, " Control", "控件"));
-        w->toolBoxTabs->setTabText(1, pick(e, "Basic Control", "基本控件"));
+    if (w->parts().projectDock)
+        w->parts().projectDock->setWindowTitle(pick(e, "Window", "窗口"));
+    if (w->parts().toolBoxDock)
+        w->parts().toolBoxDock->setWindowTitle(pick(e, "ToolBar", "工具栏"));
+    if (w->parts().projectPage)
+        w->parts().projectPage->setWindowTitle(pick(e, "System Parameters", "系统参数"));
+    if (w->parts().projectTabs)
+        w->parts().projectTabs->setTabText(0, pick(e, "System Parameters", "系统参数"));
+    if (w->parts().toolBoxTabs) {
+        w->parts().toolBoxTabs->setTabText(0, pick(e, " Control", "控件"));
+        w->parts().toolBoxTabs->setTabText(1, pick(e, "Basic Control", "基本控件"));
     }
-    if (w->messageDock)
-        w->messageDock->setWindowTitle(pick(e, "InfoOutput", "信息输出"));
+    if (w->parts().messageDock)
+        w->parts().messageDock->setWindowTitle(pick(e, "InfoOutput", "信息输出"));
 
-    if (w->undoAction) {
-        w->undoAction->setText(pick(e, "Undo", "撤销"));
-        w->undoAction->setIconText(pick(e, "Undo", "撤销"));
-        w->undoAction->setStatusTip(pick(e, "Undo Ths Last Operation", "撤销所做操作"));
+    if (w->parts().undoAction) {
+        w->parts().undoAction->setText(pick(e, "Undo", "撤销"));
+        w->parts().undoAction->setIconText(pick(e, "Undo", "撤销"));
+        w->parts().undoAction->setStatusTip(pick(e, "Undo Ths Last Operation", "撤销所做操作"));
     }
-    if (w->redoAction) {
-        w->redoAction->setText(pick(e, "Redo", "恢复"));
-        w->redoAction->setIconText(pick(e, "Redo", "恢复"));
-        w->redoAction->setStatusTip(pick(e, "Redo Ths Last Operation", "恢复撤销操作"));
+    if (w->parts().redoAction) {
+        w->parts().redoAction->setText(pick(e, "Redo", "恢复"));
+        w->parts().redoAction->setIconText(pick(e, "Redo", "恢复"));
+        w->parts().redoAction->setStatusTip(pick(e, "Redo Ths Last Operation", "恢复撤销操作"));
     }
 
-    w->ui->statusBar->showMessage(pick(e, "Ready", "就绪"));
+    w->form().statusBar->showMessage(pick(e, "Ready", "就绪"));
     const std::pair<QLabel*, std::pair<const char*, const char*>> labels[] = {
-        { w->pageMemoryLabel, { "Page memory", "页面内存" } },
-        { w->compressedSizeLabel, { "Compressed size", "压缩大小" } },
-        { w->controlCountLabel, { "Total", "控件总数" } },
-        { w->resolutionLabel, { "Resolution", "分辨率" } },
-        { w->controlNameLabel, { "Contrl Name", "按钮名称" } },
-        { w->positionLabel, { "Coordinates:", "控件坐标:" } },
-        { w->topLabel, { "Top:", "上:" } },
-        { w->leftLabel, { "Left:", "左:" } },
-        { w->sizeLabel, { "Size:", "控件大小:" } },
-        { w->widthLabel, { "Width:", "宽:" } },
-        { w->heightLabel, { "Height:", "高:" } },
-        { w->spacerLabel, { " ", "" } },
-        { w->stateLabel, { "State", " 状态" } },
-        { w->languageLabel, { "Language", " 语言" } },
+        { w->parts().pageMemoryLabel, { "Page memory", "页面内存" } },
+        { w->parts().compressedSizeLabel, { "Compressed size", "压缩大小" } },
+        { w->parts().controlCountLabel, { "Total", "控件总数" } },
+        { w->parts().resolutionLabel, { "Resolution", "分辨率" } },
+        { w->parts().controlNameLabel, { "Contrl Name", "按钮名称" } },
+        { w->parts().positionLabel, { "Coordinates:", "控件坐标:" } },
+        { w->parts().topLabel, { "Top:", "上:" } },
+        { w->parts().leftLabel, { "Left:", "左:" } },
+        { w->parts().sizeLabel, { "Size:", "控件大小:" } },
+        { w->parts().widthLabel, { "Width:", "宽:" } },
+        { w->parts().heightLabel, { "Height:", "高:" } },
+        { w->parts().spacerLabel, { " ", "" } },
+        { w->parts().stateLabel, { "State", " 状态" } },
+        { w->parts().languageLabel, { "Language", " 语言" } },
     };
     for (const auto& [label, text] : labels) {
         if (label)
             label->setText(pick(e, text.first, text.second));
     }
 
-    setMenuTexts(w->spacingMenu, e, "Spacing", "间距",
+    setMenuTexts(w->parts().spacingMenu, e, "Spacing", "间距",
         { { "Make Same Width", "宽度相同" }, { "Make Same Height", "高度相同" },
             { "Make Same Width And Height", "宽度高度都相同" },
             { "Horizontal Equal Inteval", "水平等间距" },
             { "Vertical Equal Inteval", "垂直等间距" } });
-    setMenuTexts(w->alignMenu, e, "Align", "对齐",
+    setMenuTexts(w->parts().alignMenu, e, "Align", "对齐",
         { { "Left", "左对齐" }, { "Right", "右对齐" }, { "Top", "上对齐" }, { "Bottom", "下对齐" },
             { "Horizontal Center", "水平居中" }, { "Vertical Center", "垂直居中" } });
-    setMenuTexts(w->layerMenu, e, "Layer", "层次",
+    setMenuTexts(w->parts().layerMenu, e, "Layer", "层次",
         { { "Moved To The Top", "移到最上层" }, { "Send To Bottom", "移到最下层" },
             { "Bring Forward", "移到上一层" }, { "Send Behind", "移到下一层" } });
-    w->ui->menu_H_2->setTitle(pick(e, "Help(&H)", "帮助(&H)"));
+    w->form().menu_H_2->setTitle(pick(e, "Help(&H)", "帮助(&H)"));
 
-    if (w->m_tree)
-        w->m_tree->setLanguage(e);
+    if (w->tree())
+        w->tree()->setLanguage(e);
 }

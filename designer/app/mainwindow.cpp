@@ -60,27 +60,27 @@ MainWindow::MainWindow(QWidget* parent)
         if (QAction* save = findChild<QAction*>(QStringLiteral("action_save")))
             save->setEnabled(true);
     });
-    panelModelInfos = ZUDModelProvide::modelInfos();
-    sHomeFolder = QStringLiteral("/home");
+    m_session->catalogues().panelModelInfos = ZUDModelProvide::modelInfos();
+    m_parts.sHomeFolder = QStringLiteral("/home");
 
     m_messages = new MessagePane(*m_session, this);
     BuildController::Catalogues buildCatalogues;
-    buildCatalogues.models = &panelModelInfos;
-    buildCatalogues.drivers = &driverCatalogue;
+    buildCatalogues.models = &m_session->catalogues().panelModelInfos;
+    buildCatalogues.drivers = &m_session->catalogues().driverCatalogue;
     m_build = new BuildController(*m_session, *m_messages, buildCatalogues, this, this);
 
     m_shell = std::make_unique<MainWindowShell>(*this);
     m_editor = std::make_unique<EditorController>(*m_session, m_shell.get());
     m_sceneList = std::make_unique<SceneListController>(*m_session, *m_editor, m_shell.get());
-    screenTabs = new QTabWidget;
+    m_parts.screenTabs = new QTabWidget;
 
     // The fixed dialogs take what they need from their parent: pMainWindow
     // is not set yet.
-    screenDialog = new QTreeCtrlNewScreenDlg(this);
-    logoDialog = new MidifyLogo(this);
-    windowDialog = new QNewWindowDlg(this);
-    copyScreenDialog = new QCopyScreenDlg(this);
-    copyWindowDialog = new QCopyWindowDlg(this);
+    m_parts.screenDialog = new QTreeCtrlNewScreenDlg(this);
+    m_parts.logoDialog = new MidifyLogo(this);
+    m_parts.windowDialog = new QNewWindowDlg(this);
+    m_parts.copyScreenDialog = new QCopyScreenDlg(this);
+    m_parts.copyWindowDialog = new QCopyWindowDlg(this);
 
     ui->setupUi(this);
 
@@ -114,24 +114,24 @@ MainWindow::MainWindow(QWidget* parent)
     compileLock.removeStaleLockFile();
 
     createDocks();
-    zoomPercent = 100;
+    m_parts.zoomPercent = 100;
 
     connectFormActions();
 
-    connect(this, &MainWindow::InitScreenDlg, screenDialog, &QTreeCtrlNewScreenDlg::InitScreenDlg);
-    connect(this, &MainWindow::ModifyLogoScreenDlg, logoDialog, &MidifyLogo::ModifyLogoScreenDlg);
-    connect(this, &MainWindow::InitWindowDlg, windowDialog, &QNewWindowDlg::InitWindowDlg);
-    connect(this, &MainWindow::InitScreenPropertyDlg, screenDialog,
+    connect(this, &MainWindow::InitScreenDlg, m_parts.screenDialog, &QTreeCtrlNewScreenDlg::InitScreenDlg);
+    connect(this, &MainWindow::ModifyLogoScreenDlg, m_parts.logoDialog, &MidifyLogo::ModifyLogoScreenDlg);
+    connect(this, &MainWindow::InitWindowDlg, m_parts.windowDialog, &QNewWindowDlg::InitWindowDlg);
+    connect(this, &MainWindow::InitScreenPropertyDlg, m_parts.screenDialog,
         &QTreeCtrlNewScreenDlg::InitScreenPropertyDlg);
-    connect(this, &MainWindow::InitWindowPropertyDlg, windowDialog,
+    connect(this, &MainWindow::InitWindowPropertyDlg, m_parts.windowDialog,
         &QNewWindowDlg::InitWindowPropertyDlg);
 
     setupToolBars();
 
-    connect(xEdit, &QLineEdit::editingFinished, this, &MainWindow::changeItem_x);
-    connect(yEdit, &QLineEdit::editingFinished, this, &MainWindow::changeItem_y);
-    connect(wEdit, &QLineEdit::editingFinished, this, &MainWindow::changeItem_w);
-    connect(hEdit, &QLineEdit::editingFinished, this, &MainWindow::changeItem_h);
+    connect(m_parts.xEdit, &QLineEdit::editingFinished, this, &MainWindow::changeItem_x);
+    connect(m_parts.yEdit, &QLineEdit::editingFinished, this, &MainWindow::changeItem_y);
+    connect(m_parts.wEdit, &QLineEdit::editingFinished, this, &MainWindow::changeItem_w);
+    connect(m_parts.hEdit, &QLineEdit::editingFinished, this, &MainWindow::changeItem_h);
 
     ui->action_chinese->setCheckable(true);
     ui->action_english->setCheckable(true);
@@ -146,13 +146,13 @@ MainWindow::MainWindow(QWidget* parent)
     AppPaths::compileDir();
 
     clearSelectionFields();
-    controlCountEdit->setEnabled(false);
-    controlCountEdit->clear();
-    bSelectionFieldsIdle = 1;
+    m_parts.controlCountEdit->setEnabled(false);
+    m_parts.controlCountEdit->clear();
+    m_parts.bSelectionFieldsIdle = 1;
 
-    driverCatalogue = loadSerialDriverCatalogue();
-    makerNames = loadMakerNames();
-    makerNameLines = loadMakerNameLines();
+    m_session->catalogues().driverCatalogue = loadSerialDriverCatalogue();
+    m_session->catalogues().makerNames = loadMakerNames();
+    m_session->catalogues().makerNameLines = loadMakerNameLines();
 
     preparePaletteButtons();
 
@@ -160,7 +160,7 @@ MainWindow::MainWindow(QWidget* parent)
     ui->action_H->setVisible(true);
 
     const DialogScaler menuScaler(ui->menuBar, ui->menuBar->width(), ui->menuBar->height());
-    screenTabs->setMaximumHeight(int(std::trunc(20.0 * menuScaler.dpiFactor())));
+    m_parts.screenTabs->setMaximumHeight(int(std::trunc(20.0 * menuScaler.dpiFactor())));
     for (QToolBar* bar : { ui->standardToolBar, ui->mapToolBar, ui->toolBar, ui->toolBar_2,
              ui->toolBar_3, ui->toolBar_4 })
         menuScaler.scaleToolBarIcons(bar);
@@ -178,18 +178,18 @@ MainWindow::~MainWindow()
     delete m_build;
     m_build = nullptr;
 
-    delete spacingMenu;
-    spacingMenu = nullptr;
-    delete alignMenu;
-    alignMenu = nullptr;
-    delete layerMenu;
-    layerMenu = nullptr;
-    delete languageCombo;
-    languageCombo = nullptr;
-    delete stateCombo;
-    stateCombo = nullptr;
-    delete screenCombo;
-    screenCombo = nullptr;
+    delete m_parts.spacingMenu;
+    m_parts.spacingMenu = nullptr;
+    delete m_parts.alignMenu;
+    m_parts.alignMenu = nullptr;
+    delete m_parts.layerMenu;
+    m_parts.layerMenu = nullptr;
+    delete m_parts.languageCombo;
+    m_parts.languageCombo = nullptr;
+    delete m_parts.stateCombo;
+    m_parts.stateCombo = nullptr;
+    delete m_parts.screenCombo;
+    m_parts.screenCombo = nullptr;
 
     m_messages->targets().clear();
     // A control still waiting for its placing click is held there, not by a scene.
@@ -197,11 +197,11 @@ MainWindow::~MainWindow()
     if (pending && !pending->scene())
         delete pending;
     pending = nullptr;
-    qDeleteAll(libraryScenes);
-    libraryScenes.clear();
-    if (!screenTabs->parent())
-        delete screenTabs;
-    screenTabs = nullptr;
+    qDeleteAll(m_parts.libraryScenes);
+    m_parts.libraryScenes.clear();
+    if (!m_parts.screenTabs->parent())
+        delete m_parts.screenTabs;
+    m_parts.screenTabs = nullptr;
     if (pMainWindow == this)
         ProjectStream::setProjectVersionSource(nullptr);
     m_session.reset();
@@ -230,10 +230,10 @@ void MainWindow::connectBuild()
     };
     hooks.currentScene = [this] { return m_editor->currentSceneIndex(); };
     m_build->setHooks(hooks);
-    m_build->setFigureFields({ pageMemoryEdit, compressedSizeEdit });
+    m_build->setFigureFields({ m_parts.pageMemoryEdit, m_parts.compressedSizeEdit });
     connect(m_build, &BuildController::compileEnded, this, [this] {
-        if (undoAction)
-            undoAction->setEnabled(true);
+        if (m_parts.undoAction)
+            m_parts.undoAction->setEnabled(true);
     });
 }
 

@@ -306,7 +306,7 @@ void MainWindow::OnDeleteItem()
     if (!scene || scene->selectedItems().isEmpty())
         return;
     m_editor->undoStack()->push(new DeleteCommand(scene));
-    controlCountEdit->setText(QString::number(currentScene()->topLevelItems().size()));
+    m_parts.controlCountEdit->setText(QString::number(currentScene()->topLevelItems().size()));
 }
 
 // ---- position and size fields ---------------------------------------------------------
@@ -376,29 +376,29 @@ void resizeFromField(MainWindow* w, const QLineEdit* edit, bool horizontal)
 
 void MainWindow::changeItem_x()
 {
-    moveFromField(this, xEdit, true);
+    moveFromField(this, m_parts.xEdit, true);
 }
 
 void MainWindow::changeItem_y()
 {
-    moveFromField(this, yEdit, false);
+    moveFromField(this, m_parts.yEdit, false);
 }
 
 void MainWindow::changeItem_w()
 {
-    resizeFromField(this, wEdit, true);
+    resizeFromField(this, m_parts.wEdit, true);
 }
 
 void MainWindow::changeItem_h()
 {
-    resizeFromField(this, hEdit, false);
+    resizeFromField(this, m_parts.hEdit, false);
 }
 
 void MainWindow::OnSingleClickItem()
 {
-    bSelectionFieldsIdle = 0;
+    m_parts.bSelectionFieldsIdle = 0;
     QGraphicsItem* item = soleSelected(currentScene());
-    const QList<QLineEdit*> fields = { xEdit, yEdit, wEdit, hEdit };
+    const QList<QLineEdit*> fields = { m_parts.xEdit, m_parts.yEdit, m_parts.wEdit, m_parts.hEdit };
     if (item) {
         ui->action_copym->setEnabled(true);
         for (QLineEdit* edit : fields)
@@ -420,5 +420,5 @@ void MainWindow::OnSingleClickItem()
             edit->clear();
         }
     }
-    bSelectionFieldsIdle = 1;
+    m_parts.bSelectionFieldsIdle = 1;
 }

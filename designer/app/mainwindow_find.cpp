@@ -39,10 +39,10 @@ void jumpToControl(MainWindow& w, QGraphicsItem* item, int sceneIndex)
     scene->clearSelection();
     item->setSelected(true);
     scene->update();
-    if (w.screenCombo && w.screenTabs) {
+    if (w.parts().screenCombo && w.parts().screenTabs) {
         const int tab
-            = w.screenCombo->findText(scene->m_name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        w.screenTabs->setCurrentIndex(tab < 0 ? 0 : tab);
+            = w.parts().screenCombo->findText(scene->m_name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        w.parts().screenTabs->setCurrentIndex(tab < 0 ? 0 : tab);
     }
 }
 
@@ -92,7 +92,7 @@ void MainWindow::OnFindAddressDlg()
     }
     FindOptions options = dialog->options();
     dialog->deleteLater();
-    options.viewLanguage = languageCombo ? languageCombo->currentIndex() : 0;
+    options.viewLanguage = m_parts.languageCombo ? m_parts.languageCombo->currentIndex() : 0;
     const bool en = bEnglishUi;
 
     m_messages->startList();

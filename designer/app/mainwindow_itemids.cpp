@@ -30,16 +30,16 @@ void MainWindow::addItemTreeNode(QGraphicsItem* item)
         return;
     const QString name = itemName(item);
     QTreeWidgetItem* parent = m_editor->currentSceneIndex() >= 0 && m_editor->currentSceneIndex() < kMaxScenes
-        ? sceneTreeNodes[m_editor->currentSceneIndex()]
+        ? m_parts.sceneTreeNodes[m_editor->currentSceneIndex()]
         : nullptr;
     if (!name.isEmpty() && parent) {
         auto* node = new QTreeWidgetItem(parent, QStringList(name));
         // The item itself, so its node goes with it and not with a namesake.
         node->setData(0, Qt::UserRole, QVariant::fromValue(quintptr(item)));
-        itemTreeNodes.append(node);
+        m_parts.itemTreeNodes.append(node);
     }
     // Item nodes are anchors for the commands, never shown.
-    for (QTreeWidgetItem* node : std::as_const(itemTreeNodes)) {
+    for (QTreeWidgetItem* node : std::as_const(m_parts.itemTreeNodes)) {
         if (node->treeWidget())
             node->setHidden(true);
     }
@@ -64,15 +64,15 @@ void MainWindow::releaseItems(const QList<QGraphicsItem*>& items)
         }
     }
     names.remove(QString());
-    for (int i = itemTreeNodes.size() - 1; i >= 0; --i) {
-        QTreeWidgetItem* node = itemTreeNodes.at(i);
+    for (int i = m_parts.itemTreeNodes.size() - 1; i >= 0; --i) {
+        QTreeWidgetItem* node = m_parts.itemTreeNodes.at(i);
         // Nodes that know their item go by identity; older ones by name.
         const QVariant owner = node->data(0, Qt::UserRole);
         const bool match = owner.isValid() ? released.contains(owner.value<quintptr>())
                                            : names.contains(node->text(0));
         if (!match)
             continue;
-        itemTreeNodes.removeAt(i);
+        m_parts.itemTreeNodes.removeAt(i);
         delete node;
     }
 }
@@ -99,7 +99,7 @@ void MainWindow::addGroupMembers(QGraphicsItem* group)
 
 void MainWindow::updateScreenReferences()
 {
-    const QTreeWidgetItem* node = sceneTreeNodes.at(m_editor->currentSceneIndex());
+    const QTreeWidgetItem* node = m_parts.sceneTreeNodes.at(m_editor->currentSceneIndex());
     if (!sceneAt(m_editor->currentSceneIndex()) || !node)
         return;
     const QString nodeText = node->text(0);

@@ -28,7 +28,7 @@ void MainWindow::on_action_ProLib_triggered()
 
 void MainWindow::collectAddressUse()
 {
-    addressUseList.clear();
+    m_parts.addressUseList.clear();
     for (ZudDrawScene* scene : std::as_const(m_session->scenes())) {
         if (!scene || scene->m_sceneKind == 2)
             continue;
@@ -37,7 +37,7 @@ void MainWindow::collectAddressUse()
             if (item->parentItem() || item->type() != ItemIds::GroupType)
                 continue;
             if (auto* group = dynamic_cast<QItemGroup*>(item))
-                addressUseList += group->addressList();
+                m_parts.addressUseList += group->addressList();
         }
     }
 }

@@ -47,11 +47,11 @@ void MainWindow::setInterfaceLanguage(bool english)
 
 void MainWindow::onFrmLanguageChange(int index)
 {
-    if (!bLanguagesReady || !bSelectionFieldsIdle || languageCombo->count() < 1)
+    if (!m_parts.bLanguagesReady || !m_parts.bSelectionFieldsIdle || m_parts.languageCombo->count() < 1)
         return;
     if (m_session->settings())
         m_session->settings()->currentLanguage = qint16(qMax(index, 0));
-    const int language = languageCombo->currentIndex();
+    const int language = m_parts.languageCombo->currentIndex();
     for (ZudDrawScene* scene : std::as_const(m_session->scenes())) {
         const auto items = scene->items();
         for (QGraphicsItem* item : items) {

@@ -29,7 +29,7 @@ MacroBinding macroBinding(MainWindow& w)
     MacroBinding b;
     b.context.records = &w.session().scripts();
     if (w.session().settings())
-        b.context.model = w.panelModelInfos.value(w.session().settings()->sPanelModel);
+        b.context.model = w.session().catalogues().panelModelInfos.value(w.session().settings()->sPanelModel);
     for (const MacroVariable& v : qAsConst(w.session().macroVariables()))
         b.context.projectVariableNames << v.name;
     if (w.session().info())

@@ -19,23 +19,23 @@
 void MainWindow::createMessageDock()
 {
     QTableWidget* table = m_messages->table();
-    messageDock = new myDockWidget(tr("信息输出"), this);
-    messageDock->setAllowedAreas(Qt::AllDockWidgetAreas);
-    messageDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
+    m_parts.messageDock = new myDockWidget(tr("信息输出"), this);
+    m_parts.messageDock->setAllowedAreas(Qt::AllDockWidgetAreas);
+    m_parts.messageDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
                              | QDockWidget::DockWidgetFloatable
                              | QDockWidget::DockWidgetVerticalTitleBar);
-    messageDock->setFloating(false);
-    messageDock->setVisible(true);
-    messageDock->setWidget(table);
-    messageDock->setFocusPolicy(Qt::FocusPolicy(messageDock->focusPolicy() & ~Qt::TabFocus));
-    addDockWidget(Qt::BottomDockWidgetArea, messageDock, Qt::Horizontal);
-    messageDock->nDockId = 2;
-    connect(messageDock, &myDockWidget::dockWidgetClose, this, &MainWindow::dockWidgetClose);
+    m_parts.messageDock->setFloating(false);
+    m_parts.messageDock->setVisible(true);
+    m_parts.messageDock->setWidget(table);
+    m_parts.messageDock->setFocusPolicy(Qt::FocusPolicy(m_parts.messageDock->focusPolicy() & ~Qt::TabFocus));
+    addDockWidget(Qt::BottomDockWidgetArea, m_parts.messageDock, Qt::Horizontal);
+    m_parts.messageDock->nDockId = 2;
+    connect(m_parts.messageDock, &myDockWidget::dockWidgetClose, this, &MainWindow::dockWidgetClose);
     connect(m_messages, &MessagePane::jumpRequested, this, &MainWindow::jumpToMessageTarget);
     // A compile or a finder wants its rows seen.
     connect(m_messages, &MessagePane::showRequested, this, [this] {
-        if (messageDock->isHidden()) {
-            messageDock->show();
+        if (m_parts.messageDock->isHidden()) {
+            m_parts.messageDock->show();
             ui->action_41->setChecked(true);
         }
     });
@@ -95,5 +95,5 @@ void MainWindow::dockWidgetClose(int nDock)
 
 void MainWindow::on_action_41_triggered()
 {
-    messageDock->setVisible(ui->action_41->isChecked());
+    m_parts.messageDock->setVisible(ui->action_41->isChecked());
 }

@@ -24,11 +24,11 @@ void MainWindow::MultiCopyDlg()
     const QList<QGraphicsItem*> selected = scene->selectedItems();
     if (selected.size() != 1)
         return;
-    QTreeWidgetItem* sceneNode = sceneTreeNodes.at(m_session->scenes().indexOf(scene));
+    QTreeWidgetItem* sceneNode = m_parts.sceneTreeNodes.at(m_session->scenes().indexOf(scene));
     const QList<QGraphicsItem*> copies = MultiCopy::copyInGrid(scene, selected.first(),
         dialog.grid(), dialog.addressStep(), [this, sceneNode](QGraphicsItem* item) {
             if (QTreeWidgetItem* node = ProjectTree::addControlNode(item, sceneNode))
-                itemTreeNodes.append(node);
+                m_parts.itemTreeNodes.append(node);
         });
     m_editor->undoStack()->push(new pasteCommand(scene, copies, true));
     PreviewWindow();

@@ -83,17 +83,17 @@ void fillStates(QComboBox* states)
 
 void fillLanguages(MainWindow* w)
 {
-    if (!w->languageCombo || !w->session().settings())
+    if (!w->parts().languageCombo || !w->session().settings())
         return;
-    w->languageCombo->clear();
-    w->languageCombo->addItems(w->session().settings()->languageNames);
-    w->languageCombo->setEnabled(true);
-    w->languageCombo->setCurrentIndex(0);
+    w->parts().languageCombo->clear();
+    w->parts().languageCombo->addItems(w->session().settings()->languageNames);
+    w->parts().languageCombo->setEnabled(true);
+    w->parts().languageCombo->setCurrentIndex(0);
 }
 
 void emptySelectors(MainWindow* w)
 {
-    for (QComboBox* combo : { w->languageCombo, w->screenCombo, w->stateCombo }) {
+    for (QComboBox* combo : { w->parts().languageCombo, w->parts().screenCombo, w->parts().stateCombo }) {
         if (combo) {
             combo->clear();
             combo->setEnabled(false);
@@ -112,8 +112,16 @@ void clearResourceFolder()
     }
 }
 
+
+QString displayPath(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
 // The window's side of ending the loaded project.
-void closeLoaded(MainWindow* w)
+void MainWindow::closeLoaded(MainWindow* w)
 {
     w->editor().cancelEditGestures(true);
     w->session().setOpen(false);
@@ -127,13 +135,6 @@ void closeLoaded(MainWindow* w)
     if (w->editor().undoStack())
         w->editor().undoStack()->clear();
 }
-
-QString displayPath(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
-} // namespace
 
 void MainWindow::newProjectData()
 {
@@ -153,14 +154,14 @@ void MainWindow::setupRecentFileMenu()
             if (QAction* a = findChild<QAction*>(QLatin1String(name)))
                 edit->addAction(a);
         }
-        if (cut && undoAction && redoAction) {
-            edit->insertAction(cut, undoAction);
-            edit->insertAction(cut, redoAction);
+        if (cut && m_parts.undoAction && m_parts.redoAction) {
+            edit->insertAction(cut, m_parts.undoAction);
+            edit->insertAction(cut, m_parts.redoAction);
             edit->insertSeparator(cut);
         }
     }
     if (QMenu* recent = findChild<QMenu*>(QStringLiteral("menu_recentFile"))) {
-        for (QAction* a : recentFileActs) {
+        for (QAction* a : m_parts.recentFileActs) {
             if (a)
                 recent->addAction(a);
         }
@@ -192,7 +193,7 @@ void MainWindow::updateRecentFileActions()
     if (menu)
         menu->setEnabled(true);
     for (int i = 0; i < 4; ++i) {
-        QAction* a = recentFileActs[i];
+        QAction* a = m_parts.recentFileActs[i];
         if (!a)
             continue;
         if (i < n) {
@@ -224,14 +225,14 @@ void MainWindow::createprodlg()
 {
     if (compiling(this))
         return;
-    if (screenTabs)
-        screenTabs->clear();
+    if (m_parts.screenTabs)
+        m_parts.screenTabs->clear();
     ProjectCommandState& st = state(*this);
     if (!m_session->isOpen()) {
         newProjectData();
         fillLanguages(this);
-        if (screenCombo)
-            screenCombo->setEnabled(true);
+        if (m_parts.screenCombo)
+            m_parts.screenCombo->setEnabled(true);
     } else {
         if (m_session->isModified()) {
             const QMessageBox::StandardButton answer = askSave(this, true);
@@ -264,11 +265,11 @@ void MainWindow::createprodlg()
         m_session->markSaved();
         return;
     }
-    fillStates(stateCombo);
+    fillStates(m_parts.stateCombo);
     st.sOpenedFile.clear();
     ProtocolInfo protocol = ProjectCommands::firstProtocol(
         m_session->info()->sProtocolName, m_session->info()->sMakerText, m_session->info()->sDriverName,
-        driverCatalogue);
+        m_session->catalogues().driverCatalogue);
     const int port = m_session->info()->sPortName == QLatin1String("COM1")
         ? 0
         : (m_session->info()->sPortName == QLatin1String("COM2") ? 1 : -1);
@@ -279,14 +280,14 @@ void MainWindow::createprodlg()
     // The ports, the start item and the empty record lists show at once, not
     // only after the project was saved and opened again.
     buildRecordNodes();
-    if (mainView) {
-        mainView->horizontalScrollBar()->setValue(1);
-        mainView->verticalScrollBar()->setValue(1);
+    if (m_parts.mainView) {
+        m_parts.mainView->horizontalScrollBar()->setValue(1);
+        m_parts.mainView->verticalScrollBar()->setValue(1);
     }
     qDebug() << "bExist !!!" << m_session->settings()->sResolution;
     st.bModified = true;
     st.bOpenedFile = false;
-    bLanguagesReady = 1;
+    m_parts.bLanguagesReady = 1;
     if (!m_session->scenes().isEmpty())
         showSceneInView(m_session->scenes().first());
 }
@@ -295,8 +296,8 @@ void MainWindow::createopenprodlg()
 {
     if (compiling(this))
         return;
-    if (screenTabs)
-        screenTabs->clear();
+    if (m_parts.screenTabs)
+        m_parts.screenTabs->clear();
     createopenprodlg(QString());
 }
 
@@ -340,8 +341,8 @@ void MainWindow::createopenprodlg(const QString& path)
 
     ProjectDocument scratch;
     ProjectDocument::ReadOptions options;
-    options.catalogue = &driverCatalogue;
-    options.modelInfos = &panelModelInfos;
+    options.catalogue = &m_session->catalogues().driverCatalogue;
+    options.modelInfos = &m_session->catalogues().panelModelInfos;
     options.pictureFolders = { AppPaths::programFile(QStringLiteral("extern")),
                                AppPaths::programFile(QStringLiteral("extern_En")) };
     options.askPassword = [this](const QString& stored) {
@@ -396,8 +397,8 @@ void MainWindow::createopenprodlg(const QString& path)
     // The file is good: the loaded project gives way to it.
     if (m_session->isOpen())
         closeLoaded(this);
-    if (languageCombo)
-        languageCombo->clear();
+    if (m_parts.languageCombo)
+        m_parts.languageCombo->clear();
     clearResourceFolder();
     m_messages->clearMessage();
     m_build->retireSimulator();
@@ -413,9 +414,9 @@ void MainWindow::createopenprodlg(const QString& path)
     m_editor->setCurrentSceneIndex(0);
     if (!m_session->scenes().isEmpty())
         showSceneInView(m_session->scenes().first());
-    if (mainView) {
-        mainView->setDragMode(QGraphicsView::RubberBandDrag);
-        mainView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (m_parts.mainView) {
+        m_parts.mainView->setDragMode(QGraphicsView::RubberBandDrag);
+        m_parts.mainView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     if (m_editor->undoStack())
         m_editor->undoStack()->clear();
@@ -434,18 +435,18 @@ void MainWindow::createopenprodlg(const QString& path)
     const QString first = m_session->scenes().isEmpty() ? QString() : m_session->scenes().first()->m_name;
     setWindowTitle(QStringLiteral("PanelWeft--%1--%2").arg(displayPath(file), first));
     fillLanguages(this);
-    fillStates(stateCombo);
+    fillStates(m_parts.stateCombo);
     if (fileVersion <= 114) {
         m_session->setModified();
     }
     QFile::remove(AppPaths::workFile(QStringLiteral("sdmacro/ml/ml.jar")));
     qDebug() << "open:end";
-    if (screenCombo)
-        screenCombo->setEnabled(true);
+    if (m_parts.screenCombo)
+        m_parts.screenCombo->setEnabled(true);
     st.bOpenComplete = true;
     st.sOpenedFile = file;
     st.bOpenedFile = true;
-    bLanguagesReady = 1;
+    m_parts.bLanguagesReady = 1;
 }
 
 void MainWindow::createsavedlg()
@@ -566,13 +567,13 @@ void MainWindow::closeProject()
     }
     closeLoaded(this);
     state(*this).bPreview = false;
-    if (screenTabs)
-        screenTabs->clear();
+    if (m_parts.screenTabs)
+        m_parts.screenTabs->clear();
     emptySelectors(this);
-    if (!asked && mainView) {
-        mainView->setScene(nullptr);
-        mainView->deleteLater();
-        mainView = nullptr;
+    if (!asked && m_parts.mainView) {
+        m_parts.mainView->setScene(nullptr);
+        m_parts.mainView->deleteLater();
+        m_parts.mainView = nullptr;
     }
     if (QAction* tool = findChild<QAction*>(QStringLiteral("action_tool")))
         tool->setChecked(false);

@@ -44,10 +44,10 @@ QString pick(const char* en, const char* zh)
 void MainWindow::showNewScene(ZudDrawScene* scene)
 {
     showSceneInView(scene);
-    if (mainView) {
-        mainView->setDragMode(QGraphicsView::RubberBandDrag);
-        mainView->setMouseTracking(true);
-        mainView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (m_parts.mainView) {
+        m_parts.mainView->setDragMode(QGraphicsView::RubberBandDrag);
+        m_parts.mainView->setMouseTracking(true);
+        m_parts.mainView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     applySceneGrid();
 }
@@ -61,34 +61,12 @@ void MainWindow::OnAddNewScreen()
 
 namespace {
 
-// After a screen or window was made: the node of the current scene becomes
-// the tree's current item; the command is pushed.
-void finishAddition(MainWindow* w, bool window)
-{
-    ZudDrawScene* scene = w->sceneAt(w->editor().currentSceneIndex());
-    w->upDatetreeScreenItem();
-    w->rebuildScreenList();
-    if (w->m_tree && scene) {
-        QTreeWidgetItem* copy = window ? w->m_tree->visibleWindows() : w->m_tree->visibleScreens();
-        for (int i = 0; i < copy->childCount(); ++i) {
-            if (SceneListRules::namePart(copy->child(i)->text(0)) == scene->m_name)
-                w->projectTree->setCurrentItem(copy->child(i));
-        }
-    }
-    if (!scene)
-        return;
-    if (window)
-        w->editor().undoStack()->push(new AddWindowCommand(w->sceneList(), scene));
-    else
-        w->editor().undoStack()->push(new AddSceneCommand(w->sceneList(), scene));
-}
-
 QTreeWidgetItem* makeSceneNode(MainWindow* w, ZudDrawScene* scene, bool window)
 {
     auto* node = new QTreeWidgetItem(
         QStringList(SceneListRules::treeText(scene->m_number, scene->m_name)));
-    (window ? w->windowsNode : w->screensNode)->addChild(node);
-    w->sceneTreeNodes[w->session().scenes().indexOf(scene)] = node;
+    (window ? w->parts().windowsNode : w->parts().screensNode)->addChild(node);
+    w->parts().sceneTreeNodes[w->session().scenes().indexOf(scene)] = node;
     return node;
 }
 
@@ -103,15 +81,37 @@ QSizeF panelSize(MainWindow* w)
 
 } // namespace
 
+// After a screen or window was made: the node of the current scene becomes
+// the tree's current item; the command is pushed.
+void MainWindow::finishAddition(MainWindow* w, bool window)
+{
+    ZudDrawScene* scene = w->sceneAt(w->editor().currentSceneIndex());
+    w->upDatetreeScreenItem();
+    w->rebuildScreenList();
+    if (w->tree() && scene) {
+        QTreeWidgetItem* copy = window ? w->tree()->visibleWindows() : w->tree()->visibleScreens();
+        for (int i = 0; i < copy->childCount(); ++i) {
+            if (SceneListRules::namePart(copy->child(i)->text(0)) == scene->m_name)
+                w->parts().projectTree->setCurrentItem(copy->child(i));
+        }
+    }
+    if (!scene)
+        return;
+    if (window)
+        w->editor().undoStack()->push(new AddWindowCommand(w->sceneList(), scene));
+    else
+        w->editor().undoStack()->push(new AddSceneCommand(w->sceneList(), scene));
+}
+
 void MainWindow::tree_newscreen()
 {
     if (!m_session->isOpen() || m_sceneList->sceneLimitReached())
         return;
     emit InitScreenDlg();
-    screenDialog->setWindowTitle(pick("NewScreen", "新建画面"));
-    if (Prompter::execDialog(*screenDialog) != QDialog::Accepted)
+    m_parts.screenDialog->setWindowTitle(pick("NewScreen", "新建画面"));
+    if (Prompter::execDialog(*m_parts.screenDialog) != QDialog::Accepted)
         return;
-    const SceneForm form = screenDialog->form();
+    const SceneForm form = m_parts.screenDialog->form();
     m_sceneList->setScreenDirection(form.direction);
     ZudDrawScene* scene = m_sceneList->newScreenForPanel();
     if (!scene)
@@ -141,8 +141,8 @@ void MainWindow::newscreen_property()
         return;
     setWindowTitle(updateWindowTitle(scene->m_name));
     emit InitScreenPropertyDlg();
-    if (Prompter::execDialog(*screenDialog) == QDialog::Accepted) {
-        const SceneForm form = screenDialog->form();
+    if (Prompter::execDialog(*m_parts.screenDialog) == QDialog::Accepted) {
+        const SceneForm form = m_parts.screenDialog->form();
         setProjectModified();
         m_sceneList->setScreenDirection(form.direction);
         const int reference = m_session->systemParameters() && m_session->systemParameters()->bSetScreen
@@ -161,7 +161,7 @@ void MainWindow::newscreen_property()
             const QString oldPicture = scene->m_backPicture;
             writeScreenForm(scene, form);
             m_sceneList->followBackgroundUse(oldSource, oldPicture, scene);
-            if (QTreeWidgetItem* node = sceneTreeNodes.at(m_editor->currentSceneIndex()))
+            if (QTreeWidgetItem* node = m_parts.sceneTreeNodes.at(m_editor->currentSceneIndex()))
                 node->setText(0, SceneListRules::treeText(scene->m_number, scene->m_name));
             if (m_tree)
                 m_tree->saveState();
@@ -181,8 +181,8 @@ void MainWindow::newscreen_copy()
     ZudDrawScene* source = sceneAt(m_editor->currentSceneIndex());
     if (!source || m_sceneList->sceneLimitReached())
         return;
-    copyScreenDialog->lineEdit->clear();
-    if (Prompter::execDialog(*copyScreenDialog) != QDialog::Accepted)
+    m_parts.copyScreenDialog->lineEdit->clear();
+    if (Prompter::execDialog(*m_parts.copyScreenDialog) != QDialog::Accepted)
         return;
     // Numbered before the copy joins the list.
     const QString number = SceneListRules::numberText(
@@ -200,13 +200,13 @@ void MainWindow::newscreen_copy()
         copyWindowSettings(*source, copy);
     else
         copyScreenSettings(*source, copy);
-    copy->m_name = copyScreenDialog->lineEdit->text();
+    copy->m_name = m_parts.copyScreenDialog->lineEdit->text();
     copy->m_number = number;
     m_editor->setCurrentSceneIndex(m_session->scenes().indexOf(copy));
     QTreeWidgetItem* node = makeSceneNode(this, copy, window);
     SceneCopy::copyItems(source, copy, [this, node](QGraphicsItem* item) {
         if (QTreeWidgetItem* n = ProjectTree::addControlNode(item, node))
-            itemTreeNodes.append(n);
+            m_parts.itemTreeNodes.append(n);
     });
     showSceneInView(copy);
     copy->clearSelection();
@@ -226,9 +226,9 @@ void MainWindow::tree_newWindow()
     if (!m_session->isOpen() || m_sceneList->sceneLimitReached())
         return;
     emit InitWindowDlg();
-    if (Prompter::execDialog(*windowDialog) != QDialog::Accepted)
+    if (Prompter::execDialog(*m_parts.windowDialog) != QDialog::Accepted)
         return;
-    const SceneForm form = windowDialog->form();
+    const SceneForm form = m_parts.windowDialog->form();
     ZudDrawScene* scene = m_sceneList->newWindowScene(form.size.width(), form.size.height());
     setProjectModified();
     m_editor->setCurrentSceneIndex(m_session->scenes().size() - 1);
@@ -253,8 +253,8 @@ void MainWindow::newswindow_property()
         return;
     setWindowTitle(updateWindowTitle(scene->m_name));
     emit InitWindowPropertyDlg();
-    if (Prompter::execDialog(*windowDialog) == QDialog::Accepted) {
-        const SceneForm form = windowDialog->form();
+    if (Prompter::execDialog(*m_parts.windowDialog) == QDialog::Accepted) {
+        const SceneForm form = m_parts.windowDialog->form();
         m_sceneList->renameScreenReferences(scene->m_name, form.name);
         setProjectModified();
         scene->setSceneRect(0, 0, form.size.width(), form.size.height());
@@ -262,7 +262,7 @@ void MainWindow::newswindow_property()
         const QString oldPicture = scene->m_backPicture;
         writeWindowForm(scene, form);
         m_sceneList->followBackgroundUse(oldSource, oldPicture, scene);
-        if (QTreeWidgetItem* node = sceneTreeNodes.at(m_editor->currentSceneIndex()))
+        if (QTreeWidgetItem* node = m_parts.sceneTreeNodes.at(m_editor->currentSceneIndex()))
             node->setText(0, SceneListRules::treeText(scene->m_number, scene->m_name));
         if (m_tree)
             m_tree->saveState();
@@ -276,25 +276,25 @@ void MainWindow::newswindow_copy()
     ZudDrawScene* source = sceneAt(m_editor->currentSceneIndex());
     if (!source || m_sceneList->sceneLimitReached())
         return;
-    copyWindowDialog->lineEdit->clear();
-    if (Prompter::execDialog(*copyWindowDialog) != QDialog::Accepted)
+    m_parts.copyWindowDialog->lineEdit->clear();
+    if (Prompter::execDialog(*m_parts.copyWindowDialog) != QDialog::Accepted)
         return;
     const QString number = SceneListRules::numberText(
         SceneListRules::proposeNumber(SceneListRules::screenAndWindowNumbers(m_session->scenes())));
-    windowDialog->spinBox_w->setValue(int(source->m_sceneRect.width()));
-    windowDialog->spinBox_h->setValue(int(source->m_sceneRect.height()));
+    m_parts.windowDialog->spinBox_w->setValue(int(source->m_sceneRect.width()));
+    m_parts.windowDialog->spinBox_h->setValue(int(source->m_sceneRect.height()));
     ZudDrawScene* copy
         = m_sceneList->newWindowScene(int(source->m_sceneRect.width()), int(source->m_sceneRect.height()));
     setProjectModified();
     copy->setSceneRect(source->m_sceneRect);
     copyWindowSettings(*source, copy);
-    copy->m_name = copyWindowDialog->lineEdit->text();
+    copy->m_name = m_parts.copyWindowDialog->lineEdit->text();
     copy->m_number = number;
     m_editor->setCurrentSceneIndex(m_session->scenes().indexOf(copy));
     QTreeWidgetItem* node = makeSceneNode(this, copy, true);
     SceneCopy::copyItems(source, copy, [this, node](QGraphicsItem* item) {
         if (QTreeWidgetItem* n = ProjectTree::addControlNode(item, node))
-            itemTreeNodes.append(n);
+            m_parts.itemTreeNodes.append(n);
     });
     showSceneInView(copy);
     copy->clearSelection();

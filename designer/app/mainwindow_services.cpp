@@ -14,17 +14,17 @@
 
 void MainWindow::showSceneInView(ZudDrawScene* scene)
 {
-    if (!mainView) {
-        mainView = new myGraphicsView;
+    if (!m_parts.mainView) {
+        m_parts.mainView = new myGraphicsView;
         auto* layout = new QVBoxLayout;
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(mainView);
+        layout->addWidget(m_parts.mainView);
         delete ui->centralWidget->layout();
         ui->centralWidget->setLayout(layout);
     }
-    if (mainView->scene() != scene)
+    if (m_parts.mainView->scene() != scene)
         m_editor->cancelEditGestures(false);
     // Scenes made or read while the grid is on show it too.
     myGraphicsView::applyGrid(scene, m_gridShown);
-    mainView->setScene(scene);
+    m_parts.mainView->setScene(scene);
 }

@@ -92,32 +92,32 @@ int controlCount(const QGraphicsScene* scene)
 
 void MainWindow::createEditActions()
 {
-    undoAction = m_editor->undoStack()->createUndoAction(
+    m_parts.undoAction = m_editor->undoStack()->createUndoAction(
         this, bEnglishUi ? QStringLiteral("Undo") : QStringLiteral("撤销"));
-    undoAction->setStatusTip(
+    m_parts.undoAction->setStatusTip(
         bEnglishUi ? QStringLiteral("Undo Ths Last Operation") : QStringLiteral("撤销所做操作"));
-    undoAction->setIcon(
+    m_parts.undoAction->setIcon(
         ShellIcons::themed(QStringLiteral("edit-undo"), kStandardTool + "undoa.svg"));
-    undoAction->setObjectName(QStringLiteral("action_undo"));
-    undoAction->setShortcuts(QKeySequence::Undo);
-    undoAction->setIconText(bEnglishUi ? QStringLiteral("Undo") : QStringLiteral("\n撤销"));
+    m_parts.undoAction->setObjectName(QStringLiteral("action_undo"));
+    m_parts.undoAction->setShortcuts(QKeySequence::Undo);
+    m_parts.undoAction->setIconText(bEnglishUi ? QStringLiteral("Undo") : QStringLiteral("\n撤销"));
 
-    redoAction = m_editor->undoStack()->createRedoAction(
+    m_parts.redoAction = m_editor->undoStack()->createRedoAction(
         this, bEnglishUi ? QStringLiteral("Redo") : QStringLiteral("恢复"));
-    redoAction->setStatusTip(
+    m_parts.redoAction->setStatusTip(
         bEnglishUi ? QStringLiteral("Redo Ths Last Operation") : QStringLiteral("恢复撤销操作"));
-    redoAction->setIcon(
+    m_parts.redoAction->setIcon(
         ShellIcons::themed(QStringLiteral("edit-redo"), kStandardTool + "redoa.svg"));
-    redoAction->setObjectName(QStringLiteral("action_redo"));
-    redoAction->setShortcuts(QKeySequence::Redo);
-    redoAction->setIconText(bEnglishUi ? QStringLiteral("Redo") : QStringLiteral("\n恢复"));
+    m_parts.redoAction->setObjectName(QStringLiteral("action_redo"));
+    m_parts.redoAction->setShortcuts(QKeySequence::Redo);
+    m_parts.redoAction->setIconText(bEnglishUi ? QStringLiteral("Redo") : QStringLiteral("\n恢复"));
 
     // Connected after the actions exist, so the stack's own text update runs
     // first and the fixed texts win.
     connect(m_editor->undoStack(), &QUndoStack::undoTextChanged, this, &MainWindow::HandleRedoUndo);
     connect(m_editor->undoStack(), &QUndoStack::redoTextChanged, this, &MainWindow::HandleRedoUndo);
 
-    for (QAction*& act : recentFileActs) {
+    for (QAction*& act : m_parts.recentFileActs) {
         act = new QAction(this);
         act->setVisible(false);
         connect(act, &QAction::triggered, this, &MainWindow::openRecentFile);
@@ -129,13 +129,13 @@ void MainWindow::HandleRedoUndo()
     const bool chinese = ui->action_chinese->isChecked();
     const QString undo = chinese ? QStringLiteral("撤销") : QStringLiteral("Undo");
     const QString redo = chinese ? QStringLiteral("恢复") : QStringLiteral("Redo");
-    undoAction->setText(undo);
-    undoAction->setIconText(undo);
-    redoAction->setText(redo);
-    redoAction->setIconText(redo);
+    m_parts.undoAction->setText(undo);
+    m_parts.undoAction->setIconText(undo);
+    m_parts.redoAction->setText(redo);
+    m_parts.redoAction->setIconText(redo);
     if (ZudDrawScene* scene = sceneAt(m_editor->currentSceneIndex())) {
         scene->update();
-        controlCountEdit->setText(QString::number(controlCount(scene)));
+        m_parts.controlCountEdit->setText(QString::number(controlCount(scene)));
     }
 }
 
@@ -146,90 +146,90 @@ void MainWindow::createSelectorBar()
     auto* container = new QWidget(ui->toolBar_2);
     auto* layout = new QHBoxLayout;
 
-    stateCombo = new QComboBox;
-    stateCombo->clear();
-    dropTabFocus(stateCombo);
-    stateLabel = new QLabel(bEnglishUi ? QStringLiteral("State") : QStringLiteral(" 状态"));
-    stateLabel->setEnabled(true);
+    m_parts.stateCombo = new QComboBox;
+    m_parts.stateCombo->clear();
+    dropTabFocus(m_parts.stateCombo);
+    m_parts.stateLabel = new QLabel(bEnglishUi ? QStringLiteral("State") : QStringLiteral(" 状态"));
+    m_parts.stateLabel->setEnabled(true);
     auto* stateRow = new QHBoxLayout;
-    stateRow->addWidget(stateLabel);
-    stateRow->addWidget(stateCombo);
+    stateRow->addWidget(m_parts.stateLabel);
+    stateRow->addWidget(m_parts.stateCombo);
     layout->addLayout(stateRow);
 
-    languageCombo = new QComboBox;
-    languageCombo->clear();
-    dropTabFocus(languageCombo);
-    languageLabel = new QLabel(bEnglishUi ? QStringLiteral("Language") : QStringLiteral(" 语言"));
-    languageLabel->setEnabled(true);
+    m_parts.languageCombo = new QComboBox;
+    m_parts.languageCombo->clear();
+    dropTabFocus(m_parts.languageCombo);
+    m_parts.languageLabel = new QLabel(bEnglishUi ? QStringLiteral("Language") : QStringLiteral(" 语言"));
+    m_parts.languageLabel->setEnabled(true);
     auto* languageRow = new QHBoxLayout;
-    languageRow->addWidget(languageLabel);
-    languageRow->addWidget(languageCombo);
+    languageRow->addWidget(m_parts.languageLabel);
+    languageRow->addWidget(m_parts.languageCombo);
     layout->addLayout(languageRow);
 
-    screenCombo = new QComboBox;
-    screenCombo->clear();
-    screenCombo->setFixedWidth(150);
-    dropTabFocus(screenCombo);
-    layout->addWidget(screenCombo);
+    m_parts.screenCombo = new QComboBox;
+    m_parts.screenCombo->clear();
+    m_parts.screenCombo->setFixedWidth(150);
+    dropTabFocus(m_parts.screenCombo);
+    layout->addWidget(m_parts.screenCombo);
 
     container->setLayout(layout);
     container->setStyleSheet(QStringLiteral("font: 9pt '宋体';"));
     // The selectors close the bar, after the find entry.
     ui->toolBar_2->addWidget(container);
     // The standard bar ends with redo, then undo.
-    ui->standardToolBar->addAction(redoAction);
-    ui->standardToolBar->addAction(undoAction);
+    ui->standardToolBar->addAction(m_parts.redoAction);
+    ui->standardToolBar->addAction(m_parts.undoAction);
 
-    connect(stateCombo, &QComboBox::currentIndexChanged, this, &MainWindow::onFrmStatecmbChange);
-    connect(languageCombo, &QComboBox::currentIndexChanged, this, &MainWindow::onFrmLanguageChange);
-    connect(screenCombo, &QComboBox::currentIndexChanged, this, &MainWindow::onScreenChange);
-    connect(screenTabs, &QTabWidget::currentChanged, this, &MainWindow::pTabScreenChange);
+    connect(m_parts.stateCombo, &QComboBox::currentIndexChanged, this, &MainWindow::onFrmStatecmbChange);
+    connect(m_parts.languageCombo, &QComboBox::currentIndexChanged, this, &MainWindow::onFrmLanguageChange);
+    connect(m_parts.screenCombo, &QComboBox::currentIndexChanged, this, &MainWindow::onScreenChange);
+    connect(m_parts.screenTabs, &QTabWidget::currentChanged, this, &MainWindow::pTabScreenChange);
 }
 
 void MainWindow::createStatusBar()
 {
-    compressedSizeLabel = statusCaption(QStringLiteral("压缩大小"), 60);
-    compressedSizeEdit = statusEdit(60);
-    pageMemoryLabel = statusCaption(QStringLiteral("页面内存"), 60);
-    pageMemoryEdit = statusEdit(60);
-    controlCountLabel = statusCaption(QStringLiteral("控件总数"), 80);
-    controlCountEdit = statusEdit(60);
-    resolutionLabel = statusCaption(QStringLiteral("分辨率"), 60);
-    resolutionEdit = statusEdit(80);
-    controlNameLabel = statusCaption(QStringLiteral("按钮名称"), 80);
-    positionLabel = statusCaption(QStringLiteral("控件坐标"), 80);
-    leftLabel = statusCaption(QStringLiteral("左:"), 0);
-    xEdit = statusEdit(60);
-    topLabel = statusCaption(QStringLiteral("上:"), 0);
-    yEdit = statusEdit(60);
-    sizeLabel = statusCaption(QStringLiteral("控件大小"), 0);
-    widthLabel = statusCaption(QStringLiteral("宽:"), 0);
-    wEdit = statusEdit(60);
-    heightLabel = statusCaption(QStringLiteral("高:"), 0);
-    hEdit = statusEdit(60);
-    spacerLabel = statusCaption(QStringLiteral(" "), 200);
+    m_parts.compressedSizeLabel = statusCaption(QStringLiteral("压缩大小"), 60);
+    m_parts.compressedSizeEdit = statusEdit(60);
+    m_parts.pageMemoryLabel = statusCaption(QStringLiteral("页面内存"), 60);
+    m_parts.pageMemoryEdit = statusEdit(60);
+    m_parts.controlCountLabel = statusCaption(QStringLiteral("控件总数"), 80);
+    m_parts.controlCountEdit = statusEdit(60);
+    m_parts.resolutionLabel = statusCaption(QStringLiteral("分辨率"), 60);
+    m_parts.resolutionEdit = statusEdit(80);
+    m_parts.controlNameLabel = statusCaption(QStringLiteral("按钮名称"), 80);
+    m_parts.positionLabel = statusCaption(QStringLiteral("控件坐标"), 80);
+    m_parts.leftLabel = statusCaption(QStringLiteral("左:"), 0);
+    m_parts.xEdit = statusEdit(60);
+    m_parts.topLabel = statusCaption(QStringLiteral("上:"), 0);
+    m_parts.yEdit = statusEdit(60);
+    m_parts.sizeLabel = statusCaption(QStringLiteral("控件大小"), 0);
+    m_parts.widthLabel = statusCaption(QStringLiteral("宽:"), 0);
+    m_parts.wEdit = statusEdit(60);
+    m_parts.heightLabel = statusCaption(QStringLiteral("高:"), 0);
+    m_parts.hEdit = statusEdit(60);
+    m_parts.spacerLabel = statusCaption(QStringLiteral(" "), 200);
 
     const QList<QWidget*> fields = {
-        compressedSizeLabel,
-        compressedSizeEdit,
-        pageMemoryLabel,
-        pageMemoryEdit,
-        controlCountLabel,
-        controlCountEdit,
-        resolutionLabel,
-        resolutionEdit,
-        controlNameLabel,
-        positionLabel,
-        leftLabel,
-        xEdit,
-        topLabel,
-        yEdit,
-        sizeLabel,
-        widthLabel,
-        wEdit,
-        heightLabel,
-        hEdit,
-        spacerLabel,
+        m_parts.compressedSizeLabel,
+        m_parts.compressedSizeEdit,
+        m_parts.pageMemoryLabel,
+        m_parts.pageMemoryEdit,
+        m_parts.controlCountLabel,
+        m_parts.controlCountEdit,
+        m_parts.resolutionLabel,
+        m_parts.resolutionEdit,
+        m_parts.controlNameLabel,
+        m_parts.positionLabel,
+        m_parts.leftLabel,
+        m_parts.xEdit,
+        m_parts.topLabel,
+        m_parts.yEdit,
+        m_parts.sizeLabel,
+        m_parts.widthLabel,
+        m_parts.wEdit,
+        m_parts.heightLabel,
+        m_parts.hEdit,
+        m_parts.spacerLabel,
     };
     for (QWidget* field : fields)
         ui->statusBar->addPermanentWidget(field, 0);
@@ -237,15 +237,15 @@ void MainWindow::createStatusBar()
     ui->statusBar->setSizeGripEnabled(true);
     ui->statusBar->showMessage(bEnglishUi ? QStringLiteral("Ready") : QStringLiteral("就绪"));
     clearSelectionFields();
-    for (QLineEdit* edit : { pageMemoryEdit, compressedSizeEdit, resolutionEdit })
+    for (QLineEdit* edit : { m_parts.pageMemoryEdit, m_parts.compressedSizeEdit, m_parts.resolutionEdit })
         edit->clear();
 }
 
 void MainWindow::clearSelectionFields()
 {
-    controlNameLabel->setEnabled(false);
-    controlNameLabel->clear();
-    for (QLineEdit* edit : { wEdit, hEdit, xEdit, yEdit }) {
+    m_parts.controlNameLabel->setEnabled(false);
+    m_parts.controlNameLabel->clear();
+    for (QLineEdit* edit : { m_parts.wEdit, m_parts.hEdit, m_parts.xEdit, m_parts.yEdit }) {
         edit->setEnabled(false);
         edit->clear();
     }
@@ -259,56 +259,56 @@ void MainWindow::createDocks()
     const auto features = QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
         | QDockWidget::DockWidgetFloatable;
 
-    projectDock = new myDockWidget(this);
-    projectDock->setAllowedAreas(leftOrRight);
-    projectDock->setFeatures(features);
-    projectDock->setWindowTitle(bEnglishUi ? QStringLiteral("Window") : QStringLiteral("窗口"));
-    projectDock->setFloating(false);
-    projectDock->setVisible(true);
+    m_parts.projectDock = new myDockWidget(this);
+    m_parts.projectDock->setAllowedAreas(leftOrRight);
+    m_parts.projectDock->setFeatures(features);
+    m_parts.projectDock->setWindowTitle(bEnglishUi ? QStringLiteral("Window") : QStringLiteral("窗口"));
+    m_parts.projectDock->setFloating(false);
+    m_parts.projectDock->setVisible(true);
 
-    toolBoxDock = new myDockWidget(this);
-    toolBoxDock->setAllowedAreas(leftOrRight);
-    toolBoxDock->setFeatures(features);
-    toolBoxDock->setWindowTitle(bEnglishUi ? QStringLiteral("ToolBar") : QStringLiteral("工具栏"));
-    toolBoxDock->setFloating(false);
-    toolBoxDock->move(int(width() * (1200.0 / width())), int(height() * (175.0 / height())));
+    m_parts.toolBoxDock = new myDockWidget(this);
+    m_parts.toolBoxDock->setAllowedAreas(leftOrRight);
+    m_parts.toolBoxDock->setFeatures(features);
+    m_parts.toolBoxDock->setWindowTitle(bEnglishUi ? QStringLiteral("ToolBar") : QStringLiteral("工具栏"));
+    m_parts.toolBoxDock->setFloating(false);
+    m_parts.toolBoxDock->move(int(width() * (1200.0 / width())), int(height() * (175.0 / height())));
 
     const double f = DialogScaler().dpiFactor();
-    toolBoxDock->setMaximumWidth(scaled(f, 370));
-    toolBoxDock->setMinimumWidth(scaled(f, 310));
-    toolBoxDock->setMinimumHeight(scaled(f, 450));
-    projectDock->setMinimumWidth(scaled(f, 190));
-    toolBoxDock->setFloating(false);
-    toolBoxDock->hide();
+    m_parts.toolBoxDock->setMaximumWidth(scaled(f, 370));
+    m_parts.toolBoxDock->setMinimumWidth(scaled(f, 310));
+    m_parts.toolBoxDock->setMinimumHeight(scaled(f, 450));
+    m_parts.projectDock->setMinimumWidth(scaled(f, 190));
+    m_parts.toolBoxDock->setFloating(false);
+    m_parts.toolBoxDock->hide();
 
-    projectPage = new QWidget;
+    m_parts.projectPage = new QWidget;
     projectFrame = new QFrame;
-    projectTabs = new QTabWidget;
-    projectTabs->setTabPosition(QTabWidget::North);
-    projectTabs->addTab(
-        projectPage, bEnglishUi ? QStringLiteral("System Parameters") : QStringLiteral("系统参数"));
-    projectTabs->setFocusPolicy(withoutTabFocus(projectTabs));
+    m_parts.projectTabs = new QTabWidget;
+    m_parts.projectTabs->setTabPosition(QTabWidget::North);
+    m_parts.projectTabs->addTab(
+        m_parts.projectPage, bEnglishUi ? QStringLiteral("System Parameters") : QStringLiteral("系统参数"));
+    m_parts.projectTabs->setFocusPolicy(withoutTabFocus(m_parts.projectTabs));
 
-    auto* pageLayout = new QVBoxLayout(projectPage);
+    auto* pageLayout = new QVBoxLayout(m_parts.projectPage);
     // The tree is built by the project tree before the docks; without it the
     // page stays empty.
-    if (projectTree)
-        pageLayout->addWidget(projectTree, 0);
+    if (m_parts.projectTree)
+        pageLayout->addWidget(m_parts.projectTree, 0);
     auto* frameLayout = new QVBoxLayout(projectFrame);
-    frameLayout->addWidget(projectTabs);
+    frameLayout->addWidget(m_parts.projectTabs);
 
-    projectDock->setWidget(projectFrame);
-    addDockWidget(Qt::LeftDockWidgetArea, projectDock, Qt::Horizontal);
-    projectDock->setFocusPolicy(withoutTabFocus(projectTabs));
-    projectDock->nDockId = 1;
-    connect(projectDock, &myDockWidget::dockWidgetClose, this, &MainWindow::dockWidgetClose);
+    m_parts.projectDock->setWidget(projectFrame);
+    addDockWidget(Qt::LeftDockWidgetArea, m_parts.projectDock, Qt::Horizontal);
+    m_parts.projectDock->setFocusPolicy(withoutTabFocus(m_parts.projectTabs));
+    m_parts.projectDock->nDockId = 1;
+    connect(m_parts.projectDock, &myDockWidget::dockWidgetClose, this, &MainWindow::dockWidgetClose);
 
-    toolBoxTabs = new QTabWidget(toolBoxDock);
-    toolBoxTabs->setTabPosition(QTabWidget::North);
-    controlsArea = new QScrollArea(toolBoxDock);
-    controlsArea->setFocusPolicy(withoutTabFocus(projectTabs));
-    shapesArea = new QScrollArea(toolBoxDock);
-    shapesArea->setFocusPolicy(withoutTabFocus(projectTabs));
+    m_parts.toolBoxTabs = new QTabWidget(m_parts.toolBoxDock);
+    m_parts.toolBoxTabs->setTabPosition(QTabWidget::North);
+    controlsArea = new QScrollArea(m_parts.toolBoxDock);
+    controlsArea->setFocusPolicy(withoutTabFocus(m_parts.projectTabs));
+    shapesArea = new QScrollArea(m_parts.toolBoxDock);
+    shapesArea->setFocusPolicy(withoutTabFocus(m_parts.projectTabs));
 
     for (QWidget* page : { ui->m_toolwidgetCtl, ui->m_toolwidgetCtlBasic }) {
         const int w = page->width();
@@ -321,26 +321,26 @@ void MainWindow::createDocks()
     }
     controlsArea->setWidget(ui->m_toolwidgetCtl);
     shapesArea->setWidget(ui->m_toolwidgetCtlBasic);
-    toolBoxTabs->addTab(
+    m_parts.toolBoxTabs->addTab(
         controlsArea, bEnglishUi ? QStringLiteral(" Control") : QStringLiteral("控件"));
-    toolBoxTabs->addTab(
+    m_parts.toolBoxTabs->addTab(
         shapesArea, bEnglishUi ? QStringLiteral("Basic Control") : QStringLiteral("基本图形"));
-    toolBoxTabs->setFocusPolicy(withoutTabFocus(projectTabs));
+    m_parts.toolBoxTabs->setFocusPolicy(withoutTabFocus(m_parts.projectTabs));
 
-    toolBoxDock->setWidget(toolBoxTabs);
-    addDockWidget(Qt::RightDockWidgetArea, toolBoxDock, Qt::Horizontal);
-    toolBoxDock->nDockId = 3;
-    connect(toolBoxDock, &myDockWidget::dockWidgetClose, this, &MainWindow::dockWidgetClose);
+    m_parts.toolBoxDock->setWidget(m_parts.toolBoxTabs);
+    addDockWidget(Qt::RightDockWidgetArea, m_parts.toolBoxDock, Qt::Horizontal);
+    m_parts.toolBoxDock->nDockId = 3;
+    connect(m_parts.toolBoxDock, &myDockWidget::dockWidgetClose, this, &MainWindow::dockWidgetClose);
 }
 
 void MainWindow::on_action_42_triggered()
 {
-    projectDock->setVisible(ui->action_42->isChecked());
+    m_parts.projectDock->setVisible(ui->action_42->isChecked());
 }
 
 void MainWindow::on_action_tool_triggered()
 {
-    toolBoxDock->setVisible(ui->action_tool->isChecked());
+    m_parts.toolBoxDock->setVisible(ui->action_tool->isChecked());
 }
 
 void MainWindow::on_action_36_triggered()
@@ -360,12 +360,12 @@ void MainWindow::on_action_40_triggered()
 
 void MainWindow::on_action_information_output_triggered()
 {
-    messageDock->setVisible(!messageDock->isVisible());
+    m_parts.messageDock->setVisible(!m_parts.messageDock->isVisible());
 }
 
 void MainWindow::on_action_project_manager_triggered()
 {
-    projectDock->setVisible(!projectDock->isVisible());
+    m_parts.projectDock->setVisible(!m_parts.projectDock->isVisible());
 }
 
 // ---- state selector ----------------------------------------------------------
@@ -382,11 +382,11 @@ void MainWindow::onFrmStatecmbChange(int nIndex)
         return;
 
     int state = nIndex;
-    if (nIndex >= stateCombo->count()) {
-        stateCombo->setCurrentIndex(0);
+    if (nIndex >= m_parts.stateCombo->count()) {
+        m_parts.stateCombo->setCurrentIndex(0);
         state = 0;
     }
-    const int language = languageCombo->currentIndex();
+    const int language = m_parts.languageCombo->currentIndex();
 
     auto topControl = [](QGraphicsItem* item) -> QItemGroup* {
         if (item->type() != QItemGroup::Type || item->parentItem())
@@ -414,12 +414,12 @@ void MainWindow::onFrmStatecmbChange(int nIndex)
 
 void MainWindow::SetONState()
 {
-    stateCombo->setCurrentIndex(1);
+    m_parts.stateCombo->setCurrentIndex(1);
 }
 
 void MainWindow::SetOFFState()
 {
-    stateCombo->setCurrentIndex(0);
+    m_parts.stateCombo->setCurrentIndex(0);
 }
 
 // ---- tool menus and the enabling pass ------------------------------------------
@@ -445,7 +445,7 @@ void MainWindow::buildToolMenus()
         QList<Entry> entries;
     };
     const MenuSpec specs[] = {
-        { &spacingMenu, "间距", "Spacing", "makesamewihi", nullptr, &MainWindow::onWidthHeightSame,
+        { &m_parts.spacingMenu, "间距", "Spacing", "makesamewihi", nullptr, &MainWindow::onWidthHeightSame,
             { { "宽度相同", "Make Same Width", "makesamewidth", nullptr, &MainWindow::onWidthSame },
                 { "高度相同", "Make Same Height", "makesameheight", nullptr,
                     &MainWindow::onHeightSame },
@@ -455,7 +455,7 @@ void MainWindow::buildToolMenus()
                     &MainWindow::OnSetHSpacingAlign },
                 { "垂直等间距", "Vertical Equal Inteval", "horizontal", nullptr,
                     &MainWindow::OnSetVSpacingAlign } } },
-        { &alignMenu, "对齐", "Align", "leftalign", "align-horizontal-left", &MainWindow::OnSetLeft,
+        { &m_parts.alignMenu, "对齐", "Align", "leftalign", "align-horizontal-left", &MainWindow::OnSetLeft,
             { { "左对齐", "Left", "leftalign", "align-horizontal-left", &MainWindow::OnSetLeft },
                 { "右对齐", "Right", "rightalign", "align-horizontal-right",
                     &MainWindow::OnSetRight },
@@ -466,7 +466,7 @@ void MainWindow::buildToolMenus()
                     &MainWindow::OnSetHCenter },
                 { "垂直居中", "Vertical Center", "horcenalign", "align-vertical-center",
                     &MainWindow::OnSetVCenter } } },
-        { &layerMenu, "层次", "Layer", "bringtotopa", nullptr,
+        { &m_parts.layerMenu, "层次", "Layer", "bringtotopa", nullptr,
             &MainWindow::on_action_bringtop_triggered,
             { { "移到最上层", "Moved To The Top", "bringtotopa", nullptr,
                   &MainWindow::on_action_bringtop_triggered },
@@ -505,7 +505,7 @@ void MainWindow::buildToolMenus()
         *spec.menu = menu;
         // Align sits ahead of spacing; spacing and layer ahead of the
         // vertical mirror.
-        QAction* before = spec.menu == &alignMenu ? spacingMenu->menuAction() : ui->action_v;
+        QAction* before = spec.menu == &m_parts.alignMenu ? m_parts.spacingMenu->menuAction() : ui->action_v;
         ui->mapToolBar->insertAction(before, menu->menuAction());
     }
 }
@@ -541,7 +541,7 @@ void MainWindow::setupToolBars()
         f->action_TextView, f->action_address_table, f->action_items_table,
         f->action_openpropertiset, f->action_online_simulation, f->action_GlobalMacro,
         f->action_InitMacro, f->action_ProLib });
-    stateCombo->setDisabled(!open);
+    m_parts.stateCombo->setDisabled(!open);
     enable({ f->action_Animation, f->action_Keyboard, f->action_messageboard, f->actionRecipeChoice,
         f->action_recipetable, f->action_Slider, f->action_wheelView, f->action_RoundedRect,
         f->action_ArcItem, f->action_P, f->action_R_2, f->action_M, f->action_offline_simulation,
@@ -554,5 +554,5 @@ void MainWindow::setupToolBars()
         f->action_reverse_selection });
     // Ungrouping waits for a selection that holds a group.
     f->action_split->setEnabled(false);
-    toolBoxDock->setVisible(open);
+    m_parts.toolBoxDock->setVisible(open);
 }

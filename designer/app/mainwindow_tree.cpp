@@ -1,6 +1,7 @@
 // The project tree and the current scene: the window wires the tree class,
 // the screen selector and tabs, and the next, previous and move commands.
 #include "app/mainwindow.h"
+#include "app/propertyhelpers.h"
 
 #include "app/buildcontroller.h"
 #include "app/mainwindowproject.h"
@@ -67,7 +68,7 @@ void MainWindow::followSceneList(bool window, const QString& selectName)
     QTreeWidgetItem* copy = window ? m_tree->visibleWindows() : m_tree->visibleScreens();
     for (int i = 0; i < copy->childCount(); ++i) {
         if (SceneListRules::namePart(copy->child(i)->text(0)) == selectName)
-            projectTree->setCurrentItem(copy->child(i));
+            m_parts.projectTree->setCurrentItem(copy->child(i));
     }
 }
 
@@ -76,24 +77,24 @@ void MainWindow::followSceneList(bool window, const QString& selectName)
 void MainWindow::createProjectTree()
 {
     m_tree = new ProjectTree(english(), this);
-    projectTree = m_tree->widget();
-    screensNode = m_tree->node(ProjectTree::Screens);
-    windowsNode = m_tree->node(ProjectTree::Windows);
-    keyboardsNode = m_tree->node(ProjectTree::Keyboards);
+    m_parts.projectTree = m_tree->widget();
+    m_parts.screensNode = m_tree->node(ProjectTree::Screens);
+    m_parts.windowsNode = m_tree->node(ProjectTree::Windows);
+    m_parts.keyboardsNode = m_tree->node(ProjectTree::Keyboards);
     startScreenNode = m_tree->node(ProjectTree::StartScreen);
     macrosNode = m_tree->node(ProjectTree::Macros);
-    projectTree->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_parts.projectTree->setContextMenuPolicy(Qt::CustomContextMenu);
     ProjectTreeController::Catalogues catalogues;
-    catalogues.drivers = &driverCatalogue;
-    catalogues.makerNames = &makerNameLines;
-    catalogues.models = &panelModelInfos;
+    catalogues.drivers = &m_session->catalogues().driverCatalogue;
+    catalogues.makerNames = &m_session->catalogues().makerNameLines;
+    catalogues.models = &m_session->catalogues().panelModelInfos;
     m_treeController = new ProjectTreeController(
         *m_tree, *m_session, catalogues, this, this);
     m_treeController->setBusyCheck([this] { return m_build->isCompiling(); });
     const auto definitions = [this] {
         return DefinitionDialogs::projectOf(m_session->systemParameters(), m_session->settings(),
             m_session->scenes(),
-            m_session->settings() ? panelModelInfos.value(m_session->settings()->sPanelModel)
+            m_session->settings() ? m_session->catalogues().panelModelInfos.value(m_session->settings()->sPanelModel)
                                   : PanelModelInfo());
     };
     DefinitionDialogs::installTreeDialogs(definitions);
@@ -107,7 +108,7 @@ void MainWindow::createProjectTree()
         ZudDrawScene* keyboard = sceneAt(index);
         if (!keyboard || keyboard->m_sceneKind != SceneListRules::Keyboard)
             return false;
-        UserKeyboardProperty dialog(keyboard, m_session->scenes(), sceneTreeNodes.at(index), parent);
+        UserKeyboardProperty dialog(keyboard, m_session->scenes(), m_parts.sceneTreeNodes.at(index), parent);
         return Prompter::execDialog(dialog) == QDialog::Accepted;
     });
     connect(m_treeController, &ProjectTreeController::requested, this,
@@ -116,9 +117,9 @@ void MainWindow::createProjectTree()
         });
     connect(m_treeController, &ProjectTreeController::addressRadixChanged, this,
         [this] { collectAddressUse(); });
-    connect(projectTree, &QTreeWidget::itemDoubleClicked, this, &MainWindow::treeItemLDclick0);
-    connect(projectTree, &QTreeWidget::itemPressed, this, &MainWindow::SlotItemClicked0);
-    connect(projectTree, &QTreeWidget::customContextMenuRequested, this, &MainWindow::showTreeMenu);
+    connect(m_parts.projectTree, &QTreeWidget::itemDoubleClicked, this, &MainWindow::treeItemLDclick0);
+    connect(m_parts.projectTree, &QTreeWidget::itemPressed, this, &MainWindow::SlotItemClicked0);
+    connect(m_parts.projectTree, &QTreeWidget::customContextMenuRequested, this, &MainWindow::showTreeMenu);
 
     SceneDialogContext* c = &(new DialogContextHolder(this))->context;
     m_dialogContext = c;
@@ -133,7 +134,7 @@ void MainWindow::createProjectTree()
     c->perScreenDirection = [this] { return m_session->systemParameters() && m_session->systemParameters()->bSetScreen; };
     c->english = [] { return english(); };
     c->nameTaken = [this](const QString& name) { return m_sceneList->checkNameUnique(name); };
-    c->fillPatterns = [this](QComboBox* combo) { fillPatternCombo(combo); };
+    c->fillPatterns = [](QComboBox* combo) { PropertyHelpers::fillPatternCombo(combo); };
     c->libraryPicture = [this](const QString& name) {
         return m_session->pictureUses().contains(name) ? m_session->pictureUses().value(name).info
                                               : m_session->pictures().value(name);
@@ -146,20 +147,20 @@ void MainWindow::createProjectTree()
         return m_treeController && m_treeController->editScreenScript(parent, script, newBinding);
     };
     c->chooseColor = ColourSwatch::chooseColour;
-    screenDialog->setContext(c);
-    windowDialog->setContext(c);
-    copyScreenDialog->setContext(c);
-    copyWindowDialog->setContext(c);
+    m_parts.screenDialog->setContext(c);
+    m_parts.windowDialog->setContext(c);
+    m_parts.copyScreenDialog->setContext(c);
+    m_parts.copyWindowDialog->setContext(c);
 }
 
 void MainWindow::openPro_reTreeCtl()
 {
     if (!m_tree)
         return;
-    projectTree->expandAll();
-    for (QTreeWidgetItem* master : { screensNode, startScreenNode })
+    m_parts.projectTree->expandAll();
+    for (QTreeWidgetItem* master : { m_parts.screensNode, startScreenNode })
         master->takeChildren(); // held by the node table; the reset frees them
-    m_tree->buildScenes(m_session->scenes(), sceneTreeNodes, itemTreeNodes);
+    m_tree->buildScenes(m_session->scenes(), m_parts.sceneTreeNodes, m_parts.itemTreeNodes);
     upDatetreeScreenItem();
     buildRecordNodes();
     rebuildScreenList();
@@ -168,7 +169,7 @@ void MainWindow::openPro_reTreeCtl()
 void MainWindow::buildRecordNodes()
 {
     m_tree->setStartItem(m_session->logoScene() != nullptr, english());
-    startScreenItem = m_tree->startItem();
+    m_parts.startScreenItem = m_tree->startItem();
     QStringList recipes;
     if (m_session->systemParameters()) {
         for (const RecipeRecord& r : std::as_const(m_session->systemParameters()->recipes))
@@ -191,8 +192,8 @@ void MainWindow::upDatetreeScreenItem()
         return;
     m_tree->refreshCopies();
     ZudDrawScene* current = sceneAt(m_editor->currentSceneIndex());
-    if (controlCountEdit)
-        controlCountEdit->setText(QString::number(current ? current->topLevelItems().size() : 0));
+    if (m_parts.controlCountEdit)
+        m_parts.controlCountEdit->setText(QString::number(current ? current->topLevelItems().size() : 0));
 }
 
 void MainWindow::reTree_ScreenAndWindow()
@@ -203,18 +204,18 @@ void MainWindow::reTree_ScreenAndWindow()
     // Commands that hold removed m_session->scenes() free them; then the list goes.
     if (m_editor->undoStack())
         m_editor->undoStack()->clear();
-    m_tree->reset(sceneTreeNodes, itemTreeNodes);
-    startScreenItem = nullptr;
+    m_tree->reset(m_parts.sceneTreeNodes, m_parts.itemTreeNodes);
+    m_parts.startScreenItem = nullptr;
     if (m_session->systemParameters())
         m_session->systemParameters()->recipes.clear();
-    if (mainView)
-        mainView->setScene(nullptr);
+    if (m_parts.mainView)
+        m_parts.mainView->setScene(nullptr);
     qDeleteAll(m_session->scenes());
     m_session->scenes().clear();
     m_editor->setCurrentSceneIndex(0);
     m_session->setLogoScene(nullptr);
     clearSelectionFields();
-    for (QLineEdit* e : { controlCountEdit, pageMemoryEdit, compressedSizeEdit }) {
+    for (QLineEdit* e : { m_parts.controlCountEdit, m_parts.pageMemoryEdit, m_parts.compressedSizeEdit }) {
         if (e)
             e->clear();
     }
@@ -225,14 +226,14 @@ void MainWindow::clearTree()
     if (!m_tree)
         return;
     m_tree->setStartItem(false, english());
-    startScreenItem = nullptr;
+    m_parts.startScreenItem = nullptr;
     m_tree->clearRecords();
 }
 
 void MainWindow::addControlNode(QGraphicsItem* item, int sceneIndex)
 {
-    if (QTreeWidgetItem* node = ProjectTree::addControlNode(item, sceneTreeNodes.at(sceneIndex)))
-        itemTreeNodes.append(node);
+    if (QTreeWidgetItem* node = ProjectTree::addControlNode(item, m_parts.sceneTreeNodes.at(sceneIndex)))
+        m_parts.itemTreeNodes.append(node);
 }
 
 int MainWindow::sceneIndexOfNodeText(const QString& text) const
@@ -259,70 +260,70 @@ QString MainWindow::updateWindowTitle(const QString& sceneName) const
 void MainWindow::refreshStatusFields()
 {
     ZudDrawScene* current = sceneAt(m_editor->currentSceneIndex());
-    if (controlCountEdit)
-        controlCountEdit->setText(QString::number(current ? current->topLevelItems().size() : 0));
+    if (m_parts.controlCountEdit)
+        m_parts.controlCountEdit->setText(QString::number(current ? current->topLevelItems().size() : 0));
 }
 
 void MainWindow::rebuildScreenList()
 {
-    if (!screenCombo || !screenTabs || !m_tree)
+    if (!m_parts.screenCombo || !m_parts.screenTabs || !m_tree)
         return;
     const int keep = m_editor->currentSceneIndex();
-    screenCombo->blockSignals(true);
-    screenTabs->blockSignals(true);
-    screenCombo->clear();
-    while (screenTabs->count() > 0) {
-        QWidget* page = screenTabs->widget(0);
-        screenTabs->removeTab(0);
+    m_parts.screenCombo->blockSignals(true);
+    m_parts.screenTabs->blockSignals(true);
+    m_parts.screenCombo->clear();
+    while (m_parts.screenTabs->count() > 0) {
+        QWidget* page = m_parts.screenTabs->widget(0);
+        m_parts.screenTabs->removeTab(0);
         delete page;
     }
     QStringList listed;
     for (QTreeWidgetItem* parent :
-        { m_tree->visibleScreens(), m_tree->visibleWindows(), keyboardsNode }) {
+        { m_tree->visibleScreens(), m_tree->visibleWindows(), m_parts.keyboardsNode }) {
         for (int i = 0; i < parent->childCount(); ++i) {
             const QString name = SceneListRules::namePart(parent->child(i)->text(0));
             if (name.isEmpty() || listed.contains(name))
                 continue;
             listed.append(name);
-            screenCombo->addItem(name);
+            m_parts.screenCombo->addItem(name);
             auto* page = new QLabel;
             page->setFixedSize(1, 1);
-            screenTabs->addTab(page, name);
+            m_parts.screenTabs->addTab(page, name);
         }
     }
-    screenCombo->blockSignals(false);
-    screenTabs->blockSignals(false);
+    m_parts.screenCombo->blockSignals(false);
+    m_parts.screenTabs->blockSignals(false);
     m_editor->setCurrentSceneIndex(qBound(0, keep, qMax(0, int(m_session->scenes().size()) - 1)));
     ZudDrawScene* current = sceneAt(m_editor->currentSceneIndex());
     int entry = current
-        ? screenCombo->findText(current->m_name, Qt::MatchExactly | Qt::MatchCaseSensitive)
+        ? m_parts.screenCombo->findText(current->m_name, Qt::MatchExactly | Qt::MatchCaseSensitive)
         : -1;
     if (entry < 0)
         entry = 0;
-    screenCombo->setCurrentIndex(entry);
-    screenTabs->setCurrentIndex(entry);
+    m_parts.screenCombo->setCurrentIndex(entry);
+    m_parts.screenTabs->setCurrentIndex(entry);
     // An unchanged entry emits nothing: the view follows the current scene here.
     if (current)
         showSceneInView(current);
     if (current)
-        projectTree->setCurrentItem(
+        m_parts.projectTree->setCurrentItem(
             m_tree->findVisibleScene(SceneListRules::treeText(current->m_number, current->m_name)));
     refreshStatusFields();
 }
 
 void MainWindow::onScreenChange(int index)
 {
-    if (index < 0 || !screenCombo)
+    if (index < 0 || !m_parts.screenCombo)
         return;
-    if (stateCombo)
-        stateCombo->setCurrentIndex(-1);
-    if (screenTabs) {
-        screenTabs->blockSignals(true);
-        screenTabs->setCurrentIndex(index);
-        screenTabs->blockSignals(false);
+    if (m_parts.stateCombo)
+        m_parts.stateCombo->setCurrentIndex(-1);
+    if (m_parts.screenTabs) {
+        m_parts.screenTabs->blockSignals(true);
+        m_parts.screenTabs->setCurrentIndex(index);
+        m_parts.screenTabs->blockSignals(false);
     }
     // By name; two m_session->scenes() never share one.
-    const QString name = screenCombo->itemText(index);
+    const QString name = m_parts.screenCombo->itemText(index);
     int sceneIndex = -1;
     for (int i = 0; sceneIndex < 0 && i < m_session->scenes().size(); ++i) {
         if (m_session->scenes().at(i) && m_session->scenes().at(i)->m_name == name)
@@ -334,11 +335,11 @@ void MainWindow::onScreenChange(int index)
     ZudDrawScene* current = m_session->scenes().at(sceneIndex);
     showSceneInView(current);
     if (m_tree)
-        projectTree->setCurrentItem(
+        m_parts.projectTree->setCurrentItem(
             m_tree->findVisibleScene(SceneListRules::treeText(current->m_number, current->m_name)));
-    if (mainView) {
-        mainView->horizontalScrollBar()->setValue(0);
-        mainView->verticalScrollBar()->setValue(0);
+    if (m_parts.mainView) {
+        m_parts.mainView->horizontalScrollBar()->setValue(0);
+        m_parts.mainView->verticalScrollBar()->setValue(0);
     }
     setWindowTitle(updateWindowTitle(current->m_name));
     refreshStatusFields();
@@ -348,10 +349,10 @@ void MainWindow::onScreenChange(int index)
 
 void MainWindow::pTabScreenChange(int index)
 {
-    if (index < 0 || !screenCombo)
+    if (index < 0 || !m_parts.screenCombo)
         return;
-    if (screenCombo->currentIndex() != index)
-        screenCombo->setCurrentIndex(index);
+    if (m_parts.screenCombo->currentIndex() != index)
+        m_parts.screenCombo->setCurrentIndex(index);
     else
         onScreenChange(index);
 }
@@ -394,15 +395,17 @@ void MainWindow::OnSetTheFrontScreen()
 
 namespace {
 
+} // namespace
+
 // Moves the screen of the tree's current node one place down (+1) or up
 // (-1) among the screens: tree positions and list positions apart.
-void moveScreen(MainWindow* w, int step)
+void MainWindow::moveScreen(MainWindow* w, int step)
 {
-    QTreeWidgetItem* node = w->projectTree ? w->projectTree->currentItem() : nullptr;
-    if (!node || !w->m_tree)
+    QTreeWidgetItem* node = w->parts().projectTree ? w->parts().projectTree->currentItem() : nullptr;
+    if (!node || !w->tree())
         return;
     QTreeWidgetItem* parent = node->parent();
-    if (parent != w->m_tree->visibleScreens() && parent != w->screensNode)
+    if (parent != w->tree()->visibleScreens() && parent != w->parts().screensNode)
         return;
     const int position = parent->indexOfChild(node);
     const int neighbourPosition = position + step;
@@ -422,8 +425,8 @@ void moveScreen(MainWindow* w, int step)
         return;
     ZudDrawScene* current = w->sceneAt(w->editor().currentSceneIndex());
     w->session().scenes().move(a, b);
-    w->sceneTreeNodes.move(a, b);
-    QTreeWidgetItem* master = w->screensNode;
+    w->parts().sceneTreeNodes.move(a, b);
+    QTreeWidgetItem* master = w->parts().screensNode;
     QTreeWidgetItem* moved = master->takeChild(position);
     master->insertChild(neighbourPosition, moved);
     // The same scene stays current, wherever it went.
@@ -431,13 +434,11 @@ void moveScreen(MainWindow* w, int step)
     w->editor().setCurrentSceneIndex(index >= 0 ? index : 0);
     w->upDatetreeScreenItem();
     w->rebuildScreenList();
-    QTreeWidgetItem* visible = w->m_tree->visibleScreens()->child(neighbourPosition);
+    QTreeWidgetItem* visible = w->tree()->visibleScreens()->child(neighbourPosition);
     if (visible)
-        w->projectTree->setCurrentItem(visible);
+        w->parts().projectTree->setCurrentItem(visible);
     w->setProjectModified();
 }
-
-} // namespace
 
 void MainWindow::newscreen_next()
 {
@@ -459,9 +460,9 @@ void MainWindow::showLogoScene(int orientation, int width, int height)
     else if (orientation == 1)
         scene->setSceneRect(0, 0, height, width);
     showSceneInView(scene);
-    if (mainView) {
-        mainView->setDragMode(QGraphicsView::RubberBandDrag);
-        mainView->setMouseTracking(true);
-        mainView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (m_parts.mainView) {
+        m_parts.mainView->setDragMode(QGraphicsView::RubberBandDrag);
+        m_parts.mainView->setMouseTracking(true);
+        m_parts.mainView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
 }

@@ -56,31 +56,32 @@ void notBuilt(QWidget* parent)
         parent, pick("This dialog is not part of this build.", "此对话框尚未包含在本版本中。"));
 }
 
+
+} // namespace
+
 // Makes the scene of a scene entry current and shows it.
-ZudDrawScene* selectEntryScene(MainWindow* w, const QString& text, bool tabs)
+ZudDrawScene* MainWindow::selectEntryScene(MainWindow* w, const QString& text, bool tabs)
 {
     w->editor().setCurrentSceneIndex(w->sceneIndexOfNodeText(text));
     ZudDrawScene* scene = w->sceneAt(w->editor().currentSceneIndex());
     if (!scene)
         return nullptr;
     w->showSceneInView(scene);
-    const int entry = w->screenCombo
-        ? w->screenCombo->findText(scene->m_name, Qt::MatchExactly | Qt::MatchCaseSensitive)
+    const int entry = w->parts().screenCombo
+        ? w->parts().screenCombo->findText(scene->m_name, Qt::MatchExactly | Qt::MatchCaseSensitive)
         : -1;
-    if (w->screenCombo) {
-        w->screenCombo->blockSignals(true);
-        w->screenCombo->setCurrentIndex(entry);
-        w->screenCombo->blockSignals(false);
+    if (w->parts().screenCombo) {
+        w->parts().screenCombo->blockSignals(true);
+        w->parts().screenCombo->setCurrentIndex(entry);
+        w->parts().screenCombo->blockSignals(false);
     }
-    if (tabs && w->screenTabs) {
-        w->screenTabs->blockSignals(true);
-        w->screenTabs->setCurrentIndex(entry);
-        w->screenTabs->blockSignals(false);
+    if (tabs && w->parts().screenTabs) {
+        w->parts().screenTabs->blockSignals(true);
+        w->parts().screenTabs->setCurrentIndex(entry);
+        w->parts().screenTabs->blockSignals(false);
     }
     return scene;
 }
-
-} // namespace
 
 // ---- clicks ----------------------------------------------------------------------
 
@@ -103,11 +104,11 @@ void MainWindow::treeItemLDclick0(QTreeWidgetItem* node, int)
 
 void MainWindow::showTreeMenu(const QPoint& pos)
 {
-    QTreeWidgetItem* node = projectTree ? projectTree->itemAt(pos) : nullptr;
+    QTreeWidgetItem* node = m_parts.projectTree ? m_parts.projectTree->itemAt(pos) : nullptr;
     if (!node || !node->parent() || !m_treeController || !m_session->isOpen())
         return;
-    projectTree->setCurrentItem(node);
-    m_treeController->showMenu(node, projectTree->viewport()->mapToGlobal(pos));
+    m_parts.projectTree->setCurrentItem(node);
+    m_treeController->showMenu(node, m_parts.projectTree->viewport()->mapToGlobal(pos));
 }
 
 void MainWindow::onTreeRequest(int request, QTreeWidgetItem* node, int position)
@@ -119,9 +120,9 @@ void MainWindow::onTreeRequest(int request, QTreeWidgetItem* node, int position)
         if (ZudDrawScene* scene = selectEntryScene(this, node->text(0), true)) {
             setWindowTitle(updateWindowTitle(scene->m_name));
             showSceneInView(scene);
-            if (parent == ProjectTree::Screens && mainView) {
-                mainView->horizontalScrollBar()->setValue(0);
-                mainView->verticalScrollBar()->setValue(0);
+            if (parent == ProjectTree::Screens && m_parts.mainView) {
+                m_parts.mainView->horizontalScrollBar()->setValue(0);
+                m_parts.mainView->verticalScrollBar()->setValue(0);
             }
         }
         return;
@@ -281,10 +282,10 @@ void MainWindow::tree_modifylogoscreen()
         return;
     emit ModifyLogoScreenDlg();
     const bool on = m_session->settings()->nStartMode != 0 && !m_session->settings()->startImages.isEmpty();
-    logoDialog->setWindowTitle(on
+    m_parts.logoDialog->setWindowTitle(on
             ? tr(english() ? "Modify/Delete start screen" : "修改/删除启动画面")
             : tr(english() ? "Add StartScreen" : "添加启动画面"));
-    if (Prompter::execDialog(*logoDialog) != QDialog::Accepted)
+    if (Prompter::execDialog(*m_parts.logoDialog) != QDialog::Accepted)
         return;
     setProjectModified();
     ProjectSession& doc = *m_session;
@@ -317,13 +318,13 @@ void MainWindow::tree_modifylogoscreen()
         logo->m_backPictureSource = 4;
         logo->m_backPicture = m_session->settings()->sStartPicture;
         m_tree->setStartItem(true, english());
-        startScreenItem = m_tree->startItem();
+        m_parts.startScreenItem = m_tree->startItem();
         showSceneInView(logo);
     } else {
         m_tree->setStartItem(false, english());
-        startScreenItem = nullptr;
-        if (mainView && mainView->scene() == doc.logoScene())
-            mainView->setScene(nullptr);
+        m_parts.startScreenItem = nullptr;
+        if (m_parts.mainView && m_parts.mainView->scene() == doc.logoScene())
+            m_parts.mainView->setScene(nullptr);
         doc.setLogoScene(nullptr);
         if (ZudDrawScene* current = sceneAt(m_editor->currentSceneIndex()))
             showSceneInView(current);
@@ -495,14 +496,14 @@ void MainWindow::showNumDlg_ScreenAndWindow(QString, QTreeWidgetItem* node)
 
 void MainWindow::loadShapeLibrary()
 {
-    if (!libraryScenes.isEmpty())
+    if (!m_parts.libraryScenes.isEmpty())
         return;
     loadShapeLibraryFrom(AppPaths::programFile(QStringLiteral("android_new.sk")));
 }
 
 bool MainWindow::loadShapeLibraryFrom(const QString& path)
 {
-    if (!libraryScenes.isEmpty())
+    if (!m_parts.libraryScenes.isEmpty())
         return false;
     QFile file(path);
     constexpr qint64 kMaxFile = 64 * 1024 * 1024;
@@ -514,7 +515,7 @@ bool MainWindow::loadShapeLibraryFrom(const QString& path)
         qWarning("Shape library %s not loaded: %s", qPrintable(path), qPrintable(error));
         return false;
     }
-    libraryScenes = loaded;
+    m_parts.libraryScenes = loaded;
     return true;
 }
 

@@ -21,28 +21,28 @@ void MainWindow::setProjectModified()
 
 void MainWindow::followShownScene(ZudDrawScene* scene, int index)
 {
-    if (screenCombo) {
+    if (m_parts.screenCombo) {
         int entry = -1;
-        if (index < screenCombo->count() && screenCombo->itemText(index) == scene->m_name)
+        if (index < m_parts.screenCombo->count() && m_parts.screenCombo->itemText(index) == scene->m_name)
             entry = index;
         else
-            entry = screenCombo->findText(scene->m_name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        screenCombo->setCurrentIndex(entry);
+            entry = m_parts.screenCombo->findText(scene->m_name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        m_parts.screenCombo->setCurrentIndex(entry);
     }
 
-    QTreeWidgetItem* node = index < kMaxScenes ? sceneTreeNodes[index] : nullptr;
-    if (node && projectTree && node->treeWidget() == projectTree) {
-        projectTree->setCurrentItem(node);
+    QTreeWidgetItem* node = index < kMaxScenes ? m_parts.sceneTreeNodes[index] : nullptr;
+    if (node && m_parts.projectTree && node->treeWidget() == m_parts.projectTree) {
+        m_parts.projectTree->setCurrentItem(node);
         node->setSelected(true);
     }
 }
 
 void MainWindow::connectUndoAction()
 {
-    if (!undoAction)
+    if (!m_parts.undoAction)
         return;
-    disconnect(undoAction, &QAction::triggered, m_editor->undoStack(), &QUndoStack::undo);
-    connect(undoAction, &QAction::triggered, m_editor.get(),
+    disconnect(m_parts.undoAction, &QAction::triggered, m_editor->undoStack(), &QUndoStack::undo);
+    connect(m_parts.undoAction, &QAction::triggered, m_editor.get(),
         &EditorController::undoOrCancelPlacement, Qt::UniqueConnection);
     ZudDrawScene::hooks().makeUniqueItemName = [](const QString& prefix) {
         return pMainWindow ? pMainWindow->session().makeUniqueItemName(prefix) : prefix + "0000";
@@ -53,7 +53,7 @@ void MainWindow::connectUndoAction()
             pMainWindow->SlotItemDBClick(item);
     };
     ZudDrawScene::hooks().findPanelModel = [](const QString& model) {
-        return pMainWindow ? pMainWindow->panelModelInfos.value(model) : PanelModelInfo();
+        return pMainWindow ? pMainWindow->session().catalogues().panelModelInfos.value(model) : PanelModelInfo();
     };
 }
 

@@ -15,8 +15,8 @@ void chooseTool(MainWindow* w, int mode)
 {
     if (!ZudDrawTool::s_drawing)
         ZudDrawTool::s_drawMode = mode;
-    if (w->mainView)
-        w->mainView->activateWindow();
+    if (w->parts().mainView)
+        w->parts().mainView->activateWindow();
 }
 
 } // namespace
@@ -81,27 +81,27 @@ void MainWindow::OnCreateArc()
 
 void MainWindow::OnSetZoomEnlarge()
 {
-    const int z = myGraphicsView::zoomedIn(zoomPercent);
-    const bool changed = z != zoomPercent;
-    zoomPercent = z;
-    if (changed && mainView)
-        mainView->applyZoom(zoomPercent);
+    const int z = myGraphicsView::zoomedIn(m_parts.zoomPercent);
+    const bool changed = z != m_parts.zoomPercent;
+    m_parts.zoomPercent = z;
+    if (changed && m_parts.mainView)
+        m_parts.mainView->applyZoom(m_parts.zoomPercent);
 }
 
 void MainWindow::OnSetZoomSmall()
 {
-    const int z = myGraphicsView::zoomedOut(zoomPercent);
-    const bool changed = z != zoomPercent;
-    zoomPercent = z;
-    if (changed && mainView)
-        mainView->applyZoom(zoomPercent);
+    const int z = myGraphicsView::zoomedOut(m_parts.zoomPercent);
+    const bool changed = z != m_parts.zoomPercent;
+    m_parts.zoomPercent = z;
+    if (changed && m_parts.mainView)
+        m_parts.mainView->applyZoom(m_parts.zoomPercent);
 }
 
 void MainWindow::OnSetZoomFit()
 {
-    zoomPercent = 100;
-    if (mainView)
-        mainView->applyZoom(zoomPercent);
+    m_parts.zoomPercent = 100;
+    if (m_parts.mainView)
+        m_parts.mainView->applyZoom(m_parts.zoomPercent);
 }
 
 void MainWindow::OnSetSceneGrid()
@@ -118,22 +118,22 @@ void MainWindow::applySceneGrid()
 
 void MainWindow::OnSetDagViewModel()
 {
-    if (!mainView)
+    if (!m_parts.mainView)
         return;
-    mainView->setDragMode(mainView->dragMode() == QGraphicsView::RubberBandDrag
+    m_parts.mainView->setDragMode(m_parts.mainView->dragMode() == QGraphicsView::RubberBandDrag
             ? QGraphicsView::ScrollHandDrag
             : QGraphicsView::RubberBandDrag);
 }
 
 void MainWindow::OnSetDagViewModelArrow()
 {
-    if (mainView)
-        mainView->setDragMode(QGraphicsView::RubberBandDrag);
+    if (m_parts.mainView)
+        m_parts.mainView->setDragMode(QGraphicsView::RubberBandDrag);
 }
 
 bool MainWindow::editFieldHasFocus() const
 {
-    for (const QLineEdit* edit : { xEdit, yEdit, wEdit, hEdit }) {
+    for (const QLineEdit* edit : { m_parts.xEdit, m_parts.yEdit, m_parts.wEdit, m_parts.hEdit }) {
         if (edit && edit->hasFocus())
             return true;
     }

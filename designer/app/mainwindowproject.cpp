@@ -85,13 +85,13 @@ void startEditing(MainWindow& w, const QString& first)
     w.session().setModified();
     w.setupToolBars();
     setActionEnabled(w, "action_copym", false);
-    if (w.projectTree)
-        w.projectTree->expandAll();
+    if (w.parts().projectTree)
+        w.parts().projectTree->expandAll();
     w.editor().setCurrentSceneIndex(0);
-    if (w.screensNode) {
-        auto* item = new QTreeWidgetItem(w.screensNode);
+    if (w.parts().screensNode) {
+        auto* item = new QTreeWidgetItem(w.parts().screensNode);
         item->setText(0, QStringLiteral("%1%2%3").arg(0).arg(0).arg(0) + QLatin1Char(':') + first);
-        w.sceneTreeNodes[0] = item;
+        w.parts().sceneTreeNodes[0] = item;
     }
     ZudDrawScene* scene
         = sceneForPanel(w, w.session().settings() && w.session().settings()->nOrientation == 2);
@@ -126,12 +126,12 @@ void showEditingDocks(MainWindow& w)
 {
     // The View entries follow the docks: a hidden pane with its entry still
     // ticked could not be brought back with one click.
-    if (w.messageDock)
-        w.messageDock->hide();
+    if (w.parts().messageDock)
+        w.parts().messageDock->hide();
     if (QAction* pane = w.findChild<QAction*>(QStringLiteral("action_41")))
         pane->setChecked(false);
-    if (w.toolBoxDock)
-        w.toolBoxDock->show();
+    if (w.parts().toolBoxDock)
+        w.parts().toolBoxDock->show();
     if (QAction* tools = w.findChild<QAction*>(QStringLiteral("action_tool")))
         tools->setChecked(true);
 }

@@ -23,13 +23,13 @@ void MainWindowShell::postMessage(const QString& text, int type)
 
 PanelModelInfo MainWindowShell::panelModel(const QString& model) const
 {
-    return w.panelModelInfos.value(model);
+    return w.session().catalogues().panelModelInfos.value(model);
 }
 
 const QVector<ZudDrawScene*>& MainWindowShell::shapeLibraryScenes()
 {
     w.loadShapeLibrary();
-    return w.libraryScenes;
+    return w.parts().libraryScenes;
 }
 
 bool MainWindowShell::isCompiling() const
@@ -74,7 +74,7 @@ void MainWindowShell::showSceneInView(ZudDrawScene* scene)
 
 QGraphicsView* MainWindowShell::mainView() const
 {
-    return w.mainView;
+    return w.parts().mainView;
 }
 
 void MainWindowShell::zoomIn()
@@ -120,46 +120,46 @@ void MainWindowShell::openSceneProperties(int sceneKind)
 EditorHost::SelectionFields MainWindowShell::selectionFields() const
 {
     EditorHost::SelectionFields f;
-    f.kindLabel = w.controlNameLabel;
-    f.x = w.xEdit;
-    f.y = w.yEdit;
-    f.width = w.wEdit;
-    f.height = w.hEdit;
-    f.itemCount = w.controlCountEdit;
+    f.kindLabel = w.parts().controlNameLabel;
+    f.x = w.parts().xEdit;
+    f.y = w.parts().yEdit;
+    f.width = w.parts().wEdit;
+    f.height = w.parts().hEdit;
+    f.itemCount = w.parts().controlCountEdit;
     return f;
 }
 
 QComboBox* MainWindowShell::stateCombo() const
 {
-    return w.stateCombo;
+    return w.parts().stateCombo;
 }
 
 void MainWindowShell::connectStateCombo(bool connected)
 {
-    if (!w.stateCombo)
+    if (!w.parts().stateCombo)
         return;
     if (connected)
         QObject::connect(
-            w.stateCombo, &QComboBox::currentIndexChanged, &w, &MainWindow::onFrmStatecmbChange);
+            w.parts().stateCombo, &QComboBox::currentIndexChanged, &w, &MainWindow::onFrmStatecmbChange);
     else
         QObject::disconnect(
-            w.stateCombo, &QComboBox::currentIndexChanged, &w, &MainWindow::onFrmStatecmbChange);
+            w.parts().stateCombo, &QComboBox::currentIndexChanged, &w, &MainWindow::onFrmStatecmbChange);
 }
 
 SceneNodeTable* MainWindowShell::nodeTable()
 {
-    return &w.sceneTreeNodes;
+    return &w.parts().sceneTreeNodes;
 }
 
 QTreeWidgetItem* MainWindowShell::masterNode(int sceneKind)
 {
     switch (sceneKind) {
     case SceneListRules::Screen:
-        return w.screensNode;
+        return w.parts().screensNode;
     case SceneListRules::Window:
-        return w.windowsNode;
+        return w.parts().windowsNode;
     case SceneListRules::Keyboard:
-        return w.keyboardsNode;
+        return w.parts().keyboardsNode;
     default:
         return nullptr;
     }
@@ -182,8 +182,8 @@ void MainWindowShell::showScene(ZudDrawScene* scene)
 
 void MainWindowShell::sceneLeft(ZudDrawScene* scene)
 {
-    if (w.mainView && w.mainView->scene() == scene)
-        w.mainView->setScene(nullptr);
+    if (w.parts().mainView && w.parts().mainView->scene() == scene)
+        w.parts().mainView->setScene(nullptr);
 }
 
 void MainWindowShell::listChanged()

@@ -11,7 +11,7 @@ namespace {
 
 const SerialDriverCatalogue* catalogue()
 {
-    return pMainWindow ? &pMainWindow->driverCatalogue : nullptr;
+    return pMainWindow ? &pMainWindow->session().catalogues().driverCatalogue : nullptr;
 }
 
 bool offered(const SerialDriverInfo& d)
@@ -100,7 +100,7 @@ QNewLinkWizard::~QNewLinkWizard()
 QString QNewLinkWizard::GetRealStr(const QString& key) const
 {
     const QString localized = pMainWindow
-        ? localizedMakerName(pMainWindow->makerNameLines, key, bEnglishUi)
+        ? localizedMakerName(pMainWindow->session().catalogues().makerNameLines, key, bEnglishUi)
         : key;
     return localized + makerSuffixes().value(localized);
 }

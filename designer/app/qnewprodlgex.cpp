@@ -144,7 +144,7 @@ void qNewProDlgEx::applyLanguageDefaults()
     s->nLanguageCount = 1;
     s->languageNames = { bEnglishUi ? QStringLiteral("Chinese")
                                     : QCoreApplication::translate("ProjectSettings", "中文") };
-    if (QComboBox* languages = pMainWindow->languageCombo) {
+    if (QComboBox* languages = pMainWindow->parts().languageCombo) {
         languages->clear();
         languages->addItems(s->languageNames);
         languages->setEnabled(true);

@@ -50,7 +50,7 @@ void QNewProStartScreen::receiveData(const QString& model)
 {
     if (!ui->radioSelect->isChecked())
         return;
-    const PanelModelInfo info = pMainWindow ? pMainWindow->panelModelInfos.value(model)
+    const PanelModelInfo info = pMainWindow ? pMainWindow->session().catalogues().panelModelInfos.value(model)
                                             : PanelModelInfo();
     // The model's start picture is looked for among the English pictures
     // whichever the interface language.

@@ -43,7 +43,7 @@ Zud_FindItemsDlg::Zud_FindItemsDlg(QWidget* parent)
     ui->buttonBox->button(QDialogButtonBox::Ok)->setText(en ? tr("OK") : tr("确定"));
     ui->buttonBox->button(QDialogButtonBox::Cancel)->setText(en ? tr("Cancel") : tr("取消"));
     if (pMainWindow) {
-        pMainWindow->addressUseList.clear();
+        pMainWindow->parts().addressUseList.clear();
         pMainWindow->collectAddressUse();
     }
     ui->m_radio1->setChecked(true);
@@ -245,15 +245,15 @@ void Zud_FindItemsDlg::on_m_table_cellClicked(int row, int column)
     if (sceneIndex < 0)
         return;
     pMainWindow->editor().setCurrentSceneIndex(sceneIndex);
-    if (pMainWindow->screenTabs) {
+    if (pMainWindow->parts().screenTabs) {
         int position = 0;
-        if (pMainWindow->screenCombo) {
-            position = pMainWindow->screenCombo->findText(
+        if (pMainWindow->parts().screenCombo) {
+            position = pMainWindow->parts().screenCombo->findText(
                 target.scene->m_name, Qt::MatchExactly | Qt::MatchCaseSensitive);
             if (position < 0)
                 position = 0;
         }
-        pMainWindow->screenTabs->setCurrentIndex(position);
+        pMainWindow->parts().screenTabs->setCurrentIndex(position);
     }
     pMainWindow->showSceneInView(target.scene);
     target.scene->clearSelection();

@@ -70,8 +70,8 @@ Zud_MulLanguageDlg::Zud_MulLanguageDlg(QWidget* parent, LanguageSettings* block)
     m_edits[5] = ui->lineEdit_6;
     // The main window's selector ignores its own changes while this runs.
     if (pMainWindow) {
-        m_switchWasReady = pMainWindow->bLanguagesReady;
-        pMainWindow->bLanguagesReady = 0;
+        m_switchWasReady = pMainWindow->parts().bLanguagesReady;
+        pMainWindow->parts().bLanguagesReady = 0;
     }
     setFixedSize(400, 370);
     const bool en = bEnglishUi;
@@ -197,7 +197,7 @@ void Zud_MulLanguageDlg::accept()
     for (int i = 0; i < kMaxLanguages && i < l.names.size(); ++i)
         l.names[i] = m_edits[i]->text();
     ProjectSettings* settings = pMainWindow ? pMainWindow->session().settings() : nullptr;
-    QComboBox* selector = pMainWindow ? pMainWindow->languageCombo : nullptr;
+    QComboBox* selector = pMainWindow ? pMainWindow->parts().languageCombo : nullptr;
     // Placed controls keep texts per language: they follow a changed count
     // as a pasted control does. An unchanged count leaves them untouched.
     if (settings && settings->languageNames.size() != count)
@@ -224,14 +224,14 @@ void Zud_MulLanguageDlg::accept()
     if (m_block)
         *m_block = l;
     if (pMainWindow)
-        pMainWindow->bLanguagesReady = 1;
+        pMainWindow->parts().bLanguagesReady = 1;
     QDialog::accept();
 }
 
 void Zud_MulLanguageDlg::reject()
 {
     if (pMainWindow)
-        pMainWindow->bLanguagesReady = m_switchWasReady;
+        pMainWindow->parts().bLanguagesReady = m_switchWasReady;
     QDialog::reject();
 }
 

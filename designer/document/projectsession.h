@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/designercatalogues.h"
 #include "document/projectdocument.h"
 #include "project/piclibinfo.h"
 #include "project/picturelibrary.h"
@@ -30,6 +31,10 @@ public:
     // A session with the defaults of a new project; none is open yet.
     explicit ProjectSession(QObject* parent = nullptr);
     ~ProjectSession() override;
+
+    // The drivers, makers and panel models the projects choose from.
+    DesignerCatalogues& catalogues() { return m_catalogues; }
+    const DesignerCatalogues& catalogues() const { return m_catalogues; }
 
     // ---- records ----
     ProjectDocument& document() { return m_document; }
@@ -108,6 +113,7 @@ private:
     QMap<QString, PicLibInfo> m_pictures;
     QMap<QString, PictureResource> m_pictureUses;
     QList<int> m_itemIds;
+    DesignerCatalogues m_catalogues;
     bool m_open = false;
     bool m_modified = false;
     bool m_needsCompile = true;

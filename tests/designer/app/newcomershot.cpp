@@ -49,13 +49,13 @@ void shoot(const QString& name)
 // The menu a right press on the node shows, popped up beside it.
 void shootMenu(MainWindow& w, QTreeWidgetItem* node, const QString& name)
 {
-    w.projectTree->scrollToItem(node);
-    w.projectTree->setCurrentItem(node);
-    const QRect at = w.projectTree->visualItemRect(node);
-    QMenu menu(w.projectTree);
-    for (const auto& entry : w.m_treeController->menuEntries(node))
+    w.parts().projectTree->scrollToItem(node);
+    w.parts().projectTree->setCurrentItem(node);
+    const QRect at = w.parts().projectTree->visualItemRect(node);
+    QMenu menu(w.parts().projectTree);
+    for (const auto& entry : w.treeController()->menuEntries(node))
         menu.addAction(entry.text);
-    menu.popup(w.projectTree->viewport()->mapToGlobal(at.center() + QPoint(40, 0)));
+    menu.popup(w.parts().projectTree->viewport()->mapToGlobal(at.center() + QPoint(40, 0)));
     shoot(name);
     menu.close();
 }
@@ -94,11 +94,11 @@ int main(int argc, char** argv)
         return dialog->result();
     });
     w.createprodlg();
-    w.projectTree->expandAll();
+    w.parts().projectTree->expandAll();
     shoot(QStringLiteral("2-new-project"));
 
     // 2. Double click on COM1: the port dialog, 19200 baud.
-    QTreeWidgetItem* com1 = w.m_tree->node(ProjectTree::Connections)->child(0);
+    QTreeWidgetItem* com1 = w.tree()->node(ProjectTree::Connections)->child(0);
     Prompter::setDialogHandler([](QDialog& d) {
         auto* port = qobject_cast<NewPLCCtrl*>(&d);
         if (!port)
@@ -109,8 +109,8 @@ int main(int argc, char** argv)
         port->on_pushButton_sure_clicked();
         return d.result();
     });
-    w.projectTree->setCurrentItem(com1);
-    w.treeItemLDclick0(com1, 0);
+    w.parts().projectTree->setCurrentItem(com1);
+    QMetaObject::invokeMethod(&w, "treeItemLDclick0", Q_ARG(QTreeWidgetItem*, com1), Q_ARG(int, 0));
 
     // 3. Macros > AddMacro "Blink"; its build needs the ARM tool chain, so
     // the drive marks it built as the macro editor's build would.
@@ -122,7 +122,7 @@ int main(int argc, char** argv)
         }
         return int(QDialog::Rejected);
     });
-    w.m_treeController->slotAddMacro();
+    w.treeController()->slotAddMacro();
     if (!w.session().scripts().isEmpty())
         w.session().scripts().last().setCompiled(true);
 
@@ -147,7 +147,7 @@ int main(int argc, char** argv)
         return int(QDialog::Rejected);
     });
     w.editor().setCurrentSceneIndex(0);
-    w.newscreen_property();
+    QMetaObject::invokeMethod(&w, "newscreen_property");
 
     // 5. Save, close, open again.
     Prompter::setDialogHandler(nullptr);
@@ -155,7 +155,7 @@ int main(int argc, char** argv)
     const QString path = home.path() + "/Pumps.pnw";
     w.closeProject();
     w.createopenprodlg(path);
-    w.projectTree->expandAll();
+    w.parts().projectTree->expandAll();
     shoot(QStringLiteral("6-reopened"));
     const ZudDrawScene* first = w.session().scenes().value(0);
     qInfo("reopened %s: COM1 %d baud, %d protocol(s); screen %s binds %s", qPrintable(path),
@@ -166,14 +166,14 @@ int main(int argc, char** argv)
                                              : "nothing");
 
     // 6. The context menus of the tree.
-    QTreeWidgetItem* connections = w.m_tree->node(ProjectTree::Connections);
+    QTreeWidgetItem* connections = w.tree()->node(ProjectTree::Connections);
     shootMenu(w, connections->child(0), QStringLiteral("7-menu-port"));
     if (connections->child(0)->childCount() > 0)
         shootMenu(w, connections->child(0)->child(0), QStringLiteral("8-menu-protocol"));
-    shootMenu(w, w.m_tree->node(ProjectTree::Macros), QStringLiteral("9-menu-macros"));
-    shootMenu(w, w.m_tree->visibleScreens(), QStringLiteral("10-menu-screens"));
-    if (w.m_tree->visibleScreens()->childCount() > 0)
-        shootMenu(w, w.m_tree->visibleScreens()->child(0), QStringLiteral("11-menu-screen"));
-    shootMenu(w, w.m_tree->node(ProjectTree::StartScreen), QStringLiteral("12-menu-start"));
+    shootMenu(w, w.tree()->node(ProjectTree::Macros), QStringLiteral("9-menu-macros"));
+    shootMenu(w, w.tree()->visibleScreens(), QStringLiteral("10-menu-screens"));
+    if (w.tree()->visibleScreens()->childCount() > 0)
+        shootMenu(w, w.tree()->visibleScreens()->child(0), QStringLiteral("11-menu-screen"));
+    shootMenu(w, w.tree()->node(ProjectTree::StartScreen), QStringLiteral("12-menu-start"));
     return 0;
 }

@@ -118,7 +118,7 @@ void TestClosing::exitEntryAsksToo()
         return QMessageBox::Cancel;
     });
     w.show();
-    w.ui->action_quit->trigger();
+    w.form().action_quit->trigger();
     QCOMPARE(questions, 1);
     QVERIFY(w.isVisible());
 }
@@ -183,7 +183,7 @@ void TestClosing::languageIsRemembered()
         ini.setValue("curtype/type", "PW070");
     }
     MainWindow w;
-    (choose == "en" ? w.ui->action_english : w.ui->action_chinese)->trigger();
+    (choose == "en" ? w.form().action_english : w.form().action_chinese)->trigger();
     QVERIFY(w.close());
     QCOMPARE(iniValue("language/language"), stored);
     // The shipped default's other keys carry over; the shipped file stays.

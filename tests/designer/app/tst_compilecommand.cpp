@@ -39,7 +39,7 @@ class TestCompileCommand : public QObject
         PanelModelInfo model;
         model.maxControl = 100;
         model.Device = 1;
-        w.panelModelInfos.insert(QStringLiteral("Test"), model);
+        w.session().catalogues().panelModelInfos.insert(QStringLiteral("Test"), model);
         for (const char* name : { "Main", "Second" }) {
             auto* scene = new ZudDrawScene;
             scene->m_name = QString::fromLatin1(name);
@@ -105,7 +105,7 @@ private slots:
     {
         MainWindow w;
         project(w);
-        w.panelModelInfos[QStringLiteral("Test")].addrRange = 1000;
+        w.session().catalogues().panelModelInfos[QStringLiteral("Test")].addrRange = 1000;
         AddrInfo far;
         far.sArea = QStringLiteral("LW");
         far.sNumber = QStringLiteral("5000");
@@ -139,8 +139,8 @@ private slots:
             QVERIFY2(QFile::exists(folder.path(QString::fromLatin1(name))), name);
         QCOMPARE(QFileInfo(folder.path("SheetPara.dat")).size(), 2 * 72);
         // The status bar shows the current screen's figures.
-        QVERIFY(w.pageMemoryEdit->text().endsWith(QStringLiteral("KB")));
-        QVERIFY(w.compressedSizeEdit->text().endsWith(QStringLiteral("KB")));
+        QVERIFY(w.parts().pageMemoryEdit->text().endsWith(QStringLiteral("KB")));
+        QVERIFY(w.parts().compressedSizeEdit->text().endsWith(QStringLiteral("KB")));
     }
 
     // Closing the window or the project while the compile waits for the GUI

@@ -31,7 +31,7 @@ void project(MainWindow& w)
     model.collectMaxsize = 1000;
     model.collectMaxlength = 32;
     model.collectMen = 0x80000;
-    w.panelModelInfos.insert(QStringLiteral("Test"), model);
+    w.session().catalogues().panelModelInfos.insert(QStringLiteral("Test"), model);
     auto* scene = new ZudDrawScene;
     scene->m_name = QStringLiteral("Main");
     w.session().scenes().append(scene);
@@ -91,7 +91,8 @@ private slots:
             accept ? d.accept() : d.reject();
             return d.result();
         });
-        w.treeItemLDclick0(w.m_tree->node(ProjectTree::Node(node)), 0);
+        QVERIFY(QMetaObject::invokeMethod(&w, "treeItemLDclick0",
+            Q_ARG(QTreeWidgetItem*, w.tree()->node(ProjectTree::Node(node))), Q_ARG(int, 0)));
         QCOMPARE(shown, QStringList { dialog });
         QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('\n')));
         QCOMPARE(recordBytes(w.session().systemParameters()), before);
@@ -109,12 +110,12 @@ private slots:
             d.accept();
             return d.result();
         });
-        w.handleCreateRecipe();
-        w.handleCreateHisdatalog();
+        QVERIFY(QMetaObject::invokeMethod(&w, "handleCreateRecipe"));
+        QVERIFY(QMetaObject::invokeMethod(&w, "handleCreateHisdatalog"));
         QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('\n')));
         QCOMPARE(w.session().systemParameters()->recipes.size(), 1);
         QCOMPARE(w.session().systemParameters()->recipes.first().sRecipeName, QString("first"));
-        QCOMPARE(w.m_tree->node(ProjectTree::Recipes)->child(0)->text(0), QString("first"));
+        QCOMPARE(w.tree()->node(ProjectTree::Recipes)->child(0)->text(0), QString("first"));
         QCOMPARE(w.session().systemParameters()->dataLogs.size(), 1);
         QCOMPARE(w.session().systemParameters()->dataLogs.first().items.first().sAddrName, QString("data_0"));
     }

@@ -137,7 +137,7 @@ void TestDialogs::aboutEntryRunsTheBox()
         parent = dialog.parentWidget();
         return int(QDialog::Rejected);
     });
-    w.ui->action_Vorlane->trigger();
+    w.form().action_Vorlane->trigger();
     QCOMPARE(shown, (QStringList { "AboutDlg", "About PanelWeft" }));
     QCOMPARE(parent, &w);
     // The box is gone once the slot returns.
@@ -171,10 +171,10 @@ void TestDialogs::ctrlWheelOverScrollBarIsSwallowed()
     auto* scene = new ZudDrawScene;
     w.session().scenes().append(scene);
     w.showSceneInView(scene);
-    bar = vertical ? w.mainView->verticalScrollBar() : w.mainView->horizontalScrollBar();
+    bar = vertical ? w.parts().mainView->verticalScrollBar() : w.parts().mainView->horizontalScrollBar();
     QCOMPARE(w.eventFilter(bar, &wheel), swallowed);
     QEvent other(QEvent::MouseButtonPress);
-    QVERIFY(!w.eventFilter(w.mainView->verticalScrollBar(), &other));
+    QVERIFY(!w.eventFilter(w.parts().mainView->verticalScrollBar(), &other));
 }
 
 QTEST_MAIN(TestDialogs)

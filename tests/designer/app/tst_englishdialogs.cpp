@@ -133,7 +133,7 @@ QList<QTreeWidgetItem*> treeNodes(QTreeWidgetItem* node)
 // A project of one screen in a window in the English interface.
 void englishProject(MainWindow& w)
 {
-    w.ui->action_english->trigger();
+    w.form().action_english->trigger();
     for (auto [name, kind] : { std::pair { "Main", 0 }, { "Popup", 1 }, { "Keys", 2 } }) {
         auto* scene = new ZudDrawScene;
         scene->m_name = QString::fromLatin1(name);
@@ -156,7 +156,7 @@ void englishProject(MainWindow& w)
     w.session().setOpen(true);
     // The tree's rebuild after a project is read is one of the window's own slots.
     QVERIFY(QMetaObject::invokeMethod(&w, "openPro_reTreeCtl"));
-    w.setupToolBars();
+    QVERIFY(QMetaObject::invokeMethod(&w, "setupToolBars"));
 }
 
 } // namespace
@@ -481,7 +481,7 @@ private:
 
     void walkTree(MainWindow& w)
     {
-        QTreeWidget* tree = w.m_tree->widget();
+        QTreeWidget* tree = w.tree()->widget();
         QList<QTreeWidgetItem*> nodes;
         for (int i = 0; i < tree->topLevelItemCount(); ++i)
             nodes << treeNodes(tree->topLevelItem(i));
@@ -490,12 +490,12 @@ private:
             if (shownChinese(node->text(0)))
                 m_found << QStringLiteral("tree node: ") + node->text(0);
             tree->setCurrentItem(node);
-            for (const ProjectTreeController::MenuEntry& entry : w.m_treeController->menuEntries(node)) {
+            for (const ProjectTreeController::MenuEntry& entry : w.treeController()->menuEntries(node)) {
                 if (shownChinese(entry.text))
                     m_found << QStringLiteral("tree menu: ") + entry.text;
                 entry.run();
             }
-            w.m_treeController->doubleClicked(node);
+            w.treeController()->doubleClicked(node);
         }
     }
 
@@ -504,7 +504,7 @@ private:
     {
         int buttons = 0;
         for (QPushButton* button : w.findChildren<QPushButton*>()) {
-            if (!button->property(MainWindow::kKindProperty).isValid())
+            if (!button->property("kind").isValid())
                 continue;
             ++buttons;
             button->click();

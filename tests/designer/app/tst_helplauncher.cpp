@@ -88,11 +88,11 @@ void TestHelpLauncher::opensThePageOfTheTopic()
 void TestHelpLauncher::helpEntryOpensTheManual()
 {
     MainWindow w;
-    w.ui->action_english->trigger();
-    w.ui->action_H->trigger();
+    w.form().action_english->trigger();
+    w.form().action_H->trigger();
     // The language switch changes the next page at once.
-    w.ui->action_chinese->trigger();
-    w.ui->action_H->trigger();
+    w.form().action_chinese->trigger();
+    w.form().action_H->trigger();
     QCOMPARE(m_opened.size(), 2);
     QVERIFY(m_opened.at(0).toLocalFile().endsWith("/help/PanelWeft_En/preface/preface.htm"));
     QVERIFY(m_opened.at(1).toLocalFile().endsWith("/help/PanelWeft/preface/preface.htm"));

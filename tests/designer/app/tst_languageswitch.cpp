@@ -59,13 +59,13 @@ QStringList formTexts(MainWindow& w)
             || a->objectName() == "graphicsitem" || a->objectName() == "pictruedisplay")
             texts << a->text() << a->iconText() << a->toolTip() << a->statusTip();
     }
-    for (QMenu* m : w.ui->menuBar->findChildren<QMenu*>())
+    for (QMenu* m : w.form().menuBar->findChildren<QMenu*>())
         texts << m->title();
     for (QToolBar* b : w.findChildren<QToolBar*>())
         texts << b->windowTitle();
-    for (QLabel* l : w.ui->m_toolwidgetCtl->findChildren<QLabel*>())
+    for (QLabel* l : w.form().m_toolwidgetCtl->findChildren<QLabel*>())
         texts << l->text();
-    for (QLabel* l : w.ui->m_toolwidgetCtlBasic->findChildren<QLabel*>())
+    for (QLabel* l : w.form().m_toolwidgetCtlBasic->findChildren<QLabel*>())
         texts << l->text();
     texts.removeAll(QString());
     return texts;
@@ -117,7 +117,7 @@ void TestLanguageSwitch::switchToEnglishAndBack()
         QString chinese;
         QString english;
     };
-    Ui::MainWindow* f = w.ui;
+    Ui::MainWindow* f = &w.form();
     const QList<Sample> samples = {
         // From the form, through the English catalogue.
         { [f] { return f->menu_F->title(); }, "文件(&F)", "File(&F)" },
@@ -135,14 +135,14 @@ void TestLanguageSwitch::switchToEnglishAndBack()
         // A form text that the catalogue leaves untranslated stays Chinese.
         { [f] { return f->action_v->iconText(); }, "垂直\n翻转", "垂直\n翻转" },
         // Set in code.
-        { [&w] { return w.messageDock->windowTitle(); }, "信息输出", "InfoOutput" },
-        { [&w] { return w.projectDock->windowTitle(); }, "窗口", "Window" },
-        { [&w] { return w.toolBoxTabs->tabText(0); }, "控件", " Control" },
-        { [&w] { return w.positionLabel->text(); }, "控件坐标:", "Coordinates:" },
-        { [&w] { return w.ui->statusBar->currentMessage(); }, "就绪", "Ready" },
-        { [&w] { return w.alignMenu->title(); }, "对齐", "Align" },
-        { [&w] { return w.layerMenu->actions().at(3)->text(); }, "移到下一层", "Send Behind" },
-        { [&w] { return w.undoAction->statusTip(); }, "撤销所做操作", "Undo Ths Last Operation" },
+        { [&w] { return w.parts().messageDock->windowTitle(); }, "信息输出", "InfoOutput" },
+        { [&w] { return w.parts().projectDock->windowTitle(); }, "窗口", "Window" },
+        { [&w] { return w.parts().toolBoxTabs->tabText(0); }, "控件", " Control" },
+        { [&w] { return w.parts().positionLabel->text(); }, "控件坐标:", "Coordinates:" },
+        { [&w] { return w.form().statusBar->currentMessage(); }, "就绪", "Ready" },
+        { [&w] { return w.parts().alignMenu->title(); }, "对齐", "Align" },
+        { [&w] { return w.parts().layerMenu->actions().at(3)->text(); }, "移到下一层", "Send Behind" },
+        { [&w] { return w.parts().undoAction->statusTip(); }, "撤销所做操作", "Undo Ths Last Operation" },
         { [f] { return f->menu_H_2->title(); }, "帮助(&H)", "Help(&H)" },
         // Qt's own dialogs.
         { [] { return standardCancelText(); }, "取消", "Cancel" },
@@ -154,10 +154,10 @@ void TestLanguageSwitch::switchToEnglishAndBack()
         }
     };
     check(false);
-    w.ui->action_english->trigger();
+    w.form().action_english->trigger();
     QCOMPARE(bEnglishUi, quint8(1));
     check(true);
-    w.ui->action_chinese->trigger();
+    w.form().action_chinese->trigger();
     QCOMPARE(bEnglishUi, quint8(0));
     check(false);
 }
@@ -165,7 +165,7 @@ void TestLanguageSwitch::switchToEnglishAndBack()
 void TestLanguageSwitch::noChineseLeftInEnglish()
 {
     MainWindow w;
-    w.ui->action_english->trigger();
+    w.form().action_english->trigger();
     // The texts for which the catalogue gives no translation.
     const QStringList untranslated = { "\n删除", "上一幅\n画面", "垂直\n翻转", "英语" };
     const QStringList texts = formTexts(w);
@@ -174,16 +174,16 @@ void TestLanguageSwitch::noChineseLeftInEnglish()
         if (hasChinese(text))
             QVERIFY2(untranslated.contains(text), qPrintable("Chinese in English: " + text));
     }
-    for (QLabel* label : w.ui->statusBar->findChildren<QLabel*>())
+    for (QLabel* label : w.form().statusBar->findChildren<QLabel*>())
         QVERIFY2(!hasChinese(label->text()), qPrintable(label->text()));
-    QVERIFY(!hasChinese(w.stateLabel->text()));
+    QVERIFY(!hasChinese(w.parts().stateLabel->text()));
 }
 
 void TestLanguageSwitch::noEnglishLeftInChinese()
 {
     bEnglishUi = 1;
     MainWindow w;
-    w.ui->action_chinese->trigger();
+    w.form().action_chinese->trigger();
     // Names and labels that are the same in both interfaces.
     const QRegularExpression neutral(
         QStringLiteral("^(English|toolBar(_\\d)?|GIF.*|X-Y.*|XY.*| "
@@ -194,7 +194,7 @@ void TestLanguageSwitch::noEnglishLeftInChinese()
         if (hasLatinWord(text) && !hasChinese(text))
             QVERIFY2(neutral.match(text).hasMatch(), qPrintable("English in Chinese: " + text));
     }
-    for (QLabel* label : w.ui->statusBar->findChildren<QLabel*>())
+    for (QLabel* label : w.form().statusBar->findChildren<QLabel*>())
         QVERIFY2(!hasLatinWord(label->text()), qPrintable(label->text()));
     QCOMPARE(standardCancelText(), QString("取消"));
 }
@@ -218,23 +218,23 @@ void TestLanguageSwitch::choosingALanguageEndsInIt()
     bEnglishUi = quint8(start);
     MainWindow w;
     for (const QString& choice : choices)
-        (choice == "en" ? w.ui->action_english : w.ui->action_chinese)->trigger();
+        (choice == "en" ? w.form().action_english : w.form().action_chinese)->trigger();
     QCOMPARE(int(bEnglishUi), english);
-    QCOMPARE(w.ui->action_english->isChecked(), english == 1);
-    QCOMPARE(w.ui->action_chinese->isChecked(), english == 0);
-    QCOMPARE(w.ui->menu_F->title(), english ? QString("File(&F)") : QString("文件(&F)"));
+    QCOMPARE(w.form().action_english->isChecked(), english == 1);
+    QCOMPARE(w.form().action_chinese->isChecked(), english == 0);
+    QCOMPARE(w.form().menu_F->title(), english ? QString("File(&F)") : QString("文件(&F)"));
 }
 
 void TestLanguageSwitch::switchKeepsTitleAndTables()
 {
     MainWindow w;
     w.setWindowTitle("PanelWeft--/p/x.pnw--Screen1");
-    w.ui->action_english->trigger();
+    w.form().action_english->trigger();
     QCOMPARE(w.windowTitle(), QString("PanelWeft--/p/x.pnw--Screen1"));
-    QCOMPARE(w.keyboardTypeNames.keys(), (QList<int> { 3, 4, 5, 6 }));
-    QCOMPARE(w.keyboardTypeNames.value(5), QString("ASCII Keyboard"));
-    w.ui->action_chinese->trigger();
-    QCOMPARE(w.keyboardTypeNames.value(6), QString("ASCII小键盘"));
+    QCOMPARE(w.parts().keyboardTypeNames.keys(), (QList<int> { 3, 4, 5, 6 }));
+    QCOMPARE(w.parts().keyboardTypeNames.value(5), QString("ASCII Keyboard"));
+    w.form().action_chinese->trigger();
+    QCOMPARE(w.parts().keyboardTypeNames.value(6), QString("ASCII小键盘"));
     QCOMPARE(w.windowTitle(), QString("PanelWeft--/p/x.pnw--Screen1"));
 }
 
@@ -254,13 +254,13 @@ void TestLanguageSwitch::projectTreeFollowsLanguage()
     QFETCH(bool, english);
     bEnglishUi = quint8(start);
     MainWindow w;
-    ProjectTree* tree = w.m_tree;
+    ProjectTree* tree = w.tree();
     QTreeWidgetItem* connections = tree->node(ProjectTree::Connections);
 
     // No node the user sees is left in the other language.
     auto checkAll = [&](bool inEnglish) {
         int seen = 0;
-        for (QTreeWidgetItemIterator it(w.projectTree); *it; ++it, ++seen) {
+        for (QTreeWidgetItemIterator it(w.parts().projectTree); *it; ++it, ++seen) {
             const QString text = (*it)->text(0);
             if (inEnglish)
                 QVERIFY2(!hasChinese(text), qPrintable(text));
@@ -273,14 +273,14 @@ void TestLanguageSwitch::projectTreeFollowsLanguage()
     checkAll(start == 1);
 
     tree->setStartItem(true, start == 1);
-    w.startScreenItem = tree->startItem();
+    w.parts().startScreenItem = tree->startItem();
     // Five connections: at a switch the last two become the Ethernet and the CAN bus.
     QVector<LinkPort> ports(5);
     for (int i = 0; i < ports.size(); ++i)
         ports[i].sLinkName = QString("COM%1").arg(i + 1);
     tree->buildPorts(ports, "COM1COM2");
     tree->refreshCopies();
-    (english ? w.ui->action_english : w.ui->action_chinese)->trigger();
+    (english ? w.form().action_english : w.form().action_chinese)->trigger();
 
     struct Expect
     {
@@ -322,17 +322,17 @@ void TestLanguageSwitch::displayLanguageSelector()
     w.session().scenes().append(scene);
     auto* control = new LanguageProbe;
     scene->addItem(control);
-    w.languageCombo->addItems({ "中文", "English", "Deutsch" });
-    w.languageCombo->setCurrentIndex(2);
+    w.parts().languageCombo->addItems({ "中文", "English", "Deutsch" });
+    w.parts().languageCombo->setCurrentIndex(2);
     QCOMPARE(control->shown, -1);
 
-    w.bLanguagesReady = 1;
-    w.languageCombo->setCurrentIndex(1);
+    w.parts().bLanguagesReady = 1;
+    w.parts().languageCombo->setCurrentIndex(1);
     QCOMPARE(control->shown, 1);
-    QCOMPARE(w.ui->menu_F->title(), QString("文件(&F)"));
+    QCOMPARE(w.form().menu_F->title(), QString("文件(&F)"));
 
-    w.bSelectionFieldsIdle = 0;
-    w.languageCombo->setCurrentIndex(0);
+    w.parts().bSelectionFieldsIdle = 0;
+    w.parts().languageCombo->setCurrentIndex(0);
     QCOMPARE(control->shown, 1);
 }
 

@@ -126,7 +126,7 @@ ZudDrawScene* TestMainWindow::addScene(MainWindow& w, const QString& name, qint8
     scene->m_sceneKind = kind;
     scene->setSceneRect(0, 0, 800, 480);
     w.session().scenes().append(scene);
-    w.connectSceneMessages(scene);
+    QMetaObject::invokeMethod(&w, "connectSceneMessages", Q_ARG(ZudDrawScene*, scene));
     return scene;
 }
 
@@ -156,33 +156,36 @@ void TestMainWindow::construction()
     QVERIFY(w.session().needsCompile());
     QVERIFY(w.session().lastCompileSucceeded());
     QCOMPARE(w.session().formatVersion(), 123);
-    QCOMPARE(w.zoomPercent, 100);
-    QCOMPARE(w.bSelectionFieldsIdle, quint8(1));
-    QCOMPARE(w.sHomeFolder, QString("/home"));
-    QVERIFY(w.extraFileMap().isEmpty());
+    QCOMPARE(w.parts().zoomPercent, 100);
+    QCOMPARE(w.parts().bSelectionFieldsIdle, quint8(1));
+    QCOMPARE(w.parts().sHomeFolder, QString("/home"));
+    QMap<QString, QString> extraFiles { { "stale", "entry" } };
+    QVERIFY(QMetaObject::invokeMethod(&w, "extraFileMap",
+        QReturnArgument<QMap<QString, QString>>("QMap<QString,QString>", extraFiles)));
+    QVERIFY(extraFiles.isEmpty());
     QVERIFY(w.editor().undoStack() && w.editor().undoStack()->parent() == &w.editor());
     QCOMPARE(EditorHost::current(), static_cast<EditorHost*>(&w.editor()));
     QVERIFY(w.build().compileThread());
-    QVERIFY(w.screenDialog && w.windowDialog && w.logoDialog && w.copyScreenDialog
-        && w.copyWindowDialog);
-    for (QAction* a : { w.ui->action_36, w.ui->action_37, w.ui->action_38, w.ui->action_39,
-             w.ui->action_40, w.ui->action_41, w.ui->action_42 })
+    QVERIFY(w.parts().screenDialog && w.parts().windowDialog && w.parts().logoDialog && w.parts().copyScreenDialog
+        && w.parts().copyWindowDialog);
+    for (QAction* a : { w.form().action_36, w.form().action_37, w.form().action_38, w.form().action_39,
+             w.form().action_40, w.form().action_41, w.form().action_42 })
         QVERIFY(a->isCheckable() && a->isChecked());
-    QVERIFY(w.ui->action_tool->isCheckable() && !w.ui->action_tool->isChecked());
-    QVERIFY(w.ui->action_H->isVisible());
+    QVERIFY(w.form().action_tool->isCheckable() && !w.form().action_tool->isChecked());
+    QVERIFY(w.form().action_H->isVisible());
     // The compile folder is made in the work folder.
     QVERIFY(QFileInfo(m_home->path() + "/compile").isDir());
-    QVERIFY(w.screenTabs->maximumHeight() == 20);
+    QVERIFY(w.parts().screenTabs->maximumHeight() == 20);
 
     // The message pane: one column, no headers, not editable, in the bottom dock.
     QCOMPARE(w.messages().table()->columnCount(), 1);
     QVERIFY(w.messages().table()->horizontalHeader()->isHidden());
     QVERIFY(w.messages().table()->verticalHeader()->isHidden());
     QCOMPARE(w.messages().table()->editTriggers(), QAbstractItemView::NoEditTriggers);
-    QCOMPARE(w.dockWidgetArea(w.messageDock), Qt::BottomDockWidgetArea);
-    QCOMPARE(w.messageDock->nDockId, 2);
-    QVERIFY(w.messageDock->features() & QDockWidget::DockWidgetVerticalTitleBar);
-    QCOMPARE(w.messageDock->allowedAreas(), Qt::AllDockWidgetAreas);
+    QCOMPARE(w.dockWidgetArea(w.parts().messageDock), Qt::BottomDockWidgetArea);
+    QCOMPARE(w.parts().messageDock->nDockId, 2);
+    QVERIFY(w.parts().messageDock->features() & QDockWidget::DockWidgetVerticalTitleBar);
+    QCOMPARE(w.parts().messageDock->allowedAreas(), Qt::AllDockWidgetAreas);
 }
 
 void TestMainWindow::interfaceLanguage_data()
@@ -199,9 +202,9 @@ void TestMainWindow::interfaceLanguage()
     QFETCH(QString, dockTitle);
     bEnglishUi = quint8(english);
     MainWindow w;
-    QCOMPARE(w.messageDock->windowTitle(), dockTitle);
-    QCOMPARE(w.ui->action_english->isChecked(), english == 1);
-    QCOMPARE(w.ui->action_chinese->isChecked(), english == 0);
+    QCOMPARE(w.parts().messageDock->windowTitle(), dockTitle);
+    QCOMPARE(w.form().action_english->isChecked(), english == 1);
+    QCOMPARE(w.form().action_chinese->isChecked(), english == 0);
 }
 
 void TestMainWindow::staleCompileMarkerIsCleared()
@@ -279,8 +282,8 @@ void TestMainWindow::jumpSelectsTargetItem()
 
     w.messages().MsgOutputListDoubleClicked(1, 0);
     QCOMPARE(w.editor().currentSceneIndex(), 1);
-    QVERIFY(w.mainView);
-    QCOMPARE(w.mainView->scene(), second);
+    QVERIFY(w.parts().mainView);
+    QCOMPARE(w.parts().mainView->scene(), second);
     QVERIFY(rect->isSelected());
     QVERIFY(!other->isSelected());
     QCOMPARE(w.windowTitle(), QString("PanelWeft--/home/eng/projects/line1.pnw--Screen2"));
@@ -383,13 +386,13 @@ void TestMainWindow::dockCloseUnchecksViewEntry()
 {
     MainWindow w;
     w.show();
-    QVERIFY(w.ui->action_41->isChecked());
-    w.messageDock->close();
-    QVERIFY(!w.ui->action_41->isChecked());
-    QVERIFY(!w.messageDock->isVisible());
-    w.ui->action_41->trigger();
-    QVERIFY(w.ui->action_41->isChecked());
-    QVERIFY(w.messageDock->isVisible());
+    QVERIFY(w.form().action_41->isChecked());
+    w.parts().messageDock->close();
+    QVERIFY(!w.form().action_41->isChecked());
+    QVERIFY(!w.parts().messageDock->isVisible());
+    w.form().action_41->trigger();
+    QVERIFY(w.form().action_41->isChecked());
+    QVERIFY(w.parts().messageDock->isVisible());
 }
 
 void TestMainWindow::compileBuffersAreZeroedAndChecked()
@@ -439,7 +442,8 @@ void TestMainWindow::hoverRaisesPaletteButton()
     MainWindow w;
     QPushButton button;
     button.setFlat(false);
-    w.installHoverMachine(&w, &button);
+    QVERIFY(QMetaObject::invokeMethod(
+        &w, "installHoverMachine", Q_ARG(QObject*, &w), Q_ARG(QPushButton*, &button)));
     QTRY_VERIFY(button.isFlat());
     QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
     QCoreApplication::sendEvent(&button, &enter);
@@ -467,7 +471,7 @@ void TestMainWindow::macroFindWritesTheMessagePane()
     w.messages().MessageOut("old line", MSG_NORMAL);
 
     pick = "nothing";
-    w.on_action_macro_find_triggered();
+    QVERIFY(QMetaObject::invokeMethod(&w, "on_action_macro_find_triggered"));
     QCOMPARE(w.messages().table()->rowCount(), 2);
     QCOMPARE(w.messages().table()->item(0, 0)->text(),
         QString("Are looking for macro instruction:nothing( library)..."));
@@ -476,7 +480,7 @@ void TestMainWindow::macroFindWritesTheMessagePane()
 
     bEnglishUi = 0;
     pick = "alpha";
-    w.on_action_macro_find_triggered();
+    QVERIFY(QMetaObject::invokeMethod(&w, "on_action_macro_find_triggered"));
     QCOMPARE(w.messages().table()->rowCount(), 4);
     QCOMPARE(w.messages().table()->item(0, 0)->text(), QString("正在查找宏指令:alpha(库名)..."));
     QCOMPARE(w.messages().table()->item(2, 0)->text(), QString("第2个全局宏"));
@@ -505,8 +509,8 @@ void TestMainWindow::controlDataScanVisitsTopLevelControls()
             calls.append({ item, mode });
         };
         KindStandIn standIn(table);
-        w.scan_ControlData(1);
-        w.scan_ControlData(0);
+        QVERIFY(QMetaObject::invokeMethod(&w, "scan_ControlData", Q_ARG(int, 1)));
+        QVERIFY(QMetaObject::invokeMethod(&w, "scan_ControlData", Q_ARG(int, 0)));
     }
     QCOMPARE(calls.size(), 2);
     QCOMPARE(calls.at(0).first, static_cast<QGraphicsItem*>(top));
@@ -529,7 +533,7 @@ void TestMainWindow::sceneMenuPropertyOpensTheSceneDialog()
         shown << QString::fromLatin1(d.metaObject()->className());
         return int(QDialog::Rejected);
     });
-    w.OnOpenPropertyDlg();
+    QVERIFY(QMetaObject::invokeMethod(&w, "OnOpenPropertyDlg"));
     Prompter::reset();
     QCOMPARE(shown, QStringList { "QTreeCtrlNewScreenDlg" });
 }

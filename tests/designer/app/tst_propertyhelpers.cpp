@@ -1,6 +1,7 @@
 // Helpers that every property dialog shares: colour text, fill patterns,
 // font sizes and data types.
-#include "app/mainwindow.h"
+#include "app/propertyhelpers.h"
+#include "document/projectsession.h"
 #include "app/startup.h"
 #include "editor/formtools.h"
 #include "project/projectsettings.h"
@@ -28,18 +29,18 @@ private slots:
 
 private:
     QTemporaryDir m_home;
-    MainWindow* m_window = nullptr;
+    ProjectSession* m_session = nullptr;
 };
 
 void TestPropertyHelpers::initTestCase()
 {
     qputenv("PANELWEFT_HOME", m_home.path().toUtf8());
-    m_window = new MainWindow;
+    m_session = new ProjectSession;
 }
 
 void TestPropertyHelpers::cleanupTestCase()
 {
-    delete m_window;
+    delete m_session;
 }
 
 void TestPropertyHelpers::colorFromText_data()
@@ -60,18 +61,18 @@ void TestPropertyHelpers::colorFromText()
 {
     QFETCH(QString, text);
     QFETCH(QColor, color);
-    const QColor result = m_window->colorFromText(text);
+    const QColor result = PropertyHelpers::colorFromText(text);
     QCOMPARE(result, color);
     QCOMPARE(result.alpha(), 255);
 }
 
 void TestPropertyHelpers::colorToText()
 {
-    QCOMPARE(m_window->colorToText(QColor(255, 0, 0, 128)), QString("255+0+0"));
-    QCOMPARE(m_window->colorToText(QColor(Qt::black)), QString("0+0+0"));
+    QCOMPARE(PropertyHelpers::colorToText(QColor(255, 0, 0, 128)), QString("255+0+0"));
+    QCOMPARE(PropertyHelpers::colorToText(QColor(Qt::black)), QString("0+0+0"));
     // Any colour model gives its red, green and blue.
     const QColor hsv = QColor::fromHsv(200, 100, 50);
-    QCOMPARE(m_window->colorFromText(m_window->colorToText(hsv)).rgba(), hsv.rgba());
+    QCOMPARE(PropertyHelpers::colorFromText(PropertyHelpers::colorToText(hsv)).rgba(), hsv.rgba());
 }
 
 void TestPropertyHelpers::fillPatternCombo_data()
@@ -94,8 +95,8 @@ void TestPropertyHelpers::fillPatternCombo()
     QComboBox combo;
     combo.addItems({ "old", "entries" });
     // Filling twice still leaves exactly the thirteen patterns.
-    m_window->fillPatternCombo(&combo);
-    m_window->fillPatternCombo(&combo);
+    PropertyHelpers::fillPatternCombo(&combo);
+    PropertyHelpers::fillPatternCombo(&combo);
     QCOMPARE(combo.count(), 13);
     QCOMPARE(combo.currentIndex(), 1);
     QCOMPARE(combo.itemText(1), solid);
@@ -125,11 +126,11 @@ void TestPropertyHelpers::fillFontSizeCombo()
     QFETCH(QString, panelSize);
     QFETCH(QString, current);
     if (!panelSize.isNull()) {
-        *m_window->session().settings() = ProjectSettings();
-        m_window->session().settings()->sPanelSize = panelSize;
+        *m_session->settings() = ProjectSettings();
+        m_session->settings()->sPanelSize = panelSize;
     }
     QComboBox combo;
-    QVERIFY(m_window->fillFontSizeCombo(&combo));
+    QVERIFY(PropertyHelpers::fillFontSizeCombo(&combo, m_session->settings()));
     QCOMPARE(combo.count(), 252);
     QCOMPARE(combo.itemText(0), QString("5"));
     QCOMPARE(combo.itemText(251), QString("256"));
@@ -142,8 +143,8 @@ void TestPropertyHelpers::fillFontSizeCombo()
     QCOMPARE(combo.validator()->validate(text, pos), QValidator::Acceptable);
     text = "257";
     QVERIFY(combo.validator()->validate(text, pos) != QValidator::Acceptable);
-    QVERIFY(!m_window->fillFontSizeCombo(nullptr));
-    *m_window->session().settings() = ProjectSettings();
+    QVERIFY(!PropertyHelpers::fillFontSizeCombo(nullptr, m_session->settings()));
+    *m_session->settings() = ProjectSettings();
 }
 
 // The seven data types, appended in Chinese whatever the interface language.

@@ -1,5 +1,5 @@
 // Picture copies in the work folder's "resource" folder.
-#include "app/mainwindow.h"
+#include "app/resourcepicturecopies.h"
 #include "base/apppaths.h"
 
 #include <QDir>
@@ -35,7 +35,7 @@ private:
     QString bytes(const QString& name, const QByteArray& content);
     QTemporaryDir* m_home = nullptr;
     QTemporaryDir* m_sources = nullptr;
-    MainWindow* m_window = nullptr;
+    ResourcePictureCopies* m_copies = nullptr;
 };
 
 void TestResourceCopies::init()
@@ -43,7 +43,7 @@ void TestResourceCopies::init()
     m_home = new QTemporaryDir;
     m_sources = new QTemporaryDir;
     qputenv("PANELWEFT_HOME", m_home->path().toUtf8());
-    m_window = new MainWindow;
+    m_copies = new ResourcePictureCopies;
     // Pictures come from a gallery folder of the program folder.
     AppPaths::setProgramDirOverride(m_sources->path());
 }
@@ -51,7 +51,7 @@ void TestResourceCopies::init()
 void TestResourceCopies::cleanup()
 {
     AppPaths::setProgramDirOverride(QString());
-    delete m_window;
+    delete m_copies;
     delete m_sources;
     delete m_home;
 }
@@ -96,9 +96,9 @@ void TestResourceCopies::copyNames()
     QFETCH(QString, name);
     QFETCH(QString, copy);
     const QString source = name.endsWith("GIF") ? bytes(name, "GIF89a....") : picture(name, 10, 10);
-    QCOMPARE(m_window->copyPictureToResource(source, QSizeF(100, 100)), copy);
+    QCOMPARE(m_copies->copyPictureToResource(source, QSizeF(100, 100)), copy);
     QVERIFY(QFile::exists(AppPaths::workFile(copy)));
-    QCOMPARE(m_window->resourcePictureCopies.value(source), copy);
+    QCOMPARE(m_copies->resourcePictureCopies.value(source), copy);
 }
 
 void TestResourceCopies::pngFitsTheRequestedSize_data()
@@ -116,14 +116,14 @@ void TestResourceCopies::pngFitsTheRequestedSize()
     QFETCH(QSizeF, requested);
     QFETCH(QSize, copy);
     const QString path = picture("a.jpg", source.width(), source.height());
-    const QString result = m_window->copyPictureToResource(path, requested);
+    const QString result = m_copies->copyPictureToResource(path, requested);
     QCOMPARE(QImage(AppPaths::workFile(result)).size(), copy);
 }
 
 void TestResourceCopies::laterRequestsGrowTheCopy()
 {
     const QString path = picture("big.jpg", 1000, 500);
-    const QString copy = m_window->copyPictureToResource(path, QSizeF(200, 200));
+    const QString copy = m_copies->copyPictureToResource(path, QSizeF(200, 200));
     const struct
     {
         QSizeF requested;
@@ -134,7 +134,7 @@ void TestResourceCopies::laterRequestsGrowTheCopy()
         { QSizeF(100, 100), QSize(800, 400) },
     };
     for (const auto& step : steps) {
-        QCOMPARE(m_window->copyPictureToResource(path, step.requested), copy);
+        QCOMPARE(m_copies->copyPictureToResource(path, step.requested), copy);
         QCOMPARE(QImage(AppPaths::workFile(copy)).size(), step.size);
     }
 }
@@ -158,8 +158,8 @@ void TestResourceCopies::sameBaseNameGetsItsOwnCopy()
         first = bytes("one/pump." + kind, "first picture");
         second = bytes("two/pump." + kind, "second picture");
     }
-    const QString a = m_window->copyPictureToResource(first, QSizeF(100, 100));
-    const QString b = m_window->copyPictureToResource(second, QSizeF(100, 100));
+    const QString a = m_copies->copyPictureToResource(first, QSizeF(100, 100));
+    const QString b = m_copies->copyPictureToResource(second, QSizeF(100, 100));
     QVERIFY(!a.isEmpty());
     QVERIFY(!b.isEmpty());
     QVERIFY(a != b);
@@ -179,18 +179,18 @@ void TestResourceCopies::gifCopiedAgainAfterTheListWasCleared()
 {
     // A compile empties the list before it empties the folder.
     const QString gif = bytes("Logo.gif", "GIF89a animation");
-    const QString first = m_window->copyPictureToResource(gif, QSizeF(50, 50));
-    m_window->resourcePictureCopies.clear();
-    QCOMPARE(m_window->copyPictureToResource(gif, QSizeF(50, 50)), first);
+    const QString first = m_copies->copyPictureToResource(gif, QSizeF(50, 50));
+    m_copies->resourcePictureCopies.clear();
+    QCOMPARE(m_copies->copyPictureToResource(gif, QSizeF(50, 50)), first);
     QCOMPARE(QDir(AppPaths::workFile("resource")).entryList(QDir::Files).size(), 1);
 }
 
 void TestResourceCopies::copyHandedBackIsItsOwnCopy()
 {
-    const QString copy = m_window->copyPictureToResource(picture("x.png", 8, 8), QSizeF(8, 8));
-    const int entries = m_window->resourcePictureCopies.size();
-    QCOMPARE(m_window->copyPictureToResource(copy, QSizeF(800, 800)), copy);
-    QCOMPARE(m_window->resourcePictureCopies.size(), entries);
+    const QString copy = m_copies->copyPictureToResource(picture("x.png", 8, 8), QSizeF(8, 8));
+    const int entries = m_copies->resourcePictureCopies.size();
+    QCOMPARE(m_copies->copyPictureToResource(copy, QSizeF(800, 800)), copy);
+    QCOMPARE(m_copies->resourcePictureCopies.size(), entries);
     QCOMPARE(QImage(AppPaths::workFile(copy)).size(), QSize(8, 8));
 }
 
@@ -225,8 +225,8 @@ void TestResourceCopies::refusals()
             ? path
             : QDir(m_sources->path()).filePath(kGallery + "../private/p.png");
     }
-    QCOMPARE(m_window->copyPictureToResource(source, requested), QString());
-    QVERIFY(m_window->resourcePictureCopies.isEmpty());
+    QCOMPARE(m_copies->copyPictureToResource(source, requested), QString());
+    QVERIFY(m_copies->resourcePictureCopies.isEmpty());
 }
 
 void TestResourceCopies::vectorPictureKeptOrRedrawn()
@@ -234,15 +234,15 @@ void TestResourceCopies::vectorPictureKeptOrRedrawn()
     const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\">"
                            "<rect width=\"20\" height=\"10\" fill=\"red\"/></svg>";
     const QString drawing = bytes("valve.tpx", svg);
-    const QString kept = m_window->copyPictureToResource(drawing, QSizeF(50, 50));
+    const QString kept = m_copies->copyPictureToResource(drawing, QSizeF(50, 50));
     QCOMPARE(kept, QString("resource/valve.tpx"));
     QFile copy(AppPaths::workFile(kept));
     QVERIFY(copy.open(QIODevice::ReadOnly));
     QCOMPARE(copy.readAll(), svg);
 
-    m_window->flattenVectorPictures = 1;
+    m_copies->flattenVectorPictures = 1;
     const QString other = bytes("gauge.tpx", svg);
-    const QString redrawn = m_window->copyPictureToResource(other, QSizeF(50, 50));
+    const QString redrawn = m_copies->copyPictureToResource(other, QSizeF(50, 50));
     QCOMPARE(redrawn, QString("resource/gauge.tpx"));
     QFile flat(AppPaths::workFile(redrawn));
     QVERIFY(flat.open(QIODevice::ReadOnly));

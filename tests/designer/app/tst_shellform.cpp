@@ -244,14 +244,14 @@ void TestShellForm::toolBarOrder()
     QVERIFY(toolBar);
     QStringList names;
     for (QAction* a : toolBar->actions()) {
-        if (a == w.alignMenu->menuAction())
+        if (a == w.parts().alignMenu->menuAction())
             names << "alignMenu";
-        else if (a == w.spacingMenu->menuAction())
+        else if (a == w.parts().spacingMenu->menuAction())
             names << "spacingMenu";
-        else if (a == w.layerMenu->menuAction())
+        else if (a == w.parts().layerMenu->menuAction())
             names << "layerMenu";
         else if (toolBar->widgetForAction(a)
-            && toolBar->widgetForAction(a)->isAncestorOf(w.stateCombo))
+            && toolBar->widgetForAction(a)->isAncestorOf(w.parts().stateCombo))
             names << "selectors";
         else
             names << a->objectName();
@@ -259,9 +259,9 @@ void TestShellForm::toolBarOrder()
     QCOMPARE(names.join(' '), entries);
 
     // The first three bars form the first row, the last three the second.
-    QCOMPARE(w.toolBarBreak(w.ui->toolBar), true);
-    for (QToolBar* b : { w.ui->standardToolBar, w.ui->mapToolBar, w.ui->toolBar_2, w.ui->toolBar_3,
-             w.ui->toolBar_4 })
+    QCOMPARE(w.toolBarBreak(w.form().toolBar), true);
+    for (QToolBar* b : { w.form().standardToolBar, w.form().mapToolBar, w.form().toolBar_2, w.form().toolBar_3,
+             w.form().toolBar_4 })
         QCOMPARE(w.toolBarBreak(b), false);
     QCOMPARE(toolBar->toolButtonStyle(), Qt::ToolButtonIconOnly);
 }
@@ -349,11 +349,11 @@ void TestShellForm::paletteButtons()
 {
     MainWindow w;
     // Both pages moved out of the central area into the tool-box dock.
-    QVERIFY(w.toolBoxDock->isAncestorOf(w.ui->m_toolwidgetCtl));
-    QVERIFY(w.toolBoxDock->isAncestorOf(w.ui->m_toolwidgetCtlBasic));
-    QCOMPARE(w.ui->m_toolwidgetCtl->findChildren<QPushButton*>().size(), 24);
-    QCOMPARE(w.ui->m_toolwidgetCtlBasic->findChildren<QPushButton*>().size(), 10);
-    for (QWidget* page : { w.ui->m_toolwidgetCtl, w.ui->m_toolwidgetCtlBasic }) {
+    QVERIFY(w.parts().toolBoxDock->isAncestorOf(w.form().m_toolwidgetCtl));
+    QVERIFY(w.parts().toolBoxDock->isAncestorOf(w.form().m_toolwidgetCtlBasic));
+    QCOMPARE(w.form().m_toolwidgetCtl->findChildren<QPushButton*>().size(), 24);
+    QCOMPARE(w.form().m_toolwidgetCtlBasic->findChildren<QPushButton*>().size(), 10);
+    for (QWidget* page : { w.form().m_toolwidgetCtl, w.form().m_toolwidgetCtlBasic }) {
         for (QPushButton* b : page->findChildren<QPushButton*>()) {
             QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
             QCOMPARE(b->size(), QSize(40, 40));
@@ -361,10 +361,10 @@ void TestShellForm::paletteButtons()
         }
     }
     // Six buttons are named by their caption only.
-    for (QPushButton* b : { w.ui->btn_dataGroup, w.ui->btn__recipetable, w.ui->btn_slider,
-             w.ui->btn_moveTrack, w.ui->btn_wheelview, w.ui->btn_qrcode })
+    for (QPushButton* b : { w.form().btn_dataGroup, w.form().btn__recipetable, w.form().btn_slider,
+             w.form().btn_moveTrack, w.form().btn_wheelview, w.form().btn_qrcode })
         QVERIFY(b->toolTip().isEmpty());
-    QCOMPARE(w.ui->label_36->text(), QString(" X-Y\n曲线"));
+    QCOMPARE(w.form().label_36->text(), QString(" X-Y\n曲线"));
 }
 
 void TestShellForm::noProjectDisablesProjectActions()
@@ -474,12 +474,12 @@ void TestShellForm::noProjectDisablesProjectActions()
         QVERIFY2(a, qPrintable(name));
         QVERIFY2(!a->isEnabled(), qPrintable(name + " is usable without a project"));
     }
-    for (QMenu* m : { w.spacingMenu, w.alignMenu, w.layerMenu }) {
+    for (QMenu* m : { w.parts().spacingMenu, w.parts().alignMenu, w.parts().layerMenu }) {
         QVERIFY(!m->isEnabled());
         QVERIFY(!m->menuAction()->isEnabled());
     }
-    QVERIFY(!w.stateCombo->isEnabled());
-    QVERIFY(w.toolBoxDock->isHidden());
+    QVERIFY(!w.parts().stateCombo->isEnabled());
+    QVERIFY(w.parts().toolBoxDock->isHidden());
 
     // Starting, opening and leaving stay possible, and so do the View,
     // language and Help entries.
@@ -494,40 +494,40 @@ void TestShellForm::noProjectDisablesProjectActions()
 void TestShellForm::openProjectEnablesThemOnce()
 {
     MainWindow w;
-    const int entries = w.ui->mapToolBar->actions().size();
+    const int entries = w.form().mapToolBar->actions().size();
     for (int round = 0; round < 3; ++round) {
         w.session().setOpen(true);
-        w.setupToolBars();
-        QVERIFY(w.ui->action_save->isEnabled());
-        QVERIFY(w.ui->action_reverse_selection->isEnabled());
-        QVERIFY(w.alignMenu->isEnabled());
-        QVERIFY(w.stateCombo->isEnabled());
-        QVERIFY(!w.toolBoxDock->isHidden());
+        QVERIFY(QMetaObject::invokeMethod(&w, "setupToolBars"));
+        QVERIFY(w.form().action_save->isEnabled());
+        QVERIFY(w.form().action_reverse_selection->isEnabled());
+        QVERIFY(w.parts().alignMenu->isEnabled());
+        QVERIFY(w.parts().stateCombo->isEnabled());
+        QVERIFY(!w.parts().toolBoxDock->isHidden());
         // Ungroup waits for a selection.
-        QVERIFY(!w.ui->action_split->isEnabled());
+        QVERIFY(!w.form().action_split->isEnabled());
         w.session().setOpen(false);
-        w.setupToolBars();
-        QVERIFY(!w.ui->action_save->isEnabled());
-        QVERIFY(w.toolBoxDock->isHidden());
+        QVERIFY(QMetaObject::invokeMethod(&w, "setupToolBars"));
+        QVERIFY(!w.form().action_save->isEnabled());
+        QVERIFY(w.parts().toolBoxDock->isHidden());
     }
-    QCOMPARE(w.ui->mapToolBar->actions().size(), entries);
+    QCOMPARE(w.form().mapToolBar->actions().size(), entries);
 }
 
 void TestShellForm::toolMenuButtonsRunTheirDefault()
 {
     MainWindow w;
     w.session().setOpen(true);
-    w.setupToolBars();
+    QVERIFY(QMetaObject::invokeMethod(&w, "setupToolBars"));
     const struct
     {
         QMenu* menu;
         int entries;
         QString firstEntry;
-    } rows[] = { { w.spacingMenu, 5, "宽度相同" }, { w.alignMenu, 6, "左对齐" },
-        { w.layerMenu, 4, "移到最上层" } };
+    } rows[] = { { w.parts().spacingMenu, 5, "宽度相同" }, { w.parts().alignMenu, 6, "左对齐" },
+        { w.parts().layerMenu, 4, "移到最上层" } };
     for (const auto& row : rows) {
         auto* button
-            = qobject_cast<QToolButton*>(w.ui->mapToolBar->widgetForAction(row.menu->menuAction()));
+            = qobject_cast<QToolButton*>(w.form().mapToolBar->widgetForAction(row.menu->menuAction()));
         QVERIFY(button);
         // The body runs the default entry; the arrow opens the menu.
         QCOMPARE(button->popupMode(), QToolButton::MenuButtonPopup);
@@ -542,54 +542,54 @@ void TestShellForm::statusBarFields()
 {
     MainWindow w;
     const QList<QWidget*> order = {
-        w.compressedSizeLabel,
-        w.compressedSizeEdit,
-        w.pageMemoryLabel,
-        w.pageMemoryEdit,
-        w.controlCountLabel,
-        w.controlCountEdit,
-        w.resolutionLabel,
-        w.resolutionEdit,
-        w.controlNameLabel,
-        w.positionLabel,
-        w.leftLabel,
-        w.xEdit,
-        w.topLabel,
-        w.yEdit,
-        w.sizeLabel,
-        w.widthLabel,
-        w.wEdit,
-        w.heightLabel,
-        w.hEdit,
-        w.spacerLabel,
+        w.parts().compressedSizeLabel,
+        w.parts().compressedSizeEdit,
+        w.parts().pageMemoryLabel,
+        w.parts().pageMemoryEdit,
+        w.parts().controlCountLabel,
+        w.parts().controlCountEdit,
+        w.parts().resolutionLabel,
+        w.parts().resolutionEdit,
+        w.parts().controlNameLabel,
+        w.parts().positionLabel,
+        w.parts().leftLabel,
+        w.parts().xEdit,
+        w.parts().topLabel,
+        w.parts().yEdit,
+        w.parts().sizeLabel,
+        w.parts().widthLabel,
+        w.parts().wEdit,
+        w.parts().heightLabel,
+        w.parts().hEdit,
+        w.parts().spacerLabel,
     };
     w.show();
     int previousX = -1;
     for (QWidget* field : order) {
-        QVERIFY(field->parentWidget() == w.ui->statusBar);
+        QVERIFY(field->parentWidget() == w.form().statusBar);
         QVERIFY(field->x() > previousX);
         previousX = field->x();
     }
-    for (QLineEdit* edit : { w.compressedSizeEdit, w.pageMemoryEdit, w.controlCountEdit,
-             w.resolutionEdit, w.xEdit, w.yEdit, w.wEdit, w.hEdit }) {
+    for (QLineEdit* edit : { w.parts().compressedSizeEdit, w.parts().pageMemoryEdit, w.parts().controlCountEdit,
+             w.parts().resolutionEdit, w.parts().xEdit, w.parts().yEdit, w.parts().wEdit, w.parts().hEdit }) {
         QVERIFY(!edit->isEnabled());
         QVERIFY(edit->text().isEmpty());
         QVERIFY(!(edit->focusPolicy() & Qt::TabFocus));
         QVERIFY(edit->validator());
     }
-    QVERIFY(!w.controlNameLabel->isEnabled());
-    QCOMPARE(w.ui->statusBar->currentMessage(), QString("就绪"));
-    QCOMPARE(w.positionLabel->text(), QString("控件坐标:"));
-    QCOMPARE(w.spacerLabel->width(), 200);
+    QVERIFY(!w.parts().controlNameLabel->isEnabled());
+    QCOMPARE(w.form().statusBar->currentMessage(), QString("就绪"));
+    QCOMPARE(w.parts().positionLabel->text(), QString("控件坐标:"));
+    QCOMPARE(w.parts().spacerLabel->width(), 200);
 }
 
 void TestShellForm::selectorBar()
 {
     MainWindow w;
-    QCOMPARE(w.screenCombo->width(), 150);
-    QCOMPARE(w.stateLabel->text(), QString(" 状态"));
-    QCOMPARE(w.languageLabel->text(), QString(" 语言"));
-    for (QComboBox* c : { w.stateCombo, w.languageCombo, w.screenCombo }) {
+    QCOMPARE(w.parts().screenCombo->width(), 150);
+    QCOMPARE(w.parts().stateLabel->text(), QString(" 状态"));
+    QCOMPARE(w.parts().languageLabel->text(), QString(" 语言"));
+    for (QComboBox* c : { w.parts().stateCombo, w.parts().languageCombo, w.parts().screenCombo }) {
         QCOMPARE(c->count(), 0);
         QVERIFY(!(c->focusPolicy() & Qt::TabFocus));
     }
@@ -599,22 +599,22 @@ void TestShellForm::docks()
 {
     MainWindow w;
     w.show();
-    QCOMPARE(w.dockWidgetArea(w.projectDock), Qt::LeftDockWidgetArea);
-    QCOMPARE(w.dockWidgetArea(w.toolBoxDock), Qt::RightDockWidgetArea);
-    for (myDockWidget* dock : { w.projectDock, w.toolBoxDock }) {
+    QCOMPARE(w.dockWidgetArea(w.parts().projectDock), Qt::LeftDockWidgetArea);
+    QCOMPARE(w.dockWidgetArea(w.parts().toolBoxDock), Qt::RightDockWidgetArea);
+    for (myDockWidget* dock : { w.parts().projectDock, w.parts().toolBoxDock }) {
         QCOMPARE(dock->allowedAreas(), Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
         QVERIFY(!(dock->features() & QDockWidget::DockWidgetVerticalTitleBar));
     }
-    QCOMPARE(w.projectDock->nDockId, 1);
-    QCOMPARE(w.toolBoxDock->nDockId, 3);
-    QVERIFY(w.projectDock->isVisible());
-    QVERIFY(!w.toolBoxDock->isVisible());
-    QCOMPARE(w.projectTabs->tabText(0), QString("系统参数"));
-    QCOMPARE(w.toolBoxTabs->count(), 2);
-    QCOMPARE(w.toolBoxTabs->tabText(1), QString("基本控件"));
+    QCOMPARE(w.parts().projectDock->nDockId, 1);
+    QCOMPARE(w.parts().toolBoxDock->nDockId, 3);
+    QVERIFY(w.parts().projectDock->isVisible());
+    QVERIFY(!w.parts().toolBoxDock->isVisible());
+    QCOMPARE(w.parts().projectTabs->tabText(0), QString("系统参数"));
+    QCOMPARE(w.parts().toolBoxTabs->count(), 2);
+    QCOMPARE(w.parts().toolBoxTabs->tabText(1), QString("基本控件"));
     const double f = DialogScaler::screenDpiFactor();
-    QCOMPARE(w.toolBoxDock->maximumWidth(), int(std::trunc(370 * f)));
-    QCOMPARE(w.toolBoxDock->minimumWidth(), int(std::trunc(310 * f)));
+    QCOMPARE(w.parts().toolBoxDock->maximumWidth(), int(std::trunc(370 * f)));
+    QCOMPARE(w.parts().toolBoxDock->minimumWidth(), int(std::trunc(310 * f)));
 }
 
 void TestShellForm::dockCloseUnchecksItsViewEntry_data()
@@ -635,11 +635,11 @@ void TestShellForm::dockCloseUnchecksItsViewEntry()
     QFETCH(QString, entry);
     MainWindow w;
     w.session().setOpen(true);
-    w.setupToolBars();
+    QVERIFY(QMetaObject::invokeMethod(&w, "setupToolBars"));
     w.show();
-    myDockWidget* d = dock == "project" ? w.projectDock
-        : dock == "message"             ? w.messageDock
-                                        : w.toolBoxDock;
+    myDockWidget* d = dock == "project" ? w.parts().projectDock
+        : dock == "message"             ? w.parts().messageDock
+                                        : w.parts().toolBoxDock;
     auto* view = w.findChild<QAction*>(entry);
     view->setChecked(true);
     QVERIFY(d->isVisible());
@@ -656,9 +656,9 @@ void TestShellForm::viewEntriesToggleBars()
     MainWindow w;
     w.show();
     const std::pair<QAction*, QWidget*> entries[] = {
-        { w.ui->action_36, w.ui->standardToolBar },
-        { w.ui->action_37, w.ui->mapToolBar },
-        { w.ui->action_40, w.ui->statusBar },
+        { w.form().action_36, w.form().standardToolBar },
+        { w.form().action_37, w.form().mapToolBar },
+        { w.form().action_40, w.form().statusBar },
     };
     for (const auto& [view, bar] : entries) {
         view->trigger();
@@ -667,11 +667,11 @@ void TestShellForm::viewEntriesToggleBars()
         QVERIFY(bar->isVisible());
     }
     // The two hidden entries toggle their docks without a check mark.
-    w.ui->action_information_output->trigger();
-    QVERIFY(!w.messageDock->isVisible());
-    w.ui->action_information_output->trigger();
-    QVERIFY(w.messageDock->isVisible());
-    QVERIFY(w.ui->action_41->isChecked());
+    w.form().action_information_output->trigger();
+    QVERIFY(!w.parts().messageDock->isVisible());
+    w.form().action_information_output->trigger();
+    QVERIFY(w.parts().messageDock->isVisible());
+    QVERIFY(w.form().action_41->isChecked());
 }
 
 void TestShellForm::stateSelectorShowsState_data()
@@ -701,37 +701,37 @@ void TestShellForm::stateSelectorShowsState()
     nested->setParentItem(controls.at(2));
     controls.at(0)->setSelected(selectFirst);
 
-    QSignalBlocker block(w.stateCombo);
+    QSignalBlocker block(w.parts().stateCombo);
     for (int i = 0; i < 6; ++i)
-        w.stateCombo->addItem(QString("状态%1").arg(i));
+        w.parts().stateCombo->addItem(QString("状态%1").arg(i));
     block.unblock();
-    w.onFrmStatecmbChange(state);
+    QVERIFY(QMetaObject::invokeMethod(&w, "onFrmStatecmbChange", Q_ARG(int, state)));
     for (int i = 0; i < controls.size(); ++i)
         QCOMPARE(controls.at(i)->shownState, shown.at(i));
     QCOMPARE(nested->shownState, -1);
 
     // An index beyond the list falls back to state 0.
-    w.onFrmStatecmbChange(9);
-    QCOMPARE(w.stateCombo->currentIndex(), 0);
+    QVERIFY(QMetaObject::invokeMethod(&w, "onFrmStatecmbChange", Q_ARG(int, 9)));
+    QCOMPARE(w.parts().stateCombo->currentIndex(), 0);
     QCOMPARE(controls.at(selectFirst ? 0 : 1)->shownState, 0);
     // A cleared selector does nothing.
     controls.at(1)->shownState = 7;
-    w.onFrmStatecmbChange(-1);
+    QVERIFY(QMetaObject::invokeMethod(&w, "onFrmStatecmbChange", Q_ARG(int, -1)));
     QCOMPARE(controls.at(1)->shownState, 7);
 }
 
 void TestShellForm::undoRedoFollowTheStack()
 {
     MainWindow w;
-    QVERIFY(!w.undoAction->isEnabled());
-    QVERIFY(!w.redoAction->isEnabled());
+    QVERIFY(!w.parts().undoAction->isEnabled());
+    QVERIFY(!w.parts().redoAction->isEnabled());
     w.editor().undoStack()->push(new QUndoCommand("move"));
-    QVERIFY(w.undoAction->isEnabled());
+    QVERIFY(w.parts().undoAction->isEnabled());
     // The stack's own "撤销 move" is replaced by the fixed text.
-    QCOMPARE(w.undoAction->text(), QString("撤销"));
+    QCOMPARE(w.parts().undoAction->text(), QString("撤销"));
     w.editor().undoStack()->undo();
-    QVERIFY(w.redoAction->isEnabled());
-    QCOMPARE(w.redoAction->text(), QString("恢复"));
+    QVERIFY(w.parts().redoAction->isEnabled());
+    QCOMPARE(w.parts().redoAction->text(), QString("恢复"));
 }
 
 QTEST_MAIN(TestShellForm)

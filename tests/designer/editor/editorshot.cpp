@@ -33,23 +33,23 @@ int main(int argc, char** argv)
     MainWindow* w = editor.window.get();
     w->resize(1280, 860);
     w->show();
-    if (!QTest::qWaitForWindowExposed(w) || !w->mainView)
+    if (!QTest::qWaitForWindowExposed(w) || !w->parts().mainView)
         return 1;
-    myGraphicsView* view = w->mainView;
+    myGraphicsView* view = w->parts().mainView;
     // The scene takes mouse and key events only while it is active.
     w->activateWindow();
     (void)QTest::qWaitForWindowActive(w);
     view->setFocus();
 
-    w->OnDrawRect();
+    QMetaObject::invokeMethod(w, "OnDrawRect");
     drag(view, QPointF(60, 60), QPointF(260, 180));
-    w->OnDrawEllipse();
+    QMetaObject::invokeMethod(w, "OnDrawEllipse");
     drag(view, QPointF(320, 60), QPointF(480, 200));
-    w->OnCreateRoundedRect();
+    QMetaObject::invokeMethod(w, "OnCreateRoundedRect");
     drag(view, QPointF(540, 80), QPointF(740, 200));
-    w->OnCreateArc();
+    QMetaObject::invokeMethod(w, "OnCreateArc");
     drag(view, QPointF(80, 260), QPointF(240, 420));
-    w->OnDrawLine();
+    QMetaObject::invokeMethod(w, "OnDrawLine");
     drag(view, QPointF(320, 300), QPointF(700, 420));
 
     // A plain click selects the ellipse, so that its handles show.

@@ -101,7 +101,7 @@ int shot(const QString& out)
             dialog->on_pushButton_sure_clicked();
             return dialog->result();
         });
-        w->tree_newscreen();
+        QMetaObject::invokeMethod(w, "tree_newscreen");
     }
     Prompter::setDialogHandler([](QDialog& d) {
         auto* dialog = qobject_cast<QNewWindowDlg*>(&d);
@@ -112,15 +112,15 @@ int shot(const QString& out)
         dialog->on_pushButton_ok_clicked();
         return dialog->result();
     });
-    w->tree_newWindow();
+    QMetaObject::invokeMethod(w, "tree_newWindow");
     Prompter::setDialogHandler(nullptr);
     w->editor().setCurrentSceneIndex(0);
-    w->rebuildScreenList();
-    w->projectTree->expandAll();
+    QMetaObject::invokeMethod(w, "rebuildScreenList");
+    w->parts().projectTree->expandAll();
     // The screen dialog in its property mode, shown beside the window.
     emit w->InitScreenPropertyDlg();
-    w->screenDialog->show();
-    w->screenDialog->move(660, 60);
+    w->parts().screenDialog->show();
+    w->parts().screenDialog->move(660, 60);
     QTest::qWait(400);
     const QPixmap picture = QGuiApplication::primaryScreen()->grabWindow(0);
     const bool saved = picture.save(out);

@@ -91,17 +91,17 @@ void TestEditCommands::cleanup()
 
 void TestEditCommands::newShowsFirstScreen()
 {
-    QVERIFY(w->mainView);
+    QVERIFY(w->parts().mainView);
     QCOMPARE(w->session().scenes().size(), 1);
-    QCOMPARE(w->mainView->scene(), w->session().scenes().first());
+    QCOMPARE(w->parts().mainView->scene(), w->session().scenes().first());
     QCOMPARE(w->currentScene(), w->session().scenes().first());
-    QCOMPARE(w->mainView->dragMode(), QGraphicsView::RubberBandDrag);
+    QCOMPARE(w->parts().mainView->dragMode(), QGraphicsView::RubberBandDrag);
     // The screen paints its own colour, not black.
     const ZudDrawScene* first = w->session().scenes().first();
     QCOMPARE(first->m_backColor, QColor(197, 222, 255));
     QCOMPARE(first->m_backMode, 0);
     QCOMPARE(first->m_number, QString("000"));
-    QCOMPARE(w->zoomPercent, 100);
+    QCOMPARE(w->parts().zoomPercent, 100);
 }
 
 void TestEditCommands::zoomSteps_data()
@@ -121,30 +121,30 @@ void TestEditCommands::zoomSteps()
     QFETCH(int, percent);
     for (QChar c : steps) {
         if (c == '+')
-            w->OnSetZoomEnlarge();
+            QVERIFY(QMetaObject::invokeMethod(w, "OnSetZoomEnlarge"));
         else
-            w->OnSetZoomSmall();
+            QVERIFY(QMetaObject::invokeMethod(w, "OnSetZoomSmall"));
     }
-    QCOMPARE(w->zoomPercent, percent);
-    QCOMPARE(w->mainView->transform().m11(), percent / 100.0);
-    QCOMPARE(w->mainView->transform().m22(), percent / 100.0);
+    QCOMPARE(w->parts().zoomPercent, percent);
+    QCOMPARE(w->parts().mainView->transform().m11(), percent / 100.0);
+    QCOMPARE(w->parts().mainView->transform().m22(), percent / 100.0);
 }
 
 void TestEditCommands::zoomFitKeepsScrollOffset()
 {
-    w->mainView->setTransform(QTransform::fromTranslate(7, 9));
-    w->OnSetZoomEnlarge();
-    w->OnSetZoomEnlarge();
-    w->OnSetZoomFit();
-    QCOMPARE(w->zoomPercent, 100);
-    QCOMPARE(w->mainView->transform(), QTransform::fromTranslate(7, 9));
+    w->parts().mainView->setTransform(QTransform::fromTranslate(7, 9));
+    QVERIFY(QMetaObject::invokeMethod(w, "OnSetZoomEnlarge"));
+    QVERIFY(QMetaObject::invokeMethod(w, "OnSetZoomEnlarge"));
+    QVERIFY(QMetaObject::invokeMethod(w, "OnSetZoomFit"));
+    QCOMPARE(w->parts().zoomPercent, 100);
+    QCOMPARE(w->parts().mainView->transform(), QTransform::fromTranslate(7, 9));
 }
 
 void TestEditCommands::gridKeepsColour()
 {
     ZudDrawScene* scene = m_editor->scene();
     scene->setBackgroundBrush(QColor(10, 20, 30));
-    w->OnSetSceneGrid();
+    QVERIFY(QMetaObject::invokeMethod(w, "OnSetSceneGrid"));
     QCOMPARE(scene->backgroundBrush().style(), Qt::Dense7Pattern);
     QCOMPARE(scene->backgroundBrush().color(), QColor(10, 20, 30));
 
@@ -154,7 +154,7 @@ void TestEditCommands::gridKeepsColour()
     w->showSceneInView(second);
     QCOMPARE(second->backgroundBrush().style(), Qt::Dense7Pattern);
 
-    w->OnSetSceneGrid();
+    QVERIFY(QMetaObject::invokeMethod(w, "OnSetSceneGrid"));
     QCOMPARE(scene->backgroundBrush().style(), Qt::NoBrush);
     QCOMPARE(scene->backgroundBrush().color(), QColor(10, 20, 30));
     QCOMPARE(second->backgroundBrush().style(), Qt::NoBrush);
@@ -207,7 +207,7 @@ void TestEditCommands::alignLeft()
     m_editor->select({ a, b });
     m_editor->scene()->setReferenceItem(a, true);
     const int before = w->editor().undoStack()->count();
-    w->OnSetLeft();
+    QVERIFY(QMetaObject::invokeMethod(w, "OnSetLeft"));
     QCOMPARE(b->sceneBoundingRect().left(), a->sceneBoundingRect().left());
     QCOMPARE(w->editor().undoStack()->count(), before + 1);
     w->editor().undoStack()->undo();
@@ -232,7 +232,7 @@ void TestEditCommands::sameWidth()
     m_editor->select(selected == 1 ? QList<QGraphicsItem*> { b } : QList<QGraphicsItem*> { a, b });
     m_editor->scene()->setReferenceItem(a, true);
     const int before = w->editor().undoStack()->count();
-    w->onWidthSame();
+    QVERIFY(QMetaObject::invokeMethod(w, "onWidthSame"));
     QCOMPARE(w->editor().undoStack()->count(), before + pushed);
     if (!pushed) {
         QCOMPARE(b->sceneBoundingRect(), bBefore);
@@ -248,29 +248,29 @@ void TestEditCommands::groupAndUngroup()
     ZudDrawScene* scene = m_editor->scene();
     QGraphicsItem* a = m_editor->addRect(QRectF(10, 10, 50, 50));
     QGraphicsItem* b = m_editor->addRect(QRectF(100, 10, 50, 50));
-    QAction* copym = w->ui->action_copym;
+    QAction* copym = w->form().action_copym;
 
     // One selected item: nothing to group, but multiple copy is offered.
     copym->setEnabled(false);
     m_editor->select({ a });
     const int before = w->editor().undoStack()->count();
-    w->OnGroupItem();
+    QVERIFY(QMetaObject::invokeMethod(w, "OnGroupItem"));
     QCOMPARE(w->editor().undoStack()->count(), before);
     QVERIFY(copym->isEnabled());
 
     // A plain item is no group to dissolve.
-    w->OnDisGroupItem();
+    QVERIFY(QMetaObject::invokeMethod(w, "OnDisGroupItem"));
     QCOMPARE(w->editor().undoStack()->count(), before);
 
     m_editor->select({ a, b });
-    w->OnGroupItem();
+    QVERIFY(QMetaObject::invokeMethod(w, "OnGroupItem"));
     QCOMPARE(w->editor().undoStack()->count(), before + 1);
     QList<QGraphicsItem*> tops = scene->topLevelItems();
     QCOMPARE(tops.size(), 1);
     QCOMPARE(tops.first()->data(ItemIds::CodeKey).toInt(), 199);
 
     m_editor->select({ tops.first() });
-    w->OnDisGroupItem();
+    QVERIFY(QMetaObject::invokeMethod(w, "OnDisGroupItem"));
     QCOMPARE(w->editor().undoStack()->count(), before + 2);
     QCOMPARE(scene->topLevelItems().size(), 2);
     QVERIFY(!copym->isEnabled());
@@ -278,7 +278,7 @@ void TestEditCommands::groupAndUngroup()
     // Nothing while a compile runs.
     m_editor->select({ a, b });
     w->build().setCompiling(true);
-    w->OnGroupItem();
+    QVERIFY(QMetaObject::invokeMethod(w, "OnGroupItem"));
     w->build().setCompiling(false);
     QCOMPARE(w->editor().undoStack()->count(), before + 2);
 }
@@ -290,13 +290,13 @@ void TestEditCommands::lockMarksModifiedWithoutUndo()
     w->session().markSaved();
     const int before = w->editor().undoStack()->count();
 
-    w->OnLockItem();
+    QVERIFY(QMetaObject::invokeMethod(w, "OnLockItem"));
     QVERIFY(!(a->flags() & QGraphicsItem::ItemIsMovable));
     QVERIFY(w->session().isModified());
     QCOMPARE(w->editor().undoStack()->count(), before);
 
     w->session().markSaved();
-    w->OnUnLockItem();
+    QVERIFY(QMetaObject::invokeMethod(w, "OnUnLockItem"));
     QVERIFY(a->flags() & QGraphicsItem::ItemIsMovable);
     QVERIFY(w->session().isModified());
     QCOMPARE(w->editor().undoStack()->count(), before);
@@ -305,25 +305,25 @@ void TestEditCommands::lockMarksModifiedWithoutUndo()
     w->resize(1000, 700);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    QGraphicsView* view = w->mainView;
+    QGraphicsView* view = w->parts().mainView;
     const auto drag = [&](const QPointF& from, const QPointF& to) {
         QTest::mousePress(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(from));
         QTest::qWait(300); // moves right after a press are not taken
         QTest::mouseMove(view->viewport(), view->mapFromScene(to));
         QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(to));
     };
-    w->OnLockItem();
+    QVERIFY(QMetaObject::invokeMethod(w, "OnLockItem"));
     drag(QPointF(30, 30), QPointF(130, 80));
     QCOMPARE(a->pos(), QPointF(10, 10));
     m_editor->select({ a });
-    w->OnUnLockItem();
+    QVERIFY(QMetaObject::invokeMethod(w, "OnUnLockItem"));
     drag(QPointF(30, 30), QPointF(130, 80));
     QCOMPARE(a->pos(), QPointF(110, 60));
 
     // Nothing selected changes nothing.
     m_editor->scene()->clearSelection();
     w->session().markSaved();
-    w->OnLockItem();
+    QVERIFY(QMetaObject::invokeMethod(w, "OnLockItem"));
     QVERIFY(!w->session().isModified());
 }
 
@@ -337,7 +337,7 @@ void TestEditCommands::selectAllPicksLeftmostReference()
     QGraphicsItem* outside = m_editor->addRect(QRectF(screen.width() + 50, 50, 40, 40));
     m_editor->select({ lower });
     scene->setReferenceItem(lower, true);
-    w->SlecetALL();
+    QVERIFY(QMetaObject::invokeMethod(w, "SlecetALL"));
     QVERIFY(upper->isSelected());
     QVERIFY(lower->isSelected());
     QVERIFY(partly->isSelected());
@@ -367,7 +367,7 @@ void TestEditCommands::reverseSelection()
     for (int i : before)
         chosen.append(items.at(i));
     m_editor->select(chosen);
-    w->Reverse_selection();
+    QVERIFY(QMetaObject::invokeMethod(w, "Reverse_selection"));
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(items.at(i)->isSelected(), after.contains(i));
         QVERIFY(items.at(i)->flags() & QGraphicsItem::ItemIsSelectable);
@@ -382,21 +382,21 @@ void TestEditCommands::deleteCommand()
     const int before = w->editor().undoStack()->count();
 
     w->build().setCompiling(true);
-    w->OnDeleteItem();
+    QVERIFY(QMetaObject::invokeMethod(w, "OnDeleteItem"));
     w->build().setCompiling(false);
     QCOMPARE(a->scene(), scene);
     QCOMPARE(w->editor().undoStack()->count(), before);
 
-    w->OnDeleteItem();
+    QVERIFY(QMetaObject::invokeMethod(w, "OnDeleteItem"));
     QCOMPARE(a->scene(), nullptr);
-    QCOMPARE(w->controlCountEdit->text(), QString("0"));
+    QCOMPARE(w->parts().controlCountEdit->text(), QString("0"));
     w->editor().undoStack()->undo();
     QCOMPARE(a->scene(), scene);
 
     // Nothing selected pushes nothing.
     scene->clearSelection();
     const int now = w->editor().undoStack()->count();
-    w->OnDeleteItem();
+    QVERIFY(QMetaObject::invokeMethod(w, "OnDeleteItem"));
     QCOMPARE(w->editor().undoStack()->count(), now);
 }
 
@@ -429,7 +429,7 @@ void TestEditCommands::positionFields()
         edge = horizontal ? screen.width() - b.width() : screen.height() - b.height();
     const int before = w->editor().undoStack()->count();
 
-    type(horizontal ? w->xEdit : w->yEdit, typed);
+    type(horizontal ? w->parts().xEdit : w->parts().yEdit, typed);
     const QRectF r = a->sceneBoundingRect();
     QCOMPARE(horizontal ? r.left() : r.top(), edge);
     QCOMPARE(w->editor().undoStack()->count(), before + (pushed ? 1 : 0));
@@ -465,7 +465,7 @@ void TestEditCommands::sizeFields()
         expected = horizontal ? screen.width() - old.left() : screen.height() - old.top();
     const int before = w->editor().undoStack()->count();
 
-    type(horizontal ? w->wEdit : w->hEdit, typed);
+    type(horizontal ? w->parts().wEdit : w->parts().hEdit, typed);
     const QRectF r = a->sceneBoundingRect();
     QCOMPARE(horizontal ? r.width() : r.height(), expected);
     QCOMPARE(r.topLeft(), old.topLeft());
@@ -475,7 +475,7 @@ void TestEditCommands::sizeFields()
 
     // The size it already has pushes nothing.
     const int count = w->editor().undoStack()->count();
-    type(horizontal ? w->wEdit : w->hEdit, horizontal ? old.width() : old.height());
+    type(horizontal ? w->parts().wEdit : w->parts().hEdit, horizontal ? old.width() : old.height());
     QCOMPARE(w->editor().undoStack()->count(), count);
 }
 
@@ -486,13 +486,13 @@ void TestEditCommands::roundedRectX()
     rounded->setLineWidth(2);
     m_editor->scene()->addSceneItem(rounded, -1);
     m_editor->select({ rounded });
-    type(w->xEdit, 10);
+    type(w->parts().xEdit, 10);
     QCOMPARE(rounded->x(), 10 + 2 / 1.958);
 }
 
 void TestEditCommands::singleClickEnablesActions()
 {
-    Ui::MainWindow* ui = w->ui;
+    Ui::MainWindow* ui = &w->form();
     QGraphicsItem* a = m_editor->addRect(QRectF(10, 10, 50, 50));
     QGraphicsItem* b = m_editor->addRect(QRectF(100, 10, 50, 50));
     auto* control = new KindControl(10);
@@ -500,29 +500,29 @@ void TestEditCommands::singleClickEnablesActions()
     m_editor->scene()->addSceneItem(control, -1);
 
     m_editor->select({ a });
-    w->OnSingleClickItem();
-    QVERIFY(w->xEdit->isEnabled());
+    QVERIFY(QMetaObject::invokeMethod(w, "OnSingleClickItem"));
+    QVERIFY(w->parts().xEdit->isEnabled());
     QVERIFY(ui->action_h->isEnabled());
     QVERIFY(ui->action_copym->isEnabled());
     QVERIFY(!ui->action_split->isEnabled());
 
     m_editor->select({ control });
-    w->OnSingleClickItem();
+    QVERIFY(QMetaObject::invokeMethod(w, "OnSingleClickItem"));
     QVERIFY(!ui->action_h->isEnabled());
     QVERIFY(!ui->action_v->isEnabled());
     control->setData(ItemIds::CodeKey, 199);
-    w->OnSingleClickItem();
+    QVERIFY(QMetaObject::invokeMethod(w, "OnSingleClickItem"));
     QVERIFY(ui->action_split->isEnabled());
 
     m_editor->select({ a, b });
-    w->xEdit->setText("12");
-    w->OnSingleClickItem();
-    for (QLineEdit* edit : { w->xEdit, w->yEdit, w->wEdit, w->hEdit }) {
+    w->parts().xEdit->setText("12");
+    QVERIFY(QMetaObject::invokeMethod(w, "OnSingleClickItem"));
+    for (QLineEdit* edit : { w->parts().xEdit, w->parts().yEdit, w->parts().wEdit, w->parts().hEdit }) {
         QVERIFY(!edit->isEnabled());
         QVERIFY(edit->text().isEmpty());
     }
     QVERIFY(!ui->action_copym->isEnabled());
-    QCOMPARE(w->bSelectionFieldsIdle, quint8(1));
+    QCOMPARE(w->parts().bSelectionFieldsIdle, quint8(1));
 }
 
 void TestEditCommands::goesWhileSelected_data()

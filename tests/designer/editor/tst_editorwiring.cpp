@@ -139,7 +139,7 @@ void TestEditorWiring::hooksReachMainWindow()
 
     PanelModelInfo info;
     info.NumberSize = QSize(210, 120);
-    window()->panelModelInfos.insert(QStringLiteral("WIRING-1"), info);
+    window()->session().catalogues().panelModelInfos.insert(QStringLiteral("WIRING-1"), info);
     QCOMPARE(h.findPanelModel(QStringLiteral("WIRING-1")).NumberSize, QSize(210, 120));
     QCOMPARE(h.findPanelModel(QStringLiteral("no such model")).NumberSize, QSize(-1, -1));
 
@@ -309,7 +309,7 @@ void TestEditorWiring::rescale()
     PanelModelInfo info;
     info.NumberSize = QSize(200, 100);
     info.HexSize = QSize(400, 600);
-    w->panelModelInfos.insert(QStringLiteral("WIRING-KB"), info);
+    w->session().catalogues().panelModelInfos.insert(QStringLiteral("WIRING-KB"), info);
     w->session().settings()->sPanelModel = QStringLiteral("WIRING-KB");
     w->session().settings()->nOrientation = orientation;
 

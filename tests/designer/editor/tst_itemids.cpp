@@ -130,30 +130,31 @@ void TestItemIds::uniqueName()
 
 void TestItemIds::treeNodes()
 {
-    w()->projectTree = new QTreeWidget(w());
+    w()->parts().projectTree = new QTreeWidget(w());
     w()->editor().setCurrentSceneIndex(0);
-    w()->sceneTreeNodes[0] = new QTreeWidgetItem(w()->projectTree, QStringList("0:Main"));
-    QTreeWidgetItem* screenNode = w()->sceneTreeNodes[0];
-    const int before = w()->itemTreeNodes.size();
+    w()->parts().sceneTreeNodes[0] = new QTreeWidgetItem(w()->parts().projectTree, QStringList("0:Main"));
+    QTreeWidgetItem* screenNode = w()->parts().sceneTreeNodes[0];
+    const int before = w()->parts().itemTreeNodes.size();
 
-    w()->addItemTreeNode(addNamed(QString()));
-    QCOMPARE(w()->itemTreeNodes.size(), before);
+    QVERIFY(QMetaObject::invokeMethod(w(), "addItemTreeNode", Q_ARG(QGraphicsItem*, addNamed(QString()))));
+    QCOMPARE(w()->parts().itemTreeNodes.size(), before);
 
     QGraphicsItem* named = addNamed("SB0004");
-    w()->addItemTreeNode(named);
-    QCOMPARE(w()->itemTreeNodes.size(), before + 1);
-    QTreeWidgetItem* node = w()->itemTreeNodes.last();
+    QVERIFY(QMetaObject::invokeMethod(w(), "addItemTreeNode", Q_ARG(QGraphicsItem*, named)));
+    QCOMPARE(w()->parts().itemTreeNodes.size(), before + 1);
+    QTreeWidgetItem* node = w()->parts().itemTreeNodes.last();
     QCOMPARE(node->parent(), screenNode);
     QCOMPARE(node->text(0), QStringLiteral("SB0004"));
     QVERIFY(node->isHidden());
 
-    w()->releaseItems({ named });
-    QCOMPARE(w()->itemTreeNodes.size(), before);
+    const QList<QGraphicsItem*> released { named };
+    QVERIFY(QMetaObject::invokeMethod(w(), "releaseItems", Q_ARG(QList<QGraphicsItem*>, released)));
+    QCOMPARE(w()->parts().itemTreeNodes.size(), before);
     QCOMPARE(screenNode->childCount(), 0);
 
     m_editor->scene()->m_sceneKind = 2;
-    w()->addItemTreeNode(named);
-    QCOMPARE(w()->itemTreeNodes.size(), before);
+    QVERIFY(QMetaObject::invokeMethod(w(), "addItemTreeNode", Q_ARG(QGraphicsItem*, named)));
+    QCOMPARE(w()->parts().itemTreeNodes.size(), before);
 }
 
 void TestItemIds::screenReferences_data()
@@ -181,25 +182,25 @@ void TestItemIds::screenReferences()
     QFETCH(QString, expectedName);
     ZudDrawScene* current = m_editor->scene();
     current->m_name = "First";
-    w()->sceneTreeNodes[w()->editor().currentSceneIndex()] = new QTreeWidgetItem(QStringList("3:Gone"));
+    w()->parts().sceneTreeNodes[w()->editor().currentSceneIndex()] = new QTreeWidgetItem(QStringList("3:Gone"));
     QGraphicsItem* item = addNamed("SB0001", 0, 60);
     QStringList attrs = item->data(ItemIds::AttributesKey).toStringList();
     attrs[48] = target;
     attrs[56] = "old";
     item->setData(ItemIds::AttributesKey, attrs);
 
-    w()->updateScreenReferences();
+    QVERIFY(QMetaObject::invokeMethod(w(), "updateScreenReferences"));
     attrs = item->data(ItemIds::AttributesKey).toStringList();
     QCOMPARE(attrs.at(48), expected);
     QCOMPARE(attrs.at(56), expectedName);
-    delete w()->sceneTreeNodes[w()->editor().currentSceneIndex()];
-    w()->sceneTreeNodes[w()->editor().currentSceneIndex()] = nullptr;
+    delete w()->parts().sceneTreeNodes[w()->editor().currentSceneIndex()];
+    w()->parts().sceneTreeNodes[w()->editor().currentSceneIndex()] = nullptr;
 }
 
 void TestItemIds::buttonReferences()
 {
     m_editor->scene()->m_name = "First";
-    w()->sceneTreeNodes[w()->editor().currentSceneIndex()] = new QTreeWidgetItem(QStringList("3:Gone"));
+    w()->parts().sceneTreeNodes[w()->editor().currentSceneIndex()] = new QTreeWidgetItem(QStringList("3:Gone"));
     QGraphicsItem* item = addNamed("MF0000", 0, 121);
     QStringList attrs = item->data(ItemIds::AttributesKey).toStringList();
     attrs[120] = "4";
@@ -212,15 +213,15 @@ void TestItemIds::buttonReferences()
     attrs[94] = "old";
     item->setData(ItemIds::AttributesKey, attrs);
 
-    w()->updateScreenReferences();
+    QVERIFY(QMetaObject::invokeMethod(w(), "updateScreenReferences"));
     attrs = item->data(ItemIds::AttributesKey).toStringList();
     QCOMPARE(attrs.at(102), QStringLiteral("0"));
     QCOMPARE(attrs.at(104), QStringLiteral("f"));
     QCOMPARE(attrs.at(106), QStringLiteral("7"));
     QCOMPARE(attrs.at(108), QStringLiteral("3"));
     QCOMPARE(attrs.at(94), QStringLiteral("First"));
-    delete w()->sceneTreeNodes[w()->editor().currentSceneIndex()];
-    w()->sceneTreeNodes[w()->editor().currentSceneIndex()] = nullptr;
+    delete w()->parts().sceneTreeNodes[w()->editor().currentSceneIndex()];
+    w()->parts().sceneTreeNodes[w()->editor().currentSceneIndex()] = nullptr;
 }
 
 void TestItemIds::splitHashFields_data()

@@ -173,10 +173,10 @@ void TestItemProperties::propertiesCommandNeedsOneItem()
     KindControl* b = placeControl(12, QRectF(100, 0, 50, 50));
     acceptWith(12, QSizeF(10, 10), QPointF());
     m_editor->select({ a, b });
-    w->OnOpenPropertyDlg();
+    QVERIFY(QMetaObject::invokeMethod(w, "OnOpenPropertyDlg"));
     QCOMPARE(m_opened, 0);
     m_editor->select({ b });
-    w->OnOpenPropertyDlg();
+    QVERIFY(QMetaObject::invokeMethod(w, "OnOpenPropertyDlg"));
     QCOMPARE(m_opened, 1);
 }
 

@@ -48,8 +48,8 @@ ZudDrawScene* addKeyboard(MainWindow* w, const QString& number = QStringLiteral(
     keyboard->setSceneRect(0, 0, 400, 200);
     w->session().scenes().append(keyboard);
     const int index = w->session().scenes().size() - 1;
-    w->sceneTreeNodes[index]
-        = new QTreeWidgetItem(w->keyboardsNode, QStringList(number + QLatin1Char(':') + name));
+    w->parts().sceneTreeNodes[index]
+        = new QTreeWidgetItem(w->parts().keyboardsNode, QStringList(number + QLatin1Char(':') + name));
     w->editor().setCurrentSceneIndex(index);
     return keyboard;
 }
@@ -88,9 +88,9 @@ QByteArray projectBytes(MainWindow* w, const QString& folder)
 // click shows it; false when the menu has none.
 bool openPropertyFromMenu(MainWindow* w)
 {
-    QTreeWidgetItem* node = w->sceneTreeNodes.at(w->editor().currentSceneIndex());
+    QTreeWidgetItem* node = w->parts().sceneTreeNodes.at(w->editor().currentSceneIndex());
     bool ran = false;
-    for (const auto& entry : w->m_treeController->menuEntries(node)) {
+    for (const auto& entry : w->treeController()->menuEntries(node)) {
         if (entry.text == QStringLiteral("Property(&P)")) {
             entry.run();
             ran = true;
@@ -280,7 +280,7 @@ private slots:
         keyboard->m_backStyle = 2;
         QGraphicsItem* rect = addRect(keyboard, QRectF(100, 20, 80, 40));
         DataDisplayItem* display = addDisplay(keyboard, 0, 4);
-        const QTreeWidgetItem* node = w->sceneTreeNodes.at(w->editor().currentSceneIndex());
+        const QTreeWidgetItem* node = w->parts().sceneTreeNodes.at(w->editor().currentSceneIndex());
         const bool accepted = runFromTree(w, [](UserKeyboardProperty& d) {
             QCOMPARE(d.windowTitle(), QStringLiteral("Modify Custom Keyboard"));
             QCOMPARE(d.lineEdit_KeyName->text(), QStringLiteral("Pad"));
@@ -391,7 +391,7 @@ private slots:
             d.rbtn_bitmap->click();
             d.lineEdit_picPath->setText(QStringLiteral("x.png"));
         }, false));
-        QCOMPARE(w->sceneTreeNodes.at(w->editor().currentSceneIndex())->text(0), QStringLiteral("003:Pad"));
+        QCOMPARE(w->parts().sceneTreeNodes.at(w->editor().currentSceneIndex())->text(0), QStringLiteral("003:Pad"));
         QCOMPARE(projectBytes(w, home.path()), before);
     }
 

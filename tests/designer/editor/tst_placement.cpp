@@ -289,7 +289,7 @@ void TestPlacement::placeWithMouse()
     w->resize(1000, 700);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    myGraphicsView* view = w->mainView;
+    myGraphicsView* view = w->parts().mainView;
     pend(new KindControl(10));
     QGraphicsItem* item = w->editor().pendingItem();
     const QPoint a = view->mapFromScene(QPointF(50, 60));
@@ -584,7 +584,7 @@ void TestPlacement::formCommandsReachTheirKind()
         commands << b;
     int tagged = 0;
     for (QObject* command : std::as_const(commands)) {
-        const QVariant kind = command->property(MainWindow::kKindProperty);
+        const QVariant kind = command->property("kind");
         if (!kind.isValid())
             continue;
         ++tagged;
@@ -661,7 +661,7 @@ void TestPlacement::cancelKeepsPendingControl()
     QVERIFY(QTest::qWaitForWindowExposed(w));
     pend(new KindControl(10));
     QGraphicsItem* item = w->editor().pendingItem();
-    QTest::keyClick(w->mainView->viewport(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTest::keyClick(w->parts().mainView->viewport(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(ZudDrawTool::s_drawMode, 0);
     QCOMPARE(w->editor().pendingItem(), item);
     // With another mode the held control is not placed.
@@ -680,12 +680,12 @@ void TestPlacement::ctrlZOnlyEndsPlacement()
     QVERIFY(!w->editor().cancelPendingPlacement());
 
     pend(new KindControl(10));
-    w->undoAction->trigger();
+    w->parts().undoAction->trigger();
     QCOMPARE(ZudDrawTool::s_drawMode, 0);
     QCOMPARE(w->editor().undoStack()->index(), index);
     QCOMPARE(earlier->scene(), m_editor->scene());
     // Without a wait the key undoes as always.
-    w->undoAction->trigger();
+    w->parts().undoAction->trigger();
     QCOMPARE(w->editor().undoStack()->index(), index - 1);
 }
 
@@ -694,10 +694,10 @@ void TestPlacement::drawingEndsOnSceneChange()
     w->resize(1000, 700);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    myGraphicsView* view = w->mainView;
+    myGraphicsView* view = w->parts().mainView;
     ZudDrawTool* rect = ZudDrawTool::findTool(2);
     QVERIFY(rect);
-    w->OnDrawRect();
+    QVERIFY(QMetaObject::invokeMethod(w, "OnDrawRect"));
     const QPoint a = view->mapFromScene(QPointF(50, 60));
     const QPoint b = view->mapFromScene(QPointF(150, 110));
     QTest::mousePress(view->viewport(), Qt::LeftButton, {}, a);

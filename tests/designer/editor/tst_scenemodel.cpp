@@ -319,13 +319,13 @@ void TestSceneModel::stateSelector()
     scene.addSceneItem(control);
     QGraphicsItem* shape = makeShape(ItemIds::RectType);
     scene.addSceneItem(shape);
-    m_window->stateCombo->clear();
+    m_window->parts().stateCombo->clear();
     if (select == 1)
         control->setSelected(true);
     else if (select == 2)
         shape->setSelected(true);
     scene.multiStatus();
-    QComboBox* combo = m_window->stateCombo;
+    QComboBox* combo = m_window->parts().stateCombo;
     QCOMPARE(combo->count(), entries);
     QCOMPARE(combo->currentIndex(), current);
     if (entries > 0)

@@ -63,6 +63,24 @@ QStringList childTexts(QTreeWidgetItem* node)
     return texts;
 }
 
+
+// The window runs these itself; tests reach them through its meta-object.
+QString windowTitleFor(MainWindow* w, const QString& sceneName)
+{
+    QString title;
+    QMetaObject::invokeMethod(
+        w, "updateWindowTitle", Q_RETURN_ARG(QString, title), Q_ARG(QString, sceneName));
+    return title;
+}
+
+bool loadShapeLibraryFrom(MainWindow* w, const QString& file)
+{
+    bool loaded = false;
+    QMetaObject::invokeMethod(
+        w, "loadShapeLibraryFrom", Q_RETURN_ARG(bool, loaded), Q_ARG(QString, file));
+    return loaded;
+}
+
 } // namespace
 
 class TestScreenCommands : public QObject
@@ -132,7 +150,7 @@ void TestScreenCommands::newScreen(const QString& name, int number)
         dialog->on_pushButton_sure_clicked();
         return dialog->result();
     });
-    w()->tree_newscreen();
+    QVERIFY(QMetaObject::invokeMethod(w(), "tree_newscreen"));
     Prompter::setDialogHandler(nullptr);
 }
 
@@ -147,7 +165,7 @@ void TestScreenCommands::newWindow(const QString& name)
         dialog->on_pushButton_ok_clicked();
         return dialog->result();
     });
-    w()->tree_newWindow();
+    QVERIFY(QMetaObject::invokeMethod(w(), "tree_newWindow"));
     Prompter::setDialogHandler(nullptr);
 }
 
@@ -155,7 +173,7 @@ void TestScreenCommands::treeOrderAndFixedNodes()
 {
     newScreen();
     newWindow("W");
-    ProjectTree* tree = w()->m_tree;
+    ProjectTree* tree = w()->tree();
     QList<QTreeWidgetItem*> visible;
     QTreeWidgetItem* root = tree->node(ProjectTree::Root);
     for (int i = 0; i < root->childCount(); ++i) {
@@ -178,7 +196,7 @@ void TestScreenCommands::treeOrderAndFixedNodes()
     QCOMPARE(childTexts(tree->visibleWindows()), QStringList("002:W"));
     QVERIFY(tree->findVisibleScene("002:W"));
     QVERIFY(tree->isVisibleSceneNode(tree->findVisibleScene("002:W")));
-    QCOMPARE(w()->screenCombo->count(), 3);
+    QCOMPARE(w()->parts().screenCombo->count(), 3);
 }
 
 // The bit alarm entry's menu: two Chinese entries in either interface
@@ -208,19 +226,19 @@ void TestScreenCommands::newScreenProposalsAndUndo()
     QCOMPARE(added->m_name, QStringLiteral("Screen2"));
     QCOMPARE(added->m_number, QStringLiteral("001"));
     QCOMPARE(w()->editor().currentSceneIndex(), 1);
-    QCOMPARE(w()->screensNode->childCount(), 2);
+    QCOMPARE(w()->parts().screensNode->childCount(), 2);
 
     w()->editor().undoStack()->undo();
     QCOMPARE(w()->session().scenes().size(), 1);
-    QCOMPARE(w()->screensNode->childCount(), 1);
-    QCOMPARE(w()->screenCombo->findText("Screen2"), -1);
+    QCOMPARE(w()->parts().screensNode->childCount(), 1);
+    QCOMPARE(w()->parts().screenCombo->findText("Screen2"), -1);
     QCOMPARE(w()->editor().currentSceneIndex(), 0);
 
     w()->editor().undoStack()->redo();
     QCOMPARE(w()->session().scenes().indexOf(added), 1);
-    QCOMPARE(w()->screensNode->child(1)->text(0), QStringLiteral("001:Screen2"));
+    QCOMPARE(w()->parts().screensNode->child(1)->text(0), QStringLiteral("001:Screen2"));
     QCOMPARE(w()->editor().currentSceneIndex(), 1);
-    QVERIFY(w()->screenCombo->findText("Screen2") >= 0);
+    QVERIFY(w()->parts().screenCombo->findText("Screen2") >= 0);
 
     // A taken number is refused and the dialog stays open: nothing is added.
     QStringList& boxes = m_editor->boxes;
@@ -266,7 +284,7 @@ void TestScreenCommands::deleteRedirectsAndUndoRestores()
 
     ZudDrawScene* removed = w()->session().scenes().at(2);
     w()->editor().setCurrentSceneIndex(2);
-    w()->newscreen_delete();
+    QVERIFY(QMetaObject::invokeMethod(w(), "newscreen_delete"));
     QCOMPARE(w()->session().scenes().size(), 3);
     QVERIFY(!w()->session().scenes().contains(removed));
     QCOMPARE(target(to5), QStringLiteral("0"));
@@ -274,11 +292,11 @@ void TestScreenCommands::deleteRedirectsAndUndoRestores()
     QCOMPARE(target(to9), QStringLiteral("9"));
     QCOMPARE(int(w()->session().settings()->option(10)), 2);
     QCOMPARE(w()->editor().currentSceneIndex(), 2); // the one that followed
-    QCOMPARE(childTexts(w()->screensNode).size(), 3);
+    QCOMPARE(childTexts(w()->parts().screensNode).size(), 3);
 
     w()->editor().undoStack()->undo();
     QCOMPARE(w()->session().scenes().indexOf(removed), 2);
-    QCOMPARE(w()->screensNode->child(2)->text(0), QStringLiteral("005:S5"));
+    QCOMPARE(w()->parts().screensNode->child(2)->text(0), QStringLiteral("005:S5"));
     QCOMPARE(target(to5), QStringLiteral("5"));
     QCOMPARE(target(to5) + target(to3) + target(to9), QStringLiteral("539"));
     QCOMPARE(int(w()->session().settings()->option(9)), 2);
@@ -295,13 +313,13 @@ void TestScreenCommands::keyboardDeleteDoesNotShiftCommands()
     keyboard->m_sceneKind = 2;
     keyboard->m_name = "K";
     w()->session().scenes().append(keyboard);
-    w()->sceneTreeNodes[1] = new QTreeWidgetItem(w()->keyboardsNode, QStringList("001:K"));
+    w()->parts().sceneTreeNodes[1] = new QTreeWidgetItem(w()->parts().keyboardsNode, QStringList("001:K"));
     newScreen();
     ZudDrawScene* added = w()->session().scenes().last();
     // The keyboard goes without a command; the addition still finds its scene.
     w()->editor().setCurrentSceneIndex(1);
     m_editor->boxes.clear();
-    w()->tree_deleteuserKeyboard();
+    QVERIFY(QMetaObject::invokeMethod(w(), "tree_deleteuserKeyboard"));
     QCOMPARE(w()->session().scenes().size(), 2);
     w()->editor().undoStack()->undo();
     QVERIFY(!w()->session().scenes().contains(added));
@@ -317,13 +335,13 @@ void TestScreenCommands::windowAddAndDelete()
     ZudDrawScene* window = w()->session().scenes().last();
     QCOMPARE(int(window->m_sceneKind), 1);
     QCOMPARE(window->m_sceneRect.size(), QSizeF(240, 180));
-    QCOMPARE(w()->windowsNode->childCount(), 1);
-    w()->newswindow_delete();
+    QCOMPARE(w()->parts().windowsNode->childCount(), 1);
+    QVERIFY(QMetaObject::invokeMethod(w(), "newswindow_delete"));
     QVERIFY(!w()->session().scenes().contains(window));
-    QCOMPARE(w()->windowsNode->childCount(), 0);
+    QCOMPARE(w()->parts().windowsNode->childCount(), 0);
     w()->editor().undoStack()->undo();
     QCOMPARE(w()->session().scenes().last(), window);
-    QCOMPARE(w()->windowsNode->childCount(), 1);
+    QCOMPARE(w()->parts().windowsNode->childCount(), 1);
 }
 
 void TestScreenCommands::copyKeepsStackingAndRect()
@@ -344,7 +362,7 @@ void TestScreenCommands::copyKeepsStackingAndRect()
         dialog->on_pushButton_ok_clicked();
         return dialog->result();
     });
-    w()->newscreen_copy();
+    QVERIFY(QMetaObject::invokeMethod(w(), "newscreen_copy"));
     Prompter::setDialogHandler(nullptr);
     QCOMPARE(w()->session().scenes().size(), 2);
     ZudDrawScene* copy = w()->session().scenes().last();
@@ -374,7 +392,7 @@ void TestScreenCommands::directionRescale()
         dialog->on_pushButton_sure_clicked();
         return dialog->result();
     });
-    w()->newscreen_property();
+    QVERIFY(QMetaObject::invokeMethod(w(), "newscreen_property"));
     Prompter::setDialogHandler(nullptr);
     QCOMPARE(scene->m_sceneRect.size(), panel.transposed());
     const double sx = panel.width() / panel.height();
@@ -395,24 +413,24 @@ void TestScreenCommands::nextAndPreviousSkipKeyboards()
     w()->session().scenes().append(keyboard);
     newScreen("B", 4);
     w()->editor().setCurrentSceneIndex(0);
-    w()->OnSetTheNextScreen();
+    QVERIFY(QMetaObject::invokeMethod(w(), "OnSetTheNextScreen"));
     QCOMPARE(w()->editor().currentSceneIndex(), 2);
-    w()->OnSetTheNextScreen();
+    QVERIFY(QMetaObject::invokeMethod(w(), "OnSetTheNextScreen"));
     QCOMPARE(w()->editor().currentSceneIndex(), 2);
-    w()->OnSetTheFrontScreen();
+    QVERIFY(QMetaObject::invokeMethod(w(), "OnSetTheFrontScreen"));
     QCOMPARE(w()->editor().currentSceneIndex(), 0);
 }
 
 void TestScreenCommands::windowTitleKeepsPath()
 {
     w()->setWindowTitle("PanelWeft--/tmp/a/b.pnw--Old");
-    QCOMPARE(w()->updateWindowTitle("New"), QStringLiteral("PanelWeft--/tmp/a/b.pnw--New"));
+    QCOMPARE(windowTitleFor(w(), "New"), QStringLiteral("PanelWeft--/tmp/a/b.pnw--New"));
     w()->setWindowTitle("Plain");
-    QCOMPARE(w()->updateWindowTitle("S"), QStringLiteral("Plain.pnw--S"));
+    QCOMPARE(windowTitleFor(w(), "S"), QStringLiteral("Plain.pnw--S"));
     newScreen("B", 4);
     const QString folder = w()->session().info()->sFolder;
     w()->editor().setCurrentSceneIndex(0);
-    w()->OnSetTheNextScreen();
+    QVERIFY(QMetaObject::invokeMethod(w(), "OnSetTheNextScreen"));
     QCOMPARE(w()->session().info()->sFolder, folder);
 }
 
@@ -458,7 +476,7 @@ void TestScreenCommands::keyboardFileRoundTrip()
                 .arg(grown.y())
                 .arg(grown.width())
                 .arg(grown.height())));
-    QCOMPARE(w()->keyboardsNode->childCount(), 1);
+    QCOMPARE(w()->parts().keyboardsNode->childCount(), 1);
 }
 
 void TestScreenCommands::keyboardFileFuzz()
@@ -564,12 +582,12 @@ void TestScreenCommands::shapeLibrary()
     QVERIFY(out.open(QIODevice::WriteOnly));
     out.write(data);
     out.close();
-    qDeleteAll(w()->libraryScenes);
-    w()->libraryScenes.clear();
-    QVERIFY(w()->loadShapeLibraryFrom(file));
-    QCOMPARE(w()->libraryScenes.size(), 2);
-    QVERIFY(!w()->loadShapeLibraryFrom(file));
-    QCOMPARE(w()->libraryScenes.size(), 2);
+    qDeleteAll(w()->parts().libraryScenes);
+    w()->parts().libraryScenes.clear();
+    QVERIFY(loadShapeLibraryFrom(w(), file));
+    QCOMPARE(w()->parts().libraryScenes.size(), 2);
+    QVERIFY(!loadShapeLibraryFrom(w(), file));
+    QCOMPARE(w()->parts().libraryScenes.size(), 2);
 }
 
 void TestScreenCommands::shapeLibraryFuzz()

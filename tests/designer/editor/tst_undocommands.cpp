@@ -371,7 +371,7 @@ void TestUndoCommands::undoBringsEditedSceneBack()
     stack()->undo();
     QCOMPARE(a->pos(), QPointF(0, 0));
     QCOMPARE(w->editor().currentSceneIndex(), 0);
-    QCOMPARE(w->mainView->scene(), first);
+    QCOMPARE(w->parts().mainView->scene(), first);
 }
 
 void TestUndoCommands::mirrorUndoActsOnMirroredItem()
@@ -446,7 +446,7 @@ void TestUndoCommands::tableMoveUndoBringsSceneBack()
     stack()->undo();
     QVERIFY(w->session().isModified());
     QCOMPARE(w->editor().currentSceneIndex(), 0);
-    QCOMPARE(w->mainView->scene(), first);
+    QCOMPARE(w->parts().mainView->scene(), first);
 }
 
 void TestUndoCommands::commandsFreeItemsOutOfScene_data()
@@ -614,12 +614,12 @@ void TestUndoCommands::ctrlZDuringPlacementOnlyCancels()
     stack()->push(new MovesCommand(scene(), { a }, { QPointF(0, 0) }));
     ZudDrawTool::s_drawMode = ZudDrawTool::kPlaceMode;
 
-    w->undoAction->trigger();
+    w->parts().undoAction->trigger();
     QCOMPARE(ZudDrawTool::s_drawMode, 0);
     QCOMPARE(stack()->index(), 1);
     QCOMPARE(a->pos(), QPointF(40, 0));
 
-    w->undoAction->trigger();
+    w->parts().undoAction->trigger();
     QCOMPARE(stack()->index(), 0);
     QCOMPARE(a->pos(), QPointF(0, 0));
 }

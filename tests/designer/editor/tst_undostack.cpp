@@ -61,20 +61,20 @@ void TestUndoStack::addTwins()
         auto* scene = new ZudDrawScene;
         scene->m_name = name;
         w()->session().scenes().append(scene);
-        w()->connectSceneMessages(scene);
+        QVERIFY(QMetaObject::invokeMethod(w(), "connectSceneMessages", Q_ARG(ZudDrawScene*, scene)));
     }
-    w()->projectTree = new QTreeWidget(w());
-    w()->screenCombo->clear();
+    w()->parts().projectTree = new QTreeWidget(w());
+    w()->parts().screenCombo->clear();
     for (int i = 0; i < w()->session().scenes().size(); ++i) {
-        w()->screenCombo->addItem(name);
-        w()->sceneTreeNodes[i]
-            = new QTreeWidgetItem(w()->projectTree, QStringList(QString::number(i) + ":" + name));
+        w()->parts().screenCombo->addItem(name);
+        w()->parts().sceneTreeNodes[i]
+            = new QTreeWidgetItem(w()->parts().projectTree, QStringList(QString::number(i) + ":" + name));
     }
 }
 
 void TestUndoStack::modifiedAfterSave()
 {
-    QAction* save = w()->ui->action_save;
+    QAction* save = w()->form().action_save;
     w()->session().markSaved();
     w()->session().setCompileResult(true);
     save->setEnabled(false);
@@ -106,9 +106,9 @@ void TestUndoStack::showSceneByIdentity()
     ZudDrawScene* scene = w()->session().scenes().at(target);
     w()->editor().showScene(scene);
     QCOMPARE(w()->editor().currentSceneIndex(), target);
-    QCOMPARE(w()->screenCombo->currentIndex(), target);
-    QCOMPARE(w()->projectTree->currentItem(), w()->sceneTreeNodes[target]);
-    QVERIFY(w()->sceneTreeNodes[target]->isSelected());
+    QCOMPARE(w()->parts().screenCombo->currentIndex(), target);
+    QCOMPARE(w()->parts().projectTree->currentItem(), w()->parts().sceneTreeNodes[target]);
+    QVERIFY(w()->parts().sceneTreeNodes[target]->isSelected());
 }
 
 void TestUndoStack::showSceneIgnoresStrangers()
@@ -132,13 +132,13 @@ void TestUndoStack::captionsStayFixed()
     a->setPos(5, 5);
     auto* move = new MovesCommand(scene, { a }, { QPointF(0, 0) });
     move->setText(QStringLiteral("Move it"));
-    const QString undo = w()->undoAction->text();
+    const QString undo = w()->parts().undoAction->text();
     w()->editor().undoStack()->push(move);
-    QCOMPARE(w()->undoAction->text(), undo);
-    QVERIFY(!w()->undoAction->text().contains(QStringLiteral("Move it")));
-    QCOMPARE(w()->controlCountEdit->text(), QStringLiteral("2"));
+    QCOMPARE(w()->parts().undoAction->text(), undo);
+    QVERIFY(!w()->parts().undoAction->text().contains(QStringLiteral("Move it")));
+    QCOMPARE(w()->parts().controlCountEdit->text(), QStringLiteral("2"));
     w()->editor().undoStack()->undo();
-    QVERIFY(!w()->redoAction->text().contains(QStringLiteral("Move it")));
+    QVERIFY(!w()->parts().redoAction->text().contains(QStringLiteral("Move it")));
 }
 
 QTEST_MAIN(TestUndoStack)

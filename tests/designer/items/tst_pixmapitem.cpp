@@ -1,6 +1,6 @@
 // Picture items: library pictures by name, GIF frames, placeholders, and
 // pictures that do not decode.
-#include "app/mainwindow.h"
+#include "project_fixture.h"
 #include "items/qpixmapitem.h"
 #include "items_fixture.h"
 
@@ -66,25 +66,25 @@ private:
     void addPicture(const QString& name, const QString& type, const QByteArray& data);
 
     QTemporaryDir* m_home = nullptr;
-    MainWindow* m_window = nullptr;
+    ProjectFixture* m_project = nullptr;
 };
 
 void TestPixmapItem::init()
 {
     m_home = new QTemporaryDir;
     qputenv("PANELWEFT_HOME", m_home->path().toUtf8());
-    m_window = new MainWindow;
+    m_project = new ProjectFixture;
 }
 
 void TestPixmapItem::cleanup()
 {
-    delete m_window;
+    delete m_project;
     delete m_home;
 }
 
 void TestPixmapItem::addPicture(const QString& name, const QString& type, const QByteArray& data)
 {
-    m_window->session().pictures().insert(name, PicLibInfo { name, "f." + type, type, 8, 8, data });
+    m_project->session().pictures().insert(name, PicLibInfo { name, "f." + type, type, 8, 8, data });
 }
 
 void TestPixmapItem::placeholder_data()
@@ -99,7 +99,7 @@ void TestPixmapItem::placeholder()
 {
     QFETCH(int, version);
     QFETCH(bool, white);
-    m_window->session().setFormatVersion(version);
+    m_project->session().setFormatVersion(version);
     QPixmapItem item;
     item.setPictureSize(QRectF(0, 0, 40.4, 20.5));
     QCOMPARE(item.m_rcPicture.size(), QSizeF(40.4, 20.5));
@@ -116,7 +116,7 @@ void TestPixmapItem::unknownNameClearsBinding()
     QPixmapItem item;
     item.setPictureName("NOPE");
     QVERIFY(item.pictureName().isEmpty());
-    QVERIFY(m_window->session().pictureUses().isEmpty());
+    QVERIFY(m_project->session().pictureUses().isEmpty());
 }
 
 void TestPixmapItem::shownPicture_data()
@@ -182,9 +182,9 @@ void TestPixmapItem::copyAddsUse()
     item.initRender(QRectF(10, 20, 30, 40));
     item.setData(ItemIds::NameKey, QString("pic"));
     item.setZValue(4);
-    QCOMPARE(m_window->session().pictureUses().value("PIC0000000000003").nUseCount, quint16(1));
+    QCOMPARE(m_project->session().pictureUses().value("PIC0000000000003").nUseCount, quint16(1));
     std::unique_ptr<QPixmapItem> copy(item.copyPixmapItem());
-    QCOMPARE(m_window->session().pictureUses().value("PIC0000000000003").nUseCount, quint16(2));
+    QCOMPARE(m_project->session().pictureUses().value("PIC0000000000003").nUseCount, quint16(2));
     QCOMPARE(copy->sceneBoundingRect(), item.sceneBoundingRect());
     QCOMPARE(copy->m_rcPicture, item.sceneBoundingRect());
     QCOMPARE(copy->name(), QString("pic"));

@@ -1,6 +1,6 @@
 // The control base: its permission block through the stream at the project
 // format versions that changed it, and its address list.
-#include "app/mainwindow.h"
+#include "project_fixture.h"
 #include "app/startup.h"
 #include "fakecontrol_fixture.h"
 #include "items/itemstream.h"
@@ -66,7 +66,7 @@ private slots:
 
 private:
     QTemporaryDir* m_home = nullptr;
-    MainWindow* m_window = nullptr;
+    ProjectFixture* m_project = nullptr;
 };
 
 void TestVisableItem::initTestCase()
@@ -84,12 +84,12 @@ void TestVisableItem::init()
     m_home = new QTemporaryDir;
     qputenv("PANELWEFT_HOME", m_home->path().toUtf8());
     bEnglishUi = 1;
-    m_window = new MainWindow;
+    m_project = new ProjectFixture;
 }
 
 void TestVisableItem::cleanup()
 {
-    delete m_window;
+    delete m_project;
     delete m_home;
 }
 
@@ -135,7 +135,7 @@ void TestVisableItem::oldConditionCodes()
     QFETCH(int, version);
     QFETCH(int, stored);
     QFETCH(int, loaded);
-    m_window->session().setFormatVersion(version);
+    m_project->session().setFormatVersion(version);
     Bytes b = emptyGroup();
     b.raw(baseFields(true, stored, 0, false, true, stored).data);
     if (version > 116)
@@ -150,7 +150,7 @@ void TestVisableItem::oldConditionCodes()
 
 void TestVisableItem::oldNoticeAndPress()
 {
-    m_window->session().setFormatVersion(116);
+    m_project->session().setFormatVersion(116);
     Bytes b = emptyGroup();
     b.raw(baseFields(false, 0, 0, true, false, 0).data).i32(0);
     QDataStream::Status status;
@@ -162,7 +162,7 @@ void TestVisableItem::oldNoticeAndPress()
     QCOMPARE(read->m_security.bPress, false);
     QCOMPARE(read->m_security.nPressTime, 10);
 
-    m_window->session().setFormatVersion(118);
+    m_project->session().setFormatVersion(118);
     Bytes c = emptyGroup();
     c.raw(baseFields(false, 0, 0, false, false, 0).data).raw(wordFields().data).i32(0);
     read = readControl(c.data, &status);

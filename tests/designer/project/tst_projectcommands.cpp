@@ -163,13 +163,14 @@ void TestProjectCommands::cleanup()
 MainWindow* TestProjectCommands::makeWindow()
 {
     auto* w = new MainWindow;
-    w->languageCombo = new QComboBox;
-    w->stateCombo = new QComboBox;
-    w->screenCombo = new QComboBox;
-    for (QAction*& a : w->recentFileActs) {
+    w->parts().languageCombo = new QComboBox;
+    w->parts().stateCombo = new QComboBox;
+    w->parts().screenCombo = new QComboBox;
+    for (QAction*& a : w->parts().recentFileActs) {
         a = new QAction(w);
         a->setVisible(false);
-        QObject::connect(a, &QAction::triggered, w, &MainWindow::openRecentFile);
+        // The slot reads its action as the sender; it is private to the window.
+        QObject::connect(a, SIGNAL(triggered()), w, SLOT(openRecentFile()));
     }
     return w;
 }
@@ -197,7 +198,7 @@ void TestProjectCommands::newSaveCloseOpen()
     QVERIFY(w->session().isOpen());
     QVERIFY(w->session().isOpen());
     QVERIFY(w->session().isModified());
-    QCOMPARE(w->bLanguagesReady, quint8(1));
+    QCOMPARE(w->parts().bLanguagesReady, quint8(1));
     QCOMPARE(w->windowTitle(), m_home->path() + "/Demo.pnw");
     QVERIFY(!QFile::exists(m_home->path() + "/Demo.pnw"));
     // What the dialog and New leave in the records.
@@ -228,8 +229,8 @@ void TestProjectCommands::newSaveCloseOpen()
     QCOMPARE(w->session().scenes().size(), 1);
     QCOMPARE(w->session().scenes()[0]->sceneRect(), QRectF(0, 0, 800, 480));
     QVERIFY(w->session().document().logoScene());
-    QCOMPARE(w->stateCombo->count(), 256);
-    QCOMPARE(w->stateCombo->itemText(255), QString("St255"));
+    QCOMPARE(w->parts().stateCombo->count(), 256);
+    QCOMPARE(w->parts().stateCombo->itemText(255), QString("St255"));
 
     w->createsavedlg();
     const QString path = m_home->path() + "/Demo.pnw";
@@ -264,8 +265,8 @@ void TestProjectCommands::newSaveCloseOpen()
     QCOMPARE(bytesOf(*w), saved);
     QCOMPARE(w->session().scenes().size(), 1);
     QVERIFY(w->windowTitle().startsWith("PanelWeft--" + path + "--"));
-    QCOMPARE(w->languageCombo->count(), 1);
-    QCOMPARE(w->bLanguagesReady, quint8(1));
+    QCOMPARE(w->parts().languageCombo->count(), 1);
+    QCOMPARE(w->parts().bLanguagesReady, quint8(1));
     shoot(w.get(), "mainwindow-open");
 }
 
@@ -276,14 +277,14 @@ void TestProjectCommands::newProjectShowsItsTree()
 {
     std::unique_ptr<MainWindow> w(makeWindow());
     newProject(*w, "Demo");
-    QTreeWidgetItem* ports = w->m_tree->node(ProjectTree::Connections);
+    QTreeWidgetItem* ports = w->tree()->node(ProjectTree::Connections);
     QVERIFY(ports->childCount() >= 2);
     QCOMPARE(ports->child(0)->text(0), QString("COM1"));
     QCOMPARE(ports->child(0)->childCount(), 1);
     QCOMPARE(ports->child(0)->child(0)->text(0), QString("Modbus_RTU"));
-    QVERIFY(w->m_tree->startItem());
-    QCOMPARE(w->m_tree->startItem()->text(0), QString("Start"));
-    QCOMPARE(w->findChild<QAction*>("action_41")->isChecked(), !w->messageDock->isHidden());
+    QVERIFY(w->tree()->startItem());
+    QCOMPARE(w->tree()->startItem()->text(0), QString("Start"));
+    QCOMPARE(w->findChild<QAction*>("action_41")->isChecked(), !w->parts().messageDock->isHidden());
 
     // A message row's jump keeps one ".pnw" in the title.
     w->createsavedlg();
@@ -509,20 +510,20 @@ void TestProjectCommands::recentFiles()
 {
     std::unique_ptr<MainWindow> w(makeWindow());
     const QString base = m_home->path();
-    w->addRecentFile(base + "/a.pnw");
-    w->addRecentFile(base + "/./a.pnw"); // the same file
+    QVERIFY(QMetaObject::invokeMethod(w.get(), "addRecentFile", Q_ARG(QString, base + "/a.pnw")));
+    QVERIFY(QMetaObject::invokeMethod(w.get(), "addRecentFile", Q_ARG(QString, base + "/./a.pnw"))); // the same file
     QCOMPARE(ProjectCommands::recentFiles(), QStringList({ base + "/a.pnw" }));
     for (const char* name : { "b.pnw", "c.PNW", "d.bak", "e.pnw" })
-        w->addRecentFile(base + "/" + name);
+        QVERIFY(QMetaObject::invokeMethod(w.get(), "addRecentFile", Q_ARG(QString, base + "/" + name)));
     QCOMPARE(ProjectCommands::recentFiles(),
              QStringList({ base + "/e.pnw", base + "/d.bak", base + "/c.PNW", base + "/b.pnw" }));
     // Shown: the project files only.
-    QCOMPARE(w->recentFileActs[0]->text(), "&1 " + base + "/e.pnw");
-    QCOMPARE(w->recentFileActs[1]->data().toString(), base + "/c.PNW");
-    QVERIFY(w->recentFileActs[2]->isVisible());
-    QVERIFY(!w->recentFileActs[3]->isVisible());
+    QCOMPARE(w->parts().recentFileActs[0]->text(), "&1 " + base + "/e.pnw");
+    QCOMPARE(w->parts().recentFileActs[1]->data().toString(), base + "/c.PNW");
+    QVERIFY(w->parts().recentFileActs[2]->isVisible());
+    QVERIFY(!w->parts().recentFileActs[3]->isVisible());
     // A missing file shows its box and leaves the list.
-    w->recentFileActs[0]->trigger();
+    w->parts().recentFileActs[0]->trigger();
     QCOMPARE(m_boxes.size(), 1);
     QCOMPARE(m_boxes[0].title, QString("Open file failed"));
     QVERIFY(!ProjectCommands::recentFiles().contains(base + "/e.pnw"));
@@ -546,7 +547,7 @@ void TestProjectCommands::newDialogChecks()
     QFETCH(QString, name);
     QFETCH(QString, title);
     std::unique_ptr<MainWindow> w(makeWindow());
-    w->newProjectData();
+    QVERIFY(QMetaObject::invokeMethod(w.get(), "newProjectData"));
     qNewProDlgEx dialog(w.get());
     dialog.projectPage()->form()->newprojectwizard_name->setText(name);
     dialog.projectPage()->form()->newpro_label_pos->setText(m_home->path() + "/");
@@ -566,7 +567,7 @@ void TestProjectCommands::newDialogChecks()
 void TestProjectCommands::newDialogProbeKeepsExistingFile()
 {
     std::unique_ptr<MainWindow> w(makeWindow());
-    w->newProjectData();
+    QVERIFY(QMetaObject::invokeMethod(w.get(), "newProjectData"));
     const QString other = m_home->path() + "/Demoa.pnw";
     QFile f(other);
     QVERIFY(f.open(QIODevice::WriteOnly));
@@ -585,7 +586,7 @@ void TestProjectCommands::newDialogProbeKeepsExistingFile()
 void TestProjectCommands::newDialogReplaceQuestion()
 {
     std::unique_ptr<MainWindow> w(makeWindow());
-    w->newProjectData();
+    QVERIFY(QMetaObject::invokeMethod(w.get(), "newProjectData"));
     QFile f(m_home->path() + "/Demo.pnw");
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.close();
@@ -611,7 +612,7 @@ void TestProjectCommands::newDialogReplaceQuestion()
 void TestProjectCommands::projectPageDirection()
 {
     std::unique_ptr<MainWindow> w(makeWindow());
-    w->newProjectData();
+    QVERIFY(QMetaObject::invokeMethod(w.get(), "newProjectData"));
     QNewProjectWizard page;
     const ProjectSettings* s = w->session().settings();
     QCOMPARE(page.form()->HMImodel->currentText(), QString("PW-070W"));
@@ -711,10 +712,10 @@ void TestProjectCommands::connectionPage()
     QCOMPARE(f->newlinkwizard_linkport_combobox_3->currentText(), QString("Mitsubishi_Fx1n"));
     QCOMPARE(f->newlinkwizard_linkport_lineEdit->text(), QString("Mitsubishi_Fx1n"));
     const ProtocolInfo p = ProjectCommands::firstProtocol("P", "MITSUBISHI(三菱)", "Mitsubishi_Fx3U",
-                                                          w->driverCatalogue);
+                                                          w->session().catalogues().driverCatalogue);
     QCOMPARE(p.sMaker, QString("MITSUBISHI"));
     QCOMPARE(p.nTimeout, 1000);
-    const ProtocolInfo none = ProjectCommands::firstProtocol("P", "ABC(xyz)", "Q", w->driverCatalogue);
+    const ProtocolInfo none = ProjectCommands::firstProtocol("P", "ABC(xyz)", "Q", w->session().catalogues().driverCatalogue);
     QCOMPARE(none.sMaker, QString("ABC"));
     QCOMPARE(none.nMaxRwLen, 32);
     QCOMPARE(none.nCollectRate, 1);
@@ -724,7 +725,7 @@ void TestProjectCommands::logoDialog()
 {
     std::unique_ptr<MainWindow> w(makeWindow());
     newProject(*w, "Logo");
-    MidifyLogo* dialog = w->logoDialog;
+    MidifyLogo* dialog = w->parts().logoDialog;
     emit w->ModifyLogoScreenDlg();
     const Ui::MidifyLogo* f = dialog->form();
     QCOMPARE(dialog->workingList().size(), 1);
@@ -881,7 +882,7 @@ void TestProjectCommands::logoDialogPicks()
 void TestProjectCommands::dialogPages()
 {
     std::unique_ptr<MainWindow> w(makeWindow());
-    w->newProjectData();
+    QVERIFY(QMetaObject::invokeMethod(w.get(), "newProjectData"));
     qNewProDlgEx dialog(w.get());
     dialog.projectPage()->form()->newprojectwizard_name->setText("Line3");
     dialog.projectPage()->form()->newpro_label_pos->setText(m_home->path() + "/");
@@ -907,7 +908,7 @@ void TestProjectCommands::dialogPages()
     QCOMPARE(w->session().info()->sMakerText, QString("MITSUBISHI(三菱)"));
     QCOMPARE(w->session().info()->sProtocolName, QString("Mitsubishi_Fx3U"));
     emit w->ModifyLogoScreenDlg();
-    shoot(w->logoDialog, "logo-dialog-loaded");
+    shoot(w->parts().logoDialog, "logo-dialog-loaded");
 }
 
 QTEST_MAIN(TestProjectCommands)

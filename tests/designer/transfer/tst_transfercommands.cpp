@@ -32,7 +32,7 @@ private slots:
         bEnglishUi = 1;
         Prompter::setBoxHandler([](const PromptRequest&) { return QMessageBox::Ok; });
         MainWindow w;
-        w.newProjectData();
+        QVERIFY(QMetaObject::invokeMethod(&w, "newProjectData"));
         w.session().settings()->sPanelModel = QStringLiteral("PW-070W");
         auto* scene = new ZudDrawScene;
         scene->m_name = QStringLiteral("Main");
@@ -40,26 +40,26 @@ private slots:
         scene->m_sceneKind = 0;
         scene->setSceneRect(0, 0, 800, 480);
         w.session().scenes().append(scene);
-        w.connectSceneMessages(scene);
+        QVERIFY(QMetaObject::invokeMethod(&w, "connectSceneMessages", Q_ARG(ZudDrawScene*, scene)));
         w.session().systemParameters()->sFirstScene = QStringLiteral("Main");
         QVERIFY(!w.session().settings()->vLinkPorts.isEmpty());
         ProtocolInfo modbus;
         modbus.sMaker = QStringLiteral("MODBUS");
         modbus.sModel = QStringLiteral("Modbus_RTU");
-        if (const SerialDriverInfo* d = w.driverCatalogue.findDriver(modbus.sMaker, modbus.sModel))
+        if (const SerialDriverInfo* d = w.session().catalogues().driverCatalogue.findDriver(modbus.sMaker, modbus.sModel))
             modbus.driver = *d;
         modbus.nStation = 1;
         modbus.nTimeout = 1000;
         w.session().settings()->vLinkPorts[0].vProtocols = { modbus };
         const QString file = home.filePath("demo.pnw");
-        w.SaveProjectToFile(file, 0);
+        QVERIFY(QMetaObject::invokeMethod(&w, "SaveProjectToFile", Q_ARG(QString, file), Q_ARG(int, 0)));
         QVERIFY(QFile::exists(file));
         w.createopenprodlg(file);
         QCOMPARE(w.session().scenes().size(), 1);
 
         VirtualPanel panel;
         QVERIFY(panel.start(
-            { "--device", QString::number(w.panelModelInfos.value("PW-070W").Device) }));
+            { "--device", QString::number(w.session().catalogues().panelModelInfos.value("PW-070W").Device) }));
         bool opened = false, packagesThere = false;
         QStringList lines;
         Prompter::setDialogHandler([&](QDialog& d) {

@@ -77,10 +77,10 @@ void TestFindItemsDlg::init()
     qputenv("PANELWEFT_HOME", m_home->path().toUtf8());
     bEnglishUi = 1;
     m_window = new MainWindow;
-    m_window->screenCombo = new QComboBox;
-    m_window->screenCombo->addItems({ "S1", "W1" });
-    m_window->screenTabs->addTab(new QWidget, "S1");
-    m_window->screenTabs->addTab(new QWidget, "W1");
+    m_window->parts().screenCombo = new QComboBox;
+    m_window->parts().screenCombo->addItems({ "S1", "W1" });
+    m_window->parts().screenTabs->addTab(new QWidget, "S1");
+    m_window->parts().screenTabs->addTab(new QWidget, "W1");
 
     // A keyboard first, named like the screen: never listed.
     ZudDrawScene* keyboard = addScene("S1", 2);
@@ -121,7 +121,7 @@ void TestFindItemsDlg::opening()
     QCOMPARE(dialog.windowTitle(), QString("ContrlUsedTable"));
     QCOMPARE(dialog.mode(), 0);
     QCOMPARE(dialog.messageDisplayTotal(), 1);
-    QCOMPARE(m_window->addressUseList.size(), 1);
+    QCOMPARE(m_window->parts().addressUseList.size(), 1);
     QVERIFY(dialog.ui->m_radio1->isChecked());
     QVERIFY(dialog.ui->m_sheetcmb->isHidden());
     QCOMPARE(dialog.ui->m_sheetcmb->count(), 2);
@@ -168,14 +168,14 @@ void TestFindItemsDlg::columnWidths()
 void TestFindItemsDlg::rowClickShowsItem()
 {
     Zud_FindItemsDlg dialog(m_window);
-    QMetaObject::invokeMethod(&dialog, "on_m_table_cellClicked", Q_ARG(int, 1), Q_ARG(int, 0));
+    QVERIFY(QMetaObject::invokeMethod(&dialog, "on_m_table_cellClicked", Q_ARG(int, 1), Q_ARG(int, 0)));
     QCOMPARE(m_window->editor().currentSceneIndex(), 1);
-    QCOMPARE(m_window->screenTabs->currentIndex(), 0);
+    QCOMPARE(m_window->parts().screenTabs->currentIndex(), 0);
     QCOMPARE(m_screen->selectedItems(), QList<QGraphicsItem*> { m_line });
     const QString expected
         = "S1 have: 2 Line  Total number of message displays control in the project:1";
     QCOMPARE(dialog.ui->label_info->text(), expected);
-    QMetaObject::invokeMethod(&dialog, "on_m_table_cellClicked", Q_ARG(int, 1), Q_ARG(int, 2));
+    QVERIFY(QMetaObject::invokeMethod(&dialog, "on_m_table_cellClicked", Q_ARG(int, 1), Q_ARG(int, 2)));
     QCOMPARE(dialog.ui->label_info->text(), expected);
     QCOMPARE(dialog.messageDisplayTotal(), 1);
 
@@ -183,11 +183,11 @@ void TestFindItemsDlg::rowClickShowsItem()
     delete m_line;
     m_line = nullptr;
     m_window->editor().setCurrentSceneIndex(0);
-    QMetaObject::invokeMethod(&dialog, "on_m_table_cellClicked", Q_ARG(int, 1), Q_ARG(int, 0));
+    QVERIFY(QMetaObject::invokeMethod(&dialog, "on_m_table_cellClicked", Q_ARG(int, 1), Q_ARG(int, 0)));
     QCOMPARE(m_window->editor().currentSceneIndex(), 0);
 
     bEnglishUi = 0;
-    QMetaObject::invokeMethod(&dialog, "on_m_table_cellClicked", Q_ARG(int, 3), Q_ARG(int, 0));
+    QVERIFY(QMetaObject::invokeMethod(&dialog, "on_m_table_cellClicked", Q_ARG(int, 3), Q_ARG(int, 0)));
     QCOMPARE(
         dialog.ui->label_info->text(), QString("S1有：1个MessageShow  工程中消息显示器控件总数:1"));
 }
@@ -197,7 +197,7 @@ void TestFindItemsDlg::sameNameDifferentType()
     m_screen->addItem(new QRectItem(QRectF(0, 0, 5, 5), nullptr));
     Zud_FindItemsDlg dialog(m_window);
     QCOMPARE(dialog.ui->m_table->item(4, 1)->text(), QString("Rect"));
-    QMetaObject::invokeMethod(&dialog, "on_m_table_cellClicked", Q_ARG(int, 0), Q_ARG(int, 0));
+    QVERIFY(QMetaObject::invokeMethod(&dialog, "on_m_table_cellClicked", Q_ARG(int, 0), Q_ARG(int, 0)));
     QVERIFY(dialog.ui->label_info->text().startsWith("S1 have: 1 Rect"));
 }
 
@@ -226,7 +226,7 @@ void TestFindItemsDlg::commandRunsDialog()
         ++runs;
         return qobject_cast<Zud_FindItemsDlg*>(&dialog) ? int(QDialog::Accepted) : -1;
     });
-    m_window->OnFindItemsDlg();
+    QVERIFY(QMetaObject::invokeMethod(m_window, "OnFindItemsDlg"));
     QCOMPARE(runs, 1);
     QTRY_VERIFY(m_window->findChildren<Zud_FindItemsDlg*>().isEmpty());
 }

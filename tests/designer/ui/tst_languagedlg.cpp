@@ -71,8 +71,8 @@ void TestLanguageDlg::init()
     bEnglishUi = 1;
     m_window = new MainWindow;
     *m_window->session().settings() = ProjectSettings();
-    m_window->languageCombo = new QComboBox;
-    m_window->bLanguagesReady = 1;
+    m_window->parts().languageCombo = new QComboBox;
+    m_window->parts().bLanguagesReady = 1;
 }
 
 void TestLanguageDlg::cleanup()
@@ -103,7 +103,7 @@ void TestLanguageDlg::firstOpen()
     LanguageSettings block;
     Zud_MulLanguageDlg dialog(m_window, &block);
     QCOMPARE(dialog.size(), QSize(400, 370));
-    QCOMPARE(m_window->bLanguagesReady, quint8(0));
+    QCOMPARE(m_window->parts().bLanguagesReady, quint8(0));
     QCOMPARE(dialog.ui->lineEdit_1->text(), first);
     QCOMPARE(dialog.ui->lineEdit_6->text(), last);
     QCOMPARE(dialog.ui->lanComboBox->count(), 6);
@@ -128,7 +128,7 @@ void TestLanguageDlg::cancelChangesNothing()
     QCOMPARE(block.m_nCurLan, 0);
     QCOMPARE(m_window->session().settings()->nLanguageCount, qint16(6));
     // The main window's selector works again.
-    QCOMPARE(m_window->bLanguagesReady, quint8(1));
+    QCOMPARE(m_window->parts().bLanguagesReady, quint8(1));
 }
 
 void TestLanguageDlg::countAndNames()
@@ -155,18 +155,18 @@ void TestLanguageDlg::acceptWritesEverywhere()
     QCOMPARE(s->nLanguageCount, qint16(2));
     QCOMPARE(s->currentLanguage, qint16(1));
     QCOMPARE(s->languageNames, (QStringList { "Chinese", "English" }));
-    QCOMPARE(itemsOf(m_window->languageCombo), (QStringList { "Chinese", "English" }));
-    QCOMPARE(m_window->languageCombo->currentIndex(), 1);
+    QCOMPARE(itemsOf(m_window->parts().languageCombo), (QStringList { "Chinese", "English" }));
+    QCOMPARE(m_window->parts().languageCombo->currentIndex(), 1);
     QCOMPARE(block.m_nCurLan, 1);
     QCOMPARE(block.m_nCurLanNum, 1);
     QCOMPARE(block.m_nLanNum, 6);
     QVERIFY(block.m_nInit);
     QCOMPARE(block.names.size(), 6);
-    QCOMPARE(m_window->bLanguagesReady, quint8(1));
+    QCOMPARE(m_window->parts().bLanguagesReady, quint8(1));
 
     // Without a language selector the rest is still written.
-    delete m_window->languageCombo;
-    m_window->languageCombo = nullptr;
+    delete m_window->parts().languageCombo;
+    m_window->parts().languageCombo = nullptr;
     Zud_MulLanguageDlg again(m_window, &block);
     QCOMPARE(again.ui->curLanComboBox->currentIndex(), 1);
     again.accept();

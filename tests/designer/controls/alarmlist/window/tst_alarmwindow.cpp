@@ -71,9 +71,9 @@ private slots:
             ++dialogs;
             return int(QDialog::Rejected);
         });
-        w->createalarmcontroldlg();
-        w->createhisalarm();
-        w->createdynalarmbar();
+        QVERIFY(QMetaObject::invokeMethod(w, "createalarmcontroldlg"));
+        QVERIFY(QMetaObject::invokeMethod(w, "createhisalarm"));
+        QVERIFY(QMetaObject::invokeMethod(w, "createdynalarmbar"));
         QCOMPARE(dialogs, 0);
         QCOMPARE(editor.boxes.size(), 3);
         QVERIFY(editor.boxes.first().contains("Both bit alarm and condition alarm do not exist"));
@@ -104,12 +104,12 @@ private slots:
             return int(QDialog::Rejected);
         });
         ZudDrawScene* scene = editor.scene();
-        w->createalarmcontroldlg();
+        QVERIFY(QMetaObject::invokeMethod(w, "createalarmcontroldlg"));
         QVERIFY(w->editor().pendingItem());
         place(w, scene, QPointF(20, 20));
-        w->createhisalarm();
+        QVERIFY(QMetaObject::invokeMethod(w, "createhisalarm"));
         place(w, scene, QPointF(20, 200));
-        w->createdynalarmbar();
+        QVERIFY(QMetaObject::invokeMethod(w, "createdynalarmbar"));
         place(w, scene, QPointF(600, 20));
         auto* active = only<AlarmItem>(scene);
         auto* history = only<HisAlarmItem>(scene);

@@ -88,7 +88,7 @@ private slots:
         });
         ZudDrawScene* scene = editor.scene();
         for (step = 0; step <= 3; step += step == 0 ? 2 : 1) {
-            w->createchart();
+            QVERIFY(QMetaObject::invokeMethod(w, "createchart"));
             QVERIFY2(w->editor().pendingItem(), qPrintable(QString::number(step)));
             place(w, scene, QPointF(40 + 150 * (step == 0 ? 0 : step - 1), 60));
         }

@@ -97,7 +97,7 @@ private slots:
         });
         ZudDrawScene* scene = editor.scene();
         for (form = 0; form < 3; ++form) {
-            w->createvalue();
+            QVERIFY(QMetaObject::invokeMethod(w, "createvalue"));
             QVERIFY(w->editor().pendingItem());
             place(w, scene, QPointF(40 + 150 * form, 60));
         }

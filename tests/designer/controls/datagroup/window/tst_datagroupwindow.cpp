@@ -70,7 +70,7 @@ private slots:
             return dialog->result();
         });
         ZudDrawScene* scene = editor.scene();
-        w->createDataGroupdlg();
+        QVERIFY(QMetaObject::invokeMethod(w, "createDataGroupdlg"));
         QVERIFY(w->editor().pendingItem());
         place(w, scene, QPointF(40, 40));
         QVERIFY(only<QTrendDataGroupAttr>(scene));

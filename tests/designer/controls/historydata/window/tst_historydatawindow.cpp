@@ -329,7 +329,7 @@ private slots:
             ++dialogs;
             return int(QDialog::Rejected);
         });
-        w->createhisrecord();
+        QVERIFY(QMetaObject::invokeMethod(w, "createhisrecord"));
         QCOMPARE(dialogs, 0);
         QCOMPARE(editor.boxes, QStringList({ "PanelWeft|Haven't set up the data collection" }));
         editor.boxes.clear();
@@ -345,7 +345,7 @@ private slots:
             h->accept->click();
             return h->result();
         });
-        w->createhisrecord();
+        QVERIFY(QMetaObject::invokeMethod(w, "createhisrecord"));
         QVERIFY(w->editor().pendingItem());
         place(w, scene, QPointF(40, 60));
         QHistoryDataShowAttr* display = only<QHistoryDataShowAttr>(scene);

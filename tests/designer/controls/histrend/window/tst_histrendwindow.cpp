@@ -72,7 +72,7 @@ private slots:
             return dialog->result();
         });
         ZudDrawScene* scene = editor.scene();
-        w->createHisTrenddlg();
+        QVERIFY(QMetaObject::invokeMethod(w, "createHisTrenddlg"));
         QVERIFY(w->editor().pendingItem());
         place(w, scene, QPointF(40, 40));
         QVERIFY(only<QHistrendAttr>(scene));

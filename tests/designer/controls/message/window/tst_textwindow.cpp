@@ -73,7 +73,7 @@ private slots:
             return int(QDialog::Rejected);
         });
         ZudDrawScene* scene = editor.scene();
-        w->onDrawText();
+        QVERIFY(QMetaObject::invokeMethod(w, "onDrawText"));
         QVERIFY(w->editor().pendingItem());
         place(w, scene, QPointF(40, 40));
         StaticTextItem* text = only<StaticTextItem>(scene);
@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(text->textAttr().vLanguages.value(0).bBold, true);
         QCOMPARE(text->textAttr().nStyle, 1);
 
-        w->createmsgdisplay();
+        QVERIFY(QMetaObject::invokeMethod(w, "createmsgdisplay"));
         QVERIFY(w->editor().pendingItem());
         place(w, scene, QPointF(200, 100));
         QMessageShowAttr* message = only<QMessageShowAttr>(scene);

@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(w->session().pictures().size(), 1);
         w->session().pictureUses().insert(w->session().pictures().firstKey(),
             PictureResource { w->session().pictures().first(), 1 });
-        w->newProjectData();
+        QVERIFY(QMetaObject::invokeMethod(w, "newProjectData"));
         QVERIFY(w->session().pictures().isEmpty());
         QVERIFY(w->session().pictureUses().isEmpty());
     }
@@ -293,7 +293,7 @@ private slots:
         Compile compile;
         QVERIFY2(compile.run(w, path), qPrintable(compile.messages.join('\n')));
         const QByteArray r = compile.file("ControlPara.dat");
-        const int limit = w->panelModelInfos.value(w->session().settings()->sPanelModel).gifFrames;
+        const int limit = w->session().catalogues().panelModelInfos.value(w->session().settings()->sPanelModel).gifFrames;
         QSet<int> kinds;
         for (int at = 0; at + 640 <= r.size(); at += 640) {
             const int kind = quint8(r.at(at));

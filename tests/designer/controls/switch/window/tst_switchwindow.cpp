@@ -78,7 +78,7 @@ private slots:
             }
             return int(QDialog::Rejected);
         });
-        w->createbitbtndlg();
+        QVERIFY(QMetaObject::invokeMethod(w, "createbitbtndlg"));
         QCOMPARE(addressDialogs, 1);
         QVERIFY(w->editor().pendingItem());
         ZudDrawScene* scene = editor.scene();
@@ -230,7 +230,7 @@ private slots:
         QCOMPARE(values.realValues(), (QVector<double> { 10, 30, 20 }));
         QVERIFY(!values.pushButton_down->isEnabled());
         values.sData->setText(QStringLiteral("-3.7"));
-        QMetaObject::invokeMethod(&values, "on_pushButton_ok_clicked");
+        QVERIFY(QMetaObject::invokeMethod(&values, "on_pushButton_ok_clicked"));
         QCOMPARE(values.m_values, (QVector<int> { 10, 30, -3 }));
     }
 

@@ -41,10 +41,10 @@ private slots:
             return d.result();
         });
         ZudDrawScene* scene = editor.scene();
-        w->OnCreateTable();
+        QVERIFY(QMetaObject::invokeMethod(w, "OnCreateTable"));
         QVERIFY(w->editor().pendingItem());
         place(w, scene, QPointF(40, 60));
-        w->OnCreateScales();
+        QVERIFY(QMetaObject::invokeMethod(w, "OnCreateScales"));
         QVERIFY(w->editor().pendingItem());
         place(w, scene, QPointF(300, 60));
         QTableItem* table = only<QTableItem>(scene);

@@ -120,10 +120,10 @@ void TestTrendWindow::bothKindsCreatedSavedReopenedCompiled()
         return dialog->result();
     });
     ZudDrawScene* scene = editor.scene();
-    w->createtrendchartdlg();
+    QVERIFY(QMetaObject::invokeMethod(w, "createtrendchartdlg"));
     QVERIFY(w->editor().pendingItem());
     place(w, scene, QPointF(40, 40));
-    w->createXYtrend();
+    QVERIFY(QMetaObject::invokeMethod(w, "createXYtrend"));
     QVERIFY(w->editor().pendingItem());
     place(w, scene, QPointF(40, 300));
     QVERIFY(only<QTrendAttr>(scene));

@@ -1,40 +1,42 @@
 // Helpers that the property dialogs of every control share: the fill pattern
 // list, the font size list and the colour text.
-#include "app/mainwindow.h"
+#include "app/propertyhelpers.h"
 
 #include "app/startup.h"
 #include "project/projectsettings.h"
 #include "items/fillpatterns.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QIntValidator>
 
-void MainWindow::fillPatternCombo(QComboBox* combo)
+namespace PropertyHelpers {
+
+void fillPatternCombo(QComboBox* combo)
 {
     FillPatterns::fillCombo(combo, bEnglishUi);
 }
 
-bool MainWindow::fillFontSizeCombo(QComboBox* combo)
+bool fillFontSizeCombo(QComboBox* combo, const ProjectSettings* settings)
 {
     if (!combo)
         return false;
     for (int size = 5; size <= 256; ++size)
         combo->addItem(QStringLiteral("%1").arg(size));
     combo->setEditable(true);
-    const bool sevenInch
-        = m_session->settings() && m_session->settings()->sPanelSize.contains(QStringLiteral("7.0"));
+    const bool sevenInch = settings && settings->sPanelSize.contains(QStringLiteral("7.0"));
     combo->setCurrentIndex(sevenInch ? 10 : 16);
     combo->setValidator(new QIntValidator(5, 256, combo));
     return true;
 }
 
-QString MainWindow::colorToText(const QColor& color)
+QString colorToText(const QColor& color)
 {
     const QColor rgb = color.toRgb();
     return QStringLiteral("%1+%2+%3").arg(rgb.red()).arg(rgb.green()).arg(rgb.blue());
 }
 
-QColor MainWindow::colorFromText(const QString& text)
+QColor colorFromText(const QString& text)
 {
     const QStringList parts = text.split(QLatin1Char('+'), Qt::SkipEmptyParts);
     if (parts.size() < 3)
@@ -43,3 +45,5 @@ QColor MainWindow::colorFromText(const QString& text)
     auto component = [&parts](int i) { return qBound(0, parts.at(i).toInt(), 255); };
     return QColor(component(0), component(1), component(2));
 }
+
+} // namespace PropertyHelpers

@@ -1,6 +1,6 @@
 // Picture copies in the work folder's "resource" folder, made at the size at
 // which a screen shows them.
-#include "app/mainwindow.h"
+#include "app/resourcepicturecopies.h"
 
 #include "base/apppaths.h"
 #include "items/gallerypaths.h"
@@ -61,7 +61,7 @@ QString confinedSource(const QString& workDir, const QString& source)
 
 } // namespace
 
-QString MainWindow::copyPictureToResource(const QString& source, QSizeF requested)
+QString ResourcePictureCopies::copyPictureToResource(const QString& source, QSizeF requested)
 {
     const QString workDir = AppPaths::workDir();
     const QString sourceFile = confinedSource(workDir, source);
