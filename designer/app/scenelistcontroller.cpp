@@ -236,6 +236,7 @@ KeyboardImport::Project SceneListController::keyboardImportProject() const
     }
     if (const ProjectSettings* settings = m_session.settings()) {
         project.orientation = settings->nOrientation;
+        project.screen = QSize(settings->nScreenWidth, settings->nScreenHeight);
         project.model = m_editor.panelModel(settings->sPanelModel);
     }
     project.formatVersion = m_session.formatVersion();

@@ -299,8 +299,9 @@ QVector<ZudDrawScene*> KeyboardImport::build(
         if (index < 0 || index >= m_contents.keyboards.size())
             continue;
         ZudDrawScene* source = m_contents.keyboards.at(index);
-        ZudDrawScene* keyboard = fitted(
-            source, targetWidth(project.model, source->m_keyboardType, project.orientation), &names);
+        const int width = fitWidth(source->sceneRect().size(),
+            targetWidth(project.model, source->m_keyboardType, project.orientation), project.screen);
+        ZudDrawScene* keyboard = fitted(source, width, &names);
         if (!keyboard)
             continue;
         keyboard->m_sceneKind = SceneListRules::Keyboard;
@@ -339,6 +340,16 @@ int KeyboardImport::targetWidth(const PanelModelInfo& model, int keyboardType, i
     default:
         return 0;
     }
+}
+
+int KeyboardImport::fitWidth(QSizeF from, int target, QSize screen)
+{
+    if (target < 1 || from.width() <= 0 || from.height() <= 0 || screen.height() < 1)
+        return target;
+    const double height = from.height() * target / from.width();
+    if (height <= screen.height())
+        return target;
+    return qMax(1, int(std::floor(from.width() * screen.height() / from.height())));
 }
 
 ZudDrawScene* KeyboardImport::fitted(ZudDrawScene* source, int width, Names* names)

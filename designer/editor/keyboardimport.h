@@ -4,6 +4,8 @@
 #include "project/panelmodelinfo.h"
 
 #include <QList>
+#include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -24,6 +26,7 @@ public:
         QStringList keyboardNodes; // texts of the keyboard tree nodes, "000:Name"
         PanelModelInfo model;
         int orientation = 0; // 1, 3 landscape; 2, 4 portrait
+        QSize screen; // the project's screen in its direction; empty: unknown
         int formatVersion = 123;
         // Whether the project has a macro of that name; none: no macro has.
         std::function<bool(const QString&)> macroExists;
@@ -68,6 +71,9 @@ public:
     static QList<int> freeNumbers(const QStringList& keyboardNodes, int count);
     // The width a keyboard of that type takes on the panel; 0 when unknown.
     static int targetWidth(const PanelModelInfo& model, int keyboardType, int orientation);
+    // The width a keyboard of size `from` is fitted to: `target`, narrowed
+    // where the keyboard would come out taller than the screen.
+    static int fitWidth(QSizeF from, int target, QSize screen);
     // Item names given while keyboards are built, unique over the project
     // and the keyboards of one import.
     class Names;

@@ -111,6 +111,8 @@ private slots:
     void freeNumbers();
     void targetWidth_data();
     void targetWidth();
+    void fitWidth_data();
+    void fitWidth();
     void fittingScalesItemsAndTexts();
     void fittingScalesTextsByKind_data();
     void fittingScalesTextsByKind();
@@ -360,6 +362,30 @@ void TestKeyboardImport::targetWidth()
     model.AsciiSize = QSize(340, 250);
     model.AsciiSSize = QSize(360, 270);
     QCOMPARE(KeyboardImport::targetWidth(model, type, orientation), width);
+}
+
+void TestKeyboardImport::fitWidth_data()
+{
+    QTest::addColumn<QSizeF>("from");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("width");
+    // A tall keyboard at the panel's keyboard width would outgrow the screen.
+    QTest::newRow("fits") << QSizeF(400, 300) << 320 << QSize(800, 480) << 320;
+    QTest::newRow("exactly as tall as the screen") << QSizeF(400, 480) << 400 << QSize(800, 480) << 400;
+    QTest::newRow("taller than the screen") << QSizeF(400, 500) << 536 << QSize(800, 480) << 384;
+    QTest::newRow("portrait screen") << QSizeF(300, 600) << 400 << QSize(480, 640) << 320;
+    QTest::newRow("screen unknown") << QSizeF(400, 500) << 536 << QSize() << 536;
+    QTest::newRow("no target") << QSizeF(400, 500) << 0 << QSize(800, 480) << 0;
+}
+
+void TestKeyboardImport::fitWidth()
+{
+    QFETCH(QSizeF, from);
+    QFETCH(int, target);
+    QFETCH(QSize, screen);
+    QFETCH(int, width);
+    QCOMPARE(KeyboardImport::fitWidth(from, target, screen), width);
 }
 
 void TestKeyboardImport::fittingScalesItemsAndTexts()

@@ -649,7 +649,7 @@ void TestProjectCommands::sizeListFollowsSeries()
     QFETCH(QString, series);
     QFETCH(QStringList, sizes);
     std::unique_ptr<MainWindow> w(makeWindow());
-    w->newProjectData();
+    QVERIFY(QMetaObject::invokeMethod(w.get(), "newProjectData"));
     QNewProjectWizard page;
     const Ui::QNewProjectWizard* f = page.form();
     f->HMISeries->setCurrentText(series);
@@ -676,7 +676,7 @@ void TestProjectCommands::sizeListFollowsSeries()
 void TestProjectCommands::sizeKeptAcrossSeries()
 {
     std::unique_ptr<MainWindow> w(makeWindow());
-    w->newProjectData();
+    QVERIFY(QMetaObject::invokeMethod(w.get(), "newProjectData"));
     // A series the catalogue names without any model offers no size, and
     // the page drops the figures of the model shown before.
     ZUDModelProvide::models()->seriesList().append("PW Empty");
@@ -835,7 +835,7 @@ void TestProjectCommands::logoDialogPicks()
     ProjectSettings* s = w->session().settings();
     if (animation)
         s->nStartMode = 2;
-    MidifyLogo* dialog = w->logoDialog;
+    MidifyLogo* dialog = w->parts().logoDialog;
     emit w->ModifyLogoScreenDlg();
     const Ui::MidifyLogo* f = dialog->form();
     QPushButton* button = gallery ? f->newscreen_sYspicture_pushButton : f->newscreen_picture_pushButton;

@@ -224,7 +224,7 @@ private slots:
         std::unique_ptr<ZudDrawScene> dec(nestedKeyboard(QStringLiteral("Dec"), &keys));
         const QString file = home.filePath(QStringLiteral("nested.dat"));
         QVERIFY(KeyboardFile::write(file, 123, { dec.get() }));
-        const int nodes = int(w->itemTreeNodes.size());
+        const int nodes = int(w->parts().itemTreeNodes.size());
         const int scenes = int(w->session().scenes().size());
         QString error;
         QVERIFY2(w->sceneList().importKeyboards(file, &error), qPrintable(error));
@@ -232,7 +232,7 @@ private slots:
         const QList<QGraphicsItem*> top = w->session().scenes().last()->topLevelItems();
         QCOMPARE(top.size(), 1);
         QCOMPARE(top.first()->childItems().size(), 3);
-        QCOMPARE(int(w->itemTreeNodes.size()), nodes);
+        QCOMPARE(int(w->parts().itemTreeNodes.size()), nodes);
     }
 
     // The background's library picture: a new one counts a use and gives
