@@ -4,6 +4,7 @@
 #include "editor/formtools.h"
 #include "items/controlkind.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGraphicsView>
 #include <QGroupBox>
@@ -24,7 +25,8 @@ void ControlPreviewDialog::buildFrame(const Frame& frame)
     resize(frame.size);
     const QRect& b = frame.previewBox;
     auto* box = place<QGroupBox>(this, frame.previewBoxName, b.x(), b.y(), b.width(), b.height());
-    box->setTitle(text("Preview", "预览"));
+    // A form text: looked up under the form's own context.
+    box->setTitle(QCoreApplication::translate(frame.name, "预览"));
     const QRect& v = frame.view;
     previewView = place<QGraphicsView>(box, frame.viewName, v.x(), v.y(), v.width(), v.height());
     previewView->setStyleSheet(QStringLiteral("background-color: rgba(255, 255, 255, 0);"));

@@ -12,14 +12,34 @@
 
 namespace FormTools {
 
-QLabel* label(QWidget* parent, const char* name, int x, int y, int w, int h, const char* en,
-    const char* zh, bool rightAligned)
+QString FormText::operator()(const char* zh, const char* comment) const
+{
+    return QCoreApplication::translate(m_context, zh, comment);
+}
+
+QStringList FormText::operator()(std::initializer_list<const char*> zh) const
+{
+    QStringList texts;
+    texts.reserve(int(zh.size()));
+    for (const char* t : zh)
+        texts << QCoreApplication::translate(m_context, t);
+    return texts;
+}
+
+QLabel* label(QWidget* parent, const char* name, int x, int y, int w, int h, const QString& text,
+    bool rightAligned)
 {
     auto* l = place<QLabel>(parent, name, x, y, w, h);
-    l->setText(text(en, zh));
+    l->setText(text);
     if (rightAligned)
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
+}
+
+QLabel* label(QWidget* parent, const char* name, int x, int y, int w, int h, const char* en,
+    const char* zh, bool rightAligned)
+{
+    return label(parent, name, x, y, w, h, text(en, zh), rightAligned);
 }
 
 QAbstractButton* addressButton(QWidget* parent, const char* name, int x, int y, int w, int h)
@@ -36,6 +56,12 @@ void fill(QComboBox* box, std::initializer_list<const char*> enZh)
     box->clear();
     for (auto it = enZh.begin(); it != enZh.end() && it + 1 != enZh.end(); it += 2)
         box->addItem(text(*it, *(it + 1)));
+}
+
+void fill(QComboBox* box, const QStringList& texts)
+{
+    box->clear();
+    box->addItems(texts);
 }
 
 void fillDataTypeCombo(QComboBox* box)

@@ -33,13 +33,38 @@ inline QString text(const char* en, const char* zh)
     return UiLanguage::pick(en, zh);
 }
 
+// The texts of one form: its Chinese source texts looked up in the interface
+// catalogue under the form's class name, so the English interface shows the
+// translation that the form's .ts file gives and the Chinese one the source.
+// A source that means two things in one form is told apart by `comment`,
+// which the .ts entry carries as its <comment>.
+class FormText
+{
+public:
+    explicit constexpr FormText(const char* context)
+        : m_context(context)
+    {
+    }
+    QString operator()(const char* zh, const char* comment = nullptr) const;
+    QStringList operator()(std::initializer_list<const char*> zh) const;
+    const char* context() const { return m_context; }
+
+private:
+    const char* m_context;
+};
+
 // A label with its text in the interface language.
 QLabel* label(QWidget* parent, const char* name, int x, int y, int w, int h, const char* en,
     const char* zh, bool rightAligned = false);
+// A label showing `text`, already in the interface language.
+QLabel* label(QWidget* parent, const char* name, int x, int y, int w, int h, const QString& text,
+    bool rightAligned = false);
 // The flat button without text that opens the address entry dialog.
 QAbstractButton* addressButton(QWidget* parent, const char* name, int x, int y, int w, int h);
 // Items given as alternating English and Chinese texts.
 void fill(QComboBox* box, std::initializer_list<const char*> enZh);
+// Items already in the interface language, replacing what the box holds.
+void fill(QComboBox* box, const QStringList& texts);
 // Appends the seven data types (16-bit unsigned ... 32-bit float) in their
 // Chinese names, whatever the interface language, after what the box holds.
 void fillDataTypeCombo(QComboBox* box);

@@ -29,6 +29,9 @@
 
 using namespace FormTools;
 
+// The form's texts; those the dialog sets in code are picked by language.
+static const FormText ui("SwitchDlg");
+
 SwitchDlg::SwitchDlg(QGraphicsItem* item, QWidget* parent)
     : ControlPreviewDialog(ItemIds::KindSwitch, parent)
 {
@@ -88,23 +91,19 @@ void SwitchDlg::buildForm()
     View = previewView;
     auto* tab = new QWidget;
     tab->setObjectName(QStringLiteral("tab"));
-    tabWidget->addTab(tab, text("General setting", "通用设置"));
+    tabWidget->addTab(tab, ui("通用设置"));
     auto* modes = place<QGroupBox>(tab, "RedioGroup", 10, 20, 571, 101);
     struct Radio
     {
         const char* name;
-        const char* en;
         const char* zh;
         int x, y;
     };
-    const Radio radios[] = { { "radio_bit", "Bit Button", "位按钮", 10, 20 },
-        { "radio_word", "Word Button", "字按钮", 190, 20 },
-        { "radio_scene", "Screen Button", "画面按钮", 380, 20 },
-        { "radio_function", "Function Button", "功能按钮", 10, 60 },
-        { "radio_Mstate", "MultiState Button", "多态按钮", 190, 60 },
-        { "radio_indicator", "Indicator", "指示灯", 380, 60 } };
+    const Radio radios[] = { { "radio_bit", "位按钮", 10, 20 }, { "radio_word", "字按钮", 190, 20 },
+        { "radio_scene", "画面按钮", 380, 20 }, { "radio_function", "功能按钮", 10, 60 },
+        { "radio_Mstate", "多态按钮", 190, 60 }, { "radio_indicator", "指示灯", 380, 60 } };
     for (const Radio& r : radios)
-        place<QRadioButton>(modes, r.name, r.x, r.y, 150, 30)->setText(text(r.en, r.zh));
+        place<QRadioButton>(modes, r.name, r.x, r.y, 150, 30)->setText(ui(r.zh));
     buttonGroup = new QButtonGroup(this);
     buttonGroup->setObjectName(QStringLiteral("buttonGroup"));
     auto* pageArea = place<QWidget>(tab, "verticalLayoutWidget", 10, 130, 571, 231);
@@ -112,17 +111,17 @@ void SwitchDlg::buildForm()
     vLayout_function->setObjectName(QStringLiteral("vLayout_function"));
     vLayout_function->setContentsMargins(0, 0, 0, 0);
     check_cloud = place<QCheckBox>(tab, "check_cloud", 25, 370, 100, 21);
-    check_cloud->setText(text("Upload Cloud", "云端上传"));
+    check_cloud->setText(ui("云端上传"));
     checkBox_autoLoad = place<QCheckBox>(tab, "checkBox_autoLoad", 150, 370, 92, 20);
-    checkBox_autoLoad->setText(text("Auto upload", "自动上传"));
+    checkBox_autoLoad->setText(ui("自动上传"));
     groupBox_macro = place<QGroupBox>(tab, "groupBox_macro", 10, 414, 571, 65);
-    groupBox_macro->setTitle(text("Macro", "宏指令"));
+    groupBox_macro->setTitle(ui("宏指令"));
     groupBox_macro->setCheckable(true);
     groupBox_macro->setChecked(false);
-    label(groupBox_macro, "label", 10, 30, 72, 24, "UseMacro:", "使用宏：");
+    label(groupBox_macro, "label", 10, 30, 72, 24, ui("使用宏："));
     comboBox_macroIndex = place<QComboBox>(groupBox_macro, "comboBox_macroIndex", 90, 30, 280, 24);
     btn_new = place<QPushButton>(groupBox_macro, "btn_new", 382, 23, 114, 36);
-    btn_new->setText(text("Write Macro", "写宏"));
+    btn_new->setText(ui("写宏"));
     tabWidget->setCurrentIndex(0);
 }
 
