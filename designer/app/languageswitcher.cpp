@@ -6,7 +6,6 @@
 #include "app/scenedialogs.h"
 #include "app/startup.h"
 #include "editor/projecttree.h"
-#include "editor/userkeyboardproperty.h"
 #include "ui_mainwindow.h"
 
 #include <QCoreApplication>
@@ -70,7 +69,6 @@ void LanguageSwitcher::applyChinese()
 void LanguageSwitcher::apply(bool english)
 {
     MainWindow* w = m_window;
-    w->parts().keyboardTypeNames = UserKeyboardProperty::keyboardTypeNames(english);
 
     if (!appTranslator)
         appTranslator = new QTranslator(QCoreApplication::instance());

@@ -232,6 +232,7 @@ void MainWindow::connectBuild()
     m_build->setHooks(hooks);
     m_build->setFigureFields({ m_parts.pageMemoryEdit, m_parts.compressedSizeEdit });
     connect(m_build, &BuildController::compileEnded, this, [this] {
+        m_pictureCopies.resourcePictureCopies.clear();
         if (m_parts.undoAction)
             m_parts.undoAction->setEnabled(true);
     });

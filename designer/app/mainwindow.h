@@ -2,6 +2,7 @@
 
 #include "app/editorcontroller.h"
 #include "app/mainwindowparts.h"
+#include "app/resourcepicturecopies.h"
 #include "app/messagetargets.h"
 #include "app/scenelistcontroller.h"
 #include "base/msgtype.h"
@@ -98,7 +99,7 @@ public:
     // The form's actions and menus.
     Ui::MainWindow& form() const { return *ui; }
     // Widgets, fixed dialogs and interface state.
-    MainWindowParts& parts() { return m_parts; }
+    const MainWindowParts& parts() const { return m_parts; }
 
     void setAppDir(const QString& dir);
     // The scene at an index of `scenes`, or null.
@@ -109,6 +110,9 @@ public:
     void showSceneInView(ZudDrawScene* scene);
     // The project differs from its file and from its last compile.
     void setProjectModified();
+    // The language selector shows a language on the screens only while live:
+    // once the project's languages stand, and not while they are edited.
+    void setLanguageSelectorLive(bool live);
     // Fills parts().addressUseList from the controls of every screen and window.
     void collectAddressUse();
     // Fills an address record from its "#"-separated text; fewer than seven
@@ -164,6 +168,13 @@ private:
     // Commands and helpers the window runs itself; the tests reach the ones
     // they check through the meta-object.
     Q_INVOKABLE QMap<QString, QString> extraFileMap() const { return extraFiles; }
+    // A copy of a picture in the work folder's "resource", made for the size
+    // at which it is shown. A compile empties that folder, and the window
+    // forgets its copies when the compile ends.
+    Q_INVOKABLE QString copyPictureToResource(const QString& source, QSizeF requested)
+    {
+        return m_pictureCopies.copyPictureToResource(source, requested);
+    }
     // Connects a screen, window or keyboard scene's messages to the pane.
     Q_INVOKABLE void connectSceneMessages(ZudDrawScene* scene);
     Q_INVOKABLE void setupToolBars();
@@ -215,9 +226,6 @@ private:
     void openSceneProperties(int sceneKind);
     // The window's side of ending the loaded project.
     static void closeLoaded(MainWindow* w);
-    // After a screen or window was made: the node of the current scene becomes
-    // the tree's current item; the command is pushed.
-    static void finishAddition(MainWindow* w, bool window);
     // Moves the screen of the tree's current node one place down (+1) or up
     // (-1) among the screens.
     static void moveScreen(MainWindow* w, int step);
@@ -226,13 +234,11 @@ private:
     friend void ProjectCommands::startEditing(MainWindow& window, const QString& firstScreen);
 
     QString sAppDir;
-    // Fixed project tree nodes (built with the project tree).
-    QTreeWidgetItem* startScreenNode = nullptr;
-    QTreeWidgetItem* macrosNode = nullptr;
     QFrame* projectFrame = nullptr;
     QScrollArea* controlsArea = nullptr;
     QScrollArea* shapesArea = nullptr;
     QMap<QString, QString> extraFiles;
+    ResourcePictureCopies m_pictureCopies;
     // The project context of the address checks and the address compile.
     void installAddressContext();
     void createEditActions();
@@ -338,20 +344,13 @@ private slots:
     void OnFindItemsDlg();
 
     void OnSingleClickItem();
-    // ---- form actions and tree entries ----
-    void treeItemLDclick0(QTreeWidgetItem* node, int column);
-    void tree_deleteuserKeyboard();
+    // Moves and resizes the scenes report, for the undo stack.
     void itemsMoved(ZudDrawScene* scene, QList<QGraphicsItem*> items, QList<QPointF> oldPositions);
     void itemResize(ZudDrawScene* scene, QGraphicsItem* item, QSizeF oldSize, QPointF oldTopLeft);
-
-    void openPro_reTreeCtl();
-    void treeKeyboard_property();
-    void tree_newscreen();
-    void newscreen_copy();
-    void newscreen_delete();
-    void newscreen_property();
-    void tree_newWindow();
-    void newswindow_delete();
+    void lineItemchanged(
+        ZudDrawScene* scene, QGraphicsItem* item, QPainterPath oldPath, QPainterPath newPath);
+    void polygonchanged(
+        ZudDrawScene* scene, QGraphicsItem* item, QPolygonF oldPolygon, QPolygonF newPolygon);
 
     void on_action_41_triggered();
     void on_action_36_triggered();
@@ -409,34 +408,58 @@ private slots:
     void on_action_macro_admin_triggered();
     // Picture library.
     void on_action_ProLib_triggered();
-    // Those whose subsystems are not built yet have empty bodies
-    // (mainwindow_pending.cpp); the tree's gestures and its recipe, data-log
-    // and alarm entries are live.
+    // ---- project tree ----------------------------------------------------------
+    // The context menu and its entries. The screen, window and keyboard entries
+    // forward to the scene-list controller; the recipe, data-log and alarm
+    // entries open their dialogs.
+    void showTreeMenu(const QPoint& pos);
+    void openPro_reTreeCtl();
+    void SlotItemClicked0(QTreeWidgetItem* node, int column);
+    void treeItemLDclick0(QTreeWidgetItem* node, int column);
+    void tree_newscreen();
+    void newscreen_open();
+    void newscreen_copy();
+    void newscreen_delete();
+    void newscreen_property();
+    void newscreen_next();
+    void newscreen_last();
+    void tree_newWindow();
+    void newswindow_open();
+    void newswindow_copy();
+    void newswindow_delete();
+    void newswindow_property();
+    void tree_modifylogoscreen();
+    void tree_newuserkeyboard();
+    void treeKeyboard_open();
+    void treeKeyboard_property();
+    void tree_deleteuserKeyboard();
+    void tree_EmportKeyb();
+    void tree_ImportKeyb();
+    void tree_recipe();
+    void tree_openrecipe();
+    void tree_deleterecipe();
+    void AddHisDataMenu();
+    void tree_addhisdatalogger();
+    void tree_openhisdata();
+    void tree_deletehisdata();
+    void digitAlarm_open();
+
+    // ---- commands the product leaves without effect (mainwindow_inert.cpp) ----
     void createschedulerdlg();
     void createRollKeybtndlg();
     void createdyncricledlg();
     void createdynrentdlg();
     void CreateKeyboardASCII();
     void OnCreateMessageBoard();
-    void tree_newuserkeyboard();
     void ONRecipeChoice();
     void createPieChartdlg();
     void OnCreateAnimaDlg();
     void on_action_38_triggered();
     void on_action_39_triggered();
     void on_action_upload_triggered();
-    void SlotItemClicked0(QTreeWidgetItem* node, int column);
     void tree_deleteLink();
-    void AddHisDataMenu();
-    void tree_addhisdatalogger();
     void tree_rename();
-    void tree_openhisdata();
-    void tree_deletehisdata();
-    void digitAlarm_open();
     void digitAlarm_delete();
-    void tree_openrecipe();
-    void tree_deleterecipe();
-    void tree_recipe();
     void createdatedisplaydlg();
     void createweekdisplaydlg();
     void createTimedlg();
@@ -446,21 +469,6 @@ private slots:
     void listChange(int index);
     void updatePreviewWindow();
     void StartComDownload();
-    void lineItemchanged(
-        ZudDrawScene* scene, QGraphicsItem* item, QPainterPath oldPath, QPainterPath newPath);
-    void polygonchanged(
-        ZudDrawScene* scene, QGraphicsItem* item, QPolygonF oldPolygon, QPolygonF newPolygon);
-    void newscreen_open();
-    void newscreen_next();
-    void newscreen_last();
-    void newswindow_open();
-    void newswindow_copy();
-    void newswindow_property();
-    void tree_EmportKeyb();
-    void tree_ImportKeyb();
-    void treeKeyboard_open();
-    void tree_modifylogoscreen();
-    void showTreeMenu(const QPoint& pos);
 };
 
 // The one main window; set by its constructor once the form is set up.

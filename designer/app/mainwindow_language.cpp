@@ -45,6 +45,11 @@ void MainWindow::setInterfaceLanguage(bool english)
     }
 }
 
+void MainWindow::setLanguageSelectorLive(bool live)
+{
+    m_parts.bLanguagesReady = live ? 1 : 0;
+}
+
 void MainWindow::onFrmLanguageChange(int index)
 {
     if (!m_parts.bLanguagesReady || !m_parts.bSelectionFieldsIdle || m_parts.languageCombo->count() < 1)

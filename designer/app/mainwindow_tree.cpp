@@ -78,11 +78,6 @@ void MainWindow::createProjectTree()
 {
     m_tree = new ProjectTree(english(), this);
     m_parts.projectTree = m_tree->widget();
-    m_parts.screensNode = m_tree->node(ProjectTree::Screens);
-    m_parts.windowsNode = m_tree->node(ProjectTree::Windows);
-    m_parts.keyboardsNode = m_tree->node(ProjectTree::Keyboards);
-    startScreenNode = m_tree->node(ProjectTree::StartScreen);
-    macrosNode = m_tree->node(ProjectTree::Macros);
     m_parts.projectTree->setContextMenuPolicy(Qt::CustomContextMenu);
     ProjectTreeController::Catalogues catalogues;
     catalogues.drivers = &m_session->catalogues().driverCatalogue;
@@ -158,7 +153,7 @@ void MainWindow::openPro_reTreeCtl()
     if (!m_tree)
         return;
     m_parts.projectTree->expandAll();
-    for (QTreeWidgetItem* master : { m_parts.screensNode, startScreenNode })
+    for (QTreeWidgetItem* master : { m_tree->node(ProjectTree::Screens), m_tree->node(ProjectTree::StartScreen) })
         master->takeChildren(); // held by the node table; the reset frees them
     m_tree->buildScenes(m_session->scenes(), m_parts.sceneTreeNodes, m_parts.itemTreeNodes);
     upDatetreeScreenItem();
@@ -169,7 +164,6 @@ void MainWindow::openPro_reTreeCtl()
 void MainWindow::buildRecordNodes()
 {
     m_tree->setStartItem(m_session->logoScene() != nullptr, english());
-    m_parts.startScreenItem = m_tree->startItem();
     QStringList recipes;
     if (m_session->systemParameters()) {
         for (const RecipeRecord& r : std::as_const(m_session->systemParameters()->recipes))
@@ -205,7 +199,6 @@ void MainWindow::reTree_ScreenAndWindow()
     if (m_editor->undoStack())
         m_editor->undoStack()->clear();
     m_tree->reset(m_parts.sceneTreeNodes, m_parts.itemTreeNodes);
-    m_parts.startScreenItem = nullptr;
     if (m_session->systemParameters())
         m_session->systemParameters()->recipes.clear();
     if (m_parts.mainView)
@@ -226,7 +219,6 @@ void MainWindow::clearTree()
     if (!m_tree)
         return;
     m_tree->setStartItem(false, english());
-    m_parts.startScreenItem = nullptr;
     m_tree->clearRecords();
 }
 
@@ -279,7 +271,7 @@ void MainWindow::rebuildScreenList()
     }
     QStringList listed;
     for (QTreeWidgetItem* parent :
-        { m_tree->visibleScreens(), m_tree->visibleWindows(), m_parts.keyboardsNode }) {
+        { m_tree->visibleScreens(), m_tree->visibleWindows(), m_tree->node(ProjectTree::Keyboards) }) {
         for (int i = 0; i < parent->childCount(); ++i) {
             const QString name = SceneListRules::namePart(parent->child(i)->text(0));
             if (name.isEmpty() || listed.contains(name))
@@ -405,7 +397,7 @@ void MainWindow::moveScreen(MainWindow* w, int step)
     if (!node || !w->tree())
         return;
     QTreeWidgetItem* parent = node->parent();
-    if (parent != w->tree()->visibleScreens() && parent != w->parts().screensNode)
+    if (parent != w->tree()->visibleScreens() && parent != w->tree()->node(ProjectTree::Screens))
         return;
     const int position = parent->indexOfChild(node);
     const int neighbourPosition = position + step;
@@ -425,8 +417,8 @@ void MainWindow::moveScreen(MainWindow* w, int step)
         return;
     ZudDrawScene* current = w->sceneAt(w->editor().currentSceneIndex());
     w->session().scenes().move(a, b);
-    w->parts().sceneTreeNodes.move(a, b);
-    QTreeWidgetItem* master = w->parts().screensNode;
+    w->m_parts.sceneTreeNodes.move(a, b);
+    QTreeWidgetItem* master = w->tree()->node(ProjectTree::Screens);
     QTreeWidgetItem* moved = master->takeChild(position);
     master->insertChild(neighbourPosition, moved);
     // The same scene stays current, wherever it went.

@@ -318,11 +318,9 @@ void MainWindow::tree_modifylogoscreen()
         logo->m_backPictureSource = 4;
         logo->m_backPicture = m_session->settings()->sStartPicture;
         m_tree->setStartItem(true, english());
-        m_parts.startScreenItem = m_tree->startItem();
         showSceneInView(logo);
     } else {
         m_tree->setStartItem(false, english());
-        m_parts.startScreenItem = nullptr;
         if (m_parts.mainView && m_parts.mainView->scene() == doc.logoScene())
             m_parts.mainView->setScene(nullptr);
         doc.setLogoScene(nullptr);

@@ -28,7 +28,9 @@ class QWidget;
 
 // The main window's widgets, fixed dialogs and interface state. The window
 // owns and fills them; its dialogs, the language switch and the tests read
-// them through MainWindow::parts() and never through the window itself.
+// them through MainWindow::parts(), which hands them out read-only: the
+// widgets stay usable, and only the window sets a field. The project tree's
+// fixed nodes are the tree's (ProjectTree::node).
 struct MainWindowParts
 {
     QString sHomeFolder;
@@ -40,12 +42,6 @@ struct MainWindowParts
 
     QComboBox* screenCombo = nullptr;
     QTabWidget* screenTabs = nullptr;
-
-    // Fixed project tree nodes (built with the project tree).
-    QTreeWidgetItem* startScreenItem = nullptr;
-    QTreeWidgetItem* screensNode = nullptr;
-    QTreeWidgetItem* windowsNode = nullptr;
-    QTreeWidgetItem* keyboardsNode = nullptr;
 
     // Fixed dialogs, made once and shown again and again.
     MidifyLogo* logoDialog = nullptr;
@@ -101,7 +97,6 @@ struct MainWindowParts
     QAction* redoAction = nullptr;
 
     QVector<ZudDrawScene*> libraryScenes;
-    QMap<int, QString> keyboardTypeNames;
     quint8 bLanguagesReady = 0;
 
     // Address records of the controls of every screen and window.

@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "app/mydockwidget.h"
 #include "base/uilanguage.h"
+#include "editor/projecttree.h"
 #include "editor/zuddrawscene.h"
 #include "plc/addrinfo.h"
 #include "plc/portoperations.h"
@@ -88,10 +89,10 @@ void startEditing(MainWindow& w, const QString& first)
     if (w.parts().projectTree)
         w.parts().projectTree->expandAll();
     w.editor().setCurrentSceneIndex(0);
-    if (w.parts().screensNode) {
-        auto* item = new QTreeWidgetItem(w.parts().screensNode);
+    if (w.tree()) {
+        auto* item = new QTreeWidgetItem(w.tree()->node(ProjectTree::Screens));
         item->setText(0, QStringLiteral("%1%2%3").arg(0).arg(0).arg(0) + QLatin1Char(':') + first);
-        w.parts().sceneTreeNodes[0] = item;
+        w.sceneList().nodeTable()[0] = item;
     }
     ZudDrawScene* scene
         = sceneForPanel(w, w.session().settings() && w.session().settings()->nOrientation == 2);

@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 #include "app/messagepane.h"
 #include "editor/mygraphicsview.h"
+#include "editor/projecttree.h"
 #include "editor/zuddrawscene.h"
 
 #include <QAction>
@@ -29,7 +30,7 @@ PanelModelInfo MainWindowShell::panelModel(const QString& model) const
 const QVector<ZudDrawScene*>& MainWindowShell::shapeLibraryScenes()
 {
     w.loadShapeLibrary();
-    return w.parts().libraryScenes;
+    return w.m_parts.libraryScenes;
 }
 
 bool MainWindowShell::isCompiling() const
@@ -148,18 +149,20 @@ void MainWindowShell::connectStateCombo(bool connected)
 
 SceneNodeTable* MainWindowShell::nodeTable()
 {
-    return &w.parts().sceneTreeNodes;
+    return &w.m_parts.sceneTreeNodes;
 }
 
 QTreeWidgetItem* MainWindowShell::masterNode(int sceneKind)
 {
+    if (!w.tree())
+        return nullptr;
     switch (sceneKind) {
     case SceneListRules::Screen:
-        return w.parts().screensNode;
+        return w.tree()->node(ProjectTree::Screens);
     case SceneListRules::Window:
-        return w.parts().windowsNode;
+        return w.tree()->node(ProjectTree::Windows);
     case SceneListRules::Keyboard:
-        return w.parts().keyboardsNode;
+        return w.tree()->node(ProjectTree::Keyboards);
     default:
         return nullptr;
     }
@@ -195,4 +198,44 @@ void MainWindowShell::listChanged()
 void MainWindowShell::sceneListChanged(bool window, const QString& selectName)
 {
     w.followSceneList(window, selectName);
+}
+
+SceneListShell::Dialogs MainWindowShell::sceneDialogs()
+{
+    return { w.m_parts.screenDialog, w.m_parts.windowDialog, w.m_parts.copyScreenDialog,
+        w.m_parts.copyWindowDialog };
+}
+
+void MainWindowShell::prepareDialog(DialogUse use)
+{
+    switch (use) {
+    case NewScreen:
+        emit w.InitScreenDlg();
+        break;
+    case ScreenProperties:
+        emit w.InitScreenPropertyDlg();
+        break;
+    case NewWindow:
+        emit w.InitWindowDlg();
+        break;
+    case WindowProperties:
+        emit w.InitWindowPropertyDlg();
+        break;
+    }
+}
+
+void MainWindowShell::showTitle(const QString& sceneName)
+{
+    w.setWindowTitle(w.updateWindowTitle(sceneName));
+}
+
+QList<QTreeWidgetItem*>* MainWindowShell::controlNodes()
+{
+    return &w.m_parts.itemTreeNodes;
+}
+
+void MainWindowShell::keepTreeState()
+{
+    if (w.tree())
+        w.tree()->saveState();
 }

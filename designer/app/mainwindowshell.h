@@ -47,6 +47,11 @@ public:
     void sceneLeft(ZudDrawScene* scene) override;
     void listChanged() override;
     void sceneListChanged(bool window, const QString& selectName) override;
+    Dialogs sceneDialogs() override;
+    void prepareDialog(DialogUse use) override;
+    void showTitle(const QString& sceneName) override;
+    QList<QTreeWidgetItem*>* controlNodes() override;
+    void keepTreeState() override;
 
 private:
     MainWindow& w;

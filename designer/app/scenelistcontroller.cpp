@@ -1,6 +1,7 @@
 #include "app/scenelistcontroller.h"
 
 #include "app/editorcontroller.h"
+#include "app/scenedialogs.h"
 #include "app/startup.h"
 #include "base/apppaths.h"
 #include "base/prompter.h"
@@ -8,7 +9,11 @@
 #include "document/projectsession.h"
 #include "editor/keyboardfile.h"
 #include "macros/scriptrecord.h"
+#include "editor/projecttree.h"
 #include "editor/scenecommands.h"
+#include "editor/scenecopy.h"
+#include "editor/sceneproperties.h"
+#include "editor/screenrescale.h"
 #include "editor/zuddrawscene.h"
 #include "project/panelmodelinfo.h"
 #include "project/projectinfo.h"
@@ -20,7 +25,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QSaveFile>
+#include <QSpinBox>
 #include <QTreeWidgetItem>
 #include <QUndoStack>
 
@@ -182,6 +189,213 @@ void SceneListController::followBackgroundUse(
         m_session.addPictureReference(scene->m_backPicture);
 }
 
+// ---- the tree's screen and window commands ----------------------------------------
+
+QSizeF SceneListController::panelSize() const
+{
+    const QString model = m_session.settings() ? m_session.settings()->sPanelModel : QString();
+    const auto& models = ZUDModelProvide::models()->modelMap();
+    return models.contains(model) ? SceneListRules::pixelsSize(models.value(model).pixelsText()) : QSizeF();
+}
+
+QTreeWidgetItem* SceneListController::addSceneNode(ZudDrawScene* scene, int sceneKind)
+{
+    QTreeWidgetItem* master = shell().masterNode(sceneKind);
+    if (!master)
+        return nullptr;
+    auto* node = new QTreeWidgetItem(QStringList(SceneListRules::treeText(scene->m_number, scene->m_name)));
+    master->addChild(node);
+    nodeTable()[int(m_session.scenes().indexOf(scene))] = node;
+    return node;
+}
+
+void SceneListController::renameSceneNode(const ZudDrawScene* scene)
+{
+    if (QTreeWidgetItem* node = nodeTable().at(int(m_session.scenes().indexOf(scene))))
+        node->setText(0, SceneListRules::treeText(scene->m_number, scene->m_name));
+    shell().keepTreeState();
+}
+
+void SceneListController::finishAddition(bool window)
+{
+    ZudDrawScene* scene = m_editor.sceneAt(m_editor.currentSceneIndex());
+    if (!scene) {
+        shell().listChanged();
+        return;
+    }
+    shell().sceneListChanged(window, scene->m_name);
+    if (window)
+        m_editor.undoStack()->push(new AddWindowCommand(*this, scene));
+    else
+        m_editor.undoStack()->push(new AddSceneCommand(*this, scene));
+}
+
+void SceneListController::addScreen()
+{
+    QTreeCtrlNewScreenDlg* dialog = shell().sceneDialogs().screen;
+    if (!m_session.isOpen() || !dialog || sceneLimitReached())
+        return;
+    shell().prepareDialog(SceneListShell::NewScreen);
+    dialog->setWindowTitle(pick("NewScreen", "新建画面"));
+    if (Prompter::execDialog(*dialog) != QDialog::Accepted)
+        return;
+    const SceneForm form = dialog->form();
+    setScreenDirection(form.direction);
+    ZudDrawScene* scene = newScreenForPanel();
+    if (!scene)
+        return;
+    setModified();
+    m_editor.setCurrentSceneIndex(int(m_session.scenes().size()) - 1);
+    writeScreenForm(scene, form);
+    followBackgroundUse(3, QString(), scene);
+    addSceneNode(scene, SceneListRules::Screen);
+    shell().showTitle(scene->m_name);
+    finishAddition(false);
+}
+
+void SceneListController::addWindow()
+{
+    QNewWindowDlg* dialog = shell().sceneDialogs().window;
+    if (!m_session.isOpen() || !dialog || sceneLimitReached())
+        return;
+    shell().prepareDialog(SceneListShell::NewWindow);
+    if (Prompter::execDialog(*dialog) != QDialog::Accepted)
+        return;
+    const SceneForm form = dialog->form();
+    ZudDrawScene* scene = newWindowScene(form.size.width(), form.size.height());
+    setModified();
+    m_editor.setCurrentSceneIndex(int(m_session.scenes().size()) - 1);
+    writeWindowForm(scene, form);
+    followBackgroundUse(3, QString(), scene);
+    // A new window is never turned.
+    scene->setSceneRect(0, 0, form.size.width(), form.size.height());
+    addSceneNode(scene, SceneListRules::Window);
+    shell().showTitle(scene->m_name);
+    finishAddition(true);
+}
+
+void SceneListController::editScreenProperties()
+{
+    ZudDrawScene* scene = m_editor.sceneAt(m_editor.currentSceneIndex());
+    QTreeCtrlNewScreenDlg* dialog = shell().sceneDialogs().screen;
+    if (!scene || !dialog)
+        return;
+    shell().showTitle(scene->m_name);
+    shell().prepareDialog(SceneListShell::ScreenProperties);
+    if (Prompter::execDialog(*dialog) == QDialog::Accepted) {
+        const SceneForm form = dialog->form();
+        setModified();
+        setScreenDirection(form.direction);
+        const int reference = m_session.systemParameters() && m_session.systemParameters()->bSetScreen
+            ? form.direction
+            : (m_session.settings() ? m_session.settings()->nOrientation : 1);
+        const QSizeF panel = panelSize();
+        if (!panel.isEmpty()) {
+            renameScreenReferences(scene->m_name, form.name);
+            const QSizeF target = SceneListRules::directionSize(form.direction, reference, panel);
+            if (!target.isEmpty()) {
+                const QPointF f = SceneListRules::rescaleFactors(scene->m_sceneRect.size(), target);
+                scene->setSceneRect(0, 0, target.width(), target.height());
+                ScreenRescale::rescaleItems(scene, f, target);
+            }
+            const int oldSource = scene->m_backPictureSource;
+            const QString oldPicture = scene->m_backPicture;
+            writeScreenForm(scene, form);
+            followBackgroundUse(oldSource, oldPicture, scene);
+            renameSceneNode(scene);
+        } else {
+            Prompter::warning(shell().dialogParent(),
+                pick("The panel model is unknown: the screen keeps its properties.",
+                    "未知的HMI型号：画面属性未改变。"));
+        }
+    }
+    shell().listChanged();
+}
+
+void SceneListController::editWindowProperties()
+{
+    ZudDrawScene* scene = m_editor.sceneAt(m_editor.currentSceneIndex());
+    QNewWindowDlg* dialog = shell().sceneDialogs().window;
+    if (!scene || !dialog)
+        return;
+    shell().showTitle(scene->m_name);
+    shell().prepareDialog(SceneListShell::WindowProperties);
+    if (Prompter::execDialog(*dialog) == QDialog::Accepted) {
+        const SceneForm form = dialog->form();
+        renameScreenReferences(scene->m_name, form.name);
+        setModified();
+        scene->setSceneRect(0, 0, form.size.width(), form.size.height());
+        const int oldSource = scene->m_backPictureSource;
+        const QString oldPicture = scene->m_backPicture;
+        writeWindowForm(scene, form);
+        followBackgroundUse(oldSource, oldPicture, scene);
+        renameSceneNode(scene);
+    }
+    shell().listChanged();
+}
+
+void SceneListController::copyCurrentScreen()
+{
+    ZudDrawScene* source = m_editor.sceneAt(m_editor.currentSceneIndex());
+    QCopyScreenDlg* dialog = shell().sceneDialogs().copyScreen;
+    if (!source || !dialog || sceneLimitReached())
+        return;
+    dialog->lineEdit->clear();
+    if (Prompter::execDialog(*dialog) != QDialog::Accepted)
+        return;
+    copyScene(source, source->m_sceneKind == SceneListRules::Window, dialog->lineEdit->text());
+}
+
+void SceneListController::copyCurrentWindow()
+{
+    ZudDrawScene* source = m_editor.sceneAt(m_editor.currentSceneIndex());
+    const SceneListShell::Dialogs dialogs = shell().sceneDialogs();
+    if (!source || !dialogs.copyWindow || sceneLimitReached())
+        return;
+    dialogs.copyWindow->lineEdit->clear();
+    if (Prompter::execDialog(*dialogs.copyWindow) != QDialog::Accepted)
+        return;
+    // The window dialog offers the copy's size next time.
+    if (dialogs.window) {
+        dialogs.window->spinBox_w->setValue(int(source->m_sceneRect.width()));
+        dialogs.window->spinBox_h->setValue(int(source->m_sceneRect.height()));
+    }
+    copyScene(source, true, dialogs.copyWindow->lineEdit->text());
+}
+
+void SceneListController::copyScene(ZudDrawScene* source, bool window, const QString& name)
+{
+    // Numbered before the copy joins the list.
+    const QString number = SceneListRules::numberText(
+        SceneListRules::proposeNumber(SceneListRules::screenAndWindowNumbers(m_session.scenes())));
+    ZudDrawScene* copy = window
+        ? newWindowScene(int(source->m_sceneRect.width()), int(source->m_sceneRect.height()))
+        : newScreenForPanel();
+    if (!copy)
+        return;
+    setModified();
+    // The copy has the source's scene rectangle, whatever size a new one gets.
+    copy->setSceneRect(source->m_sceneRect);
+    if (window)
+        copyWindowSettings(*source, copy);
+    else
+        copyScreenSettings(*source, copy);
+    copy->m_name = name;
+    copy->m_number = number;
+    m_editor.setCurrentSceneIndex(int(m_session.scenes().indexOf(copy)));
+    QTreeWidgetItem* node = addSceneNode(copy, window ? SceneListRules::Window : SceneListRules::Screen);
+    QList<QTreeWidgetItem*>* controlNodes = shell().controlNodes();
+    SceneCopy::copyItems(source, copy, [node, controlNodes](QGraphicsItem* item) {
+        QTreeWidgetItem* n = ProjectTree::addControlNode(item, node);
+        if (n && controlNodes)
+            controlNodes->append(n);
+    });
+    shell().showScene(copy);
+    copy->clearSelection();
+    shell().showTitle(copy->m_name);
+    finishAddition(window);
+}
+
 // ---- custom keyboards ------------------------------------------------------------------
 
 QString SceneListController::keyboardFolder()
@@ -252,18 +466,11 @@ void SceneListController::addKeyboards(const QVector<ZudDrawScene*>& keyboards)
 {
     if (keyboards.isEmpty())
         return;
-    QTreeWidgetItem* master = shell().masterNode(SceneListRules::Keyboard);
     for (ZudDrawScene* keyboard : keyboards) {
         m_session.scenes().append(keyboard);
         shell().connectScene(keyboard);
-        const int index = int(m_session.scenes().size()) - 1;
-        if (master) {
-            auto* node = new QTreeWidgetItem(
-                QStringList(SceneListRules::treeText(keyboard->m_number, keyboard->m_name)));
-            master->addChild(node);
-            nodeTable()[index] = node;
-        }
-        m_editor.currentSceneIndexRef() = index;
+        addSceneNode(keyboard, SceneListRules::Keyboard);
+        m_editor.currentSceneIndexRef() = int(m_session.scenes().size()) - 1;
     }
     shell().listChanged();
 }

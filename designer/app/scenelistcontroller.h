@@ -8,6 +8,10 @@
 
 class EditorController;
 class ProjectSession;
+class QCopyScreenDlg;
+class QCopyWindowDlg;
+class QNewWindowDlg;
+class QTreeCtrlNewScreenDlg;
 class QTreeWidgetItem;
 class QWidget;
 
@@ -35,6 +39,26 @@ public:
     virtual void listChanged() { }
     // After a change of the list: view, title, tree copies and selector.
     virtual void sceneListChanged(bool window, const QString& selectName);
+
+    // The fixed screen, window and copy dialogs; none without a window, and
+    // the commands that need them then do nothing.
+    struct Dialogs
+    {
+        QTreeCtrlNewScreenDlg* screen = nullptr;
+        QNewWindowDlg* window = nullptr;
+        QCopyScreenDlg* copyScreen = nullptr;
+        QCopyWindowDlg* copyWindow = nullptr;
+    };
+    virtual Dialogs sceneDialogs() { return {}; }
+    enum DialogUse { NewScreen, ScreenProperties, NewWindow, WindowProperties };
+    // Prepares the screen or window dialog for a use.
+    virtual void prepareDialog(DialogUse) { }
+    // The window's title names the scene being edited.
+    virtual void showTitle(const QString&) { }
+    // The hidden control nodes of the tree; null without a tree.
+    virtual QList<QTreeWidgetItem*>* controlNodes() { return nullptr; }
+    // The tree keeps which nodes are open after a scene node changed.
+    virtual void keepTreeState() { }
 };
 
 // The screens, pop-up windows and custom keyboards of the open project: the
@@ -75,6 +99,19 @@ public:
     // the same dialog again changes no count.
     void followBackgroundUse(int oldSource, const QString& oldName, const ZudDrawScene* scene);
 
+    // ---- the tree's screen and window commands ------------------------------------------
+    // Each runs its dialog: a cancelled dialog changes nothing; an accepted one
+    // marks the project modified, and an added scene becomes current through an
+    // undo command.
+    void addScreen();
+    void addWindow();
+    void editScreenProperties();
+    void editWindowProperties();
+    // A copy of the current screen or window, controls included, under the
+    // name the copy dialog gives.
+    void copyCurrentScreen();
+    void copyCurrentWindow();
+
     // ---- custom keyboards -------------------------------------------------------------
     // The folder the import lists and the export writes to.
     static QString keyboardFolder();
@@ -105,6 +142,15 @@ public:
 
 private:
     SceneListShell& shell() const;
+    // The project's panel size for the direction rules; empty for an unknown model.
+    QSizeF panelSize() const;
+    // The scene's node under the master node of its kind; none without a tree.
+    QTreeWidgetItem* addSceneNode(ZudDrawScene* scene, int sceneKind);
+    void renameSceneNode(const ZudDrawScene* scene);
+    // The tree follows the new current scene, and the addition is pushed.
+    void finishAddition(bool window);
+    // Adds a copy of `source`, its settings and controls, as the current scene.
+    void copyScene(ZudDrawScene* source, bool window, const QString& name);
 
     ProjectSession& m_session;
     EditorController& m_editor;

@@ -9,6 +9,7 @@
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
 #include "app/panelmodelchange.h"
+#include "app/qnewprojectwizard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -226,11 +228,13 @@ void SystemPropertyDialog::fill(const QStringList& screenNames)
         findChild<QCheckBox*>(QLatin1String(name))->setChecked(value);
 
     ZUDModelProvide* provider = ZUDModelProvide::models();
-    m_series->addItems(provider->seriesList());
-    m_size->addItems(provider->sizeList());
     const PanelModel current = provider->modelMap().value(m_settings.sPanelModel);
-    m_series->setCurrentIndex(qMax(0, m_series->findText(current.seriesText())));
-    m_size->setCurrentIndex(qMax(0, m_size->findText(current.sizeText())));
+    {
+        const QSignalBlocker quiet(m_series);
+        m_series->addItems(provider->seriesList());
+        m_series->setCurrentIndex(qMax(0, m_series->findText(current.seriesText())));
+    }
+    refillSizes(m_series->currentText(), current.sizeText());
     refillModels(m_series->currentText(), m_size->currentText());
     m_model->setCurrentIndex(qMax(0, m_model->findText(m_settings.sPanelModel)));
 
@@ -274,6 +278,16 @@ void SystemPropertyDialog::refillModels(const QString& series, const QString& si
     }
 }
 
+void SystemPropertyDialog::refillSizes(const QString& series, const QString& keep)
+{
+    // Only the sizes the series has models of: any other would leave the
+    // model list empty.
+    const QSignalBlocker quiet(m_size);
+    m_size->clear();
+    m_size->addItems(QNewProjectWizard::sizesOf(series));
+    m_size->setCurrentIndex(qMax(0, m_size->findText(keep, Qt::MatchExactly | Qt::MatchCaseSensitive)));
+}
+
 void SystemPropertyDialog::on_comboBox_size_currentTextChanged(const QString& size)
 {
     refillModels(m_series ? m_series->currentText() : QString(), size);
@@ -281,7 +295,10 @@ void SystemPropertyDialog::on_comboBox_size_currentTextChanged(const QString& si
 
 void SystemPropertyDialog::on_comboBox_HMISeries_currentTextChanged(const QString& series)
 {
-    refillModels(series, m_size ? m_size->currentText() : QString());
+    if (!m_size)
+        return;
+    refillSizes(series, m_size->currentText());
+    refillModels(series, m_size->currentText());
 }
 
 void SystemPropertyDialog::on_checkBox_SetScreen_clicked(bool checked)

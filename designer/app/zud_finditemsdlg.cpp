@@ -42,10 +42,8 @@ Zud_FindItemsDlg::Zud_FindItemsDlg(QWidget* parent)
     setWindowTitle(en ? tr("ContrlUsedTable") : tr("控件使用一览表"));
     ui->buttonBox->button(QDialogButtonBox::Ok)->setText(en ? tr("OK") : tr("确定"));
     ui->buttonBox->button(QDialogButtonBox::Cancel)->setText(en ? tr("Cancel") : tr("取消"));
-    if (pMainWindow) {
-        pMainWindow->parts().addressUseList.clear();
+    if (pMainWindow)
         pMainWindow->collectAddressUse();
-    }
     ui->m_radio1->setChecked(true);
     ui->m_sheetcmb->hide();
     if (pMainWindow) {

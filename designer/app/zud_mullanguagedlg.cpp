@@ -71,7 +71,7 @@ Zud_MulLanguageDlg::Zud_MulLanguageDlg(QWidget* parent, LanguageSettings* block)
     // The main window's selector ignores its own changes while this runs.
     if (pMainWindow) {
         m_switchWasReady = pMainWindow->parts().bLanguagesReady;
-        pMainWindow->parts().bLanguagesReady = 0;
+        pMainWindow->setLanguageSelectorLive(false);
     }
     setFixedSize(400, 370);
     const bool en = bEnglishUi;
@@ -224,14 +224,14 @@ void Zud_MulLanguageDlg::accept()
     if (m_block)
         *m_block = l;
     if (pMainWindow)
-        pMainWindow->parts().bLanguagesReady = 1;
+        pMainWindow->setLanguageSelectorLive(true);
     QDialog::accept();
 }
 
 void Zud_MulLanguageDlg::reject()
 {
     if (pMainWindow)
-        pMainWindow->parts().bLanguagesReady = m_switchWasReady;
+        pMainWindow->setLanguageSelectorLive(m_switchWasReady != 0);
     QDialog::reject();
 }
 

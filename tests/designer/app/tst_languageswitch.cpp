@@ -9,6 +9,7 @@
 #include "app/startup.h"
 #include "base/prompter.h"
 #include "editor/projecttree.h"
+#include "editor/userkeyboardproperty.h"
 #include "editor/zuddrawscene.h"
 #include "plc/linkport.h"
 #include "ui_mainwindow.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -231,10 +233,11 @@ void TestLanguageSwitch::switchKeepsTitleAndTables()
     w.setWindowTitle("PanelWeft--/p/x.pnw--Screen1");
     w.form().action_english->trigger();
     QCOMPARE(w.windowTitle(), QString("PanelWeft--/p/x.pnw--Screen1"));
-    QCOMPARE(w.parts().keyboardTypeNames.keys(), (QList<int> { 3, 4, 5, 6 }));
-    QCOMPARE(w.parts().keyboardTypeNames.value(5), QString("ASCII Keyboard"));
+    // The keyboard property dialog names the keyboard types in the new language.
+    QCOMPARE(UserKeyboardProperty::keyboardTypeNames(bEnglishUi != 0).keys(), (QList<int> { 3, 4, 5, 6 }));
+    QCOMPARE(UserKeyboardProperty::keyboardTypeNames(bEnglishUi != 0).value(5), QString("ASCII Keyboard"));
     w.form().action_chinese->trigger();
-    QCOMPARE(w.parts().keyboardTypeNames.value(6), QString("ASCII小键盘"));
+    QCOMPARE(UserKeyboardProperty::keyboardTypeNames(bEnglishUi != 0).value(6), QString("ASCII小键盘"));
     QCOMPARE(w.windowTitle(), QString("PanelWeft--/p/x.pnw--Screen1"));
 }
 
@@ -273,7 +276,6 @@ void TestLanguageSwitch::projectTreeFollowsLanguage()
     checkAll(start == 1);
 
     tree->setStartItem(true, start == 1);
-    w.parts().startScreenItem = tree->startItem();
     // Five connections: at a switch the last two become the Ethernet and the CAN bus.
     QVector<LinkPort> ports(5);
     for (int i = 0; i < ports.size(); ++i)
@@ -326,13 +328,18 @@ void TestLanguageSwitch::displayLanguageSelector()
     w.parts().languageCombo->setCurrentIndex(2);
     QCOMPARE(control->shown, -1);
 
-    w.parts().bLanguagesReady = 1;
+    w.setLanguageSelectorLive(true);
     w.parts().languageCombo->setCurrentIndex(1);
     QCOMPARE(control->shown, 1);
     QCOMPARE(w.form().menu_F->title(), QString("文件(&F)"));
 
-    w.parts().bSelectionFieldsIdle = 0;
-    w.parts().languageCombo->setCurrentIndex(0);
+    // Nor while the selection fields are being rewritten: a change made then
+    // (here when the emptied X field reports its change) is ignored.
+    w.parts().xEdit->setText("12");
+    QObject::connect(w.parts().xEdit, &QLineEdit::textChanged, &w,
+        [&w] { w.parts().languageCombo->setCurrentIndex(0); });
+    QVERIFY(QMetaObject::invokeMethod(&w, "OnSingleClickItem"));
+    QCOMPARE(w.parts().languageCombo->currentIndex(), 0);
     QCOMPARE(control->shown, 1);
 }
 

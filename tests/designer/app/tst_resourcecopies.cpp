@@ -1,4 +1,6 @@
 // Picture copies in the work folder's "resource" folder.
+#include "app/buildcontroller.h"
+#include "app/mainwindow.h"
 #include "app/resourcepicturecopies.h"
 #include "base/apppaths.h"
 
@@ -26,6 +28,7 @@ private slots:
     void sameBaseNameGetsItsOwnCopy();
     void gifCopiedAgainAfterTheListWasCleared();
     void copyHandedBackIsItsOwnCopy();
+    void windowForgetsItsCopiesWhenACompileEnds();
     void refusals_data();
     void refusals();
     void vectorPictureKeptOrRedrawn();
@@ -192,6 +195,27 @@ void TestResourceCopies::copyHandedBackIsItsOwnCopy()
     QCOMPARE(m_copies->copyPictureToResource(copy, QSizeF(800, 800)), copy);
     QCOMPARE(m_copies->resourcePictureCopies.size(), entries);
     QCOMPARE(QImage(AppPaths::workFile(copy)).size(), QSize(8, 8));
+}
+
+// The window owns the copies; a compile empties the folder they lie in, so
+// the window forgets them when it ends: the name another source's copy held
+// is free again.
+void TestResourceCopies::windowForgetsItsCopiesWhenACompileEnds()
+{
+    const QString red = picture("a/pump.png", 8, 8);
+    const QString blue = picture("b/pump.png", 8, 8, Qt::blue);
+    MainWindow w;
+    QString copies[3];
+    const QString sources[3] = { red, blue, blue };
+    for (int i = 0; i < 3; ++i) {
+        if (i == 2)
+            emit w.build().compileEnded();
+        QVERIFY(QMetaObject::invokeMethod(&w, "copyPictureToResource", Q_RETURN_ARG(QString, copies[i]),
+            Q_ARG(QString, sources[i]), Q_ARG(QSizeF, QSizeF(8, 8))));
+    }
+    QCOMPARE(copies[0], QStringLiteral("resource/pump.PNG"));
+    QCOMPARE(copies[1], QStringLiteral("resource/pump_1.PNG"));
+    QCOMPARE(copies[2], QStringLiteral("resource/pump.PNG"));
 }
 
 void TestResourceCopies::refusals_data()

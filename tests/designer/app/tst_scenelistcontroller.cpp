@@ -1,6 +1,7 @@
 // The screen, window and keyboard list on a project session alone, without a
 // main window: what it asks of the window goes to a recording shell.
 #include "app/editorcontroller.h"
+#include "app/scenedialogs.h"
 #include "app/scenelistcontroller.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
@@ -9,6 +10,7 @@
 #include "project/projectsettings.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -22,11 +24,15 @@ public:
     QList<ZudDrawScene*> shownNew;
     QList<ZudDrawScene*> left;
     int listChanges = 0;
+    Dialogs dialogs;
+    QStringList titles;
 
     void connectScene(ZudDrawScene* scene) override { connected.append(scene); }
     void showNewScene(ZudDrawScene* scene) override { shownNew.append(scene); }
     void sceneLeft(ZudDrawScene* scene) override { left.append(scene); }
     void listChanged() override { ++listChanges; }
+    Dialogs sceneDialogs() override { return dialogs; }
+    void showTitle(const QString& name) override { titles.append(name); }
 };
 
 ZudDrawScene* makeScene(int kind, const QString& name, const QString& number)
@@ -81,6 +87,9 @@ private slots:
     void namesAreUniqueOverEveryKind();
     void limitRefusesTheTwoHundredFirst();
     void newWindowJoinsTheList();
+    void unansweredCommandsChangeNothing_data();
+    void unansweredCommandsChangeNothing();
+    void windowCopyJoinsAndUndoes();
     void unknownModelMakesNoScreen();
     void deleteAsksAndUndoes_data();
     void deleteAsksAndUndoes();
@@ -141,6 +150,83 @@ void TestSceneListController::newWindowJoinsTheList()
     // Orientation 1 turns the size.
     ZudDrawScene* turned = m_list->newScene(1, 150, 90);
     QCOMPARE(turned->sceneRect(), QRectF(0, 0, 90, 150));
+}
+
+// Without the window's dialogs, or with the dialog cancelled, the tree's
+// screen and window commands add, change and mark nothing.
+void TestSceneListController::unansweredCommandsChangeNothing_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("withDialogs");
+    const char* names[] = { "new screen", "new window", "screen properties", "window properties",
+        "copy screen", "copy window" };
+    for (int c = 0; c < 6; ++c) {
+        QTest::addRow("%s, no dialogs", names[c]) << c << false;
+        QTest::addRow("%s, cancelled", names[c]) << c << true;
+    }
+}
+
+void TestSceneListController::unansweredCommandsChangeNothing()
+{
+    QFETCH(int, command);
+    QFETCH(bool, withDialogs);
+    QTreeCtrlNewScreenDlg screen;
+    QNewWindowDlg window;
+    QCopyScreenDlg copyScreen;
+    QCopyWindowDlg copyWindow;
+    if (withDialogs)
+        m_shell->dialogs = { &screen, &window, &copyScreen, &copyWindow };
+    int shown = 0;
+    Prompter::setDialogHandler([&](QDialog&) {
+        ++shown;
+        return int(QDialog::Rejected);
+    });
+    m_session->setOpen(true);
+    m_editor->setCurrentSceneIndex(command % 2 ? 1 : 0);
+    const QRectF rect = m_session->scenes().at(command % 2 ? 1 : 0)->sceneRect();
+    const std::function<void()> commands[] = { [&] { m_list->addScreen(); },
+        [&] { m_list->addWindow(); }, [&] { m_list->editScreenProperties(); },
+        [&] { m_list->editWindowProperties(); }, [&] { m_list->copyCurrentScreen(); },
+        [&] { m_list->copyCurrentWindow(); } };
+    commands[command]();
+    QCOMPARE(shown, withDialogs ? 1 : 0);
+    QCOMPARE(m_session->scenes().size(), 3);
+    QCOMPARE(m_session->scenes().at(command % 2 ? 1 : 0)->sceneRect(), rect);
+    QVERIFY(!m_session->isModified());
+    QCOMPARE(m_editor->undoStack()->count(), 0);
+    QVERIFY(m_shell->connected.isEmpty());
+}
+
+// A window copied under the copy dialog's name joins the list with the
+// source's size, becomes current, and goes again with an undo.
+void TestSceneListController::windowCopyJoinsAndUndoes()
+{
+    QCopyWindowDlg copyWindow;
+    m_shell->dialogs.copyWindow = &copyWindow;
+    copyWindow.lineEdit->setText(QStringLiteral("left over"));
+    Prompter::setDialogHandler([&](QDialog& d) {
+        auto* named = qobject_cast<QCopyWindowDlg*>(&d);
+        if (!named || !named->lineEdit->text().isEmpty()) // the name field starts empty
+            return int(QDialog::Rejected);
+        named->lineEdit->setText(QStringLiteral("Window2"));
+        return int(QDialog::Accepted);
+    });
+    m_session->setOpen(true);
+    m_editor->setCurrentSceneIndex(1);
+    m_list->copyCurrentWindow();
+    QCOMPARE(m_session->scenes().size(), 4);
+    ZudDrawScene* copy = m_session->scenes().last();
+    QCOMPARE(copy->m_name, QStringLiteral("Window2"));
+    QCOMPARE(copy->m_sceneKind, 1);
+    QCOMPARE(copy->sceneRect(), QRectF(0, 0, 200, 100));
+    QVERIFY(copy->m_number != QStringLiteral("2"));
+    QCOMPARE(m_editor->currentSceneIndex(), 3);
+    QCOMPARE(m_shell->titles, QStringList { "Window2" });
+    QVERIFY(m_session->isModified());
+    QCOMPARE(m_editor->undoStack()->count(), 1);
+    m_editor->undoStack()->undo();
+    QCOMPARE(m_session->scenes().size(), 3);
+    QVERIFY(!m_session->scenes().contains(copy));
 }
 
 void TestSceneListController::unknownModelMakesNoScreen()

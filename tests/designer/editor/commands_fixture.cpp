@@ -47,9 +47,6 @@ Editor::Editor(QTemporaryDir& home)
         return QMessageBox::Ok;
     });
     window = std::make_unique<MainWindow>();
-    window->parts().languageCombo = new QComboBox;
-    window->parts().stateCombo = new QComboBox;
-    window->parts().screenCombo = new QComboBox;
     const QString folder = home.path() + "/";
     Prompter::setDialogHandler([folder](QDialog& d) {
         auto* dialog = qobject_cast<qNewProDlgEx*>(&d);

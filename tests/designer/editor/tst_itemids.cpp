@@ -130,9 +130,8 @@ void TestItemIds::uniqueName()
 
 void TestItemIds::treeNodes()
 {
-    w()->parts().projectTree = new QTreeWidget(w());
     w()->editor().setCurrentSceneIndex(0);
-    w()->parts().sceneTreeNodes[0] = new QTreeWidgetItem(w()->parts().projectTree, QStringList("0:Main"));
+    w()->sceneList().nodeTable()[0] = new QTreeWidgetItem(w()->parts().projectTree, QStringList("0:Main"));
     QTreeWidgetItem* screenNode = w()->parts().sceneTreeNodes[0];
     const int before = w()->parts().itemTreeNodes.size();
 
@@ -182,7 +181,7 @@ void TestItemIds::screenReferences()
     QFETCH(QString, expectedName);
     ZudDrawScene* current = m_editor->scene();
     current->m_name = "First";
-    w()->parts().sceneTreeNodes[w()->editor().currentSceneIndex()] = new QTreeWidgetItem(QStringList("3:Gone"));
+    w()->sceneList().nodeTable()[w()->editor().currentSceneIndex()] = new QTreeWidgetItem(QStringList("3:Gone"));
     QGraphicsItem* item = addNamed("SB0001", 0, 60);
     QStringList attrs = item->data(ItemIds::AttributesKey).toStringList();
     attrs[48] = target;
@@ -194,13 +193,13 @@ void TestItemIds::screenReferences()
     QCOMPARE(attrs.at(48), expected);
     QCOMPARE(attrs.at(56), expectedName);
     delete w()->parts().sceneTreeNodes[w()->editor().currentSceneIndex()];
-    w()->parts().sceneTreeNodes[w()->editor().currentSceneIndex()] = nullptr;
+    w()->sceneList().nodeTable()[w()->editor().currentSceneIndex()] = nullptr;
 }
 
 void TestItemIds::buttonReferences()
 {
     m_editor->scene()->m_name = "First";
-    w()->parts().sceneTreeNodes[w()->editor().currentSceneIndex()] = new QTreeWidgetItem(QStringList("3:Gone"));
+    w()->sceneList().nodeTable()[w()->editor().currentSceneIndex()] = new QTreeWidgetItem(QStringList("3:Gone"));
     QGraphicsItem* item = addNamed("MF0000", 0, 121);
     QStringList attrs = item->data(ItemIds::AttributesKey).toStringList();
     attrs[120] = "4";
@@ -221,7 +220,7 @@ void TestItemIds::buttonReferences()
     QCOMPARE(attrs.at(108), QStringLiteral("3"));
     QCOMPARE(attrs.at(94), QStringLiteral("First"));
     delete w()->parts().sceneTreeNodes[w()->editor().currentSceneIndex()];
-    w()->parts().sceneTreeNodes[w()->editor().currentSceneIndex()] = nullptr;
+    w()->sceneList().nodeTable()[w()->editor().currentSceneIndex()] = nullptr;
 }
 
 void TestItemIds::splitHashFields_data()

@@ -4,6 +4,7 @@
 #include "commands_fixture.h"
 
 #include "app/mainwindow.h"
+#include "editor/projecttree.h"
 #include "app/messagepane.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
@@ -166,16 +167,16 @@ void TestKeyboardImport::cleanup()
 void TestKeyboardImport::addToProject(ZudDrawScene* k)
 {
     w()->session().scenes().append(k);
-    auto* node = new QTreeWidgetItem(w()->parts().keyboardsNode, QStringList(k->m_number + ":" + k->m_name));
-    w()->parts().sceneTreeNodes[int(w()->session().scenes().size()) - 1] = node;
+    auto* node = new QTreeWidgetItem(w()->tree()->node(ProjectTree::Keyboards), QStringList(k->m_number + ":" + k->m_name));
+    w()->sceneList().nodeTable()[int(w()->session().scenes().size()) - 1] = node;
 }
 
 KeyboardImport::Project TestKeyboardImport::project() const
 {
     KeyboardImport::Project p;
     p.scenes = w()->session().scenes();
-    for (int i = 0; i < w()->parts().keyboardsNode->childCount(); ++i)
-        p.keyboardNodes << w()->parts().keyboardsNode->child(i)->text(0);
+    for (int i = 0; i < w()->tree()->node(ProjectTree::Keyboards)->childCount(); ++i)
+        p.keyboardNodes << w()->tree()->node(ProjectTree::Keyboards)->child(i)->text(0);
     p.orientation = 1;
     p.formatVersion = 123;
     return p;
@@ -793,7 +794,7 @@ void TestKeyboardImport::picturesEnterOnOkOnly()
     QVERIFY(w()->session().pictureUses().value(pic.sName).nUseCount >= 1);
     ZudDrawScene* added = w()->session().scenes().last();
     QCOMPARE(added->m_backPicture, pic.sName);
-    QCOMPARE(w()->parts().keyboardsNode->child(w()->parts().keyboardsNode->childCount() - 1)->text(0),
+    QCOMPARE(w()->tree()->node(ProjectTree::Keyboards)->child(w()->tree()->node(ProjectTree::Keyboards)->childCount() - 1)->text(0),
         QStringLiteral("000:Pad"));
     QCOMPARE(w()->editor().currentSceneIndex(), before);
 }
@@ -965,9 +966,9 @@ void TestKeyboardImport::roundTripIntoAnotherProject()
     QCOMPARE(added->m_number, QStringLiteral("000"));
     QCOMPARE(added->sceneRect(), QRectF(0, 0, 320, 100));
     QCOMPARE(added->topLevelItems().size(), 2);
-    QCOMPARE(w()->parts().keyboardsNode->childCount(), 1);
-    QCOMPARE(w()->parts().keyboardsNode->child(0)->text(0), QStringLiteral("000:Pad"));
-    QCOMPARE(w()->parts().sceneTreeNodes.at(before), w()->parts().keyboardsNode->child(0));
+    QCOMPARE(w()->tree()->node(ProjectTree::Keyboards)->childCount(), 1);
+    QCOMPARE(w()->tree()->node(ProjectTree::Keyboards)->child(0)->text(0), QStringLiteral("000:Pad"));
+    QCOMPARE(w()->parts().sceneTreeNodes.at(before), w()->tree()->node(ProjectTree::Keyboards)->child(0));
 }
 
 QTEST_MAIN(TestKeyboardImport)

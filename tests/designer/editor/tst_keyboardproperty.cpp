@@ -1,6 +1,7 @@
 // The custom keyboard property dialog: the fitting of a keyboard's items to
 // a new size, OK and Cancel through the project tree, and the refusals.
 #include "app/mainwindow.h"
+#include "editor/projecttree.h"
 #include "app/projecttreecontroller.h"
 #include "base/apppaths.h"
 #include "base/browsestate.h"
@@ -48,8 +49,8 @@ ZudDrawScene* addKeyboard(MainWindow* w, const QString& number = QStringLiteral(
     keyboard->setSceneRect(0, 0, 400, 200);
     w->session().scenes().append(keyboard);
     const int index = w->session().scenes().size() - 1;
-    w->parts().sceneTreeNodes[index]
-        = new QTreeWidgetItem(w->parts().keyboardsNode, QStringList(number + QLatin1Char(':') + name));
+    w->sceneList().nodeTable()[index]
+        = new QTreeWidgetItem(w->tree()->node(ProjectTree::Keyboards), QStringList(number + QLatin1Char(':') + name));
     w->editor().setCurrentSceneIndex(index);
     return keyboard;
 }

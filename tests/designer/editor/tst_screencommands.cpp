@@ -4,6 +4,7 @@
 #include "commands_fixture.h"
 
 #include "app/mainwindow.h"
+#include "base/apppaths.h"
 #include "base/prompter.h"
 #include "editor/multicopy.h"
 #include "editor/recipecommand.h"
@@ -226,17 +227,17 @@ void TestScreenCommands::newScreenProposalsAndUndo()
     QCOMPARE(added->m_name, QStringLiteral("Screen2"));
     QCOMPARE(added->m_number, QStringLiteral("001"));
     QCOMPARE(w()->editor().currentSceneIndex(), 1);
-    QCOMPARE(w()->parts().screensNode->childCount(), 2);
+    QCOMPARE(w()->tree()->node(ProjectTree::Screens)->childCount(), 2);
 
     w()->editor().undoStack()->undo();
     QCOMPARE(w()->session().scenes().size(), 1);
-    QCOMPARE(w()->parts().screensNode->childCount(), 1);
+    QCOMPARE(w()->tree()->node(ProjectTree::Screens)->childCount(), 1);
     QCOMPARE(w()->parts().screenCombo->findText("Screen2"), -1);
     QCOMPARE(w()->editor().currentSceneIndex(), 0);
 
     w()->editor().undoStack()->redo();
     QCOMPARE(w()->session().scenes().indexOf(added), 1);
-    QCOMPARE(w()->parts().screensNode->child(1)->text(0), QStringLiteral("001:Screen2"));
+    QCOMPARE(w()->tree()->node(ProjectTree::Screens)->child(1)->text(0), QStringLiteral("001:Screen2"));
     QCOMPARE(w()->editor().currentSceneIndex(), 1);
     QVERIFY(w()->parts().screenCombo->findText("Screen2") >= 0);
 
@@ -292,11 +293,11 @@ void TestScreenCommands::deleteRedirectsAndUndoRestores()
     QCOMPARE(target(to9), QStringLiteral("9"));
     QCOMPARE(int(w()->session().settings()->option(10)), 2);
     QCOMPARE(w()->editor().currentSceneIndex(), 2); // the one that followed
-    QCOMPARE(childTexts(w()->parts().screensNode).size(), 3);
+    QCOMPARE(childTexts(w()->tree()->node(ProjectTree::Screens)).size(), 3);
 
     w()->editor().undoStack()->undo();
     QCOMPARE(w()->session().scenes().indexOf(removed), 2);
-    QCOMPARE(w()->parts().screensNode->child(2)->text(0), QStringLiteral("005:S5"));
+    QCOMPARE(w()->tree()->node(ProjectTree::Screens)->child(2)->text(0), QStringLiteral("005:S5"));
     QCOMPARE(target(to5), QStringLiteral("5"));
     QCOMPARE(target(to5) + target(to3) + target(to9), QStringLiteral("539"));
     QCOMPARE(int(w()->session().settings()->option(9)), 2);
@@ -313,7 +314,7 @@ void TestScreenCommands::keyboardDeleteDoesNotShiftCommands()
     keyboard->m_sceneKind = 2;
     keyboard->m_name = "K";
     w()->session().scenes().append(keyboard);
-    w()->parts().sceneTreeNodes[1] = new QTreeWidgetItem(w()->parts().keyboardsNode, QStringList("001:K"));
+    w()->sceneList().nodeTable()[1] = new QTreeWidgetItem(w()->tree()->node(ProjectTree::Keyboards), QStringList("001:K"));
     newScreen();
     ZudDrawScene* added = w()->session().scenes().last();
     // The keyboard goes without a command; the addition still finds its scene.
@@ -335,13 +336,13 @@ void TestScreenCommands::windowAddAndDelete()
     ZudDrawScene* window = w()->session().scenes().last();
     QCOMPARE(int(window->m_sceneKind), 1);
     QCOMPARE(window->m_sceneRect.size(), QSizeF(240, 180));
-    QCOMPARE(w()->parts().windowsNode->childCount(), 1);
+    QCOMPARE(w()->tree()->node(ProjectTree::Windows)->childCount(), 1);
     QVERIFY(QMetaObject::invokeMethod(w(), "newswindow_delete"));
     QVERIFY(!w()->session().scenes().contains(window));
-    QCOMPARE(w()->parts().windowsNode->childCount(), 0);
+    QCOMPARE(w()->tree()->node(ProjectTree::Windows)->childCount(), 0);
     w()->editor().undoStack()->undo();
     QCOMPARE(w()->session().scenes().last(), window);
-    QCOMPARE(w()->parts().windowsNode->childCount(), 1);
+    QCOMPARE(w()->tree()->node(ProjectTree::Windows)->childCount(), 1);
 }
 
 void TestScreenCommands::copyKeepsStackingAndRect()
@@ -476,7 +477,7 @@ void TestScreenCommands::keyboardFileRoundTrip()
                 .arg(grown.y())
                 .arg(grown.width())
                 .arg(grown.height())));
-    QCOMPARE(w()->parts().keyboardsNode->childCount(), 1);
+    QCOMPARE(w()->tree()->node(ProjectTree::Keyboards)->childCount(), 1);
 }
 
 void TestScreenCommands::keyboardFileFuzz()
@@ -582,12 +583,16 @@ void TestScreenCommands::shapeLibrary()
     QVERIFY(out.open(QIODevice::WriteOnly));
     out.write(data);
     out.close();
-    qDeleteAll(w()->parts().libraryScenes);
-    w()->parts().libraryScenes.clear();
-    QVERIFY(loadShapeLibraryFrom(w(), file));
-    QCOMPARE(w()->parts().libraryScenes.size(), 2);
-    QVERIFY(!loadShapeLibraryFrom(w(), file));
-    QCOMPARE(w()->parts().libraryScenes.size(), 2);
+    // A window of an installation without the shipped library starts empty.
+    m_editor->window.reset();
+    AppPaths::setProgramDirOverride(m_home->path());
+    MainWindow bare;
+    AppPaths::setProgramDirOverride(QString());
+    QVERIFY(bare.parts().libraryScenes.isEmpty());
+    QVERIFY(loadShapeLibraryFrom(&bare, file));
+    QCOMPARE(bare.parts().libraryScenes.size(), 2);
+    QVERIFY(!loadShapeLibraryFrom(&bare, file));
+    QCOMPARE(bare.parts().libraryScenes.size(), 2);
 }
 
 void TestScreenCommands::shapeLibraryFuzz()

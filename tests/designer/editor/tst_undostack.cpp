@@ -63,11 +63,10 @@ void TestUndoStack::addTwins()
         w()->session().scenes().append(scene);
         QVERIFY(QMetaObject::invokeMethod(w(), "connectSceneMessages", Q_ARG(ZudDrawScene*, scene)));
     }
-    w()->parts().projectTree = new QTreeWidget(w());
     w()->parts().screenCombo->clear();
     for (int i = 0; i < w()->session().scenes().size(); ++i) {
         w()->parts().screenCombo->addItem(name);
-        w()->parts().sceneTreeNodes[i]
+        w()->sceneList().nodeTable()[i]
             = new QTreeWidgetItem(w()->parts().projectTree, QStringList(QString::number(i) + ":" + name));
     }
 }

@@ -13,6 +13,7 @@
 #include "app/qnewprojectwizard.h"
 #include "app/qnewprostartscreen.h"
 #include "app/startup.h"
+#include "app/systempropertydialog.h"
 #include "base/apppaths.h"
 #include "base/browsestate.h"
 #include "base/projectstream.h"
@@ -102,6 +103,8 @@ private slots:
     void sizeListFollowsSeries_data();
     void sizeListFollowsSeries();
     void sizeKeptAcrossSeries();
+    void systemDialogSizesFollowSeries_data();
+    void systemDialogSizesFollowSeries();
     void connectionPage();
     void logoDialog();
     void logoDialogPicks_data();
@@ -163,15 +166,6 @@ void TestProjectCommands::cleanup()
 MainWindow* TestProjectCommands::makeWindow()
 {
     auto* w = new MainWindow;
-    w->parts().languageCombo = new QComboBox;
-    w->parts().stateCombo = new QComboBox;
-    w->parts().screenCombo = new QComboBox;
-    for (QAction*& a : w->parts().recentFileActs) {
-        a = new QAction(w);
-        a->setVisible(false);
-        // The slot reads its action as the sender; it is private to the window.
-        QObject::connect(a, SIGNAL(triggered()), w, SLOT(openRecentFile()));
-    }
     return w;
 }
 
@@ -670,6 +664,49 @@ void TestProjectCommands::sizeListFollowsSeries()
         const PanelModel shown = models.value(f->HMImodel->currentText());
         QCOMPARE(f->resolution->text(), shown.pixelsText());
         QCOMPARE(w->session().settings()->sModelText, f->HMImodel->currentText());
+    }
+}
+
+// The system parameter dialog offers the same sizes per series as the new
+// project page, so any series and size gives a model that OK takes.
+void TestProjectCommands::systemDialogSizesFollowSeries_data()
+{
+    sizeListFollowsSeries_data();
+}
+
+void TestProjectCommands::systemDialogSizesFollowSeries()
+{
+    QFETCH(QString, series);
+    QFETCH(QStringList, sizes);
+    std::unique_ptr<MainWindow> w(makeWindow());
+    QVERIFY(QMetaObject::invokeMethod(w.get(), "newProjectData"));
+    const QMap<QString, PanelModel>& models = ZUDModelProvide::models()->modelMap();
+    for (const QString& size : sizes) {
+        SystemParameters sys;
+        sys.sUserPWD = { "1", "2", "3", "4", "5", "6", "7", "8" };
+        ProjectSettings settings;
+        settings.sPanelModel = QStringLiteral("PW-070W");
+        SystemPropertyDialog dialog(nullptr, sys, settings, nullptr, {}, { "Screen1" });
+        auto* seriesBox = dialog.findChild<QComboBox*>("comboBox_HMISeries");
+        auto* sizeBox = dialog.findChild<QComboBox*>("comboBox_size");
+        auto* modelBox = dialog.findChild<QComboBox*>("comboBox");
+        QCOMPARE(sizeBox->currentText(), QString("7.0 inch")); // the project's model
+        seriesBox->setCurrentText(series);
+        QStringList offered;
+        for (int i = 0; i < sizeBox->count(); ++i)
+            offered << sizeBox->itemText(i);
+        QCOMPARE(offered, sizes);
+        sizeBox->setCurrentText(size);
+        QVERIFY2(modelBox->count() > 0, qPrintable(size));
+        for (int i = 0; i < modelBox->count(); ++i) {
+            QCOMPARE(models.value(modelBox->itemText(i)).seriesText(), series);
+            QCOMPARE(models.value(modelBox->itemText(i)).sizeText(), size);
+        }
+        const QString chosen = modelBox->currentText();
+        m_boxes.clear();
+        dialog.accept();
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.value(0).text));
+        QCOMPARE(settings.sPanelModel, chosen);
     }
 }
 

@@ -77,7 +77,6 @@ void TestFindItemsDlg::init()
     qputenv("PANELWEFT_HOME", m_home->path().toUtf8());
     bEnglishUi = 1;
     m_window = new MainWindow;
-    m_window->parts().screenCombo = new QComboBox;
     m_window->parts().screenCombo->addItems({ "S1", "W1" });
     m_window->parts().screenTabs->addTab(new QWidget, "S1");
     m_window->parts().screenTabs->addTab(new QWidget, "W1");

@@ -71,8 +71,7 @@ void TestLanguageDlg::init()
     bEnglishUi = 1;
     m_window = new MainWindow;
     *m_window->session().settings() = ProjectSettings();
-    m_window->parts().languageCombo = new QComboBox;
-    m_window->parts().bLanguagesReady = 1;
+    m_window->setLanguageSelectorLive(true);
 }
 
 void TestLanguageDlg::cleanup()
@@ -163,14 +162,6 @@ void TestLanguageDlg::acceptWritesEverywhere()
     QVERIFY(block.m_nInit);
     QCOMPARE(block.names.size(), 6);
     QCOMPARE(m_window->parts().bLanguagesReady, quint8(1));
-
-    // Without a language selector the rest is still written.
-    delete m_window->parts().languageCombo;
-    m_window->parts().languageCombo = nullptr;
-    Zud_MulLanguageDlg again(m_window, &block);
-    QCOMPARE(again.ui->curLanComboBox->currentIndex(), 1);
-    again.accept();
-    QCOMPARE(m_window->session().settings()->nLanguageCount, qint16(2));
 }
 
 void TestLanguageDlg::countsFromAFileAreClamped()

@@ -3,6 +3,7 @@
 // property dialog, exported, added to another project of the same user, bound
 // to a numeric display made from the palette, and compiled.
 #include "app/mainwindow.h"
+#include "editor/projecttree.h"
 #include "app/projecttreecontroller.h"
 #include "base/prompter.h"
 #include "commands_fixture.h"
@@ -115,15 +116,15 @@ private slots:
             MainWindow* w = a.window.get();
             ImportWindow import;
             import.handle();
-            QVERIFY(runMenuEntry(w, w->parts().keyboardsNode, QStringLiteral("Add Custom Keyboard")));
+            QVERIFY(runMenuEntry(w, w->tree()->node(ProjectTree::Keyboards), QStringLiteral("Add Custom Keyboard")));
             // Nothing exported yet: the stock file's four keyboards.
             QCOMPARE(import.files, QStringList { QStringLiteral("Standard") });
             QCOMPARE(import.keyboards, 4);
             QCOMPARE(keyboards(w).size(), 1);
             ZudDrawScene* keyboard = keyboards(w).first();
             QCOMPARE(keyboard->m_name, QStringLiteral("Decimal"));
-            QCOMPARE(w->parts().keyboardsNode->childCount(), 1);
-            QTreeWidgetItem* node = w->parts().keyboardsNode->child(0);
+            QCOMPARE(w->tree()->node(ProjectTree::Keyboards)->childCount(), 1);
+            QTreeWidgetItem* node = w->tree()->node(ProjectTree::Keyboards)->child(0);
             QCOMPARE(node->text(0), keyboard->m_number + QStringLiteral(":Decimal"));
             const QRectF before = keyboard->sceneRect();
             QVERIFY(before.width() > 100);
@@ -159,7 +160,7 @@ private slots:
             QVERIFY(qAbs(resizedAspect - before.height() / before.width()) > 0.1);
 
             a.boxes.clear();
-            QVERIFY(runMenuEntry(w, w->parts().keyboardsNode, QStringLiteral("Export Custom Keyboards")));
+            QVERIFY(runMenuEntry(w, w->tree()->node(ProjectTree::Keyboards), QStringLiteral("Export Custom Keyboards")));
             QVERIFY2(QFileInfo::exists(QDir(user.path()).filePath("KeyBoardFile/KeyBoardFile.dat")),
                 qPrintable(a.boxes.join('\n')));
         }
@@ -171,7 +172,7 @@ private slots:
         MainWindow* w = b.window.get();
         ImportWindow import;
         import.handle();
-        QVERIFY(runMenuEntry(w, w->parts().keyboardsNode, QStringLiteral("Add Custom Keyboard")));
+        QVERIFY(runMenuEntry(w, w->tree()->node(ProjectTree::Keyboards), QStringLiteral("Add Custom Keyboard")));
         // The exported file comes first, holding the one keyboard.
         QVERIFY(!import.files.isEmpty());
         QCOMPARE(import.files.first(), QStringLiteral("KeyBoardFile"));
@@ -192,7 +193,7 @@ private slots:
                     && qAbs(f.width() - r.width()) < 0.02,
                 qPrintable(QStringLiteral("item %1").arg(i)));
         }
-        const QString reference = w->parts().keyboardsNode->child(0)->text(0);
+        const QString reference = w->tree()->node(ProjectTree::Keyboards)->child(0)->text(0);
         QCOMPARE(reference, keyboard->m_number + QStringLiteral(":Decimal"));
 
         // A numeric display from the palette, its keyboard chosen on the

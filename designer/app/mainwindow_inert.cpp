@@ -1,9 +1,8 @@
-// Slots whose subsystems are not built yet. Their actions and buttons are
-// connected already; each subsystem gives its slot a body when it arrives.
+// Commands the product leaves without effect. Their form actions stay
+// connected (the rest are reached by no command); running one opens no dialog,
+// starts no draw mode and marks nothing modified.
 #include "app/mainwindow.h"
 
-
-// Commands that do nothing: no dialog, no draw mode, no modified mark.
 void MainWindow::createschedulerdlg() { }
 void MainWindow::createRollKeybtndlg() { }
 void MainWindow::createdyncricledlg() { }
@@ -15,6 +14,7 @@ void MainWindow::createPieChartdlg() { }
 void MainWindow::OnCreateAnimaDlg() { }
 void MainWindow::on_action_38_triggered() { }
 void MainWindow::on_action_39_triggered() { }
+// The upload runs from the same action through the build controller.
 void MainWindow::on_action_upload_triggered() { }
 void MainWindow::tree_deleteLink() { }
 void MainWindow::tree_rename() { }
