@@ -344,7 +344,7 @@ private slots:
     void OnFindItemsDlg();
 
     void OnSingleClickItem();
-    // Moves and resizes the scenes report, for the undo stack.
+    // Edits the scenes report, for the undo stack.
     void itemsMoved(ZudDrawScene* scene, QList<QGraphicsItem*> items, QList<QPointF> oldPositions);
     void itemResize(ZudDrawScene* scene, QGraphicsItem* item, QSizeF oldSize, QPointF oldTopLeft);
     void lineItemchanged(
@@ -409,9 +409,11 @@ private slots:
     // Picture library.
     void on_action_ProLib_triggered();
     // ---- project tree ----------------------------------------------------------
-    // The context menu and its entries. The screen, window and keyboard entries
-    // forward to the scene-list controller; the recipe, data-log and alarm
-    // entries open their dialogs.
+    // Its menu, clicks and entries. New, copy, delete and property of screens
+    // and windows, and the keyboards' import, export and delete, are the
+    // scene-list controller's work; a double-click and the keyboard property
+    // are the tree controller's; the recipe, data-log and alarm entries add,
+    // open and delete their records.
     void showTreeMenu(const QPoint& pos);
     void openPro_reTreeCtl();
     void SlotItemClicked0(QTreeWidgetItem* node, int column);
