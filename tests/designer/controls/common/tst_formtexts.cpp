@@ -193,8 +193,10 @@ private slots:
             shown = shownText(w);
         }
         QCOMPARE(shown, QString::fromUtf8(english ? f.english : f.chinese));
-        if (english)
-            QCOMPARE(chineseTexts(top.get()), QStringList());
+        if (english) {
+            const QStringList found = chineseTexts(top.get());
+            QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral(" | "))));
+        }
     }
 };
 
