@@ -15,6 +15,9 @@
 
 using namespace FormTools;
 
+// The form's texts; those the dialog sets in code are picked by language.
+static const FormText ui("QHisRecordDisplaydataDlg");
+
 QHisRecordDisplaydataDlg::QHisRecordDisplaydataDlg(QWidget* parent)
     : QWidget(parent)
 {
@@ -23,7 +26,7 @@ QHisRecordDisplaydataDlg::QHisRecordDisplaydataDlg(QWidget* parent)
     HisDataTable = place<QTableWidget>(this, "HisDataTable", 10, 10, 471, 301);
     HisDataTable->setColumnCount(2);
     HisDataTable->setHorizontalHeaderLabels(
-        { FormTools::text("Name", "名称"), FormTools::text("Display", "显示") });
+        { ui("名称"), ui("显示") });
     HisDataTable->setFrameShape(QFrame::Box);
     HisDataTable->setFrameShadow(QFrame::Sunken);
     HisDataTable->setLineWidth(1);
@@ -32,16 +35,14 @@ QHisRecordDisplaydataDlg::QHisRecordDisplaydataDlg(QWidget* parent)
     HisDataTable->horizontalHeader()->setStretchLastSection(true);
     HisDataTable->setColumnWidth(0, 300);
     HisDataTable->verticalHeader()->hide();
-    label(this, "lanLabel", 20, 330, 71, 23, "Language:", "语   言：");
+    label(this, "lanLabel", 20, 330, 71, 23, ui("语   言："));
     lanCombox = place<QComboBox>(this, "lanCombox", 95, 330, 131, 23);
-    label(this, "lanLabel_2", 250, 330, 61, 23, "Name", "名 称：");
+    label(this, "lanLabel_2", 250, 330, 61, 23, ui("名 称："));
     sDataNameEdit = place<QLineEdit>(this, "sDataNameEdit", 310, 330, 171, 23);
     pushButton_synCLan = place<QPushButton>(this, "pushButton_synCLan", 30, 380, 201, 51);
-    pushButton_synCLan->setText(FormTools::text(
-        "Will the first language name\nSync to the current language", "将第一个语言名称\n同步到当前语言"));
+    pushButton_synCLan->setText(ui("将第一个语言名称\n同步到当前语言"));
     pushButton_synALan = place<QPushButton>(this, "pushButton_synALan", 260, 380, 201, 51);
-    pushButton_synALan->setText(FormTools::text(
-        "Will the first language name\nSync to all languages", "将第一个语言名称\n同步到所有语言"));
+    pushButton_synALan->setText(ui("将第一个语言名称\n同步到所有语言"));
 
     const ProjectSettings* s = editorHost() ? editorHost()->projectSettings() : nullptr;
     QStringList languages = s ? s->languageNames : QStringList();
