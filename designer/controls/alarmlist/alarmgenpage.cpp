@@ -132,8 +132,8 @@ void QAlarmControlGenDlg::build()
     heading(m_msgedit, &AlarmColumnTexts::messageText);
     connect(m_timecheck, &QCheckBox::clicked, this, [this] { followChecks(); });
     connect(m_datecheck, &QCheckBox::clicked, this, [this] { followChecks(); });
-    for (QPushButton* b : { m_tbackcolorbtn, m_ttextcolorbtn, m_fontcolorbtn, m_fframcolorbtn,
-             m_fbackcolorbtn })
+    for (QPushButton* b :
+        { m_tbackcolorbtn, m_ttextcolorbtn, m_fontcolorbtn, m_fframcolorbtn, m_fbackcolorbtn })
         connect(b, &QPushButton::clicked, this, [this, b] { ColourSwatch::choose(b, this); });
 }
 
@@ -213,8 +213,8 @@ void QAlarmControlGenDlg::loadFromItem(const AlarmListItem* item)
     m_datecheck->setChecked(settings.showDate);
     m_rowspin->setValue(settings.rowCount);
     followChecks();
-    if (settings.languageCount != lanCombox->count()
-        || settings.currentLanguage < 0 || settings.currentLanguage >= lanCombox->count())
+    if (settings.languageCount != lanCombox->count() || settings.currentLanguage < 0
+        || settings.currentLanguage >= lanCombox->count())
         settings.currentLanguage = 0;
     const QSignalBlocker quiet(lanCombox);
     lanCombox->setCurrentIndex(settings.currentLanguage);

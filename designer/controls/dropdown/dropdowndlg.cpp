@@ -133,8 +133,7 @@ void DropDownListDlg::buildBasicPage()
     fontSize_spinBox->setRange(8, 40);
     label(props, "label_alignment", 20, 95, 90, 23, ui("对     齐："));
     alignment_comboBox = place<QComboBox>(props, "alignment_comboBox", 115, 95, 120, 23);
-    fill(alignment_comboBox,
-        ui({ "左对齐", "右对齐", "居中" }));
+    fill(alignment_comboBox, ui({ "左对齐", "右对齐", "居中" }));
     alignment_comboBox->setCurrentIndex(2);
     label(props, "label_direction", 300, 95, 90, 23, ui("方  向："));
     direction_comboBox = place<QComboBox>(props, "direction_comboBox", 395, 95, 120, 23);
@@ -149,7 +148,8 @@ void DropDownListDlg::buildBasicPage()
     label(address, "label_dataType", 20, 60, 90, 23, ui("数据类型："));
     comboBox_dataType = place<QComboBox>(address, "comboBox_dataType", 115, 60, 250, 23);
     fill(comboBox_dataType,
-        ui({ "16位正整数", "32位正整数", "16位整数", "32位整数", "16位BCD码", "32位BCD码", "32位浮点数" }));
+        ui({ "16位正整数", "32位正整数", "16位整数", "32位整数", "16位BCD码", "32位BCD码",
+            "32位浮点数" }));
 
     macro_groupBox = place<QGroupBox>(tab, "macro_groupBox", 10, 280, 571, 71);
     macro_groupBox->setTitle(ui("宏指令"));
@@ -195,8 +195,7 @@ void DropDownListDlg::buildListPage()
     tab->setObjectName(QStringLiteral("tab_2"));
     tableWidget = place<QTableWidget>(tab, "tableWidget", 10, 10, 571, 391);
     tableWidget->setColumnCount(3);
-    tableWidget->setHorizontalHeaderLabels(
-        { ui("项目"), ui("数据"), ui("项目资料") });
+    tableWidget->setHorizontalHeaderLabels({ ui("项目"), ui("数据"), ui("项目资料") });
     tableWidget->verticalHeader()->hide();
     tableWidget->horizontalHeader()->setStretchLastSection(true);
     tableWidget->setColumnWidth(0, tableWidget->sizeHint().width() / 2);

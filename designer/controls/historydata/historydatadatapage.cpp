@@ -25,8 +25,7 @@ QHisRecordDisplaydataDlg::QHisRecordDisplaydataDlg(QWidget* parent)
     resize(490, 493);
     HisDataTable = place<QTableWidget>(this, "HisDataTable", 10, 10, 471, 301);
     HisDataTable->setColumnCount(2);
-    HisDataTable->setHorizontalHeaderLabels(
-        { ui("名称"), ui("显示") });
+    HisDataTable->setHorizontalHeaderLabels({ ui("名称"), ui("显示") });
     HisDataTable->setFrameShape(QFrame::Box);
     HisDataTable->setFrameShadow(QFrame::Sunken);
     HisDataTable->setLineWidth(1);
@@ -69,13 +68,12 @@ QHisRecordDisplaydataDlg::QHisRecordDisplaydataDlg(QWidget* parent)
             cellClicked(item->row(), 1);
     });
     connect(sDataNameEdit, &QLineEdit::textChanged, this, &QHisRecordDisplaydataDlg::nameEdited);
-    connect(lanCombox, &QComboBox::currentIndexChanged, this,
-        [this](int index) {
-            if (m_loaded) {
-                showLanguage(index);
-                emit sendCurLan(index);
-            }
-        });
+    connect(lanCombox, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (m_loaded) {
+            showLanguage(index);
+            emit sendCurLan(index);
+        }
+    });
     connect(pushButton_synCLan, &QPushButton::clicked, this, [this] { copyFirstLanguage(false); });
     connect(pushButton_synALan, &QPushButton::clicked, this, [this] { copyFirstLanguage(true); });
     m_loaded = true;

@@ -107,8 +107,8 @@ QHisRecordDisplayGenDlg::QHisRecordDisplayGenDlg(QWidget* parent)
     lanCombox->addItems(projectLanguageNames());
     m_tfontcmb->addItem(historyDataDefaultFont());
 
-    connect(lanCombox, &QComboBox::currentIndexChanged, this,
-        &QHisRecordDisplayGenDlg::languageChosen);
+    connect(
+        lanCombox, &QComboBox::currentIndexChanged, this, &QHisRecordDisplayGenDlg::languageChosen);
     connect(m_tfontsizecmb, &QComboBox::currentIndexChanged, this,
         &QHisRecordDisplayGenDlg::fontSizeChosen);
     connect(m_timeedit, &QLineEdit::textChanged, this, [this](const QString& t) {

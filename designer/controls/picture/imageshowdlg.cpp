@@ -50,7 +50,8 @@ void fitTo(QGraphicsItem* item, const QSizeF& size)
 {
     const QRectF b = item->boundingRect();
     if (b.width() > 0 && b.height() > 0)
-        item->setTransform(QTransform::fromScale(size.width() / b.width(), size.height() / b.height()));
+        item->setTransform(
+            QTransform::fromScale(size.width() / b.width(), size.height() / b.height()));
 }
 
 } // namespace
@@ -99,7 +100,8 @@ QImageShowDlg::QImageShowDlg(QGraphicsItem* item, QWidget* parent)
     stateCountBox->setKeyboardTracking(false);
     m_addressLabel = label(controlled, "label_25", 47, 70, 71, 16, ui("监视地址："));
     monitorAddress = place<QLineEdit>(controlled, "m_MonitorAddress", 147, 70, 161, 20);
-    addressButton = FormTools::addressButton(controlled, "Monitor_Address_EntryBtn", 320, 70, 21, 23);
+    addressButton
+        = FormTools::addressButton(controlled, "Monitor_Address_EntryBtn", 320, 70, 21, 23);
     m_intervalLabel = label(controlled, "label_3", 47, 110, 71, 30, ui("间隔时间："));
     intervalBox = place<QSpinBox>(controlled, "m_TimespBox", 147, 110, 161, 30);
     intervalBox->setRange(1, 1000);
@@ -163,7 +165,8 @@ QImageShowDlg::QImageShowDlg(QGraphicsItem* item, QWidget* parent)
     connect(libraryButton, &QPushButton::clicked, this, [this] { choosePicture(0); });
     connect(galleryButton, &QPushButton::clicked, this, [this] { choosePicture(1); });
     connect(deletePictureButton, &QPushButton::clicked, this, &QImageShowDlg::deletePicture);
-    connect(table, &QTableWidget::cellClicked, this, [this](int row, int) { showStatePreview(row); });
+    connect(
+        table, &QTableWidget::cellClicked, this, [this](int row, int) { showStatePreview(row); });
 
     m_wordAddress.setDefault(true);
     m_bitAddress.setDefault(false);
@@ -425,8 +428,8 @@ void QImageShowDlg::choosePicture(int mode)
         if (Prompter::execDialog(picker) != QDialog::Accepted)
             return;
         if (picker.selectedIndex < 0) {
-            Prompter::warning(this, text("The image does not exist. Cancel the Settings.",
-                                        "图片不存在,取消设置。"));
+            Prompter::warning(this,
+                text("The image does not exist. Cancel the Settings.", "图片不存在,取消设置。"));
             setCell(r, QString());
             return;
         }
@@ -436,7 +439,8 @@ void QImageShowDlg::choosePicture(int mode)
             host->addPictureReference(name);
         const PicLibInfo info = ItemHost::libraryPicture(name);
         if (info.data.isEmpty()) {
-            Prompter::warning(this, text("Image corrupted, cancel Settings.", "图片已损坏,取消设置。"));
+            Prompter::warning(
+                this, text("Image corrupted, cancel Settings.", "图片已损坏,取消设置。"));
             return;
         }
         const QString type = info.sType.toUpper();
@@ -557,9 +561,10 @@ void QImageShowDlg::deletePicture()
 bool QImageShowDlg::writeDisplaySettings()
 {
     if (m_item->childItems().isEmpty()) {
-        Prompter::warning(this, text("Status %1 Image path is invalid, please reset.",
-                                    "状态%1图片路径非法,请重新设置。")
-                                    .arg(m_item->currentState()));
+        Prompter::warning(this,
+            text(
+                "Status %1 Image path is invalid, please reset.", "状态%1图片路径非法,请重新设置。")
+                .arg(m_item->currentState()));
         table->setCurrentCell(m_item->currentState(), 1);
         return false;
     }

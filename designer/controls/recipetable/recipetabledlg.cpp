@@ -55,8 +55,7 @@ RecipeTableGenWidget::RecipeTableGenWidget(QWidget* parent)
     alignBox = place<QComboBox>(texts, "comboBox_align", 90, 55, 150, 25);
     label(texts, "label_color", 270, 55, 80, 25, ui("数据文本色："));
     textColour = place<QPushButton>(texts, "pbtn_textColor", 350, 55, 80, 25);
-    m_titleTextLabel
-        = label(texts, "label_TtextColor", 10, 85, 80, 25, ui("标题文本色："));
+    m_titleTextLabel = label(texts, "label_TtextColor", 10, 85, 80, 25, ui("标题文本色："));
     titleTextColour = place<QPushButton>(texts, "pbtn_TtextColor", 90, 85, 80, 25);
     QLabel* rowLabel = label(texts, "label_rowCount", 270, 85, 40, 25, ui("行数："));
     rowsBox = place<QSpinBox>(texts, "spinBox_rowCount", 310, 85, 50, 25);
@@ -75,8 +74,7 @@ RecipeTableGenWidget::RecipeTableGenWidget(QWidget* parent)
     useGrid->setText(ui("使用网格"));
     m_gridLabel = label(look, "label_gridColor", 120, 60, 80, 25, ui("网格颜色："));
     gridColour = place<QPushButton>(look, "pbtn_gridColor", 200, 60, 80, 25);
-    QLabel* frameLabel
-        = label(look, "label_frameColor", 290, 60, 80, 25, ui("边框颜色："));
+    QLabel* frameLabel = label(look, "label_frameColor", 290, 60, 80, 25, ui("边框颜色："));
     frameColour = place<QPushButton>(look, "pbtn_frameColor", 370, 60, 80, 25);
     useTitle = place<QCheckBox>(look, "ckx_useTitle", 460, 60, 60, 25);
     useTitle->setText(ui("使用标题"));

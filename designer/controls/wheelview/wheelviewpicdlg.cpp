@@ -127,12 +127,13 @@ Zud_WheelViewPicDlg::Zud_WheelViewPicDlg(QWidget* parent)
     lan_comboBox->addItems(languages);
     lan_comboBox->setCurrentIndex(languages.isEmpty() ? -1 : 0);
 
-    connect(lan_comboBox, &QComboBox::currentIndexChanged, this, &Zud_WheelViewPicDlg::on_lan_change);
+    connect(
+        lan_comboBox, &QComboBox::currentIndexChanged, this, &Zud_WheelViewPicDlg::on_lan_change);
     connect(sameLancheckBox, &QCheckBox::clicked, this,
         &Zud_WheelViewPicDlg::on_sameLancheckBox_clicked);
     connect(m_total, &QSpinBox::valueChanged, this, &Zud_WheelViewPicDlg::on_m_total_valueChanged);
-    connect(m_current, &QSpinBox::valueChanged, this,
-        &Zud_WheelViewPicDlg::on_m_current_valueChanged);
+    connect(
+        m_current, &QSpinBox::valueChanged, this, &Zud_WheelViewPicDlg::on_m_current_valueChanged);
     connect(m_tableWidget, &QTableWidget::clicked, this,
         &Zud_WheelViewPicDlg::on_m_tableWidget_clicked);
     connect(m_SelectPicpushBtn, &QPushButton::clicked, this, [this] { selectPictures(0); });
@@ -163,8 +164,8 @@ void Zud_WheelViewPicDlg::resetTable(int rows)
 {
     m_tableWidget->clear();
     m_tableWidget->setColumnCount(3);
-    m_tableWidget->setHorizontalHeaderLabels({ QStringLiteral("S#"),
-        ui("低亮图片"), ui("高亮图片") });
+    m_tableWidget->setHorizontalHeaderLabels(
+        { QStringLiteral("S#"), ui("低亮图片"), ui("高亮图片") });
     m_tableWidget->setColumnWidth(0, 40);
     m_tableWidget->setColumnWidth(1, 200);
     m_tableWidget->setColumnWidth(2, 200);
