@@ -153,6 +153,14 @@ void realTask(void* arg)
     }
 }
 
+// The tests start on the virtual clock; these switch to the real one.
+void restartOnRealClock()
+{
+    rtk_shutdown();
+    rtk_init(RTK_CLOCK_REAL);
+    rtk_time_set(0);
+}
+
 } // namespace
 
 class TestRtk : public QObject
@@ -264,9 +272,7 @@ private slots:
 
     void timedPendRealClock()
     {
-        rtk_shutdown();
-        rtk_init(RTK_CLOCK_REAL);
-        rtk_time_set(0);
+        restartOnRealClock();
         g_sem = rtk_sem_create(0);
         g_timeout = 500;
         rtk_task_create(timedPendTask, nullptr, 2048, 5, 0);
@@ -372,9 +378,7 @@ private slots:
 
     void realClockRuns()
     {
-        rtk_shutdown();
-        rtk_init(RTK_CLOCK_REAL);
-        rtk_time_set(0);
+        restartOnRealClock();
         int passes = 0;
         rtk_task_create(realTask, &passes, 2048, 3, 0);
         std::thread kernel([] { rtk_start(); });
@@ -419,9 +423,7 @@ private slots:
     void idleRealClockWakesPerPassOnly()
     {
         QFETCH(QList<uint>, delays);
-        rtk_shutdown();
-        rtk_init(RTK_CLOCK_REAL);
-        rtk_time_set(0);
+        restartOnRealClock();
         std::vector<LoopTask> tasks;
         for (int i = 0; i < delays.size(); ++i)
             tasks.push_back({ 3 + i, delays[i], 0 });
@@ -452,9 +454,7 @@ private slots:
     // tick without a timer of the other's to rely on: it sets its own.
     void earlyPostHandsTheTimerOn()
     {
-        rtk_shutdown();
-        rtk_init(RTK_CLOCK_REAL);
-        rtk_time_set(0);
+        restartOnRealClock();
         g_sem = rtk_sem_create(0);
         LoopTask b { 4, 25, 0 };
         rtk_task_create(pendOnceTask, nullptr, 2048, 3, 0);
