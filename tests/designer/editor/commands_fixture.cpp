@@ -47,6 +47,11 @@ Editor::Editor(QTemporaryDir& home)
         return QMessageBox::Ok;
     });
     window = std::make_unique<MainWindow>();
+    // The tests fill and set the selectors themselves; the window's answers to
+    // a user's choice there are tested on their own.
+    for (QComboBox* combo :
+        { window->parts().languageCombo, window->parts().stateCombo, window->parts().screenCombo })
+        QObject::disconnect(combo, nullptr, window.get(), nullptr);
     const QString folder = home.path() + "/";
     Prompter::setDialogHandler([folder](QDialog& d) {
         auto* dialog = qobject_cast<qNewProDlgEx*>(&d);

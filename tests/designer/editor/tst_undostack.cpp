@@ -63,9 +63,6 @@ void TestUndoStack::addTwins()
         w()->session().scenes().append(scene);
         QVERIFY(QMetaObject::invokeMethod(w(), "connectSceneMessages", Q_ARG(ZudDrawScene*, scene)));
     }
-    // The selector picks by name when the user chooses; here every entry is
-    // alike, so only the window's own following of the shown scene counts.
-    w()->parts().screenCombo->blockSignals(true);
     w()->parts().screenCombo->clear();
     for (int i = 0; i < w()->session().scenes().size(); ++i) {
         w()->parts().screenCombo->addItem(name);
