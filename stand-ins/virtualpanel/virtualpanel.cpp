@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
@@ -27,6 +29,7 @@
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -66,16 +69,40 @@ std::string storePath(const std::string& name)
     return opt.store + "/" + name;
 }
 
+bool writeAll(int fd, const char* data, size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= size_t(n);
+    }
+    return true;
+}
+
+// Replaces the file whole: a reader never sees half of it.
 bool writeFile(const std::string& name, const char* data, size_t size)
 {
     const std::string tmp = storePath(name + ".part");
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out.write(data, std::streamsize(size));
-        if (!out)
-            return false;
-    }
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const bool written = writeAll(fd, data, size);
+    if (::close(fd) != 0 || !written)
+        return false;
     return std::rename(tmp.c_str(), storePath(name).c_str()) == 0;
+}
+
+bool appendFile(const std::string& name, const char* data, size_t size)
+{
+    const int fd = ::open(storePath(name).c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool written = writeAll(fd, data, size);
+    return ::close(fd) == 0 && written;
 }
 
 bool writeFile(const std::string& name, const Bytes& data)
@@ -262,6 +289,15 @@ Bytes reply(const std::string& text)
 class Buffer
 {
 public:
+    Buffer() = default;
+    Buffer(Buffer&& other) noexcept { *this = std::move(other); }
+    Buffer& operator=(Buffer&& other) noexcept
+    {
+        m_bytes = std::move(other.m_bytes);
+        m_size = std::exchange(other.m_size, 0);
+        m_capacity = std::exchange(other.m_capacity, 0);
+        return *this;
+    }
     const char* data() const { return m_bytes.get(); }
     size_t size() const { return m_size; }
     void clear() { m_size = 0; }
@@ -284,6 +320,95 @@ public:
 private:
     std::unique_ptr<char[]> m_bytes;
     size_t m_size = 0, m_capacity = 0;
+};
+
+// Received files are written by a thread of their own, in the order they
+// came, so that storing one piece overlaps receiving the next, as a panel
+// writes its flash while the link goes on. drain() waits for every write
+// handed over; it comes before any answer after which the sender may look
+// at the files (the end of a download, a refusal, the end of the link).
+class Store
+{
+public:
+    Store()
+        : m_thread([this] { run(); })
+    {
+    }
+    ~Store()
+    {
+        {
+            const std::lock_guard<std::mutex> locker(m_lock);
+            m_stop = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+
+    // The first piece of a file replaces it, a later one is appended.
+    void put(const std::string& name, Buffer&& data, bool replace)
+    {
+        {
+            const std::lock_guard<std::mutex> locker(m_lock);
+            m_queue.push_back(Job { name, std::move(data), replace });
+        }
+        m_changed.notify_all();
+    }
+
+    // A buffer to receive into; it keeps the memory of a written one.
+    Buffer take()
+    {
+        const std::lock_guard<std::mutex> locker(m_lock);
+        if (m_free.empty())
+            return Buffer();
+        Buffer b = std::move(m_free.back());
+        m_free.pop_back();
+        return b;
+    }
+
+    void drain()
+    {
+        std::unique_lock<std::mutex> locker(m_lock);
+        m_changed.wait(locker, [this] { return m_queue.empty() && !m_busy; });
+    }
+
+private:
+    struct Job
+    {
+        std::string name;
+        Buffer data;
+        bool replace;
+    };
+
+    void run()
+    {
+        std::unique_lock<std::mutex> locker(m_lock);
+        for (;;) {
+            m_changed.wait(locker, [this] { return m_stop || !m_queue.empty(); });
+            if (m_queue.empty())
+                return;
+            Job job = std::move(m_queue.front());
+            m_queue.pop_front();
+            m_busy = true;
+            locker.unlock();
+            const bool ok = job.replace ? writeFile(job.name, job.data.data(), job.data.size())
+                                        : appendFile(job.name, job.data.data(), job.data.size());
+            if (!ok)
+                say("cannot store " + job.name);
+            job.data.clear();
+            locker.lock();
+            m_free.push_back(std::move(job.data));
+            m_busy = false;
+            m_changed.notify_all();
+        }
+    }
+
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    std::deque<Job> m_queue;
+    std::vector<Buffer> m_free;
+    bool m_busy = false;
+    bool m_stop = false;
+    std::thread m_thread;
 };
 
 uint32_t byteSum(const char* d, size_t n)
@@ -501,12 +626,19 @@ bool readUsbFrame(Bytes& f, Buffer* into, bool& command)
     return len == 0 || readUsb(discard.extend(len), len);
 }
 
-void serveUsb(int fd)
+void serveUsb(int fd, Store& store)
 {
     usbIn.reset(fd);
     Pending p;
     Bytes f;
     bool command = false;
+    // Whatever way the link ends, the files it brought are on disk before
+    // the sender sees it close.
+    struct Drain
+    {
+        Store& store;
+        ~Drain() { store.drain(); }
+    } drainAtEnd { store };
     while (readUsbFrame(f, p.code >= 0 ? &p.data : nullptr, command)) {
         if (!command)
             continue;
@@ -519,6 +651,7 @@ void serveUsb(int fd)
             return;
         }
         if (code == opt.refuseCode) {
+            store.drain();
             ackUsb(fd, false);
             p.clear();
             continue;
@@ -567,12 +700,8 @@ void serveUsb(int fd)
                 storeUploadFile(whole);
                 ackUsb(fd);
             } else if (!p.name.empty()) {
-                if (p.reset) {
-                    writeFile(p.name, p.data.data(), p.data.size());
-                } else {
-                    std::ofstream out(storePath(p.name), std::ios::binary | std::ios::app);
-                    out.write(p.data.data(), std::streamsize(p.data.size()));
-                }
+                store.put(p.name, std::move(p.data), p.reset);
+                p.data = store.take();
                 ackUsb(fd);
             } else {
                 ackUsb(fd);
@@ -584,6 +713,7 @@ void serveUsb(int fd)
             ackUsb(fd);
             break;
         case 0x1B:
+            store.drain();
             writeFile("download.done", "1");
             ackUsb(fd);
             break;
@@ -612,6 +742,8 @@ void serveUsb(int fd)
             p.reset = reset;
             if (!name.empty() && reset)
                 received[name].clear();
+            if (name.empty())
+                store.drain();
             ackUsb(fd, !name.empty());
             break;
         }
@@ -862,6 +994,7 @@ int main(int argc, char** argv)
         std::perror("socket");
         return 1;
     }
+    Store store;
     std::printf("ready %s\n", opt.socketPath.c_str());
     std::fflush(stdout);
     for (;;) {
@@ -872,7 +1005,7 @@ int main(int argc, char** argv)
             break;
         }
         if (peerIsUs(fd))
-            serveUsb(fd);
+            serveUsb(fd, store);
         close(fd);
     }
     return 0;
