@@ -1,5 +1,7 @@
 #include "transfer/checkedfile.h"
 
+#include "transfer/md5lanes.h"
+
 #include <QFile>
 #include <QThread>
 #include <cerrno>
@@ -48,37 +50,53 @@ CheckedFile::~CheckedFile()
 
 bool CheckedFile::checkNextPiece()
 {
-    int piece;
+    int first, count;
     {
         std::lock_guard<std::mutex> locker(m_lock);
         if (m_status != Good || m_nextPiece >= int(m_pieceState.size()))
             return false;
-        piece = m_nextPiece++;
+        first = m_nextPiece;
+        count = qMin(md5Lanes(), int(m_pieceState.size()) - first);
+        m_nextPiece += count;
     }
-    checkPiece(piece);
+    checkPieces(first, count);
     return true;
 }
 
-void CheckedFile::checkPiece(int piece)
+void CheckedFile::checkPieces(int first, int count)
 {
-    const qint64 at = piece * FileDigests::kPiece;
-    const qint64 length = qMin(FileDigests::kPiece, m_size - at);
-    qint64 done = 0;
-    while (done < length) {
-        const ssize_t n = ::pread(m_fd, m_buffer + at + done, size_t(length - done), at + done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break; // a file that shrank after it was opened reads short
-        done += n;
+    std::vector<int> states(size_t(count), 1);
+    std::vector<QByteArrayView> read;
+    for (int i = 0; i < count; ++i) {
+        const qint64 at = (first + i) * FileDigests::kPiece;
+        const qint64 length = qMin(FileDigests::kPiece, m_size - at);
+        qint64 done = 0;
+        while (done < length) {
+            const ssize_t n = ::pread(m_fd, m_buffer + at + done, size_t(length - done), at + done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break; // a file that shrank after it was opened reads short
+            done += n;
+        }
+        if (done != length) {
+            states[size_t(i)] = Unreadable;
+            count = i + 1; // the rest need not be read
+            break;
+        }
+        read.push_back(QByteArrayView(m_buffer + at, length));
     }
-    const int state = done != length                            ? int(Unreadable)
-        : m_expected.pieceMatches(piece, m_buffer + at, length) ? 1
-                                                                : int(Changed);
+    const std::vector<QByteArray> digests = md5Each(read);
+    for (size_t i = 0; i < digests.size(); ++i) {
+        if (digests[i] != m_expected.pieces.at(first + int(i)))
+            states[i] = Changed;
+    }
     std::lock_guard<std::mutex> locker(m_lock);
-    m_pieceState[size_t(piece)] = state;
-    if (state != 1 && m_status == Good)
-        m_status = Status(state);
+    for (int i = 0; i < count; ++i) {
+        m_pieceState[size_t(first + i)] = states[size_t(i)];
+        if (states[size_t(i)] != 1 && m_status == Good)
+            m_status = Status(states[size_t(i)]);
+    }
     m_changed.notify_all();
 }
 
@@ -97,9 +115,11 @@ bool CheckedFile::ready(qint64 end)
             return false;
         } else if (m_nextPiece <= i) {
             // No one has taken it (or one before it) yet: better done here than waited for.
-            const int piece = m_nextPiece++;
+            const int first = m_nextPiece;
+            const int count = qMin(md5Lanes(), int(m_pieceState.size()) - first);
+            m_nextPiece += count;
             locker.unlock();
-            checkPiece(piece);
+            checkPieces(first, count);
             locker.lock();
         } else {
             m_changed.wait(locker);
@@ -121,7 +141,8 @@ QByteArray CheckedFile::bytes()
 
 // ---- helpers ahead of the sender ------------------------------------------------------
 
-CheckAhead::CheckAhead(int helpers)
+CheckAhead::CheckAhead(std::vector<std::shared_ptr<CheckedFile>> files, int helpers)
+    : m_files(std::move(files))
 {
     for (int i = 0; i < helpers; ++i)
         m_threads.emplace_back([this] { work(); });
@@ -133,7 +154,6 @@ CheckAhead::~CheckAhead()
         std::lock_guard<std::mutex> locker(m_lock);
         m_stop = true;
     }
-    m_added.notify_all();
     for (std::thread& t : m_threads)
         t.join();
 }
@@ -143,32 +163,12 @@ int CheckAhead::defaultHelpers()
     return qBound(1, QThread::idealThreadCount() - 1, kMaxHelpers);
 }
 
-void CheckAhead::add(const std::shared_ptr<CheckedFile>& file)
-{
-    {
-        std::lock_guard<std::mutex> locker(m_lock);
-        m_files.push_back(file);
-    }
-    m_added.notify_all();
-}
-
-void CheckAhead::close()
-{
-    {
-        std::lock_guard<std::mutex> locker(m_lock);
-        m_closed = true;
-    }
-    m_added.notify_all();
-}
-
 void CheckAhead::work()
 {
     for (;;) {
         std::shared_ptr<CheckedFile> file;
         {
-            std::unique_lock<std::mutex> locker(m_lock);
-            m_added.wait(
-                locker, [this] { return m_stop || m_closed || m_current < m_files.size(); });
+            std::lock_guard<std::mutex> locker(m_lock);
             if (m_stop || m_current >= m_files.size())
                 return;
             file = m_files[m_current];

@@ -43,12 +43,14 @@ public:
     // The whole file once every piece matched (waits for that); empty otherwise.
     QByteArray bytes();
 
-    // Reads and checks the next piece that no one has taken; false when
-    // none is left (or a piece failed: the rest need not be read).
+    // Reads and checks the next pieces that no one has taken, as many as
+    // are checked side by side; false when none is left (or a piece
+    // failed: the rest need not be read).
     bool checkNextPiece();
 
 private:
-    void checkPiece(int piece);
+    // Reads pieces [first, first + count) and checks them side by side.
+    void checkPieces(int first, int count);
 
     const FileDigests m_expected;
     bool m_exists = false;
@@ -65,35 +67,30 @@ private:
 };
 
 // Helper threads that read and check compile files ahead of the download,
-// file by file in the order they were added and piece by piece within a
-// file, so that each piece is ready (or nearly) when its turn to be sent
-// comes. The helpers end when every piece is taken, or when it is destroyed.
+// file by file in the given order and piece by piece within a file, so that
+// each piece is ready (or nearly) when its turn to be sent comes. The
+// helpers end when every piece is taken, or when it is destroyed.
 class CheckAhead
 {
 public:
-    explicit CheckAhead(int helpers = defaultHelpers());
+    explicit CheckAhead(
+        std::vector<std::shared_ptr<CheckedFile>> files, int helpers = defaultHelpers());
     // Stops taking pieces and waits for the helpers.
     ~CheckAhead();
     CheckAhead(const CheckAhead&) = delete;
     CheckAhead& operator=(const CheckAhead&) = delete;
 
-    void add(const std::shared_ptr<CheckedFile>& file);
-    // No more files come: the helpers end once the added ones are taken.
-    void close();
-
     // One helper per core but one for the sender, at most six: checking
-    // (MD5) is several times slower than the link, so several pieces at a
-    // time keep ahead of it.
+    // (MD5) is slower than the link even with several pieces side by side
+    // in each helper.
     static int defaultHelpers();
 
 private:
     void work();
 
     std::mutex m_lock;
-    std::condition_variable m_added;
     std::vector<std::shared_ptr<CheckedFile>> m_files;
     size_t m_current = 0; // files before it have every piece taken
-    bool m_closed = false;
     bool m_stop = false;
     std::vector<std::thread> m_threads;
 };

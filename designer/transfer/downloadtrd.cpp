@@ -98,6 +98,9 @@ void downloadTrd::run()
     }
     startAhead();
     const bool done = runSequence();
+    if (m_prepared.valid())
+        m_prepared.wait();
+    m_prepared = {};
     m_early.clear();
     m_ahead.reset();
     if (m_rebuilt.valid())
@@ -258,19 +261,23 @@ void downloadTrd::startAhead()
         names << QStringLiteral("PicLenPara.dat");
     names << QStringLiteral("Curve.dat") << QStringLiteral("upLoad.pkr")
           << QStringLiteral("ControlPixel.dat") << QStringLiteral("SheetPixel.dat");
-    m_ahead = std::make_unique<CheckAhead>();
-    for (const QString& name : std::as_const(names)) {
-        const auto it = m_job.manifest.constFind(name);
-        if (it == m_job.manifest.constEnd())
-            continue;
-        auto file = std::make_shared<CheckedFile>(QDir(m_job.compileDir).filePath(name), *it);
-        // One missing now is looked for again when its turn comes.
-        if (!file->exists())
-            continue;
-        m_early[name] = file;
-        m_ahead->add(file);
-    }
-    m_ahead->close();
+    // Starting the helpers and opening the files takes a while: not on the
+    // way to the panel. The sender waits for it before its first file.
+    m_prepared = std::async(std::launch::async, [this, names] {
+        std::vector<std::shared_ptr<CheckedFile>> files;
+        for (const QString& name : names) {
+            const auto it = m_job.manifest.constFind(name);
+            if (it == m_job.manifest.constEnd())
+                continue;
+            auto file = std::make_shared<CheckedFile>(QDir(m_job.compileDir).filePath(name), *it);
+            // One missing now is looked for again when its turn comes.
+            if (!file->exists())
+                continue;
+            m_early[name] = file;
+            files.push_back(file);
+        }
+        m_ahead = std::make_unique<CheckAhead>(std::move(files));
+    });
 }
 
 int downloadTrd::handshake()
@@ -382,6 +389,8 @@ bool downloadTrd::openCompileFile(
     // What is sent must be what the compile wrote: the file is checked
     // against the compile's digests as it is read.
     std::shared_ptr<CheckedFile> opened;
+    if (m_prepared.valid())
+        m_prepared.get();
     if (const auto early = m_early.find(name); early != m_early.end()) {
         opened = std::move(early->second);
         m_early.erase(early);

@@ -140,6 +140,9 @@ private:
     int m_mode = 0;
     QString m_targetPath;
     QVector<quint32> m_sheetEnds; // written by the run only
+    // Both set up beside the sender while it reaches the panel; it uses
+    // them once m_prepared is done.
+    std::future<void> m_prepared;
     std::unique_ptr<CheckAhead> m_ahead;
     std::map<QString, std::shared_ptr<CheckedFile>> m_early; // by file name, taken once
     std::future<RebuiltSystemFile> m_rebuilt;

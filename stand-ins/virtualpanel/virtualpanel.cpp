@@ -322,95 +322,6 @@ private:
     size_t m_size = 0, m_capacity = 0;
 };
 
-// Received files are written by a thread of their own, in the order they
-// came, so that storing one piece overlaps receiving the next, as a panel
-// writes its flash while the link goes on. drain() waits for every write
-// handed over; it comes before any answer after which the sender may look
-// at the files (the end of a download, a refusal, the end of the link).
-class Store
-{
-public:
-    Store()
-        : m_thread([this] { run(); })
-    {
-    }
-    ~Store()
-    {
-        {
-            const std::lock_guard<std::mutex> locker(m_lock);
-            m_stop = true;
-        }
-        m_changed.notify_all();
-        m_thread.join();
-    }
-
-    // The first piece of a file replaces it, a later one is appended.
-    void put(const std::string& name, Buffer&& data, bool replace)
-    {
-        {
-            const std::lock_guard<std::mutex> locker(m_lock);
-            m_queue.push_back(Job { name, std::move(data), replace });
-        }
-        m_changed.notify_all();
-    }
-
-    // A buffer to receive into; it keeps the memory of a written one.
-    Buffer take()
-    {
-        const std::lock_guard<std::mutex> locker(m_lock);
-        if (m_free.empty())
-            return Buffer();
-        Buffer b = std::move(m_free.back());
-        m_free.pop_back();
-        return b;
-    }
-
-    void drain()
-    {
-        std::unique_lock<std::mutex> locker(m_lock);
-        m_changed.wait(locker, [this] { return m_queue.empty() && !m_busy; });
-    }
-
-private:
-    struct Job
-    {
-        std::string name;
-        Buffer data;
-        bool replace;
-    };
-
-    void run()
-    {
-        std::unique_lock<std::mutex> locker(m_lock);
-        for (;;) {
-            m_changed.wait(locker, [this] { return m_stop || !m_queue.empty(); });
-            if (m_queue.empty())
-                return;
-            Job job = std::move(m_queue.front());
-            m_queue.pop_front();
-            m_busy = true;
-            locker.unlock();
-            const bool ok = job.replace ? writeFile(job.name, job.data.data(), job.data.size())
-                                        : appendFile(job.name, job.data.data(), job.data.size());
-            if (!ok)
-                say("cannot store " + job.name);
-            job.data.clear();
-            locker.lock();
-            m_free.push_back(std::move(job.data));
-            m_busy = false;
-            m_changed.notify_all();
-        }
-    }
-
-    std::mutex m_lock;
-    std::condition_variable m_changed;
-    std::deque<Job> m_queue;
-    std::vector<Buffer> m_free;
-    bool m_busy = false;
-    bool m_stop = false;
-    std::thread m_thread;
-};
-
 uint32_t byteSum(const char* d, size_t n)
 {
     uint32_t s = 0;
@@ -626,19 +537,12 @@ bool readUsbFrame(Bytes& f, Buffer* into, bool& command)
     return len == 0 || readUsb(discard.extend(len), len);
 }
 
-void serveUsb(int fd, Store& store)
+void serveUsb(int fd)
 {
     usbIn.reset(fd);
     Pending p;
     Bytes f;
     bool command = false;
-    // Whatever way the link ends, the files it brought are on disk before
-    // the sender sees it close.
-    struct Drain
-    {
-        Store& store;
-        ~Drain() { store.drain(); }
-    } drainAtEnd { store };
     while (readUsbFrame(f, p.code >= 0 ? &p.data : nullptr, command)) {
         if (!command)
             continue;
@@ -651,7 +555,6 @@ void serveUsb(int fd, Store& store)
             return;
         }
         if (code == opt.refuseCode) {
-            store.drain();
             ackUsb(fd, false);
             p.clear();
             continue;
@@ -700,8 +603,10 @@ void serveUsb(int fd, Store& store)
                 storeUploadFile(whole);
                 ackUsb(fd);
             } else if (!p.name.empty()) {
-                store.put(p.name, std::move(p.data), p.reset);
-                p.data = store.take();
+                if (p.reset)
+                    writeFile(p.name, p.data.data(), p.data.size());
+                else
+                    appendFile(p.name, p.data.data(), p.data.size());
                 ackUsb(fd);
             } else {
                 ackUsb(fd);
@@ -713,7 +618,6 @@ void serveUsb(int fd, Store& store)
             ackUsb(fd);
             break;
         case 0x1B:
-            store.drain();
             writeFile("download.done", "1");
             ackUsb(fd);
             break;
@@ -742,8 +646,6 @@ void serveUsb(int fd, Store& store)
             p.reset = reset;
             if (!name.empty() && reset)
                 received[name].clear();
-            if (name.empty())
-                store.drain();
             ackUsb(fd, !name.empty());
             break;
         }
@@ -994,7 +896,6 @@ int main(int argc, char** argv)
         std::perror("socket");
         return 1;
     }
-    Store store;
     std::printf("ready %s\n", opt.socketPath.c_str());
     std::fflush(stdout);
     for (;;) {
@@ -1005,7 +906,7 @@ int main(int argc, char** argv)
             break;
         }
         if (peerIsUs(fd))
-            serveUsb(fd, store);
+            serveUsb(fd);
         close(fd);
     }
     return 0;

@@ -1,9 +1,12 @@
-// Compile files read and checked piece by piece against the compile's
-// digests, by the reader alone or with helpers ahead of it: the bytes given
-// out are the file's, a changed piece is never given out, and a missing or
-// resized file is refused.
+// MD5 digests of several ranges side by side are the standard ones. Compile
+// files are read and checked piece by piece against the compile's digests,
+// by the reader alone or with helpers ahead of it: the bytes given out are
+// the file's, a changed piece is never given out, and a missing or resized
+// file is refused.
 #include "transfer/checkedfile.h"
+#include "transfer/md5lanes.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -34,6 +37,29 @@ class TestCheckedFile : public QObject
     Q_OBJECT
 
 private slots:
+    // Ranges of every length around the block and padding edges, alone and
+    // in groups of mixed lengths that share the vector lanes.
+    void md5OfSeveralRangesAtOnce()
+    {
+        const QByteArray data = pattern(300000, 7);
+        const QList<qint64> sizes { 0, 1, 55, 56, 57, 63, 64, 65, 119, 120, 128, 1000, 4096, 4097,
+            FileDigests::kPiece, 300000 };
+        for (int group = 1; group <= 9; ++group) {
+            for (int start = 0; start < sizes.size(); ++start) {
+                std::vector<QByteArrayView> ranges;
+                for (int i = 0; i < group; ++i) {
+                    const qint64 size = qMin<qint64>(sizes.at((start + i) % sizes.size()), 290000);
+                    ranges.push_back(QByteArrayView(data.constData() + 17 * i, size));
+                }
+                const std::vector<QByteArray> digests = md5Each(ranges);
+                QCOMPARE(digests.size(), ranges.size());
+                for (size_t i = 0; i < ranges.size(); ++i)
+                    QCOMPARE(
+                        digests[i], QCryptographicHash::hash(ranges[i], QCryptographicHash::Md5));
+            }
+        }
+    }
+
     void piecesMatchTheFile_data()
     {
         QTest::addColumn<qint64>("size");
@@ -59,12 +85,8 @@ private slots:
         auto a = std::make_shared<CheckedFile>(dir.filePath("a"), FileDigests::of(first));
         auto b = std::make_shared<CheckedFile>(dir.filePath("b"), FileDigests::of(second));
         std::unique_ptr<CheckAhead> ahead;
-        if (helpers > 0) {
-            ahead = std::make_unique<CheckAhead>(helpers);
-            ahead->add(a);
-            ahead->add(b);
-            ahead->close();
-        }
+        if (helpers > 0)
+            ahead = std::make_unique<CheckAhead>(std::vector { a, b }, helpers);
         QVERIFY(a->exists());
         QCOMPARE(a->size(), size);
         QVERIFY(a->ready(size / 2));
@@ -103,11 +125,8 @@ private slots:
         QVERIFY(writeFile(dir.filePath("f"), onDisk));
         auto f = std::make_shared<CheckedFile>(dir.filePath("f"), FileDigests::of(compiled));
         std::unique_ptr<CheckAhead> ahead;
-        if (helpers > 0) {
-            ahead = std::make_unique<CheckAhead>(helpers);
-            ahead->add(f);
-            ahead->close();
-        }
+        if (helpers > 0)
+            ahead = std::make_unique<CheckAhead>(std::vector { f }, helpers);
         // Alone, the reader reaches the changed piece only after the good
         // ones; helpers may find it first, which then stops everything.
         if (helpers == 0)
