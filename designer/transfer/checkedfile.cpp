@@ -6,7 +6,9 @@
 #include <QThread>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -165,6 +167,10 @@ int CheckAhead::defaultHelpers()
 
 void CheckAhead::work()
 {
+    // The sender is the one that must not wait: on a busy machine the
+    // helpers take what time it leaves, and it checks what they have not
+    // taken yet itself.
+    setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), 10);
     for (;;) {
         std::shared_ptr<CheckedFile> file;
         {

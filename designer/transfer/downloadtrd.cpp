@@ -270,8 +270,10 @@ void downloadTrd::startAhead()
             if (it == m_job.manifest.constEnd())
                 continue;
             auto file = std::make_shared<CheckedFile>(QDir(m_job.compileDir).filePath(name), *it);
-            // One missing now is looked for again when its turn comes.
-            if (!file->exists())
+            // One missing now is looked for again when its turn comes; one
+            // of a single piece is read by the sender when its turn comes, so
+            // that it never waits for a helper that the system put aside.
+            if (!file->exists() || file->size() <= FileDigests::kPiece)
                 continue;
             m_early[name] = file;
             files.push_back(file);
