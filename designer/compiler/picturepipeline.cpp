@@ -84,25 +84,25 @@ QImage PicturePipeline::blankImage(const QSize& size, QImage::Format format)
 {
     {
         std::lock_guard<std::mutex> locker(m_lock);
-        const auto spare = std::find_if(m_spare.begin(), m_spare.end(),
+        // The one given back last is the likeliest still in the caches.
+        const auto spare = std::find_if(m_spare.rbegin(), m_spare.rend(),
             [&](const QImage& i) { return i.size() == size && i.format() == format; });
-        if (spare != m_spare.end()) {
+        if (spare != m_spare.rend()) {
             QImage image = std::move(*spare);
-            m_spare.erase(spare);
+            m_spare.erase(std::next(spare).base());
             return image;
         }
     }
     return QImage(size, format);
 }
 
-void PicturePipeline::submit(
-    Target target, int scene, const QImage& image, const QString& failure)
+void PicturePipeline::submit(Target target, int scene, QImage image, const QString& failure)
 {
     auto job = std::make_unique<Job>();
     job->target = target;
     job->scene = scene;
-    job->image = image;
     job->imageBytes = image.sizeInBytes();
+    job->image = std::move(image);
     job->failure = failure;
     if (m_inline) {
         job->sequence = m_nextSequence++;

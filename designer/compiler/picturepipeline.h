@@ -43,8 +43,9 @@ public:
     // than to paint), otherwise a new one.
     QImage blankImage(const QSize& size, QImage::Format format);
     // Hands a picture over; failure is the message when it cannot be packed
-    // or the picture book has no room for it.
-    void submit(Target target, int scene, const QImage& image, const QString& failure);
+    // or the picture book has no room for it. A picture the caller keeps no
+    // copy of is painted into again once it is packed.
+    void submit(Target target, int scene, QImage image, const QString& failure);
     // Blocks while the pictures waiting hold more than the limit, so that
     // painting far ahead of the workers cannot use up memory. Meant for the
     // thread that drives the compile, between two scenes.

@@ -5,7 +5,8 @@
 // painted with QPainter, converted to RGB565, packed with LZO1X-1 and
 // appended to one open file, in one thread with buffers reused. Run by hand;
 // the one-core figure comes from starting it under `taskset -c 0`.
-//   compiler_bench_compile [screens [shapes [rounds]]]   (200 100 3)
+//   compiler_bench_compile [screens [shapes [rounds [only]]]]   (200 100 3)
+// With only "compile" the floor is skipped, for profiling the compile alone.
 #include "compiler/compilecontext.h"
 #include "compiler/compilefolder.h"
 #include "compiler/compilesession.h"
@@ -215,6 +216,7 @@ int main(int argc, char** argv)
     const int screens = argc > 1 ? qMax(1, atoi(argv[1])) : 200;
     const int shapes = argc > 2 ? qMax(0, atoi(argv[2])) : 100;
     const int rounds = argc > 3 ? qMax(1, atoi(argv[3])) : 3;
+    const bool compileOnly = argc > 4 && qstrcmp(argv[4], "compile") == 0;
     if (lzo_init() != LZO_E_OK)
         return 1;
 
@@ -230,7 +232,7 @@ int main(int argc, char** argv)
     std::vector<double> floors, compiles;
     CompileRun last;
     for (int r = 0; r < rounds; ++r) {
-        floors.push_back(floorMs(screens, shapes, dir.filePath("floor.dat")));
+        floors.push_back(compileOnly ? 1 : floorMs(screens, shapes, dir.filePath("floor.dat")));
         last = compileMs(scenes, project.fileName());
         if (!last.ok) {
             std::fprintf(stderr, "the compile failed\n");
