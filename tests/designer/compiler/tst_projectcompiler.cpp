@@ -561,16 +561,29 @@ private slots:
         QCOMPARE(qFromLittleEndian<qint16>(d + 54), qint16((600 - 200) / 2));
     }
 
+    // Pictures and the records appended beside them, by the workers or in turn.
+    void failedWriteFailsTheCompile_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("threads");
+        for (const char* file : { "SheetPixel.dat", "SheetPara.dat" }) {
+            QTest::addRow("%s, workers", file) << QString::fromLatin1(file) << 4;
+            QTest::addRow("%s, in turn", file) << QString::fromLatin1(file) << 0;
+        }
+    }
     void failedWriteFailsTheCompile()
     {
+        QFETCH(QString, file);
+        QFETCH(int, threads);
         Project p;
         Run run(p);
         QVERIFY(run.folder.ensure());
         // A folder in the place of a file: the append cannot open it.
-        QVERIFY(QDir().mkpath(run.folder.path("SheetPixel.dat")));
-        QVERIFY(!run.compile(p));
-        QVERIFY(run.messages.join('\n').contains(
-            "Failed to write the compile file compile\\SheetPixel.dat"));
+        QVERIFY(QDir().mkpath(run.folder.path(file)));
+        QVERIFY(!run.compile(p, threads));
+        QVERIFY2(run.messages.join('\n').contains(
+                     "Failed to write the compile file compile\\" + file),
+            qPrintable(run.messages.join('\n')));
         QVERIFY(!run.messages.contains("0:Compile Success..."));
     }
 
