@@ -3,6 +3,7 @@
 #include "app/startup.h"
 #include "base/helplauncher.h"
 #include "base/uilanguage.h"
+#include "editor/formtools.h"
 #include "plc/addresscheck.h"
 #include "plc/addressinputdialog.h"
 
@@ -21,22 +22,22 @@ using UiLanguage::pick;
 
 } // namespace
 
-AddressEntriesDialog::AddressEntriesDialog(QWidget* parent, const char* titleEn,
-    const char* titleZh, const char* groupEn, const char* groupZh, int helpTopic,
-    QVector<Entry> entries)
+AddressEntriesDialog::AddressEntriesDialog(QWidget* parent, const char* context,
+    const char* titleZh, const char* groupZh, int helpTopic, QVector<Entry> entries)
     : QDialog(parent)
     , m_helpTopic(helpTopic)
 {
-    setWindowTitle(pick(titleEn, titleZh));
+    const FormTools::FormText ui(context);
+    setWindowTitle(ui(titleZh));
     auto* top = new QVBoxLayout(this);
-    auto* group = new QGroupBox(groupEn ? pick(groupEn, groupZh) : QString(), this);
+    auto* group = new QGroupBox(groupZh ? ui(groupZh) : QString(), this);
     group->setObjectName(QStringLiteral("groupBox"));
     auto* grid = new QGridLayout(group);
     top->addWidget(group);
     for (int i = 0; i < entries.size(); ++i) {
         Row row;
         row.entry = entries.at(i);
-        row.check = new QCheckBox(pick(row.entry.checkEn, row.entry.checkZh), group);
+        row.check = new QCheckBox(ui(row.entry.checkZh), group);
         row.check->setObjectName(QLatin1String(row.entry.checkName));
         row.edit = new QLineEdit(group);
         row.edit->setObjectName(QLatin1String(row.entry.editName));
@@ -98,19 +99,19 @@ void AddressEntriesDialog::accept()
 }
 
 PLCControlDialog::PLCControlDialog(QWidget* parent, PlcControlAddrs* r)
-    : AddressEntriesDialog(parent, "PLC Control", "PLC控制", nullptr, nullptr, 125,
+    : AddressEntriesDialog(parent, "PLCControlDialog", "PLC控制", nullptr, 125,
         {
-            { "bCtlSceneSwitch", "Control Screen \nSwitch", "控制画面切换",
+            { "bCtlSceneSwitch", "控制画面切换",
                 "lineEdit_sSwitchSceneAddr", "pushButton_addrBegin", "Control screen switching: ",
                 "控制画面切换：", &r->bCtlSceneSwitch, &r->sSwitchSceneAddr },
-            { "bCtlRecipeChange", "Control Change \ninto Recipe", "控制更改配方",
+            { "bCtlRecipeChange", "控制更改配方",
                 "lineEdit_sChangeRecipeAddr", "pushButton_addrBegin_2",
                 "Control change of recipe: ", "控制更改配方：", &r->bCtlRecipeChange,
                 &r->sChangeRecipeAddr },
-            { "bCtlRecipeWrite", "Control Write \ninto Recipe", "控制写入配方",
+            { "bCtlRecipeWrite", "控制写入配方",
                 "lineEdit_sWriteRecipeAddr", "pushButton_addrBegin_3", "Control write recipe: ",
                 "控制写入配方：", &r->bCtlRecipeWrite, &r->sWriteRecipeAddr },
-            { "bCtlCurUserId", "Control Current \nPermissionLevel", "控制当前权限等级",
+            { "bCtlCurUserId", "控制当前权限等级",
                 "lineEdit_sCtlUserIdAddr", "pushButton_addrBegin_4",
                 "Control the current user permission level: ", "控制当前用户权限等级：",
                 &r->bCtlCurUserId, &r->sCtlUserIdAddr },
@@ -119,16 +120,15 @@ PLCControlDialog::PLCControlDialog(QWidget* parent, PlcControlAddrs* r)
 }
 
 HMIStatusDialog::HMIStatusDialog(QWidget* parent, PanelStatusAddrs* r)
-    : AddressEntriesDialog(parent, "HMI State", "HMI状态", "HMI Information Write To PLC",
-        "HMI信息写入PLC", 124,
+    : AddressEntriesDialog(parent, "HMIStatusDialog", "HMI状态", "HMI信息写入PLC", 124,
         {
-            { "bCurSceneId", "Screen Index", "当前画面序号", "lineEdit_screen",
+            { "bCurSceneId", "当前画面序号", "lineEdit_screen",
                 "pushButton_addrBegin", "Screen address: ", "画面地址：", &r->bCurSceneId,
                 &r->sCurSceneAddr },
-            { "bCurRecipeId", "Recipe Index", "当前配方序号", "lineEdit_formula",
+            { "bCurRecipeId", "当前配方序号", "lineEdit_formula",
                 "pushButton_addrBegin_2", "Recipe address: ", "配方地址：", &r->bCurRecipeId,
                 &r->sCurRecipeAddr },
-            { "bCurUserLevel", "User Level", "当前用户等级", "lineEdit_userlevel",
+            { "bCurUserLevel", "当前用户等级", "lineEdit_userlevel",
                 "pushButton_addrBegin_3", "User level: ", "用户等级：", &r->bCurUserLevel,
                 &r->sCurUserLevelAddr },
         })

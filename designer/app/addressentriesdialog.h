@@ -21,8 +21,7 @@ public:
     struct Entry
     {
         const char* checkName;
-        const char* checkEn;
-        const char* checkZh;
+        const char* checkZh; // the form's text, looked up under the dialog's context
         const char* editName;
         const char* buttonName;
         const char* labelEn;
@@ -35,8 +34,10 @@ public slots:
     void accept() override;
 
 protected:
-    AddressEntriesDialog(QWidget* parent, const char* titleEn, const char* titleZh,
-        const char* groupEn, const char* groupZh, int helpTopic, QVector<Entry> entries);
+    // The title, group title and check box texts are the form's Chinese
+    // source texts, translated under `context`.
+    AddressEntriesDialog(QWidget* parent, const char* context, const char* titleZh,
+        const char* groupZh, int helpTopic, QVector<Entry> entries);
 
 private:
     struct Row

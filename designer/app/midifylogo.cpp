@@ -83,30 +83,6 @@ MidifyLogo::~MidifyLogo()
 void MidifyLogo::retranslate()
 {
     ui->retranslateUi(this);
-    if (!bEnglishUi)
-        return;
-    // English texts of the form until a translation catalogue provides them.
-    ui->radioButton_2->setText(QStringLiteral("No screen or animation"));
-    ui->radioButton->setText(QStringLiteral("Need Start Screen"));
-    ui->radioButton_anima->setText(QStringLiteral("Need start animation"));
-    ui->label->setText(QStringLiteral("Single screen display time:"));
-    ui->label_2->setText(QStringLiteral("Sec"));
-    ui->newscreen_sYspicture_pushButton->setText(QStringLiteral("System Library"));
-    ui->newscreen_picture_pushButton->setText(QStringLiteral("External gallery"));
-    ui->label_3->setText(QStringLiteral("Picture Position:"));
-    const char* headers[] = { "Picture name", "Picture format", "Picture size", "Size",
-                              "Description" };
-    for (int i = 0; i < 5; ++i) {
-        if (QTableWidgetItem* h = ui->tableWidget_list->horizontalHeaderItem(i))
-            h->setText(QLatin1String(headers[i]));
-    }
-    ui->pushButton_Pics->setText(QStringLiteral("Add images"));
-    ui->pbtn_moveup->setText(QStringLiteral("Move up"));
-    ui->pbtn_movedown->setText(QStringLiteral("Move down"));
-    ui->pushButton_del->setText(QStringLiteral("Delete"));
-    ui->pushButton_sure->setText(QStringLiteral("OK"));
-    ui->pushButton_cancel->setText(QStringLiteral("Cancel"));
-    ui->pushButton_help->setText(QStringLiteral("Help"));
 }
 
 void MidifyLogo::resizeEvent(QResizeEvent* event)

@@ -48,11 +48,6 @@ QNewLinkWizard::QNewLinkWizard(QWidget* parent)
     , ui(new Ui::QNewLinkWizard)
 {
     ui->setupUi(this);
-    if (bEnglishUi) {
-        ui->label_2->setText(QStringLiteral("Manufacturers:"));
-        ui->label_4->setText(QStringLiteral("Series:"));
-        ui->label_8->setText(QStringLiteral("Name:"));
-    }
     const QPixmap start(AppPaths::programFile(externFolder(bEnglishUi)) + QLatin1Char('/')
                         + START_PICTURE);
     if (!start.isNull())

@@ -54,12 +54,6 @@ qNewProDlgEx::qNewProDlgEx(QWidget* parent)
     , ui(new Ui::qNewProDlgEx)
 {
     ui->setupUi(this);
-    if (bEnglishUi) {
-        ui->pushButton_Next->setText(QStringLiteral("Next"));
-        ui->pushButton_Pre->setText(QStringLiteral("Back"));
-        ui->pushButton_Done->setText(QStringLiteral("Done"));
-        ui->pushButton_Cancel->setText(QStringLiteral("Cancel"));
-    }
     setFixedSize(size());
     m_projectPage = new QNewProjectWizard(this);
     m_linkPage = new QNewLinkWizard(this);

@@ -90,12 +90,6 @@ QNewProjectWizard::QNewProjectWizard(QWidget* parent)
     ui->label_18->setText(en ? QStringLiteral("Memory space:") : QStringLiteral("存储空间:"));
     ui->label_13->setText(en ? QStringLiteral("Supply power:") : QStringLiteral("电源供应:"));
     ui->label_14->setText(en ? QStringLiteral("COM port:") : QStringLiteral("COM口:"));
-    // Texts the form keeps in Chinese until a catalogue translates them.
-    if (en) {
-        ui->groupBox->setTitle(QStringLiteral("Project Property"));
-        ui->label->setText(QStringLiteral("Project Name："));
-        ui->label_size->setText(QStringLiteral("Size:"));
-    }
     ui->showmodel->addItem(en ? QStringLiteral("Horizontal") : QStringLiteral("水平"));
     ui->showmodel->addItem(en ? QStringLiteral("Vertical") : QStringLiteral("垂直"));
     ui->showmodel->setCurrentIndex(0);

@@ -19,11 +19,6 @@ QNewProStartScreen::QNewProStartScreen(QWidget* parent)
     ui->graphicsView->setScene(&m_scene);
     ui->radioSelect->hide();
     ui->StartScreen_Picture_Lineedit->setReadOnly(true);
-    if (bEnglishUi) {
-        ui->label_2->setText(QStringLiteral("Start delay time"));
-        ui->label_3->setText(QStringLiteral("Sec"));
-        ui->label_4->setText(QStringLiteral("Picture Position"));
-    }
     m_pictureFolder = AppPaths::programFile(externFolder(bEnglishUi)) + QLatin1Char('/');
     const QPixmap start(m_pictureFolder + START_PICTURE);
     if (!start.isNull())

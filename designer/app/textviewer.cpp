@@ -28,9 +28,9 @@ TextViewer::TextViewer(const TextViewerProject& projectData, QWidget* parent)
     tableWidget->setObjectName(QStringLiteral("tableWidget"));
     tableWidget->setEditTriggers(QAbstractItemView::DoubleClicked);
     tableWidget->verticalHeader()->setVisible(false);
-    btn_Export = new QPushButton(UiLanguage::pick("Export", "导出"), this);
+    btn_Export = new QPushButton(tr("导出"), this);
     btn_Export->setObjectName(QStringLiteral("btn_Export"));
-    btn_Import = new QPushButton(UiLanguage::pick("Import", "导入"), this);
+    btn_Import = new QPushButton(tr("导入"), this);
     btn_Import->setObjectName(QStringLiteral("btn_Import"));
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok, Qt::Horizontal, this);
     buttonBox->setObjectName(QStringLiteral("buttonBox"));

@@ -68,7 +68,7 @@ void ImageLibraryDialog::buildForm()
 {
     setObjectName(QStringLiteral("ImageLibraryDialog"));
     resize(1100, 663);
-    setWindowTitle(UiLanguage::pick("Library", "图库"));
+    setWindowTitle(tr("图库"));
     frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("frame"));
     frame->setGeometry(0, 0, 1091, 571);

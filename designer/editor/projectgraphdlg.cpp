@@ -30,6 +30,9 @@ Q_DECLARE_METATYPE(PicLibInfo)
 
 using FormTools::text;
 
+// The form's texts; the title and the messages are picked by language.
+static const FormTools::FormText ui("ProjectGraphDlg");
+
 namespace {
 
 const int kRowHeight = 100;
@@ -187,8 +190,8 @@ void ProjectGraphDlg::build()
 
     auto* details = new QGridLayout;
     details->addItem(new QSpacerItem(20, 40), 0, 0);
-    const auto field = [this, details](int row, const char* name, const char* en, const char* zh) {
-        auto* label = new QLabel(text(en, zh), this);
+    const auto field = [this, details](int row, const char* name, const char* zh) {
+        auto* label = new QLabel(ui(zh), this);
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QLatin1String(name));
         edit->setReadOnly(true);
@@ -196,22 +199,22 @@ void ProjectGraphDlg::build()
         details->addWidget(edit, row, 1);
         return edit;
     };
-    m_name = field(1, "lineEdit_PicName", "Picture name:", "图片名称:");
-    m_description = field(2, "lineEdit_des", "Describe:", "描    述:");
-    m_type = field(3, "lineEdit_FM", "Type:", "类    型:");
-    m_size = field(4, "lineEdit_Size", "Size:", "尺    寸:");
+    m_name = field(1, "lineEdit_PicName", "图片名称:");
+    m_description = field(2, "lineEdit_des", "描    述:");
+    m_type = field(3, "lineEdit_FM", "类    型:");
+    m_size = field(4, "lineEdit_Size", "尺    寸:");
     details->setRowStretch(6, 1);
     top->addLayout(details, 1);
     layout->addLayout(top);
 
     auto* bottom = new QHBoxLayout;
-    m_add = new QPushButton(text("Add picture", "添加图片"), this);
+    m_add = new QPushButton(ui("添加图片"), this);
     m_add->setObjectName(QStringLiteral("pbtn_add"));
-    m_delete = new QPushButton(text("Delete Picture", "删除图片"), this);
+    m_delete = new QPushButton(ui("删除图片"), this);
     m_delete->setObjectName(QStringLiteral("pbtn_del"));
-    m_batch = new QPushButton(text("Batch add pictures", "批量添加图片"), this);
+    m_batch = new QPushButton(ui("批量添加图片"), this);
     m_batch->setObjectName(QStringLiteral("pbtn_addbatch"));
-    m_batch->setToolTip(text("Gifs do not support batch addition", "GIF不支持批量添加"));
+    m_batch->setToolTip(ui("GIF不支持批量添加"));
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_buttons->setObjectName(QStringLiteral("buttonBox"));
     m_buttons->button(QDialogButtonBox::Ok)->setText(text("OK", "确定"));

@@ -61,7 +61,7 @@ void UserKeyboard::buildForm()
 
     auto* left = new QVBoxLayout;
     left->setSpacing(6);
-    auto* style = new QGroupBox(pick("Keyboard style", "键盘样式"), this);
+    auto* style = new QGroupBox(tr("键盘样式"), this);
     style->setObjectName(QStringLiteral("groupBox"));
     auto* styleLayout = new QVBoxLayout(style);
     styleLayout->setContentsMargins(3, 3, 3, 3);
@@ -74,7 +74,7 @@ void UserKeyboard::buildForm()
     styleLayout->addWidget(m_files);
     left->addWidget(style);
 
-    auto* types = new QGroupBox(pick("Keyboard type", "键盘类型"), this);
+    auto* types = new QGroupBox(tr("键盘类型"), this);
     types->setObjectName(QStringLiteral("groupBox_num"));
     auto* typesLayout = new QVBoxLayout(types);
     typesLayout->setContentsMargins(3, 3, 3, 3);

@@ -36,6 +36,9 @@
 
 using namespace FormTools;
 
+// The form's texts; the title and the messages are picked by language.
+static const FormText ui("UserKeyboardProperty");
+
 namespace {
 
 // Keyboard numbers a project may give.
@@ -121,39 +124,39 @@ void UserKeyboardProperty::buildForm()
 {
     setObjectName(QStringLiteral("UserKeyboardProperty"));
     resize(494, 380);
-    label(this, "label_name", 20, 20, 80, 22, "Name:", "名称：");
+    label(this, "label_name", 20, 20, 80, 22, ui("名称："));
     lineEdit_KeyName = place<QLineEdit>(this, "lineEdit_KeyName", 100, 20, 150, 22);
-    label(this, "label_num", 270, 20, 60, 22, "ID:", "编号：");
+    label(this, "label_num", 270, 20, 60, 22, ui("编号："));
     spinBox_Num = place<QSpinBox>(this, "spinBox_Num", 340, 20, 130, 22);
     spinBox_Num->setRange(0, kMaxKeyboardNumber);
-    label(this, "label_type", 20, 55, 80, 22, "Type:", "键盘类型：");
+    label(this, "label_type", 20, 55, 80, 22, ui("键盘类型："));
     comboBox_dataType = place<QComboBox>(this, "comboBox_dataType", 100, 55, 150, 22);
 
     groupBox_back = place<QGroupBox>(this, "groupBox_back", 20, 90, 454, 130);
-    groupBox_back->setTitle(text("BG", "背景"));
+    groupBox_back->setTitle(ui("背景"));
     rbtn_default = place<QRadioButton>(groupBox_back, "rbtn_default", 15, 25, 100, 22);
-    rbtn_default->setText(text("Default", "默认"));
+    rbtn_default->setText(ui("默认"));
     rbtn_bitmap = place<QRadioButton>(groupBox_back, "rbtn_bitmap", 130, 25, 100, 22);
-    rbtn_bitmap->setText(text("Bitmap", "位图"));
+    rbtn_bitmap->setText(ui("位图"));
     buttonGroup = new QButtonGroup(this);
     buttonGroup->setObjectName(QStringLiteral("buttonGroup"));
-    label_backColor = label(groupBox_back, "label_backColor", 15, 60, 80, 22, "BK Color:", "背景色：");
+    label_backColor = label(groupBox_back, "label_backColor", 15, 60, 80, 22, ui("背景色："));
     pbtn_backColor = place<QPushButton>(groupBox_back, "pbtn_backColor", 95, 60, 60, 22);
-    label_fontColor = label(groupBox_back, "label_fontColor", 190, 60, 80, 22, "FG Color:", "前景色：");
+    label_fontColor = label(groupBox_back, "label_fontColor", 190, 60, 80, 22, ui("前景色："));
     pbtn_fontColor = place<QPushButton>(groupBox_back, "pbtn_fontColor", 270, 60, 60, 22);
-    label_style = label(groupBox_back, "label_style", 15, 95, 80, 22, "Pattern:", "样式：");
+    label_style = label(groupBox_back, "label_style", 15, 95, 80, 22, ui("样式："));
     comboBox_style = place<QComboBox>(groupBox_back, "comboBox_style", 95, 95, 160, 22);
     lineEdit_picPath = place<QLineEdit>(groupBox_back, "lineEdit_picPath", 15, 60, 420, 22);
     pbtn_picpLib = place<QPushButton>(groupBox_back, "pbtn_picpLib", 15, 94, 130, 26);
-    pbtn_picpLib->setText(text("External gallery", "工程图库"));
+    pbtn_picpLib->setText(ui("工程图库"));
     pbtn_picSysLib = place<QPushButton>(groupBox_back, "pbtn_picSysLib", 160, 94, 130, 26);
-    pbtn_picSysLib->setText(text("System Library", "系统图库"));
+    pbtn_picSysLib->setText(ui("系统图库"));
 
     groupBox_KeySize = place<QGroupBox>(this, "groupBox_KeySize", 20, 230, 454, 75);
-    groupBox_KeySize->setTitle(text("Size", "键盘显示大小"));
-    label(groupBox_KeySize, "label_w", 15, 32, 70, 22, "Width:", "宽度：");
+    groupBox_KeySize->setTitle(ui("键盘显示大小"));
+    label(groupBox_KeySize, "label_w", 15, 32, 70, 22, ui("宽度："));
     spinBox_KeyW = place<QSpinBox>(groupBox_KeySize, "spinBox_KeyW", 85, 32, 110, 22);
-    label(groupBox_KeySize, "label_h", 230, 32, 70, 22, "Height:", "高度：");
+    label(groupBox_KeySize, "label_h", 230, 32, 70, 22, ui("高度："));
     spinBox_KeyH = place<QSpinBox>(groupBox_KeySize, "spinBox_KeyH", 300, 32, 110, 22);
 
     buttonBox = place<QDialogButtonBox>(this, "buttonBox", 254, 330, 220, 32);

@@ -28,13 +28,13 @@ CurrentVersionDlg::CurrentVersionDlg(int usbType, bool english, QWidget* parent)
     setObjectName(QStringLiteral("CurrentVersionDlg"));
     setFixedSize(479, 122);
     ok_Btn = place<QPushButton>(this, "ok_Btn", 380, 70, 75, 30);
-    ok_Btn->setText(text("Query", "查询"));
+    ok_Btn->setText(tr("查询"));
     VersionLabel = place<QLabel>(this, "VersionLabel", 170, 70, 201, 30);
     VersionLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     place<QLabel>(this, "label_3", 20, 70, 141, 30)
-        ->setText(text("Lower version number:", "下位版本号："));
+        ->setText(tr("下位版本号："));
     place<QLabel>(this, "label_1", 20, 20, 141, 30)
-        ->setText(text("Upper version number:", "上位版本号："));
+        ->setText(tr("上位版本号："));
     VersionLabel_2 = place<QLabel>(this, "VersionLabel_2", 170, 20, 241, 30);
     VersionLabel_2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_link = new UsbLink(usbType);

@@ -86,15 +86,15 @@ void DownLoadDlg::buildForm()
     auto* group = new QGroupBox(this);
     group->setObjectName(QStringLiteral("groupBox"));
     auto* rows = new QVBoxLayout(group);
-    radioUSB = new QRadioButton(text("USB DownLoad", "USB下载"), group);
+    radioUSB = new QRadioButton(tr("USB下载"), group);
     radioUSB->setObjectName(QStringLiteral("radioUSB"));
     rows->addWidget(radioUSB);
     auto* diskRow = new QHBoxLayout;
-    radioUdisk = new QRadioButton(text("Download To U Disk", "下载到U盘"), group);
+    radioUdisk = new QRadioButton(tr("下载到U盘"), group);
     radioUdisk->setObjectName(QStringLiteral("radioUdisk"));
     edit_path = new QLineEdit(group);
     edit_path->setObjectName(QStringLiteral("edit_path"));
-    btn_destDir = new QPushButton(text("Browse...", "浏览..."), group);
+    btn_destDir = new QPushButton(tr("浏览..."), group);
     btn_destDir->setObjectName(QStringLiteral("btn_destDir"));
     diskRow->addWidget(radioUdisk);
     diskRow->addWidget(edit_path, 1);
@@ -127,28 +127,27 @@ void DownLoadDlg::buildForm()
     top->addWidget(m_progress);
 
     auto* options = new QHBoxLayout;
-    auto box = [this, options](
-                   QCheckBox*& b, const char* name, const char* en, const char* zh, bool checked) {
-        b = new QCheckBox(text(en, zh), this);
+    auto box = [this, options](QCheckBox*& b, const char* name, const char* zh, bool checked) {
+        b = new QCheckBox(tr(zh), this);
         b->setObjectName(QString::fromLatin1(name));
         b->setChecked(checked);
         options->addWidget(b);
     };
-    box(clear_hisAlarm_CB, "clear_hisAlarm_CB", "Clear history alarm", "清除历史报警", true);
-    box(clear_hisData_CB, "clear_hisData_CB", "Clear historical data", "清除历史数据", true);
-    box(clear_recipe_CB, "clear_recipe_CB", "Clear recipe data", "清除配方数据", true);
-    box(isDownLoadWord, "isDownLoadWord", "DownLoad Chinese library", "是否下载汉字库", false);
+    box(clear_hisAlarm_CB, "clear_hisAlarm_CB", "清除历史报警", true);
+    box(clear_hisData_CB, "clear_hisData_CB", "清除历史数据", true);
+    box(clear_recipe_CB, "clear_recipe_CB", "清除配方数据", true);
+    box(isDownLoadWord, "isDownLoadWord", "是否下载汉字库", false);
     top->addLayout(options);
 
     auto* buttons = new QHBoxLayout;
-    update_CB = new QCheckBox(text("Force update Firware", "强制更新底层"), this);
+    update_CB = new QCheckBox(tr("强制更新底层"), this);
     update_CB->setObjectName(QStringLiteral("update_CB"));
     buttons->addWidget(update_CB);
     buttons->addStretch(1);
-    m_downloadbtn = new QPushButton(text("DownLoad", "下载"), this);
+    m_downloadbtn = new QPushButton(tr("下载"), this);
     m_downloadbtn->setObjectName(QStringLiteral("m_downloadbtn"));
     m_downloadbtn->setDefault(true);
-    m_closebtn = new QPushButton(text("Close", "关闭"), this);
+    m_closebtn = new QPushButton(tr("关闭"), this);
     m_closebtn->setObjectName(QStringLiteral("m_closebtn"));
     buttons->addWidget(m_downloadbtn);
     buttons->addWidget(m_closebtn);

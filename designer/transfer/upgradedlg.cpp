@@ -44,27 +44,27 @@ UpGradeDlg::UpGradeDlg(const QString& modelName, const PanelTarget& model, int s
 {
     setObjectName(QStringLiteral("UpGradeDlg"));
     setFixedSize(594, 300);
-    setWindowTitle(text("Upgrade", "升级"));
+    setWindowTitle(tr("升级"));
     auto* group = place<QGroupBox>(this, "groupBox", 0, 50, 591, 191);
     auto* path = place<QLabel>(group, "label_2", 10, 30, 75, 16);
-    path->setText(text("Path:", "升级路径："));
+    path->setText(tr("升级路径："));
     EditFileName = place<QLineEdit>(group, "EditFileName", 90, 30, 401, 20);
     FilePathBTN = place<QPushButton>(group, "FilePathBTN", 500, 30, 71, 23);
-    FilePathBTN->setText(text("Browse...", "浏览..."));
+    FilePathBTN->setText(tr("浏览..."));
     USB_radioButton = place<QRadioButton>(group, "USB_radioButton", 90, 70, 121, 21);
-    USB_radioButton->setText(text("USB DownLoad", "USB下载"));
+    USB_radioButton->setText(tr("USB下载"));
     USB_radioButton->setChecked(true);
     Serial_radioButton_2 = place<QRadioButton>(group, "Serial_radioButton_2", 220, 70, 141, 21);
-    Serial_radioButton_2->setText(text("SerialPort download", "串口下载"));
+    Serial_radioButton_2->setText(tr("串口下载"));
     Serial_label_3 = place<QLabel>(group, "Serial_label_3", 410, 70, 40, 21);
-    Serial_label_3->setText(text("Port", "端口"));
+    Serial_label_3->setText(tr("端口"));
     Serial_comboBox = place<QComboBox>(group, "Serial_comboBox", 450, 70, 75, 22);
     for (int i = 1; i <= 20; ++i)
         Serial_comboBox->addItem(QStringLiteral("COM%1").arg(i));
     Serial_label_3->hide();
     Serial_comboBox->hide();
     UpGradeBtn = place<QPushButton>(group, "UpGradeBtn", 90, 110, 481, 25);
-    UpGradeBtn->setText(text("Start Upgrade", "开始升级"));
+    UpGradeBtn->setText(tr("开始升级"));
     label = place<QLabel>(group, "label", 180, 150, 301, 31);
     label_3 = place<QLabel>(this, "label_3", 10, 10, 571, 31);
     label_3->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));

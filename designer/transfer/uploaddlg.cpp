@@ -36,7 +36,7 @@ PasswordDlg::PasswordDlg(QWidget* parent, bool english)
     setWindowTitle(QString::fromUtf8(english ? "Please enter password" : "请输入密码"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     auto* label = place<QLabel>(this, "label", 20, 20, 41, 20);
-    label->setText(QString::fromUtf8(english ? "Password:" : "密码："));
+    label->setText(tr("密码："));
     lineEdit = place<QLineEdit>(this, "lineEdit", 62, 20, 141, 20);
     lineEdit->setMaxLength(16);
     lineEdit->setEchoMode(QLineEdit::Password);
@@ -44,9 +44,9 @@ PasswordDlg::PasswordDlg(QWidget* parent, bool english)
         QRegularExpression(QStringLiteral("^[A-Za-z0-9]+$")), lineEdit));
     place<QLabel>(this, "label_2", 40, 50, 54, 12);
     auto* ok = place<QPushButton>(this, "pushButton", 40, 80, 75, 23);
-    ok->setText(QString::fromUtf8(english ? "OK" : "确定"));
+    ok->setText(tr("确定"));
     auto* cancel = place<QPushButton>(this, "pushButton_2", 130, 80, 75, 23);
-    cancel->setText(QString::fromUtf8(english ? "Cancel" : "取消"));
+    cancel->setText(tr("取消"));
     QMetaObject::connectSlotsByName(this);
     new TransferDialogScale(this);
 }
@@ -70,27 +70,27 @@ QUpLoadDlgEx::QUpLoadDlgEx(bool english, QWidget* parent)
     setFixedSize(605, 300);
     setWindowTitle(text("Upload data", "上载数据"));
     radioButton = place<QRadioButton>(this, "radioButton", 30, 30, 100, 30);
-    radioButton->setText(text("Project", "组态工程"));
+    radioButton->setText(tr("组态工程"));
     auto* label2 = place<QLabel>(this, "label_2", 150, 30, 121, 30);
-    label2->setText(text("Model selection", "型号选择"));
+    label2->setText(tr("型号选择"));
     label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     modelSelection_comboBox = place<QComboBox>(this, "modelSelection_comboBox", 280, 30, 261, 30);
     auto* label = place<QLabel>(this, "label", 20, 100, 81, 30);
-    label->setText(text("Store path:", "存储路径:"));
+    label->setText(tr("存储路径:"));
     edit_path = place<QLineEdit>(this, "edit_path", 100, 100, 411, 30);
     btn_find = place<QPushButton>(this, "btn_find", 520, 100, 31, 30);
     btn_find->setText(QStringLiteral("..."));
     auto* group = place<QGroupBox>(this, "groupBox", 20, 150, 531, 51);
-    group->setTitle(text("Start upload", "开始上传"));
+    group->setTitle(tr("开始上传"));
     progressBar = place<QProgressBar>(group, "progressBar", 10, 20, 511, 23);
     progressBar->setRange(0, 100);
     progressBar->setValue(0);
     progressBar->setTextVisible(false);
     label_msg = place<QLabel>(this, "label_msg", 30, 210, 511, 30);
     btn_start = place<QPushButton>(this, "btn_start", 50, 250, 101, 30);
-    btn_start->setText(text("Upload file", "上传文件"));
+    btn_start->setText(tr("上传文件"));
     btn_close = place<QPushButton>(this, "btn_close", 460, 250, 101, 30);
-    btn_close->setText(text("Close", "关闭"));
+    btn_close->setText(tr("关闭"));
 
     m_timer = new QTimer(this);
     connect(m_timer, &QTimer::timeout, this, &QUpLoadDlgEx::TimeOut);

@@ -145,8 +145,11 @@ static Uint32 s_frame_event = (Uint32)-1;
 /* SDL sleeps until the next event only where the video driver can wait
  * (X11, Wayland); with the others SDL_WaitEvent looks every millisecond.
  * There the thread sleeps on its own, until the frame changes or the next
- * look at the events is due. */
+ * look at the events is due. A driver without input devices (dummy,
+ * offscreen) brings nothing but a quit request: it is looked at less often. */
 #define LOOK_MS 50
+#define LOOK_NO_INPUT_MS 250
+static int s_look_ms = LOOK_MS;
 static pthread_mutex_t s_wake_lock = PTHREAD_MUTEX_INITIALIZER;
 static pthread_cond_t s_wake_cv;
 static int s_woken;
@@ -166,6 +169,12 @@ static int driver_waits(void)
 {
     const char* d = SDL_GetCurrentVideoDriver();
     return d && (strcmp(d, "x11") == 0 || strcmp(d, "wayland") == 0);
+}
+
+static int driver_without_input(void)
+{
+    const char* d = SDL_GetCurrentVideoDriver();
+    return d && (strcmp(d, "dummy") == 0 || strcmp(d, "offscreen") == 0);
 }
 
 /* From the drawing thread: the frame changed after the last copy. */
@@ -189,7 +198,7 @@ static int next_event(int waits, int wait_ms, SDL_Event* ev)
         return wait_ms < 0 ? SDL_WaitEvent(ev) : SDL_WaitEventTimeout(ev, wait_ms);
     if (SDL_PollEvent(ev))
         return 1;
-    int slice = wait_ms < 0 || wait_ms > LOOK_MS ? LOOK_MS : wait_ms;
+    int slice = wait_ms < 0 || wait_ms > s_look_ms ? s_look_ms : wait_ms;
     struct timespec at;
     clock_gettime(CLOCK_MONOTONIC, &at);
     at.tv_nsec += (long)slice * 1000000L;
@@ -250,6 +259,7 @@ void rt_window_run(rt_window_t* rw)
         return;
     pthread_once(&s_wake_once, wake_init);
     const int waits = driver_waits();
+    s_look_ms = driver_without_input() ? LOOK_NO_INPUT_MS : LOOK_MS;
     s_frame_event = SDL_RegisterEvents(1);
     pkit_fb_set_change_hook(s_frame_event != (Uint32)-1 ? frame_changed : NULL);
     uint32_t last = SDL_GetTicks() - BLIT_MS;

@@ -13,7 +13,6 @@ static struct
 {
     pthread_mutex_t m;
     pthread_cond_t idle_cv; /* token went idle, a thread ended, or stop */
-    pthread_cond_t tick_cv; /* wakes the tick thread early */
     pthread_cond_t ext_cv; /* outside threads waiting for a mutex */
     pthread_cond_t stop_cv; /* the real clock's start call waits for the stop */
     rtk_task_t* tasks[RTK_MAX_TASKS];
@@ -22,40 +21,33 @@ static struct
     int stopping;
     int threads_alive;
     rtk_clock_t clock;
-    uint32_t time; /* virtual ticks, or the last tick seen by the tick thread */
+    uint32_t time; /* virtual ticks */
     uint32_t vms_rest; /* virtual milliseconds not yet a whole tick */
     struct timespec epoch; /* real clock: monotonic time of tick 0 */
     uint32_t epoch_ticks;
     int advancing; /* rtk_advance_ms() is moving virtual time */
-    int tick_thread_on;
-    uint32_t tick_deadline; /* tick the tick thread sleeps until */
-    int tick_sleeping; /* with a deadline; otherwise without */
-    pthread_t tick_thread;
+    uint32_t wakeups; /* returns of task threads from their waits */
     struct rtk_sem sems[RTK_MAX_SEMS];
     struct rtk_mutex mutexes[RTK_MAX_MUTEXES];
     uint8_t log[RTK_MAX_TASKS * 4];
     int log_n;
 } k = { .m = PTHREAD_MUTEX_INITIALIZER,
     .idle_cv = PTHREAD_COND_INITIALIZER,
-    .tick_cv = PTHREAD_COND_INITIALIZER,
     .ext_cv = PTHREAD_COND_INITIALIZER,
     .stop_cv = PTHREAD_COND_INITIALIZER,
     .running = -1 };
 
 static pthread_mutex_t s_critical;
 static pthread_once_t s_critical_once = PTHREAD_ONCE_INIT;
+/* task conditions: a delayed task sleeps until its tick on the monotonic clock */
+static pthread_condattr_t s_task_cv_attr;
 
 static _Thread_local rtk_task_t* t_self;
 
 static void critical_init(void)
 {
-    /* the tick thread sleeps until deadlines on the monotonic clock */
-    pthread_condattr_t ca;
-    pthread_condattr_init(&ca);
-    pthread_condattr_setclock(&ca, CLOCK_MONOTONIC);
-    pthread_cond_destroy(&k.tick_cv);
-    pthread_cond_init(&k.tick_cv, &ca);
-    pthread_condattr_destroy(&ca);
+    pthread_condattr_init(&s_task_cv_attr);
+    pthread_condattr_setclock(&s_task_cv_attr, CLOCK_MONOTONIC);
 
     pthread_mutexattr_t a;
     pthread_mutexattr_init(&a);
@@ -85,6 +77,31 @@ static int time_reached(uint32_t wake, uint32_t now)
     return (int32_t)(wake - now) <= 0;
 }
 
+static void wake_due_locked(uint32_t now)
+{
+    for (unsigned p = 0; p < RTK_MAX_TASKS; ++p) {
+        rtk_task_t* t = k.tasks[p];
+        if (!t || !time_reached(t->wake, now))
+            continue;
+        if (t->state == RTK_TS_DELAYED) {
+            t->state = RTK_TS_READY;
+        } else if (t->state == RTK_TS_SEM && t->timed) {
+            t->sem = NULL;
+            t->timed = 0;
+            t->timed_out = 1;
+            t->state = RTK_TS_READY;
+        }
+    }
+}
+
+/* With the real clock, tasks whose time has come are ready before any
+ * choice is made, even while their own threads are still waking. */
+static void catch_up_locked(void)
+{
+    if (k.clock == RTK_CLOCK_REAL)
+        wake_due_locked(now_ticks_locked());
+}
+
 static rtk_task_t* highest_ready_locked(void)
 {
     for (unsigned p = 0; p < RTK_MAX_TASKS; ++p) {
@@ -100,6 +117,7 @@ static void dispatch_locked(void)
 {
     if (!k.started || k.stopping || k.running >= 0)
         return;
+    catch_up_locked();
     rtk_task_t* t = highest_ready_locked();
     if (t) {
         k.running = t->prio;
@@ -161,12 +179,82 @@ static void check_killed_locked(rtk_task_t* self)
         exit_task_locked(self);
 }
 
+static int has_timer(const rtk_task_t* t)
+{
+    return t->state == RTK_TS_DELAYED || (t->state == RTK_TS_SEM && t->timed);
+}
+
+/* Monotonic time at which the tick `wake` begins. */
+static struct timespec tick_start(uint32_t wake)
+{
+    uint64_t ns = (uint64_t)(uint32_t)(wake - k.epoch_ticks) * RTK_TICK_MS * 1000000ull;
+    struct timespec at = k.epoch;
+    at.tv_sec += (time_t)(ns / 1000000000ull);
+    at.tv_nsec += (long)(ns % 1000000000ull);
+    if (at.tv_nsec >= 1000000000L) {
+        at.tv_sec += 1;
+        at.tv_nsec -= 1000000000L;
+    }
+    return at;
+}
+
+/* Another task's timer ends at the same tick as the caller's delay: that
+ * thread's wake-up readies both, and the caller waits for its turn only. */
+static int timer_shared(const rtk_task_t* self)
+{
+    for (unsigned p = 0; p < RTK_MAX_TASKS; ++p) {
+        const rtk_task_t* t = k.tasks[p];
+        if (t && t != self && t->armed && has_timer(t) && t->wake == self->wake)
+            return 1;
+    }
+    return 0;
+}
+
+/* The caller's timer ended early (a post, a deletion): the tasks that relied
+ * on it arm their own. */
+static void hand_timer_on_locked(const rtk_task_t* self)
+{
+    for (unsigned p = 0; p < RTK_MAX_TASKS; ++p) {
+        rtk_task_t* t = k.tasks[p];
+        if (t && t != self && !t->armed && has_timer(t) && t->wake == self->wake)
+            pthread_cond_signal(&t->cv);
+    }
+}
+
+/* Waits until the caller holds the token. With the real clock there is no
+ * tick thread: a delayed task sleeps until its own tick and then readies
+ * itself (and every other task due by then), taking the idle token at once
+ * when it is the first ready task. So a task that wakes to find nothing to
+ * do costs one thread wake-up, and nothing wakes between due times. */
+static void wait_for_token_locked(rtk_task_t* self)
+{
+    while (k.running != self->prio && !self->killed && !k.stopping) {
+        if (k.clock == RTK_CLOCK_REAL && k.started && has_timer(self) && !timer_shared(self)) {
+            struct timespec at = tick_start(self->wake);
+            self->armed = 1;
+            pthread_cond_timedwait(&self->cv, &k.m, &at);
+            self->armed = 0;
+            ++k.wakeups;
+            if (has_timer(self) && time_reached(self->wake, now_ticks_locked())) {
+                catch_up_locked(); /* ready even when another task runs */
+                dispatch_locked();
+            } else if (!has_timer(self) || self->killed || k.stopping) {
+                hand_timer_on_locked(self);
+            }
+        } else {
+            pthread_cond_wait(&self->cv, &k.m);
+            ++k.wakeups;
+        }
+    }
+}
+
 /* The caller holds the token; passes it on when another task should run and
  * waits until it comes back. */
 static void reschedule_locked(rtk_task_t* self)
 {
     if (self->state == RTK_TS_READY && self->lock_nest > 0)
         return;
+    catch_up_locked();
     rtk_task_t* best = highest_ready_locked();
     if (best == self)
         return;
@@ -178,8 +266,7 @@ static void reschedule_locked(rtk_task_t* self)
         if (k.clock == RTK_CLOCK_VIRTUAL)
             pthread_cond_broadcast(&k.idle_cv);
     }
-    while (k.running != self->prio && !self->killed && !k.stopping)
-        pthread_cond_wait(&self->cv, &k.m);
+    wait_for_token_locked(self);
     check_killed_locked(self);
 }
 
@@ -198,30 +285,12 @@ static void* task_main(void* arg)
     snprintf(name, sizeof name, "task%u", self->prio);
     pthread_setname_np(pthread_self(), name);
     pthread_mutex_lock(&k.m);
-    while (k.running != self->prio && !self->killed && !k.stopping)
-        pthread_cond_wait(&self->cv, &k.m);
+    wait_for_token_locked(self);
     check_killed_locked(self);
     pthread_mutex_unlock(&k.m);
     self->entry(self->arg);
     rtk_task_delete(RTK_PRIO_SELF);
     return NULL;
-}
-
-static void wake_due_locked(uint32_t now)
-{
-    for (unsigned p = 0; p < RTK_MAX_TASKS; ++p) {
-        rtk_task_t* t = k.tasks[p];
-        if (!t || !time_reached(t->wake, now))
-            continue;
-        if (t->state == RTK_TS_DELAYED) {
-            t->state = RTK_TS_READY;
-        } else if (t->state == RTK_TS_SEM && t->timed) {
-            t->sem = NULL;
-            t->timed = 0;
-            t->timed_out = 1;
-            t->state = RTK_TS_READY;
-        }
-    }
 }
 
 static int earliest_wake_locked(uint32_t* out)
@@ -238,47 +307,11 @@ static int earliest_wake_locked(uint32_t* out)
     return found;
 }
 
-static void* tick_main(void* unused)
-{
-    (void)unused;
-    pthread_setname_np(pthread_self(), "tick");
-    pthread_mutex_lock(&k.m);
-    while (!k.stopping) {
-        uint32_t now = now_ticks_locked();
-        k.time = now;
-        wake_due_locked(now);
-        after_outside_change_locked();
-        uint32_t next;
-        if (earliest_wake_locked(&next)) {
-            /* sleep until that tick begins */
-            uint64_t ticks = (uint32_t)(next - k.epoch_ticks);
-            uint64_t ns = ticks * RTK_TICK_MS * 1000000ull;
-            struct timespec at = k.epoch;
-            at.tv_sec += (time_t)(ns / 1000000000ull);
-            at.tv_nsec += (long)(ns % 1000000000ull);
-            if (at.tv_nsec >= 1000000000L) {
-                at.tv_sec += 1;
-                at.tv_nsec -= 1000000000L;
-            }
-            if (time_reached(next, now))
-                continue;
-            k.tick_deadline = next;
-            k.tick_sleeping = 1;
-            pthread_cond_timedwait(&k.tick_cv, &k.m, &at);
-        } else {
-            k.tick_sleeping = 0;
-            pthread_cond_wait(&k.tick_cv, &k.m);
-        }
-    }
-    pthread_mutex_unlock(&k.m);
-    return NULL;
-}
-
 void rtk_init(rtk_clock_t clock)
 {
     pthread_once(&s_critical_once, critical_init);
     pthread_mutex_lock(&k.m);
-    if (k.threads_alive || k.tick_thread_on) {
+    if (k.threads_alive || (k.started && k.clock == RTK_CLOCK_REAL)) {
         pthread_mutex_unlock(&k.m);
         fprintf(stderr, "rtk: init while running; call rtk_shutdown first\n");
         return;
@@ -304,7 +337,10 @@ void rtk_time_set(uint32_t ticks)
     k.time = ticks;
     k.epoch_ticks = ticks;
     clock_gettime(CLOCK_MONOTONIC, &k.epoch);
-    pthread_cond_signal(&k.tick_cv);
+    /* sleeping tasks measure their ticks from the new start */
+    for (unsigned p = 0; p < RTK_MAX_TASKS; ++p)
+        if (k.tasks[p])
+            pthread_cond_signal(&k.tasks[p]->cv);
     pthread_mutex_unlock(&k.m);
 }
 
@@ -336,12 +372,6 @@ void rtk_start(void)
     }
     k.started = 1;
     if (k.clock == RTK_CLOCK_REAL) {
-        if (pthread_create(&k.tick_thread, NULL, tick_main, NULL) != 0) {
-            pthread_mutex_unlock(&k.m);
-            fprintf(stderr, "rtk: cannot start the tick thread\n");
-            exit(1);
-        }
-        k.tick_thread_on = 1;
         dispatch_locked();
         while (!k.stopping)
             pthread_cond_wait(&k.stop_cv, &k.m);
@@ -387,7 +417,7 @@ int rtk_task_create(
     t->arg = arg;
     t->stack_entries = stack_entries;
     t->opt = opt;
-    pthread_cond_init(&t->cv, NULL);
+    pthread_cond_init(&t->cv, &s_task_cv_attr);
 
     pthread_attr_t attr;
     pthread_attr_init(&attr);
@@ -483,10 +513,6 @@ void rtk_delay(uint32_t ticks)
     }
     self->state = RTK_TS_DELAYED;
     self->wake = now_ticks_locked() + ticks;
-    /* wake the tick thread only when this delay ends before its deadline */
-    if (k.clock == RTK_CLOCK_REAL
-        && (!k.tick_sleeping || (int32_t)(self->wake - k.tick_deadline) < 0))
-        pthread_cond_signal(&k.tick_cv);
     reschedule_locked(self);
     pthread_mutex_unlock(&k.m);
 }
@@ -588,12 +614,8 @@ int rtk_sem_pend_timeout(rtk_sem_t* sem, uint32_t ticks)
     self->sem = sem;
     self->timed = ticks > 0;
     self->timed_out = 0;
-    if (self->timed) {
+    if (self->timed)
         self->wake = now_ticks_locked() + ticks;
-        if (k.clock == RTK_CLOCK_REAL
-            && (!k.tick_sleeping || (int32_t)(self->wake - k.tick_deadline) < 0))
-            pthread_cond_signal(&k.tick_cv);
-    }
     reschedule_locked(self);
     int rc = self->timed_out ? RTK_ERR_TIMEOUT : RTK_OK;
     self->timed = self->timed_out = 0;
@@ -743,7 +765,7 @@ void rtk_advance_ms(uint32_t ms)
     wait_quiet_locked();
     while (!k.stopping && (int32_t)(target - k.time) > 0) {
         uint32_t next = target;
-        uint32_t wake;
+        uint32_t wake = 0;
         if (earliest_wake_locked(&wake) && (int32_t)(wake - k.time) > 0
             && (int32_t)(wake - next) < 0)
             next = wake;
@@ -766,7 +788,6 @@ void rtk_shutdown(void)
             k.tasks[p] = NULL; /* each thread frees its own record */
         }
     }
-    pthread_cond_broadcast(&k.tick_cv);
     pthread_cond_broadcast(&k.idle_cv);
     pthread_cond_broadcast(&k.stop_cv);
     pthread_cond_broadcast(&k.ext_cv);
@@ -782,12 +803,6 @@ void rtk_shutdown(void)
         }
         pthread_cond_timedwait(&k.idle_cv, &k.m, &at);
     }
-    int tick = k.tick_thread_on;
-    k.tick_thread_on = 0;
-    pthread_mutex_unlock(&k.m);
-    if (tick)
-        pthread_join(k.tick_thread, NULL);
-    pthread_mutex_lock(&k.m);
     k.started = 0;
     k.running = -1;
     memset(k.sems, 0, sizeof k.sems);
@@ -801,6 +816,14 @@ int rtk_creation_log(uint8_t* out, int max)
     int n = k.log_n < max ? k.log_n : max;
     if (out && n > 0)
         memcpy(out, k.log, (size_t)n);
+    pthread_mutex_unlock(&k.m);
+    return n;
+}
+
+uint32_t rtk_wakeups(void)
+{
+    pthread_mutex_lock(&k.m);
+    uint32_t n = k.wakeups;
     pthread_mutex_unlock(&k.m);
     return n;
 }

@@ -9,10 +9,12 @@
  * it blocks (delay, semaphore, mutex) or until a call it makes readies a task
  * of a lower number; there is no pre-emption in the middle of task code.
  *
- * Time is counted in ticks of RTK_TICK_MS milliseconds. With RTK_CLOCK_REAL a
- * tick thread follows the monotonic clock; with RTK_CLOCK_VIRTUAL time moves
- * only when rtk_advance_ms() is called (tests), which returns once every task
- * that became ready has blocked again.
+ * Time is counted in ticks of RTK_TICK_MS milliseconds. With RTK_CLOCK_REAL
+ * time follows the monotonic clock and there is no periodic tick: a delayed
+ * task's thread sleeps until the tick its delay ends at, so an idle panel
+ * wakes only when some task is due. With RTK_CLOCK_VIRTUAL time moves only
+ * when rtk_advance_ms() is called (tests), which returns once every task that
+ * became ready has blocked again.
  *
  * Threads that are not tasks (the window thread, a test) may create tasks,
  * post semaphores and take mutexes; they never hold the run token.
@@ -114,6 +116,10 @@ void rtk_stat_init(void);
 /* Virtual clock only: moves time forward by ms milliseconds, running every
  * task that becomes ready, and returns when all of them have blocked again. */
 void rtk_advance_ms(uint32_t ms);
+
+/* Times a task thread has woken from waiting for the run token since the
+ * program started (to see what an idle period costs). */
+uint32_t rtk_wakeups(void);
 
 /* Ends every task thread, frees semaphores and mutexes, and stops the clock. */
 void rtk_shutdown(void);

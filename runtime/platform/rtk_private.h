@@ -25,6 +25,7 @@ typedef struct rtk_task
     rtk_sem_t* sem; /* semaphore waited on */
     int timed; /* the semaphore wait also ends at `wake` */
     int timed_out;
+    int armed; /* the thread sleeps until `wake` on its own timer */
     rtk_mutex_t* mtx; /* mutex waited on */
     rtk_entry_t entry;
     void* arg;

@@ -1285,4 +1285,65 @@ display</translation>
 password in the download dialog</translation>
     </message>
 </context>
+<context>
+    <name>PLCControlDialog</name>
+    <message>
+        <source>PLC控制</source>
+        <translation>PLC Control</translation>
+    </message>
+    <message>
+        <source>控制画面切换</source>
+        <translation>Control Screen 
+Switch</translation>
+    </message>
+    <message>
+        <source>控制更改配方</source>
+        <translation>Control Change 
+into Recipe</translation>
+    </message>
+    <message>
+        <source>控制写入配方</source>
+        <translation>Control Write 
+into Recipe</translation>
+    </message>
+    <message>
+        <source>控制当前权限等级</source>
+        <translation>Control Current 
+PermissionLevel</translation>
+    </message>
+</context>
+<context>
+    <name>HMIStatusDialog</name>
+    <message>
+        <source>HMI状态</source>
+        <translation>HMI State</translation>
+    </message>
+    <message>
+        <source>HMI信息写入PLC</source>
+        <translation>HMI Information Write To PLC</translation>
+    </message>
+    <message>
+        <source>当前画面序号</source>
+        <translation>Screen Index</translation>
+    </message>
+    <message>
+        <source>当前配方序号</source>
+        <translation>Recipe Index</translation>
+    </message>
+    <message>
+        <source>当前用户等级</source>
+        <translation>User Level</translation>
+    </message>
+</context>
+<context>
+    <name>TextViewer</name>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Import</translation>
+    </message>
+</context>
 </TS>

@@ -22,6 +22,9 @@
 
 using namespace FormTools;
 
+// The form's texts; those the dialog sets in code are picked by language.
+static const FormText ui("QDynAlarmBarGenDlg");
+
 namespace {
 
 const int kFontSizes[] = { 12, 16, 24, 48, 64 };
@@ -38,10 +41,10 @@ QPushButton* swatch(QWidget* parent, const char* name, int x, int y)
     return b;
 }
 
-QRadioButton* radio(QWidget* parent, const char* name, int x, int y, const char* en, const char* zh)
+QRadioButton* radio(QWidget* parent, const char* name, int x, int y, const QString& caption)
 {
     auto* b = place<QRadioButton>(parent, name, x, y, 151, 23);
-    b->setText(text(en, zh));
+    b->setText(caption);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
@@ -68,48 +71,48 @@ void QDynAlarmBarGenDlg::build()
     setWindowTitle(QStringLiteral("Form"));
     resize(585, 334);
     auto* fill = place<QGroupBox>(this, "groupBox_3", 10, 10, 271, 171);
-    fill->setTitle(text("Fill", "填充"));
-    label(fill, "label_5", 10, 25, 81, 23, "BD Color:", "边框色：", true);
+    fill->setTitle(ui("填充"));
+    label(fill, "label_5", 10, 25, 81, 23, ui("边框色："), true);
     Frame_Color = swatch(fill, "Frame_Color", 100, 25);
-    label(fill, "label_11", 10, 60, 81, 23, "FG Color:", "前景色：", true);
+    label(fill, "label_11", 10, 60, 81, 23, ui("前景色："), true);
     FG_Color = swatch(fill, "FG_Color", 100, 60);
-    label(fill, "label_10", 10, 95, 81, 23, "BG Color:", "背景色：", true);
+    label(fill, "label_10", 10, 95, 81, 23, ui("背景色："), true);
     BG_Color = swatch(fill, "BG_Color", 100, 95);
-    label(fill, "label_3", 10, 130, 81, 23, "Pattern:", "样  式：", true);
+    label(fill, "label_3", 10, 130, 81, 23, ui("样  式："), true);
     Pattern = place<QComboBox>(fill, "Pattern", 100, 130, 151, 23);
     FillPatterns::fillCombo(Pattern, bEnglishUi != 0);
 
     auto* other = place<QGroupBox>(this, "groupBox", 290, 10, 281, 231);
-    other->setTitle(text("Other", "其他"));
-    label(other, "label_7", 10, 25, 91, 23, "Move Speed:", "移动速度：", true);
+    other->setTitle(ui("其他"));
+    label(other, "label_7", 10, 25, 91, 23, ui("移动速度："), true);
     Speed = place<QSpinBox>(other, "Speed", 110, 25, 81, 23);
     Speed->setRange(0, 30);
     Speed->setValue(3);
     label(other, "label_4", 200, 25, 61, 23, "x100ms", "x100ms");
     auto* directionBox = place<QGroupBox>(other, "groupBox_5", 10, 60, 261, 71);
-    directionBox->setTitle(text("Direction", "方向"));
-    auto* right = radio(directionBox, "Right", 140, 30, "Right", "向右");
-    auto* left = radio(directionBox, "Left", 10, 30, "Left", "向左");
+    directionBox->setTitle(ui("方向"));
+    auto* right = radio(directionBox, "Right", 140, 30, ui("向右"));
+    auto* left = radio(directionBox, "Left", 10, 30, ui("向左"));
     direction = new QButtonGroup(this);
     direction->addButton(left, 1);
     direction->addButton(right, 2);
     auto* orderBox = place<QGroupBox>(other, "groupBox_6", 10, 140, 261, 81);
-    orderBox->setTitle(text("Alarm Sort", "报警排序"));
+    orderBox->setTitle(ui("报警排序"));
     orderBox->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    auto* byTime = radio(orderBox, "Time", 10, 25, "Time sequence", "按时间顺序");
-    auto* reversed = radio(orderBox, "Time_Re", 10, 50, "By Time Reversal", "按时间逆序");
+    auto* byTime = radio(orderBox, "Time", 10, 25, ui("按时间顺序"));
+    auto* reversed = radio(orderBox, "Time_Re", 10, 50, ui("按时间逆序"));
     order = new QButtonGroup(this);
     order->addButton(byTime, 1);
     order->addButton(reversed, 2);
 
     auto* textBox = place<QGroupBox>(this, "groupBox_4", 10, 250, 561, 71);
-    textBox->setTitle(text("Text", "文本"));
-    label(textBox, "label_16", 10, 30, 81, 23, "Font Size:", "字体大小：", true);
+    textBox->setTitle(ui("文本"));
+    label(textBox, "label_16", 10, 30, 81, 23, ui("字体大小："), true);
     FontSize = place<QComboBox>(textBox, "FontSize", 100, 30, 111, 23);
     for (int size : kFontSizes)
         FontSize->addItem(QString::number(size));
     FontSize->setCurrentIndex(0);
-    label(textBox, "label_6", 260, 30, 81, 23, "Text Color:", "文 本 色：", true);
+    label(textBox, "label_6", 260, 30, 81, 23, ui("文 本 色："), true);
     Text_Color = swatch(textBox, "Text_Color", 350, 30);
     setTabOrder(Pattern, FontSize);
     setTabOrder(FontSize, Speed);

@@ -17,6 +17,9 @@
 
 using namespace FormTools;
 
+// The form's texts; those the dialog sets in code are picked by language.
+static const FormText ui("QAlarmControlGenDlg");
+
 namespace {
 
 QStringList projectLanguages()
@@ -59,50 +62,50 @@ void QAlarmControlGenDlg::build()
     resize(584, 357);
 
     auto* title = place<QGroupBox>(this, "groupBox_4", 10, 10, 281, 231);
-    title->setTitle(text("Title fill", "标题填充"));
-    label(title, "lanLabel", 10, 25, 81, 23, "Language:", "语   言：", true);
+    title->setTitle(ui("标题填充"));
+    label(title, "lanLabel", 10, 25, 81, 23, ui("语   言："), true);
     lanCombox = place<QComboBox>(title, "lanCombox", 100, 25, 161, 23);
-    label(title, "label_16", 10, 58, 81, 23, "BG Color:", "背 景 色：", true);
+    label(title, "label_16", 10, 58, 81, 23, ui("背 景 色："), true);
     m_tbackcolorbtn = swatch(title, "m_tbackcolorbtn", 100, 58);
-    label(title, "label_19", 10, 91, 81, 23, "Text Color:", "文字颜色：", true);
+    label(title, "label_19", 10, 91, 81, 23, ui("文字颜色："), true);
     m_ttextcolorbtn = swatch(title, "m_ttextcolorbtn", 100, 91);
-    label(title, "fontLabel", 10, 124, 81, 23, "Font:", "字    体：", true);
+    label(title, "fontLabel", 10, 124, 81, 23, ui("字    体："), true);
     fontCombox = place<QComboBox>(title, "fontCombox", 100, 124, 161, 23);
-    label(title, "fontSizeLabel", 10, 157, 81, 23, "Font size:", "大    小：", true);
+    label(title, "fontSizeLabel", 10, 157, 81, 23, ui("大    小："), true);
     fontSize = place<QComboBox>(title, "fontSize", 100, 157, 161, 23);
     for (int size : AlarmLists::fontSizes())
         fontSize->addItem(QString::number(size));
     fontSize->setEditable(false);
     fontSize->setInputMethodHints(Qt::ImhDigitsOnly);
-    label(title, "label_20", 10, 190, 81, 23, "Message:", "消    息：", true);
+    label(title, "label_20", 10, 190, 81, 23, ui("消    息："), true);
     m_msgedit = place<QLineEdit>(title, "m_msgedit", 100, 190, 161, 23);
 
     auto* dateBox = place<QGroupBox>(this, "groupBox_5", 10, 250, 281, 91);
     m_datecheck = place<QCheckBox>(dateBox, "m_datecheck", 10, 15, 181, 23);
-    m_datecheck->setText(text("Date Display", "日期显示"));
-    m_datalable = label(dateBox, "m_datalable", 10, 50, 81, 23, "Date:", "日    期：", true);
+    m_datecheck->setText(ui("日期显示"));
+    m_datalable = label(dateBox, "m_datalable", 10, 50, 81, 23, ui("日    期："), true);
     m_dateedit = place<QLineEdit>(dateBox, "m_dateedit", 100, 50, 161, 23);
 
     auto* border = place<QGroupBox>(this, "groupBox_2", 300, 10, 271, 91);
-    border->setTitle(text("Border pad", "边框填充"));
-    label(border, "label_8", 10, 25, 81, 23, "BD Color:", "边框色：", true);
+    border->setTitle(ui("边框填充"));
+    label(border, "label_8", 10, 25, 81, 23, ui("边框色："), true);
     m_fframcolorbtn = swatch(border, "m_fframcolorbtn", 100, 25);
-    label(border, "label_9", 10, 58, 81, 23, "BG Color:", "背景色:", true);
+    label(border, "label_9", 10, 58, 81, 23, ui("背景色:"), true);
     m_fbackcolorbtn = swatch(border, "m_fbackcolorbtn", 100, 58);
 
     auto* textBox = place<QGroupBox>(this, "groupBox", 300, 110, 271, 131);
-    textBox->setTitle(text("Text", "文本属性"));
-    label(textBox, "label_6", 10, 30, 81, 23, "Text Color:", "文 本 色：", true);
+    textBox->setTitle(ui("文本属性"));
+    label(textBox, "label_6", 10, 30, 81, 23, ui("文 本 色："), true);
     m_fontcolorbtn = swatch(textBox, "m_fontcolorbtn", 100, 30);
-    label(textBox, "label_7", 10, 75, 81, 23, "Rows:", "行    数：", true);
+    label(textBox, "label_7", 10, 75, 81, 23, ui("行    数："), true);
     m_rowspin = place<QSpinBox>(textBox, "m_rowspin", 100, 75, 111, 23);
     m_rowspin->setRange(AlarmLists::kMinRows, AlarmLists::kMaxRows);
     m_rowspin->setValue(5);
 
     auto* timeBox = place<QGroupBox>(this, "groupBox_3", 300, 250, 271, 91);
     m_timecheck = place<QCheckBox>(timeBox, "m_timecheck", 10, 15, 181, 23);
-    m_timecheck->setText(text("Time Display", "时间显示"));
-    m_timelable = label(timeBox, "m_timelable", 10, 50, 81, 23, "Time:", "时    间：", true);
+    m_timecheck->setText(ui("时间显示"));
+    m_timelable = label(timeBox, "m_timelable", 10, 50, 81, 23, ui("时    间："), true);
     m_timeedit = place<QLineEdit>(timeBox, "m_timeedit", 100, 50, 161, 23);
 
     setTabOrder(m_timeedit, m_dateedit);
@@ -129,8 +132,8 @@ void QAlarmControlGenDlg::build()
     heading(m_msgedit, &AlarmColumnTexts::messageText);
     connect(m_timecheck, &QCheckBox::clicked, this, [this] { followChecks(); });
     connect(m_datecheck, &QCheckBox::clicked, this, [this] { followChecks(); });
-    for (QPushButton* b : { m_tbackcolorbtn, m_ttextcolorbtn, m_fontcolorbtn, m_fframcolorbtn,
-             m_fbackcolorbtn })
+    for (QPushButton* b :
+        { m_tbackcolorbtn, m_ttextcolorbtn, m_fontcolorbtn, m_fframcolorbtn, m_fbackcolorbtn })
         connect(b, &QPushButton::clicked, this, [this, b] { ColourSwatch::choose(b, this); });
 }
 
@@ -210,8 +213,8 @@ void QAlarmControlGenDlg::loadFromItem(const AlarmListItem* item)
     m_datecheck->setChecked(settings.showDate);
     m_rowspin->setValue(settings.rowCount);
     followChecks();
-    if (settings.languageCount != lanCombox->count()
-        || settings.currentLanguage < 0 || settings.currentLanguage >= lanCombox->count())
+    if (settings.languageCount != lanCombox->count() || settings.currentLanguage < 0
+        || settings.currentLanguage >= lanCombox->count())
         settings.currentLanguage = 0;
     const QSignalBlocker quiet(lanCombox);
     lanCombox->setCurrentIndex(settings.currentLanguage);

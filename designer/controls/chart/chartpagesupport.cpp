@@ -20,15 +20,13 @@ namespace ChartPages {
 namespace {
 
 const DataTypeRange kTypes[] = {
-    { "16-Bit Unsigned Int", "16位正整数", 0, 65535, false, 0, "0", "65535" },
-    { "32-Bit Unsigned Int", "32位正整数", 0, 4294967295.0, true, 0, "0", "4294967295" },
-    { "16-Bit Signed Int", "16位整数", -32768, 32767, false, 0, "-32768", "32767" },
-    { "32-Bit Signed Int", "32位整数", -2147483648.0, 2147483647, true, 0, "-2147483648",
-        "2147483647" },
-    { "16-Bit BCD", "16位BCD码", 0, 9999, false, 0, "0", "9999" },
-    { "32-Bit BCD", "32位BCD码", 0, 99999999, false, 0, "0", "99999999" },
-    { "32-Bit Float", "32位浮点数", -2147483648.0, 2147483647, true, 4, "-2147483648",
-        "2147483647" },
+    { "16位正整数", 0, 65535, false, 0, "0", "65535" },
+    { "32位正整数", 0, 4294967295.0, true, 0, "0", "4294967295" },
+    { "16位整数", -32768, 32767, false, 0, "-32768", "32767" },
+    { "32位整数", -2147483648.0, 2147483647, true, 0, "-2147483648", "2147483647" },
+    { "16位BCD码", 0, 9999, false, 0, "0", "9999" },
+    { "32位BCD码", 0, 99999999, false, 0, "0", "99999999" },
+    { "32位浮点数", -2147483648.0, 2147483647, true, 4, "-2147483648", "2147483647" },
 };
 
 } // namespace
@@ -38,10 +36,10 @@ const DataTypeRange* dataType(int code)
     return code >= 0 && code < int(std::size(kTypes)) ? &kTypes[code] : nullptr;
 }
 
-void fillDataTypes(QComboBox* box)
+void fillDataTypes(QComboBox* box, const FormText& ui)
 {
     for (const DataTypeRange& t : kTypes)
-        box->addItem(text(t.english, t.chinese));
+        box->addItem(ui(t.chinese));
 }
 
 void setRangeValidator(QLineEdit* edit, int code)
@@ -82,15 +80,15 @@ void FormButtons::select(int current)
     }
 }
 
-FormButtons addFormButtons(QWidget* page, int current)
+FormButtons addFormButtons(QWidget* page, int current, const FormText& ui)
 {
     FormButtons b;
     b.bar = place<QRadioButton>(page, "m_CommonButton_2", 50, 40, 115, 23);
-    b.bar->setText(text("Bar Graph", "柱状图"));
+    b.bar->setText(ui("柱状图"));
     b.meter = place<QRadioButton>(page, "m_MeterButton_2", 260, 40, 115, 23);
-    b.meter->setText(text("Meter", "仪表"));
+    b.meter->setText(ui("仪表"));
     b.ring = place<QRadioButton>(page, "m_DonutBtn", 470, 40, 115, 23);
-    b.ring->setText(text("Ring", "圆环"));
+    b.ring->setText(ui("圆环"));
     auto* line = place<QFrame>(page, "line_2", 20, 100, 541, 16);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);

@@ -10,6 +10,9 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
+namespace FormTools {
+class FormText;
+}
 
 // What the chart dialog's pages share: the chart's data type list with the
 // range each type allows, the form buttons, the check messages and the
@@ -18,7 +21,7 @@ namespace ChartPages {
 
 struct DataTypeRange
 {
-    const char* english;
+    // The form's source text, looked up under the page's context.
     const char* chinese;
     double lowest;
     double highest;
@@ -32,15 +35,15 @@ struct DataTypeRange
 
 // The type of a chart data type code (0..6), or null.
 const DataTypeRange* dataType(int code);
-// Appends the seven types in the interface language.
-void fillDataTypes(QComboBox* box);
+// Appends the seven types, their texts looked up in the page's form texts.
+void fillDataTypes(QComboBox* box, const FormTools::FormText& ui);
 // Gives the edit a new validator of the type (the old one goes); an
 // unknown code changes nothing.
 void setRangeValidator(QLineEdit* edit, int code);
 // Whether the edit's text is acceptable to its validator.
 bool acceptable(const QLineEdit* edit);
 
-// The three form buttons ("Bar Graph", "Meter", "Ring") and the line under
+// The three form buttons ("柱状图", "仪表", "圆环" in the page's form texts) and the line under
 // them; `current` (0 bar, 2 meter, 3 donut) is checked and disabled.
 struct FormButtons
 {
@@ -49,7 +52,7 @@ struct FormButtons
     QRadioButton* ring = nullptr;
     void select(int current);
 };
-FormButtons addFormButtons(QWidget* page, int current);
+FormButtons addFormButtons(QWidget* page, int current, const FormTools::FormText& ui);
 
 // A check message titled "PanelWeft" with one OK button; the field then
 // has the focus and its text is selected.

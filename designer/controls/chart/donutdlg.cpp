@@ -17,6 +17,9 @@
 using namespace FormTools;
 using namespace ChartPages;
 
+// The page's form texts; messages and titles set in code are picked by language.
+static const FormText ui("DonutDlg");
+
 namespace {
 
 // A text read as a decimal integer; 0 when it is none.
@@ -50,63 +53,61 @@ DonutDlg::DonutDlg(QWidget* parent)
 {
     setObjectName(QStringLiteral("DonutDlg"));
     resize(601, 487);
-    forms = addFormButtons(this, 3);
+    forms = addFormButtons(this, 3, ui);
     connect(forms.bar, &QRadioButton::clicked, this, &DonutDlg::commonclick);
     connect(forms.meter, &QRadioButton::clicked, this, &DonutDlg::meterclick);
 
     auto* data = place<QGroupBox>(this, "groupBox_5", 20, 120, 261, 101);
-    data->setTitle(text("Datap Property", "数据属性"));
-    label(data, "label_26", 10, 30, 101, 20, "Data Type:", "数据类型：");
+    data->setTitle(ui("数据属性"));
+    label(data, "label_26", 10, 30, 101, 20, ui("数据类型："));
     Date_type = place<QComboBox>(data, "Date_type", 120, 30, 131, 22);
-    fillDataTypes(Date_type);
-    label(data, "label_25", 10, 65, 101, 20, "Monitor addr:", "监控字地址：");
+    fillDataTypes(Date_type, ui);
+    label(data, "label_25", 10, 65, 101, 20, ui("监控字地址："));
     Monitor_Address = place<QLineEdit>(data, "Monitor_Address", 120, 65, 101, 20);
     Monitor_Address_EntryBtn = addressButton(data, "Monitor_Address_EntryBtn", 225, 65, 21, 23);
 
     auto* range = place<QGroupBox>(this, "groupBox_6", 300, 120, 251, 101);
-    range->setTitle(text("Show Range", "显示范围"));
-    label(range, "label_30", 10, 30, 81, 16, "Min:", "最小值：");
+    range->setTitle(ui("显示范围"));
+    label(range, "label_30", 10, 30, 81, 16, ui("最小值："));
     min_spinBox = place<QLineEdit>(range, "min_spinBox", 100, 30, 131, 20);
-    label(range, "label_29", 10, 65, 81, 16, "Max:", "最大值：");
+    label(range, "label_29", 10, 65, 81, 16, ui("最大值："));
     max_spinBox = place<QLineEdit>(range, "max_spinBox", 100, 65, 131, 20);
 
     auto* property = place<QGroupBox>(this, "groupBox_3", 20, 230, 261, 241);
-    property->setTitle(text("Property", "属性"));
+    property->setTitle(ui("属性"));
     drawCirclecRadio = place<QRadioButton>(property, "drawCirclecRadio", 20, 20, 91, 21);
-    drawCirclecRadio->setText(text("Draw Ring", "画圆环"));
+    drawCirclecRadio->setText(ui("画圆环"));
     drawArcRadio = place<QRadioButton>(property, "drawArcRadio", 130, 20, 89, 21);
-    drawArcRadio->setText(text("drawArc", "画圆弧"));
-    label(property, "label_4", 5, 60, 100, 25, "Line Type:", "线   型：", true);
+    drawArcRadio->setText(ui("画圆弧"));
+    label(property, "label_4", 5, 60, 100, 25, ui("线   型："), true);
     LineType = place<QComboBox>(property, "LineType", 105, 60, 141, 25);
-    fill(LineType,
-        { "Transparent", "透明线", "SolidLine", "实线", "Dashed", "虚线", "Short Line", "短划线",
-            "Point line", "点划线", "Crossed", "两点划线" });
+    fill(LineType, ui({ "透明线", "实线", "虚线", "短划线", "点划线", "两点划线" }));
     // The line type pictures of the shape dialogs.
     for (int i = 0; i < LineType->count(); ++i)
         LineType->setItemIcon(i,
             QIcon(i == 0 ? QStringLiteral(":/lineType/images/LineType/0.svg")
                          : QStringLiteral(":/lineType/images/LineType/L%1.svg").arg(i)));
-    label(property, "label_5", 5, 100, 100, 25, "Line Width:", "线   宽：", true);
+    label(property, "label_5", 5, 100, 100, 25, ui("线   宽："), true);
     LineWidth = place<QComboBox>(property, "LineWidth", 105, 100, 141, 25);
-    label(property, "radiusLabel", 5, 140, 100, 21, "Radius:", "圆环半径：", true);
+    label(property, "radiusLabel", 5, 140, 100, 21, ui("圆环半径："), true);
     radiusEdit = place<QLineEdit>(property, "radiusEdit", 105, 140, 141, 20);
-    label(property, "radiusStarAngleLabel", 5, 172, 100, 21, "Stangle:", "圆弧起始角：", true);
+    label(property, "radiusStarAngleLabel", 5, 172, 100, 21, ui("圆弧起始角："), true);
     radiusStarAngle = place<QLineEdit>(property, "radiusStarAngle", 105, 172, 141, 21);
-    label(property, "radiusAngleLabel", 5, 210, 100, 21, "Span:", "圆弧跨度：", true);
+    label(property, "radiusAngleLabel", 5, 210, 100, 21, ui("圆弧跨度："), true);
     radiusAngle = place<QLineEdit>(property, "radiusAngle", 105, 210, 141, 21);
 
     auto* alpha = place<QGroupBox>(this, "groupBox_4", 300, 230, 251, 71);
-    alpha->setTitle(text("Alpha", "透明度"));
+    alpha->setTitle(ui("透明度"));
     m_Alpha = place<QSpinBox>(alpha, "m_Alpha", 100, 24, 131, 30);
     m_Alpha->setRange(0, 255);
     m_Alpha->setValue(255);
 
     auto* pad = place<QGroupBox>(this, "groupBox", 300, 310, 251, 161);
-    pad->setTitle(text("Pad", "填充"));
-    label(pad, "label_6", 10, 25, 81, 25, "Color:", "线颜色：");
+    pad->setTitle(ui("填充"));
+    label(pad, "label_6", 10, 25, 81, 25, ui("线颜色："));
     LineColorBtn = place<QPushButton>(pad, "LineColorBtn", 100, 25, 131, 25);
     LineColorBtn->setFocusPolicy(Qt::NoFocus);
-    label(pad, "label_8", 10, 65, 81, 25, "Line Width:", "线 宽：");
+    label(pad, "label_8", 10, 65, 81, 25, ui("线 宽："));
     Load_LineWid = place<QComboBox>(pad, "Load_LineWid", 100, 65, 131, 25);
     for (int w = 1; w <= 32; ++w) {
         LineWidth->addItem(QIcon(), QString::number(w));

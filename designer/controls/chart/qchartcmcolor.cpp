@@ -18,6 +18,9 @@
 
 using namespace FormTools;
 
+// The page's form texts; messages and titles set in code are picked by language.
+static const FormText ui("QChartCmColor");
+
 namespace {
 
 // Direction list index <-> stored direction code.
@@ -58,23 +61,23 @@ QChartCmColor::QChartCmColor(QWidget* parent)
     setObjectName(QStringLiteral("QChartCmColor"));
     resize(530, 303);
     auto* colours = place<QGroupBox>(this, "groupBox", 20, 10, 291, 81);
-    colours->setTitle(text("Fill", "填充"));
-    label(colours, "label", 9, 20, 91, 21, "BD Color:", "柱状色：", true);
+    colours->setTitle(ui("填充"));
+    label(colours, "label", 9, 20, 91, 21, ui("柱状色："), true);
     m_showcolorbtn = place<QPushButton>(colours, "m_showcolorbtn", 110, 20, 161, 23);
-    label(colours, "label_3", 9, 50, 91, 21, "BG Color:", "背景色：", true);
+    label(colours, "label_3", 9, 50, 91, 21, ui("背景色："), true);
     m_backgroudcolorbtn = place<QPushButton>(colours, "m_backgroudcolorbtn", 110, 50, 161, 23);
     auto* preview = place<QGroupBox>(this, "groupBox_2", 330, 10, 181, 241);
-    preview->setTitle(text("preview", "预览"));
+    preview->setTitle(ui("预览"));
     MainView = place<QGraphicsView>(preview, "MainView", 10, 20, 161, 201);
     auto* other = place<QGroupBox>(this, "groupBox_3", 20, 110, 291, 141);
-    other->setTitle(text("Other", "其他"));
-    label(other, "label_2", 9, 30, 91, 20, "Figure:", "图  案：", true);
+    other->setTitle(ui("其他"));
+    label(other, "label_2", 9, 30, 91, 20, ui("图  案："), true);
     m_patterncmbox = place<QComboBox>(other, "m_patterncmbox", 110, 30, 161, 22);
-    label_10 = label(other, "label_10", 9, 60, 91, 20, "Figure Color:", "图案色：", true);
+    label_10 = label(other, "label_10", 9, 60, 91, 20, ui("图案色："), true);
     m_shapecolorbtn = place<QPushButton>(other, "m_shapecolorbtn", 110, 60, 161, 23);
-    label(other, "m_framedirect", 9, 90, 91, 20, "Direction:", "方  向：", true);
+    label(other, "m_framedirect", 9, 90, 91, 20, ui("方  向："), true);
     direct_Combobox = place<QComboBox>(other, "direct_Combobox", 110, 90, 161, 22);
-    fill(direct_Combobox, { "Up", "向上", "Down", "向下", "Left", "向左", "Right", "向右" });
+    fill(direct_Combobox, ui({ "向上", "向下", "向左", "向右" }));
 
     m_scene = new QGraphicsScene(this);
     MainView->setScene(m_scene);

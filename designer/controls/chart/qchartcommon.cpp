@@ -14,39 +14,42 @@
 using namespace FormTools;
 using namespace ChartPages;
 
+// The page's form texts; messages and titles set in code are picked by language.
+static const FormText ui("QChartCommon");
+
 QChartCommon::QChartCommon(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("QChartCommon"));
     resize(601, 476);
-    forms = addFormButtons(this, 0);
+    forms = addFormButtons(this, 0, ui);
     connect(forms.meter, &QRadioButton::clicked, this, &QChartCommon::meterclick);
     connect(forms.ring, &QRadioButton::clicked, this, &QChartCommon::donutclick);
 
     auto* data = place<QGroupBox>(this, "groupBox_4", 20, 120, 281, 101);
-    data->setTitle(text("Datap Property", "数据属性"));
-    label(data, "label_25", 10, 30, 101, 20, "Monitor addr:", "监控字地址：", true);
+    data->setTitle(ui("数据属性"));
+    label(data, "label_25", 10, 30, 101, 20, ui("监控字地址："), true);
     Monitor_Address = place<QLineEdit>(data, "Monitor_Address", 120, 30, 121, 20);
     Monitor_Address_EntryBtn = addressButton(data, "Monitor_Address_EntryBtn", 245, 28, 21, 23);
-    label(data, "label_26", 10, 65, 101, 20, "Data Type:", "  数据类型：", true);
+    label(data, "label_26", 10, 65, 101, 20, ui("  数据类型："), true);
     Date_type = place<QComboBox>(data, "Date_type", 120, 65, 141, 22);
-    fillDataTypes(Date_type);
+    fillDataTypes(Date_type, ui);
 
     auto* show = place<QGroupBox>(this, "groupBox_2", 320, 120, 261, 101);
-    show->setTitle(text("Show Range", "显示范围"));
-    label(show, "label_31", 10, 30, 81, 20, "Min:", "最小值：", true);
+    show->setTitle(ui("显示范围"));
+    label(show, "label_31", 10, 30, 81, 20, ui("最小值："), true);
     min_numEdit = place<QLineEdit>(show, "min_numEdit", 100, 30, 141, 20);
-    label(show, "label_32", 10, 65, 81, 20, "Max:", "最大值：", true);
+    label(show, "label_32", 10, 65, 81, 20, ui("最大值："), true);
     max_numEdit = place<QLineEdit>(show, "max_numEdit", 100, 65, 141, 20);
 
     auto* source = place<QGroupBox>(this, "groupBox", 20, 230, 561, 141);
-    source->setTitle(text("Source Range", "源范围"));
-    label(source, "label_27", 10, 30, 101, 20, "Range Type:", "范围类型：", true);
+    source->setTitle(ui("源范围"));
+    label(source, "label_27", 10, 30, 101, 20, ui("范围类型："), true);
     range_Combox = place<QComboBox>(source, "range_Combox", 120, 30, 141, 22);
-    fill(range_Combox, { "Const", "常量", "Addr", "地址" });
-    label(source, "label_30", 10, 70, 101, 20, "Min:", "最小值：", true);
+    fill(range_Combox, ui({ "常量", "地址" }));
+    label(source, "label_30", 10, 70, 101, 20, ui("最小值："), true);
     min_Spinbox = place<QLineEdit>(source, "min_Spinbox", 120, 70, 141, 20);
-    label(source, "label_29", 280, 70, 81, 20, "Max:", "最大值：", true);
+    label(source, "label_29", 280, 70, 81, 20, ui("最大值："), true);
     max_Spinbox = place<QLineEdit>(source, "max_Spinbox", 370, 70, 141, 20);
     m_sMinlineEdit = place<QLineEdit>(source, "m_sMinlineEdit", 120, 105, 121, 20);
     m_minAddress_EntryBtn = addressButton(source, "m_minAddress_EntryBtn", 245, 103, 21, 23);
@@ -54,8 +57,8 @@ QChartCommon::QChartCommon(QWidget* parent)
     m_maxAddress_EntryBtn = addressButton(source, "m_maxAddress_EntryBtn", 495, 103, 21, 23);
 
     twopoles_checkBox = place<QCheckBox>(this, "twopoles_checkBox", 40, 390, 131, 20);
-    twopoles_checkBox->setText(text("Bipolar Bar", "两极柱"));
-    label(this, "label", 180, 390, 61, 20, "middle:", "中点:", true);
+    twopoles_checkBox->setText(ui("两极柱"));
+    label(this, "label", 180, 390, 61, 20, ui("中点:"), true);
     twopoles_numEdit = place<QLineEdit>(this, "twopoles_numEdit", 250, 390, 141, 20);
 
     const QString word = AddrInfo::defaultAddress(1);

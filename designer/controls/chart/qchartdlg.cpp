@@ -20,6 +20,9 @@
 
 using namespace FormTools;
 
+// The form's texts; the tab titles set in code are picked by language.
+static const FormText ui("QChartDlg");
+
 namespace {
 
 bool isWide(int chartDataType)
@@ -46,7 +49,7 @@ QChartDlg::QChartDlg(QGraphicsItem* item, QWidget* parent)
     frame.buttonNames[1] = "m_cancelBtn";
     frame.buttonNames[2] = "m_helpBtn";
     buildFrame(frame);
-    setWindowTitle(text("Chart", "图表"));
+    setWindowTitle(ui("图表"));
     tabWidget->setFocusPolicy(Qt::ClickFocus);
 
     m_common = new QChartCommon;

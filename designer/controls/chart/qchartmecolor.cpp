@@ -16,51 +16,51 @@
 
 using namespace FormTools;
 
+// The page's form texts; messages and titles set in code are picked by language.
+static const FormText ui("QChartMeColor");
+
 QChartMeColor::QChartMeColor(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("QChartMeColor"));
     resize(607, 322);
     auto* colours = place<QGroupBox>(this, "groupBox", 20, 10, 261, 111);
-    colours->setTitle(text("Color", "颜色"));
-    label(colours, "label", 10, 30, 81, 20, "Display Color:", "显示颜色：", true);
+    colours->setTitle(ui("颜色"));
+    label(colours, "label", 10, 30, 81, 20, ui("显示颜色："), true);
     m_showcolorbtn = place<QPushButton>(colours, "m_showcolorbtn", 100, 30, 141, 23);
-    label(colours, "label_2", 10, 70, 81, 20, "BG Color:", "背景颜色：", true);
+    label(colours, "label_2", 10, 70, 81, 20, ui("背景颜色："), true);
     m_backcolorbtn = place<QPushButton>(colours, "m_backcolorbtn", 100, 70, 141, 23);
     auto* other = place<QGroupBox>(this, "groupBox_2", 310, 10, 271, 111);
-    other->setTitle(text("Other", "其他"));
-    label(other, "m_PointTypelabel", 10, 30, 71, 21, "Type:", "指针类型：", true);
+    other->setTitle(ui("其他"));
+    label(other, "m_PointTypelabel", 10, 30, 71, 21, ui("指针类型："), true);
     m_PointTypecbBox = place<QComboBox>(other, "m_PointTypecbBox", 90, 30, 171, 22);
-    fill(m_PointTypecbBox,
-        { "Thin Line", "细直线", "Wide Line", "粗直线", "Diamond", "菱形", "Triangle", "三角形" });
-    label(other, "m_PointTypelabel_2", 10, 70, 71, 21, "Shape:", "形状：", true);
+    fill(m_PointTypecbBox, ui({ "细直线", "粗直线", "菱形", "三角形" }));
+    label(other, "m_PointTypelabel_2", 10, 70, 71, 21, ui("形状："), true);
     m_load_shape = place<QComboBox>(other, "m_load_shape", 90, 70, 171, 22);
-    fill(m_load_shape,
-        { "Pointer of semi-circle up", "半圆指针向上", "Pointer of circle up", "全圆指针向上",
-            "Pointer of circle down", "全圆指针向下", "Pointer of three-fourths circle up",
-            "四分之三圆指针向上" });
+    fill(
+        m_load_shape, ui({ "半圆指针向上", "全圆指针向上", "全圆指针向下", "四分之三圆指针向上" }));
     auto* primary = place<QGroupBox>(this, "groupBox_3", 20, 150, 261, 141);
-    primary->setTitle(text("Show Primary Scale", "显示主刻度"));
-    label(primary, "label_4", 5, 30, 111, 30, "Main Divisions:", "主刻度分割数：");
+    primary->setTitle(ui("显示主刻度"));
+    label(primary, "label_4", 5, 30, 111, 30, ui("主刻度分割数："));
     m_mainScaleSpBox = place<QSpinBox>(primary, "m_mainScaleSpBox", 120, 30, 131, 30);
     m_mainScaleSpBox->setRange(2, 20);
     m_ShowScalevalueCkBox = place<QCheckBox>(primary, "m_ShowScalevalueCkBox", 10, 70, 121, 20);
-    m_ShowScalevalueCkBox->setText(text("show scale Value", "显示刻度值"));
+    m_ShowScalevalueCkBox->setText(ui("显示刻度值"));
     m_ShowScalevalueCkBox->setChecked(true);
     checkBox_axis = place<QCheckBox>(primary, "checkBox_axis", 130, 70, 121, 17);
-    checkBox_axis->setText(text("show scale axis", "显示刻度轴"));
+    checkBox_axis->setText(ui("显示刻度轴"));
     checkBox_axis->setChecked(true);
-    label(primary, "label_6", 5, 100, 111, 30, "Scale font size:", "刻度字体大小：");
+    label(primary, "label_6", 5, 100, 111, 30, ui("刻度字体大小："));
     m_FontSizeSpBox = place<QSpinBox>(primary, "m_FontSizeSpBox", 120, 100, 131, 30);
     m_FontSizeSpBox->setRange(5, 100);
     m_FontSizeSpBox->setValue(12);
-    label(this, "label_3", 310, 160, 101, 21, "Scale Color:", "标尺颜色：");
+    label(this, "label_3", 310, 160, 101, 21, ui("标尺颜色："));
     m_ScaleColorBtn = place<QPushButton>(this, "m_ScaleColorBtn", 420, 160, 151, 23);
     m_SubSgroupBox = place<QGroupBox>(this, "m_SubSgroupBox", 300, 190, 291, 71);
-    m_SubSgroupBox->setTitle(text("Show secondary Scale", "显示次刻度"));
+    m_SubSgroupBox->setTitle(ui("显示次刻度"));
     m_SubSgroupBox->setCheckable(true);
     m_SubSgroupBox->setChecked(true);
-    label(m_SubSgroupBox, "label_5", 5, 23, 111, 30, "Sec-Divisions:", "次刻度分割数：");
+    label(m_SubSgroupBox, "label_5", 5, 23, 111, 30, ui("次刻度分割数："));
     m_subScaleSpinBox = place<QSpinBox>(m_SubSgroupBox, "m_subScaleSpinBox", 120, 23, 151, 30);
     m_subScaleSpinBox->setRange(2, 5);
 

@@ -15,6 +15,9 @@
 using namespace FormTools;
 using namespace ChartPages;
 
+// The page's form texts; messages and titles set in code are picked by language.
+static const FormText ui("QChartMeter");
+
 MeterDialSettings newMeterDial()
 {
     MeterDialSettings s;
@@ -39,34 +42,34 @@ QChartMeter::QChartMeter(QWidget* parent)
 {
     setObjectName(QStringLiteral("QChartMeter"));
     resize(601, 428);
-    forms = addFormButtons(this, 2);
+    forms = addFormButtons(this, 2, ui);
     connect(forms.bar, &QRadioButton::clicked, this, &QChartMeter::commonclick);
     connect(forms.ring, &QRadioButton::clicked, this, &QChartMeter::donutclick);
 
     auto* data = place<QGroupBox>(this, "groupBox_3", 20, 120, 281, 101);
-    data->setTitle(text("Datap Property", "数据属性"));
-    label(data, "label_26", 10, 30, 101, 20, "Data Type:", "数据类型：", true);
+    data->setTitle(ui("数据属性"));
+    label(data, "label_26", 10, 30, 101, 20, ui("数据类型："), true);
     datatype_comboBox = place<QComboBox>(data, "datatype_comboBox", 120, 30, 141, 22);
-    fillDataTypes(datatype_comboBox);
-    label(data, "label_25", 10, 65, 101, 20, "Monitor addr:", "监控字地址：", true);
+    fillDataTypes(datatype_comboBox, ui);
+    label(data, "label_25", 10, 65, 101, 20, ui("监控字地址："), true);
     Monitor_Address = place<QLineEdit>(data, "Monitor_Address", 120, 65, 121, 20);
     Monitor_Address_EntryBtn = addressButton(data, "Monitor_Address_EntryBtn", 245, 63, 21, 23);
 
     auto* direction = place<QGroupBox>(this, "groupBox_4", 320, 120, 261, 101);
-    direction->setTitle(text("Direction", "方向"));
-    label(direction, "label_6", 10, 30, 81, 20, "Direction:", "显示方向：", true);
+    direction->setTitle(ui("方向"));
+    label(direction, "label_6", 10, 30, 81, 20, ui("显示方向："), true);
     direction_comboBox_2 = place<QComboBox>(direction, "direction_comboBox_2", 100, 30, 141, 22);
-    fill(direction_comboBox_2, { "Clockwise", "顺时针", "Anticlockwise", "逆时针" });
+    fill(direction_comboBox_2, ui({ "顺时针", "逆时针" }));
 
     auto* range = place<QGroupBox>(this, "groupBox", 20, 230, 281, 101);
-    range->setTitle(text("Show Range", "显示范围"));
-    label(range, "label_30", 10, 30, 101, 20, "Min:", "最小值：", true);
+    range->setTitle(ui("显示范围"));
+    label(range, "label_30", 10, 30, 101, 20, ui("最小值："), true);
     min_spinBox = place<QLineEdit>(range, "min_spinBox", 120, 30, 141, 20);
-    label(range, "label_29", 10, 65, 101, 20, "Max:", "最大值：", true);
+    label(range, "label_29", 10, 65, 101, 20, ui("最大值："), true);
     max_spinBox = place<QLineEdit>(range, "max_spinBox", 120, 65, 141, 20);
 
     Transp_checkBox = place<QCheckBox>(this, "Transp_checkBox", 340, 240, 221, 20);
-    Transp_checkBox->setText(text("Background transparent", "背景透明"));
+    Transp_checkBox->setText(ui("背景透明"));
 
     Monitor_Address->setText(AddrInfo::defaultAddress(1));
     m_scene = new QGraphicsScene(this);

@@ -20,6 +20,9 @@
 
 using namespace FormTools;
 
+// The form's texts; those the code sets are picked by language.
+static const FormText ui("ExteriorWidget");
+
 namespace {
 
 QStringList projectLanguages()
@@ -39,21 +42,21 @@ ExteriorWidget::ExteriorWidget(QWidget* parent)
 {
     setObjectName(QStringLiteral("ExteriorWidget"));
     resize(591, 468);
-    label(this, "label_type_3", 10, 10, 91, 30, "Select State", "选择状态", true);
+    label(this, "label_type_3", 10, 10, 91, 30, ui("选择状态"), true);
     spin_StatusIndex = place<QSpinBox>(this, "spin_StatusIndex", 110, 10, 181, 30);
     check_Flick = place<QCheckBox>(this, "check_Flick", 110, 40, 100, 30);
-    check_Flick->setText(text("Twinkling", "文本闪烁"));
+    check_Flick->setText(ui("文本闪烁"));
     checkBox_Press = place<QCheckBox>(this, "checkBox_Press", 210, 46, 141, 21);
-    checkBox_Press->setText(text("Press effect", "按下效果"));
-    label(this, "lanLabel", 390, 10, 70, 30, "Language:", "语 言：");
+    checkBox_Press->setText(ui("按下效果"));
+    label(this, "lanLabel", 390, 10, 70, 30, ui("语 言："));
     lanCombox = place<QComboBox>(this, "lanCombox", 460, 10, 111, 30);
     checkBox_sameLan = place<QCheckBox>(this, "checkBox_sameLan", 390, 50, 171, 20);
-    checkBox_sameLan->setText(text("Use same language", "使用同一种语言"));
+    checkBox_sameLan->setText(ui("使用同一种语言"));
     auto* group = place<QGroupBox>(this, "group_text", 10, 70, 571, 381);
-    group->setTitle(text("Text", "文本属性"));
+    group->setTitle(ui("文本属性"));
     edit_text = place<QPlainTextEdit>(group, "edit_text", 20, 20, 531, 121);
     edit_text->setFrameShape(QFrame::WinPanel);
-    edit_text->setPlainText(text("Enter Text", "输入文本"));
+    edit_text->setPlainText(ui("输入文本"));
     btn_bold = place<QPushButton>(group, "btn_bold", 30, 150, 31, 23);
     btn_Italic = place<QPushButton>(group, "btn_Italic", 90, 150, 31, 23);
     btn_underline = place<QPushButton>(group, "btn_underline", 150, 150, 31, 23);
@@ -70,40 +73,42 @@ ExteriorWidget::ExteriorWidget(QWidget* parent)
         b->setFont(f);
         ++n;
     }
-    label(group, "label_type_4", 15, 190, 60, 25, "Font:", "字  体：");
+    label(group, "label_type_4", 15, 190, 60, 25, ui("字  体："));
     combo_Font = place<QComboBox>(group, "combo_Font", 80, 190, 111, 25);
-    label(group, "label_type_12", 15, 230, 60, 30, "Size:", "大  小：");
+    label(group, "label_type_12", 15, 230, 60, 30, ui("大  小："));
     spin_Size = place<QSpinBox>(group, "spin_Size", 80, 230, 111, 30);
     spin_Size->setRange(1, 128);
-    label(group, "label_type_5", 15, 270, 60, 25, "Align:", "对  齐：");
+    label(group, "label_type_5", 15, 270, 60, 25, ui("对  齐："));
     combo_Alignment = place<QComboBox>(group, "combo_Alignment", 80, 270, 111, 25);
-    fill(combo_Alignment, { "centered", "居中", "Alignleft", "左对齐", "AlignRight", "右对齐" });
-    label(group, "label_type_6", 15, 310, 60, 16, "Text Color:", "文本色：");
+    fill(combo_Alignment, ui({ "居中", "左对齐", "右对齐" }));
+    label(group, "label_type_6", 15, 310, 60, 16, ui("文本色："));
     btn_color = place<QPushButton>(group, "btn_color", 80, 310, 111, 25);
     btn_copyText = place<QPushButton>(group, "btn_copyText", 30, 350, 161, 25);
+    btn_copyText->setText(ui("从0状态复制文字"));
     auto* pic = place<QGroupBox>(group, "group_Pic", 210, 150, 351, 231);
-    pic->setTitle(text("Shape prop", "外形属性"));
-    label(pic, "label", 10, 30, 72, 23, "Path:", "图库路径：");
+    pic->setTitle(ui("外形属性"));
+    label(pic, "label", 10, 30, 72, 23, ui("图库路径："));
     edit_path = place<QLineEdit>(pic, "edit_path", 90, 30, 231, 23);
     edit_path->setEnabled(false);
     auto* lib = place<QPushButton>(pic, "btn_lib", 5, 63, 151, 30);
-    lib->setText(text("System gallery", "从图库导入图片"));
+    lib->setText(ui("从图库导入图片"));
     checkBox_3D = place<QCheckBox>(pic, "checkBox_3D", 170, 63, 171, 25);
-    checkBox_3D->setText(text("Terminal 3d button", "终端3D按钮效果"));
+    checkBox_3D->setText(ui("终端3D按钮效果"));
     auto* picture = place<QPushButton>(pic, "btn_picture", 5, 110, 151, 30);
-    picture->setText(text("External gallery", "从文件导入图片"));
+    picture->setText(ui("从文件导入图片"));
     checkBox_Trans = place<QCheckBox>(pic, "checkBox_Trans", 170, 110, 161, 20);
-    checkBox_Trans->setText(text("Use transparent effect", "使用透明效果"));
+    checkBox_Trans->setText(ui("使用透明效果"));
     auto* none = place<QPushButton>(pic, "btn_no", 5, 150, 151, 30);
-    none->setText(text("No Pic", "不使用图片"));
+    none->setText(ui("不使用图片"));
     auto* back = place<QGroupBox>(pic, "groupBox", 165, 140, 171, 81);
-    label_color = label(back, "label_color", 5, 10, 71, 21, "BG Color:", "背景色：", true);
+    label_color = label(back, "label_color", 5, 10, 71, 21, ui("背景色："), true);
     btn_backcolor = place<QPushButton>(back, "btn_backcolor", 90, 10, 71, 21);
-    label_Trans = label(back, "label_Trans", 5, 40, 71, 30, "Alpha:", "透明度：", true);
+    label_Trans = label(back, "label_Trans", 5, 40, 71, 30, ui("透明度："), true);
     spin_Trans = place<QSpinBox>(back, "spin_Trans", 90, 40, 71, 30);
     spin_Trans->setRange(0, 255);
     spin_Trans->setValue(255);
     btn_copyPic = place<QPushButton>(pic, "btn_copyPic", 5, 190, 151, 30);
+    btn_copyPic->setText(ui("从0状态复制外形"));
     QMetaObject::connectSlotsByName(this);
 
     const QStringList families = QFontDatabase::families();

@@ -8,11 +8,10 @@
 
 namespace ScreenOperationBlock {
 
-void fillOperations(QComboBox* operations)
+void fillOperations(QComboBox* operations, const FormTools::FormText& form)
 {
-    FormTools::fill(operations,
-        { "Jump To screen", "跳转到指定画面", "Return last Screen", "返回上一个画面", "Open Window",
-            "打开窗口", "Close Window", "关闭窗口" });
+    FormTools::fill(
+        operations, form({ "跳转到指定画面", "返回上一个画面", "打开窗口", "关闭窗口" }));
 }
 
 void showScenesFor(int operation, QComboBox* scenes, QWidget* caption)

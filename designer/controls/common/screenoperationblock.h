@@ -4,6 +4,9 @@
 
 class QComboBox;
 class QWidget;
+namespace FormTools {
+class FormText;
+}
 
 // The screen operation of a switch or a button: what a touch does to the
 // screens (0 jump to a screen, 1 back to the last one, 2 open a window,
@@ -11,8 +14,8 @@ class QWidget;
 // operation list, the scene list and the scene list's caption.
 namespace ScreenOperationBlock {
 
-// The four operations, in their order.
-void fillOperations(QComboBox* operations);
+// The four operations, in their order, as texts of the calling form.
+void fillOperations(QComboBox* operations, const FormTools::FormText& form);
 // Shows the scene list for an operation: the screens for 0, the windows
 // for 2, no list (and no caption) for 1 and 3.
 void showScenesFor(int operation, QComboBox* scenes, QWidget* caption);

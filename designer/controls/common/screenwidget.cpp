@@ -10,28 +10,31 @@
 
 using namespace FormTools;
 
+// The form's texts; those the code sets are picked by language.
+static const FormText ui("ScreenWidget");
+
 ScreenWidget::ScreenWidget(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("ScreenWidget"));
     resize(597, 216);
     auto* box = place<QGroupBox>(this, "groupBox_addr", 10, 10, 571, 201);
-    box->setTitle(text("Operate Set", "操作设置"));
-    label(box, "label_5", 25, 32, 111, 16, "operation Type:", "操作类型：");
+    box->setTitle(ui("操作设置"));
+    label(box, "label_5", 25, 32, 111, 16, ui("操作类型："));
     comboBox_operType = place<QComboBox>(box, "comboBox_operType", 140, 30, 221, 20);
-    ScreenOperationBlock::fillOperations(comboBox_operType);
-    label_4 = label(box, "label_4", 24, 72, 111, 16, "Screen Name:", "画面名称：");
+    ScreenOperationBlock::fillOperations(comboBox_operType, ui);
+    label_4 = label(box, "label_4", 24, 72, 111, 16, ui("画面名称："));
     comboBox_ScreenIndex = place<QComboBox>(box, "comboBox_ScreenIndex", 140, 70, 221, 20);
     groupBox = place<QGroupBox>(box, "groupBox", 20, 100, 341, 51);
-    groupBox->setTitle(text("Change User Level", "改变用户等级"));
+    groupBox->setTitle(ui("改变用户等级"));
     groupBox->setCheckable(true);
     groupBox->setChecked(false);
-    label(groupBox, "label_7", 10, 20, 151, 21, "New User Level", "新用户等级");
+    label(groupBox, "label_7", 10, 20, 151, 21, ui("新用户等级"));
     comboBox_UserLevel = place<QComboBox>(groupBox, "comboBox_UserLevel", 170, 20, 151, 20);
     for (int i = 1; i <= 8; ++i)
         comboBox_UserLevel->addItem(QString::number(i));
     checkBox = place<QCheckBox>(box, "checkBox", 30, 170, 431, 16);
-    checkBox->setText(text("User level is less required to log in", "用户等级不足时要求登录"));
+    checkBox->setText(ui("用户等级不足时要求登录"));
     QMetaObject::connectSlotsByName(this);
     comboBox_ScreenIndex->addItems(ScreenOperationBlock::sceneNames(0));
     ScaledForm::hook(this);
@@ -42,8 +45,7 @@ void ScreenWidget::on_comboBox_operType_currentIndexChanged(int index)
 {
     ScreenOperationBlock::showScenesFor(index, comboBox_ScreenIndex, label_4);
     if (index == 0 || index == 2)
-        label_4->setText(
-            index == 0 ? text("Screen Name:", "画面名称：") : text("windows name", "窗口名称："));
+        label_4->setText(index == 0 ? ui("画面名称：") : text("windows name", "窗口名称："));
 }
 
 void ScreenWidget::load(const ScreenOperation& r)

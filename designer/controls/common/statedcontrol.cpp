@@ -281,10 +281,15 @@ void StatedControl::collectPictures() const
     ItemHost* host = ItemHost::current();
     if (!host || !host->collectPictures())
         return;
+    const QMap<QString, PictureResource>& uses = host->pictureUses();
     for (const StatePicture& p : statePictures) {
-        if (p.source != 0 || host->collectedPictures().contains(p.pictureName))
+        if (p.source != 0 || p.pictureName.isEmpty()
+            || host->collectedPictures().contains(p.pictureName))
             continue;
-        host->collectedPictures().insert(p.pictureName, host->pictureUses()[p.pictureName].info);
+        // Only pictures the project holds: a lookup must not add an empty use.
+        const auto use = uses.constFind(p.pictureName);
+        if (use != uses.constEnd())
+            host->collectedPictures().insert(p.pictureName, use->info);
     }
 }
 

@@ -23,6 +23,9 @@
 
 using namespace FormTools;
 
+// The form's texts; those the code sets are picked by language.
+static const FormText ui("QValueBaseDlg");
+
 namespace {
 
 bool modelAllowsGb2312()
@@ -87,49 +90,48 @@ void QValueBaseDlg::buildForm()
     setObjectName(QStringLiteral("QValueBaseDlg"));
     resize(538, 746);
     m_dateInputBtn = place<QRadioButton>(this, "m_dateInputBtn", 10, 10, 170, 22);
-    m_dateInputBtn->setText(text("Digit Input/Display", "数值输入/显示"));
+    m_dateInputBtn->setText(ui("数值输入/显示"));
     m_asciiInputBtn = place<QRadioButton>(this, "m_asciiInputBtn", 190, 10, 170, 22);
-    m_asciiInputBtn->setText(text("ASCII Input/Display", "ASCII输入/显示"));
+    m_asciiInputBtn->setText(ui("ASCII输入/显示"));
     m_timeInputBtn = place<QRadioButton>(this, "m_timeInputBtn", 370, 10, 160, 22);
-    m_timeInputBtn->setText(text("Date/Time Display", "日期/时间显示"));
+    m_timeInputBtn->setText(ui("日期/时间显示"));
 
-    m_MonitorAddresslabel
-        = label(this, "m_MonitorAddresslabel", 10, 45, 110, 22, "Monitor addr：", "监控地址：");
+    m_MonitorAddresslabel = label(this, "m_MonitorAddresslabel", 10, 45, 110, 22, ui("监控地址："));
     Monitor_Address = place<QLineEdit>(this, "Monitor_Address", 120, 45, 170, 22);
     Monitor_Address_EntryBtn = addressButton(this, "Monitor_Address_EntryBtn", 292, 45, 22, 22);
     m_AllowInputckBox = place<QCheckBox>(this, "m_AllowInputckBox", 330, 45, 190, 22);
-    m_AllowInputckBox->setText(text("Allow input", "允许输入"));
-    label_16 = label(this, "label_16", 10, 75, 110, 22, "Input addr:", "输入地址：");
+    m_AllowInputckBox->setText(ui("允许输入"));
+    label_16 = label(this, "label_16", 10, 75, 110, 22, ui("输入地址："));
     m_offsetAddress_2 = place<QLineEdit>(this, "m_offsetAddress_2", 120, 75, 170, 22);
     Offset_Address_EntryBtn_2 = addressButton(this, "Offset_Address_EntryBtn_2", 292, 75, 22, 22);
     checkBox_2 = place<QCheckBox>(this, "checkBox_2", 330, 75, 190, 22);
-    checkBox_2->setText(text("Same As Monitor Addr", "与监视地址相同"));
+    checkBox_2->setText(ui("与监视地址相同"));
     m_OffsetBoxCkBox = place<QCheckBox>(this, "m_OffsetBoxCkBox", 10, 105, 110, 22);
-    m_OffsetBoxCkBox->setText(text("Offset addr:", "偏移地址："));
+    m_OffsetBoxCkBox->setText(ui("偏移地址："));
     Offset_Address = place<QLineEdit>(this, "Offset_Address", 120, 105, 170, 22);
     Offset_Address_EntryBtn = addressButton(this, "Offset_Address_EntryBtn", 292, 105, 22, 22);
     Offset_Address->setVisible(false);
     Offset_Address_EntryBtn->setVisible(false);
 
-    m_DataTypelabel = label(this, "m_DataTypelabel", 10, 140, 110, 22, "DataType:", "数据类型：");
+    m_DataTypelabel = label(this, "m_DataTypelabel", 10, 140, 110, 22, ui("数据类型："));
     m_DataTypefontCmbBox = place<QComboBox>(this, "m_DataTypefontCmbBox", 120, 140, 194, 22);
     m_DataTypefontCmbBox->setMaxVisibleItems(12);
     for (int code = 0; code < DataTypes::kCount; ++code)
-        m_DataTypefontCmbBox->addItem(DataTypes::name(code, bEnglishUi != 0));
+        m_DataTypefontCmbBox->addItem(ui(DataTypes::find(code)->chinese));
 
     m_AllowInputgroupBox = place<QGroupBox>(this, "m_AllowInputgroupBox", 10, 175, 300, 120);
-    m_AllowInputgroupBox->setTitle(text("ValueInput Range", "数值输入范围"));
-    label(m_AllowInputgroupBox, "label_18", 10, 22, 90, 22, "RangeType:", "范围类型：");
+    m_AllowInputgroupBox->setTitle(ui("数值输入范围"));
+    label(m_AllowInputgroupBox, "label_18", 10, 22, 90, 22, ui("范围类型："));
     m_LimitSourcecbBox
         = place<QComboBox>(m_AllowInputgroupBox, "m_LimitSourcecbBox", 100, 22, 100, 22);
-    fill(m_LimitSourcecbBox, { "Const", "常量", "Addr", "地址" });
-    label(m_AllowInputgroupBox, "label_4", 10, 52, 90, 22, "Max:", "最 大 值：");
+    fill(m_LimitSourcecbBox, ui({ "常量", "地址" }));
+    label(m_AllowInputgroupBox, "label_4", 10, 52, 90, 22, ui("最 大 值："));
     m_MaxLimitspBox = place<QLineEdit>(m_AllowInputgroupBox, "m_MaxLimitspBox", 100, 52, 180, 22);
     m_MaxLimitlineEdit
         = place<QLineEdit>(m_AllowInputgroupBox, "m_MaxLimitlineEdit", 100, 52, 156, 22);
     m_MaxLimitAddress_EntryBtn
         = addressButton(m_AllowInputgroupBox, "m_MaxLimitAddress_EntryBtn", 258, 52, 22, 22);
-    label(m_AllowInputgroupBox, "label_17", 10, 82, 90, 22, "Min:", "最 小 值：");
+    label(m_AllowInputgroupBox, "label_17", 10, 82, 90, 22, ui("最 小 值："));
     m_MinLimitspBox = place<QLineEdit>(m_AllowInputgroupBox, "m_MinLimitspBox", 100, 82, 180, 22);
     m_MinLimitlineEdit
         = place<QLineEdit>(m_AllowInputgroupBox, "m_MinLimitlineEdit", 100, 82, 156, 22);
@@ -137,54 +139,54 @@ void QValueBaseDlg::buildForm()
         = addressButton(m_AllowInputgroupBox, "m_MinLimitAddress_EntryBtn", 258, 82, 22, 22);
 
     m_scalGroupBox = place<QGroupBox>(this, "m_scalGroupBox", 320, 175, 200, 120);
-    m_scalGroupBox->setTitle(text("Zoom Set", "缩放设置"));
+    m_scalGroupBox->setTitle(ui("缩放设置"));
     m_scalGroupBox->setCheckable(true);
     m_scalGroupBox->setChecked(false);
-    label(m_scalGroupBox, "label_gain", 10, 30, 70, 22, "Gain:", "增  益：");
+    label(m_scalGroupBox, "label_gain", 10, 30, 70, 22, ui("增  益："));
     m_GainBox = place<QLineEdit>(m_scalGroupBox, "m_GainBox", 80, 30, 110, 22);
-    label(m_scalGroupBox, "label_offset", 10, 70, 70, 22, "Offset:", "偏移量：");
+    label(m_scalGroupBox, "label_offset", 10, 70, 70, 22, ui("偏移量："));
     m_OffsetBox = place<QLineEdit>(m_scalGroupBox, "m_OffsetBox", 80, 70, 110, 22);
 
     m_DateTimegroupBox = place<QGroupBox>(this, "m_DateTimegroupBox", 10, 130, 281, 131);
-    m_DateTimegroupBox->setTitle(text("Monitor Date/Time", "监控日期/时间"));
+    m_DateTimegroupBox->setTitle(ui("监控日期/时间"));
     m_DateckBox = place<QCheckBox>(m_DateTimegroupBox, "m_DateckBox", 10, 22, 70, 22);
-    m_DateckBox->setText(text("Date", "日期"));
+    m_DateckBox->setText(ui("日期"));
     m_DatecbBox = place<QComboBox>(m_DateTimegroupBox, "m_DatecbBox", 90, 22, 150, 22);
     m_DatecbBox->addItems({ "YYYY/MM/DD", "YYYY.MM.DD", "YYYY-MM-DD", "MM/DD/YYYY", "MM.DD.YYYY",
         "MM-DD-YYYY", "DD/MM/YYYY", "DD.MM.YYYY", "DD-MM-YYYY" });
     m_WeekckBox = place<QCheckBox>(m_DateTimegroupBox, "m_WeekckBox", 10, 50, 70, 22);
-    m_WeekckBox->setText(text("Week", "星期"));
+    m_WeekckBox->setText(ui("星期"));
     m_TimeckBox = place<QCheckBox>(m_DateTimegroupBox, "m_TimeckBox", 10, 78, 70, 22);
-    m_TimeckBox->setText(text("Time", "时间"));
+    m_TimeckBox->setText(ui("时间"));
     m_TimecbBox = place<QComboBox>(m_DateTimegroupBox, "m_TimecbBox", 90, 78, 150, 22);
     m_TimecbBox->addItems({ "HH:MM", "HH:MM:SS", "HH-MM", "HH-MM-SS" });
-    label(m_DateTimegroupBox, "label_15", 10, 104, 70, 22, "Preview:", "预览：");
+    label(m_DateTimegroupBox, "label_15", 10, 104, 70, 22, ui("预览："));
     m_ShowlineEdit = place<QLineEdit>(m_DateTimegroupBox, "m_ShowlineEdit", 90, 104, 180, 22);
     m_ShowlineEdit->setReadOnly(true);
     m_ShowlineEdit->setStyleSheet(QStringLiteral("background-color: rgb(255, 170, 0);"));
 
     m_secretCkBox = place<QCheckBox>(this, "m_secretCkBox", 10, 310, 120, 22);
-    m_secretCkBox->setText(text("Password", "密码"));
+    m_secretCkBox->setText(ui("密码"));
     showAddrBox = place<QCheckBox>(this, "showAddrBox", 140, 310, 120, 22);
-    showAddrBox->setText(text("ShowAddr", "显示监控地址"));
+    showAddrBox->setText(ui("显示监控地址"));
     showInputFlag = place<QCheckBox>(this, "showInputFlag", 270, 310, 150, 22);
-    showInputFlag->setText(text("ShowInput", "是否显示输入标志"));
+    showInputFlag->setText(ui("是否显示输入标志"));
     m_HtoLCkBox = place<QCheckBox>(this, "m_HtoLCkBox", 10, 140, 180, 22);
-    m_HtoLCkBox->setText(text("High/Low Byte Swap", "高低字节互换"));
+    m_HtoLCkBox->setText(ui("高低字节互换"));
     check_cloud = place<QCheckBox>(this, "check_cloud", 200, 140, 130, 22);
-    check_cloud->setText(text("Auto linefeed", "自动换行"));
-    label_code = label(this, "label_code", 10, 170, 110, 22, "Coding method:", "编码方式：");
+    check_cloud->setText(ui("自动换行"));
+    label_code = label(this, "label_code", 10, 170, 110, 22, ui("编码方式："));
     comboBox_Code = place<QComboBox>(this, "comboBox_Code", 120, 170, 170, 22);
     comboBox_Code->addItems({ "ASCII", "GB2312" });
 
     m_UseMacroCkkgroupBox = place<QGroupBox>(this, "m_UseMacroCkkgroupBox", 20, 400, 500, 60);
-    m_UseMacroCkkgroupBox->setTitle(text("Macro", "宏指令"));
+    m_UseMacroCkkgroupBox->setTitle(ui("宏指令"));
     m_UseMacroCkkgroupBox->setCheckable(true);
     m_UseMacroCkkgroupBox->setChecked(false);
-    label(m_UseMacroCkkgroupBox, "label_12", 10, 26, 90, 22, "UseMacro:", "使用宏：");
+    label(m_UseMacroCkkgroupBox, "label_12", 10, 26, 90, 22, ui("使用宏："));
     m_MacroCmBox = place<QComboBox>(m_UseMacroCkkgroupBox, "m_MacroCmBox", 100, 26, 240, 22);
     auto* write = place<QPushButton>(m_UseMacroCkkgroupBox, "btn_new", 360, 24, 110, 26);
-    write->setText(text("Write Macro", "写宏"));
+    write->setText(ui("写宏"));
     btn_new = write;
 }
 

@@ -29,6 +29,9 @@
 
 using namespace FormTools;
 
+// The form's texts; those the code sets are picked by language.
+static const FormText ui("QValueDlg");
+
 QValueDlg::QValueDlg(QGraphicsItem* item, QWidget* parent)
     : ControlPreviewDialog(ItemIds::KindDataDisplay, parent)
 {
@@ -83,7 +86,10 @@ void QValueDlg::buildForm()
     frame.buttonNames[1] = "m_cancelBtn";
     frame.buttonNames[2] = "m_helpBtn";
     buildFrame(frame);
-    setWindowTitle(text("Data Display", "数值显示器"));
+    setWindowTitle(ui("数值显示器"));
+    accept->setText(ui("确定"));
+    cancel->setText(ui("取消"));
+    help->setText(ui("帮助"));
     m_tabs = tabWidget;
     MainView = previewView;
     m_okBtn = accept;

@@ -20,6 +20,9 @@
 
 using namespace FormTools;
 
+// The form's texts; those the code sets are picked by language.
+static const FormText ui("QValueShowDlg");
+
 namespace {
 
 QString colourText(const QColor& c)
@@ -55,87 +58,83 @@ void QValueShowDlg::buildForm()
     setWindowTitle(QStringLiteral("Form"));
 
     auto* fonts = place<QGroupBox>(this, "groupBox_font", 10, 5, 585, 55);
-    fonts->setTitle(text("Font", "字体"));
-    label(fonts, "label", 10, 22, 55, 22, "Font:", "字体：");
+    fonts->setTitle(ui("字体"));
+    label(fonts, "label", 10, 22, 55, 22, ui("字体："));
     m_fontCbBox = place<QComboBox>(fonts, "m_fontCbBox", 70, 22, 200, 22);
-    label(fonts, "label_2", 290, 22, 90, 22, "Font Size:", "字体大小：");
+    label(fonts, "label_2", 290, 22, 90, 22, ui("字体大小："));
     m_fontSizecbBox = place<QComboBox>(fonts, "m_fontSizecbBox", 385, 22, 100, 22);
 
     groupBox_show = place<QGroupBox>(this, "groupBox_show", 10, 65, 585, 120);
-    groupBox_show->setTitle(text("Display", "显示"));
-    m_totallabel
-        = label(groupBox_show, "m_totallabel", 10, 22, 105, 22, "Total Digits:", "总位数：");
+    groupBox_show->setTitle(ui("显示"));
+    m_totallabel = label(groupBox_show, "m_totallabel", 10, 22, 105, 22, ui("总位数："));
     m_totalspBox = place<QSpinBox>(groupBox_show, "m_totalspBox", 120, 22, 70, 22);
     m_totalspBox->setRange(1, 256);
     m_totalspBox->setValue(5);
-    m_sDecimalTypelabel = label(
-        groupBox_show, "m_sDecimalTypelabel", 290, 22, 105, 22, "Decimal digits:", "小数位数：");
+    m_sDecimalTypelabel
+        = label(groupBox_show, "m_sDecimalTypelabel", 290, 22, 105, 22, ui("小数位数："));
     m_DecimalspBox = place<QSpinBox>(groupBox_show, "m_DecimalspBox", 400, 22, 70, 22);
     m_DecimalspBox->setRange(0, 99);
-    label(groupBox_show, "label_8", 10, 52, 105, 22, "Pattern:", "样式：");
+    label(groupBox_show, "label_8", 10, 52, 105, 22, ui("样式："));
     m_AligentCbBox = place<QComboBox>(groupBox_show, "m_AligentCbBox", 120, 52, 130, 22);
-    fill(m_AligentCbBox, { "centered", "居中", "Alignleft", "左对齐", "AlignRight", "右对齐" });
-    label(groupBox_show, "label_3", 290, 52, 105, 22, "Adjustment:", "调整：");
+    fill(m_AligentCbBox, ui({ "居中", "左对齐", "右对齐" }));
+    label(groupBox_show, "label_3", 290, 52, 105, 22, ui("调整："));
     m_adjust = place<QComboBox>(groupBox_show, "m_adjust", 400, 52, 130, 22);
-    fill(m_adjust, { "Go ahead 0", "前面去0", "Zero First", "0领头", "Space First", "空格领头" });
+    fill(m_adjust, ui({ "前面去0", "0领头", "空格领头" }));
     m_customBox = place<QCheckBox>(groupBox_show, "m_customBox", 10, 84, 105, 22);
-    m_customBox->setText(text("Custom Show", "自定义显示"));
+    m_customBox->setText(ui("自定义显示"));
     CustomLineEdit = place<QLineEdit>(groupBox_show, "CustomLineEdit", 120, 84, 130, 22);
     CustomLineEdit->setEnabled(false);
 
     auto* colours = place<QGroupBox>(this, "groupBox_2", 10, 195, 290, 175);
-    colours->setTitle(text("Color Set", "颜色设置"));
+    colours->setTitle(ui("颜色设置"));
     const auto swatch = [colours](const char* name, int y) {
         auto* b = place<QPushButton>(colours, name, 160, y, 60, 22);
         b->setFocusPolicy(Qt::NoFocus);
         return b;
     };
-    m_DataColorlabel
-        = label(colours, "m_DataColorlabel", 10, 22, 145, 22, "Value Color:", "数值颜色：");
+    m_DataColorlabel = label(colours, "m_DataColorlabel", 10, 22, 145, 22, ui("数值颜色："));
     m_DataColorBtn = swatch("m_DataColorBtn", 22);
-    m_DataBackColorlabel = label(
-        colours, "m_DataBackColorlabel", 10, 52, 145, 22, "Value BG Color:", "数值背景色：");
+    m_DataBackColorlabel
+        = label(colours, "m_DataBackColorlabel", 10, 52, 145, 22, ui("数值背景色："));
     m_DataBackColorBtn = swatch("m_DataBackColorBtn", 52);
-    label(colours, "label_Trans", 10, 82, 145, 22, "Alpha:", "透明度：");
+    label(colours, "label_Trans", 10, 82, 145, 22, ui("透明度："));
     spin_Trans = place<QSpinBox>(colours, "spin_Trans", 160, 82, 70, 22);
     spin_Trans->setRange(0, 255);
     spin_Trans->setValue(255);
-    m_LowColorlabel
-        = label(colours, "m_LowColorlabel", 10, 112, 145, 22, "LowBit BG Color:", "低位背景色：");
+    m_LowColorlabel = label(colours, "m_LowColorlabel", 10, 112, 145, 22, ui("低位背景色："));
     m_LowColorBtn = swatch("m_LowColorBtn", 112);
-    m_HightColorlabel = label(
-        colours, "m_HightColorlabel", 10, 142, 145, 22, "HighBit BG Color:", "高位背景色：");
+    m_HightColorlabel = label(colours, "m_HightColorlabel", 10, 142, 145, 22, ui("高位背景色："));
     m_HightColorBtn = swatch("m_HightColorBtn", 142);
     checkBox_3D = place<QCheckBox>(this, "checkBox_3D", 20, 380, 280, 22);
-    checkBox_3D->setText(text("Terminal 3d button effect", "终端3D按钮效果"));
+    checkBox_3D->setText(ui("终端3D按钮效果"));
     checkBox_Trans = place<QCheckBox>(this, "checkBox_Trans", 20, 410, 280, 22);
-    checkBox_Trans->setText(text("Transparent effect", "透明效果"));
+    checkBox_Trans->setText(ui("透明效果"));
 
     auto* shape = place<QGroupBox>(this, "groupBox_4", 310, 195, 285, 120);
-    shape->setTitle(text("Shape prop", "外形属性"));
+    shape->setTitle(ui("外形属性"));
     m_SelectLibpushBtn = place<QPushButton>(shape, "m_SelectLibpushBtn", 20, 22, 245, 26);
-    m_SelectLibpushBtn->setText(text("System gallery", "从图库导入图片"));
+    m_SelectLibpushBtn->setText(ui("从图库导入图片"));
     m_SelectPicpushBtn = place<QPushButton>(shape, "m_SelectPicpushBtn", 20, 54, 245, 26);
-    m_SelectPicpushBtn->setText(text("External gallery", "从文件导入图片"));
+    m_SelectPicpushBtn->setText(ui("从文件导入图片"));
     m_deletepicbtn = place<QPushButton>(shape, "m_deletepicbtn", 20, 86, 245, 26);
-    m_deletepicbtn->setText(text("Delete Picture", "删除图片"));
+    m_deletepicbtn->setText(ui("删除图片"));
     m_deletepicbtn->setFocusPolicy(Qt::NoFocus);
 
     groupBox_Range = place<QGroupBox>(this, "groupBox_Range", 310, 325, 285, 125);
-    groupBox_Range->setTitle(text("Range Display setting", "范围显示设置"));
+    groupBox_Range->setTitle(ui("范围显示设置"));
     groupBox_Range->setCheckable(true);
     groupBox_Range->setChecked(false);
-    label(groupBox_Range, "label_18", 10, 24, 85, 22, "RangeType:", "范围类型：");
+    label(groupBox_Range, "label_18", 10, 24, 85, 22, ui("范围类型："));
     m_LimitSourcecbBox = place<QComboBox>(groupBox_Range, "m_LimitSourcecbBox", 100, 24, 100, 22);
-    fill(m_LimitSourcecbBox, { "Const", "常量", "Addr", "地址" });
+    fill(m_LimitSourcecbBox, ui({ "常量", "地址" }));
     m_nLowerNumberlabel
-        = label(groupBox_Range, "m_nLowerNumberlabel", 10, 56, 85, 22, "LowLimit:", "低 限 值：");
+        = label(groupBox_Range, "m_nLowerNumberlabel", 10, 56, 85, 22, ui("低 限 值："));
     m_nLowerNumberspBox = place<QLineEdit>(groupBox_Range, "m_nLowerNumberspBox", 100, 56, 160, 22);
     m_LowLimitlineEdit = place<QLineEdit>(groupBox_Range, "m_LowLimitlineEdit", 100, 56, 136, 22);
     m_sLowAddress_EntryBtn = static_cast<QPushButton*>(
         addressButton(groupBox_Range, "m_sLowAddress_EntryBtn", 238, 56, 22, 22));
     m_nHightNumberlabel
-        = label(groupBox_Range, "m_nHightNumberlabel", 10, 88, 85, 22, "HighLimit:", "高 限 值：");
+        = label(groupBox_Range, "m_nHightNumberlabel", 10, 88, 85, 22, ui("高 限 值："));
     m_nHightNumberspBox = place<QLineEdit>(groupBox_Range, "m_nHightNumberspBox", 100, 88, 160, 22);
     m_HighLimitlineEdit = place<QLineEdit>(groupBox_Range, "m_HighLimitlineEdit", 100, 88, 136, 22);
     m_sHighAddress_EntryBtn = static_cast<QPushButton*>(

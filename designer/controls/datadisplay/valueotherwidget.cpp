@@ -18,6 +18,9 @@
 
 using namespace FormTools;
 
+// The form's texts; those the code sets are picked by language.
+static const FormText ui("ValueOtherWidget");
+
 ValueOtherWidget::ValueOtherWidget(QWidget* parent)
     : QWidget(parent)
 {
@@ -25,9 +28,9 @@ ValueOtherWidget::ValueOtherWidget(QWidget* parent)
     resize(400, 300);
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
-    checkBox_autoUpload = new QCheckBox(text("Auto upload", "自动上传"), this);
+    checkBox_autoUpload = new QCheckBox(ui("自动上传"), this);
     checkBox_autoUpload->setObjectName(QStringLiteral("checkBox_autoUpload"));
-    groupBox_KeyBoard = new QGroupBox(text("Keyboard Settings", "键盘设置"), this);
+    groupBox_KeyBoard = new QGroupBox(ui("键盘设置"), this);
     groupBox_KeyBoard->setObjectName(QStringLiteral("groupBox_KeyBoard"));
     groupBox_KeyBoard->setMinimumHeight(190);
     page->addWidget(checkBox_autoUpload);
@@ -36,13 +39,13 @@ ValueOtherWidget::ValueOtherWidget(QWidget* parent)
 
     QGroupBox* box = groupBox_KeyBoard;
     checkBox_useKeyBoard = place<QCheckBox>(box, "checkBox_useKeyBoard", 20, 30, 170, 22);
-    checkBox_useKeyBoard->setText(text("Use custom keyboard", "使用自定义键盘"));
+    checkBox_useKeyBoard->setText(ui("使用自定义键盘"));
     checkBox_Modify = place<QCheckBox>(box, "checkBox_Modify", 210, 30, 150, 22);
-    checkBox_Modify->setText(text("Modify input", "修改输入"));
-    label_KeyId = label(box, "label_KeyId", 20, 64, 80, 22, "Win ID:", "窗口编号:");
+    checkBox_Modify->setText(ui("修改输入"));
+    label_KeyId = label(box, "label_KeyId", 20, 64, 80, 22, ui("窗口编号:"));
     comboBox_KeyIId = place<QComboBox>(box, "comboBox_KeyIId", 100, 64, 220, 22);
     groupBox_KeyPos = place<QGroupBox>(box, "groupBox_KeyPos", 20, 100, 300, 80);
-    groupBox_KeyPos->setTitle(text("Keyboard custom location", "键盘自定义位置"));
+    groupBox_KeyPos->setTitle(ui("键盘自定义位置"));
     groupBox_KeyPos->setCheckable(true);
     groupBox_KeyPos->setChecked(false);
     auto* grid = new QGridLayout(groupBox_KeyPos);
@@ -50,8 +53,8 @@ ValueOtherWidget::ValueOtherWidget(QWidget* parent)
     spinBox_X->setObjectName(QStringLiteral("spinBox_X"));
     spinBox_Y = new QSpinBox(groupBox_KeyPos);
     spinBox_Y->setObjectName(QStringLiteral("spinBox_Y"));
-    QLabel* x = label(groupBox_KeyPos, "label_KeyX", 0, 0, 60, 22, "X Pos:", "X位置：");
-    QLabel* y = label(groupBox_KeyPos, "label_KeyY", 0, 0, 60, 22, "Y Pos:", "Y位置：");
+    QLabel* x = label(groupBox_KeyPos, "label_KeyX", 0, 0, 60, 22, ui("X位置："));
+    QLabel* y = label(groupBox_KeyPos, "label_KeyY", 0, 0, 60, 22, ui("Y位置："));
     grid->addWidget(x, 0, 0);
     grid->addWidget(spinBox_X, 0, 1, 1, 2);
     grid->addWidget(y, 1, 0);

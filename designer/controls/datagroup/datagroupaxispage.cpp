@@ -15,6 +15,9 @@
 
 using namespace FormTools;
 
+// The page's form texts, the base page's included; messages set in code are picked by language.
+static const FormText ui("QDataGroupChartXYDlg");
+
 namespace {
 
 const char* const kInt32 = "[1-9][0-9]{0,8}|1[0-9]{9}|20[0-9]{8}|21[0-3][0-9]{7}|214[0-6][0-9]{6}"
@@ -60,18 +63,20 @@ QString QDataGroupChartXYDlg::entryPattern(int dataType)
 }
 
 QDataGroupChartXYDlg::QDataGroupChartXYDlg(QWidget* parent)
-    : QXYTrendChartXYDlg(parent, WithoutScaling {})
+    : QXYTrendChartXYDlg(parent, WithoutScaling {}, ui)
 {
     setObjectName(QStringLiteral("QDataGroupChartXYDlg"));
     resize(584, 490);
-    x.showGrid->setText(text("Show Y-Axis curve", "显示Y轴曲线"));
-    y.showGrid->setText(text("Show X-Axis Curve", "显示X轴曲线"));
+    // Where this form's labels differ from the base page's.
+    for (Axis* a : { &x, &y })
+        a->fontLabel->setText(ui("字 体 大 小："));
+    y.fractionLabel->setText(ui("小 数 位 数："));
     // The range type row closes the Y group's inner box.
     y.group->resize(y.group->width(), 476);
     y.marksGroup->resize(y.marksGroup->width(), 240);
-    label(y.marksGroup, "label_5", 10, 195, 101, 23, "Scope of Types:", "范 围 类 型：");
+    label(y.marksGroup, "label_5", 10, 195, 101, 23, ui("范 围 类 型："));
     limitSource = place<QComboBox>(y.marksGroup, "m_LimitSourcecbBox", 120, 195, 111, 23);
-    fill(limitSource, { "Const", "常量", "Address", "地址" });
+    fill(limitSource, ui({ "常量", "地址" }));
     connect(limitSource, qOverload<int>(&QComboBox::currentIndexChanged), this,
         &QDataGroupChartXYDlg::limitSourceChanged);
     // The base page's fixed range pattern gives way to the data type's.

@@ -17,6 +17,9 @@
 
 using namespace FormTools;
 
+// The page's form texts; messages set in code are picked by language.
+static const FormText ui("DataGroupGenDlg");
+
 namespace {
 
 QPushButton* swatch(QWidget* parent, const char* name, int x, int y)
@@ -38,22 +41,22 @@ DataGroupGenDlg::DataGroupGenDlg(QWidget* parent)
     sampleAddr.setDefault(false);
 
     auto* channels = place<QGroupBox>(this, "groupBox_in_out", 280, 10, 261, 211);
-    channels->setTitle(text("Channel Settings", "通道设置"));
-    label(channels, "label_5", 10, 25, 91, 23, "Cur Channel:", "当前通道：");
+    channels->setTitle(ui("通道设置"));
+    label(channels, "label_5", 10, 25, 91, 23, ui("当前通道："));
     currentChannel = place<QComboBox>(channels, "CB_CurrentValue", 105, 25, 141, 23);
     currentChannel->addItem(QStringLiteral("1"));
-    label(channels, "label", 10, 60, 91, 23, "Channel Total:", "通道总数：");
+    label(channels, "label", 10, 60, 91, 23, ui("通道总数："));
     spinCount = place<QSpinBox>(channels, "spinCount", 105, 60, 141, 23);
     // The panel draws one channel.
     spinCount->setRange(1, 1);
-    label(channels, "label_lineStyle", 10, 95, 91, 23, "LineType:", "线    型：");
+    label(channels, "label_lineStyle", 10, 95, 91, 23, ui("线    型："));
     lineStyle = place<QComboBox>(channels, "CB_lineStyle", 105, 95, 141, 23);
     TrendPageTools::fillLineStyles(lineStyle);
-    label(channels, "label_showColor", 10, 130, 91, 23, "Display Color:", "显示颜色：");
+    label(channels, "label_showColor", 10, 130, 91, 23, ui("显示颜色："));
     showColor = swatch(channels, "PB_showColor", 105, 130);
-    QLabel* maxLabel = label(channels, "label_lineStyle_3", 10, 165, 91, 23, "Max:", "最 大 值：");
+    QLabel* maxLabel = label(channels, "label_lineStyle_3", 10, 165, 91, 23, ui("最 大 值："));
     maxEdit = place<QLineEdit>(channels, "LE_Max", 105, 165, 141, 23);
-    QLabel* minLabel = label(channels, "label_lineStyle_2", 10, 165, 91, 23, "Min:", "最 小 值：");
+    QLabel* minLabel = label(channels, "label_lineStyle_2", 10, 165, 91, 23, ui("最 小 值："));
     minEdit = place<QLineEdit>(channels, "LE_Min", 105, 165, 141, 23);
     // The pen's range travels with the control but is not edited here.
     for (QWidget* w : { static_cast<QWidget*>(maxLabel), static_cast<QWidget*>(maxEdit),
@@ -62,52 +65,51 @@ DataGroupGenDlg::DataGroupGenDlg(QWidget* parent)
 
     positionGroup = place<QGroupBox>(this, "groupBox_Postion", 280, 230, 261, 101);
     leftToRightButton = place<QRadioButton>(positionGroup, "RB_LeftToRight", 15, 25, 111, 21);
-    leftToRightButton->setText(text("Left to Right", "从左到右"));
+    leftToRightButton->setText(ui("从左到右"));
     leftToRightButton->setChecked(true);
     rightToLeftButton = place<QRadioButton>(positionGroup, "Rb_RightToLeft", 15, 60, 111, 21);
-    rightToLeftButton->setText(text("Right to Left", "从右到左"));
+    rightToLeftButton->setText(ui("从右到左"));
     ifPoint = place<QCheckBox>(positionGroup, "CK_IfPoint", 140, 25, 111, 21);
-    ifPoint->setText(text("Draw Point", "画点标记"));
+    ifPoint->setText(ui("画点标记"));
     ifLine = place<QCheckBox>(positionGroup, "CK_IfLine", 140, 60, 111, 21);
-    ifLine->setText(text("Draw Line", "画连接线"));
+    ifLine->setText(ui("画连接线"));
     ifPoint->setChecked(true);
     ifLine->setChecked(true);
 
     auto* addr = place<QGroupBox>(this, "groupBox", 10, 10, 261, 96);
-    addr->setTitle(text("address", "地址"));
-    label(addr, "m_addrlable", 10, 25, 81, 23, "Trigger Addr:", "触发地址：");
+    addr->setTitle(ui("地址"));
+    label(addr, "m_addrlable", 10, 25, 81, 23, ui("触发地址："));
     triggerEdit = place<QLineEdit>(addr, "LE_TriggerAddr", 95, 25, 131, 23);
     QAbstractButton* triggerButton = addressButton(addr, "BTN_Trigger", 226, 25, 23, 23);
-    label(addr, "m_addrlable_2", 10, 60, 81, 23, "Read Addr:", "读取地址：");
+    label(addr, "m_addrlable_2", 10, 60, 81, 23, ui("读取地址："));
     readEdit = place<QLineEdit>(addr, "LE_ReadAddr", 95, 60, 131, 23);
     QAbstractButton* readButton = addressButton(addr, "BTN_Read", 226, 60, 23, 23);
 
     auto* sampling = place<QGroupBox>(this, "groupBox_3", 10, 115, 261, 166);
-    label(sampling, "label_16", 8, 20, 95, 23, "Data type:", "数据类型：");
+    label(sampling, "label_16", 8, 20, 95, 23, ui("数据类型："));
     dataTypeBox = place<QComboBox>(sampling, "comboBox_dataType", 105, 20, 151, 23);
-    fill(dataTypeBox, { "16-Bit Signed Int", "16位整数", "32-Bit Signed Int", "32位整数",
-                          "16-Bit Unsigned Int", "16位正整数", "32-Bit Unsigned Int", "32位正整数",
-                          "16-Bit BCD", "16位BCD码", "32-Bit BCD", "32位BCD码", "32-Bit Float",
-                          "32位浮点数" });
-    label(sampling, "label_12", 8, 55, 95, 23, "Sample model:", "采样方式：");
+    fill(dataTypeBox,
+        ui({ "16位整数", "32位整数", "16位正整数", "32位正整数", "16位BCD码", "32位BCD码",
+            "32位浮点数" }));
+    label(sampling, "label_12", 8, 55, 95, 23, ui("采样方式："));
     sampleBox = place<QComboBox>(sampling, "comboBox_Sample", 105, 55, 151, 23);
-    fill(sampleBox, { "Const", "常量", "address", "地址" });
-    label(sampling, "label_14", 8, 90, 95, 23, "Sample Count:", "采样点数：");
+    fill(sampleBox, ui({ "常量", "地址" }));
+    label(sampling, "label_14", 8, 90, 95, 23, ui("采样点数："));
     sampleCountBox = place<QSpinBox>(sampling, "m_SampleNum_SpinBox", 105, 90, 81, 23);
     sampleCountBox->setRange(10, 800);
     sampleCountBox->setValue(100);
-    label(sampling, "label_13", 8, 125, 95, 23, "Sample Addr:", "采样地址：");
+    label(sampling, "label_13", 8, 125, 95, 23, ui("采样地址："));
     sampleEdit = place<QLineEdit>(sampling, "m_SampleAddrLineEdit", 105, 125, 127, 23);
     sampleEdit->setText(QStringLiteral("LW0"));
     sampleButton = addressButton(sampling, "m_SampleAddr_EntryBtn", 232, 125, 23, 23);
 
     auto* fillBox = place<QGroupBox>(this, "groupBox_2", 10, 290, 261, 131);
-    fillBox->setTitle(text("fill", "填充"));
-    label(fillBox, "label_3", 10, 25, 81, 23, "Btm color:", "底  色：");
+    fillBox->setTitle(ui("填充"));
+    label(fillBox, "label_3", 10, 25, 81, 23, ui("底  色："));
     bottomButton = swatch(fillBox, "PB_BottomColor", 95, 25);
-    label(fillBox, "label_23", 10, 60, 81, 23, "BK Color:", "背景色：");
+    label(fillBox, "label_23", 10, 60, 81, 23, ui("背景色："));
     backButton = swatch(fillBox, "PB_BackGroundColor", 95, 60);
-    label(fillBox, "label_19", 10, 95, 81, 23, "BD Color:", "边框色：");
+    label(fillBox, "label_19", 10, 95, 81, 23, ui("边框色："));
     frameButton = swatch(fillBox, "PB_FrameColor", 95, 95);
 
     connect(spinCount, qOverload<int>(&QSpinBox::valueChanged), this, &DataGroupGenDlg::countChanged);

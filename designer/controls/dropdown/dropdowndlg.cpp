@@ -25,6 +25,9 @@
 
 using namespace FormTools;
 
+// The form's texts; those the dialog sets in code are picked by language.
+static const FormText ui("DropDownListDlg");
+
 namespace {
 
 // The typing limits of a value cell by data type; the check on OK decides.
@@ -115,50 +118,48 @@ void DropDownListDlg::buildBasicPage()
     auto* tab = new QWidget;
     tab->setObjectName(QStringLiteral("tab"));
     auto* props = place<QGroupBox>(tab, "groupBox", 10, 10, 571, 151);
-    props->setTitle(text("Property", "属性"));
-    label(props, "label_totalPro", 20, 25, 90, 23, "Total:", "总项目数：");
+    props->setTitle(ui("属性"));
+    label(props, "label_totalPro", 20, 25, 90, 23, ui("总项目数："));
     spinBox = place<QSpinBox>(props, "spinBox", 115, 25, 120, 23);
     spinBox->setRange(2, 15);
     spinBox->setValue(2);
     spinBox->setWrapping(false);
-    label(props, "label_color", 300, 25, 90, 23, "Back Color:", "背景色：");
+    label(props, "label_color", 300, 25, 90, 23, ui("背景色："));
     back_color_btn = place<QPushButton>(props, "back_color_btn", 395, 25, 120, 23);
-    label(props, "label_text_color", 300, 60, 90, 23, "Text Color:", "文本色：");
+    label(props, "label_text_color", 300, 60, 90, 23, ui("文本色："));
     text_color_btn = place<QPushButton>(props, "text_color_btn", 395, 60, 120, 23);
-    label(props, "label_fontSize", 20, 60, 90, 23, "Font Size:", "字体大小：");
+    label(props, "label_fontSize", 20, 60, 90, 23, ui("字体大小："));
     fontSize_spinBox = place<QSpinBox>(props, "fontSize_spinBox", 115, 60, 120, 23);
     fontSize_spinBox->setRange(8, 40);
-    label(props, "label_alignment", 20, 95, 90, 23, "Align:", "对     齐：");
+    label(props, "label_alignment", 20, 95, 90, 23, ui("对     齐："));
     alignment_comboBox = place<QComboBox>(props, "alignment_comboBox", 115, 95, 120, 23);
-    fill(alignment_comboBox,
-        { "Align Left", "左对齐", "Align Right", "右对齐", "Centered", "居中" });
+    fill(alignment_comboBox, ui({ "左对齐", "右对齐", "居中" }));
     alignment_comboBox->setCurrentIndex(2);
-    label(props, "label_direction", 300, 95, 90, 23, "Direction:", "方  向：");
+    label(props, "label_direction", 300, 95, 90, 23, ui("方  向："));
     direction_comboBox = place<QComboBox>(props, "direction_comboBox", 395, 95, 120, 23);
-    fill(direction_comboBox, { "Down", "向下", "Up", "向上" });
+    fill(direction_comboBox, ui({ "向下", "向上" }));
 
     auto* address = place<QGroupBox>(tab, "groupBox_2", 10, 170, 571, 101);
-    address->setTitle(text("Address", "地址"));
-    label(address, "label_wordAddr", 20, 25, 90, 23, "Word Addr:", "字地址：");
+    address->setTitle(ui("地址"));
+    label(address, "label_wordAddr", 20, 25, 90, 23, ui("字地址："));
     edit_operatingAddr = place<QLineEdit>(address, "edit_operatingAddr", 115, 25, 250, 23);
     edit_operatingAddr->setText(QStringLiteral("LW0"));
     btn_wordAddr = addressButton(address, "btn_wordAddr", 365, 25, 23, 23);
-    label(address, "label_dataType", 20, 60, 90, 23, "Data Type:", "数据类型：");
+    label(address, "label_dataType", 20, 60, 90, 23, ui("数据类型："));
     comboBox_dataType = place<QComboBox>(address, "comboBox_dataType", 115, 60, 250, 23);
     fill(comboBox_dataType,
-        { "16-Bit Unsigned Int", "16位正整数", "32-Bit Unsigned Int", "32位正整数",
-            "16-Bit Signed Int", "16位整数", "32-Bit Signed Int", "32位整数", "16-Bit BCD",
-            "16位BCD码", "32-Bit BCD", "32位BCD码", "32-Bit Float", "32位浮点数" });
+        ui({ "16位正整数", "32位正整数", "16位整数", "32位整数", "16位BCD码", "32位BCD码",
+            "32位浮点数" }));
 
     macro_groupBox = place<QGroupBox>(tab, "macro_groupBox", 10, 280, 571, 71);
-    macro_groupBox->setTitle(text("Macro", "宏指令"));
+    macro_groupBox->setTitle(ui("宏指令"));
     macro_groupBox->setCheckable(true);
     macro_groupBox->setChecked(false);
-    label(macro_groupBox, "label", 20, 30, 90, 23, "Use Macro:", "使用宏：");
+    label(macro_groupBox, "label", 20, 30, 90, 23, ui("使用宏："));
     comboBox_macroIndex = place<QComboBox>(macro_groupBox, "comboBox_macroIndex", 115, 30, 250, 23);
     btn_writeMacro = place<QPushButton>(macro_groupBox, "btn_writeMacro", 395, 30, 120, 23);
-    btn_writeMacro->setText(text("Write Macro", "写宏"));
-    tabWidget->addTab(tab, text("Basic parameters", "基本属性"));
+    btn_writeMacro->setText(ui("写宏"));
+    tabWidget->addTab(tab, ui("基本属性"));
 
     connect(fontSize_spinBox, &QSpinBox::valueChanged, this, [this](int v) {
         if (m_loaded)
@@ -194,14 +195,13 @@ void DropDownListDlg::buildListPage()
     tab->setObjectName(QStringLiteral("tab_2"));
     tableWidget = place<QTableWidget>(tab, "tableWidget", 10, 10, 571, 391);
     tableWidget->setColumnCount(3);
-    tableWidget->setHorizontalHeaderLabels(
-        { text("items", "项目"), text("Data", "数据"), text("Item information", "项目资料") });
+    tableWidget->setHorizontalHeaderLabels({ ui("项目"), ui("数据"), ui("项目资料") });
     tableWidget->verticalHeader()->hide();
     tableWidget->horizontalHeader()->setStretchLastSection(true);
     tableWidget->setColumnWidth(0, tableWidget->sizeHint().width() / 2);
     tableWidget->setItemDelegate(new ValueCellDelegate(comboBox_dataType, tableWidget));
     connect(tableWidget, &QTableWidget::itemChanged, this, &DropDownListDlg::cellChanged);
-    tabWidget->addTab(tab, text("ComboBox", "下拉列表"));
+    tabWidget->addTab(tab, ui("下拉列表"));
 }
 
 void DropDownListDlg::loadItem(const DropDownListItem* item)

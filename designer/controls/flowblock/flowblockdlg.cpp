@@ -24,6 +24,9 @@
 
 using namespace FormTools;
 
+// The form's texts; those the dialog sets in code are picked by language.
+static const FormText ui("QFlowBlockGenDlg");
+
 namespace {
 
 // The preview pipe: 108 units long, 18 thick.
@@ -38,51 +41,51 @@ QFlowBlockGenDlg::QFlowBlockGenDlg(QWidget* parent)
     setObjectName(QStringLiteral("QFlowBlockGenDlg"));
     resize(591, 450);
     auto* colours = place<QGroupBox>(this, "groupBox_6", 10, 10, 571, 151);
-    colours->setTitle(text("Color", "颜色"));
-    label(colours, "label_5", 20, 30, 110, 25, "FG Color:", "流动块前景色：");
+    colours->setTitle(ui("颜色"));
+    label(colours, "label_5", 20, 30, 110, 25, ui("流动块前景色："));
     flowFront = place<QPushButton>(colours, "m_flowfrontcolorbtn", 140, 30, 80, 25);
-    label(colours, "label_4", 20, 70, 110, 25, "BG Color:", "流动块背景色：");
+    label(colours, "label_4", 20, 70, 110, 25, ui("流动块背景色："));
     flowBack = place<QPushButton>(colours, "m_flowbackcolorbtn", 140, 70, 80, 25);
-    label(colours, "label_7", 300, 30, 110, 25, "Pipe FG Color:", "管道前景色：");
+    label(colours, "label_7", 300, 30, 110, 25, ui("管道前景色："));
     pipeFront = place<QPushButton>(colours, "m_pipefrontcolorbtn", 420, 30, 80, 25);
-    label(colours, "label_6", 300, 70, 110, 25, "Pipe BG Color:", "管道背景色：");
+    label(colours, "label_6", 300, 70, 110, 25, ui("管道背景色："));
     pipeBack = place<QPushButton>(colours, "m_pipebackcolorbtn", 420, 70, 80, 25);
-    label(colours, "label_8", 20, 110, 110, 25, "Border Color:", "边  框  色：");
+    label(colours, "label_8", 20, 110, 110, 25, ui("边  框  色："));
     frame = place<QPushButton>(colours, "m_framcolorbtn", 140, 110, 80, 25);
-    label(colours, "label_9", 300, 110, 110, 25, "Pattern:", "样      式：");
+    label(colours, "label_9", 300, 110, 110, 25, ui("样      式："));
     patternBox = place<QComboBox>(colours, "m_patterncmb", 420, 110, 140, 25);
     FillPatterns::fillCombo(patternBox, bEnglishUi != 0);
 
     auto* props = place<QGroupBox>(this, "groupBox_4", 10, 170, 281, 171);
-    props->setTitle(text("Property", "属性"));
-    label(props, "label_12", 15, 30, 90, 25, "Direction:", "流动方向：");
+    props->setTitle(ui("属性"));
+    label(props, "label_12", 15, 30, 90, 25, ui("流动方向："));
     directionBox = place<QComboBox>(props, "m_drectioncmb", 110, 30, 150, 25);
-    label(props, "label_14", 15, 70, 90, 25, "Blocks:", "流动块数：");
+    label(props, "label_14", 15, 70, 90, 25, ui("流动块数："));
     countBox = place<QSpinBox>(props, "m_countspinBox", 110, 70, 150, 25);
     countBox->setRange(1, FlowBlockItem::kMaxBlocks);
     countBox->setValue(3);
-    label(props, "label_15", 15, 110, 90, 25, "Velocity:", "流动速度：");
+    label(props, "label_15", 15, 110, 90, 25, ui("流动速度："));
     low = place<QRadioButton>(props, "low", 110, 110, 50, 25);
-    low->setText(text("Low", "低"));
+    low->setText(ui("低"));
     middle = place<QRadioButton>(props, "middle", 160, 110, 60, 25);
-    middle->setText(text("Middle", "中"));
+    middle->setText(ui("中"));
     high = place<QRadioButton>(props, "high", 220, 110, 50, 25);
-    high->setText(text("High", "高"));
+    high->setText(ui("高"));
     middle->setChecked(true);
 
     auto* trigger = place<QGroupBox>(this, "groupBox_3", 300, 170, 281, 71);
-    label(trigger, "label_10", 15, 25, 90, 25, "Trigger Addr:", "触发地址：");
+    label(trigger, "label_10", 15, 25, 90, 25, ui("触发地址："));
     triggerEdit = place<QLineEdit>(trigger, "Monitor_Address", 110, 25, 130, 25);
     triggerButton = addressButton(trigger, "Monitor_Address_Btn", 245, 25, 25, 25);
 
     auto* display = place<QGroupBox>(this, "groupBox", 300, 250, 281, 91);
-    display->setTitle(text("Display Type", "显示方式"));
+    display->setTitle(ui("显示方式"));
     horizontal = place<QRadioButton>(display, "m_Hradio", 15, 25, 110, 25);
-    horizontal->setText(text("Horizontal", "水平"));
+    horizontal->setText(ui("水平"));
     vertical = place<QRadioButton>(display, "m_Vradio", 130, 25, 110, 25);
-    vertical->setText(text("Vertical", "竖直"));
+    vertical->setText(ui("竖直"));
     noFrameBox = place<QCheckBox>(display, "m_noframcheck", 15, 55, 200, 25);
-    noFrameBox->setText(text("No Border", "无边线"));
+    noFrameBox->setText(ui("无边线"));
 
     displayGroup = new QButtonGroup(this);
     displayGroup->addButton(horizontal, 1);

@@ -28,6 +28,9 @@
 
 using namespace FormTools;
 
+// The form's texts; those the dialog sets in code are picked by language.
+static const FormText ui("QStaticPictureDlg");
+
 namespace {
 
 const QSize kPreview(100, 100);
@@ -35,7 +38,8 @@ const QSize kPreview(100, 100);
 QImage previewOf(const QByteArray& png)
 {
     const QImage image = QImage::fromData(png);
-    return image.isNull() ? image : image.scaled(kPreview, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return image.isNull() ? image
+                          : image.scaled(kPreview, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 } // namespace
@@ -56,34 +60,34 @@ QStaticPictureDlg::QStaticPictureDlg(QGraphicsItem* item, QWidget* parent)
     frame.buttonNames[1] = "m_cancelBtn";
     frame.buttonNames[2] = "m_helpBtn";
     buildFrame(frame);
-    setWindowTitle(text("GIF Display", "GIF显示器"));
+    setWindowTitle(ui("GIF显示器"));
     accept->setDefault(true);
 
     auto* tab = new QWidget;
     auto* picture = place<QGroupBox>(tab, "groupBox_2", 10, 10, 471, 111);
-    picture->setTitle(text("Picture Prop", "图片属性"));
-    label(picture, "label_7", 30, 40, 91, 31, "Select Pic:", "选择图片：");
+    picture->setTitle(ui("图片属性"));
+    label(picture, "label_7", 30, 40, 91, 31, ui("选择图片："));
     runButton = place<QPushButton>(picture, "m_runstopbtn", 130, 40, 281, 31);
-    runButton->setText(text("Run Testing", "运行测试"));
+    runButton->setText(ui("运行测试"));
     pathButton = place<QPushButton>(picture, "m_pathbtn", 410, 40, 31, 31);
     pathButton->setIcon(QIcon(QStringLiteral(":/standardtool/images/standardtool/open.ico")));
     pathButton->setFlat(true);
     pathButton->setFocusPolicy(Qt::NoFocus);
     auto* control = place<QGroupBox>(tab, "groupBox_3", 10, 130, 471, 181);
-    control->setTitle(text("Control", "控制"));
+    control->setTitle(ui("控制"));
     bitControl = place<QCheckBox>(control, "IfBitControl", 30, 30, 271, 16);
-    bitControl->setText(text("By Bit Control", "受位控制"));
-    QLabel* bitLabel = label(control, "label_3", 30, 69, 91, 21, "Control Bit:", "控制位：");
+    bitControl->setText(ui("受位控制"));
+    QLabel* bitLabel = label(control, "label_3", 30, 69, 91, 21, ui("控制位："));
     controlBit = place<QLineEdit>(control, "ControlBit", 130, 70, 211, 21);
     addressButton = FormTools::addressButton(control, "pushButton", 340, 70, 21, 23);
-    QLabel* validLabel = label(control, "label_4", 30, 115, 91, 16, "Valid State:", "有效状态：");
+    QLabel* validLabel = label(control, "label_4", 30, 115, 91, 16, ui("有效状态："));
     valid1 = place<QRadioButton>(control, "available_1", 130, 115, 51, 16);
     valid1->setText(QStringLiteral("1"));
     valid1->setChecked(true);
     valid0 = place<QRadioButton>(control, "available_0", 130, 140, 51, 16);
     valid0->setText(QStringLiteral("0"));
     m_bitWidgets = { bitLabel, controlBit, addressButton, validLabel, valid1, valid0 };
-    tabWidget->addTab(tab, text("BasicSet", "基本"));
+    tabWidget->addTab(tab, ui("基本"));
     m_security = new SecurityWidget;
     tabWidget->addTab(m_security, text("permissionSet", "权限设置"));
     m_security->setTouchEnabled(false);

@@ -15,6 +15,9 @@
 
 using namespace FormTools;
 
+// The form's texts; those the dialog sets in code are picked by language.
+static const FormText ui("QHisRecordDisplaydataDlg");
+
 QHisRecordDisplaydataDlg::QHisRecordDisplaydataDlg(QWidget* parent)
     : QWidget(parent)
 {
@@ -22,8 +25,7 @@ QHisRecordDisplaydataDlg::QHisRecordDisplaydataDlg(QWidget* parent)
     resize(490, 493);
     HisDataTable = place<QTableWidget>(this, "HisDataTable", 10, 10, 471, 301);
     HisDataTable->setColumnCount(2);
-    HisDataTable->setHorizontalHeaderLabels(
-        { FormTools::text("Name", "名称"), FormTools::text("Display", "显示") });
+    HisDataTable->setHorizontalHeaderLabels({ ui("名称"), ui("显示") });
     HisDataTable->setFrameShape(QFrame::Box);
     HisDataTable->setFrameShadow(QFrame::Sunken);
     HisDataTable->setLineWidth(1);
@@ -32,16 +34,14 @@ QHisRecordDisplaydataDlg::QHisRecordDisplaydataDlg(QWidget* parent)
     HisDataTable->horizontalHeader()->setStretchLastSection(true);
     HisDataTable->setColumnWidth(0, 300);
     HisDataTable->verticalHeader()->hide();
-    label(this, "lanLabel", 20, 330, 71, 23, "Language:", "语   言：");
+    label(this, "lanLabel", 20, 330, 71, 23, ui("语   言："));
     lanCombox = place<QComboBox>(this, "lanCombox", 95, 330, 131, 23);
-    label(this, "lanLabel_2", 250, 330, 61, 23, "Name", "名 称：");
+    label(this, "lanLabel_2", 250, 330, 61, 23, ui("名 称："));
     sDataNameEdit = place<QLineEdit>(this, "sDataNameEdit", 310, 330, 171, 23);
     pushButton_synCLan = place<QPushButton>(this, "pushButton_synCLan", 30, 380, 201, 51);
-    pushButton_synCLan->setText(FormTools::text(
-        "Will the first language name\nSync to the current language", "将第一个语言名称\n同步到当前语言"));
+    pushButton_synCLan->setText(ui("将第一个语言名称\n同步到当前语言"));
     pushButton_synALan = place<QPushButton>(this, "pushButton_synALan", 260, 380, 201, 51);
-    pushButton_synALan->setText(FormTools::text(
-        "Will the first language name\nSync to all languages", "将第一个语言名称\n同步到所有语言"));
+    pushButton_synALan->setText(ui("将第一个语言名称\n同步到所有语言"));
 
     const ProjectSettings* s = editorHost() ? editorHost()->projectSettings() : nullptr;
     QStringList languages = s ? s->languageNames : QStringList();
@@ -68,13 +68,12 @@ QHisRecordDisplaydataDlg::QHisRecordDisplaydataDlg(QWidget* parent)
             cellClicked(item->row(), 1);
     });
     connect(sDataNameEdit, &QLineEdit::textChanged, this, &QHisRecordDisplaydataDlg::nameEdited);
-    connect(lanCombox, &QComboBox::currentIndexChanged, this,
-        [this](int index) {
-            if (m_loaded) {
-                showLanguage(index);
-                emit sendCurLan(index);
-            }
-        });
+    connect(lanCombox, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (m_loaded) {
+            showLanguage(index);
+            emit sendCurLan(index);
+        }
+    });
     connect(pushButton_synCLan, &QPushButton::clicked, this, [this] { copyFirstLanguage(false); });
     connect(pushButton_synALan, &QPushButton::clicked, this, [this] { copyFirstLanguage(true); });
     m_loaded = true;

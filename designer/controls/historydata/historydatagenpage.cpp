@@ -17,6 +17,9 @@
 
 using namespace FormTools;
 
+// The form's texts; those the dialog sets in code are picked by language.
+static const FormText ui("QHisRecordDisplayGenDlg");
+
 namespace {
 
 const int kFontSizes[] = { 12, 16, 24, 48 };
@@ -47,65 +50,65 @@ QHisRecordDisplayGenDlg::QHisRecordDisplayGenDlg(QWidget* parent)
     resize(514, 393);
 
     auto* text = place<QGroupBox>(this, "groupBox", 10, 10, 241, 91);
-    label(text, "label_6", 15, 25, 81, 23, "Text Color:", "文 本 色：");
+    label(text, "label_6", 15, 25, 81, 23, ui("文 本 色："));
     m_fontcolorbtn = swatch(text, "m_fontcolorbtn", 100, 25);
-    label(text, "label_7", 15, 58, 81, 23, "Rows:", "行    数：");
+    label(text, "label_7", 15, 58, 81, 23, ui("行    数："));
     m_rowspin = place<QSpinBox>(text, "m_rowspin", 100, 58, 91, 23);
     m_rowspin->setRange(0, 20);
     m_rowspin->setValue(5);
 
     auto* grid = place<QGroupBox>(this, "groupBox_3", 10, 110, 241, 91);
-    grid->setTitle(FormTools::text("Grid", "格线"));
+    grid->setTitle(ui("格线"));
     m_verticalcheck = place<QCheckBox>(grid, "m_verticalcheck", 15, 25, 101, 20);
-    m_verticalcheck->setText(FormTools::text("vertical", "垂直"));
+    m_verticalcheck->setText(ui("垂直"));
     m_horizontalcheck = place<QCheckBox>(grid, "m_horizontalcheck", 120, 25, 111, 20);
-    m_horizontalcheck->setText(FormTools::text("Horizontal", "水平"));
-    label(grid, "label_4", 15, 58, 81, 23, "Color:", "颜    色：");
+    m_horizontalcheck->setText(ui("水平"));
+    label(grid, "label_4", 15, 58, 81, 23, ui("颜    色："));
     m_linecolorbtn = swatch(grid, "m_linecolorbtn", 100, 58);
 
-    label(this, "lanLabel", 25, 215, 71, 23, "Language:", "语   言：");
+    label(this, "lanLabel", 25, 215, 71, 23, ui("语   言："));
     lanCombox = place<QComboBox>(this, "lanCombox", 110, 215, 141, 23);
 
     auto* date = place<QGroupBox>(this, "groupBox_5", 10, 250, 241, 101);
     m_datecheck = place<QCheckBox>(date, "m_datecheck", 15, 20, 201, 20);
-    m_datecheck->setText(FormTools::text("Date Display", "日期显示"));
+    m_datecheck->setText(ui("日期显示"));
     m_datecheck->setFocusPolicy(Qt::NoFocus);
-    label(date, "m_datalable", 15, 58, 81, 23, "Date:", "日    期：");
+    label(date, "m_datalable", 15, 58, 81, 23, ui("日    期："));
     m_dateedit = place<QLineEdit>(date, "m_dateedit", 100, 58, 131, 23);
 
     auto* title = place<QGroupBox>(this, "groupBox_4", 262, 10, 241, 141);
-    title->setTitle(FormTools::text("Title column", "标题列"));
-    label(title, "label_18", 15, 25, 81, 23, "Font:", "字    体：");
+    title->setTitle(ui("标题列"));
+    label(title, "label_18", 15, 25, 81, 23, ui("字    体："));
     m_tfontcmb = place<QComboBox>(title, "m_tfontcmb", 100, 25, 131, 23);
-    label(title, "label_17", 15, 55, 81, 23, "Font Size:", "字体大小：");
+    label(title, "label_17", 15, 55, 81, 23, ui("字体大小："));
     m_tfontsizecmb = place<QComboBox>(title, "m_tfontsizecmb", 100, 55, 131, 23);
     for (int size : kFontSizes)
         m_tfontsizecmb->addItem(QString::number(size));
-    label(title, "label_16", 15, 85, 81, 23, "BG Color:", "背 景 色：");
+    label(title, "label_16", 15, 85, 81, 23, ui("背 景 色："));
     BG_Color = swatch(title, "BG_Color", 100, 85);
-    label(title, "label_19", 15, 112, 81, 23, "Text Color:", "文字颜色：");
+    label(title, "label_19", 15, 112, 81, 23, ui("文字颜色："));
     Text_Color = swatch(title, "Text_Color", 100, 112);
 
     auto* fill = place<QGroupBox>(this, "groupBox_2", 262, 160, 241, 81);
-    fill->setTitle(FormTools::text("Fill", "填充"));
-    label(fill, "label_2", 15, 22, 81, 23, "Front Color:", "前 景 色：");
+    fill->setTitle(ui("填充"));
+    label(fill, "label_2", 15, 22, 81, 23, ui("前 景 色："));
     FG_Color = swatch(fill, "FG_Color", 100, 22);
-    label(fill, "label_8", 15, 50, 81, 23, "BG Color:", "边 框 色：");
+    label(fill, "label_8", 15, 50, 81, 23, ui("边 框 色："));
     Frame_Color = swatch(fill, "Frame_Color", 100, 50);
 
     auto* time = place<QGroupBox>(this, "groupBox_6", 262, 250, 241, 101);
     m_timecheck = place<QCheckBox>(time, "m_timecheck", 15, 20, 201, 20);
-    m_timecheck->setText(FormTools::text("Time Display", "时间显示"));
+    m_timecheck->setText(ui("时间显示"));
     m_timecheck->setFocusPolicy(Qt::NoFocus);
-    label(time, "m_timelable", 15, 58, 81, 23, "Time:", "时    间：");
+    label(time, "m_timelable", 15, 58, 81, 23, ui("时    间："));
     m_timeedit = place<QLineEdit>(time, "m_timeedit", 100, 58, 131, 23);
     setTabOrder(m_tfontsizecmb, m_rowspin);
 
     lanCombox->addItems(projectLanguageNames());
     m_tfontcmb->addItem(historyDataDefaultFont());
 
-    connect(lanCombox, &QComboBox::currentIndexChanged, this,
-        &QHisRecordDisplayGenDlg::languageChosen);
+    connect(
+        lanCombox, &QComboBox::currentIndexChanged, this, &QHisRecordDisplayGenDlg::languageChosen);
     connect(m_tfontsizecmb, &QComboBox::currentIndexChanged, this,
         &QHisRecordDisplayGenDlg::fontSizeChosen);
     connect(m_timeedit, &QLineEdit::textChanged, this, [this](const QString& t) {

@@ -21,6 +21,9 @@
 
 using namespace FormTools;
 
+// The form's texts; those the dialog sets in code are picked by language.
+static const FormText ui("qMessageShowOne");
+
 const int kMessageFontSizes[7] = { 12, 16, 24, 48, 64, 96, 192 };
 
 namespace {
@@ -64,53 +67,53 @@ void qMessageShowOne::buildForm()
     setObjectName(QStringLiteral("qMessageShowOne"));
     resize(642, 518);
     groupBox = place<QGroupBox>(this, "groupBox", 10, 10, 301, 171);
-    groupBox->setTitle(text("Data", "数据"));
-    label(groupBox, "label_6", 10, 25, 91, 25, "Data Type:", "数据类别：", true);
+    groupBox->setTitle(ui("数据"));
+    label(groupBox, "label_6", 10, 25, 91, 25, ui("数据类别："), true);
     comboBox_dataType = place<QComboBox>(groupBox, "comboBox_dataType", 110, 25, 171, 25);
-    label(groupBox, "label_7", 10, 60, 91, 25, "Total number:", "总状态数：", true);
+    label(groupBox, "label_7", 10, 60, 91, 25, ui("总状态数："), true);
     spinBox_total = place<QSpinBox>(groupBox, "spinBox_total", 110, 60, 171, 25);
     spinBox_total->setRange(1, QMessageShowAttr::kMaxStates);
     spinBox_total->setValue(2);
-    label(groupBox, "label_8", 10, 95, 91, 25, "Monitor Addr:", "监视地址：", true);
+    label(groupBox, "label_8", 10, 95, 91, 25, ui("监视地址："), true);
     lineEdit_addr = place<QLineEdit>(groupBox, "lineEdit_addr", 110, 95, 141, 25);
     pushButton_addr
         = static_cast<QPushButton*>(addressButton(groupBox, "pushButton_addr", 255, 95, 26, 25));
-    label(groupBox, "label_10", 10, 130, 91, 25, "Marpuee:", "走 马 灯：", true);
+    label(groupBox, "label_10", 10, 130, 91, 25, ui("走 马 灯："), true);
     comboBox_move = place<QComboBox>(groupBox, "comboBox_move", 110, 130, 71, 25);
-    label_9 = label(groupBox, "label_9", 180, 130, 51, 25, "Move Speed:", "移动速度：", true);
+    label_9 = label(groupBox, "label_9", 180, 130, 51, 25, ui("移动速度："), true);
     spinBox = place<QSpinBox>(groupBox, "spinBox", 235, 130, 46, 25);
     spinBox->setRange(1, 10);
     spinBox->setValue(5);
     groupBox_2 = place<QGroupBox>(this, "groupBox_2", 320, 10, 311, 281);
-    groupBox_2->setTitle(text("Fill", "填充"));
-    label(groupBox_2, "lanLabel", 10, 25, 91, 25, "Language:", "语    言：", true);
+    groupBox_2->setTitle(ui("填充"));
+    label(groupBox_2, "lanLabel", 10, 25, 91, 25, ui("语    言："), true);
     lanCombox = place<QComboBox>(groupBox_2, "lanCombox", 110, 25, 181, 25);
-    label(groupBox_2, "label_13", 10, 60, 91, 25, "Font:", "字    体：", true);
+    label(groupBox_2, "label_13", 10, 60, 91, 25, ui("字    体："), true);
     font = place<QComboBox>(groupBox_2, "font", 110, 60, 181, 25);
-    label(groupBox_2, "label_12", 10, 95, 91, 25, "Font size:", "字体大小：", true);
+    label(groupBox_2, "label_12", 10, 95, 91, 25, ui("字体大小："), true);
     fontSize = place<QComboBox>(groupBox_2, "fontSize", 110, 95, 181, 25);
     for (int size : kMessageFontSizes)
         fontSize->addItem(QString::number(size));
     fontSize->setCurrentIndex(0);
-    label(groupBox_2, "label_14", 10, 130, 91, 25, "font Color:", "字体颜色：", true);
+    label(groupBox_2, "label_14", 10, 130, 91, 25, ui("字体颜色："), true);
     pushButton_fontColor
         = place<QPushButton>(groupBox_2, "pushButton_fontColor", 110, 130, 181, 25);
-    label(groupBox_2, "label_3", 10, 165, 91, 25, "FG Color:", "前 景 色：", true);
+    label(groupBox_2, "label_3", 10, 165, 91, 25, ui("前 景 色："), true);
     pushButton_foreColor
         = place<QPushButton>(groupBox_2, "pushButton_foreColor", 110, 165, 181, 25);
-    label(groupBox_2, "label_4", 10, 200, 91, 25, "BG Color:", "背 景 色：", true);
+    label(groupBox_2, "label_4", 10, 200, 91, 25, ui("背 景 色："), true);
     pushButton_bkColor = place<QPushButton>(groupBox_2, "pushButton_bkColor", 110, 200, 181, 25);
-    label(groupBox_2, "label_2", 10, 235, 91, 25, "BD Color:", "边 框 色：", true);
+    label(groupBox_2, "label_2", 10, 235, 91, 25, ui("边 框 色："), true);
     pushButton_frameColor
         = place<QPushButton>(groupBox_2, "pushButton_frameColor", 110, 235, 181, 25);
-    label(this, "label_5", 10, 195, 91, 25, "Pattern:", "样   式：", true);
+    label(this, "label_5", 10, 195, 91, 25, ui("样   式："), true);
     comboBox_style = place<QComboBox>(this, "comboBox_style", 120, 195, 171, 25);
     tableWidget = place<QTableWidget>(this, "tableWidget", 10, 300, 301, 211);
     tableWidget->setColumnCount(2);
-    tableWidget->setHorizontalHeaderLabels({ text("Column", "列"), text("Text", "文本") });
+    tableWidget->setHorizontalHeaderLabels({ ui("列"), ui("文本") });
     plainTextEdit = place<QPlainTextEdit>(this, "plainTextEdit", 320, 300, 311, 211);
     pushButton_waixing = place<QPushButton>(this, "pushButton_waixing", 10, 240, 91, 30);
-    pushButton_waixing->setText(text("Shape", "外形"));
+    pushButton_waixing->setText(ui("外形"));
     QMetaObject::connectSlotsByName(this);
 }
 

@@ -28,6 +28,9 @@
 
 using namespace FormTools;
 
+// The form's texts; those the code sets are picked by language.
+static const FormText ui("MFBtnDlg");
+
 namespace {
 
 struct TypeRange
@@ -120,32 +123,30 @@ void MFBtnDlg::buildForm()
     view = previewView;
     auto* tab = new QWidget;
     tab->setObjectName(QStringLiteral("tab"));
-    tabWidget->addTab(tab, text("Basic Setting", "基本设置"));
+    tabWidget->addTab(tab, ui("基本设置"));
     group_macro = place<QGroupBox>(tab, "group_macro", 10, 430, 541, 60);
-    group_macro->setTitle(text("Use Macro", "使用宏指令"));
+    group_macro->setTitle(ui("使用宏指令"));
     group_macro->setCheckable(true);
     group_macro->setChecked(false);
     combo_macroIndex = place<QComboBox>(group_macro, "combo_macroIndex", 50, 25, 221, 23);
     combo_macroIndex->setEnabled(false);
-    label_5 = label(group_macro, "label_5", 10, 25, 36, 23, "Name", "名称");
+    label_5 = label(group_macro, "label_5", 10, 25, 36, 23, ui("名称"));
     btn_new = place<QPushButton>(group_macro, "btn_new", 310, 25, 81, 23);
-    btn_new->setText(text("Write Macro", "写宏"));
+    btn_new->setText(ui("写宏"));
     auto* buttons = place<QWidget>(tab, "layoutWidget", 290, 300, 261, 83);
     auto* grid = new QGridLayout(buttons);
     grid->setContentsMargins(0, 0, 0, 0);
     struct Cell
     {
         const char* name;
-        const char* en;
         const char* zh;
         int row, column;
     };
-    const Cell cells[] = { { "pushButton_bit", "Add a coil ", "添加线圈操作", 0, 0 },
-        { "pushButton_pic", "Add a screen ", "添加画面操作", 0, 1 },
-        { "pushButton_word", "Add word ", "添加字操作", 1, 0 },
-        { "pushButton_del", "Delete", "删除", 1, 1 } };
+    const Cell cells[]
+        = { { "pushButton_bit", "添加线圈操作", 0, 0 }, { "pushButton_pic", "添加画面操作", 0, 1 },
+              { "pushButton_word", "添加字操作", 1, 0 }, { "pushButton_del", "删除", 1, 1 } };
     for (const Cell& c : cells) {
-        auto* b = new QPushButton(text(c.en, c.zh), buttons);
+        auto* b = new QPushButton(ui(c.zh), buttons);
         b->setObjectName(QLatin1String(c.name));
         grid->addWidget(b, c.row, c.column);
         if (c.row == 1 && c.column == 1)
@@ -153,47 +154,45 @@ void MFBtnDlg::buildForm()
     }
     listWidget = place<QListWidget>(tab, "listWidget", 290, 30, 261, 251);
     listWidget->setFrameShape(QFrame::WinPanel);
-    label(tab, "label_7", 290, 10, 131, 16, "List Of Features:", "功能列表：");
+    label(tab, "label_7", 290, 10, 131, 16, ui("功能列表："));
     groupBox_3 = place<QGroupBox>(tab, "groupBox_3", 10, 140, 261, 101);
-    groupBox_3->setTitle(text("Screen operation setting", "画面操作设置"));
-    label(groupBox_3, "label_15", 20, 24, 81, 25, "Type:", "操作类型：");
+    groupBox_3->setTitle(ui("画面操作设置"));
+    label(groupBox_3, "label_15", 20, 24, 81, 25, ui("操作类型："));
     comboBox_operType = place<QComboBox>(groupBox_3, "comboBox_operType", 100, 22, 131, 25);
-    ScreenOperationBlock::fillOperations(comboBox_operType);
-    label_16 = label(groupBox_3, "label_16", 20, 56, 81, 25, "Name:", "名称：");
+    ScreenOperationBlock::fillOperations(comboBox_operType, ui);
+    label_16 = label(groupBox_3, "label_16", 20, 56, 81, 25, ui("名称："));
     comboBox_ScreenIndex = place<QComboBox>(groupBox_3, "comboBox_ScreenIndex", 100, 60, 131, 25);
     groupBox = place<QGroupBox>(tab, "groupBox", 10, 10, 261, 121);
-    groupBox->setTitle(text("coil Addr Setting", "线圈地址设置"));
-    label(groupBox, "label_8", 20, 20, 71, 25, "Bit Addr：", "位地址 ：");
+    groupBox->setTitle(ui("线圈地址设置"));
+    label(groupBox, "label_8", 20, 20, 71, 25, ui("位地址 ："));
     edit_operatingAddr = place<QLineEdit>(groupBox, "edit_operatingAddr", 100, 20, 133, 25);
     edit_operatingAddr->setText(QStringLiteral("LB0"));
     addressButton(groupBox, "btn_bitAddr", 234, 19, 25, 25);
-    label(groupBox, "label_9", 20, 53, 71, 25, "Type:", "操作类型：");
+    label(groupBox, "label_9", 20, 53, 71, 25, ui("操作类型："));
     comboBox_operateType = place<QComboBox>(groupBox, "comboBox_operateType", 100, 53, 131, 25);
-    fill(comboBox_operateType,
-        { "Set ON", "置位", "Set OFF", "复位", "Invert", "交替", "Dot", "点动" });
+    fill(comboBox_operateType, ui({ "置位", "复位", "交替", "点动" }));
     checkBox_autoLoadB = place<QCheckBox>(groupBox, "checkBox_autoLoadB", 20, 90, 101, 17);
-    checkBox_autoLoadB->setText(text("Auto upload", "自动上传"));
+    checkBox_autoLoadB->setText(ui("自动上传"));
     groupBox_2 = place<QGroupBox>(tab, "groupBox_2", 10, 250, 261, 171);
-    groupBox_2->setTitle(text("Word Address Settings", "字地址设置"));
-    label(groupBox_2, "label_11", 20, 20, 71, 16, "Word Addr：", "字地址： ");
+    groupBox_2->setTitle(ui("字地址设置"));
+    label(groupBox_2, "label_11", 20, 20, 71, 16, ui("字地址： "));
     edit_operatingAddr_2 = place<QLineEdit>(groupBox_2, "edit_operatingAddr_2", 100, 20, 133, 20);
     edit_operatingAddr_2->setText(QStringLiteral("LW0"));
     addressButton(groupBox_2, "btn_wordAddr", 232, 19, 21, 21);
-    label(groupBox_2, "label_12", 20, 50, 71, 16, "Data Type：", "数据类型：");
+    label(groupBox_2, "label_12", 20, 50, 71, 16, ui("数据类型："));
     comboBox_dataType = place<QComboBox>(groupBox_2, "comboBox_dataType", 100, 50, 131, 20);
     fill(comboBox_dataType,
-        { "16-Bit Signed Int", "16位整数", "32-Bit Signed Int", "32位整数", "16-Bit Unsigned Int",
-            "16位正整数", "32-Bit Unsigned Int", "32位正整数", "16-Bit BCD", "16位BCD码",
-            "32-Bit BCD", "32位BCD码", "32-Bit Float", "32位浮点数" });
-    label(groupBox_2, "label_13", 20, 80, 71, 16, "Type:", "操作类型：");
+        ui({ "16位整数", "32位整数", "16位正整数", "32位正整数", "16位BCD码", "32位BCD码",
+            "32位浮点数" }));
+    label(groupBox_2, "label_13", 20, 80, 71, 16, ui("操作类型："));
     comboBox_operateType_2
         = place<QComboBox>(groupBox_2, "comboBox_operateType_2", 100, 80, 131, 20);
-    fill(comboBox_operateType_2, { "User Input", "用户输入", "Setting Data", "设置数据" });
-    label_14 = label(groupBox_2, "label_14", 20, 110, 71, 16, "DataValue:", "数据值：");
+    fill(comboBox_operateType_2, ui({ "用户输入", "设置数据" }));
+    label_14 = label(groupBox_2, "label_14", 20, 110, 71, 16, ui("数据值："));
     edit_value = place<QLineEdit>(groupBox_2, "edit_value", 100, 110, 131, 20);
     edit_value->setText(QStringLiteral("1"));
     checkBox_autoLoadW = place<QCheckBox>(groupBox_2, "checkBox_autoLoadW", 20, 140, 111, 17);
-    checkBox_autoLoadW->setText(text("Auto upload", "自动上传"));
+    checkBox_autoLoadW->setText(ui("自动上传"));
     tabWidget->setCurrentIndex(0);
     comboBox_operateType_2->setCurrentIndex(1);
     QMetaObject::connectSlotsByName(this);

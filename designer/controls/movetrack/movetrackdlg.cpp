@@ -21,6 +21,11 @@
 
 using namespace FormTools;
 
+// The texts of the page's and the dialog's forms; those the code sets are
+// picked by language.
+static const FormText ui("moveTrackGeneral");
+static const FormText dialogUi("moveTrackDlg");
+
 namespace {
 
 const QString kDefaultPicture = QStringLiteral(":/btn/images/gray.tpx");
@@ -33,35 +38,35 @@ MoveTrackGeneral::MoveTrackGeneral(QWidget* parent)
     setObjectName(QStringLiteral("moveTrackGeneral"));
     resize(669, 471);
     auto* range = place<QGroupBox>(this, "groupBox_3", 20, 10, 621, 151);
-    range->setTitle(text("Range", "范围设置"));
-    label(range, "label_5", 20, 30, 100, 25, "Range Type:", "范围类型：");
+    range->setTitle(ui("范围设置"));
+    label(range, "label_5", 20, 30, 100, 25, ui("范围类型："));
     rangeCombo = place<QComboBox>(range, "range_Combox", 130, 30, 150, 25);
-    fill(rangeCombo, { "Const", "常量", "Address", "地址" });
-    label(range, "label_6", 20, 70, 100, 25, "Max", "最 大 值：");
+    fill(rangeCombo, ui({ "常量", "地址" }));
+    label(range, "label_6", 20, 70, 100, 25, ui("最 大 值："));
     maxEdit = place<QLineEdit>(range, "max_lineEdit", 130, 70, 150, 25);
     maxAddrEdit = place<QLineEdit>(range, "maxAddr_lineEdit", 320, 70, 150, 25);
     maxAddrButton = addressButton(range, "maxAddr_btn", 475, 70, 25, 25);
-    label(range, "label_7", 20, 110, 100, 25, "Min", "最 小 值：");
+    label(range, "label_7", 20, 110, 100, 25, ui("最 小 值："));
     minEdit = place<QLineEdit>(range, "min_lineEdit", 130, 110, 150, 25);
     minAddrEdit = place<QLineEdit>(range, "minAddr_lineEdit", 320, 110, 150, 25);
     minAddrButton = addressButton(range, "minAddr_btn", 475, 110, 25, 25);
 
     auto* props = place<QGroupBox>(this, "groupBox_4", 20, 170, 621, 201);
-    props->setTitle(text("Property Setting", "属性设置"));
-    label(props, "label_4", 20, 30, 100, 25, "Write Addr", "写入地址：");
+    props->setTitle(ui("属性设置"));
+    label(props, "label_4", 20, 30, 100, 25, ui("写入地址："));
     writeAddrEdit = place<QLineEdit>(props, "writeAddr_lineEdit", 130, 30, 150, 25);
     writeButton = addressButton(props, "write_btn", 285, 30, 25, 25);
-    label(props, "label_8", 20, 70, 100, 25, "Direction", "方   向：");
+    label(props, "label_8", 20, 70, 100, 25, ui("方   向："));
     directionCombo = place<QComboBox>(props, "direction_comboBox", 130, 70, 150, 25);
-    fill(directionCombo, { "Up", "向上", "Down", "向下", "Left", "向左", "Right", "向右" });
-    label(props, "label_10", 20, 110, 100, 25, "Distance", "移动距离：");
+    fill(directionCombo, ui({ "向上", "向下", "向左", "向右" }));
+    label(props, "label_10", 20, 110, 100, 25, ui("移动距离："));
     distanceBox = place<QSpinBox>(props, "moveDistance_spinBox", 130, 110, 150, 25);
     distanceBox->setRange(0, 900);
-    label(props, "label_9", 20, 150, 100, 25, "Select Pic", "选择图形：");
+    label(props, "label_9", 20, 150, 100, 25, ui("选择图形："));
     galleryButton = place<QPushButton>(props, "lib_btn", 130, 150, 150, 28);
-    galleryButton->setText(text("System gallery", "从图库导入图片"));
+    galleryButton->setText(ui("从图库导入图片"));
     libraryButton = place<QPushButton>(props, "btn_picture", 300, 150, 170, 28);
-    libraryButton->setText(text("External gallery", "从工程图库导入图片"));
+    libraryButton->setText(ui("从工程图库导入图片"));
 
     for (QLineEdit* e : { maxAddrEdit, minAddrEdit, writeAddrEdit })
         e->setText(QStringLiteral("LW0"));
@@ -237,7 +242,7 @@ MoveTrackDlg::MoveTrackDlg(QGraphicsItem* item, QWidget* parent)
     frame.buttonNames[1] = "m_cancelBtn";
     frame.buttonNames[2] = "m_helpBtn";
     buildFrame(frame);
-    setWindowTitle(text("Move Track", "移动轨迹"));
+    setWindowTitle(dialogUi("移动轨迹"));
     general = new MoveTrackGeneral;
     tabWidget->addTab(general, text("AppearanceSet", "外观设置"));
     security = new SecurityWidget;

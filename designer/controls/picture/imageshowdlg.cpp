@@ -31,6 +31,9 @@
 
 using namespace FormTools;
 
+// The form's texts; those the dialog sets in code are picked by language.
+static const FormText ui("QImageShowDlg");
+
 namespace {
 
 const QSizeF kPreview(100, 100);
@@ -47,7 +50,8 @@ void fitTo(QGraphicsItem* item, const QSizeF& size)
 {
     const QRectF b = item->boundingRect();
     if (b.width() > 0 && b.height() > 0)
-        item->setTransform(QTransform::fromScale(size.width() / b.width(), size.height() / b.height()));
+        item->setTransform(
+            QTransform::fromScale(size.width() / b.width(), size.height() / b.height()));
 }
 
 } // namespace
@@ -68,59 +72,60 @@ QImageShowDlg::QImageShowDlg(QGraphicsItem* item, QWidget* parent)
     frame.buttonNames[1] = "m_cancelBtn";
     frame.buttonNames[2] = "m_helpBtn";
     buildFrame(frame);
-    setWindowTitle(text("Picture Display", "图片显示器"));
+    setWindowTitle(ui("图片显示器"));
 
     auto* basic = new QWidget;
     auto* type = place<QGroupBox>(basic, "groupBox_2", 30, 20, 541, 51);
-    type->setTitle(text("Display Type", "显示类型"));
+    type->setTitle(ui("显示类型"));
     singleButton = place<QRadioButton>(type, "m_SingleradioBtn", 90, 20, 151, 16);
-    singleButton->setText(text("Static Picture", "静态图片"));
+    singleButton->setText(ui("静态图片"));
     singleButton->setChecked(true);
     multiButton = place<QRadioButton>(type, "m_MutilradioBtn", 330, 20, 131, 16);
-    multiButton->setText(text("Multiple Switch", "多幅切换"));
+    multiButton->setText(ui("多幅切换"));
     conditionGroup = place<QGroupBox>(basic, "groupBox_3", 30, 90, 541, 61);
     conditionGroup->setCheckable(true);
     conditionGroup->setChecked(false);
     timeButton = place<QRadioButton>(conditionGroup, "m_TimeradioBtn", 100, 30, 89, 16);
-    timeButton->setText(text("Time", "时间"));
+    timeButton->setText(ui("时间"));
     valueButton = place<QRadioButton>(conditionGroup, "m_FixedradioBtn", 240, 30, 89, 16);
-    valueButton->setText(text("Value", "数值"));
+    valueButton->setText(ui("数值"));
     bitButton = place<QRadioButton>(conditionGroup, "m_BitradioBtn", 390, 30, 81, 16);
-    bitButton->setText(text("Bit", "位"));
+    bitButton->setText(ui("位"));
     auto* controlled = place<QGroupBox>(basic, "groupBox_5", 30, 180, 541, 191);
-    controlled->setTitle(text("Controlled Settings", "受控设置"));
-    label(controlled, "label_6", 47, 30, 71, 30, "Total number:", "总状态数：");
+    controlled->setTitle(ui("受控设置"));
+    label(controlled, "label_6", 47, 30, 71, 30, ui("总状态数："));
     stateCountBox = place<QSpinBox>(controlled, "m_StatuspBox", 147, 30, 161, 30);
     stateCountBox->setRange(1, 512);
     stateCountBox->setValue(2);
     stateCountBox->setKeyboardTracking(false);
-    m_addressLabel = label(controlled, "label_25", 47, 70, 71, 16, "Monitor Addr:", "监视地址：");
+    m_addressLabel = label(controlled, "label_25", 47, 70, 71, 16, ui("监视地址："));
     monitorAddress = place<QLineEdit>(controlled, "m_MonitorAddress", 147, 70, 161, 20);
-    addressButton = FormTools::addressButton(controlled, "Monitor_Address_EntryBtn", 320, 70, 21, 23);
-    m_intervalLabel = label(controlled, "label_3", 47, 110, 71, 30, "Interval Time:", "间隔时间：");
+    addressButton
+        = FormTools::addressButton(controlled, "Monitor_Address_EntryBtn", 320, 70, 21, 23);
+    m_intervalLabel = label(controlled, "label_3", 47, 110, 71, 30, ui("间隔时间："));
     intervalBox = place<QSpinBox>(controlled, "m_TimespBox", 147, 110, 161, 30);
     intervalBox->setRange(1, 1000);
     m_intervalUnit = label(controlled, "label_4", 320, 110, 81, 30, "x100ms", "x100ms");
-    tabWidget->addTab(basic, text("BasicSet", "基本"));
+    tabWidget->addTab(basic, ui("基本"));
 
     auto* pictures = new QWidget;
     auto* shape = place<QGroupBox>(pictures, "groupBox_4", 10, 10, 581, 61);
-    shape->setTitle(text("Shape prop", "外形属性"));
+    shape->setTitle(ui("外形属性"));
     deletePictureButton = place<QPushButton>(shape, "m_deletepicbtn", 40, 20, 141, 31);
-    deletePictureButton->setText(text("Delete Picture", "删除该状态图片"));
+    deletePictureButton->setText(ui("删除该状态图片"));
     deletePictureButton->setFocusPolicy(Qt::NoFocus);
     galleryButton = place<QPushButton>(shape, "m_SelectLibpushBtn", 230, 20, 141, 31);
-    galleryButton->setText(text("System Library", "选择图库"));
+    galleryButton->setText(ui("选择图库"));
     libraryButton = place<QPushButton>(shape, "m_SelectPicpushBtn", 420, 20, 131, 31);
-    libraryButton->setText(text("Extern Picture", "选择外部图片"));
+    libraryButton->setText(ui("选择外部图片"));
     table = place<QTableWidget>(pictures, "m_tableWidget", 10, 90, 581, 351);
     table->setColumnCount(2);
-    table->setHorizontalHeaderLabels({ QStringLiteral("S#"), text("Picture", "图片") });
+    table->setHorizontalHeaderLabels({ QStringLiteral("S#"), ui("图片") });
     table->setFrameShape(QFrame::WinPanel);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->hide();
-    tabWidget->addTab(pictures, text("Picture", "图片"));
+    tabWidget->addTab(pictures, ui("图片"));
 
     m_security = new SecurityWidget;
     tabWidget->addTab(m_security, text("PermissionSet", "权限设置"));
@@ -160,7 +165,8 @@ QImageShowDlg::QImageShowDlg(QGraphicsItem* item, QWidget* parent)
     connect(libraryButton, &QPushButton::clicked, this, [this] { choosePicture(0); });
     connect(galleryButton, &QPushButton::clicked, this, [this] { choosePicture(1); });
     connect(deletePictureButton, &QPushButton::clicked, this, &QImageShowDlg::deletePicture);
-    connect(table, &QTableWidget::cellClicked, this, [this](int row, int) { showStatePreview(row); });
+    connect(
+        table, &QTableWidget::cellClicked, this, [this](int row, int) { showStatePreview(row); });
 
     m_wordAddress.setDefault(true);
     m_bitAddress.setDefault(false);
@@ -422,8 +428,8 @@ void QImageShowDlg::choosePicture(int mode)
         if (Prompter::execDialog(picker) != QDialog::Accepted)
             return;
         if (picker.selectedIndex < 0) {
-            Prompter::warning(this, text("The image does not exist. Cancel the Settings.",
-                                        "图片不存在,取消设置。"));
+            Prompter::warning(this,
+                text("The image does not exist. Cancel the Settings.", "图片不存在,取消设置。"));
             setCell(r, QString());
             return;
         }
@@ -433,7 +439,8 @@ void QImageShowDlg::choosePicture(int mode)
             host->addPictureReference(name);
         const PicLibInfo info = ItemHost::libraryPicture(name);
         if (info.data.isEmpty()) {
-            Prompter::warning(this, text("Image corrupted, cancel Settings.", "图片已损坏,取消设置。"));
+            Prompter::warning(
+                this, text("Image corrupted, cancel Settings.", "图片已损坏,取消设置。"));
             return;
         }
         const QString type = info.sType.toUpper();
@@ -554,9 +561,10 @@ void QImageShowDlg::deletePicture()
 bool QImageShowDlg::writeDisplaySettings()
 {
     if (m_item->childItems().isEmpty()) {
-        Prompter::warning(this, text("Status %1 Image path is invalid, please reset.",
-                                    "状态%1图片路径非法,请重新设置。")
-                                    .arg(m_item->currentState()));
+        Prompter::warning(this,
+            text(
+                "Status %1 Image path is invalid, please reset.", "状态%1图片路径非法,请重新设置。")
+                .arg(m_item->currentState()));
         table->setCurrentCell(m_item->currentState(), 1);
         return false;
     }

@@ -19,27 +19,32 @@
 
 using namespace FormTools;
 
+// The texts of the page's and the dialog's forms; those the code sets are
+// picked by language.
+static const FormText ui("QRcodeGeneral");
+static const FormText dialogUi("QRcodeDlg");
+
 QRcodeGeneral::QRcodeGeneral(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("QRcodeGeneral"));
     resize(669, 471);
     auto* box = place<QGroupBox>(this, "groupBox", 20, 30, 601, 251);
-    box->setTitle(text("Address", "地址"));
-    label(box, "label_writeAddr", 20, 30, 111, 30, "Monitor Address", "监视地址");
+    box->setTitle(ui("地址"));
+    label(box, "label_writeAddr", 20, 30, 111, 30, ui("监视地址"));
     addressEdit = place<QLineEdit>(box, "lineEdit_writeAddr", 140, 30, 150, 30);
     addressButton = FormTools::addressButton(box, "btn_writeAddr", 300, 30, 30, 30);
-    label(box, "label_code", 20, 80, 111, 21, "Coding method:", "编码方式：");
+    label(box, "label_code", 20, 80, 111, 21, ui("编码方式："));
     codeBox = place<QComboBox>(box, "comboBox_Code", 140, 80, 151, 22);
     // Only the encodings the panel knows.
     codeBox->addItems({ QStringLiteral("ASCII"), QStringLiteral("GB2312") });
     swapBox = place<QCheckBox>(box, "checkBox_HtoL", 310, 81, 231, 17);
-    swapBox->setText(text("High/Low Byte Swap", "高低字节互换"));
-    label(box, "label", 20, 120, 111, 30, "Character size:", "字符长度：");
+    swapBox->setText(ui("高低字节互换"));
+    label(box, "label", 20, 120, 111, 30, ui("字符长度："));
     lengthBox = place<QSpinBox>(box, "spinBox_Length", 135, 120, 431, 30);
     lengthBox->setRange(0, panelDeviceCode() == 2 ? QRcodeItem::kMaxLength : 99);
     lengthBox->setValue(25);
-    label(box, "labellink", 20, 170, 111, 30, "Description:", "描   述：");
+    label(box, "labellink", 20, 170, 111, 30, ui("描   述："));
     descriptionEdit = place<QLineEdit>(box, "lineEdit_link", 135, 170, 431, 30);
     m_address.setDefault(true);
     addressEdit->setText(QStringLiteral("LW0"));
@@ -90,7 +95,7 @@ QRcodeDlg::QRcodeDlg(QGraphicsItem* item, QWidget* parent)
     frame.buttonNames[1] = "pushButton_Cancel";
     frame.buttonNames[2] = "pushButton_Help";
     buildFrame(frame);
-    setWindowTitle(text("QR Code", "二维码"));
+    setWindowTitle(dialogUi("二维码"));
     general = new QRcodeGeneral;
     tabWidget->addTab(general, text("AppearanceSet", "外观设置"));
     security = new SecurityWidget;

@@ -24,6 +24,9 @@
 
 using namespace FormTools;
 
+// The form's texts; those the dialog sets in code are picked by language.
+static const FormText ui("RecipeTableGenWidget");
+
 namespace {
 
 // Combo boxes take a stored text only when they offer it exactly.
@@ -39,63 +42,61 @@ RecipeTableGenWidget::RecipeTableGenWidget(QWidget* parent)
 {
     setObjectName(QStringLiteral("RecipeTableGenWidget"));
     resize(548, 467);
-    label(this, "label_recipeName", 20, 15, 100, 25, "Recipe Name:", "配方名称：");
+    label(this, "label_recipeName", 20, 15, 100, 25, ui("配方名称："));
     recipeBox = place<QComboBox>(this, "comboBox_recipeName", 130, 15, 200, 25);
 
     auto* texts = place<QGroupBox>(this, "groupBox_text", 10, 50, 521, 121);
-    texts->setTitle(text("Text Set", "文本设置"));
-    label(texts, "label_font", 10, 25, 80, 25, "Font:", "字体：");
+    texts->setTitle(ui("文本设置"));
+    label(texts, "label_font", 10, 25, 80, 25, ui("字体："));
     fontBox = place<QComboBox>(texts, "comboBox_font", 90, 25, 150, 25);
-    label(texts, "label_fontSize", 270, 25, 80, 25, "Size:", "字体大小：");
+    label(texts, "label_fontSize", 270, 25, 80, 25, ui("字体大小："));
     fontSizeBox = place<QComboBox>(texts, "comboBox_fontSize", 350, 25, 150, 25);
-    label(texts, "label_align", 10, 55, 80, 25, "Alignment:", "文字对齐：");
+    label(texts, "label_align", 10, 55, 80, 25, ui("文字对齐："));
     alignBox = place<QComboBox>(texts, "comboBox_align", 90, 55, 150, 25);
-    label(texts, "label_color", 270, 55, 80, 25, "Data text:", "数据文本色：");
+    label(texts, "label_color", 270, 55, 80, 25, ui("数据文本色："));
     textColour = place<QPushButton>(texts, "pbtn_textColor", 350, 55, 80, 25);
-    m_titleTextLabel
-        = label(texts, "label_TtextColor", 10, 85, 80, 25, "Title text:", "标题文本色：");
+    m_titleTextLabel = label(texts, "label_TtextColor", 10, 85, 80, 25, ui("标题文本色："));
     titleTextColour = place<QPushButton>(texts, "pbtn_TtextColor", 90, 85, 80, 25);
-    QLabel* rowLabel = label(texts, "label_rowCount", 270, 85, 40, 25, "Rows:", "行数：");
+    QLabel* rowLabel = label(texts, "label_rowCount", 270, 85, 40, 25, ui("行数："));
     rowsBox = place<QSpinBox>(texts, "spinBox_rowCount", 310, 85, 50, 25);
     rowsBox->setRange(1, 20);
-    QLabel* columnLabel = label(texts, "label_columnCount", 380, 85, 50, 25, "Columns:", "列数：");
+    QLabel* columnLabel = label(texts, "label_columnCount", 380, 85, 50, 25, ui("列数："));
     columnsBox = place<QSpinBox>(texts, "spinBox_columnCount", 430, 85, 50, 25);
     columnsBox->setRange(1, 20);
 
     auto* look = place<QGroupBox>(this, "groupBox_appearance", 10, 180, 521, 111);
-    look->setTitle(text("Appearance Settings", "外观设置"));
-    label(look, "label_backColor", 10, 25, 100, 25, "Title BK color:", "标题背景色：");
+    look->setTitle(ui("外观设置"));
+    label(look, "label_backColor", 10, 25, 100, 25, ui("标题背景色："));
     titleBackColour = place<QPushButton>(look, "pbtn_TitlebColor", 110, 25, 80, 25);
-    label(look, "label", 270, 25, 80, 25, "BK color:", "背景色：");
+    label(look, "label", 270, 25, 80, 25, ui("背景色："));
     backColour = place<QPushButton>(look, "pbtn_backColor", 350, 25, 80, 25);
     useGrid = place<QCheckBox>(look, "ckx_useGridColor", 10, 60, 100, 25);
-    useGrid->setText(text("Use grid", "使用网格"));
-    m_gridLabel = label(look, "label_gridColor", 120, 60, 80, 25, "Grid color:", "网格颜色：");
+    useGrid->setText(ui("使用网格"));
+    m_gridLabel = label(look, "label_gridColor", 120, 60, 80, 25, ui("网格颜色："));
     gridColour = place<QPushButton>(look, "pbtn_gridColor", 200, 60, 80, 25);
-    QLabel* frameLabel
-        = label(look, "label_frameColor", 290, 60, 80, 25, "Border color:", "边框颜色：");
+    QLabel* frameLabel = label(look, "label_frameColor", 290, 60, 80, 25, ui("边框颜色："));
     frameColour = place<QPushButton>(look, "pbtn_frameColor", 370, 60, 80, 25);
     useTitle = place<QCheckBox>(look, "ckx_useTitle", 460, 60, 60, 25);
-    useTitle->setText(text("Use title", "使用标题"));
+    useTitle->setText(ui("使用标题"));
 
     editGroup = place<QGroupBox>(this, "groupBox_edit", 10, 300, 521, 131);
-    editGroup->setTitle(text("Edit recipe", "编辑配方"));
+    editGroup->setTitle(ui("编辑配方"));
     editGroup->setCheckable(true);
     editGroup->setChecked(false);
     customKeyboard = place<QCheckBox>(editGroup, "ckx_keyboardCus", 10, 25, 200, 25);
-    customKeyboard->setText(text("Use custom keyboard", "使用自定义键盘"));
-    m_winLabel = label(editGroup, "label_WinId", 10, 55, 80, 25, "Win ID:", "窗口编号：");
+    customKeyboard->setText(ui("使用自定义键盘"));
+    m_winLabel = label(editGroup, "label_WinId", 10, 55, 80, 25, ui("窗口编号："));
     keyboardBox = place<QComboBox>(editGroup, "cbx_keyboardCus", 90, 55, 200, 25);
     useKeyboardPos = place<QCheckBox>(editGroup, "checkBox_useKeyPos", 300, 55, 200, 25);
-    useKeyboardPos->setText(text("keyboard position", "自定义键盘位置"));
-    m_xLabel = label(editGroup, "label_Xpos", 10, 90, 40, 25, "X:", "X位置：");
+    useKeyboardPos->setText(ui("自定义键盘位置"));
+    m_xLabel = label(editGroup, "label_Xpos", 10, 90, 40, 25, ui("X位置："));
     xBox = place<QSpinBox>(editGroup, "spinBox_X", 60, 90, 100, 25);
-    m_yLabel = label(editGroup, "label_Ypos", 200, 90, 40, 25, "Y:", "Y位置：");
+    m_yLabel = label(editGroup, "label_Ypos", 200, 90, 40, 25, ui("Y位置："));
     yBox = place<QSpinBox>(editGroup, "spinBox_Y", 250, 90, 100, 25);
 
-    fontBox->addItem(text("宋体", "宋体"));
+    fontBox->addItem(ui("宋体"));
     fontSizeBox->addItems({ "12", "16", "24", "48" });
-    fill(alignBox, { "Left", "左", "centered", "居中", "Right", "右" });
+    fill(alignBox, ui({ "左", "居中", "右" }));
     if (EditorHost* host = editorHost()) {
         for (ZudDrawScene* scene : host->scenes())
             if (scene && scene->m_sceneKind == 2)

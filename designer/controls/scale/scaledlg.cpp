@@ -25,6 +25,9 @@
 
 using namespace FormTools;
 
+// The page's form texts; titles, lists and messages set in code are picked by language.
+static const FormText ui("ScalesDlg");
+
 namespace {
 
 QString colourText(const QColor& c)
@@ -91,44 +94,44 @@ void qScale::buildPage()
     page->setObjectName(QStringLiteral("ScalesDlg"));
 
     auto* property = place<QGroupBox>(page, "groupBox_3", 10, 10, 440, 90);
-    property->setTitle(text("Property", "属性"));
-    label(property, "label_7", 10, 25, 110, 22, "Font Size:", "字体大小：");
+    property->setTitle(ui("属性"));
+    label(property, "label_7", 10, 25, 110, 22, ui("字体大小："));
     fontSize = place<QComboBox>(property, "m_fontsizecmb", 130, 25, 120, 22);
     for (int i = 0; i < kFontSizes; ++i)
         fontSize->addItem(QString::number(kSmallestFontSize + i));
-    label(property, "label_9", 10, 57, 110, 22, "Text Direction:", "文本方向：");
+    label(property, "label_9", 10, 57, 110, 22, ui("文本方向："));
     textDirection = place<QComboBox>(property, "m_textdirectioncmb", 130, 57, 120, 22);
 
     auto* colours = place<QGroupBox>(page, "groupBox", 10, 110, 440, 50);
-    label(colours, "label_2", 10, 18, 90, 22, "Text Color:", "文本色：");
+    label(colours, "label_2", 10, 18, 90, 22, ui("文本色："));
     textColour = place<QPushButton>(colours, "m_textcolorbtn", 100, 18, 60, 22);
-    label(colours, "label", 220, 18, 90, 22, "Line Color:", "线条色：");
+    label(colours, "label", 220, 18, 90, 22, ui("线条色："));
     lineColour = place<QPushButton>(colours, "m_linecolorbtn", 310, 18, 60, 22);
 
     auto* ticks = place<QGroupBox>(page, "groupBox_2", 10, 170, 440, 80);
-    label(ticks, "label_3", 10, 15, 140, 22, "Main Divisions:", "主刻度分割数：");
+    label(ticks, "label_3", 10, 15, 140, 22, ui("主刻度分割数："));
     mainTicks = place<QSpinBox>(ticks, "m_mainspin", 150, 15, 70, 22);
     mainTicks->setRange(2, 20);
     mainTicks->setValue(4);
-    label(ticks, "label_4", 10, 47, 140, 22, "Sub Divisions:", "副刻度分割数：");
+    label(ticks, "label_4", 10, 47, 140, 22, ui("副刻度分割数："));
     subTicks = place<QSpinBox>(ticks, "m_subspin", 150, 47, 70, 22);
     subTicks->setRange(0, 5);
     subTicks->setValue(1);
     showText = place<QCheckBox>(ticks, "m_showtextcheck", 260, 15, 160, 22);
-    showText->setText(text("Show Value", "显示刻度值"));
+    showText->setText(ui("显示刻度值"));
 
     auto* range = place<QGroupBox>(page, "groupBox_5", 10, 260, 440, 80);
-    range->setTitle(text("Display Range", "显示范围"));
-    QLabel* minLabel = label(range, "label_5", 10, 20, 70, 22, "Min:", "最小值：");
+    range->setTitle(ui("显示范围"));
+    QLabel* minLabel = label(range, "label_5", 10, 20, 70, 22, ui("最小值："));
     minEdit = place<QLineEdit>(range, "m_minedit", 80, 20, 120, 22);
-    QLabel* maxLabel = label(range, "label_6", 220, 20, 70, 22, "Max:", "最大值：");
+    QLabel* maxLabel = label(range, "label_6", 220, 20, 70, 22, ui("最大值："));
     maxEdit = place<QLineEdit>(range, "m_maxedit", 290, 20, 120, 22);
     auto* validator = new QIntValidator(page);
     for (QLineEdit* edit : { minEdit, maxEdit }) {
         edit->setValidator(validator);
         edit->setMaxLength(15);
     }
-    QLabel* decimalsLabel = label(range, "label_8", 10, 50, 70, 22, "Decimals:", "小数位：");
+    QLabel* decimalsLabel = label(range, "label_8", 10, 50, 70, 22, ui("小数位："));
     decimals = place<QComboBox>(range, "m_pointnumcmb", 80, 50, 120, 22);
     decimals->addItems({ "0", "1", "2", "3" });
     QLabel* fontLabel = property->findChild<QLabel*>(QStringLiteral("label_7"));
@@ -136,13 +139,13 @@ void qScale::buildPage()
         decimals };
 
     auto* side = place<QGroupBox>(page, "groupBox_4", 10, 350, 440, 55);
-    side->setTitle(text("Position", "位置"));
+    side->setTitle(ui("位置"));
     position = new QButtonGroup(page);
-    const char* names[4][3] = { { "m_radio1", "Left", "左" }, { "m_radio2", "Right", "右" },
-        { "m_radio3", "Up", "上" }, { "m_radio4", "Down", "下" } };
+    const char* names[4][2] = { { "m_radio1", "左" }, { "m_radio2", "右" }, { "m_radio3", "上" },
+        { "m_radio4", "下" } };
     for (int id = 1; id <= 4; ++id) {
         auto* radio = place<QRadioButton>(side, names[id - 1][0], 10 + (id - 1) * 100, 22, 90, 22);
-        radio->setText(text(names[id - 1][1], names[id - 1][2]));
+        radio->setText(ui(names[id - 1][1]));
         radio->setFocusPolicy(Qt::NoFocus);
         position->addButton(radio, id);
     }

@@ -28,6 +28,9 @@
 
 using namespace FormTools;
 
+// The general page's form texts; the dialog's own texts are picked by language.
+static const FormText ui("SlideSwitchGenWidget");
+
 namespace {
 
 QValidator* rangeValidator(int dataType, QObject* parent)
@@ -73,73 +76,68 @@ SlideSwitchGenWidget::SlideSwitchGenWidget(QWidget* parent)
     m_alarm.setDefault(true);
 
     auto* stats = place<QGroupBox>(this, "groupBox_Property", 10, 10, 275, 100);
-    stats->setTitle(text("Stats", "属性"));
-    label(stats, "label_datatype", 10, 25, 80, 23, "Data Type", "数据类型");
+    stats->setTitle(ui("属性"));
+    label(stats, "label_datatype", 10, 25, 80, 23, ui("数据类型"));
     cbx_datatype = place<QComboBox>(stats, "cbx_datatype", 95, 25, 170, 23);
-    fill(cbx_datatype,
-        { "16-Bit Unsigned Int", "16位正整数", "32-Bit Unsigned Int", "32位正整数",
-            "16-Bit Signed Int", "16位整数", "32-Bit Signed Int", "32位整数", "32-Bit Float",
-            "32位浮点数" });
-    label(stats, "label_waddr", 10, 60, 80, 23, "Write addr:", "写入地址：");
+    fill(cbx_datatype, ui({ "16位正整数", "32位正整数", "16位整数", "32位整数", "32位浮点数" }));
+    label(stats, "label_waddr", 10, 60, 80, 23, ui("写入地址："));
     lineEdit_waddr = place<QLineEdit>(stats, "lineEdit_waddr", 95, 60, 145, 23);
     pbtn_waddr = addressButton(stats, "pbtn_waddr", 240, 60, 23, 23);
 
     auto* pos = place<QGroupBox>(this, "groupBox_Pos", 290, 10, 293, 100);
-    pos->setTitle(text("Slider attribute", "滑块属性"));
-    label(pos, "labelPos", 10, 25, 75, 23, "points to:", "滑块指向：");
+    pos->setTitle(ui("滑块属性"));
+    label(pos, "labelPos", 10, 25, 75, 23, ui("滑块指向："));
     buttonGroup_Pos = new QButtonGroup(this);
     const char* names[] = { "rbtn_up", "rbtn_down", "rbtn_left", "rbtn_right" };
-    const char* texts[][2] = { { "Up", "上" }, { "Down", "下" }, { "Left", "左" }, { "Right", "右" } };
+    const QStringList texts = ui({ "上", "下", "左", "右" });
     for (int id = 0; id < 4; ++id) {
         auto* b = place<QRadioButton>(pos, names[id], 85 + 50 * id, 25, 52, 23);
-        b->setText(text(texts[id][0], texts[id][1]));
+        b->setText(texts.at(id));
         buttonGroup_Pos->addButton(b, id);
     }
-    label(pos, "label_direction", 10, 60, 80, 23, "Direction:", "滑动方向：");
+    label(pos, "label_direction", 10, 60, 80, 23, ui("滑动方向："));
     cbx_direction = place<QComboBox>(pos, "cbx_direction", 95, 60, 170, 23);
 
     auto* appear = place<QGroupBox>(this, "groupBox_appear", 10, 120, 573, 230);
-    appear->setTitle(text("appearance", "外观"));
-    label(appear, "label_slidebColor", 10, 25, 80, 23, "Bk Color:", "背景色：");
+    appear->setTitle(ui("外观"));
+    label(appear, "label_slidebColor", 10, 25, 80, 23, ui("背景色："));
     pbtn_slidebColor = swatch(appear, "pbtn_slidebColor", 95, 25);
     ckx_slidebTrans = place<QCheckBox>(appear, "ckx_slidebTrans", 165, 25, 100, 23);
-    ckx_slidebTrans->setText(text("Transparent", "透明"));
-    label(appear, "label_slidefColor", 10, 55, 80, 23, "Fill Color:", "填充色：");
+    ckx_slidebTrans->setText(ui("透明"));
+    label(appear, "label_slidefColor", 10, 55, 80, 23, ui("填充色："));
     pbtn_slidefColor = swatch(appear, "pbtn_slidefColor", 95, 55);
-    label(appear, "label_fmColor", 10, 85, 80, 23, "BD Color:", "边框色：");
+    label(appear, "label_fmColor", 10, 85, 80, 23, ui("边框色："));
     pbtn_slidefmColor = swatch(appear, "pbtn_slidefmColor", 95, 85);
     ckx_slidefTrans = place<QCheckBox>(appear, "ckx_slidefTrans", 165, 85, 100, 23);
-    ckx_slidefTrans->setText(text("Transparent", "透明"));
-    label(appear, "label_slideH", 10, 115, 80, 23, "Slide height:", "滑轨高度：");
+    ckx_slidefTrans->setText(ui("透明"));
+    label(appear, "label_slideH", 10, 115, 80, 23, ui("滑轨高度："));
     spinBox_slideH = place<QSpinBox>(appear, "spinBox_slideH", 95, 115, 80, 23);
     ckx_useSlide = place<QCheckBox>(appear, "ckx_useSlide", 190, 115, 90, 23);
-    ckx_useSlide->setText(text("Use rail", "使用滑轨"));
+    ckx_useSlide->setText(ui("使用滑轨"));
     ckx_useSlide->hide();
 
     auto* back = place<QGroupBox>(appear, "groupBox_back", 10, 150, 260, 70);
-    label(back, "label_bColor", 5, 10, 70, 23, "Bk Color:", "背景色：");
+    label(back, "label_bColor", 5, 10, 70, 23, ui("背景色："));
     pbtn_bColor = swatch(back, "pbtn_bColor", 80, 10);
     ckx_bTrans = place<QCheckBox>(back, "ckx_bTrans", 150, 10, 100, 23);
-    ckx_bTrans->setText(text("Transparent", "透明"));
-    label(back, "label_fColor", 5, 40, 70, 23, "BD Color:", "边框色：");
+    ckx_bTrans->setText(ui("透明"));
+    label(back, "label_fColor", 5, 40, 70, 23, ui("边框色："));
     pbtn_fColor = swatch(back, "pbtn_fColor", 80, 40);
     ckx_fTrans = place<QCheckBox>(back, "ckx_fTrans", 150, 40, 100, 23);
-    ckx_fTrans->setText(text("Transparent", "透明"));
+    ckx_fTrans->setText(ui("透明"));
 
     auto* slider = place<QGroupBox>(appear, "groupBox_slider", 290, 20, 273, 200);
-    slider->setTitle(text("Sliding block", "滑块"));
-    label(slider, "label_sliderbColor", 10, 25, 80, 23, "Bk Color:", "背景色：");
+    slider->setTitle(ui("滑块"));
+    label(slider, "label_sliderbColor", 10, 25, 80, 23, ui("背景色："));
     pbtn_sliderbColor = swatch(slider, "pbtn_sliderbColor", 95, 25);
-    label(slider, "label_sliderfColor", 10, 60, 80, 23, "BD Color:", "边框色：");
+    label(slider, "label_sliderfColor", 10, 60, 80, 23, ui("边框色："));
     pbtn_sliderfColor = swatch(slider, "pbtn_sliderfColor", 95, 60);
-    label(slider, "label_sliderStyle", 10, 95, 80, 23, "Style:", "滑块样式：");
+    label(slider, "label_sliderStyle", 10, 95, 80, 23, ui("滑块样式："));
     cbx_sliderStyle = place<QComboBox>(slider, "cbx_sliderStyle", 95, 95, 165, 23);
-    fill(cbx_sliderStyle,
-        { "Style 1(circle)", "样式1(圆)", "Style 2(rectangle)", "样式2(矩形)", "Style 3(one-way)",
-            "样式3(单向)", "Style 4(bidirectional)", "样式4(双向)" });
-    label(slider, "label_sliderW", 10, 130, 80, 23, "width:", "滑块宽度：");
+    fill(cbx_sliderStyle, ui({ "样式1(圆)", "样式2(矩形)", "样式3(单向)", "样式4(双向)" }));
+    label(slider, "label_sliderW", 10, 130, 80, 23, ui("滑块宽度："));
     spinBox_sliderW = place<QSpinBox>(slider, "spinBox_sliderW", 95, 130, 80, 23);
-    label(slider, "label_sliderH", 10, 165, 80, 23, "height:", "滑块高度：");
+    label(slider, "label_sliderH", 10, 165, 80, 23, ui("滑块高度："));
     spinBox_sliderH = place<QSpinBox>(slider, "spinBox_sliderH", 95, 165, 80, 23);
 
     // The sizes fit on the panel's screen.
@@ -151,36 +149,36 @@ SlideSwitchGenWidget::SlideSwitchGenWidget(QWidget* parent)
 
     auto* range = place<QGroupBox>(this, "groupBox_range", 10, 360, 280, 110);
     ckx_usedynamic = place<QCheckBox>(range, "ckx_usedynamic", 10, 15, 200, 23);
-    ckx_usedynamic->setText(text("dynamic range", "动态范围"));
-    label(range, "label_Min", 10, 45, 80, 23, "Min:", "最小值：");
+    ckx_usedynamic->setText(ui("动态范围"));
+    label(range, "label_Min", 10, 45, 80, 23, ui("最小值："));
     lineEdit_Min = place<QLineEdit>(range, "lineEdit_Min", 95, 45, 145, 23);
     pbtn_addrMin = addressButton(range, "pbtn_addrMin", 240, 45, 23, 23);
-    label(range, "label_Max", 10, 75, 80, 23, "Max:", "最大值：");
+    label(range, "label_Max", 10, 75, 80, 23, ui("最大值："));
     lineEdit_Max = place<QLineEdit>(range, "lineEdit_Max", 95, 75, 145, 23);
     pbtn_addrMax = addressButton(range, "pbtn_addrMax", 240, 75, 23, 23);
 
     // The warning settings are carried through, the panel shows no warning.
     groupBox_alarm = place<QGroupBox>(this, "groupBox_alarm", 300, 360, 283, 110);
-    groupBox_alarm->setTitle(text("Alarm attribute", "报警属性"));
+    groupBox_alarm->setTitle(ui("报警属性"));
     ckx_alarmValue = place<QCheckBox>(groupBox_alarm, "ckx_alarmValue", 10, 15, 120, 23);
-    ckx_alarmValue->setText(text("Warn value", "警戒值"));
+    ckx_alarmValue->setText(ui("警戒值"));
     checkBox_alarmD = place<QCheckBox>(groupBox_alarm, "checkBox_alarmD", 150, 15, 120, 23);
-    checkBox_alarmD->setText(text("Dynamic", "动态"));
-    label(groupBox_alarm, "label_alarmColor", 10, 45, 80, 23, "Warn color:", "警戒色：");
+    checkBox_alarmD->setText(ui("动态"));
+    label(groupBox_alarm, "label_alarmColor", 10, 45, 80, 23, ui("警戒色："));
     pbtn_alarmColor = swatch(groupBox_alarm, "pbtn_alarmColor", 95, 45);
-    label(groupBox_alarm, "label_alarmValue", 10, 75, 80, 23, "Warn value:", "警戒值：");
+    label(groupBox_alarm, "label_alarmValue", 10, 75, 80, 23, ui("警戒值："));
     lineEdit_alarmValue = place<QLineEdit>(groupBox_alarm, "lineEdit_alarmValue", 95, 75, 145, 23);
     btn_alarmAddr = addressButton(groupBox_alarm, "btn_alarmAddr", 240, 75, 23, 23);
     groupBox_alarm->hide();
 
     groupBox_macro = place<QGroupBox>(this, "groupBox_macro", 10, 480, 573, 65);
-    groupBox_macro->setTitle(text("Macro", "宏指令"));
+    groupBox_macro->setTitle(ui("宏指令"));
     groupBox_macro->setCheckable(true);
     groupBox_macro->setChecked(false);
-    label(groupBox_macro, "label_macro", 10, 28, 80, 23, "UseMacro:", "使用宏：");
+    label(groupBox_macro, "label_macro", 10, 28, 80, 23, ui("使用宏："));
     cbx_macro = place<QComboBox>(groupBox_macro, "cbx_macro", 95, 28, 200, 23);
     pbtn_writeMacro = place<QPushButton>(groupBox_macro, "pbtn_writeMacro", 320, 28, 120, 23);
-    pbtn_writeMacro->setText(text("Write Macro", "写宏"));
+    pbtn_writeMacro->setText(ui("写宏"));
     m_macros.attach(cbx_macro);
     m_macros.refill();
 

@@ -14,6 +14,9 @@
 
 using namespace FormTools;
 
+// The form's texts; those the code sets are picked by language.
+static const FormText ui("SlideSwitchScaleWidget");
+
 namespace {
 
 QSpinBox* spin(QWidget* parent, const char* name, int y, int lowest)
@@ -40,31 +43,29 @@ SlideSwitchScaleWidget::SlideSwitchScaleWidget(QWidget* parent)
     resize(590, 347);
     setWindowTitle(QStringLiteral("Form"));
     checkBox_showScale = place<QCheckBox>(this, "checkBox_showScale", 20, 15, 140, 23);
-    checkBox_showScale->setText(text("Show Scale", "显示刻度"));
+    checkBox_showScale->setText(ui("显示刻度"));
     checkBox_showAxis = place<QCheckBox>(this, "checkBox_showAxis", 180, 15, 140, 23);
-    checkBox_showAxis->setText(text("Scale Axis", "刻度轴"));
+    checkBox_showAxis->setText(ui("刻度轴"));
 
     groupBox_Style = place<QGroupBox>(this, "groupBox_Style", 10, 50, 275, 215);
-    groupBox_Style->setTitle(text("Scale Style", "刻度样式"));
+    groupBox_Style->setTitle(ui("刻度样式"));
     QGroupBox* style = groupBox_Style;
-    label(style, "label_MScale", 5, 25, 140, 23, "Main-Scale Num:", "主刻度数：", true);
+    label(style, "label_MScale", 5, 25, 140, 23, ui("主刻度数："), true);
     spinBox_MScaleCount = spin(style, "spinBox_MScaleCount", 25, 0);
-    label(style, "label_MScaleColor", 5, 55, 140, 23, "Main-Scale Color::", "主刻度颜色：", true);
+    label(style, "label_MScaleColor", 5, 55, 140, 23, ui("主刻度颜色："), true);
     pbtn_MScaleColor = place<QPushButton>(style, "pbtn_MScaleColor", 150, 55, 100, 23);
-    label(style, "label_MScaleLen", 5, 85, 140, 23, "Main-Scale Lenth:", "主刻度长度：", true);
+    label(style, "label_MScaleLen", 5, 85, 140, 23, ui("主刻度长度："), true);
     spinBox_MScaleLen = spin(style, "spinBox_MScaleLen", 85, 1);
     spinBox_MScaleLen->setValue(1);
-    label_MScaleW =
-        label(style, "label_MScaleW", 5, 205, 140, 23, "Main-Scale Width:", "主刻度宽度：", true);
+    label_MScaleW = label(style, "label_MScaleW", 5, 205, 140, 23, ui("主刻度宽度："), true);
     spinBox_MScaleW = spin(style, "spinBox_MScaleW", 205, 1);
-    label(style, "label_SScaleCount", 5, 115, 140, 23, "sub-Scale Num:", "次刻度数：", true);
+    label(style, "label_SScaleCount", 5, 115, 140, 23, ui("次刻度数："), true);
     spinBox_SScaleCount = spin(style, "spinBox_SScaleCount", 115, 0);
-    label(style, "label_SColor", 5, 145, 140, 23, "sub-Scale Color:", "次刻度颜色：", true);
+    label(style, "label_SColor", 5, 145, 140, 23, ui("次刻度颜色："), true);
     pbtn_SScaleColor = place<QPushButton>(style, "pbtn_SScaleColor", 150, 145, 100, 23);
-    label(style, "label_SScaleLen", 5, 175, 140, 23, "sub-Scale Lenth:", "次刻度长度：", true);
+    label(style, "label_SScaleLen", 5, 175, 140, 23, ui("次刻度长度："), true);
     spinBox_SScaleLen = spin(style, "spinBox_SScaleLen", 175, 1);
-    label_SScaleW =
-        label(style, "label_SScaleW", 5, 235, 140, 23, "sub-Scale Width:", "次刻度宽度：", true);
+    label_SScaleW = label(style, "label_SScaleW", 5, 235, 140, 23, ui("次刻度宽度："), true);
     spinBox_SScaleW = spin(style, "spinBox_SScaleW", 235, 1);
     // The tick widths are kept in the switch but not offered.
     for (QWidget* w : std::initializer_list<QWidget*> {
@@ -72,20 +73,20 @@ SlideSwitchScaleWidget::SlideSwitchScaleWidget(QWidget* parent)
         w->hide();
 
     groupBox_ScaleText = place<QGroupBox>(this, "groupBox_ScaleText", 300, 50, 275, 190);
-    groupBox_ScaleText->setTitle(text("Scale Text", "刻度文本"));
+    groupBox_ScaleText->setTitle(ui("刻度文本"));
     groupBox_ScaleText->setCheckable(true);
     groupBox_ScaleText->setChecked(false);
     QGroupBox* labels = groupBox_ScaleText;
-    label(labels, "label_fontSize", 5, 30, 110, 23, "Font Size:", "字体大小：", true);
+    label(labels, "label_fontSize", 5, 30, 110, 23, ui("字体大小："), true);
     cbx_fontSize = place<QComboBox>(labels, "cbx_fontSize", 120, 30, 100, 23);
     cbx_fontSize->addItems({ "16", "24", "32", "40", "48", "64" });
-    label(labels, "label_Total", 5, 65, 110, 23, "Total:", "总位数：", true);
+    label(labels, "label_Total", 5, 65, 110, 23, ui("总位数："), true);
     spinBox_Total = place<QSpinBox>(labels, "spinBox_Total", 120, 65, 100, 23);
     spinBox_Total->setRange(1, 99);
-    label(labels, "label_decimal", 5, 95, 110, 40, "Decimal \nplaces:", "小数位数：", true);
+    label(labels, "label_decimal", 5, 95, 110, 40, ui("小数位数："), true);
     spinBox_decimal = place<QSpinBox>(labels, "spinBox_decimal", 120, 105, 100, 23);
     spinBox_decimal->setRange(0, 99);
-    label(labels, "label_textColr", 5, 145, 110, 23, "Text Color:", "文本色：", true);
+    label(labels, "label_textColr", 5, 145, 110, 23, ui("文本色："), true);
     pbtn_textColor = place<QPushButton>(labels, "pbtn_textColor", 120, 145, 100, 23);
 
     for (QPushButton* b : { pbtn_textColor, pbtn_SScaleColor, pbtn_MScaleColor })

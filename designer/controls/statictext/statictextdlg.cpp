@@ -5,8 +5,8 @@
 #include "controls/common/colourswatch.h"
 #include "controls/common/scaledform.h"
 #include "controls/statictext/statictextitem.h"
-#include "editor/formtools.h"
 #include "editor/editorhost.h"
+#include "editor/formtools.h"
 #include "items/fillpatterns.h"
 #include "items/itemhandle.h"
 #include "project/projectsettings.h"
@@ -21,6 +21,9 @@
 #include <QSpinBox>
 
 using namespace FormTools;
+
+// The form's texts; those the dialog sets in code are picked by language.
+static const FormText ui("StaticTextDlg");
 
 namespace {
 
@@ -96,42 +99,42 @@ void StaticTextDlg::buildForm()
     plainTextEdit->setFrameShape(QFrame::WinPanel);
     groupBox_4 = place<QGroupBox>(this, "groupBox_4", 10, 130, 261, 81);
     IfItalic = place<QCheckBox>(groupBox_4, "IfItalic", 20, 15, 100, 22);
-    IfItalic->setText(text("Italic", "斜体"));
+    IfItalic->setText(ui("斜体"));
     IfBold = place<QCheckBox>(groupBox_4, "IfBold", 140, 15, 100, 22);
-    IfBold->setText(text("Bold", "粗体"));
+    IfBold->setText(ui("粗体"));
     adaptText = place<QCheckBox>(groupBox_4, "adaptText", 20, 48, 100, 22);
-    adaptText->setText(text("Adaptive", "自适应"));
+    adaptText->setText(ui("自适应"));
     m_underlinecheck = place<QCheckBox>(groupBox_4, "m_underlinecheck", 140, 48, 100, 22);
-    m_underlinecheck->setText(text("UnderLine", "下划线"));
+    m_underlinecheck->setText(ui("下划线"));
     groupBox_2 = place<QGroupBox>(this, "groupBox_2", 280, 130, 261, 81);
-    lanLabel_2 = label(groupBox_2, "lanLabel_2", 10, 12, 81, 25, "Alpha:", "透明度：", true);
+    lanLabel_2 = label(groupBox_2, "lanLabel_2", 10, 12, 81, 25, ui("透明度："), true);
     Alpha = place<QSpinBox>(groupBox_2, "Alpha", 100, 12, 141, 25);
     Alpha->setRange(0, 255);
     Alpha->setValue(255);
-    lanLabel = label(groupBox_2, "lanLabel", 10, 45, 81, 25, "Language:", "语 言：", true);
+    lanLabel = label(groupBox_2, "lanLabel", 10, 45, 81, 25, ui("语 言："), true);
     lanCombox = place<QComboBox>(groupBox_2, "lanCombox", 100, 45, 141, 25);
     groupBox = place<QGroupBox>(this, "groupBox", 10, 220, 261, 221);
-    groupBox->setTitle(text("Property", "属性"));
-    label_7 = label(groupBox, "label_7", 10, 30, 71, 25, "Font:", "字 体：", true);
+    groupBox->setTitle(ui("属性"));
+    label_7 = label(groupBox, "label_7", 10, 30, 71, 25, ui("字 体："), true);
     font = place<QComboBox>(groupBox, "font", 90, 30, 161, 25);
     font->addItems(QFontDatabase::families());
-    label_4 = label(groupBox, "label_4", 10, 75, 71, 25, "Size:", "大 小：", true);
+    label_4 = label(groupBox, "label_4", 10, 75, 71, 25, ui("大 小："), true);
     FontSize = place<QComboBox>(groupBox, "FontSize", 90, 75, 161, 25);
-    label_6 = label(groupBox, "label_6", 10, 120, 71, 25, "Distance:", "字 距：", true);
+    label_6 = label(groupBox, "label_6", 10, 120, 71, 25, ui("字 距："), true);
     WordInterval = place<QSpinBox>(groupBox, "WordInterval", 90, 120, 161, 25);
     WordInterval->setRange(0, 99);
-    label_type_5 = label(groupBox, "label_type_5", 10, 165, 71, 25, "Align:", "对 齐：", true);
+    label_type_5 = label(groupBox, "label_type_5", 10, 165, 71, 25, ui("对 齐："), true);
     combo_Alignment = place<QComboBox>(groupBox, "combo_Alignment", 90, 165, 161, 25);
-    fill(combo_Alignment, { "centered", "居中", "Alignleft", "左对齐", "AlignRight", "右对齐" });
+    fill(combo_Alignment, ui({ "居中", "左对齐", "右对齐" }));
     groupBox_3 = place<QGroupBox>(this, "groupBox_3", 280, 220, 261, 221);
-    groupBox_3->setTitle(text("Fill", "填充"));
-    label_5 = label(groupBox_3, "label_5", 10, 30, 71, 25, "Color:", "颜  色：", true);
+    groupBox_3->setTitle(ui("填充"));
+    label_5 = label(groupBox_3, "label_5", 10, 30, 71, 25, ui("颜  色："), true);
     FontColor = place<QPushButton>(groupBox_3, "FontColor", 90, 30, 161, 25);
-    label_10 = label(groupBox_3, "label_10", 10, 75, 71, 25, "Pattern:", "样  式：", true);
+    label_10 = label(groupBox_3, "label_10", 10, 75, 71, 25, ui("样  式："), true);
     Pattern = place<QComboBox>(groupBox_3, "Pattern", 90, 75, 161, 25);
-    label_11 = label(groupBox_3, "label_11", 10, 120, 71, 25, "BG Color:", "背景色：", true);
+    label_11 = label(groupBox_3, "label_11", 10, 120, 71, 25, ui("背景色："), true);
     BackColor = place<QPushButton>(groupBox_3, "BackColor", 90, 120, 161, 25);
-    label_13 = label(groupBox_3, "label_13", 10, 165, 71, 25, "FG Color:", "前景色：", true);
+    label_13 = label(groupBox_3, "label_13", 10, 165, 71, 25, ui("前景色："), true);
     FrontColor = place<QPushButton>(groupBox_3, "FrontColor", 90, 165, 161, 25);
     for (QPushButton* b : { FontColor, BackColor, FrontColor })
         b->setFocusPolicy(Qt::NoFocus);

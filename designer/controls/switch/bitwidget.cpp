@@ -8,22 +8,24 @@
 
 using namespace FormTools;
 
+// The form's texts; those the code sets are picked by language.
+static const FormText ui("BitWidget");
+
 BitWidget::BitWidget(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("BitWidget"));
     resize(570, 230);
     auto* addr = place<QGroupBox>(this, "groupBox_addr", 10, 20, 281, 111);
-    addr->setTitle(text("Addr", "地址"));
+    addr->setTitle(ui("地址"));
     edit_operatingAddr = place<QLineEdit>(addr, "edit_operatingAddr", 100, 50, 131, 20);
-    label(addr, "label", 10, 50, 81, 20, "Bit Addr:", "位地址：", true);
+    label(addr, "label", 10, 50, 81, 20, ui("位地址："), true);
     addressButton(addr, "btn_bitAddr", 240, 50, 16, 21);
     auto* touch = place<QGroupBox>(this, "groupBox_touch", 300, 20, 261, 111);
-    touch->setTitle(text("Operate", "操作"));
+    touch->setTitle(ui("操作"));
     comboBox_operateType = place<QComboBox>(touch, "comboBox_operateType", 110, 50, 131, 21);
-    fill(comboBox_operateType,
-        { "Set ON", "置位", "Set OFF", "复位", "Dot", "点动", "Invert", "交替" });
-    label(touch, "label_2", 10, 50, 91, 20, "Operate Type:", "操作类型：", true);
+    fill(comboBox_operateType, ui({ "置位", "复位", "点动", "交替" }));
+    label(touch, "label_2", 10, 50, 91, 20, ui("操作类型："), true);
     QMetaObject::connectSlotsByName(this);
     m_address.setDefault(false);
     edit_operatingAddr->setText(m_address.sText);

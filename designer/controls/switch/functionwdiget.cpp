@@ -13,6 +13,9 @@
 
 using namespace FormTools;
 
+// The form's texts; those the code sets are picked by language.
+static const FormText ui("FunctionWdiget");
+
 namespace {
 
 // The functions in list order with their stored codes (6 is not offered).
@@ -70,20 +73,15 @@ FunctionWdiget::FunctionWdiget(QWidget* parent)
     setObjectName(QStringLiteral("FunctionWdiget"));
     resize(590, 189);
     auto* box = place<QGroupBox>(this, "groupBox", 10, 10, 571, 171);
-    box->setTitle(text("Function Settings", "功能设置"));
-    label(box, "label", 20, 35, 71, 16, "Function:", "功能：");
+    box->setTitle(ui("功能设置"));
+    label(box, "label", 20, 35, 71, 16, ui("功能："));
     combo_Funciton = place<QComboBox>(box, "combo_Funciton", 100, 30, 251, 22);
-    const QStringList names = pairs({ "Background Light Switch", "背景灯开关", "System Settings",
-        "系统设置", "System Reboot", "系统重启", "Setting Screensaver Time", "设置屏保时间",
-        "Touch Check", "触摸校正", "Set The System Time", "设置系统时间", "Change user level",
-        "更改用户等级", "Cancel user level", "注销用户等级", "Touch Voice Switch", "触摸声音开关",
-        "Historical data operation", "历史数据操作", "Recipe Operation", "配方操作",
-        "Alarm Operation", "报警操作", "LangSwitcher", "语言切换", "Keyboard Components",
-        "键盘组件", "Wifi", "无线设置", "Backlight adjustment", "背光调节", "Download the way",
-        "下载方式" });
+    const QStringList names = ui({ "背景灯开关", "系统设置", "系统重启", "设置屏保时间", "触摸校正",
+        "设置系统时间", "更改用户等级", "注销用户等级", "触摸声音开关", "历史数据操作", "配方操作",
+        "报警操作", "语言切换", "键盘组件", "无线设置", "背光调节", "下载方式" });
     for (int i = 0; i < names.size(); ++i)
         combo_Funciton->addItem(names.at(i), kCodes[i]);
-    label_2 = label(box, "label_2", 20, 62, 71, 16, "Type:", "类型：");
+    label_2 = label(box, "label_2", 20, 62, 71, 16, ui("类型："));
     combo_Type = place<QComboBox>(box, "combo_Type", 100, 60, 251, 22);
     frameKeyBorad = place<QFrame>(box, "frameKeyBorad", 20, 60, 531, 101);
     buttonGroup_kb = new QButtonGroup(this);

@@ -15,54 +15,56 @@
 
 using namespace FormTools;
 
+// The form's texts; those the code sets are picked by language.
+static const FormText ui("Monitorwidget");
+
 Monitorwidget::Monitorwidget(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("Monitorwidget"));
     resize(591, 480);
     groupBox = place<QGroupBox>(this, "groupBox", 10, 10, 569, 421);
-    groupBox->setTitle(text("Enable Indicator Function", "启用指示灯功能"));
+    groupBox->setTitle(ui("启用指示灯功能"));
     groupBox->setCheckable(true);
     group_bit = place<QGroupBox>(groupBox, "group_bit", 20, 30, 531, 141);
-    group_bit->setTitle(text("Two-state Monitoring", "双态监视"));
+    group_bit->setTitle(ui("双态监视"));
     group_bit->setCheckable(true);
-    label(group_bit, "label_5", 20, 30, 76, 25, "AddrType:", "地址类型：");
+    label(group_bit, "label_5", 20, 30, 76, 25, ui("地址类型："));
     comboBox_bitAddr = place<QComboBox>(group_bit, "comboBox_bitAddr", 100, 30, 151, 25);
-    fill(comboBox_bitAddr, { "bit addr", "位地址", "word addr", "字地址" });
+    fill(comboBox_bitAddr, ui({ "位地址", "字地址" }));
     check_sameBit = place<QCheckBox>(group_bit, "check_sameBit", 270, 30, 181, 25);
-    check_sameBit->setText(text("Same With Operate Addr", "与操作地址相同"));
+    check_sameBit->setText(ui("与操作地址相同"));
     check_sameBit->setChecked(true);
-    label(group_bit, "label_6", 20, 61, 76, 25, "Monitor Addr:", "监视地址：");
+    label(group_bit, "label_6", 20, 61, 76, 25, ui("监视地址："));
     edit_bitAddr = place<QLineEdit>(group_bit, "edit_bitAddr", 100, 61, 151, 25);
     btn_bitAddr
         = static_cast<QPushButton*>(addressButton(group_bit, "btn_bitAddr", 270, 61, 20, 25));
-    label_2 = label(group_bit, "label_2", 20, 95, 76, 30, "word bits:", "字 的 位：");
+    label_2 = label(group_bit, "label_2", 20, 95, 76, 30, ui("字 的 位："));
     spinBox_bitIndex = place<QSpinBox>(group_bit, "spinBox_bitIndex", 100, 95, 151, 30);
     spinBox_bitIndex->setRange(0, 15);
     group_word = place<QGroupBox>(groupBox, "group_word", 20, 190, 531, 210);
-    group_word->setTitle(text("Polymorphic Monitoring", "多态监视"));
+    group_word->setTitle(ui("多态监视"));
     group_word->setCheckable(true);
     group_word->setChecked(false);
-    label(group_word, "label_3", 20, 30, 81, 25, "AddrType:", "地址类型：");
+    label(group_word, "label_3", 20, 30, 81, 25, ui("地址类型："));
     auto* wordKind = place<QComboBox>(group_word, "combo_wordAddr", 110, 30, 151, 25);
-    fill(wordKind, { "word addr", "字地址" });
+    fill(wordKind, ui({ "字地址" }));
     check_sameWord = place<QCheckBox>(group_word, "check_sameWord", 280, 30, 181, 25);
-    check_sameWord->setText(text("Same With Operate Addr", "与操作地址相同"));
-    label(group_word, "label_8", 20, 65, 81, 25, "Monitor Addr:", "监视地址：");
+    check_sameWord->setText(ui("与操作地址相同"));
+    label(group_word, "label_8", 20, 65, 81, 25, ui("监视地址："));
     edit_wordAddr = place<QLineEdit>(group_word, "edit_wordAddr", 110, 65, 151, 25);
     btn_wordAddr
         = static_cast<QPushButton*>(addressButton(group_word, "btn_wordAddr", 280, 65, 16, 25));
-    label(group_word, "label_4", 20, 100, 81, 25, "Data Type:", "数据类型：");
+    label(group_word, "label_4", 20, 100, 81, 25, ui("数据类型："));
     combo_dataType = place<QComboBox>(group_word, "combo_dataType", 110, 100, 151, 25);
-    fill(combo_dataType,
-        { "16-Bit Unsigned Int", "16位正整数", "32-Bit Unsigned Int", "32位正整数" });
+    fill(combo_dataType, ui({ "16位正整数", "32位正整数" }));
     auto* states = place<QGroupBox>(group_word, "groupBox_2", 10, 130, 391, 61);
-    states->setTitle(text("State", "状态"));
-    label(states, "label_7", 10, 20, 91, 30, "Status:", "状态数：");
+    states->setTitle(ui("状态"));
+    label(states, "label_7", 10, 20, 91, 30, ui("状态数："));
     spin_statusCount = place<QSpinBox>(states, "spin_statusCount", 100, 20, 151, 30);
     spin_statusCount->setRange(2, 256);
     btn_customValue = place<QPushButton>(states, "btn_customValue", 20, 100, 221, 23);
-    btn_customValue->setText(text("Set Status Values", "设定自定义状态值"));
+    btn_customValue->setText(ui("设定自定义状态值"));
     QMetaObject::connectSlotsByName(this);
     btn_customValue->setEnabled(false);
     label_2->setEnabled(false);

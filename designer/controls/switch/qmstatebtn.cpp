@@ -14,42 +14,43 @@
 
 using namespace FormTools;
 
+// The form's texts; those the code sets are picked by language.
+static const FormText ui("QMStateBtn");
+
 QMStateBtn::QMStateBtn(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("QMStateBtn"));
     resize(597, 253);
     auto* data = place<QGroupBox>(this, "groupBox_3", 10, 10, 311, 220);
-    data->setTitle(text("Data", "数据"));
-    label(data, "label_7", 10, 20, 75, 23, "Data Type:", "数据类别：");
+    data->setTitle(ui("数据"));
+    label(data, "label_7", 10, 20, 75, 23, ui("数据类别："));
     CB_DataType = place<QComboBox>(data, "CB_DataType", 90, 20, 201, 23);
-    fill(CB_DataType, { "16-Bit Unsigned Int", "16位正整数", "32-Bit Unsigned Int", "32位正整数" });
-    label(data, "label_21", 10, 50, 91, 23, "Monitor Addr:", "监视地址：");
+    fill(CB_DataType, ui({ "16位正整数", "32位正整数" }));
+    label(data, "label_21", 10, 50, 91, 23, ui("监视地址："));
     LE_Monitor = place<QLineEdit>(data, "LE_Monitor", 90, 50, 141, 23);
     addressButton(data, "PB_MonitorAddr", 240, 50, 16, 23);
     CK_ASSame = place<QCheckBox>(data, "CK_ASSame", 10, 80, 371, 23);
-    CK_ASSame->setText(
-        text("Monitor Address Identical to Write Address", "写入地址和监视地址相同"));
+    CK_ASSame->setText(ui("写入地址和监视地址相同"));
     CK_ASSame->setFocusPolicy(Qt::NoFocus);
-    label(data, "label_23", 10, 112, 91, 23, "Write Addr:", "写入地址：");
+    label(data, "label_23", 10, 112, 91, 23, ui("写入地址："));
     LE_WriteAddr = place<QLineEdit>(data, "LE_WriteAddr", 90, 112, 141, 23);
     PB_WriteAddr = static_cast<QPushButton*>(addressButton(data, "PB_WriteAddr", 240, 112, 16, 23));
-    label(data, "label_22", 10, 150, 91, 30, "Total state:", "总状态数：");
+    label(data, "label_22", 10, 150, 91, 30, ui("总状态数："));
     SP_TotalNO = place<QSpinBox>(data, "SP_TotalNO", 90, 150, 111, 30);
     SP_TotalNO->setRange(2, 32);
     SP_TotalNO->setValue(3);
     auto* ops = place<QGroupBox>(this, "groupBox_2", 340, 10, 211, 221);
-    ops->setTitle(text("Function", "功能"));
+    ops->setTitle(ui("功能"));
     buttonGroup = new QButtonGroup(this);
     buttonGroup->setObjectName(QStringLiteral("buttonGroup"));
     const char* const names[] = { "RB_keyinput", "RB_IncreasePro", "RB_DecreasePro",
         "RB_IncreaseProRe", "RB_DecreaseProRE", "RB_Holding", "RB_OpenWin", "RB_CloseWin" };
-    const char* const texts[] = { "Keyboard entry", "键盘输入", "increase", "递增", "Decline",
-        "递减", "Increase (back)", "递增（绕回）", "Decline(back)", "递减（绕回）", "Keep", "保持",
-        "Set when Window open", "当窗口打开时设置", "Set when Window is closed", "关闭窗口时设置" };
+    const QStringList texts = ui({ "键盘输入", "递增", "递减", "递增（绕回）", "递减（绕回）",
+        "保持", "当窗口打开时设置", "关闭窗口时设置" });
     for (int i = 0; i < 8; ++i) {
         auto* b = place<QRadioButton>(ops, names[i], 11, 24 + 24 * i, i == 0 ? 181 : 191, 17);
-        b->setText(text(texts[2 * i], texts[2 * i + 1]));
+        b->setText(texts.at(i));
         buttonGroup->addButton(b, i);
     }
     buttonGroup->button(0)->setChecked(true);

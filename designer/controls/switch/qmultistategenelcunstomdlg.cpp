@@ -12,6 +12,9 @@
 
 using namespace FormTools;
 
+// The form's texts; those the code sets are picked by language.
+static const FormText ui("QMultiStateGenelCunstomDlg");
+
 namespace {
 
 const QColor kMarked(125, 0, 0);
@@ -24,20 +27,20 @@ QMultiStateGenelCunstomDlg::QMultiStateGenelCunstomDlg(QWidget* parent)
 {
     setObjectName(QStringLiteral("QMultiStateGenelCunstomDlg"));
     resize(273, 399);
-    label(this, "label", 20, 10, 54, 21, "SetValue:", "设定值：");
+    label(this, "label", 20, 10, 54, 21, ui("设定值："));
     sData = place<QLineEdit>(this, "sData", 100, 10, 151, 20);
     pushButton_up = place<QPushButton>(this, "pushButton_up", 10, 40, 111, 23);
-    pushButton_up->setText(text("Up", "往上移"));
+    pushButton_up->setText(ui("往上移"));
     pushButton_down = place<QPushButton>(this, "pushButton_down", 140, 40, 111, 23);
-    pushButton_down->setText(text("down", "往下移"));
+    pushButton_down->setText(ui("往下移"));
     tableWidget = place<QTableWidget>(this, "tableWidget", 10, 80, 251, 281);
     tableWidget->setColumnCount(2);
-    tableWidget->setHorizontalHeaderLabels({ QStringLiteral("S#"), text("value", "值") });
+    tableWidget->setHorizontalHeaderLabels({ QStringLiteral("S#"), ui("值") });
     tableWidget->setSelectionMode(QAbstractItemView::SingleSelection);
     auto* ok = place<QPushButton>(this, "pushButton_ok", 70, 370, 91, 21);
-    ok->setText(text("Ok", "确定"));
+    ok->setText(ui("确定"));
     auto* cancel = place<QPushButton>(this, "pushButton_cancle", 170, 370, 91, 21);
-    cancel->setText(text("Cancel", "取消"));
+    cancel->setText(ui("取消"));
     QMetaObject::connectSlotsByName(this);
     setFixedSize(size());
     QPalette p = palette();

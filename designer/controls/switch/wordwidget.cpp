@@ -11,6 +11,9 @@
 
 using namespace FormTools;
 
+// The form's texts; those the code sets are picked by language.
+static const FormText ui("WordWidget");
+
 namespace {
 
 struct TypeLimits
@@ -58,35 +61,31 @@ WordWidget::WordWidget(QWidget* parent)
     m_address.setDefault(true);
     m_second = AddrInfo();
     auto* addr = place<QGroupBox>(this, "groupBox_addr", 10, 10, 571, 61);
-    addr->setTitle(text("Addr", "地址"));
-    label(addr, "label", 10, 21, 81, 30, "Word Addr：", "字地址： ", true);
+    addr->setTitle(ui("地址"));
+    label(addr, "label", 10, 21, 81, 30, ui("字地址： "), true);
     edit_operatingAddr = place<QLineEdit>(addr, "edit_operatingAddr", 90, 21, 121, 30);
     addressButton(addr, "btn_wordAddr", 211, 20, 30, 30);
-    label(addr, "label_4", 290, 20, 81, 30, "DataType:", "数据类型：", true);
+    label(addr, "label_4", 290, 20, 81, 30, ui("数据类型："), true);
     comboBox_dataType = place<QComboBox>(addr, "comboBox_dataType", 400, 20, 141, 30);
     fill(comboBox_dataType,
-        { "16-Bit Unsigned Int", "16位正整数", "32-Bit Unsigned Int", "32位正整数",
-            "16-Bit Signed Int", "16位整数", "32-Bit Signed Int", "32位整数", "16-Bit BCD",
-            "16位BCD码", "32-Bit BCD", "32位BCD码", "32-Bit Float", "32位浮点数" });
+        ui({ "16位正整数", "32位正整数", "16位整数", "32位整数", "16位BCD码", "32位BCD码",
+            "32位浮点数" }));
     auto* touch = place<QGroupBox>(this, "groupBox_touch", 10, 80, 571, 151);
-    touch->setTitle(text("Operate", "操作"));
-    label(touch, "label_2", 0, 20, 91, 30, "Type:", "操作类型：", true);
+    touch->setTitle(ui("操作"));
+    label(touch, "label_2", 0, 20, 91, 30, ui("操作类型："), true);
     comboBox_operateType = place<QComboBox>(touch, "comboBox_operateType", 91, 21, 121, 30);
     fill(comboBox_operateType,
-        { "Set Const", "设置常数", "Digit Input", "数值输入", "Password Input", "密码输入",
-            "Incremented", "数值加", "Decremented", "数值减", "Increase back", "递增绕回",
-            "Decline back", "递减绕回" });
-    m_labels[0] = label(touch, "label_5", 220, 20, 111, 30, "Const:", "常  数：", true);
+        ui({ "设置常数", "数值输入", "密码输入", "数值加", "数值减", "递增绕回", "递减绕回" }));
+    m_labels[0] = label(touch, "label_5", 220, 20, 111, 30, ui("常  数："), true);
     edit_value = place<QLineEdit>(touch, "edit_value", 330, 20, 101, 30);
     edit_value->setText(QStringLiteral("1"));
-    m_labels[1] = label(touch, "label_6", 30, 60, 60, 30, "Min:", "最小值： ", true);
+    m_labels[1] = label(touch, "label_6", 30, 60, 60, 30, ui("最小值： "), true);
     edit_min = place<QLineEdit>(touch, "edit_min", 95, 60, 110, 30);
-    m_labels[2] = label(touch, "label_7", 30, 100, 60, 30, "Max:", "最大值： ", true);
+    m_labels[2] = label(touch, "label_7", 30, 100, 60, 30, ui("最大值： "), true);
     edit_max = place<QLineEdit>(touch, "edit_max", 95, 100, 110, 30);
-    m_labels[3] = label(touch, "label_8", 219, 60, 101, 30, "Total \nDigits: ", "总位数： ", true);
+    m_labels[3] = label(touch, "label_8", 219, 60, 101, 30, ui("总位数： "), true);
     spin_total = place<QSpinBox>(touch, "spin_total", 330, 60, 101, 30);
-    m_labels[4]
-        = label(touch, "label_9", 219, 100, 101, 30, "Fractional \nDigits: ", "小数位： ", true);
+    m_labels[4] = label(touch, "label_9", 219, 100, 101, 30, ui("小数位： "), true);
     spin_dot = place<QSpinBox>(touch, "spin_dot", 330, 100, 101, 30);
     for (QSpinBox* spin : { spin_total, spin_dot }) {
         spin->setRange(0, 255);

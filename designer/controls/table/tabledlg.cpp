@@ -22,6 +22,9 @@
 
 using namespace FormTools;
 
+// The form's texts; those the dialog sets in code are picked by language.
+static const FormText ui("TableDlg");
+
 namespace {
 
 // A code the dialog stores with every table it makes, and the length of the
@@ -71,19 +74,17 @@ void Table::buildPage()
     previewView->parentWidget()->setParent(page);
 
     auto* counts = place<QGroupBox>(page, "groupBox", 10, 10, 260, 120);
-    label(counts, "label_3", 10, 20, 90, 22, "Rows:", "横向个数：");
+    label(counts, "label_3", 10, 20, 90, 22, ui("横向个数："));
     rows = place<QSpinBox>(counts, "m_hnumberspin", 110, 20, 130, 22);
-    label(counts, "label_4", 10, 52, 90, 22, "Columns:", "纵向个数：");
+    label(counts, "label_4", 10, 52, 90, 22, ui("纵向个数："));
     columns = place<QSpinBox>(counts, "m_Vnumberspin", 110, 52, 130, 22);
     for (QSpinBox* count : { rows, columns }) {
         count->setRange(1, 30);
         count->setValue(4);
     }
-    label(counts, "label_5", 10, 84, 90, 22, "LineType:", "线条类型：");
+    label(counts, "label_5", 10, 84, 90, 22, ui("线条类型："));
     lineType = place<QComboBox>(counts, "m_linetypecmb", 110, 84, 130, 22);
-    fill(lineType,
-        { "Transparent Line", "透明线", "SolidLine", "实线", "DashedLine", "虚线", "Short Line",
-            "短划线", "Point line", "点划线", "Tpoints", "两点划线" });
+    fill(lineType, ui({ "透明线", "实线", "虚线", "短划线", "点划线", "两点划线" }));
     for (int i = 0; i < lineType->count(); ++i)
         lineType->setItemIcon(i,
             QIcon(QStringLiteral(":/lineType/images/LineType/%1.svg")
@@ -91,25 +92,25 @@ void Table::buildPage()
 
     auto* lines = place<QGroupBox>(page, "groupBox_4", 10, 140, 260, 50);
     horizontal = place<QCheckBox>(lines, "m_hcheck", 10, 18, 80, 22);
-    horizontal->setText(text("Horizontal", "水平"));
+    horizontal->setText(ui("水平"));
     vertical = place<QCheckBox>(lines, "m_vcheck", 95, 18, 80, 22);
-    vertical->setText(text("vertical", "垂直"));
+    vertical->setText(ui("垂直"));
     border = place<QCheckBox>(lines, "m_bordercheck", 180, 18, 75, 22);
-    border->setText(text("Border", "描边"));
+    border->setText(ui("描边"));
 
     auto* alpha = place<QGroupBox>(page, "groupBox_5", 10, 200, 260, 60);
-    alpha->setTitle(text("Alpha:", "透明度："));
+    alpha->setTitle(ui("透明度："));
     transparency = place<QSpinBox>(alpha, "m_TransparentspBox", 110, 25, 130, 22);
     transparency->setRange(0, 255);
     transparency->setValue(255);
 
     auto* colours = place<QGroupBox>(page, "groupBox_3", 10, 270, 260, 130);
-    colours->setTitle(text("Fill", "填充"));
-    label(colours, "label_6", 10, 25, 90, 22, "Line Color:", "线条颜色：");
+    colours->setTitle(ui("填充"));
+    label(colours, "label_6", 10, 25, 90, 22, ui("线条颜色："));
     lineColour = place<QPushButton>(colours, "m_linecolorbtn", 110, 25, 60, 22);
-    borderLabel = label(colours, "m_borderlable", 10, 60, 90, 22, "BD Color:", "边 框 色：");
+    borderLabel = label(colours, "m_borderlable", 10, 60, 90, 22, ui("边 框 色："));
     borderColour = place<QPushButton>(colours, "m_bordercolorbtn", 110, 60, 60, 22);
-    label(colours, "label", 10, 95, 90, 22, "BG Color:", "背 景 色：");
+    label(colours, "label", 10, 95, 90, 22, ui("背 景 色："));
     backColour = place<QPushButton>(colours, "m_backcolorbtn", 110, 95, 60, 22);
     tabWidget->addTab(page, text("AppearanceSet", "外观设置"));
 

@@ -18,6 +18,9 @@
 
 using namespace FormTools;
 
+// The page's form texts; messages set in code are picked by language.
+static const FormText ui("QHisTrendDisplayXYDlg");
+
 namespace {
 
 QSpinBox* spin(QWidget* parent, const char* name, int x, int y, int low, int high, int value)
@@ -58,71 +61,71 @@ QHisTrendDisplayXYDlg::QHisTrendDisplayXYDlg(QWidget* parent)
     resize(629, 471);
 
     auto* xBox = place<QGroupBox>(this, "groupBox", 10, 10, 301, 451);
-    xBox->setTitle(text("X axis", "X轴"));
+    xBox->setTitle(ui("X轴"));
     auto* xChecks = place<QGroupBox>(xBox, "groupBox_7", 10, 20, 281, 51);
-    xShowTicks = check(xChecks, "X_Show_Ticks", 10, 20, 110, text("Show Scale", "显示刻度"));
-    xShowGrid = check(xChecks, "X_Show_Y_Axis", 125, 20, 150, text("Show Y axis curve", "显示Y轴曲线"));
+    xShowTicks = check(xChecks, "X_Show_Ticks", 10, 20, 110, ui("显示刻度"));
+    xShowGrid = check(xChecks, "X_Show_Y_Axis", 125, 20, 150, ui("显示Y轴曲线"));
     xDivisions = place<QGroupBox>(xBox, "groupBox_5", 10, 75, 281, 151);
-    xAxisLabel = label(xDivisions, "label", 10, 15, 111, 23, "Axis/Tick Color:", "轴/刻度颜色：");
+    xAxisLabel = label(xDivisions, "label", 10, 15, 111, 23, ui("轴/刻度颜色："));
     xAxisColor = swatch(xDivisions, "X_Axis_Color", 130, 15);
-    xGridLabel = label(xDivisions, "label_2", 10, 50, 111, 23, "Grid color", "格 线 颜 色：");
+    xGridLabel = label(xDivisions, "label_2", 10, 50, 111, 23, ui("格 线 颜 色："));
     xGridColor = swatch(xDivisions, "X_Grid_Color", 130, 50);
-    label(xDivisions, "label_3", 10, 85, 111, 23, "Main number:", "主分隔数：");
+    label(xDivisions, "label_3", 10, 85, 111, 23, ui("主分隔数："));
     xMajor = spin(xDivisions, "X_Major", 130, 85, 3, 10, 4);
-    label(xDivisions, "label_4", 10, 118, 111, 23, "Sub number:", "次分隔数：");
+    label(xDivisions, "label_4", 10, 118, 111, 23, ui("次分隔数："));
     xSub = spin(xDivisions, "X_Sub", 130, 118, 1, 3, 2);
     xDisplayTime = place<QGroupBox>(xBox, "groupBox_X_DisplayTime", 10, 230, 281, 211);
-    xDisplayTime->setTitle(text("Display Time", "显示时间"));
+    xDisplayTime->setTitle(ui("显示时间"));
     xDisplayTime->setCheckable(true);
     xDisplayTime->setChecked(true);
-    QLabel* formatLabel = label(xDisplayTime, "label_5", 10, 25, 91, 23, "Format:", "格    式：");
+    QLabel* formatLabel = label(xDisplayTime, "label_5", 10, 25, 91, 23, ui("格    式："));
     xTime = place<QComboBox>(xDisplayTime, "X_Time", 110, 25, 111, 23);
     xTime->addItems({ QStringLiteral("HH:MM"), QStringLiteral("HH:MM:SS") });
-    QLabel* fontLabel = label(xDisplayTime, "label_15", 10, 58, 91, 23, "Font Size", "字体大小：");
+    QLabel* fontLabel = label(xDisplayTime, "label_15", 10, 58, 91, 23, ui("字体大小："));
     xFont = place<QComboBox>(xDisplayTime, "X_Font", 110, 58, 111, 23);
     TrendPageTools::fillFontSizes(xFont);
     xFont->setCurrentIndex(1);
     xTimeRange = place<QGroupBox>(xDisplayTime, "groupBox_3", 10, 90, 261, 111);
-    xTimeRange->setTitle(text("TimeRange", "时间范围"));
-    label(xTimeRange, "label_16", 10, 20, 81, 23, "Hour:", "  小时：");
+    xTimeRange->setTitle(ui("时间范围"));
+    label(xTimeRange, "label_16", 10, 20, 81, 23, ui("  小时："));
     xHour = spin(xTimeRange, "X_Hour", 100, 20, 0, 48, 1);
-    label(xTimeRange, "label_18", 10, 50, 81, 23, "Minute", "  分钟：");
+    label(xTimeRange, "label_18", 10, 50, 81, 23, ui("  分钟："));
     xMinute = spin(xTimeRange, "X_Minute", 100, 50, 0, 59, 0);
-    label(xTimeRange, "label_19", 10, 80, 81, 23, "Sec:", "    秒：");
+    label(xTimeRange, "label_19", 10, 80, 81, 23, ui("    秒："));
     xSecond = spin(xTimeRange, "X_Second", 100, 80, 0, 59, 0);
     m_timeWidgets = { formatLabel, xTime, fontLabel, xFont, xTimeRange };
 
     auto* yBox = place<QGroupBox>(this, "groupBox_2", 320, 10, 301, 451);
-    yBox->setTitle(text("Y axis", "Y轴"));
+    yBox->setTitle(ui("Y轴"));
     auto* yChecks = place<QGroupBox>(yBox, "groupBox_8", 10, 20, 281, 51);
-    yShowTicks = check(yChecks, "Y_Show_Ticks", 10, 20, 110, text("Show Scale", "显示刻度"));
-    yShowGrid = check(yChecks, "Y_Show_X_Axis", 125, 20, 150, text("Show X Curve", "显示X轴曲线"));
+    yShowTicks = check(yChecks, "Y_Show_Ticks", 10, 20, 110, ui("显示刻度"));
+    yShowGrid = check(yChecks, "Y_Show_X_Axis", 125, 20, 150, ui("显示X轴曲线"));
     yDivisions = place<QGroupBox>(yBox, "groupBox_9", 10, 75, 281, 216);
-    label(yDivisions, "label_8", 10, 15, 111, 23, "Main number:", "主分隔数：");
+    label(yDivisions, "label_8", 10, 15, 111, 23, ui("主分隔数："));
     yMajor = spin(yDivisions, "Y_Major", 130, 15, 3, 10, 4);
-    label(yDivisions, "label_9", 10, 48, 111, 23, "Sub number:", "次分隔数：");
+    label(yDivisions, "label_9", 10, 48, 111, 23, ui("次分隔数："));
     ySub = spin(yDivisions, "Y_Sub", 130, 48, 1, 3, 2);
-    yAxisLabel = label(yDivisions, "label_6", 10, 81, 111, 23, "Axis/Tick Color:", "轴/刻度颜色：");
+    yAxisLabel = label(yDivisions, "label_6", 10, 81, 111, 23, ui("轴/刻度颜色："));
     yAxisColor = swatch(yDivisions, "Y_Axis_Color", 130, 81);
-    yGridLabel = label(yDivisions, "label_7", 10, 114, 111, 23, "Grid color", "格 线 颜 色：");
+    yGridLabel = label(yDivisions, "label_7", 10, 114, 111, 23, ui("格 线 颜 色："));
     yGridColor = swatch(yDivisions, "Y_Grid_Color", 130, 114);
-    label(yDivisions, "label_11", 10, 147, 111, 23, "Min:", "最小值：");
+    label(yDivisions, "label_11", 10, 147, 111, 23, ui("最小值："));
     yMin = place<QLineEdit>(yDivisions, "Y_Min", 130, 147, 131, 23);
     yMin->setText(QStringLiteral("0"));
-    label(yDivisions, "label_12", 10, 180, 111, 23, "Max:", "最 大 值：");
+    label(yDivisions, "label_12", 10, 180, 111, 23, ui("最 大 值："));
     yMax = place<QLineEdit>(yDivisions, "Y_Max", 130, 180, 131, 23);
     yMax->setText(QStringLiteral("1000"));
     yDisplayMarks = place<QGroupBox>(yBox, "groupBox_Y_DisplayMarks", 10, 300, 281, 141);
-    yDisplayMarks->setTitle(text("Scale", "刻度"));
+    yDisplayMarks->setTitle(ui("刻度"));
     yDisplayMarks->setCheckable(true);
     yDisplayMarks->setChecked(true);
-    QLabel* yFontLabel = label(yDisplayMarks, "label_10", 10, 25, 101, 23, "Font Size", "字体大小：");
+    QLabel* yFontLabel = label(yDisplayMarks, "label_10", 10, 25, 101, 23, ui("字体大小："));
     yFontSize = place<QComboBox>(yDisplayMarks, "Y_FontSize", 120, 25, 101, 23);
     TrendPageTools::fillFontSizes(yFontSize);
     yFontSize->setCurrentIndex(1);
-    QLabel* digitsLabel = label(yDisplayMarks, "label_13", 10, 60, 101, 23, "Digitotal", "总 位 数：");
+    QLabel* digitsLabel = label(yDisplayMarks, "label_13", 10, 60, 101, 23, ui("总 位 数："));
     yTotalDigits = spin(yDisplayMarks, "Y_TotalDigits", 120, 60, 1, 10, 4);
-    QLabel* fractionLabel = label(yDisplayMarks, "label_14", 10, 95, 101, 23, "Decimal:", "小数位数：");
+    QLabel* fractionLabel = label(yDisplayMarks, "label_14", 10, 95, 101, 23, ui("小数位数："));
     yFractional = spin(yDisplayMarks, "Y_Fractional", 120, 95, 0, 3, 0);
     m_marksWidgets = { yFontSize, yFontLabel, yTotalDigits, digitsLabel, yFractional, fractionLabel };
 

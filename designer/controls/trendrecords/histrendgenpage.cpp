@@ -17,6 +17,9 @@
 
 using namespace FormTools;
 
+// The page's form texts; messages set in code are picked by language.
+static const FormText ui("QHisTrendDisplayGenDlg");
+
 namespace {
 
 const DataLogRecord* projectDataLog()
@@ -44,37 +47,37 @@ QHisTrendDisplayGenDlg::QHisTrendDisplayGenDlg(QWidget* parent, const DataLogRec
         log = projectDataLog();
 
     auto* channels = place<QGroupBox>(this, "groupBox_in_out", 10, 10, 301, 211);
-    channels->setTitle(text("Channel Settings", "通道设置"));
-    label(channels, "label_5", 15, 30, 91, 23, "Cur Channel:", "当前通道：");
+    channels->setTitle(ui("通道设置"));
+    label(channels, "label_5", 15, 30, 91, 23, ui("当前通道："));
     currentChannel = place<QComboBox>(channels, "CB_CurrentValue", 110, 30, 171, 23);
     currentChannel->addItem(QStringLiteral("1"));
-    label(channels, "label_6", 15, 70, 91, 23, "Data Source:", "数据来源：");
+    label(channels, "label_6", 15, 70, 91, 23, ui("数据来源："));
     dataSource = place<QComboBox>(channels, "CB_DataSource", 110, 70, 171, 23);
     dataSource->setMaximumWidth(171);
-    label(channels, "label_lineStyle", 15, 110, 91, 23, "LineType:", "线    型：");
+    label(channels, "label_lineStyle", 15, 110, 91, 23, ui("线    型："));
     lineStyle = place<QComboBox>(channels, "CB_lineStyle", 110, 110, 171, 23);
     TrendPageTools::fillLineStyles(lineStyle);
-    label(channels, "label_lineStyle_4", 15, 150, 91, 23, "Color:", "颜    色：");
+    label(channels, "label_lineStyle_4", 15, 150, 91, 23, ui("颜    色："));
     showColor = swatch(channels, "PB_showColor", 110, 150);
 
     auto* fillBox = place<QGroupBox>(this, "groupBox", 320, 10, 291, 111);
-    fillBox->setTitle(text("Fill", "填充"));
-    label(fillBox, "label_2", 15, 30, 91, 23, "BG Color:", "背 景 色：");
+    fillBox->setTitle(ui("填充"));
+    label(fillBox, "label_2", 15, 30, 91, 23, ui("背 景 色："));
     backColor = swatch(fillBox, "BackColor", 110, 30);
-    label(fillBox, "label_7", 15, 70, 91, 23, "Btm Colour:", "底    色：");
+    label(fillBox, "label_7", 15, 70, 91, 23, ui("底    色："));
     bottomColor = swatch(fillBox, "BGColor", 110, 70);
 
     auto* logBox = place<QGroupBox>(this, "groupBox_2", 10, 230, 301, 111);
-    label(logBox, "label_23", 15, 30, 101, 23, "Data Collection:", "数据收集：");
+    label(logBox, "label_23", 15, 30, 101, 23, ui("数据收集："));
     dataLogger = place<QComboBox>(logBox, "DataLagger", 120, 30, 161, 23);
-    label(logBox, "label_24", 15, 70, 101, 23, "Curve Total:", "曲线总数：");
+    label(logBox, "label_24", 15, 70, 101, 23, ui("曲线总数："));
     curveCount = place<QComboBox>(logBox, "NumberofCurve", 120, 70, 161, 23);
 
     auto* range = place<QGroupBox>(this, "groupBox_3", 320, 130, 291, 111);
-    range->setTitle(text("Show Range", "显示范围"));
-    label(range, "label_lineStyle_2", 15, 30, 91, 23, "Min:", "最 小 值：");
+    range->setTitle(ui("显示范围"));
+    label(range, "label_lineStyle_2", 15, 30, 91, 23, ui("最 小 值："));
     minEdit = place<QLineEdit>(range, "LE_Min", 110, 30, 161, 23);
-    label(range, "label_lineStyle_3", 15, 70, 91, 23, "Max:", "最 大 值：");
+    label(range, "label_lineStyle_3", 15, 70, 91, 23, ui("最 大 值："));
     maxEdit = place<QLineEdit>(range, "LE_Max", 110, 70, 161, 23);
 
     connect(dataSource, &QComboBox::currentTextChanged, this, &QHisTrendDisplayGenDlg::dataSourceChanged);

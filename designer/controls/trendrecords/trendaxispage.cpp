@@ -17,6 +17,9 @@
 
 using namespace FormTools;
 
+// The page's form texts; a page built on this one looks them up under its own context.
+static const FormText ui("QXYTrendChartXYDlg");
+
 const char* QXYTrendChartXYDlg::rangePattern()
 {
     return "-?(0|[1-9][0-9]{0,10})(\\.[0-9]{0,4})?";
@@ -25,22 +28,22 @@ const char* QXYTrendChartXYDlg::rangePattern()
 QXYTrendChartXYDlg::QXYTrendChartXYDlg(QWidget* parent)
     : QWidget(parent)
 {
-    build();
+    build(ui);
     ScaledForm::hook(this);
 }
 
-QXYTrendChartXYDlg::QXYTrendChartXYDlg(QWidget* parent, WithoutScaling)
+QXYTrendChartXYDlg::QXYTrendChartXYDlg(QWidget* parent, WithoutScaling, const FormText& texts)
     : QWidget(parent)
 {
-    build();
+    build(texts);
 }
 
-void QXYTrendChartXYDlg::build()
+void QXYTrendChartXYDlg::build(const FormText& texts)
 {
     setObjectName(QStringLiteral("QXYTrendChartXYDlg"));
     resize(584, 472);
-    buildAxis(x, true);
-    buildAxis(y, false);
+    buildAxis(x, true, texts);
+    buildAxis(y, false, texts);
     x.marksGroup->hide();
     auto* validator = new QRegularExpressionValidator(QRegularExpression(QLatin1String(rangePattern())), this);
     for (QLineEdit* e : { x.min, y.min, x.max, y.max })
@@ -61,30 +64,30 @@ void QXYTrendChartXYDlg::build()
     setTabOrder(y.totalDigits, y.fractional);
 }
 
-void QXYTrendChartXYDlg::buildAxis(Axis& a, bool isX)
+void QXYTrendChartXYDlg::buildAxis(Axis& a, bool isX, const FormText& ui)
 {
     const auto n = [isX](const char* xName, const char* yName) { return isX ? xName : yName; };
     a.group = place<QGroupBox>(this, n("groupBox", "groupBox_2"), isX ? 10 : 300, 10, isX ? 281 : 274, 451);
-    a.group->setTitle(isX ? text("X axis", "X轴") : text("Y axis", "Y轴"));
+    a.group->setTitle(ui(isX ? "X轴" : "Y轴"));
     QGroupBox* g = a.group;
     a.showTicks = place<QCheckBox>(g, n("X_Show_Ticks", "Y_Show_Ticks"), 15, 25, 120, 20);
-    a.showTicks->setText(text("Show Scale", "显示刻度"));
+    a.showTicks->setText(ui("显示刻度"));
     a.showGrid = place<QCheckBox>(g, n("X_Show_Y_Axis", "Y_Show_X_Axis"), 140, 25, 125, 20);
-    a.showGrid->setText(isX ? text("Show Y curve", "显示Y轴曲线") : text("Show X Curve", "显示X轴曲线"));
-    a.axisLabel = label(g, n("label", "label_6"), 15, 60, 111, 23, "Axis/Tick Color:", "轴/刻度颜色：");
+    a.showGrid->setText(ui(isX ? "显示Y轴曲线" : "显示X轴曲线"));
+    a.axisLabel = label(g, n("label", "label_6"), 15, 60, 111, 23, ui("轴/刻度颜色："));
     a.axisColor = place<QPushButton>(g, n("X_Axis_Color", "Y_Axis_Color"), 130, 60, 61, 23);
-    a.gridLabel = label(g, n("label_2", "label_7"), 15, 95, 111, 23, "Grid color:", "格 线 颜 色：");
+    a.gridLabel = label(g, n("label_2", "label_7"), 15, 95, 111, 23, ui("格 线 颜 色："));
     a.gridColor = place<QPushButton>(g, n("X_Grid_Color", "Y_Grid_Color"), 130, 95, 61, 23);
-    a.majorLabel = label(g, n("label_3", "label_8"), 15, 130, 111, 23, "Main number:", "主 分 隔 数：");
+    a.majorLabel = label(g, n("label_3", "label_8"), 15, 130, 111, 23, ui("主 分 隔 数："));
     a.major = place<QSpinBox>(g, n("X_Major", "Y_Major"), 130, 130, 61, 23);
     a.major->setRange(3, 10);
     a.major->setValue(4);
-    a.subLabel = label(g, n("label_4", "label_9"), 15, 165, 111, 23, "Sub number:", "次 分 隔 数：");
+    a.subLabel = label(g, n("label_4", "label_9"), 15, 165, 111, 23, ui("次 分 隔 数："));
     a.sub = place<QSpinBox>(g, n("X_Sub", "Y_Sub"), 130, 165, 61, 23);
     a.sub->setRange(1, 3);
     a.sub->setValue(2);
     a.showMarks = place<QCheckBox>(g, n("X_If_Show_Marks", "Y_If_Show_Marks"), 15, 200, 200, 20);
-    a.showMarks->setText(text("Show Scale", "显示刻度标示"));
+    a.showMarks->setText(ui("显示刻度标示"));
     for (QCheckBox* c : { a.showTicks, a.showGrid, a.showMarks }) {
         c->setChecked(true);
         c->setFocusPolicy(Qt::NoFocus);
@@ -96,24 +99,25 @@ void QXYTrendChartXYDlg::buildAxis(Axis& a, bool isX)
 
     a.marksGroup = place<QGroupBox>(g, n("groupBox_3", "groupBox_4"), 10, 230, 254, 205);
     QGroupBox* m = a.marksGroup;
-    label(m, n("label_19", "label_10"), 10, 20, 101, 23, "Font Size:", "字体大小：");
+    a.fontLabel = label(m, n("label_19", "label_10"), 10, 20, 101, 23, ui("字体大小："));
     a.fontSize = place<QComboBox>(m, n("X_Font_Size", "Y_Font_Size"), 120, 20, 111, 23);
     TrendPageTools::fillFontSizes(a.fontSize);
-    QLabel* minLabel = label(m, n("label_15", "label_22"), 10, 55, 101, 23, "Min:", "最 小 值：");
+    QLabel* minLabel = label(m, n("label_15", "label_22"), 10, 55, 101, 23, ui("最 小 值："));
     a.min = place<QLineEdit>(m, n("X_Min", "Y_Min"), 120, 55, 111, 23);
     a.min->setText(QStringLiteral("0"));
-    QLabel* maxLabel = label(m, n("label_17", "label_21"), 10, 90, 101, 23, "Max:", "最 大 值：");
+    QLabel* maxLabel = label(m, n("label_17", "label_21"), 10, 90, 101, 23, ui("最 大 值："));
     a.max = place<QLineEdit>(m, n("X_Max", "Y_Max"), 120, 90, 111, 23);
     a.max->setText(QStringLiteral("1000"));
-    QLabel* digitsLabel = label(m, n("label_16", "label_20"), 10, 125, 101, 23, "Total Digits:", "总 位 数：");
+    QLabel* digitsLabel = label(m, n("label_16", "label_20"), 10, 125, 101, 23, ui("总 位 数："));
     a.totalDigits = place<QSpinBox>(m, n("X_TotalDigits", "Y_TotalDigits"), 120, 125, 61, 23);
     a.totalDigits->setRange(1, 10);
     a.totalDigits->setValue(isX ? 2 : 4);
-    QLabel* fractionLabel = label(m, n("label_18", "label_23"), 10, 160, 101, 23, "Decimal Digits:", "小数位数：");
+    a.fractionLabel = label(m, n("label_18", "label_23"), 10, 160, 101, 23, ui("小数位数："));
     a.fractional = place<QSpinBox>(m, n("X_Fractional", "Y_Fractional"), 120, 160, 61, 23);
     a.fractional->setRange(0, 3);
     a.fractional->setValue(isX ? 2 : 0);
-    a.rangeWidgets = { minLabel, a.min, maxLabel, a.max, digitsLabel, a.totalDigits, fractionLabel, a.fractional };
+    a.rangeWidgets = { minLabel, a.min, maxLabel, a.max, digitsLabel, a.totalDigits,
+        a.fractionLabel, a.fractional };
 
     connect(a.showMarks, &QCheckBox::clicked, this, [this, &a](bool on) { marksClicked(a, on); });
     connect(a.showTicks, &QCheckBox::clicked, this, [this, &a](bool on) { ticksClicked(a, on); });

@@ -10,6 +10,9 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 struct TrendAxisSettings;
+namespace FormTools {
+class FormText;
+}
 
 // The "DisplaySet" page of the trend chart and X-Y curve dialogs: ticks,
 // grid, colours, divisions and scale labels of both axes. It keeps no copy:
@@ -46,10 +49,12 @@ public:
         QSpinBox* sub = nullptr;
         QCheckBox* showMarks = nullptr;
         QGroupBox* marksGroup = nullptr;
+        QLabel* fontLabel = nullptr;
         QComboBox* fontSize = nullptr;
         QLineEdit* min = nullptr;
         QLineEdit* max = nullptr;
         QSpinBox* totalDigits = nullptr;
+        QLabel* fractionLabel = nullptr;
         QSpinBox* fractional = nullptr;
         QList<QWidget*> rangeWidgets;
     };
@@ -67,11 +72,12 @@ protected:
     struct WithoutScaling
     {
     };
-    QXYTrendChartXYDlg(QWidget* parent, WithoutScaling);
+    // Its form texts are looked up in `texts`, the deriving page's own.
+    QXYTrendChartXYDlg(QWidget* parent, WithoutScaling, const FormTools::FormText& texts);
 
 private:
-    void build();
-    void buildAxis(Axis& axis, bool isX);
+    void build(const FormTools::FormText& texts);
+    void buildAxis(Axis& axis, bool isX, const FormTools::FormText& texts);
     void hideAll(Axis& axis);
     // Ticks and grid share the mark widgets: checking one shows its own label
     // and colour with them; clearing it hides them unless the other is on.

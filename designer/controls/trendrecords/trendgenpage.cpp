@@ -18,6 +18,9 @@
 
 using namespace FormTools;
 
+// The page's form texts; messages set in code are picked by language.
+static const FormText ui("XYTrendGenDlg");
+
 namespace {
 
 QPushButton* swatch(QWidget* parent, const char* name, int x, int y)
@@ -36,81 +39,80 @@ XYTrendGenDlg::XYTrendGenDlg(QWidget* parent)
     resize(551, 420);
 
     auto* addr = place<QGroupBox>(this, "groupBox", 10, 10, 261, 131);
-    addr->setTitle(text("Addr", "地址"));
-    label(addr, "m_addrlable", 10, 25, 81, 23, "Trigger Addr", "触发地址：");
+    addr->setTitle(ui("地址"));
+    label(addr, "m_addrlable", 10, 25, 81, 23, ui("触发地址："));
     triggerEdit = place<QLineEdit>(addr, "LE_TriggerAddr", 95, 25, 131, 23);
     QAbstractButton* triggerButton = addressButton(addr, "BTN_Trigger", 226, 25, 23, 23);
-    label(addr, "m_addrlable_2", 10, 60, 81, 23, "Read Address:", "读取地址：");
+    label(addr, "m_addrlable_2", 10, 60, 81, 23, ui("读取地址："));
     readEdit = place<QLineEdit>(addr, "LE_ReadAddr", 95, 60, 131, 23);
     QAbstractButton* readButton = addressButton(addr, "BTN_Read", 226, 60, 23, 23);
-    label(addr, "m_addrlable_3", 10, 95, 81, 23, "Clear Addr:", "清除地址：");
+    label(addr, "m_addrlable_3", 10, 95, 81, 23, ui("清除地址："));
     clearEdit = place<QLineEdit>(addr, "LE_ClearAddr", 95, 95, 131, 23);
     QAbstractButton* clearButton = addressButton(addr, "BTN_Clear", 226, 95, 23, 23);
 
     auto* sampling = place<QGroupBox>(this, "groupBox_3", 10, 150, 261, 121);
-    label(sampling, "label_16", 8, 20, 95, 23, "DataType:", "数据类型：");
+    label(sampling, "label_16", 8, 20, 95, 23, ui("数据类型："));
     dataTypeBox = place<QComboBox>(sampling, "comboBox_dataType", 105, 20, 151, 23);
-    fill(dataTypeBox, { "16-Bit Signed Int", "16位整数", "32-Bit Signed Int", "32位整数",
-                          "16-Bit Unsigned Int", "16位正整数", "32-Bit Unsigned Int", "32位正整数",
-                          "16-Bit BCD", "16位BCD码", "32-Bit BCD", "32位BCD码", "32-Bit Float",
-                          "32位浮点数" });
-    label(sampling, "label_12", 8, 55, 95, 23, "Sample Count:", "采样点数：");
+    fill(dataTypeBox,
+        ui({ "16位整数", "32位整数", "16位正整数", "32位正整数", "16位BCD码", "32位BCD码",
+            "32位浮点数" }));
+    label(sampling, "label_12", 8, 55, 95, 23, ui("采样点数："));
     spinLength = place<QSpinBox>(sampling, "spinLength", 105, 55, 61, 23);
     spinLength->setRange(1, 100);
     spinLength->setValue(10);
-    label(sampling, "label_13", 8, 90, 95, 23, "Sample Time:", "采样时间：");
+    label(sampling, "label_13", 8, 90, 95, 23, ui("采样时间："));
     spinTime = place<QSpinBox>(sampling, "spinTime", 105, 90, 61, 23);
     spinTime->setRange(1, 255);
     spinTime->setValue(1);
-    label(sampling, "label_14", 170, 90, 85, 23, "(time: sec)", "(单位时间：秒)");
+    label(sampling, "label_14", 170, 90, 85, 23, ui("(单位时间：秒)"));
 
     auto* fillBox = place<QGroupBox>(this, "groupBox_2", 10, 280, 261, 131);
-    fillBox->setTitle(text("Fill", "填充"));
-    label(fillBox, "label_3", 10, 25, 81, 23, "Btm color", "底  色：");
+    fillBox->setTitle(ui("填充"));
+    label(fillBox, "label_3", 10, 25, 81, 23, ui("底  色："));
     bottomButton = swatch(fillBox, "PB_BottomColor", 95, 25);
-    label(fillBox, "label_19", 10, 60, 81, 23, "BD Color:", "边框色：");
+    label(fillBox, "label_19", 10, 60, 81, 23, ui("边框色："));
     frameButton = swatch(fillBox, "PB_FrameColor", 95, 60);
-    label(fillBox, "label_23", 10, 95, 81, 23, "BG Color:", "背景色：");
+    label(fillBox, "label_23", 10, 95, 81, 23, ui("背景色："));
     backButton = swatch(fillBox, "PB_BackGroundColor", 95, 95);
 
     channelGroup = place<QGroupBox>(this, "groupBox_in_out", 280, 10, 261, 251);
-    channelGroup->setTitle(text("Channel Settings", "通道设置"));
-    QLabel* countLabel = label(channelGroup, "label", 10, 25, 91, 23, "Channel Total:", "通道总数：");
+    channelGroup->setTitle(ui("通道设置"));
+    QLabel* countLabel = label(channelGroup, "label", 10, 25, 91, 23, ui("通道总数："));
     spinCount = place<QSpinBox>(channelGroup, "spinCount", 105, 25, 141, 23);
     spinCount->setRange(1, 8);
     countLabel->setBuddy(spinCount);
-    label(channelGroup, "label_5", 10, 60, 91, 23, "Cur Channel:", "当前通道：");
+    label(channelGroup, "label_5", 10, 60, 91, 23, ui("当前通道："));
     currentChannel = place<QComboBox>(channelGroup, "CB_CurrentValue", 105, 60, 141, 23);
     currentChannel->addItem(QStringLiteral("1"));
-    label(channelGroup, "label_lineStyle_2", 10, 95, 91, 23, "Min:", "最 小 值：");
+    label(channelGroup, "label_lineStyle_2", 10, 95, 91, 23, ui("最 小 值："));
     minEdit = place<QLineEdit>(channelGroup, "LE_Min", 105, 95, 141, 23);
-    label(channelGroup, "label_lineStyle_3", 10, 130, 91, 23, "Max:", "最 大 值：");
+    label(channelGroup, "label_lineStyle_3", 10, 130, 91, 23, ui("最 大 值："));
     maxEdit = place<QLineEdit>(channelGroup, "LE_Max", 105, 130, 141, 23);
     for (QLineEdit* e : { minEdit, maxEdit })
         e->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    label(channelGroup, "label_lineStyle", 10, 165, 91, 23, "LineType:", "线    型：");
+    label(channelGroup, "label_lineStyle", 10, 165, 91, 23, ui("线    型："));
     lineStyle = place<QComboBox>(channelGroup, "CB_lineStyle", 105, 165, 141, 23);
     TrendPageTools::fillLineStyles(lineStyle);
-    label(channelGroup, "label_showColor", 10, 200, 91, 23, "Display Color:", "显示颜色：");
+    label(channelGroup, "label_showColor", 10, 200, 91, 23, ui("显示颜色："));
     showColor = swatch(channelGroup, "PB_showColor", 105, 200);
 
     positionGroup = place<QGroupBox>(this, "groupBox_Postion", 280, 270, 261, 141);
     leftToRightButton = place<QRadioButton>(positionGroup, "RB_LeftToRight", 15, 30, 111, 21);
-    leftToRightButton->setText(text("Left to Right", "从左到右"));
+    leftToRightButton->setText(ui("从左到右"));
     leftToRightButton->setChecked(true);
     rightToLeftButton = place<QRadioButton>(positionGroup, "Rb_RightToLeft", 15, 70, 111, 21);
-    rightToLeftButton->setText(text("Right to Left", "从右到左"));
+    rightToLeftButton->setText(ui("从右到左"));
     ifPoint = place<QCheckBox>(positionGroup, "CK_IfPoint", 140, 30, 111, 21);
-    ifPoint->setText(text("Draw Point", "画点标记"));
+    ifPoint->setText(ui("画点标记"));
     ifLine = place<QCheckBox>(positionGroup, "CK_IfLine", 140, 70, 111, 21);
-    ifLine->setText(text("Draw Line", "画连接线"));
+    ifLine->setText(ui("画连接线"));
     for (QCheckBox* c : { ifPoint, ifLine }) {
         c->setChecked(true);
         c->setFocusPolicy(Qt::NoFocus);
         // The panel always draws both; the flags only travel with the control.
         c->hide();
     }
-    label(positionGroup, "label_2", 160, 95, 81, 21, "Draw Line", "画连接线")->hide();
+    label(positionGroup, "label_2", 160, 95, 81, 21, ui("画连接线"))->hide();
 
     connect(dataTypeBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &XYTrendGenDlg::setDataType);
     connect(lineStyle, qOverload<int>(&QComboBox::currentIndexChanged), this, &XYTrendGenDlg::lineStyleChanged);

@@ -24,6 +24,9 @@
 
 using namespace FormTools;
 
+// The form's texts; those the dialog sets in code are picked by language.
+static const FormText ui("WheelViewGeneralDlg");
+
 namespace {
 
 const int kSizes[] = { 8, 12, 16, 24, 32, 40, 48 };
@@ -49,29 +52,29 @@ WheelViewGeneralDlg::WheelViewGeneralDlg(QWidget* parent)
     resize(543, 516);
     m_write.setDefault(true);
     auto* wheel = place<QGroupBox>(this, "groupBox_4", 10, 20, 511, 111);
-    wheel->setTitle(text("Wheel attribute", "滚轮属性"));
-    label(wheel, "label_3", 20, 30, 81, 30, "Write addr:", "写入地址：");
+    wheel->setTitle(ui("滚轮属性"));
+    label(wheel, "label_3", 20, 30, 81, 30, ui("写入地址："));
     m_addredit = place<QLineEdit>(wheel, "m_addredit", 120, 30, 113, 30);
     m_addredit->setText(QStringLiteral("LW0"));
     m_addrbtn = addressButton(wheel, "m_addrbtn", 240, 30, 21, 30);
     m_roll = place<QCheckBox>(wheel, "m_roll", 300, 30, 150, 30);
-    m_roll->setText(text("Roll back", "滚动绕回"));
-    label(wheel, "label_5", 20, 70, 91, 22, "Sensitivity:", "灵敏度：");
+    m_roll->setText(ui("滚动绕回"));
+    label(wheel, "label_5", 20, 70, 91, 22, ui("灵敏度："));
     spinBox_sen = place<QSpinBox>(wheel, "spinBox_sen", 120, 70, 111, 22);
     spinBox_sen->setRange(1, 99);
     spinBox_sen->setValue(20);
 
     auto* digits = place<QGroupBox>(this, "groupBox_Digital", 10, 140, 511, 321);
-    digits->setTitle(text("Digital display attribute", "数字显示属性"));
-    label(digits, "label_color", 10, 30, 81, 21, "BK Color:", "背景色：", true);
+    digits->setTitle(ui("数字显示属性"));
+    label(digits, "label_color", 10, 30, 81, 21, ui("背景色："), true);
     BackColor = place<QPushButton>(digits, "BackColor", 100, 30, 141, 30);
-    label(digits, "label_Trans", 10, 70, 81, 21, "Alpha:", "透明度：", true);
+    label(digits, "label_Trans", 10, 70, 81, 21, ui("透明度："), true);
     Alpha = place<QSpinBox>(digits, "Alpha", 100, 70, 141, 30);
     Alpha->setRange(0, 255);
     Alpha->setValue(255);
     auto* limits = new DoubleValidator(0, 65535, 0, this);
-    auto edit = [&](const char* name, int y, const char* en, const char* zh, const char* value) {
-        label(digits, (QByteArray("label_") + name).constData(), 10, y, 81, 30, en, zh, true);
+    auto edit = [&](const char* name, int y, const QString& caption, const char* value) {
+        label(digits, (QByteArray("label_") + name).constData(), 10, y, 81, 30, caption, true);
         auto* e = place<QLineEdit>(digits, name, 100, y, 141, 30);
         e->setText(QLatin1String(value));
         e->setMaxLength(15);
@@ -79,36 +82,36 @@ WheelViewGeneralDlg::WheelViewGeneralDlg(QWidget* parent)
         connect(e, &QLineEdit::textChanged, this, &WheelViewGeneralDlg::changed);
         return e;
     };
-    m_minedit = edit("m_minedit", 110, "Min:", "最 小 值：", "0");
-    m_maxedit = edit("m_maxedit", 150, "Max:", "最 大 值：", "100");
-    m_spaceedit = edit("m_spaceedit", 190, "Steps:", "步距：", "1");
-    m_currentedit = edit("m_currentedit", 230, "Current value:", "当 前 值：", "50");
+    m_minedit = edit("m_minedit", 110, ui("最 小 值："), "0");
+    m_maxedit = edit("m_maxedit", 150, ui("最 大 值："), "100");
+    m_spaceedit = edit("m_spaceedit", 190, ui("步距："), "1");
+    m_currentedit = edit("m_currentedit", 230, ui("当 前 值："), "50");
     m_currentedit->hide();
     digits->findChild<QLabel*>(QStringLiteral("label_m_currentedit"))->hide();
-    label(digits, "label_9", 10, 280, 81, 30, "Current num:", "当前数目：", true);
+    label(digits, "label_9", 10, 280, 81, 30, ui("当前数目："), true);
     m_mainscalspin = place<QSpinBox>(digits, "m_mainscalspin", 100, 280, 141, 30);
     m_mainscalspin->setRange(2, 5);
     m_mainscalspin->setValue(3);
-    label(digits, "label_type_6", 250, 30, 111, 30, "Low light text:", "低亮文本色：", true);
+    label(digits, "label_type_6", 250, 30, 111, 30, ui("低亮文本色："), true);
     btn_color = place<QPushButton>(digits, "btn_color", 370, 30, 131, 30);
-    label(digits, "label_2", 250, 70, 111, 30, "Low light size:", "低亮大小：", true);
+    label(digits, "label_2", 250, 70, 111, 30, ui("低亮大小："), true);
     lowLightSize_comboBox = place<QComboBox>(digits, "lowLightSize_comboBox", 370, 70, 131, 30);
-    label(digits, "label_type_7", 250, 110, 111, 30, "High light text:", "高亮文本色：", true);
+    label(digits, "label_type_7", 250, 110, 111, 30, ui("高亮文本色："), true);
     btn_highcolor = place<QPushButton>(digits, "btn_highcolor", 370, 110, 131, 30);
-    label(digits, "label", 250, 150, 111, 31, "High light size:", "高亮大小：", true);
+    label(digits, "label", 250, 150, 111, 31, ui("高亮大小："), true);
     highLightSize_comboBox = place<QComboBox>(digits, "highLightSize_comboBox", 370, 150, 131, 30);
     for (int size : kSizes) {
         lowLightSize_comboBox->addItem(QString::number(size));
         highLightSize_comboBox->addItem(QString::number(size));
     }
-    label(digits, "label_4", 250, 200, 101, 31, "High light pic:", "高亮底图：", true);
+    label(digits, "label_4", 250, 200, 101, 31, ui("高亮底图："), true);
     m_deletehighbtn = place<QPushButton>(digits, "m_deletehighbtn", 360, 200, 141, 30);
-    m_deletehighbtn->setText(text("No Pic", "不使用图片"));
+    m_deletehighbtn->setText(ui("不使用图片"));
     m_deletehighbtn->setFocusPolicy(Qt::NoFocus);
     m_SelectLibhighBtn = place<QPushButton>(digits, "m_SelectLibhighBtn", 360, 240, 141, 30);
-    m_SelectLibhighBtn->setText(text("System Library", "选择图库"));
+    m_SelectLibhighBtn->setText(ui("选择图库"));
     m_SelectPichighBtn = place<QPushButton>(digits, "m_SelectPichighBtn", 360, 280, 141, 30);
-    m_SelectPichighBtn->setText(text("Extern Picture", "选择外部图片"));
+    m_SelectPichighBtn->setText(ui("选择外部图片"));
 
     connect(m_roll, &QCheckBox::clicked, this, &WheelViewGeneralDlg::changed);
     connect(Alpha, &QSpinBox::valueChanged, this, &WheelViewGeneralDlg::changed);

@@ -29,6 +29,9 @@
 
 using namespace FormTools;
 
+// The form's texts; those the dialog sets in code are picked by language.
+static const FormText ui("Zud_WheelViewPicDlg");
+
 namespace {
 
 constexpr int kMinRows = 2;
@@ -83,24 +86,24 @@ Zud_WheelViewPicDlg::Zud_WheelViewPicDlg(QWidget* parent)
     auto* tabs = place<QTabWidget>(this, "tabWidget", 0, 0, 678, 490);
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("tab"));
-    tabs->addTab(page, text("Picture", "图片"));
+    tabs->addTab(page, ui("图片"));
 
     auto* shape = place<QGroupBox>(page, "groupBox_4", 10, 10, 320, 230);
-    shape->setTitle(text("Shape prop", "外形属性"));
+    shape->setTitle(ui("外形属性"));
     m_deletepicbtn = place<QPushButton>(shape, "m_deletepicbtn", 10, 25, 140, 28);
-    m_deletepicbtn->setText(text("Delete Picture", "删除该状态图片"));
+    m_deletepicbtn->setText(ui("删除该状态图片"));
     m_deletepicbtn->setFocusPolicy(Qt::NoFocus);
     m_SelectLibpushBtn = place<QPushButton>(shape, "m_SelectLibpushBtn", 10, 60, 140, 28);
-    m_SelectLibpushBtn->setText(text("System Library", "选择图库"));
+    m_SelectLibpushBtn->setText(ui("选择图库"));
     m_SelectPicpushBtn = place<QPushButton>(shape, "m_SelectPicpushBtn", 10, 95, 140, 28);
-    m_SelectPicpushBtn->setText(text("Extern Picture", "选择外部图片"));
+    m_SelectPicpushBtn->setText(ui("选择外部图片"));
     sameLancheckBox = place<QCheckBox>(shape, "sameLancheckBox", 165, 25, 150, 28);
-    sameLancheckBox->setText(text("Use same language", "使用同一种语言"));
-    label(shape, "label_lan", 160, 60, 70, 28, "Language:", "语言：", true);
+    sameLancheckBox->setText(ui("使用同一种语言"));
+    label(shape, "label_lan", 160, 60, 70, 28, ui("语言："), true);
     lan_comboBox = place<QComboBox>(shape, "lan_comboBox", 235, 60, 75, 28);
-    label(shape, "label_total", 10, 150, 140, 28, "Show total:", "显示总数：", true);
+    label(shape, "label_total", 10, 150, 140, 28, ui("显示总数："), true);
     m_total = place<QSpinBox>(shape, "m_total", 160, 150, 80, 28);
-    label(shape, "label_current", 10, 190, 140, 28, "Current num:", "当前数目：", true);
+    label(shape, "label_current", 10, 190, 140, 28, ui("当前数目："), true);
     m_current = place<QSpinBox>(shape, "m_current", 160, 190, 80, 28);
     for (QSpinBox* box : { m_total, m_current }) {
         box->setRange(kMinRows, kMaxRows);
@@ -108,7 +111,7 @@ Zud_WheelViewPicDlg::Zud_WheelViewPicDlg(QWidget* parent)
     }
 
     auto* preview = place<QGroupBox>(page, "groupBox_6", 340, 10, 320, 230);
-    preview->setTitle(text("Preview", "预览"));
+    preview->setTitle(ui("预览"));
     MainView = place<QGraphicsView>(preview, "MainView", 10, 25, 300, 195);
     MainView->setStyleSheet(QStringLiteral("background-color: rgba(255, 255, 255, 0);"));
     m_scene = new QGraphicsScene(this);
@@ -124,12 +127,13 @@ Zud_WheelViewPicDlg::Zud_WheelViewPicDlg(QWidget* parent)
     lan_comboBox->addItems(languages);
     lan_comboBox->setCurrentIndex(languages.isEmpty() ? -1 : 0);
 
-    connect(lan_comboBox, &QComboBox::currentIndexChanged, this, &Zud_WheelViewPicDlg::on_lan_change);
+    connect(
+        lan_comboBox, &QComboBox::currentIndexChanged, this, &Zud_WheelViewPicDlg::on_lan_change);
     connect(sameLancheckBox, &QCheckBox::clicked, this,
         &Zud_WheelViewPicDlg::on_sameLancheckBox_clicked);
     connect(m_total, &QSpinBox::valueChanged, this, &Zud_WheelViewPicDlg::on_m_total_valueChanged);
-    connect(m_current, &QSpinBox::valueChanged, this,
-        &Zud_WheelViewPicDlg::on_m_current_valueChanged);
+    connect(
+        m_current, &QSpinBox::valueChanged, this, &Zud_WheelViewPicDlg::on_m_current_valueChanged);
     connect(m_tableWidget, &QTableWidget::clicked, this,
         &Zud_WheelViewPicDlg::on_m_tableWidget_clicked);
     connect(m_SelectPicpushBtn, &QPushButton::clicked, this, [this] { selectPictures(0); });
@@ -160,8 +164,8 @@ void Zud_WheelViewPicDlg::resetTable(int rows)
 {
     m_tableWidget->clear();
     m_tableWidget->setColumnCount(3);
-    m_tableWidget->setHorizontalHeaderLabels({ QStringLiteral("S#"),
-        text("Low light picture", "低亮图片"), text("High light picture", "高亮图片") });
+    m_tableWidget->setHorizontalHeaderLabels(
+        { QStringLiteral("S#"), ui("低亮图片"), ui("高亮图片") });
     m_tableWidget->setColumnWidth(0, 40);
     m_tableWidget->setColumnWidth(1, 200);
     m_tableWidget->setColumnWidth(2, 200);

@@ -1,9 +1,13 @@
 // Every dialog the project tree, the menus and the palette open, in the
 // English interface: no Chinese character may show, but in texts the project
 // itself holds and in the few the English interface keeps in Chinese.
+#include "app/buildcontroller.h"
 #include "app/mainwindow.h"
+#include "app/messagepane.h"
 #include "app/projecttreecontroller.h"
+#include "app/qfilepassworddlg.h"
 #include "app/scenedialogs.h"
+#include "base/apppaths.h"
 #include "base/helptopic.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
@@ -16,6 +20,7 @@
 #include "plc/serialdrivercatalogue.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
+#include "transfer/uploaddlg.h"
 #include "ui_mainwindow.h"
 
 #include <QAbstractButton>
@@ -159,6 +164,37 @@ void englishProject(MainWindow& w)
     QVERIFY(QMetaObject::invokeMethod(&w, "setupToolBars"));
 }
 
+// A saved project of one screen on a panel model with a protocol, opened
+// again, so that the compile runs without asking to save first.
+void compilableProject(MainWindow& w, const QString& file)
+{
+    w.form().action_english->trigger();
+    QVERIFY(QMetaObject::invokeMethod(&w, "newProjectData"));
+    w.session().settings()->sPanelModel = QStringLiteral("PW-070W");
+    auto* scene = new ZudDrawScene;
+    scene->m_name = QStringLiteral("Main");
+    scene->m_number = QStringLiteral("0");
+    scene->m_sceneKind = 0;
+    scene->setSceneRect(0, 0, 800, 480);
+    w.session().scenes().append(scene);
+    QVERIFY(QMetaObject::invokeMethod(&w, "connectSceneMessages", Q_ARG(ZudDrawScene*, scene)));
+    w.session().systemParameters()->sFirstScene = QStringLiteral("Main");
+    QVERIFY(!w.session().settings()->vLinkPorts.isEmpty());
+    ProtocolInfo modbus;
+    modbus.sName = QStringLiteral("PLC1");
+    modbus.sMaker = QStringLiteral("MODBUS");
+    modbus.sModel = QStringLiteral("Modbus_RTU");
+    if (const SerialDriverInfo* d
+        = w.session().catalogues().driverCatalogue.findDriver(modbus.sMaker, modbus.sModel))
+        modbus.driver = *d;
+    modbus.nStation = 1;
+    w.session().settings()->vLinkPorts[0].vProtocols = { modbus };
+    QVERIFY(QMetaObject::invokeMethod(&w, "SaveProjectToFile", Q_ARG(QString, file), Q_ARG(int, 0)));
+    w.createopenprodlg(file);
+    QCOMPARE(w.session().scenes().size(), 1);
+    QVERIFY(!w.session().isModified());
+}
+
 } // namespace
 
 class TestEnglishDialogs : public QObject
@@ -170,6 +206,7 @@ class TestEnglishDialogs : public QObject
     QTimer m_watchdog;
     QStringList m_found;
     QStringList m_shown;
+    QStringList m_boxes;
     // The dialog or command that runs at the moment.
     QString m_opener;
 
@@ -208,6 +245,7 @@ private slots:
     {
         m_found.clear();
         m_shown.clear();
+        m_boxes.clear();
     }
 
     void treeNodeDialogs_data()
@@ -271,6 +309,26 @@ private slots:
         englishProject(w);
         walkMenus(w);
         QVERIFY(m_shown.size() > 30);
+        QVERIFY2(m_found.isEmpty(), qPrintable(m_found.join('\n')));
+    }
+
+    // The compile, download, upload, upgrade, restore and USB driver
+    // commands of the menus on a saved project: what the compile writes into
+    // the message pane and every dialog the commands open. No panel is
+    // needed: each dialog is looked at and closed.
+    void buildAndTransferCommands()
+    {
+        // A work folder of its own: the saved project must not enter the
+        // recent files that the other walks open.
+        QTemporaryDir home;
+        qputenv("PANELWEFT_HOME", home.path().toUtf8());
+        walkBuildAndTransfer(home.filePath(QStringLiteral("walk.pnw")));
+        qputenv("PANELWEFT_HOME", m_home.path().toUtf8());
+        if (QTest::currentTestFailed())
+            return;
+        for (const char* dialog : { "DownLoadDlg", "QUpLoadDlgEx", "UpGradeDlg", "Compress" })
+            QVERIFY2(m_shown.contains(QLatin1String(dialog)), dialog);
+        QVERIFY(!m_boxes.filter(QStringLiteral("zudusb")).isEmpty());
         QVERIFY2(m_found.isEmpty(), qPrintable(m_found.join('\n')));
     }
 
@@ -388,8 +446,12 @@ private slots:
         DataTransPropertyDialog row(nullptr, &transfer);
         QVector<ScreenScript> scripts;
         scriptFun screenMacro(1, -1, &scripts, binding);
+        // The password prompts of a protected project file and of an upload
+        // from a panel that asks for one.
+        QFilePassWordDlg filePassword(QStringLiteral("secret"), nullptr);
+        PasswordDlg uploadPassword(nullptr, true);
         const QStringList found = chineseTexts(global) + chineseTexts(init) + chineseTexts(row)
-            + chineseTexts(screenMacro);
+            + chineseTexts(screenMacro) + chineseTexts(filePassword) + chineseTexts(uploadPassword);
         QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }
 
@@ -420,6 +482,7 @@ private:
             return int(QDialog::Rejected);
         });
         Prompter::setBoxHandler([this](const PromptRequest& r) {
+            m_boxes << r.text;
             if (shownChinese(r.text) || shownChinese(r.title))
                 m_found << QStringLiteral("box: ") + r.title + QStringLiteral(" ") + r.text;
             for (QMessageBox::StandardButton b : { QMessageBox::Cancel, QMessageBox::No })
@@ -445,13 +508,45 @@ private:
         return parts.isEmpty() ? QStringLiteral("no help") : parts.join(' ');
     }
 
+    void walkBuildAndTransfer(const QString& file)
+    {
+        MainWindow w;
+        compilableProject(w, file);
+        if (QTest::currentTestFailed())
+            return;
+        w.form().action_compile->trigger();
+        QVERIFY(w.build().isCompiling());
+        // Bounded only so that a compile that never ends fails the test.
+        QVERIFY(QTest::qWaitFor([&w] { return !w.build().isCompiling(); }, 300000));
+        QTableWidget* pane = w.messages().table();
+        QVERIFY(pane && pane->rowCount() > 0);
+        for (int i = 0; i < pane->rowCount(); ++i) {
+            const QTableWidgetItem* row = pane->item(i, 0);
+            if (row && shownChinese(row->text()))
+                m_found << QStringLiteral("message pane: ") + row->text();
+        }
+        QVERIFY2(!w.build().archiveMd5().isEmpty(), "the compile wrote no download package");
+        // With the packages compiled the download opens its dialog at once.
+        for (QAction* command : { w.form().action_USBdownload, w.form().action_upload,
+                 w.form().action_upgrade, w.form().action_upgrade2, w.form().actionCompress }) {
+            m_opener = command->objectName();
+            command->trigger();
+        }
+        // The USB driver helper is a program of its own; where it is missing
+        // the command says so.
+        QTemporaryDir noHelper;
+        AppPaths::setProgramDirOverride(noHelper.path());
+        w.form().action_usbdriver->trigger();
+        AppPaths::setProgramDirOverride({});
+    }
+
     void walkMenus(MainWindow& w)
     {
         static const QStringList skipped {
             "action_quit", "action_close", "action_english", "action_chinese", "action_compile",
             "action_compile_download", "action_offline_simulation", "action_online_simulation",
             "action_USBdownload", "action_upload", "action_upgrade", "action_upgrade2",
-            "action_usbdriver", "actionCompress",
+            "action_usbdriver", "actionCompress", // walked by buildAndTransferCommands
         };
         // These replace the project: they run last.
         static const QStringList last { "action_new_pro", "action_open_pro" };

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -128,6 +129,12 @@ void TestImageLibraryDialog::tree()
     QFETCH(QString, firstCategory);
     QFETCH(QString, colourButton);
     bEnglishUi = english;
+    // The English interface takes the form's texts from its catalogue.
+    QTranslator catalogue;
+    if (english) {
+        QVERIFY(catalogue.load(QStringLiteral(":/language/images/language/En.qm")));
+        QCoreApplication::installTranslator(&catalogue);
+    }
     touch(custom("own.tpx"));
     touch(custom("layout.xml"));
     ImageLibraryDialog dialog;

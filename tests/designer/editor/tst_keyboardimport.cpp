@@ -18,6 +18,7 @@
 #include "editor/zuddrawscene.h"
 #include "items/qrectbasicitem.h"
 #include "macros/scriptrecord.h"
+#include "ui_mainwindow.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -28,6 +29,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -756,9 +758,15 @@ void TestKeyboardImport::textsInBothLanguages()
     QFETCH(QStringList, texts);
     std::unique_ptr<ZudDrawScene> k(keyboard("Pad"));
     writeFile(QDir(folder()).filePath("new.dat"), KeyboardFile::encode(124, { k.get() }, nullptr));
-    bEnglishUi = english ? 1 : 0;
+    // The interface language as the language menu sets it: the flag and the
+    // catalogue of the forms' texts. The fixture's window starts in English.
+    const auto choose = [this](QAction* language) {
+        if (!language->isChecked())
+            language->trigger();
+    };
+    choose(english ? w()->form().action_english : w()->form().action_chinese);
+    const auto backToEnglish = qScopeGuard([&] { choose(w()->form().action_english); });
     UserKeyboard window(project(), { folder() });
-    bEnglishUi = 1;
     QCOMPARE(window.windowTitle(), texts.at(0));
     QCOMPARE(window.findChild<QGroupBox*>("groupBox")->title(), texts.at(1));
     QCOMPARE(window.findChild<QGroupBox*>("groupBox_num")->title(), texts.at(2));

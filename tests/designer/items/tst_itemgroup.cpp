@@ -65,6 +65,7 @@ private slots:
     void svgChildOfGalleryOldVersion();
 
     void cloneOfGroup();
+    void cloneKeepsMemberData();
     void cloneOfEmptyGroupIsNone();
     void copyOfControlAndMarkers();
 
@@ -408,6 +409,34 @@ void TestItemGroup::cloneOfGroup()
     copyItem(out, &group);
     std::unique_ptr<QGraphicsItem> copied(out);
     QCOMPARE(copied->data(ItemIds::AttributesKey).toStringList(), QStringList { "attr" });
+}
+
+// Members keep what their records carry: a pasted or copied control whose
+// members came back nameless or with another code would be another control.
+void TestItemGroup::cloneKeepsMemberData()
+{
+    QItemGroup group;
+    auto* text = new QSimpleTextItem(QRectF(0, 0, 50, 20), "t", nullptr);
+    text->setData(ItemIds::NameKey, QString("label"));
+    text->setData(ItemIds::CodeKey, 7);
+    text->setData(ItemIds::AttributesKey, QStringList { "a", "b" });
+    group.addToGroup(text);
+    QPixmap base(10, 10);
+    base.fill(Qt::red);
+    auto* picture = new QPixmapItem(base, QSize(10, 10));
+    picture->setData(ItemIds::CodeKey, 100);
+    picture->setData(ItemIds::NameKey, QString("pic"));
+    group.addToGroup(picture);
+
+    std::unique_ptr<QItemGroup> copy(static_cast<QItemGroup*>(group.Clone()));
+    QVERIFY(copy);
+    const auto members = copy->childItems();
+    QCOMPARE(members.size(), 2);
+    QCOMPARE(members.at(0)->data(ItemIds::NameKey).toString(), QString("label"));
+    QCOMPARE(members.at(0)->data(ItemIds::CodeKey).toInt(), 7);
+    QCOMPARE(members.at(0)->data(ItemIds::AttributesKey).toStringList(), (QStringList { "a", "b" }));
+    QCOMPARE(members.at(1)->data(ItemIds::CodeKey).toInt(), 100);
+    QCOMPARE(members.at(1)->data(ItemIds::NameKey).toString(), QString("pic"));
 }
 
 void TestItemGroup::cloneOfEmptyGroupIsNone()

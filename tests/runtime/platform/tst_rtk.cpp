@@ -1,6 +1,7 @@
 #include <rtk.h>
 
 #include <QtTest>
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -136,6 +137,13 @@ void counterTask(void*)
     }
 }
 
+void pendOnceTask(void*)
+{
+    g_log.push_back(rtk_sem_pend_timeout(g_sem, 25));
+    for (;;)
+        rtk_sem_pend(g_sem);
+}
+
 void realTask(void* arg)
 {
     auto* passes = static_cast<int*>(arg);
@@ -143,6 +151,14 @@ void realTask(void* arg)
         ++*passes;
         rtk_delay(5);
     }
+}
+
+// The tests start on the virtual clock; these switch to the real one.
+void restartOnRealClock()
+{
+    rtk_shutdown();
+    rtk_init(RTK_CLOCK_REAL);
+    rtk_time_set(0);
 }
 
 } // namespace
@@ -256,9 +272,7 @@ private slots:
 
     void timedPendRealClock()
     {
-        rtk_shutdown();
-        rtk_init(RTK_CLOCK_REAL);
-        rtk_time_set(0);
+        restartOnRealClock();
         g_sem = rtk_sem_create(0);
         g_timeout = 500;
         rtk_task_create(timedPendTask, nullptr, 2048, 5, 0);
@@ -364,9 +378,7 @@ private slots:
 
     void realClockRuns()
     {
-        rtk_shutdown();
-        rtk_init(RTK_CLOCK_REAL);
-        rtk_time_set(0);
+        restartOnRealClock();
         int passes = 0;
         rtk_task_create(realTask, &passes, 2048, 3, 0);
         std::thread kernel([] { rtk_start(); });
@@ -381,6 +393,87 @@ private slots:
         kernel.join();
         QVERIFY(passes >= 3);
         QVERIFY(ran >= 10); // three passes with two delays of 5 between them
+    }
+
+    // Nothing wakes between due times: over an idle stretch the task threads
+    // wake once per pass that falls due (a hand-over may add one more when
+    // two are due together), never once per tick.
+    void idleVirtualSecondWakesPerPassOnly()
+    {
+        LoopTask a { 3, 50, 0 }, b { 4, 100, 0 }, c { 5, 100, 0 };
+        for (LoopTask* t : { &a, &b, &c })
+            rtk_task_create(loopTask, t, 2048, uint8_t(t->prio), 0);
+        rtk_start();
+        const uint32_t before = rtk_wakeups();
+        rtk_advance_ms(1000); // 500 ticks
+        const uint32_t woke = rtk_wakeups() - before;
+        QCOMPARE(a.passes, 1 + 10);
+        QCOMPARE(b.passes, 1 + 5);
+        QCOMPARE(c.passes, 1 + 5);
+        QVERIFY2(woke <= 10 + 5 + 5, qPrintable(QString::number(woke)));
+    }
+
+    void idleRealClockWakesPerPassOnly_data()
+    {
+        QTest::addColumn<QList<uint>>("delays");
+        QTest::newRow("one task") << QList<uint> { 25 };
+        QTest::newRow("two due together") << QList<uint> { 25, 25 };
+        QTest::newRow("different periods") << QList<uint> { 10, 25, 40 };
+    }
+    void idleRealClockWakesPerPassOnly()
+    {
+        QFETCH(QList<uint>, delays);
+        restartOnRealClock();
+        std::vector<LoopTask> tasks;
+        for (int i = 0; i < delays.size(); ++i)
+            tasks.push_back({ 3 + i, delays[i], 0 });
+        const uint32_t before = rtk_wakeups();
+        for (LoopTask& t : tasks)
+            rtk_task_create(loopTask, &t, 2048, uint8_t(t.prio), 0);
+        std::thread kernel([] { rtk_start(); });
+        // Waits on the passes, not on the clock (see realClockRuns).
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (__atomic_load_n(&tasks[0].passes, __ATOMIC_RELAXED) < 4
+            && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const uint32_t ticks = rtk_time_get();
+        rtk_shutdown();
+        kernel.join();
+        int n = 0;
+        for (const LoopTask& t : tasks)
+            n += t.passes;
+        const uint32_t woke = rtk_wakeups() - before;
+        QVERIFY(tasks[0].passes >= 4);
+        // a tick of its own would wake at least once per tick
+        QVERIFY2(woke <= uint32_t(2 * n + 2 * int(tasks.size())),
+            qPrintable(QString("%1 wake-ups for %2 passes in %3 ticks").arg(woke).arg(n).arg(ticks)));
+        QVERIFY(ticks >= 3 * delays[0]);
+    }
+
+    // A timed pend that a post ends early leaves the task delayed to the same
+    // tick without a timer of the other's to rely on: it sets its own.
+    void earlyPostHandsTheTimerOn()
+    {
+        restartOnRealClock();
+        g_sem = rtk_sem_create(0);
+        LoopTask b { 4, 25, 0 };
+        rtk_task_create(pendOnceTask, nullptr, 2048, 3, 0);
+        rtk_task_create(loopTask, &b, 2048, 4, 0);
+        std::thread kernel([] { rtk_start(); });
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (__atomic_load_n(&b.passes, __ATOMIC_RELAXED) < 1)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(10)); // both wait now
+        rtk_sem_post(g_sem);
+        while (__atomic_load_n(&b.passes, __ATOMIC_RELAXED) < 3
+            && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        rtk_shutdown();
+        kernel.join();
+        QVERIFY(b.passes >= 3);
+        // the pend ended by the post, not by its time-out (b logs its number, 4)
+        QCOMPARE(std::count(g_log.begin(), g_log.end(), int(RTK_OK)), 1l);
+        QCOMPARE(std::count(g_log.begin(), g_log.end(), int(RTK_ERR_TIMEOUT)), 0l);
     }
 };
 

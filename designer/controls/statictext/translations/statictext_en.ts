@@ -7,5 +7,96 @@
         <source>预览</source>
         <translation>Preview</translation>
     </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>StaticTextDlg</name>
+    <message>
+        <source>斜体</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>粗体</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>自适应</source>
+        <translation>Adaptive</translation>
+    </message>
+    <message>
+        <source>下划线</source>
+        <translation>UnderLine</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>透明度：</source>
+        <translation>Alpha:</translation>
+    </message>
+    <message>
+        <source>语 言：</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>字 体：</source>
+        <translation>Font:</translation>
+    </message>
+    <message>
+        <source>大 小：</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>字 距：</source>
+        <translation>Distance:</translation>
+    </message>
+    <message>
+        <source>对 齐：</source>
+        <translation>Align:</translation>
+    </message>
+    <message>
+        <source>颜  色：</source>
+        <translation>Color:</translation>
+    </message>
+    <message>
+        <source>样  式：</source>
+        <translation>Pattern:</translation>
+    </message>
+    <message>
+        <source>背景色：</source>
+        <translation>BG Color:</translation>
+    </message>
+    <message>
+        <source>前景色：</source>
+        <translation>FG Color:</translation>
+    </message>
+    <message>
+        <source>居中</source>
+        <translation>centered</translation>
+    </message>
+    <message>
+        <source>左对齐</source>
+        <translation>Alignleft</translation>
+    </message>
+    <message>
+        <source>右对齐</source>
+        <translation>AlignRight</translation>
+    </message>
 </context>
 </TS>

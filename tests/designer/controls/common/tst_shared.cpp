@@ -6,7 +6,6 @@
 #include "base/apppaths.h"
 #include "base/prompter.h"
 #include "commands_fixture.h"
-#include "editor/projectgraphdlg.h"
 #include "controls/common/colourswatch.h"
 #include "controls/common/exteriorwidget.h"
 #include "controls/common/macropicker.h"
@@ -18,7 +17,9 @@
 #include "controls/mfbtn/mfbtndlg.h"
 #include "controls/statictext/statictexts.h"
 #include "controls/switch/switchdlg.h"
+#include "editor/formtools.h"
 #include "editor/imagelibrarydialog.h"
+#include "editor/projectgraphdlg.h"
 #include "editor/zuddrawscene.h"
 
 #include <QColorDialog>
@@ -258,7 +259,8 @@ private slots:
         auto* operations = new QComboBox(&page);
         auto* scenes = new QComboBox(&page);
         auto* caption = new QLabel(&page);
-        ScreenOperationBlock::fillOperations(operations);
+        // In the words of a page whose form lists the operations.
+        ScreenOperationBlock::fillOperations(operations, FormTools::FormText("ScreenWidget"));
         QCOMPARE(operations->count(), 4);
         QCOMPARE(operations->itemText(2), QString("Open Window"));
         const auto listed = [scenes] {

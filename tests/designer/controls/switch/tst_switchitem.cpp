@@ -5,6 +5,7 @@
 #include "controls/switch/switchitem.h"
 #include "items/controlkind.h"
 #include "items/controlrecord.h"
+#include "shared/libraryhost_fixture.h"
 
 #include <QBuffer>
 #include <QGraphicsScene>
@@ -339,6 +340,28 @@ private slots:
         QCOMPARE(c->cloudUpload, false);
         QCOMPARE(c->autoUpload, qint8(0));
         QCOMPARE(c->languageCount, 2);
+    }
+
+    // Saving while the clipboard collects takes each library picture the
+    // project holds once, and adds nothing to the project's use table.
+    void savingCollectsLibraryPictures()
+    {
+        LibraryHost::Host host;
+        PictureResource use;
+        use.info.sName = QStringLiteral("held");
+        use.info.sFileName = QStringLiteral("held.png");
+        host.uses.insert(QStringLiteral("held"), use);
+        std::unique_ptr<SwitchItem> s(filled(SwitchItem::MultiState));
+        s->statePictures = { StatePicture { 0, QStringLiteral("held"), 0, 255, QColor() },
+            StatePicture { 0, QStringLiteral("held"), 0, 255, QColor() },
+            StatePicture { 0, QStringLiteral("gone"), 0, 255, QColor() },
+            StatePicture { 0, QString(), 0, 255, QColor() },
+            StatePicture { 1, QStringLiteral("/gallery/a.png"), 0, 255, QColor() } };
+        host.collecting = true;
+        saved(*s);
+        QCOMPARE(host.collected.keys(), QStringList { QStringLiteral("held") });
+        QCOMPARE(host.collected.value(QStringLiteral("held")).sFileName, QStringLiteral("held.png"));
+        QCOMPARE(host.uses.keys(), QStringList { QStringLiteral("held") });
     }
 
     void statesAndAddresses()

@@ -2,6 +2,7 @@
 // the data type ranges, the checks of each page, the form switch, what an
 // edit keeps, the meter relays and the previews.
 #include "app/mainwindow.h"
+#include "app/startup.h"
 #include "base/helptopic.h"
 #include "base/projectstream.h"
 #include "base/prompter.h"
@@ -858,9 +859,12 @@ private slots:
         QCoreApplication::removeTranslator(&catalogue);
         QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
 
+        // The Chinese interface holds no designer catalogue: the forms show their sources.
+        QCoreApplication::removeTranslator(appTranslator);
         bEnglishUi = 0;
         QChartDlg zh(nullptr, nullptr);
         bEnglishUi = 1;
+        QCoreApplication::installTranslator(appTranslator);
         QCOMPARE(zh.windowTitle(), QStringLiteral("图表"));
         QCOMPARE(tabTitles(zh), (QStringList { "基本", "外形", "权限设置" }));
         QCOMPARE(zh.barPage()->Date_type->itemText(4), QStringLiteral("16位BCD码"));

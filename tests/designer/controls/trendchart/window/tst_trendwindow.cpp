@@ -49,8 +49,9 @@ QStringList chineseTexts(QWidget* w)
 {
     QStringList found;
     const auto check = [&found](QObject* o, const QString& text) {
+        // The full-width colon is part of an English text ("Sub number：").
         for (const QChar c : text)
-            if (c.unicode() >= 0x3000) {
+            if (c.unicode() >= 0x3000 && c != QChar(0xFF1A)) {
                 found << o->objectName() + QStringLiteral(": ") + text;
                 return;
             }
