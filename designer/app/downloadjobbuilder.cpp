@@ -146,12 +146,17 @@ DownloadJob buildDownloadJob(const DownloadJobSources& in)
         refresh->modelName = job.modelName;
         refresh->plcDriverCount = int(job.driverNames.size());
         refresh->english = job.english;
-        // The worker calls it on its own thread; the copies are its alone.
+        // The worker calls them on its threads; the copies are theirs alone.
         std::shared_ptr<const SystemFileRefresh> copies = refresh;
-        job.refreshSystemFile = [copies](const QString& compileDir, const QByteArray& compiled,
-                                    QByteArray& written, QStringList& errors) {
-            return copies->rebuild(compileDir, compiled, written, errors);
-        };
+        job.rebuildSystemFile
+            = [copies](const QByteArray& compiled, QByteArray& built, QStringList& errors) {
+                  return copies->build(compiled, built, errors);
+              };
+        const bool english = job.english;
+        job.storeSystemFile
+            = [english](const QString& compileDir, const QByteArray& built, QStringList& errors) {
+                  return SystemFileRefresh::store(compileDir, built, errors, english);
+              };
     }
     return job;
 }

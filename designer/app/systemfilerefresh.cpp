@@ -6,26 +6,38 @@
 #include "compiler/systemfile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
-bool SystemFileRefresh::rebuild(const QString& compileDir, const QByteArray& compiled,
-    QByteArray& written, QStringList& errors) const
+namespace {
+
+QString say(bool english, const char* en, const char* zh)
 {
-    written.clear();
-    auto tr
-        = [this](const char* en, const char* zh) { return QString::fromUtf8(english ? en : zh); };
+    return QString::fromUtf8(english ? en : zh);
+}
+
+// The context's error lines go to the caller's list.
+std::function<void(const QString&, MSG_TYPE)> errorsInto(QStringList& errors)
+{
+    return [&errors](const QString& text, MSG_TYPE kind) {
+        if (kind == MSG_ERROR)
+            errors.append(text);
+    };
+}
+
+} // namespace
+
+bool SystemFileRefresh::build(
+    const QByteArray& compiled, QByteArray& built, QStringList& errors) const
+{
+    built.clear();
     if (compiled.size() != SystemFile::kSize) {
-        errors.append(tr("The compiled system file has %1 bytes instead of %2; please compile the "
-                         "project again",
+        errors.append(say(english,
+            "The compiled system file has %1 bytes instead of %2; please compile the project "
+            "again",
             "编译的系统文件有%1字节而不是%2字节，请重新编译工程")
                           .arg(compiled.size())
                           .arg(SystemFile::kSize));
-        return false;
-    }
-    CompileFolder folder(QFileInfo(QDir::cleanPath(compileDir)).absolutePath());
-    if (QDir::cleanPath(folder.compileDir()) != QDir::cleanPath(compileDir)) {
-        errors.append(tr("The compile folder %1 cannot be written", "编译文件夹%1无法写入")
-                          .arg(QDir::toNativeSeparators(compileDir)));
         return false;
     }
     CompileContext ctx;
@@ -38,20 +50,38 @@ bool SystemFileRefresh::rebuild(const QString& compileDir, const QByteArray& com
     ctx.modelName = modelName;
     ctx.plcDriverCount = plcDriverCount;
     ctx.english = english;
-    ctx.folder = &folder;
-    ctx.message = [&errors](const QString& text, MSG_TYPE kind) {
-        if (kind == MSG_ERROR)
-            errors.append(text);
-    };
+    ctx.message = errorsInto(errors);
     GrammarAddressSource addresses(GrammarAddressSource::contextOf(ctx));
     ctx.addresses = &addresses;
 
     SystemFile file(ctx);
     file.image() = compiled;
     file.compileSystemHead();
-    // The file on disk stays the compiled one when a check failed.
-    if (!ctx.ok || !file.buildSystemFile() || !ctx.ok)
+    if (!ctx.ok)
         return false;
-    written = file.image();
+    file.finishSystemFile();
+    built = file.image();
     return true;
+}
+
+bool SystemFileRefresh::store(
+    const QString& compileDir, const QByteArray& built, QStringList& errors, bool english)
+{
+    CompileFolder folder(QFileInfo(QDir::cleanPath(compileDir)).absolutePath());
+    if (QDir::cleanPath(folder.compileDir()) != QDir::cleanPath(compileDir)) {
+        errors.append(
+            say(english, "The compile folder %1 cannot be written", "编译文件夹%1无法写入")
+                .arg(QDir::toNativeSeparators(compileDir)));
+        return false;
+    }
+    const QString name = QStringLiteral("compile/SysPara.dat");
+    QFile current(folder.path(name));
+    if (current.size() == built.size() && current.open(QIODevice::ReadOnly)
+        && current.readAll() == built)
+        return true;
+    CompileContext ctx;
+    ctx.english = english;
+    ctx.folder = &folder;
+    ctx.message = errorsInto(errors);
+    return ctx.write(name, built, true);
 }

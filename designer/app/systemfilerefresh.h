@@ -27,9 +27,13 @@ struct SystemFileRefresh
     int plcDriverCount = 0;
     bool english = true;
 
-    // Rebuilds "SysPara.dat" in compileDir from the compiled bytes. A failed
-    // check writes nothing and gives its messages; on success `written`
-    // holds the bytes now on disk.
-    bool rebuild(const QString& compileDir, const QByteArray& compiled, QByteArray& written,
-        QStringList& errors) const;
+    // Builds the bytes of "SysPara.dat" again from the compiled bytes. It
+    // writes nothing, so it may run on any thread. A failed check gives its
+    // messages and no bytes.
+    bool build(const QByteArray& compiled, QByteArray& built, QStringList& errors) const;
+    // Puts built bytes into the compile folder's "SysPara.dat". A file that
+    // already holds them is left alone: rewriting a file truncates it, which
+    // on some file systems waits for the disk.
+    static bool store(
+        const QString& compileDir, const QByteArray& built, QStringList& errors, bool english);
 };

@@ -2,6 +2,7 @@
 
 #include "compiler/compilefolder.h"
 #include "compiler/grammaraddresses.h"
+#include "compiler/picturepipeline.h"
 #include "plc/addrinfo.h"
 
 int CompileContext::sceneIndex(const QString& name) const
@@ -27,6 +28,16 @@ QByteArray CompileContext::compileAddress(const AddrInfo& addr, int access, int 
 
 bool CompileContext::write(const QString& name, const QByteArray& data, bool rewrite)
 {
+    // During the screens the records are appended off the painting thread,
+    // in turn with the pictures; a failure fails the compile after the scene.
+    if (pictures && folder) {
+        if (!rewrite) {
+            pictures->appendFile(name, data);
+            return true;
+        }
+        // What is still to be appended goes in before the file starts anew.
+        pictures->finish();
+    }
     if (folder && folder->writeFile(name, data, rewrite))
         return true;
     failWrite(name);

@@ -33,6 +33,7 @@ struct PicturePipeline::Job
     QString failure;
     QByteArray packed;
     bool jpeg = false;
+    QString file; // set for bytes appended as they are
 };
 
 // The scratch buffers of one worker, kept from picture to picture.
@@ -84,26 +85,39 @@ QImage PicturePipeline::blankImage(const QSize& size, QImage::Format format)
 {
     {
         std::lock_guard<std::mutex> locker(m_lock);
-        const auto spare = std::find_if(m_spare.begin(), m_spare.end(),
+        // The one given back last is the likeliest still in the caches.
+        const auto spare = std::find_if(m_spare.rbegin(), m_spare.rend(),
             [&](const QImage& i) { return i.size() == size && i.format() == format; });
-        if (spare != m_spare.end()) {
+        if (spare != m_spare.rend()) {
             QImage image = std::move(*spare);
-            m_spare.erase(spare);
+            m_spare.erase(std::next(spare).base());
             return image;
         }
     }
     return QImage(size, format);
 }
 
-void PicturePipeline::submit(
-    Target target, int scene, const QImage& image, const QString& failure)
+void PicturePipeline::submit(Target target, int scene, QImage image, const QString& failure)
 {
     auto job = std::make_unique<Job>();
     job->target = target;
     job->scene = scene;
-    job->image = image;
     job->imageBytes = image.sizeInBytes();
+    job->image = std::move(image);
     job->failure = failure;
+    enqueue(std::move(job));
+}
+
+void PicturePipeline::appendFile(const QString& name, QByteArray bytes)
+{
+    auto job = std::make_unique<Job>();
+    job->file = name;
+    job->packed = std::move(bytes);
+    enqueue(std::move(job));
+}
+
+void PicturePipeline::enqueue(std::unique_ptr<Job> job)
+{
     if (m_inline) {
         job->sequence = m_nextSequence++;
         pack(*job, *m_inline);
@@ -112,12 +126,19 @@ void PicturePipeline::submit(
         ++m_nextCommit;
         return;
     }
-    {
-        std::lock_guard<std::mutex> locker(m_lock);
-        job->sequence = m_nextSequence++;
-        m_waitingBytes += job->imageBytes;
-        m_queue.push_back(std::move(job));
+    std::unique_lock<std::mutex> locker(m_lock);
+    job->sequence = m_nextSequence++;
+    if (!job->file.isEmpty()) {
+        // Nothing to pack and no worker to wake: written by whoever writes
+        // the picture before it, or here when every earlier one is written.
+        m_ready.push_back(std::move(job));
+        commitReady(locker);
+        m_done.notify_all();
+        return;
     }
+    m_waitingBytes += job->imageBytes;
+    m_queue.push_back(std::move(job));
+    locker.unlock();
     m_work.notify_one();
 }
 
@@ -134,11 +155,9 @@ void PicturePipeline::finish()
         m_done.wait(locker, [this] { return m_nextCommit == m_nextSequence; });
     }
     // Closed, so that whoever reads the files next sees every byte.
-    for (auto& out : m_out) {
-        if (out)
-            out->file.close();
+    for (auto& out : m_out)
         out.reset();
-    }
+    m_files.clear();
 }
 
 bool PicturePipeline::report(CompileContext& ctx)
@@ -241,6 +260,13 @@ void PicturePipeline::commit(Job& job)
         if (!m_failure.isEmpty() || !m_failedFile.isEmpty())
             return;
     }
+    if (!job.file.isEmpty()) {
+        if (!append(m_files[job.file], job.file, job.packed)) {
+            std::lock_guard<std::mutex> locker(m_lock);
+            m_failedFile = job.file;
+        }
+        return;
+    }
     // An empty picture (no width or height) has no entry at all.
     if (job.imageBytes == 0)
         return;
@@ -258,21 +284,22 @@ void PicturePipeline::commit(Job& job)
         m_failure = job.failure;
         return;
     }
-    if (!append(job.target, job.packed.constData(), job.packed.size())) {
+    const QString name = QString::fromLatin1(kFiles[job.target]);
+    if (!append(m_out[job.target], name, job.packed)) {
         std::lock_guard<std::mutex> locker(m_lock);
-        m_failedFile = QString::fromLatin1(kFiles[job.target]);
+        m_failedFile = name;
     }
 }
 
-bool PicturePipeline::append(Target target, const char* data, qint64 length)
+bool PicturePipeline::append(
+    std::unique_ptr<Output>& out, const QString& name, const QByteArray& bytes)
 {
-    std::unique_ptr<Output>& out = m_out[target];
     if (!out) {
         out = std::make_unique<Output>();
-        out->file.setFileName(m_folder.path(QString::fromLatin1(kFiles[target])));
+        out->file.setFileName(m_folder.path(name));
         // No folder is made here: a vanished compile folder fails the write.
         if (!out->file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
             return false;
     }
-    return out->file.isOpen() && out->file.write(data, length) == length;
+    return out->file.isOpen() && out->file.write(bytes) == bytes.size();
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -13,7 +14,8 @@ class CompileFolder;
 struct CompileContext;
 struct PictureBook;
 
-// Converts, packs and appends the screen and control pictures of a compile.
+// Converts, packs and appends the screen and control pictures of a compile,
+// and appends the records written beside them.
 //
 // The painting thread hands each picture over as soon as it is drawn and
 // goes on painting. Workers convert and pack pictures side by side; the
@@ -43,8 +45,12 @@ public:
     // than to paint), otherwise a new one.
     QImage blankImage(const QSize& size, QImage::Format format);
     // Hands a picture over; failure is the message when it cannot be packed
-    // or the picture book has no room for it.
-    void submit(Target target, int scene, const QImage& image, const QString& failure);
+    // or the picture book has no room for it. A picture the caller keeps no
+    // copy of is painted into again once it is packed.
+    void submit(Target target, int scene, QImage image, const QString& failure);
+    // Appends bytes to a file of the compile folder, in turn with the
+    // pictures; a failed write is reported as for a picture file.
+    void appendFile(const QString& name, QByteArray bytes);
     // Blocks while the pictures waiting hold more than the limit, so that
     // painting far ahead of the workers cannot use up memory. Meant for the
     // thread that drives the compile, between two scenes.
@@ -65,13 +71,15 @@ private:
     struct Job;
     struct Packed;
     struct Worker;
+    void enqueue(std::unique_ptr<Job> job);
     void runWorker();
     // Converts and packs one picture with the worker's scratch buffers.
     void pack(Job& job, Worker& scratch);
     // Appends the packed pictures that are next in order; under m_lock.
     void commitReady(std::unique_lock<std::mutex>& lock);
     void commit(Job& job);
-    bool append(Target target, const char* data, qint64 length);
+    struct Output;
+    bool append(std::unique_ptr<Output>& out, const QString& name, const QByteArray& bytes);
 
     CompileFolder& m_folder;
     PictureBook& m_book;
@@ -95,7 +103,7 @@ private:
     std::vector<std::thread> m_threads;
     std::unique_ptr<Worker> m_inline;
 
-    // Kept open for the pipeline's life: one append per picture.
-    struct Output;
+    // Kept open until finish(): one append per picture or record.
     std::unique_ptr<Output> m_out[2];
+    std::map<QString, std::unique_ptr<Output>> m_files;
 };

@@ -28,13 +28,44 @@ const QString kSheetPara = QStringLiteral("compile/SheetPara.dat");
 const QString kControlPara = QStringLiteral("compile/ControlPara.dat");
 constexpr int kRecordSize = 640;
 
+// True when the scene's own colour fill sets every pixel of its background
+// picture to an opaque colour: nothing painted before it can show.
+bool fillCoversPicture(ZudDrawScene* scene, QPainter& painter, const QSize& size)
+{
+    if (scene->m_backMode != 0 || scene->m_sceneRect != QRectF(QPointF(0, 0), QSizeF(size)))
+        return false;
+    painter.save();
+    scene->applyBackgroundBrush(&painter);
+    const QBrush brush = painter.brush();
+    painter.restore();
+    switch (brush.style()) {
+    case Qt::SolidPattern:
+    case Qt::LinearGradientPattern:
+    case Qt::RadialGradientPattern:
+        return brush.isOpaque();
+    default:
+        return false;
+    }
+}
+
+// fill: what the picture starts as. coveredByFill: the scene's own fill may
+// cover the whole picture (a background), which then starts undefined.
 QImage renderScene(ZudDrawScene* scene, const QRectF& source, const QSize& size,
-    const QColor& fill, PicturePipeline* pictures)
+    const QColor& fill, PicturePipeline* pictures, bool coveredByFill = false)
 {
     QImage image = pictures ? pictures->blankImage(size, QImage::Format_ARGB32_Premultiplied)
                             : QImage(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(fill);
-    QPainter painter(&image);
+    // A full-picture fill of memory the workers last read costs about as
+    // much as painting the background; skipped when none of it can show.
+    QPainter painter;
+    const bool covered
+        = coveredByFill && painter.begin(&image) && fillCoversPicture(scene, painter, size);
+    if (!covered) {
+        if (painter.isActive())
+            painter.end();
+        image.fill(fill);
+        painter.begin(&image);
+    }
     scene->m_drawingPanelPicture = true;
     scene->render(
         &painter, QRectF(0, 0, size.width(), size.height()), source, Qt::IgnoreAspectRatio);
@@ -86,7 +117,7 @@ QImage ScreenCompiler::sceneBackground(ZudDrawScene* scene, PicturePipeline* pic
         return {};
     scene->hidePanelDrawnItems();
     QImage image = renderScene(
-        scene, QRectF(0, 0, size.width(), size.height()), size, Qt::white, pictures);
+        scene, QRectF(0, 0, size.width(), size.height()), size, Qt::white, pictures, true);
     scene->showPanelDrawnItems();
     return image;
 }
@@ -134,9 +165,9 @@ bool ScreenCompiler::appendRendered(int index, QGraphicsItem* item, int margin, 
     ZudDrawScene* scene = m_scenes.value(index);
     if (!scene || !item)
         return true;
-    const QImage picture = renderControl(scene, item, margin, m_ctx.pictures, prepare);
+    QImage picture = renderControl(scene, item, margin, m_ctx.pictures, prepare);
     m_pageImageBytes += qint64(picture.width()) * picture.height() * 2;
-    return appendPicture(index, picture);
+    return appendPicture(index, std::move(picture));
 }
 
 bool ScreenCompiler::compileScene(int index)
@@ -206,29 +237,29 @@ bool ScreenCompiler::compileScene(int index)
 
 bool ScreenCompiler::writeBackground(ZudDrawScene* scene, int index)
 {
-    const QImage image = sceneBackground(scene, m_ctx.pictures);
+    QImage image = sceneBackground(scene, m_ctx.pictures);
     if (image.isNull())
         return true;
-    return handOver(PicturePipeline::Background, index, image,
+    return handOver(PicturePipeline::Background, index, std::move(image),
         m_ctx.tr("[ %1 ] the background picture could not be packed", "[ %1 ] 背景图片压缩失败")
             .arg(scene->m_name));
 }
 
-bool ScreenCompiler::appendPicture(int index, const QImage& image)
+bool ScreenCompiler::appendPicture(int index, QImage image)
 {
     if (image.isNull())
         return true;
-    return handOver(PicturePipeline::Control, index, image,
+    return handOver(PicturePipeline::Control, index, std::move(image),
         m_ctx.tr("The control pictures exceed the picture table, compilation failed",
             "控件图片超出图片表，编译失败"));
 }
 
 bool ScreenCompiler::handOver(
-    PicturePipeline::Target target, int index, const QImage& image, const QString& failure)
+    PicturePipeline::Target target, int index, QImage image, const QString& failure)
 {
     if (m_ctx.pictures) {
         // The compile reports the pipeline's failures between scenes.
-        m_ctx.pictures->submit(target, index, image, failure);
+        m_ctx.pictures->submit(target, index, std::move(image), failure);
         return true;
     }
     if (!m_ctx.folder || !m_ctx.sys) {
@@ -238,7 +269,7 @@ bool ScreenCompiler::handOver(
     if (!m_inline)
         m_inline = std::make_unique<PicturePipeline>(
             *m_ctx.folder, m_book, m_ctx.sys->nRenderMode, m_ctx.sys->nJpgRatio, 0);
-    m_inline->submit(target, index, image, failure);
+    m_inline->submit(target, index, std::move(image), failure);
     // Closed at once: a scene compiled by itself is read right after.
     m_inline->finish();
     return !m_inline->report(m_ctx);

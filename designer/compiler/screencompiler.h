@@ -61,7 +61,7 @@ private:
     ControlCompileInput controlInput(int index, int ordinal);
     bool writeScripts(ZudDrawScene* scene, int index, int& records);
     void writePageTargets(ZudDrawScene* scene, QByteArray& record) const;
-    bool appendPicture(int index, const QImage& image);
+    bool appendPicture(int index, QImage image);
     // prepare: shows the control alone around the rendering; without it the
     // caller has done so for all the control's pictures.
     static QImage renderControl(ZudDrawScene* scene, QGraphicsItem* item, int margin,
@@ -69,8 +69,8 @@ private:
     bool appendRendered(int index, QGraphicsItem* item, int margin, bool prepare);
     // Passes a picture to the compile's pipeline, or packs and writes it now
     // when no whole compile runs; false when that failed.
-    bool handOver(PicturePipeline::Target target, int index, const QImage& image,
-        const QString& failure);
+    bool handOver(
+        PicturePipeline::Target target, int index, QImage image, const QString& failure);
 
     CompileContext& m_ctx;
     QVector<ZudDrawScene*> m_scenes;

@@ -521,7 +521,7 @@ void SystemFile::compileStationTables()
     }
 }
 
-bool SystemFile::buildSystemFile()
+void SystemFile::finishSystemFile()
 {
     put16(2172, m_ctx.settings->currentLanguage);
     put16(2174, m_ctx.settings->nLanguageCount);
@@ -529,5 +529,10 @@ bool SystemFile::buildSystemFile()
         put32(kPortSlot1 + 16, 0);
     put8(103, 0);
     put8(104, 0);
+}
+
+bool SystemFile::buildSystemFile()
+{
+    finishSystemFile();
     return m_ctx.write(kSysFile, m_image, true);
 }

@@ -41,6 +41,9 @@ public:
     void compileDataTransfers();
     void compileClock();
     void compileStationTables();
+    // The last fields of the image (languages, ports); buildSystemFile()
+    // is this and the write of the file.
+    void finishSystemFile();
     bool buildSystemFile();
 
     QByteArray& image() { return m_image; }

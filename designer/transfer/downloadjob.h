@@ -75,10 +75,13 @@ struct DownloadJob
     QString programDir;
     // The digests of the compile files when the compile wrote them.
     DownloadManifest manifest;
-    // Builds "SysPara.dat" in the compile folder again from the compiled
-    // bytes before the files are sent, from copies the job was given; on
-    // success `written` holds the bytes now on disk. None: sent as compiled.
-    std::function<bool(const QString& compileDir, const QByteArray& compiled, QByteArray& written,
-        QStringList& errors)>
-        refreshSystemFile;
+    // The system file built again from the project just before the files
+    // are sent, from copies the job was given. rebuildSystemFile makes the
+    // bytes from the compiled ones and touches no file, so it may run on
+    // any thread; storeSystemFile puts them into the compile folder. Each
+    // false with its messages. None: sent as compiled.
+    std::function<bool(const QByteArray& compiled, QByteArray& built, QStringList& errors)>
+        rebuildSystemFile;
+    std::function<bool(const QString& compileDir, const QByteArray& built, QStringList& errors)>
+        storeSystemFile;
 };

@@ -85,6 +85,7 @@ void downloadTrd::run()
     m_cancel = false;
     m_succeeded = false;
     m_sheetEnds.clear();
+    m_systemFileBuilt = false;
     m_link.setUsbType(m_job.model.USB);
     say(text("Start DownLoad", "开始下载"));
     emit signalProgress(0);
@@ -95,9 +96,17 @@ void downloadTrd::run()
             false);
         return;
     }
-    startEarlyChecks();
+    startAhead();
     const bool done = runSequence();
+    if (m_prepared.valid())
+        m_prepared.wait();
+    m_prepared = {};
     m_early.clear();
+    m_ahead.reset();
+    if (m_rebuilt.valid())
+        m_rebuilt.wait();
+    m_rebuilt = {};
+    m_systemFile.clear();
     if (m_cancel)
         say(text("Download cancelled", "下载已取消"), false);
     else if (done)
@@ -228,16 +237,49 @@ bool downloadTrd::runSequence()
     return true;
 }
 
-void downloadTrd::startEarlyChecks()
+void downloadTrd::startAhead()
 {
     m_early.clear();
-    for (const char* file : { "ControlPixel.dat", "SheetPixel.dat" }) {
-        const QString name = QString::fromLatin1(file);
-        const QString path = QDir(m_job.compileDir).filePath(name);
-        const auto it = m_job.manifest.constFind(name);
-        if (it != m_job.manifest.constEnd() && QFileInfo(path).isFile())
-            m_early[name] = std::make_unique<CheckedFile>(path, *it);
-    }
+    if (m_job.rebuildSystemFile)
+        m_rebuilt = std::async(std::launch::async, [this] { return rebuildFromArchive(); });
+    // The compile files in the order the steps send them; those a step
+    // skips with these options are left out.
+    QStringList names;
+    if (!m_job.rebuildSystemFile)
+        names << QStringLiteral("SysPara.dat");
+    names << QStringLiteral("ControlPara.dat");
+    if (m_job.startMode != 0)
+        names << QStringLiteral("LogoPixel.dat");
+    names << QStringLiteral("SheetPara.dat") << QStringLiteral("MarcoVar.dat")
+          << QStringLiteral("MarcoRun.dat") << QStringLiteral("AlarmPara.dat")
+          << QStringLiteral("AlarmMuti.dat") << QStringLiteral("SimMessage.dat")
+          << QStringLiteral("Collect.dat");
+    if (m_job.clearRecipe != 0)
+        names << QStringLiteral("Recipe.dat");
+    names << QStringLiteral("AddrPara.dat");
+    if (m_job.model.USB != 0)
+        names << QStringLiteral("PicLenPara.dat");
+    names << QStringLiteral("Curve.dat") << QStringLiteral("upLoad.pkr")
+          << QStringLiteral("ControlPixel.dat") << QStringLiteral("SheetPixel.dat");
+    // Starting the helpers and opening the files takes a while: not on the
+    // way to the panel. The sender waits for it before its first file.
+    m_prepared = std::async(std::launch::async, [this, names] {
+        std::vector<std::shared_ptr<CheckedFile>> files;
+        for (const QString& name : names) {
+            const auto it = m_job.manifest.constFind(name);
+            if (it == m_job.manifest.constEnd())
+                continue;
+            auto file = std::make_shared<CheckedFile>(QDir(m_job.compileDir).filePath(name), *it);
+            // One missing now is looked for again when its turn comes; one
+            // of a single piece is read by the sender when its turn comes, so
+            // that it never waits for a helper that the system put aside.
+            if (!file->exists() || file->size() <= FileDigests::kPiece)
+                continue;
+            m_early[name] = file;
+            files.push_back(file);
+        }
+        m_ahead = std::make_unique<CheckAhead>(std::move(files));
+    });
 }
 
 int downloadTrd::handshake()
@@ -283,39 +325,53 @@ bool downloadTrd::updateLowerProgram()
     return m_link.sendCommand(c) && m_link.sendBytes(image) && m_link.sendEndCommand();
 }
 
+// The compile's own copy is in its archive: the file in the folder is the
+// one an earlier download of this compile built again. Runs beside the
+// worker and so touches nothing of it but the job's constant parts.
+downloadTrd::RebuiltSystemFile downloadTrd::rebuildFromArchive() const
+{
+    RebuiltSystemFile result;
+    const QString name = QStringLiteral("SysPara.dat");
+    const QDir dir(m_job.compileDir);
+    if (!QFileInfo(dir.filePath(name)).isFile())
+        return result;
+    const QByteArray compiled
+        = archiveEntry(dir.filePath(QStringLiteral("load.zud")), name, 1 << 20);
+    if (compiled.isEmpty() || FileDigests::of(compiled) != m_job.manifest.value(name))
+        return result;
+    result.fromArchive = true;
+    result.ok = m_job.rebuildSystemFile(compiled, result.bytes, result.errors);
+    return result;
+}
+
 bool downloadTrd::recompileSystemFile()
 {
-    if (!m_job.refreshSystemFile)
+    if (!m_job.rebuildSystemFile)
         return true;
-    const QString name = QStringLiteral("SysPara.dat");
-    QByteArray compiled;
-    // The compile's own copy is in its archive: the file in the folder is the
-    // one an earlier download of this compile built again.
-    const QString path = QDir(m_job.compileDir).filePath(name);
-    if (QFileInfo(path).isFile())
-        compiled = archiveEntry(
-            QDir(m_job.compileDir).filePath(QStringLiteral("load.zud")), name, 1 << 20);
-    if (compiled.isEmpty()
-        || FileDigests::of(compiled) != m_job.manifest.value(name)) {
-        if (!compileFile(name, Need::Essential, compiled))
+    RebuiltSystemFile r = m_rebuilt.valid() ? m_rebuilt.get() : RebuiltSystemFile();
+    if (!r.fromArchive) {
+        QByteArray compiled;
+        if (!compileFile(QStringLiteral("SysPara.dat"), Need::Essential, compiled))
             return false;
+        r.ok = m_job.rebuildSystemFile(compiled, r.bytes, r.errors);
     }
-    QByteArray written;
-    QStringList errors;
-    if (!m_job.refreshSystemFile(m_job.compileDir, compiled, written, errors)) {
-        for (const QString& line : std::as_const(errors))
+    if (r.ok && m_job.storeSystemFile)
+        r.ok = m_job.storeSystemFile(m_job.compileDir, r.bytes, r.errors);
+    if (!r.ok) {
+        for (const QString& line : std::as_const(r.errors))
             say(line, false);
         return false;
     }
     // What goes to the panel is the file just built.
-    m_job.manifest.insert(name, FileDigests::of(written));
+    m_systemFile = r.bytes;
+    m_systemFileBuilt = true;
     return true;
 }
 
 // ---- shared exchanges ----------------------------------------------------------------
 
 bool downloadTrd::openCompileFile(
-    const QString& name, Need need, std::unique_ptr<CheckedFile>& file, bool* exists)
+    const QString& name, Need need, std::shared_ptr<CheckedFile>& file, bool* exists)
 {
     file.reset();
     const QString path = QDir(m_job.compileDir).filePath(name);
@@ -334,13 +390,15 @@ bool downloadTrd::openCompileFile(
     }
     // What is sent must be what the compile wrote: the file is checked
     // against the compile's digests as it is read.
-    std::unique_ptr<CheckedFile> opened;
+    std::shared_ptr<CheckedFile> opened;
+    if (m_prepared.valid())
+        m_prepared.get();
     if (const auto early = m_early.find(name); early != m_early.end()) {
         opened = std::move(early->second);
         m_early.erase(early);
     } else {
         const auto it = m_job.manifest.constFind(name);
-        opened = std::make_unique<CheckedFile>(
+        opened = std::make_shared<CheckedFile>(
             path, it == m_job.manifest.constEnd() ? FileDigests() : *it);
     }
     if (need == Need::Essential && opened->size() == 0) {
@@ -373,7 +431,7 @@ bool downloadTrd::checkedUpTo(CheckedFile& file, const QString& name, qint64 end
 bool downloadTrd::compileFile(const QString& name, Need need, QByteArray& bytes, bool* exists)
 {
     bytes.clear();
-    std::unique_ptr<CheckedFile> file;
+    std::shared_ptr<CheckedFile> file;
     if (!openCompileFile(name, need, file, exists))
         return false;
     if (!file)
@@ -412,8 +470,7 @@ bool downloadTrd::segmentExchange(quint8 code, const char* data, qint64 size, in
             return false;
         TransferCommand c(code);
         fill(c, n, length);
-        if (!m_link.exchange(c) || !m_link.sendBytes(data + p, length)
-            || !m_link.sendEndCommand())
+        if (!m_link.exchange(c) || !m_link.sendBytes(data + p, length) || !m_link.sendEndCommand())
             return false;
     }
     return true;
@@ -455,11 +512,11 @@ bool downloadTrd::sendInitCommand()
 
 bool downloadTrd::sendSysPara()
 {
-    QByteArray bytes;
-    if (!compileFile(QStringLiteral("SysPara.dat"), Need::Essential, bytes))
+    QByteArray bytes = m_systemFile;
+    if (!m_systemFileBuilt && !compileFile(QStringLiteral("SysPara.dat"), Need::Essential, bytes))
         return false;
-    return plainStep(TransferCommand::SysPara, "SysPara.dat", "Start Load System Parameters",
-        "开始下载系统参数", false);
+    say(text("Start Load System Parameters", "开始下载系统参数"));
+    return fileExchange(TransferCommand(TransferCommand::SysPara), bytes);
 }
 
 bool downloadTrd::sendControlPara()
@@ -778,7 +835,7 @@ bool downloadTrd::sendUnitPixel()
         }
     }
     const QString name = QStringLiteral("ControlPixel.dat");
-    std::unique_ptr<CheckedFile> file;
+    std::shared_ptr<CheckedFile> file;
     if (!openCompileFile(name, Need::Optional, file))
         return false;
     if (file && file->size() > m_job.model.controlFileSize) {
@@ -838,7 +895,7 @@ bool downloadTrd::sendSheetPixel()
 {
     say(text("Download page infomation", "下载页面信息"));
     const QString name = QStringLiteral("SheetPixel.dat");
-    std::unique_ptr<CheckedFile> file;
+    std::shared_ptr<CheckedFile> file;
     if (!openCompileFile(name, Need::Optional, file))
         return false;
     if (file && file->size() > m_job.model.screenFileSize) {

@@ -7,9 +7,11 @@
 #include <QVector>
 #include <atomic>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 
+class CheckAhead;
 class CheckedFile;
 class TransferCommand;
 
@@ -46,7 +48,9 @@ public:
     int JudgeZudMode(int device, const QString& message);
     int checkVersion();
     bool updateLowerProgram();
-    // Builds the system file again from the project; false stops the download.
+    // Builds the system file again from the project (begun while the panel
+    // was reached) and puts it into the compile folder; false stops the
+    // download.
     bool recompileSystemFile();
     bool sendInitCommand();
     bool sendSysPara();
@@ -88,8 +92,8 @@ private:
     // digests. False (with a message) when it cannot be sent: a required
     // file missing, an essential one empty, one of another size than the
     // compile's. True with no file when an optional one is not there.
-    bool openCompileFile(const QString& name, Need need, std::unique_ptr<CheckedFile>& file,
-        bool* exists = nullptr);
+    bool openCompileFile(
+        const QString& name, Need need, std::shared_ptr<CheckedFile>& file, bool* exists = nullptr);
     // Waits until [0, end) of an opened file is checked; false with the
     // message why it cannot be sent.
     bool checkedUpTo(CheckedFile& file, const QString& name, qint64 end);
@@ -117,9 +121,17 @@ private:
     bool sendSheetPixelByPage(const QByteArray& sheetPixel);
     QString scenePrefix(const DownloadJob::Scene& s) const;
     bool runSequence();
-    // Starts checking the picture files while the panel is reached, so that
-    // their pieces are ready when their turn comes.
-    void startEarlyChecks();
+    // Starts reading and checking the compile files in the order they are
+    // sent, and building the system file again, while the panel is reached.
+    void startAhead();
+    struct RebuiltSystemFile
+    {
+        bool fromArchive = false; // false: to be built from the folder's file
+        bool ok = false;
+        QByteArray bytes;
+        QStringList errors;
+    };
+    RebuiltSystemFile rebuildFromArchive() const;
 
     DownloadJob m_job;
     UsbLink m_link;
@@ -128,5 +140,12 @@ private:
     int m_mode = 0;
     QString m_targetPath;
     QVector<quint32> m_sheetEnds; // written by the run only
-    std::map<QString, std::unique_ptr<CheckedFile>> m_early; // by file name, taken once
+    // Both set up beside the sender while it reaches the panel; it uses
+    // them once m_prepared is done.
+    std::future<void> m_prepared;
+    std::unique_ptr<CheckAhead> m_ahead;
+    std::map<QString, std::shared_ptr<CheckedFile>> m_early; // by file name, taken once
+    std::future<RebuiltSystemFile> m_rebuilt;
+    bool m_systemFileBuilt = false;
+    QByteArray m_systemFile; // the bytes built again, sent as they are
 };

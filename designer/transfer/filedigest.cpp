@@ -44,13 +44,6 @@ FileDigests FileDigests::of(const char* data, qint64 size)
     return d;
 }
 
-bool FileDigests::pieceMatches(int i, const char* data, qint64 length) const
-{
-    return i >= 0 && i < pieces.size()
-        && QCryptographicHash::hash(QByteArrayView(data, length), QCryptographicHash::Md5)
-        == pieces.at(i);
-}
-
 DownloadManifest manifestFromArchive(const QString& archivePath)
 {
     DownloadManifest manifest;
@@ -66,7 +59,8 @@ DownloadManifest manifestFromArchive(const QString& archivePath)
         QCryptographicHash piece(QCryptographicHash::Md5);
         qint64 inPiece = 0;
         while (!entry.atEnd()) {
-            const QByteArray bytes = entry.read(qMin<qint64>(1 << 16, FileDigests::kPiece - inPiece));
+            const QByteArray bytes
+                = entry.read(qMin<qint64>(1 << 16, FileDigests::kPiece - inPiece));
             if (bytes.isEmpty())
                 break;
             piece.addData(bytes);

@@ -12,20 +12,18 @@ QByteArray fileMd5(const QString& path);
 bool fileDigestMatches(const QByteArray& storedDigest, const QString& path);
 
 // What the compile wrote into one file: its length and the MD5 digest of
-// each piece of 1 MiB (the last one shorter). A file checked piece by piece
-// can be sent while its later pieces are still being checked, and no piece
-// goes out before it is checked.
+// each piece of 256 KiB, the download's segment (the last one shorter). A file checked piece by
+// piece can be sent while its later pieces are still being checked, and no piece goes out before it
+// is checked.
 struct FileDigests
 {
-    static constexpr qint64 kPiece = 1 << 20;
+    static constexpr qint64 kPiece = 1 << 18;
     qint64 size = -1; // -1: no digests
     QVector<QByteArray> pieces;
 
     bool isNull() const { return size < 0; }
     static FileDigests of(const char* data, qint64 size);
     static FileDigests of(const QByteArray& bytes) { return of(bytes.constData(), bytes.size()); }
-    // Whether the bytes of piece i are the compile's.
-    bool pieceMatches(int i, const char* data, qint64 length) const;
     friend bool operator==(const FileDigests& a, const FileDigests& b)
     {
         return a.size == b.size && a.pieces == b.pieces;

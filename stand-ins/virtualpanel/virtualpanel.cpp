@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
@@ -27,6 +29,7 @@
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -66,16 +69,40 @@ std::string storePath(const std::string& name)
     return opt.store + "/" + name;
 }
 
+bool writeAll(int fd, const char* data, size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= size_t(n);
+    }
+    return true;
+}
+
+// Replaces the file whole: a reader never sees half of it.
 bool writeFile(const std::string& name, const char* data, size_t size)
 {
     const std::string tmp = storePath(name + ".part");
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out.write(data, std::streamsize(size));
-        if (!out)
-            return false;
-    }
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const bool written = writeAll(fd, data, size);
+    if (::close(fd) != 0 || !written)
+        return false;
     return std::rename(tmp.c_str(), storePath(name).c_str()) == 0;
+}
+
+bool appendFile(const std::string& name, const char* data, size_t size)
+{
+    const int fd = ::open(storePath(name).c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool written = writeAll(fd, data, size);
+    return ::close(fd) == 0 && written;
 }
 
 bool writeFile(const std::string& name, const Bytes& data)
@@ -262,6 +289,15 @@ Bytes reply(const std::string& text)
 class Buffer
 {
 public:
+    Buffer() = default;
+    Buffer(Buffer&& other) noexcept { *this = std::move(other); }
+    Buffer& operator=(Buffer&& other) noexcept
+    {
+        m_bytes = std::move(other.m_bytes);
+        m_size = std::exchange(other.m_size, 0);
+        m_capacity = std::exchange(other.m_capacity, 0);
+        return *this;
+    }
     const char* data() const { return m_bytes.get(); }
     size_t size() const { return m_size; }
     void clear() { m_size = 0; }
@@ -567,12 +603,10 @@ void serveUsb(int fd)
                 storeUploadFile(whole);
                 ackUsb(fd);
             } else if (!p.name.empty()) {
-                if (p.reset) {
+                if (p.reset)
                     writeFile(p.name, p.data.data(), p.data.size());
-                } else {
-                    std::ofstream out(storePath(p.name), std::ios::binary | std::ios::app);
-                    out.write(p.data.data(), std::streamsize(p.data.size()));
-                }
+                else
+                    appendFile(p.name, p.data.data(), p.data.size());
                 ackUsb(fd);
             } else {
                 ackUsb(fd);

@@ -3,9 +3,14 @@
 // (the GUI) thread, the pictures converted, packed and written by the
 // compile's workers. In the same run it measures the floor: the same screens
 // painted with QPainter, converted to RGB565, packed with LZO1X-1 and
-// appended to one open file, in one thread with buffers reused. Run by hand;
-// the one-core figure comes from starting it under `taskset -c 0`.
-//   compiler_bench_compile [screens [shapes [rounds]]]   (200 100 3)
+// appended to one open file, in one thread with buffers reused; it says
+// whether the floor's packed pictures are byte for byte the compile's (the
+// items draw their ellipses smoothed, and so does the floor). Beside each
+// total it gives the time spent painting: the floor's and the compile's
+// screen steps in the GUI thread. Run by hand; the one-core figure comes
+// from starting it under `taskset -c 0`.
+//   compiler_bench_compile [screens [shapes [rounds [only]]]]   (200 100 3)
+// With only "compile" the floor is skipped, for profiling the compile alone.
 #include "compiler/compilecontext.h"
 #include "compiler/compilefolder.h"
 #include "compiler/compilesession.h"
@@ -29,6 +34,7 @@
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <lzo/lzo1x.h>
 #include <vector>
 
@@ -89,7 +95,8 @@ QVector<ZudDrawScene*> makeScenes(int screens, int shapes)
 }
 
 // The floor: what any compile of these screens has to do at least.
-double floorMs(int screens, int shapes, const QString& path)
+// paintMs: the part of it spent painting.
+double floorMs(int screens, int shapes, const QString& path, double* paintMs)
 {
     QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     std::vector<unsigned char> raw(size_t(kWidth) * kHeight * 2);
@@ -102,7 +109,10 @@ double floorMs(int screens, int shapes, const QString& path)
         return -1;
     QElapsedTimer timer;
     timer.start();
+    qint64 paintNs = 0;
     for (int s = 0; s < screens; ++s) {
+        QElapsedTimer paint;
+        paint.start();
         image.fill(Qt::white);
         QPainter p(&image);
         QLinearGradient fill(0, kHeight, kWidth, kHeight);
@@ -120,7 +130,9 @@ double floorMs(int screens, int shapes, const QString& path)
             case 1:
                 p.setPen(QPen(Qt::black, 1));
                 p.setBrush(QColor(200, i * 2 % 255, 90));
+                p.setRenderHint(QPainter::Antialiasing, true);
                 p.drawEllipse(r);
+                p.setRenderHint(QPainter::Antialiasing, false);
                 break;
             default:
                 p.setPen(QPen(Qt::blue, 0));
@@ -133,6 +145,7 @@ double floorMs(int screens, int shapes, const QString& path)
             }
         }
         p.end();
+        paintNs += paint.nsecsElapsed();
         unsigned char* o = raw.data();
         for (int y = 0; y < kHeight; ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
@@ -149,14 +162,16 @@ double floorMs(int screens, int shapes, const QString& path)
         out.write(reinterpret_cast<const char*>(packed.data()), qint64(length));
     }
     out.close();
+    *paintMs = paintNs / 1e6;
     return timer.nsecsElapsed() / 1e6;
 }
 
 struct CompileRun
 {
     double ms = -1;
+    double guiMs = 0; // the screens' steps in the GUI thread
     bool ok = false;
-    qint64 sheetPixelBytes = 0;
+    QByteArray sheetPixel;
 };
 
 // One compile through the compile thread, the GUI steps run by this thread's
@@ -177,7 +192,14 @@ CompileRun compileMs(const QVector<ZudDrawScene*>& scenes, const QString& projec
     CompileSession::describeScenes(ctx, scenes);
     auto session = std::make_shared<CompileSession>(ctx, scenes, QStringList(), thread.pictures());
     CompileThrd::GuiSteps steps;
-    steps.scene = [session](int index) { return session->compileScene(index); };
+    auto guiNs = std::make_shared<qint64>(0);
+    steps.scene = [session, guiNs](int index) {
+        QElapsedTimer step;
+        step.start();
+        const auto result = session->compileScene(index);
+        *guiNs += step.nsecsElapsed();
+        return result;
+    };
     QObject gui;
     thread.setGuiSteps(steps, &gui);
     int errors = 0;
@@ -196,9 +218,12 @@ CompileRun compileMs(const QVector<ZudDrawScene*>& scenes, const QString& projec
     loop.exec();
     CompileRun run;
     run.ms = timer.nsecsElapsed() / 1e6;
+    run.guiMs = *guiNs / 1e6;
     QCoreApplication::processEvents(); // the last messages
     run.ok = thread.succeeded() && errors == 0;
-    run.sheetPixelBytes = QFile(thread.folder().path(QStringLiteral("SheetPixel.dat"))).size();
+    QFile sheets(thread.folder().path(QStringLiteral("SheetPixel.dat")));
+    if (sheets.open(QIODevice::ReadOnly))
+        run.sheetPixel = sheets.readAll();
     return run;
 }
 
@@ -215,6 +240,7 @@ int main(int argc, char** argv)
     const int screens = argc > 1 ? qMax(1, atoi(argv[1])) : 200;
     const int shapes = argc > 2 ? qMax(0, atoi(argv[2])) : 100;
     const int rounds = argc > 3 ? qMax(1, atoi(argv[3])) : 3;
+    const bool compileOnly = argc > 4 && qstrcmp(argv[4], "compile") == 0;
     if (lzo_init() != LZO_E_OK)
         return 1;
 
@@ -228,15 +254,22 @@ int main(int argc, char** argv)
 
     // Rounds alternate so that a change in the machine's load hits both.
     std::vector<double> floors, compiles;
+    double floorPaint = 0, compileGui = 0; // of the best rounds
     CompileRun last;
     for (int r = 0; r < rounds; ++r) {
-        floors.push_back(floorMs(screens, shapes, dir.filePath("floor.dat")));
+        double paint = 0;
+        floors.push_back(
+            compileOnly ? 1 : floorMs(screens, shapes, dir.filePath("floor.dat"), &paint));
+        if (floors.back() <= *std::min_element(floors.begin(), floors.end()))
+            floorPaint = paint;
         last = compileMs(scenes, project.fileName());
         if (!last.ok) {
             std::fprintf(stderr, "the compile failed\n");
             return 1;
         }
         compiles.push_back(last.ms);
+        if (last.ms <= *std::min_element(compiles.begin(), compiles.end()))
+            compileGui = last.guiMs;
     }
     std::sort(floors.begin(), floors.end());
     std::sort(compiles.begin(), compiles.end());
@@ -246,8 +279,14 @@ int main(int argc, char** argv)
         floors.front(), floors[floors.size() / 2]);
     std::printf("  compile (compile thread, GUI painting, workers):     %8.1f ms (median %.1f)\n",
         compiles.front(), compiles[compiles.size() / 2]);
-    std::printf("  ratio compile / floor: %.2f; SheetPixel.dat %lld bytes\n",
-        compiles.front() / floors.front(), static_cast<long long>(last.sheetPixelBytes));
+    std::printf("  of which painting in the floor %.1f ms; the compile's screen steps in the GUI "
+                "thread %.1f ms\n",
+        floorPaint, compileGui);
+    QFile floorFile(dir.filePath("floor.dat"));
+    const bool same = floorFile.open(QIODevice::ReadOnly) && floorFile.readAll() == last.sheetPixel;
+    std::printf("  ratio compile / floor: %.2f; SheetPixel.dat %lld bytes, %s the floor's\n",
+        compiles.front() / floors.front(), static_cast<long long>(last.sheetPixel.size()),
+        same ? "the same as" : "NOT the same as");
     qDeleteAll(scenes);
     return 0;
 }

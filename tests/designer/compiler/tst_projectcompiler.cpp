@@ -8,6 +8,7 @@
 #include "compiler/compilethrd.h"
 #include "compiler/grammaraddresses.h"
 #include "compiler/picturebook.h"
+#include "compiler/picturepipeline.h"
 #include "compiler/projectcompiler.h"
 #include "compiler/screencompiler.h"
 #include "controls/statictext/statictextitem.h"
@@ -331,6 +332,86 @@ private slots:
         QCOMPARE(QColor(view.pixel(0, 0)), QColor(Qt::black));
     }
 
+    // A background is painted into a picture the workers gave back, its old
+    // pixels still there; every way of filling a scene comes out as painted
+    // over white.
+    void reusedPictureBackgroundIsAsOverWhite_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("backMode");
+        for (int kind = 0; kind < 4; ++kind) {
+            for (int mode = 0; mode < 2; ++mode)
+                QTest::addRow("kind %d, %s", kind, mode == 0 ? "colour" : "missing picture")
+                    << kind << mode;
+        }
+    }
+    void reusedPictureBackgroundIsAsOverWhite()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, backMode);
+        const QSize size(200, 100); // large enough to be given back for reuse
+        QTemporaryDir dir;
+        CompileFolder folder(dir.path());
+        QVERIFY(folder.ensure());
+        PictureBook book;
+        PicturePipeline pictures(folder, book, 0, 80, 1);
+        struct Colours
+        {
+            QColor back, fore;
+        };
+        const Colours colours[] = {
+            { QColor(30, 200, 90), QColor(250, 250, 200) },
+            { QColor(30, 200, 90, 128), QColor(250, 250, 200) },
+            { QColor(30, 200, 90), QColor(250, 250, 200, 60) },
+            { QColor(Qt::transparent), QColor(Qt::transparent) },
+        };
+        const QRectF rects[] = { QRectF(QPointF(0, 0), QSizeF(size)), QRectF(10, 5, 200, 100),
+            QRectF(0, 0, 200.5, 100) };
+        const QRectF whole(QPointF(0, 0), QSizeF(size));
+        ZudDrawScene scene;
+        scene.m_sceneKind = qint8(kind);
+        scene.m_backMode = backMode;
+        scene.m_backPictureSource = 3; // no picture: the colour fill
+        int cases = 0, reused = 0;
+        for (int style = 0; style < 14; ++style) {
+            for (const Colours& c : colours) {
+                for (const QRectF& rect : rects) {
+                    scene.m_backStyle = style;
+                    scene.m_backColor = c.back;
+                    scene.m_foreColor = c.fore;
+                    scene.setSceneRect(rect);
+                    // What the last picture left: neither white nor the scene's colours.
+                    QImage leftover = pictures.blankImage(size, QImage::Format_ARGB32_Premultiplied);
+                    leftover.fill(QColor(255, 0, 255));
+                    const uchar* const bits = leftover.constBits();
+                    pictures.submit(PicturePipeline::Background, 0, std::move(leftover), QString());
+                    pictures.finish();
+                    const QImage got = ScreenCompiler::sceneBackground(&scene, &pictures);
+                    reused += got.constBits() == bits;
+                    ++cases;
+                    QImage want(size, QImage::Format_ARGB32_Premultiplied);
+                    want.fill(Qt::white);
+                    QPainter painter(&want);
+                    scene.m_drawingPanelPicture = true;
+                    scene.render(&painter, whole, whole, Qt::IgnoreAspectRatio);
+                    scene.m_drawingPanelPicture = false;
+                    painter.end();
+                    QVERIFY2(got == want,
+                        qPrintable(QStringLiteral("style %1, colours %2 %3, rect %4,%5 %6x%7")
+                                       .arg(style)
+                                       .arg(c.back.name(QColor::HexArgb),
+                                           c.fore.name(QColor::HexArgb))
+                                       .arg(rect.x())
+                                       .arg(rect.y())
+                                       .arg(rect.width())
+                                       .arg(rect.height())));
+                }
+            }
+        }
+        // Every case really started from the leftover pixels.
+        QCOMPARE(reused, cases);
+    }
+
     // The workers pack pictures side by side; the files come out as when each
     // picture is packed and written in turn.
     void picturesKeepTheirOrderWithWorkers()
@@ -480,16 +561,29 @@ private slots:
         QCOMPARE(qFromLittleEndian<qint16>(d + 54), qint16((600 - 200) / 2));
     }
 
+    // Pictures and the records appended beside them, by the workers or in turn.
+    void failedWriteFailsTheCompile_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("threads");
+        for (const char* file : { "SheetPixel.dat", "SheetPara.dat" }) {
+            QTest::addRow("%s, workers", file) << QString::fromLatin1(file) << 4;
+            QTest::addRow("%s, in turn", file) << QString::fromLatin1(file) << 0;
+        }
+    }
     void failedWriteFailsTheCompile()
     {
+        QFETCH(QString, file);
+        QFETCH(int, threads);
         Project p;
         Run run(p);
         QVERIFY(run.folder.ensure());
         // A folder in the place of a file: the append cannot open it.
-        QVERIFY(QDir().mkpath(run.folder.path("SheetPixel.dat")));
-        QVERIFY(!run.compile(p));
-        QVERIFY(run.messages.join('\n').contains(
-            "Failed to write the compile file compile\\SheetPixel.dat"));
+        QVERIFY(QDir().mkpath(run.folder.path(file)));
+        QVERIFY(!run.compile(p, threads));
+        QVERIFY2(run.messages.join('\n').contains(
+                     "Failed to write the compile file compile\\" + file),
+            qPrintable(run.messages.join('\n')));
         QVERIFY(!run.messages.contains("0:Compile Success..."));
     }
 

@@ -5,7 +5,9 @@
 #include "transfer/downloadtrd.h"
 #include "transfer_fixture.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QtTest>
 
 namespace {
@@ -291,13 +293,67 @@ private slots:
         QVERIFY(sent.mid(2132, 40) == compiled.mid(2132, 40));
         QVERIFY(sent == p.file("SysPara.dat"));
         // The same compile goes down a second time, built again from the
-        // compile's own copy.
+        // compile's own copy. The file in the compile folder already holds
+        // those bytes and is left as it is.
         QVERIFY(QFile::remove(QDir(panel.store()).filePath("SysPara.dat")));
+        const QDateTime past = QDateTime::currentDateTime().addDays(-1);
+        {
+            QFile f(p.folder.path("SysPara.dat"));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(past, QFileDevice::FileModificationTime));
+        }
         downloadTrd again;
         Run second;
         QVERIFY(download(again, second, this, p.job()));
         QVERIFY2(again.succeeded(), qPrintable(second.lines.join('\n')));
         QCOMPARE(int(quint8(panel.stored("SysPara.dat")[4])), 77);
+        QVERIFY(panel.stored("SysPara.dat") == sent);
+        QCOMPARE(QFileInfo(p.folder.path("SysPara.dat")).lastModified(), past);
+    }
+
+    // The system file is built while the panel is being reached, but its
+    // result counts only where the download reaches that step: its failure
+    // is reported after the version check and before anything is sent, and
+    // a download that stops earlier neither reports it nor touches the
+    // compile folder.
+    void systemFileBuiltWhileThePanelIsReached_data()
+    {
+        QTest::addColumn<bool>("breakIt");
+        QTest::addColumn<bool>("panelMatches");
+        QTest::newRow("failing build, panel reached") << true << true;
+        QTest::newRow("failing build, other panel") << true << false;
+        QTest::newRow("changed head, other panel") << false << false;
+    }
+    void systemFileBuiltWhileThePanelIsReached()
+    {
+        QFETCH(bool, breakIt);
+        QFETCH(bool, panelMatches);
+        CompiledProject p;
+        QVERIFY(p.compile());
+        const QByteArray compiled = p.file("SysPara.dat");
+        if (breakIt)
+            p.sys.sFirstScene = QStringLiteral("Nowhere");
+        else
+            p.sys.nFlickFqc = 77;
+        VirtualPanel panel;
+        QVERIFY(panel.start({ "--device", QString::number(deviceOf(p) + (panelMatches ? 0 : 1)) }));
+        downloadTrd w;
+        Run run;
+        QVERIFY(download(w, run, this, p.job()));
+        QVERIFY(!w.succeeded());
+        const QString failure
+            = QStringLiteral("System parameters - startup screen abnormal, compilation failed");
+        if (panelMatches) {
+            const int version = run.lines.indexOf("Is checking for version matching");
+            const int at = run.lines.indexOf(failure);
+            QVERIFY2(version >= 0 && at > version, qPrintable(run.lines.join('\n')));
+            QCOMPARE(run.lines.mid(at + 1), QStringList { "downLoad Error" });
+        } else {
+            QVERIFY(!run.lines.contains(failure));
+            QVERIFY(!run.lines.contains("downLoad Error"));
+        }
+        QVERIFY(!panel.events().contains("cmd 34"));
+        QVERIFY(p.file("SysPara.dat") == compiled);
     }
 
     void refusals_data()

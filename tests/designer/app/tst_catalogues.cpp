@@ -1,0 +1,151 @@
+// The English catalogues that every folder hands in: well formed, every
+// message translated into a text without Chinese, no message given twice
+// with two translations, and every form the English interface translates
+// present with at least one message.
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+struct Message
+{
+    QString context, source, comment, translation, file;
+};
+
+QList<Message> readCatalogue(const QString& path, QString* error)
+{
+    QList<Message> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = path + QStringLiteral(": cannot be read");
+        return messages;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message m;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        const auto name = xml.name();
+        if (name == u"name")
+            context = xml.readElementText();
+        else if (name == u"message")
+            m = Message { context, {}, {}, {}, path };
+        else if (name == u"source")
+            m.source = xml.readElementText();
+        else if (name == u"comment")
+            m.comment = xml.readElementText();
+        else if (name == u"translation") {
+            m.translation = xml.readElementText();
+            messages << m;
+        }
+    }
+    if (xml.hasError())
+        *error = QStringLiteral("%1:%2: %3").arg(path).arg(xml.lineNumber()).arg(xml.errorString());
+    return messages;
+}
+
+} // namespace
+
+class TestCatalogues : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        const QStringList files = QStringLiteral(PW_DESIGNER_TS).split(u';', Qt::SkipEmptyParts);
+        QVERIFY(!files.isEmpty());
+        for (const QString& path : files) {
+            QString error;
+            m_messages << readCatalogue(path, &error);
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+        }
+    }
+
+    void everyMessageHasAnEnglishText()
+    {
+        // The language menu names the English interface in Chinese, and a
+        // font family keeps its own name.
+        const QSet<QString> chineseOnPurpose { QStringLiteral("英语"), QStringLiteral("宋体") };
+        static const QRegularExpression han(QStringLiteral("\\p{Han}"));
+        QStringList faults;
+        for (const Message& m : std::as_const(m_messages)) {
+            if (m.translation.trimmed().isEmpty() && !m.source.trimmed().isEmpty())
+                faults << m.context + u' ' + m.source + QStringLiteral(": no translation");
+            else if (m.translation.contains(han) && !chineseOnPurpose.contains(m.translation))
+                faults << m.context + u' ' + m.source + QStringLiteral(": ") + m.translation;
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    void noMessageTranslatedTwoWays()
+    {
+        QHash<QString, const Message*> seen;
+        QStringList faults;
+        for (const Message& m : std::as_const(m_messages)) {
+            const QString key = m.context + u'\x1f' + m.source + u'\x1f' + m.comment;
+            const Message* before = seen.value(key);
+            if (!before)
+                seen.insert(key, &m);
+            else if (before->translation != m.translation)
+                faults << QStringLiteral("%1 \"%2\": \"%3\" (%4) and \"%5\" (%6)")
+                              .arg(m.context, m.source, before->translation, before->file,
+                                  m.translation, m.file);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    void everyFormHasItsContext()
+    {
+        // The forms whose texts the English interface takes from the catalogue.
+        static const char* const forms[] = { "MainWindow", "QValueBaseDlg",
+            "HisdatalogPropertyDialog", "QValueShowDlg", "SlideSwitchGenWidget", "MFBtnDlg",
+            "ScalesDlg", "SystemPropertyDialog", "DataGroupGenDlg", "XYTrendGenDlg",
+            "SecurityWidget", "DonutDlg", "DropDownListDlg", "QTreeCtrlNewScreenDlg",
+            "RecipeTableGenWidget", "WheelViewGeneralDlg", "NewPLCCtrl", "QNewWindowDlg",
+            "RecipePropertyDialog", "AddressInputDialog", "QHisTrendDisplayXYDlg",
+            "QDataGroupChartXYDlg", "qMessageShowOne", "WordWidget", "ExteriorWidget",
+            "QAlarmControlGenDlg", "QLineDlg", "QChartCommon", "QHisRecordDisplayGenDlg",
+            "QImageShowDlg", "ProtocolDlg", "QChartMeColor", "QHisTrendDisplayGenDlg",
+            "SlideSwitchScaleWidget", "DownLoadDlg", "FunctionWdiget", "QChartMeter",
+            "QDynAlarmBarGenDlg", "QXYTrendChartXYDlg", "MidifyLogo", "StaticTextDlg",
+            "CondAlarmDialog", "QFlowBlockGenDlg", "RoundedRectGenDlg", "TableDlg", "QMStateBtn",
+            "ScreenWidget", "moveTrackGeneral", "ArcGenDlg", "Monitorwidget", "QNewProjectWizard",
+            "QRectDlg", "BitAlarmDialog", "QMultiCopy", "ClockPropertyDialog", "QStaticPictureDlg",
+            "globalScriptDlg", "UserKeyboardProperty", "Zud_WheelViewPicDlg", "newGlobalScriptDlg",
+            "QChartCmColor", "SwitchDlg", "DataTransDialog", "DataTransPropertyDialog",
+            "DisplayAddressUse", "FindAddrDlg", "scriptFun", "QMultiStateGenelCunstomDlg",
+            "BitWidget", "Zud_CloudPropertyDlg", "Zud_MulLanguageDlg", "ProjectGraphDlg",
+            "QNewLinkWizard", "ValueOtherWidget", "Compress", "initScriptDlg",
+            "QHisRecordDisplaydataDlg", "QRcodeGeneral", "UpGradeDlg", "QUpLoadDlgEx",
+            "HMIStatusDialog", "ImageLibraryDialog", "Zud_FindItemsDlg", "moveTrackDlg",
+            "PLCControlDialog", "QChartDlg", "QFilePassWordDlg", "qNewProDlgEx",
+            "QNewProStartScreen", "QRcodeDlg", "qScale", "QValueDlg", "XYTrendDlg", "AboutDlg",
+            "FileProtectionDialog", "MarcoFindDlg", "MarcoUseDisplay", "newInitScriptDlg",
+            "QCopyScreenDlg", "QCopyWindowDlg", "QDataGroup", "qFlowBlock", "QHistoryDataShow",
+            "qMessageShow", "QTrend", "StaticTexts", "WheelView", "CurrentVersionDlg",
+            "PasswordDlg", "TextViewer", "UserKeyboard", "AlarmbarDlg", "AlarmListDlg",
+            "QHisTrendDisplayDlg", "ZudDrawScene" };
+        QSet<QString> contexts;
+        for (const Message& m : std::as_const(m_messages))
+            contexts.insert(m.context);
+        QStringList missing;
+        for (const char* form : forms)
+            if (!contexts.contains(QLatin1String(form)))
+                missing << QLatin1String(form);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
+    }
+
+private:
+    QList<Message> m_messages;
+};
+
+QTEST_APPLESS_MAIN(TestCatalogues)
+#include "tst_catalogues.moc"
