@@ -174,9 +174,8 @@ std::vector<Rec> mergeBlocks(
     const int64_t limit = int64_t(maxUnits) * unit;
     const int64_t gapLimit = 32 * unit;
     // Units of a block opened with n address numbers.
-    auto openedUnits = [&](int64_t n) {
-        return wide && unit != 1 ? n / unit + 1 : unitsOf(n, unit);
-    };
+    auto openedUnits
+        = [&](int64_t n) { return wide && unit != 1 ? n / unit + 1 : unitsOf(n, unit); };
 
     auto open = [&](Rec rec, int64_t offset, int64_t count) {
         const int64_t misalign = offset % unit;

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <climits>
-#include <numeric>
 #include <cstdio>
 #include <cstring>
+#include <numeric>
 
 using namespace addrStrUtil;
 
@@ -582,7 +582,8 @@ bool AddrModel::appendSortedWideRecs(
     if (!out || !wideBuckets(list, &buckets))
         return false;
     for (int index : wideOrder()) {
-        const std::vector<WideRec> sorted = addrBlockUtil::sortWideRecs(buckets[std::size_t(index)]);
+        const std::vector<WideRec> sorted
+            = addrBlockUtil::sortWideRecs(buckets[std::size_t(index)]);
         out->insert(out->end(), sorted.begin(), sorted.end());
     }
     return true;

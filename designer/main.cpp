@@ -51,8 +51,8 @@ int main(int argc, char* argv[])
         request.text = QStringLiteral("PanelWeft")
             + (bEnglishUi ? QStringLiteral(" Need To Run As Administrator")
                           : QStringLiteral(" 需要以管理员身份运行"));
-        request.buttonTexts.insert(QMessageBox::Ok,
-                                   bEnglishUi ? QStringLiteral("OK") : QStringLiteral("确定"));
+        request.buttonTexts.insert(
+            QMessageBox::Ok, bEnglishUi ? QStringLiteral("OK") : QStringLiteral("确定"));
         Prompter::ask(nullptr, request);
         return 0;
     }
@@ -62,13 +62,13 @@ int main(int argc, char* argv[])
     if (!picture.isNull()) {
         const double f = DialogScaler().dpiFactor();
         picture = picture.scaled(int(std::trunc(f * picture.width())),
-                                 int(std::trunc(f * picture.height())),
-                                 Qt::KeepAspectRatioByExpanding, Qt::FastTransformation);
+            int(std::trunc(f * picture.height())), Qt::KeepAspectRatioByExpanding,
+            Qt::FastTransformation);
     }
     splash->setPixmap(picture);
     splash->show();
-    splash->showMessage(Startup::splashMessage(bEnglishUi), Qt::AlignBottom | Qt::AlignVCenter,
-                        Qt::white);
+    splash->showMessage(
+        Startup::splashMessage(bEnglishUi), Qt::AlignBottom | Qt::AlignVCenter, Qt::white);
     keepSplashUp(1500);
 
     const QString appDir = QCoreApplication::applicationDirPath();

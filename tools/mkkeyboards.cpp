@@ -20,8 +20,18 @@ namespace {
 
 // The keyboard-key function of a switch and the ids of its keys.
 constexpr int kKeyboardFunction = 14;
-enum KeyId { Enter = 0, BackSpace = 1, Clear = 2, Esc = 3, Delete = 4, Caps = 5, Left = 6,
-    Right = 7, Space = 8, Character = 9 };
+enum KeyId {
+    Enter = 0,
+    BackSpace = 1,
+    Clear = 2,
+    Esc = 3,
+    Delete = 4,
+    Caps = 5,
+    Left = 6,
+    Right = 7,
+    Space = 8,
+    Character = 9
+};
 
 constexpr int kKeyboardScene = 2;
 constexpr int kGap = 4;
@@ -107,14 +117,15 @@ public:
             columns = std::max(columns, n);
         }
         const double width = 2 * kMargin + columns * cell.width() + (columns - 1) * kGap;
-        const double height = 2 * kMargin + kEntryHeight + kGap
-            + rows.size() * cell.height() + (rows.size() - 1) * kGap;
+        const double height = 2 * kMargin + kEntryHeight + kGap + rows.size() * cell.height()
+            + (rows.size() - 1) * kGap;
 
         m_scenes.push_back(std::make_unique<ZudDrawScene>());
         ZudDrawScene* scene = m_scenes.back().get();
         scene->m_sceneKind = kKeyboardScene;
         scene->m_name = name;
-        scene->m_number = QStringLiteral("%1").arg(int(m_scenes.size()) - 1, 3, 10, QLatin1Char('0'));
+        scene->m_number
+            = QStringLiteral("%1").arg(int(m_scenes.size()) - 1, 3, 10, QLatin1Char('0'));
         scene->m_keyboardType = type;
         scene->m_backColor = QColor(72, 84, 100);
         scene->m_foreColor = QColor(72, 84, 100);
@@ -170,11 +181,10 @@ void drawAll(Keyboards& k)
         QSizeF(52, 44), 18);
     k.add(QStringLiteral("ASCII"), 5,
         { characters("1234567890-=") << kBack, characters("qwertyuiop[]") << kClear,
-            QList<Key> { { Caps, QStringLiteral("Caps") } } + characters("asdfghjkl;'")
-                << kEsc,
-            characters("zxcvbnm,./") + QList<Key> { { Left, QStringLiteral("<") },
-                                           { Right, QStringLiteral(">") },
-                                           { Delete, QStringLiteral("Del") } },
+            QList<Key> { { Caps, QStringLiteral("Caps") } } + characters("asdfghjkl;'") << kEsc,
+            characters("zxcvbnm,./")
+                + QList<Key> { { Left, QStringLiteral("<") }, { Right, QStringLiteral(">") },
+                    { Delete, QStringLiteral("Del") } },
             { ch(QStringLiteral("@")), ch(QStringLiteral("#")), ch(QStringLiteral("*")),
                 { Space, QStringLiteral("Space"), 7 }, ch(QStringLiteral("_")), kEnter } },
         QSizeF(44, 40), 16);

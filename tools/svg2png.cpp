@@ -31,7 +31,9 @@ int main(int argc, char** argv)
         return 1;
     }
     const QString suffix = QFileInfo(args.at(2)).suffix().toLower();
-    const char* format = suffix == QLatin1String("jpg") ? "JPG" : suffix == QLatin1String("ico") ? "ICO" : "PNG";
+    const char* format = suffix == QLatin1String("jpg") ? "JPG"
+        : suffix == QLatin1String("ico")                ? "ICO"
+                                                        : "PNG";
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(qstrcmp(format, "JPG") == 0 ? Qt::white : Qt::transparent);
     QPainter painter(&image);

@@ -101,20 +101,18 @@ void AddressEntriesDialog::accept()
 PLCControlDialog::PLCControlDialog(QWidget* parent, PlcControlAddrs* r)
     : AddressEntriesDialog(parent, "PLCControlDialog", "PLC控制", nullptr, 125,
         {
-            { "bCtlSceneSwitch", "控制画面切换",
-                "lineEdit_sSwitchSceneAddr", "pushButton_addrBegin", "Control screen switching: ",
-                "控制画面切换：", &r->bCtlSceneSwitch, &r->sSwitchSceneAddr },
-            { "bCtlRecipeChange", "控制更改配方",
-                "lineEdit_sChangeRecipeAddr", "pushButton_addrBegin_2",
-                "Control change of recipe: ", "控制更改配方：", &r->bCtlRecipeChange,
-                &r->sChangeRecipeAddr },
-            { "bCtlRecipeWrite", "控制写入配方",
-                "lineEdit_sWriteRecipeAddr", "pushButton_addrBegin_3", "Control write recipe: ",
-                "控制写入配方：", &r->bCtlRecipeWrite, &r->sWriteRecipeAddr },
-            { "bCtlCurUserId", "控制当前权限等级",
-                "lineEdit_sCtlUserIdAddr", "pushButton_addrBegin_4",
-                "Control the current user permission level: ", "控制当前用户权限等级：",
-                &r->bCtlCurUserId, &r->sCtlUserIdAddr },
+            { "bCtlSceneSwitch", "控制画面切换", "lineEdit_sSwitchSceneAddr",
+                "pushButton_addrBegin", "Control screen switching: ", "控制画面切换：",
+                &r->bCtlSceneSwitch, &r->sSwitchSceneAddr },
+            { "bCtlRecipeChange", "控制更改配方", "lineEdit_sChangeRecipeAddr",
+                "pushButton_addrBegin_2", "Control change of recipe: ", "控制更改配方：",
+                &r->bCtlRecipeChange, &r->sChangeRecipeAddr },
+            { "bCtlRecipeWrite", "控制写入配方", "lineEdit_sWriteRecipeAddr",
+                "pushButton_addrBegin_3", "Control write recipe: ", "控制写入配方：",
+                &r->bCtlRecipeWrite, &r->sWriteRecipeAddr },
+            { "bCtlCurUserId", "控制当前权限等级", "lineEdit_sCtlUserIdAddr",
+                "pushButton_addrBegin_4", "Control the current user permission level: ",
+                "控制当前用户权限等级：", &r->bCtlCurUserId, &r->sCtlUserIdAddr },
         })
 {
 }
@@ -122,15 +120,12 @@ PLCControlDialog::PLCControlDialog(QWidget* parent, PlcControlAddrs* r)
 HMIStatusDialog::HMIStatusDialog(QWidget* parent, PanelStatusAddrs* r)
     : AddressEntriesDialog(parent, "HMIStatusDialog", "HMI状态", "HMI信息写入PLC", 124,
         {
-            { "bCurSceneId", "当前画面序号", "lineEdit_screen",
-                "pushButton_addrBegin", "Screen address: ", "画面地址：", &r->bCurSceneId,
-                &r->sCurSceneAddr },
-            { "bCurRecipeId", "当前配方序号", "lineEdit_formula",
-                "pushButton_addrBegin_2", "Recipe address: ", "配方地址：", &r->bCurRecipeId,
-                &r->sCurRecipeAddr },
-            { "bCurUserLevel", "当前用户等级", "lineEdit_userlevel",
-                "pushButton_addrBegin_3", "User level: ", "用户等级：", &r->bCurUserLevel,
-                &r->sCurUserLevelAddr },
+            { "bCurSceneId", "当前画面序号", "lineEdit_screen", "pushButton_addrBegin",
+                "Screen address: ", "画面地址：", &r->bCurSceneId, &r->sCurSceneAddr },
+            { "bCurRecipeId", "当前配方序号", "lineEdit_formula", "pushButton_addrBegin_2",
+                "Recipe address: ", "配方地址：", &r->bCurRecipeId, &r->sCurRecipeAddr },
+            { "bCurUserLevel", "当前用户等级", "lineEdit_userlevel", "pushButton_addrBegin_3",
+                "User level: ", "用户等级：", &r->bCurUserLevel, &r->sCurUserLevelAddr },
         })
 {
 }

@@ -120,8 +120,8 @@ void BuildController::connectCompileThread()
     connect(t, &CompileThrd::SignalCompile, this, &BuildController::compile, Qt::QueuedConnection);
     connect(t, &CompileThrd::WriteLogoScreenMap, this, &BuildController::writeLogoBitmap,
         Qt::QueuedConnection);
-    connect(t, &CompileThrd::RenderItem, this, &BuildController::RenderWidget,
-        Qt::QueuedConnection);
+    connect(
+        t, &CompileThrd::RenderItem, this, &BuildController::RenderWidget, Qt::QueuedConnection);
     connect(t, &CompileThrd::ItemChangeAll, this, &BuildController::RedrawItemChange,
         Qt::QueuedConnection);
     connect(t, &CompileThrd::ItemChangePic, this, &BuildController::RedrawItemPicChange,
@@ -150,7 +150,8 @@ BuildController::~BuildController()
 
 void BuildController::stopWorkers()
 {
-    const QList<QThread*> workers = { m_compileThread, m_usbDownloadThread, m_serialDownloadThread };
+    const QList<QThread*> workers
+        = { m_compileThread, m_usbDownloadThread, m_serialDownloadThread };
     for (QThread* worker : workers) {
         worker->requestInterruption();
         worker->quit();
@@ -298,8 +299,8 @@ bool BuildController::checkProjectAddresses()
         return false;
 
     AddressCheck::Input in;
-    for (const AddrUseRecord& use : AddressUseCollector::collect(scenes, sys, bEnglishUi,
-             MacroUse::addressSources(m_session.scripts(), settings))) {
+    for (const AddrUseRecord& use : AddressUseCollector::collect(
+             scenes, sys, bEnglishUi, MacroUse::addressSources(m_session.scripts(), settings))) {
         AddressCheck::Record record;
         record.item = use.pItem;
         record.scene = use.nSceneIndex;
@@ -587,7 +588,8 @@ void BuildController::startSimulation(int form)
     const auto which = SimulationLauncher::Form(form);
     const PanelTarget model = panelTarget(projectModel());
     QProcess* old = m_simulator;
-    m_simulator = SimulationLauncher::start(which, model, AppPaths::programDir(), AppPaths::workDir());
+    m_simulator
+        = SimulationLauncher::start(which, model, AppPaths::programDir(), AppPaths::workDir());
     // The earlier simulation ends once the new one runs.
     SimulationLauncher::retire(old);
     if (m_simulator->state() == QProcess::NotRunning) {

@@ -80,9 +80,7 @@ ClockPropertyDialog::ClockPropertyDialog(QWidget* parent, ClockSettings* record)
 void ClockPropertyDialog::buildSide(Side& s, bool write)
 {
     const QString p = write ? QStringLiteral("Write") : QStringLiteral("Read");
-    s.group = new QGroupBox(write ? tr("写时间到PLC")
-                                  : tr("与PLC时间同步"),
-        this);
+    s.group = new QGroupBox(write ? tr("写时间到PLC") : tr("与PLC时间同步"), this);
     s.group->setObjectName(write ? QStringLiteral("bWriteToPLC") : QStringLiteral("bReadFromPLC"));
     s.group->setCheckable(true);
     auto* g = new QGridLayout(s.group);
@@ -111,10 +109,7 @@ void ClockPropertyDialog::buildSide(Side& s, bool write)
     s.interval->setRange(1, 65535);
     s.interval->setSuffix(QStringLiteral("s"));
     g->addWidget(s.interval, 2, 1);
-    g->addWidget(new QLabel(write ? tr("写入地址：")
-                                  : tr("读取地址："),
-                     s.group),
-        3, 0);
+    g->addWidget(new QLabel(write ? tr("写入地址：") : tr("读取地址："), s.group), 3, 0);
     s.address = new QLineEdit(s.group);
     s.address->setObjectName(QStringLiteral("s%1Addr").arg(p));
     g->addWidget(s.address, 3, 1);

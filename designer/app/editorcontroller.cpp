@@ -249,8 +249,7 @@ bool EditorController::createControl(int kind)
     QGraphicsItem* answer = nullptr;
     const bool accepted = registered->propertyDialog(nullptr, &answer);
     const std::unique_ptr<QGraphicsItem> result(answer);
-    const bool placed
-        = applyCreateAnswer(*this, accepted, result.get(), command.keepsModeOnCancel);
+    const bool placed = applyCreateAnswer(*this, accepted, result.get(), command.keepsModeOnCancel);
     if (command.activatesView && mainView())
         mainView()->activateWindow();
     return placed;
@@ -566,8 +565,8 @@ void EditorController::connectSceneEdits(ZudDrawScene* scene)
     if (!scene)
         return;
     const auto unique = Qt::UniqueConnection;
-    connect(scene, &ZudDrawScene::DoubleClickItem, this, &EditorController::openItemProperties,
-        unique);
+    connect(
+        scene, &ZudDrawScene::DoubleClickItem, this, &EditorController::openItemProperties, unique);
     connect(scene, &ZudDrawScene::SingleClickItem, this, &EditorController::sceneClicked, unique);
     connect(scene, &ZudDrawScene::itemsMoved, this, &EditorController::itemsMoved, unique);
     connect(scene, &ZudDrawScene::itemResize, this, &EditorController::itemResize, unique);

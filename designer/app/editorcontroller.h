@@ -60,8 +60,8 @@ class EditorController : public QObject, public EditorHost
 
 public:
     // `shell` may be null; it must outlive the controller otherwise.
-    explicit EditorController(ProjectSession& session, EditorShell* shell = nullptr,
-        QObject* parent = nullptr);
+    explicit EditorController(
+        ProjectSession& session, EditorShell* shell = nullptr, QObject* parent = nullptr);
     ~EditorController() override;
 
     ProjectSession& session() const { return m_session; }

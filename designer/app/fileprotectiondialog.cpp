@@ -1,8 +1,8 @@
 #include "app/fileprotectiondialog.h"
 
+#include "app/startup.h"
 #include "base/helplauncher.h"
 #include "base/prompter.h"
-#include "app/startup.h"
 #include "base/uilanguage.h"
 #include "project/filepassword.h"
 

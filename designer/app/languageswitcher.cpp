@@ -89,10 +89,10 @@ void LanguageSwitcher::apply(bool english)
         w->parts().logoDialog->retranslate();
     if (w->parts().windowDialog)
         w->parts().windowDialog->retranslate();
-    retranslateNameDialog(
-        w->parts().copyScreenDialog, "QCopyScreenDlg", "复制到当前画面", "画面名称：", " 确定 ", "取消");
-    retranslateNameDialog(
-        w->parts().copyWindowDialog, "QCopyWindowDlg", "复制到当前窗口", "窗口名称：", "确定", "取消");
+    retranslateNameDialog(w->parts().copyScreenDialog, "QCopyScreenDlg", "复制到当前画面",
+        "画面名称：", " 确定 ", "取消");
+    retranslateNameDialog(w->parts().copyWindowDialog, "QCopyWindowDlg", "复制到当前窗口",
+        "窗口名称：", "确定", "取消");
 
     // Set last: nothing above reads it, and the picture paths that follow the
     // language must see the new one.

@@ -2,8 +2,8 @@
 
 #include "app/buildcontroller.h"
 #include "app/editorcontroller.h"
-#include "app/mainwindowshell.h"
 #include "app/mainwindowproject.h"
+#include "app/mainwindowshell.h"
 #include "app/messagepane.h"
 #include "app/midifylogo.h"
 #include "app/mydockwidget.h"
@@ -118,8 +118,10 @@ MainWindow::MainWindow(QWidget* parent)
 
     connectFormActions();
 
-    connect(this, &MainWindow::InitScreenDlg, m_parts.screenDialog, &QTreeCtrlNewScreenDlg::InitScreenDlg);
-    connect(this, &MainWindow::ModifyLogoScreenDlg, m_parts.logoDialog, &MidifyLogo::ModifyLogoScreenDlg);
+    connect(this, &MainWindow::InitScreenDlg, m_parts.screenDialog,
+        &QTreeCtrlNewScreenDlg::InitScreenDlg);
+    connect(this, &MainWindow::ModifyLogoScreenDlg, m_parts.logoDialog,
+        &MidifyLogo::ModifyLogoScreenDlg);
     connect(this, &MainWindow::InitWindowDlg, m_parts.windowDialog, &QNewWindowDlg::InitWindowDlg);
     connect(this, &MainWindow::InitScreenPropertyDlg, m_parts.screenDialog,
         &QTreeCtrlNewScreenDlg::InitScreenPropertyDlg);

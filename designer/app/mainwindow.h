@@ -2,8 +2,8 @@
 
 #include "app/editorcontroller.h"
 #include "app/mainwindowparts.h"
-#include "app/resourcepicturecopies.h"
 #include "app/messagetargets.h"
+#include "app/resourcepicturecopies.h"
 #include "app/scenelistcontroller.h"
 #include "base/msgtype.h"
 #include "compiler/compilebuffers.h"

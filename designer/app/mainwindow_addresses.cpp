@@ -12,7 +12,9 @@ void MainWindow::installAddressContext()
         AddressContext context;
         if (m_session->settings()) {
             context.ports = m_session->settings()->vLinkPorts;
-            const qint32 range = m_session->catalogues().panelModelInfos.value(m_session->settings()->sPanelModel).addrRange;
+            const qint32 range = m_session->catalogues()
+                                     .panelModelInfos.value(m_session->settings()->sPanelModel)
+                                     .addrRange;
             context.addrRange = range > 0 ? quint32(range) : 0;
         }
         context.lwHex = m_session->systemParameters() && m_session->systemParameters()->bLwHex != 0;

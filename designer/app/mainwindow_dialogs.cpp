@@ -30,7 +30,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // Ctrl with the wheel zooms elsewhere; over the view's scroll bar it must
     // not scroll the screen away.
-    if (m_parts.mainView && watched == m_parts.mainView->verticalScrollBar() && event->type() == QEvent::Wheel
+    if (m_parts.mainView && watched == m_parts.mainView->verticalScrollBar()
+        && event->type() == QEvent::Wheel
         && static_cast<QWheelEvent*>(event)->modifiers() == Qt::ControlModifier)
         return true;
     return QMainWindow::eventFilter(watched, event);

@@ -40,8 +40,8 @@ void jumpToControl(MainWindow& w, QGraphicsItem* item, int sceneIndex)
     item->setSelected(true);
     scene->update();
     if (w.parts().screenCombo && w.parts().screenTabs) {
-        const int tab
-            = w.parts().screenCombo->findText(scene->m_name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const int tab = w.parts().screenCombo->findText(
+            scene->m_name, Qt::MatchExactly | Qt::MatchCaseSensitive);
         w.parts().screenTabs->setCurrentIndex(tab < 0 ? 0 : tab);
     }
 }
@@ -52,8 +52,8 @@ void MainWindow::OnDisplayAddrUseDlg()
 {
     AddressUseSource source;
     source.collect = [this] {
-        return AddressUseCollector::collect(m_session->scenes(), m_session->systemParameters(), bEnglishUi,
-            MacroUse::addressSources(m_session->scripts(), m_session->settings()));
+        return AddressUseCollector::collect(m_session->scenes(), m_session->systemParameters(),
+            bEnglishUi, MacroUse::addressSources(m_session->scripts(), m_session->settings()));
     };
     source.sceneNames = [this] {
         QStringList names;
@@ -99,8 +99,8 @@ void MainWindow::OnFindAddressDlg()
     AddrUseList addresses;
     QVector<TextRecord> texts;
     if (options.type == FindOptions::FindAddress)
-        addresses = AddressUseCollector::collect(
-            m_session->scenes(), m_session->systemParameters(), en, MacroUse::addressSources(m_session->scripts(), m_session->settings()));
+        addresses = AddressUseCollector::collect(m_session->scenes(), m_session->systemParameters(),
+            en, MacroUse::addressSources(m_session->scripts(), m_session->settings()));
     else
         texts = collectTextEntries(m_session->scenes(), m_session->systemParameters(), en);
 
@@ -109,7 +109,8 @@ void MainWindow::OnFindAddressDlg()
         sceneNames.append(s ? s->m_name : QString());
     ReplaceTextsCommand* replaced = nullptr;
     const FindResult result = runFind(options, addresses, texts, sceneNames,
-        m_session->settings() ? m_session->settings()->languageNames : QStringList(), en, &replaced);
+        m_session->settings() ? m_session->settings()->languageNames : QStringList(), en,
+        &replaced);
     if (replaced) {
         m_editor->undoStack()->push(replaced);
         setProjectModified();

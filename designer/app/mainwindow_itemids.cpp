@@ -3,11 +3,11 @@
 // numbers that switches and multi-function buttons store.
 #include "app/mainwindow.h"
 
+#include "editor/scenelistrules.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
 #include "items/zuddrawitembase.h"
 #include "plc/addrinfo.h"
-#include "editor/scenelistrules.h"
 
 #include <QSet>
 #include <QTreeWidgetItem>
@@ -29,7 +29,8 @@ void MainWindow::addItemTreeNode(QGraphicsItem* item)
     if (!item || (current && current->m_sceneKind == 2))
         return;
     const QString name = itemName(item);
-    QTreeWidgetItem* parent = m_editor->currentSceneIndex() >= 0 && m_editor->currentSceneIndex() < kMaxScenes
+    QTreeWidgetItem* parent
+        = m_editor->currentSceneIndex() >= 0 && m_editor->currentSceneIndex() < kMaxScenes
         ? m_parts.sceneTreeNodes[m_editor->currentSceneIndex()]
         : nullptr;
     if (!name.isEmpty() && parent) {
@@ -118,7 +119,8 @@ void MainWindow::updateScreenReferences()
     if (!first && !m_session->scenes().isEmpty())
         first = m_session->scenes().first();
     // Only references to the removed number move; numbers are not positions.
-    SceneListRules::redirectReferences(m_session->scenes(), deleted, first ? first->m_name : QString());
+    SceneListRules::redirectReferences(
+        m_session->scenes(), deleted, first ? first->m_name : QString());
 }
 
 void MainWindow::splitHashFields(AddrInfo& record, const QString& text)

@@ -12,7 +12,6 @@
 #include "project/picturelibrary.h"
 #include "project/projectsettingsstream.h"
 
-
 QString MainWindow::resolveLibraryPicture(const QString& storedPath, int& sourceFlag) const
 {
     return m_editor->resolveLibraryPicture(storedPath, sourceFlag);

@@ -52,7 +52,8 @@ void MainWindow::setLanguageSelectorLive(bool live)
 
 void MainWindow::onFrmLanguageChange(int index)
 {
-    if (!m_parts.bLanguagesReady || !m_parts.bSelectionFieldsIdle || m_parts.languageCombo->count() < 1)
+    if (!m_parts.bLanguagesReady || !m_parts.bSelectionFieldsIdle
+        || m_parts.languageCombo->count() < 1)
         return;
     if (m_session->settings())
         m_session->settings()->currentLanguage = qint16(qMax(index, 0));

@@ -29,7 +29,8 @@ MacroBinding macroBinding(MainWindow& w)
     MacroBinding b;
     b.context.records = &w.session().scripts();
     if (w.session().settings())
-        b.context.model = w.session().catalogues().panelModelInfos.value(w.session().settings()->sPanelModel);
+        b.context.model
+            = w.session().catalogues().panelModelInfos.value(w.session().settings()->sPanelModel);
     for (const MacroVariable& v : qAsConst(w.session().macroVariables()))
         b.context.projectVariableNames << v.name;
     if (w.session().info())
@@ -73,7 +74,8 @@ void MainWindow::on_action_macro_admin_triggered()
     QStringList names;
     for (const ZudDrawScene* scene : qAsConst(m_session->scenes()))
         names << scene->m_name;
-    MarcoUseDisplay dialog(MacroUse::collect(m_session->scenes(), *m_session->settings()), names, this);
+    MarcoUseDisplay dialog(
+        MacroUse::collect(m_session->scenes(), *m_session->settings()), names, this);
     Prompter::execDialog(dialog);
     setProjectModified();
 }
@@ -90,9 +92,10 @@ void MainWindow::on_action_macro_find_triggered()
         return;
     const bool english = bEnglishUi;
     m_messages->startList();
-    m_messages->appendRow(english ? QStringLiteral("Are looking for macro instruction:") + name
+    m_messages->appendRow(english
+            ? QStringLiteral("Are looking for macro instruction:") + name
                 + QStringLiteral("( library)...")
-                                  : QStringLiteral("正在查找宏指令:") + name + QStringLiteral("(库名)..."));
+            : QStringLiteral("正在查找宏指令:") + name + QStringLiteral("(库名)..."));
     const QStringList found = MacroUse::find(name, m_session->scenes(), *m_session->settings());
     for (const QString& text : found)
         m_messages->appendRow(text);

@@ -21,16 +21,18 @@ void MainWindow::createMessageDock()
     QTableWidget* table = m_messages->table();
     m_parts.messageDock = new myDockWidget(tr("信息输出"), this);
     m_parts.messageDock->setAllowedAreas(Qt::AllDockWidgetAreas);
-    m_parts.messageDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
-                             | QDockWidget::DockWidgetFloatable
-                             | QDockWidget::DockWidgetVerticalTitleBar);
+    m_parts.messageDock->setFeatures(QDockWidget::DockWidgetClosable
+        | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable
+        | QDockWidget::DockWidgetVerticalTitleBar);
     m_parts.messageDock->setFloating(false);
     m_parts.messageDock->setVisible(true);
     m_parts.messageDock->setWidget(table);
-    m_parts.messageDock->setFocusPolicy(Qt::FocusPolicy(m_parts.messageDock->focusPolicy() & ~Qt::TabFocus));
+    m_parts.messageDock->setFocusPolicy(
+        Qt::FocusPolicy(m_parts.messageDock->focusPolicy() & ~Qt::TabFocus));
     addDockWidget(Qt::BottomDockWidgetArea, m_parts.messageDock, Qt::Horizontal);
     m_parts.messageDock->nDockId = 2;
-    connect(m_parts.messageDock, &myDockWidget::dockWidgetClose, this, &MainWindow::dockWidgetClose);
+    connect(
+        m_parts.messageDock, &myDockWidget::dockWidgetClose, this, &MainWindow::dockWidgetClose);
     connect(m_messages, &MessagePane::jumpRequested, this, &MainWindow::jumpToMessageTarget);
     // A compile or a finder wants its rows seen.
     connect(m_messages, &MessagePane::showRequested, this, [this] {
@@ -71,8 +73,8 @@ void MainWindow::updateTitleForCurrentScene()
     if (!name.endsWith(QLatin1String(".pnw")))
         name += QStringLiteral(".pnw");
     const QString file = QDir(m_session->info()->sFolder).filePath(name);
-    setWindowTitle(QStringLiteral("PanelWeft--%1--%2")
-                       .arg(QDir::toNativeSeparators(file), current->m_name));
+    setWindowTitle(
+        QStringLiteral("PanelWeft--%1--%2").arg(QDir::toNativeSeparators(file), current->m_name));
 }
 
 void MainWindow::dockWidgetClose(int nDock)

@@ -2,13 +2,13 @@
 // multiple copy makes the copies, one paste command makes them undoable.
 #include "app/mainwindow.h"
 
-#include "base/prompter.h"
+#include "app/multicopydialog.h"
 #include "app/startup.h"
+#include "base/prompter.h"
 #include "editor/multicopy.h"
 #include "editor/pastecommand.h"
-#include "editor/zuddrawscene.h"
 #include "editor/projecttree.h"
-#include "app/multicopydialog.h"
+#include "editor/zuddrawscene.h"
 
 #include <QTreeWidgetItem>
 #include <QUndoStack>

@@ -2,8 +2,8 @@
 // close and the recent-file list.
 #include "app/mainwindow.h"
 
-#include "app/mainwindowproject.h"
 #include "app/buildcontroller.h"
+#include "app/mainwindowproject.h"
 #include "app/messagepane.h"
 #include "app/mydockwidget.h"
 #include "app/qfilepassworddlg.h"
@@ -56,7 +56,7 @@ QMessageBox::StandardButton askSave(MainWindow* w, bool questionMark)
 }
 
 void box(MainWindow* w, QMessageBox::Icon icon, const QString& title, const QString& text,
-         const QString& button = QString())
+    const QString& button = QString())
 {
     PromptRequest request;
     request.icon = icon;
@@ -93,7 +93,8 @@ void fillLanguages(MainWindow* w)
 
 void emptySelectors(MainWindow* w)
 {
-    for (QComboBox* combo : { w->parts().languageCombo, w->parts().screenCombo, w->parts().stateCombo }) {
+    for (QComboBox* combo :
+        { w->parts().languageCombo, w->parts().screenCombo, w->parts().stateCombo }) {
         if (combo) {
             combo->clear();
             combo->setEnabled(false);
@@ -111,7 +112,6 @@ void clearResourceFolder()
             resource.remove(f);
     }
 }
-
 
 QString displayPath(const QString& path)
 {
@@ -172,7 +172,7 @@ void MainWindow::setupRecentFileMenu()
 void MainWindow::addRecentFile(const QString& path)
 {
     QSettings().setValue(QStringLiteral("recentFileList"),
-                         ProjectCommands::withRecentFile(ProjectCommands::recentFiles(), path));
+        ProjectCommands::withRecentFile(ProjectCommands::recentFiles(), path));
     updateRecentFileActions();
 }
 
@@ -267,8 +267,8 @@ void MainWindow::createprodlg()
     }
     fillStates(m_parts.stateCombo);
     st.sOpenedFile.clear();
-    ProtocolInfo protocol = ProjectCommands::firstProtocol(
-        m_session->info()->sProtocolName, m_session->info()->sMakerText, m_session->info()->sDriverName,
+    ProtocolInfo protocol = ProjectCommands::firstProtocol(m_session->info()->sProtocolName,
+        m_session->info()->sMakerText, m_session->info()->sDriverName,
         m_session->catalogues().driverCatalogue);
     const int port = m_session->info()->sPortName == QLatin1String("COM1")
         ? 0
@@ -344,7 +344,7 @@ void MainWindow::createopenprodlg(const QString& path)
     options.catalogue = &m_session->catalogues().driverCatalogue;
     options.modelInfos = &m_session->catalogues().panelModelInfos;
     options.pictureFolders = { AppPaths::programFile(QStringLiteral("extern")),
-                               AppPaths::programFile(QStringLiteral("extern_En")) };
+        AppPaths::programFile(QStringLiteral("extern_En")) };
     options.askPassword = [this](const QString& stored) {
         QFilePassWordDlg prompt(stored, this);
         return Prompter::execDialog(prompt) == QDialog::Accepted;
@@ -377,12 +377,12 @@ void MainWindow::createopenprodlg(const QString& path)
         box(this, QMessageBox::Information, pick("Error", "错误"),
             pick("No", "不是") + QStringLiteral("*.pnw")
                 + pick("Support file format,perhaps project file have destroy",
-                       "支持的文件格式，或者工程文件已损坏"));
+                    "支持的文件格式，或者工程文件已损坏"));
         return;
     case ProjectDocument::OpenError::Newer:
         box(this, QMessageBox::Information, pick("Error", "错误"),
             pick("The Configuration is highter software release created,please upload thr software",
-                 "该组态是高版本软件生成，请将软件升级到最新版本"));
+                "该组态是高版本软件生成，请将软件升级到最新版本"));
         return;
     case ProjectDocument::OpenError::Password:
     case ProjectDocument::OpenError::Model:
@@ -432,7 +432,8 @@ void MainWindow::createopenprodlg(const QString& path)
     const QString absolute = QFileInfo(file).absoluteFilePath();
     m_session->info()->sFolder = QFileInfo(absolute).absolutePath() + QLatin1Char('/');
     m_session->info()->sProjectName = QFileInfo(absolute).fileName();
-    const QString first = m_session->scenes().isEmpty() ? QString() : m_session->scenes().first()->m_name;
+    const QString first
+        = m_session->scenes().isEmpty() ? QString() : m_session->scenes().first()->m_name;
     setWindowTitle(QStringLiteral("PanelWeft--%1--%2").arg(displayPath(file), first));
     fillLanguages(this);
     fillStates(m_parts.stateCombo);
@@ -493,19 +494,19 @@ void MainWindow::SaveProjectToFile(QString fileName, int type)
     case ProjectDocument::SaveError::TooManyScripts:
         box(this, QMessageBox::Warning, QString(),
             pick("A project holds at most 200 scripts; this one has %1. Nothing was saved.",
-                 "工程最多包含200个脚本，当前为%1个。未保存。")
+                "工程最多包含200个脚本，当前为%1个。未保存。")
                 .arg(detail));
         return;
     case ProjectDocument::SaveError::TooManyRows:
         box(this, QMessageBox::Warning, QString(),
             pick("Too many entries to save (%1). Nothing was saved.",
-                 "条目数量超出上限（%1）。未保存。")
+                "条目数量超出上限（%1）。未保存。")
                 .arg(detail));
         return;
     case ProjectDocument::SaveError::ReadOnly:
         box(this, QMessageBox::Warning, pick("Save failed", "保存失败"),
             pick("The file %1 is read-only. Save the project under another name.",
-                 "文件 %1 为只读。请另存为其他文件。")
+                "文件 %1 为只读。请另存为其他文件。")
                 .arg(displayPath(detail)));
         return;
     case ProjectDocument::SaveError::OpenFailed:
@@ -515,7 +516,7 @@ void MainWindow::SaveProjectToFile(QString fileName, int type)
     case ProjectDocument::SaveError::WriteFailed:
         box(this, QMessageBox::Warning, pick("Save failed", "保存失败"),
             pick("The project could not be written (%1). The file on disk is unchanged.",
-                 "工程写入失败（%1）。磁盘上的文件未改变。")
+                "工程写入失败（%1）。磁盘上的文件未改变。")
                 .arg(detail));
         return;
     }
@@ -535,8 +536,8 @@ void MainWindow::on_action_save_as_triggered()
     QString folder = store.value(QStringLiteral("recentFileList")).toString();
     if (folder.isEmpty())
         folder = QDir::homePath();
-    const QString chosen = Prompter::saveFileName(this, pick("Save As", "另存为"), folder,
-                                                  QStringLiteral("PanelWeft (*.pnw)"));
+    const QString chosen = Prompter::saveFileName(
+        this, pick("Save As", "另存为"), folder, QStringLiteral("PanelWeft (*.pnw)"));
     if (chosen.isEmpty())
         return;
     ProjectCommandState& st = state(*this);
@@ -548,7 +549,8 @@ void MainWindow::on_action_save_as_triggered()
     const ZudDrawScene* scene = sceneAt(m_editor->currentSceneIndex());
     setWindowTitle(QStringLiteral("PanelWeft--%1--%2")
                        .arg(displayPath(chosen), scene ? scene->m_name : QString()));
-    store.setValue(QStringLiteral("recentFileList"), chosen.left(chosen.lastIndexOf(QLatin1Char('/'))));
+    store.setValue(
+        QStringLiteral("recentFileList"), chosen.left(chosen.lastIndexOf(QLatin1Char('/'))));
 }
 
 void MainWindow::closeProject()

@@ -17,15 +17,42 @@ void MainWindow::showNewScene(ZudDrawScene* scene)
     applySceneGrid();
 }
 
-void MainWindow::OnAddNewScreen() { m_sceneList->addScreen(); }
-void MainWindow::tree_newscreen() { m_sceneList->addScreen(); }
-void MainWindow::newscreen_property() { m_sceneList->editScreenProperties(); }
-void MainWindow::newscreen_copy() { m_sceneList->copyCurrentScreen(); }
-void MainWindow::newscreen_delete() { m_sceneList->deleteCurrent(false); }
-void MainWindow::tree_newWindow() { m_sceneList->addWindow(); }
-void MainWindow::newswindow_property() { m_sceneList->editWindowProperties(); }
-void MainWindow::newswindow_copy() { m_sceneList->copyCurrentWindow(); }
-void MainWindow::newswindow_delete() { m_sceneList->deleteCurrent(true); }
+void MainWindow::OnAddNewScreen()
+{
+    m_sceneList->addScreen();
+}
+void MainWindow::tree_newscreen()
+{
+    m_sceneList->addScreen();
+}
+void MainWindow::newscreen_property()
+{
+    m_sceneList->editScreenProperties();
+}
+void MainWindow::newscreen_copy()
+{
+    m_sceneList->copyCurrentScreen();
+}
+void MainWindow::newscreen_delete()
+{
+    m_sceneList->deleteCurrent(false);
+}
+void MainWindow::tree_newWindow()
+{
+    m_sceneList->addWindow();
+}
+void MainWindow::newswindow_property()
+{
+    m_sceneList->editWindowProperties();
+}
+void MainWindow::newswindow_copy()
+{
+    m_sceneList->copyCurrentWindow();
+}
+void MainWindow::newswindow_delete()
+{
+    m_sceneList->deleteCurrent(true);
+}
 
 void MainWindow::newscreen_open()
 {

@@ -159,7 +159,8 @@ void MainWindow::createSelectorBar()
     m_parts.languageCombo = new QComboBox;
     m_parts.languageCombo->clear();
     dropTabFocus(m_parts.languageCombo);
-    m_parts.languageLabel = new QLabel(bEnglishUi ? QStringLiteral("Language") : QStringLiteral(" 语言"));
+    m_parts.languageLabel
+        = new QLabel(bEnglishUi ? QStringLiteral("Language") : QStringLiteral(" 语言"));
     m_parts.languageLabel->setEnabled(true);
     auto* languageRow = new QHBoxLayout;
     languageRow->addWidget(m_parts.languageLabel);
@@ -180,9 +181,12 @@ void MainWindow::createSelectorBar()
     ui->standardToolBar->addAction(m_parts.redoAction);
     ui->standardToolBar->addAction(m_parts.undoAction);
 
-    connect(m_parts.stateCombo, &QComboBox::currentIndexChanged, this, &MainWindow::onFrmStatecmbChange);
-    connect(m_parts.languageCombo, &QComboBox::currentIndexChanged, this, &MainWindow::onFrmLanguageChange);
-    connect(m_parts.screenCombo, &QComboBox::currentIndexChanged, this, &MainWindow::onScreenChange);
+    connect(m_parts.stateCombo, &QComboBox::currentIndexChanged, this,
+        &MainWindow::onFrmStatecmbChange);
+    connect(m_parts.languageCombo, &QComboBox::currentIndexChanged, this,
+        &MainWindow::onFrmLanguageChange);
+    connect(
+        m_parts.screenCombo, &QComboBox::currentIndexChanged, this, &MainWindow::onScreenChange);
     connect(m_parts.screenTabs, &QTabWidget::currentChanged, this, &MainWindow::pTabScreenChange);
 }
 
@@ -237,7 +241,8 @@ void MainWindow::createStatusBar()
     ui->statusBar->setSizeGripEnabled(true);
     ui->statusBar->showMessage(bEnglishUi ? QStringLiteral("Ready") : QStringLiteral("就绪"));
     clearSelectionFields();
-    for (QLineEdit* edit : { m_parts.pageMemoryEdit, m_parts.compressedSizeEdit, m_parts.resolutionEdit })
+    for (QLineEdit* edit :
+        { m_parts.pageMemoryEdit, m_parts.compressedSizeEdit, m_parts.resolutionEdit })
         edit->clear();
 }
 
@@ -262,16 +267,19 @@ void MainWindow::createDocks()
     m_parts.projectDock = new myDockWidget(this);
     m_parts.projectDock->setAllowedAreas(leftOrRight);
     m_parts.projectDock->setFeatures(features);
-    m_parts.projectDock->setWindowTitle(bEnglishUi ? QStringLiteral("Window") : QStringLiteral("窗口"));
+    m_parts.projectDock->setWindowTitle(
+        bEnglishUi ? QStringLiteral("Window") : QStringLiteral("窗口"));
     m_parts.projectDock->setFloating(false);
     m_parts.projectDock->setVisible(true);
 
     m_parts.toolBoxDock = new myDockWidget(this);
     m_parts.toolBoxDock->setAllowedAreas(leftOrRight);
     m_parts.toolBoxDock->setFeatures(features);
-    m_parts.toolBoxDock->setWindowTitle(bEnglishUi ? QStringLiteral("ToolBar") : QStringLiteral("工具栏"));
+    m_parts.toolBoxDock->setWindowTitle(
+        bEnglishUi ? QStringLiteral("ToolBar") : QStringLiteral("工具栏"));
     m_parts.toolBoxDock->setFloating(false);
-    m_parts.toolBoxDock->move(int(width() * (1200.0 / width())), int(height() * (175.0 / height())));
+    m_parts.toolBoxDock->move(
+        int(width() * (1200.0 / width())), int(height() * (175.0 / height())));
 
     const double f = DialogScaler().dpiFactor();
     m_parts.toolBoxDock->setMaximumWidth(scaled(f, 370));
@@ -285,8 +293,8 @@ void MainWindow::createDocks()
     projectFrame = new QFrame;
     m_parts.projectTabs = new QTabWidget;
     m_parts.projectTabs->setTabPosition(QTabWidget::North);
-    m_parts.projectTabs->addTab(
-        m_parts.projectPage, bEnglishUi ? QStringLiteral("System Parameters") : QStringLiteral("系统参数"));
+    m_parts.projectTabs->addTab(m_parts.projectPage,
+        bEnglishUi ? QStringLiteral("System Parameters") : QStringLiteral("系统参数"));
     m_parts.projectTabs->setFocusPolicy(withoutTabFocus(m_parts.projectTabs));
 
     auto* pageLayout = new QVBoxLayout(m_parts.projectPage);
@@ -301,7 +309,8 @@ void MainWindow::createDocks()
     addDockWidget(Qt::LeftDockWidgetArea, m_parts.projectDock, Qt::Horizontal);
     m_parts.projectDock->setFocusPolicy(withoutTabFocus(m_parts.projectTabs));
     m_parts.projectDock->nDockId = 1;
-    connect(m_parts.projectDock, &myDockWidget::dockWidgetClose, this, &MainWindow::dockWidgetClose);
+    connect(
+        m_parts.projectDock, &myDockWidget::dockWidgetClose, this, &MainWindow::dockWidgetClose);
 
     m_parts.toolBoxTabs = new QTabWidget(m_parts.toolBoxDock);
     m_parts.toolBoxTabs->setTabPosition(QTabWidget::North);
@@ -330,7 +339,8 @@ void MainWindow::createDocks()
     m_parts.toolBoxDock->setWidget(m_parts.toolBoxTabs);
     addDockWidget(Qt::RightDockWidgetArea, m_parts.toolBoxDock, Qt::Horizontal);
     m_parts.toolBoxDock->nDockId = 3;
-    connect(m_parts.toolBoxDock, &myDockWidget::dockWidgetClose, this, &MainWindow::dockWidgetClose);
+    connect(
+        m_parts.toolBoxDock, &myDockWidget::dockWidgetClose, this, &MainWindow::dockWidgetClose);
 }
 
 void MainWindow::on_action_42_triggered()
@@ -445,7 +455,8 @@ void MainWindow::buildToolMenus()
         QList<Entry> entries;
     };
     const MenuSpec specs[] = {
-        { &m_parts.spacingMenu, "间距", "Spacing", "makesamewihi", nullptr, &MainWindow::onWidthHeightSame,
+        { &m_parts.spacingMenu, "间距", "Spacing", "makesamewihi", nullptr,
+            &MainWindow::onWidthHeightSame,
             { { "宽度相同", "Make Same Width", "makesamewidth", nullptr, &MainWindow::onWidthSame },
                 { "高度相同", "Make Same Height", "makesameheight", nullptr,
                     &MainWindow::onHeightSame },
@@ -455,7 +466,8 @@ void MainWindow::buildToolMenus()
                     &MainWindow::OnSetHSpacingAlign },
                 { "垂直等间距", "Vertical Equal Inteval", "horizontal", nullptr,
                     &MainWindow::OnSetVSpacingAlign } } },
-        { &m_parts.alignMenu, "对齐", "Align", "leftalign", "align-horizontal-left", &MainWindow::OnSetLeft,
+        { &m_parts.alignMenu, "对齐", "Align", "leftalign", "align-horizontal-left",
+            &MainWindow::OnSetLeft,
             { { "左对齐", "Left", "leftalign", "align-horizontal-left", &MainWindow::OnSetLeft },
                 { "右对齐", "Right", "rightalign", "align-horizontal-right",
                     &MainWindow::OnSetRight },
@@ -505,7 +517,8 @@ void MainWindow::buildToolMenus()
         *spec.menu = menu;
         // Align sits ahead of spacing; spacing and layer ahead of the
         // vertical mirror.
-        QAction* before = spec.menu == &m_parts.alignMenu ? m_parts.spacingMenu->menuAction() : ui->action_v;
+        QAction* before
+            = spec.menu == &m_parts.alignMenu ? m_parts.spacingMenu->menuAction() : ui->action_v;
         ui->mapToolBar->insertAction(before, menu->menuAction());
     }
 }

@@ -15,7 +15,8 @@ void MainWindow::OnTextViewDlg()
         project.languageCount = settings->nLanguageCount;
         project.languageNames = settings->languageNames;
     }
-    project.currentLanguage = [this] { return m_parts.languageCombo ? m_parts.languageCombo->currentIndex() : 0; };
+    project.currentLanguage
+        = [this] { return m_parts.languageCombo ? m_parts.languageCombo->currentIndex() : 0; };
     project.setModified = [this] { setProjectModified(); };
     TextViewer viewer(project, this);
     Prompter::execDialog(viewer);

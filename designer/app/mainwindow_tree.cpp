@@ -83,38 +83,45 @@ void MainWindow::createProjectTree()
     catalogues.drivers = &m_session->catalogues().driverCatalogue;
     catalogues.makerNames = &m_session->catalogues().makerNameLines;
     catalogues.models = &m_session->catalogues().panelModelInfos;
-    m_treeController = new ProjectTreeController(
-        *m_tree, *m_session, catalogues, this, this);
+    m_treeController = new ProjectTreeController(*m_tree, *m_session, catalogues, this, this);
     m_treeController->setBusyCheck([this] { return m_build->isCompiling(); });
     const auto definitions = [this] {
         return DefinitionDialogs::projectOf(m_session->systemParameters(), m_session->settings(),
             m_session->scenes(),
-            m_session->settings() ? m_session->catalogues().panelModelInfos.value(m_session->settings()->sPanelModel)
-                                  : PanelModelInfo());
+            m_session->settings()
+                ? m_session->catalogues().panelModelInfos.value(m_session->settings()->sPanelModel)
+                : PanelModelInfo());
     };
     DefinitionDialogs::installTreeDialogs(definitions);
-    for (auto [node, run] : { std::pair { ProjectTree::BitAlarms, &DefinitionDialogs::editBitAlarms },
-             { ProjectTree::ConditionAlarms, &DefinitionDialogs::editCondAlarms },
-             { ProjectTree::DataTransfer, &DefinitionDialogs::editDataTransfers } })
-        m_treeController->setNodeDialog(node,
-            [definitions, run = run](QWidget* parent, ProjectSession&) { return run(parent, definitions()); });
-    m_treeController->setNodeDialog(ProjectTree::Keyboards, [this](QWidget* parent, ProjectSession&) {
-        const int index = m_editor->currentSceneIndex();
-        ZudDrawScene* keyboard = sceneAt(index);
-        if (!keyboard || keyboard->m_sceneKind != SceneListRules::Keyboard)
-            return false;
-        UserKeyboardProperty dialog(keyboard, m_session->scenes(), m_parts.sceneTreeNodes.at(index), parent);
-        return Prompter::execDialog(dialog) == QDialog::Accepted;
-    });
+    for (auto [node, run] :
+        { std::pair { ProjectTree::BitAlarms, &DefinitionDialogs::editBitAlarms },
+            { ProjectTree::ConditionAlarms, &DefinitionDialogs::editCondAlarms },
+            { ProjectTree::DataTransfer, &DefinitionDialogs::editDataTransfers } })
+        m_treeController->setNodeDialog(
+            node, [definitions, run = run](QWidget* parent, ProjectSession&) {
+                return run(parent, definitions());
+            });
+    m_treeController->setNodeDialog(
+        ProjectTree::Keyboards, [this](QWidget* parent, ProjectSession&) {
+            const int index = m_editor->currentSceneIndex();
+            ZudDrawScene* keyboard = sceneAt(index);
+            if (!keyboard || keyboard->m_sceneKind != SceneListRules::Keyboard)
+                return false;
+            UserKeyboardProperty dialog(
+                keyboard, m_session->scenes(), m_parts.sceneTreeNodes.at(index), parent);
+            return Prompter::execDialog(dialog) == QDialog::Accepted;
+        });
     connect(m_treeController, &ProjectTreeController::requested, this,
         [this](ProjectTreeController::Request request, QTreeWidgetItem* node, int position) {
             onTreeRequest(int(request), node, position);
         });
     connect(m_treeController, &ProjectTreeController::addressRadixChanged, this,
         [this] { collectAddressUse(); });
-    connect(m_parts.projectTree, &QTreeWidget::itemDoubleClicked, this, &MainWindow::treeItemLDclick0);
+    connect(
+        m_parts.projectTree, &QTreeWidget::itemDoubleClicked, this, &MainWindow::treeItemLDclick0);
     connect(m_parts.projectTree, &QTreeWidget::itemPressed, this, &MainWindow::SlotItemClicked0);
-    connect(m_parts.projectTree, &QTreeWidget::customContextMenuRequested, this, &MainWindow::showTreeMenu);
+    connect(m_parts.projectTree, &QTreeWidget::customContextMenuRequested, this,
+        &MainWindow::showTreeMenu);
 
     SceneDialogContext* c = &(new DialogContextHolder(this))->context;
     m_dialogContext = c;
@@ -125,14 +132,17 @@ void MainWindow::createProjectTree()
             ? QSize(m_session->settings()->nScreenWidth, m_session->settings()->nScreenHeight)
             : QSize(800, 480);
     };
-    c->projectDirection = [this] { return m_session->settings() ? m_session->settings()->nOrientation : 1; };
-    c->perScreenDirection = [this] { return m_session->systemParameters() && m_session->systemParameters()->bSetScreen; };
+    c->projectDirection
+        = [this] { return m_session->settings() ? m_session->settings()->nOrientation : 1; };
+    c->perScreenDirection = [this] {
+        return m_session->systemParameters() && m_session->systemParameters()->bSetScreen;
+    };
     c->english = [] { return english(); };
     c->nameTaken = [this](const QString& name) { return m_sceneList->checkNameUnique(name); };
     c->fillPatterns = [](QComboBox* combo) { PropertyHelpers::fillPatternCombo(combo); };
     c->libraryPicture = [this](const QString& name) {
         return m_session->pictureUses().contains(name) ? m_session->pictureUses().value(name).info
-                                              : m_session->pictures().value(name);
+                                                       : m_session->pictures().value(name);
     };
     c->choosePicture = [](QWidget* parent, int source, QString* name) {
         return source == 0 ? PictureChooser::chooseProjectPicture(parent, *name, name)
@@ -153,7 +163,8 @@ void MainWindow::openPro_reTreeCtl()
     if (!m_tree)
         return;
     m_parts.projectTree->expandAll();
-    for (QTreeWidgetItem* master : { m_tree->node(ProjectTree::Screens), m_tree->node(ProjectTree::StartScreen) })
+    for (QTreeWidgetItem* master :
+        { m_tree->node(ProjectTree::Screens), m_tree->node(ProjectTree::StartScreen) })
         master->takeChildren(); // held by the node table; the reset frees them
     m_tree->buildScenes(m_session->scenes(), m_parts.sceneTreeNodes, m_parts.itemTreeNodes);
     upDatetreeScreenItem();
@@ -187,7 +198,8 @@ void MainWindow::upDatetreeScreenItem()
     m_tree->refreshCopies();
     ZudDrawScene* current = sceneAt(m_editor->currentSceneIndex());
     if (m_parts.controlCountEdit)
-        m_parts.controlCountEdit->setText(QString::number(current ? current->topLevelItems().size() : 0));
+        m_parts.controlCountEdit->setText(
+            QString::number(current ? current->topLevelItems().size() : 0));
 }
 
 void MainWindow::reTree_ScreenAndWindow()
@@ -208,7 +220,8 @@ void MainWindow::reTree_ScreenAndWindow()
     m_editor->setCurrentSceneIndex(0);
     m_session->setLogoScene(nullptr);
     clearSelectionFields();
-    for (QLineEdit* e : { m_parts.controlCountEdit, m_parts.pageMemoryEdit, m_parts.compressedSizeEdit }) {
+    for (QLineEdit* e :
+        { m_parts.controlCountEdit, m_parts.pageMemoryEdit, m_parts.compressedSizeEdit }) {
         if (e)
             e->clear();
     }
@@ -224,7 +237,8 @@ void MainWindow::clearTree()
 
 void MainWindow::addControlNode(QGraphicsItem* item, int sceneIndex)
 {
-    if (QTreeWidgetItem* node = ProjectTree::addControlNode(item, m_parts.sceneTreeNodes.at(sceneIndex)))
+    if (QTreeWidgetItem* node
+        = ProjectTree::addControlNode(item, m_parts.sceneTreeNodes.at(sceneIndex)))
         m_parts.itemTreeNodes.append(node);
 }
 
@@ -253,7 +267,8 @@ void MainWindow::refreshStatusFields()
 {
     ZudDrawScene* current = sceneAt(m_editor->currentSceneIndex());
     if (m_parts.controlCountEdit)
-        m_parts.controlCountEdit->setText(QString::number(current ? current->topLevelItems().size() : 0));
+        m_parts.controlCountEdit->setText(
+            QString::number(current ? current->topLevelItems().size() : 0));
 }
 
 void MainWindow::rebuildScreenList()
@@ -270,8 +285,8 @@ void MainWindow::rebuildScreenList()
         delete page;
     }
     QStringList listed;
-    for (QTreeWidgetItem* parent :
-        { m_tree->visibleScreens(), m_tree->visibleWindows(), m_tree->node(ProjectTree::Keyboards) }) {
+    for (QTreeWidgetItem* parent : { m_tree->visibleScreens(), m_tree->visibleWindows(),
+             m_tree->node(ProjectTree::Keyboards) }) {
         for (int i = 0; i < parent->childCount(); ++i) {
             const QString name = SceneListRules::namePart(parent->child(i)->text(0));
             if (name.isEmpty() || listed.contains(name))
@@ -366,9 +381,11 @@ int nextScene(const QVector<ZudDrawScene*>& scenes, int from, int step)
 
 void MainWindow::OnSetTheNextScreen()
 {
-    if (m_session->scenes().isEmpty() || m_editor->currentSceneIndex() >= m_session->scenes().size() - 1)
+    if (m_session->scenes().isEmpty()
+        || m_editor->currentSceneIndex() >= m_session->scenes().size() - 1)
         return;
-    m_editor->setCurrentSceneIndex(nextScene(m_session->scenes(), m_editor->currentSceneIndex(), 1));
+    m_editor->setCurrentSceneIndex(
+        nextScene(m_session->scenes(), m_editor->currentSceneIndex(), 1));
     ZudDrawScene* current = m_session->scenes().at(m_editor->currentSceneIndex());
     showSceneInView(current);
     // The stored project path stays as it is; only the title follows.
@@ -379,7 +396,8 @@ void MainWindow::OnSetTheFrontScreen()
 {
     if (m_session->scenes().isEmpty() || m_editor->currentSceneIndex() <= 0)
         return;
-    m_editor->setCurrentSceneIndex(nextScene(m_session->scenes(), m_editor->currentSceneIndex(), -1));
+    m_editor->setCurrentSceneIndex(
+        nextScene(m_session->scenes(), m_editor->currentSceneIndex(), -1));
     ZudDrawScene* current = m_session->scenes().at(m_editor->currentSceneIndex());
     showSceneInView(current);
     setWindowTitle(updateWindowTitle(current->m_name));
@@ -393,7 +411,8 @@ namespace {
 // (-1) among the screens: tree positions and list positions apart.
 void MainWindow::moveScreen(MainWindow* w, int step)
 {
-    QTreeWidgetItem* node = w->parts().projectTree ? w->parts().projectTree->currentItem() : nullptr;
+    QTreeWidgetItem* node
+        = w->parts().projectTree ? w->parts().projectTree->currentItem() : nullptr;
     if (!node || !w->tree())
         return;
     QTreeWidgetItem* parent = node->parent();

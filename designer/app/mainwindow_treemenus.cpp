@@ -1,7 +1,7 @@
 // The project tree's clicks, double clicks and context menus, and the
 // keyboard, start-screen, recipe and data-log entries behind them.
-#include "app/mainwindow.h"
 #include "app/buildcontroller.h"
+#include "app/mainwindow.h"
 
 #include "app/mainwindowproject.h"
 #include "app/midifylogo.h"
@@ -11,12 +11,12 @@
 #include "base/prompter.h"
 #include "editor/addressradix.h"
 #include "editor/keyboardfile.h"
-#include "editor/userkeyboard.h"
 #include "editor/mygraphicsview.h"
 #include "editor/projecttree.h"
 #include "editor/recipecommand.h"
 #include "editor/scenelistrules.h"
 #include "editor/shapelibrary.h"
+#include "editor/userkeyboard.h"
 #include "editor/zuddrawscene.h"
 #include "items/controlkind.h"
 #include "items/itemids.h"
@@ -56,7 +56,6 @@ void notBuilt(QWidget* parent)
         parent, pick("This dialog is not part of this build.", "此对话框尚未包含在本版本中。"));
 }
 
-
 } // namespace
 
 // Makes the scene of a scene entry current and shows it.
@@ -87,7 +86,8 @@ ZudDrawScene* MainWindow::selectEntryScene(MainWindow* w, const QString& text, b
 
 void MainWindow::SlotItemClicked0(QTreeWidgetItem* node, int)
 {
-    if (!node || !m_tree || m_build->isCompiling() || QApplication::mouseButtons() != Qt::LeftButton)
+    if (!node || !m_tree || m_build->isCompiling()
+        || QApplication::mouseButtons() != Qt::LeftButton)
         return;
     const ProjectTree::Node parent = m_tree->parentNode(node);
     if (parent == ProjectTree::Screens || parent == ProjectTree::Windows
@@ -228,7 +228,8 @@ void MainWindow::onTreeRequest(int request, QTreeWidgetItem* node, int position)
 
 void MainWindow::tree_EmportKeyb()
 {
-    const QString file = QDir(SceneListController::keyboardFolder()).filePath(QStringLiteral("KeyBoardFile.dat"));
+    const QString file
+        = QDir(SceneListController::keyboardFolder()).filePath(QStringLiteral("KeyBoardFile.dat"));
     QString error;
     if (!m_sceneList->exportKeyboards(file, &error)) {
         Prompter::warning(
@@ -281,7 +282,8 @@ void MainWindow::tree_modifylogoscreen()
     if (!m_session->settings())
         return;
     emit ModifyLogoScreenDlg();
-    const bool on = m_session->settings()->nStartMode != 0 && !m_session->settings()->startImages.isEmpty();
+    const bool on
+        = m_session->settings()->nStartMode != 0 && !m_session->settings()->startImages.isEmpty();
     m_parts.logoDialog->setWindowTitle(on
             ? tr(english() ? "Modify/Delete start screen" : "修改/删除启动画面")
             : tr(english() ? "Add StartScreen" : "添加启动画面"));
@@ -360,7 +362,8 @@ void MainWindow::handleCreateRecipe()
 void MainWindow::tree_openrecipe()
 {
     const int i = m_openIndex;
-    if (!m_session->systemParameters() || i < 0 || i >= m_session->systemParameters()->recipes.size())
+    if (!m_session->systemParameters() || i < 0
+        || i >= m_session->systemParameters()->recipes.size())
         return;
     if (!TreeDialogs::recipeDialog()) {
         notBuilt(this);
@@ -379,14 +382,15 @@ void MainWindow::tree_deleterecipe()
 {
     const int i = m_openIndex;
     QTreeWidgetItem* recipes = m_tree->node(ProjectTree::Recipes);
-    if (!m_session->systemParameters() || i < 0 || i >= m_session->systemParameters()->recipes.size())
+    if (!m_session->systemParameters() || i < 0
+        || i >= m_session->systemParameters()->recipes.size())
         return;
     if (i < recipes->childCount())
         delete recipes->takeChild(i);
     RecipeRecord removed = m_session->systemParameters()->recipes.takeAt(i);
     setProjectModified();
-    m_editor->undoStack()->push(new DeleteRecipeCommand(m_session->systemParameters()->recipes, recipes, i,
-        std::move(removed), [this] { setProjectModified(); }));
+    m_editor->undoStack()->push(new DeleteRecipeCommand(m_session->systemParameters()->recipes,
+        recipes, i, std::move(removed), [this] { setProjectModified(); }));
 }
 
 void MainWindow::tree_recipe()
@@ -435,7 +439,8 @@ void MainWindow::AddHisDataMenu()
 void MainWindow::tree_openhisdata()
 {
     const int i = m_openIndex;
-    if (!m_session->systemParameters() || i < 0 || i >= m_session->systemParameters()->dataLogs.size())
+    if (!m_session->systemParameters() || i < 0
+        || i >= m_session->systemParameters()->dataLogs.size())
         return;
     if (!TreeDialogs::dataLogDialog()) {
         notBuilt(this);
@@ -454,7 +459,8 @@ void MainWindow::tree_deletehisdata()
 {
     const int i = m_openIndex;
     QTreeWidgetItem* logs = m_tree->node(ProjectTree::DataCollection);
-    if (!m_session->systemParameters() || i < 0 || i >= m_session->systemParameters()->dataLogs.size())
+    if (!m_session->systemParameters() || i < 0
+        || i >= m_session->systemParameters()->dataLogs.size())
         return;
     if (i < logs->childCount())
         delete logs->takeChild(i);

@@ -23,10 +23,12 @@ void MainWindow::followShownScene(ZudDrawScene* scene, int index)
 {
     if (m_parts.screenCombo) {
         int entry = -1;
-        if (index < m_parts.screenCombo->count() && m_parts.screenCombo->itemText(index) == scene->m_name)
+        if (index < m_parts.screenCombo->count()
+            && m_parts.screenCombo->itemText(index) == scene->m_name)
             entry = index;
         else
-            entry = m_parts.screenCombo->findText(scene->m_name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            entry = m_parts.screenCombo->findText(
+                scene->m_name, Qt::MatchExactly | Qt::MatchCaseSensitive);
         m_parts.screenCombo->setCurrentIndex(entry);
     }
 
@@ -53,7 +55,8 @@ void MainWindow::connectUndoAction()
             pMainWindow->SlotItemDBClick(item);
     };
     ZudDrawScene::hooks().findPanelModel = [](const QString& model) {
-        return pMainWindow ? pMainWindow->session().catalogues().panelModelInfos.value(model) : PanelModelInfo();
+        return pMainWindow ? pMainWindow->session().catalogues().panelModelInfos.value(model)
+                           : PanelModelInfo();
     };
 }
 

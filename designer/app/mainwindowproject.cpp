@@ -57,7 +57,8 @@ ZudDrawScene* sceneForPanel(MainWindow& w, bool vertical)
     const QMap<QString, PanelModel>& models = ZUDModelProvide::models()->modelMap();
     if (!w.session().settings() || !models.contains(w.session().settings()->sPanelModel))
         return nullptr;
-    auto [width, height] = resolutionOf(models.value(w.session().settings()->sPanelModel).pixelsText());
+    auto [width, height]
+        = resolutionOf(models.value(w.session().settings()->sPanelModel).pixelsText());
     if (vertical)
         std::swap(width, height);
     auto* scene = new ZudDrawScene;

@@ -46,7 +46,7 @@ void makeLogoScene(MainWindow& window);
 
 // The first protocol of a new project from the texts the dialog left.
 ProtocolInfo firstProtocol(const QString& name, const QString& makerText, const QString& driver,
-                           const SerialDriverCatalogue& catalogue);
+    const SerialDriverCatalogue& catalogue);
 // A port's serial settings from the driver of its first protocol.
 void applyDriverDefaultsToPort(MainWindow& window, int port);
 

@@ -140,11 +140,11 @@ void MainWindowShell::connectStateCombo(bool connected)
     if (!w.parts().stateCombo)
         return;
     if (connected)
-        QObject::connect(
-            w.parts().stateCombo, &QComboBox::currentIndexChanged, &w, &MainWindow::onFrmStatecmbChange);
+        QObject::connect(w.parts().stateCombo, &QComboBox::currentIndexChanged, &w,
+            &MainWindow::onFrmStatecmbChange);
     else
-        QObject::disconnect(
-            w.parts().stateCombo, &QComboBox::currentIndexChanged, &w, &MainWindow::onFrmStatecmbChange);
+        QObject::disconnect(w.parts().stateCombo, &QComboBox::currentIndexChanged, &w,
+            &MainWindow::onFrmStatecmbChange);
 }
 
 SceneNodeTable* MainWindowShell::nodeTable()

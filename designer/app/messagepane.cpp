@@ -34,8 +34,8 @@ MessagePane::MessagePane(const ProjectSession& session, QObject* parent)
     m_table->setColumnWidth(0, int(std::trunc(2000 * DialogScaler::screenDpiFactor())));
     m_table->setFocusPolicy(Qt::FocusPolicy(m_table->focusPolicy() & ~Qt::TabFocus));
     connect(m_table, &QWidget::customContextMenuRequested, this, &MessagePane::show_contextmenu);
-    connect(m_table, &QTableWidget::cellDoubleClicked, this,
-        &MessagePane::MsgOutputListDoubleClicked);
+    connect(
+        m_table, &QTableWidget::cellDoubleClicked, this, &MessagePane::MsgOutputListDoubleClicked);
 }
 
 MessagePane::~MessagePane()

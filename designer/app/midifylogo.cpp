@@ -62,12 +62,10 @@ MidifyLogo::MidifyLogo(QWidget* parent)
     ui->buttonGroup->setId(ui->radioButton_2, 0);
     ui->buttonGroup->setId(ui->radioButton, 1);
     ui->buttonGroup->setId(ui->radioButton_anima, 2);
-    for (QWidget* w : { static_cast<QWidget*>(ui->radioButton_anima),
-                        static_cast<QWidget*>(ui->radioButton_2),
-                        static_cast<QWidget*>(ui->pushButton_del),
-                        static_cast<QWidget*>(ui->pbtn_movedown),
-                        static_cast<QWidget*>(ui->pbtn_moveup),
-                        static_cast<QWidget*>(ui->pushButton_Pics) })
+    for (QWidget* w :
+        { static_cast<QWidget*>(ui->radioButton_anima), static_cast<QWidget*>(ui->radioButton_2),
+            static_cast<QWidget*>(ui->pushButton_del), static_cast<QWidget*>(ui->pbtn_movedown),
+            static_cast<QWidget*>(ui->pbtn_moveup), static_cast<QWidget*>(ui->pushButton_Pics) })
         w->hide();
     connect(ui->buttonGroup, &QButtonGroup::idClicked, this, &MidifyLogo::on_button_Type_clicked);
     retranslate();
@@ -96,14 +94,16 @@ void MidifyLogo::message(bool critical, const char* english, const char* chinese
     PromptRequest request;
     request.icon = critical ? QMessageBox::Critical : QMessageBox::Warning;
     request.text = bEnglishUi ? QString::fromUtf8(english) : QString::fromUtf8(chinese);
-    request.buttonTexts[QMessageBox::Ok] = bEnglishUi ? QStringLiteral("OK") : QStringLiteral("确定");
+    request.buttonTexts[QMessageBox::Ok]
+        = bEnglishUi ? QStringLiteral("OK") : QStringLiteral("确定");
     Prompter::ask(this, request);
 }
 
 void MidifyLogo::setRow(int row, const PicLibInfo& p)
 {
-    const QStringList cells = { p.sName, p.sType, QStringLiteral("%1*%2").arg(p.nWidth).arg(p.nHeight),
-                                QString::number(p.data.size()), p.sFileName };
+    const QStringList cells
+        = { p.sName, p.sType, QStringLiteral("%1*%2").arg(p.nWidth).arg(p.nHeight),
+              QString::number(p.data.size()), p.sFileName };
     for (int c = 0; c < cells.size(); ++c)
         ui->tableWidget_list->setItem(row, c, new QTableWidgetItem(cells.at(c)));
 }
@@ -129,9 +129,8 @@ void MidifyLogo::ModifyLogoScreenDlg()
         m_currentName = s->sStartPicture;
         if (s->nPictureSource == 4) {
             ui->newscreen_picture_lineedit->setText(s->sStartPicture);
-            auto it = std::find_if(m_list.cbegin(), m_list.cend(), [s](const PicLibInfo& p) {
-                return p.sName == s->sStartPicture;
-            });
+            auto it = std::find_if(m_list.cbegin(), m_list.cend(),
+                [s](const PicLibInfo& p) { return p.sName == s->sStartPicture; });
             if (it != m_list.cend())
                 m_current = *it;
             else if (!m_list.isEmpty())
@@ -164,7 +163,8 @@ bool MidifyLogo::preview(const PicLibInfo& p, bool scaleByDpi, bool smooth, bool
         item->setSharedRenderer(renderer);
         const QSize d = renderer->defaultSize();
         if (d.width() > 0 && d.height() > 0)
-            item->setTransform(QTransform::fromScale(200.0 * f / d.width(), 130.0 * f / d.height()));
+            item->setTransform(
+                QTransform::fromScale(200.0 * f / d.width(), 130.0 * f / d.height()));
         m_preview.addItem(item);
         return true;
     }
@@ -172,8 +172,7 @@ bool MidifyLogo::preview(const PicLibInfo& p, bool scaleByDpi, bool smooth, bool
     if (formatFromContent ? pixmap.loadFromData(p.data)
                           : pixmap.loadFromData(p.data, p.sType.toLatin1().constData())) {
         m_preview.addPixmap(pixmap.scaled(200, 130, Qt::IgnoreAspectRatio,
-                                          smooth ? Qt::SmoothTransformation
-                                                 : Qt::FastTransformation));
+            smooth ? Qt::SmoothTransformation : Qt::FastTransformation));
     }
     return true;
 }
@@ -183,9 +182,9 @@ void MidifyLogo::on_button_Type_clicked(int id)
     m_preview.clear();
     // Both pickers follow the mode: without a start screen a pick would be
     // dropped by OK.
-    const QList<QWidget*> controls = { ui->newscreen_picture_lineedit, ui->newscreen_picture_pushButton,
-                                       ui->newscreen_sYspicture_pushButton, ui->spinBox, ui->pushButton_Pics, ui->pbtn_moveup,
-                                       ui->pbtn_movedown, ui->pushButton_del };
+    const QList<QWidget*> controls = { ui->newscreen_picture_lineedit,
+        ui->newscreen_picture_pushButton, ui->newscreen_sYspicture_pushButton, ui->spinBox,
+        ui->pushButton_Pics, ui->pbtn_moveup, ui->pbtn_movedown, ui->pushButton_del };
     if (id == 0 || id < 0 || id > 2) {
         for (QWidget* w : controls)
             w->setEnabled(false);
@@ -229,11 +228,12 @@ void MidifyLogo::on_pushButton_Pics_clicked()
     const QStringList files = filesChooser()
         ? filesChooser()(this, start)
         : QFileDialog::getOpenFileNames(this, tr("Select one or more files to open"), start,
-                                        QStringLiteral("Images (*.png *.jpeg *.jpg *.tpx *.svg)"));
+            QStringLiteral("Images (*.png *.jpeg *.jpg *.tpx *.svg)"));
     if (files.isEmpty())
         return;
     if (ui->tableWidget_list->rowCount() + files.size() > kMaxImages) {
-        message(true, "The total number of images used cannot exceed 128", "使用图片总数不能超过128张");
+        message(
+            true, "The total number of images used cannot exceed 128", "使用图片总数不能超过128张");
         return;
     }
     int firstAdded = -1;
@@ -323,7 +323,8 @@ bool MidifyLogo::takePicture(const PicLibInfo& picture)
     int row = 0;
     if (ui->buttonGroup->checkedId() == 2) {
         if (m_list.size() >= kMaxImages) {
-            message(true, "The total number of images used cannot exceed 128", "使用图片总数不能超过128张");
+            message(true, "The total number of images used cannot exceed 128",
+                "使用图片总数不能超过128张");
             return false;
         }
         row = m_list.size();

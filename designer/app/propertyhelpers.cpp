@@ -3,8 +3,8 @@
 #include "app/propertyhelpers.h"
 
 #include "app/startup.h"
-#include "project/projectsettings.h"
 #include "items/fillpatterns.h"
+#include "project/projectsettings.h"
 
 #include <QColor>
 #include <QComboBox>

@@ -48,7 +48,8 @@ void QFilePassWordDlg::on_OKBtn_clicked()
     request.icon = QMessageBox::Warning;
     request.text = bEnglishUi ? QStringLiteral("Please enter the correct file password!")
                               : QStringLiteral("请输入正确的文件密码！");
-    request.buttonTexts[QMessageBox::Ok] = bEnglishUi ? QStringLiteral("OK") : QStringLiteral("确定");
+    request.buttonTexts[QMessageBox::Ok]
+        = bEnglishUi ? QStringLiteral("OK") : QStringLiteral("确定");
     Prompter::ask(this, request);
 }
 

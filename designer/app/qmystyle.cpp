@@ -10,7 +10,7 @@ QMyStyleXP::QMyStyleXP()
 }
 
 void QMyStyleXP::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
-                               QPainter* painter, const QWidget* widget) const
+    QPainter* painter, const QWidget* widget) const
 {
     if (element == QStyle::PE_FrameMenu) {
         painter->fillRect(option->rect, QBrush(QColor(102, 123, 142, 255), Qt::SolidPattern));

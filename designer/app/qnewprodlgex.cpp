@@ -34,8 +34,7 @@ QString tr2(const char* english, const char* chinese)
 }
 
 QMessageBox::StandardButton box(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-                                const QString& text,
-                                QMessageBox::StandardButtons buttons = QMessageBox::Ok)
+    const QString& text, QMessageBox::StandardButtons buttons = QMessageBox::Ok)
 {
     PromptRequest request;
     request.icon = icon;
@@ -59,7 +58,7 @@ qNewProDlgEx::qNewProDlgEx(QWidget* parent)
     m_linkPage = new QNewLinkWizard(this);
     m_startPage = new QNewProStartScreen(this);
     for (QWidget* page : { static_cast<QWidget*>(m_projectPage), static_cast<QWidget*>(m_linkPage),
-                           static_cast<QWidget*>(m_startPage) })
+             static_cast<QWidget*>(m_startPage) })
         page->move(0, 0);
     connect(this, &qNewProDlgEx::sendData, m_startPage, &QNewProStartScreen::receiveData);
     showPage(0);
@@ -83,8 +82,7 @@ void qNewProDlgEx::showPage(int page)
     m_linkPage->setVisible(page == 1);
     m_startPage->setVisible(page == 2);
     static const char* const titles[][2] = { { "New Project", "新项目" },
-                                             { "Communications Link", "通信连接" },
-                                             { "StartScreen Set", "启动画面设置" } };
+        { "Communications Link", "通信连接" }, { "StartScreen Set", "启动画面设置" } };
     setWindowTitle(tr2(titles[page][0], titles[page][1]));
     ui->pushButton_Next->setVisible(page != 2);
     ui->pushButton_Pre->setVisible(page != 0);
@@ -169,8 +167,8 @@ void qNewProDlgEx::applyNetLinkDefaults()
     link.sSecondPort = QStringLiteral("8000");
     link.number(4) = 1000;
     link.number(5) = 5;
-    link.firstLinkList = { QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
-                           QStringLiteral("0") };
+    link.firstLinkList
+        = { QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0") };
 }
 
 bool qNewProDlgEx::probeFolder(const QString& folder, const QString& name) const
@@ -205,7 +203,7 @@ void qNewProDlgEx::on_pushButton_Next_clicked()
                 name
                     + tr2(" is the reserved file name used by Windows system. Please change the "
                           "project name",
-                          "是Windows系统使用的保留文件名，请修改工程名称"));
+                        "是Windows系统使用的保留文件名，请修改工程名称"));
             return;
         }
     }
@@ -297,7 +295,8 @@ void qNewProDlgEx::on_pushButton_Done_clicked()
     applyLanguageDefaults();
     applyNetLinkDefaults();
     MainWindow* w = pMainWindow;
-    if (!w || !w->session().settings() || !w->session().info() || !w->session().systemParameters()) {
+    if (!w || !w->session().settings() || !w->session().info()
+        || !w->session().systemParameters()) {
         qWarning() << "qNewProDlgEx: no project records";
         return;
     }

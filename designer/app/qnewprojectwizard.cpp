@@ -62,9 +62,11 @@ QNewProjectWizard::QNewProjectWizard(QWidget* parent)
     ui->HMISeries->addItems(provider->seriesList());
 
     const PanelModel preset = provider->modelMap().value(sCurType);
-    const int series = ui->HMISeries->findText(preset.seriesText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int series
+        = ui->HMISeries->findText(preset.seriesText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
     ui->HMISeries->setCurrentIndex(qMax(0, series));
-    const int size = ui->comboBox_size->findText(preset.sizeText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int size
+        = ui->comboBox_size->findText(preset.sizeText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
     ui->comboBox_size->setCurrentIndex(qMax(0, size));
     const int model = ui->HMImodel->findText(sCurType, Qt::MatchExactly | Qt::MatchCaseSensitive);
     ui->HMImodel->setCurrentIndex(qMax(0, model));
@@ -143,8 +145,8 @@ void QNewProjectWizard::on_HMISeries_currentTextChanged(const QString& series)
         const QSignalBlocker quiet(ui->comboBox_size);
         ui->comboBox_size->clear();
         ui->comboBox_size->addItems(sizesOf(series));
-        ui->comboBox_size->setCurrentIndex(qMax(0, ui->comboBox_size->findText(
-            kept, Qt::MatchExactly | Qt::MatchCaseSensitive)));
+        ui->comboBox_size->setCurrentIndex(
+            qMax(0, ui->comboBox_size->findText(kept, Qt::MatchExactly | Qt::MatchCaseSensitive)));
     }
     rebuildModels(series, ui->comboBox_size->currentText());
 }
@@ -155,9 +157,8 @@ QStringList QNewProjectWizard::sizesOf(const QString& series)
     const QMap<QString, PanelModel>& models = provider->modelMap();
     QStringList sizes;
     for (const QString& size : std::as_const(provider->sizeList())) {
-        const bool any = std::any_of(models.cbegin(), models.cend(), [&](const PanelModel& m) {
-            return m.seriesText() == series && m.sizeText() == size;
-        });
+        const bool any = std::any_of(models.cbegin(), models.cend(),
+            [&](const PanelModel& m) { return m.seriesText() == series && m.sizeText() == size; });
         if (any)
             sizes.append(size);
     }
@@ -235,10 +236,9 @@ void QNewProjectWizard::on_newpro_pushButton_clicked()
     const QString folder = folderChooser()
         ? folderChooser()(this)
         : QFileDialog::getExistingDirectory(this, QString(), QDir::homePath(),
-                                            QFileDialog::ShowDirsOnly
-                                                | QFileDialog::DontResolveSymlinks);
+            QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (folder.isEmpty())
         return;
-    ui->newpro_label_pos->setText(folder.endsWith(QLatin1Char('/')) ? folder
-                                                                    : folder + QLatin1Char('/'));
+    ui->newpro_label_pos->setText(
+        folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
 }

@@ -45,12 +45,13 @@ void QNewProStartScreen::receiveData(const QString& model)
 {
     if (!ui->radioSelect->isChecked())
         return;
-    const PanelModelInfo info = pMainWindow ? pMainWindow->session().catalogues().panelModelInfos.value(model)
-                                            : PanelModelInfo();
+    const PanelModelInfo info = pMainWindow
+        ? pMainWindow->session().catalogues().panelModelInfos.value(model)
+        : PanelModelInfo();
     // The model's start picture is looked for among the English pictures
     // whichever the interface language.
-    const QString path = AppPaths::programFile(QStringLiteral("extern_En")) + QLatin1Char('/')
-        + info.startScreen;
+    const QString path
+        = AppPaths::programFile(QStringLiteral("extern_En")) + QLatin1Char('/') + info.startScreen;
     ui->StartScreen_Picture_Lineedit->setText(path);
     if (ProjectSettings* s = pMainWindow ? pMainWindow->session().settings() : nullptr) {
         s->nStartMode = 1;
@@ -61,6 +62,5 @@ void QNewProStartScreen::receiveData(const QString& model)
     if (picture.isNull())
         return;
     const int side = int(std::trunc(110 * double(DialogScaler::screenDpiFactor())));
-    m_scene.addPixmap(
-        picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    m_scene.addPixmap(picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }

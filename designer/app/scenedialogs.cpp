@@ -2,17 +2,17 @@
 
 #include "base/helplauncher.h"
 #include "base/prompter.h"
-#include "editor/zuddrawscene.h"
-#include "items/qrectitem.h"
 #include "editor/scenelistrules.h"
+#include "editor/zuddrawscene.h"
 #include "items/gallerypaths.h"
+#include "items/qrectitem.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGraphicsPixmapItem>
-#include <QGraphicsView>
 #include <QGraphicsSvgItem>
+#include <QGraphicsView>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -524,8 +524,7 @@ void SceneDialogBase::choosePicture(int source)
         m_preview.clear();
         previewGalleryPicture(name);
         // The library record stays for a later return to it.
-        newscreen_picture_lineedit->setText(
-            m_window ? name : name.section(QLatin1Char('/'), -1));
+        newscreen_picture_lineedit->setText(m_window ? name : name.section(QLatin1Char('/'), -1));
     }
     m_pictureSource = source;
     m_pictureName = name;

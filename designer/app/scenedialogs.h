@@ -1,8 +1,8 @@
 #pragma once
 
-#include "project/piclibinfo.h"
-#include "editor/sceneproperties.h"
 #include "base/dialogscaler.h"
+#include "editor/sceneproperties.h"
+#include "project/piclibinfo.h"
 
 #include <QColor>
 #include <QDialog>

@@ -8,20 +8,19 @@
 #include "base/uilanguage.h"
 #include "document/projectsession.h"
 #include "editor/keyboardfile.h"
-#include "macros/scriptrecord.h"
 #include "editor/projecttree.h"
 #include "editor/scenecommands.h"
 #include "editor/scenecopy.h"
 #include "editor/sceneproperties.h"
 #include "editor/screenrescale.h"
 #include "editor/zuddrawscene.h"
+#include "macros/scriptrecord.h"
 #include "project/panelmodelinfo.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,6 +29,7 @@
 #include <QSpinBox>
 #include <QTreeWidgetItem>
 #include <QUndoStack>
+#include <algorithm>
 
 // ---- the shell's defaults ------------------------------------------------------
 
@@ -195,7 +195,8 @@ QSizeF SceneListController::panelSize() const
 {
     const QString model = m_session.settings() ? m_session.settings()->sPanelModel : QString();
     const auto& models = ZUDModelProvide::models()->modelMap();
-    return models.contains(model) ? SceneListRules::pixelsSize(models.value(model).pixelsText()) : QSizeF();
+    return models.contains(model) ? SceneListRules::pixelsSize(models.value(model).pixelsText())
+                                  : QSizeF();
 }
 
 QTreeWidgetItem* SceneListController::addSceneNode(ZudDrawScene* scene, int sceneKind)
@@ -203,7 +204,8 @@ QTreeWidgetItem* SceneListController::addSceneNode(ZudDrawScene* scene, int scen
     QTreeWidgetItem* master = shell().masterNode(sceneKind);
     if (!master)
         return nullptr;
-    auto* node = new QTreeWidgetItem(QStringList(SceneListRules::treeText(scene->m_number, scene->m_name)));
+    auto* node = new QTreeWidgetItem(
+        QStringList(SceneListRules::treeText(scene->m_number, scene->m_name)));
     master->addChild(node);
     nodeTable()[int(m_session.scenes().indexOf(scene))] = node;
     return node;
@@ -286,7 +288,8 @@ void SceneListController::editScreenProperties()
         const SceneForm form = dialog->form();
         setModified();
         setScreenDirection(form.direction);
-        const int reference = m_session.systemParameters() && m_session.systemParameters()->bSetScreen
+        const int reference
+            = m_session.systemParameters() && m_session.systemParameters()->bSetScreen
             ? form.direction
             : (m_session.settings() ? m_session.settings()->nOrientation : 1);
         const QSizeF panel = panelSize();
@@ -383,7 +386,8 @@ void SceneListController::copyScene(ZudDrawScene* source, bool window, const QSt
     copy->m_name = name;
     copy->m_number = number;
     m_editor.setCurrentSceneIndex(int(m_session.scenes().indexOf(copy)));
-    QTreeWidgetItem* node = addSceneNode(copy, window ? SceneListRules::Window : SceneListRules::Screen);
+    QTreeWidgetItem* node
+        = addSceneNode(copy, window ? SceneListRules::Window : SceneListRules::Screen);
     QList<QTreeWidgetItem*>* controlNodes = shell().controlNodes();
     SceneCopy::copyItems(source, copy, [node, controlNodes](QGraphicsItem* item) {
         QTreeWidgetItem* n = ProjectTree::addControlNode(item, node);

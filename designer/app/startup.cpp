@@ -34,7 +34,8 @@ Settings readLanguageIni()
         QSettings ini(path, QSettings::IniFormat);
         if (ini.status() != QSettings::NoError)
             continue;
-        settings.englishUi = !isChineseLanguage(ini.value(QStringLiteral("language/language")).toString());
+        settings.englishUi
+            = !isChineseLanguage(ini.value(QStringLiteral("language/language")).toString());
         settings.curType = ini.value(QStringLiteral("curtype/type")).toString();
         settings.sourceFile = path;
         break;
@@ -56,7 +57,7 @@ bool writeInterfaceLanguage(bool chinese)
     }
     QSettings ini(work, QSettings::IniFormat);
     ini.setValue(QStringLiteral("language/language"),
-                 chinese ? QStringLiteral("chinese") : QStringLiteral("english"));
+        chinese ? QStringLiteral("chinese") : QStringLiteral("english"));
     ini.sync();
     return ini.status() == QSettings::NoError;
 }
@@ -87,8 +88,7 @@ void openCommandLineProject(MainWindow& window, const QStringList& arguments)
 void installFontSubstitutions()
 {
     const QStringList cjk = { QStringLiteral("WenQuanYi Micro Hei"),
-                              QStringLiteral("Noto Sans CJK SC"),
-                              QStringLiteral("Noto Serif CJK SC") };
+        QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Serif CJK SC") };
     QFont::insertSubstitutions(QStringLiteral("宋体"), cjk);
     QFont::insertSubstitutions(QStringLiteral("微软雅黑"), cjk);
     QFont::insertSubstitutions(QStringLiteral("SimSun"), cjk);

@@ -1,15 +1,15 @@
 #include "app/systempropertydialog.h"
 
+#include "app/panelmodelchange.h"
+#include "app/qnewprojectwizard.h"
+#include "app/startup.h"
 #include "base/helplauncher.h"
 #include "base/prompter.h"
-#include "app/startup.h"
-#include "project/panelmodelinfo.h"
 #include "base/uilanguage.h"
+#include "project/panelmodelinfo.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
-#include "app/panelmodelchange.h"
-#include "app/qnewprojectwizard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -103,15 +103,10 @@ void SystemPropertyDialog::build()
     mg->addWidget(m_model, 1, 1);
     mg->addWidget(label(model, "label_2", tr("显示模式")), 1, 2);
     auto* mode = named<QComboBox>(model, "nDisplayMode");
-    mode->addItems({ tr("水平"), tr("垂直"),
-        tr("水平旋转180"),
-        tr("垂直旋转180") });
+    mode->addItems({ tr("水平"), tr("垂直"), tr("水平旋转180"), tr("垂直旋转180") });
     mg->addWidget(mode, 1, 3);
-    mg->addWidget(
-        check(model, "checkBox_SetScreen", tr("画面设置显示模式")), 2, 0,
-        1, 2);
-    mg->addWidget(
-        check(model, "checkBox_Hex", tr("LW使用16进制")), 2, 2, 1, 2);
+    mg->addWidget(check(model, "checkBox_SetScreen", tr("画面设置显示模式")), 2, 0, 1, 2);
+    mg->addWidget(check(model, "checkBox_Hex", tr("LW使用16进制")), 2, 2, 1, 2);
     mg->addWidget(label(model, "label_prompt", QString()), 3, 0, 1, 4);
     top->addWidget(model);
 
@@ -120,13 +115,11 @@ void SystemPropertyDialog::build()
     auto* ug = new QGridLayout(users);
     static const char* const levels[8]
         = { "等级1", "等级2", "等级3", "等级4", "等级5", "等级6", "等级7", "等级8" };
-    const QString digitsTip
-        = tr("有效字符:0-9，最多9位");
+    const QString digitsTip = tr("有效字符:0-9，最多9位");
     for (int i = 0; i < 8; ++i) {
         const QByteArray labelName = "label_" + QByteArray::number(8 + i);
         const QByteArray editName = "sUser" + QByteArray::number(i + 1) + "PWD";
-        ug->addWidget(label(users, labelName.constData(), tr(levels[i])), i / 4,
-            (i % 4) * 2);
+        ug->addWidget(label(users, labelName.constData(), tr(levels[i])), i / 4, (i % 4) * 2);
         auto* edit = named<QLineEdit>(users, editName.constData());
         passwordField(edit, QStringLiteral("[0-9]*"), kPasswordDigits, digitsTip);
         ug->addWidget(edit, i / 4, (i % 4) * 2 + 1);
@@ -180,8 +173,7 @@ void SystemPropertyDialog::build()
     passwordField(uploadPwd, QStringLiteral("^[A-Za-z0-9]+$"), 10,
         tr("有效字符：0-9，大小写字母，最大长度10"));
     ul->addWidget(uploadPwd, 1, 1);
-    auto* note = label(upload, "label_19",
-        tr("*该密码与下载对话框中的密码相同"));
+    auto* note = label(upload, "label_19", tr("*该密码与下载对话框中的密码相同"));
     note->setWordWrap(true);
     ul->addWidget(note, 2, 0, 1, 2);
     connect(needPwd, &QCheckBox::toggled, uploadPwd, &QWidget::setEnabled);
@@ -285,7 +277,8 @@ void SystemPropertyDialog::refillSizes(const QString& series, const QString& kee
     const QSignalBlocker quiet(m_size);
     m_size->clear();
     m_size->addItems(QNewProjectWizard::sizesOf(series));
-    m_size->setCurrentIndex(qMax(0, m_size->findText(keep, Qt::MatchExactly | Qt::MatchCaseSensitive)));
+    m_size->setCurrentIndex(
+        qMax(0, m_size->findText(keep, Qt::MatchExactly | Qt::MatchCaseSensitive)));
 }
 
 void SystemPropertyDialog::on_comboBox_size_currentTextChanged(const QString& size)

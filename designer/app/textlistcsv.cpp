@@ -104,7 +104,8 @@ QString decodeText(const QString& field, bool quoted)
 
 QByteArray write(const QStringList& languageNames, const QVector<Line>& lines)
 {
-    QStringList header { QStringLiteral("Id"), QString::fromUtf8("名称"), QString::fromUtf8("序号") };
+    QStringList header { QStringLiteral("Id"), QString::fromUtf8("名称"),
+        QString::fromUtf8("序号") };
     header += languageNames;
     QString out;
     auto record = [&out](const QStringList& fields) {

@@ -113,7 +113,8 @@ void TextViewer::fillTable()
             mergeGroup(groupStart, r);
             groupStart = r;
         }
-        const QStringList fixed { QString::number(row.nItemId), row.sName, QString::number(row.nSerial) };
+        const QStringList fixed { QString::number(row.nItemId), row.sName,
+            QString::number(row.nSerial) };
         for (int c = 0; c < 3; ++c) {
             auto* cell = new QTableWidgetItem(fixed.at(c));
             cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
@@ -210,7 +211,8 @@ void TextViewer::on_btn_Export_clicked()
     BrowseState::lastBrowseFolder() = BrowseState::folderOf(file);
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly) || out.write(exportData()) < 0 || !out.commit()) {
-        Prompter::warning(this, UiLanguage::pick("The text list cannot be written to ", "文本无法写入 ") + file);
+        Prompter::warning(
+            this, UiLanguage::pick("The text list cannot be written to ", "文本无法写入 ") + file);
         return;
     }
     Prompter::information(this, UiLanguage::pick("The text export successful", "文本导出成功"),
@@ -226,18 +228,20 @@ void TextViewer::on_btn_Import_clicked()
     BrowseState::lastBrowseFolder() = BrowseState::folderOf(file);
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly) || in.size() > TextListCsv::kMaxBytes) {
-        Prompter::warning(this, UiLanguage::pick("The text list cannot be read: ", "文本无法读取：") + file);
+        Prompter::warning(
+            this, UiLanguage::pick("The text list cannot be read: ", "文本无法读取：") + file);
         return;
     }
     int unmatched = 0;
     if (!importData(in.readAll(), &unmatched)) {
-        Prompter::warning(this, UiLanguage::pick("The file is no text list: ", "文件不是文本一览表：") + file);
+        Prompter::warning(
+            this, UiLanguage::pick("The file is no text list: ", "文件不是文本一览表：") + file);
         return;
     }
     QString text = UiLanguage::pick("The text imported successfully", "文本导入成功");
     if (unmatched > 0)
-        text += UiLanguage::pick("\n%1 lines matched no control and were skipped.",
-            "\n%1 行没有对应的控件，已跳过。")
+        text += UiLanguage::pick(
+            "\n%1 lines matched no control and were skipped.", "\n%1 行没有对应的控件，已跳过。")
                     .arg(unmatched);
     Prompter::information(this, text, UiLanguage::pick("The text is import", "文本导入"));
 }

@@ -22,7 +22,8 @@ namespace {
 
 const QColor colorPalette[5][10] = {
     { { 214, 214, 214 }, { 93, 218, 255 }, { 129, 182, 255 }, { 186, 0, 255 }, { 229, 0, 255 },
-        { 241, 79, 154 }, { 255, 122, 116 }, { 251, 205, 95 }, { 245, 255, 125 }, { 150, 238, 125 } },
+        { 241, 79, 154 }, { 255, 122, 116 }, { 251, 205, 95 }, { 245, 255, 125 },
+        { 150, 238, 125 } },
     { { 168, 168, 168 }, { 30, 204, 255 }, { 88, 152, 255 }, { 158, 0, 243 }, { 209, 0, 255 },
         { 235, 0, 115 }, { 255, 70, 53 }, { 255, 175, 0 }, { 243, 255, 56 }, { 107, 231, 72 } },
     { { 121, 121, 121 }, { 26, 173, 224 }, { 54, 101, 238 }, { 118, 0, 216 }, { 166, 0, 196 },
@@ -87,8 +88,8 @@ void ColorButton::updateIcon()
     setIcon(createColorIcon(m_color, swatchSize()));
 }
 
-QMenu* ColorButton::createPopupMenu(const char* selected, const char* nameChanged,
-    const char* nameFinal, const char* more)
+QMenu* ColorButton::createPopupMenu(
+    const char* selected, const char* nameChanged, const char* nameFinal, const char* more)
 {
     auto* bottom = new QHBoxLayout;
     bottom->setContentsMargins(2, 0, 2, 0);

@@ -44,8 +44,8 @@ protected:
 private:
     static QIcon createColorIcon(const QColor& color, const QSize& size);
     void updateIcon();
-    QMenu* createPopupMenu(const char* selected, const char* nameChanged, const char* nameFinal,
-        const char* more);
+    QMenu* createPopupMenu(
+        const char* selected, const char* nameChanged, const char* nameFinal, const char* more);
     void showColorName(const QColor& color);
     QSize swatchSize() const;
 

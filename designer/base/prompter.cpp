@@ -21,8 +21,8 @@ Handlers& handlers()
 }
 
 PromptRequest makeRequest(QMessageBox::Icon icon, const QString& title, const QString& text,
-                          QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                          QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
 {
     PromptRequest request;
     request.icon = icon;
@@ -53,42 +53,41 @@ QMessageBox::StandardButton Prompter::ask(QWidget* parent, const PromptRequest& 
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-QMessageBox::StandardButton Prompter::information(QWidget* parent, const QString& text,
-                                                  const QString& title)
+QMessageBox::StandardButton Prompter::information(
+    QWidget* parent, const QString& text, const QString& title)
 {
     return ask(parent, makeRequest(QMessageBox::Information, title, text));
 }
 
-QMessageBox::StandardButton Prompter::warning(QWidget* parent, const QString& text,
-                                              const QString& title)
+QMessageBox::StandardButton Prompter::warning(
+    QWidget* parent, const QString& text, const QString& title)
 {
     return ask(parent, makeRequest(QMessageBox::Warning, title, text));
 }
 
-QMessageBox::StandardButton Prompter::critical(QWidget* parent, const QString& text,
-                                               const QString& title)
+QMessageBox::StandardButton Prompter::critical(
+    QWidget* parent, const QString& text, const QString& title)
 {
     return ask(parent, makeRequest(QMessageBox::Critical, title, text));
 }
 
 QMessageBox::StandardButton Prompter::question(QWidget* parent, const QString& text,
-                                               QMessageBox::StandardButtons buttons,
-                                               QMessageBox::StandardButton defaultButton,
-                                               const QString& title)
+    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
+    const QString& title)
 {
     return ask(parent, makeRequest(QMessageBox::Question, title, text, buttons, defaultButton));
 }
 
-QString Prompter::openFileName(QWidget* parent, const QString& caption, const QString& dir,
-                               const QString& filter)
+QString Prompter::openFileName(
+    QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
 {
     if (handlers().openFile)
         return handlers().openFile(caption, dir, filter);
     return QFileDialog::getOpenFileName(parent, caption, dir, filter);
 }
 
-QString Prompter::saveFileName(QWidget* parent, const QString& caption, const QString& dir,
-                               const QString& filter)
+QString Prompter::saveFileName(
+    QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
 {
     if (handlers().saveFile)
         return handlers().saveFile(caption, dir, filter);
@@ -102,16 +101,33 @@ int Prompter::execDialog(QDialog& dialog)
     return dialog.exec();
 }
 
-void Prompter::setBoxHandler(BoxHandler handler) { handlers().box = std::move(handler); }
-QStringList Prompter::openFileNames(QWidget* parent, const QString& caption, const QString& dir,
-                                   const QString& filter)
+void Prompter::setBoxHandler(BoxHandler handler)
+{
+    handlers().box = std::move(handler);
+}
+QStringList Prompter::openFileNames(
+    QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
 {
     if (handlers().openFile)
-        return handlers().openFile(caption, dir, filter).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return handlers()
+            .openFile(caption, dir, filter)
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     return QFileDialog::getOpenFileNames(parent, caption, dir, filter);
 }
 
-void Prompter::setOpenFileHandler(FileHandler handler) { handlers().openFile = std::move(handler); }
-void Prompter::setSaveFileHandler(FileHandler handler) { handlers().saveFile = std::move(handler); }
-void Prompter::setDialogHandler(DialogHandler handler) { handlers().dialog = std::move(handler); }
-void Prompter::reset() { handlers() = Handlers(); }
+void Prompter::setOpenFileHandler(FileHandler handler)
+{
+    handlers().openFile = std::move(handler);
+}
+void Prompter::setSaveFileHandler(FileHandler handler)
+{
+    handlers().saveFile = std::move(handler);
+}
+void Prompter::setDialogHandler(DialogHandler handler)
+{
+    handlers().dialog = std::move(handler);
+}
+void Prompter::reset()
+{
+    handlers() = Handlers();
+}

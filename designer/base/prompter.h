@@ -27,31 +27,30 @@ class Prompter
 {
 public:
     using BoxHandler = std::function<QMessageBox::StandardButton(const PromptRequest&)>;
-    using FileHandler = std::function<QString(const QString& caption, const QString& dir,
-                                              const QString& filter)>;
+    using FileHandler
+        = std::function<QString(const QString& caption, const QString& dir, const QString& filter)>;
     using DialogHandler = std::function<int(QDialog&)>;
 
     static QMessageBox::StandardButton ask(QWidget* parent, const PromptRequest& request);
 
-    static QMessageBox::StandardButton information(QWidget* parent, const QString& text,
-                                                   const QString& title = QString());
-    static QMessageBox::StandardButton warning(QWidget* parent, const QString& text,
-                                               const QString& title = QString());
-    static QMessageBox::StandardButton critical(QWidget* parent, const QString& text,
-                                                const QString& title = QString());
-    static QMessageBox::StandardButton question(
-        QWidget* parent, const QString& text,
+    static QMessageBox::StandardButton information(
+        QWidget* parent, const QString& text, const QString& title = QString());
+    static QMessageBox::StandardButton warning(
+        QWidget* parent, const QString& text, const QString& title = QString());
+    static QMessageBox::StandardButton critical(
+        QWidget* parent, const QString& text, const QString& title = QString());
+    static QMessageBox::StandardButton question(QWidget* parent, const QString& text,
         QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
         const QString& title = QString());
 
-    static QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
-                                const QString& filter);
-    static QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
-                                const QString& filter);
+    static QString openFileName(
+        QWidget* parent, const QString& caption, const QString& dir, const QString& filter);
+    static QString saveFileName(
+        QWidget* parent, const QString& caption, const QString& dir, const QString& filter);
     // Several files; a test's open handler answers them one per line.
-    static QStringList openFileNames(QWidget* parent, const QString& caption, const QString& dir,
-                                     const QString& filter);
+    static QStringList openFileNames(
+        QWidget* parent, const QString& caption, const QString& dir, const QString& filter);
 
     // Runs a dialog modally and returns its result.
     static int execDialog(QDialog& dialog);

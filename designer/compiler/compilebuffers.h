@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QtGlobal>
 #include <array>
 #include <cstddef>
-#include <QtGlobal>
 #include <memory>
 
 // One entry of the control picture table: a flag byte, the packed length
@@ -21,9 +21,8 @@ class CompileBuffers
 {
 public:
     enum Buffer { Spare, Record, File, Image, Message, BufferCount };
-    static constexpr std::array<std::size_t, BufferCount> kSizes = {
-        12000, 2078000, 65539000, 3075000, 819200
-    };
+    static constexpr std::array<std::size_t, BufferCount> kSizes
+        = { 12000, 2078000, 65539000, 3075000, 819200 };
     // 800,000 bytes of 12-byte entries.
     static constexpr std::size_t kPictureEntries = 800000 / 12;
 

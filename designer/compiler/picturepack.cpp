@@ -43,8 +43,8 @@ QRgb convertRow(const QRgb* line, int w, unsigned char* out)
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + x));
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + x + 4));
         every = _mm_and_si128(every, _mm_and_si128(a, b));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * x),
-            _mm_packs_epi32(rgb565x4(a), rgb565x4(b)));
+        _mm_storeu_si128(
+            reinterpret_cast<__m128i*>(out + 2 * x), _mm_packs_epi32(rgb565x4(a), rgb565x4(b)));
     }
     alignas(16) quint32 lanes[4];
     _mm_store_si128(reinterpret_cast<__m128i*>(lanes), every);
@@ -76,7 +76,8 @@ void imageToRgb565(const QImage& image, unsigned char* out)
         unsigned char* row = out;
         int y = 0;
         for (; y < h; ++y, row += 2 * w) {
-            const QRgb all = convertRow(reinterpret_cast<const QRgb*>(image.constScanLine(y)), w, row);
+            const QRgb all
+                = convertRow(reinterpret_cast<const QRgb*>(image.constScanLine(y)), w, row);
             if (premultiplied && all < 0xFF000000u)
                 break;
         }

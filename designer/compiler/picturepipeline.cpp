@@ -244,8 +244,8 @@ void PicturePipeline::pack(Job& job, Worker& scratch)
     if (MiniLZO_Compress(scratch.raw.data(), static_cast<unsigned long>(rawBytes),
             scratch.packed.data(), &length)
         == 0)
-        job.packed = QByteArray(reinterpret_cast<const char*>(scratch.packed.data()),
-            qsizetype(length));
+        job.packed
+            = QByteArray(reinterpret_cast<const char*>(scratch.packed.data()), qsizetype(length));
     if (job.target == Control && job.packed.size() > kJpegThreshold && m_renderMode != 0) {
         job.packed = PicturePack::jpeg(image, m_jpegQuality);
         job.jpeg = true;

@@ -30,8 +30,8 @@ public:
 
     // renderMode: 0 packs with LZO, otherwise JPEG, as each of the two
     // targets needs; threads: workers (0: none).
-    PicturePipeline(CompileFolder& folder, PictureBook& book, int renderMode, int jpegQuality,
-        int threads);
+    PicturePipeline(
+        CompileFolder& folder, PictureBook& book, int renderMode, int jpegQuality, int threads);
     // Writes what was handed over and ends the workers.
     ~PicturePipeline();
     PicturePipeline(const PicturePipeline&) = delete;

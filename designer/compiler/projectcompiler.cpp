@@ -140,8 +140,8 @@ bool ProjectCompiler::run()
     m_ctx.messageDisplays = 0;
     // The scenes are painted where they live; their pictures are converted,
     // packed and written by the pipeline's workers meanwhile.
-    PicturePipeline pictures(*m_ctx.folder, m_book, m_ctx.sys->nRenderMode,
-        m_ctx.sys->nJpgRatio, pictureThreads < 0 ? PicturePipeline::defaultThreads() : pictureThreads);
+    PicturePipeline pictures(*m_ctx.folder, m_book, m_ctx.sys->nRenderMode, m_ctx.sys->nJpgRatio,
+        pictureThreads < 0 ? PicturePipeline::defaultThreads() : pictureThreads);
     struct PipelineScope
     {
         CompileContext& ctx;

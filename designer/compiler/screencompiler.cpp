@@ -2,8 +2,8 @@
 
 #include "base/gb2312.h"
 #include "compiler/compilecontext.h"
-#include "compiler/curvemessagefiles.h"
 #include "compiler/compilefolder.h"
+#include "compiler/curvemessagefiles.h"
 #include "compiler/pagemeasure.h"
 #include "compiler/picturebook.h"
 #include "editor/zuddrawscene.h"
@@ -50,8 +50,8 @@ bool fillCoversPicture(ZudDrawScene* scene, QPainter& painter, const QSize& size
 
 // fill: what the picture starts as. coveredByFill: the scene's own fill may
 // cover the whole picture (a background), which then starts undefined.
-QImage renderScene(ZudDrawScene* scene, const QRectF& source, const QSize& size,
-    const QColor& fill, PicturePipeline* pictures, bool coveredByFill = false)
+QImage renderScene(ZudDrawScene* scene, const QRectF& source, const QSize& size, const QColor& fill,
+    PicturePipeline* pictures, bool coveredByFill = false)
 {
     QImage image = pictures ? pictures->blankImage(size, QImage::Format_ARGB32_Premultiplied)
                             : QImage(size, QImage::Format_ARGB32_Premultiplied);
@@ -137,8 +137,8 @@ QImage ScreenCompiler::controlPicture(
     return renderControl(scene, item, margin, pictures, true);
 }
 
-QImage ScreenCompiler::renderControl(ZudDrawScene* scene, QGraphicsItem* item, int margin,
-    PicturePipeline* pictures, bool prepare)
+QImage ScreenCompiler::renderControl(
+    ZudDrawScene* scene, QGraphicsItem* item, int margin, PicturePipeline* pictures, bool prepare)
 {
     const QRectF b = pictureRect(item, margin);
     const QSize size(int(b.width() + 0.5) & 0xFFFF, int(b.height() + 0.5) & 0xFFFF);

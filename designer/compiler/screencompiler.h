@@ -69,8 +69,7 @@ private:
     bool appendRendered(int index, QGraphicsItem* item, int margin, bool prepare);
     // Passes a picture to the compile's pipeline, or packs and writes it now
     // when no whole compile runs; false when that failed.
-    bool handOver(
-        PicturePipeline::Target target, int index, QImage image, const QString& failure);
+    bool handOver(PicturePipeline::Target target, int index, QImage image, const QString& failure);
 
     CompileContext& m_ctx;
     QVector<ZudDrawScene*> m_scenes;

@@ -288,17 +288,16 @@ void SystemFile::compileSystemHead()
         putBytes(at + 4, compileEntryAddress(addr, flag != 0, what, true));
     };
     const PanelStatusAddrs& st = sys.panelStatus;
-    entry(352, 0, st.bCurSceneId, st.sCurSceneAddr,
-        m_ctx.tr("current screen number", "当前画面号"));
+    entry(
+        352, 0, st.bCurSceneId, st.sCurSceneAddr, m_ctx.tr("current screen number", "当前画面号"));
     entry(352, 1, st.bCurRecipeId, st.sCurRecipeAddr,
         m_ctx.tr("current recipe number", "当前配方号"));
     entry(352, 2, st.bCurUserLevel, st.sCurUserLevelAddr,
         m_ctx.tr("current user level", "当前用户等级"));
     const PlcControlAddrs& pc = sys.plcControl;
-    entry(752, 0, pc.bCtlSceneSwitch, pc.sSwitchSceneAddr,
-        m_ctx.tr("screen switching", "画面切换"));
-    entry(752, 1, pc.bCtlRecipeChange, pc.sChangeRecipeAddr,
-        m_ctx.tr("recipe change", "配方切换"));
+    entry(
+        752, 0, pc.bCtlSceneSwitch, pc.sSwitchSceneAddr, m_ctx.tr("screen switching", "画面切换"));
+    entry(752, 1, pc.bCtlRecipeChange, pc.sChangeRecipeAddr, m_ctx.tr("recipe change", "配方切换"));
     entry(752, 2, pc.bCtlRecipeWrite, pc.sWriteRecipeAddr, m_ctx.tr("recipe write", "配方写入"));
     entry(752, 3, pc.bCtlCurUserId, pc.sCtlUserIdAddr, m_ctx.tr("user level", "用户等级"));
 }
@@ -502,8 +501,10 @@ void SystemFile::compileClock()
             compileEntryAddress(s.triggerAddr, on && s.nTriggerType == 1,
                 m_ctx.tr("%1 trigger", "%1触发").arg(what), false));
     };
-    record(148, clock.write, clock.bWriteToPLC, m_ctx.tr("clock written to the PLC", "时钟写入PLC"));
-    record(236, clock.read, clock.bReadFromPLC, m_ctx.tr("clock read from the PLC", "从PLC读取时钟"));
+    record(
+        148, clock.write, clock.bWriteToPLC, m_ctx.tr("clock written to the PLC", "时钟写入PLC"));
+    record(
+        236, clock.read, clock.bReadFromPLC, m_ctx.tr("clock read from the PLC", "从PLC读取时钟"));
 }
 
 void SystemFile::compileStationTables()

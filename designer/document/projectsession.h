@@ -75,8 +75,8 @@ public:
     // into the library once; answers its library name with `sourceFlag` 0,
     // or an empty text for a path that names no gallery picture or a file
     // the library refuses (`error` says why).
-    QString importPictureFile(const QString& storedPath, int& sourceFlag,
-        PictureLibrary::FileError* error = nullptr);
+    QString importPictureFile(
+        const QString& storedPath, int& sourceFlag, PictureLibrary::FileError* error = nullptr);
 
     // ---- item ids and names ----
     // One more than the largest id of the drawable top-level items.

@@ -84,7 +84,8 @@ void ImageLibraryDialog::buildForm()
     imageBrowser->setGeometry(256, 0, 831, 561);
     imageBrowser->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);"));
     imageBrowser->setFrameShape(QFrame::Box);
-    buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
+    buttonBox = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
     buttonBox->setObjectName(QStringLiteral("buttonBox"));
     buttonBox->setGeometry(780, 612, 156, 31);
     connect(buttonBox, &QDialogButtonBox::accepted, this, &ImageLibraryDialog::accept);
@@ -123,19 +124,19 @@ static QTreeWidgetItem* addGallery(QTreeWidget* tree, const QString& title, cons
 void ImageLibraryDialog::buildExternalGallery()
 {
     const bool english = bEnglishUi != 0;
-    externalRoot = addGallery(libraryBrowser,
-        UiLanguage::pick("External Graphics Library", "外部图库"),
-        GalleryCatalogue::externalFolder(english), GalleryCatalogue::externalGalleryCategories(),
-        english);
+    externalRoot
+        = addGallery(libraryBrowser, UiLanguage::pick("External Graphics Library", "外部图库"),
+            GalleryCatalogue::externalFolder(english),
+            GalleryCatalogue::externalGalleryCategories(), english);
 }
 
 void ImageLibraryDialog::buildExtendedGallery()
 {
     const bool english = bEnglishUi != 0;
-    extendedRoot = addGallery(libraryBrowser,
-        UiLanguage::pick("Extended Graphics Library", "扩展图库"),
-        GalleryCatalogue::extendedFolder(english), GalleryCatalogue::extendedGalleryCategories(),
-        english);
+    extendedRoot
+        = addGallery(libraryBrowser, UiLanguage::pick("Extended Graphics Library", "扩展图库"),
+            GalleryCatalogue::extendedFolder(english),
+            GalleryCatalogue::extendedGalleryCategories(), english);
     label->setText(UiLanguage::pick(
         "Note: pictures that are very small or very large are better not added to a gallery; "
         "right-click a picture to delete it",
@@ -319,7 +320,8 @@ void ImageLibraryDialog::showDeleteMenu()
     if (QGuiApplication::mouseButtons() != Qt::RightButton || currentCustomEntry.isEmpty())
         return;
     QMenu menu;
-    menu.addAction(UiLanguage::pick("Delete", "删除"), this, &ImageLibraryDialog::handleDelFileLibrary);
+    menu.addAction(
+        UiLanguage::pick("Delete", "删除"), this, &ImageLibraryDialog::handleDelFileLibrary);
     menu.exec(QCursor::pos());
 }
 
@@ -337,7 +339,8 @@ void ImageLibraryDialog::handleDelFileLibrary()
         return;
     if (!CustomGallery::deleteEntry(entry)) {
         Prompter::warning(this,
-            UiLanguage::pick("The custom gallery \"%1\" cannot be deleted.", "自定义图库“%1”无法删除。")
+            UiLanguage::pick(
+                "The custom gallery \"%1\" cannot be deleted.", "自定义图库“%1”无法删除。")
                 .arg(name));
         return;
     }
@@ -355,7 +358,8 @@ void ImageLibraryDialog::handleDelFileLibrary()
     layoutWritten = false;
 }
 
-bool ImageLibraryDialog::importCustomPicture(const QString& source, const QString& destination, int mode)
+bool ImageLibraryDialog::importCustomPicture(
+    const QString& source, const QString& destination, int mode)
 {
     QString written;
     if (!CustomGallery::importPicture(source, destination,
@@ -371,7 +375,8 @@ bool ImageLibraryDialog::importCustomPicture(const QString& source, const QStrin
 
 void ImageLibraryDialog::on_addmenu_clicked()
 {
-    QFileDialog chooser(this, UiLanguage::pick("Add custom gallery directory", "选择添加自定义图库目录"),
+    QFileDialog chooser(this,
+        UiLanguage::pick("Add custom gallery directory", "选择添加自定义图库目录"),
         BrowseState::lastBrowseFolder());
     chooser.setFileMode(QFileDialog::Directory);
     chooser.setOption(QFileDialog::ShowDirsOnly);
@@ -388,7 +393,8 @@ void ImageLibraryDialog::on_addmenu_clicked()
     const QString target = QDir(GalleryPaths::customRoot()).filePath(name);
     if (!QDir().mkpath(target) || QFileInfo(target).isSymLink())
         return;
-    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList files
+        = QDir(folder).entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& file : files) {
         if (importCustomPicture(file.absoluteFilePath(), QDir(target).filePath(file.fileName()), 1))
             qDebug() << "generaSvg success";
@@ -406,8 +412,8 @@ void ImageLibraryDialog::on_pushButton_clicked()
     BrowseState::lastBrowseFolder() = BrowseState::folderOf(file);
     thumbnailImport = 0;
     QDir().mkpath(GalleryPaths::customRoot());
-    if (importCustomPicture(file,
-            QDir(GalleryPaths::customRoot()).filePath(QFileInfo(file).fileName()), 0))
+    if (importCustomPicture(
+            file, QDir(GalleryPaths::customRoot()).filePath(QFileInfo(file).fileName()), 0))
         qDebug() << "generaSvg success";
     layoutWritten = false;
 }
@@ -452,7 +458,8 @@ QString chooseLibraryImage(QWidget* parent, const QString& currentPath)
     int position = 0;
     const QString path = QString(currentPath).replace(QLatin1Char('\\'), QLatin1Char('/'));
     // Stored paths name the gallery folder in either spelling.
-    const auto has = [&](const char* word) { return path.contains(QLatin1String(word), Qt::CaseInsensitive); };
+    const auto has
+        = [&](const char* word) { return path.contains(QLatin1String(word), Qt::CaseInsensitive); };
     if (has("Extern") && !has("ExternAdd")) {
         position = findGalleryIndex(root, path);
     } else if (path.contains(QLatin1String("Mycustom"))) {

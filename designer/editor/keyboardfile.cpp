@@ -43,8 +43,8 @@ QByteArray encode(int version, const QVector<ZudDrawScene*>& keyboards,
     return file;
 }
 
-bool write(const QString& file, int version, const QVector<ZudDrawScene*>& keyboards,
-    QString* error)
+bool write(
+    const QString& file, int version, const QVector<ZudDrawScene*>& keyboards, QString* error)
 {
     EditorHost* host = editorHost();
     if (host) {
@@ -128,8 +128,8 @@ bool decode(const QByteArray& data, int maxVersion, Contents* out, QString* erro
             *why = refusal;
         if (error)
             *error = refusal == Refusal::Newer
-                ? UiLanguage::pick("The keyboard file was written by a newer version.",
-                    "键盘文件由更高版本写入。")
+                ? UiLanguage::pick(
+                    "The keyboard file was written by a newer version.", "键盘文件由更高版本写入。")
                 : UiLanguage::pick("The keyboard file is damaged.", "键盘文件已损坏。");
         return false;
     };

@@ -47,8 +47,8 @@ struct Contents
 // damaged or newer one, and then `out` is left empty (no scene made
 // survives). The project's pictures and their uses are as before either
 // way: the keyboards are staged, `adopt` takes their pictures in.
-bool decode(const QByteArray& data, int maxVersion, Contents* out, QString* error,
-    Refusal* why = nullptr);
+bool decode(
+    const QByteArray& data, int maxVersion, Contents* out, QString* error, Refusal* why = nullptr);
 
 // The staged pictures that the keyboards of those indexes use enter the
 // project: the library takes the new ones among them and each counts one

@@ -238,7 +238,8 @@ QStringList KeyboardImport::missingMacros(const QList<int>& ticked, const Projec
     for (int index : ticked) {
         if (index < 0 || index >= m_contents.keyboards.size())
             continue;
-        for (const ScreenScript& script : std::as_const(m_contents.keyboards.at(index)->m_scripts)) {
+        for (const ScreenScript& script :
+            std::as_const(m_contents.keyboards.at(index)->m_scripts)) {
             const bool exists = project.macroExists && project.macroExists(script.scriptName);
             if (!exists && !missing.contains(script.scriptName))
                 missing << script.scriptName;
@@ -259,7 +260,8 @@ KeyboardImport::Refusal KeyboardImport::refusal(
         // The tree text and every reference split at the first ":".
         if (name.contains(QLatin1Char(':')))
             return { QStringLiteral("PanelWeft"),
-                name + pick(" : a keyboard name cannot contain \":\"", " ：键盘名称不能包含\":\"") };
+                name
+                    + pick(" : a keyboard name cannot contain \":\"", " ：键盘名称不能包含\":\"") };
         if (projectNames.contains(name) || chosen.contains(name))
             return { QStringLiteral("PanelWeft"), name + pick(" already exist ", " 已存在 ") };
         chosen << name;
@@ -300,7 +302,8 @@ QVector<ZudDrawScene*> KeyboardImport::build(
             continue;
         ZudDrawScene* source = m_contents.keyboards.at(index);
         const int width = fitWidth(source->sceneRect().size(),
-            targetWidth(project.model, source->m_keyboardType, project.orientation), project.screen);
+            targetWidth(project.model, source->m_keyboardType, project.orientation),
+            project.screen);
         ZudDrawScene* keyboard = fitted(source, width, &names);
         if (!keyboard)
             continue;

@@ -65,7 +65,8 @@ public:
     // The new keyboard scenes for the ticked ones, numbered and fitted, and
     // the staged pictures enter the project. With `keepScripts` false the
     // new keyboards run no scene script. The caller owns the scenes.
-    QVector<ZudDrawScene*> build(const QList<int>& ticked, const Project& project, bool keepScripts);
+    QVector<ZudDrawScene*> build(
+        const QList<int>& ticked, const Project& project, bool keepScripts);
 
     // The lowest `count` numbers of 0..199 that no keyboard node uses.
     static QList<int> freeNumbers(const QStringList& keyboardNodes, int count);

@@ -93,7 +93,8 @@ void QPicItemdele::paint(
         image = QImage::fromData(p.data);
     }
     if (!image.isNull())
-        painter->drawImage(r, image.scaled(r.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        painter->drawImage(
+            r, image.scaled(r.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 QSet<QString> ProjectGraphDlg::picturesInUse()
@@ -168,8 +169,8 @@ void ProjectGraphDlg::build()
 
     if (EditorHost* host = EditorHost::current()) {
         const QVector<PicLibInfo>* list = host->pictureList();
-        m_pictures = PictureLibrary::ordered(list ? *list : QVector<PicLibInfo>(),
-            host->projectPictures());
+        m_pictures = PictureLibrary::ordered(
+            list ? *list : QVector<PicLibInfo>(), host->projectPictures());
     }
 
     auto* layout = new QVBoxLayout(this);
@@ -315,8 +316,9 @@ bool ProjectGraphDlg::readFile(const QString& path, PicLibInfo& record)
             warn(this, text("The picture file is too large to add.", "图片文件太大，无法添加。"));
         return false;
     default:
-        warn(this, text("Image loading failed, please reselect the image!",
-                       "图片加载失败,请重新选择图片!"));
+        warn(this,
+            text("Image loading failed, please reselect the image!",
+                "图片加载失败,请重新选择图片!"));
         return false;
     }
     // Names are unique within the library, whatever the generator draws.
@@ -350,7 +352,8 @@ void ProjectGraphDlg::insert(const PicLibInfo& record)
 void ProjectGraphDlg::onAdd()
 {
     const QString path = Prompter::openFileName(this, text("Select Image File", "选择图片文件"),
-        BrowseState::libraryPicturePath(), QStringLiteral("*.jpg;*.jpeg;*.bmp;*.png;*.tpx;*.svg;*.gif;"));
+        BrowseState::libraryPicturePath(),
+        QStringLiteral("*.jpg;*.jpeg;*.bmp;*.png;*.tpx;*.svg;*.gif;"));
     if (path.isEmpty())
         return;
     BrowseState::libraryPicturePath() = path;
@@ -366,7 +369,8 @@ void ProjectGraphDlg::onAddBatch()
 {
     const QStringList paths = Prompter::openFileNames(this,
         text("Select one or more files to open", "选择一个或多个要打开的文件"),
-        BrowseState::libraryPicturePath(), QStringLiteral("Images (*.png *.jpeg *.jpg *.tpx *.svg *.gif *.bmp)"));
+        BrowseState::libraryPicturePath(),
+        QStringLiteral("Images (*.png *.jpeg *.jpg *.tpx *.svg *.gif *.bmp)"));
     if (paths.isEmpty())
         return;
     for (const QString& path : paths) {
@@ -386,8 +390,9 @@ void ProjectGraphDlg::onDelete()
         return;
     // A picture that the project shows stays: its controls would lose it.
     if (picturesInUse().contains(m_pictures.at(p).sName)) {
-        warn(this, text("The picture is in use in the project and cannot be deleted.",
-                       "该图片正在工程中使用，不能删除。"));
+        warn(this,
+            text("The picture is in use in the project and cannot be deleted.",
+                "该图片正在工程中使用，不能删除。"));
         return;
     }
     m_pictures.removeAt(p);

@@ -1,7 +1,7 @@
 #include "editor/sceneproperties.h"
 
-#include "editor/zuddrawscene.h"
 #include "editor/scenelistrules.h"
+#include "editor/zuddrawscene.h"
 
 namespace {
 

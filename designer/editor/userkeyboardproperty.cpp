@@ -100,11 +100,16 @@ UserKeyboardProperty::UserKeyboardProperty(ZudDrawScene* keyboard,
     spinBox_KeyH->setRange(0, qMax(0, screen.height()));
     setWindowTitle(text("Modify Custom Keyboard", "修改自定义键盘"));
     m_scaler.reset(makeScaler(this, 0x17f));
-    connect(buttonGroup, &QButtonGroup::idClicked, this, &UserKeyboardProperty::slotSetWindowStyleType);
-    connect(pbtn_backColor, &QPushButton::clicked, this, &UserKeyboardProperty::on_pbtn_backColor_clicked);
-    connect(pbtn_fontColor, &QPushButton::clicked, this, &UserKeyboardProperty::on_pbtn_fontColor_clicked);
-    connect(pbtn_picSysLib, &QPushButton::clicked, this, &UserKeyboardProperty::on_pbtn_picSysLib_clicked);
-    connect(pbtn_picpLib, &QPushButton::clicked, this, &UserKeyboardProperty::on_pbtn_picpLib_clicked);
+    connect(
+        buttonGroup, &QButtonGroup::idClicked, this, &UserKeyboardProperty::slotSetWindowStyleType);
+    connect(pbtn_backColor, &QPushButton::clicked, this,
+        &UserKeyboardProperty::on_pbtn_backColor_clicked);
+    connect(pbtn_fontColor, &QPushButton::clicked, this,
+        &UserKeyboardProperty::on_pbtn_fontColor_clicked);
+    connect(pbtn_picSysLib, &QPushButton::clicked, this,
+        &UserKeyboardProperty::on_pbtn_picSysLib_clicked);
+    connect(
+        pbtn_picpLib, &QPushButton::clicked, this, &UserKeyboardProperty::on_pbtn_picpLib_clicked);
     connect(buttonBox, &QDialogButtonBox::accepted, this, &UserKeyboardProperty::accept);
     connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     loadFromScene();
@@ -192,12 +197,13 @@ void UserKeyboardProperty::loadFromScene()
 void UserKeyboardProperty::slotSetWindowStyleType(int type)
 {
     const bool picture = type != 0;
-    for (QWidget* w : { static_cast<QWidget*>(lineEdit_picPath), static_cast<QWidget*>(pbtn_picpLib),
-             static_cast<QWidget*>(pbtn_picSysLib) })
+    for (QWidget* w : { static_cast<QWidget*>(lineEdit_picPath),
+             static_cast<QWidget*>(pbtn_picpLib), static_cast<QWidget*>(pbtn_picSysLib) })
         w->setVisible(picture);
-    for (QWidget* w : { static_cast<QWidget*>(label_backColor), static_cast<QWidget*>(pbtn_backColor),
-             static_cast<QWidget*>(label_fontColor), static_cast<QWidget*>(pbtn_fontColor),
-             static_cast<QWidget*>(label_style), static_cast<QWidget*>(comboBox_style) })
+    for (QWidget* w :
+        { static_cast<QWidget*>(label_backColor), static_cast<QWidget*>(pbtn_backColor),
+            static_cast<QWidget*>(label_fontColor), static_cast<QWidget*>(pbtn_fontColor),
+            static_cast<QWidget*>(label_style), static_cast<QWidget*>(comboBox_style) })
         w->setVisible(!picture);
 }
 
@@ -254,8 +260,8 @@ void UserKeyboardProperty::on_pbtn_picpLib_clicked()
     const int at = picker.selectedIndex;
     // An index past the list names no picture either.
     if (at < 0 || !pictures || at >= pictures->size()) {
-        Prompter::warning(this,
-            text("The image does not exist. Cancel the Settings。", "图片不存在,取消设置。"));
+        Prompter::warning(
+            this, text("The image does not exist. Cancel the Settings。", "图片不存在,取消设置。"));
         lineEdit_picPath->clear();
         return;
     }
@@ -297,7 +303,8 @@ void UserKeyboardProperty::accept()
             continue;
         otherNames << scene->m_name;
         if (scene->m_sceneKind == SceneListRules::Keyboard && scene->m_number.toInt() == number) {
-            refuse(text("The screen and window numbers cannot be repeated", "画面和窗口编号不能重复"));
+            refuse(
+                text("The screen and window numbers cannot be repeated", "画面和窗口编号不能重复"));
             return;
         }
     }
@@ -311,8 +318,8 @@ void UserKeyboardProperty::accept()
     }
     // Every item is divided by the new size.
     if (spinBox_KeyW->value() < 1 || spinBox_KeyH->value() < 1) {
-        refuse(text("The keyboard's width and height must be at least 1.",
-            "键盘的宽度和高度至少为1。"));
+        refuse(text(
+            "The keyboard's width and height must be at least 1.", "键盘的宽度和高度至少为1。"));
         return;
     }
     if (!directionSet()) {

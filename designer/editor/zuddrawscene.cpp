@@ -3,10 +3,10 @@
 #include "base/uilanguage.h"
 #include "editor/editorhost.h"
 #include "editor/itemcustody.h"
+#include "items/controlkind.h"
 #include "items/graphicsmultipathitem.h"
 #include "items/graphicspathitemext.h"
 #include "items/graphicspolygonitemtelext.h"
-#include "items/controlkind.h"
 #include "items/itemids.h"
 #include "items/qarcitem.h"
 #include "items/qitemgroup.h"
@@ -21,8 +21,6 @@
 #include <QSet>
 #include <QTimer>
 #include <functional>
-
-
 
 ZudDrawScene::ZudDrawScene(QObject* parent)
     : QGraphicsScene(parent)

@@ -243,8 +243,8 @@ void ZudDrawScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
                 top->setSelected(true);
             if (!top->isSelected()) {
                 const QRectF r = top->sceneBoundingRect();
-                m_pressOffsets = { p.x() - r.left(), p.y() - r.top(), p.x() - r.right(),
-                    p.y() - r.bottom() };
+                m_pressOffsets
+                    = { p.x() - r.left(), p.y() - r.top(), p.x() - r.right(), p.y() - r.bottom() };
             } else {
                 m_referenceItem = top;
                 QRectF limit = m_sceneRect;
@@ -264,8 +264,7 @@ void ZudDrawScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
                     right = std::max(right, s.right());
                     bottom = std::max(bottom, s.bottom());
                 }
-                m_pressOffsets
-                    = { p.x() - left, p.y() - topEdge, p.x() - right, p.y() - bottom };
+                m_pressOffsets = { p.x() - left, p.y() - topEdge, p.x() - right, p.y() - bottom };
                 if (selected.size() >= 2 && !s_selectionFrame && left <= right && topEdge <= bottom)
                     makeSelectionFrame(QRectF(QPointF(left, topEdge), QPointF(right, bottom)));
             }
@@ -307,8 +306,8 @@ void ZudDrawScene::makeSelectionFrame(const QRectF& u)
 {
     QColor c = m_backColor;
     c = QColor(255 - c.red(), 255 - c.green(), 255 - c.blue(), 255);
-    auto* frame = new QRectItem(
-        QRectF(u.left() - 1, u.top() - 1, u.width() + 1, u.height() + 1), nullptr);
+    auto* frame
+        = new QRectItem(QRectF(u.left() - 1, u.top() - 1, u.width() + 1, u.height() + 1), nullptr);
     frame->setBrush(Qt::NoBrush);
     frame->setData(ItemIds::NameKey, QStringLiteral("BOUNDRECT"));
     // Not part of the selection: it would enter the move report and its undo.
@@ -568,7 +567,8 @@ void ZudDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     if (!left) {
         const QRectF r = sceneRect();
         const auto list = views();
-        if (p.x() <= r.width() && p.y() <= r.height() && !list.isEmpty() && isMainView(list.first())) {
+        if (p.x() <= r.width() && p.y() <= r.height() && !list.isEmpty()
+            && isMainView(list.first())) {
             if (QGraphicsItem* item = itemAt(p, firstViewTransform(this)))
                 item->topLevelItem()->setSelected(true);
             const QString start = bEnglishUi ? QStringLiteral("Start") : QStringLiteral("起始画面");
@@ -732,7 +732,8 @@ void ZudDrawScene::showContextMenu()
         return;
     const bool english = bEnglishUi;
     QMenu menu;
-    QAction* property = menu.addAction(english ? QStringLiteral("property") : QStringLiteral("属性"));
+    QAction* property
+        = menu.addAction(english ? QStringLiteral("property") : QStringLiteral("属性"));
     if (!selectedItems().isEmpty()) {
         connect(property, &QAction::triggered, this, &ZudDrawScene::Thing_property);
     } else {

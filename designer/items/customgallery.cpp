@@ -51,8 +51,10 @@ bool isTpx(const QFileInfo& info)
 QStringList entries()
 {
     QStringList out;
-    const QFileInfoList list = QDir(GalleryPaths::customRoot())
-                                   .entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, kOrder);
+    const QFileInfoList list
+        = QDir(GalleryPaths::customRoot())
+              .entryInfoList(
+                  QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, kOrder);
     for (const QFileInfo& info : list) {
         if (info.fileName() != QLatin1String("layout.xml"))
             out << info.absoluteFilePath();
@@ -87,7 +89,8 @@ bool isAcceptableSvg(const QByteArray& data)
         return false;
     // Every reference must stay inside the document.
     static const QRegularExpression reference(
-        QStringLiteral(R"re((?:href|src)\s*=\s*["']\s*([^"'\s]*))re"), QRegularExpression::CaseInsensitiveOption);
+        QStringLiteral(R"re((?:href|src)\s*=\s*["']\s*([^"'\s]*))re"),
+        QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression cssUrl(QStringLiteral(R"re(url\(\s*["']?\s*([^)"'\s]*))re"),
         QRegularExpression::CaseInsensitiveOption);
     const QString text = QString::fromUtf8(data);
@@ -107,8 +110,8 @@ bool isAcceptableSvg(const QByteArray& data)
     return renderer.isValid();
 }
 
-bool importPicture(const QString& source, const QString& destination, ImportMode mode,
-    QString* written)
+bool importPicture(
+    const QString& source, const QString& destination, ImportMode mode, QString* written)
 {
     const QFileInfo from(source);
     const QString target = tpxTarget(destination);
@@ -158,7 +161,8 @@ bool deleteEntry(const QString& entry)
             QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         for (const QFileInfo& file : files) {
             if (isTpx(file)
-                || (file.fileName() == QLatin1String("layout.xml") && file.isFile() && !file.isSymLink()))
+                || (file.fileName() == QLatin1String("layout.xml") && file.isFile()
+                    && !file.isSymLink()))
                 QFile::remove(file.absoluteFilePath());
         }
         // Anything else the user put there stays, and so does its folder.
@@ -169,7 +173,8 @@ bool deleteEntry(const QString& entry)
     }
     const QString root = GalleryPaths::customRoot();
     if (QDir(root).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
-        || QDir(root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
+        || QDir(root).entryList(
+               QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
             == QStringList { QStringLiteral("layout.xml") }) {
         QFile::remove(QDir(root).filePath(QStringLiteral("layout.xml")));
         QDir().rmdir(root);

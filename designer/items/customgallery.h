@@ -37,8 +37,8 @@ enum class ImportMode { Single = 0, Thumbnail = 1 };
 // is drawn into a new SVG document (640 x 480, or 80 x 60 as a thumbnail).
 // Never overwrites; false when the source is unreadable or no picture.
 // `written` receives the file created.
-bool importPicture(const QString& source, const QString& destination, ImportMode mode,
-    QString* written = nullptr);
+bool importPicture(
+    const QString& source, const QString& destination, ImportMode mode, QString* written = nullptr);
 
 // Deletes a custom gallery entry. Refused (false, nothing removed) for a path
 // that is no direct entry of the custom folder or is a symbolic link. A

@@ -104,11 +104,12 @@ const QVector<GalleryCategory>& extendedGalleryCategories()
     return rows;
 }
 
-QVector<BoundCategory> bindCategories(const QString& galleryFolder,
-    const QVector<GalleryCategory>& table, bool english)
+QVector<BoundCategory> bindCategories(
+    const QString& galleryFolder, const QVector<GalleryCategory>& table, bool english)
 {
-    const QFileInfoList folders = QDir(galleryFolder).entryInfoList(
-        QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList folders
+        = QDir(galleryFolder)
+              .entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     // Each sub-folder's name in the interface language, once.
     QVector<QPair<QString, QString>> named;
     for (const QFileInfo& folder : folders) {
@@ -135,7 +136,8 @@ QVector<BoundCategory> bindCategories(const QString& galleryFolder,
 
 QString externalFolder(bool english)
 {
-    return GalleryPaths::galleryRoot(english ? QStringLiteral("Extern_En") : QStringLiteral("Extern"));
+    return GalleryPaths::galleryRoot(
+        english ? QStringLiteral("Extern_En") : QStringLiteral("Extern"));
 }
 
 QString extendedFolder(bool english)

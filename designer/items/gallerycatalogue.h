@@ -28,8 +28,8 @@ struct BoundCategory
 // with its display name or its other name (exact, letter case included). The
 // folders are taken in name order, letter case ignored, and the last that
 // qualifies wins. A missing gallery folder binds nothing.
-QVector<BoundCategory> bindCategories(const QString& galleryFolder,
-    const QVector<GalleryCategory>& table, bool english);
+QVector<BoundCategory> bindCategories(
+    const QString& galleryFolder, const QVector<GalleryCategory>& table, bool english);
 
 // The folder of a built-in gallery in the interface language.
 QString externalFolder(bool english);

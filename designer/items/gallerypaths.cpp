@@ -87,8 +87,8 @@ struct Split
 Split split(const QString& stored)
 {
     Split s;
-    const QStringList parts = QString(stored).replace(QLatin1Char('\\'), QLatin1Char('/'))
-                                  .split(QLatin1Char('/'));
+    const QStringList parts
+        = QString(stored).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'));
     for (int i = parts.size() - 1; i >= 0; --i) {
         const Word w = wordOf(parts.at(i));
         if (w == None)
@@ -110,7 +110,8 @@ Split split(const QString& stored)
 
 // One whole name in the other language: the first pair whose source text it
 // equals; a name that ends in a number not in any pair is tried without it.
-QString translateName(const QString& name, const QVector<CategoryTranslation>& table, bool toEnglish)
+QString translateName(
+    const QString& name, const QVector<CategoryTranslation>& table, bool toEnglish)
 {
     auto lookup = [&](const QString& n, QString* out) {
         for (const CategoryTranslation& r : table) {
@@ -139,7 +140,8 @@ QString translateName(const QString& name, const QVector<CategoryTranslation>& t
 // The category folders and the file name after a gallery folder. A file
 // name translates its name part: up to its last "_" before the suffix
 // ("推钮一_1.tpx"), else up to its suffix.
-QStringList translateRest(QStringList rest, const QVector<CategoryTranslation>& table, bool toEnglish)
+QStringList translateRest(
+    QStringList rest, const QVector<CategoryTranslation>& table, bool toEnglish)
 {
     for (int i = 0; i < rest.size(); ++i) {
         QString& part = rest[i];
@@ -152,7 +154,8 @@ QStringList translateRest(QStringList rest, const QVector<CategoryTranslation>& 
         const QString suffix = dot > 0 ? part.mid(dot) : QString();
         const int underscore = stem.lastIndexOf(QLatin1Char('_'));
         if (underscore > 0)
-            part = translateName(stem.left(underscore), table, toEnglish) + stem.mid(underscore) + suffix;
+            part = translateName(stem.left(underscore), table, toEnglish) + stem.mid(underscore)
+                + suffix;
         else
             part = translateName(stem, table, toEnglish) + suffix;
     }
@@ -198,7 +201,8 @@ QString walkStore(const QStringList& patterns, const QString& name, bool wholeNa
     for (const QString& root : rootCandidates(Store)) {
         if (!QFileInfo(root).isDir())
             continue;
-        QDirIterator it(root, patterns, QDir::Files | QDir::NoSymLinks, QDirIterator::Subdirectories);
+        QDirIterator it(
+            root, patterns, QDir::Files | QDir::NoSymLinks, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             it.next();
             const QFileInfo info = it.fileInfo();
@@ -248,8 +252,10 @@ const QVector<CategoryTranslation>& externalCategoryTranslations()
         row("Meter", "仪表"),
         row("motor", "电机"),
         row("other", "其他", { pair("otherB", "其他标"), pair("other", "其他") }),
-        row("Push button1", "推钮一", { pair("Push button1", "推钮一"), pair("Push button", "推钮") }),
-        row("Push button2", "推钮二", { pair("Push button2", "推钮二"), pair("Push button", "推钮") }),
+        row("Push button1", "推钮一",
+            { pair("Push button1", "推钮一"), pair("Push button", "推钮") }),
+        row("Push button2", "推钮二",
+            { pair("Push button2", "推钮二"), pair("Push button", "推钮") }),
         row("Round button indicator", "圆形按钮指示灯"),
         row("Stereo button", "立体按钮",
             { pair("Stereo button1", "立体按钮一"), pair("Stereo button", "立体按钮") }),
@@ -323,8 +329,8 @@ QString toEnglish(const QString& path)
     const Split s = split(path);
     if (s.word != External && s.word != Extended)
         return path; // no built-in gallery, or one named in English already
-    const auto& table = isExtended(s.word) ? extendedCategoryTranslations()
-                                           : externalCategoryTranslations();
+    const auto& table
+        = isExtended(s.word) ? extendedCategoryTranslations() : externalCategoryTranslations();
     return join(s.before, s.wordText + QStringLiteral("_En"), translateRest(s.rest, table, true));
 }
 
@@ -336,8 +342,8 @@ QString toChinese(const QString& path)
     QString word = s.wordText;
     if (s.word == ExternalEn || s.word == ExtendedEn)
         word.chop(3);
-    const auto& table = isExtended(s.word) ? extendedCategoryTranslations()
-                                           : externalCategoryTranslations();
+    const auto& table
+        = isExtended(s.word) ? extendedCategoryTranslations() : externalCategoryTranslations();
     return join(s.before, word, translateRest(s.rest, table, false));
 }
 
@@ -458,8 +464,8 @@ Resolution resolvePicture(const QString& stored, int& sourceFlag, bool english)
     }
 
     static const QStringList bitmaps { "jpg", "jpeg", "png", "bmp" };
-    const bool bitmap = std::any_of(bitmaps.cbegin(), bitmaps.cend(),
-        [&](const QString& b) { return suffix.contains(b); });
+    const bool bitmap = std::any_of(
+        bitmaps.cbegin(), bitmaps.cend(), [&](const QString& b) { return suffix.contains(b); });
     const bool hasFolder = stored.contains(QLatin1Char('/')) || stored.contains(QLatin1Char('\\'));
 
     if (bitmap) {
@@ -477,16 +483,18 @@ Resolution resolvePicture(const QString& stored, int& sourceFlag, bool english)
 
     if (sourceFlag == 1 && s.word != None) {
         const bool extended = isExtended(s.word);
-        const Word target = extended ? (english ? ExtendedEn : Extended)
-                                     : (english ? ExternalEn : External);
+        const Word target
+            = extended ? (english ? ExtendedEn : Extended) : (english ? ExternalEn : External);
         const bool fromEnglish = s.word == ExternalEn || s.word == ExtendedEn;
-        const auto& table = extended ? extendedCategoryTranslations() : externalCategoryTranslations();
-        QStringList translated = fromEnglish == english ? rest : translateRest(rest, table, english);
+        const auto& table
+            = extended ? extendedCategoryTranslations() : externalCategoryTranslations();
+        QStringList translated
+            = fromEnglish == english ? rest : translateRest(rest, table, english);
         QString file = findUnder(target, translated);
         if (file.isEmpty() && !extended && !translated.isEmpty()) {
             // Older galleries named some files with a variant of the category.
-            static const QVector<QPair<QString, QString>> variants {
-                { "other_", "otherB_" }, { "Switch button_", "Switch button _" },
+            static const QVector<QPair<QString, QString>> variants { { "other_", "otherB_" },
+                { "Switch button_", "Switch button _" },
                 { "Digital button_", "Digital button _" } };
             QString& name = translated.last();
             for (const auto& v : variants) {

@@ -4,8 +4,8 @@
 #include "items/shapestyle.h"
 
 #include <QAbstractGraphicsShapeItem>
-#include <QGraphicsItem>
 #include <QDataStream>
+#include <QGraphicsItem>
 #include <QPainterPath>
 
 class QGraphicsPathItem;

@@ -44,12 +44,16 @@ public:
     // ellipse; both keep the sixteenths inside int.
     void setStartAngle(int degrees)
     {
-        QGraphicsEllipseItem::setStartAngle((degrees < -360 || degrees > 360 ? degrees % 360 : degrees) * 16);
+        QGraphicsEllipseItem::setStartAngle(
+            (degrees < -360 || degrees > 360 ? degrees % 360 : degrees) * 16);
     }
     int spanAngle() const { return QGraphicsEllipseItem::spanAngle() / 16; }
     void setSpanAngle(int degrees)
     {
-        QGraphicsEllipseItem::setSpanAngle((degrees < -360 ? -360 : degrees > 360 ? 360 : degrees) * 16);
+        QGraphicsEllipseItem::setSpanAngle((degrees < -360         ? -360
+                                                   : degrees > 360 ? 360
+                                                                   : degrees)
+            * 16);
     }
 
     void setRect(const QRectF& rect);

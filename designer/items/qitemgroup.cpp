@@ -146,7 +146,8 @@ void copyGroupChildren(const QItemGroup& from, QItemGroup& target)
         if (made) {
             // A member's code, name and attributes are saved with it; a copy
             // that dropped them would come back from the file as another item.
-            for (int key : { int(ItemIds::CodeKey), int(ItemIds::NameKey), int(ItemIds::AttributesKey) }) {
+            for (int key :
+                { int(ItemIds::CodeKey), int(ItemIds::NameKey), int(ItemIds::AttributesKey) }) {
                 if (!made->data(key).isValid() && child->data(key).isValid())
                     made->setData(key, child->data(key));
             }

@@ -92,8 +92,8 @@ void QRoundedRect::setFrontColor(const QColor& colour)
 void QRoundedRect::setPattern(int code)
 {
     m_pattern = code;
-    ShapeStyle::setPatternBrush(this, code, QRectF(m_originX, m_originY, m_width, m_height),
-        m_frontColor, m_backColor);
+    ShapeStyle::setPatternBrush(
+        this, code, QRectF(m_originX, m_originY, m_width, m_height), m_frontColor, m_backColor);
 }
 
 void QRoundedRect::setLineType(int code)

@@ -28,7 +28,8 @@ struct RawReader
 
     template <typename T> T take()
     {
-        const T v = order == QDataStream::BigEndian ? qFromBigEndian<T>(p) : qFromLittleEndian<T>(p);
+        const T v
+            = order == QDataStream::BigEndian ? qFromBigEndian<T>(p) : qFromLittleEndian<T>(p);
         p += sizeof(T);
         return v;
     }
@@ -236,8 +237,8 @@ bool readColor(QDataStream& stream, QColor& colour)
     // Qt casts the stored spec straight to its enum; check it on the raw
     // fields first and let Qt parse only a record that is known good.
     constexpr qint64 kRecordBytes = 1 + 5 * 2;
-    if (QIODevice* device = stream.device(); device && ok(stream)
-        && stream.version() >= QDataStream::Qt_4_0) {
+    if (QIODevice* device = stream.device();
+        device && ok(stream) && stream.version() >= QDataStream::Qt_4_0) {
         char ahead[kRecordBytes];
         if (device->peek(ahead, kRecordBytes) == kRecordBytes) {
             const qint8 spec = qint8(ahead[0]);

@@ -51,9 +51,8 @@ QHBoxLayout* listButtons(QDialog* dialog, const QString& closeText, QPushButton*
     QPushButton** remove, QPushButton** change, QPushButton** help)
 {
     const char* context = dialog->metaObject()->className();
-    auto text = [context](const char* source) {
-        return QCoreApplication::translate(context, source);
-    };
+    auto text
+        = [context](const char* source) { return QCoreApplication::translate(context, source); };
     auto* row = new QHBoxLayout;
     *add = new QPushButton(text("添加"), dialog);
     *remove = new QPushButton(text("删除"), dialog);

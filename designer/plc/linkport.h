@@ -25,5 +25,4 @@ struct LinkPort
     QString sIpAddress;
     qint32 nIpPort = 0;
     QVector<ProtocolInfo> vProtocols;
-
 };

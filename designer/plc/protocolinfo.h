@@ -25,5 +25,4 @@ struct ProtocolInfo
     quint8 bExtFlag = 0;
     qint32 nExtValue = 0;
     QString sExtAddr;
-
 };

@@ -85,8 +85,8 @@ bool isFieldName(QStringView name)
 
 } // namespace
 
-const SerialDriverInfo* SerialDriverCatalogue::findDriver(const QString& maker,
-                                                          const QString& model) const
+const SerialDriverInfo* SerialDriverCatalogue::findDriver(
+    const QString& maker, const QString& model) const
 {
     for (const SerialDriverMaker& m : makers) {
         if (m.first != maker)
@@ -120,8 +120,8 @@ QVector<SerialDriverInfo> loadSerialDriverDir(const QString& folder)
 {
     QVector<SerialDriverInfo> result;
     const QDir dir(folder);
-    const QStringList files = dir.entryList({ QStringLiteral("*.ini") }, QDir::Files,
-                                            QDir::Name | QDir::IgnoreCase);
+    const QStringList files
+        = dir.entryList({ QStringLiteral("*.ini") }, QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString& fileName : files) {
         QFile file(dir.filePath(fileName));
         if (!file.open(QIODevice::ReadOnly))

@@ -30,5 +30,4 @@ struct SerialDriverInfo
     qint32 nStopBits = 0;
     qint32 nWorkMode = 0; // 0 RS232, 1 RS485, 2 RS422, 3 other
     qint32 nLinkKinds = 0; // 1 serial, 2 Ethernet, 3 both
-
 };

@@ -29,8 +29,8 @@ bool equalBytes(const QByteArray& a, const QByteArray& b)
 
 QByteArray derive(const QString& password, const QByteArray& salt, int iterations)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
-                                              iterations, kKeyLength);
+    return QPasswordDigestor::deriveKeyPbkdf2(
+        QCryptographicHash::Sha256, password.toUtf8(), salt, iterations, kKeyLength);
 }
 
 } // namespace
@@ -43,11 +43,11 @@ bool FilePassword::isHashed(const QString& stored)
 QString FilePassword::hash(const QString& password)
 {
     QByteArray salt(16, Qt::Uninitialized);
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()),
-                                          salt.size() / int(sizeof(quint32)));
+    QRandomGenerator::system()->fillRange(
+        reinterpret_cast<quint32*>(salt.data()), salt.size() / int(sizeof(quint32)));
     const QByteArray key = derive(password, salt, kIterations);
-    return QStringList { kPrefix, QString::number(kIterations), QString::fromLatin1(salt.toBase64()),
-                         QString::fromLatin1(key.toBase64()) }
+    return QStringList { kPrefix, QString::number(kIterations),
+        QString::fromLatin1(salt.toBase64()), QString::fromLatin1(key.toBase64()) }
         .join(QLatin1Char('$'));
 }
 

@@ -40,8 +40,8 @@ QString PanelModel::ethernetText() const
 
 QString PanelModel::comPortsText() const
 {
-    return joinPorts(joinPorts(portName(COM1, "COM1"), portName(COM2, "COM2")),
-                     portName(COM3, "COM3"));
+    return joinPorts(
+        joinPorts(portName(COM1, "COM1"), portName(COM2, "COM2")), portName(COM3, "COM3"));
 }
 
 QString PanelModel::canPortsText() const

@@ -14,7 +14,8 @@
 
 namespace PictureLibrary {
 
-QVector<PicLibInfo> ordered(const QVector<PicLibInfo>& list, const QMap<QString, PicLibInfo>& byName)
+QVector<PicLibInfo> ordered(
+    const QVector<PicLibInfo>& list, const QMap<QString, PicLibInfo>& byName)
 {
     QVector<PicLibInfo> out;
     QSet<QString> placed;

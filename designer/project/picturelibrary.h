@@ -13,7 +13,8 @@ namespace PictureLibrary {
 // The list for the file: the pictures of `byName` that `list` holds keep
 // their place, those it lacks follow in name order, and those `byName` no
 // longer has are left out.
-QVector<PicLibInfo> ordered(const QVector<PicLibInfo>& list, const QMap<QString, PicLibInfo>& byName);
+QVector<PicLibInfo> ordered(
+    const QVector<PicLibInfo>& list, const QMap<QString, PicLibInfo>& byName);
 
 // The pictures of a list by name (a repeated name: the first record holds;
 // a record without a name is skipped).

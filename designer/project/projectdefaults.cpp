@@ -42,8 +42,7 @@ QStringList ProjectDefaults::userPasswords()
     QSettings settings(path, QSettings::IniFormat);
     QStringList passwords;
     for (int level = 1; level <= 8; ++level)
-        passwords.append(
-            settings.value(QStringLiteral("users/password%1").arg(level)).toString());
+        passwords.append(settings.value(QStringLiteral("users/password%1").arg(level)).toString());
     cache() = passwords;
     return passwords;
 }

@@ -27,9 +27,8 @@ bool ProjectInfo::isVertical() const
 QDataStream& writeProjectInfo(QDataStream& out, const ProjectInfo& i)
 {
     for (const QString* t : { &i.sFolder, &i.sProjectName, &i.sPanelModel, &i.sOrientation,
-                              &i.sSixthText, &i.sLinkNumber, &i.sLinkName, &i.sNinthText,
-                              &i.sTenthText, &i.sDeviceService, &i.sPlcAddrInterval,
-                              &i.sFirstScreenName })
+             &i.sSixthText, &i.sLinkNumber, &i.sLinkName, &i.sNinthText, &i.sTenthText,
+             &i.sDeviceService, &i.sPlcAddrInterval, &i.sFirstScreenName })
         writeText(out, *t);
     out << i.firstColor << i.secondColor << i.nFirstNumber;
     writeText(out, i.sLastText);
@@ -41,10 +40,9 @@ QDataStream& writeProjectInfo(QDataStream& out, const ProjectInfo& i)
 
 QDataStream& readProjectInfo(QDataStream& in, ProjectInfo& i)
 {
-    for (QString* t : { &i.sFolder, &i.sProjectName, &i.sPanelModel, &i.sOrientation,
-                        &i.sSixthText, &i.sLinkNumber, &i.sLinkName, &i.sNinthText,
-                        &i.sTenthText, &i.sDeviceService, &i.sPlcAddrInterval,
-                        &i.sFirstScreenName })
+    for (QString* t : { &i.sFolder, &i.sProjectName, &i.sPanelModel, &i.sOrientation, &i.sSixthText,
+             &i.sLinkNumber, &i.sLinkName, &i.sNinthText, &i.sTenthText, &i.sDeviceService,
+             &i.sPlcAddrInterval, &i.sFirstScreenName })
         readText(in, *t);
     in >> i.firstColor >> i.secondColor >> i.nFirstNumber;
     readText(in, i.sLastText);

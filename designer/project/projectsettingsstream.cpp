@@ -26,8 +26,7 @@ const int kNumberOptionsC[] = { 31, 32, 33, 34 };
 void writeNetLink(QDataStream& out, const NetLinkInfo& r)
 {
     NetLinkInfo l = r;
-    out << qint8(l.byte(1)) << qint8(l.byte(10)) << l.nLinkValue << qint8(l.byte(7))
-        << l.number(3);
+    out << qint8(l.byte(1)) << qint8(l.byte(10)) << l.nLinkValue << qint8(l.byte(7)) << l.number(3);
     for (int k : { 2, 4, 3, 6, 11, 12 })
         out << qint8(l.byte(k));
     out << l.number(2);
@@ -35,7 +34,7 @@ void writeNetLink(QDataStream& out, const NetLinkInfo& r)
         out << qint8(l.byte(k));
     out << l.number(1) << l.number(4) << l.number(5);
     for (const QString* t : { &l.sLinkName, &l.sLinkText3, &l.sLinkText2, &l.sSecondAddress,
-                              &l.sSecondPort, &l.sFirstAddress, &l.sFirstPort })
+             &l.sSecondPort, &l.sFirstAddress, &l.sFirstPort })
         writeText(out, *t);
     writeTexts(out, l.firstLinkList);
     writeTexts(out, l.secondLinkList);
@@ -60,7 +59,7 @@ void readNetLink(QDataStream& in, NetLinkInfo& l)
         byte(l, k);
     in >> l.number(1) >> l.number(4) >> l.number(5);
     for (QString* t : { &l.sLinkName, &l.sLinkText3, &l.sLinkText2, &l.sSecondAddress,
-                        &l.sSecondPort, &l.sFirstAddress, &l.sFirstPort })
+             &l.sSecondPort, &l.sFirstAddress, &l.sFirstPort })
         readText(in, *t);
     readTexts(in, l.firstLinkList);
     readTexts(in, l.secondLinkList);
@@ -89,8 +88,8 @@ void readGlobalMacro(QDataStream& in, GlobalMacroInfo& g)
 void writeProtocol(QDataStream& out, const ProtocolInfo& p, int version)
 {
     const SerialDriverInfo& d = p.driver;
-    out << d.nDefaultIntervalTime << d.nDefaultMaxRwLen << d.nDefaultStation
-        << d.nDefaultTimeout << d.nDefaultRetryTimes;
+    out << d.nDefaultIntervalTime << d.nDefaultMaxRwLen << d.nDefaultStation << d.nDefaultTimeout
+        << d.nDefaultRetryTimes;
     writeTexts(out, d.lsSpare);
     writeText(out, d.sModelKey);
     out << d.nDefaultCollectRate << p.nExtValue;
@@ -144,8 +143,8 @@ void readProtocol(QDataStream& in, ProtocolInfo& p, int version)
 void writePort(QDataStream& out, const LinkPort& l, int version)
 {
     writeFlag(out, l.bLinkFlag);
-    out << l.nComPort << l.nLinkParam1 << l.nLinkNumber << l.nBaudRate << l.nParity
-        << l.nDataBits << l.nIpPort << l.nHmiStation << l.nStopBits << l.nRsMode;
+    out << l.nComPort << l.nLinkParam1 << l.nLinkNumber << l.nBaudRate << l.nParity << l.nDataBits
+        << l.nIpPort << l.nHmiStation << l.nStopBits << l.nRsMode;
     writeText(out, l.sLinkName);
     writeText(out, l.sIpAddress);
     out << l.nLinkParam2 << l.nLinkParam3 << l.nLinkParam4;
@@ -157,8 +156,8 @@ void writePort(QDataStream& out, const LinkPort& l, int version)
 void readPort(QDataStream& in, LinkPort& l, int version)
 {
     l.bLinkFlag = readFlag(in) ? 1 : 0;
-    in >> l.nComPort >> l.nLinkParam1 >> l.nLinkNumber >> l.nBaudRate >> l.nParity
-        >> l.nDataBits >> l.nIpPort >> l.nHmiStation >> l.nStopBits >> l.nRsMode;
+    in >> l.nComPort >> l.nLinkParam1 >> l.nLinkNumber >> l.nBaudRate >> l.nParity >> l.nDataBits
+        >> l.nIpPort >> l.nHmiStation >> l.nStopBits >> l.nRsMode;
     readText(in, l.sLinkName);
     readText(in, l.sIpAddress);
     in >> l.nLinkParam2 >> l.nLinkParam3 >> l.nLinkParam4;
@@ -264,8 +263,8 @@ bool loadPictureFile(const QString& path, PicLibInfo& p)
     return true;
 }
 
-QString importStartPicture(ProjectSettings& settings, const QString& path,
-                           const QStringList& allowedFolders)
+QString importStartPicture(
+    ProjectSettings& settings, const QString& path, const QStringList& allowedFolders)
 {
     settings.startImages.clear();
     if (path.isEmpty())
@@ -292,8 +291,7 @@ QDataStream& writeProjectSettings(QDataStream& out, const ProjectSettings* s, in
     writeText(out, s->sPanelText);
     out << s->nOrientation;
     for (const QString* t : { &s->sPanelSize, &s->sResolution, &s->sDisplay, &s->sMemory,
-                              &s->sVoltage, &s->sComPorts, &s->sCanPorts, &s->sUsb,
-                              &s->sEthernet })
+             &s->sVoltage, &s->sComPorts, &s->sCanPorts, &s->sUsb, &s->sEthernet })
         writeText(out, *t);
     out << s->nScreenWidth << s->nScreenHeight << s->nLanguageCount << s->currentLanguage;
     writeTexts(out, s->languageNames);
@@ -308,7 +306,7 @@ QDataStream& writeProjectSettings(QDataStream& out, const ProjectSettings* s, in
     for (int n : kNumberOptionsC)
         out << qint8(s->option(n));
     for (const QString* t : { &s->sGeneralText1, &s->sGeneralText2, &s->sGeneralText3,
-                              &s->sGeneralText6, &s->sGeneralText4, &s->sModelText })
+             &s->sGeneralText6, &s->sGeneralText4, &s->sModelText })
         writeText(out, *t);
     writeTexts(out, s->generalTexts);
     for (const QString* t : { &s->sGeneralText7, &s->sGeneralAddress, &s->sGeneralPort })
@@ -324,10 +322,10 @@ QDataStream& writeProjectSettings(QDataStream& out, const ProjectSettings* s, in
     }
     writeCappedRows(out, s->netLinks, ProjectSettings::kMaxNetLinks, writeNetLink);
     writeCappedRows(out, s->initMacros, ProjectSettings::kMaxInitMacros,
-                    [](QDataStream& o, const InitMacroInfo& m) {
-                        writeText(o, m.sScript);
-                        writeText(o, m.sText2);
-                    });
+        [](QDataStream& o, const InitMacroInfo& m) {
+            writeText(o, m.sScript);
+            writeText(o, m.sText2);
+        });
     writeCappedRows(out, s->globalMacros, ProjectSettings::kMaxGlobalMacros, writeGlobalMacro);
     out << qint32(s->vLinkPorts.size());
     for (const LinkPort& port : s->vLinkPorts)
@@ -351,8 +349,8 @@ QDataStream& writeProjectSettings(QDataStream& out, const ProjectSettings* s, in
     return out;
 }
 
-QDataStream& readProjectSettings(QDataStream& in, ProjectSettings* s,
-                                 const SettingsReadContext& context)
+QDataStream& readProjectSettings(
+    QDataStream& in, ProjectSettings* s, const SettingsReadContext& context)
 {
     if (!s)
         return in;
@@ -364,8 +362,8 @@ QDataStream& readProjectSettings(QDataStream& in, ProjectSettings* s,
     mapModelName(s->sPanelModel);
     readText(in, s->sPanelText);
     in >> s->nOrientation;
-    for (QString* t : { &s->sPanelSize, &s->sResolution, &s->sDisplay, &s->sMemory,
-                        &s->sVoltage, &s->sComPorts, &s->sCanPorts, &s->sUsb, &s->sEthernet })
+    for (QString* t : { &s->sPanelSize, &s->sResolution, &s->sDisplay, &s->sMemory, &s->sVoltage,
+             &s->sComPorts, &s->sCanPorts, &s->sUsb, &s->sEthernet })
         readText(in, *t);
     in >> s->nScreenWidth >> s->nScreenHeight >> s->nLanguageCount >> s->currentLanguage;
     readTexts(in, s->languageNames, 64);
@@ -383,8 +381,8 @@ QDataStream& readProjectSettings(QDataStream& in, ProjectSettings* s,
     readOptions(kNumberOptionsB);
     in >> s->nGeneralNumber;
     readOptions(kNumberOptionsC);
-    for (QString* t : { &s->sGeneralText1, &s->sGeneralText2, &s->sGeneralText3,
-                        &s->sGeneralText6, &s->sGeneralText4, &s->sModelText })
+    for (QString* t : { &s->sGeneralText1, &s->sGeneralText2, &s->sGeneralText3, &s->sGeneralText6,
+             &s->sGeneralText4, &s->sModelText })
         readText(in, *t);
     readTexts(in, s->generalTexts);
     for (QString* t : { &s->sGeneralText7, &s->sGeneralAddress, &s->sGeneralPort })
@@ -399,17 +397,17 @@ QDataStream& readProjectSettings(QDataStream& in, ProjectSettings* s,
             level = readFlag(in) ? 1 : 0;
     }
     readCappedRows(in, s->netLinks, ProjectSettings::kMaxNetLinks, readNetLink);
-    readCappedRows(in, s->initMacros, ProjectSettings::kMaxInitMacros,
-                   [](QDataStream& i, InitMacroInfo& m) {
-                       readText(i, m.sScript);
-                       readText(i, m.sText2);
-                   });
+    readCappedRows(
+        in, s->initMacros, ProjectSettings::kMaxInitMacros, [](QDataStream& i, InitMacroInfo& m) {
+            readText(i, m.sScript);
+            readText(i, m.sText2);
+        });
     readCappedRows(in, s->globalMacros, ProjectSettings::kMaxGlobalMacros,
-                   [version](QDataStream& i, GlobalMacroInfo& g) {
-                       readGlobalMacro(i, g);
-                       if (version <= 110)
-                           g.bControlled = 0;
-                   });
+        [version](QDataStream& i, GlobalMacroInfo& g) {
+            readGlobalMacro(i, g);
+            if (version <= 110)
+                g.bControlled = 0;
+        });
     const qint32 ports = readListCount(in, 64);
     s->vLinkPorts.clear();
     for (qint32 i = 0; i < ports && in.status() == QDataStream::Ok; ++i) {
@@ -439,9 +437,8 @@ QDataStream& readProjectSettings(QDataStream& in, ProjectSettings* s,
         s->nPictureSource = 4;
         s->sStartPicture = importStartPicture(*s, s->sStartPicture, context.pictureFolders);
         if (s->nStartMode != 0 && s->sStartPicture.isEmpty()) {
-            const PanelModelInfo info = context.modelInfos
-                ? context.modelInfos->value(s->sPanelModel)
-                : PanelModelInfo();
+            const PanelModelInfo info
+                = context.modelInfos ? context.modelInfos->value(s->sPanelModel) : PanelModelInfo();
             if (!info.startScreen.isEmpty()) {
                 for (const QString& folder : context.pictureFolders) {
                     if (!folder.endsWith(QLatin1String("/extern")))

@@ -20,18 +20,18 @@ struct SettingsReadContext
 };
 
 // Block 4 of the project file. `version` is the format version in force.
-QDataStream& writeProjectSettings(QDataStream& out, const ProjectSettings* settings,
-                                  int version = 123);
-QDataStream& readProjectSettings(QDataStream& in, ProjectSettings* settings,
-                                 const SettingsReadContext& context);
+QDataStream& writeProjectSettings(
+    QDataStream& out, const ProjectSettings* settings, int version = 123);
+QDataStream& readProjectSettings(
+    QDataStream& in, ProjectSettings* settings, const SettingsReadContext& context);
 
 // Renames panel model names of older projects to today's names.
 void mapModelName(QString& name);
 // Turns a picture file into the only entry of the start-up image list and
 // returns the entry's name, or an empty text. Only files inside one of
 // `allowedFolders` are taken.
-QString importStartPicture(ProjectSettings& settings, const QString& path,
-                           const QStringList& allowedFolders);
+QString importStartPicture(
+    ProjectSettings& settings, const QString& path, const QStringList& allowedFolders);
 // Builds a start-up picture record from a file; false when the file cannot be
 // used (no suffix, GIF, unreadable or undecodable).
 struct PicLibInfo;

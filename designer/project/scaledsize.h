@@ -18,7 +18,7 @@ inline void applyScaledSize(QWidget* widget, DialogScaler* scaler, const QSize& 
     if (!scaler->isActive())
         return;
     const QSize size(int(std::trunc(design.width() * double(scaler->dpiFactor()))),
-                     int(std::trunc(design.height() * double(scaler->dpiFactor()))));
+        int(std::trunc(design.height() * double(scaler->dpiFactor()))));
     if (widget->size() != size || widget->minimumSize() != size)
         widget->setFixedSize(size);
 }

@@ -309,7 +309,8 @@ QDataStream& writeSystemParameters(QDataStream& out, const SystemParameters* r, 
         writeFlag(out, f);
     out << ps.sCurSceneAddr << ps.sCurRecipeAddr << ps.sCurUserLevelAddr;
     const PlcControlAddrs& pc = r->plcControl;
-    for (quint8 f : { pc.bCtlSceneSwitch, pc.bCtlRecipeChange, pc.bCtlRecipeWrite, pc.bCtlCurUserId })
+    for (quint8 f :
+        { pc.bCtlSceneSwitch, pc.bCtlRecipeChange, pc.bCtlRecipeWrite, pc.bCtlCurUserId })
         writeFlag(out, f);
     out << pc.sSwitchSceneAddr << pc.sChangeRecipeAddr << pc.sWriteRecipeAddr << pc.sCtlUserIdAddr;
     for (quint8 f : { r->clock.bDownloadToHMI, r->clock.bWriteToPLC, r->clock.bReadFromPLC })
@@ -435,7 +436,7 @@ QDataStream& readSystemParameters(QDataStream& in, SystemParameters* r, int v)
     readAddr(in, ps.sCurUserLevelAddr);
     PlcControlAddrs& pc = r->plcControl;
     for (quint8* f :
-         { &pc.bCtlSceneSwitch, &pc.bCtlRecipeChange, &pc.bCtlRecipeWrite, &pc.bCtlCurUserId })
+        { &pc.bCtlSceneSwitch, &pc.bCtlRecipeChange, &pc.bCtlRecipeWrite, &pc.bCtlCurUserId })
         *f = readFlag(in);
     readAddr(in, pc.sSwitchSceneAddr);
     readAddr(in, pc.sChangeRecipeAddr);

@@ -256,6 +256,6 @@ public:
 
 // The system parameters block of the project file; `version` is the format
 // version in force.
-QDataStream& writeSystemParameters(QDataStream& out, const SystemParameters* record,
-                                   int version = 123);
+QDataStream& writeSystemParameters(
+    QDataStream& out, const SystemParameters* record, int version = 123);
 QDataStream& readSystemParameters(QDataStream& in, SystemParameters* record, int version = 123);

@@ -216,12 +216,11 @@ void storeInfoField(PanelModelInfo& i, QStringView name, const QString& t)
 }
 
 // Walks one "Model" element and hands each child's text to `store`.
-template <typename Store>
-void readChildren(QXmlStreamReader& reader, Store store)
+template <typename Store> void readChildren(QXmlStreamReader& reader, Store store)
 {
     reader.readNext();
     while (!reader.atEnd() && !reader.hasError()
-           && !(reader.isEndElement() && reader.name() == u"Model")) {
+        && !(reader.isEndElement() && reader.name() == u"Model")) {
         if (reader.isStartElement()) {
             const QString name = reader.name().toString();
             reader.readNext();
@@ -241,8 +240,7 @@ double inchOf(const QString& sizeText)
 
 // Reads every "Model" of a file with `readOne`; false when the file cannot
 // be opened or is not well-formed.
-template <typename ReadOne>
-bool readFile(const QString& path, ReadOne readOne)
+template <typename ReadOne> bool readFile(const QString& path, ReadOne readOne)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -266,9 +264,8 @@ void ZUDModelProvide::readModel(QXmlStreamReader& reader)
 {
     const QString key = reader.attributes().value(QLatin1String("name")).toString();
     PanelModel model;
-    readChildren(reader, [&model](const QString& name, const QString& text) {
-        storeModelField(model, name, text);
-    });
+    readChildren(reader,
+        [&model](const QString& name, const QString& text) { storeModelField(model, name, text); });
     CatalogueState& s = state();
     s.models.insert(key, model);
     if (!s.series.contains(model.Seris))
@@ -281,9 +278,8 @@ void ZUDModelProvide::readModelInfo(QXmlStreamReader& reader)
 {
     const QString key = reader.attributes().value(QLatin1String("name")).toString();
     PanelModelInfo info;
-    readChildren(reader, [&info](const QString& name, const QString& text) {
-        storeInfoField(info, name, text);
-    });
+    readChildren(reader,
+        [&info](const QString& name, const QString& text) { storeInfoField(info, name, text); });
     state().infos.insert(key, info);
 }
 
@@ -312,9 +308,8 @@ bool ZUDModelProvide::initModels()
         return false;
     const bool ok = readFile(path, readModel);
     QStringList& sizes = state().sizes;
-    std::stable_sort(sizes.begin(), sizes.end(), [](const QString& a, const QString& b) {
-        return inchOf(a) < inchOf(b);
-    });
+    std::stable_sort(sizes.begin(), sizes.end(),
+        [](const QString& a, const QString& b) { return inchOf(a) < inchOf(b); });
     return ok;
 }
 
@@ -351,8 +346,8 @@ QMap<QString, PanelModelInfo>& ZUDModelProvide::modelInfos()
 
 bool ZUDModelProvide::loadModelInfos(const QString& path)
 {
-    return readFile(path.isEmpty() ? modelFile(QStringLiteral("HMImodelInfo.dat")) : path,
-                    readModelInfo);
+    return readFile(
+        path.isEmpty() ? modelFile(QStringLiteral("HMImodelInfo.dat")) : path, readModelInfo);
 }
 
 void ZUDModelProvide::setFolderOverride(const QString& folder)

@@ -35,22 +35,17 @@ Compress::Compress(const QString& startFolder, bool english, QWidget* parent)
     setWindowTitle(text("decompression", "解压"));
     auto* group = place<QGroupBox>(this, "groupBox_2", 30, 20, 591, 151);
     group->setTitle(tr("解压缩文件"));
-    place<QLabel>(group, "label_4", 14, 30, 101, 21)
-        ->setText(tr("压缩文件："));
+    place<QLabel>(group, "label_4", 14, 30, 101, 21)->setText(tr("压缩文件："));
     EditFilePath_2 = place<QLineEdit>(group, "EditFilePath_2", 119, 30, 371, 20);
-    place<QPushButton>(group, "FileNameBTN_2", 500, 30, 71, 23)
-        ->setText(tr("浏览..."));
+    place<QPushButton>(group, "FileNameBTN_2", 500, 30, 71, 23)->setText(tr("浏览..."));
     place<QLabel>(group, "label_3", 14, 70, 101, 21)->setText(tr("保存路径："));
     EditFileName_2 = place<QLineEdit>(group, "EditFileName_2", 119, 70, 371, 20);
-    place<QPushButton>(group, "FilePathBTN_2", 500, 70, 71, 23)
-        ->setText(tr("浏览..."));
-    place<QPushButton>(group, "StartUncompress", 90, 110, 481, 30)
-        ->setText(tr("开始解压"));
+    place<QPushButton>(group, "FilePathBTN_2", 500, 70, 71, 23)->setText(tr("浏览..."));
+    place<QPushButton>(group, "StartUncompress", 90, 110, 481, 30)->setText(tr("开始解压"));
     progressBar = place<QProgressBar>(this, "progressBar", 30, 180, 601, 23);
     progressBar->setRange(0, 100);
     progressBar->setValue(0);
-    place<QLabel>(this, "label", 30, 210, 571, 21)
-        ->setText(tr("仅支持113,114版本旧组态"));
+    place<QLabel>(this, "label", 30, 210, 571, 21)->setText(tr("仅支持113,114版本旧组态"));
     place<QPushButton>(this, "close", 540, 240, 81, 25)->setText(tr("关闭"));
     QMetaObject::connectSlotsByName(this);
     new TransferDialogScale(this);

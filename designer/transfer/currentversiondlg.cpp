@@ -31,10 +31,8 @@ CurrentVersionDlg::CurrentVersionDlg(int usbType, bool english, QWidget* parent)
     ok_Btn->setText(tr("查询"));
     VersionLabel = place<QLabel>(this, "VersionLabel", 170, 70, 201, 30);
     VersionLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    place<QLabel>(this, "label_3", 20, 70, 141, 30)
-        ->setText(tr("下位版本号："));
-    place<QLabel>(this, "label_1", 20, 20, 141, 30)
-        ->setText(tr("上位版本号："));
+    place<QLabel>(this, "label_3", 20, 70, 141, 30)->setText(tr("下位版本号："));
+    place<QLabel>(this, "label_1", 20, 20, 141, 30)->setText(tr("上位版本号："));
     VersionLabel_2 = place<QLabel>(this, "VersionLabel_2", 170, 20, 241, 30);
     VersionLabel_2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_link = new UsbLink(usbType);

@@ -246,7 +246,8 @@ static int measureCpu(bool online, int seconds)
         rt_fixture_free(f);
     }
     const std::string program = std::string(programDir())
-        + (online ? "/onlineSimulation/Simulation_800x480" : "/offlineSimulation/Simulation_800x480");
+        + (online ? "/onlineSimulation/Simulation_800x480"
+                  : "/offlineSimulation/Simulation_800x480");
     const pid_t child = startProgram(dir, program, online ? peer.slaveName() : nullptr);
     const pid_t idle = fork();
     if (idle == 0) {
@@ -313,8 +314,8 @@ int main(int argc, char** argv)
             // request 8 bytes, answer 5 + 2n, 10 bits a byte
             double line = 115200.0 / (10.0 * (8 + 5 + 2 * regs));
             double plain = libmodbusMaster(peer, regs, seconds);
-            std::printf("  a plain libmodbus master: %.1f polls/s (the line carries %.1f)\n", plain,
-                line);
+            std::printf(
+                "  a plain libmodbus master: %.1f polls/s (the line carries %.1f)\n", plain, line);
             peer.stop();
         }
     }

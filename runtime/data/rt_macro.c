@@ -568,14 +568,12 @@ void ReadTimerConditions(void)
     for (int i = 0; i < timer_count(); ++i) {
         uint8_t* a = timer_condition(i) + 4;
         int32_t at = rt_i32(a, 8);
-        if (timer_condition(i)[0] == 1 && a[0] == 0 && a[1] == 'B' && at >= 0
-            && at < RT_LOCAL_BITS)
+        if (timer_condition(i)[0] == 1 && a[0] == 0 && a[1] == 'B' && at >= 0 && at < RT_LOCAL_BITS)
             rt_set_f64(a, 12, LocalBit[at]);
     }
 }
 
-void rt_macro_timer_conditions_reply(
-    int port, uint8_t area, int32_t address, int count, int unit)
+void rt_macro_timer_conditions_reply(int port, uint8_t area, int32_t address, int count, int unit)
 {
     for (int i = 0; i < timer_count(); ++i) {
         uint8_t* a = timer_condition(i) + 4;

@@ -40,8 +40,7 @@ void TickMacroParts(void);
  * memory. */
 void ReadTimerConditions(void);
 /* A read reply of a port: conditions of the macro timers it covers. */
-void rt_macro_timer_conditions_reply(
-    int port, uint8_t area, int32_t address, int count, int unit);
+void rt_macro_timer_conditions_reply(int port, uint8_t area, int32_t address, int count, int unit);
 int RunStartList(void);
 /* The port link's side: start the next read of the port's list, and take a
  * reply (1 when it was the list's read). */

@@ -259,8 +259,7 @@ void ComPortClose(int port)
     if (p->reader_running) {
         __atomic_store_n(&p->reader_stop, 1, __ATOMIC_RELEASE);
         uint64_t one = 1;
-        while (write(p->reader_wake, &one, sizeof one) < 0 && errno == EINTR) {
-        }
+        while (write(p->reader_wake, &one, sizeof one) < 0 && errno == EINTR) { }
         pthread_join(p->reader, NULL);
         p->reader_running = 0;
         close(p->reader_wake);

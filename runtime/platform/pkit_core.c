@@ -330,8 +330,8 @@ static int clamp_coord(int v)
 /* Visits every part of [x0,x1]x[y0,y1] that the context may draw on. */
 #define FOR_CLIP(c, X0, Y0, X1, Y1, body)                                                          \
     do {                                                                                           \
-        pkit_rect_t want_ = { (int16_t)clamp_coord(X0), (int16_t)clamp_coord(Y0),                 \
-                               (int16_t)clamp_coord(X1), (int16_t)clamp_coord(Y1) };                \
+        pkit_rect_t want_ = { (int16_t)clamp_coord(X0), (int16_t)clamp_coord(Y0),                  \
+            (int16_t)clamp_coord(X1), (int16_t)clamp_coord(Y1) };                                  \
         if (!pkit__rect_intersect(&want_, &want_, &(c)->lim))                                      \
             break;                                                                                 \
         for (int ri_ = 0; ri_ < (c)->region.n; ++ri_) {                                            \

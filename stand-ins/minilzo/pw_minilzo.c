@@ -46,8 +46,8 @@ unsigned long MiniLZO_Bound(unsigned long len)
     return len + len / 16 + 64 + 3;
 }
 
-int MiniLZO_Compress(const unsigned char* src, unsigned long srcLen,
-                     unsigned char* dst, unsigned long* dstLen)
+int MiniLZO_Compress(
+    const unsigned char* src, unsigned long srcLen, unsigned char* dst, unsigned long* dstLen)
 {
     if (!dstLen)
         return LZO_E_ERROR;

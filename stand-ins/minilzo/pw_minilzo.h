@@ -13,8 +13,8 @@ int MiniLZO_init(void);
 /* Packs srcLen bytes of src into dst and stores the packed length in
  * *dstLen. dst must hold MiniLZO_Bound(srcLen) bytes. Returns 0 on success,
  * a negative LZO error code otherwise (then *dstLen is 0). */
-int MiniLZO_Compress(const unsigned char* src, unsigned long srcLen,
-                     unsigned char* dst, unsigned long* dstLen);
+int MiniLZO_Compress(
+    const unsigned char* src, unsigned long srcLen, unsigned char* dst, unsigned long* dstLen);
 
 /* Worst-case size of the packed form of len bytes. */
 unsigned long MiniLZO_Bound(unsigned long len);

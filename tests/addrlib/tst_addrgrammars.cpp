@@ -930,11 +930,9 @@ void TestAddrGrammars::wideRecordsByArea_data()
     row("LX3V unknown areas dropped", "LX3V", "sort", "#16:0:1;#65535:0:1;SD:8000:1", 32,
         "SD:8000:1");
     row("LX3V empty list", "LX3V", "merge", "", 32, "-");
-    row("LX5V bits of words in bytes", "LX5V", "merge", "SD_Bit:3:1;SD_Bit:20:1", 32,
-        "SD_Bit:0:3");
+    row("LX5V bits of words in bytes", "LX5V", "merge", "SD_Bit:3:1;SD_Bit:20:1", 32, "SD_Bit:0:3");
     row("LX5V word areas by the unit", "LX5V", "merge", "HSC:0:2;D:5:1", 32, "D:5:1;HSC:0:2");
-    row("LP1 order without R", "LP1", "sort", "D:0:1;R:0:1;SD:0:1;X:0:1", 32,
-        "X:0:1;SD:0:1;D:0:1");
+    row("LP1 order without R", "LP1", "sort", "D:0:1;R:0:1;SD:0:1;X:0:1", 32, "X:0:1;SD:0:1;D:0:1");
     row("LP1 bits merged in words", "LP1", "merge", "M:3:1;M:20:1", 32, "M:0:2");
     row("LP1 32CV blocks of M / 2 - 1", "LP1", "merge", "32CV:0:40", 32,
         "32CV:0:15;32CV:15:15;32CV:30:10");

@@ -33,18 +33,16 @@ private slots:
         QByteArray packed(int(MiniLZO_Bound(input.size())), '\0');
         unsigned long packedLen = 0;
         QCOMPARE(MiniLZO_Compress(reinterpret_cast<const unsigned char*>(input.constData()),
-                                  input.size(), reinterpret_cast<unsigned char*>(packed.data()),
-                                  &packedLen),
-                 0);
+                     input.size(), reinterpret_cast<unsigned char*>(packed.data()), &packedLen),
+            0);
         QVERIFY(packedLen > 0);
         QVERIFY(packedLen <= MiniLZO_Bound(input.size()));
 
         QByteArray out(input.size(), '\0');
         lzo_uint outLen = lzo_uint(out.size());
         QCOMPARE(lzo1x_decompress_safe(reinterpret_cast<const unsigned char*>(packed.constData()),
-                                       packedLen, reinterpret_cast<unsigned char*>(out.data()),
-                                       &outLen, nullptr),
-                 LZO_E_OK);
+                     packedLen, reinterpret_cast<unsigned char*>(out.data()), &outLen, nullptr),
+            LZO_E_OK);
         QCOMPARE(int(outLen), input.size());
         QCOMPARE(out, input);
     }
@@ -57,15 +55,13 @@ private slots:
         QByteArray packed(int(MiniLZO_Bound(input.size())), '\0');
         unsigned long packedLen = 0;
         QCOMPARE(MiniLZO_Compress(reinterpret_cast<const unsigned char*>(input.constData()),
-                                  input.size(), reinterpret_cast<unsigned char*>(packed.data()),
-                                  &packedLen),
-                 0);
+                     input.size(), reinterpret_cast<unsigned char*>(packed.data()), &packedLen),
+            0);
         QByteArray small(100, '\0');
         lzo_uint outLen = lzo_uint(small.size());
         QCOMPARE(lzo1x_decompress_safe(reinterpret_cast<const unsigned char*>(packed.constData()),
-                                       packedLen, reinterpret_cast<unsigned char*>(small.data()),
-                                       &outLen, nullptr),
-                 LZO_E_OUTPUT_OVERRUN);
+                     packedLen, reinterpret_cast<unsigned char*>(small.data()), &outLen, nullptr),
+            LZO_E_OUTPUT_OVERRUN);
     }
 
     void badArguments()

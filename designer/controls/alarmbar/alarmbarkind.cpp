@@ -31,9 +31,8 @@ ControlKind alarmBarKind()
     kind.create = [] { return new AlarmBar; };
     kind.afterProjectLoad = AfterLoad::Loaded;
     kind.afterLibraryLoad = AfterLoad::Loaded;
-    kind.createCommand.precondition = [] {
-        return CreatePreconditions::alarms("DynamicAlarm List", "动态报警条");
-    };
+    kind.createCommand.precondition
+        = [] { return CreatePreconditions::alarms("DynamicAlarm List", "动态报警条"); };
     kind.propertyDialog = runAlarmBarDialog;
     // The dialog's bar is 100 x 100 at the preview's origin: an edited bar
     // takes the old one's place and size.

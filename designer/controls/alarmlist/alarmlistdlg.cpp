@@ -124,14 +124,14 @@ void AlarmListDlg::initPages(AlarmListItem* clone)
     m_security->loadFromItem(clone);
 }
 
-AlarmListItem* AlarmListDlg::buildDisplayItem(int displayKind, const AlarmDisplaySettings& s,
-    QVector<double> X, QVector<double> Y)
+AlarmListItem* AlarmListDlg::buildDisplayItem(
+    int displayKind, const AlarmDisplaySettings& s, QVector<double> X, QVector<double> Y)
 {
     AlarmListItem* item = displayKind == 1 ? static_cast<AlarmListItem*>(new AlarmItem)
                                            : static_cast<AlarmListItem*>(new HisAlarmItem);
     const int language = qBound(0, s.currentLanguage, qMax(0, int(s.columns.size()) - 1));
-    const AlarmColumnTexts e = s.columns.isEmpty() ? AlarmLists::defaultColumn(bEnglishUi != 0)
-                                                   : s.columns.at(language);
+    const AlarmColumnTexts e
+        = s.columns.isEmpty() ? AlarmLists::defaultColumn(bEnglishUi != 0) : s.columns.at(language);
     QStringList headings;
     if (s.showTime)
         headings << e.timeText;
@@ -151,21 +151,22 @@ AlarmListItem* AlarmListDlg::buildDisplayItem(int displayKind, const AlarmDispla
         for (double& y : Y)
             y = (y - y0) * height / yh;
     }
-    auto* frame = named(new QRectItem(QRectF(0, 0, kWidth, height), nullptr),
-        QStringLiteral("mFramRect"), item);
+    auto* frame = named(
+        new QRectItem(QRectF(0, 0, kWidth, height), nullptr), QStringLiteral("mFramRect"), item);
     frame->setBackColor(s.frameBackColor);
     frame->setLineColor(s.frameColor);
-    auto* title = named(
-        new QRectItem(QRectF(0, 0, kWidth, reuse ? Y.at(1) - Y.at(0) : kRow), nullptr),
-        QStringLiteral("mTitleRect"), item);
+    auto* title
+        = named(new QRectItem(QRectF(0, 0, kWidth, reuse ? Y.at(1) - Y.at(0) : kRow), nullptr),
+            QStringLiteral("mTitleRect"), item);
     title->setBackColor(s.titleBackColor);
     title->setLineColor(s.frameColor);
     title->setLineType(1);
     for (int i = 0; i < n; ++i) {
-        const QRectF r = reuse ? QRectF(X.at(i), 0, int(X.at(i + 1) - X.at(i)), int(Y.at(1) - Y.at(0)))
-                               : QRectF(i * w, 0, w, kRow);
-        auto* t = named(cell(r, headings.at(i), e.fontSize, e.fontName),
-            QStringLiteral("Text%1").arg(i), item);
+        const QRectF r = reuse
+            ? QRectF(X.at(i), 0, int(X.at(i + 1) - X.at(i)), int(Y.at(1) - Y.at(0)))
+            : QRectF(i * w, 0, w, kRow);
+        auto* t = named(
+            cell(r, headings.at(i), e.fontSize, e.fontName), QStringLiteral("Text%1").arg(i), item);
         t->setFontColor(s.titleTextColor);
     }
     for (int j = 0; j < rows; ++j) {

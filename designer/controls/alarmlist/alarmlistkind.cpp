@@ -50,9 +50,8 @@ ControlKind listKind(int code, const char* en, const char* zh, const char* title
         kind.create = [] { return new HisAlarmItem; };
     kind.afterProjectLoad = AfterLoad::Loaded;
     kind.afterLibraryLoad = AfterLoad::Loaded;
-    kind.createCommand.precondition = [titleEn, titleZh] {
-        return CreatePreconditions::alarms(titleEn, titleZh);
-    };
+    kind.createCommand.precondition
+        = [titleEn, titleZh] { return CreatePreconditions::alarms(titleEn, titleZh); };
     kind.propertyDialog = dialog;
     kind.keepsTopLeftOnEdit = true;
     kind.dividers = listDividers(code == ItemIds::KindHisAlarm);
@@ -78,8 +77,8 @@ ControlKind listKind(int code, const char* en, const char* zh, const char* title
 
 const bool registeredList = ControlKinds::add(listKind(ItemIds::KindAlarm, "Alarm display",
     "报警显示器", "AlarmDisplay", "报警显示", runAlarmDisplayDialog));
-const bool registeredHistory = ControlKinds::add(listKind(ItemIds::KindHisAlarm,
-    "History alarm display", "历史报警显示器", "History AlarmDisplay", "历史报警显示",
-    runHisAlarmDisplayDialog));
+const bool registeredHistory
+    = ControlKinds::add(listKind(ItemIds::KindHisAlarm, "History alarm display", "历史报警显示器",
+        "History AlarmDisplay", "历史报警显示", runHisAlarmDisplayDialog));
 
 } // namespace

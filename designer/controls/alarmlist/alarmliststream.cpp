@@ -59,8 +59,8 @@ bool AlarmListItem::loadCommon(QDataStream& s)
     for (qint32 i = 0; i < count; ++i) {
         AlarmColumnTexts c;
         qint32 size = 0;
-        s >> size >> c.clearDateText >> c.clearTimeText >> c.dateText >> c.fontName
-            >> c.messageText >> c.timeText;
+        s >> size >> c.clearDateText >> c.clearTimeText >> c.dateText >> c.fontName >> c.messageText
+            >> c.timeText;
         c.fontSize = size;
         st.columns << c;
     }

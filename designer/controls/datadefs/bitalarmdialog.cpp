@@ -7,8 +7,8 @@
 #include "plc/multicopy.h"
 
 #include <QCheckBox>
-#include <QDataStream>
 #include <QComboBox>
+#include <QDataStream>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -58,8 +58,7 @@ BitAlarmDialog::BitAlarmDialog(QWidget* parent, BitAlarmSet* zone, const Definit
     setWindowTitle(tr("数位地址报警"));
 
     m_type = DialogBits::named<QComboBox>(this, "nAlarmType");
-    m_type->addItems({ tr("连续位"), tr("连续字的位"),
-        tr("字的值") });
+    m_type->addItems({ tr("连续位"), tr("连续字的位"), tr("字的值") });
     m_addressField = DialogBits::named<QLineEdit>(this, "sReadAddr");
     m_addressField->setReadOnly(true);
     auto* addressButton = DialogBits::addressButton(this, "pushButton_addrBegin");
@@ -108,11 +107,9 @@ BitAlarmDialog::BitAlarmDialog(QWidget* parent, BitAlarmSet* zone, const Definit
     side->addWidget(m_rowField, row++, 1, 1, 2);
     side->addWidget(DialogBits::label(this, "label_8", "报警消息："), row, 0);
     side->addWidget(m_message, row++, 1, 1, 2);
-    side->addWidget(DialogBits::label(this, "label_6", "报警触发时跳转画面："),
-        row++, 0, 1, 3);
+    side->addWidget(DialogBits::label(this, "label_6", "报警触发时跳转画面："), row++, 0, 1, 3);
     side->addWidget(m_jump, row++, 0, 1, 3);
-    side->addWidget(DialogBits::label(this, "label_7", "报警清除时跳回画面："),
-        row++, 0, 1, 3);
+    side->addWidget(DialogBits::label(this, "label_7", "报警清除时跳回画面："), row++, 0, 1, 3);
     side->addWidget(m_back, row++, 0, 1, 3);
     side->setRowStretch(row, 1);
     auto* middle = new QHBoxLayout;
@@ -137,7 +134,7 @@ BitAlarmDialog::BitAlarmDialog(QWidget* parent, BitAlarmSet* zone, const Definit
         for (int k = 0; k < languages; ++k) {
             const qsizetype at = qsizetype(a) * stored + k;
             alarm.append(k < stored && at < zone->messages.size() ? zone->messages.at(at)
-                                                                   : BitAlarmRow { 1, QString() });
+                                                                  : BitAlarmRow { 1, QString() });
         }
     }
     m_repair = m_readLen > 0
@@ -170,8 +167,8 @@ BitAlarmDialog::BitAlarmDialog(QWidget* parent, BitAlarmSet* zone, const Definit
 
     connect(m_count, &QComboBox::currentIndexChanged, this, &BitAlarmDialog::handleReadLenChanged);
     connect(m_type, &QComboBox::currentIndexChanged, this, &BitAlarmDialog::handleAlarmTypeChanged);
-    connect(m_language, &QComboBox::currentIndexChanged, this,
-        &BitAlarmDialog::handleLanguageChanged);
+    connect(
+        m_language, &QComboBox::currentIndexChanged, this, &BitAlarmDialog::handleLanguageChanged);
     connect(m_table, &QTableWidget::currentCellChanged, this,
         [this](int row, int, int, int) { handleCellChanged(row); });
     connect(m_table, &QTableWidget::cellChanged, this, &BitAlarmDialog::handleUseToggled);
@@ -328,7 +325,8 @@ void BitAlarmDialog::handleAlarmTypeChanged(int type)
 {
     if (m_loading || type == m_alarmType)
         return;
-    if (!DialogBits::confirm(this, "Whether to change the current alarm type", "是否更改当前报警类型")) {
+    if (!DialogBits::confirm(
+            this, "Whether to change the current alarm type", "是否更改当前报警类型")) {
         const QSignalBlocker block(m_type);
         m_type->setCurrentIndex(m_alarmType);
         return;

@@ -101,10 +101,8 @@ CondAlarmDialog::CondAlarmDialog(
     m_condType = DialogBits::named<QLineEdit>(group, "sCondType");
     m_condType->setReadOnly(true);
     m_dataType = DialogBits::named<QComboBox>(group, "nDataType");
-    m_dataType->addItems({ tr("16位正整数"),
-        tr("32位正整数"), tr("16位整数"),
-        tr("32位整数"), tr("16位BCD码"),
-        tr("32位BCD码"), tr("32位浮点数") });
+    m_dataType->addItems({ tr("16位正整数"), tr("32位正整数"), tr("16位整数"), tr("32位整数"),
+        tr("16位BCD码"), tr("32位BCD码"), tr("32位浮点数") });
     m_limit = DialogBits::named<QLineEdit>(group, "sLimit");
     m_message = DialogBits::named<QLineEdit>(group, "sMessage");
     m_message->setMaxLength(50);
@@ -156,11 +154,11 @@ CondAlarmDialog::CondAlarmDialog(
         for (int l = 0; l < languages; ++l) {
             const qsizetype at = qsizetype(a) * stored + l;
             m_alarms[a].append(l < stored && at < zone->records.size() ? zone->records.at(at)
-                                                                        : freshRecord(firstType));
+                                                                       : freshRecord(firstType));
         }
     }
-    m_repair = count > 0
-        && (zone->records.size() != qsizetype(count) * stored || stored != languages);
+    m_repair
+        = count > 0 && (zone->records.size() != qsizetype(count) * stored || stored != languages);
     m_readAddr = zone->sReadAddr;
     m_count->setCurrentIndex(count);
     m_scanTime->setValue(zone->nScanTime);
@@ -180,10 +178,10 @@ CondAlarmDialog::CondAlarmDialog(
     connect(m_table, &QTableWidget::cellChanged, this, &CondAlarmDialog::handleUseToggled);
     connect(m_message, &QLineEdit::textEdited, this, &CondAlarmDialog::handleMessageEdited);
     connect(m_limit, &QLineEdit::textEdited, this, &CondAlarmDialog::handleLimitEdited);
-    connect(m_dataType, &QComboBox::currentIndexChanged, this,
-        &CondAlarmDialog::handleDataTypeChanged);
-    connect(m_language, &QComboBox::currentIndexChanged, this,
-        &CondAlarmDialog::handleLanguageChanged);
+    connect(
+        m_dataType, &QComboBox::currentIndexChanged, this, &CondAlarmDialog::handleDataTypeChanged);
+    connect(
+        m_language, &QComboBox::currentIndexChanged, this, &CondAlarmDialog::handleLanguageChanged);
     connect(addressButton, &QPushButton::clicked, this, [this] {
         DialogBits::enterAddress(this, m_readAddr, m_addressField, 1);
         updateTableAddress();
@@ -412,7 +410,8 @@ void CondAlarmDialog::accept()
 {
     // Judged before the address check, which only normalises the address.
     const bool edited = zoneBytes(collect()) != m_opened;
-    if (!checkAddressField(this, m_readAddr, pick("Read address: ", "读取地址："), m_addressField, 1)) {
+    if (!checkAddressField(
+            this, m_readAddr, pick("Read address: ", "读取地址："), m_addressField, 1)) {
         m_addressField->setFocus();
         return;
     }

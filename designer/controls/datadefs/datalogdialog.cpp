@@ -77,11 +77,14 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(
     m_sampleSize = DialogBits::named<QSpinBox>(memory, "nSampleSize");
     m_memory = DialogBits::named<QLineEdit>(memory, "nSampleMemorySize");
     m_memory->setReadOnly(true);
-    auto* note = DialogBits::label(memory, "label_5", "备注：单位字节，所需内存 =（20 + 取样长度*数据类型参数）*取样总数/1024；\n      "
-        "20为存储数据采集的时间和日期(年月日时分秒)；\n      当数据类型为16位时，数据类型参数为2；\n"
+    auto* note = DialogBits::label(memory, "label_5",
+        "备注：单位字节，所需内存 =（20 + 取样长度*数据类型参数）*取样总数/1024；\n      "
+        "20为存储数据采集的时间和日期(年月日时分秒)；\n      "
+        "当数据类型为16位时，数据类型参数为2；\n"
         "      当数据类型为32位时，数据类型参数为4。");
     m_limitLabel = DialogBits::named<QLabel>(memory, "label_21");
-    auto* example = DialogBits::label(memory, "label_20", "如：取样长度为10，取样总数为2560，数据类型为16位正整数(数据类型参数为2)；\n所需内存 = "
+    auto* example = DialogBits::label(memory, "label_20",
+        "如：取样长度为10，取样总数为2560，数据类型为16位正整数(数据类型参数为2)；\n所需内存 = "
         "(20+10*2)*2560/1024 = 100kbyte");
     for (QLabel* l : { note, m_limitLabel, example }) {
         QFont f = l->font();
@@ -129,12 +132,14 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(
         for (QWidget* w : widgets)
             l->addWidget(w);
     };
-    row(timedFrame, { DialogBits::label(timedFrame, "label_9", "时距："), m_interval,
-                        DialogBits::label(timedFrame, "label_10", "秒") });
-    row(triggerFrame, { DialogBits::label(triggerFrame, "label_11", "触发位："),
-                          m_triggerField, triggerButton });
-    row(clockFrame, { DialogBits::label(clockFrame, "label_13", "于"), m_triggerTime,
-                        DialogBits::label(clockFrame, "label_12", "分钟") });
+    row(timedFrame,
+        { DialogBits::label(timedFrame, "label_9", "时距："), m_interval,
+            DialogBits::label(timedFrame, "label_10", "秒") });
+    row(triggerFrame,
+        { DialogBits::label(triggerFrame, "label_11", "触发位："), m_triggerField, triggerButton });
+    row(clockFrame,
+        { DialogBits::label(clockFrame, "label_13", "于"), m_triggerTime,
+            DialogBits::label(clockFrame, "label_12", "分钟") });
     auto* methodLayout = new QGridLayout(method);
     methodLayout->addWidget(timed, 0, 0);
     methodLayout->addWidget(timedFrame, 0, 1);
@@ -194,19 +199,17 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(
     m_decimals = DialogBits::named<QSpinBox>(property, "nDataPointLen");
     m_decimals->setRange(0, 9);
     m_dataType = DialogBits::named<QComboBox>(property, "nDataType");
-    m_dataType->addItems({ tr("16位正整数"),
-        tr("32位正整数"), tr("16位整数"),
-        tr("32位整数"), tr("32位浮点数") });
+    m_dataType->addItems(
+        { tr("16位正整数"), tr("32位正整数"), tr("16位整数"), tr("32位整数"), tr("32位浮点数") });
     m_showType = DialogBits::named<QComboBox>(property, "nDataShowType");
-    m_showType->addItems(
-        { tr("十进制"), tr("十六进制"), tr("八进制") });
+    m_showType->addItems({ tr("十进制"), tr("十六进制"), tr("八进制") });
     m_zoom = DialogBits::named<QCheckBox>(property, "bZoom");
     m_zoom->setText(tr("缩放"));
     m_gain = DialogBits::named<QLineEdit>(property, "sZoomStr");
     m_offset = DialogBits::named<QLineEdit>(property, "sOffsetStr");
     auto* scaleValidator = new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral(
-            "^(-?([1-9][0-9]{0,5})(\\.+\\d{0,5})|(0(\\.+\\d{0,6})))?$|(^\\t?$)")),
+        QRegularExpression(
+            QStringLiteral("^(-?([1-9][0-9]{0,5})(\\.+\\d{0,5})|(0(\\.+\\d{0,6})))?$|(^\\t?$)")),
         this);
     for (QLineEdit* e : { m_gain, m_offset }) {
         e->setValidator(scaleValidator);
@@ -477,8 +480,8 @@ void HisdatalogPropertyDialog::accept()
     }
     // Counted in the bytes the project and the panel store it in.
     if (ValuePatterns::gb2312Length(name) > kNameBytes) {
-        Prompter::warning(this,
-            pick("Data collection name more than 48 characters", "数据采集名称超过48个字符"));
+        Prompter::warning(
+            this, pick("Data collection name more than 48 characters", "数据采集名称超过48个字符"));
         m_name->setFocus();
         return;
     }
@@ -487,13 +490,15 @@ void HisdatalogPropertyDialog::accept()
         for (int i = 0; i < logs.size(); ++i) {
             if (i != m_index && logs.at(i).sHisdatalogName == name) {
                 Prompter::warning(this,
-                    pick("data acquisition '%1' already exists.", "数据采集‘%1’已经存在。").arg(name));
+                    pick("data acquisition '%1' already exists.", "数据采集‘%1’已经存在。")
+                        .arg(name));
                 m_name->setFocus();
                 return;
             }
         }
     }
-    if (!checkAddressField(this, m_sampleAddr, pick("sample addr:", "取样地址："), m_sampleField, 1))
+    if (!checkAddressField(
+            this, m_sampleAddr, pick("sample addr:", "取样地址："), m_sampleField, 1))
         return;
     if (m_sampleType->checkedId() == 1
         && !checkAddressField(

@@ -144,11 +144,13 @@ void DataTransPropertyDialog::accept()
         m_triggerField->setFocus();
         return;
     }
-    if (!checkAddressField(this, m_source, pick("Source address: ", "源地址："), m_sourceField, kind)) {
+    if (!checkAddressField(
+            this, m_source, pick("Source address: ", "源地址："), m_sourceField, kind)) {
         m_sourceField->setFocus();
         return;
     }
-    if (!checkAddressField(this, m_target, pick("Target address: ", "目标地址："), m_targetField, kind)) {
+    if (!checkAddressField(
+            this, m_target, pick("Target address: ", "目标地址："), m_targetField, kind)) {
         m_targetField->setFocus();
         return;
     }
@@ -222,7 +224,8 @@ DataTransDialog::DataTransDialog(QWidget* parent, QVector<DataTransferRecord>* l
 
 QStringList DataTransDialog::columnTexts(const DataTransferRecord& r)
 {
-    static const char* const units[3][2] = { { "bit", "位" }, { "word", "字" }, { "Dword", "双字" } };
+    static const char* const units[3][2]
+        = { { "bit", "位" }, { "word", "字" }, { "Dword", "双字" } };
     const int unit = qBound(0, int(r.nDataType), 2);
     const QString trigger = r.nTriggerType != 0
         ? pick("Address the trigger：addr = %1", "地址触发：地址 = %1").arg(r.triggerAddr.sText)

@@ -70,10 +70,10 @@ bool positive(const QString& text, int& value)
 
 QString typeText(int type, bool english)
 {
-    static const char* const texts[ValuePatterns::kRecipeTypes][2] = {
-        { "16-Bit Unsigned Int", "16位正整数" }, { "32-Bit Unsigned Int", "32位正整数" },
-        { "16-Bit Signed Int", "16位整数" }, { "32-Bit Signed Int", "32位整数" },
-        { "32-Bit Float", "32位浮点数" } };
+    static const char* const texts[ValuePatterns::kRecipeTypes][2]
+        = { { "16-Bit Unsigned Int", "16位正整数" }, { "32-Bit Unsigned Int", "32位正整数" },
+              { "16-Bit Signed Int", "16位整数" }, { "32-Bit Signed Int", "32位整数" },
+              { "32-Bit Float", "32位浮点数" } };
     const int t = qBound(0, type, ValuePatterns::kRecipeTypes - 1);
     return pick(english, texts[t][0], texts[t][1]);
 }
@@ -123,11 +123,11 @@ QStringList splitLine(const QString& line)
 QByteArray write(const RecipeCsvData& d, bool english)
 {
     QStringList lines;
-    const QString values[10] = { d.name, d.description, QString::number(d.length),
-        QString::number(d.total), typeText(d.dataType, english),
-        QString::number(d.writeToPlc ? 1 : 0), d.writeAddress,
-        QString::number(d.readFromPlc.value_or(false) ? 1 : 0),
-        QString::number(d.sameAddress ? 1 : 0), d.readAddress };
+    const QString values[10]
+        = { d.name, d.description, QString::number(d.length), QString::number(d.total),
+              typeText(d.dataType, english), QString::number(d.writeToPlc ? 1 : 0), d.writeAddress,
+              QString::number(d.readFromPlc.value_or(false) ? 1 : 0),
+              QString::number(d.sameAddress ? 1 : 0), d.readAddress };
     for (int i = 0; i < 10; ++i)
         lines.append(field(label(i) + values[i]));
     QString names;
@@ -184,8 +184,8 @@ bool read(const QByteArray& bytes, RecipeCsvData& d, QString& error)
             d.dataType = t;
     }
     if (d.dataType < 0)
-        return fail(pick("Data classification is wrong, data import failed!",
-            "数据类别有误，数据导入失败！"));
+        return fail(pick(
+            "Data classification is wrong, data import failed!", "数据类别有误，数据导入失败！"));
     const auto write = labelled(line(5), 5);
     const auto writeAddress = labelled(line(6), 6);
     if (!write || !writeAddress)
@@ -226,13 +226,13 @@ bool read(const QByteArray& bytes, RecipeCsvData& d, QString& error)
         if (cells.size() != columns)
             return fail(pick("The data length in row %1 is abnormal, data import failed!",
                 "第%1行数据长度异常,数据导入失败！")
-                    .arg(r + 1));
+                            .arg(r + 1));
         for (int c = 0; c < columns; ++c) {
             if (cells.at(c).isEmpty() || !ValuePatterns::recipeValueValid(d.dataType, cells.at(c)))
                 return fail(pick("Data exception in row %1 and column %2, data import failed!",
                     "第%1行第%2列数据异常,数据导入失败！")
-                        .arg(r + 1)
-                        .arg(c + 1));
+                                .arg(r + 1)
+                                .arg(c + 1));
         }
         d.rows.append(cells);
     }

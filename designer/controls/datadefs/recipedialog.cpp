@@ -152,7 +152,8 @@ RecipePropertyDialog::RecipePropertyDialog(
     m_elementNameField->setValidator(
         new ValuePatterns::Gb2312LengthValidator(kElementNameBytes, m_elementNameField));
     m_elementNameField->setToolTip(
-        pick("Max Length Can't exceed %1 bytes", "最大长度不能超过%1个字节").arg(kElementNameBytes));
+        pick("Max Length Can't exceed %1 bytes", "最大长度不能超过%1个字节")
+            .arg(kElementNameBytes));
     m_valueField = DialogBits::named<QLineEdit>(fields, "sRecipeData");
     m_source = DialogBits::named<QSpinBox>(fields, "nSourceId");
     m_target = DialogBits::named<QSpinBox>(fields, "nTargetId");
@@ -215,8 +216,8 @@ RecipePropertyDialog::RecipePropertyDialog(
     connect(m_writeField, &QLineEdit::textChanged, this, &RecipePropertyDialog::updateUIStatus);
     connect(m_length, &QSpinBox::valueChanged, this, &RecipePropertyDialog::updateAddrRange);
     connect(m_total, &QSpinBox::valueChanged, this, &RecipePropertyDialog::updateAddrRange);
-    connect(m_dataType, &QComboBox::currentIndexChanged, this,
-        &RecipePropertyDialog::updateAddrRange);
+    connect(
+        m_dataType, &QComboBox::currentIndexChanged, this, &RecipePropertyDialog::updateAddrRange);
     connect(m_table, &QTableWidget::cellPressed, this, &RecipePropertyDialog::cellPressed);
     connect(m_recipeNameField, &QLineEdit::textEdited, this,
         &RecipePropertyDialog::handleRecipeNameEdited);
@@ -591,10 +592,12 @@ void RecipePropertyDialog::accept()
         }
     }
     if (m_writeToPlc->isChecked()
-        && !checkAddressField(this, m_writeAddr, pick("Write address: ", "写入地址："), m_writeField, 1))
+        && !checkAddressField(
+            this, m_writeAddr, pick("Write address: ", "写入地址："), m_writeField, 1))
         return;
     if (m_readFromPlc->isChecked()
-        && !checkAddressField(this, m_readAddr, pick("Read address: ", "读取地址："), m_readField, 1))
+        && !checkAddressField(
+            this, m_readAddr, pick("Read address: ", "读取地址："), m_readField, 1))
         return;
     if (edited || m_repair)
         *m_record = collect();

@@ -1,12 +1,12 @@
 // The data display's 640-byte record in the control record file.
 #include "controls/datadisplay/datadisplayitem.h"
 
-#include "controls/datadisplay/datatypes.h"
 #include "controls/common/picturechild.h"
-#include "items/gallerypaths.h"
-#include "items/itemhost.h"
+#include "controls/datadisplay/datatypes.h"
 #include "items/controlrecord.h"
+#include "items/gallerypaths.h"
 #include "items/itemhandle.h"
+#include "items/itemhost.h"
 
 using namespace ControlRecord;
 
@@ -93,7 +93,8 @@ bool DataDisplayItem::pictureMissing()
     ItemHost* host = ItemHost::current();
     if (nPictureSource == 1) {
         int flag = 1;
-        return (host ? host->resolveLibraryPicture(name, flag) : GalleryPaths::resolve(name)).isEmpty();
+        return (host ? host->resolveLibraryPicture(name, flag) : GalleryPaths::resolve(name))
+            .isEmpty();
     }
     if (nPictureSource == 0 || nPictureSource == 2)
         return host && PictureChild::libraryPicture(name).sType.isEmpty();
@@ -109,7 +110,8 @@ QByteArray DataDisplayItem::compileRecord(const ControlCompileInput& in)
     }
     updateCompileGeometry();
     if (pictureMissing())
-        in.error(in.tr("The numeric display control image does not exist", "数值显示控件图片不存在"));
+        in.error(
+            in.tr("The numeric display control image does not exist", "数值显示控件图片不存在"));
     const int align = textValue();
     const qint16 alignment = align == 4 ? 2 : align == 6 ? 3 : 1;
 

@@ -54,7 +54,8 @@ QDataGroup::QDataGroup(QGraphicsItem* item, QWidget* parent)
 
     loadItem(dynamic_cast<QTrendDataGroupAttr*>(item));
     axisPage->hideXRangeRows();
-    connect(genPage, &DataGroupGenDlg::updateDataType, axisPage, &QDataGroupChartXYDlg::setDataType);
+    connect(
+        genPage, &DataGroupGenDlg::updateDataType, axisPage, &QDataGroupChartXYDlg::setDataType);
     ScaledForm::hook(this, previewView);
 }
 

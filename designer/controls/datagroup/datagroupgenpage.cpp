@@ -112,9 +112,12 @@ DataGroupGenDlg::DataGroupGenDlg(QWidget* parent)
     label(fillBox, "label_19", 10, 95, 81, 23, ui("边框色："));
     frameButton = swatch(fillBox, "PB_FrameColor", 95, 95);
 
-    connect(spinCount, qOverload<int>(&QSpinBox::valueChanged), this, &DataGroupGenDlg::countChanged);
-    connect(currentChannel, qOverload<int>(&QComboBox::activated), this, &DataGroupGenDlg::channelActivated);
-    connect(lineStyle, qOverload<int>(&QComboBox::currentIndexChanged), this, &DataGroupGenDlg::lineStyleChanged);
+    connect(
+        spinCount, qOverload<int>(&QSpinBox::valueChanged), this, &DataGroupGenDlg::countChanged);
+    connect(currentChannel, qOverload<int>(&QComboBox::activated), this,
+        &DataGroupGenDlg::channelActivated);
+    connect(lineStyle, qOverload<int>(&QComboBox::currentIndexChanged), this,
+        &DataGroupGenDlg::lineStyleChanged);
     connect(maxEdit, &QLineEdit::editingFinished, this, [this] {
         if (TrendPen* pen = currentPen())
             pen->displayMax = toNumber(maxEdit->text());
@@ -130,11 +133,16 @@ DataGroupGenDlg::DataGroupGenDlg(QWidget* parent)
     });
     for (QPushButton* b : { backButton, frameButton, bottomButton })
         connect(b, &QPushButton::clicked, this, [this, b] { ColourSwatch::choose(b, this); });
-    connect(triggerButton, &QAbstractButton::clicked, this, [this] { enterAddress(this, triggerAddr, triggerEdit, 0); });
-    connect(readButton, &QAbstractButton::clicked, this, [this] { enterAddress(this, readAddr, readEdit, 1); });
-    connect(sampleButton, &QAbstractButton::clicked, this, [this] { enterAddress(this, sampleAddr, sampleEdit, 1); });
-    connect(sampleBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &DataGroupGenDlg::sampleModeChanged);
-    connect(dataTypeBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &DataGroupGenDlg::updateDataType);
+    connect(triggerButton, &QAbstractButton::clicked, this,
+        [this] { enterAddress(this, triggerAddr, triggerEdit, 0); });
+    connect(readButton, &QAbstractButton::clicked, this,
+        [this] { enterAddress(this, readAddr, readEdit, 1); });
+    connect(sampleButton, &QAbstractButton::clicked, this,
+        [this] { enterAddress(this, sampleAddr, sampleEdit, 1); });
+    connect(sampleBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+        &DataGroupGenDlg::sampleModeChanged);
+    connect(dataTypeBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+        &DataGroupGenDlg::updateDataType);
     ScaledForm::hook(this);
 }
 

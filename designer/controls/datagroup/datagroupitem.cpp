@@ -82,7 +82,8 @@ QString QTrendDataGroupAttr::displayName() const
 QVector<ItemAddressEntry> QTrendDataGroupAttr::addressList()
 {
     const auto text = [](const char* en, const char* zh) {
-        return QCoreApplication::translate("QObject", UiLanguage::pick(en, zh).toUtf8().constData());
+        return QCoreApplication::translate(
+            "QObject", UiLanguage::pick(en, zh).toUtf8().constData());
     };
     m_addressList = QVisableItem::addressList();
     m_addressList.append(ItemAddressEntry { &triggerAddr, text("trigger addr", "触发地址"), 0 });
@@ -103,8 +104,9 @@ void QTrendDataGroupAttr::scaleFonts(double scale)
 
 double QTrendDataGroupAttr::previewYMax() const
 {
-    return ProjectStream::formatVersion() > kLastFixedMaxVersion && axis.yLimitSource != 0 ? 1000.0
-                                                                                        : axis.yMax;
+    return ProjectStream::formatVersion() > kLastFixedMaxVersion && axis.yLimitSource != 0
+        ? 1000.0
+        : axis.yMax;
 }
 
 void QTrendDataGroupAttr::buildChart(quint32 seed)

@@ -29,7 +29,8 @@ QVector<quint32> QTrendDataGroupAttr::plotArea(const QRectF& b)
 QByteArray QTrendDataGroupAttr::compileRecord(const ControlCompileInput& in)
 {
     TrendDataType type;
-    const int words = DataTypeCodes::trendFromCode(dataType, type) && DataTypeCodes::isWide(type) ? 2 : 1;
+    const int words
+        = DataTypeCodes::trendFromCode(dataType, type) && DataTypeCodes::isWide(type) ? 2 : 1;
     sampleAddr.nCount = words;
     axis.yMaxLimitAddr.nCount = words;
     // Compiled in this order: each PLC address joins the panel's read list.
@@ -61,9 +62,10 @@ QByteArray QTrendDataGroupAttr::compileRecord(const ControlCompileInput& in)
     putBytes(r, 432, sample, 36);
     putBytes(r, 468, yMax, 36);
     putI16(r, 504, axis.yLimitSource);
-    const int entries = qMin(qMin(int(channelCount), int(pens.size())), (kSize - kFirstPen) / TrendRecords::kPenRecordSize);
+    const int entries = qMin(qMin(int(channelCount), int(pens.size())),
+        (kSize - kFirstPen) / TrendRecords::kPenRecordSize);
     for (int k = 0; k < entries; ++k)
-        putBytes(r, kFirstPen + TrendRecords::kPenRecordSize * k, TrendRecords::penRecord(pens.at(k)),
-            TrendRecords::kPenRecordSize);
+        putBytes(r, kFirstPen + TrendRecords::kPenRecordSize * k,
+            TrendRecords::penRecord(pens.at(k)), TrendRecords::kPenRecordSize);
     return r;
 }

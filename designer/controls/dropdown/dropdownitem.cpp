@@ -36,7 +36,8 @@ bool DropDownListAttr::operator==(const DropDownListAttr& o) const
     return nStatusCount == o.nStatusCount && bUseMacro == o.bUseMacro && sMacroName == o.sMacroName
         && entries == o.entries && styles == o.styles && colorBack == o.colorBack
         && colorText == o.colorText && nDirection == o.nDirection && nReserved == o.nReserved
-        && nDataType == o.nDataType && addrWord == o.addrWord && addrWord.nCount == o.addrWord.nCount;
+        && nDataType == o.nDataType && addrWord == o.addrWord
+        && addrWord.nCount == o.addrWord.nCount;
 }
 
 bool DropDownListAttr::isDoubleWord(int dataType)
@@ -125,8 +126,8 @@ QVector<ItemAddressEntry> DropDownListItem::addressList()
     m_addressList.append(ItemAddressEntry {
         &attr.addrWord, pick("DropDownList--monitor addr", "下拉框--监视地址"), 1 });
     for (const ItemAddressEntry& e : permissions)
-        m_addressList.append(
-            ItemAddressEntry { e.pAddr, pick("DropDownList--limits addr", "下拉框--权限地址"), e.nWord });
+        m_addressList.append(ItemAddressEntry {
+            e.pAddr, pick("DropDownList--limits addr", "下拉框--权限地址"), e.nWord });
     return m_addressList;
 }
 
@@ -151,8 +152,8 @@ void DropDownListItem::buildShape()
         child->setFlag(QGraphicsItem::ItemIsSelectable, false);
         addToGroup(child);
     };
-    const QLineF edges[] = { { 0, 0, 108, 0 }, { 0, 0, 0, 18 }, { 108, 0, 108, 18 },
-        { 0, 18, 108, 18 } };
+    const QLineF edges[]
+        = { { 0, 0, 108, 0 }, { 0, 0, 0, 18 }, { 108, 0, 108, 18 }, { 0, 18, 108, 18 } };
     for (const QLineF& e : edges) {
         QPainterPath path(e.p1());
         path.lineTo(e.p2());

@@ -22,7 +22,8 @@ float entryValue(const QString& text)
 QByteArray DropDownListItem::compileRecord(const ControlCompileInput& in)
 {
     attr.addrWord.nCount = DropDownListAttr::isDoubleWord(attr.nDataType) ? 2 : 1;
-    const int macro = attr.bUseMacro ? macroIndex(attr.sMacroName, QStringLiteral("Macro_Entry"), in) : -1;
+    const int macro
+        = attr.bUseMacro ? macroIndex(attr.sMacroName, QStringLiteral("Macro_Entry"), in) : -1;
     QByteArray r(kSize, '\0');
     putBytes(r, 0, head(*this, m_security, ItemIds::KindDropDownList, attr.bUseMacro, macro, in),
         kHeadSize);

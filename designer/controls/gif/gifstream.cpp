@@ -16,8 +16,8 @@ void QStaticPictureItem::save(QDataStream& s)
 {
     QVisableItem::save(s);
     // The height comes before the width.
-    s << bitControlled << validState << controlBitText << controlBit << pictureName
-      << pictureHeight << pictureWidth << reservedValue;
+    s << bitControlled << validState << controlBitText << controlBit << pictureName << pictureHeight
+      << pictureWidth << reservedValue;
     ItemHost* host = ItemHost::current();
     if (host && host->collectPictures() && !host->collectedPictures().contains(pictureName))
         host->collectedPictures().insert(pictureName, ItemHost::libraryPicture(pictureName));
@@ -28,8 +28,8 @@ void QStaticPictureItem::load(QDataStream& s)
     QVisableItem::load(s);
     if (!StreamGuard::ok(s))
         return;
-    s >> bitControlled >> validState >> controlBitText >> controlBit >> pictureName
-        >> pictureHeight >> pictureWidth >> reservedValue;
+    s >> bitControlled >> validState >> controlBitText >> controlBit >> pictureName >> pictureHeight
+        >> pictureWidth >> reservedValue;
     if (!StreamGuard::ok(s))
         return;
     if (ProjectStream::formatVersion() > kLastPathVersion) {

@@ -1,8 +1,8 @@
 // The history data display's property dialog.
 #include "controls/historydata/historydatadlg.h"
 
-#include "base/prompter.h"
 #include "base/projectstream.h"
+#include "base/prompter.h"
 #include "controls/common/scaledform.h"
 #include "controls/historydata/historydatadatapage.h"
 #include "controls/historydata/historydatagenpage.h"
@@ -60,7 +60,8 @@ QHistoryDataShow::QHistoryDataShow(QGraphicsItem* item, QWidget* parent)
     if (picture.isNull())
         qDebug() << "addPixmap Err";
     else
-        m_scene->addPixmap(picture.scaled(110, 60, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        m_scene->addPixmap(
+            picture.scaled(110, 60, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 
     loadItem(dynamic_cast<QHistoryDataShowAttr*>(item));
     connect(m_data, &QHisRecordDisplaydataDlg::sendCurLan, m_general,

@@ -46,8 +46,8 @@ QSimpleTextItem* cell(const QRectF& r, const QString& text, int pixels, const QS
 
 } // namespace
 
-void boundaries(const QHistoryDataShowAttr& control, QVector<double>& columns,
-    QVector<double>& rows)
+void boundaries(
+    const QHistoryDataShowAttr& control, QVector<double>& columns, QVector<double>& rows)
 {
     const QRectF r = control.sceneBoundingRect();
     columns = { r.x() };
@@ -73,7 +73,8 @@ void build(QHistoryDataShowAttr& c, int language, QVector<double>& xs, QVector<d
     const int H = kRowHeight * (R + 1);
     auto add = [&c](QGraphicsItem* child) { c.addToGroup(child); };
 
-    auto* frame = fixed(new QRectItem(QRectF(0, 0, kWidth, H), nullptr), QStringLiteral("mFramRect"));
+    auto* frame
+        = fixed(new QRectItem(QRectF(0, 0, kWidth, H), nullptr), QStringLiteral("mFramRect"));
     frame->setBackColor(c.fillColor);
     frame->setLineColor(c.frameColor);
     add(frame);
@@ -151,10 +152,9 @@ void build(QHistoryDataShowAttr& c, int language, QVector<double>& xs, QVector<d
         // With no data row the cells sit one row high under the title.
         const bool rowEdge = reuse && ys.size() > 2;
         for (int j = 0; j < C; ++j) {
-            const QRectF r = reuse
-                ? QRectF(xs.at(j), ys.at(1), xs.at(j + 1) - xs.at(j),
-                      rowEdge ? ys.at(2) - ys.at(1) : kRowHeight)
-                : QRectF(j * W, kRowHeight, W, kRowHeight);
+            const QRectF r = reuse ? QRectF(xs.at(j), ys.at(1), xs.at(j + 1) - xs.at(j),
+                                 rowEdge ? ys.at(2) - ys.at(1) : kRowHeight)
+                                   : QRectF(j * W, kRowHeight, W, kRowHeight);
             int number = j;
             if (T == 2)
                 number = j < 2 ? j + 1 : j;

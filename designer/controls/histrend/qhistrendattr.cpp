@@ -160,7 +160,8 @@ QByteArray QHistrendAttr::compileRecord(const ControlCompileInput& in, const Dat
     putI32(r, 272, qint32(TrendRecords::packedColour(axis.xAxisColor)));
     QRectF area;
     for (QGraphicsItem* c : childItems())
-        if (dynamic_cast<QRectItem*>(c) && c->data(ItemIds::NameKey).toString() == QLatin1String("mBGRect")) {
+        if (dynamic_cast<QRectItem*>(c)
+            && c->data(ItemIds::NameKey).toString() == QLatin1String("mBGRect")) {
             area = c->sceneBoundingRect();
             break;
         }
@@ -186,7 +187,7 @@ QByteArray QHistrendAttr::compileRecord(const ControlCompileInput& in, const Dat
             const QString screen = in.sceneNames.value(in.screenIndex);
             in.error(in.tr("History trend %1 on screen %2: curve %3 shows the data item \"%4\", "
                            "which the data log does not hold",
-                         "历史趋势图 %1（画面 %2）：曲线 %3 的数据项“%4”不在数据采集中")
+                           "历史趋势图 %1（画面 %2）：曲线 %3 的数据项“%4”不在数据采集中")
                          .arg(data(ItemIds::NameKey).toString(), screen)
                          .arg(i + 1)
                          .arg(c.dataName));

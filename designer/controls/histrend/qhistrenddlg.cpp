@@ -82,8 +82,8 @@ void QHisTrendDisplayDlg::acceptForm()
     if (!security->save())
         return;
     control->setSecurityProperty(security->record());
-    TrendFrames::buildHisTrendChart(
-        control, control->backColor, control->bottomColor, control->curves, control->curveCount, control->axis);
+    TrendFrames::buildHisTrendChart(control, control->backColor, control->bottomColor,
+        control->curves, control->curveCount, control->axis);
     QDialog::accept();
 }
 

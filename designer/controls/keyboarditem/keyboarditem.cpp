@@ -72,9 +72,8 @@ void KeyBoardItem::save(QDataStream& s)
 {
     QVisableItem::save(s);
     s << keyColor1 << keyColor2 << keyColor3 << nKeyValue1 << keyColor4 << keyColor5 << keyColor6
-      << nKeyValue2 << nKeyValue3 << sKeyText1 << nKeyValue4 << sKeyText2 << sKeyText3
-      << nKeyValue5 << keyColor7 << nKeyValue6 << nKeyValue7 << nKeyValue8 << bKeyPicture
-      << sKeyPicture;
+      << nKeyValue2 << nKeyValue3 << sKeyText1 << nKeyValue4 << sKeyText2 << sKeyText3 << nKeyValue5
+      << keyColor7 << nKeyValue6 << nKeyValue7 << nKeyValue8 << bKeyPicture << sKeyPicture;
 }
 
 void KeyBoardItem::load(QDataStream& s)

@@ -1,8 +1,8 @@
 // The message display's property dialog.
 #include "controls/message/qmessageshow.h"
 
-#include "controls/common/scaledform.h"
 #include "controls/common/displayshapes.h"
+#include "controls/common/scaledform.h"
 #include "controls/message/messageshowitem.h"
 #include "controls/message/qmessageshowone.h"
 #include "editor/controldialogrunner.h"

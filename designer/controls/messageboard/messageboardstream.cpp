@@ -20,8 +20,8 @@ void qMessageBoradAttr::load(QDataStream& s)
         return;
     // Read into a copy: a damaged record changes nothing of the board.
     qMessageBoradAttr r;
-    s >> r.bShowNumber >> r.bShowTime >> r.nParam1 >> r.bShowDate >> r.nParam2
-        >> r.nCaptionFontSize >> r.sCaptionFont;
+    s >> r.bShowNumber >> r.bShowTime >> r.nParam1 >> r.bShowDate >> r.nParam2 >> r.nCaptionFontSize
+        >> r.sCaptionFont;
     if (!StreamGuard::readColor(s, r.color1) || !StreamGuard::readColor(s, r.color2))
         return;
     s >> r.nParam3;

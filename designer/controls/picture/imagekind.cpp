@@ -1,10 +1,10 @@
 // The picture display's one registration.
+#include "base/uilanguage.h"
 #include "controls/picture/imageitem.h"
 #include "controls/picture/imageshowdlg.h"
 #include "items/controlkind.h"
 #include "items/controlrecord.h"
 #include "items/imageplan.h"
-#include "base/uilanguage.h"
 
 namespace {
 
@@ -18,8 +18,8 @@ ImagePlan statePictures(QGraphicsItem* item, const ImagePlanInput&)
     const int count = image->panelPictureCount();
     for (int i = 0; i < count; ++i) {
         if (image->pictureMissing(i)) {
-            plan.failure = UiLanguage::pick("Picture display status% 1 Picture does not exist",
-                "图片显示器状态%1图片不存在")
+            plan.failure = UiLanguage::pick(
+                "Picture display status% 1 Picture does not exist", "图片显示器状态%1图片不存在")
                                .arg(i);
             return plan;
         }

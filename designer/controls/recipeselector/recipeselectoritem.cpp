@@ -40,8 +40,8 @@ int QRcipeItem::scriptReference(QString& name)
 void QRcipeItem::save(QDataStream& s)
 {
     QVisableItem::save(s);
-    s << nSelValue1 << nSelValue2 << sVariable << nSelValue3 << selColor1 << selColor2
-      << nSelValue4 << bUseMacro << sMacroName << sSelText2 << nSelValue5;
+    s << nSelValue1 << nSelValue2 << sVariable << nSelValue3 << selColor1 << selColor2 << nSelValue4
+      << bUseMacro << sMacroName << sSelText2 << nSelValue5;
 }
 
 void QRcipeItem::load(QDataStream& s)

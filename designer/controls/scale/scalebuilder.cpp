@@ -10,8 +10,8 @@
 
 namespace {
 
-void addLine(CalibrationItem* scale, const QColor& colour, const QString& name,
-    const QPointF& from, const QPointF& to)
+void addLine(CalibrationItem* scale, const QColor& colour, const QString& name, const QPointF& from,
+    const QPointF& to)
 {
     QPainterPath path(from);
     path.lineTo(to);

@@ -135,8 +135,8 @@ void qScale::buildPage()
     decimals = place<QComboBox>(range, "m_pointnumcmb", 80, 50, 120, 22);
     decimals->addItems({ "0", "1", "2", "3" });
     QLabel* fontLabel = property->findChild<QLabel*>(QStringLiteral("label_7"));
-    m_labelWidgets = { minLabel, maxLabel, fontLabel, decimalsLabel, minEdit, maxEdit, fontSize,
-        decimals };
+    m_labelWidgets
+        = { minLabel, maxLabel, fontLabel, decimalsLabel, minEdit, maxEdit, fontSize, decimals };
 
     auto* side = place<QGroupBox>(page, "groupBox_4", 10, 350, 440, 55);
     side->setTitle(ui("位置"));
@@ -281,8 +281,8 @@ void qScale::acceptForm()
     if (minEdit->text().toDouble() > maxEdit->text().toDouble()) {
         PromptRequest r;
         r.icon = QMessageBox::Information;
-        r.text = text("The minimum value cannot be greater than the maximum value",
-            "最小值不能大于最大值");
+        r.text = text(
+            "The minimum value cannot be greater than the maximum value", "最小值不能大于最大值");
         r.buttonTexts.insert(QMessageBox::Ok, text("OK", "确定"));
         Prompter::ask(this, r);
         minEdit->setFocus();

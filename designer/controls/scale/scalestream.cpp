@@ -7,10 +7,10 @@ void CalibrationItem::save(QDataStream& s)
 {
     QVisableItem::save(s);
     const ScaleAttr& a = m_attr;
-    s << a.bShowText << a.sTextDirection << a.nReserved << a.nPosition << a.nSpare[3]
-      << a.nSpare[2] << a.nDecimals << a.sLineColor << a.nMainDivisions << a.sMaxValue
-      << a.sMinValue << a.nSubDivisions << a.nTextDirection << a.nSpare[0] << a.nSpare[1]
-      << a.sTextColor << a.nFontSizeIndex << a.sFontSize;
+    s << a.bShowText << a.sTextDirection << a.nReserved << a.nPosition << a.nSpare[3] << a.nSpare[2]
+      << a.nDecimals << a.sLineColor << a.nMainDivisions << a.sMaxValue << a.sMinValue
+      << a.nSubDivisions << a.nTextDirection << a.nSpare[0] << a.nSpare[1] << a.sTextColor
+      << a.nFontSizeIndex << a.sFontSize;
 }
 
 void CalibrationItem::load(QDataStream& s)
@@ -20,10 +20,10 @@ void CalibrationItem::load(QDataStream& s)
         return;
     // Read into a copy: a damaged record changes nothing of the scale.
     ScaleAttr a = m_attr;
-    s >> a.bShowText >> a.sTextDirection >> a.nReserved >> a.nPosition >> a.nSpare[3]
-        >> a.nSpare[2] >> a.nDecimals >> a.sLineColor >> a.nMainDivisions >> a.sMaxValue
-        >> a.sMinValue >> a.nSubDivisions >> a.nTextDirection >> a.nSpare[0] >> a.nSpare[1]
-        >> a.sTextColor >> a.nFontSizeIndex >> a.sFontSize;
+    s >> a.bShowText >> a.sTextDirection >> a.nReserved >> a.nPosition >> a.nSpare[3] >> a.nSpare[2]
+        >> a.nDecimals >> a.sLineColor >> a.nMainDivisions >> a.sMaxValue >> a.sMinValue
+        >> a.nSubDivisions >> a.nTextDirection >> a.nSpare[0] >> a.nSpare[1] >> a.sTextColor
+        >> a.nFontSizeIndex >> a.sFontSize;
     if (StreamGuard::ok(s))
         m_attr = a;
 }

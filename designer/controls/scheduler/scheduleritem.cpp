@@ -190,7 +190,8 @@ ItemTextTable SchedulerItem::textTable()
 {
     m_table = ItemTextTable();
     m_table.sKindName = displayName();
-    const auto at = [](const auto& list, int i) { return i < list.size() ? list.at(i) : QString(); };
+    const auto at
+        = [](const auto& list, int i) { return i < list.size() ? list.at(i) : QString(); };
     for (int language = 0; language < languageCount(); ++language) {
         int row = 0;
         const auto add = [&](const QString& label, const QString& text) {

@@ -3,11 +3,11 @@
 #include "base/uilanguage.h"
 #include "controls/common/colourswatch.h"
 #include "controls/shapes/fillpagecontrols.h"
+#include "items/fillpatterns.h"
 #include "items/itemcopy.h"
 #include "items/itemids.h"
 #include "items/qarcbasicitem.h"
 #include "items/qarcitem.h"
-#include "items/fillpatterns.h"
 #include "ui_arcgendlg.h"
 
 #include <QGraphicsScene>

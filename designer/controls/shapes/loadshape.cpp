@@ -1,13 +1,13 @@
 #include "controls/shapes/loadshape.h"
 
 #include "base/apppaths.h"
+#include "base/dialogscaler.h"
 #include "base/uilanguage.h"
 #include "controls/shapes/shapedlgsupport.h"
 #include "controls/shapes/shapelibrary.h"
 #include "editor/commandsupport.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemcopy.h"
-#include "base/dialogscaler.h"
 #include "ui_loadshape.h"
 
 #include <QDebug>

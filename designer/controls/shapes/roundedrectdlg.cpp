@@ -3,11 +3,11 @@
 #include "base/uilanguage.h"
 #include "controls/common/colourswatch.h"
 #include "controls/shapes/fillpagecontrols.h"
+#include "items/fillpatterns.h"
 #include "items/itemcopy.h"
 #include "items/itemids.h"
 #include "items/qroundedrect.h"
 #include "items/qroundedrectbasic.h"
-#include "items/fillpatterns.h"
 #include "ui_roundedrectgendlg.h"
 
 #include <QGraphicsScene>

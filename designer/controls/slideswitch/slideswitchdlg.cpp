@@ -280,7 +280,8 @@ void SlideSwitchGenWidget::updateRangeValidators()
     const bool addresses = ckx_usedynamic->isChecked();
     for (QLineEdit* edit : { lineEdit_Max, lineEdit_Min }) {
         const QValidator* old = edit->validator();
-        edit->setValidator(addresses ? nullptr : rangeValidator(cbx_datatype->currentIndex(), edit));
+        edit->setValidator(
+            addresses ? nullptr : rangeValidator(cbx_datatype->currentIndex(), edit));
         delete old;
     }
 }
@@ -304,11 +305,13 @@ bool SlideSwitchGenWidget::save(SlideSwitchItem& item)
         return false;
     const bool dynamic = ckx_usedynamic->isChecked();
     if (dynamic) {
-        if (!checkAddress(this, m_min, lineEdit_Min, "Minimum dynamic range", "动态范围最小值", 1)) {
+        if (!checkAddress(
+                this, m_min, lineEdit_Min, "Minimum dynamic range", "动态范围最小值", 1)) {
             lineEdit_Min->selectAll();
             return false;
         }
-        if (!checkAddress(this, m_max, lineEdit_Max, "Maximum dynamic range", "动态范围最大值", 1)) {
+        if (!checkAddress(
+                this, m_max, lineEdit_Max, "Maximum dynamic range", "动态范围最大值", 1)) {
             lineEdit_Max->selectAll();
             return false;
         }

@@ -88,7 +88,8 @@ void SlideSwitchItem::copySettings(const SlideSwitchItem& o)
 
 bool SlideSwitchItem::sameSettings(const SlideSwitchItem& o) const
 {
-    auto sameAddr = [](const AddrInfo& a, const AddrInfo& b) { return a == b && a.nCount == b.nCount; };
+    auto sameAddr
+        = [](const AddrInfo& a, const AddrInfo& b) { return a == b && a.nCount == b.nCount; };
     return nDataType == o.nDataType && sameAddr(addrWrite, o.addrWrite) && bAlarm == o.bAlarm
         && bAlarmDynamic == o.bAlarmDynamic && sAlarmValue == o.sAlarmValue
         && sameAddr(addrAlarm, o.addrAlarm) && colorAlarm == o.colorAlarm
@@ -109,8 +110,8 @@ bool SlideSwitchItem::sameSettings(const SlideSwitchItem& o) const
         && bShowScaleText == o.bShowScaleText && colorScaleText == o.colorScaleText
         && sFontSize == o.sFontSize && nTotalDigits == o.nTotalDigits
         && nDecimalDigits == o.nDecimalDigits && bDynamicRange == o.bDynamicRange
-        && sameAddr(addrMin, o.addrMin) && sameAddr(addrMax, o.addrMax)
-        && sMaxValue == o.sMaxValue && sMinValue == o.sMinValue;
+        && sameAddr(addrMin, o.addrMin) && sameAddr(addrMax, o.addrMax) && sMaxValue == o.sMaxValue
+        && sMinValue == o.sMinValue;
 }
 
 QList<AddrInfo> SlideSwitchItem::addressRecords()

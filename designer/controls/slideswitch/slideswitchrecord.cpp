@@ -26,8 +26,8 @@ QByteArray SlideSwitchItem::compileRecord(const ControlCompileInput& in)
 {
     const int macro = bUseMacro ? macroIndex(sMacroName, QStringLiteral("Macro_Entry"), in) : -1;
     QByteArray r(kSize, '\0');
-    putBytes(r, 0, head(*this, m_security, ItemIds::KindSlideSwitch, bUseMacro, macro, in),
-        kHeadSize);
+    putBytes(
+        r, 0, head(*this, m_security, ItemIds::KindSlideSwitch, bUseMacro, macro, in), kHeadSize);
     const int words = isDoubleWord(nDataType) ? 2 : 1;
     addrWrite.nCount = words;
     addrMin.nCount = words;

@@ -54,9 +54,9 @@ void SlideSwitchItem::save(QDataStream& s)
     putFlag(s, bShowScale);
     putFlag(s, bShowAxis);
     putFlag(s, bShowScaleText);
-    s << qint8(nPointTo) << qint8(nDirection) << nMainScaleCount << colorMainScale
-      << nMainScaleLen << nMainScaleWidth << nSubScaleCount << colorSubScale << nSubScaleLen
-      << nSubScaleWidth << colorScaleText << sFontSize << nTotalDigits << nDecimalDigits;
+    s << qint8(nPointTo) << qint8(nDirection) << nMainScaleCount << colorMainScale << nMainScaleLen
+      << nMainScaleWidth << nSubScaleCount << colorSubScale << nSubScaleLen << nSubScaleWidth
+      << colorScaleText << sFontSize << nTotalDigits << nDecimalDigits;
     putFlag(s, bDynamicRange);
     // The text colour stands twice in the record.
     s << colorScaleText << addrMin << addrMax << sMaxValue << sMinValue;

@@ -76,9 +76,9 @@ void rollGraphicItem::load(QDataStream& s)
     s >> a.bRollFlag1 >> a.bRollFlag3 >> a.bRollFlag2 >> a.nRollShort7 >> a.nRollShort4
         >> a.nRollShort2 >> a.sRollText5 >> a.sRollText6 >> a.nRollInt6 >> a.nRollShort1
         >> a.nRollShort6 >> a.nRollInt5 >> a.bRollFlag4 >> a.nRollShort3 >> a.nRollShort5
-        >> a.writeAddr >> a.sRollText7 >> a.nRollInt4 >> a.sRollText8 >> a.nRollInt3
-        >> a.sRollText1 >> a.sRollText2 >> a.sRollText3 >> a.sRollText4 >> a.nRollInt1
-        >> a.nRollInt2 >> a.sWriteAddr >> a.rollAddr2 >> a.rollAddr3;
+        >> a.writeAddr >> a.sRollText7 >> a.nRollInt4 >> a.sRollText8 >> a.nRollInt3 >> a.sRollText1
+        >> a.sRollText2 >> a.sRollText3 >> a.sRollText4 >> a.nRollInt1 >> a.nRollInt2
+        >> a.sWriteAddr >> a.rollAddr2 >> a.rollAddr3;
     if (StreamGuard::ok(s))
         attr = a;
 }

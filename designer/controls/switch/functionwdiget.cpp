@@ -1,8 +1,8 @@
 #include "controls/switch/functionwdiget.h"
 
 #include "controls/common/scaledform.h"
-#include "editor/formtools.h"
 #include "editor/editorhost.h"
+#include "editor/formtools.h"
 #include "project/projectsettings.h"
 
 #include <QButtonGroup>

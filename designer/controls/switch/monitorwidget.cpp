@@ -2,9 +2,9 @@
 
 #include "base/prompter.h"
 #include "controls/common/scaledform.h"
-#include "editor/formtools.h"
 #include "controls/switch/qmultistategenelcunstomdlg.h"
 #include "controls/switch/switchitem.h"
+#include "editor/formtools.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -32,7 +32,8 @@ QByteArray QTrendAttr::compileRecord(const ControlCompileInput& in)
     putF64(r, 300, axis.yMax);
     putBytes(r, 316, in.address(triggerAddr, 8), 36);
     putBytes(r, 352, in.address(clearAddr, 8), 36);
-    for (int k = 0; k < qMin(int(channelCount), qMin(int(pens.size()), TrendRecords::kMaxPens)); ++k)
+    for (int k = 0; k < qMin(int(channelCount), qMin(int(pens.size()), TrendRecords::kMaxPens));
+         ++k)
         putBytes(r, 388 + 24 * k, TrendRecords::penRecord(pens.at(k)), 24);
     return r;
 }

@@ -62,8 +62,8 @@ ChartDataType toChart(TrendDataType type)
 
 bool isWide(ChartDataType type)
 {
-    return type == ChartDataType::U32 || type == ChartDataType::S32
-        || type == ChartDataType::Bcd32 || type == ChartDataType::Float32;
+    return type == ChartDataType::U32 || type == ChartDataType::S32 || type == ChartDataType::Bcd32
+        || type == ChartDataType::Float32;
 }
 
 bool isWide(TrendDataType type)

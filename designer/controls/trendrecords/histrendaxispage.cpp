@@ -127,7 +127,8 @@ QHisTrendDisplayXYDlg::QHisTrendDisplayXYDlg(QWidget* parent)
     yTotalDigits = spin(yDisplayMarks, "Y_TotalDigits", 120, 60, 1, 10, 4);
     QLabel* fractionLabel = label(yDisplayMarks, "label_14", 10, 95, 101, 23, ui("小数位数："));
     yFractional = spin(yDisplayMarks, "Y_Fractional", 120, 95, 0, 3, 0);
-    m_marksWidgets = { yFontSize, yFontLabel, yTotalDigits, digitsLabel, yFractional, fractionLabel };
+    m_marksWidgets
+        = { yFontSize, yFontLabel, yTotalDigits, digitsLabel, yFractional, fractionLabel };
 
     auto* validator = new QDoubleValidator(this);
     validator->setDecimals(4);

@@ -80,7 +80,8 @@ QHisTrendDisplayGenDlg::QHisTrendDisplayGenDlg(QWidget* parent, const DataLogRec
     label(range, "label_lineStyle_3", 15, 70, 91, 23, ui("最 大 值："));
     maxEdit = place<QLineEdit>(range, "LE_Max", 110, 70, 161, 23);
 
-    connect(dataSource, &QComboBox::currentTextChanged, this, &QHisTrendDisplayGenDlg::dataSourceChanged);
+    connect(dataSource, &QComboBox::currentTextChanged, this,
+        &QHisTrendDisplayGenDlg::dataSourceChanged);
     connect(lineStyle, qOverload<int>(&QComboBox::currentIndexChanged), this,
         &QHisTrendDisplayGenDlg::lineStyleChanged);
     connect(maxEdit, &QLineEdit::editingFinished, this, &QHisTrendDisplayGenDlg::maxEdited);
@@ -175,7 +176,8 @@ void QHisTrendDisplayGenDlg::channelChanged(int index)
     if (index < 0 || curves.isEmpty())
         return;
     const HisTrendCurve curve = curves.value(index, curves.first());
-    const int entry = dataSource->findText(curve.dataName, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int entry
+        = dataSource->findText(curve.dataName, Qt::MatchExactly | Qt::MatchCaseSensitive);
     dataSource->setCurrentIndex(entry < 0 ? 0 : entry);
     minEdit->setText(TrendPageTools::fourDecimals(curve.displayMin));
     maxEdit->setText(TrendPageTools::fourDecimals(curve.displayMax));

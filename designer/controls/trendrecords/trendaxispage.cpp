@@ -45,7 +45,8 @@ void QXYTrendChartXYDlg::build(const FormText& texts)
     buildAxis(x, true, texts);
     buildAxis(y, false, texts);
     x.marksGroup->hide();
-    auto* validator = new QRegularExpressionValidator(QRegularExpression(QLatin1String(rangePattern())), this);
+    auto* validator
+        = new QRegularExpressionValidator(QRegularExpression(QLatin1String(rangePattern())), this);
     for (QLineEdit* e : { x.min, y.min, x.max, y.max })
         e->setValidator(validator);
     setTabOrder(x.major, x.sub);
@@ -67,7 +68,8 @@ void QXYTrendChartXYDlg::build(const FormText& texts)
 void QXYTrendChartXYDlg::buildAxis(Axis& a, bool isX, const FormText& ui)
 {
     const auto n = [isX](const char* xName, const char* yName) { return isX ? xName : yName; };
-    a.group = place<QGroupBox>(this, n("groupBox", "groupBox_2"), isX ? 10 : 300, 10, isX ? 281 : 274, 451);
+    a.group = place<QGroupBox>(
+        this, n("groupBox", "groupBox_2"), isX ? 10 : 300, 10, isX ? 281 : 274, 451);
     a.group->setTitle(ui(isX ? "X轴" : "Y轴"));
     QGroupBox* g = a.group;
     a.showTicks = place<QCheckBox>(g, n("X_Show_Ticks", "Y_Show_Ticks"), 15, 25, 120, 20);

@@ -26,8 +26,8 @@ void add(QItemGroup* group, QGraphicsItem* child, const QString& name)
     group->addToGroup(child);
 }
 
-void line(QItemGroup* group, QPointF a, QPointF b, const QColor& c, int lineType,
-    const QString& name)
+void line(
+    QItemGroup* group, QPointF a, QPointF b, const QColor& c, int lineType, const QString& name)
 {
     QPainterPath path(a);
     path.lineTo(b);
@@ -38,8 +38,8 @@ void line(QItemGroup* group, QPointF a, QPointF b, const QColor& c, int lineType
     add(group, l, name);
 }
 
-QSimpleTextItem* text(QItemGroup* group, int index, double x, double y, const QString& t,
-    int size, const QColor& c, bool vertical)
+QSimpleTextItem* text(QItemGroup* group, int index, double x, double y, const QString& t, int size,
+    const QColor& c, bool vertical)
 {
     auto* item = new QSimpleTextItem(t);
     AxisTexts::placeAxisText(item, index, x, y, t, size, c, vertical);
@@ -204,8 +204,8 @@ void buildXYTrendChart(TrendPlotItem* control, quint32 seed)
 
 void showSampleCurves(QGraphicsItem* control, bool shown)
 {
-    static const QRegularExpression penLine(QStringLiteral("^PenLine([0-9]*[0-9][0-9]*)$"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression penLine(
+        QStringLiteral("^PenLine([0-9]*[0-9][0-9]*)$"), QRegularExpression::CaseInsensitiveOption);
     for (QGraphicsItem* c : control->childItems())
         if (penLine.match(c->data(ItemIds::NameKey).toString()).hasMatch())
             c->setVisible(shown);

@@ -114,11 +114,14 @@ XYTrendGenDlg::XYTrendGenDlg(QWidget* parent)
     }
     label(positionGroup, "label_2", 160, 95, 81, 21, ui("画连接线"))->hide();
 
-    connect(dataTypeBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &XYTrendGenDlg::setDataType);
-    connect(lineStyle, qOverload<int>(&QComboBox::currentIndexChanged), this, &XYTrendGenDlg::lineStyleChanged);
+    connect(dataTypeBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+        &XYTrendGenDlg::setDataType);
+    connect(lineStyle, qOverload<int>(&QComboBox::currentIndexChanged), this,
+        &XYTrendGenDlg::lineStyleChanged);
     connect(maxEdit, &QLineEdit::editingFinished, this, &XYTrendGenDlg::maxEdited);
     connect(minEdit, &QLineEdit::editingFinished, this, &XYTrendGenDlg::minEdited);
-    connect(currentChannel, qOverload<int>(&QComboBox::activated), this, &XYTrendGenDlg::channelActivated);
+    connect(currentChannel, qOverload<int>(&QComboBox::activated), this,
+        &XYTrendGenDlg::channelActivated);
     connect(spinCount, qOverload<int>(&QSpinBox::valueChanged), this, &XYTrendGenDlg::countChanged);
     connect(showColor, &QPushButton::clicked, this, [this] {
         QColor chosen;
@@ -127,9 +130,12 @@ XYTrendGenDlg::XYTrendGenDlg(QWidget* parent)
     });
     for (QPushButton* b : { backButton, frameButton, bottomButton })
         connect(b, &QPushButton::clicked, this, [this, b] { ColourSwatch::choose(b, this); });
-    connect(triggerButton, &QAbstractButton::clicked, this, [this] { enterAddress(this, triggerAddr, triggerEdit, 0); });
-    connect(readButton, &QAbstractButton::clicked, this, [this] { enterAddress(this, readAddr, readEdit, 1); });
-    connect(clearButton, &QAbstractButton::clicked, this, [this] { enterAddress(this, clearAddr, clearEdit, 0); });
+    connect(triggerButton, &QAbstractButton::clicked, this,
+        [this] { enterAddress(this, triggerAddr, triggerEdit, 0); });
+    connect(readButton, &QAbstractButton::clicked, this,
+        [this] { enterAddress(this, readAddr, readEdit, 1); });
+    connect(clearButton, &QAbstractButton::clicked, this,
+        [this] { enterAddress(this, clearAddr, clearEdit, 0); });
     ScaledForm::hook(this);
 }
 

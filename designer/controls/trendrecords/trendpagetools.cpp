@@ -28,14 +28,16 @@ void fillLineStyles(QComboBox* box)
     static const char* const icons[] = { "L1", "L3", "L2", "L4", "L5" };
     box->clear();
     for (int i = 0; i < 5; ++i)
-        box->addItem(QIcon(QStringLiteral(":/lineType/images/LineType/%1.svg").arg(QLatin1String(icons[i]))),
+        box->addItem(
+            QIcon(QStringLiteral(":/lineType/images/LineType/%1.svg").arg(QLatin1String(icons[i]))),
             QString::number(i));
 }
 
 void fillFontSizes(QComboBox* box)
 {
     box->clear();
-    box->addItems({ QStringLiteral("12"), QStringLiteral("16"), QStringLiteral("24"), QStringLiteral("48") });
+    box->addItems(
+        { QStringLiteral("12"), QStringLiteral("16"), QStringLiteral("24"), QStringLiteral("48") });
 }
 
 void selectFontSize(QComboBox* box, int size)

@@ -19,7 +19,8 @@
 using namespace FormTools;
 
 TrendPlotDialog::TrendPlotDialog(Form form, QGraphicsItem* item, QWidget* parent)
-    : ControlPreviewDialog(form == Form::TrendChart ? ItemIds::KindTrend : ItemIds::KindXYTrend, parent)
+    : ControlPreviewDialog(
+        form == Form::TrendChart ? ItemIds::KindTrend : ItemIds::KindXYTrend, parent)
     , m_form(form)
 {
     const bool trend = form == Form::TrendChart;
@@ -77,8 +78,10 @@ bool TrendPlotDialog::checkChannels()
     for (int i = 0; i < genPage->pens.size(); ++i) {
         const TrendPen& pen = genPage->pens.at(i);
         if (!TrendChecks::checkMinMax(this, pen.displayMin, pen.displayMax, i)
-            || !TrendChecks::checkValueText(this, QString::number(pen.displayMin, 'f', 4), type, 0, i)
-            || !TrendChecks::checkValueText(this, QString::number(pen.displayMax, 'f', 4), type, 1, i))
+            || !TrendChecks::checkValueText(
+                this, QString::number(pen.displayMin, 'f', 4), type, 0, i)
+            || !TrendChecks::checkValueText(
+                this, QString::number(pen.displayMax, 'f', 4), type, 1, i))
             return false;
     }
     return true;

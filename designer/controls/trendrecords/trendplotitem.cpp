@@ -118,7 +118,8 @@ void TrendPlotItem::setState(int state, int language)
 QVector<ItemAddressEntry> TrendPlotItem::addressList()
 {
     const auto text = [](const char* en, const char* zh) {
-        return QCoreApplication::translate("TrendPlotItem", UiLanguage::pick(en, zh).toUtf8().constData());
+        return QCoreApplication::translate(
+            "TrendPlotItem", UiLanguage::pick(en, zh).toUtf8().constData());
     };
     m_addressList = QVisableItem::addressList();
     m_addressList.append(ItemAddressEntry { &triggerAddr, text(triggerText(), "触发地址"), 0 });
@@ -140,7 +141,8 @@ void TrendPlotItem::scaleFonts(double scale)
 QRectF TrendPlotItem::plotRect() const
 {
     for (QGraphicsItem* c : childItems())
-        if (dynamic_cast<QRectItem*>(c) && c->data(ItemIds::NameKey).toString() == QLatin1String("backRect"))
+        if (dynamic_cast<QRectItem*>(c)
+            && c->data(ItemIds::NameKey).toString() == QLatin1String("backRect"))
             return c->sceneBoundingRect();
     return QRectF();
 }
@@ -148,7 +150,8 @@ QRectF TrendPlotItem::plotRect() const
 QByteArray TrendPlotItem::startRecord(const ControlCompileInput& in, int kind)
 {
     TrendDataType type;
-    readAddr.nCount = DataTypeCodes::trendFromCode(dataType, type) && DataTypeCodes::isWide(type) ? 2 : 1;
+    readAddr.nCount
+        = DataTypeCodes::trendFromCode(dataType, type) && DataTypeCodes::isWide(type) ? 2 : 1;
     const QByteArray read = in.address(readAddr, 8);
     QByteArray curve(52, '\0');
     curve[1] = char(dataType & 0xff);
@@ -160,7 +163,7 @@ QByteArray TrendPlotItem::startRecord(const ControlCompileInput& in, int kind)
     ControlRecord::putBytes(curve, 16, read, 36);
     if (!in.appendCurveRecord || !in.appendCurveRecord(curve))
         in.warn(in.tr("%1 on screen %2: the curve table is full; the panel does not sample it",
-            "画面%2的%1：曲线表已满，面板不采样")
+                      "画面%2的%1：曲线表已满，面板不采样")
                     .arg(displayName())
                     .arg(in.screenIndex));
     QByteArray r(ControlRecord::kSize, '\0');

@@ -23,17 +23,16 @@ bool WheelViewAttr::operator==(const WheelViewAttr& o) const
         && nCurrentNumber == o.nCurrentNumber && nTotalNumber == o.nTotalNumber
         && bSameLan == o.bSameLan && totalLan == o.totalLan && nCurLan == o.nCurLan
         && sWriteAddr == o.sWriteAddr && writeAddr == o.writeAddr && sMax == o.sMax
-        && sMin == o.sMin && sCurrent == o.sCurrent && sStep == o.sStep
-        && nFontSize == o.nFontSize && nHighFontSize == o.nHighFontSize
-        && nLowFontSize == o.nLowFontSize && nReserve2 == o.nReserve2
-        && sReserve1 == o.sReserve1 && nReserve3 == o.nReserve3 && nReserve4 == o.nReserve4
-        && sLowColor == o.sLowColor && bReserve3 == o.bReserve3 && bReserve4 == o.bReserve4
-        && bReserve5 == o.bReserve5 && bReserve6 == o.bReserve6 && sReserve2 == o.sReserve2
-        && nReserve5 == o.nReserve5 && nAlpha == o.nAlpha && nReserve6 == o.nReserve6
-        && sBackColor == o.sBackColor && sFrameColor == o.sFrameColor
-        && sHighColor == o.sHighColor && vPictures == o.vPictures
-        && sHighPicName == o.sHighPicName && sHighPicPath == o.sHighPicPath
-        && nHighPicType == o.nHighPicType && nHighPicIndex == o.nHighPicIndex;
+        && sMin == o.sMin && sCurrent == o.sCurrent && sStep == o.sStep && nFontSize == o.nFontSize
+        && nHighFontSize == o.nHighFontSize && nLowFontSize == o.nLowFontSize
+        && nReserve2 == o.nReserve2 && sReserve1 == o.sReserve1 && nReserve3 == o.nReserve3
+        && nReserve4 == o.nReserve4 && sLowColor == o.sLowColor && bReserve3 == o.bReserve3
+        && bReserve4 == o.bReserve4 && bReserve5 == o.bReserve5 && bReserve6 == o.bReserve6
+        && sReserve2 == o.sReserve2 && nReserve5 == o.nReserve5 && nAlpha == o.nAlpha
+        && nReserve6 == o.nReserve6 && sBackColor == o.sBackColor && sFrameColor == o.sFrameColor
+        && sHighColor == o.sHighColor && vPictures == o.vPictures && sHighPicName == o.sHighPicName
+        && sHighPicPath == o.sHighPicPath && nHighPicType == o.nHighPicType
+        && nHighPicIndex == o.nHighPicIndex;
 }
 
 namespace {
@@ -146,10 +145,11 @@ QVector<ItemAddressEntry> WheelViewItem::addressList()
 {
     const QVector<ItemAddressEntry> permissions = QVisableItem::addressList();
     // Both descriptions read the same in either interface language.
-    m_addressList = { ItemAddressEntry {
-        &m_wheelview.writeAddr, QString::fromUtf8("滚轮--写入地址"), 1 } };
+    m_addressList
+        = { ItemAddressEntry { &m_wheelview.writeAddr, QString::fromUtf8("滚轮--写入地址"), 1 } };
     for (const ItemAddressEntry& e : permissions)
-        m_addressList.append(ItemAddressEntry { e.pAddr, QString::fromUtf8("滚轮--权限地址"), e.nWord });
+        m_addressList.append(
+            ItemAddressEntry { e.pAddr, QString::fromUtf8("滚轮--权限地址"), e.nWord });
     return m_addressList;
 }
 

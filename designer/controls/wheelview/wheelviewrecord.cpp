@@ -61,8 +61,9 @@ QByteArray WheelViewItem::compileRecord(const ControlCompileInput& in)
     putBytes(r, 316, in.address(m_wheelview.writeAddr, 8), 36);
     // The panel starts on the current value, or on the middle picture.
     const double current = number(a.sCurrent);
-    d[320] = char(numbers ? qint16(std::isfinite(current) ? qint64(qBound(-1e15, current, 1e15)) : 0)
-                          : qint16(a.nCurrentNumber / 2));
+    d[320]
+        = char(numbers ? qint16(std::isfinite(current) ? qint64(qBound(-1e15, current, 1e15)) : 0)
+                       : qint16(a.nCurrentNumber / 2));
     d[352] = char(a.bSameLan);
     putI16(r, 354, qint16(a.nHighFontSize));
     putI16(r, 356, qint16(a.nLowFontSize));

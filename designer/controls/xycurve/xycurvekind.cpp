@@ -1,7 +1,7 @@
 // The X-Y curve's registration.
 #include "controls/trendrecords/trendplotkind.h"
-#include "controls/xycurve/xytrenddlg.h"
 #include "controls/xycurve/xytrend.h"
+#include "controls/xycurve/xytrenddlg.h"
 
 namespace {
 

@@ -34,7 +34,8 @@ QByteArray XYtrend::compileRecord(const ControlCompileInput& in)
     putF64(r, 312, axis.yMax);
     putBytes(r, 328, in.address(triggerAddr, 8), 36);
     putBytes(r, 364, in.address(clearAddr, 8), 36);
-    for (int k = 0; k < qMin(int(channelCount), qMin(int(pens.size()), TrendRecords::kMaxPens)); ++k)
+    for (int k = 0; k < qMin(int(channelCount), qMin(int(pens.size()), TrendRecords::kMaxPens));
+         ++k)
         putBytes(r, 400 + 24 * k, TrendRecords::penRecord(pens.at(k)), 24);
     return r;
 }

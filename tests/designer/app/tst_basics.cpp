@@ -59,7 +59,7 @@ void TestBasics::programDirOverride()
     AppPaths::setProgramDirOverride("/opt/pw/./bin/..");
     QCOMPARE(AppPaths::programDir(), QString("/opt/pw"));
     QCOMPARE(AppPaths::programFile("Link/serial/serial_driver.ini"),
-             QString("/opt/pw/Link/serial/serial_driver.ini"));
+        QString("/opt/pw/Link/serial/serial_driver.ini"));
     AppPaths::setProgramDirOverride(QString());
     QVERIFY(AppPaths::programDir() != "/opt/pw");
 }
@@ -86,7 +86,9 @@ void TestBasics::encode_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("ascii") << "LW100" << -1 << QByteArray("LW100");
     QTest::newRow("first GB2312 character") << "啊" << -1 << QByteArray("\xB0\xA1");
-    QTest::newRow("mixed") << "画面1" << -1 << QByteArray("\xBB\xAD\xC3\xE6" "1");
+    QTest::newRow("mixed") << "画面1" << -1
+                           << QByteArray("\xBB\xAD\xC3\xE6"
+                                         "1");
     QTest::newRow("limit on a boundary") << "a啊b" << 3 << QByteArray("a\xB0\xA1");
     QTest::newRow("limit inside a character") << "a啊b" << 2 << QByteArray("a");
     QTest::newRow("limit zero") << "啊" << 0 << QByteArray();
@@ -132,12 +134,18 @@ void TestBasics::streamLayout()
         ProjectStream::writeCount(out, 3);
         out << QColor(255, 0, 0);
     }
-    const QByteArray expected = QByteArray::fromHex(
-        "00000004" "00410042" // "AB" in UTF-16
-        "ffffffff" // null text
-        "3ff8000000000000" // 1.5 as a 64-bit double
-        "00000003" // count
-        "01" "ffff" "ffff" "0000" "0000" "0000"); // QColor: RGB spec, alpha, r, g, b, pad
+    const QByteArray expected
+        = QByteArray::fromHex("00000004"
+                              "00410042" // "AB" in UTF-16
+                              "ffffffff" // null text
+                              "3ff8000000000000" // 1.5 as a 64-bit double
+                              "00000003" // count
+                              "01"
+                              "ffff"
+                              "ffff"
+                              "0000"
+                              "0000"
+                              "0000"); // QColor: RGB spec, alpha, r, g, b, pad
     QCOMPARE(bytes.toHex(), expected.toHex());
 }
 

@@ -63,8 +63,8 @@ private slots:
         MessagePane pane(session);
         pane.post(QStringLiteral("here"), MSG_NORMAL);
         QCOMPARE(pane.rowCount(), 1);
-        QThread* worker = QThread::create(
-            [&pane] { pane.post(QStringLiteral("from worker"), MSG_ERROR); });
+        QThread* worker
+            = QThread::create([&pane] { pane.post(QStringLiteral("from worker"), MSG_ERROR); });
         worker->start();
         QVERIFY(worker->wait(5000));
         delete worker;
@@ -83,7 +83,9 @@ private slots:
         pane.insertErrorRow(1, QStringLiteral("fault"), &scene, rect);
         QList<QPair<ZudDrawScene*, QGraphicsItem*>> jumps;
         connect(&pane, &MessagePane::jumpRequested, this,
-            [&jumps](ZudDrawScene* s, QGraphicsItem* item) { jumps.append({ s, item }); });
+            [&jumps](ZudDrawScene* s, QGraphicsItem* item) {
+                jumps.append({ s, item });
+            });
 
         pane.MsgOutputListDoubleClicked(1, 0);
         pane.MsgOutputListDoubleClicked(0, 0);

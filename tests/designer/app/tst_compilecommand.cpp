@@ -3,8 +3,8 @@
 // project compiles through the compile thread with the window's GUI steps.
 #include "app/buildcontroller.h"
 #include "app/mainwindow.h"
-#include "app/messagepane.h"
 #include "app/mainwindowproject.h"
+#include "app/messagepane.h"
 #include "app/startup.h"
 #include "base/apppaths.h"
 #include "base/prompter.h"
@@ -131,7 +131,8 @@ private slots:
         MainWindow w;
         project(w);
         QVERIFY(w.build().startCompile());
-        QTRY_VERIFY_WITH_TIMEOUT(!w.build().compileThread()->isRunning() && !w.build().isCompiling(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !w.build().compileThread()->isRunning() && !w.build().isCompiling(), 60000);
         QVERIFY(w.build().compileThread()->succeeded());
         QVERIFY(w.session().lastCompileSucceeded());
         const CompileFolder& folder = w.build().compileThread()->folder();
@@ -178,7 +179,8 @@ private slots:
         if (!window)
             project(w);
         QVERIFY(w.build().startCompile());
-        QTRY_VERIFY_WITH_TIMEOUT(!w.build().compileThread()->isRunning() && !w.build().isCompiling(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !w.build().compileThread()->isRunning() && !w.build().isCompiling(), 60000);
         QVERIFY(w.build().compileThread()->succeeded());
         QVERIFY(QFile::exists(folder.path("load.zud")));
     }

@@ -70,7 +70,8 @@ private slots:
         QTest::addColumn<bool>("accept");
         for (bool accept : { true, false }) {
             const char* how = accept ? "OK" : "Cancel";
-            QTest::addRow("bit alarms, %s", how) << int(ProjectTree::BitAlarms) << "BitAlarmDialog" << accept;
+            QTest::addRow("bit alarms, %s", how)
+                << int(ProjectTree::BitAlarms) << "BitAlarmDialog" << accept;
             QTest::addRow("condition alarms, %s", how)
                 << int(ProjectTree::ConditionAlarms) << "CondAlarmDialog" << accept;
             QTest::addRow("data transfer, %s", how)
@@ -105,7 +106,8 @@ private slots:
         MainWindow w;
         project(w);
         Prompter::setDialogHandler([](QDialog& d) {
-            const char* field = d.objectName() == "RecipePropertyDialog" ? "sRecipeName" : "sHisdatalogName";
+            const char* field
+                = d.objectName() == "RecipePropertyDialog" ? "sRecipeName" : "sHisdatalogName";
             d.findChild<QLineEdit*>(QLatin1String(field))->setText("first");
             d.accept();
             return d.result();
@@ -117,7 +119,8 @@ private slots:
         QCOMPARE(w.session().systemParameters()->recipes.first().sRecipeName, QString("first"));
         QCOMPARE(w.tree()->node(ProjectTree::Recipes)->child(0)->text(0), QString("first"));
         QCOMPARE(w.session().systemParameters()->dataLogs.size(), 1);
-        QCOMPARE(w.session().systemParameters()->dataLogs.first().items.first().sAddrName, QString("data_0"));
+        QCOMPARE(w.session().systemParameters()->dataLogs.first().items.first().sAddrName,
+            QString("data_0"));
     }
 
 private:

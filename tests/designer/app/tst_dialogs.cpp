@@ -171,7 +171,8 @@ void TestDialogs::ctrlWheelOverScrollBarIsSwallowed()
     auto* scene = new ZudDrawScene;
     w.session().scenes().append(scene);
     w.showSceneInView(scene);
-    bar = vertical ? w.parts().mainView->verticalScrollBar() : w.parts().mainView->horizontalScrollBar();
+    bar = vertical ? w.parts().mainView->verticalScrollBar()
+                   : w.parts().mainView->horizontalScrollBar();
     QCOMPARE(w.eventFilter(bar, &wheel), swallowed);
     QEvent other(QEvent::MouseButtonPress);
     QVERIFY(!w.eventFilter(w.parts().mainView->verticalScrollBar(), &other));

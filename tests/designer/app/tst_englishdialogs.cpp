@@ -32,12 +32,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QTranslator>
 #include <QTreeWidget>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -189,7 +189,8 @@ void compilableProject(MainWindow& w, const QString& file)
         modbus.driver = *d;
     modbus.nStation = 1;
     w.session().settings()->vLinkPorts[0].vProtocols = { modbus };
-    QVERIFY(QMetaObject::invokeMethod(&w, "SaveProjectToFile", Q_ARG(QString, file), Q_ARG(int, 0)));
+    QVERIFY(
+        QMetaObject::invokeMethod(&w, "SaveProjectToFile", Q_ARG(QString, file), Q_ARG(int, 0)));
     w.createopenprodlg(file);
     QCOMPARE(w.session().scenes().size(), 1);
     QVERIFY(!w.session().isModified());
@@ -394,25 +395,50 @@ private slots:
             topics.erase(std::unique(topics.begin(), topics.end()), topics.end());
         }
         static const QMap<QString, QList<int>> expected {
-            { "SwitchDlg", { 10 } }, { "QChartDlg", { 11 } }, { "QDataGroup", { 14 } }, { "QImageShowDlg", { 15 } },
-            { "AlarmbarDlg", { 19 } }, { "qFlowBlock", { 21 } }, { "StaticTexts", { 28 } },
-            { "RecipeTableDlg", { 30 } }, { "qScale", { 31 } }, { "QHistoryDataShow", { 32 } },
-            { "SlideSwitchDlg", { 33 } }, { "QStaticPictureDlg", { 34 } }, { "qMessageShow", { 35 } },
-            { "Table", { 36 } }, { "MFBtnDlg", { 38 } }, { "DropDownListDlg", { 39 } },
-            { "XYTrendDlg", { 40 } }, { "QHisTrendDisplayDlg", { 47 } }, { "MidifyLogo", { 48 } },
-            { "MoveTrackDlg", { 50 } }, { "WheelView", { 51 } }, { "QRcodeDlg", { 52 } },
-            { "QTrend", { 113 } }, { "NewPLCCtrl", { 122 } }, { "SystemPropertyDialog", { 123 } },
-            { "HMIStatusDialog", { 124 } }, { "PLCControlDialog", { 125 } },
-            { "ClockPropertyDialog", { 126 } }, { "FileProtectionDialog", { 127 } },
-            { "BitAlarmDialog", { 129 } }, { "CondAlarmDialog", { 130 } },
-            { "RecipePropertyDialog", { 131 } }, { "DataTransDialog", { 132 } },
-            { "HisdatalogPropertyDialog", { 135 } }, { "Zud_MulLanguageDlg", { 137 } },
-            { "globalScriptDlg", { 138 } }, { "initScriptDlg", { 138 } },
-            { "QTreeCtrlNewScreenDlg", { 143 } }, { "QNewWindowDlg", { 144 } },
+            { "SwitchDlg", { 10 } },
+            { "QChartDlg", { 11 } },
+            { "QDataGroup", { 14 } },
+            { "QImageShowDlg", { 15 } },
+            { "AlarmbarDlg", { 19 } },
+            { "qFlowBlock", { 21 } },
+            { "StaticTexts", { 28 } },
+            { "RecipeTableDlg", { 30 } },
+            { "qScale", { 31 } },
+            { "QHistoryDataShow", { 32 } },
+            { "SlideSwitchDlg", { 33 } },
+            { "QStaticPictureDlg", { 34 } },
+            { "qMessageShow", { 35 } },
+            { "Table", { 36 } },
+            { "MFBtnDlg", { 38 } },
+            { "DropDownListDlg", { 39 } },
+            { "XYTrendDlg", { 40 } },
+            { "QHisTrendDisplayDlg", { 47 } },
+            { "MidifyLogo", { 48 } },
+            { "MoveTrackDlg", { 50 } },
+            { "WheelView", { 51 } },
+            { "QRcodeDlg", { 52 } },
+            { "QTrend", { 113 } },
+            { "NewPLCCtrl", { 122 } },
+            { "SystemPropertyDialog", { 123 } },
+            { "HMIStatusDialog", { 124 } },
+            { "PLCControlDialog", { 125 } },
+            { "ClockPropertyDialog", { 126 } },
+            { "FileProtectionDialog", { 127 } },
+            { "BitAlarmDialog", { 129 } },
+            { "CondAlarmDialog", { 130 } },
+            { "RecipePropertyDialog", { 131 } },
+            { "DataTransDialog", { 132 } },
+            { "HisdatalogPropertyDialog", { 135 } },
+            { "Zud_MulLanguageDlg", { 137 } },
+            { "globalScriptDlg", { 138 } },
+            { "initScriptDlg", { 138 } },
+            { "QTreeCtrlNewScreenDlg", { 143 } },
+            { "QNewWindowDlg", { 144 } },
             { "ProtocolDlg", { 300 } },
             // Chosen by what the dialog edits: a number display, an alarm
             // display and a history alarm display.
-            { "QValueDlg", { 12 } }, { "AlarmListDlg", { 18, 20 } },
+            { "QValueDlg", { 12 } },
+            { "AlarmListDlg", { 18, 20 } },
             // The Help entry opens the manual as a whole.
             { "action_H", { 136 } },
         };
@@ -424,7 +450,8 @@ private slots:
         // Dialogs without a topic of their own open none.
         for (auto it = opened.begin(); it != opened.end(); ++it) {
             if (!expected.contains(it.key()))
-                wrong << QStringLiteral("%1 (none expected): %2").arg(it.key(), topicText(it.value()));
+                wrong << QStringLiteral("%1 (none expected): %2")
+                             .arg(it.key(), topicText(it.value()));
         }
         for (const QString& name : std::as_const(silent))
             wrong << name + QStringLiteral(": its Help button opens nothing");
@@ -492,7 +519,8 @@ private:
         });
         const auto chooser = [this](const QString& caption, const QString&, const QString& filter) {
             if (shownChinese(caption) || shownChinese(filter))
-                m_found << QStringLiteral("file chooser: ") + caption + QStringLiteral(" ") + filter;
+                m_found << QStringLiteral("file chooser: ") + caption + QStringLiteral(" ")
+                        + filter;
             return QString();
         };
         Prompter::setOpenFileHandler(chooser);
@@ -585,7 +613,8 @@ private:
             if (shownChinese(node->text(0)))
                 m_found << QStringLiteral("tree node: ") + node->text(0);
             tree->setCurrentItem(node);
-            for (const ProjectTreeController::MenuEntry& entry : w.treeController()->menuEntries(node)) {
+            for (const ProjectTreeController::MenuEntry& entry :
+                w.treeController()->menuEntries(node)) {
                 if (shownChinese(entry.text))
                     m_found << QStringLiteral("tree menu: ") + entry.text;
                 entry.run();

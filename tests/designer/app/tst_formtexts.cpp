@@ -66,8 +66,8 @@ const QList<FormCase>& cases()
             "bCurSceneId", "当前画面序号", "Screen Index" },
         { "MidifyLogo", [](bool) { return new MidifyLogo(nullptr); }, "radioButton", "需要启动画面",
             "Need Start Screen" },
-        { "MidifyLogo", [](bool) { return new MidifyLogo(nullptr); }, "label_3", "图片位置:",
-            "Picture Position:" },
+        { "MidifyLogo", [](bool) { return new MidifyLogo(nullptr); }, "label_3",
+            "图片位置:", "Picture Position:" },
         { "TextViewer", [](bool) { return new TextViewer(TextViewerProject(), nullptr); },
             "btn_Export", "导出", "Export" },
         { "DownLoadDlg", [](bool) { return new DownLoadDlg(DownloadJob(), QByteArray()); },
@@ -130,7 +130,8 @@ private slots:
             const QString shown = w ? shownText(w) : QStringLiteral("<missing>");
             if (shown != expected)
                 wrong << QStringLiteral("%1 %2: %3, expected %4")
-                             .arg(QLatin1String(c.dialog), QLatin1String(c.widget), shown, expected);
+                             .arg(
+                                 QLatin1String(c.dialog), QLatin1String(c.widget), shown, expected);
         }
         bEnglishUi = 1;
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));

@@ -3,8 +3,8 @@
 // left behind.
 #include "../shared/kindstandin.h"
 #include "app/languageswitcher.h"
-#include "app/messagepane.h"
 #include "app/mainwindow.h"
+#include "app/messagepane.h"
 #include "app/mydockwidget.h"
 #include "app/startup.h"
 #include "base/prompter.h"
@@ -143,8 +143,10 @@ void TestLanguageSwitch::switchToEnglishAndBack()
         { [&w] { return w.parts().positionLabel->text(); }, "控件坐标:", "Coordinates:" },
         { [&w] { return w.form().statusBar->currentMessage(); }, "就绪", "Ready" },
         { [&w] { return w.parts().alignMenu->title(); }, "对齐", "Align" },
-        { [&w] { return w.parts().layerMenu->actions().at(3)->text(); }, "移到下一层", "Send Behind" },
-        { [&w] { return w.parts().undoAction->statusTip(); }, "撤销所做操作", "Undo Ths Last Operation" },
+        { [&w] { return w.parts().layerMenu->actions().at(3)->text(); }, "移到下一层",
+            "Send Behind" },
+        { [&w] { return w.parts().undoAction->statusTip(); }, "撤销所做操作",
+            "Undo Ths Last Operation" },
         { [f] { return f->menu_H_2->title(); }, "帮助(&H)", "Help(&H)" },
         // Qt's own dialogs.
         { [] { return standardCancelText(); }, "取消", "Cancel" },
@@ -234,10 +236,13 @@ void TestLanguageSwitch::switchKeepsTitleAndTables()
     w.form().action_english->trigger();
     QCOMPARE(w.windowTitle(), QString("PanelWeft--/p/x.pnw--Screen1"));
     // The keyboard property dialog names the keyboard types in the new language.
-    QCOMPARE(UserKeyboardProperty::keyboardTypeNames(bEnglishUi != 0).keys(), (QList<int> { 3, 4, 5, 6 }));
-    QCOMPARE(UserKeyboardProperty::keyboardTypeNames(bEnglishUi != 0).value(5), QString("ASCII Keyboard"));
+    QCOMPARE(UserKeyboardProperty::keyboardTypeNames(bEnglishUi != 0).keys(),
+        (QList<int> { 3, 4, 5, 6 }));
+    QCOMPARE(UserKeyboardProperty::keyboardTypeNames(bEnglishUi != 0).value(5),
+        QString("ASCII Keyboard"));
     w.form().action_chinese->trigger();
-    QCOMPARE(UserKeyboardProperty::keyboardTypeNames(bEnglishUi != 0).value(6), QString("ASCII小键盘"));
+    QCOMPARE(
+        UserKeyboardProperty::keyboardTypeNames(bEnglishUi != 0).value(6), QString("ASCII小键盘"));
     QCOMPARE(w.windowTitle(), QString("PanelWeft--/p/x.pnw--Screen1"));
 }
 

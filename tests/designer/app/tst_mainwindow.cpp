@@ -166,10 +166,10 @@ void TestMainWindow::construction()
     QVERIFY(w.editor().undoStack() && w.editor().undoStack()->parent() == &w.editor());
     QCOMPARE(EditorHost::current(), static_cast<EditorHost*>(&w.editor()));
     QVERIFY(w.build().compileThread());
-    QVERIFY(w.parts().screenDialog && w.parts().windowDialog && w.parts().logoDialog && w.parts().copyScreenDialog
-        && w.parts().copyWindowDialog);
-    for (QAction* a : { w.form().action_36, w.form().action_37, w.form().action_38, w.form().action_39,
-             w.form().action_40, w.form().action_41, w.form().action_42 })
+    QVERIFY(w.parts().screenDialog && w.parts().windowDialog && w.parts().logoDialog
+        && w.parts().copyScreenDialog && w.parts().copyWindowDialog);
+    for (QAction* a : { w.form().action_36, w.form().action_37, w.form().action_38,
+             w.form().action_39, w.form().action_40, w.form().action_41, w.form().action_42 })
         QVERIFY(a->isCheckable() && a->isChecked());
     QVERIFY(w.form().action_tool->isCheckable() && !w.form().action_tool->isChecked());
     QVERIFY(w.form().action_H->isVisible());
@@ -475,8 +475,8 @@ void TestMainWindow::macroFindWritesTheMessagePane()
     QCOMPARE(w.messages().table()->rowCount(), 2);
     QCOMPARE(w.messages().table()->item(0, 0)->text(),
         QString("Are looking for macro instruction:nothing( library)..."));
-    QCOMPARE(
-        w.messages().table()->item(1, 0)->text(), QString("Could not find the corresponding script"));
+    QCOMPARE(w.messages().table()->item(1, 0)->text(),
+        QString("Could not find the corresponding script"));
 
     bEnglishUi = 0;
     pick = "alpha";

@@ -1,8 +1,8 @@
 // Helpers that every property dialog shares: colour text, fill patterns,
 // font sizes and data types.
 #include "app/propertyhelpers.h"
-#include "document/projectsession.h"
 #include "app/startup.h"
+#include "document/projectsession.h"
 #include "editor/formtools.h"
 #include "project/projectsettings.h"
 

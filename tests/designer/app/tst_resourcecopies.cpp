@@ -210,8 +210,9 @@ void TestResourceCopies::windowForgetsItsCopiesWhenACompileEnds()
     for (int i = 0; i < 3; ++i) {
         if (i == 2)
             emit w.build().compileEnded();
-        QVERIFY(QMetaObject::invokeMethod(&w, "copyPictureToResource", Q_RETURN_ARG(QString, copies[i]),
-            Q_ARG(QString, sources[i]), Q_ARG(QSizeF, QSizeF(8, 8))));
+        QVERIFY(
+            QMetaObject::invokeMethod(&w, "copyPictureToResource", Q_RETURN_ARG(QString, copies[i]),
+                Q_ARG(QString, sources[i]), Q_ARG(QSizeF, QSizeF(8, 8))));
     }
     QCOMPARE(copies[0], QStringLiteral("resource/pump.PNG"));
     QCOMPARE(copies[1], QStringLiteral("resource/pump_1.PNG"));

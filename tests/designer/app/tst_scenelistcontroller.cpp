@@ -131,7 +131,8 @@ void TestSceneListController::namesAreUniqueOverEveryKind()
 void TestSceneListController::limitRefusesTheTwoHundredFirst()
 {
     while (m_session->scenes().size() < 199)
-        m_session->scenes().append(makeScene(0, QString("S%1").arg(m_session->scenes().size()), "9"));
+        m_session->scenes().append(
+            makeScene(0, QString("S%1").arg(m_session->scenes().size()), "9"));
     QVERIFY(!m_list->sceneLimitReached());
     m_session->scenes().append(makeScene(0, "Last", "9"));
     QVERIFY(m_list->sceneLimitReached());
@@ -184,10 +185,10 @@ void TestSceneListController::unansweredCommandsChangeNothing()
     m_session->setOpen(true);
     m_editor->setCurrentSceneIndex(command % 2 ? 1 : 0);
     const QRectF rect = m_session->scenes().at(command % 2 ? 1 : 0)->sceneRect();
-    const std::function<void()> commands[] = { [&] { m_list->addScreen(); },
-        [&] { m_list->addWindow(); }, [&] { m_list->editScreenProperties(); },
-        [&] { m_list->editWindowProperties(); }, [&] { m_list->copyCurrentScreen(); },
-        [&] { m_list->copyCurrentWindow(); } };
+    const std::function<void()> commands[]
+        = { [&] { m_list->addScreen(); }, [&] { m_list->addWindow(); },
+              [&] { m_list->editScreenProperties(); }, [&] { m_list->editWindowProperties(); },
+              [&] { m_list->copyCurrentScreen(); }, [&] { m_list->copyCurrentWindow(); } };
     commands[command]();
     QCOMPARE(shown, withDialogs ? 1 : 0);
     QCOMPARE(m_session->scenes().size(), 3);

@@ -170,8 +170,7 @@ void TestScenePicture::galleryAfterLibrary()
     dialog->newscreen_sYspicture_pushButton->click();
     QCOMPARE(dialog->form().pictureSource, 1);
     QCOMPARE(dialog->form().pictureName, path);
-    QCOMPARE(dialog->newscreen_picture_lineedit->text(),
-        window ? path : path.section('/', -1));
+    QCOMPARE(dialog->newscreen_picture_lineedit->text(), window ? path : path.section('/', -1));
     const QList<QGraphicsItem*> items = dialog->graphicsView->scene()->items();
     QCOMPARE(items.size(), 1);
     QVERIFY(!qgraphicsitem_cast<QGraphicsPixmapItem*>(items.first()));
@@ -179,8 +178,8 @@ void TestScenePicture::galleryAfterLibrary()
     // The picture radio shows the current choice again, and only it.
     dialog->newscreen_picture_radiobutton->click();
     QCOMPARE(dialog->graphicsView->scene()->items().size(), 1);
-    QVERIFY(!qgraphicsitem_cast<QGraphicsPixmapItem*>(
-        dialog->graphicsView->scene()->items().first()));
+    QVERIFY(
+        !qgraphicsitem_cast<QGraphicsPixmapItem*>(dialog->graphicsView->scene()->items().first()));
 }
 
 void TestScenePicture::radioWithNothingChosen()

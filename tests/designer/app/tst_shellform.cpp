@@ -260,8 +260,8 @@ void TestShellForm::toolBarOrder()
 
     // The first three bars form the first row, the last three the second.
     QCOMPARE(w.toolBarBreak(w.form().toolBar), true);
-    for (QToolBar* b : { w.form().standardToolBar, w.form().mapToolBar, w.form().toolBar_2, w.form().toolBar_3,
-             w.form().toolBar_4 })
+    for (QToolBar* b : { w.form().standardToolBar, w.form().mapToolBar, w.form().toolBar_2,
+             w.form().toolBar_3, w.form().toolBar_4 })
         QCOMPARE(w.toolBarBreak(b), false);
     QCOMPARE(toolBar->toolButtonStyle(), Qt::ToolButtonIconOnly);
 }
@@ -526,8 +526,8 @@ void TestShellForm::toolMenuButtonsRunTheirDefault()
     } rows[] = { { w.parts().spacingMenu, 5, "宽度相同" }, { w.parts().alignMenu, 6, "左对齐" },
         { w.parts().layerMenu, 4, "移到最上层" } };
     for (const auto& row : rows) {
-        auto* button
-            = qobject_cast<QToolButton*>(w.form().mapToolBar->widgetForAction(row.menu->menuAction()));
+        auto* button = qobject_cast<QToolButton*>(
+            w.form().mapToolBar->widgetForAction(row.menu->menuAction()));
         QVERIFY(button);
         // The body runs the default entry; the arrow opens the menu.
         QCOMPARE(button->popupMode(), QToolButton::MenuButtonPopup);
@@ -570,8 +570,9 @@ void TestShellForm::statusBarFields()
         QVERIFY(field->x() > previousX);
         previousX = field->x();
     }
-    for (QLineEdit* edit : { w.parts().compressedSizeEdit, w.parts().pageMemoryEdit, w.parts().controlCountEdit,
-             w.parts().resolutionEdit, w.parts().xEdit, w.parts().yEdit, w.parts().wEdit, w.parts().hEdit }) {
+    for (QLineEdit* edit : { w.parts().compressedSizeEdit, w.parts().pageMemoryEdit,
+             w.parts().controlCountEdit, w.parts().resolutionEdit, w.parts().xEdit, w.parts().yEdit,
+             w.parts().wEdit, w.parts().hEdit }) {
         QVERIFY(!edit->isEnabled());
         QVERIFY(edit->text().isEmpty());
         QVERIFY(!(edit->focusPolicy() & Qt::TabFocus));

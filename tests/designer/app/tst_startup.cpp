@@ -70,7 +70,8 @@ void TestStartup::language_data()
     QTest::newRow("no file") << QString() << true << QString();
     QTest::newRow("chinese") << "[language]\nlanguage=chinese\n" << false << QString();
     QTest::newRow("ChineseTrad") << "[language]\nlanguage=ChineseTrad\n" << false << QString();
-    QTest::newRow("capital Chinese is English") << "[language]\nlanguage=Chinese\n" << true << QString();
+    QTest::newRow("capital Chinese is English") << "[language]\nlanguage=Chinese\n"
+                                                << true << QString();
     QTest::newRow("english") << "[language]\nlanguage=english\n[curtype]\ntype=PW-070T\n"
                              << true << "PW-070T";
     QTest::newRow("key absent") << "[curtype]\ntype=PW-043T\n" << true << "PW-043T";
@@ -105,9 +106,9 @@ void TestStartup::splashMessage()
     QCOMPARE(Startup::splashMessage(true), QString("Versions   V5.2.011"));
     QCOMPARE(Startup::splashMessage(false), QString("版本   V5.2.011"));
     QCOMPARE(Startup::externPicture(true, "HMIsetup_tasperi.png"),
-             m_program->path() + "/extern_En/HMIsetup_tasperi.png");
+        m_program->path() + "/extern_En/HMIsetup_tasperi.png");
     QCOMPARE(Startup::externPicture(false, "HMIsetup_tasperi.png"),
-             m_program->path() + "/extern/HMIsetup_tasperi.png");
+        m_program->path() + "/extern/HMIsetup_tasperi.png");
 }
 
 void TestStartup::commandLineProject_data()

@@ -153,7 +153,8 @@ void TestTextViewer::exportForm()
     const QString text = QString::fromUtf8(viewer.exportData());
     const QStringList lines = text.split('\n');
     QCOMPARE(lines.first(), QString::fromUtf8("\"Id\",\"名称\",\"序号\",\"English\",\"中文\""));
-    QVERIFY(lines.contains(QStringLiteral("\"9\",\"Switch\",\"0\",\"a,b \"\"q\"\"^next\",\"t1.0\"")));
+    QVERIFY(
+        lines.contains(QStringLiteral("\"9\",\"Switch\",\"0\",\"a,b \"\"q\"\"^next\",\"t1.0\"")));
     QVERIFY(lines.contains(QStringLiteral("\"7\",\"Switch\",\"1\",\"s0.1\",\"s1.1\"")));
     QVERIFY(text.endsWith('\n'));
 }
@@ -194,15 +195,18 @@ void TestTextViewer::oldFiles_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::newRow("unquoted UTF-8") << QByteArray("Id,x,y,A,B\n9,Switch,0,one^two,zwei\n")
-                                    << "one\ntwo" << "zwei";
+    QTest::newRow("unquoted UTF-8")
+        << QByteArray("Id,x,y,A,B\n9,Switch,0,one^two,zwei\n") << "one\ntwo"
+        << "zwei";
     QTest::newRow("unquoted GB18030")
-        << (QByteArray("Id,") + Gb2312::encode(QString::fromUtf8("名称,序号,中,英\n9,开关,0,")) +
-               Gb2312::encode(QString::fromUtf8("中文")) + ",x\r\n")
+        << (QByteArray("Id,") + Gb2312::encode(QString::fromUtf8("名称,序号,中,英\n9,开关,0,"))
+               + Gb2312::encode(QString::fromUtf8("中文")) + ",x\r\n")
         << QString::fromUtf8("中文") << "x";
-    QTest::newRow("trailing comma") << QByteArray("h\n9,Switch,0,only,\n") << "only" << "";
-    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF\"Id\"\n\"9\",\"S\",\"0\",\"a\",\"b\"\n")
-                                     << "a" << "b";
+    QTest::newRow("trailing comma") << QByteArray("h\n9,Switch,0,only,\n") << "only"
+                                    << "";
+    QTest::newRow("byte-order mark")
+        << QByteArray("\xEF\xBB\xBF\"Id\"\n\"9\",\"S\",\"0\",\"a\",\"b\"\n") << "a"
+        << "b";
 }
 
 void TestTextViewer::oldFiles()
@@ -249,9 +253,15 @@ void TestTextViewer::csvFuzz()
         for (int e = 1 + random.bounded(5); e > 0 && !data.isEmpty(); --e) {
             const int at = random.bounded(data.size());
             switch (random.bounded(3)) {
-            case 0: data[at] = char(random.bounded(256)); break;
-            case 1: data.remove(at, 1 + random.bounded(6)); break;
-            default: data.insert(at, ",\"^\\\n\r"[random.bounded(6)]); break;
+            case 0:
+                data[at] = char(random.bounded(256));
+                break;
+            case 1:
+                data.remove(at, 1 + random.bounded(6));
+                break;
+            default:
+                data.insert(at, ",\"^\\\n\r"[random.bounded(6)]);
+                break;
             }
         }
         QVector<TextListCsv::Line> lines;
@@ -266,7 +276,8 @@ void TestTextViewer::exportAndImportThroughFiles()
     QTemporaryDir dir;
     const QString file = dir.filePath("texts.csv");
     TextViewer viewer(project());
-    Prompter::setSaveFileHandler([&](const QString&, const QString&, const QString&) { return file; });
+    Prompter::setSaveFileHandler(
+        [&](const QString&, const QString&, const QString&) { return file; });
     QString told;
     Prompter::setBoxHandler([&](const PromptRequest& r) {
         told = r.text;

@@ -11,6 +11,7 @@
 // from starting it under `taskset -c 0`.
 //   compiler_bench_compile [screens [shapes [rounds [only]]]]   (200 100 3)
 // With only "compile" the floor is skipped, for profiling the compile alone.
+#include "../shared/stagedprogram.h"
 #include "compiler/compilecontext.h"
 #include "compiler/compilefolder.h"
 #include "compiler/compilesession.h"
@@ -21,7 +22,6 @@
 #include "items/qsimpletextitem.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
-#include "../shared/stagedprogram.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -34,8 +34,8 @@
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
-#include <memory>
 #include <lzo/lzo1x.h>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -203,12 +203,13 @@ CompileRun compileMs(const QVector<ZudDrawScene*>& scenes, const QString& projec
     QObject gui;
     thread.setGuiSteps(steps, &gui);
     int errors = 0;
-    QObject::connect(&thread, &CompileThrd::message, &gui, [&errors](const QString& text, MSG_TYPE kind) {
-        if (kind == MSG_ERROR) {
-            ++errors;
-            std::fprintf(stderr, "%s\n", qPrintable(text));
-        }
-    });
+    QObject::connect(
+        &thread, &CompileThrd::message, &gui, [&errors](const QString& text, MSG_TYPE kind) {
+            if (kind == MSG_ERROR) {
+                ++errors;
+                std::fprintf(stderr, "%s\n", qPrintable(text));
+            }
+        });
     thread.folder().clearAll();
     QEventLoop loop;
     QObject::connect(&thread, &QThread::finished, &loop, &QEventLoop::quit);

@@ -77,7 +77,9 @@ int main(int argc, char** argv)
     project.open(QIODevice::WriteOnly);
     project.write("demo");
     project.close();
-    ctx.message = [&window](const QString& text, MSG_TYPE kind) { window.messages().MessageOut(text, kind); };
+    ctx.message = [&window](const QString& text, MSG_TYPE kind) {
+        window.messages().MessageOut(text, kind);
+    };
     window.messages().MessageOut(QStringLiteral("Start Compile..."), MSG_NORMAL);
     // The start screen error stops the compile after the system file; compile
     // the screen with a good start screen first to show its warning.

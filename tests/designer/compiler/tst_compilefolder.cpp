@@ -154,7 +154,8 @@ private slots:
         QImage source(256, 64, QImage::Format_ARGB32);
         for (int y = 0; y < source.height(); ++y) {
             for (int x = 0; x < source.width(); ++x)
-                source.setPixel(x, y, qRgba((x * 7 + y) & 255, (y * 4) & 255, (x + y * 3) & 255, x));
+                source.setPixel(
+                    x, y, qRgba((x * 7 + y) & 255, (y * 4) & 255, (x + y * 3) & 255, x));
         }
         const QImage image = source.convertToFormat(QImage::Format(format));
         QCOMPARE(PicturePack::imageToRgb565(image),
@@ -170,7 +171,8 @@ private slots:
         QTest::addColumn<int>("format");
         QTest::addColumn<bool>("translucentLast");
         for (int width : { 1, 7, 8, 9, 803 }) {
-            QTest::addRow("opaque %d", width) << width << int(QImage::Format_ARGB32_Premultiplied) << false;
+            QTest::addRow("opaque %d", width)
+                << width << int(QImage::Format_ARGB32_Premultiplied) << false;
             QTest::addRow("translucent last %d", width)
                 << width << int(QImage::Format_ARGB32_Premultiplied) << true;
             QTest::addRow("with alpha %d", width) << width << int(QImage::Format_ARGB32) << true;

@@ -310,8 +310,8 @@ private slots:
         plain->m_backColor = colour;
         Run run(p);
         QVERIFY2(run.compile(p), qPrintable(run.messages.join('\n')));
-        const QByteArray pixels = sceneBackgroundPixels(run, p.scenes.indexOf(plain),
-            size.width() * size.height());
+        const QByteArray pixels
+            = sceneBackgroundPixels(run, p.scenes.indexOf(plain), size.width() * size.height());
         QVERIFY(!pixels.isEmpty());
         const quint16 want = rgb565(colour);
         for (int i = 0; i < size.width() * size.height(); ++i) {
@@ -381,7 +381,8 @@ private slots:
                     scene.m_foreColor = c.fore;
                     scene.setSceneRect(rect);
                     // What the last picture left: neither white nor the scene's colours.
-                    QImage leftover = pictures.blankImage(size, QImage::Format_ARGB32_Premultiplied);
+                    QImage leftover
+                        = pictures.blankImage(size, QImage::Format_ARGB32_Premultiplied);
                     leftover.fill(QColor(255, 0, 255));
                     const uchar* const bits = leftover.constBits();
                     pictures.submit(PicturePipeline::Background, 0, std::move(leftover), QString());
@@ -397,14 +398,14 @@ private slots:
                     scene.m_drawingPanelPicture = false;
                     painter.end();
                     QVERIFY2(got == want,
-                        qPrintable(QStringLiteral("style %1, colours %2 %3, rect %4,%5 %6x%7")
-                                       .arg(style)
-                                       .arg(c.back.name(QColor::HexArgb),
-                                           c.fore.name(QColor::HexArgb))
-                                       .arg(rect.x())
-                                       .arg(rect.y())
-                                       .arg(rect.width())
-                                       .arg(rect.height())));
+                        qPrintable(
+                            QStringLiteral("style %1, colours %2 %3, rect %4,%5 %6x%7")
+                                .arg(style)
+                                .arg(c.back.name(QColor::HexArgb), c.fore.name(QColor::HexArgb))
+                                .arg(rect.x())
+                                .arg(rect.y())
+                                .arg(rect.width())
+                                .arg(rect.height())));
                 }
             }
         }
@@ -419,8 +420,8 @@ private slots:
         Project p;
         p.settings.nLanguageCount = 2; // static texts are controls with pictures
         for (int s = 0; s < 12; ++s) {
-            ZudDrawScene* scene = p.screen(qPrintable(QStringLiteral("S%1").arg(s)),
-                qPrintable(QString::number(s + 2)));
+            ZudDrawScene* scene = p.screen(
+                qPrintable(QStringLiteral("S%1").arg(s)), qPrintable(QString::number(s + 2)));
             // Sizes and contents that pack in very different times.
             scene->m_sceneKind = s % 3 == 2 ? 1 : 0;
             if (scene->m_sceneKind == 1)
@@ -581,8 +582,8 @@ private slots:
         // A folder in the place of a file: the append cannot open it.
         QVERIFY(QDir().mkpath(run.folder.path(file)));
         QVERIFY(!run.compile(p, threads));
-        QVERIFY2(run.messages.join('\n').contains(
-                     "Failed to write the compile file compile\\" + file),
+        QVERIFY2(
+            run.messages.join('\n').contains("Failed to write the compile file compile\\" + file),
             qPrintable(run.messages.join('\n')));
         QVERIFY(!run.messages.contains("0:Compile Success..."));
     }

@@ -4,9 +4,9 @@
 // same 20 steps directly, without the mouse.
 #include "interact_fixture.h"
 
+#include "../shared/stagedprogram.h"
 #include "editor/zuddrawscene.h"
 #include "items/qrectitem.h"
-#include "../shared/stagedprogram.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -43,7 +43,8 @@ int main(int argc, char** argv)
     driver.release(from + QPointF(20, 20));
     const qint64 ms = timer.elapsed();
 
-    std::printf("drag of %d selected shapes (press, 20 moves, release): %lld ms, %d move report(s)\n",
+    std::printf(
+        "drag of %d selected shapes (press, 20 moves, release): %lld ms, %d move report(s)\n",
         count, static_cast<long long>(ms), moved);
     const QList<QGraphicsItem*> selected = scene.selectedItems();
     timer.restart();
@@ -52,7 +53,7 @@ int main(int argc, char** argv)
             item->moveBy(1, 1);
         QCoreApplication::processEvents();
     }
-    std::printf("peer: the same %d shapes moved 20 times directly: %lld ms\n",
-        int(selected.size()), static_cast<long long>(timer.elapsed()));
+    std::printf("peer: the same %d shapes moved 20 times directly: %lld ms\n", int(selected.size()),
+        static_cast<long long>(timer.elapsed()));
     return moved == 1 ? 0 : 1;
 }

@@ -1,11 +1,11 @@
 // Saves and reopens a project of many screens full of shapes and prints the
 // times, beside the floor: the file's bytes written in one write and read
 // back. Arguments: screens and shapes per screen (default 200 and 100).
+#include "../shared/stagedprogram.h"
 #include "document/projectdocument.h"
 #include "editor/zuddrawscene.h"
 #include "project/projectsettings.h"
 #include "scene_fixture.h"
-#include "../shared/stagedprogram.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -82,8 +82,8 @@ int main(int argc, char** argv)
     QFile in(copy);
     const qint64 readBack = in.open(QIODevice::ReadOnly) ? in.readAll().size() : -1;
     const double readMs = timer.nsecsElapsed() / 1e6;
-    std::printf("floor: the same bytes written in one write %.1f ms, read back %.1f ms\n", writeMs,
-        readMs);
+    std::printf(
+        "floor: the same bytes written in one write %.1f ms, read back %.1f ms\n", writeMs, readMs);
     if (readBack != bytes.size())
         return 1;
     return items == screens * shapes ? 0 : 1;

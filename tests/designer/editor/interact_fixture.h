@@ -22,7 +22,8 @@ struct Driver
     void release(QPointF pos, Qt::MouseButton button = Qt::LeftButton,
         Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Press at from, n moves in even steps to to, release at to.
-    void drag(QPointF from, QPointF to, int steps = 4, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void drag(
+        QPointF from, QPointF to, int steps = 4, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     ZudDrawScene* scene;

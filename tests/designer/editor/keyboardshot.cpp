@@ -161,8 +161,8 @@ int shot(const QString& out)
     QVector<ZudDrawScene*> keyboards { keyboard("Decimal", 3, 4, 4), keyboard("Hex", 4, 6, 4),
         keyboard("ASCII", 5, 10, 4), keyboard("Small ASCII", 6, 8, 4) };
     const QString folder = SceneListController::keyboardFolder();
-    writeFile(QDir(folder).filePath("KeyBoardFile.dat"),
-        KeyboardFile::encode(123, keyboards, nullptr));
+    writeFile(
+        QDir(folder).filePath("KeyBoardFile.dat"), KeyboardFile::encode(123, keyboards, nullptr));
     writeFile(QDir(folder).filePath("Older.dat"), KeyboardFile::encode(123, keyboards, nullptr));
     qDeleteAll(keyboards);
     UserKeyboard window(project(editor.window.get()), { folder });

@@ -5,15 +5,15 @@
 //   treeshot shapes <file.sk>    writes the built-in shape library.
 //   treeshot keyboard <file.dat> writes a sample keyboard file.
 #include "app/mainwindow.h"
+#include "app/scenedialogs.h"
 #include "base/prompter.h"
 #include "commands_fixture.h"
+#include "editor/keyboardfile.h"
+#include "editor/shapelibrary.h"
 #include "editor/zuddrawscene.h"
 #include "items/qelipseitem.h"
 #include "items/qrectbasicitem.h"
 #include "items/qrectitem.h"
-#include "editor/keyboardfile.h"
-#include "editor/shapelibrary.h"
-#include "app/scenedialogs.h"
 
 #include <QApplication>
 #include <QFile>

@@ -517,7 +517,8 @@ void TestEditCommands::singleClickEnablesActions()
     m_editor->select({ a, b });
     w->parts().xEdit->setText("12");
     QVERIFY(QMetaObject::invokeMethod(w, "OnSingleClickItem"));
-    for (QLineEdit* edit : { w->parts().xEdit, w->parts().yEdit, w->parts().wEdit, w->parts().hEdit }) {
+    for (QLineEdit* edit :
+        { w->parts().xEdit, w->parts().yEdit, w->parts().wEdit, w->parts().hEdit }) {
         QVERIFY(!edit->isEnabled());
         QVERIFY(edit->text().isEmpty());
     }

@@ -38,15 +38,19 @@ private slots:
 
 private:
     QString prog(const QString& rel) const { return QDir::cleanPath(m_program.filePath(rel)); }
-    QString custom(const QString& rel) const { return QDir(GalleryPaths::customRoot()).filePath(rel); }
+    QString custom(const QString& rel) const
+    {
+        return QDir(GalleryPaths::customRoot()).filePath(rel);
+    }
     QString shownCategory(ImageLibraryDialog& dialog) const;
     QTemporaryDir m_program;
     std::unique_ptr<QTemporaryDir> m_work;
     QByteArray m_oldHome;
 };
 
-static const QByteArray kSvg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"30\">"
-                               "<rect width=\"40\" height=\"30\" fill=\"green\"/></svg>";
+static const QByteArray kSvg
+    = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"30\">"
+      "<rect width=\"40\" height=\"30\" fill=\"green\"/></svg>";
 
 static void touch(const QString& file, const QByteArray& data = kSvg)
 {
@@ -69,11 +73,15 @@ static void gallery(const QString& folder, const QStringList& files)
 
 void TestImageLibraryDialog::initTestCase()
 {
-    gallery(m_program.filePath("extern_En/Push button"), { "Push button1_1.tpx", "Push button2_1.tpx" });
-    gallery(m_program.filePath(QString::fromUtf8("extern/推钮")), { QString::fromUtf8("推钮一_1.tpx") });
+    gallery(m_program.filePath("extern_En/Push button"),
+        { "Push button1_1.tpx", "Push button2_1.tpx" });
+    gallery(m_program.filePath(QString::fromUtf8("extern/推钮")),
+        { QString::fromUtf8("推钮一_1.tpx") });
     gallery(m_program.filePath("extern_En/valve"), { "valve_1.tpx" });
-    for (const char* c : { "button", "Push button", "Rotary button", "air conditioner", "air conditioner2" })
-        gallery(m_program.filePath(QStringLiteral("externadd_En/") + c), { QStringLiteral("x_1.tpx") });
+    for (const char* c :
+        { "button", "Push button", "Rotary button", "air conditioner", "air conditioner2" })
+        gallery(
+            m_program.filePath(QStringLiteral("externadd_En/") + c), { QStringLiteral("x_1.tpx") });
     AppPaths::setProgramDirOverride(m_program.path());
 }
 
@@ -113,12 +121,13 @@ void TestImageLibraryDialog::tree_data()
     QTest::addColumn<QString>("firstCategory");
     QTest::addColumn<QString>("colourButton");
     QTest::newRow("English") << true
-                             << QStringList { "External Graphics Library", "Extended Graphics Library",
-                                    "Custom Graphics Library" }
-                             << "Push button" << "Change gallery colour";
+                             << QStringList { "External Graphics Library",
+                                    "Extended Graphics Library", "Custom Graphics Library" }
+                             << "Push button"
+                             << "Change gallery colour";
     QTest::newRow("Chinese") << false
-                             << QStringList { QString::fromUtf8("外部图库"), QString::fromUtf8("扩展图库"),
-                                    QString::fromUtf8("自定义图库") }
+                             << QStringList { QString::fromUtf8("外部图库"),
+                                    QString::fromUtf8("扩展图库"), QString::fromUtf8("自定义图库") }
                              << QString::fromUtf8("推钮") << QString::fromUtf8("修改图库底色");
 }
 
@@ -164,17 +173,25 @@ void TestImageLibraryDialog::opensOnThePicker_data()
                                         << "External Graphics Library/Push button"
                                         << "Push button2_1.tpx";
     QTest::newRow("stored elsewhere") << "D:/old/Extern_En/Push button/gone.tpx"
-                                      << "External Graphics Library/Push button" << "Push button1_1.tpx";
-    QTest::newRow("rotary button") << prog("externadd_En/Rotary button/x_1.tpx")
-                                   << "Extended Graphics Library/Rotary button" << "x_1.tpx";
-    QTest::newRow("push button of the extended gallery")
-        << "C:/x/ExternAdd_En/Push button/x_1.tpx" << "Extended Graphics Library/Push button" << "x_1.tpx";
+                                      << "External Graphics Library/Push button"
+                                      << "Push button1_1.tpx";
+    QTest::newRow("rotary button")
+        << prog("externadd_En/Rotary button/x_1.tpx") << "Extended Graphics Library/Rotary button"
+        << "x_1.tpx";
+    QTest::newRow("push button of the extended gallery") << "C:/x/ExternAdd_En/Push button/x_1.tpx"
+                                                         << "Extended Graphics Library/Push button"
+                                                         << "x_1.tpx";
     QTest::newRow("numbered category") << prog("externadd_En/air conditioner2/x_1.tpx")
-                                       << "Extended Graphics Library/air conditioner2" << "x_1.tpx";
-    QTest::newRow("no gallery") << "" << "External Graphics Library/Push button" << "Push button1_1.tpx";
+                                       << "Extended Graphics Library/air conditioner2"
+                                       << "x_1.tpx";
+    QTest::newRow("no gallery") << ""
+                                << "External Graphics Library/Push button"
+                                << "Push button1_1.tpx";
     QTest::newRow("unknown category") << "/x/Extern_En/nothing/a.tpx"
-                                      << "External Graphics Library/Push button" << "Push button1_1.tpx";
-    QTest::newRow("custom entry named whole") << "CUSTOM:abc/p.tpx" << "Custom Graphics Library/abc"
+                                      << "External Graphics Library/Push button"
+                                      << "Push button1_1.tpx";
+    QTest::newRow("custom entry named whole") << "CUSTOM:abc/p.tpx"
+                                              << "Custom Graphics Library/abc"
                                               << "p.tpx";
 }
 
@@ -194,7 +211,9 @@ void TestImageLibraryDialog::opensOnThePicker()
         auto& dialog = static_cast<ImageLibraryDialog&>(d);
         shown = shownCategory(dialog);
         const auto items = dialog.pictureScene.selectedItems();
-        picture = items.isEmpty() ? QString() : QFileInfo(items.first()->data(Qt::UserRole).toString()).fileName();
+        picture = items.isEmpty()
+            ? QString()
+            : QFileInfo(items.first()->data(Qt::UserRole).toString()).fileName();
         return int(QDialog::Rejected);
     });
     QCOMPARE(chooseLibraryImage(nullptr, current), QString());

@@ -131,11 +131,13 @@ void TestItemIds::uniqueName()
 void TestItemIds::treeNodes()
 {
     w()->editor().setCurrentSceneIndex(0);
-    w()->sceneList().nodeTable()[0] = new QTreeWidgetItem(w()->parts().projectTree, QStringList("0:Main"));
+    w()->sceneList().nodeTable()[0]
+        = new QTreeWidgetItem(w()->parts().projectTree, QStringList("0:Main"));
     QTreeWidgetItem* screenNode = w()->parts().sceneTreeNodes[0];
     const int before = w()->parts().itemTreeNodes.size();
 
-    QVERIFY(QMetaObject::invokeMethod(w(), "addItemTreeNode", Q_ARG(QGraphicsItem*, addNamed(QString()))));
+    QVERIFY(QMetaObject::invokeMethod(
+        w(), "addItemTreeNode", Q_ARG(QGraphicsItem*, addNamed(QString()))));
     QCOMPARE(w()->parts().itemTreeNodes.size(), before);
 
     QGraphicsItem* named = addNamed("SB0004");
@@ -181,7 +183,8 @@ void TestItemIds::screenReferences()
     QFETCH(QString, expectedName);
     ZudDrawScene* current = m_editor->scene();
     current->m_name = "First";
-    w()->sceneList().nodeTable()[w()->editor().currentSceneIndex()] = new QTreeWidgetItem(QStringList("3:Gone"));
+    w()->sceneList().nodeTable()[w()->editor().currentSceneIndex()]
+        = new QTreeWidgetItem(QStringList("3:Gone"));
     QGraphicsItem* item = addNamed("SB0001", 0, 60);
     QStringList attrs = item->data(ItemIds::AttributesKey).toStringList();
     attrs[48] = target;
@@ -199,7 +202,8 @@ void TestItemIds::screenReferences()
 void TestItemIds::buttonReferences()
 {
     m_editor->scene()->m_name = "First";
-    w()->sceneList().nodeTable()[w()->editor().currentSceneIndex()] = new QTreeWidgetItem(QStringList("3:Gone"));
+    w()->sceneList().nodeTable()[w()->editor().currentSceneIndex()]
+        = new QTreeWidgetItem(QStringList("3:Gone"));
     QGraphicsItem* item = addNamed("MF0000", 0, 121);
     QStringList attrs = item->data(ItemIds::AttributesKey).toStringList();
     attrs[120] = "4";
@@ -234,10 +238,9 @@ void TestItemIds::splitHashFields_data()
                                   << QStringList { "a", "b", "c" };
     QTest::newRow("more fields") << "LW5#0#7#0#5#LW#1#x" << QList<int> { 0, 7, 0, 1 }
                                  << QStringList { "LW5", "5", "LW" };
-    QTest::newRow("empty fields kept") << "######" << unchanged
-                                       << QStringList { "", "", "" };
-    QTest::newRow("numbers kept in 8 bits") << "a#300#-1#x#b#c#256" << QList<int> { 44, 255, 0, 0 }
-                                            << QStringList { "a", "b", "c" };
+    QTest::newRow("empty fields kept") << "######" << unchanged << QStringList { "", "", "" };
+    QTest::newRow("numbers kept in 8 bits")
+        << "a#300#-1#x#b#c#256" << QList<int> { 44, 255, 0, 0 } << QStringList { "a", "b", "c" };
     QTest::newRow("two fields") << "a#1" << unchanged << defaults;
     QTest::newRow("six fields") << "a#1#2#3#b#c" << unchanged << defaults;
     QTest::newRow("empty") << "" << unchanged << defaults;

@@ -4,17 +4,17 @@
 #include "commands_fixture.h"
 
 #include "app/mainwindow.h"
-#include "editor/projecttree.h"
 #include "app/messagepane.h"
+#include "base/projectstream.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
-#include "base/projectstream.h"
 #include "controls/datadisplay/datadisplayitem.h"
 #include "controls/statictext/statictextitem.h"
 #include "controls/switch/switchitem.h"
 #include "document/projectsession.h"
 #include "editor/keyboardfile.h"
 #include "editor/keyboardimport.h"
+#include "editor/projecttree.h"
 #include "editor/userkeyboard.h"
 #include "editor/zuddrawscene.h"
 #include "items/qrectbasicitem.h"
@@ -169,7 +169,8 @@ void TestKeyboardImport::cleanup()
 void TestKeyboardImport::addToProject(ZudDrawScene* k)
 {
     w()->session().scenes().append(k);
-    auto* node = new QTreeWidgetItem(w()->tree()->node(ProjectTree::Keyboards), QStringList(k->m_number + ":" + k->m_name));
+    auto* node = new QTreeWidgetItem(
+        w()->tree()->node(ProjectTree::Keyboards), QStringList(k->m_number + ":" + k->m_name));
     w()->sceneList().nodeTable()[int(w()->session().scenes().size()) - 1] = node;
 }
 
@@ -273,9 +274,8 @@ void TestKeyboardImport::damagedFilesChangeNothing()
 {
     std::unique_ptr<ZudDrawScene> k(keyboard("Pad"));
     const PicLibInfo pic = picture("PicInFile0000001", Qt::blue);
-    const QByteArray good = KeyboardFile::encode(123, { k.get() }, [&] {
-        return QVector<PicLibInfo> { pic };
-    });
+    const QByteArray good
+        = KeyboardFile::encode(123, { k.get() }, [&] { return QVector<PicLibInfo> { pic }; });
     const auto pictures = w()->session().pictures();
     const auto uses = w()->session().pictureUses();
     const int scenes = int(w()->session().scenes().size());
@@ -375,7 +375,8 @@ void TestKeyboardImport::fitWidth_data()
     QTest::addColumn<int>("width");
     // A tall keyboard at the panel's keyboard width would outgrow the screen.
     QTest::newRow("fits") << QSizeF(400, 300) << 320 << QSize(800, 480) << 320;
-    QTest::newRow("exactly as tall as the screen") << QSizeF(400, 480) << 400 << QSize(800, 480) << 400;
+    QTest::newRow("exactly as tall as the screen")
+        << QSizeF(400, 480) << 400 << QSize(800, 480) << 400;
     QTest::newRow("taller than the screen") << QSizeF(400, 500) << 536 << QSize(800, 480) << 384;
     QTest::newRow("portrait screen") << QSizeF(300, 600) << 400 << QSize(480, 640) << 320;
     QTest::newRow("screen unknown") << QSizeF(400, 500) << 536 << QSize() << 536;
@@ -427,13 +428,16 @@ void TestKeyboardImport::fittingScalesItemsAndTexts()
             QCOMPARE(item->sceneBoundingRect(), fixed->sceneBoundingRect());
             continue;
         }
-        const QRectF before
-            = item->type() == ItemIds::GroupType ? switchBefore : keyBefore;
+        const QRectF before = item->type() == ItemIds::GroupType ? switchBefore : keyBefore;
         const QRectF after = item->sceneBoundingRect();
         QVERIFY2(qAbs(after.x() - before.x() * 0.8) < 1 && qAbs(after.y() - before.y() * 0.8) < 1
                 && qAbs(after.width() - before.width() * 0.8) < 1
                 && qAbs(after.height() - before.height() * 0.8) < 1,
-            qPrintable(QStringLiteral("%1,%2 %3x%4").arg(after.x()).arg(after.y()).arg(after.width()).arg(after.height())));
+            qPrintable(QStringLiteral("%1,%2 %3x%4")
+                           .arg(after.x())
+                           .arg(after.y())
+                           .arg(after.width())
+                           .arg(after.height())));
         if (auto* copy = dynamic_cast<SwitchItem*>(item)) {
             // 8 / 1.25 = 6.4, truncated to 6 and held at the smallest size 7.
             for (const auto& state : copy->stateTexts) {
@@ -458,7 +462,8 @@ void TestKeyboardImport::fittingScalesTextsByKind_data()
     // Font indexes: 6 is 96, 5 is 64, 7 is 192.
     QTest::newRow("numeric 96 -> 76, held at 64") << "numeric" << 6 << 5;
     QTest::newRow("numeric 192 -> 153, held at 64") << "numeric" << 7 << 5;
-    QTest::newRow("ASCII 192 -> 153, not held") << "ascii" << 7 << DataDisplayItem::fontIndexFromSize(153, 0);
+    QTest::newRow("ASCII 192 -> 153, not held")
+        << "ascii" << 7 << DataDisplayItem::fontIndexFromSize(153, 0);
 }
 
 void TestKeyboardImport::fittingScalesTextsByKind()
@@ -481,8 +486,8 @@ void TestKeyboardImport::fittingScalesTextsByKind()
     } else {
         auto* display = new DataDisplayItem;
         display->createTextChild(QRectF(0, 0, 80, 40), QStringLiteral("8"), 16);
-        display->nDisplayKind = kind == QLatin1String("numeric") ? DataDisplayItem::Numeric
-                                                                 : DataDisplayItem::Ascii;
+        display->nDisplayKind
+            = kind == QLatin1String("numeric") ? DataDisplayItem::Numeric : DataDisplayItem::Ascii;
         display->numericAttr.nFontSize = qint16(before);
         display->asciiAttr.nFontSize = qint16(before);
         source->addSceneItem(display, -1);
@@ -491,7 +496,8 @@ void TestKeyboardImport::fittingScalesTextsByKind()
     QVERIFY(fitted);
     const auto items = fitted->topLevelItems();
     QCOMPARE(items.size(), 2);
-    QGraphicsItem* copy = items.first()->type() == ItemIds::GroupType ? items.first() : items.last();
+    QGraphicsItem* copy
+        = items.first()->type() == ItemIds::GroupType ? items.first() : items.last();
     if (auto* text = dynamic_cast<StaticTextItem*>(copy)) {
         for (const StaticLangText& e : text->textAttr().vLanguages) {
             QCOMPARE(int(e.nFontSize), after);
@@ -510,14 +516,14 @@ void TestKeyboardImport::refusals_data()
     QTest::addColumn<int>("extraScenes");
     QTest::addColumn<QString>("message");
     QTest::newRow("fine") << QStringList { "K1", "K2" } << 0 << QString();
-    QTest::newRow("named like a screen") << QStringList { "K1", "Screen0" } << 0
-                                         << QStringLiteral("already exist");
-    QTest::newRow("named like each other") << QStringList { "K1", "K1" } << 0
-                                           << QStringLiteral("already exist");
+    QTest::newRow("named like a screen")
+        << QStringList { "K1", "Screen0" } << 0 << QStringLiteral("already exist");
+    QTest::newRow("named like each other")
+        << QStringList { "K1", "K1" } << 0 << QStringLiteral("already exist");
     QTest::newRow("colon") << QStringList { "A:B" } << 0 << QStringLiteral("\":\"");
     QTest::newRow("one more fits") << QStringList { "K1" } << 198 << QString();
-    QTest::newRow("two more do not") << QStringList { "K1", "K2" } << 198
-                                     << QStringLiteral("Only 200 screens");
+    QTest::newRow("two more do not")
+        << QStringList { "K1", "K2" } << 198 << QStringLiteral("Only 200 screens");
 }
 
 void TestKeyboardImport::refusals()
@@ -802,7 +808,10 @@ void TestKeyboardImport::picturesEnterOnOkOnly()
     QVERIFY(w()->session().pictureUses().value(pic.sName).nUseCount >= 1);
     ZudDrawScene* added = w()->session().scenes().last();
     QCOMPARE(added->m_backPicture, pic.sName);
-    QCOMPARE(w()->tree()->node(ProjectTree::Keyboards)->child(w()->tree()->node(ProjectTree::Keyboards)->childCount() - 1)->text(0),
+    QCOMPARE(w()->tree()
+                 ->node(ProjectTree::Keyboards)
+                 ->child(w()->tree()->node(ProjectTree::Keyboards)->childCount() - 1)
+                 ->text(0),
         QStringLiteral("000:Pad"));
     QCOMPARE(w()->editor().currentSceneIndex(), before);
 }
@@ -876,7 +885,8 @@ void TestKeyboardImport::clashingPictureIsRenamed()
     writeFile(m_home->filePath("c.dat"),
         KeyboardFile::encode(123, { k.get() }, [&] { return QVector<PicLibInfo> { theirs }; }));
     QString error;
-    QVERIFY2(w()->sceneList().importKeyboards(m_home->filePath("c.dat"), &error), qPrintable(error));
+    QVERIFY2(
+        w()->sceneList().importKeyboards(m_home->filePath("c.dat"), &error), qPrintable(error));
     ZudDrawScene* added = w()->session().scenes().last();
     QVERIFY(added->m_backPicture != mine.sName);
     QCOMPARE(w()->session().pictures().value(mine.sName).data, mine.data);
@@ -904,12 +914,14 @@ void TestKeyboardImport::outsidePicturesAreMissingAndReported()
     writeFile(m_home->filePath("o.dat"), KeyboardFile::encode(123, { k.get() }, nullptr));
     const int rows = w()->messages().rowCount();
     QString error;
-    QVERIFY2(w()->sceneList().importKeyboards(m_home->filePath("o.dat"), &error), qPrintable(error));
+    QVERIFY2(
+        w()->sceneList().importKeyboards(m_home->filePath("o.dat"), &error), qPrintable(error));
     ZudDrawScene* added = w()->session().scenes().last();
     QCOMPARE(added->m_backPicture, k->m_backPicture); // kept as stored, so a save keeps it
     QVERIFY(w()->messages().rowCount() > rows);
     QVERIFY(w()->messages().rowText(w()->messages().rowCount() - 1).contains("Picture not found"));
-    QVERIFY(w()->session().pictures().isEmpty() || !w()->session().pictures().contains(bytes.sName));
+    QVERIFY(
+        w()->session().pictures().isEmpty() || !w()->session().pictures().contains(bytes.sName));
 }
 
 void TestKeyboardImport::scriptsKeptOnlyWhenConfirmedAndBuilt()
@@ -975,8 +987,10 @@ void TestKeyboardImport::roundTripIntoAnotherProject()
     QCOMPARE(added->sceneRect(), QRectF(0, 0, 320, 100));
     QCOMPARE(added->topLevelItems().size(), 2);
     QCOMPARE(w()->tree()->node(ProjectTree::Keyboards)->childCount(), 1);
-    QCOMPARE(w()->tree()->node(ProjectTree::Keyboards)->child(0)->text(0), QStringLiteral("000:Pad"));
-    QCOMPARE(w()->parts().sceneTreeNodes.at(before), w()->tree()->node(ProjectTree::Keyboards)->child(0));
+    QCOMPARE(
+        w()->tree()->node(ProjectTree::Keyboards)->child(0)->text(0), QStringLiteral("000:Pad"));
+    QCOMPARE(w()->parts().sceneTreeNodes.at(before),
+        w()->tree()->node(ProjectTree::Keyboards)->child(0));
 }
 
 QTEST_MAIN(TestKeyboardImport)

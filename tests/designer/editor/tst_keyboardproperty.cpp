@@ -1,7 +1,6 @@
 // The custom keyboard property dialog: the fitting of a keyboard's items to
 // a new size, OK and Cancel through the project tree, and the refusals.
 #include "app/mainwindow.h"
-#include "editor/projecttree.h"
 #include "app/projecttreecontroller.h"
 #include "base/apppaths.h"
 #include "base/browsestate.h"
@@ -12,6 +11,7 @@
 #include "controls/switch/switchitem.h"
 #include "document/projectsession.h"
 #include "editor/imagelibrarydialog.h"
+#include "editor/projecttree.h"
 #include "editor/screenrescale.h"
 #include "editor/userkeyboardproperty.h"
 #include "editor/zuddrawscene.h"
@@ -49,8 +49,8 @@ ZudDrawScene* addKeyboard(MainWindow* w, const QString& number = QStringLiteral(
     keyboard->setSceneRect(0, 0, 400, 200);
     w->session().scenes().append(keyboard);
     const int index = w->session().scenes().size() - 1;
-    w->sceneList().nodeTable()[index]
-        = new QTreeWidgetItem(w->tree()->node(ProjectTree::Keyboards), QStringList(number + QLatin1Char(':') + name));
+    w->sceneList().nodeTable()[index] = new QTreeWidgetItem(
+        w->tree()->node(ProjectTree::Keyboards), QStringList(number + QLatin1Char(':') + name));
     w->editor().setCurrentSceneIndex(index);
     return keyboard;
 }
@@ -282,22 +282,25 @@ private slots:
         QGraphicsItem* rect = addRect(keyboard, QRectF(100, 20, 80, 40));
         DataDisplayItem* display = addDisplay(keyboard, 0, 4);
         const QTreeWidgetItem* node = w->parts().sceneTreeNodes.at(w->editor().currentSceneIndex());
-        const bool accepted = runFromTree(w, [](UserKeyboardProperty& d) {
-            QCOMPARE(d.windowTitle(), QStringLiteral("Modify Custom Keyboard"));
-            QCOMPARE(d.lineEdit_KeyName->text(), QStringLiteral("Pad"));
-            QCOMPARE(d.spinBox_Num->value(), 3);
-            QCOMPARE(d.spinBox_KeyW->value(), 400);
-            QCOMPARE(d.comboBox_dataType->currentText(), QStringLiteral("10 Base Keyboard"));
-            QVERIFY(!d.comboBox_dataType->isEnabled());
-            QVERIFY(d.rbtn_default->isChecked());
-            QVERIFY(d.lineEdit_picPath->isHidden() && !d.comboBox_style->isHidden());
-            d.lineEdit_KeyName->setText(QStringLiteral("Numbers"));
-            d.spinBox_Num->setValue(150);
-            d.spinBox_KeyW->setValue(200);
-            d.rbtn_bitmap->click();
-            QVERIFY(!d.lineEdit_picPath->isHidden() && d.comboBox_style->isHidden());
-            d.lineEdit_picPath->setText(QStringLiteral("Picture/keys/pad.svg"));
-        }, true);
+        const bool accepted = runFromTree(
+            w,
+            [](UserKeyboardProperty& d) {
+                QCOMPARE(d.windowTitle(), QStringLiteral("Modify Custom Keyboard"));
+                QCOMPARE(d.lineEdit_KeyName->text(), QStringLiteral("Pad"));
+                QCOMPARE(d.spinBox_Num->value(), 3);
+                QCOMPARE(d.spinBox_KeyW->value(), 400);
+                QCOMPARE(d.comboBox_dataType->currentText(), QStringLiteral("10 Base Keyboard"));
+                QVERIFY(!d.comboBox_dataType->isEnabled());
+                QVERIFY(d.rbtn_default->isChecked());
+                QVERIFY(d.lineEdit_picPath->isHidden() && !d.comboBox_style->isHidden());
+                d.lineEdit_KeyName->setText(QStringLiteral("Numbers"));
+                d.spinBox_Num->setValue(150);
+                d.spinBox_KeyW->setValue(200);
+                d.rbtn_bitmap->click();
+                QVERIFY(!d.lineEdit_picPath->isHidden() && d.comboBox_style->isHidden());
+                d.lineEdit_picPath->setText(QStringLiteral("Picture/keys/pad.svg"));
+            },
+            true);
         QVERIFY2(accepted, qPrintable(editor.boxes.join('\n')));
         QCOMPARE(keyboard->m_name, QStringLiteral("Numbers"));
         QCOMPARE(keyboard->m_number, QStringLiteral("150"));
@@ -312,7 +315,8 @@ private slots:
         QCOMPARE(int(display->numericAttr.nFontSize), 1);
 
         // A number below 100 is written in three digits.
-        runFromTree(w, [](UserKeyboardProperty& d) { d.spinBox_Num->setValue(5); }, true);
+        runFromTree(
+            w, [](UserKeyboardProperty& d) { d.spinBox_Num->setValue(5); }, true);
         QCOMPARE(keyboard->m_number, QStringLiteral("005"));
         QCOMPARE(node->text(0), QStringLiteral("005:Numbers"));
     }
@@ -333,7 +337,8 @@ private slots:
         picture.close();
         QFile layout(keys + "/layout.xml");
         QVERIFY(layout.open(QIODevice::WriteOnly));
-        layout.write("<layout width='700' height='800'><item src='pad.tpx' x='10' y='10'/></layout>");
+        layout.write(
+            "<layout width='700' height='800'><item src='pad.tpx' x='10' y='10'/></layout>");
         layout.close();
         AppPaths::setProgramDirOverride(program.path());
         const QString chosen = QDir::cleanPath(keys + "/pad.tpx");
@@ -358,7 +363,8 @@ private slots:
                 dialog->rbtn_bitmap->click();
                 dialog->pbtn_picSysLib->click();
                 shown = dialog->lineEdit_picPath->text();
-                dialog->buttonBox->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+                dialog->buttonBox->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)
+                    ->click();
                 result = dialog->result();
                 return result;
             });
@@ -384,15 +390,19 @@ private slots:
         addDisplay(keyboard, 0, 4);
         const QByteArray before = projectBytes(w, home.path());
         QVERIFY(!before.isEmpty());
-        QVERIFY(!runFromTree(w, [](UserKeyboardProperty& d) {
-            d.lineEdit_KeyName->setText(QStringLiteral("Other"));
-            d.spinBox_Num->setValue(9);
-            d.spinBox_KeyW->setValue(100);
-            d.spinBox_KeyH->setValue(50);
-            d.rbtn_bitmap->click();
-            d.lineEdit_picPath->setText(QStringLiteral("x.png"));
-        }, false));
-        QCOMPARE(w->parts().sceneTreeNodes.at(w->editor().currentSceneIndex())->text(0), QStringLiteral("003:Pad"));
+        QVERIFY(!runFromTree(
+            w,
+            [](UserKeyboardProperty& d) {
+                d.lineEdit_KeyName->setText(QStringLiteral("Other"));
+                d.spinBox_Num->setValue(9);
+                d.spinBox_KeyW->setValue(100);
+                d.spinBox_KeyH->setValue(50);
+                d.rbtn_bitmap->click();
+                d.lineEdit_picPath->setText(QStringLiteral("x.png"));
+            },
+            false));
+        QCOMPARE(w->parts().sceneTreeNodes.at(w->editor().currentSceneIndex())->text(0),
+            QStringLiteral("003:Pad"));
         QCOMPARE(projectBytes(w, home.path()), before);
     }
 
@@ -406,14 +416,14 @@ private slots:
         QTest::addColumn<int>("direction");
         QTest::addColumn<QString>("message");
         const QSize size(300, 200);
-        QTest::newRow("empty name") << "" << 3 << size << 3 << 1
-                                    << "Window name cannot be empty, please enter a name";
+        QTest::newRow("empty name")
+            << "" << 3 << size << 3 << 1 << "Window name cannot be empty, please enter a name";
         QTest::newRow("name with colon") << "A:B" << 3 << size << 3 << 1 << "cannot contain \":\"";
         QTest::newRow("number of another keyboard")
             << "Pad" << 7 << size << 3 << 1 << "The screen and window numbers cannot be repeated";
         QTest::newRow("name of a screen") << "Screen" << 3 << size << 3 << 1 << "";
-        QTest::newRow("type without name") << "Pad" << 3 << size << 0 << 1
-                                           << "Keyboard type cannot be empty!";
+        QTest::newRow("type without name")
+            << "Pad" << 3 << size << 0 << 1 << "Keyboard type cannot be empty!";
         QTest::newRow("zero width") << "Pad" << 3 << QSize(0, 200) << 3 << 1 << "at least 1";
         QTest::newRow("zero height") << "Pad" << 3 << QSize(300, 0) << 3 << 1 << "at least 1";
         QTest::newRow("unset direction") << "Pad" << 3 << size << 3 << 0 << "direction is not set";
@@ -438,18 +448,21 @@ private slots:
         w->session().scenes().first()->m_number = QStringLiteral("3");
         bool focused = false;
         editor.boxes.clear();
-        const bool accepted = runFromTree(w, [&](UserKeyboardProperty& d) {
-            d.show();
-            d.lineEdit_KeyName->setText(name);
-            d.spinBox_Num->setValue(number);
-            d.spinBox_KeyW->setValue(size.width());
-            d.spinBox_KeyH->setValue(size.height());
-            d.spinBox_Num->setFocus();
-            d.buttonBox->button(QDialogButtonBox::Ok)->click();
-            QVERIFY(d.isVisible());
-            focused = d.focusWidget() == d.lineEdit_KeyName;
-            d.reject();
-        }, false);
+        const bool accepted = runFromTree(
+            w,
+            [&](UserKeyboardProperty& d) {
+                d.show();
+                d.lineEdit_KeyName->setText(name);
+                d.spinBox_Num->setValue(number);
+                d.spinBox_KeyW->setValue(size.width());
+                d.spinBox_KeyH->setValue(size.height());
+                d.spinBox_Num->setFocus();
+                d.buttonBox->button(QDialogButtonBox::Ok)->click();
+                QVERIFY(d.isVisible());
+                focused = d.focusWidget() == d.lineEdit_KeyName;
+                d.reject();
+            },
+            false);
         QVERIFY(!accepted);
         if (message.isEmpty()) {
             QVERIFY(editor.boxes.isEmpty());
@@ -473,12 +486,15 @@ private slots:
         w->session().settings()->nScreenHeight = 240;
         ZudDrawScene* keyboard = addKeyboard(w);
         keyboard->m_number = QStringLiteral("250");
-        QVERIFY(runFromTree(w, [](UserKeyboardProperty& d) {
-            QCOMPARE(d.spinBox_Num->maximum(), 199);
-            QCOMPARE(d.spinBox_Num->value(), 199);
-            QCOMPARE(d.spinBox_KeyW->value(), 320);
-            QCOMPARE(d.spinBox_KeyH->value(), 200);
-        }, true));
+        QVERIFY(runFromTree(
+            w,
+            [](UserKeyboardProperty& d) {
+                QCOMPARE(d.spinBox_Num->maximum(), 199);
+                QCOMPARE(d.spinBox_Num->value(), 199);
+                QCOMPARE(d.spinBox_KeyW->value(), 320);
+                QCOMPARE(d.spinBox_KeyH->value(), 200);
+            },
+            true));
         QCOMPARE(keyboard->m_number, QStringLiteral("199"));
         QCOMPARE(keyboard->sceneRect(), QRectF(0, 0, 320, 200));
     }

@@ -661,7 +661,8 @@ void TestPlacement::cancelKeepsPendingControl()
     QVERIFY(QTest::qWaitForWindowExposed(w));
     pend(new KindControl(10));
     QGraphicsItem* item = w->editor().pendingItem();
-    QTest::keyClick(w->parts().mainView->viewport(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTest::keyClick(
+        w->parts().mainView->viewport(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(ZudDrawTool::s_drawMode, 0);
     QCOMPARE(w->editor().pendingItem(), item);
     // With another mode the held control is not placed.

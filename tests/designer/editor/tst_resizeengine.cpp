@@ -40,7 +40,8 @@ void TestResizeEngine::scaledHandlePoint()
 {
     QFETCH(int, anchor);
     QFETCH(QPointF, expected);
-    QCOMPARE(ZudDrawSelectTool::scaledHandlePoint(anchor, QPointF(20, 20), QRectF(0, 0, 40, 40), 0.5, 0.5),
+    QCOMPARE(ZudDrawSelectTool::scaledHandlePoint(
+                 anchor, QPointF(20, 20), QRectF(0, 0, 40, 40), 0.5, 0.5),
         expected);
 }
 

@@ -286,7 +286,8 @@ TestSceneClipboard::Snapshot TestSceneClipboard::snapshot(const ZudDrawScene& sc
     s.pending = scene.m_pastePending;
     s.pendingItem = m_window->editor().pendingItem();
     s.pictures = m_window->session().pictures().keys();
-    for (auto it = m_window->session().pictureUses().cbegin(); it != m_window->session().pictureUses().cend(); ++it)
+    for (auto it = m_window->session().pictureUses().cbegin();
+         it != m_window->session().pictureUses().cend(); ++it)
         s.uses.insert(it.key(), it->nUseCount);
     s.version = m_window->session().formatVersion();
     s.drawMode = ZudDrawTool::s_drawMode;

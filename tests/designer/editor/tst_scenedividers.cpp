@@ -328,7 +328,8 @@ void TestSceneDividers::releasePushesOneUndoStep()
     moveTo(scene, QPointF(150, 50));
     release(scene);
     QCOMPARE(m_window->editor().undoStack()->count(), 1);
-    const auto* command = dynamic_cast<const tableMovedCommand*>(m_window->editor().undoStack()->command(0));
+    const auto* command
+        = dynamic_cast<const tableMovedCommand*>(m_window->editor().undoStack()->command(0));
     QVERIFY(command);
     QCOMPARE(command->m_before.size(), children);
     QCOMPARE(command->m_after.size(), children);

@@ -87,10 +87,10 @@ void TestSceneFuzz::badCountsAndCodes_data()
     QTest::newRow("negative item count") << bytes([](QDataStream& s) { s << qint32(-1); });
     QTest::newRow("huge item count") << bytes([](QDataStream& s) { s << qint32(0x7fffffff); });
     QTest::newRow("count beyond items") << bytes([](QDataStream& s) { s << qint32(3); });
-    QTest::newRow("unknown code")
-        << bytes([](QDataStream& s) { s << qint32(1) << true << qint32(4242); });
-    QTest::newRow("marker code")
-        << bytes([](QDataStream& s) { s << qint32(1) << true << qint32(66535); });
+    QTest::newRow("unknown code") << bytes(
+        [](QDataStream& s) { s << qint32(1) << true << qint32(4242); });
+    QTest::newRow("marker code") << bytes(
+        [](QDataStream& s) { s << qint32(1) << true << qint32(66535); });
     QTest::newRow("unregistered control")
         << bytes([](QDataStream& s) { s << qint32(1) << true << qint32(22) << qint32(0); });
 }

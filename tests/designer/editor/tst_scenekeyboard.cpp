@@ -54,7 +54,8 @@ void TestSceneKeyboard::arrowMovesOneUnitAndReportsOnce_data()
     QTest::newRow("left") << int(Qt::Key_Left) << int(Qt::NoModifier) << QPointF(-1, 0);
     QTest::newRow("up") << int(Qt::Key_Up) << int(Qt::NoModifier) << QPointF(0, -1);
     QTest::newRow("down") << int(Qt::Key_Down) << int(Qt::NoModifier) << QPointF(0, 1);
-    QTest::newRow("alt+left moves too") << int(Qt::Key_Left) << int(Qt::AltModifier) << QPointF(-1, 0);
+    QTest::newRow("alt+left moves too")
+        << int(Qt::Key_Left) << int(Qt::AltModifier) << QPointF(-1, 0);
 }
 
 void TestSceneKeyboard::arrowMovesOneUnitAndReportsOnce()

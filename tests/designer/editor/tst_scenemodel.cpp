@@ -230,10 +230,14 @@ void TestSceneModel::uniqueNames_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("prefix"); // asked of the main window; "-" none
-    QTest::newRow("prefix and number") << "SB0007" << "SB";
-    QTest::newRow("long number") << "MF12345" << "MF1";
-    QTest::newRow("short name whole") << "SB1" << "SB1";
-    QTest::newRow("empty name") << "" << "-";
+    QTest::newRow("prefix and number") << "SB0007"
+                                       << "SB";
+    QTest::newRow("long number") << "MF12345"
+                                 << "MF1";
+    QTest::newRow("short name whole") << "SB1"
+                                      << "SB1";
+    QTest::newRow("empty name") << ""
+                                << "-";
 }
 
 void TestSceneModel::uniqueNames()

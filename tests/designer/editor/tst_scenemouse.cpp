@@ -340,8 +340,7 @@ void TestSceneMouse::selectionKeepsTheUsersOrder()
     b->setSelected(true);
     c->setSelected(true);
     a->setSelected(true);
-    QCOMPARE(m_scene->orderedSelectedItems(),
-        (QList<QGraphicsItem*> { b, c, a }));
+    QCOMPARE(m_scene->orderedSelectedItems(), (QList<QGraphicsItem*> { b, c, a }));
     c->setSelected(false);
     QCOMPARE(m_scene->orderedSelectedItems(), (QList<QGraphicsItem*> { b, a }));
     delete b;
@@ -387,16 +386,16 @@ void TestSceneMouse::snapPullsOntoNeighbourEdge_data()
     QTest::addColumn<QRectF>("neighbour");
     QTest::addColumn<QPointF>("expectedShift");
     // The moving item covers (100, 100)-(150, 140) before the snap.
-    QTest::newRow("up onto a top 10 above") << QPointF(0, -1) << QRectF(300, 90, 40, 40)
-                                            << QPointF(0, -10);
-    QTest::newRow("up, 15 away stays") << QPointF(0, -1) << QRectF(300, 85, 40, 40)
-                                       << QPointF(0, 0);
-    QTest::newRow("down onto a top 3 below") << QPointF(0, 1) << QRectF(300, 103, 40, 40)
-                                             << QPointF(0, 3);
-    QTest::newRow("horizontal move, no vertical snap") << QPointF(1, 0) << QRectF(300, 103, 40, 40)
-                                                       << QPointF(0, 0);
-    QTest::newRow("right onto a left 6 further") << QPointF(1, 0) << QRectF(106, 300, 40, 40)
-                                                 << QPointF(6, 0);
+    QTest::newRow("up onto a top 10 above")
+        << QPointF(0, -1) << QRectF(300, 90, 40, 40) << QPointF(0, -10);
+    QTest::newRow("up, 15 away stays")
+        << QPointF(0, -1) << QRectF(300, 85, 40, 40) << QPointF(0, 0);
+    QTest::newRow("down onto a top 3 below")
+        << QPointF(0, 1) << QRectF(300, 103, 40, 40) << QPointF(0, 3);
+    QTest::newRow("horizontal move, no vertical snap")
+        << QPointF(1, 0) << QRectF(300, 103, 40, 40) << QPointF(0, 0);
+    QTest::newRow("right onto a left 6 further")
+        << QPointF(1, 0) << QRectF(106, 300, 40, 40) << QPointF(6, 0);
 }
 
 void TestSceneMouse::snapPullsOntoNeighbourEdge()

@@ -4,21 +4,21 @@
 #include "commands_fixture.h"
 
 #include "app/mainwindow.h"
+#include "app/scenedialogs.h"
 #include "base/apppaths.h"
 #include "base/prompter.h"
+#include "editor/keyboardfile.h"
 #include "editor/multicopy.h"
+#include "editor/projecttree.h"
 #include "editor/recipecommand.h"
 #include "editor/scenecommands.h"
+#include "editor/shapelibrary.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
 #include "items/qrectbasicitem.h"
 #include "items/qrectitem.h"
-#include "editor/keyboardfile.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
-#include "editor/projecttree.h"
-#include "editor/shapelibrary.h"
-#include "app/scenedialogs.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -63,7 +63,6 @@ QStringList childTexts(QTreeWidgetItem* node)
         texts << node->child(i)->text(0);
     return texts;
 }
-
 
 // The window runs these itself; tests reach them through its meta-object.
 QString windowTitleFor(MainWindow* w, const QString& sceneName)
@@ -237,7 +236,8 @@ void TestScreenCommands::newScreenProposalsAndUndo()
 
     w()->editor().undoStack()->redo();
     QCOMPARE(w()->session().scenes().indexOf(added), 1);
-    QCOMPARE(w()->tree()->node(ProjectTree::Screens)->child(1)->text(0), QStringLiteral("001:Screen2"));
+    QCOMPARE(
+        w()->tree()->node(ProjectTree::Screens)->child(1)->text(0), QStringLiteral("001:Screen2"));
     QCOMPARE(w()->editor().currentSceneIndex(), 1);
     QVERIFY(w()->parts().screenCombo->findText("Screen2") >= 0);
 
@@ -314,7 +314,8 @@ void TestScreenCommands::keyboardDeleteDoesNotShiftCommands()
     keyboard->m_sceneKind = 2;
     keyboard->m_name = "K";
     w()->session().scenes().append(keyboard);
-    w()->sceneList().nodeTable()[1] = new QTreeWidgetItem(w()->tree()->node(ProjectTree::Keyboards), QStringList("001:K"));
+    w()->sceneList().nodeTable()[1]
+        = new QTreeWidgetItem(w()->tree()->node(ProjectTree::Keyboards), QStringList("001:K"));
     newScreen();
     ZudDrawScene* added = w()->session().scenes().last();
     // The keyboard goes without a command; the addition still finds its scene.
@@ -473,10 +474,10 @@ void TestScreenCommands::keyboardFileRoundTrip()
             && qAbs(grown.width() - keyRect.width() * 1.6) < 1
             && qAbs(grown.height() - keyRect.height() * 1.6) < 1,
         qPrintable(QStringLiteral("%1 %2 %3 %4")
-                .arg(grown.x())
-                .arg(grown.y())
-                .arg(grown.width())
-                .arg(grown.height())));
+                       .arg(grown.x())
+                       .arg(grown.y())
+                       .arg(grown.width())
+                       .arg(grown.height())));
     QCOMPARE(w()->tree()->node(ProjectTree::Keyboards)->childCount(), 1);
 }
 

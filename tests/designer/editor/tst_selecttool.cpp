@@ -159,7 +159,8 @@ void TestSelectTool::ctrlDragCopiesAndMovesTheCopy()
     // Without a main window the scene asks this hook for a free name.
     auto& hooks = ZudDrawScene::hooks();
     const auto previous = hooks.makeUniqueItemName;
-    hooks.makeUniqueItemName = [](const QString& prefix) { return prefix + QStringLiteral("0001"); };
+    hooks.makeUniqueItemName
+        = [](const QString& prefix) { return prefix + QStringLiteral("0001"); };
     QSignalSpy moved(m_scene.get(), &ZudDrawScene::itemsMoved);
     Driver d(m_scene.get());
     d.drag(QPointF(130, 120), QPointF(130, 220), 4, Qt::ControlModifier);
@@ -233,10 +234,12 @@ void TestSelectTool::leftmostSelectedItem()
     c->setSelected(true);
     b->setSelected(true);
     // b and c share the left edge: c was selected first.
-    QCOMPARE(ZudDrawSelectTool::leftmostSelectedItem(m_scene.get()), static_cast<QGraphicsItem*>(c));
+    QCOMPARE(
+        ZudDrawSelectTool::leftmostSelectedItem(m_scene.get()), static_cast<QGraphicsItem*>(c));
     // A moved item counts where it stands now.
     a->setPos(-250, 0);
-    QCOMPARE(ZudDrawSelectTool::leftmostSelectedItem(m_scene.get()), static_cast<QGraphicsItem*>(a));
+    QCOMPARE(
+        ZudDrawSelectTool::leftmostSelectedItem(m_scene.get()), static_cast<QGraphicsItem*>(a));
 }
 
 QTEST_MAIN(TestSelectTool)

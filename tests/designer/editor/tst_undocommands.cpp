@@ -423,8 +423,8 @@ void TestUndoCommands::selectionFrameStaysOutOfCommands()
 
 QGraphicsItem* TestUndoCommands::addCounted(const QRectF& rect, int* deaths)
 {
-    return addShape(scene(), new CountedRect(QRectF(QPointF(), rect.size()), deaths),
-        rect.topLeft());
+    return addShape(
+        scene(), new CountedRect(QRectF(QPointF(), rect.size()), deaths), rect.topLeft());
 }
 
 void TestUndoCommands::tableMoveUndoBringsSceneBack()

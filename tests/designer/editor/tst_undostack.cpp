@@ -61,13 +61,14 @@ void TestUndoStack::addTwins()
         auto* scene = new ZudDrawScene;
         scene->m_name = name;
         w()->session().scenes().append(scene);
-        QVERIFY(QMetaObject::invokeMethod(w(), "connectSceneMessages", Q_ARG(ZudDrawScene*, scene)));
+        QVERIFY(
+            QMetaObject::invokeMethod(w(), "connectSceneMessages", Q_ARG(ZudDrawScene*, scene)));
     }
     w()->parts().screenCombo->clear();
     for (int i = 0; i < w()->session().scenes().size(); ++i) {
         w()->parts().screenCombo->addItem(name);
-        w()->sceneList().nodeTable()[i]
-            = new QTreeWidgetItem(w()->parts().projectTree, QStringList(QString::number(i) + ":" + name));
+        w()->sceneList().nodeTable()[i] = new QTreeWidgetItem(
+            w()->parts().projectTree, QStringList(QString::number(i) + ":" + name));
     }
 }
 

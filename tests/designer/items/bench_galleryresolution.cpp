@@ -4,9 +4,9 @@
 // store of many files in the work folder. The floor beside it: the same
 // number of look-ups of the files found.
 //   items_bench_galleryresolution [pictures] [store files]
+#include "../shared/stagedprogram.h"
 #include "base/apppaths.h"
 #include "items/gallerypaths.h"
-#include "../shared/stagedprogram.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -24,14 +24,15 @@ int main(int argc, char** argv)
     QTemporaryDir work;
     qputenv("PANELWEFT_HOME", work.path().toUtf8());
     for (int i = 0; i < storeFiles; ++i) {
-        const QString file = QDir(work.path()).filePath(QStringLiteral("Picture/%1/p%2.png").arg(i % 50).arg(i));
+        const QString file
+            = QDir(work.path()).filePath(QStringLiteral("Picture/%1/p%2.png").arg(i % 50).arg(i));
         QDir().mkpath(QFileInfo(file).absolutePath());
         QFile(file).open(QIODevice::WriteOnly);
     }
     QStringList stored;
     for (const char* root : { "extern", "externadd" }) {
-        QDirIterator it(GalleryPaths::galleryRoot(QString::fromLatin1(root)), { "*.tpx" }, QDir::Files,
-            QDirIterator::Subdirectories);
+        QDirIterator it(GalleryPaths::galleryRoot(QString::fromLatin1(root)), { "*.tpx" },
+            QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
             stored << "D:/OldInstall/" + path.mid(AppPaths::programDir().size() + 1);

@@ -37,7 +37,10 @@ private slots:
     void deleteRefused();
 
 private:
-    QString custom(const QString& name) const { return QDir(GalleryPaths::customRoot()).filePath(name); }
+    QString custom(const QString& name) const
+    {
+        return QDir(GalleryPaths::customRoot()).filePath(name);
+    }
     std::unique_ptr<QTemporaryDir> m_program;
     std::unique_ptr<QTemporaryDir> m_work;
     QByteArray m_oldHome;
@@ -51,8 +54,9 @@ static void touch(const QString& file, const QByteArray& data = "<svg/>")
     f.write(data);
 }
 
-static const QByteArray kSvg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">"
-                               "<rect width=\"10\" height=\"10\" fill=\"red\"/></svg>";
+static const QByteArray kSvg
+    = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">"
+      "<rect width=\"10\" height=\"10\" fill=\"red\"/></svg>";
 
 void TestGalleryLibrary::init()
 {
@@ -80,7 +84,8 @@ void TestGalleryLibrary::catalogueTables()
     QCOMPARE(extended.at(41).englishName, QStringLiteral("air conditioner2"));
     QCOMPARE(extended.last().chineseName, QString::fromUtf8("制冷与空调控制器"));
     // No folders: every category is still listed, in order, without a path.
-    const auto bound = GalleryCatalogue::bindCategories(m_program->filePath("none"), extended, false);
+    const auto bound
+        = GalleryCatalogue::bindCategories(m_program->filePath("none"), extended, false);
     QCOMPARE(bound.size(), 44);
     QCOMPARE(bound.at(2).displayName, QString::fromUtf8("旋转钮"));
     for (const auto& c : bound)
@@ -203,13 +208,12 @@ void TestGalleryLibrary::layoutRead_data()
         << QByteArray("<g width='12.5' height='9'><a><item src='x.tpx' x='1' y='2'/></a>"
                       "<item y='3' src='y.tpx' x='z'/></g>")
         << true << QSizeF(12.5, 9) << QStringList { "x.tpx", "y.tpx" };
-    QTest::newRow("missing numbers read as 0")
-        << QByteArray("<layout><item src='a.tpx'/></layout>") << true << QSizeF(0, 0)
-        << QStringList { "a.tpx" };
-    QTest::newRow("paths refused")
-        << QByteArray("<layout width='1' height='1'><item src='../x.tpx'/><item src='a/b.tpx'/>"
-                      "<item src='c\\d.tpx'/><item src='..'/><item src=''/><item src='ok.tpx'/></layout>")
-        << true << QSizeF(1, 1) << QStringList { "ok.tpx" };
+    QTest::newRow("missing numbers read as 0") << QByteArray("<layout><item src='a.tpx'/></layout>")
+                                               << true << QSizeF(0, 0) << QStringList { "a.tpx" };
+    QTest::newRow("paths refused") << QByteArray(
+        "<layout width='1' height='1'><item src='../x.tpx'/><item src='a/b.tpx'/>"
+        "<item src='c\\d.tpx'/><item src='..'/><item src=''/><item src='ok.tpx'/></layout>")
+                                   << true << QSizeF(1, 1) << QStringList { "ok.tpx" };
     QTest::newRow("escaped name") << QByteArray("<l><item src='A&amp;B_1.tpx'/></l>") << true
                                   << QSizeF(0, 0) << QStringList { "A&B_1.tpx" };
     QTest::newRow("not closed") << QByteArray("<layout><item src='a'/>") << false << QSizeF()
@@ -245,9 +249,15 @@ void TestGalleryLibrary::layoutFuzz()
         for (int e = 0; e < edits; ++e) {
             const int at = random.bounded(data.size());
             switch (random.bounded(3)) {
-            case 0: data[at] = char(random.bounded(256)); break;
-            case 1: data.remove(at, 1 + random.bounded(8)); break;
-            default: data.insert(at, "/..<>&\"'"[random.bounded(8)]); break;
+            case 0:
+                data[at] = char(random.bounded(256));
+                break;
+            case 1:
+                data.remove(at, 1 + random.bounded(8));
+                break;
+            default:
+                data.insert(at, "/..<>&\"'"[random.bounded(8)]);
+                break;
             }
             if (data.isEmpty())
                 data = "<";
@@ -277,31 +287,35 @@ void TestGalleryLibrary::importPicture_data()
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     QTest::newRow("svg copied") << "icon.svg" << kSvg << 0 << true << "icon.tpx" << QSize(10, 10);
-    QTest::newRow("upper-case suffix") << "ICON.SVG" << kSvg << 0 << true << "ICON.tpx" << QSize(10, 10);
-    QTest::newRow("raster drawn into svg") << "photo.png" << png << 0 << true << "photo.tpx"
-                                           << QSize(640, 480);
+    QTest::newRow("upper-case suffix")
+        << "ICON.SVG" << kSvg << 0 << true << "ICON.tpx" << QSize(10, 10);
+    QTest::newRow("raster drawn into svg")
+        << "photo.png" << png << 0 << true << "photo.tpx" << QSize(640, 480);
     QTest::newRow("thumbnail") << "photo.png" << png << 1 << true << "photo.tpx" << QSize(80, 60);
     QTest::newRow("no suffix") << "photo" << png << 0 << true << "photo.tpx" << QSize(640, 480);
-    QTest::newRow("suffix text in the folder") << "svg/pump.svg" << kSvg << 0 << true << "pump.tpx"
-                                               << QSize(10, 10);
-    QTest::newRow("unreadable raster") << "broken.png" << QByteArray("not a picture") << 0 << false
-                                       << "broken.tpx" << QSize();
+    QTest::newRow("suffix text in the folder")
+        << "svg/pump.svg" << kSvg << 0 << true << "pump.tpx" << QSize(10, 10);
+    QTest::newRow("unreadable raster")
+        << "broken.png" << QByteArray("not a picture") << 0 << false << "broken.tpx" << QSize();
     QTest::newRow("invalid svg") << "bad.svg" << QByteArray("<svg") << 0 << false << "bad.tpx"
                                  << QSize();
     QTest::newRow("outside reference")
         << "link.svg"
-        << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink'>"
-                      "<image xlink:href='file:///etc/passwd' width='1' height='1'/></svg>")
+        << QByteArray(
+               "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink'>"
+               "<image xlink:href='file:///etc/passwd' width='1' height='1'/></svg>")
         << 0 << false << "link.tpx" << QSize();
     QTest::newRow("inner reference kept")
         << "use.svg"
-        << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
-                      "width='5' height='5'><defs><rect id='r' width='5' height='5'/></defs>"
-                      "<use xlink:href='#r'/></svg>")
+        << QByteArray(
+               "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+               "width='5' height='5'><defs><rect id='r' width='5' height='5'/></defs>"
+               "<use xlink:href='#r'/></svg>")
         << 0 << true << "use.tpx" << QSize(5, 5);
-    QTest::newRow("entity") << "ent.svg"
-                            << QByteArray("<!DOCTYPE svg [<!ENTITY a 'b'>]><svg xmlns='http://www.w3.org/2000/svg'/>")
-                            << 0 << false << "ent.tpx" << QSize();
+    QTest::newRow("entity")
+        << "ent.svg"
+        << QByteArray("<!DOCTYPE svg [<!ENTITY a 'b'>]><svg xmlns='http://www.w3.org/2000/svg'/>")
+        << 0 << false << "ent.tpx" << QSize();
 }
 
 void TestGalleryLibrary::importPicture()
@@ -335,7 +349,9 @@ void TestGalleryLibrary::importPicture()
     } else {
         // The picture stretched into its box, embedded.
         QVERIFY(text.contains(QStringLiteral("width=\"%1\" height=\"%2\"")
-                                  .arg(size.width()).arg(size.height()).toUtf8()));
+                                  .arg(size.width())
+                                  .arg(size.height())
+                                  .toUtf8()));
         QVERIFY(text.contains("preserveAspectRatio=\"none\""));
         QVERIFY(text.contains("data:image/png;base64,"));
     }
@@ -346,9 +362,11 @@ void TestGalleryLibrary::importNeverOverwrites()
     const QString from = m_work->filePath("in/icon.svg");
     touch(from, kSvg);
     QVERIFY(QDir().mkpath(GalleryPaths::customRoot()));
-    QVERIFY(CustomGallery::importPicture(from, custom("icon.svg"), CustomGallery::ImportMode::Single));
+    QVERIFY(
+        CustomGallery::importPicture(from, custom("icon.svg"), CustomGallery::ImportMode::Single));
     touch(from, kSvg + "<!-- changed -->");
-    QVERIFY(!CustomGallery::importPicture(from, custom("icon.svg"), CustomGallery::ImportMode::Single));
+    QVERIFY(
+        !CustomGallery::importPicture(from, custom("icon.svg"), CustomGallery::ImportMode::Single));
     QFile kept(custom("icon.tpx"));
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), kSvg);
@@ -356,8 +374,8 @@ void TestGalleryLibrary::importNeverOverwrites()
     QImage image(2, 2, QImage::Format_RGB32);
     image.fill(Qt::red);
     QVERIFY(image.save(m_work->filePath("in/icon.png")));
-    QVERIFY(!CustomGallery::importPicture(m_work->filePath("in/icon.png"), custom("icon.png"),
-        CustomGallery::ImportMode::Single));
+    QVERIFY(!CustomGallery::importPicture(
+        m_work->filePath("in/icon.png"), custom("icon.png"), CustomGallery::ImportMode::Single));
 }
 
 void TestGalleryLibrary::deleteEntry()

@@ -46,9 +46,10 @@ void TestGalleryResolution::initTestCase()
 {
     const QDir program(m_program.path());
     const QDir work(m_work.path());
-    for (const char* name : { "extern/推钮/推钮一_1.tpx", "extern_En/Push button/Push button1_1.tpx",
-             "extern_En/other/otherB_3.tpx", "externadd/空调2/a.tpx",
-             "externadd_En/air conditioner2/a.tpx", "extern/推钮/plain.png" })
+    for (const char* name :
+        { "extern/推钮/推钮一_1.tpx", "extern_En/Push button/Push button1_1.tpx",
+            "extern_En/other/otherB_3.tpx", "externadd/空调2/a.tpx",
+            "externadd_En/air conditioner2/a.tpx", "extern/推钮/plain.png" })
         touch(program.filePath(QString::fromUtf8(name)));
     for (const char* name : { "Mycustom/own.tpx", "Mycustom/set/s.tpx", "Picture/sub/old.png",
              "Picture/deep/pic.svg", "Picture/deep/gone.tpx" })
@@ -88,7 +89,8 @@ void TestGalleryResolution::translate_data()
     QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("chinese");
     auto row = [](const char* name, const char* path, const char* en, const char* zh) {
-        QTest::newRow(name) << QString::fromUtf8(path) << QString::fromUtf8(en) << QString::fromUtf8(zh);
+        QTest::newRow(name) << QString::fromUtf8(path) << QString::fromUtf8(en)
+                            << QString::fromUtf8(zh);
     };
     row("file name follows its category", "D:/Old/Extern/推钮/推钮一_1.tpx",
         "D:/Old/Extern_En/Push button/Push button1_1.tpx", "D:/Old/Extern/推钮/推钮一_1.tpx");
@@ -97,7 +99,8 @@ void TestGalleryResolution::translate_data()
     row("longer name translated whole", "/x/ExternAdd/制冷与空调控制器/a.tpx",
         "/x/ExternAdd_En/Air controller/a.tpx", "/x/ExternAdd/制冷与空调控制器/a.tpx");
     row("numbered category", "/x/ExternAdd/空调2/空调2_1.tpx",
-        "/x/ExternAdd_En/air conditioner2/air conditioner2_1.tpx", "/x/ExternAdd/空调2/空调2_1.tpx");
+        "/x/ExternAdd_En/air conditioner2/air conditioner2_1.tpx",
+        "/x/ExternAdd/空调2/空调2_1.tpx");
     row("extended push button", "/x/ExternAdd_En/Push button/p.tpx",
         "/x/ExternAdd_En/Push button/p.tpx", "/x/ExternAdd/推钮/p.tpx");
     row("rotary button", "/x/ExternAdd_En/Rotary button/r.tpx",
@@ -139,12 +142,15 @@ void TestGalleryResolution::everyRowRoundTrips()
 {
     const QVector<QPair<QString, const QVector<GalleryPaths::CategoryTranslation>*>> galleries {
         { QStringLiteral("Extern"), &GalleryPaths::externalCategoryTranslations() },
-        { QStringLiteral("ExternAdd"), &GalleryPaths::extendedCategoryTranslations() } };
+        { QStringLiteral("ExternAdd"), &GalleryPaths::extendedCategoryTranslations() }
+    };
     for (const auto& gallery : galleries) {
         for (const auto& r : *gallery.second) {
             for (const auto& p : r.replacements) {
-                const QString zh = "/p/" + gallery.first + "/" + p.second + "/" + p.second + "_1.tpx";
-                const QString en = "/p/" + gallery.first + "_En/" + p.first + "/" + p.first + "_1.tpx";
+                const QString zh
+                    = "/p/" + gallery.first + "/" + p.second + "/" + p.second + "_1.tpx";
+                const QString en
+                    = "/p/" + gallery.first + "_En/" + p.first + "/" + p.first + "_1.tpx";
                 QCOMPARE(GalleryPaths::toEnglish(zh), en);
                 QCOMPARE(GalleryPaths::toChinese(en), zh);
             }
@@ -197,8 +203,8 @@ void TestGalleryResolution::resolvePicture_data()
         "prog:extern_En/Push button/Push button1_1.tpx", 1, Outcome::Found);
     row("custom picture moved", "/opt/old/Mycustom/own.tpx", 1, true, "work:Mycustom/own.tpx", 1,
         Outcome::Found);
-    row("custom folder entry", "/opt/old/Mycustom/set/s.tpx", 1, false, "work:Mycustom/set/s.tpx", 1,
-        Outcome::Found);
+    row("custom folder entry", "/opt/old/Mycustom/set/s.tpx", 1, false, "work:Mycustom/set/s.tpx",
+        1, Outcome::Found);
     row("custom gone, found in the store", "/opt/old/Mycustom/gone.tpx", 1, true,
         "work:Picture/deep/gone.tpx", 1, Outcome::Found);
     row("custom gone", "/opt/old/Mycustom/gone.tpx", 0, true, sw, 0, Outcome::DefaultSwitch);
@@ -217,7 +223,8 @@ void TestGalleryResolution::resolvePicture_data()
     row("old bitmap missing", "C:/x/none.png", 0, true, loss, 0, Outcome::Missing);
     row("bitmap in a gallery", "/z/Extern/推钮/plain.png", 0, false,
         QString::fromUtf8("prog:extern/推钮/plain.png"), 0, Outcome::Found);
-    row("bitmap outside the galleries", "", 1, true, loss, 1, Outcome::Missing); // stored: out:real.png
+    row("bitmap outside the galleries", "", 1, true, loss, 1,
+        Outcome::Missing); // stored: out:real.png
     row("resource", ":/btn/images/switch_OFF.tpx", 1, true, ":/btn/images/switch_OFF.tpx", 1,
         Outcome::Unchanged);
     row("library name", "a1B2c3D4e5F6g7H8", 0, true, "a1B2c3D4e5F6g7H8", 0, Outcome::Unchanged);

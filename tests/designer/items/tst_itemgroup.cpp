@@ -434,7 +434,8 @@ void TestItemGroup::cloneKeepsMemberData()
     QCOMPARE(members.size(), 2);
     QCOMPARE(members.at(0)->data(ItemIds::NameKey).toString(), QString("label"));
     QCOMPARE(members.at(0)->data(ItemIds::CodeKey).toInt(), 7);
-    QCOMPARE(members.at(0)->data(ItemIds::AttributesKey).toStringList(), (QStringList { "a", "b" }));
+    QCOMPARE(
+        members.at(0)->data(ItemIds::AttributesKey).toStringList(), (QStringList { "a", "b" }));
     QCOMPARE(members.at(1)->data(ItemIds::CodeKey).toInt(), 100);
     QCOMPARE(members.at(1)->data(ItemIds::NameKey).toString(), QString("pic"));
 }

@@ -1,8 +1,8 @@
 // Picture items: library pictures by name, GIF frames, placeholders, and
 // pictures that do not decode.
-#include "project_fixture.h"
 #include "items/qpixmapitem.h"
 #include "items_fixture.h"
+#include "project_fixture.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
@@ -84,7 +84,8 @@ void TestPixmapItem::cleanup()
 
 void TestPixmapItem::addPicture(const QString& name, const QString& type, const QByteArray& data)
 {
-    m_project->session().pictures().insert(name, PicLibInfo { name, "f." + type, type, 8, 8, data });
+    m_project->session().pictures().insert(
+        name, PicLibInfo { name, "f." + type, type, 8, 8, data });
 }
 
 void TestPixmapItem::placeholder_data()

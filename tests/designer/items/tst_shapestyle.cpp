@@ -14,8 +14,8 @@
 #include <QRadialGradient>
 #include <QtTest>
 
-#include <limits>
 #include <cmath>
+#include <limits>
 
 class TestShapeStyle : public QObject
 {

@@ -43,8 +43,10 @@ void TestShippedGalleries::galleries_data()
     QTest::addColumn<QString>("chinese");
     QTest::addColumn<QString>("english");
     QTest::addColumn<bool>("extended");
-    QTest::newRow("external") << "Extern" << "Extern_En" << false;
-    QTest::newRow("extended") << "ExternAdd" << "ExternAdd_En" << true;
+    QTest::newRow("external") << "Extern"
+                              << "Extern_En" << false;
+    QTest::newRow("extended") << "ExternAdd"
+                              << "ExternAdd_En" << true;
 }
 
 void TestShippedGalleries::galleries()
@@ -72,8 +74,8 @@ void TestShippedGalleries::galleries()
                 QSvgRenderer renderer(file);
                 QVERIFY2(renderer.isValid() && drawsSomething(renderer), qPrintable(file));
                 // The same picture in the other tree, reached by translation.
-                const QString other = inEnglish ? GalleryPaths::toChinese(file)
-                                                : GalleryPaths::toEnglish(file);
+                const QString other
+                    = inEnglish ? GalleryPaths::toChinese(file) : GalleryPaths::toEnglish(file);
                 int flag = 1;
                 const auto resolved = GalleryPaths::resolvePicture(file, flag, !inEnglish);
                 QVERIFY2(resolved.outcome == GalleryPaths::Outcome::Found, qPrintable(file));

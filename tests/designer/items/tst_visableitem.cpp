@@ -1,10 +1,10 @@
 // The control base: its permission block through the stream at the project
 // format versions that changed it, and its address list.
-#include "project_fixture.h"
 #include "app/startup.h"
 #include "fakecontrol_fixture.h"
 #include "items/itemstream.h"
 #include "items_fixture.h"
+#include "project_fixture.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

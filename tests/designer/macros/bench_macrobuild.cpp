@@ -1,9 +1,9 @@
 // Times the project build of many macros with the real tool chain; run by
 // hand. Arguments: number of macros (default 100). Its floor beside it: the
 // cross compiler started once per macro on an empty source.
+#include "../shared/stagedprogram.h"
 #include "base/apppaths.h"
 #include "macros/macrobuilder.h"
-#include "../shared/stagedprogram.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -3,11 +3,11 @@
 // and prints the times. Arguments: the number of fields (default 10,000)
 // and the mix: "all" (default), "internal", "addrlib" or "common". The floor
 // beside it: the same texts read as a prefix and a decimal number.
+#include "../shared/stagedprogram.h"
 #include "plc/addresscheck.h"
 #include "plc/addrgrammar.h"
 #include "plc/addrinfo.h"
 #include "plc_fixture.h"
-#include "../shared/stagedprogram.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -24,13 +24,15 @@ QVector<QPair<QString, QStringList>> compiledMakers()
 {
     return {
         { "Custom", { "Custom_Null", "Custom_Penetrate" } },
-        { "MODBUS", { "Modbus_ASCII", "Modbus_ASCII_Slaver", "Modbus_RTU", "Modbus_RTU_Slaver",
-                      "Modbus_Rect", "Modbus_RTULong" } },
+        { "MODBUS",
+            { "Modbus_ASCII", "Modbus_ASCII_Slaver", "Modbus_RTU", "Modbus_RTU_Slaver",
+                "Modbus_Rect", "Modbus_RTULong" } },
         { "SIEMENS", { "Siemens_S7_200", "Siemens_S7_300_MPI" } },
         { "PANASONIC", { "PANASONIC_FP", "PANASONIC_FP_MEWTOCOL" } },
-        { "MITSUBISHI", { "Mitsubishi_Fx1n", "Mitsubishi_Fx1s", "Mitsubishi_Fx2n", "Mitsubishi_Fx3U",
-                          "Mitsubishi_Fx485BD", "Mitsubishi_Q00J", "Mitsubishi_QC24N",
-                          "Mitsubishi_Fx3G", "Mitsubishi_Fx5U", "Mitsubishi_Q06H" } },
+        { "MITSUBISHI",
+            { "Mitsubishi_Fx1n", "Mitsubishi_Fx1s", "Mitsubishi_Fx2n", "Mitsubishi_Fx3U",
+                "Mitsubishi_Fx485BD", "Mitsubishi_Q00J", "Mitsubishi_QC24N", "Mitsubishi_Fx3G",
+                "Mitsubishi_Fx5U", "Mitsubishi_Q06H" } },
         { "FATEK", {} },
         { "HOLLYSYS", { "Hollysys_LM_Series", "Hollysys_LE_Series", "OMRON_CP1H", "OMRON_CPM" } },
         { "DELTA", { "DELTA_DVP", "DELTA_ES", "DELTA_AS" } },
@@ -40,8 +42,9 @@ QVector<QPair<QString, QStringList>> compiledMakers()
         { "FUJI", {} },
         { "Haiwell", { "Haiwell_N", "Haiwell_S" } },
         { "KEYENCE", { "KV", "KV1000", "KV3000" } },
-        { "LG", { "LG_K10S", "LG_K10S1", "LG_K120S", "LG_K200S", "LG_K300S", "LG_K30S", "LG_K60S",
-                  "LG_K80S", "LG_XGB_CNET" } },
+        { "LG",
+            { "LG_K10S", "LG_K10S1", "LG_K120S", "LG_K200S", "LG_K300S", "LG_K30S", "LG_K60S",
+                "LG_K80S", "LG_XGB_CNET" } },
         { "EMERSON", { "Emerson_EC10", "Emerson_EC20" } },
         { "YUANDA", { "Yuanda_X" } },
         { "Graphic", { "Graphic_KS" } },
@@ -80,7 +83,7 @@ QVector<QStringList> protocolLibraries()
         { "Siemens_S7_200", "Siemens_S7_300_MPI" },
         { "PANASONIC_FP", "PANASONIC_NTL" },
         { "Mitsubishi_Fx1n", "Mitsubishi_Fx1s", fx2n, fx3u, "Mitsubishi_Fx485BD", "Mitsubishi_Q00J",
-          "Mitsubishi_QC24N", "Mitsubishi_Fx3G", "Mitsubishi_Fx5U" },
+            "Mitsubishi_QC24N", "Mitsubishi_Fx3G", "Mitsubishi_Fx5U" },
         { "FATEK_FB" },
         { "Hollysys" },
         { "DELTA_DVP", "DELTA_ES", "DELTA_AS" },
@@ -134,20 +137,21 @@ void TestSerialDriverCatalogue::fields_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<int>("linkKinds");
-    QTest::newRow("work mode lower case") << QByteArray("<WorkMode>rs485</WorkMode>") << "mode"
-                                          << QVariant(1) << 1;
-    QTest::newRow("work mode with hyphen") << QByteArray("<WorkMode>RS-485</WorkMode>") << "mode"
-                                           << QVariant(3) << 1;
+    QTest::newRow("work mode lower case")
+        << QByteArray("<WorkMode>rs485</WorkMode>") << "mode" << QVariant(1) << 1;
+    QTest::newRow("work mode with hyphen")
+        << QByteArray("<WorkMode>RS-485</WorkMode>") << "mode" << QVariant(3) << 1;
     QTest::newRow("baud") << QByteArray("<Baud>19200</Baud>") << "baud" << QVariant(19200) << 1;
     QTest::newRow("empty baud") << QByteArray("<Baud></Baud>") << "baud" << QVariant(0) << 0;
-    QTest::newRow("baud not a number") << QByteArray("<Baud>fast</Baud>") << "baud" << QVariant(0)
-                                       << 1;
-    QTest::newRow("areas with a gap") << QByteArray("<ALL_ADDR_REG>X,Y,,D</ALL_ADDR_REG>") << "areas"
-                                      << QVariant(QStringList({ "X", "Y", "", "D" })) << 1;
+    QTest::newRow("baud not a number")
+        << QByteArray("<Baud>fast</Baud>") << "baud" << QVariant(0) << 1;
+    QTest::newRow("areas with a gap")
+        << QByteArray("<ALL_ADDR_REG>X,Y,,D</ALL_ADDR_REG>") << "areas"
+        << QVariant(QStringList({ "X", "Y", "", "D" })) << 1;
     QTest::newRow("trailing comma") << QByteArray("<ADDR_RANGE>0-7,</ADDR_RANGE>") << "ranges"
                                     << QVariant(QStringList({ "0-7", "" })) << 1;
-    QTest::newRow("case of names counts") << QByteArray("<baud>9600</baud>") << "baud"
-                                          << QVariant(0) << 0;
+    QTest::newRow("case of names counts")
+        << QByteArray("<baud>9600</baud>") << "baud" << QVariant(0) << 0;
 }
 
 void TestSerialDriverCatalogue::fields()
@@ -176,8 +180,8 @@ void TestSerialDriverCatalogue::twoDriversInOneFile()
 {
     QTemporaryDir dir;
     writeFile(dir.filePath("ACME/Acme.ini"),
-              "<CFG><PLC><DriverName>one</DriverName><Baud>9600</Baud></PLC>"
-              "<group><PLC><DriverName>two</DriverName></PLC></group></CFG>");
+        "<CFG><PLC><DriverName>one</DriverName><Baud>9600</Baud></PLC>"
+        "<group><PLC><DriverName>two</DriverName></PLC></group></CFG>");
     const QVector<SerialDriverInfo> drivers = loadSerialDriverDir(dir.filePath("ACME"));
     QCOMPARE(drivers.size(), 2);
     QCOMPARE(drivers[0].sDriverName, QString("one"));
@@ -220,7 +224,7 @@ void TestSerialDriverCatalogue::makerNames()
 {
     QTemporaryDir dir;
     writeFile(dir.filePath("serial_driver.ini"),
-              QString("3\nMITSUBISHI(三菱)\nOMRON(欧姆龙)\nMITSUBISHI(三菱电机)\nIGNORED(x)\n").toUtf8());
+        QString("3\nMITSUBISHI(三菱)\nOMRON(欧姆龙)\nMITSUBISHI(三菱电机)\nIGNORED(x)\n").toUtf8());
     const QMap<QString, QString> lines = loadMakerNameLines(dir.path());
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines.value("MITSUBISHI"), QString("MITSUBISHI(三菱电机)"));
@@ -247,7 +251,10 @@ void TestSerialDriverCatalogue::shippedCatalogueCoversEveryMaker()
     // for each maker that has no model list, and the makers the connection
     // page names besides the table.
     QMap<QString, QStringList> table = {
-        { "midea", {} }, { "XFOYO", {} }, { "GCTech", {} }, { "YUANXIN", {} },
+        { "midea", {} },
+        { "XFOYO", {} },
+        { "GCTech", {} },
+        { "YUANXIN", {} },
         { "VEICHI", { "VC_Series" } },
     };
     for (const auto& row : compiledMakers())
@@ -263,11 +270,49 @@ void TestSerialDriverCatalogue::shippedCatalogueCoversEveryMaker()
     // under exactly that key, and has a display line of its own.
     const QMap<QString, QString> lines = loadMakerNameLines();
     const QStringList pageMakers = {
-        "AIBUS", "Custom", "DELTA", "EMERSON", "FATEK", "FUJI", "Graphic", "Haiwell", "HOLLYSYS",
-        "HUIXIANG", "KEWEI", "KEYENCE", "Telmoor", "LETRUN", "LG", "midea", "MITSUBISHI", "MODBUS",
-        "OMRON", "PANASONIC", "SIEMENS", "XIKONG", "XINJIE", "YUANDA", "Flangk", "Ostry", "PANKONG",
-        "RUNPOWER", "INOVANCE", "INVT", "SCHNEIDER", "DWIN", "Modbus_WuLian", "Megmeet", "XFOYO",
-        "GCTech", "youli", "YUANXIN", "ZOVAV", "VEICHI", "POWTRAN", "QUANQIAO", "VIGOR",
+        "AIBUS",
+        "Custom",
+        "DELTA",
+        "EMERSON",
+        "FATEK",
+        "FUJI",
+        "Graphic",
+        "Haiwell",
+        "HOLLYSYS",
+        "HUIXIANG",
+        "KEWEI",
+        "KEYENCE",
+        "Telmoor",
+        "LETRUN",
+        "LG",
+        "midea",
+        "MITSUBISHI",
+        "MODBUS",
+        "OMRON",
+        "PANASONIC",
+        "SIEMENS",
+        "XIKONG",
+        "XINJIE",
+        "YUANDA",
+        "Flangk",
+        "Ostry",
+        "PANKONG",
+        "RUNPOWER",
+        "INOVANCE",
+        "INVT",
+        "SCHNEIDER",
+        "DWIN",
+        "Modbus_WuLian",
+        "Megmeet",
+        "XFOYO",
+        "GCTech",
+        "youli",
+        "YUANXIN",
+        "ZOVAV",
+        "VEICHI",
+        "POWTRAN",
+        "QUANQIAO",
+        "VIGOR",
     };
     QCOMPARE(pageMakers.size(), 43);
     for (const QString& maker : pageMakers) {
@@ -341,10 +386,10 @@ void TestSerialDriverCatalogue::shippedDriversAreSound()
             const QString where = maker.first + "/" + d.sModelKey;
             QCOMPARE(d.nLinkKinds, 1);
             QVERIFY2(d.nWorkMode >= 0 && d.nWorkMode <= 2, qPrintable(where));
-            QVERIFY2(QList<int>({ 1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200, 187500,
-                                  230400 })
-                         .contains(d.nBaud),
-                     qPrintable(where));
+            QVERIFY2(
+                QList<int>({ 1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200, 187500, 230400 })
+                    .contains(d.nBaud),
+                qPrintable(where));
             QVERIFY2(d.nDataBits == 7 || d.nDataBits == 8, qPrintable(where));
             QVERIFY2(d.nParity >= 1 && d.nParity <= 3, qPrintable(where));
             QVERIFY2(d.nDefaultTimeout > 0 && d.nDefaultMaxRwLen > 0, qPrintable(where));

@@ -17,7 +17,8 @@ void writeFile(const QString& path, const QByteArray& text)
     f.write(text);
 }
 
-QByteArray model(const char* name, const char* series, const char* inch, const QByteArray& extra = {})
+QByteArray model(
+    const char* name, const char* series, const char* inch, const QByteArray& extra = {})
 {
     return QByteArray("<Model name=\"") + name + "\"><Seris>" + series + "</Seris><Inch>" + inch
         + "</Inch>" + extra + "</Model>";
@@ -67,8 +68,8 @@ void TestModelCatalogue::cleanup()
 void TestModelCatalogue::sizesSortedSeriesInFileOrder()
 {
     writeFile(m_dir.filePath("HMImodel.dat"),
-              "<HMIModel>" + model("A", "S7", "7") + model("B", "S4", "4.3") + model("C", "S10", "10.2")
-                  + model("C", "Sx", "10.2") + "</HMIModel>");
+        "<HMIModel>" + model("A", "S7", "7") + model("B", "S4", "4.3") + model("C", "S10", "10.2")
+            + model("C", "Sx", "10.2") + "</HMIModel>");
     ZUDModelProvide* p = ZUDModelProvide::models();
     QCOMPARE(p->sizeList(), QStringList({ "4.3 inch", "7.0 inch", "10.2 inch" }));
     QCOMPARE(p->seriesList(), QStringList({ "S7", "S4", "S10", "Sx" }));
@@ -79,7 +80,7 @@ void TestModelCatalogue::sizesSortedSeriesInFileOrder()
 void TestModelCatalogue::reloadAppendsAndReplaces()
 {
     writeFile(m_dir.filePath("HMImodel.dat"),
-              "<HMIModel>" + model("A", "S", "7") + model("C", "S", "10.2") + "</HMIModel>");
+        "<HMIModel>" + model("A", "S", "7") + model("C", "S", "10.2") + "</HMIModel>");
     ZUDModelProvide* p = ZUDModelProvide::models();
     writeFile(m_dir.filePath("HMImodel.dat"), "<HMIModel>" + model("D", "T", "5") + "</HMIModel>");
     ZUDModelProvide::models(); // loaded once: not read again
@@ -115,9 +116,9 @@ void TestModelCatalogue::flags()
     QFETCH(QByteArray, text);
     QFETCH(bool, set);
     writeFile(m_dir.filePath("HMImodel.dat"),
-              "<HMIModel>" + model("A", "S", "7", "<COM2>" + text + "</COM2>") + "</HMIModel>");
+        "<HMIModel>" + model("A", "S", "7", "<COM2>" + text + "</COM2>") + "</HMIModel>");
     writeFile(m_dir.filePath("HMImodelInfo.dat"),
-              "<HMIModel><Model name=\"A\"><bgb2312>" + text + "</bgb2312></Model></HMIModel>");
+        "<HMIModel><Model name=\"A\"><bgb2312>" + text + "</bgb2312></Model></HMIModel>");
     QCOMPARE(ZUDModelProvide::models()->modelMap().value("A").COM2, set);
     QCOMPARE(ZUDModelProvide::modelInfos().value("A").bgb2312, set);
 }
@@ -131,16 +132,27 @@ void TestModelCatalogue::textOperations_data()
     QTest::addColumn<QString>("com");
     QTest::addColumn<QString>("can");
     QTest::addColumn<QString>("usb");
-    QTest::newRow("all ports") << QByteArray("<Colors>65536</Colors><COM1>true</COM1><COM2>true</COM2>"
-                                             "<COM3>true</COM3><CAN1>true</CAN1><CAN2>true</CAN2>"
-                                             "<USB>true</USB>")
-                               << "7" << "7.0 inch" << "65536 Colors 7 TFT LCD" << "COM1/COM2/COM3"
-                               << "CAN1/CAN2" << "USB device";
+    QTest::newRow("all ports") << QByteArray(
+        "<Colors>65536</Colors><COM1>true</COM1><COM2>true</COM2>"
+        "<COM3>true</COM3><CAN1>true</CAN1><CAN2>true</CAN2>"
+        "<USB>true</USB>") << "7"
+                               << "7.0 inch"
+                               << "65536 Colors 7 TFT LCD"
+                               << "COM1/COM2/COM3"
+                               << "CAN1/CAN2"
+                               << "USB device";
     QTest::newRow("com1 and com3") << QByteArray("<COM1>true</COM1><COM3>true</COM3>") << "4.3"
-                                   << "4.3 inch" << " Colors 4.3 TFT LCD" << "COM1/COM3" << ""
+                                   << "4.3 inch"
+                                   << " Colors 4.3 TFT LCD"
+                                   << "COM1/COM3"
+                                   << ""
                                    << "";
     QTest::newRow("only com2") << QByteArray("<COM2>true</COM2><Pixels></Pixels>") << "10.2"
-                               << "10.2 inch" << " Colors 10.2 TFT LCD" << "COM2" << "" << "";
+                               << "10.2 inch"
+                               << " Colors 10.2 TFT LCD"
+                               << "COM2"
+                               << ""
+                               << "";
 }
 
 void TestModelCatalogue::textOperations()
@@ -148,7 +160,7 @@ void TestModelCatalogue::textOperations()
     QFETCH(QByteArray, extra);
     QFETCH(QString, inch);
     writeFile(m_dir.filePath("HMImodel.dat"),
-              "<HMIModel>" + model("A", "S", inch.toLatin1(), extra) + "</HMIModel>");
+        "<HMIModel>" + model("A", "S", inch.toLatin1(), extra) + "</HMIModel>");
     const PanelModel m = ZUDModelProvide::models()->modelMap().value("A");
     QTEST(m.sizeText(), "size");
     QTEST(m.displayText(), "display");
@@ -161,11 +173,11 @@ void TestModelCatalogue::textOperations()
 void TestModelCatalogue::infoConversions()
 {
     writeFile(m_dir.filePath("HMImodelInfo.dat"),
-              "<HMIModel><Model name=\"A\"><UploadSize>1000</UploadSize><maxScreen> 150</maxScreen>"
-              "<AsciiSize>8,16</AsciiSize><macroEntry>FFFFFFF0</macroEntry><Device>x1</Device>"
-              "<offlineExe>Simulation_800x480</offlineExe></Model>"
-              "<Model name=\"A\"><maxControl>300</maxControl></Model>"
-              "<Model><maxControl>1</maxControl></Model></HMIModel>");
+        "<HMIModel><Model name=\"A\"><UploadSize>1000</UploadSize><maxScreen> 150</maxScreen>"
+        "<AsciiSize>8,16</AsciiSize><macroEntry>FFFFFFF0</macroEntry><Device>x1</Device>"
+        "<offlineExe>Simulation_800x480</offlineExe></Model>"
+        "<Model name=\"A\"><maxControl>300</maxControl></Model>"
+        "<Model><maxControl>1</maxControl></Model></HMIModel>");
     const QMap<QString, PanelModelInfo>& infos = ZUDModelProvide::modelInfos();
     const PanelModelInfo a = infos.value("A");
     QCOMPARE(a.maxControl, 300); // the second record replaces the first
@@ -173,9 +185,9 @@ void TestModelCatalogue::infoConversions()
     QVERIFY(infos.contains(QString())); // a model without a name
     QVERIFY(ZUDModelProvide::loadModelInfos());
     writeFile(m_dir.filePath("HMImodelInfo.dat"),
-              "<HMIModel><Model name=\"B\"><UploadSize>1000</UploadSize><maxScreen> 150</maxScreen>"
-              "<AsciiSize>8,16</AsciiSize><macroEntry>FFFFFFF0</macroEntry><Device>x1</Device>"
-              "</Model></HMIModel>");
+        "<HMIModel><Model name=\"B\"><UploadSize>1000</UploadSize><maxScreen> 150</maxScreen>"
+        "<AsciiSize>8,16</AsciiSize><macroEntry>FFFFFFF0</macroEntry><Device>x1</Device>"
+        "</Model></HMIModel>");
     const PanelModelInfo b = ZUDModelProvide::modelInfos().value("B");
     QCOMPARE(b.UploadSize, 4096); // hexadecimal
     QCOMPARE(b.maxScreen, 150); // blanks around a number are ignored
@@ -198,7 +210,7 @@ void TestModelCatalogue::infoForUnknownModel()
 void TestModelCatalogue::malformedKeepsEarlierEntries()
 {
     writeFile(m_dir.filePath("HMImodel.dat"),
-              "<HMIModel>" + model("A", "S", "7") + "<Model name=\"B\"><Seris>T</Seris>");
+        "<HMIModel>" + model("A", "S", "7") + "<Model name=\"B\"><Seris>T</Seris>");
     QVERIFY(!ZUDModelProvide::initModels());
     QVERIFY(ZUDModelProvide::models()->modelMap().contains("A"));
 }
@@ -209,8 +221,8 @@ void TestModelCatalogue::shippedCatalogue()
     ZUDModelProvide::resetForTest();
     ZUDModelProvide* p = ZUDModelProvide::models();
     QCOMPARE(p->modelMap().size(), 8);
-    QCOMPARE(p->sizeList(), QStringList({ "3.5 inch", "4.0 inch", "4.3 inch", "7.0 inch",
-                                          "8.0 inch", "10.1 inch" }));
+    QCOMPARE(p->sizeList(),
+        QStringList({ "3.5 inch", "4.0 inch", "4.3 inch", "7.0 inch", "8.0 inch", "10.1 inch" }));
     const QMap<QString, PanelModelInfo>& infos = ZUDModelProvide::modelInfos();
     for (auto it = p->modelMap().cbegin(); it != p->modelMap().cend(); ++it) {
         const PanelModel& m = it.value();
@@ -220,12 +232,12 @@ void TestModelCatalogue::shippedCatalogue()
         const PanelModelInfo i = infos.value(it.key());
         // Every limit the compiler, transfer and macro build read is set.
         QVERIFY(i.maxScreen > 0 && i.maxControl > 0 && i.UploadSize > 0 && i.Pagenocolect > 0
-                && i.Pagecolect > 0 && i.controlFileSize > 0 && i.controlParaFileSize > 0
-                && i.screenFileSize > 0 && i.macrofileSize > 0 && i.collectMen > 0
-                && i.LogoSize > 0 && i.addrRange > 0 && i.Device > 0);
+            && i.Pagecolect > 0 && i.controlFileSize > 0 && i.controlParaFileSize > 0
+            && i.screenFileSize > 0 && i.macrofileSize > 0 && i.collectMen > 0 && i.LogoSize > 0
+            && i.addrRange > 0 && i.Device > 0);
         QVERIFY(i.USB >= 0 && i.USB <= 2);
         QVERIFY(!i.HzFile.isEmpty() && !i.fbottomFile.isEmpty() && !i.macroLB.isEmpty()
-                && !i.macroLW.isEmpty() && !i.macroRWI.isEmpty() && !i.script.isEmpty());
+            && !i.macroLW.isEmpty() && !i.macroRWI.isEmpty() && !i.script.isEmpty());
         QVERIFY(QFile::exists(AppPaths::programFile("extern_En/" + i.startScreen)));
         QVERIFY(QFile::exists(AppPaths::programFile("extern/" + i.startScreen)));
         // A custom keyboard is fitted to these widths (screen across, then

@@ -3,8 +3,8 @@
 // change nothing; failed saves; the recent-file list; the dialogs.
 #include "../shared/pictureanswers.h"
 #include "app/mainwindow.h"
-#include "app/messagepane.h"
 #include "app/mainwindowproject.h"
+#include "app/messagepane.h"
 #include "app/midifylogo.h"
 #include "app/mydockwidget.h"
 #include "app/qfilepassworddlg.h"
@@ -34,14 +34,14 @@
 #include "ui_qnewprostartscreen.h"
 
 #include <QComboBox>
-#include <QPushButton>
 #include <QGraphicsView>
 #include <QImage>
+#include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
-#include <QSettings>
 #include <QtTest>
 
 namespace {
@@ -336,7 +336,8 @@ void TestProjectCommands::refusedFilesChangeNothing_data()
         sys.bUsePWD = 1;
         sys.sPWD = "x";
     };
-    QTest::newRow("wrong password") << locked.bytes() << "" << "";
+    QTest::newRow("wrong password") << locked.bytes() << ""
+                                    << "";
 }
 
 void TestProjectCommands::refusedFilesChangeNothing()
@@ -505,12 +506,14 @@ void TestProjectCommands::recentFiles()
     std::unique_ptr<MainWindow> w(makeWindow());
     const QString base = m_home->path();
     QVERIFY(QMetaObject::invokeMethod(w.get(), "addRecentFile", Q_ARG(QString, base + "/a.pnw")));
-    QVERIFY(QMetaObject::invokeMethod(w.get(), "addRecentFile", Q_ARG(QString, base + "/./a.pnw"))); // the same file
+    QVERIFY(QMetaObject::invokeMethod(
+        w.get(), "addRecentFile", Q_ARG(QString, base + "/./a.pnw"))); // the same file
     QCOMPARE(ProjectCommands::recentFiles(), QStringList({ base + "/a.pnw" }));
     for (const char* name : { "b.pnw", "c.PNW", "d.bak", "e.pnw" })
-        QVERIFY(QMetaObject::invokeMethod(w.get(), "addRecentFile", Q_ARG(QString, base + "/" + name)));
+        QVERIFY(
+            QMetaObject::invokeMethod(w.get(), "addRecentFile", Q_ARG(QString, base + "/" + name)));
     QCOMPARE(ProjectCommands::recentFiles(),
-             QStringList({ base + "/e.pnw", base + "/d.bak", base + "/c.PNW", base + "/b.pnw" }));
+        QStringList({ base + "/e.pnw", base + "/d.bak", base + "/c.PNW", base + "/b.pnw" }));
     // Shown: the project files only.
     QCOMPARE(w->parts().recentFileActs[0]->text(), "&1 " + base + "/e.pnw");
     QCOMPARE(w->parts().recentFileActs[1]->data().toString(), base + "/c.PNW");
@@ -527,13 +530,20 @@ void TestProjectCommands::newDialogChecks_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("title");
-    QTest::newRow("COM1") << "COM1" << "Warning: Project name is not supported";
-    QTest::newRow("com5") << "com5" << "Warning: Project name is not supported";
-    QTest::newRow("Com9") << "Com9" << "Warning: Project name is not supported";
-    QTest::newRow("empty") << "" << "Warning";
-    QTest::newRow("missing folder") << "x/y" << "Creating file error!";
-    QTest::newRow("COM10") << "COM10" << "";
-    QTest::newRow("LPT1") << "LPT1" << "";
+    QTest::newRow("COM1") << "COM1"
+                          << "Warning: Project name is not supported";
+    QTest::newRow("com5") << "com5"
+                          << "Warning: Project name is not supported";
+    QTest::newRow("Com9") << "Com9"
+                          << "Warning: Project name is not supported";
+    QTest::newRow("empty") << ""
+                           << "Warning";
+    QTest::newRow("missing folder") << "x/y"
+                                    << "Creating file error!";
+    QTest::newRow("COM10") << "COM10"
+                           << "";
+    QTest::newRow("LPT1") << "LPT1"
+                          << "";
 }
 
 void TestProjectCommands::newDialogChecks()
@@ -748,11 +758,12 @@ void TestProjectCommands::connectionPage()
     f->newlinkwizard_linkport_combobox_2->setCurrentText("MITSUBISHI(三菱)");
     QCOMPARE(f->newlinkwizard_linkport_combobox_3->currentText(), QString("Mitsubishi_Fx1n"));
     QCOMPARE(f->newlinkwizard_linkport_lineEdit->text(), QString("Mitsubishi_Fx1n"));
-    const ProtocolInfo p = ProjectCommands::firstProtocol("P", "MITSUBISHI(三菱)", "Mitsubishi_Fx3U",
-                                                          w->session().catalogues().driverCatalogue);
+    const ProtocolInfo p = ProjectCommands::firstProtocol(
+        "P", "MITSUBISHI(三菱)", "Mitsubishi_Fx3U", w->session().catalogues().driverCatalogue);
     QCOMPARE(p.sMaker, QString("MITSUBISHI"));
     QCOMPARE(p.nTimeout, 1000);
-    const ProtocolInfo none = ProjectCommands::firstProtocol("P", "ABC(xyz)", "Q", w->session().catalogues().driverCatalogue);
+    const ProtocolInfo none = ProjectCommands::firstProtocol(
+        "P", "ABC(xyz)", "Q", w->session().catalogues().driverCatalogue);
     QCOMPARE(none.sMaker, QString("ABC"));
     QCOMPARE(none.nMaxRwLen, 32);
     QCOMPARE(none.nCollectRate, 1);
@@ -795,9 +806,7 @@ void TestProjectCommands::logoDialog()
     QCOMPARE(dialog->workingList()[2].nWidth, 40);
     QCOMPARE(dialog->currentPicture().sFileName, QString("one.png"));
     // Past 128 pictures the whole choice is refused.
-    MidifyLogo::setFilesChooser([&](QWidget*, const QString&) {
-        return QStringList(126, png);
-    });
+    MidifyLogo::setFilesChooser([&](QWidget*, const QString&) { return QStringList(126, png); });
     f->pushButton_Pics->click();
     QCOMPARE(m_boxes.last().text, QString("The total number of images used cannot exceed 128"));
     QCOMPARE(dialog->workingList().size(), 3);
@@ -854,15 +863,18 @@ void TestProjectCommands::logoDialogPicks()
                            "<rect width='10' height='10' fill='red'/></svg>";
     w->session().pictures().insert("good", PicLibInfo { "good", "good.svg", "SVG", 10, 10, svg });
     w->session().pictures().insert("empty", PicLibInfo { "empty", "empty.png", "PNG", 4, 3, {} });
-    w->session().pictures().insert("anim", PicLibInfo { "anim", "anim.gif", "GIF", 4, 3, "GIF89a" });
+    w->session().pictures().insert(
+        "anim", PicLibInfo { "anim", "anim.gif", "GIF", 4, 3, "GIF89a" });
     QTemporaryDir program;
     QTemporaryDir outside;
-    const QString valve = PictureAnswers::makeValveGallery(program.path(), outside.filePath("secret.tpx"), svg);
+    const QString valve
+        = PictureAnswers::makeValveGallery(program.path(), outside.filePath("secret.tpx"), svg);
     QVERIFY(!valve.isEmpty());
     const QString answerPath = answer.isEmpty() ? QString() : valve + "/" + answer;
     Prompter::setDialogHandler([&](QDialog& d) {
         const int library = PictureAnswers::answerProjectPicture(d, answer);
-        const int browser = library < 0 ? PictureAnswers::answerGalleryPicture(d, answerPath) : library;
+        const int browser
+            = library < 0 ? PictureAnswers::answerGalleryPicture(d, answerPath) : library;
         return browser < 0 ? int(QDialog::Rejected) : browser;
     });
     AppPaths::setProgramDirOverride(program.path());
@@ -875,7 +887,8 @@ void TestProjectCommands::logoDialogPicks()
     MidifyLogo* dialog = w->parts().logoDialog;
     emit w->ModifyLogoScreenDlg();
     const Ui::MidifyLogo* f = dialog->form();
-    QPushButton* button = gallery ? f->newscreen_sYspicture_pushButton : f->newscreen_picture_pushButton;
+    QPushButton* button
+        = gallery ? f->newscreen_sYspicture_pushButton : f->newscreen_picture_pushButton;
     QVERIFY(button->isVisibleTo(dialog));
     QVERIFY(button->isEnabled());
     const QVector<PicLibInfo> before = dialog->workingList();
@@ -928,7 +941,8 @@ void TestProjectCommands::dialogPages()
     shoot(&dialog, "new-project-1");
     dialog.form()->pushButton_Next->click();
     QCOMPARE(dialog.windowTitle(), QString("Communications Link"));
-    dialog.linkPage()->form()->newlinkwizard_linkport_combobox_2->setCurrentText("MITSUBISHI(三菱)");
+    dialog.linkPage()->form()->newlinkwizard_linkport_combobox_2->setCurrentText(
+        "MITSUBISHI(三菱)");
     dialog.linkPage()->form()->newlinkwizard_linkport_combobox_3->setCurrentText("Mitsubishi_Fx3U");
     shoot(&dialog, "new-project-2");
     dialog.form()->pushButton_Next->click();

@@ -146,20 +146,23 @@ void TestProjectDocument::refusals_data()
     QTest::newRow("201 scenes") << many.bytes() << int(ProjectDocument::OpenError::SceneCount);
     ProjectFixture negative;
     negative.sceneCount = -5;
-    QTest::newRow("negative scenes") << negative.bytes()
-                                     << int(ProjectDocument::OpenError::SceneCount);
+    QTest::newRow("negative scenes")
+        << negative.bytes() << int(ProjectDocument::OpenError::SceneCount);
     ProjectFixture scripts;
     scripts.scriptCount = 0x7fffffff;
-    QTest::newRow("huge script count") << scripts.bytes() << int(ProjectDocument::OpenError::Corrupt);
+    QTest::newRow("huge script count")
+        << scripts.bytes() << int(ProjectDocument::OpenError::Corrupt);
     ProjectFixture cut;
     cut.endAfterScenes = true;
-    QTest::newRow("ends after the scenes") << cut.bytes() << int(ProjectDocument::OpenError::Corrupt);
+    QTest::newRow("ends after the scenes")
+        << cut.bytes() << int(ProjectDocument::OpenError::Corrupt);
     ProjectFixture locked;
     locked.edit = [](ProjectSettings&, SystemParameters& sys, ProjectInfo&) {
         sys.bUsePWD = 1;
         sys.sPWD = "secret";
     };
-    QTest::newRow("password refused") << locked.bytes() << int(ProjectDocument::OpenError::Password);
+    QTest::newRow("password refused")
+        << locked.bytes() << int(ProjectDocument::OpenError::Password);
     QTest::newRow("good") << good.bytes() << int(ProjectDocument::OpenError::None);
 }
 
@@ -174,7 +177,7 @@ void TestProjectDocument::refusals()
     ProjectDocument doc;
     QTEST(int(doc.read(path, options())), "error");
     QCOMPARE(int(doc.read(m_dir.filePath("missing.pnw"), options())),
-             int(ProjectDocument::OpenError::Missing));
+        int(ProjectDocument::OpenError::Missing));
 }
 
 void TestProjectDocument::truncatedAtEveryPoint()
@@ -348,7 +351,8 @@ void TestProjectDocument::protocolsRefreshedFromCatalogue()
     ProjectDocument back;
     QCOMPARE(back.read(path, options(&catalogue)), ProjectDocument::OpenError::None);
     const ProtocolInfo p = back.settings()->vLinkPorts[0].vProtocols.first();
-    QCOMPARE(p.driver.lsAllAddrReg, catalogue.findDriver("MITSUBISHI", "Mitsubishi_Fx3U")->lsAllAddrReg);
+    QCOMPARE(
+        p.driver.lsAllAddrReg, catalogue.findDriver("MITSUBISHI", "Mitsubishi_Fx3U")->lsAllAddrReg);
     QCOMPARE(p.driver.sDriverName, QString("FX3U"));
     QCOMPARE(p.driver.nLinkKinds, 1);
     QCOMPARE(p.nTimeout, 1000); // the protocol's own settings stay
@@ -401,14 +405,19 @@ void TestProjectDocument::passwordHashing_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("entered");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("plain, right") << "Abc1" << "Abc1" << true;
-    QTest::newRow("plain, other case") << "Abc1" << "abc1" << false;
-    QTest::newRow("plain, trailing blank") << "Abc1" << "Abc1 " << false;
-    QTest::newRow("plain, empty") << "" << "" << true;
+    QTest::newRow("plain, right") << "Abc1"
+                                  << "Abc1" << true;
+    QTest::newRow("plain, other case") << "Abc1"
+                                       << "abc1" << false;
+    QTest::newRow("plain, trailing blank") << "Abc1"
+                                           << "Abc1 " << false;
+    QTest::newRow("plain, empty") << ""
+                                  << "" << true;
     QTest::newRow("hash, right") << FilePassword::hash("Abc1") << "Abc1" << true;
     QTest::newRow("hash, other case") << FilePassword::hash("Abc1") << "ABC1" << false;
     QTest::newRow("hash of empty") << FilePassword::hash("") << "" << true;
-    QTest::newRow("damaged hash") << "pbkdf2-sha256$x$y$z" << "" << false;
+    QTest::newRow("damaged hash") << "pbkdf2-sha256$x$y$z"
+                                  << "" << false;
     // A crafted count is refused before any work: it must not stall an open.
     QStringList parts = FilePassword::hash("Abc1").split('$');
     parts[1] = "2000000000";

@@ -2,8 +2,8 @@
 // variable table saved and reopened with the global and initialisation
 // macros that name them, in files of the current and of older versions.
 #include "base/projectstream.h"
-#include "editor/zuddrawscene.h"
 #include "document/projectdocument.h"
+#include "editor/zuddrawscene.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"

@@ -158,8 +158,8 @@ QByteArray settingsBytes(const ProjectSettings& s, int version = 123)
     return data;
 }
 
-bool readSettings(const QByteArray& data, ProjectSettings& s, int version = 123,
-                  const QStringList& folders = {})
+bool readSettings(
+    const QByteArray& data, ProjectSettings& s, int version = 123, const QStringList& folders = {})
 {
     QDataStream in(data);
     ProjectStream::prepare(in);
@@ -170,8 +170,7 @@ bool readSettings(const QByteArray& data, ProjectSettings& s, int version = 123,
     return in.status() == QDataStream::Ok && in.atEnd();
 }
 
-template <typename Record, typename Write>
-QByteArray bytesOf(const Record& r, Write write)
+template <typename Record, typename Write> QByteArray bytesOf(const Record& r, Write write)
 {
     QByteArray data;
     QDataStream out(&data, QIODevice::WriteOnly);
@@ -347,8 +346,8 @@ void TestProjectStreams::settingsOldStartPictureOutsideProjectRefused()
     QImage image(4, 3, QImage::Format_RGB32);
     image.fill(Qt::blue);
     QVERIFY(image.save(png));
-    for (const QString& path : { png, project.filePath("../" + QFileInfo(elsewhere.path()).fileName()
-                                                       + "/secret.png") }) {
+    for (const QString& path :
+        { png, project.filePath("../" + QFileInfo(elsewhere.path()).fileName() + "/secret.png") }) {
         ProjectSettings s;
         s.nStartMode = 1;
         s.sStartPicture = path;
@@ -435,9 +434,8 @@ void TestProjectStreams::systemParametersRoundTrip()
     r.dataTransfers = { DataTransferRecord() };
     r.pictures = { { "p", "p.png", "PNG", 1, 1, QByteArray("x") } };
     r.nExtra = 9;
-    const QByteArray first = bytesOf(r, [](QDataStream& o, const SystemParameters& x) {
-        writeSystemParameters(o, &x);
-    });
+    const QByteArray first = bytesOf(
+        r, [](QDataStream& o, const SystemParameters& x) { writeSystemParameters(o, &x); });
     SystemParameters back;
     QDataStream in(first);
     ProjectStream::prepare(in);
@@ -521,19 +519,18 @@ void TestProjectStreams::projectInfoRoundTrip()
     ProjectInfo i;
     QStringList values;
     int n = 0;
-    for (QString* t : { &i.sFolder, &i.sProjectName, &i.sPanelModel, &i.sFourthText, &i.sOrientation,
-                        &i.sSixthText, &i.sLinkNumber, &i.sLinkName, &i.sNinthText, &i.sTenthText,
-                        &i.sDeviceService, &i.sPlcAddrInterval, &i.sProtocolName, &i.sMakerText,
-                        &i.sDriverName, &i.sPortName, &i.sFirstScreenName, &i.sLastText })
+    for (QString* t : { &i.sFolder, &i.sProjectName, &i.sPanelModel, &i.sFourthText,
+             &i.sOrientation, &i.sSixthText, &i.sLinkNumber, &i.sLinkName, &i.sNinthText,
+             &i.sTenthText, &i.sDeviceService, &i.sPlcAddrInterval, &i.sProtocolName, &i.sMakerText,
+             &i.sDriverName, &i.sPortName, &i.sFirstScreenName, &i.sLastText })
         *t = QString("text%1").arg(++n);
     i.firstColor = QColor(197, 222, 255);
     i.secondColor = QColor(1, 2, 3);
     i.nFirstNumber = 5;
     i.bFirstFlag = true;
     i.nLastNumber = 6;
-    const QByteArray data = bytesOf(i, [](QDataStream& o, const ProjectInfo& x) {
-        writeProjectInfo(o, x);
-    });
+    const QByteArray data
+        = bytesOf(i, [](QDataStream& o, const ProjectInfo& x) { writeProjectInfo(o, x); });
     ProjectInfo back;
     QDataStream in(data);
     ProjectStream::prepare(in);
@@ -543,7 +540,7 @@ void TestProjectStreams::projectInfoRoundTrip()
     QCOMPARE(back.sPlcAddrInterval, i.sPlcAddrInterval);
     QCOMPARE(back.nLastNumber, 6);
     for (const QString* t : { &back.sFourthText, &back.sProtocolName, &back.sMakerText,
-                              &back.sDriverName, &back.sPortName })
+             &back.sDriverName, &back.sPortName })
         QVERIFY(t->isEmpty()); // not stored
     ProjectInfo fresh;
     QCOMPARE(fresh.nFirstNumber, 0);

@@ -1,9 +1,9 @@
 // The scene-list rules: limit, number and name texts, proposals, the taken
 // number check, screen references after a removal or rename, the screen
 // indices, and the direction sizes.
+#include "editor/scenelistrules.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
-#include "editor/scenelistrules.h"
 
 #include <QGraphicsRectItem>
 #include <QtTest>

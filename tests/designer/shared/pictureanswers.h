@@ -27,8 +27,8 @@ inline int answerProjectPicture(QDialog& d, const QString& name)
         return int(QDialog::Rejected);
     for (int i = 0; i < library->pictures().size(); ++i) {
         if (library->pictures().at(i).sName == name)
-            library->table()->setCurrentCell(i / ProjectGraphDlg::kColumns,
-                i % ProjectGraphDlg::kColumns);
+            library->table()->setCurrentCell(
+                i / ProjectGraphDlg::kColumns, i % ProjectGraphDlg::kColumns);
     }
     library->buttonBox()->button(QDialogButtonBox::Ok)->click();
     return library->result();
@@ -53,8 +53,8 @@ inline int answerGalleryPicture(QDialog& d, const QString& path)
 // `svg` as its bytes) and out.tpx, a link to `outsideFile` beyond the
 // gallery folders. Returns the gallery folder, empty when it could not be
 // written.
-inline QString makeValveGallery(const QString& program, const QString& outsideFile,
-    const QByteArray& svg)
+inline QString makeValveGallery(
+    const QString& program, const QString& outsideFile, const QByteArray& svg)
 {
     const QString valve = QDir(program).filePath(QStringLiteral("extern_En/valve"));
     if (!QDir().mkpath(valve))

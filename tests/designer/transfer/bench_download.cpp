@@ -8,11 +8,11 @@
 // change of the machine's load hits each.
 //   transfer_bench_download [megabytes [rounds [download]]]   (10 5)
 // With "download" only the download runs (for a profiler).
+#include "../shared/stagedprogram.h"
 #include "transfer/downloadtrd.h"
 #include "transfer/transfercommand.h"
 #include "transfer/usblink.h"
 #include "transfer_fixture.h"
-#include "../shared/stagedprogram.h"
 
 #include <QApplication>
 #include <QDir>
@@ -108,8 +108,8 @@ int main(int argc, char** argv)
     const double download = median(downloads);
     std::printf("%.2f MB of compiled files, median of %d rounds (best in brackets)\n",
         bytes / (1024.0 * 1024.0), rounds);
-    std::printf("  download to the virtual panel:          %7.1f ms (%.1f)\n", download,
-        downloads.front());
+    std::printf(
+        "  download to the virtual panel:          %7.1f ms (%.1f)\n", download, downloads.front());
     if (downloadOnly)
         return 0;
     const double first = median(firstWrites), again = median(writes), framed = median(frames);

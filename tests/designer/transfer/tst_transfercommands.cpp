@@ -46,20 +46,22 @@ private slots:
         ProtocolInfo modbus;
         modbus.sMaker = QStringLiteral("MODBUS");
         modbus.sModel = QStringLiteral("Modbus_RTU");
-        if (const SerialDriverInfo* d = w.session().catalogues().driverCatalogue.findDriver(modbus.sMaker, modbus.sModel))
+        if (const SerialDriverInfo* d
+            = w.session().catalogues().driverCatalogue.findDriver(modbus.sMaker, modbus.sModel))
             modbus.driver = *d;
         modbus.nStation = 1;
         modbus.nTimeout = 1000;
         w.session().settings()->vLinkPorts[0].vProtocols = { modbus };
         const QString file = home.filePath("demo.pnw");
-        QVERIFY(QMetaObject::invokeMethod(&w, "SaveProjectToFile", Q_ARG(QString, file), Q_ARG(int, 0)));
+        QVERIFY(QMetaObject::invokeMethod(
+            &w, "SaveProjectToFile", Q_ARG(QString, file), Q_ARG(int, 0)));
         QVERIFY(QFile::exists(file));
         w.createopenprodlg(file);
         QCOMPARE(w.session().scenes().size(), 1);
 
         VirtualPanel panel;
-        QVERIFY(panel.start(
-            { "--device", QString::number(w.session().catalogues().panelModelInfos.value("PW-070W").Device) }));
+        QVERIFY(panel.start({ "--device",
+            QString::number(w.session().catalogues().panelModelInfos.value("PW-070W").Device) }));
         bool opened = false, packagesThere = false;
         QStringList lines;
         Prompter::setDialogHandler([&](QDialog& d) {
@@ -82,8 +84,9 @@ private slots:
         auto pane = [&w] {
             QStringList rows;
             for (int i = 0; w.messages().table() && i < w.messages().table()->rowCount(); ++i)
-                rows.append(
-                    w.messages().table()->item(i, 0) ? w.messages().table()->item(i, 0)->text() : QString());
+                rows.append(w.messages().table()->item(i, 0)
+                        ? w.messages().table()->item(i, 0)->text()
+                        : QString());
             return rows.join('\n');
         };
         QVERIFY2(QTest::qWaitFor([&opened] { return opened; }, 120000), qPrintable(pane()));

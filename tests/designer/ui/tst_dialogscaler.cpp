@@ -1,9 +1,9 @@
 #include "base/dialogscaler.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QComboBox>
 #include <QPushButton>
 #include <QtTest>
 

@@ -167,14 +167,16 @@ void TestFindItemsDlg::columnWidths()
 void TestFindItemsDlg::rowClickShowsItem()
 {
     Zud_FindItemsDlg dialog(m_window);
-    QVERIFY(QMetaObject::invokeMethod(&dialog, "on_m_table_cellClicked", Q_ARG(int, 1), Q_ARG(int, 0)));
+    QVERIFY(
+        QMetaObject::invokeMethod(&dialog, "on_m_table_cellClicked", Q_ARG(int, 1), Q_ARG(int, 0)));
     QCOMPARE(m_window->editor().currentSceneIndex(), 1);
     QCOMPARE(m_window->parts().screenTabs->currentIndex(), 0);
     QCOMPARE(m_screen->selectedItems(), QList<QGraphicsItem*> { m_line });
     const QString expected
         = "S1 have: 2 Line  Total number of message displays control in the project:1";
     QCOMPARE(dialog.ui->label_info->text(), expected);
-    QVERIFY(QMetaObject::invokeMethod(&dialog, "on_m_table_cellClicked", Q_ARG(int, 1), Q_ARG(int, 2)));
+    QVERIFY(
+        QMetaObject::invokeMethod(&dialog, "on_m_table_cellClicked", Q_ARG(int, 1), Q_ARG(int, 2)));
     QCOMPARE(dialog.ui->label_info->text(), expected);
     QCOMPARE(dialog.messageDisplayTotal(), 1);
 
@@ -182,11 +184,13 @@ void TestFindItemsDlg::rowClickShowsItem()
     delete m_line;
     m_line = nullptr;
     m_window->editor().setCurrentSceneIndex(0);
-    QVERIFY(QMetaObject::invokeMethod(&dialog, "on_m_table_cellClicked", Q_ARG(int, 1), Q_ARG(int, 0)));
+    QVERIFY(
+        QMetaObject::invokeMethod(&dialog, "on_m_table_cellClicked", Q_ARG(int, 1), Q_ARG(int, 0)));
     QCOMPARE(m_window->editor().currentSceneIndex(), 0);
 
     bEnglishUi = 0;
-    QVERIFY(QMetaObject::invokeMethod(&dialog, "on_m_table_cellClicked", Q_ARG(int, 3), Q_ARG(int, 0)));
+    QVERIFY(
+        QMetaObject::invokeMethod(&dialog, "on_m_table_cellClicked", Q_ARG(int, 3), Q_ARG(int, 0)));
     QCOMPARE(
         dialog.ui->label_info->text(), QString("S1有：1个MessageShow  工程中消息显示器控件总数:1"));
 }
@@ -196,7 +200,8 @@ void TestFindItemsDlg::sameNameDifferentType()
     m_screen->addItem(new QRectItem(QRectF(0, 0, 5, 5), nullptr));
     Zud_FindItemsDlg dialog(m_window);
     QCOMPARE(dialog.ui->m_table->item(4, 1)->text(), QString("Rect"));
-    QVERIFY(QMetaObject::invokeMethod(&dialog, "on_m_table_cellClicked", Q_ARG(int, 0), Q_ARG(int, 0)));
+    QVERIFY(
+        QMetaObject::invokeMethod(&dialog, "on_m_table_cellClicked", Q_ARG(int, 0), Q_ARG(int, 0)));
     QVERIFY(dialog.ui->label_info->text().startsWith("S1 have: 1 Rect"));
 }
 

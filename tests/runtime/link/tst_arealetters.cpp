@@ -93,8 +93,8 @@ private slots:
         m_common.setFileName(QDir(programDir()).filePath(kCommonAddrLibFile));
         QVERIFY2(m_addrlib.load(), qPrintable(m_addrlib.errorString()));
         QVERIFY2(m_common.load(), qPrintable(m_common.errorString()));
-        m_libLetter = reinterpret_cast<GetConVertNameFromRegFn>(
-            m_addrlib.resolve("getConVertNameFromReg"));
+        m_libLetter
+            = reinterpret_cast<GetConVertNameFromRegFn>(m_addrlib.resolve("getConVertNameFromReg"));
         m_commonLetter
             = reinterpret_cast<GetConVertNameFromRegFn>(m_common.resolve("getConVertNameFromReg"));
         QVERIFY(m_libLetter && m_commonLetter);
@@ -136,7 +136,8 @@ private slots:
             const char letter = letterOf(maker, model, area.toUtf8());
             const int kind = lists.bits.contains(area) ? 1 : 2;
             QVERIFY2(AreaKind(uint8_t(letter)) == kind,
-                qPrintable(QStringLiteral("%1 got '%2'").arg(area).arg(QChar(letter ? letter : '?'))));
+                qPrintable(
+                    QStringLiteral("%1 got '%2'").arg(area).arg(QChar(letter ? letter : '?'))));
         }
     }
 
@@ -152,10 +153,7 @@ private slots:
             int read, write;
         };
         const Row rows[] = {
-            { "0X", 1, 5 },
-            { "1X", 2, -1 },
-            { "3X", 4, -1 },
-            { "4X", 3, 6 },
+            { "0X", 1, 5 }, { "1X", 2, -1 }, { "3X", 4, -1 }, { "4X", 3, 6 },
             { "4X_Bit", 3, 3 }, // the register is read, then written back
         };
         for (const char* lib : { "Modbus_RTU", "Modbus_ASCII", "Modbus_Rect" })

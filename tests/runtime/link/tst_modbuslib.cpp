@@ -154,13 +154,13 @@ private slots:
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<QByteArray>("bits");
         // 4X8.00 .. 4X8.15: register 8 = 0x00F4
-        QTest::newRow("a whole register") << 128 << QByteArray::fromHex("01030007000135cb")
-                                          << QByteArray::fromHex("01030200f4b9c3")
-                                          << QByteArray::fromHex("f400");
+        QTest::newRow("a whole register")
+            << 128 << QByteArray::fromHex("01030007000135cb")
+            << QByteArray::fromHex("01030200f4b9c3") << QByteArray::fromHex("f400");
         // from bit 8 of register 0, which does not exist: register 1 = 0x0102
-        QTest::newRow("below register 1") << 8 << QByteArray::fromHex("010300000001840a")
-                                          << QByteArray::fromHex("01030201023815")
-                                          << QByteArray::fromHex("000201");
+        QTest::newRow("below register 1")
+            << 8 << QByteArray::fromHex("010300000001840a") << QByteArray::fromHex("01030201023815")
+            << QByteArray::fromHex("000201");
     }
     void registerBitsLandAsBitReadsDo()
     {

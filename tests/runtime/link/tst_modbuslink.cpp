@@ -154,7 +154,7 @@ private slots:
         // the slave's count is 2 or 3 while the panel's is exactly 3.
         QCOMPARE(info().timeouts, 3u);
         QVERIFY2(m_peer.unanswered >= 2 && m_peer.unanswered <= 3,
-                 qPrintable(QString::number(int(m_peer.unanswered))));
+            qPrintable(QString::number(int(m_peer.unanswered))));
         QVERIFY(info().failed);
         QCOMPARE(rt_test_local_word(4014) & 1, 1); // station failure bit
         // paused: nothing is asked for about 2.4 s

@@ -446,7 +446,8 @@ private slots:
         QVERIFY(tasks[0].passes >= 4);
         // a tick of its own would wake at least once per tick
         QVERIFY2(woke <= uint32_t(2 * n + 2 * int(tasks.size())),
-            qPrintable(QString("%1 wake-ups for %2 passes in %3 ticks").arg(woke).arg(n).arg(ticks)));
+            qPrintable(
+                QString("%1 wake-ups for %2 passes in %3 ticks").arg(woke).arg(n).arg(ticks)));
         QVERIFY(ticks >= 3 * delays[0]);
     }
 

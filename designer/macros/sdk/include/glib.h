@@ -2,22 +2,22 @@
 #ifndef PW_GLIB_H
 #define PW_GLIB_H
 
-#define COLOR_BLACK   0x0000
-#define COLOR_NAVY    0x000F
-#define COLOR_DGREEN  0x03E0
-#define COLOR_DCYAN   0x03EF
-#define COLOR_MAROON  0x7800
-#define COLOR_PURPLE  0x780F
-#define COLOR_OLIVE   0x7BE0
-#define COLOR_LGRAY   0xC618
-#define COLOR_DGRAY   0x7BEF
-#define COLOR_BLUE    0x001F
-#define COLOR_GREEN   0x07E0
-#define COLOR_CYAN    0x07FF
-#define COLOR_RED     0xF800
+#define COLOR_BLACK 0x0000
+#define COLOR_NAVY 0x000F
+#define COLOR_DGREEN 0x03E0
+#define COLOR_DCYAN 0x03EF
+#define COLOR_MAROON 0x7800
+#define COLOR_PURPLE 0x780F
+#define COLOR_OLIVE 0x7BE0
+#define COLOR_LGRAY 0xC618
+#define COLOR_DGRAY 0x7BEF
+#define COLOR_BLUE 0x001F
+#define COLOR_GREEN 0x07E0
+#define COLOR_CYAN 0x07FF
+#define COLOR_RED 0xF800
 #define COLOR_MAGENTA 0xF81F
-#define COLOR_YELLOW  0xFFE0
-#define COLOR_WHITE   0xFFFF
+#define COLOR_YELLOW 0xFFE0
+#define COLOR_WHITE 0xFFFF
 
 void PutPixel(int x, int y, int c);
 void DrawLine(int x1, int y1, int x2, int y2, int color);

@@ -73,13 +73,13 @@ short CRC(char source[], int num)
     return (short)crc;
 }
 
-void DEC2ASCII(char *dest, short source, char number)
+void DEC2ASCII(char* dest, short source, char number)
 {
     for (int i = number - 1; i >= 0; --i, source /= 10)
         dest[i] = (char)('0' + source % 10);
 }
 
-void FLOAT2ASCII(float source, unsigned char *dest)
+void FLOAT2ASCII(float source, unsigned char* dest)
 {
     int whole = (int)source, tenth = (int)((source - whole) * 10 + 0.5f), n = 0;
     char digits[12];
@@ -93,24 +93,58 @@ void FLOAT2ASCII(float source, unsigned char *dest)
     dest[n + 1] = (unsigned char)('0' + tenth % 10);
 }
 
-short GETBIT(short source, short bit_pos) { return (short)((source >> bit_pos) & 1); }
-int GETCHARS(char PortID, char *pData) { (void)PortID; (void)pData; return -1; }
+short GETBIT(short source, short bit_pos)
+{
+    return (short)((source >> bit_pos) & 1);
+}
+int GETCHARS(char PortID, char* pData)
+{
+    (void)PortID;
+    (void)pData;
+    return -1;
+}
 
-void HEX2ASCII(short source, char *dest)
+void HEX2ASCII(short source, char* dest)
 {
     static const char digits[] = "0123456789ABCDEF";
     for (int i = 3; i >= 0; --i, source = (short)((unsigned short)source >> 4))
         dest[i] = digits[source & 0xF];
 }
 
-short HIBYTE(short source) { return (short)((source >> 8) & 0xFF); }
-int HIWORD(int source) { return (source >> 16) & 0xFFFF; }
-short INVBIT(short source, short result) { return (short)(source ^ (1 << result)); }
-short LOBYTE(short source) { return (short)(source & 0xFF); }
-int LOWORD(int source) { return source & 0xFFFF; }
-void PUTCHARS(char PortID, char *pData, unsigned char Length) { (void)PortID; (void)pData; (void)Length; }
-short SWAPB(short source) { return (short)(((source & 0xFF) << 8) | ((source >> 8) & 0xFF)); }
-int SWAPW(int source) { return (int)(((unsigned)source << 16) | ((unsigned)source >> 16)); }
+short HIBYTE(short source)
+{
+    return (short)((source >> 8) & 0xFF);
+}
+int HIWORD(int source)
+{
+    return (source >> 16) & 0xFFFF;
+}
+short INVBIT(short source, short result)
+{
+    return (short)(source ^ (1 << result));
+}
+short LOBYTE(short source)
+{
+    return (short)(source & 0xFF);
+}
+int LOWORD(int source)
+{
+    return source & 0xFFFF;
+}
+void PUTCHARS(char PortID, char* pData, unsigned char Length)
+{
+    (void)PortID;
+    (void)pData;
+    (void)Length;
+}
+short SWAPB(short source)
+{
+    return (short)(((source & 0xFF) << 8) | ((source >> 8) & 0xFF));
+}
+int SWAPW(int source)
+{
+    return (int)(((unsigned)source << 16) | ((unsigned)source >> 16));
+}
 
 short SETBIT(short source, short bit_pos, char b)
 {
@@ -125,18 +159,82 @@ short XORSUM(char source[], int num)
     return sum;
 }
 
-void DELAY(int sec) { (void)sec; }
-int GETBUFFERLENGTH(int PortID) { (void)PortID; return -1; }
-int CLEARBUFFER(int PortID) { (void)PortID; return 0; }
-void ScreenOpen(short screenindex) { (void)screenindex; }
+void DELAY(int sec)
+{
+    (void)sec;
+}
+int GETBUFFERLENGTH(int PortID)
+{
+    (void)PortID;
+    return -1;
+}
+int CLEARBUFFER(int PortID)
+{
+    (void)PortID;
+    return 0;
+}
+void ScreenOpen(short screenindex)
+{
+    (void)screenindex;
+}
 void DISABLELCD(void) { }
 void ENABLELCD(void) { }
 
-void PutPixel(int x, int y, int c) { (void)x; (void)y; (void)c; }
-void DrawLine(int x1, int y1, int x2, int y2, int color) { (void)x1; (void)y1; (void)x2; (void)y2; (void)color; }
-void DrawHLine(int x1, int x2, int y, int color) { (void)x1; (void)x2; (void)y; (void)color; }
-void DrawVLine(int y1, int y2, int x, int color) { (void)y1; (void)y2; (void)x; (void)color; }
-void Rectangle(int x1, int y1, int x2, int y2, int color) { (void)x1; (void)y1; (void)x2; (void)y2; (void)color; }
-void FilledRectangle(int x1, int y1, int x2, int y2, int color) { (void)x1; (void)y1; (void)x2; (void)y2; (void)color; }
-void Circle(unsigned int x0, unsigned int y0, unsigned int r, int color) { (void)x0; (void)y0; (void)r; (void)color; }
-void Fill_Circle(int x0, int y0, int r0, int color) { (void)x0; (void)y0; (void)r0; (void)color; }
+void PutPixel(int x, int y, int c)
+{
+    (void)x;
+    (void)y;
+    (void)c;
+}
+void DrawLine(int x1, int y1, int x2, int y2, int color)
+{
+    (void)x1;
+    (void)y1;
+    (void)x2;
+    (void)y2;
+    (void)color;
+}
+void DrawHLine(int x1, int x2, int y, int color)
+{
+    (void)x1;
+    (void)x2;
+    (void)y;
+    (void)color;
+}
+void DrawVLine(int y1, int y2, int x, int color)
+{
+    (void)y1;
+    (void)y2;
+    (void)x;
+    (void)color;
+}
+void Rectangle(int x1, int y1, int x2, int y2, int color)
+{
+    (void)x1;
+    (void)y1;
+    (void)x2;
+    (void)y2;
+    (void)color;
+}
+void FilledRectangle(int x1, int y1, int x2, int y2, int color)
+{
+    (void)x1;
+    (void)y1;
+    (void)x2;
+    (void)y2;
+    (void)color;
+}
+void Circle(unsigned int x0, unsigned int y0, unsigned int r, int color)
+{
+    (void)x0;
+    (void)y0;
+    (void)r;
+    (void)color;
+}
+void Fill_Circle(int x0, int y0, int r0, int color)
+{
+    (void)x0;
+    (void)y0;
+    (void)r0;
+    (void)color;
+}

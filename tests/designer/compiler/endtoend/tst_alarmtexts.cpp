@@ -89,7 +89,8 @@ private slots:
         rt_set_u16(sys, 2172, 1); // the current language: the second of two
         rt_set_u16(sys, 2174, 2);
         rt_fixture_add_screen(f, 0, 800, 480, 1);
-        uint8_t* r = rt_fixture_control(f, rt_fixture_add_control(f, 18, kX, kY, kW, 2 * kRow, 1, 20));
+        uint8_t* r
+            = rt_fixture_control(f, rt_fixture_add_control(f, 18, kX, kY, kW, 2 * kRow, 1, 20));
         rt_set_u32(r, 280, 24); // font size
         rt_set_u32(r, 284, 0x0000FF);
         rt_set_u32(r, 288, 2); // two rows

@@ -280,8 +280,9 @@ private slots:
         const Twin word { QRect(100, 250, 120, 50), QPoint(200, 0) };
         const Twin input { QRect(100, 330, 120, 50), QPoint(200, 0) };
         const Twin popupWord { QRect(470, 240, 120, 50), QPoint(0, 90) };
-        QVERIFY2(pumpUntil([&] { return showsTwin(lampArea) && showsTwin(word) && showsTwin(input); },
-                     6000),
+        QVERIFY2(
+            pumpUntil(
+                [&] { return showsTwin(lampArea) && showsTwin(word) && showsTwin(input); }, 6000),
             qPrintable(report({ lampArea, word, input })));
         QVERIFY(rt_test_pixel(150, 110) != rt_test_pixel(20, 20)); // drawn, not background
         // the current screen (index 1) reaches LW0 and, copied, the slave
@@ -292,14 +293,16 @@ private slots:
         rt_test_set_local_bit(100, 0);
         rt_test_set_local_word(100, 77);
         rt_test_set_local_word(101, 9);
-        QVERIFY2(pumpUntil([&] { return !showsTwin(lampArea) && !showsTwin(word) && !showsTwin(input); },
-                     6000),
+        QVERIFY2(
+            pumpUntil([&] { return !showsTwin(lampArea) && !showsTwin(word) && !showsTwin(input); },
+                6000),
             qPrintable(report({ lampArea, word, input })));
         slave->tab_bits[0] = 0;
         slave->tab_registers[4] = 77;
         slave->tab_input_registers[6] = 9;
-        QVERIFY2(pumpUntil([&] { return showsTwin(lampArea) && showsTwin(word) && showsTwin(input); },
-                     6000),
+        QVERIFY2(
+            pumpUntil(
+                [&] { return showsTwin(lampArea) && showsTwin(word) && showsTwin(input); }, 6000),
             qPrintable(report({ lampArea, word, input })));
 
         // the popup's display gets its value and follows it

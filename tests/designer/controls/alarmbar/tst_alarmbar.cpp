@@ -155,7 +155,8 @@ private slots:
     {
         QTest::addColumn<QRectF>("text");
         QTest::addColumn<QList<qint32>>("fields");
-        QTest::newRow("rounded") << QRectF(14.2, 24.6, 92, 92.5) << QList<qint32> { 14, 25, 92, 93 };
+        QTest::newRow("rounded") << QRectF(14.2, 24.6, 92, 92.5)
+                                 << QList<qint32> { 14, 25, 92, 93 };
         QTest::newRow("negative") << QRectF(-3.7, 10, 50, 20)
                                   << QList<qint32> { 0xFFFD, 10, 50, 20 };
     }
@@ -173,7 +174,8 @@ private slots:
         QCOMPARE(r.size(), 640);
         QCOMPARE(quint8(r.at(0)), quint8(19));
         const QRectF b = bar->sceneBoundingRect();
-        QCOMPARE(qFromLittleEndian<quint16>(r.constData() + 4), quint16(qint16(qint64(b.x() + 0.5))));
+        QCOMPARE(
+            qFromLittleEndian<quint16>(r.constData() + 4), quint16(qint16(qint64(b.x() + 0.5))));
         for (int i = 0; i < 4; ++i)
             QCOMPARE(i32(r, 256 + 4 * i), fields.at(i));
         QCOMPARE(i32(r, 272), 0);

@@ -59,7 +59,8 @@ AlarmDisplaySettings settingsOf(int languages, bool time = true, bool date = tru
 // A control as the dialog builds it.
 std::unique_ptr<AlarmListItem> built(int kind, const AlarmDisplaySettings& s)
 {
-    return std::unique_ptr<AlarmListItem>(AlarmListDlg::buildDisplayItem(kind == 18 ? 1 : 2, s, {}, {}));
+    return std::unique_ptr<AlarmListItem>(
+        AlarmListDlg::buildDisplayItem(kind == 18 ? 1 : 2, s, {}, {}));
 }
 
 QByteArray saved(AlarmListItem& item)
@@ -165,9 +166,10 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("alarm display") << 18 << QStringList { "Time:", "Date:", "Message:" }
                                        << QStringList { "T1", "D1", "M1" };
-        QTest::newRow("history")
-            << 20 << QStringList { "Time:", "Date:", "Delete date:", "Delete time", "Message:" }
-            << QStringList { "T1", "D1", "CD1", "CT1", "M1" };
+        QTest::newRow("history") << 20
+                                 << QStringList { "Time:", "Date:", "Delete date:", "Delete time",
+                                        "Message:" }
+                                 << QStringList { "T1", "D1", "CD1", "CT1", "M1" };
     }
     void textTableRows()
     {
@@ -178,8 +180,8 @@ private slots:
         const ItemTextTable t = item->textTable();
         const int rows = int(labels.size());
         QCOMPARE(t.texts.size(), 2 * rows);
-        QCOMPARE(t.sKindName, kind == 18 ? QStringLiteral("Alarm display")
-                                         : QStringLiteral("History alarm display"));
+        QCOMPARE(t.sKindName,
+            kind == 18 ? QStringLiteral("Alarm display") : QStringLiteral("History alarm display"));
         for (int r = 0; r < rows; ++r) {
             QCOMPARE(t.languages.at(rows + r), 1);
             QCOMPARE(t.states.at(rows + r), r);

@@ -160,7 +160,8 @@ private slots:
         main = mainChild(*item);
         for (QGraphicsItem* child : main->childItems())
             if (auto* p = dynamic_cast<QPixmapItem*>(child))
-                QVERIFY(p->pixmap().isNull() || p->pixmap().toImage().pixelColor(3, 3) != QColor(Qt::blue));
+                QVERIFY(p->pixmap().isNull()
+                    || p->pixmap().toImage().pixelColor(3, 3) != QColor(Qt::blue));
         // An unknown kind and states beyond the count change nothing.
         item->setStateAndLanguage(2, 0);
         item->setStateAndLanguage(3, 0);

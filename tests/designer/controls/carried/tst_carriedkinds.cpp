@@ -52,8 +52,8 @@ QByteArray written(QGraphicsItem* item)
 
 const QList<Maker>& allCarried()
 {
-    static const QList<Maker> makers { Maker(keyboardItem), Maker(recipeSelector),
-        Maker(scheduler), Maker(spinButton), Maker(functionSelect) };
+    static const QList<Maker> makers { Maker(keyboardItem), Maker(recipeSelector), Maker(scheduler),
+        Maker(spinButton), Maker(functionSelect) };
     return makers;
 }
 

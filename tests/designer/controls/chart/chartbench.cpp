@@ -1,6 +1,7 @@
 // Run by hand: the control records of 200 screens of 20 charts and trend
 // controls each (bars, meters, donuts, trend charts, X-Y curves), beside the
 // floor: as many records of the same sizes filled with zeros.
+#include "../../shared/stagedprogram.h"
 #include "controls/chart/chartitem.h"
 #include "controls/chart/chartshapes.h"
 #include "controls/chart/meterdial.h"
@@ -9,7 +10,6 @@
 #include "controls/xycurve/xytrend.h"
 #include "items/controlkind.h"
 #include "items/controlrecord.h"
-#include "../../shared/stagedprogram.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -219,7 +219,8 @@ double f64(const QByteArray& r, int at)
 QByteArray compiled(ChartItem* c)
 {
     const ControlKind* kind = ControlKinds::find(ItemIds::KindChart);
-    return kind && kind->compileRecord ? kind->compileRecord(c, ControlCompileInput()) : QByteArray();
+    return kind && kind->compileRecord ? kind->compileRecord(c, ControlCompileInput())
+                                       : QByteArray();
 }
 
 } // namespace
@@ -280,7 +281,8 @@ private slots:
             const ChartDonutAttr& got = b->donutAttr;
             QCOMPARE(got.nSpanAngle, donutBlock ? d.nSpanAngle : 0);
             QCOMPARE(got.lineColor, donutBlock ? d.lineColor : QColor());
-            QCOMPARE(got.monitorAddr.sText, donutBlock ? QStringLiteral("LW40") : QStringLiteral("LB0"));
+            QCOMPARE(
+                got.monitorAddr.sText, donutBlock ? QStringLiteral("LW40") : QStringLiteral("LB0"));
             if (!donutBlock)
                 QCOMPARE(block.size(), 4);
         } else {
@@ -478,7 +480,9 @@ private slots:
                 for (QGraphicsItem* t : group->childItems())
                     if (auto* text = dynamic_cast<QSimpleTextItem*>(t))
                         labels << text->text() + QLatin1Char('@')
-                                + QStringLiteral("%1,%2").arg(qRound(text->scenePos().x())).arg(qRound(text->scenePos().y()));
+                                + QStringLiteral("%1,%2")
+                                      .arg(qRound(text->scenePos().x()))
+                                      .arg(qRound(text->scenePos().y()));
         }
         ticks.sort();
         QCOMPARE(ticks,

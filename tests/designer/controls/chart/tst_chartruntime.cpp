@@ -138,7 +138,8 @@ private slots:
         const QPointF centre = dialBox.center();
         bool needleRight = false;
         for (int dx = 20; dx < 60; ++dx)
-            needleRight = needleRight || reddish(rt_test_pixel(int(centre.x()) + dx, int(centre.y())));
+            needleRight
+                = needleRight || reddish(rt_test_pixel(int(centre.x()) + dx, int(centre.y())));
         QVERIFY(needleRight);
 
         LocalWord[10] = 0;

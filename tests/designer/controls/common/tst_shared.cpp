@@ -51,7 +51,8 @@ void addPictures(MainWindow* w)
                            "<rect width='10' height='10' fill='red'/></svg>";
     w->session().pictures().insert("good", PicLibInfo { "good", "good.svg", "SVG", 10, 10, svg });
     w->session().pictures().insert("empty", PicLibInfo { "empty", "empty.png", "PNG", 4, 3, {} });
-    w->session().pictures().insert("anim", PicLibInfo { "anim", "anim.gif", "GIF", 4, 3, "GIF89a" });
+    w->session().pictures().insert(
+        "anim", PicLibInfo { "anim", "anim.gif", "GIF", 4, 3, "GIF89a" });
 }
 
 // Answers the picture question with `name` (an empty name cancels).
@@ -65,7 +66,9 @@ void answerPicture(const QString& name)
 
 int uses(MainWindow* w, const QString& name)
 {
-    return w->session().pictureUses().contains(name) ? w->session().pictureUses().value(name).nUseCount : 0;
+    return w->session().pictureUses().contains(name)
+        ? w->session().pictureUses().value(name).nUseCount
+        : 0;
 }
 
 } // namespace
@@ -121,8 +124,9 @@ private slots:
         Editor editor(home);
         QTemporaryDir program;
         QTemporaryDir outside;
-        const QString valve = PictureAnswers::makeValveGallery(program.path(),
-            outside.filePath("secret.tpx"), "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'/>");
+        const QString valve
+            = PictureAnswers::makeValveGallery(program.path(), outside.filePath("secret.tpx"),
+                "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'/>");
         QVERIFY(!valve.isEmpty());
         AppPaths::setProgramDirOverride(program.path());
         QString answer;

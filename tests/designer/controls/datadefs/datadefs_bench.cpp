@@ -2,18 +2,18 @@
 // 200 recipes of 512 words and the bit alarm zone of 511 alarms, beside the
 // floor: a plain table widget of the recipe table's size filled with the
 // same texts.
+#include "../../shared/stagedprogram.h"
 #include "controls/datadefs/bitalarmdialog.h"
 #include "controls/datadefs/recipedialog.h"
 #include "datadefs_fixture.h"
-#include "../../shared/stagedprogram.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <QTableWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTextStream>
 
 namespace {
@@ -42,7 +42,8 @@ int main(int argc, char** argv)
         bits.backScreens = bits.jumpScreens;
         bits.jumpScreens[2] = QStringLiteral("Alarms");
         for (int i = 0; i < 12; ++i)
-            bits.messages.append({ quint8(i % 3 != 1), QStringLiteral("Motor %1 overload").arg(i) });
+            bits.messages.append(
+                { quint8(i % 3 != 1), QStringLiteral("Motor %1 overload").arg(i) });
         BitAlarmDialog bitDialog(nullptr, &bits, f.project);
         bitDialog.show();
         app.processEvents();

@@ -244,12 +244,14 @@ private slots:
         stored.values = { { "1", "2" }, { "3", "4" }, { "5", "6" } };
         {
             RecipePropertyDialog d(nullptr, &stored, -1, f.project);
-            Prompter::setSaveFileHandler([&path](const QString&, const QString&, const QString&) { return path; });
+            Prompter::setSaveFileHandler(
+                [&path](const QString&, const QString&, const QString&) { return path; });
             click(&d, "ExportButton");
             QCOMPARE(f.boxes.takeLast(), QString("Data export is successful"));
         }
         QVERIFY(QFile::exists(path));
-        Prompter::setOpenFileHandler([&path](const QString&, const QString&, const QString&) { return path; });
+        Prompter::setOpenFileHandler(
+            [&path](const QString&, const QString&, const QString&) { return path; });
 
         RecipeRecord fresh;
         RecipePropertyDialog d(nullptr, &fresh, -1, f.project);
@@ -267,16 +269,19 @@ private slots:
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(broken);
         out.close();
-        Prompter::setOpenFileHandler([&bad](const QString&, const QString&, const QString&) { return bad; });
+        Prompter::setOpenFileHandler(
+            [&bad](const QString&, const QString&, const QString&) { return bad; });
         click(&d, "ImportButton");
-        QCOMPARE(f.boxes.takeLast(), QString("Data exception in row 2 and column 3, data import failed!"));
+        QCOMPARE(f.boxes.takeLast(),
+            QString("Data exception in row 2 and column 3, data import failed!"));
         const RecipeCsvData after = d.csvData();
         QCOMPARE(after.name, empty.name);
         QCOMPARE(after.recipeNames, empty.recipeNames);
         QCOMPARE(after.rows, empty.rows);
         QCOMPARE(after.writeToPlc, empty.writeToPlc);
 
-        Prompter::setOpenFileHandler([&good](const QString&, const QString&, const QString&) { return good; });
+        Prompter::setOpenFileHandler(
+            [&good](const QString&, const QString&, const QString&) { return good; });
         click(&d, "ImportButton");
         QCOMPARE(f.boxes.takeLast(), QString("Data import is successful"));
         d.accept();
@@ -305,7 +310,8 @@ private slots:
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(RecipeCsv::write(data, true));
         out.close();
-        Prompter::setOpenFileHandler([&path](const QString&, const QString&, const QString&) { return path; });
+        Prompter::setOpenFileHandler(
+            [&path](const QString&, const QString&, const QString&) { return path; });
         RecipeRecord r;
         RecipePropertyDialog d(nullptr, &r, -1, f.project);
         f.answer = QMessageBox::No;
@@ -360,8 +366,8 @@ private slots:
         auto* name = child<QLineEdit>(&d, "sAddrName");
         name->clear();
         for (int i = 0; i < 11; ++i)
-            QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, QString(QChar(0x6570)),
-                Qt::NoModifier);
+            QTest::sendKeyEvent(
+                QTest::Click, name, Qt::Key_unknown, QString(QChar(0x6570)), Qt::NoModifier);
         QCOMPARE(name->text(), QString(10, QChar(0x6570)));
         QTest::keyClicks(name, "ab");
         QCOMPARE(name->text(), QString(10, QChar(0x6570)));
@@ -438,7 +444,8 @@ private slots:
         QCOMPARE(f.bytes(), before);
         f.system.dataLogs[0].nSampleLen = 4;
         HisdatalogPropertyDialog d(nullptr, &f.system.dataLogs[0], 0, f.project);
-        QCOMPARE(child<QTableWidget>(&d, "HisdatalogDataTable")->item(3, 0)->text(), QString("data_3"));
+        QCOMPARE(
+            child<QTableWidget>(&d, "HisdatalogDataTable")->item(3, 0)->text(), QString("data_3"));
         d.accept();
         QCOMPARE(f.system.dataLogs[0].items.size(), 4);
     }

@@ -90,10 +90,11 @@ private slots:
         d.readFromPlc = false;
         d.recipeNames = { "A", "B" };
         d.rows = { { "1", "2" } };
-        const QByteArray expected = text("名称:r\r\n描述:\r\n配方长度:1\r\n配方总数:2\r\n"
-                                         "数据类型:16位正整数\r\n是否写配方到PLC:0\r\n写入地址:LW0\r\n"
-                                         "是否从PLC中读配方:0\r\n是否与写地址相同:0\r\n读取地址:LW0\r\n"
-                                         "A,B,\r\n1,2,\r\n");
+        const QByteArray expected
+            = text("名称:r\r\n描述:\r\n配方长度:1\r\n配方总数:2\r\n"
+                   "数据类型:16位正整数\r\n是否写配方到PLC:0\r\n写入地址:LW0\r\n"
+                   "是否从PLC中读配方:0\r\n是否与写地址相同:0\r\n读取地址:LW0\r\n"
+                   "A,B,\r\n1,2,\r\n");
         QCOMPARE(RecipeCsv::write(d, false), expected);
     }
 
@@ -138,18 +139,20 @@ private slots:
         QTest::addColumn<QByteArray>("to");
         QTest::addColumn<QString>("message");
         const QString damaged = "File is damaged, data import failed!";
-        QTest::newRow("no name label") << text("名称:r1") << QByteArray("r1") << "Incorrect name, data import failed!";
+        QTest::newRow("no name label")
+            << text("名称:r1") << QByteArray("r1") << "Incorrect name, data import failed!";
         QTest::newRow("long name") << text("名称:r1") << text("名称:abcdefghijklmnopqrstu")
                                    << "The recipe name is too long!";
-        QTest::newRow("no description") << text("描述:d") << QByteArray("d")
-                                        << "Description is incorrect, data import failed!";
+        QTest::newRow("no description")
+            << text("描述:d") << QByteArray("d") << "Description is incorrect, data import failed!";
         QTest::newRow("bad length") << text("配方长度:2") << text("配方长度:x")
                                     << "Formula is wrong, the total data import failed!";
         QTest::newRow("zero total") << text("配方总数:2") << text("配方总数:0")
                                     << "Formula is wrong, the total data import failed!";
         QTest::newRow("unknown type") << QByteArray("16-Bit Unsigned Int") << QByteArray("Int")
                                       << "Data classification is wrong, data import failed!";
-        QTest::newRow("bad same flag") << text("是否与写地址相同:1") << text("是否与写地址相同:7") << damaged;
+        QTest::newRow("bad same flag")
+            << text("是否与写地址相同:1") << text("是否与写地址相同:7") << damaged;
         QTest::newRow("no write address") << text("写入地址:LW0") << QByteArray("LW0") << damaged;
         QTest::newRow("empty name cell") << QByteArray("R1,R2,") << QByteArray("R1,,") << damaged;
         QTest::newRow("short row") << QByteArray("1,2,") << QByteArray("1,")

@@ -13,21 +13,44 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("valid");
-        const struct {
+        const struct
+        {
             int type;
             const char* text;
             bool valid;
         } rows[] = {
-            { 0, "0", true }, { 0, "65535", true }, { 0, "65536", false }, { 0, "007", false },
-            { 0, "-1", false }, { 0, "", true }, { 0, "\t", true }, { 0, " 1", false },
-            { 1, "4294967295", true }, { 1, "4294967296", false }, { 1, "99999", true },
-            { 2, "32767", true }, { 2, "-32768", true }, { 2, "32768", false },
-            { 2, "39999", false }, { 2, "-0", false }, { 2, "-32769", false },
-            { 3, "2147483647", true }, { 3, "-2147483648", true }, { 3, "2147483648", false },
-            { 3, "-2147483649", false }, { 4, "1.5", true }, { 4, "-0.25", true },
-            { 4, "1.", false }, { 4, "1.23456", false }, { 4, "1.2345", true },
-            { 4, "2147483647", true }, { 4, "-2147483648", true }, { 4, "2147483647.5", false },
-            { 4, "0.0", true }, { 4, "00.5", false }, { 4, "abc", false },
+            { 0, "0", true },
+            { 0, "65535", true },
+            { 0, "65536", false },
+            { 0, "007", false },
+            { 0, "-1", false },
+            { 0, "", true },
+            { 0, "\t", true },
+            { 0, " 1", false },
+            { 1, "4294967295", true },
+            { 1, "4294967296", false },
+            { 1, "99999", true },
+            { 2, "32767", true },
+            { 2, "-32768", true },
+            { 2, "32768", false },
+            { 2, "39999", false },
+            { 2, "-0", false },
+            { 2, "-32769", false },
+            { 3, "2147483647", true },
+            { 3, "-2147483648", true },
+            { 3, "2147483648", false },
+            { 3, "-2147483649", false },
+            { 4, "1.5", true },
+            { 4, "-0.25", true },
+            { 4, "1.", false },
+            { 4, "1.23456", false },
+            { 4, "1.2345", true },
+            { 4, "2147483647", true },
+            { 4, "-2147483648", true },
+            { 4, "2147483647.5", false },
+            { 4, "0.0", true },
+            { 4, "00.5", false },
+            { 4, "abc", false },
         };
         for (const auto& r : rows)
             QTest::addRow("type %d '%s'", r.type, r.text) << r.type << r.text << r.valid;
@@ -58,7 +81,8 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("valid");
-        const struct {
+        const struct
+        {
             int type;
             const char* text;
             bool valid;

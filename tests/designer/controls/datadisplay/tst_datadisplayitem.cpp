@@ -186,7 +186,8 @@ std::unique_ptr<DataDisplayItem> loaded(const QByteArray& bytes, bool* ok, bool*
 QByteArray settingsOf(const DataDisplayItem& d)
 {
     ProjectStream::ReadContext newest(ProjectStream::kCurrentFormatVersion);
-    QByteArray all = QByteArray::number(d.nDisplayKind) + ':' + QByteArray::number(d.nPictureSource);
+    QByteArray all
+        = QByteArray::number(d.nDisplayKind) + ':' + QByteArray::number(d.nPictureSource);
     for (int form : { 0, 1, 2 }) {
         DataDisplayItem probe;
         probe.numericAttr = d.numericAttr;
@@ -754,7 +755,8 @@ private slots:
         QCOMPARE(d->sDisplayText, QStringLiteral("88888\nLW20"));
         QCOMPARE(d->numericAttr.sMonitorAddr, QStringLiteral("LW20"));
         // What the screen shows follows, not only the stored text.
-        QCOMPARE(static_cast<QSimpleTextItem*>(d->textItem())->text(), QStringLiteral("88888\nLW20"));
+        QCOMPARE(
+            static_cast<QSimpleTextItem*>(d->textItem())->text(), QStringLiteral("88888\nLW20"));
     }
 
     void fontSizeLists_data()

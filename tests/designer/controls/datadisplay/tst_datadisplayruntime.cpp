@@ -3,8 +3,8 @@
 // a message display's state word and the display follows, and a static text
 // follows a language switch.
 #include "base/uilanguage.h"
-#include "controls/datadisplay/datadisplayitem.h"
 #include "controls/common/displayshapes.h"
+#include "controls/datadisplay/datadisplayitem.h"
 #include "controls/message/messageshowitem.h"
 #include "controls/mfbtn/mfbtnitem.h"
 #include "controls/statictext/statictextitem.h"

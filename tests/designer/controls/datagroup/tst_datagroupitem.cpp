@@ -43,7 +43,8 @@ std::unique_ptr<QTrendDataGroupAttr> group()
     g->sampleMode = 1;
     g->leftToRight = false;
     g->drawPoint = false;
-    g->pens = { TrendPen { QColor(255, 0, 0), 2, 50.0, -5.0 }, TrendPen { QColor(0, 0, 255), 4, 9.0, 1.0 } };
+    g->pens = { TrendPen { QColor(255, 0, 0), 2, 50.0, -5.0 },
+        TrendPen { QColor(0, 0, 255), 4, 9.0, 1.0 } };
     g->axis.yMin = -20;
     g->axis.yMax = 300;
     g->axis.yLimitSource = 1;
@@ -213,7 +214,8 @@ private slots:
         QTrendDataGroupAttr g;
         g.buildChart(7);
         QCOMPARE(childNames(g, "XMainScale").size(), 5);
-        QCOMPARE(childNames(g, "XMainLine"), (QStringList { "XMainLine1", "XMainLine2", "XMainLine3" }));
+        QCOMPARE(
+            childNames(g, "XMainLine"), (QStringList { "XMainLine1", "XMainLine2", "XMainLine3" }));
         // Sub divisions at the main ones too.
         QCOMPARE(childNames(g, "XSubScale").size(), 7);
         QVERIFY(child(g, "XSubLine4"));
@@ -271,7 +273,8 @@ private slots:
         g.sampleCount = 80;
         g.buildChart(1);
         QCOMPARE(dynamic_cast<QSimpleTextItem*>(child(g, "YMainText0"))->text(), top);
-        QCOMPARE(dynamic_cast<QSimpleTextItem*>(child(g, "YMainText4"))->text(), QStringLiteral("100"));
+        QCOMPARE(
+            dynamic_cast<QSimpleTextItem*>(child(g, "YMainText4"))->text(), QStringLiteral("100"));
         // X texts count up from 0 to the sample count.
         QCOMPARE(dynamic_cast<QSimpleTextItem*>(child(g, "HTxt0"))->text(), QStringLiteral("0"));
         QCOMPARE(dynamic_cast<QSimpleTextItem*>(child(g, "HTxt4"))->text(), QStringLiteral("80"));
@@ -296,8 +299,10 @@ private slots:
     {
         QTest::addColumn<QRectF>("bounds");
         QTest::addColumn<QVector<quint32>>("area");
-        QTest::newRow("400 x 250 at 100, 50") << QRectF(100, 50, 400, 250) << QVector<quint32> { 160, 70, 310, 190 };
-        QTest::newRow("401 x 251") << QRectF(0, 0, 401, 251) << QVector<quint32> { 60, 20, 311, 191 };
+        QTest::newRow("400 x 250 at 100, 50")
+            << QRectF(100, 50, 400, 250) << QVector<quint32> { 160, 70, 310, 190 };
+        QTest::newRow("401 x 251")
+            << QRectF(0, 0, 401, 251) << QVector<quint32> { 60, 20, 311, 191 };
     }
     void plotArea()
     {

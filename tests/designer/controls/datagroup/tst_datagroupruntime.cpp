@@ -74,7 +74,8 @@ private slots:
         group->setPos(20, 20);
         scene->addSceneItem(group, 1);
         const QVector<quint32> plot = QTrendDataGroupAttr::plotArea(group->sceneBoundingRect());
-        const int x = int(plot.at(0)), y = int(plot.at(1)), w = int(plot.at(2)), h = int(plot.at(3));
+        const int x = int(plot.at(0)), y = int(plot.at(1)), w = int(plot.at(2)),
+                  h = int(plot.at(3));
         // Values 0, 10 .. 90 of 0..90: one rising line from the bottom left
         // to the top right of the plot.
         const QRect bottomLeft(x, y + h - 8, 10, 8);
@@ -85,7 +86,6 @@ private slots:
         QVERIFY(compileAndStart(dir, { scene }, 1));
         for (int k = 0; k < 10; ++k) {
             LocalWord[100 + k] = quint16(10 * k);
-
         }
         rt_test_advance(500);
         // The editor's sample curves are not in the panel's picture.

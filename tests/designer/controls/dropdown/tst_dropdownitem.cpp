@@ -137,23 +137,45 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("accepted");
-        const struct {
+        const struct
+        {
             int type;
             const char* text;
             bool accepted;
         } rows[] = {
-            { 0, "0", true }, { 0, "65535", true }, { 0, "65536", false }, { 0, "-1", false },
-            { 0, "007", false }, { 0, "", true }, { 0, "\t", true }, { 0, "1.5", false },
+            { 0, "0", true },
+            { 0, "65535", true },
+            { 0, "65536", false },
+            { 0, "-1", false },
+            { 0, "007", false },
+            { 0, "", true },
+            { 0, "\t", true },
+            { 0, "1.5", false },
             { 1, "4294967295", false }, // no 32-bit float holds it
-            { 1, "16777216", true }, { 1, "16777217", false },
-            { 2, "-32768", true }, { 2, "32767", true }, { 2, "32768", false },
-            { 2, "-32769", false }, { 2, "-0", false },
-            { 3, "-2147483648", true }, { 3, "2147483647", false }, { 3, "2147483648", false },
-            { 4, "9999", true }, { 4, "10000", false }, { 4, "-1", false },
-            { 5, "99999999", false }, { 5, "9999999", true },
-            { 6, "3.1416", true }, { 6, "-0.5", true }, { 6, "3.14159", false },
-            { 6, "007", false }, { 6, "0", true }, { 6, "-2147483648", true },
-            { 6, "2147483647", false }, { 6, "1e5", false }, { 6, "12345678.5", false },
+            { 1, "16777216", true },
+            { 1, "16777217", false },
+            { 2, "-32768", true },
+            { 2, "32767", true },
+            { 2, "32768", false },
+            { 2, "-32769", false },
+            { 2, "-0", false },
+            { 3, "-2147483648", true },
+            { 3, "2147483647", false },
+            { 3, "2147483648", false },
+            { 4, "9999", true },
+            { 4, "10000", false },
+            { 4, "-1", false },
+            { 5, "99999999", false },
+            { 5, "9999999", true },
+            { 6, "3.1416", true },
+            { 6, "-0.5", true },
+            { 6, "3.14159", false },
+            { 6, "007", false },
+            { 6, "0", true },
+            { 6, "-2147483648", true },
+            { 6, "2147483647", false },
+            { 6, "1e5", false },
+            { 6, "12345678.5", false },
         };
         for (const auto& r : rows)
             QTest::addRow("%d:%s", r.type, r.text)
@@ -189,7 +211,8 @@ private slots:
         const QByteArray r = a->compileRecord(in);
         QCOMPARE(r.size(), 640);
         QCOMPARE(r.mid(380, 16),
-            QByteArray("a") + Gb2312::encode(QString::fromUtf8("一二三四五六七")) + QByteArray(1, '\0'));
+            QByteArray("a") + Gb2312::encode(QString::fromUtf8("一二三四五六七"))
+                + QByteArray(1, '\0'));
     }
 
     void compiledRecord()

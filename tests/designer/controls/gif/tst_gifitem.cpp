@@ -73,11 +73,20 @@ QColor shown(QStaticPictureItem& item)
 // A real GIF file of 1 x 1 frames, red and green by turns.
 QByteArray gifFile(int frames)
 {
-    QByteArray out = QByteArray("GIF89a") + QByteArray::fromHex("01000100" "80" "0000")
-        + QByteArray::fromHex("ff0000" "00ff00");
+    QByteArray out = QByteArray("GIF89a")
+        + QByteArray::fromHex("01000100"
+                              "80"
+                              "0000")
+        + QByteArray::fromHex("ff0000"
+                              "00ff00");
     for (int f = 0; f < frames; ++f) {
-        out += QByteArray::fromHex("21f904" "000a00" "0000");
-        out += QByteArray::fromHex("2c" "00000000" "01000100" "00");
+        out += QByteArray::fromHex("21f904"
+                                   "000a00"
+                                   "0000");
+        out += QByteArray::fromHex("2c"
+                                   "00000000"
+                                   "01000100"
+                                   "00");
         // Code size 2: clear, the colour index, end (3-bit codes).
         out += QByteArray::fromHex(f % 2 ? "02024c0100" : "0202440100");
     }
@@ -260,7 +269,8 @@ private slots:
         for (int round = 0; round < 2000; ++round) {
             QByteArray bad = good.left(int(random.bounded(good.size() + 1)));
             for (int k = 0; k < 4 && !bad.isEmpty(); ++k)
-                bad[int(random.bounded(qMin<qsizetype>(bad.size(), 24)))] = char(random.bounded(256));
+                bad[int(random.bounded(qMin<qsizetype>(bad.size(), 24)))]
+                    = char(random.bounded(256));
             const int n = int(qMin<quint32>(GifFrames::count(bad), 64u));
             for (int f = -1; f <= n; ++f) {
                 const QByteArray bytes = GifFrames::frame(bad, f, n);
@@ -315,9 +325,8 @@ private slots:
             renders += s.op == ImageStep::Render;
         QCOMPARE(renders, 2);
         ControlCompileInput in;
-        in.compileAddress = [](const AddrInfo&, int, int access) {
-            return QByteArray(36, char(access));
-        };
+        in.compileAddress
+            = [](const AddrInfo&, int, int access) { return QByteArray(36, char(access)); };
         const QByteArray r = kind->compileRecord(item.get(), in);
         QCOMPARE(r.size(), 640);
         QCOMPARE(int(quint8(r[0])), 34);

@@ -54,7 +54,8 @@ void fill(QHistrendAttr& t, int count, int entries)
     t.currentChannel = 2;
     t.curves.clear();
     for (int i = 0; i < entries; ++i)
-        t.curves.append(curve(i % 2 ? "press" : "temp", QColor(10 * i, 20, 30), 1 + i % 5, 100.0 * (i + 1), -i));
+        t.curves.append(curve(
+            i % 2 ? "press" : "temp", QColor(10 * i, 20, 30), 1 + i % 5, 100.0 * (i + 1), -i));
     t.axis.xHour = 2;
     t.axis.xMinute = 30;
     t.axis.xSecond = 15;
@@ -220,8 +221,8 @@ void TestHisTrend::fitFontSize_data()
 {
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("fitted");
-    for (const auto& [s, f] : { std::pair { 15, 12 }, { 16, 16 }, { 23, 16 }, { 24, 24 }, { 47, 24 },
-             { 48, 48 }, { 100, 48 }, { 0, 12 } })
+    for (const auto& [s, f] : { std::pair { 15, 12 }, { 16, 16 }, { 23, 16 }, { 24, 24 },
+             { 47, 24 }, { 48, 48 }, { 100, 48 }, { 0, 12 } })
         QTest::addRow("%d", s) << s << f;
 }
 

@@ -91,8 +91,8 @@ private slots:
         trend->axis.xMinute = 1;
         trend->axis.yMax = 100;
         trend->axis.xShowYAxis = trend->axis.yShowXAxis = false;
-        TrendFrames::buildHisTrendChart(
-            trend, trend->backColor, trend->bottomColor, trend->curves, trend->curveCount, trend->axis);
+        TrendFrames::buildHisTrendChart(trend, trend->backColor, trend->bottomColor, trend->curves,
+            trend->curveCount, trend->axis);
         trend->setPos(20, 20);
         scene->addSceneItem(trend, 1);
         QRect area;
@@ -109,7 +109,8 @@ private slots:
         QCOMPARE(greenPixels(area), 0);
         // The frame is the control's picture: the chart area is white.
         const quint32 middle = rt_test_pixel(area.center().x() + 3, area.center().y() + 3);
-        QVERIFY2((middle & 0xff) > 230 && ((middle >> 8) & 0xff) > 230 && ((middle >> 16) & 0xff) > 230,
+        QVERIFY2(
+            (middle & 0xff) > 230 && ((middle >> 8) & 0xff) > 230 && ((middle >> 16) & 0xff) > 230,
             qPrintable(QString::number(middle, 16)));
 
         rt_datalog_clear();

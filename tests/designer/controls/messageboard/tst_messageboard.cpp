@@ -4,9 +4,9 @@
 #include "base/uilanguage.h"
 #include "controls/messageboard/messageboarditem.h"
 #include "items/controlkind.h"
-#include "shared/damagedrecords.h"
 #include "items/qrectitem.h"
 #include "items/qsimpletextitem.h"
+#include "shared/damagedrecords.h"
 
 #include <QBuffer>
 #include <QTranslator>

@@ -167,8 +167,8 @@ private slots:
         LibraryHost::Host host;
         host.add("a", "PNG", LibraryHost::png({ 2, 2 }, Qt::red), { 2, 2 });
         auto first = display();
-        first->states = { state("a", "a", 0, 0), state("a", "a", 0, 1),
-            state("g", "/x/Extern/k.svg", 1, 2) };
+        first->states
+            = { state("a", "a", 0, 0), state("a", "a", 0, 1), state("g", "/x/Extern/k.svg", 1, 2) };
         auto second = display();
         second->states = { state("a", "a", 0, 0), state("gone", "gone", 0, 1) };
         host.collecting = true;
@@ -225,8 +225,8 @@ private slots:
         host.add("blue", "PNG", LibraryHost::png({ 4, 4 }, Qt::blue), { 4, 4 });
         host.add("broken", "PNG", QByteArray("not a picture"), { 4, 4 });
         auto item = display();
-        item->states = { state("g", "green", 0, 0), state("b", "blue", 2, 1), state("", "green", 0, 2),
-            state("m", "missing", 0, 3), state("x", "broken", 0, 4) };
+        item->states = { state("g", "green", 0, 0), state("b", "blue", 2, 1),
+            state("", "green", 0, 2), state("m", "missing", 0, 3), state("x", "broken", 0, 4) };
         item->setStateAndLanguage(1, 0);
         QCOMPARE(item->currentState(), 1);
         QCOMPARE(pixelOf(item->pictureItem()), QColor(Qt::blue));
@@ -234,7 +234,11 @@ private slots:
         const QRectF shown = item->pictureItem()->sceneBoundingRect();
         QVERIFY2(qAbs(shown.left()) <= 0.5 && qAbs(shown.width() - 40) <= 1
                 && qAbs(shown.height() - 30) <= 1,
-            qPrintable(QStringLiteral("%1 %2 %3 %4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
+            qPrintable(QStringLiteral("%1 %2 %3 %4")
+                           .arg(shown.x())
+                           .arg(shown.y())
+                           .arg(shown.width())
+                           .arg(shown.height())));
         // No picture chosen, unknown names, undecodable bytes and states out
         // of range leave the picture as it was.
         for (int s : { 2, 3, 4, 5, -1 }) {
@@ -296,7 +300,8 @@ private slots:
         }
         QCOMPARE(item->addressRecords().size(), records ? 1 : 0);
         item->setAddressRecords({ word("LW44") });
-        QCOMPARE(item->monitorAddress.sText, records ? QStringLiteral("LW44") : QStringLiteral("LW30"));
+        QCOMPARE(
+            item->monitorAddress.sText, records ? QStringLiteral("LW44") : QStringLiteral("LW30"));
         QCOMPARE(item->monitorText, records ? QStringLiteral("LW44") : QStringLiteral("LW30"));
     }
 

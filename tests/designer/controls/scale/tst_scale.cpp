@@ -8,9 +8,9 @@
 #include "controls/scale/scaledlg.h"
 #include "controls/scale/scaleitem.h"
 #include "items/controlkind.h"
-#include "shared/damagedrecords.h"
 #include "items/qlineitem.h"
 #include "items/qsimpletextitem.h"
+#include "shared/damagedrecords.h"
 
 #include <QBuffer>
 #include <QButtonGroup>
@@ -94,14 +94,14 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("two decimals from the top")
             << 0.0 << 100.0 << 5 << 0 << 2 << QStringList { "1.00", "0.75", "0.50", "0.25", "0" };
-        QTest::newRow("growing downwards") << 0.0 << 100.0 << 5 << 1 << 0
-                                           << QStringList { "0", "25", "50", "75", "100" };
+        QTest::newRow("growing downwards")
+            << 0.0 << 100.0 << 5 << 1 << 0 << QStringList { "0", "25", "50", "75", "100" };
         QTest::newRow("two ticks are the range ends")
             << -20.0 << 40.0 << 2 << 0 << 0 << QStringList { "40", "-20" };
         QTest::newRow("negative with decimals")
             << -5.0 << 1234.0 << 2 << 1 << 2 << QStringList { "-0.05", "12.34" };
-        QTest::newRow("equal ends") << 7.0 << 7.0 << 3 << 0 << 1
-                                    << QStringList { "0.7", "0.7", "0.7" };
+        QTest::newRow("equal ends")
+            << 7.0 << 7.0 << 3 << 0 << 1 << QStringList { "0.7", "0.7", "0.7" };
         QTest::newRow("zero is 0 with decimals")
             << -10.0 << 10.0 << 3 << 0 << 3 << QStringList { "0.010", "0", "-0.010" };
     }
@@ -269,8 +269,8 @@ private slots:
         dialog.minEdit->setText("500");
         QCOMPARE(countNamed(dialog.resultItem(), "Txt"), 4);
         dialog.accept->click();
-        QCOMPARE(boxes,
-            QStringList { "The minimum value cannot be greater than the maximum value" });
+        QCOMPARE(
+            boxes, QStringList { "The minimum value cannot be greater than the maximum value" });
         QCOMPARE(dialog.result(), 0);
         dialog.minEdit->setText("10");
         dialog.accept->click();

@@ -1,6 +1,6 @@
+#include "app/startup.h"
 #include "base/apppaths.h"
 #include "base/projectstream.h"
-#include "app/startup.h"
 #include "controls/shapes/loadshape.h"
 #include "controls/shapes/shapelibrary.h"
 #include "editor/zuddrawscene.h"

@@ -42,7 +42,8 @@ bool Compile::run(MainWindow* w, const QString& projectFile)
     ctx.sys = w->session().systemParameters();
     ctx.settings = w->session().settings();
     ctx.folder = &folder;
-    ctx.model = w->session().catalogues().panelModelInfos.value(w->session().settings()->sPanelModel);
+    ctx.model
+        = w->session().catalogues().panelModelInfos.value(w->session().settings()->sPanelModel);
     ctx.projectFile = projectFile;
     ctx.message = [this](const QString& t, MSG_TYPE k) { messages << QString::number(k) + t; };
     CompileSession::describeScenes(ctx, w->session().scenes());

@@ -153,21 +153,21 @@ private slots:
         QTest::newRow("default") << 0 << 1 << 10 << QRectF(0, 0, 200, 30) << QRectF(0, 0, 200, 54)
                                  << QRectF(5, 22, 190, 10) << QRectF(5, 22, 95, 10)
                                  << QRectF(95, 2, 10, 50);
-        QTest::newRow("grows left") << 0 << 0 << 10 << QRectF(0, 0, 200, 30)
-                                    << QRectF(0, 0, 200, 54) << QRectF(5, 22, 190, 10)
-                                    << QRectF(100, 22, 95, 10) << QRectF(95, 2, 10, 50);
+        QTest::newRow("grows left")
+            << 0 << 0 << 10 << QRectF(0, 0, 200, 30) << QRectF(0, 0, 200, 54)
+            << QRectF(5, 22, 190, 10) << QRectF(100, 22, 95, 10) << QRectF(95, 2, 10, 50);
         QTest::newRow("narrow") << 1 << 1 << 10 << QRectF(0, 0, 6, 30) << QRectF(0, 0, 10, 54)
                                 << QRectF(5, 22, 0, 10) << QRectF(5, 22, 0, 10)
                                 << QRectF(0, 2, 10, 50);
         QTest::newRow("width 1") << 0 << 1 << 1 << QRectF(0, 0, 100, 30) << QRectF(0, 0, 100, 54)
                                  << QRectF(1, 22, 98, 10) << QRectF(1, 22, 49, 10)
                                  << QRectF(49.5, 2, 1, 50);
-        QTest::newRow("vertical, short") << 3 << 1 << 10 << QRectF(0, 0, 30, 6)
-                                         << QRectF(0, 0, 54, 6) << QRectF(22, 5, 10, -4)
-                                         << QRectF(22, 5, 10, -2) << QRectF(2, -2, 50, 10);
-        QTest::newRow("vertical") << 2 << 0 << 10 << QRectF(0, 0, 30, 200)
-                                  << QRectF(0, 0, 54, 200) << QRectF(22, 5, 10, 190)
-                                  << QRectF(22, 100, 10, 95) << QRectF(2, 95, 50, 10);
+        QTest::newRow("vertical, short")
+            << 3 << 1 << 10 << QRectF(0, 0, 30, 6) << QRectF(0, 0, 54, 6) << QRectF(22, 5, 10, -4)
+            << QRectF(22, 5, 10, -2) << QRectF(2, -2, 50, 10);
+        QTest::newRow("vertical") << 2 << 0 << 10 << QRectF(0, 0, 30, 200) << QRectF(0, 0, 54, 200)
+                                  << QRectF(22, 5, 10, 190) << QRectF(22, 100, 10, 95)
+                                  << QRectF(2, 95, 50, 10);
     }
     void shape()
     {

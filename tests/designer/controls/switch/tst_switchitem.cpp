@@ -360,7 +360,8 @@ private slots:
         host.collecting = true;
         saved(*s);
         QCOMPARE(host.collected.keys(), QStringList { QStringLiteral("held") });
-        QCOMPARE(host.collected.value(QStringLiteral("held")).sFileName, QStringLiteral("held.png"));
+        QCOMPARE(
+            host.collected.value(QStringLiteral("held")).sFileName, QStringLiteral("held.png"));
         QCOMPARE(host.uses.keys(), QStringList { QStringLiteral("held") });
     }
 

@@ -7,9 +7,9 @@
 #include "controls/table/tabledlg.h"
 #include "controls/table/tableitem.h"
 #include "items/controlkind.h"
-#include "shared/damagedrecords.h"
 #include "items/qlineitem.h"
 #include "items/qrectitem.h"
+#include "shared/damagedrecords.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -47,7 +47,8 @@ QList<qreal> linePositions(const QGraphicsItem* item, const char* prefix, bool x
 {
     QList<qreal> at;
     for (int n = 1;; ++n) {
-        auto* line = dynamic_cast<QLineItem*>(child(item, QStringLiteral("%1%2").arg(prefix).arg(n)));
+        auto* line
+            = dynamic_cast<QLineItem*>(child(item, QStringLiteral("%1%2").arg(prefix).arg(n)));
         if (!line)
             return at;
         const QPointF p = line->path().elementAt(0);
@@ -86,8 +87,8 @@ private slots:
         QTest::addColumn<QList<qreal>>("ys");
         QTest::newRow("even 4 x 4") << 4 << 4 << QList<qreal>() << QList<qreal>()
                                     << QList<qreal> { 40, 80, 120 } << QList<qreal> { 40, 80, 120 };
-        QTest::newRow("one band has no line") << 1 << 2 << QList<qreal>() << QList<qreal>()
-                                              << QList<qreal> { 80 } << QList<qreal>();
+        QTest::newRow("one band has no line")
+            << 1 << 2 << QList<qreal>() << QList<qreal>() << QList<qreal> { 80 } << QList<qreal>();
         QTest::newRow("custom, rescaled onto 160")
             << 2 << 3 << QList<qreal> { 100, 110, 150, 180 } << QList<qreal> { 50, 90, 130 }
             << QList<qreal> { 20, 100 } << QList<qreal> { 80 };

@@ -154,7 +154,8 @@ private slots:
         QByteArray big = all;
         const int at = int(all.size() - block.size()) + 1;
         qToBigEndian<qint32>(9, big.data() + at);
-        std::unique_ptr<TrendPlotItem> e(static_cast<TrendPlotItem*>(ControlKinds::find(kind)->create()));
+        std::unique_ptr<TrendPlotItem> e(
+            static_cast<TrendPlotItem*>(ControlKinds::find(kind)->create()));
         QDataStream s9(big);
         ProjectStream::prepare(s9);
         e->load(s9);
@@ -170,7 +171,8 @@ private slots:
         const QVector<ItemAddressEntry> list = a->addressList();
         QCOMPARE(list.size(), 3);
         QCOMPARE(list[0].sText,
-            kind == ItemIds::KindTrend ? QStringLiteral("trigger addr") : QStringLiteral("Trigger addr"));
+            kind == ItemIds::KindTrend ? QStringLiteral("trigger addr")
+                                       : QStringLiteral("Trigger addr"));
         QCOMPARE(list[1].pAddr, &a->readAddr);
         QCOMPARE(list[1].nWord, qint16(1));
         QCOMPARE(list[2].sText, QStringLiteral("Delete addr"));
@@ -188,7 +190,8 @@ private slots:
         const auto shown = [&](const QString& prefix) {
             int n = 0;
             for (QGraphicsItem* c : a->childItems())
-                n += c->data(ItemIds::NameKey).toString().startsWith(prefix) && c->isVisible() ? 1 : 0;
+                n += c->data(ItemIds::NameKey).toString().startsWith(prefix) && c->isVisible() ? 1
+                                                                                               : 0;
             return n;
         };
         QCOMPARE(shown("PenLine"), 3);
@@ -212,8 +215,8 @@ private slots:
                                    << QStringList { "6.0", "3.0", "0.0", "-3.0", "-6.0" };
         QTest::newRow("xy 4/2") << int(ItemIds::KindXYTrend) << 4 << 2 << true << 2 + 21 + 21 + 3
                                 << QStringList { "-6.0", "-3.0", "0.0", "3.0", "6.0" };
-        QTest::newRow("trend 3/1, nothing shown") << int(ItemIds::KindTrend) << 3 << 1 << false
-                                                  << 2 + 3 << QStringList();
+        QTest::newRow("trend 3/1, nothing shown")
+            << int(ItemIds::KindTrend) << 3 << 1 << false << 2 + 3 << QStringList();
     }
 
     void frames()
@@ -247,8 +250,9 @@ private slots:
         QStringList texts;
         for (QGraphicsItem* c : t->childItems())
             if (auto* text = dynamic_cast<QSimpleTextItem*>(c))
-                if (c->data(ItemIds::NameKey).toString().startsWith(
-                        kind == ItemIds::KindTrend ? "XMainText" : "HTxt"))
+                if (c->data(ItemIds::NameKey)
+                        .toString()
+                        .startsWith(kind == ItemIds::KindTrend ? "XMainText" : "HTxt"))
                     texts << text->text();
         QCOMPARE(texts, xTexts);
         // Random curves end at the plot's right edge, 4 segments at least.
@@ -267,7 +271,8 @@ private slots:
             TrendFrames::buildTrendChart(again.get(), 3);
         else
             TrendFrames::buildXYTrendChart(again.get(), 3);
-        QCOMPARE(again->childItems().last()->boundingRect(), t->childItems().last()->boundingRect());
+        QCOMPARE(
+            again->childItems().last()->boundingRect(), t->childItems().last()->boundingRect());
     }
 
     void hisFrame()
@@ -377,10 +382,12 @@ private slots:
     {
         std::unique_ptr<TrendPlotItem> t(make(ItemIds::KindTrend));
         t->setPos(-62.7 - 0.5, 0); // the plot's outline reaches half a pixel out
-        const QByteArray r = ControlKinds::find(ItemIds::KindTrend)->compileRecord(t.get(), ControlCompileInput());
+        const QByteArray r
+            = ControlKinds::find(ItemIds::KindTrend)->compileRecord(t.get(), ControlCompileInput());
         QVERIFY(i32(r, 256) >= 65533);
         std::unique_ptr<QTrendAttr> bare(new QTrendAttr);
-        const QByteArray b = ControlKinds::find(ItemIds::KindTrend)->compileRecord(bare.get(), ControlCompileInput());
+        const QByteArray b = ControlKinds::find(ItemIds::KindTrend)
+                                 ->compileRecord(bare.get(), ControlCompileInput());
         QCOMPARE(b.mid(256, 16), QByteArray(16, '\0'));
     }
 

@@ -2,14 +2,14 @@
 // trend chart and X-Y curve, and the general and axis pages of the history
 // trend. Loading, saving, the visibility rules and the range field rules.
 #include "base/prompter.h"
+#include "controls/common/colourswatch.h"
+#include "controls/trendchart/qtrendattr.h"
 #include "controls/trendrecords/histrendaxispage.h"
 #include "controls/trendrecords/histrendgenpage.h"
 #include "controls/trendrecords/histrendsettings.h"
 #include "controls/trendrecords/trendaxispage.h"
 #include "controls/trendrecords/trendgenpage.h"
 #include "controls/trendrecords/trendpagetools.h"
-#include "controls/common/colourswatch.h"
-#include "controls/trendchart/qtrendattr.h"
 #include "project/systemparameters.h"
 
 #include <QCheckBox>
@@ -114,7 +114,8 @@ void TestTrendPages::rangePattern_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("state");
-    const int ok = QValidator::Acceptable, partial = QValidator::Intermediate, bad = QValidator::Invalid;
+    const int ok = QValidator::Acceptable, partial = QValidator::Intermediate,
+              bad = QValidator::Invalid;
     QTest::newRow("zero") << "0" << ok;
     QTest::newRow("one digit") << "5" << ok;
     QTest::newRow("negative one digit") << "-5" << ok;
@@ -254,7 +255,8 @@ void TestTrendPages::channelPageAddressCheck()
     page.readEdit->setText(QStringLiteral("no address"));
     page.spinLength->setValue(42);
     QVERIFY(!page.checkAndSave());
-    QVERIFY2(told.contains(QLatin1String("Read address")) || told.contains(QStringLiteral("读取地址")),
+    QVERIFY2(
+        told.contains(QLatin1String("Read address")) || told.contains(QStringLiteral("读取地址")),
         qPrintable(told));
     // Nothing was taken from the widgets.
     QCOMPARE(page.samplePoints, 60);
@@ -553,11 +555,16 @@ void TestTrendPages::hisAxisYRange_data()
     QTest::addColumn<QString>("min");
     QTest::addColumn<QString>("max");
     QTest::addColumn<bool>("passes");
-    QTest::newRow("minimum above") << "500" << "100" << false;
-    QTest::newRow("equal") << "100" << "100" << true;
-    QTest::newRow("below") << "-12.5" << "0" << true;
-    QTest::newRow("empty minimum") << "" << "10" << true;
-    QTest::newRow("empty maximum") << "10" << "" << false;
+    QTest::newRow("minimum above") << "500"
+                                   << "100" << false;
+    QTest::newRow("equal") << "100"
+                           << "100" << true;
+    QTest::newRow("below") << "-12.5"
+                           << "0" << true;
+    QTest::newRow("empty minimum") << ""
+                                   << "10" << true;
+    QTest::newRow("empty maximum") << "10"
+                                   << "" << false;
 }
 
 void TestTrendPages::hisAxisYRange()
@@ -578,7 +585,8 @@ void TestTrendPages::hisAxisYRange()
     QCOMPARE(page.checkYRange(), passes);
     QCOMPARE(boxes, passes ? 0 : 1);
     if (!passes) {
-        QVERIFY(told.contains(QLatin1String("Y axis minimum")) || told.contains(QStringLiteral("Y轴最小值")));
+        QVERIFY(told.contains(QLatin1String("Y axis minimum"))
+            || told.contains(QStringLiteral("Y轴最小值")));
         QCOMPARE(page.yMin->selectedText(), min);
     }
 }

@@ -55,8 +55,8 @@ TrendAxisSettings changedAxis()
 
 bool timeFieldsEqual(const TrendAxisSettings& a, const TrendAxisSettings& b)
 {
-    return a.xDisplayTime == b.xDisplayTime && a.xTimeFormat == b.xTimeFormat
-        && a.xHour == b.xHour && a.xMinute == b.xMinute && a.xSecond == b.xSecond;
+    return a.xDisplayTime == b.xDisplayTime && a.xTimeFormat == b.xTimeFormat && a.xHour == b.xHour
+        && a.xMinute == b.xMinute && a.xSecond == b.xSecond;
 }
 
 bool baseFieldsEqual(const TrendAxisSettings& a, const TrendAxisSettings& b)
@@ -234,30 +234,33 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("up") << 0.0 << 60.0 << 4 << 0 << 0 << 2
                             << QStringList { "0", "15", "30", "45", "60" };
-        QTest::newRow("up, two decimals") << 0.0 << 1000.0 << 4 << 2 << 0 << 2
-                                          << QStringList { "0.00", "2.50", "5.00", "7.50", "10.00" };
+        QTest::newRow("up, two decimals")
+            << 0.0 << 1000.0 << 4 << 2 << 0 << 2
+            << QStringList { "0.00", "2.50", "5.00", "7.50", "10.00" };
         QTest::newRow("down") << 0.0 << 60.0 << 4 << 0 << 1 << 2
                               << QStringList { "60", "45", "30", "15", "0" };
-        QTest::newRow("down, one decimal") << 0.0 << 1000.0 << 4 << 1 << 1 << 1
-                                           << QStringList { "100.0", "75.0", "50.0", "25.0", "0.0" };
+        QTest::newRow("down, one decimal")
+            << 0.0 << 1000.0 << 4 << 1 << 1 << 1
+            << QStringList { "100.0", "75.0", "50.0", "25.0", "0.0" };
         QTest::newRow("thirds") << 0.0 << 1000.0 << 3 << 0 << 0 << 4
                                 << QStringList { "0", "333", "667", "1000" };
         QTest::newRow("clock hh:mm") << 0.0 << 3600.0 << 4 << 0 << 0 << 3
                                      << QStringList { "00:00", "00:15", "00:30", "00:45", "01:00" };
-        QTest::newRow("clock rounded step") << 1.0 << 5.0 << 3 << 0 << 0 << 3
-                                            << QStringList { "00:00:00", "00:00:02", "00:00:04",
-                                                   "00:00:06" };
+        QTest::newRow("clock rounded step")
+            << 1.0 << 5.0 << 3 << 0 << 0 << 3
+            << QStringList { "00:00:00", "00:00:02", "00:00:04", "00:00:06" };
         // Hours keep counting past a day.
-        QTest::newRow("clock 25 h") << 0.0 << 90000.0 << 5 << 0 << 0 << 3
-                                    << QStringList { "00:00", "05:00", "10:00", "15:00", "20:00",
-                                           "25:00" };
-        QTest::newRow("clock, unknown format") << 2.0 << 60.0 << 2 << 0 << 0 << 3
-                                               << QStringList { "", "", "" };
-        QTest::newRow("time kind on the value axis") << -30.0 << 30.0 << 2 << 1 << 1 << 3
-                                                     << QStringList { "3.0", "0.0", "-3.0" };
+        QTest::newRow("clock 25 h")
+            << 0.0 << 90000.0 << 5 << 0 << 0 << 3
+            << QStringList { "00:00", "05:00", "10:00", "15:00", "20:00", "25:00" };
+        QTest::newRow("clock, unknown format")
+            << 2.0 << 60.0 << 2 << 0 << 0 << 3 << QStringList { "", "", "" };
+        QTest::newRow("time kind on the value axis")
+            << -30.0 << 30.0 << 2 << 1 << 1 << 3 << QStringList { "3.0", "0.0", "-3.0" };
         QTest::newRow("no kind") << 0.0 << 60.0 << 2 << 0 << 0 << 5 << QStringList { "", "", "" };
         QTest::newRow("kind 0") << 0.0 << 60.0 << 2 << 0 << 0 << 0 << QStringList { "", "", "" };
-        QTest::newRow("no direction") << 0.0 << 60.0 << 1 << 0 << 2 << 2 << QStringList { "0", "0" };
+        QTest::newRow("no direction")
+            << 0.0 << 60.0 << 1 << 0 << 2 << 2 << QStringList { "0", "0" };
     }
 
     void labelTexts()

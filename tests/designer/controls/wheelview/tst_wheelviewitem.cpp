@@ -52,7 +52,8 @@ WheelViewItem* filled()
     a.nReserve6 = 6;
     a.bReserve4 = 1;
     a.sFrameColor = QStringLiteral("1+2+3");
-    a.vPictures = { WheelPicture { "a.png", "/g/a.png", 0, 0 }, WheelPicture { "b.svg", "b", 1, 1 } };
+    a.vPictures
+        = { WheelPicture { "a.png", "/g/a.png", 0, 0 }, WheelPicture { "b.svg", "b", 1, 1 } };
     a.sHighPicPath = QStringLiteral("none");
     a.nHighPicType = 3;
     a.nHighPicIndex = 4;
@@ -116,28 +117,40 @@ private slots:
         QTest::addColumn<QString>("step");
         QTest::addColumn<bool>("roll");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("defaults") << 3 << "0" << "100" << "1" << false
-                                  << QStringList { "49", "50", "51" };
-        QTest::newRow("clamped") << 5 << "0" << "10" << "4" << false
-                                 << QStringList { "0", "1", "5", "9", "10" };
-        QTest::newRow("blank past the ends") << 5 << "0" << "2" << "1" << false
-                                             << QStringList { "", "0", "1", "2", "" };
-        QTest::newRow("rolled") << 5 << "0" << "2" << "1" << true
-                                << QStringList { "2", "0", "1", "2", "0" };
-        QTest::newRow("step 5 blank") << 5 << "0" << "10" << "5" << false
-                                      << QStringList { "", "0", "5", "10", "" };
-        QTest::newRow("step 5 rolled") << 5 << "0" << "10" << "5" << true
-                                       << QStringList { "10", "0", "5", "10", "0" };
-        QTest::newRow("huge step") << 3 << "0" << "100" << "200" << true
-                                   << QStringList { "0", "50", "100" };
-        QTest::newRow("no step") << 3 << "0" << "100" << "" << false
-                                 << QStringList { "50", "50", "50" };
-        QTest::newRow("fractions") << 3 << "0.9" << "10.9" << "1" << false
-                                   << QStringList { "4", "5", "6" };
-        QTest::newRow("four rows") << 4 << "0" << "100" << "1" << false
-                                   << QStringList { "49", "50", "51", "52" };
-        QTest::newRow("two rows") << 2 << "0" << "5" << "1" << false
-                                  << QStringList { "2", "3" };
+        QTest::newRow("defaults") << 3 << "0"
+                                  << "100"
+                                  << "1" << false << QStringList { "49", "50", "51" };
+        QTest::newRow("clamped") << 5 << "0"
+                                 << "10"
+                                 << "4" << false << QStringList { "0", "1", "5", "9", "10" };
+        QTest::newRow("blank past the ends")
+            << 5 << "0"
+            << "2"
+            << "1" << false << QStringList { "", "0", "1", "2", "" };
+        QTest::newRow("rolled") << 5 << "0"
+                                << "2"
+                                << "1" << true << QStringList { "2", "0", "1", "2", "0" };
+        QTest::newRow("step 5 blank") << 5 << "0"
+                                      << "10"
+                                      << "5" << false << QStringList { "", "0", "5", "10", "" };
+        QTest::newRow("step 5 rolled") << 5 << "0"
+                                       << "10"
+                                       << "5" << true << QStringList { "10", "0", "5", "10", "0" };
+        QTest::newRow("huge step") << 3 << "0"
+                                   << "100"
+                                   << "200" << true << QStringList { "0", "50", "100" };
+        QTest::newRow("no step") << 3 << "0"
+                                 << "100"
+                                 << "" << false << QStringList { "50", "50", "50" };
+        QTest::newRow("fractions") << 3 << "0.9"
+                                   << "10.9"
+                                   << "1" << false << QStringList { "4", "5", "6" };
+        QTest::newRow("four rows") << 4 << "0"
+                                   << "100"
+                                   << "1" << false << QStringList { "49", "50", "51", "52" };
+        QTest::newRow("two rows") << 2 << "0"
+                                  << "5"
+                                  << "1" << false << QStringList { "2", "3" };
     }
     void rowValues()
     {

@@ -2,12 +2,12 @@
 // screen with an alarm display, a history alarm display and an alarm bar.
 #include "app/mainwindow.h"
 #include "commands_fixture.h"
-#include "document/projectsession.h"
 #include "controls/alarmbar/alarmbar.h"
 #include "controls/alarmbar/alarmbardlg.h"
 #include "controls/alarmlist/alarmgenpage.h"
 #include "controls/alarmlist/alarmlistdlg.h"
 #include "controls/alarmlist/alarmlistitem.h"
+#include "document/projectsession.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemhandle.h"
 #include "project/projectsettings.h"

@@ -29,9 +29,9 @@ int main(int argc, char** argv)
     // Top-left corners on the 800 x 480 screen, in the fixture's order: the
     // data group, move track, QR code, recipe table, flow block, table,
     // scale, message board, then the carried kinds along the bottom.
-    const QPointF places[] = { { 8, 8 }, { 416, 8 }, { 524, 8 }, { 8, 266 }, { 416, 176 },
-        { 632, 8 }, { 664, 176 }, { 436, 300 }, { 8, 424 }, { 76, 424 }, { 144, 424 },
-        { 212, 424 }, { 280, 424 } };
+    const QPointF places[]
+        = { { 8, 8 }, { 416, 8 }, { 524, 8 }, { 8, 266 }, { 416, 176 }, { 632, 8 }, { 664, 176 },
+              { 436, 300 }, { 8, 424 }, { 76, 424 }, { 144, 424 }, { 212, 424 }, { 280, 424 } };
     ZudDrawScene* scene = editor.scene();
     const QRectF screen = scene->sceneRect();
     int id = 0;

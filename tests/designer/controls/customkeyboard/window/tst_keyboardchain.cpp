@@ -3,7 +3,6 @@
 // property dialog, exported, added to another project of the same user, bound
 // to a numeric display made from the palette, and compiled.
 #include "app/mainwindow.h"
-#include "editor/projecttree.h"
 #include "app/projecttreecontroller.h"
 #include "base/prompter.h"
 #include "commands_fixture.h"
@@ -12,6 +11,7 @@
 #include "controls/datadisplay/qvaluedlg.h"
 #include "controls/datadisplay/valueotherwidget.h"
 #include "document/projectsession.h"
+#include "editor/projecttree.h"
 #include "editor/userkeyboard.h"
 #include "editor/userkeyboardproperty.h"
 #include "editor/zuddrawscene.h"
@@ -116,7 +116,8 @@ private slots:
             MainWindow* w = a.window.get();
             ImportWindow import;
             import.handle();
-            QVERIFY(runMenuEntry(w, w->tree()->node(ProjectTree::Keyboards), QStringLiteral("Add Custom Keyboard")));
+            QVERIFY(runMenuEntry(
+                w, w->tree()->node(ProjectTree::Keyboards), QStringLiteral("Add Custom Keyboard")));
             // Nothing exported yet: the stock file's four keyboards.
             QCOMPARE(import.files, QStringList { QStringLiteral("Standard") });
             QCOMPARE(import.keyboards, 4);
@@ -154,13 +155,16 @@ private slots:
             QCOMPARE(int(keyboard->topLevelItems().size()), keyCount);
             // The keys follow the keyboard: all inside it.
             for (QGraphicsItem* item : keyboard->topLevelItems())
-                QVERIFY(keyboard->sceneRect().adjusted(-1, -1, 1, 1).contains(item->sceneBoundingRect()));
+                QVERIFY(keyboard->sceneRect()
+                            .adjusted(-1, -1, 1, 1)
+                            .contains(item->sceneBoundingRect()));
             resizedLayout = layout(keyboard);
             resizedAspect = keyboard->sceneRect().height() / keyboard->sceneRect().width();
             QVERIFY(qAbs(resizedAspect - before.height() / before.width()) > 0.1);
 
             a.boxes.clear();
-            QVERIFY(runMenuEntry(w, w->tree()->node(ProjectTree::Keyboards), QStringLiteral("Export Custom Keyboards")));
+            QVERIFY(runMenuEntry(w, w->tree()->node(ProjectTree::Keyboards),
+                QStringLiteral("Export Custom Keyboards")));
             QVERIFY2(QFileInfo::exists(QDir(user.path()).filePath("KeyBoardFile/KeyBoardFile.dat")),
                 qPrintable(a.boxes.join('\n')));
         }
@@ -172,7 +176,8 @@ private slots:
         MainWindow* w = b.window.get();
         ImportWindow import;
         import.handle();
-        QVERIFY(runMenuEntry(w, w->tree()->node(ProjectTree::Keyboards), QStringLiteral("Add Custom Keyboard")));
+        QVERIFY(runMenuEntry(
+            w, w->tree()->node(ProjectTree::Keyboards), QStringLiteral("Add Custom Keyboard")));
         // The exported file comes first, holding the one keyboard.
         QVERIFY(!import.files.isEmpty());
         QCOMPARE(import.files.first(), QStringLiteral("KeyBoardFile"));

@@ -72,7 +72,8 @@ ZudDrawScene* nestedKeyboard(const QString& name, QList<QRectF>* keys)
     k->m_keyboardType = 3;
     k->setSceneRect(0, 0, 400, 300);
     QList<QGraphicsItem*> leaves;
-    for (const QRectF& r : { QRectF(20, 30, 40, 20), QRectF(100, 60, 30, 30), QRectF(200, 90, 20, 40) }) {
+    for (const QRectF& r :
+        { QRectF(20, 30, 40, 20), QRectF(100, 60, 30, 30), QRectF(200, 90, 20, 40) }) {
         QGraphicsItem* key = namedRect(r, QStringLiteral("Key0000"));
         k->addSceneItem(key, -1);
         leaves << key;
@@ -91,8 +92,8 @@ QList<QRectF> leftToRight(const QList<QGraphicsItem*>& items)
     QList<QRectF> rects;
     for (const QGraphicsItem* item : items)
         rects << item->sceneBoundingRect();
-    std::sort(rects.begin(), rects.end(),
-        [](const QRectF& a, const QRectF& b) { return a.x() < b.x(); });
+    std::sort(
+        rects.begin(), rects.end(), [](const QRectF& a, const QRectF& b) { return a.x() < b.x(); });
     return rects;
 }
 
@@ -136,8 +137,10 @@ private slots:
         const QList<QGraphicsItem*> staged = import.keyboards().at(0)->topLevelItems();
         QCOMPARE(staged.size(), 1);
         const auto stagedMembers = staged.first()->childItems();
-        QVERIFY(std::any_of(stagedMembers.cbegin(), stagedMembers.cend(),
-            [](const QGraphicsItem* m) { return m->data(ItemIds::CodeKey).toInt() == kUserGroup; }));
+        QVERIFY(
+            std::any_of(stagedMembers.cbegin(), stagedMembers.cend(), [](const QGraphicsItem* m) {
+                return m->data(ItemIds::CodeKey).toInt() == kUserGroup;
+            }));
 
         KeyboardImport::Project project;
         project.scenes = w->session().scenes();
@@ -157,15 +160,15 @@ private slots:
             const QList<QRectF> after = leftToRight(members);
             for (int i = 0; i < 3; ++i) {
                 const QRectF& before = keys.at(i);
-                const QRectF expected(before.x() / f, before.y() / f, before.width() / f,
-                    before.height() / f);
+                const QRectF expected(
+                    before.x() / f, before.y() / f, before.width() / f, before.height() / f);
                 QVERIFY2(near(after.at(i), expected),
                     qPrintable(QStringLiteral("key %1: %2,%3 %4x%5")
-                            .arg(i)
-                            .arg(after.at(i).x())
-                            .arg(after.at(i).y())
-                            .arg(after.at(i).width())
-                            .arg(after.at(i).height())));
+                                   .arg(i)
+                                   .arg(after.at(i).x())
+                                   .arg(after.at(i).y())
+                                   .arg(after.at(i).width())
+                                   .arg(after.at(i).height())));
             }
             for (const QGraphicsItem* member : members)
                 QVERIFY(member->data(ItemIds::CodeKey).toInt() != kUserGroup);

@@ -85,7 +85,8 @@ private slots:
         QVERIFY(page.groupBox_KeyPos->isCheckable());
         // Everything but the upload box lies in the keyboard group.
         for (QWidget* inside : { static_cast<QWidget*>(page.checkBox_useKeyBoard),
-                 static_cast<QWidget*>(page.checkBox_Modify), static_cast<QWidget*>(page.comboBox_KeyIId),
+                 static_cast<QWidget*>(page.checkBox_Modify),
+                 static_cast<QWidget*>(page.comboBox_KeyIId),
                  static_cast<QWidget*>(page.groupBox_KeyPos) })
             QVERIFY(page.groupBox_KeyBoard->isAncestorOf(inside));
         QVERIFY(!page.groupBox_KeyBoard->isAncestorOf(page.checkBox_autoUpload));
@@ -101,8 +102,8 @@ private slots:
             && !shown(page.groupBox_KeyPos));
         QCOMPARE(page.comboBox_KeyIId->currentIndex(), 0);
         page.checkBox_useKeyBoard->click();
-        QVERIFY(shown(page.label_KeyId) && shown(page.comboBox_KeyIId)
-            && shown(page.groupBox_KeyPos));
+        QVERIFY(
+            shown(page.label_KeyId) && shown(page.comboBox_KeyIId) && shown(page.groupBox_KeyPos));
         ValueBaseAttr r;
         QVERIFY(page.saveTo(r));
         QCOMPARE(r.sKeyBoard, QStringLiteral("003:Keys"));

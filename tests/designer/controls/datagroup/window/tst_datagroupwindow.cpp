@@ -243,21 +243,43 @@ private slots:
             const char* text;
             bool accepted;
         } rows[] = {
-            { 0, "", true }, { 0, "\t", true }, { 0, "0", true }, { 0, "-32768", true }, { 0, "32767", true },
-            { 0, "32768", false }, { 0, "-32769", false }, { 0, "007", false }, { 0, "1.5", false },
-            { 1, "-2147483648", true }, { 1, "2147483647", true }, { 1, "2147483648", false },
-            { 2, "65535", true }, { 2, "65536", false }, { 2, "-1", false },
-            { 3, "4294967295", true }, { 3, "4294967296", false },
-            { 4, "9999", true }, { 4, "10000", false }, { 4, "-1", false },
-            { 5, "99999999", true }, { 5, "100000000", false },
-            { 6, "12.5", true }, { 6, "-0.25", true }, { 6, "5", true }, { 6, "-7", true },
-            { 6, "12.3456", true }, { 6, "12.34567", false }, { 6, "1.", false },
-            { 6, "2147483647.5", true }, { 6, "2147483648", false },
-            { 7, "0", false }, { 7, "", true },
+            { 0, "", true },
+            { 0, "\t", true },
+            { 0, "0", true },
+            { 0, "-32768", true },
+            { 0, "32767", true },
+            { 0, "32768", false },
+            { 0, "-32769", false },
+            { 0, "007", false },
+            { 0, "1.5", false },
+            { 1, "-2147483648", true },
+            { 1, "2147483647", true },
+            { 1, "2147483648", false },
+            { 2, "65535", true },
+            { 2, "65536", false },
+            { 2, "-1", false },
+            { 3, "4294967295", true },
+            { 3, "4294967296", false },
+            { 4, "9999", true },
+            { 4, "10000", false },
+            { 4, "-1", false },
+            { 5, "99999999", true },
+            { 5, "100000000", false },
+            { 6, "12.5", true },
+            { 6, "-0.25", true },
+            { 6, "5", true },
+            { 6, "-7", true },
+            { 6, "12.3456", true },
+            { 6, "12.34567", false },
+            { 6, "1.", false },
+            { 6, "2147483647.5", true },
+            { 6, "2147483648", false },
+            { 7, "0", false },
+            { 7, "", true },
         };
         for (const auto& row : rows)
-            QTest::addRow("type %d '%s'", row.type, row.text) << row.type << QString::fromLatin1(row.text)
-                                                           << row.accepted;
+            QTest::addRow("type %d '%s'", row.type, row.text)
+                << row.type << QString::fromLatin1(row.text) << row.accepted;
     }
     void entryPatterns()
     {
@@ -301,10 +323,16 @@ private slots:
         QTest::addColumn<QString>("yMax");
         QTest::addColumn<QString>("message");
         QTest::addColumn<double>("storedMin");
-        QTest::newRow("equal") << "7" << "7" << QString() << 7.0;
-        QTest::newRow("empty") << "" << "" << QString() << 0.0;
-        QTest::newRow("min above max") << "10" << "5" << "DisplaySet Y axis Min is greater than Max" << 0.0;
-        QTest::newRow("bad max") << "1" << "x" << "DisplaySet Y axis Max is invalid" << 0.0;
+        QTest::newRow("equal") << "7"
+                               << "7" << QString() << 7.0;
+        QTest::newRow("empty") << ""
+                               << "" << QString() << 0.0;
+        QTest::newRow("min above max") << "10"
+                                       << "5"
+                                       << "DisplaySet Y axis Min is greater than Max" << 0.0;
+        QTest::newRow("bad max") << "1"
+                                 << "x"
+                                 << "DisplaySet Y axis Max is invalid" << 0.0;
     }
     void axisChecks()
     {
@@ -355,7 +383,8 @@ private slots:
         dialog.genPage->sampleEdit->setText(QStringLiteral("LB3"));
         dialog.accept->click();
         QCOMPARE(told.size(), 1);
-        QVERIFY2(told.first().startsWith(QStringLiteral("Sampling address")), qPrintable(told.first()));
+        QVERIFY2(
+            told.first().startsWith(QStringLiteral("Sampling address")), qPrintable(told.first()));
         // Choosing "address" enables the sample address and keeps the count.
         dialog.genPage->sampleCountBox->setValue(40);
         dialog.genPage->sampleBox->setCurrentIndex(1);
@@ -380,7 +409,8 @@ private slots:
         check(&dialog, dialog.windowTitle());
         for (int i = 0; i < dialog.tabWidget->count(); ++i)
             check(dialog.tabWidget, dialog.tabWidget->tabText(i));
-        for (QWidget* page : { static_cast<QWidget*>(dialog.genPage), static_cast<QWidget*>(dialog.axisPage) }) {
+        for (QWidget* page :
+            { static_cast<QWidget*>(dialog.genPage), static_cast<QWidget*>(dialog.axisPage) }) {
             for (QLabel* l : page->findChildren<QLabel*>())
                 check(l, l->text());
             for (QAbstractButton* b : page->findChildren<QAbstractButton*>())

@@ -502,7 +502,8 @@ private slots:
         d.setTableText(2, 0, QStringLiteral("x"));
         d.setTableText(-1, 0, QStringLiteral("x"));
         QCOMPARE(saved(d), before);
-        QCOMPARE(d.variableReferences(), QStringList({ historyDataDefaultFont(), historyDataDefaultFont() }));
+        QCOMPARE(d.variableReferences(),
+            QStringList({ historyDataDefaultFont(), historyDataDefaultFont() }));
     }
 
     void copies()
@@ -515,8 +516,7 @@ private slots:
         d.verticalLines = true;
         QVector<double> xs, ys;
         HistoryTable::build(d, 0, xs, ys);
-        std::unique_ptr<QHistoryDataShowAttr> copy(
-            static_cast<QHistoryDataShowAttr*>(d.Clone()));
+        std::unique_ptr<QHistoryDataShowAttr> copy(static_cast<QHistoryDataShowAttr*>(d.Clone()));
         QVERIFY(copy);
         QCOMPARE(copy->childItems().size(), d.childItems().size());
         QCOMPARE(saved(*copy), saved(d));
@@ -537,7 +537,8 @@ private slots:
         QVector<double> xs, ys;
         HistoryTable::build(d, 0, xs, ys);
         QCOMPARE(d.childrenBoundingRect().toRect().size(), QSize(480, 150));
-        QCOMPARE(childNames(d, "HLine"), QStringList({ "HLine0", "HLine1", "HLine2", "HLine3", "HLine4" }));
+        QCOMPARE(childNames(d, "HLine"),
+            QStringList({ "HLine0", "HLine1", "HLine2", "HLine3", "HLine4" }));
         QCOMPARE(childNames(d, "VLine"), QStringList({ "VLine1", "VLine2", "VLine3", "VLine4" }));
         QCOMPARE(childNames(d, "DateText"),
             QStringList({ "DateText1", "DateText2", "DateText2", "DateText3", "DateText4" }));

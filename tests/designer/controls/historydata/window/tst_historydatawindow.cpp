@@ -19,10 +19,10 @@
 #include "shared/controlwindow_fixture.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
-#include <QLabel>
 #include <QComboBox>
 #include <QGraphicsView>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -168,10 +168,12 @@ private slots:
         {
             // The shared permission page is not this dialog's to check.
             QHistoryDataShow dialog(nullptr, nullptr);
-            QStringList found = chineseTexts(*dialog.generalPage()) + chineseTexts(*dialog.dataPage());
+            QStringList found
+                = chineseTexts(*dialog.generalPage()) + chineseTexts(*dialog.dataPage());
             found << (hasChinese(dialog.windowTitle()) ? dialog.windowTitle() : QString());
             for (int i = 0; i < dialog.tabWidget->count(); ++i)
-                found << (hasChinese(dialog.tabWidget->tabText(i)) ? dialog.tabWidget->tabText(i) : QString());
+                found << (hasChinese(dialog.tabWidget->tabText(i)) ? dialog.tabWidget->tabText(i)
+                                                                   : QString());
             found.removeAll(QString());
             QCOMPARE(found.join(QLatin1Char(10)), QString());
         }

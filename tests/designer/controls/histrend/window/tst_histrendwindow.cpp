@@ -119,10 +119,16 @@ private slots:
         QTest::addColumn<double>("curveMin");
         QTest::addColumn<double>("curveMax");
         QTest::addColumn<QString>("message");
-        QTest::newRow("equal range passes") << "0" << "10" << 2 << 5.0 << 5.0 << QString();
-        QTest::newRow("third curve reversed") << "0" << "10" << 2 << 6.0 << 5.0 << TrendChecks::minMaxMessage(2);
-        QTest::newRow("hidden curve reversed") << "0" << "10" << 4 << 6.0 << 5.0 << TrendChecks::minMaxMessage(4);
-        QTest::newRow("Y reversed first") << "500" << "100" << 2 << 6.0 << 5.0 << QString("Y");
+        QTest::newRow("equal range passes") << "0"
+                                            << "10" << 2 << 5.0 << 5.0 << QString();
+        QTest::newRow("third curve reversed")
+            << "0"
+            << "10" << 2 << 6.0 << 5.0 << TrendChecks::minMaxMessage(2);
+        QTest::newRow("hidden curve reversed")
+            << "0"
+            << "10" << 4 << 6.0 << 5.0 << TrendChecks::minMaxMessage(4);
+        QTest::newRow("Y reversed first") << "500"
+                                          << "100" << 2 << 6.0 << 5.0 << QString("Y");
     }
 
     void checksOnOk()

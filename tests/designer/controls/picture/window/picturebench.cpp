@@ -2,6 +2,7 @@
 // displays (library and gallery pictures) and switching the interface
 // language. Run by hand; prints the figures beside their peer: the same 200
 // screens without the picture displays, opened and switched the same way.
+#include "../../../shared/stagedprogram.h"
 #include "app/mainwindow.h"
 #include "base/apppaths.h"
 #include "base/prompter.h"
@@ -12,7 +13,6 @@
 #include "project/picturelibrary.h"
 #include "project/systemparameters.h"
 #include "shared/controlwindow_fixture.h"
-#include "../../../shared/stagedprogram.h"
 
 #include <QApplication>
 #include <QDir>
@@ -98,8 +98,8 @@ int main(int argc, char** argv)
         return std::array<qint64, 3> { open, chinese, timer.elapsed() };
     };
     const std::array<qint64, 3> t = measure();
-    std::printf("screens %d, picture displays %d, library pictures %d\n", int(w->session().scenes().size()),
-        made, int(w->session().pictures().size()));
+    std::printf("screens %d, picture displays %d, library pictures %d\n",
+        int(w->session().scenes().size()), made, int(w->session().pictures().size()));
     std::printf("open %lld ms, to Chinese %lld ms, to English %lld ms\n", t[0], t[1], t[2]);
     ControlWindow::emptyScenes(w);
     w->createsavedlg();

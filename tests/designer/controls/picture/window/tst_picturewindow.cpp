@@ -22,14 +22,14 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QRadioButton>
-#include <QSpinBox>
-#include <QTimer>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtEndian>
 #include <QtTest>
 
@@ -149,9 +149,8 @@ private slots:
             told << r.text;
             return QMessageBox::Ok;
         });
-        Prompter::setOpenFileHandler([&](const QString&, const QString&, const QString&) {
-            return junk.fileName();
-        });
+        Prompter::setOpenFileHandler(
+            [&](const QString&, const QString&, const QString&) { return junk.fileName(); });
         d.addButton()->click();
         QCOMPARE(d.pictures().size(), 5);
         QCOMPARE(told.size(), 1);
@@ -199,11 +198,13 @@ private slots:
         MainWindow* w = editor.window.get();
         {
             ProjectGraphDlg d(w);
-            addFiles(d, { pngFile(files, "used", Qt::red), pngFile(files, "free", Qt::blue) }, true);
+            addFiles(
+                d, { pngFile(files, "used", Qt::red), pngFile(files, "free", Qt::blue) }, true);
             d.buttonBox()->button(QDialogButtonBox::Ok)->click();
         }
         const QString used = w->session().systemParameters()->pictures.at(0).sName;
-        QCOMPARE(w->session().systemParameters()->pictures.at(0).sFileName, QStringLiteral("used.png"));
+        QCOMPARE(
+            w->session().systemParameters()->pictures.at(0).sFileName, QStringLiteral("used.png"));
         auto* image = new ImageItem;
         image->addToGroup(new QRectItem(QRectF(0, 0, 50, 40), nullptr));
         image->states = { PictureState { "0", used, 0, 0 } };
@@ -239,7 +240,8 @@ private slots:
         MainWindow* w = editor.window.get();
         {
             ProjectGraphDlg d(w);
-            addFiles(d, { pngFile(files, "red", Qt::red), pngFile(files, "green", Qt::green) }, true);
+            addFiles(
+                d, { pngFile(files, "red", Qt::red), pngFile(files, "green", Qt::green) }, true);
             d.buttonBox()->button(QDialogButtonBox::Ok)->click();
         }
         const QString green = w->session().systemParameters()->pictures.at(0).sName;
@@ -279,9 +281,11 @@ private slots:
         QVERIFY2(editor.boxes.isEmpty(), qPrintable(editor.boxes.join('\n')));
         QCOMPARE(w->session().systemParameters()->pictures.size(), 3);
         QCOMPARE(w->session().systemParameters()->pictures.at(0).sName, green);
-        QVERIFY(w->session().pictures().contains(red) && w->session().pictures().contains(gif.sName));
+        QVERIFY(
+            w->session().pictures().contains(red) && w->session().pictures().contains(gif.sName));
         // Reading the screens registered the pictures they show.
-        QVERIFY(w->session().pictureUses().contains(red) && w->session().pictureUses().contains(green));
+        QVERIFY(
+            w->session().pictureUses().contains(red) && w->session().pictureUses().contains(green));
         image = only<ImageItem>(editor.scene());
         display = only<QStaticPictureItem>(editor.scene());
         QVERIFY(image && display);
@@ -293,7 +297,10 @@ private slots:
         Compile compile;
         QVERIFY2(compile.run(w, path), qPrintable(compile.messages.join('\n')));
         const QByteArray r = compile.file("ControlPara.dat");
-        const int limit = w->session().catalogues().panelModelInfos.value(w->session().settings()->sPanelModel).gifFrames;
+        const int limit = w->session()
+                              .catalogues()
+                              .panelModelInfos.value(w->session().settings()->sPanelModel)
+                              .gifFrames;
         QSet<int> kinds;
         for (int at = 0; at + 640 <= r.size(); at += 640) {
             const int kind = quint8(r.at(at));

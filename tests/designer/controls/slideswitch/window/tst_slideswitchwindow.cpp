@@ -4,10 +4,10 @@
 #include "app/mainwindow.h"
 #include "base/prompter.h"
 #include "commands_fixture.h"
-#include "document/projectsession.h"
 #include "controls/slideswitch/slideswitchdlg.h"
 #include "controls/slideswitch/slideswitchitem.h"
 #include "controls/slideswitch/slideswitchscale.h"
+#include "document/projectsession.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
 #include "macros/scriptrecord.h"
@@ -120,13 +120,24 @@ private slots:
         QTest::addColumn<QString>("min");
         QTest::addColumn<QString>("max");
         QTest::addColumn<QString>("told");
-        QTest::newRow("16-bit signed 40000") << 2 << "0" << "40000" << "Maximum data format error";
-        QTest::newRow("unsigned -1") << 0 << "-1" << "10" << "Minimum data format error";
-        QTest::newRow("float 12.5") << 4 << "0" << "12.5" << "";
-        QTest::newRow("equal") << 0 << "5" << "5" << "";
-        QTest::newRow("reversed") << 0 << "6" << "5"
+        QTest::newRow("16-bit signed 40000") << 2 << "0"
+                                             << "40000"
+                                             << "Maximum data format error";
+        QTest::newRow("unsigned -1") << 0 << "-1"
+                                     << "10"
+                                     << "Minimum data format error";
+        QTest::newRow("float 12.5") << 4 << "0"
+                                    << "12.5"
+                                    << "";
+        QTest::newRow("equal") << 0 << "5"
+                               << "5"
+                               << "";
+        QTest::newRow("reversed") << 0 << "6"
+                                  << "5"
                                   << "The maximum value cannot be less than the minimum value";
-        QTest::newRow("empty max first") << 0 << "x" << "" << "Maximum data format error";
+        QTest::newRow("empty max first") << 0 << "x"
+                                         << ""
+                                         << "Maximum data format error";
     }
     void rangeChecks()
     {
@@ -281,10 +292,14 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("entries");
-        QTest::newRow("listed") << "48" << "48" << 4 << 6;
-        QTest::newRow("missing, kept in place") << "20" << "20" << 1 << 7;
-        QTest::newRow("missing, largest") << "72" << "72" << 6 << 7;
-        QTest::newRow("no number") << "" << "" << -1 << 6;
+        QTest::newRow("listed") << "48"
+                                << "48" << 4 << 6;
+        QTest::newRow("missing, kept in place") << "20"
+                                                << "20" << 1 << 7;
+        QTest::newRow("missing, largest") << "72"
+                                          << "72" << 6 << 7;
+        QTest::newRow("no number") << ""
+                                   << "" << -1 << 6;
     }
     void scalePageFontSizes()
     {

@@ -4,29 +4,29 @@
 #include "app/mainwindow.h"
 #include "base/prompter.h"
 #include "commands_fixture.h"
-#include "controls/trendchart/qtrendattr.h"
 #include "controls/histrend/qhistrenddlg.h"
+#include "controls/trendchart/qtrendattr.h"
 #include "controls/trendchart/qtrenddlg.h"
 #include "controls/trendrecords/histrendaxispage.h"
 #include "controls/trendrecords/histrendgenpage.h"
-#include "project/systemparameters.h"
 #include "controls/trendrecords/trendaxispage.h"
 #include "controls/trendrecords/trendchecks.h"
 #include "controls/trendrecords/trendgenpage.h"
 #include "controls/xycurve/xytrend.h"
 #include "controls/xycurve/xytrenddlg.h"
 #include "editor/zuddrawscene.h"
+#include "project/systemparameters.h"
 #include "shared/controlwindow_fixture.h"
 
 #include "base/uilanguage.h"
 
 #include <QComboBox>
-#include <QLabel>
-#include <QGroupBox>
-#include <QRadioButton>
 #include <QGraphicsView>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -140,7 +140,8 @@ void TestTrendWindow::bothKindsCreatedSavedReopenedCompiled()
     auto* trend = only<QTrendAttr>(scene);
     auto* xy = only<XYtrend>(scene);
     QVERIFY(trend && xy);
-    for (TrendPlotItem* c : { static_cast<TrendPlotItem*>(trend), static_cast<TrendPlotItem*>(xy) }) {
+    for (TrendPlotItem* c :
+        { static_cast<TrendPlotItem*>(trend), static_cast<TrendPlotItem*>(xy) }) {
         QCOMPARE(c->channelCount, 3);
         QCOMPARE(c->pens.size(), 3);
         QCOMPARE(c->pens.at(1).displayMax, 500.0);
@@ -226,17 +227,34 @@ void TestTrendWindow::valueTexts_data()
         int type;
         bool fits;
     } rows[] = {
-        { "32767.0000", 0, true }, { "32768.0000", 0, false }, { "-32768.0000", 0, true },
-        { "-32769.0000", 0, false }, { "1.5000", 0, false }, { "0.0000", 0, true },
-        { "-2147483648.0000", 1, true }, { "2147483647.0000", 1, true }, { "2147483648.0000", 1, false },
-        { "-1.0000", 2, false }, { "65535.0000", 2, true }, { "65536.0000", 2, false },
-        { "1000.0000", 2, true }, { "4294967295.0000", 3, true }, { "4294967296.0000", 3, false },
-        { "9999.0000", 4, true }, { "10000.0000", 4, false }, { "99999999.0000", 5, true },
-        { "100000000.0000", 5, false }, { "2147483647.5000", 6, true }, { "2147483648.0000", 6, false },
-        { "-12.2500", 6, true }, { "0.0000", 6, true }, { "1000.0000", 7, false },
+        { "32767.0000", 0, true },
+        { "32768.0000", 0, false },
+        { "-32768.0000", 0, true },
+        { "-32769.0000", 0, false },
+        { "1.5000", 0, false },
+        { "0.0000", 0, true },
+        { "-2147483648.0000", 1, true },
+        { "2147483647.0000", 1, true },
+        { "2147483648.0000", 1, false },
+        { "-1.0000", 2, false },
+        { "65535.0000", 2, true },
+        { "65536.0000", 2, false },
+        { "1000.0000", 2, true },
+        { "4294967295.0000", 3, true },
+        { "4294967296.0000", 3, false },
+        { "9999.0000", 4, true },
+        { "10000.0000", 4, false },
+        { "99999999.0000", 5, true },
+        { "100000000.0000", 5, false },
+        { "2147483647.5000", 6, true },
+        { "2147483648.0000", 6, false },
+        { "-12.2500", 6, true },
+        { "0.0000", 6, true },
+        { "1000.0000", 7, false },
     };
     for (const auto& row : rows)
-        QTest::addRow("%s as %d", row.text, row.type) << QString::fromLatin1(row.text) << row.type << row.fits;
+        QTest::addRow("%s as %d", row.text, row.type)
+            << QString::fromLatin1(row.text) << row.type << row.fits;
 }
 
 void TestTrendWindow::valueTexts()
@@ -252,9 +270,11 @@ void TestTrendWindow::messages()
     const quint8 before = bEnglishUi;
     bEnglishUi = 1;
     QCOMPARE(TrendChecks::minMaxMessage(2), QStringLiteral("channel 3  Min is greater than Max!"));
-    QCOMPARE(TrendChecks::minMaxMessage(-1), QStringLiteral("Display interface X or Y  Min is greater than Max!"));
+    QCOMPARE(TrendChecks::minMaxMessage(-1),
+        QStringLiteral("Display interface X or Y  Min is greater than Max!"));
     QCOMPARE(TrendChecks::valueMessage(0, 0), QStringLiteral("channel 1 Mininvalid value!"));
-    QCOMPARE(TrendChecks::valueMessage(1, -1), QStringLiteral("Display interface X or Y Maxinvalid value!"));
+    QCOMPARE(TrendChecks::valueMessage(1, -1),
+        QStringLiteral("Display interface X or Y Maxinvalid value!"));
     bEnglishUi = 0;
     QCOMPARE(TrendChecks::valueMessage(1, -1), QStringLiteral("显示界面X或Y 最大值是无效值!"));
     bEnglishUi = before;
@@ -277,12 +297,15 @@ void TestTrendWindow::englishTexts()
         QTrend trend(nullptr, nullptr);
         XYTrendDlg xy(nullptr, nullptr);
         QHisTrendDisplayDlg history(nullptr, nullptr);
-        for (QWidget* w : { static_cast<QWidget*>(trend.genPage), static_cast<QWidget*>(trend.axisPage),
-                 static_cast<QWidget*>(history.genPage), static_cast<QWidget*>(history.axisPage) })
+        for (QWidget* w :
+            { static_cast<QWidget*>(trend.genPage), static_cast<QWidget*>(trend.axisPage),
+                static_cast<QWidget*>(history.genPage), static_cast<QWidget*>(history.axisPage) })
             found << chineseTexts(w);
-        for (ControlPreviewDialog* d : { static_cast<ControlPreviewDialog*>(&trend),
-                 static_cast<ControlPreviewDialog*>(&xy), static_cast<ControlPreviewDialog*>(&history) }) {
-            QString tabs = d->windowTitle() + d->accept->text() + d->cancel->text() + d->help->text();
+        for (ControlPreviewDialog* d :
+            { static_cast<ControlPreviewDialog*>(&trend), static_cast<ControlPreviewDialog*>(&xy),
+                static_cast<ControlPreviewDialog*>(&history) }) {
+            QString tabs
+                = d->windowTitle() + d->accept->text() + d->cancel->text() + d->help->text();
             for (int i = 0; i < d->tabWidget->count(); ++i)
                 tabs += d->tabWidget->tabText(i);
             for (const QChar c : tabs)
@@ -301,11 +324,16 @@ void TestTrendWindow::channelChecks_data()
     QTest::addColumn<QString>("min3");
     QTest::addColumn<QString>("max3");
     QTest::addColumn<QString>("message");
-    QTest::newRow("equal passes") << 0 << "7" << "7" << QString();
-    QTest::newRow("min above max") << 0 << "10" << "5" << TrendChecks::minMaxMessage(2);
-    QTest::newRow("negative unsigned") << 2 << "-1" << "5" << TrendChecks::valueMessage(0, 2);
-    QTest::newRow("fraction of an integer") << 1 << "0" << "1.5" << TrendChecks::valueMessage(1, 2);
-    QTest::newRow("fraction of a float") << 6 << "0" << "1.5" << QString();
+    QTest::newRow("equal passes") << 0 << "7"
+                                  << "7" << QString();
+    QTest::newRow("min above max") << 0 << "10"
+                                   << "5" << TrendChecks::minMaxMessage(2);
+    QTest::newRow("negative unsigned") << 2 << "-1"
+                                       << "5" << TrendChecks::valueMessage(0, 2);
+    QTest::newRow("fraction of an integer") << 1 << "0"
+                                            << "1.5" << TrendChecks::valueMessage(1, 2);
+    QTest::newRow("fraction of a float") << 6 << "0"
+                                         << "1.5" << QString();
 }
 
 // The third channel's range against the data type: the first fault stops
@@ -351,13 +379,30 @@ void TestTrendWindow::axisChecks_data()
     QTest::addColumn<QString>("yMax");
     QTest::addColumn<QString>("message");
     const QString range = TrendChecks::minMaxMessage(-1);
-    QTest::newRow("trend: X not checked") << false << 0 << "100" << "50" << "0" << "10" << QString();
-    QTest::newRow("trend: Y reversed") << false << 0 << "0" << "10" << "20" << "10" << range;
-    QTest::newRow("xy: X reversed") << true << 0 << "100" << "50" << "20" << "10" << range;
-    QTest::newRow("xy: BCD X max") << true << 4 << "0" << "10000" << "0" << "10"
-                                   << TrendChecks::valueMessage(1, -1);
-    QTest::newRow("xy: Y reversed") << true << 0 << "0" << "10" << "20" << "10" << range;
-    QTest::newRow("xy: good") << true << 6 << "-0.5" << "10" << "0" << "10" << QString();
+    QTest::newRow("trend: X not checked") << false << 0 << "100"
+                                          << "50"
+                                          << "0"
+                                          << "10" << QString();
+    QTest::newRow("trend: Y reversed") << false << 0 << "0"
+                                       << "10"
+                                       << "20"
+                                       << "10" << range;
+    QTest::newRow("xy: X reversed") << true << 0 << "100"
+                                    << "50"
+                                    << "20"
+                                    << "10" << range;
+    QTest::newRow("xy: BCD X max") << true << 4 << "0"
+                                   << "10000"
+                                   << "0"
+                                   << "10" << TrendChecks::valueMessage(1, -1);
+    QTest::newRow("xy: Y reversed") << true << 0 << "0"
+                                    << "10"
+                                    << "20"
+                                    << "10" << range;
+    QTest::newRow("xy: good") << true << 6 << "-0.5"
+                              << "10"
+                              << "0"
+                              << "10" << QString();
 }
 
 void TestTrendWindow::axisChecks()

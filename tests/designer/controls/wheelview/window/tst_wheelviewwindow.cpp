@@ -2,16 +2,16 @@
 // through its dialog, placed, saved, reopened and compiled; the page's
 // defaults and checks, and the preview drawing the rows the shape draws.
 #include "app/mainwindow.h"
+#include "base/projectstream.h"
 #include "base/prompter.h"
 #include "commands_fixture.h"
 #include "controls/wheelview/wheelviewdlg.h"
 #include "controls/wheelview/wheelviewitem.h"
 #include "controls/wheelview/wheelviewpicdlg.h"
-#include "base/projectstream.h"
-#include "project/projectsettings.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
 #include "items/qsimpletextitem.h"
+#include "project/projectsettings.h"
 #include "shared/controlwindow_fixture.h"
 
 #include <QCheckBox>
@@ -19,10 +19,10 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QImage>
-#include <QTableWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
@@ -200,10 +200,12 @@ private slots:
         // display, rows, languages, current, same, list -> rows, languages, current, list
         QTest::newRow("consistent") << 0 << 3 << 2 << 1 << 0 << 12 << 3 << 2 << 1 << 12;
         QTest::newRow("pictures, one row") << 0 << 1 << 2 << 0 << 0 << 4 << 2 << 2 << 0 << 8;
-        QTest::newRow("pictures, twelve rows") << 0 << 12 << 2 << 0 << 0 << 48 << 10 << 2 << 0 << 40;
+        QTest::newRow("pictures, twelve rows")
+            << 0 << 12 << 2 << 0 << 0 << 48 << 10 << 2 << 0 << 40;
         QTest::newRow("numbers, twelve rows") << 1 << 12 << 2 << 0 << 0 << 48 << 3 << 2 << 0 << 12;
         QTest::newRow("numbers, one row") << 1 << 1 << 1 << 0 << 0 << 2 << 2 << 1 << 0 << 4;
-        QTest::newRow("language past the count") << 0 << 3 << 2 << 7 << 0 << 12 << 3 << 2 << 0 << 12;
+        QTest::newRow("language past the count")
+            << 0 << 3 << 2 << 7 << 0 << 12 << 3 << 2 << 0 << 12;
         QTest::newRow("negative language") << 0 << 3 << 2 << -3 << 0 << 12 << 3 << 2 << 0 << 12;
         QTest::newRow("no languages") << 0 << 3 << 0 << 0 << 0 << 6 << 3 << 1 << 0 << 6;
         QTest::newRow("forty languages") << 0 << 3 << 40 << 5 << 0 << 6 << 3 << 1 << 0 << 6;
@@ -384,7 +386,8 @@ private slots:
         Zud_WheelViewPicDlg* again = edit.picturePage();
         QVERIFY(!again->previewControl());
         QTableWidget* t = again->m_tableWidget;
-        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(1, 1)).center());
+        QTest::mouseClick(
+            t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(1, 1)).center());
         QVERIFY(!again->previewControl());
         QVERIFY(again->MainView->scene()->items().isEmpty());
     }
