@@ -146,6 +146,7 @@ DownloadJob buildDownloadJob(const DownloadJobSources& in)
         refresh->modelName = job.modelName;
         refresh->plcDriverCount = int(job.driverNames.size());
         refresh->english = job.english;
+        refresh->clock = in.clock;
         // The worker calls them on its threads; the copies are theirs alone.
         std::shared_ptr<const SystemFileRefresh> copies = refresh;
         job.rebuildSystemFile

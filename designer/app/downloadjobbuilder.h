@@ -3,6 +3,8 @@
 #include "project/panelmodelinfo.h"
 #include "transfer/downloadjob.h"
 
+#include <QDateTime>
+
 class ProjectSettings;
 class SystemParameters;
 class ZudDrawScene;
@@ -24,6 +26,9 @@ struct DownloadJobSources
     bool english = true;
     QString compileDir;
     QString programDir;
+    // The clock written into the rebuilt system file; the current time when
+    // invalid. Tests fix it so that two builds give the same bytes.
+    QDateTime clock;
 };
 
 DownloadJob buildDownloadJob(const DownloadJobSources& sources);

@@ -50,6 +50,7 @@ bool SystemFileRefresh::build(
     ctx.modelName = modelName;
     ctx.plcDriverCount = plcDriverCount;
     ctx.english = english;
+    ctx.fixedTime = clock;
     ctx.message = errorsInto(errors);
     GrammarAddressSource addresses(GrammarAddressSource::contextOf(ctx));
     ctx.addresses = &addresses;

@@ -5,6 +5,7 @@
 #include "project/systemparameters.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -26,6 +27,8 @@ struct SystemFileRefresh
     // The number of ports that carry a protocol (the PLC driver list).
     int plcDriverCount = 0;
     bool english = true;
+    // The clock of the head; the current time when invalid.
+    QDateTime clock;
 
     // Builds the bytes of "SysPara.dat" again from the compiled bytes. It
     // writes nothing, so it may run on any thread. A failed check gives its

@@ -149,6 +149,8 @@ DownloadJob CompiledProject::job() const
     s.drivers = &drivers;
     s.compileDir = folder.compileDir();
     s.programDir = QString::fromUtf8(qgetenv("PANELWEFT_PROGRAM_DIR"));
+    // Two downloads of one compile must build the same system file.
+    s.clock = QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7));
     DownloadJob job = buildDownloadJob(s);
     job.manifest = manifestFromArchive(folder.path(QStringLiteral("load.zud")));
     return job;
