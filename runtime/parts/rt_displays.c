@@ -345,6 +345,52 @@ void DrawGifDisplay(int part)
 
 /* ------------------------------------------------------------- messages */
 
+/* One step of a scrolling message in its box: moves the positions of the
+ * record (pixels at 268, bytes at 744 and 745) on and returns where the
+ * text starts, with *from the first byte shown. Mode 2 shows a text longer
+ * than the box as a growing tail at the left edge and moves a shorter one
+ * in from the right; mode 1 moves the text in from the right, then lets its
+ * characters leave at the left edge one by one. */
+static int message_scroll_step(
+    uint8_t* p, const char* text, pkit_rect_t box, int size, const char** from)
+{
+    int n = (int)strlen(text), w = box.x1 - box.x0 + 1;
+    int pos = rt_i16(p, 268);
+    int step = gb_char_len(text, 0, n) == 2 ? size : size / 2;
+    if (step < 1)
+        step = 1;
+    *from = text;
+    if (rt_i16(p, 260) == 2 && n > 2 * w / size + 1) {
+        int c = p[744];
+        if (c > n)
+            c = 0;
+        *from = text + n - c;
+        p[744] = (uint8_t)(c + gb_char_len(text, c, n));
+        return box.x0;
+    }
+    if (rt_i16(p, 260) == 2) {
+        pos += step;
+        if (pos > w)
+            pos = 0;
+    } else if (pos < w) {
+        pos += step;
+        if (pos > w)
+            pos = w;
+    } else {
+        int c = p[745] > n ? 0 : p[745];
+        c += gb_char_len(text, c, n);
+        pos = w;
+        if (c >= n) {
+            c = pos = 0;
+            p[744] = 0;
+        }
+        p[745] = (uint8_t)c;
+        *from = text + c;
+    }
+    rt_set_u16(p, 268, (uint16_t)pos);
+    return box.x0 + w - pos;
+}
+
 void DrawMessageDisplay(int part)
 {
     uint8_t* p = rt_part(part);
@@ -386,18 +432,23 @@ void DrawMessageDisplay(int part)
     char text[101];
     memcpy(text, MessageBuffer + at + 4, 100);
     text[100] = 0;
+    int size = rt_i32(p, 324 + 4 * (lang > 7 ? 0 : lang));
+    pkit_rect_t box = record_rect(p, 272);
+    int x = box.x0;
+    const char* from = text;
+    if (mode == 1 || mode == 2)
+        x = message_scroll_step(p, text, box, size > 0 ? size : 16, &from);
     pkit_context_t saved;
     SelectPartWindow(part, &saved);
     DrawPartPicture(part, 0);
-    int size = rt_i32(p, 324 + 4 * (lang > 7 ? 0 : lang));
-    SelectFontBySize(size);
-    pkit_set_text_mode(PKIT_TM_TRANS);
-    pkit_set_color(colour & 0xFFFFFF);
-    int x = rt_i32(p, 272) - rt_u16(p, 4), y = rt_i32(p, 276) - rt_u16(p, 6);
-    pkit_rect_t r = { (int16_t)x, (int16_t)y, (int16_t)(x + rt_i32(p, 280) - 1),
-        (int16_t)(y + rt_i32(p, 284) - 1) };
-    pkit_disp_string_in_rect(
-        text, &r, (mode == 0 ? PKIT_TA_HCENTER : PKIT_TA_LEFT) | PKIT_TA_VCENTER);
+    if (x <= box.x1) {
+        SelectFontBySize(size);
+        pkit_set_text_mode(PKIT_TM_TRANS);
+        pkit_set_color(colour & 0xFFFFFF);
+        pkit_rect_t r = { (int16_t)x, box.y0, box.x1, box.y1 };
+        pkit_disp_string_in_rect(
+            from, &r, (mode == 0 ? PKIT_TA_HCENTER : PKIT_TA_LEFT) | PKIT_TA_VCENTER);
+    }
     RestorePartWindow(&saved);
 }
 
