@@ -2,6 +2,7 @@
 
 #include "rt_bytes.h"
 #include "rt_globals.h"
+#include "rt_jpeg.h"
 #include "rt_storage.h"
 
 #include <lzo/lzo1x.h>
@@ -290,6 +291,30 @@ static int unpack(
     return rc;
 }
 
+/* Backgrounds and start images are JPEG pictures when the compile was asked
+ * for JPG pictures (the system record's render mode); control pictures say
+ * so in their length entries. */
+static int jpeg_pictures(void)
+{
+    return system_parameter[42] != 0;
+}
+
+/* Unpacks a background or start image of want bytes (w x h pixels when w is
+ * not 0) into dst; 1 when it filled them all. A start image runs to the end
+ * of what was read (tail_ok): bytes may follow its LZO block. */
+static int unpack_whole(
+    const uint8_t* src, uint32_t len, uint8_t* dst, uint32_t want, int w, int h, int tail_ok)
+{
+    uint32_t n = 0;
+    if (jpeg_pictures()) {
+        int jw = 0, jh = 0;
+        n = rt_jpeg_to_rgb565(src, len, dst, want, &jw, &jh);
+        return n == want && (w == 0 || (jw == w && jh == h));
+    }
+    int rc = unpack(src, len, dst, want, &n);
+    return (rc == LZO_E_OK || (tail_ok && rc == LZO_E_INPUT_NOT_CONSUMED)) && n == want;
+}
+
 /* The screen picture buffer is about to hold other bytes: the kit's kept
  * form of the old ones must go. */
 static void screen_picture_changes(void)
@@ -326,11 +351,8 @@ void ShowStartLogo(void)
         uint32_t to = i + 1 < count ? rt_u32(data, 4 + 4 * (int)(i + 1)) : end;
         if (from < table_end || to > end || from >= to)
             return;
-        uint32_t got = 0;
         screen_picture_changes();
-        int rc = unpack(data + from, to - from, s_screen_pic, want, &got);
-        /* the last image runs to the end of what was read */
-        if ((rc != LZO_E_OK && rc != LZO_E_INPUT_NOT_CONSUMED) || got != want)
+        if (!unpack_whole(data + from, to - from, s_screen_pic, want, 0, 0, 1))
             return;
         if (i > 0)
             rt_sleep_ms(rt_u16(system_parameter, 0x0E));
@@ -372,11 +394,11 @@ const uint8_t* ReadScreenPicture(int screen)
             got = (long)fread(src, 1, packed, f);
         fclose(f);
     }
-    uint32_t n = 0;
-    int rc
-        = got == (long)packed ? unpack(src, packed, s_screen_pic, (uint32_t)want, &n) : LZO_E_ERROR;
+    int ok = got == (long)packed
+        && unpack_whole(src, packed, s_screen_pic, (uint32_t)want, rt_u16(sheet_s[screen], 48),
+            rt_u16(sheet_s[screen], 50), 0);
     free(src);
-    if (rc != LZO_E_OK || n != want) {
+    if (!ok) {
         if (got >= 0)
             DebugPrint("screen %d background does not unpack\r\n", screen);
         return NULL;
@@ -419,6 +441,18 @@ static int grow(pic_slot_t* s, uint32_t cap)
     s->buf = b;
     s->cap = cap;
     return 1;
+}
+
+/* Makes room for more bytes after what the slot holds, doubling its size. */
+static int room(pic_slot_t* s, uint64_t more)
+{
+    uint64_t need = s->len + more;
+    if (need > PICTURE_CAP)
+        return 0;
+    uint64_t cap = s->cap ? s->cap : need;
+    while (cap < need)
+        cap = cap * 2 > PICTURE_CAP ? PICTURE_CAP : cap * 2;
+    return grow(s, (uint32_t)cap);
 }
 
 const uint8_t* UnpackPicture(int screen, uint32_t* length)
@@ -468,13 +502,26 @@ const uint8_t* UnpackPicture(int screen, uint32_t* length)
     for (uint32_t k = 0; got_e == (long)pieces * 12 && got_p > 0 && k < pieces; ++k) {
         const uint8_t* e = entries + 12 * k;
         uint32_t stored = rt_u32(e, 4), plen = rt_u32(e, 8);
-        if (e[0] != 0) {
-            DebugPrint("screen %d picture %u is no LZO picture\r\n", screen, k);
+        if (e[0] > 1) {
+            DebugPrint("screen %d picture %u is of no known form\r\n", screen, k);
             break;
         }
         if (plen > stored || (uint64_t)pos + plen > (uint64_t)got_p)
             break;
         uint32_t n = 0;
+        if (e[0] == 1) {
+            int w = 0, h = 0;
+            uint64_t need = rt_jpeg_size(packed + pos, plen, &w, &h) ? (uint64_t)w * h * 2 : 0;
+            if (need && room(s, need))
+                n = rt_jpeg_to_rgb565(packed + pos, plen, s->buf + s->len, s->cap - s->len, 0, 0);
+            if (!n) {
+                DebugPrint("screen %d picture %u does not decode\r\n", screen, k);
+                break;
+            }
+            s->len += n;
+            pos += stored;
+            continue;
+        }
         int rc = unpack(packed + pos, plen, s->buf + s->len, s->cap - s->len, &n);
         while (rc == LZO_E_OUTPUT_OVERRUN && s->cap < PICTURE_CAP
             && grow(s, s->cap * 2 > PICTURE_CAP ? PICTURE_CAP : s->cap * 2))

@@ -16,6 +16,26 @@ static double clampd(double v, double lo, double hi)
     return v < lo ? lo : v > hi ? hi : v;
 }
 
+/* Share of a bar of len pixels that a value fills, cut to whole pixels. */
+static int bar_fill(double v, double lo, double hi, int len)
+{
+    if (v >= hi)
+        return len;
+    if (!(v > lo))
+        return 0;
+    return (int)(len * (v - lo) / (hi - lo));
+}
+
+/* Copies n x m pixels at sx, sy of the full picture (w wide) into the block
+ * buffer and draws them at dx, dy. */
+static void draw_bar_piece(const uint8_t* full, int w, int sx, int sy, int n, int m, int dx, int dy)
+{
+    for (int y = 0; y < m; ++y)
+        memcpy(
+            BlockBuffer + (size_t)y * n * 2, full + ((size_t)(sy + y) * w + sx) * 2, (size_t)n * 2);
+    pkit_draw_image565(dx, dy, n, m, n * 2, BlockBuffer);
+}
+
 void DrawChartBar(int part)
 {
     uint8_t* p = rt_part(part);
@@ -27,7 +47,16 @@ void DrawChartBar(int part)
     int w = rt_u16(p, 8), h = rt_u16(p, 10), dir = rt_i16(p, 266);
     int len = (dir == 3 || dir == 4) ? w : h;
     double v = rt_f64(p, 304);
-    int fill = v >= hi ? len : v <= lo ? 0 : (int)(len * (v - lo) / (hi - lo));
+    /* [a, b): the filled piece, counted from the edge the bar grows from; a
+     * deviation bar fills between its set value and the value */
+    int deviation = p[260] == 1;
+    int a = 0, b = bar_fill(v, lo, hi, len);
+    if (deviation) {
+        int set = bar_fill(rt_f64(p, 268), lo, hi, len);
+        a = set < b ? set : b;
+        b = set < b ? b : set;
+    }
+    int n = b - a;
     pkit_context_t saved;
     SelectPartWindow(part, &saved);
     DrawPartPicture(part, 0);
@@ -35,18 +64,23 @@ void DrawChartBar(int part)
     const uint8_t* pics = rt_part_pictures(part, &size);
     uint64_t one = (uint64_t)w * h * 2;
     uint64_t at = (uint64_t)rt_u32(p, 12) + one;
-    if (pics && fill > 0 && at + one <= size && BlockBuffer && one <= RT_BLOCK_BUFFER_SIZE) {
+    if (pics && n > 0 && at + one <= size && BlockBuffer && one <= RT_BLOCK_BUFFER_SIZE) {
         const uint8_t* full = pics + at;
-        if (dir == 3 || dir == 4) {
-            int x0 = dir == 3 ? w - fill : 0;
-            for (int y = 0; y < h; ++y)
-                memcpy(BlockBuffer + (size_t)y * fill * 2, full + ((size_t)y * w + x0) * 2,
-                    (size_t)fill * 2);
-            pkit_draw_image565(x0, 0, fill, h, fill * 2, BlockBuffer);
-        } else {
-            int y0 = dir == 5 ? h - fill : 0;
-            memcpy(BlockBuffer, full + (size_t)y0 * w * 2, (size_t)fill * w * 2);
-            pkit_draw_image565(0, y0, w, fill, w * 2, BlockBuffer);
+        switch (dir) {
+        case 3:
+            draw_bar_piece(full, w, w - b, 0, n, h, w - b, 0);
+            break;
+        case 4:
+            draw_bar_piece(full, w, a, 0, n, h, a, 0);
+            break;
+        case 5:
+            /* the bar rises with the top rows of the full picture */
+            draw_bar_piece(full, w, 0, deviation ? h - b : 0, w, n, 0, h - b);
+            break;
+        default:
+            /* and falls with its bottom rows */
+            draw_bar_piece(full, w, 0, deviation ? a : h - b, w, n, 0, a);
+            break;
         }
     }
     RestorePartWindow(&saved);

@@ -23,6 +23,23 @@ static int part_h(const uint8_t* p)
 
 /* ------------------------------------------------------------- alarms */
 
+/* A coordinate or size of a record, kept to what the kit's rectangles hold. */
+static int rec_coord(const uint8_t* p, int at)
+{
+    int32_t v = rt_i32(p, at);
+    return v < -32768 ? -32768 : v > 32767 ? 32767 : (int)v;
+}
+
+/* A rectangle of the record (i32 x, y on the screen, width, height from
+ * `at`), relative to the part's window. */
+static pkit_rect_t record_rect(const uint8_t* p, int at)
+{
+    int x = rec_coord(p, at) - rt_u16(p, 4), y = rec_coord(p, at + 4) - rt_u16(p, 6);
+    int w = rec_coord(p, at + 8), h = rec_coord(p, at + 12);
+    pkit_rect_t r = { (int16_t)x, (int16_t)y, (int16_t)(x + w - 1), (int16_t)(y + h - 1) };
+    return r;
+}
+
 void DrawAlarmList(int part)
 {
     uint8_t* p = rt_part(part);
@@ -34,7 +51,9 @@ void DrawAlarmList(int part)
     pkit_context_t saved;
     SelectPartWindow(part, &saved);
     DrawPartPicture(part, 0);
-    int w = part_w(p), h = part_h(p);
+    /* the rows lie below the heading bar, in the record's rectangle */
+    pkit_rect_t box = record_rect(p, 256);
+    int x0 = box.x0, y0 = box.y0, w = box.x1 - box.x0 + 1, h = box.y1 - box.y0 + 1;
     int rows = rt_i32(p, 288);
     if (rows < 1)
         rows = 1;
@@ -45,14 +64,14 @@ void DrawAlarmList(int part)
         a = 0.25;
     if (!(b > a && b < 1))
         b = a + 0.2 < 1 ? a + 0.2 : a;
+    /* columns: date, then time, then the text */
     int date = p[273], time = p[272];
-    int xd = 0, xt = 0, xx = 0;
+    int xd = x0, xt = x0, xx = x0;
     if (date && time) {
-        xt = (int)(a * w) + 1;
-        xx = (int)(b * w) + 1;
+        xt = x0 + (int)(a * w) + 1;
+        xx = x0 + (int)(b * w) + 1;
     } else if (date || time) {
-        xt = xd;
-        xx = (int)(a * w) + 1;
+        xx = x0 + (int)(a * w) + 1;
     }
     SelectFontBySize(rt_i32(p, 280));
     pkit_set_color((uint32_t)rt_i32(p, 284) & 0xFFFFFF);
@@ -71,19 +90,19 @@ void DrawAlarmList(int part)
         char text[51] = { 0 };
         if (!AlarmSource->entry(history, i, ymd, hms, text))
             continue;
-        int16_t y0 = (int16_t)(k * rh), y1 = (int16_t)(k * rh + rh - 1);
+        int16_t ya = (int16_t)(y0 + k * rh), yb = (int16_t)(y0 + k * rh + rh - 1);
         char t[32];
         if (date) {
             snprintf(t, sizeof t, "%04d/%02d/%02d", ymd[0], ymd[1], ymd[2]);
-            pkit_rect_t r = { (int16_t)xd, y0, (int16_t)(xd + (int)(a * w)), y1 };
+            pkit_rect_t r = { (int16_t)xd, ya, (int16_t)(time ? xt - 1 : xx - 1), yb };
             pkit_disp_string_in_rect(t, &r, PKIT_TA_LEFT | PKIT_TA_VCENTER);
         }
         if (time) {
             snprintf(t, sizeof t, "%02d:%02d:%02d", hms[0], hms[1], hms[2]);
-            pkit_rect_t r = { (int16_t)xt, y0, (int16_t)(xx - 1), y1 };
+            pkit_rect_t r = { (int16_t)xt, ya, (int16_t)(xx - 1), yb };
             pkit_disp_string_in_rect(t, &r, PKIT_TA_LEFT | PKIT_TA_VCENTER);
         }
-        pkit_rect_t r = { (int16_t)xx, y0, (int16_t)(w - 1), y1 };
+        pkit_rect_t r = { (int16_t)xx, ya, (int16_t)(x0 + w - 1), yb };
         pkit_disp_string_in_rect(text, &r, PKIT_TA_LEFT | PKIT_TA_VCENTER);
     }
     RestorePartWindow(&saved);
@@ -102,7 +121,12 @@ static int s_bar_offset;
 void DrawAlarmBar(int part)
 {
     uint8_t* p = rt_part(part);
-    int per = rt_i32(p, 296) ? rt_i32(p, 296) : 3;
+    int per = rt_i32(p, 296), mode = rt_i32(p, 300);
+    if (per == 0) {
+        /* no speed: a still line, redrawn every 3 passes */
+        per = 3;
+        mode = 0;
+    }
     int passes = rt_i32(p, 272) + 1;
     if (passes <= per && !p[PR_REDRAW]) {
         rt_set_u32(p, 272, (uint32_t)passes);
@@ -126,15 +150,17 @@ void DrawAlarmBar(int part)
         }
     }
     line[len] = 0;
-    int w = part_w(p), h = part_h(p), size = rt_i32(p, 292) > 0 ? rt_i32(p, 292) : 16;
-    int visible = 2 * w / size + 1;
+    /* the line runs inside the text rectangle, never over the frame */
+    pkit_rect_t box = record_rect(p, 256);
+    int w = box.x1 - box.x0 + 1, size = rt_i32(p, 292) > 0 ? rt_i32(p, 292) : 16;
+    int visible = w > 0 ? 2 * w / size + 1 : 1;
     /* the start index needs more than a byte: a line holds up to 2000 */
     int start = rt_u16(p, 744);
     if (start >= len)
         start = 0;
     const char* from = line;
-    int x = 0;
-    switch (rt_i32(p, 300)) {
+    int x = box.x0;
+    switch (mode) {
     case 1: /* a marquee from the right */
         if (len == 0) {
             s_bar_offset = 0;
@@ -148,7 +174,8 @@ void DrawAlarmBar(int part)
                 start = s_bar_offset = 0;
         }
         from = line + start;
-        x = w - s_bar_offset;
+        /* the offset is shared with wider bars: it never reaches past this one */
+        x = box.x0 + w - (s_bar_offset < w ? s_bar_offset : w);
         break;
     case 2:
         if (len > visible) {
@@ -161,7 +188,7 @@ void DrawAlarmBar(int part)
             s_bar_offset += 10;
             if (s_bar_offset >= w)
                 s_bar_offset = 0;
-            x = s_bar_offset;
+            x = box.x0 + s_bar_offset;
         }
         break;
     default:
@@ -171,11 +198,13 @@ void DrawAlarmBar(int part)
     pkit_context_t saved;
     SelectPartWindow(part, &saved);
     DrawPartPicture(part, 0);
-    SelectFontBySize(size);
-    pkit_set_color((uint32_t)rt_i32(p, 288) & 0xFFFFFF);
-    pkit_set_text_mode(PKIT_TM_TRANS);
-    pkit_rect_t r = { (int16_t)x, 0, (int16_t)(w - 1), (int16_t)(h - 1) };
-    pkit_disp_string_in_rect(from, &r, PKIT_TA_LEFT | PKIT_TA_VCENTER);
+    if (x <= box.x1) {
+        SelectFontBySize(size);
+        pkit_set_color((uint32_t)rt_i32(p, 288) & 0xFFFFFF);
+        pkit_set_text_mode(PKIT_TM_TRANS);
+        pkit_rect_t r = { (int16_t)x, box.y0, box.x1, box.y1 };
+        pkit_disp_string_in_rect(from, &r, PKIT_TA_LEFT | PKIT_TA_VCENTER);
+    }
     RestorePartWindow(&saved);
     p[PR_REDRAW] = 0;
 }
@@ -316,6 +345,52 @@ void DrawGifDisplay(int part)
 
 /* ------------------------------------------------------------- messages */
 
+/* One step of a scrolling message in its box: moves the positions of the
+ * record (pixels at 268, bytes at 744 and 745) on and returns where the
+ * text starts, with *from the first byte shown. Mode 2 shows a text longer
+ * than the box as a growing tail at the left edge and moves a shorter one
+ * in from the right; mode 1 moves the text in from the right, then lets its
+ * characters leave at the left edge one by one. */
+static int message_scroll_step(
+    uint8_t* p, const char* text, pkit_rect_t box, int size, const char** from)
+{
+    int n = (int)strlen(text), w = box.x1 - box.x0 + 1;
+    int pos = rt_i16(p, 268);
+    int step = gb_char_len(text, 0, n) == 2 ? size : size / 2;
+    if (step < 1)
+        step = 1;
+    *from = text;
+    if (rt_i16(p, 260) == 2 && n > 2 * w / size + 1) {
+        int c = p[744];
+        if (c > n)
+            c = 0;
+        *from = text + n - c;
+        p[744] = (uint8_t)(c + gb_char_len(text, c, n));
+        return box.x0;
+    }
+    if (rt_i16(p, 260) == 2) {
+        pos += step;
+        if (pos > w)
+            pos = 0;
+    } else if (pos < w) {
+        pos += step;
+        if (pos > w)
+            pos = w;
+    } else {
+        int c = p[745] > n ? 0 : p[745];
+        c += gb_char_len(text, c, n);
+        pos = w;
+        if (c >= n) {
+            c = pos = 0;
+            p[744] = 0;
+        }
+        p[745] = (uint8_t)c;
+        *from = text + c;
+    }
+    rt_set_u16(p, 268, (uint16_t)pos);
+    return box.x0 + w - pos;
+}
+
 void DrawMessageDisplay(int part)
 {
     uint8_t* p = rt_part(part);
@@ -357,18 +432,23 @@ void DrawMessageDisplay(int part)
     char text[101];
     memcpy(text, MessageBuffer + at + 4, 100);
     text[100] = 0;
+    int size = rt_i32(p, 324 + 4 * (lang > 7 ? 0 : lang));
+    pkit_rect_t box = record_rect(p, 272);
+    int x = box.x0;
+    const char* from = text;
+    if (mode == 1 || mode == 2)
+        x = message_scroll_step(p, text, box, size > 0 ? size : 16, &from);
     pkit_context_t saved;
     SelectPartWindow(part, &saved);
     DrawPartPicture(part, 0);
-    int size = rt_i32(p, 324 + 4 * (lang > 7 ? 0 : lang));
-    SelectFontBySize(size);
-    pkit_set_text_mode(PKIT_TM_TRANS);
-    pkit_set_color(colour & 0xFFFFFF);
-    int x = rt_i32(p, 272) - rt_u16(p, 4), y = rt_i32(p, 276) - rt_u16(p, 6);
-    pkit_rect_t r = { (int16_t)x, (int16_t)y, (int16_t)(x + rt_i32(p, 280) - 1),
-        (int16_t)(y + rt_i32(p, 284) - 1) };
-    pkit_disp_string_in_rect(
-        text, &r, (mode == 0 ? PKIT_TA_HCENTER : PKIT_TA_LEFT) | PKIT_TA_VCENTER);
+    if (x <= box.x1) {
+        SelectFontBySize(size);
+        pkit_set_text_mode(PKIT_TM_TRANS);
+        pkit_set_color(colour & 0xFFFFFF);
+        pkit_rect_t r = { (int16_t)x, box.y0, box.x1, box.y1 };
+        pkit_disp_string_in_rect(
+            from, &r, (mode == 0 ? PKIT_TA_HCENTER : PKIT_TA_LEFT) | PKIT_TA_VCENTER);
+    }
     RestorePartWindow(&saved);
 }
 

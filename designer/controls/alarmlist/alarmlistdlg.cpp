@@ -132,11 +132,12 @@ AlarmListItem* AlarmListDlg::buildDisplayItem(
     const int language = qBound(0, s.currentLanguage, qMax(0, int(s.columns.size()) - 1));
     const AlarmColumnTexts e
         = s.columns.isEmpty() ? AlarmLists::defaultColumn(bEnglishUi != 0) : s.columns.at(language);
+    // The panel fills the columns date, time, text from the left.
     QStringList headings;
-    if (s.showTime)
-        headings << e.timeText;
     if (s.showDate)
         headings << e.dateText;
+    if (s.showTime)
+        headings << e.timeText;
     headings << e.messageText;
     const int n = int(headings.size());
     const int w = int(kWidth) / n;

@@ -45,10 +45,11 @@ void AlarmListItem::setLanguage(int language)
         return;
     settings.currentLanguage = language;
     const AlarmColumnTexts& e = settings.columns.at(language);
+    // Headings in the panel's column order: date, time, message.
     const int before = (settings.showTime ? 1 : 0) + (settings.showDate ? 1 : 0);
-    const QString timeName = settings.showTime ? QStringLiteral("Text0") : QString();
-    const QString dateName
-        = settings.showDate ? QStringLiteral("Text%1").arg(settings.showTime ? 1 : 0) : QString();
+    const QString dateName = settings.showDate ? QStringLiteral("Text0") : QString();
+    const QString timeName
+        = settings.showTime ? QStringLiteral("Text%1").arg(settings.showDate ? 1 : 0) : QString();
     const QString messageName = QStringLiteral("Text%1").arg(before);
     const auto children = childItems();
     for (QGraphicsItem* child : children) {

@@ -93,6 +93,10 @@ private slots:
         rt_fixture_t* f = rt_fixture_new();
         rt_fixture_add_screen(f, 0, 800, 480, 1);
         uint8_t* r = rt_fixture_control(f, rt_fixture_add_control(f, 20, 50, 50, 600, 200, 1, 20));
+        rt_set_u32(r, 256, 50); // the rows: the whole display
+        rt_set_u32(r, 260, 50);
+        rt_set_u32(r, 264, 600);
+        rt_set_u32(r, 268, 200);
         r[272] = 1; // time column
         r[273] = 1; // date column
         rt_set_u32(r, 280, 16);
@@ -141,11 +145,20 @@ private slots:
         };
         rt_fixture_t* f = rt_fixture_new();
         rt_fixture_add_screen(f, 0, 800, 480, 1);
+        // both texts run over the whole bar
         uint8_t* r = rt_fixture_control(f, rt_fixture_add_control(f, 19, 50, 50, 600, 40, 1, 20));
+        rt_set_u32(r, 256, 50);
+        rt_set_u32(r, 260, 50);
+        rt_set_u32(r, 264, 600);
+        rt_set_u32(r, 268, 40);
         rt_set_u32(r, 288, 0x0000FF);
         rt_set_u32(r, 292, 16);
         rt_set_u32(r, 296, 1);
-        rt_fixture_control(f, rt_fixture_add_control(f, 19, 50, 150, 600, 40, 1, 20));
+        r = rt_fixture_control(f, rt_fixture_add_control(f, 19, 50, 150, 600, 40, 1, 20));
+        rt_set_u32(r, 256, 50);
+        rt_set_u32(r, 260, 150);
+        rt_set_u32(r, 264, 600);
+        rt_set_u32(r, 268, 40);
         QVERIFY(start(f));
         const rt_alarm_source_t* saved = AlarmSource;
         AlarmSource = &fake;

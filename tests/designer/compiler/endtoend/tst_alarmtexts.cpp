@@ -91,6 +91,10 @@ private slots:
         rt_fixture_add_screen(f, 0, 800, 480, 1);
         uint8_t* r
             = rt_fixture_control(f, rt_fixture_add_control(f, 18, kX, kY, kW, 2 * kRow, 1, 20));
+        rt_set_u32(r, 256, kX); // the rows: the whole display
+        rt_set_u32(r, 260, kY);
+        rt_set_u32(r, 264, kW);
+        rt_set_u32(r, 268, 2 * kRow);
         rt_set_u32(r, 280, 24); // font size
         rt_set_u32(r, 284, 0x0000FF);
         rt_set_u32(r, 288, 2); // two rows

@@ -132,8 +132,10 @@ private slots:
         QTest::addColumn<bool>("time");
         QTest::addColumn<bool>("date");
         QTest::addColumn<QStringList>("headings");
-        QTest::newRow("all") << true << true << QStringList { "T1", "D1", "M1" };
+        // The panel's column order: date, time, message.
+        QTest::newRow("all") << true << true << QStringList { "D1", "T1", "M1" };
         QTest::newRow("no time") << false << true << QStringList { "D1", "M1" };
+        QTest::newRow("no date") << true << false << QStringList { "T1", "M1" };
         QTest::newRow("message only") << false << false << QStringList { "M1" };
     }
     void languageReachesTheHeadings()
