@@ -48,11 +48,13 @@ void writeField(char (&field)[32], const std::string& text)
     std::memcpy(field, text.data(), std::min(text.size(), kFieldChars));
 }
 
-// A number text that can be an address: it fits its field, is not empty or
-// blank, and carries no byte the field would cut it at.
-bool usableNumberText(const std::string& text)
+// A number text that can be an address: it fits its field, is not empty (nor
+// blank, unless blanks read as 0), and carries no byte the field would cut it
+// at.
+bool usableNumberText(const std::string& text, bool blankReadsZero)
 {
-    return text.size() <= kFieldChars && !isBlank(text) && text.find('\0') == std::string::npos;
+    return text.size() <= kFieldChars && !text.empty() && (blankReadsZero || !isBlank(text))
+        && text.find('\0') == std::string::npos;
 }
 
 struct TwoPartValue
@@ -62,8 +64,8 @@ struct TwoPartValue
 };
 
 // Reads word.part. The digit rule of the part applies to conversions only.
-int readTwoPart(
-    const TwoPartForm& form, const std::string& text, bool conversion, TwoPartValue* value)
+int readTwoPart(const TwoPartForm& form, const std::string& text, bool conversion,
+    bool blankReadsZero, TwoPartValue* value)
 {
     const bool emptyWord = conversion ? form.emptyWordConverts : form.lenientCopies;
     // Exactly two pieces when split at "." (a point that ends the text does
@@ -74,7 +76,8 @@ int readTwoPart(
         return AddrNotTwoPart;
     const std::string word = text.substr(0, point);
     const std::string part = text.substr(point + 1);
-    if ((word.empty() ? !emptyWord : isBlank(word)) || isBlank(part))
+    if ((word.empty() ? !emptyWord : (isBlank(word) && !blankReadsZero))
+        || (isBlank(part) && !blankReadsZero))
         return AddrBadNumber;
     if (!word.empty() && word[0] == '-' && (conversion || !form.lenientCopies))
         return AddrBadNumber;
@@ -87,7 +90,8 @@ int readTwoPart(
     const int w = word.empty() ? 0 : strToInt(word, &wordOk, form.radix);
     wordOk = wordOk || word.empty();
     const int p = strToInt(part, &partOk, form.radix);
-    if (!wordOk || !partOk || w < 0 || w > form.wordMax || p < 0 || p > form.partMax)
+    const bool wordTooLarge = w > form.wordMax && (conversion || !form.copyStartUnbounded);
+    if (!wordOk || !partOk || w < 0 || wordTooLarge || p < 0 || p > form.partMax)
         return AddrBadNumber;
     value->word = w;
     value->part = p;
@@ -254,13 +258,13 @@ bool AddrModel::convertAt(const AddrTextRec& rec, AddrIntRec* out, int index) co
     const AreaSpec& area = m_spec.areas[std::size_t(index)];
 
     const std::string number = fieldText(rec.numberText);
-    if (!usableNumberText(number) || number[0] == '-')
+    if (!usableNumberText(number, m_spec.blankReadsZero) || number[0] == '-')
         return false;
     const int64_t units = countedUnits(area.rangeCount, rec.count);
 
     if (area.twoPart.multiplier != 0) {
         TwoPartValue value;
-        if (readTwoPart(area.twoPart, number, true, &value) != AddrAccepted)
+        if (readTwoPart(area.twoPart, number, true, m_spec.blankReadsZero, &value) != AddrAccepted)
             return false;
         const int64_t bitOffset = value.word * area.twoPart.multiplier + value.part;
         out->offset = clampToInt(bitOffset);
@@ -401,18 +405,20 @@ int AddrModel::addrsMutilCopy(
         return AddrNoArea;
     const AreaSpec& area = m_spec.areas[index];
     const std::string number = fieldText(rec.numberText);
-    if (!usableNumberText(number))
+    // Where blanks read as 0, so does an empty start.
+    if (!(m_spec.blankReadsZero && number.empty())
+        && !usableNumberText(number, m_spec.blankReadsZero))
         return AddrBadNumber;
     const int64_t units = countedUnits(area.copyCount, rec.count);
 
     int64_t start = 0;
     TwoPartValue twoPart;
     if (area.twoPart.multiplier != 0) {
-        const int code = readTwoPart(area.twoPart, number, false, &twoPart);
+        const int code = readTwoPart(area.twoPart, number, false, m_spec.blankReadsZero, &twoPart);
         if (code != AddrAccepted)
             return code;
         const int64_t bitOffset = twoPart.word * area.twoPart.multiplier + twoPart.part;
-        if (bitOffset < area.lowest || bitOffset >= area.end)
+        if (bitOffset < area.lowest || (bitOffset >= area.end && !area.twoPart.copyStartUnbounded))
             return AddrBadNumber;
     } else {
         bool ok = false;

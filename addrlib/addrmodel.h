@@ -51,6 +51,9 @@ struct TwoPartForm
     // Copies read the word as any number of at least 0: an empty word is 0
     // and no leading "-" is looked for.
     bool lenientCopies = false;
+    // A copy's start is tested only for a word of at least 0 and a part in
+    // range; copies still stop at the area's end.
+    bool copyStartUnbounded = false;
 };
 
 struct AreaSpec
@@ -94,6 +97,9 @@ struct ModelSpec
     bool searchOnlyAskedKind = false; // checkStrAddr seeks only the names of the asked kind
     bool emptyListClearsBlocks = false; // an empty list still empties the blocks vector
     bool traceWholeText = false; // checkStrAddr writes trace lines
+    // A number text (or a piece of word.bit) of blanks only reads as 0; an
+    // empty one is still refused by the conversion and read as 0 by copies.
+    bool blankReadsZero = false;
     int splitFallbackFrom = -1; // a whole text split at this area that does not hold
     int splitFallbackTo = -1; // is read at this shorter-named area instead
     // The operations on 52-byte records: whether the model has them, the

@@ -209,6 +209,10 @@ void TestAddrGrammars::conversion_data()
     row("RPC MW8191 (end 8191 kept)", "RPC", "MW", "8191", 1, false, 8191);
     row("RPC blank minus", "RPC", "IW", " -1", 1, false, -1);
     row("RPC blank plus", "RPC", "IW", " +5", 1, true, 5);
+    row("RPC IW blanks read as 0", "RPC", "IW", "  ", 1, true, 0);
+    row("RPC IW empty", "RPC", "IW", "", 1, false, 0);
+    row("RPC IX blank byte", "RPC", "IX", " .3", 1, true, 3);
+    row("RPC IX blank bit", "RPC", "IX", "2. ", 1, true, 16);
     // RPC2000_N_MODBUS_RTU
     row("RPCN MX8190.7", "RPCN", "MX", "8190.7", 1, true, 65527);
     row("RPCN MX8191.0", "RPCN", "MX", "8191.0", 1, false, 0);
@@ -231,6 +235,8 @@ void TestAddrGrammars::conversion_data()
     row("QJ Pout_Count4", "QJ", "Pout_Count", "4", 1, false, 4);
     row("QJ Aval-1", "QJ", "Aval", "-1", 1, false, 0);
     row("QJ Aval blank 1", "QJ", "Aval", " 1", 1, true, 1);
+    row("QJ Aval blanks read as 0", "QJ", "Aval", " ", 1, true, 0);
+    row("QJ Y_B blank word", "QJ", "Y_B", " .5", 1, true, 5);
     // Xinjie_XD
     row("XD x17 case-free", "XD", "x", "17", 1, true, 15);
     row("XD X18", "XD", "X", "18", 1, false, 1);
@@ -242,7 +248,8 @@ void TestAddrGrammars::conversion_data()
     row("XD X_BD20101", "XD", "X_BD", "20101", 1, false, 8257);
     row("XD ID_Extension9999", "XD", "ID_Extension", "9999", 1, false, 9999);
     row("XD count takes no part", "XD", "D", "69999", 5, true, 69999);
-    row("XD blank only", "XD", "D", " ", 1, false, 0);
+    row("XD blank only reads as 0", "XD", "D", " ", 1, true, 0);
+    row("XD empty", "XD", "D", "", 1, false, 0);
     row("XD plus", "XD", "D", "+5", 1, true, 5);
     row("XD 1A", "XD", "D", "1A", 1, false, 1);
 }
@@ -444,7 +451,7 @@ void TestAddrGrammars::wholeText_data()
     row("XD", "x17", 1, 6);
     row("XD", "D100 ", 2, 1, "D", "100 ");
     row("XD", "D 100", 2, 1, "D", " 100");
-    row("XD", "D ", 2, 7, "D", " "); // blanks only are no number
+    row("XD", "D ", 2, 1, "D", " "); // blanks only read as 0
     row("XD", "D+5", 2, 1, "D", "+5");
     row("XD", "D-1", 2, 7, "D", "-1");
     row("XD", "HSCD10", 2, 1, "HSCD", "10");
@@ -552,7 +559,13 @@ void TestAddrGrammars::multipleCopy_data()
     row("RPC IX0.6", "RPC", "IX", "0.6", 1, 1, 3, 1, "0.7,1.0,1.1");
     row("RPC IW0 by two", "RPC", "IW", "0", 1, 1, 3, 1, "2,4,6");
     row("RPC IW508", "RPC", "IW", "508", 1, 1, 3, 1, "510");
-    row("RPC MX byte too large", "RPC", "MX", "7817.0", 1, 1, 3, 7, "");
+    row("RPC MX start past the end", "RPC", "MX", "7817.0", 1, 1, 3, 1, "");
+    row("RPC IX byte too large", "RPC", "IX", "512.0", 1, 1, 3, 7, "");
+    row("RPC IX empty byte", "RPC", "IX", ".5", 1, 1, 2, 1, "0.6,0.7");
+    row("RPC IX minus zero byte", "RPC", "IX", "-0.5", 1, 1, 1, 1, "0.6");
+    row("RPC IX empty", "RPC", "IX", "", 1, 1, 2, 4, "");
+    row("RPC IW empty", "RPC", "IW", "", 1, 1, 2, 1, "2,4");
+    row("RPCN MX copies stop past byte 8190", "RPCN", "MX", "8190.6", 1, 1, 3, 1, "8190.7");
     row("RPCN MX0.6", "RPCN", "MX", "0.6", 1, 1, 3, 1, "0.7,1.0,1.1");
     row("RPCN MW0", "RPCN", "MW", "0", 1, 1, 3, 1, "1,2,3");
     row("RPCN MD4093", "RPCN", "MD", "4093", 1, 1, 3, 1, "4094,4095");
@@ -561,13 +574,24 @@ void TestAddrGrammars::multipleCopy_data()
     row("QJ Timer0.3", "QJ", "Timer", "0.3", 1, 1, 2, 1, "1.0,1.1");
     row("QJ Aval48", "QJ", "Aval", "48", 1, 1, 5, 1, "49");
     row("QJ Aval70000", "QJ", "Aval", "70000", 1, 1, 5, 7, "");
+    row("QJ Aval65535 start past the end", "QJ", "Aval", "65535", 1, 1, 5, 1, "");
+    row("QJ Aval65536", "QJ", "Aval", "65536", 1, 1, 5, 7, "");
+    row("QJ C100 start past the end", "QJ", "C", "100", 1, 1, 5, 1, "");
+    row("QJ Task empty", "QJ", "Task", "", 1, 1, 2, 1, "1,2");
+    row("QJ Y_B5.0 start past the end", "QJ", "Y_B", "5.0", 1, 1, 2, 1, "");
+    row("QJ Y_B empty word", "QJ", "Y_B", ".14", 1, 1, 2, 1, "0.15,1.0");
+    row("QJ Y_B long bit piece", "QJ", "Y_B", "0.014", 1, 1, 1, 1, "0.15");
+    row("QJ Timer30.0 start past the end", "QJ", "Timer", "30.0", 1, 1, 2, 1, "");
     row("QJ Y_B12", "QJ", "Y_B", "12", 1, 1, 5, 4, "");
     row("QJ unknown area", "QJ", "Bogus", "1", 1, 1, 5, 6, "");
     row("XD D69990 count 4", "XD", "D", "69990", 4, 4, 5, 1, "69994");
     row("XD X7", "XD", "X", "7", 1, 1, 2, 1, "10,11");
-    row("XD ID_Extension9999 is below the area", "XD", "ID_Extension", "9999", 1, 1, 2, 7, "");
+    row("XD ID_Extension9999", "XD", "ID_Extension", "9999", 1, 1, 2, 1, "10000,10001");
+    row("XD ID_Extension11600", "XD", "ID_Extension", "11600", 1, 1, 2, 7, "");
+    row("XD D empty", "XD", "D", "", 1, 1, 2, 1, "1,2");
+    row("XD D blank", "XD", "D", " ", 1, 1, 1, 1, "1");
     row("XD ID_Extension10000", "XD", "ID_Extension", "10000", 1, 1, 2, 1, "10001,10002");
-    row("XD QD_BD19999 is below the area", "XD", "QD_BD", "19999", 1, 1, 2, 7, "");
+    row("XD QD_BD19999", "XD", "QD_BD", "19999", 1, 1, 2, 1, "20000,20001");
     row("XD X_Extension777 is below the area", "XD", "X_Extension", "777", 1, 1, 2, 7, "");
     row("XD X_BD20077", "XD", "X_BD", "20077", 1, 1, 3, 1, "20100");
 }
