@@ -87,6 +87,8 @@ private slots:
     void findDialogTexts();
     void trialBuildMarksRecords();
     void variableCheckReasons();
+    void buildOutputLines_data();
+    void buildOutputLines();
     void exportAndImport();
     void libraryFunctionNames();
     void functionLibraryInserts();
@@ -485,6 +487,37 @@ void TestMacroEdit::variableCheckReasons()
         qPrintable(out));
     QVERIFY2(out.contains("variable name:v2 Defeated. Address:LB2 no connection"), qPrintable(out));
     QVERIFY(!out.contains("variable name:v0"));
+}
+
+// Each CR LF part of a build text is its own paragraph followed by an empty
+// line, then the record's status line.
+void TestMacroEdit::buildOutputLines_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("pane");
+    QTest::newRow("addr err") << true << "addr err"
+                              << "addr err\n\n[T]Compile Scriptalpha Defeated";
+    QTest::newRow("empty") << true << ""
+                           << "\n\n[T]Compile Scriptalpha Defeated";
+    QTest::newRow("two lines") << true << "a.c:1: error\r\nstop\r\n"
+                               << "a.c:1: error\n\nstop\n\n\n\n[T]Compile Scriptalpha Defeated";
+    QTest::newRow("Chinese") << false << "addr err"
+                             << QString::fromUtf8("addr err\n\n[T]编译脚本alpha 失败\n");
+}
+
+void TestMacroEdit::buildOutputLines()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, text);
+    QFETCH(QString, pane);
+    bEnglishUi = english ? 1 : 0;
+    MacroEdit w(context(), "alpha");
+    w.outputText->clear();
+    w.showErrorLog("alpha", text);
+    QString shown = w.outputText->toPlainText();
+    shown.replace(QRegularExpression("\\[\\d\\d:\\d\\d:\\d\\d\\]"), "[T]");
+    QCOMPARE(shown, pane);
 }
 
 void TestMacroEdit::exportAndImport()
