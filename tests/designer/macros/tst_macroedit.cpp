@@ -77,7 +77,7 @@ private slots:
     void nameDialog();
     void renameKeepsTextAndClearsCompiled();
     void editClearsCompiled();
-    void deleteRemovesOnlyItsOwnFiles();
+    void deleteKeepsBuildOutputs();
     void variableTableLimits();
     void batchVariables();
     void nameSuffix_data();
@@ -254,12 +254,17 @@ void TestMacroEdit::editClearsCompiled()
     QVERIFY(w.editor->text().startsWith("y"));
 }
 
-void TestMacroEdit::deleteRemovesOnlyItsOwnFiles()
+void TestMacroEdit::deleteKeepsBuildOutputs()
 {
+    // Build outputs stay; only the program folder's "sdmacro/ml/ml.jar" goes.
+    QTemporaryDir program;
+    AppPaths::setProgramDirOverride(program.path());
     const QDir script(context().buildOptions.scriptDir);
     QVERIFY(QDir().mkpath(script.path()));
-    for (const char* name : { "alpha.bin", "beta.bin", "alphabet.bin" }) {
-        QFile f(script.filePath(name));
+    QVERIFY(QDir(program.path()).mkpath("sdmacro/ml"));
+    for (const QString& path : { script.filePath("alpha.bin"), script.filePath("beta.bin"),
+             QDir(program.path()).filePath("sdmacro/ml/ml.jar") }) {
+        QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
     MacroEdit w(context(), "alpha");
@@ -267,13 +272,15 @@ void TestMacroEdit::deleteRemovesOnlyItsOwnFiles()
     m_answer = QMessageBox::Cancel;
     w.slotDelete();
     QCOMPARE(m_records.size(), 3);
+    QVERIFY(QFile::exists(QDir(program.path()).filePath("sdmacro/ml/ml.jar")));
     m_answer = QMessageBox::Ok;
     w.slotDelete();
+    AppPaths::setProgramDirOverride(QString());
     QCOMPARE(m_records.size(), 2);
     QCOMPARE(m_records[0].name, QString("beta"));
-    QVERIFY(!QFile::exists(script.filePath("alpha.bin")));
+    QVERIFY(QFile::exists(script.filePath("alpha.bin")));
     QVERIFY(QFile::exists(script.filePath("beta.bin")));
-    QVERIFY(QFile::exists(script.filePath("alphabet.bin")));
+    QVERIFY(!QFile::exists(QDir(program.path()).filePath("sdmacro/ml/ml.jar")));
     // The first remaining record is shown.
     QCOMPARE(w.currentItem->text(0), QString("beta"));
     QCOMPARE(w.editor->text(), m_records[0].text());
