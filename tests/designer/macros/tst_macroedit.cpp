@@ -18,11 +18,13 @@
 #include "project/projectsettings.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -89,6 +91,8 @@ private slots:
     void variableCheckReasons();
     void buildOutputLines_data();
     void buildOutputLines();
+    void editorContextMenu_data();
+    void editorContextMenu();
     void exportAndImport();
     void libraryFunctionNames();
     void functionLibraryInserts();
@@ -525,6 +529,38 @@ void TestMacroEdit::buildOutputLines()
     QString shown = w.outputText->toPlainText();
     shown.replace(QRegularExpression("\\[\\d\\d:\\d\\d:\\d\\d\\]"), "[T]");
     QCOMPARE(shown, pane);
+}
+
+// The code editor's own menu: its entries by language and read-only state.
+void TestMacroEdit::editorContextMenu_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("English") << true << false
+                             << QStringList { "Undo", "Redo", "", "Cut", "Copy", "Paste", "Delete",
+                                    "", "Select all", "", "Find" };
+    QTest::newRow("read-only") << true << true
+                               << QStringList { "Copy", "", "Select all", "", "Find" };
+    QTest::newRow("Chinese")
+        << false << false
+        << QString::fromUtf8("撤销,恢复,,剪切,复制,粘贴,删除,,全选,,查找").split(',');
+}
+
+void TestMacroEdit::editorContextMenu()
+{
+    QFETCH(bool, english);
+    QFETCH(bool, readOnly);
+    QFETCH(QStringList, entries);
+    bEnglishUi = english ? 1 : 0;
+    QsciScintillaEx editor;
+    editor.setText("int y;");
+    editor.setReadOnly(readOnly);
+    std::unique_ptr<QMenu> menu(editor.createStandardContextMenu());
+    QStringList shown;
+    for (const QAction* a : menu->actions())
+        shown << a->text();
+    QCOMPARE(shown, entries);
 }
 
 void TestMacroEdit::exportAndImport()
