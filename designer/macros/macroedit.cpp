@@ -390,8 +390,9 @@ void MacroEdit::slotDelete()
         if (m_context.records->at(i).name == name) {
             m_context.records->remove(i);
             // The macro tool's cache of the project's scripts is stale now;
-            // build outputs stay until the next build cleans them.
-            QFile::remove(AppPaths::programFile(QStringLiteral("sdmacro/ml/ml.jar")));
+            // build outputs stay until the next build cleans them. The cache
+            // lives in the work folder: the program folder may be read only.
+            QFile::remove(AppPaths::workFile(QStringLiteral("sdmacro/ml/ml.jar")));
             break;
         }
     }

@@ -260,14 +260,15 @@ void TestMacroEdit::editClearsCompiled()
 
 void TestMacroEdit::deleteKeepsBuildOutputs()
 {
-    // Build outputs stay; only the program folder's "sdmacro/ml/ml.jar" goes.
-    QTemporaryDir program;
-    AppPaths::setProgramDirOverride(program.path());
+    // Build outputs stay; only the work folder's "sdmacro/ml/ml.jar" goes.
+    QTemporaryDir work;
+    const QByteArray oldHome = qgetenv("PANELWEFT_HOME");
+    qputenv("PANELWEFT_HOME", work.path().toUtf8());
     const QDir script(context().buildOptions.scriptDir);
     QVERIFY(QDir().mkpath(script.path()));
-    QVERIFY(QDir(program.path()).mkpath("sdmacro/ml"));
+    QVERIFY(QDir(work.path()).mkpath("sdmacro/ml"));
     for (const QString& path : { script.filePath("alpha.bin"), script.filePath("beta.bin"),
-             QDir(program.path()).filePath("sdmacro/ml/ml.jar") }) {
+             QDir(work.path()).filePath("sdmacro/ml/ml.jar") }) {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
@@ -276,15 +277,18 @@ void TestMacroEdit::deleteKeepsBuildOutputs()
     m_answer = QMessageBox::Cancel;
     w.slotDelete();
     QCOMPARE(m_records.size(), 3);
-    QVERIFY(QFile::exists(QDir(program.path()).filePath("sdmacro/ml/ml.jar")));
+    QVERIFY(QFile::exists(QDir(work.path()).filePath("sdmacro/ml/ml.jar")));
     m_answer = QMessageBox::Ok;
     w.slotDelete();
-    AppPaths::setProgramDirOverride(QString());
+    if (oldHome.isNull())
+        qunsetenv("PANELWEFT_HOME");
+    else
+        qputenv("PANELWEFT_HOME", oldHome);
     QCOMPARE(m_records.size(), 2);
     QCOMPARE(m_records[0].name, QString("beta"));
     QVERIFY(QFile::exists(script.filePath("alpha.bin")));
     QVERIFY(QFile::exists(script.filePath("beta.bin")));
-    QVERIFY(!QFile::exists(QDir(program.path()).filePath("sdmacro/ml/ml.jar")));
+    QVERIFY(!QFile::exists(QDir(work.path()).filePath("sdmacro/ml/ml.jar")));
     // The first remaining record is shown.
     QCOMPARE(w.currentItem->text(0), QString("beta"));
     QCOMPARE(w.editor->text(), m_records[0].text());
