@@ -48,11 +48,13 @@ void writeField(char (&field)[32], const std::string& text)
     std::memcpy(field, text.data(), std::min(text.size(), kFieldChars));
 }
 
-// A number text that can be an address: it fits its field, is not empty or
-// blank, and carries no byte the field would cut it at.
-bool usableNumberText(const std::string& text)
+// A number text that can be an address: it fits its field, is not empty (nor
+// blank, unless blanks read as 0), and carries no byte the field would cut it
+// at.
+bool usableNumberText(const std::string& text, bool blankReadsZero)
 {
-    return text.size() <= kFieldChars && !isBlank(text) && text.find('\0') == std::string::npos;
+    return text.size() <= kFieldChars && !text.empty() && (blankReadsZero || !isBlank(text))
+        && text.find('\0') == std::string::npos;
 }
 
 struct TwoPartValue
@@ -62,9 +64,10 @@ struct TwoPartValue
 };
 
 // Reads word.part. The digit rule of the part applies to conversions only.
-int readTwoPart(
-    const TwoPartForm& form, const std::string& text, bool conversion, TwoPartValue* value)
+int readTwoPart(const TwoPartForm& form, const std::string& text, bool conversion,
+    bool blankReadsZero, TwoPartValue* value)
 {
+    const bool emptyWord = conversion ? form.emptyWordConverts : form.lenientCopies;
     // Exactly two pieces when split at "." (a point that ends the text does
     // not split it): one point, and not in the last place.
     const std::size_t point = text.find('.');
@@ -73,7 +76,10 @@ int readTwoPart(
         return AddrNotTwoPart;
     const std::string word = text.substr(0, point);
     const std::string part = text.substr(point + 1);
-    if (isBlank(word) || isBlank(part) || word[0] == '-')
+    if ((word.empty() ? !emptyWord : (isBlank(word) && !blankReadsZero))
+        || (isBlank(part) && !blankReadsZero))
+        return AddrBadNumber;
+    if (!word.empty() && word[0] == '-' && (conversion || !form.lenientCopies))
         return AddrBadNumber;
     if (conversion
         && (int(part.size()) < form.partMinDigits
@@ -81,9 +87,11 @@ int readTwoPart(
         return AddrBadNumber;
     bool wordOk = false;
     bool partOk = false;
-    const int w = strToInt(word, &wordOk, form.radix);
+    const int w = word.empty() ? 0 : strToInt(word, &wordOk, form.radix);
+    wordOk = wordOk || word.empty();
     const int p = strToInt(part, &partOk, form.radix);
-    if (!wordOk || !partOk || w < 0 || w > form.wordMax || p < 0 || p > form.partMax)
+    const bool wordTooLarge = w > form.wordMax && (conversion || !form.copyStartUnbounded);
+    if (!wordOk || !partOk || w < 0 || wordTooLarge || p < 0 || p > form.partMax)
         return AddrBadNumber;
     value->word = w;
     value->part = p;
@@ -127,6 +135,7 @@ AreaSpec plainArea(const char* name, char letter, bool bit, int radix, int64_t l
     area.lowest = lowest;
     area.end = end;
     area.offsetBase = offsetBase;
+    area.copyLow = lowest;
     area.copyHigh = end - 1;
     area.copyEnd = end;
     return area;
@@ -249,13 +258,13 @@ bool AddrModel::convertAt(const AddrTextRec& rec, AddrIntRec* out, int index) co
     const AreaSpec& area = m_spec.areas[std::size_t(index)];
 
     const std::string number = fieldText(rec.numberText);
-    if (!usableNumberText(number) || number[0] == '-')
+    if (!usableNumberText(number, m_spec.blankReadsZero) || number[0] == '-')
         return false;
     const int64_t units = countedUnits(area.rangeCount, rec.count);
 
     if (area.twoPart.multiplier != 0) {
         TwoPartValue value;
-        if (readTwoPart(area.twoPart, number, true, &value) != AddrAccepted)
+        if (readTwoPart(area.twoPart, number, true, m_spec.blankReadsZero, &value) != AddrAccepted)
             return false;
         const int64_t bitOffset = value.word * area.twoPart.multiplier + value.part;
         out->offset = clampToInt(bitOffset);
@@ -265,6 +274,8 @@ bool AddrModel::convertAt(const AddrTextRec& rec, AddrIntRec* out, int index) co
     bool ok = false;
     const int n = strToInt(number, &ok, area.radix);
     out->offset = n;
+    if (ok && area.writesPairCount && rec.count > 1)
+        out->count = int32_t((int64_t(rec.count) + 1) / 2);
     if (!ok || n < area.lowest || n + units > area.end)
         return false;
     out->offset = clampToInt(n - area.offsetBase);
@@ -394,28 +405,32 @@ int AddrModel::addrsMutilCopy(
         return AddrNoArea;
     const AreaSpec& area = m_spec.areas[index];
     const std::string number = fieldText(rec.numberText);
-    if (!usableNumberText(number))
+    // Where blanks read as 0, so does an empty start.
+    if (!(m_spec.blankReadsZero && number.empty())
+        && !usableNumberText(number, m_spec.blankReadsZero))
         return AddrBadNumber;
     const int64_t units = countedUnits(area.copyCount, rec.count);
 
     int64_t start = 0;
     TwoPartValue twoPart;
     if (area.twoPart.multiplier != 0) {
-        const int code = readTwoPart(area.twoPart, number, false, &twoPart);
+        const int code = readTwoPart(area.twoPart, number, false, m_spec.blankReadsZero, &twoPart);
         if (code != AddrAccepted)
             return code;
         const int64_t bitOffset = twoPart.word * area.twoPart.multiplier + twoPart.part;
-        if (bitOffset < area.lowest || bitOffset >= area.end)
+        if (bitOffset < area.lowest || (bitOffset >= area.end && !area.twoPart.copyStartUnbounded))
             return AddrBadNumber;
     } else {
         bool ok = false;
         start = strToInt(number, &ok, area.radix);
-        if (!ok || start < area.lowest || start > area.copyHigh)
+        if (!ok || start < area.copyLow || start > area.copyHigh)
             return AddrBadNumber;
     }
     if (copies <= 0)
         return AddrAccepted;
-    if (step < 1)
+    // A step of 0 would repeat one number as often as asked, with nothing to
+    // bound the list; a negative step stops below the start range.
+    if (step == 0)
         return AddrBadNumber;
 
     out->reserve(std::size_t(std::min(copies, 4096)));
@@ -430,7 +445,8 @@ int AddrModel::addrsMutilCopy(
                 word += part / perWord;
                 part %= perWord;
             }
-            if (word > area.twoPart.wordMax || word * perWord + part + units > area.end)
+            // A part below 0 borrows nothing from the word: the series ends.
+            if (part < 0 || word > area.twoPart.wordMax || word * perWord + part + units > area.end)
                 break;
             writeField(copy.numberText, formatCopy(area, word, part));
             out->push_back(copy);
@@ -442,8 +458,14 @@ int AddrModel::addrsMutilCopy(
     int64_t n = start;
     for (int k = 0; k < copies; ++k) {
         n += advance;
-        if (n + units > area.copyEnd)
+        if (n < area.copyLow)
             break;
+        // Past the end with a negative step: the next copies may fit again.
+        if (n + units > area.copyEnd) {
+            if (advance > 0)
+                break;
+            continue;
+        }
         writeField(copy.numberText, formatCopy(area, n, 0));
         out->push_back(copy);
     }

@@ -63,21 +63,24 @@ inline AreaSpec listedAsDword(AreaSpec area)
     return area;
 }
 
-// A byte.bit area: eight bits to the byte, read in 16-bit words.
+// A byte.bit area: eight bits to the byte, read in 16-bit words. Copies read
+// an empty byte as 0.
 inline AreaSpec byteBitArea(const char* name, char letter, int64_t maxByte, int64_t end)
 {
     AreaSpec area = singleOnRequest(twoPartArea(name, letter, 8, 7, end, 0));
     area.twoPart.wordMax = maxByte;
+    area.twoPart.lenientCopies = true;
     area.unitSize = 16;
     return area;
 }
 
 // The two RUNPOWER models: blocks up to 256, kinds 1 and 2 only, whole
-// texts searched for the names of the asked kind, and an empty list still
-// empties the blocks vector.
+// texts searched for the names of the asked kind, an empty list still
+// empties the blocks vector, and blanks read as 0.
 inline ModelSpec runpowerModel()
 {
     ModelSpec spec;
+    spec.blankReadsZero = true;
     spec.limitCap = 256;
     spec.wholeListForAllKinds = false;
     spec.searchOnlyAskedKind = true;

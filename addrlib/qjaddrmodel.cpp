@@ -9,24 +9,33 @@ const ModelSpec& qjModelSpec()
             AreaSpec area
                 = singleOnRequest(fixedBlocks(twoPartArea(name, letter, 16, 15, 32, 2), 1));
             area.unitSize = 16;
+            area.twoPart.lenientCopies = true;
+            area.twoPart.copyStartUnbounded = true;
             return area;
         };
+        // Copies start from any number up to 65535; they stop at the area's end.
         auto words = [](const char* name, char letter, int64_t end) {
-            return wordArea(name, letter, 10, 0, end);
+            AreaSpec area = wordArea(name, letter, 10, 0, end);
+            area.copyHigh = 65535;
+            return area;
         };
         auto dwords = [](const char* name, char letter, int64_t end, BlockMax max) {
             AreaSpec area = listedAsDword(pairedArea(wordArea(name, letter, 10, 0, end), max));
             area.blockFixed = 1;
+            area.copyHigh = 65535;
             return area;
         };
         // Timer numbers are timer.sub, four sub-registers to a timer.
         AreaSpec timer = twoPartArea("Timer", 't', 4, 3, 100, 1);
         timer.bit = false;
         timer.unitSize = 1;
+        timer.twoPart.lenientCopies = true;
+        timer.twoPart.copyStartUnbounded = true;
 
         ModelSpec s;
         s.limitCap = 256;
         s.traceWholeText = true;
+        s.blankReadsZero = true;
         s.areas = {
             bitsOfWords("Y_B", 'Y'),
             bitsOfWords("X_B", 'X'),

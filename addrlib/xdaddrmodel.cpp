@@ -16,9 +16,15 @@ const ModelSpec& xdModelSpec()
             area.rangeCount = CountRule::Single;
             return area;
         };
+        // The extension and board word areas copy from any start from 0.
+        auto fromZero = [](AreaSpec area) {
+            area.copyLow = 0;
+            return area;
+        };
 
         ModelSpec s;
         s.limitCap = 256;
+        s.blankReadsZero = true;
         s.areas = {
             bits("X", 'X', 8, 0, 30078),
             bits("Y", 'Y', 8, 0, 30078),
@@ -53,10 +59,10 @@ const ModelSpec& xdModelSpec()
             words("FD", 'h', 0, 8192),
             words("SFD", 'i', 0, 6000),
             words("FS", 'j', 0, 48),
-            words("ID_Extension", 'k', 10000, 11600),
-            words("ID_BD", 'l', 20000, 20100),
-            words("QD_Extension", 'm', 10000, 11600),
-            words("QD_BD", 'n', 20000, 20100),
+            fromZero(words("ID_Extension", 'k', 10000, 11600)),
+            fromZero(words("ID_BD", 'l', 20000, 20100)),
+            fromZero(words("QD_Extension", 'm', 10000, 11600)),
+            fromZero(words("QD_BD", 'n', 20000, 20100)),
         };
         return s;
     }();

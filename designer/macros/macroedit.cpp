@@ -1,5 +1,6 @@
 #include "macros/macroedit.h"
 
+#include "base/apppaths.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
 #include "macros/addlib.h"
@@ -388,9 +389,10 @@ void MacroEdit::slotDelete()
     for (int i = 0; i < m_context.records->size(); ++i) {
         if (m_context.records->at(i).name == name) {
             m_context.records->remove(i);
-            // Only this macro's own build output goes.
-            if (ScriptRecord::isValidName(name) && !m_context.buildOptions.scriptDir.isEmpty())
-                QFile::remove(QDir(m_context.buildOptions.scriptDir).filePath(name + ".bin"));
+            // The macro tool's cache of the project's scripts is stale now;
+            // build outputs stay until the next build cleans them. The cache
+            // lives in the work folder: the program folder may be read only.
+            QFile::remove(AppPaths::workFile(QStringLiteral("sdmacro/ml/ml.jar")));
             break;
         }
     }

@@ -230,19 +230,20 @@ void MacroEdit::onMacroBuilt(const QString& name, bool compiled, const QByteArra
 void MacroEdit::showErrorLog(const QString& name, const QString& text)
 {
     outputTabs->setCurrentWidget(outputText);
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (!shown.isEmpty())
-        outputText->appendPlainText(shown);
+    // Each CR LF part is a paragraph with a line end of its own, which shows
+    // as an empty line after it.
+    for (const QString& part : text.split(QStringLiteral("\r\n")))
+        outputText->appendPlainText(part + QLatin1Char('\n'));
     if (!recordItem(name))
         return;
     for (const ScriptRecord& r : qAsConst(*m_context.records)) {
         if (r.name != name)
             continue;
+        // The Chinese failure line carries a line end of its own.
         outputText->appendPlainText(r.isCompiled()
                 ? pick("[%1]Compile Script %2 Succeed", "[%1]编译脚本%2 成功")
                       .arg(timeOfDay(), name)
-                : pick("[%1]Compile Script%2 Defeated", "[%1]编译脚本%2 失败")
+                : pick("[%1]Compile Script%2 Defeated", "[%1]编译脚本%2 失败\n")
                       .arg(timeOfDay(), name));
     }
 }

@@ -35,14 +35,15 @@ QMenu* QsciScintillaEx::createStandardContextMenu()
         return a;
     };
     if (!readOnly) {
-        add(pick("Undo", "撤消"), &QsciScintilla::undo, QsciCommand::Undo, isUndoAvailable());
+        add(pick("Undo", "撤销"), &QsciScintilla::undo, QsciCommand::Undo, isUndoAvailable());
         add(pick("Redo", "恢复"), &QsciScintilla::redo, QsciCommand::Redo, isRedoAvailable());
         menu->addSeparator();
         add(pick("Cut", "剪切"), &QsciScintilla::cut, QsciCommand::SelectionCut, selected);
     }
     add(pick("Copy", "复制"), &QsciScintilla::copy, QsciCommand::SelectionCopy, selected);
     if (!readOnly) {
-        add(pick("Paste", "粘贴"), &QsciScintilla::paste, QsciCommand::Paste, true);
+        add(pick("Paste", "粘贴"), &QsciScintilla::paste, QsciCommand::Paste,
+            SendScintilla(SCI_CANPASTE) != 0);
         add(pick("Delete", "删除"), &QsciScintilla::removeSelectedText, 0, selected);
     }
     menu->addSeparator();

@@ -18,11 +18,13 @@
 #include "project/projectsettings.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -77,7 +79,7 @@ private slots:
     void nameDialog();
     void renameKeepsTextAndClearsCompiled();
     void editClearsCompiled();
-    void deleteRemovesOnlyItsOwnFiles();
+    void deleteKeepsBuildOutputs();
     void variableTableLimits();
     void batchVariables();
     void nameSuffix_data();
@@ -87,6 +89,10 @@ private slots:
     void findDialogTexts();
     void trialBuildMarksRecords();
     void variableCheckReasons();
+    void buildOutputLines_data();
+    void buildOutputLines();
+    void editorContextMenu_data();
+    void editorContextMenu();
     void exportAndImport();
     void libraryFunctionNames();
     void functionLibraryInserts();
@@ -252,12 +258,18 @@ void TestMacroEdit::editClearsCompiled()
     QVERIFY(w.editor->text().startsWith("y"));
 }
 
-void TestMacroEdit::deleteRemovesOnlyItsOwnFiles()
+void TestMacroEdit::deleteKeepsBuildOutputs()
 {
+    // Build outputs stay; only the work folder's "sdmacro/ml/ml.jar" goes.
+    QTemporaryDir work;
+    const QByteArray oldHome = qgetenv("PANELWEFT_HOME");
+    qputenv("PANELWEFT_HOME", work.path().toUtf8());
     const QDir script(context().buildOptions.scriptDir);
     QVERIFY(QDir().mkpath(script.path()));
-    for (const char* name : { "alpha.bin", "beta.bin", "alphabet.bin" }) {
-        QFile f(script.filePath(name));
+    QVERIFY(QDir(work.path()).mkpath("sdmacro/ml"));
+    for (const QString& path : { script.filePath("alpha.bin"), script.filePath("beta.bin"),
+             QDir(work.path()).filePath("sdmacro/ml/ml.jar") }) {
+        QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
     MacroEdit w(context(), "alpha");
@@ -265,13 +277,18 @@ void TestMacroEdit::deleteRemovesOnlyItsOwnFiles()
     m_answer = QMessageBox::Cancel;
     w.slotDelete();
     QCOMPARE(m_records.size(), 3);
+    QVERIFY(QFile::exists(QDir(work.path()).filePath("sdmacro/ml/ml.jar")));
     m_answer = QMessageBox::Ok;
     w.slotDelete();
+    if (oldHome.isNull())
+        qunsetenv("PANELWEFT_HOME");
+    else
+        qputenv("PANELWEFT_HOME", oldHome);
     QCOMPARE(m_records.size(), 2);
     QCOMPARE(m_records[0].name, QString("beta"));
-    QVERIFY(!QFile::exists(script.filePath("alpha.bin")));
+    QVERIFY(QFile::exists(script.filePath("alpha.bin")));
     QVERIFY(QFile::exists(script.filePath("beta.bin")));
-    QVERIFY(QFile::exists(script.filePath("alphabet.bin")));
+    QVERIFY(!QFile::exists(QDir(work.path()).filePath("sdmacro/ml/ml.jar")));
     // The first remaining record is shown.
     QCOMPARE(w.currentItem->text(0), QString("beta"));
     QCOMPARE(w.editor->text(), m_records[0].text());
@@ -485,6 +502,69 @@ void TestMacroEdit::variableCheckReasons()
         qPrintable(out));
     QVERIFY2(out.contains("variable name:v2 Defeated. Address:LB2 no connection"), qPrintable(out));
     QVERIFY(!out.contains("variable name:v0"));
+}
+
+// Each CR LF part of a build text is its own paragraph followed by an empty
+// line, then the record's status line.
+void TestMacroEdit::buildOutputLines_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("pane");
+    QTest::newRow("addr err") << true << "addr err"
+                              << "addr err\n\n[T]Compile Scriptalpha Defeated";
+    QTest::newRow("empty") << true << ""
+                           << "\n\n[T]Compile Scriptalpha Defeated";
+    QTest::newRow("two lines") << true << "a.c:1: error\r\nstop\r\n"
+                               << "a.c:1: error\n\nstop\n\n\n\n[T]Compile Scriptalpha Defeated";
+    QTest::newRow("Chinese") << false << "addr err"
+                             << QString::fromUtf8("addr err\n\n[T]编译脚本alpha 失败\n");
+}
+
+void TestMacroEdit::buildOutputLines()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, text);
+    QFETCH(QString, pane);
+    bEnglishUi = english ? 1 : 0;
+    MacroEdit w(context(), "alpha");
+    w.outputText->clear();
+    w.showErrorLog("alpha", text);
+    QString shown = w.outputText->toPlainText();
+    shown.replace(QRegularExpression("\\[\\d\\d:\\d\\d:\\d\\d\\]"), "[T]");
+    QCOMPARE(shown, pane);
+}
+
+// The code editor's own menu: its entries by language and read-only state.
+void TestMacroEdit::editorContextMenu_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("English") << true << false
+                             << QStringList { "Undo", "Redo", "", "Cut", "Copy", "Paste", "Delete",
+                                    "", "Select all", "", "Find" };
+    QTest::newRow("read-only") << true << true
+                               << QStringList { "Copy", "", "Select all", "", "Find" };
+    QTest::newRow("Chinese")
+        << false << false
+        << QString::fromUtf8("撤销,恢复,,剪切,复制,粘贴,删除,,全选,,查找").split(',');
+}
+
+void TestMacroEdit::editorContextMenu()
+{
+    QFETCH(bool, english);
+    QFETCH(bool, readOnly);
+    QFETCH(QStringList, entries);
+    bEnglishUi = english ? 1 : 0;
+    QsciScintillaEx editor;
+    editor.setText("int y;");
+    editor.setReadOnly(readOnly);
+    std::unique_ptr<QMenu> menu(editor.createStandardContextMenu());
+    QStringList shown;
+    for (const QAction* a : menu->actions())
+        shown << a->text();
+    QCOMPARE(shown, entries);
 }
 
 void TestMacroEdit::exportAndImport()
