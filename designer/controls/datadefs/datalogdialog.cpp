@@ -341,7 +341,7 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(
         [this] { DialogBits::enterAddress(this, m_triggerAddr, m_triggerField, 0); });
     connect(noticeButton, &QPushButton::clicked, this,
         [this] { DialogBits::enterAddress(this, m_noticeAddr, m_noticeField, 0); });
-    m_opened = recordBytes(collect());
+    m_opened = shownBytes();
     resize(604, 712);
     setFixedSize(size());
 }
@@ -439,6 +439,16 @@ QByteArray HisdatalogPropertyDialog::recordBytes(const DataLogRecord& r)
     return bytes;
 }
 
+// The record as OK would store it unchecked, and the address texts as
+// typed: the checks take those into the record only on OK.
+QByteArray HisdatalogPropertyDialog::shownBytes() const
+{
+    QByteArray texts;
+    QDataStream out(&texts, QIODevice::WriteOnly);
+    out << m_sampleField->text() << m_triggerField->text() << m_noticeField->text();
+    return recordBytes(collect()) + texts;
+}
+
 DataLogRecord HisdatalogPropertyDialog::collect() const
 {
     DataLogRecord r = *m_record;
@@ -462,8 +472,9 @@ DataLogRecord HisdatalogPropertyDialog::collect() const
 
 void HisdatalogPropertyDialog::accept()
 {
-    // Judged before the address checks, which only normalise the addresses.
-    const bool edited = recordBytes(collect()) != m_opened;
+    // Judged before the address checks, which also normalise an address
+    // that was not touched.
+    const bool edited = shownBytes() != m_opened;
     const qint64 need = ValuePatterns::dataLogBytes(
         m_dataType->currentIndex(), m_sampleLen->value(), m_sampleSize->value());
     if (m_project.model.collectMen < need) {
@@ -508,6 +519,10 @@ void HisdatalogPropertyDialog::accept()
         && !checkAddressField(
             this, m_noticeAddr, pick("Full notice:", "取满通知地址："), m_noticeField, 0))
         return;
+    if (m_sampleType->checkedId() != 1)
+        DialogBits::takeUncheckedAddress(m_triggerAddr, m_triggerField, 0);
+    if (!m_fullNotice->isChecked())
+        DialogBits::takeUncheckedAddress(m_noticeAddr, m_noticeField, 0);
     if (edited || m_repair)
         *m_record = collect();
     QDialog::accept();

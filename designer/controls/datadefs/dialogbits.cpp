@@ -3,6 +3,7 @@
 #include "base/helplauncher.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
+#include "plc/addresscheck.h"
 #include "plc/addressinputdialog.h"
 #include "plc/addrinfo.h"
 
@@ -62,6 +63,12 @@ void enterAddress(QWidget* parent, AddrInfo& working, QLineEdit* field, int kind
     AddressInputDialog dialog(&working, field->text(), kind, parent);
     Prompter::execDialog(dialog);
     field->setText(working.sText);
+}
+
+void takeUncheckedAddress(AddrInfo& working, const QLineEdit* field, int kind)
+{
+    if (field->text() != working.sText)
+        checkAddressText(working, field->text(), kind);
 }
 
 bool confirm(QWidget* parent, const char* en, const char* zh)

@@ -32,6 +32,10 @@ QDialogButtonBox* buttons(QWidget* dialog, int helpTopic);
 // The address entry dialog on a working address; afterwards the field shows
 // the working address whatever the answer.
 void enterAddress(QWidget* parent, AddrInfo& working, QLineEdit* field, int kind);
+// For an address that OK does not check (its switch is off): a text typed or
+// imported into its field is taken when it is a valid address of the kind;
+// anything else leaves the working address as it was, without a message.
+void takeUncheckedAddress(AddrInfo& working, const QLineEdit* field, int kind);
 // The "Prompt" question of a change that loses definitions; true for OK.
 bool confirm(QWidget* parent, const char* en, const char* zh);
 

@@ -7,6 +7,7 @@
 #include "app/messagepane.h"
 #include "app/midifylogo.h"
 #include "app/mydockwidget.h"
+#include "app/projecttreecontroller.h"
 #include "app/qfilepassworddlg.h"
 #include "app/qnewlinkwizard.h"
 #include "app/qnewprodlgex.h"
@@ -33,9 +34,12 @@
 #include "ui_qnewprojectwizard.h"
 #include "ui_qnewprostartscreen.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGraphicsView>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -95,6 +99,7 @@ private slots:
     void cancelledQuestionKeepsProject();
     void olderFileAsksToBeSaved();
     void recentFiles();
+    void typedAddressesSavedAndReopened();
     void newDialogChecks_data();
     void newDialogChecks();
     void newDialogProbeKeepsExistingFile();
@@ -524,6 +529,52 @@ void TestProjectCommands::recentFiles()
     QCOMPARE(m_boxes.size(), 1);
     QCOMPARE(m_boxes[0].title, QString("Open file failed"));
     QVERIFY(!ProjectCommands::recentFiles().contains(base + "/e.pnw"));
+}
+
+// A recipe and a data log whose only change is an address typed into its
+// field: OK keeps the address, and so do the saved file and its reopening.
+void TestProjectCommands::typedAddressesSavedAndReopened()
+{
+    std::unique_ptr<MainWindow> w(makeWindow());
+    newProject(*w, "Demo");
+    const QString path = m_home->path() + "/Demo.pnw";
+    Prompter::setDialogHandler([](QDialog& d) {
+        const bool recipe = d.objectName() == QLatin1String("RecipePropertyDialog");
+        d.findChild<QLineEdit*>(recipe ? "sRecipeName" : "sHisdatalogName")->setText("first");
+        if (recipe)
+            d.findChild<QCheckBox*>("bWRecipeToPlc")->setChecked(true);
+        d.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+        return d.result();
+    });
+    QVERIFY(QMetaObject::invokeMethod(w.get(), "handleCreateRecipe"));
+    QVERIFY(QMetaObject::invokeMethod(w.get(), "handleCreateHisdatalog"));
+    w->createsavedlg();
+    QVERIFY(!w->session().isModified());
+
+    // As the user does it: select the field's text, type, press OK.
+    Prompter::setDialogHandler([](QDialog& d) {
+        const bool recipe = d.objectName() == QLatin1String("RecipePropertyDialog");
+        d.show();
+        auto* field = d.findChild<QLineEdit*>(recipe ? "sWRecipeAddr" : "sReadAddr");
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, recipe ? "LW12" : "LW7");
+        d.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+        return d.result();
+    });
+    using R = ProjectTreeController::Request;
+    emit w->treeController()->requested(R::OpenRecipe, nullptr, 0);
+    emit w->treeController()->requested(R::OpenDataLog, nullptr, 0);
+    QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.value(0).text));
+    QCOMPARE(w->session().systemParameters()->recipes.first().writeAddr.sText, QString("LW12"));
+    QCOMPARE(w->session().systemParameters()->dataLogs.first().sampleAddr.sText, QString("LW7"));
+    QVERIFY(w->session().isModified());
+    w->createsavedlg();
+    w->closeProject();
+    w->createopenprodlg(path);
+    QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.value(0).text));
+    QCOMPARE(w->session().systemParameters()->recipes.first().writeAddr.sText, QString("LW12"));
+    QCOMPARE(w->session().systemParameters()->dataLogs.first().sampleAddr.sText, QString("LW7"));
 }
 
 void TestProjectCommands::newDialogChecks_data()
