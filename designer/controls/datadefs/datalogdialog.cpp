@@ -75,8 +75,7 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(
     m_sampleLen = DialogBits::named<QSpinBox>(memory, "nSampleLen");
     m_sampleLen->setKeyboardTracking(false);
     m_sampleSize = DialogBits::named<QSpinBox>(memory, "nSampleSize");
-    m_memory = DialogBits::named<QLineEdit>(memory, "nSampleMemorySize");
-    m_memory->setReadOnly(true);
+    m_memory = DialogBits::readOnlyField(memory, "nSampleMemorySize");
     auto* note = DialogBits::label(memory, "label_5",
         "备注：单位字节，所需内存 =（20 + 取样长度*数据类型参数）*取样总数/1024；\n      "
         "20为存储数据采集的时间和日期(年月日时分秒)；\n      "
@@ -189,8 +188,7 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto* property = DialogBits::named<QGroupBox>(itemsPage, "groupBox_4");
     property->setTitle(tr("数据项属性"));
-    m_dataAddr = DialogBits::named<QLineEdit>(property, "sDataAddr");
-    m_dataAddr->setReadOnly(true);
+    m_dataAddr = DialogBits::readOnlyField(property, "sDataAddr");
     m_itemName = DialogBits::named<QLineEdit>(property, "sAddrName");
     // The compile keeps 20 GB2312 bytes of an item name.
     m_itemName->setValidator(new ValuePatterns::Gb2312LengthValidator(20, m_itemName));
@@ -311,6 +309,9 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(
     });
     connect(m_table, &QTableWidget::currentCellChanged, this,
         [this](int row, int, int, int) { handleRowChanged(row); });
+    // Item names are typed in their field, also when the keys reach the table.
+    DialogBits::typeIntoField(
+        m_table, m_itemName, [this] { handleRowChanged(m_table->currentRow()); });
     connect(m_itemName, &QLineEdit::textEdited, this, [this](const QString& t) {
         editItem([&t](DataLogItem& i) { i.sAddrName = t; });
         if (QTableWidgetItem* cell = currentItem())

@@ -89,14 +89,11 @@ RecipePropertyDialog::RecipePropertyDialog(
     m_readButton = DialogBits::addressButton(general, "pushButton_addrBegin_2");
     auto* memory = DialogBits::named<QGroupBox>(general, "groupBox");
     memory->setTitle(tr("配方记忆体"));
-    m_memoryRange = DialogBits::named<QLineEdit>(memory, "sRecMemAddrRange");
-    m_memoryRange->setReadOnly(true);
+    m_memoryRange = DialogBits::readOnlyField(memory, "sRecMemAddrRange");
     auto* current = DialogBits::named<QGroupBox>(general, "groupBox_2");
     current->setTitle(tr("当前配方"));
-    m_currentRange = DialogBits::named<QLineEdit>(current, "sCurrRecAddrRange");
-    m_currentRange->setReadOnly(true);
-    m_register = DialogBits::named<QLineEdit>(current, "sRecipeRegNum");
-    m_register->setReadOnly(true);
+    m_currentRange = DialogBits::readOnlyField(current, "sCurrRecAddrRange");
+    m_register = DialogBits::readOnlyField(current, "sRecipeRegNum");
     auto* exportButton = DialogBits::named<QPushButton>(general, "ExportButton");
     exportButton->setText(tr("导出配方"));
     auto* importButton = DialogBits::named<QPushButton>(general, "ImportButton");
@@ -224,6 +221,9 @@ RecipePropertyDialog::RecipePropertyDialog(
     connect(m_elementNameField, &QLineEdit::textEdited, this,
         &RecipePropertyDialog::handleElementNameEdited);
     connect(m_valueField, &QLineEdit::textEdited, this, &RecipePropertyDialog::handleValueEdited);
+    // Values are typed in their field, also when the keys reach the table.
+    DialogBits::typeIntoField(m_table, m_valueField,
+        [this] { cellPressed(m_table->currentRow(), m_table->currentColumn()); });
     connect(copyButton, &QPushButton::clicked, this, &RecipePropertyDialog::handleCopyRecipe);
     connect(exportButton, &QPushButton::clicked, this, &RecipePropertyDialog::exportCsv);
     connect(importButton, &QPushButton::clicked, this, &RecipePropertyDialog::importCsv);

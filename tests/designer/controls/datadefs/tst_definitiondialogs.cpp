@@ -3,6 +3,8 @@
 #include "base/gb2312.h"
 #include "base/projectstream.h"
 #include "base/prompter.h"
+#include "controls/datadefs/bitalarmdialog.h"
+#include "controls/datadefs/condalarmdialog.h"
 #include "controls/datadefs/datalogdialog.h"
 #include "controls/datadefs/datatransdialog.h"
 #include "controls/datadefs/recipecsv.h"
@@ -101,6 +103,8 @@ DataLogRecord storedLog()
 }
 
 using AddressOf = std::function<AddrInfo(const SystemParameters&)>;
+using DialogOn = std::function<QDialog*(DefinitionFixture&)>;
+using TextOf = std::function<QString(const SystemParameters&)>;
 
 QStringList rowTexts(QTreeWidgetItem* item)
 {
@@ -113,6 +117,8 @@ QStringList rowTexts(QTreeWidgetItem* item)
 } // namespace
 
 Q_DECLARE_METATYPE(AddressOf)
+Q_DECLARE_METATYPE(DialogOn)
+Q_DECLARE_METATYPE(TextOf)
 
 class TestDefinitionDialogs : public QObject
 {
@@ -451,6 +457,79 @@ private slots:
         QCOMPARE(d->result(), int(QDialog::Accepted));
         QCOMPARE(address(f.system).sText, kept);
         QCOMPARE(address(savedAndRead(f)).sText, kept);
+    }
+
+    // A table that takes no typing hands the keys to the field that edits
+    // its current cell; Return then confirms the dialog with the text kept.
+    void typingOnTheTable_data()
+    {
+        QTest::addColumn<DialogOn>("open");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<TextOf>("stored");
+        QTest::newRow("bit alarm message")
+            << DialogOn([](DefinitionFixture& f) -> QDialog* {
+                   f.system.bitAlarms.nReadLen = 2;
+                   f.system.bitAlarms.messages = { { 1, "first" }, { 1, "second" } };
+                   return new BitAlarmDialog(nullptr, &f.system.bitAlarms, f.project);
+               })
+            << "BitAlarmTable"
+            << "sMessage"
+            << TextOf([](const SystemParameters& s) { return s.bitAlarms.messages[0].sText; });
+        QTest::newRow("condition alarm message")
+            << DialogOn([](DefinitionFixture& f) -> QDialog* {
+                   f.system.condAlarms.nReadLen = 1;
+                   f.system.condAlarms.nLanCount = 1;
+                   f.system.condAlarms.records.resize(1);
+                   return new CondAlarmDialog(nullptr, &f.system.condAlarms, f.project);
+               })
+            << "CondAlarmTable"
+            << "sMessage" << TextOf([](const SystemParameters& s) {
+                   return s.condAlarms.records[0].entries[0].sMessage;
+               });
+        QTest::newRow("recipe value")
+            << DialogOn([](DefinitionFixture& f) -> QDialog* {
+                   f.system.recipes = { storedRecipe() };
+                   auto* d = new RecipePropertyDialog(nullptr, &f.system.recipes[0], 0, f.project);
+                   child<QTabWidget>(d, "tabWidget")->setCurrentIndex(1);
+                   return d;
+               })
+            << "RecipeDataTable"
+            << "sRecipeData"
+            << TextOf([](const SystemParameters& s) { return s.recipes[0].values[0][0]; });
+        QTest::newRow("data log item name") << DialogOn([](DefinitionFixture& f) -> QDialog* {
+            f.system.dataLogs = { storedLog() };
+            auto* d = new HisdatalogPropertyDialog(nullptr, &f.system.dataLogs[0], 0, f.project);
+            child<QTabWidget>(d, "tabWidget")->setCurrentIndex(1);
+            return d;
+        }) << "HisdatalogDataTable"
+                                            << "sAddrName" << TextOf([](const SystemParameters& s) {
+                                                   return s.dataLogs[0].items[0].sAddrName;
+                                               });
+    }
+    void typingOnTheTable()
+    {
+        QFETCH(DialogOn, open);
+        QFETCH(QString, table);
+        QFETCH(QString, field);
+        QFETCH(TextOf, stored);
+        DefinitionFixture f;
+        std::unique_ptr<QDialog> d(open(f));
+        d->show();
+        QVERIFY(QTest::qWaitForWindowActive(d.get()));
+        auto* view = child<QTableWidget>(d.get(), table.toLatin1().constData());
+        view->setCurrentCell(0, 0);
+        view->setFocus();
+        QTRY_VERIFY(view->hasFocus());
+        QTest::keyClick(view, '4');
+        auto* edit = child<QLineEdit>(d.get(), field.toLatin1().constData());
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QTest::keyClick(edit, '2');
+        QCOMPARE(edit->text(), QString("42"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY2(f.boxes.isEmpty(), qPrintable(f.boxes.join('\n')));
+        QCOMPARE(d->result(), int(QDialog::Accepted));
+        QCOMPARE(stored(f.system), QString("42"));
     }
 
     // A file that differs from the definition only in its addresses: OK
