@@ -164,7 +164,14 @@ void MoveTrackGeneral::chooseProjectPicture()
         return;
     picture.source = 0;
     picture.name = name;
+    m_projectPictureChosen = true;
     applyPicture();
+}
+
+void MoveTrackGeneral::countChosenPicture() const
+{
+    if (m_projectPictureChosen && picture.source == 0)
+        PictureChooser::countUse(picture.name);
 }
 
 void MoveTrackGeneral::warnBox(const char* en, const char* zh)
@@ -290,6 +297,7 @@ void MoveTrackDlg::acceptForm()
     if (!security->save())
         return;
     m_item->setSecurityProperty(security->record());
+    general->countChosenPicture();
     QDialog::accept();
 }
 
