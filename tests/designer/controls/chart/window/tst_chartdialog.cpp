@@ -736,6 +736,25 @@ private slots:
         QCOMPARE(d.resultItem()->meterAttr.nDialShape, 9);
     }
 
+    // Divisions beyond the colour page's ranges (a damaged file) draw the
+    // preview within those ranges, which OK then stores, instead of main
+    // times sub ticks.
+    void meterDivisionsWithinTheirRanges()
+    {
+        std::unique_ptr<ChartItem> meter = newMeter();
+        ChartMeterAttr m = meter->meterAttr;
+        m.nMainScale = 300;
+        m.nSubScale = 300;
+        meter->setMeterAttr(m);
+        QChartDlg d(meter.get(), nullptr);
+        QVERIFY(d.meterPage()->previewItem());
+        QVERIFY(d.meterPage()->previewItem()->scene()->items().size() < 500);
+        d.accept->click();
+        QVERIFY(d.resultItem());
+        QCOMPARE(d.resultItem()->meterAttr.nMainScale, qint16(20));
+        QCOMPARE(d.resultItem()->meterAttr.nSubScale, qint16(5));
+    }
+
     // The colour page's changes reach the meter page's dial through the
     // dialog; the preview is rebuilt from it.
     void meterRelays()
