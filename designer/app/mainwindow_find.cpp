@@ -13,6 +13,7 @@
 #include "editor/zuddrawscene.h"
 #include "items/qitemgroup.h"
 #include "macros/macrouse.h"
+#include "plc/addrinfo.h"
 #include "plc/displayaddressuse.h"
 #include "project/projectsettings.h"
 #include "ui_mainwindow.h"
@@ -46,6 +47,17 @@ void jumpToControl(MainWindow& w, QGraphicsItem* item, int sceneIndex)
     }
 }
 
+// Every address the list names, in its order.
+QStringList addressKeys(const AddrUseList& uses)
+{
+    QStringList keys;
+    for (const AddrUseRecord& use : uses) {
+        for (const AddrUseEntry& entry : use.vUses)
+            keys << (entry.pAddr ? AddrInfo::addressKey(*entry.pAddr) : QString());
+    }
+    return keys;
+}
+
 } // namespace
 
 void MainWindow::OnDisplayAddrUseDlg()
@@ -69,18 +81,22 @@ void MainWindow::OnDisplayAddrUseDlg()
     };
     source.jump
         = [this](QGraphicsItem* item, int sceneIndex) { jumpToControl(*this, item, sceneIndex); };
+    const QStringList before = addressKeys(source.collect());
     auto* dialog = new DisplayAddressUse(source, this);
     Prompter::execDialog(*dialog);
+    dialog->deleteLater();
+    const AddrUseList after = source.collect();
+    if (addressKeys(after) == before)
+        return;
     // An import rewrote addresses in place: each control brings what it
     // shows (an address on its face, its dialog's address texts) in line.
-    for (const AddrUseRecord& use : source.collect()) {
+    for (const AddrUseRecord& use : after) {
         if (auto* control = dynamic_cast<QItemGroup*>(use.pItem)) {
             control->setAddressRecords(control->addressRecords());
             control->update();
         }
     }
     setProjectModified();
-    dialog->deleteLater();
 }
 
 void MainWindow::OnFindAddressDlg()

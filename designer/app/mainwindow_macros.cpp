@@ -74,10 +74,10 @@ void MainWindow::on_action_macro_admin_triggered()
     QStringList names;
     for (const ZudDrawScene* scene : qAsConst(m_session->scenes()))
         names << scene->m_name;
+    // A list to look at: it changes nothing.
     MarcoUseDisplay dialog(
         MacroUse::collect(m_session->scenes(), *m_session->settings()), names, this);
     Prompter::execDialog(dialog);
-    setProjectModified();
 }
 
 void MainWindow::on_action_macro_find_triggered()

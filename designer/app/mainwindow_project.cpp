@@ -12,6 +12,7 @@
 #include "base/browsestate.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
+#include "base/worksettings.h"
 #include "compiler/compilethrd.h"
 #include "document/projectsession.h"
 #include "editor/mygraphicsview.h"
@@ -171,8 +172,9 @@ void MainWindow::setupRecentFileMenu()
 
 void MainWindow::addRecentFile(const QString& path)
 {
-    QSettings().setValue(QStringLiteral("recentFileList"),
-        ProjectCommands::withRecentFile(ProjectCommands::recentFiles(), path));
+    QSettings(WorkSettings::recentFilesPath(), QSettings::IniFormat)
+        .setValue(QStringLiteral("recentFileList"),
+            ProjectCommands::withRecentFile(ProjectCommands::recentFiles(), path));
     updateRecentFileActions();
 }
 
@@ -369,7 +371,8 @@ void MainWindow::createopenprodlg(const QString& path)
                     break;
                 }
             }
-            QSettings().setValue(QStringLiteral("recentFileList"), recent);
+            QSettings(WorkSettings::recentFilesPath(), QSettings::IniFormat)
+                .setValue(QStringLiteral("recentFileList"), recent);
             updateRecentFileActions();
         }
         return;
@@ -532,7 +535,7 @@ void MainWindow::SaveProjectToFile(QString fileName, int type)
 
 void MainWindow::on_action_save_as_triggered()
 {
-    QSettings store(QStringLiteral("recentFileList"), QString());
+    QSettings store(WorkSettings::saveAsFolderPath(), QSettings::IniFormat);
     QString folder = store.value(QStringLiteral("recentFileList")).toString();
     if (folder.isEmpty())
         folder = QDir::homePath();

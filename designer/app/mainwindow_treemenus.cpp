@@ -355,8 +355,8 @@ void MainWindow::handleCreateRecipe()
         auto* node = new QTreeWidgetItem(QStringList(recipe.sRecipeName));
         node->setIcon(0, recipes->icon(0));
         recipes->addChild(node);
+        setProjectModified();
     }
-    setProjectModified();
 }
 
 void MainWindow::tree_openrecipe()
@@ -422,8 +422,8 @@ void MainWindow::handleCreateHisdatalog()
         auto* node = new QTreeWidgetItem(QStringList(log.sHisdatalogName));
         node->setIcon(0, logs->icon(0));
         logs->addChild(node);
+        setProjectModified();
     }
-    setProjectModified();
 }
 
 void MainWindow::tree_addhisdatalogger()

@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "app/mydockwidget.h"
 #include "base/uilanguage.h"
+#include "base/worksettings.h"
 #include "editor/projecttree.h"
 #include "editor/zuddrawscene.h"
 #include "plc/addrinfo.h"
@@ -199,7 +200,9 @@ QString normalisedPath(const QString& path)
 
 QStringList recentFiles()
 {
-    return QSettings().value(QStringLiteral("recentFileList")).toStringList();
+    return QSettings(WorkSettings::recentFilesPath(), QSettings::IniFormat)
+        .value(QStringLiteral("recentFileList"))
+        .toStringList();
 }
 
 QStringList withRecentFile(QStringList list, const QString& path)

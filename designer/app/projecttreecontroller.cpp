@@ -6,6 +6,7 @@
 #include "app/systempropertydialog.h"
 #include "app/zud_mullanguagedlg.h"
 #include "base/helplauncher.h"
+#include "base/projectstream.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
 #include "document/projectsession.h"
@@ -24,10 +25,13 @@
 #include "plc/protocoldlg.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
+#include "project/projectsettingsstream.h"
 #include "project/systemparameters.h"
 
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QDebug>
+#include <QIODevice>
 #include <QMenu>
 #include <QTreeWidget>
 
@@ -64,6 +68,17 @@ bool isEthernetName(const QString& name)
 QIcon portIcon()
 {
     return QIcon(QStringLiteral(":/tree/images/tree/com.ico"));
+}
+
+// The settings and lists the tree's dialogs edit, as the project stores them.
+QByteArray settingsBytes(ProjectSession& session)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    ProjectStream::prepare(out);
+    writeSystemParameters(out, session.systemParameters());
+    writeProjectSettings(out, session.settings());
+    return bytes;
 }
 
 } // namespace
@@ -136,7 +151,6 @@ void ProjectTreeController::doubleClicked(QTreeWidgetItem* node)
     }
     if (parent == ProjectTree::Connections) {
         openLink(node->text(0));
-        setModified();
     } else if (m_tree.parentNode(node->parent()) == ProjectTree::Connections) {
         openProtocol(node->parent()->text(0), node->text(0));
     } else if (parent == ProjectTree::Recipes) {
@@ -176,10 +190,13 @@ bool ProjectTreeController::openNodeDialog(ProjectTree::Node node)
     ProjectSettings* settings = m_session.settings();
     if (!record || !settings)
         return false;
-    bool accepted = false;
-    switch (node) {
-    case ProjectTree::Parameters:
+    if (node == ProjectTree::Parameters)
         return runSystemParameters();
+    bool accepted = false;
+    // The macro lists change their records in place and close with Exit,
+    // which rejects: what counts is whether anything changed.
+    const QByteArray before = settingsBytes(m_session);
+    switch (node) {
     case ProjectTree::PanelStatus: {
         HMIStatusDialog dialog(m_parent, &record->panelStatus);
         accepted = Prompter::execDialog(dialog) == QDialog::Accepted;
@@ -229,8 +246,8 @@ bool ProjectTreeController::openNodeDialog(ProjectTree::Node node)
         break;
     }
     }
-    // These lists and settings count as changed once their dialog was open.
-    setModified();
+    if (accepted || settingsBytes(m_session) != before)
+        setModified();
     return accepted;
 }
 
@@ -331,7 +348,6 @@ void ProjectTreeController::showMenu(QTreeWidgetItem* node, const QPoint& global
 {
     if (!node)
         return;
-    const ProjectTree::Node self = m_tree.fixedNode(node);
     const QList<MenuEntry> entries = menuEntries(node);
     if (entries.isEmpty())
         return;
@@ -339,9 +355,6 @@ void ProjectTreeController::showMenu(QTreeWidgetItem* node, const QPoint& global
     for (const MenuEntry& entry : entries)
         connect(menu.addAction(entry.text), &QAction::triggered, this, entry.run);
     menu.exec(globalPos);
-    // The Windows and Keyboards nodes count as changed once their menu closed.
-    if (self == ProjectTree::Windows || self == ProjectTree::Keyboards)
-        setModified();
 }
 
 // ---- ports and protocols ------------------------------------------------------------
@@ -373,7 +386,6 @@ void ProjectTreeController::tree_Linkproperty()
 {
     if (QTreeWidgetItem* entry = current())
         openLink(entry->text(0));
-    setModified();
 }
 
 void ProjectTreeController::addProtocol()
@@ -401,8 +413,8 @@ void ProjectTreeController::addProtocol()
         ports[p].vProtocols.append(dialog.m_protocol);
         if (ports.at(p).vProtocols.size() == 1)
             PortOperations::applyDriverDefaultsToPort(ports, p);
+        setModified();
     }
-    setModified();
 }
 
 void ProjectTreeController::openCurProtocol()
@@ -446,10 +458,10 @@ void ProjectTreeController::openProtocol(const QString& portName, const QString&
                     PortOperations::renameConnection(uses, old.sName, edited.sName);
                     emit protocolRenamed(old.sName, edited.sName);
                 }
+                setModified();
             }
         }
     }
-    setModified();
 }
 
 void ProjectTreeController::delProtocol()
@@ -548,9 +560,11 @@ void ProjectTreeController::slotOpenMacro()
 {
     if (busy())
         return;
+    const QVector<ScriptRecord> before = m_session.scripts();
     MacroEdit editor(macroBinding().context, QString(), m_parent);
     Prompter::execDialog(editor);
-    setModified();
+    if (m_session.scripts() != before)
+        setModified();
 }
 
 bool ProjectTreeController::editScreenScript(QWidget* parent, ScreenScript& script, bool newBinding)

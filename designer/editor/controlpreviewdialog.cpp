@@ -52,7 +52,10 @@ void ControlPreviewDialog::buildFrame(const Frame& frame)
     accept->setText(text("OK", "确定"));
     cancel->setText(text("Cancel", "取消"));
     help->setText(text("Help", "帮助"));
-    connect(accept, &QPushButton::clicked, this, [this] { acceptForm(); });
+    connect(accept, &QPushButton::clicked, this, [this] {
+        FormTools::commitOpenEditors(this);
+        acceptForm();
+    });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, [this] { showHelp(); });
     setFixedSize(frame.size);

@@ -5,6 +5,7 @@
 #include "plc/addressinputdialog.h"
 #include "plc/addrinfo.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QGraphicsView>
 #include <QLineEdit>
@@ -88,6 +89,18 @@ bool checkAddress(
         return true;
     field->setFocus();
     return false;
+}
+
+void commitOpenEditors(QWidget* root)
+{
+    const auto views = root->findChildren<QAbstractItemView*>();
+    for (QAbstractItemView* view : views) {
+        // An editor is a child of the view's viewport; the view ignores
+        // any other widget it is handed.
+        const auto editors = view->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* editor : editors)
+            QMetaObject::invokeMethod(view, "commitData", Q_ARG(QWidget*, editor));
+    }
 }
 
 DialogScaler* makeScaler(QWidget* owner, unsigned options)

@@ -76,6 +76,11 @@ bool enterAddress(QWidget* parent, AddrInfo& address, QLineEdit* field, int kind
 bool checkAddress(
     QWidget* parent, AddrInfo& address, QLineEdit* field, const char* en, const char* zh, int kind);
 
+// Hands the text of every cell editor open in the item views under `root`
+// to its view now, for OK: an editor commits when it loses the focus, and
+// OK can be pressed while it keeps it.
+void commitOpenEditors(QWidget* root);
+
 // The scaler of a page or dialog, recording its widgets of the classes the
 // options name (DialogScaler options; the data display dialog adds frames).
 DialogScaler* makeScaler(QWidget* owner, unsigned options = 0x17f);

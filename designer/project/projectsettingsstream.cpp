@@ -17,6 +17,9 @@ using namespace StreamIO;
 
 namespace {
 
+// Languages of a project: far beyond the six the language dialog offers.
+constexpr qint32 kMaxLanguages = 64;
+
 // Options in the order of their stream groups.
 const int kFlagOptions[] = { 23, 5, 6, 18, 8, 22, 24, 7, 20, 19, 25, 26, 27, 28, 29, 30, 21 };
 const int kNumberOptionsA[] = { 1, 12, 4, 10, 11, 16, 15, 17 };
@@ -366,7 +369,10 @@ QDataStream& readProjectSettings(
              &s->sComPorts, &s->sCanPorts, &s->sUsb, &s->sEthernet })
         readText(in, *t);
     in >> s->nScreenWidth >> s->nScreenHeight >> s->nLanguageCount >> s->currentLanguage;
-    readTexts(in, s->languageNames, 64);
+    // The compile draws every control's pictures once per language.
+    if (s->nLanguageCount > kMaxLanguages)
+        in.setStatus(QDataStream::ReadCorruptData);
+    readTexts(in, s->languageNames, kMaxLanguages);
     for (int n : kFlagOptions)
         s->option(n) = readFlag(in) ? 1 : 0;
     const auto readOptions = [&in, s](const auto& numbers) {

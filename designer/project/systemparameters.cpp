@@ -40,6 +40,16 @@ QString recipeLabel(int position)
 constexpr qint32 kMaxRecipes = 1024;
 constexpr qint32 kMaxDataLogs = 1024;
 constexpr qint32 kMaxRows = 1 << 18;
+// Languages a record was stored with: far beyond the project's six.
+constexpr qint32 kMaxLanguages = 64;
+
+// A count the format stores beside its list: above `maxCount` the record
+// is damaged (the compile and the dialogs count up to it).
+void checkCount(QDataStream& in, qint32 count, qint32 maxCount)
+{
+    if (count > maxCount)
+        in.setStatus(QDataStream::ReadCorruptData);
+}
 
 void writeExtraBlock(QDataStream& out, const SysExtraBlock& b)
 {
@@ -88,6 +98,8 @@ void readRecipe(QDataStream& in, RecipeRecord& r, int version)
     readText(in, r.sRecipeName);
     readText(in, r.sDescription);
     in >> r.nRecipeLen >> r.nRecipeTotalNum >> r.nDataType;
+    checkCount(in, r.nRecipeLen, kMaxRows);
+    checkCount(in, r.nRecipeTotalNum, kMaxRows);
     readAddr(in, r.writeAddr);
     readAddr(in, r.readAddr);
     readText(in, r.sRecMemAddrRange);
@@ -140,6 +152,8 @@ void readDataLog(QDataStream& in, DataLogRecord& d)
     readText(in, d.sHisdatalogName);
     in >> d.nSampleLen >> d.nSampleSize >> d.nSampleType >> d.nTimeInterval >> d.nTriggerTime
         >> d.nFullNoticPercent;
+    checkCount(in, d.nSampleLen, kMaxRows);
+    checkCount(in, d.nSampleSize, kMaxRows);
     readAddr(in, d.triggerAddr);
     readAddr(in, d.sampleAddr);
     readAddr(in, d.fullNoticeAddr);
@@ -466,6 +480,8 @@ QDataStream& readSystemParameters(QDataStream& in, SystemParameters* r, int v)
         in >> r->languages.m_nCurLanNum;
         r->languages.m_nInit = readFlag(in);
         in >> b.nCurLan >> b.nLanCount >> c.nCurLan >> c.nLanCount;
+        checkCount(in, b.nLanCount, kMaxLanguages);
+        checkCount(in, c.nLanCount, kMaxLanguages);
         readTexts(in, b.backScreens, kMaxRows);
         readTexts(in, b.jumpScreens, kMaxRows);
     } else {

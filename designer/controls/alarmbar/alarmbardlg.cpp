@@ -3,6 +3,7 @@
 #include "controls/alarmbar/alarmbar.h"
 #include "controls/common/colourswatch.h"
 #include "controls/common/scaledform.h"
+#include "controls/common/storedchoice.h"
 #include "editor/controldialogrunner.h"
 #include "editor/formtools.h"
 #include "items/fillpatterns.h"
@@ -222,7 +223,7 @@ void QDynAlarmBarGenDlg::loadItem(AlarmBar* bar)
     ColourSwatch::show(FG_Color, bar->frontColor);
     ColourSwatch::show(BG_Color, bar->backColor);
     ColourSwatch::show(Text_Color, bar->fontColor);
-    Pattern->setCurrentIndex(bar->nPattern);
+    StoredChoice::select(Pattern, bar->nPattern);
     // A size, direction or order that none of the choices has (a damaged
     // file) shows the default choice.
     const int size = FontSize->findText(QString::number(bar->nFontSize));
@@ -242,7 +243,7 @@ void QDynAlarmBarGenDlg::applyToItem(const SecurityProperty& security)
     bar->frontColor = ColourSwatch::colour(FG_Color);
     bar->backColor = ColourSwatch::colour(BG_Color);
     bar->fontColor = ColourSwatch::colour(Text_Color);
-    bar->nPattern = Pattern->currentIndex();
+    bar->nPattern = StoredChoice::index(Pattern);
     bar->nFontSize = FontSize->currentText().toInt();
     bar->nSpeed = Speed->value();
     bar->nDirection = direction->checkedId();

@@ -4,6 +4,7 @@
 #include "controls/chart/chartshapes.h"
 #include "controls/common/colourswatch.h"
 #include "controls/common/scaledform.h"
+#include "controls/common/storedchoice.h"
 #include "editor/formtools.h"
 
 #include <QComboBox>
@@ -203,7 +204,7 @@ void DonutDlg::loadItem(ChartItem* item)
         m_Alpha->setValue(r.nAlpha);
         LineType->setCurrentIndex(r.nLineType);
         LineWidth->setCurrentIndex(r.nLineWidthIndex);
-        Load_LineWid->setCurrentIndex(r.nFillWidthIndex);
+        StoredChoice::select(Load_LineWid, r.nFillWidthIndex);
         Monitor_Address->setText(r.monitorAddr.sText);
         Date_type->setCurrentIndex(qBound(0, int(r.nDataType), 6));
         m_shownMin.show(min_spinBox, fourDecimals(r.dMin), r.dMin);
@@ -244,7 +245,7 @@ bool DonutDlg::checkAndSave(ChartDonutAttr& r)
     r.nRadius = m_work.nRadius;
     r.nLineType = m_work.nLineType;
     r.nLineWidthIndex = m_work.nLineWidthIndex;
-    r.nFillWidthIndex = Load_LineWid->currentIndex();
+    r.nFillWidthIndex = StoredChoice::index(Load_LineWid);
     m_work.nFillWidthIndex = r.nFillWidthIndex;
     r.lineColor = m_work.lineColor.isValid() ? m_work.lineColor : QColor(255, 0, 0);
     r.lineColor.setAlpha(qBound(0, m_work.nAlpha, 255));

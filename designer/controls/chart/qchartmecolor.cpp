@@ -4,6 +4,7 @@
 #include "controls/chart/chartpagesupport.h"
 #include "controls/common/colourswatch.h"
 #include "controls/common/scaledform.h"
+#include "controls/common/storedchoice.h"
 #include "editor/formtools.h"
 #include "items/itemhandle.h"
 #include "items/itemids.h"
@@ -163,9 +164,9 @@ void QChartMeColor::loadItem(ChartItem* item)
         ColourSwatch::show(m_backcolorbtn, ItemHandle::colorFromText(r.sBackColor));
         pointerColorText = r.sPointerColor;
         backColorText = r.sBackColor;
-        m_PointTypecbBox->setCurrentIndex(r.nPointerType);
+        StoredChoice::select(m_PointTypecbBox, r.nPointerType);
         pointerType = r.nPointerType;
-        m_load_shape->setCurrentIndex(r.nDialShape);
+        StoredChoice::select(m_load_shape, r.nDialShape);
         dialShape = r.nDialShape;
         m_ShowScalevalueCkBox->setChecked(r.bShowValues != 0);
         m_mainScaleSpBox->setValue(r.nMainScale);
@@ -200,13 +201,13 @@ bool QChartMeColor::checkAndSave(ChartMeterAttr& r)
 {
     r.sPointerColor = ChartPages::colourText(ColourSwatch::colour(m_showcolorbtn));
     r.sBackColor = ChartPages::colourText(ColourSwatch::colour(m_backcolorbtn));
-    r.nPointerType = m_PointTypecbBox->currentIndex();
+    r.nPointerType = StoredChoice::index(m_PointTypecbBox);
     r.bShowValues = m_ShowScalevalueCkBox->isChecked() ? 1 : 0;
     r.nMainScale = qint16(m_mainScaleSpBox->value());
     r.nSubScale = qint16(m_subScaleSpinBox->value());
     r.sScaleColor = scaleColorText();
     r.bShowSubScale = m_SubSgroupBox->isChecked() ? 1 : 0;
-    r.nDialShape = m_load_shape->currentIndex();
+    r.nDialShape = StoredChoice::index(m_load_shape);
     r.nFontSize = qint16(m_FontSizeSpBox->value());
     r.bShowAxis = checkBox_axis->isChecked() ? 1 : 0;
     return true;

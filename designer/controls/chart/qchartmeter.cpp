@@ -141,11 +141,13 @@ void QChartMeter::loadItem(ChartItem* item)
         const ChartMeterAttr& r = item->meterAttr;
         sName = item->data(ItemIds::NameKey).toString();
         dial.nDirection = r.nDirection == 8 ? 0 : 1;
-        dial.nSubDivisions = r.bShowSubScale ? r.nSubScale : 0;
+        // Within the colour page's ranges, as that page shows and saves
+        // them: the dial draws main times sub ticks.
+        dial.nSubDivisions = r.bShowSubScale ? qBound(2, int(r.nSubScale), 5) : 0;
         dial.bShowValues = r.bShowValues != 0;
         dial.nDialShape = r.nDialShape;
         dial.nPointerType = r.nPointerType;
-        dial.nMainDivisions = r.nMainScale;
+        dial.nMainDivisions = qBound(2, int(r.nMainScale), 20);
         dial.dMaximum = r.dMax;
         dial.dMinimum = r.dMin;
         dial.nCircleStart = r.nCircleStart;

@@ -3,6 +3,7 @@
 #include "base/prompter.h"
 #include "controls/common/scaledform.h"
 #include "controls/common/screenoperationblock.h"
+#include "controls/common/storedchoice.h"
 #include "editor/formtools.h"
 
 #include <QCheckBox>
@@ -51,7 +52,7 @@ void ScreenWidget::on_comboBox_operType_currentIndexChanged(int index)
 void ScreenWidget::load(const ScreenOperation& r)
 {
     m_record = r;
-    comboBox_operType->setCurrentIndex(r.action);
+    StoredChoice::select(comboBox_operType, r.action);
     const int found
         = comboBox_ScreenIndex->findText(r.screenName, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (found >= 0) {
@@ -65,16 +66,16 @@ void ScreenWidget::load(const ScreenOperation& r)
     }
     checkBox->setChecked(r.loginOnLowLevel);
     groupBox->setChecked(r.changeUserLevel);
-    comboBox_UserLevel->setCurrentIndex(r.newUserLevel - 1);
+    StoredChoice::select(comboBox_UserLevel, r.newUserLevel - 1);
 }
 
 bool ScreenWidget::save()
 {
-    m_record.action = comboBox_operType->currentIndex();
+    m_record.action = StoredChoice::index(comboBox_operType);
     m_record.screenName = comboBox_ScreenIndex->currentText();
     m_record.screenIndex = qMax(0, ScreenOperationBlock::scenePosition(m_record.screenName));
     m_record.loginOnLowLevel = checkBox->isChecked();
     m_record.changeUserLevel = groupBox->isChecked();
-    m_record.newUserLevel = comboBox_UserLevel->currentIndex() + 1;
+    m_record.newUserLevel = StoredChoice::index(comboBox_UserLevel) + 1;
     return true;
 }

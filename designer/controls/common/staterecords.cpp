@@ -150,8 +150,11 @@ void writeMonitor(QDataStream& s, const StateMonitorAttr& m)
 
 bool readMonitor(QDataStream& s, StateMonitorAttr& m)
 {
-    s >> m.monitorAddress >> m.bitOfWord >> m.bitIndex >> m.sameAsOperation >> m.stateCount
-        >> m.dataType >> m.monitorMode;
+    s >> m.monitorAddress >> m.bitOfWord >> m.bitIndex >> m.sameAsOperation;
+    // The state names, pictures and compiled states count up to it.
+    if (!StreamGuard::readCount(s, m.stateCount, kMaxValues))
+        return false;
+    s >> m.dataType >> m.monitorMode;
     if (!readValues(s, m.stateValues))
         return false;
     s >> m.reservedValue;

@@ -59,8 +59,7 @@ BitAlarmDialog::BitAlarmDialog(QWidget* parent, BitAlarmSet* zone, const Definit
 
     m_type = DialogBits::named<QComboBox>(this, "nAlarmType");
     m_type->addItems({ tr("连续位"), tr("连续字的位"), tr("字的值") });
-    m_addressField = DialogBits::named<QLineEdit>(this, "sReadAddr");
-    m_addressField->setReadOnly(true);
+    m_addressField = DialogBits::readOnlyField(this, "sReadAddr");
     auto* addressButton = DialogBits::addressButton(this, "pushButton_addrBegin");
     m_upload = DialogBits::named<QCheckBox>(this, "upload");
     m_upload->setText(tr("上传云端"));
@@ -75,8 +74,7 @@ BitAlarmDialog::BitAlarmDialog(QWidget* parent, BitAlarmSet* zone, const Definit
     m_scanTime = DialogBits::named<QSpinBox>(this, "nScanTime");
     m_scanTime->setRange(1, 3600);
     m_rowLabel = DialogBits::label(this, "label_9", "位    号：");
-    m_rowField = DialogBits::named<QLineEdit>(this, "sMessageType");
-    m_rowField->setReadOnly(true);
+    m_rowField = DialogBits::readOnlyField(this, "sMessageType");
     m_message = DialogBits::named<QLineEdit>(this, "sMessage");
     m_message->setMaxLength(50);
     m_jump = DialogBits::named<QComboBox>(this, "nJumpScreen");
@@ -173,6 +171,9 @@ BitAlarmDialog::BitAlarmDialog(QWidget* parent, BitAlarmSet* zone, const Definit
         [this](int row, int, int, int) { handleCellChanged(row); });
     connect(m_table, &QTableWidget::cellChanged, this, &BitAlarmDialog::handleUseToggled);
     connect(m_message, &QLineEdit::textEdited, this, &BitAlarmDialog::handleMessageEdited);
+    // Messages are typed in their field, also when the keys reach the table.
+    DialogBits::typeIntoField(
+        m_table, m_message, [this] { handleCellChanged(m_table->currentRow()); });
     connect(m_jump, &QComboBox::textActivated, this,
         [this](const QString& t) { handleScreenChosen(JumpColumn, t); });
     connect(m_back, &QComboBox::textActivated, this,

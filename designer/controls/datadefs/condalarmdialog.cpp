@@ -74,8 +74,7 @@ CondAlarmDialog::CondAlarmDialog(
 {
     setObjectName(QStringLiteral("CondAlarmDialog"));
     setWindowTitle(tr("条件报警"));
-    m_addressField = DialogBits::named<QLineEdit>(this, "sReadAddr");
-    m_addressField->setReadOnly(true);
+    m_addressField = DialogBits::readOnlyField(this, "sReadAddr");
     auto* addressButton = DialogBits::addressButton(this, "pushButton_addrBegin");
     m_count = DialogBits::named<QComboBox>(this, "nReadLen");
     for (int i = 0; i <= CondAlarmSet::kMaxAlarms; ++i)
@@ -96,10 +95,8 @@ CondAlarmDialog::CondAlarmDialog(
     m_table->horizontalHeader()->setStretchLastSection(true);
     auto* group = DialogBits::named<QGroupBox>(this, "groupBox");
     group->setTitle(tr("类比警报"));
-    m_condAddr = DialogBits::named<QLineEdit>(group, "sCondAddr");
-    m_condAddr->setReadOnly(true);
-    m_condType = DialogBits::named<QLineEdit>(group, "sCondType");
-    m_condType->setReadOnly(true);
+    m_condAddr = DialogBits::readOnlyField(group, "sCondAddr");
+    m_condType = DialogBits::readOnlyField(group, "sCondType");
     m_dataType = DialogBits::named<QComboBox>(group, "nDataType");
     m_dataType->addItems({ tr("16位正整数"), tr("32位正整数"), tr("16位整数"), tr("32位整数"),
         tr("16位BCD码"), tr("32位BCD码"), tr("32位浮点数") });
@@ -177,6 +174,9 @@ CondAlarmDialog::CondAlarmDialog(
         [this](int row, int, int, int) { handleCellChanged(row); });
     connect(m_table, &QTableWidget::cellChanged, this, &CondAlarmDialog::handleUseToggled);
     connect(m_message, &QLineEdit::textEdited, this, &CondAlarmDialog::handleMessageEdited);
+    // Messages are typed in their field, also when the keys reach the table.
+    DialogBits::typeIntoField(
+        m_table, m_message, [this] { handleCellChanged(m_table->currentRow()); });
     connect(m_limit, &QLineEdit::textEdited, this, &CondAlarmDialog::handleLimitEdited);
     connect(
         m_dataType, &QComboBox::currentIndexChanged, this, &CondAlarmDialog::handleDataTypeChanged);

@@ -75,8 +75,7 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(
     m_sampleLen = DialogBits::named<QSpinBox>(memory, "nSampleLen");
     m_sampleLen->setKeyboardTracking(false);
     m_sampleSize = DialogBits::named<QSpinBox>(memory, "nSampleSize");
-    m_memory = DialogBits::named<QLineEdit>(memory, "nSampleMemorySize");
-    m_memory->setReadOnly(true);
+    m_memory = DialogBits::readOnlyField(memory, "nSampleMemorySize");
     auto* note = DialogBits::label(memory, "label_5",
         "备注：单位字节，所需内存 =（20 + 取样长度*数据类型参数）*取样总数/1024；\n      "
         "20为存储数据采集的时间和日期(年月日时分秒)；\n      "
@@ -189,8 +188,7 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto* property = DialogBits::named<QGroupBox>(itemsPage, "groupBox_4");
     property->setTitle(tr("数据项属性"));
-    m_dataAddr = DialogBits::named<QLineEdit>(property, "sDataAddr");
-    m_dataAddr->setReadOnly(true);
+    m_dataAddr = DialogBits::readOnlyField(property, "sDataAddr");
     m_itemName = DialogBits::named<QLineEdit>(property, "sAddrName");
     // The compile keeps 20 GB2312 bytes of an item name.
     m_itemName->setValidator(new ValuePatterns::Gb2312LengthValidator(20, m_itemName));
@@ -311,6 +309,9 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(
     });
     connect(m_table, &QTableWidget::currentCellChanged, this,
         [this](int row, int, int, int) { handleRowChanged(row); });
+    // Item names are typed in their field, also when the keys reach the table.
+    DialogBits::typeIntoField(
+        m_table, m_itemName, [this] { handleRowChanged(m_table->currentRow()); });
     connect(m_itemName, &QLineEdit::textEdited, this, [this](const QString& t) {
         editItem([&t](DataLogItem& i) { i.sAddrName = t; });
         if (QTableWidgetItem* cell = currentItem())
@@ -341,7 +342,7 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(
         [this] { DialogBits::enterAddress(this, m_triggerAddr, m_triggerField, 0); });
     connect(noticeButton, &QPushButton::clicked, this,
         [this] { DialogBits::enterAddress(this, m_noticeAddr, m_noticeField, 0); });
-    m_opened = recordBytes(collect());
+    m_opened = shownBytes();
     resize(604, 712);
     setFixedSize(size());
 }
@@ -439,6 +440,16 @@ QByteArray HisdatalogPropertyDialog::recordBytes(const DataLogRecord& r)
     return bytes;
 }
 
+// The record as OK would store it unchecked, and the address texts as
+// typed: the checks take those into the record only on OK.
+QByteArray HisdatalogPropertyDialog::shownBytes() const
+{
+    QByteArray texts;
+    QDataStream out(&texts, QIODevice::WriteOnly);
+    out << m_sampleField->text() << m_triggerField->text() << m_noticeField->text();
+    return recordBytes(collect()) + texts;
+}
+
 DataLogRecord HisdatalogPropertyDialog::collect() const
 {
     DataLogRecord r = *m_record;
@@ -462,8 +473,9 @@ DataLogRecord HisdatalogPropertyDialog::collect() const
 
 void HisdatalogPropertyDialog::accept()
 {
-    // Judged before the address checks, which only normalise the addresses.
-    const bool edited = recordBytes(collect()) != m_opened;
+    // Judged before the address checks, which also normalise an address
+    // that was not touched.
+    const bool edited = shownBytes() != m_opened;
     const qint64 need = ValuePatterns::dataLogBytes(
         m_dataType->currentIndex(), m_sampleLen->value(), m_sampleSize->value());
     if (m_project.model.collectMen < need) {
@@ -508,6 +520,10 @@ void HisdatalogPropertyDialog::accept()
         && !checkAddressField(
             this, m_noticeAddr, pick("Full notice:", "取满通知地址："), m_noticeField, 0))
         return;
+    if (m_sampleType->checkedId() != 1)
+        DialogBits::takeUncheckedAddress(m_triggerAddr, m_triggerField, 0);
+    if (!m_fullNotice->isChecked())
+        DialogBits::takeUncheckedAddress(m_noticeAddr, m_noticeField, 0);
     if (edited || m_repair)
         *m_record = collect();
     QDialog::accept();

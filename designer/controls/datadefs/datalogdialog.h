@@ -47,6 +47,7 @@ private:
     void editItem(const std::function<void(DataLogItem&)>& change);
     DataLogRecord collect() const;
     static QByteArray recordBytes(const DataLogRecord& record);
+    QByteArray shownBytes() const;
 
     DataLogRecord* m_record;
     int m_index;
@@ -59,7 +60,7 @@ private:
     // The record did not match its counts or the project's languages: OK
     // stores the repaired form even when nothing was edited.
     bool m_repair = false;
-    QByteArray m_opened;
+    QByteArray m_opened; // shownBytes() as the dialog opened
 
     QTabWidget* m_tabs = nullptr;
     QLineEdit* m_name = nullptr;

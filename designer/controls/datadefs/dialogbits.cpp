@@ -3,15 +3,57 @@
 #include "base/helplauncher.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
+#include "plc/addresscheck.h"
 #include "plc/addressinputdialog.h"
 #include "plc/addrinfo.h"
 
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+class TypingRedirect : public QObject
+{
+public:
+    TypingRedirect(QTableWidget* table, QLineEdit* field, std::function<void()> showCurrent)
+        : QObject(table)
+        , m_table(table)
+        , m_field(field)
+        , m_showCurrent(std::move(showCurrent))
+    {
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        if (text.isEmpty() || !text.at(0).isPrint()
+            || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            || !m_field->isEnabled() || m_field->isReadOnly() || m_table->currentRow() < 0)
+            return false;
+        m_showCurrent();
+        m_field->setFocus(Qt::OtherFocusReason);
+        QKeyEvent typed(QEvent::KeyPress, key->key(), key->modifiers(), text, key->isAutoRepeat(),
+            ushort(key->count()));
+        QCoreApplication::sendEvent(m_field, &typed);
+        return true;
+    }
+
+private:
+    QTableWidget* m_table;
+    QLineEdit* m_field;
+    std::function<void()> m_showCurrent;
+};
+
+} // namespace
 
 namespace DialogBits {
 
@@ -26,6 +68,21 @@ QLabel* label(QWidget* parent, const char* name, const char* source, bool right)
     if (right)
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
+}
+
+QLineEdit* readOnlyField(QWidget* parent, const char* name)
+{
+    auto* field = named<QLineEdit>(parent, name);
+    field->setReadOnly(true);
+    QPalette look = field->palette();
+    look.setColor(QPalette::Base, look.color(QPalette::Window));
+    field->setPalette(look);
+    return field;
+}
+
+void typeIntoField(QTableWidget* table, QLineEdit* field, std::function<void()> showCurrent)
+{
+    table->installEventFilter(new TypingRedirect(table, field, std::move(showCurrent)));
 }
 
 QPushButton* addressButton(QWidget* parent, const char* name)
@@ -62,6 +119,12 @@ void enterAddress(QWidget* parent, AddrInfo& working, QLineEdit* field, int kind
     AddressInputDialog dialog(&working, field->text(), kind, parent);
     Prompter::execDialog(dialog);
     field->setText(working.sText);
+}
+
+void takeUncheckedAddress(AddrInfo& working, const QLineEdit* field, int kind)
+{
+    if (field->text() != working.sText)
+        checkAddressText(working, field->text(), kind);
 }
 
 bool confirm(QWidget* parent, const char* en, const char* zh)

@@ -2,12 +2,14 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 class AddrInfo;
 class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTableWidget;
 
 // Pieces every definition dialog shares.
 namespace DialogBits {
@@ -23,6 +25,13 @@ template <typename W> W* named(QWidget* parent, const char* name)
 // A label with a form text: the Chinese source, looked up in the catalogue
 // under the class name of the dialog it belongs to.
 QLabel* label(QWidget* parent, const char* name, const char* source, bool right = false);
+// A line edit that shows what the user cannot type into, and looks it.
+QLineEdit* readOnlyField(QWidget* parent, const char* name);
+// A table that takes no typing, beside the field that edits its current
+// cell: a key typed on the table goes to that field, after `showCurrent`
+// has loaded the current cell into it.
+void typeIntoField(QTableWidget* table, QLineEdit* field, std::function<void()> showCurrent);
+
 // The flat button without text that opens the address entry dialog.
 QPushButton* addressButton(QWidget* parent, const char* name);
 
@@ -32,6 +41,10 @@ QDialogButtonBox* buttons(QWidget* dialog, int helpTopic);
 // The address entry dialog on a working address; afterwards the field shows
 // the working address whatever the answer.
 void enterAddress(QWidget* parent, AddrInfo& working, QLineEdit* field, int kind);
+// For an address that OK does not check (its switch is off): a text typed or
+// imported into its field is taken when it is a valid address of the kind;
+// anything else leaves the working address as it was, without a message.
+void takeUncheckedAddress(AddrInfo& working, const QLineEdit* field, int kind);
 // The "Prompt" question of a change that loses definitions; true for OK.
 bool confirm(QWidget* parent, const char* en, const char* zh);
 

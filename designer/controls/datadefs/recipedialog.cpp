@@ -89,14 +89,11 @@ RecipePropertyDialog::RecipePropertyDialog(
     m_readButton = DialogBits::addressButton(general, "pushButton_addrBegin_2");
     auto* memory = DialogBits::named<QGroupBox>(general, "groupBox");
     memory->setTitle(tr("配方记忆体"));
-    m_memoryRange = DialogBits::named<QLineEdit>(memory, "sRecMemAddrRange");
-    m_memoryRange->setReadOnly(true);
+    m_memoryRange = DialogBits::readOnlyField(memory, "sRecMemAddrRange");
     auto* current = DialogBits::named<QGroupBox>(general, "groupBox_2");
     current->setTitle(tr("当前配方"));
-    m_currentRange = DialogBits::named<QLineEdit>(current, "sCurrRecAddrRange");
-    m_currentRange->setReadOnly(true);
-    m_register = DialogBits::named<QLineEdit>(current, "sRecipeRegNum");
-    m_register->setReadOnly(true);
+    m_currentRange = DialogBits::readOnlyField(current, "sCurrRecAddrRange");
+    m_register = DialogBits::readOnlyField(current, "sRecipeRegNum");
     auto* exportButton = DialogBits::named<QPushButton>(general, "ExportButton");
     exportButton->setText(tr("导出配方"));
     auto* importButton = DialogBits::named<QPushButton>(general, "ImportButton");
@@ -224,6 +221,9 @@ RecipePropertyDialog::RecipePropertyDialog(
     connect(m_elementNameField, &QLineEdit::textEdited, this,
         &RecipePropertyDialog::handleElementNameEdited);
     connect(m_valueField, &QLineEdit::textEdited, this, &RecipePropertyDialog::handleValueEdited);
+    // Values are typed in their field, also when the keys reach the table.
+    DialogBits::typeIntoField(m_table, m_valueField,
+        [this] { cellPressed(m_table->currentRow(), m_table->currentColumn()); });
     connect(copyButton, &QPushButton::clicked, this, &RecipePropertyDialog::handleCopyRecipe);
     connect(exportButton, &QPushButton::clicked, this, &RecipePropertyDialog::exportCsv);
     connect(importButton, &QPushButton::clicked, this, &RecipePropertyDialog::importCsv);
@@ -239,7 +239,7 @@ RecipePropertyDialog::RecipePropertyDialog(
             cellPressed(0, 0);
         }
     });
-    m_opened = recordBytes(collect());
+    m_opened = shownBytes();
     resize(560, 658);
     setFixedSize(size());
 }
@@ -530,6 +530,16 @@ QByteArray RecipePropertyDialog::recordBytes(const RecipeRecord& r)
     return bytes;
 }
 
+// The record as OK would store it unchecked, and the address texts as
+// typed or imported: the checks take those into the record only on OK.
+QByteArray RecipePropertyDialog::shownBytes() const
+{
+    QByteArray texts;
+    QDataStream out(&texts, QIODevice::WriteOnly);
+    out << m_writeField->text() << m_readField->text();
+    return recordBytes(collect()) + texts;
+}
+
 RecipeRecord RecipePropertyDialog::collect() const
 {
     RecipeRecord r = *m_record;
@@ -556,8 +566,9 @@ RecipeRecord RecipePropertyDialog::collect() const
 
 void RecipePropertyDialog::accept()
 {
-    // Judged before the address checks, which only normalise the addresses.
-    const bool edited = recordBytes(collect()) != m_opened;
+    // Judged before the address checks, which also normalise an address
+    // that was not touched.
+    const bool edited = shownBytes() != m_opened;
     const int type = m_dataType->currentIndex();
     const QString name = m_name->text();
     if (name.isEmpty()) {
@@ -599,6 +610,10 @@ void RecipePropertyDialog::accept()
         && !checkAddressField(
             this, m_readAddr, pick("Read address: ", "读取地址："), m_readField, 1))
         return;
+    if (!m_writeToPlc->isChecked())
+        DialogBits::takeUncheckedAddress(m_writeAddr, m_writeField, 1);
+    if (!m_readFromPlc->isChecked())
+        DialogBits::takeUncheckedAddress(m_readAddr, m_readField, 1);
     if (edited || m_repair)
         *m_record = collect();
     QDialog::accept();

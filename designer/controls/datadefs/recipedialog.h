@@ -54,6 +54,7 @@ private:
     int currentRow() const;
     RecipeRecord collect() const;
     static QByteArray recordBytes(const RecipeRecord& record);
+    QByteArray shownBytes() const;
 
     RecipeRecord* m_record;
     int m_index;
@@ -66,7 +67,7 @@ private:
     // The record did not match its counts or the project's languages: OK
     // stores the repaired form even when nothing was edited.
     bool m_repair = false;
-    QByteArray m_opened;
+    QByteArray m_opened; // shownBytes() as the dialog opened
 
     QTabWidget* m_tabs = nullptr;
     QLineEdit* m_name = nullptr;

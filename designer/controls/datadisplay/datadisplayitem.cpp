@@ -119,6 +119,8 @@ void DataDisplayItem::createTextChild(const QRectF& rect, const QString& text, i
     child->setFitSize(false);
     addToGroup(child);
     m_textChild = child;
+    // What the child shows is what the address line is replaced in.
+    sDisplayText = text;
 }
 
 void DataDisplayItem::setText(const QString& text)

@@ -5,6 +5,7 @@
 #include "controls/common/macropicker.h"
 #include "controls/common/macrosource.h"
 #include "controls/common/scaledform.h"
+#include "controls/common/storedchoice.h"
 #include "controls/datadisplay/datadisplayitem.h"
 #include "controls/datadisplay/datatypes.h"
 #include "controls/datadisplay/qvalueshowdlg.h"
@@ -615,7 +616,7 @@ void QValueBaseDlg::loadItem(DataDisplayItem* item)
         m_DataTypefontCmbBox->setCurrentIndex(code);
         on_m_DataTypefontCmbBox_currentIndexChanged(code);
         if (n.bAllowInput) {
-            m_LimitSourcecbBox->setCurrentIndex(n.nInputRangeSource);
+            StoredChoice::select(m_LimitSourcecbBox, n.nInputRangeSource);
             if (n.nInputRangeSource == 1) {
                 m_MaxLimitlineEdit->setText(n.sInputMax);
                 m_MinLimitlineEdit->setText(n.sInputMin);
@@ -643,7 +644,7 @@ void QValueBaseDlg::loadItem(DataDisplayItem* item)
         showKind(1);
         check_cloud->setChecked(a.bAutoLinefeed);
         checkBox_2->setChecked(a.bInputSameAsMonitor);
-        m_DataTypefontCmbBox->setCurrentIndex(a.nDataType);
+        StoredChoice::select(m_DataTypefontCmbBox, a.nDataType);
         m_HtoLCkBox->setChecked(a.bSwapBytes);
         Monitor_Address->setText(a.monitorAddr.sText);
         m_OffsetBoxCkBox->setChecked(a.bUseOffsetAddr);
@@ -663,8 +664,8 @@ void QValueBaseDlg::loadItem(DataDisplayItem* item)
         m_DateckBox->setChecked(d.bShowDate);
         m_WeekckBox->setChecked(d.bShowWeek);
         m_TimeckBox->setChecked(d.bShowTime);
-        m_DatecbBox->setCurrentIndex(d.nDateFormat);
-        m_TimecbBox->setCurrentIndex(d.nTimeFormat);
+        StoredChoice::select(m_DatecbBox, d.nDateFormat);
+        StoredChoice::select(m_TimecbBox, d.nTimeFormat);
         updateDateTimeSample();
     }
     if (item) {
@@ -696,7 +697,7 @@ bool QValueBaseDlg::saveNumeric(ValueBaseAttr& r)
     r.offsetAddr = offsetAddr;
     r.sOffsetAddr = Offset_Address->text();
     r.bUseOffsetAddr = m_OffsetBoxCkBox->isChecked();
-    r.nInputRangeSource = qint16(m_LimitSourcecbBox->currentIndex());
+    r.nInputRangeSource = qint16(StoredChoice::index(m_LimitSourcecbBox));
     if (m_AllowInputckBox->isChecked()) {
         if (!checkAddress(this, monitorAddr, m_offsetAddress_2, "Input Address", "输入地址", 1))
             return false;
@@ -788,7 +789,7 @@ bool QValueBaseDlg::saveAscii(ValueShowAttr& r)
             return false;
         r.inputAddr = monitorAddr;
     }
-    r.nDataType = qint16(m_DataTypefontCmbBox->currentIndex());
+    r.nDataType = qint16(StoredChoice::index(m_DataTypefontCmbBox));
     r.nDisplayKind = currentKind();
     r.nCode = qint16(comboBox_Code->currentIndex());
     r.bSwapBytes = m_HtoLCkBox->isChecked();
@@ -806,8 +807,8 @@ bool QValueBaseDlg::saveDateTime(ValueOtherAttr& r)
     r.bShowDate = m_DateckBox->isChecked();
     r.bShowTime = m_TimeckBox->isChecked();
     r.bShowWeek = m_WeekckBox->isChecked();
-    r.nDateFormat = qint16(m_DatecbBox->currentIndex());
-    r.nTimeFormat = qint16(m_TimecbBox->currentIndex());
+    r.nDateFormat = qint16(StoredChoice::index(m_DatecbBox));
+    r.nTimeFormat = qint16(StoredChoice::index(m_TimecbBox));
     r.nDisplayKind = currentKind();
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "controls/common/colourswatch.h"
 #include "controls/common/scaledform.h"
+#include "controls/common/storedchoice.h"
 #include "controls/datagroup/datagroupitem.h"
 #include "controls/trendrecords/trendpagetools.h"
 #include "editor/formtools.h"
@@ -188,7 +189,7 @@ void DataGroupGenDlg::loadItem(const QTrendDataGroupAttr* control)
     const QSignalBlocker block(spinCount);
     spinCount->setValue(channelCount);
     fillChannelCombo(spinCount->value());
-    dataTypeBox->setCurrentIndex(dataType);
+    StoredChoice::select(dataTypeBox, dataType);
     triggerEdit->setText(triggerAddr.sText);
     readEdit->setText(readAddr.sText);
     sampleEdit->setText(sampleAddr.sText);
@@ -230,7 +231,7 @@ bool DataGroupGenDlg::checkAndSave()
         || !checkAddress(boxParent, readAddr, readEdit, "Read address", "读取地址", 1))
         return false;
     channelCount = spinCount->value();
-    dataType = dataTypeBox->currentIndex();
+    dataType = StoredChoice::index(dataTypeBox);
     drawPoint = ifPoint->isChecked();
     drawLine = ifLine->isChecked();
     backColor = ColourSwatch::colour(backButton);

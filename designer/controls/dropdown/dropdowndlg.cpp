@@ -5,6 +5,7 @@
 #include "base/prompter.h"
 #include "controls/common/colourswatch.h"
 #include "controls/common/scaledform.h"
+#include "controls/common/storedchoice.h"
 #include "controls/dropdown/dropdownvalues.h"
 #include "editor/controldialogrunner.h"
 #include "editor/editorhost.h"
@@ -213,7 +214,7 @@ void DropDownListDlg::loadItem(const DropDownListItem* item)
         // The count and the table agree from here on.
         while (m_attr.entries.size() < qMax(2, int(m_attr.nStatusCount)))
             m_attr.entries.append(DropDownEntry::numbered(int(m_attr.entries.size())));
-        comboBox_dataType->setCurrentIndex(int(m_attr.nDataType));
+        StoredChoice::select(comboBox_dataType, int(m_attr.nDataType));
         macro_groupBox->setChecked(m_attr.bUseMacro);
         m_macros.selectKept(m_attr.sMacroName);
         macro_groupBox->setEnabled(false);
@@ -290,7 +291,7 @@ void DropDownListDlg::acceptForm()
 {
     if (!checkAddress(this, m_attr.addrWord, edit_operatingAddr, "Word address", "字地址", 1))
         return;
-    const int type = comboBox_dataType->currentIndex();
+    const int type = StoredChoice::index(comboBox_dataType);
     for (int i = 0; i < m_attr.entries.size(); ++i) {
         const DropDownEntry& e = m_attr.entries.at(i);
         if (!DropDownValues::accepts(type, e.sData)) {

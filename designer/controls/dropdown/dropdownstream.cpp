@@ -32,7 +32,10 @@ void DropDownListItem::load(QDataStream& s)
     DropDownListAttr a;
     qint32 styleCount = 0;
     DropDownStyle style;
-    s >> a.nStatusCount >> a.nDataType >> a.addrWord;
+    // The dialog and the state list count up to it.
+    if (!StreamGuard::readCount(s, a.nStatusCount, kMaxEntries))
+        return;
+    s >> a.nDataType >> a.addrWord;
     if (!StreamGuard::readColor(s, a.colorBack) || !StreamGuard::readColor(s, a.colorText))
         return;
     s >> a.nDirection >> a.nReserved >> a.bUseMacro >> a.sMacroName >> styleCount >> style.nAlign

@@ -3,6 +3,7 @@
 
 #include "controls/common/colourswatch.h"
 #include "controls/common/scaledform.h"
+#include "controls/common/storedchoice.h"
 #include "editor/controldialogrunner.h"
 #include "editor/formtools.h"
 #include "items/fillpatterns.h"
@@ -140,7 +141,7 @@ void QFlowBlockGenDlg::loadItem(const FlowBlockItem* item)
         ColourSwatch::show(pipeFront, ItemHandle::colorFromText(a.pipeFrontColor));
         ColourSwatch::show(pipeBack, ItemHandle::colorFromText(a.pipeBackColor));
         ColourSwatch::show(frame, ItemHandle::colorFromText(a.frameColor));
-        patternBox->setCurrentIndex(a.pattern);
+        StoredChoice::select(patternBox, a.pattern);
         m_trigger = a.triggerAddr;
         triggerEdit->setText(a.triggerAddr.sText);
         if (QAbstractButton* b = displayGroup->button(a.displayType))
@@ -150,7 +151,7 @@ void QFlowBlockGenDlg::loadItem(const FlowBlockItem* item)
             fillDirections(a.displayType == 2, true);
         else
             directionBox->clear();
-        directionBox->setCurrentIndex(a.direction);
+        StoredChoice::select(directionBox, a.direction);
         noFrameBox->setChecked(a.noFrame);
         if (QAbstractButton* b = speedGroup->button(a.speed))
             b->setChecked(true);
@@ -193,7 +194,7 @@ FlowBlockAttr QFlowBlockGenDlg::shown() const
     a.pipeFrontColor = FlowBlock::colourText(ColourSwatch::colour(pipeFront));
     a.pipeBackColor = FlowBlock::colourText(ColourSwatch::colour(pipeBack));
     a.frameColor = FlowBlock::colourText(ColourSwatch::colour(frame));
-    a.pattern = qint16(patternBox->currentIndex());
+    a.pattern = qint16(StoredChoice::index(patternBox));
     a.displayType = vertical->isChecked() ? 2 : 1;
     a.blockCount = qint16(countBox->value());
     a.noFrame = noFrameBox->isChecked();
@@ -214,7 +215,7 @@ bool QFlowBlockGenDlg::saveItem(FlowBlockAttr& record)
     record.triggerAddr = m_trigger;
     record.triggerText = triggerEdit->text();
     record.displayType = displayGroup->checkedId();
-    record.direction = directionBox->currentIndex();
+    record.direction = StoredChoice::index(directionBox);
     record.directionText = directionBox->currentText();
     record.blockCount = a.blockCount;
     record.noFrame = a.noFrame;

@@ -268,7 +268,8 @@ void qMessageShowOne::on_fontSize_currentIndexChanged(int index)
 
 void qMessageShowOne::on_comboBox_style_currentIndexChanged(int index)
 {
-    if (!bReady)
+    // No entry shown (a stored pattern the list lacks) is no choice.
+    if (!bReady || index < 0)
         return;
     for (MessageState& st : states)
         st.nPattern = index;
@@ -369,7 +370,7 @@ void qMessageShowOne::on_spinBox_valueChanged(int v)
 
 void qMessageShowOne::on_comboBox_move_currentIndexChanged(int index)
 {
-    if (!bReady)
+    if (!bReady || index < 0)
         return;
     nMoveMode = qint16(index);
     label_9->setVisible(index != 0);

@@ -4,6 +4,7 @@
 #include "base/prompter.h"
 #include "controls/common/picturechooser.h"
 #include "controls/common/scaledform.h"
+#include "controls/common/storedchoice.h"
 #include "editor/controldialogrunner.h"
 #include "editor/formtools.h"
 #include "items/itemhandle.h"
@@ -92,8 +93,8 @@ void MoveTrackGeneral::loadFromItem(const MoveTrackItem& item)
     const MoveTrackAttr& a = item.attr;
     picture = a.picture;
     distanceBox->setValue(a.moveDistance);
-    directionCombo->setCurrentIndex(a.direction);
-    rangeCombo->setCurrentIndex(a.rangeType);
+    StoredChoice::select(directionCombo, a.direction);
+    StoredChoice::select(rangeCombo, a.rangeType);
     onRangeType(rangeCombo->currentIndex());
     if (a.rangeType != 0) {
         maxEdit->setText(QStringLiteral("100"));
@@ -163,7 +164,14 @@ void MoveTrackGeneral::chooseProjectPicture()
         return;
     picture.source = 0;
     picture.name = name;
+    m_projectPictureChosen = true;
     applyPicture();
+}
+
+void MoveTrackGeneral::countChosenPicture() const
+{
+    if (m_projectPictureChosen && picture.source == 0)
+        PictureChooser::countUse(picture.name);
 }
 
 void MoveTrackGeneral::warnBox(const char* en, const char* zh)
@@ -178,7 +186,7 @@ void MoveTrackGeneral::warnBox(const char* en, const char* zh)
 bool MoveTrackGeneral::saveTo(MoveTrackAttr& record)
 {
     record.moveDistance = distanceBox->value();
-    record.direction = qint16(directionCombo->currentIndex());
+    record.direction = qint16(StoredChoice::index(directionCombo));
     record.picture = picture;
     record.writeText = writeAddrEdit->text();
     if (!checkAddress(this, m_writeAddr, writeAddrEdit, "Write address", "写入地址", 1))
@@ -215,7 +223,7 @@ bool MoveTrackGeneral::saveTo(MoveTrackAttr& record)
             return false;
         }
     }
-    record.rangeType = qint16(rangeCombo->currentIndex());
+    record.rangeType = qint16(StoredChoice::index(rangeCombo));
     if (record.rangeType != 0) {
         record.maxText = maxAddrEdit->text();
         record.minText = minAddrEdit->text();
@@ -289,6 +297,7 @@ void MoveTrackDlg::acceptForm()
     if (!security->save())
         return;
     m_item->setSecurityProperty(security->record());
+    general->countChosenPicture();
     QDialog::accept();
 }
 

@@ -28,6 +28,8 @@ public:
     void chooseGalleryPicture();
     void chooseProjectPicture();
     void onRangeType(int index);
+    // Counts one use of the project picture chosen on the page, for OK.
+    void countChosenPicture() const;
 
     QComboBox* rangeCombo = nullptr;
     QLineEdit* maxEdit = nullptr;
@@ -52,6 +54,7 @@ private:
     AddrInfo m_minAddr;
     AddrInfo m_maxAddr;
     MoveTrackItem* m_item = nullptr;
+    bool m_projectPictureChosen = false;
 };
 
 // The move track's property dialog: the general page, the permissions and

@@ -4,6 +4,7 @@
 #include "base/prompter.h"
 #include "controls/common/colourswatch.h"
 #include "controls/common/scaledform.h"
+#include "controls/common/storedchoice.h"
 #include "editor/controldialogrunner.h"
 #include "editor/formtools.h"
 #include "editor/scenelistrules.h"
@@ -164,7 +165,7 @@ void RecipeTableGenWidget::init(const RecipeTableItem* item)
         onEdit(record.allowEdit);
         xBox->setValue(record.keyboardX);
         yBox->setValue(record.keyboardY);
-        alignBox->setCurrentIndex(record.align);
+        StoredChoice::select(alignBox, record.align);
         useTitle->setChecked(record.useTitle);
         useGrid->setChecked(record.useGridColour);
         rowsBox->setValue(record.rows);
@@ -231,7 +232,7 @@ bool RecipeTableGenWidget::saveAttr()
         return false;
     record.fontFamily = fontBox->currentText();
     record.fontSize = fontSizeBox->currentText();
-    record.align = qint8(alignBox->currentIndex());
+    record.align = qint8(StoredChoice::index(alignBox));
     record.titleTextColour = ColourSwatch::colour(titleTextColour);
     record.textColour = ColourSwatch::colour(textColour);
     record.rows = qint8(rowsBox->value());

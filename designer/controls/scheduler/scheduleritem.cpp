@@ -2,6 +2,7 @@
 
 #include "base/uilanguage.h"
 #include "controls/common/picturechild.h"
+#include "editor/editorhost.h"
 #include "items/controlkind.h"
 #include "items/gallerypaths.h"
 #include "items/groupcopy.h"
@@ -10,6 +11,7 @@
 #include "items/qpixmapitem.h"
 #include "items/qrectitem.h"
 #include "items/qsimpletextitem.h"
+#include "project/projectsettings.h"
 
 #include <QFileInfo>
 #include <QGraphicsSvgItem>
@@ -175,8 +177,13 @@ QVector<ItemAddressEntry> SchedulerItem::addressList()
     return list;
 }
 
+// The project's languages: a language added since the scheduler was stored
+// gets its rows. Without a project, the languages the scheduler holds.
 int SchedulerItem::languageCount() const
 {
+    const ProjectSettings* s = editorHost() ? editorHost()->projectSettings() : nullptr;
+    if (s && !s->languageNames.isEmpty())
+        return int(s->languageNames.size());
     int n = stateTexts.isEmpty() ? 0 : int(stateTexts.at(0).size());
     for (const ScheduleCommand& c : commands) {
         n = qMax(n, qMax(int(c.descriptions.size()), int(c.units.size())));

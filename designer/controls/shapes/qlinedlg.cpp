@@ -4,6 +4,7 @@
 #include "base/helptopic.h"
 #include "base/uilanguage.h"
 #include "controls/common/colourswatch.h"
+#include "controls/common/storedchoice.h"
 #include "controls/shapes/shapedlgsupport.h"
 #include "items/controlkind.h"
 #include "items/itemids.h"
@@ -170,11 +171,11 @@ void QLineDlg::initFromItem(QGraphicsItem* item)
     }
     visit([this](auto* shape) {
         ui->Alpha->setValue(shape->lineAlpha());
-        ui->Line_Type->setCurrentIndex(shape->lineType());
+        StoredChoice::select(ui->Line_Type, shape->lineType());
         ui->Line_Width->setCurrentIndex(shape->lineWidth() - 1);
         ColourSwatch::show(ui->Line_Color, shape->lineColor());
-        ui->End_Arrow->setCurrentIndex(shape->endType());
-        ui->End_Cap->setCurrentIndex(capCodeOf(shape));
+        StoredChoice::select(ui->End_Arrow, shape->endType());
+        StoredChoice::select(ui->End_Cap, capCodeOf(shape));
     });
     m_pItem = item;
     drawPreview();
@@ -231,14 +232,14 @@ void QLineDlg::confyButton()
 {
     const int width = ui->Line_Width->currentIndex();
     const bool written = visit([&](auto* shape) {
-        shape->setLineType(ui->Line_Type->currentIndex());
+        shape->setLineType(StoredChoice::index(ui->Line_Type));
         // A width the list has no entry for stays as it is.
         if (width >= 0)
             shape->setLineWidth(width + 1);
         shape->setLineColor(ColourSwatch::colour(ui->Line_Color));
         shape->setLineAlpha(ui->Alpha->value());
-        shape->setEndType(ui->End_Arrow->currentIndex());
-        shape->setCapType(ui->End_Cap->currentIndex());
+        shape->setEndType(StoredChoice::index(ui->End_Arrow));
+        shape->setCapType(StoredChoice::index(ui->End_Cap));
     });
     if (written)
         drawPreview();

@@ -4,6 +4,7 @@
 #include "base/helptopic.h"
 #include "base/uilanguage.h"
 #include "controls/common/colourswatch.h"
+#include "controls/common/storedchoice.h"
 #include "controls/shapes/shapedlgsupport.h"
 #include "items/controlkind.h"
 #include "items/fillpatterns.h"
@@ -150,10 +151,10 @@ void QRectDlg::initFromItem(QGraphicsItem* item)
     }
     visit([this](auto* shape) {
         ui->Alpha->setValue(shape->alpha());
-        ui->Line_Type->setCurrentIndex(shape->lineType());
+        StoredChoice::select(ui->Line_Type, shape->lineType());
         ui->Line_Width->setCurrentIndex(shape->lineWidth() - 1);
         ColourSwatch::show(ui->Line_Color, shape->lineColor());
-        ui->Pattern->setCurrentIndex(shape->pattern());
+        StoredChoice::select(ui->Pattern, shape->pattern());
         ColourSwatch::show(ui->Back_Color, shape->backColor());
         ColourSwatch::show(ui->Fore_Color, shape->frontColor());
     });
@@ -200,7 +201,7 @@ void QRectDlg::DrawPolygon_Addmark()
 void QRectDlg::confyButton()
 {
     const int width = ui->Line_Width->currentIndex();
-    const int lineType = ui->Line_Type->currentIndex();
+    const int lineType = StoredChoice::index(ui->Line_Type);
     const bool ellipse = m_pElipse || m_pElipseBasic;
     visit([&](auto* shape) {
         if (!ellipse)
@@ -209,7 +210,7 @@ void QRectDlg::confyButton()
         if (width >= 0)
             shape->setLineWidth(width + 1);
         shape->setLineColor(ColourSwatch::colour(ui->Line_Color));
-        shape->setPattern(ui->Pattern->currentIndex());
+        shape->setPattern(StoredChoice::index(ui->Pattern));
         shape->setBackColor(ColourSwatch::colour(ui->Back_Color));
         shape->setFrontColor(ColourSwatch::colour(ui->Fore_Color));
         shape->setAlpha(ui->Alpha->value());

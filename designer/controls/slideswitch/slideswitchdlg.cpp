@@ -5,6 +5,7 @@
 #include "base/prompter.h"
 #include "controls/common/colourswatch.h"
 #include "controls/common/scaledform.h"
+#include "controls/common/storedchoice.h"
 #include "controls/slideswitch/slideswitchscale.h"
 #include "editor/controldialogrunner.h"
 #include "editor/editorhost.h"
@@ -202,7 +203,7 @@ SlideSwitchGenWidget::SlideSwitchGenWidget(QWidget* parent)
 
 void SlideSwitchGenWidget::init(const SlideSwitchItem& item, bool newControl)
 {
-    cbx_datatype->setCurrentIndex(item.nDataType);
+    StoredChoice::select(cbx_datatype, item.nDataType);
     if (QAbstractButton* b = buttonGroup_Pos->button(item.nPointTo))
         b->setChecked(true);
     setPointing(item.nPointTo);
@@ -223,7 +224,7 @@ void SlideSwitchGenWidget::init(const SlideSwitchItem& item, bool newControl)
     ckx_slidefTrans->setChecked(item.bSlideBorderTrans);
     ColourSwatch::show(pbtn_sliderbColor, item.colorSliderBack);
     ColourSwatch::show(pbtn_sliderfColor, item.colorSliderBorder);
-    cbx_sliderStyle->setCurrentIndex(item.nSliderStyle);
+    StoredChoice::select(cbx_sliderStyle, item.nSliderStyle);
     spinBox_sliderH->setValue(item.nSliderHeight);
     spinBox_sliderW->setValue(item.nSliderWidth);
     groupBox_macro->setChecked(item.bUseMacro);
@@ -342,7 +343,7 @@ bool SlideSwitchGenWidget::save(SlideSwitchItem& item)
         item.sMinValue = lineEdit_Min->text();
     }
     item.addrWrite = m_write;
-    item.nDataType = quint8(cbx_datatype->currentIndex());
+    item.nDataType = quint8(StoredChoice::index(cbx_datatype));
     item.bAlarm = ckx_alarmValue->isChecked();
     item.bAlarmDynamic = checkBox_alarmD->isChecked();
     if (ColourSwatch::colour(pbtn_alarmColor).rgb() != item.colorAlarm.rgb())
@@ -360,7 +361,7 @@ bool SlideSwitchGenWidget::save(SlideSwitchItem& item)
     item.nSlideHeight = spinBox_slideH->value();
     item.colorSliderBack = ColourSwatch::colour(pbtn_sliderbColor);
     item.colorSliderBorder = ColourSwatch::colour(pbtn_sliderfColor);
-    item.nSliderStyle = quint8(cbx_sliderStyle->currentIndex());
+    item.nSliderStyle = quint8(StoredChoice::index(cbx_sliderStyle));
     item.nSliderWidth = spinBox_sliderW->value();
     item.nSliderHeight = spinBox_sliderH->value();
     item.nPointTo = quint8(qMax(0, buttonGroup_Pos->checkedId()));

@@ -4,6 +4,7 @@
 #include "base/projectstream.h"
 #include "controls/common/colourswatch.h"
 #include "controls/common/scaledform.h"
+#include "controls/common/storedchoice.h"
 #include "controls/statictext/statictextitem.h"
 #include "editor/editorhost.h"
 #include "editor/formtools.h"
@@ -287,7 +288,7 @@ void StaticTextDlg::loadAttr(StaticTextItem* copy)
     setFitEnabled(c.bFitSize);
     // The fill of the language shown: each language keeps its own.
     WordInterval->setValue(c.nWordInterval);
-    Pattern->setCurrentIndex(c.nPattern);
+    StoredChoice::select(Pattern, c.nPattern);
     Alpha->setValue(c.nAlpha);
     ColourSwatch::show(BackColor, QColor(c.sBackColor));
     ColourSwatch::show(FrontColor, QColor(c.sFrontColor));
@@ -309,7 +310,7 @@ void StaticTextDlg::saveAttr(StaticTextAttr& out) const
     out.sBackColor = rgbText(ColourSwatch::colour(BackColor));
     out.sFrontColor = rgbText(ColourSwatch::colour(FrontColor));
     out.sFontColor = rgbText(ColourSwatch::colour(FontColor));
-    out.nPattern = qint16(Pattern->currentIndex());
+    out.nPattern = qint16(StoredChoice::index(Pattern));
     out.sText = plainTextEdit->toPlainText();
     if (const StaticLangText* c = currentEntry()) {
         out.sFontName = c->sFontName;
@@ -353,7 +354,7 @@ void StaticTextDlg::on_lanCombox_currentIndexChanged(int index)
     setFitEnabled(e.bFitSize);
     WordInterval->setValue(e.nWordInterval);
     Alpha->setValue(e.nAlpha);
-    Pattern->setCurrentIndex(e.nPattern);
+    StoredChoice::select(Pattern, e.nPattern);
     IfBold->setChecked(e.bBold);
     IfItalic->setChecked(e.bItalic);
     m_underlinecheck->setChecked(e.bUnderline);
@@ -447,7 +448,8 @@ void StaticTextDlg::on_Alpha_valueChanged(int value)
 
 void StaticTextDlg::on_Pattern_currentIndexChanged(int index)
 {
-    if (StaticLangText* e = loaded ? entry() : nullptr) {
+    // No entry shown (a stored pattern the list lacks) is no choice.
+    if (StaticLangText* e = loaded && index >= 0 ? entry() : nullptr) {
         e->nPattern = index;
         changed();
     }

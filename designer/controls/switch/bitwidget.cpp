@@ -1,6 +1,7 @@
 #include "controls/switch/bitwidget.h"
 
 #include "controls/common/scaledform.h"
+#include "controls/common/storedchoice.h"
 #include "editor/formtools.h"
 
 #include <QGroupBox>
@@ -35,7 +36,7 @@ BitWidget::BitWidget(QWidget* parent)
 void BitWidget::loadFromSwitch(const BitOperation& record)
 {
     edit_operatingAddr->setText(record.address.sText);
-    comboBox_operateType->setCurrentIndex(record.action);
+    StoredChoice::select(comboBox_operateType, record.action);
     m_address = record.address;
     m_record = record;
 }
@@ -46,7 +47,7 @@ bool BitWidget::saveToSwitch()
         return false;
     m_address.nCount = 1;
     m_record.address = m_address;
-    m_record.action = comboBox_operateType->currentIndex();
+    m_record.action = StoredChoice::index(comboBox_operateType);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/doublevalidator.h"
 #include "controls/common/scaledform.h"
+#include "controls/common/storedchoice.h"
 #include "editor/formtools.h"
 
 #include <QGroupBox>
@@ -166,7 +167,7 @@ void WordWidget::load(const WordOperation& r)
     m_record = r;
     edit_operatingAddr->setText(r.address.sText);
     comboBox_dataType->setCurrentIndex(fixedType(r.dataType, r.address));
-    comboBox_operateType->setCurrentIndex(r.action);
+    StoredChoice::select(comboBox_operateType, r.action);
     edit_value->setText(number(r.value));
     m_address = r.address;
     on_comboBox_operateType_currentIndexChanged(r.action);
@@ -188,7 +189,7 @@ bool WordWidget::save()
     m_address.nCount = words;
     m_second.nCount = words;
     m_record.address = m_address;
-    m_record.action = comboBox_operateType->currentIndex();
+    m_record.action = StoredChoice::index(comboBox_operateType);
     m_record.dataType = type;
     m_record.value = toNumber(edit_value->text());
     m_record.maxValue = toNumber(edit_max->text());

@@ -3,6 +3,7 @@
 #include "base/prompter.h"
 #include "controls/common/colourswatch.h"
 #include "controls/common/scaledform.h"
+#include "controls/common/storedchoice.h"
 #include "controls/trendrecords/histrendsettings.h"
 #include "controls/trendrecords/trendpagetools.h"
 #include "editor/formtools.h"
@@ -226,7 +227,7 @@ void QHisTrendDisplayXYDlg::loadItem(const HisTrendSettings* control)
     xMajor->setValue(a.xMajor);
     xSub->setValue(a.xSub);
     TrendPageTools::selectFontSize(xFont, a.xFontSize);
-    xTime->setCurrentIndex(a.xTimeFormat);
+    StoredChoice::select(xTime, a.xTimeFormat);
     xHour->setValue(a.xHour);
     xMinute->setValue(a.xMinute);
     xSecond->setValue(a.xSecond);
@@ -256,7 +257,7 @@ void QHisTrendDisplayXYDlg::saveItem(HisTrendSettings* control) const
     a.xMajor = qint16(xMajor->value());
     a.xSub = qint16(xSub->value());
     a.xDisplayTime = xDisplayTime->isChecked();
-    a.xTimeFormat = qint16(xTime->currentIndex());
+    a.xTimeFormat = qint16(StoredChoice::index(xTime));
     a.xFontSize = TrendPageTools::fontSize(xFont);
     a.xHour = qint16(xHour->value());
     a.xMinute = qint16(xMinute->value());

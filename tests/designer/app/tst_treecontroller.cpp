@@ -95,6 +95,8 @@ struct Fixture
 
 } // namespace
 
+Q_DECLARE_METATYPE(std::function<void(Fixture&)>)
+
 class TestTreeController : public QObject
 {
     Q_OBJECT
@@ -128,31 +130,67 @@ private slots:
     {
         QTest::addColumn<int>("node");
         QTest::addColumn<QString>("dialog");
-        QTest::addColumn<bool>("modifiedOnCancel");
-        QTest::newRow("parameters")
-            << int(ProjectTree::Parameters) << "SystemPropertyDialog" << false;
-        QTest::newRow("panel status") << int(ProjectTree::PanelStatus) << "HMIStatusDialog" << true;
-        QTest::newRow("plc control") << int(ProjectTree::PlcControl) << "PLCControlDialog" << true;
-        QTest::newRow("clock") << int(ProjectTree::Clock) << "ClockPropertyDialog" << true;
+        QTest::newRow("parameters") << int(ProjectTree::Parameters) << "SystemPropertyDialog";
+        QTest::newRow("panel status") << int(ProjectTree::PanelStatus) << "HMIStatusDialog";
+        QTest::newRow("plc control") << int(ProjectTree::PlcControl) << "PLCControlDialog";
+        QTest::newRow("clock") << int(ProjectTree::Clock) << "ClockPropertyDialog";
         QTest::newRow("file protection")
-            << int(ProjectTree::FileProtection) << "FileProtectionDialog" << true;
-        QTest::newRow("languages") << int(ProjectTree::Languages) << "Zud_MulLanguageDlg" << true;
-        QTest::newRow("global macro") << int(ProjectTree::GlobalMacro) << "globalScriptDlg" << true;
-        QTest::newRow("init macro") << int(ProjectTree::InitMacro) << "initScriptDlg" << true;
+            << int(ProjectTree::FileProtection) << "FileProtectionDialog";
+        QTest::newRow("languages") << int(ProjectTree::Languages) << "Zud_MulLanguageDlg";
+        QTest::newRow("global macro") << int(ProjectTree::GlobalMacro) << "globalScriptDlg";
+        QTest::newRow("init macro") << int(ProjectTree::InitMacro) << "initScriptDlg";
     }
-    // Cancel leaves every record byte for byte as it was.
+    // Cancel leaves every record byte for byte as it was, and the project
+    // unmodified.
     void settingsNodeOpensItsDialog()
     {
         QFETCH(int, node);
         QFETCH(QString, dialog);
-        QFETCH(bool, modifiedOnCancel);
         Fixture f;
         const QByteArray before = recordBytes(f.session);
         f.controller.doubleClicked(f.tree.node(ProjectTree::Node(node)));
         QCOMPARE(m_dialogs, QStringList { dialog });
         QVERIFY(m_boxes.isEmpty());
         QCOMPARE(recordBytes(f.session), before);
-        QCOMPARE(f.session.isModified(), modifiedOnCancel);
+        QVERIFY(!f.session.isModified());
+    }
+
+    // The connection dialogs and the macro editor, cancelled or closed
+    // without a change, leave the project unmodified.
+    void cancelledConnectionAndMacroDialogs_data()
+    {
+        QTest::addColumn<std::function<void(Fixture&)>>("gesture");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("port double click") << std::function<void(Fixture&)>([](Fixture& f) {
+            f.controller.doubleClicked(f.port(0));
+        }) << "NewPLCCtrl";
+        QTest::newRow("port menu open") << std::function<void(Fixture&)>([](Fixture& f) {
+            Fixture::run(f.menu(f.port(0)), "Open");
+        }) << "NewPLCCtrl";
+        QTest::newRow("add protocol") << std::function<void(Fixture&)>([](Fixture& f) {
+            Fixture::run(f.menu(f.port(0)), "Add Agreement");
+        }) << "ProtocolDlg";
+        QTest::newRow("protocol double click") << std::function<void(Fixture&)>([](Fixture& f) {
+            f.controller.doubleClicked(f.port(0)->child(0));
+        }) << "ProtocolDlg";
+        QTest::newRow("protocol menu open") << std::function<void(Fixture&)>([](Fixture& f) {
+            Fixture::run(f.menu(f.port(0)->child(0)), "Open");
+        }) << "ProtocolDlg";
+        QTest::newRow("macro editor") << std::function<void(Fixture&)>([](Fixture& f) {
+            Fixture::run(f.menu(f.tree.node(ProjectTree::Macros)), "Open MacroEdit");
+        }) << "MacroEdit";
+    }
+    void cancelledConnectionAndMacroDialogs()
+    {
+        QFETCH(std::function<void(Fixture&)>, gesture);
+        QFETCH(QString, dialog);
+        Fixture f;
+        const QByteArray before = recordBytes(f.session);
+        gesture(f);
+        QCOMPARE(m_dialogs, QStringList { dialog });
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('\n')));
+        QCOMPARE(recordBytes(f.session), before);
+        QVERIFY(!f.session.isModified());
     }
 
     void okChangesTheRecord_data()
@@ -299,6 +337,7 @@ private slots:
         QCOMPARE(list.at(1).nStation, 2);
         QCOMPARE(com1->childCount(), 2);
         QCOMPARE(com1->child(1)->text(0), list.at(1).sName);
+        QVERIFY(f.session.isModified());
 
         // The first protocol of COM1 stays; the second goes after the question.
         m_boxes.clear();

@@ -7,6 +7,7 @@
 #include "app/messagepane.h"
 #include "app/midifylogo.h"
 #include "app/mydockwidget.h"
+#include "app/projecttreecontroller.h"
 #include "app/qfilepassworddlg.h"
 #include "app/qnewlinkwizard.h"
 #include "app/qnewprodlgex.h"
@@ -33,9 +34,12 @@
 #include "ui_qnewprojectwizard.h"
 #include "ui_qnewprostartscreen.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGraphicsView>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -95,6 +99,8 @@ private slots:
     void cancelledQuestionKeepsProject();
     void olderFileAsksToBeSaved();
     void recentFiles();
+    void settingsUnderTheWorkFolder();
+    void typedAddressesSavedAndReopened();
     void newDialogChecks_data();
     void newDialogChecks();
     void newDialogProbeKeepsExistingFile();
@@ -123,29 +129,19 @@ private:
 
 void TestProjectCommands::initTestCase()
 {
+    // Nothing may go to the user's own settings: the designer keeps its
+    // settings under the work folder, a temporary one per test.
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName("PanelWeft");
-    // The settings file is the process's own: suites of other checkouts may
-    // run at the same time.
-    QCoreApplication::setApplicationName(
-        QStringLiteral("recent pro files %1").arg(QCoreApplication::applicationPid()));
+    QCoreApplication::setApplicationName("recent pro files");
 }
 
-void TestProjectCommands::cleanupTestCase()
-{
-    QString file;
-    {
-        QSettings settings;
-        file = settings.fileName();
-    }
-    QFile::remove(file);
-}
+void TestProjectCommands::cleanupTestCase() { }
 
 void TestProjectCommands::init()
 {
     m_home = new QTemporaryDir;
     qputenv("PANELWEFT_HOME", m_home->path().toUtf8());
-    QSettings().clear();
     bEnglishUi = 1;
     sCurType = "PW-070W";
     m_boxes.clear();
@@ -524,6 +520,90 @@ void TestProjectCommands::recentFiles()
     QCOMPARE(m_boxes.size(), 1);
     QCOMPARE(m_boxes[0].title, QString("Open file failed"));
     QVERIFY(!ProjectCommands::recentFiles().contains(base + "/e.pnw"));
+}
+
+// The recent-file list, the folder the Open dialog starts in and the Save As
+// folder are kept under the work folder, under the documented names, and
+// nowhere in the user's configuration.
+void TestProjectCommands::settingsUnderTheWorkFolder()
+{
+    std::unique_ptr<MainWindow> w(makeWindow());
+    newProject(*w, "Demo");
+    const QString project = m_home->path() + "/Demo.pnw";
+    w->createsavedlg();
+    QVERIFY(QFile::exists(project));
+    QSettings recent(m_home->path() + "/PanelWeft/recent pro files.ini", QSettings::IniFormat);
+    QCOMPARE(recent.value("recentFileList").toStringList(), QStringList { project });
+
+    // Save As remembers its folder; the next Open starts at the newest file.
+    QTemporaryDir elsewhere;
+    const QString copy = elsewhere.filePath("Copy.pnw");
+    Prompter::setSaveFileHandler(
+        [&copy](const QString&, const QString&, const QString&) { return copy; });
+    QVERIFY(QMetaObject::invokeMethod(w.get(), "on_action_save_as_triggered"));
+    QVERIFY(QFile::exists(copy));
+    QSettings saveAs(m_home->path() + "/recentFileList.ini", QSettings::IniFormat);
+    QCOMPARE(saveAs.value("recentFileList").toString(), elsewhere.path());
+    w->closeProject();
+    w.reset();
+    std::unique_ptr<MainWindow> next(makeWindow());
+    QString startedIn;
+    Prompter::setOpenFileHandler([&startedIn](const QString&, const QString& dir, const QString&) {
+        startedIn = dir;
+        return QString();
+    });
+    next->createopenprodlg(QString());
+    QCOMPARE(startedIn, elsewhere.path());
+    const QStringList userList = QSettings().value("recentFileList").toStringList();
+    QVERIFY(!userList.contains(project) && !userList.contains(copy));
+    QVERIFY(QSettings("recentFileList", QString()).value("recentFileList").toString()
+        != elsewhere.path());
+}
+
+// A recipe and a data log whose only change is an address typed into its
+// field: OK keeps the address, and so do the saved file and its reopening.
+void TestProjectCommands::typedAddressesSavedAndReopened()
+{
+    std::unique_ptr<MainWindow> w(makeWindow());
+    newProject(*w, "Demo");
+    const QString path = m_home->path() + "/Demo.pnw";
+    Prompter::setDialogHandler([](QDialog& d) {
+        const bool recipe = d.objectName() == QLatin1String("RecipePropertyDialog");
+        d.findChild<QLineEdit*>(recipe ? "sRecipeName" : "sHisdatalogName")->setText("first");
+        if (recipe)
+            d.findChild<QCheckBox*>("bWRecipeToPlc")->setChecked(true);
+        d.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+        return d.result();
+    });
+    QVERIFY(QMetaObject::invokeMethod(w.get(), "handleCreateRecipe"));
+    QVERIFY(QMetaObject::invokeMethod(w.get(), "handleCreateHisdatalog"));
+    w->createsavedlg();
+    QVERIFY(!w->session().isModified());
+
+    // As the user does it: select the field's text, type, press OK.
+    Prompter::setDialogHandler([](QDialog& d) {
+        const bool recipe = d.objectName() == QLatin1String("RecipePropertyDialog");
+        d.show();
+        auto* field = d.findChild<QLineEdit*>(recipe ? "sWRecipeAddr" : "sReadAddr");
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, recipe ? "LW12" : "LW7");
+        d.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+        return d.result();
+    });
+    using R = ProjectTreeController::Request;
+    emit w->treeController()->requested(R::OpenRecipe, nullptr, 0);
+    emit w->treeController()->requested(R::OpenDataLog, nullptr, 0);
+    QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.value(0).text));
+    QCOMPARE(w->session().systemParameters()->recipes.first().writeAddr.sText, QString("LW12"));
+    QCOMPARE(w->session().systemParameters()->dataLogs.first().sampleAddr.sText, QString("LW7"));
+    QVERIFY(w->session().isModified());
+    w->createsavedlg();
+    w->closeProject();
+    w->createopenprodlg(path);
+    QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.value(0).text));
+    QCOMPARE(w->session().systemParameters()->recipes.first().writeAddr.sText, QString("LW12"));
+    QCOMPARE(w->session().systemParameters()->dataLogs.first().sampleAddr.sText, QString("LW7"));
 }
 
 void TestProjectCommands::newDialogChecks_data()

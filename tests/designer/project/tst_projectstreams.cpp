@@ -12,6 +12,9 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
+
+Q_DECLARE_METATYPE(std::function<void(ProjectSettings&, SystemParameters&)>)
 
 namespace {
 
@@ -198,6 +201,8 @@ private slots:
     void systemParametersRoundTrip();
     void systemParametersOlderVersions();
     void systemParametersCorrections();
+    void hostileCounts_data();
+    void hostileCounts();
     void projectInfoRoundTrip();
 };
 
@@ -512,6 +517,67 @@ void TestProjectStreams::systemParametersCorrections()
     QCOMPARE(back.condAlarms.nReadLen, 31);
     QCOMPARE(back.dataTransfers.size(), 20);
     QCOMPARE(back.dataTransfers.last().nDataLen, 19);
+}
+
+// Counts kept beside their lists, which the compile and the dialogs count
+// up to: a damaged one refuses the record instead of asking for billions.
+void TestProjectStreams::hostileCounts_data()
+{
+    using Edit = std::function<void(ProjectSettings&, SystemParameters&)>;
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<bool>("reads");
+    QTest::newRow("as written") << Edit([](ProjectSettings&, SystemParameters&) {}) << true;
+    QTest::newRow("project languages at the cap")
+        << Edit([](ProjectSettings& s, SystemParameters&) { s.nLanguageCount = 64; }) << true;
+    QTest::newRow("project languages")
+        << Edit([](ProjectSettings& s, SystemParameters&) { s.nLanguageCount = 32767; }) << false;
+    QTest::newRow("bit alarm languages")
+        << Edit([](ProjectSettings&, SystemParameters& r) { r.bitAlarms.nLanCount = 1 << 30; })
+        << false;
+    QTest::newRow("condition alarm languages")
+        << Edit([](ProjectSettings&, SystemParameters& r) { r.condAlarms.nLanCount = 65; })
+        << false;
+    QTest::newRow("recipe length beyond the compile's limit") << Edit(
+        [](ProjectSettings&, SystemParameters& r) {
+            r.recipes.resize(1);
+            r.recipes[0].nRecipeLen = 5000;
+        }) << true;
+    QTest::newRow("recipe total") << Edit([](ProjectSettings&, SystemParameters& r) {
+        r.recipes.resize(1);
+        r.recipes[0].nRecipeTotalNum = 0x7fffffff;
+    }) << false;
+    QTest::newRow("data log samples") << Edit([](ProjectSettings&, SystemParameters& r) {
+        r.dataLogs.resize(1);
+        r.dataLogs[0].nSampleSize = 0x7fffffff;
+    }) << false;
+    QTest::newRow("data log items per sample") << Edit([](ProjectSettings&, SystemParameters& r) {
+        r.dataLogs.resize(1);
+        r.dataLogs[0].nSampleLen = 1 << 24;
+    }) << false;
+}
+
+void TestProjectStreams::hostileCounts()
+{
+    using Edit = std::function<void(ProjectSettings&, SystemParameters&)>;
+    QFETCH(Edit, edit);
+    QFETCH(bool, reads);
+    ProjectSettings s;
+    fillSettings(s);
+    SystemParameters r;
+    edit(s, r);
+    ProjectSettings settingsBack;
+    const bool settingsRead = readSettings(settingsBytes(s), settingsBack);
+    QByteArray data;
+    {
+        QDataStream out(&data, QIODevice::WriteOnly);
+        ProjectStream::prepare(out);
+        writeSystemParameters(out, &r);
+    }
+    SystemParameters back;
+    QDataStream in(data);
+    ProjectStream::prepare(in);
+    readSystemParameters(in, &back);
+    QCOMPARE(settingsRead && in.status() == QDataStream::Ok, reads);
 }
 
 void TestProjectStreams::projectInfoRoundTrip()

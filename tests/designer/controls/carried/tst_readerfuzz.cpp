@@ -3,9 +3,12 @@
 // a record that reads writes back and reads again, and the counts a record
 // names stay within their caps.
 #include "base/projectstream.h"
+#include "controls/dropdown/dropdownitem.h"
 #include "controls/flowblock/flowblockitem.h"
 #include "controls/funcselect/funcselectitem.h"
+#include "controls/mfbtn/mfbtnitem.h"
 #include "controls/qrcode/qrcodeitem.h"
+#include "controls/switch/switchitem.h"
 #include "items/controlkind.h"
 #include "items/itemstream.h"
 #include "items/qrectitem.h"
@@ -157,6 +160,32 @@ private slots:
             ItemIds::KindFunctionSelect) << fill<QDropdownAttr>([](QDropdownAttr* f) {
             f->functions = { someFunction(QDropdownAttr::kMaxTexts + 1) };
         }) << false << any;
+        // The dialog and the state names count up to these.
+        QTest::newRow("drop-down states past the cap") << int(
+            ItemIds::KindDropDownList) << fill<DropDownListItem>([](DropDownListItem* d) {
+            d->attr.nStatusCount = 0x7fffffff;
+        }) << false << any;
+        QTest::newRow("negative drop-down states")
+            << int(ItemIds::KindDropDownList)
+            << fill<DropDownListItem>([](DropDownListItem* d) { d->attr.nStatusCount = -3; })
+            << false << any;
+        QTest::newRow("drop-down states")
+            << int(ItemIds::KindDropDownList)
+            << fill<DropDownListItem>([](DropDownListItem* d) { d->attr.nStatusCount = 15; })
+            << true << Check([](QGraphicsItem* i) {
+                   return dynamic_cast<DropDownListItem*>(i)->stateNames().size() == 15;
+               });
+        // The state names, pictures and compiled states of a word monitor.
+        QTest::newRow("switch monitor states past the cap") << int(
+            ItemIds::KindSwitch) << fill<SwitchItem>([](SwitchItem* s) {
+            StateMonitorAttr m = s->stateMonitor;
+            m.stateCount = 1 << 30;
+            s->setStateMonitor(m);
+        }) << false << any;
+        QTest::newRow("button monitor states past the cap")
+            << int(ItemIds::KindMfBtn)
+            << fill<MfBtnItem>([](MfBtnItem* b) { b->stateMonitor.stateCount = 1 << 30; }) << false
+            << any;
         QTest::newRow("functions at the cap") << int(
             ItemIds::KindFunctionSelect) << fill<QDropdownAttr>([](QDropdownAttr* f) {
             f->functions.fill(someFunction(QDropdownAttr::kMaxTexts), 3);

@@ -1,14 +1,19 @@
 // The data transfer, recipe and data log dialogs, offscreen, on a project
 // without a main window.
 #include "base/gb2312.h"
+#include "base/projectstream.h"
 #include "base/prompter.h"
+#include "controls/datadefs/bitalarmdialog.h"
+#include "controls/datadefs/condalarmdialog.h"
 #include "controls/datadefs/datalogdialog.h"
 #include "controls/datadefs/datatransdialog.h"
 #include "controls/datadefs/recipecsv.h"
 #include "controls/datadefs/recipedialog.h"
 #include "datadefs_fixture.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,6 +51,61 @@ void answerPropertyDialog(std::function<void(QDialog&)> edit)
     });
 }
 
+// What the user does in an address field: select its text and type over it.
+void typeOver(QDialog& d, const char* field, const QString& text)
+{
+    auto* edit = child<QLineEdit>(&d, field);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
+}
+
+void pressOk(QDialog& d)
+{
+    child<QDialogButtonBox>(&d, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+}
+
+// The system parameters as the project file stores them, read back.
+SystemParameters savedAndRead(const DefinitionFixture& f)
+{
+    QByteArray bytes = f.bytes();
+    QDataStream in(bytes);
+    ProjectStream::prepare(in);
+    SystemParameters back;
+    readSystemParameters(in, &back);
+    return back;
+}
+
+// As the dialog stores one: every list matches its count.
+RecipeRecord storedRecipe()
+{
+    RecipeRecord r;
+    r.sRecipeName = "Mix";
+    r.bWRecipeToPlc = 1;
+    r.bRRecipeFromPlc = 1;
+    r.bRaddrSameWaddr = 0;
+    r.recipeNames = { "RECIPE1" };
+    r.elementNames = { "RWI:1", "RWI:2", "RWI:3", "RWI:4" };
+    r.values = { { "0", "0", "0", "0" } };
+    return r;
+}
+
+// Triggered, with the full notice on: every address is checked on OK.
+DataLogRecord storedLog()
+{
+    DataLogRecord r;
+    r.sHisdatalogName = "log";
+    r.nSampleLen = 1;
+    r.items.resize(1);
+    r.nSampleType = 1;
+    r.bFullNotic = 1;
+    return r;
+}
+
+using AddressOf = std::function<AddrInfo(const SystemParameters&)>;
+using DialogOn = std::function<QDialog*(DefinitionFixture&)>;
+using TextOf = std::function<QString(const SystemParameters&)>;
+
 QStringList rowTexts(QTreeWidgetItem* item)
 {
     QStringList t;
@@ -55,6 +115,10 @@ QStringList rowTexts(QTreeWidgetItem* item)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(AddressOf)
+Q_DECLARE_METATYPE(DialogOn)
+Q_DECLARE_METATYPE(TextOf)
 
 class TestDefinitionDialogs : public QObject
 {
@@ -322,6 +386,177 @@ private slots:
         click(&d, "ImportButton");
         QCOMPARE(child<QSpinBox>(&d, "nRecipeLen")->value(), 1);
         QCOMPARE(child<QTableWidget>(&d, "RecipeDataTable")->item(0, 0)->text(), QString("7"));
+    }
+
+    // An address typed over the stored one is what OK keeps, also when
+    // nothing else changed, and what the project file then holds. One whose
+    // switch is off is not checked: a valid text is still taken, an invalid
+    // one leaves the stored address, without a message.
+    void typedAddressKept_data()
+    {
+        QTest::addColumn<bool>("recipe");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("then"); // a button clicked after typing
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<AddressOf>("address");
+        const AddressOf write = [](const SystemParameters& s) { return s.recipes[0].writeAddr; };
+        const AddressOf read = [](const SystemParameters& s) { return s.recipes[0].readAddr; };
+        const AddressOf sample = [](const SystemParameters& s) { return s.dataLogs[0].sampleAddr; };
+        const AddressOf trigger
+            = [](const SystemParameters& s) { return s.dataLogs[0].triggerAddr; };
+        const AddressOf notice
+            = [](const SystemParameters& s) { return s.dataLogs[0].fullNoticeAddr; };
+        QTest::newRow("recipe write") << true << "sWRecipeAddr"
+                                      << "lw12" << QString() << "LW12" << write;
+        QTest::newRow("recipe read") << true << "sRRecipeAddr"
+                                     << "LW20" << QString() << "LW20" << read;
+        QTest::newRow("log sample") << false << "sReadAddr"
+                                    << "LW7" << QString() << "LW7" << sample;
+        QTest::newRow("log trigger") << false << "sTriggerAddr"
+                                     << "LB3" << QString() << "LB3" << trigger;
+        QTest::newRow("log notice") << false << "sFullNoticAddr"
+                                    << "LB4" << QString() << "LB4" << notice;
+        QTest::newRow("log trigger, then timed") << false << "sTriggerAddr"
+                                                 << "LB9"
+                                                 << "bTimeInterval"
+                                                 << "LB9" << trigger;
+        QTest::newRow("log trigger, then timed, not a bit") << false << "sTriggerAddr"
+                                                            << "LW9"
+                                                            << "bTimeInterval"
+                                                            << "LB0" << trigger;
+        QTest::newRow("log notice, then off") << false << "sFullNoticAddr"
+                                              << "LB5"
+                                              << "bFullNotic"
+                                              << "LB5" << notice;
+    }
+    void typedAddressKept()
+    {
+        QFETCH(bool, recipe);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, then);
+        QFETCH(QString, kept);
+        QFETCH(AddressOf, address);
+        DefinitionFixture f;
+        f.system.recipes = { storedRecipe() };
+        f.system.dataLogs = { storedLog() };
+        std::unique_ptr<QDialog> d;
+        if (recipe)
+            d = std::make_unique<RecipePropertyDialog>(nullptr, &f.system.recipes[0], 0, f.project);
+        else
+            d = std::make_unique<HisdatalogPropertyDialog>(
+                nullptr, &f.system.dataLogs[0], 0, f.project);
+        d->show();
+        QVERIFY(QTest::qWaitForWindowActive(d.get()));
+        typeOver(*d, field.toLatin1().constData(), typed);
+        if (!then.isEmpty())
+            child<QAbstractButton>(d.get(), then.toLatin1().constData())->click();
+        pressOk(*d);
+        QVERIFY2(f.boxes.isEmpty(), qPrintable(f.boxes.join('\n')));
+        QCOMPARE(d->result(), int(QDialog::Accepted));
+        QCOMPARE(address(f.system).sText, kept);
+        QCOMPARE(address(savedAndRead(f)).sText, kept);
+    }
+
+    // A table that takes no typing hands the keys to the field that edits
+    // its current cell; Return then confirms the dialog with the text kept.
+    void typingOnTheTable_data()
+    {
+        QTest::addColumn<DialogOn>("open");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<TextOf>("stored");
+        QTest::newRow("bit alarm message")
+            << DialogOn([](DefinitionFixture& f) -> QDialog* {
+                   f.system.bitAlarms.nReadLen = 2;
+                   f.system.bitAlarms.messages = { { 1, "first" }, { 1, "second" } };
+                   return new BitAlarmDialog(nullptr, &f.system.bitAlarms, f.project);
+               })
+            << "BitAlarmTable"
+            << "sMessage"
+            << TextOf([](const SystemParameters& s) { return s.bitAlarms.messages[0].sText; });
+        QTest::newRow("condition alarm message")
+            << DialogOn([](DefinitionFixture& f) -> QDialog* {
+                   f.system.condAlarms.nReadLen = 1;
+                   f.system.condAlarms.nLanCount = 1;
+                   f.system.condAlarms.records.resize(1);
+                   return new CondAlarmDialog(nullptr, &f.system.condAlarms, f.project);
+               })
+            << "CondAlarmTable"
+            << "sMessage" << TextOf([](const SystemParameters& s) {
+                   return s.condAlarms.records[0].entries[0].sMessage;
+               });
+        QTest::newRow("recipe value")
+            << DialogOn([](DefinitionFixture& f) -> QDialog* {
+                   f.system.recipes = { storedRecipe() };
+                   auto* d = new RecipePropertyDialog(nullptr, &f.system.recipes[0], 0, f.project);
+                   child<QTabWidget>(d, "tabWidget")->setCurrentIndex(1);
+                   return d;
+               })
+            << "RecipeDataTable"
+            << "sRecipeData"
+            << TextOf([](const SystemParameters& s) { return s.recipes[0].values[0][0]; });
+        QTest::newRow("data log item name") << DialogOn([](DefinitionFixture& f) -> QDialog* {
+            f.system.dataLogs = { storedLog() };
+            auto* d = new HisdatalogPropertyDialog(nullptr, &f.system.dataLogs[0], 0, f.project);
+            child<QTabWidget>(d, "tabWidget")->setCurrentIndex(1);
+            return d;
+        }) << "HisdatalogDataTable"
+                                            << "sAddrName" << TextOf([](const SystemParameters& s) {
+                                                   return s.dataLogs[0].items[0].sAddrName;
+                                               });
+    }
+    void typingOnTheTable()
+    {
+        QFETCH(DialogOn, open);
+        QFETCH(QString, table);
+        QFETCH(QString, field);
+        QFETCH(TextOf, stored);
+        DefinitionFixture f;
+        std::unique_ptr<QDialog> d(open(f));
+        d->show();
+        QVERIFY(QTest::qWaitForWindowActive(d.get()));
+        auto* view = child<QTableWidget>(d.get(), table.toLatin1().constData());
+        view->setCurrentCell(0, 0);
+        view->setFocus();
+        QTRY_VERIFY(view->hasFocus());
+        QTest::keyClick(view, '4');
+        auto* edit = child<QLineEdit>(d.get(), field.toLatin1().constData());
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QTest::keyClick(edit, '2');
+        QCOMPARE(edit->text(), QString("42"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY2(f.boxes.isEmpty(), qPrintable(f.boxes.join('\n')));
+        QCOMPARE(d->result(), int(QDialog::Accepted));
+        QCOMPARE(stored(f.system), QString("42"));
+    }
+
+    // A file that differs from the definition only in its addresses: OK
+    // keeps the imported addresses.
+    void importedAddressesKept()
+    {
+        DefinitionFixture f;
+        f.system.recipes = { storedRecipe() };
+        RecipePropertyDialog d(nullptr, &f.system.recipes[0], 0, f.project);
+        RecipeCsvData data = d.csvData();
+        data.writeAddress = "LW30";
+        data.readAddress = "LW40";
+        QTemporaryDir dir;
+        const QString path = dir.filePath("addresses.csv");
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(RecipeCsv::write(data, true));
+        out.close();
+        Prompter::setOpenFileHandler(
+            [&path](const QString&, const QString&, const QString&) { return path; });
+        click(&d, "ImportButton");
+        QCOMPARE(f.boxes, QStringList { "Data import is successful" });
+        pressOk(d);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        const SystemParameters back = savedAndRead(f);
+        QCOMPARE(back.recipes[0].writeAddr.sText, QString("LW30"));
+        QCOMPARE(back.recipes[0].readAddr.sText, QString("LW40"));
     }
 
     // ---- data log ----

@@ -759,6 +759,18 @@ private slots:
             static_cast<QSimpleTextItem*>(d->textItem())->text(), QStringLiteral("88888\nLW20"));
     }
 
+    // A display built in code shows its value line above the address, as
+    // one read from a project does.
+    void builtDisplayKeepsItsValueLine()
+    {
+        DataDisplayItem d;
+        d.createTextChild(QRectF(15, 25, 70, 50), QStringLiteral("88888\nLW10"), 16);
+        d.numericAttr.bShowAddr = 1;
+        d.setAddressRecords({ word("LW", 20) });
+        QCOMPARE(
+            static_cast<QSimpleTextItem*>(d.textItem())->text(), QStringLiteral("88888\nLW20"));
+    }
+
     void fontSizeLists_data()
     {
         QTest::addColumn<int>("set");

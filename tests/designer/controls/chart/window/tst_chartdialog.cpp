@@ -105,6 +105,15 @@ std::unique_ptr<ChartItem> loadedBar()
     return chart;
 }
 
+// A meter made by the dialog with its defaults.
+std::unique_ptr<ChartItem> newMeter()
+{
+    QChartDlg d(nullptr, nullptr);
+    d.reload_tabwidget();
+    d.accept->click();
+    return std::unique_ptr<ChartItem>(static_cast<ChartItem*>(d.resultItem()->Clone()));
+}
+
 } // namespace
 
 class TestChartDialog : public QObject
@@ -707,6 +716,43 @@ private slots:
         for (const AddrInfo* a : { &m.monitorAddr, &m.sourceMaxAddr, &m.sourceMinAddr,
                  &m.alarmMinAddr, &m.alarmMaxAddr })
             QCOMPARE(a->nCount, count);
+    }
+
+    // A pointer type and a dial shape the lists lack show no entry and are
+    // kept through OK, not stored as -1.
+    void meterCodesOutsideTheListsKept()
+    {
+        std::unique_ptr<ChartItem> meter = newMeter();
+        ChartMeterAttr m = meter->meterAttr;
+        m.nPointerType = 7;
+        m.nDialShape = 9;
+        meter->setMeterAttr(m);
+        QChartDlg d(meter.get(), nullptr);
+        QCOMPARE(d.meterColourPage()->m_PointTypecbBox->currentIndex(), -1);
+        d.accept->click();
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('\n')));
+        QVERIFY(d.resultItem());
+        QCOMPARE(d.resultItem()->meterAttr.nPointerType, 7);
+        QCOMPARE(d.resultItem()->meterAttr.nDialShape, 9);
+    }
+
+    // Divisions beyond the colour page's ranges (a damaged file) draw the
+    // preview within those ranges, which OK then stores, instead of main
+    // times sub ticks.
+    void meterDivisionsWithinTheirRanges()
+    {
+        std::unique_ptr<ChartItem> meter = newMeter();
+        ChartMeterAttr m = meter->meterAttr;
+        m.nMainScale = 300;
+        m.nSubScale = 300;
+        meter->setMeterAttr(m);
+        QChartDlg d(meter.get(), nullptr);
+        QVERIFY(d.meterPage()->previewItem());
+        QVERIFY(d.meterPage()->previewItem()->scene()->items().size() < 500);
+        d.accept->click();
+        QVERIFY(d.resultItem());
+        QCOMPARE(d.resultItem()->meterAttr.nMainScale, qint16(20));
+        QCOMPARE(d.resultItem()->meterAttr.nSubScale, qint16(5));
     }
 
     // The colour page's changes reach the meter page's dial through the

@@ -138,6 +138,26 @@ private slots:
         QCOMPARE(d.resultItem()->childItems().size(), 7);
     }
 
+    // A text typed into a cell is what the control gets, also when OK is
+    // pressed while the cell's editor is still open and has the focus.
+    void cellTextTypedThenOk()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        DropDownListDlg d(nullptr, editor.window.get());
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        d.tableWidget->setCurrentCell(1, 2);
+        d.tableWidget->editItem(d.tableWidget->item(1, 2));
+        auto* cellEditor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(cellEditor);
+        cellEditor->selectAll();
+        QTest::keyClicks(cellEditor, "Warm");
+        d.accept->click(); // a click that leaves the focus where it is
+        QVERIFY(d.resultItem());
+        QCOMPARE(d.resultItem()->attr.entries.at(1).sItemTexts.value(0), QStringLiteral("Warm"));
+    }
+
     // A value the type cannot hold keeps the dialog open with its number.
     void badValueRefused_data()
     {

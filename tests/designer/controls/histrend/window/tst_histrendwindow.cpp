@@ -188,6 +188,25 @@ private slots:
         dialog.cancel->click();
         QVERIFY(!dialog.newItem());
     }
+
+    // A stored time format the list lacks shows no entry and is kept by
+    // OK, not stored as -1.
+    void storedTimeFormatKept()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        addDataLog(editor.window.get());
+        QHistrendAttr source;
+        source.dataLogName = QStringLiteral("Boiler");
+        source.curves.append(HisTrendCurve());
+        source.curves.first().dataName = QStringLiteral("temp");
+        source.axis.xTimeFormat = 7;
+        QHisTrendDisplayDlg dialog(&source, nullptr);
+        QCOMPARE(dialog.axisPage->xTime->currentIndex(), -1);
+        dialog.accept->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.newItem()->axis.xTimeFormat, qint16(7));
+    }
 };
 
 QTEST_MAIN(TestHisTrendWindow)

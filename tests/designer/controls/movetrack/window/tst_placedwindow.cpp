@@ -11,6 +11,8 @@
 #include "controls/qrcode/qrcodedlg.h"
 #include "controls/qrcode/qrcodeitem.h"
 #include "controls/recipetable/recipetabledlg.h"
+#include "document/projectsession.h"
+#include "editor/projectgraphdlg.h"
 #include "editor/zuddrawscene.h"
 #include "items/qrectitem.h"
 #include "project/systemparameters.h"
@@ -36,6 +38,40 @@ class TestPlacedWindow : public QObject
     Q_OBJECT
 private slots:
     void cleanup() { Prompter::reset(); }
+
+    // A project picture chosen for a move track counts as used once the
+    // dialog is confirmed; a cancelled dialog counts nothing.
+    void chosenPictureCountsOnOk_data()
+    {
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void chosenPictureCountsOnOk()
+    {
+        QFETCH(bool, confirmed);
+        QTemporaryDir home;
+        Editor editor(home);
+        ProjectSession& session = editor.window->session();
+        PicLibInfo picture;
+        picture.sName = QStringLiteral("Arrow");
+        picture.sType = QStringLiteral("SVG");
+        picture.data = "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'/>";
+        session.systemParameters()->pictures = { picture };
+        session.pictures().insert(picture.sName, picture);
+        Prompter::setDialogHandler([](QDialog& d) {
+            if (auto* library = qobject_cast<ProjectGraphDlg*>(&d))
+                library->buttonBox()->button(QDialogButtonBox::Ok)->click();
+            return d.result();
+        });
+        MoveTrackDlg d(nullptr, nullptr);
+        d.general->libraryButton->click();
+        QCOMPARE(d.general->picture.name, QStringLiteral("Arrow"));
+        QVERIFY(!session.pictureUses().contains(QStringLiteral("Arrow")));
+        (confirmed ? d.accept : d.cancel)->click();
+        QCOMPARE(d.result(), confirmed ? int(QDialog::Accepted) : int(QDialog::Rejected));
+        QCOMPARE(session.pictureUses().contains(QStringLiteral("Arrow")), confirmed);
+    }
 
     void fourControlsFromThePalette()
     {
