@@ -15,26 +15,27 @@
  * 6 float) from words, the first word low. */
 double rt_words_value(const uint16_t* w, int type)
 {
+    uint8_t hi = (uint8_t)(w[0] >> 8), lo = (uint8_t)w[0];
+    /* a 16-bit value reads its one word only: it may be the area's last */
+    if (type == 0)
+        return w[0];
+    if (type == 4)
+        return Bcd4ToInt(hi, lo);
+    if (rt_data_type_bytes(type) == 2)
+        return BytesToInt16(hi, lo);
     uint32_t u = (uint32_t)w[1] << 16 | w[0];
     switch (type) {
-    case 0:
-        return w[0];
     case 1:
         return u;
     case 3:
-        return BytesToInt32(
-            (uint8_t)w[0], (uint8_t)(w[0] >> 8), (uint8_t)w[1], (uint8_t)(w[1] >> 8));
-    case 4:
-        return Bcd4ToInt((uint8_t)(w[0] >> 8), (uint8_t)w[0]);
+        return BytesToInt32(lo, hi, (uint8_t)w[1], (uint8_t)(w[1] >> 8));
     case 5:
-        return Bcd8ToInt((uint8_t)(w[1] >> 8), (uint8_t)(w[0] >> 8), (uint8_t)w[1], (uint8_t)w[0]);
-    case 6: {
+        return Bcd8ToInt((uint8_t)(w[1] >> 8), hi, (uint8_t)w[1], lo);
+    default: {
         float f;
         memcpy(&f, &u, sizeof f);
         return f;
     }
-    default:
-        return BytesToInt16((uint8_t)(w[0] >> 8), (uint8_t)w[0]);
     }
 }
 
@@ -101,8 +102,9 @@ void RefreshLocalPartValues(void)
                 continue;
             const uint16_t* area = a[1] == 'W' ? LocalWord : RWIWord;
             int size = a[1] == 'W' ? RT_LOCAL_WORDS : RT_RWI_WORDS;
-            /* two words are read for every value: the index is checked for both */
-            if (!rt_span_fits(at, 2, size))
+            /* every value reads its first word; the wider ones are checked
+             * for all of theirs below */
+            if (!rt_span_fits(at, 1, size))
                 continue;
             uint8_t type = p[736];
             if (type == 16) {
@@ -133,6 +135,8 @@ void RefreshLocalPartValues(void)
                 || type == 14)
                 dt = rt_part_data_type(p);
             else
+                continue;
+            if (!rt_span_fits(at, rt_data_type_bytes(dt) / 2, size))
                 continue;
             rt_set_f64(a, 12, rt_words_value(area + at, dt));
             if (type == 14)
@@ -178,7 +182,7 @@ void SampleLocalCurves(void)
             for (int j = 0; j < channels; ++j) {
                 int per = r[6] == 40 ? 2 : 1;
                 int64_t at = (int64_t)start + (wide ? 2 : 1) * per * j;
-                if (!rt_span_fits(at, 2 * per, RT_LOCAL_WORDS))
+                if (!rt_span_fits(at, (wide ? 2 : 1) * per, RT_LOCAL_WORDS))
                     break;
                 float v = (float)curve_value(LocalWord + at, type);
                 if (per == 2) {
