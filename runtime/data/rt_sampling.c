@@ -228,10 +228,11 @@ void rt_curve_reply(int port)
                 b[1] = t;
             }
             float f = (float)rt_decode_for_port(port, dt, b);
-            /* trend: the newest sample of buffer v; X-Y: a Y then an X value
-             * per curve, the curve's current pair */
+            /* trend: the newest sample of buffer v; X-Y: the curve's current
+             * pair, X first as the local sampling reads it, so that a curve
+             * plots the same whether its words live in a PLC or the panel */
             if (xy && v < 16)
-                (v % 2 ? XYCurrentX : XYCurrentY)[c][v / 2] = f;
+                (v % 2 ? XYCurrentY : XYCurrentX)[c][v / 2] = f;
             else if (!xy && v < 8)
                 memcpy(CurveBuffers[c][v], &f, sizeof f);
         }

@@ -1,7 +1,9 @@
 #include <rt_bytes.h>
+#include <rt_convert.h>
 #include <rt_data.h>
 #include <rt_features.h>
 #include <rt_globals.h>
+#include <rt_link.h>
 #include <rt_loader.h>
 #include <rt_passes.h>
 #include <rt_tasks.h>
@@ -10,8 +12,9 @@
 
 #include <cstring>
 
-// Values of parts fetched from the panel's own memory, as the sampling task
-// leaves them for the drawers.
+// Values of parts and curves fetched from the panel's own memory and from a
+// PLC's replies, as the sampling task and the link leave them for the
+// drawers.
 class TestSampling : public QObject
 {
     Q_OBJECT
@@ -30,6 +33,22 @@ class TestSampling : public QObject
         rt_set_f64(p, kAddress + 12, -99.0); // left alone when nothing is read
         PartCount = 1;
         return p;
+    }
+
+    // An accepted read reply of port 1 (Modbus RTU, words high byte first).
+    static void replyOnPort1(char area, int32_t address, int count, const QByteArray& bytes)
+    {
+        PortSettings1[6] = 1;
+        PortSettings1[10] = 1;
+        PortSettings1[11] = 2;
+        rt_port_t* pt = rt_port(1);
+        pt->link[PL_AREA] = uint8_t(area);
+        pt->link[PL_STATION] = 1;
+        pt->link[PL_KIND] = RK_CURVES;
+        rt_set_u32(pt->link, PL_ADDRESS, uint32_t(address));
+        rt_set_u16(pt->link, PL_COUNT, uint16_t(count));
+        memcpy(pt->reply, bytes.constData(), size_t(bytes.size()));
+        DistributeReply(1);
     }
 
 private slots:
@@ -133,6 +152,55 @@ private slots:
         rt_set_u32(p, 392, 14);
         RefreshLocalPartValues();
         QCOMPARE(rt_f64(p, kAddress + 12), 1.0);
+    }
+
+    // An X-Y curve's channel is a pair of values, X first, whether its words
+    // live in the panel's memory or in a PLC: the curve plots the same.
+    void xyPairOrder_data()
+    {
+        QTest::addColumn<bool>("plc");
+        QTest::addColumn<int>("type"); // curve data type
+        QTest::newRow("panel memory, 16-bit") << false << 2;
+        QTest::newRow("PLC reply, 16-bit") << true << 2;
+        QTest::newRow("panel memory, 32-bit") << false << 3;
+        QTest::newRow("PLC reply, 32-bit") << true << 3;
+    }
+    void xyPairOrder()
+    {
+        QFETCH(bool, plc);
+        QFETCH(int, type);
+        const bool wide = type == 3;
+        // two channels: (X 10, Y 20) and (X 30, Y 40)
+        const uint16_t values[4] = { 10, 20, 30, 40 };
+        CurveCount = 1;
+        uint8_t* r = CurveTable[0];
+        r[0] = 1; // a sample is due
+        r[1] = uint8_t(type);
+        r[2] = 2;
+        r[6] = 40;
+        r[16] = plc ? 1 : 0;
+        r[17] = plc ? 'D' : 'W';
+        r[18] = 1;
+        rt_set_u32(r, 24, 100);
+        if (plc) {
+            // Modbus RTU: words high byte first, a 32-bit value low word first
+            QByteArray bytes;
+            for (uint16_t v : values) {
+                bytes += char(v >> 8);
+                bytes += char(v);
+                if (wide)
+                    bytes += QByteArray(2, '\0');
+            }
+            replyOnPort1('D', 100, wide ? 8 : 4, bytes);
+        } else {
+            for (int k = 0; k < 4; ++k)
+                LocalWord[100 + (wide ? 2 : 1) * k] = values[k];
+            SampleLocalCurves();
+        }
+        QCOMPARE(XYCurrentX[0][0], 10.0f);
+        QCOMPARE(XYCurrentY[0][0], 20.0f);
+        QCOMPARE(XYCurrentX[0][1], 30.0f);
+        QCOMPARE(XYCurrentY[0][1], 40.0f);
     }
 };
 
