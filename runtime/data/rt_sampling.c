@@ -8,6 +8,7 @@
 #include "rt_globals.h"
 #include "rt_link.h"
 #include "rt_loader.h"
+#include "rt_partkind.h"
 
 #include <string.h>
 
@@ -36,30 +37,6 @@ double rt_words_value(const uint16_t* w, int type)
         memcpy(&f, &u, sizeof f);
         return f;
     }
-    }
-}
-
-static int numeric_type(const uint8_t* p)
-{
-    switch (rt_i16(p, 302)) {
-    case 1:
-    case 3:
-    case 4:
-    case 11:
-        return 0;
-    case 2:
-        return 4;
-    case 5:
-    case 6:
-    case 9:
-    case 10:
-        return 3;
-    case 7:
-        return 5;
-    case 8:
-        return 6;
-    default:
-        return 2;
     }
 }
 
@@ -106,9 +83,10 @@ void RefreshLocalPartValues(void)
              * for all of theirs below */
             if (!rt_span_fits(at, 1, size))
                 continue;
-            uint8_t type = p[736];
-            if (type == 16) {
-                int len = rt_i16(p, 298);
+            /* how a word reaches the part is its class's */
+            const rt_part_kind_t* pk = rt_part_kind(p[PR_TYPE]);
+            if (pk->from_panel == RT_TAKES_TEXT) {
+                int len = pk->text_length ? pk->text_length(p) : 0;
                 if (len < 0)
                     len = 0;
                 if (len > 256)
@@ -116,30 +94,21 @@ void RefreshLocalPartValues(void)
                 if (!rt_span_fits(at, (len + 1) / 2, size))
                     continue;
                 for (int c = 0; c < len; ++c)
-                    p[743 + c] = (uint8_t)(area[at + c / 2] >> (8 * (c & 1)));
+                    p[PR_TEXT1 + c] = (uint8_t)(area[at + c / 2] >> (8 * (c & 1)));
                 continue;
             }
-            if (type == 10 && rt_i16(p, 262) == 4 && rt_i32(p, 388) == 1) {
-                int bit = rt_i32(p, 392);
-                uint16_t w = area[at];
-                double v = p[384] == 1 ? (bit >= 0 && bit < 16 ? w >> bit & 1 : 0)
-                                       : (bit == 0 ? w & 1 : 0);
+            double v;
+            if (pk->word_bit && pk->word_bit(p, area[at], 1, &v)) {
                 rt_set_f64(a, 12, v);
                 continue;
             }
-            int dt;
-            if (type == 12)
-                dt = numeric_type(p);
-            else if (type == 10 || type == 11 || type == 15 || type == 33 || type == 35
-                || type == 39 || type == 50 || type == 51 || type == 52 || type == 113
-                || type == 14)
-                dt = rt_part_data_type(p);
-            else
+            if (pk->from_panel != RT_TAKES_VALUE)
                 continue;
+            int dt = rt_part_value_type(p);
             if (!rt_span_fits(at, rt_data_type_bytes(dt) / 2, size))
                 continue;
             rt_set_f64(a, 12, rt_words_value(area + at, dt));
-            if (type == 14)
+            if (pk->announced)
                 rt_datagroup_value_stored(i, off);
         }
         uint32_t offsets[2];
