@@ -302,6 +302,7 @@ ControlCompileInput ScreenCompiler::controlInput(int index, int ordinal)
         m_ctx.curveRecords.append(record);
         return true;
     };
+    in.curveRecordCount = [this] { return int(m_ctx.curveRecords.size()); };
     in.report = [this](const QString& text, int level) {
         if (level >= 2)
             m_ctx.fail(text);

@@ -38,6 +38,8 @@ struct ControlCompileInput
     // Adds a trend curve's 52-byte record to the curve table; false when
     // the table is full (nothing added).
     std::function<bool(const QByteArray&)> appendCurveRecord;
+    // Records the curve table holds so far; unset reads as none.
+    std::function<int()> curveRecordCount;
     // A line for the message pane; level 1 warning, 2 error (fails the compile).
     std::function<void(const QString&, int level)> report;
 

@@ -3,6 +3,7 @@
  * and the local sampling fill them in whatever the part's own type. */
 #include "rt_condwords.h"
 #include "rt_globals.h"
+#include "rt_partkind.h"
 
 enum {
     TOUCH_WORD = 184, /* compiled address; its value lands at 196 */
@@ -30,36 +31,7 @@ int rt_condition_word_type(int code)
 
 int rt_drawable_type(int type)
 {
-    switch (type) {
-    case 10:
-    case 11:
-    case 12:
-    case 14:
-    case 15:
-    case 16:
-    case 17:
-    case 18:
-    case 19:
-    case 20:
-    case 21:
-    case 28:
-    case 30:
-    case 32:
-    case 33:
-    case 34:
-    case 35:
-    case 38:
-    case 39:
-    case 40:
-    case 47:
-    case 50:
-    case 51:
-    case 52:
-    case 113:
-        return 1;
-    default:
-        return 0;
-    }
+    return rt_part_kind(type)->drawn;
 }
 
 int rt_is_condition_word(uint32_t offset)

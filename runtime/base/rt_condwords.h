@@ -7,6 +7,7 @@
 extern "C" {
 #endif
 
+/* The type is drawn (rt_part_kind). */
 int rt_drawable_type(int type);
 /* Compiled word addresses that the part's conditions in force compare
  * (record offsets) with the link value type of each; returns 0 to 2. */

@@ -54,6 +54,11 @@ static int first_group_part(void)
     return -1;
 }
 
+int rt_datagroup_part(void)
+{
+    return first_group_part();
+}
+
 static int part_type_of(const uint8_t* p)
 {
     int t = p[272];

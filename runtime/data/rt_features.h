@@ -92,6 +92,9 @@ void DataGroupTrigger(void);
 /* A part record was built from its control record: a data group takes the
  * trigger address that the control record holds. */
 void rt_datagroup_record_built(uint8_t* part);
+/* The part whose values DataGroupSamples holds: the first data group of the
+ * current screen; -1 when there is none. */
+int rt_datagroup_part(void);
 void FillDataGroupFromLocal(void);
 void rt_datagroup_reset(void);
 void RefreshLocalPartValues(void);

@@ -248,16 +248,30 @@ void RecipeToPlc(void)
     t[8] = (uint8_t)off;
     uint8_t* v = t + 9;
     const uint16_t* reg = RWIWord + first_reg();
-    int big = rt_port_family(port) == 1 && rt_port_model(port) == 4;
+    uint8_t family = rt_port_family(port), model = rt_port_model(port);
+    /* family 2 addresses area 'D' by single bytes */
+    int bytes = family == 2 && a[1] == 'D';
     int values = rt_u16(RecipeRecord, 8);
     if (!is32()) {
         for (int k = 0; k < w; ++k) {
+            if (bytes) {
+                v[k] = (uint8_t)reg[k];
+                continue;
+            }
             v[2 * k] = (uint8_t)reg[k];
             v[2 * k + 1] = (uint8_t)(reg[k] >> 8);
         }
     } else {
+        int model0 = family == 2 && model == 0;
+        int big = (family == 1 && model == 4) || (model0 && a[1] == 'R');
         for (int k = 0; k < values && 2 * k + 1 < w; ++k) {
             uint16_t lo = reg[2 * k], hi = reg[2 * k + 1];
+            if (model0 && bytes) {
+                /* a value's lowest byte and a zero byte: its two addresses */
+                v[2 * k] = (uint8_t)lo;
+                v[2 * k + 1] = 0;
+                continue;
+            }
             uint16_t first = big ? hi : lo, second = big ? lo : hi;
             v[4 * k] = (uint8_t)first;
             v[4 * k + 1] = (uint8_t)(first >> 8);
@@ -316,16 +330,46 @@ int rt_recipe_request(int port, rt_begin_fn begin)
     return 1;
 }
 
+/* Register of the recipe's word i, or -1 outside. */
+static int64_t reply_register(int64_t i, int swap_pairs)
+{
+    if (!rt_span_fits(i, 1, words()))
+        return -1;
+    if (swap_pairs)
+        i ^= 1;
+    return rt_span_fits(i, 1, words()) ? first_reg() + i : -1;
+}
+
 void rt_recipe_reply(int port)
 {
     rt_port_t* p = rt_port(port);
     const uint8_t* a = RecipeRecord + 68;
+    uint8_t area = p->link[PL_AREA];
     int64_t at = (int64_t)rt_i32(p->link, PL_ADDRESS) - rt_i32(a, 8);
     int n = rt_u16(p->link, PL_COUNT);
+    int family2 = rt_port_family(port) == 2;
     rtk_critical_enter();
-    for (int k = 0; k < n && rt_span_fits(at + k, 1, words()) && k < 512; ++k)
-        RWIWord[first_reg() + at + k]
-            = OrderWordForPort(port, p->reply[2 * k], p->reply[2 * k + 1]);
+    if (family2 && area == 'D') {
+        /* byte addresses: a register for every reply byte */
+        for (int k = 0; k < n && k < RT_FRAME_AREA; ++k) {
+            int64_t r = reply_register(at + k, 0);
+            if (r < 0)
+                break;
+            RWIWord[r] = p->reply[k];
+        }
+    } else {
+        /* family 2 counts the other areas in bytes as well, but for its
+         * counters and timers; its 32-bit values in 'R' come high word first */
+        int halves = family2 && area != 'c' && area != 't';
+        int swap = family2 && area == 'R' && is32();
+        for (int k = 0; k < n && k < 512; ++k) {
+            int64_t pos = halves ? at + 2 * k : at + k;
+            int64_t r = pos < 0 ? -1 : reply_register(halves ? pos / 2 : pos, swap);
+            if (r < 0)
+                break;
+            RWIWord[r] = OrderWordForPort(port, p->reply[2 * k], p->reply[2 * k + 1]);
+        }
+    }
     rtk_critical_exit();
     if (p->link[PL_STEP] >= rt_u16(p->link, PL_REPLY_LEN) && SaveAfterRead) {
         SaveRecipe();

@@ -8,6 +8,7 @@
 #include "rt_globals.h"
 #include "rt_link.h"
 #include "rt_loader.h"
+#include "rt_partkind.h"
 
 #include <string.h>
 
@@ -15,50 +16,27 @@
  * 6 float) from words, the first word low. */
 double rt_words_value(const uint16_t* w, int type)
 {
+    uint8_t hi = (uint8_t)(w[0] >> 8), lo = (uint8_t)w[0];
+    /* a 16-bit value reads its one word only: it may be the area's last */
+    if (type == 0)
+        return w[0];
+    if (type == 4)
+        return Bcd4ToInt(hi, lo);
+    if (rt_data_type_bytes(type) == 2)
+        return BytesToInt16(hi, lo);
     uint32_t u = (uint32_t)w[1] << 16 | w[0];
     switch (type) {
-    case 0:
-        return w[0];
     case 1:
         return u;
     case 3:
-        return BytesToInt32(
-            (uint8_t)w[0], (uint8_t)(w[0] >> 8), (uint8_t)w[1], (uint8_t)(w[1] >> 8));
-    case 4:
-        return Bcd4ToInt((uint8_t)(w[0] >> 8), (uint8_t)w[0]);
+        return BytesToInt32(lo, hi, (uint8_t)w[1], (uint8_t)(w[1] >> 8));
     case 5:
-        return Bcd8ToInt((uint8_t)(w[1] >> 8), (uint8_t)(w[0] >> 8), (uint8_t)w[1], (uint8_t)w[0]);
-    case 6: {
+        return Bcd8ToInt((uint8_t)(w[1] >> 8), hi, (uint8_t)w[1], lo);
+    default: {
         float f;
         memcpy(&f, &u, sizeof f);
         return f;
     }
-    default:
-        return BytesToInt16((uint8_t)(w[0] >> 8), (uint8_t)w[0]);
-    }
-}
-
-static int numeric_type(const uint8_t* p)
-{
-    switch (rt_i16(p, 302)) {
-    case 1:
-    case 3:
-    case 4:
-    case 11:
-        return 0;
-    case 2:
-        return 4;
-    case 5:
-    case 6:
-    case 9:
-    case 10:
-        return 3;
-    case 7:
-        return 5;
-    case 8:
-        return 6;
-    default:
-        return 2;
     }
 }
 
@@ -101,12 +79,14 @@ void RefreshLocalPartValues(void)
                 continue;
             const uint16_t* area = a[1] == 'W' ? LocalWord : RWIWord;
             int size = a[1] == 'W' ? RT_LOCAL_WORDS : RT_RWI_WORDS;
-            /* two words are read for every value: the index is checked for both */
-            if (!rt_span_fits(at, 2, size))
+            /* every value reads its first word; the wider ones are checked
+             * for all of theirs below */
+            if (!rt_span_fits(at, 1, size))
                 continue;
-            uint8_t type = p[736];
-            if (type == 16) {
-                int len = rt_i16(p, 298);
+            /* how a word reaches the part is its class's */
+            const rt_part_kind_t* pk = rt_part_kind(p[PR_TYPE]);
+            if (pk->from_panel == RT_TAKES_TEXT) {
+                int len = pk->text_length ? pk->text_length(p) : 0;
                 if (len < 0)
                     len = 0;
                 if (len > 256)
@@ -114,28 +94,21 @@ void RefreshLocalPartValues(void)
                 if (!rt_span_fits(at, (len + 1) / 2, size))
                     continue;
                 for (int c = 0; c < len; ++c)
-                    p[743 + c] = (uint8_t)(area[at + c / 2] >> (8 * (c & 1)));
+                    p[PR_TEXT1 + c] = (uint8_t)(area[at + c / 2] >> (8 * (c & 1)));
                 continue;
             }
-            if (type == 10 && rt_i16(p, 262) == 4 && rt_i32(p, 388) == 1) {
-                int bit = rt_i32(p, 392);
-                uint16_t w = area[at];
-                double v = p[384] == 1 ? (bit >= 0 && bit < 16 ? w >> bit & 1 : 0)
-                                       : (bit == 0 ? w & 1 : 0);
+            double v;
+            if (pk->word_bit && pk->word_bit(p, area[at], 1, &v)) {
                 rt_set_f64(a, 12, v);
                 continue;
             }
-            int dt;
-            if (type == 12)
-                dt = numeric_type(p);
-            else if (type == 10 || type == 11 || type == 15 || type == 33 || type == 35
-                || type == 39 || type == 50 || type == 51 || type == 52 || type == 113
-                || type == 14)
-                dt = rt_part_data_type(p);
-            else
+            if (pk->from_panel != RT_TAKES_VALUE)
+                continue;
+            int dt = rt_part_value_type(p);
+            if (!rt_span_fits(at, rt_data_type_bytes(dt) / 2, size))
                 continue;
             rt_set_f64(a, 12, rt_words_value(area + at, dt));
-            if (type == 14)
+            if (pk->announced)
                 rt_datagroup_value_stored(i, off);
         }
         uint32_t offsets[2];
@@ -178,7 +151,7 @@ void SampleLocalCurves(void)
             for (int j = 0; j < channels; ++j) {
                 int per = r[6] == 40 ? 2 : 1;
                 int64_t at = (int64_t)start + (wide ? 2 : 1) * per * j;
-                if (!rt_span_fits(at, 2 * per, RT_LOCAL_WORDS))
+                if (!rt_span_fits(at, (wide ? 2 : 1) * per, RT_LOCAL_WORDS))
                     break;
                 float v = (float)curve_value(LocalWord + at, type);
                 if (per == 2) {
@@ -224,10 +197,11 @@ void rt_curve_reply(int port)
                 b[1] = t;
             }
             float f = (float)rt_decode_for_port(port, dt, b);
-            /* trend: the newest sample of buffer v; X-Y: a Y then an X value
-             * per curve, the curve's current pair */
+            /* trend: the newest sample of buffer v; X-Y: the curve's current
+             * pair, X first as the local sampling reads it, so that a curve
+             * plots the same whether its words live in a PLC or the panel */
             if (xy && v < 16)
-                (v % 2 ? XYCurrentX : XYCurrentY)[c][v / 2] = f;
+                (v % 2 ? XYCurrentY : XYCurrentX)[c][v / 2] = f;
             else if (!xy && v < 8)
                 memcpy(CurveBuffers[c][v], &f, sizeof f);
         }

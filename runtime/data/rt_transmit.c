@@ -25,6 +25,14 @@ static int max_request(int port)
     return l < 1 ? 1 : l; /* a length of 0 would split nothing */
 }
 
+/* Words of one write entry to a port: its largest request, at most the 64
+ * data bytes an entry holds. */
+static int write_chunk(int port)
+{
+    int l = max_request(port);
+    return l > 32 ? 32 : l;
+}
+
 static uint8_t station_of(int port, const uint8_t* a)
 {
     return rt_port_settings(port)[9] ? a[2] : rt_port_settings(port)[6];
@@ -100,9 +108,7 @@ void RunTransmission(int index)
             if (dw && rt_span_fits(to, length, words_size(dst[1])))
                 memmove(dw + to, sw + so, (size_t)length * 2);
         } else if (dst[0] == 1 || dst[0] == 2) {
-            int port = dst[0], chunk = max_request(port);
-            if (chunk > 32)
-                chunk = 32; /* 64 data bytes per write entry */
+            int port = dst[0], chunk = write_chunk(port);
             for (int done = 0; done < length && to <= INT32_MAX - done; done += chunk) {
                 int m = length - done < chunk ? length - done : chunk;
                 uint8_t data[64];
@@ -214,14 +220,20 @@ void rt_transmission_reply(int port)
         if (dw && rt_span_fits((int64_t)to + o, count, words_size(dst[1])))
             memcpy(dw + to + o, words, (size_t)count * 2);
     } else if (dst[0] == 1 || dst[0] == 2) {
-        uint8_t data[64];
-        int m = count > 32 ? 32 : count;
-        for (int k = 0; k < m; ++k) {
-            data[2 * k] = (uint8_t)words[k];
-            data[2 * k + 1] = (uint8_t)(words[k] >> 8);
+        /* a read may bring more words than one write entry carries: they go
+         * in chunks, as the words of the panel's memory do */
+        int chunk = write_chunk(dst[0]);
+        for (int done = 0; done < count && (int64_t)to + o + done <= INT32_MAX; done += chunk) {
+            int m = count - done < chunk ? count - done : chunk;
+            uint8_t data[64];
+            for (int k = 0; k < m; ++k) {
+                data[2 * k] = (uint8_t)words[done + k];
+                data[2 * k + 1] = (uint8_t)(words[done + k] >> 8);
+            }
+            if (!rt_queue_port_write(dst[0], dst[1], station_of(dst[0], dst),
+                    (int32_t)(to + o + done), m, 0, data, 2 * m))
+                break;
         }
-        rt_queue_port_write(
-            dst[0], dst[1], station_of(dst[0], dst), (int32_t)(to + o), m, 0, data, 2 * m);
     }
 }
 

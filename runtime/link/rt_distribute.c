@@ -6,6 +6,7 @@
 #include "rt_globals.h"
 #include "rt_link.h"
 #include "rt_local.h"
+#include "rt_partkind.h"
 
 #include <string.h>
 
@@ -61,56 +62,6 @@ int rt_reply_bit(const uint8_t* reply, int64_t start, int count, int unit, int64
     if (pos < 0 || pos >= (long)count * unit || pos >= RT_FRAME_AREA * 8)
         return -1;
     return reply[pos / 8] >> (pos % 8) & 1;
-}
-
-/* Data type of a part's value. */
-int rt_part_data_type(const uint8_t* p)
-{
-    switch (p[736]) {
-    case 10: {
-        int mode = rt_i16(p, 262);
-        return mode == 1 ? rt_i32(p, 284)
-            : mode == 4  ? rt_i32(p, 396)
-            : mode == 5  ? rt_i32(p, 280)
-                         : 0;
-    }
-    case 11:
-        return rt_i32(p, 256) == 0 ? rt_i16(p, 262) : rt_i16(p, 260);
-    case 35:
-    case 39:
-        return p[256];
-    case 33:
-        return p[328] == 4 ? 6 : p[328];
-    default:
-        return 0;
-    }
-}
-
-/* The numeric part's own codes in the part value list. */
-static int numeric_data_type(const uint8_t* p)
-{
-    switch (rt_i16(p, 302)) {
-    case 0:
-        return 2;
-    case 1:
-    case 3:
-    case 4:
-    case 11:
-        return 0;
-    case 2:
-        return 4;
-    case 5:
-    case 6:
-    case 9:
-    case 10:
-        return 3;
-    case 7:
-        return 5;
-    case 8:
-        return 6;
-    default:
-        return 2;
-    }
 }
 
 /* Byte offset of a word address in the reply, -1 outside. */
@@ -187,10 +138,11 @@ static void distribute_to_parts(int port, uint8_t area, uint8_t station, int32_t
                     rt_set_f64(a, 12, b);
                 continue;
             }
-            uint8_t type = p[736];
-            if (type == 16 || type == 52) {
+            /* how a word reaches the part is its class's */
+            const rt_part_kind_t* pk = rt_part_kind(p[PR_TYPE]);
+            if (pk->from_reply == RT_TAKES_TEXT || pk->from_reply == RT_TAKES_NEW_TEXT) {
                 long o = word_offset(port, area, x, n, addr, 2);
-                int len = type == 16 ? rt_i16(p, 298) : rt_i32(p, 552);
+                int len = pk->text_length ? pk->text_length(p) : 0;
                 if (o < 0 || len <= 0)
                     continue;
                 if (len > 256)
@@ -202,30 +154,23 @@ static void distribute_to_parts(int port, uint8_t area, uint8_t station, int32_t
                     continue;
                 if (avail > len)
                     avail = len;
-                if (type == 52)
-                    memset(p + 743, 0, 256);
-                memcpy(p + 743, pt->reply + o, (size_t)avail);
+                if (pk->from_reply == RT_TAKES_NEW_TEXT)
+                    memset(p + PR_TEXT1, 0, 256);
+                memcpy(p + PR_TEXT1, pt->reply + o, (size_t)avail);
                 continue;
             }
-            int dt;
-            if (type == 12)
-                dt = numeric_data_type(p);
-            else if (type == 10 || type == 11 || type == 15 || type == 33 || type == 35
-                || type == 39 || type == 50 || type == 113 || type == 14)
-                dt = rt_part_data_type(p);
-            else
+            if (pk->from_reply != RT_TAKES_VALUE)
                 continue;
+            int dt = rt_part_value_type(p);
             int bytes = rt_data_type_bytes(dt);
             long o = word_offset(port, area, x, n, addr, bytes);
             if (o < 0)
                 continue;
             double v = rt_decode_for_port(port, dt, pt->reply + o);
-            if (type == 10 && rt_i16(p, 262) == 4 && rt_i32(p, 388) == 1) {
-                int bit = rt_i32(p, 392);
-                v = bit >= 0 && bit < 32 ? (double)(((uint64_t)rt_double_to_i64(v) >> bit) & 1) : 0;
-            }
+            if (pk->word_bit)
+                pk->word_bit(p, v, 0, &v);
             rt_set_f64(a, 12, v);
-            if (type == 14 && RtLinkHandlers.value_stored)
+            if (pk->announced && RtLinkHandlers.value_stored)
                 RtLinkHandlers.value_stored(i, off);
         }
         if (kind == 2)

@@ -203,8 +203,6 @@ int rt_passthrough_waiting_reply(int port);
 
 /* ---- replies ---- */
 void DistributeReply(int port);
-/* Data type code of a part's value, read from its control record. */
-int rt_part_data_type(const uint8_t* p);
 int UnitBits(uint8_t family, uint8_t area, uint8_t model);
 /* 1 bit area, 2 word area, 0 neither (the panel's own areas among them). The
  * address libraries give every area a letter of its class, and every

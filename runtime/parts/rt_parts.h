@@ -26,6 +26,8 @@ extern uint8_t IdleTaskStarted;
 /* ---- records and screen loading ---- */
 int LoadScreen(int screen, int mode);
 void BuildPartRecord(int control, uint32_t first_record, int first_part);
+/* Adds a compiled address (its record offset) to the part's link table. */
+void rt_add_part_link(uint8_t* p, uint16_t off);
 void ShowScreenWindow(int screen);
 void DrawScreenBackground(int screen);
 void ClearPartLinks(int first_part);

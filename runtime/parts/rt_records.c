@@ -6,6 +6,7 @@
 #include "rt_features.h"
 #include "rt_link.h"
 #include "rt_loader.h"
+#include "rt_partclass.h"
 #include "rt_parts.h"
 #include "rt_storage.h"
 
@@ -13,52 +14,6 @@
 
 rt_part_window_t PartWindows[2][RT_MAX_PARTS];
 uint8_t PartWindowsCreated[2];
-
-/* Copy length and the compiled addresses that the link reads, by type. */
-typedef struct
-{
-    uint8_t type;
-    uint16_t copy;
-    uint8_t n;
-    uint16_t links[9];
-} part_kind_t;
-
-static const part_kind_t k_kinds[] = {
-    { 10, 448, 4, { 76, 112, 148, 408 } },
-    { 11, 400, 3, { 76, 112, 148 } },
-    { 12, 632, 9, { 76, 112, 148, 376, 448, 484, 520, 556, 592 } },
-    { 14, 700, 7, { 76, 112, 148, 360, 432, 468, 396 } },
-    { 15, 304, 4, { 76, 112, 148, 268 } },
-    { 16, 632, 6, { 76, 112, 148, 312, 384, 420 } },
-    { 17, 632, 3, { 76, 112, 148 } },
-    { 18, 524, 3, { 76, 112, 148 } },
-    { 19, 308, 3, { 76, 112, 148 } },
-    { 20, 520, 3, { 76, 112, 148 } },
-    { 21, 304, 4, { 76, 112, 148, 268 } },
-    { 28, 260, 3, { 76, 112, 148 } },
-    { 30, 296, 5, { 76, 112, 148, 184, 220 } },
-    { 32, 736, 3, { 76, 112, 148 } },
-    { 33, 496, 8, { 76, 112, 148, 184, 220, 256, 424, 460 } },
-    { 34, 304, 4, { 76, 112, 148, 268 } },
-    { 35, 348, 4, { 76, 112, 148, 288 } },
-    { 38, 676, 2, { 76, 148 } },
-    { 39, 648, 4, { 260, 76, 112, 148 } },
-    { 40, 592, 5, { 76, 112, 148, 328, 364 } },
-    { 47, 540, 3, { 76, 112, 148 } },
-    { 50, 384, 6, { 76, 112, 148, 276, 312, 348 } },
-    { 51, 360, 4, { 76, 112, 148, 316 } },
-    { 52, 560, 4, { 76, 112, 148, 260 } },
-    { 113, 636, 5, { 76, 112, 148, 316, 352 } },
-    { 127, 68, 1, { 32 } },
-};
-
-static const part_kind_t* kind_of(uint8_t type)
-{
-    for (size_t i = 0; i < sizeof k_kinds / sizeof k_kinds[0]; ++i)
-        if (k_kinds[i].type == type)
-            return &k_kinds[i];
-    return NULL;
-}
 
 int rt_base_part_count(void)
 {
@@ -72,7 +27,7 @@ int rt_part_in_popup(int part)
     return PopupOpen && part >= rt_base_part_count();
 }
 
-static void add_link(uint8_t* p, uint16_t off)
+void rt_add_part_link(uint8_t* p, uint16_t off)
 {
     uint8_t n = p[PR_LINK_COUNT];
     if (n >= PR_MAX_LINKS || off + 36 > PR_COPY_MAX)
@@ -90,7 +45,7 @@ void BuildPartRecord(int control, uint32_t first_record, int first_part)
     uint64_t at = (uint64_t)RT_CONTROL_RECORD * (first_record + (uint32_t)control);
     uint8_t type = at < ControlParaLength ? ControlParaBuffer[at] : 0;
     p[PR_TYPE] = type;
-    const part_kind_t* k = kind_of(type);
+    const rt_part_class_t* k = rt_part_class(type);
     if (k) {
         /* what the loaded data does not hold reads as zero */
         uint64_t avail = at < ControlParaLength ? ControlParaLength - at : 0;
@@ -101,65 +56,10 @@ void BuildPartRecord(int control, uint32_t first_record, int first_part)
         memcpy(p, ControlParaBuffer + at, n);
         memset(p + n, 0, k->copy - n);
         p[PR_LINK_COUNT] = 0;
-        for (int i = 0; i < k->n; ++i)
-            add_link(p, k->links[i]);
-        rt_datagroup_record_built(p);
-        switch (type) {
-        case 10: {
-            int16_t mode = rt_i16(p, 262);
-            if (mode == 0) {
-                add_link(p, 280);
-                p[285] = 0;
-            } else if (mode == 1) {
-                add_link(p, 312);
-            } else if (mode == 5) {
-                add_link(p, 284);
-                add_link(p, 320);
-            }
-            if (p[256])
-                p[260] = (mode == 0 || mode == 1 || mode == 5) ? 4 : 3;
-            break;
-        }
-        case 11: {
-            int32_t form = rt_i32(p, 256);
-            if (form == 0) {
-                add_link(p, 292);
-                add_link(p, 328);
-                add_link(p, 364);
-            } else if (form == 2) {
-                add_link(p, 328);
-            } else if (form == 3) {
-                add_link(p, 336);
-            }
-            break;
-        }
-        case 12:
-        case 16:
-        case 17:
-            if (rt_i16(p, 256))
-                rt_set_u16(p, 258, 3);
-            break;
-        case 35:
-            rt_set_u16(p, 264, 0);
-            rt_set_u16(p, 268, 0);
-            break;
-        case 38: {
-            /* at most seven operations fit the record and the link table */
-            int ops = p[259] > 7 ? 7 : p[259];
-            for (int j = 0; j < ops; ++j) {
-                int e = 264 + 52 * j;
-                if (p[e] == 1) {
-                    add_link(p, (uint16_t)(e + 8));
-                    p[e + 13] = 0;
-                } else if (p[e] == 2) {
-                    add_link(p, (uint16_t)(e + 16));
-                }
-            }
-            break;
-        }
-        default:
-            break;
-        }
+        for (int i = 0; i < RT_PC_MAX_LINKS && k->links[i]; ++i)
+            rt_add_part_link(p, k->links[i]);
+        if (k->built)
+            k->built(p);
     }
     p[PR_OPERABLE] = 0;
     p[PR_VISIBLE] = 0;

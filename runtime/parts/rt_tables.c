@@ -715,6 +715,10 @@ void DrawDataGroup(int part)
     }
     int n = clampi(rt_i16(p, 324), 0, 800);
     int points = rt_i32(p, 280) > 1 ? rt_i32(p, 280) : 1;
+    /* the samples are read for one group of the screen: another group
+     * neither shows them nor limits them to its own range */
+    if (part != rt_datagroup_part())
+        n = 0;
     if (lo < hi && n > 0) {
         static pkit_point_t pts[800];
         int step = n == 1 || points == 1 ? w - 1 : (w - 1) / (points - 1);

@@ -1,9 +1,10 @@
 /* Touch dispatch: the press and release notifications of part windows reach
- * the action of the part's type. */
+ * the actions of the part's class. */
 #include "rt_actions.h"
 #include "rt_bytes.h"
 #include "rt_globals.h"
 #include "rt_misc.h"
+#include "rt_partclass.h"
 #include "rt_storage.h"
 
 #include <string.h>
@@ -13,20 +14,10 @@ uint8_t PressKind;
 int CheckOperable(int part)
 {
     const uint8_t* p = rt_part(part);
-    switch (p[PR_TYPE]) {
-    case 10:
-    case 12:
-    case 16:
-    case 30:
-    case 33:
-    case 38:
-    case 39:
-    case 50:
-    case 51:
+    const rt_part_class_t* c = rt_part_class(p[PR_TYPE]);
+    if (c && (c->flags & RT_PC_OPERATED))
         return p[20] ? PartIsOperable(p + 20) : 1;
-    default:
-        return 1;
-    }
+    return 1;
 }
 
 int FindContainedOperable(int id)
@@ -39,7 +30,8 @@ int FindContainedOperable(int id)
     int n = rt_base_part_count();
     for (int i = 0; i < n; ++i) {
         const uint8_t* p = rt_part(i);
-        if (p[PR_TYPE] != 10 && p[PR_TYPE] != 12)
+        const rt_part_class_t* c = rt_part_class(p[PR_TYPE]);
+        if (!c || !(c->flags & RT_PC_INNER_TOUCH))
             continue;
         int x = rt_u16(p, 4), y = rt_u16(p, 6), w = rt_u16(p, 8), h = rt_u16(p, 10);
         if (x >= xp && x <= xp + wp - w && y >= yp && y <= yp + hp - h)
@@ -55,68 +47,24 @@ void ResetPressState(void)
     PressRepeat.sub = 0;
 }
 
-/* A multi-function button shows its pressed or resting look at once, not at
- * the next refresh. */
-static void button_look_now(int part)
-{
-    /* a locked button keeps its lock look: drawing a picture would clear it */
-    if (!rt_part_button(part) || CheckOperable(part) != 1)
-        return;
-    pkit_lock();
-    SetPartStatePicture(part, rt_button_look(part), rt_part_in_popup(part));
-    pkit_unlock();
-}
-
 /* A release the screen does not handle (a keypad or system window is open)
  * still ends the press look. */
 static void release_look(int part)
 {
     if (part < 0 || part >= RT_MAX_PARTS)
         return;
-    if (rt_part(part)[PR_TYPE] == 38)
-        button_look_now(part);
-    else
-        ReleaseSwitchLook(part);
-}
-
-static void refused(int result)
-{
-    if (result == 0)
-        AskLoginPassword();
+    const rt_part_class_t* c = rt_part_class(rt_part(part)[PR_TYPE]);
+    if (c && c->release_look)
+        c->release_look(part);
 }
 
 void PressPart(int part)
 {
     if (part < 0 || part >= RT_MAX_PARTS)
         return;
-    const uint8_t* p = rt_part(part);
-    switch (p[PR_TYPE]) {
-    case 10:
-        PressSwitch(part);
-        break;
-    case 38:
-        if (p[PR_VISIBLE]) {
-            /* before the operations: a screen operation replaces the parts */
-            button_look_now(part);
-            int r = CheckOperable(part);
-            if (r == 1)
-                PressMultiFunction(part);
-            else
-                refused(r);
-        }
-        break;
-    case 39:
-        if (p[PR_VISIBLE] && PressKind != 0 && PressKind != 2) {
-            int r = CheckOperable(part);
-            if (r == 1)
-                DropDownPressed(part);
-            else
-                refused(r);
-        }
-        break;
-    default:
-        break;
-    }
+    const rt_part_class_t* c = rt_part_class(rt_part(part)[PR_TYPE]);
+    if (c && c->press)
+        c->press(part);
 }
 
 void ReleasePart(int part)
@@ -124,23 +72,9 @@ void ReleasePart(int part)
     RewriteJogSwitch();
     if (part < 0 || part >= RT_MAX_PARTS)
         return;
-    const uint8_t* p = rt_part(part);
-    int type = p[PR_TYPE];
-    if (type == 10) {
-        ReleaseSwitch(part);
-    } else if (type == 38 && p[PR_VISIBLE]) {
-        button_look_now(part);
-    } else if ((type == 12 || type == 16) && p[PR_VISIBLE]) {
-        int r = CheckOperable(part);
-        if (r == 1) {
-            if (type == 12)
-                OpenNumericEntry(part);
-            else
-                OpenTextEntry(part);
-        } else {
-            refused(r);
-        }
-    }
+    const rt_part_class_t* c = rt_part_class(rt_part(part)[PR_TYPE]);
+    if (c && c->release)
+        c->release(part);
 }
 
 /* A notification of a part window: on the base screen a press finds the

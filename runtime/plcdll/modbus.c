@@ -454,6 +454,9 @@ static int slave_exception(uint8_t* out, uint8_t fn, uint8_t code)
 static int serve(areas_t* a, const uint8_t* pdu, int n, uint8_t* out)
 {
     uint8_t fn = pdu[0];
+    /* a function not served is illegal whatever follows its code */
+    if (fn != 1 && fn != 2 && fn != 3 && fn != 4 && fn != 5 && fn != 6 && fn != 15 && fn != 16)
+        return slave_exception(out, fn, 1);
     if (n < 5)
         return slave_exception(out, fn, 3);
     int start = pdu[1] << 8 | pdu[2];

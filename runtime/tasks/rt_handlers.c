@@ -1,6 +1,7 @@
 /* The handler tables through which the lower layers call up: the link hands
  * its requests and replies to the features, the designer link asks the
- * screen and the task set. Filled here, at the top, from the layers above
+ * screen and the task set, and the link and the sampling learn of the part
+ * types from the part classes. Filled here, at the top, from the layers above
  * each of them. */
 #include "rt_actions.h"
 #include "rt_data.h"
@@ -9,6 +10,7 @@
 #include "rt_handover.h"
 #include "rt_link.h"
 #include "rt_macro.h"
+#include "rt_partclass.h"
 #include "rt_tasks.h"
 
 static int macro_reads_waiting(int port)
@@ -57,6 +59,7 @@ static const rt_designer_link_ui_t k_designer_link = {
 
 void rt_register_handlers(void)
 {
+    rt_set_part_kinds(rt_part_kind_of);
     rt_link_set_handlers(&k_link);
     rt_designer_link_set_ui(&k_designer_link);
 }

@@ -161,11 +161,19 @@ QByteArray TrendPlotItem::startRecord(const ControlCompileInput& in, int kind)
     curve[6] = char(kind);
     ControlRecord::putI32(curve, 8, sampleTime);
     ControlRecord::putBytes(curve, 16, read, 36);
+    const int position = in.curveRecordCount ? in.curveRecordCount() : 0;
     if (!in.appendCurveRecord || !in.appendCurveRecord(curve))
         in.warn(in.tr("%1 on screen %2: the curve table is full; the panel does not sample it",
                       "画面%2的%1：曲线表已满，面板不采样")
                     .arg(displayName())
                     .arg(in.screenIndex));
+    else if (position >= kPanelCurves)
+        in.warn(in.tr("%1 on screen %2: the panel samples the first %3 trend curves of the "
+                      "project only; this one stays empty",
+                      "画面%2的%1：面板只采样工程中前%3条趋势曲线，此曲线不显示")
+                    .arg(displayName())
+                    .arg(in.screenIndex)
+                    .arg(kPanelCurves));
     QByteArray r(ControlRecord::kSize, '\0');
     ControlRecord::putBytes(r, 0, ControlRecord::head(*this, m_security, kind, false, -1, in),
         ControlRecord::kHeadSize);

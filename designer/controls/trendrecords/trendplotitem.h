@@ -22,8 +22,12 @@ public:
     void setState(int state, int language) override;
     QVector<ItemAddressEntry> addressList() override;
 
-    // The 640-byte record; a full curve table is reported, naming the control.
+    // The 640-byte record; a full curve table, or a curve record past those
+    // the panel samples, is reported, naming the control.
     virtual QByteArray compileRecord(const ControlCompileInput& in) = 0;
+
+    // The panel samples the first four records of the curve table only.
+    static constexpr int kPanelCurves = 4;
 
     // The font sizes the axis texts take: 12, 16, 24 or 48.
     static int fitFontSize(int pixels);

@@ -356,13 +356,13 @@ class TestCrafted : public QObject
         case GroupFromWords:
             QCOMPARE(DataGroupSamples[0], int16_t(0x0100));
             break;
-        case PartValue:
-            QCOMPARE(rt_f64(Item_Attr[0].b, 388), double(0x102));
+        case PartValue: // a 16-bit value: the last word is enough
+            QCOMPARE(rt_f64(Item_Attr[0].b, 388), double(0x103));
             break;
         case CurveValues: {
             float v;
             memcpy(&v, CurveBuffers[0][0], sizeof v);
-            QCOMPARE(v, float(0x102));
+            QCOMPARE(v, float(0x103));
             break;
         }
         case DataLogSample:
@@ -421,8 +421,8 @@ private slots:
             { "transmission reply", TransmissionReply, W - 7, INT32_MAX - 5 },
             { "group reply", GroupReply, 100, INT32_MAX },
             { "group from words", GroupFromWords, W - 4, INT32_MAX - 1 },
-            { "part value", PartValue, W - 2, INT32_MAX - 1 },
-            { "curve values", CurveValues, W - 2, INT32_MAX - 1 },
+            { "part value", PartValue, W - 1, INT32_MAX },
+            { "curve values", CurveValues, W - 1, INT32_MAX },
             { "data log sample", DataLogSample, W - 4, INT32_MAX - 1 },
             { "alarm conditions", AlarmConditions, W - 2, INT32_MAX - 1 },
         };

@@ -251,6 +251,89 @@ private slots:
         QCOMPARE(rt_i32(RtPorts[0].wq[2], 4), 164);
     }
 
+    // Words that a read of one port brought for a transmission to the other
+    // port all go out, in write entries of the target's request length (a
+    // write entry holds 32 words at most).
+    void portToPortTransmission_data()
+    {
+        QTest::addColumn<int>("sourceLength"); // largest request of port 1
+        QTest::addColumn<int>("targetLength"); // of port 2
+        QTest::addColumn<QList<int>>("reads");
+        QTest::addColumn<QList<int>>("writes");
+        QTest::newRow("40 words in one read")
+            << 40 << 32 << QList<int> { 40 } << QList<int> { 32, 8 };
+        QTest::newRow("40 words in reads of 32")
+            << 32 << 32 << QList<int> { 32, 8 } << QList<int> { 32, 8 };
+        QTest::newRow("a target of 16 words a request")
+            << 40 << 16 << QList<int> { 40 } << QList<int> { 16, 16, 8 };
+        QTest::newRow("6 words") << 40 << 32 << QList<int> { 6 } << QList<int> { 6 };
+    }
+    void portToPortTransmission()
+    {
+        QFETCH(int, sourceLength);
+        QFETCH(int, targetLength);
+        QFETCH(QList<int>, reads);
+        QFETCH(QList<int>, writes);
+        int length = 0;
+        for (int n : reads)
+            length += n;
+        for (uint8_t* settings : { PortSettings1, PortSettings2 }) {
+            settings[6] = 1;
+            settings[10] = 1; // Modbus RTU
+            settings[11] = 2;
+        }
+        PortSettings1[4] = uint8_t(sourceLength);
+        PortSettings2[4] = uint8_t(targetLength);
+        TransmissionCount = 1;
+        uint8_t* r = TransmissionRecords[0];
+        memset(r, 0, 120);
+        r[4] = 1; // words
+        rt_set_u16(r, 8, uint16_t(length));
+        setAddress(r + 48, 1, 'D', 100);
+        setAddress(r + 84, 2, 'D', 200);
+        RunTransmission(0);
+        rt_port_t* src = rt_port(1);
+        QList<int> asked;
+        for (int k = 0; k < src->tq_count; ++k)
+            asked << rt_u16(src->tq[k], 8);
+        QCOMPARE(asked, reads);
+        // each read is answered with words 1000 + their place in the run
+        for (int k = 0; k < src->tq_count; ++k) {
+            const int32_t at = rt_i32(src->tq[k], 4);
+            const int n = rt_u16(src->tq[k], 8);
+            QByteArray bytes;
+            for (int w = 0; w < n; ++w) {
+                const int v = 1000 + (at - 100) + w;
+                bytes += char(v >> 8);
+                bytes += char(v);
+            }
+            src->trans_in_flight = 0;
+            src->trans_pending = 1;
+            src->link[PL_AREA] = 'D';
+            src->link[PL_STATION] = 1;
+            src->link[PL_KIND] = RK_READ;
+            rt_set_u32(src->link, PL_ADDRESS, uint32_t(at));
+            rt_set_u16(src->link, PL_COUNT, uint16_t(n));
+            memcpy(src->reply, bytes.constData(), size_t(bytes.size()));
+            DistributeReply(1);
+        }
+        rt_port_t* dst = rt_port(2);
+        QList<int> sent;
+        int32_t next = 200;
+        for (int e = 0; e < dst->wq_count; ++e) {
+            const uint8_t* w = dst->wq[e];
+            QCOMPARE(int(w[0]), int('D'));
+            QCOMPARE(rt_i32(w, 4), next);
+            const int n = rt_u16(w, 8);
+            for (int k = 0; k < n; ++k)
+                QCOMPARE(int(rt_u16(w, 20 + 2 * k)), 1000 + (next - 200) + k);
+            next += n;
+            sent << n;
+        }
+        QCOMPARE(sent, writes);
+        QCOMPARE(next, 200 + length); // every word reached the target
+    }
+
     static void setupRecipes(int count, int values, int type)
     {
         memset(RecipeRecord, 0, sizeof RecipeRecord);

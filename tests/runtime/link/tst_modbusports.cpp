@@ -153,6 +153,31 @@ private slots:
         close(fd);
     }
 
+    // 40 words read from the PLC on port 1, whose requests may be that long,
+    // all reach the PLC on port 2, whose requests are cut to 32 words.
+    void fortyWordsFromPortToPort()
+    {
+        ModbusPeer target;
+        QVERIFY(target.start());
+        qputenv("PANELWEFT_COM1", QByteArray(m_peer.slaveName()));
+        qputenv("PANELWEFT_COM2", QByteArray(target.slaveName()));
+        for (int k = 0; k < 40; ++k)
+            m_peer.map()->tab_registers[k] = uint16_t(0x100 + k);
+        LinkFiles files;
+        files.addTransmission(1, 40, 100, 1, 'D', 1, 2, 'D', 51); // 4X1.. to 4X51..
+        start(files, [](uint8_t* sys) {
+            setPort(sys, 1, 1, 2, 0, 7);
+            sys[0x854 + 4] = 40; // port 1 reads 40 words at once
+            setPort(sys, 2, 1, 2, 1, 7);
+        });
+        rt_test_set_local_bit(100, 1);
+        QVERIFY(pumpUntil([&] { return target.map()->tab_registers[89] == 0x100 + 39; }, 4000));
+        for (int k = 0; k < 40; ++k)
+            QCOMPARE(target.map()->tab_registers[50 + k], uint16_t(0x100 + k));
+        rt_test_stop(); // before the target's line goes
+        target.stop();
+    }
+
     // A switch action asks for one pass over the read list; a momentary bit
     // queued with the repeat flag is released at its end.
     void readListPassReleasesMomentaryBits()

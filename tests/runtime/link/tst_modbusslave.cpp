@@ -104,6 +104,45 @@ private slots:
         QCOMPARE(call([](modbus_t* c) { return modbus_write_bit(c, 3999, 1); }), -1);
         QCOMPARE(int(rt_test_local_bit(3999)), 0);
     }
+
+    // A function the panel does not serve is illegal whatever follows its
+    // code; a served one with too short a body has an illegal value.
+    void functionsNotServed_data()
+    {
+        QTest::addColumn<QByteArray>("pdu");
+        QTest::addColumn<int>("exception");
+        const QByteArray body20(20, '\x5A');
+        QTest::newRow("unknown, no body") << QByteArray("\x41", 1) << 1;
+        QTest::newRow("unknown, short body") << QByteArray("\x41\x00\x01", 3) << 1;
+        QTest::newRow("unknown, long body") << QByteArray("\x41", 1) + body20 << 1;
+        QTest::newRow("report server id, no body") << QByteArray("\x11", 1) << 1;
+        QTest::newRow("diagnostics, short body") << QByteArray("\x08\x00\x00", 3) << 1;
+        QTest::newRow("read and write, long body") << QByteArray("\x17", 1) + body20 << 1;
+        QTest::newRow("read registers, short body") << QByteArray("\x03\x00\x0A", 3) << 3;
+    }
+    void functionsNotServed()
+    {
+        QFETCH(QByteArray, pdu);
+        QFETCH(int, exception);
+        const QByteArray request = QByteArray(1, '\x01') + pdu; // station 1
+        uint8_t answer[MODBUS_RTU_MAX_ADU_LENGTH] = {};
+        const int rc = call([&](modbus_t* c) {
+            if (modbus_send_raw_request(
+                    c, reinterpret_cast<const uint8_t*>(request.constData()), int(request.size()))
+                < 0)
+                return -1;
+            return modbus_receive_confirmation(c, answer);
+        });
+        QCOMPARE(rc, 5); // station, function | 0x80, exception code, CRC
+        QCOMPARE(int(answer[0]), 1);
+        QCOMPARE(int(answer[1]), int(uint8_t(pdu[0]) | 0x80));
+        QCOMPARE(int(answer[2]), exception);
+        // the panel still serves what it knows
+        uint16_t reg = 0;
+        rt_test_set_local_word(10, 0x0BAD);
+        QCOMPARE(call([&](modbus_t* c) { return modbus_read_registers(c, 10, 1, &reg); }), 1);
+        QCOMPARE(reg, uint16_t(0x0BAD));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestModbusSlave)

@@ -1,4 +1,5 @@
 #include <rt_bytes.h>
+#include <rt_partclass.h>
 #include <rt_parts.h>
 
 #include <QtTest>
@@ -95,6 +96,29 @@ private slots:
         QCOMPARE(links(0), want);
         if (kind == 10 && selector == 0)
             QCOMPARE(int(rt_part(0)[285]), 0);
+    }
+
+    // Every drawn type shows in one way and has a refresh step, and every
+    // class's addresses lie inside the record it copies.
+    void partClassesAreWhole()
+    {
+        for (int type = 0; type < 256; ++type) {
+            const rt_part_class_t* c = rt_part_class(type);
+            if (!c)
+                continue;
+            QCOMPARE(int(c->type), type);
+            QVERIFY(c->copy <= PR_COPY_MAX);
+            for (int i = 0; i < RT_PC_MAX_LINKS && c->links[i]; ++i)
+                QVERIFY2(c->links[i] + 36 <= c->copy, c->name);
+            if (!c->kind.drawn)
+                continue;
+            const uint32_t ways = c->flags & (RT_PC_BUTTON | RT_PC_CHILD_WINDOW | RT_PC_DROPDOWN);
+            QVERIFY2(ways && !(ways & (ways - 1)), c->name);
+            QVERIFY2(c->draw, c->name);
+            const bool text
+                = c->kind.from_reply >= RT_TAKES_TEXT || c->kind.from_panel >= RT_TAKES_TEXT;
+            QVERIFY2(!text || c->kind.text_length, c->name);
+        }
     }
 
     void multiFunctionOperations()

@@ -208,6 +208,54 @@ private slots:
         QCOMPARE(DataGroupSamples[3], int16_t(100));
     }
 
+    // Two data groups on one screen: the samples are read for the first in
+    // the part order, which draws them; the other shows its picture alone
+    // and leaves the samples in the first one's range.
+    void twoDataGroupsOnAScreen_data()
+    {
+        QTest::addColumn<bool>("upperFirst");
+        QTest::newRow("the upper group first") << true;
+        QTest::newRow("the lower group first") << false;
+    }
+    void twoDataGroupsOnAScreen()
+    {
+        QFETCH(bool, upperFirst);
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        const int ys[2] = { upperFirst ? 20 : 250, upperFirst ? 250 : 20 };
+        for (int g = 0; g < 2; ++g) {
+            uint8_t* r = rt_fixture_control(
+                f, rt_fixture_add_control(f, 14, 100, ys[g], 402, 202, 1, 20 + g));
+            rt_set_u32(r, 256, 100);
+            rt_set_u32(r, 260, uint32_t(ys[g]));
+            rt_set_u32(r, 264, 401);
+            rt_set_u32(r, 268, 201);
+            rt_set_u32(r, 280, 5);
+            rt_set_u32(r, 288, 1);
+            rt_set_f64(r, 308, g == 0 ? 100.0 : 10.0);
+            rt_set_u16(r, 324, 5);
+            rt_set_u32(r, 508, 0x0000FF);
+            r[512] = 1;
+        }
+        QVERIFY(start(f));
+        const int16_t values[5] = { 0, 50, 100, 150, -20 };
+        std::memcpy(DataGroupSamples, values, sizeof values);
+        rt_part(0)[PR_REDRAW] = 1;
+        rt_part(1)[PR_REDRAW] = 1;
+        rt_test_advance(500);
+        const uint32_t red = rgb(0xFF0000);
+        QCOMPARE(rt_test_pixel(100, ys[0] + 200), red); // 0 at the bottom left
+        QCOMPARE(rt_test_pixel(200, ys[0] + 100), red); // 50 half way up
+        QCOMPARE(rt_test_pixel(300, ys[0]), red); // 100 at the top
+        int other = 0;
+        for (int y = 0; y < 202; ++y)
+            for (int x = 0; x < 402; ++x)
+                other += rt_test_pixel(100 + x, ys[1] + y)
+                    != rt_fixture_rgb(rt_fixture_pixel(21, x, y));
+        QCOMPARE(other, 0);
+        QCOMPARE(DataGroupSamples[1], int16_t(50)); // not cut to the other's maximum of 10
+    }
+
     void recipeTableShowsCellsAndNotices()
     {
         rt_fixture_t* f = rt_fixture_new();

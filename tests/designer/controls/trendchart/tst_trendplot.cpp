@@ -378,6 +378,56 @@ private slots:
         QCOMPARE(t->readAddr.nCount, 1);
     }
 
+    // The panel samples the first four records of the curve table: a trend
+    // curve compiled past them is reported where the user sees it, naming
+    // the control and its screen, and the compile goes on.
+    void curvesPastThoseThePanelSamples_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("held");
+        QTest::addColumn<bool>("reported");
+        const struct
+        {
+            const char* name;
+            int kind;
+        } kinds[]
+            = { { "trend chart", ItemIds::KindTrend }, { "X-Y curve", ItemIds::KindXYTrend } };
+        for (const auto& k : kinds) {
+            QTest::addRow("%s, first", k.name) << k.kind << 0 << false;
+            QTest::addRow("%s, fourth", k.name) << k.kind << 3 << false;
+            QTest::addRow("%s, fifth", k.name) << k.kind << 4 << true;
+            QTest::addRow("%s, ninth", k.name) << k.kind << 8 << true;
+        }
+    }
+    void curvesPastThoseThePanelSamples()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, held);
+        QFETCH(bool, reported);
+        std::unique_ptr<TrendPlotItem> t(make(kind));
+        QVector<QByteArray> curves(held, QByteArray(52, '\0'));
+        ControlCompileInput in;
+        in.screenIndex = 6;
+        in.appendCurveRecord = [&](const QByteArray& r) {
+            if (curves.size() >= 9)
+                return false;
+            curves.append(r);
+            return true;
+        };
+        in.curveRecordCount = [&] { return int(curves.size()); };
+        QList<QPair<QString, int>> lines;
+        in.report = [&](const QString& text, int level) { lines.append({ text, level }); };
+        QCOMPARE(ControlKinds::find(kind)->compileRecord(t.get(), in).size(), 640);
+        QCOMPARE(curves.size(), held + 1); // the record is still added
+        QCOMPARE(lines.size(), reported ? 1 : 0);
+        if (reported) {
+            QCOMPARE(lines.first().second, 1); // a warning: the compile goes on
+            QVERIFY(lines.first().first.contains(t->displayName()));
+            QVERIFY(lines.first().first.contains("screen 6"));
+            QVERIFY(lines.first().first.contains("first 4"));
+        }
+    }
+
     void plotRounding()
     {
         std::unique_ptr<TrendPlotItem> t(make(ItemIds::KindTrend));

@@ -83,6 +83,7 @@ private slots:
     void cleanup() { Prompter::reset(); }
 
     void bothKindsCreatedSavedReopenedCompiled();
+    void curvesPastThoseThePanelSamples();
     void editBuildsANewControl();
     void valueTexts_data();
     void valueTexts();
@@ -172,6 +173,40 @@ void TestTrendWindow::bothKindsCreatedSavedReopenedCompiled()
     }
     QVERIFY(kinds.contains(113) && kinds.contains(40));
     QCOMPARE(compile.file("Curve.dat").size() >= 2 * 52, true);
+}
+
+// Five trend curves on a screen: the panel samples the first four, so the
+// compile says which one stays empty, and goes on.
+void TestTrendWindow::curvesPastThoseThePanelSamples()
+{
+    QTemporaryDir home;
+    Editor editor(home);
+    MainWindow* w = editor.window.get();
+    Prompter::setDialogHandler([](QDialog& d) {
+        auto* dialog = qobject_cast<TrendPlotDialog*>(&d);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        dialog->accept->click();
+        return dialog->result();
+    });
+    ZudDrawScene* scene = editor.scene();
+    for (int k = 0; k < 5; ++k) {
+        QVERIFY(QMetaObject::invokeMethod(w, "createtrendchartdlg"));
+        QVERIFY(w->editor().pendingItem());
+        place(w, scene, QPointF(20 + 30 * k, 20 + 20 * k));
+    }
+    auto* trend = only<QTrendAttr>(scene);
+    QVERIFY(trend);
+    w->createsavedlg();
+    const QString path = projectFileIn(home.path());
+    QVERIFY(!path.isEmpty());
+    Compile compile;
+    QVERIFY2(compile.run(w, path), qPrintable(compile.messages.join('\n')));
+    const QStringList reported
+        = compile.messages.filter(QStringLiteral("the panel samples the first 4 trend curves"));
+    QCOMPARE(reported.size(), 1);
+    QVERIFY(reported.first().contains(trend->displayName()));
+    QCOMPARE(int(quint8(compile.file("Curve.dat").at(0))), 5);
 }
 
 // An edit reads the placed control and hands back a new one; Cancel
