@@ -25,6 +25,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QScrollBar>
@@ -284,6 +285,8 @@ void MainWindow::createprodlg()
         m_parts.mainView->horizontalScrollBar()->setValue(1);
         m_parts.mainView->verticalScrollBar()->setValue(1);
     }
+    if (m_parts.resolutionEdit)
+        m_parts.resolutionEdit->setText(m_session->settings()->sResolution);
     qDebug() << "bExist !!!" << m_session->settings()->sResolution;
     st.bModified = true;
     st.bOpenedFile = false;
@@ -445,6 +448,11 @@ void MainWindow::createopenprodlg(const QString& path)
     if (m_parts.screenCombo)
         m_parts.screenCombo->setEnabled(true);
     st.bOpenComplete = true;
+    if (m_parts.controlCountEdit && !m_session->scenes().isEmpty())
+        m_parts.controlCountEdit->setText(
+            QString::number(m_session->scenes().first()->topLevelItems().size()));
+    if (m_parts.resolutionEdit)
+        m_parts.resolutionEdit->setText(m_session->settings()->sResolution);
     st.sOpenedFile = file;
     st.bOpenedFile = true;
     m_parts.bLanguagesReady = 1;

@@ -36,6 +36,7 @@
 #include <QComboBox>
 #include <QGraphicsView>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -225,6 +226,7 @@ void TestProjectCommands::newSaveCloseOpen()
     QVERIFY(w->session().document().logoScene());
     QCOMPARE(w->parts().stateCombo->count(), 256);
     QCOMPARE(w->parts().stateCombo->itemText(255), QString("St255"));
+    QCOMPARE(w->parts().resolutionEdit->text(), QString("800*480"));
 
     w->createsavedlg();
     const QString path = m_home->path() + "/Demo.pnw";
@@ -251,9 +253,14 @@ void TestProjectCommands::newSaveCloseOpen()
     QCOMPARE(w->windowTitle(), QString("PanelWeft"));
     QVERIFY(m_boxes.isEmpty());
 
+    // The open fills the status fields of the panel and the first screen.
+    w->parts().resolutionEdit->clear();
+    w->parts().controlCountEdit->setText("-");
     w->createopenprodlg(path);
     QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.value(0).text));
     QVERIFY(w->session().isOpen());
+    QCOMPARE(w->parts().resolutionEdit->text(), QString("800*480"));
+    QCOMPARE(w->parts().controlCountEdit->text(), QString("0"));
     QVERIFY(!w->session().isModified());
     QCOMPARE(w->session().formatVersion(), 123);
     QCOMPARE(bytesOf(*w), saved);
