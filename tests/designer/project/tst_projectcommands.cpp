@@ -828,14 +828,20 @@ void TestProjectCommands::logoDialog()
     QCOMPARE(s->startImages.size(), 3);
     QCOMPARE(s->sStartPicture, s->startImages[0].sName);
     QCOMPARE(s->nPictureSource, 4);
-    // Mode 1 with nothing in the list is refused, the mode already stored.
+    // Mode 1 with nothing in the list is refused and stores nothing: Cancel
+    // afterwards leaves the project without a start-up screen.
     w->session().settings()->startImages.clear();
+    w->session().settings()->nStartMode = 0;
     emit w->ModifyLogoScreenDlg();
+    f->radioButton->click();
+    QVERIFY(f->radioButton->isChecked());
     f->newscreen_picture_lineedit->clear();
     m_boxes.clear();
     f->pushButton_sure->click();
     QCOMPARE(m_boxes.size(), 1);
     QCOMPARE(m_boxes[0].text, QString("Picture cannot be empty"));
+    f->pushButton_cancel->click();
+    QCOMPARE(s->nStartMode, quint8(0));
 }
 
 void TestProjectCommands::logoDialogPicks_data()
