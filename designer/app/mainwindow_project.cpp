@@ -563,7 +563,9 @@ void MainWindow::on_action_save_as_triggered()
 
 void MainWindow::closeProject()
 {
-    m_build->cancelCompile();
+    // The compile reads the project while it runs.
+    if (compiling(this))
+        return;
     const bool asked = m_session->isModified();
     if (asked) {
         const QMessageBox::StandardButton answer = askSave(this, false);
