@@ -308,6 +308,10 @@ void MainWindow::createopenprodlg(const QString& path)
 {
     ProjectCommandState& st = state(*this);
     st.bOpenComplete = false;
+    for (QLineEdit* figure : { m_parts.pageMemoryEdit, m_parts.compressedSizeEdit }) {
+        if (figure)
+            figure->clear();
+    }
     if (m_session->isOpen() && m_session->isModified()) {
         const QMessageBox::StandardButton answer = askSave(this, true);
         if (answer == QMessageBox::Ok) {

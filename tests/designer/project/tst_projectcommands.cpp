@@ -484,11 +484,18 @@ void TestProjectCommands::cancelledQuestionKeepsProject()
     m_answer = QMessageBox::Cancel;
     w->closeProject();
     w->createprodlg();
+    // Open empties the compile figures before it asks; nothing else changes.
+    w->parts().pageMemoryEdit->setText("12KB");
+    w->parts().compressedSizeEdit->setText("3KB");
+    w->parts().resolutionEdit->setText("800*480");
     w->createopenprodlg(m_home->path() + "/whatever.pnw");
     QCOMPARE(m_boxes.size(), 3);
     QCOMPARE(w->windowTitle(), title);
     QVERIFY(w->session().isOpen());
     QCOMPARE(w->session().info()->sProjectName, QString("Stay"));
+    QVERIFY(w->parts().pageMemoryEdit->text().isEmpty());
+    QVERIFY(w->parts().compressedSizeEdit->text().isEmpty());
+    QCOMPARE(w->parts().resolutionEdit->text(), QString("800*480"));
 }
 
 void TestProjectCommands::olderFileAsksToBeSaved()
