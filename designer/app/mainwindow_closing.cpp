@@ -20,6 +20,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (session().isOpen() && session().isModified()) {
         PromptRequest request;
         request.icon = QMessageBox::Information;
+        request.title = bEnglishUi ? QStringLiteral("Prompt") : QStringLiteral("提示");
         request.text = bEnglishUi ? QStringLiteral("Is Save The Current Project ?")
                                   : QStringLiteral("是否保存当前工程？");
         request.buttons = QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel;

@@ -26,6 +26,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QScrollBar>
@@ -286,6 +287,8 @@ void MainWindow::createprodlg()
         m_parts.mainView->horizontalScrollBar()->setValue(1);
         m_parts.mainView->verticalScrollBar()->setValue(1);
     }
+    if (m_parts.resolutionEdit)
+        m_parts.resolutionEdit->setText(m_session->settings()->sResolution);
     qDebug() << "bExist !!!" << m_session->settings()->sResolution;
     st.bModified = true;
     st.bOpenedFile = false;
@@ -307,6 +310,10 @@ void MainWindow::createopenprodlg(const QString& path)
 {
     ProjectCommandState& st = state(*this);
     st.bOpenComplete = false;
+    for (QLineEdit* figure : { m_parts.pageMemoryEdit, m_parts.compressedSizeEdit }) {
+        if (figure)
+            figure->clear();
+    }
     if (m_session->isOpen() && m_session->isModified()) {
         const QMessageBox::StandardButton answer = askSave(this, true);
         if (answer == QMessageBox::Ok) {
@@ -448,6 +455,11 @@ void MainWindow::createopenprodlg(const QString& path)
     if (m_parts.screenCombo)
         m_parts.screenCombo->setEnabled(true);
     st.bOpenComplete = true;
+    if (m_parts.controlCountEdit && !m_session->scenes().isEmpty())
+        m_parts.controlCountEdit->setText(
+            QString::number(m_session->scenes().first()->topLevelItems().size()));
+    if (m_parts.resolutionEdit)
+        m_parts.resolutionEdit->setText(m_session->settings()->sResolution);
     st.sOpenedFile = file;
     st.bOpenedFile = true;
     m_parts.bLanguagesReady = 1;
@@ -558,7 +570,9 @@ void MainWindow::on_action_save_as_triggered()
 
 void MainWindow::closeProject()
 {
-    m_build->cancelCompile();
+    // The compile reads the project while it runs.
+    if (compiling(this))
+        return;
     const bool asked = m_session->isModified();
     if (asked) {
         const QMessageBox::StandardButton answer = askSave(this, false);

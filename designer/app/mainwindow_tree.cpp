@@ -117,6 +117,11 @@ void MainWindow::createProjectTree()
         });
     connect(m_treeController, &ProjectTreeController::addressRadixChanged, this,
         [this] { collectAddressUse(); });
+    connect(m_treeController, &ProjectTreeController::resolutionChanged, this,
+        [this](const QString& resolution) {
+            if (m_parts.resolutionEdit)
+                m_parts.resolutionEdit->setText(resolution);
+        });
     connect(
         m_parts.projectTree, &QTreeWidget::itemDoubleClicked, this, &MainWindow::treeItemLDclick0);
     connect(m_parts.projectTree, &QTreeWidget::itemPressed, this, &MainWindow::SlotItemClicked0);

@@ -394,16 +394,20 @@ void MidifyLogo::on_pushButton_sure_clicked()
     if (!s)
         return;
     const int id = ui->buttonGroup->checkedId();
-    s->nStartMode = quint8(id < 0 ? 0 : id);
-    if (s->nStartMode == 0) {
+    const quint8 mode = quint8(id < 0 ? 0 : id);
+    if (mode == 0) {
+        s->nStartMode = mode;
         accept();
         return;
     }
+    // A refused OK stores nothing, so that Cancel afterwards leaves the
+    // project as it was.
     if (ui->newscreen_picture_lineedit->text().isEmpty() || m_list.isEmpty()
         || m_list.first().data.isEmpty()) {
         message(true, "Picture cannot be empty", "图片不能为空");
         return;
     }
+    s->nStartMode = mode;
     s->sStartPicture = m_list.first().sName;
     s->nPictureSource = 4;
     s->startImages = m_list;

@@ -4,6 +4,7 @@
 #include "editor/zuddrawscene.h"
 #include "items/controlkind.h"
 #include "items/itemids.h"
+#include "items/qarcitem.h"
 #include "items/qitemgroup.h"
 #include "items/qlinecircleitem.h"
 #include "items/qpixmapitem.h"
@@ -30,6 +31,21 @@ void storePictureRects(QGraphicsItem* item)
         picture->m_rcPicture = picture->sceneBoundingRect();
     for (QGraphicsItem* child : item->childItems())
         storePictureRects(child);
+}
+
+// A locked item's padlock goes to the item's new corner; an arc's corner is
+// that of its own rectangle, not of its drawn outline.
+void refreshLockMarker(QGraphicsItem* item, ZudDrawScene* scene)
+{
+    ZudDrawItemBase* base = ZudDrawScene::drawBase(item);
+    if (!base || (item->flags() & QGraphicsItem::ItemIsMovable))
+        return;
+    QPointF corner = item->sceneBoundingRect().topLeft();
+    if (item->type() == ItemIds::ArcType || item->type() == ItemIds::ArcBasicType) {
+        if (auto* arc = dynamic_cast<QArcItem*>(item))
+            corner = arc->mapRectToScene(arc->rect()).topLeft();
+    }
+    base->updateLockMarker(corner, scene, true);
 }
 
 } // namespace
@@ -84,7 +100,7 @@ void rescaleItem(QGraphicsItem* item, qreal fx, qreal fy)
 namespace PanelModelChange {
 
 bool apply(const QString& modelName, const PanelModel& model, ProjectSettings& settings,
-    const SystemParameters& sys, const QVector<ZudDrawScene*>& scenes, int previousDisplayMode)
+    const SystemParameters& sys, const QVector<ZudDrawScene*>& scenes, ZudDrawScene* logoScene)
 {
     const QStringList pixels = model.pixelsText().split(QLatin1Char('*'));
     bool okW = false, okH = false;
@@ -92,8 +108,6 @@ bool apply(const QString& modelName, const PanelModel& model, ProjectSettings& s
     const int h = pixels.value(1).trimmed().toInt(&okH);
     // Every divisor below comes from these sizes: refuse a model without them.
     if (modelName.isEmpty() || !okW || !okH || w <= 0 || h <= 0)
-        return false;
-    if (modelName == settings.sPanelModel && settings.nOrientation == previousDisplayMode)
         return false;
     const bool panelVertical = vertical(settings.nOrientation);
     const int newW = panelVertical ? h : w;
@@ -155,9 +169,13 @@ bool apply(const QString& modelName, const PanelModel& model, ProjectSettings& s
             if (item->data(kItemCodeKey).toInt() == kFixedItemCode)
                 continue;
             rescaleItem(item, fx, fy);
+            refreshLockMarker(item, scene);
         }
+        scene->updateSelectionHandles();
         scene->setSceneRect(0, 0, width, height);
     }
+    if (logoScene && settings.nStartMode != 0 && !settings.sStartPicture.isEmpty())
+        logoScene->setSceneRect(0, 0, settings.nScreenWidth, settings.nScreenHeight);
     return true;
 }
 

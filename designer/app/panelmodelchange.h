@@ -12,11 +12,14 @@ struct PanelModel;
 // mode: new screen size, scaled positions and sizes, the editing area kept.
 namespace PanelModelChange {
 
-// Returns false (and changes nothing) for an unknown model, a model whose
-// resolution is not "W*H" with both above 0, or when model and display mode
-// are both what the project has already.
+// Runs on every acceptance of the system parameters, also when model and
+// mode stay: each run re-applies the font snaps and the editing area. The
+// start-up logo scene, when there is one, takes the new panel size. Returns
+// false (and changes nothing) for an unknown model or a model whose
+// resolution is not "W*H" with both above 0.
 bool apply(const QString& modelName, const PanelModel& model, ProjectSettings& settings,
-    const SystemParameters& sys, const QVector<ZudDrawScene*>& scenes, int previousDisplayMode);
+    const SystemParameters& sys, const QVector<ZudDrawScene*>& scenes,
+    ZudDrawScene* logoScene = nullptr);
 
 // Rescales a control's font sizes by 1/scale, as its registration says.
 void adjustGroupItemFonts(QItemGroup* control, double scale);

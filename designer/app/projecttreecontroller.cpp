@@ -174,8 +174,10 @@ bool ProjectTreeController::runSystemParameters()
     const bool hex = record->bLwHex;
     SystemPropertyDialog dialog(
         m_parent, *record, *settings, m_session.info(), m_session.scenes(), screenNames);
+    dialog.setLogoScene(m_session.logoScene());
     if (Prompter::execDialog(dialog) != QDialog::Accepted)
         return false;
+    emit resolutionChanged(settings->sResolution);
     if (bool(record->bLwHex) != hex) {
         AddressRadix::convertAll(m_session.scenes(), record->bLwHex);
         emit addressRadixChanged(record->bLwHex);

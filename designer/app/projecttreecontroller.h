@@ -118,6 +118,8 @@ signals:
     void requested(ProjectTreeController::Request request, QTreeWidgetItem* node, int position);
     // The internal word addresses changed their number base.
     void addressRadixChanged(bool hex);
+    // The system parameters were accepted: the panel's resolution text to show.
+    void resolutionChanged(const QString& resolution);
     // A protocol was renamed: its addresses need the new name.
     void protocolRenamed(const QString& oldName, const QString& newName);
 

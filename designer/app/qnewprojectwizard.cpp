@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
-#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -58,16 +57,16 @@ QNewProjectWizard::QNewProjectWizard(QWidget* parent)
     const QPixmap start(pictures + START_PICTURE);
     if (!start.isNull())
         ui->label_4->setPixmap(start);
-    // Filling the series list fills the size list with that series' sizes.
     ui->HMISeries->addItems(provider->seriesList());
+    ui->comboBox_size->addItems(provider->sizeList());
 
     const PanelModel preset = provider->modelMap().value(sCurType);
-    const int series
-        = ui->HMISeries->findText(preset.seriesText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    ui->HMISeries->setCurrentIndex(qMax(0, series));
     const int size
         = ui->comboBox_size->findText(preset.sizeText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
     ui->comboBox_size->setCurrentIndex(qMax(0, size));
+    const int series
+        = ui->HMISeries->findText(preset.seriesText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    ui->HMISeries->setCurrentIndex(qMax(0, series));
     const int model = ui->HMImodel->findText(sCurType, Qt::MatchExactly | Qt::MatchCaseSensitive);
     ui->HMImodel->setCurrentIndex(qMax(0, model));
     qDebug() << "QNewProjectWizard" << sCurType;
@@ -121,13 +120,6 @@ void QNewProjectWizard::rebuildModels(const QString& series, const QString& size
         if (it.value().seriesText() == series && it.value().sizeText() == size)
             ui->HMImodel->addItem(it.key());
     }
-    // No model of this series and size: the previous model's figures must
-    // not stay on the page as if they were this choice's.
-    if (ui->HMImodel->count() == 0) {
-        for (QLabel* figure : { ui->modelsize, ui->resolution, ui->color, ui->usermemory,
-                 ui->usermemory_2, ui->powersupply, ui->com1, ui->usb })
-            figure->clear();
-    }
 }
 
 void QNewProjectWizard::on_comboBox_size_currentTextChanged(const QString& size)
@@ -137,17 +129,6 @@ void QNewProjectWizard::on_comboBox_size_currentTextChanged(const QString& size)
 
 void QNewProjectWizard::on_HMISeries_currentTextChanged(const QString& series)
 {
-    // A size the series has no model of would leave the model list empty:
-    // the size list offers only this series' sizes, keeping the chosen size
-    // when the series has it too.
-    const QString kept = ui->comboBox_size->currentText();
-    {
-        const QSignalBlocker quiet(ui->comboBox_size);
-        ui->comboBox_size->clear();
-        ui->comboBox_size->addItems(sizesOf(series));
-        ui->comboBox_size->setCurrentIndex(
-            qMax(0, ui->comboBox_size->findText(kept, Qt::MatchExactly | Qt::MatchCaseSensitive)));
-    }
     rebuildModels(series, ui->comboBox_size->currentText());
 }
 

@@ -24,7 +24,8 @@ public:
     // Applies the chosen model to the project settings.
     void SetModelSettings();
 
-    // The catalogue's sizes, in catalogue order, that `series` has models of.
+    // The catalogue's sizes, in catalogue order, that `series` has models of
+    // (the system parameters dialog offers these).
     static QStringList sizesOf(const QString& series);
 
     // Test hook: answers the folder chooser instead of a person.

@@ -345,7 +345,6 @@ void SystemPropertyDialog::accept()
     r.sHighLevelPWD = findChild<QLineEdit*>(QStringLiteral("sHighLevelPWD"))->text();
     r.bSetScreen = flag("checkBox_SetScreen");
 
-    const int previousMode = m_settings.nOrientation;
     const int entry = findChild<QComboBox*>(QStringLiteral("nDisplayMode"))->currentIndex();
     static const char* const modeNames[4][2] = { { "Horizontal", "水平" }, { "Vertical", "垂直" },
         { "Horizontal rotation 180", "水平旋转180" }, { "Vertical rotation 180", "垂直旋转180" } };
@@ -355,7 +354,7 @@ void SystemPropertyDialog::accept()
             modeNames[m_settings.nOrientation - 1][0], modeNames[m_settings.nOrientation - 1][1]);
     const QString name = m_model->currentText();
     const PanelModel model = ZUDModelProvide::models()->modelMap().value(name);
-    PanelModelChange::apply(name, model, m_settings, r, m_scenes, previousMode);
+    PanelModelChange::apply(name, model, m_settings, r, m_scenes, m_logoScene);
     if (m_info)
         m_info->sPanelModel = name;
 

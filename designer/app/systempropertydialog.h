@@ -24,6 +24,9 @@ public:
     // each as one 32-bit number.
     static constexpr int kPasswordDigits = 9;
 
+    // The start-up logo scene that the panel model change resizes; none by default.
+    void setLogoScene(ZudDrawScene* scene) { m_logoScene = scene; }
+
 public slots:
     void accept() override;
 
@@ -44,6 +47,7 @@ private:
     ProjectSettings& m_settings;
     ProjectInfo* m_info;
     QVector<ZudDrawScene*> m_scenes;
+    ZudDrawScene* m_logoScene = nullptr;
     QComboBox* m_model = nullptr;
     QComboBox* m_series = nullptr;
     QComboBox* m_size = nullptr;

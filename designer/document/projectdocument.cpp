@@ -374,6 +374,25 @@ bool ProjectDocument::readLogoSceneBlock(QDataStream& in, int version)
     if (version <= 116) {
         scene->m_sceneKind = 3;
         scene->m_backPictureSource = 4;
+        // These versions kept the start picture in the project's picture
+        // library; the start-up list takes it from there.
+        if (version >= 115) {
+            const QString& name = scene->m_backPicture;
+            PicLibInfo picture;
+            if (ItemHost* host = ItemHost::current()) {
+                picture = host->projectPictures().value(name);
+            } else {
+                for (const PicLibInfo& p : std::as_const(systemParameters()->pictures)) {
+                    if (p.sName == name) {
+                        picture = p;
+                        break;
+                    }
+                }
+            }
+            if (!picture.sName.isEmpty()
+                && settings()->startImages.size() < ProjectSettings::kMaxStartImages)
+                settings()->startImages.append(picture);
+        }
     } else if (version <= 122) {
         scene->m_backPictureSource = 4;
         settings()->nPictureSource = 4;

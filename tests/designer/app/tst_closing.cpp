@@ -126,16 +126,20 @@ void TestClosing::exitEntryAsksToo()
 void TestClosing::questionFollowsTheLanguage_data()
 {
     QTest::addColumn<int>("english");
+    QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("buttons");
-    QTest::newRow("English") << 1 << "Is Save The Current Project ?"
+    QTest::newRow("English") << 1 << "Prompt"
+                             << "Is Save The Current Project ?"
                              << QStringList { "OK", "No", "Cancel" };
-    QTest::newRow("Chinese") << 0 << "是否保存当前工程？" << QStringList { "确定", "否", "取消" };
+    QTest::newRow("Chinese") << 0 << "提示"
+                             << "是否保存当前工程？" << QStringList { "确定", "否", "取消" };
 }
 
 void TestClosing::questionFollowsTheLanguage()
 {
     QFETCH(int, english);
+    QFETCH(QString, title);
     QFETCH(QString, text);
     QFETCH(QStringList, buttons);
     bEnglishUi = quint8(english);
@@ -149,7 +153,7 @@ void TestClosing::questionFollowsTheLanguage()
     });
     w.close();
     QCOMPARE(seen.text, text);
-    QCOMPARE(seen.title, QString("PanelWeft"));
+    QCOMPARE(seen.title, title);
     QCOMPARE(seen.buttons, QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel);
     QCOMPARE(seen.buttonTexts.value(QMessageBox::Ok), buttons.at(0));
     QCOMPARE(seen.buttonTexts.value(QMessageBox::No), buttons.at(1));

@@ -144,28 +144,17 @@ private slots:
         QVERIFY(w.parts().compressedSizeEdit->text().endsWith(QStringLiteral("KB")));
     }
 
-    // Closing the window or the project while the compile waits for the GUI
-    // thread cancels the compile and waits for it without a deadlock; the
-    // cancelled compile leaves no packages and the next compile runs.
-    void closingCancelsTheCompile_data()
-    {
-        QTest::addColumn<bool>("window");
-        QTest::newRow("window") << true;
-        QTest::newRow("project") << false;
-    }
-
+    // Closing the window while the compile waits for the GUI thread cancels
+    // the compile and waits for it without a deadlock; the cancelled compile
+    // leaves no packages and the next compile runs.
     void closingCancelsTheCompile()
     {
-        QFETCH(bool, window);
         MainWindow w;
         project(w);
         QVERIFY(w.build().startCompile());
         // No events run here, so the compile thread is waiting for the first screen.
         QTRY_VERIFY_WITH_TIMEOUT(w.build().compileThread()->isRunning(), 5000);
-        if (window)
-            QVERIFY(w.close());
-        else
-            w.closeProject();
+        QVERIFY(w.close());
         QVERIFY(!w.build().compileThread()->isRunning());
         QVERIFY(!w.build().compileThread()->succeeded());
         QCoreApplication::processEvents();
@@ -176,13 +165,32 @@ private slots:
             CompileFolder other(AppPaths::workDir());
             QVERIFY(other.tryLock());
         }
-        if (!window)
-            project(w);
         QVERIFY(w.build().startCompile());
         QTRY_VERIFY_WITH_TIMEOUT(
             !w.build().compileThread()->isRunning() && !w.build().isCompiling(), 60000);
         QVERIFY(w.build().compileThread()->succeeded());
         QVERIFY(QFile::exists(folder.path("load.zud")));
+    }
+
+    // Closing the project while a compile runs does nothing: the project
+    // stays open and the compile finishes.
+    void closingTheProjectWaitsForTheCompile()
+    {
+        MainWindow w;
+        project(w);
+        w.session().setOpen(true);
+        w.session().markSaved();
+        QVERIFY(w.build().startCompile());
+        QTRY_VERIFY_WITH_TIMEOUT(w.build().compileThread()->isRunning(), 5000);
+        w.closeProject();
+        QVERIFY(w.session().isOpen());
+        QVERIFY(w.build().isCompiling());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !w.build().compileThread()->isRunning() && !w.build().isCompiling(), 60000);
+        QVERIFY(w.build().compileThread()->succeeded());
+        QVERIFY(QFile::exists(w.build().compileThread()->folder().path("load.zud")));
+        w.closeProject();
+        QVERIFY(!w.session().isOpen());
     }
 };
 

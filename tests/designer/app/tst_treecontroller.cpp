@@ -241,6 +241,40 @@ private slots:
         QVERIFY(f.session.isModified());
     }
 
+    // OK on the system parameters gives the start-up logo screen the panel
+    // size and hands the model's resolution to the status bar, also when
+    // neither the model nor the direction changed.
+    void parametersOkResizesTheLogoAndShowsTheResolution()
+    {
+        Fixture f;
+        ProjectSettings& settings = *f.session.settings();
+        settings.sPanelModel = QStringLiteral("PW-070W");
+        settings.nOrientation = 1;
+        settings.nScreenWidth = 800;
+        settings.nScreenHeight = 480;
+        settings.nStartMode = 1;
+        settings.sStartPicture = QStringLiteral("logo");
+        f.session.systemParameters()->sUserPWD = { "1", "2", "3", "4", "5", "6", "7", "8" };
+        auto* logo = new ZudDrawScene;
+        logo->setSceneRect(0, 0, 480, 272);
+        f.session.setLogoScene(logo);
+        QStringList shown;
+        connect(&f.controller, &ProjectTreeController::resolutionChanged,
+            [&shown](const QString& r) { shown << r; });
+        m_answer = [](QDialog& d) {
+            QMetaObject::invokeMethod(&d, "accept");
+            return d.result();
+        };
+        f.controller.doubleClicked(f.tree.node(ProjectTree::Parameters));
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('\n')));
+        QCOMPARE(logo->m_sceneRect, QRectF(0, 0, 800, 480));
+        QCOMPARE(shown, QStringList { "800*480" });
+        // Cancel changes nothing and shows nothing.
+        m_answer = nullptr;
+        f.controller.doubleClicked(f.tree.node(ProjectTree::Parameters));
+        QCOMPARE(shown.size(), 1);
+    }
+
     void noProjectNoGesture()
     {
         Fixture f;

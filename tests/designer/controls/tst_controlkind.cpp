@@ -342,7 +342,7 @@ private slots:
         screen.addSceneItem(onScreen);
         PanelModel larger;
         larger.Pixels = QStringLiteral("1600*960");
-        QVERIFY(PanelModelChange::apply("new", larger, settings, sys, { &screen }, 1));
+        QVERIFY(PanelModelChange::apply("new", larger, settings, sys, { &screen }));
         QCOMPARE(onScreen->m_fontSize, 60); // 100, at most 60 for a model change
 
         ZudDrawScene keyboard;

@@ -216,7 +216,7 @@ private slots:
         screen.addSceneItem(sw, 1);
         PanelModel large;
         large.Pixels = QStringLiteral("800*480");
-        QVERIFY(PanelModelChange::apply("new", large, settings, sys, { &screen }, 1));
+        QVERIFY(PanelModelChange::apply("new", large, settings, sys, { &screen }));
         QCOMPARE(stateSizes(*sw), QVector<int>({ 26, 128, 26, 128 }));
     }
 };

@@ -36,6 +36,7 @@ QByteArray ProjectFixture::bytes() const
     }
     if (version > 101 && settings.nStartMode != 0 && !settings.sStartPicture.isEmpty()) {
         ZudDrawScene logo;
+        logo.m_backPicture = logoPicture;
         writeScene(out, &logo, version);
     }
     out << qint32(scriptRecords.isEmpty() ? scriptCount : scriptRecords.size());

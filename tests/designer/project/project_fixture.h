@@ -22,6 +22,7 @@ struct ProjectFixture
     QVector<ScriptRecord> scriptRecords;
     QVector<MacroVariable> macroVariables;
     bool endAfterScenes = false;
+    QString logoPicture; // background picture name of the start-up logo scene
     // Called on the records before they are written.
     std::function<void(ProjectSettings&, SystemParameters&, ProjectInfo&)> edit;
 

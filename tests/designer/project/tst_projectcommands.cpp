@@ -221,6 +221,7 @@ void TestProjectCommands::newSaveCloseOpen()
     QVERIFY(w->session().document().logoScene());
     QCOMPARE(w->parts().stateCombo->count(), 256);
     QCOMPARE(w->parts().stateCombo->itemText(255), QString("St255"));
+    QCOMPARE(w->parts().resolutionEdit->text(), QString("800*480"));
 
     w->createsavedlg();
     const QString path = m_home->path() + "/Demo.pnw";
@@ -247,9 +248,14 @@ void TestProjectCommands::newSaveCloseOpen()
     QCOMPARE(w->windowTitle(), QString("PanelWeft"));
     QVERIFY(m_boxes.isEmpty());
 
+    // The open fills the status fields of the panel and the first screen.
+    w->parts().resolutionEdit->clear();
+    w->parts().controlCountEdit->setText("-");
     w->createopenprodlg(path);
     QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.value(0).text));
     QVERIFY(w->session().isOpen());
+    QCOMPARE(w->parts().resolutionEdit->text(), QString("800*480"));
+    QCOMPARE(w->parts().controlCountEdit->text(), QString("0"));
     QVERIFY(!w->session().isModified());
     QCOMPARE(w->session().formatVersion(), 123);
     QCOMPARE(bytesOf(*w), saved);
@@ -473,11 +479,18 @@ void TestProjectCommands::cancelledQuestionKeepsProject()
     m_answer = QMessageBox::Cancel;
     w->closeProject();
     w->createprodlg();
+    // Open empties the compile figures before it asks; nothing else changes.
+    w->parts().pageMemoryEdit->setText("12KB");
+    w->parts().compressedSizeEdit->setText("3KB");
+    w->parts().resolutionEdit->setText("800*480");
     w->createopenprodlg(m_home->path() + "/whatever.pnw");
     QCOMPARE(m_boxes.size(), 3);
     QCOMPARE(w->windowTitle(), title);
     QVERIFY(w->session().isOpen());
     QCOMPARE(w->session().info()->sProjectName, QString("Stay"));
+    QVERIFY(w->parts().pageMemoryEdit->text().isEmpty());
+    QVERIFY(w->parts().compressedSizeEdit->text().isEmpty());
+    QCOMPARE(w->parts().resolutionEdit->text(), QString("800*480"));
 }
 
 void TestProjectCommands::olderFileAsksToBeSaved()
@@ -712,13 +725,16 @@ void TestProjectCommands::projectPageDirection()
     QNewProjectWizard::setFolderChooser({});
     QCOMPARE(page.form()->newpro_label_pos->text(), QString("/data/hmi/"));
     page.form()->HMISeries->setCurrentText("PW Pro");
-    QCOMPARE(page.form()->comboBox_size->findText("3.5 inch"), -1); // no such pair offered
+    QCOMPARE(page.form()->comboBox_size->findText("3.5 inch"), 0); // every size, every series
     QCOMPARE(page.form()->HMImodel->currentText(), QString("PW-070H"));
     QCOMPARE(s->sModelText, QString("PW-070H"));
+    // Another model while "Vertical" is chosen: its sizes unswapped, the direction kept.
+    QCOMPARE(s->nEditorWidth, 1024);
+    QCOMPARE(s->nEditorHeight, 600);
+    QCOMPARE(s->nOrientation, 2);
 }
 
-// Every series offers exactly the sizes it has models of, in catalogue
-// order, and each of them gives at least one model of that series and size.
+// The sizes each series has models of, in catalogue order.
 void TestProjectCommands::sizeListFollowsSeries_data()
 {
     QTest::addColumn<QString>("series");
@@ -728,6 +744,10 @@ void TestProjectCommands::sizeListFollowsSeries_data()
     QTest::newRow("Pro") << "PW Pro" << QStringList { "7.0 inch", "10.1 inch" };
 }
 
+// The project page offers every size of the catalogue with every series. A
+// pair that some model has lists exactly those models; a pair without one
+// leaves the model list empty, while the figures and the project settings
+// keep the model handled last.
 void TestProjectCommands::sizeListFollowsSeries()
 {
     QFETCH(QString, series);
@@ -737,13 +757,22 @@ void TestProjectCommands::sizeListFollowsSeries()
     QNewProjectWizard page;
     const Ui::QNewProjectWizard* f = page.form();
     f->HMISeries->setCurrentText(series);
+    const QStringList all = ZUDModelProvide::models()->sizeList();
     QStringList offered;
     for (int i = 0; i < f->comboBox_size->count(); ++i)
         offered << f->comboBox_size->itemText(i);
-    QCOMPARE(offered, sizes);
+    QCOMPARE(offered, all);
     const QMap<QString, PanelModel>& models = ZUDModelProvide::models()->modelMap();
-    for (const QString& size : sizes) {
+    for (const QString& size : all) {
+        const QString lastModel = w->session().settings()->sModelText;
+        const QString lastResolution = f->resolution->text();
         f->comboBox_size->setCurrentText(size);
+        if (!sizes.contains(size)) {
+            QCOMPARE(f->HMImodel->count(), 0);
+            QCOMPARE(f->resolution->text(), lastResolution);
+            QCOMPARE(w->session().settings()->sModelText, lastModel);
+            continue;
+        }
         QVERIFY2(f->HMImodel->count() > 0, qPrintable(size));
         for (int i = 0; i < f->HMImodel->count(); ++i) {
             const PanelModel m = models.value(f->HMImodel->itemText(i));
@@ -800,28 +829,37 @@ void TestProjectCommands::systemDialogSizesFollowSeries()
     }
 }
 
+// The remembered model's size, series and name are preselected; a series
+// change keeps the chosen size, and Next refuses a pair without a model.
 void TestProjectCommands::sizeKeptAcrossSeries()
 {
     std::unique_ptr<MainWindow> w(makeWindow());
     QVERIFY(QMetaObject::invokeMethod(w.get(), "newProjectData"));
-    // A series the catalogue names without any model offers no size, and
-    // the page drops the figures of the model shown before.
-    ZUDModelProvide::models()->seriesList().append("PW Empty");
     QNewProjectWizard page;
-    ZUDModelProvide::models()->seriesList().removeAll("PW Empty");
     const Ui::QNewProjectWizard* f = page.form();
     QCOMPARE(f->comboBox_size->currentText(), QString("7.0 inch")); // PW-070W remembered
+    QCOMPARE(f->HMISeries->currentText(), QString("PW Standard"));
+    QCOMPARE(f->HMImodel->currentText(), QString("PW-070W"));
     f->HMISeries->setCurrentText("PW Pro");
     QCOMPARE(f->comboBox_size->currentText(), QString("7.0 inch"));
     QCOMPARE(f->HMImodel->currentText(), QString("PW-070H"));
-    f->HMISeries->setCurrentText("PW Lite"); // no 7 inch model: the first size
-    QCOMPARE(f->comboBox_size->currentText(), QString("3.5 inch"));
-    QVERIFY(!f->HMImodel->currentText().isEmpty());
-    f->HMISeries->setCurrentText("PW Empty");
-    QCOMPARE(f->comboBox_size->count(), 0);
-    QVERIFY(f->HMImodel->currentText().isEmpty());
-    QVERIFY(f->resolution->text().isEmpty());
-    QVERIFY(f->modelsize->text().isEmpty());
+    f->HMISeries->setCurrentText("PW Lite"); // no 7 inch model
+    QCOMPARE(f->comboBox_size->currentText(), QString("7.0 inch"));
+    QCOMPARE(f->HMImodel->count(), 0);
+    QCOMPARE(f->resolution->text(), QString("1024*600"));
+    QCOMPARE(w->session().settings()->sModelText, QString("PW-070H"));
+
+    qNewProDlgEx dialog(w.get());
+    const Ui::QNewProjectWizard* p = dialog.projectPage()->form();
+    p->newprojectwizard_name->setText("NoModel");
+    p->newpro_label_pos->setText(m_home->path() + "/");
+    p->HMISeries->setCurrentText("PW Lite");
+    p->comboBox_size->setCurrentText("7.0 inch");
+    m_boxes.clear();
+    dialog.form()->pushButton_Next->click();
+    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(m_boxes[0].text, QString("Please enter the model."));
+    QVERIFY(dialog.projectPage()->isVisibleTo(&dialog));
 }
 
 void TestProjectCommands::connectionPage()
@@ -901,14 +939,20 @@ void TestProjectCommands::logoDialog()
     QCOMPARE(s->startImages.size(), 3);
     QCOMPARE(s->sStartPicture, s->startImages[0].sName);
     QCOMPARE(s->nPictureSource, 4);
-    // Mode 1 with nothing in the list is refused, the mode already stored.
+    // Mode 1 with nothing in the list is refused and stores nothing: Cancel
+    // afterwards leaves the project without a start-up screen.
     w->session().settings()->startImages.clear();
+    w->session().settings()->nStartMode = 0;
     emit w->ModifyLogoScreenDlg();
+    f->radioButton->click();
+    QVERIFY(f->radioButton->isChecked());
     f->newscreen_picture_lineedit->clear();
     m_boxes.clear();
     f->pushButton_sure->click();
     QCOMPARE(m_boxes.size(), 1);
     QCOMPARE(m_boxes[0].text, QString("Picture cannot be empty"));
+    f->pushButton_cancel->click();
+    QCOMPARE(s->nStartMode, quint8(0));
 }
 
 void TestProjectCommands::logoDialogPicks_data()

@@ -89,6 +89,8 @@ private slots:
     void olderVersions_data();
     void olderVersions();
     void oldVerticalScreenSize();
+    void oldStartPictureFromLibrary_data();
+    void oldStartPictureFromLibrary();
     void modelMissing();
     void protocolsRefreshedFromCatalogue();
     void password();
@@ -316,6 +318,49 @@ void TestProjectDocument::oldVerticalScreenSize()
         QCOMPARE(doc.settings()->nScreenWidth, version <= 113 ? 480 : 1);
         QCOMPARE(doc.settings()->nScreenHeight, version <= 113 ? 800 : 2);
     }
+}
+
+void TestProjectDocument::oldStartPictureFromLibrary_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("logoPicture");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("115") << 115 << "pic1" << true;
+    QTest::newRow("116") << 116 << "pic1" << true;
+    QTest::newRow("116, not in the library") << 116 << "other" << false;
+    QTest::newRow("117") << 117 << "pic1" << false;
+}
+
+// Files of versions 115 and 116 kept the start picture in the project's
+// picture library: the open puts it into the start-up image list.
+void TestProjectDocument::oldStartPictureFromLibrary()
+{
+    QFETCH(int, version);
+    QFETCH(QString, logoPicture);
+    QFETCH(bool, taken);
+    ProjectFixture fixture;
+    fixture.version = version;
+    fixture.logoPicture = logoPicture;
+    const PicLibInfo picture { "pic1", "start.png", "PNG", 4, 3, QByteArray("png bytes") };
+    fixture.edit = [&picture](ProjectSettings& s, SystemParameters& sys, ProjectInfo&) {
+        s.nStartMode = 1;
+        s.sStartPicture = QStringLiteral("pic1");
+        s.nPictureSource = 4;
+        sys.pictures = { picture };
+    };
+    const QString path = m_dir.filePath(QString("logo%1.pnw").arg(version));
+    QVERIFY(fixture.writeTo(path));
+    ProjectDocument doc;
+    QCOMPARE(doc.read(path, options()), ProjectDocument::OpenError::None);
+    QVERIFY(doc.logoScene());
+    QCOMPARE(doc.logoScene()->m_backPicture, logoPicture);
+    QCOMPARE(doc.settings()->startImages.size(), taken ? 1 : 0);
+    if (taken) {
+        QCOMPARE(doc.settings()->startImages.first().sName, QString("pic1"));
+        QCOMPARE(doc.settings()->startImages.first().data, picture.data);
+    }
+    // The library itself is left as it was.
+    QCOMPARE(doc.systemParameters()->pictures.size(), 1);
 }
 
 void TestProjectDocument::modelMissing()

@@ -14,6 +14,7 @@
 #include "items/qitemgroup.h"
 #include "items/qrectbasicitem.h"
 #include "items/qsimpletextitem.h"
+#include "items/zuddrawmarkers.h"
 #include "plc/addresscontext.h"
 #include "project/filepassword.h"
 #include "project/panelmodelinfo.h"
@@ -282,7 +283,7 @@ private slots:
         const bool registered = ControlKinds::add(own);
         PanelModel same;
         same.Pixels = QStringLiteral("800*480");
-        QVERIFY(PanelModelChange::apply("new", same, settings, sys, { &screen }, 1));
+        QVERIFY(PanelModelChange::apply("new", same, settings, sys, { &screen }));
         for (int i = 0; i < controls.size(); ++i) {
             for (int j = 0; j < cases[i].after.size(); ++j)
                 QCOMPARE(controls.at(i)->texts.at(j)->fontPixelSize(), cases[i].after.at(j));
@@ -307,22 +308,51 @@ private slots:
         auto* rect = new QRectBasicItem(QRectF(0, 0, 400, 240));
         rect->setPos(400, 240);
         screen.addSceneItem(rect, 1);
+        // A locked shape: its padlock follows it to the new corner.
+        auto* locked = new QRectBasicItem(QRectF(0, 0, 100, 100));
+        locked->setPos(200, 120);
+        screen.addSceneItem(locked, 2);
+        locked->setFlag(QGraphicsItem::ItemIsMovable, false);
+        locked->updateLockMarker(locked->sceneBoundingRect().topLeft(), &screen, true);
+        QVERIFY(locked->m_lockMarker);
         window.m_sceneKind = 1;
         window.setSceneRect(0, 0, 400, 240);
+        // The start-up logo screen takes the new panel size, its items unchanged.
+        settings.nStartMode = 1;
+        settings.sStartPicture = QStringLiteral("logo");
+        ZudDrawScene logo;
+        logo.setSceneRect(0, 0, 800, 480);
+        auto* onLogo = new QRectBasicItem(QRectF(0, 0, 50, 50));
+        logo.addSceneItem(onLogo, 1);
+        const QRectF onLogoBefore = onLogo->sceneBoundingRect();
         PanelModel small;
         small.Pixels = QStringLiteral("480*272");
-        QVERIFY(PanelModelChange::apply("new", small, settings, sys, { &screen, &window }, 1));
+        QVERIFY(PanelModelChange::apply("new", small, settings, sys, { &screen, &window }, &logo));
         QCOMPARE(settings.nScreenWidth, 480);
         QCOMPARE(screen.m_sceneRect.size(), QSizeF(480, 272));
         QCOMPARE(window.m_sceneRect.size(), QSizeF(400 / (800.0 / 480), 240 / (480.0 / 272)));
         QVERIFY(qAbs(rect->sceneBoundingRect().x() - 240.0) < 1.5);
         QVERIFY(qAbs(rect->sceneBoundingRect().width() - 240.0) < 2.5);
-        // Same model and mode again: nothing happens.
-        QVERIFY(!PanelModelChange::apply("new", small, settings, sys, { &screen, &window }, 1));
+        QVERIFY(locked->m_lockMarker);
+        QCOMPARE(locked->m_lockMarker->pos(), locked->sceneBoundingRect().topLeft());
+        QVERIFY(qAbs(locked->sceneBoundingRect().x() - 120.0) < 1.5);
+        QCOMPARE(logo.m_sceneRect, QRectF(0, 0, 480, 272));
+        QCOMPARE(onLogo->sceneBoundingRect(), onLogoBefore);
+        // Same model and mode again: it runs again and keeps every size.
+        const QRectF rectBefore = rect->sceneBoundingRect();
+        QVERIFY(PanelModelChange::apply("new", small, settings, sys, { &screen, &window }, &logo));
+        QCOMPARE(screen.m_sceneRect.size(), QSizeF(480, 272));
+        QVERIFY(qAbs(rect->sceneBoundingRect().width() - rectBefore.width()) < 1.5);
+        // Without a start-up display the logo scene is left as it is.
+        settings.nStartMode = 0;
+        PanelModel large;
+        large.Pixels = QStringLiteral("800*480");
+        QVERIFY(PanelModelChange::apply("new", large, settings, sys, { &screen }, &logo));
+        QCOMPARE(logo.m_sceneRect, QRectF(0, 0, 480, 272));
         // A model without a usable resolution changes nothing (no division by 0).
         PanelModel broken;
         broken.Pixels = QStringLiteral("0*272");
-        QVERIFY(!PanelModelChange::apply("broken", broken, settings, sys, { &screen }, 1));
+        QVERIFY(!PanelModelChange::apply("broken", broken, settings, sys, { &screen }));
         QCOMPARE(settings.sPanelModel, QStringLiteral("new"));
     }
 };
