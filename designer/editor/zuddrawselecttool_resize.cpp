@@ -5,6 +5,7 @@
 #include "items/controlkind.h"
 #include "items/graphicsmultipathitem.h"
 #include "items/graphicspathitemext.h"
+#include "items/itemhandle.h"
 #include "items/itemids.h"
 #include "items/qarcitem.h"
 #include "items/qelipseitem.h"
@@ -29,6 +30,21 @@ QPointF scaledItemPoint(QGraphicsItem* item, const QPointF& local, int anchor, c
     return item->mapFromScene(
         ZudDrawSelectTool::scaledHandlePoint(anchor, scenePoint, frame, sx, sy));
 }
+
+// The size fields, the size command and the align commands resize a control
+// through the item handle; it goes as the bottom-right handle drag goes.
+void resizeGroup(QGraphicsItem* item, const QRectF& frame, double fx, double fy)
+{
+    constexpr int kBottomRight = 5;
+    ZudDrawSelectTool* tool = ZudDrawSelectTool::instance();
+    const ControlKind* kind = ControlKinds::of(item);
+    if (kind && kind->shapeBuilder)
+        tool->resizeItem(item, frame, fx, fy, kBottomRight);
+    else
+        tool->scaleItem(item, frame, fx, fy, kBottomRight);
+}
+
+const bool groupResizeInstalled = (ItemHandle::setGroupResize(resizeGroup), true);
 
 } // namespace
 

@@ -69,6 +69,8 @@ bool changesOnlyWhenShrinking(int type, bool widthChange)
 
 void scaleChildren(QGraphicsItem* group, const QPointF& corner, double fx, double fy);
 
+ItemHandle::GroupResize s_groupResize = nullptr;
+
 // Scales one item's geometry about a fixed scene corner.
 void scaleAbout(QGraphicsItem* item, const QPointF& corner, double fx, double fy)
 {
@@ -412,6 +414,11 @@ QString ItemHandle::firstChildText() const
     return QString();
 }
 
+void ItemHandle::setGroupResize(GroupResize resize)
+{
+    s_groupResize = resize;
+}
+
 void ItemHandle::setItemWidth(double width)
 {
     if (!m_item)
@@ -478,8 +485,10 @@ void ItemHandle::resize(double fx, double fy, bool widthChange, double newValue)
         item->setTransform(QTransform::fromScale(fx, fy), true);
         break;
     case ItemIds::GroupType:
-        // Every child is scaled with the group, its top-left corner fixed.
-        scaleAbout(item, corner, fx, fy);
+        if (s_groupResize)
+            s_groupResize(item, r, fx, fy);
+        else
+            scaleAbout(item, corner, fx, fy);
         break;
     case ItemIds::PolygonType:
     case ItemIds::PolygonBasicType:

@@ -59,6 +59,12 @@ public:
     void setItemWidth(double width);
     void setItemHeight(double height);
 
+    // A control or composite figure is resized as the editor's bottom-right
+    // handle drag resizes it (rebuilt by its shape builder or scaled child by
+    // child); the editor installs that operation, as items may not include it.
+    using GroupResize = void (*)(QGraphicsItem* group, const QRectF& frame, double fx, double fy);
+    static void setGroupResize(GroupResize resize);
+
 private:
     // The attribute setter of a shape's type; false for types without one.
     bool setShapeAttribute(

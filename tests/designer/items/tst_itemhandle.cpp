@@ -1,6 +1,8 @@
 // Restyling a figure's named children and resizing any item through the
 // item handle.
+#include "items/controlkind.h"
 #include "items/itemhandle.h"
+#include "items/itemids.h"
 #include "items/qfreelineitem.h"
 #include "items/qitemgroup.h"
 #include "items/qlinecircleitem.h"
@@ -13,6 +15,7 @@
 #include <QGraphicsSvgItem>
 #include <QSvgRenderer>
 #include <QtTest>
+#include <memory>
 
 namespace {
 
@@ -32,6 +35,15 @@ QPainterPath polyline(const QList<QPointF>& points)
 QPolygonF linePoints(const QGraphicsPathItem& item)
 {
     return item.path().toSubpathPolygons().first();
+}
+
+QList<QRectF> childRects(const QGraphicsItem* item)
+{
+    QList<QRectF> rects;
+    const auto children = item->childItems();
+    for (const QGraphicsItem* child : children)
+        rects.append(child->sceneBoundingRect());
+    return rects;
 }
 
 } // namespace
@@ -57,6 +69,8 @@ private slots:
     void nothingWithoutExtent();
     void pictureSvgAndGroup();
     void curveBecomesPolyline();
+    void builtControlIsRebuilt_data();
+    void builtControlIsRebuilt();
 };
 
 void TestItemHandle::textAttribute_data()
@@ -286,6 +300,42 @@ void TestItemHandle::curveBecomesPolyline()
     ItemHandle(&chain).setItemWidth(before.width() * 2);
     QCOMPARE(chain.path().elementAt(1).type, QPainterPath::LineToElement);
     QVERIFY(chain.sceneBoundingRect().width() <= before.width() + 1);
+}
+
+void TestItemHandle::builtControlIsRebuilt_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("width");
+    QTest::newRow("slide switch wider") << int(ItemIds::KindSlideSwitch) << true;
+    QTest::newRow("slide switch lower") << int(ItemIds::KindSlideSwitch) << false;
+    QTest::newRow("wheel selector wider") << int(ItemIds::KindWheelView) << true;
+    QTest::newRow("wheel selector lower") << int(ItemIds::KindWheelView) << false;
+}
+
+// A control with a shape builder given a new size through the handle is built
+// anew for the scaled rectangle, as a handle drag builds it, not stretched.
+void TestItemHandle::builtControlIsRebuilt()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, width);
+    const ControlKind* registration = ControlKinds::find(kind);
+    QVERIFY(registration && registration->shapeBuilder);
+    std::unique_ptr<QGraphicsItem> item(registration->create());
+    registration->shapeBuilder(item.get(), QRectF(10, 20, 160, 80));
+    const QRectF before = item->sceneBoundingRect();
+    QVERIFY(!childRects(item.get()).isEmpty());
+
+    QRectF target = before;
+    if (width) {
+        target.setWidth(before.width() * 2);
+        ItemHandle(item.get()).setItemWidth(target.width());
+    } else {
+        target.setHeight(before.height() / 2);
+        ItemHandle(item.get()).setItemHeight(target.height());
+    }
+    std::unique_ptr<QGraphicsItem> built(registration->create());
+    registration->shapeBuilder(built.get(), target);
+    QCOMPARE(childRects(item.get()), childRects(built.get()));
 }
 
 QTEST_MAIN(TestItemHandle)
