@@ -97,16 +97,37 @@ function(pw_render_svg)
     add_dependencies(pw_stage pw_svg_${tag})
 endfunction()
 
+# pw_sanitizer_environment(<test> [ASAN_OPTIONS <option>...])
+# The sanitizer settings of a test in a sanitizer build, appended to what the
+# test already sets; the processes the test starts inherit them. A report
+# ends the process with an error; leaks are reported at exit, less those of
+# Qt and the system named in cmake/lsan.supp. ASAN_OPTIONS adds options of
+# this test alone (e.g. allocator_may_return_null=1).
+function(pw_sanitizer_environment test)
+    cmake_parse_arguments(ARG "" "" "ASAN_OPTIONS" ${ARGN})
+    if(PW_SANITIZE MATCHES "address")
+        string(JOIN ":" asan detect_leaks=1 halt_on_error=1 ${ARG_ASAN_OPTIONS})
+        set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
+            "ASAN_OPTIONS=${asan}"
+            "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0")
+    endif()
+    if(PW_SANITIZE MATCHES "undefined")
+        set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
+            "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
+    endif()
+    if(PW_SANITIZE MATCHES "thread")
+        set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
+            "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/tsan.supp second_deadlock_stack=1")
+    endif()
+endfunction()
+
 # Environment every test runs in: offscreen Qt, its own writable workspace,
 # and the staged program folder for read-only data.
 function(pw_test_environment test)
     set(home "${CMAKE_BINARY_DIR}/test-home/${test}")
     set_tests_properties(${test} PROPERTIES ENVIRONMENT
         "QT_QPA_PLATFORM=offscreen;PANELWEFT_HOME=${home};PANELWEFT_PROGRAM_DIR=${PW_PROGRAM_DIR};QT_LOGGING_RULES=qt.qpa.*=false")
-    if(PW_SANITIZE MATCHES "thread")
-        set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
-            "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/tsan.supp second_deadlock_stack=1")
-    endif()
+    pw_sanitizer_environment(${test})
 endfunction()
 
 # A program of the test tree that may be run by hand finds the staged
