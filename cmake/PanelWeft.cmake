@@ -191,3 +191,28 @@ function(pw_add_subfolders)
         endif()
     endforeach()
 endfunction()
+
+# pw_qt_precompiled_headers(<target>)
+# Precompiles the Qt class headers that most of the designer's files include
+# (C++ sources only). Parsing them is about half of a unit's compile time; a
+# header of these few classes (not the umbrella modules) takes about a third
+# off each unit. PW_PCH=OFF builds without it, e.g. to check that every file
+# includes what it uses.
+set(PW_QT_PCH_HEADERS
+    <QByteArray> <QCheckBox> <QColor> <QComboBox> <QCoreApplication> <QDataStream>
+    <QDebug> <QDialog> <QDialogButtonBox> <QDir> <QFile> <QFileInfo> <QGraphicsItem>
+    <QGraphicsScene> <QGraphicsView> <QGridLayout> <QGroupBox> <QHBoxLayout> <QHash>
+    <QHeaderView> <QLabel> <QLineEdit> <QList> <QMap> <QPainter> <QPushButton>
+    <QRadioButton> <QRegularExpression> <QSpinBox> <QString> <QStringList> <QTabWidget>
+    <QTableWidget> <QUndoStack> <QVBoxLayout> <QVector> <QWidget> <QtEndian>
+    <algorithm> <functional> <memory> <vector>)
+function(pw_qt_precompiled_headers target)
+    if(NOT PW_PCH)
+        return()
+    endif()
+    set(headers)
+    foreach(h IN LISTS PW_QT_PCH_HEADERS)
+        list(APPEND headers "$<$<COMPILE_LANGUAGE:CXX>:${h}>")
+    endforeach()
+    target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
