@@ -7,6 +7,8 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -195,3 +197,40 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     }
     return 0;
 }
+
+#ifndef PW_LIBFUZZER
+// pw_addrlib_fuzz_smoke [rounds] [input file ...]: replays the saved inputs,
+// then `rounds` pseudo-random ones from a fixed seed.
+int main(int argc, char** argv)
+{
+    const long rounds = argc > 1 ? std::atol(argv[1]) : 20000;
+    for (int i = 2; i < argc; ++i) {
+        std::FILE* f = std::fopen(argv[i], "rb");
+        if (!f) {
+            std::fprintf(stderr, "%s: cannot open\n", argv[i]);
+            return 1;
+        }
+        std::vector<uint8_t> input;
+        uint8_t chunk[4096];
+        std::size_t n;
+        while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+            input.insert(input.end(), chunk, chunk + n);
+        std::fclose(f);
+        LLVMFuzzerTestOneInput(input.data(), input.size());
+    }
+    uint64_t seed = 0x9E3779B97F4A7C15ull;
+    std::vector<uint8_t> buf(700);
+    for (long r = 0; r < rounds; ++r) {
+        const std::size_t size = std::size_t(seed % buf.size());
+        for (std::size_t i = 0; i < size; ++i) {
+            seed ^= seed << 13;
+            seed ^= seed >> 7;
+            seed ^= seed << 17;
+            buf[i] = uint8_t(seed);
+        }
+        LLVMFuzzerTestOneInput(buf.data(), size);
+    }
+    std::printf("%d saved inputs and %ld generated ones ran\n", argc > 2 ? argc - 2 : 0, rounds);
+    return 0;
+}
+#endif

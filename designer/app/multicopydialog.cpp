@@ -93,10 +93,12 @@ QMultiCopy::QMultiCopy(bool english, QWidget* parent)
 
     setWindowTitle(english ? QStringLiteral("Multiple replication") : QStringLiteral("多重复制"));
     resize(643, 344);
-    m_scaler = new DialogScaler(this);
+    m_scaler = std::make_unique<DialogScaler>(this);
     m_scaler->setOptions(0x17F);
     m_scaler->recordWidgets();
 }
+
+QMultiCopy::~QMultiCopy() = default;
 
 void QMultiCopy::on_if_Increse_Address_clicked(bool checked)
 {

@@ -3,6 +3,7 @@
 #include "editor/multicopy.h"
 
 #include <QDialog>
+#include <memory>
 
 class QButtonGroup;
 class QCheckBox;
@@ -17,6 +18,7 @@ class QMultiCopy : public QDialog
     Q_OBJECT
 public:
     explicit QMultiCopy(bool english, QWidget* parent = nullptr);
+    ~QMultiCopy() override;
 
     MultiCopy::Grid grid() const;
     // 0 when the addresses stay as they are.
@@ -40,6 +42,6 @@ protected:
 private:
     QLabel* m_stepLabel = nullptr;
     QButtonGroup* m_direction = nullptr;
-    DialogScaler* m_scaler = nullptr;
+    std::unique_ptr<DialogScaler> m_scaler;
     QSize m_baseSize;
 };

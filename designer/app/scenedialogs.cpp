@@ -671,7 +671,7 @@ QTreeCtrlNewScreenDlg::QTreeCtrlNewScreenDlg(QWidget* parent)
     okButton->setFocusPolicy(Qt::ClickFocus);
     okButton->setFocus();
     resize(638, 662);
-    m_scaler = new DialogScaler(this);
+    m_scaler = std::make_unique<DialogScaler>(this);
     m_scaler->setOptions(0x17F);
     m_scaler->recordWidgets();
 }
@@ -886,7 +886,7 @@ QNewWindowDlg::QNewWindowDlg(QWidget* parent)
     connect(
         radioButton_pos, &QRadioButton::clicked, this, &QNewWindowDlg::on_radioButton_pos_clicked);
     resize(631, 620);
-    m_scaler = new DialogScaler(this);
+    m_scaler = std::make_unique<DialogScaler>(this);
     m_scaler->setOptions(0x17F);
     m_scaler->recordWidgets();
 }
@@ -1025,7 +1025,7 @@ SceneNameDialog::SceneNameDialog(bool window, QWidget* parent)
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     if (!window)
         setFixedSize(sizeHint());
-    m_scaler = new DialogScaler(this, width(), height());
+    m_scaler = std::make_unique<DialogScaler>(this, width(), height());
     m_scaler->setOptions(0x17F);
     m_scaler->recordWidgets();
 }

@@ -12,6 +12,7 @@
 #include <QSize>
 #include <QVector>
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -131,7 +132,7 @@ protected:
     PicLibInfo m_picture;
     QList<ScreenScript> m_scripts;
     QGraphicsScene m_preview;
-    DialogScaler* m_scaler = nullptr;
+    std::unique_ptr<DialogScaler> m_scaler;
     QSize m_baseSize;
     QList<int> m_baseColumns;
     class QGridLayout* m_topGrid = nullptr;
@@ -213,7 +214,7 @@ protected:
 private:
     const SceneDialogContext* m_context = nullptr;
     bool m_window = false;
-    DialogScaler* m_scaler = nullptr;
+    std::unique_ptr<DialogScaler> m_scaler;
     QSize m_baseSize;
 };
 

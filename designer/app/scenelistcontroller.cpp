@@ -52,11 +52,6 @@ namespace {
 
 using UiLanguage::pick;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
-
 } // namespace
 
 SceneListController::SceneListController(

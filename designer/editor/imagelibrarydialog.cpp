@@ -62,6 +62,9 @@ ImageLibraryDialog::~ImageLibraryDialog()
 {
     // The view must not outlive its scene's items.
     imageBrowser->setScene(nullptr);
+    // The scene member is destroyed after this body and clears its selection
+    // on the way: no slot of the half-destroyed dialog may run then.
+    disconnect(&pictureScene, nullptr, this, nullptr);
 }
 
 void ImageLibraryDialog::buildForm()

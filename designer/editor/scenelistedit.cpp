@@ -94,11 +94,13 @@ void reinsert(SceneListHost& host, SceneRemoval& r, bool window)
     const int index = qBound(0, r.index, int(scenes.size()));
     scenes.insert(index, r.scene);
     SceneNodeTable& nodes = host.nodeTable();
-    if (!r.node)
+    QTreeWidgetItem* master = host.masterNode(window);
+    // Without a tree there is no node to put back, as when a scene is added:
+    // a node made here would belong to no tree and never be freed.
+    if (!r.node && master)
         r.node = new QTreeWidgetItem(
             QStringList(SceneListRules::treeText(r.scene->m_number, r.scene->m_name)));
     nodes.insert(index, r.node);
-    QTreeWidgetItem* master = host.masterNode(window);
     if (master) {
         const int position = r.treePosition >= 0 && r.treePosition <= master->childCount()
             ? r.treePosition

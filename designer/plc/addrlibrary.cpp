@@ -13,6 +13,8 @@
 
 #include <cstring>
 #include <dlfcn.h>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -29,10 +31,17 @@ QMutex& bindingMutex()
     return m;
 }
 
-// Bindings live for the run: callers keep pointers into them.
-QHash<QString, Binding*>& bindings()
+// Bindings live for the run: callers keep pointers into them, so a reset only
+// forgets the lookup and the bindings stay owned here until exit.
+struct Bindings
 {
-    static QHash<QString, Binding*> b;
+    QHash<QString, Binding*> byFile;
+    std::vector<std::unique_ptr<Binding>> owned;
+};
+
+Bindings& bindings()
+{
+    static Bindings b;
     return b;
 }
 
@@ -66,9 +75,10 @@ const Binding& bindingFor(const QString& maker)
 {
     const QString file = QString::fromLatin1(AddrLibrary::fileNameForMaker(maker));
     QMutexLocker lock(&bindingMutex());
-    Binding*& b = bindings()[file];
+    Binding*& b = bindings().byFile[file];
     if (!b) {
-        b = new Binding(bind(file));
+        bindings().owned.push_back(std::make_unique<Binding>(bind(file)));
+        b = bindings().owned.back().get();
         if (!b->bound)
             qWarning().noquote() << b->error;
     }
@@ -96,7 +106,7 @@ QString AddrLibrary::lastError(const QString& maker)
 void AddrLibrary::resetForTests()
 {
     QMutexLocker lock(&bindingMutex());
-    bindings().clear();
+    bindings().byFile.clear();
 }
 
 PlcAddrKey plcAddrKey(const ProtocolInfo& protocol, const QString& text)

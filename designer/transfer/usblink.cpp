@@ -6,6 +6,7 @@
 #include <QLibrary>
 #include <QMutex>
 #include <QThread>
+#include <memory>
 
 struct UsbLink::Api
 {
@@ -52,14 +53,15 @@ const UsbLink::Api* UsbLink::api() const
 {
     static QMutex lock;
     static Api apis[3];
-    static bool tried[3] = {};
+    // Owned here so that exit frees them; a QLibrary leaves its library mapped.
+    static std::unique_ptr<QLibrary> libs[3];
     if (m_choice < 0 || m_choice > 2)
         return nullptr;
     QMutexLocker locker(&lock);
     Api& a = apis[m_choice];
-    if (!tried[m_choice]) {
-        tried[m_choice] = true;
-        auto* lib = new QLibrary(libraryFile(m_choice));
+    if (!libs[m_choice]) {
+        libs[m_choice] = std::make_unique<QLibrary>(libraryFile(m_choice));
+        QLibrary* lib = libs[m_choice].get();
         if (lib->load()) {
             const QByteArray p(kPrefixes[m_choice]);
             auto fn = [&](const char* name) { return lib->resolve(p + name); };

@@ -352,7 +352,7 @@ static void CreatePasswordSettingWindow(void)
     open_frame(W_PASSWORD, l->frame, cyan() ? 0xFFFF00 : 0xFF0000, password_proc);
     DebugPrint("xxx level %d  \r\n", UserLevel);
     for (int k = 0; k < editable_levels(); ++k) {
-        char name[16];
+        char name[32];
         snprintf(name, sizeof name, "%s%d:", tx("Level", RT_TXT_SYS_LEVEL), k + 1);
         int col = k / l->per_column, y = l->y0 + l->dy * (k % l->per_column);
         label((box_t) { l->label_x[col], (int16_t)y, l->label_w, l->h }, 352 + k, name,

@@ -127,12 +127,21 @@ QList<QAction*> menuActions(QMenu* menu)
 }
 
 // Every node of a tree, depth first.
-QList<QTreeWidgetItem*> treeNodes(QTreeWidgetItem* node)
+// The index paths of a node and of everything below it.
+QList<QList<int>> treePaths(QTreeWidgetItem* node, const QList<int>& path)
 {
-    QList<QTreeWidgetItem*> nodes { node };
+    QList<QList<int>> paths { path };
     for (int i = 0; i < node->childCount(); ++i)
-        nodes << treeNodes(node->child(i));
-    return nodes;
+        paths << treePaths(node->child(i), path + QList<int> { i });
+    return paths;
+}
+
+QTreeWidgetItem* treeNodeAt(QTreeWidget* tree, const QList<int>& path)
+{
+    QTreeWidgetItem* node = tree->topLevelItem(path.first());
+    for (qsizetype i = 1; node && i < path.size(); ++i)
+        node = node->child(path[i]);
+    return node;
 }
 
 // A project of one screen in a window in the English interface.
@@ -602,24 +611,35 @@ private:
         }
     }
 
+    // Some menu entries rebuild the tree, so nodes are held by their index
+    // path and found again, with their entries, after each entry has run.
     void walkTree(MainWindow& w)
     {
         QTreeWidget* tree = w.tree()->widget();
-        QList<QTreeWidgetItem*> nodes;
+        QList<QList<int>> paths;
         for (int i = 0; i < tree->topLevelItemCount(); ++i)
-            nodes << treeNodes(tree->topLevelItem(i));
-        QVERIFY(nodes.size() > 20);
-        for (QTreeWidgetItem* node : std::as_const(nodes)) {
+            paths << treePaths(tree->topLevelItem(i), { i });
+        QVERIFY(paths.size() > 20);
+        for (const QList<int>& path : std::as_const(paths)) {
+            QTreeWidgetItem* node = treeNodeAt(tree, path);
+            if (!node)
+                continue;
             if (shownChinese(node->text(0)))
                 m_found << QStringLiteral("tree node: ") + node->text(0);
-            tree->setCurrentItem(node);
-            for (const ProjectTreeController::MenuEntry& entry :
-                w.treeController()->menuEntries(node)) {
-                if (shownChinese(entry.text))
-                    m_found << QStringLiteral("tree menu: ") + entry.text;
-                entry.run();
+            const qsizetype count = w.treeController()->menuEntries(node).size();
+            for (qsizetype i = 0; i < count && node; ++i) {
+                tree->setCurrentItem(node);
+                const QList<ProjectTreeController::MenuEntry> entries
+                    = w.treeController()->menuEntries(node);
+                if (i >= entries.size())
+                    break;
+                if (shownChinese(entries[i].text))
+                    m_found << QStringLiteral("tree menu: ") + entries[i].text;
+                entries[i].run();
+                node = treeNodeAt(tree, path);
             }
-            w.treeController()->doubleClicked(node);
+            if (node)
+                w.treeController()->doubleClicked(node);
         }
     }
 

@@ -1,6 +1,7 @@
 // Align, equal spacing, same size, mirror and stacking order of the
 // selected items of a scene.
 #include "app/mainwindow.h"
+#include "editor/itemcustody.h"
 #include "editor/mirrorcommand.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
@@ -243,7 +244,9 @@ void TestSceneArrange::alignOnReferenceOutsideSelection()
 
     // A reference that left the scene is never followed.
     scene.removeSceneItem(reference);
-    delete reference;
+    // Disposed of as the editor does, with its handle squares.
+    ItemCustody::hold(reference);
+    ItemCustody::release(reference);
     scene.alignLeft();
     QCOMPARE(a->sceneBoundingRect().left(),
         scene.arrangeSelection().first()->sceneBoundingRect().left());

@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "base/prompter.h"
+#include "editor/itemcustody.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
 #include "items/zuddrawitembase.h"
@@ -117,6 +118,9 @@ void TestSceneModel::stackingOfNewItems()
     scene.addSceneItem(lock);
     QCOMPARE(lock->zValue(), 10000.0);
     QCOMPARE(scene.topZValue(), 5.0);
+    // A padlock belongs to its item, which deletes it (the scene leaves
+    // padlocks to their items); this one has no item.
+    delete lock;
 }
 
 void TestSceneModel::handlesAndPadlockFollowTheItem()
@@ -153,7 +157,10 @@ void TestSceneModel::handlesAndPadlockFollowTheItem()
     // Removing an item it does not know is harmless; so is none.
     scene.removeSceneItem(nullptr);
     scene.removeSceneItem(rect);
-    delete rect;
+    // Out of the scene the item still has its squares: it goes the way the
+    // editor disposes of an item, which deletes them too.
+    ItemCustody::hold(rect);
+    ItemCustody::release(rect);
 }
 
 void TestSceneModel::topLevelItemsLeaveOutHandles()

@@ -9,14 +9,18 @@ function(pw_use_panel_run test)
 endfunction()
 
 # Each tst_*.cpp of the calling folder as the test <prefix>_<name> of a
-# control in a main window with a project, with the editor's fixtures.
+# control in a main window with a project, with the editor's fixtures; all
+# of them in the program pw_tests_<prefix>_window (cmake/PanelWeft.cmake).
 function(pw_add_control_window_tests prefix)
     file(GLOB tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp")
+    set(program pw_tests_${prefix}_window)
+    _pw_test_program(${program} LIBS PanelWeftDesigner)
+    target_sources(${program} PRIVATE $<TARGET_OBJECTS:editor_test_fixtures>
+                   "${PW_CONTROLS_SHARED}/controlwindow_fixture.cpp")
     foreach(src IN LISTS tests)
         get_filename_component(base "${src}" NAME_WE)
         string(REGEX REPLACE "^tst_" "" base "${base}")
-        pw_add_qt_test(${prefix}_${base} SOURCES "${src}" $<TARGET_OBJECTS:editor_test_fixtures>
-                       "${PW_CONTROLS_SHARED}/controlwindow_fixture.cpp" LIBS PanelWeftDesigner)
+        _pw_grouped_test(${program} ${prefix}_${base} "${src}" LIBS PanelWeftDesigner)
         target_include_directories(${prefix}_${base} PRIVATE
             "${CMAKE_SOURCE_DIR}/tests/designer/editor" "${PW_CONTROLS_SHARED}/..")
     endforeach()
