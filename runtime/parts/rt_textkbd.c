@@ -423,6 +423,8 @@ static void save(void)
         n = (int)sizeof KeypadEntry.text;
     if (n > 0 && char_before(S.doc, n) + char_len(S.doc, char_before(S.doc, n), S.len) > n)
         n = char_before(S.doc, n);
+    if (n < 0)
+        n = 0;
     memset(KeypadEntry.text, 0, sizeof KeypadEntry.text);
     memcpy(KeypadEntry.text, S.doc, (size_t)n);
     KeypadEntry.length = n;

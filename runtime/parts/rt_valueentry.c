@@ -476,7 +476,8 @@ void ShowNumericValue(int part)
     (void)n;
     if (p[270])
         strcpy(t, "**********");
-    snprintf(s_shown[part], sizeof s_shown[part], "%s", t);
+    /* what is shown is cut to the part's text store */
+    snprintf(s_shown[part], sizeof s_shown[part], "%.*s", (int)sizeof s_shown[part] - 1, t);
     rt_set_f64(p, 404, rt_f64(p, 388));
     show_text(part);
 }

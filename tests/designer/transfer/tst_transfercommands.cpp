@@ -62,7 +62,7 @@ private slots:
         VirtualPanel panel;
         QVERIFY(panel.start({ "--device",
             QString::number(w.session().catalogues().panelModelInfos.value("PW-070W").Device) }));
-        bool opened = false, packagesThere = false;
+        bool opened = false, packagesThere = false, finished = false;
         QStringList lines;
         Prompter::setDialogHandler([&](QDialog& d) {
             auto* dlg = qobject_cast<DownLoadDlg*>(&d);
@@ -72,7 +72,7 @@ private slots:
             packagesThere = fileDigestMatches(
                 w.build().archiveMd5(), QDir(AppPaths::compileDir()).filePath("load.zud"));
             dlg->m_downloadbtn->click();
-            QTest::qWaitFor([dlg] { return dlg->worker()->isFinished(); }, 60000);
+            finished = QTest::qWaitFor([dlg] { return dlg->worker()->isFinished(); }, 60000);
             QCoreApplication::processEvents();
             for (int i = 0; i < dlg->m_table->rowCount(); ++i)
                 lines.append(dlg->m_table->item(i, 0)->text());
@@ -91,6 +91,7 @@ private slots:
         };
         QVERIFY2(QTest::qWaitFor([&opened] { return opened; }, 120000), qPrintable(pane()));
         QVERIFY(packagesThere);
+        QVERIFY(finished);
         QVERIFY2(lines.contains("Download Finished"), qPrintable(lines.join('\n')));
         QVERIFY(panel.stored("SysPara.dat") == [] {
             QFile f(QDir(AppPaths::compileDir()).filePath("SysPara.dat"));
