@@ -24,6 +24,7 @@
 #include "shared/libraryhost_fixture.h"
 #include "shared/panelpicture_fixture.h"
 
+#include <rt_globals.h>
 #include <rt_testapi.h>
 
 #include <QCheckBox>
@@ -44,60 +45,64 @@ namespace {
 // Where a kind's place on the panel may differ from the designer's picture
 // of it, and why. The area is given in parts of the control's place (0 to 1
 // across and down), less `ring` pixels on every side; every pixel outside it
-// must match, and of the pixels inside at most `share` may differ.
+// must match, and of the pixels inside at most `share` may differ. With
+// `sample` the designer shows a sample of what the panel draws itself (a
+// value, a curve, the wheel's rows): the compiled picture must leave it
+// out, or the panel shows both, its own drawing over the sample.
 struct Bound
 {
     int code;
     double left, top, right, bottom;
     int ring;
     double share;
+    bool sample;
     const char* reason;
 };
 
 // clang-format off
 const Bound kBounds[] = {
-    { ItemIds::KindChart, 0, 0, 1, 1, 2, 0.10,
+    { ItemIds::KindChart, 0, 0, 1, 1, 2, 0.10, false,
       "branch issue-43p mends the bar's drawing (deviation bar, vertical bars): "
       "tighten after merging" },
-    { ItemIds::KindDataDisplay, 0, 0, 1, 1, 2, 0.02,
+    { ItemIds::KindDataDisplay, 0, 0, 1, 1, 2, 0.02, true,
       "the panel draws the live value (0) where the designer shows its sample digits" },
-    { ItemIds::KindDataGroup, 0, 0, 1, 1, 2, 0.03,
+    { ItemIds::KindDataGroup, 0, 0, 1, 1, 2, 0.03, true,
       "the panel draws the sampled curve (all 0) where the designer shows a sample curve" },
-    { ItemIds::KindDataDisplayText, 0, 0, 1, 1, 2, 0.02,
+    { ItemIds::KindDataDisplayText, 0, 0, 1, 1, 2, 0.02, true,
       "the panel draws the live text where the designer shows its sample text" },
-    { ItemIds::KindDataDisplayTime, 0, 0, 1, 1, 2, 0.03,
+    { ItemIds::KindDataDisplayTime, 0, 0, 1, 1, 2, 0.03, true,
       "the panel draws the clock's date where the designer shows its format" },
-    { ItemIds::KindAlarm, 0, 0.2, 1, 1, 2, 0.25,
+    { ItemIds::KindAlarm, 0, 0.2, 1, 1, 2, 0.25, false,
       "branch issue-43p mends where the rows are drawn: tighten after merging" },
-    { ItemIds::KindAlarmBar, 0, 0, 1, 1, 2, 0.05,
+    { ItemIds::KindAlarmBar, 0, 0, 1, 1, 2, 0.05, true,
       "the panel scrolls the active alarms where the designer shows a sample message; "
       "branch issue-43p mends the scrolling: tighten after merging" },
-    { ItemIds::KindHisAlarm, 0, 0.2, 1, 1, 2, 0.25,
+    { ItemIds::KindHisAlarm, 0, 0.2, 1, 1, 2, 0.25, false,
       "branch issue-43p mends where the rows are drawn: tighten after merging" },
-    { ItemIds::KindFlowBlock, 0, 0, 1, 1, 0, 0.05,
+    { ItemIds::KindFlowBlock, 0, 0, 1, 1, 0, 0.05, false,
       "the panel steps through the three phase pictures as its clock runs; the designer "
       "shows the first phase" },
-    { ItemIds::KindRecipeTable, 0, 0, 1, 1, 0, 0.5,
+    { ItemIds::KindRecipeTable, 0, 0, 1, 1, 0, 0.5, false,
       "the panel draws the whole table itself (cells, scroll bars, its own headings); "
       "branch issue-43p mends the cells' alignment: tighten after merging" },
-    { ItemIds::KindSlideSwitch, 0, 0, 1, 1, 1, 0.25,
+    { ItemIds::KindSlideSwitch, 0, 0, 1, 1, 1, 0.25, true,
       "the panel draws the rail and the slider at the live value (0) where the designer "
       "shows them in the middle" },
-    { ItemIds::KindMessageShow, 0, 0, 1, 1, 2, 0.02,
+    { ItemIds::KindMessageShow, 0, 0, 1, 1, 2, 0.02, true,
       "at start the panel shows no message until the value changes, where the designer "
       "shows the message of state 0: a runtime fault, reported; tighten once mended" },
-    { ItemIds::KindDropDownList, 0, 0, 1, 1, 0, 1.0,
+    { ItemIds::KindDropDownList, 0, 0, 1, 1, 0, 1.0, false,
       "the panel shows its own drop-down widget in the control's place, not its picture" },
-    { ItemIds::KindXYTrend, 0, 0, 1, 1, 2, 0.03,
+    { ItemIds::KindXYTrend, 0, 0, 1, 1, 2, 0.03, true,
       "the panel draws the sampled curve where the designer shows a sample curve" },
-    { ItemIds::KindHisTrend, 0, 0, 1, 1, 0, 0.06,
+    { ItemIds::KindHisTrend, 0, 0, 1, 1, 0, 0.06, true,
       "the panel draws the logged curve and its times where the designer shows samples" },
-    { ItemIds::KindWheelView, 0, 0, 1, 1, 0, 0.06,
+    { ItemIds::KindWheelView, 0, 0, 1, 1, 0, 0.06, true,
       "the panel draws the rows' live numbers where the designer shows framed sample rows" },
-    { ItemIds::KindQRcode, 0, 0, 1, 1, 2, 0.6,
+    { ItemIds::KindQRcode, 0, 0, 1, 1, 2, 0.6, false,
       "the panel draws the symbol of its own text, module by module, where the designer "
       "shows a sample symbol" },
-    { ItemIds::KindTrend, 0, 0, 1, 1, 2, 0.03,
+    { ItemIds::KindTrend, 0, 0, 1, 1, 2, 0.03, true,
       "the panel draws the sampled curve where the designer shows a sample curve" },
 };
 // clang-format on
@@ -313,6 +318,21 @@ private slots:
             allowances << Allowance { area, int(area.width() * area.height() * b->share) };
         }
         const Difference d = compare(designer, panel, place, allowances);
+        const Bound* bound = boundOf(code);
+        if (bound && bound->sample) {
+            // The control's part: the one whose place the control's overlaps most.
+            int part = -1;
+            for (int k = 0; k < PartCount && part < 0; ++k)
+                if (partRect(k).intersects(place))
+                    part = k;
+            QVERIFY2(part >= 0, "the panel holds no part in the control's place");
+            const QRect r = partRect(part);
+            const QImage picture = partPicture(part);
+            QVERIFY2(!picture.isNull(), "the part has no picture");
+            save(QStringLiteral("kind-%1-%2-picture").arg(code).arg(languages), picture);
+            QVERIFY2(compare(designer.copy(r), picture, QRect(QPoint(0, 0), r.size())).pixels > 0,
+                "the compiled picture holds the designer's sample the panel draws over");
+        }
         const QString name = QStringLiteral("kind-%1-%2").arg(code).arg(languages);
         saveSideBySide(name, designer, panel, place.adjusted(-2, -2, 2, 2));
         const QString why = disagreement(d, allowances);
