@@ -1,6 +1,7 @@
 #include "compiler/screencompiler.h"
 
 #include "base/gb2312.h"
+#include "base/projectstream.h"
 #include "compiler/compilecontext.h"
 #include "compiler/compilefolder.h"
 #include "compiler/curvemessagefiles.h"
@@ -21,6 +22,7 @@
 #include <QPainter>
 #include <QtEndian>
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -72,6 +74,142 @@ QImage renderScene(ZudDrawScene* scene, const QRectF& source, const QSize& size,
     scene->m_drawingPanelPicture = false;
     painter.end();
     return image;
+}
+
+// The pictures of one control, state by state. Each is rendered one pixel
+// wider and higher than the control's rectangle: an outline drawn with a
+// one-pixel pen on the rectangle's right and bottom edges paints there, and
+// the editor shows it. The extra column and row are kept when the control
+// paints into them in any of its pictures (the panel is told the larger
+// size), and dropped otherwise, so that a control without such an outline
+// keeps its size and covers none of its neighbours.
+class ControlPictures
+{
+public:
+    ControlPictures(ZudDrawScene* scene, QGraphicsItem* item, PicturePipeline* pictures)
+        : m_scene(scene)
+        , m_item(item)
+        , m_pictures(pictures)
+    {
+    }
+
+    // Renders the control as it looks now, on the rectangle grown by margin.
+    void render(int margin)
+    {
+        const QRectF b = ScreenCompiler::pictureRect(m_item, margin);
+        const QSize size(int(b.width() + 0.5) & 0xFFFF, int(b.height() + 0.5) & 0xFFFF);
+        if (size.isEmpty()) {
+            m_shots.append(Shot {});
+            return;
+        }
+        Shot shot;
+        shot.size = size;
+        const Under& under = underFor(margin, b, size);
+        shot.image = renderScene(m_scene, under.source,
+            size + QSize(under.column.isNull() ? 0 : 1, under.row.isNull() ? 0 : 1),
+            Qt::transparent, m_pictures);
+        if (!under.column.isNull() && !m_right)
+            m_right = differs(
+                shot.image, QRect(size.width(), 0, 1, under.column.height()), under.column);
+        if (!under.row.isNull() && !m_below)
+            m_below = differs(shot.image, QRect(0, size.height(), under.row.width(), 1), under.row);
+        m_shots.append(std::move(shot));
+    }
+
+    // The pixels the pictures keep past the rectangle, right and below.
+    int extraWidth() const { return m_right ? 1 : 0; }
+    int extraHeight() const { return m_below ? 1 : 0; }
+
+    // The pictures in the order rendered, each cut to its rectangle and the
+    // extra column and row kept; an empty one stays empty.
+    QVector<QImage> take()
+    {
+        QVector<QImage> out;
+        out.reserve(m_shots.size());
+        for (Shot& shot : m_shots) {
+            if (shot.image.isNull()) {
+                out.append(QImage());
+                continue;
+            }
+            const QSize keep = shot.size + QSize(extraWidth(), extraHeight());
+            out.append(shot.image.size() == keep ? std::move(shot.image)
+                                                 : shot.image.copy(QRect(QPoint(0, 0), keep)));
+        }
+        m_shots.clear();
+        return out;
+    }
+
+private:
+    struct Shot
+    {
+        QImage image;
+        QSize size;
+    };
+    // The rectangle to render, and what lies under the control's extra
+    // column and row (null where the scene ends before them).
+    struct Under
+    {
+        QRectF source;
+        QImage column;
+        QImage row;
+    };
+
+    // The same for every picture of one rectangle: what lies under the
+    // control does not change with its state.
+    const Under& underFor(int margin, const QRectF& b, const QSize& size)
+    {
+        auto it = m_under.find(margin);
+        if (it != m_under.end())
+            return it->second;
+        Under under;
+        QRectF source = b;
+        if (const ControlKind* kind = ControlKinds::of(m_item))
+            source.adjust(0, 0, kind->pictureOverhang, kind->pictureOverhang);
+        // One more pixel of the picture, at the picture's scale.
+        const double dx = source.width() / size.width();
+        const double dy = source.height() / size.height();
+        const QRectF scene = m_scene->m_sceneRect;
+        const bool right = source.right() + dx <= scene.right();
+        const bool below = source.bottom() + dy <= scene.bottom();
+        under.source = source.adjusted(0, 0, right ? dx : 0, below ? dy : 0);
+        const bool visible = m_item->isVisible();
+        m_item->hide();
+        if (right)
+            under.column = renderScene(m_scene,
+                QRectF(source.right(), source.top(), dx, under.source.height()),
+                QSize(1, size.height() + (below ? 1 : 0)), Qt::transparent, nullptr);
+        if (below)
+            under.row = renderScene(m_scene,
+                QRectF(source.left(), source.bottom(), under.source.width(), dy),
+                QSize(size.width() + (right ? 1 : 0), 1), Qt::transparent, nullptr);
+        m_item->setVisible(visible);
+        return m_under.emplace(margin, std::move(under)).first->second;
+    }
+
+    static bool differs(const QImage& picture, const QRect& part, const QImage& under)
+    {
+        for (int y = 0; y < part.height(); ++y)
+            for (int x = 0; x < part.width(); ++x)
+                if (picture.pixel(part.x() + x, part.y() + y) != under.pixel(x, y))
+                    return true;
+        return false;
+    }
+
+    ZudDrawScene* m_scene;
+    QGraphicsItem* m_item;
+    PicturePipeline* m_pictures;
+    std::map<int, Under> m_under;
+    QVector<Shot> m_shots;
+    bool m_right = false;
+    bool m_below = false;
+};
+
+void addToExtent(QByteArray& record, int at, int extra)
+{
+    if (extra == 0)
+        return;
+    const quint16 v = qFromLittleEndian<quint16>(record.constData() + at);
+    qToLittleEndian<quint16>(quint16(v + extra), record.data() + at);
 }
 
 // Between hidePanelDrawnItems() and showPanelDrawnItems(): shows the control
@@ -140,32 +278,25 @@ QImage ScreenCompiler::controlPicture(
 QImage ScreenCompiler::renderControl(
     ZudDrawScene* scene, QGraphicsItem* item, int margin, PicturePipeline* pictures, bool prepare)
 {
-    const QRectF b = pictureRect(item, margin);
-    const QSize size(int(b.width() + 0.5) & 0xFFFF, int(b.height() + 0.5) & 0xFFFF);
-    if (size.isEmpty())
-        return {};
-    QRectF source = b;
-    if (const ControlKind* kind = ControlKinds::of(item))
-        source.adjust(0, 0, kind->pictureOverhang, kind->pictureOverhang);
     if (prepare)
         scene->prepareControlPicture(item, true);
-    QImage image = renderScene(scene, source, size, Qt::transparent, pictures);
+    ControlPictures one(scene, item, pictures);
+    one.render(margin);
     if (prepare)
         scene->prepareControlPicture(item, false);
-    return image;
+    return one.take().value(0);
 }
 
 bool ScreenCompiler::appendControlPicture(int index, QGraphicsItem* item, int margin)
 {
-    return appendRendered(index, item, margin, true);
-}
-
-bool ScreenCompiler::appendRendered(int index, QGraphicsItem* item, int margin, bool prepare)
-{
     ZudDrawScene* scene = m_scenes.value(index);
     if (!scene || !item)
         return true;
-    QImage picture = renderControl(scene, item, margin, m_ctx.pictures, prepare);
+    return appendRendered(index, renderControl(scene, item, margin, m_ctx.pictures, true));
+}
+
+bool ScreenCompiler::appendRendered(int index, QImage picture)
+{
     m_pageImageBytes += qint64(picture.width()) * picture.height() * 2;
     return appendPicture(index, std::move(picture));
 }
@@ -335,6 +466,7 @@ bool ScreenCompiler::compileControls(ZudDrawScene* scene, int index)
     planInput.currentLanguage = m_ctx.settings->currentLanguage;
     planInput.dataHighLow = m_ctx.model.bDataHL;
     planInput.gifFrames = m_ctx.model.gifFrames;
+    planInput.formatVersion = ProjectStream::formatVersion();
     qint64 imageOffset = 0;
     int ordinal = 0;
     for (QGraphicsItem* item : order) {
@@ -356,6 +488,7 @@ bool ScreenCompiler::compileControls(ZudDrawScene* scene, int index)
                 + QStringLiteral("]") + group->displayName() + QStringLiteral(": ") + plan.failure);
         int renders = 0;
         bool written = true;
+        ControlPictures pictures(scene, item, m_ctx.pictures);
         if (plan.failure.isEmpty()) {
             struct Alone
             {
@@ -370,13 +503,13 @@ bool ScreenCompiler::compileControls(ZudDrawScene* scene, int index)
                     continue;
                 }
                 ++renders;
-                written = appendRendered(index, item,
-                              step.op == ImageStep::RenderGrown ? plan.margin : 0, false)
-                    && written;
+                pictures.render(step.op == ImageStep::RenderGrown ? plan.margin : 0);
             }
             for (const ImageStep& step : plan.restore)
                 PageMeasure::showStep(*group, step);
         }
+        for (QImage& picture : pictures.take())
+            written = appendRendered(index, std::move(picture)) && written;
         if (!written)
             return false;
         m_pageImages += plan.counted < 0 ? renders : plan.counted;
@@ -392,6 +525,12 @@ bool ScreenCompiler::compileControls(ZudDrawScene* scene, int index)
                            .arg(scene->m_name, group->displayName()));
             ++ordinal;
             continue;
+        }
+        // The pictures keep the outline that reaches past the rectangle;
+        // the panel sizes them by the record's width and height.
+        if (renders > 0) {
+            addToExtent(record, 8, pictures.extraWidth());
+            addToExtent(record, 10, pictures.extraHeight());
         }
         qToLittleEndian<quint32>(quint32(imageOffset), record.data() + 12);
         qToLittleEndian<quint32>(quint32(size), record.data() + 16);

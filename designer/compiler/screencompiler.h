@@ -66,7 +66,8 @@ private:
     // caller has done so for all the control's pictures.
     static QImage renderControl(ZudDrawScene* scene, QGraphicsItem* item, int margin,
         PicturePipeline* pictures, bool prepare);
-    bool appendRendered(int index, QGraphicsItem* item, int margin, bool prepare);
+    // Counts the picture's bytes for the page and appends it.
+    bool appendRendered(int index, QImage picture);
     // Passes a picture to the compile's pipeline, or packs and writes it now
     // when no whole compile runs; false when that failed.
     bool handOver(PicturePipeline::Target target, int index, QImage image, const QString& failure);

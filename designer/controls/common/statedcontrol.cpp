@@ -67,6 +67,11 @@ void StatedControl::SetPicture(const QString& name, int source, int alpha, const
         m_pictureChild = holder;
     }
     QRectF r = m_pictureChild->sceneBoundingRect();
+    // A plain look sits half a pixel inside its slot so that its outline
+    // stays within; its slot is the whole pixels around it, or each change
+    // of state would shrink the look by a pixel.
+    if (dynamic_cast<QRectItem*>(m_pictureChild))
+        r = r.toAlignedRect();
     if ((source == 0 || source == 2) && r.width() == 0 && r.height() == 0)
         r = m_textChild->sceneBoundingRect();
     QGraphicsItem* made = nullptr;

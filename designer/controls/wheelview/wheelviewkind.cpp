@@ -4,8 +4,41 @@
 #include "controls/wheelview/wheelviewitem.h"
 #include "items/controlkind.h"
 #include "items/controlrecord.h"
+#include "items/imageplan.h"
 
 namespace {
+
+constexpr int kMaxWheelPictures = 1000;
+
+// The panel draws the rows' numbers over the wheel's picture itself, so the
+// pictures hold the wheel without its row texts (setState hides them). A
+// picture wheel gets one picture per entry and language, as the panel
+// counts them; setStateAndLanguage shows the texts again afterwards.
+ImagePlan wheelPictures(QGraphicsItem* item, const ImagePlanInput& in)
+{
+    ImagePlan plan;
+    auto* wheel = dynamic_cast<WheelViewItem*>(item);
+    if (!wheel)
+        return plan;
+    const WheelViewAttr& a = wheel->wheelViewAttr();
+    if (a.nShowNumber == 1) {
+        plan.steps << ImageStep { ImageStep::ShowLook, 0, 0 }
+                   << ImageStep { ImageStep::Render, 0, 0 };
+    } else {
+        // One text for all languages is kept only by newer project files.
+        const int languages = in.formatVersion > 116 && a.bSameLan != 0 ? 1 : in.languages;
+        // The record keeps 16 bits of the count; a damaged one is not
+        // rendered past the pictures a page may hold.
+        const int entries = qBound(0, int(qint16(a.nTotalNumber)), kMaxWheelPictures);
+        for (int l = 0; l < languages; ++l)
+            for (int e = 0; e < entries; ++e)
+                plan.steps << ImageStep { ImageStep::ShowLook, e, l }
+                           << ImageStep { ImageStep::Render, 0, 0 };
+    }
+    plan.restore << ImageStep { ImageStep::ShowState, 0, 0 };
+    plan.counted = 1;
+    return plan;
+}
 
 ControlKind wheelViewKind()
 {
@@ -25,6 +58,7 @@ ControlKind wheelViewKind()
         auto* wheel = dynamic_cast<WheelViewItem*>(item);
         return wheel ? wheel->compileRecord(in) : QByteArray();
     };
+    kind.imagePlan = wheelPictures;
     // The panel model change snaps the three text sizes; a keyboard's
     // fitting leaves them.
     kind.scaleFonts = [](QGraphicsItem* item, double scale, FontRescale why) {

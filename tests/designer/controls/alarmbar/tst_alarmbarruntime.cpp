@@ -5,6 +5,7 @@
 #include "editor/zuddrawscene.h"
 #include "items/itemhandle.h"
 #include "project/systemparameters.h"
+#include "shared/panelpicture_fixture.h"
 #include "shared/panelrun_fixture.h"
 
 #include <rt_globals.h>
@@ -13,30 +14,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace PanelPicture;
 using namespace PanelRun;
-
-namespace {
-
-int count(const QRect& box, bool (*is)(quint32 rgb))
-{
-    int n = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x)
-            n += is(rt_test_pixel(x, y)) ? 1 : 0;
-    return n;
-}
-
-bool reddish(quint32 rgb)
-{
-    return ((rgb >> 16) & 0xff) > 200 && ((rgb >> 8) & 0xff) < 60 && (rgb & 0xff) < 60;
-}
-
-bool dark(quint32 rgb)
-{
-    return ((rgb >> 16) & 0xff) < 60 && ((rgb >> 8) & 0xff) < 60 && (rgb & 0xff) < 60;
-}
-
-} // namespace
 
 class TestAlarmBarRuntime : public QObject
 {

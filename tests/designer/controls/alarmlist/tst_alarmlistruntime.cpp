@@ -7,15 +7,16 @@
 #include "controls/alarmlist/alarmlistitem.h"
 #include "editor/zuddrawscene.h"
 #include "project/systemparameters.h"
+#include "shared/panelpicture_fixture.h"
 #include "shared/panelrun_fixture.h"
 
 #include <rt_globals.h>
 #include <rt_testapi.h>
 
-#include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace PanelPicture;
 using namespace PanelRun;
 
 namespace {
@@ -33,28 +34,6 @@ struct AlarmDisplaySettings redText()
     s.titleTextColor = Qt::black;
     s.columns << AlarmLists::defaultColumn(true);
     return s;
-}
-
-int reddish(const QRect& box)
-{
-    int n = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x) {
-            const quint32 rgb = rt_test_pixel(x, y);
-            n += ((rgb >> 16) & 0xff) > 200 && ((rgb >> 8) & 0xff) < 60 && (rgb & 0xff) < 60;
-        }
-    return n;
-}
-
-// With PW_SHOT_DIR set, the panel's frame is kept there as a picture.
-void saveFrame(const char* name)
-{
-    const QString shots = qEnvironmentVariable("PW_SHOT_DIR");
-    if (shots.isEmpty())
-        return;
-    QImage frame(800, 480, QImage::Format_RGB32);
-    rt_test_copy(reinterpret_cast<quint32*>(frame.bits()), 800, 480);
-    frame.save(shots + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
 }
 
 // A bit alarm on LB10 and a condition alarm on LW20 above 100.
@@ -120,20 +99,20 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(compileAndStart(dir, { scene }, 1, alarms));
         rt_test_advance(2000);
-        QCOMPARE(reddish(activeBox), 0);
-        QCOMPARE(reddish(historyBox), 0);
+        QCOMPARE(count(activeBox, reddish), 0);
+        QCOMPARE(count(historyBox, reddish), 0);
 
         raise(bit, true);
         rt_test_advance(3000);
-        saveFrame(bit ? "bit-alarm-raised" : "condition-alarm-raised");
-        QVERIFY(reddish(activeBox) > 20);
-        QVERIFY(reddish(historyBox) > 20);
+        save(bit ? "bit-alarm-raised" : "condition-alarm-raised");
+        QVERIFY(count(activeBox, reddish) > 20);
+        QVERIFY(count(historyBox, reddish) > 20);
 
         raise(bit, false);
         rt_test_advance(3000);
-        saveFrame(bit ? "bit-alarm-cleared" : "condition-alarm-cleared");
-        QCOMPARE(reddish(activeBox), 0);
-        QVERIFY(reddish(historyBox) > 20);
+        save(bit ? "bit-alarm-cleared" : "condition-alarm-cleared");
+        QCOMPARE(count(activeBox, reddish), 0);
+        QVERIFY(count(historyBox, reddish) > 20);
     }
 };
 

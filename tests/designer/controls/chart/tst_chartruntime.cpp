@@ -8,15 +8,16 @@
 #include "controls/trendrecords/trendframes.h"
 #include "controls/xycurve/xytrend.h"
 #include "editor/zuddrawscene.h"
+#include "shared/panelpicture_fixture.h"
 #include "shared/panelrun_fixture.h"
 
 #include <rt_globals.h>
 #include <rt_testapi.h>
 
-#include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace PanelPicture;
 using namespace PanelRun;
 
 namespace {
@@ -45,22 +46,6 @@ int differing(const QVector<quint32>& a, const QVector<quint32>& b)
     for (int i = 0; i < a.size(); ++i)
         n += a.at(i) != b.at(i) ? 1 : 0;
     return n;
-}
-
-bool reddish(quint32 rgb)
-{
-    return ((rgb >> 16) & 0xff) > 200 && ((rgb >> 8) & 0xff) < 60 && (rgb & 0xff) < 60;
-}
-
-// With PW_SHOT_DIR set, the panel's frame is kept there as a picture.
-void saveFrame(const char* name)
-{
-    const QString shots = qEnvironmentVariable("PW_SHOT_DIR");
-    if (shots.isEmpty())
-        return;
-    QImage frame(800, 480, QImage::Format_RGB32);
-    rt_test_copy(reinterpret_cast<quint32*>(frame.bits()), 800, 480);
-    frame.save(shots + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
 }
 
 } // namespace
@@ -119,7 +104,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(compileAndStart(dir, { scene }, 1));
         rt_test_advance(500);
-        saveFrame("bar-meter-zero");
+        save("bar-meter-zero");
         // Value 0: an empty bar over the white frame.
         QVERIFY(!reddish(rt_test_pixel(150, 190)));
         const QVector<quint32> emptyBar = area(barBox);
@@ -229,7 +214,7 @@ private slots:
         rt_test_advance(6000);
         QVERIFY(differing(arcAtZero, area(arcBox)) > 0);
 
-        saveFrame("charts-panel");
+        save("charts-panel");
     }
 };
 

@@ -3,15 +3,16 @@
 #include "base/uilanguage.h"
 #include "controls/datagroup/datagroupitem.h"
 #include "editor/zuddrawscene.h"
+#include "shared/panelpicture_fixture.h"
 #include "shared/panelrun_fixture.h"
 
 #include <rt_globals.h>
 #include <rt_testapi.h>
 
-#include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace PanelPicture;
 using namespace PanelRun;
 
 namespace {
@@ -23,28 +24,6 @@ AddrInfo local(const char* text, bool isWord)
     a.sText = QString::fromLatin1(text);
     a.sNumber = a.sText.mid(2);
     return a;
-}
-
-int redPixels(const QRect& box)
-{
-    int n = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x) {
-            const quint32 p = rt_test_pixel(x, y);
-            n += ((p >> 16) & 0xff) > 200 && ((p >> 8) & 0xff) < 60 && (p & 0xff) < 60 ? 1 : 0;
-        }
-    return n;
-}
-
-// With PW_SHOT_DIR set, the panel's frame is kept there as a picture.
-void saveFrame(const char* name)
-{
-    const QString shots = qEnvironmentVariable("PW_SHOT_DIR");
-    if (shots.isEmpty())
-        return;
-    QImage frame(800, 480, QImage::Format_RGB32);
-    rt_test_copy(reinterpret_cast<quint32*>(frame.bits()), 800, 480);
-    frame.save(shots + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
 }
 
 } // namespace
@@ -90,15 +69,15 @@ private slots:
         rt_test_advance(500);
         // The editor's sample curves are not in the panel's picture.
         // Before the trigger the values are zeros along the bottom.
-        QCOMPARE(redPixels(QRect(x, y, w, h - 4)), 0);
+        QCOMPARE(count(QRect(x, y, w, h - 4), reddish), 0);
 
         LocalBit[5] = 1;
         rt_test_advance(1000);
-        saveFrame("datagroup-sampled");
-        QVERIFY(redPixels(bottomLeft) > 0);
-        QVERIFY(redPixels(topRight) > 0);
-        QCOMPARE(redPixels(topLeft), 0);
-        QVERIFY(redPixels(QRect(x, y, w, h)) > w / 2);
+        save("datagroup-sampled");
+        QVERIFY(count(bottomLeft, reddish) > 0);
+        QVERIFY(count(topRight, reddish) > 0);
+        QCOMPARE(count(topLeft, reddish), 0);
+        QVERIFY(count(QRect(x, y, w, h), reddish) > w / 2);
     }
 };
 

@@ -5,41 +5,20 @@
 #include "controls/historydata/historytable.h"
 #include "editor/zuddrawscene.h"
 #include "project/systemparameters.h"
+#include "shared/panelpicture_fixture.h"
 #include "shared/panelrun_fixture.h"
 
 #include <rt_features.h>
 #include <rt_globals.h>
 #include <rt_testapi.h>
 
-#include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace PanelPicture;
 using namespace PanelRun;
 
 namespace {
-
-int redPixels(const QRect& box)
-{
-    int n = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x) {
-            const quint32 p = rt_test_pixel(x, y);
-            n += ((p >> 16) & 0xff) > 200 && ((p >> 8) & 0xff) < 60 && (p & 0xff) < 60 ? 1 : 0;
-        }
-    return n;
-}
-
-// With PW_SHOT_DIR set, the panel's frame is kept there as a picture.
-void saveFrame(const char* name)
-{
-    const QString shots = qEnvironmentVariable("PW_SHOT_DIR");
-    if (shots.isEmpty())
-        return;
-    QImage frame(800, 480, QImage::Format_RGB32);
-    rt_test_copy(reinterpret_cast<quint32*>(frame.bits()), 800, 480);
-    frame.save(shots + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
-}
 
 // A data log of two 16-bit words from LW200, sampled every 5 s.
 void twoWordLog(SystemParameters& sys)
@@ -99,7 +78,7 @@ private slots:
         };
         rt_test_advance(300);
         for (int column = 0; column < 4; ++column)
-            QCOMPARE(redPixels(cellOf(0, column)), 0);
+            QCOMPARE(count(cellOf(0, column), reddish), 0);
 
         LocalWord[200] = 1234;
         LocalWord[201] = 77;
@@ -107,12 +86,12 @@ private slots:
             rt_test_advance(100);
         QCOMPARE(rt_datalog_held(), 1u);
         rt_test_advance(500);
-        saveFrame("historydata-rows");
+        save("historydata-rows");
         // Time, date and both items of the one record; no second row.
         for (int column = 0; column < 4; ++column)
-            QVERIFY2(redPixels(cellOf(0, column)) > 8, qPrintable(QString::number(column)));
+            QVERIFY2(count(cellOf(0, column), reddish) > 8, qPrintable(QString::number(column)));
         for (int column = 0; column < 4; ++column)
-            QCOMPARE(redPixels(cellOf(1, column)), 0);
+            QCOMPARE(count(cellOf(1, column), reddish), 0);
     }
 };
 

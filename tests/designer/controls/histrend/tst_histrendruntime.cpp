@@ -5,45 +5,21 @@
 #include "controls/trendrecords/trendframes.h"
 #include "editor/zuddrawscene.h"
 #include "project/systemparameters.h"
+#include "shared/panelpicture_fixture.h"
 #include "shared/panelrun_fixture.h"
 
 #include <rt_features.h>
 #include <rt_globals.h>
 #include <rt_testapi.h>
 
-#include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstring>
 
+using namespace PanelPicture;
 using namespace PanelRun;
 
 namespace {
-
-bool isGreen(quint32 p)
-{
-    return ((p >> 8) & 0xff) > 200 && ((p >> 16) & 0xff) < 60 && (p & 0xff) < 60;
-}
-
-int greenPixels(const QRect& box)
-{
-    int n = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x)
-            n += isGreen(rt_test_pixel(x, y)) ? 1 : 0;
-    return n;
-}
-
-// With PW_SHOT_DIR set, the panel's frame is kept there as a picture.
-void saveFrame(const char* name)
-{
-    const QString shots = qEnvironmentVariable("PW_SHOT_DIR");
-    if (shots.isEmpty())
-        return;
-    QImage frame(800, 480, QImage::Format_RGB32);
-    rt_test_copy(reinterpret_cast<quint32*>(frame.bits()), 800, 480);
-    frame.save(shots + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
-}
 
 void addDataLog(SystemParameters& sys)
 {
@@ -104,9 +80,9 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(compileAndStart(dir, { scene }, 1, addDataLog));
         rt_test_advance(500);
-        saveFrame("histrend-empty");
+        save("histrend-empty");
         // The editor's sample curves are not in the panel's picture.
-        QCOMPARE(greenPixels(area), 0);
+        QCOMPARE(count(area, greenish), 0);
         // The frame is the control's picture: the chart area is white.
         const quint32 middle = rt_test_pixel(area.center().x() + 3, area.center().y() + 3);
         QVERIFY2(
@@ -123,11 +99,12 @@ private slots:
             std::memcpy(const_cast<uint8_t*>(rt_datalog_record(uint32_t(k))) + 10, t, 8);
         }
         rt_test_advance(2000);
-        saveFrame("histrend-samples");
+        save("histrend-samples");
         // 50 of 0..100 is the chart area's middle row.
         const QRect band(area.left(), area.center().y() - 4, area.width(), 9);
-        QVERIFY(greenPixels(band) > 20);
-        QCOMPARE(greenPixels(QRect(area.left(), area.top(), area.width(), area.height() / 4)), 0);
+        QVERIFY(count(band, greenish) > 20);
+        QCOMPARE(
+            count(QRect(area.left(), area.top(), area.width(), area.height() / 4), greenish), 0);
     }
 };
 

@@ -2,10 +2,17 @@
 # every folder's *_fixture glob, so each test takes only those it uses.
 set(PW_CONTROLS_SHARED "${CMAKE_CURRENT_LIST_DIR}")
 
+# The panel's frame compared with the designer's picture of the screen.
+function(pw_use_panel_picture test)
+    target_sources(${test} PRIVATE "${PW_CONTROLS_SHARED}/panelpicture_fixture.cpp")
+    target_include_directories(${test} PRIVATE "${PW_CONTROLS_SHARED}/..")
+endfunction()
+
 # A test that compiles screens without a window and runs them on the panel.
 function(pw_use_panel_run test)
     target_sources(${test} PRIVATE "${PW_CONTROLS_SHARED}/panelrun_fixture.cpp")
     target_include_directories(${test} PRIVATE "${PW_CONTROLS_SHARED}/..")
+    pw_use_panel_picture(${test})
 endfunction()
 
 # Each tst_*.cpp of the calling folder as the test <prefix>_<name> of a

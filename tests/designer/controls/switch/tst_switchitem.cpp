@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QGraphicsScene>
+#include <QPainter>
 #include <QtEndian>
 #include <QtTest>
 
@@ -412,6 +413,34 @@ private slots:
         s->setTableText(0, 7, QStringLiteral("x"));
         s->setTableText(1, 1, QStringLiteral("two"));
         QCOMPARE(s->stateTexts[1][1].text, QStringLiteral("two"));
+    }
+
+    // A plain-colour look keeps its place and size however often the state
+    // changes: the compile changes it for every picture.
+    void plainLookKeepsItsPlace()
+    {
+        QGraphicsScene scene(0, 0, 200, 200);
+        auto* s = new SwitchItem;
+        s->createDefaultAppearance();
+        s->statePictures = { StatePicture { 3, QString(), 0, 255, QColor(200, 40, 40) },
+            StatePicture { 3, QString(), 0, 255, QColor(40, 200, 40) } };
+        LanguageText t;
+        t.text = QStringLiteral("Go");
+        s->stateTexts = { { t }, { t } };
+        s->setPos(50, 50);
+        scene.addItem(s);
+        auto shot = [&scene] {
+            QImage image(200, 200, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            scene.render(&painter, QRectF(0, 0, 200, 200), QRectF(0, 0, 200, 200));
+            return image;
+        };
+        s->setStateAndLanguage(0, 0);
+        const QImage first = shot();
+        for (int state : { 1, 0, 1, 0 })
+            s->setStateAndLanguage(state, 0);
+        QCOMPARE(shot(), first);
     }
 
     // Byte tables of the compiled record, one row per mode.

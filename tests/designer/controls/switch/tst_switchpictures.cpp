@@ -166,7 +166,13 @@ private slots:
         QCOMPARE(compileOne(&scene, record), pictures);
         QCOMPARE(record.size(), 640);
         QCOMPARE(int(quint8(record.at(0))), kind);
-        const quint32 one = quint32(int(rect.width() + 0.5) * int(rect.height() + 0.5) * 2);
+        // The frame's outline paints one pixel past the rectangle on the
+        // right and below; the pictures keep it and the record says so.
+        const int width = qFromLittleEndian<quint16>(record.constData() + 8);
+        const int height = qFromLittleEndian<quint16>(record.constData() + 10);
+        QCOMPARE(width, int(rect.width() + 0.5) + 1);
+        QCOMPARE(height, int(rect.height() + 0.5) + 1);
+        const quint32 one = quint32(width * height * 2);
         QCOMPARE(qFromLittleEndian<quint32>(record.constData() + 12), 0u);
         QCOMPARE(qFromLittleEndian<quint32>(record.constData() + 16), one * quint32(pictures));
         // The panel divides the block by what the record says.

@@ -1,9 +1,11 @@
 // A screen with a bit switch and a multi-function button, compiled and run
-// by the panel runtime: pressing them sets the panel's own bits and words.
+// by the panel runtime: pressing them sets the panel's own bits and words,
+// and each shows as the designer shows it, its frame whole.
 #include "base/uilanguage.h"
 #include "controls/mfbtn/mfbtnitem.h"
 #include "controls/switch/switchitem.h"
 #include "editor/zuddrawscene.h"
+#include "shared/panelpicture_fixture.h"
 #include "shared/panelrun_fixture.h"
 
 #include <rt_testapi.h>
@@ -11,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace PanelPicture;
 using namespace PanelRun;
 
 namespace {
@@ -33,6 +36,43 @@ template <typename Item> void plainLook(Item* item, const QColor& colour)
     item->setStateAndLanguage(0, 0);
 }
 
+// A bit switch on LB5 at (100, 100), red.
+SwitchItem* bitSwitch()
+{
+    auto* sw = new SwitchItem;
+    sw->createDefaultAppearance();
+    BitOperation bit;
+    bit.address = local("LB5", false);
+    bit.action = 0;
+    sw->setBitOperation(bit);
+    sw->stateMonitor.monitorMode = 0;
+    sw->stateMonitor.stateCount = 1;
+    plainLook(sw, QColor(200, 40, 40));
+    sw->setPos(100, 100);
+    return sw;
+}
+
+// A button at (400, 100), blue, that sets LB7 and writes 1234 to LW10.
+MfBtnItem* button()
+{
+    auto* button = new MfBtnItem;
+    button->createDefaultAppearance();
+    MfBtnOperation coil;
+    coil.kind = MfBtnOperation::Coil;
+    coil.bitAddress = local("LB7", false);
+    coil.coilAction = 1;
+    MfBtnOperation word;
+    word.kind = MfBtnOperation::Word;
+    word.wordAddress = local("LW10", true);
+    word.wordAction = 2;
+    word.dataType = 3;
+    word.value = 1234;
+    button->operations = { coil, word };
+    plainLook(button, QColor(40, 40, 200));
+    button->setPos(400, 100);
+    return button;
+}
+
 } // namespace
 
 class TestSwitchRuntime : public QObject
@@ -47,35 +87,8 @@ private slots:
     {
         auto* scene = mainScene();
         QVector<ZudDrawScene*> scenes { scene };
-
-        auto* sw = new SwitchItem;
-        sw->createDefaultAppearance();
-        BitOperation bit;
-        bit.address = local("LB5", false);
-        bit.action = 0;
-        sw->setBitOperation(bit);
-        sw->stateMonitor.monitorMode = 0;
-        sw->stateMonitor.stateCount = 1;
-        plainLook(sw, QColor(200, 40, 40));
-        sw->setPos(100, 100);
-        scene->addSceneItem(sw, 1);
-
-        auto* button = new MfBtnItem;
-        button->createDefaultAppearance();
-        MfBtnOperation coil;
-        coil.kind = MfBtnOperation::Coil;
-        coil.bitAddress = local("LB7", false);
-        coil.coilAction = 1;
-        MfBtnOperation word;
-        word.kind = MfBtnOperation::Word;
-        word.wordAddress = local("LW10", true);
-        word.wordAction = 2;
-        word.dataType = 3;
-        word.value = 1234;
-        button->operations = { coil, word };
-        plainLook(button, QColor(40, 40, 200));
-        button->setPos(400, 100);
-        scene->addSceneItem(button, 2);
+        scene->addSceneItem(bitSwitch(), 1);
+        scene->addSceneItem(button(), 2);
 
         QTemporaryDir dir;
         QVERIFY(compileAndStart(dir, scenes, 1));
@@ -96,6 +109,37 @@ private slots:
         rt_test_advance(200);
         QCOMPARE(int(rt_test_local_bit(7)), 1);
         QCOMPARE(int(rt_test_local_word(10)), 1234);
+    }
+
+    // Each control shows on the panel as the designer shows it, the frame of
+    // its text box with its right and bottom edges, one pixel past the
+    // control's rectangle.
+    void panelShowsTheWholeFrame_data()
+    {
+        QTest::addColumn<bool>("isButton");
+        QTest::newRow("switch") << false;
+        QTest::newRow("multi-function button") << true;
+    }
+    void panelShowsTheWholeFrame()
+    {
+        QFETCH(bool, isButton);
+        auto* scene = mainScene();
+        QGraphicsItem* control = isButton ? static_cast<QGraphicsItem*>(button()) : bitSwitch();
+        scene->addSceneItem(control, 1);
+        const QImage designer = designerPicture(scene);
+        const QRect place = footprint(scene, control);
+        const QRect rectangle = control->sceneBoundingRect().toAlignedRect();
+        QCOMPARE(place, rectangle.adjusted(0, 0, 1, 1));
+
+        QTemporaryDir dir;
+        QVERIFY(compileAndStart(dir, { scene }, 1));
+        rt_test_advance(500);
+        const QImage panel = panelFrame(QSize(800, 480));
+        saveSideBySide(isButton ? QStringLiteral("button-frame") : QStringLiteral("switch-frame"),
+            designer, panel, place.adjusted(-2, -2, 2, 2));
+        const Difference d = compare(designer, panel, place);
+        QVERIFY2(d.pixels == 0, qPrintable(disagreement(d, {})));
+        QCOMPARE(partRect(0), place);
     }
 };
 

@@ -5,16 +5,17 @@
 #include "controls/trendrecords/trendframes.h"
 #include "controls/xycurve/xytrend.h"
 #include "editor/zuddrawscene.h"
+#include "shared/panelpicture_fixture.h"
 #include "shared/panelrun_fixture.h"
 
 #include <rt_globals.h>
 #include <rt_loader.h>
 #include <rt_testapi.h>
 
-#include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace PanelPicture;
 using namespace PanelRun;
 
 namespace {
@@ -44,28 +45,6 @@ void setUp(TrendPlotItem* t, const char* read)
     t->axis.yMax = 100;
     t->axis.xShowYAxis = t->axis.yShowXAxis = false;
     t->bottomColor = QColor(255, 255, 255);
-}
-
-int redPixels(const QRect& box)
-{
-    int n = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x) {
-            const quint32 p = rt_test_pixel(x, y);
-            n += ((p >> 16) & 0xff) > 200 && ((p >> 8) & 0xff) < 60 && (p & 0xff) < 60 ? 1 : 0;
-        }
-    return n;
-}
-
-// With PW_SHOT_DIR set, the panel's frame is kept there as a picture.
-void saveFrame(const char* name)
-{
-    const QString shots = qEnvironmentVariable("PW_SHOT_DIR");
-    if (shots.isEmpty())
-        return;
-    QImage frame(800, 480, QImage::Format_RGB32);
-    rt_test_copy(reinterpret_cast<quint32*>(frame.bits()), 800, 480);
-    frame.save(shots + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
 }
 
 } // namespace
@@ -103,15 +82,15 @@ private slots:
         QCOMPARE(int(CurveTable[0][6]) + int(CurveTable[1][6]), 113 + 40);
         rt_test_advance(500);
         // The sample curves of the editor are not in the panel's picture.
-        QCOMPARE(redPixels(upper) + redPixels(lower), 0);
+        QCOMPARE(count(upper, reddish) + count(lower, reddish), 0);
 
         LocalBit[5] = 1;
         LocalWord[50] = 80;
         // Long enough for every one of the ten points to hold the new value.
         rt_test_advance(15000);
-        saveFrame("trend-sampled");
-        QVERIFY(redPixels(upper) > 10);
-        QCOMPARE(redPixels(lower), 0);
+        save("trend-sampled");
+        QVERIFY(count(upper, reddish) > 10);
+        QCOMPARE(count(lower, reddish), 0);
     }
 
     // The X-Y curve takes each new (X, Y) pair of its words as a point and
@@ -134,12 +113,12 @@ private slots:
         rt_test_advance(3000);
         LocalWord[60] = 80;
         rt_test_advance(3000);
-        saveFrame("xy-sampled");
+        save("xy-sampled");
         // Y 50 of 0..100 is the plot's middle row (plot 190 high from 40);
         // X runs from 20 % to 80 % of its 310 pixels from 80.
         const QRect line(80 + 80, 40 + 90, 140, 10);
-        QVERIFY(redPixels(line) > 100);
-        QCOMPARE(redPixels(QRect(82, 42, 300, 60)), 0);
+        QVERIFY(count(line, reddish) > 100);
+        QCOMPARE(count(QRect(82, 42, 300, 60), reddish), 0);
     }
 };
 

@@ -5,7 +5,9 @@
 #include "base/uilanguage.h"
 #include "controls/wheelview/wheelviewdlg.h"
 #include "controls/wheelview/wheelviewitem.h"
+#include "items/controlkind.h"
 #include "items/controlrecord.h"
+#include "items/imageplan.h"
 #include "items/itemids.h"
 #include "items/qsimpletextitem.h"
 #include "shared/damagedrecords.h"
@@ -291,6 +293,62 @@ private slots:
         QCOMPARE(p.mid(268, 8), QByteArray(8, '\0'));
         QCOMPARE(p.mid(284, 32), QByteArray(32, '\0'));
         QCOMPARE(int(p.at(320)), 2);
+    }
+
+    // The pictures the compile renders: a number wheel one, without its
+    // rows' texts (the panel draws the live numbers over it); a picture
+    // wheel one per entry and language, counted once towards the page.
+    void picturePlan_data()
+    {
+        QTest::addColumn<bool>("numberWheel");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<bool>("sameText");
+        QTest::addColumn<int>("formatVersion");
+        QTest::addColumn<int>("renders");
+        QTest::newRow("number wheel, two languages") << true << 3 << false << 123 << 1;
+        QTest::newRow("pictures, two languages") << false << 3 << false << 123 << 6;
+        QTest::newRow("pictures, one text") << false << 3 << true << 123 << 3;
+        QTest::newRow("pictures, one text, older file") << false << 3 << true << 116 << 6;
+        QTest::newRow("no entries") << false << 0 << false << 123 << 0;
+        QTest::newRow("damaged count") << false << -4 << false << 123 << 0;
+    }
+    void picturePlan()
+    {
+        QFETCH(bool, numberWheel);
+        QFETCH(int, entries);
+        QFETCH(bool, sameText);
+        QFETCH(int, formatVersion);
+        QFETCH(int, renders);
+        std::unique_ptr<WheelViewItem> wheel(filled());
+        WheelViewAttr a = wheel->wheelViewAttr();
+        a.nShowNumber = numberWheel ? 1 : 0;
+        a.nTotalNumber = entries;
+        a.bSameLan = sameText ? 1 : 0;
+        wheel->setWheelViewAttr(a);
+        wheel->buildShape(QRectF(0, 0, 120, 100));
+        const ControlKind* kind = ControlKinds::find(ItemIds::KindWheelView);
+        QVERIFY(kind && kind->imagePlan);
+        ImagePlanInput in;
+        in.languages = 2;
+        in.formatVersion = formatVersion;
+        const ImagePlan plan = kind->imagePlan(wheel.get(), in);
+        int rendered = 0;
+        for (const ImageStep& step : plan.steps) {
+            if (step.op == ImageStep::ShowLook || step.op == ImageStep::ShowState) {
+                if (step.op == ImageStep::ShowLook)
+                    wheel->setState(step.state, step.language);
+                else
+                    wheel->setStateAndLanguage(step.state, step.language);
+                continue;
+            }
+            ++rendered;
+            QVERIFY2(!child(*wheel, "Txt0")->isVisible(), "a picture holds the rows' texts");
+        }
+        QCOMPARE(rendered, renders);
+        QCOMPARE(plan.counted, 1);
+        for (const ImageStep& step : plan.restore)
+            wheel->setStateAndLanguage(step.state, step.language);
+        QVERIFY(child(*wheel, "Txt0")->isVisible());
     }
 
     void statesAndSizes()

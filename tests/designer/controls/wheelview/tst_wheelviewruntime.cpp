@@ -1,7 +1,9 @@
 // A wheel selector compiled and run by the panel runtime: turning the
-// wheel writes the value it is turned to.
+// wheel writes the value it is turned to, and the panel draws the rows'
+// numbers over a picture that holds none of the editor's preview numbers.
 #include "controls/wheelview/wheelviewitem.h"
 #include "editor/zuddrawscene.h"
+#include "shared/panelpicture_fixture.h"
 #include "shared/panelrun_fixture.h"
 
 #include <rt_testapi.h>
@@ -9,7 +11,39 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace PanelPicture;
 using namespace PanelRun;
+
+namespace {
+
+// Three rows from 0 to 100 in steps of 10 on LW15, at (300, 150): the
+// editor's preview shows 40, 50 and 60, the panel starts at 0.
+WheelViewItem* numberWheel()
+{
+    auto* wheel = new WheelViewItem;
+    WheelViewAttr a;
+    a.nShowNumber = 1;
+    a.nCurrentNumber = 3;
+    a.nSensitivity = 5;
+    a.sMin = QStringLiteral("0");
+    a.sMax = QStringLiteral("100");
+    a.sStep = QStringLiteral("10");
+    a.sCurrent = QStringLiteral("0");
+    a.nHighFontSize = 24;
+    a.nLowFontSize = 16;
+    a.sBackColor = QStringLiteral("85+170+255");
+    a.sHighColor = QStringLiteral("255+255+255");
+    a.nAlpha = 255;
+    a.writeAddr.setDefault(true);
+    a.writeAddr.sText = QStringLiteral("LW15");
+    a.writeAddr.sNumber = QStringLiteral("15");
+    wheel->setWheelViewAttr(a);
+    wheel->buildShape(QRectF(0, 0, 120, 90));
+    wheel->setPos(300, 150);
+    return wheel;
+}
+
+} // namespace
 
 class TestWheelViewRuntime : public QObject
 {
@@ -22,26 +56,7 @@ private slots:
     void turnedValueIsWritten()
     {
         auto* scene = mainScene();
-        auto* wheel = new WheelViewItem;
-        WheelViewAttr a;
-        a.nShowNumber = 1;
-        a.nCurrentNumber = 3;
-        a.nSensitivity = 5;
-        a.sMin = QStringLiteral("0");
-        a.sMax = QStringLiteral("100");
-        a.sStep = QStringLiteral("10");
-        a.sCurrent = QStringLiteral("0");
-        a.nHighFontSize = 24;
-        a.nLowFontSize = 16;
-        a.sBackColor = QStringLiteral("85+170+255");
-        a.sHighColor = QStringLiteral("255+255+255");
-        a.nAlpha = 255;
-        a.writeAddr.setDefault(true);
-        a.writeAddr.sText = QStringLiteral("LW15");
-        a.writeAddr.sNumber = QStringLiteral("15");
-        wheel->setWheelViewAttr(a);
-        wheel->buildShape(QRectF(0, 0, 120, 90));
-        wheel->setPos(300, 150);
+        auto* wheel = numberWheel();
         scene->addSceneItem(wheel, 1);
         QTemporaryDir dir;
         QVERIFY(compileAndStart(dir, { scene }, 1));
@@ -65,6 +80,35 @@ private slots:
         drag(160, 215);
         const int down = rt_test_local_word(15);
         QVERIFY2(down < up && down % 10 == 0, qPrintable(QString::number(down)));
+    }
+
+    // The compiled picture is the wheel as the editor shows it without its
+    // rows' numbers: the panel draws the live ones over it.
+    void pictureHoldsNoPreviewNumbers()
+    {
+        auto* scene = mainScene();
+        auto* wheel = numberWheel();
+        scene->addSceneItem(wheel, 1);
+        const QImage withNumbers = designerPicture(scene);
+        wheel->setState(0, 0);
+        const QImage withoutNumbers = designerPicture(scene);
+        wheel->setStateAndLanguage(0, 0);
+        QTemporaryDir dir;
+        QVERIFY(compileAndStart(dir, { scene }, 1));
+        rt_test_advance(500);
+
+        const QRect place = partRect(0);
+        QCOMPARE(place.topLeft(), QPoint(300, 150));
+        const QImage picture = partPicture(0);
+        QVERIFY(!picture.isNull());
+        save(QStringLiteral("wheel-picture"), picture);
+        save(QStringLiteral("wheel-designer"), withNumbers.copy(place));
+        save(QStringLiteral("wheel-panel"), panelFrame(QSize(800, 480)).copy(place));
+        const QRect all(QPoint(0, 0), place.size());
+        const Difference d = compare(withoutNumbers.copy(place), picture, all);
+        QVERIFY2(d.pixels == 0, qPrintable(disagreement(d, {})));
+        // The preview numbers would show as a difference of their own.
+        QVERIFY(compare(withNumbers.copy(place), picture, all).pixels > 50);
     }
 };
 
