@@ -1,6 +1,7 @@
 #include "../shared/kindstandin.h"
 #include "app/startup.h"
 #include "base/uilanguage.h"
+#include "controls/datadisplay/datadisplayitem.h"
 #include "editor/addressusecollector.h"
 #include "editor/findreplace.h"
 #include "editor/zuddrawscene.h"
@@ -103,6 +104,8 @@ private slots:
     void replaceHitsWithUndo();
     void emptyFindTextReplacesNothing();
     void macroFindAndUse();
+    void macroFindSkipsDisplaysWithoutInput_data();
+    void macroFindSkipsDisplaysWithoutInput();
 
 private:
     QVector<ZudDrawScene*> m_scenes;
@@ -440,6 +443,43 @@ void TestAddressUse::macroFindAndUse()
     QCOMPARE(texts.size(), 4);
     QVERIFY(texts.contains("Main|Dropdown List|M1"));
     QCOMPARE(texts.last(), QString("Main|ScreenMacro|S1"));
+}
+
+// A numeric or ASCII display runs its macro on input: macro find lists it
+// only while it takes input; the macro-use list lists it in any case.
+void TestAddressUse::macroFindSkipsDisplaysWithoutInput_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<bool>("input");
+    QTest::addColumn<QStringList>("found");
+    QTest::addColumn<QString>("source");
+    QTest::newRow("numeric with input")
+        << 0 << true << QStringList { "画面0数值显示器" } << "Value Display";
+    QTest::newRow("numeric without input") << 0 << false << QStringList() << "Value Display";
+    QTest::newRow("ASCII with input")
+        << 1 << true << QStringList { "画面0ASCII显示器" } << "ASCII Display";
+    QTest::newRow("ASCII without input") << 1 << false << QStringList() << "ASCII Display";
+}
+
+void TestAddressUse::macroFindSkipsDisplaysWithoutInput()
+{
+    QFETCH(int, form);
+    QFETCH(bool, input);
+    auto* display = new DataDisplayItem;
+    display->nDisplayKind = form;
+    display->numericAttr.bUseMacro = 1;
+    display->numericAttr.sMacroName = "M1";
+    display->numericAttr.bAllowInput = input;
+    display->asciiAttr.bUseMacro = 1;
+    display->asciiAttr.sMacroName = "M1";
+    display->asciiAttr.bAllowInput = input;
+    m_scenes.at(0)->addItem(display);
+    const ProjectSettings settings;
+    QTEST(MacroUse::find("M1", m_scenes, settings), "found");
+    QTEST(MacroUse::find(MacroUse::everyMacro(), m_scenes, settings), "found");
+    const QVector<MacroUseRow> rows = MacroUse::collect(m_scenes, settings);
+    QCOMPARE(rows.size(), 1);
+    QTEST(rows.at(0).kind, "source");
 }
 
 QTEST_MAIN(TestAddressUse)
