@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>毫秒</source>
-        <translation>Sec</translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>最大读写长度：</source>
