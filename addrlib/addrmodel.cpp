@@ -65,6 +65,7 @@ struct TwoPartValue
 int readTwoPart(
     const TwoPartForm& form, const std::string& text, bool conversion, TwoPartValue* value)
 {
+    const bool emptyWord = conversion ? form.emptyWordConverts : form.lenientCopies;
     // Exactly two pieces when split at "." (a point that ends the text does
     // not split it): one point, and not in the last place.
     const std::size_t point = text.find('.');
@@ -73,7 +74,9 @@ int readTwoPart(
         return AddrNotTwoPart;
     const std::string word = text.substr(0, point);
     const std::string part = text.substr(point + 1);
-    if (isBlank(word) || isBlank(part) || word[0] == '-')
+    if ((word.empty() ? !emptyWord : isBlank(word)) || isBlank(part))
+        return AddrBadNumber;
+    if (!word.empty() && word[0] == '-' && (conversion || !form.lenientCopies))
         return AddrBadNumber;
     if (conversion
         && (int(part.size()) < form.partMinDigits
@@ -81,7 +84,8 @@ int readTwoPart(
         return AddrBadNumber;
     bool wordOk = false;
     bool partOk = false;
-    const int w = strToInt(word, &wordOk, form.radix);
+    const int w = word.empty() ? 0 : strToInt(word, &wordOk, form.radix);
+    wordOk = wordOk || word.empty();
     const int p = strToInt(part, &partOk, form.radix);
     if (!wordOk || !partOk || w < 0 || w > form.wordMax || p < 0 || p > form.partMax)
         return AddrBadNumber;
@@ -127,6 +131,7 @@ AreaSpec plainArea(const char* name, char letter, bool bit, int radix, int64_t l
     area.lowest = lowest;
     area.end = end;
     area.offsetBase = offsetBase;
+    area.copyLow = lowest;
     area.copyHigh = end - 1;
     area.copyEnd = end;
     return area;
@@ -265,6 +270,8 @@ bool AddrModel::convertAt(const AddrTextRec& rec, AddrIntRec* out, int index) co
     bool ok = false;
     const int n = strToInt(number, &ok, area.radix);
     out->offset = n;
+    if (ok && area.writesPairCount && rec.count > 1)
+        out->count = int32_t((int64_t(rec.count) + 1) / 2);
     if (!ok || n < area.lowest || n + units > area.end)
         return false;
     out->offset = clampToInt(n - area.offsetBase);
@@ -410,12 +417,14 @@ int AddrModel::addrsMutilCopy(
     } else {
         bool ok = false;
         start = strToInt(number, &ok, area.radix);
-        if (!ok || start < area.lowest || start > area.copyHigh)
+        if (!ok || start < area.copyLow || start > area.copyHigh)
             return AddrBadNumber;
     }
     if (copies <= 0)
         return AddrAccepted;
-    if (step < 1)
+    // A step of 0 would repeat one number as often as asked, with nothing to
+    // bound the list; a negative step stops below the start range.
+    if (step == 0)
         return AddrBadNumber;
 
     out->reserve(std::size_t(std::min(copies, 4096)));
@@ -430,7 +439,8 @@ int AddrModel::addrsMutilCopy(
                 word += part / perWord;
                 part %= perWord;
             }
-            if (word > area.twoPart.wordMax || word * perWord + part + units > area.end)
+            // A part below 0 borrows nothing from the word: the series ends.
+            if (part < 0 || word > area.twoPart.wordMax || word * perWord + part + units > area.end)
                 break;
             writeField(copy.numberText, formatCopy(area, word, part));
             out->push_back(copy);
@@ -442,8 +452,14 @@ int AddrModel::addrsMutilCopy(
     int64_t n = start;
     for (int k = 0; k < copies; ++k) {
         n += advance;
-        if (n + units > area.copyEnd)
+        if (n < area.copyLow)
             break;
+        // Past the end with a negative step: the next copies may fit again.
+        if (n + units > area.copyEnd) {
+            if (advance > 0)
+                break;
+            continue;
+        }
         writeField(copy.numberText, formatCopy(area, n, 0));
         out->push_back(copy);
     }

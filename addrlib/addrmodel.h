@@ -47,6 +47,10 @@ struct TwoPartForm
     int64_t wordMax = INT32_MAX;
     bool padCopies = false; // copies written "%d.%02d" rather than "%d.%d"
     int radix = 10; // of both parts
+    bool emptyWordConverts = false; // ".05" converts as word 0
+    // Copies read the word as any number of at least 0: an empty word is 0
+    // and no leading "-" is looked for.
+    bool lenientCopies = false;
 };
 
 struct AreaSpec
@@ -62,6 +66,10 @@ struct AreaSpec
     int64_t end = 0; // number + counted units must not exceed it
     int64_t offsetBase = 0; // offset = number - offsetBase
     CountRule rangeCount = CountRule::Plain;
+    // The conversion writes the pairs it counted (c > 1 gives (c + 1) / 2)
+    // into the numeric record's count.
+    bool writesPairCount = false;
+    int64_t copyLow = 0; // lowest start number of a multiple copy
     int64_t copyHigh = 0; // highest start number of a multiple copy
     int64_t copyEnd = 0; // a copy is kept while number + counted units <= copyEnd
     CountRule copyCount = CountRule::Plain;

@@ -9,6 +9,7 @@ const ModelSpec& h2uModelSpec()
         AreaSpec dBit = fixedBlocks(twoPartArea("D_Bit", 'J', 16, 15, 128000, 2), 4);
         dBit.unitSize = 16;
         dBit.perAddressSingle = true;
+        dBit.twoPart.lenientCopies = true;
 
         ModelSpec s;
         s.limitCap = 32;

@@ -16,9 +16,11 @@ const ModelSpec& lp1lp2ModelSpec()
         AreaSpec dBit = twoPartArea("D_BIT", 'L', 16, 15, 128000, 2);
         dBit.unitSize = 16;
         dBit.blockOut = BlockOut::DoubleCount;
+        dBit.twoPart.lenientCopies = true;
         // "32CV": the range test adds half the count; copies end at 255.
         AreaSpec cv32 = listedAsDword(wordArea("32CV", 'x', 10, 200, 256, 200));
         cv32.rangeCount = CountRule::PairsTruncated;
+        cv32.copyLow = 0;
         cv32.copyHigh = 255;
         cv32.copyEnd = 255;
         cv32.copyCount = CountRule::PairsTruncated;
@@ -43,6 +45,9 @@ const ModelSpec& lp1lp2ModelSpec()
             wordArea("CV", 'c', 10, 0, 200),
             cv32,
         };
+        // Copies of "SM" and "SD" start from any number up to the end.
+        s.areas[3].copyLow = 0;
+        s.areas[10].copyLow = 0;
         s.codeMap = { 0, 1, 2, 3, 4, 5, 6, 7, 8, 13, 9, 10, 11, 12 };
         s.blockOrder = { 0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 8, 9, 13 };
         // 52-byte records: "R" left out, bit areas merged in 16-bit words

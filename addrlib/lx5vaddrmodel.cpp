@@ -14,6 +14,8 @@ const ModelSpec& lx5vModelSpec()
             AreaSpec area = fixedBlocks(twoPartArea(name, letter, 16, 15, words * 16, 2), 4);
             area.twoPart.partMinDigits = 2;
             area.twoPart.padCopies = true;
+            area.twoPart.emptyWordConverts = true; // ".05" is bit 5 of word 0
+            area.twoPart.lenientCopies = true;
             area.unitSize = 16;
             return area;
         };
@@ -22,6 +24,7 @@ const ModelSpec& lx5vModelSpec()
             AreaSpec area = listedAsDword(
                 pairedArea(wordArea(name, letter, 10, 0, end), BlockMax::HalfLimit));
             area.rangeCount = CountRule::PairsRoundedUp;
+            area.writesPairCount = true;
             return area;
         };
 

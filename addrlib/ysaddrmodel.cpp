@@ -11,6 +11,8 @@ const ModelSpec& ysModelSpec()
         AreaSpec cv32 = listedAsDword(pairedArea(wordArea("32CV", 'x', 10, 200, 256, 200),
             BlockMax::HalfLimit, BlockIn::HalveRoundedUp));
         cv32.rangeCount = CountRule::PairsRoundedUp;
+        cv32.writesPairCount = true;
+        cv32.copyLow = 0;
         cv32.copyHigh = 255;
         cv32.copyEnd = 255;
         cv32.copyCount = CountRule::PairsTruncated;

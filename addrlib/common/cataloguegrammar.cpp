@@ -67,6 +67,7 @@ bool applyRange(const QString& range, AreaSpec* area)
         area->twoPart.padCopies = radix == 10 && highPart >= 10;
         area->lowest = lowWord * (highPart + 1) + lowPart;
         area->end = highWord * (highPart + 1) + highPart + 1;
+        area->copyLow = area->lowest;
         area->copyHigh = area->end - 1;
         area->copyEnd = area->end;
         return area->lowest < area->end && area->end <= INT32_MAX;
@@ -78,6 +79,7 @@ bool applyRange(const QString& range, AreaSpec* area)
         return false;
     area->lowest = first;
     area->end = last + 1;
+    area->copyLow = first;
     area->copyHigh = last;
     area->copyEnd = last + 1;
     return true;

@@ -109,18 +109,19 @@ void TestAddrGrammars::conversion_data()
     row("LX5V D_Bit100", "LX5V", "D_Bit", "100", 1, false, 0);
     row("LX5V D_Bit1.2.03", "LX5V", "D_Bit", "1.2.03", 1, false, 0);
     row("LX5V D_Bit empty", "LX5V", "D_Bit", "", 1, false, 0);
-    row("LX5V D_Bit empty word", "LX5V", "D_Bit", ".05", 1, false, 0);
+    row("LX5V D_Bit empty word is word 0", "LX5V", "D_Bit", ".05", 1, true, 5);
     row("LX5V D_Bit beyond 32 bits", "LX5V", "D_Bit", "268435456.05", 1, false, INT_MAX);
     row("LX5V R_Bit29999.15", "LX5V", "R_Bit", "29999.15", 1, true, 479999);
     row("LX5V R_Bit30000.00", "LX5V", "R_Bit", "30000.00", 1, false, 480000);
     row("LX5V SD_Bit4095.15", "LX5V", "SD_Bit", "4095.15", 1, true, 65535);
     row("LX5V HSC_Flag15", "LX5V", "HSC_Flag", "15", 1, true, 15);
     row("LX5V HSC_Flag15 count 2", "LX5V", "HSC_Flag", "15", 2, false, 15);
-    row("LX5V HSC15 one pair", "LX5V", "HSC", "15", 2, true, 15);
-    row("LX5V HSC15 two pairs", "LX5V", "HSC", "15", 3, false, 15);
-    // The count stays in words; read blocks take the pairs (once).
-    row("LX5V LC255 count 2", "LX5V", "LC", "255", 2, true, 255, 2);
-    row("LX5V LC255 count 3", "LX5V", "LC", "255", 3, false, 255);
+    // The count of words becomes a count of pairs in the numeric record.
+    row("LX5V HSC15 one pair", "LX5V", "HSC", "15", 2, true, 15, 1);
+    row("LX5V HSC15 two pairs", "LX5V", "HSC", "15", 3, false, 15, 2);
+    row("LX5V LC255 count 2", "LX5V", "LC", "255", 2, true, 255, 1);
+    row("LX5V LC255 count 3", "LX5V", "LC", "255", 3, false, 255, 2);
+    row("LX5V LC0 count 1", "LX5V", "LC", "0", 1, true, 0, 1);
     row("LX5V D eleven digits", "LX5V", "D", "99999999999", 1, false, INT_MAX);
     // H3U_Series
     row("H3U X17", "H3U", "X", "17", 1, true, 15);
@@ -187,9 +188,9 @@ void TestAddrGrammars::conversion_data()
     row("YS X377", "YS", "X", "377", 1, true, 255);
     row("YS D11999 count 2", "YS", "D", "11999", 2, false, 11999);
     row("YS SM2560", "YS", "SM", "2560", 1, false, 2560);
-    row("YS 32CV200 count 4", "YS", "32CV", "200", 4, true, 0, 4);
-    row("YS 32CV255 count 2", "YS", "32CV", "255", 2, true, 55);
-    row("YS 32CV255 count 3", "YS", "32CV", "255", 3, false, 255);
+    row("YS 32CV200 count 4", "YS", "32CV", "200", 4, true, 0, 2);
+    row("YS 32CV255 count 2", "YS", "32CV", "255", 2, true, 55, 1);
+    row("YS 32CV255 count 3", "YS", "32CV", "255", 3, false, 255, 2);
     row("YS 32CV199", "YS", "32CV", "199", 1, false, 199);
     row("YS negative refused", "YS", "D", "-5", 1, false, 0);
     row("YS blank-minus refused", "YS", "D", " -5", 1, false, -5);
@@ -497,8 +498,10 @@ void TestAddrGrammars::multipleCopy_data()
     row("LX3V CH254", "LX3V", "CH", "254", 1, 1, 3, 1, "255");
     row("LX3V no copies", "LX3V", "D", "100", 1, 1, 0, 1, "");
     row("LX3V negative copies", "LX3V", "D", "100", 1, 1, -4, 1, "");
+    // A step of 0 would repeat one number without bound.
     row("LX3V step 0 refused", "LX3V", "D", "100", 1, 0, 3, 7, "");
-    row("LX3V negative step refused", "LX3V", "D", "100", 1, -1, 3, 7, "");
+    row("LX3V negative step", "LX3V", "D", "100", 1, -1, 3, 1, "99,98,97");
+    row("LX3V negative step stops at the area's start", "LX3V", "SM", "8001", 1, -1, 3, 1, "8000");
     row("LX3V empty start refused", "LX3V", "D", "", 1, 1, 3, 7, "");
     row("LX3V blank start refused", "LX3V", "D", "  ", 1, 1, 3, 7, "");
     row("LX3V start below the area", "LX3V", "SM", "7999", 1, 1, 3, 7, "");
@@ -515,6 +518,9 @@ void TestAddrGrammars::multipleCopy_data()
     row("LX5V D_Bit start beyond the area", "LX5V", "D_Bit", "8000.00", 1, 1, 2, 7, "");
     row("LX5V D_Bit huge step", "LX5V", "D_Bit", "10.0", 1, INT_MAX, 2, 1, "");
     row("LX5V LC255", "LX5V", "LC", "255", 1, 1, 1, 1, "");
+    row("LX5V D_Bit empty word", "LX5V", "D_Bit", ".15", 1, 1, 1, 1, "1.00");
+    row("LX5V D_Bit negative step stops below bit 0", "LX5V", "D_Bit", "10.01", 1, -1, 3, 1,
+        "10.00");
     row("H3U X7", "H3U", "X", "7", 1, 1, 2, 1, "10,11");
     row("H3U D8000 100", "H3U", "D8000", "100", 1, 1, 2, 7, "");
     row("H3U C_Double254", "H3U", "C_Double", "254", 1, 1, 3, 1, "255");
@@ -524,19 +530,23 @@ void TestAddrGrammars::multipleCopy_data()
     row("H2U D_Bit end", "H2U", "D_Bit", "7999.14", 1, 1, 3, 1, "7999.15");
     row("H2U D_Bit10", "H2U", "D_Bit", "10", 1, 1, 2, 4, "");
     row("H2U D_Bit10.16", "H2U", "D_Bit", "10.16", 1, 1, 2, 7, "");
-    row("H2U D_Bit empty word", "H2U", "D_Bit", ".5", 1, 1, 2, 7, "");
+    row("H2U D_Bit empty word", "H2U", "D_Bit", ".5", 1, 1, 2, 1, "0.6,0.7");
     row("H5U B32766", "H5U", "B", "32766", 1, 1, 3, 1, "32767");
     row("H5U S4097 start", "H5U", "S", "4097", 1, 1, 1, 1, "");
     row("H5U S4098", "H5U", "S", "4098", 1, 1, 1, 7, "");
+    row("H5U S4097 step -1", "H5U", "S", "4097", 1, -1, 1, 1, "4096");
     row("LP1 D8194", "LP1", "D", "8194", 1, 1, 3, 1, "8195");
     row("LP1 D_BIT carry", "LP1", "D_BIT", "10.15", 1, 1, 2, 1, "11.0,11.1");
     row("LP1 D_BIT10", "LP1", "D_BIT", "10", 1, 1, 2, 4, "");
     row("LP1 32CV254 count 2", "LP1", "32CV", "254", 2, 1, 1, 1, "");
     row("LP1 32CV253 count 2", "LP1", "32CV", "253", 2, 1, 3, 1, "254");
-    row("LP1 SM100 is no SM address", "LP1", "SM", "100", 1, 1, 1, 7, "");
+    // The start ranges of "SM", "SD" and "32CV" begin at 0.
+    row("LP1 SM100", "LP1", "SM", "100", 1, 1, 1, 1, "101");
+    row("LP1 SD0", "LP1", "SD", "0", 1, 1, 1, 1, "1");
+    row("LP1 32CV5", "LP1", "32CV", "5", 1, 1, 1, 1, "6");
     row("LP1 SM8100", "LP1", "SM", "8100", 1, 1, 1, 1, "8101");
     row("YS D11998", "YS", "D", "11998", 1, 1, 3, 1, "11999");
-    row("YS 32CV5 is no 32CV address", "YS", "32CV", "5", 1, 1, 1, 7, "");
+    row("YS 32CV5", "YS", "32CV", "5", 1, 1, 1, 1, "6");
     row("YS 32CV254", "YS", "32CV", "254", 1, 1, 1, 1, "255");
     row("YS 32CV254 count 2", "YS", "32CV", "254", 2, 1, 1, 1, "");
     row("RPC IX0.6", "RPC", "IX", "0.6", 1, 1, 3, 1, "0.7,1.0,1.1");
