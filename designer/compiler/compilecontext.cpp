@@ -16,11 +16,14 @@ int CompileContext::sceneIndex(const QString& name) const
     return -1;
 }
 
-QByteArray CompileContext::compileAddress(const AddrInfo& addr, int access, int use) const
+QByteArray CompileContext::compileAddress(
+    const AddrInfo& addr, int access, int use, bool* compiled) const
 {
     QByteArray out = addresses
         ? addresses->compile(addr, access, use)
         : GrammarAddressSource(GrammarAddressSource::contextOf(*this)).compile(addr, access, use);
+    if (compiled)
+        *compiled = !out.isEmpty();
     if (out.size() != 36)
         out = out.leftJustified(36, '\0', true);
     return out;

@@ -27,7 +27,8 @@ public:
     virtual ~CompiledAddressSource() = default;
     // access: the access code of the caller (6 system tables, 4 scripts ...);
     // use: the use code. A PLC address of an enabled entry enters the compile's
-    // address map. The result is always 36 bytes.
+    // address map. The result is 36 bytes, or empty for an address that has
+    // no compiled form (a PLC address whose connection the project lacks).
     virtual QByteArray compile(const AddrInfo& addr, int access, int use) = 0;
     // The PLC read addresses entered since the last call, per connection
     // name; the source forgets them.
@@ -120,7 +121,10 @@ struct CompileContext
     // Index of the first scene whose name equals the text without regard to case.
     int sceneIndex(const QString& name) const;
     QDateTime now() const { return fixedTime.isValid() ? fixedTime : QDateTime::currentDateTime(); }
-    QByteArray compileAddress(const AddrInfo& addr, int access, int use) const;
+    // Always 36 bytes; zeros, with `compiled` cleared, for an address that
+    // has no compiled form.
+    QByteArray compileAddress(
+        const AddrInfo& addr, int access, int use, bool* compiled = nullptr) const;
     QMultiMap<QString, AddrIntRec> takeReadAddresses() const
     {
         return addresses ? addresses->takeReadAddresses() : QMultiMap<QString, AddrIntRec>();

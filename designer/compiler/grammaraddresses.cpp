@@ -19,9 +19,10 @@ QByteArray GrammarAddressSource::compile(const AddrInfo& addr, int access, int u
     AddrCompileUse how;
     how.nUser = access;
     how.nUseKind = use;
-    // An address the grammar cannot read compiles to zeros; the address
-    // check before the compile has reported it.
-    addrTextToInternal(m_context, copy, out, how, &m_reads);
+    // A PLC address whose connection is gone has no compiled form: the
+    // caller hears of it by the empty result and names the address.
+    if (!addrTextToInternal(m_context, copy, out, how, &m_reads))
+        return QByteArray();
     return out.toBytes();
 }
 

@@ -406,7 +406,7 @@ bool ScreenCompiler::handOver(
     return !m_inline->report(m_ctx);
 }
 
-ControlCompileInput ScreenCompiler::controlInput(int index, int ordinal)
+ControlCompileInput ScreenCompiler::controlInput(int index, int ordinal, const QString& place)
 {
     ControlCompileInput in;
     in.screenIndex = index;
@@ -419,8 +419,21 @@ ControlCompileInput ScreenCompiler::controlInput(int index, int ordinal)
     // The count the system file gives the panel, as the pictures use it.
     in.languageCount = m_ctx.settings ? qMax(1, int(m_ctx.settings->nLanguageCount)) : 1;
     in.english = m_ctx.english;
-    in.compileAddress = [this](const AddrInfo& addr, int usage, int access) {
-        return m_ctx.compileAddress(addr, usage, access);
+    in.compileAddress = [this, place](const AddrInfo& addr, int usage, int access) {
+        bool compiled = true;
+        QByteArray out = m_ctx.compileAddress(addr, usage, access, &compiled);
+        // Its zeros make the control read and write nothing on the panel. A
+        // warning, not a failure: the record compiles fields the control may
+        // not use, and the address check before the compile already refuses
+        // the addresses a control uses.
+        if (!compiled)
+            m_ctx.say(m_ctx
+                          .tr("%1: the address %2 names no connection of the project and "
+                              "reads and writes nothing",
+                              "%1：地址%2没有对应的连接，不读也不写")
+                          .arg(place, addr.sText),
+                MSG_WARNING);
+        return out;
     };
     in.messageDisplayNumber = m_ctx.messageDisplays;
     in.appendMessageBlock = [this](const QByteArray& block) {
@@ -517,7 +530,10 @@ bool ScreenCompiler::compileControls(ZudDrawScene* scene, int index)
         QByteArray record;
         const ControlKind* kind = ControlKinds::of(group);
         if (kind && kind->compileRecord)
-            record = kind->compileRecord(group, controlInput(index, ordinal));
+            record = kind->compileRecord(group,
+                controlInput(index, ordinal,
+                    QStringLiteral("[ ") + scene->m_name + QStringLiteral(" ] ")
+                        + group->displayName()));
         if (record.size() != kRecordSize) {
             m_ctx.fail(m_ctx
                            .tr("[ %1 ] the control %2 has no compiled form, compilation failed",

@@ -57,8 +57,9 @@ public:
 private:
     bool writeBackground(ZudDrawScene* scene, int index);
     bool compileControls(ZudDrawScene* scene, int index);
-    // What a control's record writer reads of this compile.
-    ControlCompileInput controlInput(int index, int ordinal);
+    // What a control's record writer reads of this compile; `place` names
+    // the control in the messages of its addresses.
+    ControlCompileInput controlInput(int index, int ordinal, const QString& place);
     bool writeScripts(ZudDrawScene* scene, int index, int& records);
     void writePageTargets(ZudDrawScene* scene, QByteArray& record) const;
     bool appendPicture(int index, QImage image);

@@ -18,26 +18,6 @@ bool findMatches(const QString& text, const FindOptions& o)
     return text.contains(o.findText, cs);
 }
 
-namespace {
-
-void addControlTexts(QGraphicsItem* item, int sceneIndex, QVector<TextRecord>& out)
-{
-    if (item->type() != ItemIds::GroupType)
-        return;
-    if (auto* control = dynamic_cast<QItemGroup*>(item)) {
-        TextRecord record;
-        record.pItem = item;
-        record.nSceneIndex = sceneIndex;
-        record.table = control->textTable();
-        if (!record.table.texts.isEmpty())
-            out.append(record);
-    }
-    for (QGraphicsItem* child : item->childItems())
-        addControlTexts(child, sceneIndex, out);
-}
-
-} // namespace
-
 QVector<TextRecord> collectTextEntries(
     const QVector<ZudDrawScene*>& scenes, SystemParameters* system, bool english)
 {
@@ -45,40 +25,100 @@ QVector<TextRecord> collectTextEntries(
     for (int n = 0; n < scenes.size(); ++n) {
         if (!scenes.at(n))
             continue;
-        for (QGraphicsItem* item : scenes.at(n)->topLevelItems())
-            addControlTexts(item, n, out);
+        for (QGraphicsItem* item : scenes.at(n)->topLevelItems()) {
+            auto* control
+                = item->type() == ItemIds::GroupType ? dynamic_cast<QItemGroup*>(item) : nullptr;
+            if (!control)
+                continue;
+            TextRecord record;
+            record.pItem = item;
+            record.nSceneIndex = n;
+            record.table = control->textTable();
+            if (!record.table.texts.isEmpty())
+                out.append(record);
+        }
     }
     TextRecord bits;
+    bits.system = system;
     bits.table.sKindName
         = english ? QStringLiteral("digit addr alarm:") : QStringLiteral("数位地址报警:");
     TextRecord conditions;
+    conditions.system = system;
     conditions.table.sKindName
         = english ? QStringLiteral("condition alarm:") : QStringLiteral("条件报警:");
     if (system) {
         for (int i = 0; i < system->bitAlarms.messages.size(); ++i) {
-            BitAlarmRow& row = system->bitAlarms.messages[i];
             bits.table.languages.append(0);
             bits.table.states.append(i);
             bits.table.labels.append(bits.table.sKindName + QString::number(i));
-            bits.table.texts.append(row.sText);
-            bits.systemTexts.append(&row.sText);
+            bits.table.texts.append(system->bitAlarms.messages.at(i).sText);
         }
         const QString label
-            = english ? QStringLiteral("condition alarm:") : QStringLiteral("条件报警:");
+            = english ? QStringLiteral("xondition alarm:") : QStringLiteral("条件报警:");
         for (int i = 0; i < system->condAlarms.records.size(); ++i) {
             for (int j = 0; j < 4; ++j) {
-                CondAlarmEntry& e = system->condAlarms.records[i].entries[j];
                 conditions.table.languages.append(j);
                 conditions.table.states.append(i);
                 conditions.table.labels.append(label + QString::number(i));
-                conditions.table.texts.append(e.sMessage);
-                conditions.systemTexts.append(&e.sMessage);
+                conditions.table.texts.append(system->condAlarms.records.at(i).entries[j].sMessage);
             }
         }
     }
     out.append(bits);
     out.append(conditions);
     return out;
+}
+
+namespace {
+
+QString* systemText(SystemParameters* system, const SystemTextRef& ref)
+{
+    if (!system || ref.index < 0)
+        return nullptr;
+    switch (ref.kind) {
+    case SystemTextRef::RecipeName:
+        return ref.index < system->recipes.size() ? &system->recipes[ref.index].sRecipeName
+                                                  : nullptr;
+    case SystemTextRef::BitAlarm:
+        return ref.index < system->bitAlarms.messages.size()
+            ? &system->bitAlarms.messages[ref.index].sText
+            : nullptr;
+    case SystemTextRef::CondAlarm:
+        return ref.index < system->condAlarms.records.size() && ref.entry >= 0 && ref.entry < 4
+            ? &system->condAlarms.records[ref.index].entries[ref.entry].sMessage
+            : nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QVector<ReplaceTextsCommand::Change> replaceSystemTexts(
+    SystemParameters* system, const QString& oldText, const QString& newText)
+{
+    QVector<ReplaceTextsCommand::Change> changes;
+    if (!system || oldText.isEmpty())
+        return changes;
+    const auto take = [&](SystemTextRef::Kind kind, int index, int entry) {
+        ReplaceTextsCommand::Change c;
+        c.system = system;
+        c.ref = { kind, index, entry };
+        const QString* text = systemText(system, c.ref);
+        if (!text || !text->contains(oldText, Qt::CaseSensitive))
+            return;
+        c.oldText = *text;
+        c.newText = newText;
+        changes.append(c);
+    };
+    for (int i = 0; i < system->recipes.size(); ++i)
+        take(SystemTextRef::RecipeName, i, 0);
+    for (int i = 0; i < system->bitAlarms.messages.size(); ++i)
+        take(SystemTextRef::BitAlarm, i, 0);
+    for (int i = 0; i < system->condAlarms.records.size(); ++i) {
+        for (int j = 0; j < 4; ++j)
+            take(SystemTextRef::CondAlarm, i, j);
+    }
+    return changes;
 }
 
 ReplaceTextsCommand::ReplaceTextsCommand(QVector<Change> changes)
@@ -91,9 +131,11 @@ void ReplaceTextsCommand::apply(bool forward)
 {
     for (const Change& c : std::as_const(m_changes)) {
         const QString& text = forward ? c.newText : c.oldText;
-        if (c.systemText)
-            *c.systemText = text;
-        else if (c.item) {
+        if (c.system) {
+            QString* target = systemText(c.system, c.ref);
+            if (target && *target == (forward ? c.oldText : c.newText))
+                *target = text;
+        } else if (c.item) {
             c.item->setTableText(c.language, c.state, text);
             c.item->setLanguage(c.viewLanguage);
         }
@@ -141,6 +183,7 @@ FindResult runFind(const FindOptions& o, const AddrUseList& addresses,
         }
     } else {
         QVector<ReplaceTextsCommand::Change> changes;
+        bool systemReplaced = false;
         for (const TextRecord& r : texts) {
             const ItemTextTable& t = r.table;
             for (int i = 0; i < t.texts.size(); ++i) {
@@ -149,16 +192,21 @@ FindResult runFind(const FindOptions& o, const AddrUseList& addresses,
                     continue;
                 const int language = t.languages.value(i);
                 const int state = t.states.value(i);
-                if (o.type == FindOptions::ReplaceText) {
+                if (o.type == FindOptions::ReplaceText && r.pItem) {
                     ReplaceTextsCommand::Change c;
-                    c.item = r.pItem ? dynamic_cast<QItemGroup*>(r.pItem) : nullptr;
-                    c.systemText = r.systemTexts.value(i);
+                    c.item = dynamic_cast<QItemGroup*>(r.pItem);
                     c.language = language;
                     c.state = state;
                     c.viewLanguage = o.viewLanguage;
                     c.oldText = x;
                     c.newText = o.replaceText;
-                    changes.append(c);
+                    if (c.item)
+                        changes.append(c);
+                } else if (o.type == FindOptions::ReplaceText && !systemReplaced) {
+                    // A hit in the alarm texts rewrites every recipe set name
+                    // and alarm message that contains the text; once is all.
+                    changes += replaceSystemTexts(r.system, x, o.replaceText);
+                    systemReplaced = true;
                 }
                 const bool replace = o.type == FindOptions::ReplaceText;
                 QString line = (replace ? replaceWord : position) + place(r.pItem, r.nSceneIndex)

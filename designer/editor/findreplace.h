@@ -30,17 +30,17 @@ struct FindOptions
 bool findMatches(const QString& text, const FindOptions& options);
 
 // The texts of one control, or of the bit or condition alarms (no control;
-// then `systemTexts` points at each text in the system parameters).
+// then `system` is the system parameters they belong to).
 struct TextRecord
 {
     QGraphicsItem* pItem = nullptr;
     qint32 nSceneIndex = 0;
     ItemTextTable table;
-    QVector<QString*> systemTexts;
+    SystemParameters* system = nullptr;
 };
 
-// Every top-level control's texts (controls inside groups included), then
-// the bit-alarm and the condition-alarm messages.
+// Every top-level control's texts (controls inside groups are not searched),
+// then the bit-alarm and the condition-alarm messages.
 QVector<TextRecord> collectTextEntries(
     const QVector<ZudDrawScene*>& scenes, SystemParameters* system, bool english);
 
@@ -59,15 +59,28 @@ struct FindResult
     QString summary;
 };
 
-// Replaces texts through the controls' text tables and the alarm lists; one
-// step of the undo stack.
+// A text of the system parameters by its place, looked up when a replace is
+// done or undone, so that an edit of the lists in between cannot leave the
+// command pointing at a text that is gone.
+struct SystemTextRef
+{
+    enum Kind { RecipeName, BitAlarm, CondAlarm };
+    Kind kind = RecipeName;
+    int index = 0; // recipe set, bit alarm or condition alarm
+    int entry = 0; // condition of a condition alarm
+};
+
+// Replaces texts through the controls' text tables and the system
+// parameters; one step of the undo stack. A system text is written only
+// while it still holds the text the step replaced.
 class ReplaceTextsCommand : public QUndoCommand
 {
 public:
     struct Change
     {
         QItemGroup* item = nullptr;
-        QString* systemText = nullptr;
+        SystemParameters* system = nullptr;
+        SystemTextRef ref;
         int language = 0;
         int state = 0;
         int viewLanguage = 0;
@@ -83,6 +96,13 @@ private:
     void apply(bool forward);
     QVector<Change> m_changes;
 };
+
+// What a replace of `oldText` hit in the system texts rewrites: every recipe
+// set name, bit-alarm message and condition-alarm message that contains it
+// (letter case counts) becomes `newText` whole. Nothing for an empty
+// `oldText`, which every text contains.
+QVector<ReplaceTextsCommand::Change> replaceSystemTexts(
+    SystemParameters* system, const QString& oldText, const QString& newText);
 
 // Runs a find. `sceneNames` and `languageNames` name the scenes and project
 // languages by index. For a replace, the changes come back in a command

@@ -80,8 +80,8 @@ QVector<MacroUseRow> collect(const QVector<ZudDrawScene*>& scenes, const Project
     for (const InitMacroInfo& m : settings.initMacros)
         rows.append({ project, pick("InitMacro", "初始化宏"), m.sScript, m.sText2 });
     for (const ZudDrawScene* scene : scenes) {
-        if (!scene || scene->m_sceneKind > 1)
-            continue; // custom keyboards carry no macros
+        if (!scene || scene->m_sceneKind == 2)
+            continue; // custom keyboards carry no macros; any other kind is a window
         const QString source = scene->m_sceneKind == 0 ? pick("ScreenMacro", "画面宏")
                                                        : pick("WindowMacro", "窗口宏");
         for (const ScreenScript& s : scene->m_scripts)

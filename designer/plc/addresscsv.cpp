@@ -142,9 +142,9 @@ ImportResult import(
             if (fields.size() != 3
                 || checkAddressText(context, scratch, fields.at(2), kind) != AddrCheckValid) {
                 result.badRow = n;
-                const QString address = fields.value(2);
-                result.reason = address
-                    + (english ? QStringLiteral(" Address format error") : tr("地址格式出错"));
+                result.badAddress = true;
+                result.reason = fields.value(2)
+                    + (english ? QStringLiteral("Address format error") : tr("地址格式出错"));
                 return result;
             }
             scratch.bWord = quint8(kind);

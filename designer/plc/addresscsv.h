@@ -24,6 +24,7 @@ struct ImportResult
 {
     bool ok = false;
     int badRow = 0; // 1-based data row of the first fault, 0 when none
+    bool badAddress = false; // the fault is that row's address text
     QString reason; // in the interface language
 };
 

@@ -105,33 +105,31 @@ bool findConnectionProtocol(const AddressContext& context, const AddrInfo& addre
 
 namespace {
 
-bool compileInternal(const AddressContext& context, const AddrInfo& address, CompiledAddr& out)
+// The text decides the area letter within the field's kind: a word that is
+// not LW compiles as RWI, a bit that is not LB as LW_Bit. The number is read
+// from the area and number fields; one that does not parse gives 0.
+void compileInternal(const AddressContext& context, const AddrInfo& address, CompiledAddr& out)
 {
-    const InternalAddress parsed = parseInternalAddress(address.sText, context.lwHex);
-    const bool word = address.bWord != 0;
-    // The text decides the area; it has to be one of the field's kind.
-    if (word ? parsed.area != InternalArea::LW && parsed.area != InternalArea::RWI
-             : parsed.area != InternalArea::LB && parsed.area != InternalArea::LWBit)
-        return false;
-    bool ok = false;
-    qint64 value = 0;
-    if (parsed.area == InternalArea::LWBit) {
-        const QStringList pieces = parsed.number.split(QLatin1Char('.'));
-        value = qint64(pieces.value(0).toUInt()) * 16 + pieces.value(1).toUInt();
-        ok = value <= INT32_MAX;
-    } else {
-        value = parsed.number.toLongLong(
-            &ok, parsed.area == InternalArea::LW && context.lwHex ? 16 : 10);
-        ok = ok && value <= INT32_MAX;
-    }
-    if (!ok)
-        return false;
-    static const char letters[] = { 0, 'B', 'W', 'Z', '_' };
-    out.nSource = 0;
-    out.cArea = letters[int(parsed.area)];
+    const InternalArea area = parseInternalAddress(address.sText, context.lwHex).area;
+    if (address.bWord != 0)
+        out.cArea = area == InternalArea::LW ? 'W' : 'Z';
+    else
+        out.cArea = area == InternalArea::LB ? 'B' : '_';
     out.nStation = address.nExtra;
-    out.nAddrValue = qint32(value);
-    return true;
+
+    // The areas compare without regard to case: an old project may hold
+    // "lw" as typed, and its hexadecimal number still names that LW word.
+    qint64 value = 0;
+    if (address.sArea.compare(QLatin1String("LW_Bit"), Qt::CaseInsensitive) == 0) {
+        const QStringList pieces = address.sNumber.split(QLatin1Char('.'));
+        value = qint64(pieces.value(0).toUInt()) * 16 + pieces.value(1).toUInt();
+    } else {
+        const bool hex
+            = context.lwHex && address.sArea.compare(QLatin1String("LW"), Qt::CaseInsensitive) == 0;
+        value = address.sNumber.toInt(nullptr, hex ? 16 : 10);
+    }
+    // A word number too large for the 32-bit field does not parse either.
+    out.nAddrValue = value <= INT32_MAX ? qint32(value) : 0;
 }
 
 bool polledUse(const AddrCompileUse& use)
@@ -159,10 +157,8 @@ bool addrTextToInternal(const AddressContext& context, AddrInfo& address, Compil
 {
     out = CompiledAddr();
     if (address.nSource == 0) {
-        if (compileInternal(context, address, out))
-            return true;
-        out = CompiledAddr();
-        return false;
+        compileInternal(context, address, out);
+        return true;
     }
 
     ProtocolInfo protocol;

@@ -79,11 +79,12 @@ using CompiledPlcAddrs = QMultiMap<QString, AddrIntRec>;
 bool findConnectionProtocol(const AddressContext& context, const AddrInfo& address,
     ProtocolInfo* protocol = nullptr, LinkPort* port = nullptr, int* protocolNumber = nullptr);
 
-// Compiles one address into `out`. A PLC address gets nSource 1 or 2 from
-// its port (written back into `address`) and, unless the use is one the
-// panel does not poll, an entry in `plcAddrs`. False when the address cannot
-// be compiled: an internal text that matches no form of its kind, or a
-// connection that names no protocol; `out` is then all zero and the caller
-// reports a compile error.
+// Compiles one address into `out`. An internal address always compiles:
+// its text picks the area letter within the field's kind and its number
+// field the value (0 when it does not parse). A PLC address gets nSource 1
+// or 2 from its port (written back into `address`) and, unless the use is
+// one the panel does not poll, an entry in `plcAddrs`. False when its
+// connection names no protocol of the project: `out` is then all zero and
+// the caller reports the address.
 bool addrTextToInternal(const AddressContext& context, AddrInfo& address, CompiledAddr& out,
     const AddrCompileUse& use, CompiledPlcAddrs* plcAddrs);

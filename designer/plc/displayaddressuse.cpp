@@ -36,7 +36,7 @@ DisplayAddressUse::DisplayAddressUse(AddressUseSource source, QWidget* parent)
     m_table = new QTableWidget(this);
     m_table->setObjectName(QStringLiteral("m_table"));
     m_table->setGeometry(9, 9, 701, 321);
-    auto* box = new QGroupBox(this);
+    auto* box = new QGroupBox(tr("显示类别"), this);
     box->setObjectName(QStringLiteral("groupBox"));
     box->setGeometry(10, 350, 701, 151);
 
@@ -46,9 +46,9 @@ DisplayAddressUse::DisplayAddressUse(AddressUseSource source, QWidget* parent)
         r->setGeometry(20, y, 180, 24);
         return r;
     };
-    m_radio1 = radio("m_radio1", tr("所有画面"), 20);
-    m_radio2 = radio("m_radio2", tr("单个画面"), 60);
-    m_radio3 = radio("m_radio3", tr("自定义"), 100);
+    m_radio1 = radio("m_radio1", tr("显示全部画面"), 20);
+    m_radio2 = radio("m_radio2", tr("显示指定画面"), 60);
+    m_radio3 = radio("m_radio3", tr("自定义显示"), 100);
     const auto combo = [box](const char* name, int y) {
         auto* c = new QComboBox(box);
         c->setObjectName(QLatin1String(name));
@@ -57,7 +57,7 @@ DisplayAddressUse::DisplayAddressUse(AddressUseSource source, QWidget* parent)
     };
     m_sheetcmb = combo("m_sheetcmb", 20);
     m_showType = combo("showType", 60);
-    m_showType->addItems({ tr("寄存器类型"), tr("寄存器地址") });
+    m_showType->addItems({ tr("显示指定地址"), tr("显示指定寄存器") });
     m_keyCombox = combo("keyCombox", 100);
     m_label = new QLabel(tr("地址值："), box);
     m_label->setObjectName(QStringLiteral("label"));
@@ -123,7 +123,7 @@ void DisplayAddressUse::rebuild()
 QString DisplayAddressUse::screenText(const AddrUseRecord& record) const
 {
     if (!record.pItem)
-        return bEnglishUi ? QStringLiteral("Project Manager") : tr("工程管理器");
+        return bEnglishUi ? QStringLiteral("ZozIzidorid") : tr("工程管理器");
     return m_sceneNames.value(record.nSceneIndex);
 }
 
@@ -275,9 +275,12 @@ void DisplayAddressUse::on_m_table_cellDoubleClicked(int row, int column)
 
 QByteArray DisplayAddressUse::exportBytes() const
 {
+    // The file names the system settings otherwise than the table does.
     QStringList screens;
     for (const AddrUseRecord& record : m_list)
-        screens.append(screenText(record));
+        screens.append(record.pItem
+                ? screenText(record)
+                : (bEnglishUi ? QStringLiteral("Project Manager") : tr("工程管理器")));
     return AddressCsv::write(m_list, screens, bEnglishUi);
 }
 
@@ -317,12 +320,16 @@ bool DisplayAddressUse::importBytes(const QByteArray& bytes)
     const AddressCsv::ImportResult result
         = AddressCsv::import(bytes, AddressContext::current(), shown, en);
     if (!result.ok) {
-        const QString text = result.badRow > 0
-            ? (en ? QStringLiteral("Row %1: %2") : tr("第%1行: %2"))
-                  .arg(result.badRow)
-                  .arg(result.reason)
-            : result.reason;
-        Prompter::critical(this, text, en ? QStringLiteral("Import data") : tr("导入数据"));
+        if (result.badAddress)
+            Prompter::information(
+                this, result.reason, en ? QStringLiteral("Format error") : tr("格式错误"));
+        else
+            Prompter::critical(this,
+                result.badRow > 0 ? (en ? QStringLiteral("Row %1: %2") : tr("第%1行: %2"))
+                                        .arg(result.badRow)
+                                        .arg(result.reason)
+                                  : result.reason,
+                en ? QStringLiteral("Import data") : tr("导入数据"));
         return false;
     }
     // Descriptions travel back into the table's rows.
@@ -333,7 +340,17 @@ bool DisplayAddressUse::importBytes(const QByteArray& bytes)
             m_list[row.record].vUses[row.use].sDescription = use.sDescription;
         }
     }
-    fillTable();
+    // The rows are written anew from their uses; the all-screens choice is
+    // checked again, whichever view the rows come from.
+    m_radio1->setChecked(true);
+    m_sheetcmb->hide();
+    for (int i = 0; i < m_rows.size(); ++i) {
+        const AddrUseRecord& record = m_list.at(m_rows.at(i).record);
+        const AddrUseEntry& use = record.vUses.at(m_rows.at(i).use);
+        m_table->item(i, 0)->setText(screenText(record));
+        m_table->item(i, 1)->setText(use.sDescription);
+        m_table->item(i, 2)->setText(use.pAddr ? use.pAddr->sText : QString());
+    }
     Prompter::information(this, en ? QStringLiteral("Import successfully") : tr("导入成功"),
         en ? QStringLiteral("Import data") : tr("导入数据"));
     return true;

@@ -237,16 +237,13 @@ void NewPLCCtrl::on_DefaultSet_clicked()
             }
         }
     }
-    // Codes the lists do not hold leave that setting as it is.
-    const int baudRow = m_baud->findText(QString::number(baud));
-    if (baudRow >= 0)
-        m_baud->setCurrentIndex(baudRow);
-    if (parity >= 1 && parity <= 3)
-        m_parity->setCurrentIndex(parity - 1);
-    if (dataBits == 7 || dataBits == 8)
-        m_dataBits->setCurrentIndex(dataBits - 7);
-    if (stopBits == 1 || stopBits == 2)
-        m_stopBits->setCurrentIndex(stopBits - 1);
+    // Catalogue codes to the lists: a baud rate the list lacks selects none
+    // (accepting then keeps the port's), other codes take the lists' first
+    // entries, a work mode the driver file did not name keeps the selection.
+    m_baud->setCurrentIndex(m_baud->findText(QString::number(baud)));
+    m_parity->setCurrentIndex(parity >= 1 && parity <= 3 ? parity - 1 : 0);
+    m_dataBits->setCurrentIndex(dataBits == 8 ? 1 : 0);
+    m_stopBits->setCurrentIndex(stopBits == 2 ? 1 : 0);
     selectPosition(m_rsMode, workMode);
     m_hmiStation->setValue(1);
 }

@@ -11,13 +11,13 @@ void applyDriverDefaultsToPort(QVector<LinkPort>& ports, int p)
     LinkPort& port = ports[p];
     const ProtocolInfo& first = port.vProtocols.first();
     const SerialDriverInfo& d = first.driver;
-    static const qint32 bauds[] = { 1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200, 187500 };
-    if (std::find(std::begin(bauds), std::end(bauds), d.nBaud) != std::end(bauds))
+    // A driver without a baud rate (an empty or missing element reads as 0)
+    // names no line speed: the port keeps its own.
+    if (d.nBaud > 0)
         port.nBaudRate = d.nBaud;
     if (d.nDataBits == 7 || d.nDataBits == 8)
         port.nDataBits = d.nDataBits - 7;
-    if (d.nWorkMode >= 0 && d.nWorkMode <= 2)
-        port.nRsMode = d.nWorkMode;
+    port.nRsMode = d.nWorkMode;
     if (d.nParity >= 1 && d.nParity <= 3)
         port.nParity = d.nParity - 1;
     if (d.nStopBits == 1 || d.nStopBits == 2)

@@ -10,8 +10,10 @@
 namespace PortOperations {
 
 // Sets a port's serial settings from its first protocol's driver (ports 0
-// to 2 only). Values the line lists do not hold keep the port's own. The
-// second port on an FX2N or FX3U takes that link's fixed settings.
+// to 2 only): baud rate and line standard as the driver gives them (a baud
+// rate of 0 keeps the port's), data bits, parity and stop bits where the
+// port's lists hold them. The second port on an FX2N or FX3U takes that
+// link's fixed settings.
 void applyDriverDefaultsToPort(QVector<LinkPort>& ports, int position);
 
 // The record a new protocol of a port starts from when the port has

@@ -403,24 +403,21 @@ void ProtocolDlg::on_btn_accepted()
     const QString name = m_name->text();
     const int station = m_station->value();
     const int netPort = m_protocol.nNetPort;
-    const QString quotedName = QLatin1Char('"') + name + QLatin1Char('"');
-    if (name.isEmpty()) {
-        refuse(en ? QStringLiteral("Protocol name cannot be empty") : tr("设备名称不能为空"));
-        return;
-    }
     for (int p = 0; p < m_project.ports.size(); ++p) {
         const QVector<ProtocolInfo>& protocols = m_project.ports.at(p).vProtocols;
         for (int i = 0; i < protocols.size(); ++i) {
-            // The edited record itself: its own port and position.
-            if (p == m_project.portIndex && i == m_index)
-                continue;
             const ProtocolInfo& other = protocols.at(i);
-            if (other.sName == name) {
-                refuse((en ? QStringLiteral("Protocol name ") : tr("设备名称 ")) + quotedName
+            // Names are unique over the whole project, since an address finds
+            // its connection by name: only the edited record itself, at its
+            // own port and position, is passed over.
+            const bool itself = p == m_project.portIndex && i == m_index;
+            if (!itself && other.sName == name) {
+                refuse((en ? QStringLiteral("Protocol name ") : tr("设备名称 ")) + QLatin1Char('"')
+                    + name + QLatin1Char('"')
                     + (en ? QStringLiteral(" already exists") : tr(" 已存在")));
                 return;
             }
-            if (other.nNetPort == netPort && other.nStation == station) {
+            if (i != m_index && other.nNetPort == netPort && other.nStation == station) {
                 refuse((en ? QStringLiteral("Protocol name ") : tr("设备名称 ")) + QLatin1Char('"')
                     + other.sName + QLatin1Char('"')
                     + (en ? QStringLiteral(" already exists station number %1")
@@ -430,20 +427,18 @@ void ProtocolDlg::on_btn_accepted()
             }
         }
     }
+    if (name.isEmpty()) {
+        refuse(en ? QStringLiteral("Protocol name cannot be empty") : tr("设备名称不能为空"));
+        return;
+    }
     if (!isValidProtocolName(name)) {
         refuse(en ? QStringLiteral("Protocol name may not hold blanks or square brackets")
                   : tr("设备名称不能包含空白或方括号"));
         return;
     }
     const QString display = m_manu->currentText();
-    const QString maker = display.section(QLatin1Char('('), 0, 0);
-    if (maker.isEmpty() || m_model->currentText().isEmpty()) {
-        refuse(en ? QStringLiteral("Choose the maker and the model of the protocol")
-                  : tr("请选择协议的制造商和系列"));
-        return;
-    }
     m_protocol.sName = name;
-    m_protocol.sMaker = maker;
+    m_protocol.sMaker = display.section(QLatin1Char('('), 0, 0);
     m_protocol.sModel = m_model->currentText();
     m_protocol.nStation = station;
     m_protocol.nTimeout = m_timeout->value();
@@ -454,8 +449,19 @@ void ProtocolDlg::on_btn_accepted()
     m_protocol.nFrameHeader = quint16(m_frame->text().toUInt(nullptr, 16));
     m_protocol.nCrcChoice = quint8(m_crc->currentIndex());
     m_protocol.nAutoUploadChoice = quint8(m_autoload->currentIndex());
-    if (const SerialDriverInfo* e = findEntry(display, m_protocol.sModel))
-        m_protocol.driver = *e;
+    // Of makers that show the same text, the last one's entry is kept.
+    if (m_project.catalogue) {
+        for (const SerialDriverMaker& maker : m_project.catalogue->makers) {
+            if (GetRealStr(maker.first) != display)
+                continue;
+            for (const SerialDriverInfo& e : maker.second) {
+                if (e.sModelKey == m_protocol.sModel) {
+                    m_protocol.driver = e;
+                    break;
+                }
+            }
+        }
+    }
     accept();
 }
 

@@ -72,12 +72,20 @@ bool registerDataDisplays()
     numeric.oldCodes = { { ItemIds::KindDataDisplayOld, false, false } };
     numeric.macroUseLabel
         = [](const QItemGroup*) { return UiLanguage::pick("Value Display", "数值显示"); };
-    numeric.macroFindText = [](const QItemGroup*, int s) { return screenText(s, "数值显示器"); };
+    // Macro find lists a numeric or ASCII display only while it takes input.
+    numeric.macroFindText = [](const QItemGroup* item, int s) {
+        auto* display = dynamic_cast<const DataDisplayItem*>(item);
+        return display && display->numericAttr.bAllowInput ? screenText(s, "数值显示器")
+                                                           : QString();
+    };
     ControlKind ascii
         = dataDisplayKind(ItemIds::KindDataDisplayText, "ASCII display", "ASCII显示器");
     ascii.macroUseLabel
         = [](const QItemGroup*) { return UiLanguage::pick("ASCII Display", "ASCII显示"); };
-    ascii.macroFindText = [](const QItemGroup*, int s) { return screenText(s, "ASCII显示器"); };
+    ascii.macroFindText = [](const QItemGroup* item, int s) {
+        auto* display = dynamic_cast<const DataDisplayItem*>(item);
+        return display && display->asciiAttr.bAllowInput ? screenText(s, "ASCII显示器") : QString();
+    };
     return ControlKinds::add(numeric) && ControlKinds::add(ascii)
         && ControlKinds::add(
             dataDisplayKind(ItemIds::KindDataDisplayTime, "Date/time display", "日期/时间显示器"));

@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>毫秒</source>
-        <translation>Sec</translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>最大读写长度：</source>
@@ -228,24 +228,28 @@
 <context>
     <name>DisplayAddressUse</name>
     <message>
-        <source>所有画面</source>
-        <translation>All Screens</translation>
+        <source>显示类别</source>
+        <translation>Display Type</translation>
     </message>
     <message>
-        <source>单个画面</source>
-        <translation>One Screen</translation>
+        <source>显示全部画面</source>
+        <translation>Display Screens</translation>
     </message>
     <message>
-        <source>自定义</source>
-        <translation>Custom</translation>
+        <source>显示指定画面</source>
+        <translation>Display Assign Screen</translation>
     </message>
     <message>
-        <source>寄存器类型</source>
-        <translation>Register Type</translation>
+        <source>自定义显示</source>
+        <translation>Custom Show</translation>
     </message>
     <message>
-        <source>寄存器地址</source>
-        <translation>Register Number</translation>
+        <source>显示指定地址</source>
+        <translation>Dis assign address</translation>
+    </message>
+    <message>
+        <source>显示指定寄存器</source>
+        <translation>Dis Register</translation>
     </message>
     <message>
         <source>地址值：</source>

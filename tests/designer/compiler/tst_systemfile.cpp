@@ -261,25 +261,30 @@ private slots:
 
     // The status, control and clock data entries hold words: a new project's
     // "LW0" (kept with the bit flag until a dialog checks it), an edited
-    // address and one read from an old file all compile to LW registers. An
-    // enabled entry whose address compiles to nothing fails the compile; a
-    // disabled one keeps whatever its address compiles to.
+    // address and one read from an old file all compile to LW registers, and
+    // a bit register's text in them to the RWI register of its number. An
+    // enabled entry whose address compiles to nothing (its connection is
+    // gone) fails the compile; a disabled one keeps whatever it compiles to.
     void statusControlAndClockEntries_data()
     {
         QTest::addColumn<int>("version"); // 0: the record as the designer holds it
         QTest::addColumn<QString>("text"); // empty: the new project's default
         QTest::addColumn<int>("wordFlag");
         QTest::addColumn<bool>("enabled");
-        QTest::addColumn<int>("offset"); // -1: nothing compiled
+        QTest::addColumn<int>("letter"); // 0: nothing compiled
+        QTest::addColumn<int>("offset");
         QTest::addColumn<bool>("ok");
-        QTest::newRow("new project, on") << 0 << QString() << 0 << true << 0 << true;
-        QTest::newRow("new project, off") << 0 << QString() << 0 << false << 0 << true;
-        QTest::newRow("edited") << 0 << "LW120" << 1 << true << 120 << true;
-        QTest::newRow("edited, bit flag kept") << 0 << "LW120" << 0 << true << 120 << true;
-        QTest::newRow("old file") << 110 << "LW33" << 0 << true << 33 << true;
-        QTest::newRow("old file, off") << 110 << "LW33" << 0 << false << 33 << true;
-        QTest::newRow("bit register, on") << 0 << "LB5" << 0 << true << -1 << false;
-        QTest::newRow("bit register, off") << 0 << "LB5" << 0 << false << -1 << true;
+        const int lw = 'W';
+        QTest::newRow("new project, on") << 0 << QString() << 0 << true << lw << 0 << true;
+        QTest::newRow("new project, off") << 0 << QString() << 0 << false << lw << 0 << true;
+        QTest::newRow("edited") << 0 << "LW120" << 1 << true << lw << 120 << true;
+        QTest::newRow("edited, bit flag kept") << 0 << "LW120" << 0 << true << lw << 120 << true;
+        QTest::newRow("old file") << 110 << "LW33" << 0 << true << lw << 33 << true;
+        QTest::newRow("old file, off") << 110 << "LW33" << 0 << false << lw << 33 << true;
+        QTest::newRow("bit register, on") << 0 << "LB5" << 0 << true << int('Z') << 5 << true;
+        QTest::newRow("bit register, off") << 0 << "LB5" << 0 << false << int('Z') << 5 << true;
+        QTest::newRow("connection gone, on") << 0 << "[Gone]D5" << 1 << true << 0 << 0 << false;
+        QTest::newRow("connection gone, off") << 0 << "[Gone]D5" << 1 << false << 0 << 0 << true;
     }
 
     void statusControlAndClockEntries()
@@ -288,6 +293,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, wordFlag);
         QFETCH(bool, enabled);
+        QFETCH(int, letter);
         QFETCH(int, offset);
         QFETCH(bool, ok);
         Fixture f;
@@ -301,8 +307,12 @@ private slots:
             if (text.isEmpty())
                 continue;
             a->sText = text;
-            a->sArea = text.left(2);
-            a->sNumber = text.mid(2);
+            const bool plc = text.startsWith(QLatin1Char('['));
+            a->nSource = plc ? 1 : 0;
+            a->sConnection = plc ? text.mid(1, text.indexOf(QLatin1Char(']')) - 1) : QString();
+            const QString rest = plc ? text.mid(text.indexOf(QLatin1Char(']')) + 1) : text;
+            a->sArea = rest.left(plc ? 1 : 2);
+            a->sNumber = rest.mid(plc ? 1 : 2);
             a->bWord = quint8(wordFlag);
         }
         const quint8 on = enabled ? 1 : 0;
@@ -333,13 +343,13 @@ private slots:
             QCOMPARE(u8(b, at), int(on));
         for (int a : { 356, 396, 436, 756, 796, 836, 876, 148 + 16, 236 + 16 }) {
             QCOMPARE(u8(b, a), 0); // the panel's own memory
-            QCOMPARE(u8(b, a + 1), offset < 0 ? 0 : int('W'));
-            QCOMPARE(int(u32(b, a + 8)), offset < 0 ? 0 : offset);
+            QCOMPARE(u8(b, a + 1), letter);
+            QCOMPARE(int(u32(b, a + 8)), offset);
         }
         if (!ok)
             QVERIFY(f.messages.contains(
-                "2:System parameters - current screen number: the address LB5 cannot be used, "
-                "compilation failed"));
+                "2:System parameters - current screen number: the address [Gone]D5 cannot be "
+                "used, compilation failed"));
     }
 
     void portRecords()

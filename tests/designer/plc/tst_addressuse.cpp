@@ -1,6 +1,7 @@
 #include "../shared/kindstandin.h"
 #include "app/startup.h"
 #include "base/uilanguage.h"
+#include "controls/datadisplay/datadisplayitem.h"
 #include "editor/addressusecollector.h"
 #include "editor/findreplace.h"
 #include "editor/zuddrawscene.h"
@@ -100,9 +101,11 @@ private slots:
     void refusedImportChangesNothing();
     void importKeepsWordFlagAndCount();
     void findAddresses();
-    void replaceExactHitsWithUndo();
+    void replaceHitsWithUndo();
     void emptyFindTextReplacesNothing();
     void macroFindAndUse();
+    void macroFindSkipsDisplaysWithoutInput_data();
+    void macroFindSkipsDisplaysWithoutInput();
 
 private:
     QVector<ZudDrawScene*> m_scenes;
@@ -330,9 +333,19 @@ void TestAddressUse::findAddresses()
     QCOMPARE(r.hits.at(0).pItem, m_inGroup);
 }
 
-void TestAddressUse::replaceExactHitsWithUndo()
+// Replace takes whole, case-sensitive hits of top-level controls' texts; a
+// hit in the alarm texts rewrites every recipe set name and alarm message
+// that contains the find text. One undo step takes it all back.
+void TestAddressUse::replaceHitsWithUndo()
 {
-    m_system.bitAlarms.messages = { { 1, "ABC" }, { 1, "ABC2" } };
+    m_system.bitAlarms.messages = { { 1, "ABC" }, { 1, "ABC2" }, { 1, "abc" } };
+    m_system.condAlarms.records.resize(1);
+    m_system.condAlarms.records[0].entries[2].sMessage = "xABCx";
+    RecipeRecord recipe;
+    recipe.sRecipeName = "RecipeABC";
+    RecipeRecord other;
+    other.sRecipeName = "R2";
+    m_system.recipes = { recipe, other };
     const QVector<TextRecord> texts = collectTextEntries(m_scenes, &m_system, true);
     FindOptions o;
     o.type = FindOptions::ReplaceText;
@@ -341,21 +354,43 @@ void TestAddressUse::replaceExactHitsWithUndo()
     o.matchCase = false; // no effect on replace
     ReplaceTextsCommand* command = nullptr;
     const FindResult r = runFind(o, {}, texts, { "Main", "Keys" }, { "English" }, true, &command);
-    QCOMPARE(r.hits.size(), 4); // three controls and one alarm
-    QCOMPARE(r.summary, QString("4 results replaced"));
+    // The top-level control, the keyboard's control and the one whole alarm
+    // text; the control inside a group is not searched.
+    QCOMPARE(r.hits.size(), 3);
+    QCOMPARE(r.summary, QString("3 results replaced"));
     QCOMPARE(r.hits.at(0).line,
         QString("replace: Main-Switch-language:English-State:0-Text content:ABC->XYZ"));
+    QCOMPARE(r.hits.at(2).line,
+        QString("replace: project manager-digit addr alarm:-language:English-Text "
+                "content:ABC->XYZ"));
     QVERIFY(command);
     QUndoStack stack;
     stack.push(command);
+    const auto systemTexts = [this] {
+        return QStringList { m_system.recipes.at(0).sRecipeName, m_system.recipes.at(1).sRecipeName,
+            m_system.bitAlarms.messages.at(0).sText, m_system.bitAlarms.messages.at(1).sText,
+            m_system.bitAlarms.messages.at(2).sText,
+            m_system.condAlarms.records.at(0).entries[2].sMessage };
+    };
     QCOMPARE(m_top->m_texts, (QStringList { "XYZ", "ABC1" }));
-    QCOMPARE(m_system.bitAlarms.messages.at(0).sText, QString("XYZ"));
-    QCOMPARE(m_system.bitAlarms.messages.at(1).sText, QString("ABC2"));
+    QCOMPARE(m_onKeyboard->m_texts, (QStringList { "XYZ", "ABC1" }));
+    QCOMPARE(m_inGroup->m_texts, (QStringList { "ABC", "ABC1" }));
+    QCOMPARE(systemTexts(), (QStringList { "XYZ", "R2", "XYZ", "XYZ", "abc", "XYZ" }));
     stack.undo();
     QCOMPARE(m_top->m_texts, (QStringList { "ABC", "ABC1" }));
-    QCOMPARE(m_system.bitAlarms.messages.at(0).sText, QString("ABC"));
+    QCOMPARE(systemTexts(), (QStringList { "RecipeABC", "R2", "ABC", "ABC2", "abc", "xABCx" }));
     stack.redo();
-    QCOMPARE(m_inGroup->m_texts.at(0), QString("XYZ"));
+    QCOMPARE(systemTexts(), (QStringList { "XYZ", "R2", "XYZ", "XYZ", "abc", "XYZ" }));
+
+    // The alarm list edited after the replace: the step finds its texts by
+    // place and leaves alone one that no longer holds what it replaced.
+    m_system.bitAlarms.messages.resize(1000);
+    m_system.bitAlarms.messages[1].sText = "edited";
+    m_system.recipes.removeLast();
+    stack.undo();
+    QCOMPARE(m_system.bitAlarms.messages.at(0).sText, QString("ABC"));
+    QCOMPARE(m_system.bitAlarms.messages.at(1).sText, QString("edited"));
+    QCOMPARE(m_system.recipes.at(0).sRecipeName, QString("RecipeABC"));
 }
 
 void TestAddressUse::emptyFindTextReplacesNothing()
@@ -408,6 +443,43 @@ void TestAddressUse::macroFindAndUse()
     QCOMPARE(texts.size(), 4);
     QVERIFY(texts.contains("Main|Dropdown List|M1"));
     QCOMPARE(texts.last(), QString("Main|ScreenMacro|S1"));
+}
+
+// A numeric or ASCII display runs its macro on input: macro find lists it
+// only while it takes input; the macro-use list lists it in any case.
+void TestAddressUse::macroFindSkipsDisplaysWithoutInput_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<bool>("input");
+    QTest::addColumn<QStringList>("found");
+    QTest::addColumn<QString>("source");
+    QTest::newRow("numeric with input")
+        << 0 << true << QStringList { "画面0数值显示器" } << "Value Display";
+    QTest::newRow("numeric without input") << 0 << false << QStringList() << "Value Display";
+    QTest::newRow("ASCII with input")
+        << 1 << true << QStringList { "画面0ASCII显示器" } << "ASCII Display";
+    QTest::newRow("ASCII without input") << 1 << false << QStringList() << "ASCII Display";
+}
+
+void TestAddressUse::macroFindSkipsDisplaysWithoutInput()
+{
+    QFETCH(int, form);
+    QFETCH(bool, input);
+    auto* display = new DataDisplayItem;
+    display->nDisplayKind = form;
+    display->numericAttr.bUseMacro = 1;
+    display->numericAttr.sMacroName = "M1";
+    display->numericAttr.bAllowInput = input;
+    display->asciiAttr.bUseMacro = 1;
+    display->asciiAttr.sMacroName = "M1";
+    display->asciiAttr.bAllowInput = input;
+    m_scenes.at(0)->addItem(display);
+    const ProjectSettings settings;
+    QTEST(MacroUse::find("M1", m_scenes, settings), "found");
+    QTEST(MacroUse::find(MacroUse::everyMacro(), m_scenes, settings), "found");
+    const QVector<MacroUseRow> rows = MacroUse::collect(m_scenes, settings);
+    QCOMPARE(rows.size(), 1);
+    QTEST(rows.at(0).kind, "source");
 }
 
 QTEST_MAIN(TestAddressUse)

@@ -95,34 +95,38 @@ void TestAddrGrammar::compiledLayout()
     QCOMPARE(c.toBytes(), QByteArray(reinterpret_cast<const char*>(&c), 36));
 }
 
+// The compiled form of an internal address: its text picks the letter within
+// the field's kind (a word that is not LW is RWI, a bit that is not LB is
+// LW_Bit), its area and number fields the value (0 when it does not parse).
 void TestAddrGrammar::internalAddresses_data()
 {
     QTest::addColumn<AddrInfo>("address");
     QTest::addColumn<bool>("lwHex");
-    QTest::addColumn<bool>("ok");
     QTest::addColumn<char>("letter");
     QTest::addColumn<int>("value");
 
-    QTest::newRow("LB12") << internal("LB", "12", 0) << false << true << 'B' << 12;
-    QTest::newRow("lb12 in lower case") << internal("lb", "12", 0) << false << true << 'B' << 12;
-    QTest::newRow("LW100 decimal") << internal("LW", "100", 1) << false << true << 'W' << 100;
-    QTest::newRow("LW100 hexadecimal") << internal("LW", "100", 1) << true << true << 'W' << 256;
-    QTest::newRow("LWFF hexadecimal") << internal("LW", "FF", 1) << true << true << 'W' << 255;
-    QTest::newRow("lwff hexadecimal") << internal("lw", "ff", 1) << true << true << 'W' << 255;
-    QTest::newRow("RWI7") << internal("RWI", "7", 1) << false << true << 'Z' << 7;
-    QTest::newRow("RWI stays decimal") << internal("RWI", "10", 1) << true << true << 'Z' << 10;
-    QTest::newRow("LW_Bit2.15") << internal("LW_Bit", "2.15", 0) << false << true << '_' << 47;
-    QTest::newRow("LW_Bit5.03") << internal("LW_Bit", "5.03", 0) << false << true << '_' << 83;
-    QTest::newRow("LW_Bit.05") << internal("LW_Bit", ".05", 0) << false << true << '_' << 5;
-    // Texts that match no form of their kind are compile errors, never a
-    // guessed RWI or LW_Bit register.
-    QTest::newRow("LWFF decimal") << internal("LW", "FF", 1) << false << false << '\0' << 0;
-    QTest::newRow("LW_Bit3") << internal("LW_Bit", "3", 0) << false << false << '\0' << 0;
-    QTest::newRow("LB4 as word") << internal("LB", "4", 1) << false << false << '\0' << 0;
-    QTest::newRow("RWI4 as bit") << internal("RWI", "4", 0) << false << false << '\0' << 0;
-    QTest::newRow("garbage") << internal("XX", "1", 1) << false << false << '\0' << 0;
-    QTest::newRow("beyond 32 bits")
-        << internal("LW", "99999999999", 1) << false << false << '\0' << 0;
+    QTest::newRow("LB12") << internal("LB", "12", 0) << false << 'B' << 12;
+    QTest::newRow("lb12 in lower case") << internal("lb", "12", 0) << false << 'B' << 12;
+    QTest::newRow("LW100 decimal") << internal("LW", "100", 1) << false << 'W' << 100;
+    QTest::newRow("LW100 hexadecimal") << internal("LW", "100", 1) << true << 'W' << 256;
+    QTest::newRow("LWFF hexadecimal") << internal("LW", "FF", 1) << true << 'W' << 255;
+    QTest::newRow("lwff hexadecimal") << internal("lw", "ff", 1) << true << 'W' << 255;
+    QTest::newRow("LWFF decimal") << internal("LW", "FF", 1) << false << 'Z' << 0;
+    QTest::newRow("RWI7") << internal("RWI", "7", 1) << false << 'Z' << 7;
+    QTest::newRow("RWI stays decimal") << internal("RWI", "10", 1) << true << 'Z' << 10;
+    QTest::newRow("LW_Bit2.15") << internal("LW_Bit", "2.15", 0) << false << '_' << 47;
+    QTest::newRow("LW_Bit5.03") << internal("LW_Bit", "5.03", 0) << false << '_' << 83;
+    QTest::newRow("LW_Bit.05") << internal("LW_Bit", ".05", 0) << false << '_' << 5;
+    QTest::newRow("LW_Bit3") << internal("LW_Bit", "3", 0) << false << '_' << 48;
+    QTest::newRow("LB4 as word") << internal("LB", "4", 1) << false << 'Z' << 4;
+    QTest::newRow("RWI4 as bit") << internal("RWI", "4", 0) << false << '_' << 4;
+    QTest::newRow("LW4 as bit") << internal("LW", "4", 0) << false << '_' << 4;
+    QTest::newRow("no area of the panel") << internal("XX", "1", 1) << false << 'Z' << 1;
+    // "LB1x" is no LB text: a bit that is not LB is LW_Bit; "1x" reads as 0.
+    QTest::newRow("number that does not parse") << internal("LB", "1x", 0) << false << '_' << 0;
+    QTest::newRow("beyond 32 bits") << internal("LW", "99999999999", 1) << false << 'W' << 0;
+    QTest::newRow("LW_Bit word beyond 32 bits")
+        << internal("LW_Bit", "999999999.00", 0) << false << '_' << 0;
 }
 
 void TestAddrGrammar::internalAddresses()
@@ -135,12 +139,12 @@ void TestAddrGrammar::internalAddresses()
     CompiledAddr out;
     out.nOption = 9;
     CompiledPlcAddrs plcAddrs;
-    QTEST(addrTextToInternal(context, address, out, AddrCompileUse(), &plcAddrs), "ok");
+    QVERIFY(addrTextToInternal(context, address, out, AddrCompileUse(), &plcAddrs));
     QTEST(out.cArea, "letter");
     QTEST(int(out.nAddrValue), "value");
     QCOMPARE(out.nSource, uint8_t(0));
     QCOMPARE(out.nOption, uint8_t(0));
-    QCOMPARE(out.nStation, uint8_t(out.cArea ? 100 : 0));
+    QCOMPARE(out.nStation, uint8_t(100));
     QVERIFY(plcAddrs.isEmpty());
 }
 

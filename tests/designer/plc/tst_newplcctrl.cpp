@@ -17,6 +17,7 @@ private slots:
     void accept();
     void unknownBaudKeepsValue();
     void restoreDefaultsFromTheDriver();
+    void restoreDefaultsOfOddCodes();
 
 private:
     QStringList m_messages;
@@ -103,6 +104,41 @@ void TestNewPlcCtrl::restoreDefaultsFromTheDriver()
     QCOMPARE(d.nameEdit()->text(), QString("Typed"));
     d.on_pushButton_cancel_clicked();
     QCOMPARE(d.result(), int(QDialog::Rejected));
+}
+
+// Codes the catalogue gives that the lists do not hold.
+void TestNewPlcCtrl::restoreDefaultsOfOddCodes()
+{
+    AddressContext c = twoPortContext();
+    ProtocolInfo odd = c.ports.at(0).vProtocols.at(0);
+    odd.sMaker = "ODD";
+    odd.sModel = "Odd";
+    c.ports[0].vProtocols = { odd };
+    SerialDriverInfo driver;
+    driver.sModelKey = "Odd";
+    driver.nBaud = 14400;
+    driver.nParity = 0;
+    driver.nDataBits = 9;
+    driver.nStopBits = 0;
+    driver.nWorkMode = 3;
+    SerialDriverCatalogue catalogue;
+    catalogue.makers.append({ "ODD", { driver } });
+    LinkPort shown = c.ports.at(0);
+    shown.nBaudRate = 19200;
+    shown.nParity = 2;
+    shown.nDataBits = 1;
+    shown.nStopBits = 1;
+    shown.nRsMode = 1;
+    NewPLCCtrl d(0, &catalogue, c.ports);
+    d.setPort(shown, false);
+    d.on_DefaultSet_clicked();
+    QCOMPARE(d.baudCombo()->currentIndex(), -1);
+    QCOMPARE(d.parityCombo()->currentText(), QString("NONE"));
+    QCOMPARE(d.dataBitsCombo()->currentText(), QString("7"));
+    QCOMPARE(d.stopBitsCombo()->currentText(), QString("1"));
+    QCOMPARE(d.rsModeCombo()->currentText(), QString("485"));
+    d.on_pushButton_sure_clicked();
+    QCOMPARE(d.m_port.nBaudRate, 19200);
 }
 
 QTEST_MAIN(TestNewPlcCtrl)

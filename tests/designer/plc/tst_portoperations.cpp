@@ -28,7 +28,11 @@ void TestPortOperations::driverDefaults_data()
     QTest::newRow("all taken") << 19200 << 7 << 3 << 2 << 1 << QList<int> { 19200, 0, 2, 1, 1 };
     QTest::newRow("parity 0 and 4 keep")
         << 9600 << 8 << 0 << 1 << 2 << QList<int> { 9600, 1, 0, 0, 2 };
-    QTest::newRow("values not in the lists keep") << 12345 << 9 << 4 << 3 << 3 << before;
+    // Baud rate and line standard go over unconverted, also a work mode the
+    // driver file did not name (3); the other lists keep the port's value.
+    QTest::newRow("values not in the lists")
+        << 14400 << 9 << 4 << 3 << 3 << QList<int> { 14400, 1, 0, 0, 3 };
+    QTest::newRow("no baud rate keeps the port's") << 0 << 8 << 1 << 1 << 0 << before;
 }
 
 void TestPortOperations::driverDefaults()

@@ -4,11 +4,13 @@
 #include "plc_fixture.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTranslator>
 #include <QtTest>
 
 class TestProtocolDlg : public QObject
@@ -24,7 +26,10 @@ private slots:
     void acceptance_data();
     void acceptance();
     void acceptedRecordCarriesDriver();
-    void withoutMakerOrModelRefused();
+    void emptyNameTakenFirst();
+    void withoutCatalogueEntryAccepted();
+    void timingUnitsInMilliseconds_data();
+    void timingUnitsInMilliseconds();
     void ethernetOffersNothing();
 
 private:
@@ -125,6 +130,9 @@ void TestProtocolDlg::acceptance_data()
         << 0 << 1 << "Sie" << 9 << "Protocol name \"Sie\" already exists";
     QTest::newRow("station of another protocol")
         << 0 << 1 << "New" << 3 << "Protocol name \"Sie\" already exists station number 3";
+    // A protocol at the dialog's position on another port is passed over in
+    // the station check (its port is another line).
+    QTest::newRow("station of the same position on another port") << 0 << 1 << "New" << 4 << "";
     QTest::newRow("empty name") << 0 << 1 << "" << 9 << "Protocol name cannot be empty";
     QTest::newRow("blank in the name")
         << 0 << 1 << "A B" << 9 << "Protocol name may not hold blanks or square brackets";
@@ -170,17 +178,73 @@ void TestProtocolDlg::acceptedRecordCarriesDriver()
     QCOMPARE(d.m_protocol.nFrameHeader, quint16(0));
 }
 
-void TestProtocolDlg::withoutMakerOrModelRefused()
+// The name check comes first: an empty name that a protocol of the project
+// bears already is reported as taken.
+void TestProtocolDlg::emptyNameTakenFirst()
+{
+    ProtocolDlg::Project p = project();
+    p.ports[1].vProtocols[0].sName.clear();
+    const ProtocolInfo record = twoPortContext().ports.at(0).vProtocols.at(1);
+    ProtocolDlg d(record, 1, 1, p);
+    d.nameEdit()->setText("");
+    d.on_btn_accepted();
+    QCOMPARE(d.result(), int(QDialog::Rejected));
+    QCOMPARE(m_messages, QStringList { "Protocol name \"\" already exists" });
+}
+
+// Without a catalogue the dialog offers no maker: the protocol is taken with
+// an empty maker and model key, its driver copy as it was.
+void TestProtocolDlg::withoutCatalogueEntryAccepted()
 {
     SerialDriverCatalogue empty;
     ProtocolDlg::Project p = project();
     p.catalogue = &empty;
-    ProtocolDlg d(ProtocolInfo(), -1, 1, p);
+    ProtocolInfo record = twoPortContext().ports.at(0).vProtocols.at(0);
+    ProtocolDlg d(record, 0, 1, p);
     d.nameEdit()->setText("Fresh");
     d.stationSpin()->setValue(40);
     d.on_btn_accepted();
-    QCOMPARE(d.result(), int(QDialog::Rejected));
-    QCOMPARE(m_messages, QStringList { "Choose the maker and the model of the protocol" });
+    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join('|')));
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(d.m_protocol.sMaker, QString());
+    QCOMPARE(d.m_protocol.sModel, QString());
+    QCOMPARE(d.m_protocol.driver.lsAllAddrReg, record.driver.lsAllAddrReg);
+}
+
+// The English interface names the timing fields' unit as they hold it.
+void TestProtocolDlg::timingUnitsInMilliseconds_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("English") << true << "ms";
+    QTest::newRow("Chinese") << false << QString::fromUtf8("毫秒");
+}
+
+void TestProtocolDlg::timingUnitsInMilliseconds()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, unit);
+    bEnglishUi = english;
+    QTranslator catalogue;
+    if (english) {
+        QVERIFY(catalogue.load(QStringLiteral(":/language/images/language/En.qm")));
+        QCoreApplication::installTranslator(&catalogue);
+    }
+    ProtocolDlg d(ProtocolInfo(), -1, 1, project());
+    for (const char* spin : { "spin_time", "spin_interval" }) {
+        auto* box = d.findChild<QSpinBox*>(spin);
+        QVERIFY(box);
+        // The unit stands beside its field, in the field's row.
+        QLabel* label = nullptr;
+        for (QHBoxLayout* row : box->parentWidget()->findChildren<QHBoxLayout*>()) {
+            for (int i = 0; row->indexOf(box) >= 0 && i < row->count(); ++i) {
+                if (auto* l = qobject_cast<QLabel*>(row->itemAt(i)->widget()))
+                    label = l;
+            }
+        }
+        QVERIFY2(label, spin);
+        QCOMPARE(label->text(), unit);
+    }
 }
 
 void TestProtocolDlg::ethernetOffersNothing()
