@@ -33,6 +33,7 @@
 #include "transfer/simulationlauncher.h"
 #include "transfer/upgradedlg.h"
 #include "transfer/uploaddlg.h"
+#include "transfer/uploadtrd.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -640,7 +641,11 @@ void BuildController::downFinished() { }
 
 void BuildController::OnCreatUploadDlg()
 {
-    auto* dialog = new QUpLoadDlgEx(bEnglishUi != 0, m_parent);
+    // Every upload goes through the OqaUsb library: its series are the list.
+    const QStringList series = m_catalogues.models
+        ? seriesOfUsbLibrary(*m_catalogues.models, UploadTrd::kUsbLibrary)
+        : QStringList();
+    auto* dialog = new QUpLoadDlgEx(bEnglishUi != 0, series, m_parent);
     Prompter::execDialog(*dialog);
     dialog->deleteLater();
 }

@@ -8,9 +8,12 @@
 #include <QApplication>
 #include <QDataStream>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 class TestUploadDlg : public QObject
@@ -28,6 +31,9 @@ private slots:
         QVERIFY(!dlg.thread()->isRunning());
     }
 
+    // The whole upload as a user sees it: the prompt asks for the password
+    // while the message line says the upload is checking, and after the
+    // project was written the dialog stays open with the success line.
     void uploadWithThePasswordPrompt()
     {
         qputenv("PANELWEFT_USB_TIMEOUT_MS", "2000");
@@ -46,32 +52,45 @@ private slots:
         QVERIFY(panel.start(
             { "--device", QString::number(ZUDModelProvide::modelInfos().value("PW-070H").Device),
                 "--upload", image.fileName(), "--upload-password", "pw42" }));
+        QTemporaryDir dir;
+        QUpLoadDlgEx dlg(true);
         int prompts = 0;
-        Prompter::setDialogHandler([&prompts](QDialog& d) {
+        QString lineDuringPrompt;
+        Prompter::setDialogHandler([&](QDialog& d) {
             auto* prompt = qobject_cast<PasswordDlg*>(&d);
             if (!prompt)
                 return int(QDialog::Rejected);
             ++prompts;
+            // The thread's report that it waits for the answer.
+            if (QTest::qWaitFor(
+                    [&dlg] { return dlg.label_msg->text() == QStringLiteral("Checking....."); },
+                    5000))
+                lineDuringPrompt = dlg.label_msg->text();
             prompt->lineEdit->setText("pw42");
             prompt->findChild<QPushButton*>("pushButton")->click();
             return prompt->result();
         });
-        QTemporaryDir dir;
-        QUpLoadDlgEx dlg(true);
         QSignalSpy closed(&dlg, &QDialog::rejected);
         dlg.edit_path->setText(dir.filePath("back"));
         dlg.btn_start->click();
-        QTRY_VERIFY_WITH_TIMEOUT(closed.count() == 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(dlg.thread()->isFinished(), 30000);
+        QCoreApplication::processEvents();
         QCOMPARE(prompts, 1);
+        QCOMPARE(lineDuringPrompt, QStringLiteral("Checking....."));
+        QCOMPARE(dlg.label_msg->text(), QStringLiteral("Read data correct,upload sucessful!"));
+        QCOMPARE(dlg.label_msg->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(closed.count(), 0);
         QFile back(dir.filePath("back.pnw"));
         QVERIFY(back.open(QIODevice::ReadOnly));
         QVERIFY(back.readAll() == project);
+        // Close ends it.
+        dlg.btn_close->click();
+        QCOMPARE(closed.count(), 1);
         Prompter::reset();
     }
 
-    // Nobody answers the password question: the prompt closes itself when
-    // the upload stops waiting, and nothing is written.
-    void passwordPromptTimesOut()
+    // Cancel in the password prompt ends the upload; nothing is written.
+    void passwordPromptCancelled()
     {
         qputenv("PANELWEFT_USB_TIMEOUT_MS", "2000");
         VirtualPanel panel;
@@ -84,13 +103,15 @@ private slots:
                 "--upload", image.fileName(), "--upload-password", "pw42" }));
         int prompts = 0;
         Prompter::setDialogHandler([&prompts](QDialog& d) {
-            if (qobject_cast<PasswordDlg*>(&d))
-                ++prompts;
-            return d.exec();
+            auto* prompt = qobject_cast<PasswordDlg*>(&d);
+            if (!prompt)
+                return int(QDialog::Rejected);
+            ++prompts;
+            prompt->findChild<QPushButton*>("pushButton_2")->click();
+            return prompt->result();
         });
         QTemporaryDir dir;
         QUpLoadDlgEx dlg(true);
-        dlg.setPasswordTimeout(300);
         dlg.edit_path->setText(dir.filePath("back"));
         dlg.btn_start->click();
         QTRY_VERIFY_WITH_TIMEOUT(dlg.thread()->isFinished(), 30000);
@@ -99,6 +120,36 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(!QFile::exists(dir.filePath("back.pnw")));
         Prompter::reset();
+    }
+
+    // The prompt shows its title and its caption whole, in both languages.
+    void passwordPromptShowsItsTexts_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("English") << true;
+        QTest::newRow("Chinese") << false;
+    }
+    void passwordPromptShowsItsTexts()
+    {
+        QFETCH(bool, english);
+        QTranslator catalogue;
+        if (english) {
+            QVERIFY(catalogue.load(QStringLiteral(":/language/images/language/En.qm")));
+            QCoreApplication::installTranslator(&catalogue);
+        }
+        PasswordDlg prompt(nullptr, english);
+        QCoreApplication::removeTranslator(&catalogue);
+        auto* label = prompt.findChild<QLabel*>("label");
+        QVERIFY(label);
+        QCOMPARE(label->text(), english ? QStringLiteral("Password:") : QStringLiteral("密码："));
+        QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
+        // The field starts after the caption and stays inside the prompt.
+        QVERIFY(prompt.lineEdit->x() >= label->geometry().right());
+        QVERIFY(prompt.lineEdit->geometry().right() < prompt.width());
+        // Room for the title beside a title bar's icon and buttons.
+        QFont bold = prompt.font();
+        bold.setBold(true);
+        QVERIFY(prompt.width() >= QFontMetrics(bold).horizontalAdvance(prompt.windowTitle()) + 100);
     }
 };
 
