@@ -105,6 +105,10 @@ private slots:
         QCOMPARE(run.lines.last(), QStringLiteral("Download Finished"));
         QCOMPARE(run.progress, (QList<int> { 0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100 }));
         QVERIFY(run.errors.isEmpty());
+        // Library 0 waits for no acknowledgement: the panel may still be
+        // storing when the worker ends; it has stored everything once it
+        // has taken the last command.
+        QTRY_VERIFY_WITH_TIMEOUT(panel.events().contains("cmd 1A"), 10000);
 
         QStringList files { "SysPara.dat", "ControlPara.dat", "SheetPara.dat", "AlarmPara.dat",
             "AlarmMuti.dat", "Collect.dat", "Recipe.dat", "AddrPara.dat", "Curve.dat",
