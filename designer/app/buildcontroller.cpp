@@ -654,9 +654,13 @@ void BuildController::UpGrade()
 {
     const ProjectSettings* s = m_session.settings();
     const QString name = s->sPanelModel;
-    const int baud = s->vLinkPorts.isEmpty() ? 9600 : s->vLinkPorts.first().nBaudRate;
+    SerialLine line;
+    if (!s->vLinkPorts.isEmpty()) {
+        const LinkPort& first = s->vLinkPorts.first();
+        line = SerialLine(first.nBaudRate, first.nDataBits, first.nParity, first.nStopBits);
+    }
     auto* dialog = new UpGradeDlg(
-        name, panelTarget(projectModel()), baud, m_lastUpgradePath, bEnglishUi != 0, m_parent);
+        name, panelTarget(projectModel()), line, m_lastUpgradePath, bEnglishUi != 0, m_parent);
     Prompter::execDialog(*dialog);
     if (!dialog->rememberedPath.isEmpty())
         m_lastUpgradePath = dialog->rememberedPath;

@@ -13,10 +13,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSerialPort>
 #include <QtTest>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
+
+Q_DECLARE_METATYPE(SerialLine)
 
 namespace {
 
@@ -117,6 +120,38 @@ private slots:
         dlg.UpGradeBtn->click();
         QCOMPARE(dlg.label->text(), QStringLiteral("upgrade failed"));
         ::close(master);
+    }
+
+    // The serial port takes the line settings of the project's first port,
+    // whichever port it opens. (A pseudo-terminal keeps 8 data bits and no
+    // parity whatever it is asked, so the settings are looked at here.)
+    void serialLineOfTheFirstPort_data()
+    {
+        QTest::addColumn<SerialLine>("line");
+        QTest::addColumn<int>("baud");
+        QTest::addColumn<int>("dataBits");
+        QTest::addColumn<int>("parity");
+        QTest::addColumn<int>("stopBits");
+        QTest::newRow("19200 8E2") << SerialLine(19200, 1, 1, 1) << 19200 << int(QSerialPort::Data8)
+                                   << int(QSerialPort::EvenParity) << int(QSerialPort::TwoStop);
+        QTest::newRow("14400 7O1") << SerialLine(14400, 0, 2, 0) << 9600 << int(QSerialPort::Data7)
+                                   << int(QSerialPort::OddParity) << int(QSerialPort::OneStop);
+        QTest::newRow("unknown choices")
+            << SerialLine(9600, 4, 7, 9) << 9600 << int(QSerialPort::Data7)
+            << int(QSerialPort::NoParity) << int(QSerialPort::OneStop);
+    }
+    void serialLineOfTheFirstPort()
+    {
+        QFETCH(SerialLine, line);
+        QFETCH(int, baud);
+        QFETCH(int, dataBits);
+        QFETCH(int, parity);
+        QFETCH(int, stopBits);
+        const SerialDownLoadTrd::PortSettings s = SerialDownLoadTrd::portSettings(line);
+        QCOMPARE(s.baudRate, baud);
+        QCOMPARE(int(s.dataBits), dataBits);
+        QCOMPARE(int(s.parity), parity);
+        QCOMPARE(int(s.stopBits), stopBits);
     }
 
     void acknowledgementIsOneByteO()
