@@ -1,6 +1,7 @@
 // The upload dialog with its password prompt, against the virtual panel.
 #include "base/projectstream.h"
 #include "base/prompter.h"
+#include "transfer/compress.h"
 #include "transfer/uploaddlg.h"
 #include "transfer/uploadtrd.h"
 #include "transfer_fixture.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QDataStream>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -119,6 +121,62 @@ private slots:
         QCOMPARE(prompts, 1);
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(!QFile::exists(dir.filePath("back.pnw")));
+        Prompter::reset();
+    }
+
+    // The restore dialog's file name: ".pnw" in small letters behind a first
+    // letter or digit of any script.
+    void restoreFileNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("digit first") << "1a.pnw" << true;
+        QTest::newRow("Chinese name") << "工程.pnw" << true;
+        QTest::newRow("underscore first") << "_a.pnw" << false;
+        QTest::newRow("capital suffix") << "a.PNW" << false;
+    }
+    void restoreFileNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, accepted);
+        QTemporaryDir dir;
+        QFile upload(dir.filePath("old.pkr"));
+        QVERIFY(upload.open(QIODevice::WriteOnly));
+        upload.write(qCompress(QByteArray("not a layout")));
+        upload.close();
+        QStringList boxes;
+        Prompter::setBoxHandler([&boxes](const PromptRequest& r) {
+            boxes << r.title;
+            return QMessageBox::Ok;
+        });
+        Compress dlg(QString(), true);
+        dlg.EditFilePath_2->setText(upload.fileName());
+        dlg.EditFileName_2->setText(dir.filePath(name));
+        dlg.findChild<QPushButton*>("StartUncompress")->click();
+        QCOMPARE(boxes.contains("Incorrect file name"), !accepted);
+        Prompter::reset();
+    }
+
+    // Only the last folder of the path is made; a missing parent is reported.
+    void restoreMakesTheLastFolderOnly()
+    {
+        QTemporaryDir dir;
+        QFile upload(dir.filePath("old.pkr"));
+        QVERIFY(upload.open(QIODevice::WriteOnly));
+        upload.write(qCompress(QByteArray("not a layout")));
+        upload.close();
+        QStringList texts;
+        Prompter::setBoxHandler([&texts](const PromptRequest& r) {
+            texts << r.text;
+            return QMessageBox::Ok;
+        });
+        Compress dlg(QString(), true);
+        dlg.EditFilePath_2->setText(upload.fileName());
+        dlg.EditFileName_2->setText(dir.filePath("a/b/p.pnw"));
+        dlg.findChild<QPushButton*>("StartUncompress")->click();
+        QVERIFY(texts.contains("Whether to create the path"));
+        QVERIFY(!QFileInfo::exists(dir.filePath("a")));
+        QVERIFY2(texts.last().contains("cannot be created"), qPrintable(texts.join('\n')));
         Prompter::reset();
     }
 
