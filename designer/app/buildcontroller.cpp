@@ -39,6 +39,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
+#include <utility>
 
 namespace {
 
@@ -355,6 +356,9 @@ void BuildController::compileFinished()
     m_compileThread->folder().unlock();
     m_session.setCompileResult(m_compileThread->succeeded());
     emit compileEnded();
+    // The download that the compile's follow-up asked for opens once the
+    // packages it checks are written.
+    const bool download = std::exchange(m_downloadAfterCompile, false);
     // A compile cancelled by closing the project or the window leaves no packages.
     if (m_compileThread->isCancelled())
         return;
@@ -391,6 +395,8 @@ void BuildController::compileFinished()
     }
     m_archiveMd5 = packages.archiveMd5();
     showCompileFigures();
+    if (download && m_compileThread->succeeded() && !m_archiveMd5.isEmpty())
+        StartDownload();
 }
 
 void BuildController::showCompileFigures()
@@ -520,18 +526,7 @@ void BuildController::USB_DownLoad()
     if (m_session.needsCompile() || m_archiveMd5.isEmpty()) {
         m_compileThread->setMode(CompileThrd::ModeDownload);
         m_archiveMd5.clear();
-        if (startCompile()) {
-            // Connected after the compile's own end handler, so it runs after it.
-            disconnect(m_afterCompile);
-            m_afterCompile = connect(m_compileThread, &QThread::finished, this, [this]() {
-                disconnect(m_afterCompile);
-                if (!m_downloadAfterCompile)
-                    return;
-                m_downloadAfterCompile = false;
-                if (m_compileThread->succeeded() && !m_archiveMd5.isEmpty())
-                    StartDownload();
-            });
-        }
+        startCompile();
         return;
     }
     StartDownload();

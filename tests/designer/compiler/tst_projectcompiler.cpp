@@ -852,6 +852,41 @@ private slots:
         QVERIFY(thread.succeeded());
     }
 
+    // A compile that fails keeps its follow-up: the next compile that
+    // succeeds, a plain one too, ends with it, and only then is it used up.
+    void failedCompileKeepsItsFollowUp()
+    {
+        Project p;
+        CompileThrd thread;
+        Run run(p);
+        CompileContext& ctx = thread.context();
+        ctx.sys = &p.sys;
+        ctx.settings = &p.settings;
+        ctx.projectFile = run.dir.filePath("gone.pnw");
+        ctx.model.Device = 1;
+        CompileSession::describeScenes(ctx, p.scenes);
+        CompileSession session(ctx, p.scenes, {}, thread.pictures());
+        CompileThrd::GuiSteps steps;
+        steps.scene = [&session](int i) { return session.compileScene(i); };
+        thread.setGuiSteps(steps, this);
+        QSignalSpy download(&thread, &CompileThrd::SignalStartDownload);
+        thread.setMode(CompileThrd::ModeDownload);
+        thread.begin();
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isFinished(), 20000);
+        QCoreApplication::processEvents();
+        QVERIFY(!thread.succeeded());
+        QCOMPARE(download.count(), 0);
+        QCOMPARE(thread.mode(), int(CompileThrd::ModeDownload));
+
+        ctx.projectFile = run.projectFile;
+        thread.begin();
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isFinished(), 20000);
+        QCoreApplication::processEvents();
+        QVERIFY(thread.succeeded());
+        QCOMPARE(download.count(), 1);
+        QCOMPARE(thread.mode(), int(CompileThrd::ModeNone));
+    }
+
     void threadRunsTheScreensInTheGuiThread()
     {
         Project p;
