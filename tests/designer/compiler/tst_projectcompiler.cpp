@@ -719,16 +719,45 @@ private slots:
         QVERIFY(!run.messages.contains("0:Compile Success...") || stoppedAt < 0);
     }
 
+    void missingScreenMacroFails_data()
+    {
+        QTest::addColumn<QStringList>("scripts");
+        QTest::addColumn<QStringList>("reported");
+        // Without any script every binding of the scene is reported.
+        QTest::newRow("no scripts") << QStringList()
+                                    << QStringList { "2:Screen:Second onShow macronot is not exist "
+                                                     "or compile failed",
+                                           "2:Screen:Second onHide macronot is not exist or "
+                                           "compile failed" };
+        // Otherwise the scene stops at its first missing one.
+        QTest::newRow("another script") << QStringList { "other" }
+                                        << QStringList { "2:Screen:Second onShow macronot is not "
+                                                         "exist or compile failed" };
+    }
     void missingScreenMacroFails()
     {
+        QFETCH(QStringList, scripts);
+        QFETCH(QStringList, reported);
         Project p;
-        ScreenScript bound;
-        bound.scriptName = QStringLiteral("onShow");
-        p.scenes.at(1)->m_scripts.append(bound);
+        ScreenScript shown, hidden;
+        shown.scriptName = QStringLiteral("onShow");
+        hidden.scriptName = QStringLiteral("onHide");
+        p.scenes.at(1)->m_scripts = { shown, hidden };
         Run run(p);
-        QVERIFY(!run.compile(p));
-        QVERIFY(run.messages.contains(
-            "2:Screen:Second onShow macronot is not exist or compile failed"));
+        QDir(run.dir.path()).mkpath("script");
+        for (const QString& name : scripts) {
+            QFile bin(run.dir.filePath("script/" + name + ".bin"));
+            QVERIFY(bin.open(QIODevice::WriteOnly));
+            bin.write("code");
+        }
+        run.ctx.model.macrofileSize = 4096;
+        QVERIFY(!CompileSession::compileHere(run.ctx, p.scenes, scripts));
+        QStringList found;
+        for (const QString& line : std::as_const(run.messages)) {
+            if (line.contains("macronot is not exist"))
+                found << line;
+        }
+        QCOMPARE(found, reported);
         QCOMPARE(run.file("SheetPara.dat").size(), 72); // the failing scene gets no record
     }
 
