@@ -761,6 +761,22 @@ private slots:
         QCOMPARE(run.file("SheetPara.dat").size(), 72); // the failing scene gets no record
     }
 
+    // A script that was never built and that nothing uses does not stop the
+    // compile: without a build there is no macro code and no macro file.
+    void unbuiltScriptWithoutUse()
+    {
+        Project p;
+        Run run(p);
+        CompileScript draft;
+        draft.name = QStringLiteral("draft");
+        run.ctx.scripts = { draft };
+        run.ctx.model.macrofileSize = 4096;
+        QVERIFY2(CompileSession::compileHere(run.ctx, p.scenes, { "draft" }),
+            qPrintable(run.messages.join('\n')));
+        QVERIFY(!QFile::exists(run.folder.path("MarcoRun.dat")));
+        QCOMPARE(run.file("MarcoVar.dat").size(), 904); // the script's slot, empty
+    }
+
     void scriptTriggerRecords()
     {
         Project p;
