@@ -1,6 +1,7 @@
 // The firmware upgrade over a pseudo-terminal pair and over USB, and the
 // version query, against the virtual panel.
 #include "app/paneltargets.h"
+#include "base/apppaths.h"
 #include "base/prompter.h"
 #include "transfer/currentversiondlg.h"
 #include "transfer/serialdownloadtrd.h"
@@ -192,7 +193,12 @@ private slots:
     {
         VirtualPanel panel;
         QVERIFY(panel.start({ "--version-text", "PW panel 2.7" }));
+        // Opening the dialog drops the compile's old package, as every
+        // transfer worker does, even before any query.
+        const QString package = AppPaths::workFile(QStringLiteral("compile/HMI.pkz"));
+        QVERIFY(writeFile(package, "old package"));
         CurrentVersionDlg dlg(1, true);
+        QVERIFY(!QFileInfo::exists(package));
         QCOMPARE(dlg.VersionLabel_2->text(), QStringLiteral(" V5.2.011.123"));
         dlg.ok_Btn->click();
         QCOMPARE(dlg.VersionLabel->text(), QStringLiteral("PW panel 2.7"));
