@@ -33,11 +33,13 @@
 #include "transfer/simulationlauncher.h"
 #include "transfer/upgradedlg.h"
 #include "transfer/uploaddlg.h"
+#include "transfer/uploadtrd.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
+#include <utility>
 
 namespace {
 
@@ -354,6 +356,9 @@ void BuildController::compileFinished()
     m_compileThread->folder().unlock();
     m_session.setCompileResult(m_compileThread->succeeded());
     emit compileEnded();
+    // The download that the compile's follow-up asked for opens once the
+    // packages it checks are written.
+    const bool download = std::exchange(m_downloadAfterCompile, false);
     // A compile cancelled by closing the project or the window leaves no packages.
     if (m_compileThread->isCancelled())
         return;
@@ -390,6 +395,8 @@ void BuildController::compileFinished()
     }
     m_archiveMd5 = packages.archiveMd5();
     showCompileFigures();
+    if (download && m_compileThread->succeeded() && !m_archiveMd5.isEmpty())
+        StartDownload();
 }
 
 void BuildController::showCompileFigures()
@@ -519,18 +526,7 @@ void BuildController::USB_DownLoad()
     if (m_session.needsCompile() || m_archiveMd5.isEmpty()) {
         m_compileThread->setMode(CompileThrd::ModeDownload);
         m_archiveMd5.clear();
-        if (startCompile()) {
-            // Connected after the compile's own end handler, so it runs after it.
-            disconnect(m_afterCompile);
-            m_afterCompile = connect(m_compileThread, &QThread::finished, this, [this]() {
-                disconnect(m_afterCompile);
-                if (!m_downloadAfterCompile)
-                    return;
-                m_downloadAfterCompile = false;
-                if (m_compileThread->succeeded() && !m_archiveMd5.isEmpty())
-                    StartDownload();
-            });
-        }
+        startCompile();
         return;
     }
     StartDownload();
@@ -640,7 +636,11 @@ void BuildController::downFinished() { }
 
 void BuildController::OnCreatUploadDlg()
 {
-    auto* dialog = new QUpLoadDlgEx(bEnglishUi != 0, m_parent);
+    // Every upload goes through the OqaUsb library: its series are the list.
+    const QStringList series = m_catalogues.models
+        ? seriesOfUsbLibrary(*m_catalogues.models, UploadTrd::kUsbLibrary)
+        : QStringList();
+    auto* dialog = new QUpLoadDlgEx(bEnglishUi != 0, series, m_parent);
     Prompter::execDialog(*dialog);
     dialog->deleteLater();
 }
@@ -649,9 +649,13 @@ void BuildController::UpGrade()
 {
     const ProjectSettings* s = m_session.settings();
     const QString name = s->sPanelModel;
-    const int baud = s->vLinkPorts.isEmpty() ? 9600 : s->vLinkPorts.first().nBaudRate;
+    SerialLine line;
+    if (!s->vLinkPorts.isEmpty()) {
+        const LinkPort& first = s->vLinkPorts.first();
+        line = SerialLine(first.nBaudRate, first.nDataBits, first.nParity, first.nStopBits);
+    }
     auto* dialog = new UpGradeDlg(
-        name, panelTarget(projectModel()), baud, m_lastUpgradePath, bEnglishUi != 0, m_parent);
+        name, panelTarget(projectModel()), line, m_lastUpgradePath, bEnglishUi != 0, m_parent);
     Prompter::execDialog(*dialog);
     if (!dialog->rememberedPath.isEmpty())
         m_lastUpgradePath = dialog->rememberedPath;

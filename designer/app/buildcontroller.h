@@ -156,7 +156,6 @@ private:
     bool m_compileActive = false;
     // A download waits for the end of its compile.
     bool m_downloadAfterCompile = false;
-    QMetaObject::Connection m_afterCompile;
     QByteArray m_archiveMd5;
     QVector<quint32> m_screenPictureEnds;
     // Kept while the program runs: the last firmware path and file-dialog folder.

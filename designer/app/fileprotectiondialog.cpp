@@ -43,10 +43,8 @@ FileProtectionDialog::FileProtectionDialog(QWidget* parent, quint8* usePassword,
             "有效字符:0-9，大小写字母，最大长度11"));
     form->addRow(tr("密码："), m_edit);
     top->addLayout(form);
-    auto* note
-        = new QLabel(tr("设置密码后，该文件需要密码才能打开，请牢记您的密码。（密码区分大小写）"
-                        "该密码只保护在组态软件中打开工程，不加密文件内容。"),
-            this);
+    auto* note = new QLabel(
+        tr("设置密码后，该文件需要密码才能打开，请牢记您的密码。（密码区分大小写）"), this);
     note->setWordWrap(true);
     top->addWidget(note);
     auto* buttons = new QDialogButtonBox(

@@ -1,5 +1,7 @@
 #include "app/paneltargets.h"
 
+#include "project/panelmodel.h"
+
 PanelTarget panelTarget(const PanelModelInfo& model)
 {
     PanelTarget t;
@@ -9,6 +11,23 @@ PanelTarget panelTarget(const PanelModelInfo& model)
     t.offlineProgram = model.offlineExe;
     t.onlineProgram = model.onlineExe;
     return t;
+}
+
+QStringList seriesOfUsbLibrary(const QMap<QString, PanelModelInfo>& infos, int usbType)
+{
+    ZUDModelProvide* catalogue = ZUDModelProvide::models();
+    const QMap<QString, PanelModel>& models = catalogue->modelMap();
+    QStringList series;
+    for (const QString& name : std::as_const(catalogue->seriesList())) {
+        for (auto it = models.cbegin(); it != models.cend(); ++it) {
+            const auto info = infos.constFind(it.key());
+            if (it.value().seriesText() == name && info != infos.cend() && info->USB == usbType) {
+                series.append(name);
+                break;
+            }
+        }
+    }
+    return series;
 }
 
 DownloadJob::Model downloadModel(const PanelModelInfo& model)

@@ -1,7 +1,6 @@
 #include "app/systempropertydialog.h"
 
 #include "app/panelmodelchange.h"
-#include "app/qnewprojectwizard.h"
 #include "app/startup.h"
 #include "base/helplauncher.h"
 #include "base/prompter.h"
@@ -115,7 +114,7 @@ void SystemPropertyDialog::build()
     auto* ug = new QGridLayout(users);
     static const char* const levels[8]
         = { "等级1", "等级2", "等级3", "等级4", "等级5", "等级6", "等级7", "等级8" };
-    const QString digitsTip = tr("有效字符:0-9，最多9位");
+    const QString digitsTip = tr("有效字符:0-9");
     for (int i = 0; i < 8; ++i) {
         const QByteArray labelName = "label_" + QByteArray::number(8 + i);
         const QByteArray editName = "sUser" + QByteArray::number(i + 1) + "PWD";
@@ -219,14 +218,18 @@ void SystemPropertyDialog::fill(const QStringList& screenNames)
     for (const auto& [name, value] : flags)
         findChild<QCheckBox*>(QLatin1String(name))->setChecked(value);
 
+    // Every series and every size of the catalogue: a pair that no model
+    // shares leaves the model list empty, which OK refuses.
     ZUDModelProvide* provider = ZUDModelProvide::models();
     const PanelModel current = provider->modelMap().value(m_settings.sPanelModel);
     {
-        const QSignalBlocker quiet(m_series);
+        const QSignalBlocker quietSeries(m_series);
+        const QSignalBlocker quietSize(m_size);
         m_series->addItems(provider->seriesList());
+        m_size->addItems(provider->sizeList());
         m_series->setCurrentIndex(qMax(0, m_series->findText(current.seriesText())));
+        m_size->setCurrentIndex(qMax(0, m_size->findText(current.sizeText())));
     }
-    refillSizes(m_series->currentText(), current.sizeText());
     refillModels(m_series->currentText(), m_size->currentText());
     m_model->setCurrentIndex(qMax(0, m_model->findText(m_settings.sPanelModel)));
 
@@ -270,17 +273,6 @@ void SystemPropertyDialog::refillModels(const QString& series, const QString& si
     }
 }
 
-void SystemPropertyDialog::refillSizes(const QString& series, const QString& keep)
-{
-    // Only the sizes the series has models of: any other would leave the
-    // model list empty.
-    const QSignalBlocker quiet(m_size);
-    m_size->clear();
-    m_size->addItems(QNewProjectWizard::sizesOf(series));
-    m_size->setCurrentIndex(
-        qMax(0, m_size->findText(keep, Qt::MatchExactly | Qt::MatchCaseSensitive)));
-}
-
 void SystemPropertyDialog::on_comboBox_size_currentTextChanged(const QString& size)
 {
     refillModels(m_series ? m_series->currentText() : QString(), size);
@@ -288,10 +280,7 @@ void SystemPropertyDialog::on_comboBox_size_currentTextChanged(const QString& si
 
 void SystemPropertyDialog::on_comboBox_HMISeries_currentTextChanged(const QString& series)
 {
-    if (!m_size)
-        return;
-    refillSizes(series, m_size->currentText());
-    refillModels(series, m_size->currentText());
+    refillModels(series, m_size ? m_size->currentText() : QString());
 }
 
 void SystemPropertyDialog::on_checkBox_SetScreen_clicked(bool checked)

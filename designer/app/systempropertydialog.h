@@ -39,8 +39,6 @@ private slots:
 private:
     void build();
     void fill(const QStringList& screenNames);
-    // The series' sizes, keeping `keep` when the series has it, else the first.
-    void refillSizes(const QString& series, const QString& keep);
     void refillModels(const QString& series, const QString& size);
 
     SystemParameters& m_record;

@@ -30,8 +30,9 @@ void clearFolderFiles(const QString& path)
     }
     if (!info.isDir())
         return;
-    QDirIterator it(
-        path, QDir::Files | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    // Plain files only: hidden and system files (pipes, sockets, devices) are
+    // no compile files and stay.
+    QDirIterator it(path, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext())
         QFile::remove(it.next());
 }

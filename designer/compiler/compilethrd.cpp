@@ -109,9 +109,9 @@ bool CompileThrd::callInGui(const std::function<void()>& fn)
 void CompileThrd::run()
 {
     m_succeeded = false;
-    // The follow-up belongs to this compile only: a failed download compile
-    // must not start a download after the next plain compile.
-    const int mode = m_mode.exchange(ModeNone);
+    // A failed compile keeps its follow-up: the next compile that succeeds,
+    // a plain one too, ends with it.
+    const int mode = m_mode.load();
     m_ctx.message = [this](const QString& text, MSG_TYPE kind) { emit message(text, kind); };
     ProjectCompiler compiler(m_ctx, m_pictures);
     compiler.hasMacros = m_hasMacros;
@@ -148,6 +148,7 @@ void CompileThrd::run()
         emit SignalStartDownload();
         break;
     default:
-        break;
+        return;
     }
+    m_mode = ModeNone;
 }

@@ -3,6 +3,7 @@
 #include "compiler/compilecontext.h"
 #include "compiler/compilefolder.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QtEndian>
 
@@ -27,10 +28,12 @@ bool writeCurveFile(CompileContext& ctx)
 
 bool writeSimMessageFile(CompileContext& ctx)
 {
+    qDebug() << "CompileThrd::MakeSimMessageFile";
     QFile message(ctx.folder->path(QStringLiteral("Message.dat")));
     if (!message.open(QIODevice::ReadOnly))
         return true;
     const QByteArray texts = message.readAll();
+    qDebug() << "Open message size" << texts.size();
     QByteArray header(512, '\0');
     const int n = int(qMin<qsizetype>(ctx.messageSizes.size(), 255));
     header[0] = char(n);

@@ -566,18 +566,34 @@ bool ScreenCompiler::compileControls(ZudDrawScene* scene, int index)
 bool ScreenCompiler::writeScripts(ZudDrawScene* scene, int, int& records)
 {
     const bool window = scene->m_sceneKind == 1;
+    const auto missing = [&](const QString& script) {
+        m_ctx.fail(window ? m_ctx
+                                .tr("Window:%1 window macro %2 is not exist or compile failed",
+                                    "窗口:%1 窗口宏%2不存在或者未编译成功")
+                                .arg(scene->m_name, script)
+                          : m_ctx
+                                .tr("Screen:%1 %2 macronot is not exist or compile failed",
+                                    "画面:%1 画面宏%2不存在或者未编译成功")
+                                .arg(scene->m_name, script));
+    };
+    // A project without scripts has every binding reported.
+    if (m_scriptNames.isEmpty() && !scene->m_scripts.isEmpty()) {
+        for (const ScreenScript& b : std::as_const(scene->m_scripts))
+            missing(b.scriptName);
+        return false;
+    }
     for (const ScreenScript& b : std::as_const(scene->m_scripts)) {
         const int k = int(m_scriptNames.indexOf(b.scriptName));
         if (k < 0) {
-            m_ctx.fail(window ? m_ctx
-                                    .tr("Window:%1 window macro %2 is not exist or compile failed",
-                                        "窗口:%1 窗口宏%2不存在或者未编译成功")
-                                    .arg(scene->m_name, b.scriptName)
-                              : m_ctx
-                                    .tr("Screen:%1 %2 macronot is not exist or compile failed",
-                                        "画面:%1 画面宏%2不存在或者未编译成功")
-                                    .arg(scene->m_name, b.scriptName));
+            missing(b.scriptName);
             return false;
+        }
+        // The variables of a built macro are read on this scene; the one it
+        // writes (access 1) is kept out of the read blocks.
+        if (k < m_ctx.scripts.size() && m_ctx.scripts.at(k).isMacro
+            && m_ctx.scripts.at(k).compiled) {
+            for (const CompileScript::Variable& v : m_ctx.scripts.at(k).variables)
+                m_ctx.compileAddress(v.addr, 4, v.rwProperty == 1 ? 2 : 8);
         }
         const QByteArray addr = m_ctx.compileAddress(b.triggerAddress, 4, 8);
         if (!m_ctx.write(kControlPara,

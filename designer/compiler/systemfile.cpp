@@ -97,11 +97,11 @@ bool compiledToNothing(const QByteArray& compiled)
 } // namespace
 
 QByteArray SystemFile::compileEntryAddress(
-    const AddrInfo& addr, bool enabled, const QString& what, bool word)
+    const AddrInfo& addr, bool enabled, const QString& what, bool word, int required)
 {
     const QByteArray compiled
         = m_ctx.compileAddress(word ? asWord(addr) : addr, 6, enabled ? 12 : 4);
-    if (enabled && compiledToNothing(compiled))
+    if ((required < 0 ? enabled : required != 0) && compiledToNothing(compiled))
         m_ctx.fail(m_ctx
                        .tr("System parameters - %1: the address %2 cannot be used, compilation "
                            "failed",
@@ -496,10 +496,11 @@ void SystemFile::compileClock()
         QByteArray compiled = compileEntryAddress(data, on, what, true);
         compiled[3] = 7;
         putBytes(at + 16, compiled);
-        // The trigger bit is used only by a transfer on a trigger.
+        // The trigger bit enters the panel's reads whenever its direction is
+        // on; it must compile only where a transfer waits for it.
         putBytes(at + 52,
-            compileEntryAddress(s.triggerAddr, on && s.nTriggerType == 1,
-                m_ctx.tr("%1 trigger", "%1触发").arg(what), false));
+            compileEntryAddress(s.triggerAddr, on, m_ctx.tr("%1 trigger", "%1触发").arg(what),
+                false, on && s.nTriggerType == 1));
     };
     record(
         148, clock.write, clock.bWriteToPLC, m_ctx.tr("clock written to the PLC", "时钟写入PLC"));
@@ -535,5 +536,7 @@ void SystemFile::finishSystemFile()
 bool SystemFile::buildSystemFile()
 {
     finishSystemFile();
+    qDebug() << "system file fize 2" << kPortSlot1;
+    qDebug() << "---new system file fize---" << kSize << kSysFile;
     return m_ctx.write(kSysFile, m_image, true);
 }

@@ -65,10 +65,11 @@ private:
     void putBytes(int at, const QByteArray& bytes);
     int sceneByte(const QString& name) const;
     // The 36 compiled bytes of a status, control or clock address (compiled
-    // as a word when `word`); an enabled entry whose address compiles to
-    // nothing fails the compile, naming `what`.
+    // as a word when `word`); an address that must compile (required 1, or
+    // -1 for an enabled entry) and compiles to nothing fails the compile,
+    // naming `what`.
     QByteArray compileEntryAddress(
-        const AddrInfo& addr, bool enabled, const QString& what, bool word);
+        const AddrInfo& addr, bool enabled, const QString& what, bool word, int required = -1);
 
     CompileContext& m_ctx;
     QByteArray m_image;

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRegularExpression>
 
 namespace {
 
@@ -114,8 +113,8 @@ void Compress::on_StartUncompress_clicked()
     if (project.isEmpty())
         return;
     const QFileInfo target(project);
-    static const QRegularExpression name(QStringLiteral("^[A-Za-z0-9].*\\.pnw$"));
-    if (!name.match(target.fileName()).hasMatch()) {
+    const QString fileName = target.fileName();
+    if (!fileName.endsWith(QLatin1String(".pnw")) || !fileName.front().isLetterOrNumber()) {
         box("Incorrect file name", "文件名不正确", "Please save as“*.pnw”format",
             "请保存为“*.pnw”格式", false);
         return;
@@ -125,7 +124,7 @@ void Compress::on_StartUncompress_clicked()
                 true)
             != QMessageBox::Ok)
             return;
-        if (!QDir().mkpath(target.path())) {
+        if (!QDir().mkdir(target.path())) {
             outcome = text("The folder %1 cannot be created", "无法创建文件夹 %1")
                           .arg(QDir::toNativeSeparators(target.path()));
             Prompter::warning(this, outcome);

@@ -1,11 +1,14 @@
 #include "transfer/currentversiondlg.h"
 
+#include "base/apppaths.h"
 #include "base/gb2312.h"
 #include "base/prompter.h"
 #include "transfer/transfercommand.h"
 #include "transfer/transferdialogscale.h"
 #include "transfer/usblink.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 
@@ -35,6 +38,9 @@ CurrentVersionDlg::CurrentVersionDlg(int usbType, bool english, QWidget* parent)
     place<QLabel>(this, "label_1", 20, 20, 141, 30)->setText(tr("上位版本号："));
     VersionLabel_2 = place<QLabel>(this, "VersionLabel_2", 170, 20, 241, 30);
     VersionLabel_2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // A transfer dialog takes the compile's old package away, as the
+    // download workers do.
+    QFile::remove(QDir(AppPaths::workDir()).filePath(QStringLiteral("compile/HMI.pkz")));
     m_link = new UsbLink(usbType);
     setWindowTitle(text("Query the underlying version number", "查询底层版本号"));
     VersionLabel_2->setText(designerVersion());

@@ -122,25 +122,23 @@ bool downloadTrd::runSequence()
         if (!m_link.connectWithRetry()) {
             m_link.usbDisconnect();
             if (!m_cancel)
-                say(text("Device not connected", "设备未连接"), false);
+                say(text("Device not connected", "设备未连接"));
             return false;
         }
         const int device = handshake();
         if (device == UsbLink::kTimeout) {
             say(text("USB connection timeout, Please confirm the models or reconnect USB cable or "
                      "reinstall driver",
-                    "USB连接超时，请确认型号或者重新连接USB线"),
-                false);
+                "USB连接超时，请确认型号或者重新连接USB线"));
             return false;
         }
         if (device == UsbLink::kDeviceFailure) {
             say(text("Touch screen is abnormal, Please confirm the models or restart touch screen",
-                    "触摸屏异常，请确认型号或者重启触摸屏"),
-                false);
+                "触摸屏异常，请确认型号或者重启触摸屏"));
             return false;
         }
         if (device == UsbLink::kOutOfMemory) {
-            say(text("Out of memory, burn program again", "内存不足,重新烧写程序"), false);
+            say(text("Out of memory, burn program again", "内存不足,重新烧写程序"));
             return false;
         }
         emit signalProgress(10);
@@ -160,15 +158,14 @@ bool downloadTrd::runSequence()
     if (version < 0) {
         say(text("Get the bottom version failed, please reconnect USB or restart screen, error "
                  "code:%1.",
-                "获取底层版本失败，请重新连接USB或重启触摸屏，错误码:%1。")
-                .arg(version),
-            false);
+            "获取底层版本失败，请重新连接USB或重启触摸屏，错误码:%1。")
+                .arg(version));
         return false;
     }
     if (m_job.forceUpdate) {
         say(text("Force update of underlying", "强制更新底层"));
         if (!updateLowerProgram()) {
-            say(text("Force update of underlying failed", "强制更新底层失败"), false);
+            say(text("Force update of underlying failed", "强制更新底层失败"));
             return false;
         }
         // The panel answers once the new firmware is in place; a refusal is final.
@@ -176,14 +173,12 @@ bool downloadTrd::runSequence()
         for (int i = 0; i < 150 && ack == -1 && !m_cancel; ++i)
             ack = m_link.readAck();
         if (ack != 1) {
-            say(text("Force update of underlying validation failed", "强制更新底层校验失败"),
-                false);
+            say(text("Force update of underlying validation failed", "强制更新底层校验失败"));
             return false;
         }
     } else if (version != m_job.formatVersion) {
         say(text("The upper and lower versions are inconsistent, please check the mandatory update",
-                "上下位版本不一致,请勾选强制更新"),
-            false);
+            "上下位版本不一致,请勾选强制更新"));
         return false;
     }
 
@@ -293,7 +288,7 @@ int downloadTrd::JudgeZudMode(int device, const QString& message)
     if (device == int(qint8(m_job.model.Device & 0xFF)))
         return 0;
     emit downloadErrInfo(m_job.modelName, device);
-    say(message, false);
+    say(message);
     return 1;
 }
 
@@ -524,13 +519,15 @@ bool downloadTrd::sendControlPara()
     if (m_link.usbType() == 0)
         return sendControlParaWhole();
     QByteArray bytes;
-    if (!compileFile(QStringLiteral("ControlPara.dat"), Need::Required, bytes))
+    bool exists = false;
+    if (!compileFile(QStringLiteral("ControlPara.dat"), Need::Required, bytes, &exists))
         return false;
+    if (!exists)
+        return true;
     say(text("Download the control parameters", "下载控件参数"));
     if (bytes.size() > m_job.model.controlParaFileSize) {
         say(text("The controls  number is too much, we can not support, please delete some",
-                "控件数目过多，下位无法支持，请适当删除"),
-            false);
+            "控件数目过多，下位无法支持，请适当删除"));
         return false;
     }
     return segmentExchange(TransferCommand::ControlPara, bytes, kSegment,
@@ -545,8 +542,7 @@ bool downloadTrd::sendControlParaWhole()
         return false;
     if (bytes.size() > m_job.model.controlParaFileSize) {
         say(text("The controls  number is too much, we can not support, please delete some",
-                "控件数目过多，下位无法支持，请适当删除"),
-            false);
+            "控件数目过多，下位无法支持，请适当删除"));
         return false;
     }
     TransferCommand c(TransferCommand::ControlPara);
@@ -669,12 +665,12 @@ bool downloadTrd::sendConfFile()
     if (!exists)
         return true;
     say(text("Download the configuration data", "下载组态数据"));
+    // The panel then keeps no project to upload; the download goes on.
     if (bytes.size() > m_job.model.UploadSize) {
         say(text("The configuration is too large, and the lower level cannot support uploading. "
                  "Please delete it appropriately",
-                "组态过大，下位无法支持上载，请适当删除"),
-            false);
-        return false;
+            "组态过大，下位无法支持上载，请适当删除"));
+        return true;
     }
     QByteArray stream(4, '\0');
     qToBigEndian(quint32(bytes.size()), stream.data());
@@ -696,9 +692,8 @@ bool downloadTrd::sendConfFileWhole()
     if (L > m_job.model.UploadSize) {
         say(text("The loadfile is too big, who can not support the upload function, please "
                  "delete the appropriate",
-                "上载文件过大，下位无法支持上载功能，请适当删除"),
-            false);
-        return false;
+            "上载文件过大，下位无法支持上载功能，请适当删除"));
+        return true;
     }
     if (!m_link.exchange(TransferCommand(TransferCommand::Configuration)))
         return false;
@@ -748,8 +743,14 @@ bool downloadTrd::sendGlyphLibrary()
     if (!plainName(m_job.model.HzFile)
         || !readWhole(
             QDir(m_job.programDir).filePath(QStringLiteral("Firmware/") + m_job.model.HzFile),
-            bytes)
-        || bytes.isEmpty() || m_job.model.TransBuf <= 0) {
+            bytes)) {
+        say(text("Abnormal Chinese character library file", "汉字库文件异常"), false);
+        return false;
+    }
+    if (bytes.isEmpty())
+        return true;
+    // A model without a segment size could send no segment at all.
+    if (m_job.model.TransBuf <= 0) {
         say(text("Abnormal Chinese character library file", "汉字库文件异常"), false);
         return false;
     }
@@ -796,17 +797,28 @@ bool downloadTrd::sendStartScreen()
     bool exists = false;
     if (!compileFile(QStringLiteral("LogoPixel.dat"), Need::Optional, bytes, &exists))
         return false;
-    if (!exists || bytes.isEmpty())
-        return true;
+    // The first library sends the command and the end command also for a
+    // file that is not there.
     if (m_link.usbType() == 0)
         return fileExchange(TransferCommand(TransferCommand::StartScreen), bytes);
+    if (!exists)
+        return true;
     say(text("Download StartScreen", "下载启动画面"));
     const quint32 total = quint32(bytes.size());
-    return segmentExchange(
-        TransferCommand::StartScreen, bytes, kSegment, [total](TransferCommand& c, int n, int) {
-            c.setLE32(18, total);
-            c.setCounter(22, n);
-        });
+    for (qint64 p = 0, n = 0; p < bytes.size(); p += kSegment, ++n) {
+        TransferCommand c(TransferCommand::StartScreen);
+        c.setLE32(18, total);
+        c.setCounter(22, int(n));
+        if (!m_link.exchange(c))
+            return false;
+        if (!m_link.sendBytes(bytes.mid(p, kSegment))) {
+            say(text("Abnormal transmission of startup screen", "启动画面传输异常"), false);
+            return false;
+        }
+        if (!m_link.sendEndCommand())
+            return false;
+    }
+    return true;
 }
 
 bool downloadTrd::sendUnitPixel()
@@ -819,18 +831,16 @@ bool downloadTrd::sendUnitPixel()
     for (const DownloadJob::Scene& s : std::as_const(m_job.scenes)) {
         if (s.controlMemory > limit) {
             say(scenePrefix(s)
-                    + text("Under control too much memory, unable to support, please delete the "
-                           "appropriate",
-                        "控件占用内存过多，下位无法支持，请适当删除"),
-                false);
+                + text("Under control too much memory, unable to support, please delete the "
+                       "appropriate",
+                    "控件占用内存过多，下位无法支持，请适当删除"));
             return false;
         }
         if (m_job.model.SigleScreen != 0 && s.controlBytes > quint32(m_job.model.SigleScreen)) {
             say(scenePrefix(s)
-                    + text("Over the image length of a single picture compression control, please "
-                           "replace the external picture",
-                        "超过单个画面压缩控件图像长度，请更换外部图片"),
-                false);
+                + text("Over the image length of a single picture compression control, please "
+                       "replace the external picture",
+                    "超过单个画面压缩控件图像长度，请更换外部图片"));
             return false;
         }
     }
@@ -841,8 +851,7 @@ bool downloadTrd::sendUnitPixel()
     if (file && file->size() > m_job.model.controlFileSize) {
         say(text("Exceeds the maximum limit for control images, we can't to support，delete the "
                  "control appropriately",
-                "超过控件图像最大限制，下位无法支持，请适当删除"),
-            false);
+            "超过控件图像最大限制，下位无法支持，请适当删除"));
         return false;
     }
     return segmentExchange(TransferCommand::ControlPixel, name, file.get(), kSegment,
@@ -859,8 +868,7 @@ bool downloadTrd::sendUnitPixelByPage()
     say(text("Download Control information", "下载控件信息"));
     if (m_job.model.maxScreen < m_job.scenes.size()) {
         say(text("The model that the maximum support page number is:", "此型号最大支持页面数为:")
-                + QString::number(m_job.model.maxScreen),
-            false);
+            + QString::number(m_job.model.maxScreen));
         return false;
     }
     QByteArray all;
@@ -876,10 +884,9 @@ bool downloadTrd::sendUnitPixelByPage()
         at += s.controlBytes;
         if (qint64(s.controlMemory) > limit) {
             say(text("Page", "画面") + QString::number(i) + QStringLiteral(":") + s.name
-                    + text("Under control too much memory, unable to support, please delete the "
-                           "appropriate",
-                        "画面，控件占用内存过多，下位无法支持，请适当删除"),
-                false);
+                + text("Under control too much memory, unable to support, please delete the "
+                       "appropriate",
+                    "画面，控件占用内存过多，下位无法支持，请适当删除"));
             return false;
         }
         TransferCommand c(TransferCommand::ControlPixel);
@@ -901,23 +908,25 @@ bool downloadTrd::sendSheetPixel()
     if (file && file->size() > m_job.model.screenFileSize) {
         say(text("Exceeded page maximum memory limit，we can't to support，delete the control "
                  "appropriately",
-                "超过页面最大内存限制，下位无法支持，请适当删除控件"),
-            false);
+            "超过页面最大内存限制，下位无法支持，请适当删除控件"));
+        return false;
+    }
+    if (!file) {
+        say(text("Page file Error", "页面文件异常"), false);
         return false;
     }
     if (m_link.usbType() == 0) {
-        if (file && !checkedUpTo(*file, name, file->size()))
+        if (!checkedUpTo(*file, name, file->size()))
             return false;
-        return sendSheetPixelByPage(file ? file->bytes() : QByteArray());
+        return sendSheetPixelByPage(file->bytes());
     }
     for (const DownloadJob::Scene& s : std::as_const(m_job.scenes)) {
         if (m_job.model.SigleScreen != 0 && s.sheetLength > quint32(m_job.model.SigleScreen)) {
             say(text("Download page infomation", "下载页面信息") + s.number + QStringLiteral(": [")
-                    + s.name + QStringLiteral("] ,")
-                    + text("screen need too much memory, we can't to support, please change your "
-                           "background pic",
-                        "页面图像占用内存过多，下位无法支持，请更换背景图"),
-                false);
+                + s.name + QStringLiteral("] ,")
+                + text("screen need too much memory, we can't to support, please change your "
+                       "background pic",
+                    "页面图像占用内存过多，下位无法支持，请更换背景图"));
             return false;
         }
     }

@@ -46,9 +46,21 @@ int SerialDownLoadTrd::baudRate(int configured)
     return 9600;
 }
 
-void SerialDownLoadTrd::setLineSource(int configuredBaud)
+SerialDownLoadTrd::PortSettings SerialDownLoadTrd::portSettings(const SerialLine& line)
 {
-    m_baud = baudRate(configuredBaud);
+    PortSettings s;
+    s.baudRate = baudRate(line.baudRate);
+    s.dataBits = line.dataBits == 1 ? QSerialPort::Data8 : QSerialPort::Data7;
+    s.parity = line.parity == 1
+        ? QSerialPort::EvenParity
+        : (line.parity == 2 ? QSerialPort::OddParity : QSerialPort::NoParity);
+    s.stopBits = line.stopBits == 1 ? QSerialPort::TwoStop : QSerialPort::OneStop;
+    return s;
+}
+
+void SerialDownLoadTrd::setLineSource(const SerialLine& line)
+{
+    m_line = line;
 }
 
 void SerialDownLoadTrd::openPort()
@@ -64,10 +76,11 @@ void SerialDownLoadTrd::openPort()
     m_port = new QSerialPort;
     m_port->setPortName(portDevice(m_nComPort));
     if (m_port->open(QIODevice::ReadWrite)) {
-        m_port->setBaudRate(m_baud);
-        m_port->setDataBits(QSerialPort::Data8);
-        m_port->setParity(QSerialPort::NoParity);
-        m_port->setStopBits(QSerialPort::OneStop);
+        const PortSettings settings = portSettings(m_line);
+        m_port->setBaudRate(settings.baudRate);
+        m_port->setDataBits(settings.dataBits);
+        m_port->setParity(settings.parity);
+        m_port->setStopBits(settings.stopBits);
         m_port->setFlowControl(QSerialPort::NoFlowControl);
         m_bPortOpen = true;
     } else {

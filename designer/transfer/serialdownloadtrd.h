@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QThread>
+#include "transfer/paneltarget.h"
 
-class QSerialPort;
+#include <QSerialPort>
+#include <QThread>
 
 // The owner of one serial port and the serial link operations: command
 // packets and whole files to a panel, one-byte acknowledgements back. Never
@@ -19,10 +20,9 @@ public:
 
     void setPort(int index) { m_nComPort = index + 1; }
     int comPort() const { return m_nComPort; }
-    // The line speed is the one configured for the project's first port
-    // (9600 when it has none); the panel's download line is always 8 data
-    // bits, no parity, 1 stop bit.
-    void setLineSource(int configuredBaud);
+    // The line settings of the project's first port; a speed the panel
+    // does not know becomes 9600, an unknown choice the first of its list.
+    void setLineSource(const SerialLine& line);
     void openPort();
     bool isPortOpen() const;
     qint64 writeBytes(const char* data, qint64 length);
@@ -33,6 +33,17 @@ public:
     void closePort();
 
     static int baudRate(int configured);
+    // The port settings of a line: a speed the panel does not know becomes
+    // 9600, an unknown choice the first of its list (7 data bits, no parity,
+    // one stop bit).
+    struct PortSettings
+    {
+        int baudRate;
+        QSerialPort::DataBits dataBits;
+        QSerialPort::Parity parity;
+        QSerialPort::StopBits stopBits;
+    };
+    static PortSettings portSettings(const SerialLine& line);
 
 protected:
     void run() override { }
@@ -41,5 +52,5 @@ private:
     QSerialPort* m_port = nullptr;
     bool m_bPortOpen = false;
     int m_nComPort = 1;
-    int m_baud = 9600;
+    SerialLine m_line;
 };

@@ -36,8 +36,8 @@ const QStringList kSerialRows[] = {
 
 } // namespace
 
-UpGradeDlg::UpGradeDlg(const QString& modelName, const PanelTarget& model, int serialBaud,
-    const QString& lastPath, bool english, QWidget* parent)
+UpGradeDlg::UpGradeDlg(const QString& modelName, const PanelTarget& model,
+    const SerialLine& serialLine, const QString& lastPath, bool english, QWidget* parent)
     : QDialog(parent)
     , m_english(english)
     , m_modelName(modelName)
@@ -86,7 +86,7 @@ UpGradeDlg::UpGradeDlg(const QString& modelName, const PanelTarget& model, int s
         &UpGradeDlg::on_Serial_radioButton_2_click);
     m_usb = new UsbLink(usbType);
     m_serial = new SerialDownLoadTrd;
-    m_serial->setLineSource(serialBaud);
+    m_serial->setLineSource(serialLine);
     QMetaObject::connectSlotsByName(this);
     new TransferDialogScale(this);
 }

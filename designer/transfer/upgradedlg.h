@@ -20,9 +20,9 @@ class UpGradeDlg : public QDialog
 {
     Q_OBJECT
 public:
-    // modelName empty: the project names no panel model. serialBaud: the
-    // speed configured for the project's first port.
-    UpGradeDlg(const QString& modelName, const PanelTarget& model, int serialBaud,
+    // modelName empty: the project names no panel model. serialLine: the
+    // line settings of the project's first port.
+    UpGradeDlg(const QString& modelName, const PanelTarget& model, const SerialLine& serialLine,
         const QString& lastPath, bool english, QWidget* parent = nullptr);
     ~UpGradeDlg() override;
 

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,8 +16,12 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
+
+// Room that a title bar takes besides its text: the icon and the buttons.
+constexpr int kTitleBarExtras = 110;
 
 template <class W> W* place(QWidget* parent, const char* name, int x, int y, int w, int h)
 {
@@ -32,8 +37,8 @@ PasswordDlg::PasswordDlg(QWidget* parent, bool english)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("PasswordDlg"));
-    resize(222, 109);
-    setWindowTitle(QString::fromUtf8(english ? "Please enter password" : "请输入密码"));
+    const QString title = QString::fromUtf8(english ? "Please enter password" : "请输入密码");
+    setWindowTitle(title);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     auto* label = place<QLabel>(this, "label", 20, 20, 41, 20);
     label->setText(tr("密码："));
@@ -47,6 +52,17 @@ PasswordDlg::PasswordDlg(QWidget* parent, bool english)
     ok->setText(tr("确定"));
     auto* cancel = place<QPushButton>(this, "pushButton_2", 130, 80, 75, 23);
     cancel->setText(tr("取消"));
+    // The form's 222 pixels cut the caption and the title of the English
+    // prompt: the caption and the window grow to show them whole.
+    const int caption = label->fontMetrics().horizontalAdvance(label->text()) + 4;
+    if (caption > label->width()) {
+        label->resize(caption, label->height());
+        lineEdit->move(label->x() + caption + 1, lineEdit->y());
+    }
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(title) + kTitleBarExtras;
+    resize(std::max({ 222, lineEdit->geometry().right() + 20, titleWidth }), 109);
     QMetaObject::connectSlotsByName(this);
     new TransferDialogScale(this);
 }
@@ -62,7 +78,7 @@ void PasswordDlg::on_pushButton_2_clicked()
     reject();
 }
 
-QUpLoadDlgEx::QUpLoadDlgEx(bool english, QWidget* parent)
+QUpLoadDlgEx::QUpLoadDlgEx(bool english, const QStringList& series, QWidget* parent)
     : QDialog(parent)
     , m_english(english)
 {
@@ -98,15 +114,15 @@ QUpLoadDlgEx::QUpLoadDlgEx(bool english, QWidget* parent)
 
     m_thread = new UploadTrd;
     m_thread->setEnglish(english);
-    m_thread->setPasswordTimeout(m_passwordTimeoutMs);
-    connect(m_thread, &UploadTrd::exited, this, &QUpLoadDlgEx::on_close);
+    // A finished upload leaves the dialog open: closing it at once took the
+    // success line away before anyone could read it.
     connect(m_thread, &UploadTrd::sendData, this, &QUpLoadDlgEx::receiveData);
     connect(m_thread, &UploadTrd::information, this, &QUpLoadDlgEx::information);
     connect(m_thread, &UploadTrd::SignalPassword, this, &QUpLoadDlgEx::slotPassword);
     QMetaObject::connectSlotsByName(this);
 
     radioButton->setChecked(true);
-    modelSelection_comboBox->addItem(QStringLiteral("Oqa/Ubr"));
+    modelSelection_comboBox->addItems(series);
     edit_path->setReadOnly(true);
     new TransferDialogScale(this);
 }
@@ -137,7 +153,7 @@ void QUpLoadDlgEx::on_close()
 
 void QUpLoadDlgEx::on_btn_start_clicked()
 {
-    m_thread->setUsbType(2);
+    m_thread->setUsbType(UploadTrd::kUsbLibrary);
     label_msg->clear();
     QString path = edit_path->text();
     if (path.isEmpty()) {
@@ -166,17 +182,9 @@ void QUpLoadDlgEx::TimeOut()
         progressBar->setValue(0);
 }
 
-void QUpLoadDlgEx::setPasswordTimeout(int ms)
-{
-    m_passwordTimeoutMs = ms;
-    m_thread->setPasswordTimeout(ms);
-}
-
 void QUpLoadDlgEx::slotPassword(QString)
 {
     PasswordDlg prompt(this, m_english);
-    // The upload stops waiting then; the prompt goes with it.
-    QTimer::singleShot(m_passwordTimeoutMs, &prompt, &QDialog::reject);
     const bool ok = Prompter::execDialog(prompt) == QDialog::Accepted;
     m_thread->answerPassword(ok ? 1 : -1, prompt.password);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 class DialogScaler;
 class QComboBox;
@@ -31,12 +32,13 @@ class QUpLoadDlgEx : public QDialog
 {
     Q_OBJECT
 public:
-    explicit QUpLoadDlgEx(bool english, QWidget* parent = nullptr);
+    // series: the panel series whose panels the upload reads, the entries of
+    // the model list.
+    explicit QUpLoadDlgEx(
+        bool english, const QStringList& series = QStringList(), QWidget* parent = nullptr);
     ~QUpLoadDlgEx() override;
 
     UploadTrd* thread() const { return m_thread; }
-    // How long the password prompt waits for an answer; then the upload ends.
-    void setPasswordTimeout(int ms);
 
     QRadioButton* radioButton = nullptr;
     QComboBox* modelSelection_comboBox = nullptr;
@@ -65,5 +67,4 @@ private:
     bool m_english = true;
     UploadTrd* m_thread = nullptr;
     QTimer* m_timer = nullptr;
-    int m_passwordTimeoutMs = 120000;
 };

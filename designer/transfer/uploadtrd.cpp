@@ -4,7 +4,6 @@
 #include "transfer/transfercommand.h"
 #include "transfer/uploadimage.h"
 
-#include <QElapsedTimer>
 #include <QtEndian>
 #include <cstring>
 
@@ -63,6 +62,9 @@ void UploadTrd::run()
 
 bool UploadTrd::sendAck()
 {
+    // The first library carries no acknowledgements of the PC either.
+    if (m_link.usbType() == 0)
+        return false;
     return m_link.sendCommand(TransferCommand(TransferCommand::PcAck));
 }
 
@@ -163,10 +165,11 @@ bool UploadTrd::askPassword()
     report(text("Checking password", "正在检查密码"), true);
     m_passwordState = 0;
     emit SignalPassword(QString());
-    QElapsedTimer waited;
-    waited.start();
+    // The prompt waits for the user as long as it takes; closing the dialog
+    // cancels the upload and ends the wait.
+    report(text("Checking.....", "检查中....."), true);
     while (m_passwordState == 0) {
-        if (m_cancel || waited.elapsed() > m_passwordTimeoutMs)
+        if (m_cancel)
             return false;
         QThread::msleep(50);
     }

@@ -15,6 +15,8 @@ class UploadTrd : public QThread
     Q_OBJECT
 public:
     static constexpr quint32 kMaxImage = 0x700000;
+    // The maker transfer library every upload runs over (OqaUsb).
+    static constexpr int kUsbLibrary = 2;
 
     explicit UploadTrd(QObject* parent = nullptr);
     ~UploadTrd() override;
@@ -23,8 +25,6 @@ public:
     // Only while the thread is not running.
     void setUploadJob(const QString& targetPath) { m_targetPath = targetPath; }
     void setEnglish(bool english) { m_english = english; }
-    // How long the password question waits for an answer.
-    void setPasswordTimeout(int ms) { m_passwordTimeoutMs = ms; }
 
     bool receiving() const { return m_receiving.load(); }
     bool succeeded() const { return m_succeeded.load(); }
@@ -56,7 +56,6 @@ private:
     UsbLink m_link { 2 };
     QString m_targetPath;
     bool m_english = true;
-    int m_passwordTimeoutMs = 120000;
     std::atomic_bool m_receiving { false };
     std::atomic_bool m_succeeded { false };
     std::atomic_bool m_cancel { false };

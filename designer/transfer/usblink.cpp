@@ -147,6 +147,9 @@ int UsbLink::connectWithRetry()
 
 int UsbLink::readAck(bool acceptK)
 {
+    // A panel on the first library sends no acknowledgements.
+    if (m_choice == 0)
+        return 1;
     char ack[4] = {};
     if (usbRead(ack, 4) <= 0)
         return -1;

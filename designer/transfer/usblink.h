@@ -40,7 +40,8 @@ public:
     // down; nonzero when up. Stops early when the cancel flag is raised.
     int connectWithRetry();
     // Reads a 4-byte acknowledgement: 1 accepted ('O', or 'K' when
-    // acceptK), 0 refused, -1 nothing arrived.
+    // acceptK), 0 refused, -1 nothing arrived. With library 0 nothing is
+    // read and every exchange counts as accepted.
     int readAck(bool acceptK = true);
     // One 32-byte write; true only when the library answered 1.
     bool sendCommand(const TransferCommand& command);

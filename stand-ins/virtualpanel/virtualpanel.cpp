@@ -248,8 +248,12 @@ void pause()
         std::this_thread::sleep_for(std::chrono::milliseconds(opt.delayMs));
 }
 
+// A panel of the first USB library (Dunmoss) acknowledges nothing: its PC
+// side reads no acknowledgement.
 bool ackUsb(int fd, bool ok = true)
 {
+    if (opt.usbType == 0)
+        return true;
     pause();
     Bytes a(4, '\0');
     a[0] = ok ? opt.ackChar : 'E';

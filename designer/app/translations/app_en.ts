@@ -1113,8 +1113,8 @@ display</translation>
         <translation>Password:</translation>
     </message>
     <message>
-        <source>设置密码后，该文件需要密码才能打开，请牢记您的密码。（密码区分大小写）该密码只保护在组态软件中打开工程，不加密文件内容。</source>
-        <translation>After the file to encrypted password to open, Please remember your password;Passwords are case sensitive. The password protects opening the project in the designer; it does not encrypt the file's bytes.</translation>
+        <source>设置密码后，该文件需要密码才能打开，请牢记您的密码。（密码区分大小写）</source>
+        <translation>After the file to encrypted password to open, Please remember your password;Passwords are case sensitive</translation>
     </message>
 </context>
 <context>
@@ -1172,8 +1172,8 @@ display</translation>
         <translation>User level password setting</translation>
     </message>
     <message>
-        <source>有效字符:0-9，最多9位</source>
-        <translation>Valid characters:0-9, at most 9 digits</translation>
+        <source>有效字符:0-9</source>
+        <translation>Valid characters:0-9</translation>
     </message>
     <message>
         <source>默认用户等级</source>

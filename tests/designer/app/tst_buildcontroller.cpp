@@ -7,7 +7,10 @@
 #include "compiler/compilethrd.h"
 #include "document/projectsession.h"
 #include "editor/zuddrawscene.h"
+#include "project/panelmodelinfo.h"
+#include "transfer/uploaddlg.h"
 
+#include <QComboBox>
 #include <QGraphicsRectItem>
 #include <QPointer>
 #include <QTableWidget>
@@ -124,6 +127,30 @@ private slots:
         delete build;
         QVERIFY(guard.isNull());
         QVERIFY(endedAtDestruction);
+    }
+
+    // The upload's model list names the catalogue series whose panels the
+    // upload's transfer library reaches.
+    void uploadListsTheSeriesItReaches()
+    {
+        ProjectSession session;
+        MessagePane pane(session);
+        QMap<QString, PanelModelInfo> models = ZUDModelProvide::modelInfos();
+        QVERIFY(!models.isEmpty());
+        BuildController::Catalogues catalogues;
+        catalogues.models = &models;
+        BuildController build(session, pane, catalogues, nullptr);
+        QStringList shown;
+        Prompter::setDialogHandler([&shown](QDialog& d) {
+            if (auto* upload = qobject_cast<QUpLoadDlgEx*>(&d)) {
+                for (int i = 0; i < upload->modelSelection_comboBox->count(); ++i)
+                    shown << upload->modelSelection_comboBox->itemText(i);
+            }
+            return int(QDialog::Rejected);
+        });
+        build.OnCreatUploadDlg();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(shown, QStringList { "PW Pro" });
     }
 
 private:

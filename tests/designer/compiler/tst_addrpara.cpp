@@ -524,6 +524,109 @@ private slots:
         QCOMPARE(qFromLittleEndian<quint32>(blocks.constData() + 208), 300u);
     }
 
+    // The clock's trigger bit is read while its direction is on, also when
+    // the transfer goes by time; with the direction off neither address is.
+    void clockAddressesAreRead_data()
+    {
+        QTest::addColumn<bool>("writeOn");
+        QTest::addColumn<int>("triggerType");
+        QTest::addColumn<QList<Block>>("blocks");
+        QTest::newRow("by time") << true << 0
+                                 << QList<Block> { { 1, 5, 1, 104 }, { 1, 5, 7, 500 } };
+        QTest::newRow("on the trigger")
+            << true << 1 << QList<Block> { { 1, 5, 1, 104 }, { 1, 5, 7, 500 } };
+        QTest::newRow("off") << false << 0 << QList<Block> {};
+    }
+    void clockAddressesAreRead()
+    {
+        QFETCH(bool, writeOn);
+        QFETCH(int, triggerType);
+        QFETCH(QList<Block>, blocks);
+        const SerialDriverCatalogue catalogue = loadSerialDriverCatalogue();
+        ProjectSettings settings;
+        settings.vLinkPorts
+            = { serialPort(0, "COM1", { catalogued(catalogue, "MB", "MODBUS", "Modbus_RTU", 5) }) };
+        SystemParameters sys;
+        sys.sFirstScene = QStringLiteral("Home");
+        sys.clock.bWriteToPLC = writeOn ? 1 : 0;
+        sys.clock.write.nTriggerType = triggerType;
+        sys.clock.write.dataAddr = modbus("4X", "500");
+        sys.clock.write.triggerAddr = modbus("0X", "104");
+        sys.clock.write.triggerAddr.bWord = 0;
+        SmallProject p;
+        CompileFolder folder(p.dir.path());
+        CompileContext ctx;
+        ctx.sys = &sys;
+        ctx.settings = &settings;
+        ctx.folder = &folder;
+        ctx.projectFile = p.file;
+        ctx.model.Device = 1;
+        ctx.model.addrRange = 65535;
+        QStringList errors;
+        ctx.message = [&errors](const QString& t, MSG_TYPE kind) {
+            if (kind == MSG_ERROR)
+                errors << t;
+        };
+        QVERIFY2(CompileSession::compileHere(ctx, p.scenes(), {}), qPrintable(errors.join('\n')));
+        QFile f(folder.path("AddrPara.dat"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray d = f.readAll();
+        for (int scene = 0; scene < 2; ++scene) {
+            QList<Block> found = blocksOfScene(d, scene);
+            std::sort(found.begin(), found.end(),
+                [](const Block& a, const Block& b) { return a.offset < b.offset; });
+            QCOMPARE(found, blocks);
+        }
+    }
+
+    // The variables of a built macro bound to a screen are read on that
+    // screen; the variable the macro writes is not, and other screens read
+    // none of them.
+    void screenMacroVariablesAreRead()
+    {
+        const SerialDriverCatalogue catalogue = loadSerialDriverCatalogue();
+        ProjectSettings settings;
+        settings.vLinkPorts
+            = { serialPort(0, "COM1", { catalogued(catalogue, "MB", "MODBUS", "Modbus_RTU", 5) }) };
+        SystemParameters sys;
+        sys.sFirstScene = QStringLiteral("Home");
+        SmallProject p;
+        ScreenScript bound;
+        bound.scriptName = QStringLiteral("tick");
+        p.home.m_scripts = { bound };
+        CompileScript tick;
+        tick.name = QStringLiteral("tick");
+        tick.compiled = true;
+        tick.variables = { { modbus("4X", "300"), 1, 0 }, { modbus("4X", "400"), 1, 1 } };
+        QDir(p.dir.path()).mkpath("script");
+        QFile bin(p.dir.filePath("script/tick.bin"));
+        QVERIFY(bin.open(QIODevice::WriteOnly));
+        bin.write("code");
+        bin.close();
+        CompileFolder folder(p.dir.path());
+        CompileContext ctx;
+        ctx.sys = &sys;
+        ctx.settings = &settings;
+        ctx.folder = &folder;
+        ctx.projectFile = p.file;
+        ctx.model.Device = 1;
+        ctx.model.addrRange = 65535;
+        ctx.model.macrofileSize = 4096;
+        ctx.scripts = { tick };
+        QStringList errors;
+        ctx.message = [&errors](const QString& t, MSG_TYPE kind) {
+            if (kind == MSG_ERROR)
+                errors << t;
+        };
+        QVERIFY2(CompileSession::compileHere(ctx, p.scenes(), { "tick" }),
+            qPrintable(errors.join('\n')));
+        QFile f(folder.path("AddrPara.dat"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray d = f.readAll();
+        QCOMPARE(blocksOfScene(d, 0), (QList<Block> { { 1, 5, 1, 300 } }));
+        QCOMPARE(blocksOfScene(d, 1), QList<Block> {});
+    }
+
     // A scene compiled before any project reached the context does nothing.
     void sceneAloneWithoutProject()
     {

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+#include <sys/stat.h>
 
 class TestCompileFolder : public QObject
 {
@@ -95,8 +96,13 @@ private slots:
             QFile file(QDir(root).filePath(f));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
+        // A system file (here a pipe) is not a compile file: it stays, as
+        // hidden files do.
+        QVERIFY(mkfifo(QFile::encodeName(root + "/compile/a/pipe").constData(), 0600) == 0);
         CompileFolder folder(root);
         folder.clearAll();
+        QVERIFY(QFileInfo::exists(root + "/compile/a/pipe"));
+        QVERIFY(QFile::exists(root + "/compile/.hidden"));
         QVERIFY(QDir(root + "/compile/a/b/c").exists());
         QVERIFY(QDir(root + "/Fonts/empty").exists());
         QVERIFY(!QFile::exists(root + "/compile/x.dat"));

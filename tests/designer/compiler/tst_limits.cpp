@@ -185,8 +185,9 @@ private slots:
         QTest::newRow("code beyond 16 bits")
             << QStringList { "a", "big" } << QList<int> { 100, 70000 }
             << "the built code of 70000 bytes";
-        QTest::newRow("missing code") << QStringList { "a", "gone" } << QList<int> { 100, -1 }
-                                      << "Macro gone: the built code is missing";
+        // Without a build a script has no code: no run file, no message.
+        QTest::newRow("missing code")
+            << QStringList { "a", "gone" } << QList<int> { 100, -1 } << "-";
         QTest::newRow("name with a path")
             << QStringList { "../x" } << QList<int> { 10 } << "the name cannot be a file name";
     }
@@ -208,8 +209,13 @@ private slots:
             bin.write(QByteArray(sizes.at(i), char('A' + i)));
         }
         const bool ok = MacroFiles::writeMacroRunFile(f.ctx);
-        QCOMPARE(ok, message.isEmpty());
+        QCOMPARE(ok, message.isEmpty() || message == QLatin1String("-"));
         QFile run(f.folder.path("MarcoRun.dat"));
+        if (message == QLatin1String("-")) {
+            QVERIFY(!run.exists());
+            QVERIFY(f.messages.isEmpty());
+            return;
+        }
         if (!ok) {
             QVERIFY2(f.messages.last().contains(message), qPrintable(f.messages.last()));
             QVERIFY(!run.exists());

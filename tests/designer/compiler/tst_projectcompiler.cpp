@@ -719,17 +719,62 @@ private slots:
         QVERIFY(!run.messages.contains("0:Compile Success...") || stoppedAt < 0);
     }
 
+    void missingScreenMacroFails_data()
+    {
+        QTest::addColumn<QStringList>("scripts");
+        QTest::addColumn<QStringList>("reported");
+        // Without any script every binding of the scene is reported.
+        QTest::newRow("no scripts") << QStringList()
+                                    << QStringList { "2:Screen:Second onShow macronot is not exist "
+                                                     "or compile failed",
+                                           "2:Screen:Second onHide macronot is not exist or "
+                                           "compile failed" };
+        // Otherwise the scene stops at its first missing one.
+        QTest::newRow("another script") << QStringList { "other" }
+                                        << QStringList { "2:Screen:Second onShow macronot is not "
+                                                         "exist or compile failed" };
+    }
     void missingScreenMacroFails()
     {
+        QFETCH(QStringList, scripts);
+        QFETCH(QStringList, reported);
         Project p;
-        ScreenScript bound;
-        bound.scriptName = QStringLiteral("onShow");
-        p.scenes.at(1)->m_scripts.append(bound);
+        ScreenScript shown, hidden;
+        shown.scriptName = QStringLiteral("onShow");
+        hidden.scriptName = QStringLiteral("onHide");
+        p.scenes.at(1)->m_scripts = { shown, hidden };
         Run run(p);
-        QVERIFY(!run.compile(p));
-        QVERIFY(run.messages.contains(
-            "2:Screen:Second onShow macronot is not exist or compile failed"));
+        QDir(run.dir.path()).mkpath("script");
+        for (const QString& name : scripts) {
+            QFile bin(run.dir.filePath("script/" + name + ".bin"));
+            QVERIFY(bin.open(QIODevice::WriteOnly));
+            bin.write("code");
+        }
+        run.ctx.model.macrofileSize = 4096;
+        QVERIFY(!CompileSession::compileHere(run.ctx, p.scenes, scripts));
+        QStringList found;
+        for (const QString& line : std::as_const(run.messages)) {
+            if (line.contains("macronot is not exist"))
+                found << line;
+        }
+        QCOMPARE(found, reported);
         QCOMPARE(run.file("SheetPara.dat").size(), 72); // the failing scene gets no record
+    }
+
+    // A script that was never built and that nothing uses does not stop the
+    // compile: without a build there is no macro code and no macro file.
+    void unbuiltScriptWithoutUse()
+    {
+        Project p;
+        Run run(p);
+        CompileScript draft;
+        draft.name = QStringLiteral("draft");
+        run.ctx.scripts = { draft };
+        run.ctx.model.macrofileSize = 4096;
+        QVERIFY2(CompileSession::compileHere(run.ctx, p.scenes, { "draft" }),
+            qPrintable(run.messages.join('\n')));
+        QVERIFY(!QFile::exists(run.folder.path("MarcoRun.dat")));
+        QCOMPARE(run.file("MarcoVar.dat").size(), 904); // the script's slot, empty
     }
 
     void scriptTriggerRecords()
@@ -850,6 +895,41 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(thread.isFinished(), 20000);
         QVERIFY(!thread.isCancelled());
         QVERIFY(thread.succeeded());
+    }
+
+    // A compile that fails keeps its follow-up: the next compile that
+    // succeeds, a plain one too, ends with it, and only then is it used up.
+    void failedCompileKeepsItsFollowUp()
+    {
+        Project p;
+        CompileThrd thread;
+        Run run(p);
+        CompileContext& ctx = thread.context();
+        ctx.sys = &p.sys;
+        ctx.settings = &p.settings;
+        ctx.projectFile = run.dir.filePath("gone.pnw");
+        ctx.model.Device = 1;
+        CompileSession::describeScenes(ctx, p.scenes);
+        CompileSession session(ctx, p.scenes, {}, thread.pictures());
+        CompileThrd::GuiSteps steps;
+        steps.scene = [&session](int i) { return session.compileScene(i); };
+        thread.setGuiSteps(steps, this);
+        QSignalSpy download(&thread, &CompileThrd::SignalStartDownload);
+        thread.setMode(CompileThrd::ModeDownload);
+        thread.begin();
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isFinished(), 20000);
+        QCoreApplication::processEvents();
+        QVERIFY(!thread.succeeded());
+        QCOMPARE(download.count(), 0);
+        QCOMPARE(thread.mode(), int(CompileThrd::ModeDownload));
+
+        ctx.projectFile = run.projectFile;
+        thread.begin();
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isFinished(), 20000);
+        QCoreApplication::processEvents();
+        QVERIFY(thread.succeeded());
+        QCOMPARE(download.count(), 1);
+        QCOMPARE(thread.mode(), int(CompileThrd::ModeNone));
     }
 
     void threadRunsTheScreensInTheGuiThread()

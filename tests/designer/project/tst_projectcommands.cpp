@@ -109,8 +109,8 @@ private slots:
     void sizeListFollowsSeries_data();
     void sizeListFollowsSeries();
     void sizeKeptAcrossSeries();
-    void systemDialogSizesFollowSeries_data();
-    void systemDialogSizesFollowSeries();
+    void systemDialogSizesOfTheCatalogue_data();
+    void systemDialogSizesOfTheCatalogue();
     void connectionPage();
     void logoDialog();
     void logoDialogPicks_data();
@@ -786,14 +786,15 @@ void TestProjectCommands::sizeListFollowsSeries()
     }
 }
 
-// The system parameter dialog offers the same sizes per series as the new
-// project page, so any series and size gives a model that OK takes.
-void TestProjectCommands::systemDialogSizesFollowSeries_data()
+// The system parameter dialog offers every size of the catalogue whatever
+// the series; each size of the series gives models of that series and size,
+// which OK takes.
+void TestProjectCommands::systemDialogSizesOfTheCatalogue_data()
 {
     sizeListFollowsSeries_data();
 }
 
-void TestProjectCommands::systemDialogSizesFollowSeries()
+void TestProjectCommands::systemDialogSizesOfTheCatalogue()
 {
     QFETCH(QString, series);
     QFETCH(QStringList, sizes);
@@ -814,7 +815,7 @@ void TestProjectCommands::systemDialogSizesFollowSeries()
         QStringList offered;
         for (int i = 0; i < sizeBox->count(); ++i)
             offered << sizeBox->itemText(i);
-        QCOMPARE(offered, sizes);
+        QCOMPARE(offered, ZUDModelProvide::models()->sizeList());
         sizeBox->setCurrentText(size);
         QVERIFY2(modelBox->count() > 0, qPrintable(size));
         for (int i = 0; i < modelBox->count(); ++i) {

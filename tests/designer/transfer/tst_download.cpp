@@ -105,6 +105,10 @@ private slots:
         QCOMPARE(run.lines.last(), QStringLiteral("Download Finished"));
         QCOMPARE(run.progress, (QList<int> { 0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100 }));
         QVERIFY(run.errors.isEmpty());
+        // Library 0 waits for no acknowledgement: the panel may still be
+        // storing when the worker ends; it has stored everything once it
+        // has taken the last command.
+        QTRY_VERIFY_WITH_TIMEOUT(panel.events().contains("cmd 1A"), 10000);
 
         QStringList files { "SysPara.dat", "ControlPara.dat", "SheetPara.dat", "AlarmPara.dat",
             "AlarmMuti.dat", "Collect.dat", "Recipe.dat", "AddrPara.dat", "Curve.dat",
@@ -359,15 +363,24 @@ private slots:
     void refusals_data()
     {
         QTest::addColumn<QString>("what");
-        QTest::newRow("unknown model") << "unknown";
-        QTest::newRow("other panel model") << "device";
-        QTest::newRow("other firmware version") << "version";
-        QTest::newRow("upload file over the limit") << "upload";
-        QTest::newRow("screen picture file over the limit") << "controls";
+        QTest::addColumn<QString>("line"); // shown as a plain line, not as an error
+        QTest::newRow("unknown model") << "unknown" << QString();
+        QTest::newRow("other panel model")
+            << "device"
+            << "The upper and lower models are inconsistent. Please confirm the models and "
+               "download again";
+        QTest::newRow("other firmware version")
+            << "version"
+            << "The upper and lower versions are inconsistent, please check the mandatory update";
+        QTest::newRow("screen picture file over the limit")
+            << "controls"
+            << "Exceeded page maximum memory limit，we can't to support，delete the control "
+               "appropriately";
     }
     void refusals()
     {
         QFETCH(QString, what);
+        QFETCH(QString, line);
         CompiledProject p;
         QVERIFY(p.compile());
         DownloadJob job = p.job();
@@ -379,8 +392,6 @@ private slots:
         else if (what == "version")
             args << "--version"
                  << "122";
-        else if (what == "upload")
-            job.model.UploadSize = 10;
         else
             job.model.screenFileSize = 10;
         VirtualPanel panel;
@@ -391,15 +402,164 @@ private slots:
         QVERIFY(!w.succeeded());
         QCOMPARE(run.mismatches, what == "device" ? 2 : 0);
         QVERIFY(!run.lines.contains("Download Finished"));
-        if (what == "upload" || what == "controls") {
+        if (!line.isEmpty()) {
+            QVERIFY2(run.lines.contains(line), qPrintable(run.lines.join('\n')));
+            QVERIFY(!run.errors.contains(line));
+        }
+        if (what == "controls") {
             // Stopped at the step, before any of that file was sent.
             QCOMPARE(run.errors.last(), QStringLiteral("downLoad Error"));
-            QVERIFY(panel.stored(what == "upload" ? "upLoad.pkr" : "SheetPixel.dat").isEmpty());
+            QVERIFY(panel.stored("SheetPixel.dat").isEmpty());
             QVERIFY(!panel.events().contains("cmd 1B"));
             return;
         }
         QVERIFY(!panel.events().contains("cmd 34"));
         QVERIFY(panel.stored("SysPara.dat").isEmpty());
+    }
+
+    // An upload file the model cannot keep stays on the PC: the line says
+    // so and the download goes on; the panel gets no project to upload.
+    void uploadFileOverTheLimitIsLeftOut_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("library 1") << "PW-070W"
+                                   << "The configuration is too large, and the lower level "
+                                      "cannot support uploading. Please delete it appropriately";
+        QTest::newRow("library 0") << "PW-043W"
+                                   << "The loadfile is too big, who can not support the upload "
+                                      "function, please delete the appropriate";
+    }
+    void uploadFileOverTheLimitIsLeftOut()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, line);
+        CompiledProject p(model);
+        QVERIFY2(p.compile(), qPrintable(p.messages.join('\n')));
+        DownloadJob job = p.job();
+        job.model.UploadSize = 10;
+        VirtualPanel panel;
+        QVERIFY(panel.start({ "--model", model }));
+        downloadTrd w;
+        Run run;
+        QVERIFY(download(w, run, this, job));
+        QVERIFY2(w.succeeded(), qPrintable(run.lines.join('\n')));
+        QVERIFY(run.lines.contains(line));
+        QVERIFY(run.errors.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(panel.events().contains("cmd 1A"), 10000);
+        QVERIFY(!panel.events().contains("cmd 1E"));
+        QVERIFY(panel.stored("upLoad.pkr").isEmpty());
+    }
+
+    // Compile files that this compile did not write: a missing control
+    // parameter file is sent as nothing, without a line; without the screen
+    // picture file the download stops.
+    void filesTheCompileDidNotWrite_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("succeeds");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("control parameters") << "ControlPara.dat" << true << QString();
+        QTest::newRow("screen pictures") << "SheetPixel.dat" << false << "Page file Error";
+    }
+    void filesTheCompileDidNotWrite()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, succeeds);
+        QFETCH(QString, error);
+        CompiledProject p;
+        QVERIFY(p.compile());
+        // A project without controls has no control parameter file at all.
+        QFile::remove(p.folder.path(file));
+        QVERIFY(!QFile::exists(p.folder.path(file)));
+        DownloadJob job = p.job();
+        job.manifest.remove(file);
+        VirtualPanel panel;
+        QVERIFY(panel.start({ "--device", QString::number(deviceOf(p)) }));
+        downloadTrd w;
+        Run run;
+        QVERIFY(download(w, run, this, job));
+        QCOMPARE(w.succeeded(), succeeds);
+        QVERIFY(!run.lines.contains("Download the control parameters"));
+        if (!succeeds)
+            QVERIFY2(run.errors.contains(error), qPrintable(run.errors.join('\n')));
+    }
+
+    // The glyph library: an empty file has nothing to send, a missing one
+    // stops the download.
+    void glyphLibrary_data()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::newRow("empty") << true;
+        QTest::newRow("missing") << false;
+    }
+    void glyphLibrary()
+    {
+        QFETCH(bool, present);
+        CompiledProject p;
+        QVERIFY(p.compile());
+        DownloadJob job = p.job();
+        job.downloadWord = 1;
+        QTemporaryDir program;
+        QDir().mkpath(program.filePath("Firmware"));
+        if (present) {
+            QFile glyph(program.filePath("Firmware/" + job.model.HzFile));
+            QVERIFY(glyph.open(QIODevice::WriteOnly));
+        }
+        job.programDir = program.path();
+        VirtualPanel panel;
+        QVERIFY(panel.start({ "--device", QString::number(deviceOf(p)) }));
+        downloadTrd w;
+        Run run;
+        QVERIFY(download(w, run, this, job));
+        QCOMPARE(w.succeeded(), present);
+        QVERIFY(run.lines.contains("Download Chinese character library"));
+        QCOMPARE(run.errors.contains("Abnormal Chinese character library file"), !present);
+        QVERIFY(!panel.events().contains("cmd 18"));
+    }
+
+    // A start screen set without its picture file: library 0 still sends
+    // the command and the end command; libraries 1 and 2 send nothing and
+    // show no line.
+    void startScreenWithoutItsFile_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("command");
+        QTest::newRow("library 1") << "PW-070W" << false;
+        QTest::newRow("library 0") << "PW-043W" << true;
+    }
+    void startScreenWithoutItsFile()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, command);
+        CompiledProject p(model);
+        QVERIFY(p.compile());
+        DownloadJob job = p.job();
+        job.startMode = 1;
+        VirtualPanel panel;
+        QVERIFY(panel.start({ "--model", model }));
+        downloadTrd w;
+        Run run;
+        QVERIFY(download(w, run, this, job));
+        QVERIFY2(w.succeeded(), qPrintable(run.lines.join('\n')));
+        QTRY_VERIFY_WITH_TIMEOUT(panel.events().contains("cmd 1A"), 10000);
+        QCOMPARE(panel.events().contains("cmd 1F"), command);
+        QVERIFY(!run.lines.contains("Download StartScreen"));
+    }
+
+    // No panel on the link: the line says so, as a plain line.
+    void deviceNotConnected()
+    {
+        CompiledProject p;
+        QVERIFY(p.compile());
+        QTemporaryDir nowhere;
+        qputenv("PANELWEFT_USB_SOCKET", nowhere.filePath("none.sock").toUtf8());
+        downloadTrd w;
+        Run run;
+        QVERIFY(download(w, run, this, p.job()));
+        QVERIFY(!w.succeeded());
+        QVERIFY2(run.lines.contains("Device not connected"), qPrintable(run.lines.join('\n')));
+        QVERIFY(run.errors.isEmpty());
     }
 
     // Driver files are catalogue names inside the driver folder, and a

@@ -23,15 +23,9 @@ class TestTransferCommands : public QObject
 {
     Q_OBJECT
 
-private slots:
-    void downloadCommand()
+    // A saved and reopened project of one screen with a Modbus connection.
+    static void openProject(MainWindow& w, const QString& file)
     {
-        QTemporaryDir home;
-        qputenv("PANELWEFT_HOME", home.path().toUtf8());
-        qputenv("PANELWEFT_USB_TIMEOUT_MS", "2000");
-        bEnglishUi = 1;
-        Prompter::setBoxHandler([](const PromptRequest&) { return QMessageBox::Ok; });
-        MainWindow w;
         QVERIFY(QMetaObject::invokeMethod(&w, "newProjectData"));
         w.session().settings()->sPanelModel = QStringLiteral("PW-070W");
         auto* scene = new ZudDrawScene;
@@ -52,12 +46,23 @@ private slots:
         modbus.nStation = 1;
         modbus.nTimeout = 1000;
         w.session().settings()->vLinkPorts[0].vProtocols = { modbus };
-        const QString file = home.filePath("demo.pnw");
         QVERIFY(QMetaObject::invokeMethod(
             &w, "SaveProjectToFile", Q_ARG(QString, file), Q_ARG(int, 0)));
         QVERIFY(QFile::exists(file));
         w.createopenprodlg(file);
         QCOMPARE(w.session().scenes().size(), 1);
+    }
+
+private slots:
+    void downloadCommand()
+    {
+        QTemporaryDir home;
+        qputenv("PANELWEFT_HOME", home.path().toUtf8());
+        qputenv("PANELWEFT_USB_TIMEOUT_MS", "2000");
+        bEnglishUi = 1;
+        Prompter::setBoxHandler([](const PromptRequest&) { return QMessageBox::Ok; });
+        MainWindow w;
+        openProject(w, home.filePath("demo.pnw"));
 
         VirtualPanel panel;
         QVERIFY(panel.start({ "--device",
@@ -97,6 +102,37 @@ private slots:
             QFile f(QDir(AppPaths::compileDir()).filePath("SysPara.dat"));
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         }());
+        Prompter::reset();
+    }
+
+    // A download whose compile failed keeps its follow-up: once the project
+    // is mended, the plain compile command ends with the download dialog.
+    void downloadAfterAFailedCompile()
+    {
+        QTemporaryDir home;
+        qputenv("PANELWEFT_HOME", home.path().toUtf8());
+        bEnglishUi = 1;
+        Prompter::setBoxHandler([](const PromptRequest&) { return QMessageBox::Ok; });
+        MainWindow w;
+        openProject(w, home.filePath("demo.pnw"));
+        int opened = 0;
+        Prompter::setDialogHandler([&opened](QDialog& d) {
+            if (qobject_cast<DownLoadDlg*>(&d))
+                ++opened;
+            return int(QDialog::Rejected);
+        });
+        // The start screen names no scene: the compile fails.
+        w.session().systemParameters()->sFirstScene = QStringLiteral("Gone");
+        w.session().setNeedsCompile();
+        w.build().USB_DownLoad();
+        QVERIFY(QTest::qWaitFor([&w] { return !w.build().isCompiling(); }, 120000));
+        QCoreApplication::processEvents();
+        QCOMPARE(opened, 0);
+
+        w.session().systemParameters()->sFirstScene = QStringLiteral("Main");
+        QVERIFY(w.build().startCompile());
+        QVERIFY(QTest::qWaitFor([&opened] { return opened > 0; }, 120000));
+        QCOMPARE(opened, 1);
         Prompter::reset();
     }
 };

@@ -40,8 +40,10 @@ private slots:
         QTest::addColumn<QRect>("rect");
         QTest::newRow("upload 1.5")
             << "upload" << 1.5 << QSize(907, 450) << "btn_close" << QRect(690, 375, 151, 45);
+        // The prompt is as wide as its title needs: its size is taken from
+        // the unscaled prompt (an empty size below).
         QTest::newRow("password 1.5")
-            << "password" << 1.5 << QSize(333, 163) << "pushButton" << QRect(60, 120, 112, 34);
+            << "password" << 1.5 << QSize() << "pushButton" << QRect(60, 120, 112, 34);
         QTest::newRow("upgrade 1.5")
             << "upgrade" << 1.5 << QSize(891, 450) << "UpGradeBtn" << QRect(135, 165, 721, 37);
         QTest::newRow("version 1.5")
@@ -58,6 +60,11 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(QString, child);
         QFETCH(QRect, rect);
+        if (size.isEmpty()) {
+            DialogScaler::setFactorOverride(1.0);
+            const QSize design = make(kind)->size();
+            size = QSize(int(design.width() * factor), int(design.height() * factor));
+        }
         DialogScaler::setFactorOverride(factor);
         std::unique_ptr<QDialog> dialog = make(kind);
         auto* widget = dialog->findChild<QWidget*>(child);

@@ -1,6 +1,7 @@
 // The firmware upgrade over a pseudo-terminal pair and over USB, and the
 // version query, against the virtual panel.
 #include "app/paneltargets.h"
+#include "base/apppaths.h"
 #include "base/prompter.h"
 #include "transfer/currentversiondlg.h"
 #include "transfer/serialdownloadtrd.h"
@@ -13,10 +14,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSerialPort>
 #include <QtTest>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
+
+Q_DECLARE_METATYPE(SerialLine)
 
 namespace {
 
@@ -119,6 +123,38 @@ private slots:
         ::close(master);
     }
 
+    // The serial port takes the line settings of the project's first port,
+    // whichever port it opens. (A pseudo-terminal keeps 8 data bits and no
+    // parity whatever it is asked, so the settings are looked at here.)
+    void serialLineOfTheFirstPort_data()
+    {
+        QTest::addColumn<SerialLine>("line");
+        QTest::addColumn<int>("baud");
+        QTest::addColumn<int>("dataBits");
+        QTest::addColumn<int>("parity");
+        QTest::addColumn<int>("stopBits");
+        QTest::newRow("19200 8E2") << SerialLine(19200, 1, 1, 1) << 19200 << int(QSerialPort::Data8)
+                                   << int(QSerialPort::EvenParity) << int(QSerialPort::TwoStop);
+        QTest::newRow("14400 7O1") << SerialLine(14400, 0, 2, 0) << 9600 << int(QSerialPort::Data7)
+                                   << int(QSerialPort::OddParity) << int(QSerialPort::OneStop);
+        QTest::newRow("unknown choices")
+            << SerialLine(9600, 4, 7, 9) << 9600 << int(QSerialPort::Data7)
+            << int(QSerialPort::NoParity) << int(QSerialPort::OneStop);
+    }
+    void serialLineOfTheFirstPort()
+    {
+        QFETCH(SerialLine, line);
+        QFETCH(int, baud);
+        QFETCH(int, dataBits);
+        QFETCH(int, parity);
+        QFETCH(int, stopBits);
+        const SerialDownLoadTrd::PortSettings s = SerialDownLoadTrd::portSettings(line);
+        QCOMPARE(s.baudRate, baud);
+        QCOMPARE(int(s.dataBits), dataBits);
+        QCOMPARE(int(s.parity), parity);
+        QCOMPARE(int(s.stopBits), stopBits);
+    }
+
     void acknowledgementIsOneByteO()
     {
         QCOMPARE(SerialDownLoadTrd::baudRate(19200), 19200);
@@ -157,7 +193,12 @@ private slots:
     {
         VirtualPanel panel;
         QVERIFY(panel.start({ "--version-text", "PW panel 2.7" }));
+        // Opening the dialog drops the compile's old package, as every
+        // transfer worker does, even before any query.
+        const QString package = AppPaths::workFile(QStringLiteral("compile/HMI.pkz"));
+        QVERIFY(writeFile(package, "old package"));
         CurrentVersionDlg dlg(1, true);
+        QVERIFY(!QFileInfo::exists(package));
         QCOMPARE(dlg.VersionLabel_2->text(), QStringLiteral(" V5.2.011.123"));
         dlg.ok_Btn->click();
         QCOMPARE(dlg.VersionLabel->text(), QStringLiteral("PW panel 2.7"));

@@ -59,13 +59,12 @@ class TestUpload : public QObject
         UploadTrd t;
         t.setUsbType(2);
         t.setUploadJob(target);
-        t.setPasswordTimeout(300);
         connect(&t, &UploadTrd::information, this, [this](QString line, bool ok) {
             m_lines.append(line);
             if (!ok)
                 m_errors.append(line);
         });
-        // An answer of 0: nobody answers the question.
+        // An answer of 0: the question is not expected.
         connect(&t, &UploadTrd::SignalPassword, this, [&t, passwordAnswer, password](QString) {
             if (passwordAnswer != 0)
                 t.answerPassword(passwordAnswer, password);
@@ -92,7 +91,6 @@ private slots:
             << "abc123" << 1 << "abc123" << true << "Read data correct,upload sucessful!";
         QTest::newRow("wrong password") << "abc123" << 1 << "nope" << false << "password error!";
         QTest::newRow("cancelled") << "abc123" << -1 << "" << false << "Cancel upload!";
-        QTest::newRow("not answered in time") << "abc123" << 0 << "" << false << "Cancel upload!";
     }
     void passwords()
     {

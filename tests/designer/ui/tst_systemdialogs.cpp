@@ -17,6 +17,7 @@
 #include "items/zuddrawmarkers.h"
 #include "plc/addresscontext.h"
 #include "project/filepassword.h"
+#include "project/panelmodel.h"
 #include "project/panelmodelinfo.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
@@ -109,6 +110,50 @@ private slots:
         QCOMPARE(sys.bSetScreen, quint8(1));
         QCOMPARE(settings.nOrientation, 1);
         QCOMPARE(settings.sPanelModel, model->currentText());
+    }
+
+    // Every series and every size of the catalogue are offered; a pair that
+    // no model shares leaves the model list empty, and OK refuses it.
+    void seriesAndSizeWithoutAModel()
+    {
+        ZUDModelProvide* catalogue = ZUDModelProvide::models();
+        const QMap<QString, PanelModel>& models = catalogue->modelMap();
+        if (models.isEmpty())
+            QSKIP("no panel model catalogue in the program folder");
+        QString lonelySeries, lonelySize;
+        for (const QString& series : std::as_const(catalogue->seriesList())) {
+            for (const QString& size : std::as_const(catalogue->sizeList())) {
+                const bool shared
+                    = std::any_of(models.cbegin(), models.cend(), [&](const PanelModel& m) {
+                          return m.seriesText() == series && m.sizeText() == size;
+                      });
+                if (!shared && lonelySeries.isEmpty()) {
+                    lonelySeries = series;
+                    lonelySize = size;
+                }
+            }
+        }
+        QVERIFY(!lonelySeries.isEmpty());
+        SystemParameters sys;
+        sys.sUserPWD = { "1", "2", "3", "4", "5", "6", "7", "8" };
+        ProjectSettings settings;
+        settings.sPanelModel = models.firstKey();
+        SystemPropertyDialog dialog(nullptr, sys, settings, nullptr, {}, { "Main" });
+        auto* series = dialog.findChild<QComboBox*>("comboBox_HMISeries");
+        auto* size = dialog.findChild<QComboBox*>("comboBox_size");
+        auto* model = dialog.findChild<QComboBox*>("comboBox");
+        QStringList sizes;
+        for (int i = 0; i < size->count(); ++i)
+            sizes << size->itemText(i);
+        QCOMPARE(sizes, catalogue->sizeList());
+        QCOMPARE(model->currentText(), models.firstKey());
+        series->setCurrentText(lonelySeries);
+        size->setCurrentText(lonelySize);
+        QCOMPARE(model->count(), 0);
+        dialog.accept();
+        QCOMPARE(m_boxes.last(), QStringLiteral("Model cannot be empty"));
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(settings.sPanelModel, models.firstKey());
     }
 
     void fileProtectionStoresAHash()
