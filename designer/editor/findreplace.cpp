@@ -93,7 +93,7 @@ void ReplaceTextsCommand::apply(bool forward)
         const QString& text = forward ? c.newText : c.oldText;
         if (c.systemText)
             *c.systemText = text;
-        else if (c.item) {
+        else if (c.item && !c.scene.gone()) {
             c.item->setTableText(c.language, c.state, text);
             c.item->setLanguage(c.viewLanguage);
         }
@@ -152,6 +152,7 @@ FindResult runFind(const FindOptions& o, const AddrUseList& addresses,
                 if (o.type == FindOptions::ReplaceText) {
                     ReplaceTextsCommand::Change c;
                     c.item = r.pItem ? dynamic_cast<QItemGroup*>(r.pItem) : nullptr;
+                    c.scene = c.item ? qobject_cast<ZudDrawScene*>(c.item->scene()) : nullptr;
                     c.systemText = r.systemTexts.value(i);
                     c.language = language;
                     c.state = state;

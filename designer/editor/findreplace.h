@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/commandsupport.h"
 #include "items/itemtexttable.h"
 #include "plc/addressuse.h"
 
@@ -67,6 +68,7 @@ public:
     struct Change
     {
         QItemGroup* item = nullptr;
+        SceneRef scene; // the item's
         QString* systemText = nullptr;
         int language = 0;
         int state = 0;

@@ -7,7 +7,10 @@
 #include "app/scenedialogs.h"
 #include "base/apppaths.h"
 #include "base/prompter.h"
+#include "editor/additemtoscence.h"
+#include "editor/deletecommand.h"
 #include "editor/keyboardfile.h"
+#include "editor/movescommand.h"
 #include "editor/multicopy.h"
 #include "editor/projecttree.h"
 #include "editor/recipecommand.h"
@@ -96,6 +99,7 @@ private slots:
     void limitRefusesNewScreen();
     void deleteRedirectsAndUndoRestores();
     void keyboardDeleteDoesNotShiftCommands();
+    void keyboardDeleteLeavesItsEditsHarmless();
     void windowAddAndDelete();
     void copyKeepsStackingAndRect();
     void directionRescale();
@@ -328,6 +332,56 @@ void TestScreenCommands::keyboardDeleteDoesNotShiftCommands()
     QCOMPARE(w()->session().scenes().size(), 1);
     w()->editor().undoStack()->redo();
     QCOMPARE(w()->session().scenes().last(), added);
+}
+
+// A keyboard goes without an undo step and takes its items with it: the
+// steps of its edits then touch nothing, those of the screens still undo and
+// redo, and what the steps held outside the keyboard goes with them.
+void TestScreenCommands::keyboardDeleteLeavesItsEditsHarmless()
+{
+    ZudDrawScene* screen = m_editor->scene();
+    auto* keyboard = new ZudDrawScene;
+    keyboard->m_sceneKind = 2;
+    keyboard->m_name = "K";
+    keyboard->m_number = "001";
+    keyboard->setSceneRect(0, 0, 300, 200);
+    w()->sceneList().addKeyboards({ keyboard });
+    QUndoStack* stack = w()->editor().undoStack();
+    auto add = [keyboard, stack](const QPointF& at) {
+        auto* key = new QRectBasicItem(QRectF(0, 0, 20, 20), nullptr);
+        key->setPos(at);
+        key->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        keyboard->addSceneItem(key, -1);
+        stack->push(new addItemToScence(keyboard, key, true));
+        return key;
+    };
+    QGraphicsItem* moved = add(QPointF(10, 10));
+    QGraphicsItem* deleted = add(QPointF(40, 40));
+    const QList<QPointF> before { moved->pos() };
+    moved->setPos(30, 30);
+    stack->push(new MovesCommand(keyboard, { moved }, before));
+    keyboard->clearSelection();
+    deleted->setSelected(true);
+    stack->push(new DeleteCommand(keyboard));
+    // Adding a keyboard shows it: the screen's item goes to the screen.
+    auto* onScreen = new QRectBasicItem(QRectF(0, 0, 10, 10), nullptr);
+    onScreen->setPos(5, 5);
+    screen->addSceneItem(onScreen, -1);
+    const QList<QPointF> was { onScreen->pos() };
+    onScreen->setPos(50, 50);
+    stack->push(new MovesCommand(screen, { onScreen }, was));
+
+    w()->editor().setCurrentSceneIndex(int(w()->session().scenes().indexOf(keyboard)));
+    QVERIFY(QMetaObject::invokeMethod(w(), "tree_deleteuserKeyboard"));
+    QCOMPARE(w()->session().scenes().size(), 1);
+    while (stack->canUndo())
+        stack->undo();
+    QCOMPARE(onScreen->pos(), QPointF(5, 5));
+    while (stack->canRedo())
+        stack->redo();
+    QCOMPARE(onScreen->pos(), QPointF(50, 50));
+    QCOMPARE(w()->session().scenes().size(), 1);
+    QCOMPARE(screen->topLevelItems(), QList<QGraphicsItem*> { onScreen });
 }
 
 void TestScreenCommands::windowAddAndDelete()
