@@ -8,7 +8,8 @@
 class QGraphicsItem;
 class ZudDrawScene;
 
-// Dissolves the one selected group of code 199 into its members.
+// Dissolves the one selected group made by grouping (ItemIds::RoleUserGroup)
+// into its members.
 class disgroupCommand : public QUndoCommand
 {
 public:

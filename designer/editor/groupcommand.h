@@ -9,7 +9,7 @@ class QGraphicsItem;
 class QItemGroup;
 class ZudDrawScene;
 
-// Puts the items selected at construction into one new group (code 199).
+// Puts the items selected at construction into one new group (ItemIds::RoleUserGroup).
 class groupCommand : public QUndoCommand
 {
 public:

@@ -101,6 +101,8 @@ private slots:
     void keyboardDeleteDoesNotShiftCommands();
     void keyboardDeleteLeavesItsEditsHarmless();
     void windowAddAndDelete();
+    void sceneDeleteWithEditsUndoesAndRedoes_data();
+    void sceneDeleteWithEditsUndoesAndRedoes();
     void copyKeepsStackingAndRect();
     void directionRescale();
     void nextAndPreviousSkipKeyboards();
@@ -398,6 +400,59 @@ void TestScreenCommands::windowAddAndDelete()
     w()->editor().undoStack()->undo();
     QCOMPARE(w()->session().scenes().last(), window);
     QCOMPARE(w()->tree()->node(ProjectTree::Windows)->childCount(), 1);
+}
+
+void TestScreenCommands::sceneDeleteWithEditsUndoesAndRedoes_data()
+{
+    QTest::addColumn<bool>("window");
+    QTest::newRow("screen") << false;
+    QTest::newRow("window") << true;
+}
+
+// A screen or window deleted with edits of its own on the undo stack: the
+// whole stack undoes and redoes around the delete, and clearing it (the
+// scene held by the delete) leaves nothing dangling.
+void TestScreenCommands::sceneDeleteWithEditsUndoesAndRedoes()
+{
+    QFETCH(bool, window);
+    if (window)
+        newWindow("W1");
+    else
+        newScreen("S2", 2);
+    ZudDrawScene* scene = w()->session().scenes().last();
+    QUndoStack* stack = w()->editor().undoStack();
+    const int start = stack->index();
+    auto* item = new QRectBasicItem(QRectF(0, 0, 20, 20), nullptr);
+    item->setPos(10, 10);
+    item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    scene->addSceneItem(item, -1);
+    stack->push(new addItemToScence(scene, item, true));
+    item->setPos(30, 30);
+    stack->push(new MovesCommand(scene, { item }, { QPointF(10, 10) }));
+
+    w()->editor().setCurrentSceneIndex(int(w()->session().scenes().indexOf(scene)));
+    QVERIFY(QMetaObject::invokeMethod(w(), window ? "newswindow_delete" : "newscreen_delete"));
+    QVERIFY(!w()->session().scenes().contains(scene));
+    while (stack->index() > start)
+        stack->undo();
+    QVERIFY(w()->session().scenes().contains(scene));
+    QVERIFY(!scene->items().contains(item));
+    while (stack->canRedo())
+        stack->redo();
+    QVERIFY(!w()->session().scenes().contains(scene));
+    QCOMPARE(item->scene(), scene);
+    QCOMPARE(item->pos(), QPointF(30, 30));
+    stack->undo();
+    QVERIFY(w()->session().scenes().contains(scene));
+    QCOMPARE(item->pos(), QPointF(30, 30));
+    stack->undo();
+    QCOMPARE(item->pos(), QPointF(10, 10));
+    // Gone with the delete done: the stack's end takes the scene with it.
+    stack->redo();
+    stack->redo();
+    QVERIFY(!w()->session().scenes().contains(scene));
+    stack->clear();
+    QCOMPARE(w()->session().scenes().size(), 1);
 }
 
 void TestScreenCommands::copyKeepsStackingAndRect()
