@@ -78,14 +78,6 @@ namespace {
 
 using UiLanguage::pick;
 
-// Item data: the layout rectangle that composite figures of code 100 keep.
-constexpr int kLayoutRectKey = QGraphicsItem::UserType + 1006;
-
-int itemCode(const QGraphicsItem* item)
-{
-    return item->data(ItemIds::CodeKey).toInt();
-}
-
 void setMovableSelectable(QGraphicsItem* item)
 {
     item->setFlag(QGraphicsItem::ItemIsMovable, true);
@@ -100,13 +92,11 @@ void placeTopLeftAt(QGraphicsItem* item, const QPointF& point)
 }
 
 // Replacements that take the old item's top-left rather than the position
-// their dialog gave them: those of these role codes and of the kinds that
-// say so in their registration.
+// their dialog gave them: those of the kinds that say so in their
+// registration and of the role codes that ask for it.
 bool keepsOldTopLeft(const QGraphicsItem* old)
 {
-    static const QList<int> codes = { 30, 31, 32, 34, 36, 40, 100, 101, 102, 103, 105, 106, 108,
-        109, 110, 111, 112, 114, 116, 119, 150, 152 };
-    if (codes.contains(itemCode(old)))
+    if (ItemIds::roleKeepsTopLeftOnEdit(ItemIds::roleOf(old)))
         return true;
     const ControlKind* kind = ControlKinds::of(old);
     return kind && kind->keepsTopLeftOnEdit;
@@ -116,19 +106,19 @@ bool keepsOldTopLeft(const QGraphicsItem* old)
 // invalid when it keeps its own.
 QSizeF replacementSize(const QGraphicsItem* old, QGraphicsItem* copy, const QRectF& r)
 {
-    const int code = itemCode(old);
+    const int code = ItemIds::roleOf(old);
     const QRectF own = copy->sceneBoundingRect();
-    if (code == 120)
+    if (code == ItemIds::RoleFixedSize)
         return QSizeF(39, 39);
-    if (code == 115)
+    if (code == ItemIds::RoleOwnSize)
         return QSizeF();
-    if (code == 36 || code == 102) {
+    if (code == ItemIds::RoleProportionalOld || code == ItemIds::RoleProportional) {
         if (own.width() == 0)
             return QSizeF();
         return QSizeF(r.width(), r.width() * own.height() / own.width());
     }
-    if (const ControlKind* kind = ControlKinds::of(old);
-        kind && kind->keepsProportion && kind->keepsProportion(copy, false)) {
+    const ControlKind* kind = ControlKinds::of(old);
+    if (kind && kind->keepsProportion && kind->keepsProportion(copy, false)) {
         const QRectF b = copy->boundingRect();
         if (b.height() == 0 || b.width() == 0)
             return r.size();
@@ -137,7 +127,7 @@ QSizeF replacementSize(const QGraphicsItem* old, QGraphicsItem* copy, const QRec
             return QSizeF(qAbs(r.width()), qAbs(r.width() / ratio));
         return QSizeF(qAbs(ratio * r.height()), qAbs(r.height()));
     }
-    if (old->type() == ItemIds::RoundedRectType)
+    if (kind && kind->keepsOwnSizeOnEdit)
         return QSizeF();
     return r.size();
 }
@@ -269,8 +259,8 @@ int EditorController::recipeTableCount() const
 
 QRectF EditorController::itemLayoutRect(QGraphicsItem* item) const
 {
-    if (itemCode(item) == 100)
-        return item->data(kLayoutRectKey).toRectF();
+    if (ItemIds::roleOf(item) == ItemIds::RoleLayoutGroup)
+        return item->data(ItemIds::LayoutRectKey).toRectF();
     return item->sceneBoundingRect();
 }
 
@@ -319,7 +309,7 @@ void EditorController::placeItem(QGraphicsItem* item)
             w = h = 40;
         scene->clearSelection();
 
-        if (itemCode(item) == 198) {
+        if (ItemIds::roleOf(item) == ItemIds::RolePictureGroup) {
             CommandSupport::setItemWidth(item, w);
             CommandSupport::setItemHeight(item, h);
             scene->addSceneItem(item, -1);
@@ -353,7 +343,7 @@ void EditorController::placeItem(QGraphicsItem* item)
         scene->addSceneItem(item, -1);
         placeTopLeftAt(item, QPointF(left, top));
         addItemTreeNode(item);
-        if (itemCode(item) == 120) {
+        if (ItemIds::roleOf(item) == ItemIds::RoleFixedSize) {
             if (ZudDrawItemBase* base = ZudDrawScene::drawBase(item))
                 base->m_resizable = false;
         }
@@ -541,7 +531,7 @@ void EditorController::replaceEditedItem(QGraphicsItem* old, QGraphicsItem* resu
 
     if (keepsOldTopLeft(old)) {
         copy->setPos(r.topLeft() - copy->boundingRect().topLeft());
-    } else if (itemCode(copy) == 120) {
+    } else if (ItemIds::roleOf(copy) == ItemIds::RoleFixedSize) {
         if (ZudDrawItemBase* base = ZudDrawScene::drawBase(copy))
             base->m_resizable = false;
     }

@@ -1,5 +1,6 @@
 #include "app/languageswitcher.h"
 
+#include "app/controlpalette.h"
 #include "app/mainwindow.h"
 #include "app/midifylogo.h"
 #include "app/mydockwidget.h"
@@ -173,6 +174,7 @@ void LanguageSwitcher::setTexts(MainWindow* w, bool e)
         { { "Moved To The Top", "移到最上层" }, { "Send To Bottom", "移到最下层" },
             { "Bring Forward", "移到上一层" }, { "Send Behind", "移到下一层" } });
     w->form().menu_H_2->setTitle(pick(e, "Help(&H)", "帮助(&H)"));
+    w->controlPalette().retranslate(e);
 
     if (w->tree())
         w->tree()->setLanguage(e);

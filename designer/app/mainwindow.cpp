@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/buildcontroller.h"
+#include "app/controlpalette.h"
 #include "app/editorcontroller.h"
 #include "app/mainwindowproject.h"
 #include "app/mainwindowshell.h"
@@ -83,6 +84,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_parts.copyWindowDialog = new QCopyWindowDlg(this);
 
     ui->setupUi(this);
+    buildControlPalette();
 
     for (QAction* view : { ui->action_36, ui->action_37, ui->action_38, ui->action_39,
              ui->action_40, ui->action_41, ui->action_42 }) {
@@ -256,6 +258,20 @@ void MainWindow::connectSceneMessages(ZudDrawScene* scene)
     connect(scene, &ZudDrawScene::Messageout, m_messages, &MessagePane::MessageOutEx,
         Qt::UniqueConnection);
     m_editor->connectSceneEdits(scene);
+}
+
+void MainWindow::buildControlPalette()
+{
+    ControlPalette::Places places;
+    places.controlsPage = ui->groupBox_control;
+    places.shapesPage = ui->groupBox;
+    places.controlMenu = ui->menu_thing;
+    places.curvesMenu = ui->menu_6;
+    places.alarmsMenu = ui->menu_9;
+    places.toolBar = ui->toolBar_3;
+    places.window = this;
+    m_palette = new ControlPalette(
+        places, [this](int kind) { m_editor->createControl(kind); }, this);
 }
 
 void MainWindow::preparePaletteButtons()

@@ -28,6 +28,7 @@
 
 class AddrInfo;
 class BuildController;
+class ControlPalette;
 class EditorController;
 class MessagePane;
 class MainWindowShell;
@@ -98,6 +99,9 @@ public:
     ProjectTree* tree() const { return m_tree; }
     // The form's actions and menus.
     Ui::MainWindow& form() const { return *ui; }
+    // The create commands of the registered kinds: buttons, menu entries and
+    // tool bar buttons.
+    ControlPalette& controlPalette() const { return *m_palette; }
     // Widgets, fixed dialogs and interface state.
     const MainWindowParts& parts() const { return m_parts; }
 
@@ -150,7 +154,6 @@ protected:
 
 private:
     static constexpr int kMaxScenes = 200;
-    static constexpr char kKindProperty[] = "kind";
 
     Ui::MainWindow* ui = nullptr;
     MainWindowParts m_parts;
@@ -163,6 +166,7 @@ private:
     std::unique_ptr<SceneListController> m_sceneList;
     ProjectTree* m_tree = nullptr;
     ProjectTreeController* m_treeController = nullptr;
+    ControlPalette* m_palette = nullptr;
     friend class MainWindowShell;
 
     // Commands and helpers the window runs itself; the tests reach the ones
@@ -248,13 +252,13 @@ private:
     void createProjectTree();
     void createMessageDock();
     void createDocks();
+    // The create commands of the registered kinds, on the tool box pages,
+    // in the Control menu and on the controls' tool bar.
+    void buildControlPalette();
     void preparePaletteButtons();
     void applyInterfaceLanguage();
     bool m_gridShown = false;
     void applySceneGrid();
-    // The create command of the kind that a form action or palette button
-    // creates (its "kind" property).
-    bool createControlOf(const QObject* formItem);
     // The Undo action ends a placement wait before it undoes.
     void connectUndoAction();
     void addGroupMembers(QGraphicsItem* group);
@@ -306,33 +310,6 @@ private slots:
     void OnDrawPolygon();
     void OnCreateRoundedRect();
     void OnCreateArc();
-    void OnCreateScales();
-    void onDrawText();
-    void OnCreateTable();
-    // Control dialogs that create a new control.
-    void createbitbtndlg();
-    void createvalue();
-    void createchart();
-    void createimage();
-    void createmsgdisplay();
-    void createflowblock();
-    void createstaticpicturedlg();
-    void createtrendchartdlg();
-    void createXYtrend();
-    void createDataGroupdlg();
-    void createMFbtndlg();
-    void createMoveTrack();
-    void createQRcode();
-    void createDropListdlg();
-    void OnCreateSliderDlg();
-    void onDrawWheelView();
-    void createalarmcontroldlg();
-    void createdynalarmbar();
-    void createhisalarm();
-    void createhisrecord();
-    void createHisTrenddlg();
-    void on_btn_HisTrend_clicked();
-    void createrecipetable();
     // Project tree and screens.
     void OnSetTheFrontScreen();
     void OnSetTheNextScreen();
@@ -447,27 +424,12 @@ private slots:
     void digitAlarm_open();
 
     // ---- commands the product leaves without effect (mainwindow_inert.cpp) ----
-    void createschedulerdlg();
-    void createRollKeybtndlg();
-    void createdyncricledlg();
-    void createdynrentdlg();
-    void CreateKeyboardASCII();
-    void OnCreateMessageBoard();
-    void ONRecipeChoice();
-    void createPieChartdlg();
-    void OnCreateAnimaDlg();
     void on_action_38_triggered();
     void on_action_39_triggered();
     void on_action_upload_triggered();
     void tree_deleteLink();
     void tree_rename();
     void digitAlarm_delete();
-    void createdatedisplaydlg();
-    void createweekdisplaydlg();
-    void createTimedlg();
-    void OnCreateComboBoxDlg();
-    void modifyScheduledlg(QGraphicsItem* item);
-    void modifyPieChartdlg(QGraphicsItem* item);
     void listChange(int index);
     void updatePreviewWindow();
     void StartComDownload();

@@ -1,8 +1,7 @@
 // Wiring of the form's actions and palette buttons to the window's slots.
 // Slots named on_<object>_<signal> are connected by name when the form is set
-// up and do not appear here. An action or button that creates a control
-// carries the control's kind number (property "kind") and runs that kind's
-// create command.
+// up and do not appear here. The create commands of the control kinds are
+// built from their registrations (app/controlpalette.h).
 #include "app/mainwindow.h"
 
 #include "app/buildcontroller.h"
@@ -112,16 +111,7 @@ void MainWindow::connectFormActions()
         { &Ui::MainWindow::action_TextView, &MainWindow::OnTextViewDlg },
         { &Ui::MainWindow::action_conalarm, &MainWindow::handleCondAlarm },
         { &Ui::MainWindow::action_items_table, &MainWindow::OnFindItemsDlg },
-        { &Ui::MainWindow::action_scheduler, &MainWindow::createschedulerdlg },
-        { &Ui::MainWindow::action_rollkey, &MainWindow::createRollKeybtndlg },
-        { &Ui::MainWindow::action_dynamiccircle, &MainWindow::createdyncricledlg },
-        { &Ui::MainWindow::action_dynamicrect, &MainWindow::createdynrentdlg },
-        { &Ui::MainWindow::action_Keyboard, &MainWindow::CreateKeyboardASCII },
-        { &Ui::MainWindow::action_messageboard, &MainWindow::OnCreateMessageBoard },
         { &Ui::MainWindow::action_User_Keybaor, &MainWindow::tree_newuserkeyboard },
-        { &Ui::MainWindow::actionRecipeChoice, &MainWindow::ONRecipeChoice },
-        { &Ui::MainWindow::action_Pie, &MainWindow::createPieChartdlg },
-        { &Ui::MainWindow::action_Animation, &MainWindow::OnCreateAnimaDlg },
     };
 
     static const ButtonSlot kButtonSlots[] = {
@@ -142,16 +132,4 @@ void MainWindow::connectFormActions()
         connect(ui->*row.button, &QPushButton::clicked, this, row.slot);
     for (const auto& row : kBuildSlots)
         connect(ui->*row.action, &QAction::triggered, m_build, row.slot);
-    const auto creates = [](const QObject* o) { return o->property(kKindProperty).isValid(); };
-    const auto actions = findChildren<QAction*>();
-    for (QAction* action : actions) {
-        if (creates(action))
-            connect(action, &QAction::triggered, this, [this, action] { createControlOf(action); });
-    }
-    const auto buttons = findChildren<QPushButton*>();
-    for (QPushButton* button : buttons) {
-        if (creates(button))
-            connect(
-                button, &QPushButton::clicked, this, [this, button] { createControlOf(button); });
-    }
 }

@@ -25,11 +25,6 @@
 
 namespace {
 
-int itemCode(const QGraphicsItem* item)
-{
-    return item->data(ItemIds::CodeKey).toInt();
-}
-
 // The number in a status field; the validator lets only numbers through.
 double fieldValue(const QLineEdit* edit)
 {
@@ -252,7 +247,7 @@ void MainWindow::OnDisGroupItem()
         return;
     ZudDrawScene* scene = currentScene();
     QGraphicsItem* item = soleSelected(scene);
-    if (!item || itemCode(item) != 199)
+    if (!item || !ItemIds::isUserGroup(item))
         return;
     m_editor->undoStack()->push(new disgroupCommand(scene));
     ui->action_copym->setEnabled(false);
@@ -403,7 +398,7 @@ void MainWindow::OnSingleClickItem()
         ui->action_copym->setEnabled(true);
         for (QLineEdit* edit : fields)
             edit->setEnabled(true);
-        ui->action_split->setEnabled(itemCode(item) == 199);
+        ui->action_split->setEnabled(ItemIds::isUserGroup(item));
         static const int kMirrorable[]
             = { ItemIds::RectBasicType, ItemIds::ElipseBasicType, ItemIds::LineBasicType,
                   ItemIds::PolygonBasicType, ItemIds::FoldLineBasicType, ItemIds::FreeLineBasicType,

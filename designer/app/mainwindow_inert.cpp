@@ -3,15 +3,6 @@
 // starts no draw mode and marks nothing modified.
 #include "app/mainwindow.h"
 
-void MainWindow::createschedulerdlg() { }
-void MainWindow::createRollKeybtndlg() { }
-void MainWindow::createdyncricledlg() { }
-void MainWindow::createdynrentdlg() { }
-void MainWindow::CreateKeyboardASCII() { }
-void MainWindow::OnCreateMessageBoard() { }
-void MainWindow::ONRecipeChoice() { }
-void MainWindow::createPieChartdlg() { }
-void MainWindow::OnCreateAnimaDlg() { }
 void MainWindow::on_action_38_triggered() { }
 void MainWindow::on_action_39_triggered() { }
 // The upload runs from the same action through the build controller.
@@ -19,12 +10,6 @@ void MainWindow::on_action_upload_triggered() { }
 void MainWindow::tree_deleteLink() { }
 void MainWindow::tree_rename() { }
 void MainWindow::digitAlarm_delete() { }
-void MainWindow::createdatedisplaydlg() { }
-void MainWindow::createweekdisplaydlg() { }
-void MainWindow::createTimedlg() { }
-void MainWindow::OnCreateComboBoxDlg() { }
-void MainWindow::modifyScheduledlg(QGraphicsItem*) { }
-void MainWindow::modifyPieChartdlg(QGraphicsItem*) { }
 void MainWindow::listChange(int) { }
 void MainWindow::updatePreviewWindow() { }
 void MainWindow::StartComDownload() { }

@@ -56,7 +56,7 @@ void MainWindow::releaseItems(const QList<QGraphicsItem*>& items)
         names.insert(itemName(item));
         released.insert(quintptr(item));
         // A group made by grouping has one node per member.
-        if (item->data(ItemIds::CodeKey).toInt() == 199) {
+        if (ItemIds::isUserGroup(item)) {
             const auto members = item->childItems();
             for (QGraphicsItem* member : members) {
                 names.insert(itemName(member));
@@ -85,7 +85,7 @@ void MainWindow::addGroupMembers(QGraphicsItem* group)
         return;
     const auto children = group->childItems();
     for (QGraphicsItem* child : children) {
-        if (child->data(ItemIds::CodeKey).toInt() == 199) {
+        if (ItemIds::isUserGroup(child)) {
             addGroupMembers(child);
             continue;
         }

@@ -5,6 +5,7 @@
 // entries in step.
 #include "app/mainwindow.h"
 
+#include "app/controlpalette.h"
 #include "app/mydockwidget.h"
 #include "app/shellicons.h"
 #include "app/startup.h"
@@ -538,12 +539,11 @@ void MainWindow::setupToolBars()
         f->action_upscreen, f->action_nextscreen, f->action_open_proprerty, f->action_macro_find,
         f->action_macro_admin, f->action_line, f->action_foldline, f->action_blight_circle,
         f->action_freeline, f->action_line_link, f->action_blight_link, f->action_rect,
-        f->action_ellipse, f->action_polygon, f->action_text, f->action_table, f->action_mark,
-        f->action_tool, f->action_bitbutton, f->action_MFbtn, f->action_GIFoutput,
-        f->action_trendchart, f->action_dynamiccircle, f->action_dynamicrect,
-        f->action_arlamcontrol, f->action_dynamicarlarm, f->action_histotyarlarm, f->action_chart,
-        f->action_value, f->action_image, f->action_historyrecord, f->action_messagedisplay,
-        f->action_flow_block, f->dataplay, f->pictruedisplay, f->graphicsitem });
+        f->action_ellipse, f->action_polygon, f->action_tool, f->action_dynamiccircle,
+        f->action_dynamicrect });
+    // The create commands of the control kinds.
+    for (QAction* create : m_palette->actions())
+        create->setEnabled(open);
     buildToolMenus();
     enable({ f->action_horizontal, f->action_vertcal, f->action_widthsame, f->action_heightsame,
         f->action_widthheightsame, f->action_top, f->action_under, f->action_vcenter,
@@ -556,14 +556,12 @@ void MainWindow::setupToolBars()
         f->action_InitMacro, f->action_ProLib });
     m_parts.stateCombo->setDisabled(!open);
     enable({ f->action_Animation, f->action_Keyboard, f->action_messageboard, f->actionRecipeChoice,
-        f->action_recipetable, f->action_Slider, f->action_wheelView, f->action_RoundedRect,
-        f->action_ArcItem, f->action_P, f->action_R_2, f->action_M, f->action_offline_simulation,
-        f->action_USBdownload, f->action_compile, f->action_compile_download, f->action_upgrade,
-        f->action_upgrade2, f->action_version, f->action_arrow, f->action_droplist,
-        f->action_moveTrack, f->action_qrcode, f->action_DatagroupDisplay, f->action_X_Y,
-        f->action_dataGroup, f->action_scheduler, f->action_bargraph, f->action_menu,
-        f->action_akTab, f->action_rollkey, f->action_Pie, f->action_User_Keybaor,
-        f->action_datasamp, f->action_waring, f->action_conalarm, f->action_rep, f->action_script,
+        f->action_RoundedRect, f->action_ArcItem, f->action_P, f->action_R_2, f->action_M,
+        f->action_offline_simulation, f->action_USBdownload, f->action_compile,
+        f->action_compile_download, f->action_upgrade, f->action_upgrade2, f->action_version,
+        f->action_arrow, f->action_scheduler, f->action_bargraph, f->action_menu, f->action_akTab,
+        f->action_rollkey, f->action_Pie, f->action_User_Keybaor, f->action_datasamp,
+        f->action_waring, f->action_conalarm, f->action_rep, f->action_script,
         f->action_reverse_selection });
     // Ungrouping waits for a selection that holds a group.
     f->action_split->setEnabled(false);

@@ -8,15 +8,12 @@
 #include "app/projecttreecontroller.h"
 #include "app/scenedialogs.h"
 #include "app/startup.h"
-#include "base/prompter.h"
 #include "controls/common/colourswatch.h"
 #include "controls/common/picturechooser.h"
-#include "controls/datadefs/definitiondialogs.h"
 #include "editor/mygraphicsview.h"
 #include "editor/projecttree.h"
 #include "editor/scenelistedit.h"
 #include "editor/scenelistrules.h"
-#include "editor/userkeyboardproperty.h"
 #include "editor/zuddrawscene.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
@@ -85,32 +82,6 @@ void MainWindow::createProjectTree()
     catalogues.models = &m_session->catalogues().panelModelInfos;
     m_treeController = new ProjectTreeController(*m_tree, *m_session, catalogues, this, this);
     m_treeController->setBusyCheck([this] { return m_build->isCompiling(); });
-    const auto definitions = [this] {
-        return DefinitionDialogs::projectOf(m_session->systemParameters(), m_session->settings(),
-            m_session->scenes(),
-            m_session->settings()
-                ? m_session->catalogues().panelModelInfos.value(m_session->settings()->sPanelModel)
-                : PanelModelInfo());
-    };
-    DefinitionDialogs::installTreeDialogs(definitions);
-    for (auto [node, run] :
-        { std::pair { ProjectTree::BitAlarms, &DefinitionDialogs::editBitAlarms },
-            { ProjectTree::ConditionAlarms, &DefinitionDialogs::editCondAlarms },
-            { ProjectTree::DataTransfer, &DefinitionDialogs::editDataTransfers } })
-        m_treeController->setNodeDialog(
-            node, [definitions, run = run](QWidget* parent, ProjectSession&) {
-                return run(parent, definitions());
-            });
-    m_treeController->setNodeDialog(
-        ProjectTree::Keyboards, [this](QWidget* parent, ProjectSession&) {
-            const int index = m_editor->currentSceneIndex();
-            ZudDrawScene* keyboard = sceneAt(index);
-            if (!keyboard || keyboard->m_sceneKind != SceneListRules::Keyboard)
-                return false;
-            UserKeyboardProperty dialog(
-                keyboard, m_session->scenes(), m_parts.sceneTreeNodes.at(index), parent);
-            return Prompter::execDialog(dialog) == QDialog::Accepted;
-        });
     connect(m_treeController, &ProjectTreeController::requested, this,
         [this](ProjectTreeController::Request request, QTreeWidgetItem* node, int position) {
             onTreeRequest(int(request), node, position);

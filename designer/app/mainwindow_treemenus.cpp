@@ -9,6 +9,8 @@
 #include "app/startup.h"
 #include "base/apppaths.h"
 #include "base/prompter.h"
+#include "controls/datadefs/datalogdialog.h"
+#include "controls/datadefs/recipedialog.h"
 #include "editor/addressradix.h"
 #include "editor/keyboardfile.h"
 #include "editor/mygraphicsview.h"
@@ -17,6 +19,7 @@
 #include "editor/scenelistrules.h"
 #include "editor/shapelibrary.h"
 #include "editor/userkeyboard.h"
+#include "editor/userkeyboardproperty.h"
 #include "editor/zuddrawscene.h"
 #include "items/controlkind.h"
 #include "items/itemids.h"
@@ -24,7 +27,6 @@
 #include "project/panelmodelinfo.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
-#include "project/treedialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -50,10 +52,17 @@ QString pick(const char* en, const char* zh)
     return english() ? QString::fromUtf8(en) : QString::fromUtf8(zh);
 }
 
-void notBuilt(QWidget* parent)
+// The recipe and data log dialogs on a record of the open project.
+bool editRecipe(MainWindow* w, RecipeRecord& recipe, int index)
 {
-    Prompter::information(
-        parent, pick("This dialog is not part of this build.", "此对话框尚未包含在本版本中。"));
+    RecipePropertyDialog dialog(w, &recipe, index, w->treeController()->definitionProject());
+    return Prompter::execDialog(dialog) == QDialog::Accepted;
+}
+
+bool editDataLog(MainWindow* w, DataLogRecord& log, int index)
+{
+    HisdatalogPropertyDialog dialog(w, &log, index, w->treeController()->definitionProject());
+    return Prompter::execDialog(dialog) == QDialog::Accepted;
 }
 
 } // namespace
@@ -261,8 +270,16 @@ void MainWindow::treeKeyboard_property()
 {
     if (ZudDrawScene* scene = sceneAt(m_editor->currentSceneIndex()))
         setWindowTitle(updateWindowTitle(scene->m_name));
-    if (m_treeController && m_treeController->openNodeDialog(ProjectTree::Keyboards))
-        rebuildScreenList();
+    const int index = m_editor->currentSceneIndex();
+    ZudDrawScene* keyboard = sceneAt(index);
+    if (!keyboard || keyboard->m_sceneKind != SceneListRules::Keyboard)
+        return;
+    UserKeyboardProperty dialog(
+        keyboard, m_session->scenes(), m_parts.sceneTreeNodes.at(index), this);
+    if (Prompter::execDialog(dialog) != QDialog::Accepted)
+        return;
+    rebuildScreenList();
+    setProjectModified();
 }
 
 void MainWindow::tree_deleteuserKeyboard()
@@ -344,12 +361,8 @@ void MainWindow::handleCreateRecipe()
                          : "已经达到最大配方数量，请删除后再新建。"));
         return;
     }
-    if (!TreeDialogs::recipeDialog()) {
-        notBuilt(this);
-        return;
-    }
     RecipeRecord recipe;
-    if (TreeDialogs::recipeDialog()(this, recipe, -1)) {
+    if (editRecipe(this, recipe, -1)) {
         m_session->systemParameters()->recipes.append(recipe);
         QTreeWidgetItem* recipes = m_tree->node(ProjectTree::Recipes);
         auto* node = new QTreeWidgetItem(QStringList(recipe.sRecipeName));
@@ -365,11 +378,7 @@ void MainWindow::tree_openrecipe()
     if (!m_session->systemParameters() || i < 0
         || i >= m_session->systemParameters()->recipes.size())
         return;
-    if (!TreeDialogs::recipeDialog()) {
-        notBuilt(this);
-        return;
-    }
-    if (!TreeDialogs::recipeDialog()(this, m_session->systemParameters()->recipes[i], i))
+    if (!editRecipe(this, m_session->systemParameters()->recipes[i], i))
         return;
     QTreeWidgetItem* recipes = m_tree->node(ProjectTree::Recipes);
     if (i < recipes->childCount())
@@ -408,15 +417,11 @@ void MainWindow::handleCreateHisdatalog()
                          : "已经达到最大数据采集数量，请删除后再新建。"));
         return;
     }
-    if (!TreeDialogs::dataLogDialog()) {
-        notBuilt(this);
-        return;
-    }
     DataLogRecord log;
     DataLogItem item;
     item.sAddrName = QStringLiteral("data_0");
     log.items.append(item);
-    if (TreeDialogs::dataLogDialog()(this, log, -1)) {
+    if (editDataLog(this, log, -1)) {
         m_session->systemParameters()->dataLogs.append(log);
         QTreeWidgetItem* logs = m_tree->node(ProjectTree::DataCollection);
         auto* node = new QTreeWidgetItem(QStringList(log.sHisdatalogName));
@@ -442,11 +447,7 @@ void MainWindow::tree_openhisdata()
     if (!m_session->systemParameters() || i < 0
         || i >= m_session->systemParameters()->dataLogs.size())
         return;
-    if (!TreeDialogs::dataLogDialog()) {
-        notBuilt(this);
-        return;
-    }
-    if (!TreeDialogs::dataLogDialog()(this, m_session->systemParameters()->dataLogs[i], i))
+    if (!editDataLog(this, m_session->systemParameters()->dataLogs[i], i))
         return;
     QTreeWidgetItem* logs = m_tree->node(ProjectTree::DataCollection);
     if (i < logs->childCount())

@@ -17,8 +17,6 @@ namespace {
 
 constexpr qreal kAreaWidth = 2408;
 constexpr qreal kAreaHeight = 1536;
-constexpr int kFixedItemCode = 120;
-constexpr int kItemCodeKey = 66536;
 
 bool vertical(int mode)
 {
@@ -166,7 +164,7 @@ bool apply(const QString& modelName, const PanelModel& model, ProjectSettings& s
         for (QGraphicsItem* item : items)
             storePictureRects(item);
         for (QGraphicsItem* item : items) {
-            if (item->data(kItemCodeKey).toInt() == kFixedItemCode)
+            if (ItemIds::roleOf(item) == ItemIds::RoleFixedSize)
                 continue;
             rescaleItem(item, fx, fy);
             refreshLockMarker(item, scene);

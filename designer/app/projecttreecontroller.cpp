@@ -9,6 +9,7 @@
 #include "base/projectstream.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
+#include "controls/datadefs/definitiondialogs.h"
 #include "document/projectsession.h"
 #include "editor/addressradix.h"
 #include "editor/addressusecollector.h"
@@ -91,14 +92,6 @@ ProjectTreeController::ProjectTreeController(ProjectTree& tree, ProjectSession& 
     , m_catalogues(catalogues)
     , m_parent(dialogParent)
 {
-}
-
-void ProjectTreeController::setNodeDialog(ProjectTree::Node node, NodeDialog dialog)
-{
-    if (dialog)
-        m_nodeDialogs.insert(node, std::move(dialog));
-    else
-        m_nodeDialogs.remove(node);
 }
 
 QTreeWidgetItem* ProjectTreeController::current() const
@@ -186,6 +179,16 @@ bool ProjectTreeController::runSystemParameters()
     return true;
 }
 
+DefinitionProject ProjectTreeController::definitionProject() const
+{
+    const ProjectSettings* settings = m_session.settings();
+    const PanelModelInfo model = settings && m_catalogues.models
+        ? m_catalogues.models->value(settings->sPanelModel)
+        : PanelModelInfo();
+    return DefinitionDialogs::projectOf(
+        m_session.systemParameters(), settings, m_session.scenes(), model);
+}
+
 bool ProjectTreeController::openNodeDialog(ProjectTree::Node node)
 {
     SystemParameters* record = m_session.systemParameters();
@@ -236,17 +239,18 @@ bool ProjectTreeController::openNodeDialog(ProjectTree::Node node)
         accepted = Prompter::execDialog(dialog) == QDialog::Accepted;
         break;
     }
-    default: {
-        const NodeDialog dialog = m_nodeDialogs.value(node);
-        if (!dialog) {
-            // Nothing ran, so nothing changed.
-            Prompter::information(m_parent,
-                text("This dialog is not part of this build.", "此对话框尚未包含在本版本中。"));
-            return false;
-        }
-        accepted = dialog(m_parent, m_session);
+    case ProjectTree::BitAlarms:
+        accepted = DefinitionDialogs::editBitAlarms(m_parent, definitionProject());
         break;
-    }
+    case ProjectTree::ConditionAlarms:
+        accepted = DefinitionDialogs::editCondAlarms(m_parent, definitionProject());
+        break;
+    case ProjectTree::DataTransfer:
+        accepted = DefinitionDialogs::editDataTransfers(m_parent, definitionProject());
+        break;
+    default:
+        // No dialog: nothing ran, so nothing changed.
+        return false;
     }
     if (accepted || settingsBytes(m_session) != before)
         setModified();

@@ -13,6 +13,7 @@ class ProjectSession;
 class QPoint;
 class QTreeWidgetItem;
 class QWidget;
+struct DefinitionProject;
 struct MacroBinding;
 struct ScreenScript;
 struct SerialDriverCatalogue;
@@ -73,17 +74,11 @@ public:
         std::function<void()> run;
     };
 
-    // A dialog that a later part of the designer adds to a tree node; it
-    // runs modally on `parent` and answers whether it was accepted.
-    using NodeDialog = std::function<bool(QWidget* parent, ProjectSession& session)>;
-
     ProjectTreeController(ProjectTree& tree, ProjectSession& session, const Catalogues& catalogues,
         QWidget* dialogParent, QObject* parent = nullptr);
 
     // A compile is running: double clicks do nothing.
     void setBusyCheck(std::function<bool()> busy) { m_busy = std::move(busy); }
-    // Dialogs added for nodes this build leaves to others (alarms, data transfer).
-    void setNodeDialog(ProjectTree::Node node, NodeDialog dialog);
 
     // ---- gestures ----
     void doubleClicked(QTreeWidgetItem* node);
@@ -93,7 +88,11 @@ public:
     void showMenu(QTreeWidgetItem* node, const QPoint& globalPos);
 
     // ---- the settings nodes ----
-    // Runs the dialog of a settings or macro node; true when accepted.
+    // The project as the alarm, recipe, data log and data transfer dialogs
+    // read it.
+    DefinitionProject definitionProject() const;
+    // Runs the dialog of a settings, alarm, data transfer or macro node;
+    // true when accepted.
     bool openNodeDialog(ProjectTree::Node node);
 
     // ---- ports and protocols ----
@@ -135,5 +134,4 @@ private:
     Catalogues m_catalogues;
     QWidget* m_parent;
     std::function<bool()> m_busy;
-    QMap<int, NodeDialog> m_nodeDialogs;
 };

@@ -6,6 +6,7 @@
 #include "editor/zuddrawscene.h"
 #include "items/gallerypaths.h"
 #include "items/qrectitem.h"
+#include "macros/scriptfun.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -365,16 +366,24 @@ void SceneDialogBase::fillScriptRows()
     }
 }
 
+bool SceneDialogBase::editScript(ScreenScript& script, bool newBinding)
+{
+    if (m_context && m_context->editScript)
+        return m_context->editScript(this, script, newBinding);
+    QVector<ScreenScript> rows;
+    if (!newBinding)
+        rows.append(script);
+    scriptFun dialog(newBinding ? 1 : 0, 0, &rows, MacroBinding(), this);
+    if (Prompter::execDialog(dialog) != QDialog::Accepted || rows.isEmpty())
+        return false;
+    script = rows.last();
+    return true;
+}
+
 void SceneDialogBase::on_pushButton_new_clicked()
 {
-    if (!m_context || !m_context->editScript) {
-        Prompter::information(this,
-            text("The macro binding dialog is not part of this build.",
-                "宏指令绑定对话框尚未包含在本版本中。"));
-        return;
-    }
     ScreenScript script;
-    if (!m_context->editScript(this, script, true))
+    if (!editScript(script, true))
         return;
     m_scripts.append(script);
     fillScriptRows();
@@ -383,10 +392,10 @@ void SceneDialogBase::on_pushButton_new_clicked()
 void SceneDialogBase::on_pushButton_ch_clicked()
 {
     const int row = tableWidget->currentRow();
-    if (row < 0 || row >= m_scripts.size() || !m_context || !m_context->editScript)
+    if (row < 0 || row >= m_scripts.size())
         return;
     ScreenScript script = m_scripts.at(row);
-    if (!m_context->editScript(this, script, false))
+    if (!editScript(script, false))
         return;
     m_scripts[row] = script;
     fillScriptRows();

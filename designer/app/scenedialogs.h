@@ -46,8 +46,9 @@ struct SceneDialogContext
     // a library name) or the system gallery (source 1, a path). False when
     // the user cancelled.
     std::function<bool(QWidget*, int source, QString* name)> choosePicture;
-    // The script binding dialog (macros): edits one binding, new or
-    // existing; false when cancelled. Unset: bindings can only be deleted.
+    // The script binding dialog on the project's macros: edits one binding,
+    // new or existing; false when cancelled. Unset: the binding dialog on
+    // no macros of a project.
     std::function<bool(QWidget*, ScreenScript& script, bool newBinding)> editScript;
     // Picks a colour starting at `initial`; false when cancelled.
     std::function<bool(QWidget*, const QColor& initial, QColor* picked)> chooseColor;
@@ -115,6 +116,8 @@ protected:
     bool previewLibraryPicture(const PicLibInfo& picture);
     void previewGalleryPicture(const QString& path);
     void fillScriptRows();
+    // One binding through the binding dialog; false when cancelled.
+    bool editScript(ScreenScript& script, bool newBinding);
     // The number rule both dialogs share; shows its message on a clash.
     bool checkNumber();
     bool checkPicture();

@@ -23,6 +23,8 @@ addItemToScence::~addItemToScence()
 
 void addItemToScence::redo()
 {
+    if (m_scene.gone())
+        return;
     if (m_alreadyAdded || !m_item || !m_scene) {
         if (editorHost())
             editorHost()->setProjectModified();
@@ -45,6 +47,8 @@ void addItemToScence::redo()
 
 void addItemToScence::undo()
 {
+    if (m_scene.gone())
+        return;
     if (!m_item || !m_scene)
         return;
     m_item->setSelected(false);

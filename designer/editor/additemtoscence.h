@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/commandsupport.h"
+
 #include <QUndoCommand>
 
 class QGraphicsItem;
@@ -17,7 +19,7 @@ public:
     void undo() override;
     void redo() override;
 
-    ZudDrawScene* m_scene = nullptr;
+    SceneRef m_scene;
     QGraphicsItem* m_item = nullptr;
     bool m_alreadyAdded = false;
 };

@@ -16,7 +16,7 @@ int convertAll(const QVector<ZudDrawScene*>& scenes, bool toHex)
         // items() reaches grouped controls as well as top-level ones.
         const auto items = scene->items();
         for (QGraphicsItem* item : items) {
-            if (item->type() != ItemIds::GroupType || item->data(ItemIds::CodeKey).toInt() == 199)
+            if (item->type() != ItemIds::GroupType || ItemIds::isUserGroup(item))
                 continue;
             auto* control = dynamic_cast<QItemGroup*>(item);
             if (!control)

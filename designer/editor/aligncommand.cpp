@@ -39,10 +39,14 @@ void AlignCommand::apply(const QList<QPointF>& topLefts, const QList<QSizeF>& si
 
 void AlignCommand::redo()
 {
+    if (m_scene.gone())
+        return;
     apply(m_newTopLefts, m_newSizes);
 }
 
 void AlignCommand::undo()
 {
+    if (m_scene.gone())
+        return;
     apply(m_oldTopLefts, m_oldSizes);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/commandsupport.h"
+
 #include <QList>
 #include <QPointF>
 #include <QSizeF>
@@ -25,7 +27,7 @@ public:
     QList<QPointF> m_newTopLefts;
     QList<QSizeF> m_oldSizes;
     QList<QSizeF> m_newSizes;
-    ZudDrawScene* m_scene = nullptr;
+    SceneRef m_scene;
 
 private:
     void apply(const QList<QPointF>& topLefts, const QList<QSizeF>& sizes);

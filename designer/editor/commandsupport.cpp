@@ -9,6 +9,34 @@
 
 #include <QtMath>
 
+SceneRef::SceneRef(ZudDrawScene* scene)
+    : m_scene(scene)
+    , m_given(scene != nullptr)
+{
+}
+
+SceneRef& SceneRef::operator=(ZudDrawScene* scene)
+{
+    m_scene = scene;
+    m_given = scene != nullptr;
+    return *this;
+}
+
+SceneRef::operator ZudDrawScene*() const
+{
+    return m_scene.data();
+}
+
+ZudDrawScene* SceneRef::operator->() const
+{
+    return m_scene.data();
+}
+
+bool SceneRef::gone() const
+{
+    return m_given && m_scene.isNull();
+}
+
 namespace CommandSupport {
 
 void present(ZudDrawScene* scene, bool refresh, bool modified)
@@ -51,7 +79,7 @@ void addTreeNodes(QGraphicsItem* item)
 {
     if (!editorHost() || !item)
         return;
-    if (item->data(ItemIds::CodeKey).toInt() == 199) {
+    if (ItemIds::isUserGroup(item)) {
         const auto members = item->childItems();
         for (QGraphicsItem* member : members)
             editorHost()->addItemTreeNode(member);

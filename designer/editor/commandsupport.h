@@ -2,10 +2,30 @@
 
 #include <QList>
 #include <QPointF>
+#include <QPointer>
 #include <QSizeF>
 
 class QGraphicsItem;
 class ZudDrawScene;
+
+// The scene an undo command edits, held weakly. A custom keyboard leaves the
+// project without an undo step, and its items go with it: a command made on
+// it then finds it gone and touches nothing.
+class SceneRef
+{
+public:
+    SceneRef() = default;
+    SceneRef(ZudDrawScene* scene);
+    SceneRef& operator=(ZudDrawScene* scene);
+    operator ZudDrawScene*() const;
+    ZudDrawScene* operator->() const;
+    // Given a scene that has been deleted since.
+    bool gone() const;
+
+private:
+    QPointer<ZudDrawScene> m_scene;
+    bool m_given = false;
+};
 
 // Steps that every undo command of the editor shares: bringing its scene to
 // the front, fuzzy geometry comparison, resizing and the handle squares.

@@ -29,6 +29,8 @@ cutItemCommand::~cutItemCommand()
 
 void cutItemCommand::redo()
 {
+    if (m_scene.gone())
+        return;
     if (m_alreadyDone) {
         m_alreadyDone = false;
     } else if (m_scene) {
@@ -42,6 +44,8 @@ void cutItemCommand::redo()
 
 void cutItemCommand::undo()
 {
+    if (m_scene.gone())
+        return;
     if (!m_scene)
         return;
     for (QGraphicsItem* item : std::as_const(m_items)) {

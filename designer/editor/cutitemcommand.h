@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/commandsupport.h"
+
 #include <QList>
 #include <QUndoCommand>
 
@@ -18,7 +20,7 @@ public:
     void undo() override;
     void redo() override;
 
-    ZudDrawScene* m_scene = nullptr;
+    SceneRef m_scene;
     QList<QGraphicsItem*> m_items;
     bool m_alreadyDone = false;
 };

@@ -35,6 +35,8 @@ DeleteCommand::~DeleteCommand()
 
 void DeleteCommand::redo()
 {
+    if (m_scene.gone())
+        return;
     if (m_scene) {
         for (QGraphicsItem* item : std::as_const(m_items))
             m_scene->removeSceneItem(item);
@@ -49,6 +51,8 @@ void DeleteCommand::redo()
 
 void DeleteCommand::undo()
 {
+    if (m_scene.gone())
+        return;
     if (!m_scene)
         return;
     for (QGraphicsItem* item : std::as_const(m_items)) {
@@ -56,7 +60,7 @@ void DeleteCommand::undo()
         // A group made by grouping has a node per member; the tree and the
         // preview follow each node.
         QList<QGraphicsItem*> nodeItems { item };
-        if (item->data(ItemIds::CodeKey).toInt() == 199)
+        if (ItemIds::isUserGroup(item))
             nodeItems = item->childItems();
         if (editorHost()) {
             for (QGraphicsItem* nodeItem : std::as_const(nodeItems)) {

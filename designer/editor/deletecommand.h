@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/commandsupport.h"
+
 #include <QList>
 #include <QUndoCommand>
 
@@ -20,5 +22,5 @@ public:
     void redo() override;
 
     QList<QGraphicsItem*> m_items;
-    ZudDrawScene* m_scene = nullptr;
+    SceneRef m_scene;
 };

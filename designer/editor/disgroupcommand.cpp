@@ -13,7 +13,7 @@ disgroupCommand::disgroupCommand(ZudDrawScene* scene)
     if (!scene)
         return;
     QGraphicsItem* item = scene->singleSelectedItem();
-    if (!item || item->data(ItemIds::CodeKey).toInt() != 199)
+    if (!item || !ItemIds::isUserGroup(item))
         return;
     m_group = item;
     m_z = item->zValue();
@@ -33,6 +33,8 @@ disgroupCommand::~disgroupCommand()
 
 void disgroupCommand::redo()
 {
+    if (m_scene.gone())
+        return;
     auto* group = dynamic_cast<QGraphicsItemGroup*>(m_group);
     if (!m_scene || !group) {
         CommandSupport::present(m_scene, false, true);
@@ -55,6 +57,8 @@ void disgroupCommand::redo()
 
 void disgroupCommand::undo()
 {
+    if (m_scene.gone())
+        return;
     auto* group = dynamic_cast<QGraphicsItemGroup*>(m_group);
     if (!m_scene || !group) {
         CommandSupport::present(m_scene, false, true);

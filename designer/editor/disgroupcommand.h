@@ -1,12 +1,15 @@
 #pragma once
 
+#include "editor/commandsupport.h"
+
 #include <QList>
 #include <QUndoCommand>
 
 class QGraphicsItem;
 class ZudDrawScene;
 
-// Dissolves the one selected group of code 199 into its members.
+// Dissolves the one selected group made by grouping (ItemIds::RoleUserGroup)
+// into its members.
 class disgroupCommand : public QUndoCommand
 {
 public:
@@ -17,7 +20,7 @@ public:
     void undo() override;
     void redo() override;
 
-    ZudDrawScene* m_scene = nullptr;
+    SceneRef m_scene;
     QGraphicsItem* m_group = nullptr;
     QList<QGraphicsItem*> m_members;
     qreal m_z = 0;

@@ -135,7 +135,7 @@ void ReplaceTextsCommand::apply(bool forward)
             QString* target = systemText(c.system, c.ref);
             if (target && *target == (forward ? c.oldText : c.newText))
                 *target = text;
-        } else if (c.item) {
+        } else if (c.item && !c.scene.gone()) {
             c.item->setTableText(c.language, c.state, text);
             c.item->setLanguage(c.viewLanguage);
         }
@@ -195,6 +195,7 @@ FindResult runFind(const FindOptions& o, const AddrUseList& addresses,
                 if (o.type == FindOptions::ReplaceText && r.pItem) {
                     ReplaceTextsCommand::Change c;
                     c.item = dynamic_cast<QItemGroup*>(r.pItem);
+                    c.scene = c.item ? qobject_cast<ZudDrawScene*>(c.item->scene()) : nullptr;
                     c.language = language;
                     c.state = state;
                     c.viewLanguage = o.viewLanguage;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/commandsupport.h"
 #include "items/itemtexttable.h"
 #include "plc/addressuse.h"
 
@@ -79,6 +80,7 @@ public:
     struct Change
     {
         QItemGroup* item = nullptr;
+        SceneRef scene; // the item's
         SystemParameters* system = nullptr;
         SystemTextRef ref;
         int language = 0;

@@ -20,7 +20,7 @@ groupCommand::groupCommand(ZudDrawScene* scene)
         m_movable.append(bool(item->flags() & QGraphicsItem::ItemIsMovable));
     }
     m_group = new QItemGroup;
-    m_group->setData(ItemIds::CodeKey, 199);
+    m_group->setData(ItemIds::CodeKey, int(ItemIds::RoleUserGroup));
     for (QGraphicsItem* item : std::as_const(m_items))
         ItemCustody::hold(item);
     ItemCustody::hold(m_group);
@@ -36,6 +36,8 @@ groupCommand::~groupCommand()
 
 void groupCommand::redo()
 {
+    if (m_scene.gone())
+        return;
     if (!m_scene || !m_group)
         return;
     m_scene->clearSelection();
@@ -57,6 +59,8 @@ void groupCommand::redo()
 
 void groupCommand::undo()
 {
+    if (m_scene.gone())
+        return;
     if (!m_scene || !m_group)
         return;
     if (m_items.size() >= 2) {

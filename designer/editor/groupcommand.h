@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/commandsupport.h"
+
 #include <QList>
 #include <QUndoCommand>
 
@@ -7,7 +9,7 @@ class QGraphicsItem;
 class QItemGroup;
 class ZudDrawScene;
 
-// Puts the items selected at construction into one new group (code 199).
+// Puts the items selected at construction into one new group (ItemIds::RoleUserGroup).
 class groupCommand : public QUndoCommand
 {
 public:
@@ -18,7 +20,7 @@ public:
     void undo() override;
     void redo() override;
 
-    ZudDrawScene* m_scene = nullptr;
+    SceneRef m_scene;
     QList<QGraphicsItem*> m_items;
     QList<qreal> m_zValues;
     // Each member's movable flag: a locked member stays locked after ungrouping.

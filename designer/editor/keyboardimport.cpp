@@ -23,15 +23,7 @@ using UiLanguage::pick;
 
 namespace {
 
-// Items of this code keep their place and size.
-constexpr int kFixedSizeCode = 120;
-constexpr int kUserGroupCode = 199;
 constexpr int kMaxKeyboardNumber = 199;
-
-int itemCode(const QGraphicsItem* item)
-{
-    return item->data(ItemIds::CodeKey).toInt();
-}
 
 QSize sizeEntry(const PanelModelInfo& model, int keyboardType)
 {
@@ -103,7 +95,7 @@ void collectLeaves(QGraphicsItem* group, QList<QGraphicsItem*>& leaves)
 {
     const auto children = group->childItems();
     for (QGraphicsItem* child : children) {
-        if (itemCode(child) == kUserGroupCode)
+        if (ItemIds::isUserGroup(child))
             collectLeaves(child, leaves);
         else
             leaves.append(child);
@@ -117,7 +109,7 @@ QGraphicsItem* flattenedGroup(QGraphicsItem* group)
     QList<QGraphicsItem*> leaves;
     collectLeaves(group, leaves);
     auto* flat = new QItemGroup;
-    flat->setData(ItemIds::CodeKey, kUserGroupCode);
+    flat->setData(ItemIds::CodeKey, int(ItemIds::RoleUserGroup));
     for (QGraphicsItem* leaf : std::as_const(leaves))
         flat->addToGroup(leaf);
     delete group;
@@ -150,7 +142,7 @@ public:
 
     void name(ZudDrawScene* keyboard, QGraphicsItem* item)
     {
-        if (itemCode(item) == kUserGroupCode) {
+        if (ItemIds::isUserGroup(item)) {
             const auto members = item->childItems();
             for (QGraphicsItem* member : members)
                 name(keyboard, member);
@@ -378,7 +370,7 @@ ZudDrawScene* KeyboardImport::fitted(ZudDrawScene* source, int width, Names* nam
         if (!copy)
             continue;
         // A keyboard knows user groups one level deep.
-        if (itemCode(copy) == kUserGroupCode)
+        if (ItemIds::isUserGroup(copy))
             copy = flattenedGroup(copy);
         // The copy is built in the new keyboard and nowhere else: its items
         // get no tree nodes.
@@ -387,7 +379,8 @@ ZudDrawScene* KeyboardImport::fitted(ZudDrawScene* source, int width, Names* nam
         names->name(keyboard, copy);
         copy->setFlag(QGraphicsItem::ItemIsMovable, true);
         copy->setFlag(QGraphicsItem::ItemIsSelectable, true);
-        if (itemCode(copy) == kFixedSizeCode)
+        // Fixed-size items keep their place and size.
+        if (ItemIds::roleOf(copy) == ItemIds::RoleFixedSize)
             continue;
         const QRectF b = copy->boundingRect();
         const QPointF p = copy->scenePos();

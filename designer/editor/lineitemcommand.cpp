@@ -46,10 +46,14 @@ void LineItemCommand::apply(const QPainterPath& path)
 
 void LineItemCommand::redo()
 {
+    if (m_scene.gone())
+        return;
     apply(m_newPath);
 }
 
 void LineItemCommand::undo()
 {
+    if (m_scene.gone())
+        return;
     apply(m_oldPath);
 }

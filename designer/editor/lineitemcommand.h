@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/commandsupport.h"
+
 #include <QPainterPath>
 #include <QUndoCommand>
 
@@ -16,7 +18,7 @@ public:
     void undo() override;
     void redo() override;
 
-    ZudDrawScene* m_scene = nullptr;
+    SceneRef m_scene;
     QGraphicsItem* m_item = nullptr;
     QPainterPath m_oldPath;
     QPainterPath m_newPath;

@@ -18,6 +18,8 @@ mirrorCommand::mirrorCommand(ZudDrawScene* scene, int direction, bool done)
 
 void mirrorCommand::redo()
 {
+    if (m_scene.gone())
+        return;
     if (m_done) {
         m_done = false;
         if (editorHost())
@@ -30,6 +32,8 @@ void mirrorCommand::redo()
 
 void mirrorCommand::undo()
 {
+    if (m_scene.gone())
+        return;
     ZudDrawScene::mirrorItem(m_item, m_direction);
     CommandSupport::present(m_scene, true, false);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/commandsupport.h"
+
 #include <QUndoCommand>
 
 class QGraphicsItem;
@@ -15,7 +17,7 @@ public:
     void undo() override;
     void redo() override;
 
-    ZudDrawScene* m_scene = nullptr;
+    SceneRef m_scene;
     // The item that was mirrored: undo flips this one, whatever is selected then.
     QGraphicsItem* m_item = nullptr;
     int m_direction = 1;

@@ -43,10 +43,14 @@ void ModifyBaseItemCommand::exchange(QGraphicsItem* in, QGraphicsItem* out)
 
 void ModifyBaseItemCommand::redo()
 {
+    if (m_scene.gone())
+        return;
     exchange(m_newItem, m_oldItem);
 }
 
 void ModifyBaseItemCommand::undo()
 {
+    if (m_scene.gone())
+        return;
     exchange(m_oldItem, m_newItem);
 }

@@ -42,11 +42,15 @@ void ModifyItemCommand::exchange(QGraphicsItem* in, QGraphicsItem* out)
 
 void ModifyItemCommand::redo()
 {
+    if (m_scene.gone())
+        return;
     exchange(m_newItem, m_oldItem);
 }
 
 void ModifyItemCommand::undo()
 {
+    if (m_scene.gone())
+        return;
     exchange(m_oldItem, m_newItem);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/commandsupport.h"
+
 #include <QString>
 #include <QUndoCommand>
 
@@ -20,7 +22,7 @@ public:
     void undo() override;
     void redo() override;
 
-    ZudDrawScene* m_scene = nullptr;
+    SceneRef m_scene;
     QGraphicsItem* m_oldItem = nullptr;
     QGraphicsItem* m_newItem = nullptr;
 

@@ -27,6 +27,8 @@ MovesCommand::MovesCommand(ZudDrawScene* scene, const QList<QGraphicsItem*>& ite
 
 void MovesCommand::redo()
 {
+    if (m_scene.gone())
+        return;
     bool moved = false;
     for (int i = 0; i < m_items.size() && i < m_newPositions.size(); ++i) {
         QGraphicsItem* item = m_items.at(i);
@@ -41,6 +43,8 @@ void MovesCommand::redo()
 
 void MovesCommand::undo()
 {
+    if (m_scene.gone())
+        return;
     if (m_oldPositions.isEmpty())
         return;
     for (int i = 0; i < m_items.size() && i < m_oldPositions.size(); ++i)

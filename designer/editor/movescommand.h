@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/commandsupport.h"
+
 #include <QList>
 #include <QPointF>
 #include <QUndoCommand>
@@ -22,5 +24,5 @@ public:
     QList<QGraphicsItem*> m_items;
     QList<QPointF> m_oldPositions;
     QList<QPointF> m_newPositions;
-    ZudDrawScene* m_scene = nullptr;
+    SceneRef m_scene;
 };

@@ -56,7 +56,7 @@ bool keepsOwnPosition(const QGraphicsItem* item)
 void nameAll(
     ZudDrawScene* scene, QGraphicsItem* item, const std::function<void(QGraphicsItem*)>& named)
 {
-    if (item->data(ItemIds::CodeKey).toInt() == 199) {
+    if (ItemIds::isUserGroup(item)) {
         const auto children = item->childItems();
         for (QGraphicsItem* child : children)
             nameAll(scene, child, named);

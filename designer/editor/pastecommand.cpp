@@ -26,6 +26,8 @@ pasteCommand::~pasteCommand()
 
 void pasteCommand::redo()
 {
+    if (m_scene.gone())
+        return;
     if (m_alreadyAdded || !m_scene) {
         m_alreadyAdded = false;
         if (editorHost())
@@ -48,6 +50,8 @@ void pasteCommand::redo()
 
 void pasteCommand::undo()
 {
+    if (m_scene.gone())
+        return;
     if (!m_scene)
         return;
     CommandSupport::takeOutItems(m_scene, m_items);

@@ -25,10 +25,14 @@ void PolygonItemCommand::apply(const QPolygonF& polygon)
 
 void PolygonItemCommand::redo()
 {
+    if (m_scene.gone())
+        return;
     apply(m_newPolygon);
 }
 
 void PolygonItemCommand::undo()
 {
+    if (m_scene.gone())
+        return;
     apply(m_oldPolygon);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/commandsupport.h"
+
 #include <QPolygonF>
 #include <QUndoCommand>
 
@@ -16,7 +18,7 @@ public:
     void undo() override;
     void redo() override;
 
-    ZudDrawScene* m_scene = nullptr;
+    SceneRef m_scene;
     QGraphicsItem* m_item = nullptr;
     QPolygonF m_oldPolygon;
     QPolygonF m_newPolygon;

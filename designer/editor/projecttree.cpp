@@ -150,7 +150,7 @@ void ProjectTree::buildScenes(const QVector<ZudDrawScene*>& scenes, SceneNodeTab
             if (item->parentItem())
                 continue; // visited through its top-level item
             visitItems(item, [&](QGraphicsItem* visited) {
-                if (visited->data(ItemIds::CodeKey).toInt() == 199)
+                if (ItemIds::isUserGroup(visited))
                     return;
                 if (QTreeWidgetItem* n = addControlNode(visited, sceneNode))
                     controlNodes.append(n);

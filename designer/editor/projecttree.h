@@ -66,7 +66,7 @@ public:
     QTreeWidgetItem* startItem() const { return m_startItem; }
 
     // The scene nodes, under the masters, from the scene list; control nodes
-    // of named controls (groups of code 199 get none, their members do).
+    // of named controls (groups made by grouping get none, their members do).
     void buildScenes(const QVector<ZudDrawScene*>& scenes, SceneNodeTable& table,
         QList<QTreeWidgetItem*>& controlNodes);
     // A control node under a scene node; none for an unnamed item.

@@ -13,7 +13,7 @@ namespace {
 void nameLeaves(
     ZudDrawScene* copy, QGraphicsItem* item, const std::function<void(QGraphicsItem*)>& named)
 {
-    if (item->data(ItemIds::CodeKey).toInt() == 199) {
+    if (ItemIds::isUserGroup(item)) {
         const auto children = item->childItems();
         for (QGraphicsItem* child : children)
             nameLeaves(copy, child, named);

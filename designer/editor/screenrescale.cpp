@@ -48,7 +48,7 @@ void rescaleItems(ZudDrawScene* scene, const QPointF& factors, const QSizeF& tar
             static_cast<QPixmapItem*>(item)->m_rcPicture = item->sceneBoundingRect();
     }
     for (QGraphicsItem* item : items) {
-        if (item->data(ItemIds::CodeKey).toInt() == 120)
+        if (ItemIds::roleOf(item) == ItemIds::RoleFixedSize)
             continue;
         // A thick outline would count into the size being set.
         auto* rect = item->type() == ItemIds::RectType ? static_cast<QRectItem*>(item) : nullptr;

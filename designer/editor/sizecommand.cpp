@@ -27,10 +27,14 @@ void SizeCommand::apply(const QSizeF& size, const QPointF& topLeft)
 
 void SizeCommand::redo()
 {
+    if (m_scene.gone())
+        return;
     apply(m_newSize, m_newTopLeft);
 }
 
 void SizeCommand::undo()
 {
+    if (m_scene.gone())
+        return;
     apply(m_oldSize, m_oldTopLeft);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/commandsupport.h"
+
 #include <QPointF>
 #include <QSizeF>
 #include <QUndoCommand>
@@ -23,7 +25,7 @@ public:
     QSizeF m_newSize;
     QPointF m_oldTopLeft;
     QPointF m_newTopLeft;
-    ZudDrawScene* m_scene = nullptr;
+    SceneRef m_scene;
 
 private:
     void apply(const QSizeF& size, const QPointF& topLeft);

@@ -36,10 +36,14 @@ void tableMovedCommand::apply(const QList<QRectF>& rects)
 
 void tableMovedCommand::redo()
 {
+    if (m_scene.gone())
+        return;
     apply(m_after);
 }
 
 void tableMovedCommand::undo()
 {
+    if (m_scene.gone())
+        return;
     apply(m_before);
 }

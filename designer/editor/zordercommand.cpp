@@ -20,6 +20,8 @@ ZOrderCommand::ZOrderCommand(ZudDrawScene* scene, int mode)
 
 void ZOrderCommand::redo()
 {
+    if (m_scene.gone())
+        return;
     if (!m_item || !m_scene) {
         if (editorHost())
             editorHost()->setProjectModified();
@@ -31,6 +33,8 @@ void ZOrderCommand::redo()
 
 void ZOrderCommand::undo()
 {
+    if (m_scene.gone())
+        return;
     if (!m_item || !m_scene) {
         if (editorHost())
             editorHost()->setProjectModified();

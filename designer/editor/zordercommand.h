@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/commandsupport.h"
+
 #include <QList>
 #include <QUndoCommand>
 
@@ -16,7 +18,7 @@ public:
     void undo() override;
     void redo() override;
 
-    ZudDrawScene* m_scene = nullptr;
+    SceneRef m_scene;
     QGraphicsItem* m_item = nullptr;
     QList<QGraphicsItem*> m_items;
     QList<qreal> m_zValues;

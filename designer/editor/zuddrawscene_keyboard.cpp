@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kFixedSizeCode = 120;
-
 bool isArrow(int key)
 {
     return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
@@ -168,7 +166,7 @@ void ZudDrawScene::resizeSelectionByKey(int key)
     const double sceneRight = m_sceneRect.left() + m_sceneRect.width();
     const double sceneBottom = m_sceneRect.top() + m_sceneRect.height();
     for (QGraphicsItem* item : selected) {
-        if (item->data(ItemIds::CodeKey).toInt() == kFixedSizeCode
+        if (ItemIds::roleOf(item) == ItemIds::RoleFixedSize
             || !(item->flags() & QGraphicsItem::ItemIsMovable))
             continue;
         const QRectF r = item->sceneBoundingRect();

@@ -32,7 +32,6 @@ constexpr int kPressTimerMs = 200;
 constexpr double kDragDistance = 1.0;
 constexpr double kEdgeTolerance = 1.0;
 constexpr double kGuideDistance = 15.0;
-constexpr int kGroupCode = 199;
 
 QTransform firstViewTransform(const QGraphicsScene* scene)
 {
@@ -583,8 +582,7 @@ void ZudDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     if (selectedNow.isEmpty()) {
         if (QLabel* label = editorHost() ? editorHost()->selectionFields().kindLabel : nullptr)
             label->setText(tr("          "));
-    } else if (selectedNow.size() == 1
-        && selectedNow.first()->data(ItemIds::CodeKey).toInt() == kGroupCode) {
+    } else if (selectedNow.size() == 1 && ItemIds::isUserGroup(selectedNow.first())) {
         setActionEnabled("action_split", true);
     }
 

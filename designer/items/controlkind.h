@@ -74,10 +74,48 @@ struct DividerRules
     std::function<bool(const QGraphicsItem*)> leadingColumn;
 };
 
+// A text in English and in Chinese (UTF-8); null: none.
+struct UiText
+{
+    const char* english = nullptr;
+    const char* chinese = nullptr;
+};
+
+// Where the kind's create command shows in the main window: a button with
+// its caption on a page of the tool box, and an action in the Control menu
+// (or one of its submenus) and on the controls' tool bar. The main window
+// builds them from this entry alone; each place lists its entries by their
+// order numbers. A text left null keeps Qt's default (an action's icon text
+// is its text, its tool tip its icon text).
+struct PaletteEntry
+{
+    enum class Page { Controls, Shapes };
+    enum class Menu { Control, Curves, Alarms };
+
+    // ---- the tool box button; none without a button name
+    const char* buttonName = nullptr; // object name
+    Page page = Page::Controls;
+    int buttonOrder = 0; // cells fill left to right, three to a row
+    const char* buttonIcon = nullptr;
+    UiText buttonTip;
+    UiText caption; // the label under the button
+    // ---- the action; none without an action name
+    const char* actionName = nullptr; // object name
+    const char* actionIcon = nullptr;
+    UiText text;
+    UiText iconText;
+    UiText toolTip;
+    UiText statusTip;
+    UiText whatsThis;
+    bool checkable = false;
+    Menu menu = Menu::Control;
+    int menuOrder = 0;
+    int toolBarOrder = -1; // -1: not on the tool bar
+};
+
 // The command that creates a new control of the kind: its dialog opens
 // without an item and an accepted one gives the control that the next click
-// places. The form's menu actions and palette buttons that run it carry the
-// kind's number (app/mainwindow.ui, property "kind").
+// places. The palette (PaletteEntry) shows it.
 struct CreateCommand
 {
     // Checked before the dialog opens; it shows its own message and answers
@@ -134,6 +172,8 @@ struct ControlKind
     // The command that creates a control of the kind; a kind without a
     // property dialog has none.
     CreateCommand createCommand;
+    // Its buttons and menu entries; empty: the command is not shown.
+    PaletteEntry palette;
     // The property dialog: opened modally on an item (null: the dialog makes
     // a new one) and answers whether it was accepted. A dialog that makes a
     // new item hands it back in result, owned by the caller; a dialog that
@@ -145,11 +185,15 @@ struct ControlKind
     // The edited item that a dialog hands back takes the old one's top-left
     // (else it keeps the place its dialog gave it).
     bool keepsTopLeftOnEdit = false;
+    // The edited item keeps the size its dialog gave it (else it takes the
+    // old one's size).
+    bool keepsOwnSizeOnEdit = false;
     // Whether a control keeps its proportion (placing: a new one is placed;
     // else an edited one replaces the old, or a handle resizes it).
     std::function<bool(const QGraphicsItem*, bool placing)> keepsProportion;
-    // Rebuilds a control's children for a rectangle (placed at 0, 0 when it
-    // is new); a kind with a builder is rebuilt, not scaled, when resized.
+    // Rebuilds a control's children for a rectangle in its own coordinates
+    // (placed at 0, 0 when it is new); a kind with a builder is rebuilt, not
+    // scaled, whenever it is given a size: placed, edited or resized.
     std::function<void(QGraphicsItem*, const QRectF&)> shapeBuilder;
     // The divider drag of a table-like control.
     DividerRules dividers;

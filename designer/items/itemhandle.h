@@ -55,7 +55,8 @@ public:
 
     // New width or height in scene units with the top-left corner of the
     // item's scene bounding rectangle fixed. An item whose extent in that
-    // direction is 0 or less is left unchanged.
+    // direction is 0 or less is left unchanged. A control whose kind has a
+    // shape builder is built anew for the size; any other item is scaled.
     void setItemWidth(double width);
     void setItemHeight(double height);
 
@@ -70,6 +71,7 @@ private:
     bool setShapeAttribute(
         QGraphicsItem* shape, const QString& name, const QVariant& value, bool withRoundedRect);
     void resize(double fx, double fy, bool widthChange, double newValue);
+    bool rebuild(const QSizeF& size);
 
     QGraphicsItem* m_item = nullptr;
 };

@@ -13,6 +13,30 @@ int kindOf(const QGraphicsItem* item)
     return group ? group->kindId() : -1;
 }
 
+int roleOf(const QGraphicsItem* item)
+{
+    return item ? item->data(CodeKey).toInt() : RoleNone;
+}
+
+bool isUserGroup(const QGraphicsItem* item)
+{
+    return roleOf(item) == RoleUserGroup;
+}
+
+bool roleKeepsTopLeftOnEdit(int code)
+{
+    // Codes of stored items, some of them once the kind number of their
+    // control, whose edited replacement keeps the old place.
+    static const int codes[] = { 30, 31, 32, 34, RoleProportionalOld, 40, RoleLayoutGroup,
+        RoleRectGroup, RoleProportional, 103, RoleTable, 106, 108, 109, 110, 111, 112, 114, 116,
+        119, 150, 152 };
+    for (int c : codes) {
+        if (c == code)
+            return true;
+    }
+    return false;
+}
+
 int countRecipeTables(const QList<QGraphicsItem*>& items)
 {
     int n = 0;

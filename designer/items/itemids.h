@@ -85,7 +85,50 @@ enum DataKey : int {
     CodeKey = QGraphicsItem::UserType + 1000, // role code (integer)
     AttributesKey = QGraphicsItem::UserType + 1001, // attribute list; entry 19 is the unique name
     TagKey = QGraphicsItem::UserType + 1005, // kept integer of ellipses and texts
+    LayoutRectKey = QGraphicsItem::UserType + 1006, // layout rectangle of a RoleLayoutGroup item
 };
+
+// Role codes under CodeKey: what an item is to the editor besides its type
+// and kind. They are stored with the item and never change. Other values
+// are set by the controls' builders and the shape dialogs on their own
+// children, or came with older files; to the editor they mean no more than
+// roleKeepsTopLeftOnEdit says.
+enum RoleCode : int {
+    RoleNone = 0,
+    // An edited item takes the old one's width and keeps its own proportion.
+    RoleProportionalOld = 36,
+    RoleProportional = 102,
+    // A group that carries its rectangle in the item stream; the first also
+    // keeps a layout rectangle (LayoutRectKey).
+    RoleLayoutGroup = 100,
+    RoleRectGroup = 101,
+    RoleTable = 105, // the table control
+    RoleOwnSize = 115, // an edited item keeps the size its dialog gave it
+    RoleFixedSize = 120, // 39 x 39 without handles: it only moves
+    // A child group holding a control's picture (198 to 200). A placed item
+    // of code 198 goes to its press point and gets no tree node.
+    RolePictureGroup = 198,
+    RoleUserGroup = 199, // made by grouping, or by a screen copy
+    RolePictureGroupLast = 200,
+};
+
+// The role code of an item (0 for none).
+int roleOf(const QGraphicsItem* item);
+// Its code is RoleUserGroup: a group made by grouping.
+bool isUserGroup(const QGraphicsItem* item);
+// A child group holding a control's picture.
+constexpr bool isPictureGroupRole(int code)
+{
+    return code >= RolePictureGroup && code <= RolePictureGroupLast;
+}
+// A group of the code carries its rectangle in the item stream.
+constexpr bool carriesRectRole(int code)
+{
+    return code == RoleLayoutGroup || code == RoleRectGroup;
+}
+// An item of the code, edited, takes the old one's top-left (whatever its
+// kind says).
+bool roleKeepsTopLeftOnEdit(int code);
 
 // The picture child of a control is marked by this value under NameKey.
 constexpr int kPictureChildMark = 1000;

@@ -5,6 +5,7 @@
 #include "base/uilanguage.h"
 #include "items/gallerypaths.h"
 #include "items/itemhost.h"
+#include "items/itemids.h"
 #include "items/itemstream.h"
 #include "items/qpixmapitem.h"
 #include "items/qsimpletextitem.h"
@@ -18,18 +19,7 @@
 
 namespace {
 
-// Item codes of groups that carry a rectangle after their name.
-bool carriesRect(int code)
-{
-    return code == 100 || code == 101;
-}
-
 constexpr int kSvgKindGate = 114;
-
-bool isPictureGroupCode(int code)
-{
-    return code == 198 || code == 199 || code == 200;
-}
 
 } // namespace
 
@@ -188,7 +178,7 @@ void QItemGroup::save(QDataStream& s)
     }
     const int code = data(ItemIds::CodeKey).toInt();
     s << qint32(code) << data(ItemIds::NameKey).toString();
-    if (carriesRect(code))
+    if (ItemIds::carriesRectRole(code))
         s << sceneBoundingRect().toRect();
     s << qint32(m_itemId);
 }
@@ -263,7 +253,7 @@ void QItemGroup::load(QDataStream& s)
     s >> code >> name;
     if (!StreamGuard::ok(s))
         return;
-    if (carriesRect(code)) {
+    if (ItemIds::carriesRectRole(code)) {
         QRect ignored;
         s >> ignored;
     }
@@ -337,7 +327,7 @@ QGraphicsItem* QItemGroup::pictureItem() const
     const auto children = childItems();
     for (QGraphicsItem* child : children) {
         const int t = child->type();
-        if (t == ItemIds::GroupType && isPictureGroupCode(child->data(ItemIds::CodeKey).toInt()))
+        if (t == ItemIds::GroupType && ItemIds::isPictureGroupRole(ItemIds::roleOf(child)))
             return child;
         if (t == ItemIds::PixmapType || t == ItemIds::SvgType)
             return child;

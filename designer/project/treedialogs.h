@@ -9,9 +9,9 @@ class QWidget;
 class RecipeRecord;
 class DataLogRecord;
 
-// The dialogs of the recipe and data-log entries, which later parts of the
-// designer add. Each registers its runner once; the tree tells the user
-// when a dialog is not part of this build.
+// Runners of the recipe and data-log dialogs, as the definition dialogs
+// register them (controls/datadefs). The main window opens those dialogs
+// itself and no longer reads these.
 namespace TreeDialogs {
 
 std::function<bool(QWidget*, RecipeRecord&, int index)>& recipeDialog();

@@ -52,6 +52,22 @@ ControlKind alarmBarKind()
         ItemHandle(bar).setChildAttribute(QStringLiteral("mText.FontSize"), int(bar->nFontSize));
     };
     kind.helpTopic = ItemIds::KindAlarmBar;
+    // Its palette button, Control menu entry and tool bar button.
+    kind.palette.buttonName = "btn_alarmbar";
+    kind.palette.buttonOrder = 60;
+    kind.palette.buttonIcon = ":/blue_24.ico/images/picture/blue24_ico/dynamicalarmbar.svg";
+    kind.palette.buttonTip = { "Alarm \nList", "动态报警条" };
+    kind.palette.caption = { "Dynamic \nAlarm bar", "动态\n报警条" };
+    kind.palette.actionName = "action_dynamicarlarm";
+    kind.palette.actionIcon = ":/blue_24.ico/images/picture/blue24_ico/dynamicalarmbar.svg";
+    kind.palette.text = { "Alarm \nList", "动态报警条" };
+    kind.palette.iconText = { "Alarm \nList", "动态报警条" };
+    kind.palette.toolTip = { "Alarm \nList", "动态报警条" };
+    kind.palette.statusTip = { "Alarm \nList", "动态报警条" };
+    kind.palette.whatsThis = { "Dynamic alarm", "动态报警" };
+    kind.palette.menu = PaletteEntry::Menu::Alarms;
+    kind.palette.menuOrder = 10;
+    kind.palette.toolBarOrder = 120;
     return kind;
 }
 

@@ -34,6 +34,14 @@ template <typename Shape> Shape* named(Shape* shape, const QString& name, QGraph
     return shape;
 }
 
+// A cell's extent in whole units. The edges come back from the edited
+// control through a scaling, so a width of 160 may read 159.99999: it stays
+// 160, or every OK would narrow the cell.
+int wholeUnits(double extent)
+{
+    return int(extent + 1e-6);
+}
+
 QLineItem* line(const QPointF& a, const QPointF& b)
 {
     QPainterPath path(a);
@@ -164,7 +172,7 @@ AlarmListItem* AlarmListDlg::buildDisplayItem(
     title->setLineType(1);
     for (int i = 0; i < n; ++i) {
         const QRectF r = reuse
-            ? QRectF(X.at(i), 0, int(X.at(i + 1) - X.at(i)), int(Y.at(1) - Y.at(0)))
+            ? QRectF(X.at(i), 0, wholeUnits(X.at(i + 1) - X.at(i)), wholeUnits(Y.at(1) - Y.at(0)))
             : QRectF(i * w, 0, w, kRow);
         auto* t = named(
             cell(r, headings.at(i), e.fontSize, e.fontName), QStringLiteral("Text%1").arg(i), item);
@@ -175,9 +183,9 @@ AlarmListItem* AlarmListDlg::buildDisplayItem(
         named(line(QPointF(0, y), QPointF(kWidth, y)), QStringLiteral("HLine%1").arg(j), item);
     }
     for (int i = 0; i < n; ++i) {
-        const QRectF r = reuse
-            ? QRectF(X.at(i), Y.at(1), int(X.at(i + 1) - X.at(i)), int(Y.at(2) - Y.at(1)))
-            : QRectF(i * w, kRow, w, kRow);
+        const QRectF r = reuse ? QRectF(X.at(i), Y.at(1), wholeUnits(X.at(i + 1) - X.at(i)),
+                             wholeUnits(Y.at(2) - Y.at(1)))
+                               : QRectF(i * w, kRow, w, kRow);
         named(cell(r, QString(), e.fontSize, AlarmLists::defaultFont()),
             QStringLiteral("DateText%1").arg(i), item);
     }

@@ -75,10 +75,52 @@ ControlKind listKind(int code, const char* en, const char* zh, const char* title
     return kind;
 }
 
-const bool registeredList = ControlKinds::add(listKind(ItemIds::KindAlarm, "Alarm display",
-    "报警显示器", "AlarmDisplay", "报警显示", runAlarmDisplayDialog));
-const bool registeredHistory
-    = ControlKinds::add(listKind(ItemIds::KindHisAlarm, "History alarm display", "历史报警显示器",
-        "History AlarmDisplay", "历史报警显示", runHisAlarmDisplayDialog));
+ControlKind alarmDisplayKind()
+{
+    ControlKind kind = listKind(ItemIds::KindAlarm, "Alarm display", "报警显示器", "AlarmDisplay",
+        "报警显示", runAlarmDisplayDialog);
+    // Its palette button, Control menu entry and tool bar button.
+    kind.palette.buttonName = "btn_alarmDisplay";
+    kind.palette.buttonOrder = 80;
+    kind.palette.buttonIcon = ":/blue_24.ico/images/picture/blue24_ico/alarmcontrol.svg";
+    kind.palette.buttonTip = { "Alarm \nDisplay", "报警显示" };
+    kind.palette.caption = { "Alarm \nDisplay", "报警显示" };
+    kind.palette.actionName = "action_arlamcontrol";
+    kind.palette.actionIcon = ":/blue_24.ico/images/picture/blue24_ico/alarmcontrol.svg";
+    kind.palette.text = { "Alarm Control", "报警控件" };
+    kind.palette.iconText = { "Alarm Control", "报警控件" };
+    kind.palette.toolTip = { "Alarm \nDisplay", "报警显示" };
+    kind.palette.statusTip = { "Alarm Control", "报警控件" };
+    kind.palette.menu = PaletteEntry::Menu::Alarms;
+    kind.palette.menuOrder = 0;
+    kind.palette.toolBarOrder = 130;
+    return kind;
+}
+
+ControlKind historyAlarmKind()
+{
+    ControlKind kind = listKind(ItemIds::KindHisAlarm, "History alarm display", "历史报警显示器",
+        "History AlarmDisplay", "历史报警显示", runHisAlarmDisplayDialog);
+    // Its palette button, Control menu entry and tool bar button.
+    kind.palette.buttonName = "btn_hisalarmDisplay";
+    kind.palette.buttonOrder = 70;
+    kind.palette.buttonIcon = ":/blue_24.ico/images/picture/blue24_ico/hisalarmdialog.svg";
+    kind.palette.buttonTip = { "Historical \nAlarm", "历史报警显示" };
+    kind.palette.caption = { "Historical \nAlarm", "历史\n报警显示" };
+    kind.palette.actionName = "action_histotyarlarm";
+    kind.palette.actionIcon = ":/blue_24.ico/images/picture/blue24_ico/hisalarmdialog.svg";
+    kind.palette.text = { "Historical \nAlarm", "历史报警显示器" };
+    kind.palette.iconText = { "Historical \nAlarm", "历史报警显示器" };
+    kind.palette.toolTip = { "Historical \nAlarm", "历史报警显示器" };
+    kind.palette.statusTip = { "Historical \nAlarm", "历史报警显示器" };
+    kind.palette.whatsThis = { "Historical \nAlarm", "历史报警显示器" };
+    kind.palette.menu = PaletteEntry::Menu::Alarms;
+    kind.palette.menuOrder = 20;
+    kind.palette.toolBarOrder = 110;
+    return kind;
+}
+
+const bool registeredList = ControlKinds::add(alarmDisplayKind());
+const bool registeredHistory = ControlKinds::add(historyAlarmKind());
 
 } // namespace

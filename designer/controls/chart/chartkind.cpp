@@ -67,6 +67,21 @@ ControlKind chartKind()
     };
     kind.imagePlan = chartPictures;
     kind.helpTopic = ItemIds::KindChart;
+    // Its palette button, Control menu entry and tool bar button.
+    kind.palette.buttonName = "btn_metre";
+    kind.palette.buttonOrder = 160;
+    kind.palette.buttonIcon = ":/blue_24.ico/images/picture/blue24_ico/meter.svg";
+    kind.palette.buttonTip = { "Chart", "图表" };
+    kind.palette.caption = { "Chart", "图表" };
+    kind.palette.actionName = "graphicsitem";
+    kind.palette.actionIcon = ":/blue_24.ico/images/picture/blue24_ico/meter.svg";
+    kind.palette.text = { "Chart", "图表" };
+    kind.palette.iconText = { "Chart", "图表" };
+    kind.palette.toolTip = { "Chart", "图表" };
+    kind.palette.statusTip = { "Chart", "图表" };
+    kind.palette.whatsThis = { "Chart", "图表" };
+    kind.palette.menuOrder = 110;
+    kind.palette.toolBarOrder = 80;
     return kind;
 }
 

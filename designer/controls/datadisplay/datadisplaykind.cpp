@@ -70,6 +70,21 @@ bool registerDataDisplays()
     ControlKind numeric = dataDisplayKind(ItemIds::KindDataDisplay, "Data display", "数值显示器");
     // Older files store the numeric display under its former number.
     numeric.oldCodes = { { ItemIds::KindDataDisplayOld, false, false } };
+    // The numeric display's palette button, menu entry and tool bar button
+    // make every form of the display.
+    numeric.palette.buttonName = "btn_dataDisplay";
+    numeric.palette.buttonOrder = 10;
+    numeric.palette.buttonIcon = ":/blue_24.ico/images/picture/blue24_ico/datahisplay.svg";
+    numeric.palette.buttonTip = { "NumDisplay", "数值显示" };
+    numeric.palette.caption = { "NumDisplay", "数值显示" };
+    numeric.palette.actionName = "dataplay";
+    numeric.palette.actionIcon = ":/blue_24.ico/images/picture/blue24_ico/datahisplay.svg";
+    numeric.palette.text = { "Data Display", "数据显示" };
+    numeric.palette.toolTip = { "NumDisplay", "数值显示" };
+    numeric.palette.statusTip = { "NumDisplay", "数值显示" };
+    numeric.palette.whatsThis = { "NumDisplay", "数值显示" };
+    numeric.palette.menuOrder = 40;
+    numeric.palette.toolBarOrder = 10;
     numeric.macroUseLabel
         = [](const QItemGroup*) { return UiLanguage::pick("Value Display", "数值显示"); };
     // Macro find lists a numeric or ASCII display only while it takes input.

@@ -27,6 +27,7 @@ ControlKind dataGroupKind()
     kind.chineseName = "数据群组";
     kind.create = [] { return new QTrendDataGroupAttr; };
     kind.propertyDialog = runDataGroupDialog;
+    kind.keepsTopLeftOnEdit = true;
     kind.compileRecord = [](QGraphicsItem* item, const ControlCompileInput& in) {
         auto* group = dynamic_cast<QTrendDataGroupAttr*>(item);
         return group ? group->compileRecord(in) : QByteArray();
@@ -39,6 +40,17 @@ ControlKind dataGroupKind()
             group->scaleFonts(scale);
     };
     kind.helpTopic = ItemIds::KindDataGroup;
+    // Its palette button, Control menu entry and tool bar button.
+    kind.palette.buttonName = "btn_dataGroup";
+    kind.palette.buttonOrder = 120;
+    kind.palette.buttonIcon = ":/blue_24.ico/images/picture/blue24_ico/数据群组曲线24.svg";
+    kind.palette.caption = { "Data Group", "数据群组" };
+    kind.palette.actionName = "action_dataGroup";
+    kind.palette.actionIcon = ":/blue_24.ico/images/picture/blue24_ico/数据群组曲线24.svg";
+    kind.palette.text = { "Data Group", "数据群组" };
+    kind.palette.menu = PaletteEntry::Menu::Curves;
+    kind.palette.menuOrder = 30;
+    kind.palette.toolBarOrder = 160;
     return kind;
 }
 

@@ -16,6 +16,7 @@ ControlKind dropDownKind()
     kind.create = [] { return new DropDownListItem; };
     kind.afterProjectLoad = AfterLoad::Zero;
     kind.propertyDialog = runDropDownDialog;
+    kind.keepsTopLeftOnEdit = true;
     kind.compileRecord = [](QGraphicsItem* item, const ControlCompileInput& in) {
         auto* list = dynamic_cast<DropDownListItem*>(item);
         return list ? list->compileRecord(in) : QByteArray();
@@ -32,6 +33,18 @@ ControlKind dropDownKind()
     kind.macroUseLabel
         = [](const QItemGroup*) { return UiLanguage::pick("Dropdown List", "下拉框"); };
     kind.helpTopic = ItemIds::KindDropDownList;
+    // Its palette button, Control menu entry and tool bar button.
+    kind.palette.buttonName = "btn_droplist";
+    kind.palette.buttonOrder = 170;
+    kind.palette.buttonIcon = ":/thing/images/thing/combo.svg";
+    kind.palette.buttonTip = { "ComboBox", "下拉框" };
+    kind.palette.caption = { "ComboBox", "下拉框" };
+    kind.palette.actionName = "action_droplist";
+    kind.palette.actionIcon = ":/thing/images/thing/combo.svg";
+    kind.palette.text = { "ComboBox", "下拉框" };
+    kind.palette.toolTip = { "ComboBox", "下拉框" };
+    kind.palette.menuOrder = 160;
+    kind.palette.toolBarOrder = 150;
     return kind;
 }
 

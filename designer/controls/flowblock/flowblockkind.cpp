@@ -27,12 +27,27 @@ ControlKind flowBlockKind()
     kind.chineseName = "流动块";
     kind.create = [] { return new FlowBlockItem; };
     kind.propertyDialog = runFlowBlockDialog;
+    kind.keepsTopLeftOnEdit = true;
     kind.compileRecord = [](QGraphicsItem* item, const ControlCompileInput& in) {
         auto* flow = dynamic_cast<FlowBlockItem*>(item);
         return flow ? flow->compileRecord(in) : QByteArray();
     };
     kind.imagePlan = phasePictures;
     kind.helpTopic = ItemIds::KindFlowBlock;
+    // Its palette button, Control menu entry and tool bar button.
+    kind.palette.buttonName = "btn_flow";
+    kind.palette.buttonOrder = 180;
+    kind.palette.buttonIcon = ":/blue_24.ico/images/picture/blue24_ico/flowblock.svg";
+    kind.palette.buttonTip = { "Flow \nBlock", "流动块" };
+    kind.palette.caption = { "Flow \nBlock", "流动块" };
+    kind.palette.actionName = "action_flow_block";
+    kind.palette.actionIcon = ":/blue_24.ico/images/picture/blue24_ico/flowblock.svg";
+    kind.palette.text = { "Flow \nBlock", "流动块" };
+    kind.palette.toolTip = { "Flow \nBlock", "流动块" };
+    kind.palette.statusTip = { "Flow \nBlock", "流动块" };
+    kind.palette.whatsThis = { "Flow \nBlock", "流动块" };
+    kind.palette.menuOrder = 100;
+    kind.palette.toolBarOrder = 70;
     return kind;
 }
 

@@ -46,6 +46,20 @@ ControlKind gifKind()
     };
     kind.imagePlan = framePictures;
     kind.helpTopic = ItemIds::KindGif;
+    // Its palette button, Control menu entry and tool bar button.
+    kind.palette.buttonName = "btn_gif";
+    kind.palette.buttonOrder = 40;
+    kind.palette.buttonIcon = ":/blue_24.ico/images/picture/blue24_ico/GIFdisplay.svg";
+    kind.palette.buttonTip = { "GIF \nDisplay", "GIF显示" };
+    kind.palette.caption = { "GIF \nDisplay", "GIF显示" };
+    kind.palette.actionName = "action_GIFoutput";
+    kind.palette.actionIcon = ":/blue_24.ico/images/picture/blue24_ico/GIFdisplay.svg";
+    kind.palette.text = { "GIF \nDisplay", "GIF显示器" };
+    kind.palette.toolTip = { "GIF \nDisplay", "GIF显示" };
+    kind.palette.statusTip = { "GIF \nDisplay", "GIF显示器" };
+    kind.palette.whatsThis = { "GIF \nDisplay", "GIF显示器" };
+    kind.palette.menuOrder = 60;
+    kind.palette.toolBarOrder = 30;
     return kind;
 }
 

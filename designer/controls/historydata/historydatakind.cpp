@@ -54,6 +54,20 @@ ControlKind historyDataKind()
     kind.imagePlan = historyDataPictures;
     kind.projectNeed = ProjectNeed::DataLogs;
     kind.helpTopic = ItemIds::KindHistoryData;
+    // Its palette button, Control menu entry and tool bar button.
+    kind.palette.buttonName = "btn_hisdataDisplay";
+    kind.palette.buttonOrder = 140;
+    kind.palette.buttonIcon = ":/blue_24.ico/images/picture/blue24_ico/hisrecdisplay.svg";
+    kind.palette.buttonTip = { "Data Display", "历史数据显示器" };
+    kind.palette.caption = { "Historical \nData Display", "历史数据\n显示器" };
+    kind.palette.actionName = "action_historyrecord";
+    kind.palette.actionIcon = ":/blue_24.ico/images/picture/blue24_ico/hisrecdisplay.svg";
+    kind.palette.text = { "Data Display", "历史数据显示器" };
+    kind.palette.toolTip = { "Data Display", "历史数据显示器" };
+    kind.palette.statusTip = { "Historical data", "历史数据" };
+    kind.palette.whatsThis = { "Historical data", "历史数据" };
+    kind.palette.menuOrder = 90;
+    kind.palette.toolBarOrder = 60;
     return kind;
 }
 

@@ -38,6 +38,7 @@ ControlKind hisTrendKind()
     kind.createCommand.precondition = [] { return CreatePreconditions::dataLogs(true); };
     kind.editPrecondition = [] { return CreatePreconditions::dataLogs(false); };
     kind.propertyDialog = runHisTrendDialog;
+    kind.keepsTopLeftOnEdit = true;
     kind.compileRecord = [](QGraphicsItem* item, const ControlCompileInput& in) {
         auto* trend = dynamic_cast<QHistrendAttr*>(item);
         return trend ? trend->compileRecord(in, firstDataLog()) : QByteArray();
@@ -51,6 +52,22 @@ ControlKind hisTrendKind()
             trend->scaleFonts(scale);
     };
     kind.helpTopic = ItemIds::KindHisTrend;
+    // Its palette button, Control menu entry and tool bar button.
+    kind.palette.buttonName = "btn_HisTrend";
+    kind.palette.buttonOrder = 130;
+    kind.palette.buttonIcon = ":/blue_24.ico/images/picture/blue24_ico/histrend.svg";
+    kind.palette.buttonTip = { "Historic Trend", "历史趋势图" };
+    kind.palette.caption = { "Historical \nTrend", "历史\n趋势图" };
+    kind.palette.actionName = "action_DatagroupDisplay";
+    kind.palette.actionIcon = ":/blue_24.ico/images/picture/blue24_ico/histrend.svg";
+    kind.palette.text = { "Historic Trend", "历史趋势图" };
+    kind.palette.iconText = { "Historic Trend", "历史趋势图" };
+    kind.palette.toolTip = { "Historic Trend", "历史趋势图" };
+    kind.palette.statusTip = { "Historic Trend", "历史趋势图" };
+    kind.palette.whatsThis = { "Historic Trend", "历史趋势图" };
+    kind.palette.menu = PaletteEntry::Menu::Curves;
+    kind.palette.menuOrder = 10;
+    kind.palette.toolBarOrder = 100;
     return kind;
 }
 

@@ -52,6 +52,20 @@ ControlKind messageShowKind()
             dynamic_cast<QItemGroup*>(item), scale, &FontSizes::snapDisplay);
     };
     kind.helpTopic = ItemIds::KindMessageShow;
+    // Its palette button, Control menu entry and tool bar button.
+    kind.palette.buttonName = "btn_messageDisplay";
+    kind.palette.buttonOrder = 90;
+    kind.palette.buttonIcon = ":/blue_24.ico/images/picture/blue24_ico/messagedisplay.svg";
+    kind.palette.buttonTip = { "Message \nDisplay", "消息显示" };
+    kind.palette.caption = { "Message \nDisplay", "消息显示" };
+    kind.palette.actionName = "action_messagedisplay";
+    kind.palette.actionIcon = ":/blue_24.ico/images/picture/blue24_ico/messagedisplay.svg";
+    kind.palette.text = { "Message \nDisplay", "消息显示" };
+    kind.palette.toolTip = { "Message \nDisplay", "消息显示" };
+    kind.palette.statusTip = { "Message \nDisplay", "消息显示" };
+    kind.palette.whatsThis = { "Message \nDisplay", "消息显示" };
+    kind.palette.menuOrder = 50;
+    kind.palette.toolBarOrder = 20;
     return kind;
 }
 

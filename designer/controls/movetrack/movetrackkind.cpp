@@ -32,6 +32,7 @@ ControlKind moveTrackKind()
     kind.afterProjectLoad = AfterLoad::Loaded;
     kind.afterLibraryLoad = AfterLoad::Loaded;
     kind.propertyDialog = runMoveTrackDialog;
+    kind.keepsTopLeftOnEdit = true;
     // A cancelled dialog leaves the placing mode as it was.
     kind.createCommand.keepsModeOnCancel = true;
     kind.compileRecord = [](QGraphicsItem* item, const ControlCompileInput& in) {
@@ -44,6 +45,17 @@ ControlKind moveTrackKind()
             track->updatePicturePath();
     };
     kind.helpTopic = ItemIds::KindMoveTrack;
+    // Its palette button, Control menu entry and tool bar button.
+    kind.palette.buttonName = "btn_moveTrack";
+    kind.palette.buttonOrder = 210;
+    kind.palette.buttonIcon = ":/blue_24.ico/images/picture/blue24_ico/moveTrack.svg";
+    kind.palette.caption = { "Move Track", "移动轨迹" };
+    kind.palette.actionName = "action_moveTrack";
+    kind.palette.actionIcon = ":/blue_24.ico/images/picture/blue24_ico/moveTrack.svg";
+    kind.palette.text = { "Move Track", "移动轨迹" };
+    kind.palette.toolTip = { "Move Track", "移动轨迹" };
+    kind.palette.menuOrder = 120;
+    kind.palette.toolBarOrder = 170;
     return kind;
 }
 

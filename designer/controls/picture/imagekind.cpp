@@ -51,6 +51,20 @@ ControlKind imageKind()
             image->updateLibraryPictures();
     };
     kind.helpTopic = ItemIds::KindImage;
+    // Its palette button, Control menu entry and tool bar button.
+    kind.palette.buttonName = "btn_picture";
+    kind.palette.buttonOrder = 20;
+    kind.palette.buttonIcon = ":/blue_24.ico/images/picture/blue24_ico/staticdisplay.svg";
+    kind.palette.buttonTip = { "Picture\nShow", "图片显示" };
+    kind.palette.caption = { "Picture\nShow", "图片显示" };
+    kind.palette.actionName = "pictruedisplay";
+    kind.palette.actionIcon = ":/blue_24.ico/images/picture/blue24_ico/staticdisplay.svg";
+    kind.palette.text = { "Picture\nShow", "图片显示" };
+    kind.palette.toolTip = { "Picture\nShow", "图片显示" };
+    kind.palette.statusTip = { "Picture\nShow", "图片显示" };
+    kind.palette.whatsThis = { "Picture\nShow", "图片显示" };
+    kind.palette.menuOrder = 70;
+    kind.palette.toolBarOrder = 40;
     return kind;
 }
 

@@ -15,6 +15,7 @@ ControlKind qrcodeKind()
     kind.create = [] { return new QRcodeItem; };
     // The picture child is read back with the control; nothing is redrawn.
     kind.propertyDialog = runQRcodeDialog;
+    kind.keepsTopLeftOnEdit = true;
     // A cancelled dialog leaves the placing mode as it was.
     kind.createCommand.keepsModeOnCancel = true;
     kind.compileRecord = [](QGraphicsItem* item, const ControlCompileInput& in) {
@@ -26,6 +27,16 @@ ControlKind qrcodeKind()
             qr->updatePicturePath();
     };
     kind.helpTopic = ItemIds::KindQRcode;
+    // Its palette button, Control menu entry and tool bar button.
+    kind.palette.buttonName = "btn_qrcode";
+    kind.palette.buttonOrder = 230;
+    kind.palette.buttonIcon = ":/blue_24.ico/images/picture/blue24_ico/btn_qrcode.svg";
+    kind.palette.caption = { "QR Code", "二维码" };
+    kind.palette.actionName = "action_qrcode";
+    kind.palette.actionIcon = ":/blue_24.ico/images/picture/blue24_ico/qrcode.svg";
+    kind.palette.text = { "QR Code", "二维码" };
+    kind.palette.menuOrder = 170;
+    kind.palette.toolBarOrder = 240;
     return kind;
 }
 

@@ -25,6 +25,7 @@ ControlKind recipeTableKind()
     // A cancelled dialog leaves the placing mode as it was.
     kind.createCommand.keepsModeOnCancel = true;
     kind.propertyDialog = runRecipeTableDialog;
+    kind.keepsTopLeftOnEdit = true;
     kind.shapeBuilder = [](QGraphicsItem* item, const QRectF& rect) {
         if (RecipeTableItem* t = table(item))
             t->buildShape(rect);
@@ -55,6 +56,18 @@ ControlKind recipeTableKind()
     };
     kind.projectNeed = ProjectNeed::OneRecipeTable;
     kind.helpTopic = ItemIds::KindRecipeTable;
+    // Its palette button, Control menu entry and tool bar button.
+    kind.palette.buttonName = "btn__recipetable";
+    kind.palette.buttonOrder = 150;
+    kind.palette.buttonIcon = ":/standardtool/images/picture/blue24_ico/Recipe view.svg";
+    kind.palette.caption = { "Recipe \ndisplay", "配方\n显示器" };
+    kind.palette.actionName = "action_recipetable";
+    kind.palette.actionIcon = ":/standardtool/images/picture/blue24_ico/Recipe view.svg";
+    kind.palette.text = { "Recipe Data Display", "配方数据显示器" };
+    kind.palette.toolTip = { "Recipe Data Display", "配方数据显示器" };
+    kind.palette.checkable = true;
+    kind.palette.menuOrder = 140;
+    kind.palette.toolBarOrder = 210;
     return kind;
 }
 

@@ -147,10 +147,12 @@ bool registerShapes()
         // The picture shows no kind name.
         shape<QPixmapItem>(PixmapType, nullptr, nullptr, loadPixmapItem, savePixmapItem),
     };
-    // A replaced text, rounded rectangle or arc takes the old one's top-left.
+    // A replaced text, rounded rectangle or arc takes the old one's top-left;
+    // a plain rounded rectangle keeps the size its dialog gave it.
     for (ControlKind& kind : kinds) {
         kind.keepsTopLeftOnEdit
             = kind.code == SimpleTextType || kind.code == RoundedRectType || kind.code == ArcType;
+        kind.keepsOwnSizeOnEdit = kind.code == RoundedRectType;
     }
     bool all = true;
     for (const ControlKind& kind : kinds)

@@ -36,6 +36,8 @@ public:
     QByteArray compileRecord(const ControlCompileInput& in);
     // Replaces the children with frame, rail, fill and slider for `rect`.
     void buildShape(const QRectF& rect);
+    // Where buildShape puts the rail for `rect`; empty when it draws none.
+    QRectF railRect(const QRectF& rect) const;
     // Every setting, for comparisons; children, name and permissions aside.
     bool sameSettings(const SlideSwitchItem& o) const;
     void copySettings(const SlideSwitchItem& from);

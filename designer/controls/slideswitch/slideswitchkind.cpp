@@ -25,6 +25,7 @@ ControlKind slideSwitchKind()
     kind.chineseName = "滑动开关";
     kind.create = [] { return new SlideSwitchItem; };
     kind.propertyDialog = runSlideSwitchDialog;
+    kind.keepsTopLeftOnEdit = true;
     kind.shapeBuilder = [](QGraphicsItem* item, const QRectF& rect) {
         if (auto* slide = dynamic_cast<SlideSwitchItem*>(item))
             slide->buildShape(rect);
@@ -41,6 +42,17 @@ ControlKind slideSwitchKind()
             + UiLanguage::pick("Slide Switch", "滑动开关");
     };
     kind.helpTopic = ItemIds::KindSlideSwitch;
+    // Its palette button, Control menu entry and tool bar button.
+    kind.palette.buttonName = "btn_slider";
+    kind.palette.buttonOrder = 200;
+    kind.palette.buttonIcon = ":/standardtool/images/picture/blue24_ico/slideSwitch.svg";
+    kind.palette.caption = { "Slide switch", "滑动开关" };
+    kind.palette.actionName = "action_Slider";
+    kind.palette.actionIcon = ":/standardtool/images/picture/blue24_ico/slideSwitch.svg";
+    kind.palette.text = { "Slider Analogue Switch", "滑块模拟量开关" };
+    kind.palette.toolTip = { "Slider Analogue Switch", "滑块模拟量开关" };
+    kind.palette.menuOrder = 130;
+    kind.palette.toolBarOrder = 220;
     return kind;
 }
 

@@ -41,14 +41,17 @@ QByteArray SlideSwitchItem::compileRecord(const ControlCompileInput& in)
     d[332] = char(bSlideBackTrans);
     d[333] = char(bSlideBorderTrans);
     if (bUseSlide) {
-        QGraphicsItem* rail = nullptr;
+        QRectF b;
         const auto children = childItems();
         for (QGraphicsItem* child : children) {
             if (child->data(ItemIds::NameKey).toString() == QLatin1String("Slide1"))
-                rail = child;
+                b = child->sceneBoundingRect();
         }
-        if (rail) {
-            const QRectF b = rail->sceneBoundingRect();
+        // A switch stored without its rail (never built for its size) gets
+        // the rail it would be built with, not one at the part's origin.
+        if (b.isNull())
+            b = railRect(sceneBoundingRect());
+        if (!b.isEmpty()) {
             putI16(r, 334, scenePixels(b.x()));
             putI16(r, 336, scenePixels(b.y()));
             putI16(r, 338, scenePixels(b.height()));

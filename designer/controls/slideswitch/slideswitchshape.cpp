@@ -71,6 +71,20 @@ QPolygonF pointer(bool horizontal, int pointTo, bool oneWay, double rx, double r
 
 } // namespace
 
+QRectF SlideSwitchItem::railRect(const QRectF& area) const
+{
+    if (nPointTo > 3)
+        return QRectF();
+    const int s = nSliderWidth, t = nSliderHeight, k = nSlideHeight, m = qMax(k, t);
+    const int g = s == 1 ? 2 : s;
+    const double x = area.x(), y = area.y();
+    if (horizontal()) {
+        const double w = area.width() < s ? s : area.width();
+        return QRectF(x + g / 2, y + 2 + (m - k) / 2, w - g, k);
+    }
+    return QRectF(x + 2 + (m - k) / 2, y + g / 2, k, area.height() - g);
+}
+
 void SlideSwitchItem::buildShape(const QRectF& area)
 {
     const auto old = childItems();
@@ -97,22 +111,19 @@ void SlideSwitchItem::buildShape(const QRectF& area)
     QList<QGraphicsItem*> made;
     made << rect(x, y, w, h, frameBack, frameBorder, "sFramRect");
     if (nPointTo <= 3) {
-        const int g = s == 1 ? 2 : s;
-        double rx, ry, L;
+        const QRectF railArea = railRect(area);
+        const double rx = railArea.x(), ry = railArea.y();
+        double L;
         const double x2 = x + 2, y2 = y + 2;
         QRectItem *rail, *fill;
         if (flat) {
-            L = w - g;
-            rx = x + g / 2;
-            ry = y2 + (m - k) / 2;
+            L = railArea.width();
             rail = rect(rx, ry, L, k, railBack, railBorder, "Slide1");
             fill = nDirection == 0
                 ? rect(rx + L / 2, ry, L / 2, k, colorSlideFill, railBorder, "Slide2")
                 : rect(rx, ry, L / 2, k, colorSlideFill, railBorder, "Slide2");
         } else {
-            L = h - g;
-            ry = y + g / 2;
-            rx = x2 + (m - k) / 2;
+            L = railArea.height();
             rail = rect(rx, ry, k, L, railBack, railBorder, "Slide1");
             fill = nDirection == 0
                 ? rect(rx, ry + L / 2, k, L / 2, colorSlideFill, railBorder, "Slide2")

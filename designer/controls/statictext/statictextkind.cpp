@@ -73,6 +73,20 @@ ControlKind staticTextKind()
     kind.imagePlan = textPictures;
     kind.scaleFonts = scaleTextFonts;
     kind.helpTopic = ItemIds::KindStaticText;
+    // Its palette button, Control menu entry and tool bar button.
+    kind.palette.buttonName = "btn_text";
+    kind.palette.buttonOrder = 50;
+    kind.palette.buttonIcon = ":/treedrawtool/images/treedraw/text.svg";
+    kind.palette.buttonTip = { "Static Text", "静态文本" };
+    kind.palette.caption = { "Static Text", "静态文本" };
+    kind.palette.actionName = "action_text";
+    kind.palette.actionIcon = ":/drawtool/images/drawtool/text.svg";
+    kind.palette.text = { "Word", "文字" };
+    kind.palette.toolTip = { "Static Text", "静态文本" };
+    kind.palette.statusTip = { "Word", "文字" };
+    kind.palette.whatsThis = { "Word", "文字" };
+    kind.palette.menuOrder = 10;
+    kind.palette.toolBarOrder = 190;
     return kind;
 }
 

@@ -131,6 +131,20 @@ ControlKind switchKind()
             + UiLanguage::pick("switch", " 开关");
     };
     kind.helpTopic = ItemIds::KindSwitch;
+    // Its palette button, Control menu entry and tool bar button.
+    kind.palette.buttonName = "btn_switch";
+    kind.palette.buttonOrder = 0;
+    kind.palette.buttonIcon = ":/blue_24.ico/images/picture/blue24_ico/bitbutton.svg";
+    kind.palette.buttonTip = { "Switch", "开关" };
+    kind.palette.caption = { "Switch", "开关" };
+    kind.palette.actionName = "action_bitbutton";
+    kind.palette.actionIcon = ":/blue_24.ico/images/picture/blue24_ico/bitbutton.svg";
+    kind.palette.text = { "Switch", "开关" };
+    kind.palette.toolTip = { "Switch", "开关" };
+    kind.palette.statusTip = { "Bit Button", "位按钮" };
+    kind.palette.whatsThis = { "Bit Button", "位按钮" };
+    kind.palette.menuOrder = 30;
+    kind.palette.toolBarOrder = 0;
     return kind;
 }
 

@@ -27,9 +27,7 @@ static const FormText ui("TableDlg");
 
 namespace {
 
-// A code the dialog stores with every table it makes, and the length of the
-// attribute list the shapes' tools expect.
-constexpr int kTableCode = 105;
+// The length of the attribute list the shapes' tools expect.
 constexpr int kAttributeCount = 51;
 
 QString childName(const QGraphicsItem* child)
@@ -235,7 +233,7 @@ void Table::acceptForm()
         m_result->hNumberAddr.setDefault(true);
         m_result->vNumberAddr.setDefault(true);
     }
-    m_result->setData(ItemIds::CodeKey, kTableCode);
+    m_result->setData(ItemIds::CodeKey, int(ItemIds::RoleTable));
     QStringList attributes;
     for (int i = 0; i < kAttributeCount; ++i)
         attributes << QString();

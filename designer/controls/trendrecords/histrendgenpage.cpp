@@ -153,6 +153,14 @@ void QHisTrendDisplayGenDlg::saveItem(HisTrendSettings* control)
     if (!control)
         return;
     dataSourceChanged(dataSource->currentText());
+    // A curve whose data item the log does not hold (a new one holds none)
+    // shows the first data item: it keeps what it shows.
+    const int shown = curveCount->currentText().toInt();
+    for (int i = 0; i < shown && i < curves.size() && dataSource->count() > 0; ++i) {
+        const QString& name = curves.at(i).dataName;
+        if (dataSource->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+            curves[i].dataName = dataSource->itemText(0);
+    }
     control->curves = curves;
     control->backColor = ColourSwatch::colour(backColor);
     control->bottomColor = ColourSwatch::colour(bottomColor);

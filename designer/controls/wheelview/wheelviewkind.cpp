@@ -50,6 +50,7 @@ ControlKind wheelViewKind()
     kind.afterProjectLoad = AfterLoad::StateOneLoadedLang;
     kind.afterLibraryLoad = AfterLoad::Loaded;
     kind.propertyDialog = runWheelViewDialog;
+    kind.keepsTopLeftOnEdit = true;
     kind.shapeBuilder = [](QGraphicsItem* item, const QRectF& rect) {
         if (auto* wheel = dynamic_cast<WheelViewItem*>(item))
             wheel->buildShape(rect);
@@ -75,6 +76,17 @@ ControlKind wheelViewKind()
             wheel->updatePicturePath();
     };
     kind.helpTopic = ItemIds::KindWheelView;
+    // Its palette button, Control menu entry and tool bar button.
+    kind.palette.buttonName = "btn_wheelview";
+    kind.palette.buttonOrder = 220;
+    kind.palette.buttonIcon = ":/blue_24.ico/images/picture/blue24_ico/wheelView.svg";
+    kind.palette.caption = { "wheel", "滚轮" };
+    kind.palette.actionName = "action_wheelView";
+    kind.palette.actionIcon = ":/blue_24.ico/images/picture/blue24_ico/wheelView.svg";
+    kind.palette.text = { "wheel", "滚轮" };
+    kind.palette.toolTip = { "wheel", "滚轮" };
+    kind.palette.menuOrder = 150;
+    kind.palette.toolBarOrder = 230;
     return kind;
 }
 

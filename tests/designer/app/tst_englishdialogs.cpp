@@ -2,6 +2,7 @@
 // English interface: no Chinese character may show, but in texts the project
 // itself holds and in the few the English interface keeps in Chinese.
 #include "app/buildcontroller.h"
+#include "app/controlpalette.h"
 #include "app/mainwindow.h"
 #include "app/messagepane.h"
 #include "app/projecttreecontroller.h"
@@ -647,8 +648,9 @@ private:
     int walkPalette(MainWindow& w)
     {
         int buttons = 0;
-        for (QPushButton* button : w.findChildren<QPushButton*>()) {
-            if (!button->property("kind").isValid())
+        for (int kind : ControlKinds::codes()) {
+            QPushButton* button = w.controlPalette().button(kind);
+            if (!button)
                 continue;
             ++buttons;
             button->click();

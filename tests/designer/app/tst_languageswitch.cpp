@@ -2,6 +2,7 @@
 // set in code, Qt's own dialogs in Chinese, and no text of the other language
 // left behind.
 #include "../shared/kindstandin.h"
+#include "app/controlpalette.h"
 #include "app/languageswitcher.h"
 #include "app/mainwindow.h"
 #include "app/messagepane.h"
@@ -14,6 +15,7 @@
 #include "plc/linkport.h"
 #include "ui_mainwindow.h"
 
+#include "items/itemids.h"
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -132,7 +134,11 @@ void TestLanguageSwitch::switchToEnglishAndBack()
         { [f] { return f->action_chinese->text(); }, "中文", "Chinese" },
         { [f] { return f->mapToolBar->windowTitle(); }, "绘图工具栏", "Draw ToolBar" },
         { [f] { return f->toolBar_3->windowTitle(); }, "toolBar_3", "toolBar_3" },
-        { [f] { return f->label_31->text(); }, "多功能\n按钮", "Muli \nButton" },
+        // From the kinds' registrations.
+        { [&w] { return w.controlPalette().caption(ItemIds::KindMfBtn)->text(); }, "多功能\n按钮",
+            "Muli \nButton" },
+        { [&w] { return w.controlPalette().action(ItemIds::KindGif)->statusTip(); }, "GIF显示器",
+            "GIF \nDisplay" },
         { [f] { return f->btn_elipse->toolTip(); }, "圆/椭圆", "Circle\n/Ellipse" },
         // A form text that the catalogue leaves untranslated stays Chinese.
         { [f] { return f->action_v->iconText(); }, "垂直\n翻转", "垂直\n翻转" },

@@ -1,11 +1,13 @@
 // The main window's form and shell: menus, tool bars, shortcuts, selectors,
 // status bar, docks and the enabling pass that follows the open project.
+#include "app/controlpalette.h"
 #include "app/mainwindow.h"
 #include "app/mydockwidget.h"
 #include "app/startup.h"
 #include "base/dialogscaler.h"
 #include "base/prompter.h"
 #include "editor/zuddrawscene.h"
+#include "items/itemids.h"
 #include "ui_mainwindow.h"
 
 #include <QComboBox>
@@ -185,6 +187,15 @@ void TestShellForm::menuOrder()
 {
     QFETCH(QString, menu);
     QFETCH(QString, entries);
+    // The control kinds' entries come from their registrations.
+    if (menu == QLatin1String("menu_thing") || menu == QLatin1String("menu_6")
+        || menu == QLatin1String("menu_9")) {
+        MainWindow w;
+        auto* m = w.findChild<QMenu*>(menu);
+        QVERIFY(m);
+        QCOMPARE(entryNames(m->actions()), entries);
+        return;
+    }
     // The form as it builds the menus; the recent-file menu adds to the Edit
     // menu afterwards.
     QMainWindow bare;
@@ -361,10 +372,13 @@ void TestShellForm::paletteButtons()
         }
     }
     // Six buttons are named by their caption only.
-    for (QPushButton* b : { w.form().btn_dataGroup, w.form().btn__recipetable, w.form().btn_slider,
-             w.form().btn_moveTrack, w.form().btn_wheelview, w.form().btn_qrcode })
+    for (const char* name : { "btn_dataGroup", "btn__recipetable", "btn_slider", "btn_moveTrack",
+             "btn_wheelview", "btn_qrcode" }) {
+        auto* b = w.form().m_toolwidgetCtl->findChild<QPushButton*>(QLatin1String(name));
+        QVERIFY2(b, name);
         QVERIFY(b->toolTip().isEmpty());
-    QCOMPARE(w.form().label_36->text(), QString(" X-Y\n曲线"));
+    }
+    QCOMPARE(w.controlPalette().caption(ItemIds::KindXYTrend)->text(), QString(" X-Y\n曲线"));
 }
 
 void TestShellForm::noProjectDisablesProjectActions()

@@ -139,6 +139,9 @@ private slots:
         QTest::newRow("languages") << int(ProjectTree::Languages) << "Zud_MulLanguageDlg";
         QTest::newRow("global macro") << int(ProjectTree::GlobalMacro) << "globalScriptDlg";
         QTest::newRow("init macro") << int(ProjectTree::InitMacro) << "initScriptDlg";
+        QTest::newRow("bit alarms") << int(ProjectTree::BitAlarms) << "BitAlarmDialog";
+        QTest::newRow("condition alarms") << int(ProjectTree::ConditionAlarms) << "CondAlarmDialog";
+        QTest::newRow("data transfer") << int(ProjectTree::DataTransfer) << "DataTransDialog";
     }
     // Cancel leaves every record byte for byte as it was, and the project
     // unmodified.
@@ -220,24 +223,6 @@ private slots:
         QCOMPARE(m_dialogs.size(), 1);
         QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('\n')));
         QVERIFY(recordBytes(f.session) != before);
-        QVERIFY(f.session.isModified());
-    }
-
-    // A node whose dialog another part of the designer adds says so and
-    // changes nothing, not even the modified flag.
-    void missingDialogChangesNothing()
-    {
-        Fixture f;
-        f.controller.doubleClicked(f.tree.node(ProjectTree::BitAlarms));
-        QCOMPARE(m_boxes, QStringList { "This dialog is not part of this build." });
-        QVERIFY(!f.session.isModified());
-        bool ran = false;
-        f.controller.setNodeDialog(ProjectTree::BitAlarms, [&ran](QWidget*, ProjectSession&) {
-            ran = true;
-            return true;
-        });
-        f.controller.doubleClicked(f.tree.node(ProjectTree::BitAlarms));
-        QVERIFY(ran);
         QVERIFY(f.session.isModified());
     }
 

@@ -125,6 +125,22 @@ ControlKind madeUpKind(int code)
         = [](QGraphicsItem* item) { MadeUpControl::calls.retranslated << item; };
     kind.macroUseLabel = [](const QItemGroup*) { return QStringLiteral("MadeUp"); };
     kind.helpTopic = MadeUpControl::kHelpTopic;
+    // After every real kind: a button on the controls page, an entry in the
+    // Control menu and on the controls' tool bar.
+    static const QByteArray buttonNames[] = { "btn_madeUp90", "btn_madeUp92", "btn_madeUp93" };
+    static const QByteArray actionNames[]
+        = { "action_madeUp90", "action_madeUp92", "action_madeUp93" };
+    const int n = code == MadeUpControl::kKind ? 0 : code == MadeUpControl::kLampKind ? 1 : 2;
+    kind.palette.buttonName = buttonNames[n].constData();
+    kind.palette.buttonOrder = 1000 + code;
+    kind.palette.buttonIcon = ":/blue_24.ico/images/picture/blue24_ico/table.svg";
+    kind.palette.buttonTip = { "Made-up", "虚构控件" };
+    kind.palette.caption = { "MadeUp", "虚构" };
+    kind.palette.actionName = actionNames[n].constData();
+    kind.palette.actionIcon = ":/blue_24.ico/images/picture/blue24_ico/table.svg";
+    kind.palette.text = { "Made-up control", "虚构控件" };
+    kind.palette.menuOrder = 1000 + code;
+    kind.palette.toolBarOrder = 1000 + code;
     return kind;
 }
 
@@ -142,6 +158,10 @@ bool registerMadeUpKinds()
     lamp.clipboard = false;
     ControlKind shaped = madeUpKind(MadeUpControl::kShapedKind);
     shaped.createCommand.keepsModeOnCancel = true;
+    // On the shapes page, in the curve submenu and on no tool bar.
+    shaped.palette.page = PaletteEntry::Page::Shapes;
+    shaped.palette.menu = PaletteEntry::Menu::Curves;
+    shaped.palette.toolBarOrder = -1;
     shaped.shapeBuilder = [](QGraphicsItem* item, const QRectF& r) {
         ++MadeUpControl::calls.builds;
         MadeUpControl::calls.built = r;

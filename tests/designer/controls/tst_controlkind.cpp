@@ -1,5 +1,6 @@
 #include "madeupkind_fixture.h"
 
+#include "app/controlpalette.h"
 #include "app/mainwindow.h"
 #include "app/panelmodelchange.h"
 #include "base/helptopic.h"
@@ -25,8 +26,12 @@
 #include "project/panelmodel.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
+#include "ui_mainwindow.h"
 
+#include <QAction>
 #include <QBuffer>
+#include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -159,6 +164,80 @@ private slots:
         QVERIFY(placed);
         QCOMPARE(placed->m_level, 7);
         QCOMPARE(placed->sceneBoundingRect(), QRectF(100, 50, 80, 40));
+    }
+
+    // Its registration alone gives it a button with a caption on a page of
+    // the tool box, an entry in the Control menu (or the submenu it names)
+    // after those of the real kinds and a button on the controls' tool bar,
+    // all of which run its create command, in both languages.
+    void paletteFromItsRegistration_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("shapesPage");
+        QTest::addColumn<bool>("curvesMenu");
+        QTest::addColumn<bool>("toolBar");
+        QTest::newRow("plain") << MadeUpControl::kKind << false << false << true;
+        QTest::newRow("lamp") << MadeUpControl::kLampKind << false << false << true;
+        QTest::newRow("shaped") << MadeUpControl::kShapedKind << true << true << false;
+    }
+    void paletteFromItsRegistration()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, shapesPage);
+        QFETCH(bool, curvesMenu);
+        QFETCH(bool, toolBar);
+        MainWindow window;
+        addScene(window);
+        window.session().setOpen(true);
+        QVERIFY(QMetaObject::invokeMethod(&window, "setupToolBars"));
+        const Ui::MainWindow& form = window.form();
+
+        auto* button = window.findChild<QPushButton*>(QStringLiteral("btn_madeUp%1").arg(kind));
+        QVERIFY(button);
+        QCOMPARE(button->parentWidget(), shapesPage ? form.groupBox : form.groupBox_control);
+        QCOMPARE(button->size(), QSize(40, 40));
+        QVERIFY(!button->icon().isNull());
+        QCOMPARE(button->toolTip(), QStringLiteral("Made-up"));
+        QLabel* caption = window.controlPalette().caption(kind);
+        QVERIFY(caption);
+        QCOMPARE(caption->text(), QStringLiteral("MadeUp"));
+        // Below its button, after every button the page had.
+        QCOMPARE(caption->geometry().center().x(), button->geometry().center().x());
+        QCOMPARE(caption->y(), button->geometry().bottom() + 1);
+        for (QPushButton* other : button->parentWidget()->findChildren<QPushButton*>()) {
+            if (!other->objectName().startsWith(QLatin1String("btn_madeUp")))
+                QVERIFY2(other->y() <= button->y(), qPrintable(other->objectName()));
+        }
+        QVERIFY(button->parentWidget()->rect().contains(caption->geometry()));
+
+        auto* action = window.findChild<QAction*>(QStringLiteral("action_madeUp%1").arg(kind));
+        QVERIFY(action);
+        QCOMPARE(action, window.controlPalette().action(kind));
+        QCOMPARE(action->text(), QStringLiteral("Made-up control"));
+        QMenu* menu = curvesMenu ? form.menu_6 : form.menu_thing;
+        const QList<QAction*> entries = menu->actions();
+        QVERIFY(entries.contains(action));
+        if (!curvesMenu) {
+            // The Control menu's own entries end with it, before the submenus.
+            QVERIFY(entries.indexOf(action) < entries.indexOf(form.menu_6->menuAction()));
+            QVERIFY(entries.indexOf(action)
+                > entries.indexOf(window.controlPalette().action(ItemIds::KindQRcode)));
+        }
+        QCOMPARE(form.toolBar_3->actions().contains(action), toolBar);
+        QVERIFY(action->isEnabled());
+
+        action->trigger();
+        QCOMPARE(MadeUpControl::calls.dialogs, 1);
+        QCOMPARE(static_cast<MadeUpControl*>(window.editor().pendingItem())->m_kind, kind);
+        button->click();
+        QCOMPARE(MadeUpControl::calls.dialogs, 2);
+
+        window.ChangetoChinese();
+        QCOMPARE(caption->text(), QStringLiteral("虚构"));
+        QCOMPARE(button->toolTip(), QStringLiteral("虚构控件"));
+        QCOMPARE(action->text(), QStringLiteral("虚构控件"));
+        window.ChangetoEnglish();
+        QCOMPARE(action->text(), QStringLiteral("Made-up control"));
     }
 
     // A project's scene keeps it through save and reopen; the reader puts it

@@ -3,6 +3,7 @@
 // ways a placement wait ends (Escape, Ctrl+Z, another screen, closing).
 #include "../shared/kindstandin.h"
 #include "app/buildcontroller.h"
+#include "app/controlpalette.h"
 #include "app/mainwindow.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
@@ -410,65 +411,76 @@ void TestPlacement::oneRecipeTableCountsGroups()
     QCOMPARE(w->editor().recipeTableCount(), 1);
 }
 
+namespace {
+
+// The palette's create command of a kind: its menu action or its button.
+void runCommand(MainWindow* w, int kind, bool button)
+{
+    if (button)
+        w->controlPalette().button(kind)->click();
+    else
+        w->controlPalette().action(kind)->trigger();
+}
+
+} // namespace
+
 void TestPlacement::creationSlots_data()
 {
-    QTest::addColumn<QByteArray>("slot");
     QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("button");
     QTest::addColumn<bool>("keepsModeOnCancel");
     const struct
     {
-        const char* slot;
+        const char* name;
         int kind;
+        bool button;
         bool keep;
     } rows[] = {
-        { "createbitbtndlg", ItemIds::KindSwitch, false },
-        { "createMFbtndlg", ItemIds::KindMfBtn, false },
-        { "createvalue", ItemIds::KindDataDisplay, false },
-        { "onDrawText", ItemIds::KindStaticText, false },
-        { "createmsgdisplay", ItemIds::KindMessageShow, false },
-        { "createchart", ItemIds::KindChart, false },
-        { "createtrendchartdlg", ItemIds::KindTrend, false },
-        { "createXYtrend", ItemIds::KindXYTrend, false },
-        { "createHisTrenddlg", ItemIds::KindHisTrend, false },
-        { "on_btn_HisTrend_clicked", ItemIds::KindHisTrend, false },
-        { "createhisrecord", ItemIds::KindHistoryData, false },
-        { "createalarmcontroldlg", ItemIds::KindAlarm, false },
-        { "createhisalarm", ItemIds::KindHisAlarm, false },
-        { "createdynalarmbar", ItemIds::KindAlarmBar, false },
-        { "createDropListdlg", ItemIds::KindDropDownList, false },
-        { "OnCreateSliderDlg", ItemIds::KindSlideSwitch, false },
-        { "onDrawWheelView", ItemIds::KindWheelView, false },
-        { "createDataGroupdlg", ItemIds::KindDataGroup, false },
-        { "createMoveTrack", ItemIds::KindMoveTrack, true },
-        { "createQRcode", ItemIds::KindQRcode, true },
-        { "createrecipetable", ItemIds::KindRecipeTable, true },
-        { "createflowblock", ItemIds::KindFlowBlock, false },
-        { "OnCreateScales", ItemIds::KindCalibration, false },
-        { "OnCreateTable", ItemIds::KindTable, false },
-        { "createstaticpicturedlg", ItemIds::KindGif, false },
-        { "createimage", ItemIds::KindImage, false },
+        { "switch", ItemIds::KindSwitch, false, false },
+        { "multi-function button", ItemIds::KindMfBtn, false, false },
+        { "data display", ItemIds::KindDataDisplay, false, false },
+        { "static text", ItemIds::KindStaticText, false, false },
+        { "message display", ItemIds::KindMessageShow, false, false },
+        { "chart", ItemIds::KindChart, false, false },
+        { "trend chart", ItemIds::KindTrend, false, false },
+        { "X-Y curve", ItemIds::KindXYTrend, false, false },
+        { "history trend", ItemIds::KindHisTrend, false, false },
+        { "history trend button", ItemIds::KindHisTrend, true, false },
+        { "history data display", ItemIds::KindHistoryData, false, false },
+        { "alarm display", ItemIds::KindAlarm, false, false },
+        { "history alarm display", ItemIds::KindHisAlarm, false, false },
+        { "alarm bar", ItemIds::KindAlarmBar, false, false },
+        { "drop-down list", ItemIds::KindDropDownList, false, false },
+        { "slide switch", ItemIds::KindSlideSwitch, false, false },
+        { "wheel selector", ItemIds::KindWheelView, false, false },
+        { "data group", ItemIds::KindDataGroup, false, false },
+        { "move track", ItemIds::KindMoveTrack, false, true },
+        { "QR code", ItemIds::KindQRcode, false, true },
+        { "recipe table", ItemIds::KindRecipeTable, false, true },
+        { "flow block", ItemIds::KindFlowBlock, false, false },
+        { "scale", ItemIds::KindCalibration, false, false },
+        { "table", ItemIds::KindTable, false, false },
+        { "GIF display", ItemIds::KindGif, false, false },
+        { "picture display", ItemIds::KindImage, false, false },
     };
     for (const auto& row : rows)
-        QTest::newRow(row.slot) << QByteArray(row.slot) << row.kind << row.keep;
+        QTest::newRow(row.name) << row.kind << row.button << row.keep;
 }
 
-// Every creation command runs its kind's create command: the kind's dialog
+// Every palette command runs its kind's create command: the kind's dialog
 // in new mode; OK makes a copy of the result the pending control, a cancel
-// ends in mode 0 or keeps the mode as the registration says. A built kind
-// keeps its own registration (its dialog only stands in); a kind not built
-// yet stands in with the mode it is to register.
+// ends in mode 0 or keeps the mode as the registration says. The kind keeps
+// its own registration (its dialog only stands in).
 void TestPlacement::creationSlots()
 {
-    QFETCH(QByteArray, slot);
     QFETCH(int, kind);
+    QFETCH(bool, button);
     QFETCH(bool, keepsModeOnCancel);
 
     bool accept = true;
     bool bareItem = false;
     int runs = 0;
     ControlKind registration = KindStandIn::like(kind);
-    if (!ControlKinds::find(kind))
-        registration.createCommand.keepsModeOnCancel = keepsModeOnCancel;
     QCOMPARE(registration.createCommand.keepsModeOnCancel, keepsModeOnCancel);
     registration.createCommand.precondition = nullptr;
     registration.propertyDialog = [&](QGraphicsItem* item, QGraphicsItem** out) {
@@ -480,7 +492,7 @@ void TestPlacement::creationSlots()
     KindStandIn standIn(registration);
 
     ZudDrawTool::s_drawMode = 2;
-    QVERIFY(QMetaObject::invokeMethod(w, slot.constData()));
+    runCommand(w, kind, button);
     QCOMPARE(runs, 1);
     QVERIFY(bareItem);
     QCOMPARE(ZudDrawTool::s_drawMode, 32);
@@ -491,7 +503,7 @@ void TestPlacement::creationSlots()
     QGraphicsItem* held = w->editor().pendingItem();
     accept = false;
     ZudDrawTool::s_drawMode = 2;
-    QVERIFY(QMetaObject::invokeMethod(w, slot.constData()));
+    runCommand(w, kind, button);
     QCOMPARE(runs, 2);
     QCOMPARE(ZudDrawTool::s_drawMode, keepsModeOnCancel ? 2 : 0);
     QCOMPARE(w->editor().pendingItem(), held);
@@ -499,37 +511,35 @@ void TestPlacement::creationSlots()
 
     // Nothing opens while a shape is being drawn or a compile runs.
     ZudDrawTool::s_drawing = 1;
-    QVERIFY(QMetaObject::invokeMethod(w, slot.constData()));
+    runCommand(w, kind, button);
     ZudDrawTool::s_drawing = 0;
     w->build().setCompiling(true);
-    QVERIFY(QMetaObject::invokeMethod(w, slot.constData()));
+    runCommand(w, kind, button);
     w->build().setCompiling(false);
     QCOMPARE(runs, 2);
 }
 
 void TestPlacement::creationSlotPreconditions_data()
 {
-    QTest::addColumn<QByteArray>("slot");
     QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("button");
     QTest::addColumn<QString>("box");
-    QTest::newRow("history trend") << QByteArray("createHisTrenddlg") << int(ItemIds::KindHisTrend)
+    QTest::newRow("history trend") << int(ItemIds::KindHisTrend) << false
                                    << "PanelWeft|Data collection has not been established!";
-    QTest::newRow("history trend button")
-        << QByteArray("on_btn_HisTrend_clicked") << int(ItemIds::KindHisTrend)
-        << "PanelWeft|Data collection has not been established!";
-    QTest::newRow("history data") << QByteArray("createhisrecord") << int(ItemIds::KindHistoryData)
+    QTest::newRow("history trend button") << int(ItemIds::KindHisTrend) << true
+                                          << "PanelWeft|Data collection has not been established!";
+    QTest::newRow("history data") << int(ItemIds::KindHistoryData) << false
                                   << "PanelWeft|Haven't set up the data collection";
     QTest::newRow("alarm display")
-        << QByteArray("createalarmcontroldlg") << int(ItemIds::KindAlarm)
+        << int(ItemIds::KindAlarm) << false
         << "AlarmDisplay|Both bit alarm and condition alarm do not exist";
     QTest::newRow("history alarm display")
-        << QByteArray("createhisalarm") << int(ItemIds::KindHisAlarm)
+        << int(ItemIds::KindHisAlarm) << false
         << "History AlarmDisplay|Both bit alarm and condition alarm do not exist";
     QTest::newRow("dynamic alarm bar")
-        << QByteArray("createdynalarmbar") << int(ItemIds::KindAlarmBar)
+        << int(ItemIds::KindAlarmBar) << false
         << "DynamicAlarm List|Both bit alarm and condition alarm do not exist";
-    QTest::newRow("recipe table") << QByteArray("createrecipetable")
-                                  << int(ItemIds::KindRecipeTable)
+    QTest::newRow("recipe table") << int(ItemIds::KindRecipeTable) << false
                                   << "Tips|Recipe does not exist, please create a formula first";
 }
 
@@ -537,8 +547,8 @@ void TestPlacement::creationSlotPreconditions_data()
 // The kinds stand in with the preconditions they are to register.
 void TestPlacement::creationSlotPreconditions()
 {
-    QFETCH(QByteArray, slot);
     QFETCH(int, kind);
+    QFETCH(bool, button);
     QFETCH(QString, box);
     SystemParameters* p = w->session().systemParameters();
     p->dataLogs.clear();
@@ -566,44 +576,38 @@ void TestPlacement::creationSlotPreconditions()
     };
     KindStandIn standIn(registration);
     ZudDrawTool::s_drawMode = 2;
-    QVERIFY(QMetaObject::invokeMethod(w, slot.constData()));
+    runCommand(w, kind, button);
     QCOMPARE(m_editor->boxes, QStringList { box });
     QCOMPARE(runs, 0);
     QCOMPARE(ZudDrawTool::s_drawMode, 2);
     QCOMPARE(w->editor().pendingItem(), nullptr);
 }
 
-// Every menu action and palette button that creates a control runs the
-// create command of the kind it names.
+// Every palette button and menu action runs the create command of its kind.
 void TestPlacement::formCommandsReachTheirKind()
 {
-    QList<QObject*> commands;
-    for (QAction* a : w->findChildren<QAction*>())
-        commands << a;
-    for (QPushButton* b : w->findChildren<QPushButton*>())
-        commands << b;
-    int tagged = 0;
-    for (QObject* command : std::as_const(commands)) {
-        const QVariant kind = command->property("kind");
-        if (!kind.isValid())
-            continue;
-        ++tagged;
-        QList<int> opened;
-        ControlKind registration = KindStandIn::like(kind.toInt());
-        registration.createCommand.precondition = nullptr;
-        registration.propertyDialog = [&opened, kind](QGraphicsItem*, QGraphicsItem**) {
-            opened << kind.toInt();
-            return false;
-        };
-        KindStandIn standIn(registration);
-        if (auto* action = qobject_cast<QAction*>(command))
-            emit action->triggered();
-        else
-            emit static_cast<QPushButton*>(command)->clicked();
-        QVERIFY2(opened == QList<int> { kind.toInt() }, qPrintable(command->objectName()));
+    int commands = 0;
+    for (int kind : ControlKinds::codes()) {
+        for (bool button : { false, true }) {
+            QObject* command = button ? static_cast<QObject*>(w->controlPalette().button(kind))
+                                      : w->controlPalette().action(kind);
+            if (!command)
+                continue;
+            ++commands;
+            QList<int> opened;
+            ControlKind registration = KindStandIn::like(kind);
+            registration.createCommand.precondition = nullptr;
+            registration.propertyDialog = [&opened, kind](QGraphicsItem*, QGraphicsItem**) {
+                opened << kind;
+                return false;
+            };
+            KindStandIn standIn(registration);
+            runCommand(w, kind, button);
+            QVERIFY2(opened == QList<int> { kind }, qPrintable(command->objectName()));
+        }
     }
-    // 28 menu and tool bar actions, 24 palette buttons.
-    QCOMPARE(tagged, 52);
+    // 25 menu and tool bar actions, 25 palette buttons.
+    QCOMPARE(commands, 50);
     QVERIFY(m_editor->boxes.isEmpty());
 }
 
@@ -616,27 +620,25 @@ void TestPlacement::kindNotBuiltSaysSo_data()
     QTest::newRow("Chinese") << false << "PanelWeft|此版本尚未提供该控件。";
 }
 
-// A kind that is not built yet has no registration: its command says so and
-// changes nothing.
+// A command whose kind has lost its registration says so and changes
+// nothing.
 void TestPlacement::kindNotBuiltSaysSo()
 {
     QFETCH(bool, english);
     QFETCH(QString, box);
     bEnglishUi = english ? 1 : 0;
     ZudDrawTool::s_drawMode = 2;
-    // Commands of kinds whose registration is taken away for the test stand
-    // for kinds not built yet.
-    const QList<QPair<const char*, int>> unbuilt { { "createDataGroupdlg", ItemIds::KindDataGroup },
-        { "createQRcode", ItemIds::KindQRcode }, { "onDrawWheelView", ItemIds::KindWheelView } };
+    const QList<int> unbuilt { ItemIds::KindDataGroup, ItemIds::KindQRcode,
+        ItemIds::KindWheelView };
     QList<ControlKind> taken;
-    for (const auto& [slot, code] : unbuilt) {
+    for (int code : unbuilt) {
         if (const ControlKind* real = ControlKinds::find(code)) {
             taken << *real;
             ControlKinds::remove(code);
         }
     }
-    for (const auto& [slot, code] : unbuilt)
-        QVERIFY(QMetaObject::invokeMethod(w, slot));
+    for (int code : unbuilt)
+        runCommand(w, code, false);
     for (const ControlKind& kind : std::as_const(taken))
         ControlKinds::add(kind);
     QCOMPARE(ZudDrawTool::s_drawMode, 2);

@@ -7,7 +7,10 @@
 #include "app/scenedialogs.h"
 #include "base/apppaths.h"
 #include "base/prompter.h"
+#include "editor/additemtoscence.h"
+#include "editor/deletecommand.h"
 #include "editor/keyboardfile.h"
+#include "editor/movescommand.h"
 #include "editor/multicopy.h"
 #include "editor/projecttree.h"
 #include "editor/recipecommand.h"
@@ -96,7 +99,10 @@ private slots:
     void limitRefusesNewScreen();
     void deleteRedirectsAndUndoRestores();
     void keyboardDeleteDoesNotShiftCommands();
+    void keyboardDeleteLeavesItsEditsHarmless();
     void windowAddAndDelete();
+    void sceneDeleteWithEditsUndoesAndRedoes_data();
+    void sceneDeleteWithEditsUndoesAndRedoes();
     void copyKeepsStackingAndRect();
     void directionRescale();
     void nextAndPreviousSkipKeyboards();
@@ -330,6 +336,56 @@ void TestScreenCommands::keyboardDeleteDoesNotShiftCommands()
     QCOMPARE(w()->session().scenes().last(), added);
 }
 
+// A keyboard goes without an undo step and takes its items with it: the
+// steps of its edits then touch nothing, those of the screens still undo and
+// redo, and what the steps held outside the keyboard goes with them.
+void TestScreenCommands::keyboardDeleteLeavesItsEditsHarmless()
+{
+    ZudDrawScene* screen = m_editor->scene();
+    auto* keyboard = new ZudDrawScene;
+    keyboard->m_sceneKind = 2;
+    keyboard->m_name = "K";
+    keyboard->m_number = "001";
+    keyboard->setSceneRect(0, 0, 300, 200);
+    w()->sceneList().addKeyboards({ keyboard });
+    QUndoStack* stack = w()->editor().undoStack();
+    auto add = [keyboard, stack](const QPointF& at) {
+        auto* key = new QRectBasicItem(QRectF(0, 0, 20, 20), nullptr);
+        key->setPos(at);
+        key->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        keyboard->addSceneItem(key, -1);
+        stack->push(new addItemToScence(keyboard, key, true));
+        return key;
+    };
+    QGraphicsItem* moved = add(QPointF(10, 10));
+    QGraphicsItem* deleted = add(QPointF(40, 40));
+    const QList<QPointF> before { moved->pos() };
+    moved->setPos(30, 30);
+    stack->push(new MovesCommand(keyboard, { moved }, before));
+    keyboard->clearSelection();
+    deleted->setSelected(true);
+    stack->push(new DeleteCommand(keyboard));
+    // Adding a keyboard shows it: the screen's item goes to the screen.
+    auto* onScreen = new QRectBasicItem(QRectF(0, 0, 10, 10), nullptr);
+    onScreen->setPos(5, 5);
+    screen->addSceneItem(onScreen, -1);
+    const QList<QPointF> was { onScreen->pos() };
+    onScreen->setPos(50, 50);
+    stack->push(new MovesCommand(screen, { onScreen }, was));
+
+    w()->editor().setCurrentSceneIndex(int(w()->session().scenes().indexOf(keyboard)));
+    QVERIFY(QMetaObject::invokeMethod(w(), "tree_deleteuserKeyboard"));
+    QCOMPARE(w()->session().scenes().size(), 1);
+    while (stack->canUndo())
+        stack->undo();
+    QCOMPARE(onScreen->pos(), QPointF(5, 5));
+    while (stack->canRedo())
+        stack->redo();
+    QCOMPARE(onScreen->pos(), QPointF(50, 50));
+    QCOMPARE(w()->session().scenes().size(), 1);
+    QCOMPARE(screen->topLevelItems(), QList<QGraphicsItem*> { onScreen });
+}
+
 void TestScreenCommands::windowAddAndDelete()
 {
     newWindow("W1");
@@ -344,6 +400,59 @@ void TestScreenCommands::windowAddAndDelete()
     w()->editor().undoStack()->undo();
     QCOMPARE(w()->session().scenes().last(), window);
     QCOMPARE(w()->tree()->node(ProjectTree::Windows)->childCount(), 1);
+}
+
+void TestScreenCommands::sceneDeleteWithEditsUndoesAndRedoes_data()
+{
+    QTest::addColumn<bool>("window");
+    QTest::newRow("screen") << false;
+    QTest::newRow("window") << true;
+}
+
+// A screen or window deleted with edits of its own on the undo stack: the
+// whole stack undoes and redoes around the delete, and clearing it (the
+// scene held by the delete) leaves nothing dangling.
+void TestScreenCommands::sceneDeleteWithEditsUndoesAndRedoes()
+{
+    QFETCH(bool, window);
+    if (window)
+        newWindow("W1");
+    else
+        newScreen("S2", 2);
+    ZudDrawScene* scene = w()->session().scenes().last();
+    QUndoStack* stack = w()->editor().undoStack();
+    const int start = stack->index();
+    auto* item = new QRectBasicItem(QRectF(0, 0, 20, 20), nullptr);
+    item->setPos(10, 10);
+    item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    scene->addSceneItem(item, -1);
+    stack->push(new addItemToScence(scene, item, true));
+    item->setPos(30, 30);
+    stack->push(new MovesCommand(scene, { item }, { QPointF(10, 10) }));
+
+    w()->editor().setCurrentSceneIndex(int(w()->session().scenes().indexOf(scene)));
+    QVERIFY(QMetaObject::invokeMethod(w(), window ? "newswindow_delete" : "newscreen_delete"));
+    QVERIFY(!w()->session().scenes().contains(scene));
+    while (stack->index() > start)
+        stack->undo();
+    QVERIFY(w()->session().scenes().contains(scene));
+    QVERIFY(!scene->items().contains(item));
+    while (stack->canRedo())
+        stack->redo();
+    QVERIFY(!w()->session().scenes().contains(scene));
+    QCOMPARE(item->scene(), scene);
+    QCOMPARE(item->pos(), QPointF(30, 30));
+    stack->undo();
+    QVERIFY(w()->session().scenes().contains(scene));
+    QCOMPARE(item->pos(), QPointF(30, 30));
+    stack->undo();
+    QCOMPARE(item->pos(), QPointF(10, 10));
+    // Gone with the delete done: the stack's end takes the scene with it.
+    stack->redo();
+    stack->redo();
+    QVERIFY(!w()->session().scenes().contains(scene));
+    stack->clear();
+    QCOMPARE(w()->session().scenes().size(), 1);
 }
 
 void TestScreenCommands::copyKeepsStackingAndRect()

@@ -8,6 +8,7 @@
 #include "items/controlrecord.h"
 #include "items/itemids.h"
 #include "items/qpolygonitem.h"
+#include "items/qrectitem.h"
 #include "shared/damagedrecords.h"
 
 #include <QBuffer>
@@ -288,6 +289,27 @@ private slots:
         QVERIFY(compiled.contains(qMakePair(QStringLiteral("LW50"), 2)));
         QCOMPARE(r.mid(334, 8), QByteArray(8, '\0'));
         QCOMPARE(i16(400), 0);
+    }
+
+    // A switch stored without its rail (its dialog's placeholder, never built
+    // for its size) compiles the rail that building it would give, not one
+    // at the part's origin.
+    void unbuiltSwitchCompilesItsRail()
+    {
+        std::unique_ptr<SlideSwitchItem> built(filled());
+        built->setPos(100, 50);
+        SlideSwitchItem bare;
+        bare.copySettings(*built);
+        bare.addToGroup(new QRectItem(QRectF(0, 0, 40, 200), nullptr));
+        bare.setPos(100, 50);
+        ControlCompileInput in;
+        in.scriptNames = { "m0", "m1" };
+        in.scriptCompiled = { true, true };
+        in.compileAddress = [](const AddrInfo&, int, int) { return QByteArray(36, '\0'); };
+        const QByteArray expected = built->compileRecord(in);
+        const QByteArray r = bare.compileRecord(in);
+        QCOMPARE(r.mid(334, 8), expected.mid(334, 8));
+        QVERIFY(r.mid(334, 8) != QByteArray(8, '\0'));
     }
 
     void addresses()

@@ -434,7 +434,9 @@ void TestTrendPages::hisGeneralNewControl()
     HisTrendSettings saved;
     page.saveItem(&saved);
     QCOMPARE(saved.curves.first().dataName, QStringLiteral("item1"));
-    QCOMPARE(saved.curves.at(1).dataName, QString());
+    // The curves the dialog shows with the first data item store it.
+    QCOMPARE(saved.curves.at(1).dataName, QStringLiteral("item1"));
+    QCOMPARE(saved.curves.at(2).dataName, QStringLiteral("item1"));
     QCOMPARE(saved.backColor, QColor(240, 240, 240));
     QCOMPARE(saved.bottomColor, QColor(255, 255, 0));
     QCOMPARE(saved.dataLogName, QStringLiteral("Log A"));

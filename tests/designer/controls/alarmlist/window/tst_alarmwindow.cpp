@@ -2,6 +2,7 @@
 // designer: refused without alarms, made from the palette through their
 // dialogs, edited, saved, reopened and compiled; the general page's
 // languages and font sizes.
+#include "app/controlpalette.h"
 #include "app/mainwindow.h"
 #include "base/helptopic.h"
 #include "base/prompter.h"
@@ -14,10 +15,12 @@
 #include "controls/alarmlist/alarmlistitem.h"
 #include "document/projectsession.h"
 #include "editor/zuddrawscene.h"
+#include "items/itemids.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
 #include "shared/controlwindow_fixture.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -71,13 +74,53 @@ private slots:
             ++dialogs;
             return int(QDialog::Rejected);
         });
-        QVERIFY(QMetaObject::invokeMethod(w, "createalarmcontroldlg"));
-        QVERIFY(QMetaObject::invokeMethod(w, "createhisalarm"));
-        QVERIFY(QMetaObject::invokeMethod(w, "createdynalarmbar"));
+        w->controlPalette().action(ItemIds::KindAlarm)->trigger();
+        w->controlPalette().action(ItemIds::KindHisAlarm)->trigger();
+        w->controlPalette().action(ItemIds::KindAlarmBar)->trigger();
         QCOMPARE(dialogs, 0);
         QCOMPARE(editor.boxes.size(), 3);
         QVERIFY(editor.boxes.first().contains("Both bit alarm and condition alarm do not exist"));
         QVERIFY(!w->editor().pendingItem());
+    }
+
+    // OK on an unchanged display builds its cells again as they were, however
+    // often: the edges read back through a scaling are not cut short.
+    void okKeepsTheCells()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        MainWindow* w = editor.window.get();
+        oneBitAlarm(w);
+        Prompter::setDialogHandler([](QDialog& d) {
+            auto* a = qobject_cast<AlarmListDlg*>(&d);
+            if (!a)
+                return int(QDialog::Rejected);
+            a->accept->click();
+            return a->result();
+        });
+        ZudDrawScene* scene = editor.scene();
+        QVERIFY(w->editor().createControl(ItemIds::KindAlarm));
+        scene->m_dragOrigin = scene->m_pressPos = QPointF(120, 90);
+        scene->m_releasePos = QPointF(320, 250);
+        w->AddItemToScene();
+        auto cells = [scene] {
+            QList<QRectF> rects;
+            for (QGraphicsItem* c : only<AlarmItem>(scene)->childItems())
+                rects << c->sceneBoundingRect();
+            return rects;
+        };
+        const QList<QRectF> placed = cells();
+        for (int edit = 1; edit <= 3; ++edit) {
+            w->SlotItemDBClick(only<AlarmItem>(scene));
+            const QList<QRectF> now = cells();
+            QCOMPARE(now.size(), placed.size());
+            for (int i = 0; i < now.size(); ++i) {
+                const bool same = qAbs(now.at(i).x() - placed.at(i).x()) < 0.01
+                    && qAbs(now.at(i).width() - placed.at(i).width()) < 0.01
+                    && qAbs(now.at(i).height() - placed.at(i).height()) < 0.01;
+                QVERIFY2(same, qPrintable(QStringLiteral("edit %1, child %2").arg(edit).arg(i)));
+            }
+        }
     }
 
     void createEditSaveReopenCompile()
@@ -104,12 +147,12 @@ private slots:
             return int(QDialog::Rejected);
         });
         ZudDrawScene* scene = editor.scene();
-        QVERIFY(QMetaObject::invokeMethod(w, "createalarmcontroldlg"));
+        w->controlPalette().action(ItemIds::KindAlarm)->trigger();
         QVERIFY(w->editor().pendingItem());
         place(w, scene, QPointF(20, 20));
-        QVERIFY(QMetaObject::invokeMethod(w, "createhisalarm"));
+        w->controlPalette().action(ItemIds::KindHisAlarm)->trigger();
         place(w, scene, QPointF(20, 200));
-        QVERIFY(QMetaObject::invokeMethod(w, "createdynalarmbar"));
+        w->controlPalette().action(ItemIds::KindAlarmBar)->trigger();
         place(w, scene, QPointF(600, 20));
         auto* active = only<AlarmItem>(scene);
         auto* history = only<HisAlarmItem>(scene);

@@ -1,6 +1,7 @@
 // The chart in the designer: each form made from the palette command
 // through its dialog, one edited into another form, saved, reopened and
 // compiled.
+#include "app/controlpalette.h"
 #include "app/mainwindow.h"
 #include "base/prompter.h"
 #include "commands_fixture.h"
@@ -10,9 +11,11 @@
 #include "controls/chart/qchartdlg.h"
 #include "controls/chart/qchartmeter.h"
 #include "editor/zuddrawscene.h"
+#include "items/itemids.h"
 #include "plc/addressinputdialog.h"
 #include "shared/controlwindow_fixture.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,7 +91,7 @@ private slots:
         });
         ZudDrawScene* scene = editor.scene();
         for (step = 0; step <= 3; step += step == 0 ? 2 : 1) {
-            QVERIFY(QMetaObject::invokeMethod(w, "createchart"));
+            w->controlPalette().action(ItemIds::KindChart)->trigger();
             QVERIFY2(w->editor().pendingItem(), qPrintable(QString::number(step)));
             place(w, scene, QPointF(40 + 150 * (step == 0 ? 0 : step - 1), 60));
         }

@@ -2,6 +2,7 @@
 // paths a user takes: added to one project from the tree, resized through its
 // property dialog, exported, added to another project of the same user, bound
 // to a numeric display made from the palette, and compiled.
+#include "app/controlpalette.h"
 #include "app/mainwindow.h"
 #include "app/projecttreecontroller.h"
 #include "base/prompter.h"
@@ -15,9 +16,11 @@
 #include "editor/userkeyboard.h"
 #include "editor/userkeyboardproperty.h"
 #include "editor/zuddrawscene.h"
+#include "items/itemids.h"
 #include "plc/addressinputdialog.h"
 #include "shared/controlwindow_fixture.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -225,7 +228,7 @@ private slots:
             return v->result();
         });
         ZudDrawScene* screen = b.scene();
-        QVERIFY(QMetaObject::invokeMethod(w, "createvalue"));
+        w->controlPalette().action(ItemIds::KindDataDisplay)->trigger();
         QVERIFY(w->editor().pendingItem());
         place(w, screen, QPointF(40, 60));
         QCOMPARE(offered, QStringList { reference });

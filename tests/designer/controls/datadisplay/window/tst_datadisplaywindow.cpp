@@ -1,6 +1,7 @@
 // The data display in the designer: each form made from the palette command
 // through its dialog, saved, reopened and compiled; and the dialog's own
 // rules: defaults, limits in the type's base, refusals, macros and pictures.
+#include "app/controlpalette.h"
 #include "app/mainwindow.h"
 #include "base/projectstream.h"
 #include "base/prompter.h"
@@ -14,12 +15,14 @@
 #include "controls/datadisplay/qvalueshowdlg.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemhost.h"
+#include "items/itemids.h"
 #include "items/qsimpletextitem.h"
 #include "macros/scriptrecord.h"
 #include "plc/addressinputdialog.h"
 #include "project/projectsettings.h"
 #include "shared/controlwindow_fixture.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetricsF>
@@ -97,7 +100,7 @@ private slots:
         });
         ZudDrawScene* scene = editor.scene();
         for (form = 0; form < 3; ++form) {
-            QVERIFY(QMetaObject::invokeMethod(w, "createvalue"));
+            w->controlPalette().action(ItemIds::KindDataDisplay)->trigger();
             QVERIFY(w->editor().pendingItem());
             place(w, scene, QPointF(40 + 150 * form, 60));
         }

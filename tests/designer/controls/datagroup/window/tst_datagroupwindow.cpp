@@ -1,6 +1,7 @@
 // The data group in the designer: made from its palette command through its
 // dialog, saved, reopened and compiled; the dialog's pages, their checks and
 // the axis page's entry patterns.
+#include "app/controlpalette.h"
 #include "app/mainwindow.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
@@ -10,8 +11,10 @@
 #include "controls/datagroup/datagroupgenpage.h"
 #include "controls/datagroup/datagroupitem.h"
 #include "editor/zuddrawscene.h"
+#include "items/itemids.h"
 #include "shared/controlwindow_fixture.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGraphicsView>
@@ -70,7 +73,7 @@ private slots:
             return dialog->result();
         });
         ZudDrawScene* scene = editor.scene();
-        QVERIFY(QMetaObject::invokeMethod(w, "createDataGroupdlg"));
+        w->controlPalette().action(ItemIds::KindDataGroup)->trigger();
         QVERIFY(w->editor().pendingItem());
         place(w, scene, QPointF(40, 40));
         QVERIFY(only<QTrendDataGroupAttr>(scene));

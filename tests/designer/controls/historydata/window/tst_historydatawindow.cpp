@@ -1,6 +1,7 @@
 // The history data display in the designer: its dialog's pages, made from
 // the palette command through the dialog, edited, saved, reopened and
 // compiled.
+#include "app/controlpalette.h"
 #include "app/mainwindow.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
@@ -13,11 +14,13 @@
 #include "editor/editorhost.h"
 #include "editor/zuddrawscene.h"
 #include "items/controlkind.h"
+#include "items/itemids.h"
 #include "items/qsimpletextitem.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
 #include "shared/controlwindow_fixture.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGraphicsView>
@@ -331,7 +334,7 @@ private slots:
             ++dialogs;
             return int(QDialog::Rejected);
         });
-        QVERIFY(QMetaObject::invokeMethod(w, "createhisrecord"));
+        w->controlPalette().action(ItemIds::KindHistoryData)->trigger();
         QCOMPARE(dialogs, 0);
         QCOMPARE(editor.boxes, QStringList({ "PanelWeft|Haven't set up the data collection" }));
         editor.boxes.clear();
@@ -347,7 +350,7 @@ private slots:
             h->accept->click();
             return h->result();
         });
-        QVERIFY(QMetaObject::invokeMethod(w, "createhisrecord"));
+        w->controlPalette().action(ItemIds::KindHistoryData)->trigger();
         QVERIFY(w->editor().pendingItem());
         place(w, scene, QPointF(40, 60));
         QHistoryDataShowAttr* display = only<QHistoryDataShowAttr>(scene);

@@ -1,5 +1,6 @@
 // The history trend in the designer: made from its palette command through
 // its dialog, saved, reopened and compiled; the dialog's checks on OK.
+#include "app/controlpalette.h"
 #include "app/mainwindow.h"
 #include "base/prompter.h"
 #include "commands_fixture.h"
@@ -9,9 +10,11 @@
 #include "controls/trendrecords/histrendgenpage.h"
 #include "controls/trendrecords/trendchecks.h"
 #include "editor/zuddrawscene.h"
+#include "items/itemids.h"
 #include "project/systemparameters.h"
 #include "shared/controlwindow_fixture.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,7 +75,7 @@ private slots:
             return dialog->result();
         });
         ZudDrawScene* scene = editor.scene();
-        QVERIFY(QMetaObject::invokeMethod(w, "createHisTrenddlg"));
+        w->controlPalette().action(ItemIds::KindHisTrend)->trigger();
         QVERIFY(w->editor().pendingItem());
         place(w, scene, QPointF(40, 40));
         QVERIFY(only<QHistrendAttr>(scene));
@@ -109,6 +112,43 @@ private slots:
             QCOMPARE(qFromLittleEndian<qint32>(r.constData() + at + 316 + 28 + 8), 2);
         }
         QVERIFY(found);
+    }
+
+    // Placed with its dialog's defaults, every curve keeps the data item the
+    // dialog shows for it, and the control compiles.
+    void defaultsKeepWhatTheyShow()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        MainWindow* w = editor.window.get();
+        addDataLog(w);
+        QStringList shown;
+        Prompter::setDialogHandler([&](QDialog& d) {
+            auto* dialog = qobject_cast<QHisTrendDisplayDlg*>(&d);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            QHisTrendDisplayGenDlg* gen = dialog->genPage;
+            for (int c = 0; c < gen->currentChannel->count(); ++c) {
+                gen->currentChannel->setCurrentIndex(c);
+                shown << gen->dataSource->currentText();
+            }
+            gen->currentChannel->setCurrentIndex(0);
+            dialog->accept->click();
+            return dialog->result();
+        });
+        QVERIFY(w->editor().createControl(ItemIds::KindHisTrend));
+        place(w, editor.scene(), QPointF(40, 40));
+        auto* t = only<QHistrendAttr>(editor.scene());
+        QVERIFY(t);
+        QCOMPARE(t->curveCount, 3);
+        QCOMPARE(shown.size(), 3);
+        for (int c = 0; c < 3; ++c)
+            QCOMPARE(t->curves.at(c).dataName, shown.at(c));
+
+        w->createsavedlg();
+        Compile compile;
+        QVERIFY2(
+            compile.run(w, projectFileIn(home.path())), qPrintable(compile.messages.join('\n')));
     }
 
     void checksOnOk_data()

@@ -1,5 +1,6 @@
 // The static text and the message display in the designer: made from the
 // palette commands through their dialogs, saved, reopened and compiled.
+#include "app/controlpalette.h"
 #include "app/mainwindow.h"
 #include "base/prompter.h"
 #include "commands_fixture.h"
@@ -13,11 +14,13 @@
 #include "controls/statictext/statictextitem.h"
 #include "controls/statictext/statictexts.h"
 #include "editor/zuddrawscene.h"
+#include "items/itemids.h"
 #include "items/qsimpletextitem.h"
 #include "plc/addressinputdialog.h"
 #include "project/projectsettings.h"
 #include "shared/controlwindow_fixture.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -73,7 +76,7 @@ private slots:
             return int(QDialog::Rejected);
         });
         ZudDrawScene* scene = editor.scene();
-        QVERIFY(QMetaObject::invokeMethod(w, "onDrawText"));
+        w->controlPalette().action(ItemIds::KindStaticText)->trigger();
         QVERIFY(w->editor().pendingItem());
         place(w, scene, QPointF(40, 40));
         StaticTextItem* text = only<StaticTextItem>(scene);
@@ -82,7 +85,7 @@ private slots:
         QCOMPARE(text->textAttr().vLanguages.value(0).bBold, true);
         QCOMPARE(text->textAttr().nStyle, 1);
 
-        QVERIFY(QMetaObject::invokeMethod(w, "createmsgdisplay"));
+        w->controlPalette().action(ItemIds::KindMessageShow)->trigger();
         QVERIFY(w->editor().pendingItem());
         place(w, scene, QPointF(200, 100));
         QMessageShowAttr* message = only<QMessageShowAttr>(scene);

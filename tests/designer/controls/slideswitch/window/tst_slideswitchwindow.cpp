@@ -87,6 +87,58 @@ private slots:
         QVERIFY(qFromLittleEndian<qint16>(r.constData() + 340) > 0);
     }
 
+    // Edited, the switch is built anew for the place and size it had: the
+    // dialog's placeholder never shows, and the compiled rail is the one the
+    // editor shows.
+    void editedKeepsShapeAndRail()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        MainWindow* w = editor.window.get();
+        Prompter::setDialogHandler([](QDialog& d) {
+            auto* dlg = qobject_cast<SlideSwitchDlg*>(&d);
+            if (!dlg)
+                return int(QDialog::Rejected);
+            dlg->accept->click();
+            return dlg->result();
+        });
+        ZudDrawScene* scene = editor.scene();
+        QVERIFY(w->editor().createControl(ItemIds::KindSlideSwitch));
+        scene->m_dragOrigin = scene->m_pressPos = QPointF(60, 80);
+        scene->m_releasePos = QPointF(300, 140);
+        w->AddItemToScene();
+        auto* placed = only<SlideSwitchItem>(scene);
+        QVERIFY(placed);
+        const QRectF rect = placed->sceneBoundingRect();
+        auto railOf = [](SlideSwitchItem* s) {
+            for (QGraphicsItem* c : s->childItems())
+                if (c->data(ItemIds::NameKey).toString() == QLatin1String("Slide1"))
+                    return c->sceneBoundingRect();
+            return QRectF();
+        };
+        const QRectF rail = railOf(placed);
+        QVERIFY(!rail.isEmpty());
+
+        w->SlotItemDBClick(placed);
+        auto* edited = only<SlideSwitchItem>(scene);
+        QVERIFY(edited && edited != placed);
+        QCOMPARE(edited->sceneBoundingRect(), rect);
+        QCOMPARE(edited->childItems().size(), 4);
+        QCOMPARE(railOf(edited), rail);
+
+        w->createsavedlg();
+        const QString path = projectFileIn(home.path());
+        Compile compile;
+        QVERIFY2(compile.run(w, path), qPrintable(compile.messages.join('\n')));
+        const QByteArray r = compile.file("ControlPara.dat");
+        QCOMPARE(r.size(), 640);
+        auto i16 = [&r](int at) { return int(qFromLittleEndian<qint16>(r.constData() + at)); };
+        QCOMPARE(i16(334), int(rail.x() + 0.5));
+        QCOMPARE(i16(336), int(rail.y() + 0.5));
+        QCOMPARE(i16(338), int(rail.height() + 0.5));
+        QCOMPARE(i16(340), int(rail.width() + 0.5));
+    }
+
     void newControlDefaults()
     {
         QTemporaryDir home;

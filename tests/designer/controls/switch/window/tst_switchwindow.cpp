@@ -1,6 +1,7 @@
 // The switch in the designer: made from the palette command, given a bit
 // address through the address entry dialog, saved, reopened and compiled;
 // the multi-function button through its dialog's operation list.
+#include "app/controlpalette.h"
 #include "app/mainwindow.h"
 #include "base/apppaths.h"
 #include "base/dialogscaler.h"
@@ -24,12 +25,14 @@
 #include "controls/switch/switchitem.h"
 #include "controls/switch/wordwidget.h"
 #include "editor/zuddrawscene.h"
+#include "items/itemids.h"
 #include "plc/addressinputdialog.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
 #include "shared/controlwindow_fixture.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -78,7 +81,7 @@ private slots:
             }
             return int(QDialog::Rejected);
         });
-        QVERIFY(QMetaObject::invokeMethod(w, "createbitbtndlg"));
+        w->controlPalette().action(ItemIds::KindSwitch)->trigger();
         QCOMPARE(addressDialogs, 1);
         QVERIFY(w->editor().pendingItem());
         ZudDrawScene* scene = editor.scene();

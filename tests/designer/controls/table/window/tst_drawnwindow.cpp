@@ -1,5 +1,6 @@
 // The table and the scale in the designer: made from their commands through
 // their dialogs, placed, saved, reopened and compiled (no record).
+#include "app/controlpalette.h"
 #include "app/mainwindow.h"
 #include "base/prompter.h"
 #include "commands_fixture.h"
@@ -8,8 +9,10 @@
 #include "controls/table/tabledlg.h"
 #include "controls/table/tableitem.h"
 #include "editor/zuddrawscene.h"
+#include "items/itemids.h"
 #include "shared/controlwindow_fixture.h"
 
+#include <QAction>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -41,10 +44,10 @@ private slots:
             return d.result();
         });
         ZudDrawScene* scene = editor.scene();
-        QVERIFY(QMetaObject::invokeMethod(w, "OnCreateTable"));
+        w->controlPalette().action(ItemIds::KindTable)->trigger();
         QVERIFY(w->editor().pendingItem());
         place(w, scene, QPointF(40, 60));
-        QVERIFY(QMetaObject::invokeMethod(w, "OnCreateScales"));
+        w->controlPalette().action(ItemIds::KindCalibration)->trigger();
         QVERIFY(w->editor().pendingItem());
         place(w, scene, QPointF(300, 60));
         QTableItem* table = only<QTableItem>(scene);

@@ -1,6 +1,7 @@
 // The trend chart and the X-Y curve in the designer: each made from its
 // palette command through its dialog, saved, reopened and compiled; and the
 // dialogs' checks on OK.
+#include "app/controlpalette.h"
 #include "app/mainwindow.h"
 #include "base/prompter.h"
 #include "commands_fixture.h"
@@ -15,11 +16,13 @@
 #include "controls/xycurve/xytrend.h"
 #include "controls/xycurve/xytrenddlg.h"
 #include "editor/zuddrawscene.h"
+#include "items/itemids.h"
 #include "project/systemparameters.h"
 #include "shared/controlwindow_fixture.h"
 
 #include "base/uilanguage.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGraphicsView>
 #include <QGroupBox>
@@ -122,10 +125,10 @@ void TestTrendWindow::bothKindsCreatedSavedReopenedCompiled()
         return dialog->result();
     });
     ZudDrawScene* scene = editor.scene();
-    QVERIFY(QMetaObject::invokeMethod(w, "createtrendchartdlg"));
+    w->controlPalette().action(ItemIds::KindTrend)->trigger();
     QVERIFY(w->editor().pendingItem());
     place(w, scene, QPointF(40, 40));
-    QVERIFY(QMetaObject::invokeMethod(w, "createXYtrend"));
+    w->controlPalette().action(ItemIds::KindXYTrend)->trigger();
     QVERIFY(w->editor().pendingItem());
     place(w, scene, QPointF(40, 300));
     QVERIFY(only<QTrendAttr>(scene));
