@@ -198,9 +198,9 @@ bool ProjectCompiler::run()
     m_ctx.addrPara.patch(m_ctx);
     CurveMessageFiles::writeCurveFile(m_ctx);
     CurveMessageFiles::writeSimMessageFile(m_ctx);
-    // The picture table only describes the pictures of a compile that has
-    // not failed so far.
-    if (m_ctx.model.Device != 0 && m_ctx.ok)
+    // Written for a failed compile too: the failure is reported at the end,
+    // after every file of the compile's steps.
+    if (m_ctx.model.Device != 0)
         m_ctx.write(kPicLenFile, m_book.picLenFile(), true);
     // An unknown model has no limits to check against; the start checks have
     // already refused its controls.

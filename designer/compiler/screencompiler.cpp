@@ -340,24 +340,25 @@ bool ScreenCompiler::compileScene(int index)
         m_book.pageImageBytes[index] = m_pageImageBytes;
     m_ctx.say(m_ctx.tr(startLines[kind][0], startLines[kind][1]).arg(scene->m_name));
     int records = m_pageControls;
-    if (kind != 2 && !writeScripts(scene, index, records)) {
-        m_ctx.say(m_ctx.tr(stopLines[kind][0], stopLines[kind][1]).arg(scene->m_name));
-        return true;
+    // A binding that names no script ends the scene's records: the scene
+    // gets no scene record (the compile has failed), its read blocks still.
+    if (kind == 2 || writeScripts(scene, index, records)) {
+        QByteArray record;
+        if (kind == 2) {
+            record = scene->keyboardRecord(index, m_pageControls, qint32(m_pageImageBytes),
+                QSize(m_ctx.settings->nScreenWidth, m_ctx.settings->nScreenHeight));
+        } else {
+            record = sheetRecord(scene, index, records);
+        }
+        if (records > 255)
+            m_ctx.fail(
+                m_ctx
+                    .tr("[ %1 ] has %2 control and script records; a scene holds at most 255",
+                        "[ %1 ] 有%2个控件和脚本记录，一个画面最多255个")
+                    .arg(scene->m_name)
+                    .arg(records));
+        m_ctx.write(kSheetPara, record, false);
     }
-    QByteArray record;
-    if (kind == 2) {
-        record = scene->keyboardRecord(index, m_pageControls, qint32(m_pageImageBytes),
-            QSize(m_ctx.settings->nScreenWidth, m_ctx.settings->nScreenHeight));
-    } else {
-        record = sheetRecord(scene, index, records);
-    }
-    if (records > 255)
-        m_ctx.fail(m_ctx
-                       .tr("[ %1 ] has %2 control and script records; a scene holds at most 255",
-                           "[ %1 ] 有%2个控件和脚本记录，一个画面最多255个")
-                       .arg(scene->m_name)
-                       .arg(records));
-    m_ctx.write(kSheetPara, record, false);
     QMultiMap<QString, AddrIntRec> reads = m_ctx.takeReadAddresses();
     for (auto it = m_ctx.systemReads.cbegin(); it != m_ctx.systemReads.cend(); ++it)
         reads.insert(it.key(), it.value());

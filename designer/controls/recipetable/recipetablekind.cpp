@@ -54,6 +54,9 @@ ControlKind recipeTableKind()
         RecipeTableItem* t = table(item);
         return t ? t->compileRecord(in) : QByteArray();
     };
+    // The panel draws the table itself over its whole rectangle and shows no
+    // picture of it: the control takes its slot without one.
+    kind.imagePlan = [](QGraphicsItem*, const ImagePlanInput&) { return ImagePlan {}; };
     kind.projectNeed = ProjectNeed::OneRecipeTable;
     kind.helpTopic = ItemIds::KindRecipeTable;
     // Its palette button, Control menu entry and tool bar button.

@@ -243,9 +243,18 @@ private slots:
     }
 
     // A whole compile: the system steps' PLC read addresses reach every
-    // scene's blocks through the address library; internal ones do not.
+    // scene's blocks through the address library; internal ones do not. A
+    // screen whose script binding names no script fails the compile and gets
+    // no scene record, but its read blocks are written all the same.
+    void projectCompile_data()
+    {
+        QTest::addColumn<bool>("missingScript");
+        QTest::newRow("compiles") << false;
+        QTest::newRow("a binding names no script") << true;
+    }
     void projectCompile()
     {
+        QFETCH(bool, missingScript);
         const SerialDriverCatalogue catalogue = loadSerialDriverCatalogue();
         const SerialDriverInfo* driver = catalogue.findDriver("MODBUS", "Modbus_RTU");
         QVERIFY(driver);
@@ -281,6 +290,11 @@ private slots:
         home.m_name = QStringLiteral("Home");
         home.m_number = QStringLiteral("0");
         home.setSceneRect(0, 0, 800, 480);
+        if (missingScript) {
+            ScreenScript binding;
+            binding.scriptName = QStringLiteral("Missing");
+            home.m_scripts.append(binding);
+        }
         detail.m_name = QStringLiteral("Detail");
         detail.m_number = QStringLiteral("1");
         detail.setSceneRect(0, 0, 800, 480);
@@ -300,8 +314,15 @@ private slots:
         ctx.model.addrRange = 65535;
         QStringList messages;
         ctx.message = [&messages](const QString& t, MSG_TYPE) { messages << t; };
-        QVERIFY2(CompileSession::compileHere(ctx, { &home, &detail }, {}),
+        QVERIFY2(CompileSession::compileHere(ctx, { &home, &detail }, {}) == !missingScript,
             qPrintable(messages.join('\n')));
+        if (missingScript) {
+            QVERIFY(messages.contains(
+                QStringLiteral("Screen:Home Missing macronot is not exist or compile failed")));
+            QFile sheets(folder.path("SheetPara.dat"));
+            QVERIFY(sheets.open(QIODevice::ReadOnly));
+            QCOMPARE(sheets.size(), 72); // only the second screen's record
+        }
         QCOMPARE(ctx.addresses, nullptr); // the compile's own source is gone with it
 
         QFile f(folder.path("AddrPara.dat"));

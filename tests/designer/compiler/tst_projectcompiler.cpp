@@ -11,6 +11,7 @@
 #include "compiler/picturepipeline.h"
 #include "compiler/projectcompiler.h"
 #include "compiler/screencompiler.h"
+#include "controls/recipetable/recipetableitem.h"
 #include "controls/statictext/statictextitem.h"
 #include "editor/zuddrawscene.h"
 #include "items/qelipsebasicitem.h"
@@ -443,6 +444,47 @@ private slots:
         for (const char* name : { "SheetPixel.dat", "ControlPixel.dat", "PicLenPara.dat",
                  "ControlPara.dat", "SheetPara.dat" })
             QVERIFY2(inOrder.file(name) == workers.file(name), name);
+    }
+
+    // The panel draws the recipe table itself over its whole rectangle and
+    // never shows a picture of it: the control keeps its slot, empty, and
+    // the control picture file gets nothing from it.
+    void recipeTableTakesASlotWithoutPicture()
+    {
+        Project p;
+        p.sys.recipes.append(RecipeRecord());
+        auto* table = new RecipeTableItem;
+        table->buildShape(QRectF(100, 250, 300, 160), &p.sys);
+        p.scenes.first()->addSceneItem(table, 4);
+        Run run(p);
+        QVERIFY2(run.compile(p), qPrintable(run.messages.join('\n')));
+        const QByteArray controls = run.file("ControlPara.dat");
+        QCOMPARE(controls.size(), 640);
+        QCOMPARE(int(controls.at(0)), 30);
+        QCOMPARE(qFromLittleEndian<quint32>(controls.constData() + 12), 0u);
+        QCOMPARE(qFromLittleEndian<quint32>(controls.constData() + 16), 0u);
+        QCOMPARE(run.file("ControlPixel.dat").size(), 0);
+        QCOMPARE(qFromLittleEndian<qint32>(run.file("SheetPara.dat").constData() + 68), 0);
+    }
+
+    // A compile that a later check fails still writes every file of its
+    // steps, the picture table among them; only its end reports the failure.
+    void failedCheckKeepsThePictureTable()
+    {
+        Project p;
+        ZudDrawScene* main = p.scenes.first();
+        main->m_slideEnabled = true;
+        main->m_slideLeft = true; // and no target
+        Run run(p);
+        QVERIFY(!run.compile(p));
+        QVERIFY2(run.messages.contains("2:The left sliding page cutting screen cannot be empty"),
+            qPrintable(run.messages.join('\n')));
+        QCOMPARE(run.messages.last(), QStringLiteral("2:Compile Fail..."));
+        const QByteArray len = run.file("PicLenPara.dat");
+        QCOMPARE(len.size(), 2400);
+        QCOMPARE(run.file("SheetPixel.dat").size(),
+            qFromLittleEndian<qint32>(len.constData())
+                + qFromLittleEndian<qint32>(len.constData() + 4));
     }
 
     // Whether a static text without a visibility setting is a control follows
