@@ -343,11 +343,13 @@ static void step_slide(int part, int popup)
     }
 }
 
+/* The drawer clears the redraw request when it draws: a request that meets
+ * the pass counter short of its step waits for the step, else a message
+ * whose value never changes would not show at all. */
 static void step_message(int part, int popup)
 {
     (void)popup;
     DrawMessageDisplay(part);
-    rt_part(part)[PR_REDRAW] = 0;
 }
 
 static void step_dropdown(int part, int popup)

@@ -20,8 +20,9 @@ constexpr int kSeed = 80;
 constexpr uint32_t kRed = 0x0000FF;
 constexpr int kNothing = 1000; // a step that shows no text
 
-// The message display with one message, scrolling in `mode` one step a pass.
-bool startMessage(const QTemporaryDir& dir, int mode, const QByteArray& text)
+// The message display with one message, scrolling in `mode` one step every
+// `passes` passes.
+bool startMessage(const QTemporaryDir& dir, int mode, const QByteArray& text, int passes = 1)
 {
     rt_fixture_t* f = rt_fixture_new();
     rt_fixture_add_screen(f, 0, 800, 480, 1);
@@ -31,7 +32,7 @@ bool startMessage(const QTemporaryDir& dir, int mode, const QByteArray& text)
     r[257] = 0; // the first message group
     rt_set_u16(r, 258, 1);
     rt_set_u16(r, 260, uint16_t(mode));
-    rt_set_u16(r, 262, 1);
+    rt_set_u16(r, 262, uint16_t(passes));
     rt_set_u32(r, 272, uint32_t(kPart.x() + kBox.x()));
     rt_set_u32(r, 276, uint32_t(kPart.y() + kBox.y()));
     rt_set_u32(r, 280, uint32_t(kBox.width()));
@@ -56,8 +57,9 @@ bool startMessage(const QTemporaryDir& dir, int mode, const QByteArray& text)
         == 1;
 }
 
-// The part as a step shows it: text from byte `from` on at x in the box.
-QVector<quint32> stepLook(const QByteArray& text, const QPoint& step)
+// The part as a step shows it: text from byte `from` on at x in the box;
+// a standing message is centred in it.
+QVector<quint32> stepLook(const QByteArray& text, const QPoint& step, bool centred = false)
 {
     return PartPicture::reference(kPart, kSeed, [&] {
         if (step.x() > kBox.right())
@@ -67,7 +69,8 @@ QVector<quint32> stepLook(const QByteArray& text, const QPoint& step)
         pkit_set_text_mode(PKIT_TM_TRANS);
         pkit_rect_t r = { int16_t(step.x()), int16_t(kBox.top()), int16_t(kBox.right()),
             int16_t(kBox.bottom()) };
-        pkit_disp_string_in_rect(text.constData() + step.y(), &r, PKIT_TA_LEFT | PKIT_TA_VCENTER);
+        pkit_disp_string_in_rect(text.constData() + step.y(), &r,
+            (centred ? PKIT_TA_HCENTER : PKIT_TA_LEFT) | PKIT_TA_VCENTER);
     });
 }
 
@@ -79,6 +82,27 @@ class TestMessageScroll : public QObject
 
 private slots:
     void cleanup() { rt_test_stop(); }
+
+    // A standing message whose value never changes shows from the start,
+    // however many passes its step takes: the first showing's redraw waits
+    // for the step instead of being dropped.
+    void standingMessageShows_data()
+    {
+        QTest::addColumn<int>("passes");
+        QTest::newRow("every pass") << 1;
+        QTest::newRow("every fifth pass") << 5;
+    }
+    void standingMessageShows()
+    {
+        QFETCH(int, passes);
+        QTemporaryDir dir;
+        const QByteArray text("HELLO");
+        QVERIFY(startMessage(dir, 0, text, passes));
+        rt_test_advance(4000);
+        const QVector<quint32> want = stepLook(text, QPoint(kBox.x(), 0), true);
+        const QVector<quint32> now = PartPicture::grab(kPart);
+        QVERIFY2(now == want, qPrintable(PartPicture::differsFrom(kPart, now, want)));
+    }
 
     // Steps as (x of the text in the part, first byte shown). A single-byte
     // character moves the text by half the text size, 8 pixels; the box is
