@@ -61,9 +61,6 @@ struct Bound
 
 // clang-format off
 const Bound kBounds[] = {
-    { ItemIds::KindChart, 0, 0, 1, 1, 2, 0.10, false,
-      "branch issue-43p mends the bar's drawing (deviation bar, vertical bars): "
-      "tighten after merging" },
     { ItemIds::KindDataDisplay, 0, 0, 1, 1, 2, 0.02, true,
       "the panel draws the live value (0) where the designer shows its sample digits" },
     { ItemIds::KindDataGroup, 0, 0, 1, 1, 2, 0.03, true,
@@ -72,25 +69,19 @@ const Bound kBounds[] = {
       "the panel draws the live text where the designer shows its sample text" },
     { ItemIds::KindDataDisplayTime, 0, 0, 1, 1, 2, 0.03, true,
       "the panel draws the clock's date where the designer shows its format" },
-    { ItemIds::KindAlarm, 0, 0.2, 1, 1, 2, 0.25, false,
-      "branch issue-43p mends where the rows are drawn: tighten after merging" },
-    { ItemIds::KindAlarmBar, 0, 0, 1, 1, 2, 0.05, true,
-      "the panel scrolls the active alarms where the designer shows a sample message; "
-      "branch issue-43p mends the scrolling: tighten after merging" },
-    { ItemIds::KindHisAlarm, 0, 0.2, 1, 1, 2, 0.25, false,
-      "branch issue-43p mends where the rows are drawn: tighten after merging" },
+    { ItemIds::KindAlarmBar, 0, 0, 1, 1, 2, 0.02, true,
+      "the panel scrolls the active alarms where the designer shows a sample message" },
     { ItemIds::KindFlowBlock, 0, 0, 1, 1, 0, 0.05, false,
       "the panel steps through the three phase pictures as its clock runs; the designer "
       "shows the first phase" },
-    { ItemIds::KindRecipeTable, 0, 0, 1, 1, 0, 0.5, false,
-      "the panel draws the whole table itself (cells, scroll bars, its own headings); "
-      "branch issue-43p mends the cells' alignment: tighten after merging" },
+    { ItemIds::KindRecipeTable, 0, 0, 1, 1, 0, 0.4, false,
+      "the panel draws the whole table itself (cells, scroll bars, its own headings) "
+      "where the designer shows a sample table" },
     { ItemIds::KindSlideSwitch, 0, 0, 1, 1, 1, 0.25, true,
       "the panel draws the rail and the slider at the live value (0) where the designer "
       "shows them in the middle" },
-    { ItemIds::KindMessageShow, 0, 0, 1, 1, 2, 0.02, true,
-      "at start the panel shows no message until the value changes, where the designer "
-      "shows the message of state 0: a runtime fault, reported; tighten once mended" },
+    { ItemIds::KindMessageShow, 0, 0, 1, 1, 2, 0.005, true,
+      "the panel draws the message of state 0 in its own font over its picture" },
     { ItemIds::KindDropDownList, 0, 0, 1, 1, 0, 1.0, false,
       "the panel shows its own drop-down widget in the control's place, not its picture" },
     { ItemIds::KindXYTrend, 0, 0, 1, 1, 2, 0.03, true,
