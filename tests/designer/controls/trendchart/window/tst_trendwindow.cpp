@@ -194,7 +194,7 @@ void TestTrendWindow::curvesPastThoseThePanelSamples()
     });
     ZudDrawScene* scene = editor.scene();
     for (int k = 0; k < 5; ++k) {
-        QVERIFY(QMetaObject::invokeMethod(w, "createtrendchartdlg"));
+        w->controlPalette().action(ItemIds::KindTrend)->trigger();
         QVERIFY(w->editor().pendingItem());
         place(w, scene, QPointF(20 + 30 * k, 20 + 20 * k));
     }
