@@ -1,6 +1,7 @@
 // The basic page of the data display dialog.
 #include "controls/datadisplay/qvaluebasedlg.h"
 
+#include "base/doublevalidator.h"
 #include "base/prompter.h"
 #include "controls/common/macropicker.h"
 #include "controls/common/macrosource.h"
@@ -436,6 +437,17 @@ void QValueBaseDlg::on_m_DataTypefontCmbBox_currentIndexChanged(int code)
 void QValueBaseDlg::applyDataTypeRange(int code)
 {
     const DataTypes::Info* t = DataTypes::find(code);
+    // The four limit fields take only numbers of the type: a letter or a
+    // value beyond its range is refused at the key instead of reading as 0.
+    if (!m_limitValidator) {
+        m_limitValidator = new DoubleValidator(this);
+        m_limitValidator->setNotation(QDoubleValidator::StandardNotation);
+    }
+    m_limitValidator->setBase(t->base);
+    m_limitValidator->setRange(t->lowest, t->highest, t->decimals == 0 ? 0 : 4);
+    for (QLineEdit* e : { m_MaxLimitspBox, m_MinLimitspBox, m_show->m_nLowerNumberspBox,
+             m_show->m_nHightNumberspBox })
+        e->setValidator(m_limitValidator);
     setDatadefault(m_totalDigits, true);
     if (t->base != 10)
         m_MinLimitspBox->setText(QStringLiteral("0"));

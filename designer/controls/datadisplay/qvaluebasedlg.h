@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class DataDisplayItem;
+class DoubleValidator;
 class QAbstractButton;
 class QCheckBox;
 class QComboBox;
@@ -148,5 +149,6 @@ private:
     QValueShowDlg* m_show = nullptr;
     bool m_loaded = false;
     int m_totalDigits = 5;
+    DoubleValidator* m_limitValidator = nullptr; // owned by the page
     MacroPicker m_macros;
 };

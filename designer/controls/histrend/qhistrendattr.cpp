@@ -181,16 +181,17 @@ QByteArray QHistrendAttr::compileRecord(const ControlCompileInput& in, const Dat
         putI32(r, at, qint32(TrendRecords::packedColour(c.color)));
         putI32(r, at + 4, c.lineStyle);
         const qint32 index = dataItemIndex(c.dataName, log);
-        // An index past the log's items would have the panel draw another
-        // item's samples, or none.
+        // An item the log no longer holds (renamed or removed) compiles as
+        // the item count, which the panel skips: the other curves and
+        // screens still go to the panel, and the user hears which curve.
         if (log && !log->items.isEmpty() && index >= log->items.size()) {
             const QString screen = in.sceneNames.value(in.screenIndex);
-            in.error(in.tr("History trend %1 on screen %2: curve %3 shows the data item \"%4\", "
-                           "which the data log does not hold",
-                           "历史趋势图 %1（画面 %2）：曲线 %3 的数据项“%4”不在数据采集中")
-                         .arg(data(ItemIds::NameKey).toString(), screen)
-                         .arg(i + 1)
-                         .arg(c.dataName));
+            in.warn(in.tr("History trend %1 on screen %2: curve %3 shows the data item \"%4\", "
+                          "which the data log does not hold",
+                          "历史趋势图 %1（画面 %2）：曲线 %3 的数据项“%4”不在数据采集中")
+                        .arg(data(ItemIds::NameKey).toString(), screen)
+                        .arg(i + 1)
+                        .arg(c.dataName));
         }
         putI32(r, at + 8, index);
         putF64(r, at + 12, c.displayMax);

@@ -303,7 +303,10 @@ void MFBtnDlg::on_pushButton_bit_clicked()
     enableEditor(MfBtnOperation::Coil);
     MfBtnOperation op;
     op.kind = MfBtnOperation::Coil;
-    op.bitAddress.sText = edit_operatingAddr->text();
+    // The shown text parsed, so that the compiled address is the one the row
+    // names; a text that does not parse stays over the default internal bit.
+    if (checkAddressText(op.bitAddress, edit_operatingAddr->text(), 0) != AddrCheckValid)
+        op.bitAddress.sText = edit_operatingAddr->text();
     op.coilAction = 1;
     op.constAddress.setDefault(true);
     appendOperation(op);
@@ -552,39 +555,11 @@ void MFBtnDlg::on_btn_new_clicked()
     m_macros.addMacro(this);
 }
 
-bool MFBtnDlg::checkOperations()
-{
-    for (int i = 0; i < m_operations.size(); ++i) {
-        MfBtnOperation& op = m_operations[i];
-        if (op.kind != MfBtnOperation::Coil && op.kind != MfBtnOperation::Word)
-            continue;
-        const bool word = op.kind == MfBtnOperation::Word;
-        AddrInfo& address = word ? op.wordAddress : op.bitAddress;
-        const QString problem = parseAddressText(address.sText, word ? 1 : 0, address);
-        if (!problem.isEmpty()) {
-            listWidget->setCurrentRow(i);
-            Prompter::warning(this,
-                (word ? text("Word address", "字地址") : text("Bit address", "位地址")) + problem);
-            return false;
-        }
-        if (word)
-            address.nCount = MfBtnOperation::wordsOf(op.dataType);
-    }
-    return true;
-}
-
+// Each address was checked as it was entered; only the permission page
+// refuses OK. A checked macro group without a macro keeps an empty name,
+// which the compile reports.
 void MFBtnDlg::acceptForm()
 {
-    if (!checkOperations())
-        return;
-    if (group_macro->isChecked() && combo_macroIndex->currentText().isEmpty()) {
-        Prompter::warning(this,
-            text("The macro %1 does not exist or is not compiled; choose a compiled macro.",
-                "宏%1不存在或未编译，请选择已编译的宏。")
-                .arg(m_item->macroName));
-        group_macro->setEnabled(true);
-        return;
-    }
     m_item->operations = m_operations;
     m_item->useMacro = group_macro->isChecked();
     if (m_item->useMacro) {

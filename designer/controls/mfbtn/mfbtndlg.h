@@ -93,7 +93,6 @@ private:
     bool limitReached(const char* en);
     bool hasOtherUserInput(int except) const;
     // OK checks every operation's address again.
-    bool checkOperations();
 
     QStringList m_coilNames;
     QStringList m_wordNames;

@@ -13,13 +13,19 @@
 
 namespace {
 
+GalleryPaths::Resolution galleryPicture(const QString& stored)
+{
+    int source = 1;
+    return GalleryPaths::resolvePicture(stored, source, bEnglishUi != 0);
+}
+
+// The file a gallery picture shows here. One this installation lacks (a
+// project moved from another machine) shows and compiles as the default
+// switch picture; the stored text stays, so a save keeps it for a machine
+// that has the file. Reading the project reported it once.
 QString galleryFile(const QString& stored)
 {
-    if (ItemHost* host = ItemHost::current()) {
-        int source = 1;
-        return host->resolveLibraryPicture(stored, source);
-    }
-    return GalleryPaths::resolve(stored);
+    return galleryPicture(stored).file;
 }
 
 void fitTo(QGraphicsItem* item, const QSizeF& size)
@@ -117,8 +123,6 @@ void ImageItem::setStateAndLanguage(int state, int)
     QGraphicsItem* made = nullptr;
     if (s.source == 1) {
         const QString file = galleryFile(s.picture);
-        // A path that names no gallery file is never opened; the compile
-        // reports it as missing.
         if (file.isEmpty())
             return;
         auto* svg = new QGraphicsSvgItem(file);
@@ -177,9 +181,10 @@ void ImageItem::updateLibraryPictures()
     for (PictureState& s : states) {
         if (s.source != 1)
             continue;
-        const QString file = galleryFile(s.picture);
-        if (!file.isEmpty())
-            s.picture = file;
+        // The other language's file; a stand-in never replaces the text.
+        const GalleryPaths::Resolution r = galleryPicture(s.picture);
+        if (r.outcome == GalleryPaths::Outcome::Found)
+            s.picture = r.file;
     }
 }
 

@@ -67,8 +67,8 @@ void ImageItem::load(QDataStream& s)
             int source = 1;
             const QString file = host ? host->resolveLibraryPicture(p.picture, source)
                                       : GalleryPaths::resolve(p.picture);
-            // A path that names no gallery file stays as stored and shows as
-            // missing; the compile reports it.
+            // A path that names no gallery file here stays as stored, so a
+            // save keeps it; the display shows the default switch picture.
             if (!file.isEmpty())
                 p.picture = file;
         } else if (p.source == 0) {

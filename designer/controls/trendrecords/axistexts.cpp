@@ -13,14 +13,14 @@ QString twoDigits(qint64 v)
     return v < 10 ? QStringLiteral("0%1").arg(v) : QString::number(v);
 }
 
-// Hours keep counting past a day: a 25 h span ends at 25:00.
+// A time of day: hours wrap at 24, so a 25 h span ends at 01:00.
 QString clockText(int format, double span, int divisions, int index)
 {
     if (format != 0 && format != 1)
         return QString();
     const qint64 perDivision = qint64(span / divisions + 0.5);
     const qint64 s = qint64(index) * perDivision;
-    QString text = twoDigits(s / 3600) + QLatin1Char(':') + twoDigits((s % 3600) / 60);
+    QString text = twoDigits((s / 3600) % 24) + QLatin1Char(':') + twoDigits((s % 3600) / 60);
     if (format == 1)
         text += QLatin1Char(':') + twoDigits(s % 60);
     return text;

@@ -111,7 +111,7 @@ private slots:
     void dataItemIndex();
     void record_data();
     void record();
-    void missingDataItemFailsTheCompile();
+    void missingDataItemStillCompiles();
     void chartAreaRounding_data();
     void chartAreaRounding();
     void curveTableEntry();
@@ -255,9 +255,10 @@ void TestHisTrend::dataItemIndex()
     QCOMPARE(QHistrendAttr::dataItemIndex(name, nullptr), 0);
 }
 
-// A curve whose item the data log does not hold fails the compile, naming
-// the control and the item; the record is still the panel's layout.
-void TestHisTrend::missingDataItemFailsTheCompile()
+// A curve whose item the data log no longer holds (renamed or removed)
+// still compiles, with the item count as its index, which the panel skips;
+// the compile only warns, naming the control and the item.
+void TestHisTrend::missingDataItemStillCompiles()
 {
     QHistrendAttr t;
     fill(t, 2, 2);
@@ -272,10 +273,12 @@ void TestHisTrend::missingDataItemFailsTheCompile()
     QVERIFY(told.isEmpty());
     t.curves[1].dataName = QStringLiteral("gone");
     const QByteArray r = t.compileRecord(in, &log);
+    QCOMPARE(r.size(), 640);
     QCOMPARE(told.size(), 1);
-    QCOMPARE(told.first().second, 2);
+    QCOMPARE(told.first().second, 1);
     for (const char* part : { "HisTrend7", "Main", "curve 2", "\"gone\"" })
         QVERIFY2(told.first().first.contains(QLatin1String(part)), qPrintable(told.first().first));
+    QCOMPARE(i32(r, 316 + 8), 0);
     QCOMPARE(i32(r, 316 + 28 + 8), 2);
 }
 

@@ -249,10 +249,13 @@ private slots:
         QTest::newRow("clock rounded step")
             << 1.0 << 5.0 << 3 << 0 << 0 << 3
             << QStringList { "00:00:00", "00:00:02", "00:00:04", "00:00:06" };
-        // Hours keep counting past a day.
+        // A clock wraps at midnight: a 25 h span ends at 01:00.
         QTest::newRow("clock 25 h")
             << 0.0 << 90000.0 << 5 << 0 << 0 << 3
-            << QStringList { "00:00", "05:00", "10:00", "15:00", "20:00", "25:00" };
+            << QStringList { "00:00", "05:00", "10:00", "15:00", "20:00", "01:00" };
+        QTest::newRow("clock 48 h, seconds")
+            << 1.0 << 172800.0 << 4 << 0 << 0 << 3
+            << QStringList { "00:00:00", "12:00:00", "00:00:00", "12:00:00", "00:00:00" };
         QTest::newRow("clock, unknown format")
             << 2.0 << 60.0 << 2 << 0 << 0 << 3 << QStringList { "", "", "" };
         QTest::newRow("time kind on the value axis")

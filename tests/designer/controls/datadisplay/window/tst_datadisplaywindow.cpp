@@ -322,6 +322,56 @@ private slots:
         QCOMPARE(dialog.showPage()->m_nHightNumberspBox->text(), shownHigh);
     }
 
+    // The four limit fields take only numbers of the chosen type: its base,
+    // its range and its decimals; what a key would spoil is not taken.
+    void limitFieldsTakeNumbersOnly_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("decimal, letters") << 0 << "12ab"
+                                          << "12";
+        QTest::newRow("decimal, negative") << 0 << "-300"
+                                           << "-300";
+        QTest::newRow("decimal, over the range") << 0 << "40000"
+                                                 << "4000";
+        QTest::newRow("unsigned, no sign") << 1 << "-5"
+                                           << "5";
+        QTest::newRow("hex") << 4 << "FfZ"
+                             << "Ff";
+        QTest::newRow("hex, over the range") << 4 << "1FFFF"
+                                             << "1FFF";
+        QTest::newRow("float, four decimals") << 8 << "1.23456"
+                                              << "1.2345";
+        QTest::newRow("integer, no point") << 5 << "7.5"
+                                           << "75";
+        QTest::newRow("octal") << 3 << "178"
+                               << "17";
+        QTest::newRow("binary") << 11 << "1012"
+                                << "101";
+    }
+    void limitFieldsTakeNumbersOnly()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QTemporaryDir home;
+        Editor editor(home);
+        QValueDlg dialog;
+        QValueBaseDlg* base = dialog.basePage();
+        QValueShowDlg* show = dialog.showPage();
+        base->m_DataTypefontCmbBox->setCurrentIndex(type);
+        for (QLineEdit* field : { base->m_MaxLimitspBox, base->m_MinLimitspBox,
+                 show->m_nLowerNumberspBox, show->m_nHightNumberspBox }) {
+            QVERIFY2(field->validator(), qPrintable(field->objectName()));
+            field->clear();
+            // Key by key, as typed: each goes through the field's validator.
+            for (const QChar c : typed)
+                field->insert(QString(c));
+            QCOMPARE(field->text(), kept);
+        }
+    }
+
     // Input limits are compared as numbers of the type's base; the first
     // refusal keeps the dialog open and makes no control.
     void inputLimitChecks_data()

@@ -112,6 +112,23 @@ private slots:
             QCOMPARE(qFromLittleEndian<qint32>(r.constData() + at + 316 + 28 + 8), 2);
         }
         QVERIFY(found);
+
+        // Renaming the data item in the data log leaves the trend compiling:
+        // the curve takes the item count, which the panel skips.
+        w->session().systemParameters()->dataLogs.first().items[2].sAddrName
+            = QStringLiteral("rate");
+        Compile again;
+        QVERIFY2(again.run(w, path), qPrintable(again.messages.join('\n')));
+        const QByteArray renamed = again.file("ControlPara.dat");
+        found = false;
+        for (int at = 0; at + 640 <= renamed.size(); at += 640) {
+            if (quint8(renamed.at(at)) != 47)
+                continue;
+            found = true;
+            QCOMPARE(qFromLittleEndian<qint32>(renamed.constData() + at + 316 + 8), 0);
+            QCOMPARE(qFromLittleEndian<qint32>(renamed.constData() + at + 316 + 28 + 8), 3);
+        }
+        QVERIFY(found);
     }
 
     // Placed with its dialog's defaults, every curve keeps the data item the

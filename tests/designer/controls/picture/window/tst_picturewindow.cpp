@@ -3,6 +3,7 @@
 // moves, refused deletes, cancel, OK), and displays saved, reopened and
 // compiled with their library pictures.
 #include "app/mainwindow.h"
+#include "app/messagepane.h"
 #include "base/prompter.h"
 #include "commands_fixture.h"
 #include "controls/gif/gifdlg.h"
@@ -12,6 +13,7 @@
 #include "editor/commandsupport.h"
 #include "editor/projectgraphdlg.h"
 #include "editor/zuddrawscene.h"
+#include "items/gallerypaths.h"
 #include "items/qpixmapitem.h"
 #include "items/qrectitem.h"
 #include "project/gifframes.h"
@@ -22,11 +24,13 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QGraphicsSvgItem>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QSvgRenderer>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -519,6 +523,51 @@ private slots:
         const QRectF after = edited->sceneBoundingRect();
         QCOMPARE(after.topLeft(), before.topLeft());
         QCOMPARE(after.size(), before.size());
+    }
+
+    // A gallery picture this installation lacks (a project moved from
+    // another machine) opens, shows the default switch picture and
+    // compiles, reported once when read; the stored path stays, so a save
+    // keeps it for a machine that has the file.
+    void aMissingGalleryPictureShowsTheStandIn()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        MainWindow* w = editor.window.get();
+        const QString stored = QStringLiteral("C:/Other/PanelWeft/Extern/lamp/lamp_9.tpx");
+        auto* image = new ImageItem;
+        image->addToGroup(new QRectItem(QRectF(0, 0, 50, 40), nullptr));
+        image->states = { PictureState { "0", stored, 1, 0 } };
+        image->setPos(40, 40);
+        editor.scene()->addSceneItem(image, 1);
+        w->createsavedlg();
+        const QString path = projectFileIn(home.path());
+        QVERIFY(!path.isEmpty());
+        w->closeProject();
+        w->createopenprodlg(path);
+        QVERIFY2(editor.boxes.isEmpty(), qPrintable(editor.boxes.join('\n')));
+        image = only<ImageItem>(editor.scene());
+        QVERIFY(image);
+        QCOMPARE(image->states.at(0).picture, stored);
+        QCOMPARE(image->states.at(0).source, 1);
+        auto* shown = dynamic_cast<QGraphicsSvgItem*>(image->pictureItem());
+        QVERIFY(shown && shown->renderer()->isValid());
+        QSvgRenderer standIn(GalleryPaths::kDefaultSwitchPicture);
+        QCOMPARE(shown->renderer()->viewBoxF(), standIn.viewBoxF());
+        // Drawing it again says nothing more.
+        const int rows = w->messages().rowCount();
+        for (int i = 0; i < 3; ++i)
+            image->setStateAndLanguage(0, 0);
+        QCOMPARE(w->messages().rowCount(), rows);
+        QVERIFY(!image->pictureMissing(0));
+
+        Compile compile;
+        QVERIFY2(compile.run(w, path), qPrintable(compile.messages.join('\n')));
+        const QByteArray r = compile.file("ControlPara.dat");
+        bool found = false;
+        for (int at = 0; at + 640 <= r.size(); at += 640)
+            found = found || quint8(r.at(at)) == 15;
+        QVERIFY(found);
     }
 
     void aMissingPictureFailsTheCompile()

@@ -38,6 +38,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGraphicsView>
+#include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -265,13 +266,49 @@ private slots:
         dialog.listWidget->setCurrentRow(1);
         dialog.pushButton_del->click();
         QCOMPARE(dialog.operations().size(), 6);
-        // OK checks every operation again: one whose address was spoilt stays.
+    }
+
+    // Only the permission page refuses OK: a checked macro group without a
+    // macro stores an empty name, and the operations are not checked again.
+    void multiFunctionOkRefusedOnlyByPermissions()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        MFBtnDlg dialog;
+        dialog.group_macro->setEnabled(true);
+        dialog.group_macro->setChecked(true);
+        QCOMPARE(dialog.combo_macroIndex->currentText(), QString());
         const_cast<QVector<MfBtnOperation>&>(dialog.operations())[0].bitAddress.sText
             = QStringLiteral("nonsense");
         editor.boxes.clear();
         dialog.accept->click();
-        QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QCOMPARE(editor.boxes.size(), 1);
+        QVERIFY2(editor.boxes.isEmpty(), qPrintable(editor.boxes.join('\n')));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const MfBtnItem* item = dialog.item();
+        QVERIFY(item->useMacro);
+        QCOMPARE(item->macroName, QString());
+        QCOMPARE(item->macroEntry, QStringLiteral("MACRO_MAIN"));
+        QCOMPARE(item->operations.size(), 1);
+    }
+
+    // A coil operation added while the field shows another operation's
+    // address takes that address whole, not its text over an internal bit.
+    void multiFunctionAddedCoilTakesTheShownAddress()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        MFBtnDlg dialog;
+        dialog.edit_operatingAddr->setText(QStringLiteral("LB7"));
+        emit dialog.edit_operatingAddr->editingFinished();
+        auto* bit = dialog.findChild<QPushButton*>(QStringLiteral("pushButton_bit"));
+        bit->click();
+        QCOMPARE(dialog.operations().size(), 2);
+        const AddrInfo& first = dialog.operations().at(0).bitAddress;
+        const AddrInfo& added = dialog.operations().at(1).bitAddress;
+        QCOMPARE(added.sText, QStringLiteral("LB7"));
+        QCOMPARE(added.sText, first.sText);
+        QCOMPARE(added.sNumber, first.sNumber);
+        QCOMPARE(added.sArea, first.sArea);
     }
 
     // A screen operation whose target was deleted takes the screen at its
