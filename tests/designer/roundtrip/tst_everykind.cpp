@@ -13,6 +13,8 @@
 #include "base/projectstream.h"
 #include "base/prompter.h"
 #include "commands_fixture.h"
+#include "controls/datadisplay/qvaluebasedlg.h"
+#include "controls/datadisplay/qvaluedlg.h"
 #include "controls/gif/gifdlg.h"
 #include "controls/picture/imageshowdlg.h"
 #include "editor/controlpreviewdialog.h"
@@ -36,6 +38,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -82,6 +85,39 @@ QAction* paletteCommand(MainWindow* w, int code)
         return nullptr;
     return w->findChild<QAction*>(QString::fromLatin1(kind->palette.actionName));
 }
+
+// Kinds a user makes through another kind's palette command, by a choice in
+// its dialog: the command's kind and the choice.
+struct MadeThrough
+{
+    int code;
+    int command;
+    void (*choose)(ControlPreviewDialog*);
+};
+const MadeThrough kMadeThrough[] = {
+    { ItemIds::KindDataDisplayText, ItemIds::KindDataDisplay,
+        [](ControlPreviewDialog* d) {
+            if (auto* v = qobject_cast<QValueDlg*>(d))
+                v->basePage()->m_asciiInputBtn->click();
+        } },
+    { ItemIds::KindDataDisplayTime, ItemIds::KindDataDisplay,
+        [](ControlPreviewDialog* d) {
+            if (auto* v = qobject_cast<QValueDlg*>(d))
+                v->basePage()->m_timeInputBtn->click();
+        } },
+};
+
+const MadeThrough* madeThrough(int code)
+{
+    for (const MadeThrough& m : kMadeThrough) {
+        if (m.code == code)
+            return &m;
+    }
+    return nullptr;
+}
+
+// The choice a new control's dialog gets before OK, if any.
+void (*chooseForm)(ControlPreviewDialog*) = nullptr;
 
 // The pictures of the picture displays: a still one and an animated one in
 // the project's library, in this order.
@@ -145,8 +181,11 @@ void acceptEveryDialog(QStringList* foreign, const bool* creating)
             foreign->append(QString::fromLatin1(d.metaObject()->className()));
             return int(QDialog::Rejected);
         }
-        if (*creating)
+        if (*creating) {
             choosePicture(dialog);
+            if (chooseForm)
+                chooseForm(dialog);
+        }
         dialog->setResult(QDialog::Rejected); // as exec() does
         if (dialog->accept)
             dialog->accept->click();
@@ -330,7 +369,7 @@ private slots:
         QTest::addColumn<int>("code");
         for (int code : ControlKinds::codes()) {
             const ControlKind* kind = ControlKinds::find(code);
-            if (kind->palette.actionName)
+            if (kind->palette.actionName || madeThrough(code))
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(code).arg(
                     QString::fromUtf8(kind->englishName ? kind->englishName : ""))))
                     << code;
@@ -354,10 +393,13 @@ private slots:
         ZudDrawScene* screen = editor.scene();
 
         // ---- created from the palette, placed by a drag -------------------------
-        QAction* command = paletteCommand(w, code);
+        const MadeThrough* through = madeThrough(code);
+        QAction* command = paletteCommand(w, through ? through->command : code);
         QVERIFY(command);
+        chooseForm = through ? through->choose : nullptr;
         command->trigger();
         creating = false;
+        chooseForm = nullptr;
         QVERIFY2(foreign.isEmpty(), qPrintable(foreign.join(' ')));
         QVERIFY2(w->editor().pendingItem(), qPrintable(editor.boxes.join('\n')));
         QCOMPARE(ZudDrawTool::s_drawMode, int(ZudDrawTool::kPlaceMode));
