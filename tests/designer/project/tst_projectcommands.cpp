@@ -85,7 +85,6 @@ class TestProjectCommands : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -135,8 +134,6 @@ void TestProjectCommands::initTestCase()
     QCoreApplication::setOrganizationName("PanelWeft");
     QCoreApplication::setApplicationName("recent pro files");
 }
-
-void TestProjectCommands::cleanupTestCase() { }
 
 void TestProjectCommands::init()
 {
