@@ -214,6 +214,9 @@ private slots:
         d->sDataNameEdit->setText(QStringLiteral("Niveau"));
         QCOMPARE(d->names[1][1].title, QStringLiteral("Niveau"));
         QCOMPARE(d->names[0][1].title, QStringLiteral("item1"));
+        QCOMPARE(d->HisDataTable->item(1, 0)->text(), QStringLiteral("Niveau"));
+        // The first row is marked whichever row was renamed.
+        QVERIFY(d->HisDataTable->item(0, 0)->isSelected());
         d->HisDataTable->item(0, 1)->setCheckState(Qt::Unchecked);
         QCOMPARE(d->shown, QVector<bool>({ false, true }));
         d->pushButton_synCLan->click();
