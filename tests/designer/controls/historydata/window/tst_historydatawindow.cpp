@@ -237,6 +237,35 @@ private slots:
     }
 
     // Nothing to show: the message, the dialog stays open, no result.
+    // A data log past the record's 32 columns lists every item; OK takes
+    // at most 32 of them, since the panel has no column past the 32nd.
+    void moreItemsThanColumns()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        setLog(editor.window.get(), 40);
+        QStringList boxes;
+        Prompter::setBoxHandler([&](const PromptRequest& r) {
+            boxes << r.title + QLatin1Char('|') + r.text;
+            return QMessageBox::Ok;
+        });
+        QHistoryDataShow dialog(nullptr, nullptr);
+        QHisRecordDisplaydataDlg* d = dialog.dataPage();
+        QCOMPARE(d->HisDataTable->rowCount(), 40);
+        QCOMPARE(d->HisDataTable->item(39, 0)->text(), QStringLiteral("item39"));
+        dialog.accept->click();
+        QCOMPARE(boxes, QStringList({ "Setting error|At most 32 data items can be displayed" }));
+        QVERIFY(!dialog.resultItem());
+        for (int row = 0; row < 8; ++row)
+            d->HisDataTable->item(row, 1)->setCheckState(Qt::Unchecked);
+        dialog.accept->click();
+        QHistoryDataShowAttr* r = dialog.resultItem();
+        QVERIFY(r);
+        QCOMPARE(r->itemShown.size(), 40);
+        QCOMPARE(r->itemShown.count(true), 32);
+        QCOMPARE(headerTexts(r).last(), QStringLiteral("item39"));
+    }
+
     void nothingChosenIsRefused()
     {
         QTemporaryDir home;
