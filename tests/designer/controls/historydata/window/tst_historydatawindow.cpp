@@ -63,6 +63,15 @@ void setLanguages(MainWindow* w, int n)
     w->session().settings()->nLanguageCount = qint16(n);
 }
 
+// Answers every box with OK and records its title and text.
+void recordBoxes(QStringList& boxes)
+{
+    Prompter::setBoxHandler([&boxes](const PromptRequest& r) {
+        boxes << r.title + QLatin1Char('|') + r.text;
+        return QMessageBox::Ok;
+    });
+}
+
 QStringList column0(const QTableWidget* t)
 {
     QStringList out;
@@ -236,7 +245,6 @@ private slots:
         QCOMPARE(headerTexts(r), QStringList({ "Zeit", "Date", "item1" }));
     }
 
-    // Nothing to show: the message, the dialog stays open, no result.
     // A data log past the record's 32 columns lists every item; OK takes
     // at most 32 of them, since the panel has no column past the 32nd.
     void moreItemsThanColumns()
@@ -245,10 +253,7 @@ private slots:
         Editor editor(home);
         setLog(editor.window.get(), 40);
         QStringList boxes;
-        Prompter::setBoxHandler([&](const PromptRequest& r) {
-            boxes << r.title + QLatin1Char('|') + r.text;
-            return QMessageBox::Ok;
-        });
+        recordBoxes(boxes);
         QHistoryDataShow dialog(nullptr, nullptr);
         QHisRecordDisplaydataDlg* d = dialog.dataPage();
         QCOMPARE(d->HisDataTable->rowCount(), 40);
@@ -266,16 +271,14 @@ private slots:
         QCOMPARE(headerTexts(r).last(), QStringLiteral("item39"));
     }
 
+    // Nothing to show: the message, the dialog stays open, no result.
     void nothingChosenIsRefused()
     {
         QTemporaryDir home;
         Editor editor(home);
         setLog(editor.window.get(), 1);
         QStringList boxes;
-        Prompter::setBoxHandler([&](const PromptRequest& r) {
-            boxes << r.title + QLatin1Char('|') + r.text;
-            return QMessageBox::Ok;
-        });
+        recordBoxes(boxes);
         QHistoryDataShow dialog(nullptr, nullptr);
         dialog.generalPage()->m_timecheck->setChecked(false);
         dialog.generalPage()->m_datecheck->setChecked(false);
