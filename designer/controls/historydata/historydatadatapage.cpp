@@ -164,6 +164,9 @@ void QHisRecordDisplaydataDlg::nameEdited(const QString& text)
     if (QVector<HisDataItemTitle>* list = currentNames())
         if (r < list->size())
             (*list)[r].title = text;
+    // The first row is marked whichever row was renamed.
+    if (QTableWidgetItem* first = HisDataTable->item(0, 0))
+        first->setSelected(true);
 }
 
 void QHisRecordDisplaydataDlg::cellClicked(int row, int column)

@@ -43,9 +43,11 @@ class QHistoryDataShowAttr : public QVisableItem
 public:
     // The record has room for this many item flags and column edges.
     static constexpr int kMaxColumns = 32;
-    // The most a stored block may carry.
+    // The most a stored block may carry: a project has up to 6 languages,
+    // and a data log as many items as its one-byte count in the data
+    // collection file holds (more than the record's 32 columns).
     static constexpr qint32 kMaxStoredLanguages = 6;
-    static constexpr qint32 kMaxStoredItems = 32;
+    static constexpr qint32 kMaxStoredItems = 255;
 
     explicit QHistoryDataShowAttr(QGraphicsItem* parent = nullptr);
 

@@ -112,7 +112,8 @@ XYTrendGenDlg::XYTrendGenDlg(QWidget* parent)
         // The panel always draws both; the flags only travel with the control.
         c->hide();
     }
-    label(positionGroup, "label_2", 160, 95, 81, 21, ui("画连接线"))->hide();
+    // Only the two boxes are hidden; the caption under them stays.
+    label(positionGroup, "label_2", 160, 95, 81, 21, ui("画连接线"));
 
     connect(dataTypeBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
         &XYTrendGenDlg::setDataType);

@@ -166,6 +166,9 @@ void TestTrendPages::channelPageDefaults()
     QCOMPARE(page.minEdit->text(), QStringLiteral("0"));
     QVERIFY(page.leftToRightButton->isChecked());
     QVERIFY(page.ifPoint->isHidden() && page.ifLine->isHidden());
+    // Only the two boxes are hidden: the caption under them stays.
+    const auto* caption = page.positionGroup->findChild<QLabel*>(QStringLiteral("label_2"));
+    QVERIFY(caption && !caption->isHidden());
     QCOMPARE(page.pens.size(), 1);
     QCOMPARE(page.lineStyle->count(), 5);
     QCOMPARE(page.dataTypeBox->count(), 7);

@@ -260,6 +260,32 @@ private slots:
         }
     }
 
+    // A display on a data log longer than the record's 32 columns keeps
+    // every item's flag and titles through a save and a load.
+    void moreItemsThanColumns()
+    {
+        setLog(40);
+        QHistoryDataShowAttr d;
+        fill(d);
+        d.itemShown = QVector<bool>(40, false);
+        d.itemShown[39] = true;
+        HisDataItemTitle t;
+        QVector<HisDataItemTitle> names;
+        for (int i = 0; i < 40; ++i) {
+            t.title = QStringLiteral("n%1").arg(i);
+            names << t;
+        }
+        d.itemTitles = { names, names };
+        bool ok = false;
+        auto r = loaded(saved(d), &ok);
+        QVERIFY(ok);
+        QCOMPARE(r->itemShown, d.itemShown);
+        QCOMPARE(r->itemTitles.size(), 2);
+        QCOMPARE(r->itemTitles[1].size(), 40);
+        QCOMPARE(r->itemTitles[1][39].title, QStringLiteral("n39"));
+        QCOMPARE(QHistoryDataShowAttr::dataLogItemNames().size(), 40);
+    }
+
     // Every cut, counts past their caps and random damage fail the load and
     // leave the display as it was.
     void badBlocksChangeNothing()
@@ -280,9 +306,9 @@ private slots:
             QVERIFY2(!ok, qPrintable(QString::number(cut)));
             QVERIFY2(untouched(*r), qPrintable(QString::number(cut)));
         }
-        // 33 item flags; 7 languages.
+        // More item flags than a data log has items; 7 languages.
         QHistoryDataShowAttr wide;
-        wide.itemShown = QVector<bool>(33, true);
+        wide.itemShown = QVector<bool>(QHistoryDataShowAttr::kMaxStoredItems + 1, true);
         bool ok = true;
         auto r = loaded(saved(wide), &ok);
         QVERIFY(!ok);
@@ -313,7 +339,8 @@ private slots:
             item->load(s);
             if (s.status() != QDataStream::Ok)
                 QVERIFY(untouched(*item));
-            QVERIFY(item->itemShown.size() <= 32 && item->languageTitles.size() <= 6);
+            QVERIFY(item->itemShown.size() <= QHistoryDataShowAttr::kMaxStoredItems
+                && item->languageTitles.size() <= QHistoryDataShowAttr::kMaxStoredLanguages);
             QVERIFY(item->rowCount >= 0);
         }
     }

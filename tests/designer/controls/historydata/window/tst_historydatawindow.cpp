@@ -63,6 +63,15 @@ void setLanguages(MainWindow* w, int n)
     w->session().settings()->nLanguageCount = qint16(n);
 }
 
+// Answers every box with OK and records its title and text.
+void recordBoxes(QStringList& boxes)
+{
+    Prompter::setBoxHandler([&boxes](const PromptRequest& r) {
+        boxes << r.title + QLatin1Char('|') + r.text;
+        return QMessageBox::Ok;
+    });
+}
+
 QStringList column0(const QTableWidget* t)
 {
     QStringList out;
@@ -214,6 +223,9 @@ private slots:
         d->sDataNameEdit->setText(QStringLiteral("Niveau"));
         QCOMPARE(d->names[1][1].title, QStringLiteral("Niveau"));
         QCOMPARE(d->names[0][1].title, QStringLiteral("item1"));
+        QCOMPARE(d->HisDataTable->item(1, 0)->text(), QStringLiteral("Niveau"));
+        // The first row is marked whichever row was renamed.
+        QVERIFY(d->HisDataTable->item(0, 0)->isSelected());
         d->HisDataTable->item(0, 1)->setCheckState(Qt::Unchecked);
         QCOMPARE(d->shown, QVector<bool>({ false, true }));
         d->pushButton_synCLan->click();
@@ -233,6 +245,32 @@ private slots:
         QCOMPARE(headerTexts(r), QStringList({ "Zeit", "Date", "item1" }));
     }
 
+    // A data log past the record's 32 columns lists every item; OK takes
+    // at most 32 of them, since the panel has no column past the 32nd.
+    void moreItemsThanColumns()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        setLog(editor.window.get(), 40);
+        QStringList boxes;
+        recordBoxes(boxes);
+        QHistoryDataShow dialog(nullptr, nullptr);
+        QHisRecordDisplaydataDlg* d = dialog.dataPage();
+        QCOMPARE(d->HisDataTable->rowCount(), 40);
+        QCOMPARE(d->HisDataTable->item(39, 0)->text(), QStringLiteral("item39"));
+        dialog.accept->click();
+        QCOMPARE(boxes, QStringList({ "Setting error|At most 32 data items can be displayed" }));
+        QVERIFY(!dialog.resultItem());
+        for (int row = 0; row < 8; ++row)
+            d->HisDataTable->item(row, 1)->setCheckState(Qt::Unchecked);
+        dialog.accept->click();
+        QHistoryDataShowAttr* r = dialog.resultItem();
+        QVERIFY(r);
+        QCOMPARE(r->itemShown.size(), 40);
+        QCOMPARE(r->itemShown.count(true), 32);
+        QCOMPARE(headerTexts(r).last(), QStringLiteral("item39"));
+    }
+
     // Nothing to show: the message, the dialog stays open, no result.
     void nothingChosenIsRefused()
     {
@@ -240,10 +278,7 @@ private slots:
         Editor editor(home);
         setLog(editor.window.get(), 1);
         QStringList boxes;
-        Prompter::setBoxHandler([&](const PromptRequest& r) {
-            boxes << r.title + QLatin1Char('|') + r.text;
-            return QMessageBox::Ok;
-        });
+        recordBoxes(boxes);
         QHistoryDataShow dialog(nullptr, nullptr);
         dialog.generalPage()->m_timecheck->setChecked(false);
         dialog.generalPage()->m_datecheck->setChecked(false);
