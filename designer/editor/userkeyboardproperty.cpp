@@ -50,12 +50,6 @@ QSize panelScreen()
     return settings ? QSize(settings->nScreenWidth, settings->nScreenHeight) : QSize(800, 600);
 }
 
-bool directionSet()
-{
-    const ProjectSettings* settings = editorHost() ? editorHost()->projectSettings() : nullptr;
-    return !settings || (settings->nOrientation >= 1 && settings->nOrientation <= 4);
-}
-
 // A library picture replaced by another gives its use back; one kept from
 // before is counted already.
 void followPictureUse(int oldSource, const QString& oldPicture, const ZudDrawScene& keyboard)
@@ -320,10 +314,6 @@ void UserKeyboardProperty::accept()
     if (spinBox_KeyW->value() < 1 || spinBox_KeyH->value() < 1) {
         refuse(text(
             "The keyboard's width and height must be at least 1.", "键盘的宽度和高度至少为1。"));
-        return;
-    }
-    if (!directionSet()) {
-        refuse(text("The project's screen direction is not set.", "工程的屏幕方向未设置。"));
         return;
     }
 

@@ -40,9 +40,10 @@ void MacroPicker::selectKept(const QString& name)
     m_box->setCurrentIndex(m_box->count() - 1);
 }
 
-void MacroPicker::addMacro(QWidget* parent)
+void MacroPicker::addMacro(QWidget* parent, const QString& title)
 {
-    MacroSource::writeMacro(parent, UiLanguage::pick("Add Marco", "添加宏"));
+    MacroSource::writeMacro(
+        parent, title.isEmpty() ? UiLanguage::pick("Add Marco", "添加宏") : title);
     refill();
 }
 

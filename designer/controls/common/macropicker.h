@@ -24,8 +24,9 @@ public:
     // yet, or gone) stays chosen under a mark, so that confirming keeps it.
     void selectKept(const QString& name);
     // "Write Macro" under `parent`: a new macro is made and edited, then the
-    // list is offered again with the earlier choice kept.
-    void addMacro(QWidget* parent);
+    // list is offered again with the earlier choice kept. The name dialog
+    // takes `title`, or "Add Marco" ("添加宏") when it is empty.
+    void addMacro(QWidget* parent, const QString& title = QString());
     QString chosen() const;
 
 private:

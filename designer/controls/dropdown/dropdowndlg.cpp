@@ -187,7 +187,8 @@ void DropDownListDlg::buildBasicPage()
     });
     connect(btn_wordAddr, &QAbstractButton::clicked, this,
         [this] { enterAddress(this, m_attr.addrWord, edit_operatingAddr, 1); });
-    connect(btn_writeMacro, &QPushButton::clicked, this, [this] { m_macros.addMacro(this); });
+    connect(btn_writeMacro, &QPushButton::clicked, this,
+        [this] { m_macros.addMacro(this, text("Add Macro", "添加宏")); });
 }
 
 void DropDownListDlg::buildListPage()

@@ -9,6 +9,7 @@
 #include "controls/wheelview/wheelviewpicdlg.h"
 #include "editor/controldialogrunner.h"
 #include "editor/formtools.h"
+#include "editor/projectgraphdlg.h"
 #include "items/itemhandle.h"
 #include "items/securitywidget.h"
 
@@ -134,13 +135,8 @@ WheelViewGeneralDlg::WheelViewGeneralDlg(QWidget* parent)
         changed();
     });
     connect(m_SelectPichighBtn, &QPushButton::clicked, this, [this] {
-        QString name;
-        if (!m_ready || !PictureChooser::chooseProjectPicture(this, m_picName, &name))
-            return;
-        m_picName = m_picPath = name;
-        m_picType = 0;
-        PictureChooser::countUse(name);
-        changed();
+        if (m_ready && chooseProjectPicture())
+            changed();
     });
     connect(m_SelectLibhighBtn, &QPushButton::clicked, this, [this] {
         QString path;
@@ -150,6 +146,43 @@ WheelViewGeneralDlg::WheelViewGeneralDlg(QWidget* parent)
         m_picType = 1;
         changed();
     });
+}
+
+bool WheelViewGeneralDlg::chooseProjectPicture()
+{
+    ProjectGraphDlg library(QString(), this);
+    if (Prompter::execDialog(library) != QDialog::Accepted)
+        return false;
+    const int at = library.selectedIndex;
+    if (at < 0 || at >= library.pictures().size()) {
+        warn("Image does not exist, cancel setting.", "图片不存在,取消设置。");
+        return false;
+    }
+    const PicLibInfo& picture = library.pictures().at(at);
+    const QString type = picture.sType.toUpper();
+    if (type.isEmpty() || type == QLatin1String("GIF")) {
+        warn("The image is abnormal, cancel the setting.", "图片异常,取消设置。");
+        return false;
+    }
+    m_picName = m_picPath = picture.sName;
+    m_picType = 0;
+    m_picked = picture.sName;
+    return true;
+}
+
+void WheelViewGeneralDlg::countPickedPicture() const
+{
+    if (m_picType == 0 && !m_picked.isEmpty() && m_picPath == m_picked)
+        PictureChooser::countUse(m_picked);
+}
+
+void WheelViewGeneralDlg::warn(const char* en, const char* zh)
+{
+    PromptRequest r;
+    r.icon = QMessageBox::Warning;
+    r.text = text(en, zh);
+    r.buttonTexts.insert(QMessageBox::Ok, text("OK", "确定"));
+    Prompter::ask(this, r);
 }
 
 void WheelViewGeneralDlg::changed()
@@ -243,11 +276,7 @@ void WheelViewGeneralDlg::showInto(WheelViewAttr& a) const
 
 bool WheelViewGeneralDlg::refuse(QLineEdit* field, const char* en, const char* zh)
 {
-    PromptRequest r;
-    r.icon = QMessageBox::Warning;
-    r.text = text(en, zh);
-    r.buttonTexts.insert(QMessageBox::Ok, text("OK", "确定"));
-    Prompter::ask(this, r);
+    warn(en, zh);
     field->setFocus();
     field->selectAll();
     return false;
@@ -350,6 +379,7 @@ void WheelView::acceptForm()
         return;
     if (!m_security->save())
         return;
+    m_general->countPickedPicture();
     redraw();
     m_shown->setWheelViewAttr(m_attr);
     m_shown->setSecurityProperty(m_security->record());

@@ -32,6 +32,8 @@ public:
     bool writeAttr(WheelViewAttr& a);
     // The page as it stands, for the preview.
     void showInto(WheelViewAttr& a) const;
+    // On the dialog's OK: one use of a project picture picked here and kept.
+    void countPickedPicture() const;
 
     QLineEdit* m_addredit = nullptr;
     QAbstractButton* m_addrbtn = nullptr;
@@ -57,6 +59,10 @@ signals:
 
 private:
     void changed();
+    // "Extern Picture": a picture of the project's library; false, after
+    // saying why, when none is taken.
+    bool chooseProjectPicture();
+    void warn(const char* en, const char* zh);
     bool refuse(QLineEdit* field, const char* en, const char* zh);
     static void selectSize(QComboBox* box, int size);
 
@@ -66,6 +72,8 @@ private:
     QString m_picName;
     qint32 m_picType = 3;
     qint16 m_picIndex = 0;
+    // A project picture picked in this dialog; its use counts only on OK.
+    QString m_picked;
 };
 
 // The wheel selector's property dialog: the appearance page, the

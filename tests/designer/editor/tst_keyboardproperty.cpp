@@ -314,7 +314,9 @@ private slots:
         QCOMPARE(rect->sceneBoundingRect(), QRectF(50, 20, 40, 40));
         QCOMPARE(int(display->numericAttr.nFontSize), 1);
 
-        // A number below 100 is written in three digits.
+        // A number below 100 is written in three digits. The dialog asks
+        // nothing of the screen direction.
+        w->session().settings()->nOrientation = 0;
         runFromTree(
             w, [](UserKeyboardProperty& d) { d.spinBox_Num->setValue(5); }, true);
         QCOMPARE(keyboard->m_number, QStringLiteral("005"));
@@ -413,20 +415,18 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("type");
-        QTest::addColumn<int>("direction");
         QTest::addColumn<QString>("message");
         const QSize size(300, 200);
         QTest::newRow("empty name")
-            << "" << 3 << size << 3 << 1 << "Window name cannot be empty, please enter a name";
-        QTest::newRow("name with colon") << "A:B" << 3 << size << 3 << 1 << "cannot contain \":\"";
+            << "" << 3 << size << 3 << "Window name cannot be empty, please enter a name";
+        QTest::newRow("name with colon") << "A:B" << 3 << size << 3 << "cannot contain \":\"";
         QTest::newRow("number of another keyboard")
-            << "Pad" << 7 << size << 3 << 1 << "The screen and window numbers cannot be repeated";
-        QTest::newRow("name of a screen") << "Screen" << 3 << size << 3 << 1 << "";
+            << "Pad" << 7 << size << 3 << "The screen and window numbers cannot be repeated";
+        QTest::newRow("name of a screen") << "Screen" << 3 << size << 3 << "";
         QTest::newRow("type without name")
-            << "Pad" << 3 << size << 0 << 1 << "Keyboard type cannot be empty!";
-        QTest::newRow("zero width") << "Pad" << 3 << QSize(0, 200) << 3 << 1 << "at least 1";
-        QTest::newRow("zero height") << "Pad" << 3 << QSize(300, 0) << 3 << 1 << "at least 1";
-        QTest::newRow("unset direction") << "Pad" << 3 << size << 3 << 0 << "direction is not set";
+            << "Pad" << 3 << size << 0 << "Keyboard type cannot be empty!";
+        QTest::newRow("zero width") << "Pad" << 3 << QSize(0, 200) << 3 << "at least 1";
+        QTest::newRow("zero height") << "Pad" << 3 << QSize(300, 0) << 3 << "at least 1";
     }
     void refusals()
     {
@@ -434,12 +434,10 @@ private slots:
         QFETCH(int, number);
         QFETCH(QSize, size);
         QFETCH(int, type);
-        QFETCH(int, direction);
         QFETCH(QString, message);
         QTemporaryDir home;
         Editor editor(home);
         MainWindow* w = editor.window.get();
-        w->session().settings()->nOrientation = direction;
         // A screen may share a number with a keyboard, another keyboard not.
         addKeyboard(w, QStringLiteral("007"), QStringLiteral("Other"));
         ZudDrawScene* keyboard = addKeyboard(w);

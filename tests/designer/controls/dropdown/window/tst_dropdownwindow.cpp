@@ -190,6 +190,23 @@ private slots:
         QCOMPARE(told, accepted ? QStringList() : QStringList { "Format of 2 data is incorrect." });
     }
 
+    // "Write Macro" asks for the new macro's name under the list's own title.
+    void writeMacroAsksUnderItsTitle()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        DropDownListDlg d(nullptr, editor.window.get());
+        QStringList titles;
+        Prompter::setDialogHandler([&titles](QDialog& dialog) {
+            titles << dialog.windowTitle();
+            return int(QDialog::Rejected);
+        });
+        d.macro_groupBox->setChecked(true);
+        d.btn_writeMacro->click();
+        QCOMPARE(titles, QStringList { "Add Macro" });
+        QVERIFY(editor.window->session().scripts().isEmpty());
+    }
+
     // A macro not yet compiled stays chosen under a mark; OK keeps its name.
     void uncompiledMacroKept()
     {

@@ -1,6 +1,7 @@
 // The wheel selector in the designer: made from the palette command
 // through its dialog, placed, saved, reopened and compiled; the page's
 // defaults and checks, and the preview drawing the rows the shape draws.
+#include "../../../shared/pictureanswers.h"
 #include "app/mainwindow.h"
 #include "base/projectstream.h"
 #include "base/prompter.h"
@@ -8,10 +9,12 @@
 #include "controls/wheelview/wheelviewdlg.h"
 #include "controls/wheelview/wheelviewitem.h"
 #include "controls/wheelview/wheelviewpicdlg.h"
+#include "document/projectsession.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
 #include "items/qsimpletextitem.h"
 #include "project/projectsettings.h"
+#include "project/systemparameters.h"
 #include "shared/controlwindow_fixture.h"
 
 #include <QCheckBox>
@@ -62,6 +65,21 @@ WheelPicture named(const QString& name)
     p.name = name;
     p.sPicPath = QStringLiteral("/nowhere/") + name;
     return p;
+}
+
+// A library picture of that type, in the project's list and its map.
+void addPicture(MainWindow* w, const QString& name, const QString& type)
+{
+    const QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+                           "<rect width='10' height='10' fill='red'/></svg>";
+    const PicLibInfo picture { name, name + QStringLiteral(".svg"), type, 10, 10, svg };
+    w->session().systemParameters()->pictures.append(picture);
+    w->session().pictures().insert(name, picture);
+}
+
+int uses(MainWindow* w, const QString& name)
+{
+    return w->session().pictureUses().value(name).nUseCount;
 }
 
 void setLanguages(Editor& editor, const QStringList& names)
@@ -390,6 +408,68 @@ private slots:
             t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(1, 1)).center());
         QVERIFY(!again->previewControl());
         QVERIFY(again->MainView->scene()->items().isEmpty());
+    }
+
+    void highlightFromLibrary_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("taken, OK") << "good"
+                                   << "" << true;
+        QTest::newRow("taken, Cancel") << "good"
+                                       << "" << false;
+        QTest::newRow("none chosen") << "none"
+                                     << "Image does not exist, cancel setting." << true;
+        QTest::newRow("GIF") << "anim"
+                             << "The image is abnormal, cancel the setting." << true;
+        QTest::newRow("no type") << "bare"
+                                 << "The image is abnormal, cancel the setting." << true;
+    }
+
+    // "Extern Picture" takes a project picture under its name; a refused
+    // one keeps the page's picture. Its use counts once the dialog is OK.
+    void highlightFromLibrary()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, message);
+        QFETCH(bool, ok);
+        QTemporaryDir home;
+        Editor editor(home);
+        MainWindow* w = editor.window.get();
+        // "none": an empty library, so OK has no picture to give.
+        if (answer != QLatin1String("none")) {
+            addPicture(w, QStringLiteral("good"), QStringLiteral("SVG"));
+            addPicture(w, QStringLiteral("anim"), QStringLiteral("GIF"));
+            addPicture(w, QStringLiteral("bare"), QString());
+        }
+        WheelView d(nullptr, w);
+        WheelViewGeneralDlg* g = d.generalPage();
+        QStringList told;
+        Prompter::setBoxHandler([&told](const PromptRequest& r) {
+            told << r.text;
+            return QMessageBox::Ok;
+        });
+        Prompter::setDialogHandler([answer](QDialog& dialog) {
+            auto* library = qobject_cast<ProjectGraphDlg*>(&dialog);
+            if (library && answer == QLatin1String("none")) {
+                library->buttonBox()->button(QDialogButtonBox::Ok)->click();
+                return library->result();
+            }
+            return PictureAnswers::answerProjectPicture(dialog, answer);
+        });
+        g->m_SelectPichighBtn->click();
+        QCOMPARE(told, message.isEmpty() ? QStringList() : QStringList { message });
+        WheelViewAttr shown;
+        g->showInto(shown);
+        QCOMPARE(shown.nHighPicType, message.isEmpty() ? 0 : 3);
+        QCOMPARE(shown.sHighPicPath, message.isEmpty() ? answer : QString());
+        QCOMPARE(uses(w, QStringLiteral("good")), 0);
+        if (ok)
+            d.accept->click();
+        else
+            d.cancel->click();
+        QCOMPARE(uses(w, QStringLiteral("good")), ok && message.isEmpty() ? 1 : 0);
     }
 
     // A size the list lacks is kept, never stored as another one.
