@@ -418,6 +418,18 @@ void BuildController::showCompileFigures()
         m_figures.compressedSize->setText(QString::number(pixels.size() / 1024) + unit);
 }
 
+void BuildController::showSceneFigures(int scene)
+{
+    if (!m_figures.pageMemory || !m_figures.compressedSize || isCompiling()
+        || !m_compileThread->succeeded() || m_session.needsCompile()
+        || m_compileThread->context().model.Device == 0)
+        return;
+    const QString unit = QStringLiteral("KB");
+    const PictureBook::Figures f = m_compileThread->pictures().figures(scene, unit);
+    m_figures.pageMemory->setText(f.pageMemory);
+    m_figures.compressedSize->setText(f.packedSize);
+}
+
 void BuildController::cancelCompile()
 {
     if (!m_compileThread->isRunning())

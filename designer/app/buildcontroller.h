@@ -81,6 +81,10 @@ public:
     // message pane. False when anything was reported.
     bool checkProjectAddresses();
     bool checkScriptReferences();
+    // A scene became current: after a compile of the project as it is, the
+    // page memory and compressed size of that scene, for a model that keeps
+    // them; otherwise the fields stay as they are.
+    void showSceneFigures(int scene);
     // Stops a running compile and waits for it (closing the window or the project).
     void cancelCompile();
     // Stops every worker thread and waits for it.

@@ -1,12 +1,12 @@
 // The multiple copy command: the dialog asks for the grid, the editor's
-// multiple copy makes the copies, one paste command makes them undoable.
+// multiple copy makes the copies, one command makes them undoable.
 #include "app/mainwindow.h"
 
 #include "app/multicopydialog.h"
 #include "app/startup.h"
 #include "base/prompter.h"
 #include "editor/multicopy.h"
-#include "editor/pastecommand.h"
+#include "editor/multicopycommand.h"
 #include "editor/projecttree.h"
 #include "editor/zuddrawscene.h"
 
@@ -30,6 +30,6 @@ void MainWindow::MultiCopyDlg()
             if (QTreeWidgetItem* node = ProjectTree::addControlNode(item, sceneNode))
                 m_parts.itemTreeNodes.append(node);
         });
-    m_editor->undoStack()->push(new pasteCommand(scene, copies, true));
+    m_editor->undoStack()->push(new multiCopyCommand(scene, copies, true));
     PreviewWindow();
 }

@@ -326,6 +326,8 @@ void MainWindow::onScreenChange(int index)
     }
     setWindowTitle(updateWindowTitle(current->m_name));
     refreshStatusFields();
+    if (m_build)
+        m_build->showSceneFigures(sceneIndex);
     if (m_tree)
         m_tree->restoreState();
 }

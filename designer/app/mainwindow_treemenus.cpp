@@ -334,8 +334,17 @@ void MainWindow::tree_modifylogoscreen()
         }
         logo->m_name = english() ? QStringLiteral("Start") : QStringLiteral("启动");
         logo->m_sceneKind = SceneListRules::Logo;
+        // The start picture is the background, shown whole.
+        logo->m_backMode = 1;
+        logo->m_backStyle = 0;
         logo->m_backPictureSource = 4;
         logo->m_backPicture = m_session->settings()->sStartPicture;
+        logo->m_closeButton = false;
+        logo->m_slideEnabled = true;
+        logo->m_slideDistance = 1;
+        logo->m_reservedInt1 = 1;
+        logo->m_reservedInt2 = 1;
+        logo->m_scripts.clear();
         m_tree->setStartItem(true, english());
         showSceneInView(logo);
     } else {

@@ -62,9 +62,10 @@ int directionIndex(int direction)
     return direction >= 1 && direction <= 4 ? direction - 1 : 0;
 }
 
+// Bindings keep their interval in 100 ms steps; the table shows milliseconds.
 QString scriptPeriod(const ScreenScript& s)
 {
-    return QString::number(s.period);
+    return QString::number(qint64(s.period) * 100);
 }
 
 } // namespace
@@ -123,6 +124,11 @@ SceneDialogBase::SceneDialogBase(bool window, QWidget* parent)
     tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tableWidget->setSelectionBehavior(QAbstractItemView::SelectRows);
     tableWidget->horizontalHeader()->setStretchLastSection(true);
+    // The trigger column takes its longer text whole.
+    tableWidget->setColumnWidth(3,
+        qMax(tableWidget->columnWidth(3),
+            tableWidget->fontMetrics().horizontalAdvance(QStringLiteral("Unconditional Execution"))
+                + 16));
     auto* newScript = new QPushButton(tr("新增"), this);
     newScript->setObjectName(QStringLiteral("pushButton_new"));
     auto* deleteScript = new QPushButton(tr("删除"), this);
@@ -354,15 +360,45 @@ void SceneDialogBase::prepareCommon(bool newMode, ZudDrawScene* scene)
 void SceneDialogBase::fillScriptRows()
 {
     tableWidget->setRowCount(0);
-    for (const ScreenScript& s : std::as_const(m_scripts)) {
-        const int row = tableWidget->rowCount();
-        tableWidget->insertRow(row);
-        const QString cells[5] = { s.scriptName, scriptPeriod(s),
-            s.runCount == 0 ? text("Always", "一直执行") : QString::number(s.runCount),
-            s.triggerMode == 0 ? text("Unconditional", "无条件") : text("Address", "受控地址"),
-            s.triggerMode == 0 ? QString() : s.triggerAddress.sText };
-        for (int c = 0; c < 5; ++c)
-            tableWidget->setItem(row, c, new QTableWidgetItem(cells[c]));
+    for (int k = 0; k < m_scripts.size(); ++k)
+        appendScriptRow(k);
+}
+
+QString SceneDialogBase::scriptCell(const ScreenScript& s, int column) const
+{
+    switch (column) {
+    case 0:
+        return s.scriptName;
+    case 1:
+        return scriptPeriod(s);
+    case 2:
+        return QString::number(s.runCount);
+    case 3:
+        return s.triggerMode == 0 ? text("Unconditional Execution", "无条件执行")
+                                  : text("Address Trigger", "地址触发");
+    default:
+        return s.triggerMode == 1 ? s.triggerAddress.sText : QString();
+    }
+}
+
+void SceneDialogBase::appendScriptRow(int index)
+{
+    if (index < 0 || index >= m_scripts.size())
+        return;
+    const int row = tableWidget->rowCount();
+    tableWidget->insertRow(row);
+    tableWidget->setRowHeight(row, int(DialogScaler::screenDpiFactor() * 20));
+    for (int c = 0; c < 5; ++c)
+        tableWidget->setItem(row, c, new QTableWidgetItem(scriptCell(m_scripts.at(index), c)));
+}
+
+void SceneDialogBase::updateScriptRow(int row)
+{
+    if (row < 0 || row >= m_scripts.size())
+        return;
+    for (int c = 0; c < 5; ++c) {
+        if (QTableWidgetItem* cell = tableWidget->item(row, c))
+            cell->setText(scriptCell(m_scripts.at(row), c));
     }
 }
 
@@ -386,7 +422,7 @@ void SceneDialogBase::on_pushButton_new_clicked()
     if (!editScript(script, true))
         return;
     m_scripts.append(script);
-    fillScriptRows();
+    appendScriptRow(int(m_scripts.size()) - 1);
 }
 
 void SceneDialogBase::on_pushButton_ch_clicked()
@@ -394,12 +430,18 @@ void SceneDialogBase::on_pushButton_ch_clicked()
     const int row = tableWidget->currentRow();
     if (row < 0 || row >= m_scripts.size())
         return;
+    // The window's property dialog changes only the bindings the window
+    // already had when the dialog opened.
+    if (m_window && !m_newMode) {
+        const ZudDrawScene* window = currentScene();
+        if (!window || row >= window->m_scripts.size())
+            return;
+    }
     ScreenScript script = m_scripts.at(row);
     if (!editScript(script, false))
         return;
     m_scripts[row] = script;
-    fillScriptRows();
-    tableWidget->setCurrentCell(row, 0);
+    updateScriptRow(row);
 }
 
 void SceneDialogBase::on_pushButton_del_clicked()
@@ -410,8 +452,12 @@ void SceneDialogBase::on_pushButton_del_clicked()
     tableWidget->removeRow(row);
     if (row < m_scripts.size())
         m_scripts.removeAt(row);
-    if (row > 0)
+    if (row > 0) {
         tableWidget->setCurrentCell(row - 1, 0);
+    } else {
+        tableWidget->clearSelection();
+        tableWidget->setCurrentIndex(QModelIndex());
+    }
 }
 
 void SceneDialogBase::showColourWidgets(bool colour)

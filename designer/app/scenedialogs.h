@@ -116,6 +116,11 @@ protected:
     bool previewLibraryPicture(const PicLibInfo& picture);
     void previewGalleryPicture(const QString& path);
     void fillScriptRows();
+    // Appends the table row of binding `index`; rewrites the texts of row
+    // `row` from its binding.
+    void appendScriptRow(int index);
+    void updateScriptRow(int row);
+    QString scriptCell(const ScreenScript& script, int column) const;
     // One binding through the binding dialog; false when cancelled.
     bool editScript(ScreenScript& script, bool newBinding);
     // The number rule both dialogs share; shows its message on a clash.

@@ -157,9 +157,11 @@ void SceneListController::deleteCurrent(bool window)
         return;
     }
     PromptRequest ask;
-    ask.text = pick("Whether delete choose screen?", "是否删除所选画面？");
+    ask.icon = QMessageBox::Information;
+    ask.text = window ? pick("Is delete the select window?", "是否删除所选窗口?")
+                      : pick("Whether delete choose screen?", "是否删除所选画面？");
     ask.buttons = QMessageBox::Ok | QMessageBox::Cancel;
-    ask.buttonTexts.insert(QMessageBox::Ok, pick("Yes", "是"));
+    ask.buttonTexts.insert(QMessageBox::Ok, window ? pick("OK", "确定") : pick("Yes", "是"));
     ask.buttonTexts.insert(QMessageBox::Cancel, pick("No", "否"));
     if (Prompter::ask(shell().dialogParent(), ask) != QMessageBox::Ok)
         return;
@@ -281,7 +283,6 @@ void SceneListController::editScreenProperties()
     shell().prepareDialog(SceneListShell::ScreenProperties);
     if (Prompter::execDialog(*dialog) == QDialog::Accepted) {
         const SceneForm form = dialog->form();
-        setModified();
         setScreenDirection(form.direction);
         const int reference
             = m_session.systemParameters() && m_session.systemParameters()->bSetScreen
@@ -289,6 +290,7 @@ void SceneListController::editScreenProperties()
             : (m_session.settings() ? m_session.settings()->nOrientation : 1);
         const QSizeF panel = panelSize();
         if (!panel.isEmpty()) {
+            setModified();
             renameScreenReferences(scene->m_name, form.name);
             const QSizeF target = SceneListRules::directionSize(form.direction, reference, panel);
             if (!target.isEmpty()) {
@@ -341,7 +343,8 @@ void SceneListController::copyCurrentScreen()
     dialog->lineEdit->clear();
     if (Prompter::execDialog(*dialog) != QDialog::Accepted)
         return;
-    copyScene(source, source->m_sceneKind == SceneListRules::Window, dialog->lineEdit->text());
+    // The screen copy makes a screen, whatever the current scene is.
+    copyScene(source, false, dialog->lineEdit->text());
 }
 
 void SceneListController::copyCurrentWindow()
@@ -372,8 +375,10 @@ void SceneListController::copyScene(ZudDrawScene* source, bool window, const QSt
     if (!copy)
         return;
     setModified();
-    // The copy has the source's scene rectangle, whatever size a new one gets.
-    copy->setSceneRect(source->m_sceneRect);
+    // A copy has its source's rectangle (a screen's fits the direction it
+    // copies); a window copied as a screen keeps the panel's size.
+    if (window || source->m_sceneKind == SceneListRules::Screen)
+        copy->setSceneRect(source->m_sceneRect);
     if (window)
         copyWindowSettings(*source, copy);
     else
@@ -476,7 +481,6 @@ void SceneListController::addKeyboards(const QVector<ZudDrawScene*>& keyboards)
 
 void SceneListController::deleteCurrentKeyboard()
 {
-    setModified();
     const int index = m_editor.currentSceneIndex();
     ZudDrawScene* scene = m_editor.sceneAt(index);
     if (!scene || scene->m_sceneKind != SceneListRules::Keyboard)
@@ -485,6 +489,7 @@ void SceneListController::deleteCurrentKeyboard()
         pick("Is delete the select window?", "是否删除所选自定义键盘窗口?"));
     if (answer == QMessageBox::No)
         return;
+    setModified();
     delete nodeTable().take(index);
     m_session.scenes().removeAt(index);
     shell().sceneLeft(scene);

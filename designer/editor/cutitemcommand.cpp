@@ -48,9 +48,13 @@ void cutItemCommand::undo()
         return;
     if (!m_scene)
         return;
+    // The cut items come back selected; a locked one stays locked.
+    m_scene->clearSelection();
     for (QGraphicsItem* item : std::as_const(m_items)) {
         m_scene->addSceneItem(item, item->zValue());
         CommandSupport::addItemHandles(m_scene, item);
+        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        item->setSelected(true);
         CommandSupport::addTreeNodes(item);
     }
     if (editorHost()) {

@@ -1,6 +1,7 @@
 #include "editor/disgroupcommand.h"
 
 #include "editor/commandsupport.h"
+#include "editor/editorhost.h"
 #include "editor/itemcustody.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
@@ -75,4 +76,7 @@ void disgroupCommand::undo()
     m_group->setSelected(true);
     m_scene->updateSelectionHandles(false);
     CommandSupport::present(m_scene, true, true);
+    // The group is back, selected: it can be ungrouped again.
+    if (editorHost())
+        editorHost()->itemClicked();
 }

@@ -1,6 +1,7 @@
 #include "editor/groupcommand.h"
 
 #include "editor/commandsupport.h"
+#include "editor/editorhost.h"
 #include "editor/itemcustody.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
@@ -40,6 +41,12 @@ void groupCommand::redo()
         return;
     if (!m_scene || !m_group)
         return;
+    // Fewer than two items make no group.
+    if (m_items.size() < 2) {
+        if (editorHost())
+            editorHost()->setProjectModified();
+        return;
+    }
     m_scene->clearSelection();
     for (QGraphicsItem* item : std::as_const(m_items))
         m_scene->removeSceneItem(item);
@@ -55,6 +62,9 @@ void groupCommand::redo()
     m_group->setSelected(true);
     m_scene->updateSelectionHandles(false);
     CommandSupport::present(m_scene, true, true);
+    // The selected group can be ungrouped at once.
+    if (editorHost())
+        editorHost()->itemClicked();
 }
 
 void groupCommand::undo()

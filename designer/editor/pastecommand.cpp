@@ -26,6 +26,11 @@ pasteCommand::~pasteCommand()
 
 void pasteCommand::redo()
 {
+    placeAgain(true);
+}
+
+void pasteCommand::placeAgain(bool select)
+{
     if (m_scene.gone())
         return;
     if (m_alreadyAdded || !m_scene) {
@@ -34,13 +39,15 @@ void pasteCommand::redo()
             editorHost()->setProjectModified();
         return;
     }
-    m_scene->clearSelection();
+    if (select)
+        m_scene->clearSelection();
     for (QGraphicsItem* item : std::as_const(m_items)) {
         m_scene->addSceneItem(item, -1);
         CommandSupport::addItemHandles(m_scene, item);
         item->setFlag(QGraphicsItem::ItemIsSelectable, true);
         item->setFlag(QGraphicsItem::ItemIsMovable, true);
-        item->setSelected(true);
+        if (select)
+            item->setSelected(true);
         CommandSupport::addTreeNodes(item);
     }
     if (editorHost())

@@ -23,4 +23,9 @@ public:
     SceneRef m_scene;
     QList<QGraphicsItem*> m_items;
     bool m_alreadyAdded = false;
+
+protected:
+    // The redo: the items back on top of everything with their handles and
+    // tree nodes, selected when `select`.
+    void placeAgain(bool select);
 };

@@ -5,6 +5,7 @@
 #include "items/itemids.h"
 
 #include <QGraphicsItem>
+#include <cmath>
 
 namespace SceneCopy {
 
@@ -39,7 +40,9 @@ void copyItems(
         if (!made)
             continue;
         copy->addSceneItem(made, -1);
-        made->setZValue(item->zValue());
+        // Whole z values; added bottom first, items whose z values now tie
+        // keep their order.
+        made->setZValue(std::trunc(item->zValue()));
         nameLeaves(copy, made, named);
         made->setFlag(QGraphicsItem::ItemIsMovable, true);
         made->setFlag(QGraphicsItem::ItemIsSelectable, true);

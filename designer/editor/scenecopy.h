@@ -7,10 +7,11 @@ class ZudDrawScene;
 
 namespace SceneCopy {
 
-// Copies every top-level item of `source` into `copy`, bottom first with the
-// source's exact z values, so the stacking order stays the same. Every named
-// item (group members included) gets a new unique name and `named` is
-// called with it (for its tree node).
+// Copies every top-level item of `source` into `copy`, bottom first, each
+// with its z value cut to a whole number; the stacking order stays the same
+// (ties keep the order they are added in). Groups keep their inner groups.
+// Every named item (group members included) gets a new unique name and
+// `named` is called with it (for its tree node).
 void copyItems(
     ZudDrawScene* source, ZudDrawScene* copy, const std::function<void(QGraphicsItem*)>& named);
 

@@ -4,6 +4,7 @@
 #include "items/itemhandle.h"
 #include "items/itemids.h"
 #include "items/qarcitem.h"
+#include "items/qlinecircleitem.h"
 #include "items/qpixmapitem.h"
 #include "items/qrectitem.h"
 #include "items/zuddrawitembase.h"
@@ -11,6 +12,26 @@
 #include <QGraphicsItem>
 
 namespace ScreenRescale {
+
+namespace {
+
+QRectItem* outlinedRect(QGraphicsItem* item)
+{
+    const int type = item->type();
+    return type == ItemIds::RectType || type == ItemIds::RectBasicType
+        ? static_cast<QRectItem*>(item)
+        : nullptr;
+}
+
+QLineCircleItem* markedCurve(QGraphicsItem* item)
+{
+    const int type = item->type();
+    return type == ItemIds::LineCircleType || type == ItemIds::LineCircleBasicType
+        ? static_cast<QLineCircleItem*>(item)
+        : nullptr;
+}
+
+} // namespace
 
 void placeLockMarker(QGraphicsItem* item, ZudDrawScene* scene)
 {
@@ -21,10 +42,9 @@ void placeLockMarker(QGraphicsItem* item, ZudDrawScene* scene)
         return;
     const bool locked = !(item->flags() & QGraphicsItem::ItemIsMovable);
     QPointF corner = item->sceneBoundingRect().topLeft();
-    if (item->type() == ItemIds::ArcType || item->type() == ItemIds::ArcBasicType) {
-        if (item->type() == ItemIds::ArcType)
-            corner = item->mapToScene(static_cast<QArcItem*>(item)->rect().topLeft());
-    }
+    // An arc's corner is that of its whole ellipse.
+    if (item->type() == ItemIds::ArcType || item->type() == ItemIds::ArcBasicType)
+        corner = item->mapToScene(static_cast<QArcItem*>(item)->rect().topLeft());
     base->updateLockMarker(corner, scene, locked);
 }
 
@@ -50,17 +70,24 @@ void rescaleItems(ZudDrawScene* scene, const QPointF& factors, const QSizeF& tar
     for (QGraphicsItem* item : items) {
         if (ItemIds::roleOf(item) == ItemIds::RoleFixedSize)
             continue;
-        // A thick outline would count into the size being set.
-        auto* rect = item->type() == ItemIds::RectType ? static_cast<QRectItem*>(item) : nullptr;
+        // Out of the resize's way: a thick outline would count into the
+        // size being set, and a curve's end mark would be stretched with it.
+        QRectItem* rect = outlinedRect(item);
         const int penWidth = rect ? rect->lineWidth() : 1;
         if (rect && penWidth != 1)
             rect->setLineWidth(1);
+        QLineCircleItem* curve = markedCurve(item);
+        const int endType = curve ? curve->endType() : 0;
+        if (curve && endType != 0)
+            curve->setEndType(0);
         const QRectF r0 = item->sceneBoundingRect();
         ItemHandle handle(item);
         handle.setItemWidth(r0.width() / sx);
         handle.setItemHeight(r0.height() / sy);
         if (rect && penWidth != 1)
             rect->setLineWidth(penWidth);
+        if (curve && endType != 0)
+            curve->setEndType(endType);
         QRectF r = item->sceneBoundingRect();
         const QRectF b = item->boundingRect();
         if (r.y() + r.height() > target.height())

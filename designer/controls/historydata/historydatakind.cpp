@@ -25,6 +25,45 @@ ImagePlan historyDataPictures(QGraphicsItem* item, const ImagePlanInput& in)
     return plan;
 }
 
+// After the data log was edited: one column per sampled item in every
+// project language. Language 0 takes the item names as its titles; a new
+// language copies the first one's header and gets named, unshown columns.
+// A display never set up (no column lists) is left as it is.
+void refreshFromDataLog(QGraphicsItem* item, int mode)
+{
+    auto* display = dynamic_cast<QHistoryDataShowAttr*>(item);
+    if (!display || mode != 0 || display->itemTitles.isEmpty())
+        return;
+    const QStringList names = QHistoryDataShowAttr::dataLogItemNames();
+    const int items = int(names.size());
+    const int languages = QHistoryDataShowAttr::projectLanguageCount();
+    const int before = qMax(0, int(display->languageCount));
+    display->itemTitles.resize(languages);
+    display->itemShown.resize(items);
+    const int titles = int(display->languageTitles.size());
+    const HisDataLanguageTitle first
+        = titles > 0 ? display->languageTitles.first() : HisDataLanguageTitle();
+    display->languageTitles.resize(languages);
+    for (int k = titles; k < languages; ++k)
+        display->languageTitles[k] = first;
+    for (int k = 0; k < qMin(languages, before); ++k) {
+        display->itemTitles[k].resize(items);
+        if (k == 0) {
+            for (int j = 0; j < items; ++j)
+                display->itemTitles[0][j].title = names.at(j);
+        }
+    }
+    for (int k = before; k < languages; ++k) {
+        QVector<HisDataItemTitle> columns(items);
+        for (int j = 0; j < items; ++j)
+            columns[j].title = names.at(j);
+        display->itemTitles[k] = columns;
+    }
+    display->languageCount = languages;
+    if (display->currentLanguageIndex >= languages)
+        display->currentLanguageIndex = 0;
+}
+
 ControlKind historyDataKind()
 {
     ControlKind kind;
@@ -51,6 +90,7 @@ ControlKind historyDataKind()
         auto* display = dynamic_cast<QHistoryDataShowAttr*>(item);
         return display ? display->compileRecord(in) : QByteArray();
     };
+    kind.refreshProjectData = refreshFromDataLog;
     kind.imagePlan = historyDataPictures;
     kind.projectNeed = ProjectNeed::DataLogs;
     kind.helpTopic = ItemIds::KindHistoryData;

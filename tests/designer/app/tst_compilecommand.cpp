@@ -10,12 +10,14 @@
 #include "base/prompter.h"
 #include "compiler/compilefolder.h"
 #include "compiler/compilethrd.h"
+#include "compiler/picturebook.h"
 #include "editor/zuddrawscene.h"
 #include "items/qrectbasicitem.h"
 #include "plc/addrinfo.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -142,6 +144,25 @@ private slots:
         // The status bar shows the current screen's figures.
         QVERIFY(w.parts().pageMemoryEdit->text().endsWith(QStringLiteral("KB")));
         QVERIFY(w.parts().compressedSizeEdit->text().endsWith(QStringLiteral("KB")));
+
+        // Another screen chosen: its own figures.
+        const PictureBook::Figures second
+            = w.build().compileThread()->pictures().figures(1, QStringLiteral("KB"));
+        w.parts().pageMemoryEdit->clear();
+        w.parts().compressedSizeEdit->clear();
+        w.parts().screenCombo->blockSignals(true);
+        w.parts().screenCombo->clear();
+        w.parts().screenCombo->addItems({ "Main", "Second" });
+        w.parts().screenCombo->blockSignals(false);
+        QVERIFY(QMetaObject::invokeMethod(&w, "onScreenChange", Q_ARG(int, 1)));
+        QCOMPARE(w.editor().currentSceneIndex(), 1);
+        QCOMPARE(w.parts().compressedSizeEdit->text(), second.packedSize);
+        QCOMPARE(w.parts().pageMemoryEdit->text(), second.pageMemory);
+        // After an edit the figures belong to an older state: left as they are.
+        w.parts().pageMemoryEdit->setText("kept");
+        w.session().setModified();
+        QVERIFY(QMetaObject::invokeMethod(&w, "onScreenChange", Q_ARG(int, 0)));
+        QCOMPARE(w.parts().pageMemoryEdit->text(), QString("kept"));
     }
 
     // Closing the window while the compile waits for the GUI thread cancels

@@ -1,13 +1,17 @@
 // The definition dialogs open from the project tree of the real window:
-// the alarm and transfer nodes, the recipe and data-log commands.
+// the alarm and transfer nodes, the recipe and data-log commands, the
+// data-log scan of the controls and the start screen entry.
 #include "app/mainwindow.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
+#include "controls/historydata/historydataitem.h"
+#include "editor/mygraphicsview.h"
 #include "editor/projecttree.h"
 #include "editor/zuddrawscene.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
 
+#include <QGraphicsView>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -121,6 +125,144 @@ private slots:
         QCOMPARE(w.session().systemParameters()->dataLogs.size(), 1);
         QCOMPARE(w.session().systemParameters()->dataLogs.first().items.first().sAddrName,
             QString("data_0"));
+    }
+
+    // The data-log scan brings every configured history data display to the
+    // log's items and the project's languages.
+    void dataLogScanRefreshesHistoryDisplays_data()
+    {
+        QTest::addColumn<int>("itemsBefore");
+        QTest::addColumn<int>("itemsAfter");
+        QTest::addColumn<int>("languagesBefore");
+        QTest::addColumn<int>("languagesAfter");
+        QTest::addColumn<int>("shownLanguage");
+        QTest::newRow("items 3 to 5") << 3 << 5 << 1 << 1 << 0;
+        QTest::newRow("items 5 to 2") << 5 << 2 << 1 << 1 << 0;
+        QTest::newRow("a language more") << 3 << 3 << 1 << 2 << 0;
+        QTest::newRow("languages 3 to 2, showing the third") << 2 << 2 << 3 << 2 << 2;
+        QTest::newRow("languages 2 to 3, items 2 to 4") << 2 << 4 << 2 << 3 << 1;
+    }
+    void dataLogScanRefreshesHistoryDisplays()
+    {
+        QFETCH(int, itemsBefore);
+        QFETCH(int, itemsAfter);
+        QFETCH(int, languagesBefore);
+        QFETCH(int, languagesAfter);
+        QFETCH(int, shownLanguage);
+        MainWindow w;
+        project(w);
+        QStringList languages;
+        for (int k = 0; k < languagesAfter; ++k)
+            languages << QStringLiteral("L%1").arg(k);
+        w.session().settings()->languageNames = languages;
+        DataLogRecord log;
+        log.nSampleLen = itemsAfter;
+        for (int j = 0; j < itemsAfter; ++j) {
+            DataLogItem item;
+            item.sAddrName = QStringLiteral("item%1").arg(j);
+            log.items.append(item);
+        }
+        w.session().systemParameters()->dataLogs = { log };
+
+        auto* display = new QHistoryDataShowAttr;
+        auto* blank = new QHistoryDataShowAttr; // placed but never set up
+        display->languageCount = languagesBefore;
+        display->currentLanguageIndex = shownLanguage;
+        for (int k = 0; k < languagesBefore; ++k) {
+            HisDataLanguageTitle header;
+            header.timeTitle = QStringLiteral("time%1").arg(k);
+            header.fontSize = qint16(10 + k);
+            display->languageTitles.append(header);
+            QVector<HisDataItemTitle> columns(itemsBefore);
+            for (int j = 0; j < itemsBefore; ++j) {
+                columns[j].title = QStringLiteral("typed%1.%2").arg(k).arg(j);
+                columns[j].reserved = 7;
+                columns[j].shown = 1;
+            }
+            display->itemTitles.append(columns);
+        }
+        display->itemShown = QVector<bool>(itemsBefore, true);
+        ZudDrawScene* scene = w.session().scenes().first();
+        scene->addSceneItem(display, -1);
+        scene->addSceneItem(blank, -1);
+        const QVector<HisDataLanguageTitle> blankTitles = blank->languageTitles;
+
+        QVERIFY(QMetaObject::invokeMethod(&w, "scan_ControlData", Q_ARG(int, 0)));
+        QCOMPARE(display->languageCount, languagesAfter);
+        QCOMPARE(display->currentLanguageIndex, shownLanguage < languagesAfter ? shownLanguage : 0);
+        QCOMPARE(display->itemShown.size(), itemsAfter);
+        for (int j = 0; j < itemsAfter; ++j)
+            QCOMPARE(display->itemShown.at(j), j < itemsBefore);
+        QCOMPARE(display->languageTitles.size(), languagesAfter);
+        QCOMPARE(display->itemTitles.size(), languagesAfter);
+        for (int k = 0; k < languagesAfter; ++k) {
+            const int from = k < languagesBefore ? k : 0; // a new one copies the first
+            QCOMPARE(display->languageTitles.at(k).timeTitle, QStringLiteral("time%1").arg(from));
+            QCOMPARE(display->languageTitles.at(k).fontSize, qint16(10 + from));
+            const QVector<HisDataItemTitle>& columns = display->itemTitles.at(k);
+            QCOMPARE(columns.size(), itemsAfter);
+            for (int j = 0; j < itemsAfter; ++j) {
+                const bool kept = k < languagesBefore && j < itemsBefore;
+                QString title = QStringLiteral("item%1").arg(j);
+                if (k > 0 && k < languagesBefore)
+                    title
+                        = j < itemsBefore ? QStringLiteral("typed%1.%2").arg(k).arg(j) : QString();
+                QCOMPARE(columns.at(j).title, title);
+                QCOMPARE(columns.at(j).reserved, kept ? 7 : 0);
+                QCOMPARE(int(columns.at(j).shown), kept ? 1 : 0);
+            }
+        }
+        QVERIFY(blank->itemTitles.isEmpty());
+        QCOMPARE(blank->languageTitles.size(), blankTitles.size());
+        QCOMPARE(blank->languageCount, 1);
+    }
+
+    // The start screen entry: an accepted dialog with a start picture makes
+    // the start-up logo scene, its background that picture, and shows it; a
+    // cancelled one changes nothing.
+    void startScreenFromTheTree_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("accepted") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void startScreenFromTheTree()
+    {
+        QFETCH(bool, accept);
+        MainWindow w;
+        project(w);
+        ProjectSettings* settings = w.session().settings();
+        settings->sPanelModel = QStringLiteral("PW-070W");
+        w.session().markSaved();
+        Prompter::setDialogHandler([settings, accept](QDialog& d) {
+            if (d.objectName() != QLatin1String("MidifyLogo"))
+                return int(QDialog::Rejected);
+            if (!accept)
+                return int(QDialog::Rejected);
+            settings->nStartMode = 1;
+            settings->sStartPicture = QStringLiteral("logo");
+            settings->startImages = { PicLibInfo { "logo", "logo.png", "PNG", 8, 8, "bytes" } };
+            return int(QDialog::Accepted);
+        });
+        QVERIFY(QMetaObject::invokeMethod(&w, "tree_modifylogoscreen"));
+        QTreeWidgetItem* start = w.tree()->node(ProjectTree::StartScreen);
+        ZudDrawScene* logo = w.session().logoScene();
+        QCOMPARE(w.session().isModified(), accept);
+        if (!accept) {
+            QVERIFY(!logo);
+            QCOMPARE(start->childCount(), 0);
+            return;
+        }
+        QVERIFY(logo);
+        QCOMPARE(start->childCount(), 1);
+        QCOMPARE(start->child(0)->text(0), QString("Start"));
+        QCOMPARE(logo->m_name, QString("Start"));
+        QCOMPARE(logo->m_number, QString("000"));
+        QCOMPARE(int(logo->m_sceneKind), 3);
+        QCOMPARE(logo->m_backMode, 1);
+        QCOMPARE(logo->m_backPicture, QString("logo"));
+        QCOMPARE(logo->m_sceneRect, QRectF(0, 0, 800, 480));
+        QCOMPARE(w.parts().mainView->scene(), logo);
     }
 
 private:

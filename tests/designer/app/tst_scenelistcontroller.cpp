@@ -91,10 +91,12 @@ private slots:
     void unansweredCommandsChangeNothing();
     void windowCopyJoinsAndUndoes();
     void unknownModelMakesNoScreen();
+    void unknownModelKeepsScreenProperties();
     void deleteAsksAndUndoes_data();
     void deleteAsksAndUndoes();
     void keyboardsRoundTrip();
     void refusedKeyboardFileChangesNothing();
+    void deletingKeyboardLeavesView_data();
     void deletingKeyboardLeavesView();
 
 private:
@@ -242,24 +244,59 @@ void TestSceneListController::unknownModelMakesNoScreen()
     QVERIFY(m_shell->connected.isEmpty());
 }
 
+// Without a known model the screen's size cannot follow its direction: the
+// accepted dialog changes nothing, the modified state included, and says so.
+void TestSceneListController::unknownModelKeepsScreenProperties()
+{
+    m_session->settings()->sPanelModel = QStringLiteral("NO-SUCH-MODEL");
+    QTreeCtrlNewScreenDlg screen;
+    m_shell->dialogs.screen = &screen;
+    screen.nameEdit->setText(QStringLiteral("Renamed"));
+    Prompter::setDialogHandler([](QDialog&) { return int(QDialog::Accepted); });
+    m_session->setOpen(true);
+    m_session->markSaved();
+    m_editor->setCurrentSceneIndex(0);
+    m_list->editScreenProperties();
+    QCOMPARE(m_session->scenes().first()->m_name, QStringLiteral("Screen1"));
+    QVERIFY(!m_session->isModified());
+    QCOMPARE(m_boxes.size(), 1);
+}
+
 void TestSceneListController::deleteAsksAndUndoes_data()
 {
+    QTest::addColumn<bool>("window");
     QTest::addColumn<bool>("agree");
-    QTest::newRow("agreed") << true;
-    QTest::newRow("declined") << false;
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QStringList>("buttons");
+    const QString screen = QStringLiteral("Whether delete choose screen?");
+    const QString window = QStringLiteral("Is delete the select window?");
+    QTest::newRow("screen, agreed") << false << true << screen << QStringList { "Yes", "No" };
+    QTest::newRow("screen, declined") << false << false << screen << QStringList { "Yes", "No" };
+    QTest::newRow("window, agreed") << true << true << window << QStringList { "OK", "No" };
+    QTest::newRow("window, declined") << true << false << window << QStringList { "OK", "No" };
 }
 
 void TestSceneListController::deleteAsksAndUndoes()
 {
+    QFETCH(bool, window);
     QFETCH(bool, agree);
-    m_session->scenes().insert(1, makeScene(0, "Screen2", "4"));
+    QFETCH(QString, question);
+    QFETCH(QStringList, buttons);
+    m_session->scenes().insert(1, makeScene(window ? 1 : 0, "Doomed", "4"));
     ZudDrawScene* doomed = m_session->scenes().at(1);
     m_editor->setCurrentSceneIndex(1);
-    m_answer = agree ? QMessageBox::Ok : QMessageBox::Cancel;
+    QStringList shownButtons;
+    Prompter::setBoxHandler([&](const PromptRequest& r) {
+        m_boxes.append(r.text);
+        shownButtons
+            = { r.buttonTexts.value(QMessageBox::Ok), r.buttonTexts.value(QMessageBox::Cancel) };
+        return agree ? QMessageBox::Ok : QMessageBox::Cancel;
+    });
     m_session->markSaved();
 
-    m_list->deleteCurrent(false);
-    QCOMPARE(m_boxes, QStringList({ "Whether delete choose screen?" }));
+    m_list->deleteCurrent(window);
+    QCOMPARE(m_boxes, QStringList({ question }));
+    QCOMPARE(shownButtons, buttons);
     QCOMPARE(m_session->scenes().contains(doomed), !agree);
     QCOMPARE(m_session->isModified(), agree);
     QCOMPARE(m_editor->undoStack()->count(), agree ? 1 : 0);
@@ -311,12 +348,32 @@ void TestSceneListController::refusedKeyboardFileChangesNothing()
     QCOMPARE(m_shell->listChanges, 0);
 }
 
+void TestSceneListController::deletingKeyboardLeavesView_data()
+{
+    QTest::addColumn<bool>("agree");
+    QTest::newRow("agreed") << true;
+    QTest::newRow("declined") << false;
+}
+
+// The keyboard goes when the user agrees; answering No keeps it and leaves
+// the project unmodified.
 void TestSceneListController::deletingKeyboardLeavesView()
 {
+    QFETCH(bool, agree);
     ZudDrawScene* keys = m_session->scenes().at(2);
     m_editor->setCurrentSceneIndex(2);
-    m_answer = QMessageBox::Yes;
+    m_session->markSaved();
+    m_answer = agree ? QMessageBox::Yes : QMessageBox::No;
     m_list->deleteCurrentKeyboard();
+    QCOMPARE(m_boxes, QStringList({ "Is delete the select window?" }));
+    QCOMPARE(m_session->isModified(), agree);
+    if (!agree) {
+        QCOMPARE(m_session->scenes().size(), 3);
+        QCOMPARE(m_session->scenes().at(2), keys);
+        QVERIFY(m_shell->left.isEmpty());
+        QCOMPARE(m_shell->listChanges, 0);
+        return;
+    }
     QCOMPARE(m_session->scenes().size(), 2);
     QCOMPARE(m_shell->left.size(), 1);
     QCOMPARE(m_shell->left.first(), keys); // only compared, it is gone

@@ -15,9 +15,11 @@
 #include "editor/projecttree.h"
 #include "editor/recipecommand.h"
 #include "editor/scenecommands.h"
+#include "editor/screenrescale.h"
 #include "editor/shapelibrary.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
+#include "items/qlinecirclebasicitem.h"
 #include "items/qrectbasicitem.h"
 #include "items/qrectitem.h"
 #include "project/projectinfo.h"
@@ -104,7 +106,11 @@ private slots:
     void sceneDeleteWithEditsUndoesAndRedoes_data();
     void sceneDeleteWithEditsUndoesAndRedoes();
     void copyKeepsStackingAndRect();
+    void copyMakesItsOwnKind_data();
+    void copyMakesItsOwnKind();
     void directionRescale();
+    void rescaleKeepsOutlinesAndMarks_data();
+    void rescaleKeepsOutlinesAndMarks();
     void nextAndPreviousSkipKeyboards();
     void windowTitleKeepsPath();
     void keyboardFileRoundTrip();
@@ -121,6 +127,8 @@ private:
     // Runs the new-screen command with the dialog's proposals, or a name.
     void newScreen(const QString& name = QString(), int number = -1);
     void newWindow(const QString& name);
+    // Runs a copy command with the name typed into its name dialog.
+    void copyScene(const char* command, const QString& name);
     MainWindow* w() const { return m_editor->window.get(); }
 
     QTemporaryDir* m_home = nullptr;
@@ -172,6 +180,21 @@ void TestScreenCommands::newWindow(const QString& name)
         return dialog->result();
     });
     QVERIFY(QMetaObject::invokeMethod(w(), "tree_newWindow"));
+    Prompter::setDialogHandler(nullptr);
+}
+
+void TestScreenCommands::copyScene(const char* command, const QString& name)
+{
+    Prompter::setDialogHandler([&](QDialog& d) {
+        auto* dialog = qobject_cast<SceneNameDialog*>(&d);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        dialog->lineEdit->setText(name);
+        dialog->setResult(QDialog::Rejected); // as exec() does
+        dialog->on_pushButton_ok_clicked();
+        return dialog->result();
+    });
+    QVERIFY(QMetaObject::invokeMethod(w(), command));
     Prompter::setDialogHandler(nullptr);
 }
 
@@ -455,36 +478,65 @@ void TestScreenCommands::sceneDeleteWithEditsUndoesAndRedoes()
     QCOMPARE(w()->session().scenes().size(), 1);
 }
 
+// The copy's items have whole z values in the source's stacking order, also
+// where cutting the fractions ties them; the copy has the source's size.
 void TestScreenCommands::copyKeepsStackingAndRect()
 {
     ZudDrawScene* source = m_editor->scene();
+    QGraphicsItem* bottom = m_editor->addRect(QRectF(50, 50, 20, 20));
     QGraphicsItem* low = m_editor->addRect(QRectF(0, 0, 20, 20));
     QGraphicsItem* high = m_editor->addRect(QRectF(5, 5, 20, 20));
+    bottom->setZValue(-2.5);
     low->setZValue(3.9);
-    high->setZValue(3.2); // truncation would tie them
     high->setZValue(3.95);
     source->setSceneRect(0, 0, 640, 400);
-    Prompter::setDialogHandler([](QDialog& d) {
-        auto* dialog = qobject_cast<QCopyScreenDlg*>(&d);
-        if (!dialog)
-            return int(QDialog::Rejected);
-        dialog->lineEdit->setText("Copy");
-        dialog->setResult(QDialog::Rejected); // as exec() does
-        dialog->on_pushButton_ok_clicked();
-        return dialog->result();
-    });
-    QVERIFY(QMetaObject::invokeMethod(w(), "newscreen_copy"));
-    Prompter::setDialogHandler(nullptr);
+    copyScene("newscreen_copy", "Copy");
     QCOMPARE(w()->session().scenes().size(), 2);
     ZudDrawScene* copy = w()->session().scenes().last();
     QCOMPARE(copy->m_name, QStringLiteral("Copy"));
     QCOMPARE(copy->m_sceneRect, QRectF(0, 0, 640, 400));
     const QList<QGraphicsItem*> order = copy->topLevelItems();
-    QCOMPARE(order.size(), 2);
-    QCOMPARE(order.at(0)->zValue(), 3.95);
-    QCOMPARE(order.at(1)->zValue(), 3.9);
+    QCOMPARE(order.size(), 3);
+    const QList<QGraphicsItem*> sources { high, low, bottom };
+    const QList<double> z { 3, 3, -2 };
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(order.at(i)->sceneBoundingRect(), sources.at(i)->sceneBoundingRect());
+        QCOMPARE(order.at(i)->zValue(), z.at(i));
+    }
     w()->editor().undoStack()->undo();
     QCOMPARE(w()->session().scenes().size(), 1);
+}
+
+// The screen copy makes a screen of the panel's size also when a window is
+// the current scene; the window copy makes a window.
+void TestScreenCommands::copyMakesItsOwnKind_data()
+{
+    QTest::addColumn<bool>("screenCopy");
+    QTest::newRow("screen copy") << true;
+    QTest::newRow("window copy") << false;
+}
+
+void TestScreenCommands::copyMakesItsOwnKind()
+{
+    QFETCH(bool, screenCopy);
+    const QSizeF panel = m_editor->scene()->m_sceneRect.size();
+    newWindow("W1");
+    ZudDrawScene* window = w()->session().scenes().last();
+    QCOMPARE(w()->editor().currentSceneIndex(), 1);
+    QCOMPARE(window->m_sceneRect.size(), QSizeF(240, 180));
+    copyScene(screenCopy ? "newscreen_copy" : "newswindow_copy", "Copy");
+    QCOMPARE(w()->session().scenes().size(), 3);
+    ZudDrawScene* copy = w()->session().scenes().last();
+    QCOMPARE(copy->m_name, QStringLiteral("Copy"));
+    QCOMPARE(int(copy->m_sceneKind), screenCopy ? 0 : 1);
+    QCOMPARE(copy->m_sceneRect.size(), screenCopy ? panel : QSizeF(240, 180));
+    ProjectTree* tree = w()->tree();
+    QCOMPARE(tree->node(ProjectTree::Screens)->childCount(), screenCopy ? 2 : 1);
+    QCOMPARE(tree->node(ProjectTree::Windows)->childCount(), screenCopy ? 1 : 2);
+    w()->editor().undoStack()->undo();
+    QCOMPARE(w()->session().scenes().size(), 2);
+    QCOMPARE(tree->node(ProjectTree::Screens)->childCount(), 1);
+    QCOMPARE(tree->node(ProjectTree::Windows)->childCount(), 1);
 }
 
 void TestScreenCommands::directionRescale()
@@ -514,6 +566,66 @@ void TestScreenCommands::directionRescale()
     QCOMPARE(qRound(after.width()), qRound(before.width() / sx));
     QCOMPARE(qRound(after.height()), qRound(before.height() / sy));
     QCOMPARE(scene->m_displayMode, 2);
+}
+
+// A thick rectangle outline and a curve's end mark stay out of the rescale:
+// the item comes out as the same item without them would, and has them back.
+void TestScreenCommands::rescaleKeepsOutlinesAndMarks_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("rectangle") << int(ItemIds::RectType);
+    QTest::newRow("drawn rectangle") << int(ItemIds::RectBasicType);
+    QTest::newRow("curve") << int(ItemIds::LineCircleType);
+    QTest::newRow("drawn curve") << int(ItemIds::LineCircleBasicType);
+}
+
+void TestScreenCommands::rescaleKeepsOutlinesAndMarks()
+{
+    QFETCH(int, type);
+    const bool curve = type == ItemIds::LineCircleType || type == ItemIds::LineCircleBasicType;
+    auto make = [type]() -> QGraphicsItem* {
+        QPainterPath path;
+        path.moveTo(100, 100);
+        path.lineTo(200, 150);
+        switch (type) {
+        case ItemIds::RectType:
+            return new QRectItem(QRectF(100, 100, 100, 50), nullptr);
+        case ItemIds::RectBasicType:
+            return new QRectBasicItem(QRectF(100, 100, 100, 50), nullptr);
+        case ItemIds::LineCircleType:
+            return new QLineCircleItem(path, nullptr);
+        default:
+            return new QLineCircleBasicItem(path, nullptr);
+        }
+    };
+    // The feature on, and what it is restored to.
+    auto set = [curve](QGraphicsItem* item, int value) {
+        if (curve)
+            static_cast<QLineCircleItem*>(item)->setEndType(value);
+        else
+            static_cast<QRectItem*>(item)->setLineWidth(value);
+    };
+    const int value = curve ? 2 : 3;
+    ZudDrawScene scene;
+    scene.setSceneRect(0, 0, 800, 480);
+    QGraphicsItem* item = make();
+    QGraphicsItem* plain = make();
+    set(item, value);
+    scene.addSceneItem(item, -1);
+    scene.addSceneItem(plain, -1);
+    ScreenRescale::rescaleItems(&scene, QPointF(800.0 / 480, 480.0 / 800), QSizeF(480, 800));
+    set(plain, value);
+    if (curve) {
+        auto* chain = static_cast<QLineCircleItem*>(item);
+        QCOMPARE(chain->endType(), value);
+        QCOMPARE(item->pos(), plain->pos());
+        QCOMPARE(chain->path(), static_cast<QLineCircleItem*>(plain)->path());
+    } else {
+        // Its place follows its outer edge; its size does not take the outline.
+        auto* rect = static_cast<QRectItem*>(item);
+        QCOMPARE(rect->lineWidth(), value);
+        QCOMPARE(rect->rect().size(), static_cast<QRectItem*>(plain)->rect().size());
+    }
 }
 
 void TestScreenCommands::nextAndPreviousSkipKeyboards()

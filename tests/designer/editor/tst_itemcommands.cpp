@@ -1,0 +1,214 @@
+// The item commands of the main window's editing actions: a cut taken back,
+// grouping and the Ungroup action, and the multiple copy's undo step.
+#include "commands_fixture.h"
+
+#include "app/mainwindow.h"
+#include "app/multicopydialog.h"
+#include "base/prompter.h"
+#include "editor/groupcommand.h"
+#include "editor/zuddrawscene.h"
+#include "items/itemids.h"
+#include "items/zuddrawitembase.h"
+#include "items/zuddrawmarkers.h"
+
+#include <QAction>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTreeWidgetItem>
+#include <QUndoStack>
+#include <QtTest>
+
+using CommandsFixture::Editor;
+
+namespace {
+
+// A named shape: its tree node shows the name.
+void name(QGraphicsItem* item, const QString& text)
+{
+    QStringList attrs;
+    for (int i = 0; i < 21; ++i)
+        attrs << QString();
+    attrs[19] = text;
+    item->setData(ItemIds::AttributesKey, attrs);
+}
+
+QStringList nodeTexts(MainWindow* w)
+{
+    QStringList texts;
+    for (const QTreeWidgetItem* node : std::as_const(w->parts().itemTreeNodes))
+        texts << node->text(0);
+    texts.sort();
+    return texts;
+}
+
+// The handle squares of an item that are in its scene.
+int handlesInScene(QGraphicsItem* item)
+{
+    ZudDrawItemBase* base = ZudDrawScene::drawBase(item);
+    int n = 0;
+    for (const ZudDrawTackerRect* square : std::as_const(base->m_handles))
+        n += square && square->scene() == item->scene();
+    return n;
+}
+
+} // namespace
+
+class TestItemCommands : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void cutUndoSelectsAndKeepsLocks();
+    void groupLeavesUngroupReady();
+    void groupOfOneMakesNoGroup();
+    void multiCopyRedoLeavesCopiesUnselected();
+
+private:
+    MainWindow* w() const { return m_editor->window.get(); }
+    ZudDrawScene* scene() const { return m_editor->scene(); }
+    QUndoStack* stack() const { return w()->editor().undoStack(); }
+    QAction* action(const char* name) const { return w()->findChild<QAction*>(name); }
+
+    QTemporaryDir* m_home = nullptr;
+    Editor* m_editor = nullptr;
+};
+
+void TestItemCommands::init()
+{
+    m_home = new QTemporaryDir;
+    m_editor = new Editor(*m_home);
+    QVERIFY(scene());
+}
+
+void TestItemCommands::cleanup()
+{
+    Prompter::reset();
+    delete m_editor;
+    m_editor = nullptr;
+    delete m_home;
+}
+
+// Undoing a cut gives the items back selected, each at its own stacking
+// value with its handles and tree node; a locked one stays locked.
+void TestItemCommands::cutUndoSelectsAndKeepsLocks()
+{
+    QGraphicsItem* free = m_editor->addRect(QRectF(0, 0, 40, 20));
+    QGraphicsItem* locked = m_editor->addRect(QRectF(60, 0, 40, 20));
+    QGraphicsItem* other = m_editor->addRect(QRectF(0, 60, 40, 20));
+    name(free, "RT0001");
+    name(locked, "RT0002");
+    free->setZValue(2.5);
+    locked->setZValue(7);
+    QVERIFY(QMetaObject::invokeMethod(w(), "upDatetreeScreenItem"));
+    locked->setFlag(QGraphicsItem::ItemIsMovable, false);
+    m_editor->select({ free, locked });
+    scene()->cutItems();
+    QVERIFY(!free->scene() && !locked->scene());
+
+    m_editor->select({ other });
+    stack()->undo();
+    QCOMPARE(free->scene(), scene());
+    QCOMPARE(locked->scene(), scene());
+    QCOMPARE(scene()->selectedItems().size(), 2);
+    QVERIFY(free->isSelected() && locked->isSelected() && !other->isSelected());
+    QCOMPARE(free->zValue(), 2.5);
+    QCOMPARE(locked->zValue(), 7.0);
+    QVERIFY(free->flags() & QGraphicsItem::ItemIsMovable);
+    QVERIFY(!(locked->flags() & QGraphicsItem::ItemIsMovable));
+    QVERIFY(handlesInScene(free) > 0);
+    QCOMPARE(nodeTexts(w()), QStringList({ "RT0001", "RT0002" }));
+
+    stack()->redo();
+    QVERIFY(!free->scene() && !locked->scene());
+    QVERIFY(nodeTexts(w()).isEmpty());
+}
+
+// The group made by the Group action is selected with Ungroup ready, after
+// its redo too; undoing the ungroup makes it ready again.
+void TestItemCommands::groupLeavesUngroupReady()
+{
+    QGraphicsItem* a = m_editor->addRect(QRectF(0, 0, 40, 20));
+    QGraphicsItem* b = m_editor->addRect(QRectF(60, 40, 40, 20));
+    m_editor->select({ a, b });
+    QVERIFY(QMetaObject::invokeMethod(w(), "OnSingleClickItem"));
+    QVERIFY(!action("action_split")->isEnabled());
+    QVERIFY(QMetaObject::invokeMethod(w(), "OnGroupItem"));
+    QGraphicsItem* group = a->parentItem();
+    QVERIFY(group && ItemIds::isUserGroup(group));
+    QVERIFY(group->isSelected());
+    QVERIFY(action("action_split")->isEnabled());
+
+    stack()->undo();
+    QVERIFY(!a->parentItem());
+    stack()->redo();
+    QCOMPARE(a->parentItem(), group);
+    QVERIFY(action("action_split")->isEnabled());
+
+    QVERIFY(QMetaObject::invokeMethod(w(), "OnDisGroupItem"));
+    QVERIFY(!a->parentItem());
+    action("action_split")->setEnabled(false);
+    stack()->undo();
+    QCOMPARE(a->parentItem(), group);
+    QVERIFY(action("action_split")->isEnabled());
+}
+
+void TestItemCommands::groupOfOneMakesNoGroup()
+{
+    QGraphicsItem* a = m_editor->addRect(QRectF(0, 0, 40, 20));
+    m_editor->select({ a });
+    const int before = scene()->topLevelItems().size();
+    w()->session().markSaved();
+    stack()->push(new groupCommand(scene()));
+    QVERIFY(!a->parentItem());
+    QCOMPARE(scene()->topLevelItems().size(), before);
+    QVERIFY(w()->session().isModified());
+    stack()->undo();
+    stack()->redo();
+    QVERIFY(!a->parentItem());
+    QCOMPARE(scene()->topLevelItems().size(), before);
+}
+
+// The multiple copy's step: undo takes the copies away, redo puts them back
+// on top with their tree nodes, not selected.
+void TestItemCommands::multiCopyRedoLeavesCopiesUnselected()
+{
+    QGraphicsItem* source = m_editor->addRect(QRectF(0, 0, 40, 20));
+    name(source, "RT0001");
+    QGraphicsItem* top = m_editor->addRect(QRectF(300, 300, 10, 10));
+    m_editor->select({ source });
+    Prompter::setDialogHandler([](QDialog& d) {
+        auto* dialog = qobject_cast<QMultiCopy*>(&d);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        dialog->Column->setValue(3);
+        dialog->Row->setValue(1);
+        return int(QDialog::Accepted);
+    });
+    QVERIFY(QMetaObject::invokeMethod(w(), "MultiCopyDlg"));
+    Prompter::setDialogHandler(nullptr);
+    QList<QGraphicsItem*> copies = scene()->topLevelItems();
+    copies.removeAll(source);
+    copies.removeAll(top);
+    QCOMPARE(copies.size(), 2);
+    QCOMPARE(nodeTexts(w()).size(), 2);
+
+    stack()->undo();
+    for (QGraphicsItem* copy : std::as_const(copies))
+        QVERIFY(!copy->scene());
+    QVERIFY(nodeTexts(w()).isEmpty());
+
+    m_editor->select({ source });
+    top->setZValue(100);
+    stack()->redo();
+    QVERIFY(source->isSelected());
+    for (QGraphicsItem* copy : std::as_const(copies)) {
+        QCOMPARE(copy->scene(), scene());
+        QVERIFY(!copy->isSelected());
+        QVERIFY(copy->zValue() > top->zValue());
+    }
+    QCOMPARE(nodeTexts(w()).size(), 2);
+}
+
+QTEST_MAIN(TestItemCommands)
+#include "tst_itemcommands.moc"
