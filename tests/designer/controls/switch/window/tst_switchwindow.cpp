@@ -238,6 +238,32 @@ private slots:
         QCOMPARE(values.m_values, (QVector<int> { 10, 30, -3 }));
     }
 
+    // The switch dialog refuses nothing of its own: a stored macro that is
+    // no longer among the compiled ones leaves the list without a choice,
+    // and OK with the macro group checked stores an empty name.
+    void switchOkStoresAnEmptyMacroName()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        SwitchItem sw;
+        sw.createDefaultAppearance();
+        sw.useMacro = true;
+        sw.macroName = QStringLiteral("gone");
+        sw.macroEntry = QStringLiteral("MACRO_MAIN");
+        SwitchDlg dialog(&sw);
+        QVERIFY(!dialog.groupBox_macro->isEnabled());
+        QVERIFY(dialog.groupBox_macro->isChecked());
+        QCOMPARE(dialog.comboBox_macroIndex->currentIndex(), -1);
+        editor.boxes.clear();
+        dialog.accept();
+        QVERIFY2(editor.boxes.isEmpty(), qPrintable(editor.boxes.join('\n')));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(dialog.item()->useMacro);
+        QCOMPARE(dialog.item()->macroName, QString());
+        QCOMPARE(dialog.item()->macroEntry, QStringLiteral("MACRO_MAIN"));
+        QCOMPARE(sw.macroName, QStringLiteral("gone")); // the edited switch is untouched
+    }
+
     void multiFunctionOperations()
     {
         QTemporaryDir home;
