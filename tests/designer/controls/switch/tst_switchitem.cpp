@@ -563,8 +563,13 @@ private slots:
         QCOMPARE(i32(r, 288), 2);
         QCOMPARE(s->screenOperation.screenIndex, 2);
         QCOMPARE(i32(r, 292), 6);
-        // A name of ten bytes or more keeps nine and its terminator.
-        QCOMPARE(r.mid(270, 10), QByteArray("alarm LIS\0", 10));
+        // A name of ten bytes or more fills the field without a terminator; a
+        // double-byte character that would not fit whole is left out.
+        QCOMPARE(r.mid(270, 10), QByteArray("alarm LIST"));
+        s->screenOperation.screenName = QString::fromUtf8("Mainnn画面");
+        QCOMPARE(s->compileRecord(in.in).mid(270, 10), QByteArray("Mainnn\xbb\xad\xc3\xe6"));
+        s->screenOperation.screenName = QString::fromUtf8("Mainnnn画面");
+        QCOMPARE(s->compileRecord(in.in).mid(270, 10), QByteArray("Mainnnn\xbb\xad\0", 10));
         s->screenOperation.screenName = QStringLiteral("Gone");
         r = s->compileRecord(in.in);
         QCOMPARE(i32(r, 288), -1);
