@@ -125,9 +125,7 @@ void SwitchItem::fillMonitorBlock(QByteArray& r, const ControlCompileInput& in)
         putI32(r, 404, m.reservedValue);
         putBytes(r, 408, in.address(m.monitorAddress, 8), 36);
     }
-    // A multi-state switch has no monitor (its dialog and its address list
-    // clear the mode); one read from a file may still carry it.
-    putI32(r, 388, mode == MultiState ? 0 : m.monitorMode);
+    putI32(r, 388, m.monitorMode);
 }
 
 QByteArray SwitchItem::compileRecord(const ControlCompileInput& in)

@@ -509,10 +509,11 @@ private slots:
         QTest::newRow("screen") << int(SwitchItem::Screen) << true;
         QTest::newRow("function") << int(SwitchItem::Function) << false;
         QTest::newRow("indicator") << int(SwitchItem::Indicator) << true;
+        QTest::newRow("multi-state") << int(SwitchItem::MultiState) << false;
     }
 
     // Only the bit, screen and indicator switches carry the indicator block;
-    // the others write their monitor mode alone.
+    // the others write their monitor mode alone, whatever it is.
     void indicatorBlockByMode()
     {
         QFETCH(int, mode);
@@ -598,7 +599,7 @@ private slots:
         QCOMPARE(i32(r, 280), 1);
         QCOMPARE(r.mid(284, 36), r.mid(320, 36));
         QCOMPARE(int(r.at(287)), 2);
-        QCOMPARE(i32(r, 388), 0);
+        QCOMPARE(i32(r, 388), 2);
     }
 
     // Byte 2 of the head: the position of the macro's script, compiled or
