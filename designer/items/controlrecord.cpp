@@ -102,13 +102,18 @@ quint16 pressMilliseconds(int pressTime)
 // A macro that is gone or not built runs nothing: pointing byte 2 past the
 // scripts (or at an unbuilt one) would have the panel start a macro slot
 // that holds no code, or, cut to 8 bits past 255 scripts, another macro.
-int macroIndex(const QString& macroName, const QString& macroEntry, const ControlCompileInput& in)
+int macroIndex(const QString& macroName, const QString& macroEntry, const ControlCompileInput& in,
+    const QString& missing)
 {
     for (int i = 0; i < in.scriptNames.size(); ++i) {
         // Without compiled flags the compile's script check has passed them.
         if (in.scriptNames.at(i) == macroName
             && (i >= in.scriptCompiled.size() || in.scriptCompiled.at(i)))
             return i;
+    }
+    if (!missing.isEmpty()) {
+        in.warn(missing);
+        return -1;
     }
     in.warn(in.tr("The macro %1 (entry %2) used by a control is gone or not compiled; "
                   "the control runs no macro",

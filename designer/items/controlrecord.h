@@ -65,8 +65,10 @@ QByteArray head(const QGraphicsItem& item, const SecurityProperty& security, int
 
 // The position of a control's macro among the project's scripts: the first
 // compiled script of that name. A macro that is gone or not compiled is
-// reported and gives -1; the caller then runs no macro.
-int macroIndex(const QString& macroName, const QString& macroEntry, const ControlCompileInput& in);
+// reported (with `missing` when the kind has its own text) and gives -1;
+// the caller then runs no macro.
+int macroIndex(const QString& macroName, const QString& macroEntry, const ControlCompileInput& in,
+    const QString& missing = QString());
 
 // The switch's macro index: the position of the first script of that name,
 // compiled or not, or the number of scripts when none has it (the panel

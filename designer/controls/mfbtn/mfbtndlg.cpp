@@ -162,6 +162,7 @@ void MFBtnDlg::buildForm()
     ScreenOperationBlock::fillOperations(comboBox_operType, ui);
     label_16 = label(groupBox_3, "label_16", 20, 56, 81, 25, ui("名称："));
     comboBox_ScreenIndex = place<QComboBox>(groupBox_3, "comboBox_ScreenIndex", 100, 60, 131, 25);
+    label(groupBox_3, "label_17", 250, 50, 16, 16, QString());
     groupBox = place<QGroupBox>(tab, "groupBox", 10, 10, 261, 121);
     groupBox->setTitle(ui("线圈地址设置"));
     label(groupBox, "label_8", 20, 20, 71, 25, ui("位地址 ："));

@@ -50,12 +50,12 @@ QGraphicsItem* MfBtnItem::Clone()
     copyStateTo(*copy);
     copy->operations = operations;
     copy->reservedValue = reservedValue;
+    copy->sameTextAllLanguages = sameTextAllLanguages;
     const int version = ProjectStream::formatVersion();
     if (version > 111) {
         copy->languageIndex = languageIndex;
         copy->languageCount = languageCount;
     }
-    copy->sameTextAllLanguages = version > 113 ? sameTextAllLanguages : false;
     if (version > 116) {
         copy->transparent = transparent;
         copy->pressEffect = pressEffect;

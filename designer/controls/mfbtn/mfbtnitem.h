@@ -37,7 +37,9 @@ public:
     // The most a record read from a file may carry.
     static constexpr int kMaxStoredOperations = 16;
 
-    MfBtnItem() = default;
+    // The button only carries its monitor record: a new one holds no
+    // states in it.
+    MfBtnItem() { stateMonitor.stateCount = 0; }
 
     int kindId() const override { return ItemIds::KindMfBtn; }
     QGraphicsItem* Clone() override;

@@ -25,7 +25,11 @@ QByteArray MfBtnItem::compileRecord(const ControlCompileInput& in)
     if (!checkPictures(
             in, "Multi state button state%1 picture does not exist", "多状态按钮状态%1图片不存在"))
         return QByteArray();
-    const int macro = useMacro ? macroIndex(macroName, macroEntry, in) : -1;
+    // The button's own words for a macro that is gone or not compiled, in
+    // Chinese in both interface languages.
+    const QString missing = QString::fromUtf8("开关使用的宏") + macroName
+        + QString::fromUtf8("方法") + macroEntry + QString::fromUtf8("被删掉");
+    const int macro = useMacro ? macroIndex(macroName, macroEntry, in, missing) : -1;
     QByteArray r(kSize, '\0');
     putBytes(r, 0, head(*this, m_security, ItemIds::KindMfBtn, useMacro, macro, in), kHeadSize);
     char* d = r.data();

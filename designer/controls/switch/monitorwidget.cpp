@@ -344,10 +344,7 @@ bool Monitorwidget::save()
         m_attr.sameAsOperation = check_sameWord->isChecked();
         m_attr.dataType = combo_dataType->currentIndex();
         m_attr.stateCount = spin_statusCount->value();
-        // One value per state, whatever the count went through.
-        while (m_values.size() < m_attr.stateCount)
-            m_values.append(double(m_values.size()));
-        m_values.resize(m_attr.stateCount);
+        // The values follow the count only when it is changed.
         m_attr.stateValues = m_values;
         return true;
     }

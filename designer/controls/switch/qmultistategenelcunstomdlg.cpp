@@ -37,6 +37,15 @@ QMultiStateGenelCunstomDlg::QMultiStateGenelCunstomDlg(QWidget* parent)
     tableWidget->setColumnCount(2);
     tableWidget->setHorizontalHeaderLabels({ QStringLiteral("S#"), ui("值") });
     tableWidget->setSelectionMode(QAbstractItemView::SingleSelection);
+    tableWidget->setFrameShape(QFrame::WinPanel);
+    tableWidget->setFrameShadow(QFrame::Sunken);
+    // The form's three sample states, which every caller replaces.
+    tableWidget->setRowCount(3);
+    for (int i = 0; i < 3; ++i) {
+        tableWidget->setVerticalHeaderItem(i, new QTableWidgetItem(QString::number(i + 1)));
+        tableWidget->setItem(i, 0, new QTableWidgetItem(QString::number(i)));
+        tableWidget->setItem(i, 1, new QTableWidgetItem(QString::number(i)));
+    }
     auto* ok = place<QPushButton>(this, "pushButton_ok", 70, 370, 91, 21);
     ok->setText(ui("确定"));
     auto* cancel = place<QPushButton>(this, "pushButton_cancle", 170, 370, 91, 21);
@@ -55,6 +64,7 @@ QMultiStateGenelCunstomDlg::QMultiStateGenelCunstomDlg(QWidget* parent)
     pushButton_up->setEnabled(false);
     pushButton_down->setEnabled(false);
     tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tableWidget->setCurrentCell(0, 1);
     connect(tableWidget, &QTableWidget::cellClicked, this, &QMultiStateGenelCunstomDlg::setBtn);
 }
 

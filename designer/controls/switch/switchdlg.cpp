@@ -1,6 +1,5 @@
 #include "controls/switch/switchdlg.h"
 
-#include "base/prompter.h"
 #include "controls/common/exteriorwidget.h"
 #include "controls/common/macropicker.h"
 #include "controls/common/scaledform.h"
@@ -112,6 +111,7 @@ void SwitchDlg::buildForm()
     vLayout_function->setContentsMargins(0, 0, 0, 0);
     check_cloud = place<QCheckBox>(tab, "check_cloud", 25, 370, 100, 21);
     check_cloud->setText(ui("云端上传"));
+    check_cloud->setMaximumWidth(100);
     checkBox_autoLoad = place<QCheckBox>(tab, "checkBox_autoLoad", 150, 370, 92, 20);
     checkBox_autoLoad->setText(ui("自动上传"));
     groupBox_macro = place<QGroupBox>(tab, "groupBox_macro", 10, 414, 571, 65);
@@ -335,18 +335,11 @@ void SwitchDlg::setMonitorAddr(int)
     m_monitor->followWriteAddress(m_writeAddress);
 }
 
+// The pages refuse with their own messages; the dialog adds none. A
+// checked macro group without a macro keeps an empty name, which the
+// compile's script check reports.
 void SwitchDlg::accept()
 {
-    // A macro that is gone or no longer compiled is not bound silently.
-    if (groupBox_macro->isChecked() && comboBox_macroIndex->currentText().isEmpty()) {
-        Prompter::warning(this,
-            text("The macro %1 does not exist or is not compiled; choose a compiled macro.",
-                "宏%1不存在或未编译，请选择已编译的宏。")
-                .arg(m_item->macroName));
-        groupBox_macro->setEnabled(true);
-        comboBox_macroIndex->setFocus();
-        return;
-    }
     switch (mode()) {
     case SwitchItem::Bit:
         if (!m_bit || !m_bit->saveToSwitch())

@@ -15,6 +15,14 @@ bool is32BitWordType(int type)
     return type == 1 || type == 3 || type == 5 || type == 6;
 }
 
+// The screen name and the function's text: their first bytes, a name that
+// fills the field without a terminator; a double-byte character that would
+// not fit whole is left out.
+void putName(QByteArray& r, int at, const QString& text)
+{
+    putBytes(r, at, Gb2312::encode(text, 10), 10);
+}
+
 } // namespace
 
 void SwitchItem::fillModeBlock(QByteArray& r, const ControlCompileInput& in)
@@ -62,7 +70,7 @@ void SwitchItem::fillModeBlock(QByteArray& r, const ControlCompileInput& in)
                         o.screenName));
         d[268] = char(o.loginOnLowLevel);
         d[269] = char(o.changeUserLevel);
-        putText(r, 270, o.screenName, 10);
+        putName(r, 270, o.screenName);
         putI32(r, 280, o.action);
         putI32(r, 284, o.reservedValue);
         putI32(r, 288, o.screenIndex);
@@ -73,7 +81,7 @@ void SwitchItem::fillModeBlock(QByteArray& r, const ControlCompileInput& in)
         const FunctionOperation& f = functionOperation;
         d[268] = char(f.reservedFlag1);
         d[269] = char(f.reservedFlag2);
-        putText(r, 270, f.reservedText, 10);
+        putName(r, 270, f.reservedText);
         putI32(r, 280, f.functionCode);
         const bool badLanguage = f.functionCode == 13 && f.variant >= in.languageCount;
         putI32(r, 284, badLanguage ? 0 : f.variant);
@@ -117,9 +125,7 @@ void SwitchItem::fillMonitorBlock(QByteArray& r, const ControlCompileInput& in)
         putI32(r, 404, m.reservedValue);
         putBytes(r, 408, in.address(m.monitorAddress, 8), 36);
     }
-    // A multi-state switch has no monitor (its dialog and its address list
-    // clear the mode); one read from a file may still carry it.
-    putI32(r, 388, mode == MultiState ? 0 : m.monitorMode);
+    putI32(r, 388, m.monitorMode);
 }
 
 QByteArray SwitchItem::compileRecord(const ControlCompileInput& in)

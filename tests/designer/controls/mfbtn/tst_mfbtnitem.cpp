@@ -137,6 +137,12 @@ private slots:
         std::unique_ptr<MfBtnItem> c(static_cast<MfBtnItem*>(a->Clone()));
         QCOMPARE(c->operations, a->operations);
         QCOMPARE(c->pressEffect, true);
+        // A new button carries an empty monitor record: no states in it.
+        MfBtnItem fresh;
+        QCOMPARE(fresh.stateMonitor.stateCount, 0);
+        QCOMPARE(fresh.stateMonitor.monitorMode, 0);
+        QCOMPARE(loaded(saved(fresh), &ok)->stateMonitor, fresh.stateMonitor);
+        QVERIFY(ok);
     }
 
     void olderVersions()
@@ -163,6 +169,37 @@ private slots:
             QCOMPARE(b->languageCount, 1);
             QCOMPARE(b->operations.size(), 3);
         }
+    }
+
+    // A copy made under an older format version leaves the fields that
+    // version lacks at their initial values; one text for all languages
+    // and the 3D effect travel always.
+    void cloneByVersion_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<bool>("languages");
+        QTest::addColumn<bool>("effects");
+        QTest::newRow("111") << 111 << false << false;
+        QTest::newRow("112") << 112 << true << false;
+        QTest::newRow("116") << 116 << true << false;
+        QTest::newRow("117") << 117 << true << true;
+    }
+
+    void cloneByVersion()
+    {
+        QFETCH(int, version);
+        QFETCH(bool, languages);
+        QFETCH(bool, effects);
+        std::unique_ptr<MfBtnItem> a(filled());
+        ProjectStream::ReadContext context(version);
+        std::unique_ptr<MfBtnItem> c(static_cast<MfBtnItem*>(a->Clone()));
+        QVERIFY(c);
+        QCOMPARE(c->sameTextAllLanguages, true);
+        QCOMPARE(c->button3D, true);
+        QCOMPARE(c->languageCount, languages ? 2 : 1);
+        QCOMPARE(c->transparent, effects);
+        QCOMPARE(c->pressEffect, effects);
+        QCOMPARE(c->stateMonitor, a->stateMonitor);
     }
 
     // Seventeen operations are more than any file holds: the read fails
@@ -262,14 +299,16 @@ private slots:
         a->pressEffect = true;
         messages.clear();
 
-        // A macro that is not compiled is reported; the flag is cleared.
+        // A macro that is not compiled is reported in the button's own
+        // words, Chinese in both interface languages; the flag is cleared.
         in.scriptCompiled = { true, false };
         a->operations[2].screenName = QStringLiteral("Deleted");
         r = a->compileRecord(in);
         QCOMPARE(int(r.at(1)), 0);
         QCOMPARE(int(r.at(2)), 0);
         QCOMPARE(messages.size(), 2);
-        QVERIFY(messages.at(0).contains("m1"));
+        QCOMPARE(messages.at(0),
+            QString::fromUtf8("1开关使用的宏m1方法") + a->macroEntry + QString::fromUtf8("被删掉"));
         QVERIFY(messages.at(1).contains("Deleted"));
         // More than seven operations compile seven.
         a->operations = QVector<MfBtnOperation>(9, coil("LB1", 1));

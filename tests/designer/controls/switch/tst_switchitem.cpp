@@ -509,10 +509,11 @@ private slots:
         QTest::newRow("screen") << int(SwitchItem::Screen) << true;
         QTest::newRow("function") << int(SwitchItem::Function) << false;
         QTest::newRow("indicator") << int(SwitchItem::Indicator) << true;
+        QTest::newRow("multi-state") << int(SwitchItem::MultiState) << false;
     }
 
     // Only the bit, screen and indicator switches carry the indicator block;
-    // the others write their monitor mode alone.
+    // the others write their monitor mode alone, whatever it is.
     void indicatorBlockByMode()
     {
         QFETCH(int, mode);
@@ -563,8 +564,13 @@ private slots:
         QCOMPARE(i32(r, 288), 2);
         QCOMPARE(s->screenOperation.screenIndex, 2);
         QCOMPARE(i32(r, 292), 6);
-        // A name of ten bytes or more keeps nine and its terminator.
-        QCOMPARE(r.mid(270, 10), QByteArray("alarm LIS\0", 10));
+        // A name of ten bytes or more fills the field without a terminator; a
+        // double-byte character that would not fit whole is left out.
+        QCOMPARE(r.mid(270, 10), QByteArray("alarm LIST"));
+        s->screenOperation.screenName = QString::fromUtf8("Mainnn画面");
+        QCOMPARE(s->compileRecord(in.in).mid(270, 10), QByteArray("Mainnn\xbb\xad\xc3\xe6"));
+        s->screenOperation.screenName = QString::fromUtf8("Mainnnn画面");
+        QCOMPARE(s->compileRecord(in.in).mid(270, 10), QByteArray("Mainnnn\xbb\xad\0", 10));
         s->screenOperation.screenName = QStringLiteral("Gone");
         r = s->compileRecord(in.in);
         QCOMPARE(i32(r, 288), -1);
@@ -593,7 +599,7 @@ private slots:
         QCOMPARE(i32(r, 280), 1);
         QCOMPARE(r.mid(284, 36), r.mid(320, 36));
         QCOMPARE(int(r.at(287)), 2);
-        QCOMPARE(i32(r, 388), 0);
+        QCOMPARE(i32(r, 388), 2);
     }
 
     // Byte 2 of the head: the position of the macro's script, compiled or

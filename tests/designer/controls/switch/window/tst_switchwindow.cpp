@@ -46,6 +46,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtEndian>
@@ -225,8 +226,29 @@ private slots:
         QVERIFY(multi.saveToSwitch());
         QCOMPARE(multi.record().stateCount, 5);
         QCOMPARE(multi.record().stateValues, (QVector<double> { 0, 1, 2, 3, 4 }));
-        // The custom values dialog moves a value and cuts toward zero.
+        // Monitor page: word monitoring keeps the values it was loaded with
+        // (none for a new switch) until the count changes, then they follow.
+        Monitorwidget monitor;
+        monitor.setSwitchType(SwitchItem::Indicator);
+        monitor.group_word->setChecked(true);
+        monitor.on_group_word_clicked(true);
+        QVERIFY(monitor.save());
+        QCOMPARE(monitor.record().monitorMode, 2);
+        QCOMPARE(monitor.record().stateCount, 2);
+        QCOMPARE(monitor.record().stateValues, QVector<double>());
+        monitor.spin_statusCount->setValue(4);
+        monitor.spin_statusCount->setValue(3);
+        QVERIFY(monitor.save());
+        QCOMPARE(monitor.record().stateValues, (QVector<double> { 0, 1, 2 }));
+        // The custom values dialog: the form's sample states until a caller
+        // fills it; it moves a value and cuts toward zero.
         QMultiStateGenelCunstomDlg values;
+        QCOMPARE(values.tableWidget->rowCount(), 3);
+        for (int row = 0; row < 3; ++row) {
+            QCOMPARE(values.tableWidget->item(row, 0)->text(), QString::number(row));
+            QCOMPARE(values.tableWidget->item(row, 1)->text(), QString::number(row));
+        }
+        QCOMPARE(values.tableWidget->currentColumn(), 1);
         values.setRealValues({ 10, 20, 30 }, false);
         QVERIFY(!values.pushButton_up->isEnabled() && !values.pushButton_down->isEnabled());
         values.setBtn(1, 0);
@@ -236,6 +258,32 @@ private slots:
         values.sData->setText(QStringLiteral("-3.7"));
         QVERIFY(QMetaObject::invokeMethod(&values, "on_pushButton_ok_clicked"));
         QCOMPARE(values.m_values, (QVector<int> { 10, 30, -3 }));
+    }
+
+    // The switch dialog refuses nothing of its own: a stored macro that is
+    // no longer among the compiled ones leaves the list without a choice,
+    // and OK with the macro group checked stores an empty name.
+    void switchOkStoresAnEmptyMacroName()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        SwitchItem sw;
+        sw.createDefaultAppearance();
+        sw.useMacro = true;
+        sw.macroName = QStringLiteral("gone");
+        sw.macroEntry = QStringLiteral("MACRO_MAIN");
+        SwitchDlg dialog(&sw);
+        QVERIFY(!dialog.groupBox_macro->isEnabled());
+        QVERIFY(dialog.groupBox_macro->isChecked());
+        QCOMPARE(dialog.comboBox_macroIndex->currentIndex(), -1);
+        editor.boxes.clear();
+        dialog.accept();
+        QVERIFY2(editor.boxes.isEmpty(), qPrintable(editor.boxes.join('\n')));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(dialog.item()->useMacro);
+        QCOMPARE(dialog.item()->macroName, QString());
+        QCOMPARE(dialog.item()->macroEntry, QStringLiteral("MACRO_MAIN"));
+        QCOMPARE(sw.macroName, QStringLiteral("gone")); // the edited switch is untouched
     }
 
     void multiFunctionOperations()
