@@ -301,9 +301,10 @@ private slots:
         QTest::newRow("32 bcd") << 7 << "99999999"
                                 << "-99999999"
                                 << "99999999";
-        QTest::newRow("binary") << 11 << "1111111111111111"
+        // Five binary digits (31), not above the type's highest, 32.
+        QTest::newRow("binary") << 11 << "11111"
                                 << "0"
-                                << "1111111111111111";
+                                << "100000";
     }
     void typeLimits()
     {
