@@ -358,7 +358,9 @@ void QValueShowDlg::setTimePara(bool dateTime)
         for (int s : { 16, 24, 32, 40, 48, 64, 96, 192 })
             m_fontSizecbBox->addItem(QString::number(s));
     }
-    selectFontSize(size.toInt());
+    // The size chosen before stays when the new list has it, else the first.
+    m_fontSizecbBox->setCurrentIndex(
+        qMax(0, m_fontSizecbBox->findText(size, Qt::MatchExactly | Qt::MatchCaseSensitive)));
     m_loaded = loaded;
 }
 

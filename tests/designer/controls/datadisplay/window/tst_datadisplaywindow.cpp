@@ -241,8 +241,16 @@ private slots:
         dialog.basePage()->m_dateInputBtn->click();
         show->m_fontSizecbBox->setCurrentIndex(3); // 40
         show->setTimePara(true);
-        // 40 is not in the date list: the nearest size, not the first.
+        // 40 is not in the date list: its first size.
+        QCOMPARE(show->m_fontSizecbBox->currentText(), QString("12"));
+        // Back to the numeric list, 48 stays 48 and 12 gives its first, 16.
+        show->m_fontSizecbBox->setCurrentIndex(3); // 48
+        show->setTimePara(false);
         QCOMPARE(show->m_fontSizecbBox->currentText(), QString("48"));
+        show->setTimePara(true);
+        show->m_fontSizecbBox->setCurrentIndex(0); // 12
+        show->setTimePara(false);
+        QCOMPARE(show->m_fontSizecbBox->currentText(), QString("16"));
         // The custom display text takes digits and points only.
         int at = 0;
         QString entered = "1.5a";
@@ -522,9 +530,9 @@ private slots:
         QCOMPARE(name, QStringLiteral("draft"));
     }
 
-    // A stored font size index that the list lacks, and a size that a form
-    // change leaves out of the new list, land on the nearest size: OK never
-    // stores an index outside the list.
+    // A stored font size index that the list lacks lands on the nearest
+    // size; a size that a form change leaves out of the new list gives the
+    // list's first. OK never stores an index outside the list.
     void fontSizeKeptOrNearest_data()
     {
         QTest::addColumn<int>("form");
@@ -536,7 +544,7 @@ private slots:
         QTest::newRow("numeric, negative index") << 0 << -1 << false << "16" << 0;
         QTest::newRow("numeric, kept") << 0 << 6 << false << "96" << 6;
         QTest::newRow("date, index past the list") << 2 << 9 << false << "16" << 1;
-        QTest::newRow("32 into the date list") << 0 << 2 << true << "24" << 2;
+        QTest::newRow("32 into the date list") << 0 << 2 << true << "12" << 0;
         QTest::newRow("48 into the date list") << 0 << 4 << true << "48" << 3;
     }
     void fontSizeKeptOrNearest()
