@@ -174,6 +174,39 @@ private slots:
         QCOMPARE(dialog.tabs()->count(), 4);
     }
 
+    // A control the dialog makes carries the new-control mark in the
+    // record of its form; the record of an edited control does not.
+    void newControlMark_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::newRow("numeric") << 0;
+        QTest::newRow("ascii") << 1;
+        QTest::newRow("date and time") << 2;
+    }
+    void newControlMark()
+    {
+        QFETCH(int, form);
+        QTemporaryDir home;
+        Editor editor(home);
+        const auto mark = [form](const DataDisplayItem* d) {
+            return form == 0 ? d->numericAttr.nReserved
+                : form == 1  ? d->asciiAttr.nReserved
+                             : d->dateAttr.nReserved2;
+        };
+        QValueDlg made;
+        QRadioButton* buttons[] = { made.basePage()->m_dateInputBtn,
+            made.basePage()->m_asciiInputBtn, made.basePage()->m_timeInputBtn };
+        if (form != 0)
+            buttons[form]->click();
+        made.m_okBtn->click();
+        QVERIFY2(made.resultItem(), qPrintable(editor.boxes.join('\n')));
+        QCOMPARE(mark(made.resultItem()), 1);
+        QValueDlg edited(made.resultItem());
+        edited.m_okBtn->click();
+        QVERIFY2(edited.resultItem(), qPrintable(editor.boxes.join('\n')));
+        QCOMPARE(mark(edited.resultItem()), 0);
+    }
+
     // The display page: its groups and captions, the font lists of each
     // form (a size that the new list has survives a change), the ranges and
     // the captions per form.
