@@ -174,6 +174,50 @@ private slots:
         QCOMPARE(dialog.tabs()->count(), 4);
     }
 
+    // The basic page from the top: the form buttons over a line, then the
+    // data type, monitor, offset, check and input address rows, each with
+    // its option at the right, the two groups side by side and the macro
+    // group; the date and time group starts just under the line.
+    void basicPageArrangement()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        QValueDlg dialog;
+        QValueBaseDlg* base = dialog.basePage();
+        const auto at = [base](const char* name) {
+            auto* w = base->findChild<QWidget*>(QString::fromLatin1(name));
+            return w ? w->geometry() : QRect();
+        };
+        const QList<QStringList> rows = {
+            { "m_dateInputBtn", "m_asciiInputBtn", "m_timeInputBtn" },
+            { "line_value" },
+            { "m_DataTypefontCmbBox", "check_cloud" },
+            { "Monitor_Address", "m_HtoLCkBox" },
+            { "Offset_Address", "showAddrBox" },
+            { "m_AllowInputckBox", "checkBox_2", "m_secretCkBox", "showInputFlag" },
+            { "m_offsetAddress_2", "comboBox_Code" },
+            { "m_AllowInputgroupBox", "m_scalGroupBox" },
+            { "m_UseMacroCkkgroupBox" },
+        };
+        int bottom = -1;
+        for (const QStringList& row : rows) {
+            const QRect first = at(qPrintable(row.first()));
+            QVERIFY2(first.isValid(), qPrintable(row.first()));
+            QVERIFY2(first.top() > bottom, qPrintable(row.first()));
+            int right = -1;
+            for (const QString& name : row) {
+                const QRect r = at(qPrintable(name));
+                QVERIFY2(r.top() == first.top() && r.left() > right, qPrintable(name));
+                right = r.right();
+            }
+            bottom = first.bottom();
+        }
+        const QRect line = at("line_value");
+        const QRect date = at("m_DateTimegroupBox");
+        QVERIFY(date.top() > line.bottom() && date.top() - line.bottom() < 10);
+        QVERIFY(date.bottom() < at("m_AllowInputgroupBox").top());
+    }
+
     // A control the dialog makes carries the new-control mark in the
     // record of its form; the record of an edited control does not.
     void newControlMark_data()
