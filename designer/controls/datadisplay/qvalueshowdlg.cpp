@@ -318,7 +318,7 @@ void QValueShowDlg::onTabWightSwitch(int kind)
     if (numeric)
         m_sDecimalTypelabel->setEnabled(true);
     m_adjust->setEnabled(numeric);
-    m_totalspBox->setEnabled(kind != 2 && !(numeric && m_customBox->isChecked()));
+    m_totalspBox->setEnabled(kind != 2);
     if (kind != 2)
         m_totallabel->setText(
             ascii ? text("chartNum", "显示字符数") : text("Total Digits:", "总位数:"));

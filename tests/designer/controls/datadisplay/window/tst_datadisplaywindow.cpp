@@ -315,6 +315,15 @@ private slots:
         QCOMPARE(show->m_DataBackColorlabel->text(), QString("TextBGClr"));
         QVERIFY(!show->m_DecimalspBox->isEnabled() && !show->m_adjust->isEnabled());
         QVERIFY(show->m_totalspBox->isEnabled() && show->m_sDecimalTypelabel->isEnabled());
+        // Custom display locks the digits; a form change to numbers opens
+        // the total again, the decimals stay locked.
+        dialog.basePage()->m_dateInputBtn->click();
+        show->m_customBox->click();
+        QVERIFY(!show->m_totalspBox->isEnabled() && !show->m_DecimalspBox->isEnabled());
+        dialog.basePage()->m_asciiInputBtn->click();
+        dialog.basePage()->m_dateInputBtn->click();
+        QVERIFY(show->m_totalspBox->isEnabled() && !show->m_DecimalspBox->isEnabled());
+        show->m_customBox->click();
         dialog.basePage()->m_dateInputBtn->click();
         show->m_fontSizecbBox->setCurrentIndex(3); // 40
         show->setTimePara(true);
