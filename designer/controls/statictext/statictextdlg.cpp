@@ -120,6 +120,8 @@ void StaticTextDlg::buildForm()
     label_7 = label(groupBox, "label_7", 10, 30, 71, 25, ui("字 体："), true);
     font = place<QComboBox>(groupBox, "font", 90, 30, 161, 25);
     font->addItems(QFontDatabase::families());
+    // A family the list lacks (one the panel has) can be typed.
+    font->setEditable(true);
     label_6 = label(groupBox, "label_6", 10, 75, 71, 25, ui("字 距："), true);
     WordInterval = place<QSpinBox>(groupBox, "WordInterval", 90, 75, 161, 25);
     WordInterval->setRange(0, 99);

@@ -187,6 +187,10 @@ private slots:
         QCOMPARE(out.vLanguages.at(0).sText, QStringLiteral("TEXT"));
         QCOMPARE(out.vLanguages.at(1).sText, QStringLiteral("B"));
         QCOMPARE(out.vLanguages.at(1).nAlignment, 5);
+        // A family the list lacks is typed into the font list.
+        page.font->lineEdit()->setText(QStringLiteral("Panel Sans"));
+        QTest::keyClick(page.font->lineEdit(), Qt::Key_Return);
+        QCOMPARE(page.entries().at(1).sFontName, QStringLiteral("Panel Sans"));
 
         // Loading turns entry codes back into positions, and a copy whose
         // language count differs from the project's shows language 0.
