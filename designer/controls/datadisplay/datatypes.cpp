@@ -6,7 +6,7 @@ namespace DataTypes {
 
 namespace {
 
-// 16-bit binary spans the whole word: sixteen binary digits.
+// 16-bit binary takes five digits and values up to 32, not the whole word.
 const Info kTypes[kCount] = {
     { 0, "16-Bit Signed Int", "16位整数", 10, -32768, 32767, 5, 0 },
     { 1, "16-Bit Unsigned Int", "16位正整数", 10, 0, 65535, 5, 0 },
@@ -19,7 +19,7 @@ const Info kTypes[kCount] = {
     { 8, "32-Bit Float", "32位浮点数", 10, -2147483648.0, 2147483647.0, 10, 4 },
     { 9, "32-Bit Octal", "32位8进制数", 8, 0, 4294967295.0, 11, 0 },
     { 10, "32-Bit Hex", "32位16进制数", 16, 0, 4294967295.0, 8, 0 },
-    { 11, "16-Bit Binary", "16位二进制数", 2, 0, 65535, 16, 0 },
+    { 11, "16-Bit Binary", "16位二进制数", 2, 0, 32, 5, 0 },
     { 12, "VP high byte", "*VP高字节", 0, 0, 0, 0, 0 },
     { 13, "VP Low byte", "*VP低字节", 0, 0, 0, 0, 0 },
 };

@@ -16,6 +16,7 @@
 #include "project/projectsettings.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -87,41 +88,66 @@ QValueBaseDlg::QValueBaseDlg(QWidget* parent, QValueShowDlg* showPage)
     ScaledForm::hook(this);
 }
 
+// From the top: the form buttons over a line; the data type, monitor,
+// offset, check and input address rows, each with its option at the right;
+// the input range and scale groups side by side; the macro group. The date
+// and time group takes the place of the five rows, which it hides.
 void QValueBaseDlg::buildForm()
 {
     setObjectName(QStringLiteral("QValueBaseDlg"));
     resize(538, 746);
-    m_dateInputBtn = place<QRadioButton>(this, "m_dateInputBtn", 10, 10, 170, 22);
+    m_dateInputBtn = place<QRadioButton>(this, "m_dateInputBtn", 10, 96, 170, 22);
     m_dateInputBtn->setText(ui("数值输入/显示"));
-    m_asciiInputBtn = place<QRadioButton>(this, "m_asciiInputBtn", 190, 10, 170, 22);
+    m_asciiInputBtn = place<QRadioButton>(this, "m_asciiInputBtn", 190, 96, 170, 22);
     m_asciiInputBtn->setText(ui("ASCII输入/显示"));
-    m_timeInputBtn = place<QRadioButton>(this, "m_timeInputBtn", 370, 10, 160, 22);
+    m_timeInputBtn = place<QRadioButton>(this, "m_timeInputBtn", 370, 96, 160, 22);
     m_timeInputBtn->setText(ui("日期/时间显示"));
+    auto* line = place<QFrame>(this, "line_value", 10, 122, 518, 3);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
 
-    m_MonitorAddresslabel = label(this, "m_MonitorAddresslabel", 10, 45, 110, 22, ui("监控地址："));
-    Monitor_Address = place<QLineEdit>(this, "Monitor_Address", 120, 45, 170, 22);
-    Monitor_Address_EntryBtn = addressButton(this, "Monitor_Address_EntryBtn", 292, 45, 22, 22);
-    m_AllowInputckBox = place<QCheckBox>(this, "m_AllowInputckBox", 330, 45, 190, 22);
-    m_AllowInputckBox->setText(ui("允许输入"));
-    label_16 = label(this, "label_16", 10, 75, 110, 22, ui("输入地址："));
-    m_offsetAddress_2 = place<QLineEdit>(this, "m_offsetAddress_2", 120, 75, 170, 22);
-    Offset_Address_EntryBtn_2 = addressButton(this, "Offset_Address_EntryBtn_2", 292, 75, 22, 22);
-    checkBox_2 = place<QCheckBox>(this, "checkBox_2", 330, 75, 190, 22);
-    checkBox_2->setText(ui("与监视地址相同"));
-    m_OffsetBoxCkBox = place<QCheckBox>(this, "m_OffsetBoxCkBox", 10, 105, 110, 22);
-    m_OffsetBoxCkBox->setText(ui("偏移地址："));
-    Offset_Address = place<QLineEdit>(this, "Offset_Address", 120, 105, 170, 22);
-    Offset_Address_EntryBtn = addressButton(this, "Offset_Address_EntryBtn", 292, 105, 22, 22);
-    Offset_Address->setVisible(false);
-    Offset_Address_EntryBtn->setVisible(false);
-
-    m_DataTypelabel = label(this, "m_DataTypelabel", 10, 140, 110, 22, ui("数据类型："));
-    m_DataTypefontCmbBox = place<QComboBox>(this, "m_DataTypefontCmbBox", 120, 140, 194, 22);
+    m_DataTypelabel = label(this, "m_DataTypelabel", 10, 132, 110, 22, ui("数据类型："));
+    m_DataTypefontCmbBox = place<QComboBox>(this, "m_DataTypefontCmbBox", 120, 132, 194, 22);
     m_DataTypefontCmbBox->setMaxVisibleItems(12);
     for (int code = 0; code < DataTypes::kCount; ++code)
         m_DataTypefontCmbBox->addItem(ui(DataTypes::find(code)->chinese));
+    check_cloud = place<QCheckBox>(this, "check_cloud", 330, 132, 190, 22);
+    check_cloud->setText(ui("自动换行"));
 
-    m_AllowInputgroupBox = place<QGroupBox>(this, "m_AllowInputgroupBox", 10, 175, 300, 120);
+    m_MonitorAddresslabel
+        = label(this, "m_MonitorAddresslabel", 10, 162, 110, 22, ui("监控地址："));
+    Monitor_Address = place<QLineEdit>(this, "Monitor_Address", 120, 162, 170, 22);
+    Monitor_Address_EntryBtn = addressButton(this, "Monitor_Address_EntryBtn", 292, 162, 22, 22);
+    m_HtoLCkBox = place<QCheckBox>(this, "m_HtoLCkBox", 330, 162, 190, 22);
+    m_HtoLCkBox->setText(ui("高低字节互换"));
+
+    m_OffsetBoxCkBox = place<QCheckBox>(this, "m_OffsetBoxCkBox", 10, 192, 110, 22);
+    m_OffsetBoxCkBox->setText(ui("偏移地址："));
+    Offset_Address = place<QLineEdit>(this, "Offset_Address", 120, 192, 170, 22);
+    Offset_Address_EntryBtn = addressButton(this, "Offset_Address_EntryBtn", 292, 192, 22, 22);
+    Offset_Address->setVisible(false);
+    Offset_Address_EntryBtn->setVisible(false);
+    showAddrBox = place<QCheckBox>(this, "showAddrBox", 330, 192, 190, 22);
+    showAddrBox->setText(ui("显示监控地址"));
+
+    m_AllowInputckBox = place<QCheckBox>(this, "m_AllowInputckBox", 10, 222, 110, 22);
+    m_AllowInputckBox->setText(ui("允许输入"));
+    checkBox_2 = place<QCheckBox>(this, "checkBox_2", 125, 222, 175, 22);
+    checkBox_2->setText(ui("与监视地址相同"));
+    m_secretCkBox = place<QCheckBox>(this, "m_secretCkBox", 305, 222, 95, 22);
+    m_secretCkBox->setText(ui("密码"));
+    showInputFlag = place<QCheckBox>(this, "showInputFlag", 400, 222, 135, 22);
+    showInputFlag->setText(ui("是否显示输入标志"));
+
+    label_16 = label(this, "label_16", 10, 252, 110, 22, ui("输入地址："));
+    m_offsetAddress_2 = place<QLineEdit>(this, "m_offsetAddress_2", 120, 252, 170, 22);
+    Offset_Address_EntryBtn_2 = addressButton(this, "Offset_Address_EntryBtn_2", 292, 252, 22, 22);
+    label_code = label(this, "label_code", 320, 252, 110, 22, ui("编码方式："));
+    label_code->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    comboBox_Code = place<QComboBox>(this, "comboBox_Code", 435, 252, 95, 22);
+    comboBox_Code->addItems({ "ASCII", "GB2312" });
+
+    m_AllowInputgroupBox = place<QGroupBox>(this, "m_AllowInputgroupBox", 10, 285, 300, 110);
     m_AllowInputgroupBox->setTitle(ui("数值输入范围"));
     label(m_AllowInputgroupBox, "label_18", 10, 22, 90, 22, ui("范围类型："));
     m_LimitSourcecbBox
@@ -140,7 +166,7 @@ void QValueBaseDlg::buildForm()
     m_MinLimitAddress_EntryBtn
         = addressButton(m_AllowInputgroupBox, "m_MinLimitAddress_EntryBtn", 258, 82, 22, 22);
 
-    m_scalGroupBox = place<QGroupBox>(this, "m_scalGroupBox", 320, 175, 200, 120);
+    m_scalGroupBox = place<QGroupBox>(this, "m_scalGroupBox", 320, 285, 208, 110);
     m_scalGroupBox->setTitle(ui("缩放设置"));
     m_scalGroupBox->setCheckable(true);
     m_scalGroupBox->setChecked(false);
@@ -166,20 +192,6 @@ void QValueBaseDlg::buildForm()
     m_ShowlineEdit = place<QLineEdit>(m_DateTimegroupBox, "m_ShowlineEdit", 90, 104, 180, 22);
     m_ShowlineEdit->setReadOnly(true);
     m_ShowlineEdit->setStyleSheet(QStringLiteral("background-color: rgb(255, 170, 0);"));
-
-    m_secretCkBox = place<QCheckBox>(this, "m_secretCkBox", 10, 310, 120, 22);
-    m_secretCkBox->setText(ui("密码"));
-    showAddrBox = place<QCheckBox>(this, "showAddrBox", 140, 310, 120, 22);
-    showAddrBox->setText(ui("显示监控地址"));
-    showInputFlag = place<QCheckBox>(this, "showInputFlag", 270, 310, 150, 22);
-    showInputFlag->setText(ui("是否显示输入标志"));
-    m_HtoLCkBox = place<QCheckBox>(this, "m_HtoLCkBox", 10, 140, 180, 22);
-    m_HtoLCkBox->setText(ui("高低字节互换"));
-    check_cloud = place<QCheckBox>(this, "check_cloud", 200, 140, 130, 22);
-    check_cloud->setText(ui("自动换行"));
-    label_code = label(this, "label_code", 10, 170, 110, 22, ui("编码方式："));
-    comboBox_Code = place<QComboBox>(this, "comboBox_Code", 120, 170, 170, 22);
-    comboBox_Code->addItems({ "ASCII", "GB2312" });
 
     m_UseMacroCkkgroupBox = place<QGroupBox>(this, "m_UseMacroCkkgroupBox", 20, 400, 500, 60);
     m_UseMacroCkkgroupBox->setTitle(ui("宏指令"));

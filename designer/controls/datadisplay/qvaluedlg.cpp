@@ -116,6 +116,10 @@ void QValueDlg::loadItem(DataDisplayItem* copy)
         m_base->loadItem(nullptr);
         m_other->loadItem(nullptr);
         m_numeric.nDisplayKind = 0;
+        // The records of a control the dialog makes say so in the file.
+        m_numeric.nReserved = 1;
+        m_ascii.nReserved = 1;
+        m_date.nReserved2 = 1;
         buildPreview();
         return;
     }

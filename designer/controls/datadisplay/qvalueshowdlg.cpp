@@ -318,7 +318,7 @@ void QValueShowDlg::onTabWightSwitch(int kind)
     if (numeric)
         m_sDecimalTypelabel->setEnabled(true);
     m_adjust->setEnabled(numeric);
-    m_totalspBox->setEnabled(kind != 2 && !(numeric && m_customBox->isChecked()));
+    m_totalspBox->setEnabled(kind != 2);
     if (kind != 2)
         m_totallabel->setText(
             ascii ? text("chartNum", "显示字符数") : text("Total Digits:", "总位数:"));
@@ -358,7 +358,9 @@ void QValueShowDlg::setTimePara(bool dateTime)
         for (int s : { 16, 24, 32, 40, 48, 64, 96, 192 })
             m_fontSizecbBox->addItem(QString::number(s));
     }
-    selectFontSize(size.toInt());
+    // The size chosen before stays when the new list has it, else the first.
+    m_fontSizecbBox->setCurrentIndex(
+        qMax(0, m_fontSizecbBox->findText(size, Qt::MatchExactly | Qt::MatchCaseSensitive)));
     m_loaded = loaded;
 }
 

@@ -34,7 +34,7 @@ struct ValueBaseAttr : ValueHead
     qint16 nFontSize = 0;
     qint16 nTotalDigits = 0;
     qint16 nDecimalDigits = 0;
-    qint32 nReserved = 0;
+    qint32 nReserved = 0; // 1 when the dialog made the control
     QString sValueColor;
     QString sValueBackColor;
     QString sHighColor;
@@ -93,7 +93,7 @@ struct ValueShowAttr : ValueHead
     QString sFont;
     qint16 nFontSize = 0;
     qint16 nCharCount = 0;
-    qint32 nReserved = 0;
+    qint32 nReserved = 0; // 1 when the dialog made the control
     qint16 nCode = 0; // 0 ASCII, 1 GB2312, 2 BIG5, 3 Unicode
     QString sValueColor;
     QString sValueBackColor;
@@ -140,7 +140,7 @@ struct ValueOtherAttr : ValueHead
     quint8 bShowDate = 0;
     quint8 bShowTime = 0;
     quint8 bShowWeek = 0;
-    qint32 nReserved2 = 0;
+    qint32 nReserved2 = 0; // 1 when the dialog made the control
     QString sReserved;
     qint16 nReserved3 = 0;
     qint32 nAlpha = 255;

@@ -15,7 +15,9 @@ ImagePlan messagePictures(QGraphicsItem* item, const ImagePlanInput& in)
     auto* display = dynamic_cast<QMessageShowAttr*>(item);
     if (!display)
         return plan;
-    display->setLanguageCount(in.languages);
+    // One text per project language in every state, so that the message
+    // block holds every language the panel can show.
+    display->resizeLanguageTexts(1, in.languages);
     plan.steps << ImageStep { ImageStep::ShowLook, display->currentState(),
         display->currentLanguage() }
                << ImageStep { ImageStep::Render, 0, 0 };

@@ -66,7 +66,7 @@ void qMessageShowOne::buildForm()
 {
     setObjectName(QStringLiteral("qMessageShowOne"));
     resize(642, 518);
-    groupBox = place<QGroupBox>(this, "groupBox", 10, 10, 301, 171);
+    groupBox = place<QGroupBox>(this, "groupBox", 10, 10, 301, 206);
     groupBox->setTitle(ui("数据"));
     label(groupBox, "label_6", 10, 25, 91, 25, ui("数据类别："), true);
     comboBox_dataType = place<QComboBox>(groupBox, "comboBox_dataType", 110, 25, 171, 25);
@@ -79,12 +79,13 @@ void qMessageShowOne::buildForm()
     pushButton_addr
         = static_cast<QPushButton*>(addressButton(groupBox, "pushButton_addr", 255, 95, 26, 25));
     label(groupBox, "label_10", 10, 130, 91, 25, ui("走 马 灯："), true);
-    comboBox_move = place<QComboBox>(groupBox, "comboBox_move", 110, 130, 71, 25);
-    label_9 = label(groupBox, "label_9", 180, 130, 51, 25, ui("移动速度："), true);
-    spinBox = place<QSpinBox>(groupBox, "spinBox", 235, 130, 46, 25);
+    // The speed has a row of its own, so that both fit in English.
+    comboBox_move = place<QComboBox>(groupBox, "comboBox_move", 110, 130, 171, 25);
+    label_9 = label(groupBox, "label_9", 10, 165, 91, 25, ui("移动速度："), true);
+    spinBox = place<QSpinBox>(groupBox, "spinBox", 110, 165, 171, 25);
     spinBox->setRange(1, 10);
     spinBox->setValue(5);
-    groupBox_2 = place<QGroupBox>(this, "groupBox_2", 320, 10, 311, 281);
+    groupBox_2 = place<QGroupBox>(this, "groupBox_2", 320, 10, 311, 306);
     groupBox_2->setTitle(ui("填充"));
     label(groupBox_2, "lanLabel", 10, 25, 91, 25, ui("语    言："), true);
     lanCombox = place<QComboBox>(groupBox_2, "lanCombox", 110, 25, 181, 25);
@@ -106,12 +107,12 @@ void qMessageShowOne::buildForm()
     label(groupBox_2, "label_2", 10, 235, 91, 25, ui("边 框 色："), true);
     pushButton_frameColor
         = place<QPushButton>(groupBox_2, "pushButton_frameColor", 110, 235, 181, 25);
-    label(this, "label_5", 10, 195, 91, 25, ui("样   式："), true);
-    comboBox_style = place<QComboBox>(this, "comboBox_style", 120, 195, 171, 25);
-    tableWidget = place<QTableWidget>(this, "tableWidget", 10, 300, 301, 211);
+    label(groupBox_2, "label_5", 10, 270, 91, 25, ui("样   式："), true);
+    comboBox_style = place<QComboBox>(groupBox_2, "comboBox_style", 110, 270, 181, 25);
+    tableWidget = place<QTableWidget>(this, "tableWidget", 10, 325, 301, 186);
     tableWidget->setColumnCount(2);
     tableWidget->setHorizontalHeaderLabels({ ui("列"), ui("文本") });
-    plainTextEdit = place<QPlainTextEdit>(this, "plainTextEdit", 320, 300, 311, 211);
+    plainTextEdit = place<QPlainTextEdit>(this, "plainTextEdit", 320, 325, 311, 186);
     pushButton_waixing = place<QPushButton>(this, "pushButton_waixing", 10, 240, 91, 30);
     pushButton_waixing->setText(ui("外形"));
     QMetaObject::connectSlotsByName(this);

@@ -114,16 +114,19 @@ void StaticTextDlg::buildForm()
     Alpha->setValue(255);
     lanLabel = label(groupBox_2, "lanLabel", 10, 45, 81, 25, ui("语 言："), true);
     lanCombox = place<QComboBox>(groupBox_2, "lanCombox", 100, 45, 141, 25);
+    // Font, spacing, size, alignment; then text colour, fill colours, pattern.
     groupBox = place<QGroupBox>(this, "groupBox", 10, 220, 261, 221);
     groupBox->setTitle(ui("属性"));
     label_7 = label(groupBox, "label_7", 10, 30, 71, 25, ui("字 体："), true);
     font = place<QComboBox>(groupBox, "font", 90, 30, 161, 25);
     font->addItems(QFontDatabase::families());
-    label_4 = label(groupBox, "label_4", 10, 75, 71, 25, ui("大 小："), true);
-    FontSize = place<QComboBox>(groupBox, "FontSize", 90, 75, 161, 25);
-    label_6 = label(groupBox, "label_6", 10, 120, 71, 25, ui("字 距："), true);
-    WordInterval = place<QSpinBox>(groupBox, "WordInterval", 90, 120, 161, 25);
+    // A family the list lacks (one the panel has) can be typed.
+    font->setEditable(true);
+    label_6 = label(groupBox, "label_6", 10, 75, 71, 25, ui("字 距："), true);
+    WordInterval = place<QSpinBox>(groupBox, "WordInterval", 90, 75, 161, 25);
     WordInterval->setRange(0, 99);
+    label_4 = label(groupBox, "label_4", 10, 120, 71, 25, ui("大 小："), true);
+    FontSize = place<QComboBox>(groupBox, "FontSize", 90, 120, 161, 25);
     label_type_5 = label(groupBox, "label_type_5", 10, 165, 71, 25, ui("对 齐："), true);
     combo_Alignment = place<QComboBox>(groupBox, "combo_Alignment", 90, 165, 161, 25);
     fill(combo_Alignment, ui({ "居中", "左对齐", "右对齐" }));
@@ -131,12 +134,12 @@ void StaticTextDlg::buildForm()
     groupBox_3->setTitle(ui("填充"));
     label_5 = label(groupBox_3, "label_5", 10, 30, 71, 25, ui("颜  色："), true);
     FontColor = place<QPushButton>(groupBox_3, "FontColor", 90, 30, 161, 25);
-    label_10 = label(groupBox_3, "label_10", 10, 75, 71, 25, ui("样  式："), true);
-    Pattern = place<QComboBox>(groupBox_3, "Pattern", 90, 75, 161, 25);
-    label_11 = label(groupBox_3, "label_11", 10, 120, 71, 25, ui("背景色："), true);
-    BackColor = place<QPushButton>(groupBox_3, "BackColor", 90, 120, 161, 25);
-    label_13 = label(groupBox_3, "label_13", 10, 165, 71, 25, ui("前景色："), true);
-    FrontColor = place<QPushButton>(groupBox_3, "FrontColor", 90, 165, 161, 25);
+    label_11 = label(groupBox_3, "label_11", 10, 75, 71, 25, ui("背景色："), true);
+    BackColor = place<QPushButton>(groupBox_3, "BackColor", 90, 75, 161, 25);
+    label_13 = label(groupBox_3, "label_13", 10, 120, 71, 25, ui("前景色："), true);
+    FrontColor = place<QPushButton>(groupBox_3, "FrontColor", 90, 120, 161, 25);
+    label_10 = label(groupBox_3, "label_10", 10, 165, 71, 25, ui("样  式："), true);
+    Pattern = place<QComboBox>(groupBox_3, "Pattern", 90, 165, 161, 25);
     for (QPushButton* b : { FontColor, BackColor, FrontColor })
         b->setFocusPolicy(Qt::NoFocus);
     QMetaObject::connectSlotsByName(this);

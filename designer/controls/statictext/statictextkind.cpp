@@ -15,7 +15,7 @@ ImagePlan textPictures(QGraphicsItem* item, const ImagePlanInput& in)
     auto* text = dynamic_cast<StaticTextItem*>(item);
     if (!text)
         return plan;
-    text->setLanguageCount(in.languages);
+    text->resizeLanguageTexts(1, in.languages);
     for (int l = 0; l < in.languages; ++l)
         plan.steps << ImageStep { ImageStep::ShowState, 0, l }
                    << ImageStep { ImageStep::Render, 0, 0 };

@@ -29,8 +29,8 @@ private slots:
             { 8, 10, -2147483648.0, 2147483647.0, 10, true },
             { 9, 8, 0, 4294967295.0, 11, false },
             { 10, 16, 0, 4294967295.0, 8, false },
-            // A 16-bit binary value spans the word: 0..65535 in 16 digits.
-            { 11, 2, 0, 65535, 16, false },
+            // 16-bit binary: five digits, values up to 32.
+            { 11, 2, 0, 32, 5, false },
         };
         for (const Row& r : rows) {
             const DataTypes::Info* t = DataTypes::find(r.code);
@@ -64,8 +64,9 @@ private slots:
             { 3, 6, "0", "177777" },
             { 9, 11, "0", "17777777777" },
             { 7, 8, "0", "99999999" },
-            { 11, 16, "0", "1111111111111111" },
             { 11, 5, "0", "11111" },
+            // Six binary digits are above the type's 32: the limit is 32.
+            { 11, 6, "0", "100000" },
             { 10, 8, "0", "FFFFFFFF" },
             { 6, 10, "0", "4294967295" },
         };

@@ -7,6 +7,7 @@
 #include "controls/message/messageshowitem.h"
 #include "items/controlkind.h"
 #include "items/controlrecord.h"
+#include "items/imageplan.h"
 #include "items/itemhandle.h"
 #include "items/qrectitem.h"
 #include "items/qsimpletextitem.h"
@@ -196,6 +197,18 @@ private slots:
         m->resizeLanguageTexts(1, 1);
         QCOMPARE(m->states[1].texts.size(), 1);
         QCOMPARE(m->states[1].texts[0].sText, QStringLiteral("s1l0"));
+
+        // The compile's pictures first give every state a text per project
+        // language, so the message block holds every language.
+        std::unique_ptr<QMessageShowAttr> c(filled(2, 1));
+        ImagePlanInput in;
+        in.languages = 2;
+        const ControlKind* kind = ControlKinds::find(35);
+        QVERIFY(kind && kind->imagePlan);
+        kind->imagePlan(c.get(), in);
+        QCOMPARE(c->states[1].texts.size(), 2);
+        QCOMPARE(c->states[1].texts[1].sText, QStringLiteral("1"));
+        QCOMPARE(c->messageBlock(2).size(), 2 * 2 * 104);
     }
 
     void records()

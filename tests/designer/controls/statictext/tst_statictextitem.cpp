@@ -7,6 +7,7 @@
 #include "controls/statictext/statictextitem.h"
 #include "items/controlkind.h"
 #include "items/controlrecord.h"
+#include "items/imageplan.h"
 #include "items/qrectitem.h"
 #include "items/qsimpletextitem.h"
 
@@ -184,6 +185,19 @@ private slots:
         QCOMPARE(added.at(1).nFontSizeIndex, 11);
         e->resizeLanguageTexts(1, 0);
         QVERIFY(e->textAttr().vLanguages.isEmpty());
+
+        // Before its pictures the compile gives the text one entry per
+        // project language, the added ones empty: one picture each.
+        std::unique_ptr<StaticTextItem> c(filled(1));
+        ImagePlanInput in;
+        in.languages = 3;
+        const ControlKind* kind = ControlKinds::find(28);
+        QVERIFY(kind && kind->imagePlan);
+        const ImagePlan plan = kind->imagePlan(c.get(), in);
+        QCOMPARE(c->textAttr().vLanguages.size(), 3);
+        QVERIFY(c->textAttr().vLanguages.at(2).sText.isEmpty());
+        QCOMPARE(c->textAttr().vLanguages.at(2).sFontColor, QStringLiteral("#ffffff"));
+        QCOMPARE(plan.steps.size(), 6);
     }
 
     void textsAndReferences()

@@ -174,6 +174,83 @@ private slots:
         QCOMPARE(dialog.tabs()->count(), 4);
     }
 
+    // The basic page from the top: the form buttons over a line, then the
+    // data type, monitor, offset, check and input address rows, each with
+    // its option at the right, the two groups side by side and the macro
+    // group; the date and time group starts just under the line.
+    void basicPageArrangement()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        QValueDlg dialog;
+        QValueBaseDlg* base = dialog.basePage();
+        const auto at = [base](const char* name) {
+            auto* w = base->findChild<QWidget*>(QString::fromLatin1(name));
+            return w ? w->geometry() : QRect();
+        };
+        const QList<QStringList> rows = {
+            { "m_dateInputBtn", "m_asciiInputBtn", "m_timeInputBtn" },
+            { "line_value" },
+            { "m_DataTypefontCmbBox", "check_cloud" },
+            { "Monitor_Address", "m_HtoLCkBox" },
+            { "Offset_Address", "showAddrBox" },
+            { "m_AllowInputckBox", "checkBox_2", "m_secretCkBox", "showInputFlag" },
+            { "m_offsetAddress_2", "comboBox_Code" },
+            { "m_AllowInputgroupBox", "m_scalGroupBox" },
+            { "m_UseMacroCkkgroupBox" },
+        };
+        int bottom = -1;
+        for (const QStringList& row : rows) {
+            const QRect first = at(qPrintable(row.first()));
+            QVERIFY2(first.isValid(), qPrintable(row.first()));
+            QVERIFY2(first.top() > bottom, qPrintable(row.first()));
+            int right = -1;
+            for (const QString& name : row) {
+                const QRect r = at(qPrintable(name));
+                QVERIFY2(r.top() == first.top() && r.left() > right, qPrintable(name));
+                right = r.right();
+            }
+            bottom = first.bottom();
+        }
+        const QRect line = at("line_value");
+        const QRect date = at("m_DateTimegroupBox");
+        QVERIFY(date.top() > line.bottom() && date.top() - line.bottom() < 10);
+        QVERIFY(date.bottom() < at("m_AllowInputgroupBox").top());
+    }
+
+    // A control the dialog makes carries the new-control mark in the
+    // record of its form; the record of an edited control does not.
+    void newControlMark_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::newRow("numeric") << 0;
+        QTest::newRow("ascii") << 1;
+        QTest::newRow("date and time") << 2;
+    }
+    void newControlMark()
+    {
+        QFETCH(int, form);
+        QTemporaryDir home;
+        Editor editor(home);
+        const auto mark = [form](const DataDisplayItem* d) {
+            return form == 0 ? d->numericAttr.nReserved
+                : form == 1  ? d->asciiAttr.nReserved
+                             : d->dateAttr.nReserved2;
+        };
+        QValueDlg made;
+        QRadioButton* buttons[] = { made.basePage()->m_dateInputBtn,
+            made.basePage()->m_asciiInputBtn, made.basePage()->m_timeInputBtn };
+        if (form != 0)
+            buttons[form]->click();
+        made.m_okBtn->click();
+        QVERIFY2(made.resultItem(), qPrintable(editor.boxes.join('\n')));
+        QCOMPARE(mark(made.resultItem()), 1);
+        QValueDlg edited(made.resultItem());
+        edited.m_okBtn->click();
+        QVERIFY2(edited.resultItem(), qPrintable(editor.boxes.join('\n')));
+        QCOMPARE(mark(edited.resultItem()), 0);
+    }
+
     // The display page: its groups and captions, the font lists of each
     // form (a size that the new list has survives a change), the ranges and
     // the captions per form.
@@ -238,11 +315,28 @@ private slots:
         QCOMPARE(show->m_DataBackColorlabel->text(), QString("TextBGClr"));
         QVERIFY(!show->m_DecimalspBox->isEnabled() && !show->m_adjust->isEnabled());
         QVERIFY(show->m_totalspBox->isEnabled() && show->m_sDecimalTypelabel->isEnabled());
+        // Custom display locks the digits; a form change to numbers opens
+        // the total again, the decimals stay locked.
+        dialog.basePage()->m_dateInputBtn->click();
+        show->m_customBox->click();
+        QVERIFY(!show->m_totalspBox->isEnabled() && !show->m_DecimalspBox->isEnabled());
+        dialog.basePage()->m_asciiInputBtn->click();
+        dialog.basePage()->m_dateInputBtn->click();
+        QVERIFY(show->m_totalspBox->isEnabled() && !show->m_DecimalspBox->isEnabled());
+        show->m_customBox->click();
         dialog.basePage()->m_dateInputBtn->click();
         show->m_fontSizecbBox->setCurrentIndex(3); // 40
         show->setTimePara(true);
-        // 40 is not in the date list: the nearest size, not the first.
+        // 40 is not in the date list: its first size.
+        QCOMPARE(show->m_fontSizecbBox->currentText(), QString("12"));
+        // Back to the numeric list, 48 stays 48 and 12 gives its first, 16.
+        show->m_fontSizecbBox->setCurrentIndex(3); // 48
+        show->setTimePara(false);
         QCOMPARE(show->m_fontSizecbBox->currentText(), QString("48"));
+        show->setTimePara(true);
+        show->m_fontSizecbBox->setCurrentIndex(0); // 12
+        show->setTimePara(false);
+        QCOMPARE(show->m_fontSizecbBox->currentText(), QString("16"));
         // The custom display text takes digits and points only.
         int at = 0;
         QString entered = "1.5a";
@@ -301,9 +395,10 @@ private slots:
         QTest::newRow("32 bcd") << 7 << "99999999"
                                 << "-99999999"
                                 << "99999999";
-        QTest::newRow("binary") << 11 << "1111111111111111"
+        // Five binary digits (31), not above the type's highest, 32.
+        QTest::newRow("binary") << 11 << "11111"
                                 << "0"
-                                << "1111111111111111";
+                                << "100000";
     }
     void typeLimits()
     {
@@ -521,9 +616,9 @@ private slots:
         QCOMPARE(name, QStringLiteral("draft"));
     }
 
-    // A stored font size index that the list lacks, and a size that a form
-    // change leaves out of the new list, land on the nearest size: OK never
-    // stores an index outside the list.
+    // A stored font size index that the list lacks lands on the nearest
+    // size; a size that a form change leaves out of the new list gives the
+    // list's first. OK never stores an index outside the list.
     void fontSizeKeptOrNearest_data()
     {
         QTest::addColumn<int>("form");
@@ -535,7 +630,7 @@ private slots:
         QTest::newRow("numeric, negative index") << 0 << -1 << false << "16" << 0;
         QTest::newRow("numeric, kept") << 0 << 6 << false << "96" << 6;
         QTest::newRow("date, index past the list") << 2 << 9 << false << "16" << 1;
-        QTest::newRow("32 into the date list") << 0 << 2 << true << "24" << 2;
+        QTest::newRow("32 into the date list") << 0 << 2 << true << "12" << 0;
         QTest::newRow("48 into the date list") << 0 << 4 << true << "48" << 3;
     }
     void fontSizeKeptOrNearest()

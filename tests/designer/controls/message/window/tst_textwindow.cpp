@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -186,6 +187,10 @@ private slots:
         QCOMPARE(out.vLanguages.at(0).sText, QStringLiteral("TEXT"));
         QCOMPARE(out.vLanguages.at(1).sText, QStringLiteral("B"));
         QCOMPARE(out.vLanguages.at(1).nAlignment, 5);
+        // A family the list lacks is typed into the font list.
+        page.font->lineEdit()->setText(QStringLiteral("Panel Sans"));
+        QTest::keyClick(page.font->lineEdit(), Qt::Key_Return);
+        QCOMPARE(page.entries().at(1).sFontName, QStringLiteral("Panel Sans"));
 
         // Loading turns entry codes back into positions, and a copy whose
         // language count differs from the project's shows language 0.
@@ -204,6 +209,40 @@ private slots:
         QCOMPARE(item.textAttr().vLanguages.size(), 2);
         // The fill shown is the language's own.
         QCOMPARE(loaded.BackColor->palette().color(QPalette::Window), QColor("#123456"));
+
+        // The property rows are font, spacing, size, alignment; the fill
+        // rows text colour, back and front colour, pattern.
+        struct Group
+        {
+            QWidget* box;
+            QList<QWidget*> rows;
+        };
+        const Group groups[] = {
+            { page.groupBox,
+                { page.font, page.WordInterval, page.FontSize, page.combo_Alignment } },
+            { page.groupBox_3, { page.FontColor, page.BackColor, page.FrontColor, page.Pattern } },
+        };
+        for (const auto& [group, rows] : groups) {
+            int top = -1;
+            for (QWidget* w : rows) {
+                QCOMPARE(w->parentWidget(), group);
+                QVERIFY2(w->y() > top, qPrintable(w->objectName()));
+                top = w->y();
+            }
+        }
+    }
+
+    // The pattern row belongs to the fill group of the messages page.
+    void messagesPageFillGroup()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        qMessageShowOne page;
+        QCOMPARE(page.comboBox_style->parentWidget(), static_cast<QWidget*>(page.groupBox_2));
+        auto* caption = page.groupBox_2->findChild<QWidget*>(QStringLiteral("label_5"));
+        QVERIFY(caption);
+        QCOMPARE(caption->y(), page.comboBox_style->y());
+        QVERIFY(page.groupBox_2->geometry().bottom() < page.tableWidget->y());
     }
 };
 
