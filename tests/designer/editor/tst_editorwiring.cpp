@@ -9,13 +9,11 @@
 #include "app/buildcontroller.h"
 #include "app/mainwindow.h"
 #include "app/panelmodelchange.h"
-#include "base/projectstream.h"
 #include "base/prompter.h"
 #include "editor/zuddrawscene.h"
 #include "editor/zuddrawtool.h"
 #include "items/controlkind.h"
 #include "items/itemids.h"
-#include "items/itemstream.h"
 #include "items/qitemgroup.h"
 #include "items/qrectbasicitem.h"
 #include "items/qsimpletextitem.h"
@@ -68,15 +66,6 @@ QGraphicsItem* addRect(ZudDrawScene* scene, const QRectF& r)
     item->setFlag(QGraphicsItem::ItemIsSelectable, true);
     scene->addSceneItem(item, -1);
     return item;
-}
-
-QByteArray record(QGraphicsItem* item)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    ProjectStream::prepare(out);
-    ItemStream::writeRecord(out, item);
-    return bytes;
 }
 
 } // namespace
@@ -440,10 +429,10 @@ void TestEditorWiring::keyboardFittingLeavesOtherKinds()
     QFETCH(int, code);
     const ControlKind* kind = ControlKinds::find(code);
     std::unique_ptr<QGraphicsItem> item(kind->create());
-    const QByteArray before = record(item.get());
+    const QByteArray before = SceneFixture::recordOf(item.get());
     QVERIFY(!before.isEmpty());
     kind->scaleFonts(item.get(), 2.0, FontRescale::Keyboard);
-    QCOMPARE(record(item.get()), before);
+    QCOMPARE(SceneFixture::recordOf(item.get()), before);
 }
 
 // The window owns the control waiting for its placing click; a paste that
