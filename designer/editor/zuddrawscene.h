@@ -208,8 +208,8 @@ public:
     // ---- custom keyboard rescale ----------------------------------------------
     void rescaleToPanelSize();
     // The same with the new width given; a width that is not positive
-    // leaves the keyboard as it is, a factor of 1 only brings fonts back
-    // into range. Returns whether anything changed.
+    // leaves the keyboard as it is. Runs also at the factor 1, where only
+    // font sizes out of range change. Returns whether it ran.
     bool rescaleToWidth(qreal newWidth);
 
     // ---- interaction ----

@@ -59,9 +59,9 @@ bool ZudDrawScene::rescaleToWidth(qreal newWidth)
     const QRectF current = sceneRect();
     if (newWidth <= 0 || current.width() <= 0 || current.height() <= 0)
         return false;
+    // Unchanged settings give the factor 1: the geometry stays, but font
+    // sizes outside the keyboard's range are still brought back into it.
     const qreal k = current.width() / newWidth;
-    if (qFuzzyCompare(k, 1.0))
-        return false; // unchanged settings leave the keyboard as it is
     const qreal newHeight = current.height() / k;
 
     const auto list = topLevelItems();

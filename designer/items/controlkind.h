@@ -26,8 +26,10 @@ enum class AfterLoad {
 
 // Why a control's fonts are rescaled. Each follows rules of its own: a
 // panel model change brings the sizes onto what the new panel offers, the
-// fitting of a custom keyboard to its new width onto the keyboard's range,
-// and a keyboard's property dialog, which has already divided the sizes of
+// fitting of a custom keyboard to its new width (the switch, the numeric and
+// ASCII displays and the static text only; a size outside the keyboard's
+// range falls back to its smallest) onto the keyboard's range, and a
+// keyboard's property dialog, which has already divided the sizes of
 // the control's text children, leaves only the control's own settings to
 // follow the width (kinds with no such settings do nothing). A keyboard
 // imported from a keyboard file scales the texts of the switch, the numeric

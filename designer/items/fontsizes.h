@@ -48,6 +48,11 @@ inline Fit clampTo(int low, int high)
 {
     return [low, high](int size) { return clamp(size, low, high); };
 }
+// A size outside low..high falls back to `reset` instead of the nearer bound.
+inline Fit resetOutside(int low, int high, int reset)
+{
+    return [low, high, reset](int size) { return size < low || size > high ? reset : size; };
+}
 
 // The pixel size of a control's text item (none: nothing happens), or of
 // each of its direct text children, divided by the scale, truncated and fitted.

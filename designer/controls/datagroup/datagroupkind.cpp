@@ -34,7 +34,8 @@ ControlKind dataGroupKind()
     };
     kind.imagePlan = framePicture;
     kind.scaleFonts = [](QGraphicsItem* item, double scale, FontRescale why) {
-        if (why == FontRescale::KeyboardImport)
+        // A keyboard's import and its fitting to a panel leave its fonts.
+        if (why == FontRescale::KeyboardImport || why == FontRescale::Keyboard)
             return;
         if (auto* group = dynamic_cast<QTrendDataGroupAttr*>(item))
             group->scaleFonts(scale);

@@ -46,7 +46,8 @@ ControlKind hisTrendKind()
     kind.imagePlan = framePicture;
     kind.projectNeed = ProjectNeed::DataLogs;
     kind.scaleFonts = [](QGraphicsItem* item, double scale, FontRescale why) {
-        if (why == FontRescale::KeyboardResize || why == FontRescale::KeyboardImport)
+        // Only a panel model change scales its fonts; keyboards leave them.
+        if (why != FontRescale::PanelModel)
             return;
         if (auto* trend = dynamic_cast<QHistrendAttr*>(item))
             trend->scaleFonts(scale);

@@ -41,7 +41,8 @@ ControlKind recipeTableKind()
         t->buildShape(t->sceneBoundingRect());
     };
     kind.scaleFonts = [](QGraphicsItem* item, double scale, FontRescale why) {
-        if (why == FontRescale::KeyboardResize || why == FontRescale::KeyboardImport)
+        // Only a panel model change scales its fonts; keyboards leave them.
+        if (why != FontRescale::PanelModel)
             return;
         RecipeTableItem* t = table(item);
         bool ok = false;

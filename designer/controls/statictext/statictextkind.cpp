@@ -23,9 +23,9 @@ ImagePlan textPictures(QGraphicsItem* item, const ImagePlanInput& in)
     return plan;
 }
 
-// A panel model change keeps every language's size within 5 to 256 pixels,
-// a custom keyboard's fitting within 12 to 64 and a keyboard's import within
-// 5 to 64; the size index follows.
+// A panel model change keeps every language's size within 5 to 256 pixels
+// and a keyboard's import within 5 to 64; a custom keyboard's fitting gives a
+// size outside 12 to 64 the size 12. The size index follows.
 void scaleTextFonts(QGraphicsItem* item, double scale, FontRescale why)
 {
     if (why == FontRescale::KeyboardResize) {
@@ -34,7 +34,7 @@ void scaleTextFonts(QGraphicsItem* item, double scale, FontRescale why)
         return;
     }
     const bool keyboard = why == FontRescale::Keyboard || why == FontRescale::KeyboardImport;
-    const FontSizes::Fit fit = why == FontRescale::Keyboard ? FontSizes::clampTo(12, 64)
+    const FontSizes::Fit fit = why == FontRescale::Keyboard ? FontSizes::resetOutside(12, 64, 12)
         : keyboard                                          ? FontSizes::clampTo(5, 64)
                                                             : FontSizes::clampTo(5, 256);
     auto* text = dynamic_cast<StaticTextItem*>(item);

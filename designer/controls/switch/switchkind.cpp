@@ -81,9 +81,10 @@ ImagePlan switchPictures(QGraphicsItem* item, const ImagePlanInput& in)
     return plan;
 }
 
-// A panel model change keeps the texts within 1 to 128 pixels, a custom
-// keyboard's fitting within 7 to 64: the state texts, then the text shown.
-// A keyboard's property dialog scales the state texts only, within 1 to 128.
+// A panel model change keeps the texts within 1 to 128 pixels, a keyboard's
+// import within 7 to 64; a custom keyboard's fitting gives a size outside 7
+// to 64 the size 7: the state texts, then the text shown. A keyboard's
+// property dialog scales the state texts only, within 1 to 128.
 void scaleSwitchFonts(QGraphicsItem* item, double scale, FontRescale why)
 {
     if (why == FontRescale::KeyboardResize) {
@@ -92,7 +93,9 @@ void scaleSwitchFonts(QGraphicsItem* item, double scale, FontRescale why)
         return;
     }
     const bool keyboard = why == FontRescale::Keyboard || why == FontRescale::KeyboardImport;
-    const FontSizes::Fit fit = keyboard ? FontSizes::clampTo(7, 64) : FontSizes::clampTo(1, 128);
+    const FontSizes::Fit fit = why == FontRescale::Keyboard ? FontSizes::resetOutside(7, 64, 7)
+        : keyboard                                          ? FontSizes::clampTo(7, 64)
+                                                            : FontSizes::clampTo(1, 128);
     auto* sw = dynamic_cast<SwitchItem*>(item);
     if (sw && keyboard) {
         for (auto& state : sw->stateTexts) {

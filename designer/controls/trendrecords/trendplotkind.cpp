@@ -32,7 +32,8 @@ ControlKind base(int code, const char* english, const char* chinese)
     };
     kind.imagePlan = framePicture;
     kind.scaleFonts = [](QGraphicsItem* item, double scale, FontRescale why) {
-        if (why == FontRescale::KeyboardResize || why == FontRescale::KeyboardImport)
+        // Only a panel model change scales its fonts; keyboards leave them.
+        if (why != FontRescale::PanelModel)
             return;
         if (auto* plot = dynamic_cast<TrendPlotItem*>(item))
             plot->scaleFonts(scale);

@@ -50,6 +50,8 @@ ControlKind wheelViewKind()
     kind.afterProjectLoad = AfterLoad::StateOneLoadedLang;
     kind.afterLibraryLoad = AfterLoad::Loaded;
     kind.propertyDialog = runWheelViewDialog;
+    // After its dialog the editing view takes the keys again.
+    kind.createCommand.activatesView = true;
     kind.keepsTopLeftOnEdit = true;
     kind.shapeBuilder = [](QGraphicsItem* item, const QRectF& rect) {
         if (auto* wheel = dynamic_cast<WheelViewItem*>(item))

@@ -1,6 +1,6 @@
 // A panel model change rescales the stored fonts of the text-bearing
 // controls, not only the text they show, and lands them on sizes the panel
-// offers.
+// offers; a custom keyboard's fitting keeps them in the keyboard's ranges.
 #include "app/panelmodelchange.h"
 #include "controls/common/displayshapes.h"
 #include "controls/message/messageshowitem.h"
@@ -144,9 +144,10 @@ private slots:
         QCOMPARE(childPixels(display), 12);
     }
 
-    // Fitting a custom keyboard to a new width keeps the switch's and the
-    // static text's sizes within the keyboard's ranges (7 to 64, 12 to 64),
-    // their stored texts and the text they show alike.
+    // Fitting a custom keyboard to a new width gives the switch's and the
+    // static text's sizes that leave the keyboard's ranges (7 to 64, 12 to
+    // 64) the smallest size of the range, their stored texts and the text
+    // they show alike; unchanged settings (the same width) still do.
     void keyboardFitting_data()
     {
         QTest::addColumn<qreal>("newWidth");
@@ -155,10 +156,12 @@ private slots:
         // Switch states of 16 and 100 pixels, texts of 30 and 8, 400 wide.
         QTest::newRow("halved") << 200.0 << QVector<int> { 8, 50, 8, 50 }
                                 << QVector<int> { 15, 12 };
-        QTest::newRow("doubled") << 800.0 << QVector<int> { 32, 64, 32, 64 }
+        QTest::newRow("doubled") << 800.0 << QVector<int> { 32, 7, 32, 7 }
                                  << QVector<int> { 60, 16 };
         QTest::newRow("a fifth") << 80.0 << QVector<int> { 7, 20, 7, 20 }
                                  << QVector<int> { 12, 12 };
+        QTest::newRow("unchanged")
+            << 400.0 << QVector<int> { 16, 7, 16, 7 } << QVector<int> { 30, 12 };
     }
 
     void keyboardFitting()

@@ -224,6 +224,15 @@ QByteArray sceneBytes(ZudDrawScene* scene, int version)
     return bytes;
 }
 
+QByteArray recordOf(QGraphicsItem* item)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    ProjectStream::prepare(out);
+    ItemStream::writeRecord(out, item);
+    return bytes;
+}
+
 StateControl::StateControl(int kind, const QRectF& rect, int states, int state)
     : m_kind(kind)
     , m_states(states)

@@ -22,6 +22,8 @@ QList<QGraphicsItem*> addEveryShape(ZudDrawScene* scene);
 void setAttributes(ZudDrawScene* scene);
 // The scene stream of a scene at a version.
 QByteArray sceneBytes(ZudDrawScene* scene, int version = 123);
+// The record an item writes of itself (no type code).
+QByteArray recordOf(QGraphicsItem* item);
 
 // A control with a kind, states and a compile log, for the scene's passes.
 class StateControl : public QItemGroup

@@ -1,26 +1,32 @@
 // What the main window hands the scene: the order of the press selection,
 // the hooks, picture collection by the scene writer, the custom keyboard
-// rescale and the lifetime of the control waiting for placement.
+// rescale with the kinds whose fonts it touches, and the lifetime of the
+// control waiting for placement.
 #include "../shared/kindstandin.h"
 #include "commands_fixture.h"
 #include "scene_fixture.h"
 
 #include "app/buildcontroller.h"
 #include "app/mainwindow.h"
+#include "app/panelmodelchange.h"
 #include "base/prompter.h"
 #include "editor/zuddrawscene.h"
 #include "editor/zuddrawtool.h"
+#include "items/controlkind.h"
 #include "items/itemids.h"
 #include "items/qitemgroup.h"
 #include "items/qrectbasicitem.h"
 #include "items/qsimpletextitem.h"
+#include "project/panelmodel.h"
 #include "project/projectsettings.h"
+#include "project/systemparameters.h"
 
 #include <QBuffer>
 #include <QGraphicsSceneMouseEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 using CommandsFixture::Editor;
 
@@ -79,6 +85,9 @@ private slots:
     void rescale_data();
     void rescale();
     void rescaleOfBadWidthChangesNothing();
+    void unchangedPanelSettingsRefitKeyboards();
+    void keyboardFittingLeavesOtherKinds_data();
+    void keyboardFittingLeavesOtherKinds();
     void pendingControlFreed();
 
 private:
@@ -262,33 +271,35 @@ void TestEditorWiring::rescale_data()
     QTest::addColumn<QRectF>("newRect");
     QTest::addColumn<int>("newSwitchFont");
     QTest::addColumn<int>("newStaticFont");
-    QTest::addColumn<bool>("modified");
 
     // The model: number pad 200 x 100, hex pad 400 x 600.
     const QSizeF c(400, 300);
     QTest::newRow("halved") << 3 << 1 << c << QRectF(40, 60, 100, 50) << 10 << 20
-                            << QSizeF(200, 150) << QRectF(20, 30, 50, 25) << 7 << 12 << true;
+                            << QSizeF(200, 150) << QRectF(20, 30, 50, 25) << 7 << 12;
     QTest::newRow("vertical takes the height")
         << 3 << 2 << c << QRectF(40, 60, 100, 50) << 30 << 40 << QSizeF(100, 75)
-        << QRectF(10, 15, 25, 12.5) << 7 << 12 << true;
-    QTest::newRow("turned 180 degrees")
-        << 3 << 3 << c << QRectF(40, 60, 100, 50) << 30 << 40 << QSizeF(200, 150)
-        << QRectF(20, 30, 50, 25) << 15 << 20 << true;
-    QTest::newRow("doubled, fonts past the top clamped")
+        << QRectF(10, 15, 25, 12.5) << 7 << 12;
+    QTest::newRow("turned 180 degrees") << 3 << 3 << c << QRectF(40, 60, 100, 50) << 30 << 40
+                                        << QSizeF(200, 150) << QRectF(20, 30, 50, 25) << 15 << 20;
+    QTest::newRow("doubled, a font past the top falls back")
         << 4 << 4 << QSizeF(300, 200) << QRectF(30, 20, 60, 40) << 40 << 30 << QSizeF(600, 400)
-        << QRectF(60, 40, 120, 80) << 64 << 60 << true;
+        << QRectF(60, 40, 120, 80) << 7 << 60;
     QTest::newRow("other type is 320 wide")
         << 9 << 1 << QSizeF(640, 460) << QRectF(100, 100, 100, 60) << 20 << 30 << QSizeF(320, 230)
-        << QRectF(50, 50, 50, 30) << 10 << 15 << true;
-    QTest::newRow("pushed back inside")
-        << 3 << 1 << c << QRectF(340, 260, 60, 40) << 20 << 30 << QSizeF(200, 150)
-        << QRectF(170, 130, 30, 20) << 10 << 15 << true;
+        << QRectF(50, 50, 50, 30) << 10 << 15;
+    QTest::newRow("pushed back inside") << 3 << 1 << c << QRectF(340, 260, 60, 40) << 20 << 30
+                                        << QSizeF(200, 150) << QRectF(170, 130, 30, 20) << 10 << 15;
+    // Unchanged settings still run: the geometry stays, fonts in range stay,
+    // fonts out of range fall back to the smallest size.
     QTest::newRow("factor 1 leaves geometry")
         << 3 << 1 << QSizeF(200, 150) << QRectF(20, 30, 50, 25) << 20 << 30 << QSizeF(200, 150)
-        << QRectF(20, 30, 50, 25) << 20 << 30 << false;
-    QTest::newRow("factor 1 leaves fonts out of range")
-        << 3 << 1 << QSizeF(200, 150) << QRectF(20, 30, 50, 25) << 80 << 5 << QSizeF(200, 150)
-        << QRectF(20, 30, 50, 25) << 80 << 5 << false;
+        << QRectF(20, 30, 50, 25) << 20 << 30;
+    QTest::newRow("factor 1 resets fonts out of range")
+        << 3 << 1 << QSizeF(200, 150) << QRectF(20, 30, 50, 25) << 80 << 80 << QSizeF(200, 150)
+        << QRectF(20, 30, 50, 25) << 7 << 12;
+    QTest::newRow("factor 1 resets fonts below the range")
+        << 3 << 1 << QSizeF(200, 150) << QRectF(20, 30, 50, 25) << 6 << 11 << QSizeF(200, 150)
+        << QRectF(20, 30, 50, 25) << 7 << 12;
 }
 
 void TestEditorWiring::rescale()
@@ -303,7 +314,6 @@ void TestEditorWiring::rescale()
     QFETCH(QRectF, newRect);
     QFETCH(int, newSwitchFont);
     QFETCH(int, newStaticFont);
-    QFETCH(bool, modified);
 
     MainWindow* w = window();
     PanelModelInfo info;
@@ -338,9 +348,9 @@ void TestEditorWiring::rescale()
     QCOMPARE(sw->fontSize(), newSwitchFont);
     QCOMPARE(text->fontSize(), newStaticFont);
     QCOMPARE(other->fontSize(), 80);
-    // A change deselects everything; factor 1 leaves even the selection.
-    QCOMPARE(keyboard.selectedItems().size(), modified ? 0 : 4);
-    QCOMPARE(w->session().isModified(), modified);
+    // Every run deselects everything, also at the factor 1.
+    QVERIFY(keyboard.selectedItems().isEmpty());
+    QVERIFY(w->session().isModified());
 }
 
 void TestEditorWiring::rescaleOfBadWidthChangesNothing()
@@ -361,6 +371,68 @@ void TestEditorWiring::rescaleOfBadWidthChangesNothing()
     QCOMPARE(keyboard.sceneRect(), QRectF(0, 0, 400, 300));
     QCOMPARE(shape->sceneBoundingRect().size(), QSizeF(100, 50));
     QCOMPARE(shape->pos(), QPointF(40, 60));
+}
+
+// Accepting the panel settings unchanged still fits every custom keyboard:
+// its geometry stays, a font it cannot show comes back into its range.
+void TestEditorWiring::unchangedPanelSettingsRefitKeyboards()
+{
+    MainWindow* w = window();
+    PanelModelInfo info;
+    info.NumberSize = QSize(200, 100);
+    w->session().catalogues().panelModelInfos.insert(QStringLiteral("WIRING-KB"), info);
+    ProjectSettings* settings = w->session().settings();
+    settings->sPanelModel = QStringLiteral("WIRING-KB");
+    settings->nOrientation = 1;
+    ZudDrawScene keyboard;
+    keyboard.m_sceneKind = 2;
+    keyboard.m_keyboardType = 3;
+    keyboard.setSceneRect(QRectF(0, 0, 200, 150));
+    auto* sw = new TextControl(ItemIds::KindSwitch, 80);
+    keyboard.addSceneItem(sw, -1);
+    const QRectF placed = sw->sceneBoundingRect();
+    PanelModel model;
+    model.Pixels = QStringLiteral("800*480");
+    const SystemParameters sys;
+    QVERIFY(PanelModelChange::apply(settings->sPanelModel, model, *settings, sys, { &keyboard }));
+    QCOMPARE(sw->fontSize(), 7);
+    QCOMPARE(sw->sceneBoundingRect(), placed);
+    QCOMPARE(keyboard.sceneRect(), QRectF(0, 0, 200, 150));
+}
+
+// A keyboard's fitting changes the fonts of the switch, the numeric and
+// ASCII displays and the static text only: the record of every other
+// registered kind stays as it was.
+void TestEditorWiring::keyboardFittingLeavesOtherKinds_data()
+{
+    QTest::addColumn<int>("code");
+    const QList<int> fitted { ItemIds::KindSwitch, ItemIds::KindDataDisplay,
+        ItemIds::KindDataDisplayText, ItemIds::KindStaticText };
+    for (int code : ControlKinds::codes()) {
+        const ControlKind* kind = ControlKinds::find(code);
+        if (!kind->scaleFonts || !kind->create || fitted.contains(code))
+            continue;
+        // A bare item that answers another kind (the date/time display
+        // starts as a numeric one) is that kind's.
+        std::unique_ptr<QGraphicsItem> item(kind->create());
+        auto* control = dynamic_cast<QItemGroup*>(item.get());
+        if (!control || control->kindId() != code)
+            continue;
+        QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(code).arg(
+            QString::fromUtf8(kind->englishName ? kind->englishName : ""))))
+            << code;
+    }
+}
+
+void TestEditorWiring::keyboardFittingLeavesOtherKinds()
+{
+    QFETCH(int, code);
+    const ControlKind* kind = ControlKinds::find(code);
+    std::unique_ptr<QGraphicsItem> item(kind->create());
+    const QByteArray before = SceneFixture::recordOf(item.get());
+    QVERIFY(!before.isEmpty());
+    kind->scaleFonts(item.get(), 2.0, FontRescale::Keyboard);
+    QCOMPARE(SceneFixture::recordOf(item.get()), before);
 }
 
 // The window owns the control waiting for its placing click; a paste that

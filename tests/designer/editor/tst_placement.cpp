@@ -429,17 +429,19 @@ void TestPlacement::creationSlots_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("button");
     QTest::addColumn<bool>("keepsModeOnCancel");
+    QTest::addColumn<bool>("activatesView");
     const struct
     {
         const char* name;
         int kind;
         bool button;
         bool keep;
+        bool activates = false;
     } rows[] = {
         { "switch", ItemIds::KindSwitch, false, false },
         { "multi-function button", ItemIds::KindMfBtn, false, false },
         { "data display", ItemIds::KindDataDisplay, false, false },
-        { "static text", ItemIds::KindStaticText, false, false },
+        { "static text", ItemIds::KindStaticText, false, false, true },
         { "message display", ItemIds::KindMessageShow, false, false },
         { "chart", ItemIds::KindChart, false, false },
         { "trend chart", ItemIds::KindTrend, false, false },
@@ -452,7 +454,7 @@ void TestPlacement::creationSlots_data()
         { "alarm bar", ItemIds::KindAlarmBar, false, false },
         { "drop-down list", ItemIds::KindDropDownList, false, false },
         { "slide switch", ItemIds::KindSlideSwitch, false, false },
-        { "wheel selector", ItemIds::KindWheelView, false, false },
+        { "wheel selector", ItemIds::KindWheelView, false, false, true },
         { "data group", ItemIds::KindDataGroup, false, false },
         { "move track", ItemIds::KindMoveTrack, false, true },
         { "QR code", ItemIds::KindQRcode, false, true },
@@ -464,24 +466,27 @@ void TestPlacement::creationSlots_data()
         { "picture display", ItemIds::KindImage, false, false },
     };
     for (const auto& row : rows)
-        QTest::newRow(row.name) << row.kind << row.button << row.keep;
+        QTest::newRow(row.name) << row.kind << row.button << row.keep << row.activates;
 }
 
 // Every palette command runs its kind's create command: the kind's dialog
 // in new mode; OK makes a copy of the result the pending control, a cancel
-// ends in mode 0 or keeps the mode as the registration says. The kind keeps
-// its own registration (its dialog only stands in).
+// ends in mode 0 or keeps the mode as the registration says; the static text
+// and the wheel selector give the keys back to the editing view. The kind
+// keeps its own registration (its dialog only stands in).
 void TestPlacement::creationSlots()
 {
     QFETCH(int, kind);
     QFETCH(bool, button);
     QFETCH(bool, keepsModeOnCancel);
+    QFETCH(bool, activatesView);
 
     bool accept = true;
     bool bareItem = false;
     int runs = 0;
     ControlKind registration = KindStandIn::like(kind);
     QCOMPARE(registration.createCommand.keepsModeOnCancel, keepsModeOnCancel);
+    QCOMPARE(registration.createCommand.activatesView, activatesView);
     registration.createCommand.precondition = nullptr;
     registration.propertyDialog = [&](QGraphicsItem* item, QGraphicsItem** out) {
         ++runs;

@@ -25,6 +25,7 @@
 #include "items/qsimpletextitem.h"
 #include "items/zuddrawmarkers.h"
 #include "project/projectstreamio.h"
+#include "scene_fixture.h"
 #include "tablecontrol_fixture.h"
 
 #include <QBuffer>
@@ -124,15 +125,6 @@ QGraphicsItem* put(ZudDrawScene& scene, QGraphicsItem* item, const QPointF& pos 
     scene.addSceneItem(item);
     item->setSelected(true);
     return item;
-}
-
-QByteArray recordOf(QGraphicsItem* item)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    ProjectStream::prepare(out);
-    ItemStream::writeRecord(out, item);
-    return bytes;
 }
 
 QByteArray clipboardData()
@@ -369,7 +361,7 @@ void TestSceneClipboard::roundTrip()
     QCOMPARE(source->type(), original->type());
     QCOMPARE(ItemStream::codeOf(source), code);
     QCOMPARE(source->zValue(), 6.5);
-    QCOMPARE(recordOf(source), recordOf(original));
+    QCOMPARE(SceneFixture::recordOf(source), SceneFixture::recordOf(original));
     QCOMPARE(clone->type(), original->type());
     QVERIFY(clone->flags() & QGraphicsItem::ItemIsSelectable);
     QVERIFY(clone->flags() & QGraphicsItem::ItemIsMovable);
