@@ -1,5 +1,6 @@
 #include "controls/alarmlist/alarmgenpage.h"
 
+#include "base/projectstream.h"
 #include "controls/alarmlist/alarmlistitem.h"
 #include "controls/common/colourswatch.h"
 #include "editor/editorhost.h"
@@ -194,6 +195,17 @@ void QAlarmControlGenDlg::loadFromItem(const AlarmListItem* item)
         return;
     }
     settings = item->settings;
+    // The first alarm list edited after a project of an older format was
+    // opened takes the default font size, once for the project. Its
+    // headings were typed by the user and stay.
+    if (ProjectStream::openedFileVersion() < ProjectStream::formatVersion()) {
+        ProjectStream::markOpenedFileUpgraded();
+        settings.fontSize = 16;
+        for (AlarmColumnTexts& c : settings.columns) {
+            c.fontSize = 16;
+            c.fontName = AlarmLists::defaultFont();
+        }
+    }
     // One entry per project language, whatever count the control stored.
     fitColumns(settings.columns);
     settings.fontName = AlarmLists::defaultFont();
