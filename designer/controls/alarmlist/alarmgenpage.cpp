@@ -216,11 +216,8 @@ void QAlarmControlGenDlg::loadFromItem(const AlarmListItem* item)
     ColourSwatch::show(m_ttextcolorbtn, settings.titleTextColor);
     ColourSwatch::show(m_fontcolorbtn, settings.textColor);
     fontCombox->setCurrentIndex(0);
-    {
-        // Selecting the size must not spread it over the stored entries.
-        const QSignalBlocker quiet(fontSize);
-        selectFontSize(settings.fontSize);
-    }
+    // Through the size slot every language takes the display's size.
+    selectFontSize(settings.fontSize);
     m_timecheck->setChecked(settings.showTime);
     m_datecheck->setChecked(settings.showDate);
     m_rowspin->setValue(settings.rowCount);

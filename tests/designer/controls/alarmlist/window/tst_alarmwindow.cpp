@@ -395,6 +395,7 @@ private slots:
 
     // A control stored with another language count shows language 0 with one
     // entry per project language; the clearing headings survive the edit.
+    // Every entry takes the display's font size.
     void pageReconcilesLanguages_data()
     {
         QTest::addColumn<int>("stored");
@@ -409,10 +410,11 @@ private slots:
         editor.window->session().settings()->languageNames = { "L0", "L1" };
         HisAlarmItem item;
         for (int l = 0; l < stored; ++l) {
-            AlarmColumnTexts c = AlarmLists::defaultColumn(true, 24);
+            AlarmColumnTexts c = AlarmLists::defaultColumn(true, 12);
             c.clearTimeText = QStringLiteral("cleared %1").arg(l);
             item.settings.columns << c;
         }
+        item.settings.fontSize = 24;
         item.settings.languageCount = stored;
         item.settings.currentLanguage = stored - 1;
         item.settings.textList = { "kept" };
@@ -421,7 +423,9 @@ private slots:
         QCOMPARE(page.lanCombox->currentIndex(), 0);
         QCOMPARE(page.columns.size(), 2);
         QCOMPARE(page.columns.at(0).clearTimeText, QStringLiteral("cleared 0"));
-        QCOMPARE(page.columns.at(1).fontSize, 24);
+        QCOMPARE(page.fontSize->currentText(), QStringLiteral("24"));
+        for (const AlarmColumnTexts& c : page.columns)
+            QCOMPARE(c.fontSize, 24);
         if (stored == 1)
             QCOMPARE(page.columns.at(1).timeText, QStringLiteral("时间"));
         page.storeSettings();
