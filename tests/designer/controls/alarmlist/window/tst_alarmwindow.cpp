@@ -96,10 +96,27 @@ private slots:
     void init() { bEnglishUi = 1; }
     void cleanup() { Prompter::reset(); }
 
+    // The three create commands refuse, each under its own title.
+    void refusedWithoutAlarms_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QStringList>("boxes");
+        const QString en = QStringLiteral("|Both bit alarm and condition alarm do not exist");
+        const QString zh = QStringLiteral("|位报警和条件报警都不存在");
+        QTest::newRow("English") << true
+                                 << QStringList { "AlarmDisplay" + en, "History AlarmDisplay" + en,
+                                        "DynamicAlarm List" + en };
+        QTest::newRow("Chinese") << false
+                                 << QStringList { "报警显示器" + zh, "历史报警显示器" + zh,
+                                        "动态报警条" + zh };
+    }
     void refusedWithoutAlarms()
     {
+        QFETCH(bool, english);
+        QFETCH(QStringList, boxes);
         QTemporaryDir home;
         Editor editor(home);
+        bEnglishUi = english ? 1 : 0;
         MainWindow* w = editor.window.get();
         w->session().systemParameters()->bitAlarms.messages.clear();
         w->session().systemParameters()->condAlarms.records.clear();
@@ -112,8 +129,7 @@ private slots:
         w->controlPalette().action(ItemIds::KindHisAlarm)->trigger();
         w->controlPalette().action(ItemIds::KindAlarmBar)->trigger();
         QCOMPARE(dialogs, 0);
-        QCOMPARE(editor.boxes.size(), 3);
-        QVERIFY(editor.boxes.first().contains("Both bit alarm and condition alarm do not exist"));
+        QCOMPARE(editor.boxes, boxes);
         QVERIFY(!w->editor().pendingItem());
     }
 
