@@ -98,6 +98,7 @@ MainWindow::MainWindow(QWidget* parent)
     EditorHost::install(m_editor.get());
     installControlMacroSource(this);
     ProjectStream::setProjectVersionSource(m_session->formatVersionSource());
+    ProjectStream::setOpenedFileVersionSource(&m_session->document().fileFormatVersion);
     installAddressContext();
 
     createEditActions();
@@ -206,8 +207,10 @@ MainWindow::~MainWindow()
     if (!m_parts.screenTabs->parent())
         delete m_parts.screenTabs;
     m_parts.screenTabs = nullptr;
-    if (pMainWindow == this)
+    if (pMainWindow == this) {
         ProjectStream::setProjectVersionSource(nullptr);
+        ProjectStream::setOpenedFileVersionSource(nullptr);
+    }
     m_session.reset();
     delete ui;
     if (pMainWindow == this) {

@@ -6,6 +6,7 @@ namespace {
 
 thread_local ProjectStream::ReadContext* innermost = nullptr;
 std::atomic<const int*> projectVersion { nullptr };
+std::atomic<int*> openedFile { nullptr };
 
 } // namespace
 
@@ -66,4 +67,22 @@ int ProjectStream::openedVersion()
 void ProjectStream::setProjectVersionSource(const int* version)
 {
     projectVersion.store(version);
+}
+
+void ProjectStream::setOpenedFileVersionSource(int* version)
+{
+    openedFile.store(version);
+}
+
+int ProjectStream::openedFileVersion()
+{
+    const int* version = openedFile.load();
+    return version ? *version : kCurrentFormatVersion;
+}
+
+void ProjectStream::markOpenedFileUpgraded()
+{
+    int* version = openedFile.load();
+    if (version && *version < kCurrentFormatVersion)
+        *version = kCurrentFormatVersion;
 }

@@ -42,6 +42,16 @@ public:
     // now; 123 without a project holder.
     static int openedVersion();
 
+    // The format version of the file the open project was read from: set
+    // by the reader, raised to 123 by a save; 123 for a new project and
+    // without a holder. Unlike openedVersion() it keeps the file's version
+    // once the read is over. The one-time upgrades of old projects test it.
+    static void setOpenedFileVersionSource(int* version);
+    static int openedFileVersion();
+    // A one-time upgrade has run: none that tests the opened file's version
+    // runs again for the open project.
+    static void markOpenedFileUpgraded();
+
     // Pins the stream format; call before the first read or write.
     static void prepare(QDataStream& stream);
 

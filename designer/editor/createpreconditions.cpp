@@ -47,7 +47,7 @@ bool alarms(const char* englishTitle, const char* chineseTitle)
     if (p && (!p->bitAlarms.messages.isEmpty() || !p->condAlarms.records.isEmpty()))
         return true;
     tell(QMessageBox::Warning, pick(englishTitle, chineseTitle),
-        pick("Both bit alarm and condition alarm do not exist", "位报警和条件报警均不存在"));
+        pick("Both bit alarm and condition alarm do not exist", "位报警和条件报警都不存在"));
     return false;
 }
 

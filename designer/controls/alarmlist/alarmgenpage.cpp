@@ -1,5 +1,6 @@
 #include "controls/alarmlist/alarmgenpage.h"
 
+#include "base/projectstream.h"
 #include "controls/alarmlist/alarmlistitem.h"
 #include "controls/common/colourswatch.h"
 #include "editor/editorhost.h"
@@ -194,6 +195,17 @@ void QAlarmControlGenDlg::loadFromItem(const AlarmListItem* item)
         return;
     }
     settings = item->settings;
+    // The first alarm list edited after a project of an older format was
+    // opened takes the default font size, once for the project. Its
+    // headings were typed by the user and stay.
+    if (ProjectStream::openedFileVersion() < ProjectStream::formatVersion()) {
+        ProjectStream::markOpenedFileUpgraded();
+        settings.fontSize = 16;
+        for (AlarmColumnTexts& c : settings.columns) {
+            c.fontSize = 16;
+            c.fontName = AlarmLists::defaultFont();
+        }
+    }
     // One entry per project language, whatever count the control stored.
     fitColumns(settings.columns);
     settings.fontName = AlarmLists::defaultFont();
@@ -204,11 +216,8 @@ void QAlarmControlGenDlg::loadFromItem(const AlarmListItem* item)
     ColourSwatch::show(m_ttextcolorbtn, settings.titleTextColor);
     ColourSwatch::show(m_fontcolorbtn, settings.textColor);
     fontCombox->setCurrentIndex(0);
-    {
-        // Selecting the size must not spread it over the stored entries.
-        const QSignalBlocker quiet(fontSize);
-        selectFontSize(settings.fontSize);
-    }
+    // Through the size slot every language takes the display's size.
+    selectFontSize(settings.fontSize);
     m_timecheck->setChecked(settings.showTime);
     m_datecheck->setChecked(settings.showDate);
     m_rowspin->setValue(settings.rowCount);

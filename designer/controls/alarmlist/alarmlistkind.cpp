@@ -78,7 +78,7 @@ ControlKind listKind(int code, const char* en, const char* zh, const char* title
 ControlKind alarmDisplayKind()
 {
     ControlKind kind = listKind(ItemIds::KindAlarm, "Alarm display", "报警显示器", "AlarmDisplay",
-        "报警显示", runAlarmDisplayDialog);
+        "报警显示器", runAlarmDisplayDialog);
     // Its palette button, Control menu entry and tool bar button.
     kind.palette.buttonName = "btn_alarmDisplay";
     kind.palette.buttonOrder = 80;
@@ -100,7 +100,7 @@ ControlKind alarmDisplayKind()
 ControlKind historyAlarmKind()
 {
     ControlKind kind = listKind(ItemIds::KindHisAlarm, "History alarm display", "历史报警显示器",
-        "History AlarmDisplay", "历史报警显示", runHisAlarmDisplayDialog);
+        "History AlarmDisplay", "历史报警显示器", runHisAlarmDisplayDialog);
     // Its palette button, Control menu entry and tool bar button.
     kind.palette.buttonName = "btn_hisalarmDisplay";
     kind.palette.buttonOrder = 70;

@@ -124,9 +124,10 @@ void HisAlarmItem::load(QDataStream& s)
     QVisableItem::load(s);
     if (!StreamGuard::ok(s) || !loadCommon(s))
         return;
-    // The record keeps no language: the list shows the first, and counts
-    // the languages its headings were stored for.
+    // The record keeps neither the language nor the text list: the list
+    // shows the first language, and the page brings the headings to the
+    // project's languages when it is next edited.
     settings.textList.clear();
     settings.currentLanguage = 0;
-    settings.languageCount = qMax(1, int(settings.columns.size()));
+    settings.languageCount = 1;
 }

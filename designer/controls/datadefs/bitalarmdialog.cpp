@@ -151,7 +151,6 @@ BitAlarmDialog::BitAlarmDialog(QWidget* parent, BitAlarmSet* zone, const Definit
     m_language->addItems(m_project.languages());
     m_language->setCurrentIndex(
         languages == zone->nLanCount ? qBound(0, int(zone->nCurLan), languages - 1) : 0);
-    m_rowLabel->setText(columnZeroTitle(m_alarmType));
 
     m_table->setColumnCount(5);
     m_table->setHorizontalHeaderLabels({ columnZeroTitle(m_alarmType), pick("Use", "使用"),

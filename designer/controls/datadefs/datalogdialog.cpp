@@ -287,6 +287,11 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(
         m_items.removeLast();
     while (m_items.size() < len)
         m_items.append(newItem(int(m_items.size()), type));
+    // A data log holds one data type, the one its first item shows.
+    for (DataLogItem& item : m_items) {
+        m_repair = m_repair || item.nDataType != type;
+        item.nDataType = type;
+    }
     updateTable();
     updateSampleMemorySize();
 

@@ -241,7 +241,7 @@ private slots:
     }
 
     // Every field back, both kinds; the history display keeps neither its
-    // language nor its text list and counts the languages of its headings.
+    // language nor its text list: it starts at language 0 of 1.
     void recordRoundTrip()
     {
         bool ok = false;
@@ -269,7 +269,7 @@ private slots:
         auto g = loaded(20, saved(*h), &ok);
         QVERIFY(ok);
         QCOMPARE(g->settings.currentLanguage, 0);
-        QCOMPARE(g->settings.languageCount, 3);
+        QCOMPARE(g->settings.languageCount, 1);
         QVERIFY(g->settings.textList.isEmpty());
         QCOMPARE(g->settings.columns.at(1).clearTimeText, QStringLiteral("CT1"));
         QCOMPARE(saved(*g), saved(*h));

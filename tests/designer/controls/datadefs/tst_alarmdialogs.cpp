@@ -5,6 +5,7 @@
 #include "datadefs_fixture.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QtTest>
@@ -148,7 +149,8 @@ private slots:
     }
 
     // Column 0 by type; a type change asks, and with OK moves the start
-    // address to the type's internal default and keeps the messages.
+    // address to the type's internal default, names the row field after
+    // column 0 and keeps the messages.
     void alarmType()
     {
         DefinitionFixture f;
@@ -157,13 +159,18 @@ private slots:
         BitAlarmDialog d(nullptr, &f.system.bitAlarms, f.project);
         auto* type = child<QComboBox>(&d, "nAlarmType");
         auto* table = child<QTableWidget>(&d, "BitAlarmTable");
+        auto* rowLabel = child<QLabel>(&d, "label_9");
+        const QString formLabel = QCoreApplication::translate("BitAlarmDialog", "位    号：");
+        QCOMPARE(rowLabel->text(), formLabel);
         QCOMPARE(table->item(2, 0)->text(), QString("LB2"));
         f.answer = QMessageBox::Cancel;
         type->setCurrentIndex(2);
         QCOMPARE(type->currentIndex(), 0);
         QCOMPARE(table->item(2, 0)->text(), QString("LB2"));
+        QCOMPARE(rowLabel->text(), formLabel);
         f.answer = QMessageBox::Ok;
         type->setCurrentIndex(2);
+        QCOMPARE(rowLabel->text(), QString("Value"));
         QCOMPARE(child<QLineEdit>(&d, "sReadAddr")->text(), QString("LW0"));
         QCOMPARE(table->horizontalHeaderItem(0)->text(), QString("Value"));
         QCOMPARE(table->item(2, 0)->text(), QString("2"));

@@ -652,7 +652,8 @@ private slots:
     }
 
     // Cancel after edits leaves the log as it was; OK without edits keeps
-    // its bytes; an item list shorter than the sample length is padded.
+    // its bytes; an item list shorter than the sample length is padded, and
+    // items of another data type than the first take the first's.
     void dataLogCopies()
     {
         DefinitionFixture f;
@@ -678,11 +679,15 @@ private slots:
         }
         QCOMPARE(f.bytes(), before);
         f.system.dataLogs[0].nSampleLen = 4;
+        f.system.dataLogs[0].items[0].nDataType = 1;
+        f.system.dataLogs[0].items[1].nDataType = 3;
         HisdatalogPropertyDialog d(nullptr, &f.system.dataLogs[0], 0, f.project);
         QCOMPARE(
             child<QTableWidget>(&d, "HisdatalogDataTable")->item(3, 0)->text(), QString("data_3"));
         d.accept();
         QCOMPARE(f.system.dataLogs[0].items.size(), 4);
+        for (const DataLogItem& i : f.system.dataLogs[0].items)
+            QCOMPARE(i.nDataType, 1);
     }
 };
 

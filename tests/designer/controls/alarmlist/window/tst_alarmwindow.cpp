@@ -5,6 +5,7 @@
 #include "app/controlpalette.h"
 #include "app/mainwindow.h"
 #include "base/helptopic.h"
+#include "base/projectstream.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
 #include "commands_fixture.h"
@@ -13,6 +14,7 @@
 #include "controls/alarmlist/alarmgenpage.h"
 #include "controls/alarmlist/alarmlistdlg.h"
 #include "controls/alarmlist/alarmlistitem.h"
+#include "document/projectdocument.h"
 #include "document/projectsession.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
@@ -23,6 +25,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -44,6 +47,37 @@ void oneBitAlarm(MainWindow* w)
     b.messages = { BitAlarmRow { 1, QStringLiteral("Pump halted") } };
 }
 
+// The alarm displays of a scene, top to bottom.
+QList<AlarmItem*> displays(ZudDrawScene* scene)
+{
+    QList<AlarmItem*> found;
+    for (QGraphicsItem* item : scene->topLevelItems())
+        if (auto* a = dynamic_cast<AlarmItem*>(item))
+            found << a;
+    std::sort(found.begin(), found.end(), [](AlarmItem* a, AlarmItem* b) {
+        return a->sceneBoundingRect().top() < b->sceneBoundingRect().top();
+    });
+    return found;
+}
+
+// Rewrites the format version of a saved project file.
+bool setFileVersion(const QString& path, qint32 version)
+{
+    QByteArray header;
+    {
+        QDataStream s(&header, QIODevice::WriteOnly);
+        ProjectStream::prepare(s);
+        s << ProjectDocument::kHeader;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite) || !file.seek(header.size()))
+        return false;
+    QDataStream s(&file);
+    ProjectStream::prepare(s);
+    s << version;
+    return s.status() == QDataStream::Ok;
+}
+
 // The record of the first control of that kind in the compiled file.
 QByteArray recordOf(const QByteArray& file, int kind)
 {
@@ -62,10 +96,27 @@ private slots:
     void init() { bEnglishUi = 1; }
     void cleanup() { Prompter::reset(); }
 
+    // The three create commands refuse, each under its own title.
+    void refusedWithoutAlarms_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QStringList>("boxes");
+        const QString en = QStringLiteral("|Both bit alarm and condition alarm do not exist");
+        const QString zh = QStringLiteral("|位报警和条件报警都不存在");
+        QTest::newRow("English") << true
+                                 << QStringList { "AlarmDisplay" + en, "History AlarmDisplay" + en,
+                                        "DynamicAlarm List" + en };
+        QTest::newRow("Chinese") << false
+                                 << QStringList { "报警显示器" + zh, "历史报警显示器" + zh,
+                                        "动态报警条" + zh };
+    }
     void refusedWithoutAlarms()
     {
+        QFETCH(bool, english);
+        QFETCH(QStringList, boxes);
         QTemporaryDir home;
         Editor editor(home);
+        bEnglishUi = english ? 1 : 0;
         MainWindow* w = editor.window.get();
         w->session().systemParameters()->bitAlarms.messages.clear();
         w->session().systemParameters()->condAlarms.records.clear();
@@ -78,8 +129,7 @@ private slots:
         w->controlPalette().action(ItemIds::KindHisAlarm)->trigger();
         w->controlPalette().action(ItemIds::KindAlarmBar)->trigger();
         QCOMPARE(dialogs, 0);
-        QCOMPARE(editor.boxes.size(), 3);
-        QVERIFY(editor.boxes.first().contains("Both bit alarm and condition alarm do not exist"));
+        QCOMPARE(editor.boxes, boxes);
         QVERIFY(!w->editor().pendingItem());
     }
 
@@ -235,6 +285,80 @@ private slots:
         QVERIFY(qFromLittleEndian<quint32>(b.constData() + 16) > 0);
     }
 
+    // In a project read from an older file the first alarm display edited
+    // takes the default font size, keeps the headings typed into it and
+    // gets default headings for a language it has none of; the displays
+    // edited after it keep their sizes. A new project resets nothing.
+    void olderProjectResetsTheFirstDisplayEdited()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        MainWindow* w = editor.window.get();
+        oneBitAlarm(w);
+        w->session().settings()->languageNames = { "L0", "L1" };
+        Prompter::setDialogHandler([](QDialog& d) {
+            auto* a = qobject_cast<AlarmListDlg*>(&d);
+            if (!a)
+                return int(QDialog::Rejected);
+            a->page()->fontSize->setCurrentIndex(3);
+            a->page()->m_msgedit->setText(QStringLiteral("Pump"));
+            a->accept->click();
+            return a->result();
+        });
+        for (qreal y : { 20, 300 }) {
+            w->controlPalette().action(ItemIds::KindAlarm)->trigger();
+            place(w, editor.scene(), QPointF(20, y));
+        }
+        QList<AlarmItem*> shown = displays(editor.scene());
+        QCOMPARE(shown.size(), 2);
+        // The first was stored before the second language was added.
+        shown.first()->settings.columns.resize(1);
+        shown.first()->settings.columns[0].timeText = QStringLiteral("Zeit");
+        shown.first()->settings.columns[0].clearTimeText = QStringLiteral("kept");
+
+        int pageSize = 0;
+        Prompter::setDialogHandler([&pageSize](QDialog& d) {
+            auto* a = qobject_cast<AlarmListDlg*>(&d);
+            if (!a)
+                return int(QDialog::Rejected);
+            pageSize = a->page()->fontSize->currentText().toInt();
+            a->accept->click();
+            return a->result();
+        });
+        // Nothing is reset in a project made here.
+        w->SlotItemDBClick(displays(editor.scene()).last());
+        QCOMPARE(pageSize, 48);
+
+        w->createsavedlg();
+        const QString path = projectFileIn(home.path());
+        QVERIFY(!path.isEmpty());
+        w->closeProject();
+        QVERIFY(setFileVersion(path, 122));
+        w->createopenprodlg(path);
+        QVERIFY2(editor.boxes.isEmpty(), qPrintable(editor.boxes.join('\n')));
+        QCOMPARE(w->session().document().fileFormatVersion, 122);
+        QCOMPARE(ProjectStream::openedFileVersion(), 122);
+
+        w->SlotItemDBClick(displays(editor.scene()).first());
+        QCOMPARE(pageSize, 16);
+        const AlarmDisplaySettings& reset = displays(editor.scene()).first()->settings;
+        QCOMPARE(reset.fontSize, 16);
+        QCOMPARE(reset.columns.size(), 2);
+        QCOMPARE(reset.columns.at(0).timeText, QStringLiteral("Zeit"));
+        QCOMPARE(reset.columns.at(0).messageText, QStringLiteral("Pump"));
+        QCOMPARE(reset.columns.at(0).clearTimeText, QStringLiteral("kept"));
+        QCOMPARE(reset.columns.at(1).timeText, QStringLiteral("时间"));
+        QCOMPARE(reset.columns.at(1).messageText, QStringLiteral("消息"));
+        for (const AlarmColumnTexts& c : reset.columns)
+            QCOMPARE(c.fontSize, 16);
+        QCOMPARE(w->session().document().fileFormatVersion, 123);
+
+        w->SlotItemDBClick(displays(editor.scene()).last());
+        QCOMPARE(pageSize, 48);
+        QCOMPARE(displays(editor.scene()).last()->settings.fontSize, 48);
+        QCOMPARE(displays(editor.scene()).first()->settings.fontSize, 16);
+    }
+
     // Help opens each kind's own topic.
     void helpTopics()
     {
@@ -287,6 +411,7 @@ private slots:
 
     // A control stored with another language count shows language 0 with one
     // entry per project language; the clearing headings survive the edit.
+    // Every entry takes the display's font size.
     void pageReconcilesLanguages_data()
     {
         QTest::addColumn<int>("stored");
@@ -301,10 +426,11 @@ private slots:
         editor.window->session().settings()->languageNames = { "L0", "L1" };
         HisAlarmItem item;
         for (int l = 0; l < stored; ++l) {
-            AlarmColumnTexts c = AlarmLists::defaultColumn(true, 24);
+            AlarmColumnTexts c = AlarmLists::defaultColumn(true, 12);
             c.clearTimeText = QStringLiteral("cleared %1").arg(l);
             item.settings.columns << c;
         }
+        item.settings.fontSize = 24;
         item.settings.languageCount = stored;
         item.settings.currentLanguage = stored - 1;
         item.settings.textList = { "kept" };
@@ -313,7 +439,9 @@ private slots:
         QCOMPARE(page.lanCombox->currentIndex(), 0);
         QCOMPARE(page.columns.size(), 2);
         QCOMPARE(page.columns.at(0).clearTimeText, QStringLiteral("cleared 0"));
-        QCOMPARE(page.columns.at(1).fontSize, 24);
+        QCOMPARE(page.fontSize->currentText(), QStringLiteral("24"));
+        for (const AlarmColumnTexts& c : page.columns)
+            QCOMPARE(c.fontSize, 24);
         if (stored == 1)
             QCOMPARE(page.columns.at(1).timeText, QStringLiteral("时间"));
         page.storeSettings();
