@@ -193,9 +193,10 @@ struct ControlKind
     // Whether a control keeps its proportion (placing: a new one is placed;
     // else an edited one replaces the old, or a handle resizes it).
     std::function<bool(const QGraphicsItem*, bool placing)> keepsProportion;
-    // Rebuilds a control's children for a rectangle in its own coordinates
-    // (placed at 0, 0 when it is new); a kind with a builder is rebuilt, not
-    // scaled, whenever it is given a size: placed, edited or resized.
+    // Rebuilds a control's children for a rectangle in the scene (the
+    // children join the control where they stand, so a moved control keeps
+    // its place); a kind with a builder is rebuilt, not scaled, whenever it
+    // is given a size: placed, edited or resized.
     std::function<void(QGraphicsItem*, const QRectF&)> shapeBuilder;
     // The divider drag of a table-like control.
     DividerRules dividers;

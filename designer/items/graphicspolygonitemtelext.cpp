@@ -7,7 +7,8 @@
 
 QCursor pointHandleCursor()
 {
-    const QPixmap pixmap(QStringLiteral(":cursor/images/cursor/sizeall.ico"));
+    // Loaded once: QPixmap keeps files it loaded in its cache.
+    const QPixmap pixmap(QStringLiteral(":/cursor/images/cursor/sizeall.svg"));
     if (pixmap.isNull())
         return QCursor(Qt::SizeAllCursor);
     return QCursor(pixmap, -1, -1);

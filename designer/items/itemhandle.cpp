@@ -1,6 +1,5 @@
 #include "items/itemhandle.h"
 
-#include "items/controlkind.h"
 #include "items/itemids.h"
 #include "items/qarcitem.h"
 #include "items/qelipseitem.h"
@@ -426,7 +425,7 @@ void ItemHandle::setItemWidth(double width)
     if (!m_item)
         return;
     const QRectF r = m_item->sceneBoundingRect();
-    if (r.width() <= 0 || rebuild(QSizeF(width, r.height())))
+    if (r.width() <= 0)
         return;
     resize(width / r.width(), 1, true, width);
 }
@@ -436,25 +435,9 @@ void ItemHandle::setItemHeight(double height)
     if (!m_item)
         return;
     const QRectF r = m_item->sceneBoundingRect();
-    if (r.height() <= 0 || rebuild(QSizeF(r.width(), height)))
+    if (r.height() <= 0)
         return;
     resize(1, height / r.height(), false, height);
-}
-
-// A control that draws itself from its size is built for the new one, at
-// the place it has; scaling its children would stretch what the builder
-// keeps fixed.
-bool ItemHandle::rebuild(const QSizeF& size)
-{
-    const ControlKind* kind
-        = m_item->type() == ItemIds::GroupType ? ControlKinds::of(m_item) : nullptr;
-    auto* control = dynamic_cast<QItemGroup*>(m_item);
-    if (!kind || !kind->shapeBuilder || !control)
-        return false;
-    const QRectF r = m_item->sceneBoundingRect();
-    control->aboutToChangeGeometry();
-    kind->shapeBuilder(m_item, m_item->mapRectFromScene(QRectF(r.topLeft(), size)));
-    return true;
 }
 
 void ItemHandle::resize(double fx, double fy, bool widthChange, double newValue)

@@ -55,14 +55,15 @@ public:
 
     // New width or height in scene units with the top-left corner of the
     // item's scene bounding rectangle fixed. An item whose extent in that
-    // direction is 0 or less is left unchanged. A control whose kind has a
-    // shape builder is built anew for the size; any other item is scaled.
+    // direction is 0 or less is left unchanged. A control goes through the
+    // installed group resize; any other item is scaled.
     void setItemWidth(double width);
     void setItemHeight(double height);
 
     // A control or composite figure is resized as the editor's bottom-right
-    // handle drag resizes it (rebuilt by its shape builder or scaled child by
-    // child); the editor installs that operation, as items may not include it.
+    // handle drag resizes it (rebuilt by its kind's shape builder, or scaled
+    // child by child); the editor installs that operation, as items may not
+    // include it. Without one, a group is scaled.
     using GroupResize = void (*)(QGraphicsItem* group, const QRectF& frame, double fx, double fy);
     static void setGroupResize(GroupResize resize);
 
@@ -71,7 +72,6 @@ private:
     bool setShapeAttribute(
         QGraphicsItem* shape, const QString& name, const QVariant& value, bool withRoundedRect);
     void resize(double fx, double fy, bool widthChange, double newValue);
-    bool rebuild(const QSizeF& size);
 
     QGraphicsItem* m_item = nullptr;
 };

@@ -25,11 +25,11 @@ bool isUserGroup(const QGraphicsItem* item)
 
 bool roleKeepsTopLeftOnEdit(int code)
 {
-    // Codes of stored items, some of them once the kind number of their
-    // control, whose edited replacement keeps the old place.
-    static const int codes[] = { 30, 31, 32, 34, RoleProportionalOld, 40, RoleLayoutGroup,
-        RoleRectGroup, RoleProportional, 103, RoleTable, 106, 108, 109, 110, 111, 112, 114, 116,
-        119, 150, 152 };
+    // Codes of stored items whose edited replacement keeps the old place.
+    static const int codes[] = { KindRecipeTable, KindCalibration, KindHistoryData, KindGif,
+        RoleProportionalOld, KindXYTrend, RoleLayoutGroup, RoleRectGroup, RoleProportional,
+        RoleOld103, RoleTable, RoleOld106, RoleOld108, RoleOld109, RoleOld110, RoleOld111,
+        RoleOld112, RoleOld114, RoleOld116, RoleOld119, RoleOld150, RoleOld152 };
     for (int c : codes) {
         if (c == code)
             return true;

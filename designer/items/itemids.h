@@ -112,6 +112,26 @@ enum RoleCode : int {
     RolePictureGroupLast = 200,
 };
 
+// Role codes that items of older files carry and whose meaning went with
+// the version that wrote them; to the editor they only say that an edited
+// item takes the old one's top-left. Older files also carry the kind
+// numbers of the recipe table, scale, history data display, GIF display and
+// X-Y curve as role codes, which say the same.
+enum OldRoleCode : int {
+    RoleOld103 = 103,
+    RoleOld106 = 106,
+    RoleOld108 = 108,
+    RoleOld109 = 109,
+    RoleOld110 = 110,
+    RoleOld111 = 111,
+    RoleOld112 = 112,
+    RoleOld114 = 114,
+    RoleOld116 = 116,
+    RoleOld119 = 119,
+    RoleOld150 = 150,
+    RoleOld152 = 152,
+};
+
 // The role code of an item (0 for none).
 int roleOf(const QGraphicsItem* item);
 // Its code is RoleUserGroup: a group made by grouping.

@@ -4,6 +4,7 @@
 #include "items/itemids.h"
 
 #include <QDataStream>
+#include <limits>
 
 // Ellipse, circle and pie segment of the drawings. Besides the shared fill
 // patterns it has the ring (pattern 27) with a transparent centre.
@@ -39,20 +40,20 @@ public:
     void setAlpha(int alpha);
     // Whole degrees; Qt keeps sixteenths.
     int startAngle() const { return QGraphicsEllipseItem::startAngle() / 16; }
-    // Angles from a damaged file may be huge: a start beyond one turn is the
-    // same direction taken modulo 360, a span beyond one turn the same full
-    // ellipse; both keep the sixteenths inside int.
+    // Angles from a damaged file may be too large for sixteenths in an int:
+    // such a start is the same direction taken modulo 360, such a span the
+    // same full ellipse. Every other angle is kept as given.
     void setStartAngle(int degrees)
     {
         QGraphicsEllipseItem::setStartAngle(
-            (degrees < -360 || degrees > 360 ? degrees % 360 : degrees) * 16);
+            (fitsSixteenths(degrees) ? degrees : degrees % 360) * 16);
     }
     int spanAngle() const { return QGraphicsEllipseItem::spanAngle() / 16; }
     void setSpanAngle(int degrees)
     {
-        QGraphicsEllipseItem::setSpanAngle((degrees < -360         ? -360
-                                                   : degrees > 360 ? 360
-                                                                   : degrees)
+        QGraphicsEllipseItem::setSpanAngle((fitsSixteenths(degrees) ? degrees
+                                                   : degrees < 0    ? -360
+                                                                    : 360)
             * 16);
     }
 
@@ -84,6 +85,11 @@ public:
     float m_patternValue = 0;
 
 protected:
+    static constexpr bool fitsSixteenths(int degrees)
+    {
+        return degrees >= std::numeric_limits<int>::min() / 16
+            && degrees <= std::numeric_limits<int>::max() / 16;
+    }
     // The rectangle a copy is built with: in scene coordinates for a full
     // ellipse, else in item coordinates (the copy is then moved).
     QRectF cloneRect() const;

@@ -56,6 +56,7 @@ private slots:
     void aspectRatio();
     void pictureLookupOrder();
     void stateRefreshKeepsChildStates();
+    void rolesThatKeepTheOldPlace();
 
     void emptyGroupRecord();
     void childrenRoundTrip();
@@ -199,6 +200,17 @@ void TestItemGroup::stateRefreshKeepsChildStates()
     group.setState(5, 6);
     QCOMPARE(a->stateCalls, (QList<QPair<int, int>> { { 2, 1 } }));
     QCOMPARE(b->stateCalls, (QList<QPair<int, int>> { { 0, 3 } }));
+}
+
+// The role codes of stored items whose edited replacement takes the old
+// top-left, whatever their kind; no other code does.
+void TestItemGroup::rolesThatKeepTheOldPlace()
+{
+    const QSet<int> keep { 30, 31, 32, 34, 36, 40, 100, 101, 102, 103, 105, 106, 108, 109, 110, 111,
+        112, 114, 116, 119, 150, 152 };
+    for (int code = -1; code <= 256; ++code)
+        QVERIFY2(ItemIds::roleKeepsTopLeftOnEdit(code) == keep.contains(code),
+            qPrintable(QString::number(code)));
 }
 
 void TestItemGroup::emptyGroupRecord()

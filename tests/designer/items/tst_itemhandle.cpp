@@ -306,10 +306,15 @@ void TestItemHandle::builtControlIsRebuilt_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("width");
-    QTest::newRow("slide switch wider") << int(ItemIds::KindSlideSwitch) << true;
-    QTest::newRow("slide switch lower") << int(ItemIds::KindSlideSwitch) << false;
-    QTest::newRow("wheel selector wider") << int(ItemIds::KindWheelView) << true;
-    QTest::newRow("wheel selector lower") << int(ItemIds::KindWheelView) << false;
+    QTest::addColumn<QPointF>("moved");
+    const int slide = ItemIds::KindSlideSwitch, wheel = ItemIds::KindWheelView;
+    QTest::newRow("slide switch wider") << slide << true << QPointF();
+    QTest::newRow("slide switch lower") << slide << false << QPointF();
+    QTest::newRow("wheel selector wider") << wheel << true << QPointF();
+    QTest::newRow("wheel selector lower") << wheel << false << QPointF();
+    // A control moved after it was built keeps its place.
+    QTest::newRow("moved slide switch wider") << slide << true << QPointF(100, 50);
+    QTest::newRow("moved wheel selector lower") << wheel << false << QPointF(-30, 70);
 }
 
 // A control with a shape builder given a new size through the handle is built
@@ -318,10 +323,12 @@ void TestItemHandle::builtControlIsRebuilt()
 {
     QFETCH(int, kind);
     QFETCH(bool, width);
+    QFETCH(QPointF, moved);
     const ControlKind* registration = ControlKinds::find(kind);
     QVERIFY(registration && registration->shapeBuilder);
     std::unique_ptr<QGraphicsItem> item(registration->create());
     registration->shapeBuilder(item.get(), QRectF(10, 20, 160, 80));
+    item->setPos(moved);
     const QRectF before = item->sceneBoundingRect();
     QVERIFY(!childRects(item.get()).isEmpty());
 
@@ -336,6 +343,7 @@ void TestItemHandle::builtControlIsRebuilt()
     std::unique_ptr<QGraphicsItem> built(registration->create());
     registration->shapeBuilder(built.get(), target);
     QCOMPARE(childRects(item.get()), childRects(built.get()));
+    QCOMPARE(item->sceneBoundingRect().topLeft(), before.topLeft());
 }
 
 QTEST_MAIN(TestItemHandle)

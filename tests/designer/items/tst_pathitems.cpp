@@ -44,6 +44,7 @@ private slots:
     void snap_data();
     void snap();
     void polygonHandles();
+    void pointHandleCursors();
 
     void chainSegmentsAndControlPoints();
     void tangentOfParallelAndVerticalEnds();
@@ -187,6 +188,31 @@ void TestPathItems::polygonHandles()
     QCOMPARE(polygon.polygon().size(), 3);
     scene.removeItem(&polygon);
     qDeleteAll(polygon.m_handles);
+}
+
+// Point handles show a cursor of their own, unlike the frame handles'
+// direction cursors; on a chain it tells a draggable point from the rest.
+void TestPathItems::pointHandleCursors()
+{
+    auto isPointCursor = [](const QCursor& c) {
+        return c.shape() == Qt::BitmapCursor && !c.pixmap().isNull()
+            && c.hotSpot() == QPoint(c.pixmap().width() / 2, c.pixmap().height() / 2);
+    };
+    QPolygonItem polygon(QPolygonF({ { 0, 0 }, { 50, 0 }, { 25, 40 } }));
+    QVERIFY(isPointCursor(polygon.handleCursor(1)));
+    QVERIFY(isPointCursor(polygon.handleCursor(7)));
+    QLineItem line(polyline({ { 0, 0 }, { 100, 0 } }), nullptr);
+    QVERIFY(isPointCursor(line.handleCursor(2)));
+
+    QPainterPath p;
+    p.moveTo(0, 0);
+    p.cubicTo(QPointF(0, 0), QPointF(0, 100), QPointF(100, 100));
+    QLineCircleItem chain(p, nullptr);
+    QVERIFY(isPointCursor(chain.cursorAt(QPointF(100, 100))));
+    QVERIFY(isPointCursor(chain.cursorAt(chain.controlPolygons().first().at(1))));
+    const QPolygonF flat = chain.path().toSubpathPolygons().first();
+    QCOMPARE(chain.cursorAt(flat.at(flat.size() / 2)).shape(), Qt::SizeAllCursor);
+    QCOMPARE(chain.cursorAt(QPointF(300, 300)).shape(), Qt::ArrowCursor);
 }
 
 void TestPathItems::chainSegmentsAndControlPoints()

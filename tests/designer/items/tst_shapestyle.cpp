@@ -254,8 +254,11 @@ void TestShapeStyle::ellipseRingAndAngles()
     QCOMPARE(ellipse.startAngle(), std::numeric_limits<int>::max() % 360);
     ellipse.setSpanAngle(std::numeric_limits<int>::min());
     QCOMPARE(ellipse.spanAngle(), -360);
+    // An angle beyond one turn that fits is kept as given.
     ellipse.setSpanAngle(400);
-    QCOMPARE(ellipse.spanAngle(), 360);
+    QCOMPARE(ellipse.spanAngle(), 400);
+    ellipse.setStartAngle(-725);
+    QCOMPARE(ellipse.startAngle(), -725);
     ellipse.setLeft(30);
     QCOMPARE(ellipse.rect(), QRectF(30, 0, 70, 60));
     QCOMPARE(ellipse.boundingRect(), ellipse.rect());
