@@ -381,6 +381,10 @@ void ZudDrawSelectTool::dragHandle(ZudDrawScene* scene, QGraphicsItem* item, con
     case ItemIds::ArcBasicType:
         if (auto* arc = dynamic_cast<QArcItem*>(item)) {
             const QRectF r = arc->resizedRect(n, p, frame, true);
+            // The angle handles change the arc itself and report no
+            // resize, so nothing else tells the project it changed.
+            if (n > 8 && editorHost())
+                editorHost()->setProjectModified();
             if (std::fabs(r.width()) <= 0.5 || std::fabs(r.height()) <= 0.5) {
                 scene->update();
                 break;

@@ -5,6 +5,7 @@
 #include "controls/chart/chartshapes.h"
 #include "controls/common/colourswatch.h"
 #include "controls/common/scaledform.h"
+#include "controls/common/storedchoice.h"
 #include "editor/formtools.h"
 #include "items/fillpatterns.h"
 #include "items/itemhandle.h"
@@ -137,7 +138,7 @@ ChartCommonAttr QChartCmColor::looks() const
     a.sBarColor = ChartPages::colourText(ColourSwatch::colour(m_showcolorbtn));
     a.sBackColor = ChartPages::colourText(ColourSwatch::colour(m_backgroudcolorbtn));
     a.sPatternColor = ChartPages::colourText(ColourSwatch::colour(m_shapecolorbtn));
-    a.nPattern = qint16(qMax(0, m_patterncmbox->currentIndex()));
+    a.nPattern = qint16(StoredChoice::index(m_patterncmbox));
     return a;
 }
 
@@ -165,8 +166,9 @@ void QChartCmColor::loadItem(ChartItem* item)
         ColourSwatch::show(m_showcolorbtn, ItemHandle::colorFromText(r.sBarColor));
         ColourSwatch::show(m_backgroudcolorbtn, ItemHandle::colorFromText(r.sBackColor));
         ColourSwatch::show(m_shapecolorbtn, ItemHandle::colorFromText(r.sPatternColor));
-        if (r.nPattern >= 0 && r.nPattern < m_patterncmbox->count())
-            m_patterncmbox->setCurrentIndex(r.nPattern);
+        // A pattern the list lacks (13 reaches a chart only through files)
+        // shows no entry and is kept.
+        StoredChoice::select(m_patterncmbox, r.nPattern);
         m_carried = r;
         const int direction = directionIndex(r.nDirection);
         if (direction >= 0)

@@ -20,6 +20,7 @@
 #include "controls/common/colourswatch.h"
 #include "items/qarcitem.h"
 #include "items/qelipseitem.h"
+#include "items/qrectitem.h"
 #include "items/qsimpletextitem.h"
 #include "items/securitywidget.h"
 
@@ -734,6 +735,31 @@ private slots:
         QVERIFY(d.resultItem());
         QCOMPARE(d.resultItem()->meterAttr.nPointerType, 7);
         QCOMPARE(d.resultItem()->meterAttr.nDialShape, 9);
+    }
+
+    // A bar pattern the list lacks (13, the radial fill from the left edge)
+    // shows no entry and is drawn and kept through OK, not stored as 0.
+    void barPatternOutsideTheListKept()
+    {
+        std::unique_ptr<ChartItem> chart = loadedBar();
+        ChartCommonAttr a = chart->commonAttr;
+        a.nPattern = 13;
+        chart->setCommonAttr(a);
+        QChartDlg d(chart.get(), nullptr);
+        QCOMPARE(d.barColourPage()->m_patterncmbox->currentIndex(), -1);
+        d.accept->click();
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('\n')));
+        ChartItem* r = d.resultItem();
+        QVERIFY(r);
+        QCOMPARE(r->commonAttr.nPattern, qint16(13));
+        int bars = 0;
+        for (QGraphicsItem* c : r->childItems()) {
+            if (c->data(ItemIds::NameKey).toString() != QLatin1String("mShowRect"))
+                continue;
+            ++bars;
+            QCOMPARE(static_cast<QRectItem*>(c)->pattern(), 13);
+        }
+        QCOMPARE(bars, 1);
     }
 
     // Divisions beyond the colour page's ranges (a damaged file) draw the
