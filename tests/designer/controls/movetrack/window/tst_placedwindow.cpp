@@ -14,6 +14,7 @@
 #include "document/projectsession.h"
 #include "editor/projectgraphdlg.h"
 #include "editor/zuddrawscene.h"
+#include "items/gallerypaths.h"
 #include "items/qrectitem.h"
 #include "project/systemparameters.h"
 #include "shared/controlwindow_fixture.h"
@@ -22,11 +23,13 @@
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDialogButtonBox>
+#include <QGraphicsSvgItem>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QSvgRenderer>
 #include <QtEndian>
 #include <QtTest>
 
@@ -242,6 +245,44 @@ private slots:
         }
         QCOMPARE(QCryptographicHash::hash(pictures, QCryptographicHash::Sha1).toHex(),
             QByteArray("277cc1af4902844b6e244526e46e1e2323fa81eb"));
+    }
+
+    // A gallery picture this installation lacks (a project moved from
+    // another machine): the move track opens, shows the default switch
+    // picture and compiles; its stored path stays for a machine that has
+    // the file.
+    void aMissingGalleryPictureShowsTheStandIn()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        MainWindow* w = editor.window.get();
+        const QString stored = QStringLiteral("C:/Other/PanelWeft/Extern/lamp/lamp_9.tpx");
+        auto* track = new MoveTrackItem;
+        track->buildDefaultChildren();
+        track->attr.writeAddr.setDefault(true);
+        track->attr.picture.name = stored;
+        track->setPos(40, 40);
+        editor.scene()->addSceneItem(track, 1);
+        w->createsavedlg();
+        const QString path = projectFileIn(home.path());
+        QVERIFY(!path.isEmpty());
+        w->closeProject();
+        w->createopenprodlg(path);
+        QVERIFY2(editor.boxes.isEmpty(), qPrintable(editor.boxes.join('\n')));
+        track = only<MoveTrackItem>(editor.scene());
+        QVERIFY(track);
+        QCOMPARE(track->attr.picture.name, stored);
+        QCOMPARE(track->attr.picture.source, 1);
+        auto* shown = dynamic_cast<QGraphicsSvgItem*>(track->pictureItem());
+        QVERIFY(shown && shown->renderer()->isValid());
+        QSvgRenderer standIn(GalleryPaths::kDefaultSwitchPicture);
+        QCOMPARE(shown->renderer()->viewBoxF(), standIn.viewBoxF());
+
+        Compile compile;
+        QVERIFY2(compile.run(w, path), qPrintable(compile.messages.join('\n')));
+        const QByteArray r = compile.file("ControlPara.dat");
+        QCOMPARE(r.size(), 640);
+        QCOMPARE(quint8(r.at(0)), quint8(ItemIds::KindMoveTrack));
     }
 };
 
