@@ -247,6 +247,29 @@ private slots:
             QByteArray("277cc1af4902844b6e244526e46e1e2323fa81eb"));
     }
 
+    // The QR code dialog's OK reads "确认" in Chinese, unlike the others'.
+    void qrcodeOkText_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Chinese") << false << QStringLiteral("确认");
+        QTest::newRow("English") << true << QStringLiteral("OK");
+    }
+    void qrcodeOkText()
+    {
+        QFETCH(bool, english);
+        QFETCH(QString, text);
+        QTemporaryDir home;
+        Editor editor(home);
+        if (english)
+            editor.window->ChangetoEnglish();
+        else
+            editor.window->ChangetoChinese();
+        QRcodeDlg d(nullptr, nullptr);
+        QCOMPARE(d.accept->text(), text);
+        editor.window->ChangetoEnglish();
+    }
+
     // A gallery picture this installation lacks (a project moved from
     // another machine): the move track opens, shows the default switch
     // picture and compiles; its stored path stays for a machine that has
