@@ -1,5 +1,6 @@
 #include "controls/common/controlpicture.h"
 
+#include "base/uilanguage.h"
 #include "controls/common/picturechild.h"
 #include "items/gallerypaths.h"
 #include "items/itemhost.h"
@@ -40,6 +41,23 @@ QString galleryFile(const QString& stored)
     return GalleryPaths::resolve(stored);
 }
 
+QString shownGalleryFile(const QString& stored)
+{
+    int source = 1;
+    return GalleryPaths::resolvePicture(stored, source, bEnglishUi != 0).file;
+}
+
+QString translatedGalleryFile(const QString& stored)
+{
+    int source = 1;
+    const GalleryPaths::Resolution r
+        = GalleryPaths::resolvePicture(stored, source, bEnglishUi != 0);
+    return r.outcome == GalleryPaths::Outcome::Found
+            || r.outcome == GalleryPaths::Outcome::Unchanged
+        ? r.file
+        : QString();
+}
+
 QGraphicsItem* make(const ControlPicture& picture, const QSizeF& size, int alpha,
     const QColor& colour, Made* result)
 {
@@ -67,8 +85,8 @@ QGraphicsItem* make(const ControlPicture& picture, const QSizeF& size, int alpha
         return item;
     }
     if (picture.source == 1) {
-        const QString file = galleryFile(picture.name);
         // A path outside the galleries is never opened.
+        const QString file = shownGalleryFile(picture.name);
         if (file.isEmpty()) {
             *result = Made::Missing;
             return nullptr;

@@ -75,7 +75,7 @@ bool MoveTrackItem::pictureFound() const
     if (p.source == 0 || p.source == 2)
         return !PictureChild::libraryPicture(p.name).sType.isEmpty();
     if (p.source == 1)
-        return !ControlPictures::galleryFile(p.name).isEmpty();
+        return !ControlPictures::shownGalleryFile(p.name).isEmpty();
     return true;
 }
 
@@ -110,7 +110,7 @@ void MoveTrackItem::updatePicturePath()
 {
     if (attr.picture.source != 1)
         return;
-    const QString file = ControlPictures::galleryFile(attr.picture.name);
+    const QString file = ControlPictures::translatedGalleryFile(attr.picture.name);
     if (!file.isEmpty())
         attr.picture.name = file;
 }

@@ -42,7 +42,8 @@ public:
     void updatePicturePath();
     // The invisible 100 x 100 frame and the grey default picture.
     void buildDefaultChildren();
-    // The picture can be drawn (the compile renders it).
+    // The picture can be drawn (the compile renders it): a project picture
+    // the project lacks cannot; a gallery file shows the stand-in.
     bool pictureFound() const;
 
     QByteArray compileRecord(const ControlCompileInput& in);

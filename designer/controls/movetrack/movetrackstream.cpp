@@ -48,7 +48,8 @@ void MoveTrackItem::load(QDataStream& s)
             host->addPictureReference(p.name);
     } else if (p.source == 1) {
         const QString file = ControlPictures::galleryFile(p.name);
-        // A name that resolves nowhere stays as stored; it shows as missing.
+        // A name that resolves nowhere stays as stored, so that a save keeps
+        // it; the track shows the default switch picture.
         if (!file.isEmpty())
             p.name = file;
     }

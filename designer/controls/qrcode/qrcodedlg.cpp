@@ -95,6 +95,7 @@ QRcodeDlg::QRcodeDlg(QGraphicsItem* item, QWidget* parent)
     frame.buttonNames[1] = "pushButton_Cancel";
     frame.buttonNames[2] = "pushButton_Help";
     buildFrame(frame);
+    accept->setText(dialogUi("确认"));
     setWindowTitle(dialogUi("二维码"));
     general = new QRcodeGeneral;
     tabWidget->addTab(general, text("AppearanceSet", "外观设置"));

@@ -121,7 +121,7 @@ void QRcodeItem::updatePicturePath()
 {
     if (shownPicture.source != 1)
         return;
-    const QString file = ControlPictures::galleryFile(shownPicture.name);
+    const QString file = ControlPictures::translatedGalleryFile(shownPicture.name);
     if (!file.isEmpty())
         shownPicture.name = file;
 }

@@ -11,10 +11,14 @@
 #include "controls/qrcode/qrcodedlg.h"
 #include "controls/qrcode/qrcodeitem.h"
 #include "controls/recipetable/recipetabledlg.h"
+#include "controls/recipetable/recipetableitem.h"
 #include "document/projectsession.h"
 #include "editor/projectgraphdlg.h"
 #include "editor/zuddrawscene.h"
+#include "items/gallerypaths.h"
 #include "items/qrectitem.h"
+#include "items/securitywidget.h"
+#include "project/projectsettings.h"
 #include "project/systemparameters.h"
 #include "shared/controlwindow_fixture.h"
 
@@ -22,11 +26,13 @@
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDialogButtonBox>
+#include <QGraphicsSvgItem>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QSvgRenderer>
 #include <QtEndian>
 #include <QtTest>
 
@@ -242,6 +248,141 @@ private slots:
         }
         QCOMPARE(QCryptographicHash::hash(pictures, QCryptographicHash::Sha1).toHex(),
             QByteArray("277cc1af4902844b6e244526e46e1e2323fa81eb"));
+    }
+
+    // The recipe table dialog: the defaults of a new table, the editing
+    // widgets and the permission page's touch groups following "Edit recipe",
+    // the keyboards and screen size of the project, and a stored font size
+    // no longer offered brought onto the list instead of stored empty.
+    void recipeTableDialog()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        MainWindow* w = editor.window.get();
+        RecipeRecord mix;
+        mix.sRecipeName = QStringLiteral("Mix");
+        RecipeRecord other = mix;
+        other.sRecipeName = QStringLiteral("Other");
+        w->session().systemParameters()->recipes << mix << other;
+        auto* keyboard = new ZudDrawScene;
+        keyboard->m_sceneKind = 2;
+        keyboard->m_number = QStringLiteral("003");
+        keyboard->m_name = QStringLiteral("Pad");
+        w->session().scenes().append(keyboard);
+
+        RecipeTableDlg d(nullptr, nullptr);
+        RecipeTableGenWidget* page = d.page;
+        QCOMPARE(page->recipeBox->count(), 2);
+        QCOMPARE(page->keyboardBox->count(), 1);
+        QCOMPARE(page->keyboardBox->itemText(0), QStringLiteral("003:Pad"));
+        const int most
+            = qMax(w->session().settings()->nScreenWidth, w->session().settings()->nScreenHeight);
+        QCOMPARE(page->xBox->maximum(), most);
+        QCOMPARE(page->yBox->maximum(), most);
+        auto* touch = d.security->findChild<QWidget*>(QStringLiteral("groupBox_Touch"));
+        QVERIFY(touch);
+        QVERIFY(touch->isHidden());
+        QVERIFY(page->customKeyboard->isHidden());
+        page->editGroup->setChecked(true);
+        page->onEdit(true);
+        QVERIFY(!touch->isHidden());
+        QVERIFY(!page->customKeyboard->isHidden());
+        QVERIFY(page->keyboardBox->isHidden());
+        page->customKeyboard->click();
+        QVERIFY(!page->keyboardBox->isHidden());
+        page->customKeyboard->click();
+        page->editGroup->setChecked(false);
+        page->onEdit(false);
+        QVERIFY(touch->isHidden());
+        d.buttonBox->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        const RecipeTableAttr& a = d.resultItem()->attr;
+        QCOMPARE(a.recipe, QStringLiteral("Mix"));
+        QCOMPARE(a.allowEdit + a.useCustomKeyboard + a.useKeyboardPos, 0);
+        QCOMPARE(a.keyboard, QString());
+        QCOMPARE(a.fontFamily, QStringLiteral("宋体"));
+        QCOMPARE(a.fontSize, QStringLiteral("16"));
+        QCOMPARE(a.align, qint8(1));
+        QCOMPARE(a.rows, qint8(5));
+        QCOMPARE(a.columns, qint8(5));
+        QCOMPARE(a.useTitle + a.useTitleBack + a.useGridColour, 3);
+        QCOMPARE(a.titleBackColour, QColor(0xFF, 0x66, 0x66));
+        QCOMPARE(a.titleTextColour, QColor(0, 0, 0xFF));
+        QCOMPARE(a.textColour, QColor(Qt::black));
+        QCOMPARE(a.backColour, QColor(Qt::white));
+        QCOMPARE(a.gridColour, QColor(Qt::black));
+        QCOMPARE(a.frameColour, QColor(Qt::black));
+
+        RecipeTableItem stored;
+        stored.attr = a;
+        stored.attr.recipe = QStringLiteral("Other");
+        stored.attr.fontSize = QStringLiteral("64");
+        stored.addToGroup(new QRectItem(QRectF(0, 0, 100, 100), nullptr));
+        RecipeTableDlg edit(&stored, nullptr);
+        QCOMPARE(edit.page->recipeBox->currentText(), QStringLiteral("Other"));
+        edit.buttonBox->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(edit.resultItem()->attr.fontSize, QStringLiteral("48"));
+    }
+
+    // The QR code dialog's OK reads "确认" in Chinese, unlike the others'.
+    void qrcodeOkText_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Chinese") << false << QStringLiteral("确认");
+        QTest::newRow("English") << true << QStringLiteral("OK");
+    }
+    void qrcodeOkText()
+    {
+        QFETCH(bool, english);
+        QFETCH(QString, text);
+        QTemporaryDir home;
+        Editor editor(home);
+        if (english)
+            editor.window->ChangetoEnglish();
+        else
+            editor.window->ChangetoChinese();
+        QRcodeDlg d(nullptr, nullptr);
+        QCOMPARE(d.accept->text(), text);
+        editor.window->ChangetoEnglish();
+    }
+
+    // A gallery picture this installation lacks (a project moved from
+    // another machine): the move track opens, shows the default switch
+    // picture and compiles; its stored path stays for a machine that has
+    // the file.
+    void aMissingGalleryPictureShowsTheStandIn()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        MainWindow* w = editor.window.get();
+        const QString stored = QStringLiteral("C:/Other/PanelWeft/Extern/lamp/lamp_9.tpx");
+        auto* track = new MoveTrackItem;
+        track->buildDefaultChildren();
+        track->attr.writeAddr.setDefault(true);
+        track->attr.picture.name = stored;
+        track->setPos(40, 40);
+        editor.scene()->addSceneItem(track, 1);
+        w->createsavedlg();
+        const QString path = projectFileIn(home.path());
+        QVERIFY(!path.isEmpty());
+        w->closeProject();
+        w->createopenprodlg(path);
+        QVERIFY2(editor.boxes.isEmpty(), qPrintable(editor.boxes.join('\n')));
+        track = only<MoveTrackItem>(editor.scene());
+        QVERIFY(track);
+        QCOMPARE(track->attr.picture.name, stored);
+        QCOMPARE(track->attr.picture.source, 1);
+        auto* shown = dynamic_cast<QGraphicsSvgItem*>(track->pictureItem());
+        QVERIFY(shown && shown->renderer()->isValid());
+        QSvgRenderer standIn(GalleryPaths::kDefaultSwitchPicture);
+        QCOMPARE(shown->renderer()->viewBoxF(), standIn.viewBoxF());
+
+        Compile compile;
+        QVERIFY2(compile.run(w, path), qPrintable(compile.messages.join('\n')));
+        const QByteArray r = compile.file("ControlPara.dat");
+        QCOMPARE(r.size(), 640);
+        QCOMPARE(quint8(r.at(0)), quint8(ItemIds::KindMoveTrack));
     }
 };
 
