@@ -147,4 +147,19 @@ void addItemHandles(ZudDrawScene* scene, QGraphicsItem* item)
     }
 }
 
+void dropItemHandles(QGraphicsItem* item)
+{
+    ZudDrawItemBase* base = ZudDrawScene::drawBase(item);
+    if (!base)
+        return;
+    for (ZudDrawTackerRect* square : std::as_const(base->m_handles)) {
+        if (!square)
+            continue;
+        if (square->scene())
+            square->scene()->removeItem(square);
+        delete square;
+    }
+    base->m_handles.clear();
+}
+
 } // namespace CommandSupport

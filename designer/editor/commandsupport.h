@@ -61,5 +61,9 @@ void applyGeometry(QGraphicsItem* item, const QSizeF& size, const QPointF& topLe
 
 // Puts the resize handles of a drawable item back into the scene.
 void addItemHandles(ZudDrawScene* scene, QGraphicsItem* item);
+// Deletes the resize handles of an item that joins a group: a member has
+// none of its own, and the group's deletion would not reach them. Handles
+// are made anew when the item is selected on its own again.
+void dropItemHandles(QGraphicsItem* item);
 
 } // namespace CommandSupport

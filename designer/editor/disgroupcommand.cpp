@@ -70,8 +70,10 @@ void disgroupCommand::undo()
         m_scene->removeSceneItem(member);
     }
     m_scene->addSceneItem(m_group, m_z);
-    for (QGraphicsItem* member : std::as_const(m_members))
+    for (QGraphicsItem* member : std::as_const(m_members)) {
+        CommandSupport::dropItemHandles(member);
         group->addToGroup(member);
+    }
     CommandSupport::addItemHandles(m_scene, m_group);
     m_group->setSelected(true);
     m_scene->updateSelectionHandles(false);

@@ -54,6 +54,7 @@ void groupCommand::redo()
     m_groupZ = m_group->zValue();
     for (QGraphicsItem* item : std::as_const(m_items)) {
         item->setSelected(false);
+        CommandSupport::dropItemHandles(item);
         m_group->addToGroup(item);
     }
     // A group of which a member is locked is locked too.
