@@ -13,6 +13,7 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -116,7 +117,8 @@ void ClockPropertyDialog::buildSide(Side& s, bool write)
     s.addressButton = new QPushButton(s.group);
     s.addressButton->setObjectName(
         write ? QStringLiteral("pushButton_addrBegin") : QStringLiteral("pushButton_addrBegin_3"));
-    g->addWidget(s.addressButton, 3, 2);
+    s.addressButton->setIcon(QIcon(QStringLiteral(":/addressintput/images/address.bmp")));
+    g->addWidget(s.addressButton, 3, 2, Qt::AlignLeft);
     g->addWidget(new QLabel(tr("触发位："), s.group), 4, 0);
     s.triggerAddress = new QLineEdit(s.group);
     s.triggerAddress->setObjectName(QStringLiteral("s%1TriggerAddr").arg(p));
@@ -124,7 +126,8 @@ void ClockPropertyDialog::buildSide(Side& s, bool write)
     s.triggerButton = new QPushButton(s.group);
     s.triggerButton->setObjectName(write ? QStringLiteral("pushButton_addrBegin_2")
                                          : QStringLiteral("pushButton_addrBegin_4"));
-    g->addWidget(s.triggerButton, 4, 2);
+    s.triggerButton->setIcon(QIcon(QStringLiteral(":/addressintput/images/address.bmp")));
+    g->addWidget(s.triggerButton, 4, 2, Qt::AlignLeft);
     connect(s.trigger, &QButtonGroup::idClicked, this, [this, &s](int) { applyTrigger(s); });
     connect(s.addressButton, &QPushButton::clicked, this, [this, &s]() {
         AddressInputDialog dialog(&s.workingAddress, s.address->text(), 1, this);

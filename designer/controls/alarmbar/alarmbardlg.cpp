@@ -42,9 +42,10 @@ QPushButton* swatch(QWidget* parent, const char* name, int x, int y)
     return b;
 }
 
-QRadioButton* radio(QWidget* parent, const char* name, int x, int y, const QString& caption)
+QRadioButton* radio(
+    QWidget* parent, const char* name, int x, int y, const QString& caption, int width = 151)
 {
-    auto* b = place<QRadioButton>(parent, name, x, y, 151, 23);
+    auto* b = place<QRadioButton>(parent, name, x, y, width, 23);
     b->setText(caption);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
@@ -92,8 +93,8 @@ void QDynAlarmBarGenDlg::build()
     label(other, "label_4", 200, 25, 61, 23, "x100ms", "x100ms");
     auto* directionBox = place<QGroupBox>(other, "groupBox_5", 10, 60, 261, 71);
     directionBox->setTitle(ui("方向"));
-    auto* right = radio(directionBox, "Right", 140, 30, ui("向右"));
-    auto* left = radio(directionBox, "Left", 10, 30, ui("向左"));
+    auto* right = radio(directionBox, "Right", 140, 30, ui("向右"), 111);
+    auto* left = radio(directionBox, "Left", 10, 30, ui("向左"), 121);
     direction = new QButtonGroup(this);
     direction->addButton(left, 1);
     direction->addButton(right, 2);

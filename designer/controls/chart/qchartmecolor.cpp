@@ -27,9 +27,9 @@ QChartMeColor::QChartMeColor(QWidget* parent)
     resize(607, 322);
     auto* colours = place<QGroupBox>(this, "groupBox", 20, 10, 261, 111);
     colours->setTitle(ui("颜色"));
-    label(colours, "label", 10, 30, 81, 20, ui("显示颜色："), true);
+    label(colours, "label", 5, 30, 90, 20, ui("显示颜色："), true);
     m_showcolorbtn = place<QPushButton>(colours, "m_showcolorbtn", 100, 30, 141, 23);
-    label(colours, "label_2", 10, 70, 81, 20, ui("背景颜色："), true);
+    label(colours, "label_2", 5, 70, 90, 20, ui("背景颜色："), true);
     m_backcolorbtn = place<QPushButton>(colours, "m_backcolorbtn", 100, 70, 141, 23);
     auto* other = place<QGroupBox>(this, "groupBox_2", 310, 10, 271, 111);
     other->setTitle(ui("其他"));
@@ -45,10 +45,10 @@ QChartMeColor::QChartMeColor(QWidget* parent)
     label(primary, "label_4", 5, 30, 111, 30, ui("主刻度分割数："));
     m_mainScaleSpBox = place<QSpinBox>(primary, "m_mainScaleSpBox", 120, 30, 131, 30);
     m_mainScaleSpBox->setRange(2, 20);
-    m_ShowScalevalueCkBox = place<QCheckBox>(primary, "m_ShowScalevalueCkBox", 10, 70, 121, 20);
+    m_ShowScalevalueCkBox = place<QCheckBox>(primary, "m_ShowScalevalueCkBox", 8, 70, 125, 20);
     m_ShowScalevalueCkBox->setText(ui("显示刻度值"));
     m_ShowScalevalueCkBox->setChecked(true);
-    checkBox_axis = place<QCheckBox>(primary, "checkBox_axis", 130, 70, 121, 17);
+    checkBox_axis = place<QCheckBox>(primary, "checkBox_axis", 135, 70, 121, 17);
     checkBox_axis->setText(ui("显示刻度轴"));
     checkBox_axis->setChecked(true);
     label(primary, "label_6", 5, 100, 111, 30, ui("刻度字体大小："));

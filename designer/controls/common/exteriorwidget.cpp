@@ -81,7 +81,7 @@ ExteriorWidget::ExteriorWidget(QWidget* parent)
     label(group, "label_type_5", 15, 270, 60, 25, ui("对  齐："));
     combo_Alignment = place<QComboBox>(group, "combo_Alignment", 80, 270, 111, 25);
     fill(combo_Alignment, ui({ "居中", "左对齐", "右对齐" }));
-    label(group, "label_type_6", 15, 310, 60, 16, ui("文本色："));
+    label(group, "label_type_6", 15, 310, 64, 16, ui("文本色："));
     btn_color = place<QPushButton>(group, "btn_color", 80, 310, 111, 25);
     btn_copyText = place<QPushButton>(group, "btn_copyText", 30, 350, 161, 25);
     btn_copyText->setText(ui("从0状态复制文字"));
@@ -107,7 +107,7 @@ ExteriorWidget::ExteriorWidget(QWidget* parent)
     spin_Trans = place<QSpinBox>(back, "spin_Trans", 90, 40, 71, 30);
     spin_Trans->setRange(0, 255);
     spin_Trans->setValue(255);
-    btn_copyPic = place<QPushButton>(pic, "btn_copyPic", 5, 190, 151, 30);
+    btn_copyPic = place<QPushButton>(pic, "btn_copyPic", 5, 190, 159, 30);
     btn_copyPic->setText(ui("从0状态复制外形"));
     QMetaObject::connectSlotsByName(this);
 
@@ -563,6 +563,11 @@ void ExteriorWidget::loadFromItem(StatedControl* item, bool isNew)
         }
         item->setFontFamily(m_defaultFamily);
         item->setFontSize(spin_Size->value());
+        // The swatches show the colours the page holds for the first state.
+        if (!m_texts.isEmpty() && !m_texts.first().isEmpty())
+            ColourSwatch::show(btn_color, m_texts.first().first().textColor);
+        if (!m_pictures.isEmpty())
+            ColourSwatch::show(btn_backcolor, m_pictures.first().backColor);
     } else {
         m_texts = item->stateTexts;
         m_pictures = item->statePictures;

@@ -176,16 +176,16 @@ void MFBtnDlg::buildForm()
     checkBox_autoLoadB->setText(ui("自动上传"));
     groupBox_2 = place<QGroupBox>(tab, "groupBox_2", 10, 250, 261, 171);
     groupBox_2->setTitle(ui("字地址设置"));
-    label(groupBox_2, "label_11", 20, 20, 71, 16, ui("字地址： "));
+    label(groupBox_2, "label_11", 20, 20, 78, 16, ui("字地址： "));
     edit_operatingAddr_2 = place<QLineEdit>(groupBox_2, "edit_operatingAddr_2", 100, 20, 133, 20);
     edit_operatingAddr_2->setText(QStringLiteral("LW0"));
     addressButton(groupBox_2, "btn_wordAddr", 232, 19, 21, 21);
-    label(groupBox_2, "label_12", 20, 50, 71, 16, ui("数据类型："));
+    label(groupBox_2, "label_12", 20, 50, 78, 16, ui("数据类型："));
     comboBox_dataType = place<QComboBox>(groupBox_2, "comboBox_dataType", 100, 50, 131, 20);
     fill(comboBox_dataType,
         ui({ "16位整数", "32位整数", "16位正整数", "32位正整数", "16位BCD码", "32位BCD码",
             "32位浮点数" }));
-    label(groupBox_2, "label_13", 20, 80, 71, 16, ui("操作类型："));
+    label(groupBox_2, "label_13", 20, 80, 78, 16, ui("操作类型："));
     comboBox_operateType_2
         = place<QComboBox>(groupBox_2, "comboBox_operateType_2", 100, 80, 131, 20);
     fill(comboBox_operateType_2, ui({ "用户输入", "设置数据" }));

@@ -93,16 +93,16 @@ QImageShowDlg::QImageShowDlg(QGraphicsItem* item, QWidget* parent)
     bitButton->setText(ui("位"));
     auto* controlled = place<QGroupBox>(basic, "groupBox_5", 30, 180, 541, 191);
     controlled->setTitle(ui("受控设置"));
-    label(controlled, "label_6", 47, 30, 71, 30, ui("总状态数："));
+    label(controlled, "label_6", 47, 30, 95, 30, ui("总状态数："));
     stateCountBox = place<QSpinBox>(controlled, "m_StatuspBox", 147, 30, 161, 30);
     stateCountBox->setRange(1, 512);
     stateCountBox->setValue(2);
     stateCountBox->setKeyboardTracking(false);
-    m_addressLabel = label(controlled, "label_25", 47, 70, 71, 16, ui("监视地址："));
+    m_addressLabel = label(controlled, "label_25", 47, 70, 95, 16, ui("监视地址："));
     monitorAddress = place<QLineEdit>(controlled, "m_MonitorAddress", 147, 70, 161, 20);
     addressButton
         = FormTools::addressButton(controlled, "Monitor_Address_EntryBtn", 320, 70, 21, 23);
-    m_intervalLabel = label(controlled, "label_3", 47, 110, 71, 30, ui("间隔时间："));
+    m_intervalLabel = label(controlled, "label_3", 47, 110, 95, 30, ui("间隔时间："));
     intervalBox = place<QSpinBox>(controlled, "m_TimespBox", 147, 110, 161, 30);
     intervalBox->setRange(1, 1000);
     m_intervalUnit = label(controlled, "label_4", 320, 110, 81, 30, "x100ms", "x100ms");

@@ -91,8 +91,11 @@ SlideSwitchGenWidget::SlideSwitchGenWidget(QWidget* parent)
     buttonGroup_Pos = new QButtonGroup(this);
     const char* names[] = { "rbtn_up", "rbtn_down", "rbtn_left", "rbtn_right" };
     const QStringList texts = ui({ "上", "下", "左", "右" });
+    // Side by side, each as wide as its English text needs.
+    const int lefts[] = { 85, 127, 185, 235 };
+    const int widths[] = { 40, 56, 48, 55 };
     for (int id = 0; id < 4; ++id) {
-        auto* b = place<QRadioButton>(pos, names[id], 85 + 50 * id, 25, 52, 23);
+        auto* b = place<QRadioButton>(pos, names[id], lefts[id], 25, widths[id], 23);
         b->setText(texts.at(id));
         buttonGroup_Pos->addButton(b, id);
     }

@@ -29,18 +29,18 @@ Monitorwidget::Monitorwidget(QWidget* parent)
     group_bit = place<QGroupBox>(groupBox, "group_bit", 20, 30, 531, 141);
     group_bit->setTitle(ui("双态监视"));
     group_bit->setCheckable(true);
-    label(group_bit, "label_5", 20, 30, 76, 25, ui("地址类型："));
-    comboBox_bitAddr = place<QComboBox>(group_bit, "comboBox_bitAddr", 100, 30, 151, 25);
+    label(group_bit, "label_5", 20, 30, 84, 25, ui("地址类型："));
+    comboBox_bitAddr = place<QComboBox>(group_bit, "comboBox_bitAddr", 105, 30, 146, 25);
     fill(comboBox_bitAddr, ui({ "位地址", "字地址" }));
     check_sameBit = place<QCheckBox>(group_bit, "check_sameBit", 270, 30, 181, 25);
     check_sameBit->setText(ui("与操作地址相同"));
     check_sameBit->setChecked(true);
-    label(group_bit, "label_6", 20, 61, 76, 25, ui("监视地址："));
-    edit_bitAddr = place<QLineEdit>(group_bit, "edit_bitAddr", 100, 61, 151, 25);
+    label(group_bit, "label_6", 20, 61, 84, 25, ui("监视地址："));
+    edit_bitAddr = place<QLineEdit>(group_bit, "edit_bitAddr", 105, 61, 146, 25);
     btn_bitAddr
         = static_cast<QPushButton*>(addressButton(group_bit, "btn_bitAddr", 270, 61, 20, 25));
-    label_2 = label(group_bit, "label_2", 20, 95, 76, 30, ui("字 的 位："));
-    spinBox_bitIndex = place<QSpinBox>(group_bit, "spinBox_bitIndex", 100, 95, 151, 30);
+    label_2 = label(group_bit, "label_2", 20, 95, 84, 30, ui("字 的 位："));
+    spinBox_bitIndex = place<QSpinBox>(group_bit, "spinBox_bitIndex", 105, 95, 146, 30);
     spinBox_bitIndex->setRange(0, 15);
     group_word = place<QGroupBox>(groupBox, "group_word", 20, 190, 531, 210);
     group_word->setTitle(ui("多态监视"));

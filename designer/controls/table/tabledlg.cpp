@@ -89,7 +89,7 @@ void Table::buildPage()
                       .arg(i == 0 ? QStringLiteral("0") : QStringLiteral("L%1").arg(i))));
 
     auto* lines = place<QGroupBox>(page, "groupBox_4", 10, 140, 260, 50);
-    horizontal = place<QCheckBox>(lines, "m_hcheck", 10, 18, 80, 22);
+    horizontal = place<QCheckBox>(lines, "m_hcheck", 10, 18, 84, 22);
     horizontal->setText(ui("水平"));
     vertical = place<QCheckBox>(lines, "m_vcheck", 95, 18, 80, 22);
     vertical->setText(ui("垂直"));

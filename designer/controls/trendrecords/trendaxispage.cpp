@@ -72,9 +72,9 @@ void QXYTrendChartXYDlg::buildAxis(Axis& a, bool isX, const FormText& ui)
         this, n("groupBox", "groupBox_2"), isX ? 10 : 300, 10, isX ? 281 : 274, 451);
     a.group->setTitle(ui(isX ? "X轴" : "Y轴"));
     QGroupBox* g = a.group;
-    a.showTicks = place<QCheckBox>(g, n("X_Show_Ticks", "Y_Show_Ticks"), 15, 25, 120, 20);
+    a.showTicks = place<QCheckBox>(g, n("X_Show_Ticks", "Y_Show_Ticks"), 15, 25, 110, 20);
     a.showTicks->setText(ui("显示刻度"));
-    a.showGrid = place<QCheckBox>(g, n("X_Show_Y_Axis", "Y_Show_X_Axis"), 140, 25, 125, 20);
+    a.showGrid = place<QCheckBox>(g, n("X_Show_Y_Axis", "Y_Show_X_Axis"), 130, 25, 136, 20);
     a.showGrid->setText(ui(isX ? "显示Y轴曲线" : "显示X轴曲线"));
     a.axisLabel = label(g, n("label", "label_6"), 15, 60, 111, 23, ui("轴/刻度颜色："));
     a.axisColor = place<QPushButton>(g, n("X_Axis_Color", "Y_Axis_Color"), 130, 60, 61, 23);
@@ -114,7 +114,7 @@ void QXYTrendChartXYDlg::buildAxis(Axis& a, bool isX, const FormText& ui)
     a.totalDigits = place<QSpinBox>(m, n("X_TotalDigits", "Y_TotalDigits"), 120, 125, 61, 23);
     a.totalDigits->setRange(1, 10);
     a.totalDigits->setValue(isX ? 2 : 4);
-    a.fractionLabel = label(m, n("label_18", "label_23"), 10, 160, 101, 23, ui("小数位数："));
+    a.fractionLabel = label(m, n("label_18", "label_23"), 10, 157, 101, 30, ui("小数位数："));
     a.fractional = place<QSpinBox>(m, n("X_Fractional", "Y_Fractional"), 120, 160, 61, 23);
     a.fractional->setRange(0, 3);
     a.fractional->setValue(isX ? 2 : 0);

@@ -40,14 +40,14 @@ XYTrendGenDlg::XYTrendGenDlg(QWidget* parent)
 
     auto* addr = place<QGroupBox>(this, "groupBox", 10, 10, 261, 131);
     addr->setTitle(ui("地址"));
-    label(addr, "m_addrlable", 10, 25, 81, 23, ui("触发地址："));
-    triggerEdit = place<QLineEdit>(addr, "LE_TriggerAddr", 95, 25, 131, 23);
+    label(addr, "m_addrlable", 10, 25, 89, 23, ui("触发地址："));
+    triggerEdit = place<QLineEdit>(addr, "LE_TriggerAddr", 100, 25, 126, 23);
     QAbstractButton* triggerButton = addressButton(addr, "BTN_Trigger", 226, 25, 23, 23);
-    label(addr, "m_addrlable_2", 10, 60, 81, 23, ui("读取地址："));
-    readEdit = place<QLineEdit>(addr, "LE_ReadAddr", 95, 60, 131, 23);
+    label(addr, "m_addrlable_2", 10, 60, 89, 23, ui("读取地址："));
+    readEdit = place<QLineEdit>(addr, "LE_ReadAddr", 100, 60, 126, 23);
     QAbstractButton* readButton = addressButton(addr, "BTN_Read", 226, 60, 23, 23);
-    label(addr, "m_addrlable_3", 10, 95, 81, 23, ui("清除地址："));
-    clearEdit = place<QLineEdit>(addr, "LE_ClearAddr", 95, 95, 131, 23);
+    label(addr, "m_addrlable_3", 10, 95, 89, 23, ui("清除地址："));
+    clearEdit = place<QLineEdit>(addr, "LE_ClearAddr", 100, 95, 126, 23);
     QAbstractButton* clearButton = addressButton(addr, "BTN_Clear", 226, 95, 23, 23);
 
     auto* sampling = place<QGroupBox>(this, "groupBox_3", 10, 150, 261, 121);

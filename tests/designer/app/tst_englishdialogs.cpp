@@ -1,14 +1,19 @@
 // Every dialog the project tree, the menus and the palette open, in the
 // English interface: no Chinese character may show, but in texts the project
-// itself holds and in the few the English interface keeps in Chinese.
+// itself holds and in the few the English interface keeps in Chinese; and on
+// every page every label, button and group box title fits its widget, and no
+// two texts overlap.
 #include "app/buildcontroller.h"
 #include "app/controlpalette.h"
 #include "app/mainwindow.h"
 #include "app/messagepane.h"
 #include "app/projecttreecontroller.h"
 #include "app/qfilepassworddlg.h"
+#include "app/qmystyle.h"
 #include "app/scenedialogs.h"
+#include "app/startup.h"
 #include "base/apppaths.h"
+#include "base/dialogscaler.h"
 #include "base/helptopic.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
@@ -25,6 +30,7 @@
 #include "ui_mainwindow.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -33,9 +39,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimer>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -109,6 +119,186 @@ QStringList chineseTexts(QWidget& dialog)
         for (int i = 0; i < w->count(); ++i)
             check(w->objectName(), w->item(i)->text());
     }
+    return found;
+}
+
+// A text a widget shows: the room the style gives it and the size it needs
+// in the widget's font.
+struct ShownText
+{
+    QWidget* widget = nullptr;
+    QString text;
+    QRect room;
+    QSize needed;
+};
+
+QSize textSize(const QFontMetrics& metrics, const QString& text)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    int width = 0;
+    for (const QString& line : lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    return { width, metrics.height() + int(lines.size() - 1) * metrics.lineSpacing() };
+}
+
+// What a button shows: '&' marks the shortcut, "&&" is an ampersand.
+QString buttonText(const QString& text)
+{
+    QString shown = text;
+    return shown.replace(QLatin1String("&&"), QString(QChar(1)))
+        .remove(QLatin1Char('&'))
+        .replace(QChar(1), QLatin1Char('&'));
+}
+
+// The text of a label, check box, radio button, push button or group box
+// title; no widget when it shows none.
+ShownText shownText(QWidget* w)
+{
+    ShownText t;
+    const QFontMetrics metrics(w->font());
+    QStyle* style = w->style();
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        if (label->text().trimmed().isEmpty() || label->wordWrap())
+            return t;
+        t.text = label->text();
+        if (Qt::mightBeRichText(label->text())) {
+            QTextDocument document;
+            document.setDefaultFont(label->font());
+            document.setDocumentMargin(0);
+            document.setHtml(label->text());
+            t.needed = QSize(int(std::ceil(document.idealWidth())), metrics.height());
+        } else {
+            t.needed = textSize(metrics, label->text());
+        }
+        const int margin = label->margin();
+        t.room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        t.text = buttonText(button->text());
+        if (t.text.trimmed().isEmpty())
+            return t;
+        t.needed = textSize(metrics, t.text);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        if (qobject_cast<QCheckBox*>(w)) {
+            t.room = style->subElementRect(QStyle::SE_CheckBoxContents, &option, w);
+        } else if (qobject_cast<QRadioButton*>(w)) {
+            t.room = style->subElementRect(QStyle::SE_RadioButtonContents, &option, w);
+        } else if (qobject_cast<QPushButton*>(w)) {
+            t.room = style->subElementRect(QStyle::SE_PushButtonContents, &option, w);
+            if (!button->icon().isNull())
+                t.needed.rwidth() += button->iconSize().width() + 4;
+        } else {
+            return t;
+        }
+    } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
+        if (box->title().trimmed().isEmpty())
+            return t;
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.lineWidth = 1;
+        option.subControls = QStyle::SC_GroupBoxLabel;
+        if (box->isCheckable())
+            option.subControls |= QStyle::SC_GroupBoxCheckBox;
+        // The style places the title at its full width; what passes the
+        // frame's right edge is cut.
+        const QRect label
+            = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, w);
+        t.text = buttonText(box->title());
+        t.needed = textSize(metrics, t.text);
+        t.room = QRect(label.topLeft(), QPoint(box->rect().right(), label.bottom()));
+    } else {
+        return t;
+    }
+    t.widget = w;
+    return t;
+}
+
+// The texts of the page shown that are cut, and the pairs that overlap.
+QStringList cutTexts(QWidget& dialog)
+{
+    QStringList found;
+    QList<ShownText> shown;
+    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+        // A widget of no size shows nothing (a dialog without a preview).
+        if (!w->isVisible() || w->width() <= 0 || w->height() <= 0)
+            continue;
+        // A button with neither text nor icon is a blank box; colour
+        // swatches show their colour through their style sheet.
+        if (auto* button = qobject_cast<QPushButton*>(w); button && button->text().isEmpty()
+            && button->icon().isNull() && button->styleSheet().isEmpty()) {
+            found << button->objectName() + QStringLiteral(" shows nothing");
+            continue;
+        }
+        const ShownText t = shownText(w);
+        if (!t.widget)
+            continue;
+        shown << t;
+        if (t.needed.width() > t.room.width() || t.needed.height() > t.room.height())
+            found << QStringLiteral("%1 \"%2\" needs %3x%4, has %5x%6")
+                         .arg(w->objectName(), t.text)
+                         .arg(t.needed.width())
+                         .arg(t.needed.height())
+                         .arg(t.room.width())
+                         .arg(t.room.height());
+    }
+    // Group boxes hold their texts; only the other texts are compared.
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (qobject_cast<QGroupBox*>(shown[i].widget))
+            continue;
+        const QRect a(shown[i].widget->mapTo(&dialog, QPoint()), shown[i].widget->size());
+        for (qsizetype j = i + 1; j < shown.size(); ++j) {
+            if (qobject_cast<QGroupBox*>(shown[j].widget))
+                continue;
+            const QRect b(shown[j].widget->mapTo(&dialog, QPoint()), shown[j].widget->size());
+            if (a.intersects(b))
+                found << QStringLiteral("%1 overlaps %2")
+                             .arg(shown[i].widget->objectName(), shown[j].widget->objectName());
+        }
+    }
+    return found;
+}
+
+// Each page of a dialog shown in turn: every tab of every tab widget and,
+// for the chart, each of its three forms.
+QStringList cutTextsOnEveryPage(QDialog& dialog)
+{
+    QStringList found;
+    auto note = [&found](const QString& page, QWidget& dialog) {
+        for (const QString& f : cutTexts(dialog)) {
+            const QString where = page.isEmpty() ? f : page + QStringLiteral(": ") + f;
+            if (!found.contains(where))
+                found << where;
+        }
+    };
+    auto look = [&] {
+        bool paged = false;
+        for (QTabWidget* tabs : dialog.findChildren<QTabWidget*>()) {
+            if (!tabs->isVisible())
+                continue;
+            paged = true;
+            const int current = tabs->currentIndex();
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                note(tabs->tabText(i), dialog);
+            }
+            tabs->setCurrentIndex(current);
+        }
+        if (!paged)
+            note(QString(), dialog);
+    };
+    dialog.show();
+    look();
+    if (dialog.inherits("QChartDlg")) {
+        for (const char* form : { "reload_tabwidget", "reload_Donut", "reload_common" }) {
+            QMetaObject::invokeMethod(&dialog, form);
+            look();
+        }
+    }
+    dialog.hide();
     return found;
 }
 
@@ -218,6 +408,8 @@ class TestEnglishDialogs : public QObject
     QStringList m_found;
     QStringList m_shown;
     QStringList m_boxes;
+    // Texts cut or overlapping, blank buttons, each after its dialog's name.
+    QStringList m_cut;
     // The dialog or command that runs at the moment.
     QString m_opener;
 
@@ -225,6 +417,11 @@ private slots:
     void initTestCase()
     {
         qputenv("PANELWEFT_HOME", m_home.path().toUtf8());
+        // What the texts need is measured in the designer's own style and
+        // fonts, at the design size.
+        QApplication::setStyle(new QMyStyleXP);
+        Startup::installFontSubstitutions();
+        DialogScaler::setFactorOverride(1.0);
         QVERIFY(m_catalogue.load(QStringLiteral(":/language/images/language/En.qm")));
         QCoreApplication::installTranslator(&m_catalogue);
         bEnglishUi = 1;
@@ -248,6 +445,7 @@ private slots:
     void cleanupTestCase()
     {
         m_watchdog.stop();
+        DialogScaler::setFactorOverride(0);
         HelpTopic::setOpener({});
         Prompter::reset();
         QCoreApplication::removeTranslator(&m_catalogue);
@@ -257,6 +455,7 @@ private slots:
         m_found.clear();
         m_shown.clear();
         m_boxes.clear();
+        m_cut.clear();
     }
 
     void treeNodeDialogs_data()
@@ -285,6 +484,7 @@ private slots:
         ProjectTreeController controller(tree, session, { &drivers, &makers, &models }, nullptr);
         controller.doubleClicked(tree.node(ProjectTree::Node(node)));
         QVERIFY2(m_found.isEmpty(), qPrintable(m_found.join('\n')));
+        QVERIFY2(m_cut.isEmpty(), qPrintable(m_cut.join('\n')));
     }
 
     void portAndProtocolDialogs()
@@ -310,6 +510,7 @@ private slots:
         tree.widget()->setCurrentItem(com1->child(0));
         controller.openCurProtocol();
         QVERIFY2(m_found.isEmpty(), qPrintable(m_found.join('\n')));
+        QVERIFY2(m_cut.isEmpty(), qPrintable(m_cut.join('\n')));
     }
 
     // Every command of the menu bar, but those that leave the designer,
@@ -321,6 +522,7 @@ private slots:
         walkMenus(w);
         QVERIFY(m_shown.size() > 30);
         QVERIFY2(m_found.isEmpty(), qPrintable(m_found.join('\n')));
+        QVERIFY2(m_cut.isEmpty(), qPrintable(m_cut.join('\n')));
     }
 
     // The compile, download, upload, upgrade, restore and USB driver
@@ -341,6 +543,7 @@ private slots:
             QVERIFY2(m_shown.contains(QLatin1String(dialog)), dialog);
         QVERIFY(!m_boxes.filter(QStringLiteral("zudusb")).isEmpty());
         QVERIFY2(m_found.isEmpty(), qPrintable(m_found.join('\n')));
+        QVERIFY2(m_cut.isEmpty(), qPrintable(m_cut.join('\n')));
     }
 
     // Every context menu of the tree, each entry run, and every node's
@@ -351,7 +554,58 @@ private slots:
         englishProject(w);
         walkTree(w);
         QVERIFY(m_shown.size() > 30);
+        QVERIFY(m_shown.contains(QLatin1String("ClockPropertyDialog")));
         QVERIFY2(m_found.isEmpty(), qPrintable(m_found.join('\n')));
+        QVERIFY2(m_cut.isEmpty(), qPrintable(m_cut.join('\n')));
+    }
+
+    // The check itself, on one widget of a small dialog showing a text of
+    // about 80 pixels.
+    void textsThatDoNotFitAreFound_data()
+    {
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("reported"); // empty: nothing
+        QTest::newRow("label that fits") << "label" << 200 << "";
+        QTest::newRow("label narrower than its text") << "label" << 40 << "needs";
+        QTest::newRow("check box") << "check box" << 60 << "needs";
+        QTest::newRow("radio button") << "radio button" << 60 << "needs";
+        QTest::newRow("push button") << "push button" << 40 << "needs";
+        QTest::newRow("push button that fits") << "push button" << 200 << "";
+        QTest::newRow("group box title") << "group box" << 40 << "needs";
+        QTest::newRow("button without text or icon") << "blank button" << 40 << "shows nothing";
+        QTest::newRow("two labels over each other") << "two labels" << 200 << "overlaps";
+    }
+    void textsThatDoNotFitAreFound()
+    {
+        QFETCH(QString, widget);
+        QFETCH(int, width);
+        QFETCH(QString, reported);
+        QDialog dialog;
+        dialog.resize(500, 200);
+        const QString text = QStringLiteral("Monitor Addr:");
+        QWidget* w = nullptr;
+        if (widget == QLatin1String("label") || widget == QLatin1String("two labels"))
+            w = new QLabel(text, &dialog);
+        else if (widget == QLatin1String("check box"))
+            w = new QCheckBox(text, &dialog);
+        else if (widget == QLatin1String("radio button"))
+            w = new QRadioButton(text, &dialog);
+        else if (widget == QLatin1String("push button"))
+            w = new QPushButton(text, &dialog);
+        else if (widget == QLatin1String("group box"))
+            w = new QGroupBox(text, &dialog);
+        else
+            w = new QPushButton(&dialog);
+        w->setGeometry(10, 10, width, 60);
+        if (widget == QLatin1String("two labels"))
+            (new QLabel(text, &dialog))->setGeometry(150, 30, 200, 60);
+        const QStringList found = cutTextsOnEveryPage(dialog);
+        if (reported.isEmpty())
+            QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+        else
+            QVERIFY2(found.size() == 1 && found.first().contains(reported),
+                qPrintable(found.join('\n')));
     }
 
     // The property dialog of every control kind, opened from its palette
@@ -363,7 +617,33 @@ private slots:
         const int buttons = walkPalette(w);
         QVERIFY(buttons > 20);
         QVERIFY(m_shown.size() > 20);
+        for (const char* dialog : { "QChartDlg", "QDataGroup", "qFlowBlock", "QImageShowDlg" })
+            QVERIFY2(m_shown.contains(QLatin1String(dialog)), dialog);
         QVERIFY2(m_found.isEmpty(), qPrintable(m_found.join('\n')));
+        QVERIFY2(m_cut.isEmpty(), qPrintable(m_cut.join('\n')));
+    }
+
+    // The same walks in the Chinese interface: a form widened for its
+    // English texts keeps its Chinese ones whole.
+    void chineseTextsFitToo()
+    {
+        QCoreApplication::removeTranslator(&m_catalogue);
+        bEnglishUi = 0;
+        for (const bool tree : { false, true }) {
+            MainWindow w;
+            englishProject(w);
+            w.form().action_chinese->trigger();
+            if (tree) {
+                walkTree(w);
+            } else {
+                walkPalette(w);
+                walkMenus(w);
+            }
+        }
+        bEnglishUi = 1;
+        QCoreApplication::installTranslator(&m_catalogue);
+        QVERIFY(m_shown.size() > 60);
+        QVERIFY2(m_cut.isEmpty(), qPrintable(m_cut.join('\n')));
     }
 
     // Every help button of every dialog the walks open, pressed: the topic
@@ -490,6 +770,11 @@ private slots:
         const QStringList found = chineseTexts(global) + chineseTexts(init) + chineseTexts(row)
             + chineseTexts(screenMacro) + chineseTexts(filePassword) + chineseTexts(uploadPassword);
         QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+        QStringList cut;
+        for (QDialog* d : std::initializer_list<QDialog*> {
+                 &global, &init, &row, &screenMacro, &filePassword, &uploadPassword })
+            cut += cutTextsOnEveryPage(*d);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
     }
 
     // The screen and window dialogs are made before the interface language
@@ -516,6 +801,8 @@ private:
             m_shown << name;
             for (const QString& text : chineseTexts(d))
                 m_found << name + QStringLiteral(" ") + text;
+            for (const QString& text : cutTextsOnEveryPage(d))
+                m_cut << name + QStringLiteral(" ") + text;
             return int(QDialog::Rejected);
         });
         Prompter::setBoxHandler([this](const PromptRequest& r) {
