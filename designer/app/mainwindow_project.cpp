@@ -540,8 +540,6 @@ void MainWindow::SaveProjectToFile(QString fileName, int type)
         ProjectCommands::setActionEnabled(*this, "action_save", false);
         state(*this).bOpenedFile = false;
         addRecentFile(fileName);
-        // The user sees that the save went through.
-        statusBar()->showMessage(tr("工程已保存：%1").arg(displayPath(fileName)), 5000);
     }
 }
 

@@ -23,10 +23,6 @@
         <translation>The project's panel model is not correct, please check it</translation>
     </message>
     <message>
-        <source>工程已保存：%1</source>
-        <translation>Project saved: %1</translation>
-    </message>
-    <message>
         <source>
 保存</source>
         <translation>
