@@ -58,12 +58,6 @@ int ProjectStream::formatVersion()
     return version ? *version : kCurrentFormatVersion;
 }
 
-int ProjectStream::openedVersion()
-{
-    const int* version = projectVersion.load();
-    return version ? *version : kCurrentFormatVersion;
-}
-
 void ProjectStream::setProjectVersionSource(const int* version)
 {
     projectVersion.store(version);

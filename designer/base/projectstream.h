@@ -36,16 +36,15 @@ public:
     };
 
     // The version of the open project, asked outside any reader context;
-    // null (no project holder) gives 123.
+    // null (no project holder) gives 123. It is 123 again once a read is
+    // over: what converts old data tests formatVersion() while reading, and
+    // openedFileVersion() afterwards.
     static void setProjectVersionSource(const int* version);
-    // The version the open project was read with, whatever is being read
-    // now; 123 without a project holder.
-    static int openedVersion();
 
     // The format version of the file the open project was read from: set
     // by the reader, raised to 123 by a save; 123 for a new project and
-    // without a holder. Unlike openedVersion() it keeps the file's version
-    // once the read is over. The one-time upgrades of old projects test it.
+    // without a holder. It keeps the file's version once the read is over;
+    // the upgrades that dialogs make to old projects test it.
     static void setOpenedFileVersionSource(int* version);
     static int openedFileVersion();
     // A one-time upgrade has run: none that tests the opened file's version

@@ -29,8 +29,6 @@ ControlKind alarmBarKind()
     kind.englishName = "Dynmic Alarm";
     kind.chineseName = "动态报警条";
     kind.create = [] { return new AlarmBar; };
-    kind.afterProjectLoad = AfterLoad::Loaded;
-    kind.afterLibraryLoad = AfterLoad::Loaded;
     kind.createCommand.precondition
         = [] { return CreatePreconditions::alarms("DynamicAlarm List", "动态报警条"); };
     kind.propertyDialog = runAlarmBarDialog;

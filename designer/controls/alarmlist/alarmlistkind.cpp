@@ -48,8 +48,6 @@ ControlKind listKind(int code, const char* en, const char* zh, const char* title
         kind.create = [] { return new AlarmItem; };
     else
         kind.create = [] { return new HisAlarmItem; };
-    kind.afterProjectLoad = AfterLoad::Loaded;
-    kind.afterLibraryLoad = AfterLoad::Loaded;
     kind.createCommand.precondition
         = [titleEn, titleZh] { return CreatePreconditions::alarms(titleEn, titleZh); };
     kind.propertyDialog = dialog;

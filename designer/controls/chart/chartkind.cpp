@@ -48,8 +48,6 @@ ControlKind chartKind()
     kind.englishName = "Chart";
     kind.chineseName = "图表";
     kind.create = [] { return new ChartItem; };
-    kind.afterProjectLoad = AfterLoad::Loaded;
-    kind.afterLibraryLoad = AfterLoad::Loaded;
     kind.propertyDialog = runChartDialog;
     kind.keepsTopLeftOnEdit = true;
     // Dials and rings stay round; so does a bar of a round shape type.

@@ -219,13 +219,13 @@ qint16& DataDisplayItem::currentFontIndex()
                                    : dateAttr.nFontSize;
 }
 
-void DataDisplayItem::scaleFonts(double scale)
+void DataDisplayItem::fitKeyboardFonts(double scale)
 {
     if (scale <= 0 || nDisplayKind == DateTime)
         return;
     qint16& index = currentFontIndex();
     int size = int(fontSizeFromIndex(index, 0) / scale);
-    // The numeric display keeps to the sizes its digits are drawn in.
+    // On a keyboard the numeric display keeps within 12 to 64.
     if (nDisplayKind == Numeric && (size < 12 || size > 64))
         size = 12;
     index = qint16(fontIndexFromSize(size, 0));

@@ -63,10 +63,13 @@ public:
     // The font size list the current form's index counts in.
     int fontSet() const;
     qint16& currentFontIndex();
-    // Rescales the form's font size index by 1/scale after a model change.
-    void scaleFonts(double scale);
-    // A keyboard's property dialog: the numeric and ASCII forms' size index
-    // divided by `scale` and snapped onto the first list, without bounds.
+    // A custom keyboard fitted to its new width: the numeric and ASCII forms'
+    // size index divided by `scale`; the numeric display's size falls back to
+    // 12 outside 12 to 64 before its index is looked up.
+    void fitKeyboardFonts(double scale);
+    // A panel model change and a keyboard's property dialog: the numeric and
+    // ASCII forms' size index divided by `scale` and snapped onto the first
+    // list, without bounds.
     void snapFonts(double scale);
     // An imported keyboard's fitting: the numeric display's size is held
     // within 12 to 64 before its index is looked up, the ASCII display's is

@@ -41,16 +41,19 @@ ControlKind dataDisplayKind(int code, const char* english, const char* chinese)
         return display ? display->compileRecord(in) : QByteArray();
     };
     kind.imagePlan = displayPictures;
-    // The same sizes for a panel model change and a keyboard's fitting; a
-    // keyboard's property dialog snaps onto the list without bounds.
+    // A panel model change and a keyboard's property dialog snap onto the
+    // list without bounds; a keyboard's fitting keeps the numeric display
+    // within its range.
     kind.scaleFonts = [](QGraphicsItem* item, double scale, FontRescale why) {
         auto* display = dynamic_cast<DataDisplayItem*>(item);
-        if (display && why == FontRescale::KeyboardResize)
-            display->snapFonts(scale);
-        else if (display && why == FontRescale::KeyboardImport)
+        if (!display)
+            return;
+        if (why == FontRescale::Keyboard)
+            display->fitKeyboardFonts(scale);
+        else if (why == FontRescale::KeyboardImport)
             display->fitImportedFonts(scale);
-        else if (display)
-            display->scaleFonts(scale);
+        else
+            display->snapFonts(scale);
     };
     kind.retranslatePictures = [](QGraphicsItem* item) {
         if (auto* display = dynamic_cast<DataDisplayItem*>(item))

@@ -101,11 +101,16 @@ void QHistoryDataShow::loadItem(const QHistoryDataShowAttr* source)
     working.languageCount = source->languageCount;
     working.languageTitles = source->languageTitles;
     working.itemTitles = source->itemTitles;
-    // A file older than the language tables held none: defaults and the
-    // data log's names, as its reading gave it.
-    if (ProjectStream::openedVersion() < 112) {
-        working.languageTitles.clear();
-        working.itemTitles.clear();
+    // The first display edited after a project of an older format was
+    // opened takes the default header font, once for the project. Its
+    // titles and names were typed by the user and stay.
+    if (ProjectStream::openedFileVersion() < ProjectStream::formatVersion()) {
+        ProjectStream::markOpenedFileUpgraded();
+        const HisDataLanguageTitle defaults;
+        for (HisDataLanguageTitle& t : working.languageTitles) {
+            t.fontSize = defaults.fontSize;
+            t.fontFamily = defaults.fontFamily;
+        }
     }
     if (working.languageCount < QHistoryDataShowAttr::projectLanguageCount())
         working.currentLanguageIndex = 0;

@@ -47,8 +47,8 @@ ControlKind keyboardItemKind()
     kind.englishName = "Keyboard";
     kind.chineseName = "键盘组件";
     kind.create = [] { return new KeyBoardItem; };
-    kind.afterProjectLoad = AfterLoad::Loaded;
-    kind.afterLibraryLoad = AfterLoad::Loaded;
+    kind.afterProjectLoad = AfterLoad::Zero;
+    kind.afterLibraryLoad = AfterLoad::Zero;
     return kind;
 }
 

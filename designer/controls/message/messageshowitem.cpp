@@ -230,7 +230,9 @@ int QMessageShowAttr::snapFontSize(int v)
 
 void QMessageShowAttr::convertOldStates()
 {
-    if (ProjectStream::openedVersion() > 111)
+    // Only records of format 111 and older lack the languages; a newer record
+    // pasted into an old project keeps its own.
+    if (ProjectStream::formatVersion() > 111)
         return;
     const int languages = qMax(1, projectLanguageCount());
     const QString font = QCoreApplication::translate("QObject", "宋体");

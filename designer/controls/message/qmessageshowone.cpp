@@ -419,7 +419,7 @@ void qMessageShowOne::on_tableWidget_cellClicked(int row, int)
     if (!e)
         return;
     const MessageStateText shown = *e;
-    if (ProjectStream::openedVersion() < ProjectStream::formatVersion()) {
+    if (ProjectStream::openedFileVersion() < ProjectStream::formatVersion()) {
         const MessageState& st = states.at(row);
         ColourSwatch::show(pushButton_frameColor, st.frameColor);
         ColourSwatch::show(pushButton_foreColor, st.foreColor);

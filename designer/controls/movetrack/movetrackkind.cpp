@@ -29,8 +29,7 @@ ControlKind moveTrackKind()
     kind.englishName = "Move track";
     kind.chineseName = "移动轨迹";
     kind.create = [] { return new MoveTrackItem; };
-    kind.afterProjectLoad = AfterLoad::Loaded;
-    kind.afterLibraryLoad = AfterLoad::Loaded;
+    kind.afterProjectLoad = AfterLoad::Zero;
     kind.propertyDialog = runMoveTrackDialog;
     kind.keepsTopLeftOnEdit = true;
     // A cancelled dialog leaves the placing mode as it was.

@@ -37,8 +37,8 @@ ControlKind imageKind()
     kind.englishName = "Picture display";
     kind.chineseName = "图片显示器";
     kind.create = [] { return new ImageItem; };
-    kind.afterProjectLoad = AfterLoad::StateLang0;
-    kind.afterLibraryLoad = AfterLoad::StateLang0;
+    kind.afterProjectLoad = AfterLoad::ImageAfterAdd;
+    kind.afterLibraryLoad = AfterLoad::ImageAfterAdd;
     kind.propertyDialog = runImageDialog;
     kind.keepsTopLeftOnEdit = true;
     kind.compileRecord = [](QGraphicsItem* item, const ControlCompileInput& in) {

@@ -13,7 +13,7 @@ ControlKind qrcodeKind()
     kind.englishName = "QR code";
     kind.chineseName = "二维码";
     kind.create = [] { return new QRcodeItem; };
-    // The picture child is read back with the control; nothing is redrawn.
+    kind.afterProjectLoad = AfterLoad::SetStateZero;
     kind.propertyDialog = runQRcodeDialog;
     kind.keepsTopLeftOnEdit = true;
     // A cancelled dialog leaves the placing mode as it was.

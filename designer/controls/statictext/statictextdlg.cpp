@@ -273,7 +273,7 @@ void StaticTextDlg::loadAttr(StaticTextItem* copy)
         m_underlinecheck->setChecked(a.bUnderline);
     } else {
         StaticLangText& c = texts[current];
-        if (ProjectStream::openedVersion() <= 111
+        if (ProjectStream::openedFileVersion() <= 111
             && c.sFontName == QLatin1String("Droid Sans Fallback"))
             c.sFontName = QCoreApplication::translate("StaticTextDlg", "宋体");
         lanCombox->setCurrentIndex(current);

@@ -18,7 +18,10 @@ void StaticTextItem::load(QDataStream& s)
     StaticTextAttr read;
     if (!read.read(s, ProjectStream::formatVersion()))
         return;
-    if (ProjectStream::openedVersion() <= 111)
+    // Records of format 111 and older keep the fill in the record only: the
+    // entries take it. Tested on the data read, so that a newer record pasted
+    // into an old project keeps the fill of each language.
+    if (ProjectStream::formatVersion() <= 111)
         read.convertFromOldProject();
     m_attr = read;
     m_textChild = textItem();

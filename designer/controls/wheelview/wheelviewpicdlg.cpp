@@ -210,14 +210,18 @@ void Zud_WheelViewPicDlg::InitParament(WheelViewItem* control)
     WheelViewAttr& a = control->m_wheelview;
     if (a.nShowNumber && (a.nTotalNumber > kMaxRows || a.nTotalNumber < 0))
         a.nTotalNumber = 3;
-    // Whatever the display, the language fields must describe the list.
-    if (a.totalLan < 1 || a.totalLan > kMaxLanguages)
-        a.totalLan = 1;
-    if (ProjectStream::openedVersion() < 120) {
+    // A project opened from a file older than the wheel's record: a wheel
+    // read from it stored no languages and edits one list for all. One the
+    // dialog has written since keeps the languages the user chose.
+    if (ProjectStream::openedFileVersion() <= WheelViewItem::kLastVersionWithout
+        && a.totalLan < 1) {
         a.bSameLan = 1;
         a.nCurLan = 0;
         a.totalLan = 1;
     }
+    // Whatever the display, the language fields must describe the list.
+    if (a.totalLan < 1 || a.totalLan > kMaxLanguages)
+        a.totalLan = 1;
     const int languages = a.bSameLan ? 1 : a.totalLan;
     if (a.nCurLan < 0 || a.nCurLan >= languages || a.nCurLan >= qMax(1, int(lan_comboBox->count())))
         a.nCurLan = 0;

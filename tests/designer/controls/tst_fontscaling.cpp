@@ -3,11 +3,13 @@
 // offers; a custom keyboard's fitting keeps them in the keyboard's ranges.
 #include "app/panelmodelchange.h"
 #include "controls/common/displayshapes.h"
+#include "controls/datadisplay/datadisplayitem.h"
 #include "controls/message/messageshowitem.h"
 #include "controls/mfbtn/mfbtnitem.h"
 #include "controls/statictext/statictextitem.h"
 #include "controls/switch/switchitem.h"
 #include "editor/zuddrawscene.h"
+#include "items/controlkind.h"
 #include "items/qsimpletextitem.h"
 #include "project/panelmodel.h"
 #include "project/projectsettings.h"
@@ -199,6 +201,45 @@ private slots:
         QCOMPARE(sizes, textSizes);
         QCOMPARE(indexes, QVector<int>({ textSizes.at(0) - 5, textSizes.at(1) - 5 }));
         QCOMPARE(childPixels(*text), textSizes.at(0));
+    }
+
+    // The numeric and ASCII displays land on an offered size at or below the
+    // scaled one; only a keyboard's fitting holds the numeric display within
+    // 12 to 64 (else 12, shown as the first offered size, 16).
+    void dataDisplayFonts_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<int>("why");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("after");
+        const int numeric = DataDisplayItem::Numeric, ascii = DataDisplayItem::Ascii;
+        const int model = int(FontRescale::PanelModel), keyboard = int(FontRescale::Keyboard);
+        QTest::newRow("numeric, model unchanged") << numeric << model << 1.0 << 96 << 96;
+        QTest::newRow("numeric, larger model") << numeric << model << 0.5 << 48 << 96;
+        QTest::newRow("numeric, smaller model") << numeric << model << 1.5 << 64 << 40;
+        QTest::newRow("numeric, model, below the list") << numeric << model << 4.0 << 24 << 16;
+        QTest::newRow("ascii, model unchanged") << ascii << model << 1.0 << 192 << 192;
+        QTest::newRow("numeric, keyboard unchanged") << numeric << keyboard << 1.0 << 96 << 16;
+        QTest::newRow("numeric, keyboard doubled") << numeric << keyboard << 0.5 << 48 << 16;
+        QTest::newRow("numeric, keyboard halved") << numeric << keyboard << 2.0 << 96 << 48;
+        QTest::newRow("ascii, keyboard unchanged") << ascii << keyboard << 1.0 << 96 << 96;
+    }
+
+    void dataDisplayFonts()
+    {
+        QFETCH(int, form);
+        QFETCH(int, why);
+        QFETCH(double, scale);
+        QFETCH(int, size);
+        QFETCH(int, after);
+        DataDisplayItem display;
+        display.nDisplayKind = form;
+        display.currentFontIndex() = qint16(DataDisplayItem::fontIndexFromSize(size, 0));
+        const ControlKind* kind = ControlKinds::find(display.kindId());
+        QVERIFY(kind && kind->scaleFonts);
+        kind->scaleFonts(&display, scale, FontRescale(why));
+        QCOMPARE(DataDisplayItem::fontSizeFromIndex(display.currentFontIndex(), 0), after);
     }
 
     // The whole change reaches a control on a screen.

@@ -228,7 +228,10 @@ private slots:
         QVERIFY(c);
         QCOMPARE(ownFields(*c), ownFields(*a));
 
-        // Format 111: block A only, no language, no fonts.
+        // Format 111: block A only, no language, no fonts. Such a record is
+        // converted as it is read (from a project file, a keyboard file or a
+        // paste): every language starts with the first language's text, in
+        // the state's old look.
         {
             ProjectStream::ReadContext version(111);
             const QByteArray old = saved(*a);
@@ -236,22 +239,21 @@ private slots:
             auto d = loaded(old, &ok);
             QVERIFY(ok);
             QCOMPARE(d->states.size(), 3);
-            QVERIFY(d->states[0].texts[0].sFont.isEmpty());
+            const MessageStateText& t = d->states[1].texts[0];
+            QCOMPARE(t.sText, QStringLiteral("s1l0"));
+            QCOMPARE(t.nFontSize, 16);
+            QCOMPARE(t.nPattern, 2);
+            QCOMPARE(t.sFont, QString::fromUtf8("宋体"));
         }
 
-        // A project opened from a format 111 file: every language starts
-        // with the first language's text, in the state's old look.
-        const int opened = 111;
-        ProjectStream::setProjectVersionSource(&opened);
+        // A newer record keeps its languages, also while the project comes
+        // from a format 111 file (a paste before the project is saved).
+        int opened = 111;
+        ProjectStream::setOpenedFileVersionSource(&opened);
         auto e = loaded(saved(*a), &ok);
-        ProjectStream::setProjectVersionSource(nullptr);
+        ProjectStream::setOpenedFileVersionSource(nullptr);
         QVERIFY(ok);
-        QCOMPARE(e->states.size(), 3);
-        const MessageStateText& t = e->states[1].texts[0];
-        QCOMPARE(t.sText, QStringLiteral("s1l0"));
-        QCOMPARE(t.nFontSize, 16);
-        QCOMPARE(t.nPattern, 2);
-        QCOMPARE(t.sFont, QString::fromUtf8("宋体"));
+        QCOMPARE(e->states, a->states);
 
         // Counts beyond any record fail the read cleanly.
         std::unique_ptr<QMessageShowAttr> big(filled(1, QMessageShowAttr::kMaxStoredTexts + 1));

@@ -2,7 +2,9 @@
 
 #include "app/mainwindow.h"
 #include "base/apppaths.h"
+#include "base/projectstream.h"
 #include "compiler/compilesession.h"
+#include "document/projectdocument.h"
 #include "editor/zuddrawscene.h"
 #include "project/projectsettings.h"
 
@@ -17,6 +19,23 @@ QString projectFileIn(const QString& folder)
 {
     QDirIterator it(folder, { "*.pnw" }, QDir::Files, QDirIterator::Subdirectories);
     return it.hasNext() ? it.next() : QString();
+}
+
+bool setFileVersion(const QString& path, qint32 version)
+{
+    QByteArray header;
+    {
+        QDataStream s(&header, QIODevice::WriteOnly);
+        ProjectStream::prepare(s);
+        s << ProjectDocument::kHeader;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite) || !file.seek(header.size()))
+        return false;
+    QDataStream s(&file);
+    ProjectStream::prepare(s);
+    s << version;
+    return s.status() == QDataStream::Ok;
 }
 
 void place(MainWindow* w, ZudDrawScene* scene, QPointF at)

@@ -19,6 +19,10 @@ namespace ControlWindow {
 // The project file saved somewhere below the folder, or an empty text.
 QString projectFileIn(const QString& folder);
 
+// Rewrites the format version of a saved project file, as an older
+// designer that wrote the same layout would have stored it.
+bool setFileVersion(const QString& path, qint32 version);
+
 // A placing drag of two units from `at`: places the palette's pending control.
 void place(MainWindow* w, ZudDrawScene* scene, QPointF at);
 

@@ -243,30 +243,51 @@ private slots:
         QVERIFY(ok);
         QCOMPARE(d->textAttr().vLanguages.size(), 2);
         QCOMPARE(d->textAttr().vLanguages.at(1).sText, QString::fromUtf8("泵"));
-        // The fill fields of an entry are not in the old record.
-        QCOMPARE(d->textAttr().vLanguages.at(1).nPattern, 0);
     }
 
-    // A project opened from a format 111 file keeps the fill per text: the
-    // entries take it, its "r+g+b" colours turned into colour names.
-    void oldProjectConversion()
+    // A record of format 111 or older keeps the fill in the record: its
+    // entries take it, the "r+g+b" colours turned into colour names, as the
+    // project reader, the keyboard import and a paste read it. A newer
+    // record keeps each language's fill, also in a project opened from an
+    // old file.
+    void oldRecordConversion_data()
     {
+        QTest::addColumn<int>("dataVersion");
+        QTest::addColumn<int>("openedFile");
+        QTest::addColumn<bool>("converted");
+        QTest::newRow("format 111 file") << 111 << 111 << true;
+        QTest::newRow("format 111 data in a new project") << 111 << 123 << true;
+        QTest::newRow("format 112 data") << 112 << 123 << false;
+        QTest::newRow("format 123 data in a project of a 111 file") << 123 << 111 << false;
+    }
+
+    void oldRecordConversion()
+    {
+        QFETCH(int, dataVersion);
+        QFETCH(int, openedFile);
+        QFETCH(bool, converted);
         std::unique_ptr<StaticTextItem> a(filled(2));
         StaticTextAttr attr = a->textAttr();
         attr.vLanguages[1].sFontName = QStringLiteral("Droid Sans Fallback");
         a->setTextAttr(attr);
-        const QByteArray bytes = saved(*a);
-        const int opened = 111;
-        ProjectStream::setProjectVersionSource(&opened);
+        int opened = openedFile;
+        ProjectStream::setOpenedFileVersionSource(&opened);
         bool ok = false;
         std::unique_ptr<StaticTextItem> b;
         {
-            ProjectStream::ReadContext version(123);
-            b = loaded(bytes, &ok);
+            ProjectStream::ReadContext version(dataVersion);
+            b = loaded(saved(*a), &ok);
         }
-        ProjectStream::setProjectVersionSource(nullptr);
+        ProjectStream::setOpenedFileVersionSource(nullptr);
         QVERIFY(ok);
         const StaticTextAttr& r = b->textAttr();
+        QCOMPARE(r.vLanguages.size(), 2);
+        if (!converted) {
+            QCOMPARE(r.vLanguages, a->textAttr().vLanguages);
+            QCOMPARE(r.nCurrentLanguage, 1);
+            QCOMPARE(r.nLanguageCount, 2);
+            return;
+        }
         for (const StaticLangText& e : r.vLanguages) {
             QCOMPARE(e.sBackColor, QStringLiteral("#0a141e"));
             QCOMPARE(e.sFrontColor, QStringLiteral("#ff0000"));

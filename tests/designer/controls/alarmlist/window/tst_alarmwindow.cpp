@@ -60,24 +60,6 @@ QList<AlarmItem*> displays(ZudDrawScene* scene)
     return found;
 }
 
-// Rewrites the format version of a saved project file.
-bool setFileVersion(const QString& path, qint32 version)
-{
-    QByteArray header;
-    {
-        QDataStream s(&header, QIODevice::WriteOnly);
-        ProjectStream::prepare(s);
-        s << ProjectDocument::kHeader;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite) || !file.seek(header.size()))
-        return false;
-    QDataStream s(&file);
-    ProjectStream::prepare(s);
-    s << version;
-    return s.status() == QDataStream::Ok;
-}
-
 // The record of the first control of that kind in the compiled file.
 QByteArray recordOf(const QByteArray& file, int kind)
 {

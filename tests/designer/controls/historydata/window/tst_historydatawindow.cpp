@@ -3,6 +3,7 @@
 // compiled.
 #include "app/controlpalette.h"
 #include "app/mainwindow.h"
+#include "base/projectstream.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
 #include "commands_fixture.h"
@@ -434,6 +435,76 @@ private slots:
         QCOMPARE(qFromLittleEndian<qint16>(r.constData() + found + 276), 3);
         QCOMPARE(qFromLittleEndian<qint16>(r.constData() + found + 278), 3);
         QCOMPARE(r.mid(found + 288, 4), QByteArray::fromHex("01000100"));
+    }
+
+    // After a project of an older format is opened, the first display
+    // edited takes the default header font, once for the project; the
+    // titles and names typed into it stay. A new project resets nothing.
+    void olderProjectResetsTheFirstHeaderFont()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        MainWindow* w = editor.window.get();
+        setLog(w, 2);
+        setLanguages(w, 2);
+        Prompter::setDialogHandler([](QDialog& d) {
+            auto* h = qobject_cast<QHistoryDataShow*>(&d);
+            if (!h)
+                return int(QDialog::Rejected);
+            h->generalPage()->m_tfontsizecmb->setCurrentIndex(3);
+            h->generalPage()->m_timeedit->setText(QStringLiteral("Clock"));
+            h->accept->click();
+            return h->result();
+        });
+        for (qreal y : { 20, 300 }) {
+            w->controlPalette().action(ItemIds::KindHistoryData)->trigger();
+            place(w, editor.scene(), QPointF(20, y));
+        }
+        auto displays = [&editor] {
+            QList<QHistoryDataShowAttr*> out;
+            for (QGraphicsItem* item : editor.scene()->topLevelItems())
+                if (auto* h = dynamic_cast<QHistoryDataShowAttr*>(item))
+                    out.prepend(h);
+            return out;
+        };
+        QCOMPARE(displays().size(), 2);
+        displays().first()->itemTitles[1][0].title = QStringLiteral("Flow");
+
+        QString pageSize;
+        Prompter::setDialogHandler([&pageSize](QDialog& d) {
+            auto* h = qobject_cast<QHistoryDataShow*>(&d);
+            if (!h)
+                return int(QDialog::Rejected);
+            pageSize = h->generalPage()->m_tfontsizecmb->currentText();
+            h->accept->click();
+            return h->result();
+        });
+        editorHost()->openItemProperties(displays().last());
+        QCOMPARE(pageSize, QStringLiteral("48"));
+
+        w->createsavedlg();
+        const QString path = projectFileIn(home.path());
+        QVERIFY(!path.isEmpty());
+        w->closeProject();
+        QVERIFY(setFileVersion(path, 122));
+        w->createopenprodlg(path);
+        QVERIFY2(editor.boxes.isEmpty(), qPrintable(editor.boxes.join('\n')));
+        QCOMPARE(ProjectStream::openedFileVersion(), 122);
+
+        editorHost()->openItemProperties(displays().first());
+        QCOMPARE(pageSize, QStringLiteral("16"));
+        const QHistoryDataShowAttr* reset = displays().first();
+        QCOMPARE(reset->titleFontSize, qint16(16));
+        QCOMPARE(reset->languageTitles.size(), 2);
+        for (const HisDataLanguageTitle& t : reset->languageTitles)
+            QCOMPARE(t.fontSize, qint16(16));
+        QCOMPARE(reset->languageTitles.at(0).timeTitle, QStringLiteral("Clock"));
+        QCOMPARE(reset->itemTitles.value(1).value(0).title, QStringLiteral("Flow"));
+        QCOMPARE(ProjectStream::openedFileVersion(), 123);
+
+        editorHost()->openItemProperties(displays().last());
+        QCOMPARE(pageSize, QStringLiteral("48"));
+        QCOMPARE(displays().last()->titleFontSize, qint16(48));
     }
 };
 

@@ -13,6 +13,7 @@
 #include "controls/statictext/statictextdlg.h"
 #include "controls/statictext/statictextitem.h"
 #include "controls/statictext/statictexts.h"
+#include "document/projectsession.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
 #include "items/qsimpletextitem.h"
@@ -230,6 +231,89 @@ private slots:
                 top = w->y();
             }
         }
+    }
+
+    // A project opened from a file of format 111 or older shows a font that
+    // is no longer offered as "宋体"; later files keep it.
+    void staticTextPageOldFont_data()
+    {
+        QTest::addColumn<int>("openedFile");
+        QTest::addColumn<QString>("font");
+        QTest::newRow("a 111 file") << 111 << QString::fromUtf8("宋体");
+        QTest::newRow("a 112 file") << 112 << QStringLiteral("Droid Sans Fallback");
+    }
+
+    void staticTextPageOldFont()
+    {
+        QFETCH(int, openedFile);
+        QFETCH(QString, font);
+        QTemporaryDir home;
+        Editor editor(home);
+        MainWindow* w = editor.window.get();
+        w->session().settings()->languageNames = { "English", "Deutsch" };
+        w->session().document().fileFormatVersion = openedFile;
+        StaticTextItem item;
+        item.createDefaultChildren(QRectF(0, 0, 80, 30));
+        StaticTextAttr a;
+        for (int i = 0; i < 2; ++i) {
+            StaticLangText e;
+            e.sText = QStringLiteral("T%1").arg(i);
+            e.sFontName = QStringLiteral("Droid Sans Fallback");
+            a.vLanguages << e;
+        }
+        a.nLanguageCount = 2;
+        a.nCurrentLanguage = 1;
+        item.setTextAttr(a);
+        StaticTextDlg page;
+        page.loadAttr(&item);
+        QCOMPARE(page.lanCombox->currentIndex(), 1);
+        QCOMPARE(page.entries().at(1).sFontName, font);
+        QCOMPARE(page.entries().at(0).sFontName, QStringLiteral("Droid Sans Fallback"));
+    }
+
+    // While the project comes from an older file, a message chosen in the
+    // table shows its state's frame, fore and back colours and pattern.
+    void messagesPageOldProjectShowsStateLook_data()
+    {
+        QTest::addColumn<int>("openedFile");
+        QTest::addColumn<QColor>("frame");
+        QTest::addColumn<int>("pattern");
+        QTest::newRow("a 122 file") << 122 << QColor(10, 20, 30) << 4;
+        QTest::newRow("a 123 file") << 123 << QColor(200, 0, 0) << 2;
+    }
+
+    void messagesPageOldProjectShowsStateLook()
+    {
+        QFETCH(int, openedFile);
+        QFETCH(QColor, frame);
+        QFETCH(int, pattern);
+        QTemporaryDir home;
+        Editor editor(home);
+        MainWindow* w = editor.window.get();
+        w->session().settings()->languageNames = { "English" };
+        w->session().document().fileFormatVersion = openedFile;
+        QMessageShowAttr item;
+        item.nStateCount = 2;
+        for (int i = 0; i < 2; ++i) {
+            MessageState st;
+            st.frameColor = QColor(10, 20, 30);
+            st.nPattern = 4;
+            MessageStateText t;
+            t.nState = qint16(i);
+            t.sText = QString::number(i);
+            t.sFont = QString::fromUtf8("宋体");
+            t.nFontSize = 16;
+            t.frameColor = QColor(200, 0, 0);
+            t.nPattern = 2;
+            st.texts << t;
+            item.states << st;
+        }
+        qMessageShowOne page;
+        page.loadFromItem(&item);
+        QVERIFY(QMetaObject::invokeMethod(
+            &page, "on_tableWidget_cellClicked", Q_ARG(int, 1), Q_ARG(int, 1)));
+        QCOMPARE(page.pushButton_frameColor->palette().color(QPalette::Window), frame);
+        QCOMPARE(page.comboBox_style->currentIndex(), pattern);
     }
 
     // The pattern row belongs to the fill group of the messages page.

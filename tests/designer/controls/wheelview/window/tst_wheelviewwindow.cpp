@@ -277,31 +277,48 @@ private slots:
         QCOMPARE(item.wheelViewAttr().vPictures.size(), entries);
     }
 
-    // A project read from a file older than the per-language pictures
-    // edits one list for every language.
+    // A project read from a file older than the wheel's record: a wheel read
+    // from it stored no languages and edits one list for every language;
+    // a wheel that has been written since keeps the languages it has.
+    void olderProjectsShareOneList_data()
+    {
+        QTest::addColumn<int>("openedFile");
+        QTest::addColumn<int>("storedLanguages");
+        QTest::addColumn<int>("sameLanguage");
+        QTest::addColumn<int>("currentLanguage");
+        QTest::addColumn<int>("languages");
+        QTest::addColumn<int>("pictures");
+        QTest::newRow("read from a 119 file") << 119 << 0 << 1 << 0 << 1 << 6;
+        QTest::newRow("made since a 119 file was opened") << 119 << 2 << 0 << 1 << 2 << 12;
+        QTest::newRow("read from a 120 file") << 120 << 0 << 0 << 0 << 1 << 6;
+    }
+
     void olderProjectsShareOneList()
     {
+        QFETCH(int, openedFile);
+        QFETCH(int, storedLanguages);
         QTemporaryDir home;
         Editor editor(home);
         setLanguages(editor, { "Chinese", "English" });
         WheelViewAttr a;
         a.nTotalNumber = 3;
-        a.totalLan = 2;
-        a.nCurLan = 1;
-        a.vPictures.resize(12);
+        a.totalLan = storedLanguages;
+        a.nCurLan = storedLanguages ? 1 : 0;
+        a.vPictures.resize(6 * qMax(1, storedLanguages));
         WheelViewItem item;
         makeWheel(item, a);
-        int opened = 119;
-        ProjectStream::setProjectVersionSource(&opened);
+        int opened = openedFile;
+        ProjectStream::setOpenedFileVersionSource(&opened);
         WheelView d(&item, editor.window.get());
-        ProjectStream::setProjectVersionSource(editor.window->session().formatVersionSource());
+        ProjectStream::setOpenedFileVersionSource(
+            &editor.window->session().document().fileFormatVersion);
         d.accept->click();
         QVERIFY(d.resultItem());
         const WheelViewAttr& b = d.resultItem()->wheelViewAttr();
-        QCOMPARE(b.bSameLan, quint8(1));
-        QCOMPARE(b.nCurLan, 0);
-        QCOMPARE(b.totalLan, 1);
-        QCOMPARE(b.vPictures.size(), 6);
+        QTEST(int(b.bSameLan), "sameLanguage");
+        QTEST(b.nCurLan, "currentLanguage");
+        QTEST(b.totalLan, "languages");
+        QTEST(int(b.vPictures.size()), "pictures");
     }
 
     // Rows added or removed keep every language's first rows; the shown
