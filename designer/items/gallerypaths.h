@@ -26,6 +26,12 @@ inline const QString kDefaultSwitchPicture = QStringLiteral(":/btn/images/switch
 inline const QString kMissingPicture
     = QStringLiteral(":/standardtool/images/standardtool/LossImage.jpg");
 
+// Whether a resolved picture is one of the two stand-ins.
+inline bool isStandIn(const QString& file)
+{
+    return file == kDefaultSwitchPicture || file == kMissingPicture;
+}
+
 // Larger files are no picture a panel could show.
 constexpr qint64 kMaxPictureBytes = 64 * 1024 * 1024;
 

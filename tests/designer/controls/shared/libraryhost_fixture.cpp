@@ -1,5 +1,6 @@
 #include "libraryhost_fixture.h"
 
+#include "base/uilanguage.h"
 #include "items/gallerypaths.h"
 #include "project/picturelibrary.h"
 
@@ -24,9 +25,9 @@ bool Host::addPictureReference(const QString& name)
     return true;
 }
 
-QString Host::resolveLibraryPicture(const QString& storedPath, int&) const
+QString Host::resolveLibraryPicture(const QString& storedPath, int& sourceFlag) const
 {
-    return GalleryPaths::resolve(storedPath);
+    return GalleryPaths::resolvePicture(storedPath, sourceFlag, bEnglishUi != 0).file;
 }
 
 QString Host::importPictureFile(const QString& storedPath, int& sourceFlag)

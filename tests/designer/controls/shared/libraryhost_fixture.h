@@ -2,7 +2,8 @@
 
 // A holder of a project picture library for item tests without a window:
 // library pictures by name, their uses, gallery paths confined to the
-// gallery folders, and old file paths taken in once under numbered names.
+// gallery folders with their stand-ins, and old file paths taken in once
+// under numbered names.
 #include "items/itemhost.h"
 
 #include <QByteArray>
