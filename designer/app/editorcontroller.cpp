@@ -629,6 +629,11 @@ QString EditorController::importPictureFile(const QString& storedPath, int& sour
     return name;
 }
 
+QMap<QString, QString>& EditorController::importedPicturePaths()
+{
+    return m_session.importedPicturePaths();
+}
+
 const QVector<ZudDrawScene*>& EditorController::scenes() const
 {
     return m_session.scenes();

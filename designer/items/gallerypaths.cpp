@@ -516,10 +516,14 @@ Resolution resolvePicture(const QString& stored, int& sourceFlag, bool english)
         const QString file = findUnder(s.word, rest);
         if (!file.isEmpty())
             return found(file);
-        return fallback(sourceFlag == 0 ? Outcome::Missing : Outcome::DefaultSwitch);
     }
-    if (hasFolder)
-        return fallback(sourceFlag == 0 ? Outcome::Missing : Outcome::DefaultSwitch);
+    // An old file path stays as it is: only the import reads it, and only
+    // inside the galleries. What other flags name is drawn, so it never
+    // leaves them.
+    if (sourceFlag == 0)
+        return { stored, Outcome::Unchanged };
+    if (s.word != None || hasFolder)
+        return fallback(Outcome::DefaultSwitch);
     if (sourceFlag == 1)
         return fallback(Outcome::DefaultSwitch);
     return { stored, Outcome::Unchanged };

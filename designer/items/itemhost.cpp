@@ -57,19 +57,23 @@ void ItemHost::takeOldPicture(QString& picture, int& source)
 {
     int flag = source;
     const QString file = resolved(picture, flag);
-    // A picture this installation lacks keeps its text and shows the stand-in.
-    if (file.isEmpty() || standsIn(file, picture))
-        return;
+    const bool standIn = standsIn(file, picture);
     if (file.contains(QLatin1String("Picture/")))
         flag = 0;
+    if (flag != 0) {
+        source = flag;
+        if (!standIn)
+            picture = file;
+        return;
+    }
     // A built-in picture stays one.
-    if (flag != 0 || file.startsWith(QLatin1Char(':'))) {
-        source = flag == 0 ? 1 : flag;
+    if (file.startsWith(QLatin1Char(':')) && !standIn) {
+        source = 1;
         picture = file;
         return;
     }
     ItemHost* host = current();
-    const QString name = host ? host->importPictureFile(picture, flag) : QString();
+    const QString name = host ? host->importPictureFile(file, flag) : QString();
     if (name.isEmpty())
         return;
     source = 0;

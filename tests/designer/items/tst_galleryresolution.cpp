@@ -236,7 +236,10 @@ void TestGalleryResolution::resolvePicture_data()
     row("group picture rebased", "/x/Extern/推钮/推钮一_1.tpx", 2, true,
         QString::fromUtf8("prog:extern/推钮/推钮一_1.tpx"), 2, Outcome::Found);
     row("group picture outside", "/etc/x.svg", 2, true, sw, 2, Outcome::DefaultSwitch);
-    row("old file path outside", "/etc/x.tpx", 0, true, loss, 0, Outcome::Missing);
+    // Only the old-file import takes these, and it reads inside the galleries.
+    row("old file path outside", "/etc/x.tpx", 0, true, "/etc/x.tpx", 0, Outcome::Unchanged);
+    row("old gallery file gone", "/x/Extern/推钮/none.tpx", 0, true, "/x/Extern/推钮/none.tpx", 0,
+        Outcome::Unchanged);
 }
 
 void TestGalleryResolution::resolvePicture()

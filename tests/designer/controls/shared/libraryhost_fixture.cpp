@@ -32,14 +32,21 @@ QString Host::resolveLibraryPicture(const QString& storedPath, int& sourceFlag) 
 
 QString Host::importPictureFile(const QString& storedPath, int& sourceFlag)
 {
-    const QString path = GalleryPaths::resolve(storedPath);
-    if (path.isEmpty())
+    const QString path
+        = storedPath.isEmpty() ? QStringLiteral(":/btn/images/switch_OFF.tpx") : storedPath;
+    if (importedPaths.contains(path)) {
+        sourceFlag = 0;
+        return importedPaths.value(path);
+    }
+    const QString file = GalleryPaths::resolve(path);
+    if (file.isEmpty())
         return QString();
     PicLibInfo info;
-    if (PictureLibrary::fromFile(path, info) != PictureLibrary::FileError::None)
+    if (PictureLibrary::fromFile(file, info) != PictureLibrary::FileError::None)
         return QString();
     info.sName = QStringLiteral("imported_%1").arg(imported.size());
-    imported << storedPath;
+    imported << path;
+    importedPaths.insert(path, info.sName);
     pictures.insert(info.sName, info);
     sourceFlag = 0;
     return info.sName;

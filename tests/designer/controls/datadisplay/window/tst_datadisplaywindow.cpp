@@ -812,7 +812,8 @@ private slots:
             QVERIFY(d);
         QCOMPARE(w->session().pictures().size(), 1);
         const QString name = w->session().pictures().firstKey();
-        QCOMPARE(w->session().pictures().first().sFileName, gallery.stored.at(0));
+        // Described by the file's name, as an import names it.
+        QCOMPARE(w->session().pictures().first().sFileName, QStringLiteral("red.png"));
         QCOMPARE(w->session().pictures().first().nWidth, 4);
         QCOMPARE(w->session().pictureUses().value(name).nUseCount, 2);
         for (int at : { 0, 3 }) {
