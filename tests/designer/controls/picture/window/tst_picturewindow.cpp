@@ -561,6 +561,14 @@ private slots:
             image->setStateAndLanguage(0, 0);
         QCOMPARE(w->messages().rowCount(), rows);
         QVERIFY(!image->pictureMissing(0));
+        // Its dialog previews the stand-in too, and keeps the stored path.
+        {
+            QImageShowDlg dialog(image, w);
+            auto* previewed = dynamic_cast<QGraphicsSvgItem*>(dialog.resultItem()->pictureItem());
+            QVERIFY(previewed && previewed->renderer()->isValid());
+            QCOMPARE(previewed->renderer()->viewBoxF(), standIn.viewBoxF());
+            QCOMPARE(dialog.resultItem()->svgPictureName(), stored);
+        }
 
         Compile compile;
         QVERIFY2(compile.run(w, path), qPrintable(compile.messages.join('\n')));
