@@ -469,15 +469,16 @@ Resolution resolvePicture(const QString& stored, int& sourceFlag, bool english)
     const bool hasFolder = stored.contains(QLatin1Char('/')) || stored.contains(QLatin1Char('\\'));
 
     if (bitmap) {
-        // The stored file itself counts only inside a gallery folder.
-        const QString file = s.word == None ? QString() : findUnder(s.word, rest);
-        if (!file.isEmpty())
-            return found(file);
+        // An old file path: the picture store's PNG of its name comes first.
         if (sourceFlag == 0) {
             const QString walked = walkStore({ "*.png" }, storedInfo.baseName(), false);
             if (!walked.isEmpty())
                 return found(walked);
         }
+        // The stored file itself counts only inside a gallery folder.
+        const QString file = s.word == None ? QString() : findUnder(s.word, rest);
+        if (!file.isEmpty())
+            return found(file);
         return fallback(Outcome::Missing);
     }
 
