@@ -616,14 +616,7 @@ bool EditorController::addPictureReference(const QString& name)
 
 QString EditorController::resolveLibraryPicture(const QString& storedPath, int& sourceFlag) const
 {
-    const GalleryPaths::Resolution r
-        = GalleryPaths::resolvePicture(storedPath, sourceFlag, bEnglishUi != 0);
-    if (r.outcome == GalleryPaths::Outcome::Found || r.outcome == GalleryPaths::Outcome::Unchanged)
-        return r.file;
-    // The stand-in is drawn by the control; the stored text stays so that a
-    // save keeps it.
-    shell().postMessage(pick("Picture not found: ", "图片未找到：") + storedPath, MSG_WARNING);
-    return QString();
+    return GalleryPaths::resolvePicture(storedPath, sourceFlag, bEnglishUi != 0).file;
 }
 
 QString EditorController::importPictureFile(const QString& storedPath, int& sourceFlag)
@@ -634,6 +627,11 @@ QString EditorController::importPictureFile(const QString& storedPath, int& sour
         && storedPath.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive))
         shell().postMessage(QStringLiteral("GIF大小超过1M，添加失败"), MSG_ERROR);
     return name;
+}
+
+QMap<QString, QString>& EditorController::importedPicturePaths()
+{
+    return m_session.importedPicturePaths();
 }
 
 const QVector<ZudDrawScene*>& EditorController::scenes() const

@@ -129,6 +129,7 @@ public:
     bool addPictureReference(const QString& name) override;
     QString resolveLibraryPicture(const QString& storedPath, int& sourceFlag) const override;
     QString importPictureFile(const QString& storedPath, int& sourceFlag) override;
+    QMap<QString, QString>& importedPicturePaths() override;
     bool& collectPictures() override { return m_collectPictures; }
     QMap<QString, PicLibInfo>& collectedPictures() override { return m_collectedPictures; }
     bool& pasteLoading() override { return m_pasteLoading; }

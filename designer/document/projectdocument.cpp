@@ -36,9 +36,11 @@ public:
             return;
         m_pictures = m_host->projectPictures();
         m_uses = m_host->pictureUses();
+        m_imported = m_host->importedPicturePaths();
         m_collecting = m_host->collectPictures();
         m_host->projectPictures().clear();
         m_host->pictureUses().clear();
+        m_host->importedPicturePaths().clear();
         m_host->collectPictures() = false;
         m_host->pasteLoading() = false;
     }
@@ -48,6 +50,7 @@ public:
             return;
         m_host->projectPictures() = m_pictures;
         m_host->pictureUses() = m_uses;
+        m_host->importedPicturePaths() = m_imported;
         m_host->collectPictures() = m_collecting;
     }
     ProjectLibraryRead(const ProjectLibraryRead&) = delete;
@@ -70,6 +73,7 @@ private:
     ItemHost* m_host = nullptr;
     QMap<QString, PicLibInfo> m_pictures;
     QMap<QString, PictureResource> m_uses;
+    QMap<QString, QString> m_imported;
     bool m_collecting = false;
     bool m_committed = false;
 };

@@ -7,6 +7,7 @@
 #include "project/picturelibrary.h"
 #include "project/projectsettingsstream.h"
 
+#include <QFileInfo>
 #include <QSet>
 
 namespace {
@@ -59,6 +60,7 @@ void ProjectSession::resetRecords()
     m_document.resetToDefaults();
     m_pictures.clear();
     m_pictureUses.clear();
+    m_importedPicturePaths.clear();
     m_itemIds.clear();
     m_needsCompile = true;
 }
@@ -124,31 +126,39 @@ QString ProjectSession::importPictureFile(
 {
     if (error)
         *error = PictureLibrary::FileError::None;
-    // Only files inside the gallery folders are read: the stored path comes
-    // from a file of unknown origin.
-    const QString path = GalleryPaths::resolve(storedPath);
-    if (path.isEmpty() || path.startsWith(QLatin1Char(':')))
-        return QString();
-    for (auto it = m_pictures.cbegin(); it != m_pictures.cend(); ++it) {
-        if (it->sFileName == storedPath) {
-            sourceFlag = 0;
-            return it.key();
-        }
+    QString path = storedPath;
+    if (path.isEmpty()) {
+        path = kOldDefaultPicture;
+        sourceFlag = 0;
+    } else if (sourceFlag == 1) {
+        return path;
     }
+    const auto known = m_importedPicturePaths.constFind(path);
+    if (known != m_importedPicturePaths.cend()) {
+        sourceFlag = 0;
+        return known.value();
+    }
+    // Only files inside the gallery folders and the program's resources are
+    // read: the stored path comes from a file of unknown origin.
+    const QString file = GalleryPaths::resolve(path);
+    if (file.isEmpty())
+        return QString();
     PicLibInfo info;
-    const PictureLibrary::FileError failed = PictureLibrary::fromFile(path, info);
+    const PictureLibrary::FileError failed = PictureLibrary::fromFile(file, info);
     if (error)
         *error = failed;
     if (failed != PictureLibrary::FileError::None)
         return QString();
-    // The stored path is what later records of the same file name.
-    info.sFileName = storedPath;
+    // Described by the file's own name, as an import names it.
+    info.sFileName
+        = QFileInfo(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
     QString name;
     do {
         name = makeRandomName(16);
     } while (m_pictures.contains(name));
     info.sName = name;
     m_pictures.insert(name, info);
+    m_importedPicturePaths.insert(path, name);
     sourceFlag = 0;
     return name;
 }

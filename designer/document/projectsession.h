@@ -71,12 +71,19 @@ public:
     bool addPictureReference(const QString& name);
     // Gives back one use of a library picture (never below 0).
     void releasePictureReference(const QString& name);
-    // A gallery picture of an old project, named by its stored path, taken
-    // into the library once; answers its library name with `sourceFlag` 0,
-    // or an empty text for a path that names no gallery picture or a file
+    // A picture of an old project, named by its stored path, taken into the
+    // library once per path (an empty path: the default picture); answers
+    // its library name with `sourceFlag` 0, the path itself for a gallery
+    // picture (`sourceFlag` 1), or an empty text for a path that names no
+    // file inside the gallery folders or the program's resources, or a file
     // the library refuses (`error` says why).
     QString importPictureFile(
         const QString& storedPath, int& sourceFlag, PictureLibrary::FileError* error = nullptr);
+    // Each path imported so far with the library name it was given; only an
+    // open and a reset of the project empty it.
+    QMap<QString, QString>& importedPicturePaths() { return m_importedPicturePaths; }
+    // What an empty picture path of an old project stands for.
+    static inline const QString kOldDefaultPicture = QStringLiteral(":/btn/images/switch_OFF.tpx");
 
     // ---- item ids and names ----
     // One more than the largest id of the drawable top-level items.
@@ -112,6 +119,7 @@ private:
     ProjectDocument m_document { m_records };
     QMap<QString, PicLibInfo> m_pictures;
     QMap<QString, PictureResource> m_pictureUses;
+    QMap<QString, QString> m_importedPicturePaths;
     QList<int> m_itemIds;
     DesignerCatalogues m_catalogues;
     bool m_open = false;

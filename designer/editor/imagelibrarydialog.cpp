@@ -205,14 +205,11 @@ void ImageLibraryDialog::handleLibraryChanged(QTreeWidgetItem* item)
     if (!item || !item->parent())
         return;
     const QString path = item->data(0, kPathRole).toString();
-    // A category without a folder has nothing to show.
-    if (path.isEmpty())
-        return;
     if (item->parent() == externalRoot || item->parent() == extendedRoot) {
         currentCustomEntry.clear();
         item->setSelected(true);
         showBuiltInGallery(path);
-    } else if (item->parent() == customRoot) {
+    } else if (item->parent() == customRoot && !path.isEmpty()) {
         currentCustomEntry = path;
         item->setSelected(true);
         showCustomGallery(path);
@@ -271,6 +268,12 @@ void ImageLibraryDialog::showBuiltInGallery(const QString& path)
 {
     if (path == shownGallery)
         return;
+    // A category without a folder has nothing to show: the grid empties.
+    if (path.isEmpty()) {
+        shownGallery.clear();
+        resetGrid();
+        return;
+    }
     showLayout(path, path + QStringLiteral("/layout.xml"), true);
 }
 

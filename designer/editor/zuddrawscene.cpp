@@ -399,12 +399,8 @@ void ZudDrawScene::wheelEvent(QGraphicsSceneWheelEvent* event)
 
 void ZudDrawScene::retranslateLibraryPictures()
 {
-    if (m_backPictureSource == 1 && editorHost()) {
-        int source = m_backPictureSource;
-        const QString resolved = editorHost()->resolveLibraryPicture(m_backPicture, source);
-        if (!resolved.isEmpty())
-            m_backPicture = resolved;
-    }
+    if (m_backPictureSource == 1 && editorHost())
+        ItemHost::followGallery(m_backPicture, m_backPictureSource);
     // Controls inside a composite figure follow the language too: left alone
     // they would keep the other language's gallery files.
     std::function<void(QGraphicsItem*)> visit = [&visit](QGraphicsItem* item) {

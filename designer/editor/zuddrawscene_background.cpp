@@ -1,7 +1,7 @@
 #include "editor/zuddrawscene.h"
 
 #include "editor/editorhost.h"
-#include "items/gallerypaths.h"
+#include "items/itemhost.h"
 #include "project/projectsettings.h"
 
 #include <QImage>
@@ -153,8 +153,9 @@ void ZudDrawScene::drawBackground(QPainter* painter, const QRectF&)
         fill();
     } else if (m_backMode == 1) {
         if (m_backPictureSource == 1) {
-            // Gallery pictures are read from the gallery folders only.
-            const QString file = GalleryPaths::resolve(m_backPicture);
+            // Gallery pictures are read from the gallery folders only; one
+            // this installation lacks shows its stand-in.
+            const QString file = ItemHost::galleryFile(m_backPicture);
             if (!file.isEmpty()) {
                 QSvgRenderer svg(file);
                 if (svg.isValid())

@@ -4,7 +4,6 @@
 #include "base/projectstream.h"
 #include "editor/editorhost.h"
 #include "items/controlkind.h"
-#include "items/gallerypaths.h"
 #include "items/itemids.h"
 #include "items/itemstream.h"
 #include "items/qarcitem.h"
@@ -437,14 +436,7 @@ QDataStream& readSceneAlt(QDataStream& s, ZudDrawScene* scene, int v, int displa
     // file path is taken into the library when it lies in a gallery folder.
     if (v > 114) {
         if (t.m_backPictureSource == 1) {
-            int source = t.m_backPictureSource;
-            const QString resolved = editorHost()
-                ? editorHost()->resolveLibraryPicture(t.m_backPicture, source)
-                : GalleryPaths::resolve(t.m_backPicture);
-            if (!resolved.isEmpty()) {
-                t.m_backPicture = resolved;
-                t.m_backPictureSource = source;
-            }
+            ItemHost::followGallery(t.m_backPicture, t.m_backPictureSource);
         } else if (t.m_backPictureSource == 0 && editorHost()) {
             // A keyboard file's picture may have been renamed on its way in.
             t.m_backPicture = ItemHost::pastedName(t.m_backPicture);

@@ -469,15 +469,16 @@ Resolution resolvePicture(const QString& stored, int& sourceFlag, bool english)
     const bool hasFolder = stored.contains(QLatin1Char('/')) || stored.contains(QLatin1Char('\\'));
 
     if (bitmap) {
-        // The stored file itself counts only inside a gallery folder.
-        const QString file = s.word == None ? QString() : findUnder(s.word, rest);
-        if (!file.isEmpty())
-            return found(file);
+        // An old file path: the picture store's PNG of its name comes first.
         if (sourceFlag == 0) {
             const QString walked = walkStore({ "*.png" }, storedInfo.baseName(), false);
             if (!walked.isEmpty())
                 return found(walked);
         }
+        // The stored file itself counts only inside a gallery folder.
+        const QString file = s.word == None ? QString() : findUnder(s.word, rest);
+        if (!file.isEmpty())
+            return found(file);
         return fallback(Outcome::Missing);
     }
 
@@ -516,10 +517,14 @@ Resolution resolvePicture(const QString& stored, int& sourceFlag, bool english)
         const QString file = findUnder(s.word, rest);
         if (!file.isEmpty())
             return found(file);
-        return fallback(sourceFlag == 0 ? Outcome::Missing : Outcome::DefaultSwitch);
     }
-    if (hasFolder)
-        return fallback(sourceFlag == 0 ? Outcome::Missing : Outcome::DefaultSwitch);
+    // An old file path stays as it is: only the import reads it, and only
+    // inside the galleries. What other flags name is drawn, so it never
+    // leaves them.
+    if (sourceFlag == 0)
+        return { stored, Outcome::Unchanged };
+    if (s.word != None || hasFolder)
+        return fallback(Outcome::DefaultSwitch);
     if (sourceFlag == 1)
         return fallback(Outcome::DefaultSwitch);
     return { stored, Outcome::Unchanged };

@@ -26,6 +26,12 @@ inline const QString kDefaultSwitchPicture = QStringLiteral(":/btn/images/switch
 inline const QString kMissingPicture
     = QStringLiteral(":/standardtool/images/standardtool/LossImage.jpg");
 
+// Whether a resolved picture is one of the two stand-ins.
+inline bool isStandIn(const QString& file)
+{
+    return file == kDefaultSwitchPicture || file == kMissingPicture;
+}
+
 // Larger files are no picture a panel could show.
 constexpr qint64 kMaxPictureBytes = 64 * 1024 * 1024;
 
@@ -55,7 +61,8 @@ QString toChinese(const QString& path);
 // What a stored picture text became.
 enum class Outcome {
     Found, // `file` is a file under a gallery, custom or "Picture" folder
-    Unchanged, // `file` is the text as stored (resources, library names)
+    Unchanged, // `file` is the text as stored (resources, library names, old
+               // file paths of flag 0 outside the galleries)
     DefaultSwitch, // not found: the default switch picture stands in
     Missing, // not found: the missing-picture image stands in
 };
@@ -70,7 +77,9 @@ struct Resolution
 // name or old file path, other values as the caller keeps them) to the file
 // this installation provides in the interface language. Every file is
 // accepted only as a regular file below the gallery folders, the custom
-// galleries or "Picture", within the size limit; `sourceFlag` may become 0.
+// galleries or "Picture", within the size limit; a text of flag 0 found
+// nowhere there comes back as it is (only the old-file import takes it, and
+// it reads nothing outside them). `sourceFlag` may become 0.
 Resolution resolvePicture(const QString& stored, int& sourceFlag, bool english);
 
 // The absolute folder of a gallery word ("Extern", "externadd_En",

@@ -1,5 +1,6 @@
 #include "items/itemhost.h"
 
+#include "base/uilanguage.h"
 #include "items/gallerypaths.h"
 
 namespace {
@@ -19,23 +20,60 @@ void ItemHost::install(ItemHost* host)
     installed = host;
 }
 
+namespace {
+
+QString resolved(const QString& stored, int& flag)
+{
+    if (ItemHost* host = ItemHost::current())
+        return host->resolveLibraryPicture(stored, flag);
+    return GalleryPaths::resolvePicture(stored, flag, bEnglishUi != 0).file;
+}
+
+// A stand-in that took the place of a stored text.
+bool standsIn(const QString& file, const QString& stored)
+{
+    return file != stored && GalleryPaths::isStandIn(file);
+}
+
+} // namespace
+
+QString ItemHost::galleryFile(const QString& stored)
+{
+    int flag = 1;
+    return resolved(stored, flag);
+}
+
+void ItemHost::followGallery(QString& stored, int& source)
+{
+    int flag = source;
+    const QString file = resolved(stored, flag);
+    if (file.isEmpty() || standsIn(file, stored))
+        return;
+    stored = file;
+    source = flag;
+}
+
 void ItemHost::takeOldPicture(QString& picture, int& source)
 {
-    ItemHost* host = current();
     int flag = source;
-    const QString file
-        = host ? host->resolveLibraryPicture(picture, flag) : GalleryPaths::resolve(picture);
-    if (file.isEmpty())
-        return;
+    const QString file = resolved(picture, flag);
+    const bool standIn = standsIn(file, picture);
     if (file.contains(QLatin1String("Picture/")))
         flag = 0;
+    if (flag != 0) {
+        source = flag;
+        if (!standIn)
+            picture = file;
+        return;
+    }
     // A built-in picture stays one.
-    if (flag != 0 || file.startsWith(QLatin1Char(':'))) {
-        source = flag == 0 ? 1 : flag;
+    if (file.startsWith(QLatin1Char(':')) && !standIn) {
+        source = 1;
         picture = file;
         return;
     }
-    const QString name = host ? host->importPictureFile(picture, flag) : QString();
+    ItemHost* host = current();
+    const QString name = host ? host->importPictureFile(file, flag) : QString();
     if (name.isEmpty())
         return;
     source = 0;

@@ -24,19 +24,36 @@ public:
     virtual QMap<QString, PictureResource>& pictureUses() = 0;
     // Adds one use of a library picture; false for an empty or unknown name.
     virtual bool addPictureReference(const QString& name) = 0;
-    // The file of a stored gallery picture in this installation, or an empty
-    // text when it names no file inside a gallery folder.
+    // What a stored picture text stands for in this installation and
+    // interface language (GalleryPaths::resolvePicture): a file inside the
+    // gallery folders, the text itself (resources, library names), or a
+    // stand-in for a picture this installation lacks. `sourceFlag` may
+    // become 0.
     virtual QString resolveLibraryPicture(const QString& storedPath, int& sourceFlag) const = 0;
     // Takes a picture file that a project of an old version names by path
-    // into the project picture library, once per stored path, and answers
-    // its library name with `sourceFlag` 0. A path that names no picture
-    // file inside a gallery folder answers an empty text.
+    // into the project picture library, once per path, and answers its
+    // library name with `sourceFlag` 0; an empty path is the default
+    // picture. A path that names no picture file inside a gallery folder or
+    // the program's resources answers an empty text.
     virtual QString importPictureFile(const QString& storedPath, int& sourceFlag) = 0;
+    // Each old picture path imported so far with its library name.
+    virtual QMap<QString, QString>& importedPicturePaths() = 0;
+    // The file that a gallery picture (source 1) shows: the stand-in when
+    // this installation lacks it.
+    static QString galleryFile(const QString& stored);
+    // A stored gallery picture text brought to this installation and
+    // interface language (a project read, a language switch). A stand-in
+    // does not replace the text: a save keeps it for a machine that has the
+    // file, and the control shows the stand-in meanwhile.
+    static void followGallery(QString& stored, int& source);
     // The picture of a record of an old version, named by its file path: a
-    // file of the project picture gallery ("Picture/") is taken into the
-    // project's library with one use counted, another gallery file stays a
-    // gallery picture, a path that names no gallery file stays as stored.
-    // Asks the installed host; without one no file is imported.
+    // file of the project picture gallery ("Picture/") or any other with
+    // source 0 is taken into the project's library with one use counted (an
+    // empty path as the default picture; a bitmap or a "Picture/" file this
+    // installation lacks as the missing-picture image; another path that
+    // names no file inside the galleries stays as stored); a gallery file
+    // stays a gallery picture. Asks the installed host; without one no file
+    // is imported.
     static void takeOldPicture(QString& picture, int& source);
     // The record of a library picture as items draw it (an empty record for
     // a name the project does not know, or without a host).

@@ -31,12 +31,18 @@ static QSvgRenderer* svgRenderer(const QString& name, int& kind, QString* resolv
     std::unique_ptr<QSvgRenderer> renderer;
     if (kind == 1 || kind == 2) {
         ItemHost* host = ItemHost::current();
+        int flag = kind;
         const QString file
-            = host ? host->resolveLibraryPicture(name, kind) : GalleryPaths::resolve(name);
+            = host ? host->resolveLibraryPicture(name, flag) : GalleryPaths::resolve(name);
         if (file.isEmpty())
             return nullptr;
         renderer = std::make_unique<QSvgRenderer>(file);
-        *resolvedName = file;
+        // A stand-in is drawn, but the stored name stays so that a save
+        // keeps it for a machine that has the file.
+        const bool standIn = file != name && GalleryPaths::isStandIn(file);
+        *resolvedName = standIn ? name : file;
+        if (!standIn)
+            kind = flag;
     } else if (kind == 0) {
         ItemHost* host = ItemHost::current();
         const QString library = ItemHost::pastedName(name);

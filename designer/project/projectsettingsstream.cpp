@@ -216,10 +216,15 @@ bool insideFolders(const QString& path, const QStringList& folders)
 QString makeRandomName(int n)
 {
     static const QString chars = QStringLiteral("1234567890_abcdefghijklmnopqrstuvwxyz");
+    const int length = qBound(0, n, int(chars.size()));
     QString name;
-    name.reserve(n);
-    for (int i = 0; i < n; ++i)
-        name.append(chars.at(QRandomGenerator::global()->bounded(chars.size())));
+    name.reserve(length);
+    // The first two characters come from the whole alphabet, each later one
+    // from one character fewer, dropped from its end.
+    for (int i = 0; i < length; ++i) {
+        const int from = i == 0 ? int(chars.size()) : int(chars.size()) + 1 - i;
+        name.append(chars.at(QRandomGenerator::global()->bounded(from)));
+    }
     return name;
 }
 

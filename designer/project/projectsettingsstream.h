@@ -36,5 +36,7 @@ QString importStartPicture(
 // used (no suffix, GIF, unreadable or undecodable).
 struct PicLibInfo;
 bool loadPictureFile(const QString& path, PicLibInfo& picture);
-// A text of n characters from "1234567890_abcdefghijklmnopqrstuvwxyz".
+// A text of n characters (at most 37) from
+// "1234567890_abcdefghijklmnopqrstuvwxyz", the k-th (k > 1) from its first
+// 39 - k; callers keep their own names unique.
 QString makeRandomName(int n);

@@ -1,8 +1,6 @@
 #include "controls/common/controlpicture.h"
 
-#include "base/uilanguage.h"
 #include "controls/common/picturechild.h"
-#include "items/gallerypaths.h"
 #include "items/itemhost.h"
 #include "items/qitemgroup.h"
 #include "items/qpixmapitem.h"
@@ -34,28 +32,7 @@ QString galleryFile(const QString& stored)
 {
     if (stored.startsWith(QLatin1Char(':')))
         return stored;
-    if (ItemHost* host = ItemHost::current()) {
-        int source = 1;
-        return host->resolveLibraryPicture(stored, source);
-    }
-    return GalleryPaths::resolve(stored);
-}
-
-QString shownGalleryFile(const QString& stored)
-{
-    int source = 1;
-    return GalleryPaths::resolvePicture(stored, source, bEnglishUi != 0).file;
-}
-
-QString translatedGalleryFile(const QString& stored)
-{
-    int source = 1;
-    const GalleryPaths::Resolution r
-        = GalleryPaths::resolvePicture(stored, source, bEnglishUi != 0);
-    return r.outcome == GalleryPaths::Outcome::Found
-            || r.outcome == GalleryPaths::Outcome::Unchanged
-        ? r.file
-        : QString();
+    return ItemHost::galleryFile(stored);
 }
 
 QGraphicsItem* make(const ControlPicture& picture, const QSizeF& size, int alpha,
@@ -85,25 +62,16 @@ QGraphicsItem* make(const ControlPicture& picture, const QSizeF& size, int alpha
         return item;
     }
     if (picture.source == 1) {
-        // A path outside the galleries is never opened.
-        const QString file = shownGalleryFile(picture.name);
+        // A picture this installation lacks gives its stand-in.
+        const QString file = galleryFile(picture.name);
         if (file.isEmpty()) {
             *result = Made::Missing;
             return nullptr;
         }
-        auto* svg = new QGraphicsSvgItem(file);
-        if (svg->renderer()->isValid()) {
-            PictureChild::fitTo(svg, size);
-            return svg;
-        }
-        delete svg;
-        // Built-in stand-ins may be bitmaps.
-        const QPixmap pixmap(file);
-        if (pixmap.isNull()) {
+        QGraphicsItem* made = PictureChild::fromFile(file, size);
+        if (!made)
             *result = Made::Unreadable;
-            return nullptr;
-        }
-        return new QPixmapItem(pixmap, size.toSize());
+        return made;
     }
     auto* rect = new QRectItem(QRectF(QPointF(0, 0), size), nullptr);
     rect->setAlpha(alpha);

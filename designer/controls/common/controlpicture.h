@@ -34,25 +34,17 @@ bool readControlPicture(QDataStream& stream, ControlPicture& picture);
 namespace ControlPictures {
 
 // The file of a gallery picture text in this installation and interface
-// language, as a project read resolves it (a file this installation lacks
-// is reported there); resources come back as they are, anything outside the
-// gallery folders or missing as an empty text.
+// language; resources come back as they are, a picture the installation
+// lacks as its stand-in.
 QString galleryFile(const QString& stored);
-// The file a gallery picture text is shown and compiled from: one this
-// installation lacks (a project moved from another machine), or a path
-// outside the galleries, shows the default switch picture.
-QString shownGalleryFile(const QString& stored);
-// The file of the interface language's gallery after a language change;
-// empty when it has none (a stand-in never replaces the stored text).
-QString translatedGalleryFile(const QString& stored);
 
 // What a picture child became.
 enum class Made { Ok, Missing, Unreadable };
 
 // A new picture child of `size` for the picture: a project picture, a
 // gallery SVG or a rectangle (alpha, colour). Null with Missing when the
-// project lacks the picture, with Unreadable when its bytes draw nothing.
-// A gallery file this installation lacks shows the default switch picture.
+// project lacks the picture (a gallery picture this installation lacks
+// gives its stand-in), with Unreadable when its bytes draw nothing.
 QGraphicsItem* make(const ControlPicture& picture, const QSizeF& size, int alpha,
     const QColor& colour, Made* result);
 

@@ -4,11 +4,13 @@
 #include "items/itemhost.h"
 #include "items/itemids.h"
 #include "items/qitemgroup.h"
+#include "items/qpixmapitem.h"
 #include "items/qrectitem.h"
 
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGraphicsSvgItem>
+#include <QPixmap>
 #include <QSvgRenderer>
 #include <memory>
 
@@ -31,6 +33,20 @@ PicLibInfo libraryPicture(const QString& name)
     if (host->pictureUses().contains(name))
         return host->pictureUses().value(name).info;
     return host->projectPictures().value(name);
+}
+
+QGraphicsItem* fromFile(const QString& file, const QSizeF& size)
+{
+    auto* svg = new QGraphicsSvgItem(file);
+    if (svg->renderer()->isValid()) {
+        fitTo(svg, size);
+        return svg;
+    }
+    delete svg;
+    const QPixmap pixmap(file);
+    if (pixmap.isNull())
+        return nullptr;
+    return new QPixmapItem(pixmap, size.toSize());
 }
 
 QGraphicsSvgItem* svgFromBytes(const QByteArray& data, const QSizeF& size)

@@ -18,6 +18,9 @@ PicLibInfo libraryPicture(const QString& name);
 // The file of a stored gallery picture text: a regular file inside the
 // gallery folders (or a program resource) under the size limit; else empty.
 QString galleryFile(const QString& stored);
+// The picture of a gallery file or resource at `size`: SVG, else a bitmap
+// (the missing-picture stand-in is one); none when it draws nothing.
+QGraphicsItem* fromFile(const QString& file, const QSizeF& size);
 // An SVG picture drawn from picture bytes at `size`; none when the bytes are
 // no SVG.
 QGraphicsSvgItem* svgFromBytes(const QByteArray& data, const QSizeF& size);

@@ -2,7 +2,6 @@
 
 #include "controls/common/picturechild.h"
 #include "items/controlrecord.h"
-#include "items/gallerypaths.h"
 #include "items/groupcopy.h"
 #include "items/itemhost.h"
 #include "items/qpixmapitem.h"
@@ -21,15 +20,6 @@ const QString StatedControl::kOnPicture = QStringLiteral(":/btn/images/switch_ON
 
 namespace {
 
-QString galleryFile(const QString& stored)
-{
-    if (ItemHost* host = ItemHost::current()) {
-        int source = 1;
-        return host->resolveLibraryPicture(stored, source);
-    }
-    return GalleryPaths::resolve(stored);
-}
-
 using PictureChild::fitTo;
 using PictureChild::libraryPicture;
 using PictureChild::missingFrame;
@@ -42,7 +32,7 @@ void StatedControl::createDefaultAppearance(const QString& picture, const QStrin
     back->setBackColor(QColor(192, 192, 192, 255));
     back->setLineType(0);
     back->setAlpha(0);
-    auto* svg = new QGraphicsSvgItem(galleryFile(picture));
+    auto* svg = new QGraphicsSvgItem(ItemHost::galleryFile(picture));
     fitTo(svg, QSizeF(100, 100));
     setSvgPicture(picture, 1);
     auto* label = new QSimpleTextItem(QRectF(0, 0, 100, 100), text, nullptr);
@@ -95,19 +85,16 @@ void StatedControl::SetPicture(const QString& name, int source, int alpha, const
             made = pixmapItem;
         }
     } else if (source == 1) {
-        const QString file = galleryFile(name);
+        // A picture this installation lacks shows its stand-in.
+        const QString file = ItemHost::galleryFile(name);
         if (file.isEmpty()) {
-            // A path outside the gallery folders is never opened.
             made = missingFrame(r, alpha);
         } else {
-            auto* svg = new QGraphicsSvgItem(file);
-            if (!svg->renderer() || !svg->renderer()->isValid()) {
-                delete svg;
+            made = PictureChild::fromFile(file, r.size());
+            if (!made)
                 return;
-            }
-            fitTo(svg, r.size());
-            setSvgPicture(name, 1);
-            made = svg;
+            if (made->type() == ItemIds::SvgType)
+                setSvgPicture(name, 1);
         }
     } else {
         auto* plain = new QRectItem(QRectF(0.5, 0.5, r.width() - 1, r.height() - 1), nullptr);
@@ -197,11 +184,8 @@ QStringList StatedControl::variableReferences() const
 void StatedControl::retranslatePictures()
 {
     for (StatePicture& p : statePictures) {
-        if (p.source != 1)
-            continue;
-        const QString file = galleryFile(p.pictureName);
-        if (!file.isEmpty())
-            p.pictureName = file;
+        if (p.source == 1)
+            ItemHost::followGallery(p.pictureName, p.source);
     }
 }
 
@@ -213,7 +197,7 @@ void StatedControl::resizeLanguageTexts(int states, int languages)
 bool StatedControl::pictureMissing(const StatePicture& picture)
 {
     if (picture.source == 1)
-        return galleryFile(picture.pictureName).isEmpty();
+        return ItemHost::galleryFile(picture.pictureName).isEmpty();
     if (picture.source == 0 || picture.source == 2)
         return ItemHost::current() && libraryPicture(picture.pictureName).sType.isEmpty();
     return false;
@@ -238,11 +222,7 @@ void StatedControl::resolveStoredPicture(StatePicture& picture, bool byPath)
     if (byPath) {
         ItemHost::takeOldPicture(picture.pictureName, picture.source);
     } else if (picture.source == 1) {
-        const QString file = galleryFile(picture.pictureName);
-        // A path that names no gallery file stays as stored and shows as
-        // missing; the compile reports it.
-        if (!file.isEmpty())
-            picture.pictureName = file;
+        ItemHost::followGallery(picture.pictureName, picture.source);
     } else if (picture.source == 0) {
         picture.pictureName = ItemHost::pastedName(picture.pictureName);
         if (host && !host->pasteLoading())

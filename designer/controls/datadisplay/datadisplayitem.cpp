@@ -5,7 +5,6 @@
 #include "base/uilanguage.h"
 #include "controls/common/macrosource.h"
 #include "controls/common/picturechild.h"
-#include "items/gallerypaths.h"
 #include "items/groupcopy.h"
 #include "items/itemhandle.h"
 #include "items/itemhost.h"
@@ -350,23 +349,17 @@ void DataDisplayItem::SetPicture(const QString& name, int source, int alpha, con
         m_pictureChild = holder;
     }
     const QRectF r = m_pictureChild->sceneBoundingRect();
-    ItemHost* host = ItemHost::current();
     QGraphicsItem* made = nullptr;
     bool missing = false;
     if (source == 1) {
-        int flag = 1;
-        // Only a file inside a gallery folder is ever opened.
-        const QString file
-            = host ? host->resolveLibraryPicture(name, flag) : GalleryPaths::resolve(name);
-        auto* svg = file.isEmpty() ? nullptr : new QGraphicsSvgItem(file);
-        if (!svg || !svg->renderer()->isValid()) {
-            delete svg;
+        // Only a file inside a gallery folder is ever opened; one this
+        // installation lacks shows its stand-in.
+        const QString file = ItemHost::galleryFile(name);
+        made = file.isEmpty() ? nullptr : PictureChild::fromFile(file, r.size());
+        if (!made)
             missing = true;
-        } else {
-            fitTo(svg, r.size());
+        else if (made->type() == ItemIds::SvgType)
             setSvgPicture(name, 1);
-            made = svg;
-        }
     } else {
         const PicLibInfo info = PictureChild::libraryPicture(name);
         const QString type = info.sType.toUpper();
@@ -399,13 +392,8 @@ void DataDisplayItem::SetPicture(const QString& name, int source, int alpha, con
 
 void DataDisplayItem::updatePicturePaths()
 {
-    ItemHost* host = ItemHost::current();
-    if (nPictureSource != 1 || !host)
-        return;
-    int flag = nPictureSource;
-    const QString resolved = host->resolveLibraryPicture(currentHead().sPicture, flag);
-    if (!resolved.isEmpty())
-        currentHead().sPicture = resolved;
+    if (nPictureSource == 1 && ItemHost::current())
+        ItemHost::followGallery(currentHead().sPicture, nPictureSource);
 }
 
 QList<AddrInfo> DataDisplayItem::addressRecords()

@@ -4,7 +4,6 @@
 #include "controls/common/picturechild.h"
 #include "controls/datadisplay/datatypes.h"
 #include "items/controlrecord.h"
-#include "items/gallerypaths.h"
 #include "items/itemhandle.h"
 #include "items/itemhost.h"
 
@@ -90,14 +89,11 @@ bool DataDisplayItem::pictureMissing()
     const QString& name = currentHead().sPicture;
     if (name.isEmpty())
         return false;
-    ItemHost* host = ItemHost::current();
-    if (nPictureSource == 1) {
-        int flag = 1;
-        return (host ? host->resolveLibraryPicture(name, flag) : GalleryPaths::resolve(name))
-            .isEmpty();
-    }
+    // A gallery picture this installation lacks compiles as its stand-in.
+    if (nPictureSource == 1)
+        return ItemHost::galleryFile(name).isEmpty();
     if (nPictureSource == 0 || nPictureSource == 2)
-        return host && PictureChild::libraryPicture(name).sType.isEmpty();
+        return ItemHost::current() && PictureChild::libraryPicture(name).sType.isEmpty();
     return false;
 }
 

@@ -319,11 +319,7 @@ void DataDisplayItem::resolvePictureOnLoad(int version, QString& picture)
         return;
     }
     if (nPictureSource == 1 && host) {
-        int flag = 1;
-        const QString resolved = host->resolveLibraryPicture(picture, flag);
-        // A path that names no gallery file stays as stored and shows as missing.
-        if (!resolved.isEmpty())
-            picture = resolved;
+        ItemHost::followGallery(picture, nPictureSource);
     } else if (nPictureSource == 0) {
         picture = ItemHost::pastedName(picture);
         if (host && !host->pasteLoading())

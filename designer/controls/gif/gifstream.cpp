@@ -2,6 +2,7 @@
 #include "controls/gif/gifitem.h"
 
 #include "base/projectstream.h"
+#include "items/gallerypaths.h"
 #include "items/itemhost.h"
 #include "items/streamguard.h"
 
@@ -36,8 +37,15 @@ void QStaticPictureItem::load(QDataStream& s)
         pictureName = ItemHost::pastedName(pictureName);
         return;
     }
-    // An old file names the GIF by path: it joins the project's library.
+    // An old file names the GIF by path: it joins the project's library. No
+    // path, or a file this installation lacks, has no GIF to stand in for it.
     int source = 0;
+    if (ItemHost* host = ItemHost::current(); pictureName.isEmpty()
+        || (host && GalleryPaths::isStandIn(host->resolveLibraryPicture(pictureName, source)))) {
+        pictureName.clear();
+        return;
+    }
+    source = 0;
     ItemHost::takeOldPicture(pictureName, source);
     if (source != 0 || ItemHost::libraryPicture(pictureName).sType.isEmpty()) {
         // Nothing the library could take: the display shows no GIF.

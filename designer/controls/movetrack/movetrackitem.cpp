@@ -75,7 +75,7 @@ bool MoveTrackItem::pictureFound() const
     if (p.source == 0 || p.source == 2)
         return !PictureChild::libraryPicture(p.name).sType.isEmpty();
     if (p.source == 1)
-        return !ControlPictures::shownGalleryFile(p.name).isEmpty();
+        return !ControlPictures::galleryFile(p.name).isEmpty();
     return true;
 }
 
@@ -108,11 +108,8 @@ void MoveTrackItem::SetPicture(const QString& name, int source, int alpha, const
 
 void MoveTrackItem::updatePicturePath()
 {
-    if (attr.picture.source != 1)
-        return;
-    const QString file = ControlPictures::translatedGalleryFile(attr.picture.name);
-    if (!file.isEmpty())
-        attr.picture.name = file;
+    if (attr.picture.source == 1)
+        ItemHost::followGallery(attr.picture.name, attr.picture.source);
 }
 
 void MoveTrackItem::buildDefaultChildren()

@@ -47,11 +47,7 @@ void MoveTrackItem::load(QDataStream& s)
         if (host && !host->pasteLoading())
             host->addPictureReference(p.name);
     } else if (p.source == 1) {
-        const QString file = ControlPictures::galleryFile(p.name);
-        // A name that resolves nowhere stays as stored, so that a save keeps
-        // it; the track shows the default switch picture.
-        if (!file.isEmpty())
-            p.name = file;
+        ItemHost::followGallery(p.name, p.source);
     }
     m_pictureChild = pictureItem();
     if (m_pictureChild && m_pictureChild->type() == ItemIds::SvgType && svgPictureKind() == 1

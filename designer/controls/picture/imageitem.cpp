@@ -1,7 +1,6 @@
 #include "controls/picture/imageitem.h"
 
 #include "base/uilanguage.h"
-#include "items/gallerypaths.h"
 #include "items/groupcopy.h"
 #include "items/itemhost.h"
 #include "items/qpixmapitem.h"
@@ -13,19 +12,12 @@
 
 namespace {
 
-GalleryPaths::Resolution galleryPicture(const QString& stored)
-{
-    int source = 1;
-    return GalleryPaths::resolvePicture(stored, source, bEnglishUi != 0);
-}
-
 // The file a gallery picture shows here. One this installation lacks (a
-// project moved from another machine) shows and compiles as the default
-// switch picture; the stored text stays, so a save keeps it for a machine
-// that has the file. Reading the project reported it once.
+// project moved from another machine) shows and compiles as its stand-in;
+// the stored text stays, so a save keeps it for a machine that has the file.
 QString galleryFile(const QString& stored)
 {
-    return galleryPicture(stored).file;
+    return ItemHost::galleryFile(stored);
 }
 
 void fitTo(QGraphicsItem* item, const QSizeF& size)
@@ -179,12 +171,8 @@ void ImageItem::replacePictureChild(QGraphicsItem* made, const QRectF& target)
 void ImageItem::updateLibraryPictures()
 {
     for (PictureState& s : states) {
-        if (s.source != 1)
-            continue;
-        // The other language's file; a stand-in never replaces the text.
-        const GalleryPaths::Resolution r = galleryPicture(s.picture);
-        if (r.outcome == GalleryPaths::Outcome::Found)
-            s.picture = r.file;
+        if (s.source == 1)
+            ItemHost::followGallery(s.picture, s.source);
     }
 }
 

@@ -510,7 +510,9 @@ void QImageShowDlg::showStatePreview(int i)
     auto made = std::make_unique<ImageItem>();
     QGraphicsItem* picture = nullptr;
     if (state.source == 1) {
-        const QString file = GalleryPaths::resolve(state.picture);
+        // As the control shows it: a picture this installation lacks shows
+        // its stand-in.
+        const QString file = ItemHost::galleryFile(state.picture);
         auto* svg = file.isEmpty() ? new QGraphicsSvgItem : new QGraphicsSvgItem(file);
         fitTo(svg, kPreview);
         made->setSvgPicture(state.picture, 1);

@@ -2,7 +2,6 @@
 #include "controls/picture/imageitem.h"
 
 #include "base/projectstream.h"
-#include "items/gallerypaths.h"
 #include "items/itemhost.h"
 #include "items/streamguard.h"
 
@@ -64,13 +63,7 @@ void ImageItem::load(QDataStream& s)
             ItemHost::takeOldPicture(p.picture, source);
             p.source = source;
         } else if (p.source == 1) {
-            int source = 1;
-            const QString file = host ? host->resolveLibraryPicture(p.picture, source)
-                                      : GalleryPaths::resolve(p.picture);
-            // A path that names no gallery file here stays as stored, so a
-            // save keeps it; the display shows the default switch picture.
-            if (!file.isEmpty())
-                p.picture = file;
+            ItemHost::followGallery(p.picture, p.source);
         } else if (p.source == 0) {
             p.picture = ItemHost::pastedName(p.picture);
             if (host && !host->pasteLoading())

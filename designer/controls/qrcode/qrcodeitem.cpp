@@ -4,6 +4,7 @@
 #include "base/uilanguage.h"
 #include "controls/common/picturechild.h"
 #include "items/groupcopy.h"
+#include "items/itemhost.h"
 #include "items/qrectitem.h"
 
 #include <QGraphicsSvgItem>
@@ -119,11 +120,8 @@ void QRcodeItem::SetPicture(const QString& name, int source, int alpha, const QC
 
 void QRcodeItem::updatePicturePath()
 {
-    if (shownPicture.source != 1)
-        return;
-    const QString file = ControlPictures::translatedGalleryFile(shownPicture.name);
-    if (!file.isEmpty())
-        shownPicture.name = file;
+    if (shownPicture.source == 1)
+        ItemHost::followGallery(shownPicture.name, shownPicture.source);
 }
 
 void QRcodeItem::buildDefaultChildren()

@@ -42,11 +42,8 @@ void QRcodeItem::load(QDataStream& s)
         return;
     // A gallery picture follows this installation; anything else stays as
     // stored (a path outside the galleries is never opened).
-    if (read.picture.source == 1) {
-        const QString file = ControlPictures::galleryFile(read.picture.name);
-        if (!file.isEmpty())
-            read.picture.name = file;
-    }
+    if (read.picture.source == 1)
+        ItemHost::followGallery(read.picture.name, read.picture.source);
     // The panel reads at most 255 characters; a larger length is no text.
     read.charLength = qBound(0, read.charLength, kMaxLength);
     setAttributes(read);

@@ -37,7 +37,8 @@ QString galleryFile(const QString& stored)
 QGraphicsItem* pictureOf(const QString& stored, int kind, const QSizeF& size)
 {
     if (kind == 1) {
-        const QString file = galleryFile(stored);
+        // A picture this installation lacks shows its stand-in.
+        const QString file = ItemHost::galleryFile(stored);
         if (file.isEmpty())
             return nullptr;
         auto renderer = std::make_unique<QSvgRenderer>(file);
@@ -132,6 +133,9 @@ void SchedulerItem::SetPicture(const QString& name, int kind, int alpha, const Q
     QGraphicsItem* made = nullptr;
     if (kind == 0 || kind == 1 || kind == 2) {
         made = pictureOf(name, kind, place.size());
+        // A drawn SVG is rebuilt from its name when the item is read again.
+        if (made && made->type() == ItemIds::SvgType)
+            setSvgPicture(name, kind);
         // The entry stays as stored: the file may come back. The frame
         // covers the place itself, not half a unit inside it, so that showing
         // it again (every open and language change) keeps the place.
@@ -263,8 +267,7 @@ void SchedulerItem::updateLibraryPictures()
 {
     for (SchedulePicture& p : statePictures)
         if (p.nPictureKind == 1)
-            p.sPicture = bEnglishUi ? GalleryPaths::toEnglish(p.sPicture)
-                                    : GalleryPaths::toChinese(p.sPicture);
+            ItemHost::followGallery(p.sPicture, p.nPictureKind);
 }
 
 QGraphicsItem* SchedulerItem::Clone()

@@ -89,6 +89,8 @@ void SchedulerItem::load(QDataStream& s)
             int source = p.nPictureKind;
             ItemHost::takeOldPicture(p.sPicture, source);
             p.nPictureKind = source;
+        } else if (p.nPictureKind == 1) {
+            ItemHost::followGallery(p.sPicture, p.nPictureKind);
         }
         s >> p.nPictureSpare >> p.nAlpha;
         if (!StreamGuard::readColor(s, p.fillColor))

@@ -155,12 +155,8 @@ QVector<ItemAddressEntry> WheelViewItem::addressList()
 
 void WheelViewItem::updatePicturePath()
 {
-    ItemHost* host = ItemHost::current();
-    if (m_wheelview.nHighPicType != 1 || !host)
-        return;
-    int source = m_wheelview.nHighPicType;
-    m_wheelview.sHighPicPath = host->resolveLibraryPicture(m_wheelview.sHighPicPath, source);
-    m_wheelview.nHighPicType = source;
+    if (m_wheelview.nHighPicType == 1 && ItemHost::current())
+        ItemHost::followGallery(m_wheelview.sHighPicPath, m_wheelview.nHighPicType);
 }
 
 int WheelViewItem::fitFontSize(int size)

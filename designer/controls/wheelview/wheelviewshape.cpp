@@ -3,6 +3,7 @@
 
 #include "controls/common/picturechild.h"
 #include "items/itemhandle.h"
+#include "items/itemhost.h"
 #include "items/itemids.h"
 #include "items/qpixmapitem.h"
 #include "items/qrectitem.h"
@@ -30,8 +31,9 @@ QGraphicsItem* highlightPicture(WheelViewItem& item, const QSizeF& size)
     const WheelViewAttr& a = item.m_wheelview;
     const int type = a.nHighPicType == 2 ? 0 : a.nHighPicType;
     if (type == 1) {
-        // A gallery path resolved by the reader: only an existing file is read.
-        QFile file(a.sHighPicPath);
+        // Only a file inside the gallery folders is read; one this
+        // installation lacks shows its stand-in.
+        QFile file(ItemHost::galleryFile(a.sHighPicPath));
         if (a.sHighPicPath.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > (16 << 20))
             return nullptr;
         QGraphicsSvgItem* svg = PictureChild::svgFromBytes(file.readAll(), size);

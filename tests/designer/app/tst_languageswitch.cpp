@@ -383,7 +383,7 @@ void TestLanguageSwitch::libraryPicturePass()
     auto* onKeyboard = new SwitchProbe;
     keyboard->addItem(onKeyboard);
     // A gallery background that names no file: the pass looks it up and
-    // warns; the stored text stays for the save.
+    // reports nothing; the stored text stays for the save.
     keyboard->m_backPictureSource = 1;
     keyboard->m_backPicture = QStringLiteral("Extern/none/gone.svg");
 
@@ -392,10 +392,8 @@ void TestLanguageSwitch::libraryPicturePass()
         (QSet<QGraphicsItem*> { top, nested, onKeyboard }));
     QCOMPARE(retranslated.size(), 3);
     QCOMPARE(keyboard->m_backPicture, QStringLiteral("Extern/none/gone.svg"));
-    bool warned = false;
     for (int row = 0; row < w.messages().rowCount(); ++row)
-        warned = warned || w.messages().rowText(row).endsWith("Extern/none/gone.svg");
-    QVERIFY(warned);
+        QVERIFY(!w.messages().rowText(row).contains("gone.svg"));
 }
 
 QTEST_MAIN(TestLanguageSwitch)

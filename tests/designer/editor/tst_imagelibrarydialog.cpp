@@ -249,13 +249,20 @@ void TestImageLibraryDialog::pickAndCancel()
 void TestImageLibraryDialog::categoryWithoutFolder()
 {
     ImageLibraryDialog dialog;
+    // Before any gallery was shown it changes nothing.
+    dialog.handleLibraryChanged(dialog.externalRoot->child(1));
+    QVERIFY(dialog.shownGallery.isEmpty());
     dialog.handleLibraryChanged(dialog.externalRoot->child(0));
-    QCOMPARE(dialog.pictureScene.items().size(), 2);
-    dialog.handleLibraryChanged(dialog.externalRoot->child(1)); // no folder: nothing is read
-    QCOMPARE(dialog.shownGallery, prog("extern_En/Push button"));
     QCOMPARE(dialog.pictureScene.items().size(), 2);
     dialog.handleLibraryChanged(dialog.externalRoot); // a root shows nothing
     QCOMPARE(dialog.shownGallery, prog("extern_En/Push button"));
+    // Afterwards it empties the grid: nothing of the other category is picked.
+    dialog.handleLibraryChanged(dialog.externalRoot->child(1));
+    QVERIFY(dialog.shownGallery.isEmpty());
+    QVERIFY(dialog.pictureScene.items().isEmpty());
+    QVERIFY(dialog.externalRoot->child(1)->isSelected());
+    dialog.accept();
+    QVERIFY(dialog.selectedPath.isEmpty());
 }
 
 void TestImageLibraryDialog::changeColour()

@@ -133,8 +133,8 @@ private slots:
     void onlyTickedKeyboardsPicturesEnter_data();
     void onlyTickedKeyboardsPicturesEnter();
     void clashingPictureIsRenamed();
-    void outsidePicturesAreMissingAndReported_data();
-    void outsidePicturesAreMissingAndReported();
+    void outsidePicturesAreNeverRead_data();
+    void outsidePicturesAreNeverRead();
     void scriptsKeptOnlyWhenConfirmedAndBuilt();
     void roundTripIntoAnotherProject();
 
@@ -893,14 +893,14 @@ void TestKeyboardImport::clashingPictureIsRenamed()
     QCOMPARE(w()->session().pictures().value(added->m_backPicture).data, theirs.data);
 }
 
-void TestKeyboardImport::outsidePicturesAreMissingAndReported_data()
+void TestKeyboardImport::outsidePicturesAreNeverRead_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::newRow("absolute path") << QStringLiteral("%1/outside.png");
     QTest::newRow("climbing out of a gallery") << QStringLiteral("picture/../../../%1/outside.png");
 }
 
-void TestKeyboardImport::outsidePicturesAreMissingAndReported()
+void TestKeyboardImport::outsidePicturesAreNeverRead()
 {
     QFETCH(QString, stored);
     // A real picture file, but not in a gallery: the file may name it, the
@@ -918,8 +918,9 @@ void TestKeyboardImport::outsidePicturesAreMissingAndReported()
         w()->sceneList().importKeyboards(m_home->filePath("o.dat"), &error), qPrintable(error));
     ZudDrawScene* added = w()->session().scenes().last();
     QCOMPARE(added->m_backPicture, k->m_backPicture); // kept as stored, so a save keeps it
-    QVERIFY(w()->messages().rowCount() > rows);
-    QVERIFY(w()->messages().rowText(w()->messages().rowCount() - 1).contains("Picture not found"));
+    // Resolving it reports nothing: it is a picture this installation lacks.
+    for (int row = rows; row < w()->messages().rowCount(); ++row)
+        QVERIFY(!w()->messages().rowText(row).contains("outside.png"));
     QVERIFY(
         w()->session().pictures().isEmpty() || !w()->session().pictures().contains(bytes.sName));
 }

@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "base/prompter.h"
 #include "editor/zuddrawscene.h"
+#include "items/gallerypaths.h"
 #include "project/projectsettings.h"
 
 #include <QBuffer>
@@ -155,10 +156,14 @@ void TestSceneBackground::unknownPictureDrawsFill()
     scene.m_backPictureSource = 0;
     scene.m_backPicture = QStringLiteral("notinthelibrary0");
     QVERIFY(near(render(scene).pixelColor(60, 40), kBack));
-    // A gallery path outside the gallery folders is not read: outline only.
+    // A gallery path outside the gallery folders is never read: it draws
+    // the stand-in, as one this installation lacks does.
     scene.m_backPictureSource = 1;
     scene.m_backPicture = QStringLiteral("/etc/passwd");
-    QCOMPARE(render(scene).pixelColor(60, 40), kView);
+    const QImage outside = render(scene);
+    scene.m_backPicture = GalleryPaths::kDefaultSwitchPicture;
+    QCOMPARE(outside, render(scene));
+    QVERIFY(outside.pixelColor(60, 40) != kView);
 }
 
 void TestSceneBackground::logoSceneWithoutLogo()

@@ -49,7 +49,7 @@ void TestGalleryResolution::initTestCase()
     for (const char* name :
         { "extern/推钮/推钮一_1.tpx", "extern_En/Push button/Push button1_1.tpx",
             "extern_En/other/otherB_3.tpx", "externadd/空调2/a.tpx",
-            "externadd_En/air conditioner2/a.tpx", "extern/推钮/plain.png" })
+            "externadd_En/air conditioner2/a.tpx", "extern/推钮/plain.png", "extern/推钮/old.png" })
         touch(program.filePath(QString::fromUtf8(name)));
     for (const char* name : { "Mycustom/own.tpx", "Mycustom/set/s.tpx", "Picture/sub/old.png",
              "Picture/deep/pic.svg", "Picture/deep/gone.tpx" })
@@ -223,6 +223,10 @@ void TestGalleryResolution::resolvePicture_data()
     row("old bitmap missing", "C:/x/none.png", 0, true, loss, 0, Outcome::Missing);
     row("bitmap in a gallery", "/z/Extern/推钮/plain.png", 0, false,
         QString::fromUtf8("prog:extern/推钮/plain.png"), 0, Outcome::Found);
+    row("old bitmap: the store's PNG first", "/z/Extern/推钮/old.png", 0, false,
+        "work:Picture/sub/old.png", 0, Outcome::Found);
+    row("gallery bitmap", "/z/Extern/推钮/old.png", 1, false,
+        QString::fromUtf8("prog:extern/推钮/old.png"), 1, Outcome::Found);
     row("bitmap outside the galleries", "", 1, true, loss, 1,
         Outcome::Missing); // stored: out:real.png
     row("resource", ":/btn/images/switch_OFF.tpx", 1, true, ":/btn/images/switch_OFF.tpx", 1,
@@ -236,7 +240,10 @@ void TestGalleryResolution::resolvePicture_data()
     row("group picture rebased", "/x/Extern/推钮/推钮一_1.tpx", 2, true,
         QString::fromUtf8("prog:extern/推钮/推钮一_1.tpx"), 2, Outcome::Found);
     row("group picture outside", "/etc/x.svg", 2, true, sw, 2, Outcome::DefaultSwitch);
-    row("old file path outside", "/etc/x.tpx", 0, true, loss, 0, Outcome::Missing);
+    // Only the old-file import takes these, and it reads inside the galleries.
+    row("old file path outside", "/etc/x.tpx", 0, true, "/etc/x.tpx", 0, Outcome::Unchanged);
+    row("old gallery file gone", "/x/Extern/推钮/none.tpx", 0, true, "/x/Extern/推钮/none.tpx", 0,
+        Outcome::Unchanged);
 }
 
 void TestGalleryResolution::resolvePicture()

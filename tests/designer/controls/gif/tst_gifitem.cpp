@@ -151,23 +151,28 @@ private slots:
             bytes = saved(*item);
             back = loaded(bytes, &ok);
         }
-        // A path outside the galleries is dropped, never read.
-        item->pictureName = QStringLiteral("/etc/passwd");
-        std::unique_ptr<QStaticPictureItem> outside;
-        bool outsideOk = false;
-        {
+        // A path outside the galleries is dropped, never read; so are no
+        // path and a GIF this installation lacks, for which no picture (not
+        // the missing-picture image) stands in.
+        std::vector<std::unique_ptr<QStaticPictureItem>> dropped;
+        for (const char* path : { "/etc/passwd", "", "E:\\old\\Picture\\gone.gif" }) {
+            item->pictureName = QString::fromLatin1(path);
+            bool droppedOk = false;
             const ProjectStream::ReadContext old(114);
-            outside = loaded(saved(*item), &outsideOk);
+            dropped.push_back(loaded(saved(*item), &droppedOk));
+            QVERIFY(droppedOk);
         }
         AppPaths::setProgramDirOverride(QString());
-        QVERIFY(ok && outsideOk);
+        QVERIFY(ok);
         if (host.pictures.isEmpty())
             QSKIP("this Qt reads no GIF");
         QCOMPARE(back->pictureName, QStringLiteral("imported_0"));
         QCOMPARE(back->secondName(), QStringLiteral("imported_0"));
         QVERIFY(host.uses.contains("imported_0"));
         QCOMPARE(GifFrames::count(host.pictures.value("imported_0").data), 3u);
-        QVERIFY(outside->pictureName.isEmpty());
+        for (const auto& d : dropped)
+            QVERIFY(d->pictureName.isEmpty());
+        QCOMPARE(host.pictures.size(), 1);
     }
 
     void tableFromAGifFile()

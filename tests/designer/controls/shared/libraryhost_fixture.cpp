@@ -1,5 +1,6 @@
 #include "libraryhost_fixture.h"
 
+#include "base/uilanguage.h"
 #include "items/gallerypaths.h"
 #include "project/picturelibrary.h"
 
@@ -24,21 +25,28 @@ bool Host::addPictureReference(const QString& name)
     return true;
 }
 
-QString Host::resolveLibraryPicture(const QString& storedPath, int&) const
+QString Host::resolveLibraryPicture(const QString& storedPath, int& sourceFlag) const
 {
-    return GalleryPaths::resolve(storedPath);
+    return GalleryPaths::resolvePicture(storedPath, sourceFlag, bEnglishUi != 0).file;
 }
 
 QString Host::importPictureFile(const QString& storedPath, int& sourceFlag)
 {
-    const QString path = GalleryPaths::resolve(storedPath);
-    if (path.isEmpty())
+    const QString path
+        = storedPath.isEmpty() ? QStringLiteral(":/btn/images/switch_OFF.tpx") : storedPath;
+    if (importedPaths.contains(path)) {
+        sourceFlag = 0;
+        return importedPaths.value(path);
+    }
+    const QString file = GalleryPaths::resolve(path);
+    if (file.isEmpty())
         return QString();
     PicLibInfo info;
-    if (PictureLibrary::fromFile(path, info) != PictureLibrary::FileError::None)
+    if (PictureLibrary::fromFile(file, info) != PictureLibrary::FileError::None)
         return QString();
     info.sName = QStringLiteral("imported_%1").arg(imported.size());
-    imported << storedPath;
+    imported << path;
+    importedPaths.insert(path, info.sName);
     pictures.insert(info.sName, info);
     sourceFlag = 0;
     return info.sName;

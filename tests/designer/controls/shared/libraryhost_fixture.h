@@ -2,7 +2,8 @@
 
 // A holder of a project picture library for item tests without a window:
 // library pictures by name, their uses, gallery paths confined to the
-// gallery folders, and old file paths taken in once under numbered names.
+// gallery folders with their stand-ins, and old file paths taken in once
+// under numbered names.
 #include "items/itemhost.h"
 
 #include <QByteArray>
@@ -23,6 +24,7 @@ public:
     bool addPictureReference(const QString& name) override;
     QString resolveLibraryPicture(const QString& storedPath, int& sourceFlag) const override;
     QString importPictureFile(const QString& storedPath, int& sourceFlag) override;
+    QMap<QString, QString>& importedPicturePaths() override { return importedPaths; }
     bool& collectPictures() override { return collecting; }
     QMap<QString, PicLibInfo>& collectedPictures() override { return collected; }
     bool& pasteLoading() override { return pasting; }
@@ -34,6 +36,7 @@ public:
     QMap<QString, PictureResource> uses;
     QMap<QString, PicLibInfo> collected;
     QStringList imported;
+    QMap<QString, QString> importedPaths;
     bool collecting = false;
     bool pasting = false;
 };

@@ -5,6 +5,8 @@
 #include "controls/switch/switchitem.h"
 #include "items/controlkind.h"
 #include "items/controlrecord.h"
+#include "items/gallerypaths.h"
+#include "items/itemhost.h"
 #include "shared/libraryhost_fixture.h"
 
 #include <QBuffer>
@@ -666,11 +668,14 @@ private slots:
         r = s->compileRecord(in.in);
         QCOMPARE(int(r.at(266)), 1);
         QCOMPARE(int(r.at(267)), 0);
-        // A gallery picture outside the gallery folders is reported, not opened.
+        // A gallery picture outside the gallery folders is never opened: it
+        // compiles as the stand-in, as one this installation lacks does.
         s->statePictures[0] = StatePicture { 1, QStringLiteral("/etc/passwd"), 0, 255, QColor() };
         in.messages.clear();
-        QVERIFY(s->compileRecord(in.in).isEmpty());
-        QVERIFY(in.messages.last().startsWith("2:"));
+        QVERIFY(!s->compileRecord(in.in).isEmpty());
+        QVERIFY(in.messages.isEmpty());
+        QCOMPARE(ItemHost::galleryFile(s->statePictures.at(0).pictureName),
+            GalleryPaths::kDefaultSwitchPicture);
     }
 
     // The head: geometry rounding and the notice address.

@@ -665,18 +665,22 @@ private slots:
             stored);
     }
 
-    // A picture that is gone fails the compile with its message.
-    void missingPictureFailsTheCompile_data()
+    // A library picture that is gone fails the compile with its message; a
+    // gallery picture this installation lacks (or one outside the gallery
+    // folders, never opened) compiles as the stand-in.
+    void missingPictureAtTheCompile_data()
     {
         QTest::addColumn<int>("source");
         QTest::addColumn<QString>("picture");
-        QTest::newRow("library picture gone") << 0 << "NoSuchPicture";
-        QTest::newRow("file outside the galleries") << 1 << "/etc/passwd";
+        QTest::addColumn<bool>("compiles");
+        QTest::newRow("library picture gone") << 0 << "NoSuchPicture" << false;
+        QTest::newRow("file outside the galleries") << 1 << "/etc/passwd" << true;
     }
-    void missingPictureFailsTheCompile()
+    void missingPictureAtTheCompile()
     {
         QFETCH(int, source);
         QFETCH(QString, picture);
+        QFETCH(bool, compiles);
         QTemporaryDir home;
         Editor editor(home);
         MainWindow* w = editor.window.get();
@@ -691,10 +695,10 @@ private slots:
         w->createsavedlg();
         const QString path = projectFileIn(home.path());
         Compile compile;
-        QVERIFY(!compile.run(w, path));
-        QVERIFY2(compile.messages.join('\n').contains(
+        QCOMPARE(compile.run(w, path), compiles);
+        QCOMPARE(compile.messages.join('\n').contains(
                      QStringLiteral("The numeric display control image does not exist")),
-            qPrintable(compile.messages.join('\n')));
+            !compiles);
     }
 
     // Choosing a picture counts nothing until OK; Cancel counts nothing.
@@ -808,7 +812,8 @@ private slots:
             QVERIFY(d);
         QCOMPARE(w->session().pictures().size(), 1);
         const QString name = w->session().pictures().firstKey();
-        QCOMPARE(w->session().pictures().first().sFileName, gallery.stored.at(0));
+        // Described by the file's name, as an import names it.
+        QCOMPARE(w->session().pictures().first().sFileName, QStringLiteral("red.png"));
         QCOMPARE(w->session().pictures().first().nWidth, 4);
         QCOMPARE(w->session().pictureUses().value(name).nUseCount, 2);
         for (int at : { 0, 3 }) {

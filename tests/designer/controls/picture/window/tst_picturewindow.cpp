@@ -4,6 +4,7 @@
 // compiled with their library pictures.
 #include "app/mainwindow.h"
 #include "app/messagepane.h"
+#include "base/projectstream.h"
 #include "base/prompter.h"
 #include "commands_fixture.h"
 #include "controls/gif/gifdlg.h"
@@ -560,6 +561,14 @@ private slots:
             image->setStateAndLanguage(0, 0);
         QCOMPARE(w->messages().rowCount(), rows);
         QVERIFY(!image->pictureMissing(0));
+        // Its dialog previews the stand-in too, and keeps the stored path.
+        {
+            QImageShowDlg dialog(image, w);
+            auto* previewed = dynamic_cast<QGraphicsSvgItem*>(dialog.resultItem()->pictureItem());
+            QVERIFY(previewed && previewed->renderer()->isValid());
+            QCOMPARE(previewed->renderer()->viewBoxF(), standIn.viewBoxF());
+            QCOMPARE(dialog.resultItem()->svgPictureName(), stored);
+        }
 
         Compile compile;
         QVERIFY2(compile.run(w, path), qPrintable(compile.messages.join('\n')));
@@ -568,6 +577,82 @@ private slots:
         for (int at = 0; at + 640 <= r.size(); at += 640)
             found = found || quint8(r.at(at)) == 15;
         QVERIFY(found);
+    }
+
+    // Pictures of a file of version 114 or older are named by path: each
+    // path enters the library once, described by its file name, and is found
+    // again by the whole path; an empty path is the default switch picture,
+    // a bitmap this installation lacks the missing-picture image. A gallery
+    // path stays one. Opening a project forgets the paths.
+    void oldPicturePathsEnterTheLibraryOncePerPath()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        MainWindow* w = editor.window.get();
+        OldPictureGallery gallery;
+        const QString red = QStringLiteral("C:\\Old\\Picture\\lamps\\red.png");
+        const QString redElsewhere = QStringLiteral("E:/other/Picture/lamps/red.png");
+        const QString gone = QStringLiteral("C:/Old/Picture/lamps/gone.png");
+        const QString galleryGone = QStringLiteral("D:/pw/Extern/lamp/gone.tpx");
+        const QVector<PictureState> stored { PictureState { "a", QString(), 0, 0 },
+            PictureState { "b", red, 1, 1 }, PictureState { "c", gone, 0, 2 },
+            PictureState { "d", redElsewhere, 0, 3 }, PictureState { "e", galleryGone, 1, 4 } };
+        std::vector<std::unique_ptr<ImageItem>> read;
+        {
+            const ProjectStream::ReadContext old(114);
+            for (int i = 0; i < 2; ++i) {
+                ImageItem image;
+                image.states = stored;
+                QByteArray bytes;
+                QDataStream out(&bytes, QIODevice::WriteOnly);
+                ProjectStream::prepare(out);
+                image.save(out);
+                QDataStream in(bytes);
+                ProjectStream::prepare(in);
+                read.push_back(std::make_unique<ImageItem>());
+                read.back()->load(in);
+                QCOMPARE(in.status(), QDataStream::Ok);
+            }
+        }
+        const QMap<QString, PicLibInfo>& library = w->session().pictures();
+        // The default picture, red.png (one stored path and another of the
+        // same file) and the missing-picture image.
+        QCOMPARE(library.size(), 3);
+        for (const auto& image : read) {
+            QCOMPARE(image->states.at(0).picture, read.front()->states.at(0).picture);
+            for (int i = 0; i < 4; ++i)
+                QCOMPARE(image->states.at(i).source, 0);
+            QCOMPARE(image->states.at(4).source, 1);
+            QCOMPARE(image->states.at(4).picture, galleryGone);
+        }
+        const std::unique_ptr<ImageItem>& first = read.front();
+        const PicLibInfo standard = library.value(first->states.at(0).picture);
+        QCOMPARE(standard.sType, QStringLiteral("TPX"));
+        QCOMPARE(standard.sFileName, QStringLiteral("switch_OFF.tpx"));
+        QVERIFY(!standard.data.isEmpty());
+        const PicLibInfo lamp = library.value(first->states.at(1).picture);
+        QCOMPARE(lamp.sFileName, QStringLiteral("red.png"));
+        QCOMPARE(lamp.nWidth, 4);
+        QCOMPARE(first->states.at(3).picture, first->states.at(1).picture);
+        QCOMPARE(
+            library.value(first->states.at(2).picture).sFileName, QStringLiteral("LossImage.jpg"));
+        QCOMPARE(w->session().importedPicturePaths().size(), 3);
+        QCOMPARE(w->session().importedPicturePaths().value(ProjectSession::kOldDefaultPicture),
+            standard.sName);
+        QCOMPARE(w->session().pictureUses().value(lamp.sName).nUseCount, 4);
+
+        // A gallery picture comes back as it is; nothing is imported.
+        int flag = 1;
+        QCOMPARE(w->session().importPictureFile(galleryGone, flag), galleryGone);
+        QCOMPARE(flag, 1);
+        QCOMPARE(library.size(), 3);
+
+        w->createsavedlg();
+        const QString path = projectFileIn(home.path());
+        QVERIFY(!path.isEmpty());
+        w->createopenprodlg(path);
+        QVERIFY(w->session().importedPicturePaths().isEmpty());
+        QCOMPARE(w->session().pictures().size(), 3);
     }
 
     void aMissingPictureFailsTheCompile()

@@ -490,7 +490,8 @@ private slots:
         QCOMPARE(w->session().pictures().size(), 1);
         const QString name = w->session().pictures().firstKey();
         const PicLibInfo& info = w->session().pictures().first();
-        QCOMPARE(info.sFileName, stored.at(0));
+        // Described by the file's name, as an import names it.
+        QCOMPARE(info.sFileName, QStringLiteral("red.png"));
         QCOMPARE(info.sType, QStringLiteral("PNG"));
         QCOMPARE(info.nWidth, 4);
         QCOMPARE(info.nHeight, 3);
