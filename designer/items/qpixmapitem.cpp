@@ -59,6 +59,13 @@ QPixmapItem::~QPixmapItem()
     delete m_pBase;
 }
 
+QRectF QPixmapItem::boundingRect() const
+{
+    if (pixmap().isNull())
+        return QRectF();
+    return QRectF(offset(), pixmap().deviceIndependentSize());
+}
+
 QString QPixmapItem::name() const
 {
     return data(ItemIds::NameKey).toString();

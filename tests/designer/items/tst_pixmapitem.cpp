@@ -59,6 +59,7 @@ private slots:
     void shownPicture_data();
     void shownPicture();
     void emptyGifKeepsPicture();
+    void copyAddsUse_data();
     void copyAddsUse();
     void recordRoundTrip();
 
@@ -175,19 +176,33 @@ void TestPixmapItem::emptyGifKeepsPicture()
     QCOMPARE(item.pixmap().cacheKey(), before.cacheKey());
 }
 
+void TestPixmapItem::copyAddsUse_data()
+{
+    QTest::addColumn<bool>("selectable");
+    QTest::newRow("in a group") << false;
+    // A picture on a screen is selectable: its outline is still the picture,
+    // without the half pixel Qt adds for a selection frame.
+    QTest::newRow("on a screen") << true;
+}
+
 void TestPixmapItem::copyAddsUse()
 {
+    QFETCH(bool, selectable);
     addPicture("PIC0000000000003", "PNG", png(Qt::red));
     QPixmapItem item;
     item.setPictureName("PIC0000000000003");
     item.initRender(QRectF(10, 20, 30, 40));
     item.setData(ItemIds::NameKey, QString("pic"));
     item.setZValue(4);
+    item.setFlag(QGraphicsItem::ItemIsSelectable, selectable);
+    QCOMPARE(item.sceneBoundingRect(), QRectF(10, 20, 30, 40));
     QCOMPARE(m_project->session().pictureUses().value("PIC0000000000003").nUseCount, quint16(1));
     std::unique_ptr<QPixmapItem> copy(item.copyPixmapItem());
     QCOMPARE(m_project->session().pictureUses().value("PIC0000000000003").nUseCount, quint16(2));
+    QCOMPARE(copy->pixmap().size(), QSize(30, 40));
+    QCOMPARE(copy->m_rcPicture, QRectF(10, 20, 30, 40));
+    copy->setFlag(QGraphicsItem::ItemIsSelectable, selectable);
     QCOMPARE(copy->sceneBoundingRect(), item.sceneBoundingRect());
-    QCOMPARE(copy->m_rcPicture, item.sceneBoundingRect());
     QCOMPARE(copy->name(), QString("pic"));
     QCOMPARE(copy->zValue(), 4.0);
 }
