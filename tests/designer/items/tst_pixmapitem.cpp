@@ -1,5 +1,6 @@
 // Picture items: library pictures by name, GIF frames, placeholders, and
 // pictures that do not decode.
+#include "base/projectstream.h"
 #include "items/qpixmapitem.h"
 #include "items_fixture.h"
 #include "project_fixture.h"
@@ -62,6 +63,7 @@ private slots:
     void copyAddsUse_data();
     void copyAddsUse();
     void recordRoundTrip();
+    void oldRecordKeepsItsPicture();
 
 private:
     void addPicture(const QString& name, const QString& type, const QByteArray& data);
@@ -232,6 +234,47 @@ void TestPixmapItem::recordRoundTrip()
     QCOMPARE(read.pixmap().size(), QSize(30, 40));
     QCOMPARE(read.m_rcPicture, QRectF(0, 0, 30, 40));
     QCOMPARE(centreOf(read), QColor(Qt::red));
+}
+
+// A record of version 114 holds its pixels, the current one only a library
+// name: the pixels are taken into the library (once for the same pixels), so
+// the record written in the current form reads back as the same picture, not
+// as the white placeholder.
+void TestPixmapItem::oldRecordKeepsItsPicture()
+{
+    QPixmap red(6, 4);
+    red.fill(Qt::red);
+    QPixmapItem old(red, QSize(30, 40));
+    QByteArray bytes;
+    QPixmapItem read;
+    QPixmapItem again;
+    {
+        const ProjectStream::ReadContext v114(114);
+        bytes = writeWith([&old](QDataStream& s) { savePixmapItem(s, &old); });
+        for (QPixmapItem* item : { &read, &again }) {
+            QDataStream in(bytes);
+            Bytes::prepare(in);
+            loadPixmapItem(in, item);
+            QCOMPARE(in.status(), QDataStream::Ok);
+        }
+    }
+    const QString name = read.pictureName();
+    QVERIFY(!name.isEmpty());
+    QCOMPARE(again.pictureName(), name);
+    QCOMPARE(m_project->session().pictures().value(name).sType, QString("PNG"));
+    QCOMPARE(m_project->session().pictureUses().value(name).nUseCount, quint16(2));
+    QCOMPARE(read.pixmap().size(), QSize(30, 40));
+    QCOMPARE(centreOf(read), QColor(Qt::red));
+
+    const QByteArray current = writeWith([&read](QDataStream& s) { savePixmapItem(s, &read); });
+    QPixmapItem back;
+    QDataStream in(current);
+    Bytes::prepare(in);
+    loadPixmapItem(in, &back);
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(back.pictureName(), name);
+    QCOMPARE(back.pixmap().size(), QSize(30, 40));
+    QCOMPARE(centreOf(back), QColor(Qt::red));
 }
 
 QTEST_MAIN(TestPixmapItem)
