@@ -634,6 +634,11 @@ QMap<QString, QString>& EditorController::importedPicturePaths()
     return m_session.importedPicturePaths();
 }
 
+QString EditorController::importPicturePixels(const QImage& picture)
+{
+    return m_session.importPicturePixels(picture);
+}
+
 const QVector<ZudDrawScene*>& EditorController::scenes() const
 {
     return m_session.scenes();

@@ -130,6 +130,7 @@ public:
     QString resolveLibraryPicture(const QString& storedPath, int& sourceFlag) const override;
     QString importPictureFile(const QString& storedPath, int& sourceFlag) override;
     QMap<QString, QString>& importedPicturePaths() override;
+    QString importPicturePixels(const QImage& picture) override;
     bool& collectPictures() override { return m_collectPictures; }
     QMap<QString, PicLibInfo>& collectedPictures() override { return m_collectedPictures; }
     bool& pasteLoading() override { return m_pasteLoading; }

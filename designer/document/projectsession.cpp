@@ -7,10 +7,24 @@
 #include "project/picturelibrary.h"
 #include "project/projectsettingsstream.h"
 
+#include <QBuffer>
 #include <QFileInfo>
+#include <QImage>
 #include <QSet>
 
 namespace {
+
+// Adds the record under a new generated name and answers the name.
+QString addToLibrary(QMap<QString, PicLibInfo>& library, PicLibInfo info)
+{
+    QString name;
+    do {
+        name = makeRandomName(16);
+    } while (library.contains(name));
+    info.sName = name;
+    library.insert(name, info);
+    return name;
+}
 
 // The ids of the drawable top-level items of every scene, and the largest.
 int collectIds(const QVector<ZudDrawScene*>& scenes, QList<int>& ids)
@@ -152,15 +166,29 @@ QString ProjectSession::importPictureFile(
     // Described by the file's own name, as an import names it.
     info.sFileName
         = QFileInfo(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
-    QString name;
-    do {
-        name = makeRandomName(16);
-    } while (m_pictures.contains(name));
-    info.sName = name;
-    m_pictures.insert(name, info);
+    const QString name = addToLibrary(m_pictures, info);
     m_importedPicturePaths.insert(path, name);
     sourceFlag = 0;
     return name;
+}
+
+QString ProjectSession::importPicturePixels(const QImage& picture)
+{
+    if (picture.isNull())
+        return QString();
+    PicLibInfo info;
+    QBuffer buffer(&info.data);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "PNG"))
+        return QString();
+    for (auto it = m_pictures.cbegin(); it != m_pictures.cend(); ++it) {
+        if (it->sType == QLatin1String("PNG") && it->data == info.data)
+            return it.key();
+    }
+    info.sType = QStringLiteral("PNG");
+    info.nWidth = picture.width();
+    info.nHeight = picture.height();
+    return addToLibrary(m_pictures, info);
 }
 
 // ---- item ids and names ------------------------------------------------------------

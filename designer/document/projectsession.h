@@ -84,6 +84,10 @@ public:
     QMap<QString, QString>& importedPicturePaths() { return m_importedPicturePaths; }
     // What an empty picture path of an old project stands for.
     static inline const QString kOldDefaultPicture = QStringLiteral(":/btn/images/switch_OFF.tpx");
+    // A picture that an old record holds itself, taken into the library as
+    // PNG once for the same pixels; answers its library name, or an empty
+    // text for a null picture.
+    QString importPicturePixels(const QImage& picture);
 
     // ---- item ids and names ----
     // One more than the largest id of the drawable top-level items.

@@ -53,6 +53,11 @@ void ItemHost::followGallery(QString& stored, int& source)
     source = flag;
 }
 
+QString ItemHost::importPicturePixels(const QImage&)
+{
+    return QString();
+}
+
 void ItemHost::takeOldPicture(QString& picture, int& source)
 {
     int flag = source;

@@ -6,6 +6,8 @@
 #include <QMap>
 #include <QString>
 
+class QImage;
+
 // What items ask of whoever holds the open project: its picture library and
 // the pictures in use. The holder installs itself; without one, items keep
 // no picture references and read no library pictures.
@@ -38,6 +40,11 @@ public:
     virtual QString importPictureFile(const QString& storedPath, int& sourceFlag) = 0;
     // Each old picture path imported so far with its library name.
     virtual QMap<QString, QString>& importedPicturePaths() = 0;
+    // Takes a picture that a record of an old version holds itself, not by
+    // name, into the project picture library (once for the same pixels) and
+    // answers its library name; an empty text when nothing was taken. A
+    // holder without a library takes nothing.
+    virtual QString importPicturePixels(const QImage& picture);
     // The file that a gallery picture (source 1) shows: the stand-in when
     // this installation lacks it.
     static QString galleryFile(const QString& stored);

@@ -59,6 +59,13 @@ QPixmapItem::~QPixmapItem()
     delete m_pBase;
 }
 
+QRectF QPixmapItem::boundingRect() const
+{
+    if (pixmap().isNull())
+        return QRectF();
+    return QRectF(offset(), pixmap().deviceIndependentSize());
+}
+
 QString QPixmapItem::name() const
 {
     return data(ItemIds::NameKey).toString();
@@ -213,10 +220,17 @@ QDataStream& loadPixmapItem(QDataStream& s, QPixmapItem* item)
     s >> pos >> visible >> name >> code;
     if (!StreamGuard::ok(s) || !StreamGuard::readCountedTexts(s, attributes))
         return s;
-    if (newForm)
+    if (newForm) {
         item->setPictureName(ItemHost::pastedName(pictureName));
-    else
+    } else {
         item->setBasePixmap(pixmap);
+        // The current form names a library picture: the pixels go into the
+        // library, so that the project saved in it keeps the picture.
+        ItemHost* host = ItemHost::current();
+        const QString taken = host ? host->importPicturePixels(pixmap.toImage()) : QString();
+        if (!taken.isEmpty())
+            item->setPictureName(taken);
+    }
     item->setZValue(z);
     item->setPictureSize(rect);
     item->setPos(pos);

@@ -21,6 +21,11 @@ public:
     ~QPixmapItem() override;
 
     int type() const override { return Type; }
+    // The picture's own rectangle. Qt widens a selectable pixmap item's by
+    // half a pixel on every side for its selection outline; the editor takes
+    // this rectangle as the picture's place and size (a copy, a save, a
+    // resize), so on a screen the widening would grow the picture each time.
+    QRectF boundingRect() const override;
 
     QString pictureName() const { return m_strPicName; }
     // Binds the item to a library picture (one more use of it); a name the

@@ -3,13 +3,10 @@
 #include "base/prompter.h"
 #include "controls/datadefs/bitalarmdialog.h"
 #include "controls/datadefs/condalarmdialog.h"
-#include "controls/datadefs/datalogdialog.h"
 #include "controls/datadefs/datatransdialog.h"
-#include "controls/datadefs/recipedialog.h"
 #include "editor/zuddrawscene.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
-#include "project/treedialogs.h"
 
 namespace DefinitionDialogs {
 
@@ -49,18 +46,6 @@ bool editDataTransfers(QWidget* parent, const DefinitionProject& project)
         return false;
     DataTransDialog dialog(parent, &project.system->dataTransfers);
     return Prompter::execDialog(dialog) == QDialog::Accepted;
-}
-
-void installTreeDialogs(std::function<DefinitionProject()> project)
-{
-    TreeDialogs::recipeDialog() = [project](QWidget* parent, RecipeRecord& record, int index) {
-        RecipePropertyDialog dialog(parent, &record, index, project());
-        return Prompter::execDialog(dialog) == QDialog::Accepted;
-    };
-    TreeDialogs::dataLogDialog() = [project](QWidget* parent, DataLogRecord& record, int index) {
-        HisdatalogPropertyDialog dialog(parent, &record, index, project());
-        return Prompter::execDialog(dialog) == QDialog::Accepted;
-    };
 }
 
 } // namespace DefinitionDialogs

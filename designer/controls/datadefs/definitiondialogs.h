@@ -3,7 +3,6 @@
 #include "controls/datadefs/definitionproject.h"
 
 #include <QVector>
-#include <functional>
 
 class ProjectSettings;
 class QWidget;
@@ -21,9 +20,5 @@ DefinitionProject projectOf(SystemParameters* system, const ProjectSettings* set
 bool editBitAlarms(QWidget* parent, const DefinitionProject& project);
 bool editCondAlarms(QWidget* parent, const DefinitionProject& project);
 bool editDataTransfers(QWidget* parent, const DefinitionProject& project);
-
-// Makes the tree's recipe and data-log entries open their dialogs; `project`
-// answers the open project at each use.
-void installTreeDialogs(std::function<DefinitionProject()> project);
 
 } // namespace DefinitionDialogs

@@ -16,7 +16,6 @@
 #include "plc/addrinfo.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
-#include "project/treedialogs.h"
 #include "ui_mainwindow.h"
 
 #include <QGraphicsRectItem>

@@ -1,5 +1,6 @@
 // Picture items: library pictures by name, GIF frames, placeholders, and
 // pictures that do not decode.
+#include "base/projectstream.h"
 #include "items/qpixmapitem.h"
 #include "items_fixture.h"
 #include "project_fixture.h"
@@ -59,8 +60,10 @@ private slots:
     void shownPicture_data();
     void shownPicture();
     void emptyGifKeepsPicture();
+    void copyAddsUse_data();
     void copyAddsUse();
     void recordRoundTrip();
+    void oldRecordKeepsItsPicture();
 
 private:
     void addPicture(const QString& name, const QString& type, const QByteArray& data);
@@ -175,19 +178,33 @@ void TestPixmapItem::emptyGifKeepsPicture()
     QCOMPARE(item.pixmap().cacheKey(), before.cacheKey());
 }
 
+void TestPixmapItem::copyAddsUse_data()
+{
+    QTest::addColumn<bool>("selectable");
+    QTest::newRow("in a group") << false;
+    // A picture on a screen is selectable: its outline is still the picture,
+    // without the half pixel Qt adds for a selection frame.
+    QTest::newRow("on a screen") << true;
+}
+
 void TestPixmapItem::copyAddsUse()
 {
+    QFETCH(bool, selectable);
     addPicture("PIC0000000000003", "PNG", png(Qt::red));
     QPixmapItem item;
     item.setPictureName("PIC0000000000003");
     item.initRender(QRectF(10, 20, 30, 40));
     item.setData(ItemIds::NameKey, QString("pic"));
     item.setZValue(4);
+    item.setFlag(QGraphicsItem::ItemIsSelectable, selectable);
+    QCOMPARE(item.sceneBoundingRect(), QRectF(10, 20, 30, 40));
     QCOMPARE(m_project->session().pictureUses().value("PIC0000000000003").nUseCount, quint16(1));
     std::unique_ptr<QPixmapItem> copy(item.copyPixmapItem());
     QCOMPARE(m_project->session().pictureUses().value("PIC0000000000003").nUseCount, quint16(2));
+    QCOMPARE(copy->pixmap().size(), QSize(30, 40));
+    QCOMPARE(copy->m_rcPicture, QRectF(10, 20, 30, 40));
+    copy->setFlag(QGraphicsItem::ItemIsSelectable, selectable);
     QCOMPARE(copy->sceneBoundingRect(), item.sceneBoundingRect());
-    QCOMPARE(copy->m_rcPicture, item.sceneBoundingRect());
     QCOMPARE(copy->name(), QString("pic"));
     QCOMPARE(copy->zValue(), 4.0);
 }
@@ -217,6 +234,47 @@ void TestPixmapItem::recordRoundTrip()
     QCOMPARE(read.pixmap().size(), QSize(30, 40));
     QCOMPARE(read.m_rcPicture, QRectF(0, 0, 30, 40));
     QCOMPARE(centreOf(read), QColor(Qt::red));
+}
+
+// A record of version 114 holds its pixels, the current one only a library
+// name: the pixels are taken into the library (once for the same pixels), so
+// the record written in the current form reads back as the same picture, not
+// as the white placeholder.
+void TestPixmapItem::oldRecordKeepsItsPicture()
+{
+    QPixmap red(6, 4);
+    red.fill(Qt::red);
+    QPixmapItem old(red, QSize(30, 40));
+    QByteArray bytes;
+    QPixmapItem read;
+    QPixmapItem again;
+    {
+        const ProjectStream::ReadContext v114(114);
+        bytes = writeWith([&old](QDataStream& s) { savePixmapItem(s, &old); });
+        for (QPixmapItem* item : { &read, &again }) {
+            QDataStream in(bytes);
+            Bytes::prepare(in);
+            loadPixmapItem(in, item);
+            QCOMPARE(in.status(), QDataStream::Ok);
+        }
+    }
+    const QString name = read.pictureName();
+    QVERIFY(!name.isEmpty());
+    QCOMPARE(again.pictureName(), name);
+    QCOMPARE(m_project->session().pictures().value(name).sType, QString("PNG"));
+    QCOMPARE(m_project->session().pictureUses().value(name).nUseCount, quint16(2));
+    QCOMPARE(read.pixmap().size(), QSize(30, 40));
+    QCOMPARE(centreOf(read), QColor(Qt::red));
+
+    const QByteArray current = writeWith([&read](QDataStream& s) { savePixmapItem(s, &read); });
+    QPixmapItem back;
+    QDataStream in(current);
+    Bytes::prepare(in);
+    loadPixmapItem(in, &back);
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(back.pictureName(), name);
+    QCOMPARE(back.pixmap().size(), QSize(30, 40));
+    QCOMPARE(centreOf(back), QColor(Qt::red));
 }
 
 QTEST_MAIN(TestPixmapItem)

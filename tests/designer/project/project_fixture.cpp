@@ -29,9 +29,12 @@ QByteArray ProjectFixture::bytes() const
     out << qint32(sceneCount);
     if (endAfterScenes)
         return data;
-    // Empty scenes in the scene stream of the version, then the logo scene.
+    // The scenes in the scene stream of the version, then the logo scene.
+    const ProjectStream::ReadContext itemsOfTheVersion(version);
     for (int i = 0; i < sceneCount; ++i) {
         ZudDrawScene scene;
+        if (fillScene)
+            fillScene(i, scene);
         writeScene(out, &scene, version);
     }
     if (version > 101 && settings.nStartMode != 0 && !settings.sStartPicture.isEmpty()) {

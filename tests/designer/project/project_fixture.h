@@ -9,6 +9,7 @@
 class ProjectSettings;
 class SystemParameters;
 class ProjectInfo;
+class ZudDrawScene;
 
 // Writes project files block by block, as the designer wrote them at any
 // format version, so that tests can open files of older versions without
@@ -25,6 +26,9 @@ struct ProjectFixture
     QString logoPicture; // background picture name of the start-up logo scene
     // Called on the records before they are written.
     std::function<void(ProjectSettings&, SystemParameters&, ProjectInfo&)> edit;
+    // Fills scene i (empty otherwise) before it is written; its items are
+    // written as the version wrote them.
+    std::function<void(int, ZudDrawScene&)> fillScene;
 
     QByteArray bytes() const;
     bool writeTo(const QString& path) const;
