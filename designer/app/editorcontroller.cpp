@@ -649,7 +649,7 @@ ZudDrawScene* EditorController::currentScene() const
     return sceneAt(m_currentScene);
 }
 
-ProjectSettings* EditorController::projectSettings() const
+ProjectSettings* EditorController::openProjectSettings() const
 {
     return m_session.settings();
 }

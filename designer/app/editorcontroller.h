@@ -137,7 +137,7 @@ public:
 
     const QVector<ZudDrawScene*>& scenes() const override;
     ZudDrawScene* currentScene() const override;
-    ProjectSettings* projectSettings() const override;
+    ProjectSettings* openProjectSettings() const override;
     PanelModelInfo panelModel(const QString& model) const override;
     const QVector<ZudDrawScene*>& shapeLibraryScenes() override;
     QVector<PicLibInfo>* pictureList() override;

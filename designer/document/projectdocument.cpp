@@ -80,14 +80,6 @@ private:
 
 namespace {
 
-// The models of the document being read, for the address reader's model
-// conversions; empty outside a read.
-const ProjectSettings*& settingsBeingRead()
-{
-    static const ProjectSettings* settings = nullptr;
-    return settings;
-}
-
 LinkPort defaultPort(int index)
 {
     LinkPort port;
@@ -209,7 +201,7 @@ void ProjectDocument::writeScene(QDataStream& out, const ZudDrawScene* scene)
 
 bool ProjectDocument::readScene(QDataStream& in, ZudDrawScene* scene, int version)
 {
-    const ProjectSettings* s = settingsBeingRead();
+    const ProjectSettings* s = EditorHost::ProjectRead::settings();
     ::readSceneAlt(in, scene, version, s ? s->nOrientation : 1);
     return in.status() == QDataStream::Ok;
 }
@@ -486,12 +478,13 @@ ProjectDocument::OpenError ProjectDocument::read(const QString& path, const Read
     setFormatVersion(version);
     // Readers reaching the version through ProjectStream see the file's.
     const ProjectStream::ReadContext versionInForce(version);
-    const ProjectSettings*& reading = settingsBeingRead();
-    const ProjectSettings* previous = reading;
-    reading = settings();
     ProjectLibraryRead library;
-    const OpenError result = readBody(in, path, options, version, library);
-    reading = previous;
+    OpenError result = OpenError::None;
+    {
+        // What the items ask of their project is answered by this file.
+        const EditorHost::ProjectRead reading(settings());
+        result = readBody(in, path, options, version, library);
+    }
     file.close();
     if (result != OpenError::None)
         return result;
@@ -601,7 +594,7 @@ ProjectDocument::OpenError ProjectDocument::readBody(QDataStream& in, const QStr
 
 QString ProjectDocument::modelForAddressReader(const QString& connection)
 {
-    if (const ProjectSettings* s = settingsBeingRead())
+    if (const ProjectSettings* s = EditorHost::ProjectRead::settings())
         return s->protocolModel(connection);
     if (const EditorHost* host = editorHost(); host && host->projectSettings())
         return host->projectSettings()->protocolModel(connection);

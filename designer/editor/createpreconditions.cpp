@@ -63,7 +63,7 @@ bool firstRecipeTable()
     if (editorHost() && editorHost()->recipeTableCount() != 0) {
         tell(QMessageBox::Warning, pick("Tips", "提示"),
             pick("Recipe display already exists and can only create one of the configuration.",
-                "配方显示已存在，一个组态只能创建一个。"));
+                "配方显示器已存在且一个组态只能创建一个"));
         return false;
     }
     return true;

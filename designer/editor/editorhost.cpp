@@ -3,6 +3,7 @@
 namespace {
 
 EditorHost* installed = nullptr;
+thread_local EditorHost::ProjectRead* innermostRead = nullptr;
 
 } // namespace
 
@@ -26,4 +27,28 @@ const QVector<ZudDrawScene*>& EditorHost::shapeLibraryScenes()
 QVector<PicLibInfo>* EditorHost::pictureList()
 {
     return nullptr;
+}
+
+ProjectSettings* EditorHost::projectSettings() const
+{
+    if (ProjectSettings* reading = ProjectRead::settings())
+        return reading;
+    return openProjectSettings();
+}
+
+EditorHost::ProjectRead::ProjectRead(ProjectSettings* settings)
+    : m_settings(settings)
+    , m_outer(innermostRead)
+{
+    innermostRead = this;
+}
+
+EditorHost::ProjectRead::~ProjectRead()
+{
+    innermostRead = m_outer;
+}
+
+ProjectSettings* EditorHost::ProjectRead::settings()
+{
+    return innermostRead ? innermostRead->m_settings : nullptr;
 }

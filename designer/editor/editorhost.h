@@ -34,7 +34,10 @@ public:
     virtual const QVector<ZudDrawScene*>& scenes() const = 0;
     // The scene shown in the editing view, or none.
     virtual ZudDrawScene* currentScene() const = 0;
-    virtual ProjectSettings* projectSettings() const = 0;
+    // The settings of the open project; while a project file is read, those
+    // of that file (ProjectRead), so that what the items being read ask of
+    // their project is answered by the project they belong to.
+    ProjectSettings* projectSettings() const;
     virtual PanelModelInfo panelModel(const QString& model) const = 0;
     // The scenes of the built-in shape library, in file order (loaded on
     // first use); empty without one.
@@ -102,6 +105,29 @@ public:
     // The state selector; its changes reach the window only while connected.
     virtual QComboBox* stateCombo() const = 0;
     virtual void connectStateCombo(bool connected) = 0;
+
+    // Held for as long as a project file is read into records of their own,
+    // before they replace the open project's: projectSettings() then answers
+    // the settings being read. Reads nest; each thread has its own.
+    class ProjectRead
+    {
+    public:
+        explicit ProjectRead(ProjectSettings* settings);
+        ~ProjectRead();
+        ProjectRead(const ProjectRead&) = delete;
+        ProjectRead& operator=(const ProjectRead&) = delete;
+
+        // The settings of the innermost read on this thread; null outside.
+        static ProjectSettings* settings();
+
+    private:
+        ProjectSettings* m_settings;
+        ProjectRead* m_outer;
+    };
+
+protected:
+    // The settings of the project the host holds.
+    virtual ProjectSettings* openProjectSettings() const = 0;
 };
 
 // The installed host, or null.

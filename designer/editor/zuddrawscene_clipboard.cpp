@@ -318,7 +318,7 @@ ZudDrawScene::PasteResult ZudDrawScene::pasteRecord(const QByteArray& data, QStr
     if (tables > 0 && (tables > 1 || (editorHost() && editorHost()->recipeTableCount() > 0)))
         return refuse(PasteResult::SecondRecipeTable,
             pick("Recipe display already exists and can only create one of the configuration.",
-                "配方显示已存在，一个组态只能创建一个。"));
+                "配方显示器已存在且一个组态只能创建一个"));
 
     const int languages = editorHost() && editorHost()->projectSettings()
         ? int(editorHost()->projectSettings()->languageNames.size())

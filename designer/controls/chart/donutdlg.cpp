@@ -60,8 +60,10 @@ DonutDlg::DonutDlg(QWidget* parent)
 
     auto* data = place<QGroupBox>(this, "groupBox_5", 20, 120, 261, 101);
     data->setTitle(ui("数据属性"));
-    label(data, "label_26", 10, 30, 101, 20, ui("数据类型："));
-    Date_type = place<QComboBox>(data, "Date_type", 120, 30, 131, 22);
+    // The combo box starts left of the row below so that its longest type
+    // ("16-Bit Unsigned Int") shows whole.
+    label(data, "label_26", 10, 30, 86, 20, ui("数据类型："));
+    Date_type = place<QComboBox>(data, "Date_type", 100, 30, 151, 22);
     fillDataTypes(Date_type, ui);
     label(data, "label_25", 10, 65, 101, 20, ui("监控字地址："));
     Monitor_Address = place<QLineEdit>(data, "Monitor_Address", 120, 65, 101, 20);

@@ -557,17 +557,12 @@ void ExteriorWidget::loadFromItem(StatedControl* item, bool isNew)
     if (!item)
         return;
     if (isNew) {
-        if (item->kindId() == 38) {
-            combo_Font->setCurrentIndex(combo_Font->findText(m_defaultFamily, Qt::MatchExactly));
-            edit_text->setPlainText(text("Enter Text", "输入文本"));
-        }
         item->setFontFamily(m_defaultFamily);
         item->setFontSize(spin_Size->value());
-        // The swatches show the colours the page holds for the first state.
-        if (!m_texts.isEmpty() && !m_texts.first().isEmpty())
-            ColourSwatch::show(btn_color, m_texts.first().first().textColor);
-        if (!m_pictures.isEmpty())
-            ColourSwatch::show(btn_backcolor, m_pictures.first().backColor);
+        // The page shows the state it holds, text, picture and colours, so
+        // that OK stores what was shown; the preview shows it too.
+        showText(currentState(), currentLanguage());
+        showPicture(currentState());
     } else {
         m_texts = item->stateTexts;
         m_pictures = item->statePictures;

@@ -53,8 +53,10 @@ QFlowBlockGenDlg::QFlowBlockGenDlg(QWidget* parent)
     pipeBack = place<QPushButton>(colours, "m_pipebackcolorbtn", 420, 70, 80, 25);
     label(colours, "label_8", 20, 110, 110, 25, ui("边  框  色："));
     frame = place<QPushButton>(colours, "m_framcolorbtn", 140, 110, 80, 25);
-    label(colours, "label_9", 300, 110, 110, 25, ui("样      式："));
-    patternBox = place<QComboBox>(colours, "m_patterncmb", 420, 110, 140, 25);
+    // Wider than the colour buttons above it: the pattern's name beside
+    // its picture.
+    label(colours, "label_9", 300, 110, 85, 25, ui("样      式："));
+    patternBox = place<QComboBox>(colours, "m_patterncmb", 390, 110, 176, 25);
     FillPatterns::fillCombo(patternBox, bEnglishUi != 0);
 
     auto* props = place<QGroupBox>(this, "groupBox_4", 10, 170, 281, 171);
@@ -68,9 +70,9 @@ QFlowBlockGenDlg::QFlowBlockGenDlg(QWidget* parent)
     label(props, "label_15", 15, 110, 90, 25, ui("流动速度："));
     low = place<QRadioButton>(props, "low", 110, 110, 50, 25);
     low->setText(ui("低"));
-    middle = place<QRadioButton>(props, "middle", 160, 110, 60, 25);
+    middle = place<QRadioButton>(props, "middle", 163, 110, 62, 25);
     middle->setText(ui("中"));
-    high = place<QRadioButton>(props, "high", 220, 110, 50, 25);
+    high = place<QRadioButton>(props, "high", 228, 110, 50, 25);
     high->setText(ui("高"));
     middle->setChecked(true);
 

@@ -67,7 +67,7 @@ int QHistoryDataShowAttr::projectLanguageCount()
 
 int QHistoryDataShowAttr::dataVersion()
 {
-    return ProjectStream::formatVersion();
+    return ProjectStream::openedFileVersion();
 }
 
 QGraphicsItem* QHistoryDataShowAttr::Clone()
@@ -122,7 +122,9 @@ void QHistoryDataShowAttr::fitLanguageCount(int n)
 
 void QHistoryDataShowAttr::upgradeTitles()
 {
-    if (dataVersion() >= 112)
+    // Keyed to the data being read: a record of the current layout pasted
+    // into an old project keeps its tables.
+    if (ProjectStream::formatVersion() >= 112)
         return;
     currentLanguageIndex = 0;
     languageCount = 1;

@@ -82,7 +82,8 @@ public:
     static QStringList dataLogItemNames();
     // The project's language count; 1 without a project.
     static int projectLanguageCount();
-    // The version the project's data has (the file's until it is saved).
+    // The format version of the file the open project was read from (123
+    // once it is saved): a project of 110 or older ignores language switches.
     static int dataVersion();
 
     QColor fillColor { 224, 224, 224 };

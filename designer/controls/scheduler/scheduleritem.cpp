@@ -124,12 +124,14 @@ void SchedulerItem::SetPicture(const QString& name, int kind, int alpha, const Q
         return;
     QGraphicsItem* old = pictureItem();
     if (!old) {
-        auto* frame = new QRectItem(text->mapRectToParent(text->boundingRect()), nullptr);
+        auto* frame = new QRectItem(text->sceneBoundingRect(), nullptr);
         PictureChild::mark(frame);
         addToGroup(frame);
         old = frame;
     }
-    const QRectF place = old->mapRectToParent(old->boundingRect());
+    // In scene terms, as the new child is put in place: the scheduler
+    // itself need not stand at the origin.
+    const QRectF place = old->sceneBoundingRect();
     QGraphicsItem* made = nullptr;
     if (kind == 0 || kind == 1 || kind == 2) {
         made = pictureOf(name, kind, place.size());

@@ -1,8 +1,8 @@
 // Every dialog the project tree, the menus and the palette open, in the
 // English interface: no Chinese character may show, but in texts the project
 // itself holds and in the few the English interface keeps in Chinese; and on
-// every page every label, button and group box title fits its widget, and no
-// two texts overlap.
+// every page every label, button, group box title and combo box item shown
+// fits its widget, and no two texts overlap.
 #include "app/buildcontroller.h"
 #include "app/controlpalette.h"
 #include "app/mainwindow.h"
@@ -41,6 +41,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -150,8 +151,8 @@ QString buttonText(const QString& text)
         .replace(QChar(1), QLatin1Char('&'));
 }
 
-// The text of a label, check box, radio button, push button or group box
-// title; no widget when it shows none.
+// The text of a label, check box, radio button, push button, group box
+// title or the current item of a combo box; no widget when it shows none.
 ShownText shownText(QWidget* w)
 {
     ShownText t;
@@ -193,6 +194,21 @@ ShownText shownText(QWidget* w)
         } else {
             return t;
         }
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        // The current item, in the field beside the arrow.
+        if (combo->isEditable() || combo->currentText().trimmed().isEmpty())
+            return t;
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.currentText = combo->currentText();
+        option.currentIcon = combo->itemIcon(combo->currentIndex());
+        option.iconSize = combo->iconSize();
+        t.text = combo->currentText();
+        t.needed = textSize(metrics, t.text);
+        if (!option.currentIcon.isNull())
+            t.needed.rwidth() += combo->iconSize().width() + 4;
+        t.room
+            = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, w);
     } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
         if (box->title().trimmed().isEmpty())
             return t;
@@ -245,13 +261,16 @@ QStringList cutTexts(QWidget& dialog)
                          .arg(t.room.width())
                          .arg(t.room.height());
     }
-    // Group boxes hold their texts; only the other texts are compared.
+    // Group boxes hold their texts and a combo box shows its text inside its
+    // frame; only the other texts are compared.
+    const auto framed
+        = [](QWidget* w) { return qobject_cast<QGroupBox*>(w) || qobject_cast<QComboBox*>(w); };
     for (qsizetype i = 0; i < shown.size(); ++i) {
-        if (qobject_cast<QGroupBox*>(shown[i].widget))
+        if (framed(shown[i].widget))
             continue;
         const QRect a(shown[i].widget->mapTo(&dialog, QPoint()), shown[i].widget->size());
         for (qsizetype j = i + 1; j < shown.size(); ++j) {
-            if (qobject_cast<QGroupBox*>(shown[j].widget))
+            if (framed(shown[j].widget))
                 continue;
             const QRect b(shown[j].widget->mapTo(&dialog, QPoint()), shown[j].widget->size());
             if (a.intersects(b))
@@ -573,6 +592,8 @@ private slots:
         QTest::newRow("push button") << "push button" << 40 << "needs";
         QTest::newRow("push button that fits") << "push button" << 200 << "";
         QTest::newRow("group box title") << "group box" << 40 << "needs";
+        QTest::newRow("combo box item") << "combo box" << 60 << "needs";
+        QTest::newRow("combo box item that fits") << "combo box" << 200 << "";
         QTest::newRow("button without text or icon") << "blank button" << 40 << "shows nothing";
         QTest::newRow("two labels over each other") << "two labels" << 200 << "overlaps";
     }
@@ -595,8 +616,13 @@ private slots:
             w = new QPushButton(text, &dialog);
         else if (widget == QLatin1String("group box"))
             w = new QGroupBox(text, &dialog);
-        else
+        else if (widget == QLatin1String("combo box")) {
+            auto* combo = new QComboBox(&dialog);
+            combo->addItem(text);
+            w = combo;
+        } else {
             w = new QPushButton(&dialog);
+        }
         w->setGeometry(10, 10, width, 60);
         if (widget == QLatin1String("two labels"))
             (new QLabel(text, &dialog))->setGeometry(150, 30, 200, 60);

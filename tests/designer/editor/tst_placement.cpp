@@ -362,7 +362,7 @@ void TestPlacement::preconditionMessages()
     m_editor->boxes.clear();
     QVERIFY(!CreatePreconditions::dataLogs(true));
     QVERIFY(!CreatePreconditions::dataLogs(false));
-    QVERIFY(!CreatePreconditions::alarms("AlarmDisplay", "报警显示"));
+    QVERIFY(!CreatePreconditions::alarms("AlarmDisplay", "报警显示器"));
     QVERIFY(!CreatePreconditions::firstRecipeTable());
     QCOMPARE(m_editor->boxes,
         QStringList({ "PanelWeft|Data collection has not been established!",
@@ -375,7 +375,7 @@ void TestPlacement::preconditionMessages()
     p->recipes.append(RecipeRecord());
     m_editor->boxes.clear();
     QVERIFY(CreatePreconditions::dataLogs(true));
-    QVERIFY(CreatePreconditions::alarms("AlarmDisplay", "报警显示"));
+    QVERIFY(CreatePreconditions::alarms("AlarmDisplay", "报警显示器"));
     QVERIFY(CreatePreconditions::firstRecipeTable());
     QVERIFY(m_editor->boxes.isEmpty());
 }
@@ -404,6 +404,11 @@ void TestPlacement::oneRecipeTableCountsGroups()
     QCOMPARE(m_editor->boxes,
         QStringList({ "Tips|Recipe display already exists and can only create one of the "
                       "configuration." }));
+    bEnglishUi = 0;
+    m_editor->boxes.clear();
+    QVERIFY(!CreatePreconditions::firstRecipeTable());
+    QCOMPARE(m_editor->boxes, QStringList({ "提示|配方显示器已存在且一个组态只能创建一个" }));
+    bEnglishUi = 1;
 
     keyboard->removeSceneItem(group);
     delete group;
@@ -567,9 +572,9 @@ void TestPlacement::creationSlotPreconditions()
         { ItemIds::KindHisTrend, [] { return CreatePreconditions::dataLogs(true); } },
         { ItemIds::KindHistoryData, [] { return CreatePreconditions::dataLogs(false); } },
         { ItemIds::KindAlarm,
-            [] { return CreatePreconditions::alarms("AlarmDisplay", "报警显示"); } },
+            [] { return CreatePreconditions::alarms("AlarmDisplay", "报警显示器"); } },
         { ItemIds::KindHisAlarm,
-            [] { return CreatePreconditions::alarms("History AlarmDisplay", "历史报警显示"); } },
+            [] { return CreatePreconditions::alarms("History AlarmDisplay", "历史报警显示器"); } },
         { ItemIds::KindAlarmBar,
             [] { return CreatePreconditions::alarms("DynamicAlarm List", "动态报警条"); } },
         { ItemIds::KindRecipeTable, &CreatePreconditions::firstRecipeTable },

@@ -1,8 +1,12 @@
 // The project document on its own: the project file written and read back,
 // every refusal of a bad file, the limits and failures of a save, files of
 // older format versions, and the file password.
+#include "app/editorcontroller.h"
 #include "base/projectstream.h"
+#include "controls/common/displayshapes.h"
+#include "controls/message/messageshowitem.h"
 #include "document/projectdocument.h"
+#include "document/projectsession.h"
 #include "editor/zuddrawscene.h"
 #include "plc/serialdrivercatalogue.h"
 #include "project/filepassword.h"
@@ -89,6 +93,8 @@ private slots:
     void olderVersions_data();
     void olderVersions();
     void oldVerticalScreenSize();
+    void itemsReadAskTheFileSettings_data();
+    void itemsReadAskTheFileSettings();
     void oldStartPictureFromLibrary_data();
     void oldStartPictureFromLibrary();
     void modelMissing();
@@ -318,6 +324,57 @@ void TestProjectDocument::oldVerticalScreenSize()
         QCOMPARE(doc.settings()->nScreenWidth, version <= 113 ? 480 : 1);
         QCOMPARE(doc.settings()->nScreenHeight, version <= 113 ? 800 : 2);
     }
+}
+
+void TestProjectDocument::itemsReadAskTheFileSettings_data()
+{
+    QTest::addColumn<int>("openLanguages");
+    QTest::newRow("open project with more languages") << 3;
+    QTest::newRow("open project with fewer languages") << 1;
+}
+
+// While a file is read, what its items ask of their project is answered by
+// the file, whatever project is open: an old message display takes one
+// text per language of the file being read.
+void TestProjectDocument::itemsReadAskTheFileSettings()
+{
+    QFETCH(int, openLanguages);
+    ProjectSession open;
+    EditorController host(open);
+    EditorHost::install(&host);
+    open.settings()->languageNames.clear();
+    for (int i = 0; i < openLanguages; ++i)
+        open.settings()->languageNames << QString("open%1").arg(i);
+    ProjectFixture fixture;
+    fixture.version = 111;
+    fixture.edit = [](ProjectSettings& s, SystemParameters&, ProjectInfo&) {
+        s.languageNames = { "one", "two" };
+    };
+    fixture.fillScene = [](int, ZudDrawScene& scene) {
+        auto* m = new QMessageShowAttr;
+        for (QGraphicsItem* child : createFrameItems())
+            m->addToGroup(child);
+        m->nStateCount = 2;
+        m->states = QVector<MessageState>(2);
+        for (MessageState& st : m->states)
+            st.texts = { MessageStateText() };
+        scene.addSceneItem(m, -1);
+    };
+    const QString path = m_dir.filePath("languages111.pnw");
+    QVERIFY(fixture.writeTo(path));
+    ProjectDocument doc;
+    const ProjectDocument::OpenError result = doc.read(path, options());
+    QCOMPARE(host.projectSettings(), open.settings());
+    EditorHost::install(nullptr);
+    QCOMPARE(result, ProjectDocument::OpenError::None);
+    QMessageShowAttr* read = nullptr;
+    for (QGraphicsItem* item : doc.scenes().first()->topLevelItems())
+        if (auto* m = dynamic_cast<QMessageShowAttr*>(item))
+            read = m;
+    QVERIFY(read);
+    QCOMPARE(read->states.size(), 2);
+    for (const MessageState& st : read->states)
+        QCOMPARE(st.texts.size(), 2);
 }
 
 void TestProjectDocument::oldStartPictureFromLibrary_data()

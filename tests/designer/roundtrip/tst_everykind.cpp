@@ -452,11 +452,8 @@ QPushButton* shapeDialogOk(QDialog& d)
 void acceptEveryDialog(QStringList* foreign, const bool* creating)
 {
     Prompter::setDialogHandler([foreign, creating](QDialog& d) {
-        if (auto* picker = qobject_cast<ProjectGraphDlg*>(&d)) {
-            picker->table()->setCurrentCell(0, animatedPicture ? 1 : 0);
-            picker->buttonBox()->button(QDialogButtonBox::Ok)->click();
-            return picker->result();
-        }
+        if (auto* picker = qobject_cast<ProjectGraphDlg*>(&d))
+            return ControlWindow::acceptPicture(*picker, animatedPicture ? 1 : 0);
         if (QPushButton* ok = shapeDialogOk(d)) {
             d.setResult(QDialog::Rejected);
             ok->click();
@@ -472,12 +469,7 @@ void acceptEveryDialog(QStringList* foreign, const bool* creating)
             if (chooseForm)
                 chooseForm(dialog);
         }
-        dialog->setResult(QDialog::Rejected); // as exec() does
-        if (dialog->accept)
-            dialog->accept->click();
-        else if (dialog->buttonBox && dialog->buttonBox->button(QDialogButtonBox::Ok))
-            dialog->buttonBox->button(QDialogButtonBox::Ok)->click();
-        return dialog->result();
+        return ControlWindow::pressOk(*dialog);
     });
 }
 

@@ -283,6 +283,35 @@ private slots:
         QCOMPARE(dynamic_cast<QRectItem*>(s->pictureItem())->lineType(), 1);
     }
 
+    void schedulerPictureKeepsItsPlace_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("missing library picture") << 0 << QStringLiteral("gone.png");
+        QTest::newRow("gallery picture") << 1 << QStringLiteral(":/btn/images/switch_ON.tpx");
+        QTest::newRow("colour block") << 3 << QString();
+    }
+
+    // A new picture takes the old one's place wherever the scheduler stands:
+    // one moved by (30, 20) shows it moved by as much.
+    void schedulerPictureKeepsItsPlace()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, path);
+        Item atOrigin(scheduler());
+        Item moved(scheduler());
+        moved->setPos(30, 20);
+        for (QGraphicsItem* item : { atOrigin.get(), moved.get() })
+            dynamic_cast<SchedulerItem*>(item)->SetPicture(path, kind, 90, Qt::green);
+        QGraphicsItem* picture = dynamic_cast<SchedulerItem*>(moved.get())->pictureItem();
+        QVERIFY(picture);
+        QCOMPARE(picture->sceneBoundingRect(),
+            dynamic_cast<SchedulerItem*>(atOrigin.get())
+                ->pictureItem()
+                ->sceneBoundingRect()
+                .translated(30, 20));
+    }
+
     void schedulerLists()
     {
         Item item(scheduler());

@@ -8,12 +8,8 @@
 #include "app/mainwindow.h"
 #include "base/prompter.h"
 #include "commands_fixture.h"
-#include "controls/datadisplay/qvaluebasedlg.h"
-#include "controls/datadisplay/qvaluedlg.h"
 #include "controls/gif/gifdlg.h"
-#include "controls/picture/imageshowdlg.h"
 #include "editor/controlpreviewdialog.h"
-#include "editor/projectgraphdlg.h"
 #include "editor/zuddrawscene.h"
 #include "items/controlkind.h"
 #include "items/itemids.h"
@@ -28,11 +24,9 @@
 #include <rt_testapi.h>
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -165,22 +159,15 @@ void addPictures(MainWindow* w)
 // The picture library window answers with the picture of that row.
 int pickedPicture = 0;
 
-// What a new user does in a dialog before OK: the data display's text and
-// date forms are chosen on its basic page, the picture and GIF displays need
-// a picture of the library (the GIF is held on its first frame). A kind
-// without steps here is accepted as its dialog opens.
+// What a new user does in a dialog before OK: the choices some kinds need
+// (newUserChoices); the GIF display, too, needs a picture of the library
+// and is held on its first frame. A kind without steps is accepted as its
+// dialog opens.
 void userSteps(int code, ControlPreviewDialog& d)
 {
-    if (auto* values = qobject_cast<QValueDlg*>(&d)) {
-        if (code == ItemIds::KindDataDisplayText)
-            values->basePage()->m_asciiInputBtn->click();
-        else if (code == ItemIds::KindDataDisplayTime)
-            values->basePage()->m_timeInputBtn->click();
-    } else if (auto* picture = qobject_cast<QImageShowDlg*>(&d)) {
-        pickedPicture = 0;
-        picture->table->setCurrentCell(0, 0);
-        picture->libraryButton->click();
-    } else if (auto* gif = qobject_cast<QStaticPictureDlg*>(&d)) {
+    pickedPicture = 0;
+    newUserChoices(code, d);
+    if (auto* gif = qobject_cast<QStaticPictureDlg*>(&d)) {
         pickedPicture = 1;
         gif->pathButton->click();
         // Held on its first frame by a bit that stays 0, as the designer shows it.
@@ -188,25 +175,6 @@ void userSteps(int code, ControlPreviewDialog& d)
         gif->controlBit->setText(QStringLiteral("LB7"));
         gif->valid1->setChecked(true);
     }
-}
-
-// OK of a control's property dialog after the user's steps.
-int acceptAsOpened(int code, QDialog& d)
-{
-    if (auto* picker = qobject_cast<ProjectGraphDlg*>(&d)) {
-        picker->table()->setCurrentCell(0, pickedPicture);
-        picker->buttonBox()->button(QDialogButtonBox::Ok)->click();
-        return picker->result();
-    }
-    auto* dialog = qobject_cast<ControlPreviewDialog*>(&d);
-    if (!dialog)
-        return int(QDialog::Rejected);
-    userSteps(code, *dialog);
-    if (dialog->accept)
-        dialog->accept->click();
-    else if (dialog->buttonBox && dialog->buttonBox->button(QDialogButtonBox::Ok))
-        dialog->buttonBox->button(QDialogButtonBox::Ok)->click();
-    return dialog->result();
 }
 
 QItemGroup* placedControl(ZudDrawScene* scene, int code)
@@ -267,7 +235,10 @@ private slots:
             w->session().settings()->languageNames
                 = QStringList { QStringLiteral("English"), QStringLiteral("Deutsch") };
         }
-        Prompter::setDialogHandler([code](QDialog& d) { return acceptAsOpened(code, d); });
+        Prompter::setDialogHandler([code](QDialog& d) {
+            return acceptAsUser(
+                d, pickedPicture, [code](ControlPreviewDialog& c) { userSteps(code, c); });
+        });
         QVERIFY2(w->editor().createControl(code), qPrintable(editor.boxes.join('\n')));
         // A drag of 320 x 180 from (100, 80) places it.
         scene->m_dragOrigin = scene->m_pressPos = QPointF(100, 80);

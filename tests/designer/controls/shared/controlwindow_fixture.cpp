@@ -4,14 +4,24 @@
 #include "base/apppaths.h"
 #include "base/projectstream.h"
 #include "compiler/compilesession.h"
+#include "controls/datadisplay/qvaluebasedlg.h"
+#include "controls/datadisplay/qvaluedlg.h"
+#include "controls/picture/imageshowdlg.h"
 #include "document/projectdocument.h"
+#include "editor/controlpreviewdialog.h"
+#include "editor/projectgraphdlg.h"
 #include "editor/zuddrawscene.h"
+#include "items/itemids.h"
 #include "project/projectsettings.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
 
 namespace ControlWindow {
 
@@ -19,6 +29,49 @@ QString projectFileIn(const QString& folder)
 {
     QDirIterator it(folder, { "*.pnw" }, QDir::Files, QDirIterator::Subdirectories);
     return it.hasNext() ? it.next() : QString();
+}
+
+int acceptPicture(ProjectGraphDlg& picker, int row)
+{
+    picker.table()->setCurrentCell(0, row);
+    picker.buttonBox()->button(QDialogButtonBox::Ok)->click();
+    return picker.result();
+}
+
+int pressOk(ControlPreviewDialog& dialog)
+{
+    dialog.setResult(QDialog::Rejected); // as exec() does
+    if (dialog.accept)
+        dialog.accept->click();
+    else if (dialog.buttonBox && dialog.buttonBox->button(QDialogButtonBox::Ok))
+        dialog.buttonBox->button(QDialogButtonBox::Ok)->click();
+    return dialog.result();
+}
+
+void newUserChoices(int code, ControlPreviewDialog& dialog)
+{
+    if (auto* values = qobject_cast<QValueDlg*>(&dialog)) {
+        if (code == ItemIds::KindDataDisplayText)
+            values->basePage()->m_asciiInputBtn->click();
+        else if (code == ItemIds::KindDataDisplayTime)
+            values->basePage()->m_timeInputBtn->click();
+    } else if (auto* picture = qobject_cast<QImageShowDlg*>(&dialog)) {
+        picture->table->setCurrentCell(0, 0);
+        picture->libraryButton->click();
+    }
+}
+
+int acceptAsUser(
+    QDialog& dialog, int pictureRow, const std::function<void(ControlPreviewDialog&)>& steps)
+{
+    if (auto* picker = qobject_cast<ProjectGraphDlg*>(&dialog))
+        return acceptPicture(*picker, pictureRow);
+    auto* control = qobject_cast<ControlPreviewDialog*>(&dialog);
+    if (!control)
+        return int(QDialog::Rejected);
+    if (steps)
+        steps(*control);
+    return pressOk(*control);
 }
 
 bool setFileVersion(const QString& path, qint32 version)

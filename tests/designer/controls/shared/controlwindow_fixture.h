@@ -10,8 +10,12 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVector>
+#include <functional>
 
+class ControlPreviewDialog;
 class MainWindow;
+class ProjectGraphDlg;
+class QDialog;
 class ZudDrawScene;
 
 namespace ControlWindow {
@@ -28,6 +32,21 @@ void place(MainWindow* w, ZudDrawScene* scene, QPointF at);
 
 // The first top-level item of the scene of that class, or null.
 template <typename T> T* only(ZudDrawScene* scene);
+
+// ---- a user's answers to the dialogs that making a control opens ----------
+// OK of the project picture library window with the picture of `row`.
+int acceptPicture(ProjectGraphDlg& picker, int row);
+// OK of a control's property dialog, pressed as a user does; its result.
+int pressOk(ControlPreviewDialog& dialog);
+// What a new user chooses before OK where a kind needs it: the data
+// display's text and date forms on its basic page, the picture display's
+// picture from the library.
+void newUserChoices(int code, ControlPreviewDialog& dialog);
+// A dialog handler answering as the user: the picture library window takes
+// the picture of `pictureRow`; a control's dialog gets `steps`, then OK.
+// Any other dialog is refused.
+int acceptAsUser(
+    QDialog& dialog, int pictureRow, const std::function<void(ControlPreviewDialog&)>& steps);
 
 // A compile of the window's project, saved at `projectFile`, without the
 // compile thread, into a folder of its own.

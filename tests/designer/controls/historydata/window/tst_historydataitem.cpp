@@ -464,9 +464,20 @@ private slots:
         QCOMPARE(headerTexts(d), QStringList({ "T0", "D0", "a0", "c0" }));
         d.setLanguage(5);
         QCOMPARE(headerTexts(d), QStringList({ "T0", "D0", "a0", "c0" }));
+        // A project opened from a file of format 110 or older ignores the
+        // switch; the version of data being read does not count.
+        int& opened = w()->session().document().fileFormatVersion;
+        opened = 110;
+        d.setLanguage(1);
+        opened = 123;
+        QCOMPARE(headerTexts(d), QStringList({ "T0", "D0", "a0", "c0" }));
+        opened = 111;
+        d.setLanguage(1);
+        opened = 123;
+        QCOMPARE(headerTexts(d), QStringList({ "T1", "D1", "a1", "c1" }));
         {
             ProjectStream::ReadContext old(110);
-            d.setLanguage(1);
+            d.setLanguage(0);
         }
         QCOMPARE(headerTexts(d), QStringList({ "T0", "D0", "a0", "c0" }));
         d.verticalLines = true;

@@ -10,16 +10,12 @@
 #include "commands_fixture.h"
 #include "controls/common/statedcontrol.h"
 #include "controls/datadisplay/datadisplayitem.h"
-#include "controls/datadisplay/qvaluebasedlg.h"
-#include "controls/datadisplay/qvaluedlg.h"
 #include "controls/movetrack/movetrackitem.h"
 #include "controls/picture/imageitem.h"
-#include "controls/picture/imageshowdlg.h"
 #include "controls/qrcode/qrcodeitem.h"
 #include "controls/scheduler/scheduleritem.h"
 #include "controls/wheelview/wheelviewitem.h"
 #include "editor/controlpreviewdialog.h"
-#include "editor/projectgraphdlg.h"
 #include "editor/zuddrawscene.h"
 #include "items/controlkind.h"
 #include "items/gallerypaths.h"
@@ -30,11 +26,7 @@
 #include "shared/controlwindow_fixture.h"
 #include "shared/libraryhost_fixture.h"
 
-#include <QDialogButtonBox>
 #include <QPainter>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -189,34 +181,6 @@ const GalleryPictures* galleryPicturesOf(int code)
     return nullptr;
 }
 
-// A new user's dialog before OK: the data display's text and date forms are
-// chosen on its basic page, the picture display takes the library's picture.
-int acceptAsOpened(int code, QDialog& d)
-{
-    if (auto* picker = qobject_cast<ProjectGraphDlg*>(&d)) {
-        picker->table()->setCurrentCell(0, 0);
-        picker->buttonBox()->button(QDialogButtonBox::Ok)->click();
-        return picker->result();
-    }
-    auto* dialog = qobject_cast<ControlPreviewDialog*>(&d);
-    if (!dialog)
-        return int(QDialog::Rejected);
-    if (auto* values = qobject_cast<QValueDlg*>(dialog)) {
-        if (code == ItemIds::KindDataDisplayText)
-            values->basePage()->m_asciiInputBtn->click();
-        else if (code == ItemIds::KindDataDisplayTime)
-            values->basePage()->m_timeInputBtn->click();
-    } else if (auto* picture = qobject_cast<QImageShowDlg*>(dialog)) {
-        picture->table->setCurrentCell(0, 0);
-        picture->libraryButton->click();
-    }
-    if (dialog->accept)
-        dialog->accept->click();
-    else if (dialog->buttonBox && dialog->buttonBox->button(QDialogButtonBox::Ok))
-        dialog->buttonBox->button(QDialogButtonBox::Ok)->click();
-    return dialog->result();
-}
-
 QList<QGraphicsItem*> controlsOf(ZudDrawScene* scene, int code)
 {
     QList<QGraphicsItem*> found;
@@ -304,7 +268,9 @@ private slots:
         png.data = LibraryHost::png({ 32, 24 }, QColor(200, 60, 20));
         w->session().systemParameters()->pictures.append(png);
         w->session().pictures().insert(png.sName, png);
-        Prompter::setDialogHandler([code](QDialog& d) { return acceptAsOpened(code, d); });
+        Prompter::setDialogHandler([code](QDialog& d) {
+            return acceptAsUser(d, 0, [code](ControlPreviewDialog& c) { newUserChoices(code, c); });
+        });
 
         // One control with a picture of the other machine, one with the stand-in.
         for (const QString& path : { kElsewhere, GalleryPaths::kDefaultSwitchPicture }) {

@@ -26,6 +26,7 @@
 #include "controls/switch/wordwidget.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
+#include "items/qsimpletextitem.h"
 #include "plc/addressinputdialog.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
@@ -314,6 +315,32 @@ private slots:
         dialog.listWidget->setCurrentRow(1);
         dialog.pushButton_del->click();
         QCOMPARE(dialog.operations().size(), 6);
+    }
+
+    // A new button's appearance page shows the first state it holds, text
+    // and picture, in every language; OK stores what was shown.
+    void multiFunctionNewButtonShowsItsFirstState()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        editor.window->session().settings()->languageNames = { "L1", "L2" };
+        MFBtnDlg dialog;
+        ExteriorWidget* page = dialog.exteriorPage;
+        const QString shown = page->edit_text->toPlainText();
+        QCOMPARE(page->edit_path->text(), QStringLiteral("switch_ON.tpx"));
+        auto* preview = dynamic_cast<QSimpleTextItem*>(dialog.item()->textItem());
+        QVERIFY(preview);
+        QCOMPARE(preview->text(), shown);
+        page->lanCombox->setCurrentIndex(1);
+        QCOMPARE(page->edit_text->toPlainText(), shown);
+        dialog.accept->click();
+        const MfBtnItem* item = dialog.item();
+        QCOMPARE(item->stateTexts.size(), 1);
+        QCOMPARE(item->stateTexts.at(0).size(), 2);
+        for (const LanguageText& t : item->stateTexts.at(0))
+            QCOMPARE(t.text, shown);
+        QCOMPARE(item->statePictures.size(), 1);
+        QCOMPARE(item->statePictures.at(0).pictureName, StatedControl::kOnPicture);
     }
 
     // Only the permission page refuses OK: a checked macro group without a
