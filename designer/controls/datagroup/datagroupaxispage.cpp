@@ -78,7 +78,7 @@ QDataGroupChartXYDlg::QDataGroupChartXYDlg(QWidget* parent)
     limitSource = place<QComboBox>(y.marksGroup, "m_LimitSourcecbBox", 120, 195, 111, 23);
     fill(limitSource, ui({ "常量", "地址" }));
     connect(limitSource, qOverload<int>(&QComboBox::currentIndexChanged), this,
-        &QDataGroupChartXYDlg::limitSourceChanged);
+        &QDataGroupChartXYDlg::on_m_LimitSourcecbBox_currentIndexChanged);
     // The base page's fixed range pattern gives way to the data type's.
     for (QLineEdit* e : { x.min, y.min, x.max, y.max })
         e->setValidator(nullptr);
@@ -91,7 +91,7 @@ void QDataGroupChartXYDlg::hideXRangeRows()
     hideXRange();
 }
 
-void QDataGroupChartXYDlg::limitSourceChanged(int index)
+void QDataGroupChartXYDlg::on_m_LimitSourcecbBox_currentIndexChanged(int index)
 {
     // The range is always a constant pair: "Address" is not offered yet.
     if (index == 1) {
@@ -111,7 +111,7 @@ void QDataGroupChartXYDlg::loadAxisSettings(const TrendAxisSettings& settings)
     x.min->setText(QStringLiteral("0"));
     x.max->setText(QStringLiteral("1000"));
     limitSource->setCurrentIndex(0);
-    limitSourceChanged(limitSource->currentIndex());
+    on_m_LimitSourcecbBox_currentIndexChanged(limitSource->currentIndex());
 }
 
 void QDataGroupChartXYDlg::setDataType(int dataType)

@@ -35,7 +35,7 @@ public slots:
 private:
     bool matches(const QLineEdit* edit) const;
     bool refuse(const char* en, const char* zh, QLineEdit* focus);
-    void limitSourceChanged(int index);
+    void on_m_LimitSourcecbBox_currentIndexChanged(int index);
 
     QRegularExpressionValidator* m_validator = nullptr;
 };

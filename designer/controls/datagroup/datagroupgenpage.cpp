@@ -113,12 +113,12 @@ DataGroupGenDlg::DataGroupGenDlg(QWidget* parent)
     label(fillBox, "label_19", 10, 95, 81, 23, ui("边框色："));
     frameButton = swatch(fillBox, "PB_FrameColor", 95, 95);
 
-    connect(
-        spinCount, qOverload<int>(&QSpinBox::valueChanged), this, &DataGroupGenDlg::countChanged);
+    connect(spinCount, qOverload<int>(&QSpinBox::valueChanged), this,
+        &DataGroupGenDlg::on_spinCount_valueChanged);
     connect(currentChannel, qOverload<int>(&QComboBox::activated), this,
-        &DataGroupGenDlg::channelActivated);
+        &DataGroupGenDlg::on_CB_CurrentValue_activated);
     connect(lineStyle, qOverload<int>(&QComboBox::currentIndexChanged), this,
-        &DataGroupGenDlg::lineStyleChanged);
+        &DataGroupGenDlg::on_CB_lineStyle_currentIndexChanged);
     connect(maxEdit, &QLineEdit::editingFinished, this, [this] {
         if (TrendPen* pen = currentPen())
             pen->displayMax = toNumber(maxEdit->text());
@@ -130,7 +130,7 @@ DataGroupGenDlg::DataGroupGenDlg(QWidget* parent)
     connect(showColor, &QPushButton::clicked, this, [this] {
         QColor chosen;
         if (ColourSwatch::choose(showColor, this, &chosen))
-            setShowColour(chosen);
+            OnSetShowColor(chosen);
     });
     for (QPushButton* b : { backButton, frameButton, bottomButton })
         connect(b, &QPushButton::clicked, this, [this, b] { ColourSwatch::choose(b, this); });
@@ -141,7 +141,7 @@ DataGroupGenDlg::DataGroupGenDlg(QWidget* parent)
     connect(sampleButton, &QAbstractButton::clicked, this,
         [this] { enterAddress(this, sampleAddr, sampleEdit, 1); });
     connect(sampleBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
-        &DataGroupGenDlg::sampleModeChanged);
+        &DataGroupGenDlg::on_comboBox_Sample_currentIndexChanged);
     connect(dataTypeBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
         &DataGroupGenDlg::updateDataType);
     ScaledForm::hook(this);
@@ -150,52 +150,52 @@ DataGroupGenDlg::DataGroupGenDlg(QWidget* parent)
 void DataGroupGenDlg::loadItem(const QTrendDataGroupAttr* control)
 {
     if (control) {
-        channelCount = control->channelCount;
-        dataType = control->dataType;
+        nChannelCount = control->nChannelCount;
+        nDataType = control->nDataType;
         triggerAddr = control->triggerAddr;
         readAddr = control->readAddr;
         sampleAddr = control->sampleAddr;
-        sampleCount = control->sampleCount;
-        drawPoint = control->drawPoint;
-        drawLine = control->drawLine;
+        nSampleCount = control->nSampleCount;
+        bDrawPoint = control->bDrawPoint;
+        bDrawLine = control->bDrawLine;
         pens = control->pens;
         backColor = control->backColor;
         frameColor = control->frameColor;
         bottomColor = control->bottomColor;
-        leftToRight = control->leftToRight;
-        sampleMode = control->sampleMode;
+        bLeftToRight = control->bLeftToRight;
+        nSampleMode = control->nSampleMode;
     } else {
-        channelCount = 1;
-        leftToRight = true;
-        sampleMode = sampleBox->currentIndex() != 0 ? 1 : 0;
-        dataType = 0;
+        nChannelCount = 1;
+        bLeftToRight = true;
+        nSampleMode = sampleBox->currentIndex() != 0 ? 1 : 0;
+        nDataType = 0;
         triggerAddr = AddrInfo();
         triggerAddr.setDefault(false);
         readAddr = AddrInfo();
         readAddr.setDefault(true);
         sampleAddr = readAddr;
-        sampleCount = 100;
-        drawPoint = true;
-        drawLine = true;
+        nSampleCount = 100;
+        bDrawPoint = true;
+        bDrawLine = true;
         backColor = QColor(240, 240, 240);
         frameColor = QColor(0, 0, 255);
         bottomColor = QColor(0, 0, 255);
         pens = { TrendPen() };
     }
-    (leftToRight ? leftToRightButton : rightToLeftButton)->setChecked(true);
+    (bLeftToRight ? leftToRightButton : rightToLeftButton)->setChecked(true);
     showSampleMode();
     // A control read with more channels keeps its pens; the spin box shows
     // what the page offers.
     const QSignalBlocker block(spinCount);
-    spinCount->setValue(channelCount);
+    spinCount->setValue(nChannelCount);
     fillChannelCombo(spinCount->value());
-    StoredChoice::select(dataTypeBox, dataType);
+    StoredChoice::select(dataTypeBox, nDataType);
     triggerEdit->setText(triggerAddr.sText);
     readEdit->setText(readAddr.sText);
     sampleEdit->setText(sampleAddr.sText);
-    sampleCountBox->setValue(sampleCount);
-    ifLine->setChecked(drawLine);
-    ifPoint->setChecked(drawPoint);
+    sampleCountBox->setValue(nSampleCount);
+    ifLine->setChecked(bDrawLine);
+    ifPoint->setChecked(bDrawPoint);
     // Direction and drawing options travel with the control, not offered.
     positionGroup->hide();
     ColourSwatch::show(backButton, backColor);
@@ -207,7 +207,7 @@ void DataGroupGenDlg::loadItem(const QTrendDataGroupAttr* control)
 
 void DataGroupGenDlg::showSampleMode()
 {
-    const bool fromWord = sampleMode != 0;
+    const bool fromWord = nSampleMode != 0;
     sampleEdit->setEnabled(fromWord);
     sampleButton->setEnabled(fromWord);
     if (!fromWord)
@@ -230,38 +230,38 @@ bool DataGroupGenDlg::checkAndSave()
     if (!checkAddress(boxParent, triggerAddr, triggerEdit, "Trigger address", "触发地址", 0)
         || !checkAddress(boxParent, readAddr, readEdit, "Read address", "读取地址", 1))
         return false;
-    channelCount = spinCount->value();
-    dataType = StoredChoice::index(dataTypeBox);
-    drawPoint = ifPoint->isChecked();
-    drawLine = ifLine->isChecked();
+    nChannelCount = spinCount->value();
+    nDataType = StoredChoice::index(dataTypeBox);
+    bDrawPoint = ifPoint->isChecked();
+    bDrawLine = ifLine->isChecked();
     backColor = ColourSwatch::colour(backButton);
     frameColor = ColourSwatch::colour(frameButton);
     bottomColor = ColourSwatch::colour(bottomButton);
-    leftToRight = leftToRightButton->isChecked();
-    sampleMode = sampleBox->currentIndex();
+    bLeftToRight = leftToRightButton->isChecked();
+    nSampleMode = sampleBox->currentIndex();
     // Checked in both modes: a constant count still stores the address.
     if (!checkAddress(boxParent, sampleAddr, sampleEdit, "Sampling address", "采样地址", 1))
         return false;
-    sampleCount = sampleCountBox->value();
+    nSampleCount = sampleCountBox->value();
     return true;
 }
 
 void DataGroupGenDlg::copyInto(QTrendDataGroupAttr& control) const
 {
-    control.channelCount = channelCount;
-    control.dataType = dataType;
+    control.nChannelCount = nChannelCount;
+    control.nDataType = nDataType;
     control.triggerAddr = triggerAddr;
     control.readAddr = readAddr;
     control.sampleAddr = sampleAddr;
-    control.drawPoint = drawPoint;
-    control.drawLine = drawLine;
+    control.bDrawPoint = bDrawPoint;
+    control.bDrawLine = bDrawLine;
     control.backColor = backColor;
     control.frameColor = frameColor;
     control.bottomColor = bottomColor;
     control.pens = pens;
-    control.leftToRight = leftToRight;
-    control.sampleMode = sampleMode;
-    control.sampleCount = sampleCount;
+    control.bLeftToRight = bLeftToRight;
+    control.nSampleMode = nSampleMode;
+    control.nSampleCount = nSampleCount;
 }
 
 void DataGroupGenDlg::fillChannelCombo(int count)
@@ -277,20 +277,20 @@ TrendPen* DataGroupGenDlg::currentPen()
     return i >= 0 && i < pens.size() ? &pens[i] : nullptr;
 }
 
-void DataGroupGenDlg::countChanged(int count)
+void DataGroupGenDlg::on_spinCount_valueChanged(int count)
 {
     pens.resize(count);
     fillChannelCombo(count);
-    channelActivated(currentChannel->currentIndex());
+    on_CB_CurrentValue_activated(currentChannel->currentIndex());
 }
 
-void DataGroupGenDlg::channelActivated(int index)
+void DataGroupGenDlg::on_CB_CurrentValue_activated(int index)
 {
     if (index >= 0 && index < pens.size())
         showPen(pens.at(index));
 }
 
-void DataGroupGenDlg::lineStyleChanged(int index)
+void DataGroupGenDlg::on_CB_lineStyle_currentIndexChanged(int index)
 {
     // No selection (a stored style outside the list) changes nothing.
     TrendPen* pen = index >= 0 ? currentPen() : nullptr;
@@ -298,16 +298,16 @@ void DataGroupGenDlg::lineStyleChanged(int index)
         pen->lineStyle = index + 1;
 }
 
-void DataGroupGenDlg::setShowColour(const QColor& colour)
+void DataGroupGenDlg::OnSetShowColor(const QColor& colour)
 {
     ColourSwatch::show(showColor, colour);
     if (TrendPen* pen = currentPen())
         pen->color = colour;
 }
 
-void DataGroupGenDlg::sampleModeChanged(int index)
+void DataGroupGenDlg::on_comboBox_Sample_currentIndexChanged(int index)
 {
-    sampleMode = index;
+    nSampleMode = index;
     const bool fromWord = index != 0;
     sampleEdit->setEnabled(fromWord);
     sampleButton->setEnabled(fromWord);

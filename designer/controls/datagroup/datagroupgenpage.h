@@ -37,17 +37,17 @@ public:
     void copyInto(QTrendDataGroupAttr& control) const;
     void fillChannelCombo(int count);
 
-    qint32 channelCount = 1;
-    qint32 dataType = 0;
+    qint32 nChannelCount = 1;
+    qint32 nDataType = 0;
     QList<TrendPen> pens;
     AddrInfo triggerAddr;
     AddrInfo readAddr;
     AddrInfo sampleAddr;
-    bool leftToRight = true;
-    qint32 sampleMode = 0;
-    qint32 sampleCount = 100;
-    bool drawPoint = true;
-    bool drawLine = true;
+    bool bLeftToRight = true;
+    qint32 nSampleMode = 0;
+    qint32 nSampleCount = 100;
+    bool bDrawPoint = true;
+    bool bDrawLine = true;
     QColor backColor;
     QColor frameColor;
     QColor bottomColor;
@@ -74,11 +74,11 @@ public:
     QLineEdit* sampleEdit = nullptr;
     QAbstractButton* sampleButton = nullptr;
 
-    void countChanged(int count);
-    void channelActivated(int index);
-    void lineStyleChanged(int index);
-    void setShowColour(const QColor& colour);
-    void sampleModeChanged(int index);
+    void on_spinCount_valueChanged(int count);
+    void on_CB_CurrentValue_activated(int index);
+    void on_CB_lineStyle_currentIndexChanged(int index);
+    void OnSetShowColor(const QColor& colour);
+    void on_comboBox_Sample_currentIndexChanged(int index);
 
 signals:
     void updateDataType(int dataType);

@@ -52,19 +52,19 @@ RecipeRecord recipe()
 QGraphicsItem* dataGroup()
 {
     auto* g = new QTrendDataGroupAttr;
-    g->channelCount = 2;
-    g->dataType = 1;
+    g->nChannelCount = 2;
+    g->nDataType = 1;
     g->readAddr = word("LW100");
     g->sampleAddr = word("LW7");
-    g->sampleCount = 120;
-    g->sampleMode = 1;
-    g->leftToRight = false;
+    g->nSampleCount = 120;
+    g->nSampleMode = 1;
+    g->bLeftToRight = false;
     g->pens = { TrendPen { QColor(255, 0, 0), 2, 50.0, -5.0 },
         TrendPen { QColor(255, 200, 0), 4, 9.0, 1.0 } };
-    g->axis.yMin = -20;
-    g->axis.yMax = 300;
-    g->axis.xMajor = 5;
-    g->buildChart(1);
+    g->axisSettings.yMin = -20;
+    g->axisSettings.yMax = 300;
+    g->axisSettings.xMajor = 5;
+    g->buildDataGroupChart(1);
     return g;
 }
 
