@@ -117,7 +117,7 @@ QRcodeDlg::QRcodeDlg(QGraphicsItem* item, QWidget* parent)
         m_scene->addItem(edited);
         m_item = edited;
         general->loadItem(*edited);
-        edited->SetPicture(general->picture.name, general->picture.source, 255, Qt::black);
+        edited->SetPicture(general->picture.sPicName, general->picture.nPicSource, 255, Qt::black);
         security->loadFromItem(edited);
     } else {
         delete copy;

@@ -22,9 +22,10 @@ void QRcodeItem::save(QDataStream& s)
         s << swapBytes << encoding;
     // Copies carry the project picture they show along.
     ItemHost* host = ItemHost::current();
-    if (host && host->collectPictures() && picture.source == 0
-        && !host->collectedPictures().contains(picture.name))
-        host->collectedPictures().insert(picture.name, ItemHost::libraryPicture(picture.name));
+    if (host && host->collectPictures() && picture.nPicSource == 0
+        && !host->collectedPictures().contains(picture.sPicName))
+        host->collectedPictures().insert(
+            picture.sPicName, ItemHost::libraryPicture(picture.sPicName));
 }
 
 void QRcodeItem::load(QDataStream& s)
@@ -42,8 +43,8 @@ void QRcodeItem::load(QDataStream& s)
         return;
     // A gallery picture follows this installation; anything else stays as
     // stored (a path outside the galleries is never opened).
-    if (read.picture.source == 1)
-        ItemHost::followGallery(read.picture.name, read.picture.source);
+    if (read.picture.nPicSource == 1)
+        ItemHost::followGallery(read.picture.sPicName, read.picture.nPicSource);
     // The panel reads at most 255 characters; a larger length is no text.
     read.charLength = qBound(0, read.charLength, kMaxLength);
     setAttributes(read);

@@ -70,13 +70,13 @@ QGraphicsItem* dataGroup()
 
 QGraphicsItem* moveTrack()
 {
-    auto* t = new MoveTrackItem;
+    auto* t = new moveTrackItem;
     t->buildDefaultChildren();
     t->attr.writeAddr = word("LW10");
-    t->attr.writeText = QStringLiteral("LW10");
-    t->attr.moveDistance = 300;
-    t->attr.direction = 1;
-    t->attr.picture.spare1 = 7;
+    t->attr.sWriteAddr = QStringLiteral("LW10");
+    t->attr.nMoveDistance = 300;
+    t->attr.nDirection = 1;
+    t->attr.picture.nSpare1 = 7;
     return t;
 }
 

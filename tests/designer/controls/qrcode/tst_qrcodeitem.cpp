@@ -41,7 +41,7 @@ std::unique_ptr<QRcodeItem> code()
     a.description = QStringLiteral("hello");
     a.swapBytes = 1;
     a.encoding = 1;
-    a.picture.spare1 = 9;
+    a.picture.nSpare1 = 9;
     item->setAttributes(a);
     return item;
 }
@@ -168,19 +168,19 @@ private slots:
         LibraryHost::Host host;
         auto item = code();
         QRcodeAttr a = item->attributes();
-        a.picture.source = 0;
-        a.picture.name = QStringLiteral("gone");
+        a.picture.nPicSource = 0;
+        a.picture.sPicName = QStringLiteral("gone");
         item->setAttributes(a);
         item->setState(0, 0);
-        QCOMPARE(item->shownPicture.source, 1);
-        QCOMPARE(item->shownPicture.name, qrcodeFallbackPicture());
+        QCOMPARE(item->shownPicture.nPicSource, 1);
+        QCOMPARE(item->shownPicture.sPicName, qrcodeFallbackPicture());
         QVERIFY(item->pictureItem());
         QCOMPARE(item->childItems().size(), 2);
         bool ok = false;
         auto back = loaded(saved(*item), &ok);
         QVERIFY(ok);
-        QCOMPARE(back->picture.name, QStringLiteral("gone"));
-        QCOMPARE(back->picture.source, 0);
+        QCOMPARE(back->picture.sPicName, QStringLiteral("gone"));
+        QCOMPARE(back->picture.nPicSource, 0);
     }
 
     void copyAndAddresses()

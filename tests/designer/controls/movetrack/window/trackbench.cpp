@@ -39,7 +39,7 @@ int main(int argc, char** argv)
         for (int k = 0; k < perScreen; ++k, ++made) {
             QItemGroup* control = nullptr;
             if (k % 3 == 0) {
-                auto* track = new MoveTrackItem;
+                auto* track = new moveTrackItem;
                 track->buildDefaultChildren();
                 track->attr.writeAddr.setDefault(true);
                 control = track;

@@ -40,7 +40,7 @@ int main(int argc, char** argv)
         dialog.grab().save(out + "/flow-block-dialog.png");
     }
     {
-        MoveTrackDlg dialog(nullptr, w);
+        moveTrackDlg dialog(nullptr, w);
         dialog.show();
         app.processEvents();
         dialog.grab().save(out + "/move-track-dialog.png");
@@ -53,7 +53,7 @@ int main(int argc, char** argv)
     }
 
     ZudDrawScene* scene = editor.scene();
-    auto* track = new MoveTrackItem;
+    auto* track = new moveTrackItem;
     track->buildDefaultChildren();
     track->setPos(40, 40);
     scene->addSceneItem(track, 1);

@@ -70,9 +70,9 @@ private slots:
                 library->buttonBox()->button(QDialogButtonBox::Ok)->click();
             return d.result();
         });
-        MoveTrackDlg d(nullptr, nullptr);
+        moveTrackDlg d(nullptr, nullptr);
         d.general->libraryButton->click();
-        QCOMPARE(d.general->picture.name, QStringLiteral("Arrow"));
+        QCOMPARE(d.general->picture.sPicName, QStringLiteral("Arrow"));
         QVERIFY(!session.pictureUses().contains(QStringLiteral("Arrow")));
         (confirmed ? d.accept : d.cancel)->click();
         QCOMPARE(d.result(), confirmed ? int(QDialog::Accepted) : int(QDialog::Rejected));
@@ -98,7 +98,7 @@ private slots:
             return QMessageBox::Ok;
         });
         Prompter::setDialogHandler([&](QDialog& d) {
-            if (auto* m = qobject_cast<MoveTrackDlg*>(&d)) {
+            if (auto* m = qobject_cast<moveTrackDlg*>(&d)) {
                 m->general->minEdit->setText(QStringLiteral("51"));
                 m->general->maxEdit->setText(QStringLiteral("50"));
                 m->accept->click(); // the minimum above the maximum
@@ -169,11 +169,11 @@ private slots:
         const QString path = projectFileIn(home.path());
         w->closeProject();
         w->createopenprodlg(path);
-        auto* track = only<MoveTrackItem>(editor.scene());
+        auto* track = only<moveTrackItem>(editor.scene());
         auto* flow = only<FlowBlockItem>(editor.scene());
         QVERIFY(track && flow && only<QRcodeItem>(editor.scene())
             && only<RecipeTableItem>(editor.scene()));
-        QCOMPARE(track->attr.minText, QStringLiteral("-5"));
+        QCOMPARE(track->attr.sMinValue, QStringLiteral("-5"));
         QCOMPARE(flow->attr.blockCount, qint16(4));
         QCOMPARE(flow->attr.speed, 5);
 
@@ -207,7 +207,7 @@ private slots:
         for (int k = 0; k < 6; ++k) {
             QItemGroup* control = nullptr;
             if (k % 3 == 0) {
-                auto* track = new MoveTrackItem;
+                auto* track = new moveTrackItem;
                 track->buildDefaultChildren();
                 track->attr.writeAddr.setDefault(true);
                 control = track;
@@ -357,10 +357,10 @@ private slots:
         Editor editor(home);
         MainWindow* w = editor.window.get();
         const QString stored = QStringLiteral("C:/Other/PanelWeft/Extern/lamp/lamp_9.tpx");
-        auto* track = new MoveTrackItem;
+        auto* track = new moveTrackItem;
         track->buildDefaultChildren();
         track->attr.writeAddr.setDefault(true);
-        track->attr.picture.name = stored;
+        track->attr.picture.sPicName = stored;
         track->setPos(40, 40);
         editor.scene()->addSceneItem(track, 1);
         w->createsavedlg();
@@ -369,10 +369,10 @@ private slots:
         w->closeProject();
         w->createopenprodlg(path);
         QVERIFY2(editor.boxes.isEmpty(), qPrintable(editor.boxes.join('\n')));
-        track = only<MoveTrackItem>(editor.scene());
+        track = only<moveTrackItem>(editor.scene());
         QVERIFY(track);
-        QCOMPARE(track->attr.picture.name, stored);
-        QCOMPARE(track->attr.picture.source, 1);
+        QCOMPARE(track->attr.picture.sPicName, stored);
+        QCOMPARE(track->attr.picture.nPicSource, 1);
         auto* shown = dynamic_cast<QGraphicsSvgItem*>(track->pictureItem());
         QVERIFY(shown && shown->renderer()->isValid());
         QSvgRenderer standIn(GalleryPaths::kDefaultSwitchPicture);
