@@ -42,7 +42,7 @@ void QRcodeItem::setAddressRecords(const QList<AddrInfo>& records)
     if (records.isEmpty())
         return;
     monitorAddr = records.first();
-    monitorText = monitorAddr.sText;
+    sMonitorAddr = monitorAddr.sText;
 }
 
 QVector<ItemAddressEntry> QRcodeItem::addressList()
@@ -63,19 +63,19 @@ QVector<ItemAddressEntry> QRcodeItem::addressList()
 
 void QRcodeItem::setAttributes(const QRcodeAttr& a)
 {
-    monitorText = a.monitorText;
-    description = a.description;
+    sMonitorAddr = a.sMonitorAddr;
+    sDescription = a.sDescription;
     monitorAddr = a.monitorAddr;
     picture = a.picture;
-    swapBytes = a.swapBytes;
-    encoding = a.encoding;
-    charLength = qBound(0, a.charLength, kMaxLength);
+    bSwapBytes = a.bSwapBytes;
+    nEncoding = a.nEncoding;
+    nCharLength = qBound(0, a.nCharLength, kMaxLength);
     shownPicture = picture;
 }
 
 QRcodeAttr QRcodeItem::attributes() const
 {
-    return { monitorText, description, monitorAddr, picture, swapBytes, encoding, charLength };
+    return { sMonitorAddr, sDescription, monitorAddr, picture, bSwapBytes, nEncoding, nCharLength };
 }
 
 void QRcodeItem::setStateAndLanguage(int state, int language)

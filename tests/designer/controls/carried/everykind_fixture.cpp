@@ -86,10 +86,10 @@ QGraphicsItem* qrCode()
     q->buildDefaultChildren();
     QRcodeAttr a = q->attributes();
     a.monitorAddr = word("LW200");
-    a.monitorText = QStringLiteral("LW200");
-    a.description = QString::fromUtf8("line 7 温度");
-    a.encoding = 1;
-    a.charLength = 40;
+    a.sMonitorAddr = QStringLiteral("LW200");
+    a.sDescription = QString::fromUtf8("line 7 温度");
+    a.nEncoding = 1;
+    a.nCharLength = 40;
     q->setAttributes(a);
     return q;
 }

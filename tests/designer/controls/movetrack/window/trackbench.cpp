@@ -47,7 +47,7 @@ int main(int argc, char** argv)
                 auto* qr = new QRcodeItem;
                 qr->buildDefaultChildren();
                 qr->monitorAddr.setDefault(true);
-                qr->description = QStringLiteral("screen %1").arg(made);
+                qr->sDescription = QStringLiteral("screen %1").arg(made);
                 control = qr;
             } else {
                 auto* flow = new FlowBlockItem;

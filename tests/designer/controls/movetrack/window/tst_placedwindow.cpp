@@ -157,7 +157,7 @@ private slots:
         QVERIFY(table);
         QCOMPARE(table->attr.recipe, QStringLiteral("Mix"));
         QVERIFY(!table->childItems().isEmpty());
-        QCOMPARE(only<QRcodeItem>(editor.scene())->description, QStringLiteral("two words"));
+        QCOMPARE(only<QRcodeItem>(editor.scene())->sDescription, QStringLiteral("two words"));
 
         // One recipe table per project.
         told.clear();
@@ -215,7 +215,7 @@ private slots:
                 auto* qr = new QRcodeItem;
                 qr->buildDefaultChildren();
                 qr->monitorAddr.setDefault(true);
-                qr->description = QStringLiteral("code %1").arg(k);
+                qr->sDescription = QStringLiteral("code %1").arg(k);
                 control = qr;
             } else {
                 auto* flow = new FlowBlockItem;
