@@ -97,16 +97,16 @@ QGraphicsItem* qrCode()
 QGraphicsItem* recipeTable()
 {
     auto* t = new RecipeTableItem;
-    t->attr.recipe = QStringLiteral("Mix");
-    t->attr.allowEdit = 1;
-    t->attr.backColour = Qt::white;
-    t->attr.titleBackColour = QColor(0xff, 0x66, 0x66);
-    t->attr.titleTextColour = Qt::blue;
-    t->attr.gridColour = Qt::black;
-    t->attr.frameColour = QColor(0, 80, 0);
+    t->attr.sRecipe = QStringLiteral("Mix");
+    t->attr.bAllowEdit = 1;
+    t->attr.colBack = Qt::white;
+    t->attr.colTitleBack = QColor(0xff, 0x66, 0x66);
+    t->attr.colTitleText = Qt::blue;
+    t->attr.colGrid = Qt::black;
+    t->attr.colFrame = QColor(0, 80, 0);
     SystemParameters parameters;
     addRecipe(parameters);
-    t->buildShape(QRectF(0, 0, 420, 150), &parameters);
+    t->buildRecipeTableShape(QRectF(0, 0, 420, 150), &parameters);
     return t;
 }
 

@@ -74,11 +74,11 @@ int main(int argc, char** argv)
     flow->setState(0, 0);
     scene->addSceneItem(flow, 3);
     auto* table = new RecipeTableItem;
-    table->attr.backColour = Qt::white;
-    table->attr.titleBackColour = QColor(0xFF, 0x66, 0x66);
-    table->attr.titleTextColour = Qt::blue;
-    table->attr.gridColour = Qt::black;
-    table->buildShape(QRectF(40, 180, 600, 220), w->session().systemParameters());
+    table->attr.colBack = Qt::white;
+    table->attr.colTitleBack = QColor(0xFF, 0x66, 0x66);
+    table->attr.colTitleText = Qt::blue;
+    table->attr.colGrid = Qt::black;
+    table->buildRecipeTableShape(QRectF(40, 180, 600, 220), w->session().systemParameters());
     scene->addSceneItem(table, 4);
     QGraphicsView view(scene);
     view.resize(820, 500);

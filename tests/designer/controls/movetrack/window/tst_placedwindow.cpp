@@ -132,7 +132,7 @@ private slots:
             if (auto* r = qobject_cast<RecipeTableDlg*>(&d)) {
                 ++recipeDialogs;
                 r->page->editGroup->setChecked(true);
-                r->page->onEdit(true);
+                r->page->on_groupBox_edit_clicked(true);
                 r->page->customKeyboard->setChecked(true);
                 r->buttonBox->button(QDialogButtonBox::Ok)->click(); // no keyboard
                 r->page->customKeyboard->setChecked(false);
@@ -155,7 +155,7 @@ private slots:
                 "Trigger address Input format error!", "Custom keyboard cannot be empty." }));
         auto* table = only<RecipeTableItem>(editor.scene());
         QVERIFY(table);
-        QCOMPARE(table->attr.recipe, QStringLiteral("Mix"));
+        QCOMPARE(table->attr.sRecipe, QStringLiteral("Mix"));
         QVERIFY(!table->childItems().isEmpty());
         QCOMPARE(only<QRcodeItem>(editor.scene())->sDescription, QStringLiteral("two words"));
 
@@ -284,7 +284,7 @@ private slots:
         QVERIFY(touch->isHidden());
         QVERIFY(page->customKeyboard->isHidden());
         page->editGroup->setChecked(true);
-        page->onEdit(true);
+        page->on_groupBox_edit_clicked(true);
         QVERIFY(!touch->isHidden());
         QVERIFY(!page->customKeyboard->isHidden());
         QVERIFY(page->keyboardBox->isHidden());
@@ -292,36 +292,36 @@ private slots:
         QVERIFY(!page->keyboardBox->isHidden());
         page->customKeyboard->click();
         page->editGroup->setChecked(false);
-        page->onEdit(false);
+        page->on_groupBox_edit_clicked(false);
         QVERIFY(touch->isHidden());
         d.buttonBox->button(QDialogButtonBox::Ok)->click();
         QCOMPARE(d.result(), int(QDialog::Accepted));
         const RecipeTableAttr& a = d.resultItem()->attr;
-        QCOMPARE(a.recipe, QStringLiteral("Mix"));
-        QCOMPARE(a.allowEdit + a.useCustomKeyboard + a.useKeyboardPos, 0);
-        QCOMPARE(a.keyboard, QString());
-        QCOMPARE(a.fontFamily, QStringLiteral("宋体"));
-        QCOMPARE(a.fontSize, QStringLiteral("16"));
-        QCOMPARE(a.align, qint8(1));
-        QCOMPARE(a.rows, qint8(5));
-        QCOMPARE(a.columns, qint8(5));
-        QCOMPARE(a.useTitle + a.useTitleBack + a.useGridColour, 3);
-        QCOMPARE(a.titleBackColour, QColor(0xFF, 0x66, 0x66));
-        QCOMPARE(a.titleTextColour, QColor(0, 0, 0xFF));
-        QCOMPARE(a.textColour, QColor(Qt::black));
-        QCOMPARE(a.backColour, QColor(Qt::white));
-        QCOMPARE(a.gridColour, QColor(Qt::black));
-        QCOMPARE(a.frameColour, QColor(Qt::black));
+        QCOMPARE(a.sRecipe, QStringLiteral("Mix"));
+        QCOMPARE(a.bAllowEdit + a.bUseCustomKeyboard + a.bUseKeyboardPos, 0);
+        QCOMPARE(a.sKeyboard, QString());
+        QCOMPARE(a.sFontFamily, QStringLiteral("宋体"));
+        QCOMPARE(a.sFontSize, QStringLiteral("16"));
+        QCOMPARE(a.nAlign, qint8(1));
+        QCOMPARE(a.nRows, qint8(5));
+        QCOMPARE(a.nColumns, qint8(5));
+        QCOMPARE(a.bUseTitle + a.bUseTitleBack + a.bUseGridColor, 3);
+        QCOMPARE(a.colTitleBack, QColor(0xFF, 0x66, 0x66));
+        QCOMPARE(a.colTitleText, QColor(0, 0, 0xFF));
+        QCOMPARE(a.colText, QColor(Qt::black));
+        QCOMPARE(a.colBack, QColor(Qt::white));
+        QCOMPARE(a.colGrid, QColor(Qt::black));
+        QCOMPARE(a.colFrame, QColor(Qt::black));
 
         RecipeTableItem stored;
         stored.attr = a;
-        stored.attr.recipe = QStringLiteral("Other");
-        stored.attr.fontSize = QStringLiteral("64");
+        stored.attr.sRecipe = QStringLiteral("Other");
+        stored.attr.sFontSize = QStringLiteral("64");
         stored.addToGroup(new QRectItem(QRectF(0, 0, 100, 100), nullptr));
         RecipeTableDlg edit(&stored, nullptr);
         QCOMPARE(edit.page->recipeBox->currentText(), QStringLiteral("Other"));
         edit.buttonBox->button(QDialogButtonBox::Ok)->click();
-        QCOMPARE(edit.resultItem()->attr.fontSize, QStringLiteral("48"));
+        QCOMPARE(edit.resultItem()->attr.sFontSize, QStringLiteral("48"));
     }
 
     // The QR code dialog's OK reads "确认" in Chinese, unlike the others'.
