@@ -113,15 +113,15 @@ QGraphicsItem* recipeTable()
 QGraphicsItem* flowBlock()
 {
     auto* f = new FlowBlockItem;
-    f->attr.flowBackColor = QStringLiteral("255+0+0");
-    f->attr.flowFrontColor = QStringLiteral("255+255+255");
-    f->attr.pipeBackColor = QStringLiteral("200+200+255");
-    f->attr.pipeFrontColor = QStringLiteral("255+255+255");
-    f->attr.blockCount = 5;
-    f->attr.speed = 5;
+    f->attr.sFlowBackColor = QStringLiteral("255+0+0");
+    f->attr.sFlowFrontColor = QStringLiteral("255+255+255");
+    f->attr.sPipeBackColor = QStringLiteral("200+200+255");
+    f->attr.sPipeFrontColor = QStringLiteral("255+255+255");
+    f->attr.nBlockCount = 5;
+    f->attr.nSpeed = 5;
     f->attr.triggerAddr.setDefault(false);
     f->attr.triggerAddr.sText = QStringLiteral("LB5");
-    f->attr.triggerText = QStringLiteral("LB5");
+    f->attr.sTriggerAddr = QStringLiteral("LB5");
     auto* pipe = new QRectItem(QRectF(0, 0, 240, 24), nullptr);
     pipe->setName(QStringLiteral("Flow0"));
     f->addToGroup(pipe);

@@ -135,11 +135,11 @@ private slots:
         const Check any = [](QGraphicsItem*) { return true; };
         QTest::newRow("flow block segments")
             << int(ItemIds::KindFlowBlock)
-            << fill<FlowBlockItem>([](FlowBlockItem* f) { f->attr.blockCount = 32767; }) << false
+            << fill<FlowBlockItem>([](FlowBlockItem* f) { f->attr.nBlockCount = 32767; }) << false
             << any;
         QTest::newRow("negative flow block segments")
             << int(ItemIds::KindFlowBlock)
-            << fill<FlowBlockItem>([](FlowBlockItem* f) { f->attr.blockCount = -1; }) << false
+            << fill<FlowBlockItem>([](FlowBlockItem* f) { f->attr.nBlockCount = -1; }) << false
             << any;
         QTest::newRow("QR length above 255")
             << int(ItemIds::KindQRcode)

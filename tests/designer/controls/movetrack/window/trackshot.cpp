@@ -62,11 +62,11 @@ int main(int argc, char** argv)
     qr->setPos(200, 40);
     scene->addSceneItem(qr, 2);
     auto* flow = new FlowBlockItem;
-    flow->attr.flowBackColor = QStringLiteral("255+0+0");
-    flow->attr.flowFrontColor = QStringLiteral("255+255+255");
-    flow->attr.pipeBackColor = QStringLiteral("255+255+255");
-    flow->attr.pipeFrontColor = QStringLiteral("255+255+255");
-    flow->attr.pattern = 5;
+    flow->attr.sFlowBackColor = QStringLiteral("255+0+0");
+    flow->attr.sFlowFrontColor = QStringLiteral("255+255+255");
+    flow->attr.sPipeBackColor = QStringLiteral("255+255+255");
+    flow->attr.sPipeFrontColor = QStringLiteral("255+255+255");
+    flow->attr.nPattern = 5;
     auto* seg = new QRectItem(QRectF(0, 0, 240, 24), nullptr);
     seg->setName(QStringLiteral("Flow0"));
     flow->addToGroup(seg);

@@ -174,8 +174,8 @@ private slots:
         QVERIFY(track && flow && only<QRcodeItem>(editor.scene())
             && only<RecipeTableItem>(editor.scene()));
         QCOMPARE(track->attr.sMinValue, QStringLiteral("-5"));
-        QCOMPARE(flow->attr.blockCount, qint16(4));
-        QCOMPARE(flow->attr.speed, 5);
+        QCOMPARE(flow->attr.nBlockCount, qint16(4));
+        QCOMPARE(flow->attr.nSpeed, 5);
 
         Compile compile;
         QVERIFY2(compile.run(w, path), qPrintable(compile.messages.join('\n')));
