@@ -26,7 +26,7 @@ public:
     // nothing else, so that a type must be chosen first.
     static QString entryPattern(int dataType);
 
-    QComboBox* limitSource = nullptr;
+    QComboBox* m_LimitSourcecbBox = nullptr;
 
 public slots:
     // Re-types the four range edits; texts already in them stay.

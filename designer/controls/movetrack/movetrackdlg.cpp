@@ -294,7 +294,7 @@ void moveTrackDlg::acceptForm()
 {
     if (!general->saveTo(attr))
         return;
-    item->attr = attr;
+    item->setMoveTrackAttr(attr);
     if (!security->save())
         return;
     item->setSecurityProperty(security->record());

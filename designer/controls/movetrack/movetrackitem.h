@@ -42,6 +42,7 @@ public:
     void updatePicturePath();
     // The invisible 100 x 100 frame and the grey default picture.
     void buildDefaultChildren();
+    void setMoveTrackAttr(const MoveTrackAttr& record) { attr = record; }
     // The picture can be drawn (the compile renders it): a project picture
     // the project lacks cannot; a gallery file shows the stand-in.
     bool pictureFound() const;

@@ -62,11 +62,11 @@ private slots:
             if (!dialog)
                 return int(QDialog::Rejected);
             DataGroupGenDlg* gen = dialog->genPage;
-            gen->dataTypeBox->setCurrentIndex(2);
-            gen->readEdit->setText(QStringLiteral("LW40"));
-            gen->triggerEdit->setText(QStringLiteral("LB7"));
-            gen->sampleCountBox->setValue(50);
-            gen->lineStyle->setCurrentIndex(2);
+            gen->comboBox_dataType->setCurrentIndex(2);
+            gen->LE_ReadAddr->setText(QStringLiteral("LW40"));
+            gen->LE_TriggerAddr->setText(QStringLiteral("LB7"));
+            gen->m_SampleNum_SpinBox->setValue(50);
+            gen->CB_lineStyle->setCurrentIndex(2);
             dialog->axisPage->y.max->setText(QStringLiteral("800"));
             dialog->axisPage->y.major->setValue(5);
             dialog->accept->click();
@@ -115,9 +115,9 @@ private slots:
         QCOMPARE(dialog.tabWidget->count(), 3);
         QCOMPARE(dialog.tabWidget->tabText(1), QStringLiteral("DisplaySet"));
         QVERIFY(dialog.previewView->scene() && !dialog.previewView->scene()->items().isEmpty());
-        QVERIFY(dialog.genPage->positionGroup->isHidden());
+        QVERIFY(dialog.genPage->groupBox_Postion->isHidden());
         QVERIFY(dialog.axisPage->x.min->isHidden());
-        QVERIFY(!dialog.genPage->sampleEdit->isEnabled());
+        QVERIFY(!dialog.genPage->m_SampleAddrLineEdit->isEnabled());
         dialog.accept->click();
         QCOMPARE(dialog.result(), QDialog::Accepted);
         QTrendDataGroupAttr* g = dialog.resultItem();
@@ -160,10 +160,10 @@ private slots:
         source.buildDataGroupChart(1);
         QDataGroup dialog(&source, nullptr);
         QCOMPARE(dialog.genPage->spinCount->value(), 1);
-        QVERIFY(dialog.genPage->sampleEdit->isEnabled());
+        QVERIFY(dialog.genPage->m_SampleAddrLineEdit->isEnabled());
         // "Address" is not offered: the range type snaps back at once.
-        dialog.axisPage->limitSource->setCurrentIndex(1);
-        QCOMPARE(dialog.axisPage->limitSource->currentIndex(), 0);
+        dialog.axisPage->m_LimitSourcecbBox->setCurrentIndex(1);
+        QCOMPARE(dialog.axisPage->m_LimitSourcecbBox->currentIndex(), 0);
         dialog.accept->click();
         QCOMPARE(dialog.result(), QDialog::Accepted);
         QTrendDataGroupAttr* g = dialog.resultItem();
@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(g->axisSettings.yMajor, qint16(3));
         // Cancel leaves the edited control as it was.
         QDataGroup again(&source, nullptr);
-        again.genPage->sampleCountBox->setValue(300);
+        again.genPage->m_SampleNum_SpinBox->setValue(300);
         again.cancel->click();
         QVERIFY(!again.resultItem());
         QCOMPARE(source.nSampleCount, 60);
@@ -309,10 +309,10 @@ private slots:
         QDataGroup dialog(nullptr, nullptr);
         dialog.show();
         dialog.tabWidget->setCurrentIndex(1);
-        dialog.genPage->dataTypeBox->setCurrentIndex(6);
+        dialog.genPage->comboBox_dataType->setCurrentIndex(6);
         QCOMPARE(typed(dialog.axisPage->y.min, "-0.25"), QStringLiteral("-0.25"));
         QCOMPARE(typed(dialog.axisPage->y.max, "12.34567"), QStringLiteral("12.3456"));
-        dialog.genPage->dataTypeBox->setCurrentIndex(4);
+        dialog.genPage->comboBox_dataType->setCurrentIndex(4);
         QCOMPARE(typed(dialog.axisPage->y.max, "10000"), QStringLiteral("1000"));
         QCOMPARE(dialog.axisPage->y.min->text(), QStringLiteral("-0.25"));
         dialog.accept->click();
@@ -375,24 +375,24 @@ private slots:
         });
         QDataGroup dialog(nullptr, nullptr);
         dialog.show();
-        dialog.genPage->readEdit->clear();
+        dialog.genPage->LE_ReadAddr->clear();
         dialog.accept->click();
         QCOMPARE(told.size(), 1);
         QVERIFY2(told.first().startsWith(QStringLiteral("Read address")), qPrintable(told.first()));
         QVERIFY(dialog.result() != QDialog::Accepted);
         // A constant count still checks the sample address.
         told.clear();
-        dialog.genPage->readEdit->setText(QStringLiteral("LW0"));
-        dialog.genPage->sampleEdit->setText(QStringLiteral("LB3"));
+        dialog.genPage->LE_ReadAddr->setText(QStringLiteral("LW0"));
+        dialog.genPage->m_SampleAddrLineEdit->setText(QStringLiteral("LB3"));
         dialog.accept->click();
         QCOMPARE(told.size(), 1);
         QVERIFY2(
             told.first().startsWith(QStringLiteral("Sampling address")), qPrintable(told.first()));
         // Choosing "address" enables the sample address and keeps the count.
-        dialog.genPage->sampleCountBox->setValue(40);
-        dialog.genPage->sampleBox->setCurrentIndex(1);
-        QVERIFY(dialog.genPage->sampleEdit->isEnabled());
-        QCOMPARE(dialog.genPage->sampleCountBox->value(), 40);
+        dialog.genPage->m_SampleNum_SpinBox->setValue(40);
+        dialog.genPage->comboBox_Sample->setCurrentIndex(1);
+        QVERIFY(dialog.genPage->m_SampleAddrLineEdit->isEnabled());
+        QCOMPARE(dialog.genPage->m_SampleNum_SpinBox->value(), 40);
     }
 
     // In the English interface the dialog and its own pages show no Chinese.
