@@ -13,13 +13,13 @@
 
 void writeControlPicture(QDataStream& s, const ControlPicture& p)
 {
-    s << p.source << p.name << p.spare1 << p.spare2 << p.spareColor;
+    s << p.nPicSource << p.sPicName << p.nSpare1 << p.nSpare2 << p.spareColor;
 }
 
 bool readControlPicture(QDataStream& s, ControlPicture& p)
 {
     ControlPicture read;
-    s >> read.source >> read.name >> read.spare1 >> read.spare2;
+    s >> read.nPicSource >> read.sPicName >> read.nSpare1 >> read.nSpare2;
     if (!StreamGuard::ok(s) || !StreamGuard::readColor(s, read.spareColor))
         return false;
     p = read;
@@ -39,8 +39,8 @@ QGraphicsItem* make(const ControlPicture& picture, const QSizeF& size, int alpha
     const QColor& colour, Made* result)
 {
     *result = Made::Ok;
-    if (picture.source == 0 || picture.source == 2) {
-        const PicLibInfo info = PictureChild::libraryPicture(picture.name);
+    if (picture.nPicSource == 0 || picture.nPicSource == 2) {
+        const PicLibInfo info = PictureChild::libraryPicture(picture.sPicName);
         const QString type = info.sType.toUpper();
         if (type.isEmpty()) {
             *result = Made::Missing;
@@ -58,12 +58,12 @@ QGraphicsItem* make(const ControlPicture& picture, const QSizeF& size, int alpha
             return nullptr;
         }
         auto* item = new QPixmapItem(pixmap, size.toSize());
-        item->setPictureName(picture.name);
+        item->setPictureName(picture.sPicName);
         return item;
     }
-    if (picture.source == 1) {
+    if (picture.nPicSource == 1) {
         // A picture this installation lacks gives its stand-in.
-        const QString file = galleryFile(picture.name);
+        const QString file = galleryFile(picture.sPicName);
         if (file.isEmpty()) {
             *result = Made::Missing;
             return nullptr;

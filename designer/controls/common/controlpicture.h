@@ -14,16 +14,16 @@ class QItemGroup;
 // other source a plain rectangle. The spare fields are carried unread.
 struct ControlPicture
 {
-    qint32 source = 1;
-    QString name;
-    qint32 spare1 = 0;
-    qint32 spare2 = 0;
+    qint32 nPicSource = 1;
+    QString sPicName;
+    qint32 nSpare1 = 0;
+    qint32 nSpare2 = 0;
     QColor spareColor;
 
     bool operator==(const ControlPicture& o) const
     {
-        return source == o.source && name == o.name && spare1 == o.spare1 && spare2 == o.spare2
-            && spareColor == o.spareColor;
+        return nPicSource == o.nPicSource && sPicName == o.sPicName && nSpare1 == o.nSpare1
+            && nSpare2 == o.nSpare2 && spareColor == o.spareColor;
     }
 };
 

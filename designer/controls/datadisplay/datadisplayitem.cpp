@@ -155,16 +155,16 @@ void DataDisplayItem::setTextLayout(int pattern)
 
 void DataDisplayItem::setTextColor(const QColor& colour)
 {
-    if (auto* t = asText(m_textChild))
-        t->setFontColor(colour);
-}
-
-void DataDisplayItem::setTextBackColor(const QColor& colour)
-{
     if (auto* t = asText(m_textChild)) {
         t->setBackColor(colour);
         t->setPattern(t->pattern());
     }
+}
+
+void DataDisplayItem::setTextBackColor(const QColor& colour)
+{
+    if (auto* t = asText(m_textChild))
+        t->setFontColor(colour);
 }
 
 QString DataDisplayItem::textChildText() const

@@ -45,6 +45,8 @@ public:
     int textValue() const; // alignment code, 0 without text child
     void setTextAlpha(int alpha);
     void setTextLayout(int pattern);
+    // Mind the names: setTextColor sets the background (the pattern is
+    // applied again over it), setTextBackColor the colour of the text.
     void setTextColor(const QColor& colour);
     void setTextBackColor(const QColor& colour);
     QString textChildText() const;

@@ -129,7 +129,7 @@ QByteArray DataDisplayItem::compileRecord(const ControlCompileInput& in)
     putBytes(r, 0, head(*this, m_security, kindId(), useMacro, macroAt, in), kHeadSize);
     char* d = r.data();
 
-    const auto keyboardIndex = [&](bool use, const QString& keyboard) -> qint16 {
+    const auto keyboardSceneIndex = [&](bool use, const QString& keyboard) -> qint16 {
         if (!use)
             return -1;
         // "number:name", split at the first ":"; only a keyboard answers,
@@ -177,7 +177,7 @@ QByteArray DataDisplayItem::compileRecord(const ControlCompileInput& in)
         putI16(r, 278, qint16(n.nKeyBoardX));
         putI16(r, 280, qint16(n.nKeyBoardY));
         d[282] = char(n.bUseKeyBoard);
-        putI16(r, 284, keyboardIndex(n.bUseKeyBoard, n.sKeyBoard));
+        putI16(r, 284, keyboardSceneIndex(n.bUseKeyBoard, n.sKeyBoard));
         putRect(r, 286, n.textRect);
         putI16(r, 294, n.nFont);
         putI16(r, 296, n.nFontSize);
@@ -232,7 +232,7 @@ QByteArray DataDisplayItem::compileRecord(const ControlCompileInput& in)
         putI16(r, 276, qint16(a.nKeyBoardX));
         putI16(r, 278, qint16(a.nKeyBoardY));
         d[280] = char(a.bUseKeyBoard);
-        putI16(r, 282, keyboardIndex(a.bUseKeyBoard, a.sKeyBoard));
+        putI16(r, 282, keyboardSceneIndex(a.bUseKeyBoard, a.sKeyBoard));
         putRect(r, 284, a.textRect);
         putI16(r, 292, a.nDataType);
         putI16(r, 294, a.nFont);

@@ -58,9 +58,9 @@ void showWidgets(std::initializer_list<QWidget*> widgets, bool visible)
 
 } // namespace
 
-QValueBaseDlg::QValueBaseDlg(QWidget* parent, QValueShowDlg* showPage)
+QValueBaseDlg::QValueBaseDlg(QWidget* parent, QValueShowDlg* display)
     : QWidget(parent)
-    , m_show(showPage)
+    , showPage(display)
 {
     buildForm();
     m_dateInputBtn->setChecked(true);
@@ -297,14 +297,14 @@ void QValueBaseDlg::showKind(int k)
     if (numeric) {
         emit setTimePara(false);
         emit onTabWightSwitch(0);
-        if (m_loaded)
+        if (loaded)
             on_m_DataTypefontCmbBox_currentIndexChanged(m_DataTypefontCmbBox->currentIndex());
         on_m_AllowInputckBox_clicked(m_AllowInputckBox->isChecked());
         on_showAddrBox_clicked(showAddrBox->isChecked());
         on_showInputFlag_clicked(showInputFlag->isChecked());
     } else if (ascii) {
         emit setTimePara(comboBox_Code->currentIndex() == 1);
-        emit setDataLength(1, 256, m_loaded, true);
+        emit setDataLength(1, 256, loaded, true);
         emit onTabWightSwitch(1);
         on_m_AllowInputckBox_clicked(m_AllowInputckBox->isChecked());
         on_showAddrBox_clicked(showAddrBox->isChecked());
@@ -347,7 +347,7 @@ void QValueBaseDlg::on_m_AllowInputckBox_clicked(bool allow)
     if (currentKind() == 0)
         m_AllowInputgroupBox->setEnabled(true);
     checkBox_2->setEnabled(true);
-    if (m_loaded) {
+    if (loaded) {
         checkBox_2->setChecked(true);
         m_offsetAddress_2->setEnabled(false);
         Offset_Address_EntryBtn_2->setEnabled(false);
@@ -361,7 +361,7 @@ void QValueBaseDlg::on_m_AllowInputckBox_clicked(bool allow)
 
 void QValueBaseDlg::on_m_AllowInputckBox_stateChanged(int)
 {
-    if (m_loaded)
+    if (loaded)
         emit onTabWightSwitch(currentKind());
 }
 
@@ -380,7 +380,7 @@ void QValueBaseDlg::on_Monitor_Address_textChanged(const QString& t)
     if (showAddrBox->isChecked())
         requestValueText();
     if (kind == 0) {
-        const int code = widened(m_DataTypefontCmbBox->currentIndex());
+        const int code = fixDataTypeForPlc(m_DataTypefontCmbBox->currentIndex());
         if (code != m_DataTypefontCmbBox->currentIndex())
             m_DataTypefontCmbBox->setCurrentIndex(code);
     }
@@ -421,7 +421,7 @@ void QValueBaseDlg::on_m_LimitSourcecbBox_currentIndexChanged(int index)
     showWidgets({ m_MaxLimitspBox, m_MinLimitspBox }, !addresses);
 }
 
-int QValueBaseDlg::widened(int code) const
+int QValueBaseDlg::fixDataTypeForPlc(int code) const
 {
     return DataTypes::widenForPlc(modelKeyOf(monitorAddr), monitorAddr.sArea, code);
 }
@@ -429,19 +429,18 @@ int QValueBaseDlg::widened(int code) const
 void QValueBaseDlg::on_m_DataTypefontCmbBox_currentIndexChanged(int code)
 {
     if (kind == 0) {
-        const int wide = widened(code);
+        const int wide = fixDataTypeForPlc(code);
         if (wide != code) {
             m_DataTypefontCmbBox->setCurrentIndex(wide);
             return;
         }
     }
-    if (!m_loaded || code > 11 || code < 0)
+    if (!loaded || code > 11 || code < 0)
         return;
-    m_show->dataType = code;
+    showPage->dataType = code;
     const DataTypes::Info* t = DataTypes::find(code);
-    m_totalDigits = t->digits;
-    emit setDataLength(
-        1, currentKind() == 0 ? t->digits : 10, m_loaded, DataTypes::isDecimal(code));
+    totalDigits = t->digits;
+    emit setDataLength(1, currentKind() == 0 ? t->digits : 10, loaded, DataTypes::isDecimal(code));
     applyDataTypeRange(code);
 }
 
@@ -457,19 +456,19 @@ void QValueBaseDlg::applyDataTypeRange(int code)
     }
     m_limitValidator->setBase(t->base);
     m_limitValidator->setRange(t->lowest, t->highest, t->decimals == 0 ? 0 : 4);
-    for (QLineEdit* e : { m_MaxLimitspBox, m_MinLimitspBox, m_show->m_nLowerNumberspBox,
-             m_show->m_nHightNumberspBox })
+    for (QLineEdit* e : { m_MaxLimitspBox, m_MinLimitspBox, showPage->m_nLowerNumberspBox,
+             showPage->m_nHightNumberspBox })
         e->setValidator(m_limitValidator);
-    setDatadefault(m_totalDigits, true);
+    setDatadefault(totalDigits, true);
     if (t->base != 10)
         m_MinLimitspBox->setText(QStringLiteral("0"));
-    m_show->m_nLowerNumberspBox->setText(DataTypes::limitText(t->lowest, t->base));
-    m_show->m_nHightNumberspBox->setText(DataTypes::limitText(t->highest, t->base));
+    showPage->m_nLowerNumberspBox->setText(DataTypes::limitText(t->lowest, t->base));
+    showPage->m_nHightNumberspBox->setText(DataTypes::limitText(t->highest, t->base));
 }
 
 void QValueBaseDlg::setDatadefault(int digits, bool setLimits)
 {
-    m_totalDigits = digits;
+    totalDigits = digits;
     const int code = m_DataTypefontCmbBox->currentIndex();
     const DataTypes::Info* t = DataTypes::find(code);
     if (!t || t->base == 0)
@@ -502,7 +501,7 @@ void QValueBaseDlg::updateDateTimeSample()
     if (m_TimeckBox->isChecked())
         s += QLatin1Char(' ') + m_TimecbBox->currentText();
     m_ShowlineEdit->setText(s);
-    if (m_loaded)
+    if (loaded)
         emit onDrawSence(QStringLiteral("Text"));
 }
 
@@ -606,7 +605,7 @@ void QValueBaseDlg::loadItem(DataDisplayItem* item)
         checkBox_2->setChecked(true);
         showKind(0);
         on_checkBox_2_clicked(true);
-        m_loaded = true;
+        loaded = true;
         on_m_DataTypefontCmbBox_currentIndexChanged(m_DataTypefontCmbBox->currentIndex());
     } else if (form == DataDisplayItem::Numeric) {
         const ValueBaseAttr& n = item->numericAttr;
@@ -629,14 +628,14 @@ void QValueBaseDlg::loadItem(DataDisplayItem* item)
             m_GainBox->setText(n.sGain);
             m_OffsetBox->setText(n.sOffset);
         }
-        const int code = widened(n.nDataType);
+        const int code = fixDataTypeForPlc(n.nDataType);
         Monitor_Address->setText(n.monitorAddr.sText);
         m_secretCkBox->setChecked(n.bPassword);
         m_UseMacroCkkgroupBox->setChecked(n.bUseMacro);
         selectMacro(n.sMacroName);
         m_UseMacroCkkgroupBox->setEnabled(false);
-        m_loaded = true;
-        m_totalDigits = n.nTotalDigits;
+        loaded = true;
+        totalDigits = n.nTotalDigits;
         m_DataTypefontCmbBox->setCurrentIndex(code);
         on_m_DataTypefontCmbBox_currentIndexChanged(code);
         if (n.bAllowInput) {
@@ -655,7 +654,7 @@ void QValueBaseDlg::loadItem(DataDisplayItem* item)
         sameAsMonitor = n.bInputSameAsMonitor;
         input = n.inputAddr;
         inputAllowed = n.bAllowInput;
-        m_loaded = false;
+        loaded = false;
     } else if (form == DataDisplayItem::Ascii) {
         const ValueShowAttr& a = item->asciiAttr;
         m_AllowInputckBox->setChecked(a.bAllowInput);
@@ -704,7 +703,7 @@ void QValueBaseDlg::loadItem(DataDisplayItem* item)
             m_offsetAddress_2->setText(sameAsMonitor ? Monitor_Address->text() : input.sText);
         }
     }
-    m_loaded = true;
+    loaded = true;
 }
 
 bool QValueBaseDlg::saveNumeric(ValueBaseAttr& r)

@@ -23,7 +23,7 @@ class QValueBaseDlg : public QWidget
 {
     Q_OBJECT
 public:
-    QValueBaseDlg(QWidget* parent, QValueShowDlg* showPage);
+    QValueBaseDlg(QWidget* parent, QValueShowDlg* display);
 
     void loadItem(DataDisplayItem* item);
     // The confirm of each form: checks, then writes the page's fields into
@@ -141,14 +141,15 @@ private:
     void showKind(int kind);
     void updateDateTimeSample();
     void dateTimeBoxClicked(QCheckBox* box, bool checked, const char* titleEn, const char* titleZh);
-    int widened(int code) const;
+    // The 32-bit register rule, applied with the monitored address.
+    int fixDataTypeForPlc(int code) const;
     void applyDataTypeRange(int code);
     void requestValueText();
     int base() const;
 
-    QValueShowDlg* m_show = nullptr;
-    bool m_loaded = false;
-    int m_totalDigits = 5;
+    QValueShowDlg* showPage = nullptr;
+    bool loaded = false;
+    int totalDigits = 5;
     DoubleValidator* m_limitValidator = nullptr; // owned by the page
     MacroPicker m_macros;
 };

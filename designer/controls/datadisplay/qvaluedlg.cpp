@@ -237,9 +237,9 @@ void QValueDlg::onDrawSence(const QString& keyword)
         fitDefaultBox();
     };
     if (keyword == QLatin1String("FontColor")) {
-        m_item->setTextColor(m_show->valueColor());
+        m_item->setTextBackColor(m_show->valueColor());
     } else if (keyword == QLatin1String("BackColor")) {
-        m_item->setTextBackColor(m_show->valueBackColor());
+        m_item->setTextColor(m_show->valueBackColor());
     } else if (keyword == QLatin1String("Alpha")) {
         m_item->setTextAlpha(m_show->alpha());
     } else if (keyword == QLatin1String("Input")) {

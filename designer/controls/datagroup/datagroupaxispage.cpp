@@ -75,14 +75,14 @@ QDataGroupChartXYDlg::QDataGroupChartXYDlg(QWidget* parent)
     y.group->resize(y.group->width(), 476);
     y.marksGroup->resize(y.marksGroup->width(), 240);
     label(y.marksGroup, "label_5", 10, 195, 101, 23, ui("范 围 类 型："));
-    limitSource = place<QComboBox>(y.marksGroup, "m_LimitSourcecbBox", 120, 195, 111, 23);
-    fill(limitSource, ui({ "常量", "地址" }));
-    connect(limitSource, qOverload<int>(&QComboBox::currentIndexChanged), this,
-        &QDataGroupChartXYDlg::limitSourceChanged);
+    m_LimitSourcecbBox = place<QComboBox>(y.marksGroup, "m_LimitSourcecbBox", 120, 195, 111, 23);
+    fill(m_LimitSourcecbBox, ui({ "常量", "地址" }));
+    connect(m_LimitSourcecbBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+        &QDataGroupChartXYDlg::on_m_LimitSourcecbBox_currentIndexChanged);
     // The base page's fixed range pattern gives way to the data type's.
     for (QLineEdit* e : { x.min, y.min, x.max, y.max })
         e->setValidator(nullptr);
-    setTabOrder(y.fractional, limitSource);
+    setTabOrder(y.fractional, m_LimitSourcecbBox);
     ScaledForm::hook(this);
 }
 
@@ -91,11 +91,11 @@ void QDataGroupChartXYDlg::hideXRangeRows()
     hideXRange();
 }
 
-void QDataGroupChartXYDlg::limitSourceChanged(int index)
+void QDataGroupChartXYDlg::on_m_LimitSourcecbBox_currentIndexChanged(int index)
 {
     // The range is always a constant pair: "Address" is not offered yet.
     if (index == 1) {
-        limitSource->setCurrentIndex(0);
+        m_LimitSourcecbBox->setCurrentIndex(0);
         return;
     }
     if (index == 0) {
@@ -110,8 +110,8 @@ void QDataGroupChartXYDlg::loadAxisSettings(const TrendAxisSettings& settings)
     // Not the control's: the X range is not the data group's to edit.
     x.min->setText(QStringLiteral("0"));
     x.max->setText(QStringLiteral("1000"));
-    limitSource->setCurrentIndex(0);
-    limitSourceChanged(limitSource->currentIndex());
+    m_LimitSourcecbBox->setCurrentIndex(0);
+    on_m_LimitSourcecbBox_currentIndexChanged(m_LimitSourcecbBox->currentIndex());
 }
 
 void QDataGroupChartXYDlg::setDataType(int dataType)
@@ -165,6 +165,6 @@ bool QDataGroupChartXYDlg::saveAxisSettings(TrendAxisSettings& settings)
     if (!checkRanges())
         return false;
     saveSettings(settings);
-    settings.yLimitSource = qint16(limitSource->currentIndex());
+    settings.yLimitSource = qint16(m_LimitSourcecbBox->currentIndex());
     return true;
 }

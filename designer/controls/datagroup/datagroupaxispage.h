@@ -26,7 +26,7 @@ public:
     // nothing else, so that a type must be chosen first.
     static QString entryPattern(int dataType);
 
-    QComboBox* limitSource = nullptr;
+    QComboBox* m_LimitSourcecbBox = nullptr;
 
 public slots:
     // Re-types the four range edits; texts already in them stay.
@@ -35,7 +35,7 @@ public slots:
 private:
     bool matches(const QLineEdit* edit) const;
     bool refuse(const char* en, const char* zh, QLineEdit* focus);
-    void limitSourceChanged(int index);
+    void on_m_LimitSourcecbBox_currentIndexChanged(int index);
 
     QRegularExpressionValidator* m_validator = nullptr;
 };

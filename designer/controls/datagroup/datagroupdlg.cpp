@@ -64,9 +64,9 @@ QDataGroup::~QDataGroup() = default;
 void QDataGroup::loadItem(QTrendDataGroupAttr* control)
 {
     genPage->loadItem(control);
-    m_keptAxis = control ? control->axis : TrendAxisSettings();
+    m_keptAxis = control ? control->axisSettings : TrendAxisSettings();
     axisPage->loadAxisSettings(m_keptAxis);
-    axisPage->setDataType(control ? control->dataType : genPage->dataType);
+    axisPage->setDataType(control ? control->nDataType : genPage->nDataType);
     security->loadFromItem(control);
 }
 
@@ -81,15 +81,15 @@ void QDataGroup::acceptForm()
     if (!genPage->checkAndSave())
         return;
     genPage->copyInto(*control);
-    control->axis = m_keptAxis;
-    if (!axisPage->saveAxisSettings(control->axis))
+    control->axisSettings = m_keptAxis;
+    if (!axisPage->saveAxisSettings(control->axisSettings))
         return;
     // Not shown, so not the page's to change: the Y range source and the
     // hidden X range.
-    control->axis.yLimitSource = m_keptAxis.yLimitSource;
-    control->axis.xMin = m_keptAxis.xMin;
-    control->axis.xMax = m_keptAxis.xMax;
-    control->buildChart(quint32(QDateTime::currentSecsSinceEpoch()));
+    control->axisSettings.yLimitSource = m_keptAxis.yLimitSource;
+    control->axisSettings.xMin = m_keptAxis.xMin;
+    control->axisSettings.xMax = m_keptAxis.xMax;
+    control->buildDataGroupChart(quint32(QDateTime::currentSecsSinceEpoch()));
     QDialog::accept();
 }
 

@@ -44,105 +44,105 @@ DataGroupGenDlg::DataGroupGenDlg(QWidget* parent)
     auto* channels = place<QGroupBox>(this, "groupBox_in_out", 280, 10, 261, 211);
     channels->setTitle(ui("通道设置"));
     label(channels, "label_5", 10, 25, 91, 23, ui("当前通道："));
-    currentChannel = place<QComboBox>(channels, "CB_CurrentValue", 105, 25, 141, 23);
-    currentChannel->addItem(QStringLiteral("1"));
+    CB_CurrentValue = place<QComboBox>(channels, "CB_CurrentValue", 105, 25, 141, 23);
+    CB_CurrentValue->addItem(QStringLiteral("1"));
     label(channels, "label", 10, 60, 91, 23, ui("通道总数："));
     spinCount = place<QSpinBox>(channels, "spinCount", 105, 60, 141, 23);
     // The panel draws one channel.
     spinCount->setRange(1, 1);
     label(channels, "label_lineStyle", 10, 95, 91, 23, ui("线    型："));
-    lineStyle = place<QComboBox>(channels, "CB_lineStyle", 105, 95, 141, 23);
-    TrendPageTools::fillLineStyles(lineStyle);
+    CB_lineStyle = place<QComboBox>(channels, "CB_lineStyle", 105, 95, 141, 23);
+    TrendPageTools::fillLineStyles(CB_lineStyle);
     label(channels, "label_showColor", 10, 130, 91, 23, ui("显示颜色："));
-    showColor = swatch(channels, "PB_showColor", 105, 130);
+    PB_showColor = swatch(channels, "PB_showColor", 105, 130);
     QLabel* maxLabel = label(channels, "label_lineStyle_3", 10, 165, 91, 23, ui("最 大 值："));
-    maxEdit = place<QLineEdit>(channels, "LE_Max", 105, 165, 141, 23);
+    LE_Max = place<QLineEdit>(channels, "LE_Max", 105, 165, 141, 23);
     QLabel* minLabel = label(channels, "label_lineStyle_2", 10, 165, 91, 23, ui("最 小 值："));
-    minEdit = place<QLineEdit>(channels, "LE_Min", 105, 165, 141, 23);
+    LE_Min = place<QLineEdit>(channels, "LE_Min", 105, 165, 141, 23);
     // The pen's range travels with the control but is not edited here.
-    for (QWidget* w : { static_cast<QWidget*>(maxLabel), static_cast<QWidget*>(maxEdit),
-             static_cast<QWidget*>(minLabel), static_cast<QWidget*>(minEdit) })
+    for (QWidget* w : { static_cast<QWidget*>(maxLabel), static_cast<QWidget*>(LE_Max),
+             static_cast<QWidget*>(minLabel), static_cast<QWidget*>(LE_Min) })
         w->hide();
 
-    positionGroup = place<QGroupBox>(this, "groupBox_Postion", 280, 230, 261, 101);
-    leftToRightButton = place<QRadioButton>(positionGroup, "RB_LeftToRight", 15, 25, 111, 21);
-    leftToRightButton->setText(ui("从左到右"));
-    leftToRightButton->setChecked(true);
-    rightToLeftButton = place<QRadioButton>(positionGroup, "Rb_RightToLeft", 15, 60, 111, 21);
-    rightToLeftButton->setText(ui("从右到左"));
-    ifPoint = place<QCheckBox>(positionGroup, "CK_IfPoint", 140, 25, 111, 21);
-    ifPoint->setText(ui("画点标记"));
-    ifLine = place<QCheckBox>(positionGroup, "CK_IfLine", 140, 60, 111, 21);
-    ifLine->setText(ui("画连接线"));
-    ifPoint->setChecked(true);
-    ifLine->setChecked(true);
+    groupBox_Postion = place<QGroupBox>(this, "groupBox_Postion", 280, 230, 261, 101);
+    RB_LeftToRight = place<QRadioButton>(groupBox_Postion, "RB_LeftToRight", 15, 25, 111, 21);
+    RB_LeftToRight->setText(ui("从左到右"));
+    RB_LeftToRight->setChecked(true);
+    Rb_RightToLeft = place<QRadioButton>(groupBox_Postion, "Rb_RightToLeft", 15, 60, 111, 21);
+    Rb_RightToLeft->setText(ui("从右到左"));
+    CK_IfPoint = place<QCheckBox>(groupBox_Postion, "CK_IfPoint", 140, 25, 111, 21);
+    CK_IfPoint->setText(ui("画点标记"));
+    CK_IfLine = place<QCheckBox>(groupBox_Postion, "CK_IfLine", 140, 60, 111, 21);
+    CK_IfLine->setText(ui("画连接线"));
+    CK_IfPoint->setChecked(true);
+    CK_IfLine->setChecked(true);
 
     auto* addr = place<QGroupBox>(this, "groupBox", 10, 10, 261, 96);
     addr->setTitle(ui("地址"));
     label(addr, "m_addrlable", 10, 25, 81, 23, ui("触发地址："));
-    triggerEdit = place<QLineEdit>(addr, "LE_TriggerAddr", 95, 25, 131, 23);
+    LE_TriggerAddr = place<QLineEdit>(addr, "LE_TriggerAddr", 95, 25, 131, 23);
     QAbstractButton* triggerButton = addressButton(addr, "BTN_Trigger", 226, 25, 23, 23);
     label(addr, "m_addrlable_2", 10, 60, 81, 23, ui("读取地址："));
-    readEdit = place<QLineEdit>(addr, "LE_ReadAddr", 95, 60, 131, 23);
+    LE_ReadAddr = place<QLineEdit>(addr, "LE_ReadAddr", 95, 60, 131, 23);
     QAbstractButton* readButton = addressButton(addr, "BTN_Read", 226, 60, 23, 23);
 
     auto* sampling = place<QGroupBox>(this, "groupBox_3", 10, 115, 261, 166);
     label(sampling, "label_16", 8, 20, 95, 23, ui("数据类型："));
-    dataTypeBox = place<QComboBox>(sampling, "comboBox_dataType", 105, 20, 151, 23);
-    fill(dataTypeBox,
+    comboBox_dataType = place<QComboBox>(sampling, "comboBox_dataType", 105, 20, 151, 23);
+    fill(comboBox_dataType,
         ui({ "16位整数", "32位整数", "16位正整数", "32位正整数", "16位BCD码", "32位BCD码",
             "32位浮点数" }));
     label(sampling, "label_12", 8, 55, 95, 23, ui("采样方式："));
-    sampleBox = place<QComboBox>(sampling, "comboBox_Sample", 105, 55, 151, 23);
-    fill(sampleBox, ui({ "常量", "地址" }));
+    comboBox_Sample = place<QComboBox>(sampling, "comboBox_Sample", 105, 55, 151, 23);
+    fill(comboBox_Sample, ui({ "常量", "地址" }));
     label(sampling, "label_14", 8, 90, 95, 23, ui("采样点数："));
-    sampleCountBox = place<QSpinBox>(sampling, "m_SampleNum_SpinBox", 105, 90, 81, 23);
-    sampleCountBox->setRange(10, 800);
-    sampleCountBox->setValue(100);
+    m_SampleNum_SpinBox = place<QSpinBox>(sampling, "m_SampleNum_SpinBox", 105, 90, 81, 23);
+    m_SampleNum_SpinBox->setRange(10, 800);
+    m_SampleNum_SpinBox->setValue(100);
     label(sampling, "label_13", 8, 125, 95, 23, ui("采样地址："));
-    sampleEdit = place<QLineEdit>(sampling, "m_SampleAddrLineEdit", 105, 125, 127, 23);
-    sampleEdit->setText(QStringLiteral("LW0"));
-    sampleButton = addressButton(sampling, "m_SampleAddr_EntryBtn", 232, 125, 23, 23);
+    m_SampleAddrLineEdit = place<QLineEdit>(sampling, "m_SampleAddrLineEdit", 105, 125, 127, 23);
+    m_SampleAddrLineEdit->setText(QStringLiteral("LW0"));
+    m_SampleAddr_EntryBtn = addressButton(sampling, "m_SampleAddr_EntryBtn", 232, 125, 23, 23);
 
     auto* fillBox = place<QGroupBox>(this, "groupBox_2", 10, 290, 261, 131);
     fillBox->setTitle(ui("填充"));
     label(fillBox, "label_3", 10, 25, 81, 23, ui("底  色："));
-    bottomButton = swatch(fillBox, "PB_BottomColor", 95, 25);
+    PB_BottomColor = swatch(fillBox, "PB_BottomColor", 95, 25);
     label(fillBox, "label_23", 10, 60, 81, 23, ui("背景色："));
-    backButton = swatch(fillBox, "PB_BackGroundColor", 95, 60);
+    PB_BackGroundColor = swatch(fillBox, "PB_BackGroundColor", 95, 60);
     label(fillBox, "label_19", 10, 95, 81, 23, ui("边框色："));
-    frameButton = swatch(fillBox, "PB_FrameColor", 95, 95);
+    PB_FrameColor = swatch(fillBox, "PB_FrameColor", 95, 95);
 
-    connect(
-        spinCount, qOverload<int>(&QSpinBox::valueChanged), this, &DataGroupGenDlg::countChanged);
-    connect(currentChannel, qOverload<int>(&QComboBox::activated), this,
-        &DataGroupGenDlg::channelActivated);
-    connect(lineStyle, qOverload<int>(&QComboBox::currentIndexChanged), this,
-        &DataGroupGenDlg::lineStyleChanged);
-    connect(maxEdit, &QLineEdit::editingFinished, this, [this] {
+    connect(spinCount, qOverload<int>(&QSpinBox::valueChanged), this,
+        &DataGroupGenDlg::on_spinCount_valueChanged);
+    connect(CB_CurrentValue, qOverload<int>(&QComboBox::activated), this,
+        &DataGroupGenDlg::on_CB_CurrentValue_activated);
+    connect(CB_lineStyle, qOverload<int>(&QComboBox::currentIndexChanged), this,
+        &DataGroupGenDlg::on_CB_lineStyle_currentIndexChanged);
+    connect(LE_Max, &QLineEdit::editingFinished, this, [this] {
         if (TrendPen* pen = currentPen())
-            pen->displayMax = toNumber(maxEdit->text());
+            pen->displayMax = toNumber(LE_Max->text());
     });
-    connect(minEdit, &QLineEdit::editingFinished, this, [this] {
+    connect(LE_Min, &QLineEdit::editingFinished, this, [this] {
         if (TrendPen* pen = currentPen())
-            pen->displayMin = toNumber(minEdit->text());
+            pen->displayMin = toNumber(LE_Min->text());
     });
-    connect(showColor, &QPushButton::clicked, this, [this] {
+    connect(PB_showColor, &QPushButton::clicked, this, [this] {
         QColor chosen;
-        if (ColourSwatch::choose(showColor, this, &chosen))
-            setShowColour(chosen);
+        if (ColourSwatch::choose(PB_showColor, this, &chosen))
+            OnSetShowColor(chosen);
     });
-    for (QPushButton* b : { backButton, frameButton, bottomButton })
+    for (QPushButton* b : { PB_BackGroundColor, PB_FrameColor, PB_BottomColor })
         connect(b, &QPushButton::clicked, this, [this, b] { ColourSwatch::choose(b, this); });
     connect(triggerButton, &QAbstractButton::clicked, this,
-        [this] { enterAddress(this, triggerAddr, triggerEdit, 0); });
+        [this] { enterAddress(this, triggerAddr, LE_TriggerAddr, 0); });
     connect(readButton, &QAbstractButton::clicked, this,
-        [this] { enterAddress(this, readAddr, readEdit, 1); });
-    connect(sampleButton, &QAbstractButton::clicked, this,
-        [this] { enterAddress(this, sampleAddr, sampleEdit, 1); });
-    connect(sampleBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
-        &DataGroupGenDlg::sampleModeChanged);
-    connect(dataTypeBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+        [this] { enterAddress(this, readAddr, LE_ReadAddr, 1); });
+    connect(m_SampleAddr_EntryBtn, &QAbstractButton::clicked, this,
+        [this] { enterAddress(this, sampleAddr, m_SampleAddrLineEdit, 1); });
+    connect(comboBox_Sample, qOverload<int>(&QComboBox::currentIndexChanged), this,
+        &DataGroupGenDlg::on_comboBox_Sample_currentIndexChanged);
+    connect(comboBox_dataType, qOverload<int>(&QComboBox::currentIndexChanged), this,
         &DataGroupGenDlg::updateDataType);
     ScaledForm::hook(this);
 }
@@ -150,147 +150,148 @@ DataGroupGenDlg::DataGroupGenDlg(QWidget* parent)
 void DataGroupGenDlg::loadItem(const QTrendDataGroupAttr* control)
 {
     if (control) {
-        channelCount = control->channelCount;
-        dataType = control->dataType;
+        nChannelCount = control->nChannelCount;
+        nDataType = control->nDataType;
         triggerAddr = control->triggerAddr;
         readAddr = control->readAddr;
         sampleAddr = control->sampleAddr;
-        sampleCount = control->sampleCount;
-        drawPoint = control->drawPoint;
-        drawLine = control->drawLine;
+        nSampleCount = control->nSampleCount;
+        bDrawPoint = control->bDrawPoint;
+        bDrawLine = control->bDrawLine;
         pens = control->pens;
         backColor = control->backColor;
         frameColor = control->frameColor;
         bottomColor = control->bottomColor;
-        leftToRight = control->leftToRight;
-        sampleMode = control->sampleMode;
+        bLeftToRight = control->bLeftToRight;
+        nSampleMode = control->nSampleMode;
     } else {
-        channelCount = 1;
-        leftToRight = true;
-        sampleMode = sampleBox->currentIndex() != 0 ? 1 : 0;
-        dataType = 0;
+        nChannelCount = 1;
+        bLeftToRight = true;
+        nSampleMode = comboBox_Sample->currentIndex() != 0 ? 1 : 0;
+        nDataType = 0;
         triggerAddr = AddrInfo();
         triggerAddr.setDefault(false);
         readAddr = AddrInfo();
         readAddr.setDefault(true);
         sampleAddr = readAddr;
-        sampleCount = 100;
-        drawPoint = true;
-        drawLine = true;
+        nSampleCount = 100;
+        bDrawPoint = true;
+        bDrawLine = true;
         backColor = QColor(240, 240, 240);
         frameColor = QColor(0, 0, 255);
         bottomColor = QColor(0, 0, 255);
         pens = { TrendPen() };
     }
-    (leftToRight ? leftToRightButton : rightToLeftButton)->setChecked(true);
+    (bLeftToRight ? RB_LeftToRight : Rb_RightToLeft)->setChecked(true);
     showSampleMode();
     // A control read with more channels keeps its pens; the spin box shows
     // what the page offers.
     const QSignalBlocker block(spinCount);
-    spinCount->setValue(channelCount);
+    spinCount->setValue(nChannelCount);
     fillChannelCombo(spinCount->value());
-    StoredChoice::select(dataTypeBox, dataType);
-    triggerEdit->setText(triggerAddr.sText);
-    readEdit->setText(readAddr.sText);
-    sampleEdit->setText(sampleAddr.sText);
-    sampleCountBox->setValue(sampleCount);
-    ifLine->setChecked(drawLine);
-    ifPoint->setChecked(drawPoint);
+    StoredChoice::select(comboBox_dataType, nDataType);
+    LE_TriggerAddr->setText(triggerAddr.sText);
+    LE_ReadAddr->setText(readAddr.sText);
+    m_SampleAddrLineEdit->setText(sampleAddr.sText);
+    m_SampleNum_SpinBox->setValue(nSampleCount);
+    CK_IfLine->setChecked(bDrawLine);
+    CK_IfPoint->setChecked(bDrawPoint);
     // Direction and drawing options travel with the control, not offered.
-    positionGroup->hide();
-    ColourSwatch::show(backButton, backColor);
-    ColourSwatch::show(bottomButton, bottomColor);
-    ColourSwatch::show(frameButton, frameColor);
+    groupBox_Postion->hide();
+    ColourSwatch::show(PB_BackGroundColor, backColor);
+    ColourSwatch::show(PB_BottomColor, bottomColor);
+    ColourSwatch::show(PB_FrameColor, frameColor);
     if (!pens.isEmpty())
         showPen(pens.first());
 }
 
 void DataGroupGenDlg::showSampleMode()
 {
-    const bool fromWord = sampleMode != 0;
-    sampleEdit->setEnabled(fromWord);
-    sampleButton->setEnabled(fromWord);
+    const bool fromWord = nSampleMode != 0;
+    m_SampleAddrLineEdit->setEnabled(fromWord);
+    m_SampleAddr_EntryBtn->setEnabled(fromWord);
     if (!fromWord)
-        sampleCountBox->setEnabled(true);
-    const QSignalBlocker block(sampleBox);
-    sampleBox->setCurrentIndex(fromWord ? 1 : 0);
+        m_SampleNum_SpinBox->setEnabled(true);
+    const QSignalBlocker block(comboBox_Sample);
+    comboBox_Sample->setCurrentIndex(fromWord ? 1 : 0);
 }
 
 void DataGroupGenDlg::showPen(const TrendPen& pen)
 {
-    maxEdit->setText(QString::number(pen.displayMax, 'g', 6));
-    minEdit->setText(QString::number(pen.displayMin, 'g', 6));
-    lineStyle->setCurrentIndex(pen.lineStyle - 1);
-    ColourSwatch::show(showColor, pen.color);
+    LE_Max->setText(QString::number(pen.displayMax, 'g', 6));
+    LE_Min->setText(QString::number(pen.displayMin, 'g', 6));
+    CB_lineStyle->setCurrentIndex(pen.lineStyle - 1);
+    ColourSwatch::show(PB_showColor, pen.color);
 }
 
 bool DataGroupGenDlg::checkAndSave()
 {
     QWidget* boxParent = window();
-    if (!checkAddress(boxParent, triggerAddr, triggerEdit, "Trigger address", "触发地址", 0)
-        || !checkAddress(boxParent, readAddr, readEdit, "Read address", "读取地址", 1))
+    if (!checkAddress(boxParent, triggerAddr, LE_TriggerAddr, "Trigger address", "触发地址", 0)
+        || !checkAddress(boxParent, readAddr, LE_ReadAddr, "Read address", "读取地址", 1))
         return false;
-    channelCount = spinCount->value();
-    dataType = StoredChoice::index(dataTypeBox);
-    drawPoint = ifPoint->isChecked();
-    drawLine = ifLine->isChecked();
-    backColor = ColourSwatch::colour(backButton);
-    frameColor = ColourSwatch::colour(frameButton);
-    bottomColor = ColourSwatch::colour(bottomButton);
-    leftToRight = leftToRightButton->isChecked();
-    sampleMode = sampleBox->currentIndex();
+    nChannelCount = spinCount->value();
+    nDataType = StoredChoice::index(comboBox_dataType);
+    bDrawPoint = CK_IfPoint->isChecked();
+    bDrawLine = CK_IfLine->isChecked();
+    backColor = ColourSwatch::colour(PB_BackGroundColor);
+    frameColor = ColourSwatch::colour(PB_FrameColor);
+    bottomColor = ColourSwatch::colour(PB_BottomColor);
+    bLeftToRight = RB_LeftToRight->isChecked();
+    nSampleMode = comboBox_Sample->currentIndex();
     // Checked in both modes: a constant count still stores the address.
-    if (!checkAddress(boxParent, sampleAddr, sampleEdit, "Sampling address", "采样地址", 1))
+    if (!checkAddress(
+            boxParent, sampleAddr, m_SampleAddrLineEdit, "Sampling address", "采样地址", 1))
         return false;
-    sampleCount = sampleCountBox->value();
+    nSampleCount = m_SampleNum_SpinBox->value();
     return true;
 }
 
 void DataGroupGenDlg::copyInto(QTrendDataGroupAttr& control) const
 {
-    control.channelCount = channelCount;
-    control.dataType = dataType;
+    control.nChannelCount = nChannelCount;
+    control.nDataType = nDataType;
     control.triggerAddr = triggerAddr;
     control.readAddr = readAddr;
     control.sampleAddr = sampleAddr;
-    control.drawPoint = drawPoint;
-    control.drawLine = drawLine;
+    control.bDrawPoint = bDrawPoint;
+    control.bDrawLine = bDrawLine;
     control.backColor = backColor;
     control.frameColor = frameColor;
     control.bottomColor = bottomColor;
     control.pens = pens;
-    control.leftToRight = leftToRight;
-    control.sampleMode = sampleMode;
-    control.sampleCount = sampleCount;
+    control.bLeftToRight = bLeftToRight;
+    control.nSampleMode = nSampleMode;
+    control.nSampleCount = nSampleCount;
 }
 
 void DataGroupGenDlg::fillChannelCombo(int count)
 {
-    currentChannel->clear();
+    CB_CurrentValue->clear();
     for (int i = 1; i <= count; ++i)
-        currentChannel->addItem(QString::number(i));
+        CB_CurrentValue->addItem(QString::number(i));
 }
 
 TrendPen* DataGroupGenDlg::currentPen()
 {
-    const int i = currentChannel->currentIndex();
+    const int i = CB_CurrentValue->currentIndex();
     return i >= 0 && i < pens.size() ? &pens[i] : nullptr;
 }
 
-void DataGroupGenDlg::countChanged(int count)
+void DataGroupGenDlg::on_spinCount_valueChanged(int count)
 {
     pens.resize(count);
     fillChannelCombo(count);
-    channelActivated(currentChannel->currentIndex());
+    on_CB_CurrentValue_activated(CB_CurrentValue->currentIndex());
 }
 
-void DataGroupGenDlg::channelActivated(int index)
+void DataGroupGenDlg::on_CB_CurrentValue_activated(int index)
 {
     if (index >= 0 && index < pens.size())
         showPen(pens.at(index));
 }
 
-void DataGroupGenDlg::lineStyleChanged(int index)
+void DataGroupGenDlg::on_CB_lineStyle_currentIndexChanged(int index)
 {
     // No selection (a stored style outside the list) changes nothing.
     TrendPen* pen = index >= 0 ? currentPen() : nullptr;
@@ -298,19 +299,19 @@ void DataGroupGenDlg::lineStyleChanged(int index)
         pen->lineStyle = index + 1;
 }
 
-void DataGroupGenDlg::setShowColour(const QColor& colour)
+void DataGroupGenDlg::OnSetShowColor(const QColor& colour)
 {
-    ColourSwatch::show(showColor, colour);
+    ColourSwatch::show(PB_showColor, colour);
     if (TrendPen* pen = currentPen())
         pen->color = colour;
 }
 
-void DataGroupGenDlg::sampleModeChanged(int index)
+void DataGroupGenDlg::on_comboBox_Sample_currentIndexChanged(int index)
 {
-    sampleMode = index;
+    nSampleMode = index;
     const bool fromWord = index != 0;
-    sampleEdit->setEnabled(fromWord);
-    sampleButton->setEnabled(fromWord);
+    m_SampleAddrLineEdit->setEnabled(fromWord);
+    m_SampleAddr_EntryBtn->setEnabled(fromWord);
     if (!fromWord)
-        sampleCountBox->setEnabled(true);
+        m_SampleNum_SpinBox->setEnabled(true);
 }

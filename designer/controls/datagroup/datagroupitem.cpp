@@ -37,21 +37,21 @@ QGraphicsItem* QTrendDataGroupAttr::Clone()
     }
     copy->setData(ItemIds::NameKey, data(ItemIds::NameKey).toString());
     copy->setSecurityProperty(m_security);
-    copy->leftToRight = leftToRight;
-    copy->sampleMode = sampleMode;
-    copy->dataType = dataType;
+    copy->bLeftToRight = bLeftToRight;
+    copy->nSampleMode = nSampleMode;
+    copy->nDataType = nDataType;
     copy->triggerAddr = triggerAddr;
     copy->readAddr = readAddr;
     copy->sampleAddr = sampleAddr;
-    copy->sampleCount = sampleCount;
-    copy->drawPoint = drawPoint;
-    copy->channelCount = channelCount;
-    copy->drawLine = drawLine;
+    copy->nSampleCount = nSampleCount;
+    copy->bDrawPoint = bDrawPoint;
+    copy->nChannelCount = nChannelCount;
+    copy->bDrawLine = bDrawLine;
     copy->backColor = backColor;
     copy->frameColor = frameColor;
     copy->bottomColor = bottomColor;
     copy->pens = pens;
-    copy->axis = axis;
+    copy->axisSettings = axisSettings;
     copy->m_itemId = m_itemId;
     return copy;
 }
@@ -99,25 +99,25 @@ int QTrendDataGroupAttr::fitFontSize(int pixels)
 
 void QTrendDataGroupAttr::scaleFonts(double scale)
 {
-    TrendFrames::scaleFonts(this, axis, scale);
+    TrendFrames::scaleFonts(this, axisSettings, scale);
 }
 
 double QTrendDataGroupAttr::previewYMax() const
 {
-    return ProjectStream::formatVersion() > kLastFixedMaxVersion && axis.yLimitSource != 0
+    return ProjectStream::formatVersion() > kLastFixedMaxVersion && axisSettings.yLimitSource != 0
         ? 1000.0
-        : axis.yMax;
+        : axisSettings.yMax;
 }
 
-void QTrendDataGroupAttr::buildChart(quint32 seed)
+void QTrendDataGroupAttr::buildDataGroupChart(quint32 seed)
 {
     TrendFrames::DataGroupLook look;
     look.background = backColor;
     look.plot = bottomColor;
     look.plotLine = frameColor;
     look.pens = pens;
-    look.axis = axis;
-    look.sampleCount = sampleCount;
+    look.axis = axisSettings;
+    look.sampleCount = nSampleCount;
     look.yMax = previewYMax();
     TrendFrames::buildDataGroupChart(this, look, seed);
 }

@@ -41,21 +41,21 @@ public:
     // PLC shows as 1000 in files newer than 114.
     double previewYMax() const;
     // Adds the preview chart's children (a new control has none).
-    void buildChart(quint32 seed);
+    void buildDataGroupChart(quint32 seed);
 
-    qint32 channelCount = 1;
-    qint32 dataType = 2; // trend data type code (TrendDataType)
+    qint32 nChannelCount = 1;
+    qint32 nDataType = 2; // trend data type code (TrendDataType)
     AddrInfo triggerAddr;
     AddrInfo readAddr;
     AddrInfo sampleAddr;
-    qint32 sampleCount = 60;
-    bool drawPoint = true;
-    bool drawLine = true;
+    qint32 nSampleCount = 60;
+    bool bDrawPoint = true;
+    bool bDrawLine = true;
     QColor backColor = QColor(240, 240, 240);
     QColor frameColor = QColor(0, 0, 255);
     QColor bottomColor = QColor(0, 0, 255);
-    bool leftToRight = true;
-    qint32 sampleMode = 0; // 0 the constant count, 1 the count from sampleAddr
+    bool bLeftToRight = true;
+    qint32 nSampleMode = 0; // 0 the constant count, 1 the count from sampleAddr
     QList<TrendPen> pens { TrendPen() };
-    TrendAxisSettings axis;
+    TrendAxisSettings axisSettings;
 };

@@ -30,39 +30,39 @@ QByteArray QTrendDataGroupAttr::compileRecord(const ControlCompileInput& in)
 {
     TrendDataType type;
     const int words
-        = DataTypeCodes::trendFromCode(dataType, type) && DataTypeCodes::isWide(type) ? 2 : 1;
+        = DataTypeCodes::trendFromCode(nDataType, type) && DataTypeCodes::isWide(type) ? 2 : 1;
     sampleAddr.nCount = words;
-    axis.yMaxLimitAddr.nCount = words;
+    axisSettings.yMaxLimitAddr.nCount = words;
     // Compiled in this order: each PLC address joins the panel's read list.
     const QByteArray read = in.address(readAddr, 8);
     const QByteArray sample = in.address(sampleAddr, 8);
-    const QByteArray yMax = in.address(axis.yMaxLimitAddr, 8);
+    const QByteArray yMax = in.address(axisSettings.yMaxLimitAddr, 8);
     QByteArray r(kSize, '\0');
     putBytes(r, 0, head(*this, m_security, ItemIds::KindDataGroup, false, -1, in), kHeadSize);
     const QVector<quint32> plot = plotArea(sceneBoundingRect());
     for (int k = 0; k < 4; ++k)
         putI32(r, 256 + 4 * k, qint32(plot.at(k)));
-    r[272] = char(dataType & 0xff);
-    putI32(r, 280, sampleCount);
-    putI32(r, 284, channelCount);
-    putI32(r, 288, leftToRight ? 1 : 0);
-    putI32(r, 292, sampleMode);
-    putI16(r, 296, axis.yFractional);
-    putF64(r, 300, axis.yMin);
-    putF64(r, 308, axis.yMax);
+    r[272] = char(nDataType & 0xff);
+    putI32(r, 280, nSampleCount);
+    putI32(r, 284, nChannelCount);
+    putI32(r, 288, bLeftToRight ? 1 : 0);
+    putI32(r, 292, nSampleMode);
+    putI16(r, 296, axisSettings.yFractional);
+    putF64(r, 300, axisSettings.yMin);
+    putF64(r, 308, axisSettings.yMax);
     // The panel draws this many values; with a sample word it counts them itself.
-    putI16(r, 324, qint16(sampleMode == 0 ? qBound(0, int(sampleCount), kMaxValues) : 0));
-    putI16(r, 326, axis.yFontSize);
+    putI16(r, 324, qint16(nSampleMode == 0 ? qBound(0, int(nSampleCount), kMaxValues) : 0));
+    putI16(r, 326, axisSettings.yFontSize);
     // The panel draws the value labels of a maximum read from the PLC by this flag.
-    putI16(r, 328, axis.yShowMarks ? 1 : 0);
-    putI16(r, 330, axis.yMajor);
+    putI16(r, 328, axisSettings.yShowMarks ? 1 : 0);
+    putI16(r, 330, axisSettings.yMajor);
     // 332: the label colour, black like the preview's labels.
     putBytes(r, 360, read, 36);
     putBytes(r, 396, in.address(triggerAddr, 8), 36);
     putBytes(r, 432, sample, 36);
     putBytes(r, 468, yMax, 36);
-    putI16(r, 504, axis.yLimitSource);
-    const int entries = qMin(qMin(int(channelCount), int(pens.size())),
+    putI16(r, 504, axisSettings.yLimitSource);
+    const int entries = qMin(qMin(int(nChannelCount), int(pens.size())),
         (kSize - kFirstPen) / TrendRecords::kPenRecordSize);
     for (int k = 0; k < entries; ++k)
         putBytes(r, kFirstPen + TrendRecords::kPenRecordSize * k,

@@ -6,16 +6,17 @@
 void QTrendDataGroupAttr::save(QDataStream& s)
 {
     QVisableItem::save(s);
-    const qint32 channels = qMax(0, int(channelCount));
-    s << leftToRight << sampleMode << channels << dataType << triggerAddr << readAddr << sampleAddr
-      << sampleCount << drawPoint << drawLine << backColor << frameColor << bottomColor;
+    const qint32 channels = qMax(0, int(nChannelCount));
+    s << bLeftToRight << nSampleMode << channels << nDataType << triggerAddr << readAddr
+      << sampleAddr << nSampleCount << bDrawPoint << bDrawLine << backColor << frameColor
+      << bottomColor;
     // The reader takes one pen per channel: a short list is padded so that
     // the record stays readable.
     QList<TrendPen> written = pens.mid(0, channels);
     while (written.size() < channels)
         written.append(TrendPen());
     TrendRecords::writePens(s, written);
-    TrendRecords::writeAxis(s, axis, TrendRecords::AxisForm::DataGroup);
+    TrendRecords::writeAxis(s, axisSettings, TrendRecords::AxisForm::DataGroup);
 }
 
 void QTrendDataGroupAttr::load(QDataStream& s)
@@ -24,7 +25,7 @@ void QTrendDataGroupAttr::load(QDataStream& s)
     if (!StreamGuard::ok(s))
         return;
     // Read into copies so that a damaged record changes nothing.
-    bool ltr = leftToRight;
+    bool ltr = bLeftToRight;
     qint32 mode = 0, channels = 0, type = 0, count = 0;
     AddrInfo trigger, read, sample;
     bool points = true, lines = true;
@@ -36,23 +37,23 @@ void QTrendDataGroupAttr::load(QDataStream& s)
     if (!StreamGuard::ok(s))
         return;
     QList<TrendPen> readPens = pens;
-    TrendAxisSettings readAxis = axis;
+    TrendAxisSettings readAxis = axisSettings;
     if (!TrendRecords::readPens(s, channels, readPens)
         || !TrendRecords::readAxis(s, readAxis, TrendRecords::AxisForm::DataGroup))
         return;
-    leftToRight = ltr;
-    sampleMode = mode;
-    channelCount = channels;
-    dataType = type;
+    bLeftToRight = ltr;
+    nSampleMode = mode;
+    nChannelCount = channels;
+    nDataType = type;
     triggerAddr = trigger;
     readAddr = read;
     sampleAddr = sample;
-    sampleCount = count;
-    drawPoint = points;
-    drawLine = lines;
+    nSampleCount = count;
+    bDrawPoint = points;
+    bDrawLine = lines;
     backColor = back;
     frameColor = frame;
     bottomColor = bottom;
     pens = readPens;
-    axis = readAxis;
+    axisSettings = readAxis;
 }

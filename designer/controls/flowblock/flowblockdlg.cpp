@@ -102,18 +102,18 @@ QFlowBlockGenDlg::QFlowBlockGenDlg(QWidget* parent)
 
     connect(countBox, &QSpinBox::valueChanged, this, [this] {
         if (m_ready)
-            emit drawFlow();
+            emit DrawFlow();
     });
     connect(patternBox, &QComboBox::currentIndexChanged, this, [this] {
         if (m_ready)
-            emit drawFlow();
+            emit DrawFlow();
     });
-    connect(noFrameBox, &QCheckBox::clicked, this, &QFlowBlockGenDlg::drawFlow);
+    connect(noFrameBox, &QCheckBox::clicked, this, &QFlowBlockGenDlg::DrawFlow);
     connect(horizontal, &QRadioButton::clicked, this, [this] { onOrientation(false); });
     connect(vertical, &QRadioButton::clicked, this, [this] { onOrientation(true); });
     connect(triggerButton, &QAbstractButton::clicked, this, [this] {
         enterAddress(this, m_trigger, triggerEdit, 0);
-        emit drawFlow();
+        emit DrawFlow();
     });
     for (QPushButton* b : { flowFront, flowBack, pipeFront, pipeBack, frame })
         connect(b, &QPushButton::clicked, this, [this, b] { chooseColour(b); });
@@ -138,24 +138,24 @@ void QFlowBlockGenDlg::loadItem(const FlowBlockItem* item)
     m_ready = false;
     if (item) {
         const FlowBlockAttr& a = item->attr;
-        ColourSwatch::show(flowFront, ItemHandle::colorFromText(a.flowFrontColor));
-        ColourSwatch::show(flowBack, ItemHandle::colorFromText(a.flowBackColor));
-        ColourSwatch::show(pipeFront, ItemHandle::colorFromText(a.pipeFrontColor));
-        ColourSwatch::show(pipeBack, ItemHandle::colorFromText(a.pipeBackColor));
-        ColourSwatch::show(frame, ItemHandle::colorFromText(a.frameColor));
-        StoredChoice::select(patternBox, a.pattern);
+        ColourSwatch::show(flowFront, ItemHandle::colorFromText(a.sFlowFrontColor));
+        ColourSwatch::show(flowBack, ItemHandle::colorFromText(a.sFlowBackColor));
+        ColourSwatch::show(pipeFront, ItemHandle::colorFromText(a.sPipeFrontColor));
+        ColourSwatch::show(pipeBack, ItemHandle::colorFromText(a.sPipeBackColor));
+        ColourSwatch::show(frame, ItemHandle::colorFromText(a.sFrameColor));
+        StoredChoice::select(patternBox, a.nPattern);
         m_trigger = a.triggerAddr;
         triggerEdit->setText(a.triggerAddr.sText);
-        if (QAbstractButton* b = displayGroup->button(a.displayType))
+        if (QAbstractButton* b = displayGroup->button(a.nDisplayType))
             b->setChecked(true);
-        countBox->setValue(a.blockCount);
-        if (a.displayType == 1 || a.displayType == 2)
-            fillDirections(a.displayType == 2, true);
+        countBox->setValue(a.nBlockCount);
+        if (a.nDisplayType == 1 || a.nDisplayType == 2)
+            fillDirections(a.nDisplayType == 2, true);
         else
             directionBox->clear();
-        StoredChoice::select(directionBox, a.direction);
-        noFrameBox->setChecked(a.noFrame);
-        if (QAbstractButton* b = speedGroup->button(a.speed))
+        StoredChoice::select(directionBox, a.nDirection);
+        noFrameBox->setChecked(a.bNoFrame);
+        if (QAbstractButton* b = speedGroup->button(a.nSpeed))
             b->setChecked(true);
     } else {
         horizontal->setChecked(true);
@@ -179,49 +179,49 @@ void QFlowBlockGenDlg::onOrientation(bool isVertical)
         return;
     fillDirections(isVertical, false);
     patternBox->setCurrentIndex(isVertical ? 3 : 5);
-    emit drawFlow();
+    emit DrawFlow();
 }
 
 void QFlowBlockGenDlg::chooseColour(QPushButton* swatch)
 {
     if (ColourSwatch::choose(swatch, this))
-        emit drawFlow();
+        emit DrawFlow();
 }
 
 FlowBlockAttr QFlowBlockGenDlg::shown() const
 {
     FlowBlockAttr a;
-    a.flowFrontColor = FlowBlock::colourText(ColourSwatch::colour(flowFront));
-    a.flowBackColor = FlowBlock::colourText(ColourSwatch::colour(flowBack));
-    a.pipeFrontColor = FlowBlock::colourText(ColourSwatch::colour(pipeFront));
-    a.pipeBackColor = FlowBlock::colourText(ColourSwatch::colour(pipeBack));
-    a.frameColor = FlowBlock::colourText(ColourSwatch::colour(frame));
-    a.pattern = qint16(StoredChoice::index(patternBox));
-    a.displayType = vertical->isChecked() ? 2 : 1;
-    a.blockCount = qint16(countBox->value());
-    a.noFrame = noFrameBox->isChecked();
+    a.sFlowFrontColor = FlowBlock::colourText(ColourSwatch::colour(flowFront));
+    a.sFlowBackColor = FlowBlock::colourText(ColourSwatch::colour(flowBack));
+    a.sPipeFrontColor = FlowBlock::colourText(ColourSwatch::colour(pipeFront));
+    a.sPipeBackColor = FlowBlock::colourText(ColourSwatch::colour(pipeBack));
+    a.sFrameColor = FlowBlock::colourText(ColourSwatch::colour(frame));
+    a.nPattern = qint16(StoredChoice::index(patternBox));
+    a.nDisplayType = vertical->isChecked() ? 2 : 1;
+    a.nBlockCount = qint16(countBox->value());
+    a.bNoFrame = noFrameBox->isChecked();
     return a;
 }
 
 bool QFlowBlockGenDlg::saveItem(FlowBlockAttr& record)
 {
     const FlowBlockAttr a = shown();
-    record.flowFrontColor = a.flowFrontColor;
-    record.flowBackColor = a.flowBackColor;
-    record.pipeFrontColor = a.pipeFrontColor;
-    record.pipeBackColor = a.pipeBackColor;
-    record.frameColor = a.frameColor;
-    record.pattern = a.pattern;
+    record.sFlowFrontColor = a.sFlowFrontColor;
+    record.sFlowBackColor = a.sFlowBackColor;
+    record.sPipeFrontColor = a.sPipeFrontColor;
+    record.sPipeBackColor = a.sPipeBackColor;
+    record.sFrameColor = a.sFrameColor;
+    record.nPattern = a.nPattern;
     if (!checkAddress(this, m_trigger, triggerEdit, "Trigger address", "触发地址", 0))
         return false;
     record.triggerAddr = m_trigger;
-    record.triggerText = triggerEdit->text();
-    record.displayType = displayGroup->checkedId();
-    record.direction = StoredChoice::index(directionBox);
-    record.directionText = directionBox->currentText();
-    record.blockCount = a.blockCount;
-    record.noFrame = a.noFrame;
-    record.speed = speedGroup->checkedId();
+    record.sTriggerAddr = triggerEdit->text();
+    record.nDisplayType = displayGroup->checkedId();
+    record.nDirection = StoredChoice::index(directionBox);
+    record.sDirection = directionBox->currentText();
+    record.nBlockCount = a.nBlockCount;
+    record.bNoFrame = a.bNoFrame;
+    record.nSpeed = speedGroup->checkedId();
     return true;
 }
 
@@ -262,7 +262,7 @@ qFlowBlock::qFlowBlock(QGraphicsItem* item, QWidget* parent)
     if (edited)
         m_settings = edited->attr;
     onDrawFlow();
-    connect(page, &QFlowBlockGenDlg::drawFlow, this, &qFlowBlock::onDrawFlow);
+    connect(page, &QFlowBlockGenDlg::DrawFlow, this, &qFlowBlock::onDrawFlow);
     setWindowTitle(text("FlowBlock", "流动块"));
     security->setTouchEnabled(false);
     ScaledForm::hook(this, previewView);
@@ -281,11 +281,11 @@ void qFlowBlock::onDrawFlow()
         m_scene->removeItem(m_item);
         delete m_item;
     }
-    const int n = 3 * a.blockCount;
-    const QRectF pipe = a.displayType == 2 ? QRectF(50, 0, kPreviewThickness, kPreviewLength)
-                                           : QRectF(0, 50, kPreviewLength, kPreviewThickness);
+    const int n = 3 * a.nBlockCount;
+    const QRectF pipe = a.nDisplayType == 2 ? QRectF(50, 0, kPreviewThickness, kPreviewLength)
+                                            : QRectF(0, 50, kPreviewLength, kPreviewThickness);
     for (int i = 0; i < n; ++i) {
-        const QRectF s = FlowBlock::segmentRect(pipe, i, n, a.displayType);
+        const QRectF s = FlowBlock::segmentRect(pipe, i, n, a.nDisplayType);
         made->addToGroup(FlowBlock::makeSegment(a, s, i, 0));
     }
     made->attr = m_settings;

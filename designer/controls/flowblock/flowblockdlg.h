@@ -15,7 +15,7 @@ class SecurityWidget;
 
 // The flow block's appearance page: trigger bit, five colours, pattern,
 // direction, block count, speed, orientation and outline. Every change
-// that shows asks for a new preview (drawFlow).
+// that shows asks for a new preview (DrawFlow).
 class QFlowBlockGenDlg : public QWidget
 {
     Q_OBJECT
@@ -50,7 +50,7 @@ public:
     QButtonGroup* speedGroup = nullptr;
 
 signals:
-    void drawFlow();
+    void DrawFlow();
 
 private:
     void fillDirections(bool vertical, bool edited);

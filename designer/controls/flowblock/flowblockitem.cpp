@@ -24,8 +24,8 @@ void colourSegment(const FlowBlockAttr& a, QGraphicsItem* segment, int i, int ph
     if (!seg)
         return;
     const bool pipe = isPipeSegment(i, phase);
-    seg->setBackColor(ItemHandle::colorFromText(pipe ? a.pipeBackColor : a.flowBackColor));
-    seg->setFrontColor(ItemHandle::colorFromText(pipe ? a.pipeFrontColor : a.flowFrontColor));
+    seg->setBackColor(ItemHandle::colorFromText(pipe ? a.sPipeBackColor : a.sFlowBackColor));
+    seg->setFrontColor(ItemHandle::colorFromText(pipe ? a.sPipeFrontColor : a.sFlowFrontColor));
 }
 
 QGraphicsItem* makeSegment(const FlowBlockAttr& a, const QRectF& rect, int i, int phase)
@@ -36,9 +36,9 @@ QGraphicsItem* makeSegment(const FlowBlockAttr& a, const QRectF& rect, int i, in
     seg->setFlag(QGraphicsItem::ItemIsMovable, false);
     colourSegment(a, seg, i, phase);
     seg->setName(QStringLiteral("Flow%1").arg(i));
-    seg->setLineColor(ItemHandle::colorFromText(a.frameColor));
-    seg->setPattern(a.pattern);
-    seg->setLineType(a.noFrame ? 0 : 1);
+    seg->setLineColor(ItemHandle::colorFromText(a.sFrameColor));
+    seg->setPattern(a.nPattern);
+    seg->setLineType(a.bNoFrame ? 0 : 1);
     return seg;
 }
 
@@ -109,10 +109,10 @@ void FlowBlockItem::setState(int state, int)
             child->scene()->removeItem(child);
         delete child;
     }
-    const int n = 3 * qBound(0, int(attr.blockCount), int(kMaxBlocks));
+    const int n = 3 * qBound(0, int(attr.nBlockCount), int(kMaxBlocks));
     m_built = {};
     for (int i = 0; i < n; ++i) {
-        const QRectF s = FlowBlock::segmentRect(r, i, n, attr.displayType);
+        const QRectF s = FlowBlock::segmentRect(r, i, n, attr.nDisplayType);
         QGraphicsItem* seg
             = FlowBlock::makeSegment(attr, QRectF(QPointF(0, 0), s.size()), i, state);
         seg->setPos(s.topLeft());
@@ -126,9 +126,9 @@ void FlowBlockItem::setState(int state, int)
 
 QStringList FlowBlockItem::segmentLook() const
 {
-    return { QString::number(attr.blockCount), QString::number(attr.displayType),
-        attr.flowFrontColor, attr.flowBackColor, attr.pipeFrontColor, attr.pipeBackColor,
-        attr.frameColor, QString::number(attr.pattern), QString::number(int(attr.noFrame)) };
+    return { QString::number(attr.nBlockCount), QString::number(attr.nDisplayType),
+        attr.sFlowFrontColor, attr.sFlowBackColor, attr.sPipeFrontColor, attr.sPipeBackColor,
+        attr.sFrameColor, QString::number(attr.nPattern), QString::number(int(attr.bNoFrame)) };
 }
 
 QGraphicsItem* FlowBlockItem::Clone()

@@ -13,22 +13,22 @@ struct FlowBlockAttr
     qint16 reservedC = 0;
     qint16 reservedD = 0;
     qint16 reservedE = 0;
-    QString flowFrontColor;
-    QString flowBackColor;
-    QString pipeFrontColor;
-    QString pipeBackColor;
-    QString frameColor;
-    qint16 pattern = 5;
-    QString triggerText;
-    qint32 displayType = 1; // 1 horizontal, 2 vertical
-    qint32 direction = 0; // 0 left or up, 1 right or down
-    QString directionText;
+    QString sFlowFrontColor;
+    QString sFlowBackColor;
+    QString sPipeFrontColor;
+    QString sPipeBackColor;
+    QString sFrameColor;
+    qint16 nPattern = 5;
+    QString sTriggerAddr;
+    qint32 nDisplayType = 1; // 1 horizontal, 2 vertical
+    qint32 nDirection = 0; // 0 left or up, 1 right or down
+    QString sDirection;
     bool reservedF = false;
     QString reservedG;
-    qint16 blockCount = 3;
-    bool noFrame = true;
+    qint16 nBlockCount = 3;
+    bool bNoFrame = true;
     qint32 reservedH = 0;
-    qint32 speed = 4; // 3 low, 4 middle, 5 high
+    qint32 nSpeed = 4; // 3 low, 4 middle, 5 high
     QString reservedI;
     qint16 reservedJ = 0;
     qint16 reservedK = 0;

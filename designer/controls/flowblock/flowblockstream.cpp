@@ -7,11 +7,11 @@ void FlowBlockItem::save(QDataStream& s)
 {
     QVisableItem::save(s);
     const FlowBlockAttr& a = attr;
-    s << a.reservedF << a.speed << a.direction << a.reservedH << a.displayType << a.pattern
-      << a.reservedG << a.reservedA << a.pipeBackColor << a.pipeFrontColor << a.flowBackColor
-      << a.flowFrontColor << a.blockCount << a.frameColor << a.reservedE << a.reservedD
-      << a.reservedB << a.reservedC << a.reservedI << a.triggerText << a.directionText
-      << a.triggerAddr << a.noFrame << a.reservedJ << a.reservedK;
+    s << a.reservedF << a.nSpeed << a.nDirection << a.reservedH << a.nDisplayType << a.nPattern
+      << a.reservedG << a.reservedA << a.sPipeBackColor << a.sPipeFrontColor << a.sFlowBackColor
+      << a.sFlowFrontColor << a.nBlockCount << a.sFrameColor << a.reservedE << a.reservedD
+      << a.reservedB << a.reservedC << a.reservedI << a.sTriggerAddr << a.sDirection
+      << a.triggerAddr << a.bNoFrame << a.reservedJ << a.reservedK;
 }
 
 void FlowBlockItem::load(QDataStream& s)
@@ -20,16 +20,16 @@ void FlowBlockItem::load(QDataStream& s)
     if (!StreamGuard::ok(s))
         return;
     FlowBlockAttr a;
-    s >> a.reservedF >> a.speed >> a.direction >> a.reservedH >> a.displayType >> a.pattern
-        >> a.reservedG >> a.reservedA >> a.pipeBackColor >> a.pipeFrontColor >> a.flowBackColor
-        >> a.flowFrontColor >> a.blockCount >> a.frameColor >> a.reservedE >> a.reservedD
-        >> a.reservedB >> a.reservedC >> a.reservedI >> a.triggerText >> a.directionText
-        >> a.triggerAddr >> a.noFrame >> a.reservedJ >> a.reservedK;
+    s >> a.reservedF >> a.nSpeed >> a.nDirection >> a.reservedH >> a.nDisplayType >> a.nPattern
+        >> a.reservedG >> a.reservedA >> a.sPipeBackColor >> a.sPipeFrontColor >> a.sFlowBackColor
+        >> a.sFlowFrontColor >> a.nBlockCount >> a.sFrameColor >> a.reservedE >> a.reservedD
+        >> a.reservedB >> a.reservedC >> a.reservedI >> a.sTriggerAddr >> a.sDirection
+        >> a.triggerAddr >> a.bNoFrame >> a.reservedJ >> a.reservedK;
     if (!StreamGuard::ok(s))
         return;
     // A count no dialog gives would have the panel's pictures rebuilt into
     // tens of thousands of segments.
-    if (a.blockCount < 0 || a.blockCount > kMaxBlocks) {
+    if (a.nBlockCount < 0 || a.nBlockCount > kMaxBlocks) {
         StreamGuard::fail(s);
         return;
     }

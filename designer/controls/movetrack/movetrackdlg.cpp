@@ -33,7 +33,7 @@ const QString kDefaultPicture = QStringLiteral(":/btn/images/gray.tpx");
 
 } // namespace
 
-MoveTrackGeneral::MoveTrackGeneral(QWidget* parent)
+moveTrackGeneral::moveTrackGeneral(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("moveTrackGeneral"));
@@ -73,64 +73,65 @@ MoveTrackGeneral::MoveTrackGeneral(QWidget* parent)
         e->setText(QStringLiteral("LW0"));
     for (QLineEdit* e : { maxEdit, minEdit })
         e->setValidator(new QIntValidator(-32768, 32767, e));
-    for (AddrInfo* a : { &m_writeAddr, &m_minAddr, &m_maxAddr })
+    for (AddrInfo* a : { &writeAddr, &minAddr, &maxAddr })
         a->setDefault(true);
 
-    connect(rangeCombo, &QComboBox::currentIndexChanged, this, &MoveTrackGeneral::onRangeType);
+    connect(rangeCombo, &QComboBox::currentIndexChanged, this,
+        &moveTrackGeneral::on_range_Combox_currentIndexChanged);
     connect(writeButton, &QAbstractButton::clicked, this,
-        [this] { enterAddress(this, m_writeAddr, writeAddrEdit, 1); });
+        [this] { enterAddress(this, writeAddr, writeAddrEdit, 1); });
     connect(minAddrButton, &QAbstractButton::clicked, this,
-        [this] { enterAddress(this, m_minAddr, minAddrEdit, 1); });
+        [this] { enterAddress(this, minAddr, minAddrEdit, 1); });
     connect(maxAddrButton, &QAbstractButton::clicked, this,
-        [this] { enterAddress(this, m_maxAddr, maxAddrEdit, 1); });
-    connect(galleryButton, &QPushButton::clicked, this, &MoveTrackGeneral::chooseGalleryPicture);
-    connect(libraryButton, &QPushButton::clicked, this, &MoveTrackGeneral::chooseProjectPicture);
+        [this] { enterAddress(this, maxAddr, maxAddrEdit, 1); });
+    connect(galleryButton, &QPushButton::clicked, this, &moveTrackGeneral::on_lib_btn_clicked);
+    connect(libraryButton, &QPushButton::clicked, this, &moveTrackGeneral::on_btn_picture_clicked);
     ScaledForm::hook(this);
 }
 
-void MoveTrackGeneral::loadFromItem(const MoveTrackItem& item)
+void moveTrackGeneral::loadFromItem(const moveTrackItem& control)
 {
-    const MoveTrackAttr& a = item.attr;
+    const MoveTrackAttr& a = control.attr;
     picture = a.picture;
-    distanceBox->setValue(a.moveDistance);
-    StoredChoice::select(directionCombo, a.direction);
-    StoredChoice::select(rangeCombo, a.rangeType);
-    onRangeType(rangeCombo->currentIndex());
-    if (a.rangeType != 0) {
+    distanceBox->setValue(a.nMoveDistance);
+    StoredChoice::select(directionCombo, a.nDirection);
+    StoredChoice::select(rangeCombo, a.nRangeType);
+    on_range_Combox_currentIndexChanged(rangeCombo->currentIndex());
+    if (a.nRangeType != 0) {
         maxEdit->setText(QStringLiteral("100"));
         minEdit->setText(QStringLiteral("0"));
         maxAddrEdit->setText(a.maxAddr.sText);
         minAddrEdit->setText(a.minAddr.sText);
-        m_maxAddr = a.maxAddr;
-        m_minAddr = a.minAddr;
+        maxAddr = a.maxAddr;
+        minAddr = a.minAddr;
     } else {
-        maxEdit->setText(a.maxText);
-        minEdit->setText(a.minText);
+        maxEdit->setText(a.sMaxValue);
+        minEdit->setText(a.sMinValue);
     }
     writeAddrEdit->setText(a.writeAddr.sText);
-    m_writeAddr = a.writeAddr;
+    writeAddr = a.writeAddr;
 }
 
-void MoveTrackGeneral::bindItem(MoveTrackItem* item, bool isNew)
+void moveTrackGeneral::bindItem(moveTrackItem* control, bool isNew)
 {
-    m_item = item;
+    item = control;
     if (!isNew) {
-        picture = item->attr.picture;
+        picture = control->attr.picture;
         applyPicture();
         return;
     }
     directionCombo->setCurrentIndex(3);
     distanceBox->setValue(100);
     picture = ControlPicture();
-    picture.source = 1;
-    picture.name = kDefaultPicture;
+    picture.nPicSource = 1;
+    picture.sPicName = kDefaultPicture;
     rangeCombo->setCurrentIndex(0);
-    onRangeType(0);
+    on_range_Combox_currentIndexChanged(0);
     maxEdit->setText(QStringLiteral("100"));
     minEdit->setText(QStringLiteral("0"));
 }
 
-void MoveTrackGeneral::onRangeType(int index)
+void moveTrackGeneral::on_range_Combox_currentIndexChanged(int index)
 {
     const bool byAddress = index != 0;
     maxEdit->setEnabled(!byAddress);
@@ -140,41 +141,41 @@ void MoveTrackGeneral::onRangeType(int index)
         w->setEnabled(byAddress);
 }
 
-void MoveTrackGeneral::applyPicture()
+void moveTrackGeneral::applyPicture()
 {
-    if (m_item)
-        m_item->SetPicture(picture.name, picture.source, 255, QColor(Qt::black));
+    if (item)
+        item->SetPicture(picture.sPicName, picture.nPicSource, 255, QColor(Qt::black));
 }
 
-void MoveTrackGeneral::chooseGalleryPicture()
+void moveTrackGeneral::on_lib_btn_clicked()
 {
     QString path;
-    if (!PictureChooser::chooseGalleryPicture(this, picture.name, &path) || path.isEmpty())
+    if (!PictureChooser::chooseGalleryPicture(this, picture.sPicName, &path) || path.isEmpty())
         return;
-    picture.name = path;
-    picture.source = 1;
+    picture.sPicName = path;
+    picture.nPicSource = 1;
     applyPicture();
 }
 
-void MoveTrackGeneral::chooseProjectPicture()
+void moveTrackGeneral::on_btn_picture_clicked()
 {
     QString name;
     if (!PictureChooser::chooseProjectPicture(
-            this, picture.source == 0 ? picture.name : QString(), &name))
+            this, picture.nPicSource == 0 ? picture.sPicName : QString(), &name))
         return;
-    picture.source = 0;
-    picture.name = name;
+    picture.nPicSource = 0;
+    picture.sPicName = name;
     m_projectPictureChosen = true;
     applyPicture();
 }
 
-void MoveTrackGeneral::countChosenPicture() const
+void moveTrackGeneral::countChosenPicture() const
 {
-    if (m_projectPictureChosen && picture.source == 0)
-        PictureChooser::countUse(picture.name);
+    if (m_projectPictureChosen && picture.nPicSource == 0)
+        PictureChooser::countUse(picture.sPicName);
 }
 
-void MoveTrackGeneral::warnBox(const char* en, const char* zh)
+void moveTrackGeneral::warnBox(const char* en, const char* zh)
 {
     PromptRequest r;
     r.icon = QMessageBox::Warning;
@@ -183,22 +184,22 @@ void MoveTrackGeneral::warnBox(const char* en, const char* zh)
     Prompter::ask(this, r);
 }
 
-bool MoveTrackGeneral::saveTo(MoveTrackAttr& record)
+bool moveTrackGeneral::saveTo(MoveTrackAttr& record)
 {
-    record.moveDistance = distanceBox->value();
-    record.direction = qint16(StoredChoice::index(directionCombo));
+    record.nMoveDistance = distanceBox->value();
+    record.nDirection = qint16(StoredChoice::index(directionCombo));
     record.picture = picture;
-    record.writeText = writeAddrEdit->text();
-    if (!checkAddress(this, m_writeAddr, writeAddrEdit, "Write address", "写入地址", 1))
+    record.sWriteAddr = writeAddrEdit->text();
+    if (!checkAddress(this, writeAddr, writeAddrEdit, "Write address", "写入地址", 1))
         return false;
-    record.writeAddr = m_writeAddr;
+    record.writeAddr = writeAddr;
     if (rangeCombo->currentIndex() == 1) {
-        if (!checkAddress(this, m_minAddr, minAddrEdit, "Minimum address", "最小值地址", 1))
+        if (!checkAddress(this, minAddr, minAddrEdit, "Minimum address", "最小值地址", 1))
             return false;
-        record.minAddr = m_minAddr;
-        if (!checkAddress(this, m_maxAddr, maxAddrEdit, "Maximum address", "最大值地址", 1))
+        record.minAddr = minAddr;
+        if (!checkAddress(this, maxAddr, maxAddrEdit, "Maximum address", "最大值地址", 1))
             return false;
-        record.maxAddr = m_maxAddr;
+        record.maxAddr = maxAddr;
     } else {
         auto acceptable = [](QLineEdit* e) {
             QString t = e->text();
@@ -223,18 +224,18 @@ bool MoveTrackGeneral::saveTo(MoveTrackAttr& record)
             return false;
         }
     }
-    record.rangeType = qint16(StoredChoice::index(rangeCombo));
-    if (record.rangeType != 0) {
-        record.maxText = maxAddrEdit->text();
-        record.minText = minAddrEdit->text();
+    record.nRangeType = qint16(StoredChoice::index(rangeCombo));
+    if (record.nRangeType != 0) {
+        record.sMaxValue = maxAddrEdit->text();
+        record.sMinValue = minAddrEdit->text();
     } else {
-        record.maxText = maxEdit->text();
-        record.minText = minEdit->text();
+        record.sMaxValue = maxEdit->text();
+        record.sMinValue = minEdit->text();
     }
     return true;
 }
 
-MoveTrackDlg::MoveTrackDlg(QGraphicsItem* item, QWidget* parent)
+moveTrackDlg::moveTrackDlg(QGraphicsItem* control, QWidget* parent)
     : ControlPreviewDialog(ItemIds::KindMoveTrack, parent)
 {
     Frame frame;
@@ -251,57 +252,57 @@ MoveTrackDlg::MoveTrackDlg(QGraphicsItem* item, QWidget* parent)
     frame.buttonNames[2] = "m_helpBtn";
     buildFrame(frame);
     setWindowTitle(dialogUi("移动轨迹"));
-    general = new MoveTrackGeneral;
+    general = new moveTrackGeneral;
     tabWidget->addTab(general, text("AppearanceSet", "外观设置"));
     security = new SecurityWidget;
     tabWidget->addTab(security, text("PermissionSet", "权限设置"));
-    m_scene = new QGraphicsScene(this);
-    previewView->setScene(m_scene);
+    previewScene = new QGraphicsScene(this);
+    previewView->setScene(previewScene);
     previewView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     previewView->setStyleSheet(QStringLiteral("background-color: rgba(255, 255, 255, 0);"));
 
-    auto* source = dynamic_cast<MoveTrackItem*>(item);
+    auto* source = dynamic_cast<moveTrackItem*>(control);
     QGraphicsItem* copy = source ? source->Clone() : nullptr;
-    if (auto* edited = dynamic_cast<MoveTrackItem*>(copy)) {
+    if (auto* edited = dynamic_cast<moveTrackItem*>(copy)) {
         ItemHandle(edited).setItemWidth(100);
         ItemHandle(edited).setItemHeight(100);
-        m_scene->addItem(edited);
-        m_item = edited;
-        m_attr = edited->attr;
+        previewScene->addItem(edited);
+        item = edited;
+        attr = edited->attr;
         general->loadFromItem(*edited);
         general->bindItem(edited, false);
         security->loadFromItem(edited);
     } else {
         delete copy;
-        m_item = new MoveTrackItem;
-        m_item->buildDefaultChildren();
-        m_item->setFlag(QGraphicsItem::ItemIsMovable, false);
-        m_item->setFlag(QGraphicsItem::ItemIsSelectable, false);
-        m_scene->addItem(m_item);
-        general->bindItem(m_item, true);
+        item = new moveTrackItem;
+        item->buildDefaultChildren();
+        item->setFlag(QGraphicsItem::ItemIsMovable, false);
+        item->setFlag(QGraphicsItem::ItemIsSelectable, false);
+        previewScene->addItem(item);
+        general->bindItem(item, true);
         security->loadFromItem(nullptr);
     }
     ScaledForm::hook(this, previewView);
 }
 
-MoveTrackDlg::~MoveTrackDlg()
+moveTrackDlg::~moveTrackDlg()
 {
     delete security;
 }
 
-void MoveTrackDlg::acceptForm()
+void moveTrackDlg::acceptForm()
 {
-    if (!general->saveTo(m_attr))
+    if (!general->saveTo(attr))
         return;
-    m_item->attr = m_attr;
+    item->setMoveTrackAttr(attr);
     if (!security->save())
         return;
-    m_item->setSecurityProperty(security->record());
+    item->setSecurityProperty(security->record());
     general->countChosenPicture();
     QDialog::accept();
 }
 
 bool runMoveTrackDialog(QGraphicsItem* item, QGraphicsItem** result)
 {
-    return runControlDialog(item, result, &MoveTrackDlg::resultItem);
+    return runControlDialog(item, result, &moveTrackDlg::resultItem);
 }

@@ -12,22 +12,22 @@ class SecurityWidget;
 
 // The move track's general page: range, write address, direction, travel
 // and picture. A chosen picture shows on the dialog's control at once.
-class MoveTrackGeneral : public QWidget
+class moveTrackGeneral : public QWidget
 {
     Q_OBJECT
 public:
-    explicit MoveTrackGeneral(QWidget* parent = nullptr);
+    explicit moveTrackGeneral(QWidget* parent = nullptr);
 
-    void loadFromItem(const MoveTrackItem& item);
+    void loadFromItem(const moveTrackItem& control);
     // The control the chosen pictures are applied to; a new one gets the
     // defaults of a new move track.
-    void bindItem(MoveTrackItem* item, bool isNew);
+    void bindItem(moveTrackItem* control, bool isNew);
     // Fills the record; false (after its message, focus on the field) when
     // the page is incomplete.
     bool saveTo(MoveTrackAttr& record);
-    void chooseGalleryPicture();
-    void chooseProjectPicture();
-    void onRangeType(int index);
+    void on_lib_btn_clicked();
+    void on_btn_picture_clicked();
+    void on_range_Combox_currentIndexChanged(int index);
     // Counts one use of the project picture chosen on the page, for OK.
     void countChosenPicture() const;
 
@@ -50,33 +50,33 @@ private:
     void applyPicture();
     void warnBox(const char* en, const char* zh);
 
-    AddrInfo m_writeAddr;
-    AddrInfo m_minAddr;
-    AddrInfo m_maxAddr;
-    MoveTrackItem* m_item = nullptr;
+    AddrInfo writeAddr;
+    AddrInfo minAddr;
+    AddrInfo maxAddr;
+    moveTrackItem* item = nullptr;
     bool m_projectPictureChosen = false;
 };
 
 // The move track's property dialog: the general page, the permissions and
 // a 100 x 100 preview of the dialog's own control.
-class MoveTrackDlg : public ControlPreviewDialog
+class moveTrackDlg : public ControlPreviewDialog
 {
     Q_OBJECT
 public:
-    MoveTrackDlg(QGraphicsItem* item, QWidget* parent);
-    ~MoveTrackDlg() override;
+    moveTrackDlg(QGraphicsItem* control, QWidget* parent);
+    ~moveTrackDlg() override;
 
-    MoveTrackItem* resultItem() const { return m_item; }
-    MoveTrackGeneral* general = nullptr;
+    moveTrackItem* resultItem() const { return item; }
+    moveTrackGeneral* general = nullptr;
     SecurityWidget* security = nullptr;
 
 protected:
     void acceptForm() override;
 
 private:
-    QGraphicsScene* m_scene = nullptr;
-    MoveTrackItem* m_item = nullptr;
-    MoveTrackAttr m_attr;
+    QGraphicsScene* previewScene = nullptr;
+    moveTrackItem* item = nullptr;
+    MoveTrackAttr attr;
 };
 
 bool runMoveTrackDialog(QGraphicsItem* item, QGraphicsItem** result);

@@ -15,25 +15,25 @@ const QString kDefaultPicture = QStringLiteral(":/btn/images/gray.tpx");
 
 } // namespace
 
-QString MoveTrackItem::displayName() const
+QString moveTrackItem::displayName() const
 {
     return UiLanguage::pick("Move track", "移动轨迹");
 }
 
-QList<AddrInfo> MoveTrackItem::addressRecords()
+QList<AddrInfo> moveTrackItem::addressRecords()
 {
     return { attr.writeAddr };
 }
 
-void MoveTrackItem::setAddressRecords(const QList<AddrInfo>& records)
+void moveTrackItem::setAddressRecords(const QList<AddrInfo>& records)
 {
     if (records.isEmpty())
         return;
     attr.writeAddr = records.first();
-    attr.writeText = attr.writeAddr.sText;
+    attr.sWriteAddr = attr.writeAddr.sText;
 }
 
-QVector<ItemAddressEntry> MoveTrackItem::addressList()
+QVector<ItemAddressEntry> moveTrackItem::addressList()
 {
     QVector<ItemAddressEntry> list;
     auto add = [&list](AddrInfo* a, const char* en, const char* zh) {
@@ -44,7 +44,7 @@ QVector<ItemAddressEntry> MoveTrackItem::addressList()
         list << e;
     };
     add(&attr.writeAddr, "Move track--Write address", "移动轨迹--写入地址");
-    if (attr.rangeType == 1) {
+    if (attr.nRangeType == 1) {
         add(&attr.minAddr, "The move track path range sets the minimum address",
             "移动轨迹范围设置最小值地址");
         add(&attr.maxAddr, "The move track path range sets the maximum address",
@@ -58,28 +58,28 @@ QVector<ItemAddressEntry> MoveTrackItem::addressList()
     return list;
 }
 
-void MoveTrackItem::setStateAndLanguage(int state, int language)
+void moveTrackItem::setStateAndLanguage(int state, int language)
 {
     setState(state, language);
 }
 
-void MoveTrackItem::setState(int, int)
+void moveTrackItem::setState(int, int)
 {
-    SetPicture(attr.picture.name, attr.picture.source, 255, QColor(Qt::black));
+    SetPicture(attr.picture.sPicName, attr.picture.nPicSource, 255, QColor(Qt::black));
 }
 
-bool MoveTrackItem::pictureFound() const
+bool moveTrackItem::pictureFound() const
 {
     // Looked up, not drawn: the compile asks this of every move track.
     const ControlPicture& p = attr.picture;
-    if (p.source == 0 || p.source == 2)
-        return !PictureChild::libraryPicture(p.name).sType.isEmpty();
-    if (p.source == 1)
-        return !ControlPictures::galleryFile(p.name).isEmpty();
+    if (p.nPicSource == 0 || p.nPicSource == 2)
+        return !PictureChild::libraryPicture(p.sPicName).sType.isEmpty();
+    if (p.nPicSource == 1)
+        return !ControlPictures::galleryFile(p.sPicName).isEmpty();
     return true;
 }
 
-void MoveTrackItem::SetPicture(const QString& name, int source, int alpha, const QColor& colour)
+void moveTrackItem::SetPicture(const QString& name, int source, int alpha, const QColor& colour)
 {
     QRectF target = sceneBoundingRect();
     if (QGraphicsItem* old = pictureItem())
@@ -87,8 +87,8 @@ void MoveTrackItem::SetPicture(const QString& name, int source, int alpha, const
     if (target.width() <= 0 || target.height() <= 0)
         target.setSize(QSizeF(100, 100));
     ControlPicture p = attr.picture;
-    p.name = name;
-    p.source = source;
+    p.sPicName = name;
+    p.nPicSource = source;
     ControlPictures::Made made;
     QGraphicsItem* child = ControlPictures::make(p, target.size(), alpha, colour, &made);
     // A missing or unreadable picture keeps the one shown; the compile's
@@ -106,13 +106,13 @@ void MoveTrackItem::SetPicture(const QString& name, int source, int alpha, const
     ControlPictures::replace(this, child, target.topLeft());
 }
 
-void MoveTrackItem::updatePicturePath()
+void moveTrackItem::updatePicturePath()
 {
-    if (attr.picture.source == 1)
-        ItemHost::followGallery(attr.picture.name, attr.picture.source);
+    if (attr.picture.nPicSource == 1)
+        ItemHost::followGallery(attr.picture.sPicName, attr.picture.nPicSource);
 }
 
-void MoveTrackItem::buildDefaultChildren()
+void moveTrackItem::buildDefaultChildren()
 {
     auto* frame = new QRectItem(QRectF(0, 0, 100, 100), nullptr);
     frame->setBackColor(QColor(192, 192, 192));
@@ -125,13 +125,13 @@ void MoveTrackItem::buildDefaultChildren()
     addToGroup(svg);
     m_pictureChild = svg;
     setSvgPicture(kDefaultPicture, 1);
-    attr.picture.source = 1;
-    attr.picture.name = kDefaultPicture;
+    attr.picture.nPicSource = 1;
+    attr.picture.sPicName = kDefaultPicture;
 }
 
-QGraphicsItem* MoveTrackItem::Clone()
+QGraphicsItem* moveTrackItem::Clone()
 {
-    auto copy = std::make_unique<MoveTrackItem>();
+    auto copy = std::make_unique<moveTrackItem>();
     copyGroupChildren(*this, *copy);
     if (copy->childItems().isEmpty())
         return nullptr;

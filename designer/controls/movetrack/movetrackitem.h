@@ -8,12 +8,12 @@ struct ControlCompileInput;
 // What the move track's dialog edits and its record holds.
 struct MoveTrackAttr
 {
-    qint32 moveDistance = 100;
-    qint16 direction = 3; // 0 up, 1 down, 2 left, 3 right
-    qint16 rangeType = 0; // 0 the two constants, 1 the two range words
-    QString writeText;
-    QString minText = QStringLiteral("0");
-    QString maxText = QStringLiteral("100");
+    qint32 nMoveDistance = 100;
+    qint16 nDirection = 3; // 0 up, 1 down, 2 left, 3 right
+    qint16 nRangeType = 0; // 0 the two constants, 1 the two range words
+    QString sWriteAddr;
+    QString sMinValue = QStringLiteral("0");
+    QString sMaxValue = QStringLiteral("100");
     AddrInfo writeAddr;
     AddrInfo maxAddr;
     AddrInfo minAddr;
@@ -23,7 +23,7 @@ struct MoveTrackAttr
 // The move track (kind 50): a picture the panel moves along a straight track
 // with the value of a word, between two constants or the values of two
 // further words; dragging the picture on the panel writes the word.
-class MoveTrackItem : public QVisableItem
+class moveTrackItem : public QVisableItem
 {
 public:
     int kindId() const override { return ItemIds::KindMoveTrack; }
@@ -42,6 +42,7 @@ public:
     void updatePicturePath();
     // The invisible 100 x 100 frame and the grey default picture.
     void buildDefaultChildren();
+    void setMoveTrackAttr(const MoveTrackAttr& record) { attr = record; }
     // The picture can be drawn (the compile renders it): a project picture
     // the project lacks cannot; a gallery file shows the stand-in.
     bool pictureFound() const;

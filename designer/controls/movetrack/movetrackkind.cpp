@@ -13,7 +13,7 @@ namespace {
 ImagePlan trackPicture(QGraphicsItem* item, const ImagePlanInput&)
 {
     ImagePlan plan;
-    auto* track = dynamic_cast<MoveTrackItem*>(item);
+    auto* track = dynamic_cast<moveTrackItem*>(item);
     if (track && !track->pictureFound())
         plan.failure
             = UiLanguage::pick("Movement trajectory  picture does not exist", "移动轨迹图片不存在");
@@ -28,19 +28,19 @@ ControlKind moveTrackKind()
     kind.code = ItemIds::KindMoveTrack;
     kind.englishName = "Move track";
     kind.chineseName = "移动轨迹";
-    kind.create = [] { return new MoveTrackItem; };
+    kind.create = [] { return new moveTrackItem; };
     kind.afterProjectLoad = AfterLoad::Zero;
     kind.propertyDialog = runMoveTrackDialog;
     kind.keepsTopLeftOnEdit = true;
     // A cancelled dialog leaves the placing mode as it was.
     kind.createCommand.keepsModeOnCancel = true;
     kind.compileRecord = [](QGraphicsItem* item, const ControlCompileInput& in) {
-        auto* track = dynamic_cast<MoveTrackItem*>(item);
+        auto* track = dynamic_cast<moveTrackItem*>(item);
         return track ? track->compileRecord(in) : QByteArray();
     };
     kind.imagePlan = trackPicture;
     kind.retranslatePictures = [](QGraphicsItem* item) {
-        if (auto* track = dynamic_cast<MoveTrackItem*>(item))
+        if (auto* track = dynamic_cast<moveTrackItem*>(item))
             track->updatePicturePath();
     };
     kind.helpTopic = ItemIds::KindMoveTrack;

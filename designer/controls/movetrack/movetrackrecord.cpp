@@ -17,7 +17,7 @@ qint32 decimal(const QString& text)
 
 } // namespace
 
-QByteArray MoveTrackItem::compileRecord(const ControlCompileInput& in)
+QByteArray moveTrackItem::compileRecord(const ControlCompileInput& in)
 {
     QByteArray r(kSize, '\0');
     // Compiled in this order: each PLC address joins the panel's read list.
@@ -25,12 +25,12 @@ QByteArray MoveTrackItem::compileRecord(const ControlCompileInput& in)
     const QByteArray max = in.address(attr.maxAddr, 8);
     const QByteArray min = in.address(attr.minAddr, 8);
     putBytes(r, 0, head(*this, m_security, ItemIds::KindMoveTrack, false, -1, in), kHeadSize);
-    putI32(r, 256, attr.moveDistance);
-    putI16(r, 260, attr.direction);
-    putI16(r, 262, attr.rangeType);
-    putI32(r, 264, decimal(attr.writeText));
-    putI32(r, 268, decimal(attr.minText));
-    putI32(r, 272, decimal(attr.maxText));
+    putI32(r, 256, attr.nMoveDistance);
+    putI16(r, 260, attr.nDirection);
+    putI16(r, 262, attr.nRangeType);
+    putI32(r, 264, decimal(attr.sWriteAddr));
+    putI32(r, 268, decimal(attr.sMinValue));
+    putI32(r, 272, decimal(attr.sMaxValue));
     putBytes(r, 276, write, 36);
     putBytes(r, 312, max, 36);
     putBytes(r, 348, min, 36);

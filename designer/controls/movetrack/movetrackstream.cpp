@@ -14,46 +14,46 @@ constexpr int kLastPathVersion = 114;
 
 } // namespace
 
-void MoveTrackItem::save(QDataStream& s)
+void moveTrackItem::save(QDataStream& s)
 {
     QVisableItem::save(s);
-    s << attr.writeText << attr.writeAddr << attr.moveDistance << attr.direction << attr.rangeType
-      << attr.minText << attr.minAddr << attr.maxText << attr.maxAddr;
+    s << attr.sWriteAddr << attr.writeAddr << attr.nMoveDistance << attr.nDirection
+      << attr.nRangeType << attr.sMinValue << attr.minAddr << attr.sMaxValue << attr.maxAddr;
     writeControlPicture(s, attr.picture);
     ItemHost* host = ItemHost::current();
-    if (host && host->collectPictures() && attr.picture.source == 0
-        && !host->collectedPictures().contains(attr.picture.name))
+    if (host && host->collectPictures() && attr.picture.nPicSource == 0
+        && !host->collectedPictures().contains(attr.picture.sPicName))
         host->collectedPictures().insert(
-            attr.picture.name, ItemHost::libraryPicture(attr.picture.name));
+            attr.picture.sPicName, ItemHost::libraryPicture(attr.picture.sPicName));
 }
 
-void MoveTrackItem::load(QDataStream& s)
+void moveTrackItem::load(QDataStream& s)
 {
     QVisableItem::load(s);
     if (!StreamGuard::ok(s))
         return;
     MoveTrackAttr read;
-    s >> read.writeText >> read.writeAddr >> read.moveDistance >> read.direction >> read.rangeType
-        >> read.minText >> read.minAddr >> read.maxText >> read.maxAddr;
+    s >> read.sWriteAddr >> read.writeAddr >> read.nMoveDistance >> read.nDirection
+        >> read.nRangeType >> read.sMinValue >> read.minAddr >> read.sMaxValue >> read.maxAddr;
     if (!StreamGuard::ok(s) || !readControlPicture(s, read.picture))
         return;
     ControlPicture& p = read.picture;
     ItemHost* host = ItemHost::current();
     if (ProjectStream::formatVersion() <= kLastPathVersion) {
-        int source = p.source;
-        ItemHost::takeOldPicture(p.name, source);
-        p.source = source;
-    } else if (p.source == 0) {
+        int source = p.nPicSource;
+        ItemHost::takeOldPicture(p.sPicName, source);
+        p.nPicSource = source;
+    } else if (p.nPicSource == 0) {
         if (host && !host->pasteLoading())
-            host->addPictureReference(p.name);
-    } else if (p.source == 1) {
-        ItemHost::followGallery(p.name, p.source);
+            host->addPictureReference(p.sPicName);
+    } else if (p.nPicSource == 1) {
+        ItemHost::followGallery(p.sPicName, p.nPicSource);
     }
     m_pictureChild = pictureItem();
     if (m_pictureChild && m_pictureChild->type() == ItemIds::SvgType && svgPictureKind() == 1
-        && p.source == 0) {
-        p.source = 1;
-        p.name = svgPictureName();
+        && p.nPicSource == 0) {
+        p.nPicSource = 1;
+        p.sPicName = svgPictureName();
     }
     attr = read;
 }

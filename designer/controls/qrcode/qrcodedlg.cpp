@@ -58,20 +58,20 @@ void QRcodeGeneral::loadItem(const QRcodeItem& item)
     picture = item.picture;
     m_address = item.monitorAddr;
     addressEdit->setText(item.monitorAddr.sText);
-    descriptionEdit->setText(item.description);
-    lengthBox->setValue(item.charLength);
-    swapBox->setChecked(item.swapBytes != 0);
-    codeBox->setCurrentIndex(item.encoding < codeBox->count() ? item.encoding : -1);
+    descriptionEdit->setText(item.sDescription);
+    lengthBox->setValue(item.nCharLength);
+    swapBox->setChecked(item.bSwapBytes != 0);
+    codeBox->setCurrentIndex(item.nEncoding < codeBox->count() ? item.nEncoding : -1);
 }
 
 bool QRcodeGeneral::checkAndSave(QRcodeAttr& record)
 {
     record.picture = picture;
-    record.description = descriptionEdit->text().simplified();
-    record.monitorText = addressEdit->text();
-    record.charLength = lengthBox->value();
-    record.swapBytes = swapBox->isChecked() ? 1 : 0;
-    record.encoding = quint8(qMax(0, codeBox->currentIndex()));
+    record.sDescription = descriptionEdit->text().simplified();
+    record.sMonitorAddr = addressEdit->text();
+    record.nCharLength = lengthBox->value();
+    record.bSwapBytes = swapBox->isChecked() ? 1 : 0;
+    record.nEncoding = quint8(qMax(0, codeBox->currentIndex()));
     if (!checkAddress(this, m_address, addressEdit, "Write address", "写入地址", 1))
         return false;
     record.monitorAddr = m_address;
@@ -117,7 +117,7 @@ QRcodeDlg::QRcodeDlg(QGraphicsItem* item, QWidget* parent)
         m_scene->addItem(edited);
         m_item = edited;
         general->loadItem(*edited);
-        edited->SetPicture(general->picture.name, general->picture.source, 255, Qt::black);
+        edited->SetPicture(general->picture.sPicName, general->picture.nPicSource, 255, Qt::black);
         security->loadFromItem(edited);
     } else {
         delete copy;

@@ -22,8 +22,8 @@ QString qrcodeFallbackPicture()
 
 QRcodeItem::QRcodeItem()
 {
-    picture.source = 1;
-    picture.name = qrcodeDefaultPicture();
+    picture.nPicSource = 1;
+    picture.sPicName = qrcodeDefaultPicture();
     shownPicture = picture;
 }
 
@@ -42,7 +42,7 @@ void QRcodeItem::setAddressRecords(const QList<AddrInfo>& records)
     if (records.isEmpty())
         return;
     monitorAddr = records.first();
-    monitorText = monitorAddr.sText;
+    sMonitorAddr = monitorAddr.sText;
 }
 
 QVector<ItemAddressEntry> QRcodeItem::addressList()
@@ -63,19 +63,19 @@ QVector<ItemAddressEntry> QRcodeItem::addressList()
 
 void QRcodeItem::setAttributes(const QRcodeAttr& a)
 {
-    monitorText = a.monitorText;
-    description = a.description;
+    sMonitorAddr = a.sMonitorAddr;
+    sDescription = a.sDescription;
     monitorAddr = a.monitorAddr;
     picture = a.picture;
-    swapBytes = a.swapBytes;
-    encoding = a.encoding;
-    charLength = qBound(0, a.charLength, kMaxLength);
+    bSwapBytes = a.bSwapBytes;
+    nEncoding = a.nEncoding;
+    nCharLength = qBound(0, a.nCharLength, kMaxLength);
     shownPicture = picture;
 }
 
 QRcodeAttr QRcodeItem::attributes() const
 {
-    return { monitorText, description, monitorAddr, picture, swapBytes, encoding, charLength };
+    return { sMonitorAddr, sDescription, monitorAddr, picture, bSwapBytes, nEncoding, nCharLength };
 }
 
 void QRcodeItem::setStateAndLanguage(int state, int language)
@@ -85,7 +85,7 @@ void QRcodeItem::setStateAndLanguage(int state, int language)
 
 void QRcodeItem::setState(int, int)
 {
-    SetPicture(shownPicture.name, shownPicture.source, 255, QColor(Qt::black));
+    SetPicture(shownPicture.sPicName, shownPicture.nPicSource, 255, QColor(Qt::black));
 }
 
 void QRcodeItem::SetPicture(const QString& name, int source, int alpha, const QColor& colour)
@@ -96,8 +96,8 @@ void QRcodeItem::SetPicture(const QString& name, int source, int alpha, const QC
     if (target.width() <= 0 || target.height() <= 0)
         target.setSize(QSizeF(100, 100));
     ControlPicture p = shownPicture;
-    p.name = name;
-    p.source = source;
+    p.sPicName = name;
+    p.nPicSource = source;
     ControlPictures::Made made;
     QGraphicsItem* child = ControlPictures::make(p, target.size(), alpha, colour, &made);
     QString shownName = name;
@@ -105,9 +105,9 @@ void QRcodeItem::SetPicture(const QString& name, int source, int alpha, const QC
     if (!child && source != 1) {
         // A picture that cannot be drawn shows the built-in one; the stored
         // settings stay for the next save.
-        shownPicture.name = qrcodeFallbackPicture();
-        shownPicture.source = 1;
-        shownName = shownPicture.name;
+        shownPicture.sPicName = qrcodeFallbackPicture();
+        shownPicture.nPicSource = 1;
+        shownName = shownPicture.sPicName;
         svgKind = 2;
         child = ControlPictures::make(shownPicture, target.size(), alpha, colour, &made);
     }
@@ -120,8 +120,8 @@ void QRcodeItem::SetPicture(const QString& name, int source, int alpha, const QC
 
 void QRcodeItem::updatePicturePath()
 {
-    if (shownPicture.source == 1)
-        ItemHost::followGallery(shownPicture.name, shownPicture.source);
+    if (shownPicture.nPicSource == 1)
+        ItemHost::followGallery(shownPicture.sPicName, shownPicture.nPicSource);
 }
 
 void QRcodeItem::buildDefaultChildren()

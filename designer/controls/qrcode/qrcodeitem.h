@@ -8,13 +8,13 @@ struct ControlCompileInput;
 // What the QR code's dialog edits.
 struct QRcodeAttr
 {
-    QString monitorText;
-    QString description;
+    QString sMonitorAddr;
+    QString sDescription;
     AddrInfo monitorAddr;
     ControlPicture picture;
-    quint8 swapBytes = 0;
-    quint8 encoding = 0; // 0 ASCII, 1 GB2312
-    qint32 charLength = 25;
+    quint8 bSwapBytes = 0;
+    quint8 nEncoding = 0; // 0 ASCII, 1 GB2312
+    qint32 nCharLength = 25;
 };
 
 // The QR code (kind 52): the panel encodes the text it reads from words
@@ -47,15 +47,15 @@ public:
 
     QByteArray compileRecord(const ControlCompileInput& in);
 
-    QString monitorText;
-    QString description;
+    QString sMonitorAddr;
+    QString sDescription;
     AddrInfo monitorAddr;
     ControlPicture picture;
     // What setState shows: the built-in picture after the chosen one failed.
     ControlPicture shownPicture;
-    quint8 swapBytes = 0;
-    quint8 encoding = 0;
-    qint32 charLength = 25;
+    quint8 bSwapBytes = 0;
+    quint8 nEncoding = 0;
+    qint32 nCharLength = 25;
 };
 
 // The built-in picture of a new QR code, and the one shown for a picture

@@ -10,17 +10,17 @@ QByteArray QRcodeItem::compileRecord(const ControlCompileInput& in)
     QByteArray r(kSize, '\0');
     // The words that hold the text, two characters each.
     AddrInfo words = monitorAddr;
-    words.nCount = (qBound(0, charLength, kMaxLength) + 1) / 2;
+    words.nCount = (qBound(0, nCharLength, kMaxLength) + 1) / 2;
     const QByteArray address = in.address(words, 8);
     putBytes(r, 0, head(*this, m_security, ItemIds::KindQRcode, false, -1, in), kHeadSize);
     bool ok = false;
-    const int typed = monitorText.toInt(&ok, 10);
+    const int typed = sMonitorAddr.toInt(&ok, 10);
     putI32(r, 256, ok ? typed : 0);
     putBytes(r, 260, address, 36);
     // At most 255 bytes and a terminating zero.
-    putText(r, 296, description, 256);
-    putI32(r, 552, qBound(0, charLength, kMaxLength));
-    r[556] = char(swapBytes);
-    r[557] = char(encoding);
+    putText(r, 296, sDescription, 256);
+    putI32(r, 552, qBound(0, nCharLength, kMaxLength));
+    r[556] = char(bSwapBytes);
+    r[557] = char(nEncoding);
     return r;
 }

@@ -15,16 +15,17 @@ constexpr int kLastWithoutEncoding = 117;
 void QRcodeItem::save(QDataStream& s)
 {
     QVisableItem::save(s);
-    s << monitorText << description << charLength << monitorAddr;
+    s << sMonitorAddr << sDescription << nCharLength << monitorAddr;
     shownPicture = picture;
     writeControlPicture(s, picture);
     if (ProjectStream::formatVersion() > kLastWithoutEncoding)
-        s << swapBytes << encoding;
+        s << bSwapBytes << nEncoding;
     // Copies carry the project picture they show along.
     ItemHost* host = ItemHost::current();
-    if (host && host->collectPictures() && picture.source == 0
-        && !host->collectedPictures().contains(picture.name))
-        host->collectedPictures().insert(picture.name, ItemHost::libraryPicture(picture.name));
+    if (host && host->collectPictures() && picture.nPicSource == 0
+        && !host->collectedPictures().contains(picture.sPicName))
+        host->collectedPictures().insert(
+            picture.sPicName, ItemHost::libraryPicture(picture.sPicName));
 }
 
 void QRcodeItem::load(QDataStream& s)
@@ -33,19 +34,19 @@ void QRcodeItem::load(QDataStream& s)
     if (!StreamGuard::ok(s))
         return;
     QRcodeAttr read;
-    s >> read.monitorText >> read.description >> read.charLength >> read.monitorAddr;
+    s >> read.sMonitorAddr >> read.sDescription >> read.nCharLength >> read.monitorAddr;
     if (!StreamGuard::ok(s) || !readControlPicture(s, read.picture))
         return;
     if (ProjectStream::formatVersion() > kLastWithoutEncoding)
-        s >> read.swapBytes >> read.encoding;
+        s >> read.bSwapBytes >> read.nEncoding;
     if (!StreamGuard::ok(s))
         return;
     // A gallery picture follows this installation; anything else stays as
     // stored (a path outside the galleries is never opened).
-    if (read.picture.source == 1)
-        ItemHost::followGallery(read.picture.name, read.picture.source);
+    if (read.picture.nPicSource == 1)
+        ItemHost::followGallery(read.picture.sPicName, read.picture.nPicSource);
     // The panel reads at most 255 characters; a larger length is no text.
-    read.charLength = qBound(0, read.charLength, kMaxLength);
+    read.nCharLength = qBound(0, read.nCharLength, kMaxLength);
     setAttributes(read);
     m_pictureChild = pictureItem();
 }

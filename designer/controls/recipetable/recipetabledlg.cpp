@@ -115,7 +115,7 @@ RecipeTableGenWidget::RecipeTableGenWidget(QWidget* parent)
              frameLabel, frameColour, rowLabel, rowsBox, columnLabel, columnsBox, useTitle })
         w->hide();
 
-    connect(editGroup, &QGroupBox::clicked, this, &RecipeTableGenWidget::onEdit);
+    connect(editGroup, &QGroupBox::clicked, this, &RecipeTableGenWidget::on_groupBox_edit_clicked);
     connect(customKeyboard, &QCheckBox::clicked, this, &RecipeTableGenWidget::showKeyboardWidgets);
     connect(useKeyboardPos, &QCheckBox::clicked, this, &RecipeTableGenWidget::showKeyboardWidgets);
     connect(useGrid, &QCheckBox::clicked, this, [this](bool on) {
@@ -140,7 +140,7 @@ void RecipeTableGenWidget::showKeyboardWidgets()
         w->setVisible(position);
 }
 
-void RecipeTableGenWidget::onEdit(bool checked)
+void RecipeTableGenWidget::on_groupBox_edit_clicked(bool checked)
 {
     editGroup->setChecked(checked);
     showKeyboardWidgets();
@@ -151,39 +151,39 @@ void RecipeTableGenWidget::init(const RecipeTableItem* item)
 {
     if (item) {
         record = item->attr;
-        select(recipeBox, record.recipe);
-        select(keyboardBox, record.keyboard);
-        select(fontBox, record.fontFamily);
-        select(fontSizeBox, record.fontSize);
+        select(recipeBox, record.sRecipe);
+        select(keyboardBox, record.sKeyboard);
+        select(fontBox, record.sFontFamily);
+        select(fontSizeBox, record.sFontSize);
         // A size no longer offered snaps to the nearest one rather than
         // being stored empty on OK.
         if (fontSizeBox->currentIndex() < 0)
             select(fontSizeBox,
-                QString::number(RecipeTableItem::fitFontSize(record.fontSize.toInt())));
-        customKeyboard->setChecked(record.useCustomKeyboard);
-        useKeyboardPos->setChecked(record.useKeyboardPos);
-        onEdit(record.allowEdit);
-        xBox->setValue(record.keyboardX);
-        yBox->setValue(record.keyboardY);
-        StoredChoice::select(alignBox, record.align);
-        useTitle->setChecked(record.useTitle);
-        useGrid->setChecked(record.useGridColour);
-        rowsBox->setValue(record.rows);
-        columnsBox->setValue(record.columns);
-        ColourSwatch::show(textColour, record.textColour);
-        ColourSwatch::show(titleTextColour, record.titleTextColour);
-        ColourSwatch::show(titleBackColour, record.titleBackColour);
-        ColourSwatch::show(backColour, record.backColour);
-        ColourSwatch::show(gridColour, record.gridColour);
-        ColourSwatch::show(frameColour, record.frameColour);
-        m_titleTextLabel->setVisible(record.useTitle);
-        titleBackColour->setVisible(record.useTitle && record.useTitleBack);
+                QString::number(RecipeTableItem::fitFontSize(record.sFontSize.toInt())));
+        customKeyboard->setChecked(record.bUseCustomKeyboard);
+        useKeyboardPos->setChecked(record.bUseKeyboardPos);
+        on_groupBox_edit_clicked(record.bAllowEdit);
+        xBox->setValue(record.nKeyboardX);
+        yBox->setValue(record.nKeyboardY);
+        StoredChoice::select(alignBox, record.nAlign);
+        useTitle->setChecked(record.bUseTitle);
+        useGrid->setChecked(record.bUseGridColor);
+        rowsBox->setValue(record.nRows);
+        columnsBox->setValue(record.nColumns);
+        ColourSwatch::show(textColour, record.colText);
+        ColourSwatch::show(titleTextColour, record.colTitleText);
+        ColourSwatch::show(titleBackColour, record.colTitleBack);
+        ColourSwatch::show(backColour, record.colBack);
+        ColourSwatch::show(gridColour, record.colGrid);
+        ColourSwatch::show(frameColour, record.colFrame);
+        m_titleTextLabel->setVisible(record.bUseTitle);
+        titleBackColour->setVisible(record.bUseTitle && record.bUseTitleBack);
     } else {
         record = RecipeTableAttr();
         useTitle->setChecked(true);
         useGrid->setChecked(true);
         keyboardBox->setCurrentIndex(keyboardBox->count() ? 0 : -1);
-        onEdit(false);
+        on_groupBox_edit_clicked(false);
         alignBox->setCurrentIndex(1);
         select(fontSizeBox, QStringLiteral("16"));
         ColourSwatch::show(titleBackColour, QColor(0xFF, 0x66, 0x66));
@@ -215,34 +215,34 @@ bool RecipeTableGenWidget::saveAttr()
         info("The recipe name cannot be empty.", "配方名称不能为空。");
         return false;
     }
-    record.recipe = recipeBox->currentText();
-    record.allowEdit = editGroup->isChecked();
-    record.useCustomKeyboard = customKeyboard->isChecked();
-    record.useKeyboardPos = useKeyboardPos->isChecked();
-    if (record.allowEdit && record.useCustomKeyboard) {
+    record.sRecipe = recipeBox->currentText();
+    record.bAllowEdit = editGroup->isChecked();
+    record.bUseCustomKeyboard = customKeyboard->isChecked();
+    record.bUseKeyboardPos = useKeyboardPos->isChecked();
+    if (record.bAllowEdit && record.bUseCustomKeyboard) {
         if (keyboardBox->currentText().isEmpty()) {
             info("Custom keyboard cannot be empty.", "自定义键盘不能为空");
             return false;
         }
-        record.keyboard = keyboardBox->currentText();
+        record.sKeyboard = keyboardBox->currentText();
     }
-    record.keyboardX = qint16(xBox->value());
-    record.keyboardY = qint16(yBox->value());
+    record.nKeyboardX = qint16(xBox->value());
+    record.nKeyboardY = qint16(yBox->value());
     if (fontBox->currentText().isEmpty())
         return false;
-    record.fontFamily = fontBox->currentText();
-    record.fontSize = fontSizeBox->currentText();
-    record.align = qint8(StoredChoice::index(alignBox));
-    record.titleTextColour = ColourSwatch::colour(titleTextColour);
-    record.textColour = ColourSwatch::colour(textColour);
-    record.rows = qint8(rowsBox->value());
-    record.columns = qint8(columnsBox->value());
-    record.useTitle = record.useTitleBack = useTitle->isChecked();
-    record.titleBackColour = ColourSwatch::colour(titleBackColour);
-    record.backColour = ColourSwatch::colour(backColour);
-    record.useGridColour = useGrid->isChecked();
-    record.gridColour = ColourSwatch::colour(gridColour);
-    record.frameColour = ColourSwatch::colour(frameColour);
+    record.sFontFamily = fontBox->currentText();
+    record.sFontSize = fontSizeBox->currentText();
+    record.nAlign = qint8(StoredChoice::index(alignBox));
+    record.colTitleText = ColourSwatch::colour(titleTextColour);
+    record.colText = ColourSwatch::colour(textColour);
+    record.nRows = qint8(rowsBox->value());
+    record.nColumns = qint8(columnsBox->value());
+    record.bUseTitle = record.bUseTitleBack = useTitle->isChecked();
+    record.colTitleBack = ColourSwatch::colour(titleBackColour);
+    record.colBack = ColourSwatch::colour(backColour);
+    record.bUseGridColor = useGrid->isChecked();
+    record.colGrid = ColourSwatch::colour(gridColour);
+    record.colFrame = ColourSwatch::colour(frameColour);
     return true;
 }
 
@@ -268,7 +268,7 @@ RecipeTableDlg::RecipeTableDlg(QGraphicsItem* item, QWidget* parent)
     page->init(edited);
     security->loadFromItem(edited);
     connect(page, &RecipeTableGenWidget::alowEdit, security, &SecurityWidget::setTouch);
-    security->setTouch(page->record.allowEdit);
+    security->setTouch(page->record.bAllowEdit);
     ScaledForm::hook(this);
 }
 

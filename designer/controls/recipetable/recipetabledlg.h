@@ -23,7 +23,7 @@ public:
     void init(const RecipeTableItem* item);
     // Writes the page into its record; false after its message.
     bool saveAttr();
-    void onEdit(bool checked);
+    void on_groupBox_edit_clicked(bool checked);
     void showKeyboardWidgets();
 
     RecipeTableAttr record;

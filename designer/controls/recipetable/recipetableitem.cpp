@@ -59,26 +59,26 @@ RecipeTableLayout RecipeTableLayout::of(
     l.titles << UiLanguage::pick(english, "Num", "序号") << recipe.sRecipeName
              << recipe.elementNames;
     const int cw = (fs + 2) / 2;
-    l.charWidth = cw;
-    l.numberWidth = textWidth(l.titles.at(0), cw);
-    l.nameWidth = textWidth(recipe.sRecipeName, cw);
+    l.cw = cw;
+    l.numW = textWidth(l.titles.at(0), cw);
+    l.nameW = textWidth(recipe.sRecipeName, cw);
     for (const QString& name : recipe.recipeNames)
-        l.nameWidth = qMax(l.nameWidth, textWidth(name, cw));
+        l.nameW = qMax(l.nameW, textWidth(name, cw));
     int minW = cw * 10 + 10;
     for (const QString& name : recipe.elementNames)
         minW = qMax(minW, textWidth(name, cw));
-    const int availW = int(size.width()) - l.numberWidth - l.nameWidth - kBarStrip;
-    l.dataColumns = qMin(availW / minW, recipe.nRecipeLen);
-    if (l.dataColumns < 1) {
-        l.dataColumns = 0;
+    const int availW = int(size.width()) - l.numW - l.nameW - kBarStrip;
+    l.nData = qMin(availW / minW, recipe.nRecipeLen);
+    if (l.nData < 1) {
+        l.nData = 0;
         return l;
     }
-    l.dataWidth = availW / l.dataColumns;
+    l.dataW = availW / l.nData;
     const int minH = qMax(fs + 10, 30);
     const int availH = int(size.height()) - kBarStrip;
-    l.rows = qMin(availH / minH, recipe.nRecipeTotalNum + 1);
-    if (l.rows > 1)
-        l.rowHeight = availH / l.rows;
+    l.nRowsShown = qMin(availH / minH, recipe.nRecipeTotalNum + 1);
+    if (l.nRowsShown > 1)
+        l.rowH = availH / l.nRowsShown;
     return l;
 }
 
@@ -98,12 +98,12 @@ int RecipeTableItem::fitFontSize(int size)
     return 12;
 }
 
-void RecipeTableItem::buildShape(const QRectF& r)
+void RecipeTableItem::buildRecipeTableShape(const QRectF& r)
 {
-    buildShape(r, editorHost() ? editorHost()->systemParameters() : nullptr);
+    buildRecipeTableShape(r, editorHost() ? editorHost()->systemParameters() : nullptr);
 }
 
-void RecipeTableItem::buildShape(const QRectF& r, const SystemParameters* sys)
+void RecipeTableItem::buildRecipeTableShape(const QRectF& r, const SystemParameters* sys)
 {
     for (QGraphicsItem* child : childItems()) {
         removeFromGroup(child);
@@ -113,17 +113,17 @@ void RecipeTableItem::buildShape(const QRectF& r, const SystemParameters* sys)
     }
     m_pictureChild = nullptr;
     m_textChild = nullptr;
-    QColor grid = attr.gridColour;
-    if (!attr.useGridColour)
+    QColor grid = attr.colGrid;
+    if (!attr.bUseGridColor)
         grid.setAlpha(0);
     if (!sys || sys->recipes.isEmpty())
         return;
     const RecipeRecord& recipe = sys->recipes.first();
     const bool english = bEnglishUi != 0;
-    const RecipeTableLayout l = RecipeTableLayout::of(recipe, attr.fontSize, r.size(), english);
-    addChild(this, frameRect(r, attr.backColour, grid));
-    if (l.dataColumns < 1 || l.rows <= 1) {
-        const QString message = l.dataColumns < 1
+    const RecipeTableLayout l = RecipeTableLayout::of(recipe, attr.sFontSize, r.size(), english);
+    addChild(this, frameRect(r, attr.colBack, grid));
+    if (l.nData < 1 || l.nRowsShown <= 1) {
+        const QString message = l.nData < 1
             ? UiLanguage::pick(
                 english, "Insufficient control width to display data", "控件宽度不足，无法显示数据")
             : UiLanguage::pick(english, "Insufficient control height to display data",
@@ -132,23 +132,21 @@ void RecipeTableItem::buildShape(const QRectF& r, const SystemParameters* sys)
         return;
     }
     const double x = r.x(), y = r.y();
-    addChild(this, frameRect(QRectF(x, y, r.width(), l.rowHeight), attr.titleBackColour, grid));
-    for (int k = 2; k <= l.rows; ++k)
+    addChild(this, frameRect(QRectF(x, y, r.width(), l.rowH), attr.colTitleBack, grid));
+    for (int k = 2; k <= l.nRowsShown; ++k)
         addChild(this,
-            gridLine(QPointF(x, y + k * l.rowHeight), QPointF(x + r.width(), y + k * l.rowHeight),
-                grid));
-    QList<double> columns { x + l.numberWidth, x + l.numberWidth + l.nameWidth };
-    for (int j = 1; j <= l.dataColumns; ++j)
-        columns << x + l.numberWidth + l.nameWidth + j * l.dataWidth;
+            gridLine(QPointF(x, y + k * l.rowH), QPointF(x + r.width(), y + k * l.rowH), grid));
+    QList<double> columns { x + l.numW, x + l.numW + l.nameW };
+    for (int j = 1; j <= l.nData; ++j)
+        columns << x + l.numW + l.nameW + j * l.dataW;
     for (double cx : std::as_const(columns))
         addChild(this, gridLine(QPointF(cx, y), QPointF(cx, y + r.height()), grid));
     double cellX = x;
-    const int titles = qMin(l.dataColumns + 2, int(l.titles.size()));
+    const int titles = qMin(l.nData + 2, int(l.titles.size()));
     for (int i = 0; i < titles; ++i) {
-        const int w = i == 0 ? l.numberWidth : i == 1 ? l.nameWidth : l.dataWidth;
-        auto* title
-            = new QSimpleTextItem(QRectF(cellX, y, w, l.rowHeight), l.titles.at(i), nullptr);
-        title->setFontColor(attr.titleTextColour);
+        const int w = i == 0 ? l.numW : i == 1 ? l.nameW : l.dataW;
+        auto* title = new QSimpleTextItem(QRectF(cellX, y, w, l.rowH), l.titles.at(i), nullptr);
+        title->setFontColor(attr.colTitleText);
         addChild(this, title);
         cellX += w;
     }

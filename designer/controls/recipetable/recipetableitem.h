@@ -11,45 +11,45 @@ struct ControlCompileInput;
 // The recipe table's settings, in the order of its record.
 struct RecipeTableAttr
 {
-    QString recipe;
-    qint8 allowEdit = 0;
-    qint8 useCustomKeyboard = 0;
-    qint8 useKeyboardPos = 0;
-    qint16 keyboardX = 0;
-    qint16 keyboardY = 0;
-    QString keyboard; // "<number>:<name>" as the project tree lists it
-    QString spareText;
-    QString fontFamily;
-    QString fontSize = QStringLiteral("16");
-    qint8 align = 1; // 0 left, 1 centred, 2 right
-    QColor titleTextColour;
-    QColor textColour;
-    qint8 rows = 5;
-    qint8 columns = 5;
-    qint8 useTitle = 1;
-    qint8 useTitleBack = 1;
-    qint8 reserved1 = 0;
-    qint8 useGridColour = 1;
-    qint8 reserved2 = 0;
-    qint8 reserved3 = 0; // copied, never stored
-    qint8 reserved4 = 0;
-    QColor titleBackColour;
-    QColor backColour;
-    QColor gridColour;
-    QColor frameColour;
+    QString sRecipe;
+    qint8 bAllowEdit = 0;
+    qint8 bUseCustomKeyboard = 0;
+    qint8 bUseKeyboardPos = 0;
+    qint16 nKeyboardX = 0;
+    qint16 nKeyboardY = 0;
+    QString sKeyboard; // "<number>:<name>" as the project tree lists it
+    QString sSpareText;
+    QString sFontFamily;
+    QString sFontSize = QStringLiteral("16");
+    qint8 nAlign = 1; // 0 left, 1 centred, 2 right
+    QColor colTitleText;
+    QColor colText;
+    qint8 nRows = 5;
+    qint8 nColumns = 5;
+    qint8 bUseTitle = 1;
+    qint8 bUseTitleBack = 1;
+    qint8 bReserved1 = 0;
+    qint8 bUseGridColor = 1;
+    qint8 bReserved2 = 0;
+    qint8 bReserved3 = 0; // copied, never stored
+    qint8 bReserved4 = 0;
+    QColor colTitleBack;
+    QColor colBack;
+    QColor colGrid;
+    QColor colFrame;
 };
 
 // How a recipe table of a rectangle is laid out: the text widths are
 // estimated from the font size, not measured, as the panel does.
 struct RecipeTableLayout
 {
-    int charWidth = 0;
-    int numberWidth = 0;
-    int nameWidth = 0;
-    int dataWidth = 0;
-    int dataColumns = 0; // 0: too narrow
-    int rows = 0; // title row included; 1 or less: too low
-    int rowHeight = 0;
+    int cw = 0; // estimated width of one character
+    int numW = 0; // number column
+    int nameW = 0; // recipe-set name column
+    int dataW = 0; // each data column
+    int nData = 0; // data columns; 0: too narrow
+    int nRowsShown = 0; // title row included; 1 or less: too low
+    int rowH = 0;
     QStringList titles;
 
     static RecipeTableLayout of(
@@ -71,8 +71,8 @@ public:
     static int fitFontSize(int size);
     // Rebuilds the picture for a rectangle in scene coordinates from the
     // project's first recipe (none: no picture at all).
-    void buildShape(const QRectF& rect);
-    void buildShape(const QRectF& rect, const SystemParameters* sys);
+    void buildRecipeTableShape(const QRectF& rect);
+    void buildRecipeTableShape(const QRectF& rect, const SystemParameters* sys);
     // The position of the chosen custom keyboard among the project's scenes
     // (custom keyboards only); -1 when none has its name.
     int keyboardWindowIndex(const ControlCompileInput& in) const;

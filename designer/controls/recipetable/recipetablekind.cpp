@@ -28,7 +28,7 @@ ControlKind recipeTableKind()
     kind.keepsTopLeftOnEdit = true;
     kind.shapeBuilder = [](QGraphicsItem* item, const QRectF& rect) {
         if (RecipeTableItem* t = table(item))
-            t->buildShape(rect);
+            t->buildRecipeTableShape(rect);
     };
     // After the recipe definitions changed: the first recipe, drawn anew.
     kind.refreshProjectData = [](QGraphicsItem* item, int mode) {
@@ -37,8 +37,8 @@ ControlKind recipeTableKind()
         if (!t || mode != 1 || !sys)
             return;
         if (!sys->recipes.isEmpty())
-            t->attr.recipe = sys->recipes.first().sRecipeName;
-        t->buildShape(t->sceneBoundingRect());
+            t->attr.sRecipe = sys->recipes.first().sRecipeName;
+        t->buildRecipeTableShape(t->sceneBoundingRect());
     };
     kind.scaleFonts = [](QGraphicsItem* item, double scale, FontRescale why) {
         // Only a panel model change scales its fonts; keyboards leave them.
@@ -46,10 +46,10 @@ ControlKind recipeTableKind()
             return;
         RecipeTableItem* t = table(item);
         bool ok = false;
-        const int size = t ? t->attr.fontSize.toInt(&ok) : 0;
+        const int size = t ? t->attr.sFontSize.toInt(&ok) : 0;
         if (!ok || scale <= 0)
             return;
-        t->attr.fontSize = QString::number(RecipeTableItem::fitFontSize(int(size / scale)));
+        t->attr.sFontSize = QString::number(RecipeTableItem::fitFontSize(int(size / scale)));
     };
     kind.compileRecord = [](QGraphicsItem* item, const ControlCompileInput& in) {
         RecipeTableItem* t = table(item);

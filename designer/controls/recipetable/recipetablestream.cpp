@@ -7,13 +7,13 @@ void RecipeTableItem::save(QDataStream& s)
 {
     QVisableItem::save(s);
     const RecipeTableAttr& a = attr;
-    s << a.recipe << a.allowEdit << a.useCustomKeyboard << a.useKeyboardPos << a.keyboardX
-      << a.keyboardY << a.keyboard << a.spareText << a.fontFamily << a.fontSize << a.align
-      << a.titleTextColour << a.textColour << a.rows << a.columns << a.useTitle << a.useTitleBack
-      << a.reserved1 << a.useGridColour << a.reserved2 << a.titleBackColour << a.backColour
-      << a.gridColour << a.frameColour;
+    s << a.sRecipe << a.bAllowEdit << a.bUseCustomKeyboard << a.bUseKeyboardPos << a.nKeyboardX
+      << a.nKeyboardY << a.sKeyboard << a.sSpareText << a.sFontFamily << a.sFontSize << a.nAlign
+      << a.colTitleText << a.colText << a.nRows << a.nColumns << a.bUseTitle << a.bUseTitleBack
+      << a.bReserved1 << a.bUseGridColor << a.bReserved2 << a.colTitleBack << a.colBack << a.colGrid
+      << a.colFrame;
     // The two title flags are stored a second time; readers take the second.
-    s << a.useTitle << a.useTitleBack;
+    s << a.bUseTitle << a.bUseTitleBack;
 }
 
 void RecipeTableItem::load(QDataStream& s)
@@ -22,17 +22,17 @@ void RecipeTableItem::load(QDataStream& s)
     if (!StreamGuard::ok(s))
         return;
     RecipeTableAttr a;
-    s >> a.recipe >> a.allowEdit >> a.useCustomKeyboard >> a.useKeyboardPos >> a.keyboardX
-        >> a.keyboardY >> a.keyboard >> a.spareText >> a.fontFamily >> a.fontSize >> a.align;
-    if (!StreamGuard::ok(s) || !StreamGuard::readColor(s, a.titleTextColour)
-        || !StreamGuard::readColor(s, a.textColour))
+    s >> a.sRecipe >> a.bAllowEdit >> a.bUseCustomKeyboard >> a.bUseKeyboardPos >> a.nKeyboardX
+        >> a.nKeyboardY >> a.sKeyboard >> a.sSpareText >> a.sFontFamily >> a.sFontSize >> a.nAlign;
+    if (!StreamGuard::ok(s) || !StreamGuard::readColor(s, a.colTitleText)
+        || !StreamGuard::readColor(s, a.colText))
         return;
-    s >> a.rows >> a.columns >> a.useTitle >> a.useTitleBack >> a.reserved1 >> a.useGridColour
-        >> a.reserved2;
-    for (QColor* c : { &a.titleBackColour, &a.backColour, &a.gridColour, &a.frameColour })
+    s >> a.nRows >> a.nColumns >> a.bUseTitle >> a.bUseTitleBack >> a.bReserved1 >> a.bUseGridColor
+        >> a.bReserved2;
+    for (QColor* c : { &a.colTitleBack, &a.colBack, &a.colGrid, &a.colFrame })
         if (!StreamGuard::ok(s) || !StreamGuard::readColor(s, *c))
             return;
-    s >> a.useTitle >> a.useTitleBack;
+    s >> a.bUseTitle >> a.bUseTitleBack;
     if (!StreamGuard::ok(s))
         return;
     attr = a;

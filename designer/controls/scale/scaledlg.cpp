@@ -82,7 +82,7 @@ qScale::qScale(QGraphicsItem* item, QWidget* parent)
         initDefaults();
     }
     m_loaded = true;
-    drawScales();
+    onDrawScales();
     ScaledForm::hook(this, previewView);
 }
 
@@ -156,7 +156,7 @@ void qScale::buildPage()
 
     const auto redraw = [this] {
         if (m_loaded)
-            drawScales();
+            onDrawScales();
     };
     connect(position, &QButtonGroup::idClicked, this, &qScale::positionChanged);
     connect(fontSize, &QComboBox::currentIndexChanged, this, redraw);
@@ -222,7 +222,7 @@ void qScale::positionChanged(int id)
     }
     textDirection->setCurrentIndex(textDirection->count() > 0 ? 0 : -1);
     if (m_loaded)
-        drawScales();
+        onDrawScales();
 }
 
 void qScale::enableLabelWidgets(bool on)
@@ -250,7 +250,7 @@ ScaleBuild qScale::pageBuild() const
     return in;
 }
 
-void qScale::drawScales()
+void qScale::onDrawScales()
 {
     m_scene->clear();
     m_result = ScaleBuilder::build(pageBuild());
@@ -289,7 +289,7 @@ void qScale::acceptForm()
         minEdit->selectAll();
         return;
     }
-    drawScales();
+    onDrawScales();
     saveAttr(m_record);
     m_result->applyAttr(m_record);
     if (m_edited) {

@@ -47,7 +47,7 @@ public:
     QButtonGroup* position = nullptr;
 
     // The builder: a new scale from the page, shown in the preview.
-    void drawScales();
+    void onDrawScales();
     // The page's settings as the record stores them.
     void saveAttr(ScaleAttr& record) const;
 

@@ -52,13 +52,13 @@ Table::Table(QGraphicsItem* item, QWidget* parent)
     buildFrame(frame);
     setWindowTitle(text("Table", "表格"));
     buildPage();
-    m_scene = new QGraphicsScene(this);
-    previewView->setScene(m_scene);
+    previewScene = new QGraphicsScene(this);
+    previewView->setScene(previewScene);
     if (auto* source = dynamic_cast<QTableItem*>(item))
         loadItem(source);
     else
         initDefaults();
-    m_live = true;
+    bLiveUpdate = true;
     ScaledForm::hook(this, previewView);
 }
 
@@ -114,7 +114,7 @@ void Table::buildPage()
 
     // The page is filled before it goes live; its builds come after.
     const auto rebuild = [this] {
-        if (m_live)
+        if (bLiveUpdate)
             buildPreview();
     };
     connect(rows, &QSpinBox::valueChanged, this, rebuild);
@@ -159,22 +159,22 @@ void Table::loadItem(QTableItem* source)
             if (auto* frame = dynamic_cast<QRectItem*>(child))
                 edges = frame->mapRectToScene(frame->rect());
     }
-    m_vPositions = { edges.left() };
-    m_hPositions = { edges.top() };
+    vLinePositions = { edges.left() };
+    hLinePositions = { edges.top() };
     for (QGraphicsItem* child : children) {
         auto* line = dynamic_cast<QLineItem*>(child);
         if (!line || line->path().elementCount() == 0)
             continue;
         const QPointF at = line->mapToScene(QPointF(line->path().elementAt(0)));
         if (childName(child).contains(QLatin1String("VLine")))
-            m_vPositions << at.x();
+            vLinePositions << at.x();
         else if (childName(child).contains(QLatin1String("HLine")))
-            m_hPositions << at.y();
+            hLinePositions << at.y();
     }
-    std::sort(m_vPositions.begin(), m_vPositions.end());
-    std::sort(m_hPositions.begin(), m_hPositions.end());
-    m_vPositions << edges.right();
-    m_hPositions << edges.bottom();
+    std::sort(vLinePositions.begin(), vLinePositions.end());
+    std::sort(hLinePositions.begin(), hLinePositions.end());
+    vLinePositions << edges.right();
+    hLinePositions << edges.bottom();
 
     ColourSwatch::show(backColour, source->backColor);
     ColourSwatch::show(borderColour, source->borderColor);
@@ -198,8 +198,8 @@ void Table::showBorderRow()
 
 void Table::buildPreview()
 {
-    m_scene->clear();
-    m_result = nullptr;
+    previewScene->clear();
+    tableItem = nullptr;
     auto* table = new QTableItem;
     table->nHNumber = qint16(rows->value());
     table->nVNumber = qint16(columns->value());
@@ -211,11 +211,11 @@ void Table::buildPreview()
     table->lineColor = ColourSwatch::colour(lineColour);
     table->nLineType = qint16(qMax(0, lineType->currentIndex()));
     table->nTransparent = qint16(transparency->value());
-    table->buildGrid(m_vPositions, m_hPositions);
+    table->buildGrid(vLinePositions, hLinePositions);
     table->setFlag(QGraphicsItem::ItemIsMovable, false);
     table->setFlag(QGraphicsItem::ItemIsSelectable, false);
-    m_scene->addItem(table);
-    m_result = table;
+    previewScene->addItem(table);
+    tableItem = table;
 }
 
 void Table::acceptForm()
@@ -223,21 +223,21 @@ void Table::acceptForm()
     buildPreview();
     if (m_edited) {
         // The dynamic counts are not shown here: an edit keeps them.
-        m_result->bDynamicH = m_edited->bDynamicH;
-        m_result->hNumberAddr = m_edited->hNumberAddr;
-        m_result->bDynamicV = m_edited->bDynamicV;
-        m_result->vNumberAddr = m_edited->vNumberAddr;
-        m_result->setSecurityProperty(m_edited->securityProperty());
-        m_result->setData(ItemIds::NameKey, m_edited->data(ItemIds::NameKey));
+        tableItem->bDynamicH = m_edited->bDynamicH;
+        tableItem->hNumberAddr = m_edited->hNumberAddr;
+        tableItem->bDynamicV = m_edited->bDynamicV;
+        tableItem->vNumberAddr = m_edited->vNumberAddr;
+        tableItem->setSecurityProperty(m_edited->securityProperty());
+        tableItem->setData(ItemIds::NameKey, m_edited->data(ItemIds::NameKey));
     } else {
-        m_result->hNumberAddr.setDefault(true);
-        m_result->vNumberAddr.setDefault(true);
+        tableItem->hNumberAddr.setDefault(true);
+        tableItem->vNumberAddr.setDefault(true);
     }
-    m_result->setData(ItemIds::CodeKey, int(ItemIds::RoleTable));
+    tableItem->setData(ItemIds::CodeKey, int(ItemIds::RoleTable));
     QStringList attributes;
     for (int i = 0; i < kAttributeCount; ++i)
         attributes << QString();
-    m_result->setData(ItemIds::AttributesKey, attributes);
+    tableItem->setData(ItemIds::AttributesKey, attributes);
     QDialog::accept();
 }
 

@@ -24,7 +24,7 @@ public:
     Table(QGraphicsItem* item, QWidget* parent);
     ~Table() override;
 
-    QTableItem* resultItem() const { return m_result; }
+    QTableItem* resultItem() const { return tableItem; }
 
     QSpinBox* rows = nullptr; // m_hnumberspin
     QSpinBox* columns = nullptr; // m_Vnumberspin
@@ -50,13 +50,13 @@ private:
     void loadItem(QTableItem* source);
     void showBorderRow();
 
-    QGraphicsScene* m_scene = nullptr;
-    QTableItem* m_result = nullptr;
+    QGraphicsScene* previewScene = nullptr;
+    QTableItem* tableItem = nullptr;
     // What the page does not show, kept from the edited table.
     std::unique_ptr<QTableItem> m_edited;
-    QList<qreal> m_vPositions;
-    QList<qreal> m_hPositions;
-    bool m_live = false;
+    QList<qreal> vLinePositions;
+    QList<qreal> hLinePositions;
+    bool bLiveUpdate = false;
 };
 
 bool runTableDialog(QGraphicsItem* item, QGraphicsItem** result);

@@ -41,7 +41,7 @@ QString QTableItem::displayName() const
     return UiLanguage::pick("Table", "表格");
 }
 
-void QTableItem::buildGrid(QList<qreal> vPositions, QList<qreal> hPositions)
+void QTableItem::buildGrid(QList<qreal> vLinePositions, QList<qreal> hLinePositions)
 {
     const auto children = childItems();
     for (QGraphicsItem* child : children) {
@@ -60,17 +60,17 @@ void QTableItem::buildGrid(QList<qreal> vPositions, QList<qreal> hPositions)
     addToGroup(frame);
 
     const int rows = nHNumber, columns = nVNumber;
-    const bool custom = vPositions.size() == columns + 1 && hPositions.size() == rows + 1
-        && rescaled(vPositions) && rescaled(hPositions);
+    const bool custom = vLinePositions.size() == columns + 1 && hLinePositions.size() == rows + 1
+        && rescaled(vLinePositions) && rescaled(hLinePositions);
     if (bHLine && rows >= 2) {
         for (int n = 1; n < rows; ++n) {
-            const qreal y = custom ? hPositions.at(n) : n * side / rows;
+            const qreal y = custom ? hLinePositions.at(n) : n * side / rows;
             addLine(this, QStringLiteral("HLine%1").arg(n), QPointF(0, y), QPointF(side, y));
         }
     }
     if (bVLine && columns >= 2) {
         for (int n = 1; n < columns; ++n) {
-            const qreal x = custom ? vPositions.at(n) : n * side / columns;
+            const qreal x = custom ? vLinePositions.at(n) : n * side / columns;
             addLine(this, QStringLiteral("VLine%1").arg(n), QPointF(x, 0), QPointF(x, side));
         }
     }

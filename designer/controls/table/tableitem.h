@@ -29,7 +29,7 @@ public:
     // taken from an edited table (its left or top edge, every line, its
     // right or bottom edge) apply only when both lists have one more entry
     // than their band count and span a width; else the lines are even.
-    void buildGrid(QList<qreal> vPositions = {}, QList<qreal> hPositions = {});
+    void buildGrid(QList<qreal> vLinePositions = {}, QList<qreal> hLinePositions = {});
 
     qint16 nHNumber = 4;
     qint16 nVNumber = 4;

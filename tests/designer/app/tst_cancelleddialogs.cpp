@@ -179,7 +179,7 @@ private slots:
         QTest::newRow("data display") << control(ItemIds::KindDataDisplay) << "QValueDlg";
         QTest::newRow("static text") << control(ItemIds::KindStaticText) << "StaticTexts";
         QTest::newRow("drop-down list") << control(ItemIds::KindDropDownList) << "DropDownListDlg";
-        QTest::newRow("move track") << control(ItemIds::KindMoveTrack) << "MoveTrackDlg";
+        QTest::newRow("move track") << control(ItemIds::KindMoveTrack) << "moveTrackDlg";
         QTest::newRow("chart") << control(ItemIds::KindChart) << "QChartDlg";
     }
     void cancelChangesNothing()

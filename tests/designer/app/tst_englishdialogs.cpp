@@ -730,7 +730,7 @@ private slots:
             { "XYTrendDlg", { 40 } },
             { "QHisTrendDisplayDlg", { 47 } },
             { "MidifyLogo", { 48 } },
-            { "MoveTrackDlg", { 50 } },
+            { "moveTrackDlg", { 50 } },
             { "WheelView", { 51 } },
             { "QRcodeDlg", { 52 } },
             { "QTrend", { 113 } },

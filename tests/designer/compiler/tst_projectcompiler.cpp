@@ -454,7 +454,7 @@ private slots:
         Project p;
         p.sys.recipes.append(RecipeRecord());
         auto* table = new RecipeTableItem;
-        table->buildShape(QRectF(100, 250, 300, 160), &p.sys);
+        table->buildRecipeTableShape(QRectF(100, 250, 300, 160), &p.sys);
         p.scenes.first()->addSceneItem(table, 4);
         Run run(p);
         QVERIFY2(run.compile(p), qPrintable(run.messages.join('\n')));

@@ -132,7 +132,7 @@ private slots:
                 << stored;
             // Drawn anew in a project, as stored on a library page.
             const QString picture = library ? QStringLiteral("hidden") : QStringLiteral("shown");
-            row("move track") << Make(withHiddenPicture<MoveTrackItem>) << library
+            row("move track") << Make(withHiddenPicture<moveTrackItem>) << library
                               << Shown(pictureShown) << picture;
             row("QR code") << Make(withHiddenPicture<QRcodeItem>) << library << Shown(pictureShown)
                            << picture;

@@ -52,31 +52,31 @@ RecipeRecord recipe()
 QGraphicsItem* dataGroup()
 {
     auto* g = new QTrendDataGroupAttr;
-    g->channelCount = 2;
-    g->dataType = 1;
+    g->nChannelCount = 2;
+    g->nDataType = 1;
     g->readAddr = word("LW100");
     g->sampleAddr = word("LW7");
-    g->sampleCount = 120;
-    g->sampleMode = 1;
-    g->leftToRight = false;
+    g->nSampleCount = 120;
+    g->nSampleMode = 1;
+    g->bLeftToRight = false;
     g->pens = { TrendPen { QColor(255, 0, 0), 2, 50.0, -5.0 },
         TrendPen { QColor(255, 200, 0), 4, 9.0, 1.0 } };
-    g->axis.yMin = -20;
-    g->axis.yMax = 300;
-    g->axis.xMajor = 5;
-    g->buildChart(1);
+    g->axisSettings.yMin = -20;
+    g->axisSettings.yMax = 300;
+    g->axisSettings.xMajor = 5;
+    g->buildDataGroupChart(1);
     return g;
 }
 
 QGraphicsItem* moveTrack()
 {
-    auto* t = new MoveTrackItem;
+    auto* t = new moveTrackItem;
     t->buildDefaultChildren();
     t->attr.writeAddr = word("LW10");
-    t->attr.writeText = QStringLiteral("LW10");
-    t->attr.moveDistance = 300;
-    t->attr.direction = 1;
-    t->attr.picture.spare1 = 7;
+    t->attr.sWriteAddr = QStringLiteral("LW10");
+    t->attr.nMoveDistance = 300;
+    t->attr.nDirection = 1;
+    t->attr.picture.nSpare1 = 7;
     return t;
 }
 
@@ -86,10 +86,10 @@ QGraphicsItem* qrCode()
     q->buildDefaultChildren();
     QRcodeAttr a = q->attributes();
     a.monitorAddr = word("LW200");
-    a.monitorText = QStringLiteral("LW200");
-    a.description = QString::fromUtf8("line 7 温度");
-    a.encoding = 1;
-    a.charLength = 40;
+    a.sMonitorAddr = QStringLiteral("LW200");
+    a.sDescription = QString::fromUtf8("line 7 温度");
+    a.nEncoding = 1;
+    a.nCharLength = 40;
     q->setAttributes(a);
     return q;
 }
@@ -97,31 +97,31 @@ QGraphicsItem* qrCode()
 QGraphicsItem* recipeTable()
 {
     auto* t = new RecipeTableItem;
-    t->attr.recipe = QStringLiteral("Mix");
-    t->attr.allowEdit = 1;
-    t->attr.backColour = Qt::white;
-    t->attr.titleBackColour = QColor(0xff, 0x66, 0x66);
-    t->attr.titleTextColour = Qt::blue;
-    t->attr.gridColour = Qt::black;
-    t->attr.frameColour = QColor(0, 80, 0);
+    t->attr.sRecipe = QStringLiteral("Mix");
+    t->attr.bAllowEdit = 1;
+    t->attr.colBack = Qt::white;
+    t->attr.colTitleBack = QColor(0xff, 0x66, 0x66);
+    t->attr.colTitleText = Qt::blue;
+    t->attr.colGrid = Qt::black;
+    t->attr.colFrame = QColor(0, 80, 0);
     SystemParameters parameters;
     addRecipe(parameters);
-    t->buildShape(QRectF(0, 0, 420, 150), &parameters);
+    t->buildRecipeTableShape(QRectF(0, 0, 420, 150), &parameters);
     return t;
 }
 
 QGraphicsItem* flowBlock()
 {
     auto* f = new FlowBlockItem;
-    f->attr.flowBackColor = QStringLiteral("255+0+0");
-    f->attr.flowFrontColor = QStringLiteral("255+255+255");
-    f->attr.pipeBackColor = QStringLiteral("200+200+255");
-    f->attr.pipeFrontColor = QStringLiteral("255+255+255");
-    f->attr.blockCount = 5;
-    f->attr.speed = 5;
+    f->attr.sFlowBackColor = QStringLiteral("255+0+0");
+    f->attr.sFlowFrontColor = QStringLiteral("255+255+255");
+    f->attr.sPipeBackColor = QStringLiteral("200+200+255");
+    f->attr.sPipeFrontColor = QStringLiteral("255+255+255");
+    f->attr.nBlockCount = 5;
+    f->attr.nSpeed = 5;
     f->attr.triggerAddr.setDefault(false);
     f->attr.triggerAddr.sText = QStringLiteral("LB5");
-    f->attr.triggerText = QStringLiteral("LB5");
+    f->attr.sTriggerAddr = QStringLiteral("LB5");
     auto* pipe = new QRectItem(QRectF(0, 0, 240, 24), nullptr);
     pipe->setName(QStringLiteral("Flow0"));
     f->addToGroup(pipe);

@@ -135,23 +135,23 @@ private slots:
         const Check any = [](QGraphicsItem*) { return true; };
         QTest::newRow("flow block segments")
             << int(ItemIds::KindFlowBlock)
-            << fill<FlowBlockItem>([](FlowBlockItem* f) { f->attr.blockCount = 32767; }) << false
+            << fill<FlowBlockItem>([](FlowBlockItem* f) { f->attr.nBlockCount = 32767; }) << false
             << any;
         QTest::newRow("negative flow block segments")
             << int(ItemIds::KindFlowBlock)
-            << fill<FlowBlockItem>([](FlowBlockItem* f) { f->attr.blockCount = -1; }) << false
+            << fill<FlowBlockItem>([](FlowBlockItem* f) { f->attr.nBlockCount = -1; }) << false
             << any;
         QTest::newRow("QR length above 255")
             << int(ItemIds::KindQRcode)
-            << fill<QRcodeItem>([](QRcodeItem* q) { q->charLength = 100000; }) << true
+            << fill<QRcodeItem>([](QRcodeItem* q) { q->nCharLength = 100000; }) << true
             << Check([](QGraphicsItem* i) {
-                   return dynamic_cast<QRcodeItem*>(i)->charLength == QRcodeItem::kMaxLength;
+                   return dynamic_cast<QRcodeItem*>(i)->nCharLength == QRcodeItem::kMaxLength;
                });
         QTest::newRow("negative QR length")
             << int(ItemIds::KindQRcode)
-            << fill<QRcodeItem>([](QRcodeItem* q) { q->charLength = -7; }) << true
+            << fill<QRcodeItem>([](QRcodeItem* q) { q->nCharLength = -7; }) << true
             << Check(
-                   [](QGraphicsItem* i) { return dynamic_cast<QRcodeItem*>(i)->charLength == 0; });
+                   [](QGraphicsItem* i) { return dynamic_cast<QRcodeItem*>(i)->nCharLength == 0; });
         QTest::newRow("functions past the cap") << int(
             ItemIds::KindFunctionSelect) << fill<QDropdownAttr>([](QDropdownAttr* f) {
             f->functions.fill(someFunction(1), QDropdownAttr::kMaxFunctions + 1);

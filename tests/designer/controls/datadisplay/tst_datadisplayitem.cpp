@@ -1,6 +1,6 @@
 // The data display: its project record in the current and older format
 // versions, damaged records, its compiled record against byte tables, its
-// address list and its font size lists.
+// address list, its font size lists and the preview's colour setters.
 #include "base/projectstream.h"
 #include "base/uilanguage.h"
 #include "controls/datadisplay/datadisplayitem.h"
@@ -793,6 +793,25 @@ private slots:
         QFETCH(int, back);
         QCOMPARE(DataDisplayItem::fontSizeFromIndex(index, set), size);
         QCOMPARE(DataDisplayItem::fontIndexFromSize(size, set), back);
+    }
+
+    // The preview's colour setters: setTextColor paints the background,
+    // setTextBackColor the text; without a text child both do nothing.
+    void textChildColours()
+    {
+        std::unique_ptr<DataDisplayItem> d(withText(0));
+        auto* text = static_cast<QSimpleTextItem*>(d->textItem());
+        const QColor text0 = text->fontColor();
+        d->setTextColor(QColor(10, 20, 30));
+        QCOMPARE(text->backColor().rgb(), QColor(10, 20, 30).rgb());
+        QCOMPARE(text->fontColor(), text0);
+        d->setTextBackColor(QColor(40, 50, 60));
+        QCOMPARE(text->fontColor().rgb(), QColor(40, 50, 60).rgb());
+        QCOMPARE(text->backColor().rgb(), QColor(10, 20, 30).rgb());
+        DataDisplayItem bare;
+        bare.setTextColor(Qt::red);
+        bare.setTextBackColor(Qt::red);
+        QVERIFY(!bare.textItem());
     }
 
     // The editor look while the compile renders states, and back.

@@ -35,23 +35,23 @@ AddrInfo word(const char* text)
 std::unique_ptr<QTrendDataGroupAttr> group()
 {
     auto g = std::make_unique<QTrendDataGroupAttr>();
-    g->channelCount = 2;
-    g->dataType = 1;
+    g->nChannelCount = 2;
+    g->nDataType = 1;
     g->readAddr = word("LW100");
     g->sampleAddr = word("LW7");
-    g->sampleCount = 120;
-    g->sampleMode = 1;
-    g->leftToRight = false;
-    g->drawPoint = false;
+    g->nSampleCount = 120;
+    g->nSampleMode = 1;
+    g->bLeftToRight = false;
+    g->bDrawPoint = false;
     g->pens = { TrendPen { QColor(255, 0, 0), 2, 50.0, -5.0 },
         TrendPen { QColor(0, 0, 255), 4, 9.0, 1.0 } };
-    g->axis.yMin = -20;
-    g->axis.yMax = 300;
-    g->axis.yLimitSource = 1;
-    g->axis.yMaxLimitAddr = word("LW9");
-    g->axis.xMajor = 5;
-    g->axis.yFontSize = 24;
-    g->buildChart(1);
+    g->axisSettings.yMin = -20;
+    g->axisSettings.yMax = 300;
+    g->axisSettings.yLimitSource = 1;
+    g->axisSettings.yMaxLimitAddr = word("LW9");
+    g->axisSettings.xMajor = 5;
+    g->axisSettings.yFontSize = 24;
+    g->buildDataGroupChart(1);
     return g;
 }
 
@@ -115,30 +115,30 @@ private slots:
         QFETCH(int, version);
         const ProjectStream::ReadContext context(version);
         auto g = group();
-        g->axis.xDisplayTime = false; // not in the record
+        g->axisSettings.xDisplayTime = false; // not in the record
         const QByteArray bytes = saved(*g);
         bool ok = false;
         auto back = loaded(bytes, &ok);
         QVERIFY(ok);
-        QCOMPARE(back->channelCount, 2);
+        QCOMPARE(back->nChannelCount, 2);
         QCOMPARE(back->pens.size(), 2);
         QCOMPARE(back->pens.at(1).color, QColor(0, 0, 255));
         QCOMPARE(back->pens.at(0).displayMin, -5.0);
-        QCOMPARE(back->dataType, 1);
+        QCOMPARE(back->nDataType, 1);
         QCOMPARE(back->sampleAddr.sText, QStringLiteral("LW7"));
-        QCOMPARE(back->sampleCount, 120);
-        QCOMPARE(back->sampleMode, 1);
-        QCOMPARE(back->leftToRight, false);
-        QCOMPARE(back->drawPoint, false);
-        QCOMPARE(back->axis.yLimitSource, qint16(1));
-        QCOMPARE(back->axis.yMaxLimitAddr.sText, QStringLiteral("LW9"));
-        QCOMPARE(back->axis.yMax, 300.0);
-        QCOMPARE(back->axis.xDisplayTime, TrendAxisSettings().xDisplayTime);
+        QCOMPARE(back->nSampleCount, 120);
+        QCOMPARE(back->nSampleMode, 1);
+        QCOMPARE(back->bLeftToRight, false);
+        QCOMPARE(back->bDrawPoint, false);
+        QCOMPARE(back->axisSettings.yLimitSource, qint16(1));
+        QCOMPARE(back->axisSettings.yMaxLimitAddr.sText, QStringLiteral("LW9"));
+        QCOMPARE(back->axisSettings.yMax, 300.0);
+        QCOMPARE(back->axisSettings.xDisplayTime, TrendAxisSettings().xDisplayTime);
         QCOMPARE(back->childItems().size(), g->childItems().size());
         QCOMPARE(ownRecord(*back), ownRecord(*g));
     }
 
-    // Only the first channelCount pens are written; a short list is padded.
+    // Only the first nChannelCount pens are written; a short list is padded.
     void pensFollowTheChannelCount_data()
     {
         QTest::addColumn<int>("channels");
@@ -152,7 +152,7 @@ private slots:
         QFETCH(int, channels);
         QFETCH(int, pens);
         auto g = group();
-        g->channelCount = channels;
+        g->nChannelCount = channels;
         g->pens = g->pens.mid(0, pens);
         bool ok = false;
         auto back = loaded(saved(*g), &ok);
@@ -165,14 +165,14 @@ private slots:
     void copyKeepsEverything()
     {
         auto g = group();
-        g->axis.xDisplayTime = false;
+        g->axisSettings.xDisplayTime = false;
         g->setData(ItemIds::NameKey, QStringLiteral("DG"));
         std::unique_ptr<QGraphicsItem> copy(g->Clone());
         auto* c = dynamic_cast<QTrendDataGroupAttr*>(copy.get());
         QVERIFY(c);
         QCOMPARE(ownRecord(*c), ownRecord(*g));
         QCOMPARE(c->childItems().size(), g->childItems().size());
-        QCOMPARE(c->axis.xDisplayTime, false);
+        QCOMPARE(c->axisSettings.xDisplayTime, false);
         QCOMPARE(c->data(ItemIds::NameKey).toString(), QStringLiteral("DG"));
         QTrendDataGroupAttr empty;
         QVERIFY(!empty.Clone());
@@ -212,7 +212,7 @@ private slots:
     void chartDivisions()
     {
         QTrendDataGroupAttr g;
-        g.buildChart(7);
+        g.buildDataGroupChart(7);
         QCOMPARE(childNames(g, "XMainScale").size(), 5);
         QCOMPARE(
             childNames(g, "XMainLine"), (QStringList { "XMainLine1", "XMainLine2", "XMainLine3" }));
@@ -239,8 +239,8 @@ private slots:
         QFETCH(int, points);
         QFETCH(double, step);
         QTrendDataGroupAttr g;
-        g.axis.xMajor = qint16(divisions);
-        g.buildChart(3);
+        g.axisSettings.xMajor = qint16(divisions);
+        g.buildDataGroupChart(3);
         auto* curve = dynamic_cast<QFoldLineItem*>(child(g, "PenLine0"));
         QVERIFY(curve);
         const QPainterPath path = curve->path();
@@ -267,11 +267,11 @@ private slots:
         QFETCH(QString, top);
         const ProjectStream::ReadContext context(version);
         QTrendDataGroupAttr g;
-        g.axis.yMin = 100;
-        g.axis.yMax = 300;
-        g.axis.yLimitSource = qint16(source);
-        g.sampleCount = 80;
-        g.buildChart(1);
+        g.axisSettings.yMin = 100;
+        g.axisSettings.yMax = 300;
+        g.axisSettings.yLimitSource = qint16(source);
+        g.nSampleCount = 80;
+        g.buildDataGroupChart(1);
         QCOMPARE(dynamic_cast<QSimpleTextItem*>(child(g, "YMainText0"))->text(), top);
         QCOMPARE(
             dynamic_cast<QSimpleTextItem*>(child(g, "YMainText4"))->text(), QStringLiteral("100"));
@@ -328,11 +328,11 @@ private slots:
         QFETCH(int, words);
         QFETCH(int, values);
         auto g = group();
-        g->dataType = dataType;
-        g->sampleMode = mode;
+        g->nDataType = dataType;
+        g->nSampleMode = mode;
         g->readAddr.nCount = 3;
         g->pens.append(TrendPen { QColor(0, 255, 0), 1, 0, 0 });
-        g->channelCount = 7; // more than the record holds
+        g->nChannelCount = 7; // more than the record holds
         for (int k = 0; k < 4; ++k)
             g->pens.append(TrendPen { QColor(0, 0, 255), 5, 0, 0 });
         QList<QPair<QString, int>> compiled;
@@ -391,8 +391,8 @@ private slots:
     void compiledRecordWithoutLabelsOrPens()
     {
         QTrendDataGroupAttr g;
-        g.axis.yShowMarks = false;
-        g.sampleCount = 5000;
+        g.axisSettings.yShowMarks = false;
+        g.nSampleCount = 5000;
         g.pens.clear();
         ControlCompileInput in;
         const QByteArray r = ControlKinds::find(ItemIds::KindDataGroup)->compileRecord(&g, in);
@@ -416,7 +416,7 @@ private slots:
         bool ok = true;
         auto cut = loaded(bytes.left(bytes.size() - 3), &ok);
         QVERIFY(!ok);
-        QCOMPARE(cut->sampleCount, QTrendDataGroupAttr().sampleCount);
+        QCOMPARE(cut->nSampleCount, QTrendDataGroupAttr().nSampleCount);
     }
 
     void channelCountsAreCapped_data()
@@ -438,7 +438,7 @@ private slots:
         bool ok = true;
         auto back = loaded(bytes, &ok);
         QVERIFY(!ok);
-        QCOMPARE(back->channelCount, 1);
+        QCOMPARE(back->nChannelCount, 1);
         QCOMPARE(back->pens.size(), 1);
     }
 };

@@ -40,16 +40,16 @@ private slots:
     {
         auto* scene = mainScene();
         auto* group = new QTrendDataGroupAttr;
-        group->dataType = 2; // 16-bit unsigned
+        group->nDataType = 2; // 16-bit unsigned
         group->triggerAddr = local("LB5", false);
         group->readAddr = local("LW100", true);
-        group->sampleCount = 10;
-        group->sampleMode = 0;
+        group->nSampleCount = 10;
+        group->nSampleMode = 0;
         group->bottomColor = QColor(255, 255, 255);
-        group->axis.yMin = 0;
-        group->axis.yMax = 90;
-        group->axis.xShowYAxis = group->axis.yShowXAxis = false;
-        group->buildChart(1);
+        group->axisSettings.yMin = 0;
+        group->axisSettings.yMax = 90;
+        group->axisSettings.xShowYAxis = group->axisSettings.yShowXAxis = false;
+        group->buildDataGroupChart(1);
         group->setPos(20, 20);
         scene->addSceneItem(group, 1);
         const QVector<quint32> plot = QTrendDataGroupAttr::plotArea(group->sceneBoundingRect());

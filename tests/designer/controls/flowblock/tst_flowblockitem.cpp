@@ -29,12 +29,12 @@ std::unique_ptr<FlowBlockItem> flow(int blocks, int displayType, QSizeF size = {
 {
     auto item = std::make_unique<FlowBlockItem>();
     FlowBlockAttr& a = item->attr;
-    a.blockCount = qint16(blocks);
-    a.displayType = displayType;
-    a.pipeBackColor = FlowBlock::colourText(kPipe);
-    a.flowBackColor = FlowBlock::colourText(kBlock);
-    a.frameColor = QStringLiteral("0+0+0");
-    a.noFrame = true;
+    a.nBlockCount = qint16(blocks);
+    a.nDisplayType = displayType;
+    a.sPipeBackColor = FlowBlock::colourText(kPipe);
+    a.sFlowBackColor = FlowBlock::colourText(kBlock);
+    a.sFrameColor = QStringLiteral("0+0+0");
+    a.bNoFrame = true;
     a.triggerAddr.setDefault(false);
     a.triggerAddr.sText = QStringLiteral("LB5");
     // One segment to start from, over the whole pipe.
@@ -111,7 +111,7 @@ private slots:
         QFETCH(QSizeF, size);
         QFETCH(QRectF, fifth);
         auto item = flow(3, displayType, size);
-        item->attr.noFrame = false;
+        item->attr.bNoFrame = false;
         item->setState(0, 0);
         const auto segs = segments(*item);
         QCOMPARE(segs.size(), 9);
@@ -131,7 +131,7 @@ private slots:
         item->setState(0, 0);
         // "flow7" was a segment; "Flow" and "Flow7a" stay.
         QCOMPARE(item->childItems().size(), 3 + 2);
-        item->attr.blockCount = 0;
+        item->attr.nBlockCount = 0;
         item->setState(0, 0);
         QCOMPARE(item->childItems().size(), 2);
         item->setState(1, 0); // nothing left to rebuild
@@ -146,7 +146,7 @@ private slots:
         item->attr.reservedF = true;
         item->attr.reservedH = -8;
         item->attr.reservedK = 11;
-        item->attr.speed = 5;
+        item->attr.nSpeed = 5;
         item->setState(0, 0);
         const QByteArray bytes = saved(*item);
         bool ok = false;
@@ -154,7 +154,7 @@ private slots:
         QVERIFY(ok);
         QCOMPARE(back->attr.reservedA, QStringLiteral("a"));
         QCOMPARE(back->attr.reservedH, -8);
-        QCOMPARE(back->attr.blockCount, qint16(4));
+        QCOMPARE(back->attr.nBlockCount, qint16(4));
         QCOMPARE(segments(*back).size(), 12);
         QCOMPARE(saved(*back), bytes);
     }
@@ -162,18 +162,18 @@ private slots:
     void blockCountFromAFileIsCapped()
     {
         auto item = flow(3, 1);
-        item->attr.blockCount = 32767;
+        item->attr.nBlockCount = 32767;
         bool ok = true;
         auto back = loaded(saved(*item), &ok);
         QVERIFY(!ok);
-        QCOMPARE(back->attr.blockCount, FlowBlockAttr().blockCount);
+        QCOMPARE(back->attr.nBlockCount, FlowBlockAttr().nBlockCount);
     }
 
     void compiledRecord()
     {
         auto item = flow(3, 2);
-        item->attr.direction = 1;
-        item->attr.speed = 5;
+        item->attr.nDirection = 1;
+        item->attr.nSpeed = 5;
         ControlCompileInput in;
         int access = 0;
         in.compileAddress = [&access](const AddrInfo& a, int, int acc) {
@@ -222,7 +222,7 @@ private slots:
         RecordStream::damaged(bytes, 21, [](const QByteArray& bad) {
             bool ok = false;
             auto back = loaded(bad, &ok);
-            QVERIFY(back->attr.blockCount >= 0 && back->attr.blockCount <= 30);
+            QVERIFY(back->attr.nBlockCount >= 0 && back->attr.nBlockCount <= 30);
         });
     }
 };

@@ -52,12 +52,12 @@ private slots:
         auto* scene = mainScene();
         auto* flow = new FlowBlockItem;
         FlowBlockAttr& a = flow->attr;
-        a.blockCount = 1;
-        a.displayType = 1;
-        a.pattern = 1;
-        a.speed = 5;
-        a.pipeBackColor = a.pipeFrontColor = QStringLiteral("0+0+255");
-        a.flowBackColor = a.flowFrontColor = QStringLiteral("255+0+0");
+        a.nBlockCount = 1;
+        a.nDisplayType = 1;
+        a.nPattern = 1;
+        a.nSpeed = 5;
+        a.sPipeBackColor = a.sPipeFrontColor = QStringLiteral("0+0+255");
+        a.sFlowBackColor = a.sFlowFrontColor = QStringLiteral("255+0+0");
         a.triggerAddr = bit("LB5");
         auto* seg = new QRectItem(QRectF(0, 0, 120, 20), nullptr);
         seg->setName(QStringLiteral("Flow0"));

@@ -22,9 +22,9 @@ namespace {
 
 using RecordStream::saved;
 
-std::unique_ptr<MoveTrackItem> loaded(const QByteArray& bytes, bool* ok)
+std::unique_ptr<moveTrackItem> loaded(const QByteArray& bytes, bool* ok)
 {
-    return RecordStream::loaded<MoveTrackItem>(bytes, ok);
+    return RecordStream::loaded<moveTrackItem>(bytes, ok);
 }
 
 AddrInfo word(const char* text)
@@ -35,16 +35,16 @@ AddrInfo word(const char* text)
     return a;
 }
 
-std::unique_ptr<MoveTrackItem> track()
+std::unique_ptr<moveTrackItem> track()
 {
-    auto item = std::make_unique<MoveTrackItem>();
+    auto item = std::make_unique<moveTrackItem>();
     item->buildDefaultChildren();
     item->attr.writeAddr = word("LW10");
-    item->attr.writeText = QStringLiteral("LW10");
-    item->attr.moveDistance = 300;
-    item->attr.direction = 1;
-    item->attr.picture.spare1 = 7;
-    item->attr.picture.spare2 = -3;
+    item->attr.sWriteAddr = QStringLiteral("LW10");
+    item->attr.nMoveDistance = 300;
+    item->attr.nDirection = 1;
+    item->attr.picture.nSpare1 = 7;
+    item->attr.picture.nSpare2 = -3;
     item->attr.picture.spareColor = QColor(1, 2, 3);
     return item;
 }
@@ -73,19 +73,19 @@ private slots:
     {
         QFETCH(int, rangeType);
         auto item = track();
-        item->attr.rangeType = qint16(rangeType);
+        item->attr.nRangeType = qint16(rangeType);
         item->attr.minAddr = word("LW20");
         item->attr.maxAddr = word("LW21");
-        item->attr.minText = rangeType ? QStringLiteral("LW20") : QStringLiteral("-5");
+        item->attr.sMinValue = rangeType ? QStringLiteral("LW20") : QStringLiteral("-5");
         const QByteArray bytes = saved(*item);
         bool ok = false;
         auto back = loaded(bytes, &ok);
         QVERIFY(ok);
-        QCOMPARE(back->attr.rangeType, qint16(rangeType));
-        QCOMPARE(back->attr.minText, item->attr.minText);
+        QCOMPARE(back->attr.nRangeType, qint16(rangeType));
+        QCOMPARE(back->attr.sMinValue, item->attr.sMinValue);
         QCOMPARE(back->attr.minAddr.sText, QStringLiteral("LW20"));
-        QCOMPARE(back->attr.moveDistance, 300);
-        QCOMPARE(back->attr.direction, qint16(1));
+        QCOMPARE(back->attr.nMoveDistance, 300);
+        QCOMPARE(back->attr.nDirection, qint16(1));
         QCOMPARE(back->attr.picture, item->attr.picture);
         QCOMPARE(saved(*back), bytes);
     }
@@ -95,8 +95,8 @@ private slots:
         LibraryHost::Host host;
         host.add("red", "PNG", LibraryHost::png({ 8, 8 }, Qt::red), { 8, 8 });
         auto item = track();
-        item->attr.picture.source = 0;
-        item->attr.picture.name = QStringLiteral("red");
+        item->attr.picture.nPicSource = 0;
+        item->attr.picture.sPicName = QStringLiteral("red");
         const QByteArray bytes = saved(*item);
         bool ok = false;
         loaded(bytes, &ok);
@@ -122,13 +122,13 @@ private slots:
         AppPaths::setProgramDirOverride(program.path());
         LibraryHost::Host host;
         // Old files hold the picture itself as the child.
-        auto item = std::make_unique<MoveTrackItem>();
+        auto item = std::make_unique<moveTrackItem>();
         item->addToGroup(new QRectItem(QRectF(0, 0, 100, 100), nullptr));
-        item->attr.picture.source = 1;
-        item->attr.picture.name = QStringLiteral("C:\\Old\\Picture\\lamps\\red.png");
+        item->attr.picture.nPicSource = 1;
+        item->attr.picture.sPicName = QStringLiteral("C:\\Old\\Picture\\lamps\\red.png");
         QByteArray bytes;
         bool ok = false;
-        std::unique_ptr<MoveTrackItem> back;
+        std::unique_ptr<moveTrackItem> back;
         {
             const ProjectStream::ReadContext old(114);
             bytes = saved(*item);
@@ -136,8 +136,8 @@ private slots:
         }
         AppPaths::setProgramDirOverride(QString());
         QVERIFY(ok);
-        QCOMPARE(back->attr.picture.source, 0);
-        QCOMPARE(back->attr.picture.name, QStringLiteral("imported_0"));
+        QCOMPARE(back->attr.picture.nPicSource, 0);
+        QCOMPARE(back->attr.picture.sPicName, QStringLiteral("imported_0"));
         QVERIFY(host.uses.contains("imported_0"));
     }
 
@@ -159,9 +159,9 @@ private slots:
         QFETCH(QString, minText);
         QFETCH(QString, maxText);
         auto item = track();
-        item->attr.rangeType = qint16(rangeType);
-        item->attr.minText = minText;
-        item->attr.maxText = maxText;
+        item->attr.nRangeType = qint16(rangeType);
+        item->attr.sMinValue = minText;
+        item->attr.sMaxValue = maxText;
         item->attr.minAddr = word("LW10");
         item->attr.maxAddr = word("LW20");
         QList<QString> compiled;
@@ -196,7 +196,7 @@ private slots:
         item->attr.minAddr = word("LW20");
         item->attr.maxAddr = word("LW21");
         QCOMPARE(item->addressList().size(), 1);
-        item->attr.rangeType = 1;
+        item->attr.nRangeType = 1;
         const auto list = item->addressList();
         QCOMPARE(list.size(), 3);
         QCOMPARE(list.at(1).pAddr->sText, QStringLiteral("LW20"));
@@ -204,20 +204,20 @@ private slots:
         item->setAddressRecords({});
         QCOMPARE(item->attr.writeAddr.sText, QStringLiteral("LW10"));
         item->setAddressRecords({ word("LW12"), word("LW99") });
-        QCOMPARE(item->attr.writeText, QStringLiteral("LW12"));
+        QCOMPARE(item->attr.sWriteAddr, QStringLiteral("LW12"));
         QCOMPARE(item->addressRecords().size(), 1);
     }
 
     void copyKeepsEverything()
     {
         auto item = track();
-        item->attr.rangeType = 1;
+        item->attr.nRangeType = 1;
         std::unique_ptr<QGraphicsItem> copy(item->Clone());
-        auto* c = dynamic_cast<MoveTrackItem*>(copy.get());
+        auto* c = dynamic_cast<moveTrackItem*>(copy.get());
         QVERIFY(c);
         QCOMPARE(saved(*c), saved(*item));
         // Nothing to copy: no copy.
-        MoveTrackItem empty;
+        moveTrackItem empty;
         QVERIFY(!empty.Clone());
     }
 

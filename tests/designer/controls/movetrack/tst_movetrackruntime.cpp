@@ -48,15 +48,15 @@ private slots:
         host.add("red", "PNG", LibraryHost::png({ 8, 8 }, Qt::red), { 8, 8 });
         auto* scene = mainScene();
 
-        auto* track = new MoveTrackItem;
+        auto* track = new moveTrackItem;
         track->buildDefaultChildren();
         track->attr.picture = { 0, "red", 0, 0, QColor() };
         track->attr.writeAddr = local("LW10");
-        track->attr.writeText = QStringLiteral("LW10");
-        track->attr.moveDistance = 300;
-        track->attr.direction = 3;
-        track->attr.minText = QStringLiteral("0");
-        track->attr.maxText = QStringLiteral("100");
+        track->attr.sWriteAddr = QStringLiteral("LW10");
+        track->attr.nMoveDistance = 300;
+        track->attr.nDirection = 3;
+        track->attr.sMinValue = QStringLiteral("0");
+        track->attr.sMaxValue = QStringLiteral("100");
         track->setState(0, 0);
         ItemHandle(track).setItemWidth(50);
         ItemHandle(track).setItemHeight(50);

@@ -37,11 +37,11 @@ std::unique_ptr<QRcodeItem> code()
     item->buildDefaultChildren();
     QRcodeAttr a = item->attributes();
     a.monitorAddr = word("LW100");
-    a.monitorText = QStringLiteral("LW100");
-    a.description = QStringLiteral("hello");
-    a.swapBytes = 1;
-    a.encoding = 1;
-    a.picture.spare1 = 9;
+    a.sMonitorAddr = QStringLiteral("LW100");
+    a.sDescription = QStringLiteral("hello");
+    a.bSwapBytes = 1;
+    a.nEncoding = 1;
+    a.picture.nSpare1 = 9;
     item->setAttributes(a);
     return item;
 }
@@ -74,10 +74,10 @@ private slots:
         bool ok = false;
         auto back = loaded(bytes, &ok);
         QVERIFY(ok);
-        QCOMPARE(back->description, QStringLiteral("hello"));
+        QCOMPARE(back->sDescription, QStringLiteral("hello"));
         QCOMPARE(back->monitorAddr.sText, QStringLiteral("LW100"));
-        QCOMPARE(back->swapBytes, quint8(1));
-        QCOMPARE(back->encoding, quint8(1));
+        QCOMPARE(back->bSwapBytes, quint8(1));
+        QCOMPARE(back->nEncoding, quint8(1));
         QCOMPARE(back->picture, item->picture);
         QCOMPARE(saved(*back), bytes);
     }
@@ -94,21 +94,21 @@ private slots:
             back = loaded(old, &ok);
         }
         QVERIFY(ok);
-        QCOMPARE(back->swapBytes, quint8(0));
-        QCOMPARE(back->encoding, quint8(0));
-        QCOMPARE(back->description, QStringLiteral("hello"));
+        QCOMPARE(back->bSwapBytes, quint8(0));
+        QCOMPARE(back->nEncoding, quint8(0));
+        QCOMPARE(back->sDescription, QStringLiteral("hello"));
         // Written again now, the two bytes follow.
         const QByteArray now = saved(*back);
         QCOMPARE(now.right(2), QByteArray(2, '\0'));
         back = loaded(now, &ok);
         QVERIFY(ok);
-        QCOMPARE(back->description, QStringLiteral("hello"));
+        QCOMPARE(back->sDescription, QStringLiteral("hello"));
     }
 
     void lengthFromAFileIsClamped()
     {
         auto item = code();
-        item->charLength = 25;
+        item->nCharLength = 25;
         QByteArray bytes = saved(*item);
         // The length follows the two texts; find it by its value.
         const QByteArray len = QByteArray::fromHex("00000019");
@@ -118,7 +118,7 @@ private slots:
         bool ok = false;
         auto back = loaded(bytes, &ok);
         QVERIFY(ok);
-        QCOMPARE(back->charLength, 255);
+        QCOMPARE(back->nCharLength, 255);
     }
 
     void compiledRecord_data()
@@ -136,7 +136,7 @@ private slots:
         QFETCH(int, length);
         QFETCH(int, words);
         auto item = code();
-        item->charLength = length;
+        item->nCharLength = length;
         int counted = -1;
         const QByteArray r = compiled(*item, &counted);
         QCOMPARE(r.size(), 640);
@@ -154,12 +154,12 @@ private slots:
     void longDescriptionIsCutAndTerminated()
     {
         auto item = code();
-        item->description = QString(300, QLatin1Char('x'));
+        item->sDescription = QString(300, QLatin1Char('x'));
         const QByteArray r = compiled(*item);
         QCOMPARE(r.mid(296, 255), QByteArray(255, 'x'));
         QCOMPARE(int(r.at(551)), 0);
         // Chinese text goes in GB2312, two bytes a character.
-        item->description = QStringLiteral("二维码");
+        item->sDescription = QStringLiteral("二维码");
         QCOMPARE(compiled(*item).mid(296, 7), QByteArray::fromHex("b6fecEacC2eb00"));
     }
 
@@ -168,19 +168,19 @@ private slots:
         LibraryHost::Host host;
         auto item = code();
         QRcodeAttr a = item->attributes();
-        a.picture.source = 0;
-        a.picture.name = QStringLiteral("gone");
+        a.picture.nPicSource = 0;
+        a.picture.sPicName = QStringLiteral("gone");
         item->setAttributes(a);
         item->setState(0, 0);
-        QCOMPARE(item->shownPicture.source, 1);
-        QCOMPARE(item->shownPicture.name, qrcodeFallbackPicture());
+        QCOMPARE(item->shownPicture.nPicSource, 1);
+        QCOMPARE(item->shownPicture.sPicName, qrcodeFallbackPicture());
         QVERIFY(item->pictureItem());
         QCOMPARE(item->childItems().size(), 2);
         bool ok = false;
         auto back = loaded(saved(*item), &ok);
         QVERIFY(ok);
-        QCOMPARE(back->picture.name, QStringLiteral("gone"));
-        QCOMPARE(back->picture.source, 0);
+        QCOMPARE(back->picture.sPicName, QStringLiteral("gone"));
+        QCOMPARE(back->picture.nPicSource, 0);
     }
 
     void copyAndAddresses()
@@ -193,9 +193,9 @@ private slots:
         QRcodeItem empty;
         QVERIFY(!empty.Clone());
         item->setAddressRecords({});
-        QCOMPARE(item->monitorText, QStringLiteral("LW100"));
+        QCOMPARE(item->sMonitorAddr, QStringLiteral("LW100"));
         item->setAddressRecords({ word("LW7") });
-        QCOMPARE(item->monitorText, QStringLiteral("LW7"));
+        QCOMPARE(item->sMonitorAddr, QStringLiteral("LW7"));
         const auto list = item->addressList();
         QCOMPARE(list.first().nWord, 1);
         QCOMPARE(list.first().sText, QStringLiteral("QR code-Monitor Addr"));
@@ -208,7 +208,7 @@ private slots:
         RecordStream::damaged(bytes, 52, [](const QByteArray& bad) {
             bool ok = false;
             auto back = loaded(bad, &ok);
-            QVERIFY(back->charLength >= 0 && back->charLength <= 255);
+            QVERIFY(back->nCharLength >= 0 && back->nCharLength <= 255);
         });
         bool ok = true;
         loaded(bytes.left(bytes.size() - 1), &ok);

@@ -31,8 +31,8 @@ private slots:
         QRcodeAttr a = qr->attributes();
         a.monitorAddr.setDefault(true);
         a.monitorAddr.sText = QStringLiteral("LW200");
-        a.monitorText = a.monitorAddr.sText;
-        a.description = QStringLiteral("PanelWeft QR 52");
+        a.sMonitorAddr = a.monitorAddr.sText;
+        a.sDescription = QStringLiteral("PanelWeft QR 52");
         qr->setAttributes(a);
         qr->setPos(100, 100);
         scene->addSceneItem(qr, 1);
@@ -41,7 +41,7 @@ private slots:
         QVERIFY(compileAndStart(dir, { scene }, 1));
         rt_test_advance(500);
 
-        const QByteArray text = a.description.toLatin1();
+        const QByteArray text = a.sDescription.toLatin1();
         QRinput* in = QRinput_new2(2, QR_ECLEVEL_M);
         QVERIFY(in);
         QCOMPARE(QRinput_append(in, QR_MODE_8, text.size(),

@@ -53,20 +53,19 @@ private slots:
     {
         const SystemParameters sys = oneRecipe();
         const auto l = RecipeTableLayout::of(sys.recipes.first(), "16", { 600, 200 }, true);
-        QCOMPARE(l.charWidth, 9);
-        QCOMPARE(l.numberWidth, 37);
-        QCOMPARE(l.nameWidth, 28);
-        QCOMPARE(l.dataColumns, 4);
-        QCOMPARE(l.dataWidth, 125);
-        QCOMPARE(l.rows, 2);
-        QCOMPARE(l.rowHeight, 84);
+        QCOMPARE(l.cw, 9);
+        QCOMPARE(l.numW, 37);
+        QCOMPARE(l.nameW, 28);
+        QCOMPARE(l.nData, 4);
+        QCOMPARE(l.dataW, 125);
+        QCOMPARE(l.nRowsShown, 2);
+        QCOMPARE(l.rowH, 84);
         // The Chinese title counts its GB2312 bytes.
-        QCOMPARE(
-            RecipeTableLayout::of(sys.recipes.first(), "16", { 600, 200 }, false).numberWidth, 46);
+        QCOMPARE(RecipeTableLayout::of(sys.recipes.first(), "16", { 600, 200 }, false).numW, 46);
 
         RecipeTableItem item;
-        item.attr.gridColour = Qt::black;
-        item.buildShape(QRectF(0, 0, 600, 200), &sys);
+        item.attr.colGrid = Qt::black;
+        item.buildRecipeTableShape(QRectF(0, 0, 600, 200), &sys);
         QList<double> vertical;
         QList<double> horizontal;
         QList<double> titles;
@@ -105,14 +104,14 @@ private slots:
         QFETCH(QString, message);
         const SystemParameters sys = oneRecipe();
         RecipeTableItem item;
-        item.buildShape(QRectF(QPointF(0, 0), size), &sys);
+        item.buildRecipeTableShape(QRectF(QPointF(0, 0), size), &sys);
         QStringList texts;
         for (QGraphicsItem* child : item.childItems())
             if (auto* t = dynamic_cast<QSimpleTextItem*>(child))
                 texts << t->text();
         QCOMPARE(texts, QStringList { message });
         // Without recipes there is nothing to draw.
-        item.buildShape(QRectF(QPointF(0, 0), size), nullptr);
+        item.buildRecipeTableShape(QRectF(QPointF(0, 0), size), nullptr);
         QVERIFY(item.childItems().isEmpty());
         QVERIFY(!item.Clone());
     }
@@ -136,40 +135,40 @@ private slots:
     {
         RecipeTableItem item;
         item.addToGroup(new QRectItem(QRectF(0, 0, 100, 100), nullptr));
-        item.attr.recipe = QStringLiteral("R1");
-        item.attr.keyboard = QStringLiteral("3:Pad");
-        item.attr.reserved1 = 7;
-        item.attr.reserved3 = 9;
-        item.attr.gridColour = Qt::red;
+        item.attr.sRecipe = QStringLiteral("R1");
+        item.attr.sKeyboard = QStringLiteral("3:Pad");
+        item.attr.bReserved1 = 7;
+        item.attr.bReserved3 = 9;
+        item.attr.colGrid = Qt::red;
         QByteArray bytes = saved(item);
         bool ok = false;
         auto back = loaded(bytes, &ok);
         QVERIFY(ok);
-        QCOMPARE(back->attr.keyboard, QStringLiteral("3:Pad"));
-        QCOMPARE(back->attr.reserved1, qint8(7));
-        QCOMPARE(back->attr.reserved3, qint8(0));
-        QCOMPARE(back->attr.gridColour, QColor(Qt::red));
+        QCOMPARE(back->attr.sKeyboard, QStringLiteral("3:Pad"));
+        QCOMPARE(back->attr.bReserved1, qint8(7));
+        QCOMPARE(back->attr.bReserved3, qint8(0));
+        QCOMPARE(back->attr.colGrid, QColor(Qt::red));
         QCOMPARE(saved(*back), bytes);
         // The last two bytes are the second copies.
         bytes[bytes.size() - 2] = 0;
         back = loaded(bytes, &ok);
         QVERIFY(ok);
-        QCOMPARE(back->attr.useTitle, qint8(0));
-        QCOMPARE(back->attr.useTitleBack, qint8(1));
+        QCOMPARE(back->attr.bUseTitle, qint8(0));
+        QCOMPARE(back->attr.bUseTitleBack, qint8(1));
     }
 
     void compiledRecord()
     {
         RecipeTableItem item;
         item.addToGroup(new QRectItem(QRectF(0, 0, 100, 100), nullptr));
-        item.attr.allowEdit = 1;
-        item.attr.useCustomKeyboard = 1;
-        item.attr.fontSize = QStringLiteral("48");
-        item.attr.keyboardX = -3;
-        item.attr.align = 2;
-        item.attr.textColour = Qt::red;
-        item.attr.titleTextColour = Qt::blue;
-        item.attr.keyboard = QStringLiteral("3:Pad");
+        item.attr.bAllowEdit = 1;
+        item.attr.bUseCustomKeyboard = 1;
+        item.attr.sFontSize = QStringLiteral("48");
+        item.attr.nKeyboardX = -3;
+        item.attr.nAlign = 2;
+        item.attr.colText = Qt::red;
+        item.attr.colTitleText = Qt::blue;
+        item.attr.sKeyboard = QStringLiteral("3:Pad");
         ControlCompileInput in;
         // A screen of the keyboard's name comes first: only keyboards count.
         in.sceneNames = { "Main", "Pad", "Win", "Pad", "Pad" };
@@ -193,14 +192,14 @@ private slots:
         QCOMPARE(r.mid(296), QByteArray(344, '\0'));
         QVERIFY(errors.isEmpty());
         // A keyboard that is gone fails the compile; the record is still made.
-        item.attr.keyboard = QStringLiteral("3:Gone");
-        item.attr.fontSize = QStringLiteral("big");
+        item.attr.sKeyboard = QStringLiteral("3:Gone");
+        item.attr.sFontSize = QStringLiteral("big");
         r = kind->compileRecord(&item, in);
         QCOMPARE(qFromLittleEndian<qint16>(r.constData() + 266), qint16(-1));
         QCOMPARE(qFromLittleEndian<quint16>(r.constData() + 260), quint16(0));
         QCOMPARE(errors, QStringList { "Recipe Display Custom keyboard settings error" });
         // Without editing nothing is reported.
-        item.attr.allowEdit = 0;
+        item.attr.bAllowEdit = 0;
         kind->compileRecord(&item, in);
         QCOMPARE(errors.size(), 1);
     }
@@ -209,8 +208,8 @@ private slots:
     {
         RecipeTableItem item;
         item.addToGroup(new QRectItem(QRectF(0, 0, 100, 100), nullptr));
-        item.attr.recipe = QStringLiteral("R1");
-        item.attr.backColour = Qt::white;
+        item.attr.sRecipe = QStringLiteral("R1");
+        item.attr.colBack = Qt::white;
         const QByteArray bytes = saved(item);
         RecordStream::damaged(bytes, 30, [](const QByteArray& bad) {
             bool ok = false;

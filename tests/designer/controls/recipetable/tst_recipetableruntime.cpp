@@ -38,12 +38,12 @@ private slots:
     {
         auto* scene = mainScene();
         auto* table = new RecipeTableItem;
-        table->attr.recipe = QStringLiteral("Mix");
-        table->attr.textColour = Qt::black;
-        table->attr.titleTextColour = Qt::blue;
-        table->attr.backColour = Qt::white;
-        table->attr.titleBackColour = QColor(0xFF, 0x66, 0x66);
-        table->attr.gridColour = Qt::black;
+        table->attr.sRecipe = QStringLiteral("Mix");
+        table->attr.colText = Qt::black;
+        table->attr.colTitleText = Qt::blue;
+        table->attr.colBack = Qt::white;
+        table->attr.colTitleBack = QColor(0xFF, 0x66, 0x66);
+        table->attr.colGrid = Qt::black;
         // The frame alone gives the panel the table's rectangle.
         table->addToGroup(new QRectItem(QRectF(20, 20, 600, 300), nullptr));
         scene->addSceneItem(table, 1);

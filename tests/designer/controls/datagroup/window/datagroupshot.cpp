@@ -31,8 +31,8 @@ int main(int argc, char** argv)
     }
     ZudDrawScene* scene = editor.scene();
     auto* group = new QTrendDataGroupAttr;
-    group->sampleCount = 100;
-    group->buildChart(5);
+    group->nSampleCount = 100;
+    group->buildDataGroupChart(5);
     group->setPos(40, 40);
     scene->addSceneItem(group, 1);
     QGraphicsView view(scene);

@@ -62,11 +62,11 @@ private slots:
             if (!dialog)
                 return int(QDialog::Rejected);
             DataGroupGenDlg* gen = dialog->genPage;
-            gen->dataTypeBox->setCurrentIndex(2);
-            gen->readEdit->setText(QStringLiteral("LW40"));
-            gen->triggerEdit->setText(QStringLiteral("LB7"));
-            gen->sampleCountBox->setValue(50);
-            gen->lineStyle->setCurrentIndex(2);
+            gen->comboBox_dataType->setCurrentIndex(2);
+            gen->LE_ReadAddr->setText(QStringLiteral("LW40"));
+            gen->LE_TriggerAddr->setText(QStringLiteral("LB7"));
+            gen->m_SampleNum_SpinBox->setValue(50);
+            gen->CB_lineStyle->setCurrentIndex(2);
             dialog->axisPage->y.max->setText(QStringLiteral("800"));
             dialog->axisPage->y.major->setValue(5);
             dialog->accept->click();
@@ -87,14 +87,14 @@ private slots:
         scene = editor.scene();
         auto* group = only<QTrendDataGroupAttr>(scene);
         QVERIFY(group);
-        QCOMPARE(group->dataType, 2);
+        QCOMPARE(group->nDataType, 2);
         QCOMPARE(group->readAddr.sText, QStringLiteral("LW40"));
         QCOMPARE(group->triggerAddr.sText, QStringLiteral("LB7"));
-        QCOMPARE(group->sampleCount, 50);
+        QCOMPARE(group->nSampleCount, 50);
         QCOMPARE(group->pens.size(), 1);
         QCOMPARE(group->pens.first().lineStyle, 3);
-        QCOMPARE(group->axis.yMax, 800.0);
-        QCOMPARE(group->axis.yMajor, qint16(5));
+        QCOMPARE(group->axisSettings.yMax, 800.0);
+        QCOMPARE(group->axisSettings.yMajor, qint16(5));
         QVERIFY(!group->childItems().isEmpty());
 
         Compile compile;
@@ -115,29 +115,29 @@ private slots:
         QCOMPARE(dialog.tabWidget->count(), 3);
         QCOMPARE(dialog.tabWidget->tabText(1), QStringLiteral("DisplaySet"));
         QVERIFY(dialog.previewView->scene() && !dialog.previewView->scene()->items().isEmpty());
-        QVERIFY(dialog.genPage->positionGroup->isHidden());
+        QVERIFY(dialog.genPage->groupBox_Postion->isHidden());
         QVERIFY(dialog.axisPage->x.min->isHidden());
-        QVERIFY(!dialog.genPage->sampleEdit->isEnabled());
+        QVERIFY(!dialog.genPage->m_SampleAddrLineEdit->isEnabled());
         dialog.accept->click();
         QCOMPARE(dialog.result(), QDialog::Accepted);
         QTrendDataGroupAttr* g = dialog.resultItem();
         QVERIFY(g);
-        QCOMPARE(g->channelCount, 1);
-        QCOMPARE(g->dataType, 0);
+        QCOMPARE(g->nChannelCount, 1);
+        QCOMPARE(g->nDataType, 0);
         QCOMPARE(g->triggerAddr.sText, QStringLiteral("LB0"));
         QCOMPARE(g->readAddr.sText, QStringLiteral("LW0"));
         QCOMPARE(g->sampleAddr.sText, QStringLiteral("LW0"));
-        QCOMPARE(g->sampleMode, 0);
-        QCOMPARE(g->sampleCount, 100);
-        QVERIFY(g->leftToRight && g->drawPoint && g->drawLine);
+        QCOMPARE(g->nSampleMode, 0);
+        QCOMPARE(g->nSampleCount, 100);
+        QVERIFY(g->bLeftToRight && g->bDrawPoint && g->bDrawLine);
         QCOMPARE(g->backColor, QColor(240, 240, 240));
         QCOMPARE(g->frameColor, QColor(0, 0, 255));
         QCOMPARE(g->bottomColor, QColor(0, 0, 255));
         QCOMPARE(g->pens.size(), 1);
         QCOMPARE(g->pens.first().color, QColor(255, 0, 0));
         QCOMPARE(g->pens.first().lineStyle, 1);
-        QCOMPARE(g->axis.yMax, 1000.0);
-        QCOMPARE(g->axis.yLimitSource, qint16(0));
+        QCOMPARE(g->axisSettings.yMax, 1000.0);
+        QCOMPARE(g->axisSettings.yLimitSource, qint16(0));
         QVERIFY(!g->childItems().isEmpty());
     }
 
@@ -147,42 +147,42 @@ private slots:
         QTemporaryDir home;
         Editor editor(home);
         QTrendDataGroupAttr source;
-        source.channelCount = 2;
+        source.nChannelCount = 2;
         source.pens = { TrendPen(), TrendPen { QColor(0, 0, 255), 2, 5, 1 } };
-        source.leftToRight = false;
-        source.drawPoint = false;
-        source.axis.yLimitSource = 1;
-        source.axis.yMaxLimitAddr.setDefault(true);
-        source.axis.yMaxLimitAddr.sText = QStringLiteral("LW9");
-        source.axis.xMin = 5;
-        source.axis.yMajor = 2; // below the spin box's minimum
-        source.sampleMode = 1;
-        source.buildChart(1);
+        source.bLeftToRight = false;
+        source.bDrawPoint = false;
+        source.axisSettings.yLimitSource = 1;
+        source.axisSettings.yMaxLimitAddr.setDefault(true);
+        source.axisSettings.yMaxLimitAddr.sText = QStringLiteral("LW9");
+        source.axisSettings.xMin = 5;
+        source.axisSettings.yMajor = 2; // below the spin box's minimum
+        source.nSampleMode = 1;
+        source.buildDataGroupChart(1);
         QDataGroup dialog(&source, nullptr);
         QCOMPARE(dialog.genPage->spinCount->value(), 1);
-        QVERIFY(dialog.genPage->sampleEdit->isEnabled());
+        QVERIFY(dialog.genPage->m_SampleAddrLineEdit->isEnabled());
         // "Address" is not offered: the range type snaps back at once.
-        dialog.axisPage->limitSource->setCurrentIndex(1);
-        QCOMPARE(dialog.axisPage->limitSource->currentIndex(), 0);
+        dialog.axisPage->m_LimitSourcecbBox->setCurrentIndex(1);
+        QCOMPARE(dialog.axisPage->m_LimitSourcecbBox->currentIndex(), 0);
         dialog.accept->click();
         QCOMPARE(dialog.result(), QDialog::Accepted);
         QTrendDataGroupAttr* g = dialog.resultItem();
         QVERIFY(g && g != &source);
-        QCOMPARE(g->channelCount, 1);
+        QCOMPARE(g->nChannelCount, 1);
         QCOMPARE(g->pens.size(), 2);
-        QCOMPARE(g->leftToRight, false);
-        QCOMPARE(g->drawPoint, false);
-        QCOMPARE(g->sampleMode, 1);
-        QCOMPARE(g->axis.yLimitSource, qint16(1));
-        QCOMPARE(g->axis.yMaxLimitAddr.sText, QStringLiteral("LW9"));
-        QCOMPARE(g->axis.xMin, 5.0);
-        QCOMPARE(g->axis.yMajor, qint16(3));
+        QCOMPARE(g->bLeftToRight, false);
+        QCOMPARE(g->bDrawPoint, false);
+        QCOMPARE(g->nSampleMode, 1);
+        QCOMPARE(g->axisSettings.yLimitSource, qint16(1));
+        QCOMPARE(g->axisSettings.yMaxLimitAddr.sText, QStringLiteral("LW9"));
+        QCOMPARE(g->axisSettings.xMin, 5.0);
+        QCOMPARE(g->axisSettings.yMajor, qint16(3));
         // Cancel leaves the edited control as it was.
         QDataGroup again(&source, nullptr);
-        again.genPage->sampleCountBox->setValue(300);
+        again.genPage->m_SampleNum_SpinBox->setValue(300);
         again.cancel->click();
         QVERIFY(!again.resultItem());
-        QCOMPARE(source.sampleCount, 60);
+        QCOMPARE(source.nSampleCount, 60);
     }
 
     // OK stores an offered label size for any stored one, never 0.
@@ -200,16 +200,16 @@ private slots:
         QTemporaryDir home;
         Editor editor(home);
         QTrendDataGroupAttr source;
-        source.axis.xFontSize = qint16(stored);
-        source.axis.yFontSize = qint16(stored);
-        source.buildChart(1);
+        source.axisSettings.xFontSize = qint16(stored);
+        source.axisSettings.yFontSize = qint16(stored);
+        source.buildDataGroupChart(1);
         QDataGroup dialog(&source, nullptr);
         dialog.accept->click();
         QCOMPARE(dialog.result(), QDialog::Accepted);
         QTrendDataGroupAttr* g = dialog.resultItem();
         QVERIFY(g);
-        QCOMPARE(g->axis.xFontSize, qint16(kept));
-        QCOMPARE(g->axis.yFontSize, qint16(kept));
+        QCOMPARE(g->axisSettings.xFontSize, qint16(kept));
+        QCOMPARE(g->axisSettings.yFontSize, qint16(kept));
     }
 
     void loadedRangeTexts_data()
@@ -228,8 +228,8 @@ private slots:
         QTemporaryDir home;
         Editor editor(home);
         QTrendDataGroupAttr source;
-        source.axis.yMax = value;
-        source.buildChart(1);
+        source.axisSettings.yMax = value;
+        source.buildDataGroupChart(1);
         QDataGroup dialog(&source, nullptr);
         QCOMPARE(dialog.axisPage->y.max->text(), text);
     }
@@ -309,10 +309,10 @@ private slots:
         QDataGroup dialog(nullptr, nullptr);
         dialog.show();
         dialog.tabWidget->setCurrentIndex(1);
-        dialog.genPage->dataTypeBox->setCurrentIndex(6);
+        dialog.genPage->comboBox_dataType->setCurrentIndex(6);
         QCOMPARE(typed(dialog.axisPage->y.min, "-0.25"), QStringLiteral("-0.25"));
         QCOMPARE(typed(dialog.axisPage->y.max, "12.34567"), QStringLiteral("12.3456"));
-        dialog.genPage->dataTypeBox->setCurrentIndex(4);
+        dialog.genPage->comboBox_dataType->setCurrentIndex(4);
         QCOMPARE(typed(dialog.axisPage->y.max, "10000"), QStringLiteral("1000"));
         QCOMPARE(dialog.axisPage->y.min->text(), QStringLiteral("-0.25"));
         dialog.accept->click();
@@ -357,7 +357,7 @@ private slots:
         if (message.isEmpty()) {
             QVERIFY2(told.isEmpty(), qPrintable(told.join('\n')));
             QCOMPARE(dialog.result(), QDialog::Accepted);
-            QCOMPARE(dialog.resultItem()->axis.yMin, storedMin);
+            QCOMPARE(dialog.resultItem()->axisSettings.yMin, storedMin);
         } else {
             QCOMPARE(told, QStringList { message });
             QVERIFY(dialog.result() != QDialog::Accepted);
@@ -375,24 +375,24 @@ private slots:
         });
         QDataGroup dialog(nullptr, nullptr);
         dialog.show();
-        dialog.genPage->readEdit->clear();
+        dialog.genPage->LE_ReadAddr->clear();
         dialog.accept->click();
         QCOMPARE(told.size(), 1);
         QVERIFY2(told.first().startsWith(QStringLiteral("Read address")), qPrintable(told.first()));
         QVERIFY(dialog.result() != QDialog::Accepted);
         // A constant count still checks the sample address.
         told.clear();
-        dialog.genPage->readEdit->setText(QStringLiteral("LW0"));
-        dialog.genPage->sampleEdit->setText(QStringLiteral("LB3"));
+        dialog.genPage->LE_ReadAddr->setText(QStringLiteral("LW0"));
+        dialog.genPage->m_SampleAddrLineEdit->setText(QStringLiteral("LB3"));
         dialog.accept->click();
         QCOMPARE(told.size(), 1);
         QVERIFY2(
             told.first().startsWith(QStringLiteral("Sampling address")), qPrintable(told.first()));
         // Choosing "address" enables the sample address and keeps the count.
-        dialog.genPage->sampleCountBox->setValue(40);
-        dialog.genPage->sampleBox->setCurrentIndex(1);
-        QVERIFY(dialog.genPage->sampleEdit->isEnabled());
-        QCOMPARE(dialog.genPage->sampleCountBox->value(), 40);
+        dialog.genPage->m_SampleNum_SpinBox->setValue(40);
+        dialog.genPage->comboBox_Sample->setCurrentIndex(1);
+        QVERIFY(dialog.genPage->m_SampleAddrLineEdit->isEnabled());
+        QCOMPARE(dialog.genPage->m_SampleNum_SpinBox->value(), 40);
     }
 
     // In the English interface the dialog and its own pages show no Chinese.

@@ -120,10 +120,10 @@ private slots:
             "table", [](QWidget* p) { return new Table(nullptr, p); }, "groupBox_5", "透明度：",
             "Alpha:");
         row(
-            "move track", [](QWidget* p) { return new MoveTrackDlg(nullptr, p); }, "", "移动轨迹",
+            "move track", [](QWidget* p) { return new moveTrackDlg(nullptr, p); }, "", "移动轨迹",
             "Move Track");
         row(
-            "move track page", [](QWidget* p) { return new MoveTrackDlg(nullptr, p); },
+            "move track page", [](QWidget* p) { return new moveTrackDlg(nullptr, p); },
             "btn_picture", "从工程图库导入图片", "External gallery");
         row(
             "gif display", [](QWidget* p) { return new QStaticPictureDlg(nullptr, p); }, "",

@@ -39,7 +39,7 @@ int main(int argc, char** argv)
         for (int k = 0; k < perScreen; ++k, ++made) {
             QItemGroup* control = nullptr;
             if (k % 3 == 0) {
-                auto* track = new MoveTrackItem;
+                auto* track = new moveTrackItem;
                 track->buildDefaultChildren();
                 track->attr.writeAddr.setDefault(true);
                 control = track;
@@ -47,7 +47,7 @@ int main(int argc, char** argv)
                 auto* qr = new QRcodeItem;
                 qr->buildDefaultChildren();
                 qr->monitorAddr.setDefault(true);
-                qr->description = QStringLiteral("screen %1").arg(made);
+                qr->sDescription = QStringLiteral("screen %1").arg(made);
                 control = qr;
             } else {
                 auto* flow = new FlowBlockItem;

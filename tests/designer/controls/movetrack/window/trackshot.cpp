@@ -40,7 +40,7 @@ int main(int argc, char** argv)
         dialog.grab().save(out + "/flow-block-dialog.png");
     }
     {
-        MoveTrackDlg dialog(nullptr, w);
+        moveTrackDlg dialog(nullptr, w);
         dialog.show();
         app.processEvents();
         dialog.grab().save(out + "/move-track-dialog.png");
@@ -53,7 +53,7 @@ int main(int argc, char** argv)
     }
 
     ZudDrawScene* scene = editor.scene();
-    auto* track = new MoveTrackItem;
+    auto* track = new moveTrackItem;
     track->buildDefaultChildren();
     track->setPos(40, 40);
     scene->addSceneItem(track, 1);
@@ -62,11 +62,11 @@ int main(int argc, char** argv)
     qr->setPos(200, 40);
     scene->addSceneItem(qr, 2);
     auto* flow = new FlowBlockItem;
-    flow->attr.flowBackColor = QStringLiteral("255+0+0");
-    flow->attr.flowFrontColor = QStringLiteral("255+255+255");
-    flow->attr.pipeBackColor = QStringLiteral("255+255+255");
-    flow->attr.pipeFrontColor = QStringLiteral("255+255+255");
-    flow->attr.pattern = 5;
+    flow->attr.sFlowBackColor = QStringLiteral("255+0+0");
+    flow->attr.sFlowFrontColor = QStringLiteral("255+255+255");
+    flow->attr.sPipeBackColor = QStringLiteral("255+255+255");
+    flow->attr.sPipeFrontColor = QStringLiteral("255+255+255");
+    flow->attr.nPattern = 5;
     auto* seg = new QRectItem(QRectF(0, 0, 240, 24), nullptr);
     seg->setName(QStringLiteral("Flow0"));
     flow->addToGroup(seg);
@@ -74,11 +74,11 @@ int main(int argc, char** argv)
     flow->setState(0, 0);
     scene->addSceneItem(flow, 3);
     auto* table = new RecipeTableItem;
-    table->attr.backColour = Qt::white;
-    table->attr.titleBackColour = QColor(0xFF, 0x66, 0x66);
-    table->attr.titleTextColour = Qt::blue;
-    table->attr.gridColour = Qt::black;
-    table->buildShape(QRectF(40, 180, 600, 220), w->session().systemParameters());
+    table->attr.colBack = Qt::white;
+    table->attr.colTitleBack = QColor(0xFF, 0x66, 0x66);
+    table->attr.colTitleText = Qt::blue;
+    table->attr.colGrid = Qt::black;
+    table->buildRecipeTableShape(QRectF(40, 180, 600, 220), w->session().systemParameters());
     scene->addSceneItem(table, 4);
     QGraphicsView view(scene);
     view.resize(820, 500);

@@ -70,9 +70,9 @@ private slots:
                 library->buttonBox()->button(QDialogButtonBox::Ok)->click();
             return d.result();
         });
-        MoveTrackDlg d(nullptr, nullptr);
+        moveTrackDlg d(nullptr, nullptr);
         d.general->libraryButton->click();
-        QCOMPARE(d.general->picture.name, QStringLiteral("Arrow"));
+        QCOMPARE(d.general->picture.sPicName, QStringLiteral("Arrow"));
         QVERIFY(!session.pictureUses().contains(QStringLiteral("Arrow")));
         (confirmed ? d.accept : d.cancel)->click();
         QCOMPARE(d.result(), confirmed ? int(QDialog::Accepted) : int(QDialog::Rejected));
@@ -98,7 +98,7 @@ private slots:
             return QMessageBox::Ok;
         });
         Prompter::setDialogHandler([&](QDialog& d) {
-            if (auto* m = qobject_cast<MoveTrackDlg*>(&d)) {
+            if (auto* m = qobject_cast<moveTrackDlg*>(&d)) {
                 m->general->minEdit->setText(QStringLiteral("51"));
                 m->general->maxEdit->setText(QStringLiteral("50"));
                 m->accept->click(); // the minimum above the maximum
@@ -132,7 +132,7 @@ private slots:
             if (auto* r = qobject_cast<RecipeTableDlg*>(&d)) {
                 ++recipeDialogs;
                 r->page->editGroup->setChecked(true);
-                r->page->onEdit(true);
+                r->page->on_groupBox_edit_clicked(true);
                 r->page->customKeyboard->setChecked(true);
                 r->buttonBox->button(QDialogButtonBox::Ok)->click(); // no keyboard
                 r->page->customKeyboard->setChecked(false);
@@ -155,9 +155,9 @@ private slots:
                 "Trigger address Input format error!", "Custom keyboard cannot be empty." }));
         auto* table = only<RecipeTableItem>(editor.scene());
         QVERIFY(table);
-        QCOMPARE(table->attr.recipe, QStringLiteral("Mix"));
+        QCOMPARE(table->attr.sRecipe, QStringLiteral("Mix"));
         QVERIFY(!table->childItems().isEmpty());
-        QCOMPARE(only<QRcodeItem>(editor.scene())->description, QStringLiteral("two words"));
+        QCOMPARE(only<QRcodeItem>(editor.scene())->sDescription, QStringLiteral("two words"));
 
         // One recipe table per project.
         told.clear();
@@ -169,13 +169,13 @@ private slots:
         const QString path = projectFileIn(home.path());
         w->closeProject();
         w->createopenprodlg(path);
-        auto* track = only<MoveTrackItem>(editor.scene());
+        auto* track = only<moveTrackItem>(editor.scene());
         auto* flow = only<FlowBlockItem>(editor.scene());
         QVERIFY(track && flow && only<QRcodeItem>(editor.scene())
             && only<RecipeTableItem>(editor.scene()));
-        QCOMPARE(track->attr.minText, QStringLiteral("-5"));
-        QCOMPARE(flow->attr.blockCount, qint16(4));
-        QCOMPARE(flow->attr.speed, 5);
+        QCOMPARE(track->attr.sMinValue, QStringLiteral("-5"));
+        QCOMPARE(flow->attr.nBlockCount, qint16(4));
+        QCOMPARE(flow->attr.nSpeed, 5);
 
         Compile compile;
         QVERIFY2(compile.run(w, path), qPrintable(compile.messages.join('\n')));
@@ -207,7 +207,7 @@ private slots:
         for (int k = 0; k < 6; ++k) {
             QItemGroup* control = nullptr;
             if (k % 3 == 0) {
-                auto* track = new MoveTrackItem;
+                auto* track = new moveTrackItem;
                 track->buildDefaultChildren();
                 track->attr.writeAddr.setDefault(true);
                 control = track;
@@ -215,7 +215,7 @@ private slots:
                 auto* qr = new QRcodeItem;
                 qr->buildDefaultChildren();
                 qr->monitorAddr.setDefault(true);
-                qr->description = QStringLiteral("code %1").arg(k);
+                qr->sDescription = QStringLiteral("code %1").arg(k);
                 control = qr;
             } else {
                 auto* flow = new FlowBlockItem;
@@ -284,7 +284,7 @@ private slots:
         QVERIFY(touch->isHidden());
         QVERIFY(page->customKeyboard->isHidden());
         page->editGroup->setChecked(true);
-        page->onEdit(true);
+        page->on_groupBox_edit_clicked(true);
         QVERIFY(!touch->isHidden());
         QVERIFY(!page->customKeyboard->isHidden());
         QVERIFY(page->keyboardBox->isHidden());
@@ -292,36 +292,36 @@ private slots:
         QVERIFY(!page->keyboardBox->isHidden());
         page->customKeyboard->click();
         page->editGroup->setChecked(false);
-        page->onEdit(false);
+        page->on_groupBox_edit_clicked(false);
         QVERIFY(touch->isHidden());
         d.buttonBox->button(QDialogButtonBox::Ok)->click();
         QCOMPARE(d.result(), int(QDialog::Accepted));
         const RecipeTableAttr& a = d.resultItem()->attr;
-        QCOMPARE(a.recipe, QStringLiteral("Mix"));
-        QCOMPARE(a.allowEdit + a.useCustomKeyboard + a.useKeyboardPos, 0);
-        QCOMPARE(a.keyboard, QString());
-        QCOMPARE(a.fontFamily, QStringLiteral("宋体"));
-        QCOMPARE(a.fontSize, QStringLiteral("16"));
-        QCOMPARE(a.align, qint8(1));
-        QCOMPARE(a.rows, qint8(5));
-        QCOMPARE(a.columns, qint8(5));
-        QCOMPARE(a.useTitle + a.useTitleBack + a.useGridColour, 3);
-        QCOMPARE(a.titleBackColour, QColor(0xFF, 0x66, 0x66));
-        QCOMPARE(a.titleTextColour, QColor(0, 0, 0xFF));
-        QCOMPARE(a.textColour, QColor(Qt::black));
-        QCOMPARE(a.backColour, QColor(Qt::white));
-        QCOMPARE(a.gridColour, QColor(Qt::black));
-        QCOMPARE(a.frameColour, QColor(Qt::black));
+        QCOMPARE(a.sRecipe, QStringLiteral("Mix"));
+        QCOMPARE(a.bAllowEdit + a.bUseCustomKeyboard + a.bUseKeyboardPos, 0);
+        QCOMPARE(a.sKeyboard, QString());
+        QCOMPARE(a.sFontFamily, QStringLiteral("宋体"));
+        QCOMPARE(a.sFontSize, QStringLiteral("16"));
+        QCOMPARE(a.nAlign, qint8(1));
+        QCOMPARE(a.nRows, qint8(5));
+        QCOMPARE(a.nColumns, qint8(5));
+        QCOMPARE(a.bUseTitle + a.bUseTitleBack + a.bUseGridColor, 3);
+        QCOMPARE(a.colTitleBack, QColor(0xFF, 0x66, 0x66));
+        QCOMPARE(a.colTitleText, QColor(0, 0, 0xFF));
+        QCOMPARE(a.colText, QColor(Qt::black));
+        QCOMPARE(a.colBack, QColor(Qt::white));
+        QCOMPARE(a.colGrid, QColor(Qt::black));
+        QCOMPARE(a.colFrame, QColor(Qt::black));
 
         RecipeTableItem stored;
         stored.attr = a;
-        stored.attr.recipe = QStringLiteral("Other");
-        stored.attr.fontSize = QStringLiteral("64");
+        stored.attr.sRecipe = QStringLiteral("Other");
+        stored.attr.sFontSize = QStringLiteral("64");
         stored.addToGroup(new QRectItem(QRectF(0, 0, 100, 100), nullptr));
         RecipeTableDlg edit(&stored, nullptr);
         QCOMPARE(edit.page->recipeBox->currentText(), QStringLiteral("Other"));
         edit.buttonBox->button(QDialogButtonBox::Ok)->click();
-        QCOMPARE(edit.resultItem()->attr.fontSize, QStringLiteral("48"));
+        QCOMPARE(edit.resultItem()->attr.sFontSize, QStringLiteral("48"));
     }
 
     // The QR code dialog's OK reads "确认" in Chinese, unlike the others'.
@@ -357,10 +357,10 @@ private slots:
         Editor editor(home);
         MainWindow* w = editor.window.get();
         const QString stored = QStringLiteral("C:/Other/PanelWeft/Extern/lamp/lamp_9.tpx");
-        auto* track = new MoveTrackItem;
+        auto* track = new moveTrackItem;
         track->buildDefaultChildren();
         track->attr.writeAddr.setDefault(true);
-        track->attr.picture.name = stored;
+        track->attr.picture.sPicName = stored;
         track->setPos(40, 40);
         editor.scene()->addSceneItem(track, 1);
         w->createsavedlg();
@@ -369,10 +369,10 @@ private slots:
         w->closeProject();
         w->createopenprodlg(path);
         QVERIFY2(editor.boxes.isEmpty(), qPrintable(editor.boxes.join('\n')));
-        track = only<MoveTrackItem>(editor.scene());
+        track = only<moveTrackItem>(editor.scene());
         QVERIFY(track);
-        QCOMPARE(track->attr.picture.name, stored);
-        QCOMPARE(track->attr.picture.source, 1);
+        QCOMPARE(track->attr.picture.sPicName, stored);
+        QCOMPARE(track->attr.picture.nPicSource, 1);
         auto* shown = dynamic_cast<QGraphicsSvgItem*>(track->pictureItem());
         QVERIFY(shown && shown->renderer()->isValid());
         QSvgRenderer standIn(GalleryPaths::kDefaultSwitchPicture);

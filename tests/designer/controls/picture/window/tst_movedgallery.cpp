@@ -105,25 +105,25 @@ const GalleryPictures kGalleryPictures[] = {
     { ItemIds::KindDataDisplayTime, giveDataDisplay, storedDataDisplay },
     { ItemIds::KindMoveTrack,
         [](QGraphicsItem* item, const QString& path) {
-            auto* m = dynamic_cast<MoveTrackItem*>(item);
-            m->attr.picture.source = 1;
-            m->attr.picture.name = path;
+            auto* m = dynamic_cast<moveTrackItem*>(item);
+            m->attr.picture.nPicSource = 1;
+            m->attr.picture.sPicName = path;
             m->setStateAndLanguage(0, 0);
         },
         [](QGraphicsItem* item) {
-            return QStringList { dynamic_cast<MoveTrackItem*>(item)->attr.picture.name };
+            return QStringList { dynamic_cast<moveTrackItem*>(item)->attr.picture.sPicName };
         } },
     { ItemIds::KindQRcode,
         [](QGraphicsItem* item, const QString& path) {
             auto* q = dynamic_cast<QRcodeItem*>(item);
             QRcodeAttr a = q->attributes();
-            a.picture.source = 1;
-            a.picture.name = path;
+            a.picture.nPicSource = 1;
+            a.picture.sPicName = path;
             q->setAttributes(a);
             q->setStateAndLanguage(0, 0);
         },
         [](QGraphicsItem* item) {
-            return QStringList { dynamic_cast<QRcodeItem*>(item)->attributes().picture.name };
+            return QStringList { dynamic_cast<QRcodeItem*>(item)->attributes().picture.sPicName };
         } },
     { ItemIds::KindWheelView,
         [](QGraphicsItem* item, const QString& path) {
