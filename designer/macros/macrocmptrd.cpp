@@ -47,16 +47,23 @@ int MacroCmptrd::finish(int timeoutMs, const std::function<bool()>& abandon)
 {
     QDeadlineTimer deadline(timeoutMs);
     // Short slices only so that abandon() is seen; the wait itself is the
-    // thread's own end, not a poll of any file.
-    while (!wait(QDeadlineTimer(qMin<qint64>(100, qMax<qint64>(0, deadline.remainingTime()))))) {
-        const bool abandoned = abandon && abandon();
-        if (abandoned || deadline.hasExpired()) {
+    // thread's own end, not a poll of any file. abandon() is asked before
+    // each slice, so a build given up before the wait is given up whether or
+    // not it has already ended.
+    for (;;) {
+        if (abandon && abandon()) {
             cancel();
             wait();
-            return abandoned ? 0 : -1;
+            return 0;
+        }
+        if (wait(QDeadlineTimer(qMin<qint64>(100, qMax<qint64>(0, deadline.remainingTime())))))
+            return result ? 1 : 0;
+        if (deadline.hasExpired()) {
+            cancel();
+            wait();
+            return -1;
         }
     }
-    return result ? 1 : 0;
 }
 
 void MacroCmptrd::run()

@@ -34,10 +34,11 @@ public:
     void startCompile(const QVector<ScriptRecord>& records);
     // Asks a running build to stop; the running make is killed.
     void cancel();
-    // Waits for a started project build at most timeoutMs, giving up early
-    // when abandon() turns true. A build that has not ended by then is
-    // stopped and waited for, so none is left running. 1 built, 0 failed or
-    // abandoned, -1 timed out.
+    // Waits for a started project build at most timeoutMs, giving up as soon
+    // as abandon() is true: also before the first wait, and for a build that
+    // has already ended, whose outcome is then not taken. A build that has
+    // not ended when given up or timed out is stopped and waited for, so
+    // none is left running. 1 built, 0 failed or abandoned, -1 timed out.
     int finish(int timeoutMs, const std::function<bool()>& abandon = {});
 
     bool result = false;

@@ -437,6 +437,14 @@ void TestMacroBuild::projectBuildFinishes()
     QCOMPARE(dropped.finish(120000, [] { return true; }), 0);
     QVERIFY(dropped.isFinished());
 
+    // Given up after the build has ended, whatever its outcome: the caller
+    // abandoned it (a build of targets that are up to date ends quickly).
+    MacroCmptrd ended(model(), o);
+    ended.startCompile(records);
+    QVERIFY(ended.wait(120000));
+    QVERIFY(ended.result);
+    QCOMPARE(ended.finish(120000, [] { return true; }), 0);
+
     // Never started: nothing to wait for.
     MacroCmptrd idle(model(), o);
     QCOMPARE(idle.finish(10), 0);
