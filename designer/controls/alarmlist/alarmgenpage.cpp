@@ -201,10 +201,8 @@ void QAlarmControlGenDlg::loadFromItem(const AlarmListItem* item)
     if (ProjectStream::openedFileVersion() < ProjectStream::formatVersion()) {
         ProjectStream::markOpenedFileUpgraded();
         settings.fontSize = 16;
-        for (AlarmColumnTexts& c : settings.columns) {
-            c.fontSize = 16;
+        for (AlarmColumnTexts& c : settings.columns)
             c.fontName = AlarmLists::defaultFont();
-        }
     }
     // One entry per project language, whatever count the control stored.
     fitColumns(settings.columns);
@@ -216,8 +214,13 @@ void QAlarmControlGenDlg::loadFromItem(const AlarmListItem* item)
     ColourSwatch::show(m_ttextcolorbtn, settings.titleTextColor);
     ColourSwatch::show(m_fontcolorbtn, settings.textColor);
     fontCombox->setCurrentIndex(0);
-    // Through the size slot every language takes the display's size.
-    selectFontSize(settings.fontSize);
+    {
+        const QSignalBlocker quiet(fontSize);
+        selectFontSize(settings.fontSize);
+    }
+    // Every language takes the display's size, also when the list already
+    // stood on it and so sent no change.
+    fontSizeChanged(fontSize->currentIndex());
     m_timecheck->setChecked(settings.showTime);
     m_datecheck->setChecked(settings.showDate);
     m_rowspin->setValue(settings.rowCount);

@@ -397,22 +397,28 @@ private slots:
     void pageReconcilesLanguages_data()
     {
         QTest::addColumn<int>("stored");
-        QTest::newRow("languages added") << 1;
-        QTest::newRow("languages removed") << 4;
+        QTest::addColumn<int>("displaySize");
+        QTest::addColumn<int>("columnSize");
+        QTest::newRow("languages added") << 1 << 24 << 12;
+        QTest::newRow("languages removed") << 4 << 24 << 12;
+        // 12 is the size the size list starts on, so selecting it moves nothing.
+        QTest::newRow("the list's first size") << 1 << 12 << 24;
     }
     void pageReconcilesLanguages()
     {
         QFETCH(int, stored);
+        QFETCH(int, displaySize);
+        QFETCH(int, columnSize);
         QTemporaryDir home;
         Editor editor(home);
         editor.window->session().settings()->languageNames = { "L0", "L1" };
         HisAlarmItem item;
         for (int l = 0; l < stored; ++l) {
-            AlarmColumnTexts c = AlarmLists::defaultColumn(true, 12);
+            AlarmColumnTexts c = AlarmLists::defaultColumn(true, columnSize);
             c.clearTimeText = QStringLiteral("cleared %1").arg(l);
             item.settings.columns << c;
         }
-        item.settings.fontSize = 24;
+        item.settings.fontSize = displaySize;
         item.settings.languageCount = stored;
         item.settings.currentLanguage = stored - 1;
         item.settings.textList = { "kept" };
@@ -421,9 +427,9 @@ private slots:
         QCOMPARE(page.lanCombox->currentIndex(), 0);
         QCOMPARE(page.columns.size(), 2);
         QCOMPARE(page.columns.at(0).clearTimeText, QStringLiteral("cleared 0"));
-        QCOMPARE(page.fontSize->currentText(), QStringLiteral("24"));
+        QCOMPARE(page.fontSize->currentText(), QString::number(displaySize));
         for (const AlarmColumnTexts& c : page.columns)
-            QCOMPARE(c.fontSize, 24);
+            QCOMPARE(c.fontSize, displaySize);
         if (stored == 1)
             QCOMPARE(page.columns.at(1).timeText, QStringLiteral("时间"));
         page.storeSettings();
