@@ -1,6 +1,7 @@
 #include "controls/picture/imageitem.h"
 
 #include "base/uilanguage.h"
+#include "controls/common/picturechild.h"
 #include "items/groupcopy.h"
 #include "items/itemhost.h"
 #include "items/qpixmapitem.h"
@@ -11,14 +12,6 @@
 #include <memory>
 
 namespace {
-
-// The file a gallery picture shows here. One this installation lacks (a
-// project moved from another machine) shows and compiles as its stand-in;
-// the stored text stays, so a save keeps it for a machine that has the file.
-QString galleryFile(const QString& stored)
-{
-    return ItemHost::galleryFile(stored);
-}
 
 void fitTo(QGraphicsItem* item, const QSizeF& size)
 {
@@ -96,7 +89,7 @@ bool ImageItem::pictureMissing(int state) const
     if (s.displayName.isEmpty())
         return false;
     if (s.source == 1)
-        return galleryFile(s.picture).isEmpty();
+        return ItemHost::galleryFile(s.picture).isEmpty();
     if (s.source == 0 || s.source == 2)
         return ItemHost::libraryPicture(s.picture).sType.isEmpty();
     return true;
@@ -114,13 +107,13 @@ void ImageItem::setStateAndLanguage(int state, int)
 
     QGraphicsItem* made = nullptr;
     if (s.source == 1) {
-        const QString file = galleryFile(s.picture);
-        if (file.isEmpty())
+        // A picture this installation lacks shows its stand-in, a bitmap.
+        const QString file = ItemHost::galleryFile(s.picture);
+        made = file.isEmpty() ? nullptr : PictureChild::fromFile(file, target.size());
+        if (!made)
             return;
-        auto* svg = new QGraphicsSvgItem(file);
-        fitTo(svg, target.size());
-        setSvgPicture(s.picture, 1);
-        made = svg;
+        if (made->type() == ItemIds::SvgType)
+            setSvgPicture(s.picture, 1);
     } else if (s.source == 0 || s.source == 2) {
         const PicLibInfo info = ItemHost::libraryPicture(s.picture);
         const QString type = info.sType.toUpper();

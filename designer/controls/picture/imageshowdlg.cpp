@@ -2,6 +2,7 @@
 #include "controls/picture/imageshowdlg.h"
 
 #include "base/prompter.h"
+#include "controls/common/picturechild.h"
 #include "controls/common/picturechooser.h"
 #include "controls/common/scaledform.h"
 #include "editor/controldialogrunner.h"
@@ -513,10 +514,10 @@ void QImageShowDlg::showStatePreview(int i)
         // As the control shows it: a picture this installation lacks shows
         // its stand-in.
         const QString file = ItemHost::galleryFile(state.picture);
-        auto* svg = file.isEmpty() ? new QGraphicsSvgItem : new QGraphicsSvgItem(file);
-        fitTo(svg, kPreview);
+        picture = file.isEmpty() ? nullptr : PictureChild::fromFile(file, kPreview);
+        if (!picture)
+            picture = new QGraphicsSvgItem;
         made->setSvgPicture(state.picture, 1);
-        picture = svg;
     } else {
         const PicLibInfo info = ItemHost::libraryPicture(state.picture);
         const QString type = info.sType.toUpper();

@@ -39,16 +39,7 @@ QGraphicsItem* pictureOf(const QString& stored, int kind, const QSizeF& size)
     if (kind == 1) {
         // A picture this installation lacks shows its stand-in.
         const QString file = ItemHost::galleryFile(stored);
-        if (file.isEmpty())
-            return nullptr;
-        auto renderer = std::make_unique<QSvgRenderer>(file);
-        if (!renderer->isValid())
-            return nullptr;
-        auto* svg = new QGraphicsSvgItem;
-        renderer->setParent(svg);
-        svg->setSharedRenderer(renderer.release());
-        PictureChild::fitTo(svg, size);
-        return svg;
+        return file.isEmpty() ? nullptr : PictureChild::fromFile(file, size);
     }
     QImage image;
     const PicLibInfo library = ItemHost::libraryPicture(stored);

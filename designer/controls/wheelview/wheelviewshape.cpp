@@ -9,7 +9,7 @@
 #include "items/qrectitem.h"
 #include "items/qsimpletextitem.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsSvgItem>
@@ -33,13 +33,15 @@ QGraphicsItem* highlightPicture(WheelViewItem& item, const QSizeF& size)
     if (type == 1) {
         // Only a file inside the gallery folders is read; one this
         // installation lacks shows its stand-in.
-        QFile file(ItemHost::galleryFile(a.sHighPicPath));
-        if (a.sHighPicPath.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > (16 << 20))
+        const QString file = ItemHost::galleryFile(a.sHighPicPath);
+        if (a.sHighPicPath.isEmpty() || file.isEmpty() || QFileInfo(file).size() > (16 << 20))
             return nullptr;
-        QGraphicsSvgItem* svg = PictureChild::svgFromBytes(file.readAll(), size);
-        if (svg)
+        QGraphicsItem* shown = PictureChild::fromFile(file, size);
+        if (shown && shown->type() == ItemIds::SvgType)
             item.setSvgPicture(a.sHighPicPath, 1);
-        return svg;
+        else if (shown)
+            shown->setData(ItemIds::NameKey, QStringLiteral("HighImage"));
+        return shown;
     }
     if (type != 0)
         return nullptr;

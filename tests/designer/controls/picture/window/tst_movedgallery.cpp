@@ -35,7 +35,10 @@ using namespace ControlWindow;
 
 namespace {
 
+// Pictures of another machine's gallery: a vector picture stands in as the
+// default switch picture, a bitmap as the missing-picture image.
 const QString kElsewhere = QStringLiteral("C:/Other/PanelWeft/Extern/lamp/lamp_9.tpx");
+const QString kElsewhereBitmap = QStringLiteral("C:/Other/PanelWeft/Extern/lamp/lamp_9.png");
 
 // How a kind holds its gallery pictures: `give` makes every one of them the
 // stored text (source 1) and shows it, `stored` reads the texts back. A kind
@@ -239,12 +242,17 @@ private slots:
     void theStandInShowsAndCompiles_data()
     {
         QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("elsewhere");
+        QTest::addColumn<QString>("standInPath");
         int kinds = 0;
         for (int code : ControlKinds::codes()) {
             const ControlKind* kind = ControlKinds::find(code);
             if (!kind || !kind->retranslatePictures)
                 continue;
-            QTest::addRow("%d %s", code, kind->englishName) << code;
+            QTest::addRow("%d %s", code, kind->englishName)
+                << code << kElsewhere << GalleryPaths::kDefaultSwitchPicture;
+            QTest::addRow("%d %s, bitmap", code, kind->englishName)
+                << code << kElsewhereBitmap << GalleryPaths::kMissingPicture;
             ++kinds;
         }
         QVERIFY(kinds >= 9);
@@ -252,6 +260,8 @@ private slots:
     void theStandInShowsAndCompiles()
     {
         QFETCH(int, code);
+        QFETCH(QString, elsewhere);
+        QFETCH(QString, standInPath);
         const GalleryPictures* pictures = galleryPicturesOf(code);
         QVERIFY2(pictures, "the kind takes gallery pictures: say here how it holds them");
         const ControlKind* kind = ControlKinds::find(code);
@@ -273,8 +283,8 @@ private slots:
         });
 
         // One control with a picture of the other machine, one with the stand-in.
-        for (const QString& path : { kElsewhere, GalleryPaths::kDefaultSwitchPicture }) {
-            const QPointF at(40, path == kElsewhere ? 40 : 300);
+        for (const QString& path : { elsewhere, standInPath }) {
+            const QPointF at(40, path == elsewhere ? 40 : 300);
             QGraphicsItem* control = nullptr;
             if (pictures->make) {
                 control = pictures->make(at);
@@ -284,7 +294,7 @@ private slots:
                 scene->m_dragOrigin = scene->m_pressPos = at;
                 scene->m_releasePos = at + QPointF(160, 120);
                 w->AddItemToScene();
-                control = controlsOf(scene, code).value(path == kElsewhere ? 0 : 1);
+                control = controlsOf(scene, code).value(path == elsewhere ? 0 : 1);
             }
             QVERIFY(control);
             pictures->give(control, path);
@@ -300,7 +310,7 @@ private slots:
         const QList<QGraphicsItem*> reopened = controlsOf(scene, code);
         QCOMPARE(reopened.size(), 2);
         for (const QString& text : pictures->stored(reopened.at(0)))
-            QCOMPARE(text, kElsewhere);
+            QCOMPARE(text, elsewhere);
         QVERIFY(
             !reopened.at(0)->sceneBoundingRect().intersects(reopened.at(1)->sceneBoundingRect()));
         scene->clearSelection();
