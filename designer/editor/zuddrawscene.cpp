@@ -399,6 +399,7 @@ void ZudDrawScene::wheelEvent(QGraphicsSceneWheelEvent* event)
 
 void ZudDrawScene::retranslateLibraryPictures()
 {
+    m_backFileKnown = false;
     if (m_backPictureSource == 1 && editorHost())
         ItemHost::followGallery(m_backPicture, m_backPictureSource);
     // Controls inside a composite figure follow the language too: left alone

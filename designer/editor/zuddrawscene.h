@@ -352,6 +352,14 @@ protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
     void wheelEvent(QGraphicsSceneWheelEvent* event) override;
     void drawBackground(QPainter* painter, const QRectF& rect) override;
+
+private:
+    // The file the gallery background shows, looked up once per stored text
+    // rather than on every paint (a picture this installation lacks is
+    // searched for through the picture store); a language switch looks again.
+    QString m_backFileOf;
+    QString m_backFile;
+    bool m_backFileKnown = false;
 };
 
 // The scene stream of project and keyboard files. The version is the project

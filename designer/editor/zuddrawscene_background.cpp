@@ -155,7 +155,12 @@ void ZudDrawScene::drawBackground(QPainter* painter, const QRectF&)
         if (m_backPictureSource == 1) {
             // Gallery pictures are read from the gallery folders only; one
             // this installation lacks shows its stand-in.
-            const QString file = ItemHost::galleryFile(m_backPicture);
+            if (!m_backFileKnown || m_backFileOf != m_backPicture) {
+                m_backFileKnown = true;
+                m_backFileOf = m_backPicture;
+                m_backFile = ItemHost::galleryFile(m_backPicture);
+            }
+            const QString& file = m_backFile;
             if (!file.isEmpty()) {
                 QSvgRenderer svg(file);
                 if (svg.isValid())
