@@ -407,9 +407,7 @@ void BuildController::showCompileFigures()
     const int current = m_hooks.currentScene ? m_hooks.currentScene() : 0;
     const int device = m_compileThread->context().model.Device;
     if (device != 0) {
-        const PictureBook::Figures f = m_compileThread->pictures().figures(current, unit);
-        m_figures.pageMemory->setText(f.pageMemory);
-        m_figures.compressedSize->setText(f.packedSize);
+        showPictureFigures(current);
         return;
     }
     const QFileInfo pixels(
@@ -424,8 +422,12 @@ void BuildController::showSceneFigures(int scene)
         || !m_compileThread->succeeded() || m_session.needsCompile()
         || m_compileThread->context().model.Device == 0)
         return;
-    const QString unit = QStringLiteral("KB");
-    const PictureBook::Figures f = m_compileThread->pictures().figures(scene, unit);
+    showPictureFigures(scene);
+}
+
+void BuildController::showPictureFigures(int scene)
+{
+    const PictureBook::Figures f = m_compileThread->pictures().figures(scene, QStringLiteral("KB"));
     m_figures.pageMemory->setText(f.pageMemory);
     m_figures.compressedSize->setText(f.packedSize);
 }

@@ -134,6 +134,8 @@ signals:
     void compileEnded();
 
 private:
+    // The page memory and compressed size of a compiled scene.
+    void showPictureFigures(int scene);
     void connectCompileThread();
     void compileFinished();
     void showCompileFigures();

@@ -80,3 +80,11 @@ void ProjectStream::markOpenedFileUpgraded()
     if (version && *version < kCurrentFormatVersion)
         *version = kCurrentFormatVersion;
 }
+
+bool ProjectStream::takeOpenedFileUpgrade()
+{
+    if (openedFileVersion() >= formatVersion())
+        return false;
+    markOpenedFileUpgraded();
+    return true;
+}

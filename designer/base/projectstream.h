@@ -50,6 +50,9 @@ public:
     // A one-time upgrade has run: none that tests the opened file's version
     // runs again for the open project.
     static void markOpenedFileUpgraded();
+    // Whether the open project's file is older than the format in force and
+    // has not had its one-time upgrade yet; marks it upgraded when so.
+    static bool takeOpenedFileUpgrade();
 
     // Pins the stream format; call before the first read or write.
     static void prepare(QDataStream& stream);

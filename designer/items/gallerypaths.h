@@ -32,6 +32,12 @@ inline bool isStandIn(const QString& file)
     return file == kDefaultSwitchPicture || file == kMissingPicture;
 }
 
+// A stand-in that took the place of the stored text `stored`.
+inline bool standsIn(const QString& file, const QString& stored)
+{
+    return file != stored && isStandIn(file);
+}
+
 // Larger files are no picture a panel could show.
 constexpr qint64 kMaxPictureBytes = 64 * 1024 * 1024;
 

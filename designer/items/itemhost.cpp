@@ -29,12 +29,6 @@ QString resolved(const QString& stored, int& flag)
     return GalleryPaths::resolvePicture(stored, flag, bEnglishUi != 0).file;
 }
 
-// A stand-in that took the place of a stored text.
-bool standsIn(const QString& file, const QString& stored)
-{
-    return file != stored && GalleryPaths::isStandIn(file);
-}
-
 } // namespace
 
 QString ItemHost::galleryFile(const QString& stored)
@@ -47,7 +41,7 @@ void ItemHost::followGallery(QString& stored, int& source)
 {
     int flag = source;
     const QString file = resolved(stored, flag);
-    if (file.isEmpty() || standsIn(file, stored))
+    if (file.isEmpty() || GalleryPaths::standsIn(file, stored))
         return;
     stored = file;
     source = flag;
@@ -62,7 +56,7 @@ void ItemHost::takeOldPicture(QString& picture, int& source)
 {
     int flag = source;
     const QString file = resolved(picture, flag);
-    const bool standIn = standsIn(file, picture);
+    const bool standIn = GalleryPaths::standsIn(file, picture);
     if (file.contains(QLatin1String("Picture/")))
         flag = 0;
     if (flag != 0) {

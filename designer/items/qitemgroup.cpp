@@ -39,7 +39,7 @@ static QSvgRenderer* svgRenderer(const QString& name, int& kind, QString* resolv
         renderer = std::make_unique<QSvgRenderer>(file);
         // A stand-in is drawn, but the stored name stays so that a save
         // keeps it for a machine that has the file.
-        const bool standIn = file != name && GalleryPaths::isStandIn(file);
+        const bool standIn = GalleryPaths::standsIn(file, name);
         *resolvedName = standIn ? name : file;
         if (!standIn)
             kind = flag;

@@ -198,8 +198,7 @@ void QAlarmControlGenDlg::loadFromItem(const AlarmListItem* item)
     // The first alarm list edited after a project of an older format was
     // opened takes the default font size, once for the project. Its
     // headings were typed by the user and stay.
-    if (ProjectStream::openedFileVersion() < ProjectStream::formatVersion()) {
-        ProjectStream::markOpenedFileUpgraded();
+    if (ProjectStream::takeOpenedFileUpgrade()) {
         settings.fontSize = 16;
         for (AlarmColumnTexts& c : settings.columns)
             c.fontName = AlarmLists::defaultFont();

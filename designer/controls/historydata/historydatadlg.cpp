@@ -104,8 +104,7 @@ void QHistoryDataShow::loadItem(const QHistoryDataShowAttr* source)
     // The first display edited after a project of an older format was
     // opened takes the default header font, once for the project. Its
     // titles and names were typed by the user and stay.
-    if (ProjectStream::openedFileVersion() < ProjectStream::formatVersion()) {
-        ProjectStream::markOpenedFileUpgraded();
+    if (ProjectStream::takeOpenedFileUpgrade()) {
         const HisDataLanguageTitle defaults;
         for (HisDataLanguageTitle& t : working.languageTitles) {
             t.fontSize = defaults.fontSize;

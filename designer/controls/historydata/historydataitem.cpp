@@ -13,7 +13,16 @@
 
 namespace {
 
-QVector<HisDataItemTitle> namedEntries(const QStringList& names)
+// The first-row cells carry no title: they are named "DateText<n>".
+bool isHeaderText(const QGraphicsItem* child)
+{
+    return dynamic_cast<const QSimpleTextItem*>(child)
+        && !child->data(ItemIds::NameKey).toString().startsWith(QLatin1String("DateText"));
+}
+
+} // namespace
+
+QVector<HisDataItemTitle> QHistoryDataShowAttr::namedEntries(const QStringList& names)
 {
     QVector<HisDataItemTitle> list;
     list.reserve(names.size());
@@ -25,15 +34,6 @@ QVector<HisDataItemTitle> namedEntries(const QStringList& names)
     }
     return list;
 }
-
-// The first-row cells carry no title: they are named "DateText<n>".
-bool isHeaderText(const QGraphicsItem* child)
-{
-    return dynamic_cast<const QSimpleTextItem*>(child)
-        && !child->data(ItemIds::NameKey).toString().startsWith(QLatin1String("DateText"));
-}
-
-} // namespace
 
 QString historyDataDefaultFont()
 {

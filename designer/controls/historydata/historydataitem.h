@@ -80,6 +80,8 @@ public:
     // Names of the first history data log's items (its sampling length of
     // them); empty without a log.
     static QStringList dataLogItemNames();
+    // One column per name, titled by it, with the default address.
+    static QVector<HisDataItemTitle> namedEntries(const QStringList& names);
     // The project's language count; 1 without a project.
     static int projectLanguageCount();
     // The format version of the file the open project was read from (123

@@ -46,19 +46,14 @@ void refreshFromDataLog(QGraphicsItem* item, int mode)
     display->languageTitles.resize(languages);
     for (int k = titles; k < languages; ++k)
         display->languageTitles[k] = first;
-    for (int k = 0; k < qMin(languages, before); ++k) {
+    for (int k = 0; k < qMin(languages, before); ++k)
         display->itemTitles[k].resize(items);
-        if (k == 0) {
-            for (int j = 0; j < items; ++j)
-                display->itemTitles[0][j].title = names.at(j);
-        }
-    }
-    for (int k = before; k < languages; ++k) {
-        QVector<HisDataItemTitle> columns(items);
+    if (before > 0 && languages > 0)
         for (int j = 0; j < items; ++j)
-            columns[j].title = names.at(j);
-        display->itemTitles[k] = columns;
-    }
+            display->itemTitles[0][j].title = names.at(j);
+    const QVector<HisDataItemTitle> named = QHistoryDataShowAttr::namedEntries(names);
+    for (int k = before; k < languages; ++k)
+        display->itemTitles[k] = named;
     display->languageCount = languages;
     if (display->currentLanguageIndex >= languages)
         display->currentLanguageIndex = 0;
