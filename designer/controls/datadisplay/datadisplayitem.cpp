@@ -5,6 +5,7 @@
 #include "base/uilanguage.h"
 #include "controls/common/macrosource.h"
 #include "controls/common/picturechild.h"
+#include "items/fontsizes.h"
 #include "items/groupcopy.h"
 #include "items/itemhandle.h"
 #include "items/itemhost.h"
@@ -218,38 +219,32 @@ qint16& DataDisplayItem::currentFontIndex()
                                    : dateAttr.nFontSize;
 }
 
-void DataDisplayItem::fitKeyboardFonts(double scale)
+void DataDisplayItem::refitFontIndex(double scale, const FontSizes::Fit& numeric)
 {
-    if (scale <= 0 || nDisplayKind == DateTime)
+    if (scale <= 0 || (nDisplayKind != Numeric && nDisplayKind != Ascii))
         return;
     qint16& index = currentFontIndex();
     int size = int(fontSizeFromIndex(index, 0) / scale);
-    // On a keyboard the numeric display keeps within 12 to 64.
-    if (nDisplayKind == Numeric && (size < 12 || size > 64))
-        size = 12;
+    if (nDisplayKind == Numeric && numeric)
+        size = numeric(size);
     index = qint16(fontIndexFromSize(size, 0));
     setFontSize(fontSizeFromIndex(index, 0));
+}
+
+void DataDisplayItem::fitKeyboardFonts(double scale)
+{
+    // On a keyboard the numeric display keeps within 12 to 64.
+    refitFontIndex(scale, FontSizes::resetOutside(12, 64, 12));
 }
 
 void DataDisplayItem::snapFonts(double scale)
 {
-    if (scale <= 0 || (nDisplayKind != Numeric && nDisplayKind != Ascii))
-        return;
-    qint16& index = currentFontIndex();
-    index = qint16(fontIndexFromSize(int(fontSizeFromIndex(index, 0) / scale), 0));
-    setFontSize(fontSizeFromIndex(index, 0));
+    refitFontIndex(scale, {});
 }
 
 void DataDisplayItem::fitImportedFonts(double scale)
 {
-    if (scale <= 0 || (nDisplayKind != Numeric && nDisplayKind != Ascii))
-        return;
-    qint16& index = currentFontIndex();
-    int size = int(fontSizeFromIndex(index, 0) / scale);
-    if (nDisplayKind == Numeric)
-        size = qBound(12, size, 64);
-    index = qint16(fontIndexFromSize(size, 0));
-    setFontSize(fontSizeFromIndex(index, 0));
+    refitFontIndex(scale, FontSizes::clampTo(12, 64));
 }
 
 void DataDisplayItem::setState(int state, int)

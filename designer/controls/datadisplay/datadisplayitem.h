@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/datadisplay/valueattrs.h"
+#include "items/fontsizes.h"
 #include "items/qvisableitem.h"
 
 struct ControlCompileInput;
@@ -96,6 +97,9 @@ public:
     qint32 nPictureSource = 3; // 0 project picture, 1 gallery file, 3 none
 
 private:
+    // The shown form's font index rescaled by 1/scale; `numeric` bounds
+    // the numeric form's size. The date and time form keeps its own.
+    void refitFontIndex(double scale, const FontSizes::Fit& numeric);
     void updateCompileGeometry();
     void resolvePictureOnLoad(int version, QString& picture);
     void collectPicture() const;
