@@ -13,6 +13,7 @@
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
 #include "project/projectsettings.h"
+#include "project/systemparameters.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -29,6 +30,12 @@ QString projectFileIn(const QString& folder)
 {
     QDirIterator it(folder, { "*.pnw" }, QDir::Files, QDirIterator::Subdirectories);
     return it.hasNext() ? it.next() : QString();
+}
+
+void addLibraryPicture(MainWindow* w, const PicLibInfo& picture)
+{
+    w->session().systemParameters()->pictures.append(picture);
+    w->session().pictures().insert(picture.sName, picture);
 }
 
 int acceptPicture(ProjectGraphDlg& picker, int row)

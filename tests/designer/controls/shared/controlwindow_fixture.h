@@ -10,9 +10,11 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVector>
+#include <algorithm>
 #include <functional>
 
 class ControlPreviewDialog;
+struct PicLibInfo;
 class MainWindow;
 class ProjectGraphDlg;
 class QDialog;
@@ -30,8 +32,13 @@ bool setFileVersion(const QString& path, qint32 version);
 // A placing drag of two units from `at`: places the palette's pending control.
 void place(MainWindow* w, ZudDrawScene* scene, QPointF at);
 
+// A picture in the window's project library: in the project's list and its map.
+void addLibraryPicture(MainWindow* w, const PicLibInfo& picture);
+
 // The first top-level item of the scene of that class, or null.
 template <typename T> T* only(ZudDrawScene* scene);
+// The top-level items of the scene of that class, top to bottom.
+template <typename T> QList<T*> allOf(ZudDrawScene* scene);
 
 // ---- a user's answers to the dialogs that making a control opens ----------
 // OK of the project picture library window with the picture of `row`.
@@ -92,4 +99,17 @@ template <typename T> T* ControlWindow::only(ZudDrawScene* scene)
             return t;
     }
     return nullptr;
+}
+
+template <typename T> QList<T*> ControlWindow::allOf(ZudDrawScene* scene)
+{
+    QList<T*> found;
+    const auto items = scene->topLevelItems();
+    for (QGraphicsItem* item : items) {
+        if (auto* t = dynamic_cast<T*>(item))
+            found << t;
+    }
+    std::sort(found.begin(), found.end(),
+        [](T* a, T* b) { return a->sceneBoundingRect().top() < b->sceneBoundingRect().top(); });
+    return found;
 }

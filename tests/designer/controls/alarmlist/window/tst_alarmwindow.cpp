@@ -46,19 +46,6 @@ void oneBitAlarm(MainWindow* w)
     b.messages = { BitAlarmRow { 1, QStringLiteral("Pump halted") } };
 }
 
-// The alarm displays of a scene, top to bottom.
-QList<AlarmItem*> displays(ZudDrawScene* scene)
-{
-    QList<AlarmItem*> found;
-    for (QGraphicsItem* item : scene->topLevelItems())
-        if (auto* a = dynamic_cast<AlarmItem*>(item))
-            found << a;
-    std::sort(found.begin(), found.end(), [](AlarmItem* a, AlarmItem* b) {
-        return a->sceneBoundingRect().top() < b->sceneBoundingRect().top();
-    });
-    return found;
-}
-
 // The record of the first control of that kind in the compiled file.
 QByteArray recordOf(const QByteArray& file, int kind)
 {
@@ -290,7 +277,7 @@ private slots:
             w->controlPalette().action(ItemIds::KindAlarm)->trigger();
             place(w, editor.scene(), QPointF(20, y));
         }
-        QList<AlarmItem*> shown = displays(editor.scene());
+        QList<AlarmItem*> shown = allOf<AlarmItem>(editor.scene());
         QCOMPARE(shown.size(), 2);
         // The first was stored before the second language was added.
         shown.first()->settings.columns.resize(1);
@@ -307,7 +294,7 @@ private slots:
             return a->result();
         });
         // Nothing is reset in a project made here.
-        w->SlotItemDBClick(displays(editor.scene()).last());
+        w->SlotItemDBClick(allOf<AlarmItem>(editor.scene()).last());
         QCOMPARE(pageSize, 48);
 
         w->createsavedlg();
@@ -320,9 +307,9 @@ private slots:
         QCOMPARE(w->session().document().fileFormatVersion, 122);
         QCOMPARE(ProjectStream::openedFileVersion(), 122);
 
-        w->SlotItemDBClick(displays(editor.scene()).first());
+        w->SlotItemDBClick(allOf<AlarmItem>(editor.scene()).first());
         QCOMPARE(pageSize, 16);
-        const AlarmDisplaySettings& reset = displays(editor.scene()).first()->settings;
+        const AlarmDisplaySettings& reset = allOf<AlarmItem>(editor.scene()).first()->settings;
         QCOMPARE(reset.fontSize, 16);
         QCOMPARE(reset.columns.size(), 2);
         QCOMPARE(reset.columns.at(0).timeText, QStringLiteral("Zeit"));
@@ -334,10 +321,10 @@ private slots:
             QCOMPARE(c.fontSize, 16);
         QCOMPARE(w->session().document().fileFormatVersion, 123);
 
-        w->SlotItemDBClick(displays(editor.scene()).last());
+        w->SlotItemDBClick(allOf<AlarmItem>(editor.scene()).last());
         QCOMPARE(pageSize, 48);
-        QCOMPARE(displays(editor.scene()).last()->settings.fontSize, 48);
-        QCOMPARE(displays(editor.scene()).first()->settings.fontSize, 16);
+        QCOMPARE(allOf<AlarmItem>(editor.scene()).last()->settings.fontSize, 48);
+        QCOMPARE(allOf<AlarmItem>(editor.scene()).first()->settings.fontSize, 16);
     }
 
     // Help opens each kind's own topic.

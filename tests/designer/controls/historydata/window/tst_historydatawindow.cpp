@@ -460,13 +460,7 @@ private slots:
             w->controlPalette().action(ItemIds::KindHistoryData)->trigger();
             place(w, editor.scene(), QPointF(20, y));
         }
-        auto displays = [&editor] {
-            QList<QHistoryDataShowAttr*> out;
-            for (QGraphicsItem* item : editor.scene()->topLevelItems())
-                if (auto* h = dynamic_cast<QHistoryDataShowAttr*>(item))
-                    out.prepend(h);
-            return out;
-        };
+        auto displays = [&editor] { return allOf<QHistoryDataShowAttr>(editor.scene()); };
         QCOMPARE(displays().size(), 2);
         displays().first()->itemTitles[1][0].title = QStringLiteral("Flow");
 

@@ -276,8 +276,7 @@ private slots:
         png.nWidth = 32;
         png.nHeight = 24;
         png.data = LibraryHost::png({ 32, 24 }, QColor(200, 60, 20));
-        w->session().systemParameters()->pictures.append(png);
-        w->session().pictures().insert(png.sName, png);
+        addLibraryPicture(w, png);
         Prompter::setDialogHandler([code](QDialog& d) {
             return acceptAsUser(d, 0, [code](ControlPreviewDialog& c) { newUserChoices(code, c); });
         });

@@ -22,6 +22,7 @@
 #include "project/systemparameters.h"
 #include "shared/controlwindow_fixture.h"
 #include "shared/libraryhost_fixture.h"
+#include "shared/recordstream.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -603,15 +604,9 @@ private slots:
             for (int i = 0; i < 2; ++i) {
                 ImageItem image;
                 image.states = stored;
-                QByteArray bytes;
-                QDataStream out(&bytes, QIODevice::WriteOnly);
-                ProjectStream::prepare(out);
-                image.save(out);
-                QDataStream in(bytes);
-                ProjectStream::prepare(in);
-                read.push_back(std::make_unique<ImageItem>());
-                read.back()->load(in);
-                QCOMPARE(in.status(), QDataStream::Ok);
+                bool ok = false;
+                read.push_back(RecordStream::loaded<ImageItem>(RecordStream::saved(image), &ok));
+                QVERIFY(ok);
             }
         }
         const QMap<QString, PicLibInfo>& library = w->session().pictures();

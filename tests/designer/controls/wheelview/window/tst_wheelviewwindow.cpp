@@ -73,8 +73,7 @@ void addPicture(MainWindow* w, const QString& name, const QString& type)
     const QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
                            "<rect width='10' height='10' fill='red'/></svg>";
     const PicLibInfo picture { name, name + QStringLiteral(".svg"), type, 10, 10, svg };
-    w->session().systemParameters()->pictures.append(picture);
-    w->session().pictures().insert(name, picture);
+    addLibraryPicture(w, picture);
 }
 
 int uses(MainWindow* w, const QString& name)
