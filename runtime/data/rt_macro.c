@@ -9,6 +9,7 @@
 #include "rt_data.h"
 #include "rt_globals.h"
 #include "rt_link.h"
+#include "rt_localbits.h"
 #include "rt_storage.h"
 
 #include <stdio.h>
@@ -139,8 +140,10 @@ static double read_local(uint8_t* e)
     int t = e[6];
     if (off < 0)
         return 0;
-    if (e[1] == 'B' || t == 0)
-        return off < RT_LOCAL_BITS ? LocalBit[off] : 0;
+    if (rt_is_local_bit_area(e[1]) || t == 0) {
+        int bit = rt_local_bit(e[1], off);
+        return bit < 0 ? 0 : bit;
+    }
     int size;
     uint16_t* w = local_words(e[1], &size);
     if (!rt_span_fits(off, is_wide(t) ? 2 : 1, size))
@@ -372,9 +375,8 @@ static void write_local(uint8_t* e, const uint8_t raw[4])
     int t = e[6];
     if (off < 0)
         return;
-    if (e[1] == 'B') {
-        if (off < RT_LOCAL_BITS)
-            LocalBit[off] = raw[0] & 1;
+    if (rt_is_local_bit_area(e[1])) {
+        rt_set_local_bit(e[1], off, raw[0]);
     } else if (e[1] == 'W' || e[1] == 'Z') {
         int size;
         uint16_t* w = local_words(e[1], &size);
@@ -568,8 +570,9 @@ void ReadTimerConditions(void)
     for (int i = 0; i < timer_count(); ++i) {
         uint8_t* a = timer_condition(i) + 4;
         int32_t at = rt_i32(a, 8);
-        if (timer_condition(i)[0] == 1 && a[0] == 0 && a[1] == 'B' && at >= 0 && at < RT_LOCAL_BITS)
-            rt_set_f64(a, 12, LocalBit[at]);
+        int bit = rt_is_local_bit_area(a[1]) ? rt_local_bit(a[1], at) : -1;
+        if (timer_condition(i)[0] == 1 && a[0] == 0 && bit >= 0)
+            rt_set_f64(a, 12, bit);
     }
 }
 

@@ -196,7 +196,7 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         r[13] = data[4];
         r[48] = 1;
         r[84] = data[i % 16] % 3;
-        r[85] = "BWZD"[data[(i + 3) % 16] % 4];
+        r[85] = "BWZD_"[data[(i + 3) % 16] % 5];
         memcpy(r + 8, data + (i % 8), 2);
         memcpy(r + 56, data + 6, 4);
         memcpy(r + 92, data + (i % 12), 4);
