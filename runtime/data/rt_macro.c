@@ -44,10 +44,14 @@ int rt_macro_group_count(void)
     return MacroRunHeader[0] <= RT_MACRO_GROUPS ? MacroRunHeader[0] : 0;
 }
 
+/* The built macros are code of the panel's processor and cannot run here:
+ * without a runner from the host the variables would only be read and
+ * written back unchanged, which could undo what the PLC changed in between.
+ * So the exchange works only where something runs the macros. */
 int rt_macro_enabled(void)
 {
     return MacroMarkers[0] == 1 && MacroMarkers[1] == 2 && MacroMarkers[2] == 3
-        && rt_macro_group_count() > 0;
+        && rt_macro_group_count() > 0 && MacroRunner != NULL;
 }
 
 static uint8_t* state(int g)
@@ -684,10 +688,7 @@ void rt_cyclic_pass(void)
     int g = NextReadyGroup();
     if (g >= 0) {
         PrepareMacroData(g);
-        /* The built macros are code of the panel's processor and cannot run
-         * here; a runner given by the host works on the data area. */
-        if (MacroRunner)
-            MacroRunner(g);
+        MacroRunner(g);
         WriteBackMacroVariables(g);
         if (starting)
             *state(g) = 5; /* the start list moves on to its next group */

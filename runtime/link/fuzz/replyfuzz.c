@@ -25,6 +25,12 @@ void DllFun(PortAreasCallback callback);
 void DllFunAscii(PortAreasCallback callback);
 void DllFunSlave(PortAreasCallback callback);
 
+/* The macro exchange works only where something runs the macros. */
+static void run_no_macro(int group)
+{
+    (void)group;
+}
+
 static void areas(uint8_t** frames, uint8_t** link, uint8_t** reply, uint8_t** recipe,
     uint8_t** bits, uint16_t** words, uint16_t** rwi)
 {
@@ -159,6 +165,7 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         rt_globals_alloc();
         rt_features_reset();
         rt_register_handlers();
+        MacroRunner = run_no_macro;
         s_ready = 1;
     }
     if (size < HEADER)

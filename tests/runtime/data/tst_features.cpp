@@ -34,6 +34,8 @@ class TestFeatures : public QObject
     // A macro group with a local word, a local bit and a PLC word on port 1.
     static void macroGroup()
     {
+        // the exchange works where something runs the macros
+        MacroRunner = [](int) {};
         MacroMarkers[0] = 1;
         MacroMarkers[1] = 2;
         MacroMarkers[2] = 3;

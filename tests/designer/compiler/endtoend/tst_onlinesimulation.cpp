@@ -3,6 +3,8 @@
 // compiler and run by the online 800x480 runtime whose COM1 is a
 // pseudo-terminal with a libmodbus slave at its other end. What the slave
 // holds shows in the frame buffer; what the panel reports reaches the slave.
+// Macros, whose code is built for the panel's processor, exchange nothing
+// with the slave.
 #include "base/uilanguage.h"
 #include "controls/datadisplay/datadisplayitem.h"
 #include "controls/switch/switchitem.h"
@@ -14,8 +16,10 @@
 #include "online_fixture.h"
 
 #include <rt_linktest.h>
+#include <rt_macro.h>
 #include <rt_testapi.h>
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -183,6 +187,72 @@ private slots:
         rt_test_port_info(1, &info);
         QCOMPARE(info.replies_bad, 0u);
         QVERIFY(info.status[0] == 0);
+    }
+
+    // A global macro that reads 4X10 and writes 4X11 every fifth pass of the
+    // cyclic task. Its built code cannot run on the PC: with nothing to run
+    // it the exchange would write back what it read, over what the PLC may
+    // have changed in between, so nothing of it reaches the port. Where a
+    // host runs the macros (the tests), the same project writes.
+    void macrosReachThePortOnlyWhereTheyRun_data()
+    {
+        QTest::addColumn<bool>("runs");
+        QTest::newRow("no macro code runs") << false;
+        QTest::newRow("a host runs the macros") << true;
+    }
+    void macrosReachThePortOnlyWhereTheyRun()
+    {
+        QFETCH(bool, runs);
+        bEnglishUi = 1;
+        SystemParameters sys;
+        startOnMain(sys);
+        ProjectSettings settings;
+        settings.nLanguageCount = 1;
+        settings.vLinkPorts = { modbusPort() };
+        GlobalMacroInfo every;
+        every.sScript = QStringLiteral("feed");
+        every.nRate = 5;
+        settings.globalMacros = { every };
+        CompileScript feed;
+        feed.name = every.sScript;
+        feed.compiled = true;
+        CompileScript::Variable in { plc("4X", 10, true), 2, 0 };
+        CompileScript::Variable out { plc("4X", 11, true), 2, 1 }; // "Write"
+        feed.variables = { in, out };
+        ZudDrawScene* main = scene("Main", 1, 0, QRectF(0, 0, 800, 480), QColor(250, 250, 220));
+        main->addSceneItem(display(plc("4X", 1, true), 100, 100), 1);
+        const QVector<ZudDrawScene*> scenes { main };
+        const auto drop = qScopeGuard([&] { qDeleteAll(scenes); });
+        QTemporaryDir dir;
+        QStringList messages;
+        QVERIFY2(compile(dir, sys, settings, scenes, { feed }, &messages),
+            qPrintable(messages.join('\n')));
+
+        QVERIFY(startPeer(m_peer));
+        m_peer.map()->tab_registers[9] = 5; // 4X10
+        m_peer.map()->tab_registers[10] = 7; // 4X11
+        if (runs)
+            MacroRunner = [](int) {};
+        const auto noRunner = qScopeGuard([] { MacroRunner = nullptr; });
+        QCOMPARE(startPanel(dir), 1);
+        pump(10000);
+
+        int screenReads = 0, macroRequests = 0, writes = 0;
+        for (const uint32_t r : m_peer.seen()) {
+            const uint32_t function = r >> 16, address = r & 0xFFFF;
+            screenReads += function == 3 && address == 0;
+            macroRequests += address == 9 || address == 10;
+            writes += function == 5 || function == 6 || function == 15 || function == 16;
+        }
+        QVERIFY(screenReads > 0); // the port worked all along
+        if (runs) {
+            QVERIFY(writes > 0);
+            QVERIFY(macroRequests > 0);
+        } else {
+            QCOMPARE(writes, 0);
+            QCOMPARE(macroRequests, 0);
+            QCOMPARE(m_peer.map()->tab_registers[10], uint16_t(7));
+        }
     }
 };
 
