@@ -7,6 +7,7 @@
 #include "rt_globals.h"
 #include "rt_link.h"
 #include "rt_loader.h"
+#include "rt_localbits.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -285,10 +286,10 @@ void ReadBitAlarmsFromBits(void)
 {
     const uint8_t* a = bit_address();
     int32_t start = rt_i32(a, 8);
-    if (a[1] != 'B' || start < 0)
+    if (!rt_is_local_bit_area(a[1]) || start < 0)
         return;
-    for (int i = 0; i < bit_count() && rt_span_fits(start, i + 1, RT_LOCAL_BITS); ++i)
-        rt_set_f64(bit_entry(i), 8, LocalBit[start + i]);
+    for (int i = 0; i < bit_count() && rt_span_fits(start, i + 1, rt_local_bits_in(a[1])); ++i)
+        rt_set_f64(bit_entry(i), 8, rt_local_bit(a[1], (int64_t)start + i));
 }
 
 static const uint16_t* word_area(uint8_t area, int* size)

@@ -7,6 +7,7 @@
 #include "rt_features.h"
 #include "rt_globals.h"
 #include "rt_link.h"
+#include "rt_localbits.h"
 #include "rt_storage.h"
 
 #include <string.h>
@@ -214,8 +215,8 @@ void DataGroupTrigger(void)
     uint8_t* p = Item_Attr[i].b;
     if (p[TRIGGER_ADDRESS] != 0)
         return; /* a trigger on a PLC comes with the link's replies */
-    int32_t at = rt_i32(p, 660);
-    uint8_t v = at >= 0 && at < RT_LOCAL_BITS ? LocalBit[at] : 0;
+    int bit = rt_local_bit(p[TRIGGER_ADDRESS + 1], rt_i32(p, TRIGGER_ADDRESS + 8));
+    uint8_t v = bit > 0;
     if (s_armed) {
         if (v == 1 && s_last_trigger == 0) {
             StartDataGroupSample(i);

@@ -7,6 +7,7 @@
 #include "rt_globals.h"
 #include "rt_link.h"
 #include "rt_loader.h"
+#include "rt_localbits.h"
 #include "rt_storage.h"
 
 #include <stdio.h>
@@ -465,9 +466,9 @@ void DataLogTick(void)
 void rt_datalog_trigger_tick(void)
 {
     uint8_t* c = cfg();
-    int32_t at = rt_i32(c, 40);
-    if (in_use() && c[32] == 0 && at >= 0 && at < RT_LOCAL_BITS)
-        c[8] = LocalBit[at];
+    int bit = rt_local_bit(c[33], rt_i32(c, 40));
+    if (in_use() && c[32] == 0 && bit >= 0)
+        c[8] = (uint8_t)bit;
 }
 
 void rt_datalog_clear(void)

@@ -9,6 +9,7 @@
 #include "rt_data.h"
 #include "rt_globals.h"
 #include "rt_link.h"
+#include "rt_localbits.h"
 #include "rt_storage.h"
 
 #include <stdio.h>
@@ -43,10 +44,14 @@ int rt_macro_group_count(void)
     return MacroRunHeader[0] <= RT_MACRO_GROUPS ? MacroRunHeader[0] : 0;
 }
 
+/* The built macros are code of the panel's processor and cannot run here:
+ * without a runner from the host the variables would only be read and
+ * written back unchanged, which could undo what the PLC changed in between.
+ * So the exchange works only where something runs the macros. */
 int rt_macro_enabled(void)
 {
     return MacroMarkers[0] == 1 && MacroMarkers[1] == 2 && MacroMarkers[2] == 3
-        && rt_macro_group_count() > 0;
+        && rt_macro_group_count() > 0 && MacroRunner != NULL;
 }
 
 static uint8_t* state(int g)
@@ -139,8 +144,10 @@ static double read_local(uint8_t* e)
     int t = e[6];
     if (off < 0)
         return 0;
-    if (e[1] == 'B' || t == 0)
-        return off < RT_LOCAL_BITS ? LocalBit[off] : 0;
+    if (rt_is_local_bit_area(e[1]) || t == 0) {
+        int bit = rt_local_bit(e[1], off);
+        return bit < 0 ? 0 : bit;
+    }
     int size;
     uint16_t* w = local_words(e[1], &size);
     if (!rt_span_fits(off, is_wide(t) ? 2 : 1, size))
@@ -372,9 +379,8 @@ static void write_local(uint8_t* e, const uint8_t raw[4])
     int t = e[6];
     if (off < 0)
         return;
-    if (e[1] == 'B') {
-        if (off < RT_LOCAL_BITS)
-            LocalBit[off] = raw[0] & 1;
+    if (rt_is_local_bit_area(e[1])) {
+        rt_set_local_bit(e[1], off, raw[0]);
     } else if (e[1] == 'W' || e[1] == 'Z') {
         int size;
         uint16_t* w = local_words(e[1], &size);
@@ -568,8 +574,9 @@ void ReadTimerConditions(void)
     for (int i = 0; i < timer_count(); ++i) {
         uint8_t* a = timer_condition(i) + 4;
         int32_t at = rt_i32(a, 8);
-        if (timer_condition(i)[0] == 1 && a[0] == 0 && a[1] == 'B' && at >= 0 && at < RT_LOCAL_BITS)
-            rt_set_f64(a, 12, LocalBit[at]);
+        int bit = rt_is_local_bit_area(a[1]) ? rt_local_bit(a[1], at) : -1;
+        if (timer_condition(i)[0] == 1 && a[0] == 0 && bit >= 0)
+            rt_set_f64(a, 12, bit);
     }
 }
 
@@ -681,10 +688,7 @@ void rt_cyclic_pass(void)
     int g = NextReadyGroup();
     if (g >= 0) {
         PrepareMacroData(g);
-        /* The built macros are code of the panel's processor and cannot run
-         * here; a runner given by the host works on the data area. */
-        if (MacroRunner)
-            MacroRunner(g);
+        MacroRunner(g);
         WriteBackMacroVariables(g);
         if (starting)
             *state(g) = 5; /* the start list moves on to its next group */

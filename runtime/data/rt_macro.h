@@ -18,7 +18,7 @@ extern uint32_t MacroRunExtra;
  * +4 25 entries of 36 bytes (a compiled address, +5 always write, +6 data
  * type, +12 the value as a double). */
 extern uint8_t MacroGroups[RT_MACRO_GROUPS][904];
-/* The exchange runs only when these read 1, 2 and 3. */
+/* The exchange runs only when these read 1, 2 and 3 (and a runner is set). */
 extern uint8_t MacroMarkers[3];
 extern uint8_t MacroStarted;
 
@@ -51,7 +51,7 @@ int StoreMacroReply(int port);
  * send no screen reads while macro reads wait. */
 int rt_macro_first_cycle_done(void);
 /* Runs a macro on its group's data area between the read and the write
- * back; none by default. */
+ * back; none by default, and without one the exchange is off. */
 typedef void (*rt_macro_runner_t)(int group);
 extern rt_macro_runner_t MacroRunner;
 /* One pass of the cyclic task. */

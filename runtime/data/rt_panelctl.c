@@ -7,6 +7,7 @@
 #include "rt_features.h"
 #include "rt_globals.h"
 #include "rt_link.h"
+#include "rt_localbits.h"
 #include "rt_passes.h"
 
 #include <string.h>
@@ -34,8 +35,8 @@ static const uint8_t* clock_trigger(int record)
 static double trigger_value(uint8_t* t)
 {
     if (t[0] == 0) {
-        int32_t at = rt_i32(t, 8);
-        return t[1] == 'B' && at >= 0 && at < RT_LOCAL_BITS ? LocalBit[at] : 0.0;
+        int bit = rt_is_local_bit_area(t[1]) ? rt_local_bit(t[1], rt_i32(t, 8)) : -1;
+        return bit > 0 ? 1.0 : 0.0;
     }
     return rt_f64(t, 12);
 }

@@ -8,6 +8,7 @@
 #include "rt_globals.h"
 #include "rt_link.h"
 #include "rt_loader.h"
+#include "rt_localbits.h"
 #include "rt_partkind.h"
 
 #include <string.h>
@@ -70,9 +71,10 @@ void RefreshLocalPartValues(void)
             if (a[0] != 0 || a[5] != 0 || rt_is_condition_word(off))
                 continue;
             int32_t at = rt_i32(a, 8);
-            if (a[1] == 'B') {
-                if (at >= 0 && at < RT_LOCAL_BITS)
-                    rt_set_f64(a, 12, LocalBit[at]);
+            if (rt_is_local_bit_area(a[1])) {
+                int bit = rt_local_bit(a[1], at);
+                if (bit >= 0)
+                    rt_set_f64(a, 12, bit);
                 continue;
             }
             if (a[1] != 'W' && a[1] != 'Z')

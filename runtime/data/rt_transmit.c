@@ -6,6 +6,7 @@
 #include "rt_globals.h"
 #include "rt_link.h"
 #include "rt_loader.h"
+#include "rt_localbits.h"
 #include "rt_macro.h"
 
 #include <string.h>
@@ -83,18 +84,18 @@ void RunTransmission(int index)
     if (length <= 0 || so < 0 || to < 0)
         return;
     if (src[0] == 0 && type == 0) {
-        if (src[1] != 'B' || !rt_span_fits(so, length, RT_LOCAL_BITS))
+        if (!rt_is_local_bit_area(src[1]) || !rt_span_fits(so, length, rt_local_bits_in(src[1])))
             return;
         if (dst[0] == 0) {
-            if (dst[1] == 'B' && rt_span_fits(to, length, RT_LOCAL_BITS))
-                memmove(LocalBit + to, LocalBit + so, (size_t)length);
+            if (rt_is_local_bit_area(dst[1]))
+                rt_copy_local_bits(dst[1], to, src[1], so, length);
         } else if (dst[0] == 1 || dst[0] == 2) {
             int port = dst[0];
             /* PLC addresses stop at the end of the range */
             for (int k = 0; k < length && to <= INT32_MAX - k; ++k) {
                 int32_t a = rt_port_family(port) == 8 ? family8_bit(to + k) : to + k;
-                rt_queue_port_write(
-                    port, dst[1], station_of(port, dst), a, 1, LocalBit[so + k], NULL, 0);
+                rt_queue_port_write(port, dst[1], station_of(port, dst), a, 1,
+                    rt_local_bit(src[1], (int64_t)so + k), NULL, 0);
             }
         }
         return;
@@ -162,8 +163,9 @@ void TransmissionScan(void)
         } else if (r[3] == 1) {
             const uint8_t* t = r + 12;
             int32_t at = rt_i32(t, 8);
-            if (t[0] == 0 && t[1] == 'B' && at >= 0 && at < RT_LOCAL_BITS)
-                r[0] = LocalBit[at];
+            int bit = t[0] == 0 && rt_is_local_bit_area(t[1]) ? rt_local_bit(t[1], at) : -1;
+            if (bit >= 0)
+                r[0] = (uint8_t)bit;
             if (r[0] == 1 && r[1] == 0)
                 RunTransmission(i);
             r[1] = r[0];
@@ -198,8 +200,8 @@ void rt_transmission_reply(int port)
             if (bit < 0)
                 continue;
             if (dst[0] == 0) {
-                if (dst[1] == 'B' && dst_at >= 0 && dst_at < RT_LOCAL_BITS)
-                    LocalBit[dst_at] = (uint8_t)bit;
+                if (rt_is_local_bit_area(dst[1]))
+                    rt_set_local_bit(dst[1], dst_at, bit);
             } else if (dst[0] == 1 || dst[0] == 2) {
                 if (!rt_queue_port_write(
                         dst[0], dst[1], station_of(dst[0], dst), (int32_t)dst_at, 1, bit, NULL, 0))

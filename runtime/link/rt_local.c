@@ -5,6 +5,7 @@
 #include "rt_convert.h"
 #include "rt_globals.h"
 #include "rt_link.h"
+#include "rt_localbits.h"
 #include "rt_storage.h"
 
 #include <string.h>
@@ -37,9 +38,8 @@ static uint16_t* word_area(uint8_t area, int* size)
 
 void WriteLocalValue(uint8_t area, const uint8_t* b, int part, int32_t position, int length)
 {
-    if (area == 'B') {
-        if (position >= 0 && position < RT_LOCAL_BITS)
-            LocalBit[position] = b[0] & 1;
+    if (rt_is_local_bit_area(area)) {
+        rt_set_local_bit(area, position, b[0]);
         return;
     }
     int size;

@@ -25,6 +25,12 @@ void DllFun(PortAreasCallback callback);
 void DllFunAscii(PortAreasCallback callback);
 void DllFunSlave(PortAreasCallback callback);
 
+/* The macro exchange works only where something runs the macros. */
+static void run_no_macro(int group)
+{
+    (void)group;
+}
+
 static void areas(uint8_t** frames, uint8_t** link, uint8_t** reply, uint8_t** recipe,
     uint8_t** bits, uint16_t** words, uint16_t** rwi)
 {
@@ -159,6 +165,7 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         rt_globals_alloc();
         rt_features_reset();
         rt_register_handlers();
+        MacroRunner = run_no_macro;
         s_ready = 1;
     }
     if (size < HEADER)
@@ -196,7 +203,7 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         r[13] = data[4];
         r[48] = 1;
         r[84] = data[i % 16] % 3;
-        r[85] = "BWZD"[data[(i + 3) % 16] % 4];
+        r[85] = "BWZD_"[data[(i + 3) % 16] % 5];
         memcpy(r + 8, data + (i % 8), 2);
         memcpy(r + 56, data + 6, 4);
         memcpy(r + 92, data + (i % 12), 4);

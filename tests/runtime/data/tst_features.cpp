@@ -34,6 +34,8 @@ class TestFeatures : public QObject
     // A macro group with a local word, a local bit and a PLC word on port 1.
     static void macroGroup()
     {
+        // the exchange works where something runs the macros
+        MacroRunner = [](int) {};
         MacroMarkers[0] = 1;
         MacroMarkers[1] = 2;
         MacroMarkers[2] = 3;
@@ -72,6 +74,15 @@ private slots:
         const uint8_t v[4] = { 3, 0x12, 0x34, 0x56 };
         WriteLocalValue('B', v, 300, 3, 1);
         QCOMPARE(int(LocalBit[3]), 1);
+        // LW_Bit5.03, then 5.04 cleared: the other bits of LW5 stay
+        LocalWord[5] = 0x8010;
+        WriteLocalValue('_', v, 300, 5 * 16 + 3, 1);
+        QCOMPARE(LocalWord[5], uint16_t(0x8018));
+        const uint8_t zero[4] = {};
+        WriteLocalValue('_', zero, 300, 5 * 16 + 4, 1);
+        QCOMPARE(LocalWord[5], uint16_t(0x8008));
+        WriteLocalValue('_', v, 300, RT_LOCAL_WORDS * 16, 1);
+        WriteLocalValue('_', v, 300, -1, 1);
         WriteLocalValue('W', v, 300, 10, 2);
         QCOMPARE(LocalWord[10], uint16_t(0x1203));
         QCOMPARE(LocalWord[11], uint16_t(0x5634));
@@ -227,6 +238,115 @@ private slots:
         LocalBit[5] = 1;
         TransmissionScan();
         QCOMPARE(int(LocalBit[20]), 1);
+    }
+
+    // The panel's bits in their two address forms: an LB bit, or a bit of an
+    // LW word (LW_Bit, area '_', word * 16 + bit).
+    static void setLocalBit(char area, int32_t offset, int value)
+    {
+        if (area == '_')
+            LocalWord[offset / 16] = uint16_t(value ? LocalWord[offset / 16] | 1 << offset % 16
+                                                    : LocalWord[offset / 16] & ~(1 << offset % 16));
+        else
+            LocalBit[offset] = uint8_t(value);
+    }
+    static int localBit(char area, int32_t offset)
+    {
+        return area == '_' ? LocalWord[offset / 16] >> offset % 16 & 1 : LocalBit[offset];
+    }
+    static void bitForms()
+    {
+        QTest::addColumn<char>("area");
+        QTest::addColumn<int>("offset");
+        QTest::newRow("LB20") << 'B' << 20;
+        QTest::newRow("LW_Bit7.05") << '_' << 7 * 16 + 5;
+    }
+
+    // Every trigger that may lie in the panel's bits sees its rising edge.
+    void triggersOnEitherBitForm_data() { bitForms(); }
+    void triggersOnEitherBitForm()
+    {
+        QFETCH(char, area);
+        QFETCH(int, offset);
+        // a word transmission on the trigger, LW10 to LW20
+        TransmissionCount = 1;
+        uint8_t* r = TransmissionRecords[0];
+        memset(r, 0, 120);
+        r[3] = 1;
+        r[4] = 1;
+        rt_set_u16(r, 8, 1);
+        setAddress(r + 12, 0, area, offset);
+        setAddress(r + 48, 0, 'W', 10);
+        setAddress(r + 84, 0, 'W', 20);
+        LocalWord[10] = 111;
+        // the data group's sample trigger
+        uint8_t* p = dataGroupPart(0, 100, 1, 0);
+        p[653] = uint8_t(area);
+        rt_set_u32(p, 660, uint32_t(offset));
+        LocalWord[100] = 42;
+        // the data log's trigger bit
+        uint8_t* c = DataLogDefinition;
+        c[6] = 1;
+        c[3] = 1;
+        setAddress(c + 32, 0, area, offset);
+        // the clock written to LW300 on the trigger's edge
+        PanelClock = { 7, 6, 5, 2, 5, 3, 2024 };
+        setAddress(StatusClockArea + 64, 0, 'W', 300);
+        StatusClockArea[1] = 1;
+        rt_set_u32(StatusClockArea, 48 + 8, 1);
+        setAddress(StatusClockArea + 48 + 52, 0, area, offset);
+        const auto pass = [] {
+            TransmissionScan();
+            DataGroupTrigger();
+            FillDataGroupFromLocal();
+            rt_datalog_trigger_tick();
+            ClockToPlcTick();
+        };
+        pass();
+        QCOMPARE(LocalWord[20], uint16_t(0));
+        QCOMPARE(DataGroupSamples[0], int16_t(0));
+        QCOMPARE(int(c[8]), 0);
+        QCOMPARE(LocalWord[300], uint16_t(0));
+        setLocalBit(area, offset, 1);
+        pass();
+        QCOMPARE(LocalWord[20], uint16_t(111));
+        QCOMPARE(DataGroupSamples[0], int16_t(42));
+        QCOMPARE(int(c[8]), 1);
+        QCOMPARE(LocalWord[300], uint16_t(0x2024));
+    }
+
+    // A run of bits copied between the forms, across a word of LW bits, and
+    // to a port bit by bit.
+    void bitRunsBetweenTheForms_data()
+    {
+        QTest::addColumn<char>("from");
+        QTest::addColumn<char>("to");
+        for (char from : { 'B', '_' })
+            for (char to : { 'B', '_' })
+                QTest::addRow("%c to %c", from, to) << from << to;
+    }
+    void bitRunsBetweenTheForms()
+    {
+        QFETCH(char, from);
+        QFETCH(char, to);
+        TransmissionCount = 1;
+        uint8_t* r = TransmissionRecords[0];
+        memset(r, 0, 120);
+        rt_set_u16(r, 8, 4);
+        setAddress(r + 48, 0, from, 14);
+        setAddress(r + 84, 0, to, 46);
+        const int bits[4] = { 1, 0, 1, 1 };
+        for (int k = 0; k < 4; ++k)
+            setLocalBit(from, 14 + k, bits[k]);
+        RunTransmission(0);
+        for (int k = 0; k < 4; ++k)
+            QCOMPARE(localBit(to, 46 + k), bits[k]);
+        setAddress(r + 84, 1, '0', 0);
+        PortSettings1[10] = 1;
+        RunTransmission(0);
+        QCOMPARE(RtPorts[0].wq_count, 4);
+        for (int k = 0; k < 4; ++k)
+            QCOMPARE(rt_f64(RtPorts[0].wq[k], 12), double(bits[k]));
     }
 
     void wordTransmissionToAPortSplitsByRequestLength()

@@ -82,6 +82,9 @@ class TestMacroLink : public QObject
         run[1] = char(0xFF);
         QVERIFY(writeFile(m_dir->filePath("compile/MarcoRun.dat"), run));
         QVERIFY(writeFile(m_dir->filePath("compile/MarcoVar.dat"), group(vars)));
+        // the exchange works where something runs the macros
+        if (!MacroRunner)
+            MacroRunner = [](int) {};
         QCOMPARE(rt_test_start(m_dir->path().toUtf8().constData(),
                      qgetenv("PANELWEFT_PROGRAM_DIR").constData(), 800, 480, 1),
             1);

@@ -3,89 +3,29 @@
 // compiler and run by the online 800x480 runtime whose COM1 is a
 // pseudo-terminal with a libmodbus slave at its other end. What the slave
 // holds shows in the frame buffer; what the panel reports reaches the slave.
+// Macros, whose code is built for the panel's processor, exchange nothing
+// with the slave.
 #include "base/uilanguage.h"
-#include "compiler/compilecontext.h"
-#include "compiler/compilefolder.h"
-#include "compiler/compilesession.h"
 #include "controls/datadisplay/datadisplayitem.h"
 #include "controls/switch/switchitem.h"
 #include "editor/zuddrawscene.h"
-#include "plc/serialdrivercatalogue.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
 
 #include "link_fixture.h"
+#include "online_fixture.h"
 
 #include <rt_linktest.h>
+#include <rt_macro.h>
 #include <rt_testapi.h>
 
-#include <QDir>
-#include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace Online;
+
 namespace {
-
-const QString kConnection = QStringLiteral("PLC1");
-
-AddrInfo plc(const QString& area, int number, bool word)
-{
-    AddrInfo a;
-    a.nSource = 1;
-    a.bWord = word ? 1 : 0;
-    a.sConnection = kConnection;
-    a.sArea = area;
-    a.sNumber = QString::number(number);
-    a.rebuildText();
-    return a;
-}
-
-AddrInfo local(const QString& area, int number, bool word)
-{
-    AddrInfo a;
-    a.setDefault(word);
-    a.sArea = area;
-    a.sNumber = QString::number(number);
-    a.rebuildText();
-    return a;
-}
-
-// A numeric display of the address; with the same look whatever it shows.
-DataDisplayItem* display(const AddrInfo& address, int x, int y)
-{
-    auto* d = new DataDisplayItem;
-    d->createTextChild(QRectF(0, 0, 120, 50), QStringLiteral("88888"), 24);
-    ValueBaseAttr n;
-    n.monitorAddr = address;
-    n.sMonitorAddr = address.sText;
-    n.bAllowInput = false;
-    n.nTotalDigits = 5;
-    n.sValueColor = QStringLiteral("0+0+0");
-    n.sValueBackColor = QStringLiteral("160+160+255");
-    d->setNumericAttr(n);
-    d->setPos(x, y);
-    return d;
-}
-
-// A lamp of two plain colours that shows a bit.
-SwitchItem* lamp(const AddrInfo& bit, int x, int y)
-{
-    auto* sw = new SwitchItem;
-    sw->createDefaultAppearance();
-    sw->setIndicatorMode();
-    StateMonitorAttr m;
-    m.monitorMode = 1;
-    m.monitorAddress = bit;
-    m.stateCount = 2;
-    sw->setStateMonitor(m);
-    sw->statePictures = { StatePicture { 3, QString(), 0, 255, QColor(90, 90, 90) },
-        StatePicture { 3, QString(), 0, 255, QColor(0, 220, 0) } };
-    LanguageText t;
-    sw->stateTexts = { { t }, { t } };
-    sw->setStateAndLanguage(0, 0);
-    sw->setPos(x, y);
-    return sw;
-}
 
 // A switch that opens a screen or window.
 SwitchItem* opener(const QString& target, int x, int y)
@@ -98,19 +38,6 @@ SwitchItem* opener(const QString& target, int x, int y)
     sw->setScreenOperation(o);
     sw->setPos(x, y);
     return sw;
-}
-
-ZudDrawScene* scene(const QString& name, int number, int kind, const QRectF& rect, QColor back)
-{
-    auto* s = new ZudDrawScene;
-    s->m_name = name;
-    s->m_number = QString::number(number);
-    s->m_sceneKind = qint8(kind);
-    s->m_backMode = 0;
-    s->m_backStyle = 0; // plain colour: a part and its twin stand on the same background
-    s->m_backColor = back;
-    s->setSceneRect(rect);
-    return s;
 }
 
 // Screens in list order: 0 "Spare", 1 "Main" (the start screen), 2 the
@@ -126,29 +53,9 @@ struct Project
         bEnglishUi = 1;
         settings.nLanguageCount = 1;
         settings.vLinkPorts.clear();
-        LinkPort port;
-        port.sLinkName = QStringLiteral("COM1");
-        port.nComPort = 0;
-        port.nBaudRate = 115200;
-        port.nDataBits = 1;
-        ProtocolInfo modbus;
-        modbus.sName = kConnection;
-        modbus.sMaker = QStringLiteral("MODBUS");
-        modbus.sModel = QStringLiteral("Modbus_RTU");
-        const SerialDriverCatalogue catalogue = loadSerialDriverCatalogue();
-        const SerialDriverInfo* driver = catalogue.findDriver(modbus.sMaker, modbus.sModel);
-        if (driver)
-            modbus.driver = *driver;
-        modbus.nStation = 1;
-        modbus.nTimeout = 200;
-        modbus.nMaxRwLen = 64;
-        modbus.nRetryTimes = 3;
-        modbus.nIntervalTime = 12;
-        port.vProtocols.append(modbus);
-        settings.vLinkPorts.append(port);
+        settings.vLinkPorts.append(modbusPort());
 
-        sys.sFirstScene = QStringLiteral("Main");
-        sys.sUserPWD = { "1", "2", "3", "4", "5", "6", "7", "8" };
+        startOnMain(sys);
         // the current screen reported at its default address, LW0
         sys.panelStatus.bCurSceneId = 1;
         // a bit alarm on coil 0X3 that opens the alarm screen
@@ -187,43 +94,6 @@ struct Project
     ~Project() { qDeleteAll(scenes); }
 };
 
-// A PLC-bound part and, `offset` away, its twin on the panel's own register.
-struct Twin
-{
-    QRect area;
-    QPoint offset;
-};
-
-int differing(const Twin& t)
-{
-    int n = 0;
-    for (int y = t.area.top(); y <= t.area.bottom(); ++y)
-        for (int x = t.area.left(); x <= t.area.right(); ++x)
-            n += rt_test_pixel(x, y) != rt_test_pixel(x + t.offset.x(), y + t.offset.y()) ? 1 : 0;
-    return n;
-}
-
-bool showsTwin(const Twin& t)
-{
-    return differing(t) == 0;
-}
-
-QString report(const QList<Twin>& twins)
-{
-    QStringList counts;
-    for (const Twin& t : twins)
-        counts << QString::number(differing(t));
-    return counts.join(' ') + QStringLiteral(" pixels differ from the twins");
-}
-
-void tap(int x, int y)
-{
-    rt_test_press(x, y);
-    pump(120);
-    rt_test_release();
-    pump(400);
-}
-
 } // namespace
 
 class TestOnlineSimulation : public QObject
@@ -244,31 +114,17 @@ private slots:
     {
         Project p;
         QTemporaryDir dir;
-        CompileFolder folder(dir.path());
-        CompileContext ctx;
-        ctx.sys = &p.sys;
-        ctx.settings = &p.settings;
-        ctx.folder = &folder;
-        ctx.model.Device = 1;
-        ctx.projectFile = dir.filePath("online.pnw");
-        QFile project(ctx.projectFile);
-        QVERIFY(project.open(QIODevice::WriteOnly));
-        project.write("PanelWeft project");
-        project.close();
         QStringList messages;
-        ctx.message = [&](const QString& m, MSG_TYPE k) { messages << QString::number(k) + m; };
-        QVERIFY2(CompileSession::compileHere(ctx, p.scenes, {}), qPrintable(messages.join('\n')));
+        QVERIFY2(compile(dir, p.sys, p.settings, p.scenes, {}, &messages),
+            qPrintable(messages.join('\n')));
 
-        QVERIFY(m_peer.start());
-        qputenv("PANELWEFT_COM1", QByteArray(m_peer.slaveName()));
+        QVERIFY(startPeer(m_peer));
         modbus_mapping_t* slave = m_peer.map();
         slave->tab_bits[0] = 1; // 0X1
         slave->tab_registers[4] = 1234; // 4X5
         slave->tab_input_registers[6] = 4321; // 3X7
         slave->tab_registers[5] = 555; // 4X6
-        QCOMPARE(rt_test_start(dir.path().toUtf8().constData(),
-                     qgetenv("PANELWEFT_PROGRAM_DIR").constData(), 800, 480, 1),
-            1);
+        QCOMPARE(startPanel(dir), 1);
         rt_test_set_local_bit(100, 1);
         rt_test_set_local_word(100, 1234);
         rt_test_set_local_word(101, 4321);
@@ -331,6 +187,72 @@ private slots:
         rt_test_port_info(1, &info);
         QCOMPARE(info.replies_bad, 0u);
         QVERIFY(info.status[0] == 0);
+    }
+
+    // A global macro that reads 4X10 and writes 4X11 every fifth pass of the
+    // cyclic task. Its built code cannot run on the PC: with nothing to run
+    // it the exchange would write back what it read, over what the PLC may
+    // have changed in between, so nothing of it reaches the port. Where a
+    // host runs the macros (the tests), the same project writes.
+    void macrosReachThePortOnlyWhereTheyRun_data()
+    {
+        QTest::addColumn<bool>("runs");
+        QTest::newRow("no macro code runs") << false;
+        QTest::newRow("a host runs the macros") << true;
+    }
+    void macrosReachThePortOnlyWhereTheyRun()
+    {
+        QFETCH(bool, runs);
+        bEnglishUi = 1;
+        SystemParameters sys;
+        startOnMain(sys);
+        ProjectSettings settings;
+        settings.nLanguageCount = 1;
+        settings.vLinkPorts = { modbusPort() };
+        GlobalMacroInfo every;
+        every.sScript = QStringLiteral("feed");
+        every.nRate = 5;
+        settings.globalMacros = { every };
+        CompileScript feed;
+        feed.name = every.sScript;
+        feed.compiled = true;
+        CompileScript::Variable in { plc("4X", 10, true), 2, 0 };
+        CompileScript::Variable out { plc("4X", 11, true), 2, 1 }; // "Write"
+        feed.variables = { in, out };
+        ZudDrawScene* main = scene("Main", 1, 0, QRectF(0, 0, 800, 480), QColor(250, 250, 220));
+        main->addSceneItem(display(plc("4X", 1, true), 100, 100), 1);
+        const QVector<ZudDrawScene*> scenes { main };
+        const auto drop = qScopeGuard([&] { qDeleteAll(scenes); });
+        QTemporaryDir dir;
+        QStringList messages;
+        QVERIFY2(compile(dir, sys, settings, scenes, { feed }, &messages),
+            qPrintable(messages.join('\n')));
+
+        QVERIFY(startPeer(m_peer));
+        m_peer.map()->tab_registers[9] = 5; // 4X10
+        m_peer.map()->tab_registers[10] = 7; // 4X11
+        if (runs)
+            MacroRunner = [](int) {};
+        const auto noRunner = qScopeGuard([] { MacroRunner = nullptr; });
+        QCOMPARE(startPanel(dir), 1);
+        pump(10000);
+
+        int screenReads = 0, macroRequests = 0, writes = 0;
+        for (const uint32_t r : m_peer.seen()) {
+            const uint32_t function = r >> 16, address = r & 0xFFFF;
+            screenReads += function == 3 && address == 0;
+            macroRequests += address == 9 || address == 10;
+            writes += function == 5 || function == 6 || function == 15 || function == 16;
+        }
+        QVERIFY(screenReads > 0); // the port worked all along
+        if (runs) {
+            QVERIFY(writes > 0);
+            QVERIFY(macroRequests > 0);
+        } else {
+            QCOMPARE(writes, 0);
+            QCOMPARE(macroRequests, 0);
+            QCOMPARE(m_peer.map()->tab_registers[10], uint16_t(7));
+        }
     }
 };
 
