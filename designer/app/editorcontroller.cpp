@@ -361,6 +361,9 @@ QGraphicsItem* EditorController::placePastedItems()
         return nullptr;
     const QPointF p = scene->m_pressPos;
     const QList<QGraphicsItem*> clones = scene->m_pasteClones;
+    // Only the copies are selected, so that the release's keeping them on
+    // the screen moves nothing else.
+    scene->clearSelection();
 
     if (clones.size() == 1) {
         QGraphicsItem* item = clones.first();

@@ -140,8 +140,10 @@ ZudDrawScene* SceneListController::newWindowScene(int width, int height)
 
 void SceneListController::renameScreenReferences(const QString& oldName, const QString& newName)
 {
-    if (oldName != newName)
-        SceneListRules::renameReferences(m_session.scenes(), oldName, newName);
+    if (oldName == newName)
+        return;
+    SceneListRules::renameReferences(m_session.scenes(), oldName, newName);
+    SceneListRules::renameTargets(m_session.scenes(), oldName, newName);
 }
 
 void SceneListController::deleteCurrent(bool window)

@@ -91,6 +91,7 @@ void installFontSubstitutions()
         QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Serif CJK SC") };
     QFont::insertSubstitutions(QStringLiteral("宋体"), cjk);
     QFont::insertSubstitutions(QStringLiteral("微软雅黑"), cjk);
+    QFont::insertSubstitutions(QStringLiteral("Microsoft YaHei"), cjk);
     QFont::insertSubstitutions(QStringLiteral("SimSun"), cjk);
 }
 

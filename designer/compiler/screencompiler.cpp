@@ -457,6 +457,27 @@ ControlCompileInput ScreenCompiler::controlInput(int index, int ordinal, const Q
     return in;
 }
 
+void ScreenCompiler::checkSceneTargets(QGraphicsItem* control, const QString& place)
+{
+    const ControlKind* kind = ControlKinds::of(control);
+    if (!kind || !kind->sceneReferences)
+        return;
+    for (const SceneReference& r : kind->sceneReferences(control)) {
+        const bool window = r.target == SceneReference::Target::Window;
+        // The record takes the first scene of the name, as the panel's lookup does.
+        const int at = r.name ? m_ctx.sceneIndex(*r.name) : -1;
+        if (at >= 0 && m_ctx.sceneKinds.value(at, -1) == (window ? 1 : 0))
+            continue;
+        const QString name = r.name ? *r.name : QString();
+        m_ctx.say(window
+                ? m_ctx.tr("%1: the target window %2 does not exist", "%1：目标窗口%2不存在")
+                      .arg(place, name)
+                : m_ctx.tr("%1: the target screen %2 does not exist", "%1：目标画面%2不存在")
+                      .arg(place, name),
+            MSG_WARNING);
+    }
+}
+
 bool ScreenCompiler::compileControls(ZudDrawScene* scene, int index)
 {
     // The overlap clustering of the compile order is quadratic in the items;
@@ -530,11 +551,11 @@ bool ScreenCompiler::compileControls(ZudDrawScene* scene, int index)
         const qint64 size = m_pageImageBytes - bytesBefore;
         QByteArray record;
         const ControlKind* kind = ControlKinds::of(group);
+        const QString place
+            = QStringLiteral("[ ") + scene->m_name + QStringLiteral(" ] ") + group->displayName();
+        checkSceneTargets(group, place);
         if (kind && kind->compileRecord)
-            record = kind->compileRecord(group,
-                controlInput(index, ordinal,
-                    QStringLiteral("[ ") + scene->m_name + QStringLiteral(" ] ")
-                        + group->displayName()));
+            record = kind->compileRecord(group, controlInput(index, ordinal, place));
         if (record.size() != kRecordSize) {
             m_ctx.fail(m_ctx
                            .tr("[ %1 ] the control %2 has no compiled form, compilation failed",

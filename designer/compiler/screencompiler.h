@@ -60,6 +60,9 @@ private:
     // What a control's record writer reads of this compile; `place` names
     // the control in the messages of its addresses.
     ControlCompileInput controlInput(int index, int ordinal, const QString& place);
+    // Reports each screen or window the control acts on that names no scene
+    // of that kind; `place` names the control.
+    void checkSceneTargets(QGraphicsItem* control, const QString& place);
     bool writeScripts(ZudDrawScene* scene, int index, int& records);
     void writePageTargets(ZudDrawScene* scene, QByteArray& record) const;
     bool appendPicture(int index, QImage image);

@@ -63,6 +63,7 @@ SceneRemoval remove(SceneListHost& host, int index, bool window)
     const QString firstName = scenes.isEmpty() ? QString() : scenes.at(firstScreen)->m_name;
     r.references = SceneListRules::redirectReferences(
         scenes, SceneListRules::numberPart(r.scene->m_number), firstName);
+    r.targets = SceneListRules::redirectTargets(scenes, r.scene->m_name);
 
     quint8* indices[3] = {};
     host.screenIndices(indices);
@@ -108,6 +109,7 @@ void reinsert(SceneListHost& host, SceneRemoval& r, bool window)
         master->insertChild(position, r.node);
     }
 
+    SceneListRules::restoreTargets(r.targets);
     SceneListRules::restoreReferences(r.references);
     quint8* indices[3] = {};
     host.screenIndices(indices);
@@ -125,6 +127,7 @@ void reinsert(SceneListHost& host, SceneRemoval& r, bool window)
     r.scene = nullptr;
     r.node = nullptr;
     r.references.clear();
+    r.targets.clear();
     host.sceneListChanged(window, name);
 }
 

@@ -40,6 +40,7 @@ struct SceneRemoval
     int index = -1;
     int treePosition = -1;
     SceneListRules::ReferenceChanges references;
+    SceneListRules::TargetChanges targets;
     quint8 indicesBefore[3] = {};
     int currentBefore = 0;
     bool firstScreenCleared = false;
@@ -51,7 +52,7 @@ namespace SceneListEdit {
 QString removalRefusal(SceneListHost& host, int index, bool window);
 
 // Takes the scene at `index` out of the list, its node out of the tree,
-// redirects the references to its number and repairs the screen indices.
+// redirects the references to it and repairs the screen indices.
 // The scene and its node are handed to the returned record.
 SceneRemoval remove(SceneListHost& host, int index, bool window);
 

@@ -1,6 +1,7 @@
 #include "editor/scenelistrules.h"
 
 #include "editor/zuddrawscene.h"
+#include "items/controlkind.h"
 #include "items/itemids.h"
 
 #include <QGraphicsItem>
@@ -25,6 +26,53 @@ constexpr int kScreenChangeOp = 4;
 QStringList attributes(const QGraphicsItem* item)
 {
     return item->data(ItemIds::AttributesKey).toStringList();
+}
+
+// Every control of the screens and windows (nested ones included) with the
+// scenes it acts on; `visit` rewrites one reference and answers whether it
+// changed it.
+template <typename Visit>
+TargetChanges rewriteTargets(const QVector<ZudDrawScene*>& scenes, Visit visit)
+{
+    TargetChanges changes;
+    for (ZudDrawScene* scene : scenes) {
+        if (!scene || scene->m_sceneKind == Keyboard)
+            continue;
+        const auto items = scene->items();
+        for (QGraphicsItem* item : items) {
+            const ControlKind* kind = ControlKinds::of(item);
+            if (!kind || !kind->sceneReferences)
+                continue;
+            const QList<SceneReference> references = kind->sceneReferences(item);
+            for (int i = 0; i < references.size(); ++i) {
+                const SceneReference& r = references.at(i);
+                if (!r.name)
+                    continue;
+                const TargetChange before { item, i, *r.name, r.position ? *r.position : 0 };
+                if (visit(r))
+                    changes.append(before);
+            }
+        }
+    }
+    return changes;
+}
+
+int positionOf(const QVector<ZudDrawScene*>& scenes, const QString& name)
+{
+    for (int i = 0; i < scenes.size(); ++i) {
+        if (scenes.at(i) && scenes.at(i)->m_name == name)
+            return i;
+    }
+    return -1;
+}
+
+QString firstNameOf(const QVector<ZudDrawScene*>& scenes, int kind)
+{
+    for (const ZudDrawScene* scene : scenes) {
+        if (scene && scene->m_sceneKind == kind)
+            return scene->m_name;
+    }
+    return QString();
 }
 
 bool readNumber(const QString& text, int* value)
@@ -240,6 +288,59 @@ void restoreReferences(const ReferenceChanges& changes)
     for (auto it = changes.crbegin(); it != changes.crend(); ++it) {
         if (it->item)
             it->item->setData(ItemIds::AttributesKey, it->before);
+    }
+}
+
+TargetChanges renameTargets(
+    const QVector<ZudDrawScene*>& scenes, const QString& oldName, const QString& newName)
+{
+    if (oldName == newName)
+        return {};
+    return rewriteTargets(scenes, [&](const SceneReference& r) {
+        if (*r.name != oldName)
+            return false;
+        *r.name = newName;
+        return true;
+    });
+}
+
+TargetChanges redirectTargets(const QVector<ZudDrawScene*>& scenes, const QString& removedName)
+{
+    const QString firstScreen = firstNameOf(scenes, Screen);
+    const QString firstWindow = firstNameOf(scenes, Window);
+    return rewriteTargets(scenes, [&](const SceneReference& r) {
+        bool changed = false;
+        if (*r.name == removedName) {
+            const QString& instead
+                = r.target == SceneReference::Target::Window ? firstWindow : firstScreen;
+            if (!instead.isEmpty()) {
+                *r.name = instead;
+                changed = true;
+            }
+        }
+        const int at = r.position ? positionOf(scenes, *r.name) : -1;
+        if (at >= 0 && *r.position != at) {
+            *r.position = at;
+            changed = true;
+        }
+        return changed;
+    });
+}
+
+void restoreTargets(const TargetChanges& changes)
+{
+    for (auto it = changes.crbegin(); it != changes.crend(); ++it) {
+        const ControlKind* kind = ControlKinds::of(it->item);
+        if (!kind || !kind->sceneReferences)
+            continue;
+        const QList<SceneReference> references = kind->sceneReferences(it->item);
+        if (it->reference >= references.size())
+            continue;
+        const SceneReference& r = references.at(it->reference);
+        if (r.name)
+            *r.name = it->name;
+        if (r.position)
+            *r.position = it->position;
     }
 }
 

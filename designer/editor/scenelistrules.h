@@ -81,6 +81,29 @@ ReferenceChanges renameReferences(
 // Puts the attribute lists back, last change first.
 void restoreReferences(const ReferenceChanges& changes);
 
+// One scene reference of a control (ControlKind::sceneReferences) as it was
+// before a rewrite: the control, the reference's place among the control's
+// references, its name and scene position.
+struct TargetChange
+{
+    QGraphicsItem* item = nullptr;
+    int reference = 0;
+    QString name;
+    qint32 position = 0;
+};
+using TargetChanges = QList<TargetChange>;
+
+// A scene was renamed: the controls that act on oldName act on newName.
+TargetChanges renameTargets(
+    const QVector<ZudDrawScene*>& scenes, const QString& oldName, const QString& newName);
+// The scene `removedName` left the list: the controls that acted on it act
+// on the first screen, or the first window for a window, and every kept
+// scene position follows the list. A window reference with no window left
+// keeps its name, which the compile reports.
+TargetChanges redirectTargets(const QVector<ZudDrawScene*>& scenes, const QString& removedName);
+// Puts the references back, last change first.
+void restoreTargets(const TargetChanges& changes);
+
 // The three screen indices of the project settings after the scene at
 // `removed` left the list; `firstScreen` is the new position of the first
 // screen (0 when there is none).

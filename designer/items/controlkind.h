@@ -129,6 +129,18 @@ struct CreateCommand
     bool activatesView = false;
 };
 
+// A screen or window that a control acts on, as the control keeps it: the
+// scene's name and, where its record keeps one beside the name, the scene's
+// place in the project's list. Both point into the item and stay valid
+// while it lives and its record is not replaced.
+struct SceneReference
+{
+    enum class Target { Screen, Window };
+    QString* name = nullptr;
+    qint32* position = nullptr; // null: the record keeps no place
+    Target target = Target::Screen;
+};
+
 // Everything the designer needs to know about one kind of item, declared
 // once in the kind's own folder (see controls/README.md):
 //   static const bool registered = ControlKinds::add(myKind());
@@ -239,6 +251,12 @@ struct ControlKind
     ProjectNeed projectNeed = ProjectNeed::None;
     // The control has a block in the message file (the download counts them).
     bool messageBlock = false;
+
+    // The screens and windows a control of the kind acts on (a screen
+    // switch's target, a button's screen operation); a name the control
+    // keeps but does not act on is none. Renaming and removing a scene
+    // follow them, the compile checks that each names a scene of its kind.
+    std::function<QList<SceneReference>(QGraphicsItem*)> sceneReferences;
 
     // ---- lists -----------------------------------------------------------
     // The label of a control that runs a macro in the macro use list, and

@@ -108,14 +108,31 @@ void applyCapCode(QPen& pen, int code, bool withJoin)
     }
 }
 
+// A square cap (the pens' default) and the free line's bevel join keep their
+// own code, so a line is drawn alike once saved and read back; files that
+// stored them as 0 still read as flat.
 int capCodeOf(const QPen& pen)
 {
-    return pen.capStyle() == Qt::RoundCap ? 1 : 0;
+    switch (pen.capStyle()) {
+    case Qt::RoundCap:
+        return 1;
+    case Qt::SquareCap:
+        return 2;
+    default:
+        return 0;
+    }
 }
 
 int joinCodeOf(const QPen& pen)
 {
-    return pen.joinStyle() == Qt::RoundJoin ? 1 : 0;
+    switch (pen.joinStyle()) {
+    case Qt::RoundJoin:
+        return 1;
+    case Qt::BevelJoin:
+        return 2;
+    default:
+        return 0;
+    }
 }
 
 Qt::PenJoinStyle joinStyleOf(int code)

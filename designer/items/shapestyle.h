@@ -41,7 +41,8 @@ inline int shownWidth(const QPen& pen)
 // Pen cap codes: 1 round, 2 square, anything else flat. The free line also
 // sets the join: round, bevel or miter.
 void applyCapCode(QPen& pen, int code, bool withJoin);
-// 1 for a round cap (or, with joins, a round join), 0 for anything else.
+// The code of a pen's cap (1 round, 2 square, 0 flat), or of its join (1
+// round, 2 bevel, 0 miter).
 int capCodeOf(const QPen& pen);
 int joinCodeOf(const QPen& pen);
 

@@ -60,4 +60,15 @@ int scenePosition(const QString& name)
     return -1;
 }
 
+QList<SceneReference> references(int operation, QString* name, qint32* position)
+{
+    if (operation != 0 && operation != 2)
+        return {};
+    SceneReference r;
+    r.name = name;
+    r.position = position;
+    r.target = operation == 0 ? SceneReference::Target::Screen : SceneReference::Target::Window;
+    return { r };
+}
+
 } // namespace ScreenOperationBlock

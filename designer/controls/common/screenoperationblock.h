@@ -1,5 +1,7 @@
 #pragma once
 
+#include "items/controlkind.h"
+
 #include <QStringList>
 
 class QComboBox;
@@ -26,5 +28,9 @@ QStringList sceneNames(int kind);
 QStringList allSceneNames();
 // Position of the first scene of that name in the project's list; -1 none.
 int scenePosition(const QString& name);
+
+// The scene an operation acts on: a screen for 0, a window for 2; the
+// others name none (the list is empty).
+QList<SceneReference> references(int operation, QString* name, qint32* position = nullptr);
 
 } // namespace ScreenOperationBlock

@@ -1,5 +1,6 @@
 // The multi-function button's one registration.
 #include "base/uilanguage.h"
+#include "controls/common/screenoperationblock.h"
 #include "controls/mfbtn/mfbtndlg.h"
 #include "controls/mfbtn/mfbtnitem.h"
 #include "items/controlkind.h"
@@ -48,6 +49,19 @@ ControlKind mfBtnKind()
     kind.compileRecord = [](QGraphicsItem* item, const ControlCompileInput& in) {
         auto* button = dynamic_cast<MfBtnItem*>(item);
         return button ? button->compileRecord(in) : QByteArray();
+    };
+    // The screen operations the panel runs (1 jump, 3 open a window).
+    kind.sceneReferences = [](QGraphicsItem* item) {
+        QList<SceneReference> references;
+        auto* button = dynamic_cast<MfBtnItem*>(item);
+        const int count
+            = button ? qMin(int(button->operations.size()), MfBtnItem::kMaxOperations) : 0;
+        for (int i = 0; i < count; ++i) {
+            MfBtnOperation& op = button->operations[i];
+            if (op.kind == MfBtnOperation::Screen)
+                references << ScreenOperationBlock::references(op.screenAction - 1, &op.screenName);
+        }
+        return references;
     };
     kind.imagePlan = buttonPictures;
     // A panel model change keeps the state texts and the text shown within

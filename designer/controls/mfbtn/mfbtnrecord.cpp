@@ -75,13 +75,8 @@ QByteArray MfBtnItem::compileRecord(const ControlCompileInput& in)
         case MfBtnOperation::Screen: {
             d[e] = 3;
             d[e + 4] = char(op.screenAction - 1);
-            const int target = in.sceneIndex(op.screenName);
-            // Jumping and opening need a target; returning and closing do not.
-            if (target < 0 && (op.screenAction == 1 || op.screenAction == 3))
-                in.warn(in.tr("The multi-function button's target screen %1 does not exist",
-                              "多功能按钮的目标画面%1不存在")
-                            .arg(op.screenName));
-            putI32(r, e + 8, qMax(0, target));
+            // The compile reports a target that is not there (sceneReferences).
+            putI32(r, e + 8, qMax(0, in.sceneIndex(op.screenName)));
             break;
         }
         default:

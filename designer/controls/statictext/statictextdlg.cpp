@@ -19,6 +19,7 @@
 #include <QIntValidator>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 
 using namespace FormTools;
@@ -147,23 +148,24 @@ void StaticTextDlg::buildForm()
 
 QString StaticTextDlg::defaultFamily() const
 {
+    // The panel's usual family, by its English name where the machine lacks
+    // it; a family it lacks is drawn by a substitute.
     const QString yahei = QCoreApplication::translate("StaticTextDlg", "微软雅黑");
-    const QString english = QCoreApplication::translate("StaticTextDlg", "Microsoft YaHei");
     if (font->findText(yahei, Qt::MatchExactly) >= 0)
         return yahei;
-    if (font->findText(english, Qt::MatchExactly) >= 0)
-        return english;
-    // Where neither is installed the list still offers one family.
-    const QString own = QWidget::font().family();
-    return font->findText(own, Qt::MatchExactly) >= 0 ? own : font->itemText(0);
+    return QCoreApplication::translate("StaticTextDlg", "Microsoft YaHei");
 }
 
 void StaticTextDlg::selectFamily(const QString& family, bool fallBack)
 {
-    int i = font->findText(family, Qt::MatchExactly);
-    if (i < 0 && fallBack)
-        i = font->findText(defaultFamily(), Qt::MatchExactly);
+    const QString shown = family.isEmpty() && fallBack ? defaultFamily() : family;
+    // Only shown: the entry keeps its family, also one the list lacks, which
+    // stands in the edit field.
+    const QSignalBlocker block(font);
+    const int i = font->findText(shown, Qt::MatchExactly);
     font->setCurrentIndex(i);
+    if (i < 0)
+        font->setEditText(shown);
 }
 
 void StaticTextDlg::setFitEnabled(bool fit)
@@ -349,7 +351,12 @@ void StaticTextDlg::on_lanCombox_currentIndexChanged(int index)
     combo_Alignment->setCurrentIndex(e.nAlignment >= 0 && e.nAlignment <= 2 ? e.nAlignment : 0);
     plainTextEdit->setPlainText(e.sText);
     FontSize->setCurrentIndex(e.nFontSizeIndex);
-    selectFamily(e.sFontName, e.sFontName.isEmpty());
+    selectFamily(e.sFontName, true);
+    // An entry without a family takes the one it is shown with.
+    if (e.sFontName.isEmpty()) {
+        texts[index].sFontName = font->currentText();
+        texts[index].nFontIndex = font->currentIndex();
+    }
     adaptText->setChecked(e.bFitSize);
     ColourSwatch::show(FrontColor, QColor(e.sFrontColor));
     ColourSwatch::show(FontColor, QColor(e.sFontColor));

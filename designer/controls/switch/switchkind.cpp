@@ -1,5 +1,6 @@
 // The switch's one registration: everything the designer knows of the kind.
 #include "base/uilanguage.h"
+#include "controls/common/screenoperationblock.h"
 #include "controls/switch/switchdialogs.h"
 #include "controls/switch/switchitem.h"
 #include "items/controlkind.h"
@@ -121,6 +122,13 @@ ControlKind switchKind()
     kind.compileRecord = [](QGraphicsItem* item, const ControlCompileInput& in) {
         auto* sw = dynamic_cast<SwitchItem*>(item);
         return sw ? sw->compileRecord(in) : QByteArray();
+    };
+    kind.sceneReferences = [](QGraphicsItem* item) {
+        auto* sw = dynamic_cast<SwitchItem*>(item);
+        if (!sw || sw->mode != SwitchItem::Screen)
+            return QList<SceneReference>();
+        ScreenOperation& o = sw->screenOperation;
+        return ScreenOperationBlock::references(o.action, &o.screenName, &o.screenIndex);
     };
     kind.imagePlan = switchPictures;
     kind.scaleFonts = scaleSwitchFonts;

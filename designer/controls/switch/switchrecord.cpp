@@ -59,15 +59,8 @@ void SwitchItem::fillModeBlock(QByteArray& r, const ControlCompileInput& in)
     }
     case Screen: {
         ScreenOperation& o = screenOperation;
+        // The compile reports a target that is not there (sceneReferences).
         o.screenIndex = in.sceneIndex(o.screenName);
-        // Jumping and opening need a target; returning and closing do not.
-        if (o.screenIndex < 0 && (o.action == 0 || o.action == 2))
-            in.warn(
-                in.tr("[%1] The screen switch's target %2 does not exist",
-                      "[%1] 画面开关的目标画面%2不存在")
-                    .arg(in.screenIndex < in.sceneNames.size() ? in.sceneNames.at(in.screenIndex)
-                                                               : QString(),
-                        o.screenName));
         d[268] = char(o.loginOnLowLevel);
         d[269] = char(o.changeUserLevel);
         putName(r, 270, o.screenName);

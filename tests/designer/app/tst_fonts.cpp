@@ -27,6 +27,7 @@ void TestFonts::projectFontsShowChinese_data()
     QTest::addColumn<QString>("family");
     QTest::newRow("SimSun") << "宋体";
     QTest::newRow("Microsoft YaHei") << "微软雅黑";
+    QTest::newRow("Microsoft YaHei, English name") << "Microsoft YaHei";
 }
 
 void TestFonts::projectFontsShowChinese()

@@ -83,6 +83,20 @@ public:
     QStringList* m_log;
 };
 
+// A control that acts on one scene.
+class AimedControl : public KindControl
+{
+public:
+    AimedControl(const QString& scene, SceneReference::Target target)
+        : KindControl(12, QRectF(10, 10, 40, 20))
+        , m_scene(scene)
+        , m_target(target)
+    {
+    }
+    QString m_scene;
+    SceneReference::Target m_target;
+};
+
 struct Project
 {
     SystemParameters sys;
@@ -111,6 +125,32 @@ struct Project
     ProjectCheckResult check(int maxControl = 10)
     {
         return ProjectChecks::run(scenes, sys, settings, maxControl, true);
+    }
+};
+
+// The project's scenes compiled into a folder of their own; the messages as
+// "level:text".
+struct Compile
+{
+    QTemporaryDir dir;
+    CompileFolder folder { dir.path() };
+    CompileContext ctx;
+    QStringList messages;
+
+    bool run(Project& p)
+    {
+        ctx.sys = &p.sys;
+        ctx.settings = &p.settings;
+        ctx.folder = &folder;
+        ctx.model.Device = 1;
+        ctx.projectFile = dir.filePath("p.pnw");
+        QFile project(ctx.projectFile);
+        if (!project.open(QIODevice::WriteOnly) || project.write("project") < 0)
+            return false;
+        project.close();
+        ctx.message
+            = [this](const QString& t, MSG_TYPE k) { messages << QString::number(k) + ":" + t; };
+        return CompileSession::compileHere(ctx, p.scenes, {});
     }
 };
 
@@ -535,22 +575,9 @@ private slots:
             return r;
         };
         QVERIFY(ControlKinds::add(writer));
-        QTemporaryDir dir;
-        CompileFolder folder(dir.path());
-        CompileContext ctx;
-        ctx.sys = &p.sys;
-        ctx.settings = &p.settings;
-        ctx.folder = &folder;
-        ctx.model.Device = 1;
-        ctx.projectFile = dir.filePath("p.pnw");
-        QFile project(ctx.projectFile);
-        QVERIFY(project.open(QIODevice::WriteOnly));
-        project.write("project");
-        project.close();
-        QStringList messages;
-        ctx.message
-            = [&](const QString& t, MSG_TYPE k) { messages << QString::number(k) + ":" + t; };
-        QVERIFY2(CompileSession::compileHere(ctx, p.scenes, {}), qPrintable(messages.join('\n')));
+        Compile compile;
+        QVERIFY2(compile.run(p), qPrintable(compile.messages.join('\n')));
+        CompileFolder& folder = compile.folder;
         QFile f(folder.path("ControlPara.dat"));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray c = f.readAll();
@@ -578,10 +605,61 @@ private slots:
         writer.compileRecord
             = [](QGraphicsItem*, const ControlCompileInput&) { return QByteArray(); };
         QVERIFY(ControlKinds::add(writer));
-        messages.clear();
-        QVERIFY(!CompileSession::compileHere(ctx, p.scenes, {}));
-        QVERIFY(messages.contains(
+        compile.messages.clear();
+        QVERIFY(!compile.run(p));
+        QVERIFY(compile.messages.contains(
             "2:[ S0 ] the control Kind12 has no compiled form, compilation failed"));
+    }
+
+    // A screen or window a control acts on must be one of the project's, of
+    // its kind; the name is found as the panel finds it, letter case aside.
+    void sceneTargetsChecked_data()
+    {
+        QTest::addColumn<QString>("scene");
+        QTest::addColumn<bool>("window");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("a screen") << "S0" << false << QString();
+        QTest::newRow("a screen, other case") << "s0" << false << QString();
+        QTest::newRow("a window") << "S1" << true << QString();
+        QTest::newRow("no such screen")
+            << "Gone" << false << "1:[ S0 ] Kind12: the target screen Gone does not exist";
+        QTest::newRow("a window as screen")
+            << "S1" << false << "1:[ S0 ] Kind12: the target screen S1 does not exist";
+        QTest::newRow("a screen as window")
+            << "S0" << true << "1:[ S0 ] Kind12: the target window S0 does not exist";
+    }
+    void sceneTargetsChecked()
+    {
+        QFETCH(QString, scene);
+        QFETCH(bool, window);
+        QFETCH(QString, warning);
+        Project p;
+        p.add(0)->addSceneItem(
+            new AimedControl(
+                scene, window ? SceneReference::Target::Window : SceneReference::Target::Screen),
+            1);
+        p.add(1);
+        ControlKind aimed;
+        aimed.code = 12;
+        aimed.create = [] { return new KindControl(12, QRectF(0, 0, 10, 10)); };
+        aimed.compileRecord = [](QGraphicsItem*, const ControlCompileInput&) {
+            QByteArray r(640, '\0');
+            r[0] = 12;
+            return r;
+        };
+        aimed.sceneReferences = [](QGraphicsItem* item) {
+            auto* control = static_cast<AimedControl*>(item);
+            return QList<SceneReference> { { &control->m_scene, nullptr, control->m_target } };
+        };
+        QVERIFY(ControlKinds::add(aimed));
+        Compile compile;
+        QVERIFY2(compile.run(p), qPrintable(compile.messages.join('\n')));
+        QStringList said;
+        for (const QString& m : std::as_const(compile.messages)) {
+            if (!m.startsWith(QLatin1String("0:")))
+                said << m;
+        }
+        QCOMPARE(said, warning.isEmpty() ? QStringList() : QStringList { warning });
     }
 };
 

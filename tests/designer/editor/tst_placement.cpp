@@ -9,14 +9,17 @@
 #include "base/uilanguage.h"
 #include "commands_fixture.h"
 #include "editor/createpreconditions.h"
+#include "editor/movescommand.h"
 #include "editor/mygraphicsview.h"
 #include "editor/zuddrawrecttool.h"
 #include "editor/zuddrawscene.h"
 #include "editor/zuddrawtool.h"
+#include "interact_fixture.h"
 #include "items/controlkind.h"
 #include "items/itemids.h"
 #include "items/zuddrawitembase.h"
 #include "project/systemparameters.h"
+#include "ui_mainwindow.h"
 
 #include <QAction>
 #include <QDialog>
@@ -44,6 +47,8 @@ private slots:
     void pastedItemsKeepLayout();
     void singlePastedItem();
     void clickWithoutPlacementDropsPaste();
+    void pasteAtAnEdgeMovesOnlyTheCopy_data();
+    void pasteAtAnEdgeMovesOnlyTheCopy();
     void placeWithMouse();
 
     void createDialog_data();
@@ -283,6 +288,58 @@ void TestPlacement::clickWithoutPlacementDropsPaste()
     QVERIFY(scene->m_pasteClones.isEmpty());
     QVERIFY(!scene->m_pastePending);
     QVERIFY(scene->topLevelItems().isEmpty());
+}
+
+// Copied and pasted with the click where the copy reaches past an edge of
+// the screen (or lies just inside one): the copy is kept on the screen, the
+// item copied stays where it was, and no command moves it.
+void TestPlacement::pasteAtAnEdgeMovesOnlyTheCopy_data()
+{
+    QTest::addColumn<QPointF>("click");
+    QTest::newRow("right edge") << QPointF(780, 200);
+    QTest::newRow("bottom edge") << QPointF(300, 470);
+    QTest::newRow("bottom right corner") << QPointF(795, 475);
+    QTest::newRow("left edge") << QPointF(0, 200);
+    QTest::newRow("top edge") << QPointF(300, 0);
+}
+
+void TestPlacement::pasteAtAnEdgeMovesOnlyTheCopy()
+{
+    QFETCH(QPointF, click);
+    ZudDrawScene* scene = m_editor->scene();
+    const QRectF screen = scene->m_sceneRect;
+    QVERIFY(screen.contains(click));
+    QGraphicsItem* source = m_editor->addRect(QRectF(200, 150, 100, 60));
+    const QRectF place = source->sceneBoundingRect();
+    m_editor->select({ source });
+    w->form().action_copy->trigger();
+    w->form().action_paste->trigger();
+    QUndoStack* stack = w->editor().undoStack();
+    const int before = stack->count();
+    InteractFixture::Driver mouse(scene);
+    mouse.press(click);
+    mouse.release(click);
+
+    QCOMPARE(source->sceneBoundingRect(), place);
+    QVERIFY(!source->isSelected());
+    QList<QGraphicsItem*> copies = scene->topLevelItems();
+    copies.removeAll(source);
+    QCOMPARE(copies.size(), 1);
+    QVERIFY(copies.first()->isSelected());
+    QVERIFY2(screen.contains(copies.first()->sceneBoundingRect()),
+        qPrintable(QStringLiteral("the copy lies at %1, %2")
+                       .arg(copies.first()->sceneBoundingRect().x())
+                       .arg(copies.first()->sceneBoundingRect().y())));
+    QVERIFY(stack->count() > before);
+    for (int i = before; i < stack->count(); ++i) {
+        const auto* moves = dynamic_cast<const MovesCommand*>(stack->command(i));
+        QVERIFY2(!moves || !moves->m_items.contains(source), "a move of the source was recorded");
+    }
+    // Undone, the paste leaves the source as it was.
+    while (stack->index() > before)
+        stack->undo();
+    QCOMPARE(source->sceneBoundingRect(), place);
+    QCOMPARE(scene->topLevelItems(), QList<QGraphicsItem*> { source });
 }
 
 void TestPlacement::placeWithMouse()

@@ -14,7 +14,9 @@
 #include "items/qsimpletextitem.h"
 #include "items_fixture.h"
 
+#include <QPainterPathStroker>
 #include <QtTest>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -130,7 +132,7 @@ template <typename T> T* foldLine()
     l->setLineColor(QColor(1, 2, 3));
     l->setLineWidth(2);
     l->setLineType(5);
-    l->setCapType(2); // square: read back and written as 0
+    l->setCapType(2); // square
     return tagged(l);
 }
 
@@ -171,7 +173,8 @@ Bytes lineCircleFields()
     Bytes b;
     b.polylinePath({ { { 0, 0 }, { 50, 0 } }, { { 50, 0 }, { 50, 40 } },
         { { 50, 40 }, { 56, 28 }, { 44, 28 }, { 50, 40 } } });
-    b.i32(255).i32(0).color(1, 2, 3).point(5, 6).boolean(true).str("n1").i32(1).i32(1).i32(0);
+    // The pen's default square cap.
+    b.i32(255).i32(0).color(1, 2, 3).point(5, 6).boolean(true).str("n1").i32(1).i32(1).i32(2);
     b.i32(7).texts(kAttributes);
     return b;
 }
@@ -333,10 +336,10 @@ const QList<Case>& cases()
         { "basic polygon", ItemIds::PolygonBasicType, [] { return polygon<QPolygonBasicItem>(); },
             [](QGraphicsItem*) { return withId(polygonFields(), untouchedPermissions()); } },
         { "polyline", ItemIds::FoldLineType, [] { return foldLine<QFoldLineItem>(); },
-            [](QGraphicsItem*) { return withId(polylineFields(0)); } },
+            [](QGraphicsItem*) { return withId(polylineFields(2)); } },
         { "basic polyline", ItemIds::FoldLineBasicType,
             [] { return foldLine<QFoldLineBasicItem>(); },
-            [](QGraphicsItem*) { return withId(polylineFields(0), untouchedPermissions()); } },
+            [](QGraphicsItem*) { return withId(polylineFields(2), untouchedPermissions()); } },
         { "free line", ItemIds::FreeLineType, [] { return freeLine<QFreeLineItem>(); },
             [](QGraphicsItem*) { return withId(polylineFields(1)); } },
         { "basic free line", ItemIds::FreeLineBasicType,
@@ -374,6 +377,36 @@ QByteArray recordOf(QGraphicsItem* item)
     return writeWith([item](QDataStream& s) { QVERIFY(ItemStream::writeRecord(s, item)); });
 }
 
+// An open line 10 units wide as its drawing tool makes it, with the cap code
+// set when it is not negative.
+template <typename T> QGraphicsPathItem* wideLine(int cap)
+{
+    auto* l = new T(polyline({ { 20, 50 }, { 70, 20 }, { 120, 50 } }), nullptr);
+    l->setLineWidth(10);
+    if (cap >= 0)
+        l->setCapType(cap);
+    return l;
+}
+
+struct OpenLine
+{
+    const char* name;
+    int code;
+    QGraphicsPathItem* (*make)(int cap);
+};
+const OpenLine kOpenLines[] = {
+    { "line", ItemIds::LineBasicType, wideLine<QLineBasicItem> },
+    { "polyline", ItemIds::FoldLineBasicType, wideLine<QFoldLineBasicItem> },
+    { "curve", ItemIds::LineCircleBasicType, wideLine<QLineCircleBasicItem> },
+    { "free line", ItemIds::FreeLineBasicType, wideLine<QFreeLineBasicItem> },
+};
+
+// What the pen covers.
+QRectF drawnArea(const QGraphicsPathItem* item)
+{
+    return QPainterPathStroker(item->pen()).createStroke(item->path()).boundingRect();
+}
+
 } // namespace
 
 class TestShapeRecords : public QObject
@@ -387,6 +420,8 @@ private slots:
     void copyWritesTheSameBytes_data() { writerMatchesTable_data(); }
     void copyWritesTheSameBytes();
     void basicPermissionsScreened();
+    void openLinesKeepTheirEnds_data();
+    void openLinesKeepTheirEnds();
 };
 
 void TestShapeRecords::writerMatchesTable_data()
@@ -473,6 +508,38 @@ void TestShapeRecords::basicPermissionsScreened()
     QCOMPARE(clone->securityProperty().nTouchLevel, 4);
     QCOMPARE(clone->securityProperty().nPressTime, 0);
     QCOMPARE(clone->securityProperty().sTouchValue, QString());
+}
+
+// Written and read back, an open line is drawn as before: its cap (and a
+// free line's join) whatever it was, the pens' default square one included.
+void TestShapeRecords::openLinesKeepTheirEnds_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("cap");
+    const QList<QPair<const char*, int>> caps { { "as drawn", -1 }, { "flat", 0 }, { "round", 1 },
+        { "square", 2 } };
+    for (int i = 0; i < int(std::size(kOpenLines)); ++i) {
+        for (const auto& cap : caps)
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(kOpenLines[i].name, cap.first)))
+                << i << cap.second;
+    }
+}
+
+void TestShapeRecords::openLinesKeepTheirEnds()
+{
+    QFETCH(int, line);
+    QFETCH(int, cap);
+    const OpenLine& kind = kOpenLines[line];
+    std::unique_ptr<QGraphicsPathItem> source(kind.make(cap));
+    const QByteArray bytes = recordOf(source.get());
+    QDataStream in(bytes);
+    Bytes::prepare(in);
+    std::unique_ptr<QGraphicsItem> read(ItemStream::readRecord(in, kind.code));
+    auto* back = dynamic_cast<QGraphicsPathItem*>(read.get());
+    QVERIFY(back);
+    QCOMPARE(back->pen().capStyle(), source->pen().capStyle());
+    QCOMPARE(back->pen().joinStyle(), source->pen().joinStyle());
+    QCOMPARE(drawnArea(back), drawnArea(source.get()));
 }
 
 QTEST_MAIN(TestShapeRecords)

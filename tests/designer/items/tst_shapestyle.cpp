@@ -174,7 +174,7 @@ void TestShapeStyle::capCodes_data()
     QTest::addColumn<int>("join");
     QTest::addColumn<int>("readBack");
     QTest::newRow("round") << 1 << int(Qt::RoundCap) << int(Qt::RoundJoin) << 1;
-    QTest::newRow("square") << 2 << int(Qt::SquareCap) << int(Qt::BevelJoin) << 0;
+    QTest::newRow("square") << 2 << int(Qt::SquareCap) << int(Qt::BevelJoin) << 2;
     QTest::newRow("flat") << 0 << int(Qt::FlatCap) << int(Qt::MiterJoin) << 0;
     QTest::newRow("other") << 7 << int(Qt::FlatCap) << int(Qt::MiterJoin) << 0;
 }
@@ -186,7 +186,7 @@ void TestShapeStyle::capCodes()
     QFETCH(int, join);
     QFETCH(int, readBack);
     QLineItem line;
-    QCOMPARE(line.capType(), 0); // the default square cap reads as 0
+    QCOMPARE(line.capType(), 2); // the default square cap
     line.setCapType(code);
     QCOMPARE(int(line.pen().capStyle()), cap);
     QCOMPARE(line.capType(), readBack);

@@ -3,7 +3,9 @@
 // indices, and the direction sizes.
 #include "editor/scenelistrules.h"
 #include "editor/zuddrawscene.h"
+#include "items/controlkind.h"
 #include "items/itemids.h"
+#include "items/qitemgroup.h"
 
 #include <QGraphicsRectItem>
 #include <QtTest>
@@ -43,6 +45,62 @@ QString switchTarget(QGraphicsItem* item)
     return a.at(48) + "|" + a.at(56);
 }
 
+// A made-up kind whose controls act on the scenes they list, as its
+// registration gives them.
+constexpr int kActingKind = 9051;
+using Target = SceneReference::Target;
+
+struct Aim
+{
+    QString name;
+    qint32 position;
+    Target target;
+};
+
+class Acting : public QItemGroup
+{
+public:
+    explicit Acting(const QVector<Aim>& aims = {})
+        : aims(aims)
+    {
+    }
+    int kindId() const override { return kActingKind; }
+    QVector<Aim> aims;
+};
+
+ControlKind actingKind()
+{
+    ControlKind kind;
+    kind.code = kActingKind;
+    kind.create = [] { return new Acting; };
+    kind.sceneReferences = [](QGraphicsItem* item) {
+        QList<SceneReference> references;
+        for (Aim& aim : static_cast<Acting*>(item)->aims)
+            references.append({ &aim.name, &aim.position, aim.target });
+        return references;
+    };
+    return kind;
+}
+
+Acting* addActing(ZudDrawScene* scene, const QVector<Aim>& aims, QGraphicsItem* parent = nullptr)
+{
+    auto* item = new Acting(aims);
+    if (parent)
+        item->setParentItem(parent);
+    else
+        scene->addItem(item);
+    return item;
+}
+
+// "name@position" of each aim.
+QStringList aimsOf(const Acting* item)
+{
+    QStringList texts;
+    for (const Aim& aim : item->aims)
+        texts << QStringLiteral("%1@%2").arg(aim.name).arg(aim.position);
+    return texts;
+}
+
 } // namespace
 
 class TestSceneListRules : public QObject
@@ -60,8 +118,12 @@ private slots:
     void proposeName();
     void numberTaken_data();
     void numberTaken();
+    void initTestCase();
+    void cleanupTestCase();
     void deleteRedirectsOnlyTheRemovedNumber();
     void renameChangesOnlyMatchingNames();
+    void controlsFollowARename();
+    void controlsFollowARemoval();
     void indicesAfterRemoval();
     void directionSizes_data();
     void directionSizes();
@@ -259,6 +321,77 @@ void TestSceneListRules::renameChangesOnlyMatchingNames()
     QCOMPARE(switchTarget(toB), QStringLiteral("1|B"));
     QCOMPARE(switchTarget(onKeyboard), QStringLiteral("0|A"));
     qDeleteAll(scenes);
+}
+
+void TestSceneListRules::initTestCase()
+{
+    QVERIFY(ControlKinds::add(actingKind()));
+}
+
+void TestSceneListRules::cleanupTestCase()
+{
+    ControlKinds::remove(kActingKind);
+}
+
+void TestSceneListRules::controlsFollowARename()
+{
+    QVector<ZudDrawScene*> scenes { makeScene(0, "000", "A"), makeScene(1, "001", "W"),
+        makeScene(2, "002", "K") };
+    Acting* both = addActing(scenes[0], { { "A", 0, Target::Screen }, { "W", 1, Target::Window } });
+    auto* group = new QItemGroup;
+    scenes[1]->addItem(group);
+    Acting* nested = addActing(scenes[1], { { "A", 0, Target::Screen } }, group);
+    Acting* onKeyboard = addActing(scenes[2], { { "A", 0, Target::Screen } });
+
+    TargetChanges changes = renameTargets(scenes, "A", "Main");
+    QCOMPARE(changes.size(), 2);
+    QCOMPARE(aimsOf(both), QStringList({ "Main@0", "W@1" }));
+    QCOMPARE(aimsOf(nested), QStringList { "Main@0" });
+    QCOMPARE(aimsOf(onKeyboard), QStringList { "A@0" });
+    // A window is renamed the same way.
+    changes += renameTargets(scenes, "W", "Pop");
+    QCOMPARE(aimsOf(both), QStringList({ "Main@0", "Pop@1" }));
+
+    restoreTargets(changes);
+    QCOMPARE(aimsOf(both), QStringList({ "A@0", "W@1" }));
+    QCOMPARE(aimsOf(nested), QStringList { "A@0" });
+    QVERIFY(renameTargets(scenes, "A", "A").isEmpty());
+    qDeleteAll(scenes);
+}
+
+void TestSceneListRules::controlsFollowARemoval()
+{
+    // The list after screen "Gone" (at 2) and window "Shut" (at 3) left:
+    // window W, screens A and B, keyboard K.
+    QVector<ZudDrawScene*> scenes { makeScene(1, "000", "W"), makeScene(0, "001", "A"),
+        makeScene(0, "004", "B"), makeScene(2, "005", "K") };
+    Acting* toGone = addActing(scenes[2], { { "Gone", 2, Target::Screen } });
+    Acting* toLater
+        = addActing(scenes[1], { { "B", 4, Target::Screen }, { "A", 1, Target::Screen } });
+    Acting* toWindow = addActing(scenes[1], { { "Shut", 3, Target::Window } });
+    Acting* onKeyboard = addActing(scenes[3], { { "Gone", 2, Target::Screen } });
+
+    TargetChanges changes = redirectTargets(scenes, "Gone");
+    // To the first screen, not the window before it; later places follow.
+    QCOMPARE(aimsOf(toGone), QStringList { "A@1" });
+    QCOMPARE(aimsOf(toLater), QStringList({ "B@2", "A@1" }));
+    QCOMPARE(aimsOf(onKeyboard), QStringList { "Gone@2" });
+    changes += redirectTargets(scenes, "Shut");
+    QCOMPARE(aimsOf(toWindow), QStringList { "W@0" });
+    QCOMPARE(changes.size(), 3);
+
+    restoreTargets(changes);
+    QCOMPARE(aimsOf(toGone), QStringList { "Gone@2" });
+    QCOMPARE(aimsOf(toLater), QStringList({ "B@4", "A@1" }));
+    QCOMPARE(aimsOf(toWindow), QStringList { "Shut@3" });
+    qDeleteAll(scenes);
+
+    // Without any window left, a window target keeps its name.
+    QVector<ZudDrawScene*> screenOnly { makeScene(0, "000", "A") };
+    Acting* lone = addActing(screenOnly[0], { { "Shut", 1, Target::Window } });
+    QVERIFY(redirectTargets(screenOnly, "Shut").isEmpty());
+    QCOMPARE(aimsOf(lone), QStringList { "Shut@1" });
+    qDeleteAll(screenOnly);
 }
 
 void TestSceneListRules::indicesAfterRemoval()

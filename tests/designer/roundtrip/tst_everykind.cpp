@@ -658,8 +658,7 @@ Compiled compiled(MainWindow* w, const QString& path, ZudDrawScene* screen, int 
 }
 
 // The same on the panel: the same record, or the same look in the
-// background (the first save turns a line's square cap, which the stored
-// cap code has no value for, into the flat one it reads back).
+// background.
 bool samePanel(const Compiled& a, const Compiled& b, const QRectF& area)
 {
     if (!a.failure.isEmpty() || !b.failure.isEmpty())

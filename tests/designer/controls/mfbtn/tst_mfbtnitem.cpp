@@ -306,10 +306,15 @@ private slots:
         r = a->compileRecord(in);
         QCOMPARE(int(r.at(1)), 0);
         QCOMPARE(int(r.at(2)), 0);
-        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages.size(), 1);
         QCOMPARE(messages.at(0),
             QString::fromUtf8("1开关使用的宏m1方法") + a->macroEntry + QString::fromUtf8("被删掉"));
-        QVERIFY(messages.at(1).contains("Deleted"));
+        // The target that is gone is the compile's to report: the
+        // registration hands it over.
+        const QList<SceneReference> targets
+            = ControlKinds::find(ItemIds::KindMfBtn)->sceneReferences(a.get());
+        QCOMPARE(targets.size(), 1);
+        QCOMPARE(*targets.first().name, QStringLiteral("Deleted"));
         // More than seven operations compile seven.
         a->operations = QVector<MfBtnOperation>(9, coil("LB1", 1));
         QCOMPARE(int(a->compileRecord(in).at(259)), 7);

@@ -573,11 +573,16 @@ private slots:
         QCOMPARE(s->compileRecord(in.in).mid(270, 10), QByteArray("Mainnn\xbb\xad\xc3\xe6"));
         s->screenOperation.screenName = QString::fromUtf8("Mainnnn画面");
         QCOMPARE(s->compileRecord(in.in).mid(270, 10), QByteArray("Mainnnn\xbb\xad\0", 10));
+        // A target that is gone is the compile's to report: the registration
+        // hands it over.
         s->screenOperation.screenName = QStringLiteral("Gone");
         r = s->compileRecord(in.in);
         QCOMPARE(i32(r, 288), -1);
-        QVERIFY(in.messages.last().startsWith("1:"));
-        QVERIFY(in.messages.last().contains("Gone"));
+        const QList<SceneReference> targets
+            = ControlKinds::find(ItemIds::KindSwitch)->sceneReferences(s.get());
+        QCOMPARE(targets.size(), 1);
+        QCOMPARE(*targets.first().name, QStringLiteral("Gone"));
+        QCOMPARE(targets.first().target, SceneReference::Target::Screen);
 
         std::unique_ptr<SwitchItem> f(filled(SwitchItem::Function));
         f->functionOperation.functionCode = 13;

@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -231,6 +232,65 @@ private slots:
                 top = w->y();
             }
         }
+    }
+
+    // A static text in two languages, the second in a family this machine
+    // lacks (as a project made elsewhere holds), through its dialog: the
+    // language switches and OK keep both families, and the page shows the
+    // one it cannot offer. A new static text has the panel's usual family.
+    void staticTextKeepsAFamilyTheMachineLacks_data()
+    {
+        QTest::addColumn<QList<int>>("shown");
+        QTest::newRow("OK on the lacking language") << QList<int> { 1 };
+        QTest::newRow("there and back") << QList<int> { 1, 0 };
+        QTest::newRow("back and forth") << QList<int> { 1, 0, 1 };
+    }
+    void staticTextKeepsAFamilyTheMachineLacks()
+    {
+        QFETCH(QList<int>, shown);
+        const QString lacking = QStringLiteral("Lacking Sans 7");
+        QVERIFY(!QFontDatabase::families().contains(lacking));
+        const QString usual = QFontDatabase::families().contains(QString::fromUtf8("微软雅黑"))
+            ? QString::fromUtf8("微软雅黑")
+            : QStringLiteral("Microsoft YaHei");
+        QTemporaryDir home;
+        Editor editor(home);
+        MainWindow* w = editor.window.get();
+        w->session().settings()->languageNames = { "English", "Deutsch" };
+        QString fieldShown;
+        Prompter::setDialogHandler([&](QDialog& d) {
+            auto* dialog = qobject_cast<StaticTexts*>(&d);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            StaticTextDlg* page = dialog->appearancePage();
+            for (int language : std::as_const(shown)) {
+                page->lanCombox->setCurrentIndex(language);
+                if (language == 1)
+                    fieldShown = page->font->currentText();
+            }
+            dialog->findChild<QPushButton*>(QStringLiteral("accept"))->click();
+            return dialog->result();
+        });
+        ZudDrawScene* scene = editor.scene();
+        w->controlPalette().action(ItemIds::KindStaticText)->trigger();
+        place(w, scene, QPointF(40, 40));
+        StaticTextItem* text = only<StaticTextItem>(scene);
+        QVERIFY(text);
+        StaticTextAttr attr = text->textAttr();
+        QCOMPARE(attr.vLanguages.size(), 2);
+        for (const StaticLangText& e : std::as_const(attr.vLanguages))
+            QCOMPARE(e.sFontName, usual);
+
+        attr.vLanguages[1].sFontName = lacking;
+        text->setTextAttr(attr);
+        fieldShown.clear();
+        w->SlotItemDBClick(text);
+        Prompter::setDialogHandler(nullptr);
+        StaticTextItem* edited = only<StaticTextItem>(scene);
+        QVERIFY(edited && edited != text);
+        QCOMPARE(fieldShown, lacking);
+        QCOMPARE(edited->textAttr().vLanguages.value(0).sFontName, usual);
+        QCOMPARE(edited->textAttr().vLanguages.value(1).sFontName, lacking);
     }
 
     // A project opened from a file of format 111 or older shows a font that
