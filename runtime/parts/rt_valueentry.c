@@ -65,24 +65,23 @@ void SetWordEntryLimits(int type, int decimals, int given, double min, double ma
         = { 65535, 4294967295.0, 32767, 2147483647.0, 9999, 99999999, 99999999 };
     if (type < 0 || type > 6)
         return;
-    double scale = type == 6 ? 1.0 : pow10i(decimals);
-    if (given) {
-        if (type != 6) {
-            /* the given limits, inside what the type can hold */
-            double tl = lo[type] / scale, th = hi[type] / scale;
-            if (max > th)
-                max = th;
-            if (min < tl)
-                min = tl;
-            if (min > th)
-                min = th;
-            if (max < tl)
-                max = tl;
-        }
-        set_limits(min, max);
-        return;
+    if (!given) {
+        min = lo[type];
+        max = hi[type];
+    } else if (type != 6) {
+        /* the given limits, inside what the type can hold */
+        if (max > hi[type])
+            max = hi[type];
+        if (min < lo[type])
+            min = lo[type];
+        if (min > hi[type])
+            min = hi[type];
+        if (max < lo[type])
+            max = lo[type];
     }
-    set_limits(lo[type] / scale, hi[type] / scale);
+    /* the limits are written values; the entry carries the decimals */
+    double scale = type == 6 ? 1.0 : pow10i(decimals);
+    set_limits(min / scale, max / scale);
 }
 
 void SetNumericEntryLimits(int given, double min, double max, int decimals, int format, int part)

@@ -1,0 +1,140 @@
+#include <pkit.h>
+#include <rt_actions.h>
+#include <rt_bytes.h>
+#include <rt_fixture.h>
+#include <rt_globals.h>
+#include <rt_parts.h>
+#include <rt_testapi.h>
+
+#include "parts_fixture.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstring>
+
+// Values entered on the running panel: the limits a word switch's keypad
+// takes with decimals.
+class TestValueEntry : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    static void local(uint8_t* rec, int at, char area, uint32_t offset)
+    {
+        rec[at] = 0;
+        rec[at + 1] = uint8_t(area);
+        rt_set_u32(rec, at + 8, offset);
+    }
+
+    static void enter(const QByteArray& text)
+    {
+        for (char c : text)
+            rt_test_key(c);
+        rt_test_key(PKIT_KEY_ENTER);
+        rt_test_advance(300);
+    }
+
+    // Opens the keypad of the word switch at (20, 100): it opens on the press.
+    static bool openWordEntry()
+    {
+        rt_test_press(40, 120);
+        rt_test_advance(300);
+        rt_test_release();
+        rt_test_advance(300);
+        return rt_keypad_window() != 0;
+    }
+
+    // The two words LW40, LW41 the switch writes for a value of its type.
+    static QList<int> written(int type, double v)
+    {
+        uint32_t w = 0;
+        if (type == 6) {
+            const float f = float(v);
+            std::memcpy(&w, &f, 4);
+        } else if (type == 4 || type == 5) {
+            w = uint32_t(QString::number(qint64(v)).toUInt(nullptr, 16)); // its digits
+        } else {
+            w = uint32_t(qint64(v));
+        }
+        const bool wide = type == 1 || type == 3 || type == 5 || type == 6;
+        return { int(w & 0xFFFF), wide ? int(w >> 16) : 0 };
+    }
+
+private slots:
+    void cleanup() { rt_test_stop(); }
+
+    // The limits of the switch are written values: the keypad takes them over
+    // 10^decimals, and what it takes is written times 10^decimals. A float
+    // has no decimals, nor has a password. The user's maximum typed as
+    // written is refused.
+    void wordSwitchLimitsOverDecimals_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<int>("operation"); // 1 numeric input, 2 password input
+        static const char* const names[] = { "16-bit", "32-bit", "16-bit signed", "32-bit signed",
+            "BCD", "32-bit BCD", "float" };
+        for (int t = 0; t <= 6; ++t)
+            for (int d = 0; d <= 3; ++d)
+                QTest::newRow(qPrintable(QString("%1, %2 decimals").arg(names[t]).arg(d)))
+                    << t << d << 1;
+        QTest::newRow("password, 2 decimals") << 0 << 2 << 2;
+    }
+    void wordSwitchLimitsOverDecimals()
+    {
+        QFETCH(int, type);
+        QFETCH(int, decimals);
+        QFETCH(int, operation);
+        const bool isSigned = type == 2 || type == 3 || type == 6;
+        const double min = isSigned ? -1000 : 0, max = 1000;
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        uint8_t* r = rt_fixture_control(f, rt_fixture_add_control(f, 10, 20, 100, 80, 40, 1, 20));
+        r[444] = 1;
+        rt_set_u16(r, 262, 1); // word
+        rt_set_u32(r, 276, uint32_t(decimals));
+        rt_set_u32(r, 280, uint32_t(operation));
+        rt_set_u32(r, 284, uint32_t(type));
+        rt_set_f64(r, 296, max);
+        rt_set_f64(r, 304, min);
+        local(r, 312, 'W', 40);
+        QVERIFY(startPanel(m_dir, f, 500));
+
+        const bool unscaled = type == 6 || operation == 2;
+        const double scale = unscaled ? 1 : std::pow(10.0, decimals);
+        const int shown = unscaled ? 0 : decimals;
+        auto entry
+            = [&](double written) { return QByteArray::number(written / scale, 'f', shown); };
+        QVERIFY(openWordEntry());
+        QCOMPARE(KeypadEntry.minimum, min / scale);
+        QCOMPARE(KeypadEntry.maximum, max / scale);
+        QByteArrayList refused { entry(max + 1) };
+        if (scale > 1)
+            refused << QByteArray::number(max); // the maximum as written
+        for (const QByteArray& text : refused) {
+            enter(text);
+            QVERIFY2(rt_keypad_window() != 0, text.constData());
+            QVERIFY(KeypadEntry.refused);
+            rt_test_key(PKIT_KEY_DELETE);
+        }
+        QCOMPARE(rt_test_local_word(40), uint16_t(0));
+        enter(entry(max));
+        rt_test_advance(700);
+        QVERIFY(rt_keypad_window() == 0);
+        QCOMPARE(
+            QList<int>({ rt_test_local_word(40), rt_test_local_word(41) }), written(type, max));
+        if (!isSigned)
+            return;
+        QVERIFY(openWordEntry());
+        enter(entry(min));
+        rt_test_advance(700);
+        QVERIFY(rt_keypad_window() == 0);
+        QCOMPARE(
+            QList<int>({ rt_test_local_word(40), rt_test_local_word(41) }), written(type, min));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestValueEntry)
+#include "tst_valueentry.moc"
