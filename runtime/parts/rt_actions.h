@@ -132,6 +132,9 @@ void DrawFlowBlock(int part);
 int FillText(const uint8_t* part, int length, char* text);
 int AlignNumberText(const uint8_t* part, int length, char* text);
 int ToBinaryText(char* text, uint64_t value);
+/* Cuts text to the characters that fit a widget of that width in the
+ * current font, 8 pixels of it kept free; returns the length. */
+int FitTextToWidth(char* text, int width);
 
 /* ---- keypads and logins ---- */
 void ServeKeypadRequests(void);

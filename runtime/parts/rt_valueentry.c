@@ -341,6 +341,13 @@ int AlignNumberText(const uint8_t* p, int length, char* text)
     return width;
 }
 
+int FitTextToWidth(char* text, int width)
+{
+    int n = pkit_text_fit(text, width - 8);
+    text[n] = 0;
+    return n;
+}
+
 /* The text overlay of a numeric or text display: paints the part's text over
  * its picture and hands touches to the part's button beneath. */
 static pkit_hwin_t s_text_win[RT_MAX_PARTS];
@@ -385,6 +392,8 @@ static void value_text_proc(pkit_msg_t* m)
     size_t n = strnlen(t, 256);
     memcpy(buf, t, n);
     buf[n] = 0;
+    if (p[PR_TYPE] == 16 && rt_i16(p, 256))
+        FitTextToWidth(buf, w);
     pkit_rect_t r = { 2, 0, (int16_t)(w - 3), (int16_t)(h - 1) };
     pkit_disp_string_in_rect(buf, &r, ta | PKIT_TA_VCENTER);
     /* the lock mark of a text display, where the part begins */

@@ -219,6 +219,9 @@ void pkit_disp_string_at(const char* s, int x, int y);
 void pkit_disp_string_in_rect(const char* s, const pkit_rect_t* r, int align);
 void pkit_disp_string_in_rect_wrap(const char* s, const pkit_rect_t* r, int align);
 int pkit_text_width(const char* s);
+/* Bytes of the leading whole characters of s (to its end or first line
+ * break) whose widths in the current font add up to less than width. */
+int pkit_text_fit(const char* s, int width);
 int pkit_font_height(const pkit_font_t* f);
 
 /* ---- fonts ---- */

@@ -13,8 +13,8 @@
 
 #include <cstring>
 
-// Values entered on the running panel: the limits a word switch's keypad
-// takes with decimals.
+// Values entered and texts shown on the running panel: the limits a word
+// switch's keypad takes with decimals, and a text display cut to its width.
 class TestValueEntry : public QObject
 {
     Q_OBJECT
@@ -60,6 +60,18 @@ class TestValueEntry : public QObject
         }
         const bool wide = type == 1 || type == 3 || type == 5 || type == 6;
         return { int(w & 0xFFFF), wide ? int(w >> 16) : 0 };
+    }
+
+    // Pixels of a band of a display that differ from its picture: the text
+    // drawn there.
+    static int textPixels(int x0, int x1, int y0, int y1, int seed, int px, int py)
+    {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (rt_test_pixel(x, y) != rt_fixture_rgb(rt_fixture_pixel(seed, x - px, y - py)))
+                    ++n;
+        return n;
     }
 
 private slots:
@@ -133,6 +145,63 @@ private slots:
         QVERIFY(rt_keypad_window() == 0);
         QCOMPARE(
             QList<int>({ rt_test_local_word(40), rt_test_local_word(41) }), written(type, min));
+    }
+
+    // A long text on a display that cuts it keeps 8 pixels of the display
+    // free and shows whole characters only; without the cut it runs on to
+    // the display's edge.
+    void textDisplayCutToItsWidth_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("code"); // 300: GB2312 text
+        QTest::newRow("ASCII") << QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789") << 0;
+        // eight GB2312 characters, two bytes each
+        QTest::newRow("GB2312") << QByteArray("\xB0\xA1\xB0\xA2\xB0\xA3\xB0\xA4\xB0\xA5\xB0\xA6"
+                                              "\xB0\xA7\xB0\xA8\xB0\xA9\xB0\xAA")
+                                << 1;
+    }
+    void textDisplayCutToItsWidth()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, code);
+        constexpr int kX = 100, kW = 120, kH = 40, kSeed = 20;
+        const int ys[2] = { 200, 300 };
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        for (int cut = 0; cut < 2; ++cut) {
+            uint8_t* r = rt_fixture_control(
+                f, rt_fixture_add_control(f, 16, kX, ys[cut], kW, kH, 1, kSeed + cut));
+            r[444] = 1;
+            r[256] = uint8_t(cut);
+            rt_set_u16(r, 270, 2); // left
+            rt_set_u16(r, 298, uint16_t(text.size()));
+            rt_set_u16(r, 300, uint16_t(code));
+            local(r, 312, 'W', uint32_t(80 + 100 * cut));
+        }
+        QVERIFY(startPanel(m_dir, f));
+        for (int cut = 0; cut < 2; ++cut)
+            for (int c = 0; c < text.size(); ++c)
+                LocalWord[80 + 100 * cut + c / 2] |= uint16_t(uint8_t(text[c]) << (8 * (c & 1)));
+        rt_test_advance(1000);
+        const int edge = kX + 2 + kW - 8; // the text begins 2 pixels in
+        for (int cut = 0; cut < 2; ++cut) {
+            const int y = ys[cut];
+            const int seed = kSeed + cut;
+            QVERIFY(textPixels(kX, edge - 20, y, y + kH, seed, kX, y) > 0); // the text is shown
+            const int beyond = textPixels(edge, kX + kW, y, y + kH, seed, kX, y);
+            if (cut)
+                QCOMPARE(beyond, 0);
+            else
+                QVERIFY(beyond > 0);
+        }
+        // whole characters: the cut text is a run of whole characters
+        pkit_set_font(&RtFont16);
+        char buf[64] = {};
+        std::memcpy(buf, text.constData(), size_t(text.size()));
+        const int n = FitTextToWidth(buf, kW);
+        QVERIFY(n > 0 && n < text.size());
+        QVERIFY(code == 0 || n % 2 == 0);
+        QVERIFY(pkit_text_width(buf) < kW - 8);
     }
 };
 
