@@ -172,6 +172,9 @@ pkit_hwin_t rt_system_window(void);
  * was shown. */
 int rt_close_setting_window(void);
 int rt_keypad_key_center(int id, int* x, int* y);
+/* A keypad was asked for and the UI task has not made it yet: touches and
+ * keys given meanwhile are meant for it (at most a second). */
+int rt_keypad_on_its_way(void);
 void rt_value_texts_reset(void);
 void rt_delete_dropdowns(int first, int end, int already_gone);
 void rt_screens_reset(void);

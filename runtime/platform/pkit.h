@@ -299,6 +299,9 @@ void pkit_set_desktop_color(pkit_color_t c);
 void pkit_store_pointer(const pkit_pointer_t* state);
 void pkit_get_pointer(pkit_pointer_t* out); /* last state the window manager handled */
 void pkit_store_key(int key);
+/* While held, input stays in its queue, in order, and the window manager
+ * only paints. */
+void pkit_hold_input(int held);
 /* One pass: delivers one input event or paints the invalid windows;
  * returns 1 when it did something. */
 int pkit_exec1(void);

@@ -14,7 +14,8 @@
 #include <cstring>
 
 // Values entered and texts shown on the running panel: the limits a word
-// switch's keypad takes with decimals, and a text display cut to its width.
+// switch's keypad takes with decimals, the pace of presses the keypad counts,
+// and a text display cut to its width.
 class TestValueEntry : public QObject
 {
     Q_OBJECT
@@ -72,6 +73,19 @@ class TestValueEntry : public QObject
                 if (rt_test_pixel(x, y) != rt_fixture_rgb(rt_fixture_pixel(seed, x - px, y - py)))
                     ++n;
         return n;
+    }
+
+    // A numeric input of LW30 at (100, 100), 120 x 40, taking 0..100.
+    bool startNumericInput()
+    {
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        uint8_t* r = rt_fixture_control(f, rt_fixture_add_control(f, 12, 100, 100, 120, 40, 1, 20));
+        r[266] = 1;
+        rt_set_u16(r, 302, 1); // 16-bit unsigned
+        rt_set_f64(r, 368, 100.0);
+        local(r, 592, 'W', 30);
+        return startPanel(m_dir, f);
     }
 
 private slots:
@@ -145,6 +159,78 @@ private slots:
         QVERIFY(rt_keypad_window() == 0);
         QCOMPARE(
             QList<int>({ rt_test_local_word(40), rt_test_local_word(41) }), written(type, min));
+    }
+
+    // A numeric input given 4, 2 and Enter: every press counts, at the pace
+    // of a hand and faster, held long or short, the first one as soon after
+    // the touch that opens the keypad (which the UI task makes on its next
+    // pass).
+    void keypadCountsPressesAtPace_data()
+    {
+        QTest::addColumn<int>("pace"); // ms from press to press, the input's first
+        QTest::addColumn<int>("held"); // ms a key is held
+        QTest::newRow("1 s apart") << 1000 << 120;
+        QTest::newRow("0.4 s apart") << 400 << 120;
+        QTest::newRow("0.4 s apart, held long") << 400 << 350;
+        QTest::newRow("0.2 s apart") << 200 << 60;
+        QTest::newRow("0.1 s apart") << 100 << 40;
+        QTest::newRow("0.1 s apart, short taps") << 100 << 4;
+        QTest::newRow("within one touch pass") << 20 << 6;
+    }
+    void keypadCountsPressesAtPace()
+    {
+        QFETCH(int, pace);
+        QFETCH(int, held);
+        QVERIFY(startNumericInput());
+        auto press = [&](int x, int y) {
+            rt_test_press(x, y);
+            rt_test_advance(uint32_t(held));
+            rt_test_release();
+        };
+        auto openPad = [&] {
+            press(150, 120);
+            for (int waited = 0; rt_keypad_window() == 0 && waited < 1000; waited += 2)
+                rt_test_advance(2);
+            return rt_keypad_window() != 0;
+        };
+        // where the keys are, from a keypad opened and cancelled
+        QVERIFY(openPad());
+        QList<QPoint> keys;
+        for (int id : { 2357, 2355, 2364 }) { // 4, 2, Ent
+            int x = 0, y = 0;
+            QVERIFY(rt_keypad_key_center(id, &x, &y));
+            keys << QPoint(x, y);
+        }
+        rt_test_key(PKIT_KEY_ESCAPE);
+        rt_test_advance(1500);
+        QVERIFY(rt_keypad_window() == 0);
+
+        press(150, 120);
+        rt_test_advance(uint32_t(pace - held));
+        for (const QPoint& k : keys) {
+            press(k.x(), k.y());
+            rt_test_advance(uint32_t(pace - held));
+        }
+        rt_test_advance(1000);
+        QVERIFY(rt_keypad_window() == 0);
+        QCOMPARE(rt_test_local_word(30), uint16_t(42));
+    }
+
+    // Keys typed on the PC keyboard right after the touch that opens the
+    // keypad wait for it as touches do.
+    void keysTypedAheadOfTheKeypad()
+    {
+        QVERIFY(startNumericInput());
+        rt_test_press(150, 120);
+        rt_test_advance(40);
+        rt_test_release();
+        rt_test_advance(40);
+        QVERIFY(rt_keypad_window() == 0); // not yet made
+        for (int key : { int('4'), int('2'), int(PKIT_KEY_ENTER) })
+            rt_test_key(key);
+        rt_test_advance(1500);
+        QVERIFY(rt_keypad_window() == 0);
+        QCOMPARE(rt_test_local_word(30), uint16_t(42));
     }
 
     // A long text on a display that cuts it keeps 8 pixels of the display
