@@ -112,9 +112,20 @@ void ShowUploadProgress(const char* progress)
     show_transfer("Upload History", s_upload_text);
 }
 
+void CloseMessageOverScreen(void)
+{
+    if (rt_keypad_window() || UiRequest[20] || UiRequest[21])
+        return;
+    for (int k = 10; k <= 14; ++k)
+        if (UiRequest[k])
+            return; /* the keypad takes the window's place */
+    CloseMessageWindow();
+}
+
 void ServeStatusBoxRequests(void)
 {
     if (UiRequest[9] && !LocalBit[3983]) {
+        /* shown every 16th pass: the screen refreshes beneath it meanwhile */
         int busy = ScreenChangeMark || SystemWindowKind == 9 || PopupOpen || SystemWindowOpen;
         if (s_comm_pass == 0 && !busy) {
             ShowCommError();

@@ -22,6 +22,9 @@ void ShowExportRecipeBox(int result);
 void ShowUploadProgress(const char* progress);
 /* The box of a transfer starting; later calls only refresh it. */
 void ShowTransferBox(const char* title, const char* text);
+/* After the screen's refresh pass: the message window goes, so that the
+ * screen shows again, unless a keypad is open or on its way. */
+void CloseMessageOverScreen(void);
 /* The UI task's pass over the box requests. */
 void ServeStatusBoxRequests(void);
 void rt_status_boxes_reset(void);

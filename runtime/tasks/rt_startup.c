@@ -136,8 +136,11 @@ static void serve_ui_requests(void)
 {
     if (UiRequest[5])
         RedrawAllParts();
-    if (UiRequest[6] && !PopupOpen)
-        RedrawScreen();
+    if (UiRequest[6]) {
+        if (!PopupOpen)
+            RedrawScreen();
+        CloseMessageOverScreen();
+    }
     if (UiRequest[7]) {
         pkit_paint_now(ScreenWindow);
         CreateWindowButtons();
