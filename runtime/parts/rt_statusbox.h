@@ -1,7 +1,9 @@
 #pragma once
 /* Status boxes of the message window: communication error, version, alarm
- * export, recipe import and export, upload progress. */
+ * export, recipe import and export, upload progress; and the box of a failed
+ * serial call. */
 
+#include "pkit.h"
 #include "rt_designerlink.h"
 
 #ifdef __cplusplus
@@ -27,6 +29,12 @@ void ShowTransferBox(const char* title, const char* text);
 void CloseMessageOverScreen(void);
 /* The UI task's pass over the box requests. */
 void ServeStatusBoxRequests(void);
+/* The box of a failed serial call, titled "Application Error", over the
+ * panel until its OK is touched; while it is up, a later failure shows its
+ * text in it. Any task may call it. */
+void ShowPortErrorBox(const char* text);
+pkit_hwin_t rt_port_error_box(void); /* 0 when none is shown */
+const char* rt_port_error_text(void);
 void rt_status_boxes_reset(void);
 
 #ifdef __cplusplus
