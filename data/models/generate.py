@@ -84,7 +84,7 @@ def info():
             ("MfbStates", 32),
             ("MonitorStates", 256),
             ("collectMaxsize", 20000 if big else 5000),
-            ("collectMaxlength", 64),
+            ("collectMaxlength", 32),
             ("collectMen", "200000" if big else "80000"),
             ("LogoSize", "%X" % (pixels * 2 * 8)),
             ("SerialPortDown", "true"),

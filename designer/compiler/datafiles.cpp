@@ -205,6 +205,9 @@ void compileRecipes(CompileContext& ctx)
     ctx.write(QStringLiteral("compile/Recipe.dat"), file, true);
 }
 
+static_assert(
+    kCollectSlots == DataLogRecord::kMaxSampleLen, "the data log dialog offers the slots");
+
 void compileDataCollection(CompileContext& ctx)
 {
     if (ctx.sys->dataLogs.isEmpty())

@@ -77,6 +77,10 @@ class DataLogRecord
 public:
     DataLogRecord();
 
+    // The most items a sample holds: all the panel's data collection file
+    // has room for, whatever a panel model allows.
+    static constexpr qint32 kMaxSampleLen = 32;
+
     quint8 bEnabled = 0;
     quint8 bFullStop = 0;
     quint8 bFullNotic = 0;

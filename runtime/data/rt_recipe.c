@@ -153,11 +153,11 @@ int DeleteRecipe(void)
     memset(value_at(n - 1), 0, w);
     memset(RecipeRecord + NAMES + NAME_LEN * (n - 1), 0, NAME_LEN);
     RecipeRecord[2] = (uint8_t)(n - 1);
-    if (r < n - 1) {
-        regs_from_recipe(r);
-        name_to(3000, r);
-        name_to(2990, r);
-    }
+    /* the registers show the recipe now at RWI0: the next one, or none
+     * (zeros) after the last, which must not live on there */
+    regs_from_recipe(r);
+    name_to(3000, r);
+    name_to(2990, r);
     copy_names();
     RWIWord[2981] = (uint16_t)(n - 1);
     store();

@@ -60,6 +60,8 @@ typedef struct
     void (*value_stored)(int part, uint32_t address_at);
     /* The read pass a switch asked for has ended. */
     void (*read_pass_done)(void);
+    /* A serial call of a port in use failed: the text for the user. */
+    void (*port_error)(const char* text);
 } rt_link_handlers_t;
 /* The table is copied; NULL clears it. */
 void rt_link_set_handlers(const rt_link_handlers_t* handlers);

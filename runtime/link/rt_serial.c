@@ -50,7 +50,9 @@ static speed_t speed_constant(int baud)
     }
 }
 
-/* Reports a failed serial call; the port's status keeps the text. */
+/* Reports a failed serial call in the error box; the port's status keeps
+ * the text. A port without protocol is never used: its box would only
+ * alarm. */
 static void ComErrorBox(const char* operation, int port, int err)
 {
     rt_port_t* p = rt_port(port);
@@ -58,6 +60,10 @@ static void ComErrorBox(const char* operation, int port, int err)
         "WARNING: %s Failed with the following error: \n%s\nPort: %d\n", operation, strerror(err),
         port);
     DebugPrint("%s", p->status);
+    uint8_t family = rt_port_family(port);
+    int in_use = family != 255 && (family != 0 || rt_port_model(port) != 0);
+    if (in_use && RtLinkHandlers.port_error)
+        RtLinkHandlers.port_error(p->status);
 }
 
 static int ComSetupDcb(int port, int fd)

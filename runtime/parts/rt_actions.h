@@ -132,6 +132,9 @@ void DrawFlowBlock(int part);
 int FillText(const uint8_t* part, int length, char* text);
 int AlignNumberText(const uint8_t* part, int length, char* text);
 int ToBinaryText(char* text, uint64_t value);
+/* Cuts text to the characters that fit a widget of that width in the
+ * current font, 8 pixels of it kept free; returns the length. */
+int FitTextToWidth(char* text, int width);
 
 /* ---- keypads and logins ---- */
 void ServeKeypadRequests(void);
@@ -169,6 +172,9 @@ pkit_hwin_t rt_system_window(void);
  * was shown. */
 int rt_close_setting_window(void);
 int rt_keypad_key_center(int id, int* x, int* y);
+/* A keypad was asked for and the UI task has not made it yet: touches and
+ * keys given meanwhile are meant for it (at most a second). */
+int rt_keypad_on_its_way(void);
 void rt_value_texts_reset(void);
 void rt_delete_dropdowns(int first, int end, int already_gone);
 void rt_screens_reset(void);

@@ -200,6 +200,8 @@ static pkit_hwin_t s_frame, s_client, s_edit, s_limits;
 static int s_pad = -1;
 static int s_failures;
 static uint32_t s_locked_until;
+static int s_awaited;
+static uint32_t s_awaited_since;
 
 int rt_keypad_has_screen_login(void)
 {
@@ -223,6 +225,25 @@ void rt_keypad_reset(void)
     rt_textkbd_reset();
     s_failures = 0;
     s_locked_until = 0;
+    s_awaited = 0;
+}
+
+int rt_keypad_on_its_way(void)
+{
+    int asked = 0;
+    for (int flag = 10; flag <= 14; ++flag)
+        asked |= UiRequest[flag];
+    if (!SystemWindowOpen || !asked || rt_keypad_window()) {
+        s_awaited = 0;
+        return 0;
+    }
+    uint32_t now = rtk_time_get();
+    if (!s_awaited) {
+        s_awaited = 1;
+        s_awaited_since = now;
+    }
+    /* should the UI task not come, the screen takes touches again */
+    return (int32_t)(now - s_awaited_since) < 500; /* 2 ms ticks */
 }
 
 /* ------------------------------------------------------------- geometry */

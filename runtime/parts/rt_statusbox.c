@@ -1,5 +1,6 @@
 /* Status boxes: short messages of the runtime shown in the message window,
- * most of them closing themselves after a while. */
+ * most of them closing themselves after a while; and the error box of a
+ * serial port. */
 #include "rt_statusbox.h"
 #include "rt_actions.h"
 #include "rt_bytes.h"
@@ -112,9 +113,20 @@ void ShowUploadProgress(const char* progress)
     show_transfer("Upload History", s_upload_text);
 }
 
+void CloseMessageOverScreen(void)
+{
+    if (rt_keypad_window() || UiRequest[20] || UiRequest[21])
+        return;
+    for (int k = 10; k <= 14; ++k)
+        if (UiRequest[k])
+            return; /* the keypad takes the window's place */
+    CloseMessageWindow();
+}
+
 void ServeStatusBoxRequests(void)
 {
     if (UiRequest[9] && !LocalBit[3983]) {
+        /* shown every 16th pass: the screen refreshes beneath it meanwhile */
         int busy = ScreenChangeMark || SystemWindowKind == 9 || PopupOpen || SystemWindowOpen;
         if (s_comm_pass == 0 && !busy) {
             ShowCommError();
@@ -168,9 +180,94 @@ void ServeStatusBoxRequests(void)
     }
 }
 
+/* ------------------------------------------------------ port error box */
+
+/* A serial call that failed: a box of its own over the panel, as the PC
+ * shows it, until OK is touched; it never holds the panel up meanwhile. */
+static pkit_hwin_t s_port_box;
+static char s_port_text[200];
+
+#define PORT_BOX_OK 2348
+
+static void close_port_box(void)
+{
+    pkit_hwin_t box = s_port_box;
+    s_port_box = 0;
+    if (box)
+        pkit_delete_window(box);
+    /* the parts beneath are drawn again */
+    for (int i = 0; i < rt_base_part_count(); ++i)
+        rt_part(i)[PR_REDRAW] = 1;
+    InvalidateScreenWindow();
+    UiRequest[5] = 1;
+}
+
+static void port_box_proc(pkit_msg_t* m)
+{
+    if (m->id == PKIT_MSG_PAINT) {
+        int w = pkit_window_width(m->win), h = pkit_window_height(m->win);
+        pkit_set_bk_color(0xFFFFFF);
+        pkit_clear();
+        /* the error mark: a white cross on a red disc */
+        pkit_set_color(0x0000FF);
+        pkit_fill_ellipse(24, 26, 15, 15);
+        pkit_set_color(0xFFFFFF);
+        pkit_set_pen_size(3);
+        pkit_draw_line(18, 20, 30, 32);
+        pkit_draw_line(30, 20, 18, 32);
+        pkit_set_pen_size(1);
+        pkit_set_color(0x000000);
+        pkit_set_text_mode(PKIT_TM_TRANS);
+        pkit_set_font(&RtFont16);
+        pkit_rect_t r = { 50, 8, (int16_t)(w - 8), (int16_t)(h - 44) };
+        pkit_disp_string_in_rect_wrap(s_port_text, &r, PKIT_TA_LEFT | PKIT_TA_TOP);
+        return;
+    }
+    if (m->id == PKIT_MSG_NOTIFY_PARENT) {
+        if (pkit_get_id(m->src) == PORT_BOX_OK && m->data.v == PKIT_NOTE_RELEASED)
+            close_port_box();
+        return;
+    }
+    pkit_default_proc(m);
+}
+
+void ShowPortErrorBox(const char* text)
+{
+    pkit_lock();
+    snprintf(s_port_text, sizeof s_port_text, "%s", text ? text : "");
+    if (s_port_box && pkit_window_valid(s_port_box)) {
+        pkit_invalidate(pkit_frame_client(s_port_box)); /* the latest failure */
+        pkit_unlock();
+        return;
+    }
+    int pw = rt_panel_width(), ph = rt_panel_height();
+    int w = pw - 16 < 520 ? pw - 16 : 520, h = ph - 16 < 190 ? ph - 16 : 190;
+    s_port_box = pkit_frame_create((pw - w) / 2, (ph - h) / 2, w, h, 0,
+        PKIT_CF_SHOW | PKIT_CF_MEMDEV | PKIT_CF_STAYONTOP, 0, "Application Error", port_box_proc);
+    pkit_hwin_t client = pkit_frame_client(s_port_box);
+    int cw = pkit_window_width(client), ch = pkit_window_height(client);
+    pkit_hwin_t ok = pkit_button_create(
+        (cw - 80) / 2, ch - 36, 80, 28, client, PKIT_CF_SHOW, PORT_BOX_OK, "OK");
+    pkit_button_set_font(ok, &RtFont16);
+    pkit_button_set_focusable(ok, 0);
+    pkit_unlock();
+}
+
+pkit_hwin_t rt_port_error_box(void)
+{
+    return s_port_box && pkit_window_valid(s_port_box) ? s_port_box : 0;
+}
+
+const char* rt_port_error_text(void)
+{
+    return s_port_text;
+}
+
 void rt_status_boxes_reset(void)
 {
     memset(CommErrorText, 0, sizeof CommErrorText);
     s_comm_pass = 0;
     s_comm_shown = 0;
+    s_port_box = 0; /* the kit's windows went with it */
+    s_port_text[0] = 0;
 }

@@ -238,13 +238,20 @@ void WriteWordValue(int part, double w)
     MarkPartOperation(part);
 }
 
+/* The decimals of an entered word: a password is written as it is typed. */
+static int entry_decimals(const uint8_t* p)
+{
+    return rt_i32(p, 280) == 2 ? 0 : rt_i32(p, 276);
+}
+
 static void open_word_entry(int part)
 {
     const uint8_t* p = rt_part(part);
+    int d = entry_decimals(p);
     KeypadEntry.value = 0;
     KeypadEntry.owner = (uint16_t)part;
-    KeypadEntry.switchDecimals = (uint8_t)rt_i32(p, 276);
-    SetWordEntryLimits(rt_i32(p, 284), rt_i32(p, 276), 1, rt_f64(p, 304), rt_f64(p, 296));
+    KeypadEntry.switchDecimals = (uint8_t)d;
+    SetWordEntryLimits(rt_i32(p, 284), d, 1, rt_f64(p, 304), rt_f64(p, 296));
     open_keypad(2);
 }
 
@@ -310,15 +317,17 @@ void ConfirmWordEntry(int part)
     const uint8_t* p = rt_part(part);
     int type = rt_i32(p, 284);
     double x = KeypadEntry.value;
-    if (type == 4 || type == 5)
-        x = (double)BcdForm((int64_t)x);
+    if (type != 6)
+        x *= pow(10.0, entry_decimals(p));
+    /* away from zero against a product just below the whole number; after
+     * the scaling, so that many decimals do not make it a unit more */
     if (x > 0)
         x += 0.000001;
     else if (x < 0)
         x -= 0.000001;
-    int d = rt_i32(p, 280) == 2 ? 0 : rt_i32(p, 276);
-    if (type != 6)
-        x *= pow(10.0, d);
+    /* the digits of the scaled number, so that 12.3 with one decimal is 0x123 */
+    if (type == 4 || type == 5)
+        x = (double)BcdForm((int64_t)x);
     WriteWordValue(part, x);
 }
 

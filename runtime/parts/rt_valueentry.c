@@ -65,24 +65,23 @@ void SetWordEntryLimits(int type, int decimals, int given, double min, double ma
         = { 65535, 4294967295.0, 32767, 2147483647.0, 9999, 99999999, 99999999 };
     if (type < 0 || type > 6)
         return;
-    double scale = type == 6 ? 1.0 : pow10i(decimals);
-    if (given) {
-        if (type != 6) {
-            /* the given limits, inside what the type can hold */
-            double tl = lo[type] / scale, th = hi[type] / scale;
-            if (max > th)
-                max = th;
-            if (min < tl)
-                min = tl;
-            if (min > th)
-                min = th;
-            if (max < tl)
-                max = tl;
-        }
-        set_limits(min, max);
-        return;
+    if (!given) {
+        min = lo[type];
+        max = hi[type];
+    } else if (type != 6) {
+        /* the given limits, inside what the type can hold */
+        if (max > hi[type])
+            max = hi[type];
+        if (min < lo[type])
+            min = lo[type];
+        if (min > hi[type])
+            min = hi[type];
+        if (max < lo[type])
+            max = lo[type];
     }
-    set_limits(lo[type] / scale, hi[type] / scale);
+    /* the limits are written values; the entry carries the decimals */
+    double scale = type == 6 ? 1.0 : pow10i(decimals);
+    set_limits(min / scale, max / scale);
 }
 
 void SetNumericEntryLimits(int given, double min, double max, int decimals, int format, int part)
@@ -342,6 +341,13 @@ int AlignNumberText(const uint8_t* p, int length, char* text)
     return width;
 }
 
+int FitTextToWidth(char* text, int width)
+{
+    int n = pkit_text_fit(text, width - 8);
+    text[n] = 0;
+    return n;
+}
+
 /* The text overlay of a numeric or text display: paints the part's text over
  * its picture and hands touches to the part's button beneath. */
 static pkit_hwin_t s_text_win[RT_MAX_PARTS];
@@ -386,6 +392,8 @@ static void value_text_proc(pkit_msg_t* m)
     size_t n = strnlen(t, 256);
     memcpy(buf, t, n);
     buf[n] = 0;
+    if (p[PR_TYPE] == 16 && rt_i16(p, 256))
+        FitTextToWidth(buf, w);
     pkit_rect_t r = { 2, 0, (int16_t)(w - 3), (int16_t)(h - 1) };
     pkit_disp_string_in_rect(buf, &r, ta | PKIT_TA_VCENTER);
     /* the lock mark of a text display, where the part begins */

@@ -219,6 +219,9 @@ void pkit_disp_string_at(const char* s, int x, int y);
 void pkit_disp_string_in_rect(const char* s, const pkit_rect_t* r, int align);
 void pkit_disp_string_in_rect_wrap(const char* s, const pkit_rect_t* r, int align);
 int pkit_text_width(const char* s);
+/* Bytes of the leading whole characters of s (to its end or first line
+ * break) whose widths in the current font add up to less than width. */
+int pkit_text_fit(const char* s, int width);
 int pkit_font_height(const pkit_font_t* f);
 
 /* ---- fonts ---- */
@@ -296,6 +299,9 @@ void pkit_set_desktop_color(pkit_color_t c);
 void pkit_store_pointer(const pkit_pointer_t* state);
 void pkit_get_pointer(pkit_pointer_t* out); /* last state the window manager handled */
 void pkit_store_key(int key);
+/* While held, input stays in its queue, in order, and the window manager
+ * only paints. */
+void pkit_hold_input(int held);
 /* One pass: delivers one input event or paints the invalid windows;
  * returns 1 when it did something. */
 int pkit_exec1(void);

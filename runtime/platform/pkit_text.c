@@ -163,6 +163,25 @@ int pkit_text_width(const char* s)
     return line_width(pkit__ctx()->pub.font, s, len);
 }
 
+int pkit_text_fit(const char* s, int width)
+{
+    if (!s)
+        return 0;
+    const pkit_font_t* f = pkit__ctx()->pub.font;
+    int n = 0, w = 0;
+    for (;;) {
+        uint16_t code;
+        int k = s[n] == '\n' ? 0 : pkit__next_char(s + n, &code);
+        if (!k)
+            break;
+        w += pkit__char_width(f, code);
+        if (w >= width)
+            break;
+        n += k;
+    }
+    return n;
+}
+
 /* Draws len bytes at window x, y; returns the x after the last character. */
 static int draw_run(pkit_ctx_t* c, const char* s, int len, int x, int y)
 {

@@ -18,6 +18,7 @@ static struct
     pkit_pointer_t last_stored;
     int keys[INPUT_QUEUE];
     int key_n;
+    int held;
 } s_in = { .m = PTHREAD_MUTEX_INITIALIZER };
 
 static int s_region_overflow_noted;
@@ -68,6 +69,7 @@ void pkit__wm_reset(void)
     pthread_mutex_lock(&s_in.m);
     s_in.ptr_n = 0;
     s_in.key_n = 0;
+    s_in.held = 0;
     s_in.last_stored.x = s_in.last_stored.y = -1;
     s_in.last_stored.pressed = 0;
     pthread_mutex_unlock(&s_in.m);
@@ -780,6 +782,13 @@ void pkit_get_pointer(pkit_pointer_t* out)
     pkit_unlock();
 }
 
+void pkit_hold_input(int held)
+{
+    pthread_mutex_lock(&s_in.m);
+    s_in.held = held != 0;
+    pthread_mutex_unlock(&s_in.m);
+}
+
 void pkit_store_key(int key)
 {
     pthread_mutex_lock(&s_in.m);
@@ -855,7 +864,9 @@ int pkit_exec1(void)
     pkit_pointer_t ev;
     int have_ptr = 0, key = 0, have_key = 0;
     pthread_mutex_lock(&s_in.m);
-    if (s_in.ptr_n > 0) {
+    if (s_in.held) {
+        /* the input waits; painting goes on */
+    } else if (s_in.ptr_n > 0) {
         ev = s_in.ptr[0];
         memmove(s_in.ptr, s_in.ptr + 1, (size_t)(s_in.ptr_n - 1) * sizeof s_in.ptr[0]);
         --s_in.ptr_n;

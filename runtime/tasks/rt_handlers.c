@@ -11,6 +11,7 @@
 #include "rt_link.h"
 #include "rt_macro.h"
 #include "rt_partclass.h"
+#include "rt_statusbox.h"
 #include "rt_tasks.h"
 
 static int macro_reads_waiting(int port)
@@ -43,6 +44,7 @@ static const rt_link_handlers_t k_link = {
     .triggers_reply = rt_triggers_reply,
     .value_stored = rt_datagroup_value_stored,
     .read_pass_done = RewriteJogSwitch,
+    .port_error = ShowPortErrorBox,
 };
 
 static void show_message(const char* title, const char* text)

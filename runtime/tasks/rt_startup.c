@@ -89,6 +89,18 @@ static void run_touch_state_machine(void)
     }
 }
 
+/* The kit's passes until nothing is left (bounded, as pkit_exec). Touches
+ * and keys that come after the one asking for a keypad, before the UI task
+ * made it, wait for it. */
+static void run_window_manager(void)
+{
+    for (int n = 0; n < 64; ++n) {
+        pkit_hold_input(rt_keypad_on_its_way());
+        if (!pkit_exec1())
+            break;
+    }
+}
+
 /* Back to the previous screen. ChangeScreen saves the values of the screen
  * being left, so the current screen changes only inside it. */
 static void ServeReturnRequest(void)
@@ -110,7 +122,7 @@ static void TouchTask(void* arg)
     (void)arg;
     for (;;) {
         run_touch_state_machine();
-        pkit_exec();
+        run_window_manager();
         ServeScreenRequests();
         ServeReturnRequest();
         RefreshSystemWindowItems();
@@ -124,8 +136,11 @@ static void serve_ui_requests(void)
 {
     if (UiRequest[5])
         RedrawAllParts();
-    if (UiRequest[6] && !PopupOpen)
-        RedrawScreen();
+    if (UiRequest[6]) {
+        if (!PopupOpen)
+            RedrawScreen();
+        CloseMessageOverScreen();
+    }
     if (UiRequest[7]) {
         pkit_paint_now(ScreenWindow);
         CreateWindowButtons();

@@ -32,6 +32,13 @@ using UiLanguage::pick;
 
 constexpr int kHelpTopic = 135;
 
+// Items per sample on the panel model, never more than the panel's data
+// collection file holds.
+int maxSampleLen(const PanelModelInfo& model)
+{
+    return qMin(int(model.collectMaxlength), int(DataLogRecord::kMaxSampleLen));
+}
+
 DataLogItem newItem(int index, int type)
 {
     DataLogItem item;
@@ -248,7 +255,7 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(
     // ---- the record ----
     const PanelModelInfo& model = m_project.model;
     m_sampleSize->setRange(qMin(1, int(model.collectMaxsize)), model.collectMaxsize);
-    m_sampleLen->setRange(qMin(1, int(model.collectMaxlength)), model.collectMaxlength);
+    m_sampleLen->setRange(qMin(1, maxSampleLen(model)), maxSampleLen(model));
     m_limitLabel->setText(pick("     This series of HMI: The total amount of data acquisition\n"
                                "     memory cannot exceed %1 kbyte.",
         "      该系列触摸屏：数据采集内存总数不能超过 %1 kbyte。")
@@ -375,7 +382,7 @@ void HisdatalogPropertyDialog::handleSampleLenChanged(int n)
 void HisdatalogPropertyDialog::handleSampleSizeChanged(int)
 {
     updateSampleMemorySize();
-    m_sampleLen->setMaximum(m_project.model.collectMaxlength);
+    m_sampleLen->setMaximum(maxSampleLen(m_project.model));
 }
 
 void HisdatalogPropertyDialog::updateTable()

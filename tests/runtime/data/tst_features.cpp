@@ -496,6 +496,46 @@ private slots:
         QCOMPARE(RWIWord[2], uint16_t(1));
     }
 
+    // Deleting the last recipe leaves nothing of it in the registers: they
+    // show the empty place RWI0 is left at, and Add makes a recipe of what
+    // they then hold instead of bringing the deleted one back.
+    void lastRecipeDeleted()
+    {
+        setupRecipes(2, 4, 0); // 16-bit: values from RWI1
+        for (int r = 0; r < 2; ++r) {
+            rt_set_u16(RecipeRecord, 4104 + 2 * 4 * r, uint16_t(100 + r));
+            RecipeRecord[104 + 20 * r] = uint8_t('a' + r);
+        }
+        InitRecipeRegisters();
+        RWIWord[0] = 1;
+        rt_recipe_select_tick();
+        QCOMPARE(RWIWord[1], uint16_t(101));
+        QCOMPARE(RWIWord[3000], uint16_t('b'));
+        QCOMPARE(DeleteRecipe(), 0);
+        QCOMPARE(int(RecipeRecord[2]), 1);
+        QCOMPARE(RWIWord[2981], uint16_t(1));
+        QCOMPARE(RWIWord[1], uint16_t(0));
+        QCOMPARE(RWIWord[3000], uint16_t(0));
+        QCOMPARE(RWIWord[2990], uint16_t(0));
+        QCOMPARE(RWIWord[3010], uint16_t('a')); // the names left
+        QCOMPARE(RWIWord[3020], uint16_t(0));
+        QCOMPARE(AddRecipe(), 0);
+        QCOMPARE(rt_u16(RecipeRecord, 4104 + 2 * 4 * 1), uint16_t(0));
+        QCOMPARE(int(RecipeRecord[104 + 20]), 0);
+        // the only recipe
+        setupRecipes(1, 4, 0);
+        rt_set_u16(RecipeRecord, 4104, 100);
+        RecipeRecord[104] = 'a';
+        RWIWord[0] = 0;
+        InitRecipeRegisters();
+        QCOMPARE(DeleteRecipe(), 0);
+        QCOMPARE(int(RecipeRecord[2]), 0);
+        QCOMPARE(RWIWord[1], uint16_t(0));
+        QCOMPARE(RWIWord[3000], uint16_t(0));
+        QCOMPARE(RWIWord[3010], uint16_t(0));
+        QCOMPARE(DeleteRecipe(), -1); // none left
+    }
+
     void recipeLimitsAreChecked()
     {
         setupRecipes(200, 1, 0);

@@ -66,8 +66,11 @@ private slots:
             QByteArray(
                 "com1\nStop Bit:1 Baud Rate:9600\nData Bit:8 Parity:none\nError address:100\n"));
 
+        // shown for a pass of the UI task while requested, then every 16th
         UiRequest[9] = 1;
-        rt_test_advance(600);
+        for (int i = 0; i < 300 && !MessageShown; ++i)
+            rt_test_advance(2);
+        rt_test_advance(60); // painted by the touch task, before the UI task's next pass
         QCOMPARE(int(MessageShown), 1);
         QCOMPARE(QByteArray(MessageTitle), QByteArray("Communicate Error"));
         // the message window's white client shows over the screen

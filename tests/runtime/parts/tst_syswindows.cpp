@@ -119,8 +119,9 @@ private slots:
         QFETCH(QRect, transfer);
         QFETCH(QRect, general);
         QVERIFY(start(portrait));
-        UiRequest[9] = 1; // the communication error box
-        rt_test_advance(400);
+        UiRequest[9] = 1; // the communication error box, for a pass of the UI task
+        for (int i = 0; i < 200 && !rt_message_frame(); ++i)
+            rt_test_advance(2);
         QVERIFY(rt_message_frame() != 0);
         QCOMPARE(rectOf(rt_message_frame()), general);
         UiRequest[9] = 0;

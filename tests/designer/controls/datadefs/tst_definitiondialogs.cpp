@@ -10,6 +10,7 @@
 #include "controls/datadefs/recipecsv.h"
 #include "controls/datadefs/recipedialog.h"
 #include "datadefs_fixture.h"
+#include "project/panelmodelinfo.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -606,6 +607,61 @@ private slots:
         QCOMPARE(name->text(), QString(10, QChar(0x6570)));
         QTest::keyClicks(name, "ab");
         QCOMPARE(name->text(), QString(10, QChar(0x6570)));
+    }
+
+    // A sample never holds more items than the panel's data collection
+    // file: the dialog offers the model's limit up to that, and a stored log
+    // of more shows and keeps that many.
+    void dataLogItemsAtMostWhatThePanelHolds_data()
+    {
+        QTest::addColumn<int>("modelLimit");
+        QTest::addColumn<int>("offered");
+        QTest::newRow("a model claiming more") << 64 << 32;
+        QTest::newRow("one item more") << 33 << 32;
+        QTest::newRow("the file's") << 32 << 32;
+        QTest::newRow("a smaller model") << 16 << 16;
+    }
+    void dataLogItemsAtMostWhatThePanelHolds()
+    {
+        QFETCH(int, modelLimit);
+        QFETCH(int, offered);
+        DefinitionFixture f;
+        f.project.model.collectMaxlength = modelLimit;
+        DataLogRecord r;
+        r.sHisdatalogName = "log";
+        r.nSampleLen = 40;
+        r.items.resize(40);
+        HisdatalogPropertyDialog d(nullptr, &r, -1, f.project);
+        auto* length = child<QSpinBox>(&d, "nSampleLen");
+        QCOMPARE(length->maximum(), offered);
+        QCOMPARE(length->value(), offered);
+        child<QSpinBox>(&d, "nSampleSize")->setValue(100); // sets the maximum again
+        QCOMPARE(length->maximum(), offered);
+        length->setValue(offered + 1);
+        QCOMPARE(length->value(), offered);
+        d.accept();
+        QVERIFY2(f.boxes.isEmpty(), qPrintable(f.boxes.join('\n')));
+        QCOMPARE(r.nSampleLen, offered);
+        QCOMPARE(r.items.size(), offered);
+    }
+
+    // Every model shipped holds a full data collection file, and the dialog
+    // offers all of it and no item more.
+    void dataLogItemsOfTheShippedModels()
+    {
+        ZUDModelProvide::resetForTest();
+        const QMap<QString, PanelModelInfo> infos = ZUDModelProvide::modelInfos();
+        QVERIFY(!infos.isEmpty());
+        for (auto it = infos.cbegin(); it != infos.cend(); ++it) {
+            QCOMPARE(it.value().collectMaxlength, DataLogRecord::kMaxSampleLen);
+            DefinitionFixture f;
+            f.project.model = it.value();
+            DataLogRecord r;
+            HisdatalogPropertyDialog d(nullptr, &r, -1, f.project);
+            auto* length = child<QSpinBox>(&d, "nSampleLen");
+            length->setValue(DataLogRecord::kMaxSampleLen + 1);
+            QVERIFY2(length->value() == DataLogRecord::kMaxSampleLen, qPrintable(it.key()));
+        }
     }
 
     void dataLogRefusals_data()
