@@ -80,15 +80,27 @@ private slots:
         files.addTransmission(0, 16, 100, 1, '2', 51 * 16, 0, 'B', 240);
         startRuntime(files);
         rt_test_set_local_bit(100, 1);
-        QVERIFY(pumpUntil(
-            [] { return rt_test_local_word(320) == 0xBEEF && rt_test_local_bit(219) == 1; }, 4000));
+        // The transmissions take turns on the line, and one whose answer came
+        // late is asked again after the others: wait for every one.
+        const auto allIn = [] {
+            for (int i = 0; i < 12; ++i) {
+                if (rt_test_local_bit(200 + i) != (i % 3 == 0))
+                    return false;
+            }
+            for (int i = 0; i < 10; ++i) {
+                if (rt_test_local_word(300 + i) != 0x1000 + i)
+                    return false;
+            }
+            return rt_test_local_word(320) == 0xBEEF && rt_test_local_bit(219) == 1
+                && rt_test_local_bit(255) == 1;
+        };
+        QVERIFY(pumpUntil(allIn, 8000));
         for (int i = 0; i < 12; ++i)
             QCOMPARE(int(rt_test_local_bit(200 + i)), int(i % 3 == 0));
         for (int i = 0; i < 10; ++i)
             QCOMPARE(rt_test_local_word(300 + i), uint16_t(0x1000 + i));
         QCOMPARE(int(rt_test_local_bit(214 + 5)), 1);
         QCOMPARE(int(rt_test_local_bit(214 + 4)), 0);
-        QVERIFY(pumpUntil([] { return rt_test_local_bit(255) == 1; }, 4000));
         for (int i = 0; i < 16; ++i)
             QCOMPARE(int(rt_test_local_bit(240 + i)), int(0xA005 >> i & 1));
         QCOMPARE(info().replies_bad, 0u);
