@@ -55,8 +55,8 @@ QFlowBlockGenDlg::QFlowBlockGenDlg(QWidget* parent)
     frame = place<QPushButton>(colours, "m_framcolorbtn", 140, 110, 80, 25);
     // Wider than the colour buttons above it: the pattern's name beside
     // its picture.
-    label(colours, "label_9", 300, 110, 85, 25, ui("样      式："));
-    patternBox = place<QComboBox>(colours, "m_patterncmb", 390, 110, 176, 25);
+    label(colours, "label_9", 300, 110, 70, 25, ui("样      式："));
+    patternBox = place<QComboBox>(colours, "m_patterncmb", 372, 110, 193, 25);
     FillPatterns::fillCombo(patternBox, bEnglishUi != 0);
 
     auto* props = place<QGroupBox>(this, "groupBox_4", 10, 170, 281, 171);
