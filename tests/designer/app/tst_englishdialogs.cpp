@@ -22,6 +22,7 @@
 #include "base/helptopic.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
+#include "controls/common/scaledform.h"
 #include "controls/datadefs/datatransdialog.h"
 #include "document/projectsession.h"
 #include "editor/zuddrawscene.h"
@@ -1004,13 +1005,16 @@ private slots:
     }
 
     // Every command of the menu bar, but those that leave the designer,
-    // change the language or start a compile, a transfer or a simulation.
+    // change the language or start a compile, a transfer or a simulation,
+    // at the design size and at 1.5 times it.
     void menuCommands()
     {
-        MainWindow w;
-        englishProject(w);
-        walkMenus(w);
-        QVERIFY(m_shown.size() > 30);
+        atBothScales([this] {
+            MainWindow w;
+            englishProject(w);
+            walkMenus(w);
+        });
+        QVERIFY(m_shown.size() > 60);
         QVERIFY2(m_found.isEmpty(), qPrintable(m_found.join('\n')));
         QVERIFY2(noneFound(m_cut), qPrintable(m_cut.join('\n')));
     }
@@ -1037,13 +1041,15 @@ private slots:
     }
 
     // Every context menu of the tree, each entry run, and every node's
-    // double click.
+    // double click, at the design size and at 1.5 times it.
     void treeMenusAndNodes()
     {
-        MainWindow w;
-        englishProject(w);
-        walkTree(w);
-        QVERIFY(m_shown.size() > 30);
+        atBothScales([this] {
+            MainWindow w;
+            englishProject(w);
+            walkTree(w);
+        });
+        QVERIFY(m_shown.size() > 60);
         QVERIFY(m_shown.contains(QLatin1String("ClockPropertyDialog")));
         QVERIFY2(m_found.isEmpty(), qPrintable(m_found.join('\n')));
         QVERIFY2(noneFound(m_cut), qPrintable(m_cut.join('\n')));
@@ -1103,6 +1109,123 @@ private slots:
         else
             QVERIFY2(found.size() == 1 && found.first().contains(reported),
                 qPrintable(found.join('\n')));
+    }
+
+    // The walk itself, on small dialogs whose fault only a choice shows, or
+    // which only what holds a text shows.
+    void walksFindWhatChoicesShow_data()
+    {
+        QTest::addColumn<int>("dialog");
+        QTest::addColumn<QString>("reported"); // empty: nothing
+        QTest::newRow("all fits") << 0 << "";
+        QTest::newRow("combo box item not chosen") << 1 << "\"Monitor Address Value\" needs";
+        QTest::newRow("page a radio button shows") << 2 << "label_hidden \"Monitor Address";
+        QTest::newRow("group a combo box item shows") << 3 << "check_hidden \"Monitor Address";
+        QTest::newRow("text past its group box") << 4 << "label_wide \"Monitor Address";
+    }
+    void walksFindWhatChoicesShow()
+    {
+        QFETCH(int, dialog);
+        QFETCH(QString, reported);
+        const QString text = QStringLiteral("Monitor Address Value");
+        QDialog d;
+        d.resize(500, 300);
+        auto* combo = new QComboBox(&d);
+        combo->setGeometry(10, 10, 300, 25);
+        combo->addItems({ QStringLiteral("one"), QStringLiteral("two") });
+        auto* first = new QRadioButton(QStringLiteral("First"), &d);
+        first->setGeometry(10, 50, 100, 25);
+        first->setChecked(true);
+        auto* second = new QRadioButton(QStringLiteral("Second"), &d);
+        second->setGeometry(120, 50, 100, 25);
+        auto* box = new QGroupBox(QStringLiteral("Box"), &d);
+        box->setGeometry(10, 90, 200, 100);
+        auto* hidden = new QLabel(text, box);
+        hidden->setObjectName(QStringLiteral("label_hidden"));
+        hidden->setGeometry(10, 20, 180, 25);
+        hidden->hide();
+        auto* check = new QCheckBox(text, box);
+        check->setObjectName(QStringLiteral("check_hidden"));
+        check->setGeometry(10, 50, 180, 25);
+        check->hide();
+        switch (dialog) {
+        case 1:
+            combo->setFixedWidth(100);
+            combo->addItem(text);
+            break;
+        case 2:
+            hidden->setFixedWidth(60);
+            connect(second, &QRadioButton::toggled, hidden, &QWidget::setVisible);
+            break;
+        case 3:
+            check->setFixedWidth(60);
+            connect(combo, &QComboBox::currentIndexChanged, check,
+                [check](int i) { check->setVisible(i == 1); });
+            break;
+        case 4: {
+            auto* wide = new QLabel(text, box);
+            wide->setObjectName(QStringLiteral("label_wide"));
+            wide->setGeometry(150, 20, 200, 25);
+            break;
+        }
+        default:
+            break;
+        }
+        const QStringList found = cutTextsOnEveryPage(d);
+        if (reported.isEmpty())
+            QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+        else
+            QVERIFY2(found.size() == 1 && found.first().contains(reported),
+                qPrintable(found.join('\n')));
+        // The choices are undone.
+        QCOMPARE(combo->currentIndex(), 0);
+        QVERIFY(first->isChecked());
+    }
+
+    // The scale check on a form whose frame holds two keys: a scaler that
+    // leaves the frame out leaves the keys outside it at 1.5.
+    void widgetsNotScaledWithWhatHoldsThemAreFound_data()
+    {
+        QTest::addColumn<unsigned>("options");
+        QTest::addColumn<QStringList>("reported");
+        QTest::newRow("frames scaled") << 0x37fu << QStringList();
+        QTest::newRow("frames left out")
+            << 0x17fu
+            << QStringList { "frame: (10,40 200x50) at factor 1, (10,40 200x50) at 1.5 in a "
+                             "parent grown",
+                   "frame/key_2: (110,10 80x20) at factor 1, (165,15 120x30) at 1.5 in a "
+                   "parent kept",
+                   "frame/key_1: (10,10 80x20) at factor 1, (15,15 120x30) at 1.5 in a parent "
+                   "kept" };
+    }
+    void widgetsNotScaledWithWhatHoldsThemAreFound()
+    {
+        QFETCH(unsigned, options);
+        QFETCH(QStringList, reported);
+        Placements at[2];
+        for (const int i : { 0, 1 }) {
+            DialogScaler::setFactorOverride(i == 0 ? 1.0 : 1.5);
+            QDialog d;
+            d.resize(300, 120);
+            auto* frame = new QFrame(&d);
+            frame->setObjectName(QStringLiteral("frame"));
+            frame->setGeometry(10, 40, 200, 50);
+            for (const int key : { 1, 2 }) {
+                auto* b = new QRadioButton(QStringLiteral("K"), frame);
+                b->setObjectName(QStringLiteral("key_%1").arg(key));
+                b->setGeometry(key == 1 ? 10 : 110, 10, 80, 20);
+            }
+            ScaledForm::hook(&d, nullptr, options);
+            DialogWalk walk(d, QStringLiteral("form"), &at[i], 0);
+            walk.run();
+        }
+        DialogScaler::setFactorOverride(1.0);
+        QStringList found;
+        for (const QString& line : unscaledWidgets(at[0], at[1]))
+            found << line.section(u' ', 1);
+        found.sort();
+        reported.sort();
+        QCOMPARE(found, reported);
     }
 
     // The property dialog of every control kind, opened from its palette
