@@ -117,6 +117,10 @@ QFlowBlockGenDlg::QFlowBlockGenDlg(QWidget* parent)
     });
     for (QPushButton* b : { flowFront, flowBack, pipeFront, pipeBack, frame })
         connect(b, &QPushButton::clicked, this, [this, b] { chooseColour(b); });
+    const QList<QWidget*> tabs { patternBox, triggerEdit, triggerButton, horizontal, vertical,
+        directionBox, countBox, noFrameBox };
+    for (qsizetype i = 1; i < tabs.size(); ++i)
+        setTabOrder(tabs.at(i - 1), tabs.at(i));
     triggerEdit->setFocus();
     m_ready = true;
     ScaledForm::hook(this);
@@ -238,6 +242,8 @@ qFlowBlock::qFlowBlock(QGraphicsItem* item, QWidget* parent)
     f.firstButton = QRect(460, 490, 75, 30);
     f.buttonStep = 90;
     buildFrame(f);
+    // OK is a little narrower than Cancel and Help.
+    accept->resize(71, 30);
     accept->setDefault(true);
     cancel->setFocusPolicy(Qt::NoFocus);
     m_scene = new QGraphicsScene(this);
