@@ -24,6 +24,9 @@ public:
         m_scaler->setOptions(options);
         for (QWidget* w : alsoScaled)
             m_scaler->addWidget(w);
+        // A form with a layout of its own is that layout's owner; its size
+        // is fixed after each resize, and its place is not the scaler's.
+        m_scaler->excludeWidget(form);
         m_scaler->recordWidgets();
         form->installEventFilter(this);
     }
