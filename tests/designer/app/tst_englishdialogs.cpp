@@ -777,6 +777,15 @@ QStringList unscaledWidgets(const Placements& one, const Placements& scaled)
     return found;
 }
 
+// Whether the one entry found tells of `reported`, or, with `reported`
+// empty, nothing was found.
+bool foundOnly(const QStringList& found, const QString& reported)
+{
+    if (reported.isEmpty())
+        return found.isEmpty();
+    return found.size() == 1 && found.first().contains(reported);
+}
+
 // Writes out every entry found (a test's message is cut short) and answers
 // whether there are none.
 bool noneFound(const QStringList& found)
@@ -1104,11 +1113,7 @@ private slots:
         if (widget == QLatin1String("two labels"))
             (new QLabel(text, &dialog))->setGeometry(150, 30, 200, 60);
         const QStringList found = cutTextsOnEveryPage(dialog);
-        if (reported.isEmpty())
-            QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
-        else
-            QVERIFY2(found.size() == 1 && found.first().contains(reported),
-                qPrintable(found.join('\n')));
+        QVERIFY2(foundOnly(found, reported), qPrintable(found.join('\n')));
     }
 
     // The walk itself, on small dialogs whose fault only a choice shows, or
@@ -1172,11 +1177,7 @@ private slots:
             break;
         }
         const QStringList found = cutTextsOnEveryPage(d);
-        if (reported.isEmpty())
-            QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
-        else
-            QVERIFY2(found.size() == 1 && found.first().contains(reported),
-                qPrintable(found.join('\n')));
+        QVERIFY2(foundOnly(found, reported), qPrintable(found.join('\n')));
         // The choices are undone.
         QCOMPARE(combo->currentIndex(), 0);
         QVERIFY(first->isChecked());
