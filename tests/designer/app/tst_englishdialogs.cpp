@@ -447,7 +447,7 @@ public:
     void run()
     {
         m_dialog.show();
-        QCoreApplication::processEvents();
+        settle();
         look(0);
         if (m_dialog.inherits("QChartDlg")) {
             for (const char* form : { "reload_tabwidget", "reload_Donut", "reload_common" }) {
@@ -510,12 +510,13 @@ private:
     }
 
     // What the dialog shows, apart from the place and size of its widgets
-    // (the same at any scale) and the item a combo box shows.
+    // (the same at any scale), the item a combo box shows and the scroll
+    // bars a view shows when it needs them.
     QString state()
     {
         QStringList parts;
         for (QWidget* w : m_dialog.findChildren<QWidget*>()) {
-            if (!w->isVisible())
+            if (!w->isVisible() || qobject_cast<QAbstractScrollArea*>(w->parentWidget()))
                 continue;
             QString part = widgetPath(w, m_dialog) + (w->isEnabled() ? u'+' : u'-');
             if (auto* label = qobject_cast<QLabel*>(w))
@@ -606,17 +607,22 @@ private:
             m_walked.insert(key);
             if (auto* combo = qobject_cast<QComboBox*>(w))
                 chooseEach(combo, depth);
+            else if (auto* box = qobject_cast<QGroupBox*>(w))
+                toggle(box, depth);
             else
                 press(static_cast<QAbstractButton*>(w), depth);
         }
         m_offered = before;
     }
 
-    // 1 a combo box, 2 a check box, 3 a radio button; 0 no choice.
+    // 1 a combo box, 2 a check box or a group box with one, 3 a radio
+    // button; 0 no choice.
     static int choiceOrder(QWidget* w)
     {
         if (auto* combo = qobject_cast<QComboBox*>(w))
             return combo->isEditable() || listsFonts(combo) ? 0 : 1;
+        if (auto* box = qobject_cast<QGroupBox*>(w))
+            return box->isCheckable() ? 2 : 0;
         if (qobject_cast<QCheckBox*>(w))
             return 2;
         return qobject_cast<QRadioButton*>(w) ? 3 : 0;
@@ -657,22 +663,74 @@ private:
         emit combo->textActivated(combo->itemText(index));
     }
 
-    // After a choice: the whole dialog when it shows something new, else
-    // the item the combo box shows now.
+    // After a choice: the whole dialog when it shows something new, and
+    // then each other page of its tab widgets (a mode chosen on one page
+    // may show groups on another); else the item the combo box shows now.
     void lookAfterChoice(QComboBox* combo, int depth)
     {
-        // A page put into a layout shows, and a layout takes its new
-        // geometry, once the events posted meanwhile have run.
-        QCoreApplication::processEvents();
+        settle();
         const qsizetype before = m_states.size();
         visit(depth);
-        if (m_states.size() != before || !combo || !combo->isVisible())
+        if (m_states.size() != before) {
+            otherPages(depth);
+            return;
+        }
+        if (!combo || !combo->isVisible())
             return;
         const ShownText t = shownText(combo);
         if (t.widget) {
             const QString found = cutText(t, m_dialog);
             if (!found.isEmpty())
                 note(found);
+        }
+    }
+
+    void otherPages(int depth)
+    {
+        const QString page = m_page;
+        const auto tabWidgets = m_dialog.findChildren<QTabWidget*>();
+        for (const QPointer<QTabWidget> tabs : tabWidgets) {
+            if (!tabs || !tabs->isVisible())
+                continue;
+            const int current = tabs->currentIndex();
+            for (int i = 0; tabs && i < tabs->count(); ++i) {
+                if (i == current)
+                    continue;
+                tabs->setCurrentIndex(i);
+                m_page = tabs->tabText(i);
+                visit(depth);
+            }
+            if (tabs)
+                tabs->setCurrentIndex(current);
+        }
+        m_page = page;
+    }
+
+    // A page put into a layout shows, and a layout takes its new geometry,
+    // once the calls and requests posted meanwhile have run; nothing needs
+    // painting.
+    static void settle()
+    {
+
+        for (int i = 0; i < 2; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        }
+    }
+
+    // A checkable group box checked or unchecked as its title's box does,
+    // then set back.
+    void toggle(QGroupBox* box, int depth)
+    {
+        const QString restore = widgetPath(box, m_dialog);
+        const bool checked = box->isChecked();
+        box->setChecked(!checked);
+        emit box->clicked(!checked);
+        lookAfterChoice(nullptr, depth);
+        if (auto* back = qobject_cast<QGroupBox*>(widgetAt(restore, m_dialog));
+            back && back->isEnabled() && back->isChecked() != checked) {
+            back->setChecked(checked);
+            emit back->clicked(checked);
         }
     }
 
