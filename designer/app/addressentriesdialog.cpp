@@ -3,6 +3,7 @@
 #include "app/startup.h"
 #include "base/helplauncher.h"
 #include "base/uilanguage.h"
+#include "controls/common/scaledform.h"
 #include "editor/formtools.h"
 #include "plc/addresscheck.h"
 #include "plc/addressinputdialog.h"
@@ -73,6 +74,10 @@ AddressEntriesDialog::AddressEntriesDialog(QWidget* parent, const char* context,
     connect(buttons, &QDialogButtonBox::helpRequested, this,
         [this]() { openHelpTopic(this, m_helpTopic); });
     top->addWidget(buttons);
+    // The form's size, fixed, and from then on that size times the screen's
+    // factor.
+    setFixedSize(sizeHint());
+    ScaledForm::hook(this);
 }
 
 void AddressEntriesDialog::pickAddress(Row& row)

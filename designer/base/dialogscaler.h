@@ -50,6 +50,8 @@ public:
     bool isActive() const { return m_active; }
     // The rectangles taken by recordWidgets(), by widget.
     const QMap<QWidget*, QRect>& recorded() const { return m_recorded; }
+    // A recorded widget's design rectangle, for a form that moves it.
+    void setRecorded(QWidget* widget, const QRect& design) { m_recorded.insert(widget, design); }
 
     // The factor of the primary screen.
     static double screenDpiFactor();

@@ -129,7 +129,7 @@ void UserKeyboardProperty::buildForm()
     spinBox_Num = place<QSpinBox>(this, "spinBox_Num", 340, 20, 130, 22);
     spinBox_Num->setRange(0, kMaxKeyboardNumber);
     label(this, "label_type", 20, 55, 80, 22, ui("键盘类型："));
-    comboBox_dataType = place<QComboBox>(this, "comboBox_dataType", 100, 55, 150, 22);
+    comboBox_dataType = place<QComboBox>(this, "comboBox_dataType", 100, 55, 155, 22);
 
     groupBox_back = place<QGroupBox>(this, "groupBox_back", 20, 90, 454, 130);
     groupBox_back->setTitle(ui("背景"));
@@ -144,7 +144,8 @@ void UserKeyboardProperty::buildForm()
     label_fontColor = label(groupBox_back, "label_fontColor", 190, 60, 80, 22, ui("前景色："));
     pbtn_fontColor = place<QPushButton>(groupBox_back, "pbtn_fontColor", 270, 60, 60, 22);
     label_style = label(groupBox_back, "label_style", 15, 95, 80, 22, ui("样式："));
-    comboBox_style = place<QComboBox>(groupBox_back, "comboBox_style", 95, 95, 160, 22);
+    // Wide enough for the longest pattern name beside its picture.
+    comboBox_style = place<QComboBox>(groupBox_back, "comboBox_style", 95, 95, 193, 22);
     lineEdit_picPath = place<QLineEdit>(groupBox_back, "lineEdit_picPath", 15, 60, 420, 22);
     pbtn_picpLib = place<QPushButton>(groupBox_back, "pbtn_picpLib", 15, 94, 130, 26);
     pbtn_picpLib->setText(ui("工程图库"));

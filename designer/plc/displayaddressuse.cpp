@@ -61,10 +61,10 @@ DisplayAddressUse::DisplayAddressUse(AddressUseSource source, QWidget* parent)
     m_keyCombox = combo("keyCombox", 100);
     m_label = new QLabel(tr("地址值："), box);
     m_label->setObjectName(QStringLiteral("label"));
-    m_label->setGeometry(220, 100, 80, 24);
+    m_label->setGeometry(220, 100, 90, 24);
     m_label2 = new QLineEdit(box);
     m_label2->setObjectName(QStringLiteral("label_2"));
-    m_label2->setGeometry(300, 100, 140, 24);
+    m_label2->setGeometry(310, 100, 130, 24);
     const auto button = [box](const char* name, const QString& text, int y) {
         auto* b = new QPushButton(text, box);
         b->setObjectName(QLatin1String(name));

@@ -72,7 +72,9 @@ void QDynAlarmBarGenDlg::build()
     setObjectName(QStringLiteral("QDynAlarmBarGenDlg"));
     setWindowTitle(QStringLiteral("Form"));
     resize(585, 334);
-    auto* fill = place<QGroupBox>(this, "groupBox_3", 10, 10, 271, 171);
+    // The fill group is wide enough for the longest pattern name beside its
+    // picture; the other group gives it the room.
+    auto* fill = place<QGroupBox>(this, "groupBox_3", 10, 10, 286, 171);
     fill->setTitle(ui("填充"));
     label(fill, "label_5", 10, 25, 81, 23, ui("边框色："), true);
     Frame_Color = swatch(fill, "Frame_Color", 100, 25);
@@ -80,25 +82,25 @@ void QDynAlarmBarGenDlg::build()
     FG_Color = swatch(fill, "FG_Color", 100, 60);
     label(fill, "label_10", 10, 95, 81, 23, ui("背景色："), true);
     BG_Color = swatch(fill, "BG_Color", 100, 95);
-    label(fill, "label_3", 10, 130, 81, 23, ui("样  式："), true);
-    Pattern = place<QComboBox>(fill, "Pattern", 100, 130, 151, 23);
+    label(fill, "label_3", 10, 130, 76, 23, ui("样  式："), true);
+    Pattern = place<QComboBox>(fill, "Pattern", 90, 130, 193, 23);
     FillPatterns::fillCombo(Pattern, bEnglishUi != 0);
 
-    auto* other = place<QGroupBox>(this, "groupBox", 290, 10, 281, 231);
+    auto* other = place<QGroupBox>(this, "groupBox", 300, 10, 271, 231);
     other->setTitle(ui("其他"));
     label(other, "label_7", 10, 25, 91, 23, ui("移动速度："), true);
     Speed = place<QSpinBox>(other, "Speed", 110, 25, 81, 23);
     Speed->setRange(0, 30);
     Speed->setValue(3);
     label(other, "label_4", 200, 25, 61, 23, "x100ms", "x100ms");
-    auto* directionBox = place<QGroupBox>(other, "groupBox_5", 10, 60, 261, 71);
+    auto* directionBox = place<QGroupBox>(other, "groupBox_5", 10, 60, 251, 71);
     directionBox->setTitle(ui("方向"));
     auto* right = radio(directionBox, "Right", 140, 30, ui("向右"), 111);
     auto* left = radio(directionBox, "Left", 10, 30, ui("向左"), 121);
     direction = new QButtonGroup(this);
     direction->addButton(left, 1);
     direction->addButton(right, 2);
-    auto* orderBox = place<QGroupBox>(other, "groupBox_6", 10, 140, 261, 81);
+    auto* orderBox = place<QGroupBox>(other, "groupBox_6", 10, 140, 251, 81);
     orderBox->setTitle(ui("报警排序"));
     orderBox->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     auto* byTime = radio(orderBox, "Time", 10, 25, ui("按时间顺序"));

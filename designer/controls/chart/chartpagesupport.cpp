@@ -89,9 +89,9 @@ FormButtons addFormButtons(QWidget* page, int current, const FormText& ui)
     b.meter->setText(ui("仪表"));
     b.ring = place<QRadioButton>(page, "m_DonutBtn", 470, 40, 115, 23);
     b.ring->setText(ui("圆环"));
-    auto* line = place<QFrame>(page, "line_2", 20, 100, 541, 16);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
+    b.line = place<QFrame>(page, "line_2", 20, 100, 541, 16);
+    b.line->setFrameShape(QFrame::HLine);
+    b.line->setFrameShadow(QFrame::Sunken);
     b.select(current);
     return b;
 }

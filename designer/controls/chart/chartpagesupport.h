@@ -6,6 +6,7 @@
 #include <functional>
 
 class QComboBox;
+class QFrame;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -50,6 +51,8 @@ struct FormButtons
     QRadioButton* bar = nullptr;
     QRadioButton* meter = nullptr;
     QRadioButton* ring = nullptr;
+    // The separator under the buttons; the page's scaler takes it too.
+    QFrame* line = nullptr;
     void select(int current);
 };
 FormButtons addFormButtons(QWidget* page, int current, const FormTools::FormText& ui);

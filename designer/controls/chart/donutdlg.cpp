@@ -154,7 +154,7 @@ DonutDlg::DonutDlg(QWidget* parent)
     connect(LineWidth, &QComboBox::currentIndexChanged, this,
         [this](int i) { edit([&] { m_work.nLineWidthIndex = i; }); });
     onColourClicked(this, LineColorBtn, [this](const QColor& c) { SetLineColor(c); });
-    ScaledForm::hook(this);
+    ScaledForm::hook(this, nullptr, 0x17f, { forms.line });
 }
 
 template <typename F> void DonutDlg::edit(F change)

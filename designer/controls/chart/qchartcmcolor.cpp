@@ -70,10 +70,11 @@ QChartCmColor::QChartCmColor(QWidget* parent)
     auto* preview = place<QGroupBox>(this, "groupBox_2", 330, 10, 181, 241);
     preview->setTitle(ui("预览"));
     MainView = place<QGraphicsView>(preview, "MainView", 10, 20, 161, 201);
-    auto* other = place<QGroupBox>(this, "groupBox_3", 20, 110, 291, 141);
+    // Wide enough for the longest pattern name beside its picture.
+    auto* other = place<QGroupBox>(this, "groupBox_3", 20, 110, 301, 141);
     other->setTitle(ui("其他"));
-    label(other, "label_2", 9, 30, 91, 20, ui("图  案："), true);
-    m_patterncmbox = place<QComboBox>(other, "m_patterncmbox", 110, 30, 161, 22);
+    label(other, "label_2", 9, 30, 86, 20, ui("图  案："), true);
+    m_patterncmbox = place<QComboBox>(other, "m_patterncmbox", 100, 30, 193, 22);
     label_10 = label(other, "label_10", 9, 60, 91, 20, ui("图案色："), true);
     m_shapecolorbtn = place<QPushButton>(other, "m_shapecolorbtn", 110, 60, 161, 23);
     label(other, "m_framedirect", 9, 90, 91, 20, ui("方  向："), true);

@@ -77,7 +77,7 @@ QChartCommon::QChartCommon(QWidget* parent)
         [this] { enterAddress(this, m_sourceMin, m_sMinlineEdit, 1); });
     connect(m_maxAddress_EntryBtn, &QAbstractButton::clicked, this,
         [this] { enterAddress(this, m_sourceMax, m_sMaxlineEdit, 1); });
-    ScaledForm::hook(this);
+    ScaledForm::hook(this, nullptr, 0x17f, { forms.line });
 }
 
 void QChartCommon::dataTypeChanged(int index)

@@ -31,13 +31,14 @@ QChartMeColor::QChartMeColor(QWidget* parent)
     m_showcolorbtn = place<QPushButton>(colours, "m_showcolorbtn", 100, 30, 141, 23);
     label(colours, "label_2", 5, 70, 90, 20, ui("背景颜色："), true);
     m_backcolorbtn = place<QPushButton>(colours, "m_backcolorbtn", 100, 70, 141, 23);
-    auto* other = place<QGroupBox>(this, "groupBox_2", 310, 10, 271, 111);
+    // Wide enough for the longest dial shape name.
+    auto* other = place<QGroupBox>(this, "groupBox_2", 295, 10, 300, 111);
     other->setTitle(ui("其他"));
-    label(other, "m_PointTypelabel", 10, 30, 71, 21, ui("指针类型："), true);
-    m_PointTypecbBox = place<QComboBox>(other, "m_PointTypecbBox", 90, 30, 171, 22);
+    label(other, "m_PointTypelabel", 10, 30, 61, 21, ui("指针类型："), true);
+    m_PointTypecbBox = place<QComboBox>(other, "m_PointTypecbBox", 75, 30, 171, 22);
     fill(m_PointTypecbBox, ui({ "细直线", "粗直线", "菱形", "三角形" }));
-    label(other, "m_PointTypelabel_2", 10, 70, 71, 21, ui("形状："), true);
-    m_load_shape = place<QComboBox>(other, "m_load_shape", 90, 70, 171, 22);
+    label(other, "m_PointTypelabel_2", 10, 70, 61, 21, ui("形状："), true);
+    m_load_shape = place<QComboBox>(other, "m_load_shape", 75, 70, 220, 22);
     fill(
         m_load_shape, ui({ "半圆指针向上", "全圆指针向上", "全圆指针向下", "四分之三圆指针向上" }));
     auto* primary = place<QGroupBox>(this, "groupBox_3", 20, 150, 261, 141);

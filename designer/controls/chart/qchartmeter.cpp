@@ -91,7 +91,7 @@ QChartMeter::QChartMeter(QWidget* parent)
     });
     connect(Monitor_Address_EntryBtn, &QAbstractButton::clicked, this,
         [this] { enterAddress(this, m_monitor, Monitor_Address, 1); });
-    ScaledForm::hook(this);
+    ScaledForm::hook(this, nullptr, 0x17f, { forms.line });
 }
 
 void QChartMeter::dataTypeChanged(int index)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
+
 class QGraphicsView;
+class QRect;
 class QWidget;
 
 // The screen scaling of a control dialog or page: call hook() at the end of
@@ -10,7 +13,14 @@ class QWidget;
 // when there is one, by the same factor.
 namespace ScaledForm {
 
-// `options`: the widget classes the scaler records (DialogScaler options).
-void hook(QWidget* form, QGraphicsView* preview = nullptr, unsigned options = 0x17f);
+// `options`: the widget classes the scaler records (DialogScaler options);
+// `alsoScaled`: widgets of other classes it records too (a separator line).
+void hook(QWidget* form, QGraphicsView* preview = nullptr, unsigned options = 0x17f,
+    const QList<QWidget*>& alsoScaled = {});
+
+// Moves a widget of a hooked form to another place of its design: the
+// widget goes there at the form's factor and every later resize keeps it
+// there. A widget no scaler records just takes the place.
+void place(QWidget* widget, const QRect& design);
 
 } // namespace ScaledForm

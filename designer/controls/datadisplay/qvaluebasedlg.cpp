@@ -285,7 +285,7 @@ void QValueBaseDlg::showKind(int k)
     m_UseMacroCkkgroupBox->setVisible(!date);
     if (!date) {
         QRect g = numeric ? QRect(20, 400, 500, 60) : QRect(10, 360, 500, 60);
-        m_UseMacroCkkgroupBox->setGeometry(g);
+        ScaledForm::place(m_UseMacroCkkgroupBox, g);
         m_UseMacroCkkgroupBox->setEnabled(true);
         m_offsetAddress_2->setEnabled(!checkBox_2->isChecked());
         Offset_Address_EntryBtn_2->setEnabled(!checkBox_2->isChecked());

@@ -60,9 +60,11 @@ void QValueShowDlg::buildForm()
     auto* fonts = place<QGroupBox>(this, "groupBox_font", 10, 5, 585, 55);
     fonts->setTitle(ui("字体"));
     label(fonts, "label", 10, 22, 55, 22, ui("字体："));
-    m_fontCbBox = place<QComboBox>(fonts, "m_fontCbBox", 70, 22, 200, 22);
-    label(fonts, "label_2", 290, 22, 90, 22, ui("字体大小："));
-    m_fontSizecbBox = place<QComboBox>(fonts, "m_fontSizecbBox", 385, 22, 100, 22);
+    // Wide enough for the longest font name in English; the size list
+    // stands in the column of the fields below.
+    m_fontCbBox = place<QComboBox>(fonts, "m_fontCbBox", 70, 22, 230, 22);
+    label(fonts, "label_2", 305, 22, 90, 22, ui("字体大小："));
+    m_fontSizecbBox = place<QComboBox>(fonts, "m_fontSizecbBox", 400, 22, 100, 22);
 
     groupBox_show = place<QGroupBox>(this, "groupBox_show", 10, 65, 585, 120);
     groupBox_show->setTitle(ui("显示"));

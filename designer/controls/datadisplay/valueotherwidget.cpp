@@ -1,6 +1,7 @@
 // The keyboard page of the data display dialog.
 #include "controls/datadisplay/valueotherwidget.h"
 
+#include "base/dialogscaler.h"
 #include "base/prompter.h"
 #include "controls/datadisplay/datadisplayitem.h"
 #include "editor/editorhost.h"
@@ -32,7 +33,9 @@ ValueOtherWidget::ValueOtherWidget(QWidget* parent)
     checkBox_autoUpload->setObjectName(QStringLiteral("checkBox_autoUpload"));
     groupBox_KeyBoard = new QGroupBox(ui("键盘设置"), this);
     groupBox_KeyBoard->setObjectName(QStringLiteral("groupBox_KeyBoard"));
-    groupBox_KeyBoard->setMinimumHeight(190);
+    // Tall enough for what is placed in it, which the dialog's scaler
+    // scales by the screen's factor.
+    groupBox_KeyBoard->setMinimumHeight(int(190 * DialogScaler::screenDpiFactor()));
     page->addWidget(checkBox_autoUpload);
     page->addWidget(groupBox_KeyBoard);
     page->addStretch(1);

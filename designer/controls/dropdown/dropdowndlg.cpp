@@ -81,9 +81,10 @@ DropDownListDlg::DropDownListDlg(QGraphicsItem* item, QWidget* parent)
 {
     Frame frame;
     frame.name = "DropDownListDlg";
-    frame.size = QSize(660, 520);
-    frame.tabs = QRect(20, 10, 601, 441);
-    frame.firstButton = QRect(370, 470, 75, 30);
+    // Tall enough for the whole notice group of the permission page.
+    frame.size = QSize(660, 540);
+    frame.tabs = QRect(20, 10, 601, 470);
+    frame.firstButton = QRect(370, 490, 75, 30);
     frame.buttonStep = 90;
     frame.buttonNames[0] = "m_okBtn";
     frame.buttonNames[1] = "m_cancelBtn";

@@ -55,8 +55,8 @@ QFlowBlockGenDlg::QFlowBlockGenDlg(QWidget* parent)
     frame = place<QPushButton>(colours, "m_framcolorbtn", 140, 110, 80, 25);
     // Wider than the colour buttons above it: the pattern's name beside
     // its picture.
-    label(colours, "label_9", 300, 110, 85, 25, ui("样      式："));
-    patternBox = place<QComboBox>(colours, "m_patterncmb", 390, 110, 176, 25);
+    label(colours, "label_9", 300, 110, 70, 25, ui("样      式："));
+    patternBox = place<QComboBox>(colours, "m_patterncmb", 372, 110, 193, 25);
     FillPatterns::fillCombo(patternBox, bEnglishUi != 0);
 
     auto* props = place<QGroupBox>(this, "groupBox_4", 10, 170, 281, 171);
@@ -117,6 +117,10 @@ QFlowBlockGenDlg::QFlowBlockGenDlg(QWidget* parent)
     });
     for (QPushButton* b : { flowFront, flowBack, pipeFront, pipeBack, frame })
         connect(b, &QPushButton::clicked, this, [this, b] { chooseColour(b); });
+    const QList<QWidget*> tabs { patternBox, triggerEdit, triggerButton, horizontal, vertical,
+        directionBox, countBox, noFrameBox };
+    for (qsizetype i = 1; i < tabs.size(); ++i)
+        setTabOrder(tabs.at(i - 1), tabs.at(i));
     triggerEdit->setFocus();
     m_ready = true;
     ScaledForm::hook(this);
@@ -238,6 +242,8 @@ qFlowBlock::qFlowBlock(QGraphicsItem* item, QWidget* parent)
     f.firstButton = QRect(460, 490, 75, 30);
     f.buttonStep = 90;
     buildFrame(f);
+    // OK is a little narrower than Cancel and Help.
+    accept->resize(71, 30);
     accept->setDefault(true);
     cancel->setFocusPolicy(Qt::NoFocus);
     m_scene = new QGraphicsScene(this);

@@ -19,7 +19,9 @@ ImagePlan framePictures(QGraphicsItem* item, const ImagePlanInput& in)
         return plan;
     const int n = gif->limitFrameCount(ItemHost::libraryPicture(gif->pictureName), in.gifFrames);
     if (n < 1) {
-        plan.failure = UiLanguage::pick("The GIF has no frames", "GIF图片没有帧");
+        plan.failure
+            = UiLanguage::pick("image does not exist or format error, please reselect GIF image!",
+                "图片不存在或格式错误，请重新选择GIF图片！");
         return plan;
     }
     for (int f = 0; f < n; ++f)

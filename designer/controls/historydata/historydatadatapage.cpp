@@ -36,7 +36,10 @@ QHisRecordDisplaydataDlg::QHisRecordDisplaydataDlg(QWidget* parent)
     HisDataTable->verticalHeader()->hide();
     label(this, "lanLabel", 20, 330, 71, 23, ui("语   言："));
     lanCombox = place<QComboBox>(this, "lanCombox", 95, 330, 131, 23);
-    label(this, "lanLabel_2", 250, 330, 61, 23, ui("名 称："));
+    // The form's text is rich text at 10 points; the English one is plain.
+    label(this, "lanLabel_2", 250, 330, 61, 23,
+        ui("<html><head/><body><p><span style=\" font-size:10pt;\">名 "
+           "称：</span></p></body></html>"));
     sDataNameEdit = place<QLineEdit>(this, "sDataNameEdit", 310, 330, 171, 23);
     pushButton_synCLan = place<QPushButton>(this, "pushButton_synCLan", 30, 380, 201, 51);
     pushButton_synCLan->setText(ui("将第一个语言名称\n同步到当前语言"));

@@ -108,7 +108,8 @@ void qMessageShowOne::buildForm()
     pushButton_frameColor
         = place<QPushButton>(groupBox_2, "pushButton_frameColor", 110, 235, 181, 25);
     label(groupBox_2, "label_5", 10, 270, 91, 25, ui("样   式："), true);
-    comboBox_style = place<QComboBox>(groupBox_2, "comboBox_style", 110, 270, 181, 25);
+    // Wide enough for the longest pattern name beside its picture.
+    comboBox_style = place<QComboBox>(groupBox_2, "comboBox_style", 110, 270, 193, 25);
     tableWidget = place<QTableWidget>(this, "tableWidget", 10, 325, 301, 186);
     tableWidget->setColumnCount(2);
     tableWidget->setHorizontalHeaderLabels({ ui("列"), ui("文本") });

@@ -90,9 +90,10 @@ RecipeTableGenWidget::RecipeTableGenWidget(QWidget* parent)
     keyboardBox = place<QComboBox>(editGroup, "cbx_keyboardCus", 90, 55, 200, 25);
     useKeyboardPos = place<QCheckBox>(editGroup, "checkBox_useKeyPos", 300, 55, 200, 25);
     useKeyboardPos->setText(ui("自定义键盘位置"));
-    m_xLabel = label(editGroup, "label_Xpos", 10, 90, 40, 25, ui("X位置："));
+    // Wide enough for the Chinese captions.
+    m_xLabel = label(editGroup, "label_Xpos", 10, 90, 48, 25, ui("X位置："));
     xBox = place<QSpinBox>(editGroup, "spinBox_X", 60, 90, 100, 25);
-    m_yLabel = label(editGroup, "label_Ypos", 200, 90, 40, 25, ui("Y位置："));
+    m_yLabel = label(editGroup, "label_Ypos", 200, 90, 48, 25, ui("Y位置："));
     yBox = place<QSpinBox>(editGroup, "spinBox_Y", 250, 90, 100, 25);
 
     fontBox->addItem(ui("宋体"));

@@ -133,14 +133,16 @@ void StaticTextDlg::buildForm()
     fill(combo_Alignment, ui({ "居中", "左对齐", "右对齐" }));
     groupBox_3 = place<QGroupBox>(this, "groupBox_3", 280, 220, 261, 221);
     groupBox_3->setTitle(ui("填充"));
-    label_5 = label(groupBox_3, "label_5", 10, 30, 71, 25, ui("颜  色："), true);
-    FontColor = place<QPushButton>(groupBox_3, "FontColor", 90, 30, 161, 25);
-    label_11 = label(groupBox_3, "label_11", 10, 75, 71, 25, ui("背景色："), true);
-    BackColor = place<QPushButton>(groupBox_3, "BackColor", 90, 75, 161, 25);
-    label_13 = label(groupBox_3, "label_13", 10, 120, 71, 25, ui("前景色："), true);
-    FrontColor = place<QPushButton>(groupBox_3, "FrontColor", 90, 120, 161, 25);
-    label_10 = label(groupBox_3, "label_10", 10, 165, 71, 25, ui("样  式："), true);
-    Pattern = place<QComboBox>(groupBox_3, "Pattern", 90, 165, 161, 25);
+    // Narrower labels leave the pattern list room for its longest name
+    // beside its picture.
+    label_5 = label(groupBox_3, "label_5", 5, 30, 56, 25, ui("颜  色："), true);
+    FontColor = place<QPushButton>(groupBox_3, "FontColor", 65, 30, 186, 25);
+    label_11 = label(groupBox_3, "label_11", 5, 75, 56, 25, ui("背景色："), true);
+    BackColor = place<QPushButton>(groupBox_3, "BackColor", 65, 75, 186, 25);
+    label_13 = label(groupBox_3, "label_13", 5, 120, 56, 25, ui("前景色："), true);
+    FrontColor = place<QPushButton>(groupBox_3, "FrontColor", 65, 120, 186, 25);
+    label_10 = label(groupBox_3, "label_10", 5, 165, 56, 25, ui("样  式："), true);
+    Pattern = place<QComboBox>(groupBox_3, "Pattern", 65, 165, 193, 25);
     for (QPushButton* b : { FontColor, BackColor, FrontColor })
         b->setFocusPolicy(Qt::NoFocus);
     QMetaObject::connectSlotsByName(this);

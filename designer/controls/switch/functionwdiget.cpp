@@ -82,7 +82,8 @@ FunctionWdiget::FunctionWdiget(QWidget* parent)
     for (int i = 0; i < names.size(); ++i)
         combo_Funciton->addItem(names.at(i), kCodes[i]);
     label_2 = label(box, "label_2", 20, 62, 71, 16, ui("类型："));
-    combo_Type = place<QComboBox>(box, "combo_Type", 100, 60, 251, 22);
+    // Wide enough for the longest alarm operation in English.
+    combo_Type = place<QComboBox>(box, "combo_Type", 100, 60, 273, 22);
     frameKeyBorad = place<QFrame>(box, "frameKeyBorad", 20, 60, 531, 101);
     buttonGroup_kb = new QButtonGroup(this);
     buttonGroup_kb->setObjectName(QStringLiteral("buttonGroup_kb"));
@@ -93,7 +94,7 @@ FunctionWdiget::FunctionWdiget(QWidget* parent)
         int x, y, w;
     };
     const Key keys[] = { { "RB_Enter", "[Enter]", 10, 10, 89 },
-        { "RB_BackSpace", "[BackSpace]", 140, 10, 89 }, { "RB_Clear", "[Clear]", 270, 10, 89 },
+        { "RB_BackSpace", "[BackSpace]", 140, 10, 95 }, { "RB_Clear", "[Clear]", 270, 10, 89 },
         { "RB_ESC", "[ESC]", 420, 10, 89 }, { "RB_Delete", "[Delete]", 10, 40, 89 },
         { "RB_Caps", "[Caps]", 140, 40, 89 }, { "RB_Left", "[Left]", 270, 40, 89 },
         { "RB_Right", "[Right]", 420, 40, 89 }, { "RB_Space", "[Space]", 10, 70, 89 },
@@ -110,7 +111,8 @@ FunctionWdiget::FunctionWdiget(QWidget* parent)
     label_2->setEnabled(false);
     combo_Type->setEnabled(false);
     buttonGroup_kb->button(0)->setChecked(true);
-    ScaledForm::hook(this);
+    // Frames too: the key frame grows with the keys it holds.
+    ScaledForm::hook(this, nullptr, 0x37f);
     updateKeyFrame(0);
 }
 

@@ -71,6 +71,7 @@ SwitchDlg::SwitchDlg(QGraphicsItem* item, QWidget* parent)
     m_current = m_bit;
     connect(m_bit, &BitWidget::AddrChanged, this, &SwitchDlg::changeAddr);
     initPages();
+    buttonsLastInTabOrder();
 }
 
 SwitchDlg::~SwitchDlg() = default;
@@ -214,6 +215,19 @@ void SwitchDlg::replacePage(QWidget* page)
     if (page) {
         vLayout_function->addWidget(page);
         m_current = page;
+    }
+    buttonsLastInTabOrder();
+}
+
+void SwitchDlg::buttonsLastInTabOrder()
+{
+    // A page made after the buttons joins the focus chain behind them; Tab
+    // goes through the pages first.
+    QWidget* last = previousInFocusChain();
+    for (QAbstractButton* button : buttonBox->buttons()) {
+        if (button != last)
+            setTabOrder(last, button);
+        last = button;
     }
 }
 

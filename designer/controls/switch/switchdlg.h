@@ -72,6 +72,7 @@ private:
     void initPages();
     void loadFromItem();
     void replacePage(QWidget* page);
+    void buttonsLastInTabOrder();
 
     QGraphicsScene m_preview;
     MacroPicker m_macros;

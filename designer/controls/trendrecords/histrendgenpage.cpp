@@ -1,5 +1,6 @@
 #include "controls/trendrecords/histrendgenpage.h"
 
+#include "base/dialogscaler.h"
 #include "controls/common/colourswatch.h"
 #include "controls/common/scaledform.h"
 #include "controls/trendrecords/histrendsettings.h"
@@ -53,7 +54,8 @@ QHisTrendDisplayGenDlg::QHisTrendDisplayGenDlg(QWidget* parent, const DataLogRec
     currentChannel->addItem(QStringLiteral("1"));
     label(channels, "label_6", 15, 70, 91, 23, ui("数据来源："));
     dataSource = place<QComboBox>(channels, "CB_DataSource", 110, 70, 171, 23);
-    dataSource->setMaximumWidth(171);
+    // No wider than designed, at the screen's factor.
+    dataSource->setMaximumWidth(int(171 * DialogScaler::screenDpiFactor()));
     label(channels, "label_lineStyle", 15, 110, 91, 23, ui("线    型："));
     lineStyle = place<QComboBox>(channels, "CB_lineStyle", 110, 110, 171, 23);
     TrendPageTools::fillLineStyles(lineStyle);

@@ -1,6 +1,7 @@
-// The about box, the dialog-opening slots and the wheel filter of the screen
-// view.
+// The about box, the PLC control and panel status dialogs' sizes, the
+// dialog-opening slots and the wheel filter of the screen view.
 #include "app/aboutdlg.h"
+#include "app/addressentriesdialog.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "base/dialogscaler.h"
@@ -17,6 +18,7 @@
 #include <QTextEdit>
 #include <QTranslator>
 #include <QtTest>
+#include <memory>
 
 class TestDialogs : public QObject
 {
@@ -30,6 +32,8 @@ private slots:
     void aboutScalesFromItsDesignedSize_data();
     void aboutScalesFromItsDesignedSize();
     void aboutClosesOnOk();
+    void addressEntryDialogsKeepTheirScaledSize_data();
+    void addressEntryDialogsKeepTheirScaledSize();
     void aboutEntryRunsTheBox();
     void ctrlWheelOverScrollBarIsSwallowed_data();
     void ctrlWheelOverScrollBarIsSwallowed();
@@ -117,6 +121,46 @@ void TestDialogs::aboutScalesFromItsDesignedSize()
     }
     QCOMPARE(box.size(), size);
     QCOMPARE(box.minimumSize(), size);
+}
+
+void TestDialogs::addressEntryDialogsKeepTheirScaledSize_data()
+{
+    QTest::addColumn<bool>("plcControl");
+    QTest::addColumn<double>("factor");
+    for (const double factor : { 1.0, 1.5 }) {
+        const QByteArray at = " at " + QByteArray::number(factor);
+        QTest::newRow("PLC control" + at) << true << factor;
+        QTest::newRow("panel status" + at) << false << factor;
+    }
+}
+
+// The PLC control and panel status dialogs: fixed at their form's size,
+// and at that size times the screen's factor once shown, however often
+// they are resized.
+void TestDialogs::addressEntryDialogsKeepTheirScaledSize()
+{
+    QFETCH(bool, plcControl);
+    QFETCH(double, factor);
+    PlcControlAddrs control;
+    PanelStatusAddrs status;
+    const auto make = [&]() -> std::unique_ptr<QDialog> {
+        if (plcControl)
+            return std::make_unique<PLCControlDialog>(nullptr, &control);
+        return std::make_unique<HMIStatusDialog>(nullptr, &status);
+    };
+    const QSize design = make()->size();
+    QCOMPARE(make()->minimumSize(), design);
+    QCOMPARE(make()->maximumSize(), design);
+    DialogScaler::setFactorOverride(factor);
+    std::unique_ptr<QDialog> dialog = make();
+    dialog->show();
+    const QSize scaled(int(design.width() * factor), int(design.height() * factor));
+    for (int i = 0; i < 3; ++i) {
+        QResizeEvent resize(dialog->size(), dialog->size());
+        QCoreApplication::sendEvent(dialog.get(), &resize);
+    }
+    QCOMPARE(dialog->size(), scaled);
+    QCOMPARE(dialog->maximumSize(), scaled);
 }
 
 void TestDialogs::aboutClosesOnOk()

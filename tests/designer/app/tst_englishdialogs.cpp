@@ -2,7 +2,12 @@
 // English interface: no Chinese character may show, but in texts the project
 // itself holds and in the few the English interface keeps in Chinese; and on
 // every page every label, button, group box title and combo box item shown
-// fits its widget, and no two texts overlap.
+// fits its widget and what holds it, and no two texts overlap. The walks
+// choose every item of every combo box and press every radio button and
+// check box, and look at the pages and groups a choice shows; the palette's
+// dialogs and, in the Chinese interface, all of them are walked again at
+// 1.5 times the design size, where every widget must have grown with what
+// holds it.
 #include "app/buildcontroller.h"
 #include "app/controlpalette.h"
 #include "app/mainwindow.h"
@@ -17,6 +22,7 @@
 #include "base/helptopic.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
+#include "controls/common/scaledform.h"
 #include "controls/datadefs/datatransdialog.h"
 #include "document/projectsession.h"
 #include "editor/zuddrawscene.h"
@@ -30,19 +36,28 @@
 #include "ui_mainwindow.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCryptographicHash>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -51,6 +66,9 @@
 #include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
+
+#include <array>
+#include <cmath>
 
 namespace {
 
@@ -82,8 +100,18 @@ bool shownChinese(const QString& text)
 QStringList chineseTexts(QWidget& dialog)
 {
     QStringList found;
-    auto check = [&found](const QString& where, const QString& text) {
-        if (shownChinese(text))
+    // The makers' names carry their Chinese suffix in either interface, in
+    // their list and in the texts that name the maker chosen.
+    QStringList makers;
+    for (QComboBox* w : dialog.findChildren<QComboBox*>(QStringLiteral("combo_manu"))) {
+        for (int i = 0; i < w->count(); ++i)
+            makers << w->itemText(i);
+    }
+    auto check = [&found, &makers](const QString& where, const QString& text) {
+        QString shown = text;
+        for (const QString& maker : std::as_const(makers))
+            shown.remove(maker);
+        if (shownChinese(shown))
             found << where + QStringLiteral(": ") + text;
     };
     check(QStringLiteral("title"), dialog.windowTitle());
@@ -98,7 +126,6 @@ QStringList chineseTexts(QWidget& dialog)
             check(w->objectName(), w->tabText(i));
     }
     for (QComboBox* w : dialog.findChildren<QComboBox*>()) {
-        // The makers' names carry their Chinese suffix in either interface.
         if (w->objectName() == QLatin1String("combo_manu"))
             continue;
         for (int i = 0; i < w->count(); ++i)
@@ -151,6 +178,29 @@ QString buttonText(const QString& text)
         .replace(QChar(1), QLatin1Char('&'));
 }
 
+// An item of a combo box as the box shows it chosen, in the field beside
+// the arrow.
+ShownText comboText(QComboBox* combo, int index)
+{
+    ShownText t;
+    const QString text = combo->itemText(index);
+    if (combo->isEditable() || text.trimmed().isEmpty())
+        return t;
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.currentText = text;
+    option.currentIcon = combo->itemIcon(index);
+    option.iconSize = combo->iconSize();
+    t.widget = combo;
+    t.text = text;
+    t.needed = textSize(QFontMetrics(combo->font()), text);
+    if (!option.currentIcon.isNull())
+        t.needed.rwidth() += combo->iconSize().width() + 4;
+    t.room = combo->style()->subControlRect(
+        QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    return t;
+}
+
 // The text of a label, check box, radio button, push button, group box
 // title or the current item of a combo box; no widget when it shows none.
 ShownText shownText(QWidget* w)
@@ -195,20 +245,7 @@ ShownText shownText(QWidget* w)
             return t;
         }
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-        // The current item, in the field beside the arrow.
-        if (combo->isEditable() || combo->currentText().trimmed().isEmpty())
-            return t;
-        QStyleOptionComboBox option;
-        option.initFrom(combo);
-        option.currentText = combo->currentText();
-        option.currentIcon = combo->itemIcon(combo->currentIndex());
-        option.iconSize = combo->iconSize();
-        t.text = combo->currentText();
-        t.needed = textSize(metrics, t.text);
-        if (!option.currentIcon.isNull())
-            t.needed.rwidth() += combo->iconSize().width() + 4;
-        t.room
-            = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, w);
+        return comboText(combo, combo->currentIndex());
     } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
         if (box->title().trimmed().isEmpty())
             return t;
@@ -233,6 +270,45 @@ ShownText shownText(QWidget* w)
     return t;
 }
 
+// The part of a widget its ancestors leave in view, in the dialog's
+// coordinates: what passes a group box's or frame's edge is cut there. The
+// contents of a scroll area scroll into view and are not clipped by it.
+QRect inView(QWidget* w, QWidget& dialog)
+{
+    QRect view(w->mapTo(&dialog, QPoint()), w->size());
+    for (QWidget* a = w->parentWidget(); a && a != &dialog; a = a->parentWidget()) {
+        if (qobject_cast<QAbstractScrollArea*>(a->parentWidget()))
+            break;
+        view &= QRect(a->mapTo(&dialog, QPoint()), a->size());
+    }
+    return view;
+}
+
+// The indicator page's custom values button stands below the bottom of its
+// group box on purpose: nothing enables it, and it is never seen.
+bool outOfSight(QWidget* w)
+{
+    return w->objectName() == QLatin1String("btn_customValue") && inView(w, *w->window()).isEmpty();
+}
+
+// A text of a widget shown that is cut, by its widget or by what holds it;
+// empty when it fits.
+QString cutText(const ShownText& t, QWidget& dialog)
+{
+    const QPoint at = t.widget->mapTo(&dialog, QPoint());
+    // What holds a widget hidden may not have its place yet.
+    const QRect room
+        = t.widget->isVisible() ? t.room.translated(at) & inView(t.widget, dialog) : t.room;
+    if (t.needed.width() <= room.width() && t.needed.height() <= room.height())
+        return QString();
+    return QStringLiteral("%1 \"%2\" needs %3x%4, has %5x%6")
+        .arg(t.widget->objectName(), t.text)
+        .arg(t.needed.width())
+        .arg(t.needed.height())
+        .arg(room.width())
+        .arg(room.height());
+}
+
 // The texts of the page shown that are cut, and the pairs that overlap.
 QStringList cutTexts(QWidget& dialog)
 {
@@ -250,16 +326,12 @@ QStringList cutTexts(QWidget& dialog)
             continue;
         }
         const ShownText t = shownText(w);
-        if (!t.widget)
+        if (!t.widget || outOfSight(w))
             continue;
         shown << t;
-        if (t.needed.width() > t.room.width() || t.needed.height() > t.room.height())
-            found << QStringLiteral("%1 \"%2\" needs %3x%4, has %5x%6")
-                         .arg(w->objectName(), t.text)
-                         .arg(t.needed.width())
-                         .arg(t.needed.height())
-                         .arg(t.room.width())
-                         .arg(t.room.height());
+        const QString cut = cutText(t, dialog);
+        if (!cut.isEmpty())
+            found << cut;
     }
     // Group boxes hold their texts and a combo box shows its text inside its
     // frame; only the other texts are compared.
@@ -268,11 +340,12 @@ QStringList cutTexts(QWidget& dialog)
     for (qsizetype i = 0; i < shown.size(); ++i) {
         if (framed(shown[i].widget))
             continue;
-        const QRect a(shown[i].widget->mapTo(&dialog, QPoint()), shown[i].widget->size());
+        // What a group box or frame cuts off overlaps nothing.
+        const QRect a = inView(shown[i].widget, dialog);
         for (qsizetype j = i + 1; j < shown.size(); ++j) {
             if (framed(shown[j].widget))
                 continue;
-            const QRect b(shown[j].widget->mapTo(&dialog, QPoint()), shown[j].widget->size());
+            const QRect b = inView(shown[j].widget, dialog);
             if (a.intersects(b))
                 found << QStringLiteral("%1 overlaps %2")
                              .arg(shown[i].widget->objectName(), shown[j].widget->objectName());
@@ -281,44 +354,503 @@ QStringList cutTexts(QWidget& dialog)
     return found;
 }
 
-// Each page of a dialog shown in turn: every tab of every tab widget and,
-// for the chart, each of its three forms.
-QStringList cutTextsOnEveryPage(QDialog& dialog)
+// A widget's place in its dialog by the names of the widgets that hold it;
+// a widget without a name goes by its class and its place among its
+// siblings of that class.
+QString widgetPath(QWidget* w, QWidget& dialog)
 {
-    QStringList found;
-    auto note = [&found](const QString& page, QWidget& dialog) {
-        for (const QString& f : cutTexts(dialog)) {
-            const QString where = page.isEmpty() ? f : page + QStringLiteral(": ") + f;
-            if (!found.contains(where))
-                found << where;
+    QStringList parts;
+    for (QWidget* p = w; p && p != &dialog; p = p->parentWidget()) {
+        QString name = p->objectName();
+        if (name.isEmpty()) {
+            int index = 0;
+            if (QWidget* parent = p->parentWidget()) {
+                for (QObject* sibling : parent->children()) {
+                    if (sibling == p)
+                        break;
+                    if (sibling->metaObject() == p->metaObject())
+                        ++index;
+                }
+            }
+            name = QStringLiteral("%1#%2")
+                       .arg(QLatin1String(p->metaObject()->className()))
+                       .arg(index);
         }
-    };
-    auto look = [&] {
+        parts.prepend(name);
+    }
+    return parts.join(QLatin1Char('/'));
+}
+
+// The widget shown at a path (a page replaced may linger hidden until it is
+// deleted).
+QWidget* widgetAt(const QString& path, QWidget& dialog)
+{
+    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+        if (w->isVisible() && widgetPath(w, dialog) == path)
+            return w;
+    }
+    return nullptr;
+}
+
+// Where a widget placed by hand stands in its parent, and the parent's size.
+struct Placement
+{
+    QRect rect;
+    QSize parent;
+};
+// By dialog and state (what the dialog shows), then by widget path.
+using Placements = QHash<QString, QHash<QString, Placement>>;
+
+// Widgets that the dialog's code places itself: not those of a layout, nor
+// the parts of Qt's compound widgets, nor what a view places in its viewport.
+bool placedByHand(QWidget* w)
+{
+    QWidget* parent = w->parentWidget();
+    if (!parent || parent->layout() || w->objectName().startsWith(QLatin1String("qt_")))
+        return false;
+    if (qobject_cast<QTabWidget*>(parent) || qobject_cast<QTabBar*>(parent)
+        || qobject_cast<QComboBox*>(parent) || qobject_cast<QAbstractSpinBox*>(parent)
+        || qobject_cast<QLineEdit*>(parent) || qobject_cast<QAbstractScrollArea*>(parent))
+        return false;
+    return !qobject_cast<QAbstractScrollArea*>(parent->parentWidget());
+}
+
+// A font family combo box lists the machine's fonts, not the designer's texts.
+bool listsFonts(const QComboBox* combo)
+{
+    static const QStringList families = QFontDatabase::families();
+    return combo->count() > 0 && families.contains(combo->itemText(combo->count() - 1))
+        && families.contains(combo->itemText(0));
+}
+
+// A dialog walked as its user would: each tab of each tab widget, each
+// item of each combo box, each radio button and each check box shown. A
+// choice that makes the dialog show other widgets, texts or states leads to
+// a state of its own, which is looked at whole and whose new choices are
+// walked in turn, up to three choices deep; in a state seen before only
+// the combo box chosen is looked at. Nothing is accepted: the caller
+// rejects the dialog afterwards.
+class DialogWalk
+{
+public:
+    static constexpr int kLongList = 32;
+
+    // `depth`: how many choices deep the walk goes (0: the pages only).
+    DialogWalk(QDialog& dialog, const QString& name, Placements* placements, int depth = 3)
+        : m_dialog(dialog)
+        , m_name(name)
+        , m_placements(placements)
+        , m_depth(depth)
+    {
+    }
+
+    void run()
+    {
+        m_dialog.show();
+        settle();
+        look(0);
+        if (m_dialog.inherits("QChartDlg")) {
+            for (const char* form : { "reload_tabwidget", "reload_Donut", "reload_common" }) {
+                QMetaObject::invokeMethod(&m_dialog, form);
+                look(0);
+            }
+        }
+        m_page.clear();
+        everyItem();
+        m_dialog.hide();
+    }
+
+    // Cut and overlapping texts, each after the page that shows it.
+    QStringList cut;
+    // Chinese texts the English interface should not show.
+    QStringList chinese;
+    int states = 0;
+
+private:
+    void look(int depth)
+    {
         bool paged = false;
-        for (QTabWidget* tabs : dialog.findChildren<QTabWidget*>()) {
-            if (!tabs->isVisible())
+        const auto tabWidgets = m_dialog.findChildren<QTabWidget*>();
+        for (const QPointer<QTabWidget> tabs : tabWidgets) {
+            if (!tabs || !tabs->isVisible())
                 continue;
             paged = true;
             const int current = tabs->currentIndex();
-            for (int i = 0; i < tabs->count(); ++i) {
+            for (int i = 0; tabs && i < tabs->count(); ++i) {
                 tabs->setCurrentIndex(i);
-                note(tabs->tabText(i), dialog);
+                m_page = tabs->tabText(i);
+                visit(depth);
             }
-            tabs->setCurrentIndex(current);
+            if (tabs)
+                tabs->setCurrentIndex(current);
         }
-        if (!paged)
-            note(QString(), dialog);
-    };
-    dialog.show();
-    look();
-    if (dialog.inherits("QChartDlg")) {
-        for (const char* form : { "reload_tabwidget", "reload_Donut", "reload_common" }) {
-            QMetaObject::invokeMethod(&dialog, form);
-            look();
+        if (!paged) {
+            m_page.clear();
+            visit(depth);
         }
     }
-    dialog.hide();
+
+    // Each item of each combo box placed by hand or shown, chosen or not: a
+    // long list, and one that only a command shows (a group for another
+    // kind of entry), is held to its field too.
+    void everyItem()
+    {
+        for (QComboBox* combo : m_dialog.findChildren<QComboBox*>()) {
+            if ((!combo->isVisible() && !placedByHand(combo)) || listsFonts(combo))
+                continue;
+            for (int i = 0; i < combo->count(); ++i) {
+                const ShownText t = comboText(combo, i);
+                if (!t.widget)
+                    continue;
+                const QString found = cutText(t, m_dialog);
+                if (!found.isEmpty())
+                    note(found);
+            }
+        }
+    }
+
+    // What the dialog shows, apart from the place and size of its widgets
+    // (the same at any scale), the item a combo box shows and the scroll
+    // bars a view shows when it needs them.
+    QString state()
+    {
+        QStringList parts;
+        for (QWidget* w : m_dialog.findChildren<QWidget*>()) {
+            if (!w->isVisible() || qobject_cast<QAbstractScrollArea*>(w->parentWidget()))
+                continue;
+            QString part = widgetPath(w, m_dialog) + (w->isEnabled() ? u'+' : u'-');
+            if (auto* label = qobject_cast<QLabel*>(w))
+                part += label->text();
+            else if (auto* button = qobject_cast<QAbstractButton*>(w))
+                part += button->text() + (button->isChecked() ? u'*' : u' ');
+            else if (auto* box = qobject_cast<QGroupBox*>(w))
+                part += box->title() + (box->isChecked() ? u'*' : u' ');
+            else if (auto* combo = qobject_cast<QComboBox*>(w))
+                part += QString::number(combo->count());
+            parts << part;
+        }
+        parts.sort();
+        return QString::fromLatin1(
+            QCryptographicHash::hash(parts.join(u'\n').toUtf8(), QCryptographicHash::Md5).toHex());
+    }
+
+    // A text found cut once is told once, after the page that showed it
+    // first.
+    void note(const QString& found)
+    {
+        if (m_noted.contains(found))
+            return;
+        m_noted.insert(found);
+        cut << (m_page.isEmpty() ? found : m_page + QStringLiteral(": ") + found);
+    }
+
+    // Looks at the dialog as it is now; walks the choices it offers when
+    // it shows something not seen before.
+    void visit(int depth)
+    {
+        const QString now = state();
+        if (m_states.contains(now))
+            return;
+        m_states.insert(now);
+        ++states;
+        for (const QString& f : cutTexts(m_dialog))
+            note(f);
+        for (const QString& text : chineseTexts(m_dialog)) {
+            if (!chinese.contains(text))
+                chinese << text;
+        }
+        if (m_placements)
+            place(now);
+        if (depth < m_depth)
+            choose(depth + 1);
+    }
+
+    void place(const QString& now)
+    {
+        QHash<QString, Placement>& placed = (*m_placements)[m_name + u'|' + now];
+        for (QWidget* w : m_dialog.findChildren<QWidget*>()) {
+            if (w->isVisible() && placedByHand(w))
+                placed.insert(
+                    widgetPath(w, m_dialog), { w->geometry(), w->parentWidget()->size() });
+        }
+    }
+
+    // The choices shown and enabled that the states before this one did not
+    // offer (a combo box counts again once it lists other items) and that
+    // were not walked yet. Combo boxes go first, radio buttons, which
+    // choose modes, last; each is found again by its place, as an earlier
+    // choice may have rebuilt its page.
+    void choose(int depth)
+    {
+        QList<std::pair<int, QString>> choices;
+        QSet<QString> offered = m_offered;
+        for (QWidget* w : m_dialog.findChildren<QWidget*>()) {
+            if (!w->isVisible() || !w->isEnabled())
+                continue;
+            if (const int order = choiceOrder(w)) {
+                const QString key = choiceKey(w);
+                if (!m_offered.contains(key))
+                    choices.append({ order, widgetPath(w, m_dialog) });
+                offered.insert(key);
+            }
+        }
+        std::stable_sort(choices.begin(), choices.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+        const QSet<QString> before = std::exchange(m_offered, offered);
+        for (const auto& choice : std::as_const(choices)) {
+            QWidget* w = widgetAt(choice.second, m_dialog);
+            if (!w || !w->isEnabled())
+                continue;
+            const QString key = choiceKey(w);
+            if (m_walked.contains(key))
+                continue;
+            m_walked.insert(key);
+            if (auto* combo = qobject_cast<QComboBox*>(w))
+                chooseEach(combo, depth);
+            else if (auto* box = qobject_cast<QGroupBox*>(w))
+                toggle(box, depth);
+            else
+                press(static_cast<QAbstractButton*>(w), depth);
+        }
+        m_offered = before;
+    }
+
+    // 1 a combo box, 2 a check box or a group box with one, 3 a radio
+    // button; 0 no choice.
+    static int choiceOrder(QWidget* w)
+    {
+        if (auto* combo = qobject_cast<QComboBox*>(w))
+            return combo->isEditable() || listsFonts(combo) ? 0 : 1;
+        if (auto* box = qobject_cast<QGroupBox*>(w))
+            return box->isCheckable() ? 2 : 0;
+        if (qobject_cast<QCheckBox*>(w))
+            return 2;
+        return qobject_cast<QRadioButton*>(w) ? 3 : 0;
+    }
+
+    QString choiceKey(QWidget* w)
+    {
+        QString key = widgetPath(w, m_dialog);
+        if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            for (int i = 0; i < combo->count(); ++i)
+                key += u'\n' + combo->itemText(i);
+        }
+        return key;
+    }
+
+    void chooseEach(QComboBox* box, int depth)
+    {
+        // A long list is one of values, not of modes: its items are held to
+        // the field (everyItem) without being chosen one by one.
+        if (box->count() > kLongList)
+            return;
+        const QPointer<QComboBox> combo(box);
+        const int current = combo->currentIndex();
+        for (int i = 0; combo && i < combo->count(); ++i) {
+            if (i == current)
+                continue;
+            pick(combo, i);
+            lookAfterChoice(combo, depth);
+        }
+        if (combo && combo->currentIndex() != current)
+            pick(combo, current);
+    }
+
+    static void pick(QComboBox* combo, int index)
+    {
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        emit combo->textActivated(combo->itemText(index));
+    }
+
+    // After a choice: the whole dialog when it shows something new, and
+    // then each other page of its tab widgets (a mode chosen on one page
+    // may show groups on another); else the item the combo box shows now.
+    void lookAfterChoice(QComboBox* combo, int depth)
+    {
+        settle();
+        const qsizetype before = m_states.size();
+        visit(depth);
+        if (m_states.size() != before) {
+            otherPages(depth);
+            return;
+        }
+        if (!combo || !combo->isVisible())
+            return;
+        const ShownText t = shownText(combo);
+        if (t.widget) {
+            const QString found = cutText(t, m_dialog);
+            if (!found.isEmpty())
+                note(found);
+        }
+    }
+
+    void otherPages(int depth)
+    {
+        const QString page = m_page;
+        const auto tabWidgets = m_dialog.findChildren<QTabWidget*>();
+        for (const QPointer<QTabWidget> tabs : tabWidgets) {
+            if (!tabs || !tabs->isVisible())
+                continue;
+            const int current = tabs->currentIndex();
+            for (int i = 0; tabs && i < tabs->count(); ++i) {
+                if (i == current)
+                    continue;
+                tabs->setCurrentIndex(i);
+                m_page = tabs->tabText(i);
+                visit(depth);
+            }
+            if (tabs)
+                tabs->setCurrentIndex(current);
+        }
+        m_page = page;
+    }
+
+    // A page put into a layout shows, and a layout takes its new geometry,
+    // once the calls and requests posted meanwhile have run; nothing needs
+    // painting.
+    static void settle()
+    {
+
+        for (int i = 0; i < 2; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        }
+    }
+
+    // A checkable group box checked or unchecked as its title's box does,
+    // then set back.
+    void toggle(QGroupBox* box, int depth)
+    {
+        const QString restore = widgetPath(box, m_dialog);
+        const bool checked = box->isChecked();
+        box->setChecked(!checked);
+        emit box->clicked(!checked);
+        lookAfterChoice(nullptr, depth);
+        if (auto* back = qobject_cast<QGroupBox*>(widgetAt(restore, m_dialog));
+            back && back->isEnabled() && back->isChecked() != checked) {
+            back->setChecked(checked);
+            emit back->clicked(checked);
+        }
+    }
+
+    // A radio button or check box pressed, then the choice it replaced
+    // pressed again (found by its place: the press may have rebuilt it).
+    void press(QAbstractButton* button, int depth)
+    {
+        if (qobject_cast<QRadioButton*>(button) && button->isChecked())
+            return;
+        QString restore;
+        if (qobject_cast<QCheckBox*>(button)) {
+            restore = widgetPath(button, m_dialog);
+        } else {
+            const QList<QAbstractButton*> mates = button->group()
+                ? button->group()->buttons()
+                : button->parentWidget()->findChildren<QAbstractButton*>(
+                    Qt::FindDirectChildrenOnly);
+            for (QAbstractButton* mate : mates) {
+                if (qobject_cast<QRadioButton*>(mate) && mate->isChecked())
+                    restore = widgetPath(mate, m_dialog);
+            }
+        }
+        button->click();
+        lookAfterChoice(nullptr, depth);
+        if (restore.isEmpty())
+            return;
+        if (auto* back = qobject_cast<QAbstractButton*>(widgetAt(restore, m_dialog)); back
+            && back->isEnabled() && back->isVisible()
+            && (qobject_cast<QCheckBox*>(back) || !back->isChecked()))
+            back->click();
+    }
+
+    QDialog& m_dialog;
+    const QString m_name;
+    Placements* m_placements;
+    const int m_depth;
+    QString m_page;
+    QSet<QString> m_states;
+    QSet<QString> m_walked;
+    QSet<QString> m_offered;
+    QSet<QString> m_noted;
+};
+
+// Each page of a dialog shown in turn, with every choice it offers.
+QStringList cutTextsOnEveryPage(QDialog& dialog)
+{
+    DialogWalk walk(dialog, QString(), nullptr);
+    walk.run();
+    return walk.cut;
+}
+
+// The widgets that stand at another scale than what holds them: those that
+// keep their place and size in a widget grown 1.5 times, and those grown
+// in a widget that keeps its size. `one` and `scaled` hold the places of
+// the same walk at the factors 1 and 1.5.
+QStringList unscaledWidgets(const Placements& one, const Placements& scaled)
+{
+    const auto near = [](int a, double b, int slack) { return std::abs(a - b) <= slack; };
+    const auto times = [](const QRect& r, double f) {
+        return std::array<double, 4> { std::trunc(r.x() * f), std::trunc(r.y() * f),
+            std::trunc(r.width() * f), std::trunc(r.height() * f) };
+    };
+    const auto at = [&](const QRect& r, const std::array<double, 4>& e, int slack) {
+        return near(r.x(), e[0], slack) && near(r.y(), e[1], slack) && near(r.width(), e[2], slack)
+            && near(r.height(), e[3], slack);
+    };
+    QStringList found;
+    for (auto state = one.cbegin(); state != one.cend(); ++state) {
+        const auto other = scaled.constFind(state.key());
+        if (other == scaled.cend())
+            continue;
+        const QString dialog = state.key().section(u'|', 0, 0);
+        for (auto it = state->cbegin(); it != state->cend(); ++it) {
+            const auto s = other->constFind(it.key());
+            if (s == other->cend() || it->parent.isEmpty())
+                continue;
+            const double fw = double(s->parent.width()) / it->parent.width();
+            const double fh = double(s->parent.height()) / it->parent.height();
+            const bool grown = fw > 1.4 && fw < 1.6 && fh > 1.4 && fh < 1.6;
+            const bool kept = s->parent == it->parent;
+            if (!grown && !kept)
+                continue;
+            const QRect& r = s->rect;
+            if (grown ? at(r, times(it->rect, 1.5), 2) : at(r, times(it->rect, 1), 1))
+                continue;
+            const QString line = QStringLiteral("%1 %2: (%3,%4 %5x%6) at factor 1, (%7,%8 %9x%10) "
+                                                "at 1.5 in a parent %11")
+                                     .arg(dialog, it.key())
+                                     .arg(it->rect.x())
+                                     .arg(it->rect.y())
+                                     .arg(it->rect.width())
+                                     .arg(it->rect.height())
+                                     .arg(r.x())
+                                     .arg(r.y())
+                                     .arg(r.width())
+                                     .arg(r.height())
+                                     .arg(grown ? QStringLiteral("grown") : QStringLiteral("kept"));
+            if (!found.contains(line))
+                found << line;
+        }
+    }
     return found;
+}
+
+// Whether the one entry found tells of `reported`, or, with `reported`
+// empty, nothing was found.
+bool foundOnly(const QStringList& found, const QString& reported)
+{
+    if (reported.isEmpty())
+        return found.isEmpty();
+    return found.size() == 1 && found.first().contains(reported);
+}
+
+// Writes out every entry found (a test's message is cut short) and answers
+// whether there are none.
+bool noneFound(const QStringList& found)
+{
+    for (const QString& f : found)
+        qWarning("%s", qPrintable(f));
+    return found.isEmpty();
 }
 
 // Every action of a menu and of its submenus, in order.
@@ -431,6 +963,11 @@ class TestEnglishDialogs : public QObject
     QStringList m_cut;
     // The dialog or command that runs at the moment.
     QString m_opener;
+    // Where the walks found the widgets placed, and how many states they
+    // looked at.
+    Placements m_placements;
+    int m_states = 0;
+    int m_walking = 0;
 
 private slots:
     void initTestCase()
@@ -475,6 +1012,8 @@ private slots:
         m_shown.clear();
         m_boxes.clear();
         m_cut.clear();
+        m_placements.clear();
+        m_states = 0;
     }
 
     void treeNodeDialogs_data()
@@ -503,7 +1042,7 @@ private slots:
         ProjectTreeController controller(tree, session, { &drivers, &makers, &models }, nullptr);
         controller.doubleClicked(tree.node(ProjectTree::Node(node)));
         QVERIFY2(m_found.isEmpty(), qPrintable(m_found.join('\n')));
-        QVERIFY2(m_cut.isEmpty(), qPrintable(m_cut.join('\n')));
+        QVERIFY2(noneFound(m_cut), qPrintable(m_cut.join('\n')));
     }
 
     void portAndProtocolDialogs()
@@ -529,19 +1068,22 @@ private slots:
         tree.widget()->setCurrentItem(com1->child(0));
         controller.openCurProtocol();
         QVERIFY2(m_found.isEmpty(), qPrintable(m_found.join('\n')));
-        QVERIFY2(m_cut.isEmpty(), qPrintable(m_cut.join('\n')));
+        QVERIFY2(noneFound(m_cut), qPrintable(m_cut.join('\n')));
     }
 
     // Every command of the menu bar, but those that leave the designer,
-    // change the language or start a compile, a transfer or a simulation.
+    // change the language or start a compile, a transfer or a simulation,
+    // at the design size and at 1.5 times it.
     void menuCommands()
     {
-        MainWindow w;
-        englishProject(w);
-        walkMenus(w);
-        QVERIFY(m_shown.size() > 30);
+        atBothScales([this] {
+            MainWindow w;
+            englishProject(w);
+            walkMenus(w);
+        });
+        QVERIFY(m_shown.size() > 60);
         QVERIFY2(m_found.isEmpty(), qPrintable(m_found.join('\n')));
-        QVERIFY2(m_cut.isEmpty(), qPrintable(m_cut.join('\n')));
+        QVERIFY2(noneFound(m_cut), qPrintable(m_cut.join('\n')));
     }
 
     // The compile, download, upload, upgrade, restore and USB driver
@@ -562,20 +1104,22 @@ private slots:
             QVERIFY2(m_shown.contains(QLatin1String(dialog)), dialog);
         QVERIFY(!m_boxes.filter(QStringLiteral("zudusb")).isEmpty());
         QVERIFY2(m_found.isEmpty(), qPrintable(m_found.join('\n')));
-        QVERIFY2(m_cut.isEmpty(), qPrintable(m_cut.join('\n')));
+        QVERIFY2(noneFound(m_cut), qPrintable(m_cut.join('\n')));
     }
 
     // Every context menu of the tree, each entry run, and every node's
-    // double click.
+    // double click, at the design size and at 1.5 times it.
     void treeMenusAndNodes()
     {
-        MainWindow w;
-        englishProject(w);
-        walkTree(w);
-        QVERIFY(m_shown.size() > 30);
+        atBothScales([this] {
+            MainWindow w;
+            englishProject(w);
+            walkTree(w);
+        });
+        QVERIFY(m_shown.size() > 60);
         QVERIFY(m_shown.contains(QLatin1String("ClockPropertyDialog")));
         QVERIFY2(m_found.isEmpty(), qPrintable(m_found.join('\n')));
-        QVERIFY2(m_cut.isEmpty(), qPrintable(m_cut.join('\n')));
+        QVERIFY2(noneFound(m_cut), qPrintable(m_cut.join('\n')));
     }
 
     // The check itself, on one widget of a small dialog showing a text of
@@ -627,26 +1171,136 @@ private slots:
         if (widget == QLatin1String("two labels"))
             (new QLabel(text, &dialog))->setGeometry(150, 30, 200, 60);
         const QStringList found = cutTextsOnEveryPage(dialog);
-        if (reported.isEmpty())
-            QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
-        else
-            QVERIFY2(found.size() == 1 && found.first().contains(reported),
-                qPrintable(found.join('\n')));
+        QVERIFY2(foundOnly(found, reported), qPrintable(found.join('\n')));
+    }
+
+    // The walk itself, on small dialogs whose fault only a choice shows, or
+    // which only what holds a text shows.
+    void walksFindWhatChoicesShow_data()
+    {
+        QTest::addColumn<int>("dialog");
+        QTest::addColumn<QString>("reported"); // empty: nothing
+        QTest::newRow("all fits") << 0 << "";
+        QTest::newRow("combo box item not chosen") << 1 << "\"Monitor Address Value\" needs";
+        QTest::newRow("page a radio button shows") << 2 << "label_hidden \"Monitor Address";
+        QTest::newRow("group a combo box item shows") << 3 << "check_hidden \"Monitor Address";
+        QTest::newRow("text past its group box") << 4 << "label_wide \"Monitor Address";
+    }
+    void walksFindWhatChoicesShow()
+    {
+        QFETCH(int, dialog);
+        QFETCH(QString, reported);
+        const QString text = QStringLiteral("Monitor Address Value");
+        QDialog d;
+        d.resize(500, 300);
+        auto* combo = new QComboBox(&d);
+        combo->setGeometry(10, 10, 300, 25);
+        combo->addItems({ QStringLiteral("one"), QStringLiteral("two") });
+        auto* first = new QRadioButton(QStringLiteral("First"), &d);
+        first->setGeometry(10, 50, 100, 25);
+        first->setChecked(true);
+        auto* second = new QRadioButton(QStringLiteral("Second"), &d);
+        second->setGeometry(120, 50, 100, 25);
+        auto* box = new QGroupBox(QStringLiteral("Box"), &d);
+        box->setGeometry(10, 90, 200, 100);
+        auto* hidden = new QLabel(text, box);
+        hidden->setObjectName(QStringLiteral("label_hidden"));
+        hidden->setGeometry(10, 20, 180, 25);
+        hidden->hide();
+        auto* check = new QCheckBox(text, box);
+        check->setObjectName(QStringLiteral("check_hidden"));
+        check->setGeometry(10, 50, 180, 25);
+        check->hide();
+        switch (dialog) {
+        case 1:
+            combo->setFixedWidth(100);
+            combo->addItem(text);
+            break;
+        case 2:
+            hidden->setFixedWidth(60);
+            connect(second, &QRadioButton::toggled, hidden, &QWidget::setVisible);
+            break;
+        case 3:
+            check->setFixedWidth(60);
+            connect(combo, &QComboBox::currentIndexChanged, check,
+                [check](int i) { check->setVisible(i == 1); });
+            break;
+        case 4: {
+            auto* wide = new QLabel(text, box);
+            wide->setObjectName(QStringLiteral("label_wide"));
+            wide->setGeometry(150, 20, 200, 25);
+            break;
+        }
+        default:
+            break;
+        }
+        const QStringList found = cutTextsOnEveryPage(d);
+        QVERIFY2(foundOnly(found, reported), qPrintable(found.join('\n')));
+        // The choices are undone.
+        QCOMPARE(combo->currentIndex(), 0);
+        QVERIFY(first->isChecked());
+    }
+
+    // The scale check on a form whose frame holds two keys: a scaler that
+    // leaves the frame out leaves the keys outside it at 1.5.
+    void widgetsNotScaledWithWhatHoldsThemAreFound_data()
+    {
+        QTest::addColumn<unsigned>("options");
+        QTest::addColumn<QStringList>("reported");
+        QTest::newRow("frames scaled") << 0x37fu << QStringList();
+        QTest::newRow("frames left out")
+            << 0x17fu
+            << QStringList { "frame: (10,40 200x50) at factor 1, (10,40 200x50) at 1.5 in a "
+                             "parent grown",
+                   "frame/key_2: (110,10 80x20) at factor 1, (165,15 120x30) at 1.5 in a "
+                   "parent kept",
+                   "frame/key_1: (10,10 80x20) at factor 1, (15,15 120x30) at 1.5 in a parent "
+                   "kept" };
+    }
+    void widgetsNotScaledWithWhatHoldsThemAreFound()
+    {
+        QFETCH(unsigned, options);
+        QFETCH(QStringList, reported);
+        Placements at[2];
+        for (const int i : { 0, 1 }) {
+            DialogScaler::setFactorOverride(i == 0 ? 1.0 : 1.5);
+            QDialog d;
+            d.resize(300, 120);
+            auto* frame = new QFrame(&d);
+            frame->setObjectName(QStringLiteral("frame"));
+            frame->setGeometry(10, 40, 200, 50);
+            for (const int key : { 1, 2 }) {
+                auto* b = new QRadioButton(QStringLiteral("K"), frame);
+                b->setObjectName(QStringLiteral("key_%1").arg(key));
+                b->setGeometry(key == 1 ? 10 : 110, 10, 80, 20);
+            }
+            ScaledForm::hook(&d, nullptr, options);
+            DialogWalk walk(d, QStringLiteral("form"), &at[i], 0);
+            walk.run();
+        }
+        DialogScaler::setFactorOverride(1.0);
+        QStringList found;
+        for (const QString& line : unscaledWidgets(at[0], at[1]))
+            found << line.section(u' ', 1);
+        found.sort();
+        reported.sort();
+        QCOMPARE(found, reported);
     }
 
     // The property dialog of every control kind, opened from its palette
-    // button.
+    // button, at the design size and at 1.5 times it.
     void paletteDialogs()
     {
-        MainWindow w;
-        englishProject(w);
-        const int buttons = walkPalette(w);
-        QVERIFY(buttons > 20);
-        QVERIFY(m_shown.size() > 20);
+        atBothScales([this] {
+            MainWindow w;
+            englishProject(w);
+            QVERIFY(walkPalette(w) > 20);
+        });
+        QVERIFY(m_shown.size() > 40);
         for (const char* dialog : { "QChartDlg", "QDataGroup", "qFlowBlock", "QImageShowDlg" })
             QVERIFY2(m_shown.contains(QLatin1String(dialog)), dialog);
         QVERIFY2(m_found.isEmpty(), qPrintable(m_found.join('\n')));
-        QVERIFY2(m_cut.isEmpty(), qPrintable(m_cut.join('\n')));
+        QVERIFY2(noneFound(m_cut), qPrintable(m_cut.join('\n')));
     }
 
     // The same walks in the Chinese interface: a form widened for its
@@ -655,21 +1309,23 @@ private slots:
     {
         QCoreApplication::removeTranslator(&m_catalogue);
         bEnglishUi = 0;
-        for (const bool tree : { false, true }) {
-            MainWindow w;
-            englishProject(w);
-            w.form().action_chinese->trigger();
-            if (tree) {
-                walkTree(w);
-            } else {
-                walkPalette(w);
-                walkMenus(w);
+        atBothScales([this] {
+            for (const bool tree : { false, true }) {
+                MainWindow w;
+                englishProject(w);
+                w.form().action_chinese->trigger();
+                if (tree) {
+                    walkTree(w);
+                } else {
+                    walkPalette(w);
+                    walkMenus(w);
+                }
             }
-        }
+        });
         bEnglishUi = 1;
         QCoreApplication::installTranslator(&m_catalogue);
-        QVERIFY(m_shown.size() > 60);
-        QVERIFY2(m_cut.isEmpty(), qPrintable(m_cut.join('\n')));
+        QVERIFY(m_shown.size() > 120);
+        QVERIFY2(noneFound(m_cut), qPrintable(m_cut.join('\n')));
     }
 
     // Every help button of every dialog the walks open, pressed: the topic
@@ -818,6 +1474,27 @@ private slots:
     }
 
 private:
+    // A walk at the design size and again at 1.5 times it: what is cut at
+    // 1.5 is told apart, and so is every widget that is not scaled with
+    // what holds it.
+    void atBothScales(const std::function<void()>& walk)
+    {
+        walk();
+        const Placements one = m_placements;
+        const QStringList cut = m_cut;
+        m_placements.clear();
+        m_cut.clear();
+        DialogScaler::setFactorOverride(1.5);
+        walk();
+        DialogScaler::setFactorOverride(1.0);
+        QStringList found = cut;
+        for (const QString& text : std::as_const(m_cut))
+            found << QStringLiteral("at 1.5: ") + text;
+        found << unscaledWidgets(one, m_placements);
+        m_cut = found;
+        qInfo("%d states of the dialogs looked at", m_states);
+    }
+
     // Records what each dialog, box and file chooser shows, and answers so
     // that nothing is deleted or saved.
     void answerPrompts()
@@ -825,10 +1502,16 @@ private:
         Prompter::setDialogHandler([this](QDialog& d) {
             const QString name = QString::fromLatin1(d.metaObject()->className());
             m_shown << name;
-            for (const QString& text : chineseTexts(d))
+            // A dialog that a choice of another opens shows its pages only.
+            DialogWalk walk(d, m_opener + u'/' + name, &m_placements, m_walking ? 0 : 3);
+            ++m_walking;
+            walk.run();
+            --m_walking;
+            for (const QString& text : std::as_const(walk.chinese))
                 m_found << name + QStringLiteral(" ") + text;
-            for (const QString& text : cutTextsOnEveryPage(d))
+            for (const QString& text : std::as_const(walk.cut))
                 m_cut << name + QStringLiteral(" ") + text;
+            m_states += walk.states;
             return int(QDialog::Rejected);
         });
         Prompter::setBoxHandler([this](const PromptRequest& r) {
@@ -966,6 +1649,7 @@ private:
             if (!button)
                 continue;
             ++buttons;
+            m_opener = QString::number(kind);
             button->click();
         }
         return buttons;

@@ -126,7 +126,7 @@ Sync to all languages</translation>
         <translation>Language:</translation>
     </message>
     <message>
-        <source>名 称：</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;名 称：&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>Name</translation>
     </message>
 </context>

@@ -4,6 +4,7 @@
 #include "../../shared/pictureanswers.h"
 #include "app/mainwindow.h"
 #include "base/apppaths.h"
+#include "base/dialogscaler.h"
 #include "base/prompter.h"
 #include "commands_fixture.h"
 #include "controls/common/colourswatch.h"
@@ -11,6 +12,7 @@
 #include "controls/common/macropicker.h"
 #include "controls/common/macrosource.h"
 #include "controls/common/picturechooser.h"
+#include "controls/common/scaledform.h"
 #include "controls/common/screenoperationblock.h"
 #include "controls/datadisplay/qvaluedlg.h"
 #include "controls/message/qmessageshow.h"
@@ -27,6 +29,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QGroupBox>
@@ -81,6 +84,41 @@ private slots:
     {
         Prompter::reset();
         MacroSource::install({});
+        DialogScaler::setFactorOverride(0);
+    }
+
+    // A form's scaler takes a widget of a class it leaves out when asked
+    // to (a separator line), and keeps a widget the form moves to another
+    // place of its design at that place, scaled, through later resizes.
+    void scaledFormTakesLinesAndMovedWidgets()
+    {
+        DialogScaler::setFactorOverride(1.5);
+        QWidget form;
+        form.resize(200, 100);
+        auto* line = new QFrame(&form);
+        line->setGeometry(10, 50, 100, 4);
+        auto* frame = new QFrame(&form);
+        frame->setGeometry(10, 60, 100, 4);
+        auto* box = new QGroupBox(&form);
+        box->setGeometry(10, 10, 50, 20);
+        ScaledForm::hook(&form, nullptr, 0x17f, { line });
+        const auto resize = [&form] {
+            QResizeEvent event(form.size(), form.size());
+            QCoreApplication::sendEvent(&form, &event);
+        };
+        resize();
+        QCOMPARE(form.size(), QSize(300, 150));
+        QCOMPARE(line->geometry(), QRect(15, 75, 150, 6));
+        QCOMPARE(frame->geometry(), QRect(10, 60, 100, 4));
+        QCOMPARE(box->geometry(), QRect(15, 15, 75, 30));
+        ScaledForm::place(box, QRect(21, 31, 50, 20));
+        QCOMPARE(box->geometry(), QRect(31, 46, 75, 30));
+        resize();
+        QCOMPARE(box->geometry(), QRect(31, 46, 75, 30));
+        // What no scaler records just takes the place.
+        ScaledForm::place(frame, QRect(1, 2, 3, 4));
+        resize();
+        QCOMPARE(frame->geometry(), QRect(1, 2, 3, 4));
     }
 
     void projectPictureChoice_data()

@@ -343,9 +343,15 @@ private slots:
         QCOMPARE(r.mid(268, 36), QByteArray(36, char(8)));
         QCOMPARE(r.mid(304), QByteArray(336, '\0'));
 
-        // A GIF the library lacks cannot be compiled.
+        // A GIF the library lacks cannot be compiled; the message asks for
+        // another picture, in either interface.
         item->pictureName = QStringLiteral("gone");
-        QVERIFY(!kind->imagePlan(item.get(), planInput).failure.isEmpty());
+        QCOMPARE(kind->imagePlan(item.get(), planInput).failure,
+            QStringLiteral("image does not exist or format error, please reselect GIF image!"));
+        bEnglishUi = 0;
+        QCOMPARE(kind->imagePlan(item.get(), planInput).failure,
+            QStringLiteral("图片不存在或格式错误，请重新选择GIF图片！"));
+        bEnglishUi = 1;
     }
 };
 

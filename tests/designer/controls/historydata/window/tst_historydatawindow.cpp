@@ -32,6 +32,8 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QtEndian>
 #include <QtTest>
 
@@ -196,6 +198,35 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QStringLiteral("历史数据显示器"));
         QCOMPARE(dialog.tabWidget->tabText(1), QStringLiteral("数据"));
         QCOMPARE(dialog.generalPage()->m_timeedit->text(), QStringLiteral("时间"));
+    }
+
+    // The data page's name label: "Name" in English; in Chinese the form's
+    // rich text, at 10 points.
+    void nameLabelText()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        setLog(editor.window.get(), 2);
+        for (const bool english : { true, false }) {
+            if (english)
+                editor.window->ChangetoEnglish();
+            else
+                editor.window->ChangetoChinese();
+            QHistoryDataShow dialog(nullptr, nullptr);
+            auto* label = dialog.dataPage()->findChild<QLabel*>(QStringLiteral("lanLabel_2"));
+            QVERIFY(label);
+            if (english) {
+                QCOMPARE(label->text(), QStringLiteral("Name"));
+                continue;
+            }
+            QVERIFY(Qt::mightBeRichText(label->text()));
+            QTextDocument shown;
+            shown.setHtml(label->text());
+            QCOMPARE(shown.toPlainText(), QStringLiteral("名 称："));
+            const QTextCharFormat format = shown.begin().begin().fragment().charFormat();
+            QCOMPARE(format.fontPointSize(), 10.0);
+        }
+        editor.window->ChangetoEnglish();
     }
 
     // The two pages choose one language; titles are typed per language,

@@ -324,6 +324,29 @@ private slots:
         QCOMPARE(edit.resultItem()->attr.sFontSize, QStringLiteral("48"));
     }
 
+    // The flow block dialog: OK a little narrower than Cancel and Help, and
+    // Tab through the page from the pattern to the trigger address, the
+    // display type, the direction, the count and the outline.
+    void flowBlockFormOrder()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        qFlowBlock d(nullptr, nullptr);
+        QCOMPARE(d.accept->geometry(), QRect(460, 490, 71, 30));
+        QCOMPARE(d.cancel->geometry(), QRect(550, 490, 75, 30));
+        QCOMPARE(d.help->geometry(), QRect(640, 490, 75, 30));
+        const QStringList order { "m_patterncmb", "Monitor_Address", "Monitor_Address_Btn",
+            "m_Hradio", "m_Vradio", "m_drectioncmb", "m_countspinBox", "m_noframcheck" };
+        QWidget* first = d.page->findChild<QWidget*>(order.first());
+        QVERIFY(first);
+        QStringList tabbed;
+        for (QWidget* w = first; tabbed.size() < order.size(); w = w->nextInFocusChain()) {
+            if (order.contains(w->objectName()) && !tabbed.contains(w->objectName()))
+                tabbed << w->objectName();
+        }
+        QCOMPARE(tabbed, order);
+    }
+
     // The QR code dialog's OK reads "确认" in Chinese, unlike the others'.
     void qrcodeOkText_data()
     {

@@ -261,6 +261,35 @@ private slots:
         QCOMPARE(values.m_values, (QVector<int> { 10, 30, -3 }));
     }
 
+    // Tab from the pages of the switch dialog goes to its buttons: every
+    // widget Tab reaches in the tab widget comes before the button box,
+    // whatever page the dialog put in later, and the buttons come next.
+    void switchTabGoesFromThePagesToTheButtons()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        SwitchDlg dialog;
+        // A page made for another mode joins the tab widget later still.
+        dialog.findChild<QAbstractButton*>(QStringLiteral("radio_word"))->click();
+        QWidget* tabs = dialog.findChild<QWidget*>(QStringLiteral("tabWidget"));
+        QWidget* buttons = dialog.findChild<QWidget*>(QStringLiteral("buttonBox"));
+        QVERIFY(tabs && buttons);
+        QString order; // T in the tab widget, B in the button box, O other
+        QWidget* w = tabs;
+        do {
+            if (w->focusPolicy() & Qt::TabFocus) {
+                const QChar c = tabs->isAncestorOf(w) || w == tabs ? u'T'
+                    : buttons->isAncestorOf(w)                     ? u'B'
+                                                                   : u'O';
+                if (order.isEmpty() || order.back() != c)
+                    order += c;
+            }
+            w = w->nextInFocusChain();
+        } while (w != tabs);
+        QCOMPARE(order.left(2), QStringLiteral("TB"));
+        QVERIFY2(order.count(u'T') == 1 && order.count(u'B') == 1, qPrintable(order));
+    }
+
     // The switch dialog refuses nothing of its own: a stored macro that is
     // no longer among the compiled ones leaves the list without a choice,
     // and OK with the macro group checked stores an empty name.
