@@ -505,7 +505,7 @@ private slots:
 
     // The lamp is drawn by the panel only while its show control is on;
     // otherwise it is part of the background, gets no record and does not
-    // count. Its padlock is left alone around the pictures.
+    // count. Its padlock stays out of the pictures like every kind's.
     void lampIsPanelDrawnWhileShown_data()
     {
         QTest::addColumn<bool>("shown");
@@ -538,12 +538,14 @@ private slots:
 
         scene.hidePanelDrawnItems();
         QCOMPARE(lamp->isVisible(), !shown);
-        QVERIFY(ZudDrawScene::drawBase(lamp)->m_lockMarker->isVisible());
+        QVERIFY(!ZudDrawScene::drawBase(lamp)->m_lockMarker->isVisible());
         QVERIFY(!ZudDrawScene::drawBase(plain)->m_lockMarker->isVisible());
         scene.showPanelDrawnItems();
-        scene.prepareControlPicture(lamp, true);
         QVERIFY(ZudDrawScene::drawBase(lamp)->m_lockMarker->isVisible());
+        scene.prepareControlPicture(lamp, true);
+        QVERIFY(!ZudDrawScene::drawBase(lamp)->m_lockMarker->isVisible());
         scene.prepareControlPicture(lamp, false);
+        QVERIFY(ZudDrawScene::drawBase(lamp)->m_lockMarker->isVisible());
         scene.prepareControlPicture(plain, true);
         QVERIFY(!ZudDrawScene::drawBase(plain)->m_lockMarker->isVisible());
         scene.prepareControlPicture(plain, false);
