@@ -136,6 +136,8 @@ void MainWindow::closeLoaded(MainWindow* w)
     w->session().document().clearScenes();
     if (w->editor().undoStack())
         w->editor().undoStack()->clear();
+    // An empty stack that is cleared says nothing, so the actions are set here.
+    w->followUndoStack();
 }
 
 void MainWindow::newProjectData()
