@@ -240,9 +240,17 @@ void MainWindow::connectBuild()
     m_build->setFigureFields({ m_parts.pageMemoryEdit, m_parts.compressedSizeEdit });
     connect(m_build, &BuildController::compileEnded, this, [this] {
         m_pictureCopies.resourcePictureCopies.clear();
-        if (m_parts.undoAction)
-            m_parts.undoAction->setEnabled(true);
+        followUndoStack();
     });
+}
+
+void MainWindow::followUndoStack()
+{
+    const QUndoStack* stack = m_editor->undoStack();
+    if (m_parts.undoAction)
+        m_parts.undoAction->setEnabled(stack && stack->canUndo());
+    if (m_parts.redoAction)
+        m_parts.redoAction->setEnabled(stack && stack->canRedo());
 }
 
 void MainWindow::setAppDir(const QString& dir)

@@ -216,6 +216,8 @@ private:
 
     void connectFormActions();
     void connectBuild();
+    // Undo and redo enabled as the undo stack has something to undo or redo.
+    void followUndoStack();
     void buildToolMenus();
     // Empties and disables the fields that show the selected control.
     void clearSelectionFields();

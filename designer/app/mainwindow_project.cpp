@@ -136,6 +136,8 @@ void MainWindow::closeLoaded(MainWindow* w)
     w->session().document().clearScenes();
     if (w->editor().undoStack())
         w->editor().undoStack()->clear();
+    // An empty stack that is cleared says nothing, so the actions are set here.
+    w->followUndoStack();
 }
 
 void MainWindow::newProjectData()
@@ -473,7 +475,10 @@ void MainWindow::createsavedlg()
     const QString ext = QStringLiteral(".pnw");
     QString name;
     if (st.bOpenedFile) {
+        // A name chosen without the suffix gets it; the state names the
+        // file written, as the title does.
         name = st.sOpenedFile.endsWith(ext) ? st.sOpenedFile : st.sOpenedFile + ext;
+        st.sOpenedFile = name;
     } else {
         // A project without a name has no file yet: nothing is written.
         if (st.sOpenedFile.isEmpty() && m_session->info()->sProjectName.isEmpty())
@@ -561,7 +566,7 @@ void MainWindow::on_action_save_as_triggered()
     createsavedlg();
     const ZudDrawScene* scene = sceneAt(m_editor->currentSceneIndex());
     setWindowTitle(QStringLiteral("PanelWeft--%1--%2")
-                       .arg(displayPath(chosen), scene ? scene->m_name : QString()));
+                       .arg(displayPath(st.sOpenedFile), scene ? scene->m_name : QString()));
     store.setValue(
         QStringLiteral("recentFileList"), chosen.left(chosen.lastIndexOf(QLatin1Char('/'))));
 }

@@ -8,6 +8,7 @@
 #include "items/qitemgroup.h"
 #include "ui_mainwindow.h"
 
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 // ---- editing view ------------------------------------------------------------
@@ -16,6 +17,10 @@ void MainWindow::showSceneInView(ZudDrawScene* scene)
 {
     if (!m_parts.mainView) {
         m_parts.mainView = new myGraphicsView;
+        // One canvas for every screen size: drags and arrow keys stop at its
+        // edges, so an item may be left beside a small screen.
+        m_parts.mainView->setSceneRect(0, 0, 2048, 1536);
+        m_parts.mainView->verticalScrollBar()->installEventFilter(this);
         auto* layout = new QVBoxLayout;
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(m_parts.mainView);

@@ -68,7 +68,7 @@ bool isEthernetName(const QString& name)
 
 QIcon portIcon()
 {
-    return QIcon(QStringLiteral(":/tree/images/tree/com.ico"));
+    return QIcon(QStringLiteral(":/tree/images/tree/com.svg"));
 }
 
 // The settings and lists the tree's dialogs edit, as the project stores them.

@@ -12,8 +12,6 @@
 #include "items/controlrecord.h"
 #include "items/itemids.h"
 #include "items/qitemgroup.h"
-#include "items/zuddrawitembase.h"
-#include "items/zuddrawmarkers.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
 
@@ -213,16 +211,12 @@ void addToExtent(QByteArray& record, int at, int extra)
 }
 
 // Between hidePanelDrawnItems() and showPanelDrawnItems(): shows the control
-// alone for its pictures (on) and hides it again (off), leaving it and its
-// padlock as a fresh hidePanelDrawnItems() would. The pictures are those of
-// prepareControlPicture without touching every item of the scene for each.
+// alone for its pictures (on) and hides it again (off), leaving it as a fresh
+// hidePanelDrawnItems() would; the padlocks stay hidden throughout. The
+// pictures are those of prepareControlPicture without touching every item of
+// the scene for each.
 void showControlAlone(ZudDrawScene* scene, QGraphicsItem* item, bool on)
 {
-    const ControlKind* kind = ControlKinds::of(item);
-    ZudDrawItemBase* base = ZudDrawScene::drawBase(item);
-    if (item->type() == ItemIds::GroupType && kind && kind->padlockOffInOwnPicture
-        && !(item->flags() & QGraphicsItem::ItemIsMovable) && base && base->m_lockMarker)
-        base->m_lockMarker->setVisible(!on && !kind->padlockOffInScreenPicture);
     if (on)
         item->show();
     else if (scene->isPanelDrawn(item))

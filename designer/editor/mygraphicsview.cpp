@@ -1,12 +1,25 @@
 #include "editor/mygraphicsview.h"
 
 #include <QGraphicsScene>
+#include <QScrollBar>
 
 myGraphicsView::myGraphicsView(QWidget* parent)
     : QGraphicsView(parent)
 {
     setDragMode(QGraphicsView::RubberBandDrag);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void myGraphicsView::showEvent(QShowEvent* event)
+{
+    QGraphicsView::showEvent(event);
+    // Shown for the first time, Qt centres the view on its canvas, which is
+    // larger than any screen: the screen starts at its top-left corner.
+    if (m_shown)
+        return;
+    m_shown = true;
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+    verticalScrollBar()->setValue(verticalScrollBar()->minimum());
 }
 
 void myGraphicsView::applyZoom(int percent)

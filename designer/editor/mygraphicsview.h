@@ -24,4 +24,10 @@ public:
     // Shows or hides the grid of one scene: only the pattern of its
     // background brush changes, the colour stays.
     static void applyGrid(QGraphicsScene* scene, bool shown);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool m_shown = false;
 };

@@ -47,34 +47,34 @@ ProjectTree::ProjectTree(bool english, QObject* parent)
         QStringLiteral("QTreeView::item:selected{background-color:rgb(0,120,215)}"));
 
     const QString tree = QStringLiteral(":/tree/images/tree/");
-    QTreeWidgetItem* root = make(Root, nullptr, "设置", tree + "HMI.ico");
+    QTreeWidgetItem* root = make(Root, nullptr, "设置", tree + "HMI.svg");
     m_tree->addTopLevelItem(root);
-    make(Connections, root, "连接设置", tree + "com.ico");
-    make(Screens, root, "画面", tree + "screen.ico");
-    make(Windows, root, "窗口", tree + "window.ico");
-    make(Keyboards, root, "自定义键盘", tree + "keyboard.png");
-    make(StartScreen, root, "启动画面", tree + "screen.ico");
-    QTreeWidgetItem* system = make(SystemSettings, root, "系统设置", tree + "HMIsetting.ico");
-    make(Parameters, system, "参数设置", tree + "HMIsetting.ico");
-    make(PanelStatus, system, "HMI状态", tree + "HMISelect.ico");
-    make(PlcControl, system, "PLC控制", tree + "PLCcontral.ico");
-    make(Clock, system, "时钟", tree + "clock.ico");
-    make(FileProtection, system, "文件保护", tree + "prjpsw.ico");
-    make(Languages, system, "语言设置", tree + "userset.ico");
-    make(DataCollection, root, "数据采集", tree + "hisdata.ico");
+    make(Connections, root, "连接设置", tree + "com.svg");
+    make(Screens, root, "画面", tree + "screen.svg");
+    make(Windows, root, "窗口", tree + "window.svg");
+    make(Keyboards, root, "自定义键盘", tree + "keyboard.svg");
+    make(StartScreen, root, "启动画面", tree + "screen.svg");
+    QTreeWidgetItem* system = make(SystemSettings, root, "系统设置", tree + "HMIsetting.svg");
+    make(Parameters, system, "参数设置", tree + "HMIsetting.svg");
+    make(PanelStatus, system, "HMI状态", tree + "HMISelect.svg");
+    make(PlcControl, system, "PLC控制", tree + "PLCcontral.svg");
+    make(Clock, system, "时钟", tree + "clock.svg");
+    make(FileProtection, system, "文件保护", tree + "prjpsw.svg");
+    make(Languages, system, "语言设置", tree + "userset.svg");
+    make(DataCollection, root, "数据采集", tree + "hisdata.svg");
     QTreeWidgetItem* alarms
-        = make(Alarms, root, "报警登录", QStringLiteral(":/btn/images/alarm.ico"));
+        = make(Alarms, root, "报警登录", QStringLiteral(":/btn/images/alarm.svg"));
     make(BitAlarms, alarms, "数位地址报警", QString());
     make(ConditionAlarms, alarms, "条件报警", QString());
     m_nodes[BitAlarms]->setIcon(0, alarms->icon(0));
     m_nodes[ConditionAlarms]->setIcon(0, alarms->icon(0));
-    QTreeWidgetItem* macros = make(Macros, root, "宏指令", tree + "script.ico");
-    make(GlobalMacro, macros, "全局宏", tree + "globalScript.ico");
-    make(InitMacro, macros, "初始化宏", tree + "initScrpit.ico");
+    QTreeWidgetItem* macros = make(Macros, root, "宏指令", tree + "script.svg");
+    make(GlobalMacro, macros, "全局宏", tree + "globalScript.svg");
+    make(InitMacro, macros, "初始化宏", tree + "initScrpit.svg");
     if (english)
         m_nodes[InitMacro]->setText(0, QStringLiteral("Init Macros"));
-    make(Recipes, root, "配方", tree + "recipe.ico");
-    make(DataTransfer, root, "资料传输", tree + "import.ico");
+    make(Recipes, root, "配方", tree + "recipe.svg");
+    make(DataTransfer, root, "资料传输", tree + "import.svg");
 
     m_visibleScreens = new QTreeWidgetItem;
     m_visibleWindows = new QTreeWidgetItem;
@@ -244,7 +244,7 @@ void ProjectTree::buildPorts(const QVector<LinkPort>& ports, const QString& port
 {
     QTreeWidgetItem* connections = m_nodes[Connections];
     qDeleteAll(connections->takeChildren());
-    const QIcon icon(QStringLiteral(":/tree/images/tree/com.ico"));
+    const QIcon icon(QStringLiteral(":/tree/images/tree/com.svg"));
     for (const LinkPort& port : ports) {
         auto* portNode = new QTreeWidgetItem(QStringList(port.sLinkName));
         portNode->setIcon(0, icon);
@@ -268,7 +268,7 @@ void ProjectTree::buildRecipes(const QStringList& names)
     qDeleteAll(recipes->takeChildren());
     for (const QString& name : names) {
         auto* n = new QTreeWidgetItem(QStringList(name));
-        n->setIcon(0, QIcon(QStringLiteral(":/tree/images/tree/recipe.ico")));
+        n->setIcon(0, QIcon(QStringLiteral(":/tree/images/tree/recipe.svg")));
         recipes->addChild(n);
     }
 }
@@ -280,7 +280,7 @@ QList<QTreeWidgetItem*> ProjectTree::buildDataLogs(const QStringList& names)
     QList<QTreeWidgetItem*> made;
     for (const QString& name : names) {
         auto* n = new QTreeWidgetItem(QStringList(name));
-        n->setIcon(0, QIcon(QStringLiteral(":/tree/images/tree/hisdata.ico")));
+        n->setIcon(0, QIcon(QStringLiteral(":/tree/images/tree/hisdata.svg")));
         logs->addChild(n);
         made.append(n);
     }

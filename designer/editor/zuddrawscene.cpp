@@ -381,6 +381,7 @@ void ZudDrawScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
     if (item) {
         while (item->parentItem())
             item = item->parentItem();
+        showDoubleClickedItem(item);
         emit DoubleClickItem(item);
     }
     event->accept();

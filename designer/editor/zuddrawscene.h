@@ -219,6 +219,10 @@ public:
     // fields from the selection; nothing while nothing is selected.
     void showSelectionInfo();
     void showItemGeometry(QGraphicsItem* item);
+    // Shows the item in those fields even while the scene is not active
+    // (the window need not have come back active after the last dialog):
+    // a double click names the item whose dialog opens.
+    void showDoubleClickedItem(QGraphicsItem* item);
     // After a drag: pulls the selection onto the nearest like edge of an
     // unselected item of tops that lies within 15 units, toward the side the
     // pointer last moved to.

@@ -43,13 +43,6 @@ int languageCount(int compileLanguages)
     return int(editorHost()->projectSettings()->nLanguageCount);
 }
 
-// The item's padlock takes part in hiding and showing around a rendering.
-bool padlockTreated(QGraphicsItem* item)
-{
-    const ControlKind* kind = ControlKinds::of(item);
-    return kind && kind->padlockOffInScreenPicture;
-}
-
 // A control the panel knows: its kind writes a record.
 const ControlKind* panelControl(QGraphicsItem* item)
 {
@@ -86,13 +79,14 @@ bool ZudDrawScene::isCompiledControl(QGraphicsItem* item) const
 void ZudDrawScene::hidePanelDrawnItems()
 {
     const auto list = topLevelItems();
-    for (QGraphicsItem* item : list) {
+    for (QGraphicsItem* item : list)
         item->setSelected(false);
-        if (padlockTreated(item)) {
-            ZudDrawItemBase* base = drawBase(item);
-            if (base && base->m_lockMarker)
-                base->m_lockMarker->hide();
-        }
+    // A padlock is the editor's mark, never part of a picture the panel
+    // shows, whatever it locks.
+    const auto all = items();
+    for (QGraphicsItem* item : all) {
+        if (item->type() == ItemIds::LockType)
+            item->hide();
     }
     for (QGraphicsItem* item : list) {
         if (isPanelDrawn(item))
@@ -104,8 +98,6 @@ void ZudDrawScene::showPanelDrawnItems()
 {
     const auto list = topLevelItems();
     for (QGraphicsItem* item : list) {
-        if (!padlockTreated(item))
-            continue;
         ZudDrawItemBase* base = drawBase(item);
         if (base && base->m_lockMarker && !(item->flags() & QGraphicsItem::ItemIsMovable))
             base->m_lockMarker->show();
@@ -118,13 +110,6 @@ void ZudDrawScene::showPanelDrawnItems()
 
 void ZudDrawScene::prepareControlPicture(QGraphicsItem* item, bool on)
 {
-    if (control(item)) {
-        ZudDrawItemBase* base = drawBase(item);
-        const ControlKind* kind = ControlKinds::of(item);
-        if (kind && kind->padlockOffInOwnPicture && !(item->flags() & QGraphicsItem::ItemIsMovable)
-            && base && base->m_lockMarker)
-            base->m_lockMarker->setVisible(!on);
-    }
     if (on) {
         hidePanelDrawnItems();
         if (item)

@@ -107,6 +107,61 @@ QString oneDecimal(double value)
     return text;
 }
 
+// The item's kind in the label, when it is one with a name.
+void showKind(const EditorHost::SelectionFields& f, QGraphicsItem* item)
+{
+    bool known = false;
+    const QString label = kindLabel(item, &known);
+    if (known)
+        f.kindLabel->setText(label);
+}
+
+// The item's place and size in the fields; a shape of its own size shows
+// that size rather than its outline's.
+void writeGeometry(const EditorHost::SelectionFields& f, QGraphicsItem* item)
+{
+    const QRectF r = item->sceneBoundingRect();
+    f.x->setText(r.left() < 0 ? QStringLiteral("0.0") : oneDecimal(r.left()));
+    f.y->setText(r.top() < 0 ? QStringLiteral("0.0") : oneDecimal(r.top()));
+    double width = r.width(), height = r.height();
+    switch (item->type()) {
+    case ItemIds::RectType:
+        if (auto* rect = dynamic_cast<QRectItem*>(item)) {
+            width = rect->width();
+            height = rect->height();
+        }
+        break;
+    case ItemIds::RoundedRectType:
+        if (auto* rounded = dynamic_cast<QRoundedRect*>(item)) {
+            width = rounded->width();
+            height = rounded->height();
+        }
+        break;
+    case ItemIds::ElipseType:
+    case ItemIds::ElipseBasicType:
+        if (auto* ellipse = dynamic_cast<QElipseItem*>(item)) {
+            width = ellipse->width();
+            height = ellipse->height();
+        }
+        break;
+    case ItemIds::ArcType:
+    case ItemIds::ArcBasicType:
+        if (auto* arc = dynamic_cast<QArcItem*>(item)) {
+            width = arc->width();
+            height = arc->height();
+            f.x->setText(oneDecimal(r.left()));
+            f.y->setText(oneDecimal(r.top()));
+        }
+        break;
+    default:
+        break;
+    }
+    f.width->setText(oneDecimal(width));
+    f.height->setText(oneDecimal(height));
+    for (QLineEdit* edit : { f.x, f.y, f.width, f.height })
+        edit->setCursorPosition(0);
+}
+
 } // namespace
 
 void ZudDrawScene::showSelectionInfo()
@@ -151,10 +206,7 @@ void ZudDrawScene::showSelectionInfo()
         return;
     }
     QGraphicsItem* item = selected.first();
-    bool known = false;
-    const QString label = kindLabel(item, &known);
-    if (known)
-        f.kindLabel->setText(label);
+    showKind(f, item);
     showItemGeometry(item);
 }
 
@@ -164,44 +216,19 @@ void ZudDrawScene::showItemGeometry(QGraphicsItem* item)
         = editorHost() ? editorHost()->selectionFields() : EditorHost::SelectionFields();
     if (!item || !isActive() || !f.x || !f.y || !f.width || !f.height)
         return;
-    const QRectF r = item->sceneBoundingRect();
-    f.x->setText(r.left() < 0 ? QStringLiteral("0.0") : oneDecimal(r.left()));
-    f.y->setText(r.top() < 0 ? QStringLiteral("0.0") : oneDecimal(r.top()));
-    double width = r.width(), height = r.height();
-    switch (item->type()) {
-    case ItemIds::RectType:
-        if (auto* rect = dynamic_cast<QRectItem*>(item)) {
-            width = rect->width();
-            height = rect->height();
-        }
-        break;
-    case ItemIds::RoundedRectType:
-        if (auto* rounded = dynamic_cast<QRoundedRect*>(item)) {
-            width = rounded->width();
-            height = rounded->height();
-        }
-        break;
-    case ItemIds::ElipseType:
-    case ItemIds::ElipseBasicType:
-        if (auto* ellipse = dynamic_cast<QElipseItem*>(item)) {
-            width = ellipse->width();
-            height = ellipse->height();
-        }
-        break;
-    case ItemIds::ArcType:
-    case ItemIds::ArcBasicType:
-        if (auto* arc = dynamic_cast<QArcItem*>(item)) {
-            width = arc->width();
-            height = arc->height();
-            f.x->setText(oneDecimal(r.left()));
-            f.y->setText(oneDecimal(r.top()));
-        }
-        break;
-    default:
-        break;
-    }
-    f.width->setText(oneDecimal(width));
-    f.height->setText(oneDecimal(height));
+    writeGeometry(f, item);
+}
+
+void ZudDrawScene::showDoubleClickedItem(QGraphicsItem* item)
+{
+    EditorHost* host = editorHost();
+    const EditorHost::SelectionFields f
+        = host ? host->selectionFields() : EditorHost::SelectionFields();
+    if (!item || !f.kindLabel || !f.x || !f.y || !f.width || !f.height || compileRunning())
+        return;
+    f.kindLabel->setEnabled(true);
     for (QLineEdit* edit : { f.x, f.y, f.width, f.height })
-        edit->setCursorPosition(0);
+        edit->setEnabled(true);
+    showKind(f, item);
+    writeGeometry(f, item);
 }

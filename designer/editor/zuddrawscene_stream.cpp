@@ -443,9 +443,14 @@ QDataStream& readSceneAlt(QDataStream& s, ZudDrawScene* scene, int v, int displa
             editorHost()->addPictureReference(t.m_backPicture);
         }
     } else {
-        t.m_backPicture = importOldPicture(t.m_backPicture);
-        if (editorHost())
-            editorHost()->addPictureReference(t.m_backPicture);
+        // A path that gives no picture (outside the galleries, unreadable)
+        // stays as stored: the scene shows its fill, and a save keeps it.
+        const QString name = importOldPicture(t.m_backPicture);
+        if (!name.isEmpty()) {
+            t.m_backPicture = name;
+            if (editorHost())
+                editorHost()->addPictureReference(t.m_backPicture);
+        }
     }
 
     commitRead(scene, t, scripts, items, false);

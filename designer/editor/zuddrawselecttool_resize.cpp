@@ -114,7 +114,8 @@ void ZudDrawSelectTool::scaleItem(
         return;
     const int anchor = anchorOfHandle(handle);
     // The control reports its children's bounds; tell the scene before they change.
-    if (auto* control = dynamic_cast<QItemGroup*>(item))
+    auto* control = dynamic_cast<QItemGroup*>(item);
+    if (control)
         control->aboutToChangeGeometry();
 
     const auto children = item->childItems();
@@ -234,4 +235,6 @@ void ZudDrawSelectTool::scaleItem(
             break;
         }
     }
+    if (control)
+        control->childrenScaled();
 }

@@ -237,11 +237,6 @@ struct ControlKind
     // screen's background and gets no record, unless recordAlways).
     PanelDrawn panelDrawn = PanelDrawn::Always;
     bool recordAlways = false;
-    // The padlock of a locked item during the compile's renderings: hidden
-    // in the screen's background picture, and hidden in the control's own
-    // pictures.
-    bool padlockOffInScreenPicture = true;
-    bool padlockOffInOwnPicture = true;
     // The pictures of a control of the kind; empty: the control once, as
     // the editor shows it.
     std::function<ImagePlan(QGraphicsItem*, const ImagePlanInput&)> imagePlan;

@@ -126,11 +126,15 @@ void scaleAbout(QGraphicsItem* item, const QPointF& corner, double fx, double fy
         pathItem->setPath(path);
         break;
     }
-    case ItemIds::GroupType:
-        if (auto* group = dynamic_cast<QItemGroup*>(item))
+    case ItemIds::GroupType: {
+        auto* group = dynamic_cast<QItemGroup*>(item);
+        if (group)
             group->aboutToChangeGeometry();
         scaleChildren(item, corner, fx, fy);
+        if (group)
+            group->childrenScaled();
         break;
+    }
     default:
         break;
     }

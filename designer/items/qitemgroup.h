@@ -32,6 +32,9 @@ public:
     QRectF boundingRect() const override { return childrenBoundingRect(); }
     // Call before changing the children's geometry in place.
     void aboutToChangeGeometry() { prepareGeometryChange(); }
+    // After a resize has scaled every child: puts right what scaling the
+    // children alone leaves wrong.
+    virtual void childrenScaled() { }
     // A selected group draws no frame of its own; the editor's handles show it.
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 

@@ -1,6 +1,7 @@
 #include "items/zuddrawmarkers.h"
 
 #include <QBrush>
+#include <QImageReader>
 #include <QPen>
 
 ZudDrawTackerRect::ZudDrawTackerRect(const QPointF& centre, QGraphicsItem* parent)
@@ -29,9 +30,12 @@ ZudDrawLineEx::ZudDrawLineEx(const QLineF& line, QGraphicsItem* parent)
 ZudDrawLockRect::ZudDrawLockRect(const QPointF& topLeft, QGraphicsItem* parent)
     : QGraphicsPixmapItem(parent)
 {
-    QPixmap lock(QStringLiteral(":/btn/images/lock.png"));
+    // Drawn at the marker's size rather than scaled down from the picture's.
+    QImageReader reader(QStringLiteral(":/btn/images/lock.svg"));
+    reader.setScaledSize(QSize(15, 15));
+    const QImage lock = reader.read();
     if (!lock.isNull())
-        setPixmap(lock.scaled(15, 15, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        setPixmap(QPixmap::fromImage(lock));
     setPos(topLeft);
     setFlag(ItemIsSelectable, false);
     setFlag(ItemIsMovable, false);

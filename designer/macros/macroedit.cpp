@@ -35,7 +35,7 @@ QIcon icon(const char* theme, const char* resource)
     return QIcon::fromTheme(QLatin1String(theme), QIcon(QLatin1String(resource)));
 }
 
-const char* const kFunctionIcon = ":/standardtool/images/standardtool/copy.ico";
+const char* const kFunctionIcon = ":/standardtool/images/standardtool/copy.svg";
 
 } // namespace
 
@@ -142,33 +142,33 @@ void MacroEdit::createToolBar()
     };
     const QKeySequence::StandardKey none = QKeySequence::UnknownKey;
     actNew = make("New", "新建", {},
-        icon("document-new", ":/standardtool/images/standardtool/newscreen.ico"), none);
+        icon("document-new", ":/standardtool/images/standardtool/newscreen.svg"), none);
     actUndo = make("Undo", "撤消", "Ctrl+Z",
-        icon("edit-undo", ":/standardtool/images/standardtool/undoa.ico"), QKeySequence::Undo);
+        icon("edit-undo", ":/standardtool/images/standardtool/undoa.svg"), QKeySequence::Undo);
     actRedo = make("Redo", "恢复", "Ctrl+Y",
-        icon("edit-redo", ":/standardtool/images/standardtool/redoa.ico"), QKeySequence::Redo);
+        icon("edit-redo", ":/standardtool/images/standardtool/redoa.svg"), QKeySequence::Redo);
     actSave = make("Save", "保存", "Ctrl+S",
-        icon("document-save", ":/standardtool/images/standardtool/save.ico"), QKeySequence::Save);
+        icon("document-save", ":/standardtool/images/standardtool/save.svg"), QKeySequence::Save);
     actCopy = make("Copy", "复制", "Ctrl+C",
-        icon("edit-copy", ":/standardtool/images/standardtool/copy.ico"), QKeySequence::Copy);
+        icon("edit-copy", ":/standardtool/images/standardtool/copy.svg"), QKeySequence::Copy);
     actPaste = make("Paste", "粘贴", "Ctrl+V",
-        icon("edit-paste", ":/standardtool/images/standardtool/paste.ico"), QKeySequence::Paste);
+        icon("edit-paste", ":/standardtool/images/standardtool/paste.svg"), QKeySequence::Paste);
     actCut = make("Cut", "剪切", "Ctrl+X",
-        icon("edit-cut", ":/standardtool/images/standardtool/cut.ico"), QKeySequence::Cut);
+        icon("edit-cut", ":/standardtool/images/standardtool/cut.svg"), QKeySequence::Cut);
     actImport = make("Import", "导入", {},
         icon("document-open", ":/standardtool/images/standardtool/open.ico"), none);
     actExport = make(
-        "Export", "导出", {}, icon("document-save-as", ":/standardtool/images/Mtofile.ico"), none);
+        "Export", "导出", {}, icon("document-save-as", ":/standardtool/images/Mtofile.svg"), none);
     actCompile = make(
-        "Compile", "编译", {}, icon("system-run", ":/standardtool/images/compile.ico"), none);
+        "Compile", "编译", {}, icon("system-run", ":/standardtool/images/compile.svg"), none);
     actCompileAll = make("All Compile", "全部编译", {},
-        icon("media-seek-forward", ":/standardtool/images/Hammer.ico"), none);
+        icon("media-seek-forward", ":/standardtool/images/Hammer.svg"), none);
     actOutputWindow = make("Information/Variable Window", "信息/变量窗口",
         pick("Put information outputwindow", "收起信息输出窗口"),
-        icon("view-restore", ":/standardtool/images/Mhide.ico"), none);
+        icon("view-restore", ":/standardtool/images/Mhide.svg"), none);
     actOutputWindow->setIconText(pick("\nSpread/Put", "\n展开/收起"));
     actFind = make("Find", "查找", "Ctrl+F",
-        icon("edit-find", ":/drawtool/images/drawtool/addressfind.ico"), QKeySequence::Find);
+        icon("edit-find", ":/drawtool/images/drawtool/addressfind.svg"), QKeySequence::Find);
 
     connect(actNew, &QAction::triggered, this, &MacroEdit::slotAddJML);
     connect(actUndo, &QAction::triggered, editor, &QsciScintilla::undo);

@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>毫秒</source>
-        <translation>Sec</translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>系统图库</source>

@@ -17,6 +17,8 @@ public:
     QGraphicsItem* Clone() override;
     void save(QDataStream& stream) override;
     void load(QDataStream& stream) override;
+    // The axis texts show whole again at the new size.
+    void childrenScaled() override;
     QList<AddrInfo> addressRecords() override;
     void setAddressRecords(const QList<AddrInfo>& records) override;
     // Shows the "PenLine<n>" children in every state but 0.

@@ -1,6 +1,7 @@
 // The data group's record in the project file, the clipboard and keyboard files.
 #include "controls/datagroup/datagroupitem.h"
 
+#include "controls/trendrecords/axistexts.h"
 #include "items/streamguard.h"
 
 void QTrendDataGroupAttr::save(QDataStream& s)
@@ -56,4 +57,11 @@ void QTrendDataGroupAttr::load(QDataStream& s)
     bottomColor = bottom;
     pens = readPens;
     axisSettings = readAxis;
+    // Charts scaled before their texts kept whole show them whole too.
+    AxisTexts::fitToTexts(this, axisSettings.xFontSize, axisSettings.yFontSize);
+}
+
+void QTrendDataGroupAttr::childrenScaled()
+{
+    AxisTexts::fitToTexts(this, axisSettings.xFontSize, axisSettings.yFontSize);
 }

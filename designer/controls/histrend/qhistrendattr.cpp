@@ -2,6 +2,7 @@
 
 #include "base/projectstream.h"
 #include "base/uilanguage.h"
+#include "controls/trendrecords/axistexts.h"
 #include "controls/trendrecords/trendplotitem.h"
 #include "items/controlrecord.h"
 #include "items/groupcopy.h"
@@ -80,6 +81,13 @@ void QHistrendAttr::load(QDataStream& s)
     curveCount = qint32(readCurves.size());
     curves = readCurves;
     axis = readAxis;
+    // Charts scaled before their texts kept whole show them whole too.
+    AxisTexts::fitToTexts(this, axis.xFontSize, axis.yFontSize);
+}
+
+void QHistrendAttr::childrenScaled()
+{
+    AxisTexts::fitToTexts(this, axis.xFontSize, axis.yFontSize);
 }
 
 QGraphicsItem* QHistrendAttr::Clone()

@@ -18,6 +18,8 @@ public:
     QGraphicsItem* Clone() override;
     void save(QDataStream& stream) override;
     void load(QDataStream& stream) override;
+    // The axis texts show whole again at the new size.
+    void childrenScaled() override;
     // Shows the preview curves and clock texts in every state but 0.
     void setState(int state, int language) override;
     QString displayName() const override;

@@ -90,8 +90,6 @@ ControlKind shape(int type, const char* english, const char* chinese,
         = [write](QDataStream& s, QGraphicsItem* item) { write(s, static_cast<Item*>(item)); };
     const bool basic = ItemIds::isBasicShapeType(type);
     kind.inShapeLibrary = !basic;
-    kind.padlockOffInScreenPicture = basic;
-    kind.padlockOffInOwnPicture = false;
     kind.propertyDialog = std::move(dialog);
     kind.helpTopic = helpTopic;
     return kind;
@@ -166,8 +164,6 @@ bool registerShapes()
     composite.afterProjectLoad = AfterLoad::StateLang0;
     composite.afterLibraryLoad = AfterLoad::StateLang0;
     composite.oldCodes = { { GroupType, true, true } };
-    composite.padlockOffInScreenPicture = false;
-    composite.padlockOffInOwnPicture = false;
     return ControlKinds::add(composite) && all;
 }
 

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 
+class QItemGroup;
 class QSimpleTextItem;
 
 // The division texts of the trend family's previews.
@@ -22,5 +23,11 @@ QString axisLabelText(double min, double max, int divisions, int decimals, int t
 // horizontal axis ("HTxt<index>"), left of it on a vertical one ("VTxt<index>").
 QSimpleTextItem* placeAxisText(QSimpleTextItem* item, int index, double x, double y,
     const QString& text, int pixelSize, const QColor& colour, bool vertical);
+
+// Gives every division text of the control a rectangle that holds it whole
+// after the control was scaled, at the axis's pixel size (`xPixelSize`,
+// `yPixelSize`), or smaller where the chart's frame has no room for that. A
+// vertical axis's text keeps its right end, a horizontal one's its middle.
+void fitToTexts(QItemGroup* control, int xPixelSize, int yPixelSize);
 
 } // namespace AxisTexts

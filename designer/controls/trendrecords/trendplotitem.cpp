@@ -1,6 +1,7 @@
 #include "controls/trendrecords/trendplotitem.h"
 
 #include "base/uilanguage.h"
+#include "controls/trendrecords/axistexts.h"
 #include "controls/trendrecords/datatypecodes.h"
 #include "controls/trendrecords/trendframes.h"
 #include "items/controlrecord.h"
@@ -68,6 +69,13 @@ void TrendPlotItem::load(QDataStream& s)
     bottomColor = bottom;
     pens = readPens;
     axis = readAxis;
+    // Charts scaled before their texts kept whole show them whole too.
+    AxisTexts::fitToTexts(this, axis.xFontSize, axis.yFontSize);
+}
+
+void TrendPlotItem::childrenScaled()
+{
+    AxisTexts::fitToTexts(this, axis.xFontSize, axis.yFontSize);
 }
 
 QGraphicsItem* TrendPlotItem::cloneInto(TrendPlotItem* copy)

@@ -16,6 +16,8 @@ public:
 
     void save(QDataStream& stream) override;
     void load(QDataStream& stream) override;
+    // The axis texts show whole again at the new size.
+    void childrenScaled() override;
     QList<AddrInfo> addressRecords() override;
     void setAddressRecords(const QList<AddrInfo>& records) override;
     // Shows the "PenLine<n>" children in every state but 0.

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QtTest>
 
 class TestCompileCommand : public QObject
@@ -212,6 +213,50 @@ private slots:
         QVERIFY(QFile::exists(w.build().compileThread()->folder().path("load.zud")));
         w.closeProject();
         QVERIFY(!w.session().isOpen());
+    }
+
+    // A compile leaves the undo stack as it was: Undo is enabled only with an
+    // edit to undo, and undoes that edit; after Close neither Undo nor Redo is.
+    void compileLeavesTheUndoStack_data()
+    {
+        QTest::addColumn<bool>("edited");
+        QTest::newRow("nothing to undo") << false;
+        QTest::newRow("one move to undo") << true;
+    }
+    void compileLeavesTheUndoStack()
+    {
+        QFETCH(bool, edited);
+        MainWindow w;
+        project(w);
+        w.session().setOpen(true);
+        QUndoStack* stack = w.editor().undoStack();
+        QAction* undo = w.parts().undoAction;
+        QAction* redo = w.parts().redoAction;
+        ZudDrawScene* scene = w.session().scenes().first();
+        QGraphicsItem* rect = scene->topLevelItems().first();
+        const QPointF before = rect->pos();
+        if (edited) {
+            rect->moveBy(30, 20);
+            w.editor().itemsMoved(scene, { rect }, { before });
+            w.session().markSaved();
+        }
+        const int count = stack->count();
+        QVERIFY(w.build().startCompile());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !w.build().compileThread()->isRunning() && !w.build().isCompiling(), 60000);
+        QVERIFY(w.build().compileThread()->succeeded());
+        QCOMPARE(stack->count(), count);
+        QCOMPARE(undo->isEnabled(), edited);
+        QVERIFY(!redo->isEnabled());
+        undo->trigger();
+        QCOMPARE(rect->pos(), before);
+        QCOMPARE(redo->isEnabled(), edited);
+
+        w.session().markSaved();
+        w.closeProject();
+        QVERIFY(!w.session().isOpen());
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(!redo->isEnabled());
     }
 };
 

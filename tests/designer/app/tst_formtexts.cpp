@@ -68,6 +68,8 @@ const QList<FormCase>& cases()
             "Need Start Screen" },
         { "MidifyLogo", [](bool) { return new MidifyLogo(nullptr); }, "label_3",
             "图片位置:", "Picture Position:" },
+        // The display time field counts milliseconds.
+        { "MidifyLogo", [](bool) { return new MidifyLogo(nullptr); }, "label_2", "毫秒", "ms" },
         { "TextViewer", [](bool) { return new TextViewer(TextViewerProject(), nullptr); },
             "btn_Export", "导出", "Export" },
         { "DownLoadDlg", [](bool) { return new DownLoadDlg(DownloadJob(), QByteArray()); },

@@ -153,8 +153,6 @@ bool registerMadeUpKinds()
     };
     ControlKind lamp = madeUpKind(MadeUpControl::kLampKind);
     lamp.panelDrawn = PanelDrawn::WhenShown;
-    lamp.padlockOffInScreenPicture = false;
-    lamp.padlockOffInOwnPicture = false;
     lamp.clipboard = false;
     ControlKind shaped = madeUpKind(MadeUpControl::kShapedKind);
     shaped.createCommand.keepsModeOnCancel = true;

@@ -14,7 +14,7 @@ class QRectBasicItem;
 //  - kKind, a plain control the panel draws, with a create command behind
 //    a precondition, a dialog with a help topic of its own and fonts;
 //  - kLampKind, drawn by the panel only while its show control is on (else
-//    it is part of the screen's background), its padlock left alone;
+//    it is part of the screen's background);
 //  - kShapedKind, whose children are rebuilt for its rectangle.
 class MadeUpControl : public QVisableItem
 {

@@ -2,6 +2,7 @@
 
 #include "app/controlpalette.h"
 #include "app/mainwindow.h"
+#include "app/mainwindowparts.h"
 #include "app/panelmodelchange.h"
 #include "base/helptopic.h"
 #include "base/projectstream.h"
@@ -13,6 +14,7 @@
 #include "compiler/projectchecks.h"
 #include "controls/common/macrosource.h"
 #include "controls/switch/switchitem.h"
+#include "editor/mygraphicsview.h"
 #include "editor/zuddrawscene.h"
 #include "editor/zuddrawtool.h"
 #include "interact_fixture.h"
@@ -29,11 +31,14 @@
 #include "ui_mainwindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBuffer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 // Control kinds declared in a folder of their own, by one registration each
@@ -505,7 +510,7 @@ private slots:
 
     // The lamp is drawn by the panel only while its show control is on;
     // otherwise it is part of the background, gets no record and does not
-    // count. Its padlock is left alone around the pictures.
+    // count. Its padlock stays out of the pictures like every kind's.
     void lampIsPanelDrawnWhileShown_data()
     {
         QTest::addColumn<bool>("shown");
@@ -538,12 +543,14 @@ private slots:
 
         scene.hidePanelDrawnItems();
         QCOMPARE(lamp->isVisible(), !shown);
-        QVERIFY(ZudDrawScene::drawBase(lamp)->m_lockMarker->isVisible());
+        QVERIFY(!ZudDrawScene::drawBase(lamp)->m_lockMarker->isVisible());
         QVERIFY(!ZudDrawScene::drawBase(plain)->m_lockMarker->isVisible());
         scene.showPanelDrawnItems();
-        scene.prepareControlPicture(lamp, true);
         QVERIFY(ZudDrawScene::drawBase(lamp)->m_lockMarker->isVisible());
+        scene.prepareControlPicture(lamp, true);
+        QVERIFY(!ZudDrawScene::drawBase(lamp)->m_lockMarker->isVisible());
         scene.prepareControlPicture(lamp, false);
+        QVERIFY(ZudDrawScene::drawBase(lamp)->m_lockMarker->isVisible());
         scene.prepareControlPicture(plain, true);
         QVERIFY(!ZudDrawScene::drawBase(plain)->m_lockMarker->isVisible());
         scene.prepareControlPicture(plain, false);
@@ -580,6 +587,70 @@ private slots:
         ZudDrawTool::s_drawMode = 2;
         QVERIFY(!window.editor().createControl(MadeUpControl::kShapedKind));
         QCOMPARE(ZudDrawTool::s_drawMode, 2);
+    }
+
+    // After one control was edited with OK in its dialog, a double click on
+    // another shows the other's place and size in the status bar while its
+    // dialog is open and after it, also where the window does not come back
+    // active when a dialog closes.
+    void statusBarShowsTheControlLastDoubleClicked()
+    {
+        MainWindow window;
+        ZudDrawScene* scene = addScene(window);
+        // As a screen of the project's: its double clicks open dialogs.
+        QVERIFY(QMetaObject::invokeMethod(
+            &window, "connectSceneMessages", Q_ARG(ZudDrawScene*, scene)));
+        window.session().setOpen(true);
+        window.resize(1000, 700);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_VERIFY(scene->isActive());
+        ZudDrawTool::s_drawMode = ZudDrawTool::kSelectMode;
+        for (const QRectF& r : { QRectF(100, 100, 60, 40), QRectF(300, 200, 120, 50) }) {
+            MadeUpControl* c = MadeUpControl::make(MadeUpControl::kKind, r.size());
+            c->setPos(r.topLeft());
+            c->setFlag(QGraphicsItem::ItemIsSelectable, true);
+            c->setFlag(QGraphicsItem::ItemIsMovable, true);
+            scene->addSceneItem(c);
+        }
+        const MainWindowParts& parts = window.parts();
+        auto shown = [&parts]() {
+            return QStringList { parts.xEdit->text(), parts.yEdit->text(), parts.wEdit->text(),
+                parts.hEdit->text() };
+        };
+        // The dialogs run as a user has them: modal, answered from their
+        // own event loop.
+        Prompter::setDialogHandler(nullptr);
+        bool ok = true;
+        QStringList whileOpen;
+        auto doubleClick = [&](QPointF at) {
+            QTimer::singleShot(0, [&]() {
+                auto* dialog
+                    = qobject_cast<ControlPreviewDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                whileOpen = shown();
+                if (ok)
+                    dialog->accept->click();
+                else
+                    dialog->reject();
+            });
+            QWidget* viewport = parts.mainView->viewport();
+            const QPoint p = parts.mainView->mapFromScene(at);
+            QTest::mouseClick(viewport, Qt::LeftButton, {}, p);
+            QTest::mouseDClick(viewport, Qt::LeftButton, {}, p);
+        };
+        doubleClick(QPointF(130, 120));
+        QCOMPARE(MadeUpControl::calls.dialogs, 1);
+        const QStringList first { "100.0", "100.0", "60.0", "40.0" };
+        QCOMPARE(whileOpen, first);
+        QCOMPARE(shown(), first);
+        ok = false;
+        doubleClick(QPointF(360, 225));
+        QCOMPARE(MadeUpControl::calls.dialogs, 2);
+        const QStringList second { "300.0", "200.0", "120.0", "50.0" };
+        QCOMPARE(whileOpen, second);
+        QCOMPARE(shown(), second);
     }
 
 private:

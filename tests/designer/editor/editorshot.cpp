@@ -1,11 +1,13 @@
 // Draws a few shapes on the first screen of a new project with the real
-// tools, selects one and saves a picture of the main window. Not a test:
+// tools, locks one, selects another and saves a picture of the main window.
+// Not a test:
 //   editorshot [output.png]   (default /tmp/editor-shot.png)
 #include "app/mainwindow.h"
 #include "commands_fixture.h"
 #include "editor/mygraphicsview.h"
 #include "editor/zuddrawscene.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,6 +53,11 @@ int main(int argc, char** argv)
     drag(view, QPointF(80, 260), QPointF(240, 420));
     QMetaObject::invokeMethod(w, "OnDrawLine");
     drag(view, QPointF(320, 300), QPointF(700, 420));
+
+    // The rectangle locked by the Lock command shows its padlock.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(QPointF(160, 120)));
+    if (QAction* lock = w->findChild<QAction*>(QStringLiteral("action_lock")))
+        lock->trigger();
 
     // A plain click selects the ellipse, so that its handles show.
     const QPoint ellipse = view->mapFromScene(QPointF(400, 130));

@@ -10,6 +10,7 @@
 #include "app/mainwindow.h"
 #include "app/panelmodelchange.h"
 #include "base/prompter.h"
+#include "editor/mygraphicsview.h"
 #include "editor/zuddrawscene.h"
 #include "editor/zuddrawtool.h"
 #include "items/controlkind.h"
@@ -23,8 +24,10 @@
 
 #include <QBuffer>
 #include <QGraphicsSceneMouseEvent>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <QtTest>
 #include <memory>
 
@@ -80,6 +83,7 @@ private slots:
     void pressSelectionKeepsUserOrder();
     void hooksReachMainWindow();
     void doubleClickIgnoredWhileCompiling();
+    void viewCanvasAndCtrlWheel();
     void backgroundPictureCollected_data();
     void backgroundPictureCollected();
     void rescale_data();
@@ -193,6 +197,35 @@ void TestEditorWiring::doubleClickIgnoredWhileCompiling()
         QCOMPARE(spy.count(), compiling ? 0 : 1);
     }
     Prompter::setDialogHandler(nullptr);
+}
+
+// Every screen lies on one canvas of 2048 x 1536 in the view, which shows
+// its top-left corner first; a wheel turn with Ctrl held over the view's
+// vertical scroll bar leaves the view where it is, one without scrolls it.
+void TestEditorWiring::viewCanvasAndCtrlWheel()
+{
+    myGraphicsView* view = window()->parts().mainView;
+    QVERIFY(view);
+    QCOMPARE(view->sceneRect(), QRectF(0, 0, 2048, 1536));
+    window()->resize(900, 600);
+    window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+    QScrollBar* bar = view->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 200);
+    // Shown, the view starts at the screen's top-left corner.
+    QCOMPARE(view->horizontalScrollBar()->value(), 0);
+    QCOMPARE(bar->value(), 0);
+    bar->setValue(100);
+    auto turn = [bar](Qt::KeyboardModifiers modifiers) {
+        const QPointF at(4, 4);
+        QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+            modifiers, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(bar, &wheel);
+    };
+    turn(Qt::ControlModifier);
+    QCOMPARE(bar->value(), 100);
+    turn(Qt::NoModifier);
+    QVERIFY(bar->value() > 100);
 }
 
 void TestEditorWiring::backgroundPictureCollected_data()

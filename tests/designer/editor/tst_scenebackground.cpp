@@ -2,10 +2,13 @@
 // missing pictures and the start-up logo scene, checked on rendered pixels.
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "base/apppaths.h"
+#include "base/projectstream.h"
 #include "base/prompter.h"
 #include "editor/zuddrawscene.h"
 #include "items/gallerypaths.h"
 #include "project/projectsettings.h"
+#include "scene_fixture.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -59,6 +62,8 @@ private slots:
     void emptySceneDrawsOnlyOutline();
     void libraryPicture();
     void unknownPictureDrawsFill();
+    void oldPicturePaths_data();
+    void oldPicturePaths();
     void logoSceneWithoutLogo();
 
 private:
@@ -164,6 +169,54 @@ void TestSceneBackground::unknownPictureDrawsFill()
     scene.m_backPicture = GalleryPaths::kDefaultSwitchPicture;
     QCOMPARE(outside, render(scene));
     QVERIFY(outside.pixelColor(60, 40) != kView);
+}
+
+// Files older than version 115 name the background by a picture file's
+// path: a file of the galleries enters the project's library; any other
+// path is never read and stays as stored, and the screen shows its fill.
+void TestSceneBackground::oldPicturePaths_data()
+{
+    QTest::addColumn<QString>("stored"); // %1: a folder outside the program folder
+    QTest::addColumn<bool>("imported");
+    QTest::newRow("gallery file") << "C:\\Old\\Picture\\backs\\green.png" << true;
+    QTest::newRow("outside the galleries") << "%1/green.png" << false;
+    QTest::newRow("gallery file gone") << "C:\\Old\\Picture\\backs\\gone.png" << false;
+}
+
+void TestSceneBackground::oldPicturePaths()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, imported);
+    const QColor green(10, 200, 10);
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(green);
+    QTemporaryDir program;
+    QTemporaryDir outside;
+    QVERIFY(QDir(program.path()).mkpath(QStringLiteral("Picture/backs")));
+    QVERIFY(picture.save(program.filePath(QStringLiteral("Picture/backs/green.png"))));
+    QVERIFY(picture.save(outside.filePath(QStringLiteral("green.png"))));
+    ZudDrawScene scene;
+    setup(scene, 0, 1, 0, QRectF(0, 0, 120, 80));
+    scene.m_backPicture = stored.arg(outside.path());
+    const QByteArray bytes = SceneFixture::sceneBytes(&scene, 114);
+    const auto before = m_window->session().pictures().size();
+
+    AppPaths::setProgramDirOverride(program.path());
+    ZudDrawScene back;
+    QDataStream in(bytes);
+    ProjectStream::prepare(in);
+    readSceneAlt(in, &back, 114, 2);
+    AppPaths::setProgramDirOverride(QString());
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(back.m_backPictureSource, 0);
+    if (imported) {
+        QVERIFY(m_window->session().pictures().contains(back.m_backPicture));
+        QVERIFY(near(render(back).pixelColor(60, 40), green));
+    } else {
+        QCOMPARE(back.m_backPicture, scene.m_backPicture);
+        QCOMPARE(m_window->session().pictures().size(), before);
+        QVERIFY(near(render(back).pixelColor(60, 40), kBack));
+    }
 }
 
 void TestSceneBackground::logoSceneWithoutLogo()

@@ -98,6 +98,8 @@ private slots:
     void cancelledQuestionKeepsProject();
     void olderFileAsksToBeSaved();
     void recentFiles();
+    void saveAsNamesTheFileWritten_data();
+    void saveAsNamesTheFileWritten();
     void settingsUnderTheWorkFolder();
     void typedAddressesSavedAndReopened();
     void newDialogChecks_data();
@@ -568,6 +570,36 @@ void TestProjectCommands::settingsUnderTheWorkFolder()
     QVERIFY(!userList.contains(project) && !userList.contains(copy));
     QVERIFY(QSettings("recentFileList", QString()).value("recentFileList").toString()
         != elsewhere.path());
+}
+
+// Save As of a name without the suffix writes the file with it, and the
+// title and the next save name that file.
+void TestProjectCommands::saveAsNamesTheFileWritten_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("without the suffix") << "Copy";
+    QTest::newRow("with the suffix") << "Copy.pnw";
+}
+
+void TestProjectCommands::saveAsNamesTheFileWritten()
+{
+    QFETCH(QString, chosen);
+    std::unique_ptr<MainWindow> w(makeWindow());
+    newProject(*w, "Demo");
+    QTemporaryDir elsewhere;
+    const QString written = elsewhere.filePath("Copy.pnw");
+    Prompter::setSaveFileHandler(
+        [&](const QString&, const QString&, const QString&) { return elsewhere.filePath(chosen); });
+    QVERIFY(QMetaObject::invokeMethod(w.get(), "on_action_save_as_triggered"));
+    QVERIFY(QFile::exists(written));
+    QVERIFY(!QFile::exists(elsewhere.filePath("Copy")));
+    QVERIFY2(w->windowTitle().startsWith("PanelWeft--" + QDir::toNativeSeparators(written) + "--"),
+        qPrintable(w->windowTitle()));
+    QVERIFY(QFile::remove(written));
+    w->session().setModified();
+    w->createsavedlg();
+    QVERIFY(QFile::exists(written));
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files), QStringList { "Copy.pnw" });
 }
 
 // A recipe and a data log whose only change is an address typed into its

@@ -8,7 +8,8 @@
 // screen deleted and restored through the undo stack, saved, compiled and
 // reopened (the same place, look and compiled record, or for what the panel
 // does not draw the same picture in the screen's background, and a reopened
-// item stores what it read), and finally cut onto a custom keyboard, edited
+// item stores what it read), locked (its padlock shown in the editor, never
+// in the compiled pictures), and finally cut onto a custom keyboard, edited
 // and moved there before the keyboard is deleted and the undo stack is
 // walked back and forth. The tables below give every registered kind its
 // way in; a kind registered tomorrow without one fails the test.
@@ -48,6 +49,8 @@
 #include "items/qrectitem.h"
 #include "items/qroundedrect.h"
 #include "items/qsimpletextitem.h"
+#include "items/zuddrawitembase.h"
+#include "items/zuddrawmarkers.h"
 #include "project/piclibinfo.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
@@ -814,13 +817,14 @@ struct Trip
     void copyPasteDelete();
     void deleteAndRestoreScreen();
     void saveCompileReopen();
+    void lockedCompilesAlike();
     void cutOntoKeyboard();
     // Every step after the item is made.
     void onwards()
     {
         for (void (Trip::*step)() :
             { &Trip::editByDoubleClick, &Trip::copyPasteDelete, &Trip::deleteAndRestoreScreen,
-                &Trip::saveCompileReopen, &Trip::cutOntoKeyboard }) {
+                &Trip::saveCompileReopen, &Trip::lockedCompilesAlike, &Trip::cutOntoKeyboard }) {
             (this->*step)();
             if (QTest::currentTestFailed())
                 return;
@@ -1139,6 +1143,49 @@ void Trip::saveCompileReopen()
     QVERIFY2(restored == stored, qPrintable(firstDifference(stored, restored)));
     item = reopened;
     place = reopened->sceneBoundingRect();
+}
+
+// The pictures a compile gives the panel: the screen's background and the
+// controls' pictures with their lengths.
+QByteArray compiledPictures(MainWindow* w, const QString& path, QString* failure)
+{
+    ControlWindow::Compile compile;
+    if (!compile.run(w, path)) {
+        *failure = "compile failed: " + compile.messages.join(QStringLiteral(" // "));
+        return {};
+    }
+    return compile.file("PicLenPara.dat") + compile.file("SheetPixel.dat")
+        + compile.file("ControlPixel.dat");
+}
+
+// Locked by the Lock command, the item shows its padlock in the editor and
+// compiles to the same pictures as unlocked; the padlock shows again after
+// the compile.
+void Trip::lockedCompilesAlike()
+{
+    show(w, screen);
+    QString failure;
+    const QByteArray unlocked = compiledPictures(w, path, &failure);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    // The compile leaves nothing selected.
+    editor.select({ item });
+    w->form().action_lock->trigger();
+    QVERIFY(!(item->flags() & QGraphicsItem::ItemIsMovable));
+    const ZudDrawLockRect* padlock
+        = ZudDrawScene::drawBase(item) ? ZudDrawScene::drawBase(item)->m_lockMarker : nullptr;
+    // A kind that keeps its size has no padlock to show.
+    if (padlock) {
+        QVERIFY(padlock->isVisible());
+        QVERIFY(!padlock->pixmap().isNull());
+    }
+    const QByteArray locked = compiledPictures(w, path, &failure);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QVERIFY2(locked == unlocked, "the padlock is in the compiled pictures");
+    if (padlock)
+        QVERIFY(padlock->isVisible());
+    editor.select({ item });
+    w->form().action_delock->trigger();
+    QVERIFY(item->flags() & QGraphicsItem::ItemIsMovable);
 }
 
 // Cut onto a custom keyboard, edited and moved there, the keyboard deleted:

@@ -4,7 +4,6 @@
 #include "controls/histrend/qhistrendattr.h"
 #include "controls/trendrecords/trendframes.h"
 #include "editor/zuddrawscene.h"
-#include "project/systemparameters.h"
 #include "shared/panelpicture_fixture.h"
 #include "shared/panelrun_fixture.h"
 
@@ -18,27 +17,6 @@
 
 using namespace PanelPicture;
 using namespace PanelRun;
-
-namespace {
-
-void addDataLog(SystemParameters& sys)
-{
-    DataLogRecord log;
-    log.bEnabled = 1;
-    log.sHisdatalogName = QStringLiteral("Boiler");
-    log.nSampleType = 1; // on a trigger that never comes: the test stores the samples
-    log.nSampleSize = 100;
-    log.sampleAddr.setDefault(true);
-    log.sampleAddr.sText = QStringLiteral("LW200");
-    log.sampleAddr.sNumber = QStringLiteral("200");
-    DataLogItem item;
-    item.sAddrName = QStringLiteral("temp");
-    item.nDataLen = 4;
-    log.items = { item };
-    sys.dataLogs = { log };
-}
-
-} // namespace
 
 class TestHisTrendRuntime : public QObject
 {
@@ -78,7 +56,7 @@ private slots:
         QVERIFY(area.width() > 50 && area.height() > 50);
 
         QTemporaryDir dir;
-        QVERIFY(compileAndStart(dir, { scene }, 1, addDataLog));
+        QVERIFY(compileAndStart(dir, { scene }, 1, addBoilerDataLog));
         rt_test_advance(500);
         save("histrend-empty");
         // The editor's sample curves are not in the panel's picture.

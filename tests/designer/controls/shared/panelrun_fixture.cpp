@@ -77,4 +77,21 @@ bool compileAndStart(const QTemporaryDir& dir, QVector<ZudDrawScene*> scenes, in
         == 1;
 }
 
+void addBoilerDataLog(SystemParameters& sys)
+{
+    DataLogRecord log;
+    log.bEnabled = 1;
+    log.sHisdatalogName = QStringLiteral("Boiler");
+    log.nSampleType = 1;
+    log.nSampleSize = 100;
+    log.sampleAddr.setDefault(true);
+    log.sampleAddr.sText = QStringLiteral("LW200");
+    log.sampleAddr.sNumber = QStringLiteral("200");
+    DataLogItem item;
+    item.sAddrName = QStringLiteral("temp");
+    item.nDataLen = 4;
+    log.items = { item };
+    sys.dataLogs = { log };
+}
+
 } // namespace PanelRun

@@ -30,4 +30,9 @@ ZudDrawScene* mainScene();
 bool compileAndStart(const QTemporaryDir& dir, QVector<ZudDrawScene*> scenes, int languages,
     const std::function<void(SystemParameters&)>& setUp = {});
 
+// A `setUp` for compileAndStart: the data log "Boiler" of one 32-bit item
+// "temp", sampled from LW200 on a trigger that never comes (the test stores
+// the samples).
+void addBoilerDataLog(SystemParameters& sys);
+
 } // namespace PanelRun
