@@ -362,7 +362,7 @@ QGraphicsItem* EditorController::placePastedItems()
     const QPointF p = scene->m_pressPos;
     const QList<QGraphicsItem*> clones = scene->m_pasteClones;
     // Only the copies are selected, so that the release's keeping them on
-    // the screen moves nothing else.
+    // the canvas moves nothing else.
     scene->clearSelection();
 
     if (clones.size() == 1) {

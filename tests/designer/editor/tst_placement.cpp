@@ -291,24 +291,29 @@ void TestPlacement::clickWithoutPlacementDropsPaste()
 }
 
 // Copied and pasted with the click where the copy reaches past an edge of
-// the screen (or lies just inside one): the copy is kept on the screen, the
-// item copied stays where it was, and no command moves it.
+// the editing canvas (or lies just inside one): the copy is kept on the
+// canvas, the item copied stays where it was, and no command moves it. The
+// click is given as a fraction of the canvas plus an offset in units.
 void TestPlacement::pasteAtAnEdgeMovesOnlyTheCopy_data()
 {
-    QTest::addColumn<QPointF>("click");
-    QTest::newRow("right edge") << QPointF(780, 200);
-    QTest::newRow("bottom edge") << QPointF(300, 470);
-    QTest::newRow("bottom right corner") << QPointF(795, 475);
-    QTest::newRow("left edge") << QPointF(0, 200);
-    QTest::newRow("top edge") << QPointF(300, 0);
+    QTest::addColumn<QPointF>("fraction");
+    QTest::addColumn<QPointF>("offset");
+    QTest::newRow("right edge") << QPointF(1, 0) << QPointF(-20, 200);
+    QTest::newRow("bottom edge") << QPointF(0, 1) << QPointF(300, -10);
+    QTest::newRow("bottom right corner") << QPointF(1, 1) << QPointF(-5, -5);
+    QTest::newRow("left edge") << QPointF(0, 0) << QPointF(0, 200);
+    QTest::newRow("top edge") << QPointF(0, 0) << QPointF(300, 0);
 }
 
 void TestPlacement::pasteAtAnEdgeMovesOnlyTheCopy()
 {
-    QFETCH(QPointF, click);
+    QFETCH(QPointF, fraction);
+    QFETCH(QPointF, offset);
     ZudDrawScene* scene = m_editor->scene();
-    const QRectF screen = scene->m_sceneRect;
-    QVERIFY(screen.contains(click));
+    const QRectF canvas = scene->canvasRect();
+    const QPointF click(canvas.left() + fraction.x() * canvas.width() + offset.x(),
+        canvas.top() + fraction.y() * canvas.height() + offset.y());
+    QVERIFY(canvas.contains(click));
     QGraphicsItem* source = m_editor->addRect(QRectF(200, 150, 100, 60));
     const QRectF place = source->sceneBoundingRect();
     m_editor->select({ source });
@@ -326,7 +331,7 @@ void TestPlacement::pasteAtAnEdgeMovesOnlyTheCopy()
     copies.removeAll(source);
     QCOMPARE(copies.size(), 1);
     QVERIFY(copies.first()->isSelected());
-    QVERIFY2(screen.contains(copies.first()->sceneBoundingRect()),
+    QVERIFY2(canvas.contains(copies.first()->sceneBoundingRect()),
         qPrintable(QStringLiteral("the copy lies at %1, %2")
                        .arg(copies.first()->sceneBoundingRect().x())
                        .arg(copies.first()->sceneBoundingRect().y())));
