@@ -1,8 +1,10 @@
 #include "base/prompter.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QPointer>
 
 namespace {
 
@@ -33,6 +35,22 @@ PromptRequest makeRequest(QMessageBox::Icon icon, const QString& title, const QS
     return request;
 }
 
+// Runs a modal dialog. A window manager hands activation back to the window
+// under a modal dialog that closed; without one (a bare X server, the
+// offscreen platform) nothing does, and the scenes of that window stay
+// inactive, so that a click there would select nothing.
+int runModal(QDialog& dialog)
+{
+    QPointer<QWidget> under = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+    const int result = dialog.exec();
+    // The closed dialog may still count as active until the platform's
+    // deactivation arrives.
+    const QWidget* active = QApplication::activeWindow();
+    if (under && under->isVisible() && (!active || active == &dialog || !active->isVisible()))
+        under->activateWindow();
+    return result;
+}
+
 } // namespace
 
 QMessageBox::StandardButton Prompter::ask(QWidget* parent, const PromptRequest& request)
@@ -50,7 +68,7 @@ QMessageBox::StandardButton Prompter::ask(QWidget* parent, const PromptRequest& 
         if (QAbstractButton* b = box.button(it.key()))
             b->setText(it.value());
     }
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    return static_cast<QMessageBox::StandardButton>(runModal(box));
 }
 
 QMessageBox::StandardButton Prompter::information(
@@ -98,7 +116,7 @@ int Prompter::execDialog(QDialog& dialog)
 {
     if (handlers().dialog)
         return handlers().dialog(dialog);
-    return dialog.exec();
+    return runModal(dialog);
 }
 
 void Prompter::setBoxHandler(BoxHandler handler)

@@ -651,6 +651,12 @@ private slots:
         const QStringList second { "300.0", "200.0", "120.0", "50.0" };
         QCOMPARE(whileOpen, second);
         QCOMPARE(shown(), second);
+        // The window is active again once a dialog closed, so a click selects.
+        QTRY_VERIFY(scene->isActive());
+        QTest::mouseClick(parts.mainView->viewport(), Qt::LeftButton, {},
+            parts.mainView->mapFromScene(QPointF(130, 120)));
+        QTRY_COMPARE(scene->selectedItems().size(), 1);
+        QCOMPARE(scene->selectedItems().first()->sceneBoundingRect(), QRectF(100, 100, 60, 40));
     }
 
 private:
