@@ -274,10 +274,12 @@ void MainWindow::treeKeyboard_property()
     ZudDrawScene* keyboard = sceneAt(index);
     if (!keyboard || keyboard->m_sceneKind != SceneListRules::Keyboard)
         return;
+    const QString oldName = keyboard->m_name;
     UserKeyboardProperty dialog(
         keyboard, m_session->scenes(), m_parts.sceneTreeNodes.at(index), this);
     if (Prompter::execDialog(dialog) != QDialog::Accepted)
         return;
+    m_sceneList->renameScreenReferences(oldName, *keyboard);
     rebuildScreenList();
     setProjectModified();
 }

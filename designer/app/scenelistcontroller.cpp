@@ -138,12 +138,20 @@ ZudDrawScene* SceneListController::newWindowScene(int width, int height)
     return newScene(vertical ? 1 : 0, width, height);
 }
 
-void SceneListController::renameScreenReferences(const QString& oldName, const QString& newName)
+void SceneListController::renameScreenReferences(
+    const QString& oldName, const ZudDrawScene& renamed)
 {
-    if (oldName == newName)
-        return;
-    SceneListRules::renameReferences(m_session.scenes(), oldName, newName);
-    SceneListRules::renameTargets(m_session.scenes(), oldName, newName);
+    QVector<ZudDrawScene*>& scenes = m_session.scenes();
+    const QString& newName = renamed.m_name;
+    if (renamed.m_sceneKind == SceneListRules::Keyboard) {
+        SceneListRules::renameKeyboardTargets(
+            scenes, oldName, SceneListRules::treeText(renamed.m_number, newName));
+    } else if (oldName != newName) {
+        SceneListRules::renameReferences(scenes, oldName, newName);
+        SceneListRules::renameTargets(scenes, oldName, newName);
+    }
+    SceneListRules::renamePlaces(
+        scenes, m_session.systemParameters(), oldName, newName, renamed.m_number);
 }
 
 void SceneListController::deleteCurrent(bool window)
@@ -293,7 +301,7 @@ void SceneListController::editScreenProperties()
         const QSizeF panel = panelSize();
         if (!panel.isEmpty()) {
             setModified();
-            renameScreenReferences(scene->m_name, form.name);
+            const QString oldName = scene->m_name;
             const QSizeF target = SceneListRules::directionSize(form.direction, reference, panel);
             if (!target.isEmpty()) {
                 const QPointF f = SceneListRules::rescaleFactors(scene->m_sceneRect.size(), target);
@@ -303,6 +311,7 @@ void SceneListController::editScreenProperties()
             const int oldSource = scene->m_backPictureSource;
             const QString oldPicture = scene->m_backPicture;
             writeScreenForm(scene, form);
+            renameScreenReferences(oldName, *scene);
             followBackgroundUse(oldSource, oldPicture, scene);
             renameSceneNode(scene);
         } else {
@@ -324,12 +333,13 @@ void SceneListController::editWindowProperties()
     shell().prepareDialog(SceneListShell::WindowProperties);
     if (Prompter::execDialog(*dialog) == QDialog::Accepted) {
         const SceneForm form = dialog->form();
-        renameScreenReferences(scene->m_name, form.name);
+        const QString oldName = scene->m_name;
         setModified();
         scene->setSceneRect(0, 0, form.size.width(), form.size.height());
         const int oldSource = scene->m_backPictureSource;
         const QString oldPicture = scene->m_backPicture;
         writeWindowForm(scene, form);
+        renameScreenReferences(oldName, *scene);
         followBackgroundUse(oldSource, oldPicture, scene);
         renameSceneNode(scene);
     }
@@ -493,7 +503,15 @@ void SceneListController::deleteCurrentKeyboard()
         return;
     setModified();
     delete nodeTable().take(index);
-    m_session.scenes().removeAt(index);
+    QVector<ZudDrawScene*>& scenes = m_session.scenes();
+    scenes.removeAt(index);
+    SceneListRules::redirectTargets(scenes, scene->m_name);
+    SceneListRules::clearPlaces(scenes, m_session.systemParameters(), scene->m_name);
+    quint8* indices[3] = {};
+    screenIndices(indices);
+    if (indices[0] && indices[1] && indices[2])
+        SceneListRules::adjustIndicesAfterRemoval(
+            indices, index, SceneListRules::firstScreenIndex(scenes));
     shell().sceneLeft(scene);
     // No command holds it: the screen commands find their scenes by identity.
     delete scene;
@@ -536,9 +554,9 @@ void SceneListController::screenIndices(quint8* indices[3])
     indices[2] = s ? &s->option(2) : nullptr;
 }
 
-QString* SceneListController::firstScreenName()
+SystemParameters* SceneListController::systemParameters()
 {
-    return m_session.systemParameters() ? &m_session.systemParameters()->sFirstScene : nullptr;
+    return m_session.systemParameters();
 }
 
 void SceneListController::sceneListChanged(bool window, const QString& selectName)

@@ -90,7 +90,9 @@ public:
     // model.
     ZudDrawScene* newScreenForPanel();
     ZudDrawScene* newWindowScene(int width, int height);
-    void renameScreenReferences(const QString& oldName, const QString& newName);
+    // The scene once named oldName has its new name and number: the controls
+    // that act on it and the project data that names it follow.
+    void renameScreenReferences(const QString& oldName, const ZudDrawScene& renamed);
     // After the user agrees: the current screen (or window) leaves the list
     // through an undo command. A scene others depend on is refused, saying why.
     void deleteCurrent(bool window);
@@ -126,7 +128,9 @@ public:
     // Imported keyboards join the list with their tree nodes; the last one
     // becomes current.
     void addKeyboards(const QVector<ZudDrawScene*>& keyboards);
-    // After the user agrees: the current keyboard leaves the project.
+    // After the user agrees: the current keyboard leaves the project, for
+    // good. The controls that open it keep its name, which the compile
+    // reports; what names screens by their place follows the list.
     void deleteCurrentKeyboard();
 
     // ---- SceneListHost -------------------------------------------------------------------
@@ -135,7 +139,7 @@ public:
     SceneNodeTable& nodeTable() override;
     QTreeWidgetItem* masterNode(bool window) override;
     void screenIndices(quint8* indices[3]) override;
-    QString* firstScreenName() override;
+    SystemParameters* systemParameters() override;
     void sceneListChanged(bool window, const QString& selectName) override;
     void setModified() override;
     void refuse(const QString& message) override;

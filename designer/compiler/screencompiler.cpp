@@ -457,6 +457,9 @@ void ScreenCompiler::checkSceneTargets(QGraphicsItem* control, const QString& pl
     if (!kind || !kind->sceneReferences)
         return;
     for (const SceneReference& r : kind->sceneReferences(control)) {
+        // A keyboard that is not there fails the compile: the record says so.
+        if (r.target == SceneReference::Target::Keyboard)
+            continue;
         const bool window = r.target == SceneReference::Target::Window;
         // The record takes the first scene of the name, as the panel's lookup does.
         const int at = r.name ? m_ctx.sceneIndex(*r.name) : -1;

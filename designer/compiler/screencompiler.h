@@ -61,7 +61,8 @@ private:
     // the control in the messages of its addresses.
     ControlCompileInput controlInput(int index, int ordinal, const QString& place);
     // Reports each screen or window the control acts on that names no scene
-    // of that kind; `place` names the control.
+    // of that kind; `place` names the control. Its record writer reports a
+    // custom keyboard that is not there.
     void checkSceneTargets(QGraphicsItem* control, const QString& place);
     bool writeScripts(ZudDrawScene* scene, int index, int& records);
     void writePageTargets(ZudDrawScene* scene, QByteArray& record) const;

@@ -64,6 +64,8 @@ SceneRemoval remove(SceneListHost& host, int index, bool window)
     r.references = SceneListRules::redirectReferences(
         scenes, SceneListRules::numberPart(r.scene->m_number), firstName);
     r.targets = SceneListRules::redirectTargets(scenes, r.scene->m_name);
+    // The panel's start screen, among others, is gone with it.
+    r.places = SceneListRules::clearPlaces(scenes, host.systemParameters(), r.scene->m_name);
 
     quint8* indices[3] = {};
     host.screenIndices(indices);
@@ -71,13 +73,6 @@ SceneRemoval remove(SceneListHost& host, int index, bool window)
         r.indicesBefore[i] = indices[i] ? *indices[i] : 0;
     if (indices[0] && indices[1] && indices[2])
         SceneListRules::adjustIndicesAfterRemoval(indices, index, firstScreen);
-
-    // The panel's first screen is gone with it.
-    QString* first = host.firstScreenName();
-    if (first && !first->isEmpty() && *first == r.scene->m_name) {
-        first->clear();
-        r.firstScreenCleared = true;
-    }
 
     int& current = host.currentIndex();
     current = index;
@@ -109,6 +104,7 @@ void reinsert(SceneListHost& host, SceneRemoval& r, bool window)
         master->insertChild(position, r.node);
     }
 
+    SceneListRules::restorePlaces(r.places, host.systemParameters());
     SceneListRules::restoreTargets(r.targets);
     SceneListRules::restoreReferences(r.references);
     quint8* indices[3] = {};
@@ -117,17 +113,13 @@ void reinsert(SceneListHost& host, SceneRemoval& r, bool window)
         if (indices[i])
             *indices[i] = r.indicesBefore[i];
     }
-    if (r.firstScreenCleared) {
-        if (QString* first = host.firstScreenName())
-            *first = r.scene->m_name;
-        r.firstScreenCleared = false;
-    }
     host.currentIndex() = index;
     const QString name = r.scene->m_name;
     r.scene = nullptr;
     r.node = nullptr;
     r.references.clear();
     r.targets.clear();
+    r.places.clear();
     host.sceneListChanged(window, name);
 }
 

@@ -6,6 +6,7 @@
 #include <QVector>
 
 class QTreeWidgetItem;
+class SystemParameters;
 class ZudDrawScene;
 
 // What the screen and window commands change, owned by the main window.
@@ -21,8 +22,8 @@ public:
     virtual QTreeWidgetItem* masterNode(bool window) = 0;
     // The three screen indices of the project settings.
     virtual void screenIndices(quint8* indices[3]) = 0;
-    // The name of the screen the panel starts with, or null.
-    virtual QString* firstScreenName() { return nullptr; }
+    // The system parameters, whose screens follow the list, or null.
+    virtual SystemParameters* systemParameters() { return nullptr; }
     // After a change of the list: shows the current scene and rebuilds the
     // tree copies, the selector and the tabs. `selectName` is the name whose
     // node is made current, empty for none.
@@ -41,9 +42,9 @@ struct SceneRemoval
     int treePosition = -1;
     SceneListRules::ReferenceChanges references;
     SceneListRules::TargetChanges targets;
+    SceneListRules::PlaceChanges places;
     quint8 indicesBefore[3] = {};
     int currentBefore = 0;
-    bool firstScreenCleared = false;
 };
 
 namespace SceneListEdit {

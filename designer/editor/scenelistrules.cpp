@@ -1,8 +1,10 @@
 #include "editor/scenelistrules.h"
 
+#include "base/uilanguage.h"
 #include "editor/zuddrawscene.h"
 #include "items/controlkind.h"
 #include "items/itemids.h"
+#include "project/systemparameters.h"
 
 #include <QGraphicsItem>
 #include <QSet>
@@ -297,9 +299,22 @@ TargetChanges renameTargets(
     if (oldName == newName)
         return {};
     return rewriteTargets(scenes, [&](const SceneReference& r) {
-        if (*r.name != oldName)
+        if (r.target == SceneReference::Target::Keyboard || *r.name != oldName)
             return false;
         *r.name = newName;
+        return true;
+    });
+}
+
+TargetChanges renameKeyboardTargets(
+    const QVector<ZudDrawScene*>& scenes, const QString& oldName, const QString& newText)
+{
+    return rewriteTargets(scenes, [&](const SceneReference& r) {
+        // Found by its name as the compile finds it, whatever number it kept.
+        if (r.target != SceneReference::Target::Keyboard || namePart(*r.name) != oldName
+            || *r.name == newText)
+            return false;
+        *r.name = newText;
         return true;
     });
 }
@@ -310,7 +325,7 @@ TargetChanges redirectTargets(const QVector<ZudDrawScene*>& scenes, const QStrin
     const QString firstWindow = firstNameOf(scenes, Window);
     return rewriteTargets(scenes, [&](const SceneReference& r) {
         bool changed = false;
-        if (*r.name == removedName) {
+        if (*r.name == removedName && r.target != SceneReference::Target::Keyboard) {
             const QString& instead
                 = r.target == SceneReference::Target::Window ? firstWindow : firstScreen;
             if (!instead.isEmpty()) {
@@ -341,6 +356,120 @@ void restoreTargets(const TargetChanges& changes)
             *r.name = it->name;
         if (r.position)
             *r.position = it->position;
+    }
+}
+
+QList<ProjectPlace> projectPlaces(const QVector<ZudDrawScene*>& scenes, SystemParameters* sys)
+{
+    QList<ProjectPlace> places;
+    if (sys) {
+        places << ProjectPlace { ProjectPlace::StartScreen }
+               << ProjectPlace { ProjectPlace::SaverScreen }
+               << ProjectPlace { ProjectPlace::InitialScreen };
+        for (int i = 0; i < sys->bitAlarms.jumpScreens.size(); ++i)
+            places << ProjectPlace { ProjectPlace::AlarmJump, i };
+        for (int i = 0; i < sys->bitAlarms.backScreens.size(); ++i)
+            places << ProjectPlace { ProjectPlace::AlarmBack, i };
+    }
+    for (ZudDrawScene* scene : scenes) {
+        if (!scene || scene->m_sceneKind != Screen)
+            continue;
+        for (int side = 0; side < 4; ++side)
+            places << ProjectPlace { ProjectPlace::SlideTarget, side, scene };
+    }
+    return places;
+}
+
+QString* placeText(const ProjectPlace& place, SystemParameters* sys)
+{
+    if (place.field == ProjectPlace::SlideTarget) {
+        ZudDrawScene* s = place.scene;
+        QString* sides[4]
+            = { s ? &s->m_slideLeftScreen : nullptr, s ? &s->m_slideRightScreen : nullptr,
+                  s ? &s->m_slideUpScreen : nullptr, s ? &s->m_slideDownScreen : nullptr };
+        return place.index >= 0 && place.index < 4 ? sides[place.index] : nullptr;
+    }
+    if (!sys)
+        return nullptr;
+    QStringList* alarms = nullptr;
+    switch (place.field) {
+    case ProjectPlace::StartScreen:
+        return &sys->sFirstScene;
+    case ProjectPlace::SaverScreen:
+        return &sys->sScreensaver;
+    case ProjectPlace::InitialScreen:
+        return &sys->sInitScene;
+    case ProjectPlace::AlarmJump:
+        alarms = &sys->bitAlarms.jumpScreens;
+        break;
+    case ProjectPlace::AlarmBack:
+        alarms = &sys->bitAlarms.backScreens;
+        break;
+    case ProjectPlace::SlideTarget:
+        break;
+    }
+    return alarms && place.index >= 0 && place.index < alarms->size() ? &(*alarms)[place.index]
+                                                                      : nullptr;
+}
+
+namespace {
+
+// Each place of the project with its text; `visit` rewrites one text and
+// answers whether it changed it.
+template <typename Visit>
+PlaceChanges rewritePlaces(const QVector<ZudDrawScene*>& scenes, SystemParameters* sys, Visit visit)
+{
+    PlaceChanges changes;
+    const QList<ProjectPlace> places = projectPlaces(scenes, sys);
+    for (const ProjectPlace& place : places) {
+        QString* text = placeText(place, sys);
+        if (!text)
+            continue;
+        const PlaceChange before { place, *text };
+        if (visit(place, *text))
+            changes.append(before);
+    }
+    return changes;
+}
+
+} // namespace
+
+PlaceChanges renamePlaces(const QVector<ZudDrawScene*>& scenes, SystemParameters* sys,
+    const QString& oldName, const QString& newName, const QString& newNumber)
+{
+    if (oldName.isEmpty())
+        return {};
+    return rewritePlaces(scenes, sys, [&](const ProjectPlace& place, QString& text) {
+        const bool numbered = place.field == ProjectPlace::SlideTarget;
+        const QString renamed = numbered ? treeText(newNumber, newName) : newName;
+        if ((numbered ? namePart(text) : text) != oldName || text == renamed)
+            return false;
+        text = renamed;
+        return true;
+    });
+}
+
+PlaceChanges clearPlaces(
+    const QVector<ZudDrawScene*>& scenes, SystemParameters* sys, const QString& removedName)
+{
+    if (removedName.isEmpty())
+        return {};
+    return rewritePlaces(scenes, sys, [&](const ProjectPlace& place, QString& text) {
+        const bool numbered = place.field == ProjectPlace::SlideTarget;
+        if ((numbered ? namePart(text) : text) != removedName)
+            return false;
+        const bool alarm
+            = place.field == ProjectPlace::AlarmJump || place.field == ProjectPlace::AlarmBack;
+        text = alarm ? UiLanguage::pick("No Use", "未使用") : QString();
+        return true;
+    });
+}
+
+void restorePlaces(const PlaceChanges& changes, SystemParameters* sys)
+{
+    for (auto it = changes.crbegin(); it != changes.crend(); ++it) {
+        if (QString* text = placeText(it->place, sys))
+            *text = it->before;
     }
 }
 

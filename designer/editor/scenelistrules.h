@@ -8,6 +8,7 @@
 #include <QVector>
 
 class QGraphicsItem;
+class SystemParameters;
 class ZudDrawScene;
 
 // The rules every screen, window and keyboard path shares: the scene limit,
@@ -93,16 +94,60 @@ struct TargetChange
 };
 using TargetChanges = QList<TargetChange>;
 
-// A scene was renamed: the controls that act on oldName act on newName.
+// A screen or window was renamed: the controls that act on oldName act on
+// newName.
 TargetChanges renameTargets(
     const QVector<ZudDrawScene*>& scenes, const QString& oldName, const QString& newName);
+// A custom keyboard was renamed or renumbered: the controls that open the
+// keyboard oldName (the name part of their "number:name") keep `newText`,
+// its new tree text.
+TargetChanges renameKeyboardTargets(
+    const QVector<ZudDrawScene*>& scenes, const QString& oldName, const QString& newText);
 // The scene `removedName` left the list: the controls that acted on it act
 // on the first screen, or the first window for a window, and every kept
-// scene position follows the list. A window reference with no window left
-// keeps its name, which the compile reports.
+// scene position follows the list. A window reference with no window left,
+// and a keyboard reference, keep their names, which the compile reports.
 TargetChanges redirectTargets(const QVector<ZudDrawScene*>& scenes, const QString& removedName);
 // Puts the references back, last change first.
 void restoreTargets(const TargetChanges& changes);
+
+// A place of the project data beside the controls that keeps a scene by its
+// name: the system parameters' start, screen-saver and initial screens,
+// each bit alarm's jump and back screen, and the four slide targets of a
+// screen, which keep "number:name" as the screen dialog lists them.
+struct ProjectPlace
+{
+    enum Field { StartScreen, SaverScreen, InitialScreen, AlarmJump, AlarmBack, SlideTarget };
+    static constexpr int kFields = SlideTarget + 1;
+    Field field = StartScreen;
+    int index = 0; // the bit alarm; the side of a slide (left, right, up, down)
+    ZudDrawScene* scene = nullptr; // the screen of a slide target
+};
+// Every such place of the project, the scenes' slide targets in list order.
+QList<ProjectPlace> projectPlaces(const QVector<ZudDrawScene*>& scenes, SystemParameters* sys);
+// The text a place keeps; null when it is gone (an alarm the list no longer
+// has) or there are no system parameters.
+QString* placeText(const ProjectPlace& place, SystemParameters* sys);
+
+// One place's text before a rewrite.
+struct PlaceChange
+{
+    ProjectPlace place;
+    QString before;
+};
+using PlaceChanges = QList<PlaceChange>;
+
+// The scene oldName now has the name and number given: every place that
+// named it names it so (a slide target also takes the new number).
+PlaceChanges renamePlaces(const QVector<ZudDrawScene*>& scenes, SystemParameters* sys,
+    const QString& oldName, const QString& newName, const QString& newNumber);
+// The scene `removedName` left the list: the start, screen-saver and
+// initial screens and the slide targets that named it are emptied, and a
+// bit alarm that jumped or returned to it does neither ("No Use").
+PlaceChanges clearPlaces(
+    const QVector<ZudDrawScene*>& scenes, SystemParameters* sys, const QString& removedName);
+// Puts the places back, last change first; a place that is gone is left.
+void restorePlaces(const PlaceChanges& changes, SystemParameters* sys);
 
 // The three screen indices of the project settings after the scene at
 // `removed` left the list; `firstScreen` is the new position of the first

@@ -129,13 +129,14 @@ struct CreateCommand
     bool activatesView = false;
 };
 
-// A screen or window that a control acts on, as the control keeps it: the
-// scene's name and, where its record keeps one beside the name, the scene's
-// place in the project's list. Both point into the item and stay valid
-// while it lives and its record is not replaced.
+// A screen, window or custom keyboard that a control acts on, as the
+// control keeps it: the scene's name (a keyboard's as its tree node reads,
+// "number:name") and, where its record keeps one beside the name, the
+// scene's place in the project's list. Both point into the item and stay
+// valid while it lives and its record is not replaced.
 struct SceneReference
 {
-    enum class Target { Screen, Window };
+    enum class Target { Screen, Window, Keyboard };
     QString* name = nullptr;
     qint32* position = nullptr; // null: the record keeps no place
     Target target = Target::Screen;
@@ -247,10 +248,11 @@ struct ControlKind
     // The control has a block in the message file (the download counts them).
     bool messageBlock = false;
 
-    // The screens and windows a control of the kind acts on (a screen
-    // switch's target, a button's screen operation); a name the control
-    // keeps but does not act on is none. Renaming and removing a scene
-    // follow them, the compile checks that each names a scene of its kind.
+    // The screens, windows and custom keyboards a control of the kind acts
+    // on (a screen switch's target, a button's screen operation, the
+    // keyboard an entry opens); a name the control keeps but does not act on
+    // is none. Renaming a scene and removing it follow them; the compile
+    // checks that each names a scene of its kind.
     std::function<QList<SceneReference>(QGraphicsItem*)> sceneReferences;
 
     // ---- lists -----------------------------------------------------------

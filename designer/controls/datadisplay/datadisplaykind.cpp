@@ -25,6 +25,26 @@ ImagePlan displayPictures(QGraphicsItem* item, const ImagePlanInput& in)
     return plan;
 }
 
+// The custom keyboard an entry of the numeric or text form opens in place of
+// the panel's keypad.
+QList<SceneReference> keyboardReferences(QGraphicsItem* item)
+{
+    auto* display = dynamic_cast<DataDisplayItem*>(item);
+    QString* keyboard = nullptr;
+    if (display && display->nDisplayKind == DataDisplayItem::Numeric
+        && display->numericAttr.bUseKeyBoard)
+        keyboard = &display->numericAttr.sKeyBoard;
+    else if (display && display->nDisplayKind == DataDisplayItem::Ascii
+        && display->asciiAttr.bUseKeyBoard)
+        keyboard = &display->asciiAttr.sKeyBoard;
+    if (!keyboard)
+        return {};
+    SceneReference r;
+    r.name = keyboard;
+    r.target = SceneReference::Target::Keyboard;
+    return { r };
+}
+
 ControlKind dataDisplayKind(int code, const char* english, const char* chinese)
 {
     ControlKind kind;
@@ -71,6 +91,7 @@ QString screenText(int screen, const char* name)
 bool registerDataDisplays()
 {
     ControlKind numeric = dataDisplayKind(ItemIds::KindDataDisplay, "Data display", "数值显示器");
+    numeric.sceneReferences = keyboardReferences;
     // Older files store the numeric display under its former number.
     numeric.oldCodes = { { ItemIds::KindDataDisplayOld, false, false } };
     // The numeric display's palette button, menu entry and tool bar button
@@ -98,6 +119,7 @@ bool registerDataDisplays()
     };
     ControlKind ascii
         = dataDisplayKind(ItemIds::KindDataDisplayText, "ASCII display", "ASCII显示器");
+    ascii.sceneReferences = keyboardReferences;
     ascii.macroUseLabel
         = [](const QItemGroup*) { return UiLanguage::pick("ASCII Display", "ASCII显示"); };
     ascii.macroFindText = [](const QItemGroup* item, int s) {

@@ -55,6 +55,16 @@ ControlKind recipeTableKind()
         RecipeTableItem* t = table(item);
         return t ? t->compileRecord(in) : QByteArray();
     };
+    // The custom keyboard its cells open while the user may edit them.
+    kind.sceneReferences = [](QGraphicsItem* item) {
+        RecipeTableItem* t = table(item);
+        if (!t || !t->attr.bAllowEdit || !t->attr.bUseCustomKeyboard)
+            return QList<SceneReference>();
+        SceneReference r;
+        r.name = &t->attr.sKeyboard;
+        r.target = SceneReference::Target::Keyboard;
+        return QList<SceneReference> { r };
+    };
     // The panel draws the table itself over its whole rectangle and shows no
     // picture of it: the control takes its slot without one.
     kind.imagePlan = [](QGraphicsItem*, const ImagePlanInput&) { return ImagePlan {}; };

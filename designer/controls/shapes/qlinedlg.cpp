@@ -175,7 +175,9 @@ void QLineDlg::initFromItem(QGraphicsItem* item)
         ui->Line_Width->setCurrentIndex(shape->lineWidth() - 1);
         ColourSwatch::show(ui->Line_Color, shape->lineColor());
         StoredChoice::select(ui->End_Arrow, shape->endType());
-        StoredChoice::select(ui->End_Cap, capCodeOf(shape));
+        const int cap = capCodeOf(shape);
+        m_rectangularCap = cap == 2 ? 2 : 0;
+        StoredChoice::select(ui->End_Cap, cap == 2 ? 0 : cap);
     });
     m_pItem = item;
     drawPreview();
@@ -239,7 +241,7 @@ void QLineDlg::confyButton()
         shape->setLineColor(ColourSwatch::colour(ui->Line_Color));
         shape->setLineAlpha(ui->Alpha->value());
         shape->setEndType(StoredChoice::index(ui->End_Arrow));
-        shape->setCapType(StoredChoice::index(ui->End_Cap));
+        shape->setCapType(capCodeOfEntry(StoredChoice::index(ui->End_Cap)));
     });
     if (written)
         drawPreview();
@@ -248,7 +250,8 @@ void QLineDlg::confyButton()
 
 void QLineDlg::on_End_Cap_currentIndexChanged(int index)
 {
-    if (m_bReady && visit([index](auto* shape) { shape->setCapType(index); }))
+    const int code = capCodeOfEntry(index);
+    if (m_bReady && index >= 0 && visit([code](auto* shape) { shape->setCapType(code); }))
         drawPreview();
 }
 

@@ -66,6 +66,9 @@ private:
     void drawPreview();
     // Calls f with the item as its plain class; false for another type.
     template <typename F> bool visit(F&& f);
+    // The cap code of an End_Cap entry: "矩形" keeps the square cap of a
+    // line that had one (its ends look rectangular too), else it is flat.
+    int capCodeOfEntry(int entry) const { return entry == 0 ? m_rectangularCap : entry; }
 
     QLineBasicItem* m_pLineBasic = nullptr;
     QFoldLineBasicItem* m_pFoldLineBasic = nullptr;
@@ -81,6 +84,7 @@ private:
     QGraphicsScene* m_pScene = nullptr;
     QDialogButtonBox* m_buttons = nullptr;
     bool m_bReady = false;
+    int m_rectangularCap = 0;
     std::unique_ptr<DialogScaler> m_pScaler;
     QGraphicsItem* m_pPreviewItem = nullptr;
     QSize m_designSize;

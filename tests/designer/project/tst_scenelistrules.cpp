@@ -1,11 +1,13 @@
 // The scene-list rules: limit, number and name texts, proposals, the taken
 // number check, screen references after a removal or rename, the screen
 // indices, and the direction sizes.
+#include "base/uilanguage.h"
 #include "editor/scenelistrules.h"
 #include "editor/zuddrawscene.h"
 #include "items/controlkind.h"
 #include "items/itemids.h"
 #include "items/qitemgroup.h"
+#include "project/systemparameters.h"
 
 #include <QGraphicsRectItem>
 #include <QtTest>
@@ -124,6 +126,8 @@ private slots:
     void renameChangesOnlyMatchingNames();
     void controlsFollowARename();
     void controlsFollowARemoval();
+    void keyboardsAreFollowedByName();
+    void projectPlacesFollow();
     void indicesAfterRemoval();
     void directionSizes_data();
     void directionSizes();
@@ -392,6 +396,134 @@ void TestSceneListRules::controlsFollowARemoval()
     QVERIFY(redirectTargets(screenOnly, "Shut").isEmpty());
     QCOMPARE(aimsOf(lone), QStringList { "Shut@1" });
     qDeleteAll(screenOnly);
+}
+
+void TestSceneListRules::keyboardsAreFollowedByName()
+{
+    QVector<ZudDrawScene*> scenes { makeScene(0, "000", "A"), makeScene(2, "003", "Pad") };
+    Acting* opens = addActing(scenes[0],
+        { { "003:Pad", 0, Target::Keyboard }, { "001:Pad", 0, Target::Keyboard },
+            { "003:Other", 0, Target::Keyboard } });
+    // A screen target of the keyboard's name is no keyboard reference.
+    Acting* jumps = addActing(scenes[0], { { "Pad", 1, Target::Screen } });
+
+    QVERIFY(renameTargets(scenes, "003:Pad", "x").isEmpty());
+    QCOMPARE(renameTargets(scenes, "Pad", "Keys").size(), 1);
+    QCOMPARE(aimsOf(opens), QStringList({ "003:Pad@0", "001:Pad@0", "003:Other@0" }));
+    QCOMPARE(aimsOf(jumps), QStringList { "Keys@1" });
+
+    // By its name, as the compile finds it: a stale number is mended too.
+    TargetChanges changes = renameKeyboardTargets(scenes, "Pad", "005:Keys");
+    QCOMPARE(aimsOf(opens), QStringList({ "005:Keys@0", "005:Keys@0", "003:Other@0" }));
+    QCOMPARE(aimsOf(jumps), QStringList { "Keys@1" });
+    // Renumbered only.
+    changes += renameKeyboardTargets(scenes, "Keys", "007:Keys");
+    QCOMPARE(aimsOf(opens), QStringList({ "007:Keys@0", "007:Keys@0", "003:Other@0" }));
+    QVERIFY(renameKeyboardTargets(scenes, "Keys", "007:Keys").isEmpty());
+    restoreTargets(changes);
+    QCOMPARE(aimsOf(opens), QStringList({ "003:Pad@0", "001:Pad@0", "003:Other@0" }));
+
+    // Gone, it is named still: no other keyboard is put in its place.
+    QVERIFY(redirectTargets(scenes, "003:Pad").isEmpty());
+    QVERIFY(redirectTargets(scenes, "Pad").isEmpty());
+    QCOMPARE(aimsOf(opens), QStringList({ "003:Pad@0", "001:Pad@0", "003:Other@0" }));
+    qDeleteAll(scenes);
+}
+
+// Every place the project data keeps a scene by name, as the rules list
+// them: every other one names "Goal" (number 007), the others screen A. Goal
+// is renamed, renumbered, removed and put back; the others never change.
+void TestSceneListRules::projectPlacesFollow()
+{
+    struct Expected
+    {
+        ProjectPlace::Field field;
+        const char* removed; // what the place reads once the screen is gone
+    };
+    const Expected expected[] = {
+        { ProjectPlace::StartScreen, "" },
+        { ProjectPlace::SaverScreen, "" },
+        { ProjectPlace::InitialScreen, "" },
+        { ProjectPlace::AlarmJump, "No Use" },
+        { ProjectPlace::AlarmBack, "No Use" },
+        { ProjectPlace::SlideTarget, "" },
+    };
+    QCOMPARE(int(std::size(expected)), int(ProjectPlace::kFields));
+    const auto removedText = [&](ProjectPlace::Field field) {
+        for (const Expected& e : expected) {
+            if (e.field == field)
+                return QString::fromUtf8(e.removed);
+        }
+        return QStringLiteral("(no row)");
+    };
+
+    const quint8 english = bEnglishUi;
+    bEnglishUi = 1;
+    SystemParameters sys;
+    sys.bitAlarms.jumpScreens = { "x", "x" };
+    sys.bitAlarms.backScreens = { "x", "x" };
+    QVector<ZudDrawScene*> scenes { makeScene(0, "000", "A"), makeScene(0, "002", "B"),
+        makeScene(1, "003", "W"), makeScene(2, "004", "K") };
+    const QList<ProjectPlace> places = projectPlaces(scenes, &sys);
+    // The three screens of the settings, two alarms of each list, four
+    // sides of each screen; none of the window or the keyboard.
+    QCOMPARE(places.size(), 3 + 2 + 2 + 2 * 4);
+    const auto named = [&](const QString& name, const QString& number) {
+        QStringList texts;
+        for (const ProjectPlace& p : places) {
+            const bool slide = p.field == ProjectPlace::SlideTarget;
+            if (p.index % 2 != 0)
+                texts << (slide ? "000:A" : "A");
+            else
+                texts << (slide ? number + ":" + name : name);
+        }
+        return texts;
+    };
+    const auto texts = [&] {
+        QStringList t;
+        for (const ProjectPlace& p : places) {
+            const QString* text = placeText(p, &sys);
+            t << (text ? *text : QStringLiteral("(gone)"));
+        }
+        return t;
+    };
+    QList<int> fields;
+    const QStringList goal = named("Goal", "007");
+    for (int i = 0; i < places.size(); ++i) {
+        fields << places.at(i).field;
+        QVERIFY(places.at(i).scene != scenes[2] && places.at(i).scene != scenes[3]);
+        *placeText(places.at(i), &sys) = goal.at(i);
+    }
+    for (const Expected& e : expected)
+        QVERIFY2(fields.contains(e.field), qPrintable(QString::number(e.field)));
+
+    const int aiming = 3 + 1 + 1 + 2 * 2;
+    QCOMPARE(renamePlaces(scenes, &sys, "Goal", "Aim", "009").size(), aiming);
+    QCOMPARE(texts(), named("Aim", "009"));
+    // Renumbered only: the slide targets take the number.
+    QCOMPARE(renamePlaces(scenes, &sys, "Aim", "Aim", "010").size(), 2 * 2);
+    QCOMPARE(texts(), named("Aim", "010"));
+
+    const QStringList renamed = texts();
+    const PlaceChanges changes = clearPlaces(scenes, &sys, "Aim");
+    QCOMPARE(changes.size(), aiming);
+    QStringList cleared = renamed;
+    for (int i = 0; i < places.size(); ++i) {
+        if (places.at(i).index % 2 == 0)
+            cleared[i] = removedText(places.at(i).field);
+    }
+    QCOMPARE(texts(), cleared);
+    QVERIFY(clearPlaces(scenes, &sys, "Aim").isEmpty());
+
+    // An alarm list shortened meanwhile takes back what it still holds.
+    sys.bitAlarms.jumpScreens.removeLast();
+    sys.bitAlarms.backScreens.removeLast();
+    restorePlaces(changes, &sys);
+    QStringList restored = renamed;
+    restored[4] = restored[6] = QStringLiteral("(gone)");
+    QCOMPARE(texts(), restored);
+    bEnglishUi = english;
+    qDeleteAll(scenes);
 }
 
 void TestSceneListRules::indicesAfterRemoval()

@@ -3,6 +3,7 @@
 #include "base/dialogscaler.h"
 #include "base/helptopic.h"
 #include "base/prompter.h"
+#include "base/uilanguage.h"
 #include "commands_fixture.h"
 #include "controls/shapes/arcdlg.h"
 #include "controls/shapes/qlinedlg.h"
@@ -151,6 +152,8 @@ private slots:
     void okWithoutChangesIsOneStep();
     void cancelledColourDialogChangesNothing();
     void widthWithoutEntryKept();
+    void endShapeShowsTheLinesEnds_data();
+    void endShapeShowsTheLinesEnds();
     void pageDialogsKeepKindAndGeometry();
     void helpTopics_data();
     void helpTopics();
@@ -511,6 +514,79 @@ void TestShapeDialogs::widthWithoutEntryKept()
     static_cast<QFoldLineItem*>(line.get())->setLineWidth(1);
     QLineDlg dialog(line.get(), nullptr);
     QCOMPARE(dialog.form()->Line_Width->currentIndex(), 0);
+}
+
+void TestShapeDialogs::endShapeShowsTheLinesEnds_data()
+{
+    QTest::addColumn<int>("type");
+    for (int type : { ItemIds::LineType, ItemIds::FoldLineType, ItemIds::FreeLineType,
+             ItemIds::LineCircleType, ItemIds::LineBasicType, ItemIds::FoldLineBasicType,
+             ItemIds::FreeLineBasicType, ItemIds::LineCircleBasicType })
+        QTest::newRow(QByteArray::number(type).constData()) << type;
+}
+
+// A new line has square ends: its end shape shows "矩形", as its ends look,
+// and OK keeps them square. "半圆" makes them round; going back to "矩形"
+// gives the ends it opened with, not shorter flat ones. A flat line of an
+// older file shows "矩形" and stays flat.
+void TestShapeDialogs::endShapeShowsTheLinesEnds()
+{
+    QFETCH(int, type);
+    std::unique_ptr<QGraphicsItem> item(newShape(type));
+    // The cap code (a free line keeps it in its join), read and set.
+    const auto cap = [&]() {
+        if (auto* free = dynamic_cast<QFreeLineItem*>(item.get()))
+            return free->joinType();
+        if (auto* line = dynamic_cast<QLineItem*>(item.get()))
+            return line->capType();
+        if (auto* fold = dynamic_cast<QFoldLineItem*>(item.get()))
+            return fold->capType();
+        if (auto* curve = dynamic_cast<QLineCircleItem*>(item.get()))
+            return curve->capType();
+        return -1;
+    };
+    const auto setCap = [&](int code) {
+        if (auto* free = dynamic_cast<QFreeLineItem*>(item.get()))
+            free->setCapType(code);
+        else if (auto* line = dynamic_cast<QLineItem*>(item.get()))
+            line->setCapType(code);
+        else if (auto* fold = dynamic_cast<QFoldLineItem*>(item.get()))
+            fold->setCapType(code);
+        else if (auto* curve = dynamic_cast<QLineCircleItem*>(item.get()))
+            curve->setCapType(code);
+    };
+    QCOMPARE(cap(), 2);
+    {
+        QLineDlg dialog(item.get(), nullptr);
+        QCOMPARE(dialog.form()->End_Cap->currentIndex(), 0);
+        QCOMPARE(dialog.form()->End_Cap->currentText(), UiLanguage::pick("Rectangle", "矩形"));
+        dialog.confyButton();
+    }
+    QCOMPARE(cap(), 2);
+    {
+        QLineDlg dialog(item.get(), nullptr);
+        dialog.form()->End_Cap->setCurrentIndex(1);
+        QCOMPARE(cap(), 1);
+        dialog.form()->End_Cap->setCurrentIndex(0);
+        QCOMPARE(cap(), 2);
+        dialog.form()->End_Cap->setCurrentIndex(1);
+        dialog.confyButton();
+    }
+    QCOMPARE(cap(), 1);
+    {
+        QLineDlg dialog(item.get(), nullptr);
+        QCOMPARE(dialog.form()->End_Cap->currentIndex(), 1);
+        dialog.form()->End_Cap->setCurrentIndex(0);
+        dialog.confyButton();
+    }
+    QCOMPARE(cap(), 0);
+    setCap(0);
+    {
+        QLineDlg dialog(item.get(), nullptr);
+        QCOMPARE(dialog.form()->End_Cap->currentIndex(), 0);
+        dialog.confyButton();
+    }
+    QCOMPARE(cap(), 0);
 }
 
 void TestShapeDialogs::pageDialogsKeepKindAndGeometry()
