@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes HMImodel.dat and HMImodelInfo.dat: one panel model per screen size
 of the simulation builds. Run it after changing the table; both outputs are
-committed."""
+committed. With --check it only tells whether they are what it writes."""
 
 MODELS = [
     # name, series, inch, width, height, colours, memory, flash, com ports, can, ethernet, usb family, online build
@@ -75,7 +75,7 @@ def info():
             ("macrofileSize", "40000"),
             ("SiglecontrolSize", "%X" % (pixels * 2)),
             ("maxScreen", 200),
-            ("maxControl", 400 if big else 200),
+            ("maxControl", 255 if big else 200),
             ("controlFileSize", "4000000" if big else "1000000"),
             ("controlParaFileSize", "200000"),
             ("screenFileSize", "4000000" if big else "1000000"),
@@ -85,8 +85,8 @@ def info():
             ("MonitorStates", 256),
             ("collectMaxsize", 20000 if big else 5000),
             ("collectMaxlength", 32),
-            ("collectMen", "200000" if big else "80000"),
-            ("LogoSize", "%X" % (pixels * 2 * 8)),
+            ("collectMen", "%X" % 511900),
+            ("LogoSize", "C0000"),
             ("SerialPortDown", "true"),
             ("buseSPI", b(not big)),
             ("bDataHL", "false"),
@@ -143,7 +143,15 @@ def start_svg(w, h):
 
 if __name__ == "__main__":
     import os
+    import sys
     here = os.path.dirname(os.path.abspath(__file__))
+    if sys.argv[1:] == ["--check"]:
+        # The committed files are the ones this table writes.
+        outputs = (("HMImodel.dat", catalogue()), ("HMImodelInfo.dat", info()))
+        stale = [name for name, text in outputs if open(os.path.join(here, name)).read() != text]
+        for name in stale:
+            print(f"{name} differs from what generate.py writes")
+        sys.exit(1 if stale else 0)
     with open(os.path.join(here, "HMImodel.dat"), "w") as f:
         f.write(catalogue())
     with open(os.path.join(here, "HMImodelInfo.dat"), "w") as f:

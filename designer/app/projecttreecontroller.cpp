@@ -536,6 +536,8 @@ MacroBinding ProjectTreeController::macroBinding() const
 void ProjectTreeController::addMacroRecord(bool macro)
 {
     QVector<ScriptRecord>& records = m_session.scripts();
+    if (!MacroEdit::roomForScript(records, m_parent))
+        return;
     AddLib prompt(records, m_parent);
     prompt.setWindowTitle(
         macro ? text("AddMacro", "添加宏指令") : text("Add FuncLib", "添加函数库"));

@@ -117,6 +117,15 @@ void compileAlarms(CompileContext& ctx)
         }
         putLe<quint32>(table, base + 8876, conds.nIsUpLoad ? 1 : 0);
     }
+    // Past what the panel reads, an alarm would show another alarm's text.
+    if (texts.size() > kAlarmTextsSize) {
+        ctx.fail(ctx.tr("The alarm texts take %1 bytes; the panel holds at most %2, please delete "
+                        "some alarms or languages",
+                        "报警文本占用%1字节，下位最多支持%2字节，请适当删除报警或语言")
+                     .arg(texts.size())
+                     .arg(kAlarmTextsSize));
+        return;
+    }
     ctx.write(QStringLiteral("compile/AlarmMuti.dat"), texts, true);
     ctx.write(QStringLiteral("compile/AlarmPara.dat"), table, true);
 }

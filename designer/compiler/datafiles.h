@@ -1,5 +1,7 @@
 #pragma once
 
+#include "project/systemparameters.h"
+
 #include <QByteArray>
 
 struct CompileContext;
@@ -12,6 +14,8 @@ namespace DataFiles {
 constexpr int kAlarmParaSize = 47840;
 constexpr int kBitAlarmSlots = 512;
 constexpr int kCondAlarmSlots = 32;
+// The alarm texts of every language that the panel reads.
+constexpr int kAlarmTextsSize = int(kAlarmTextBytes);
 constexpr int kRecipeSize = 225288;
 constexpr int kCollectSize = 1424;
 constexpr int kCollectSlots = 32;

@@ -70,14 +70,15 @@ QByteArray build(CompileContext& ctx, bool* none)
     }
     for (const QByteArray& p : std::as_const(packed))
         file += p;
-    if (file.size() > ctx.model.LogoSize) {
+    const qint32 limit = sizeLimit(ctx.model.LogoSize);
+    if (file.size() > limit) {
         ctx.fail(ctx.tr("The total memory of the startup screen is  %1KB(%2Byte), which cannot "
                         "exceed %3KB(%4Byte)",
                         "启动画面总内存为 %1KB(%2Byte),不能超过 %3KB(%4Byte)")
                      .arg(file.size() / 1024)
                      .arg(file.size())
-                     .arg(ctx.model.LogoSize / 1024)
-                     .arg(ctx.model.LogoSize));
+                     .arg(limit / 1024)
+                     .arg(limit));
         return {};
     }
     return file;

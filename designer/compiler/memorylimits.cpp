@@ -40,7 +40,7 @@ bool check(CompileContext& ctx, const PictureBook& book)
         const int type = log.items.isEmpty() ? 0 : log.items.first().nDataType;
         const qint64 width = (type == 0 || type == 2) ? 2 : 4;
         const qint64 memory = (width * log.nSampleLen + 20) * qint64(log.nSampleSize);
-        if (memory > m.collectMen)
+        if (memory > DataLogRecord::memoryLimit(m.collectMen))
             return error(
                 ctx.tr("Data acquisition - data length out of bounds.", "数据采集-数据长度越界。"));
         pageLimit = m.Pagecolect;
@@ -106,15 +106,16 @@ bool check(CompileContext& ctx, const PictureBook& book)
                      "超过页面最大内存限制%1KB，下位无法支持，请适当删除控件")
                   .arg(kb(m.screenFileSize)));
     const qint64 records = fileSize(ctx, "ControlPara.dat");
-    if (records > m.controlParaFileSize)
+    const qint64 recordLimit = qMin<qint64>(m.controlParaFileSize, kControlParaCapacity);
+    if (records > recordLimit)
         return error(
             ctx.tr("Controls %1kb(%2byte) exceed the memory limit of %3kb(%4byte), the lower part "
                    "cannot be supported, please delete appropriately",
                    "控件%1kb(%2byte)超过最大内存限制%3kb(%4byte)，下位无法支持，请适当删除")
                 .arg(kb(records))
                 .arg(records)
-                .arg(kb(m.controlParaFileSize))
-                .arg(m.controlParaFileSize));
+                .arg(kb(recordLimit))
+                .arg(recordLimit));
     return true;
 }
 

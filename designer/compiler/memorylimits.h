@@ -8,6 +8,9 @@ struct PictureBook;
 // the big compile files. False after an error message: the compile stops.
 namespace MemoryLimits {
 
+// The bytes of control records the panel reads, whatever a panel model allows.
+constexpr long long kControlParaCapacity = 0x360000;
+
 bool check(CompileContext& ctx, const PictureBook& book);
 
 } // namespace MemoryLimits

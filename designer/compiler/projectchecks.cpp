@@ -36,6 +36,7 @@ ProjectCheckResult run(const QVector<ZudDrawScene*>& scenes, const SystemParamet
         return failure(ProjectCheckResult::Information,
             tr(english, "Only 200 screens and windows are supported at most.",
                 "最多只支持200个画面和窗口"));
+    maxControl = qMin(maxControl, kMaxSceneRecords);
     int recipeDisplays = 0;
     QList<int> alarmKinds;
     for (int s = 0; s < scenes.size(); ++s) {

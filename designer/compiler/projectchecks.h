@@ -24,8 +24,11 @@ namespace ProjectChecks {
 
 constexpr int kMaxScenes = 200;
 constexpr int kMaxWindowControls = 100;
+// The control and script records of one scene: its record counts them in a byte.
+constexpr int kMaxSceneRecords = 255;
 
-// maxControl: the panel model's limit of counted controls per screen.
+// maxControl: the panel model's limit of counted controls per screen; a
+// screen never holds more than its records count.
 ProjectCheckResult run(const QVector<ZudDrawScene*>& scenes, const SystemParameters& sys,
     const ProjectSettings& settings, int maxControl, bool english);
 

@@ -7,6 +7,7 @@
 #include "compiler/curvemessagefiles.h"
 #include "compiler/pagemeasure.h"
 #include "compiler/picturebook.h"
+#include "compiler/projectchecks.h"
 #include "editor/zuddrawscene.h"
 #include "items/controlkind.h"
 #include "items/controlrecord.h"
@@ -344,13 +345,13 @@ bool ScreenCompiler::compileScene(int index)
         } else {
             record = sheetRecord(scene, index, records);
         }
-        if (records > 255)
-            m_ctx.fail(
-                m_ctx
-                    .tr("[ %1 ] has %2 control and script records; a scene holds at most 255",
-                        "[ %1 ] 有%2个控件和脚本记录，一个画面最多255个")
-                    .arg(scene->m_name)
-                    .arg(records));
+        if (records > ProjectChecks::kMaxSceneRecords)
+            m_ctx.fail(m_ctx
+                           .tr("[ %1 ] has %2 control and script records; a scene holds at most %3",
+                               "[ %1 ] 有%2个控件和脚本记录，一个画面最多%3个")
+                           .arg(scene->m_name)
+                           .arg(records)
+                           .arg(ProjectChecks::kMaxSceneRecords));
         m_ctx.write(kSheetPara, record, false);
     }
     QMultiMap<QString, AddrIntRec> reads = m_ctx.takeReadAddresses();

@@ -464,7 +464,17 @@ void SystemFile::compileDataTransfers()
     const QVector<DataTransferRecord>& list = m_ctx.sys->dataTransfers;
     QByteArray& t = m_ctx.transferTable;
     t = QByteArray(1 + kMaxTransfers * 120, '\0');
-    const int n = int(qMin<qsizetype>(list.size(), kMaxTransfers));
+    if (list.size() > SystemParameters::kPanelDataTransfers) {
+        // The panel runs none of a longer list.
+        m_ctx.fail(m_ctx
+                       .tr("There are %1 data transfers; the panel runs none of more than %2, "
+                           "please delete some",
+                           "资料传输有%1条，下位不运行超过%2条的资料传输，请删除一些")
+                       .arg(list.size())
+                       .arg(SystemParameters::kPanelDataTransfers));
+        return;
+    }
+    const int n = int(list.size());
     t[0] = char(n);
     for (int i = 0; i < n; ++i) {
         const DataTransferRecord& r = list.at(i);

@@ -2,6 +2,7 @@
 
 #include "base/prompter.h"
 #include "macros/addlib.h"
+#include "macros/macroedit.h"
 
 QStringList MacroBinding::compiledMacros() const
 {
@@ -27,7 +28,7 @@ void MacroBinding::refill(QComboBox* box) const
 
 bool MacroBinding::writeMacro(QWidget* parent, const QString& title) const
 {
-    if (!context.records)
+    if (!context.records || !MacroEdit::roomForScript(*context.records, parent))
         return false;
     AddLib prompt(*context.records, parent);
     prompt.setWindowTitle(title);

@@ -340,8 +340,21 @@ ScriptRecord MacroEdit::newMacro(const QString& name)
     return r;
 }
 
+bool MacroEdit::roomForScript(const QVector<ScriptRecord>& records, QWidget* parent)
+{
+    if (records.size() < ScriptRecord::kMaxPanelScripts)
+        return true;
+    Prompter::warning(parent,
+        UiLanguage::pick("The panel runs at most %1 macros and function libraries",
+            "下位最多支持%1个宏指令和函数库")
+            .arg(ScriptRecord::kMaxPanelScripts));
+    return false;
+}
+
 void MacroEdit::slotAddJML()
 {
+    if (!roomForScript(*m_context.records, this))
+        return;
     AddLib dialog(*m_context.records, this);
     dialog.setWindowTitle(pick("Add macros", "添加宏"));
     if (Prompter::execDialog(dialog) != QDialog::Accepted)

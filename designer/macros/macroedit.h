@@ -57,6 +57,8 @@ public:
 
     // Appends a new macro with the skeleton text (every creation path).
     static ScriptRecord newMacro(const QString& name);
+    // False, after saying so, when the list holds all the scripts the panel runs.
+    static bool roomForScript(const QVector<ScriptRecord>& records, QWidget* parent);
     // Names of the functions a library's text declares.
     static QStringList declaredFunctions(const QString& text);
 

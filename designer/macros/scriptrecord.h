@@ -16,6 +16,9 @@ public:
     // Most variables a macro may hold, and the longest name.
     static constexpr int kMaxVariables = 25;
     static constexpr int kMaxNameLength = 21;
+    // The macros and function libraries the panel runs, in list order; a
+    // project file keeps more.
+    static constexpr int kMaxPanelScripts = 100;
     // Bounds of a record read from a file (far above anything the editor
     // makes, low enough that a damaged count cannot exhaust memory).
     static constexpr int kMaxStoredVariables = 4096;

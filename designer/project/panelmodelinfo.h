@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class QXmlStreamReader;
 
@@ -63,6 +64,16 @@ struct PanelModelInfo
     QString com2Suffix;
     QString drivePath;
     QString startScreen;
+
+    // The 32-bit signed members, each with its element's name and the base
+    // it is written in; the limits of a model are among them.
+    struct NumberField
+    {
+        QString name;
+        qint32 PanelModelInfo::*member;
+        int base;
+    };
+    static const QVector<NumberField>& numberFields();
 };
 
 // The panel model catalogue ("HMImodel.dat") and the panel model information

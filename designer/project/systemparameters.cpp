@@ -214,6 +214,13 @@ BitAlarmSet::BitAlarmSet()
 {
 }
 
+qint64 alarmTextBytes(const BitAlarmSet& bits, const CondAlarmSet& conds)
+{
+    const qint64 texts = qint64(qMax(0, bits.nReadLen)) * qMax(0, bits.nLanCount)
+        + 4 * qint64(qMax(0, conds.nReadLen)) * qMax(0, conds.nLanCount);
+    return 50 * texts;
+}
+
 CondAlarmSet::CondAlarmSet()
     : sReadAddr(wordDefault())
 {

@@ -80,6 +80,11 @@ public:
     // The most items a sample holds: all the panel's data collection file
     // has room for, whatever a panel model allows.
     static constexpr qint32 kMaxSampleLen = 32;
+    // The bytes of samples the panel keeps: more pushes out the oldest
+    // before the log is full.
+    static constexpr qint32 kMaxSampleMemory = 511900;
+    // The memory a data log may take on a panel model.
+    static qint32 memoryLimit(qint32 collectMen) { return qMin(collectMen, kMaxSampleMemory); }
 
     quint8 bEnabled = 0;
     quint8 bFullStop = 0;
@@ -146,6 +151,11 @@ struct CondAlarmSet
     QVector<CondAlarmRecord> records;
 };
 
+// The alarm texts of every language that the panel holds: 50 bytes a
+// text, one a bit alarm and four a condition alarm in each language.
+constexpr qint64 kAlarmTextBytes = 0x20000;
+qint64 alarmTextBytes(const BitAlarmSet& bits, const CondAlarmSet& conds);
+
 struct PanelStatusAddrs
 {
     PanelStatusAddrs();
@@ -207,7 +217,10 @@ struct DataTransferRecord
 class SystemParameters
 {
 public:
+    // The data transfers a project file keeps, and those the panel runs:
+    // it runs none of a list longer than that.
     static constexpr int kMaxDataTransfers = 20;
+    static constexpr int kPanelDataTransfers = 10;
 
     SystemParameters();
 

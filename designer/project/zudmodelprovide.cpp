@@ -97,39 +97,8 @@ void storeModelField(PanelModel& m, QStringView name, const QString& text)
 
 void storeInfoField(PanelModelInfo& i, QStringView name, const QString& t)
 {
-    struct IntField
-    {
-        const char16_t* name;
-        qint32 PanelModelInfo::*member;
-        int base;
-    };
-    static const IntField ints[] = {
-        { u"Device", &PanelModelInfo::Device, 10 },
-        { u"USB", &PanelModelInfo::USB, 10 },
-        { u"TransBuf", &PanelModelInfo::TransBuf, 16 },
-        { u"UploadSize", &PanelModelInfo::UploadSize, 16 },
-        { u"Pagenocolect", &PanelModelInfo::Pagenocolect, 16 },
-        { u"Pagecolect", &PanelModelInfo::Pagecolect, 16 },
-        { u"SigleScreen", &PanelModelInfo::SigleScreen, 16 },
-        { u"SigleScreenBK", &PanelModelInfo::SigleScreenBK, 16 },
-        { u"macrofileSize", &PanelModelInfo::macrofileSize, 16 },
-        { u"SiglecontrolSize", &PanelModelInfo::SiglecontrolSize, 16 },
-        { u"maxScreen", &PanelModelInfo::maxScreen, 10 },
-        { u"maxControl", &PanelModelInfo::maxControl, 10 },
-        { u"controlFileSize", &PanelModelInfo::controlFileSize, 16 },
-        { u"controlParaFileSize", &PanelModelInfo::controlParaFileSize, 16 },
-        { u"screenFileSize", &PanelModelInfo::screenFileSize, 16 },
-        { u"addrRange", &PanelModelInfo::addrRange, 10 },
-        { u"gifFrames", &PanelModelInfo::gifFrames, 10 },
-        { u"MfbStates", &PanelModelInfo::MfbStates, 10 },
-        { u"MonitorStates", &PanelModelInfo::MonitorStates, 10 },
-        { u"collectMaxsize", &PanelModelInfo::collectMaxsize, 10 },
-        { u"collectMaxlength", &PanelModelInfo::collectMaxlength, 10 },
-        { u"collectMen", &PanelModelInfo::collectMen, 16 },
-        { u"LogoSize", &PanelModelInfo::LogoSize, 16 },
-    };
-    for (const IntField& f : ints) {
-        if (name == QStringView(f.name)) {
+    for (const PanelModelInfo::NumberField& f : PanelModelInfo::numberFields()) {
+        if (name == f.name) {
             i.*(f.member) = toInt(t, f.base);
             return;
         }
@@ -360,4 +329,34 @@ void ZUDModelProvide::resetForTest()
     const QString folder = state().folder;
     state() = CatalogueState();
     state().folder = folder;
+}
+
+const QVector<PanelModelInfo::NumberField>& PanelModelInfo::numberFields()
+{
+    static const QVector<NumberField> fields {
+        { QStringLiteral("Device"), &PanelModelInfo::Device, 10 },
+        { QStringLiteral("USB"), &PanelModelInfo::USB, 10 },
+        { QStringLiteral("TransBuf"), &PanelModelInfo::TransBuf, 16 },
+        { QStringLiteral("UploadSize"), &PanelModelInfo::UploadSize, 16 },
+        { QStringLiteral("Pagenocolect"), &PanelModelInfo::Pagenocolect, 16 },
+        { QStringLiteral("Pagecolect"), &PanelModelInfo::Pagecolect, 16 },
+        { QStringLiteral("SigleScreen"), &PanelModelInfo::SigleScreen, 16 },
+        { QStringLiteral("SigleScreenBK"), &PanelModelInfo::SigleScreenBK, 16 },
+        { QStringLiteral("macrofileSize"), &PanelModelInfo::macrofileSize, 16 },
+        { QStringLiteral("SiglecontrolSize"), &PanelModelInfo::SiglecontrolSize, 16 },
+        { QStringLiteral("maxScreen"), &PanelModelInfo::maxScreen, 10 },
+        { QStringLiteral("maxControl"), &PanelModelInfo::maxControl, 10 },
+        { QStringLiteral("controlFileSize"), &PanelModelInfo::controlFileSize, 16 },
+        { QStringLiteral("controlParaFileSize"), &PanelModelInfo::controlParaFileSize, 16 },
+        { QStringLiteral("screenFileSize"), &PanelModelInfo::screenFileSize, 16 },
+        { QStringLiteral("addrRange"), &PanelModelInfo::addrRange, 10 },
+        { QStringLiteral("gifFrames"), &PanelModelInfo::gifFrames, 10 },
+        { QStringLiteral("MfbStates"), &PanelModelInfo::MfbStates, 10 },
+        { QStringLiteral("MonitorStates"), &PanelModelInfo::MonitorStates, 10 },
+        { QStringLiteral("collectMaxsize"), &PanelModelInfo::collectMaxsize, 10 },
+        { QStringLiteral("collectMaxlength"), &PanelModelInfo::collectMaxlength, 10 },
+        { QStringLiteral("collectMen"), &PanelModelInfo::collectMen, 16 },
+        { QStringLiteral("LogoSize"), &PanelModelInfo::LogoSize, 16 },
+    };
+    return fields;
 }

@@ -32,7 +32,6 @@ int rt_virtual_time;
 /* Unpacked pictures. The background buffer holds the largest screen; control
  * pictures are cached per screen, two screens at a time (the base screen and
  * an open popup). */
-#define PICTURE_CAP (64u * 1024u * 1024u)
 static uint8_t* s_screen_pic;
 static int s_screen_pic_of = -1; /* screen whose background the buffer holds */
 typedef struct
@@ -333,11 +332,11 @@ static int ensure_screen_buffer(void)
 void ShowStartLogo(void)
 {
     uint8_t* data = BlockBuffer;
-    memset(data, 0, 0xC0000);
+    memset(data, 0, RT_LOGO_SIZE);
     long size = rt_block_file_size(938);
-    if (size <= 4 || !ReadProjectBlock(938, data, 0xC0000) || !ensure_screen_buffer())
+    if (size <= 4 || !ReadProjectBlock(938, data, RT_LOGO_SIZE) || !ensure_screen_buffer())
         return;
-    uint32_t end = size > 0xC0000 ? 0xC0000 : (uint32_t)size;
+    uint32_t end = size > RT_LOGO_SIZE ? RT_LOGO_SIZE : (uint32_t)size;
     uint32_t count = rt_u32(data, 0);
     if (count > (end - 4) / 4)
         return;
@@ -380,7 +379,7 @@ const uint8_t* ReadScreenPicture(int screen)
     /* 64-bit: a crafted width x height must not wrap below the buffer's size */
     uint64_t want = (uint64_t)rt_u16(sheet_s[screen], 48) * rt_u16(sheet_s[screen], 50) * 2;
     uint64_t cap = (uint64_t)rt_fb_side() * (uint64_t)rt_fb_side() * 2;
-    if (!packed || offset > 0x7FFFFFFF || packed > 64u * 1024 * 1024 || !want || want > cap)
+    if (!packed || offset > 0x7FFFFFFF || packed > RT_PICTURE_CAP || !want || want > cap)
         return NULL;
     uint8_t* src = malloc(packed);
     if (!src)
@@ -447,11 +446,11 @@ static int grow(pic_slot_t* s, uint32_t cap)
 static int room(pic_slot_t* s, uint64_t more)
 {
     uint64_t need = s->len + more;
-    if (need > PICTURE_CAP)
+    if (need > RT_PICTURE_CAP)
         return 0;
     uint64_t cap = s->cap ? s->cap : need;
     while (cap < need)
-        cap = cap * 2 > PICTURE_CAP ? PICTURE_CAP : cap * 2;
+        cap = cap * 2 > RT_PICTURE_CAP ? RT_PICTURE_CAP : cap * 2;
     return grow(s, (uint32_t)cap);
 }
 
@@ -483,8 +482,8 @@ const uint8_t* UnpackPicture(int screen, uint32_t* length)
     uint32_t group = ControlPictureLength[screen];
     uint32_t expected = rt_u32(sheet_s[screen], 68); /* the writer's unpacked total */
     uint32_t cap = expected > 4u * 1024 * 1024 ? expected : 4u * 1024 * 1024;
-    if (cap > PICTURE_CAP)
-        cap = PICTURE_CAP;
+    if (cap > RT_PICTURE_CAP)
+        cap = RT_PICTURE_CAP;
     if (!pieces || !group || first_piece > 10000000u || data_off > 0x7FFFFFFF || !grow(s, cap)) {
         if (s_moved)
             s_moved(screen, s->buf, 0);
@@ -523,8 +522,8 @@ const uint8_t* UnpackPicture(int screen, uint32_t* length)
             continue;
         }
         int rc = unpack(packed + pos, plen, s->buf + s->len, s->cap - s->len, &n);
-        while (rc == LZO_E_OUTPUT_OVERRUN && s->cap < PICTURE_CAP
-            && grow(s, s->cap * 2 > PICTURE_CAP ? PICTURE_CAP : s->cap * 2))
+        while (rc == LZO_E_OUTPUT_OVERRUN && s->cap < RT_PICTURE_CAP
+            && grow(s, s->cap * 2 > RT_PICTURE_CAP ? RT_PICTURE_CAP : s->cap * 2))
             rc = unpack(packed + pos, plen, s->buf + s->len, s->cap - s->len, &n);
         if (rc != LZO_E_OK) {
             DebugPrint("screen %d picture %u does not unpack (%d)\r\n", screen, k, rc);

@@ -17,6 +17,13 @@ extern "C" {
 #define RT_MAX_TRANSMISSIONS 10
 #define RT_DATALOG_SIZE 1436
 #define RT_RETAINED_SIZE 2048
+/* The start-up pictures read from LogoPixel.dat, table included. */
+#define RT_LOGO_SIZE 0xC0000
+/* The items of a data log sample that its definition describes. */
+#define RT_DATALOG_ITEMS 32
+/* The unpacked pictures of one screen's controls, and the packed background
+ * of one screen, that the panel takes. */
+#define RT_PICTURE_CAP (64u * 1024u * 1024u)
 
 extern uint8_t RecipeRecord[RT_RECIPE_SIZE];
 extern uint8_t AlarmDigital[RT_ALARM_DIGITAL_SIZE];

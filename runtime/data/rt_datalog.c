@@ -15,7 +15,6 @@
 #include <string.h>
 
 #define HISTORY_BYTES 1310720u
-#define MEMORY_LIMIT 511900u
 #define IMAGE_NAME "HistoryABCDEF"
 
 static uint8_t* s_history; /* HISTORY_BYTES */
@@ -154,7 +153,7 @@ void InitDataLog(void)
 {
     uint8_t* c = cfg();
     int w = 0, items = c[2];
-    for (int i = 0; i < items && 140 + 40 * i < 1428; ++i) {
+    for (int i = 0; i < items && i < RT_DATALOG_ITEMS; ++i) {
         uint8_t t = c[140 + 40 * i];
         w += t == 0 || t == 2 ? 1 : 2;
     }
@@ -206,7 +205,7 @@ void LoadHistoryTail(void)
     DebugPrint("times_sample_len %u\r\n", t);
     if (t > 50 || t > cap)
         return;
-    int full = d >= MEMORY_LIMIT / r;
+    int full = d >= RT_DATALOG_MEMORY / r;
     uint32_t held, pos;
     if (d == 0 || d < 51) {
         held = t;
@@ -289,7 +288,7 @@ static void store_sample(const uint8_t* words_le, int stride, int swap)
     uint32_t r = (uint32_t)rt_datalog_record_size();
     uint32_t held = rt_datalog_held();
     uint32_t len = held * r;
-    if (len >= MEMORY_LIMIT || held >= rt_datalog_capacity()) {
+    if (len >= RT_DATALOG_MEMORY || held >= rt_datalog_capacity()) {
         if (held == 0)
             return;
         len -= r;

@@ -57,6 +57,9 @@ extern uint16_t AlarmEndJumpRequest;
 extern uint8_t AlarmEndJumpPending;
 
 /* ---- data log ---- */
+/* The bytes of samples held: a sample that would start past them pushes out
+ * the oldest. */
+#define RT_DATALOG_MEMORY 511900u
 void InitDataLog(void);
 void LoadHistoryTail(void);
 void DataLogTick(void);

@@ -404,7 +404,13 @@ void BitAlarmDialog::accept()
     // Judged before the address check, which only normalises the address:
     // accepted unedited, the zone keeps its bytes (a record another writer
     // left with surplus entries is not tidied by merely looking at it).
-    const bool edited = zoneBytes(collect()) != m_opened;
+    const BitAlarmSet shown = collect();
+    const bool edited = zoneBytes(shown) != m_opened;
+    const CondAlarmSet conds = m_project.system ? m_project.system->condAlarms : CondAlarmSet();
+    if (edited
+        && !DialogBits::alarmTextsFit(
+            this, alarmTextBytes(*m_zone, conds), alarmTextBytes(shown, conds)))
+        return;
     const int kind = m_type->currentIndex() != 0 ? 1 : 0;
     if (!checkAddressField(
             this, m_readAddr, pick("Read address: ", "读取地址："), m_addressField, kind)) {

@@ -409,7 +409,13 @@ CondAlarmSet CondAlarmDialog::collect() const
 void CondAlarmDialog::accept()
 {
     // Judged before the address check, which only normalises the address.
-    const bool edited = zoneBytes(collect()) != m_opened;
+    const CondAlarmSet shown = collect();
+    const bool edited = zoneBytes(shown) != m_opened;
+    const BitAlarmSet bits = m_project.system ? m_project.system->bitAlarms : BitAlarmSet();
+    if (edited
+        && !DialogBits::alarmTextsFit(
+            this, alarmTextBytes(bits, *m_zone), alarmTextBytes(bits, shown)))
+        return;
     if (!checkAddressField(
             this, m_readAddr, pick("Read address: ", "读取地址："), m_addressField, 1)) {
         m_addressField->setFocus();

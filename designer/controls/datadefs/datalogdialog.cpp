@@ -259,7 +259,7 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(
     m_limitLabel->setText(pick("     This series of HMI: The total amount of data acquisition\n"
                                "     memory cannot exceed %1 kbyte.",
         "      该系列触摸屏：数据采集内存总数不能超过 %1 kbyte。")
-                              .arg(model.collectMen / 1024));
+                              .arg(DataLogRecord::memoryLimit(model.collectMen) / 1024));
     m_fullStop->setChecked(record->bFullStop);
     m_fullNotice->setChecked(record->bFullNotic);
     m_name->setText(record->sHisdatalogName);
@@ -490,7 +490,7 @@ void HisdatalogPropertyDialog::accept()
     const bool edited = shownBytes() != m_opened;
     const qint64 need = ValuePatterns::dataLogBytes(
         m_dataType->currentIndex(), m_sampleLen->value(), m_sampleSize->value());
-    if (m_project.model.collectMen < need) {
+    if (DataLogRecord::memoryLimit(m_project.model.collectMen) < need) {
         Prompter::warning(this, pick("The required memory is out of bounds", "所需内存越界"));
         m_memory->setFocus();
         return;

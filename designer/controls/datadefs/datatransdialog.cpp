@@ -243,9 +243,10 @@ void DataTransDialog::setRow(QTreeWidgetItem* item, const DataTransferRecord& re
 
 void DataTransDialog::handleNew()
 {
-    if (m_rows.size() >= SystemParameters::kMaxDataTransfers) {
-        Prompter::warning(
-            this, pick("The maximum number of data transfers is 20", "资料传输最多只支持20条"));
+    if (m_rows.size() >= SystemParameters::kPanelDataTransfers) {
+        Prompter::warning(this,
+            pick("The maximum number of data transfers is %1", "资料传输最多只支持%1条")
+                .arg(SystemParameters::kPanelDataTransfers));
         return;
     }
     DataTransferRecord record;

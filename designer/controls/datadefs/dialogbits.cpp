@@ -6,6 +6,7 @@
 #include "plc/addresscheck.h"
 #include "plc/addressinputdialog.h"
 #include "plc/addrinfo.h"
+#include "project/systemparameters.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -125,6 +126,19 @@ void takeUncheckedAddress(AddrInfo& working, const QLineEdit* field, int kind)
 {
     if (field->text() != working.sText)
         checkAddressText(working, field->text(), kind);
+}
+
+bool alarmTextsFit(QWidget* parent, qint64 opened, qint64 now)
+{
+    if (now <= kAlarmTextBytes || now <= opened)
+        return true;
+    Prompter::warning(parent,
+        UiLanguage::pick("The alarm texts take %1 bytes; the panel holds at most %2, please "
+                         "delete some alarms or languages",
+            "报警文本占用%1字节，下位最多支持%2字节，请适当删除报警或语言")
+            .arg(now)
+            .arg(kAlarmTextBytes));
+    return false;
 }
 
 bool confirm(QWidget* parent, const char* en, const char* zh)

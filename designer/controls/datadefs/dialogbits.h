@@ -45,6 +45,10 @@ void enterAddress(QWidget* parent, AddrInfo& working, QLineEdit* field, int kind
 // imported into its field is taken when it is a valid address of the kind;
 // anything else leaves the working address as it was, without a message.
 void takeUncheckedAddress(AddrInfo& working, const QLineEdit* field, int kind);
+// False, after saying so, when an edit makes the alarm texts grow past what
+// the panel holds (`opened` and `now` in bytes); an older project already
+// past it may still shrink.
+bool alarmTextsFit(QWidget* parent, qint64 opened, qint64 now);
 // The "Prompt" question of a change that loses definitions; true for OK.
 bool confirm(QWidget* parent, const char* en, const char* zh);
 

@@ -389,6 +389,20 @@ private slots:
         QVERIFY(f.session.isModified());
     }
 
+    // With all the scripts the panel runs, the macro node adds none.
+    void macroNodeStopsAtThePanelsScripts()
+    {
+        Fixture f;
+        for (int i = 0; i < ScriptRecord::kMaxPanelScripts; ++i)
+            f.session.scripts().append(MacroEdit::newMacro(QStringLiteral("m%1").arg(i)));
+        Fixture::run(f.menu(f.tree.node(ProjectTree::Macros)), "AddMacro");
+        QVERIFY(m_dialogs.isEmpty());
+        QCOMPARE(
+            m_boxes, QStringList { "The panel runs at most 100 macros and function libraries" });
+        QCOMPARE(f.session.scripts().size(), ScriptRecord::kMaxPanelScripts);
+        QVERIFY(!f.session.isModified());
+    }
+
     void cancelledMacroNameAddsNothing()
     {
         Fixture f;

@@ -157,6 +157,40 @@ private slots:
         QCOMPARE(f.file("AlarmPara.dat").size(), 47840);
     }
 
+    // The texts of every alarm in every language, as the panel holds them:
+    // 50 bytes each, at most 0x20000 bytes (2621 texts).
+    void alarmTextsThePanelHolds_data()
+    {
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<int>("conds");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("2621 texts") << 509 << 19 << QString();
+        QTest::newRow("2622 texts")
+            << 510 << 18
+            << "The alarm texts take 131100 bytes; the panel holds at most 131072, please delete "
+               "some alarms or languages";
+    }
+
+    void alarmTextsThePanelHolds()
+    {
+        QFETCH(int, bits);
+        QFETCH(int, conds);
+        QFETCH(QString, message);
+        Fixture f;
+        f.sys.bitAlarms.nReadLen = bits;
+        f.sys.bitAlarms.nLanCount = 5;
+        f.sys.condAlarms.nReadLen = conds;
+        f.sys.condAlarms.nLanCount = 1;
+        DataFiles::compileAlarms(f.ctx);
+        QCOMPARE(f.ctx.ok, message.isEmpty());
+        if (message.isEmpty()) {
+            QCOMPARE(f.file("AlarmMuti.dat").size(), 2621 * 50);
+            return;
+        }
+        QCOMPARE(f.messages.last(), "2:" + message);
+        QCOMPARE(f.file("AlarmMuti.dat"), QByteArray("<missing>"));
+    }
+
     void recipes()
     {
         Fixture f;
@@ -393,6 +427,32 @@ private slots:
         QCOMPARE(int(c.at(500)), 3);
         QCOMPARE(c.mid(501 + 6, 4), QByteArray("\x2C\x01\x40\x00", 4));
         QCOMPARE(int(c.at(501 + 3)), 1);
+    }
+
+    // The panel runs ten transfers and none of a longer list: the compile
+    // takes ten and refuses the eleven a stored project may hold.
+    void transfersThePanelRuns_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("10") << 10;
+        QTest::newRow("11") << 11;
+        QTest::newRow("20 stored") << 20;
+    }
+
+    void transfersThePanelRuns()
+    {
+        QFETCH(int, count);
+        Fixture f;
+        f.sys.dataTransfers.resize(count);
+        f.system();
+        const bool runs = count <= SystemParameters::kPanelDataTransfers;
+        QCOMPARE(f.ctx.ok, runs);
+        QCOMPARE(int(f.ctx.transferTable.at(0)), runs ? count : 0);
+        if (!runs)
+            QCOMPARE(f.messages.last(),
+                QStringLiteral("2:There are %1 data transfers; the panel runs none of more than "
+                               "10, please delete some")
+                    .arg(count));
     }
 
     void curveFileEmptyAndTenCurves()

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
@@ -173,6 +174,52 @@ private slots:
         f.ctx.model.LogoSize = 10;
         QVERIFY(!LogoPictures::write(f.ctx));
         QVERIFY(f.messages.last().startsWith("2:The total memory of the startup screen is  0KB("));
+    }
+
+    // The file the panel reads at start: the model's size taken at its
+    // byte and refused one below, and never more than the panel reads,
+    // whatever a model claims.
+    void logoFileAtMostWhatThePanelReads()
+    {
+        Fixture f;
+        f.settings.nStartMode = 1;
+        // Noise that does not pack: the file takes about the picture's bytes.
+        const auto noise = [&f](int width, int height) {
+            f.settings.nScreenWidth = width;
+            f.settings.nScreenHeight = height;
+            QImage image(width, height, QImage::Format_RGB32);
+            QRandomGenerator random(7);
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    image.setPixel(x, y, random.generate());
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            PicLibInfo picture;
+            picture.sType = QStringLiteral("PNG");
+            picture.data = bytes;
+            f.settings.startImages = { picture };
+        };
+        noise(400, 480);
+        f.ctx.model.LogoSize = 0x7FFFFFFF;
+        const qint32 size = qint32(LogoPictures::build(f.ctx).size());
+        QVERIFY(f.ctx.ok);
+        QVERIFY(size > 400 * 480 * 2);
+        f.ctx.model.LogoSize = size;
+        QCOMPARE(LogoPictures::build(f.ctx).size(), size);
+        QVERIFY(f.ctx.ok);
+        f.ctx.model.LogoSize = size - 1;
+        QVERIFY(LogoPictures::build(f.ctx).isEmpty());
+        QVERIFY(!f.ctx.ok);
+
+        noise(1024, 600); // more than 0xC0000 bytes
+        f.ctx.ok = true;
+        f.ctx.model.LogoSize = 2 * LogoPictures::kFileCapacity;
+        QVERIFY(LogoPictures::build(f.ctx).isEmpty());
+        QVERIFY(!f.ctx.ok);
+        QVERIFY2(f.messages.last().endsWith("which cannot exceed 768KB(786432Byte)"),
+            qPrintable(f.messages.last()));
     }
 
     void macroRunFile_data()

@@ -432,6 +432,9 @@ private slots:
         QTest::newRow("screen over")
             << 0 << 11 << 10
             << "[ S1 ]screen can't have more than 10 items,please delete some item";
+        QTest::newRow("a model claiming more than the panel holds")
+            << 0 << 256 << 400
+            << "[ S1 ]screen can't have more than 255 items,please delete some item";
         QTest::newRow("unknown model")
             << 0 << 1 << 0 << "[ S1 ]screen can't have more than 0 items,please delete some item";
         QTest::newRow("window of 100") << 1 << 100 << 0 << "";

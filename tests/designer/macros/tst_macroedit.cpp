@@ -9,6 +9,7 @@
 #include "macros/addlib.h"
 #include "macros/finddialog.h"
 #include "macros/globalscriptdlg.h"
+#include "macros/macrobinding.h"
 #include "macros/macrocmptrd.h"
 #include "macros/macroedit.h"
 #include "macros/macrouse.h"
@@ -34,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
+#include <functional>
 
 namespace {
 
@@ -75,6 +77,8 @@ private slots:
     void cleanup();
     void opensFirstRecord();
     void addMacro();
+    void addingStopsAtThePanelsScripts_data();
+    void addingStopsAtThePanelsScripts();
     void nameDialog_data();
     void nameDialog();
     void renameKeepsTextAndClearsCompiled();
@@ -169,6 +173,58 @@ void TestMacroEdit::addMacro()
     QVERIFY(m_records.last().isMacro && !m_records.last().isCompiled());
     QCOMPARE(w.currentItem->text(0), QString("delta"));
     QCOMPARE(w.editor->text(), ScriptRecord::macroSkeleton());
+}
+
+using AddPath = std::function<void(const MacroEditContext&)>;
+Q_DECLARE_METATYPE(AddPath)
+
+// Every way of adding a macro or function library stops, saying so, when
+// the list holds all the scripts the panel runs; an older project holding
+// more keeps them.
+void TestMacroEdit::addingStopsAtThePanelsScripts_data()
+{
+    QTest::addColumn<AddPath>("add");
+    QTest::addRow("macro editor") << AddPath([](const MacroEditContext& c) {
+        MacroEdit w(c, QString());
+        w.slotAddJML();
+    });
+    QTest::addRow("write macro") << AddPath([](const MacroEditContext& c) {
+        MacroBinding binding;
+        binding.context = c;
+        binding.writeMacro(nullptr, "Add Marco");
+    });
+}
+
+void TestMacroEdit::addingStopsAtThePanelsScripts()
+{
+    QFETCH(AddPath, add);
+    int asked = 0;
+    m_dialogs = [&asked](QDialog& d) {
+        auto* name = dynamic_cast<AddLib*>(&d);
+        if (!name)
+            return 0;
+        ++asked;
+        name->nameEdit->setText("last");
+        name->accepted();
+        return name->result();
+    };
+    for (int i = int(m_records.size()); i < ScriptRecord::kMaxPanelScripts - 1; ++i)
+        m_records.append(rec(QStringLiteral("m%1").arg(i)));
+    add(context());
+    QCOMPARE(asked, 1);
+    QCOMPARE(m_records.size(), ScriptRecord::kMaxPanelScripts);
+    QCOMPARE(m_records.last().name, QString("last"));
+    QVERIFY(m_boxes.isEmpty());
+
+    add(context());
+    QCOMPARE(asked, 1);
+    QCOMPARE(m_records.size(), ScriptRecord::kMaxPanelScripts);
+    QCOMPARE(m_boxes, QStringList { "The panel runs at most 100 macros and function libraries" });
+
+    m_records.append(rec("stored"));
+    add(context());
+    QCOMPARE(asked, 1);
+    QCOMPARE(m_records.size(), ScriptRecord::kMaxPanelScripts + 1);
 }
 
 void TestMacroEdit::nameDialog_data()

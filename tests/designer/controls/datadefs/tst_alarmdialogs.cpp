@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QtTest>
+#include <memory>
 
 namespace {
 
@@ -145,6 +146,57 @@ private slots:
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(z.messages.at(i).bFlag, expected.at(i).bFlag);
             QCOMPARE(z.messages.at(i).sText, expected.at(i).sText);
+        }
+    }
+
+    // The texts of both alarm kinds in every language fit what the panel
+    // holds (0x20000 bytes, 50 a text): an edit past it is refused and the
+    // zone kept; a stored project already past it may still shrink.
+    void alarmTextsThePanelHolds_data()
+    {
+        QTest::addColumn<bool>("condDialog");
+        QTest::addColumn<int>("storedBits");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("message");
+        const QString over = "The alarm texts take %1 bytes; the panel holds at most 131072, "
+                             "please delete some alarms or languages";
+        QTest::newRow("bits: 2616 texts") << false << 0 << 436 << QString();
+        QTest::newRow("bits: 2622 texts") << false << 0 << 437 << over.arg(131100);
+        QTest::newRow("stored past it, shrinking") << false << 511 << 450 << QString();
+        QTest::newRow("conditions: 2616 texts") << true << 436 << 0 << QString();
+        QTest::newRow("conditions: 2640 texts") << true << 436 << 1 << over.arg(132000);
+    }
+    void alarmTextsThePanelHolds()
+    {
+        QFETCH(bool, condDialog);
+        QFETCH(int, storedBits);
+        QFETCH(int, count);
+        QFETCH(QString, message);
+        DefinitionFixture f;
+        f.project.languageNames = { "1", "2", "3", "4", "5", "6" };
+        f.system.bitAlarms.nReadLen = storedBits;
+        f.system.bitAlarms.nLanCount = 6;
+        f.system.bitAlarms.messages.resize(storedBits * 6);
+        f.system.bitAlarms.jumpScreens = QStringList(storedBits, "Main");
+        f.system.bitAlarms.backScreens = QStringList(storedBits, "Main");
+        const QByteArray before = f.bytes();
+        std::unique_ptr<QDialog> d;
+        if (condDialog)
+            d = std::make_unique<CondAlarmDialog>(nullptr, &f.system.condAlarms, f.project);
+        else
+            d = std::make_unique<BitAlarmDialog>(nullptr, &f.system.bitAlarms, f.project);
+        child<QComboBox>(d.get(), "nReadLen")->setCurrentIndex(count);
+        f.boxes.clear(); // the question of a lowered count
+        d->accept();
+        if (message.isEmpty()) {
+            QVERIFY2(f.boxes.isEmpty(), qPrintable(f.boxes.join('\n')));
+            QCOMPARE(d->result(), int(QDialog::Accepted));
+            QCOMPARE(
+                condDialog ? f.system.condAlarms.nReadLen : f.system.bitAlarms.nReadLen, count);
+        } else {
+            QCOMPARE(f.boxes, QStringList { message });
+            QCOMPARE(d->result(), int(QDialog::Rejected));
+            QCOMPARE(f.bytes(), before);
         }
     }
 

@@ -144,10 +144,12 @@ private slots:
         QCOMPARE(f.system.dataTransfers.size(), 1);
     }
 
+    // New offers no more transfers than the panel runs; a longer list of an
+    // older project is shown whole and can be shortened.
     void transferLimitAndCancel()
     {
         DefinitionFixture f;
-        f.system.dataTransfers.resize(20);
+        f.system.dataTransfers.resize(SystemParameters::kPanelDataTransfers);
         const QByteArray before = f.bytes();
         DataTransDialog d(nullptr, &f.system.dataTransfers);
         int opened = 0;
@@ -158,15 +160,23 @@ private slots:
         });
         click(&d, "NewButton");
         QCOMPARE(opened, 0);
-        QCOMPARE(f.boxes, QStringList { "The maximum number of data transfers is 20" });
+        QCOMPARE(f.boxes, QStringList { "The maximum number of data transfers is 10" });
         auto* tree = child<QTreeWidget>(&d, "vDataTrans");
         tree->setCurrentItem(tree->topLevelItem(3));
         click(&d, "DeleteButton");
         click(&d, "NewButton");
         QCOMPARE(opened, 1);
-        QCOMPARE(tree->topLevelItemCount(), 20);
+        QCOMPARE(tree->topLevelItemCount(), SystemParameters::kPanelDataTransfers);
         d.reject();
         QCOMPARE(f.bytes(), before);
+
+        DefinitionFixture old;
+        old.system.dataTransfers.resize(SystemParameters::kMaxDataTransfers);
+        DataTransDialog stored(nullptr, &old.system.dataTransfers);
+        auto* rows = child<QTreeWidget>(&stored, "vDataTrans");
+        QCOMPARE(rows->topLevelItemCount(), SystemParameters::kMaxDataTransfers);
+        click(&stored, "NewButton");
+        QCOMPARE(old.boxes, QStringList { "The maximum number of data transfers is 10" });
     }
 
     // The length is checked on OK; a new unit resets source and target, not
@@ -669,8 +679,10 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("samples");
         QTest::addColumn<QString>("message");
-        QTest::newRow("fits") << "log" << 13107 << QString();
-        QTest::newRow("memory") << "log" << 13108 << "The required memory is out of bounds";
+        // 40-byte samples in the 511900 bytes the panel keeps, though the
+        // model claims 0x80000.
+        QTest::newRow("fits") << "log" << 12797 << QString();
+        QTest::newRow("memory") << "log" << 12798 << "The required memory is out of bounds";
         QTest::newRow("empty name") << "" << 1 << "Data collection name cannot be empty";
         QTest::newRow("48 bytes") << QString(24, QChar(0x6570)) << 1 << QString();
         QTest::newRow("49 bytes") << QString(24, QChar(0x6570)) + "a" << 1
