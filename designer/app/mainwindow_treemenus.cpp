@@ -12,6 +12,7 @@
 #include "controls/datadefs/datalogdialog.h"
 #include "controls/datadefs/recipedialog.h"
 #include "editor/addressradix.h"
+#include "editor/datalogrules.h"
 #include "editor/keyboardfile.h"
 #include "editor/mygraphicsview.h"
 #include "editor/projecttree.h"
@@ -458,8 +459,11 @@ void MainWindow::tree_openhisdata()
     if (!m_session->systemParameters() || i < 0
         || i >= m_session->systemParameters()->dataLogs.size())
         return;
+    const DataLogRecord before = m_session->systemParameters()->dataLogs.at(i);
     if (!editDataLog(this, m_session->systemParameters()->dataLogs[i], i))
         return;
+    DataLogRules::followEdit(
+        m_session->scenes(), before, m_session->systemParameters()->dataLogs.at(i));
     QTreeWidgetItem* logs = m_tree->node(ProjectTree::DataCollection);
     if (i < logs->childCount())
         logs->child(i)->setText(0, m_session->systemParameters()->dataLogs.at(i).sHisdatalogName);

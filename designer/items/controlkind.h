@@ -142,6 +142,16 @@ struct SceneReference
     Target target = Target::Screen;
 };
 
+// The history data log, or one of its sampled items, that a control shows,
+// as the control keeps it: the log's name or the item's. It points into the
+// item and stays valid while it lives and its record is not replaced.
+struct DataLogReference
+{
+    enum class Target { Log, Item };
+    QString* name = nullptr;
+    Target target = Target::Item;
+};
+
 // Everything the designer needs to know about one kind of item, declared
 // once in the kind's own folder (see controls/README.md):
 //   static const bool registered = ControlKinds::add(myKind());
@@ -254,6 +264,12 @@ struct ControlKind
     // is none. Renaming a scene and removing it follow them; the compile
     // checks that each names a scene of its kind.
     std::function<QList<SceneReference>(QGraphicsItem*)> sceneReferences;
+    // The history data log and the items of it a control of the kind shows
+    // by name (a history trend's log and its curves' items). Editing the log
+    // follows a renamed log and renamed items, an item by its place in the
+    // log; an item the edit dropped keeps its name, which the record writer
+    // reports.
+    std::function<QList<DataLogReference>(QGraphicsItem*)> dataLogReferences;
 
     // ---- lists -----------------------------------------------------------
     // The label of a control that runs a macro in the macro use list, and

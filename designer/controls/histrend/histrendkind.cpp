@@ -45,6 +45,18 @@ ControlKind hisTrendKind()
     };
     kind.imagePlan = framePicture;
     kind.projectNeed = ProjectNeed::DataLogs;
+    // The log it names and the item each curve draws, the hidden curves'
+    // too: a curve shown again later draws what it drew before.
+    kind.dataLogReferences = [](QGraphicsItem* item) {
+        QList<DataLogReference> references;
+        auto* trend = dynamic_cast<QHistrendAttr*>(item);
+        if (!trend)
+            return references;
+        references.append({ &trend->dataLogName, DataLogReference::Target::Log });
+        for (HisTrendCurve& curve : trend->curves)
+            references.append({ &curve.dataName, DataLogReference::Target::Item });
+        return references;
+    };
     kind.scaleFonts = [](QGraphicsItem* item, double scale, FontRescale why) {
         // Only a panel model change scales its fonts; keyboards leave them.
         if (why != FontRescale::PanelModel)

@@ -249,10 +249,7 @@ struct Project
         auto compile = std::make_unique<ControlWindow::Compile>();
         if (!compile->run(w, ControlWindow::projectFileIn(home.path())))
             complaints->append(QStringLiteral("the compile failed"));
-        for (const QString& m : std::as_const(compile->messages)) {
-            if (!m.startsWith(QLatin1Char('0')))
-                complaints->append(m.mid(1));
-        }
+        complaints->append(compile->complaints());
         return compile;
     }
 
@@ -355,12 +352,8 @@ struct Trip : Project
         QStringList again;
         const QByteArray expected = compiled(&again);
         QVERIFY2(again.isEmpty(), qPrintable(again.join(" // ")));
-        QVERIFY2(record == expected,
-            qPrintable(
-                QStringLiteral("%1: the record differs from the picked one from byte %2")
-                    .arg(QString::fromLatin1(step))
-                    .arg(std::mismatch(record.cbegin(), record.cend(), expected.cbegin()).first
-                        - record.cbegin())));
+        const QString difference = ControlWindow::recordDifference(record, expected);
+        QVERIFY2(difference.isEmpty(), qPrintable(QString(step) + ": " + difference));
         stack->undo();
         QCOMPARE(ofKind(first, code), QList<QGraphicsItem*> { control });
     }

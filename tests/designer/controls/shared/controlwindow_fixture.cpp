@@ -135,6 +135,28 @@ QByteArray Compile::file(const char* name) const
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+QStringList Compile::complaints() const
+{
+    QStringList found;
+    for (const QString& m : messages) {
+        if (!m.startsWith(QLatin1Char('0')))
+            found << m.mid(1);
+    }
+    return found;
+}
+
+QString recordDifference(const QByteArray& record, const QByteArray& expected)
+{
+    if (record == expected)
+        return {};
+    const auto at
+        = std::mismatch(record.cbegin(), record.cend(), expected.cbegin(), expected.cend());
+    return QStringLiteral("the records differ from byte %1 (%2 and %3 bytes)")
+        .arg(at.first - record.cbegin())
+        .arg(record.size())
+        .arg(expected.size());
+}
+
 OldPictureGallery::OldPictureGallery()
 {
     QDir(program.path()).mkpath(QStringLiteral("Picture/lamps"));

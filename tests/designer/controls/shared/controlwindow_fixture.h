@@ -69,7 +69,12 @@ struct Compile
 
     bool run(MainWindow* w, const QString& projectFile);
     QByteArray file(const char* name) const;
+    // The warnings and errors among the messages, each without its kind.
+    QStringList complaints() const;
 };
+
+// Empty when the two records are the same, else where they first differ.
+QString recordDifference(const QByteArray& record, const QByteArray& expected);
 
 // A program folder whose galleries hold a picture of the project gallery
 // ("Picture/lamps/red.png", 4 x 3) and a file of another gallery
