@@ -503,15 +503,10 @@ void SceneListController::deleteCurrentKeyboard()
         return;
     setModified();
     delete nodeTable().take(index);
-    QVector<ZudDrawScene*>& scenes = m_session.scenes();
-    scenes.removeAt(index);
-    SceneListRules::redirectTargets(scenes, scene->m_name);
-    SceneListRules::clearPlaces(scenes, m_session.systemParameters(), scene->m_name);
-    quint8* indices[3] = {};
-    screenIndices(indices);
-    if (indices[0] && indices[1] && indices[2])
-        SceneListRules::adjustIndicesAfterRemoval(
-            indices, index, SceneListRules::firstScreenIndex(scenes));
+    m_session.scenes().removeAt(index);
+    // For good: what the removal changed is not kept.
+    SceneRemoval followed;
+    SceneListEdit::followRemoval(*this, scene->m_name, index, followed);
     shell().sceneLeft(scene);
     // No command holds it: the screen commands find their scenes by identity.
     delete scene;

@@ -63,16 +63,7 @@ SceneRemoval remove(SceneListHost& host, int index, bool window)
     const QString firstName = scenes.isEmpty() ? QString() : scenes.at(firstScreen)->m_name;
     r.references = SceneListRules::redirectReferences(
         scenes, SceneListRules::numberPart(r.scene->m_number), firstName);
-    r.targets = SceneListRules::redirectTargets(scenes, r.scene->m_name);
-    // The panel's start screen, among others, is gone with it.
-    r.places = SceneListRules::clearPlaces(scenes, host.systemParameters(), r.scene->m_name);
-
-    quint8* indices[3] = {};
-    host.screenIndices(indices);
-    for (int i = 0; i < 3; ++i)
-        r.indicesBefore[i] = indices[i] ? *indices[i] : 0;
-    if (indices[0] && indices[1] && indices[2])
-        SceneListRules::adjustIndicesAfterRemoval(indices, index, firstScreen);
+    followRemoval(host, r.scene->m_name, index, r);
 
     int& current = host.currentIndex();
     current = index;
@@ -82,6 +73,21 @@ SceneRemoval remove(SceneListHost& host, int index, bool window)
         current = 0;
     host.sceneListChanged(window, QString());
     return r;
+}
+
+void followRemoval(SceneListHost& host, const QString& name, int index, SceneRemoval& r)
+{
+    QVector<ZudDrawScene*>& scenes = host.sceneList();
+    r.targets = SceneListRules::redirectTargets(scenes, name);
+    // The panel's start screen, among others, is gone with it.
+    r.places = SceneListRules::clearPlaces(scenes, host.systemParameters(), name);
+    quint8* indices[3] = {};
+    host.screenIndices(indices);
+    for (int i = 0; i < 3; ++i)
+        r.indicesBefore[i] = indices[i] ? *indices[i] : 0;
+    if (indices[0] && indices[1] && indices[2])
+        SceneListRules::adjustIndicesAfterRemoval(
+            indices, index, SceneListRules::firstScreenIndex(scenes));
 }
 
 void reinsert(SceneListHost& host, SceneRemoval& r, bool window)

@@ -23,7 +23,7 @@ public:
     // The three screen indices of the project settings.
     virtual void screenIndices(quint8* indices[3]) = 0;
     // The system parameters, whose screens follow the list, or null.
-    virtual SystemParameters* systemParameters() { return nullptr; }
+    virtual SystemParameters* systemParameters() = 0;
     // After a change of the list: shows the current scene and rebuilds the
     // tree copies, the selector and the tabs. `selectName` is the name whose
     // node is made current, empty for none.
@@ -56,6 +56,11 @@ QString removalRefusal(SceneListHost& host, int index, bool window);
 // redirects the references to it and repairs the screen indices.
 // The scene and its node are handed to the returned record.
 SceneRemoval remove(SceneListHost& host, int index, bool window);
+
+// After the scene named `name` left the list at `index`: the controls that
+// act on it, the project data that names it and the settings' three screen
+// indices follow, and `removal` records what they were.
+void followRemoval(SceneListHost& host, const QString& name, int index, SceneRemoval& removal);
 
 // Puts a removed scene back where it was, with every side effect of the
 // removal undone. The record gives up the scene and node.
