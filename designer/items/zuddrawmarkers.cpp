@@ -30,10 +30,13 @@ ZudDrawLineEx::ZudDrawLineEx(const QLineF& line, QGraphicsItem* parent)
 ZudDrawLockRect::ZudDrawLockRect(const QPointF& topLeft, QGraphicsItem* parent)
     : QGraphicsPixmapItem(parent)
 {
-    // Drawn at the marker's size rather than scaled down from the picture's.
-    QImageReader reader(QStringLiteral(":/btn/images/lock.svg"));
-    reader.setScaledSize(QSize(15, 15));
-    const QImage lock = reader.read();
+    // Drawn once at the marker's size rather than scaled down from the
+    // picture's; locking a whole screen makes one marker per item.
+    static const QImage lock = [] {
+        QImageReader reader(QStringLiteral(":/btn/images/lock.svg"));
+        reader.setScaledSize(QSize(15, 15));
+        return reader.read();
+    }();
     if (!lock.isNull())
         setPixmap(QPixmap::fromImage(lock));
     setPos(topLeft);
