@@ -172,6 +172,8 @@ pkit_hwin_t rt_system_window(void);
  * was shown. */
 int rt_close_setting_window(void);
 int rt_keypad_key_center(int id, int* x, int* y);
+/* 1 while a keypad request waits for the UI task. */
+int rt_keypad_asked(void);
 /* A keypad was asked for and the UI task has not made it yet: touches and
  * keys given meanwhile are meant for it (at most a second). */
 int rt_keypad_on_its_way(void);

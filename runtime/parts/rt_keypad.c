@@ -228,12 +228,17 @@ void rt_keypad_reset(void)
     s_awaited = 0;
 }
 
+int rt_keypad_asked(void)
+{
+    for (int flag = 10; flag <= 14; ++flag)
+        if (UiRequest[flag])
+            return 1;
+    return 0;
+}
+
 int rt_keypad_on_its_way(void)
 {
-    int asked = 0;
-    for (int flag = 10; flag <= 14; ++flag)
-        asked |= UiRequest[flag];
-    if (!SystemWindowOpen || !asked || rt_keypad_window()) {
+    if (!SystemWindowOpen || !rt_keypad_asked() || rt_keypad_window()) {
         s_awaited = 0;
         return 0;
     }

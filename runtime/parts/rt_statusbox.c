@@ -115,11 +115,9 @@ void ShowUploadProgress(const char* progress)
 
 void CloseMessageOverScreen(void)
 {
-    if (rt_keypad_window() || UiRequest[20] || UiRequest[21])
+    /* an asked keypad takes the window's place */
+    if (rt_keypad_window() || rt_keypad_asked() || UiRequest[20] || UiRequest[21])
         return;
-    for (int k = 10; k <= 14; ++k)
-        if (UiRequest[k])
-            return; /* the keypad takes the window's place */
     CloseMessageWindow();
 }
 
