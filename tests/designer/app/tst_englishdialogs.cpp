@@ -43,6 +43,7 @@
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QFontDatabase>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -54,6 +55,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QStatusBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
@@ -69,6 +71,7 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -354,6 +357,47 @@ QStringList cutTexts(QWidget& dialog)
     return found;
 }
 
+// The screens every dialog must fit, with the factor of their pixels to the
+// design's. Their available area leaves out a task bar of 40 design pixels;
+// a dialog takes a title bar and frame of 16 x 39 design pixels besides its
+// own size.
+struct TargetScreen
+{
+    const char* name;
+    QSize pixels;
+    double factor;
+};
+constexpr TargetScreen kTargetScreens[] = {
+    { "1920 x 1080 at 1.5", { 1920, 1080 }, 1.5 },
+    { "1366 x 768 at 1", { 1366, 768 }, 1.0 },
+};
+
+// The screens a dialog shown now does not fit. The walk at the design size
+// stands for the platform's own scaling, which multiplies every pixel by the
+// screen's factor; the walk at 1.5, in which the dialogs' scalers have grown
+// them already, for that factor's screen alone.
+QStringList offScreen(const QWidget& dialog)
+{
+    const double drawn = DialogScaler::screenDpiFactor();
+    QStringList found;
+    for (const TargetScreen& screen : kTargetScreens) {
+        if (drawn > 1 && screen.factor < drawn)
+            continue;
+        const double ratio = screen.factor / drawn;
+        const int width = int(std::ceil(dialog.width() * ratio + 16 * screen.factor));
+        const int height = int(std::ceil(dialog.height() * ratio + 39 * screen.factor));
+        const QSize room(screen.pixels.width(), screen.pixels.height() - int(40 * screen.factor));
+        if (width > room.width() || height > room.height())
+            found << QStringLiteral("%1 x %2 does not fit a %3 screen (%4 x %5 free)")
+                         .arg(width)
+                         .arg(height)
+                         .arg(QLatin1String(screen.name))
+                         .arg(room.width())
+                         .arg(room.height());
+    }
+    return found;
+}
+
 // A widget's place in its dialog by the names of the widgets that hold it;
 // a widget without a name goes by its class and its place among its
 // siblings of that class.
@@ -413,6 +457,35 @@ bool placedByHand(QWidget* w)
         || qobject_cast<QLineEdit*>(parent) || qobject_cast<QAbstractScrollArea*>(parent))
         return false;
     return !qobject_cast<QAbstractScrollArea*>(parent->parentWidget());
+}
+
+// The group boxes and framed widgets whose frame what holds them cuts off
+// (a page wider than its tab widget cuts what stands at its right).
+QStringList pastTheirParents(QWidget& dialog)
+{
+    QStringList found;
+    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->width() <= 0 || w->height() <= 0 || outOfSight(w))
+            continue;
+        auto* frame = qobject_cast<QFrame*>(w);
+        const bool framed = qobject_cast<QGroupBox*>(w)
+            || (frame && frame->frameShape() != QFrame::NoFrame && !qobject_cast<QLabel*>(w)
+                && !qobject_cast<QAbstractScrollArea*>(w->parentWidget()));
+        if (!framed)
+            continue;
+        const QRect whole(w->mapTo(&dialog, QPoint()), w->size());
+        const QRect shown = inView(w, dialog);
+        if (shown != whole)
+            found << QStringLiteral("%1 (%2,%3 %4x%5) shows only %6x%7 of its frame")
+                         .arg(widgetPath(w, dialog))
+                         .arg(whole.x())
+                         .arg(whole.y())
+                         .arg(whole.width())
+                         .arg(whole.height())
+                         .arg(shown.width())
+                         .arg(shown.height());
+    }
+    return found;
 }
 
 // A font family combo box lists the machine's fonts, not the designer's texts.
@@ -554,6 +627,10 @@ private:
         m_states.insert(now);
         ++states;
         for (const QString& f : cutTexts(m_dialog))
+            note(f);
+        for (const QString& f : offScreen(m_dialog))
+            note(f);
+        for (const QString& f : pastTheirParents(m_dialog))
             note(f);
         for (const QString& text : chineseTexts(m_dialog)) {
             if (!chinese.contains(text))
@@ -835,6 +912,16 @@ QStringList unscaledWidgets(const Placements& one, const Placements& scaled)
     return found;
 }
 
+// What a status bar field shows.
+QString fieldText(QWidget* field)
+{
+    if (auto* label = qobject_cast<QLabel*>(field))
+        return label->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        return edit->text();
+    return QString();
+}
+
 // Whether the one entry found tells of `reported`, or, with `reported`
 // empty, nothing was found.
 bool foundOnly(const QStringList& found, const QString& reported)
@@ -1107,6 +1194,71 @@ private slots:
         QVERIFY2(noneFound(m_cut), qPrintable(m_cut.join('\n')));
     }
 
+    // The main window at the width of each target screen, its status bar
+    // filled as the editor fills it for a control of every kind: each field
+    // shows its text whole and lies inside the window, which is no wider
+    // than the screen.
+    void statusBarShowsItsFieldsWhole_data()
+    {
+        QTest::addColumn<QSize>("screen"); // in the window's own pixels
+        for (const TargetScreen& s : kTargetScreens)
+            QTest::newRow(s.name) << QSize(int(s.pixels.width() / s.factor),
+                int((s.pixels.height() - 40 * s.factor) / s.factor));
+    }
+    void statusBarShowsItsFieldsWhole()
+    {
+        QFETCH(QSize, screen);
+        MainWindow w;
+        englishProject(w);
+        w.resize(screen);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        ZudDrawScene* scene = w.currentScene();
+        QVERIFY(scene);
+        QStringList found;
+        const auto note = [&found](const QString& text) {
+            if (!found.contains(text))
+                found << text;
+        };
+        int kinds = 0;
+        for (int code : ControlKinds::codes()) {
+            const ControlKind* kind = ControlKinds::find(code);
+            if (!kind || !kind->create)
+                continue;
+            const std::unique_ptr<QGraphicsItem> item(kind->create());
+            if (!item)
+                continue;
+            ++kinds;
+            scene->showDoubleClickedItem(item.get());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            if (w.width() > screen.width())
+                note(QStringLiteral("the window is %1 wide").arg(w.width()));
+            const auto fields = w.statusBar()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            for (QWidget* field : fields) {
+                if (!field->isVisible() || field->objectName().startsWith(QLatin1String("qt_")))
+                    continue;
+                const QRect at(field->mapTo(&w, QPoint()), field->size());
+                if (!w.rect().contains(at))
+                    note(QStringLiteral("%1 \"%2\" at %3,%4 %5x%6 is off the window")
+                             .arg(QLatin1String(field->metaObject()->className()), fieldText(field))
+                             .arg(at.x())
+                             .arg(at.y())
+                             .arg(at.width())
+                             .arg(at.height()));
+                if (auto* label = qobject_cast<QLabel*>(field)) {
+                    const ShownText t = shownText(label);
+                    if (t.widget) {
+                        const QString cut = cutText(t, w);
+                        if (!cut.isEmpty())
+                            note(QStringLiteral("label ") + cut);
+                    }
+                }
+            }
+        }
+        QVERIFY(kinds > 20);
+        QVERIFY2(noneFound(found), qPrintable(found.join('\n')));
+    }
+
     // Every context menu of the tree, each entry run, and every node's
     // double click, at the design size and at 1.5 times it.
     void treeMenusAndNodes()
@@ -1117,7 +1269,8 @@ private slots:
             walkTree(w);
         });
         QVERIFY(m_shown.size() > 60);
-        QVERIFY(m_shown.contains(QLatin1String("ClockPropertyDialog")));
+        for (const char* dialog : { "ClockPropertyDialog", "QCopyScreenDlg", "QCopyWindowDlg" })
+            QVERIFY2(m_shown.contains(QLatin1String(dialog)), dialog);
         QVERIFY2(m_found.isEmpty(), qPrintable(m_found.join('\n')));
         QVERIFY2(noneFound(m_cut), qPrintable(m_cut.join('\n')));
     }
@@ -1471,6 +1624,30 @@ private slots:
         window.retranslate();
         QStringList found = chineseTexts(screen) + chineseTexts(window);
         QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+    }
+
+    // The copy dialogs are made with the window, in Chinese, before its
+    // language switch gives them their English texts; they fit those texts.
+    void copyDialogsFitTheirEnglishTexts()
+    {
+        QCoreApplication::removeTranslator(&m_catalogue);
+        QStringList found;
+        for (const double factor : { 1.0, 1.5 }) {
+            DialogScaler::setFactorOverride(factor);
+            MainWindow w;
+            w.form().action_english->trigger();
+            for (QDialog* d : std::initializer_list<QDialog*> {
+                     w.parts().copyScreenDialog, w.parts().copyWindowDialog }) {
+                found += chineseTexts(*d);
+                for (const QString& cut : cutTextsOnEveryPage(*d))
+                    found << QStringLiteral("at %1: %2 %3")
+                                 .arg(factor)
+                                 .arg(QLatin1String(d->metaObject()->className()), cut);
+            }
+        }
+        DialogScaler::setFactorOverride(1.0);
+        QCoreApplication::installTranslator(&m_catalogue);
+        QVERIFY2(noneFound(found), qPrintable(found.join('\n')));
     }
 
 private:
