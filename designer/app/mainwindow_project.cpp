@@ -486,9 +486,8 @@ void MainWindow::createsavedlg()
         if (!m_session->info()->sFolder.endsWith(QLatin1Char('/')))
             m_session->info()->sFolder += QLatin1Char('/');
         if (st.sOpenedFile.isEmpty()) {
-            name = m_session->info()->sFolder + m_session->info()->sProjectName;
-            if (!m_session->info()->sProjectName.endsWith(ext))
-                name += ext;
+            name = ProjectCommands::projectFilePath(
+                m_session->info()->sFolder, m_session->info()->sProjectName);
         } else {
             name = st.sOpenedFile.endsWith(ext) ? st.sOpenedFile : st.sOpenedFile + ext;
         }

@@ -193,6 +193,12 @@ void applyDriverDefaultsToPort(MainWindow& w, int index)
         PortOperations::applyDriverDefaultsToPort(w.session().settings()->vLinkPorts, index);
 }
 
+QString projectFilePath(const QString& folder, const QString& projectName)
+{
+    const QString ext = QStringLiteral(".pnw");
+    return folder + projectName + (projectName.endsWith(ext) ? QString() : ext);
+}
+
 QString normalisedPath(const QString& path)
 {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());

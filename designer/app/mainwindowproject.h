@@ -50,6 +50,10 @@ ProtocolInfo firstProtocol(const QString& name, const QString& makerText, const 
 // A port's serial settings from the driver of its first protocol.
 void applyDriverDefaultsToPort(MainWindow& window, int port);
 
+// The file that the first save of a new project writes: the project name in
+// its folder, with ".pnw" added unless the name already ends with it.
+QString projectFilePath(const QString& folder, const QString& projectName);
+
 // The recent-file list: stored entries, and the list after adding a path.
 QStringList recentFiles();
 QStringList withRecentFile(QStringList list, const QString& path);

@@ -106,6 +106,8 @@ private slots:
     void newDialogChecks();
     void newDialogProbeKeepsExistingFile();
     void newDialogReplaceQuestion();
+    void firstSaveWritesTheFileAskedAbout_data();
+    void firstSaveWritesTheFileAskedAbout();
     void projectPageDirection();
     void sizeListFollowsSeries_data();
     void sizeListFollowsSeries();
@@ -733,6 +735,56 @@ void TestProjectCommands::newDialogReplaceQuestion()
     dialog.form()->pushButton_Pre->click();
     dialog.form()->pushButton_Next->click(); // back on the project page: asked again
     QCOMPARE(m_boxes.size(), 3);
+}
+
+// The file that the replace question names is the one the first save writes
+// and the title shows, also for a name that already ends in ".pnw".
+void TestProjectCommands::firstSaveWritesTheFileAskedAbout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain name") << "Demo";
+    QTest::newRow("name with the suffix") << "Demo.pnw";
+}
+
+void TestProjectCommands::firstSaveWritesTheFileAskedAbout()
+{
+    QFETCH(QString, name);
+    const QString path = m_home->path() + "/Demo.pnw";
+    QFile other(path);
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write("another project");
+    other.close();
+    std::unique_ptr<MainWindow> w(makeWindow());
+    bool stayed = false;
+    Prompter::setDialogHandler([&](QDialog& d) {
+        auto* dialog = qobject_cast<qNewProDlgEx*>(&d);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        dialog->projectPage()->form()->newprojectwizard_name->setText(name);
+        dialog->projectPage()->form()->newpro_label_pos->setText(m_home->path() + "/");
+        dialog->form()->pushButton_Next->click();
+        stayed = dialog->projectPage()->isVisibleTo(dialog);
+        dialog->form()->pushButton_Cancel->click();
+        return dialog->result();
+    });
+    m_answer = QMessageBox::No;
+    w->createprodlg();
+    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(m_boxes[0].text, QString("File already exists, do you want to replace it?"));
+    QVERIFY(stayed);
+    QCOMPARE(other.size(), qint64(15));
+
+    m_boxes.clear();
+    m_answer = QMessageBox::Ok;
+    newProject(*w, name);
+    QCOMPARE(m_boxes.size(), 1);
+    QVERIFY(w->session().isOpen());
+    QCOMPARE(w->windowTitle(), path);
+    w->createsavedlg();
+    QVERIFY(!w->session().isModified());
+    QCOMPARE(
+        QDir(m_home->path()).entryList({ "*.pnw*" }, QDir::Files), QStringList({ "Demo.pnw" }));
+    QCOMPARE(ProjectCommands::recentFiles(), QStringList({ path }));
 }
 
 void TestProjectCommands::projectPageDirection()
