@@ -193,10 +193,15 @@ void applyDriverDefaultsToPort(MainWindow& w, int index)
         PortOperations::applyDriverDefaultsToPort(w.session().settings()->vLinkPorts, index);
 }
 
-QString projectFilePath(const QString& folder, const QString& projectName)
+QString withProjectSuffix(const QString& path)
 {
     const QString ext = QStringLiteral(".pnw");
-    return folder + projectName + (projectName.endsWith(ext) ? QString() : ext);
+    return path.endsWith(ext, Qt::CaseInsensitive) ? path : path + ext;
+}
+
+QString projectFilePath(const QString& folder, const QString& projectName)
+{
+    return withProjectSuffix(folder + projectName);
 }
 
 QString normalisedPath(const QString& path)

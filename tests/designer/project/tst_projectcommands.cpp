@@ -100,6 +100,8 @@ private slots:
     void recentFiles();
     void saveAsNamesTheFileWritten_data();
     void saveAsNamesTheFileWritten();
+    void saveWritesTheFileOpened_data();
+    void saveWritesTheFileOpened();
     void settingsUnderTheWorkFolder();
     void typedAddressesSavedAndReopened();
     void newDialogChecks_data();
@@ -602,6 +604,37 @@ void TestProjectCommands::saveAsNamesTheFileWritten()
     w->createsavedlg();
     QVERIFY(QFile::exists(written));
     QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files), QStringList { "Copy.pnw" });
+}
+
+// Save writes a project back to the file it was opened from, also when that
+// file's suffix is not in small letters (a file copied from elsewhere).
+void TestProjectCommands::saveWritesTheFileOpened_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("small letters") << "Demo.pnw";
+    QTest::newRow("capitals") << "DEMO.PNW";
+    QTest::newRow("mixed") << "Demo.Pnw";
+}
+
+void TestProjectCommands::saveWritesTheFileOpened()
+{
+    QFETCH(QString, file);
+    const QString path = m_home->path() + "/" + file;
+    QVERIFY(ProjectFixture().writeTo(path));
+    std::unique_ptr<MainWindow> w(makeWindow());
+    w->createopenprodlg(path);
+    QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.value(0).text));
+    const QString title = w->windowTitle();
+    w->session().systemParameters()->sScreensaver = "changed";
+    w->session().setModified();
+    w->createsavedlg();
+    QVERIFY(!w->session().isModified());
+    QCOMPARE(QDir(m_home->path()).entryList({ "*" }, QDir::Files), QStringList({ file }));
+    QCOMPARE(ProjectCommands::recentFiles().value(0), path);
+    QCOMPARE(w->windowTitle(), title);
+    w->closeProject();
+    w->createopenprodlg(path);
+    QCOMPARE(w->session().systemParameters()->sScreensaver, QString("changed"));
 }
 
 // A recipe and a data log whose only change is an address typed into its
