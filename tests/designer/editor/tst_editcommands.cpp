@@ -10,6 +10,9 @@
 #include "editor/mygraphicsview.h"
 #include "editor/zuddrawscene.h"
 #include "editor/zuddrawtool.h"
+#include "items/controlkind.h"
+#include "items/graphicsmultipathitem.h"
+#include "items/graphicspathitemext.h"
 #include "items/itemids.h"
 #include "items/qroundedrect.h"
 #include "project/systemparameters.h"
@@ -19,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
+#include <memory>
 
 using CommandsFixture::Editor;
 using CommandsFixture::KindControl;
@@ -63,6 +67,8 @@ private slots:
     void positionFields();
     void sizeFields_data();
     void sizeFields();
+    void sizeFieldUndoneOnLines_data();
+    void sizeFieldUndoneOnLines();
     void roundedRectX();
     void singleClickEnablesActions();
     void goesWhileSelected_data();
@@ -477,6 +483,62 @@ void TestEditCommands::sizeFields()
     const int count = w->editor().undoStack()->count();
     type(horizontal ? w->parts().wEdit : w->parts().hEdit, horizontal ? old.width() : old.height());
     QCOMPARE(w->editor().undoStack()->count(), count);
+}
+
+void TestEditCommands::sizeFieldUndoneOnLines_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("horizontal");
+    // Every line shape of the registry.
+    for (int code : ControlKinds::codes()) {
+        const ControlKind* kind = ControlKinds::find(code);
+        if (!kind || !kind->create)
+            continue;
+        std::unique_ptr<QGraphicsItem> probe(kind->create());
+        if (!dynamic_cast<GraphicsPathItemExt*>(probe.get())
+            && !dynamic_cast<GraphicsMultiPathItem*>(probe.get()))
+            continue;
+        QTest::addRow("%d width", code) << code << true;
+        QTest::addRow("%d height", code) << code << false;
+    }
+}
+
+// A line made smaller in a size field is as it was after Undo, and smaller
+// again after Redo.
+void TestEditCommands::sizeFieldUndoneOnLines()
+{
+    QFETCH(int, code);
+    QFETCH(bool, horizontal);
+    QGraphicsItem* item = ControlKinds::find(code)->create();
+    QPainterPath path;
+    path.moveTo(100, 100);
+    path.lineTo(200, 160);
+    path.lineTo(300, 120);
+    auto* line = dynamic_cast<QGraphicsPathItem*>(item);
+    QVERIFY(line);
+    line->setPath(path);
+    item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    item->setFlag(QGraphicsItem::ItemIsMovable, true);
+    m_editor->scene()->addSceneItem(item, -1);
+    m_editor->select({ item });
+    const QRectF old = item->sceneBoundingRect();
+    type(horizontal ? w->parts().wEdit : w->parts().hEdit,
+        int((horizontal ? old.width() : old.height()) / 2));
+    const QRectF smaller = item->sceneBoundingRect();
+    QVERIFY((horizontal ? smaller.width() : smaller.height())
+        < (horizontal ? old.width() : old.height()) - 10);
+    w->editor().undoStack()->undo();
+    const QRectF undone = item->sceneBoundingRect();
+    QVERIFY2(qAbs(undone.width() - old.width()) < 2 && qAbs(undone.height() - old.height()) < 2,
+        qPrintable(QString("%1x%2 undone, %3x%4 before")
+                       .arg(undone.width())
+                       .arg(undone.height())
+                       .arg(old.width())
+                       .arg(old.height())));
+    w->editor().undoStack()->redo();
+    const QRectF redone = item->sceneBoundingRect();
+    QVERIFY(
+        qAbs(redone.width() - smaller.width()) < 2 && qAbs(redone.height() - smaller.height()) < 2);
 }
 
 void TestEditCommands::roundedRectX()
