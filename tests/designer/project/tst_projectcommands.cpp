@@ -632,6 +632,12 @@ void TestProjectCommands::saveWritesTheFileOpened()
     QCOMPARE(QDir(m_home->path()).entryList({ "*" }, QDir::Files), QStringList({ file }));
     QCOMPARE(ProjectCommands::recentFiles().value(0), path);
     QCOMPARE(w->windowTitle(), title);
+    // A message row's jump titles the window with the file once.
+    w->messages().MessageOut("row", MSG_NORMAL);
+    w->messages().MsgOutputListDoubleClicked(w->messages().table()->rowCount() - 1, 0);
+    QVERIFY2(
+        w->windowTitle().startsWith("PanelWeft--" + path + "--"), qPrintable(w->windowTitle()));
+    QCOMPARE(w->windowTitle().count(".pnw", Qt::CaseInsensitive), 1);
     w->closeProject();
     w->createopenprodlg(path);
     QCOMPARE(w->session().systemParameters()->sScreensaver, QString("changed"));
