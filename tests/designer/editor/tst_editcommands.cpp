@@ -1,6 +1,7 @@
 // The main window's editing commands on an open project: the view after New,
 // zoom and grid, tool choice, align and same size, group, lock, select all,
 // reverse selection, delete and the position and size fields.
+#include "../shared/lineshapes.h"
 #include "app/buildcontroller.h"
 #include "app/mainwindow.h"
 #include "base/prompter.h"
@@ -11,8 +12,6 @@
 #include "editor/zuddrawscene.h"
 #include "editor/zuddrawtool.h"
 #include "items/controlkind.h"
-#include "items/graphicsmultipathitem.h"
-#include "items/graphicspathitemext.h"
 #include "items/itemids.h"
 #include "items/qroundedrect.h"
 #include "project/systemparameters.h"
@@ -22,7 +21,6 @@
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
-#include <memory>
 
 using CommandsFixture::Editor;
 using CommandsFixture::KindControl;
@@ -489,15 +487,7 @@ void TestEditCommands::sizeFieldUndoneOnLines_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<bool>("horizontal");
-    // Every line shape of the registry.
-    for (int code : ControlKinds::codes()) {
-        const ControlKind* kind = ControlKinds::find(code);
-        if (!kind || !kind->create)
-            continue;
-        std::unique_ptr<QGraphicsItem> probe(kind->create());
-        if (!dynamic_cast<GraphicsPathItemExt*>(probe.get())
-            && !dynamic_cast<GraphicsMultiPathItem*>(probe.get()))
-            continue;
+    for (int code : lineShapeCodes()) {
         QTest::addRow("%d width", code) << code << true;
         QTest::addRow("%d height", code) << code << false;
     }

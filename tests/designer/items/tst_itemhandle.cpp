@@ -1,5 +1,6 @@
 // Restyling a figure's named children and resizing any item through the
 // item handle.
+#include "../shared/lineshapes.h"
 #include "items/controlkind.h"
 #include "items/graphicsmultipathitem.h"
 #include "items/graphicspathitemext.h"
@@ -221,14 +222,7 @@ void TestItemHandle::linesGrowAsTheyShrink_data()
     QTest::addColumn<bool>("width");
     QTest::addColumn<double>("factor");
     // Every line shape of the registry, whatever its end mark.
-    for (int code : ControlKinds::codes()) {
-        const ControlKind* kind = ControlKinds::find(code);
-        if (!kind || !kind->create)
-            continue;
-        std::unique_ptr<QGraphicsItem> probe(kind->create());
-        if (!dynamic_cast<GraphicsPathItemExt*>(probe.get())
-            && !dynamic_cast<GraphicsMultiPathItem*>(probe.get()))
-            continue;
+    for (int code : lineShapeCodes()) {
         for (bool width : { true, false }) {
             for (double factor : { 0.5, 1.5 }) {
                 QTest::addRow("%d %s x%g", code, width ? "width" : "height", factor)
