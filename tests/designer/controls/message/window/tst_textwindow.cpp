@@ -376,6 +376,40 @@ private slots:
         QCOMPARE(page.comboBox_style->currentIndex(), pattern);
     }
 
+    // Fewer states: the text typed next goes to the state the page shows,
+    // the one chosen when it is still there, else the last one left.
+    void fewerStatesEditTheShownState_data()
+    {
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("edited");
+        QTest::newRow("chosen stays") << 0 << 3 << 0;
+        QTest::newRow("chosen is the new last") << 2 << 3 << 2;
+        QTest::newRow("chosen went away") << 3 << 2 << 1;
+    }
+    void fewerStatesEditTheShownState()
+    {
+        QFETCH(int, chosen);
+        QFETCH(int, count);
+        QFETCH(int, edited);
+        QTemporaryDir home;
+        Editor editor(home);
+        qMessageShow dialog;
+        qMessageShowOne* page = dialog.page();
+        page->spinBox_total->setValue(4);
+        page->tableWidget->setCurrentCell(chosen, 1);
+        emit page->tableWidget->cellClicked(chosen, 1);
+        page->spinBox_total->setValue(count);
+        QCOMPARE(page->tableWidget->currentRow(), edited);
+        QCOMPARE(page->plainTextEdit->toPlainText(), QString::number(edited));
+        page->plainTextEdit->setPlainText(QStringLiteral("Typed"));
+        QCOMPARE(page->states.size(), count);
+        for (int s = 0; s < count; ++s)
+            QCOMPARE(page->states.at(s).texts.value(0).sText,
+                s == edited ? QStringLiteral("Typed") : QString::number(s));
+        QCOMPARE(page->tableWidget->item(edited, 1)->text(), QStringLiteral("Typed"));
+    }
+
     // The pattern row belongs to the fill group of the messages page.
     void messagesPageFillGroup()
     {
