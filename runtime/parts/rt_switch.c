@@ -283,11 +283,8 @@ void WordSwitchAction(int part)
         MarkPartOperation(part);
         return;
     }
-    if (bcd) {
-        n = (double)BcdForm((int64_t)n);
-        max = (double)BcdForm((int64_t)max);
-        min = (double)BcdForm((int64_t)min);
-    }
+    /* the bounds are compared in decimal: a step below zero has no BCD form,
+     * and must still wrap to the maximum */
     switch (op) {
     case 3:
         w = n < max ? n : max;
@@ -302,7 +299,7 @@ void WordSwitchAction(int part)
         w = n >= min ? n : max;
         break;
     }
-    WriteWordValue(part, w);
+    WriteWordValue(part, bcd ? (double)BcdForm((int64_t)w) : w);
     rt_set_f64(p, 324, w);
     if (PressRepeat.held == 0)
         PressRepeat.first = 1;

@@ -73,6 +73,26 @@ MfBtnItem* button()
     return button;
 }
 
+// A word switch on LW10 at (100, 100).
+SwitchItem* wordSwitch(int action, int type, double constant, double min, double max)
+{
+    auto* sw = new SwitchItem;
+    sw->createDefaultAppearance();
+    WordOperation word;
+    word.address = local("LW10", true);
+    word.action = action;
+    word.dataType = type;
+    word.value = constant;
+    word.minValue = min;
+    word.maxValue = max;
+    sw->setWordOperation(word);
+    sw->stateMonitor.monitorMode = 0;
+    sw->stateMonitor.stateCount = 1;
+    plainLook(sw, QColor(40, 160, 40));
+    sw->setPos(100, 100);
+    return sw;
+}
+
 } // namespace
 
 class TestSwitchRuntime : public QObject
@@ -109,6 +129,51 @@ private slots:
         rt_test_advance(200);
         QCOMPARE(int(rt_test_local_bit(7)), 1);
         QCOMPARE(int(rt_test_local_word(10)), 1234);
+    }
+
+    // Each press of a stepping word switch writes the next value; a BCD
+    // word holds the decimal digits as hexadecimal ones (20 is 0x20).
+    void wordSwitchSteps_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<double>("constant");
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        QTest::addColumn<QVector<int>>("words");
+        QTest::newRow("decline back, 16-bit BCD, past 0 to the maximum")
+            << 6 << 4 << 3.0 << 0.0 << 20.0 << QVector<int> { 0x20, 0x17, 0x14 };
+        QTest::newRow("decline back, 32-bit BCD, past 0 to the maximum")
+            << 6 << 5 << 3.0 << 0.0 << 20.0 << QVector<int> { 0x20, 0x17, 0x14 };
+        QTest::newRow("decline back, signed, past the minimum to the maximum")
+            << 6 << 2 << 3.0 << -5.0 << 7.0 << QVector<int> { 65533, 7, 4 };
+        QTest::newRow("increase back, 16-bit BCD")
+            << 5 << 4 << 5.0 << 0.0 << 23.0 << QVector<int> { 0x5, 0x10, 0x15 };
+        QTest::newRow("decrement, 16-bit BCD, held at the minimum")
+            << 4 << 4 << 3.0 << 5.0 << 20.0 << QVector<int> { 0x5, 0x5, 0x5 };
+    }
+    void wordSwitchSteps()
+    {
+        QFETCH(int, action);
+        QFETCH(int, type);
+        QFETCH(double, constant);
+        QFETCH(double, min);
+        QFETCH(double, max);
+        QFETCH(QVector<int>, words);
+        auto* scene = mainScene();
+        scene->addSceneItem(wordSwitch(action, type, constant, min, max), 1);
+        QTemporaryDir dir;
+        QVERIFY(compileAndStart(dir, { scene }, 1));
+        rt_test_advance(500);
+        QVector<int> written;
+        for (int i = 0; i < words.size(); ++i) {
+            rt_test_press(150, 150);
+            rt_test_advance(200);
+            rt_test_release();
+            rt_test_advance(300);
+            written << rt_test_local_word(10);
+        }
+        QCOMPARE(written, words);
     }
 
     // Each control shows on the panel as the designer shows it, the frame of
