@@ -200,6 +200,9 @@ void qMessageShowOne::loadFromItem(QGraphicsItem* item)
     }
     nCurState = qBound(0, int(nCurState), int(nStateCount) - 1);
     nCurLanguage = qint16(qBound(0, int(nCurLanguage), languages - 1));
+    // A control made before languages were added keeps its states until
+    // the user lowers them; OK then asks for it.
+    spinBox_total->setMaximum(qMax(int(nStateCount), QMessageShowAttr::maxStates(languages)));
     spinBox_total->setValue(nStateCount);
     comboBox_dataType->setCurrentIndex(b32Bit ? 1 : 0);
     lineEdit_addr->setText(monitorAddr.sText);
