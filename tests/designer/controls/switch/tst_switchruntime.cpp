@@ -8,6 +8,7 @@
 #include "shared/panelpicture_fixture.h"
 #include "shared/panelrun_fixture.h"
 
+#include <rt_actions.h>
 #include <rt_testapi.h>
 
 #include <QTemporaryDir>
@@ -74,7 +75,8 @@ MfBtnItem* button()
 }
 
 // A word switch on LW10 at (100, 100).
-SwitchItem* wordSwitch(int action, int type, double constant, double min, double max)
+SwitchItem* wordSwitch(
+    int action, int type, double constant, double min, double max, int decimals = 0)
 {
     auto* sw = new SwitchItem;
     sw->createDefaultAppearance();
@@ -85,12 +87,22 @@ SwitchItem* wordSwitch(int action, int type, double constant, double min, double
     word.value = constant;
     word.minValue = min;
     word.maxValue = max;
+    word.totalDigits = 6;
+    word.decimalDigits = decimals;
     sw->setWordOperation(word);
     sw->stateMonitor.monitorMode = 0;
     sw->stateMonitor.stateCount = 1;
     plainLook(sw, QColor(40, 160, 40));
     sw->setPos(100, 100);
     return sw;
+}
+
+void tap(int x, int y)
+{
+    rt_test_press(x, y);
+    rt_test_advance(200);
+    rt_test_release();
+    rt_test_advance(300);
 }
 
 } // namespace
@@ -167,13 +179,56 @@ private slots:
         rt_test_advance(500);
         QVector<int> written;
         for (int i = 0; i < words.size(); ++i) {
-            rt_test_press(150, 150);
-            rt_test_advance(200);
-            rt_test_release();
-            rt_test_advance(300);
+            tap(150, 150);
             written << rt_test_local_word(10);
         }
         QCOMPARE(written, words);
+    }
+
+    // A value entered on the keypad of a digit input switch reaches the
+    // word scaled by its decimals; a float as it was typed.
+    void wordSwitchEntry_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QVector<int>>("keys");
+        QTest::addColumn<QVector<int>>("words");
+        const int sign = 2360, point = 2359, one = 2354, two = 2355, five = 2348, zero = 2353,
+                  seven = 2350;
+        QTest::newRow("32-bit float -1.5")
+            << 6 << 0 << QVector<int> { sign, one, point, five } << QVector<int> { 0x0000, 0xbfc0 };
+        QTest::newRow("32-bit float 0.5")
+            << 6 << 0 << QVector<int> { zero, point, five } << QVector<int> { 0x0000, 0x3f00 };
+        QTest::newRow("16-bit signed -1.5, one decimal")
+            << 2 << 1 << QVector<int> { sign, one, point, five } << QVector<int> { 65521, 0 };
+        QTest::newRow("16-bit BCD 1.2, one decimal")
+            << 4 << 1 << QVector<int> { one, point, two } << QVector<int> { 0x12, 0 };
+        QTest::newRow("32-bit signed -70000")
+            << 3 << 0 << QVector<int> { sign, seven, zero, zero, zero, zero }
+            << QVector<int> { 0xee90, 0xfffe };
+    }
+    void wordSwitchEntry()
+    {
+        QFETCH(int, type);
+        QFETCH(int, decimals);
+        QFETCH(QVector<int>, keys);
+        QFETCH(QVector<int>, words);
+        auto* scene = mainScene();
+        const bool unsignedType = type == 4;
+        scene->addSceneItem(
+            wordSwitch(1, type, 0, unsignedType ? 0 : -100000, 100000, decimals), 1);
+        QTemporaryDir dir;
+        QVERIFY(compileAndStart(dir, { scene }, 1));
+        rt_test_advance(500);
+        tap(150, 150);
+        QVERIFY(rt_keypad_window() != 0);
+        for (int id : keys + QVector<int> { 2364 }) { // then confirm
+            int x = 0, y = 0;
+            QVERIFY(rt_keypad_key_center(id, &x, &y));
+            tap(x, y);
+        }
+        QVERIFY(rt_keypad_window() == 0);
+        QCOMPARE((QVector<int> { rt_test_local_word(10), rt_test_local_word(11) }), words);
     }
 
     // Each control shows on the panel as the designer shows it, the frame of
