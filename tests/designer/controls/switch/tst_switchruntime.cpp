@@ -9,6 +9,7 @@
 #include "shared/panelrun_fixture.h"
 
 #include <rt_actions.h>
+#include <rt_globals.h>
 #include <rt_testapi.h>
 
 #include <QTemporaryDir>
@@ -229,6 +230,61 @@ private slots:
         }
         QVERIFY(rt_keypad_window() == 0);
         QCOMPARE((QVector<int> { rt_test_local_word(10), rt_test_local_word(11) }), words);
+    }
+
+    // A lamp that shows bit 3 of LW5, on the switches that carry a lamp:
+    // blue while the bit is set, red while it is not, whatever the others.
+    void lampShowsABitOfAWord_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("bit switch") << int(SwitchItem::Bit);
+        QTest::newRow("screen switch") << int(SwitchItem::Screen);
+        QTest::newRow("indicator") << int(SwitchItem::Indicator);
+    }
+    void lampShowsABitOfAWord()
+    {
+        QFETCH(int, mode);
+        auto* sw = new SwitchItem;
+        sw->createDefaultAppearance();
+        if (mode == SwitchItem::Bit) {
+            BitOperation bit;
+            bit.address = local("LB7", false);
+            bit.action = 0;
+            sw->setBitOperation(bit);
+        } else if (mode == SwitchItem::Screen) {
+            ScreenOperation screen;
+            screen.action = 1;
+            sw->setScreenOperation(screen);
+        } else {
+            sw->setIndicatorMode();
+        }
+        sw->stateMonitor.monitorMode = 1;
+        sw->stateMonitor.stateCount = 2;
+        sw->stateMonitor.bitOfWord = true;
+        sw->stateMonitor.bitIndex = 3;
+        sw->stateMonitor.monitorAddress = local("LW5", true);
+        LanguageText t;
+        sw->stateTexts = { { t }, { t } };
+        sw->statePictures = { StatePicture { 3, QString(), 0, 255, QColor(255, 0, 0) },
+            StatePicture { 3, QString(), 0, 255, QColor(0, 0, 255) } };
+        sw->setStateAndLanguage(0, 0);
+        sw->setPos(100, 100);
+        auto* scene = mainScene();
+        scene->addSceneItem(sw, 1);
+        QTemporaryDir dir;
+        QVERIFY(compileAndStart(dir, { scene }, 1));
+        rt_test_advance(500);
+        const auto lit = [] {
+            const quint32 px = rt_test_pixel(110, 110);
+            return (px & 0xff) > (px >> 16 & 0xff);
+        };
+        QVERIFY(!lit());
+        for (const auto& [word, on] :
+            { std::pair { 8, true }, { 7, false }, { 9, true }, { 1, false } }) {
+            LocalWord[5] = quint16(word);
+            rt_test_advance(1000);
+            QVERIFY2(lit() == on, qPrintable(QString::number(word)));
+        }
     }
 
     // Each control shows on the panel as the designer shows it, the frame of
