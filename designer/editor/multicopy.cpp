@@ -70,7 +70,7 @@ void nameAll(
 } // namespace
 
 QList<QGraphicsItem*> copyInGrid(ZudDrawScene* scene, QGraphicsItem* item, const Grid& grid,
-    int step, const std::function<void(QGraphicsItem*)>& named)
+    int step, const std::function<void(QGraphicsItem*)>& named, AddressStop* stop)
 {
     QList<QGraphicsItem*> copies;
     if (!scene || !item)
@@ -97,8 +97,20 @@ QList<QGraphicsItem*> copyInGrid(ZudDrawScene* scene, QGraphicsItem* item, const
         auto* source = static_cast<QItemGroup*>(item);
         const QList<AddrInfo> records = source->addressRecords();
         QList<QList<AddrInfo>> advanced;
-        for (const AddrInfo& record : records)
+        for (const AddrInfo& record : records) {
             advanced.append(addressAdvance()(record, step, copies.size()));
+            // A series that reaches the end of its area repeats its last
+            // address: the copies from there on share it.
+            const QList<AddrInfo>& list = advanced.last();
+            for (int i = 0; stop && !record.sText.isEmpty() && i < list.size(); ++i) {
+                const QString& before = i == 0 ? record.sText : list.at(i - 1).sText;
+                if (list.at(i).sText != before)
+                    continue;
+                if (stop->copy == 0 || i + 1 < stop->copy)
+                    *stop = AddressStop { i + 1, list.at(i).sText };
+                break;
+            }
+        }
         for (int i = 0; i < copies.size(); ++i) {
             if (copies.at(i)->type() != ItemIds::GroupType)
                 continue;
