@@ -455,8 +455,10 @@ void ProjectTreeController::openProtocol(const QString& portName, const QString&
                 if (QTreeWidgetItem* entry = current())
                     entry->setText(0, edited.sName);
                 ports[p].vProtocols[j] = edited;
-                if (j == 0 && (edited.sMaker != old.sMaker || edited.sModel != old.sModel))
+                if (j == 0 && (edited.sMaker != old.sMaker || edited.sModel != old.sModel)) {
                     PortOperations::applyDriverDefaultsToPort(ports, p);
+                    PortOperations::followFirstProtocol(ports[p]);
+                }
                 if (edited.sName != old.sName) {
                     AddrUseList uses = AddressUseCollector::collect(m_session.scenes(),
                         m_session.systemParameters(), english(),

@@ -370,6 +370,41 @@ private slots:
         QCOMPARE(com1->childCount(), 1);
     }
 
+    // The panel runs one driver a port, its first protocol's: a first
+    // protocol given another maker and model takes the port's other
+    // protocols along, whose dialogs keep both fixed.
+    void laterProtocolsFollowTheFirstsModel()
+    {
+        Fixture f;
+        QTreeWidgetItem* com1 = f.port(0);
+        m_answer = [](QDialog& d) {
+            d.findChild<QPushButton*>(QStringLiteral("btn_accept"))->click();
+            return d.result();
+        };
+        Fixture::run(f.menu(com1), "Add Agreement");
+        m_answer = [](QDialog& d) {
+            auto* maker = d.findChild<QComboBox*>(QStringLiteral("combo_manu"));
+            maker->setCurrentIndex(maker->findText(QStringLiteral("ZOVAV"), Qt::MatchStartsWith));
+            auto* model = d.findChild<QComboBox*>(QStringLiteral("combo_protocol"));
+            model->setCurrentText(QStringLiteral("Zovav_LX5V"));
+            d.findChild<QLineEdit*>(QStringLiteral("edit_name"))->setText(QStringLiteral("PLC1"));
+            d.findChild<QPushButton*>(QStringLiteral("btn_accept"))->click();
+            return d.result();
+        };
+        Fixture::run(f.menu(com1->child(0)), "Open");
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('\n')));
+        const QVector<ProtocolInfo>& list = f.session.settings()->vLinkPorts.at(0).vProtocols;
+        QCOMPARE(list.size(), 2);
+        QCOMPARE(list.at(0).sModel, QStringLiteral("Zovav_LX5V"));
+        for (const ProtocolInfo& p : list) {
+            QCOMPARE(p.sMaker, QStringLiteral("ZOVAV"));
+            QCOMPARE(p.sModel, QStringLiteral("Zovav_LX5V"));
+            QCOMPARE(p.driver.lsAllAddrReg, list.at(0).driver.lsAllAddrReg);
+        }
+        QCOMPARE(list.at(1).nStation, 2);
+        QVERIFY(list.at(1).sName != list.at(0).sName);
+    }
+
     void addMacroFromTheMacroNode()
     {
         Fixture f;
