@@ -172,7 +172,16 @@ bool ProjectTreeController::runSystemParameters()
         return false;
     emit resolutionChanged(settings->sResolution);
     if (bool(record->bLwHex) != hex) {
+        // Every internal word address of the project changes base, not only
+        // the controls': the compile reads them all in the new one.
         AddressRadix::convertAll(m_session.scenes(), record->bLwHex);
+        QList<AddrInfo*> others
+            = AddressRadix::projectAddresses(record, settings, m_session.scenes());
+        for (ScriptRecord& script : m_session.scripts()) {
+            for (MacroVariable& v : script.variableRecords())
+                others << &v.addr;
+        }
+        AddressRadix::convert(others, record->bLwHex);
         emit addressRadixChanged(record->bLwHex);
     }
     setModified();

@@ -260,6 +260,64 @@ private slots:
         QCOMPARE(shown.size(), 1);
     }
 
+    // Switching LW to hexadecimal converts every internal word address of
+    // the project: the system's (also one whose option is off), the macros'
+    // variables and global macros, the named variables and the controls'.
+    void lwNumberBaseConvertsEveryAddress()
+    {
+        Fixture f;
+        ProjectSettings& settings = *f.session.settings();
+        settings.sPanelModel = QStringLiteral("PW-070W");
+        settings.nScreenWidth = 800;
+        settings.nScreenHeight = 480;
+        SystemParameters& sys = *f.session.systemParameters();
+        sys.sUserPWD = { "1", "2", "3", "4", "5", "6", "7", "8" };
+        const auto lw = [](const char* number) {
+            AddrInfo a;
+            a.setDefault(true);
+            a.sNumber = QString::fromLatin1(number);
+            a.rebuildText();
+            return a;
+        };
+        DataTransferRecord transfer;
+        transfer.sourceAddr = lw("100");
+        sys.dataTransfers = { transfer };
+        sys.panelStatus.bCurSceneId = 0;
+        sys.panelStatus.sCurSceneAddr = lw("200");
+        GlobalMacroInfo global;
+        global.addr = lw("300");
+        settings.globalMacros = { global };
+        ScriptRecord script;
+        script.name = QStringLiteral("M");
+        script.isMacro = true;
+        MacroVariable v;
+        v.name = QStringLiteral("v");
+        v.addr = lw("10");
+        script.addVariable(v);
+        f.session.scripts() = { script };
+        m_answer = [](QDialog& d) {
+            d.findChild<QCheckBox*>(QStringLiteral("checkBox_Hex"))->setChecked(true);
+            QMetaObject::invokeMethod(&d, "accept");
+            return d.result();
+        };
+        f.controller.doubleClicked(f.tree.node(ProjectTree::Parameters));
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('\n')));
+        QCOMPARE(sys.bLwHex, quint8(1));
+        QCOMPARE(sys.dataTransfers.at(0).sourceAddr.sText, QStringLiteral("LW64"));
+        QCOMPARE(sys.panelStatus.sCurSceneAddr.sText, QStringLiteral("LWC8"));
+        QCOMPARE(settings.globalMacros.at(0).addr.sText, QStringLiteral("LW12C"));
+        QCOMPARE(f.session.scripts().at(0).variableList().at(0).addr.sText, QStringLiteral("LWA"));
+        // And back.
+        m_answer = [](QDialog& d) {
+            d.findChild<QCheckBox*>(QStringLiteral("checkBox_Hex"))->setChecked(false);
+            QMetaObject::invokeMethod(&d, "accept");
+            return d.result();
+        };
+        f.controller.doubleClicked(f.tree.node(ProjectTree::Parameters));
+        QCOMPARE(sys.dataTransfers.at(0).sourceAddr.sText, QStringLiteral("LW100"));
+        QCOMPARE(f.session.scripts().at(0).variableList().at(0).addr.sText, QStringLiteral("LW10"));
+    }
+
     void noProjectNoGesture()
     {
         Fixture f;
