@@ -472,6 +472,13 @@ void ProjectTreeController::openProtocol(const QString& portName, const QString&
                     AddrUseList uses = AddressUseCollector::collect(m_session.scenes(),
                         m_session.systemParameters(), english(),
                         MacroUse::addressSources(m_session.scripts(), m_session.settings()));
+                    // Also the addresses the list leaves out while their
+                    // option is off: they name the connection all the same.
+                    AddrUseRecord others;
+                    for (AddrInfo* a : AddressRadix::projectAddresses(
+                             m_session.systemParameters(), settings, m_session.scenes()))
+                        others.vUses.append(AddrUseEntry { a, QString(), 0, 0 });
+                    uses.append(others);
                     PortOperations::renameConnection(uses, old.sName, edited.sName);
                     emit protocolRenamed(old.sName, edited.sName);
                 }

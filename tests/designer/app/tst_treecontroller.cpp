@@ -463,6 +463,42 @@ private slots:
         QVERIFY(list.at(1).sName != list.at(0).sName);
     }
 
+    // A renamed protocol's name reaches every address that names it, also
+    // one whose option is off and so not in the address-use list.
+    void renameReachesAddressesOfOptionsThatAreOff()
+    {
+        Fixture f;
+        SystemParameters& sys = *f.session.systemParameters();
+        const auto plc = [](const char* connection) {
+            AddrInfo a;
+            a.nSource = 1;
+            a.bWord = 1;
+            a.sConnection = QString::fromLatin1(connection);
+            a.sArea = QStringLiteral("4X");
+            a.sNumber = QStringLiteral("100");
+            a.rebuildText();
+            return a;
+        };
+        sys.panelStatus.bCurSceneId = 1;
+        sys.panelStatus.sCurSceneAddr = plc("PLC1");
+        sys.panelStatus.bCurRecipeId = 0;
+        sys.panelStatus.sCurRecipeAddr = plc("PLC1");
+        sys.plcControl.bCtlSceneSwitch = 0;
+        sys.plcControl.sSwitchSceneAddr = plc("PLC10");
+        m_answer = [](QDialog& d) {
+            d.findChild<QLineEdit*>(QStringLiteral("edit_name"))->setText(QStringLiteral("Line"));
+            d.findChild<QPushButton*>(QStringLiteral("btn_accept"))->click();
+            return d.result();
+        };
+        Fixture::run(f.menu(f.port(0)->child(0)), "Open");
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('\n')));
+        QCOMPARE(f.session.settings()->vLinkPorts.at(0).vProtocols.at(0).sName, QString("Line"));
+        QCOMPARE(sys.panelStatus.sCurSceneAddr.sText, QStringLiteral("[Line]4X100"));
+        QCOMPARE(sys.panelStatus.sCurRecipeAddr.sText, QStringLiteral("[Line]4X100"));
+        QCOMPARE(sys.panelStatus.sCurRecipeAddr.sConnection, QStringLiteral("Line"));
+        QCOMPARE(sys.plcControl.sSwitchSceneAddr.sText, QStringLiteral("[PLC10]4X100"));
+    }
+
     void addMacroFromTheMacroNode()
     {
         Fixture f;
