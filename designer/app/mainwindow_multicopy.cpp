@@ -38,8 +38,8 @@ void MainWindow::MultiCopyDlg()
     m_editor->undoStack()->push(new multiCopyCommand(scene, copies, true));
     if (stop.copy > 0)
         m_messages->MessageOut(UiLanguage::pick("Multiple copy: from copy %1 on the addresses pass "
-                                                "the end of their area and repeat %2",
-                                   "多重复制：从第%1个副本起地址超出区域范围，重复使用%2")
+                                                "the end of their area (%2)",
+                                   "多重复制：从第%1个副本起地址超出区域范围（%2）")
                                    .arg(stop.copy)
                                    .arg(stop.address),
             MSG_WARNING);

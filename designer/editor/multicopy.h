@@ -35,8 +35,9 @@ using AddressAdvance = std::function<QList<AddrInfo>(const AddrInfo& source, int
 AddressAdvance& addressAdvance();
 
 // Where the advanced addresses of the copies ran past the end of their
-// area: the first copy (from 1) whose address repeats the one before it,
-// and that address. copy 0: every copy has addresses of its own.
+// area: the first copy (from 1) whose address repeats the one before it or
+// is refused by the address check that the source's passes, and that
+// address. copy 0: every copy has addresses of its own.
 struct AddressStop
 {
     int copy = 0;

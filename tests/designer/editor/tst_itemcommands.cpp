@@ -239,19 +239,22 @@ void TestItemCommands::multiCopyRedoLeavesCopiesUnselected()
     QCOMPARE(nodeTexts(w()).size(), 2);
 }
 
-// Copies whose addresses run past the end of the area share its last
-// address; the output list says from which copy on, and which address.
+// Copies whose addresses run past the panel's range, or past the end of the
+// area where they share its last address: the output list says from which
+// copy on, and which address.
 void TestItemCommands::multiCopyPastTheAreaEnd_data()
 {
     QTest::addColumn<QString>("start");
     QTest::addColumn<QStringList>("addresses");
     QTest::addColumn<QString>("warning");
-    QTest::newRow("room for all") << "65530" << QStringList { "LB65531", "LB65532", "LB65533" }
+    QTest::newRow("room for all") << "4090" << QStringList { "LB4091", "LB4092", "LB4093" }
                                   << QString();
-    QTest::newRow("past the end")
+    QTest::newRow("past the panel's range")
+        << "4093" << QStringList { "LB4094", "LB4095", "LB4096" }
+        << "Multiple copy: from copy 3 on the addresses pass the end of their area (LB4096)";
+    QTest::newRow("past the area's end")
         << "65533" << QStringList { "LB65534", "LB65535", "LB65535" }
-        << "Multiple copy: from copy 3 on the addresses pass the end of their area and repeat "
-           "LB65535";
+        << "Multiple copy: from copy 3 on the addresses pass the end of their area (LB65535)";
 }
 
 void TestItemCommands::multiCopyPastTheAreaEnd()
