@@ -2,8 +2,8 @@
 // multiple copy makes the copies, one command makes them undoable.
 #include "app/mainwindow.h"
 
-#include "app/multicopydialog.h"
 #include "app/messagepane.h"
+#include "app/multicopydialog.h"
 #include "app/startup.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"

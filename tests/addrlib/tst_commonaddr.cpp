@@ -358,8 +358,8 @@ void TestCommonAddr::digitNamedAreasKeepTheShorterNumbers()
                         continue;
                     const QString model = file.section(QLatin1Char('.'), 0, 0);
                     cases.append({ maker + "/" + file, longer.toStdString(),
-                        PlcAddrKey { maker.toStdString(), model.toStdString(),
-                            longer.toStdString() },
+                        PlcAddrKey {
+                            maker.toStdString(), model.toStdString(), longer.toStdString() },
                         area.bit ? 1 : 2, shorter, longer.mid(shorter.size()) });
                 }
             }

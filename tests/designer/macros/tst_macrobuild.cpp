@@ -342,8 +342,8 @@ void TestMacroBuild::projectBuildPassesOverLibraries()
     main.setCompiled(true);
     QStringList lines;
     MacroBuilder builder(model(), options());
-    const MacroBuilder::ProjectResult r = builder.buildProject(
-        { library, main }, [&](const QString& text, int) { lines << text; });
+    const MacroBuilder::ProjectResult r
+        = builder.buildProject({ library, main }, [&](const QString& text, int) { lines << text; });
     QVERIFY2(r.ok, qPrintable(lines.join('\n')));
     QCOMPARE(r.placed.size(), 1);
     QCOMPARE(r.placed.first().name, QString("Main"));
