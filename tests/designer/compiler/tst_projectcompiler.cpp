@@ -566,10 +566,10 @@ private slots:
         GrammarCompileScope grammar(run.ctx, compiler);
         QVERIFY2(compiler.run(), qPrintable(run.messages.join('\n')));
         const QByteArray macroRun = run.file("MarcoRun.dat");
+        QCOMPARE(macroRun.size(), 1024 + 64); // the head, then the code
         QCOMPARE(int(macroRun.at(0)), 2);
         QCOMPARE(qFromLittleEndian<quint16>(macroRun.constData() + 102), quint16(0));
         QCOMPARE(qFromLittleEndian<quint16>(macroRun.constData() + 104), quint16(64));
-        QCOMPARE(macroRun.size(), 1024 + 64); // the head, then the code
         QCOMPARE(run.file("MarcoVar.dat").size(), 2 * 904);
 
         // The built code cannot run here; this stands in for pump's.
