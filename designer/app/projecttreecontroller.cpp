@@ -172,7 +172,16 @@ bool ProjectTreeController::runSystemParameters()
         return false;
     emit resolutionChanged(settings->sResolution);
     if (bool(record->bLwHex) != hex) {
+        // Every internal word address of the project changes base, not only
+        // the controls': the compile reads them all in the new one.
         AddressRadix::convertAll(m_session.scenes(), record->bLwHex);
+        QList<AddrInfo*> others
+            = AddressRadix::projectAddresses(record, settings, m_session.scenes());
+        for (ScriptRecord& script : m_session.scripts()) {
+            for (MacroVariable& v : script.variableRecords())
+                others << &v.addr;
+        }
+        AddressRadix::convert(others, record->bLwHex);
         emit addressRadixChanged(record->bLwHex);
     }
     setModified();
@@ -455,12 +464,21 @@ void ProjectTreeController::openProtocol(const QString& portName, const QString&
                 if (QTreeWidgetItem* entry = current())
                     entry->setText(0, edited.sName);
                 ports[p].vProtocols[j] = edited;
-                if (j == 0 && (edited.sMaker != old.sMaker || edited.sModel != old.sModel))
+                if (j == 0 && (edited.sMaker != old.sMaker || edited.sModel != old.sModel)) {
                     PortOperations::applyDriverDefaultsToPort(ports, p);
+                    PortOperations::followFirstProtocol(ports[p]);
+                }
                 if (edited.sName != old.sName) {
                     AddrUseList uses = AddressUseCollector::collect(m_session.scenes(),
                         m_session.systemParameters(), english(),
                         MacroUse::addressSources(m_session.scripts(), m_session.settings()));
+                    // Also the addresses the list leaves out while their
+                    // option is off: they name the connection all the same.
+                    AddrUseRecord others;
+                    for (AddrInfo* a : AddressRadix::projectAddresses(
+                             m_session.systemParameters(), settings, m_session.scenes()))
+                        others.vUses.append(AddrUseEntry { a, QString(), 0, 0 });
+                    uses.append(others);
                     PortOperations::renameConnection(uses, old.sName, edited.sName);
                     emit protocolRenamed(old.sName, edited.sName);
                 }
