@@ -2,7 +2,6 @@
 #include "app/mainwindow.h"
 
 #include "app/mainwindowproject.h"
-
 #include "app/messagepane.h"
 #include "app/mydockwidget.h"
 #include "base/dialogscaler.h"
