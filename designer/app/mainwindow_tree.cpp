@@ -235,7 +235,7 @@ int MainWindow::sceneIndexOfNodeText(const QString& text) const
 QString MainWindow::updateWindowTitle(const QString& sceneName) const
 {
     const QString title = windowTitle();
-    const int end = title.indexOf(QLatin1String(".pnw"));
+    const int end = title.indexOf(QLatin1String(".pnw"), 0, Qt::CaseInsensitive);
     return (end < 0 ? title : title.left(end)) + QStringLiteral(".pnw--") + sceneName;
 }
 
