@@ -277,6 +277,42 @@ private slots:
             QVERIFY(rt_test_pixel(350, 200) != rt_test_pixel(20, 20));
     }
 
+    // Each panel setting of the system parameters, compiled and started, is
+    // what the panel shows in its system register.
+    void panelStartsWithTheSystemParameters_data()
+    {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("word");
+        QTest::newRow("default user level") << "nDefautUser" << 5 << 3927;
+        QTest::newRow("lowest user level") << "nDefautUser" << 1 << 3927;
+        QTest::newRow("highest user level") << "nDefautUser" << 8 << 3927;
+        QTest::newRow("screen saver minutes") << "nScreensaver" << 7 << 3946;
+        QTest::newRow("screen saver off") << "nScreensaver" << 0 << 3946;
+        QTest::newRow("flicker period") << "nFlickFqc" << 3 << 3947;
+    }
+    void panelStartsWithTheSystemParameters()
+    {
+        QFETCH(QString, member);
+        QFETCH(int, value);
+        QFETCH(int, word);
+        const QMap<QString, qint32 SystemParameters::*> members {
+            { "nDefautUser", &SystemParameters::nDefautUser },
+            { "nScreensaver", &SystemParameters::nScreensaver },
+            { "nFlickFqc", &SystemParameters::nFlickFqc },
+        };
+        QVERIFY(members.contains(member));
+        Project p;
+        p.sys.*members.value(member) = value;
+        Run run(p);
+        QVERIFY2(run.compile(p), qPrintable(run.messages.join('\n')));
+        QCOMPARE(rt_test_start(
+                     run.dir.path().toUtf8().constData(), programDir().constData(), 800, 480, 0),
+            1);
+        rt_test_advance(1000);
+        QCOMPARE(int(rt_test_local_word(word)), value);
+    }
+
     // A plain background is the scene's colour in every pixel, first row and
     // column included: the editor's frame of the scene is no part of it.
     void plainBackgroundIsTheColourEverywhere_data()
