@@ -313,6 +313,38 @@ private slots:
         QCOMPARE(int(rt_test_local_word(word)), value);
     }
 
+    // After the screen saver minutes without a touch the panel shows the
+    // project's screen-saver screen, lit; without one it goes dark.
+    void screenSaverScreen_data()
+    {
+        QTest::addColumn<bool>("saverScreen");
+        QTest::newRow("screen-saver screen") << true;
+        QTest::newRow("dark panel") << false;
+    }
+    void screenSaverScreen()
+    {
+        QFETCH(bool, saverScreen);
+        Project p;
+        p.sys.nScreensaver = 1;
+        p.sys.bScreensaver = saverScreen ? 1 : 0;
+        p.sys.sScreensaver = QStringLiteral("Second");
+        Run run(p);
+        QVERIFY2(run.compile(p), qPrintable(run.messages.join('\n')));
+        QCOMPARE(rt_test_start(
+                     run.dir.path().toUtf8().constData(), programDir().constData(), 800, 480, 0),
+            1);
+        rt_test_advance(50000);
+        QCOMPARE(int(rt_test_local_word(3919)), 0); // the number of "Main"
+        QCOMPARE(int(rt_test_local_bit(3996)), 0);
+        rt_test_advance(15000);
+        QCOMPARE(int(rt_test_local_word(3919)), saverScreen ? 1 : 0);
+        QCOMPARE(int(rt_test_local_bit(3996)), saverScreen ? 0 : 1);
+        // A minute more on the screen-saver screen changes nothing.
+        rt_test_advance(65000);
+        QCOMPARE(int(rt_test_local_word(3919)), saverScreen ? 1 : 0);
+        QCOMPARE(int(rt_test_local_bit(3996)), saverScreen ? 0 : 1);
+    }
+
     // A plain background is the scene's colour in every pixel, first row and
     // column included: the editor's frame of the scene is no part of it.
     void plainBackgroundIsTheColourEverywhere_data()
