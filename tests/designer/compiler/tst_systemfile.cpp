@@ -387,6 +387,29 @@ private slots:
         QCOMPARE(u16(b, 2174), quint16(f.settings.nLanguageCount));
     }
 
+    // Each port's station table as the panel's station lookup reads it:
+    // 256 + station on the first port, 512 + station on the second, then
+    // the port kind and the count.
+    void stationTablesOfBothPorts()
+    {
+        Fixture f;
+        f.settings.vLinkPorts = { port(0, "COM1", 9600, "MODBUS", "Modbus_RTU", 2),
+            port(1, "COM2", 9600, "MODBUS", "Modbus_RTU", 3) };
+        const QByteArray b = f.compile();
+        QVERIFY2(f.ctx.ok, qPrintable(f.messages.join('\n')));
+        const int tables[2] = { SystemFile::kStationTable1, SystemFile::kStationTable2 };
+        for (int p = 0; p < 2; ++p) {
+            const int t = tables[p];
+            const int count = p == 0 ? 2 : 3;
+            for (int i = 0; i < count; ++i)
+                QCOMPARE(u16(b, t + 2 * i), quint16(256 * (p + 1) + 1 + i));
+            for (int i = count; i < 63; ++i)
+                QCOMPARE(u16(b, t + 2 * i), quint16(0));
+            QCOMPARE(u16(b, t + 126), quint16(p + 1));
+            QCOMPARE(u16(b, t + 128), quint16(count));
+        }
+    }
+
     void makerModelCodes_data()
     {
         QTest::addColumn<QString>("maker");
