@@ -93,6 +93,14 @@ void MainWindow::createProjectTree()
             if (m_parts.resolutionEdit)
                 m_parts.resolutionEdit->setText(resolution);
         });
+    // The commands before the rescale hold positions and sizes of the former
+    // panel: undone or redone they would put items off the new screens.
+    connect(m_treeController, &ProjectTreeController::scenesRescaled, this, [this] {
+        m_editor->cancelEditGestures(true);
+        if (m_editor->undoStack())
+            m_editor->undoStack()->clear();
+        followUndoStack();
+    });
     connect(
         m_parts.projectTree, &QTreeWidget::itemDoubleClicked, this, &MainWindow::treeItemLDclick0);
     connect(m_parts.projectTree, &QTreeWidget::itemPressed, this, &MainWindow::SlotItemClicked0);

@@ -165,12 +165,22 @@ bool ProjectTreeController::runSystemParameters()
             screenNames << SceneListRules::namePart(screens->child(i)->text(0));
     }
     const bool hex = record->bLwHex;
+    QVector<QRectF> sizes;
+    for (const ZudDrawScene* scene : std::as_const(m_session.scenes()))
+        sizes.append(scene ? scene->sceneRect() : QRectF());
     SystemPropertyDialog dialog(
         m_parent, *record, *settings, m_session.info(), m_session.scenes(), screenNames);
     dialog.setLogoScene(m_session.logoScene());
     if (Prompter::execDialog(dialog) != QDialog::Accepted)
         return false;
     emit resolutionChanged(settings->sResolution);
+    for (int i = 0; i < sizes.size() && i < m_session.scenes().size(); ++i) {
+        const ZudDrawScene* scene = m_session.scenes().at(i);
+        if (scene && scene->sceneRect() != sizes.at(i)) {
+            emit scenesRescaled();
+            break;
+        }
+    }
     if (bool(record->bLwHex) != hex) {
         AddressRadix::convertAll(m_session.scenes(), record->bLwHex);
         emit addressRadixChanged(record->bLwHex);

@@ -9,6 +9,7 @@
 #include "app/buildcontroller.h"
 #include "app/mainwindow.h"
 #include "app/panelmodelchange.h"
+#include "app/projecttreecontroller.h"
 #include "base/prompter.h"
 #include "editor/mygraphicsview.h"
 #include "editor/zuddrawscene.h"
@@ -23,6 +24,7 @@
 #include "project/systemparameters.h"
 
 #include <QBuffer>
+#include <QComboBox>
 #include <QGraphicsSceneMouseEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -89,6 +91,8 @@ private slots:
     void rescale_data();
     void rescale();
     void rescaleOfBadWidthChangesNothing();
+    void panelRescaleEndsTheUndoHistory_data();
+    void panelRescaleEndsTheUndoHistory();
     void unchangedPanelSettingsRefitKeyboards();
     void keyboardFittingLeavesOtherKinds_data();
     void keyboardFittingLeavesOtherKinds();
@@ -404,6 +408,44 @@ void TestEditorWiring::rescaleOfBadWidthChangesNothing()
     QCOMPARE(keyboard.sceneRect(), QRectF(0, 0, 400, 300));
     QCOMPARE(shape->sceneBoundingRect().size(), QSizeF(100, 50));
     QCOMPARE(shape->pos(), QPointF(40, 60));
+}
+
+// Accepting the panel settings with another display mode rescales every
+// screen, which no undo takes back: the commands before it would put items
+// where the former panel had them, so they go. Accepted unchanged, the
+// history stays.
+void TestEditorWiring::panelRescaleEndsTheUndoHistory_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("undoable");
+    QTest::newRow("vertical") << 1 << false;
+    QTest::newRow("unchanged") << 0 << true;
+}
+
+void TestEditorWiring::panelRescaleEndsTheUndoHistory()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, undoable);
+    MainWindow* w = window();
+    QGraphicsItem* rect = m_editor->addRect(QRectF(300, 200, 100, 50));
+    const QPointF before = rect->pos();
+    rect->setPos(before + QPointF(50, 20));
+    w->editor().itemsMoved(scene(), { rect }, { before });
+    QVERIFY(w->editor().undoStack()->canUndo());
+    Prompter::setDialogHandler([mode](QDialog& d) {
+        if (auto* modes = d.findChild<QComboBox*>(QStringLiteral("nDisplayMode")))
+            modes->setCurrentIndex(mode);
+        d.accept();
+        return d.result();
+    });
+    const bool accepted = w->treeController()->openNodeDialog(ProjectTree::Parameters);
+    Prompter::setDialogHandler(nullptr);
+    QVERIFY2(accepted, qPrintable(m_editor->boxes.join('\n')));
+    QCOMPARE(scene()->sceneRect().height() > scene()->sceneRect().width(), mode == 1);
+    QCOMPARE(w->editor().undoStack()->canUndo(), undoable);
+    const QPointF placed = rect->pos();
+    w->editor().undoStack()->undo();
+    QCOMPARE(rect->pos(), undoable ? before : placed);
 }
 
 // Accepting the panel settings unchanged still fits every custom keyboard:
