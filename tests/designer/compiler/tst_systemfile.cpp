@@ -160,14 +160,22 @@ private slots:
         QTest::addColumn<int>("byte2");
         QTest::addColumn<int>("byte10");
         QTest::addColumn<QString>("error");
-        QTest::newRow("both found") << "Main" << true << "Pop" << 0 << 2 << "";
+        QTest::addColumn<QStringList>("scenes"); // empty: Main, Second, Pop
+        const QStringList fixture;
+        QTest::newRow("both found") << "Main" << true << "Pop" << 0 << 2 << "" << fixture;
         QTest::newRow("start screen deleted")
             << "Gone" << false << "" << 255 << 255
-            << "System parameters - startup screen abnormal, compilation failed";
-        QTest::newRow("saver off, unknown name") << "Main" << false << "Nowhere" << 0 << 255 << "";
+            << "System parameters - startup screen abnormal, compilation failed" << fixture;
+        QTest::newRow("saver off, unknown name")
+            << "Main" << false << "Nowhere" << 0 << 255 << "" << fixture;
         QTest::newRow("saver on, unknown name")
             << "Main" << true << "Nowhere" << 0 << 255
-            << "System parameters-Screen saver screen abnormal, compilation failed";
+            << "System parameters-Screen saver screen abnormal, compilation failed" << fixture;
+        // A name matches without regard to case where no scene has exactly
+        // that name; screens named apart by case alone are each their own.
+        QTest::newRow("other letter case") << "MAIN" << true << "pop" << 0 << 2 << "" << fixture;
+        QTest::newRow("named apart by case") << "main" << true << "Main" << 3 << 0 << ""
+                                             << QStringList { "Main", "Second", "Pop", "main" };
     }
 
     void startScreens()
@@ -175,7 +183,12 @@ private slots:
         QFETCH(QString, first);
         QFETCH(bool, saverOn);
         QFETCH(QString, saver);
+        QFETCH(QStringList, scenes);
         Fixture f;
+        if (!scenes.isEmpty()) {
+            f.ctx.sceneNames = scenes;
+            f.ctx.sceneKinds = QVector<int>(scenes.size(), 0);
+        }
         f.sys.sFirstScene = first;
         f.sys.bScreensaver = saverOn;
         f.sys.sScreensaver = saver;
