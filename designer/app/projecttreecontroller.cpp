@@ -183,6 +183,12 @@ bool ProjectTreeController::runSystemParameters()
     }
     if (bool(record->bLwHex) != hex) {
         AddressRadix::convertAll(m_session.scenes(), record->bLwHex);
+        // The addresses of the system settings, the macros and the data
+        // definitions name the same registers in the new base as well.
+        AddressRadix::convertUses(
+            AddressUseCollector::systemRecord(m_session.scenes(), record, english(),
+                MacroUse::addressSources(m_session.scripts(), settings)),
+            record->bLwHex);
         emit addressRadixChanged(record->bLwHex);
     }
     setModified();

@@ -3,6 +3,7 @@
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
 #include "items/qitemgroup.h"
+#include "plc/addressuse.h"
 #include "plc/addrinfo.h"
 
 namespace AddressRadix {
@@ -31,6 +32,18 @@ int convertAll(const QVector<ZudDrawScene*>& scenes, bool toHex)
         }
     }
     return visited;
+}
+
+int convertUses(const AddrUseRecord& uses, bool toHex)
+{
+    QVector<AddrInfo*> done;
+    for (const AddrUseEntry& use : uses.vUses) {
+        if (!use.pAddr || done.contains(use.pAddr))
+            continue;
+        use.pAddr->convertLwRadix(toHex);
+        done.append(use.pAddr);
+    }
+    return int(done.size());
 }
 
 } // namespace AddressRadix
