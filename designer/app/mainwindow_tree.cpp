@@ -93,9 +93,10 @@ void MainWindow::createProjectTree()
             if (m_parts.resolutionEdit)
                 m_parts.resolutionEdit->setText(resolution);
         });
-    // The commands before the rescale hold positions and sizes of the former
-    // panel: undone or redone they would put items off the new screens.
-    connect(m_treeController, &ProjectTreeController::scenesRescaled, this, [this] {
+    // The commands before hold items as they were (positions and sizes of the
+    // former panel, addresses in the former base): undone or redone they
+    // would put items off the new screens or onto other registers.
+    connect(m_treeController, &ProjectTreeController::itemsRewritten, this, [this] {
         m_editor->cancelEditGestures(true);
         if (m_editor->undoStack())
             m_editor->undoStack()->clear();

@@ -174,13 +174,13 @@ bool ProjectTreeController::runSystemParameters()
     if (Prompter::execDialog(dialog) != QDialog::Accepted)
         return false;
     emit resolutionChanged(settings->sResolution);
+    bool rewritten = bool(record->bLwHex) != hex;
     for (int i = 0; i < sizes.size() && i < m_session.scenes().size(); ++i) {
         const ZudDrawScene* scene = m_session.scenes().at(i);
-        if (scene && scene->sceneRect() != sizes.at(i)) {
-            emit scenesRescaled();
-            break;
-        }
+        rewritten = rewritten || (scene && scene->sceneRect() != sizes.at(i));
     }
+    if (rewritten)
+        emit itemsRewritten();
     if (bool(record->bLwHex) != hex) {
         AddressRadix::convertAll(m_session.scenes(), record->bLwHex);
         // The addresses of the system settings, the macros and the data

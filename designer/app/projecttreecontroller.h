@@ -119,9 +119,9 @@ signals:
     void addressRadixChanged(bool hex);
     // The system parameters were accepted: the panel's resolution text to show.
     void resolutionChanged(const QString& resolution);
-    // The panel model change rescaled the scenes and their items, which no
-    // undo takes back.
-    void scenesRescaled();
+    // The scenes' items were rewritten, rescaled to another panel or their
+    // internal words to another number base, which no undo takes back.
+    void itemsRewritten();
     // A protocol was renamed: its addresses need the new name.
     void protocolRenamed(const QString& oldName, const QString& newName);
 

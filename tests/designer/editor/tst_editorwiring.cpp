@@ -11,6 +11,7 @@
 #include "app/panelmodelchange.h"
 #include "app/projecttreecontroller.h"
 #include "base/prompter.h"
+#include "editor/modifyitemcommand.h"
 #include "editor/mygraphicsview.h"
 #include "editor/zuddrawscene.h"
 #include "editor/zuddrawtool.h"
@@ -24,6 +25,7 @@
 #include "project/systemparameters.h"
 
 #include <QBuffer>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGraphicsSceneMouseEvent>
 #include <QScrollBar>
@@ -411,30 +413,56 @@ void TestEditorWiring::rescaleOfBadWidthChangesNothing()
 }
 
 // Accepting the panel settings with another display mode rescales every
-// screen, which no undo takes back: the commands before it would put items
-// where the former panel had them, so they go. Accepted unchanged, the
-// history stays.
+// screen, and "LW uses hexadecimal" rewrites every internal word; no undo
+// takes either back. The commands before them hold items as they were (a
+// replaced control keeps its former addresses, a moved item the former
+// panel's position), so they go. Accepted unchanged, the history stays.
 void TestEditorWiring::panelRescaleEndsTheUndoHistory_data()
 {
     QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("hex");
     QTest::addColumn<bool>("undoable");
-    QTest::newRow("vertical") << 1 << false;
-    QTest::newRow("unchanged") << 0 << true;
+    QTest::newRow("vertical") << 1 << false << false;
+    QTest::newRow("LW in hexadecimal") << 0 << true << false;
+    QTest::newRow("unchanged") << 0 << false << true;
 }
 
 void TestEditorWiring::panelRescaleEndsTheUndoHistory()
 {
     QFETCH(int, mode);
+    QFETCH(bool, hex);
     QFETCH(bool, undoable);
     MainWindow* w = window();
     QGraphicsItem* rect = m_editor->addRect(QRectF(300, 200, 100, 50));
     const QPointF before = rect->pos();
     rect->setPos(before + QPointF(50, 20));
     w->editor().itemsMoved(scene(), { rect }, { before });
+    // A numeric display on LW100, replaced by its copy on LW200.
+    const ControlKind* kind = ControlKinds::find(ItemIds::KindDataDisplay);
+    QVERIFY(kind && kind->create);
+    std::unique_ptr<QGraphicsItem> made(kind->create());
+    std::unique_ptr<QGraphicsItem> replacement(kind->create());
+    auto* display = dynamic_cast<QItemGroup*>(made.get());
+    auto* copy = dynamic_cast<QItemGroup*>(replacement.get());
+    QVERIFY(display && copy && !display->addressRecords().isEmpty());
+    auto onWord = [](QItemGroup* control, int number) {
+        QList<AddrInfo> records = control->addressRecords();
+        records[0].setDefault(true);
+        records[0].sArea = QStringLiteral("LW");
+        records[0].sNumber = QString::number(number);
+        records[0].sText = records[0].sArea + records[0].sNumber;
+        control->setAddressRecords(records);
+    };
+    onWord(display, 100);
+    scene()->addSceneItem(made.release(), -1);
+    onWord(copy, 200);
+    replaceItemUndoable(display, replacement.release(), scene(), w->editor().undoStack());
     QVERIFY(w->editor().undoStack()->canUndo());
-    Prompter::setDialogHandler([mode](QDialog& d) {
+    Prompter::setDialogHandler([mode, hex](QDialog& d) {
         if (auto* modes = d.findChild<QComboBox*>(QStringLiteral("nDisplayMode")))
             modes->setCurrentIndex(mode);
+        if (auto* radix = d.findChild<QCheckBox*>(QStringLiteral("checkBox_Hex")))
+            radix->setChecked(hex);
         d.accept();
         return d.result();
     });
@@ -442,10 +470,13 @@ void TestEditorWiring::panelRescaleEndsTheUndoHistory()
     Prompter::setDialogHandler(nullptr);
     QVERIFY2(accepted, qPrintable(m_editor->boxes.join('\n')));
     QCOMPARE(scene()->sceneRect().height() > scene()->sceneRect().width(), mode == 1);
+    QCOMPARE(copy->addressRecords().first().sText, hex ? QStringLiteral("LWC8") : "LW200");
     QCOMPARE(w->editor().undoStack()->canUndo(), undoable);
     const QPointF placed = rect->pos();
     w->editor().undoStack()->undo();
+    w->editor().undoStack()->undo();
     QCOMPARE(rect->pos(), undoable ? before : placed);
+    QCOMPARE(copy->scene() == scene(), !undoable);
 }
 
 // Accepting the panel settings unchanged still fits every custom keyboard:
