@@ -94,8 +94,9 @@ void MainWindow::createProjectTree()
                 m_parts.resolutionEdit->setText(resolution);
         });
     // The commands before hold items as they were (positions and sizes of the
-    // former panel, addresses in the former base): undone or redone they
-    // would put items off the new screens or onto other registers.
+    // former panel, addresses in the former base or of the former connection
+    // name): undone or redone they would put items off the new screens, onto
+    // other registers or onto no connection.
     connect(m_treeController, &ProjectTreeController::itemsRewritten, this, [this] {
         m_editor->cancelEditGestures(true);
         if (m_editor->undoStack())

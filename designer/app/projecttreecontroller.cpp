@@ -478,6 +478,8 @@ void ProjectTreeController::openProtocol(const QString& portName, const QString&
                         m_session.systemParameters(), english(),
                         MacroUse::addressSources(m_session.scripts(), m_session.settings()));
                     PortOperations::renameConnection(uses, old.sName, edited.sName);
+                    // A control that a command keeps still names the old one.
+                    emit itemsRewritten();
                     emit protocolRenamed(old.sName, edited.sName);
                 }
                 setModified();

@@ -20,6 +20,7 @@
 #include "items/qitemgroup.h"
 #include "items/qrectbasicitem.h"
 #include "items/qsimpletextitem.h"
+#include "plc/linkport.h"
 #include "project/panelmodel.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
@@ -28,6 +29,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGraphicsSceneMouseEvent>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -413,18 +415,20 @@ void TestEditorWiring::rescaleOfBadWidthChangesNothing()
 }
 
 // Accepting the panel settings with another display mode rescales every
-// screen, and "LW uses hexadecimal" rewrites every internal word; no undo
-// takes either back. The commands before them hold items as they were (a
-// replaced control keeps its former addresses, a moved item the former
-// panel's position), so they go. Accepted unchanged, the history stays.
+// screen, "LW uses hexadecimal" rewrites every internal word and a renamed
+// connection every address of it; no undo takes these back. The commands before them hold items as
+// they were (a replaced control keeps its former addresses, a moved item the former panel's
+// position), so they go. Accepted unchanged, the history stays.
 void TestEditorWiring::panelRescaleEndsTheUndoHistory_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("hex");
     QTest::addColumn<bool>("undoable");
-    QTest::newRow("vertical") << 1 << false << false;
-    QTest::newRow("LW in hexadecimal") << 0 << true << false;
-    QTest::newRow("unchanged") << 0 << false << true;
+    QTest::addColumn<bool>("rename");
+    QTest::newRow("vertical") << 1 << false << false << false;
+    QTest::newRow("LW in hexadecimal") << 0 << true << false << false;
+    QTest::newRow("connection renamed") << 0 << false << false << true;
+    QTest::newRow("unchanged") << 0 << false << true << false;
 }
 
 void TestEditorWiring::panelRescaleEndsTheUndoHistory()
@@ -432,6 +436,7 @@ void TestEditorWiring::panelRescaleEndsTheUndoHistory()
     QFETCH(int, mode);
     QFETCH(bool, hex);
     QFETCH(bool, undoable);
+    QFETCH(bool, rename);
     MainWindow* w = window();
     QGraphicsItem* rect = m_editor->addRect(QRectF(300, 200, 100, 50));
     const QPointF before = rect->pos();
@@ -466,7 +471,20 @@ void TestEditorWiring::panelRescaleEndsTheUndoHistory()
         d.accept();
         return d.result();
     });
-    const bool accepted = w->treeController()->openNodeDialog(ProjectTree::Parameters);
+    const LinkPort& port = w->session().settings()->vLinkPorts.first();
+    QVERIFY(!port.vProtocols.isEmpty());
+    bool accepted = false;
+    if (rename) {
+        Prompter::setDialogHandler([&accepted](QDialog& d) {
+            d.findChild<QLineEdit*>(QStringLiteral("edit_name"))->setText("Renamed");
+            QMetaObject::invokeMethod(&d, "on_btn_accepted");
+            accepted = d.result() == QDialog::Accepted;
+            return d.result();
+        });
+        w->treeController()->openProtocol(port.sLinkName, port.vProtocols.first().sName);
+    } else {
+        accepted = w->treeController()->openNodeDialog(ProjectTree::Parameters);
+    }
     Prompter::setDialogHandler(nullptr);
     QVERIFY2(accepted, qPrintable(m_editor->boxes.join('\n')));
     QCOMPARE(scene()->sceneRect().height() > scene()->sceneRect().width(), mode == 1);
