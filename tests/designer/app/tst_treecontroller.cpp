@@ -42,6 +42,28 @@ QByteArray recordBytes(ProjectSession& session)
     return bytes;
 }
 
+// The session's system file, compiled for the one screen "Screen1"; the
+// data transfer table of the curve file into `transfers`.
+QByteArray compiledSystemFile(ProjectSession& session, QByteArray* transfers = nullptr)
+{
+    QTemporaryDir dir;
+    CompileFolder folder(dir.path());
+    folder.ensure();
+    CompileContext ctx;
+    ctx.sys = session.systemParameters();
+    ctx.settings = session.settings();
+    ctx.sceneNames = { "Screen1" };
+    ctx.sceneKinds = { 0 };
+    ctx.folder = &folder;
+    ctx.plcDriverCount = 1;
+    SystemFile file(ctx);
+    file.compile();
+    if (transfers)
+        *transfers = ctx.transferTable;
+    QFile f(folder.path("SysPara.dat"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 // One project on a tree, as the window builds them.
 struct Fixture
 {
@@ -290,24 +312,12 @@ private slots:
         transfer.targetAddr = word(1000);
         sys.dataTransfers = { transfer };
         auto compiled = [&f] {
-            QTemporaryDir dir;
-            CompileFolder folder(dir.path());
-            folder.ensure();
-            CompileContext ctx;
-            ctx.sys = f.session.systemParameters();
-            ctx.settings = f.session.settings();
-            ctx.sceneNames = { "Screen1" };
-            ctx.sceneKinds = { 0 };
-            ctx.folder = &folder;
-            SystemFile file(ctx);
-            file.compile();
-            QFile sysFile(folder.path("SysPara.dat"));
-            sysFile.open(QIODevice::ReadOnly);
-            const QByteArray b = sysFile.readAll();
+            QByteArray transfers;
+            const QByteArray b = compiledSystemFile(f.session, &transfers);
             // status entry 0, control entry 1, the clock's data address
             // and the data transfer's source and target
             return QList<QByteArray> { b.mid(352 + 4, 36), b.mid(752 + 40 + 4, 36),
-                b.mid(148 + 16, 36), ctx.transferTable.mid(1 + 48, 72) };
+                b.mid(148 + 16, 36), transfers.mid(1 + 48, 72) };
         };
         const QList<QByteArray> decimal = compiled();
         QCOMPARE(decimal.size(), 4);
@@ -378,23 +388,9 @@ private slots:
         QCOMPARE(f.session.settings()->vLinkPorts.at(0).nBaudRate, 19200);
         QVERIFY(f.session.isModified());
 
-        QTemporaryDir dir;
-        CompileFolder folder(dir.path());
-        folder.ensure();
-        CompileContext ctx;
-        ctx.sys = f.session.systemParameters();
-        ctx.settings = f.session.settings();
-        ctx.sceneNames = { "Screen1" };
-        ctx.sceneKinds = { 0 };
-        ctx.folder = &folder;
-        ctx.plcDriverCount = 1;
         f.session.systemParameters()->sFirstScene = QStringLiteral("Screen1");
         f.session.systemParameters()->sUserPWD = { "1", "2", "3", "4", "5", "6", "7", "8" };
-        SystemFile file(ctx);
-        file.compile();
-        QFile sys(folder.path("SysPara.dat"));
-        QVERIFY(sys.open(QIODevice::ReadOnly));
-        const QByteArray bytes = sys.readAll();
+        const QByteArray bytes = compiledSystemFile(f.session);
         QVERIFY(bytes.size() > SystemFile::kPortSlot0 + 1);
         QCOMPARE(int(quint8(bytes.at(SystemFile::kPortSlot0 + 1))), SystemFile::baudCode(19200));
     }

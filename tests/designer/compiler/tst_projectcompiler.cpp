@@ -132,6 +132,12 @@ struct Run
         };
     }
 
+    // The panel runtime started on what the compile wrote; 1 when it loaded it.
+    int startPanel() const
+    {
+        return rt_test_start(dir.path().toUtf8().constData(),
+            qgetenv("PANELWEFT_PROGRAM_DIR").constData(), 800, 480, 0);
+    }
     bool compile(Project& p, int pictureThreads = -1)
     {
         return CompileSession::compileHere(ctx, p.scenes, {}, pictureThreads);
@@ -191,8 +197,6 @@ class TestProjectCompiler : public QObject
 {
     Q_OBJECT
 
-    static QByteArray programDir() { return qgetenv("PANELWEFT_PROGRAM_DIR"); }
-
 private slots:
     void cleanup()
     {
@@ -251,9 +255,7 @@ private slots:
         const QImage drawn = ScreenCompiler::sceneBackground(p.scenes.at(index))
                                  .convertToFormat(QImage::Format_RGB32);
         QCOMPARE(drawn.size(), QSize(800, 480));
-        QCOMPARE(rt_test_start(
-                     run.dir.path().toUtf8().constData(), programDir().constData(), 800, 480, 0),
-            1);
+        QCOMPARE(run.startPanel(), 1);
         rt_test_advance(1000);
         // The system file sets no backlight percent: full brightness.
         QCOMPARE(pkit_backlight(), 100);
@@ -306,9 +308,7 @@ private slots:
         p.sys.*members.value(member) = value;
         Run run(p);
         QVERIFY2(run.compile(p), qPrintable(run.messages.join('\n')));
-        QCOMPARE(rt_test_start(
-                     run.dir.path().toUtf8().constData(), programDir().constData(), 800, 480, 0),
-            1);
+        QCOMPARE(run.startPanel(), 1);
         rt_test_advance(1000);
         QCOMPARE(int(rt_test_local_word(word)), value);
     }
@@ -330,9 +330,7 @@ private slots:
         p.sys.sScreensaver = QStringLiteral("Second");
         Run run(p);
         QVERIFY2(run.compile(p), qPrintable(run.messages.join('\n')));
-        QCOMPARE(rt_test_start(
-                     run.dir.path().toUtf8().constData(), programDir().constData(), 800, 480, 0),
-            1);
+        QCOMPARE(run.startPanel(), 1);
         rt_test_advance(50000);
         QCOMPARE(int(rt_test_local_word(3919)), 0); // the number of "Main"
         QCOMPARE(int(rt_test_local_bit(3996)), 0);
@@ -643,9 +641,7 @@ private slots:
             if (group == 1)
                 rt_set_u16(rt_macro_data_mut(group, 0), 0, 77);
         };
-        QCOMPARE(rt_test_start(
-                     run.dir.path().toUtf8().constData(), programDir().constData(), 800, 480, 0),
-            1);
+        QCOMPARE(run.startPanel(), 1);
         rt_test_advance(1000);
         QCOMPARE(int(rt_test_local_word(50)), 77);
     }
