@@ -7,9 +7,11 @@
 #include "base/uilanguage.h"
 #include "document/projectsession.h"
 #include "editor/zuddrawscene.h"
+#include "items/itemids.h"
 #include "project/projectsettings.h"
 
 #include <QFile>
+#include <QGraphicsRectItem>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -98,6 +100,8 @@ private slots:
     void refusedKeyboardFileChangesNothing();
     void deletingKeyboardLeavesView_data();
     void deletingKeyboardLeavesView();
+    void renameEndsTheUndoHistoryWhereControlsFollow_data();
+    void renameEndsTheUndoHistoryWhereControlsFollow();
 
 private:
     QTemporaryDir* m_home = nullptr;
@@ -379,6 +383,44 @@ void TestSceneListController::deletingKeyboardLeavesView()
     QCOMPARE(m_shell->left.first(), keys); // only compared, it is gone
     QCOMPARE(m_editor->currentSceneIndex(), 1);
     QCOMPARE(m_shell->listChanges, 1);
+}
+
+// A renamed window whose name a switch of a screen carries: the switch is
+// rewritten in place and no undo takes that back, so the commands before
+// (which keep controls as they were) go. A rename nothing follows keeps
+// the history.
+void TestSceneListController::renameEndsTheUndoHistoryWhereControlsFollow_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("a switch opens it") << "Window1" << 0;
+    QTest::newRow("nothing names it") << "Elsewhere" << 1;
+}
+
+void TestSceneListController::renameEndsTheUndoHistoryWhereControlsFollow()
+{
+    QFETCH(QString, target);
+    auto* button = new QGraphicsRectItem(0, 0, 10, 10);
+    QStringList attributes(60, QString());
+    attributes[19] = QStringLiteral("SB0001");
+    attributes[48] = QStringLiteral("2");
+    attributes[56] = target;
+    button->setData(ItemIds::AttributesKey, attributes);
+    m_session->scenes().first()->addItem(button);
+    m_editor->undoStack()->push(new QUndoCommand(QStringLiteral("an edit before")));
+    QNewWindowDlg window;
+    m_shell->dialogs.window = &window;
+    Prompter::setDialogHandler([&window](QDialog&) {
+        window.nameEdit->setText(QStringLiteral("Pop"));
+        return int(QDialog::Accepted);
+    });
+    m_session->setOpen(true);
+    m_editor->setCurrentSceneIndex(1);
+    m_list->editWindowProperties();
+    QCOMPARE(m_session->scenes().at(1)->m_name, QStringLiteral("Pop"));
+    QCOMPARE(button->data(ItemIds::AttributesKey).toStringList().at(56),
+        target == QLatin1String("Window1") ? QStringLiteral("Pop") : target);
+    QTEST(m_editor->undoStack()->count(), "kept");
 }
 
 QTEST_MAIN(TestSceneListController)
