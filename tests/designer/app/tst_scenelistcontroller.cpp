@@ -102,6 +102,8 @@ private slots:
     void deletingKeyboardLeavesView();
     void renameEndsTheUndoHistoryWhereControlsFollow_data();
     void renameEndsTheUndoHistoryWhereControlsFollow();
+    void screenRescaleEndsTheUndoHistory_data();
+    void screenRescaleEndsTheUndoHistory();
 
 private:
     QTemporaryDir* m_home = nullptr;
@@ -420,6 +422,39 @@ void TestSceneListController::renameEndsTheUndoHistoryWhereControlsFollow()
     QCOMPARE(m_session->scenes().at(1)->m_name, QStringLiteral("Pop"));
     QCOMPARE(button->data(ItemIds::AttributesKey).toStringList().at(56),
         target == QLatin1String("Window1") ? QStringLiteral("Pop") : target);
+    QTEST(m_editor->undoStack()->count(), "kept");
+}
+
+// The screen dialog's direction gives the screen the panel's size and
+// rescales its items in place; then the history goes. A screen that keeps
+// its size keeps it.
+void TestSceneListController::screenRescaleEndsTheUndoHistory_data()
+{
+    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("rescaled to the panel") << QSizeF(200, 100) << 0;
+    QTest::newRow("the panel's size already") << QSizeF(800, 480) << 1;
+}
+
+void TestSceneListController::screenRescaleEndsTheUndoHistory()
+{
+    QFETCH(QSizeF, size);
+    m_session->settings()->sPanelModel = QStringLiteral("PW-070W");
+    m_session->settings()->nOrientation = 1;
+    ZudDrawScene* screen = m_session->scenes().first();
+    screen->setSceneRect(QRectF(QPointF(0, 0), size));
+    m_editor->undoStack()->push(new QUndoCommand(QStringLiteral("an edit before")));
+    QTreeCtrlNewScreenDlg dialog;
+    m_shell->dialogs.screen = &dialog;
+    Prompter::setDialogHandler([&dialog](QDialog&) {
+        dialog.nameEdit->setText(QStringLiteral("Screen1"));
+        dialog.comboBox_DisModel->setCurrentIndex(0);
+        return int(QDialog::Accepted);
+    });
+    m_session->setOpen(true);
+    m_editor->setCurrentSceneIndex(0);
+    m_list->editScreenProperties();
+    QCOMPARE(screen->sceneRect(), QRectF(0, 0, 800, 480));
     QTEST(m_editor->undoStack()->count(), "kept");
 }
 
