@@ -182,13 +182,16 @@ bool ProjectTreeController::runSystemParameters()
     if (rewritten)
         emit itemsRewritten();
     if (bool(record->bLwHex) != hex) {
+        // Every internal word address of the project changes base, not only
+        // the controls': the compile reads them all in the new one.
         AddressRadix::convertAll(m_session.scenes(), record->bLwHex);
-        // The addresses of the system settings, the macros and the data
-        // definitions name the same registers in the new base as well.
-        AddressRadix::convertUses(
-            AddressUseCollector::systemRecord(m_session.scenes(), record, english(),
-                MacroUse::addressSources(m_session.scripts(), settings)),
-            record->bLwHex);
+        QList<AddrInfo*> others
+            = AddressRadix::projectAddresses(record, settings, m_session.scenes());
+        for (ScriptRecord& script : m_session.scripts()) {
+            for (MacroVariable& v : script.variableRecords())
+                others << &v.addr;
+        }
+        AddressRadix::convert(others, record->bLwHex);
         emit addressRadixChanged(record->bLwHex);
     }
     setModified();
@@ -471,12 +474,21 @@ void ProjectTreeController::openProtocol(const QString& portName, const QString&
                 if (QTreeWidgetItem* entry = current())
                     entry->setText(0, edited.sName);
                 ports[p].vProtocols[j] = edited;
-                if (j == 0 && (edited.sMaker != old.sMaker || edited.sModel != old.sModel))
+                if (j == 0 && (edited.sMaker != old.sMaker || edited.sModel != old.sModel)) {
                     PortOperations::applyDriverDefaultsToPort(ports, p);
+                    PortOperations::followFirstProtocol(ports[p]);
+                }
                 if (edited.sName != old.sName) {
                     AddrUseList uses = AddressUseCollector::collect(m_session.scenes(),
                         m_session.systemParameters(), english(),
                         MacroUse::addressSources(m_session.scripts(), m_session.settings()));
+                    // Also the addresses the list leaves out while their
+                    // option is off: they name the connection all the same.
+                    AddrUseRecord others;
+                    for (AddrInfo* a : AddressRadix::projectAddresses(
+                             m_session.systemParameters(), settings, m_session.scenes()))
+                        others.vUses.append(AddrUseEntry { a, QString(), 0, 0 });
+                    uses.append(others);
                     PortOperations::renameConnection(uses, old.sName, edited.sName);
                     // A control that a command keeps still names the old one.
                     emit itemsRewritten();

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QVector>
 
-struct AddrUseRecord;
+class AddrInfo;
+class ProjectSettings;
+class SystemParameters;
 class ZudDrawScene;
 
 namespace AddressRadix {
@@ -12,8 +15,13 @@ namespace AddressRadix {
 // inside groups included. Returns the number of controls visited.
 int convertAll(const QVector<ZudDrawScene*>& scenes, bool toHex);
 
-// The same for the addresses of a use record (the system settings' record of
-// the address-use list), each once. Returns the number of addresses.
-int convertUses(const AddrUseRecord& uses, bool toHex);
+// Every address the project keeps outside its controls: those of the system
+// parameters (whether or not their option is on), of the global macros and
+// named variables of the project settings and of the scenes' macro triggers.
+QList<AddrInfo*> projectAddresses(
+    SystemParameters* system, ProjectSettings* settings, const QVector<ZudDrawScene*>& scenes);
+
+// Rewrites the given internal word addresses; returns how many there were.
+int convert(const QList<AddrInfo*>& addresses, bool toHex);
 
 } // namespace AddressRadix

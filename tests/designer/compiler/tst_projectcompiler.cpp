@@ -587,7 +587,7 @@ private slots:
 
     // A function library before a macro: the panel runs the init macro by
     // its script position and finds that macro's variables under the same
-    // number.
+    // number. The library has no build of its own and an empty code slot.
     void macroGroupsFollowScriptPositions()
     {
         Project p;
@@ -624,16 +624,18 @@ private slots:
         compiler.macroBuild.start = [] {};
         compiler.macroBuild.wait = [&](int, QString*) {
             QDir().mkpath(run.folder.scriptDir());
-            for (const QString& name : names) {
-                QFile bin(QDir(run.folder.scriptDir()).filePath(name + ".bin"));
-                bin.open(QIODevice::WriteOnly);
-                bin.write(QByteArray(64, 'c'));
-            }
+            QFile bin(QDir(run.folder.scriptDir()).filePath(pump.name + ".bin"));
+            bin.open(QIODevice::WriteOnly);
+            bin.write(QByteArray(64, 'c'));
             return 1;
         };
         GrammarCompileScope grammar(run.ctx, compiler);
         QVERIFY2(compiler.run(), qPrintable(run.messages.join('\n')));
-        QCOMPARE(int(run.file("MarcoRun.dat").at(0)), 2);
+        const QByteArray macroRun = run.file("MarcoRun.dat");
+        QCOMPARE(macroRun.size(), 1024 + 64); // the head, then the code
+        QCOMPARE(int(macroRun.at(0)), 2);
+        QCOMPARE(qFromLittleEndian<quint16>(macroRun.constData() + 102), quint16(0));
+        QCOMPARE(qFromLittleEndian<quint16>(macroRun.constData() + 104), quint16(64));
         QCOMPARE(run.file("MarcoVar.dat").size(), 2 * 904);
 
         // The built code cannot run here; this stands in for pump's.
