@@ -378,31 +378,19 @@ namespace {
 // In view pixels, from the line's middle.
 constexpr qreal kAim = 3.5;
 
-// The outline of a drawn line, fold line, free line or polygon in scene
-// coordinates; empty for any other item.
-QPainterPath drawnOutline(const QGraphicsItem* item)
+// The outline of a drawn line shape or polygon in scene coordinates; empty
+// for any other item.
+QPainterPath drawnOutline(QGraphicsItem* item)
 {
-    switch (item->type()) {
-    case ItemIds::LineType:
-    case ItemIds::LineBasicType:
-    case ItemIds::FoldLineType:
-    case ItemIds::FoldLineBasicType:
-    case ItemIds::FreeLineType:
-    case ItemIds::FreeLineBasicType:
-        if (auto* line = dynamic_cast<const QGraphicsPathItem*>(item))
-            return line->mapToScene(line->path());
-        break;
-    case ItemIds::PolygonType:
-    case ItemIds::PolygonBasicType:
-        if (auto* polygon = dynamic_cast<const QGraphicsPolygonItem*>(item)) {
-            QPainterPath closed;
-            closed.addPolygon(polygon->polygon());
-            closed.closeSubpath();
-            return polygon->mapToScene(closed);
-        }
-        break;
-    default:
-        break;
+    if (!ZudDrawScene::drawBase(item))
+        return QPainterPath();
+    if (auto* line = dynamic_cast<const QGraphicsPathItem*>(item))
+        return line->mapToScene(line->path());
+    if (auto* polygon = dynamic_cast<const QGraphicsPolygonItem*>(item)) {
+        QPainterPath closed;
+        closed.addPolygon(polygon->polygon());
+        closed.closeSubpath();
+        return polygon->mapToScene(closed);
     }
     return QPainterPath();
 }

@@ -1346,17 +1346,7 @@ private slots:
     void everyAddressFieldTakesEveryArea()
     {
         m_picking = true;
-        {
-            MainWindow w;
-            englishProject(w);
-            walkPalette(w);
-            walkMenus(w);
-        }
-        {
-            MainWindow w;
-            englishProject(w);
-            walkTree(w);
-        }
+        walkEverything();
         m_picking = false;
         qInfo("%d address fields, areas %s", m_fields,
             qPrintable(QStringList(m_taken.cbegin(), m_taken.cend()).join(' ')));
@@ -1594,17 +1584,7 @@ private slots:
             m_opener = command;
             return int(QDialog::Rejected);
         });
-        {
-            MainWindow w;
-            englishProject(w);
-            walkPalette(w);
-            walkMenus(w);
-        }
-        {
-            MainWindow w;
-            englishProject(w);
-            walkTree(w);
-        }
+        walkEverything();
         answerPrompts();
         // Dialogs opened more than once press their help each time.
         for (QList<int>& topics : opened) {
@@ -1943,6 +1923,20 @@ private:
         AppPaths::setProgramDirOverride(noHelper.path());
         w.form().action_usbdriver->trigger();
         AppPaths::setProgramDirOverride({});
+    }
+
+    // The palette and the menus in one window, the tree in another.
+    void walkEverything()
+    {
+        {
+            MainWindow w;
+            englishProject(w);
+            walkPalette(w);
+            walkMenus(w);
+        }
+        MainWindow w;
+        englishProject(w);
+        walkTree(w);
     }
 
     void walkMenus(MainWindow& w)
