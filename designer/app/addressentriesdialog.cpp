@@ -6,7 +6,6 @@
 #include "controls/common/scaledform.h"
 #include "editor/formtools.h"
 #include "plc/addresscheck.h"
-#include "plc/addressinputdialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -80,11 +79,11 @@ AddressEntriesDialog::AddressEntriesDialog(QWidget* parent, const char* context,
     ScaledForm::hook(this);
 }
 
+// A cancelled address dialog leaves the field as it was, text typed by hand
+// included; OK checks that text.
 void AddressEntriesDialog::pickAddress(Row& row)
 {
-    AddressInputDialog dialog(&row.working, row.edit->text(), 1, this);
-    dialog.exec();
-    row.edit->setText(row.working.sText);
+    FormTools::enterAddress(this, row.working, row.edit, 1);
 }
 
 void AddressEntriesDialog::accept()

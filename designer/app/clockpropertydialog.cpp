@@ -3,8 +3,8 @@
 #include "app/startup.h"
 #include "base/helplauncher.h"
 #include "base/uilanguage.h"
+#include "editor/formtools.h"
 #include "plc/addresscheck.h"
-#include "plc/addressinputdialog.h"
 #include "project/systemparameters.h"
 
 #include <QButtonGroup>
@@ -129,16 +129,11 @@ void ClockPropertyDialog::buildSide(Side& s, bool write)
     s.triggerButton->setIcon(QIcon(QStringLiteral(":/addressintput/images/address.bmp")));
     g->addWidget(s.triggerButton, 4, 2, Qt::AlignLeft);
     connect(s.trigger, &QButtonGroup::idClicked, this, [this, &s](int) { applyTrigger(s); });
-    connect(s.addressButton, &QPushButton::clicked, this, [this, &s]() {
-        AddressInputDialog dialog(&s.workingAddress, s.address->text(), 1, this);
-        dialog.exec();
-        s.address->setText(s.workingAddress.sText);
-    });
-    connect(s.triggerButton, &QPushButton::clicked, this, [this, &s]() {
-        AddressInputDialog dialog(&s.workingTrigger, s.triggerAddress->text(), 0, this);
-        dialog.exec();
-        s.triggerAddress->setText(s.workingTrigger.sText);
-    });
+    // A cancelled address dialog leaves the field as typed.
+    connect(s.addressButton, &QPushButton::clicked, this,
+        [this, &s]() { FormTools::enterAddress(this, s.workingAddress, s.address, 1); });
+    connect(s.triggerButton, &QPushButton::clicked, this,
+        [this, &s]() { FormTools::enterAddress(this, s.workingTrigger, s.triggerAddress, 0); });
 }
 
 void ClockPropertyDialog::applyTrigger(Side& s)

@@ -39,22 +39,6 @@ void setMenuTexts(QMenu* menu, bool english, const char* titleEn, const char* ti
     }
 }
 
-// The name dialogs have no form step of their own for a language change: their
-// texts go through the translator under the dialog's class name.
-void retranslateNameDialog(QDialog* dialog, const char* context, const char* title,
-    const char* label, const char* ok, const char* cancel)
-{
-    if (!dialog)
-        return;
-    dialog->setWindowTitle(QCoreApplication::translate(context, title));
-    if (auto* name = dialog->findChild<QLabel*>())
-        name->setText(QCoreApplication::translate(context, label));
-    if (auto* b = dialog->findChild<QPushButton*>(QStringLiteral("pushButton_ok")))
-        b->setText(QCoreApplication::translate(context, ok));
-    if (auto* b = dialog->findChild<QPushButton*>(QStringLiteral("pushButton_cancle")))
-        b->setText(QCoreApplication::translate(context, cancel));
-}
-
 } // namespace
 
 void LanguageSwitcher::applyEnglish()
@@ -90,10 +74,12 @@ void LanguageSwitcher::apply(bool english)
         w->parts().logoDialog->retranslate();
     if (w->parts().windowDialog)
         w->parts().windowDialog->retranslate();
-    retranslateNameDialog(w->parts().copyScreenDialog, "QCopyScreenDlg", "复制到当前画面",
-        "画面名称：", " 确定 ", "取消");
-    retranslateNameDialog(w->parts().copyWindowDialog, "QCopyWindowDlg", "复制到当前窗口",
-        "窗口名称：", "确定", "取消");
+    // The name dialogs' texts go through the translator under their class names.
+    for (SceneNameDialog* dialog : { static_cast<SceneNameDialog*>(w->parts().copyScreenDialog),
+             static_cast<SceneNameDialog*>(w->parts().copyWindowDialog) }) {
+        if (dialog)
+            dialog->retranslate();
+    }
 
     // Set last: nothing above reads it, and the picture paths that follow the
     // language must see the new one.

@@ -49,15 +49,32 @@ int scaled(double factor, int value)
     return int(std::trunc(factor * value));
 }
 
-QLabel* statusCaption(const QString& text, int minimumWidth)
+// A status bar caption: at its designed width where the bar has room, and
+// never narrower than its text when a narrow window squeezes the bar (the
+// longer English captions and control names do not fit the designed widths).
+class StatusCaption : public QLabel
 {
-    auto* label = new QLabel(text);
-    label->setFrameShadow(QFrame::Sunken);
-    // At least the designed width, and wide enough for the longer English
-    // captions, which the designed widths cut off.
-    if (minimumWidth > 0)
-        label->setMinimumWidth(minimumWidth);
-    return label;
+public:
+    StatusCaption(const QString& text, int designWidth)
+        : QLabel(text)
+        , m_designWidth(designWidth)
+    {
+        setFrameShadow(QFrame::Sunken);
+    }
+    QSize sizeHint() const override
+    {
+        QSize size = QLabel::sizeHint();
+        size.setWidth(qMax(size.width(), m_designWidth));
+        return size;
+    }
+
+private:
+    int m_designWidth;
+};
+
+QLabel* statusCaption(const QString& text, int designWidth)
+{
+    return new StatusCaption(text, designWidth);
 }
 
 QLineEdit* statusEdit(int fixedWidth)

@@ -650,11 +650,12 @@ void SceneDialogBase::resizeEvent(QResizeEvent* event)
     QDialog::resizeEvent(event);
     if (!m_scaler || !m_scaler->isActive())
         return;
-    m_scaler->applyGeometry();
-    m_scaler->refreshButtonIcons();
-    // From the size recorded once, so repeated resize events do not grow it.
+    // From the size recorded once, before the scaler resizes the dialog
+    // (which comes back here), so that neither grows it twice.
     if (m_baseSize.isEmpty())
         m_baseSize = size();
+    m_scaler->applyGeometry();
+    m_scaler->refreshButtonIcons();
     const double f = m_scaler->dpiFactor();
     setFixedSize(int(m_baseSize.width() * f), int(m_baseSize.height() * f));
     if (!m_window) {
@@ -725,7 +726,8 @@ QTreeCtrlNewScreenDlg::QTreeCtrlNewScreenDlg(QWidget* parent)
         okButton, &QPushButton::clicked, this, &QTreeCtrlNewScreenDlg::on_pushButton_sure_clicked);
     okButton->setFocusPolicy(Qt::ClickFocus);
     okButton->setFocus();
-    resize(638, 662);
+    // The macro table takes what the screen leaves of the form's 662.
+    resize(638, DialogScaler::kFittingHeight);
     m_scaler = std::make_unique<DialogScaler>(this);
     m_scaler->setOptions(0x17F);
     m_scaler->recordWidgets();
@@ -1056,33 +1058,43 @@ SceneNameDialog::SceneNameDialog(bool window, QWidget* parent)
     : QDialog(parent)
     , m_window(window)
 {
-    const char* context = window ? "QCopyWindowDlg" : "QCopyScreenDlg";
-    auto tr = [context](const char* s) { return QCoreApplication::translate(context, s); };
-    setWindowTitle(window ? tr("复制到当前窗口") : tr("复制到当前画面"));
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(224, 237, 254));
     setPalette(p);
-    auto* label = new QLabel(window ? tr("窗口名称：") : tr("画面名称："), this);
+    m_label = new QLabel(this);
     lineEdit = new QLineEdit(this);
     lineEdit->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[^:]{0,50}")), lineEdit));
-    auto* ok = new QPushButton(window ? tr("确定") : tr(" 确定 "), this);
-    ok->setObjectName(QStringLiteral("pushButton_ok"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(tr("取消"), this);
-    cancel->setObjectName(QStringLiteral("pushButton_cancle"));
+    m_ok = new QPushButton(this);
+    m_ok->setObjectName(QStringLiteral("pushButton_ok"));
+    m_ok->setDefault(true);
+    m_cancel = new QPushButton(this);
+    m_cancel->setObjectName(QStringLiteral("pushButton_cancle"));
     auto* layout = new QGridLayout(this);
-    layout->addWidget(label, 0, 0);
+    layout->addWidget(m_label, 0, 0);
     layout->addWidget(lineEdit, 0, 1, 1, 2);
-    layout->addWidget(ok, 1, 1);
-    layout->addWidget(cancel, 1, 2);
-    connect(ok, &QPushButton::clicked, this, &SceneNameDialog::on_pushButton_ok_clicked);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    if (!window)
-        setFixedSize(sizeHint());
+    layout->addWidget(m_ok, 1, 1);
+    layout->addWidget(m_cancel, 1, 2);
+    connect(m_ok, &QPushButton::clicked, this, &SceneNameDialog::on_pushButton_ok_clicked);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    retranslate();
     m_scaler = std::make_unique<DialogScaler>(this, width(), height());
     m_scaler->setOptions(0x17F);
     m_scaler->recordWidgets();
+}
+
+void SceneNameDialog::retranslate()
+{
+    const char* context = m_window ? "QCopyWindowDlg" : "QCopyScreenDlg";
+    auto tr = [context](const char* s) { return QCoreApplication::translate(context, s); };
+    setWindowTitle(m_window ? tr("复制到当前窗口") : tr("复制到当前画面"));
+    m_label->setText(m_window ? tr("窗口名称：") : tr("画面名称："));
+    m_ok->setText(m_window ? tr("确定") : tr(" 确定 "));
+    m_cancel->setText(tr("取消"));
+    // Made in one language and shown in the other, the screen's fixed size
+    // is that of the texts it shows (the scaler has not grown it yet).
+    if (!m_window && m_baseSize.isEmpty())
+        setFixedSize(sizeHint());
 }
 
 QString SceneNameDialog::name() const
@@ -1124,10 +1136,10 @@ void SceneNameDialog::resizeEvent(QResizeEvent* event)
     QDialog::resizeEvent(event);
     if (!m_scaler || !m_scaler->isActive())
         return;
-    m_scaler->applyGeometry();
-    m_scaler->refreshButtonIcons();
     if (m_baseSize.isEmpty())
         m_baseSize = size();
+    m_scaler->applyGeometry();
+    m_scaler->refreshButtonIcons();
     const double f = m_scaler->dpiFactor();
     setFixedSize(int(m_baseSize.width() * f), int(m_baseSize.height() * f));
 }

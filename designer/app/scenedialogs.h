@@ -212,6 +212,9 @@ public:
     void setContext(const SceneDialogContext* context) { m_context = context; }
     QLineEdit* lineEdit = nullptr;
     QString name() const;
+    // The texts in the interface language; the screen's fixed size follows
+    // them.
+    void retranslate();
 
 public slots:
     void on_pushButton_ok_clicked();
@@ -222,6 +225,9 @@ protected:
 private:
     const SceneDialogContext* m_context = nullptr;
     bool m_window = false;
+    QLabel* m_label = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_cancel = nullptr;
     std::unique_ptr<DialogScaler> m_scaler;
     QSize m_baseSize;
 };

@@ -55,6 +55,11 @@ public:
     // A recorded widget's design rectangle, for a form that moves it.
     void setRecorded(QWidget* widget, const QRect& design) { m_recorded.insert(widget, design); }
 
+    // The tallest design height of a dialog that, with its title bar, fits
+    // above the task bar of a 1366 x 768 screen and of a 1920 x 1080 screen
+    // at 1.5 times the design size; a taller form is laid out to it.
+    static constexpr int kFittingHeight = 640;
+
     // The factor of the primary screen.
     static double screenDpiFactor();
     // Test hook: a factor to use instead of the screen's (0 restores it).

@@ -16,10 +16,13 @@
 #include <QComboBox>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
+#include <QGraphicsView>
 #include <QMetaObject>
+#include <QPainterPathStroker>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTimer>
+#include <cmath>
 #include <functional>
 
 ZudDrawScene::ZudDrawScene(QObject* parent)
@@ -370,6 +373,54 @@ int ZudDrawScene::sceneIndexByName(const QString& name)
     return -1;
 }
 
+namespace {
+
+// In view pixels, from the line's middle.
+constexpr qreal kAim = 3.5;
+
+// The outline of a drawn line shape or polygon in scene coordinates; empty
+// for any other item.
+QPainterPath drawnOutline(QGraphicsItem* item)
+{
+    if (!ZudDrawScene::drawBase(item))
+        return QPainterPath();
+    if (auto* line = dynamic_cast<const QGraphicsPathItem*>(item))
+        return line->mapToScene(line->path());
+    if (auto* polygon = dynamic_cast<const QGraphicsPolygonItem*>(item)) {
+        QPainterPath closed;
+        closed.addPolygon(polygon->polygon());
+        closed.closeSubpath();
+        return polygon->mapToScene(closed);
+    }
+    return QPainterPath();
+}
+
+} // namespace
+
+QGraphicsItem* ZudDrawScene::itemUnder(const QPointF& p, const QTransform& view) const
+{
+    const qreal scale = std::sqrt(std::abs(view.determinant()));
+    const qreal aim = kAim / (scale > 0 ? scale : 1);
+    const QRectF around(p - QPointF(aim, aim), QSizeF(2 * aim, 2 * aim));
+    QPainterPathStroker stroker;
+    stroker.setWidth(2 * aim);
+    // Every point within the aim, past a corner and an end too.
+    stroker.setJoinStyle(Qt::RoundJoin);
+    stroker.setCapStyle(Qt::RoundCap);
+    QGraphicsItem* exact = itemAt(p, view);
+    const auto near = items(around, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, view);
+    for (QGraphicsItem* item : near) {
+        if (item == exact)
+            break;
+        if (item->parentItem())
+            continue;
+        const QPainterPath outline = drawnOutline(item);
+        if (!outline.isEmpty() && stroker.createStroke(outline).contains(p))
+            return item;
+    }
+    return exact;
+}
+
 void ZudDrawScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
     if (compileRunning()) {
@@ -377,7 +428,9 @@ void ZudDrawScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
         return;
     }
     toolDoubleClick(event);
-    QGraphicsItem* item = itemAt(event->scenePos(), QTransform());
+    const auto list = views();
+    QGraphicsItem* item
+        = itemUnder(event->scenePos(), list.isEmpty() ? QTransform() : list.first()->transform());
     if (item) {
         while (item->parentItem())
             item = item->parentItem();

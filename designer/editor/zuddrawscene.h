@@ -160,6 +160,10 @@ public:
     static int sceneIndexByName(const QString& name);
     // The drawable base of an item of the drawable types, else none.
     static ZudDrawItemBase* drawBase(QGraphicsItem* item);
+    // What a double click at `p` opens: the topmost item under it or, above
+    // that, a drawn line shape or polygon whose outline passes within a
+    // hand's aim of it, on either side (a one-pixel line is hard to hit).
+    QGraphicsItem* itemUnder(const QPointF& p, const QTransform& view) const;
     static bool isDrawableType(int type);
 
     // ---- scene stream -------------------------------------------------------

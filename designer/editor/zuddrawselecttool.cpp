@@ -504,7 +504,7 @@ void ZudDrawSelectTool::mouseDoubleClickEvent(ZudDrawScene* scene, QGraphicsScen
 {
     if (event->button() != Qt::LeftButton || event->modifiers() != Qt::ShiftModifier)
         return;
-    QGraphicsItem* item = scene->itemAt(event->scenePos(), viewTransform(scene));
+    QGraphicsItem* item = scene->itemUnder(event->scenePos(), viewTransform(scene));
     if (item && !item->topLevelItem()->isSelected())
         item->topLevelItem()->setSelected(true);
 }

@@ -292,6 +292,15 @@ void globalScriptDlg::writeRow(int i)
 
 void globalScriptDlg::on_newadd_clicked()
 {
+    // A project file holds no more; a longer list could not be saved.
+    if (m_list.size() >= ProjectSettings::kMaxGlobalMacros) {
+        PromptRequest r;
+        r.icon = QMessageBox::Critical;
+        r.text = pick("Global macros cannot exceed %1", "全局宏不能超过%1个")
+                     .arg(ProjectSettings::kMaxGlobalMacros);
+        Prompter::ask(this, r);
+        return;
+    }
     newGlobalScriptDlg dialog(1, -1, m_list, m_binding, this);
     if (Prompter::execDialog(dialog) == QDialog::Accepted)
         appendRow(m_list.size() - 1);

@@ -1,6 +1,7 @@
 #include "macros/macroedit.h"
 
 #include "base/apppaths.h"
+#include "base/dialogscaler.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
 #include "macros/addlib.h"
@@ -113,7 +114,8 @@ MacroEdit::MacroEdit(const MacroEditContext& context, const QString& recordName,
     connect(compiler, &QThread::finished, this, &MacroEdit::enableUi);
     m_trackEdits = true;
     editor->setFocus(Qt::OtherFocusReason);
-    resize(1000, 700);
+    // Opened within what a small screen shows; it can be made larger.
+    resize(1000, DialogScaler::kFittingHeight);
 }
 
 MacroEdit::~MacroEdit()

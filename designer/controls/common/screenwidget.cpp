@@ -19,7 +19,8 @@ ScreenWidget::ScreenWidget(QWidget* parent)
 {
     setObjectName(QStringLiteral("ScreenWidget"));
     resize(597, 216);
-    auto* box = place<QGroupBox>(this, "groupBox_addr", 10, 10, 571, 201);
+    // 561 wide, not the form's 571: the switch dialog's page shows 571 from x 0.
+    auto* box = place<QGroupBox>(this, "groupBox_addr", 10, 10, 561, 201);
     box->setTitle(ui("操作设置"));
     label(box, "label_5", 25, 32, 111, 16, ui("操作类型："));
     comboBox_operType = place<QComboBox>(box, "comboBox_operType", 140, 30, 221, 20);

@@ -2,6 +2,7 @@
 
 #include "editor/editorhost.h"
 #include "items/streamguard.h"
+#include "plc/addresscontext.h"
 #include "project/projectsettings.h"
 
 bool LanguageText::operator==(const LanguageText& o) const
@@ -201,9 +202,8 @@ int fixDataTypeForPlc(int plcPort, const QString& connection, const QString& are
             }
         }
     }
-    const bool wide = (model == QLatin1String("Siemens_S7_200") && area == QLatin1String("VD"))
-        || (model == QLatin1String("MX_Series") && area == QLatin1String("C2xx"));
-    if (wide && (dataType == 0 || dataType == 2 || dataType == 4))
+    if (AddressContext::readsAs32Bit(model, area)
+        && (dataType == 0 || dataType == 2 || dataType == 4))
         return dataType + 1;
     return dataType;
 }

@@ -165,6 +165,12 @@ CondAlarmDialog::CondAlarmDialog(
     m_language->setCurrentIndex(
         languages == zone->nLanCount ? qBound(0, int(zone->nCurLan), languages - 1) : 0);
     const int type = adjustDataType(zoneType());
+    // A zone stored with a 16-bit type for an area read as 32 bits is
+    // stored as it shows.
+    if (type != zoneType()) {
+        storeDataType(type);
+        m_repair = true;
+    }
     m_dataType->setCurrentIndex(type);
     setLimitValidator(type);
     refreshTable();
@@ -215,15 +221,19 @@ int CondAlarmDialog::language() const
     return qMax(0, m_language->currentIndex());
 }
 
-// The 16-bit types of an S7-200 "VD" address are read as 32-bit values.
+// The 16-bit types of an area whose values are read as 32 bits (an S7-200
+// "VD") are their 32-bit twins.
 int CondAlarmDialog::adjustDataType(int type) const
 {
-    if (m_readAddr.nSource == 0 || m_readAddr.sArea != QLatin1String("VD"))
-        return type;
-    const ProtocolInfo* p = AddressContext::current().findProtocol(m_readAddr.sConnection);
-    if (!p || p->sModel != QLatin1String("Siemens_S7_200"))
-        return type;
-    return (type == 0 || type == 2 || type == 4) ? type + 1 : type;
+    return AddressContext::current().widenWordType(m_readAddr, type);
+}
+
+void CondAlarmDialog::storeDataType(int type)
+{
+    for (QVector<CondAlarmRecord>& alarm : m_alarms)
+        for (CondAlarmRecord& r : alarm)
+            for (CondAlarmEntry& e : r.entries)
+                e.nNumber = type;
 }
 
 void CondAlarmDialog::setLimitValidator(int type)
@@ -328,13 +338,20 @@ void CondAlarmDialog::handleLimitEdited(const QString& text)
 // language's).
 void CondAlarmDialog::handleDataTypeChanged(int type)
 {
+    // The type shown is the one stored and checked: a 16-bit type chosen for
+    // an area read as 32 bits shows as its twin.
+    if (type >= 0) {
+        const int adjusted = adjustDataType(type);
+        if (adjusted != type) {
+            const QSignalBlocker block(m_dataType);
+            m_dataType->setCurrentIndex(adjusted);
+            type = adjusted;
+        }
+    }
     setLimitValidator(type);
     if (m_loading || type < 0)
         return;
-    for (QVector<CondAlarmRecord>& alarm : m_alarms)
-        for (CondAlarmRecord& r : alarm)
-            for (CondAlarmEntry& e : r.entries)
-                e.nNumber = type;
+    storeDataType(type);
     refreshTable();
 }
 
@@ -408,6 +425,10 @@ CondAlarmSet CondAlarmDialog::collect() const
 
 void CondAlarmDialog::accept()
 {
+    // Every entry stores the data type shown, the one the limits are checked by.
+    const int type = m_dataType->currentIndex();
+    if (type >= 0)
+        storeDataType(type);
     // Judged before the address check, which only normalises the address.
     const CondAlarmSet shown = collect();
     const bool edited = zoneBytes(shown) != m_opened;
@@ -421,7 +442,6 @@ void CondAlarmDialog::accept()
         m_addressField->setFocus();
         return;
     }
-    const int type = m_dataType->currentIndex();
     const QString tip = pick("Tip:", "提示");
     for (int r = 0; r < 4 * m_alarms.size(); ++r) {
         const int k = r / 4;

@@ -41,6 +41,8 @@ private:
     void updateTableAddress();
     void setLimitValidator(int type);
     int adjustDataType(int type) const;
+    // One data type for the zone, in every alarm, language and limit.
+    void storeDataType(int type);
     int currentRow() const;
     int language() const;
     int zoneType() const;

@@ -1,5 +1,6 @@
 #include "controls/datadefs/datalogdialog.h"
 
+#include "base/dialogscaler.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
 #include "controls/datadefs/dialogbits.h"
@@ -355,7 +356,8 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(
     connect(noticeButton, &QPushButton::clicked, this,
         [this] { DialogBits::enterAddress(this, m_noticeAddr, m_noticeField, 0); });
     m_opened = shownBytes();
-    resize(604, 712);
+    // The items table takes what the screen leaves of the form's 712.
+    resize(604, DialogScaler::kFittingHeight);
     setFixedSize(size());
 }
 

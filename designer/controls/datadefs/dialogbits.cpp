@@ -118,8 +118,8 @@ QDialogButtonBox* buttons(QWidget* dialog, int helpTopic)
 void enterAddress(QWidget* parent, AddrInfo& working, QLineEdit* field, int kind)
 {
     AddressInputDialog dialog(&working, field->text(), kind, parent);
-    Prompter::execDialog(dialog);
-    field->setText(working.sText);
+    if (Prompter::execDialog(dialog) == QDialog::Accepted)
+        field->setText(working.sText);
 }
 
 void takeUncheckedAddress(AddrInfo& working, const QLineEdit* field, int kind)

@@ -1,5 +1,6 @@
 #include "controls/datadefs/recipedialog.h"
 
+#include "base/dialogscaler.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
 #include "controls/datadefs/dialogbits.h"
@@ -240,7 +241,8 @@ RecipePropertyDialog::RecipePropertyDialog(
         }
     });
     m_opened = shownBytes();
-    resize(560, 658);
+    // The table takes what the screen leaves of the form's 658.
+    resize(560, DialogScaler::kFittingHeight);
     setFixedSize(size());
 }
 

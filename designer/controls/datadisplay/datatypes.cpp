@@ -1,5 +1,7 @@
 #include "controls/datadisplay/datatypes.h"
 
+#include "plc/addresscontext.h"
+
 #include <cmath>
 
 namespace DataTypes {
@@ -108,9 +110,7 @@ namespace DataTypes {
 
 int widenForPlc(const QString& modelKey, const QString& area, int code)
 {
-    const bool wide = (modelKey == QLatin1String("Siemens_S7_200") && area == QLatin1String("VD"))
-        || (modelKey == QLatin1String("MX_Series") && area == QLatin1String("C2xx"));
-    if (!wide)
+    if (!AddressContext::readsAs32Bit(modelKey, area))
         return code;
     if (code >= 0 && code <= 2)
         return code + 5;

@@ -29,7 +29,8 @@ QRcodeGeneral::QRcodeGeneral(QWidget* parent)
 {
     setObjectName(QStringLiteral("QRcodeGeneral"));
     resize(669, 471);
-    auto* box = place<QGroupBox>(this, "groupBox", 20, 30, 601, 251);
+    // 597 wide, not the form's 601, to end inside the tab page.
+    auto* box = place<QGroupBox>(this, "groupBox", 20, 30, 597, 251);
     box->setTitle(ui("地址"));
     label(box, "label_writeAddr", 20, 30, 111, 30, ui("监视地址"));
     addressEdit = place<QLineEdit>(box, "lineEdit_writeAddr", 140, 30, 150, 30);

@@ -384,9 +384,11 @@ SlideSwitchDlg::SlideSwitchDlg(QGraphicsItem* item, QWidget* parent)
 {
     Frame frame;
     frame.name = "SlideSwitchDlg";
-    frame.size = QSize(627, 650);
-    frame.tabs = QRect(10, 10, 607, 590);
-    frame.firstButton = QRect(370, 610, 240, 30);
+    // 10 lower than the form's 650, so that it fits a small screen
+    // (DialogScaler::kFittingHeight).
+    frame.size = QSize(627, 640);
+    frame.tabs = QRect(10, 10, 607, 580);
+    frame.firstButton = QRect(370, 600, 240, 30);
     frame.buttonBox = true;
     buildFrame(frame);
     // The switch has no preview of its own.

@@ -1,6 +1,7 @@
 // The static text's property dialog.
 #include "controls/statictext/statictexts.h"
 
+#include "base/dialogscaler.h"
 #include "controls/common/colourswatch.h"
 #include "controls/common/scaledform.h"
 #include "controls/statictext/statictextdlg.h"
@@ -16,11 +17,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace FormTools;
 
@@ -78,7 +83,7 @@ void StaticTexts::DrawStaticTexts()
     m_scene->clear();
     m_result = nullptr;
     const StaticLangText* e = m_page->currentEntry();
-    const QRectF rect(0, 0, 100, 100);
+    QRectF rect(0, 0, 100, 100);
     auto* label = new QSimpleTextItem(rect, e ? e->sText : QString(), nullptr);
     const bool fit = e && e->bFitSize;
     if (fit) {
@@ -98,6 +103,14 @@ void StaticTexts::DrawStaticTexts()
     label->setWordInterval(m_page->WordInterval->value());
     label->setUnderline(m_page->m_underlinecheck->isChecked());
     label->setFrameVisible(false);
+    // A text that needs more than the frame widens and heightens it, so that
+    // the preview shows it whole (placing the control gives it its size).
+    if (!fit && e) {
+        const QSizeF text = QFontMetricsF(label->font()).size(0, e->sText);
+        rect.setWidth(std::max(rect.width(), std::ceil(text.width()) + 4));
+        rect.setHeight(std::max(rect.height(), std::ceil(text.height()) + 4));
+        label->setRect(rect);
+    }
     label->setData(ItemIds::NameKey, QStringLiteral("mText"));
     label->setFlag(QGraphicsItem::ItemIsSelectable, false);
     label->setZValue(2);
@@ -118,8 +131,30 @@ void StaticTexts::DrawStaticTexts()
     m_scene->addItem(m_result);
     m_result->setFlag(QGraphicsItem::ItemIsSelectable, false);
     m_result->setFlag(QGraphicsItem::ItemIsMovable, false);
-    ItemHandle(m_result).setItemHeight(100);
-    ItemHandle(m_result).setItemWidth(100);
+    ItemHandle(m_result).setItemHeight(rect.height());
+    ItemHandle(m_result).setItemWidth(rect.width());
+    fitPreview();
+}
+
+void StaticTexts::showEvent(QShowEvent* event)
+{
+    ControlPreviewDialog::showEvent(event);
+    // After the scaler's resize, which gave the view its scale.
+    fitPreview();
+}
+
+void StaticTexts::fitPreview()
+{
+    if (!m_result || !previewView)
+        return;
+    const QRectF shown = m_result->sceneBoundingRect();
+    const double f = DialogScaler::screenDpiFactor();
+    // A pixel of room around the frame against rounding.
+    const QSizeF room = QSizeF(previewView->viewport()->size() - QSize(2, 2)) / f;
+    const double k
+        = std::min({ 1.0, room.width() / shown.width(), room.height() / shown.height() });
+    previewView->setTransform(QTransform::fromScale(f * k, f * k));
+    m_scene->setSceneRect(shown);
 }
 
 void StaticTexts::acceptForm()

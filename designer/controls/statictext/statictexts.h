@@ -29,8 +29,13 @@ public slots:
 
 protected:
     void acceptForm() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // The preview view shows the whole frame, scaled down when the text made
+    // it larger than the view.
+    void fitPreview();
+
     QGraphicsScene* m_scene = nullptr;
     QString m_name;
     StaticTextDlg* m_page = nullptr;

@@ -72,7 +72,8 @@ FunctionWdiget::FunctionWdiget(QWidget* parent)
 {
     setObjectName(QStringLiteral("FunctionWdiget"));
     resize(590, 189);
-    auto* box = place<QGroupBox>(this, "groupBox", 10, 10, 571, 171);
+    // 561 wide, not the form's 571: the switch dialog's page shows 571 from x 0.
+    auto* box = place<QGroupBox>(this, "groupBox", 10, 10, 561, 171);
     box->setTitle(ui("功能设置"));
     label(box, "label", 20, 35, 71, 16, ui("功能："));
     combo_Funciton = place<QComboBox>(box, "combo_Funciton", 100, 30, 251, 22);

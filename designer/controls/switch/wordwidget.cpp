@@ -61,7 +61,8 @@ WordWidget::WordWidget(QWidget* parent)
     resize(607, 245);
     m_address.setDefault(true);
     m_second = AddrInfo();
-    auto* addr = place<QGroupBox>(this, "groupBox_addr", 10, 10, 571, 61);
+    // 561 wide, not the form's 571: the switch dialog's page shows 571 from x 0.
+    auto* addr = place<QGroupBox>(this, "groupBox_addr", 10, 10, 561, 61);
     addr->setTitle(ui("地址"));
     label(addr, "label", 10, 21, 81, 30, ui("字地址： "), true);
     edit_operatingAddr = place<QLineEdit>(addr, "edit_operatingAddr", 90, 21, 121, 30);
@@ -71,7 +72,7 @@ WordWidget::WordWidget(QWidget* parent)
     fill(comboBox_dataType,
         ui({ "16位正整数", "32位正整数", "16位整数", "32位整数", "16位BCD码", "32位BCD码",
             "32位浮点数" }));
-    auto* touch = place<QGroupBox>(this, "groupBox_touch", 10, 80, 571, 151);
+    auto* touch = place<QGroupBox>(this, "groupBox_touch", 10, 80, 561, 151);
     touch->setTitle(ui("操作"));
     label(touch, "label_2", 0, 20, 91, 30, ui("操作类型："), true);
     comboBox_operateType = place<QComboBox>(touch, "comboBox_operateType", 91, 21, 121, 30);

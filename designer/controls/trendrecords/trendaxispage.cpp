@@ -68,8 +68,9 @@ void QXYTrendChartXYDlg::build(const FormText& texts)
 void QXYTrendChartXYDlg::buildAxis(Axis& a, bool isX, const FormText& ui)
 {
     const auto n = [isX](const char* xName, const char* yName) { return isX ? xName : yName; };
+    // The Y group ends inside the tab page that shows the form.
     a.group = place<QGroupBox>(
-        this, n("groupBox", "groupBox_2"), isX ? 10 : 300, 10, isX ? 281 : 274, 451);
+        this, n("groupBox", "groupBox_2"), isX ? 10 : 300, 10, isX ? 281 : 267, 451);
     a.group->setTitle(ui(isX ? "X轴" : "Y轴"));
     QGroupBox* g = a.group;
     a.showTicks = place<QCheckBox>(g, n("X_Show_Ticks", "Y_Show_Ticks"), 15, 25, 110, 20);

@@ -1,4 +1,5 @@
-// Every dialog the project tree, the menus and the palette open, in the
+// Every dialog the project tree, the menus and the palette open, on a
+// project with a Modbus, an S7-200 and an MX series connection, in the
 // English interface: no Chinese character may show, but in texts the project
 // itself holds and in the few the English interface keeps in Chinese; and on
 // every page every label, button, group box title and combo box item shown
@@ -7,7 +8,9 @@
 // check box, and look at the pages and groups a choice shows; the palette's
 // dialogs and, in the Chinese interface, all of them are walked again at
 // 1.5 times the design size, where every widget must have grown with what
-// holds it.
+// holds it. Every dialog fits a 1920 x 1080 screen at 1.5 and a 1366 x 768
+// one, and one more walk presses every address button for each area the
+// address dialog offers.
 #include "app/buildcontroller.h"
 #include "app/controlpalette.h"
 #include "app/mainwindow.h"
@@ -29,6 +32,8 @@
 #include "items/controlkind.h"
 #include "macros/globalscriptdlg.h"
 #include "macros/scriptfun.h"
+#include "plc/addresscheck.h"
+#include "plc/addressinputdialog.h"
 #include "plc/serialdrivercatalogue.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
@@ -43,8 +48,10 @@
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QFontDatabase>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -53,7 +60,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
+#include <QStatusBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
@@ -69,6 +78,7 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -354,6 +364,47 @@ QStringList cutTexts(QWidget& dialog)
     return found;
 }
 
+// The screens every dialog must fit, with the factor of their pixels to the
+// design's. Their available area leaves out a task bar of 40 design pixels;
+// a dialog takes a title bar and frame of 16 x 39 design pixels besides its
+// own size.
+struct TargetScreen
+{
+    const char* name;
+    QSize pixels;
+    double factor;
+};
+constexpr TargetScreen kTargetScreens[] = {
+    { "1920 x 1080 at 1.5", { 1920, 1080 }, 1.5 },
+    { "1366 x 768 at 1", { 1366, 768 }, 1.0 },
+};
+
+// The screens a dialog shown now does not fit. The walk at the design size
+// stands for the platform's own scaling, which multiplies every pixel by the
+// screen's factor; the walk at 1.5, in which the dialogs' scalers have grown
+// them already, for that factor's screen alone.
+QStringList offScreen(const QWidget& dialog)
+{
+    const double drawn = DialogScaler::screenDpiFactor();
+    QStringList found;
+    for (const TargetScreen& screen : kTargetScreens) {
+        if (drawn > 1 && screen.factor < drawn)
+            continue;
+        const double ratio = screen.factor / drawn;
+        const int width = int(std::ceil(dialog.width() * ratio + 16 * screen.factor));
+        const int height = int(std::ceil(dialog.height() * ratio + 39 * screen.factor));
+        const QSize room(screen.pixels.width(), screen.pixels.height() - int(40 * screen.factor));
+        if (width > room.width() || height > room.height())
+            found << QStringLiteral("%1 x %2 does not fit a %3 screen (%4 x %5 free)")
+                         .arg(width)
+                         .arg(height)
+                         .arg(QLatin1String(screen.name))
+                         .arg(room.width())
+                         .arg(room.height());
+    }
+    return found;
+}
+
 // A widget's place in its dialog by the names of the widgets that hold it;
 // a widget without a name goes by its class and its place among its
 // siblings of that class.
@@ -413,6 +464,35 @@ bool placedByHand(QWidget* w)
         || qobject_cast<QLineEdit*>(parent) || qobject_cast<QAbstractScrollArea*>(parent))
         return false;
     return !qobject_cast<QAbstractScrollArea*>(parent->parentWidget());
+}
+
+// The group boxes and framed widgets whose frame what holds them cuts off
+// (a page wider than its tab widget cuts what stands at its right).
+QStringList pastTheirParents(QWidget& dialog)
+{
+    QStringList found;
+    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->width() <= 0 || w->height() <= 0 || outOfSight(w))
+            continue;
+        auto* frame = qobject_cast<QFrame*>(w);
+        const bool framed = qobject_cast<QGroupBox*>(w)
+            || (frame && frame->frameShape() != QFrame::NoFrame && !qobject_cast<QLabel*>(w)
+                && !qobject_cast<QAbstractScrollArea*>(w->parentWidget()));
+        if (!framed)
+            continue;
+        const QRect whole(w->mapTo(&dialog, QPoint()), w->size());
+        const QRect shown = inView(w, dialog);
+        if (shown != whole)
+            found << QStringLiteral("%1 (%2,%3 %4x%5) shows only %6x%7 of its frame")
+                         .arg(widgetPath(w, dialog))
+                         .arg(whole.x())
+                         .arg(whole.y())
+                         .arg(whole.width())
+                         .arg(whole.height())
+                         .arg(shown.width())
+                         .arg(shown.height());
+    }
+    return found;
 }
 
 // A font family combo box lists the machine's fonts, not the designer's texts.
@@ -554,6 +634,10 @@ private:
         m_states.insert(now);
         ++states;
         for (const QString& f : cutTexts(m_dialog))
+            note(f);
+        for (const QString& f : offScreen(m_dialog))
+            note(f);
+        for (const QString& f : pastTheirParents(m_dialog))
             note(f);
         for (const QString& text : chineseTexts(m_dialog)) {
             if (!chinese.contains(text))
@@ -835,6 +919,44 @@ QStringList unscaledWidgets(const Placements& one, const Placements& scaled)
     return found;
 }
 
+// What a status bar field shows.
+QString fieldText(QWidget* field)
+{
+    if (auto* label = qobject_cast<QLabel*>(field))
+        return label->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        return edit->text();
+    return QString();
+}
+
+// A button that opens the address dialog: no text, and the address icon,
+// whatever size its dialog has rendered it at.
+bool isAddressButton(const QAbstractButton* button)
+{
+    if (!button->text().isEmpty() || button->icon().isNull())
+        return false;
+    const auto image = [](const QIcon& icon) {
+        return icon.pixmap(16, 16)
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32)
+            .scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    static const QImage address
+        = image(QIcon(QStringLiteral(":/addressintput/images/address.bmp")));
+    const QImage own = image(button->icon());
+    qint64 difference = 0;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const QRgb a = own.pixel(x, y);
+            const QRgb b = address.pixel(x, y);
+            difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
+                + std::abs(qBlue(a) - qBlue(b));
+        }
+    }
+    // Rescaled pictures of the icon differ by a few levels a pixel.
+    return difference < 16 * 16 * 3 * 24;
+}
+
 // Whether the one entry found tells of `reported`, or, with `reported`
 // empty, nothing was found.
 bool foundOnly(const QStringList& found, const QString& reported)
@@ -896,15 +1018,33 @@ void englishProject(MainWindow& w)
         scene->m_sceneKind = kind;
         w.session().scenes().append(scene);
     }
-    w.session().settings()->sComPorts = QStringLiteral("COM1/COM2");
-    ProtocolInfo protocol;
-    protocol.sName = QStringLiteral("PLC1");
-    protocol.sMaker = QStringLiteral("MODBUS");
-    protocol.sModel = QStringLiteral("Modbus_RTU");
-    w.session().settings()->vLinkPorts[0].vProtocols.append(protocol);
-    // The alarm, recipe and data log controls need these to open.
+    ProjectSettings* settings = w.session().settings();
+    settings->sComPorts = QStringLiteral("COM1/COM2");
+    // A Modbus connection and one of each protocol whose areas hold 32-bit
+    // values, with their drivers of the catalogue.
+    const auto protocol = [&w](const char* name, const char* maker, const char* model) {
+        ProtocolInfo p;
+        p.sName = QLatin1String(name);
+        p.sMaker = QLatin1String(maker);
+        p.sModel = QLatin1String(model);
+        if (const SerialDriverInfo* d
+            = w.session().catalogues().driverCatalogue.findDriver(p.sMaker, p.sModel))
+            p.driver = *d;
+        return p;
+    };
+    settings->vLinkPorts[0].vProtocols.append(protocol("PLC1", "MODBUS", "Modbus_RTU"));
+    if (settings->vLinkPorts.size() > 1) {
+        settings->vLinkPorts[1].vProtocols.append(protocol("S7", "SIEMENS", "Siemens_S7_200"));
+        settings->vLinkPorts[1].vProtocols.append(protocol("MX", "PANKONG", "MX_Series"));
+    }
+    // The alarm, recipe and data log controls need these to open; the
+    // condition alarms read an S7-200 double word, as a project may hold.
     SystemParameters* system = w.session().systemParameters();
     system->condAlarms.records.append(CondAlarmRecord());
+    system->condAlarms.nReadLen = 1;
+    system->condAlarms.nLanCount = 1;
+    QVERIFY(checkAddressText(system->condAlarms.sReadAddr, QStringLiteral("[S7]VD100"), 1)
+        == AddrCheckValid);
     system->recipes.append(RecipeRecord());
     system->recipes.last().sRecipeName = QStringLiteral("R1");
     system->dataLogs.append(DataLogRecord());
@@ -968,6 +1108,15 @@ class TestEnglishDialogs : public QObject
     Placements m_placements;
     int m_states = 0;
     int m_walking = 0;
+    // Address buttons pressed for each area: on while the address walk runs;
+    // the area the next address dialog takes and how many it offered.
+    bool m_picking = false;
+    int m_area = 0;
+    int m_areas = 0;
+    QString m_field;
+    // The fields so walked and the addresses so taken, by area.
+    int m_fields = 0;
+    QSet<QString> m_taken;
 
 private slots:
     void initTestCase()
@@ -1014,6 +1163,8 @@ private slots:
         m_cut.clear();
         m_placements.clear();
         m_states = 0;
+        m_fields = 0;
+        m_taken.clear();
     }
 
     void treeNodeDialogs_data()
@@ -1107,6 +1258,71 @@ private slots:
         QVERIFY2(noneFound(m_cut), qPrintable(m_cut.join('\n')));
     }
 
+    // The main window at the width of each target screen, its status bar
+    // filled as the editor fills it for a control of every kind: each field
+    // shows its text whole and lies inside the window, which is no wider
+    // than the screen.
+    void statusBarShowsItsFieldsWhole_data()
+    {
+        QTest::addColumn<QSize>("screen"); // in the window's own pixels
+        for (const TargetScreen& s : kTargetScreens)
+            QTest::newRow(s.name) << QSize(int(s.pixels.width() / s.factor),
+                int((s.pixels.height() - 40 * s.factor) / s.factor));
+    }
+    void statusBarShowsItsFieldsWhole()
+    {
+        QFETCH(QSize, screen);
+        MainWindow w;
+        englishProject(w);
+        w.resize(screen);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        ZudDrawScene* scene = w.currentScene();
+        QVERIFY(scene);
+        QStringList found;
+        const auto note = [&found](const QString& text) {
+            if (!found.contains(text))
+                found << text;
+        };
+        int kinds = 0;
+        for (int code : ControlKinds::codes()) {
+            const ControlKind* kind = ControlKinds::find(code);
+            if (!kind || !kind->create)
+                continue;
+            const std::unique_ptr<QGraphicsItem> item(kind->create());
+            if (!item)
+                continue;
+            ++kinds;
+            scene->showDoubleClickedItem(item.get());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            if (w.width() > screen.width())
+                note(QStringLiteral("the window is %1 wide").arg(w.width()));
+            const auto fields = w.statusBar()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            for (QWidget* field : fields) {
+                if (!field->isVisible() || field->objectName().startsWith(QLatin1String("qt_")))
+                    continue;
+                const QRect at(field->mapTo(&w, QPoint()), field->size());
+                if (!w.rect().contains(at))
+                    note(QStringLiteral("%1 \"%2\" at %3,%4 %5x%6 is off the window")
+                             .arg(QLatin1String(field->metaObject()->className()), fieldText(field))
+                             .arg(at.x())
+                             .arg(at.y())
+                             .arg(at.width())
+                             .arg(at.height()));
+                if (auto* label = qobject_cast<QLabel*>(field)) {
+                    const ShownText t = shownText(label);
+                    if (t.widget) {
+                        const QString cut = cutText(t, w);
+                        if (!cut.isEmpty())
+                            note(QStringLiteral("label ") + cut);
+                    }
+                }
+            }
+        }
+        QVERIFY(kinds > 20);
+        QVERIFY2(noneFound(found), qPrintable(found.join('\n')));
+    }
+
     // Every context menu of the tree, each entry run, and every node's
     // double click, at the design size and at 1.5 times it.
     void treeMenusAndNodes()
@@ -1117,7 +1333,26 @@ private slots:
             walkTree(w);
         });
         QVERIFY(m_shown.size() > 60);
-        QVERIFY(m_shown.contains(QLatin1String("ClockPropertyDialog")));
+        for (const char* dialog : { "ClockPropertyDialog", "QCopyScreenDlg", "QCopyWindowDlg" })
+            QVERIFY2(m_shown.contains(QLatin1String(dialog)), dialog);
+        QVERIFY2(m_found.isEmpty(), qPrintable(m_found.join('\n')));
+        QVERIFY2(noneFound(m_cut), qPrintable(m_cut.join('\n')));
+    }
+
+    // Every dialog of the palette, the menus and the tree, each of its
+    // address buttons pressed once for every area the address dialog offers
+    // (the panel's memory and the project's Modbus, S7-200 and MX series
+    // connections): the address is taken and the dialog goes on with it.
+    void everyAddressFieldTakesEveryArea()
+    {
+        m_picking = true;
+        walkEverything();
+        m_picking = false;
+        qInfo("%d address fields, areas %s", m_fields,
+            qPrintable(QStringList(m_taken.cbegin(), m_taken.cend()).join(' ')));
+        QVERIFY(m_fields > 50);
+        for (const char* area : { "LB", "LW_Bit", "LW", "RWI", "0X", "4X", "V", "VW", "M", "D" })
+            QVERIFY2(m_taken.contains(QLatin1String(area)), area);
         QVERIFY2(m_found.isEmpty(), qPrintable(m_found.join('\n')));
         QVERIFY2(noneFound(m_cut), qPrintable(m_cut.join('\n')));
     }
@@ -1349,17 +1584,7 @@ private slots:
             m_opener = command;
             return int(QDialog::Rejected);
         });
-        {
-            MainWindow w;
-            englishProject(w);
-            walkPalette(w);
-            walkMenus(w);
-        }
-        {
-            MainWindow w;
-            englishProject(w);
-            walkTree(w);
-        }
+        walkEverything();
         answerPrompts();
         // Dialogs opened more than once press their help each time.
         for (QList<int>& topics : opened) {
@@ -1473,6 +1698,30 @@ private slots:
         QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }
 
+    // The copy dialogs are made with the window, in Chinese, before its
+    // language switch gives them their English texts; they fit those texts.
+    void copyDialogsFitTheirEnglishTexts()
+    {
+        QCoreApplication::removeTranslator(&m_catalogue);
+        QStringList found;
+        for (const double factor : { 1.0, 1.5 }) {
+            DialogScaler::setFactorOverride(factor);
+            MainWindow w;
+            w.form().action_english->trigger();
+            for (QDialog* d : std::initializer_list<QDialog*> {
+                     w.parts().copyScreenDialog, w.parts().copyWindowDialog }) {
+                found += chineseTexts(*d);
+                for (const QString& cut : cutTextsOnEveryPage(*d))
+                    found << QStringLiteral("at %1: %2 %3")
+                                 .arg(factor)
+                                 .arg(QLatin1String(d->metaObject()->className()), cut);
+            }
+        }
+        DialogScaler::setFactorOverride(1.0);
+        QCoreApplication::installTranslator(&m_catalogue);
+        QVERIFY2(noneFound(found), qPrintable(found.join('\n')));
+    }
+
 private:
     // A walk at the design size and again at 1.5 times it: what is cut at
     // 1.5 is told apart, and so is every widget that is not scaled with
@@ -1495,15 +1744,115 @@ private:
         qInfo("%d states of the dialogs looked at", m_states);
     }
 
+    // Each address button of a dialog shown, on every page, with the check
+    // boxes and group boxes that enable fields on, pressed once for each area
+    // that the address dialog it opens offers (pickArea).
+    void pickEveryArea(QDialog& d, const QString& name)
+    {
+        d.show();
+        QSet<QAbstractButton*> pressed;
+        const auto pressShown = [&] {
+            // The switches that enable fields on, so that their buttons can be pressed.
+            const auto boxes = d.findChildren<QGroupBox*>();
+            for (const QPointer<QGroupBox> box : boxes) {
+                if (box && box->isVisible() && box->isEnabled() && box->isCheckable()
+                    && !box->isChecked()) {
+                    box->setChecked(true);
+                    emit box->clicked(true);
+                }
+            }
+            const auto checks = d.findChildren<QCheckBox*>();
+            for (const QPointer<QCheckBox> check : checks) {
+                if (check && check->isVisible() && check->isEnabled() && !check->isChecked())
+                    check->click();
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            const auto buttons = d.findChildren<QAbstractButton*>();
+            for (const QPointer<QAbstractButton> b : buttons) {
+                if (!b || pressed.contains(b) || !b->isVisible() || !b->isEnabled()
+                    || !isAddressButton(b))
+                    continue;
+                pressed.insert(b);
+                ++m_fields;
+                m_field = name + u'/' + b->objectName();
+                m_areas = 1;
+                for (m_area = 0; b && b->isVisible() && b->isEnabled() && m_area < m_areas;
+                     ++m_area)
+                    b->click();
+            }
+        };
+        pressShown();
+        const auto tabWidgets = d.findChildren<QTabWidget*>();
+        for (const QPointer<QTabWidget> tabs : tabWidgets) {
+            for (int i = 0; tabs && tabs->isVisible() && i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                pressShown();
+            }
+        }
+        d.hide();
+    }
+
+    // The address dialog of a field takes area `m_area` of those it offers
+    // (every storage, protocol and area), numbered from the first number of
+    // the area's range; an address it refuses is a fault.
+    int pickArea(AddressInputDialog& a)
+    {
+        struct Choice
+        {
+            int storage, protocol, area;
+        };
+        QList<Choice> choices;
+        QComboBox* storage = a.storageCombo();
+        for (int s = 0; s < storage->count(); ++s) {
+            storage->setCurrentIndex(s);
+            const int protocols = s == 0 ? 1 : a.protocolCombo()->count();
+            for (int p = 0; p < protocols; ++p) {
+                if (s != 0)
+                    a.protocolCombo()->setCurrentIndex(p);
+                for (int r = 0; r < a.registerCombo()->count(); ++r)
+                    choices.append({ s, p, r });
+            }
+        }
+        m_areas = int(choices.size());
+        if (m_area >= choices.size())
+            return int(QDialog::Rejected);
+        const Choice c = choices.at(m_area);
+        storage->setCurrentIndex(c.storage);
+        if (c.storage != 0)
+            a.protocolCombo()->setCurrentIndex(c.protocol);
+        a.registerCombo()->setCurrentIndex(c.area);
+        const QString range = a.rangeLabel()->text();
+        const QString first = range.section(QRegularExpression(QStringLiteral("[~-]")), 0, 0);
+        a.edit()->setText(first);
+        const QString what = storage->currentText() + u' '
+            + (c.storage != 0 ? a.protocolCombo()->currentText() + u' ' : QString())
+            + a.registerCombo()->currentText() + u' ' + first;
+        const qsizetype boxes = m_boxes.size();
+        if (QAbstractButton* input = a.findChild<QAbstractButton*>(QStringLiteral("pushbtnintput")))
+            input->click();
+        if (a.result() == QDialog::Accepted) {
+            m_taken.insert(a.registerCombo()->currentText());
+        } else {
+            m_cut << QStringLiteral("%1: the address dialog refuses %2 (%3): %4")
+                         .arg(m_field, what, range, m_boxes.mid(boxes).join(' '));
+        }
+        return a.result();
+    }
+
     // Records what each dialog, box and file chooser shows, and answers so
     // that nothing is deleted or saved.
     void answerPrompts()
     {
         Prompter::setDialogHandler([this](QDialog& d) {
+            if (auto* entry = qobject_cast<AddressInputDialog*>(&d); entry && m_picking)
+                return pickArea(*entry);
             const QString name = QString::fromLatin1(d.metaObject()->className());
             m_shown << name;
             // A dialog that a choice of another opens shows its pages only.
-            DialogWalk walk(d, m_opener + u'/' + name, &m_placements, m_walking ? 0 : 3);
+            // The address walk looks at pages only.
+            DialogWalk walk(
+                d, m_opener + u'/' + name, &m_placements, m_walking || m_picking ? 0 : 3);
             ++m_walking;
             walk.run();
             --m_walking;
@@ -1511,6 +1860,8 @@ private:
                 m_found << name + QStringLiteral(" ") + text;
             for (const QString& text : std::as_const(walk.cut))
                 m_cut << name + QStringLiteral(" ") + text;
+            if (m_picking)
+                pickEveryArea(d, name);
             m_states += walk.states;
             return int(QDialog::Rejected);
         });
@@ -1572,6 +1923,20 @@ private:
         AppPaths::setProgramDirOverride(noHelper.path());
         w.form().action_usbdriver->trigger();
         AppPaths::setProgramDirOverride({});
+    }
+
+    // The palette and the menus in one window, the tree in another.
+    void walkEverything()
+    {
+        {
+            MainWindow w;
+            englishProject(w);
+            walkPalette(w);
+            walkMenus(w);
+        }
+        MainWindow w;
+        englishProject(w);
+        walkTree(w);
     }
 
     void walkMenus(MainWindow& w)

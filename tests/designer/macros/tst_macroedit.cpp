@@ -103,6 +103,7 @@ private slots:
     void libraryFunctionNames();
     void functionLibraryInserts();
     void globalAndInitLists();
+    void globalListStopsAtWhatAProjectFileHolds();
     void screenMacroRows();
     void macroUse();
 
@@ -846,6 +847,37 @@ void TestMacroEdit::globalAndInitLists()
     initList.on_deletebtn_clicked();
     QCOMPARE(inits.size(), 15);
     QCOMPARE(initList.table->currentRow(), 2);
+}
+
+// The global macro list takes entries up to what a project file holds
+// (past that no save would be taken) and says so at the add that would pass it.
+void TestMacroEdit::globalListStopsAtWhatAProjectFileHolds()
+{
+    m_records[1].setBytes(QByteArray(16, 'x'));
+    m_records[1].setCompiled(true);
+    MacroBinding binding;
+    binding.context = context();
+    QVector<GlobalMacroInfo> globals(ProjectSettings::kMaxGlobalMacros - 1);
+    for (GlobalMacroInfo& g : globals)
+        g.sScript = QStringLiteral("beta");
+    globalScriptDlg list(globals, binding);
+    int opened = 0;
+    m_dialogs = [&opened](QDialog& d) {
+        ++opened;
+        if (auto* entry = qobject_cast<newGlobalScriptDlg*>(&d))
+            entry->on_Ok_clicked();
+        return d.result();
+    };
+    list.on_newadd_clicked();
+    QCOMPARE(opened, 1);
+    QCOMPARE(globals.size(), ProjectSettings::kMaxGlobalMacros);
+    QCOMPARE(list.table->rowCount(), ProjectSettings::kMaxGlobalMacros);
+    QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('\n')));
+    list.on_newadd_clicked();
+    QCOMPARE(opened, 1);
+    QCOMPARE(m_boxes, QStringList { "Global macros cannot exceed 128" });
+    QCOMPARE(globals.size(), ProjectSettings::kMaxGlobalMacros);
+    QCOMPARE(list.table->rowCount(), ProjectSettings::kMaxGlobalMacros);
 }
 
 void TestMacroEdit::screenMacroRows()

@@ -16,6 +16,7 @@
 #include "items/qsimpletextitem.h"
 #include "items/zuddrawmarkers.h"
 #include "plc/addresscontext.h"
+#include "plc/addressinputdialog.h"
 #include "project/filepassword.h"
 #include "project/panelmodel.h"
 #include "project/panelmodelinfo.h"
@@ -24,11 +25,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QtTest>
+#include <memory>
 
 // A control of a kind with text children of given pixel sizes.
 class TextControl : public QItemGroup
@@ -49,6 +54,24 @@ public:
     int m_kind;
     QVector<QSimpleTextItem*> texts;
 };
+
+// The line edit in the same row of a grid as `button`.
+QLineEdit* fieldBeside(QWidget* button)
+{
+    auto* grid = qobject_cast<QGridLayout*>(button->parentWidget()->layout());
+    if (!grid)
+        return nullptr;
+    const int at = grid->indexOf(button);
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(at, &row, &column, &rows, &columns);
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        if (QLayoutItem* item = grid->itemAtPosition(row, c)) {
+            if (auto* edit = qobject_cast<QLineEdit*>(item->widget()))
+                return edit;
+        }
+    }
+    return nullptr;
+}
 
 class TestSystemDialogs : public QObject
 {
@@ -222,6 +245,84 @@ private slots:
         }
         QCOMPARE(use, quint8(0));
         QVERIFY(stored.isEmpty()); // switching off clears it
+    }
+
+    // Every address field of the PLC control, panel status and clock
+    // dialogs: an address typed by hand stays in its field when the address
+    // dialog opened from its button is cancelled (that dialog starts from
+    // it), and OK then stores it.
+    void typedAddressOutlivesACancelledAddressDialog_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("PLC control") << "PLCControlDialog";
+        QTest::newRow("panel status") << "HMIStatusDialog";
+        QTest::newRow("clock") << "ClockPropertyDialog";
+    }
+    void typedAddressOutlivesACancelledAddressDialog()
+    {
+        QFETCH(QString, dialog);
+        AddressContext::setProvider([] {
+            AddressContext c;
+            c.addrRange = 65535;
+            return c;
+        });
+        const auto noProject = qScopeGuard([] {
+            AddressContext::setProvider({});
+            Prompter::setDialogHandler(nullptr);
+        });
+        PlcControlAddrs control;
+        PanelStatusAddrs status;
+        ClockSettings clock;
+        std::unique_ptr<QDialog> d;
+        if (dialog == QLatin1String("PLCControlDialog"))
+            d = std::make_unique<PLCControlDialog>(nullptr, &control);
+        else if (dialog == QLatin1String("HMIStatusDialog"))
+            d = std::make_unique<HMIStatusDialog>(nullptr, &status);
+        else
+            d = std::make_unique<ClockPropertyDialog>(nullptr, &clock);
+        // Every entry on, so that each field and its button take input.
+        for (QCheckBox* on : d->findChildren<QCheckBox*>())
+            on->setChecked(true);
+        QStringList started;
+        Prompter::setDialogHandler([&started](QDialog& a) {
+            if (auto* entry = qobject_cast<AddressInputDialog*>(&a))
+                started << entry->edit()->text();
+            return int(QDialog::Rejected);
+        });
+        // An address dialog run past the prompter is cancelled too, and told.
+        QTimer watchdog;
+        connect(&watchdog, &QTimer::timeout, &watchdog, [&started] {
+            if (auto* entry
+                = qobject_cast<AddressInputDialog*>(QApplication::activeModalWidget())) {
+                started << QStringLiteral("not through the prompter");
+                entry->reject();
+            }
+        });
+        watchdog.start(50);
+        int fields = 0;
+        QStringList lost;
+        for (QPushButton* button : d->findChildren<QPushButton*>()) {
+            if (!button->objectName().startsWith(QLatin1String("pushButton_addrBegin")))
+                continue;
+            QLineEdit* edit = fieldBeside(button);
+            QVERIFY2(edit, qPrintable(button->objectName()));
+            ++fields;
+            edit->setEnabled(true);
+            button->setEnabled(true);
+            const bool bit = edit->objectName().contains(QLatin1String("Trigger"));
+            const QString typed
+                = (bit ? QStringLiteral("LB%1") : QStringLiteral("LW%1")).arg(70 + fields);
+            edit->setText(typed);
+            button->click();
+            if (edit->text() != typed)
+                lost << QStringLiteral("%1: %2 after the cancel")
+                            .arg(edit->objectName(), edit->text());
+        }
+        QVERIFY(fields >= 3);
+        QVERIFY2(lost.isEmpty(), qPrintable(lost.join('\n')));
+        QCOMPARE(started.size(), fields);
+        for (const QString& number : std::as_const(started))
+            QVERIFY2(number.startsWith(QLatin1String("7")), qPrintable(started.join(' ')));
     }
 
     void plcControlChecksEnabledAddresses()

@@ -42,3 +42,37 @@ QByteArray DefinitionFixture::bytes() const
     writeSystemParameters(s, &system);
     return out;
 }
+
+void DefinitionFixture::useWideAreaProtocols()
+{
+    AddressContext::setProvider([] {
+        AddressContext c;
+        c.addrRange = 65535;
+        const auto port
+            = [](const char* name, const char* protocol, const char* maker, const char* model) {
+                  LinkPort p;
+                  p.sLinkName = QLatin1String(name);
+                  ProtocolInfo i;
+                  i.sName = QLatin1String(protocol);
+                  i.sMaker = QLatin1String(maker);
+                  i.sModel = QLatin1String(model);
+                  p.vProtocols = { i };
+                  return p;
+              };
+        c.ports = { port("COM1", "S7", "SIEMENS", "Siemens_S7_200"),
+            port("COM2", "MX", "PANKONG", "MX_Series") };
+        return c;
+    });
+}
+
+AddrInfo DefinitionFixture::wideAddress(const QString& connection, const QString& area)
+{
+    AddrInfo a;
+    a.nSource = connection == QLatin1String("S7") ? 1 : 2;
+    a.bWord = 1;
+    a.sConnection = connection;
+    a.sArea = area;
+    a.sNumber = QStringLiteral("100");
+    a.sText = QStringLiteral("[%1]%2").arg(connection, area) + a.sNumber;
+    return a;
+}

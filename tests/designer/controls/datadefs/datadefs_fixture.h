@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/datadefs/definitionproject.h"
+#include "plc/addrinfo.h"
 #include "project/systemparameters.h"
 
 #include <QByteArray>
@@ -22,4 +23,10 @@ struct DefinitionFixture
 
     // The stored form of the system parameters.
     QByteArray bytes() const;
+
+    // Gives the address context the two protocols whose areas hold 32-bit
+    // values: an S7-200 "S7" on COM1 and an MX series "MX" on COM2.
+    void useWideAreaProtocols();
+    // An address of such an area as a project file holds it.
+    static AddrInfo wideAddress(const QString& connection, const QString& area);
 };

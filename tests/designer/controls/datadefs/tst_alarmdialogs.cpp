@@ -1,13 +1,19 @@
 // The bit and condition alarm dialogs, offscreen, on a project without a
 // main window.
+#include "compiler/compilecontext.h"
+#include "compiler/compilefolder.h"
+#include "compiler/datafiles.h"
 #include "controls/datadefs/bitalarmdialog.h"
 #include "controls/datadefs/condalarmdialog.h"
 #include "datadefs_fixture.h"
+#include "project/projectsettings.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -38,6 +44,27 @@ BitAlarmSet twoAlarms()
     z.jumpScreens = { "Main", "未使用" };
     z.backScreens = { "未使用", "Alarms" };
     return z;
+}
+
+// The data type the compile writes for limit `limit` of alarm `alarm`.
+int compiledConditionType(const SystemParameters& system, int alarm, int limit)
+{
+    QTemporaryDir dir;
+    CompileFolder folder(dir.path());
+    folder.ensure();
+    ProjectSettings settings;
+    CompileContext ctx;
+    ctx.sys = &system;
+    ctx.settings = &settings;
+    ctx.folder = &folder;
+    ctx.message = [](const QString&, MSG_TYPE) {};
+    DataFiles::compileAlarms(ctx);
+    QFile file(folder.path(QStringLiteral("AlarmPara.dat")));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray table = file.readAll();
+    const int at = 38960 + 44 + 276 * alarm + 20 + 64 * limit + 1;
+    return at < table.size() ? int(quint8(table.at(at))) : -1;
 }
 
 } // namespace
@@ -284,6 +311,117 @@ private slots:
             QCOMPARE(f.boxes, QStringList { message });
             QCOMPARE(d.result(), int(QDialog::Rejected));
             QCOMPARE(f.bytes(), before);
+        }
+    }
+
+    // An area whose values the protocol reads as 32 bits (an S7-200 "VD"):
+    // each 16-bit type of the dialog's list, chosen in the dialog or stored
+    // in the project, shows as its 32-bit twin, and the twin is what every
+    // entry stores, what the limits are checked by (100000 passes no 16-bit
+    // type) and what the compile writes.
+    void conditionTypeOfA32BitArea_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("chosen in the dialog") << false;
+        QTest::newRow("stored in the project") << true;
+    }
+    void conditionTypeOfA32BitArea()
+    {
+        QFETCH(bool, stored);
+        QStringList types;
+        {
+            DefinitionFixture f;
+            CondAlarmDialog d(nullptr, &f.system.condAlarms, f.project);
+            auto* box = child<QComboBox>(&d, "nDataType");
+            for (int i = 0; i < box->count(); ++i)
+                types << box->itemText(i);
+        }
+        QStringList wrong;
+        int sixteen = 0;
+        for (int type = 0; type < types.size(); ++type) {
+            // The form's own names: "16位..." and its "32位..." twin.
+            if (!types.at(type).startsWith(QStringLiteral("16位")))
+                continue;
+            ++sixteen;
+            const int twin = int(types.indexOf(QString(types.at(type)).replace("16位", "32位")));
+            QVERIFY2(twin >= 0, qPrintable(types.at(type)));
+            DefinitionFixture f;
+            f.useWideAreaProtocols();
+            CondAlarmSet& z = f.system.condAlarms;
+            z.sReadAddr = DefinitionFixture::wideAddress("S7", "VD");
+            z.nReadLen = 2;
+            z.nLanCount = 1;
+            z.records.resize(2);
+            for (CondAlarmRecord& r : z.records) {
+                for (CondAlarmEntry& e : r.entries) {
+                    e.sLimit = QStringLiteral("100000");
+                    e.nNumber = stored ? type : 6;
+                }
+            }
+            CondAlarmDialog d(nullptr, &z, f.project);
+            auto* dataType = child<QComboBox>(&d, "nDataType");
+            if (!stored)
+                dataType->setCurrentIndex(type);
+            if (dataType->currentIndex() != twin)
+                wrong << types.at(type) + QStringLiteral(" shows ") + dataType->currentText();
+            d.accept();
+            if (d.result() != QDialog::Accepted) {
+                wrong << types.at(type) + QStringLiteral(": OK refused, ") + f.boxes.join(' ');
+                continue;
+            }
+            for (const CondAlarmRecord& r : z.records) {
+                for (const CondAlarmEntry& e : r.entries) {
+                    if (e.nNumber != twin)
+                        wrong << types.at(type) + QStringLiteral(" stores ")
+                                + types.value(e.nNumber);
+                }
+            }
+            for (int alarm = 0; alarm < 2; ++alarm) {
+                for (int limit = 0; limit < 4; ++limit) {
+                    const int compiled = compiledConditionType(f.system, alarm, limit);
+                    if (compiled != twin)
+                        wrong << types.at(type) + QStringLiteral(" compiles ")
+                                + types.value(compiled);
+                }
+            }
+        }
+        QCOMPARE(sixteen, 3);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+    }
+
+    // The other area the rule names, the MX series' "C2xx", shows the twin
+    // too; an internal word and an S7-200 word of 16 bits keep the type.
+    void conditionTypeOfOtherAreas_data()
+    {
+        QTest::addColumn<QString>("connection");
+        QTest::addColumn<QString>("area");
+        QTest::addColumn<bool>("widened");
+        QTest::newRow("MX series C2xx") << "MX"
+                                        << "C2xx" << true;
+        QTest::newRow("S7-200 VW") << "S7"
+                                   << "VW" << false;
+        QTest::newRow("MX series D") << "MX"
+                                     << "D" << false;
+        QTest::newRow("VD named on the other port") << "MX"
+                                                    << "VD" << false;
+    }
+    void conditionTypeOfOtherAreas()
+    {
+        QFETCH(QString, connection);
+        QFETCH(QString, area);
+        QFETCH(bool, widened);
+        DefinitionFixture f;
+        f.useWideAreaProtocols();
+        CondAlarmSet& z = f.system.condAlarms;
+        z.sReadAddr = DefinitionFixture::wideAddress(connection, area);
+        z.nReadLen = 1;
+        z.nLanCount = 1;
+        z.records.resize(1);
+        CondAlarmDialog d(nullptr, &z, f.project);
+        auto* dataType = child<QComboBox>(&d, "nDataType");
+        for (const int type : { 0, 2, 4 }) {
+            dataType->setCurrentIndex(type);
+            QCOMPARE(dataType->currentIndex(), widened ? type + 1 : type);
         }
     }
 

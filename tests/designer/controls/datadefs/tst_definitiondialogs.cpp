@@ -440,6 +440,15 @@ private slots:
                                               << "LB5"
                                               << "bFullNotic"
                                               << "LB5" << notice;
+        // The address dialog of the field opened and cancelled.
+        QTest::newRow("recipe write, address dialog cancelled") << true << "sWRecipeAddr"
+                                                                << "LW12"
+                                                                << "pushButton_addrBegin"
+                                                                << "LW12" << write;
+        QTest::newRow("log sample, address dialog cancelled") << false << "sReadAddr"
+                                                              << "LW7"
+                                                              << "pushButton_addrBegin"
+                                                              << "LW7" << sample;
     }
     void typedAddressKept()
     {
@@ -461,8 +470,17 @@ private slots:
         d->show();
         QVERIFY(QTest::qWaitForWindowActive(d.get()));
         typeOver(*d, field.toLatin1().constData(), typed);
-        if (!then.isEmpty())
-            child<QAbstractButton>(d.get(), then.toLatin1().constData())->click();
+        int cancelled = 0;
+        Prompter::setDialogHandler([&cancelled](QDialog&) {
+            ++cancelled;
+            return int(QDialog::Rejected);
+        });
+        if (!then.isEmpty()) {
+            auto* button = child<QAbstractButton>(d.get(), then.toLatin1().constData());
+            QVERIFY(button->isEnabled());
+            button->click();
+        }
+        QCOMPARE(cancelled, then.startsWith(QLatin1String("pushButton_addrBegin")) ? 1 : 0);
         pressOk(*d);
         QVERIFY2(f.boxes.isEmpty(), qPrintable(f.boxes.join('\n')));
         QCOMPARE(d->result(), int(QDialog::Accepted));

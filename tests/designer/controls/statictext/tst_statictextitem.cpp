@@ -4,7 +4,9 @@
 #include "base/apppaths.h"
 #include "base/projectstream.h"
 #include "base/uilanguage.h"
+#include "controls/statictext/statictextdlg.h"
 #include "controls/statictext/statictextitem.h"
+#include "controls/statictext/statictexts.h"
 #include "items/controlkind.h"
 #include "items/controlrecord.h"
 #include "items/imageplan.h"
@@ -12,8 +14,12 @@
 #include "items/qsimpletextitem.h"
 
 #include <QBuffer>
+#include <QComboBox>
 #include <QDir>
+#include <QFontMetricsF>
+#include <QGraphicsView>
 #include <QImage>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -128,6 +134,56 @@ class TestStaticTextItem : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { bEnglishUi = 1; }
+
+    // The dialog's preview shows the whole text, short or long, on one line
+    // or several, small or large: the text's frame holds it and the preview
+    // view shows the whole frame.
+    void previewShowsTheWholeText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("the default") << "TEXT"
+                                     << "16";
+        QTest::newRow("wider than the default") << "Temperature of tank 2"
+                                                << "16";
+        QTest::newRow("several lines") << "Pump\nrunning since the start"
+                                       << "16";
+        QTest::newRow("large") << "TEXT"
+                               << "48";
+        QTest::newRow("large and long") << "Tank level too high"
+                                        << "48";
+    }
+    void previewShowsTheWholeText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, size);
+        StaticTexts d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        StaticTextDlg* page = d.appearancePage();
+        page->FontSize->setCurrentIndex(page->FontSize->findText(size));
+        page->plainTextEdit->setPlainText(text);
+        StaticTextItem* shown = d.resultItem();
+        QVERIFY(shown);
+        auto* label = dynamic_cast<QSimpleTextItem*>(shown->m_textChild);
+        QVERIFY(label);
+        QCOMPARE(label->text(), text);
+        const QSizeF needed = QFontMetricsF(label->font()).size(0, text);
+        QVERIFY2(
+            label->rect().width() >= needed.width() && label->rect().height() >= needed.height(),
+            qPrintable(QStringLiteral("%1 x %2 in %3 x %4")
+                           .arg(needed.width())
+                           .arg(needed.height())
+                           .arg(label->rect().width())
+                           .arg(label->rect().height())));
+        const QRect inView = d.previewView->mapFromScene(shown->sceneBoundingRect()).boundingRect();
+        QVERIFY2(d.previewView->viewport()->rect().contains(inView),
+            qPrintable(QStringLiteral("%1,%2 %3x%4")
+                           .arg(inView.x())
+                           .arg(inView.y())
+                           .arg(inView.width())
+                           .arg(inView.height())));
+    }
 
     void languages()
     {

@@ -27,6 +27,7 @@
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
 #include "items/qsimpletextitem.h"
+#include "plc/addresscheck.h"
 #include "plc/addressinputdialog.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
@@ -195,6 +196,130 @@ private slots:
         QVERIFY(!page.checkBox_3D->isChecked());
         QVERIFY(!page.m_b3D);
         QVERIFY(page.m_bTrans);
+    }
+
+    // The pages that pass their data type through the rule of the areas
+    // whose values a protocol reads as 32 bits (an S7-200 "VD"): loaded with
+    // such an address and each 16-bit type of the page's own list, or with
+    // that type chosen after loading, each shows the 32-bit twin and stores
+    // what it shows, with the address spanning two words where the page
+    // keeps a count.
+    void pagesStoreTheTypeTheyShowForA32BitArea_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("chosen");
+        for (const char* page : { "word operation", "word monitor", "multi-state" }) {
+            QTest::addRow("%s, stored", page) << QString::fromLatin1(page) << false;
+            QTest::addRow("%s, chosen", page) << QString::fromLatin1(page) << true;
+        }
+    }
+    void pagesStoreTheTypeTheyShowForA32BitArea()
+    {
+        QFETCH(QString, page);
+        QFETCH(bool, chosen);
+        QTemporaryDir home;
+        Editor editor(home);
+        MainWindow* w = editor.window.get();
+        ProtocolInfo s7;
+        s7.sName = QStringLiteral("S7");
+        s7.sMaker = QStringLiteral("SIEMENS");
+        s7.sModel = QStringLiteral("Siemens_S7_200");
+        w->session().settings()->vLinkPorts[0].vProtocols = { s7 };
+        AddrInfo vd;
+        QCOMPARE(checkAddressText(vd, QStringLiteral("[S7]VD100"), 1), int(AddrCheckValid));
+        QCOMPARE(vd.sArea, QStringLiteral("VD"));
+        // Each page loads a record of type `type`, may choose `type` again,
+        // saves, and answers what it shows and what it stored.
+        struct Result
+        {
+            int shown = -1;
+            int stored = -1;
+            int words = 0; // 0: the page keeps none
+        };
+        std::function<Result(int)> run;
+        QComboBox* types = nullptr;
+        std::unique_ptr<QWidget> widget;
+        if (page == QLatin1String("word operation")) {
+            auto* p = new WordWidget;
+            widget.reset(p);
+            types = p->comboBox_dataType;
+            run = [p, vd, chosen](int type) {
+                WordOperation r;
+                r.address = vd;
+                r.dataType = chosen ? 6 : type;
+                p->load(r);
+                if (chosen)
+                    p->comboBox_dataType->setCurrentIndex(type);
+                Result out;
+                out.shown = p->comboBox_dataType->currentIndex();
+                if (p->save()) {
+                    out.stored = p->record().dataType;
+                    out.words = p->record().address.nCount;
+                }
+                return out;
+            };
+        } else if (page == QLatin1String("word monitor")) {
+            auto* p = new Monitorwidget;
+            widget.reset(p);
+            p->setSwitchType(SwitchItem::Indicator);
+            types = p->combo_dataType;
+            run = [p, vd, chosen](int type) {
+                SwitchItem item;
+                item.stateMonitor.monitorMode = 2;
+                item.stateMonitor.monitorAddress = vd;
+                item.stateMonitor.dataType = chosen ? 1 : type;
+                p->loadFromItem(&item);
+                if (chosen)
+                    p->combo_dataType->setCurrentIndex(type);
+                Result out;
+                out.shown = p->combo_dataType->currentIndex();
+                if (p->save()) {
+                    out.stored = p->record().dataType;
+                    out.words = p->record().monitorAddress.nCount;
+                }
+                return out;
+            };
+        } else {
+            auto* p = new QMStateBtn;
+            widget.reset(p);
+            types = p->CB_DataType;
+            run = [p, vd, chosen](int type) {
+                MultiStateAttr r;
+                r.monitorAddress = vd;
+                r.writeAddress = vd;
+                r.stateCount = 2;
+                r.dataType = chosen ? 1 : type;
+                p->loadFromSwitch(r);
+                if (chosen)
+                    p->CB_DataType->setCurrentIndex(type);
+                Result out;
+                out.shown = p->CB_DataType->currentIndex();
+                // Its addresses keep no word count of their own.
+                if (p->saveToSwitch())
+                    out.stored = p->record().dataType;
+                return out;
+            };
+        }
+        QStringList wrong;
+        int sixteen = 0;
+        for (int type = 0; type < types->count(); ++type) {
+            const QString name = types->itemText(type);
+            const bool narrow = name.startsWith(QStringLiteral("16位"))
+                || name.startsWith(QStringLiteral("16-Bit"));
+            if (!narrow)
+                continue;
+            ++sixteen;
+            const int twin = int(
+                types->findText(QString(name).replace("16位", "32位").replace("16-Bit", "32-Bit")));
+            QVERIFY2(twin >= 0, qPrintable(name));
+            const Result r = run(type);
+            if (r.shown != twin || r.stored != twin || (r.words != 0 && r.words != 2))
+                wrong << QStringLiteral("%1: shows %2, stores %3 over %4 words")
+                             .arg(name, types->itemText(r.shown), types->itemText(r.stored))
+                             .arg(r.words);
+        }
+        QVERIFY(sixteen > 0);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
     }
 
     void operationPages()
