@@ -192,6 +192,15 @@ public:
     void prepareControlPicture(QGraphicsItem* control, bool on);
     QList<QGraphicsItem*> collidingTopLevelItems(QGraphicsItem* item) const;
     void collectOverlapCluster(QGraphicsItem* item, QList<QGraphicsItem*>& list) const;
+    // The items as the panel gets them, in descending stacking order: the
+    // top-level items, where a group holds a control its members instead
+    // (nested such groups likewise), so that a grouped control is compiled,
+    // drawn and counted as the control it is. A group of shapes alone stays
+    // one item, the same to the panel either way.
+    QList<QGraphicsItem*> compileItems() const;
+    // The items of `list` whose bounding rectangle meets the item's.
+    QList<QGraphicsItem*> collidingItems(
+        QGraphicsItem* item, const QList<QGraphicsItem*>& list) const;
     // The items that get a control record, in compile order (every control
     // that overlaps another item first, lower ones first, then the rest).
     QList<QGraphicsItem*> compileOrder() const;
