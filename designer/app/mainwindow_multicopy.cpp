@@ -19,6 +19,13 @@ void MainWindow::MultiCopyDlg()
     if (!scene || m_editor->creationBlocked())
         return;
     QMultiCopy dialog(bEnglishUi != 0, this);
+    // Each copy gets its own addresses, or none is made.
+    dialog.setAcceptCheck([scene](const QMultiCopy& d) {
+        const QList<QGraphicsItem*> selected = scene->selectedItems();
+        return selected.size() == 1
+            ? MultiCopy::addressLimitMessage(scene, selected.first(), d.grid(), d.addressStep())
+            : QString();
+    });
     if (Prompter::execDialog(dialog) != QDialog::Accepted)
         return;
     const QList<QGraphicsItem*> selected = scene->selectedItems();

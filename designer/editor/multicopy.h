@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
+#include <QString>
 #include <functional>
 
 class AddrInfo;
@@ -32,6 +33,19 @@ QList<QPointF> offsets(
 // The addresses of the i-th copy (from 1): the source's advanced by i steps.
 using AddressAdvance = std::function<QList<AddrInfo>(const AddrInfo& source, int step, int count)>;
 AddressAdvance& addressAdvance();
+
+// How many of `count` advanced addresses exist in the source's area (the
+// rest would pass its end). Registered with the advance; none: all exist.
+using AddressReach = std::function<int(const AddrInfo& source, int step, int count)>;
+AddressReach& addressReach();
+
+// The copies that the grid makes of `item` in `scene`.
+int copyCount(ZudDrawScene* scene, QGraphicsItem* item, const Grid& grid);
+
+// The message that refuses a multiple copy whose advanced addresses would
+// pass the end of their area (each copy must get its own address), in the
+// interface language; empty when every copy gets its own.
+QString addressLimitMessage(ZudDrawScene* scene, QGraphicsItem* item, const Grid& grid, int step);
 
 // Makes the copies of `item` in `scene`, each with a unique name (and so
 // its own tree node through `named`), addresses advanced by `step` when
