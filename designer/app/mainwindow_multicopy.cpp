@@ -5,6 +5,7 @@
 #include "app/multicopydialog.h"
 #include "app/startup.h"
 #include "base/prompter.h"
+#include "editor/createpreconditions.h"
 #include "editor/multicopy.h"
 #include "editor/multicopycommand.h"
 #include "editor/projecttree.h"
@@ -17,6 +18,9 @@ void MainWindow::MultiCopyDlg()
 {
     ZudDrawScene* scene = currentScene();
     if (!scene || m_editor->creationBlocked())
+        return;
+    // A project holds one recipe table: it has no copies.
+    if (!CreatePreconditions::copiesNoRecipeTable(scene->selectedItems()))
         return;
     QMultiCopy dialog(bEnglishUi != 0, this);
     // Each copy gets its own addresses, or none is made.

@@ -3,6 +3,7 @@
 #include "base/prompter.h"
 #include "base/uilanguage.h"
 #include "editor/editorhost.h"
+#include "items/itemids.h"
 #include "project/systemparameters.h"
 
 namespace CreatePreconditions {
@@ -24,6 +25,13 @@ void tell(QMessageBox::Icon icon, const QString& title, const QString& text)
 const SystemParameters* parameters()
 {
     return editorHost() ? editorHost()->systemParameters() : nullptr;
+}
+
+void tellRecipeTableExists()
+{
+    tell(QMessageBox::Warning, pick("Tips", "提示"),
+        pick("Recipe display already exists and can only create one of the configuration.",
+            "配方显示器已存在且一个组态只能创建一个"));
 }
 
 } // namespace
@@ -61,12 +69,18 @@ bool firstRecipeTable()
         return false;
     }
     if (editorHost() && editorHost()->recipeTableCount() != 0) {
-        tell(QMessageBox::Warning, pick("Tips", "提示"),
-            pick("Recipe display already exists and can only create one of the configuration.",
-                "配方显示器已存在且一个组态只能创建一个"));
+        tellRecipeTableExists();
         return false;
     }
     return true;
+}
+
+bool copiesNoRecipeTable(const QList<QGraphicsItem*>& items)
+{
+    if (ItemIds::countRecipeTables(items) == 0)
+        return true;
+    tellRecipeTableExists();
+    return false;
 }
 
 } // namespace CreatePreconditions

@@ -4,9 +4,11 @@
 #include "commands_fixture.h"
 
 #include "app/mainwindow.h"
+#include "app/multicopydialog.h"
 #include "app/scenedialogs.h"
 #include "base/apppaths.h"
 #include "base/prompter.h"
+#include "controls/recipetable/recipetableitem.h"
 #include "editor/additemtoscence.h"
 #include "editor/deletecommand.h"
 #include "editor/keyboardfile.h"
@@ -24,7 +26,10 @@
 #include "items/qrectitem.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
+#include "project/systemparameters.h"
+#include "ui_mainwindow.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -122,6 +127,8 @@ private slots:
     void multiCopyGrid();
     void multiCopyNamesAndNodes();
     void recipeUndoRestoresTheDeletedRecipe();
+    void copiesMakeNoSecondRecipeTable_data();
+    void copiesMakeNoSecondRecipeTable();
 
 private:
     // Runs the new-screen command with the dialog's proposals, or a name.
@@ -918,6 +925,76 @@ void TestScreenCommands::recipeUndoRestoresTheDeletedRecipe()
     QCOMPARE(recipes.size(), 1);
     QCOMPARE(recipes.at(0).sRecipeName, QStringLiteral("B"));
     QCOMPARE(childTexts(&node), QStringList("B"));
+}
+
+void TestScreenCommands::copiesMakeNoSecondRecipeTable_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("window");
+    QTest::addColumn<bool>("grouped");
+    QTest::newRow("multiple copy") << "MultiCopyDlg" << false << false;
+    QTest::newRow("multiple copy of a group holding it") << "MultiCopyDlg" << false << true;
+    QTest::newRow("screen copy") << "newscreen_copy" << false << false;
+    QTest::newRow("screen copy, grouped") << "newscreen_copy" << false << true;
+    QTest::newRow("window copy") << "newswindow_copy" << true << false;
+}
+
+// A project holds one recipe table, as its create command and the paste
+// keep it: a copy that would make a second one is refused with the same
+// message before any dialog, and nothing changes.
+void TestScreenCommands::copiesMakeNoSecondRecipeTable()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, window);
+    QFETCH(bool, grouped);
+    SystemParameters* p = w()->session().systemParameters();
+    RecipeRecord recipe;
+    recipe.sRecipeName = QStringLiteral("Mix");
+    recipe.nRecipeLen = 1;
+    recipe.nRecipeTotalNum = 1;
+    recipe.recipeNames = { QStringLiteral("Soft") };
+    recipe.elementNames = { QStringLiteral("Water") };
+    recipe.values = { { QStringLiteral("10") } };
+    p->recipes = { recipe };
+    if (window)
+        newWindow(QStringLiteral("W1"));
+    ZudDrawScene* scene = w()->currentScene();
+    auto* table = new RecipeTableItem;
+    table->attr.sRecipe = recipe.sRecipeName;
+    table->buildRecipeTableShape(QRectF(20, 20, 200, 100), p);
+    table->setFlag(QGraphicsItem::ItemIsMovable, true);
+    table->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    scene->addSceneItem(table, -1);
+    QGraphicsItem* selected = table;
+    if (grouped) {
+        QGraphicsItem* frame = m_editor->addRect(QRectF(300, 300, 20, 20));
+        m_editor->select({ table, frame });
+        w()->form().action_group->trigger();
+        selected = table->parentItem();
+        QVERIFY(selected);
+    }
+    m_editor->select({ selected });
+    const int scenes = int(w()->session().scenes().size());
+    const int commands = w()->editor().undoStack()->count();
+    QStringList dialogs;
+    Prompter::setDialogHandler([&dialogs](QDialog& d) {
+        dialogs << QString::fromLatin1(d.metaObject()->className());
+        if (auto* copy = qobject_cast<SceneNameDialog*>(&d))
+            copy->lineEdit->setText(QStringLiteral("Copy"));
+        return int(QDialog::Accepted);
+    });
+    QVERIFY(QMetaObject::invokeMethod(w(), qPrintable(command)));
+    Prompter::setDialogHandler(nullptr);
+    QVERIFY2(dialogs.isEmpty(), qPrintable(dialogs.join(' ')));
+    QCOMPARE(m_editor->boxes,
+        QStringList("Tips|Recipe display already exists and can only create one of the "
+                    "configuration."));
+    QCOMPARE(int(w()->session().scenes().size()), scenes);
+    QCOMPARE(w()->editor().undoStack()->count(), commands);
+    int tables = 0;
+    for (ZudDrawScene* s : w()->session().scenes())
+        tables += ItemIds::countRecipeTables(s->topLevelItems());
+    QCOMPARE(tables, 1);
 }
 
 QTEST_MAIN(TestScreenCommands)
