@@ -88,6 +88,8 @@ void MainWindow::createProjectTree()
         });
     connect(m_treeController, &ProjectTreeController::addressRadixChanged, this,
         [this] { collectAddressUse(); });
+    connect(m_treeController, &ProjectTreeController::undoStepsOutdated, this,
+        [this] { m_editor->undoStack()->clear(); });
     connect(m_treeController, &ProjectTreeController::resolutionChanged, this,
         [this](const QString& resolution) {
             if (m_parts.resolutionEdit)

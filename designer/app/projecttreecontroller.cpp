@@ -165,16 +165,30 @@ bool ProjectTreeController::runSystemParameters()
             screenNames << SceneListRules::namePart(screens->child(i)->text(0));
     }
     const bool hex = record->bLwHex;
+    QVector<QRectF> rects;
+    for (const ZudDrawScene* scene : m_session.scenes())
+        rects.append(scene ? scene->m_sceneRect : QRectF());
     SystemPropertyDialog dialog(
         m_parent, *record, *settings, m_session.info(), m_session.scenes(), screenNames);
     dialog.setLogoScene(m_session.logoScene());
     if (Prompter::execDialog(dialog) != QDialog::Accepted)
         return false;
     emit resolutionChanged(settings->sResolution);
-    if (bool(record->bLwHex) != hex) {
-        AddressRadix::convertAll(m_session.scenes(), record->bLwHex);
-        emit addressRadixChanged(record->bLwHex);
+    bool outdated = false;
+    for (int i = 0; i < m_session.scenes().size() && !outdated; ++i) {
+        const ZudDrawScene* scene = m_session.scenes().at(i);
+        outdated = scene && scene->m_sceneRect != rects.value(i);
     }
+    if (bool(record->bLwHex) != hex) {
+        AddressRadix::convertAll(m_session.scenes(),
+            AddressUseCollector::collect(m_session.scenes(), record, english(),
+                MacroUse::addressSources(m_session.scripts(), settings)),
+            record->bLwHex);
+        emit addressRadixChanged(record->bLwHex);
+        outdated = true;
+    }
+    if (outdated)
+        emit undoStepsOutdated();
     setModified();
     return true;
 }

@@ -121,6 +121,10 @@ signals:
     void resolutionChanged(const QString& resolution);
     // A protocol was renamed: its addresses need the new name.
     void protocolRenamed(const QString& oldName, const QString& newName);
+    // The accepted system parameters rescaled the scenes (another panel
+    // model or direction) or renumbered the LW addresses, without an undo
+    // step: the steps on the stack hold what was before and no longer fit.
+    void undoStepsOutdated();
 
 private:
     bool busy() const { return m_busy && m_busy(); }

@@ -308,6 +308,12 @@ void SceneListController::editScreenProperties()
                 const QPointF f = SceneListRules::rescaleFactors(scene->m_sceneRect.size(), target);
                 scene->setSceneRect(0, 0, target.width(), target.height());
                 ScreenRescale::rescaleItems(scene, f, target);
+                // The turn has no undo step: the steps before it hold places
+                // and sizes on the screen as it was, which an undo would put
+                // back on the turned one (off it, as often as not). They go,
+                // as when a project is opened.
+                if (f != QPointF(1, 1))
+                    m_editor.undoStack()->clear();
             }
             const int oldSource = scene->m_backPictureSource;
             const QString oldPicture = scene->m_backPicture;

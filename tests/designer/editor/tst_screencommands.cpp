@@ -8,6 +8,7 @@
 #include "app/scenedialogs.h"
 #include "base/apppaths.h"
 #include "base/prompter.h"
+#include "controls/datadisplay/datadisplayitem.h"
 #include "controls/recipetable/recipetableitem.h"
 #include "editor/additemtoscence.h"
 #include "editor/deletecommand.h"
@@ -30,6 +31,7 @@
 #include "ui_mainwindow.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -45,6 +47,9 @@
 using CommandsFixture::Editor;
 
 namespace {
+
+// What changes without an undo step.
+enum Change { ScreenUpright, ScreenTurned180, ProjectUpright, LwNumbering };
 
 QGraphicsItem* addSwitch(ZudDrawScene* scene, const QString& name, const QString& target)
 {
@@ -114,6 +119,8 @@ private slots:
     void copyMakesItsOwnKind_data();
     void copyMakesItsOwnKind();
     void directionRescale();
+    void undoAfterTurnStaysOnScreen_data();
+    void undoAfterTurnStaysOnScreen();
     void rescaleKeepsOutlinesAndMarks_data();
     void rescaleKeepsOutlinesAndMarks();
     void nextAndPreviousSkipKeyboards();
@@ -573,6 +580,95 @@ void TestScreenCommands::directionRescale()
     QCOMPARE(qRound(after.width()), qRound(before.width() / sx));
     QCOMPARE(qRound(after.height()), qRound(before.height() / sy));
     QCOMPARE(scene->m_displayMode, 2);
+}
+
+void TestScreenCommands::undoAfterTurnStaysOnScreen_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("moveUndone");
+    QTest::newRow("screen turned upright") << int(ScreenUpright) << false;
+    QTest::newRow("screen turned by 180 degrees, same size") << int(ScreenTurned180) << true;
+    QTest::newRow("project turned upright") << int(ProjectUpright) << false;
+    QTest::newRow("LW numbering switched") << int(LwNumbering) << false;
+}
+
+// A screen's or the project's direction and the LW numbering change
+// without an undo step. An item moved before (and a display deleted before,
+// its address written in decimal): Undo must not put the item back where
+// it was on the screen before the turn, beyond the turned screen's edge,
+// nor bring back an address in the numbering of before.
+void TestScreenCommands::undoAfterTurnStaysOnScreen()
+{
+    QFETCH(int, change);
+    QFETCH(bool, moveUndone);
+    SystemParameters* system = w()->session().systemParameters();
+    system->bSetScreen = change == ScreenUpright || change == ScreenTurned180 ? 1 : 0;
+    system->sUserPWD = { "1", "2", "3", "4", "5", "6", "7", "8" };
+    ZudDrawScene* scene = m_editor->scene();
+    auto* display = new DataDisplayItem;
+    display->createTextChild(QRectF(20, 20, 60, 30), QString(), 16);
+    display->numericAttr.monitorAddr.setDefault(true);
+    display->numericAttr.monitorAddr.sNumber = QStringLiteral("30");
+    display->numericAttr.monitorAddr.rebuildText();
+    display->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    scene->addSceneItem(display, -1);
+    m_editor->select({ display });
+    w()->form().action_delete->trigger();
+    QGraphicsItem* item = m_editor->addRect(QRectF(600, 300, 100, 50));
+    m_editor->select({ item });
+    w()->parts().xEdit->setText(QStringLiteral("650"));
+    QVERIFY(QMetaObject::invokeMethod(w(), "changeItem_x"));
+    Prompter::setDialogHandler([change](QDialog& d) {
+        if (auto* dialog = qobject_cast<QTreeCtrlNewScreenDlg*>(&d)) {
+            dialog->comboBox_DisModel->setCurrentIndex(change == ScreenUpright ? 1 : 2);
+            dialog->setResult(QDialog::Rejected); // as exec() does
+            dialog->on_pushButton_sure_clicked();
+            return dialog->result();
+        }
+        if (QString::fromLatin1(d.metaObject()->className())
+            != QLatin1String("SystemPropertyDialog"))
+            return int(QDialog::Rejected);
+        if (change == ProjectUpright)
+            d.findChild<QComboBox*>(QStringLiteral("nDisplayMode"))->setCurrentIndex(1);
+        else
+            d.findChild<QCheckBox*>(QStringLiteral("checkBox_Hex"))->setChecked(true);
+        QMetaObject::invokeMethod(&d, "accept");
+        return d.result();
+    });
+    if (change == ScreenUpright || change == ScreenTurned180) {
+        QVERIFY(QMetaObject::invokeMethod(w(), "newscreen_property"));
+    } else {
+        QVERIFY(QMetaObject::invokeMethod(w(), "treeItemLDclick0",
+            Q_ARG(QTreeWidgetItem*, w()->tree()->node(ProjectTree::Parameters)), Q_ARG(int, 0)));
+    }
+    Prompter::setDialogHandler(nullptr);
+    QVERIFY2(m_editor->boxes.isEmpty(), qPrintable(m_editor->boxes.join('\n')));
+    if (change == ProjectUpright)
+        QCOMPARE(scene->m_sceneRect.size(), QSizeF(480, 800));
+    if (change == LwNumbering) {
+        // The display, if it comes back, in the project's numbering. (The
+        // command that held it may be gone, and the display with it.)
+        w()->parts().undoAction->trigger();
+        w()->parts().undoAction->trigger();
+        for (QGraphicsItem* back : scene->topLevelItems()) {
+            if (auto* d = dynamic_cast<DataDisplayItem*>(back))
+                QCOMPARE(d->numericAttr.monitorAddr.sText, QStringLiteral("LW1E"));
+        }
+        return;
+    }
+    const QRectF changed = item->sceneBoundingRect();
+    w()->parts().undoAction->trigger();
+    const QRectF screen(QPointF(0, 0), scene->m_sceneRect.size());
+    QVERIFY2(screen.contains(item->sceneBoundingRect()),
+        qPrintable(QStringLiteral("(%1, %2) on a screen %3 wide")
+                       .arg(item->sceneBoundingRect().x())
+                       .arg(item->sceneBoundingRect().y())
+                       .arg(screen.width())));
+    if (moveUndone) {
+        QCOMPARE(item->sceneBoundingRect(), QRectF(600, 300, 100, 50));
+        return;
+    }
+    QCOMPARE(item->sceneBoundingRect(), changed);
 }
 
 // A thick rectangle outline and a curve's end mark stay out of the rescale:
