@@ -109,6 +109,8 @@ private slots:
     void digitAlarmMenu();
     void newScreenProposalsAndUndo();
     void limitRefusesNewScreen();
+    void undoAndRedoKeepTheSceneLimit_data();
+    void undoAndRedoKeepTheSceneLimit();
     void deleteRedirectsAndUndoRestores();
     void keyboardDeleteDoesNotShiftCommands();
     void keyboardDeleteLeavesItsEditsHarmless();
@@ -311,6 +313,64 @@ void TestScreenCommands::limitRefusesNewScreen()
     newScreen();
     QCOMPARE(w()->session().scenes().size(), 200);
     QVERIFY(m_editor->boxes.join(";").contains("Only 200 screens and windows"));
+}
+
+void TestScreenCommands::undoAndRedoKeepTheSceneLimit_data()
+{
+    QTest::addColumn<bool>("deleted"); // the step puts back a deleted screen, else an added one
+    QTest::newRow("undo of a deleted screen") << true;
+    QTest::newRow("redo of an added screen") << false;
+}
+
+// A custom keyboard comes in without an undo step: a step that would then
+// put a screen back into a full list says the limit and leaves the list as
+// it is, and the next step in either direction finds the screen where it is.
+void TestScreenCommands::undoAndRedoKeepTheSceneLimit()
+{
+    QFETCH(bool, deleted);
+    auto keyboards = [this](int count) {
+        QVector<ZudDrawScene*> made;
+        for (int i = 0; i < count; ++i) {
+            auto* s = new ZudDrawScene;
+            s->m_sceneKind = 2;
+            s->m_name = QStringLiteral("K%1").arg(w()->session().scenes().size() + i);
+            s->setSceneRect(0, 0, 300, 200);
+            made.append(s);
+        }
+        w()->sceneList().addKeyboards(made);
+    };
+    newScreen(QStringLiteral("Extra"));
+    keyboards(200 - int(w()->session().scenes().size()) - (deleted ? 0 : 1));
+    ZudDrawScene* extra = w()->session().scenes().at(1);
+    QUndoStack* stack = w()->editor().undoStack();
+    if (deleted) {
+        w()->editor().setCurrentSceneIndex(1);
+        QVERIFY(QMetaObject::invokeMethod(w(), "newscreen_delete"));
+    } else {
+        newScreen(QStringLiteral("Last"));
+        extra = w()->session().scenes().last();
+        QCOMPARE(w()->session().scenes().size(), 200);
+        stack->undo();
+    }
+    QCOMPARE(w()->session().scenes().size(), 199);
+    QVERIFY(!w()->session().scenes().contains(extra));
+    keyboards(1);
+    m_editor->boxes.clear();
+    if (deleted)
+        stack->undo();
+    else
+        stack->redo();
+    QCOMPARE(w()->session().scenes().size(), 200);
+    QVERIFY(!w()->session().scenes().contains(extra));
+    QCOMPARE(m_editor->boxes.size(), 1);
+    QVERIFY(m_editor->boxes.first().contains("Only 200 screens and windows"));
+    // Back the other way: nothing to take out, nothing said.
+    if (deleted)
+        stack->redo();
+    else
+        stack->undo();
+    QCOMPARE(w()->session().scenes().size(), 200);
+    QCOMPARE(m_editor->boxes.size(), 1);
 }
 
 void TestScreenCommands::deleteRedirectsAndUndoRestores()
