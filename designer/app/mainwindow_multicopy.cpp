@@ -23,12 +23,18 @@ void MainWindow::MultiCopyDlg()
     if (!CreatePreconditions::copiesNoRecipeTable(scene->selectedItems()))
         return;
     QMultiCopy dialog(bEnglishUi != 0, this);
-    // Each copy gets its own addresses, or none is made.
+    // The copies fit the scene's limit of controls, and each gets its own
+    // addresses; or none is made.
     dialog.setAcceptCheck([scene](const QMultiCopy& d) {
         const QList<QGraphicsItem*> selected = scene->selectedItems();
-        return selected.size() == 1
-            ? MultiCopy::addressLimitMessage(scene, selected.first(), d.grid(), d.addressStep())
-            : QString();
+        if (selected.size() != 1)
+            return QString();
+        const int copies = MultiCopy::copyCount(scene, selected.first(), d.grid());
+        const QString full = CreatePreconditions::controlLimitMessage(
+            scene, copies * scene->countedControls(selected));
+        if (!full.isEmpty())
+            return full;
+        return MultiCopy::addressLimitMessage(scene, selected.first(), d.grid(), d.addressStep());
     });
     if (Prompter::execDialog(dialog) != QDialog::Accepted)
         return;

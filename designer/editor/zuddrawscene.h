@@ -198,6 +198,9 @@ public:
     // drawn and counted as the control it is. A group of shapes alone stays
     // one item, the same to the panel either way.
     QList<QGraphicsItem*> compileItems() const;
+    // How many of the items (with the members of the groups among them that
+    // hold controls) the panel gets as controls of this scene.
+    int countedControls(const QList<QGraphicsItem*>& items) const;
     // The items of `list` whose bounding rectangle meets the item's.
     QList<QGraphicsItem*> collidingItems(
         QGraphicsItem* item, const QList<QGraphicsItem*>& list) const;
@@ -327,7 +330,14 @@ public:
     static QByteArray clipboardRecord(const QList<QGraphicsItem*>& items);
     // Reads a clipboard record into a pending paste. Clipboard data is
     // outside input: nothing changes unless the whole record is sound.
-    enum class PasteResult { Pasted, Nothing, NewerVersion, Damaged, SecondRecipeTable };
+    enum class PasteResult {
+        Pasted,
+        Nothing,
+        NewerVersion,
+        Damaged,
+        SecondRecipeTable,
+        ControlLimit
+    };
     // message: what to tell the user when the paste is refused.
     PasteResult pasteRecord(const QByteArray& data, QString* message = nullptr);
 

@@ -117,6 +117,18 @@ QList<QGraphicsItem*> ZudDrawScene::compileItems() const
     return result;
 }
 
+int ZudDrawScene::countedControls(const QList<QGraphicsItem*>& items) const
+{
+    int n = 0;
+    for (QGraphicsItem* item : items) {
+        if (isCompiledControl(item))
+            ++n;
+        else if (opensForCompile(item))
+            n += countedControls(item->childItems());
+    }
+    return n;
+}
+
 bool ZudDrawScene::isPanelDrawn(QGraphicsItem* item) const
 {
     const ControlKind* kind = panelControl(item);
