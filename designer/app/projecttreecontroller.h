@@ -119,12 +119,12 @@ signals:
     void addressRadixChanged(bool hex);
     // The system parameters were accepted: the panel's resolution text to show.
     void resolutionChanged(const QString& resolution);
+    // The scenes' items were rewritten (rescaled to another panel, their
+    // internal words to another number base, their addresses to a renamed
+    // connection), which no undo takes back.
+    void itemsRewritten();
     // A protocol was renamed: its addresses need the new name.
     void protocolRenamed(const QString& oldName, const QString& newName);
-    // The accepted system parameters rescaled the scenes (another panel
-    // model or direction) or renumbered the LW addresses, without an undo
-    // step: the steps on the stack hold what was before and no longer fit.
-    void undoStepsOutdated();
 
 private:
     bool busy() const { return m_busy && m_busy(); }

@@ -5,25 +5,15 @@
 #include "items/itemids.h"
 #include "items/qitemgroup.h"
 #include "plc/addrinfo.h"
+#include "project/projectsettings.h"
+#include "project/systemparameters.h"
 
 #include <QSet>
 
 namespace AddressRadix {
 
-int convertAll(const QVector<ZudDrawScene*>& scenes, const AddrUseList& uses, bool toHex)
+int convertAll(const QVector<ZudDrawScene*>& scenes, bool toHex)
 {
-    // An address read twice in the new numbering would be read wrongly.
-    QSet<AddrInfo*> converted;
-    auto convert = [&converted, toHex](AddrInfo* address) {
-        if (address && !converted.contains(address)) {
-            converted.insert(address);
-            address->convertLwRadix(toHex);
-        }
-    };
-    for (const AddrUseRecord& record : uses) {
-        for (const AddrUseEntry& use : record.vUses)
-            convert(use.pAddr);
-    }
     int visited = 0;
     for (ZudDrawScene* scene : scenes) {
         if (!scene)
@@ -36,18 +26,80 @@ int convertAll(const QVector<ZudDrawScene*>& scenes, const AddrUseList& uses, bo
             auto* control = dynamic_cast<QItemGroup*>(item);
             if (!control)
                 continue;
-            // The list leaves the keys of custom keyboards out.
-            for (const ItemAddressEntry& entry : control->addressList())
-                convert(entry.pAddr);
-            // Taken back as they are now, so that a shown address follows.
-            const QList<AddrInfo> records = control->addressRecords();
-            if (records.isEmpty())
-                continue;
-            control->setAddressRecords(records);
-            ++visited;
+            // Every address the control names, as it reads before the switch.
+            QList<QPair<AddrInfo*, QString>> named;
+            for (const ItemAddressEntry& entry : control->addressList()) {
+                if (entry.pAddr)
+                    named.append({ entry.pAddr, entry.pAddr->sText });
+            }
+            // Those a multiple copy advances, through the control, which
+            // also shows a new address in its text.
+            QList<AddrInfo> records = control->addressRecords();
+            if (!records.isEmpty()) {
+                for (AddrInfo& record : records)
+                    record.convertLwRadix(toHex);
+                control->setAddressRecords(records);
+                ++visited;
+            }
+            // Then the others, each once: one the records have rewritten
+            // reads otherwise now (a conversion that keeps the text may run
+            // again and keeps it still).
+            QSet<AddrInfo*> done;
+            for (const auto& [address, before] : std::as_const(named)) {
+                if (address->sText != before || done.contains(address))
+                    continue;
+                done.insert(address);
+                address->convertLwRadix(toHex);
+            }
         }
     }
     return visited;
+}
+
+QList<AddrInfo*> projectAddresses(
+    SystemParameters* s, ProjectSettings* settings, const QVector<ZudDrawScene*>& scenes)
+{
+    QList<AddrInfo*> out;
+    if (s) {
+        for (ClockTransferSettings* t : { &s->clock.write, &s->clock.read })
+            out << &t->dataAddr << &t->triggerAddr;
+        out << &s->panelStatus.sCurSceneAddr << &s->panelStatus.sCurRecipeAddr
+            << &s->panelStatus.sCurUserLevelAddr;
+        out << &s->plcControl.sSwitchSceneAddr << &s->plcControl.sChangeRecipeAddr
+            << &s->plcControl.sWriteRecipeAddr << &s->plcControl.sCtlUserIdAddr;
+        for (DataLogRecord& log : s->dataLogs)
+            out << &log.triggerAddr << &log.sampleAddr << &log.fullNoticeAddr;
+        out << &s->bitAlarms.sReadAddr << &s->condAlarms.sReadAddr;
+        for (DataTransferRecord& t : s->dataTransfers)
+            out << &t.triggerAddr << &t.sourceAddr << &t.targetAddr;
+        for (RecipeRecord& r : s->recipes)
+            out << &r.writeAddr << &r.readAddr;
+    }
+    if (settings) {
+        for (GlobalMacroInfo& macro : settings->globalMacros)
+            out << &macro.addr;
+        for (VarInfo& v : settings->variables)
+            out << &v.addr;
+    }
+    for (ZudDrawScene* scene : scenes) {
+        if (!scene)
+            continue;
+        for (ScreenScript& script : scene->m_scripts)
+            out << &script.triggerAddress;
+    }
+    return out;
+}
+
+int convert(const QList<AddrInfo*>& addresses, bool toHex)
+{
+    int n = 0;
+    for (AddrInfo* a : addresses) {
+        if (a) {
+            a->convertLwRadix(toHex);
+            ++n;
+        }
+    }
+    return n;
 }
 
 } // namespace AddressRadix
