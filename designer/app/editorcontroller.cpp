@@ -6,6 +6,7 @@
 #include "document/projectsession.h"
 #include "editor/additemtoscence.h"
 #include "editor/commandsupport.h"
+#include "editor/createpreconditions.h"
 #include "editor/lineitemcommand.h"
 #include "editor/modifybaseitemcommand.h"
 #include "editor/modifyitemcommand.h"
@@ -235,6 +236,10 @@ bool EditorController::createControl(int kind)
     }
     const CreateCommand& command = registered->createCommand;
     if (command.precondition && !command.precondition())
+        return false;
+    // A control the panel counts needs room on the scene, said before its
+    // dialog rather than at the compile.
+    if (registered->compileRecord && !CreatePreconditions::roomForControls(currentScene(), 1))
         return false;
     QGraphicsItem* answer = nullptr;
     const bool accepted = registered->propertyDialog(nullptr, &answer);

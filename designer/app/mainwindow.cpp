@@ -175,6 +175,7 @@ MainWindow::~MainWindow()
 {
     AddressContext::setProvider({});
     MultiCopy::addressAdvance() = {};
+    MultiCopy::addressReach() = {};
     // Emptied later the stack would report to a window that is half gone.
     // Its commands point into the scenes, which go below.
     m_editor->undoStack()->disconnect(this);

@@ -27,4 +27,7 @@ void MainWindow::installAddressContext()
             return QList<AddrInfo>(count, source);
         return multiCopyAddrInfos(AddressContext::current(), source, step, count);
     };
+    MultiCopy::addressReach() = [](const AddrInfo& source, int step, int count) {
+        return multiCopyReach(AddressContext::current(), source, step, count);
+    };
 }

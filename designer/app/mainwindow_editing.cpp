@@ -308,13 +308,23 @@ void MainWindow::OnDeleteItem()
 
 namespace {
 
+// A locked item keeps its place and size, as against a drag, the arrow
+// keys and the arrangement: the fields show its values again.
+bool lockedShown(ZudDrawScene* scene, QGraphicsItem* item)
+{
+    if (item->flags() & QGraphicsItem::ItemIsMovable)
+        return false;
+    scene->showDoubleClickedItem(item);
+    return true;
+}
+
 // x (horizontal) or y of the one selected item from its field.
 void moveFromField(MainWindow* w, const QLineEdit* edit, bool horizontal)
 {
     const double typed = fieldValue(edit);
     ZudDrawScene* scene = w->currentScene();
     QGraphicsItem* item = soleSelected(scene);
-    if (!item)
+    if (!item || lockedShown(scene, item))
         return;
     const QPointF old = item->pos();
     const QRectF s = scene->sceneRect();
@@ -349,7 +359,7 @@ void resizeFromField(MainWindow* w, const QLineEdit* edit, bool horizontal)
     const double typed = fieldValue(edit);
     ZudDrawScene* scene = w->currentScene();
     QGraphicsItem* item = soleSelected(scene);
-    if (!item)
+    if (!item || lockedShown(scene, item))
         return;
     const QSizeF oldSize = item->boundingRect().size();
     const QPointF oldTopLeft = item->sceneBoundingRect().topLeft();

@@ -7,6 +7,7 @@
 #include "app/startup.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
+#include "editor/createpreconditions.h"
 #include "editor/multicopy.h"
 #include "editor/multicopycommand.h"
 #include "editor/projecttree.h"
@@ -20,7 +21,23 @@ void MainWindow::MultiCopyDlg()
     ZudDrawScene* scene = currentScene();
     if (!scene || m_editor->creationBlocked())
         return;
+    // A project holds one recipe table: it has no copies.
+    if (!CreatePreconditions::copiesNoRecipeTable(scene->selectedItems()))
+        return;
     QMultiCopy dialog(bEnglishUi != 0, this);
+    // The copies fit the scene's limit of controls, and each gets its own
+    // addresses; or none is made.
+    dialog.setAcceptCheck([scene](const QMultiCopy& d) {
+        const QList<QGraphicsItem*> selected = scene->selectedItems();
+        if (selected.size() != 1)
+            return QString();
+        const int copies = MultiCopy::copyCount(scene, selected.first(), d.grid());
+        const QString full = CreatePreconditions::controlLimitMessage(
+            scene, copies * scene->countedControls(selected));
+        if (!full.isEmpty())
+            return full;
+        return MultiCopy::addressLimitMessage(scene, selected.first(), d.grid(), d.addressStep());
+    });
     if (Prompter::execDialog(dialog) != QDialog::Accepted)
         return;
     const QList<QGraphicsItem*> selected = scene->selectedItems();

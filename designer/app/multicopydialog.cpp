@@ -1,6 +1,7 @@
 #include "app/multicopydialog.h"
 
 #include "base/dialogscaler.h"
+#include "base/prompter.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -77,7 +78,7 @@ QMultiCopy::QMultiCopy(bool english, QWidget* parent)
     ok->setObjectName(QStringLiteral("OK"));
     auto* cancel = new QPushButton(tr("取消"), this);
     cancel->setObjectName(QStringLiteral("cancel"));
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ok, &QPushButton::clicked, this, &QMultiCopy::on_OK_clicked);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* grid = new QGridLayout(this);
@@ -105,6 +106,21 @@ void QMultiCopy::on_if_Increse_Address_clicked(bool checked)
     for (QWidget* w : std::initializer_list<QWidget*> {
              Increse_Interval, m_stepLabel, Increse_Right, Increse_Down })
         w->setVisible(checked);
+}
+
+void QMultiCopy::setAcceptCheck(std::function<QString(const QMultiCopy&)> check)
+{
+    m_acceptCheck = std::move(check);
+}
+
+void QMultiCopy::on_OK_clicked()
+{
+    const QString refusal = m_acceptCheck ? m_acceptCheck(*this) : QString();
+    if (!refusal.isEmpty()) {
+        Prompter::warning(this, refusal, QStringLiteral("PanelWeft"));
+        return;
+    }
+    accept();
 }
 
 MultiCopy::Grid QMultiCopy::grid() const

@@ -3,6 +3,7 @@
 #include "editor/multicopy.h"
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 class QButtonGroup;
@@ -23,6 +24,9 @@ public:
     MultiCopy::Grid grid() const;
     // 0 when the addresses stay as they are.
     int addressStep() const;
+    // Asked at OK: a message refuses the entries (it is shown and the
+    // dialog stays open with them); an empty one accepts.
+    void setAcceptCheck(std::function<QString(const QMultiCopy&)> check);
 
     QSpinBox* Column = nullptr;
     QSpinBox* Column_Interval = nullptr;
@@ -35,6 +39,7 @@ public:
 
 public slots:
     void on_if_Increse_Address_clicked(bool checked);
+    void on_OK_clicked();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -42,6 +47,7 @@ protected:
 private:
     QLabel* m_stepLabel = nullptr;
     QButtonGroup* m_direction = nullptr;
+    std::function<QString(const QMultiCopy&)> m_acceptCheck;
     std::unique_ptr<DialogScaler> m_scaler;
     QSize m_baseSize;
 };

@@ -7,6 +7,7 @@
 #include "base/prompter.h"
 #include "base/uilanguage.h"
 #include "document/projectsession.h"
+#include "editor/createpreconditions.h"
 #include "editor/keyboardfile.h"
 #include "editor/projecttree.h"
 #include "editor/scenecommands.h"
@@ -363,7 +364,8 @@ void SceneListController::copyCurrentScreen()
 {
     ZudDrawScene* source = m_editor.sceneAt(m_editor.currentSceneIndex());
     QCopyScreenDlg* dialog = shell().sceneDialogs().copyScreen;
-    if (!source || !dialog || sceneLimitReached())
+    if (!source || !dialog || sceneLimitReached()
+        || !CreatePreconditions::copiesNoRecipeTable(source->topLevelItems()))
         return;
     dialog->lineEdit->clear();
     if (Prompter::execDialog(*dialog) != QDialog::Accepted)
@@ -376,7 +378,8 @@ void SceneListController::copyCurrentWindow()
 {
     ZudDrawScene* source = m_editor.sceneAt(m_editor.currentSceneIndex());
     const SceneListShell::Dialogs dialogs = shell().sceneDialogs();
-    if (!source || !dialogs.copyWindow || sceneLimitReached())
+    if (!source || !dialogs.copyWindow || sceneLimitReached()
+        || !CreatePreconditions::copiesNoRecipeTable(source->topLevelItems()))
         return;
     dialogs.copyWindow->lineEdit->clear();
     if (Prompter::execDialog(*dialogs.copyWindow) != QDialog::Accepted)

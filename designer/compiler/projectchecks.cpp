@@ -52,7 +52,7 @@ ProjectCheckResult run(const QVector<ZudDrawScene*>& scenes, const SystemParamet
             ~Languages() { scene->m_compileLanguages = before; }
         } languages { scene, scene->m_compileLanguages };
         scene->m_compileLanguages = qMax(1, int(settings.nLanguageCount));
-        const auto items = scene->topLevelItems();
+        const auto items = scene->compileItems();
         for (QGraphicsItem* item : items) {
             if (item->type() != ItemIds::GroupType)
                 continue;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/createpreconditions.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -23,9 +25,9 @@ struct ProjectCheckResult
 namespace ProjectChecks {
 
 constexpr int kMaxScenes = 200;
-constexpr int kMaxWindowControls = 100;
+constexpr int kMaxWindowControls = CreatePreconditions::kMaxWindowControls;
 // The control and script records of one scene: its record counts them in a byte.
-constexpr int kMaxSceneRecords = 255;
+constexpr int kMaxSceneRecords = CreatePreconditions::kMaxSceneRecords;
 
 // maxControl: the panel model's limit of counted controls per screen; a
 // screen never holds more than its records count.

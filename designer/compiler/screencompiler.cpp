@@ -480,7 +480,7 @@ bool ScreenCompiler::compileControls(ZudDrawScene* scene, int index)
 {
     // The overlap clustering of the compile order is quadratic in the items;
     // a screen of shapes only has no control to order.
-    const QList<QGraphicsItem*> top = scene->topLevelItems();
+    const QList<QGraphicsItem*> top = scene->compileItems();
     const bool anyControl = std::any_of(top.cbegin(), top.cend(),
         [scene](QGraphicsItem* item) { return scene->isCompiledControl(item); });
     if (!anyControl)

@@ -53,7 +53,7 @@ QVector<Row> check(const ProjectSettings& settings, const QVector<ZudDrawScene*>
                                   .arg(scene->m_name, s.scriptName),
                     nullptr, i });
         }
-        const QList<QGraphicsItem*> items = scene->topLevelItems();
+        const QList<QGraphicsItem*> items = scene->compileItems();
         for (QGraphicsItem* item : items) {
             if (item->type() != ItemIds::GroupType)
                 continue;

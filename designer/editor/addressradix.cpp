@@ -1,11 +1,14 @@
 #include "editor/addressradix.h"
 
 #include "editor/zuddrawscene.h"
+#include "items/itemaddressentry.h"
 #include "items/itemids.h"
 #include "items/qitemgroup.h"
 #include "plc/addrinfo.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
+
+#include <QSet>
 
 namespace AddressRadix {
 
@@ -23,13 +26,31 @@ int convertAll(const QVector<ZudDrawScene*>& scenes, bool toHex)
             auto* control = dynamic_cast<QItemGroup*>(item);
             if (!control)
                 continue;
+            // Every address the control names, as it reads before the switch.
+            QList<QPair<AddrInfo*, QString>> named;
+            for (const ItemAddressEntry& entry : control->addressList()) {
+                if (entry.pAddr)
+                    named.append({ entry.pAddr, entry.pAddr->sText });
+            }
+            // Those a multiple copy advances, through the control, which
+            // also shows a new address in its text.
             QList<AddrInfo> records = control->addressRecords();
-            if (records.isEmpty())
-                continue;
-            for (AddrInfo& record : records)
-                record.convertLwRadix(toHex);
-            control->setAddressRecords(records);
-            ++visited;
+            if (!records.isEmpty()) {
+                for (AddrInfo& record : records)
+                    record.convertLwRadix(toHex);
+                control->setAddressRecords(records);
+                ++visited;
+            }
+            // Then the others, each once: one the records have rewritten
+            // reads otherwise now (a conversion that keeps the text may run
+            // again and keeps it still).
+            QSet<AddrInfo*> done;
+            for (const auto& [address, before] : std::as_const(named)) {
+                if (address->sText != before || done.contains(address))
+                    continue;
+                done.insert(address);
+                address->convertLwRadix(toHex);
+            }
         }
     }
     return visited;

@@ -12,7 +12,9 @@ namespace AddressRadix {
 
 // Rewrites the internal word addresses of every control in hexadecimal or
 // decimal: every scene (custom keyboards too) and every control, those
-// inside groups included. Returns the number of controls visited.
+// inside groups included, each of its addresses once (those a multiple copy
+// advances and all the others it names); a control that shows its address
+// in its text shows the new one. Returns the number of controls visited.
 int convertAll(const QVector<ZudDrawScene*>& scenes, bool toHex);
 
 // Every address the project keeps outside its controls: those of the system

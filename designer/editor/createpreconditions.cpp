@@ -3,6 +3,10 @@
 #include "base/prompter.h"
 #include "base/uilanguage.h"
 #include "editor/editorhost.h"
+#include "editor/zuddrawscene.h"
+#include "items/itemids.h"
+#include "project/panelmodelinfo.h"
+#include "project/projectsettings.h"
 #include "project/systemparameters.h"
 
 namespace CreatePreconditions {
@@ -24,6 +28,13 @@ void tell(QMessageBox::Icon icon, const QString& title, const QString& text)
 const SystemParameters* parameters()
 {
     return editorHost() ? editorHost()->systemParameters() : nullptr;
+}
+
+void tellRecipeTableExists()
+{
+    tell(QMessageBox::Warning, pick("Tips", "提示"),
+        pick("Recipe display already exists and can only create one of the configuration.",
+            "配方显示器已存在且一个组态只能创建一个"));
 }
 
 } // namespace
@@ -61,12 +72,55 @@ bool firstRecipeTable()
         return false;
     }
     if (editorHost() && editorHost()->recipeTableCount() != 0) {
-        tell(QMessageBox::Warning, pick("Tips", "提示"),
-            pick("Recipe display already exists and can only create one of the configuration.",
-                "配方显示器已存在且一个组态只能创建一个"));
+        tellRecipeTableExists();
         return false;
     }
     return true;
+}
+
+bool copiesNoRecipeTable(const QList<QGraphicsItem*>& items)
+{
+    if (ItemIds::countRecipeTables(items) == 0)
+        return true;
+    tellRecipeTableExists();
+    return false;
+}
+
+QString controlLimitMessage(ZudDrawScene* scene, int adding)
+{
+    if (!scene || adding <= 0 || scene->m_sceneKind == 2)
+        return {};
+    int limit = kMaxWindowControls;
+    if (scene->m_sceneKind == 0) {
+        const ProjectSettings* settings = editorHost() ? editorHost()->projectSettings() : nullptr;
+        limit = settings ? editorHost()->panelModel(settings->sPanelModel).maxControl : 0;
+        if (limit <= 0)
+            return {};
+        limit = qMin(limit, kMaxSceneRecords);
+    }
+    const int counted = scene->countedControls(scene->compileItems());
+    if (counted + adding <= limit)
+        return {};
+    const bool screen = scene->m_sceneKind == 0;
+    return pick(screen ? "A screen holds at most %1 controls: [ %2 ] has %3, and %4 more would "
+                         "pass that."
+                       : "A window holds at most %1 controls: [ %2 ] has %3, and %4 more would "
+                         "pass that.",
+        screen ? "一个画面最多%1个控件：[ %2 ]已有%3个，再增加%4个将超出。"
+               : "一个窗口最多%1个控件：[ %2 ]已有%3个，再增加%4个将超出。")
+        .arg(limit)
+        .arg(scene->m_name)
+        .arg(counted)
+        .arg(adding);
+}
+
+bool roomForControls(ZudDrawScene* scene, int adding)
+{
+    const QString refusal = controlLimitMessage(scene, adding);
+    if (refusal.isEmpty())
+        return true;
+    tell(QMessageBox::Warning, QStringLiteral("PanelWeft"), refusal);
+    return false;
 }
 
 } // namespace CreatePreconditions

@@ -12,11 +12,13 @@ MovesCommand::MovesCommand(ZudDrawScene* scene, const QList<QGraphicsItem*>& ite
     if (!scene)
         return;
     m_scene = scene;
-    // The drag frame of a multi-selection is gone after the release; a
-    // command that kept it would move a deleted item.
+    // The drag frame of a multi-selection is gone after the release, and the
+    // part of a control that a press hit moves with its control, which may
+    // build its parts anew (a chart does for each state the compile draws):
+    // a command that kept either would move a deleted item.
     for (int i = 0; i < items.size(); ++i) {
         QGraphicsItem* item = items.at(i);
-        if (CommandSupport::isEditorOnly(item))
+        if (CommandSupport::isEditorOnly(item) || item->parentItem())
             continue;
         m_items.append(item);
         if (i < oldPositions.size())

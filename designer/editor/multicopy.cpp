@@ -1,5 +1,6 @@
 #include "editor/multicopy.h"
 
+#include "base/uilanguage.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemcopy.h"
 #include "items/itemids.h"
@@ -45,6 +46,48 @@ AddressAdvance& addressAdvance()
 {
     static AddressAdvance advance;
     return advance;
+}
+
+AddressReach& addressReach()
+{
+    static AddressReach reach;
+    return reach;
+}
+
+int copyCount(ZudDrawScene* scene, QGraphicsItem* item, const Grid& grid)
+{
+    if (!scene || !item)
+        return 0;
+    const QRectF seed = item->sceneBoundingRect();
+    return int(offsets(seed, item->boundingRect().size(), grid, scene->m_sceneRect.size()).size());
+}
+
+QString addressLimitMessage(ZudDrawScene* scene, QGraphicsItem* item, const Grid& grid, int step)
+{
+    if (step <= 0 || !addressReach() || !item || item->type() != ItemIds::GroupType)
+        return {};
+    const int copies = copyCount(scene, item, grid);
+    if (copies == 0)
+        return {};
+    const QList<AddrInfo> records = static_cast<QItemGroup*>(item)->addressRecords();
+    for (const AddrInfo& record : records) {
+        // An empty field stays empty in every copy.
+        if (record.sText.isEmpty())
+            continue;
+        const int reach = addressReach()(record, step, copies);
+        if (reach >= copies)
+            continue;
+        return UiLanguage::pick("The address %1 advanced by %2 for each of the %3 copies passes "
+                                "the end of its area: %4 copies fit. Make fewer copies or a "
+                                "smaller step.",
+            "地址%1按间隔%2递增%3个副本时超出其区域范围：只能复制%"
+            "4个。请减少复制数量或地址递增间隔。")
+            .arg(record.sText)
+            .arg(step)
+            .arg(copies)
+            .arg(reach);
+    }
+    return {};
 }
 
 namespace {

@@ -34,6 +34,19 @@ QList<QPointF> offsets(
 using AddressAdvance = std::function<QList<AddrInfo>(const AddrInfo& source, int step, int count)>;
 AddressAdvance& addressAdvance();
 
+// How many of `count` advanced addresses exist in the source's area (the
+// rest would pass its end). Registered with the advance; none: all exist.
+using AddressReach = std::function<int(const AddrInfo& source, int step, int count)>;
+AddressReach& addressReach();
+
+// The copies that the grid makes of `item` in `scene`.
+int copyCount(ZudDrawScene* scene, QGraphicsItem* item, const Grid& grid);
+
+// The message that refuses a multiple copy whose advanced addresses would
+// pass the end of their area (each copy must get its own address), in the
+// interface language; empty when every copy gets its own.
+QString addressLimitMessage(ZudDrawScene* scene, QGraphicsItem* item, const Grid& grid, int step);
+
 // Where the advanced addresses of the copies ran past the end of their
 // area: the first copy (from 1) whose address repeats the one before it or
 // is refused by the address check that the source's passes, and that

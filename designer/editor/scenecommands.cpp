@@ -48,6 +48,11 @@ void SceneListCommand::putBack()
 {
     if (m_inList || !m_removal.scene)
         return;
+    const QString refusal = SceneListEdit::insertionRefusal(m_host);
+    if (!refusal.isEmpty()) {
+        m_host.refuse(refusal);
+        return;
+    }
     SceneListEdit::reinsert(m_host, m_removal, m_window);
     m_inList = true;
 }

@@ -1,5 +1,6 @@
 #include "editor/scenelistedit.h"
 
+#include "base/uilanguage.h"
 #include "editor/zuddrawscene.h"
 
 #include <QCoreApplication>
@@ -32,6 +33,14 @@ QString removalRefusal(SceneListHost& host, int index, bool window)
             return tr("最后一个画面不可以删除");
     }
     return {};
+}
+
+QString insertionRefusal(SceneListHost& host)
+{
+    if (!SceneListRules::atLimit(int(host.sceneList().size())))
+        return {};
+    return UiLanguage::pick(
+        "Only 200 screens and windows are supported at most.", "最多只支持200个画面和窗口");
 }
 
 int treePosition(SceneListHost& host, ZudDrawScene* scene, bool window)

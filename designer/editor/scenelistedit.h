@@ -52,6 +52,11 @@ namespace SceneListEdit {
 // Why a scene may not be removed, or an empty text.
 QString removalRefusal(SceneListHost& host, int index, bool window);
 
+// Why a scene taken out may not be put back (the list holds as many scenes
+// as a project may: custom keyboards, which have no undo steps, came in
+// meanwhile), or an empty text.
+QString insertionRefusal(SceneListHost& host);
+
 // Takes the scene at `index` out of the list, its node out of the tree,
 // redirects the references to it and repairs the screen indices.
 // The scene and its node are handed to the returned record.

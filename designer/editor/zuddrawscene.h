@@ -196,6 +196,18 @@ public:
     void prepareControlPicture(QGraphicsItem* control, bool on);
     QList<QGraphicsItem*> collidingTopLevelItems(QGraphicsItem* item) const;
     void collectOverlapCluster(QGraphicsItem* item, QList<QGraphicsItem*>& list) const;
+    // The items as the panel gets them, in descending stacking order: the
+    // top-level items, where a group holds a control its members instead
+    // (nested such groups likewise), so that a grouped control is compiled,
+    // drawn and counted as the control it is. A group of shapes alone stays
+    // one item, the same to the panel either way.
+    QList<QGraphicsItem*> compileItems() const;
+    // How many of the items (with the members of the groups among them that
+    // hold controls) the panel gets as controls of this scene.
+    int countedControls(const QList<QGraphicsItem*>& items) const;
+    // The items of `list` whose bounding rectangle meets the item's.
+    QList<QGraphicsItem*> collidingItems(
+        QGraphicsItem* item, const QList<QGraphicsItem*>& list) const;
     // The items that get a control record, in compile order (every control
     // that overlaps another item first, lower ones first, then the rest).
     QList<QGraphicsItem*> compileOrder() const;
@@ -322,7 +334,14 @@ public:
     static QByteArray clipboardRecord(const QList<QGraphicsItem*>& items);
     // Reads a clipboard record into a pending paste. Clipboard data is
     // outside input: nothing changes unless the whole record is sound.
-    enum class PasteResult { Pasted, Nothing, NewerVersion, Damaged, SecondRecipeTable };
+    enum class PasteResult {
+        Pasted,
+        Nothing,
+        NewerVersion,
+        Damaged,
+        SecondRecipeTable,
+        ControlLimit
+    };
     // message: what to tell the user when the paste is refused.
     PasteResult pasteRecord(const QByteArray& data, QString* message = nullptr);
 

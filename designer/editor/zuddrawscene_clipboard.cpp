@@ -11,6 +11,7 @@
 #include "base/projectstream.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
+#include "editor/createpreconditions.h"
 #include "editor/cutitemcommand.h"
 #include "editor/editorhost.h"
 #include "editor/pictureadoption.h"
@@ -319,6 +320,10 @@ ZudDrawScene::PasteResult ZudDrawScene::pasteRecord(const QByteArray& data, QStr
         return refuse(PasteResult::SecondRecipeTable,
             pick("Recipe display already exists and can only create one of the configuration.",
                 "配方显示器已存在且一个组态只能创建一个"));
+    // The scene's limit of controls, said here rather than at the compile.
+    const QString full = CreatePreconditions::controlLimitMessage(this, countedControls(read));
+    if (!full.isEmpty())
+        return refuse(PasteResult::ControlLimit, full);
 
     const int languages = editorHost() && editorHost()->projectSettings()
         ? int(editorHost()->projectSettings()->languageNames.size())

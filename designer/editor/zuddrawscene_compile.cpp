@@ -52,7 +52,82 @@ const ControlKind* panelControl(QGraphicsItem* item)
     return kind && kind->compileRecord ? kind : nullptr;
 }
 
+// A group that the compile opens: a composite figure, grouped or read, that
+// holds a control at any depth.
+bool opensForCompile(const QGraphicsItem* item)
+{
+    if (ItemIds::kindOf(item) != ItemIds::KindComposite)
+        return false;
+    const auto children = item->childItems();
+    for (const QGraphicsItem* child : children) {
+        if (child->type() == ItemIds::GroupType
+            && (ItemIds::kindOf(child) != ItemIds::KindComposite || opensForCompile(child)))
+            return true;
+    }
+    return false;
+}
+
+// The stacking values from the item's top-level ancestor down to the item:
+// what the compile orders overlapping items by. A top-level item has its
+// own value alone.
+QList<qreal> stackingPath(const QGraphicsItem* item)
+{
+    QList<qreal> path;
+    for (const QGraphicsItem* i = item; i; i = i->parentItem())
+        path.prepend(i->zValue());
+    return path;
+}
+
+// Lower in the stacking: the first differing value decides; a path that is
+// the start of the other counts as level with it.
+bool stacksBelow(const QGraphicsItem* a, const QGraphicsItem* b)
+{
+    const QList<qreal> pa = stackingPath(a);
+    const QList<qreal> pb = stackingPath(b);
+    for (int i = 0; i < pa.size() && i < pb.size(); ++i) {
+        if (pa.at(i) != pb.at(i))
+            return pa.at(i) < pb.at(i);
+    }
+    return false;
+}
+
 } // namespace
+
+QList<QGraphicsItem*> ZudDrawScene::compileItems() const
+{
+    QList<QGraphicsItem*> result;
+    QHash<const QGraphicsItem*, bool> opens;
+    auto opened = [&opens](const QGraphicsItem* group) {
+        auto it = opens.find(group);
+        if (it == opens.end())
+            it = opens.insert(group, opensForCompile(group));
+        return it.value();
+    };
+    const auto all = items();
+    for (QGraphicsItem* item : all) {
+        const int t = item->type();
+        if (t == ItemIds::TackerType || t == ItemIds::LockType || opened(item))
+            continue;
+        bool reached = true;
+        for (const QGraphicsItem* p = item->parentItem(); p && reached; p = p->parentItem())
+            reached = opened(p);
+        if (reached)
+            result.append(item);
+    }
+    return result;
+}
+
+int ZudDrawScene::countedControls(const QList<QGraphicsItem*>& items) const
+{
+    int n = 0;
+    for (QGraphicsItem* item : items) {
+        if (isCompiledControl(item))
+            ++n;
+        else if (opensForCompile(item))
+            n += countedControls(item->childItems());
+    }
+    return n;
+}
 
 bool ZudDrawScene::isPanelDrawn(QGraphicsItem* item) const
 {
@@ -88,7 +163,8 @@ void ZudDrawScene::hidePanelDrawnItems()
         if (item->type() == ItemIds::LockType)
             item->hide();
     }
-    for (QGraphicsItem* item : list) {
+    const auto drawn = compileItems();
+    for (QGraphicsItem* item : drawn) {
         if (isPanelDrawn(item))
             item->hide();
     }
@@ -102,7 +178,8 @@ void ZudDrawScene::showPanelDrawnItems()
         if (base && base->m_lockMarker && !(item->flags() & QGraphicsItem::ItemIsMovable))
             base->m_lockMarker->show();
     }
-    for (QGraphicsItem* item : list) {
+    const auto drawn = compileItems();
+    for (QGraphicsItem* item : drawn) {
         if (isPanelDrawn(item))
             item->show();
     }
@@ -121,10 +198,15 @@ void ZudDrawScene::prepareControlPicture(QGraphicsItem* item, bool on)
 
 QList<QGraphicsItem*> ZudDrawScene::collidingTopLevelItems(QGraphicsItem* item) const
 {
+    return collidingItems(item, topLevelItems());
+}
+
+QList<QGraphicsItem*> ZudDrawScene::collidingItems(
+    QGraphicsItem* item, const QList<QGraphicsItem*>& list) const
+{
     QList<QGraphicsItem*> result;
     if (!item)
         return result;
-    const auto list = topLevelItems();
     for (QGraphicsItem* t : list) {
         if (t->collidesWithItem(item, Qt::IntersectsItemBoundingRect)
             || item->collidesWithItem(t, Qt::IntersectsItemBoundingRect))
@@ -145,8 +227,10 @@ void ZudDrawScene::collectOverlapCluster(QGraphicsItem* item, QList<QGraphicsIte
     };
     if (!list.contains(item))
         list.append(item);
+    // The members of a group that holds a control overlap on their own.
+    const QList<QGraphicsItem*> pool = compileItems();
     QList<Frame> stack;
-    stack.append(Frame { collidingTopLevelItems(item), 0 });
+    stack.append(Frame { collidingItems(item, pool), 0 });
     while (!stack.isEmpty()) {
         Frame& top = stack.last();
         if (top.next >= top.colliding.size()) {
@@ -154,16 +238,16 @@ void ZudDrawScene::collectOverlapCluster(QGraphicsItem* item, QList<QGraphicsIte
             continue;
         }
         QGraphicsItem* c = top.colliding.at(top.next++);
-        if (list.contains(c) || c->parentItem())
+        if (list.contains(c))
             continue;
         list.append(c);
-        stack.append(Frame { collidingTopLevelItems(c), 0 });
+        stack.append(Frame { collidingItems(c, pool), 0 });
     }
 }
 
 QList<QGraphicsItem*> ZudDrawScene::compileOrder() const
 {
-    QList<QGraphicsItem*> work = topLevelItems();
+    QList<QGraphicsItem*> work = compileItems();
     QList<QGraphicsItem*> overlapping, single;
     while (!work.isEmpty()) {
         QGraphicsItem* g = work.takeFirst();
@@ -181,7 +265,7 @@ QList<QGraphicsItem*> ZudDrawScene::compileOrder() const
     // Stable: equal stacking values keep their order.
     for (int pass = 0; pass < overlapping.size(); ++pass) {
         for (int i = 0; i + 1 < overlapping.size() - pass; ++i) {
-            if (overlapping.at(i + 1)->zValue() < overlapping.at(i)->zValue())
+            if (stacksBelow(overlapping.at(i + 1), overlapping.at(i)))
                 overlapping.swapItemsAt(i, i + 1);
         }
     }

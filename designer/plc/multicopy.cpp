@@ -117,3 +117,42 @@ QVector<AddrInfo> multiCopyAddrInfos(
     }
     return out;
 }
+
+int multiCopyReach(const AddressContext& context, const AddrInfo& address, int step, int count)
+{
+    if (count <= 0 || step <= 0)
+        return qMax(0, count);
+    if (address.nSource != 0) {
+        ProtocolInfo protocol;
+        AddrTextRec rec = templateRecord(address);
+        if (!findConnectionProtocol(context, address, &protocol)
+            || !fillAddrField(rec.areaName, address.sArea))
+            return count;
+        rec.value = protocol.nStation;
+        const AddrLibrary* lib = AddrLibrary::forMaker(protocol.sMaker);
+        if (!lib || !lib->addrsMutilCopy)
+            return count;
+        std::vector<AddrTextRec> copies;
+        if (lib->addrsMutilCopy(plcAddrKey(protocol), rec, &copies, step, count) != AddrAccepted)
+            return count;
+        return qMin(count, int(copies.size()));
+    }
+    const qint64 top = context.addrRange;
+    if (address.sArea == QLatin1String("LW_Bit")) {
+        const QStringList pieces = address.sNumber.split(QLatin1Char('.'));
+        bool wordOk = false, bitOk = false;
+        const qint64 word = pieces.value(0).toLongLong(&wordOk);
+        const qint64 bit = pieces.value(1).toLongLong(&bitOk);
+        if (pieces.size() != 2 || !wordOk || !bitOk || word > top)
+            return count;
+        // Bits after the address up to the last bit of the last word.
+        const qint64 room = (top - word) * 16 + (15 - bit);
+        return int(qMin<qint64>(count, qMax<qint64>(0, room) / step));
+    }
+    const int base = context.lwHex && address.sArea == QLatin1String("LW") ? 16 : 10;
+    bool ok = false;
+    const qint64 n = address.sNumber.toLongLong(&ok, base);
+    if (!ok || n < 0 || n > top)
+        return count;
+    return int(qMin<qint64>(count, (top - n) / step));
+}

@@ -18,3 +18,11 @@ QVector<AddrTextRec> multiCopyAddrTexts(
 // The same as whole addresses: the given address with each number.
 QVector<AddrInfo> multiCopyAddrInfos(
     const AddressContext& context, AddrInfo address, int step, int count);
+
+// How many of the `count` addresses that lie 1..count steps after an
+// address exist: an internal register up to the panel model's highest
+// number (an LW_Bit address by its word), a PLC address as far as its area
+// reaches in the address library. The lists above repeat the last address
+// past that point. An address that is itself out of its area, or that
+// cannot be looked at (no protocol, no library), counts as reaching all.
+int multiCopyReach(const AddressContext& context, const AddrInfo& address, int step, int count);

@@ -9,8 +9,13 @@
 #include "compiler/compilefolder.h"
 #include "compiler/compilesession.h"
 #include "compiler/systemfile.h"
+#include "controls/chart/chartitem.h"
+#include "controls/chart/chartshapes.h"
+#include "controls/datadisplay/datadisplayitem.h"
 #include "document/projectsession.h"
+#include "editor/addressusecollector.h"
 #include "editor/zuddrawscene.h"
+#include "items/itemids.h"
 #include "macros/addlib.h"
 #include "macros/macroedit.h"
 #include "macros/scriptfun.h"
@@ -25,6 +30,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QtEndian>
@@ -280,6 +286,89 @@ private slots:
         m_answer = nullptr;
         f.controller.doubleClicked(f.tree.node(ProjectTree::Parameters));
         QCOMPARE(shown.size(), 1);
+    }
+
+    // Switching the LW numbering of the system parameters rewrites every
+    // internal word address that the project names, each once (a chart's
+    // range and alarm addresses beside its monitor address, a grouped
+    // display that shows its address, a data log, a screen macro's trigger),
+    // and switching back gives every one as it was.
+    void numberingSwitchRewritesEveryAddress()
+    {
+        Fixture f;
+        f.session.systemParameters()->sUserPWD = { "1", "2", "3", "4", "5", "6", "7", "8" };
+        auto word = [](int n) {
+            AddrInfo a;
+            a.setDefault(true);
+            a.sNumber = QString::number(n);
+            a.rebuildText();
+            return a;
+        };
+        auto* screen = new ZudDrawScene;
+        screen->m_name = QStringLiteral("S0");
+        screen->setSceneRect(0, 0, 800, 480);
+        f.session.scenes().append(screen);
+        ChartCommonAttr bar;
+        bar.monitorAddr = word(10);
+        bar.sMonitorAddr = bar.monitorAddr.sText;
+        bar.nRangeType = 1;
+        bar.sourceMaxAddr = word(11);
+        bar.sourceMinAddr = word(12);
+        bar.nAlarmSource = 1;
+        bar.alarmMinAddr = word(20);
+        bar.alarmMaxAddr = word(21);
+        screen->addSceneItem(ChartShapes::buildBarItem(bar), 1);
+        auto* display = new DataDisplayItem;
+        display->createTextChild(QRectF(300, 300, 80, 40), QString(), 16);
+        display->setText(QStringLiteral("123\nLW30"));
+        display->numericAttr.bShowAddr = 1;
+        display->numericAttr.monitorAddr = word(30);
+        display->numericAttr.sMonitorAddr = display->numericAttr.monitorAddr.sText;
+        auto* group = new QItemGroup;
+        group->setData(ItemIds::CodeKey, int(ItemIds::RoleUserGroup));
+        group->addToGroup(display);
+        screen->addSceneItem(group, 2);
+        ScreenScript script;
+        script.triggerMode = 1;
+        script.triggerAddress = word(7);
+        screen->m_scripts = { script };
+        DataLogRecord log;
+        log.sampleAddr = word(100);
+        f.session.systemParameters()->dataLogs = { log };
+
+        auto texts = [&f] {
+            QStringList t;
+            const AddrUseList uses = AddressUseCollector::collect(
+                f.session.scenes(), f.session.systemParameters(), true);
+            for (const AddrUseRecord& r : uses) {
+                for (const AddrUseEntry& e : r.vUses)
+                    t << e.pAddr->sText;
+            }
+            return t;
+        };
+        const QStringList decimal = texts();
+        QCOMPARE(decimal.filter(QRegularExpression(QStringLiteral("^LW\\d+$"))).size(), 8);
+        auto switchTo = [&](bool hex) {
+            m_answer = [hex](QDialog& d) {
+                d.findChild<QCheckBox*>(QStringLiteral("checkBox_Hex"))->setChecked(hex);
+                QMetaObject::invokeMethod(&d, "accept");
+                return d.result();
+            };
+            f.controller.doubleClicked(f.tree.node(ProjectTree::Parameters));
+        };
+        switchTo(true);
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('\n')));
+        QStringList hex;
+        for (const QString& text : decimal) {
+            hex << (text.startsWith(QLatin1String("LW"))
+                    ? QStringLiteral("LW") + QString::number(text.mid(2).toInt(), 16).toUpper()
+                    : text);
+        }
+        QCOMPARE(texts(), hex);
+        QVERIFY(display->sDisplayText.endsWith(QStringLiteral("\nLW1E")));
+        switchTo(false);
+        QCOMPARE(texts(), decimal);
+        QVERIFY(display->sDisplayText.endsWith(QStringLiteral("\nLW30")));
     }
 
     // Switching LW to hexadecimal converts every internal word address of

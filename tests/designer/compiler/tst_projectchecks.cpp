@@ -189,9 +189,11 @@ private slots:
         s0->addSceneItem(good, 1);
         s0->addSceneItem(unbuilt, 2);
         s1->addSceneItem(missing, 1);
-        // A control inside a group is not top-level and is not checked.
+        // A control inside a group is the control it is to the panel: checked
+        // too, where the group stands in the stacking.
         auto* outer = new KindControl(100, QRectF(300, 300, 10, 10));
-        outer->addToGroup(new MacroControl("inner", -1));
+        auto* inner = new MacroControl("inner", -1);
+        outer->addToGroup(inner);
         s1->addSceneItem(outer, 2);
 
         const QVector<ScriptReferences::Row> rows
@@ -208,16 +210,19 @@ private slots:
                 "error:画面 S1 引用了未编译通过的脚本 draft",
                 "error:画面 S1 引用的脚本 none 不存在",
                 QString::fromUtf8(
+                    "error:S1-Kind10Refer to the script \u201cinner\u201d does not exist"),
+                QString::fromUtf8(
                     "error:S1-Kind10Refer to the script \u201clost\u201d does not exist") }));
         QCOMPARE(rows.at(4).item, unbuilt);
         QCOMPARE(rows.at(4).scene, 0);
-        QCOMPARE(rows.at(7).item, missing);
-        QCOMPARE(rows.at(7).scene, 1);
+        QCOMPARE(rows.at(7).item, inner);
+        QCOMPARE(rows.at(8).item, missing);
+        QCOMPARE(rows.at(8).scene, 1);
         QCOMPARE(rows.at(5).scene, 1);
         QVERIFY(!rows.at(5).item);
         QCOMPARE(rows.at(0).scene, 0);
         const auto chinese = ScriptReferences::check(p.settings, p.scenes, scripts, false);
-        QCOMPARE(chinese.at(7).text, QString::fromUtf8("error:S1-Kind10引用的脚本“lost”不存在"));
+        QCOMPARE(chinese.at(8).text, QString::fromUtf8("error:S1-Kind10引用的脚本“lost”不存在"));
         QCOMPARE(
             chinese.at(4).text, QString::fromUtf8("error:S0-Kind10引用了未编译通过的脚本draft"));
     }
@@ -425,7 +430,7 @@ private slots:
     void controlsPerScene_data()
     {
         QTest::addColumn<int>("sceneKind");
-        QTest::addColumn<int>("controls");
+        QTest::addColumn<int>("controls"); // negative: that many in one group
         QTest::addColumn<int>("maxControl");
         QTest::addColumn<QString>("text");
         QTest::newRow("screen at its limit") << 0 << 10 << 10 << "";
@@ -442,6 +447,13 @@ private slots:
             << 1 << 101 << 500
             << "[ S1 ]window can't have more than 100 items,please delete some item";
         QTest::newRow("keyboard unlimited") << 2 << 50 << 0 << "";
+        // Grouped controls are the panel's controls as any.
+        QTest::newRow("screen over, the controls grouped")
+            << 0 << -11 << 10
+            << "[ S1 ]screen can't have more than 10 items,please delete some item";
+        QTest::newRow("window of 101, grouped")
+            << 1 << -101 << 500
+            << "[ S1 ]window can't have more than 100 items,please delete some item";
     }
 
     void controlsPerScene()
@@ -452,7 +464,13 @@ private slots:
         QFETCH(QString, text);
         Project p;
         p.add(0);
-        p.add(sceneKind, controls);
+        ZudDrawScene* scene = p.add(sceneKind, qAbs(controls));
+        if (controls < 0) {
+            auto* group = new KindControl(100, QRectF(790, 470, 4, 4));
+            for (QGraphicsItem* item : scene->topLevelItems())
+                group->addToGroup(item);
+            scene->addSceneItem(group, -1);
+        }
         const auto r = p.check(maxControl);
         QCOMPARE(r.ok, text.isEmpty());
         QCOMPARE(r.text, text);

@@ -68,6 +68,8 @@ private slots:
     void sizeFieldUndoneOnLines_data();
     void sizeFieldUndoneOnLines();
     void roundedRectX();
+    void fieldsLeaveALockedItem_data();
+    void fieldsLeaveALockedItem();
     void singleClickEnablesActions();
     void goesWhileSelected_data();
     void goesWhileSelected();
@@ -481,6 +483,35 @@ void TestEditCommands::sizeFields()
     const int count = w->editor().undoStack()->count();
     type(horizontal ? w->parts().wEdit : w->parts().hEdit, horizontal ? old.width() : old.height());
     QCOMPARE(w->editor().undoStack()->count(), count);
+}
+
+void TestEditCommands::fieldsLeaveALockedItem_data()
+{
+    QTest::addColumn<int>("field"); // x, y, width, height
+    QTest::newRow("x") << 0;
+    QTest::newRow("y") << 1;
+    QTest::newRow("width") << 2;
+    QTest::newRow("height") << 3;
+}
+
+// A locked item stays where it is and keeps its size, whatever is typed into
+// the status bar's fields, as it does against a drag, the arrow keys and
+// the arrangement; the field shows its value again, and no step is pushed.
+void TestEditCommands::fieldsLeaveALockedItem()
+{
+    QFETCH(int, field);
+    QGraphicsItem* a = m_editor->addRect(QRectF(100, 100, 60, 40));
+    m_editor->select({ a });
+    QVERIFY(QMetaObject::invokeMethod(w, "OnLockItem"));
+    const QRectF old = a->sceneBoundingRect();
+    const int before = w->editor().undoStack()->count();
+    QLineEdit* const fields[]
+        = { w->parts().xEdit, w->parts().yEdit, w->parts().wEdit, w->parts().hEdit };
+    const double values[] = { old.x(), old.y(), old.width(), old.height() };
+    type(fields[field], 222);
+    QCOMPARE(a->sceneBoundingRect(), old);
+    QCOMPARE(w->editor().undoStack()->count(), before);
+    QCOMPARE(fields[field]->text().toDouble(), values[field]);
 }
 
 void TestEditCommands::sizeFieldUndoneOnLines_data()

@@ -1,11 +1,13 @@
 // The item commands of the main window's editing actions: a cut taken back,
-// grouping and the Ungroup action, and the multiple copy's undo step.
+// grouping and the Ungroup action, and the multiple copy's undo step and
+// its addresses.
 #include "commands_fixture.h"
 
 #include "app/mainwindow.h"
 #include "app/messagepane.h"
 #include "app/multicopydialog.h"
 #include "base/prompter.h"
+#include "controls/datadisplay/datadisplayitem.h"
 #include "editor/groupcommand.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
@@ -14,6 +16,8 @@
 #include "plc/addrinfo.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTreeWidgetItem>
@@ -92,6 +96,8 @@ private slots:
     void multiCopyRedoLeavesCopiesUnselected();
     void multiCopyPastTheAreaEnd_data();
     void multiCopyPastTheAreaEnd();
+    void multiCopyAddressesStayInTheirArea_data();
+    void multiCopyAddressesStayInTheirArea();
 
 private:
     MainWindow* w() const { return m_editor->window.get(); }
@@ -293,6 +299,93 @@ void TestItemCommands::multiCopyPastTheAreaEnd()
         QCOMPARE(w()->messages().rowCount(), rows + 1);
         QCOMPARE(w()->messages().rowText(rows), warning);
     }
+}
+
+void TestItemCommands::multiCopyAddressesStayInTheirArea_data()
+{
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("last"); // the last copy's address; empty: refused
+    // The panel's internal registers end at 4095.
+    QTest::newRow("to the last register") << "LW"
+                                          << "4090" << 6 << 1 << "LW4095";
+    QTest::newRow("one past the last") << "LW"
+                                       << "4091" << 6 << 1 << "";
+    QTest::newRow("a step past the last") << "LW"
+                                          << "4081" << 4 << 5 << "";
+    QTest::newRow("no advance at the last") << "LW"
+                                            << "4095" << 6 << 0 << "LW4095";
+    QTest::newRow("bits to the last") << "LW_Bit"
+                                      << "4095.12" << 4 << 1 << "LW_Bit4095.15";
+    QTest::newRow("bits one past") << "LW_Bit"
+                                   << "4095.12" << 5 << 1 << "";
+}
+
+// A numeric display copied in a row with its address advanced: each copy
+// gets an address of its own in the area, or the dialog says how far the
+// area reaches and keeps what was entered; nothing is copied then.
+void TestItemCommands::multiCopyAddressesStayInTheirArea()
+{
+    QFETCH(QString, area);
+    QFETCH(QString, number);
+    QFETCH(int, columns);
+    QFETCH(int, step);
+    QFETCH(QString, last);
+    auto* display = new DataDisplayItem;
+    display->createTextChild(QRectF(0, 0, 60, 30), QString(), 16);
+    display->numericAttr.monitorAddr.setDefault(true);
+    display->numericAttr.monitorAddr.sArea = area;
+    display->numericAttr.monitorAddr.bWord = area == "LW" ? 1 : 0;
+    display->numericAttr.monitorAddr.sNumber = number;
+    display->numericAttr.monitorAddr.rebuildText();
+    name(display, "ND0000");
+    display->setFlag(QGraphicsItem::ItemIsMovable, true);
+    display->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    scene()->addSceneItem(display, -1);
+    m_editor->select({ display });
+    const int commands = stack()->count();
+    bool open = false;
+    int kept = 0;
+    Prompter::setDialogHandler([&](QDialog& d) {
+        auto* dialog = qobject_cast<QMultiCopy*>(&d);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        dialog->Column->setValue(columns);
+        dialog->Row->setValue(1);
+        dialog->if_Increse_Address->setChecked(true);
+        dialog->Increse_Interval->setValue(step);
+        dialog->setResult(QDialog::Rejected); // as exec() does
+        dialog->findChild<QPushButton*>("OK")->click();
+        open = dialog->result() != QDialog::Accepted;
+        kept = dialog->Column->value();
+        return dialog->result();
+    });
+    QVERIFY(QMetaObject::invokeMethod(w(), "MultiCopyDlg"));
+    Prompter::setDialogHandler(nullptr);
+    QList<QGraphicsItem*> copies = scene()->topLevelItems();
+    copies.removeAll(display);
+    if (last.isEmpty()) {
+        QVERIFY(open);
+        QCOMPARE(kept, columns);
+        QCOMPARE(m_editor->boxes.size(), 1);
+        QVERIFY2(m_editor->boxes.first().contains("passes the end of its area"),
+            qPrintable(m_editor->boxes.first()));
+        QVERIFY(copies.isEmpty());
+        QCOMPARE(stack()->count(), commands);
+        return;
+    }
+    QVERIFY(!open);
+    QVERIFY2(m_editor->boxes.isEmpty(), qPrintable(m_editor->boxes.join('\n')));
+    QCOMPARE(copies.size(), columns - 1);
+    QStringList addresses;
+    for (QGraphicsItem* copy : std::as_const(copies))
+        addresses << static_cast<DataDisplayItem*>(copy)->numericAttr.monitorAddr.sText;
+    addresses.sort();
+    QCOMPARE(addresses.last(), last);
+    if (step > 0)
+        QCOMPARE(QSet<QString>(addresses.begin(), addresses.end()).size(), columns - 1);
 }
 
 QTEST_MAIN(TestItemCommands)

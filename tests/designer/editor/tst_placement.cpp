@@ -5,9 +5,11 @@
 #include "app/buildcontroller.h"
 #include "app/controlpalette.h"
 #include "app/mainwindow.h"
+#include "app/multicopydialog.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
 #include "commands_fixture.h"
+#include "controls/datadisplay/datadisplayitem.h"
 #include "editor/createpreconditions.h"
 #include "editor/movescommand.h"
 #include "editor/mygraphicsview.h"
@@ -18,12 +20,14 @@
 #include "items/controlkind.h"
 #include "items/itemids.h"
 #include "items/zuddrawitembase.h"
+#include "project/projectsettings.h"
 #include "project/systemparameters.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>
 #include <QDialog>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
@@ -63,6 +67,8 @@ private slots:
     void formCommandsReachTheirKind();
     void kindNotBuiltSaysSo_data();
     void kindNotBuiltSaysSo();
+    void controlLimitSaidWhereItIsPassed_data();
+    void controlLimitSaidWhereItIsPassed();
 
     void cancelKeepsPendingControl_data();
     void cancelKeepsPendingControl();
@@ -798,6 +804,109 @@ void TestPlacement::closingDropsPendingControl()
     QCOMPARE(w->editor().pendingItem(), nullptr);
     QCOMPARE(ZudDrawTool::s_drawMode, 0);
     QCOMPARE(ZudDrawTool::s_drawing, 0);
+}
+
+void TestPlacement::controlLimitSaidWhereItIsPassed_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("window");
+    QTest::addColumn<int>("room"); // free places for counted controls
+    QTest::addColumn<bool>("refused");
+    for (const char* way : { "create", "paste", "multiple copy" }) {
+        for (const bool window : { false, true }) {
+            const QString where = QLatin1String(window ? " on a window" : " on a screen");
+            QTest::newRow(qPrintable(way + where + ", room for it"))
+                << QString::fromLatin1(way) << window << 2 << false;
+            QTest::newRow(qPrintable(way + where + ", full"))
+                << QString::fromLatin1(way) << window << 0 << true;
+        }
+    }
+}
+
+// A screen holds as many controls as its panel model allows (200 for the
+// fixture's), a window 100: a control created, pasted or copied many times
+// onto a full one is refused where it is done, with the limit, and nothing
+// changes; with room it goes on as ever.
+void TestPlacement::controlLimitSaidWhereItIsPassed()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, window);
+    QFETCH(int, room);
+    QFETCH(bool, refused);
+    ZudDrawScene* scene = m_editor->scene();
+    if (window) {
+        scene = new ZudDrawScene;
+        scene->m_sceneKind = 1;
+        scene->m_name = QStringLiteral("W1");
+        scene->setSceneRect(0, 0, 400, 300);
+        w->session().scenes().append(scene);
+        w->editor().setCurrentSceneIndex(int(w->session().scenes().size()) - 1);
+        w->showSceneInView(scene);
+    }
+    const int model = w->session()
+                          .catalogues()
+                          .panelModelInfos.value(w->session().settings()->sPanelModel)
+                          .maxControl;
+    QVERIFY(model > 0);
+    const int limit = window ? 100 : qMin(model, 255);
+    // The control copied: a numeric display.
+    auto* source = new DataDisplayItem;
+    source->createTextChild(QRectF(0, 0, 30, 20), QString(), 12);
+    source->setPos(250, 150);
+    source->setFlag(QGraphicsItem::ItemIsMovable, true);
+    source->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    scene->addSceneItem(source, -1);
+    for (int i = 1; i < limit - room; ++i) {
+        auto* filler = new KindControl(10, QSizeF(4, 4));
+        filler->setPos(4 * (i % 50), 4 * (i / 50));
+        scene->addSceneItem(filler, -1);
+    }
+    const int items = int(scene->topLevelItems().size());
+    const int commands = w->editor().undoStack()->count();
+    m_editor->boxes.clear();
+    QStringList dialogs;
+    Prompter::setDialogHandler([&dialogs](QDialog& d) {
+        dialogs << QString::fromLatin1(d.metaObject()->className());
+        if (auto* copy = qobject_cast<QMultiCopy*>(&d)) {
+            copy->Column->setValue(2);
+            copy->Row->setValue(1);
+            copy->setResult(QDialog::Rejected); // as exec() does
+            copy->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+            return copy->result();
+        }
+        return int(QDialog::Rejected);
+    });
+    if (way == QLatin1String("create")) {
+        w->editor().createControl(ItemIds::KindSwitch);
+    } else if (way == QLatin1String("paste")) {
+        m_editor->select({ source });
+        w->form().action_copy->trigger();
+        w->form().action_paste->trigger();
+        InteractFixture::Driver paste(scene);
+        paste.press(QPointF(300, 200));
+        paste.release(QPointF(300, 200));
+    } else {
+        m_editor->select({ source });
+        QVERIFY(QMetaObject::invokeMethod(w, "MultiCopyDlg"));
+    }
+    Prompter::setDialogHandler(nullptr);
+    if (!refused) {
+        QVERIFY2(m_editor->boxes.isEmpty(), qPrintable(m_editor->boxes.join('\n')));
+        if (way == QLatin1String("create"))
+            QCOMPARE(dialogs.size(), 1);
+        else
+            QCOMPARE(int(scene->topLevelItems().size()), items + 1);
+        return;
+    }
+    QCOMPARE(m_editor->boxes.size(), 1);
+    QVERIFY2(
+        m_editor->boxes.first().contains(QStringLiteral("holds at most %1 controls").arg(limit)),
+        qPrintable(m_editor->boxes.first()));
+    QCOMPARE(int(scene->topLevelItems().size()), items);
+    QCOMPARE(w->editor().undoStack()->count(), commands);
+    QVERIFY(!w->editor().pendingItem());
+    QCOMPARE(
+        dialogs, way == QLatin1String("multiple copy") ? QStringList("QMultiCopy") : QStringList());
 }
 
 QTEST_MAIN(TestPlacement)

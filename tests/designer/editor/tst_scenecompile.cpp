@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
+#include "items/qitemgroup.h"
 #include "items/zuddrawitembase.h"
 #include "items/zuddrawmarkers.h"
 #include "scene_fixture.h"
@@ -48,6 +49,7 @@ private slots:
     void outOfScreenWarning_data();
     void outOfScreenWarning();
     void panelDrawnHiddenAndPadlocks();
+    void groupedControlsAreControls();
     void keyboardRecord_data();
     void keyboardRecord();
 };
@@ -174,6 +176,48 @@ void TestSceneCompile::panelDrawnHiddenAndPadlocks()
     QVERIFY(!swBase->m_lockMarker->isVisible());
     scene.prepareControlPicture(sw, false);
     QVERIFY(swBase->m_lockMarker->isVisible());
+}
+
+// A group made by the Group command holds controls as the panel gets them:
+// each is compiled where its group stands in the stacking, left out of the
+// screen picture and counted; a group of shapes alone stays one item.
+void TestSceneCompile::groupedControlsAreControls()
+{
+    ZudDrawScene scene;
+    scene.setSceneRect(0, 0, 800, 480);
+    control(scene, 10, QRectF(0, 0, 50, 50), 5, "upper");
+    auto* group = new QItemGroup;
+    group->setData(ItemIds::CodeKey, int(ItemIds::RoleUserGroup));
+    auto* inner = new StateControl(10, QRectF(20, 20, 50, 50));
+    inner->m_tag = QStringLiteral("grouped");
+    auto* nested = new QItemGroup;
+    auto* deeper = new StateControl(12, QRectF(400, 300, 20, 20));
+    deeper->m_tag = QStringLiteral("nested");
+    nested->addToGroup(deeper);
+    QGraphicsItem* frame = makeShape(ItemIds::RectBasicType, 20);
+    group->addToGroup(inner);
+    group->addToGroup(nested);
+    group->addToGroup(frame);
+    scene.addSceneItem(group, 2);
+    // A composite of shapes only: one item to the compile, as before.
+    auto* shapes = new QItemGroup;
+    shapes->addToGroup(makeShape(ItemIds::RectBasicType, 10));
+    scene.addSceneItem(shapes, 1);
+    group->moveBy(10, 5);
+
+    const QList<QGraphicsItem*> items = scene.compileItems();
+    QVERIFY(items.contains(inner) && items.contains(deeper) && items.contains(frame));
+    QVERIFY(items.contains(shapes));
+    QVERIFY(!items.contains(group) && !items.contains(nested));
+    int mode = 0;
+    scene.compileScreenItems(0, mode);
+    QCOMPARE(compiled(), (QStringList { "grouped@0", "upper@1", "nested@2" }));
+
+    scene.hidePanelDrawnItems();
+    QVERIFY(!inner->isVisible() && !deeper->isVisible());
+    QVERIFY(frame->isVisible() && group->isVisible());
+    scene.showPanelDrawnItems();
+    QVERIFY(inner->isVisible() && deeper->isVisible());
 }
 
 void TestSceneCompile::keyboardRecord_data()

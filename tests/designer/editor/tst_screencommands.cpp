@@ -4,9 +4,12 @@
 #include "commands_fixture.h"
 
 #include "app/mainwindow.h"
+#include "app/multicopydialog.h"
 #include "app/scenedialogs.h"
 #include "base/apppaths.h"
 #include "base/prompter.h"
+#include "controls/datadisplay/datadisplayitem.h"
+#include "controls/recipetable/recipetableitem.h"
 #include "editor/additemtoscence.h"
 #include "editor/deletecommand.h"
 #include "editor/keyboardfile.h"
@@ -24,7 +27,11 @@
 #include "items/qrectitem.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
+#include "project/systemparameters.h"
+#include "ui_mainwindow.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -40,6 +47,9 @@
 using CommandsFixture::Editor;
 
 namespace {
+
+// What changes without an undo step.
+enum Change { ScreenUpright, ScreenTurned180, ProjectUpright, LwNumbering };
 
 QGraphicsItem* addSwitch(ZudDrawScene* scene, const QString& name, const QString& target)
 {
@@ -99,6 +109,8 @@ private slots:
     void digitAlarmMenu();
     void newScreenProposalsAndUndo();
     void limitRefusesNewScreen();
+    void undoAndRedoKeepTheSceneLimit_data();
+    void undoAndRedoKeepTheSceneLimit();
     void deleteRedirectsAndUndoRestores();
     void keyboardDeleteDoesNotShiftCommands();
     void keyboardDeleteLeavesItsEditsHarmless();
@@ -109,6 +121,8 @@ private slots:
     void copyMakesItsOwnKind_data();
     void copyMakesItsOwnKind();
     void directionRescale();
+    void undoAfterTurnStaysOnScreen_data();
+    void undoAfterTurnStaysOnScreen();
     void rescaleKeepsOutlinesAndMarks_data();
     void rescaleKeepsOutlinesAndMarks();
     void nextAndPreviousSkipKeyboards();
@@ -122,6 +136,8 @@ private slots:
     void multiCopyGrid();
     void multiCopyNamesAndNodes();
     void recipeUndoRestoresTheDeletedRecipe();
+    void copiesMakeNoSecondRecipeTable_data();
+    void copiesMakeNoSecondRecipeTable();
 
 private:
     // Runs the new-screen command with the dialog's proposals, or a name.
@@ -297,6 +313,64 @@ void TestScreenCommands::limitRefusesNewScreen()
     newScreen();
     QCOMPARE(w()->session().scenes().size(), 200);
     QVERIFY(m_editor->boxes.join(";").contains("Only 200 screens and windows"));
+}
+
+void TestScreenCommands::undoAndRedoKeepTheSceneLimit_data()
+{
+    QTest::addColumn<bool>("deleted"); // the step puts back a deleted screen, else an added one
+    QTest::newRow("undo of a deleted screen") << true;
+    QTest::newRow("redo of an added screen") << false;
+}
+
+// A custom keyboard comes in without an undo step: a step that would then
+// put a screen back into a full list says the limit and leaves the list as
+// it is, and the next step in either direction finds the screen where it is.
+void TestScreenCommands::undoAndRedoKeepTheSceneLimit()
+{
+    QFETCH(bool, deleted);
+    auto keyboards = [this](int count) {
+        QVector<ZudDrawScene*> made;
+        for (int i = 0; i < count; ++i) {
+            auto* s = new ZudDrawScene;
+            s->m_sceneKind = 2;
+            s->m_name = QStringLiteral("K%1").arg(w()->session().scenes().size() + i);
+            s->setSceneRect(0, 0, 300, 200);
+            made.append(s);
+        }
+        w()->sceneList().addKeyboards(made);
+    };
+    newScreen(QStringLiteral("Extra"));
+    keyboards(200 - int(w()->session().scenes().size()) - (deleted ? 0 : 1));
+    ZudDrawScene* extra = w()->session().scenes().at(1);
+    QUndoStack* stack = w()->editor().undoStack();
+    if (deleted) {
+        w()->editor().setCurrentSceneIndex(1);
+        QVERIFY(QMetaObject::invokeMethod(w(), "newscreen_delete"));
+    } else {
+        newScreen(QStringLiteral("Last"));
+        extra = w()->session().scenes().last();
+        QCOMPARE(w()->session().scenes().size(), 200);
+        stack->undo();
+    }
+    QCOMPARE(w()->session().scenes().size(), 199);
+    QVERIFY(!w()->session().scenes().contains(extra));
+    keyboards(1);
+    m_editor->boxes.clear();
+    if (deleted)
+        stack->undo();
+    else
+        stack->redo();
+    QCOMPARE(w()->session().scenes().size(), 200);
+    QVERIFY(!w()->session().scenes().contains(extra));
+    QCOMPARE(m_editor->boxes.size(), 1);
+    QVERIFY(m_editor->boxes.first().contains("Only 200 screens and windows"));
+    // Back the other way: nothing to take out, nothing said.
+    if (deleted)
+        stack->redo();
+    else
+        stack->undo();
+    QCOMPARE(w()->session().scenes().size(), 200);
+    QCOMPARE(m_editor->boxes.size(), 1);
 }
 
 void TestScreenCommands::deleteRedirectsAndUndoRestores()
@@ -566,6 +640,95 @@ void TestScreenCommands::directionRescale()
     QCOMPARE(qRound(after.width()), qRound(before.width() / sx));
     QCOMPARE(qRound(after.height()), qRound(before.height() / sy));
     QCOMPARE(scene->m_displayMode, 2);
+}
+
+void TestScreenCommands::undoAfterTurnStaysOnScreen_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("moveUndone");
+    QTest::newRow("screen turned upright") << int(ScreenUpright) << false;
+    QTest::newRow("screen turned by 180 degrees, same size") << int(ScreenTurned180) << true;
+    QTest::newRow("project turned upright") << int(ProjectUpright) << false;
+    QTest::newRow("LW numbering switched") << int(LwNumbering) << false;
+}
+
+// A screen's or the project's direction and the LW numbering change
+// without an undo step. An item moved before (and a display deleted before,
+// its address written in decimal): Undo must not put the item back where
+// it was on the screen before the turn, beyond the turned screen's edge,
+// nor bring back an address in the numbering of before.
+void TestScreenCommands::undoAfterTurnStaysOnScreen()
+{
+    QFETCH(int, change);
+    QFETCH(bool, moveUndone);
+    SystemParameters* system = w()->session().systemParameters();
+    system->bSetScreen = change == ScreenUpright || change == ScreenTurned180 ? 1 : 0;
+    system->sUserPWD = { "1", "2", "3", "4", "5", "6", "7", "8" };
+    ZudDrawScene* scene = m_editor->scene();
+    auto* display = new DataDisplayItem;
+    display->createTextChild(QRectF(20, 20, 60, 30), QString(), 16);
+    display->numericAttr.monitorAddr.setDefault(true);
+    display->numericAttr.monitorAddr.sNumber = QStringLiteral("30");
+    display->numericAttr.monitorAddr.rebuildText();
+    display->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    scene->addSceneItem(display, -1);
+    m_editor->select({ display });
+    w()->form().action_delete->trigger();
+    QGraphicsItem* item = m_editor->addRect(QRectF(600, 300, 100, 50));
+    m_editor->select({ item });
+    w()->parts().xEdit->setText(QStringLiteral("650"));
+    QVERIFY(QMetaObject::invokeMethod(w(), "changeItem_x"));
+    Prompter::setDialogHandler([change](QDialog& d) {
+        if (auto* dialog = qobject_cast<QTreeCtrlNewScreenDlg*>(&d)) {
+            dialog->comboBox_DisModel->setCurrentIndex(change == ScreenUpright ? 1 : 2);
+            dialog->setResult(QDialog::Rejected); // as exec() does
+            dialog->on_pushButton_sure_clicked();
+            return dialog->result();
+        }
+        if (QString::fromLatin1(d.metaObject()->className())
+            != QLatin1String("SystemPropertyDialog"))
+            return int(QDialog::Rejected);
+        if (change == ProjectUpright)
+            d.findChild<QComboBox*>(QStringLiteral("nDisplayMode"))->setCurrentIndex(1);
+        else
+            d.findChild<QCheckBox*>(QStringLiteral("checkBox_Hex"))->setChecked(true);
+        QMetaObject::invokeMethod(&d, "accept");
+        return d.result();
+    });
+    if (change == ScreenUpright || change == ScreenTurned180) {
+        QVERIFY(QMetaObject::invokeMethod(w(), "newscreen_property"));
+    } else {
+        QVERIFY(QMetaObject::invokeMethod(w(), "treeItemLDclick0",
+            Q_ARG(QTreeWidgetItem*, w()->tree()->node(ProjectTree::Parameters)), Q_ARG(int, 0)));
+    }
+    Prompter::setDialogHandler(nullptr);
+    QVERIFY2(m_editor->boxes.isEmpty(), qPrintable(m_editor->boxes.join('\n')));
+    if (change == ProjectUpright)
+        QCOMPARE(scene->m_sceneRect.size(), QSizeF(480, 800));
+    if (change == LwNumbering) {
+        // The display, if it comes back, in the project's numbering. (The
+        // command that held it may be gone, and the display with it.)
+        w()->parts().undoAction->trigger();
+        w()->parts().undoAction->trigger();
+        for (QGraphicsItem* back : scene->topLevelItems()) {
+            if (auto* d = dynamic_cast<DataDisplayItem*>(back))
+                QCOMPARE(d->numericAttr.monitorAddr.sText, QStringLiteral("LW1E"));
+        }
+        return;
+    }
+    const QRectF changed = item->sceneBoundingRect();
+    w()->parts().undoAction->trigger();
+    const QRectF screen(QPointF(0, 0), scene->m_sceneRect.size());
+    QVERIFY2(screen.contains(item->sceneBoundingRect()),
+        qPrintable(QStringLiteral("(%1, %2) on a screen %3 wide")
+                       .arg(item->sceneBoundingRect().x())
+                       .arg(item->sceneBoundingRect().y())
+                       .arg(screen.width())));
+    if (moveUndone) {
+        QCOMPARE(item->sceneBoundingRect(), QRectF(600, 300, 100, 50));
+        return;
+    }
+    QCOMPARE(item->sceneBoundingRect(), changed);
 }
 
 // A thick rectangle outline and a curve's end mark stay out of the rescale:
@@ -918,6 +1081,76 @@ void TestScreenCommands::recipeUndoRestoresTheDeletedRecipe()
     QCOMPARE(recipes.size(), 1);
     QCOMPARE(recipes.at(0).sRecipeName, QStringLiteral("B"));
     QCOMPARE(childTexts(&node), QStringList("B"));
+}
+
+void TestScreenCommands::copiesMakeNoSecondRecipeTable_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("window");
+    QTest::addColumn<bool>("grouped");
+    QTest::newRow("multiple copy") << "MultiCopyDlg" << false << false;
+    QTest::newRow("multiple copy of a group holding it") << "MultiCopyDlg" << false << true;
+    QTest::newRow("screen copy") << "newscreen_copy" << false << false;
+    QTest::newRow("screen copy, grouped") << "newscreen_copy" << false << true;
+    QTest::newRow("window copy") << "newswindow_copy" << true << false;
+}
+
+// A project holds one recipe table, as its create command and the paste
+// keep it: a copy that would make a second one is refused with the same
+// message before any dialog, and nothing changes.
+void TestScreenCommands::copiesMakeNoSecondRecipeTable()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, window);
+    QFETCH(bool, grouped);
+    SystemParameters* p = w()->session().systemParameters();
+    RecipeRecord recipe;
+    recipe.sRecipeName = QStringLiteral("Mix");
+    recipe.nRecipeLen = 1;
+    recipe.nRecipeTotalNum = 1;
+    recipe.recipeNames = { QStringLiteral("Soft") };
+    recipe.elementNames = { QStringLiteral("Water") };
+    recipe.values = { { QStringLiteral("10") } };
+    p->recipes = { recipe };
+    if (window)
+        newWindow(QStringLiteral("W1"));
+    ZudDrawScene* scene = w()->currentScene();
+    auto* table = new RecipeTableItem;
+    table->attr.sRecipe = recipe.sRecipeName;
+    table->buildRecipeTableShape(QRectF(20, 20, 200, 100), p);
+    table->setFlag(QGraphicsItem::ItemIsMovable, true);
+    table->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    scene->addSceneItem(table, -1);
+    QGraphicsItem* selected = table;
+    if (grouped) {
+        QGraphicsItem* frame = m_editor->addRect(QRectF(300, 300, 20, 20));
+        m_editor->select({ table, frame });
+        w()->form().action_group->trigger();
+        selected = table->parentItem();
+        QVERIFY(selected);
+    }
+    m_editor->select({ selected });
+    const int scenes = int(w()->session().scenes().size());
+    const int commands = w()->editor().undoStack()->count();
+    QStringList dialogs;
+    Prompter::setDialogHandler([&dialogs](QDialog& d) {
+        dialogs << QString::fromLatin1(d.metaObject()->className());
+        if (auto* copy = qobject_cast<SceneNameDialog*>(&d))
+            copy->lineEdit->setText(QStringLiteral("Copy"));
+        return int(QDialog::Accepted);
+    });
+    QVERIFY(QMetaObject::invokeMethod(w(), qPrintable(command)));
+    Prompter::setDialogHandler(nullptr);
+    QVERIFY2(dialogs.isEmpty(), qPrintable(dialogs.join(' ')));
+    QCOMPARE(m_editor->boxes,
+        QStringList("Tips|Recipe display already exists and can only create one of the "
+                    "configuration."));
+    QCOMPARE(int(w()->session().scenes().size()), scenes);
+    QCOMPARE(w()->editor().undoStack()->count(), commands);
+    int tables = 0;
+    for (ZudDrawScene* s : w()->session().scenes())
+        tables += ItemIds::countRecipeTables(s->topLevelItems());
+    QCOMPARE(tables, 1);
 }
 
 QTEST_MAIN(TestScreenCommands)

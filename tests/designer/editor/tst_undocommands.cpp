@@ -1,9 +1,12 @@
 // The geometry, delete and modify undo commands: undo and redo give back the
 // scene's stream byte for byte, and each command keeps to its own rules.
 #include "commands_fixture.h"
+#include "interact_fixture.h"
 #include "scene_fixture.h"
 
 #include "app/mainwindow.h"
+#include "controls/chart/chartitem.h"
+#include "controls/chart/chartshapes.h"
 #include "editor/additemtoscence.h"
 #include "editor/aligncommand.h"
 #include "editor/cutitemcommand.h"
@@ -125,6 +128,7 @@ private slots:
     void commandsFreeItemsOutOfScene_data();
     void commandsFreeItemsOutOfScene();
     void sharedItemFreedOnce();
+    void dragByAControlPartThatIsRebuilt();
 
 private:
     QGraphicsItem* addCounted(const QRectF& rect, int* deaths);
@@ -665,6 +669,34 @@ void TestUndoCommands::curvePointUndoDropsHelpers()
     QCOMPARE(helpers(), basic ? 3 : 0);
     stack()->redo();
     QCOMPARE(curve->path(), moved);
+}
+
+// A press on a part of a control drags the control. The bar of a bar chart
+// is built anew whenever the chart shows a state (the status bar's state
+// selector, the compile's pictures): the move undoes and redoes on the
+// chart, not on the part it replaced.
+void TestUndoCommands::dragByAControlPartThatIsRebuilt()
+{
+    ChartCommonAttr bar;
+    bar.sBarColor = QStringLiteral("255+0+0");
+    bar.sBackColor = QStringLiteral("200+200+200");
+    ChartItem* chart = ChartShapes::buildBarItem(bar);
+    chart->setFlag(QGraphicsItem::ItemIsMovable, true);
+    chart->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    scene()->addSceneItem(chart, -1);
+    const QRectF place = chart->sceneBoundingRect();
+    QGraphicsItem* part = scene()->itemAt(place.center(), QTransform());
+    QVERIFY(part && part->parentItem() == chart);
+    InteractFixture::Driver(scene()).drag(place.center(), place.center() + QPointF(40, 30));
+    QCOMPARE(chart->sceneBoundingRect(), place.translated(40, 30));
+    QVERIFY(stack()->canUndo());
+
+    chart->setStateAndLanguage(1, 0);
+    stack()->undo();
+    QCOMPARE(chart->sceneBoundingRect(), place);
+    chart->setStateAndLanguage(0, 0);
+    stack()->redo();
+    QCOMPARE(chart->sceneBoundingRect(), place.translated(40, 30));
 }
 
 QTEST_MAIN(TestUndoCommands)

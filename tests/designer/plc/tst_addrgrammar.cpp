@@ -57,6 +57,8 @@ private slots:
     void multipleCopy_data();
     void multipleCopy();
     void multipleCopyThroughLibrary();
+    void multipleCopyReach_data();
+    void multipleCopyReach();
     void batchEntryFollowsTheProject();
 };
 
@@ -275,6 +277,43 @@ void TestAddrGrammar::multipleCopyThroughLibrary()
     // A refused address repeats itself.
     QCOMPARE(numbers(multiCopyAddrInfos(context, plc("FX", "D", "x"), 1, 2)),
         (QStringList { "[FX]Dx", "[FX]Dx" }));
+}
+
+void TestAddrGrammar::multipleCopyReach_data()
+{
+    QTest::addColumn<AddrInfo>("address");
+    QTest::addColumn<bool>("lwHex");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("reach");
+    // Internal registers up to 4095 here.
+    QTest::newRow("LW to the last register") << internal("LW", "4090", 1) << false << 1 << 5 << 5;
+    QTest::newRow("LW one past") << internal("LW", "4091", 1) << false << 1 << 5 << 4;
+    QTest::newRow("LW step 3") << internal("LW", "4080", 1) << false << 3 << 9 << 5;
+    QTest::newRow("LW hexadecimal") << internal("LW", "FFD", 1) << true << 1 << 4 << 2;
+    QTest::newRow("LB") << internal("LB", "4095", 0) << false << 1 << 1 << 0;
+    QTest::newRow("LW_Bit to the last bit")
+        << internal("LW_Bit", "4095.12", 0) << false << 1 << 3 << 3;
+    QTest::newRow("LW_Bit one past") << internal("LW_Bit", "4095.12", 0) << false << 1 << 4 << 3;
+    QTest::newRow("LW_Bit over words") << internal("LW_Bit", "4094.00", 0) << false << 8 << 5 << 3;
+    QTest::newRow("already past: not this copy's fault")
+        << internal("LW", "5000", 1) << false << 1 << 3 << 3;
+    QTest::newRow("step 0 advances nothing") << internal("LW", "4095", 1) << false << 0 << 3 << 3;
+    QTest::newRow("PLC area end") << plc("FX", "D", "7990") << false << 2 << 6 << 4;
+    QTest::newRow("PLC within") << plc("FX", "D", "10") << false << 1 << 6 << 6;
+    QTest::newRow("unknown connection") << plc("Nowhere", "D", "1") << false << 1 << 2 << 2;
+}
+
+void TestAddrGrammar::multipleCopyReach()
+{
+    QFETCH(AddrInfo, address);
+    QFETCH(bool, lwHex);
+    QFETCH(int, step);
+    QFETCH(int, count);
+    AddressContext context = twoPortContext();
+    context.addrRange = 4095;
+    context.lwHex = lwHex;
+    QTEST(multiCopyReach(context, address, step, count), "reach");
 }
 
 void TestAddrGrammar::batchEntryFollowsTheProject()

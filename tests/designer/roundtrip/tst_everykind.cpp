@@ -65,6 +65,7 @@
 #include <QBuffer>
 #include <QDialogButtonBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -817,6 +818,7 @@ struct Trip
     void copyPasteDelete();
     void deleteAndRestoreScreen();
     void saveCompileReopen();
+    void groupedCompilesAlike();
     void lockedCompilesAlike();
     void cutOntoKeyboard();
     // Every step after the item is made.
@@ -824,7 +826,8 @@ struct Trip
     {
         for (void (Trip::*step)() :
             { &Trip::editByDoubleClick, &Trip::copyPasteDelete, &Trip::deleteAndRestoreScreen,
-                &Trip::saveCompileReopen, &Trip::lockedCompilesAlike, &Trip::cutOntoKeyboard }) {
+                &Trip::saveCompileReopen, &Trip::groupedCompilesAlike, &Trip::lockedCompilesAlike,
+                &Trip::cutOntoKeyboard }) {
             (this->*step)();
             if (QTest::currentTestFailed())
                 return;
@@ -1143,6 +1146,56 @@ void Trip::saveCompileReopen()
     QVERIFY2(restored == stored, qPrintable(firstDifference(stored, restored)));
     item = reopened;
     place = reopened->sceneBoundingRect();
+}
+
+// Grouped with a frame by the Group command and the group moved: the panel
+// gets the control as it gets the control moved alone to that place. The
+// moves are typed into the status bar's fields (a press inside some kinds
+// drags a column divider).
+// Ungrouped again, and every step undone, the item is back where it was.
+void Trip::groupedCompilesAlike()
+{
+    show(w, screen);
+    if (!screen->isCompiledControl(item))
+        return; // drawn into the background, grouped or not
+    const QPointF by(20, 10);
+    // The selected item's top-left typed in: two moves.
+    auto typeTopLeft = [this](const QPointF& at) {
+        w->parts().xEdit->setText(QString::number(at.x()));
+        QMetaObject::invokeMethod(w, "changeItem_x");
+        w->parts().yEdit->setText(QString::number(at.y()));
+        QMetaObject::invokeMethod(w, "changeItem_y");
+    };
+    editor.select({ item });
+    typeTopLeft(place.topLeft() + by);
+    QCOMPARE(item->sceneBoundingRect(), place.translated(by));
+    const Compiled alone = compiled(w, path, screen, code, place.translated(by), true);
+    QVERIFY2(alone.failure.isEmpty(), qPrintable(alone.failure));
+    undo->trigger();
+    undo->trigger();
+    QCOMPARE(item->sceneBoundingRect(), place);
+
+    const QRectF area = screen->m_sceneRect;
+    QGraphicsItem* frame = editor.addRect(QRectF(area.right() - 30, area.bottom() - 30, 20, 20));
+    editor.select({ item, frame });
+    w->form().action_group->trigger();
+    QGraphicsItem* group = item->parentItem();
+    QVERIFY(group && ItemIds::isUserGroup(group));
+    editor.select({ group });
+    typeTopLeft(group->sceneBoundingRect().topLeft() + by);
+    QCOMPARE(item->sceneBoundingRect(), place.translated(by));
+    const Compiled grouped = compiled(w, path, screen, code, place.translated(by), true);
+    QVERIFY2(grouped.failure.isEmpty(), qPrintable("grouped: " + grouped.failure));
+    QVERIFY2(grouped.record == alone.record,
+        qPrintable(ControlWindow::recordDifference(grouped.record, alone.record)));
+
+    for (int step = 0; step < 3; ++step)
+        undo->trigger();
+    QVERIFY(!item->parentItem());
+    QCOMPARE(item->sceneBoundingRect(), place);
+    editor.select({ frame });
+    w->form().action_delete->trigger();
+    QCOMPARE(itemsOf(screen), QList<QGraphicsItem*> { item });
 }
 
 // The pictures a compile gives the panel: the screen's background and the

@@ -358,10 +358,13 @@ struct Trip : Project
         QCOMPARE(ofKind(first, code), QList<QGraphicsItem*> { control });
     }
 
-    // The screen copied: the copy's control acts on the same scene.
+    // The screen copied: the copy's control acts on the same scene. A kind
+    // of which a project holds one refuses the copy, which would hold a
+    // second, and the first screen goes on alone.
     void copyFirst()
     {
         show(first);
+        const int scenes = int(w->session().scenes().size());
         Prompter::setDialogHandler([](QDialog& d) {
             auto* dialog = qobject_cast<SceneNameDialog*>(&d);
             if (!dialog)
@@ -371,8 +374,15 @@ struct Trip : Project
             dialog->on_pushButton_ok_clicked();
             return dialog->result();
         });
+        editor.boxes.clear();
         QVERIFY(QMetaObject::invokeMethod(w, "newscreen_copy"));
         Prompter::setDialogHandler(nullptr);
+        if (ControlKinds::find(code)->projectNeed == ProjectNeed::OneRecipeTable) {
+            QCOMPARE(int(w->session().scenes().size()), scenes);
+            QCOMPARE(editor.boxes.size(), 1);
+            editor.boxes.clear();
+            return;
+        }
         twin = w->session().scenes().last();
         QCOMPARE(twin->m_name, QStringLiteral("Twin"));
     }
@@ -557,7 +567,9 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(trip.w, "tree_deleteuserKeyboard"));
         QVERIFY(!trip.w->session().scenes().contains(trip.target));
         QCOMPARE(stack->count(), commands);
-        const QList<QGraphicsItem*> controls { trip.control, ofKind(trip.twin, code).value(0) };
+        QList<QGraphicsItem*> controls { trip.control };
+        if (trip.twin)
+            controls << ofKind(trip.twin, code).value(0);
         for (QGraphicsItem* control : controls)
             QCOMPARE(targetsOf(control), QStringList { "005:Keys" });
         const QByteArray after = trip.compiled(&complaints);
