@@ -48,13 +48,19 @@ int wholePart(const QString& text)
 
 } // namespace
 
+int wheelCurrentRow(int rows)
+{
+    // The panel starts its rows one step below the current value at least.
+    return rows < 2 ? 0 : qMax((rows - 1) / 2, 1);
+}
+
 QStringList wheelRowTexts(const WheelViewAttr& a)
 {
     const int n = qBound(0, int(a.nCurrentNumber), kMaxWheelRows);
     if (n == 0)
         return {};
     const qint64 lo = wholePart(a.sMin), hi = wholePart(a.sMax), step = wholePart(a.sStep);
-    const int half = (n - 1) / 2;
+    const int half = wheelCurrentRow(n);
     QVector<std::optional<qint64>> v(n);
     v[half] = (lo + hi) / 2;
     // Towards one end: a row past the limit shows the limit once, then

@@ -150,9 +150,10 @@ private slots:
         QTest::newRow("four rows") << 4 << "0"
                                    << "100"
                                    << "1" << false << QStringList { "49", "50", "51", "52" };
+        // The lower of two rows is the current one, as on the panel.
         QTest::newRow("two rows") << 2 << "0"
                                   << "5"
-                                  << "1" << false << QStringList { "2", "3" };
+                                  << "1" << false << QStringList { "1", "2" };
     }
     void rowValues()
     {
