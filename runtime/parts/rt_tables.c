@@ -728,7 +728,7 @@ void DrawDataGroup(int part)
             if (xx < x || xx > x + w - 1)
                 break;
             double v = clampd(DataGroupSamples[j], lo, hi);
-            DataGroupSamples[j] = (int16_t)v;
+            DataGroupSamples[j] = v;
             int yy = clampi((int)(y + (h - 1) - (h - 1) * (v - lo) / (hi - lo)), y, y + h - 1);
             pts[m].x = (int16_t)(xx - px);
             pts[m].y = (int16_t)(yy - py);
