@@ -12,6 +12,7 @@
 
 #include <math.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 static int part_w(const uint8_t* p)
@@ -131,9 +132,17 @@ static void recipe_value_text(int r, int v, char* out, size_t size)
         snprintf(out, size, "%d", rt_i32(RecipeRecord, at));
         break;
     default: {
+        /* the recipe dialog takes up to four decimals: the fewest of them
+         * that give the value back (12.6, not 13) */
         float f;
         memcpy(&f, RecipeRecord + at, 4);
-        snprintf(out, size, "%0.f", (double)f);
+        for (int d = 0; d <= 4; ++d) {
+            snprintf(out, size, "%.*f", d, (double)f);
+            if (strtof(out, NULL) == f)
+                break;
+        }
+        if (strcmp(out, "-0") == 0)
+            strcpy(out, "0");
         break;
     }
     }

@@ -166,7 +166,10 @@ private slots:
         QTest::newRow("u32") << 1 << QByteArray("\x70\x11\x01\x00", 4) << QByteArray("70000");
         QTest::newRow("s32") << 3 << QByteArray("\x90\xEE\xFE\xFF", 4) << QByteArray("-70000");
         const float f = 12.6f;
-        QTest::newRow("float rounds") << 4 << QByteArray((const char*)&f, 4) << QByteArray("13");
+        QTest::newRow("float keeps its decimals")
+            << 4 << QByteArray((const char*)&f, 4) << QByteArray("12.6");
+        const float whole = 13.0f;
+        QTest::newRow("whole float") << 4 << QByteArray((const char*)&whole, 4) << QByteArray("13");
     }
 
     void valuesByDataType()
