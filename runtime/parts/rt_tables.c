@@ -589,8 +589,9 @@ void DrawHistoryTrend(int part)
     for (int c = 0; lo < hi && c < curves; ++c) {
         const uint8_t* cv = p + 316 + 28 * c;
         double cmax = rt_f64(cv, 12), cmin = rt_f64(cv, 20);
+        /* a curve without a range is left out; the others still show */
         if (!(cmax > cmin))
-            break;
+            continue;
         int item = rt_i32(cv, 8);
         if (item < 0 || item >= item_count() || item_offset(item) < 0)
             continue;

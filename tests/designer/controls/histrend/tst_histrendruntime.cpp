@@ -2,6 +2,7 @@
 // control's picture and the panel draws the data log's samples over it.
 #include "base/uilanguage.h"
 #include "controls/histrend/qhistrendattr.h"
+#include "controls/trendrecords/trendchecks.h"
 #include "controls/trendrecords/trendframes.h"
 #include "editor/zuddrawscene.h"
 #include "shared/panelpicture_fixture.h"
@@ -83,6 +84,57 @@ private slots:
         QVERIFY(count(band, greenish) > 20);
         QCOMPARE(
             count(QRect(area.left(), area.top(), area.width(), area.height() / 4), greenish), 0);
+    }
+
+    // The dialog takes a curve whose maximum equals its minimum; on the
+    // panel it leaves the curves after it drawn.
+    void emptyCurveRangeLeavesTheOthers()
+    {
+        QVERIFY(TrendChecks::checkMinMax(nullptr, 30, 30, 0));
+        auto* scene = mainScene();
+        auto* trend = new QHistrendAttr;
+        trend->backColor = QColor(240, 240, 240);
+        trend->bottomColor = QColor(255, 255, 255);
+        trend->dataLogName = QStringLiteral("Boiler");
+        trend->curveCount = 2;
+        HisTrendCurve flat;
+        flat.color = QColor(0, 0, 255);
+        flat.dataName = QStringLiteral("temp");
+        flat.lineStyle = 2;
+        flat.displayMax = 30;
+        flat.displayMin = 30;
+        HisTrendCurve shown = flat;
+        shown.color = QColor(0, 255, 0);
+        shown.displayMax = 100;
+        shown.displayMin = 0;
+        trend->curves = { flat, shown };
+        trend->axis.xHour = 0;
+        trend->axis.xMinute = 1;
+        trend->axis.yMax = 100;
+        trend->axis.xShowYAxis = trend->axis.yShowXAxis = false;
+        TrendFrames::buildHisTrendChart(trend, trend->backColor, trend->bottomColor, trend->curves,
+            trend->curveCount, trend->axis);
+        trend->setPos(20, 20);
+        scene->addSceneItem(trend, 1);
+        QRect area;
+        for (QGraphicsItem* child : trend->childItems())
+            if (child->data(ItemIds::NameKey).toString() == QLatin1String("mBGRect"))
+                area = child->sceneBoundingRect().toRect();
+        QTemporaryDir dir;
+        QVERIFY(compileAndStart(dir, { scene }, 1, addBoilerDataLog));
+        rt_test_advance(500);
+        rt_datalog_clear();
+        for (int k = 0; k < 3; ++k) {
+            LocalWord[200] = 50;
+            StoreLocalSample();
+            char t[9];
+            std::snprintf(t, sizeof t, "10:00:%02d", 10 * k);
+            std::memcpy(const_cast<uint8_t*>(rt_datalog_record(uint32_t(k))) + 10, t, 8);
+        }
+        rt_test_advance(2000);
+        save("histrend-after-an-empty-range");
+        const QRect band(area.left(), area.center().y() - 4, area.width(), 9);
+        QVERIFY(count(band, greenish) > 20);
     }
 };
 
