@@ -63,8 +63,9 @@ QStringList wheelRowTexts(const WheelViewAttr& a)
     const int half = wheelCurrentRow(n);
     QVector<std::optional<qint64>> v(n);
     v[half] = (lo + hi) / 2;
-    // Towards one end: a row past the limit shows the limit once, then
-    // wraps to the other limit or stays empty.
+    // Each row shows what a turn of the wheel on the panel gives: past one
+    // end a wrapping wheel goes on at the other, any other stops at the
+    // end once and then stays empty.
     auto next = [&](int from, int to) {
         const qint64 p = *v[from];
         const qint64 x = to < from ? p - step : p + step;
@@ -74,13 +75,13 @@ QStringList wheelRowTexts(const WheelViewAttr& a)
             v[to] = x;
             return true;
         }
+        if (a.bRoll) {
+            v[to] = to < from ? hi : lo;
+            return true;
+        }
         const qint64 limit = to < from ? lo : hi;
         if (p != limit) {
             v[to] = limit;
-            return true;
-        }
-        if (a.bRoll) {
-            v[to] = to < from ? hi : lo;
             return true;
         }
         return false;
