@@ -118,7 +118,9 @@ private slots:
     }
 
     // A zone stored with one language in a project of two: each alarm gets
-    // an empty second message; the use flags are kept per language.
+    // an empty second message. Its use flag is the alarm's, the same in
+    // every language: the panel takes the first language's, so a box
+    // cleared while another language is shown must reach it.
     void languagesFollowTheProject()
     {
         DefinitionFixture f;
@@ -130,19 +132,22 @@ private slots:
         auto* table = child<QTableWidget>(&d, "BitAlarmTable");
         language->setCurrentIndex(1);
         QCOMPARE(table->item(0, 2)->text(), QString());
-        QCOMPARE(table->item(1, 1)->checkState(), Qt::Checked); // the second language's own flag
+        QCOMPARE(table->item(1, 1)->checkState(), Qt::Unchecked); // the alarm's own flag
         typeMessage(d, 1, "zweite");
         table->item(0, 1)->setCheckState(Qt::Unchecked);
         language->setCurrentIndex(0);
         QCOMPARE(table->item(1, 2)->text(), QString("second"));
-        QCOMPARE(table->item(0, 1)->checkState(), Qt::Checked);
+        QCOMPARE(table->item(0, 1)->checkState(), Qt::Unchecked);
         QCOMPARE(table->item(1, 1)->checkState(), Qt::Unchecked);
+        table->item(1, 1)->setCheckState(Qt::Checked);
+        language->setCurrentIndex(1);
+        QCOMPARE(table->item(1, 1)->checkState(), Qt::Checked);
         d.accept();
         const BitAlarmSet& z = f.system.bitAlarms;
         QCOMPARE(z.nLanCount, 2);
         QCOMPARE(z.messages.size(), 4);
         const QVector<BitAlarmRow> expected
-            = { { 1, "first" }, { 0, "" }, { 0, "second" }, { 1, "zweite" } };
+            = { { 0, "first" }, { 0, "" }, { 1, "second" }, { 1, "zweite" } };
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(z.messages.at(i).bFlag, expected.at(i).bFlag);
             QCOMPARE(z.messages.at(i).sText, expected.at(i).sText);
