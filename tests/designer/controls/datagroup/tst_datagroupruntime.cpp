@@ -28,6 +28,26 @@ AddrInfo local(const char* text, bool isWord)
     return a;
 }
 
+// A data group of ten values of the type from LW100 over lo..hi, read when
+// LB5 rises, at (20, 20); its plot area's x, y, width and height.
+QVector<quint32> addGroup(ZudDrawScene* scene, int type, double lo, double hi)
+{
+    auto* group = new QTrendDataGroupAttr;
+    group->nDataType = type;
+    group->triggerAddr = local("LB5", false);
+    group->readAddr = local("LW100", true);
+    group->nSampleCount = 10;
+    group->nSampleMode = 0;
+    group->bottomColor = QColor(255, 255, 255);
+    group->axisSettings.yMin = lo;
+    group->axisSettings.yMax = hi;
+    group->axisSettings.xShowYAxis = group->axisSettings.yShowXAxis = false;
+    group->buildDataGroupChart(1);
+    group->setPos(20, 20);
+    scene->addSceneItem(group, 1);
+    return QTrendDataGroupAttr::plotArea(group->sceneBoundingRect());
+}
+
 // The words, first word low, in which the panel's memory holds `v` of the type.
 QVector<quint16> wordsOf(TrendDataType type, double v)
 {
@@ -76,20 +96,7 @@ private slots:
     void plotsTheSampledWords()
     {
         auto* scene = mainScene();
-        auto* group = new QTrendDataGroupAttr;
-        group->nDataType = 2; // 16-bit unsigned
-        group->triggerAddr = local("LB5", false);
-        group->readAddr = local("LW100", true);
-        group->nSampleCount = 10;
-        group->nSampleMode = 0;
-        group->bottomColor = QColor(255, 255, 255);
-        group->axisSettings.yMin = 0;
-        group->axisSettings.yMax = 90;
-        group->axisSettings.xShowYAxis = group->axisSettings.yShowXAxis = false;
-        group->buildDataGroupChart(1);
-        group->setPos(20, 20);
-        scene->addSceneItem(group, 1);
-        const QVector<quint32> plot = QTrendDataGroupAttr::plotArea(group->sceneBoundingRect());
+        const QVector<quint32> plot = addGroup(scene, 2, 0, 90); // 16-bit unsigned
         const int x = int(plot.at(0)), y = int(plot.at(1)), w = int(plot.at(2)),
                   h = int(plot.at(3));
         // Values 0, 10 .. 90 of 0..90: one rising line from the bottom left
@@ -146,20 +153,7 @@ private slots:
         QFETCH(double, lo);
         QFETCH(double, hi);
         auto* scene = mainScene();
-        auto* group = new QTrendDataGroupAttr;
-        group->nDataType = type;
-        group->triggerAddr = local("LB5", false);
-        group->readAddr = local("LW100", true);
-        group->nSampleCount = 10;
-        group->nSampleMode = 0;
-        group->bottomColor = QColor(255, 255, 255);
-        group->axisSettings.yMin = lo;
-        group->axisSettings.yMax = hi;
-        group->axisSettings.xShowYAxis = group->axisSettings.yShowXAxis = false;
-        group->buildDataGroupChart(1);
-        group->setPos(20, 20);
-        scene->addSceneItem(group, 1);
-        const QVector<quint32> plot = QTrendDataGroupAttr::plotArea(group->sceneBoundingRect());
+        const QVector<quint32> plot = addGroup(scene, type, lo, hi);
         const int x = int(plot.at(0)), y = int(plot.at(1)), w = int(plot.at(2)),
                   h = int(plot.at(3));
         const QRect bottomLeft(x, y + h - 8, 10, 8);

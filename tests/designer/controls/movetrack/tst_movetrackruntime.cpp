@@ -47,6 +47,27 @@ void drag(int fromX, int toX, int y)
     rt_test_advance(500);
 }
 
+// A red 50 x 50 picture on a track of 300 to the right from (100, 100),
+// placed by LW10 over the range.
+moveTrackItem* addTrack(ZudDrawScene* scene, const QString& minimum, const QString& maximum)
+{
+    auto* track = new moveTrackItem;
+    track->buildDefaultChildren();
+    track->attr.picture = { 0, "red", 0, 0, QColor() };
+    track->attr.writeAddr = local("LW10");
+    track->attr.sWriteAddr = QStringLiteral("LW10");
+    track->attr.nMoveDistance = 300;
+    track->attr.nDirection = 3;
+    track->attr.sMinValue = minimum;
+    track->attr.sMaxValue = maximum;
+    track->setState(0, 0);
+    ItemHandle(track).setItemWidth(50);
+    ItemHandle(track).setItemHeight(50);
+    track->setPos(100, 100);
+    scene->addSceneItem(track, 1);
+    return track;
+}
+
 } // namespace
 
 class TestMoveTrackRuntime : public QObject
@@ -63,20 +84,7 @@ private slots:
         host.add("red", "PNG", LibraryHost::png({ 8, 8 }, Qt::red), { 8, 8 });
         auto* scene = mainScene();
 
-        auto* track = new moveTrackItem;
-        track->buildDefaultChildren();
-        track->attr.picture = { 0, "red", 0, 0, QColor() };
-        track->attr.writeAddr = local("LW10");
-        track->attr.sWriteAddr = QStringLiteral("LW10");
-        track->attr.nMoveDistance = 300;
-        track->attr.nDirection = 3;
-        track->attr.sMinValue = QStringLiteral("0");
-        track->attr.sMaxValue = QStringLiteral("100");
-        track->setState(0, 0);
-        ItemHandle(track).setItemWidth(50);
-        ItemHandle(track).setItemHeight(50);
-        track->setPos(100, 100);
-        scene->addSceneItem(track, 1);
+        addTrack(scene, QStringLiteral("0"), QStringLiteral("100"));
 
         auto* button = new MfBtnItem;
         button->createDefaultAppearance();
@@ -134,20 +142,7 @@ private slots:
         LibraryHost::Host host;
         host.add("red", "PNG", LibraryHost::png({ 8, 8 }, Qt::red), { 8, 8 });
         auto* scene = mainScene();
-        auto* track = new moveTrackItem;
-        track->buildDefaultChildren();
-        track->attr.picture = { 0, "red", 0, 0, QColor() };
-        track->attr.writeAddr = local("LW10");
-        track->attr.sWriteAddr = QStringLiteral("LW10");
-        track->attr.nMoveDistance = 300;
-        track->attr.nDirection = 3;
-        track->attr.sMinValue = minimum;
-        track->attr.sMaxValue = maximum;
-        track->setState(0, 0);
-        ItemHandle(track).setItemWidth(50);
-        ItemHandle(track).setItemHeight(50);
-        track->setPos(100, 100);
-        scene->addSceneItem(track, 1);
+        addTrack(scene, minimum, maximum);
         QTemporaryDir dir;
         QVERIFY(compileAndStart(dir, { scene }, 1));
         rt_test_advance(500);
