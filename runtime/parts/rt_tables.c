@@ -320,13 +320,15 @@ static void build_grid(int part, pkit_hwin_t win, const recipe_layout_t* l)
                  head_bk = (uint32_t)rt_i32(p, 284) & 0xFFFFFF,
                  row_fg = (uint32_t)rt_i32(p, 272) & 0xFFFFFF,
                  row_bk = (uint32_t)rt_i32(p, 288) & 0xFFFFFF;
+    /* the data rows take the table's alignment: 0 left, 1 centred, 2 right */
+    int data_align = p[268] == 0 ? PKIT_TA_LEFT : p[268] == 2 ? PKIT_TA_RIGHT : PKIT_TA_HCENTER;
     for (int r = 0; r < l->R; ++r)
         for (int c = 0; c < l->V + 2; ++c) {
             int x, cw;
             column_span(l, c, &x, &cw);
             pkit_hwin_t cell = pkit_text_create(x + in, r * l->row_h + in, cw - 2 * in,
                 l->row_h - 2 * in, win, PKIT_CF_SHOW, CELL_ID + r * s_recipe.columns + c, "",
-                PKIT_TA_HCENTER | PKIT_TA_VCENTER);
+                (r ? data_align : PKIT_TA_HCENTER) | PKIT_TA_VCENTER);
             pkit_text_set_font(cell, font);
             pkit_text_set_color(cell, r ? row_fg : head_fg);
             pkit_text_set_bk_color(cell, r ? row_bk : head_bk);
