@@ -171,6 +171,10 @@ bool TextViewer::importData(const QByteArray& data, int* unmatched)
         return false;
     int missed = 0;
     const int count = qMax(0, project.languageCount);
+    // Controls placed from the palette share one id (0), so a line takes
+    // the first row of its id and state that no earlier line has taken:
+    // the lines of an exported file meet their rows in table order.
+    QVector<bool> taken(rows.size(), false);
     for (const TextListCsv::Line& line : std::as_const(lines)) {
         bool idOk = false;
         bool serialOk = false;
@@ -178,13 +182,14 @@ bool TextViewer::importData(const QByteArray& data, int* unmatched)
         const int serial = line.serial.toInt(&serialOk);
         int found = -1;
         for (int r = 0; idOk && serialOk && r < rows.size() && found < 0; ++r) {
-            if (rows.at(r).nItemId == id && rows.at(r).nSerial == serial)
+            if (!taken.at(r) && rows.at(r).nItemId == id && rows.at(r).nSerial == serial)
                 found = r;
         }
         if (found < 0) {
             ++missed;
             continue;
         }
+        taken[found] = true;
         // Texts the line lacks keep the row's own.
         QStringList texts = rows.at(found).texts;
         for (int j = 0; j < line.texts.size() && j < count; ++j) {

@@ -54,8 +54,8 @@ public:
     // The file forms of export and import, without the file dialogs.
     QByteArray exportData() const;
     // Applies a file's texts to the rows with the same item id and state
-    // number; answers how many data lines matched no row. False when the
-    // file is no text list.
+    // number, each row to one line; answers how many data lines matched no
+    // row. False when the file is no text list.
     bool importData(const QByteArray& data, int* unmatched = nullptr);
 
 public slots:

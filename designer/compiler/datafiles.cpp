@@ -199,6 +199,16 @@ void compileRecipes(CompileContext& ctx)
                     at += 4;
                     break;
                 }
+                case 1: {
+                    // The dialog admits the whole unsigned range; a signed
+                    // text another writer stored keeps its bits.
+                    quint32 v = text.toUInt(&ok);
+                    if (!ok)
+                        v = quint32(text.toInt(&ok));
+                    putLe<quint32>(file, at, ok ? v : 0);
+                    at += 4;
+                    break;
+                }
                 default: {
                     const qint32 v = text.toInt(&ok);
                     putLe<qint32>(file, at, ok ? v : 0);

@@ -12,7 +12,7 @@
 
 #include <string.h>
 
-int16_t DataGroupSamples[RT_DATA_GROUP_SAMPLES];
+double DataGroupSamples[RT_DATA_GROUP_SAMPLES];
 uint8_t DataGroupReadWanted;
 static uint8_t s_armed, s_last_trigger, s_second_flag;
 
@@ -201,8 +201,7 @@ int rt_datagroup_reply(int port)
         int64_t j = w / wpv;
         if (j >= RT_DATA_GROUP_SAMPLES)
             break;
-        DataGroupSamples[j]
-            = (int16_t)(uint16_t)rt_double_to_i64(rt_decode_for_port(port, dt, pt->reply + 2 * k));
+        DataGroupSamples[j] = rt_decode_for_port(port, dt, pt->reply + 2 * k);
     }
     return 1;
 }
@@ -255,7 +254,7 @@ void FillDataGroupFromLocal(void)
         if (!rt_span_fits(at, wpv, size))
             break;
         uint16_t w[2] = { words[at], wpv == 2 ? words[at + 1] : 0 };
-        DataGroupSamples[j] = (int16_t)(uint16_t)rt_double_to_i64(rt_words_value(w, dt));
+        DataGroupSamples[j] = rt_words_value(w, dt);
     }
     p[741] = 1;
     DataGroupReadWanted = 0;

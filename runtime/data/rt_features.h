@@ -87,7 +87,9 @@ double rt_words_value(const uint16_t* w, int type);
 
 /* ---- data group of the current screen ---- */
 #define RT_DATA_GROUP_SAMPLES 800
-extern int16_t DataGroupSamples[RT_DATA_GROUP_SAMPLES];
+/* The values as their data type reads them: a 16-bit slot would wrap the
+ * unsigned words above 32767 and the 32-bit ones. */
+extern double DataGroupSamples[RT_DATA_GROUP_SAMPLES];
 extern uint8_t DataGroupReadWanted;
 void PlanDataGroupReads(int limit);
 void StartDataGroupSample(int part);

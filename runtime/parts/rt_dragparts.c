@@ -61,6 +61,33 @@ int DragOperable(int part)
 
 /* --------------------------------------------------------- wheel selector */
 
+/* One turn of the wheel from v, up to the larger values or down: *out is
+ * the value it gives; 0 when the turn changes nothing (an end without
+ * wrapping). */
+static int wheel_turn(const uint8_t* p, double v, int up, double* out)
+{
+    int numbers = p[256] == 1, wrap = p[257];
+    double lo = numbers ? rt_f64(p, 292) : 0;
+    double hi = numbers ? rt_f64(p, 284) : rt_i16(p, 264) - 1;
+    double step = numbers ? rt_f64(p, 308) : 1;
+    if (step <= 0)
+        step = 1;
+    double n;
+    if (up) {
+        if (v >= hi)
+            n = wrap ? lo : v;
+        else
+            n = v + step > hi ? (wrap ? lo : hi) : v + step;
+    } else {
+        if (v <= lo)
+            n = wrap ? hi : v;
+        else
+            n = v - step < lo ? (wrap ? hi : lo) : v - step;
+    }
+    *out = n;
+    return n != v;
+}
+
 static void SelectWheelFont(int size)
 {
     SelectFontBySize(size > 0 ? size : 16);
@@ -80,22 +107,27 @@ void DrawWheelSelector(int part)
         int rows = rt_i16(p, 262);
         if (rows < 1)
             rows = 1;
+        if (rows > 64)
+            rows = 64;
         int rh = part_h(p) / rows, centre = (rows - 1) / 2;
-        double step = rt_f64(p, 308), hi = rt_f64(p, 284), lo = rt_f64(p, 292);
-        double first = v - step * (centre > 1 ? centre : 1);
+        /* the current value's row: the middle one, at least the second */
+        int cur = centre > 1 ? centre : 1;
+        if (cur > rows - 1)
+            cur = rows - 1;
+        /* each row shows what that many turns of the wheel give */
+        double shown[64];
+        int blank[64] = { 0 };
+        shown[cur] = v;
+        for (int r = cur - 1; r >= 0; --r)
+            blank[r] = blank[r + 1] || !wheel_turn(p, shown[r + 1], 0, &shown[r]);
+        for (int r = cur + 1; r < rows; ++r)
+            blank[r] = blank[r - 1] || !wheel_turn(p, shown[r - 1], 1, &shown[r]);
         pkit_set_text_mode(PKIT_TM_TRANS);
         for (int r = 0; r < rows; ++r) {
-            double u = first + r * step;
-            if (u < lo) {
-                if (!p[257])
-                    continue;
-                u = u + (hi + 1) - lo;
-            } else if (u > hi) {
-                if (!p[257])
-                    break;
-                u = lo + (u - hi - 1);
-            }
-            int current = u == v;
+            if (blank[r])
+                continue;
+            double u = shown[r];
+            int current = r == cur;
             SelectWheelFont(rt_i16(p, current ? 354 : 356));
             pkit_set_color((uint32_t)rt_i32(p, current ? 280 : 276) & 0xFFFFFF);
             char t[24];
@@ -114,26 +146,14 @@ void DrawWheelSelector(int part)
 void WheelDragStep(int part)
 {
     uint8_t* p = rt_part(part);
-    int numbers = p[256] == 1, wrap = p[257];
     int dist = p[258] ? p[258] : 1;
-    double lo = numbers ? rt_f64(p, 292) : 0;
-    double hi = numbers ? rt_f64(p, 284) : rt_i16(p, 264) - 1;
-    double step = numbers ? rt_f64(p, 308) : 1;
-    if (step <= 0)
-        step = 1;
     double v = rt_f64(p, 328), n = v;
     if (DragTotal[1] < -dist) {
         DragTotal[0] = DragTotal[1] = 0;
-        if (v >= hi)
-            n = wrap ? lo : v;
-        else
-            n = v + step > hi ? (wrap ? lo : hi) : v + step;
+        wheel_turn(p, v, 1, &n);
     } else if (DragTotal[1] > dist) {
         DragTotal[0] = DragTotal[1] = 0;
-        if (v <= lo)
-            n = wrap ? hi : v;
-        else
-            n = v - step < lo ? (wrap ? hi : lo) : v - step;
+        wheel_turn(p, v, 0, &n);
     }
     if (n == v)
         return;

@@ -80,6 +80,13 @@ static int byte_256_type(const uint8_t* p)
     return p[256];
 }
 
+/* A move track's word is a signed one when its constant range reaches below
+ * 0 (the designer admits -32768..32767): -5 must not read as 65531. */
+static int move_track_type(const uint8_t* p)
+{
+    return rt_i16(p, 262) == 0 && rt_i32(p, 268) < 0 ? 2 : 0;
+}
+
 static int ascii_length(const uint8_t* p)
 {
     return rt_i16(p, 298);
@@ -771,7 +778,7 @@ static const rt_part_class_t k_move_track = {
     LINKS(HEAD, 276, 312, 348),
     .first_show = show_picture,
     .draw = step_move_track,
-    VALUE_BOTH(),
+    VALUE_BOTH(.value_type = move_track_type),
 };
 
 /* A wheel selector's value from a PLC is the read of its own. */

@@ -12,6 +12,7 @@
 
 #include <math.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 static int part_w(const uint8_t* p)
@@ -131,9 +132,17 @@ static void recipe_value_text(int r, int v, char* out, size_t size)
         snprintf(out, size, "%d", rt_i32(RecipeRecord, at));
         break;
     default: {
+        /* the recipe dialog takes up to four decimals: the fewest of them
+         * that give the value back (12.6, not 13) */
         float f;
         memcpy(&f, RecipeRecord + at, 4);
-        snprintf(out, size, "%0.f", (double)f);
+        for (int d = 0; d <= 4; ++d) {
+            snprintf(out, size, "%.*f", d, (double)f);
+            if (strtof(out, NULL) == f)
+                break;
+        }
+        if (strcmp(out, "-0") == 0)
+            strcpy(out, "0");
         break;
     }
     }
@@ -311,13 +320,15 @@ static void build_grid(int part, pkit_hwin_t win, const recipe_layout_t* l)
                  head_bk = (uint32_t)rt_i32(p, 284) & 0xFFFFFF,
                  row_fg = (uint32_t)rt_i32(p, 272) & 0xFFFFFF,
                  row_bk = (uint32_t)rt_i32(p, 288) & 0xFFFFFF;
+    /* the data rows take the table's alignment: 0 left, 1 centred, 2 right */
+    int data_align = p[268] == 0 ? PKIT_TA_LEFT : p[268] == 2 ? PKIT_TA_RIGHT : PKIT_TA_HCENTER;
     for (int r = 0; r < l->R; ++r)
         for (int c = 0; c < l->V + 2; ++c) {
             int x, cw;
             column_span(l, c, &x, &cw);
             pkit_hwin_t cell = pkit_text_create(x + in, r * l->row_h + in, cw - 2 * in,
                 l->row_h - 2 * in, win, PKIT_CF_SHOW, CELL_ID + r * s_recipe.columns + c, "",
-                PKIT_TA_HCENTER | PKIT_TA_VCENTER);
+                (r ? data_align : PKIT_TA_HCENTER) | PKIT_TA_VCENTER);
             pkit_text_set_font(cell, font);
             pkit_text_set_color(cell, r ? row_fg : head_fg);
             pkit_text_set_bk_color(cell, r ? row_bk : head_bk);
@@ -580,8 +591,9 @@ void DrawHistoryTrend(int part)
     for (int c = 0; lo < hi && c < curves; ++c) {
         const uint8_t* cv = p + 316 + 28 * c;
         double cmax = rt_f64(cv, 12), cmin = rt_f64(cv, 20);
+        /* a curve without a range is left out; the others still show */
         if (!(cmax > cmin))
-            break;
+            continue;
         int item = rt_i32(cv, 8);
         if (item < 0 || item >= item_count() || item_offset(item) < 0)
             continue;
@@ -728,7 +740,7 @@ void DrawDataGroup(int part)
             if (xx < x || xx > x + w - 1)
                 break;
             double v = clampd(DataGroupSamples[j], lo, hi);
-            DataGroupSamples[j] = (int16_t)v;
+            DataGroupSamples[j] = v;
             int yy = clampi((int)(y + (h - 1) - (h - 1) * (v - lo) / (hi - lo)), y, y + h - 1);
             pts[m].x = (int16_t)(xx - px);
             pts[m].y = (int16_t)(yy - py);

@@ -131,8 +131,10 @@ BitAlarmDialog::BitAlarmDialog(QWidget* parent, BitAlarmSet* zone, const Definit
         QVector<BitAlarmRow>& alarm = m_entries[a];
         for (int k = 0; k < languages; ++k) {
             const qsizetype at = qsizetype(a) * stored + k;
-            alarm.append(k < stored && at < zone->messages.size() ? zone->messages.at(at)
-                                                                  : BitAlarmRow { 1, QString() });
+            // A language added since takes the alarm's use flag.
+            alarm.append(k < stored && at < zone->messages.size()
+                    ? zone->messages.at(at)
+                    : BitAlarmRow { k > 0 ? alarm.first().bFlag : quint8(1), QString() });
         }
     }
     m_repair = m_readLen > 0
@@ -257,16 +259,18 @@ void BitAlarmDialog::refreshAddressColumn()
     }
 }
 
-// The message and the use flag of the language shown.
+// The message of the language shown, and the alarm's use flag: the panel
+// takes the first language's, whichever language is shown.
 void BitAlarmDialog::refreshLanguageColumns()
 {
     const bool loading = m_loading;
     m_loading = true;
     const int k = language();
     for (int r = 0; r < m_table->rowCount() && r < m_entries.size(); ++r) {
-        const BitAlarmRow& e = m_entries.at(r).at(k);
-        m_table->item(r, MessageColumn)->setText(e.sText);
-        m_table->item(r, UseColumn)->setCheckState(e.bFlag ? Qt::Checked : Qt::Unchecked);
+        const QVector<BitAlarmRow>& alarm = m_entries.at(r);
+        m_table->item(r, MessageColumn)->setText(alarm.at(k).sText);
+        m_table->item(r, UseColumn)
+            ->setCheckState(alarm.first().bFlag ? Qt::Checked : Qt::Unchecked);
     }
     m_loading = loading;
 }
@@ -304,12 +308,14 @@ void BitAlarmDialog::handleScreenChosen(int column, const QString& text)
     m_table->item(row, column)->setText(text);
 }
 
+// An alarm is used or not in every language alike.
 void BitAlarmDialog::handleUseToggled(int row, int column)
 {
     if (m_loading || column != UseColumn || row >= m_entries.size())
         return;
-    m_entries[row][language()].bFlag
-        = m_table->item(row, UseColumn)->checkState() != Qt::Unchecked ? 1 : 0;
+    const quint8 used = m_table->item(row, UseColumn)->checkState() != Qt::Unchecked ? 1 : 0;
+    for (BitAlarmRow& e : m_entries[row])
+        e.bFlag = used;
 }
 
 void BitAlarmDialog::handleLanguageChanged(int)

@@ -150,8 +150,11 @@ CondAlarmDialog::CondAlarmDialog(
     for (int a = 0; a < count; ++a) {
         for (int l = 0; l < languages; ++l) {
             const qsizetype at = qsizetype(a) * stored + l;
-            m_alarms[a].append(l < stored && at < zone->records.size() ? zone->records.at(at)
-                                                                       : freshRecord(firstType));
+            const bool kept = l < stored && at < zone->records.size();
+            m_alarms[a].append(kept ? zone->records.at(at) : freshRecord(firstType));
+            // A language added since takes the limits' use flags.
+            for (int i = 0; !kept && l > 0 && i < 4; ++i)
+                m_alarms[a][l].entries[i].bFlag = m_alarms[a].first().entries[i].bFlag;
         }
     }
     m_repair
@@ -274,7 +277,9 @@ void CondAlarmDialog::refreshTable()
             m_table->setItem(r, 1, new QTableWidgetItem);
         }
         const CondAlarmEntry& e = m_alarms.at(r / 4).at(l).entries[r % 4];
-        m_table->item(r, 0)->setCheckState(e.bFlag ? Qt::Checked : Qt::Unchecked);
+        // The use flag is the limit's: the panel reads the first language's.
+        const bool used = m_alarms.at(r / 4).first().entries[r % 4].bFlag;
+        m_table->item(r, 0)->setCheckState(used ? Qt::Checked : Qt::Unchecked);
         m_table->item(r, 1)->setText(e.sMessage);
     }
     updateTableAddress();
@@ -359,8 +364,9 @@ void CondAlarmDialog::handleUseToggled(int row, int column)
 {
     if (m_loading || column != 0 || row / 4 >= m_alarms.size())
         return;
-    m_alarms[row / 4][language()].entries[row % 4].bFlag
-        = m_table->item(row, 0)->checkState() == Qt::Checked ? 1 : 0;
+    const quint8 used = m_table->item(row, 0)->checkState() == Qt::Checked ? 1 : 0;
+    for (CondAlarmRecord& r : m_alarms[row / 4])
+        r.entries[row % 4].bFlag = used;
 }
 
 void CondAlarmDialog::handleLanguageChanged(int)

@@ -48,17 +48,24 @@ int wholePart(const QString& text)
 
 } // namespace
 
+int wheelCurrentRow(int rows)
+{
+    // The panel starts its rows one step below the current value at least.
+    return rows < 2 ? 0 : qMax((rows - 1) / 2, 1);
+}
+
 QStringList wheelRowTexts(const WheelViewAttr& a)
 {
     const int n = qBound(0, int(a.nCurrentNumber), kMaxWheelRows);
     if (n == 0)
         return {};
     const qint64 lo = wholePart(a.sMin), hi = wholePart(a.sMax), step = wholePart(a.sStep);
-    const int half = (n - 1) / 2;
+    const int half = wheelCurrentRow(n);
     QVector<std::optional<qint64>> v(n);
     v[half] = (lo + hi) / 2;
-    // Towards one end: a row past the limit shows the limit once, then
-    // wraps to the other limit or stays empty.
+    // Each row shows what a turn of the wheel on the panel gives: past one
+    // end a wrapping wheel goes on at the other, any other stops at the
+    // end once and then stays empty.
     auto next = [&](int from, int to) {
         const qint64 p = *v[from];
         const qint64 x = to < from ? p - step : p + step;
@@ -68,13 +75,13 @@ QStringList wheelRowTexts(const WheelViewAttr& a)
             v[to] = x;
             return true;
         }
+        if (a.bRoll) {
+            v[to] = to < from ? hi : lo;
+            return true;
+        }
         const qint64 limit = to < from ? lo : hi;
         if (p != limit) {
             v[to] = limit;
-            return true;
-        }
-        if (a.bRoll) {
-            v[to] = to < from ? hi : lo;
             return true;
         }
         return false;

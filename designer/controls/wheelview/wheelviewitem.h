@@ -70,6 +70,9 @@ struct WheelViewAttr
 // middle of the range; an empty text is an empty row. The editor's shape
 // and the dialog's preview both draw these.
 QStringList wheelRowTexts(const WheelViewAttr& a);
+// The row of `rows` that shows the current value: the middle one, the
+// lower of two, as the panel draws its rows.
+int wheelCurrentRow(int rows);
 // Rows the editor builds at most: a damaged file cannot make it build more.
 constexpr int kMaxWheelRows = 64;
 

@@ -79,7 +79,7 @@ void WheelViewItem::buildShape(const QRectF& area)
     const WheelViewAttr& a = m_wheelview;
     const QStringList rows = wheelRowTexts(a);
     const int n = int(rows.size());
-    const int half = (n - 1) / 2;
+    const int half = wheelCurrentRow(n);
     const double hH = lineHeight(a.nHighFontSize), hL = lineHeight(a.nLowFontSize);
     const double total = n > 0 ? hH + (n - 1) * hL : 0;
     const double height = qMax(area.height(), total);

@@ -70,6 +70,7 @@ private slots:
     void editWritesBack();
     void exportForm();
     void importMatchesRows();
+    void importKeepsControlsOfOneId();
     void caretAndLineBreak();
     void oldFiles_data();
     void oldFiles();
@@ -177,6 +178,42 @@ void TestTextViewer::importMatchesRows()
     QCOMPARE(m_switch->text(0, 0), QStringLiteral("s0.0"));
     QVERIFY(m_modified > 0);
     QVERIFY(!viewer.importData("\"Id\"\n\"7\",\"unclosed", nullptr));
+}
+
+// Controls placed from the palette all carry the id 0: the lines of an
+// exported file still reach their own controls, in table order.
+void TestTextViewer::importKeepsControlsOfOneId()
+{
+    ZudDrawScene screen;
+    QVector<TextControl*> controls;
+    for (int i = 0; i < 3; ++i) {
+        controls << new TextControl(0, 2, 1, QStringLiteral("c%1.").arg(i));
+        screen.addItem(controls.last());
+    }
+    TextViewerProject p = project();
+    p.scenes = { &screen };
+    p.languageCount = 1;
+    TextViewer viewer(p);
+    QCOMPARE(viewer.tableRows().size(), 6);
+    QByteArray file = viewer.exportData();
+    for (int i = 0; i < 3; ++i) {
+        for (int s = 0; s < 2; ++s) {
+            const QByteArray old = QStringLiteral("c%1.0.%2").arg(i).arg(s).toUtf8();
+            QVERIFY(file.contains(old));
+            file.replace(old, QStringLiteral("new %1 %2").arg(i).arg(s).toUtf8());
+        }
+    }
+    int unmatched = -1;
+    QVERIFY(viewer.importData(file, &unmatched));
+    QCOMPARE(unmatched, 0);
+    for (int i = 0; i < 3; ++i) {
+        for (int s = 0; s < 2; ++s)
+            QCOMPARE(controls.at(i)->text(0, s), QStringLiteral("new %1 %2").arg(i).arg(s));
+    }
+    // A line more than the controls have finds no row of its own.
+    QVERIFY(viewer.importData(file + "\"0\",\"Switch\",\"0\",\"surplus\"\n", &unmatched));
+    QCOMPARE(unmatched, 1);
+    QCOMPARE(controls.at(0)->text(0, 0), QStringLiteral("new 0 0"));
 }
 
 void TestTextViewer::caretAndLineBreak()

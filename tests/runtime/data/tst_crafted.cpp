@@ -351,10 +351,10 @@ class TestCrafted : public QObject
             QCOMPARE(LocalWord[W - 1], uint16_t(4));
             break;
         case GroupReply:
-            QCOMPARE(DataGroupSamples[0], int16_t(5));
+            QCOMPARE(DataGroupSamples[0], double(5));
             break;
-        case GroupFromWords:
-            QCOMPARE(DataGroupSamples[0], int16_t(0x0100));
+        case GroupFromWords: // the two last words as one 32-bit value, the first low
+            QCOMPARE(DataGroupSamples[0], double(0x01010100));
             break;
         case PartValue: // a 16-bit value: the last word is enough
             QCOMPARE(rt_f64(Item_Attr[0].b, 388), double(0x103));
@@ -462,7 +462,7 @@ private slots:
             QCOMPARE(rt_port(1)->wq_count, 2);
             break;
         case GroupReply:
-            QCOMPARE(DataGroupSamples[0], int16_t(0));
+            QCOMPARE(DataGroupSamples[0], double(0));
             break;
         case PartValue:
             QCOMPARE(rt_f64(Item_Attr[0].b, 388), 0.0);

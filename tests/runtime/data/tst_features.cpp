@@ -304,13 +304,13 @@ private slots:
         };
         pass();
         QCOMPARE(LocalWord[20], uint16_t(0));
-        QCOMPARE(DataGroupSamples[0], int16_t(0));
+        QCOMPARE(DataGroupSamples[0], double(0));
         QCOMPARE(int(c[8]), 0);
         QCOMPARE(LocalWord[300], uint16_t(0));
         setLocalBit(area, offset, 1);
         pass();
         QCOMPARE(LocalWord[20], uint16_t(111));
-        QCOMPARE(DataGroupSamples[0], int16_t(42));
+        QCOMPARE(DataGroupSamples[0], double(42));
         QCOMPARE(int(c[8]), 1);
         QCOMPARE(LocalWord[300], uint16_t(0x2024));
     }
@@ -1026,20 +1026,20 @@ private slots:
         LocalWord[104] = 0x1234;
         DataGroupSamples[0] = 77;
         DataGroupTrigger(); // first look with LB20 = 0: cleared, nothing read
-        QCOMPARE(DataGroupSamples[0], int16_t(0));
+        QCOMPARE(DataGroupSamples[0], double(0));
         FillDataGroupFromLocal();
-        QCOMPARE(DataGroupSamples[0], int16_t(0));
+        QCOMPARE(DataGroupSamples[0], double(0));
         LocalBit[20] = 1;
         DataGroupTrigger();
         FillDataGroupFromLocal();
-        QCOMPARE(DataGroupSamples[0], int16_t(-1));
-        QCOMPARE(DataGroupSamples[1], int16_t(5));
-        QCOMPARE(DataGroupSamples[2], int16_t(0x1234));
+        QCOMPARE(DataGroupSamples[0], double(-1));
+        QCOMPARE(DataGroupSamples[1], double(5));
+        QCOMPARE(DataGroupSamples[2], double(0x1234));
         // held at 1: no new sample
         LocalWord[102] = 6;
         DataGroupTrigger();
         FillDataGroupFromLocal();
-        QCOMPARE(DataGroupSamples[1], int16_t(5));
+        QCOMPARE(DataGroupSamples[1], double(5));
     }
     // An accepted read reply of port 1 (Modbus, big-endian words).
     static void replyOnPort1(char area, int32_t address, int count, const QByteArray& bytes)
@@ -1077,9 +1077,9 @@ private slots:
         QCOMPARE(int(DataGroupReadWanted), 0);
         DataGroupSamples[0] = 9;
         replyOnPort1('0', 8, 1, QByteArray(1, 0x10)); // 8..15: not covered
-        QCOMPARE(DataGroupSamples[0], int16_t(9));
+        QCOMPARE(DataGroupSamples[0], double(9));
         replyOnPort1('0', 16, 1, QByteArray(1, 0)); // back to 0: samples cleared
-        QCOMPARE(DataGroupSamples[0], int16_t(0));
+        QCOMPARE(DataGroupSamples[0], double(0));
         QCOMPARE(rt_f64(p, 680), 0.0);
     }
 

@@ -59,8 +59,8 @@ private slots:
         QVERIFY(pumpUntil([] { return rt_i16(Item_Attr[0].b, 324) == 12; }, 5000));
         rt_test_set_local_bit(0, 1); // the group's trigger: LB0
         QVERIFY(pumpUntil([] { return DataGroupSamples[11] == 111; }, 5000));
-        QCOMPARE(DataGroupSamples[0], int16_t(100));
-        QCOMPARE(DataGroupSamples[12], int16_t(0)); // beyond the PLC's count
+        QCOMPARE(DataGroupSamples[0], 100.0);
+        QCOMPARE(DataGroupSamples[12], 0.0); // beyond the PLC's count
         const std::vector<uint32_t> seen = m_peer.seen();
         // the blocks: 4X10..4X19 and 4X20..4X22, nothing past the count
         QVERIFY(std::count(seen.begin(), seen.end(), 3u << 16 | 9) >= 1);
@@ -107,11 +107,11 @@ private slots:
             1);
         QVERIFY(pumpUntil([&peer] { return peer.requests >= 4; }, 5000));
         pump(500);
-        QCOMPARE(DataGroupSamples[0], int16_t(0)); // the coil is still 0
+        QCOMPARE(DataGroupSamples[0], 0.0); // the coil is still 0
         peer.map()->tab_bits[4] = 1;
         QVERIFY(pumpUntil([] { return DataGroupSamples[4] == 204; }, 5000));
-        QCOMPARE(DataGroupSamples[0], int16_t(200));
-        QCOMPARE(DataGroupSamples[5], int16_t(0));
+        QCOMPARE(DataGroupSamples[0], 200.0);
+        QCOMPARE(DataGroupSamples[5], 0.0);
         rt_test_stop();
         peer.stop();
         qunsetenv("PANELWEFT_COM1");

@@ -1,6 +1,7 @@
 #include <rt_actions.h>
 #include <rt_bytes.h>
 #include <rt_fixture.h>
+#include <rt_globals.h>
 #include <rt_parts.h>
 #include <rt_testapi.h>
 
@@ -112,6 +113,38 @@ private slots:
         QCOMPARE(rt_test_local_word(51), uint16_t(0));
         dragY(340, 220, 150, 3);
         QCOMPARE(rt_test_local_word(51), uint16_t(3));
+    }
+
+    // A row beside the current one shows the value that one turn towards it
+    // gives, at the ends too: a wrapping wheel at its smallest shows its
+    // largest above, as a wheel two steps below its largest shows it below.
+    void neighbourRowShowsTheTurnedValue()
+    {
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        rt_set_f64(rt_fixture_control(f, wheel(f, 1, 0, 100, 60)), 308, 40.0);
+        uint8_t* other = rt_fixture_control(f, wheel(f, 0, 0, 100, 61));
+        rt_set_f64(other, 308, 40.0);
+        other[4] = 44; // at x 300
+        other[5] = 1;
+        QVERIFY(start(f));
+        LocalWord[61] = 60;
+        rt_test_advance(500);
+        // the ink of a row band of 80 x 30 pixels against the part's picture
+        auto ink = [](int x0, int y0, int py) {
+            QVector<bool> mask;
+            for (int y = 0; y < 30; ++y)
+                for (int x = 0; x < 80; ++x)
+                    mask << (rt_test_pixel(x0 + x, y0 + y)
+                        != rt_fixture_rgb(rt_fixture_pixel(20, x, py + y)));
+            return mask;
+        };
+        const QVector<bool> above = ink(100, 130, 30); // 0 + one turn down
+        const QVector<bool> below = ink(300, 190, 90); // 60 + one turn up
+        QVERIFY(above.contains(true));
+        QCOMPARE(above, below);
+        dragY(140, 150, 200, 1);
+        QCOMPARE(rt_test_local_word(60), uint16_t(100));
     }
 
     void slideSwitchWritesOnRelease()

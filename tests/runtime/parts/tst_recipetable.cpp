@@ -166,7 +166,10 @@ private slots:
         QTest::newRow("u32") << 1 << QByteArray("\x70\x11\x01\x00", 4) << QByteArray("70000");
         QTest::newRow("s32") << 3 << QByteArray("\x90\xEE\xFE\xFF", 4) << QByteArray("-70000");
         const float f = 12.6f;
-        QTest::newRow("float rounds") << 4 << QByteArray((const char*)&f, 4) << QByteArray("13");
+        QTest::newRow("float keeps its decimals")
+            << 4 << QByteArray((const char*)&f, 4) << QByteArray("12.6");
+        const float whole = 13.0f;
+        QTest::newRow("whole float") << 4 << QByteArray((const char*)&whole, 4) << QByteArray("13");
     }
 
     void valuesByDataType()
@@ -182,6 +185,53 @@ private slots:
         std::memcpy(RecipeRecord + 4104, bytes.constData(), size_t(bytes.size()));
         redrawAll();
         QCOMPARE(cell(1, 2), shown);
+    }
+
+    // The data rows take the table's alignment; the header stays centred.
+    void dataRowsTakeTheAlignment_data()
+    {
+        QTest::addColumn<int>("align");
+        QTest::newRow("left") << 0;
+        QTest::newRow("centred") << 1;
+        QTest::newRow("right") << 2;
+    }
+    void dataRowsTakeTheAlignment()
+    {
+        QFETCH(int, align);
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        table(f, 20, 20, 400, 200);
+        rt_fixture_control(f, 0)[268] = uint8_t(align);
+        QVERIFY(start(f));
+        recipes(1, 1);
+        redrawAll();
+        // The ink of a cell: the columns of its pixels in the text colour.
+        auto ink = [](pkit_hwin_t cell, uint32_t text) {
+            const pkit_rect_t r = rectOf(cell);
+            int first = -1, last = -1;
+            for (int x = r.x0; x <= r.x1; ++x)
+                for (int y = r.y0; y <= r.y1; ++y)
+                    if (rt_test_pixel(x, y) == text) {
+                        first = first < 0 ? x - r.x0 : first;
+                        last = x - r.x0;
+                    }
+            return QPair<int, int>(first, r.x1 - r.x0 - last);
+        };
+        const QPair<int, int> value = ink(rt_recipe_cell(1, 2), rt_fixture_rgb(0));
+        QVERIFY(value.first >= 0);
+        switch (align) {
+        case 0:
+            QVERIFY2(value.first < value.second - 10, qPrintable(QString::number(value.first)));
+            break;
+        case 2:
+            QVERIFY2(value.second < value.first - 10, qPrintable(QString::number(value.second)));
+            break;
+        default:
+            QVERIFY(qAbs(value.first - value.second) <= 3);
+        }
+        const QPair<int, int> head = ink(rt_recipe_cell(0, 2), rt_fixture_rgb(0xFFFF));
+        QVERIFY(head.first >= 0);
+        QVERIFY(qAbs(head.first - head.second) <= 3);
     }
 
     void noticesSayWhy_data()

@@ -195,7 +195,7 @@ private slots:
         rt_set_u32(r, 508, 0x0000FF);
         r[512] = 1;
         QVERIFY(start(f));
-        const int16_t values[5] = { 0, 50, 100, 150, -20 }; // the last two are limited
+        const double values[5] = { 0, 50, 100, 150, -20 }; // the last two are limited
         std::memcpy(DataGroupSamples, values, sizeof values);
         rt_part(0)[PR_REDRAW] = 1;
         rt_test_advance(500);
@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(rt_test_pixel(300, 100), red); // 100 at the top
         QCOMPARE(rt_test_pixel(400, 100), red); // 150 limited to the maximum
         QCOMPARE(rt_test_pixel(500, 300), red); // -20 limited to the minimum
-        QCOMPARE(DataGroupSamples[3], int16_t(100));
+        QCOMPARE(DataGroupSamples[3], 100.0);
     }
 
     // Two data groups on one screen: the samples are read for the first in
@@ -238,7 +238,7 @@ private slots:
             r[512] = 1;
         }
         QVERIFY(start(f));
-        const int16_t values[5] = { 0, 50, 100, 150, -20 };
+        const double values[5] = { 0, 50, 100, 150, -20 };
         std::memcpy(DataGroupSamples, values, sizeof values);
         rt_part(0)[PR_REDRAW] = 1;
         rt_part(1)[PR_REDRAW] = 1;
@@ -253,7 +253,7 @@ private slots:
                 other += rt_test_pixel(100 + x, ys[1] + y)
                     != rt_fixture_rgb(rt_fixture_pixel(21, x, y));
         QCOMPARE(other, 0);
-        QCOMPARE(DataGroupSamples[1], int16_t(50)); // not cut to the other's maximum of 10
+        QCOMPARE(DataGroupSamples[1], double(50)); // not cut to the other's maximum of 10
     }
 
     void recipeTableShowsCellsAndNotices()

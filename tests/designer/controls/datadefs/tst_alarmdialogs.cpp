@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -67,7 +68,15 @@ int compiledConditionType(const SystemParameters& system, int alarm, int limit)
     return at < table.size() ? int(quint8(table.at(at))) : -1;
 }
 
+// The use flags of a zone of one alarm in two languages, language after
+// language (a condition alarm's four limits each).
+using UseFlags = std::function<QList<int>(const SystemParameters&)>;
+using AlarmDialogOn = std::function<QDialog*(DefinitionFixture&)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(UseFlags)
+Q_DECLARE_METATYPE(AlarmDialogOn)
 
 class TestAlarmDialogs : public QObject
 {
@@ -145,7 +154,9 @@ private slots:
     }
 
     // A zone stored with one language in a project of two: each alarm gets
-    // an empty second message; the use flags are kept per language.
+    // an empty second message. Its use flag is the alarm's, the same in
+    // every language: the panel takes the first language's, so a box
+    // cleared while another language is shown must reach it.
     void languagesFollowTheProject()
     {
         DefinitionFixture f;
@@ -157,23 +168,83 @@ private slots:
         auto* table = child<QTableWidget>(&d, "BitAlarmTable");
         language->setCurrentIndex(1);
         QCOMPARE(table->item(0, 2)->text(), QString());
-        QCOMPARE(table->item(1, 1)->checkState(), Qt::Checked); // the second language's own flag
+        QCOMPARE(table->item(1, 1)->checkState(), Qt::Unchecked); // the alarm's own flag
         typeMessage(d, 1, "zweite");
         table->item(0, 1)->setCheckState(Qt::Unchecked);
         language->setCurrentIndex(0);
         QCOMPARE(table->item(1, 2)->text(), QString("second"));
-        QCOMPARE(table->item(0, 1)->checkState(), Qt::Checked);
+        QCOMPARE(table->item(0, 1)->checkState(), Qt::Unchecked);
         QCOMPARE(table->item(1, 1)->checkState(), Qt::Unchecked);
+        table->item(1, 1)->setCheckState(Qt::Checked);
+        language->setCurrentIndex(1);
+        QCOMPARE(table->item(1, 1)->checkState(), Qt::Checked);
         d.accept();
         const BitAlarmSet& z = f.system.bitAlarms;
         QCOMPARE(z.nLanCount, 2);
         QCOMPARE(z.messages.size(), 4);
         const QVector<BitAlarmRow> expected
-            = { { 1, "first" }, { 0, "" }, { 0, "second" }, { 1, "zweite" } };
+            = { { 0, "first" }, { 0, "" }, { 1, "second" }, { 1, "zweite" } };
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(z.messages.at(i).bFlag, expected.at(i).bFlag);
             QCOMPARE(z.messages.at(i).sText, expected.at(i).sText);
         }
+    }
+
+    // A use box cleared while the second language is shown clears the
+    // alarm's use in every language: the panel reads the first language's
+    // flags, for either alarm kind.
+    void useBoxIsTheAlarmsInEveryLanguage_data()
+    {
+        QTest::addColumn<AlarmDialogOn>("open");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<UseFlags>("flags");
+        QTest::newRow("bit alarm") << AlarmDialogOn([](DefinitionFixture& f) -> QDialog* {
+            BitAlarmSet& z = f.system.bitAlarms;
+            z.nReadLen = 1;
+            z.nLanCount = 2;
+            z.messages = { { 1, "on" }, { 1, "an" } };
+            z.jumpScreens = z.backScreens = { "未使用" };
+            return new BitAlarmDialog(nullptr, &z, f.project);
+        }) << "BitAlarmTable" << UseFlags([](const SystemParameters& s) {
+            QList<int> flags;
+            for (const BitAlarmRow& r : s.bitAlarms.messages)
+                flags << r.bFlag;
+            return flags;
+        });
+        QTest::newRow("condition alarm") << AlarmDialogOn([](DefinitionFixture& f) -> QDialog* {
+            CondAlarmSet& z = f.system.condAlarms;
+            z.nReadLen = 1;
+            z.nLanCount = 2;
+            z.records.resize(2);
+            for (CondAlarmRecord& r : z.records)
+                for (int i = 0; i < 4; ++i)
+                    r.entries[i].sLimit = QString::number(10 * i);
+            return new CondAlarmDialog(nullptr, &z, f.project);
+        }) << "CondAlarmTable" << UseFlags([](const SystemParameters& s) {
+            QList<int> flags;
+            for (const CondAlarmRecord& r : s.condAlarms.records)
+                flags << r.entries[0].bFlag;
+            return flags;
+        });
+    }
+    void useBoxIsTheAlarmsInEveryLanguage()
+    {
+        QFETCH(AlarmDialogOn, open);
+        QFETCH(QString, table);
+        QFETCH(UseFlags, flags);
+        DefinitionFixture f;
+        f.project.languageNames = { "English", "Deutsch" };
+        std::unique_ptr<QDialog> d(open(f));
+        auto* language = child<QComboBox>(d.get(), "lanCombox");
+        auto* rows = child<QTableWidget>(d.get(), qPrintable(table));
+        const int use = table == QLatin1String("BitAlarmTable") ? 1 : 0;
+        language->setCurrentIndex(1);
+        rows->item(0, use)->setCheckState(Qt::Unchecked);
+        language->setCurrentIndex(0);
+        QCOMPARE(rows->item(0, use)->checkState(), Qt::Unchecked);
+        QMetaObject::invokeMethod(d.get(), "accept");
+        QCOMPARE(d->result(), int(QDialog::Accepted));
+        QCOMPARE(flags(f.system), (QList<int> { 0, 0 }));
     }
 
     // The texts of both alarm kinds in every language fit what the panel

@@ -138,9 +138,14 @@ private slots:
         QTest::newRow("step 5 rolled") << 5 << "0"
                                        << "10"
                                        << "5" << true << QStringList { "10", "0", "5", "10", "0" };
+        // A wrapping wheel goes on at the other end, as its turns on the
+        // panel do.
+        QTest::newRow("clamped rolled") << 5 << "0"
+                                        << "10"
+                                        << "4" << true << QStringList { "10", "1", "5", "9", "0" };
         QTest::newRow("huge step") << 3 << "0"
                                    << "100"
-                                   << "200" << true << QStringList { "0", "50", "100" };
+                                   << "200" << true << QStringList { "100", "50", "0" };
         QTest::newRow("no step") << 3 << "0"
                                  << "100"
                                  << "" << false << QStringList { "50", "50", "50" };
@@ -150,9 +155,10 @@ private slots:
         QTest::newRow("four rows") << 4 << "0"
                                    << "100"
                                    << "1" << false << QStringList { "49", "50", "51", "52" };
+        // The lower of two rows is the current one, as on the panel.
         QTest::newRow("two rows") << 2 << "0"
                                   << "5"
-                                  << "1" << false << QStringList { "2", "3" };
+                                  << "1" << false << QStringList { "1", "2" };
     }
     void rowValues()
     {

@@ -1,13 +1,16 @@
 // A wheel selector compiled and run by the panel runtime: turning the
 // wheel writes the value it is turned to, and the panel draws the rows'
 // numbers over a picture that holds none of the editor's preview numbers.
+#include "controls/wheelview/wheelviewdlg.h"
 #include "controls/wheelview/wheelviewitem.h"
 #include "editor/zuddrawscene.h"
+#include "items/qsimpletextitem.h"
 #include "shared/panelpicture_fixture.h"
 #include "shared/panelrun_fixture.h"
 
 #include <rt_testapi.h>
 
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -41,6 +44,22 @@ WheelViewItem* numberWheel()
     wheel->buildShape(QRectF(0, 0, 120, 90));
     wheel->setPos(300, 150);
     return wheel;
+}
+
+// The mean height of the whitish pixels (the current row's colour) in the
+// box of the picture, or -1 when there are none.
+double whiteHeight(const QImage& picture, const QRect& box)
+{
+    double sum = 0;
+    int n = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (qRed(picture.pixel(x, y)) > 230 && qGreen(picture.pixel(x, y)) > 230
+                && qBlue(picture.pixel(x, y)) > 230) {
+                sum += y;
+                ++n;
+            }
+    return n ? sum / n : -1;
 }
 
 } // namespace
@@ -109,6 +128,54 @@ private slots:
         QVERIFY2(d.pixels == 0, qPrintable(disagreement(d, {})));
         // The preview numbers would show as a difference of their own.
         QVERIFY(compare(withNumbers.copy(place), picture, all).pixels > 50);
+    }
+
+    // The editor highlights the row in which the panel shows the current
+    // value, for every row count the dialog offers.
+    void currentRowWhereThePanelShowsIt_data()
+    {
+        QTest::addColumn<int>("rows");
+        WheelView dialog(nullptr, nullptr);
+        const QSpinBox* count = dialog.generalPage()->m_mainscalspin;
+        for (int rows = count->minimum(); rows <= count->maximum(); ++rows)
+            QTest::newRow(qPrintable(QString::number(rows))) << rows;
+    }
+    void currentRowWhereThePanelShowsIt()
+    {
+        QFETCH(int, rows);
+        auto* scene = mainScene();
+        auto* wheel = numberWheel();
+        WheelViewAttr a = wheel->wheelViewAttr();
+        a.nCurrentNumber = rows;
+        wheel->setWheelViewAttr(a);
+        wheel->buildShape(QRectF(300, 150, 120, 150));
+        scene->addSceneItem(wheel, 1);
+        // The editor's current row: the row text in the large font.
+        QRectF highlighted;
+        for (QGraphicsItem* c : wheel->childItems()) {
+            auto* text = dynamic_cast<QSimpleTextItem*>(c);
+            if (text && text->fontPixelSize() == a.nHighFontSize) {
+                QVERIFY(highlighted.isEmpty());
+                highlighted = c->sceneBoundingRect();
+            }
+        }
+        QVERIFY(!highlighted.isEmpty());
+        const QRect place = wheel->sceneBoundingRect().toAlignedRect();
+        const double designer = whiteHeight(designerPicture(scene), place);
+        QVERIFY2(designer >= highlighted.top() && designer <= highlighted.bottom(),
+            qPrintable(QStringLiteral("%1 outside %2..%3")
+                           .arg(designer)
+                           .arg(highlighted.top())
+                           .arg(highlighted.bottom())));
+        QTemporaryDir dir;
+        QVERIFY(compileAndStart(dir, { scene }, 1));
+        rt_test_advance(500);
+        const double panel = whiteHeight(panelFrame(QSize(800, 480)), place);
+        QVERIFY2(panel >= highlighted.top() && panel <= highlighted.bottom(),
+            qPrintable(QStringLiteral("the panel's current row at %1, the editor's at %2..%3")
+                           .arg(panel)
+                           .arg(highlighted.top())
+                           .arg(highlighted.bottom())));
     }
 };
 
