@@ -304,8 +304,8 @@ static void ApplyScreenRequest(void)
 
 /* The screen an alarm asks for, one step per pass: a keypad or system window
  * and a popup are closed first, then the change waits for the screen to be
- * rebuilt. A raise opens a popup-type screen as a popup; an end always
- * changes the base screen, or with 0xFFFF and LB4011 closes the popup. */
+ * rebuilt. A popup-type screen opens as a popup; an end with 0xFFFF and
+ * LB4011 closes the popup. */
 static void ApplyJumpRequest(void)
 {
     if (AlarmJumpPending) {
@@ -347,8 +347,15 @@ static void ApplyJumpRequest(void)
     if (close_system_window() || close_popup_step() || ScreenChangeMark)
         return;
     Pre_Sheet = CurrentScreen;
-    ChangeScreen(target);
-    InvalidateScreenWindow();
+    /* a popup-type screen cannot be the base screen: loaded as one it would
+     * leave a popup window with no popup state, and no further change */
+    int type = sheet_s[target][0];
+    if (type == 0) {
+        ChangeScreen(target);
+        InvalidateScreenWindow();
+    } else if (type == 1) {
+        OpenPopupScreen(target);
+    }
     AlarmEndJumpPending = 0;
 }
 

@@ -111,9 +111,9 @@ private slots:
         QCOMPARE(readAddresses(), QList<int>({ 10 }));
     }
 
-    // The screens alarms ask for: a raised alarm's screen opens (a popup-type
-    // one as a popup), after closing an open popup; an ended alarm's screen
-    // replaces the base screen, and 0xFFFF with LB4011 closes the popup.
+    // The screens alarms ask for: a raised or ended alarm's screen opens (a
+    // popup-type one as a popup), after closing an open popup, and 0xFFFF
+    // with LB4011 closes the popup. The panel goes on serving screen requests.
     void alarmJumps_data()
     {
         QTest::addColumn<bool>("popupFirst");
@@ -121,13 +121,13 @@ private slots:
         QTest::addColumn<int>("target");
         QTest::addColumn<int>("lb4011");
         QTest::addColumn<int>("screen");
-        QTest::addColumn<int>("popup"); // -1: none open, -2: not looked at
+        QTest::addColumn<int>("popup"); // -1: none open
         QTest::newRow("raise: a screen") << false << false << 1 << 0 << 1 << -1;
         QTest::newRow("raise: a popup") << false << false << 2 << 0 << 0 << 2;
         QTest::newRow("raise over a popup") << true << false << 1 << 0 << 1 << -1;
         QTest::newRow("raise: no such screen") << false << false << 7 << 0 << 0 << -1;
         QTest::newRow("end: a screen") << true << true << 1 << 0 << 1 << -1;
-        QTest::newRow("end: popup-type as a screen") << false << true << 2 << 0 << 2 << -2;
+        QTest::newRow("end: popup-type as a popup") << false << true << 2 << 0 << 0 << 2;
         QTest::newRow("end: close the popup") << true << true << 0xFFFF << 1 << 0 << -1;
         QTest::newRow("end: 0xFFFF without LB4011") << true << true << 0xFFFF << 0 << 0 << 2;
     }
@@ -158,10 +158,15 @@ private slots:
         QCOMPARE(int(AlarmJumpPending), 0);
         QCOMPARE(int(AlarmEndJumpPending), 0);
         QCOMPARE(CurrentScreen, screen);
-        if (popup != -2)
-            QCOMPARE(PopupOpen ? PopupScreen : -1, popup);
+        QCOMPARE(PopupOpen ? PopupScreen : -1, popup);
         if (screen != 0)
             QCOMPARE(Pre_Sheet, 0);
+        system_parameter[0x20] = 2; // change to screen 1 by index
+        system_parameter[0x21] = 1;
+        rt_test_advance(4000);
+        QCOMPARE(int(system_parameter[0x20]), 0);
+        QCOMPARE(CurrentScreen, 1);
+        QCOMPARE(PopupOpen, 0);
     }
 
     void backgroundAndPicturesAtTheirPlaces()
