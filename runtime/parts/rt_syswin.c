@@ -181,10 +181,14 @@ int rt_close_setting_window(void)
 static void back(int own_code)
 {
     close_window();
-    if (OpenedFrom == own_code && own_code != 0)
+    if (OpenedFrom == own_code && own_code != 0) {
         UiRequest[5] = 1;
-    else
+        /* as the menu's Cancel: the screen takes touches again and the tasks
+         * stopped for the window run again */
+        CloseKeypadWindow();
+    } else {
         UiRequest[1] = 1;
+    }
 }
 
 static pkit_hwin_t key(box_t k, int id, const char* text)

@@ -225,6 +225,57 @@ private slots:
         }
     }
 
+    // A setting window that a function switch opened gives the screen back
+    // when it ends, by APPLY or CANCEL: the screen takes touches again and
+    // the tasks stopped for the window (sampling, system registers) run.
+    void functionSwitchWindowGivesTheScreenBack_data()
+    {
+        QTest::addColumn<int>("function");
+        QTest::addColumn<int>("key");
+        QTest::newRow("screen saver, APPLY") << 3 << 2356;
+        QTest::newRow("screen saver, CANCEL") << 3 << 2357;
+        QTest::newRow("time setting, APPLY") << 5 << 2355;
+        QTest::newRow("time setting, CANCEL") << 5 << 2356;
+        QTest::newRow("backlight, APPLY") << 16 << 2358;
+        QTest::newRow("backlight, CANCEL") << 16 << 2359;
+        QTest::newRow("parameter menu, Cancel") << 1 << 2351;
+    }
+    void functionSwitchWindowGivesTheScreenBack()
+    {
+        QFETCH(int, function);
+        QFETCH(int, key);
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        uint8_t* r = rt_fixture_control(f, rt_fixture_add_control(f, 10, 300, 10, 80, 40, 1, 20));
+        rt_set_u16(r, 262, 3);
+        rt_set_u32(r, 280, uint32_t(function));
+        r = rt_fixture_control(f, rt_fixture_add_control(f, 10, 100, 300, 80, 40, 1, 21));
+        rt_set_u32(r, 276, 3); // toggles LB10
+        r[281] = 'B';
+        rt_set_u32(r, 288, 10);
+        const QByteArray path = m_dir.path().toUtf8();
+        QVERIFY(rt_fixture_write(f, path.constData()) == 0);
+        rt_fixture_free(f);
+        QCOMPARE(rt_test_start(
+                     path.constData(), qgetenv("PANELWEFT_PROGRAM_DIR").constData(), 800, 480, 0),
+            1);
+        rt_test_advance(1000);
+        tap(340, 30);
+        rt_test_advance(600);
+        QVERIFY(windowKey(key) != 0);
+        QVERIFY(SystemWindowOpen);
+        const QPoint at = centre(windowKey(key));
+        tap(at.x(), at.y());
+        rt_test_advance(1500);
+        QVERIFY(rt_system_window() == 0);
+        QCOMPARE(int(SystemWindowOpen), 0);
+        QVERIFY(rt_test_task_exists(4));
+        QVERIFY(rt_test_task_exists(16));
+        tap(120, 320);
+        rt_test_advance(600);
+        QCOMPARE(int(rt_test_local_bit(10)), 1);
+    }
+
     void messageWindowPlaces_data()
     {
         QTest::addColumn<bool>("portrait");
