@@ -211,6 +211,10 @@ static int close_system_window(void)
     DebugPrint("AbnormalKeyExit \r\n");
     rt_keypad_abort();
     pkit_enable(ScreenWindow); /* touches reach the screen again */
+    /* and the tasks stopped for the keypad run again, also when a popup
+     * follows, which changes no screen */
+    CreateAppTask(4);
+    CreateAppTask(16);
     UiRequest[5] = 1;
     ScreenChangeMark = 1;
     SystemWindowOpen = 0;

@@ -1,3 +1,4 @@
+#include <rt_actions.h>
 #include <rt_bytes.h>
 #include <rt_features.h>
 #include <rt_fixture.h>
@@ -167,6 +168,64 @@ private slots:
         QCOMPARE(int(system_parameter[0x20]), 0);
         QCOMPARE(CurrentScreen, 1);
         QCOMPARE(PopupOpen, 0);
+    }
+
+    // An alarm's screen asked for while the operator has a keypad open: the
+    // keypad goes, the screen or popup opens, and the tasks stopped for the
+    // keypad (sampling, system registers) run again.
+    void alarmJumpOverAKeypad_data()
+    {
+        QTest::addColumn<bool>("ending");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("popup");
+        QTest::newRow("raise: a screen") << false << 1 << 1 << -1;
+        QTest::newRow("raise: a popup") << false << 2 << 0 << 2;
+        QTest::newRow("end: a screen") << true << 1 << 1 << -1;
+        QTest::newRow("end: a popup") << true << 2 << 0 << 2;
+    }
+    void alarmJumpOverAKeypad()
+    {
+        QFETCH(bool, ending);
+        QFETCH(int, target);
+        QFETCH(int, screen);
+        QFETCH(int, popup);
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        uint8_t* r = rt_fixture_control(f, rt_fixture_add_control(f, 10, 10, 10, 80, 40, 1, 20));
+        rt_set_u16(r, 262, 1); // a word switch that asks for its value on a keypad
+        rt_set_u32(r, 280, 1);
+        rt_set_f64(r, 296, 100);
+        r[313] = 'W';
+        rt_set_u32(r, 320, 10);
+        rt_fixture_add_screen(f, 0, 800, 480, 3);
+        rt_fixture_add_screen(f, 1, 300, 100, 2);
+        QVERIFY(start(f));
+        rt_fixture_free(f);
+        rt_test_advance(1000);
+        rt_test_press(50, 30);
+        rt_test_advance(100);
+        rt_test_release();
+        rt_test_advance(600);
+        QVERIFY(rt_keypad_window() != 0);
+        QVERIFY(!rt_test_task_exists(16));
+        if (ending) {
+            AlarmEndJumpRequest = uint16_t(target);
+            AlarmEndJumpPending = 1;
+        } else {
+            AlarmJumpRequest = uint16_t(target);
+            AlarmJumpPending = 1;
+        }
+        rt_test_advance(4000);
+        QVERIFY(rt_keypad_window() == 0);
+        QCOMPARE(int(SystemWindowOpen), 0);
+        QCOMPARE(CurrentScreen, screen);
+        QCOMPARE(PopupOpen ? PopupScreen : -1, popup);
+        QVERIFY(rt_test_task_exists(4));
+        QVERIFY(rt_test_task_exists(16));
+        LocalBit[3981] = 1; // a request of the system registers
+        rt_test_advance(1000);
+        QCOMPARE(int(LocalBit[3981]), 0);
     }
 
     void backgroundAndPicturesAtTheirPlaces()
