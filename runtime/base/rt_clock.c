@@ -41,8 +41,10 @@ void rt_clock_follow_pc(void)
 }
 
 /* The simulated panel has no clock chip: a clock setting becomes an offset
- * to the PC clock, which the panel clock follows from then on. */
-void SetPanelClock(int year, int month, int day, int hour, int minute, int second)
+ * to the PC clock, which the panel clock follows from then on. A date that
+ * does not exist (a month 0, a 30th of February) is refused, not moved to
+ * another day. */
+int SetPanelClock(int year, int month, int day, int hour, int minute, int second)
 {
     struct tm tm = { 0 };
     tm.tm_year = year - 1900;
@@ -53,10 +55,12 @@ void SetPanelClock(int year, int month, int day, int hour, int minute, int secon
     tm.tm_sec = second;
     tm.tm_isdst = -1;
     time_t want = mktime(&tm);
-    if (want == (time_t)-1)
-        return;
+    if (want == (time_t)-1 || tm.tm_year != year - 1900 || tm.tm_mon != month - 1
+        || tm.tm_mday != day)
+        return -1;
     s_clock_offset = want - pc_time();
     rt_clock_follow_pc();
+    return 0;
 }
 
 void rt_clock_start(void)

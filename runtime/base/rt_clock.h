@@ -14,8 +14,9 @@ void rt_set_clock_base(int64_t seconds);
 void rt_clock_start(void);
 /* Copies the PC's local time, moved by the clock setting, into PanelClock. */
 void rt_clock_follow_pc(void);
-/* Sets the panel clock (4-digit year); it moves on from there. */
-void SetPanelClock(int year, int month, int day, int hour, int minute, int second);
+/* Sets the panel clock (4-digit year); it moves on from there. -1, and the
+ * clock unchanged, for a date that does not exist. */
+int SetPanelClock(int year, int month, int day, int hour, int minute, int second);
 
 #ifdef __cplusplus
 }

@@ -84,11 +84,24 @@ static void read_spare_system_block(void)
     free(spare);
 }
 
+/* An erased block: the port 1 word and the system record all 0x00 or all
+ * 0xFF. A port word of 0 alone is a setting (1200 baud, 7 data bits, no
+ * parity, one stop bit). */
+static int erased_system_block(const uint8_t* b)
+{
+    uint32_t port1 = rt_u32(b, 0x854);
+    if (port1 != 0 && port1 != 0xFFFFFFFFu)
+        return 0;
+    for (int i = 0; i < 100; ++i)
+        if (b[i] != b[0x854])
+            return 0;
+    return 1;
+}
+
 uint8_t LoadSystemParameters(void)
 {
     ReadProjectBlock(949, SystemBlock, RT_SYSTEM_BLOCK_SIZE);
-    uint32_t port1 = rt_u32(SystemBlock, 0x854);
-    if (port1 == 0 || port1 == 0xFFFFFFFFu)
+    if (erased_system_block(SystemBlock))
         read_spare_system_block();
     memcpy(system_parameter, SystemBlock, 100);
     memcpy(StatusClockArea, SystemBlock + 100, 224);

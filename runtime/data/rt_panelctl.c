@@ -113,7 +113,8 @@ void rt_clock_trigger_reply(int port, uint8_t area, int32_t address, int count)
 static void follow_screen(uint8_t* s)
 {
     if (!s_screen_seen) {
-        rt_set_f64(s, 32, 101.0); /* so that the first value read counts as a change */
+        /* no screen number: the first value read counts as a change */
+        rt_set_f64(s, 32, -1.0);
         s_screen_seen = 1;
     }
     double now = rt_f64(s, 16), last = rt_f64(s, 32);
@@ -131,7 +132,9 @@ static void follow_screen(uint8_t* s)
     }
     system_parameter[0x1F] = 0;
     rt_set_f64(s, 32, now);
-    if (now >= 0 && now < ScreenCount) {
+    /* a screen number, not an index: numbers may have gaps, and a number no
+     * screen carries is dropped by the request */
+    if (now >= 0 && now < 256) {
         system_parameter[0x21] = (uint8_t)(int)now;
         system_parameter[0x20] = 1;
     }

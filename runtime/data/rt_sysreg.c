@@ -147,7 +147,10 @@ void SyncSystemRegisters(void)
     show(3991, 0x06);
     show(3992, 0x2014);
     uint16_t w;
-    if (changed(4003, &w)) {
+    /* only a language the project has: another index would show the pictures
+     * and texts of the parts beside it */
+    uint32_t languages = LanguageSelect >> 16 ? LanguageSelect >> 16 : 1;
+    if (changed(4003, &w) && w < languages) {
         LanguageSelect = (LanguageSelect & 0xFFFF0000u) | w;
         for (int i = 0; i < RT_MAX_PARTS; ++i)
             Item_Attr[i].b[741] = 1;

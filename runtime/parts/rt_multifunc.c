@@ -17,10 +17,11 @@ static void OpenMfEntry(int part)
 {
     uint8_t* p = rt_part(part);
     const uint8_t* e = p + 264 + 52 * p[260];
-    /* the button's word types in the word switch's type list */
-    static const int as_word_type[] = { 2, 3, 0, 1 };
+    /* the button's word types in the word switch's type list; every type
+     * gets its range, or the last keypad's limits would hold */
+    static const int as_word_type[] = { 2, 3, 0, 1, 4, 5, 6 };
     int t = e[5];
-    if (t <= 3)
+    if (t <= 6)
         SetWordEntryLimits(as_word_type[t], 0, 0, 0, 0);
     KeypadEntry.value = 0;
     KeypadEntry.owner = (uint16_t)part;

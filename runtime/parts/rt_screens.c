@@ -210,7 +210,12 @@ static int close_system_window(void)
         return 0;
     DebugPrint("AbnormalKeyExit \r\n");
     rt_keypad_abort();
+    rt_close_setting_window(); /* a setting window goes with it */
     pkit_enable(ScreenWindow); /* touches reach the screen again */
+    /* and the tasks stopped for the keypad run again, also when a popup
+     * follows, which changes no screen */
+    CreateAppTask(4);
+    CreateAppTask(16);
     UiRequest[5] = 1;
     ScreenChangeMark = 1;
     SystemWindowOpen = 0;
@@ -281,17 +286,27 @@ static void ApplyScreenRequest(void)
     if (kind < 1 || kind > 3 || ScreenChangeMark)
         return;
     int target = kind == 1 ? FindScreenByNumber(system_parameter[0x21]) : system_parameter[0x21];
-    system_parameter[0x20] = 0;
-    if (target < 0 || target >= ScreenCount || target >= RT_MAX_SCREENS)
+    if (target < 0 || target >= ScreenCount || target >= RT_MAX_SCREENS) {
+        system_parameter[0x20] = 0;
         return;
+    }
     int type = sheet_s[target][0];
     if (type == 0 && target == CurrentScreen) {
+        system_parameter[0x20] = 0;
         if (PopupOpen)
             ClosePopupScreen();
         return;
     }
-    if (PopupOpen && target == PopupScreen)
+    if (PopupOpen && target == PopupScreen) {
+        system_parameter[0x20] = 0;
         return;
+    }
+    /* an open keypad or setting window belongs to the screen it was opened
+     * on: it closes first, as for an alarm's screen, or its entry would go
+     * to the part of the new screen at the same place in the part table */
+    if ((type == 0 || type == 1) && close_system_window())
+        return;
+    system_parameter[0x20] = 0;
     Pre_Sheet = CurrentScreen;
     if (type == 0) {
         ChangeScreen(target);
@@ -304,8 +319,8 @@ static void ApplyScreenRequest(void)
 
 /* The screen an alarm asks for, one step per pass: a keypad or system window
  * and a popup are closed first, then the change waits for the screen to be
- * rebuilt. A raise opens a popup-type screen as a popup; an end always
- * changes the base screen, or with 0xFFFF and LB4011 closes the popup. */
+ * rebuilt. A popup-type screen opens as a popup; an end with 0xFFFF and
+ * LB4011 closes the popup. */
 static void ApplyJumpRequest(void)
 {
     if (AlarmJumpPending) {
@@ -347,8 +362,15 @@ static void ApplyJumpRequest(void)
     if (close_system_window() || close_popup_step() || ScreenChangeMark)
         return;
     Pre_Sheet = CurrentScreen;
-    ChangeScreen(target);
-    InvalidateScreenWindow();
+    /* a popup-type screen cannot be the base screen: loaded as one it would
+     * leave a popup window with no popup state, and no further change */
+    int type = sheet_s[target][0];
+    if (type == 0) {
+        ChangeScreen(target);
+        InvalidateScreenWindow();
+    } else if (type == 1) {
+        OpenPopupScreen(target);
+    }
     AlarmEndJumpPending = 0;
 }
 

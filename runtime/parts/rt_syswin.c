@@ -181,10 +181,14 @@ int rt_close_setting_window(void)
 static void back(int own_code)
 {
     close_window();
-    if (OpenedFrom == own_code && own_code != 0)
+    if (OpenedFrom == own_code && own_code != 0) {
         UiRequest[5] = 1;
-    else
+        /* as the menu's Cancel: the screen takes touches again and the tasks
+         * stopped for the window run again */
+        CloseKeypadWindow();
+    } else {
         UiRequest[1] = 1;
+    }
 }
 
 static pkit_hwin_t key(box_t k, int id, const char* text)
@@ -446,7 +450,7 @@ static void create_slider_window(int kind)
 static const struct
 {
     int owner, min, max;
-} k_time_fields[7] = { { 308, 2000, 2100 }, { 309, 0, 12 }, { 310, 0, 31 }, { 311, 0, 23 },
+} k_time_fields[7] = { { 308, 2000, 2100 }, { 309, 1, 12 }, { 310, 1, 31 }, { 311, 0, 23 },
     { 312, 0, 59 }, { 313, 0, 59 }, { 318, 0, 6 } };
 
 static void time_proc(pkit_msg_t* m)
@@ -463,10 +467,19 @@ static void time_proc(pkit_msg_t* m)
         ask_value(k_time_fields[f].owner, k_time_fields[f].min, k_time_fields[f].max);
     } else if (id == 2355 && m->data.v == PKIT_NOTE_RELEASED) {
         DebugPrint("TimeSetting_Apply\n");
+        if (SetPanelClock(
+                TimeEdit[0], TimeEdit[1], TimeEdit[2], TimeEdit[3], TimeEdit[4], TimeEdit[5])
+            != 0) {
+            /* a day the month does not have: the window stays for a
+             * correction, the day's key red as a refused entry */
+            pkit_hwin_t day = pkit_child_by_id(s_client, 2350);
+            if (day)
+                pkit_button_set_bk_color(day, PKIT_BUTTON_UNPRESSED, 0x0000FF);
+            return;
+        }
         ClockSetting = (rt_clock_setting_t) { TimeEdit[0] - 2000, TimeEdit[1], TimeEdit[2],
             TimeEdit[3], TimeEdit[4], TimeEdit[5], TimeEdit[6] };
         DebugPrint("TimeSetting_Apply %d\n", ClockSetting.year);
-        SetPanelClock(TimeEdit[0], TimeEdit[1], TimeEdit[2], TimeEdit[3], TimeEdit[4], TimeEdit[5]);
         back(1);
     } else if (id == 2356 && m->data.v == PKIT_NOTE_RELEASED) {
         back(1);

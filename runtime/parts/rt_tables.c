@@ -62,6 +62,7 @@ static struct
     int first_row, first_col; /* first recipe and value column shown */
     recipe_layout_t l;
     int w, h;
+    int recipes, values; /* what the layout was made for */
 } s_recipe;
 
 static int recipe_font_size(int size)
@@ -186,7 +187,8 @@ static const char* recipe_layout(const uint8_t* p, recipe_layout_t* l)
     l->R = h > BAR ? (h - BAR) / rh : 0;
     if (l->R > recipe_count() + 1)
         l->R = recipe_count() + 1;
-    if (l->R < 2)
+    /* the header and a recipe; with no recipe left the header alone */
+    if (l->R < (recipe_count() ? 2 : 1))
         return RT_TXT_RECIPE_TOO_LOW;
     l->row_h = (h - BAR) / l->R;
     return NULL;
@@ -217,9 +219,13 @@ static pkit_hwin_t part_window(int part)
     return PartWindows[popup][slot].handle;
 }
 
+/* By the table's own screen and place there: a table in a popup window
+ * keeps its claim over whichever screen the popup opens. */
 static int owner_code(int part)
 {
-    return CurrentScreen * 255 + 1 + part;
+    int popup = rt_part_in_popup(part);
+    int slot = popup ? part - rt_base_part_count() : part;
+    return (popup ? PopupScreen : CurrentScreen) * 255 + 1 + slot;
 }
 
 /* Only the first table built serves: it keeps the claim for the whole run. */
@@ -354,6 +360,8 @@ static void lay_out_in_window(int part)
     }
     pkit_hwin_t win = part_window(part);
     s_recipe.built_in = win;
+    s_recipe.recipes = recipe_count();
+    s_recipe.values = recipe_values();
     recipe_layout_t l;
     memset(&l, 0, sizeof l);
     const char* refused = recipe_layout(p, &l);
@@ -443,10 +451,12 @@ void DrawRecipeTable(int part)
     pkit_context_t saved;
     SelectPartWindow(part, &saved);
     int owner = s_recipe.owner == owner_code(part);
+    /* a recipe added or deleted asks for other rows */
+    int counts = s_recipe.recipes != recipe_count() || s_recipe.values != recipe_values();
     if (owner && s_recipe.built_in != part_window(part)) {
         CreateRecipeTable(part, popup);
         p[PR_REDRAW] = 0;
-    } else if (p[PR_REDRAW]) {
+    } else if (p[PR_REDRAW] || (owner && counts)) {
         p[PR_REDRAW] = 0;
         if (!s_recipe.owner)
             CreateRecipeTable(part, popup);

@@ -40,6 +40,14 @@ void MacroPicker::selectKept(const QString& name)
     m_box->setCurrentIndex(m_box->count() - 1);
 }
 
+void MacroPicker::selectStored(const QString& name)
+{
+    if (MacroSource::reference(name) == 0)
+        selectKept(name);
+    else
+        select(name);
+}
+
 void MacroPicker::addMacro(QWidget* parent, const QString& title)
 {
     MacroSource::writeMacro(

@@ -23,6 +23,9 @@ public:
     // Selects the macro of that name; one that is not offered (not compiled
     // yet, or gone) stays chosen under a mark, so that confirming keeps it.
     void selectKept(const QString& name);
+    // A control's stored macro: one not compiled yet is kept (selectKept),
+    // one that is gone selects nothing (select).
+    void selectStored(const QString& name);
     // "Write Macro" under `parent`: a new macro is made and edited, then the
     // list is offered again with the earlier choice kept. The name dialog
     // takes `title`, or "Add Marco" ("添加宏") when it is empty.

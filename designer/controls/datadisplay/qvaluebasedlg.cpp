@@ -4,7 +4,6 @@
 #include "base/doublevalidator.h"
 #include "base/prompter.h"
 #include "controls/common/macropicker.h"
-#include "controls/common/macrosource.h"
 #include "controls/common/scaledform.h"
 #include "controls/common/storedchoice.h"
 #include "controls/datadisplay/datadisplayitem.h"
@@ -568,16 +567,6 @@ void QValueBaseDlg::on_m_MinLimitAddress_EntryBtn_clicked()
     enterAddress(this, minLimitAddr, m_MinLimitlineEdit, 1);
 }
 
-// A macro not compiled yet stays chosen under its mark; one that is gone
-// selects nothing, so that OK binds no other macro silently.
-void QValueBaseDlg::selectMacro(const QString& name)
-{
-    if (MacroSource::reference(name) == 0)
-        m_macros.selectKept(name);
-    else
-        m_macros.select(name);
-}
-
 void QValueBaseDlg::on_btn_new_clicked()
 {
     m_macros.addMacro(this);
@@ -632,7 +621,7 @@ void QValueBaseDlg::loadItem(DataDisplayItem* item)
         Monitor_Address->setText(n.monitorAddr.sText);
         m_secretCkBox->setChecked(n.bPassword);
         m_UseMacroCkkgroupBox->setChecked(n.bUseMacro);
-        selectMacro(n.sMacroName);
+        m_macros.selectStored(n.sMacroName);
         m_UseMacroCkkgroupBox->setEnabled(false);
         loaded = true;
         totalDigits = n.nTotalDigits;
@@ -674,7 +663,7 @@ void QValueBaseDlg::loadItem(DataDisplayItem* item)
         on_m_OffsetBoxCkBox_clicked(a.bUseOffsetAddr);
         Offset_Address->setText(a.offsetAddr.sText);
         m_UseMacroCkkgroupBox->setChecked(a.bUseMacro);
-        selectMacro(a.sMacroName);
+        m_macros.selectStored(a.sMacroName);
         m_UseMacroCkkgroupBox->setEnabled(false);
         m_secretCkBox->setChecked(a.bPassword);
         sameAsMonitor = a.bInputSameAsMonitor;

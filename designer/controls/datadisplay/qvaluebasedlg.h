@@ -136,7 +136,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    void selectMacro(const QString& name);
     void buildForm();
     void showKind(int kind);
     void updateDateTimeSample();

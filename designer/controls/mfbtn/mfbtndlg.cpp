@@ -248,7 +248,7 @@ void MFBtnDlg::loadFromItem(MfBtnItem* candidate)
     listWidget->setCurrentRow(0);
     pushButton_del->setEnabled(m_operations.size() > 1);
     group_macro->setChecked(m_item->useMacro);
-    m_macros.select(m_item->macroName);
+    m_macros.selectStored(m_item->macroName);
     group_macro->setEnabled(false);
 }
 
@@ -565,7 +565,7 @@ void MFBtnDlg::acceptForm()
     m_item->operations = m_operations;
     m_item->useMacro = group_macro->isChecked();
     if (m_item->useMacro) {
-        m_item->macroName = combo_macroIndex->currentText();
+        m_item->macroName = m_macros.chosen();
         m_item->macroEntry = QStringLiteral("MACRO_MAIN");
     }
     m_item->stateIndex = exteriorPage->currentState();

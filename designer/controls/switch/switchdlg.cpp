@@ -199,7 +199,7 @@ void SwitchDlg::loadFromItem()
     if (m_item->useMacro) {
         btn_new->setEnabled(true);
         comboBox_macroIndex->setEnabled(true);
-        m_macros.select(m_item->macroName);
+        m_macros.selectStored(m_item->macroName);
     }
     groupBox_macro->setEnabled(false);
 }
@@ -388,7 +388,7 @@ void SwitchDlg::accept()
     m_item->useMacro = groupBox_macro->isChecked();
     m_item->autoUpload = checkBox_autoLoad->isChecked() ? 1 : 0;
     if (m_item->useMacro) {
-        m_item->macroName = comboBox_macroIndex->currentText();
+        m_item->macroName = m_macros.chosen();
         m_item->macroEntry = QStringLiteral("MACRO_MAIN");
     }
     if (!m_monitor->save())

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
+
 // Glyph lookup, the generated GB2312 data and the clamps of project loading.
 class TestLoader : public QObject
 {
@@ -243,6 +245,46 @@ private slots:
         UpdateSystemBlock();
         QCOMPARE(rt_i32(SystemBlock, 0x44), 1234);
         QCOMPARE(rt_i32(BlockBuffer, 0x44), 1234);
+    }
+
+    // Only an erased system block falls back to the spare copy (on this build
+    // the start of the control pictures, which can hold bytes that look like
+    // settings); a port 1 set to 1200 baud, 7 data bits, no parity and one
+    // stop bit is a word of 0 in a block that is not erased.
+    void spareSystemBlock_data()
+    {
+        QTest::addColumn<QByteArray>("system");
+        QTest::addColumn<int>("orientation");
+        QByteArray set(4998, '\0');
+        set[1] = 0; // landscape, four screens, port 1 at 1200 7N1
+        set[0x14] = 4;
+        QTest::newRow("port word 0 in a written block") << set << 0;
+        QTest::newRow("erased to 0x00") << QByteArray(4998, '\0') << 1;
+        QTest::newRow("erased to 0xFF") << QByteArray(4998, '\xFF') << 1;
+        QTest::newRow("no system file") << QByteArray() << 1;
+    }
+    void spareSystemBlock()
+    {
+        QFETCH(QByteArray, system);
+        QFETCH(int, orientation);
+        memset(SystemBlock, 0, RT_SYSTEM_BLOCK_SIZE);
+        QFile::remove(m_work.path() + "/compile/SysPara.dat");
+        if (!system.isEmpty())
+            writeCompile("SysPara.dat", system);
+        // picture bytes that read as a portrait block with plausible settings
+        QByteArray pictures(8192, '\x11');
+        pictures[1] = 1;
+        pictures[0x854] = 0;
+        pictures[0x855] = 3;
+        pictures[0x856] = 0;
+        pictures[0x857] = 1;
+        writeCompile("ControlPixel.dat", pictures);
+        QCOMPARE(int(LoadSystemParameters()), orientation);
+        if (orientation == 0) {
+            QCOMPARE(int(system_parameter[0x14]), 4);
+            QCOMPARE(rt_u32(PortSettings1, 0), 0u);
+        }
+        QFile::remove(m_work.path() + "/compile/ControlPixel.dat");
     }
 };
 

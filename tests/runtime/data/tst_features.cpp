@@ -171,6 +171,35 @@ private slots:
         QCOMPARE(LocalWord[3956], uint16_t(9));
     }
 
+    // LW4003 takes only a language the project has: another index leaves the
+    // language, stores nothing and the register shows the language again.
+    void languageRegister_data()
+    {
+        QTest::addColumn<int>("languages");
+        QTest::addColumn<int>("written");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("second of two") << 2 << 1 << 1;
+        QTest::newRow("last of three") << 3 << 2 << 2;
+        QTest::newRow("one past the last") << 2 << 2 << 0;
+        QTest::newRow("far past the last") << 2 << 9 << 0;
+        QTest::newRow("a project of one language") << 1 << 1 << 0;
+    }
+    void languageRegister()
+    {
+        QFETCH(int, languages);
+        QFETCH(int, written);
+        QFETCH(int, shown);
+        LanguageSelect = uint32_t(languages) << 16;
+        SyncSystemRegisters();
+        rt_set_u32(SystemBlock, 0x87C, 0);
+        LocalWord[4003] = uint16_t(written);
+        SyncSystemRegisters();
+        QCOMPARE(int(LanguageSelect & 0xFFFF), shown);
+        QCOMPARE(int(LanguageSelect >> 16), languages);
+        QCOMPARE(int(LocalWord[4003]), shown);
+        QCOMPARE(rt_u32(SystemBlock, 0x87C), written == shown ? LanguageSelect : 0u);
+    }
+
     void requestBitsAreCleared()
     {
         LocalBit[3981] = 1;
@@ -841,13 +870,54 @@ private slots:
         FollowPanelControls();
         QCOMPARE(int(system_parameter[0x20]), 1);
         QCOMPARE(int(system_parameter[0x21]), 5);
-        // a value beyond the screens is taken but changes nothing
+        // a screen number, not an index: eight screens, the last numbered 10
+        for (int i = 0; i < 8; ++i)
+            sheet_s[i][4] = uint8_t(i < 7 ? i : 10);
+        system_parameter[0x20] = 0;
+        rt_set_f64(s, 16, 10);
+        for (int i = 0; i < 3; ++i)
+            FollowPanelControls();
+        QCOMPARE(int(system_parameter[0x20]), 1);
+        QCOMPARE(int(system_parameter[0x21]), 10);
+        QCOMPARE(FindScreenByNumber(system_parameter[0x21]), 7);
+        // a number no screen carries is taken; its request finds no screen
         system_parameter[0x20] = 0;
         rt_set_f64(s, 16, 9);
         for (int i = 0; i < 3; ++i)
             FollowPanelControls();
-        QCOMPARE(int(system_parameter[0x20]), 0);
         QCOMPARE(rt_f64(s, 32), 9.0);
+        QCOMPARE(FindScreenByNumber(9), -1);
+        // a value no screen number can be is taken but changes nothing
+        system_parameter[0x20] = 0;
+        rt_set_f64(s, 16, 300);
+        for (int i = 0; i < 3; ++i)
+            FollowPanelControls();
+        QCOMPARE(int(system_parameter[0x20]), 0);
+        QCOMPARE(rt_f64(s, 32), 300.0);
+    }
+
+    // The first value read counts as a change whatever screen number it is.
+    void plcScreenControlFirstValue_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::newRow("0") << 0;
+        QTest::newRow("100") << 100;
+        QTest::newRow("101") << 101;
+        QTest::newRow("255") << 255;
+    }
+    void plcScreenControlFirstValue()
+    {
+        QFETCH(int, number);
+        ScreenCount = 2;
+        sheet_s[1][4] = uint8_t(number);
+        uint8_t* s = StatusReadItems;
+        s[0] = 1;
+        s[4] = 1;
+        rt_set_f64(s, 16, number);
+        for (int i = 0; i < 3; ++i)
+            FollowPanelControls();
+        QCOMPARE(int(system_parameter[0x20]), 1);
+        QCOMPARE(int(system_parameter[0x21]), number);
     }
 
     void plcUserLevelControl()

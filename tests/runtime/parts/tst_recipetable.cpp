@@ -1,5 +1,6 @@
 #include <rt_bytes.h>
 #include <rt_drawers.h>
+#include <rt_features.h>
 #include <rt_fixture.h>
 #include <rt_gbtexts.h>
 #include <rt_loader.h>
@@ -263,6 +264,69 @@ private slots:
         redrawAll();
         QVERIFY(showsNotice(350, 20, w, h, notice.constData()));
         QCOMPARE(rt_recipe_cell(0, 0) != 0, second);
+    }
+
+    // Recipes added or deleted while the table is shown (the function
+    // switch's recipe operations) give it its rows at the next refresh; with
+    // the last recipe deleted the header stays, not a notice.
+    void rowsFollowTheRecipeCount_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<bool>("add");
+        QTest::addColumn<int>("rows"); // recipe rows shown afterwards
+        QTest::newRow("a recipe added") << 3 << true << 4;
+        QTest::newRow("a recipe deleted") << 3 << false << 2;
+        QTest::newRow("the last recipe deleted") << 1 << false << 0;
+        QTest::newRow("a recipe added to none") << 0 << true << 1;
+    }
+    void rowsFollowTheRecipeCount()
+    {
+        QFETCH(int, before);
+        QFETCH(bool, add);
+        QFETCH(int, rows);
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        table(f, 20, 20, 400, 32 + 10 * 30);
+        QVERIFY(start(f));
+        recipes(before, 2);
+        redrawAll();
+        QCOMPARE(cell(0, 0), QByteArray(RT_TXT_RECIPE_NUMBER));
+        RWIWord[0] = 0;
+        QCOMPARE(add ? AddRecipe() : DeleteRecipe(), 0);
+        rt_test_advance(600);
+        QCOMPARE(cell(0, 0), QByteArray(RT_TXT_RECIPE_NUMBER));
+        QCOMPARE(cell(0, 1), QByteArray("Name"));
+        for (int r = 1; r <= rows; ++r)
+            QCOMPARE(cell(r, 0), QByteArray::number(r));
+        QCOMPARE(rt_recipe_cell(rows + 1, 0), pkit_hwin_t(0));
+        QVERIFY(!showsNotice(20, 20, 400, 32 + 10 * 30, RT_TXT_RECIPE_TOO_LOW));
+    }
+
+    // A table on a popup window serves wherever the window opens: its claim
+    // holds over another screen with another number of parts.
+    void tableInAPopupOverTwoScreens()
+    {
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        rt_fixture_add_screen(f, 0, 800, 480, 3);
+        rt_fixture_add_control(f, 28, 600, 400, 40, 20, 1, 30);
+        rt_fixture_add_control(f, 28, 650, 400, 40, 20, 1, 32);
+        rt_fixture_add_screen(f, 1, 420, 300, 2);
+        table(f, 10, 10, 400, 200);
+        QVERIFY(start(f));
+        recipes(3, 2);
+        for (int screen : { 0, 1 }) {
+            system_parameter[0x20] = 2; // change to the screen by index
+            system_parameter[0x21] = uint8_t(screen);
+            rt_test_advance(2000);
+            QCOMPARE(CurrentScreen, screen);
+            system_parameter[0x20] = 3; // open the window
+            system_parameter[0x21] = 2;
+            rt_test_advance(2000);
+            QVERIFY(PopupOpen);
+            QVERIFY2(rt_recipe_cell(0, 0) != 0, qPrintable(QString::number(screen)));
+            QCOMPARE(cell(3, 1), QByteArray("Mix2"));
+        }
     }
 
     // Twelve recipes of four values in room for three rows and two value

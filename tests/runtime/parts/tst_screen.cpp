@@ -1,3 +1,4 @@
+#include <rt_actions.h>
 #include <rt_bytes.h>
 #include <rt_features.h>
 #include <rt_fixture.h>
@@ -111,9 +112,9 @@ private slots:
         QCOMPARE(readAddresses(), QList<int>({ 10 }));
     }
 
-    // The screens alarms ask for: a raised alarm's screen opens (a popup-type
-    // one as a popup), after closing an open popup; an ended alarm's screen
-    // replaces the base screen, and 0xFFFF with LB4011 closes the popup.
+    // The screens alarms ask for: a raised or ended alarm's screen opens (a
+    // popup-type one as a popup), after closing an open popup, and 0xFFFF
+    // with LB4011 closes the popup. The panel goes on serving screen requests.
     void alarmJumps_data()
     {
         QTest::addColumn<bool>("popupFirst");
@@ -121,13 +122,13 @@ private slots:
         QTest::addColumn<int>("target");
         QTest::addColumn<int>("lb4011");
         QTest::addColumn<int>("screen");
-        QTest::addColumn<int>("popup"); // -1: none open, -2: not looked at
+        QTest::addColumn<int>("popup"); // -1: none open
         QTest::newRow("raise: a screen") << false << false << 1 << 0 << 1 << -1;
         QTest::newRow("raise: a popup") << false << false << 2 << 0 << 0 << 2;
         QTest::newRow("raise over a popup") << true << false << 1 << 0 << 1 << -1;
         QTest::newRow("raise: no such screen") << false << false << 7 << 0 << 0 << -1;
         QTest::newRow("end: a screen") << true << true << 1 << 0 << 1 << -1;
-        QTest::newRow("end: popup-type as a screen") << false << true << 2 << 0 << 2 << -2;
+        QTest::newRow("end: popup-type as a popup") << false << true << 2 << 0 << 0 << 2;
         QTest::newRow("end: close the popup") << true << true << 0xFFFF << 1 << 0 << -1;
         QTest::newRow("end: 0xFFFF without LB4011") << true << true << 0xFFFF << 0 << 0 << 2;
     }
@@ -158,10 +159,147 @@ private slots:
         QCOMPARE(int(AlarmJumpPending), 0);
         QCOMPARE(int(AlarmEndJumpPending), 0);
         QCOMPARE(CurrentScreen, screen);
-        if (popup != -2)
-            QCOMPARE(PopupOpen ? PopupScreen : -1, popup);
+        QCOMPARE(PopupOpen ? PopupScreen : -1, popup);
         if (screen != 0)
             QCOMPARE(Pre_Sheet, 0);
+        system_parameter[0x20] = 2; // change to screen 1 by index
+        system_parameter[0x21] = 1;
+        rt_test_advance(4000);
+        QCOMPARE(int(system_parameter[0x20]), 0);
+        QCOMPARE(CurrentScreen, 1);
+        QCOMPARE(PopupOpen, 0);
+    }
+
+    // An alarm's screen asked for while the operator has a keypad open: the
+    // keypad goes, the screen or popup opens, and the tasks stopped for the
+    // keypad (sampling, system registers) run again.
+    void alarmJumpOverAKeypad_data()
+    {
+        QTest::addColumn<bool>("ending");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("popup");
+        QTest::newRow("raise: a screen") << false << 1 << 1 << -1;
+        QTest::newRow("raise: a popup") << false << 2 << 0 << 2;
+        QTest::newRow("end: a screen") << true << 1 << 1 << -1;
+        QTest::newRow("end: a popup") << true << 2 << 0 << 2;
+    }
+    void alarmJumpOverAKeypad()
+    {
+        QFETCH(bool, ending);
+        QFETCH(int, target);
+        QFETCH(int, screen);
+        QFETCH(int, popup);
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        uint8_t* r = rt_fixture_control(f, rt_fixture_add_control(f, 10, 10, 10, 80, 40, 1, 20));
+        rt_set_u16(r, 262, 1); // a word switch that asks for its value on a keypad
+        rt_set_u32(r, 280, 1);
+        rt_set_f64(r, 296, 100);
+        r[313] = 'W';
+        rt_set_u32(r, 320, 10);
+        rt_fixture_add_screen(f, 0, 800, 480, 3);
+        rt_fixture_add_screen(f, 1, 300, 100, 2);
+        QVERIFY(start(f));
+        rt_fixture_free(f);
+        rt_test_advance(1000);
+        rt_test_press(50, 30);
+        rt_test_advance(100);
+        rt_test_release();
+        rt_test_advance(600);
+        QVERIFY(rt_keypad_window() != 0);
+        QVERIFY(!rt_test_task_exists(16));
+        if (ending) {
+            AlarmEndJumpRequest = uint16_t(target);
+            AlarmEndJumpPending = 1;
+        } else {
+            AlarmJumpRequest = uint16_t(target);
+            AlarmJumpPending = 1;
+        }
+        rt_test_advance(4000);
+        QVERIFY(rt_keypad_window() == 0);
+        QCOMPARE(int(SystemWindowOpen), 0);
+        QCOMPARE(CurrentScreen, screen);
+        QCOMPARE(PopupOpen ? PopupScreen : -1, popup);
+        QVERIFY(rt_test_task_exists(4));
+        QVERIFY(rt_test_task_exists(16));
+        LocalBit[3981] = 1; // a request of the system registers
+        rt_test_advance(1000);
+        QCOMPARE(int(LocalBit[3981]), 0);
+    }
+
+    // A screen request (the PLC's screen control, a button's popup) while a
+    // keypad is open closes the keypad first, so that no entry reaches the
+    // part of the new screen that takes the keypad owner's place; a request
+    // that changes nothing leaves the keypad open.
+    void screenRequestOverAKeypad_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<bool>("keypadStays");
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("popup");
+        QTest::newRow("another screen") << 2 << 1 << false << 1 << -1;
+        QTest::newRow("another screen by number") << 1 << 7 << false << 1 << -1;
+        QTest::newRow("a popup") << 3 << 2 << false << 0 << 2;
+        QTest::newRow("the screen shown") << 2 << 0 << true << 0 << -1;
+        QTest::newRow("no such screen") << 2 << 9 << true << 0 << -1;
+    }
+    void screenRequestOverAKeypad()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, target);
+        QFETCH(bool, keypadStays);
+        QFETCH(int, screen);
+        QFETCH(int, popup);
+        rt_fixture_t* f = rt_fixture_new();
+        for (int s = 0; s < 2; ++s) {
+            rt_fixture_add_screen(f, 0, 800, 480, 1 + 2 * s);
+            rt_fixture_screen(f, s)[4] = uint8_t(s == 0 ? 0 : 7);
+            // a word switch that asks for its value on a keypad: LW10, LW11
+            uint8_t* r
+                = rt_fixture_control(f, rt_fixture_add_control(f, 10, 10, 10, 80, 40, 1, 20));
+            rt_set_u16(r, 262, 1);
+            rt_set_u32(r, 280, 1);
+            rt_set_f64(r, 296, 100);
+            r[313] = 'W';
+            rt_set_u32(r, 320, uint32_t(10 + s));
+        }
+        rt_fixture_add_screen(f, 1, 300, 100, 2);
+        QVERIFY(start(f));
+        rt_fixture_free(f);
+        rt_test_advance(1000);
+        rt_test_press(50, 30);
+        rt_test_advance(100);
+        rt_test_release();
+        rt_test_advance(600);
+        QVERIFY(rt_keypad_window() != 0);
+        system_parameter[0x20] = uint8_t(kind);
+        system_parameter[0x21] = uint8_t(target);
+        rt_test_advance(4000);
+        QCOMPARE(int(system_parameter[0x20]), 0);
+        QCOMPARE(rt_keypad_window() != 0, keypadStays);
+        QCOMPARE(int(SystemWindowOpen), keypadStays ? 1 : 0);
+        QCOMPARE(CurrentScreen, screen);
+        QCOMPARE(PopupOpen ? PopupScreen : -1, popup);
+        if (!keypadStays) {
+            QVERIFY(rt_test_task_exists(4));
+            QVERIFY(rt_test_task_exists(16));
+        }
+        // what the operator types goes nowhere but to the switch touched
+        static const int digits[] = { 2357, 2355, 2364 }; // "4", "2", confirm
+        for (int id : digits) {
+            int x = 0, y = 0;
+            if (rt_keypad_key_center(id, &x, &y)) {
+                rt_test_press(x, y);
+                rt_test_advance(100);
+                rt_test_release();
+                rt_test_advance(300);
+            }
+        }
+        rt_test_advance(1000);
+        QCOMPARE(int(rt_test_local_word(11)), 0);
+        QCOMPARE(int(rt_test_local_word(10)), keypadStays ? 42 : 0);
     }
 
     void backgroundAndPicturesAtTheirPlaces()

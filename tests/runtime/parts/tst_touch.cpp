@@ -269,6 +269,62 @@ private slots:
         QCOMPARE(rt_test_local_bit(6), uint8_t(0));
     }
 
+    // A user-input word operation of every data type offers the range of its
+    // type on the keypad, whatever limits the last keypad had, and writes the
+    // entry in the type's form.
+    void multiFunctionEntryOfEveryType_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<int>("low");
+        QTest::addColumn<int>("high");
+        QTest::newRow("16-bit signed")
+            << 0 << -32768.0 << 32767.0 << QByteArray("-5") << 0xFFFB << 0;
+        QTest::newRow("32-bit signed")
+            << 1 << -2147483648.0 << 2147483647.0 << QByteArray("70000") << 0x1170 << 1;
+        QTest::newRow("16-bit unsigned") << 2 << 0.0 << 65535.0 << QByteArray("500") << 500 << 0;
+        QTest::newRow("32-bit unsigned")
+            << 3 << 0.0 << 4294967295.0 << QByteArray("65536") << 0 << 1;
+        QTest::newRow("16-bit BCD") << 4 << 0.0 << 9999.0 << QByteArray("1234") << 0x1234 << 0;
+        QTest::newRow("32-bit BCD")
+            << 5 << 0.0 << 99999999.0 << QByteArray("12345678") << 0x5678 << 0x1234;
+        QTest::newRow("float") << 6 << -99999999.0 << 99999999.0 << QByteArray("1.5") << 0
+                               << 0x3FC0;
+    }
+    void multiFunctionEntryOfEveryType()
+    {
+        QFETCH(int, type);
+        QFETCH(double, minimum);
+        QFETCH(double, maximum);
+        QFETCH(QByteArray, entry);
+        QFETCH(int, low);
+        QFETCH(int, high);
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        uint8_t* r = rt_fixture_control(f, rt_fixture_add_control(f, 38, 100, 100, 80, 40, 1, 20));
+        r[259] = 1;
+        uint8_t* e = r + 264;
+        e[0] = 2; // word, user input
+        e[4] = 0;
+        e[5] = uint8_t(type);
+        local(e, 16, 'W', 40);
+        QVERIFY(start(f));
+        // what an earlier keypad left
+        KeypadEntry.minimum = 0;
+        KeypadEntry.maximum = 100;
+        tap(120, 110);
+        QVERIFY(rt_keypad_window() != 0);
+        QCOMPARE(KeypadEntry.minimum, minimum);
+        QCOMPARE(KeypadEntry.maximum, maximum);
+        keys(entry + "=");
+        rt_test_advance(500);
+        QVERIFY(rt_keypad_window() == 0);
+        QCOMPARE(int(rt_test_local_word(40)), low);
+        QCOMPARE(int(rt_test_local_word(41)), high);
+    }
+
     // A too low user level asks for a password; only a password of a level
     // high enough lets the action run.
     void loginPromptRaisesTheLevel()

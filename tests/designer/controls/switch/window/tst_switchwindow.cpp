@@ -27,6 +27,7 @@
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
 #include "items/qsimpletextitem.h"
+#include "macros/scriptrecord.h"
 #include "plc/addresscheck.h"
 #include "plc/addressinputdialog.h"
 #include "project/projectsettings.h"
@@ -439,6 +440,56 @@ private slots:
         QCOMPARE(dialog.item()->macroName, QString());
         QCOMPARE(dialog.item()->macroEntry, QStringLiteral("MACRO_MAIN"));
         QCOMPARE(sw.macroName, QStringLiteral("gone")); // the edited switch is untouched
+    }
+
+    // A stored macro that is not compiled yet (written or changed since the
+    // last build) stays chosen under its mark and is kept on OK, in the
+    // switch and in the multi-function button alike.
+    void uncompiledMacroKept_data()
+    {
+        QTest::addColumn<bool>("button");
+        QTest::newRow("switch") << false;
+        QTest::newRow("multi-function button") << true;
+    }
+    void uncompiledMacroKept()
+    {
+        QFETCH(bool, button);
+        QTemporaryDir home;
+        Editor editor(home);
+        ScriptRecord draft;
+        draft.name = QStringLiteral("draft");
+        draft.isMacro = true;
+        editor.window->session().scripts().append(draft);
+        ScriptRecord built;
+        built.name = QStringLiteral("built");
+        built.isMacro = true;
+        built.setCompiled(true);
+        editor.window->session().scripts().append(built);
+        QString shown, kept;
+        if (button) {
+            MfBtnItem mf;
+            mf.createDefaultAppearance();
+            mf.useMacro = true;
+            mf.macroName = QStringLiteral("draft");
+            MFBtnDlg dialog(&mf);
+            shown = dialog.combo_macroIndex->currentText();
+            dialog.accept->click();
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            kept = dialog.item()->macroName;
+        } else {
+            SwitchItem sw;
+            sw.createDefaultAppearance();
+            sw.useMacro = true;
+            sw.macroName = QStringLiteral("draft");
+            SwitchDlg dialog(&sw);
+            shown = dialog.comboBox_macroIndex->currentText();
+            dialog.accept();
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            kept = dialog.item()->macroName;
+        }
+        QVERIFY2(shown.startsWith(QStringLiteral("draft")) && shown != QStringLiteral("draft"),
+            qPrintable(shown));
+        QCOMPARE(kept, QStringLiteral("draft"));
     }
 
     void multiFunctionOperations()
