@@ -26,6 +26,7 @@
 
 #include <pkit.h>
 #include <rt_bytes.h>
+#include <rt_globals.h>
 #include <rt_macro.h>
 #include <rt_testapi.h>
 
@@ -582,6 +583,26 @@ private slots:
                              "the panel; ungroup it");
         QVERIFY2(run.messages.contains(line), qPrintable(run.messages.join('\n')));
         QCOMPARE(run.file("ControlPara.dat").size(), 0);
+    }
+
+    // The panel's keypads and system windows speak the language of the
+    // designer that compiled the project.
+    void keypadsInTheDesignersLanguage_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("English") << true;
+        QTest::newRow("Chinese") << false;
+    }
+    void keypadsInTheDesignersLanguage()
+    {
+        QFETCH(bool, english);
+        Project p;
+        Run run(p);
+        run.ctx.english = english;
+        QVERIFY2(run.compile(p), qPrintable(run.messages.join('\n')));
+        QCOMPARE(run.startPanel(), 1);
+        // The Chinese layouts are taken while LB3986 is 1.
+        QCOMPARE(int(LocalBit[3986]), english ? 0 : 1);
     }
 
     // A compile that a later check fails still writes every file of its
