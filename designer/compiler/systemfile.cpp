@@ -250,7 +250,9 @@ void SystemFile::compileSystemHead()
         put32(68 + 4 * level, n < 0 ? 0 : n);
     }
     put8(22, sys.nDefautUser);
-    put8(27, 1);
+    // The panel's keypads and system windows take the designer's language:
+    // 1 their Chinese layouts, 0 their English ones.
+    put8(27, m_ctx.english ? 0 : 1);
 
     put8(9, sys.bScreensaver);
     put8(10, sceneByte(sys.sScreensaver));

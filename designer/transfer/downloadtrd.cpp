@@ -225,8 +225,14 @@ bool downloadTrd::runSequence()
         if (stage.progress > 0)
             emit signalProgress(stage.progress);
     }
+    // The panel keeps the download only once it has taken the end of it;
+    // the restart after that needs no answer, the panel is restarting.
+    if (m_cancel || !m_link.sendFinishCommand()) {
+        if (!m_cancel)
+            say(failed, false);
+        return false;
+    }
     say(text("Download Finished", "下载完成"));
-    m_link.sendFinishCommand();
     m_link.sendRestartCommand();
     emit signalProgress(100);
     return true;

@@ -65,8 +65,11 @@ void SerialDownLoadTrd::setLineSource(const SerialLine& line)
 
 void SerialDownLoadTrd::openPort()
 {
-    if (m_bPortOpen && m_port)
+    // A port chosen anew after a failed exchange, which left the former
+    // one open, is the one the next exchange goes to.
+    if (m_bPortOpen && m_port && m_openComPort == m_nComPort)
         return;
+    m_bPortOpen = false;
     if (m_port) {
         if (m_port->isOpen())
             m_port->close();
@@ -83,6 +86,7 @@ void SerialDownLoadTrd::openPort()
         m_port->setStopBits(settings.stopBits);
         m_port->setFlowControl(QSerialPort::NoFlowControl);
         m_bPortOpen = true;
+        m_openComPort = m_nComPort;
     } else {
         m_port->close();
         m_bPortOpen = false;

@@ -23,6 +23,8 @@ public:
     // The line settings of the project's first port; a speed the panel
     // does not know becomes 9600, an unknown choice the first of its list.
     void setLineSource(const SerialLine& line);
+    // Opens the chosen port; one that is open already is kept only while
+    // it is the chosen one.
     void openPort();
     bool isPortOpen() const;
     qint64 writeBytes(const char* data, qint64 length);
@@ -52,5 +54,6 @@ private:
     QSerialPort* m_port = nullptr;
     bool m_bPortOpen = false;
     int m_nComPort = 1;
+    int m_openComPort = 0; // the port number m_port was opened for
     SerialLine m_line;
 };

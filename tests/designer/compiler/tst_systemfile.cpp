@@ -115,6 +115,7 @@ private slots:
         f.settings.nStartMode = 1;
         f.settings.nDisplayTime = 70;
         f.settings.startImages.append(PicLibInfo());
+        f.ctx.english = false;
         const QByteArray b = f.compile();
         QCOMPARE(b.size(), 4998);
         QVERIFY2(f.ctx.ok, qPrintable(f.messages.join('\n')));
@@ -132,7 +133,7 @@ private slots:
         QCOMPARE(u8(b, 16), 1);
         QCOMPARE(u8(b, 20), 3);
         QCOMPARE(u8(b, 22), 3);
-        QCOMPARE(u8(b, 27), 1);
+        QCOMPARE(u8(b, 27), 1); // the Chinese interface: Chinese keypads
         QCOMPARE(u8(b, 37), 1);
         QCOMPARE(u8(b, 42), 1);
         QCOMPARE(u16(b, 50), 10);

@@ -6,9 +6,11 @@
 #include "transfer/uploadtrd.h"
 #include "transfer_fixture.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QtTest>
 
 namespace {
@@ -192,6 +194,81 @@ private slots:
         QVERIFY(download(w, run, this, p.job()));
         QVERIFY(!w.succeeded());
         QCOMPARE(run.errors.last(), QStringLiteral("downLoad Error"));
+    }
+
+    // A panel that goes away, or refuses, at any command of a whole
+    // download: the commands are those a whole download of the model sends,
+    // in order, so a step added later is covered too. Nothing is reported
+    // as done: the panel keeps a download only once it took its end.
+    void panelLostAtEveryCommand_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("how");
+        QTest::newRow("library 1, gone") << "PW-070W"
+                                         << "--drop";
+        QTest::newRow("library 1, refused") << "PW-070W"
+                                            << "--refuse";
+        QTest::newRow("library 2, refused") << "PW-070H"
+                                            << "--refuse";
+        QTest::newRow("library 0, gone") << "PW-043W"
+                                         << "--drop";
+    }
+    void panelLostAtEveryCommand()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, how);
+        CompiledProject p(model);
+        // With a start screen, so that its command is among them.
+        QImage start(80, 60, QImage::Format_RGB32);
+        start.fill(Qt::darkCyan);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        start.save(&buffer, "PNG");
+        PicLibInfo picture;
+        picture.sType = QStringLiteral("PNG");
+        picture.data = png;
+        p.settings.startImages = { picture };
+        p.settings.nStartMode = 1;
+        QVERIFY2(p.compile(), qPrintable(p.messages.join('\n')));
+        DownloadJob job = p.job();
+        job.downloadWord = 1;
+        job.clockToPanel = true;
+        job.clearRecipe = 1;
+        QStringList codes;
+        {
+            VirtualPanel panel;
+            QVERIFY(panel.start({ "--model", model }));
+            downloadTrd w;
+            Run run;
+            QVERIFY(download(w, run, this, job));
+            QVERIFY2(w.succeeded(), qPrintable(run.lines.join('\n')));
+            QTRY_VERIFY_WITH_TIMEOUT(panel.events().contains("cmd 1A"), 10000);
+            for (const QString& line : panel.events().split('\n', Qt::SkipEmptyParts))
+                if (line.startsWith("cmd ") && !codes.contains(line.mid(4)))
+                    codes << line.mid(4);
+        }
+        // The handshake and the version check have no acknowledgement to refuse.
+        if (how == "--refuse")
+            codes.removeAll("31"), codes.removeAll("53");
+        // The panel restarts at the last command and need not answer it.
+        codes.removeAll("1A");
+        // Library 0 reads no acknowledgement: a panel gone is noticed only
+        // by a later write, and the last commands have none after them.
+        if (p.models.value(model).USB == 0)
+            codes = codes.mid(0, codes.size() - 2);
+        QVERIFY(codes.size() > 15);
+        for (const QString& code : std::as_const(codes)) {
+            VirtualPanel panel;
+            QVERIFY(panel.start({ "--model", model, how, "0x" + code }));
+            downloadTrd w;
+            Run run;
+            QVERIFY(download(w, run, this, job));
+            const QString seen = code + ":\n" + run.lines.join('\n');
+            QVERIFY2(!w.succeeded(), qPrintable(seen));
+            QVERIFY2(!run.lines.contains("Download Finished"), qPrintable(seen));
+            QVERIFY2(!run.progress.contains(100), qPrintable(seen));
+        }
     }
 
     void filesThatDoNotMatchTheCompile_data()

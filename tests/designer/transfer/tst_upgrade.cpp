@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSerialPort>
 #include <QtTest>
 #include <fcntl.h>
@@ -121,6 +122,33 @@ private slots:
         dlg.UpGradeBtn->click();
         QCOMPARE(dlg.label->text(), QStringLiteral("upgrade failed"));
         ::close(master);
+    }
+
+    // The user tried the wrong port, whose panel did not answer, and picks
+    // the right one: the upgrade goes there, not to the port left open.
+    void anotherPortAfterAFailure()
+    {
+        VirtualPanel panel;
+        QVERIFY(panel.start({ "--serial-link", panel.serialLink() }));
+        qputenv("PANELWEFT_COM3", panel.serialLink().toUtf8());
+        const int master = posix_openpt(O_RDWR | O_NOCTTY);
+        QVERIFY(master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0);
+        const auto closeMaster = qScopeGuard([master] { ::close(master); });
+        qputenv("PANELWEFT_COM6", ptsname(master));
+        const QString path = panel.dir.filePath("PW-070W.bin");
+        const QByteArray bytes = image(5000);
+        QVERIFY(writeFile(path, bytes));
+        const PanelModelInfo model = ZUDModelProvide::modelInfos().value("PW-070W");
+        UpGradeDlg dlg("PW-070W", panelTarget(model), 9600, QString(), true);
+        dlg.Serial_radioButton_2->click();
+        dlg.EditFileName->setText(path);
+        dlg.Serial_comboBox->setCurrentIndex(5);
+        dlg.UpGradeBtn->click();
+        QCOMPARE(dlg.label->text(), QStringLiteral("upgrade failed"));
+        dlg.Serial_comboBox->setCurrentIndex(2);
+        dlg.UpGradeBtn->click();
+        QCOMPARE(dlg.label->text(), QStringLiteral("upgrade sucessful"));
+        QTRY_VERIFY(panel.stored("firmware_serial.bin") == bytes);
     }
 
     // The serial port takes the line settings of the project's first port,
