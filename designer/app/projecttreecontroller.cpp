@@ -540,6 +540,8 @@ MacroBinding ProjectTreeController::macroBinding() const
 {
     MacroBinding b;
     b.context.records = &m_session.scripts();
+    b.context.scenes = &m_session.scenes();
+    b.context.settings = m_session.settings();
     if (m_session.settings() && m_catalogues.models)
         b.context.model = m_catalogues.models->value(m_session.settings()->sPanelModel);
     for (const MacroVariable& v : std::as_const(m_session.macroVariables()))

@@ -12,6 +12,7 @@
 
 class FindDialog;
 class MacroCmptrd;
+class ProjectSettings;
 class QAction;
 class QPlainTextEdit;
 class QTabWidget;
@@ -20,12 +21,18 @@ class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QsciScintillaEx;
+class ZudDrawScene;
 
 // What the macro editor works on: the project's records, edited in place,
 // and what it needs to know of the project.
 struct MacroEditContext
 {
     QVector<ScriptRecord>* records = nullptr;
+    // Where the project names its macros (controls, screens and windows,
+    // the global and initialisation macros): a renamed macro is followed
+    // there. None given: only the record is renamed.
+    const QVector<ZudDrawScene*>* scenes = nullptr;
+    ProjectSettings* settings = nullptr;
     PanelModelInfo model;
     // Names of the project's macro variable table (a new variable may not
     // take them).
