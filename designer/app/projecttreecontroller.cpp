@@ -165,12 +165,22 @@ bool ProjectTreeController::runSystemParameters()
             screenNames << SceneListRules::namePart(screens->child(i)->text(0));
     }
     const bool hex = record->bLwHex;
+    QVector<QRectF> sizes;
+    for (const ZudDrawScene* scene : std::as_const(m_session.scenes()))
+        sizes.append(scene ? scene->sceneRect() : QRectF());
     SystemPropertyDialog dialog(
         m_parent, *record, *settings, m_session.info(), m_session.scenes(), screenNames);
     dialog.setLogoScene(m_session.logoScene());
     if (Prompter::execDialog(dialog) != QDialog::Accepted)
         return false;
     emit resolutionChanged(settings->sResolution);
+    bool rewritten = bool(record->bLwHex) != hex;
+    for (int i = 0; i < sizes.size() && i < m_session.scenes().size(); ++i) {
+        const ZudDrawScene* scene = m_session.scenes().at(i);
+        rewritten = rewritten || (scene && scene->sceneRect() != sizes.at(i));
+    }
+    if (rewritten)
+        emit itemsRewritten();
     if (bool(record->bLwHex) != hex) {
         // Every internal word address of the project changes base, not only
         // the controls': the compile reads them all in the new one.
@@ -480,6 +490,8 @@ void ProjectTreeController::openProtocol(const QString& portName, const QString&
                         others.vUses.append(AddrUseEntry { a, QString(), 0, 0 });
                     uses.append(others);
                     PortOperations::renameConnection(uses, old.sName, edited.sName);
+                    // A control that a command keeps still names the old one.
+                    emit itemsRewritten();
                     emit protocolRenamed(old.sName, edited.sName);
                 }
                 setModified();

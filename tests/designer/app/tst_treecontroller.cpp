@@ -44,6 +44,28 @@ QByteArray recordBytes(ProjectSession& session)
     return bytes;
 }
 
+// The session's system file, compiled for the one screen "Screen1"; the
+// data transfer table of the curve file into `transfers`.
+QByteArray compiledSystemFile(ProjectSession& session, QByteArray* transfers = nullptr)
+{
+    QTemporaryDir dir;
+    CompileFolder folder(dir.path());
+    folder.ensure();
+    CompileContext ctx;
+    ctx.sys = session.systemParameters();
+    ctx.settings = session.settings();
+    ctx.sceneNames = { "Screen1" };
+    ctx.sceneKinds = { 0 };
+    ctx.folder = &folder;
+    ctx.plcDriverCount = 1;
+    SystemFile file(ctx);
+    file.compile();
+    if (transfers)
+        *transfers = ctx.transferTable;
+    QFile f(folder.path("SysPara.dat"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 // One project on a tree, as the window builds them.
 struct Fixture
 {
@@ -320,6 +342,57 @@ private slots:
         QCOMPARE(f.session.scripts().at(0).variableList().at(0).addr.sText, QStringLiteral("LW10"));
     }
 
+    // "LW uses hexadecimal" rewrites the numbers of the project's internal
+    // words so that each names the register it named: the system settings'
+    // addresses compile to the same words before and after.
+    void lwRadixKeepsTheSystemAddresses()
+    {
+        Fixture f;
+        f.session.settings()->sPanelModel = QStringLiteral("PW-070W");
+        SystemParameters& sys = *f.session.systemParameters();
+        sys.sUserPWD = { "1", "2", "3", "4", "5", "6", "7", "8" };
+        sys.sFirstScene = QStringLiteral("Screen1");
+        auto word = [](int number) {
+            AddrInfo a;
+            a.setDefault(true);
+            a.sArea = QStringLiteral("LW");
+            a.sNumber = QString::number(number);
+            a.sText = a.sArea + a.sNumber;
+            return a;
+        };
+        sys.panelStatus.bCurSceneId = 1;
+        sys.panelStatus.sCurSceneAddr = word(100);
+        sys.plcControl.bCtlRecipeChange = 1;
+        sys.plcControl.sChangeRecipeAddr = word(250);
+        sys.clock.bWriteToPLC = 1;
+        sys.clock.write.dataAddr = word(300);
+        DataTransferRecord transfer;
+        transfer.nDataType = 1;
+        transfer.sourceAddr = word(40);
+        transfer.targetAddr = word(1000);
+        sys.dataTransfers = { transfer };
+        auto compiled = [&f] {
+            QByteArray transfers;
+            const QByteArray b = compiledSystemFile(f.session, &transfers);
+            // status entry 0, control entry 1, the clock's data address
+            // and the data transfer's source and target
+            return QList<QByteArray> { b.mid(352 + 4, 36), b.mid(752 + 40 + 4, 36),
+                b.mid(148 + 16, 36), transfers.mid(1 + 48, 72) };
+        };
+        const QList<QByteArray> decimal = compiled();
+        QCOMPARE(decimal.size(), 4);
+        m_answer = [](QDialog& d) {
+            d.findChild<QCheckBox*>(QStringLiteral("checkBox_Hex"))->setChecked(true);
+            QMetaObject::invokeMethod(&d, "accept");
+            return d.result();
+        };
+        f.controller.doubleClicked(f.tree.node(ProjectTree::Parameters));
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('\n')));
+        QCOMPARE(sys.bLwHex, quint8(1));
+        QCOMPARE(sys.panelStatus.sCurSceneAddr.sText, QStringLiteral("LW64"));
+        QCOMPARE(compiled(), decimal);
+    }
+
     void noProjectNoGesture()
     {
         Fixture f;
@@ -375,23 +448,9 @@ private slots:
         QCOMPARE(f.session.settings()->vLinkPorts.at(0).nBaudRate, 19200);
         QVERIFY(f.session.isModified());
 
-        QTemporaryDir dir;
-        CompileFolder folder(dir.path());
-        folder.ensure();
-        CompileContext ctx;
-        ctx.sys = f.session.systemParameters();
-        ctx.settings = f.session.settings();
-        ctx.sceneNames = { "Screen1" };
-        ctx.sceneKinds = { 0 };
-        ctx.folder = &folder;
-        ctx.plcDriverCount = 1;
         f.session.systemParameters()->sFirstScene = QStringLiteral("Screen1");
         f.session.systemParameters()->sUserPWD = { "1", "2", "3", "4", "5", "6", "7", "8" };
-        SystemFile file(ctx);
-        file.compile();
-        QFile sys(folder.path("SysPara.dat"));
-        QVERIFY(sys.open(QIODevice::ReadOnly));
-        const QByteArray bytes = sys.readAll();
+        const QByteArray bytes = compiledSystemFile(f.session);
         QVERIFY(bytes.size() > SystemFile::kPortSlot0 + 1);
         QCOMPARE(int(quint8(bytes.at(SystemFile::kPortSlot0 + 1))), SystemFile::baudCode(19200));
     }
