@@ -381,8 +381,9 @@ void MacroEdit::rename()
         r->setCompiled(false);
         item->setText(0, dialog.name);
         // What ran the macro by its old name runs it by the new one.
-        MacroUse::rename(m_context.scenes ? *m_context.scenes : QVector<ZudDrawScene*>(),
-            m_context.settings, old, dialog.name);
+        m_namesFollowed
+            += MacroUse::rename(m_context.scenes ? *m_context.scenes : QVector<ZudDrawScene*>(),
+                m_context.settings, old, dialog.name);
     }
 }
 

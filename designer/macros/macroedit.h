@@ -68,6 +68,9 @@ public:
     static bool roomForScript(const QVector<ScriptRecord>& records, QWidget* parent);
     // Names of the functions a library's text declares.
     static QStringList declaredFunctions(const QString& text);
+    // How many names of the project's controls, scenes and global and
+    // initialisation macros the renames so far rewrote.
+    int namesFollowed() const { return m_namesFollowed; }
 
     QTreeWidget* macroTree = nullptr;
     QTreeWidgetItem* macroRootItem = nullptr;
@@ -154,6 +157,7 @@ private:
     MacroEditContext m_context;
     QString m_macroName;
     bool m_trackEdits = true;
+    int m_namesFollowed = 0;
     QTreeWidgetItem* m_funLibNode = nullptr;
     QTreeWidgetItem* m_drawLibNode = nullptr;
     MacroVariable m_newVariable;

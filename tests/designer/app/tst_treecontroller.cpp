@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
@@ -604,7 +605,7 @@ private slots:
 
     // A macro renamed in the editor the macro node opens is run by its new
     // name by the controls, the screens and the global and initialisation
-    // macros of the session's project.
+    // macros of the session's project, which no undo takes back.
     void renamedMacroIsFollowedByTheProject()
     {
         Fixture f;
@@ -638,8 +639,11 @@ private slots:
             }
             return int(QDialog::Rejected);
         };
+        QSignalSpy rewritten(&f.controller, &ProjectTreeController::itemsRewritten);
         Fixture::run(f.menu(f.tree.node(ProjectTree::Macros)), "Open MacroEdit");
         QCOMPARE(m_dialogs, (QStringList { "MacroEdit", "AddLib" }));
+        // The undo history goes: a control a command keeps names the old macro.
+        QCOMPARE(rewritten.size(), 1);
         QCOMPARE(f.session.scripts().first().name, QStringLiteral("Feed"));
         QCOMPARE(sw->macroName, QStringLiteral("Feed"));
         QCOMPARE(screen->m_scripts.first().scriptName, QStringLiteral("Feed"));
