@@ -14,7 +14,6 @@
 #include "macros/macroedit.h"
 #include "macros/macrouse.h"
 #include "macros/scriptrecord.h"
-#include "project/projectinfo.h"
 #include "project/projectsettings.h"
 #include "ui_mainwindow.h"
 
@@ -23,20 +22,11 @@
 
 namespace {
 
-// The macro dialogs' view of the open project.
+// The macro dialogs' view of the open project, the one the project tree's
+// macro commands use.
 MacroBinding macroBinding(MainWindow& w)
 {
-    MacroBinding b;
-    b.context.records = &w.session().scripts();
-    if (w.session().settings())
-        b.context.model
-            = w.session().catalogues().panelModelInfos.value(w.session().settings()->sPanelModel);
-    for (const MacroVariable& v : qAsConst(w.session().macroVariables()))
-        b.context.projectVariableNames << v.name;
-    if (w.session().info())
-        b.context.lastFolder = w.session().info()->sFolder;
-    b.setProjectModified = [&w] { w.setProjectModified(); };
-    return b;
+    return w.treeController() ? w.treeController()->macroBinding() : MacroBinding();
 }
 
 } // namespace

@@ -120,6 +120,12 @@ QString displayPath(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
+// A path as a menu entry shows it: its own "&" marks no mnemonic.
+QString menuPath(const QString& path)
+{
+    return displayPath(path).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
 } // namespace
 
 // The window's side of ending the loaded project.
@@ -202,7 +208,7 @@ void MainWindow::updateRecentFileActions()
         if (!a)
             continue;
         if (i < n) {
-            a->setText(tr("&%1 %2").arg(i + 1).arg(displayPath(shown.at(i))));
+            a->setText(tr("&%1 %2").arg(QString::number(i + 1), menuPath(shown.at(i))));
             a->setData(shown.at(i));
             a->setVisible(true);
         } else {

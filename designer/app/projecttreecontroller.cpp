@@ -552,6 +552,8 @@ MacroBinding ProjectTreeController::macroBinding() const
 {
     MacroBinding b;
     b.context.records = &m_session.scripts();
+    b.context.scenes = &m_session.scenes();
+    b.context.settings = m_session.settings();
     if (m_session.settings() && m_catalogues.models)
         b.context.model = m_catalogues.models->value(m_session.settings()->sPanelModel);
     for (const MacroVariable& v : std::as_const(m_session.macroVariables()))
@@ -581,6 +583,7 @@ void ProjectTreeController::addMacroRecord(bool macro)
     records.append(record);
     MacroEdit editor(macroBinding().context, prompt.name, m_parent);
     Prompter::execDialog(editor);
+    followedRenames(editor);
     setModified();
 }
 
@@ -601,8 +604,16 @@ void ProjectTreeController::slotOpenMacro()
     const QVector<ScriptRecord> before = m_session.scripts();
     MacroEdit editor(macroBinding().context, QString(), m_parent);
     Prompter::execDialog(editor);
+    followedRenames(editor);
     if (m_session.scripts() != before)
         setModified();
+}
+
+void ProjectTreeController::followedRenames(const MacroEdit& editor)
+{
+    // A control that a command keeps still names the macro's old name.
+    if (editor.namesFollowed() > 0)
+        emit itemsRewritten();
 }
 
 bool ProjectTreeController::editScreenScript(QWidget* parent, ScreenScript& script, bool newBinding)

@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 
+class MacroEdit;
 class ProjectSession;
 class QPoint;
 class QTreeWidgetItem;
@@ -121,7 +122,7 @@ signals:
     void resolutionChanged(const QString& resolution);
     // The scenes' items were rewritten (rescaled to another panel, their
     // internal words to another number base, their addresses to a renamed
-    // connection), which no undo takes back.
+    // connection, their macro to a renamed one), which no undo takes back.
     void itemsRewritten();
     // A protocol was renamed: its addresses need the new name.
     void protocolRenamed(const QString& oldName, const QString& newName);
@@ -130,6 +131,8 @@ private:
     bool busy() const { return m_busy && m_busy(); }
     bool runSystemParameters();
     void addMacroRecord(bool macro);
+    // Ends the undo history when the editor's renames rewrote the project.
+    void followedRenames(const MacroEdit& editor);
     void setModified();
     QTreeWidgetItem* current() const;
 

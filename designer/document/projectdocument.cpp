@@ -3,6 +3,7 @@
 #include "base/projectstream.h"
 #include "editor/editorhost.h"
 #include "editor/zuddrawscene.h"
+#include "items/itemids.h"
 #include "plc/serialdrivercatalogue.h"
 #include "project/filepassword.h"
 #include "project/picturelibrary.h"
@@ -340,6 +341,35 @@ ProjectDocument::SaveError ProjectDocument::save(const QString& path, int type, 
 
 // ---- reading ---------------------------------------------------------------
 
+namespace {
+
+// A composite figure that lost every part (an older file can hold one) has
+// no size: nothing shows or compiles of it, yet it would be counted, copied
+// with a selection and refused by the paste. It is not kept.
+void removeEmptyComposites(ZudDrawScene* scene)
+{
+    QList<QGraphicsItem*> empty;
+    const auto all = scene->items();
+    for (QGraphicsItem* item : all) {
+        const QRectF r = item->sceneBoundingRect();
+        if (ItemIds::kindOf(item) == ItemIds::KindComposite && r.width() == 0 && r.height() == 0)
+            empty.append(item);
+    }
+    for (QGraphicsItem* item : std::as_const(empty)) {
+        // One inside another goes with it.
+        bool inside = false;
+        for (QGraphicsItem* up = item->parentItem(); up && !inside; up = up->parentItem())
+            inside = empty.contains(up);
+        if (inside)
+            continue;
+        qDebug() << "error static picture!";
+        scene->removeSceneItem(item);
+        delete item;
+    }
+}
+
+} // namespace
+
 ProjectDocument::OpenError ProjectDocument::readSceneBlock(QDataStream& in, int version)
 {
     qint32 n = 0;
@@ -354,6 +384,7 @@ ProjectDocument::OpenError ProjectDocument::readSceneBlock(QDataStream& in, int 
         m_records->scenes.append(scene);
         if (!readScene(in, scene, version))
             return OpenError::Corrupt;
+        removeEmptyComposites(scene);
     }
     return OpenError::None;
 }

@@ -5,8 +5,9 @@
 #include "items/itemcopy.h"
 #include "items/itemids.h"
 #include "items/qitemgroup.h"
-#include "plc/addresscheck.h"
+#include "plc/addresscontext.h"
 #include "plc/addrinfo.h"
+#include "plc/multicopy.h"
 
 #include <QGraphicsItem>
 
@@ -149,22 +150,10 @@ QList<QGraphicsItem*> copyInGrid(ZudDrawScene* scene, QGraphicsItem* item, const
             const QList<AddrInfo>& list = advanced.last();
             if (!stop || record.sText.isEmpty())
                 continue;
-            const int kind = record.bWord ? 1 : 0;
-            AddrInfo scratch = record;
-            const bool sourceValid
-                = checkAddressText(scratch, record.sText, kind) == AddrCheckValid;
-            for (int i = 0; i < list.size(); ++i) {
-                const QString& before = i == 0 ? record.sText : list.at(i - 1).sText;
-                scratch = list.at(i);
-                const bool fits = list.at(i).sText != before
-                    && (!sourceValid
-                        || checkAddressText(scratch, list.at(i).sText, kind) == AddrCheckValid);
-                if (fits)
-                    continue;
-                if (stop->copy == 0 || i + 1 < stop->copy)
-                    *stop = AddressStop { i + 1, list.at(i).sText };
-                break;
-            }
+            const int at
+                = multiCopyFirstStop(AddressContext::current(), record, list, record.bWord ? 1 : 0);
+            if (at > 0 && (stop->copy == 0 || at < stop->copy))
+                *stop = AddressStop { at, list.at(at - 1).sText };
         }
         for (int i = 0; i < copies.size(); ++i) {
             if (copies.at(i)->type() != ItemIds::GroupType)

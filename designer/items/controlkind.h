@@ -270,6 +270,11 @@ struct ControlKind
     // log; an item the edit dropped keeps its name, which the record writer
     // reports.
     std::function<QList<DataLogReference>(QGraphicsItem*)> dataLogReferences;
+    // The macro names a control of the kind keeps (the macro it runs and any
+    // other name it is matched by), whether it runs one now or not: renaming
+    // a macro follows them. They point into the item and stay valid while it
+    // lives and its record is not replaced.
+    std::function<QList<QString*>(QGraphicsItem*)> macroReferences;
 
     // ---- lists -----------------------------------------------------------
     // The label of a control that runs a macro in the macro use list, and

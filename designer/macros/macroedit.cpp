@@ -7,6 +7,7 @@
 #include "macros/addlib.h"
 #include "macros/finddialog.h"
 #include "macros/macrocmptrd.h"
+#include "macros/macrouse.h"
 #include "macros/qsciscintillaex.h"
 #include "plc/addresscheck.h"
 #include "plc/addresscontext.h"
@@ -381,6 +382,10 @@ void MacroEdit::rename()
         r->name = dialog.name;
         r->setCompiled(false);
         item->setText(0, dialog.name);
+        // What ran the macro by its old name runs it by the new one.
+        m_namesFollowed
+            += MacroUse::rename(m_context.scenes ? *m_context.scenes : QVector<ZudDrawScene*>(),
+                m_context.settings, old, dialog.name);
     }
 }
 

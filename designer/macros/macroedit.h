@@ -12,6 +12,7 @@
 
 class FindDialog;
 class MacroCmptrd;
+class ProjectSettings;
 class QAction;
 class QPlainTextEdit;
 class QTabWidget;
@@ -20,12 +21,18 @@ class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QsciScintillaEx;
+class ZudDrawScene;
 
 // What the macro editor works on: the project's records, edited in place,
 // and what it needs to know of the project.
 struct MacroEditContext
 {
     QVector<ScriptRecord>* records = nullptr;
+    // Where the project names its macros (controls, screens and windows,
+    // the global and initialisation macros): a renamed macro is followed
+    // there. None given: only the record is renamed.
+    const QVector<ZudDrawScene*>* scenes = nullptr;
+    ProjectSettings* settings = nullptr;
     PanelModelInfo model;
     // Names of the project's macro variable table (a new variable may not
     // take them).
@@ -61,6 +68,9 @@ public:
     static bool roomForScript(const QVector<ScriptRecord>& records, QWidget* parent);
     // Names of the functions a library's text declares.
     static QStringList declaredFunctions(const QString& text);
+    // How many names of the project's controls, scenes and global and
+    // initialisation macros the renames so far rewrote.
+    int namesFollowed() const { return m_namesFollowed; }
 
     QTreeWidget* macroTree = nullptr;
     QTreeWidgetItem* macroRootItem = nullptr;
@@ -147,6 +157,7 @@ private:
     MacroEditContext m_context;
     QString m_macroName;
     bool m_trackEdits = true;
+    int m_namesFollowed = 0;
     QTreeWidgetItem* m_funLibNode = nullptr;
     QTreeWidgetItem* m_drawLibNode = nullptr;
     MacroVariable m_newVariable;

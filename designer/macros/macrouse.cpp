@@ -90,6 +90,43 @@ QVector<MacroUseRow> collect(const QVector<ZudDrawScene*>& scenes, const Project
     return rows;
 }
 
+int rename(const QVector<ZudDrawScene*>& scenes, ProjectSettings* settings, const QString& oldName,
+    const QString& newName)
+{
+    int changed = 0;
+    if (oldName.isEmpty() || oldName == newName)
+        return changed;
+    const auto follow = [&](QString& name) {
+        if (name == oldName) {
+            name = newName;
+            ++changed;
+        }
+    };
+    for (ZudDrawScene* scene : scenes) {
+        if (!scene)
+            continue;
+        const QList<QGraphicsItem*> items = scene->items();
+        for (QGraphicsItem* item : items) {
+            const ControlKind* kind = ControlKinds::of(item);
+            if (!kind || !kind->macroReferences)
+                continue;
+            for (QString* name : kind->macroReferences(item)) {
+                if (name)
+                    follow(*name);
+            }
+        }
+        for (ScreenScript& s : scene->m_scripts)
+            follow(s.scriptName);
+    }
+    if (settings) {
+        for (GlobalMacroInfo& g : settings->globalMacros)
+            follow(g.sScript);
+        for (InitMacroInfo& m : settings->initMacros)
+            follow(m.sScript);
+    }
+    return changed;
+}
+
 QStringList find(
     const QString& name, const QVector<ZudDrawScene*>& scenes, const ProjectSettings& settings)
 {

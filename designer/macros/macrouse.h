@@ -35,6 +35,12 @@ QStringList find(
     const QString& name, const QVector<ZudDrawScene*>& scenes, const ProjectSettings& settings);
 // The lookup dialog's first entry, standing for every macro.
 QString everyMacro();
+// A macro was renamed: every name of it that the scenes' controls (nested
+// ones included, through their registrations), the screens' and windows'
+// macros and the global and initialisation macros keep becomes the new
+// one. Answers how many names changed.
+int rename(const QVector<ZudDrawScene*>& scenes, ProjectSettings* settings, const QString& oldName,
+    const QString& newName);
 // The address records of every macro variable and controlled global macro,
 // for the project-wide address-use list.
 AddressUseCollector::MacroSources addressSources(

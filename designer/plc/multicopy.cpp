@@ -1,6 +1,7 @@
 #include "plc/multicopy.h"
 
 #include "base/gb2312.h"
+#include "plc/addresscheck.h"
 #include "plc/addresscontext.h"
 #include "plc/addrgrammar.h"
 #include "plc/addrinfo.h"
@@ -155,4 +156,22 @@ int multiCopyReach(const AddressContext& context, const AddrInfo& address, int s
     if (!ok || n < 0 || n > top)
         return count;
     return int(qMin<qint64>(count, (top - n) / step));
+}
+
+int multiCopyFirstStop(const AddressContext& context, const AddrInfo& address,
+    const QVector<AddrInfo>& series, int kind)
+{
+    AddrInfo scratch = address;
+    const bool sourceValid
+        = checkAddressText(context, scratch, address.sText, kind) == AddrCheckValid;
+    for (int i = 0; i < series.size(); ++i) {
+        const QString& before = i == 0 ? address.sText : series.at(i - 1).sText;
+        scratch = series.at(i);
+        const bool own = series.at(i).sText != before
+            && (!sourceValid
+                || checkAddressText(context, scratch, series.at(i).sText, kind) == AddrCheckValid);
+        if (!own)
+            return i + 1;
+    }
+    return 0;
 }

@@ -26,3 +26,10 @@ QVector<AddrInfo> multiCopyAddrInfos(
 // past that point. An address that is itself out of its area, or that
 // cannot be looked at (no protocol, no library), counts as reaching all.
 int multiCopyReach(const AddressContext& context, const AddrInfo& address, int step, int count);
+// The place (1 for the first) of the first address of such a series that
+// has none of its own: it repeats the one before it (the series reached the
+// end of its area) or, where `address` itself passes the address checks of
+// its kind (0 bit, 1 word), it does not (it lies past the panel's range).
+// 0 when every address is its own.
+int multiCopyFirstStop(const AddressContext& context, const AddrInfo& address,
+    const QVector<AddrInfo>& series, int kind);

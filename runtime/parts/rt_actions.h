@@ -35,7 +35,14 @@ void rt_momentary_reset(void);
 
 /* The user level, kept where the conditions read it as well. */
 void rt_set_user_level(int level);
+/* The unlock notice of a part whose head (the record's first 148 bytes) is
+ * given: a notice bit takes its state, a notice word the value set for it
+ * in its data type. */
+void rt_write_notice(uint8_t* head, int part);
 void WriteNotifyValue(int part);
+/* A 32-bit value of WriteValueBytes of the link's value type (1 u32, 3 s32,
+ * 5 BCD, 6 float) in the word order of the address's port. */
+void rt_order_write_words(const uint8_t* addr, int type);
 void MarkPartOperation(int part);
 /* 1234 -> 0x1234; negative numbers give 0. */
 int64_t BcdForm(int64_t v);

@@ -2,6 +2,7 @@
  * entry; momentary bits are remembered for the next release. */
 #include "rt_actions.h"
 #include "rt_bytes.h"
+#include "rt_condwords.h"
 #include "rt_convert.h"
 #include "rt_data.h"
 #include "rt_link.h"
@@ -65,15 +66,63 @@ void rt_set_user_level(int level)
     system_parameter[0x16] = (uint8_t)level;
 }
 
+/* Ports whose protocol keeps the high word of a 32-bit value first. */
+static int swaps_words(const uint8_t* addr)
+{
+    int port = addr[0];
+    if (port != 1 && port != 2)
+        return 0;
+    const uint8_t* s = port == 1 ? PortSettings1 : PortSettings2;
+    return s[10] == 2 || (s[10] == 1 && s[11] == 4);
+}
+
+void rt_order_write_words(const uint8_t* addr, int type)
+{
+    if ((type == 1 || type == 3 || type == 5 || type == 6) && swaps_words(addr)) {
+        uint8_t b[4]
+            = { WriteValueBytes[2], WriteValueBytes[3], WriteValueBytes[0], WriteValueBytes[1] };
+        memcpy(WriteValueBytes, b, 4);
+    }
+}
+
+/* The unlock notice in the common head of a part record. */
+enum {
+    NOTICE_ON = 22,
+    NOTICE_WORD_TYPE = 25, /* the designer's data type code */
+    NOTICE_BIT_STATE = 32,
+    NOTICE_KINDS = 35, /* 1 a bit, 2 a word */
+    NOTICE_WORD_VALUE = 68, /* double */
+    NOTICE_ADDRESS = 112, /* the bit's when the kinds hold it, else the word's */
+};
+
+void rt_write_notice(uint8_t* head, int part)
+{
+    if (!head[NOTICE_ON])
+        return;
+    uint8_t* addr = head + NOTICE_ADDRESS;
+    int kinds = head[NOTICE_KINDS];
+    if ((kinds & 2) && !(kinds & 1)) {
+        /* a notice word takes the value set for it, in its data type */
+        int type = rt_condition_word_type(head[NOTICE_WORD_TYPE]);
+        double v = rt_f64(head, NOTICE_WORD_VALUE);
+        if (type == 6)
+            SplitFloatBytes(v);
+        else
+            rt_set_bytes_u32((uint32_t)(int64_t)v);
+        rt_order_write_words(addr, type);
+        addr[3] = (uint8_t)((type == 0 || type == 2) ? 1 : 2);
+        addr[4] = (uint8_t)(int64_t)v;
+    } else {
+        rt_set_bytes_u32(head[NOTICE_BIT_STATE]);
+        addr[3] = 1;
+        addr[4] = head[NOTICE_BIT_STATE];
+    }
+    rt_queue_write(addr, part, 0);
+}
+
 void WriteNotifyValue(int part)
 {
-    uint8_t* p = rt_part(part);
-    if (!p[22])
-        return;
-    rt_set_bytes_u32(p[32]);
-    p[112 + 3] = 1;
-    p[112 + 4] = p[32];
-    rt_queue_write(p + 112, part, 0);
+    rt_write_notice(rt_part(part), part);
 }
 
 /* An operated part starts its macro group, when it has one. */

@@ -201,25 +201,6 @@ static int word_count(int type)
     return (type == 0 || type == 2 || type == 4) ? 1 : 2;
 }
 
-/* Ports whose protocol keeps the high word of a 32-bit value first. */
-static int swaps_words(const uint8_t* addr)
-{
-    int port = addr[0];
-    if (port != 1 && port != 2)
-        return 0;
-    const uint8_t* s = port == 1 ? PortSettings1 : PortSettings2;
-    return s[10] == 2 || (s[10] == 1 && s[11] == 4);
-}
-
-static void order_write_words(const uint8_t* addr, int type)
-{
-    if ((type == 1 || type == 3 || type == 5 || type == 6) && swaps_words(addr)) {
-        uint8_t b[4]
-            = { WriteValueBytes[2], WriteValueBytes[3], WriteValueBytes[0], WriteValueBytes[1] };
-        memcpy(WriteValueBytes, b, 4);
-    }
-}
-
 void WriteWordValue(int part, double w)
 {
     uint8_t* p = rt_part(part);
@@ -230,7 +211,7 @@ void WriteWordValue(int part, double w)
         SplitFloatBytes(w);
     else
         rt_set_bytes_u32((uint32_t)(int64_t)w);
-    order_write_words(addr, type);
+    rt_order_write_words(addr, type);
     addr[3] = (uint8_t)count;
     addr[4] = (uint8_t)(int64_t)w;
     rt_queue_write(addr, part, 0);
@@ -453,9 +434,8 @@ void ScreenSwitchAction(int part)
     if (p[269] == 1 && p[292] >= 1 && p[292] <= 8)
         rt_set_user_level(p[292]);
     /* a screen change replaces the part table */
-    uint8_t notify[36];
-    uint8_t flag = p[22], value = p[32];
-    memcpy(notify, p + 112, sizeof notify);
+    uint8_t notice[148];
+    memcpy(notice, p, sizeof notice);
     if (target < 0)
         target = 0;
     if (target > rt_screens_held() - 1)
@@ -472,12 +452,7 @@ void ScreenSwitchAction(int part)
             system_parameter[0x21] = (uint8_t)target;
         }
     }
-    if (flag) {
-        rt_set_bytes_u32(value);
-        notify[3] = 1;
-        notify[4] = value;
-        rt_queue_write(notify, 300, 0);
-    }
+    rt_write_notice(notice, 300);
 }
 
 /* ------------------------------------------------------------ press/release */

@@ -423,6 +423,15 @@ void BitAlarmDialog::accept()
         m_addressField->setFocus();
         return;
     }
+    // A bit each, or a word for sixteen; the alarms on a word's value share it.
+    const int type = m_type->currentIndex();
+    const bool fits = type == 0 ? DialogBits::alarmAddressesFit(this, m_readAddr, m_readLen, 1, 0)
+                                : type != 1
+            || DialogBits::alarmAddressesFit(this, m_readAddr, (m_readLen + 15) / 16, 1, 1, 16);
+    if (!fits) {
+        m_addressField->setFocus();
+        return;
+    }
     if (edited || m_repair)
         *m_zone = collect();
     QDialog::accept();

@@ -60,6 +60,14 @@ ControlKind dataDisplayKind(int code, const char* english, const char* chinese)
         auto* display = dynamic_cast<DataDisplayItem*>(item);
         return display ? display->compileRecord(in) : QByteArray();
     };
+    // Every form keeps both entry macros, the one not shown for when the
+    // form is changed back.
+    kind.macroReferences = [](QGraphicsItem* item) {
+        auto* display = dynamic_cast<DataDisplayItem*>(item);
+        return display
+            ? QList<QString*> { &display->numericAttr.sMacroName, &display->asciiAttr.sMacroName }
+            : QList<QString*>();
+    };
     kind.imagePlan = displayPictures;
     // A panel model change and a keyboard's property dialog snap onto the
     // list without bounds; a keyboard's fitting keeps the numeric display

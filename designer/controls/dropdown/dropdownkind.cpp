@@ -30,6 +30,10 @@ ControlKind dropDownKind()
         qint16& size = list->attr.style().nFontSize;
         size = qint16(int(size / scale));
     };
+    kind.macroReferences = [](QGraphicsItem* item) {
+        auto* list = dynamic_cast<DropDownListItem*>(item);
+        return list ? QList<QString*> { &list->attr.sMacroName } : QList<QString*>();
+    };
     kind.macroUseLabel
         = [](const QItemGroup*) { return UiLanguage::pick("Dropdown List", "下拉框"); };
     kind.helpTopic = ItemIds::KindDropDownList;

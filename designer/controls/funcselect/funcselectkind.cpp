@@ -12,6 +12,10 @@ ControlKind functionSelectKind()
     kind.englishName = "Function Selection button";
     kind.chineseName = "功能选择按钮";
     kind.create = [] { return new QDropdownAttr; };
+    kind.macroReferences = [](QGraphicsItem* item) {
+        auto* button = dynamic_cast<QDropdownAttr*>(item);
+        return button ? QList<QString*> { &button->sMacroName } : QList<QString*>();
+    };
     return kind;
 }
 

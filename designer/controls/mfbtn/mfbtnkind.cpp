@@ -63,6 +63,10 @@ ControlKind mfBtnKind()
         }
         return references;
     };
+    kind.macroReferences = [](QGraphicsItem* item) {
+        auto* button = dynamic_cast<MfBtnItem*>(item);
+        return button ? QList<QString*> { &button->macroName } : QList<QString*>();
+    };
     kind.imagePlan = buttonPictures;
     // A panel model change keeps the state texts and the text shown within
     // 1 to 128 pixels; a custom keyboard's fitting leaves them.

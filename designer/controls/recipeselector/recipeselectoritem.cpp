@@ -17,6 +17,10 @@ ControlKind recipeSelectorKind()
     kind.englishName = "Formula finder";
     kind.chineseName = "配方选择器";
     kind.create = [] { return new QRcipeItem; };
+    kind.macroReferences = [](QGraphicsItem* item) {
+        auto* selector = dynamic_cast<QRcipeItem*>(item);
+        return selector ? QList<QString*> { &selector->sMacroName } : QList<QString*>();
+    };
     return kind;
 }
 

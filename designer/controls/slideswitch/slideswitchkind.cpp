@@ -34,6 +34,10 @@ ControlKind slideSwitchKind()
         auto* slide = dynamic_cast<SlideSwitchItem*>(item);
         return slide ? slide->compileRecord(in) : QByteArray();
     };
+    kind.macroReferences = [](QGraphicsItem* item) {
+        auto* slide = dynamic_cast<SlideSwitchItem*>(item);
+        return slide ? QList<QString*> { &slide->sMacroName } : QList<QString*>();
+    };
     kind.imagePlan = framePicture;
     kind.macroUseLabel
         = [](const QItemGroup*) { return UiLanguage::pick("Slide Switch", "滑动开关"); };

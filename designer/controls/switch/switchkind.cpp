@@ -130,6 +130,10 @@ ControlKind switchKind()
         ScreenOperation& o = sw->screenOperation;
         return ScreenOperationBlock::references(o.action, &o.screenName, &o.screenIndex);
     };
+    kind.macroReferences = [](QGraphicsItem* item) {
+        auto* sw = dynamic_cast<SwitchItem*>(item);
+        return sw ? QList<QString*> { &sw->macroName, &sw->altMacroName } : QList<QString*>();
+    };
     kind.imagePlan = switchPictures;
     kind.scaleFonts = scaleSwitchFonts;
     kind.retranslatePictures = [](QGraphicsItem* item) {

@@ -12,6 +12,7 @@
 #include "controls/chart/chartitem.h"
 #include "controls/chart/chartshapes.h"
 #include "controls/datadisplay/datadisplayitem.h"
+#include "controls/switch/switchitem.h"
 #include "document/projectsession.h"
 #include "editor/addressusecollector.h"
 #include "editor/zuddrawscene.h"
@@ -31,8 +32,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTreeWidget>
+#include <QTreeWidgetItem>
 #include <QtEndian>
 #include <QtTest>
 
@@ -687,6 +690,56 @@ private slots:
         QCOMPARE(m_dialogs, QStringList { "AddLib" });
         QVERIFY(f.session.scripts().isEmpty());
         QVERIFY(!f.session.isModified());
+    }
+
+    // A macro renamed in the editor the macro node opens is run by its new
+    // name by the controls, the screens and the global and initialisation
+    // macros of the session's project, which no undo takes back.
+    void renamedMacroIsFollowedByTheProject()
+    {
+        Fixture f;
+        f.session.scripts() = { MacroEdit::newMacro(QStringLiteral("Pump")),
+            MacroEdit::newMacro(QStringLiteral("Fan")) };
+        auto* screen = new ZudDrawScene;
+        screen->m_name = QStringLiteral("Main");
+        ScreenScript script;
+        script.scriptName = QStringLiteral("Pump");
+        screen->m_scripts = { script };
+        auto* sw = new SwitchItem;
+        sw->useMacro = true;
+        sw->macroName = QStringLiteral("Pump");
+        screen->addItem(sw);
+        f.session.scenes().append(screen);
+        GlobalMacroInfo global;
+        global.sScript = QStringLiteral("Pump");
+        f.session.settings()->globalMacros = { global };
+        f.session.settings()->initMacros
+            = { { QStringLiteral("Pump"), QStringLiteral("MACRO_MAIN") },
+                  { QStringLiteral("Fan"), QStringLiteral("MACRO_MAIN") } };
+        m_answer = [](QDialog& d) {
+            if (auto* name = qobject_cast<AddLib*>(&d)) {
+                name->nameEdit->setText(QStringLiteral("Feed"));
+                name->accepted();
+                return d.result();
+            }
+            if (auto* editor = qobject_cast<MacroEdit*>(&d)) {
+                editor->macroTree->setCurrentItem(editor->macroRootItem->child(0));
+                editor->rename();
+            }
+            return int(QDialog::Rejected);
+        };
+        QSignalSpy rewritten(&f.controller, &ProjectTreeController::itemsRewritten);
+        Fixture::run(f.menu(f.tree.node(ProjectTree::Macros)), "Open MacroEdit");
+        QCOMPARE(m_dialogs, (QStringList { "MacroEdit", "AddLib" }));
+        // The undo history goes: a control a command keeps names the old macro.
+        QCOMPARE(rewritten.size(), 1);
+        QCOMPARE(f.session.scripts().first().name, QStringLiteral("Feed"));
+        QCOMPARE(sw->macroName, QStringLiteral("Feed"));
+        QCOMPARE(screen->m_scripts.first().scriptName, QStringLiteral("Feed"));
+        QCOMPARE(f.session.settings()->globalMacros.first().sScript, QStringLiteral("Feed"));
+        QCOMPARE(f.session.settings()->initMacros.at(0).sScript, QStringLiteral("Feed"));
+        QCOMPARE(f.session.settings()->initMacros.at(1).sScript, QStringLiteral("Fan"));
+        QVERIFY(f.session.isModified());
     }
 
     // The screen property dialog's macro binding runs the binding dialog on

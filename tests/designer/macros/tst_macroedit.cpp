@@ -6,6 +6,9 @@
 #include "base/apppaths.h"
 #include "base/prompter.h"
 #include "editor/zuddrawscene.h"
+#include "items/controlkind.h"
+#include "items/itemids.h"
+#include "items/qitemgroup.h"
 #include "macros/addlib.h"
 #include "macros/finddialog.h"
 #include "macros/globalscriptdlg.h"
@@ -82,6 +85,7 @@ private slots:
     void nameDialog_data();
     void nameDialog();
     void renameKeepsTextAndClearsCompiled();
+    void renameIsFollowedWhereTheProjectNamesIt();
     void editClearsCompiled();
     void deleteKeepsBuildOutputs();
     void variableTableLimits();
@@ -293,6 +297,102 @@ void TestMacroEdit::renameKeepsTextAndClearsCompiled()
     QCOMPARE(m_records[1].variables().size(), 2);
     QVERIFY(!m_records[1].isCompiled());
     QVERIFY(m_records[1].bytes().isEmpty());
+}
+
+// A renamed macro is run by its new name wherever the project named it:
+// by the controls of every registered kind that names a macro (a nested one
+// too), whether it runs it now or not, by the screens' and windows' macros
+// and by the global and initialisation macros. Another macro's names stay.
+void TestMacroEdit::renameIsFollowedWhereTheProjectNamesIt()
+{
+    ProjectSettings settings;
+    GlobalMacroInfo global;
+    global.sScript = "beta";
+    settings.globalMacros = { global, global };
+    settings.globalMacros[1].sScript = "alpha";
+    settings.initMacros = { { "alpha", "MACRO_MAIN" }, { "beta", "MACRO_MAIN" } };
+    ZudDrawScene screen, window;
+    window.m_sceneKind = 1;
+    ScreenScript row;
+    row.scriptName = "beta";
+    screen.m_scripts = { row };
+    window.m_scripts = { row, row };
+    window.m_scripts[0].scriptName = "alpha";
+    auto* group = ControlKinds::find(ItemIds::KindComposite)->create();
+    window.addItem(group);
+
+    // Each kind twice: one control naming beta, at the top of the screen,
+    // and one naming alpha inside the window's group.
+    QMap<int, QPair<QGraphicsItem*, QGraphicsItem*>> controls;
+    for (int code : ControlKinds::codes()) {
+        const ControlKind* kind = ControlKinds::find(code);
+        const auto make = [&] { return kind->create(); };
+        QGraphicsItem* probe = make();
+        auto* control = dynamic_cast<QItemGroup*>(probe);
+        // A kind names a macro when it reports one to the compile's check.
+        QString reported = QStringLiteral("(untouched)");
+        if (control)
+            control->scriptReference(reported);
+        delete probe;
+        if (reported == QLatin1String("(untouched)") && !kind->macroReferences)
+            continue;
+        QVERIFY2(kind->macroReferences,
+            qPrintable(QString::fromUtf8(kind->englishName) + " names macros a rename misses"));
+        QGraphicsItem* onScreen = make();
+        QGraphicsItem* nested = make();
+        QVERIFY(!kind->macroReferences(onScreen).isEmpty());
+        for (QString* name : kind->macroReferences(onScreen))
+            *name = "beta";
+        for (QString* name : kind->macroReferences(nested))
+            *name = "alpha";
+        screen.addItem(onScreen);
+        nested->setParentItem(group);
+        controls.insert(code, { onScreen, nested });
+    }
+    QVERIFY(controls.contains(ItemIds::KindSwitch));
+
+    MacroEditContext c = context();
+    const QVector<ZudDrawScene*> scenes { &screen, &window };
+    c.scenes = &scenes;
+    c.settings = &settings;
+    MacroEdit w(c, "beta");
+    w.macroTree->setCurrentItem(w.macroRootItem->child(1));
+    m_dialogs = [](QDialog& d) {
+        auto& add = dynamic_cast<AddLib&>(d);
+        add.nameEdit->setText("speed_loop");
+        add.accepted();
+        return add.result();
+    };
+    w.rename();
+    QCOMPARE(m_records[1].name, QString("speed_loop"));
+
+    for (auto it = controls.cbegin(); it != controls.cend(); ++it) {
+        const ControlKind* kind = ControlKinds::find(it.key());
+        const QString label = QString::fromUtf8(kind->englishName);
+        for (QString* name : kind->macroReferences(it.value().first))
+            QVERIFY2(*name == "speed_loop", qPrintable(label + ": " + *name));
+        for (QString* name : kind->macroReferences(it.value().second))
+            QVERIFY2(*name == "alpha", qPrintable(label + ": " + *name));
+        // What the compile's check reads is what followed.
+        QString reported;
+        if (auto* control = dynamic_cast<QItemGroup*>(it.value().first)) {
+            control->scriptReference(reported);
+            QVERIFY2(reported.isEmpty() || reported == "speed_loop", qPrintable(label));
+        }
+    }
+    QCOMPARE(screen.m_scripts[0].scriptName, QString("speed_loop"));
+    QCOMPARE(window.m_scripts[0].scriptName, QString("alpha"));
+    QCOMPARE(window.m_scripts[1].scriptName, QString("speed_loop"));
+    QCOMPARE(settings.globalMacros[0].sScript, QString("speed_loop"));
+    QCOMPARE(settings.globalMacros[1].sScript, QString("alpha"));
+    QCOMPARE(settings.initMacros[0].sScript, QString("alpha"));
+    QCOMPARE(settings.initMacros[1].sScript, QString("speed_loop"));
+
+    // A cancelled rename changes nothing anywhere.
+    m_dialogs = [](QDialog&) { return int(QDialog::Rejected); };
+    w.rename();
+    QCOMPARE(settings.globalMacros[0].sScript, QString("speed_loop"));
+    QCOMPARE(screen.m_scripts[0].scriptName, QString("speed_loop"));
 }
 
 void TestMacroEdit::editClearsCompiled()

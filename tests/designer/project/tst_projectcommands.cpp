@@ -34,11 +34,13 @@
 #include "ui_qnewprojectwizard.h"
 #include "ui_qnewprostartscreen.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGraphicsView>
 #include <QImage>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -536,6 +538,14 @@ void TestProjectCommands::recentFiles()
     QCOMPARE(m_boxes.size(), 1);
     QCOMPARE(m_boxes[0].title, QString("Open file failed"));
     QVERIFY(!ProjectCommands::recentFiles().contains(base + "/e.pnw"));
+    // A path's own "&" is shown, not taken as the entry's mnemonic.
+    const QString ampersand = base + "/R&D %1 100%.pnw";
+    QVERIFY(QMetaObject::invokeMethod(w.get(), "addRecentFile", Q_ARG(QString, ampersand)));
+    QAction* first = w->parts().recentFileActs[0];
+    QCOMPARE(first->text(), "&1 " + QString(ampersand).replace("&", "&&"));
+    QCOMPARE(first->iconText(), "1 " + ampersand);
+    QCOMPARE(QKeySequence::mnemonic(first->text()), QKeySequence(Qt::ALT | Qt::Key_1));
+    QCOMPARE(first->data().toString(), ampersand);
 }
 
 // The recent-file list, the folder the Open dialog starts in and the Save As

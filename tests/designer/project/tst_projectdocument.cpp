@@ -8,6 +8,10 @@
 #include "document/projectdocument.h"
 #include "document/projectsession.h"
 #include "editor/zuddrawscene.h"
+#include "items/controlkind.h"
+#include "items/itemids.h"
+#include "items/qitemgroup.h"
+#include "items/qrectitem.h"
 #include "plc/serialdrivercatalogue.h"
 #include "project/filepassword.h"
 #include "project/projectinfo.h"
@@ -93,6 +97,7 @@ private slots:
     void olderVersions_data();
     void olderVersions();
     void oldVerticalScreenSize();
+    void emptyCompositesGoOnOpen();
     void itemsReadAskTheFileSettings_data();
     void itemsReadAskTheFileSettings();
     void oldStartPictureFromLibrary_data();
@@ -305,6 +310,44 @@ void TestProjectDocument::olderVersions()
     QCOMPARE(doc.settings()->sResolution, QString("800*480"));
     QCOMPARE(doc.settings()->sComPorts, QString("COM1/COM2"));
     QCOMPARE(doc.settings()->nPictureSource, version <= 114 ? 4 : 0);
+}
+
+// A composite figure with nothing in it, on a screen or inside another
+// figure, is gone after the open; figures with parts stay whole.
+void TestProjectDocument::emptyCompositesGoOnOpen()
+{
+    const auto composite = [] {
+        return static_cast<QItemGroup*>(ControlKinds::find(ItemIds::KindComposite)->create());
+    };
+    ProjectFixture fixture;
+    fixture.fillScene = [&](int, ZudDrawScene& scene) {
+        scene.addSceneItem(composite(), -1);
+        QItemGroup* holder = composite();
+        holder->addToGroup(new QRectItem(QRectF(10, 10, 40, 30), nullptr));
+        QItemGroup* inner = composite();
+        inner->addToGroup(new QRectItem(QRectF(60, 10, 20, 20), nullptr));
+        holder->addToGroup(inner);
+        holder->addToGroup(composite());
+        scene.addSceneItem(holder, -1);
+        QItemGroup* nested = composite();
+        nested->addToGroup(composite());
+        scene.addSceneItem(nested, -1);
+    };
+    const QString path = m_dir.filePath("empty.pnw");
+    QVERIFY(fixture.writeTo(path));
+    ProjectDocument doc;
+    QCOMPARE(doc.read(path, options()), ProjectDocument::OpenError::None);
+    const QList<QGraphicsItem*> top = doc.scenes().first()->topLevelItems();
+    QCOMPARE(top.size(), 1);
+    QCOMPARE(ItemIds::kindOf(top.first()), int(ItemIds::KindComposite));
+    QCOMPARE(top.first()->sceneBoundingRect(), QRectF(10, 10, 70, 30));
+    QList<int> parts;
+    for (QGraphicsItem* child : top.first()->childItems())
+        parts << child->type();
+    QList<int> expected { int(ItemIds::GroupType), int(QRectItem::Type) };
+    std::sort(parts.begin(), parts.end());
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(parts, expected);
 }
 
 void TestProjectDocument::oldVerticalScreenSize()

@@ -330,6 +330,60 @@ private slots:
         QCOMPARE(f.system.bitAlarms.sReadAddr.sText, QString("LW0"));
     }
 
+    // The alarms of a zone read past the end of their area have no address
+    // of their own, and the panel reads nothing for them: OK says from which
+    // alarm on, keeps the dialog open and the zone as it was.
+    void bitAlarmsPastTheAreaEnd_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("alarms");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("bits up to the last") << 0 << "LB65530" << 6 << QString();
+        QTest::newRow("bits past the last")
+            << 0 << "LB65533" << 4
+            << "Read address: from alarm 4 on the addresses pass the end of their area and "
+               "repeat LB65535";
+        QTest::newRow("bits of words up to the last") << 1 << "LW65534" << 32 << QString();
+        QTest::newRow("bits of words past the last")
+            << 1 << "LW65534" << 33
+            << "Read address: from alarm 33 on the addresses pass the end of their area and "
+               "repeat LW65535";
+        QTest::newRow("values of the last word") << 2 << "LW65535" << 48 << QString();
+    }
+    void bitAlarmsPastTheAreaEnd()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, start);
+        QFETCH(int, alarms);
+        QFETCH(QString, message);
+        DefinitionFixture f;
+        BitAlarmSet& z = f.system.bitAlarms;
+        z.BitAlarmType = type;
+        z.sReadAddr.bWord = type != 0;
+        z.sReadAddr.sArea = start.left(2);
+        z.sReadAddr.sNumber = start.mid(2);
+        z.sReadAddr.sText = start;
+        z.nReadLen = alarms;
+        z.nLanCount = 1;
+        z.messages = QVector<BitAlarmRow>(alarms, BitAlarmRow { 1, QString() });
+        z.jumpScreens = QStringList(alarms, "未使用");
+        z.backScreens = z.jumpScreens;
+        const QByteArray before = f.bytes();
+        BitAlarmDialog d(nullptr, &z, f.project);
+        typeMessage(d, 0, "edited");
+        d.accept();
+        if (message.isEmpty()) {
+            QVERIFY2(f.boxes.isEmpty(), qPrintable(f.boxes.join('\n')));
+            QCOMPARE(d.result(), int(QDialog::Accepted));
+            QCOMPARE(z.messages.first().sText, QString("edited"));
+        } else {
+            QCOMPARE(f.boxes, QStringList { message });
+            QCOMPARE(d.result(), int(QDialog::Rejected));
+            QCOMPARE(f.bytes(), before);
+        }
+    }
+
     // The limits in order, by the nearest lower limit that is on, and in the
     // data type's form; a refusal keeps the dialog open and the zone as it was.
     void conditionChecks_data()

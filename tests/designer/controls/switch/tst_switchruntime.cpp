@@ -1,10 +1,13 @@
 // A screen with a bit switch and a multi-function button, compiled and run
 // by the panel runtime: pressing them sets the panel's own bits and words,
 // and each shows as the designer shows it, its frame whole.
+#include "base/prompter.h"
 #include "base/uilanguage.h"
 #include "controls/mfbtn/mfbtnitem.h"
 #include "controls/switch/switchitem.h"
 #include "editor/zuddrawscene.h"
+#include "items/securitywidget.h"
+#include "plc/addresscontext.h"
 #include "shared/panelpicture_fixture.h"
 #include "shared/panelrun_fixture.h"
 
@@ -12,6 +15,10 @@
 #include <rt_globals.h>
 #include <rt_testapi.h>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -97,6 +104,61 @@ SwitchItem* wordSwitch(
     sw->setPos(100, 100);
     return sw;
 }
+
+// The unlock notice of a switch whose notice is on LB9 or LW20, set on its
+// permission page as a user sets it: a notice word of the page's data type
+// `typeIndex` with `value`, or, with typeIndex -1, the notice bit with
+// state 1.
+void setNotice(SwitchItem* sw, int typeIndex, const QString& value)
+{
+    sw->m_security.bNotice = true;
+    sw->m_security.eNotice
+        = typeIndex < 0 ? SecurityProperty::NoticeBit : SecurityProperty::NoticeWord;
+    sw->m_security.addrNoticeBit = local("LB9", false);
+    sw->m_security.addrNoticeWord = local("LW20", true);
+    // The page checks its addresses against a panel with all internal ones.
+    AddressContext::setProvider([] {
+        AddressContext c;
+        c.addrRange = 65535;
+        return c;
+    });
+    SecurityWidget page;
+    QStringList boxes;
+    Prompter::setBoxHandler([&boxes](const PromptRequest& r) {
+        boxes << r.text;
+        return QMessageBox::Ok;
+    });
+    page.loadFromItem(sw);
+    auto* check = page.findChild<QCheckBox*>(typeIndex < 0 ? "checkBox_NoteB" : "checkBox_NoteW");
+    if (!check->isChecked())
+        check->click();
+    if (typeIndex < 0) {
+        page.findChild<QRadioButton*>("radioButton_3")->click();
+    } else {
+        page.findChild<QComboBox*>("comboBox_NoteW")->setCurrentIndex(typeIndex);
+        page.findChild<QLineEdit*>("lineEdit_ValueNw")->setText(value);
+    }
+    const bool saved = page.save();
+    Prompter::reset();
+    AddressContext::setProvider(nullptr);
+    QVERIFY2(saved && boxes.isEmpty(), qPrintable(boxes.join('\n')));
+    sw->setSecurityProperty(page.record());
+}
+
+// The notice word's data types the permission page offers, by their place
+// in its list: a value set for each and the two words it gives.
+struct NoticeWord
+{
+    const char* value;
+    int low, high; // high: -1 for a one-word type, which leaves the next word
+};
+const NoticeWord kNoticeWords[] = {
+    { "65000", 65000, -1 }, // 16-bit unsigned
+    { "70000", 0x1170, 0x0001 }, // 32-bit unsigned
+    { "-2", 0xfffe, -1 }, // 16-bit signed
+    { "-70000", 0xee90, 0xfffe }, // 32-bit signed
+    { "1.5", 0x0000, 0x3fc0 }, // 32-bit float
+};
 
 void tap(int x, int y)
 {
@@ -230,6 +292,56 @@ private slots:
         }
         QVERIFY(rt_keypad_window() == 0);
         QCOMPARE((QVector<int> { rt_test_local_word(10), rt_test_local_word(11) }), words);
+    }
+
+    // Pressed, a switch gives its unlock notice as its permission page set
+    // it: the notice bit its state, the notice word the value set for it in
+    // each data type the page offers. A screen switch gives it after its
+    // screen change.
+    void unlockNoticeWritesWhatThePageSet_data()
+    {
+        QTest::addColumn<bool>("screenSwitch");
+        QTest::addColumn<int>("typeIndex");
+        SecurityWidget page;
+        const int types = page.findChild<QComboBox*>("comboBox_NoteW")->count();
+        QCOMPARE(types, int(std::size(kNoticeWords))); // a row for every data type
+        for (bool screen : { false, true }) {
+            const char* kind = screen ? "screen switch" : "bit switch";
+            QTest::addRow("%s, notice bit", kind) << screen << -1;
+            for (int i = 0; i < types; ++i)
+                QTest::addRow("%s, notice word of type %d (%s)", kind, i, kNoticeWords[i].value)
+                    << screen << i;
+        }
+    }
+    void unlockNoticeWritesWhatThePageSet()
+    {
+        QFETCH(bool, screenSwitch);
+        QFETCH(int, typeIndex);
+        SwitchItem* sw = bitSwitch();
+        if (screenSwitch) {
+            ScreenOperation screen;
+            screen.action = 1;
+            sw->setScreenOperation(screen);
+        }
+        const QString value = typeIndex < 0 ? QString() : kNoticeWords[typeIndex].value;
+        setNotice(sw, typeIndex, value);
+        auto* scene = mainScene();
+        scene->addSceneItem(sw, 1);
+        QTemporaryDir dir;
+        QVERIFY(compileAndStart(dir, { scene }, 1));
+        rt_test_advance(500);
+        LocalWord[20] = 7;
+        LocalWord[21] = 7;
+        tap(150, 150);
+        if (typeIndex < 0) {
+            QCOMPARE(int(rt_test_local_bit(9)), 1);
+            QCOMPARE(int(rt_test_local_word(20)), 7);
+        } else {
+            const NoticeWord& w = kNoticeWords[typeIndex];
+            QCOMPARE(int(rt_test_local_word(20)), w.low);
+            QCOMPARE(int(rt_test_local_word(21)), w.high < 0 ? 7 : w.high);
+            QCOMPARE(int(rt_test_local_bit(9)), 0);
+        }
     }
 
     // A lamp that shows bit 3 of LW5, on the switches that carry a lamp:
