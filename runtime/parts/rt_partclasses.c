@@ -5,6 +5,7 @@
 #include "rt_drawers.h"
 #include "rt_features.h"
 #include "rt_gbtexts.h"
+#include "rt_localwords.h"
 #include "rt_partclass.h"
 #include "rt_parts.h"
 #include "rt_storage.h"
@@ -379,11 +380,12 @@ static void step_qr(int part, int popup)
     if (len < 0 || len > 254)
         len = 254;
     if (p[260] == 0) {
+        /* the text's words in the panel's memory, of the area its address names */
         memset(text, 0, 256);
         uint32_t at = rt_u32(p, 268);
-        for (int k = 0;
-             k < len / 2 + 1 && 2 * k + 1 < 255 && rt_span_fits(at, k + 1, RT_LOCAL_WORDS); ++k) {
-            uint16_t w = LocalWord[at + (uint32_t)k];
+        for (int k = 0; k < len / 2 + 1 && 2 * k + 1 < 255; ++k) {
+            const uint16_t* word = rt_local_words(p[261], (int64_t)at + k, 1);
+            uint16_t w = word ? *word : 0;
             if (!w)
                 break;
             text[2 * k] = (char)(w & 0xFF);
