@@ -13,7 +13,9 @@
 class ModbusPeer
 {
 public:
-    enum Mode { Answer, Mute, Garble, Late };
+    // Garble: the waited-for length with a broken check; Noise: the
+    // waited-for length of bytes of no meaning.
+    enum Mode { Answer, Mute, Garble, Late, Noise };
 
     ModbusPeer() = default;
     ~ModbusPeer();
@@ -58,4 +60,5 @@ private:
     // frames read, whatever became of them
     std::atomic<uint32_t> m_taken { 0 };
     dev_t m_line = 0;
+    uint32_t m_noise = 1; // the same bytes on every run
 };
