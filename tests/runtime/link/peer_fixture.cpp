@@ -19,7 +19,7 @@ ModbusPeer::~ModbusPeer()
     stop();
 }
 
-bool ModbusPeer::start(int station)
+bool ModbusPeer::start(int station, int size)
 {
     requests = 0;
     unanswered = 0;
@@ -46,7 +46,7 @@ bool ModbusPeer::start(int station)
     modbus_set_slave(m_ctx, station);
     modbus_set_socket(m_ctx, m_master);
     modbus_set_indication_timeout(m_ctx, 0, 50000);
-    m_map = modbus_mapping_new(200, 200, 200, 200);
+    m_map = modbus_mapping_new(size, size, size, size);
     m_stop = false;
     m_busy = false;
     m_answered = false;

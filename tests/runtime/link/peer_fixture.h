@@ -19,8 +19,9 @@ public:
 
     ModbusPeer() = default;
     ~ModbusPeer();
-    // Opens the pair; the runtime opens slaveName().
-    bool start(int station = 1);
+    // Opens the pair; the runtime opens slaveName(). The slave holds `size`
+    // of each of the four tables.
+    bool start(int station = 1, int size = 200);
     void stop();
     const char* slaveName() const { return m_name.c_str(); }
     modbus_mapping_t* map() const { return m_map; }
