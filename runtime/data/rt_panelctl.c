@@ -110,6 +110,19 @@ void rt_clock_trigger_reply(int port, uint8_t area, int32_t address, int count)
     }
 }
 
+/* The PLC names a screen by its number: a value that numbers no screen of the
+ * project asks for nothing, whatever the count of screens. */
+static int numbers_a_screen(double value)
+{
+    if (!(value >= 0 && value <= 255) || value != (int)value)
+        return 0;
+    int n = ScreenCount > RT_MAX_SCREENS ? RT_MAX_SCREENS : ScreenCount;
+    for (int i = 0; i < n; ++i)
+        if ((int8_t)sheet_s[i][4] == (int8_t)(int)value)
+            return 1;
+    return 0;
+}
+
 static void follow_screen(uint8_t* s)
 {
     if (!s_screen_seen) {
@@ -131,7 +144,7 @@ static void follow_screen(uint8_t* s)
     }
     system_parameter[0x1F] = 0;
     rt_set_f64(s, 32, now);
-    if (now >= 0 && now < ScreenCount) {
+    if (numbers_a_screen(now)) {
         system_parameter[0x21] = (uint8_t)(int)now;
         system_parameter[0x20] = 1;
     }

@@ -774,7 +774,8 @@ static const rt_part_class_t k_move_track = {
     VALUE_BOTH(),
 };
 
-/* A wheel selector's value from a PLC is the read of its own. */
+/* A wheel selector shows the value its address holds, from a PLC as from the
+ * panel's memory, and steps from it. */
 static const rt_part_class_t k_wheel = {
     .type = 51,
     .name = "wheel selector",
@@ -783,7 +784,7 @@ static const rt_part_class_t k_wheel = {
     LINKS(HEAD, 316),
     .first_show = show_picture,
     .draw = step_wheel,
-    DRAWN(RT_TAKES_NOTHING, RT_TAKES_VALUE),
+    VALUE_BOTH(),
 };
 
 /* A QR code takes its text from a PLC; in the panel's memory its refresh

@@ -815,7 +815,10 @@ private slots:
 
     void plcScreenControlNeedsThreePasses()
     {
+        // eight screens numbered as their places
         ScreenCount = 8;
+        for (int i = 0; i < 8; ++i)
+            sheet_s[i][4] = uint8_t(i);
         uint8_t* s = StatusReadItems;
         s[0] = 1;
         s[4] = 1;
@@ -848,6 +851,13 @@ private slots:
             FollowPanelControls();
         QCOMPARE(int(system_parameter[0x20]), 0);
         QCOMPARE(rt_f64(s, 32), 9.0);
+        // the PLC names a screen by its number, which may pass the count
+        sheet_s[7][4] = 12;
+        rt_set_f64(s, 16, 12);
+        for (int i = 0; i < 3; ++i)
+            FollowPanelControls();
+        QCOMPARE(int(system_parameter[0x20]), 1);
+        QCOMPARE(int(system_parameter[0x21]), 12);
     }
 
     void plcUserLevelControl()
