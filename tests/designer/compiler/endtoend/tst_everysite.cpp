@@ -414,12 +414,15 @@ Row shownValue(int v, const QString& way)
     return r;
 }
 
-// A field the panel does nothing with: the reason, for the matrix.
+// A field the panel does nothing with: the reason, for the matrix. Once a
+// part reads it, the row must say what it does.
 Row hollow(const QString& reason)
 {
     Row r;
     r.way = QStringLiteral("nothing on the panel: ") + reason;
-    r.check = [](Panel&, const Site&) { return QString(); };
+    r.check = [](Panel& p, const Site& s) {
+        return expect(!p.partAddress(s), QStringLiteral("a part reads it: give it its row"));
+    };
     return r;
 }
 
@@ -712,7 +715,7 @@ void Project::placeControls()
         place(d);
         rowWithKind(d, d->numericAttr.monitorAddr, true, shown());
         rowWithKind(d, d->numericAttr.offsetAddr, true,
-            hollow(QStringLiteral("the record has no place for the offset address")));
+            hollow(QStringLiteral("the panel reads no offset address of a number")));
         permissions(d);
     }
     {
@@ -722,10 +725,13 @@ void Project::placeControls()
         a.nCharCount = 4;
         a.sValueColor = QStringLiteral("0+0+0");
         a.sValueBackColor = QStringLiteral("160+160+255");
+        a.bUseOffsetAddr = 1;
         d->setAsciiAttr(a);
         place(d);
         rowWithKind(
             d, d->asciiAttr.monitorAddr, true, shownText(PR_TEXT1, QStringLiteral("shown (text)")));
+        rowWithKind(d, d->asciiAttr.offsetAddr, true,
+            hollow(QStringLiteral("the panel reads no offset address of a text")));
     }
     {
         // with its own input address: a text entered on the text keyboard
