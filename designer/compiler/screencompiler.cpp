@@ -8,6 +8,7 @@
 #include "compiler/pagemeasure.h"
 #include "compiler/picturebook.h"
 #include "compiler/projectchecks.h"
+#include "compiler/writtenaddresses.h"
 #include "editor/zuddrawscene.h"
 #include "items/controlkind.h"
 #include "items/controlrecord.h"
@@ -561,6 +562,7 @@ bool ScreenCompiler::compileControls(ZudDrawScene* scene, int index)
         const QString place
             = QStringLiteral("[ ") + scene->m_name + QStringLiteral(" ] ") + group->displayName();
         checkSceneTargets(group, place);
+        WrittenAddresses::warnControl(m_ctx, group, place);
         if (kind && kind->compileRecord)
             record = kind->compileRecord(group, controlInput(index, ordinal, place));
         if (record.size() != kRecordSize) {

@@ -3,6 +3,7 @@
 #include "compiler/compilecontext.h"
 #include "compiler/compilefolder.h"
 #include "compiler/datafiles.h"
+#include "compiler/writtenaddresses.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
 
@@ -204,6 +205,7 @@ bool SystemFile::compile()
     compileDataTransfers();
     compileClock();
     compileStationTables();
+    WrittenAddresses::warnSystem(m_ctx);
     return buildSystemFile();
 }
 

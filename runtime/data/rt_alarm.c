@@ -8,6 +8,7 @@
 #include "rt_link.h"
 #include "rt_loader.h"
 #include "rt_localbits.h"
+#include "rt_localwords.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -292,34 +293,26 @@ void ReadBitAlarmsFromBits(void)
         rt_set_f64(bit_entry(i), 8, rt_local_bit(a[1], (int64_t)start + i));
 }
 
-static const uint16_t* word_area(uint8_t area, int* size)
-{
-    *size = area == 'W' ? RT_LOCAL_WORDS : area == 'Z' ? RT_RWI_WORDS : 0;
-    return area == 'W' ? LocalWord : area == 'Z' ? RWIWord : NULL;
-}
-
 void ReadBitAlarmsFromWords(void)
 {
     const uint8_t* a = bit_address();
-    int size;
-    const uint16_t* w = word_area(a[1], &size);
     int32_t start = rt_i32(a, 8);
-    if (!w || start < 0)
-        return;
-    for (int i = 0; i < bit_count() && rt_span_fits(start, i / 16 + 1, size); ++i)
-        rt_set_f64(bit_entry(i), 8, w[start + i / 16] >> (i % 16) & 1);
+    for (int i = 0; i < bit_count(); ++i) {
+        const uint16_t* w = rt_local_words(a[1], (int64_t)start + i / 16, 1);
+        if (!w)
+            break;
+        rt_set_f64(bit_entry(i), 8, *w >> (i % 16) & 1);
+    }
 }
 
 void ReadAlarmWord(void)
 {
     const uint8_t* a = bit_address();
-    int size;
-    const uint16_t* w = word_area(a[1], &size);
-    int32_t start = rt_i32(a, 8);
-    if (!w || start < 0 || start >= size)
+    const uint16_t* w = rt_local_words(a[1], rt_i32(a, 8), 1);
+    if (!w)
         return;
     for (int i = 0; i < bit_count(); ++i)
-        rt_set_f64(bit_entry(i), 8, w[start]);
+        rt_set_f64(bit_entry(i), 8, *w);
 }
 
 static double local_value(const uint16_t* w, int type)
@@ -352,17 +345,14 @@ static double local_value(const uint16_t* w, int type)
 void ReadConditionAlarmValues(void)
 {
     const uint8_t* a = AlarmAnalog + 8;
-    int size;
-    const uint16_t* w = word_area(a[1], &size);
-    int32_t at = rt_i32(a, 8);
-    if (!w || at < 0)
-        return;
+    int64_t at = rt_i32(a, 8);
     for (int k = 0; k < cond_count(); ++k) {
         int type = cond_entry(k)[17];
         int n = type == 0 || type == 2 || type == 4 ? 1 : 2;
-        if (!rt_span_fits(at, n, size))
+        const uint16_t* w = rt_local_words(a[1], at, n);
+        if (!w)
             return;
-        rt_set_f64(cond_entry(k), 0, local_value(w + at, type));
+        rt_set_f64(cond_entry(k), 0, local_value(w, type));
         at += n;
     }
 }

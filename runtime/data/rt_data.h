@@ -61,6 +61,8 @@ void rt_transmit_reset(void);
 /* ---- data log ---- */
 /* Sampling task: the log's trigger bit when it comes from the panel. */
 void rt_datalog_trigger_tick(void);
+/* The log's trigger bit on a PLC, from a read reply that may cover it. */
+void rt_datalog_trigger_reply(int port, uint8_t area, int32_t address, int count, int unit);
 
 #ifdef __cplusplus
 }

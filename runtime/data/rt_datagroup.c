@@ -8,6 +8,7 @@
 #include "rt_globals.h"
 #include "rt_link.h"
 #include "rt_localbits.h"
+#include "rt_localwords.h"
 #include "rt_storage.h"
 
 #include <string.h>
@@ -244,16 +245,15 @@ void FillDataGroupFromLocal(void)
     if (p[88] != 0 || p[360] == 1 || p[360] == 2)
         return;
     /* the area letter of the group's read address */
-    const uint16_t* words = p[361] == 'W' ? LocalWord : RWIWord;
-    int size = p[361] == 'W' ? RT_LOCAL_WORDS : RT_RWI_WORDS;
     int dt = part_type_of(p), wpv = words_per_value(p);
     int32_t start = rt_i32(p, 368);
     int n = value_count(p);
     for (int j = 0; j < n; ++j) {
         int64_t at = (int64_t)start + (int64_t)j * wpv;
-        if (!rt_span_fits(at, wpv, size))
+        const uint16_t* words = rt_local_words(p[361], at, wpv);
+        if (!words)
             break;
-        uint16_t w[2] = { words[at], wpv == 2 ? words[at + 1] : 0 };
+        uint16_t w[2] = { words[0], wpv == 2 ? words[1] : 0 };
         DataGroupSamples[j] = rt_words_value(w, dt);
     }
     p[741] = 1;

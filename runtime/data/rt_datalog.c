@@ -8,6 +8,7 @@
 #include "rt_link.h"
 #include "rt_loader.h"
 #include "rt_localbits.h"
+#include "rt_localwords.h"
 #include "rt_storage.h"
 
 #include <stdio.h>
@@ -338,14 +339,13 @@ void StoreLocalSample(void)
 {
     uint8_t* c = cfg();
     int32_t start = rt_i32(c, 76);
-    int size = c[69] == 'W' ? RT_LOCAL_WORDS : RT_RWI_WORDS;
-    const uint16_t* area = c[69] == 'W' ? LocalWord : RWIWord;
-    if (!rt_span_fits(start, words(), size))
+    const uint16_t* area = rt_local_words(c[69], start, words());
+    if (!area)
         return;
     uint8_t bytes[512];
     for (int i = 0; i < words(); ++i) {
-        bytes[2 * i] = (uint8_t)area[start + i];
-        bytes[2 * i + 1] = (uint8_t)(area[start + i] >> 8);
+        bytes[2 * i] = (uint8_t)area[i];
+        bytes[2 * i + 1] = (uint8_t)(area[i] >> 8);
     }
     store_sample(bytes, 2, 0);
 }
@@ -467,6 +467,16 @@ void rt_datalog_trigger_tick(void)
     uint8_t* c = cfg();
     int bit = rt_local_bit(c[33], rt_i32(c, 40));
     if (in_use() && c[32] == 0 && bit >= 0)
+        c[8] = (uint8_t)bit;
+}
+
+void rt_datalog_trigger_reply(int port, uint8_t area, int32_t address, int count, int unit)
+{
+    uint8_t* c = cfg();
+    if (!in_use() || c[32] != port || c[33] != area)
+        return;
+    int bit = rt_reply_bit(rt_port(port)->reply, address, count, unit, rt_i32(c, 40));
+    if (bit >= 0)
         c[8] = (uint8_t)bit;
 }
 

@@ -10,6 +10,7 @@
 #include "rt_globals.h"
 #include "rt_link.h"
 #include "rt_localbits.h"
+#include "rt_localwords.h"
 #include "rt_storage.h"
 
 #include <stdio.h>
@@ -132,12 +133,6 @@ static int is_wide(int t)
     return t == 3 || t == 4 || t == 6 || t == 7;
 }
 
-static uint16_t* local_words(uint8_t area, int* size)
-{
-    *size = area == 'W' ? RT_LOCAL_WORDS : RT_RWI_WORDS;
-    return area == 'W' ? LocalWord : RWIWord;
-}
-
 static double read_local(uint8_t* e)
 {
     int32_t off = rt_i32(e, 8);
@@ -148,11 +143,10 @@ static double read_local(uint8_t* e)
         int bit = rt_local_bit(e[1], off);
         return bit < 0 ? 0 : bit;
     }
-    int size;
-    uint16_t* w = local_words(e[1], &size);
-    if (!rt_span_fits(off, is_wide(t) ? 2 : 1, size))
+    const uint16_t* w = rt_local_words(e[1], off, is_wide(t) ? 2 : 1);
+    if (!w)
         return 0;
-    uint16_t words[2] = { w[off], is_wide(t) ? w[off + 1] : 0 };
+    uint16_t words[2] = { w[0], is_wide(t) ? w[1] : 0 };
     uint8_t b[4] = { (uint8_t)words[0], (uint8_t)(words[0] >> 8), (uint8_t)words[1],
         (uint8_t)(words[1] >> 8) };
     uint32_t u = rt_u32(b, 0);
@@ -381,15 +375,14 @@ static void write_local(uint8_t* e, const uint8_t raw[4])
         return;
     if (rt_is_local_bit_area(e[1])) {
         rt_set_local_bit(e[1], off, raw[0]);
-    } else if (e[1] == 'W' || e[1] == 'Z') {
-        int size;
-        uint16_t* w = local_words(e[1], &size);
+    } else if (rt_is_local_word_area(e[1])) {
         int n = is_wide(t) ? 2 : 1;
-        if (!rt_span_fits(off, n, size))
+        uint16_t* w = rt_local_words(e[1], off, n);
+        if (!w)
             return;
-        w[off] = rt_u16(raw, 0);
+        w[0] = rt_u16(raw, 0);
         if (n == 2)
-            w[off + 1] = rt_u16(raw, 2);
+            w[1] = rt_u16(raw, 2);
     } else {
         return;
     }

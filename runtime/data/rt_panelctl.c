@@ -110,6 +110,8 @@ void rt_clock_trigger_reply(int port, uint8_t area, int32_t address, int count)
     }
 }
 
+/* The PLC names a screen by its number: a value that numbers no screen of the
+ * project asks for nothing, whatever the count of screens. */
 static void follow_screen(uint8_t* s)
 {
     if (!s_screen_seen) {

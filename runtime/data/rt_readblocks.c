@@ -98,8 +98,9 @@ void rt_data_append_read_blocks(rt_block_fn append)
     }
     const uint8_t* d = DataLogDefinition;
     if (d[6] == 1 && d[3] == 1 && (d[32] == 1 || d[32] == 2)) {
+        /* in the units the reply is read by, so that the trigger finds its bit */
         int32_t at = rt_i32(d, 40);
-        int u = d[32] == 1 && rt_port_family(1) == 1 && (d[33] == 'K' || d[33] == 'H') ? 16 : 8;
+        int u = UnitBits(rt_port_family(d[32]), d[33], rt_port_model(d[32]));
         append(d[33], d[32], RK_READ, d[34], 1, at - ((at % u) + u) % u);
     }
     rt_clock_trigger_blocks(append);

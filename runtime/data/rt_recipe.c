@@ -7,6 +7,7 @@
 #include "rt_globals.h"
 #include "rt_link.h"
 #include "rt_loader.h"
+#include "rt_localwords.h"
 #include "rt_storage.h"
 
 #include <string.h>
@@ -229,8 +230,10 @@ void RecipeToPlc(void)
     int32_t off = rt_i32(a, 8);
     int w = words();
     if (a[0] == 0) {
-        if (a[1] == 'W' && rt_span_fits(off, w, RT_LOCAL_WORDS))
-            memcpy(LocalWord + off, RWIWord + first_reg(), (size_t)w * 2);
+        /* RWI targets may overlap the registers themselves */
+        uint16_t* to = rt_local_words(a[1], off, w);
+        if (to)
+            memmove(to, RWIWord + first_reg(), (size_t)w * 2);
         return;
     }
     if (a[0] != 1 && a[0] != 2)
@@ -291,8 +294,9 @@ void RecipeFromPlc(void)
     int32_t off = rt_i32(a, 8);
     int w = words();
     if (a[0] == 0) {
-        if (rt_span_fits(off, w, RT_LOCAL_WORDS))
-            memcpy(RWIWord + first_reg(), LocalWord + off, (size_t)w * 2);
+        const uint16_t* from = rt_local_words(a[1], off, w);
+        if (from)
+            memmove(RWIWord + first_reg(), from, (size_t)w * 2);
         if (SaveAfterRead == 2)
             SaveRecipe();
         SaveAfterRead = 0;

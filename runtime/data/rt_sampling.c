@@ -9,6 +9,7 @@
 #include "rt_link.h"
 #include "rt_loader.h"
 #include "rt_localbits.h"
+#include "rt_localwords.h"
 #include "rt_partkind.h"
 
 #include <string.h>
@@ -44,16 +45,14 @@ double rt_words_value(const uint16_t* w, int type)
 /* A condition word in the panel's own words, by the condition's type. */
 static void sample_condition_word(uint8_t* a, int type)
 {
-    if (a[0] != 0 || a[5] != 0 || (a[1] != 'W' && a[1] != 'Z'))
+    if (a[0] != 0 || a[5] != 0)
         return;
-    const uint16_t* area = a[1] == 'W' ? LocalWord : RWIWord;
-    int size = a[1] == 'W' ? RT_LOCAL_WORDS : RT_RWI_WORDS;
     int words = rt_data_type_bytes(type) / 2;
-    int32_t at = rt_i32(a, 8);
-    if (at < 0 || at > size - words)
+    const uint16_t* at = rt_local_words(a[1], rt_i32(a, 8), words);
+    if (!at)
         return;
     /* a 16-bit value in the last word reads no further */
-    uint16_t w[2] = { area[at], words == 2 ? area[at + 1] : 0 };
+    uint16_t w[2] = { at[0], words == 2 ? at[1] : 0 };
     rt_set_f64(a, 12, rt_words_value(w, type));
 }
 
@@ -77,13 +76,10 @@ void RefreshLocalPartValues(void)
                     rt_set_f64(a, 12, bit);
                 continue;
             }
-            if (a[1] != 'W' && a[1] != 'Z')
-                continue;
-            const uint16_t* area = a[1] == 'W' ? LocalWord : RWIWord;
-            int size = a[1] == 'W' ? RT_LOCAL_WORDS : RT_RWI_WORDS;
             /* every value reads its first word; the wider ones are checked
              * for all of theirs below */
-            if (!rt_span_fits(at, 1, size))
+            const uint16_t* area = rt_local_words(a[1], at, 1);
+            if (!area)
                 continue;
             /* how a word reaches the part is its class's */
             const rt_part_kind_t* pk = rt_part_kind(p[PR_TYPE]);
@@ -93,23 +89,23 @@ void RefreshLocalPartValues(void)
                     len = 0;
                 if (len > 256)
                     len = 256;
-                if (!rt_span_fits(at, (len + 1) / 2, size))
+                if (!rt_local_words(a[1], at, (len + 1) / 2))
                     continue;
                 for (int c = 0; c < len; ++c)
-                    p[PR_TEXT1 + c] = (uint8_t)(area[at + c / 2] >> (8 * (c & 1)));
+                    p[PR_TEXT1 + c] = (uint8_t)(area[c / 2] >> (8 * (c & 1)));
                 continue;
             }
             double v;
-            if (pk->word_bit && pk->word_bit(p, area[at], 1, &v)) {
+            if (pk->word_bit && pk->word_bit(p, area[0], 1, &v)) {
                 rt_set_f64(a, 12, v);
                 continue;
             }
             if (pk->from_panel != RT_TAKES_VALUE)
                 continue;
             int dt = rt_part_value_type(p);
-            if (!rt_span_fits(at, rt_data_type_bytes(dt) / 2, size))
+            if (!rt_local_words(a[1], at, rt_data_type_bytes(dt) / 2))
                 continue;
-            rt_set_f64(a, 12, rt_words_value(area + at, dt));
+            rt_set_f64(a, 12, rt_words_value(area, dt));
             if (pk->announced)
                 rt_datagroup_value_stored(i, off);
         }
@@ -124,12 +120,9 @@ void ReadLocalStatusValues(void)
 {
     for (int i = 0; i < 10; ++i) {
         uint8_t* s = StatusReadItems + 40 * i;
-        int32_t at = rt_i32(s, 12);
-        if (s[0] != 1 || (s[5] != 'W' && s[5] != 'Z') || at < 0)
-            continue;
-        int size = s[5] == 'W' ? RT_LOCAL_WORDS : RT_RWI_WORDS;
-        if (at < size)
-            rt_set_f64(s, 16, (s[5] == 'W' ? LocalWord : RWIWord)[at]);
+        const uint16_t* w = rt_local_words(s[5], rt_i32(s, 12), 1);
+        if (s[0] == 1 && s[4] == 0 && w)
+            rt_set_f64(s, 16, *w);
     }
 }
 
@@ -149,17 +142,19 @@ void SampleLocalCurves(void)
         int type = r[1], channels = r[2] > 8 ? 8 : r[2];
         int wide = type == 1 || type == 3 || type == 5 || type == 6;
         int32_t start = rt_i32(r, 24);
-        if (r[17] == 'W' && start >= 0) {
+        /* the curve's words in the panel's memory, of either word area */
+        if (r[16] == 0 && rt_is_local_word_area(r[17])) {
             for (int j = 0; j < channels; ++j) {
                 int per = r[6] == 40 ? 2 : 1;
                 int64_t at = (int64_t)start + (wide ? 2 : 1) * per * j;
-                if (!rt_span_fits(at, (wide ? 2 : 1) * per, RT_LOCAL_WORDS))
+                const uint16_t* w = rt_local_words(r[17], at, (wide ? 2 : 1) * per);
+                if (!w)
                     break;
-                float v = (float)curve_value(LocalWord + at, type);
+                float v = (float)curve_value(w, type);
                 if (per == 2) {
                     /* X-Y: the pair becomes the curve's current X and Y */
                     XYCurrentX[c][j] = v;
-                    XYCurrentY[c][j] = (float)curve_value(LocalWord + at + (wide ? 2 : 1), type);
+                    XYCurrentY[c][j] = (float)curve_value(w + (wide ? 2 : 1), type);
                 } else {
                     memcpy(CurveBuffers[c][j], &v, sizeof v);
                 }

@@ -7,6 +7,7 @@
 #include "rt_link.h"
 #include "rt_loader.h"
 #include "rt_localbits.h"
+#include "rt_localwords.h"
 #include "rt_macro.h"
 
 #include <string.h>
@@ -56,15 +57,6 @@ static void queue_read(
     pthread_mutex_unlock(&p->lock);
 }
 
-static uint16_t* words_of(uint8_t area)
-{
-    return area == 'W' ? LocalWord : area == 'Z' ? RWIWord : NULL;
-}
-static int words_size(uint8_t area)
-{
-    return area == 'W' ? RT_LOCAL_WORDS : area == 'Z' ? RT_RWI_WORDS : 0;
-}
-
 static int32_t family8_bit(int32_t bit)
 {
     int32_t q = bit / 100, d = bit % 100;
@@ -101,21 +93,21 @@ void RunTransmission(int index)
         return;
     }
     if (src[0] == 0) {
-        uint16_t* sw = words_of(src[1]);
-        if (!sw || !rt_span_fits(so, length, words_size(src[1])))
+        uint16_t* sw = rt_local_words(src[1], so, length);
+        if (!sw)
             return;
         if (dst[0] == 0) {
-            uint16_t* dw = words_of(dst[1]);
-            if (dw && rt_span_fits(to, length, words_size(dst[1])))
-                memmove(dw + to, sw + so, (size_t)length * 2);
+            uint16_t* dw = rt_local_words(dst[1], to, length);
+            if (dw)
+                memmove(dw, sw, (size_t)length * 2);
         } else if (dst[0] == 1 || dst[0] == 2) {
             int port = dst[0], chunk = write_chunk(port);
             for (int done = 0; done < length && to <= INT32_MAX - done; done += chunk) {
                 int m = length - done < chunk ? length - done : chunk;
                 uint8_t data[64];
                 for (int k = 0; k < m; ++k) {
-                    data[2 * k] = (uint8_t)sw[so + done + k];
-                    data[2 * k + 1] = (uint8_t)(sw[so + done + k] >> 8);
+                    data[2 * k] = (uint8_t)sw[done + k];
+                    data[2 * k + 1] = (uint8_t)(sw[done + k] >> 8);
                 }
                 rt_queue_port_write(
                     port, dst[1], station_of(port, dst), to + done, m, 0, data, 2 * m);
@@ -218,9 +210,9 @@ void rt_transmission_reply(int port)
     for (int k = 0; k < count; ++k)
         words[k] = OrderWordForPort(port, p->reply[2 * k], p->reply[2 * k + 1]);
     if (dst[0] == 0) {
-        uint16_t* dw = words_of(dst[1]);
-        if (dw && rt_span_fits((int64_t)to + o, count, words_size(dst[1])))
-            memcpy(dw + to + o, words, (size_t)count * 2);
+        uint16_t* dw = rt_local_words(dst[1], (int64_t)to + o, count);
+        if (dw)
+            memcpy(dw, words, (size_t)count * 2);
     } else if (dst[0] == 1 || dst[0] == 2) {
         /* a read may bring more words than one write entry carries: they go
          * in chunks, as the words of the panel's memory do */
@@ -247,6 +239,7 @@ void rt_triggers_reply(int port, uint8_t area, int32_t address, int count)
     rt_clock_trigger_reply(port, area, address, count);
     int unit = UnitBits(family, area, model);
     rt_datagroup_trigger_reply(port, area, address, count, unit);
+    rt_datalog_trigger_reply(port, area, address, count, unit);
     rt_macro_timer_conditions_reply(port, area, address, count, unit);
     for (int i = 0; i < TransmissionCount; ++i) {
         uint8_t* r = TransmissionRecords[i];

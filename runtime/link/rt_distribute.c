@@ -134,8 +134,10 @@ static void distribute_to_parts(int port, uint8_t area, uint8_t station, int32_t
             if (kind == 1) {
                 int b = rt_reply_bit(
                     pt->reply, x, n, unit, (int64_t)addr - (family == 1 && model == 4));
-                if (b >= 0)
+                if (b >= 0) {
                     rt_set_f64(a, 12, b);
+                    rt_echo_confirmed(a);
+                }
                 continue;
             }
             /* how a word reaches the part is its class's */
@@ -170,6 +172,7 @@ static void distribute_to_parts(int port, uint8_t area, uint8_t station, int32_t
             if (pk->word_bit)
                 pk->word_bit(p, v, 0, &v);
             rt_set_f64(a, 12, v);
+            rt_echo_confirmed(a);
             if (pk->announced && RtLinkHandlers.value_stored)
                 RtLinkHandlers.value_stored(i, off);
         }

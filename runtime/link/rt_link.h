@@ -215,6 +215,20 @@ int AreaKind(uint8_t area);
  * units of `unit` bits starting at `start` rounded down; -1 outside. */
 int rt_reply_bit(const uint8_t* reply, int64_t start, int count, int unit, int64_t addr);
 
+/* ---- values shown before a PLC confirms them ---- */
+/* 1 while the port can carry a write: open, with its protocol library, and
+ * not in its failed state. */
+int rt_port_can_write(int port);
+/* A part is about to show, in its compiled address on a port, a value it
+ * has written there before any read confirmed it: the value before is kept.
+ * The next value a reply brings confirms or corrects it; when the port
+ * fails first, the value before comes back. */
+void rt_echo_note(uint8_t* address);
+void rt_echo_confirmed(const uint8_t* address);
+void rt_echo_revert(int port);
+/* The screen's parts are built anew: no note holds. */
+void rt_echo_reset(void);
+
 /* Clears every port record (a new start) and stops the readers. */
 void rt_link_reset(void);
 /* Opens the ports of the loaded project. */

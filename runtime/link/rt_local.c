@@ -6,6 +6,7 @@
 #include "rt_globals.h"
 #include "rt_link.h"
 #include "rt_localbits.h"
+#include "rt_localwords.h"
 #include "rt_storage.h"
 
 #include <string.h>
@@ -22,29 +23,13 @@ typedef struct
 } clock_request_t;
 static clock_request_t s_clock_write, s_clock_read;
 
-static uint16_t* word_area(uint8_t area, int* size)
-{
-    if (area == 'W') {
-        *size = RT_LOCAL_WORDS;
-        return LocalWord;
-    }
-    if (area == 'Z') {
-        *size = RT_RWI_WORDS;
-        return RWIWord;
-    }
-    *size = 0;
-    return NULL;
-}
-
 void WriteLocalValue(uint8_t area, const uint8_t* b, int part, int32_t position, int length)
 {
     if (rt_is_local_bit_area(area)) {
         rt_set_local_bit(area, position, b[0]);
         return;
     }
-    int size;
-    uint16_t* words = word_area(area, &size);
-    if (!words || position < 0)
+    if (!rt_is_local_word_area(area) || position < 0)
         return;
     if (part >= 0 && part < 300 && part < RT_MAX_PARTS && Item_Attr[part].b[736] == 16
         && Item_Attr[part].b[266]) {
@@ -54,23 +39,25 @@ void WriteLocalValue(uint8_t area, const uint8_t* b, int part, int32_t position,
         if (length > 256)
             length = 256;
         int n = (length & 1) + length / 2;
-        if (!rt_span_fits(position, n, size))
+        uint16_t* words = rt_local_words(area, position, n);
+        if (!words)
             return;
         for (int k = 0; k < n; ++k) {
             uint8_t lo = text[2 * k];
-            uint8_t hi = 2 * k + 1 < length ? text[2 * k + 1] : (uint8_t)(words[position + k] >> 8);
-            words[position + k] = (uint16_t)(hi << 8 | lo);
+            uint8_t hi = 2 * k + 1 < length ? text[2 * k + 1] : (uint8_t)(words[k] >> 8);
+            words[k] = (uint16_t)(hi << 8 | lo);
         }
         return;
     }
     int n = length == 2 ? 2 : 1;
-    if (!rt_span_fits(position, n, size))
+    uint16_t* words = rt_local_words(area, position, n);
+    if (!words)
         return;
     if (area == 'W')
         DebugPrint("系统字输入\n");
-    words[position] = (uint16_t)(b[1] << 8 | b[0]);
+    words[0] = (uint16_t)(b[1] << 8 | b[0]);
     if (n == 2)
-        words[position + 1] = (uint16_t)(b[3] << 8 | b[2]);
+        words[1] = (uint16_t)(b[3] << 8 | b[2]);
 }
 
 int QueueStatusWrite(int kind)
@@ -124,11 +111,9 @@ int ClockToPlcBuffer(void)
         StatusClockArea[4] = 1;
         return 7;
     }
-    int size;
-    uint16_t* words = word_area(a[1] == 'W' ? 'W' : 'Z', &size);
-    int32_t at = rt_i32(a, 8);
-    if (words && rt_span_fits(at, 7, size))
-        memcpy(words + at, w, sizeof w);
+    uint16_t* words = rt_local_words(a[1], rt_i32(a, 8), 7);
+    if (words)
+        memcpy(words, w, sizeof w);
     return 7;
 }
 
@@ -156,13 +141,11 @@ void ClockFromPlcBuffer(void)
         StatusClockArea[3] = 1;
         return;
     }
-    int size;
-    uint16_t* words = word_area(a[1] == 'W' ? 'W' : 'Z', &size);
-    int32_t at = rt_i32(a, 8);
-    if (!words || !rt_span_fits(at, 7, size))
+    const uint16_t* words = rt_local_words(a[1], rt_i32(a, 8), 7);
+    if (!words)
         return;
     uint16_t w[7];
-    memcpy(w, words + at, sizeof w);
+    memcpy(w, words, sizeof w);
     clock_setting_from(w);
 }
 

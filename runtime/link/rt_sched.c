@@ -151,6 +151,7 @@ static void append_screen_blocks(int screen, const uint8_t* counts)
 void LoadScreenReadBlocks(int screen)
 {
     ReadBlockCount = 0;
+    rt_echo_reset();
     if (screen < 0 || screen >= RT_MAX_SCREENS)
         return;
     uint8_t counts[200];
@@ -336,12 +337,14 @@ static int station_bit(int port, uint8_t station)
     return -1;
 }
 
-void HandleLinkTimeout(int port)
+/* An attempt that brought no answer the library accepts: a time-out, or a
+ * reply it refused. The request is tried again from its first frame until
+ * the retry limit, then the port fails. */
+static void FailedAttempt(int port)
 {
     rt_port_t* p = rt_port(port);
     uint8_t* l = p->link;
     uint8_t family = rt_port_family(port), model = rt_port_model(port);
-    ++p->timeouts;
     l[PL_RETRY] = (uint8_t)(l[PL_RETRY] + 1);
     rt_set_u16(l, PL_TIMEOUT, 0);
     l[PL_STEP] = 0;
@@ -359,6 +362,8 @@ void HandleLinkTimeout(int port)
     int bit = station_bit(port, l[PL_STATION]);
     if (bit >= 0)
         LocalWord[port == 2 ? 4016 : 4014] |= (uint16_t)(1u << bit);
+    /* parts that show their own writes to this port show what it held */
+    rt_echo_revert(port);
     if (system_parameter[23] == 0 && !CommBoxOpen) {
         UiRequest[9] = 1;
         CommBoxOpen = 1;
@@ -367,6 +372,12 @@ void HandleLinkTimeout(int port)
         LinkGood = 0;
     }
     p->link_good_passes = 0;
+}
+
+void HandleLinkTimeout(int port)
+{
+    ++rt_port(port)->timeouts;
+    FailedAttempt(port);
 }
 
 void WaitAfterLinkFailure(int port)
@@ -389,20 +400,26 @@ void ProcessReply(int port)
     uint8_t kind = l[PL_KIND];
     int was_read = l[PL_READING];
     l[PL_KIND] = RK_DECODE;
-    LinkGood = 1;
-    p->failed_mark = 0;
     l[PL_ACCEPTED] = 0;
     LoadProtocolDll(port);
     l[PL_KIND] = kind;
     int frames = rt_u16(l, PL_REPLY_LEN);
     int left = l[PL_STEP] < frames;
-    if (l[PL_ACCEPTED]) {
-        ++p->replies_good;
-        LinkHold = 20;
-    } else {
+    if (!l[PL_ACCEPTED]) {
+        /* a damaged or refused reply is no answer: it never tells the panel
+         * that the link is good, and counts as a failed attempt */
         ++p->replies_bad;
+        if (l[PL_WRITING])
+            p->write_rejected = 1;
+        rt_set_u16(l, PL_RECEIVED, 0);
+        FailedAttempt(port);
+        return;
     }
-    if (l[PL_ACCEPTED] && was_read) {
+    ++p->replies_good;
+    LinkHold = 20;
+    LinkGood = 1;
+    p->failed_mark = 0;
+    if (was_read) {
         int bit = station_bit(port, l[PL_STATION]);
         if (bit >= 0)
             LocalWord[port == 2 ? 4016 : 4014] &= (uint16_t) ~(1u << bit);
@@ -415,13 +432,6 @@ void ProcessReply(int port)
             SendReadStep(port);
             return;
         }
-    } else if (!l[PL_ACCEPTED] && l[PL_WRITING]) {
-        p->write_rejected = 1;
-        left = 0; /* the rest of a refused write is not sent */
-        l[PL_STEP] = (uint8_t)frames;
-    } else if (!l[PL_ACCEPTED]) {
-        left = 0;
-        l[PL_STEP] = (uint8_t)frames;
     }
     rt_set_u16(l, PL_TIMEOUT, 0);
     if (!left)
@@ -649,9 +659,11 @@ void PortTaskCycle(int port)
     if (l[PL_FAILED]) {
         WaitAfterLinkFailure(port);
     } else if (l[PL_COMPLETE]) {
+        uint32_t refused = p->replies_bad;
         ProcessReply(port);
-        /* the cycle goes on with the next frame or the next request */
-        if (rt_port_idle(port) && !l[PL_FAILED]) {
+        /* the cycle goes on with the next frame or the next request; a
+         * refused reply's request is tried again in the next cycle */
+        if (p->replies_bad == refused && rt_port_idle(port) && !l[PL_FAILED]) {
             if (l[PL_STEP] < rt_u16(l, PL_REPLY_LEN))
                 SendNextStep(port);
             else
@@ -791,6 +803,7 @@ void rt_link_reset(void)
         p->reader_wake = -1;
     }
     ReadBlockCount = 0;
+    rt_echo_reset();
     LinkGood = CommBoxOpen = CommErrorFlag = LinkHold = 0;
     pthread_mutex_lock(&s_pass_lock);
     s_pass_state = 0;

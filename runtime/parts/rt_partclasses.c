@@ -5,6 +5,7 @@
 #include "rt_drawers.h"
 #include "rt_features.h"
 #include "rt_gbtexts.h"
+#include "rt_localwords.h"
 #include "rt_partclass.h"
 #include "rt_parts.h"
 #include "rt_storage.h"
@@ -388,11 +389,12 @@ static void step_qr(int part, int popup)
     if (len < 0 || len > 254)
         len = 254;
     if (p[260] == 0) {
+        /* the text's words in the panel's memory, of the area its address names */
         memset(text, 0, 256);
         uint32_t at = rt_u32(p, 268);
-        for (int k = 0;
-             k < len / 2 + 1 && 2 * k + 1 < 255 && rt_span_fits(at, k + 1, RT_LOCAL_WORDS); ++k) {
-            uint16_t w = LocalWord[at + (uint32_t)k];
+        for (int k = 0; k < len / 2 + 1 && 2 * k + 1 < 255; ++k) {
+            const uint16_t* word = rt_local_words(p[261], (int64_t)at + k, 1);
+            uint16_t w = word ? *word : 0;
             if (!w)
                 break;
             text[2 * k] = (char)(w & 0xFF);
@@ -781,7 +783,8 @@ static const rt_part_class_t k_move_track = {
     VALUE_BOTH(.value_type = move_track_type),
 };
 
-/* A wheel selector's value from a PLC is the read of its own. */
+/* A wheel selector shows the value its address holds, from a PLC as from the
+ * panel's memory, and steps from it. */
 static const rt_part_class_t k_wheel = {
     .type = 51,
     .name = "wheel selector",
@@ -790,7 +793,7 @@ static const rt_part_class_t k_wheel = {
     LINKS(HEAD, 316),
     .first_show = show_picture,
     .draw = step_wheel,
-    DRAWN(RT_TAKES_NOTHING, RT_TAKES_VALUE),
+    VALUE_BOTH(),
 };
 
 /* A QR code takes its text from a PLC; in the panel's memory its refresh

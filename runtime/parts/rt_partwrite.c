@@ -6,6 +6,7 @@
 #include "rt_convert.h"
 #include "rt_data.h"
 #include "rt_link.h"
+#include "rt_localwords.h"
 #include "rt_macro.h"
 #include "rt_storage.h"
 
@@ -39,16 +40,14 @@ void rt_write_local_text(const uint8_t* addr, const uint8_t* src, int n)
     if (n < 0)
         n = 0;
     if (addr[0] == 0) {
-        uint16_t* mem = addr[1] == 'W' ? LocalWord : addr[1] == 'Z' ? RWIWord : NULL;
-        uint32_t size = addr[1] == 'W' ? RT_LOCAL_WORDS : RT_RWI_WORDS;
-        if (!mem)
-            return;
-        for (int k = 0; 2 * k < n && rt_span_fits(off, k + 1, size); ++k) {
-            uint16_t w = mem[off + k];
-            w = (uint16_t)((w & 0xFF00) | src[2 * k]);
+        for (int k = 0; 2 * k < n; ++k) {
+            uint16_t* mem = rt_local_words(addr[1], (int64_t)off + k, 1);
+            if (!mem)
+                break;
+            uint16_t w = (uint16_t)((*mem & 0xFF00) | src[2 * k]);
             if (2 * k + 1 < n)
                 w = (uint16_t)((w & 0x00FF) | src[2 * k + 1] << 8);
-            mem[off + k] = w;
+            *mem = w;
         }
         return;
     }

@@ -69,6 +69,21 @@ void AskLoginPassword(void)
 
 /* ---------------------------------------------------------------- bit mode */
 
+/* A bit switch shows what it wrote before a read brings it back: on a PLC
+ * only while the port carries writes, and noted, so that the value before
+ * returns when the write does not get through. The last drawn value at +28
+ * becomes the opposite, so that the part draws. */
+static void show_written(uint8_t* a, double v)
+{
+    if (a[0] == 1 || a[0] == 2) {
+        if (!rt_port_can_write(a[0]))
+            return;
+        rt_echo_note(a);
+    }
+    rt_set_f64(a, 12, v);
+    rt_set_f64(a, 28, v == 0.0);
+}
+
 void SyncMonitoringSwitches(int part)
 {
     const uint8_t* me = rt_part(part);
@@ -85,8 +100,11 @@ void SyncMonitoringSwitches(int part)
             continue;
         const uint8_t* mon = p + 408;
         if (mon[0] == bit[0] && mon[1] == bit[1] && mon[2] == bit[2]
-            && rt_u32(mon, 8) == rt_u32(bit, 8))
+            && rt_u32(mon, 8) == rt_u32(bit, 8)) {
+            if (bit[0] == 1 || bit[0] == 2)
+                rt_echo_note(p + 408);
             rt_set_f64(p, 420, rt_f64(me, 292));
+        }
     }
 }
 
@@ -103,7 +121,7 @@ void SwitchBitAction(int part)
         bit[3] = 1;
         bit[4] = 1;
         if (op == 2)
-            rt_set_f64(p, 292, 1.0);
+            show_written(bit, 1.0);
         rt_queue_write(bit, part, op == 2);
         written = 1;
         break;
@@ -120,8 +138,7 @@ void SwitchBitAction(int part)
         bit[3] = 1;
         bit[4] = (uint8_t)now;
         rt_queue_write(bit, part, 0);
-        rt_set_f64(p, 292, now);
-        rt_set_f64(p, 308, !now);
+        show_written(bit, now);
         written = now;
         break;
     }
@@ -135,10 +152,8 @@ void SwitchBitAction(int part)
             ReadPassRequest = ReadPassEnabled = 1;
         WriteNotifyValue(part);
         if (p[385] == 1 && rt_i32(p, 388) != 0) {
-            rt_set_f64(p, 420, written);
-            rt_set_f64(p, 436, !written);
-            rt_set_f64(p, 292, written);
-            rt_set_f64(p, 308, !written);
+            show_written(p + 408, written);
+            show_written(bit, written);
         }
     }
     MarkPartOperation(part);
@@ -161,10 +176,8 @@ void RewriteJogSwitch(void)
             if (m->part < RT_MAX_PARTS) {
                 uint8_t* p = rt_part(m->part);
                 if (p[PR_TYPE] == 10 && p[385] == 1 && rt_i32(p, 388) != 0) {
-                    rt_set_f64(p, 420, 0.0);
-                    rt_set_f64(p, 436, 1.0);
-                    rt_set_f64(p, 292, 0.0);
-                    rt_set_f64(p, 308, 1.0);
+                    show_written(p + 408, 0.0);
+                    show_written(p + 280, 0.0);
                     SyncMonitoringSwitches(m->part);
                 }
             }

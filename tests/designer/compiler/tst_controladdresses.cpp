@@ -1,10 +1,12 @@
 // A control's address whose connection the project does not have compiles to
 // zeros, which would read and write nothing on the panel: the compile names
-// the control and the address.
+// the control and the address. A field the panel writes whose area its
+// protocol only reads is named too: nothing would be written there.
 #include "compiler/compilecontext.h"
 #include "compiler/compilefolder.h"
 #include "compiler/compilesession.h"
 #include "controls/statictext/statictextitem.h"
+#include "controls/switch/switchitem.h"
 #include "editor/zuddrawscene.h"
 #include "items/securityproperty.h"
 #include "plc/linkport.h"
@@ -28,6 +30,74 @@ AddrInfo plcBit(const QString& connection, const QString& number)
     return a;
 }
 
+AddrInfo plc(const QString& area, int number, bool word)
+{
+    AddrInfo a = plcBit(QStringLiteral("MB"), QString::number(number));
+    a.sArea = area;
+    a.bWord = word ? 1 : 0;
+    a.sNumber = area.endsWith(QLatin1String("_Bit")) ? QStringLiteral("%1.03").arg(number)
+                                                     : QString::number(number);
+    a.rebuildText();
+    return a;
+}
+
+// A project with the Modbus connection "MB" on COM1 and the screen "Main".
+struct Project
+{
+    SystemParameters sys;
+    ProjectSettings settings;
+    ZudDrawScene main;
+
+    Project()
+    {
+        sys.sFirstScene = QStringLiteral("Main");
+        settings.nLanguageCount = 1;
+        LinkPort port;
+        port.sLinkName = QStringLiteral("COM1");
+        port.nBaudRate = 9600;
+        ProtocolInfo modbus;
+        modbus.sName = QStringLiteral("MB");
+        modbus.sMaker = QStringLiteral("MODBUS");
+        modbus.sModel = QStringLiteral("Modbus_RTU");
+        // the register map of the Modbus driver
+        modbus.driver.lsAllAddrReg = { "0X", "1X", "3X", "4X", "4X_Bit" };
+        port.vProtocols = { modbus };
+        settings.vLinkPorts = { port };
+        main.m_name = QStringLiteral("Main");
+        main.m_number = QStringLiteral("0");
+        main.setSceneRect(0, 0, 800, 480);
+    }
+
+    // The compile's warnings; false when it failed.
+    bool compile(const QTemporaryDir& dir, QStringList* warnings)
+    {
+        QFile project(dir.filePath(QStringLiteral("p.pnw")));
+        if (!project.open(QIODevice::WriteOnly))
+            return false;
+        project.write("project");
+        project.close();
+        CompileFolder folder(dir.path());
+        CompileContext ctx;
+        ctx.sys = &sys;
+        ctx.settings = &settings;
+        ctx.folder = &folder;
+        ctx.projectFile = project.fileName();
+        ctx.model.Device = 1;
+        ctx.model.addrRange = 65535;
+        QStringList errors;
+        ctx.message = [&](const QString& t, MSG_TYPE kind) {
+            if (kind == MSG_WARNING)
+                *warnings << t;
+            if (kind == MSG_ERROR)
+                errors << t;
+        };
+        const bool ok = CompileSession::compileHere(ctx, { &main }, {});
+        if (!ok)
+            qWarning("%s", qPrintable(errors.join('\n')));
+        return ok;
+    }
+};
+
 } // namespace
 
 class TestControlAddresses : public QObject
@@ -36,6 +106,8 @@ class TestControlAddresses : public QObject
 private slots:
     void unknownConnectionNamed_data();
     void unknownConnectionNamed();
+    void writeToAnAreaTheProtocolOnlyReads_data();
+    void writeToAnAreaTheProtocolOnlyReads();
 };
 
 void TestControlAddresses::unknownConnectionNamed_data()
@@ -118,6 +190,77 @@ void TestControlAddresses::unknownConnectionNamed()
     const QByteArray record = records.readAll();
     QCOMPARE(record.size(), 640);
     QCOMPARE(record.mid(76, 36), QByteArray(36, '\0'));
+}
+
+void TestControlAddresses::writeToAnAreaTheProtocolOnlyReads_data()
+{
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<bool>("word");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("coils") << "0X" << false << false;
+    QTest::newRow("discrete inputs") << "1X" << false << true;
+    QTest::newRow("bits of holding registers") << "4X_Bit" << false << false;
+    QTest::newRow("input registers") << "3X" << true << true;
+    QTest::newRow("holding registers") << "4X" << true << false;
+}
+
+// A switch that writes the area and a lamp that only shows it, and a data
+// transmission from the area to the area: only the fields the panel writes
+// are named, and only in an area Modbus has no function to write.
+void TestControlAddresses::writeToAnAreaTheProtocolOnlyReads()
+{
+    QFETCH(QString, area);
+    QFETCH(bool, word);
+    QFETCH(bool, warned);
+    Project p;
+    auto* writer = new SwitchItem;
+    writer->createDefaultAppearance();
+    if (word) {
+        WordOperation o;
+        o.address = plc(area, 10, true);
+        o.value = 5;
+        o.maxValue = 65535;
+        writer->setWordOperation(o);
+    } else {
+        BitOperation o;
+        o.address = plc(area, 10, false);
+        writer->setBitOperation(o);
+    }
+    p.main.addSceneItem(writer, 1);
+    auto* lamp = new SwitchItem;
+    lamp->createDefaultAppearance();
+    lamp->setIndicatorMode();
+    StateMonitorAttr m;
+    m.monitorMode = word ? 2 : 1;
+    m.monitorAddress = plc(area, 20, word);
+    lamp->setStateMonitor(m);
+    lamp->setPos(200, 0);
+    p.main.addSceneItem(lamp, 2);
+    DataTransferRecord t;
+    t.nDataType = word ? 1 : 0;
+    t.sourceAddr = plc(area, 30, word);
+    t.targetAddr = plc(area, 40, word);
+    p.sys.dataTransfers = { t };
+
+    QTemporaryDir dir;
+    QStringList warnings;
+    QVERIFY(p.compile(dir, &warnings));
+    const auto naming = [&](const AddrInfo& a) {
+        QStringList n;
+        for (const QString& w : std::as_const(warnings))
+            if (w.contains(a.sText) && w.contains(QLatin1String("only reads")))
+                n << w;
+        return n;
+    };
+    const AddrInfo written = word ? writer->wordOperation.address : writer->bitOperation.address;
+    QCOMPARE(naming(written).size(), warned ? 1 : 0);
+    if (warned)
+        QVERIFY2(
+            naming(written).first().startsWith(QStringLiteral("[ Main ] ") + writer->displayName()),
+            qPrintable(naming(written).first()));
+    QCOMPARE(naming(t.targetAddr).size(), warned ? 1 : 0);
+    QVERIFY(naming(m.monitorAddress).isEmpty());
+    QVERIFY(naming(t.sourceAddr).isEmpty());
 }
 
 QTEST_MAIN(TestControlAddresses)

@@ -844,7 +844,10 @@ private slots:
 
     void plcScreenControlNeedsThreePasses()
     {
+        // eight screens numbered as their places
         ScreenCount = 8;
+        for (int i = 0; i < 8; ++i)
+            sheet_s[i][4] = uint8_t(i);
         uint8_t* s = StatusReadItems;
         s[0] = 1;
         s[4] = 1;

@@ -19,7 +19,7 @@ ModbusPeer::~ModbusPeer()
     stop();
 }
 
-bool ModbusPeer::start(int station)
+bool ModbusPeer::start(int station, int size)
 {
     requests = 0;
     unanswered = 0;
@@ -46,7 +46,7 @@ bool ModbusPeer::start(int station)
     modbus_set_slave(m_ctx, station);
     modbus_set_socket(m_ctx, m_master);
     modbus_set_indication_timeout(m_ctx, 0, 50000);
-    m_map = modbus_mapping_new(200, 200, 200, 200);
+    m_map = modbus_mapping_new(size, size, size, size);
     m_stop = false;
     m_busy = false;
     m_answered = false;
@@ -144,7 +144,8 @@ void ModbusPeer::run()
             ++unanswered;
             m_answered = false;
             break;
-        case Garble: {
+        case Garble:
+        case Noise: {
             // the length the master waits for, with a broken check
             int fn = q[1];
             int n = (q[4] << 8) | q[5];
@@ -152,6 +153,12 @@ void ModbusPeer::run()
             std::string junk(size_t(len), char(0x55));
             junk[0] = char(q[0]);
             junk[1] = char(fn);
+            if (mode == Noise) {
+                for (char& c : junk) {
+                    m_noise = m_noise * 1103515245u + 12345u;
+                    c = char(m_noise >> 16);
+                }
+            }
             if (write(m_master, junk.data(), junk.size()) < 0)
                 return;
             m_answered = true;

@@ -13,12 +13,15 @@
 class ModbusPeer
 {
 public:
-    enum Mode { Answer, Mute, Garble, Late };
+    // Garble: the waited-for length with a broken check; Noise: the
+    // waited-for length of bytes of no meaning.
+    enum Mode { Answer, Mute, Garble, Late, Noise };
 
     ModbusPeer() = default;
     ~ModbusPeer();
-    // Opens the pair; the runtime opens slaveName().
-    bool start(int station = 1);
+    // Opens the pair; the runtime opens slaveName(). The slave holds `size`
+    // of each of the four tables.
+    bool start(int station = 1, int size = 200);
     void stop();
     const char* slaveName() const { return m_name.c_str(); }
     modbus_mapping_t* map() const { return m_map; }
@@ -58,4 +61,5 @@ private:
     // frames read, whatever became of them
     std::atomic<uint32_t> m_taken { 0 };
     dev_t m_line = 0;
+    uint32_t m_noise = 1; // the same bytes on every run
 };

@@ -192,13 +192,14 @@ private slots:
         QCOMPARE(info().replies_good, 0u);
         m_peer.lateDelayMs = 150;
         m_peer.mode = ModbusPeer::Late;
-        pump(1500);
+        // the damaged replies failed the port: the late ones meet its
+        // time-outs once it polls again
+        QVERIFY(pumpUntil([] { return info().timeouts > 0; }, 6000));
         m_peer.mode = ModbusPeer::Answer;
         usleep(200 * 1000);
         pump(3000); // a pause may follow the late replies
         rt_test_set_local_bit(100, 1);
         QVERIFY(pumpUntil([] { return rt_test_local_word(400) == 77; }, 10000));
-        QVERIFY(info().timeouts > 0);
     }
 
     void exceptionReplyIsRefused()

@@ -133,13 +133,33 @@ private slots:
             1000));
     }
 
-    // While the slave is silent, the box shows for a pass and goes, and the
-    // screen beneath is refreshed until it comes back, 16 passes later. Once
-    // the slave answers, it stays away.
+    void commBoxComesAndGoesDuringAnOutage_data()
+    {
+        QTest::addColumn<int>("outage");
+        QTest::newRow("silent slave") << int(ModbusPeer::Mute);
+        QTest::newRow("replies with a broken check") << int(ModbusPeer::Garble);
+        QTest::newRow("replies of bytes without meaning") << int(ModbusPeer::Noise);
+    }
+    // While the slave is silent, or answers nothing the panel can take, the
+    // port fails after its three tries: the station's failure bit is set and
+    // the box shows for a pass and goes, and the screen beneath is refreshed
+    // until it comes back, 16 passes later. Once the slave answers, it stays
+    // away.
     void commBoxComesAndGoesDuringAnOutage()
     {
-        m_peer.mode = ModbusPeer::Mute;
+        QFETCH(int, outage);
+        m_peer.mode = outage;
         QVERIFY(start());
+        rt_test_port_info_t info;
+        QVERIFY(pumpUntil(
+            [&] {
+                rt_test_port_info(1, &info);
+                return info.failures > 0;
+            },
+            20000));
+        QCOMPARE(info.timeouts + info.replies_bad, 3u);
+        QCOMPARE(info.replies_good, 0u);
+        QCOMPARE(LocalWord[4014] & 1, 1);
         QVERIFY(pumpUntil(commBoxShown, 20000));
         LocalWord[50] = 7;
         QVERIFY(pumpUntil([] { return !MessageShown; }, 1000));

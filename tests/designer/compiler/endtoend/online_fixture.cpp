@@ -8,6 +8,7 @@
 #include "controls/datadisplay/datadisplayitem.h"
 #include "controls/switch/switchitem.h"
 #include "editor/zuddrawscene.h"
+#include "plc/addressinputdialog.h"
 #include "plc/serialdrivercatalogue.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
@@ -16,8 +17,12 @@
 
 #include <rt_testapi.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace Online {
@@ -250,9 +255,9 @@ void startOnMain(SystemParameters& sys)
     sys.sUserPWD = { "1", "2", "3", "4", "5", "6", "7", "8" };
 }
 
-bool startPeer(ModbusPeer& peer)
+bool startPeer(ModbusPeer& peer, int size)
 {
-    if (!peer.start())
+    if (!peer.start(1, size))
         return false;
     qputenv("PANELWEFT_COM1", QByteArray(peer.slaveName()));
     return true;
@@ -270,6 +275,58 @@ void tap(int x, int y)
     pump(120);
     rt_test_release();
     pump(400);
+}
+
+const QString kInternal;
+
+namespace {
+
+// The address dialog opened on a field of that kind (0 bit, 1 word), with
+// the storage chosen.
+struct Dialog
+{
+    AddrInfo target;
+    AddressInputDialog dialog;
+
+    Dialog(int kind, const QString& storage)
+        : dialog(&target, QString(), kind, nullptr)
+    {
+        if (!storage.isEmpty())
+            dialog.storageCombo()->setCurrentIndex(dialog.storageCombo()->findText(storage));
+    }
+};
+
+} // namespace
+
+QStringList dialogAreas(int kind, const QString& storage)
+{
+    Dialog d(kind, storage);
+    QStringList areas;
+    for (int i = 0; i < d.dialog.registerCombo()->count(); ++i)
+        areas << d.dialog.registerCombo()->itemText(i);
+    return areas;
+}
+
+AddrInfo enter(int kind, const QString& storage, const QString& area, Place at)
+{
+    Dialog d(kind, storage);
+    QComboBox* areas = d.dialog.registerCombo();
+    areas->setCurrentIndex(areas->findText(area));
+    const QString range = d.dialog.rangeLabel()->text();
+    const bool bitsOfWords = range.contains(QLatin1Char('.'));
+    // a range whose bound has hexadecimal digits is entered in that base
+    const bool hex = range.contains(QRegularExpression(QStringLiteral("[A-F]")));
+    d.dialog.edit()->setText(bitsOfWords
+            ? QStringLiteral("%1.%2").arg(at.word).arg(at.bit, 2, 10, QLatin1Char('0'))
+            : QString::number(at.word, hex ? 16 : 10).toUpper());
+    const int code = d.dialog.checkInput();
+    if (code != 1) {
+        qWarning("%s%s refused: %s", qPrintable(area), qPrintable(d.dialog.edit()->text()),
+            qPrintable(AddressInputDialog::inputMessage(code)));
+        return AddrInfo();
+    }
+    d.dialog.on_pushbtnintput_clicked();
+    return d.target;
 }
 
 } // namespace Online

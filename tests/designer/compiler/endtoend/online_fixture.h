@@ -60,12 +60,30 @@ QString report(const QList<Twin>& twins);
 // The system parameters of a project that starts on the screen "Main".
 void startOnMain(SystemParameters& sys);
 
-// The slave at the far end of COM1's pseudo-terminal.
-bool startPeer(ModbusPeer& peer);
+// The slave at the far end of COM1's pseudo-terminal, `size` of each table.
+bool startPeer(ModbusPeer& peer, int size = 200);
 // The online 800 x 480 panel on the compile in dir; 1 when it loaded it.
 int startPanel(const QTemporaryDir& dir);
 
 // A press and its release, the link running.
 void tap(int x, int y);
+
+// The address dialog's own lists and entry, as a user meets them.
+// The storage the dialog offers first: the panel's own memory.
+extern const QString kInternal;
+// The area names the dialog offers for a field of that kind (0 bit, 1 word)
+// with the storage chosen.
+QStringList dialogAreas(int kind, const QString& storage);
+// A place in an area: word `word` or, in an area numbered by bits of words
+// (its range reads "0.00~..."), bit `bit` of that word.
+struct Place
+{
+    int word;
+    int bit;
+};
+// The address as a user enters it: storage, area, number (in the number
+// base the dialog shows for the area), then the input button. Empty when
+// the dialog refuses it.
+AddrInfo enter(int kind, const QString& storage, const QString& area, Place at);
 
 } // namespace Online

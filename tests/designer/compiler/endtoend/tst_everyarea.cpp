@@ -12,7 +12,6 @@
 #include "controls/switch/switchitem.h"
 #include "editor/zuddrawscene.h"
 #include "plc/addresscontext.h"
-#include "plc/addressinputdialog.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
 
@@ -25,9 +24,6 @@
 #include <rt_macro.h>
 #include <rt_testapi.h>
 
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -39,7 +35,6 @@ using namespace Online;
 
 namespace {
 
-const QString kInternal; // the dialog's first storage, the panel's own memory
 const QString kPort = QStringLiteral("COM1");
 
 ProjectSettings projectSettings()
@@ -48,59 +43,6 @@ ProjectSettings projectSettings()
     settings.nLanguageCount = 1;
     settings.vLinkPorts = { modbusPort() };
     return settings;
-}
-
-// The address dialog opened on a field of that kind (0 bit, 1 word), with
-// the storage chosen.
-struct Dialog
-{
-    AddrInfo target;
-    AddressInputDialog dialog;
-
-    Dialog(int kind, const QString& storage)
-        : dialog(&target, QString(), kind, nullptr)
-    {
-        if (!storage.isEmpty())
-            dialog.storageCombo()->setCurrentIndex(dialog.storageCombo()->findText(storage));
-    }
-};
-
-QStringList dialogAreas(int kind, const QString& storage)
-{
-    Dialog d(kind, storage);
-    QStringList areas;
-    for (int i = 0; i < d.dialog.registerCombo()->count(); ++i)
-        areas << d.dialog.registerCombo()->itemText(i);
-    return areas;
-}
-
-// A place in an area: word `word` or, in an area numbered by bits of words
-// (its range reads "0.00~..."), bit `bit` of that word.
-struct Place
-{
-    int word;
-    int bit;
-};
-
-// The address as a user enters it: storage, area, number, then the input
-// button. Empty when the dialog refuses it.
-AddrInfo enter(int kind, const QString& storage, const QString& area, Place at)
-{
-    Dialog d(kind, storage);
-    QComboBox* areas = d.dialog.registerCombo();
-    areas->setCurrentIndex(areas->findText(area));
-    const bool bitsOfWords = d.dialog.rangeLabel()->text().contains(QLatin1Char('.'));
-    d.dialog.edit()->setText(bitsOfWords
-            ? QStringLiteral("%1.%2").arg(at.word).arg(at.bit, 2, 10, QLatin1Char('0'))
-            : QString::number(at.word));
-    const int code = d.dialog.checkInput();
-    if (code != 1) {
-        qWarning("%s%s refused: %s", qPrintable(area), qPrintable(d.dialog.edit()->text()),
-            qPrintable(AddressInputDialog::inputMessage(code)));
-        return AddrInfo();
-    }
-    d.dialog.on_pushbtnintput_clicked();
-    return d.target;
 }
 
 // Areas that name one memory twice: single bits of words, and the words.
