@@ -81,8 +81,9 @@ static const pkit_font_t* recipe_font(int size)
     case 16:
         return &RtFont16;
     case 24:
-    case 32:
         return &RtFont24;
+    case 32:
+        return &RtFont32;
     case 48:
         return &RtFont48;
     case 64:
@@ -560,6 +561,11 @@ void DrawHistoryTrend(int part)
         pkit_set_color((uint32_t)rt_i32(p, 272) & 0xFFFFFF);
         pkit_set_text_mode(PKIT_TM_TRANS);
         int short_form = rt_i16(p, 266) == 0;
+        /* 15 pixels under the chart; where the part leaves less room there,
+         * on its bottom edge, so that the times show whole */
+        int ty = cy + ch + 15 - py, bottom = part_h(p) - pkit_font_height(pkit_get_font());
+        if (ty > bottom)
+            ty = bottom > cy + ch + 1 - py ? bottom : cy + ch + 1 - py;
         for (int k = 0; k <= divisions; ++k) {
             int t[3];
             AddSecondsToTime(start % 60, k * (span / divisions), start / 3600, start / 60 % 60, t);
