@@ -72,7 +72,6 @@ static int recipe_font_size(int size)
     return 192;
 }
 
-/* The runtime has no 32-pixel font: that size takes the 24-pixel one. */
 static const pkit_font_t* recipe_font(int size)
 {
     switch (size) {
@@ -575,7 +574,7 @@ void DrawHistoryTrend(int part)
             else
                 snprintf(s, sizeof s, "%02d:%02d:%02d", t[0], t[1], t[2]);
             int tw = size / 2 * (short_form ? 5 : 8);
-            pkit_disp_string_at(s, cx + k * (cw / divisions) - tw / 2 - px, cy + ch + 15 - py);
+            pkit_disp_string_at(s, cx + k * (cw / divisions) - tw / 2 - px, ty);
         }
     }
     double scale = pow(10.0, clampi(rt_i16(p, 296), 0, 10));
