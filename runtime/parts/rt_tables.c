@@ -307,6 +307,9 @@ static void build_grid(int part, pkit_hwin_t win, const recipe_layout_t* l)
     s_recipe.rows = l->R + 1;
     s_recipe.columns = l->V + 3;
     const pkit_font_t* font = recipe_font(l->font);
+    /* the data cells' alignment the record keeps (0 left, 2 right, else
+     * centred); the header stays centred */
+    int align = p[268] == 0 ? PKIT_TA_LEFT : p[268] == 2 ? PKIT_TA_RIGHT : PKIT_TA_HCENTER;
     pkit_color_t head_fg = (uint32_t)rt_i32(p, 276) & 0xFFFFFF,
                  head_bk = (uint32_t)rt_i32(p, 284) & 0xFFFFFF,
                  row_fg = (uint32_t)rt_i32(p, 272) & 0xFFFFFF,
@@ -317,7 +320,7 @@ static void build_grid(int part, pkit_hwin_t win, const recipe_layout_t* l)
             column_span(l, c, &x, &cw);
             pkit_hwin_t cell = pkit_text_create(x + in, r * l->row_h + in, cw - 2 * in,
                 l->row_h - 2 * in, win, PKIT_CF_SHOW, CELL_ID + r * s_recipe.columns + c, "",
-                PKIT_TA_HCENTER | PKIT_TA_VCENTER);
+                (r ? align : PKIT_TA_HCENTER) | PKIT_TA_VCENTER);
             pkit_text_set_font(cell, font);
             pkit_text_set_color(cell, r ? row_fg : head_fg);
             pkit_text_set_bk_color(cell, r ? row_bk : head_bk);

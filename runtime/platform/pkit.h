@@ -225,8 +225,9 @@ int pkit_text_fit(const char* s, int width);
 int pkit_font_height(const pkit_font_t* f);
 
 /* ---- fonts ---- */
-/* built-in proportional ASCII fonts of 12, 16, 24 and 40 px */
-extern const pkit_font_t pkit_font_ascii12, pkit_font_ascii16, pkit_font_ascii24, pkit_font_ascii40;
+/* built-in proportional ASCII fonts of 8, 12, 16, 24 and 40 px */
+extern const pkit_font_t pkit_font_ascii8, pkit_font_ascii12, pkit_font_ascii16, pkit_font_ascii24,
+    pkit_font_ascii40;
 /* Two built-in digit families (ASCII, the digits, the blank and the signs
  * of one width): plain digits of 16 to 95 px, and seven-segment digits
  * (with the hexadecimal letters) of 16 to 96 px. */

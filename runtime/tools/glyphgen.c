@@ -516,6 +516,7 @@ static int cmd_kitfonts(const char* hex, const char* path)
     fprintf(out,
         "/* Generated from GNU Unifont by glyphgen; do not edit. */\n"
         "#include \"pkit.h\"\n\n");
+    kit_font(out, "ascii8", 4, 8, 3, unifont_glyph, 0);
     kit_font(out, "ascii12", 6, 12, 4, unifont_glyph, 0);
     kit_font(out, "ascii16", 8, 16, 5, unifont_glyph, 0);
     kit_font(out, "ascii24", 12, 24, 7, unifont_glyph, 0);
