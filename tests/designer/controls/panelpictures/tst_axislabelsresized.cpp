@@ -200,19 +200,7 @@ private slots:
         MainWindow* w = editor.window.get();
         ZudDrawScene* scene = editor.scene();
         // The data log a history trend shows.
-        DataLogRecord log;
-        log.bEnabled = 1;
-        log.sHisdatalogName = QStringLiteral("Log");
-        log.nSampleLen = 1;
-        log.nSampleSize = 100;
-        log.nTimeInterval = 5;
-        log.sampleAddr.setDefault(true);
-        log.sampleAddr.sText = QStringLiteral("LW200");
-        log.sampleAddr.sNumber = QStringLiteral("200");
-        DataLogItem item;
-        item.sAddrName = QStringLiteral("Flow");
-        log.items = { item };
-        w->session().systemParameters()->dataLogs = { log };
+        addDataLog(*w->session().systemParameters(), 5);
         Prompter::setDialogHandler([code](QDialog& d) {
             return acceptAsUser(d, 0, [code](ControlPreviewDialog& c) { newUserChoices(code, c); });
         });

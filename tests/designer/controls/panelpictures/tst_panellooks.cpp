@@ -243,6 +243,22 @@ QValueShowDlg* showPage(ControlPreviewDialog& d)
     return v ? v->showPage() : nullptr;
 }
 
+// The display page's alignments, value colour and background.
+QList<Look> placeAndColours(QValueShowDlg* show)
+{
+    QList<Look> looks = alignLooks(show->m_AligentCbBox, "m_AligentCbBox",
+        { Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignRight });
+    looks << colourLook([](ControlPreviewDialog& dlg) {
+        QValueShowDlg* s = showPage(dlg);
+        return s ? s->m_DataColorBtn : nullptr;
+    });
+    looks << backgroundLook([](ControlPreviewDialog& dlg) {
+        QValueShowDlg* s = showPage(dlg);
+        return s ? s->m_DataBackColorBtn : nullptr;
+    });
+    return looks;
+}
+
 // The designer shows the address under a value; the panel only the value.
 void oneLine(ControlPreviewDialog& d)
 {
@@ -272,7 +288,6 @@ QList<Look> numericLooks(ControlPreviewDialog& d)
     looks << eachItem(show->m_fontCbBox, QStringLiteral("style"), "m_fontCbBox",
         [&](Look& l, int style, const QString&) {
             // at 40 pixels, where the families differ most
-            const QString name = l.name;
             auto pick = l.choose;
             l.choose = [pick](ControlPreviewDialog& dlg) {
                 pick(dlg);
@@ -281,17 +296,7 @@ QList<Look> numericLooks(ControlPreviewDialog& d)
             };
             digits(l, style, 40);
         });
-    looks << alignLooks(show->m_AligentCbBox, "m_AligentCbBox",
-        { Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignRight });
-    looks << colourLook([](ControlPreviewDialog& dlg) {
-        QValueShowDlg* s = showPage(dlg);
-        return s ? s->m_DataColorBtn : nullptr;
-    });
-    looks << backgroundLook([](ControlPreviewDialog& dlg) {
-        QValueShowDlg* s = showPage(dlg);
-        return s ? s->m_DataBackColorBtn : nullptr;
-    });
-    return looks;
+    return looks + placeAndColours(show);
 }
 
 // The text display's fonts: the ASCII list (16, 24 and 40 of the kit's
@@ -324,17 +329,7 @@ QList<Look> textLooks(ControlPreviewDialog& d, bool chinese)
     }
     looks = eachItem(show->m_fontSizecbBox, QStringLiteral("size"), "m_fontSizecbBox",
         [](Look& l, int, const QString& t) { l.designerPixels = l.panelPixels = t.toInt(); });
-    looks << alignLooks(show->m_AligentCbBox, "m_AligentCbBox",
-        { Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignRight });
-    looks << colourLook([](ControlPreviewDialog& dlg) {
-        QValueShowDlg* s = showPage(dlg);
-        return s ? s->m_DataColorBtn : nullptr;
-    });
-    looks << backgroundLook([](ControlPreviewDialog& dlg) {
-        QValueShowDlg* s = showPage(dlg);
-        return s ? s->m_DataBackColorBtn : nullptr;
-    });
-    return looks;
+    return looks + placeAndColours(show);
 }
 
 // The date display's fonts: without the weekday the kit's ASCII fonts of
@@ -349,17 +344,7 @@ QList<Look> dateLooks(ControlPreviewDialog& d)
             l.designerPixels = l.panelPixels = t.toInt();
             l.code = i;
         });
-    looks << alignLooks(show->m_AligentCbBox, "m_AligentCbBox",
-        { Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignRight });
-    looks << colourLook([](ControlPreviewDialog& dlg) {
-        QValueShowDlg* s = showPage(dlg);
-        return s ? s->m_DataColorBtn : nullptr;
-    });
-    looks << backgroundLook([](ControlPreviewDialog& dlg) {
-        QValueShowDlg* s = showPage(dlg);
-        return s ? s->m_DataBackColorBtn : nullptr;
-    });
-    return looks;
+    return looks + placeAndColours(show);
 }
 
 void showTimeOnly(ControlPreviewDialog& d)
@@ -392,44 +377,21 @@ std::function<QPushButton*(ControlPreviewDialog&)> button(const char* name)
     return [n](ControlPreviewDialog& d) { return d.findChild<QPushButton*>(n); };
 }
 
-// The project's one bit alarm (LB10) says "8888"; a recipe and a data log
-// for the tables.
+// The project's one bit alarm (LB10) says "8888", its recipe's first value
+// is 88, its data log samples every second.
 void alarmProject(SystemParameters& sys)
 {
-    sys.bitAlarms.sReadAddr.sText = QStringLiteral("LB10");
-    sys.bitAlarms.sReadAddr.sNumber = QStringLiteral("10");
-    sys.bitAlarms.nReadLen = 1;
-    sys.bitAlarms.nLanCount = 1;
-    sys.bitAlarms.messages = { BitAlarmRow { 1, QStringLiteral("8888") } };
+    addBitAlarm(sys, QStringLiteral("8888"));
 }
 
 void recipeProject(SystemParameters& sys)
 {
-    RecipeRecord recipe;
-    recipe.sRecipeName = QStringLiteral("Mix");
-    recipe.nRecipeLen = 2;
-    recipe.nRecipeTotalNum = 2;
-    recipe.recipeNames = { "Soft", "Hard" };
-    recipe.elementNames = { "Water", "Salt" };
-    recipe.values = { { "88", "20" }, { "30", "40" } };
-    sys.recipes = { recipe };
+    addRecipe(sys, QStringLiteral("88"));
 }
 
 void dataLogProject(SystemParameters& sys)
 {
-    DataLogRecord log;
-    log.bEnabled = 1;
-    log.sHisdatalogName = QStringLiteral("Log");
-    log.nSampleLen = 1;
-    log.nSampleSize = 100;
-    log.nTimeInterval = 1;
-    log.sampleAddr.setDefault(true);
-    log.sampleAddr.sText = QStringLiteral("LW200");
-    log.sampleAddr.sNumber = QStringLiteral("200");
-    DataLogItem item;
-    item.sAddrName = QStringLiteral("Flow");
-    log.items = { item };
-    sys.dataLogs = { log };
+    addDataLog(sys, 1);
 }
 
 // The first row of the alarm lists: date, time and text, from the left.
