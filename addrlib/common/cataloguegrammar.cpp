@@ -2,6 +2,8 @@
 
 #include "addrstrutil.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QXmlStreamReader>
 
@@ -125,6 +127,24 @@ ModelSpec grammarFromLists(const DriverAddrLists& lists)
             area.blockOut = BlockOut::DoubleCount;
         }
         spec.areas.push_back(area);
+    }
+    // An area named as another one followed by digits ("CN32" beside "CN"):
+    // a whole text that the longer name does not read, such as "CN32" alone,
+    // is the shorter one's number.
+    for (int longer = 0; longer < lists.all.size() && spec.splitFallbackFrom < 0; ++longer) {
+        for (int shorter = 0; shorter < lists.all.size(); ++shorter) {
+            const QString& a = lists.all.at(shorter);
+            const QString& b = lists.all.at(longer);
+            if (a.isEmpty() || b.size() <= a.size() || !b.startsWith(a))
+                continue;
+            const QString digits = b.mid(a.size());
+            if (std::all_of(digits.begin(), digits.end(),
+                    [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); })) {
+                spec.splitFallbackFrom = longer;
+                spec.splitFallbackTo = shorter;
+                break;
+            }
+        }
     }
     return spec;
 }

@@ -30,7 +30,9 @@ struct DriverAddrLists
 // "ADGNOPQRabcdefghijklmnstvwxyz" (those the panel counts as bit and as word
 // areas); areas beyond them get none. A Modbus list thus gives 0X '0',
 // 1X '1', 4X_Bit '2', 3X 'A' and 4X 'D'. Read blocks of bit areas count
-// bytes (unit 8).
+// bytes (unit 8). An area named as another followed by digits ("CN32"
+// beside "CN") does not swallow that one's numbers: a whole text the longer
+// name cannot read ("CN32" alone) is read at the shorter one.
 ModelSpec grammarFromLists(const DriverAddrLists& lists);
 
 // Reads the first "PLC" element of a driver file. False when the file

@@ -47,6 +47,17 @@ quint8 downloadHandshakeFlags(const SystemParameters& sys)
     return flags;
 }
 
+QString uploadProtectionPassword(const SystemParameters& sys)
+{
+    if (sys.bUploadPWD)
+        return sys.sUploadPWD;
+    // The flag above asks the panel for a password here too; without one
+    // the panel would take an empty password.
+    if (sys.bNeedUpLoad && sys.bHighLevelPWD)
+        return sys.sHighLevelPWD;
+    return QString();
+}
+
 QStringList plcDriverNames(const ProjectSettings& settings, const PanelModelInfo& model)
 {
     QStringList list;
@@ -85,8 +96,7 @@ DownloadJob buildDownloadJob(const DownloadJobSources& in)
     }
     if (in.sys) {
         job.handshakeFlags = downloadHandshakeFlags(*in.sys);
-        if (in.sys->bUploadPWD)
-            job.uploadPassword = Gb2312::encode(in.sys->sUploadPWD).left(10);
+        job.uploadPassword = Gb2312::encode(uploadProtectionPassword(*in.sys)).left(10);
         job.clockToPanel = in.sys->clock.bDownloadToHMI != 0;
         job.hasDataLog = !in.sys->dataLogs.isEmpty();
     }

@@ -36,6 +36,10 @@ DownloadJob buildDownloadJob(const DownloadJobSources& sources);
 // The handshake flags: bit 1 upload enabled, bit 0 a password applies.
 quint8 downloadHandshakeFlags(const SystemParameters& sys);
 
+// The password the handshake gives the panel for its uploads: the upload
+// password, or the supreme password where that one guards the upload.
+QString uploadProtectionPassword(const SystemParameters& sys);
+
 // The PLC driver paths of a project: drivePath + maker + "/" + driver name +
 // com1Suffix for the first, com2Suffix for every further port that carries a
 // protocol. Only the first protocol of a port counts.

@@ -1,6 +1,7 @@
 // The message pane: the designer's one output list.
 #include "app/mainwindow.h"
 
+#include "app/mainwindowproject.h"
 #include "app/messagepane.h"
 #include "app/mydockwidget.h"
 #include "base/dialogscaler.h"
@@ -69,9 +70,7 @@ void MainWindow::updateTitleForCurrentScene()
     if (!current || !m_session->info())
         return;
     // An opened project's name is its file name, ".pnw" included.
-    QString name = m_session->info()->sProjectName;
-    if (!name.endsWith(QLatin1String(".pnw")))
-        name += QStringLiteral(".pnw");
+    const QString name = ProjectCommands::withProjectSuffix(m_session->info()->sProjectName);
     const QString file = QDir(m_session->info()->sFolder).filePath(name);
     setWindowTitle(
         QStringLiteral("PanelWeft--%1--%2").arg(QDir::toNativeSeparators(file), current->m_name));

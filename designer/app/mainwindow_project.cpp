@@ -472,12 +472,12 @@ void MainWindow::createsavedlg()
     if (!m_session->info())
         return;
     ProjectCommandState& st = state(*this);
-    const QString ext = QStringLiteral(".pnw");
     QString name;
     if (st.bOpenedFile) {
         // A name chosen without the suffix gets it; the state names the
-        // file written, as the title does.
-        name = st.sOpenedFile.endsWith(ext) ? st.sOpenedFile : st.sOpenedFile + ext;
+        // file written, as the title does. A file opened is written back to
+        // itself, whatever the case of its suffix.
+        name = ProjectCommands::withProjectSuffix(st.sOpenedFile);
         st.sOpenedFile = name;
     } else {
         // A project without a name has no file yet: nothing is written.
@@ -486,11 +486,10 @@ void MainWindow::createsavedlg()
         if (!m_session->info()->sFolder.endsWith(QLatin1Char('/')))
             m_session->info()->sFolder += QLatin1Char('/');
         if (st.sOpenedFile.isEmpty()) {
-            name = m_session->info()->sFolder + m_session->info()->sProjectName;
-            if (!m_session->info()->sProjectName.endsWith(ext))
-                name += ext;
+            name = ProjectCommands::projectFilePath(
+                m_session->info()->sFolder, m_session->info()->sProjectName);
         } else {
-            name = st.sOpenedFile.endsWith(ext) ? st.sOpenedFile : st.sOpenedFile + ext;
+            name = ProjectCommands::withProjectSuffix(st.sOpenedFile);
         }
         st.sOpenedFile = name;
     }

@@ -93,6 +93,16 @@ void MainWindow::createProjectTree()
             if (m_parts.resolutionEdit)
                 m_parts.resolutionEdit->setText(resolution);
         });
+    // The commands before hold items as they were (positions and sizes of the
+    // former panel, addresses in the former base or of the former connection
+    // name): undone or redone they would put items off the new screens, onto
+    // other registers or onto no connection.
+    connect(m_treeController, &ProjectTreeController::itemsRewritten, this, [this] {
+        m_editor->cancelEditGestures(true);
+        if (m_editor->undoStack())
+            m_editor->undoStack()->clear();
+        followUndoStack();
+    });
     connect(
         m_parts.projectTree, &QTreeWidget::itemDoubleClicked, this, &MainWindow::treeItemLDclick0);
     connect(m_parts.projectTree, &QTreeWidget::itemPressed, this, &MainWindow::SlotItemClicked0);
@@ -235,7 +245,7 @@ int MainWindow::sceneIndexOfNodeText(const QString& text) const
 QString MainWindow::updateWindowTitle(const QString& sceneName) const
 {
     const QString title = windowTitle();
-    const int end = title.indexOf(QLatin1String(".pnw"));
+    const int end = title.indexOf(QLatin1String(".pnw"), 0, Qt::CaseInsensitive);
     return (end < 0 ? title : title.left(end)) + QStringLiteral(".pnw--") + sceneName;
 }
 

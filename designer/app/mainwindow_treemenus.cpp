@@ -280,7 +280,8 @@ void MainWindow::treeKeyboard_property()
         keyboard, m_session->scenes(), m_parts.sceneTreeNodes.at(index), this);
     if (Prompter::execDialog(dialog) != QDialog::Accepted)
         return;
-    m_sceneList->renameScreenReferences(oldName, *keyboard);
+    if (m_sceneList->renameScreenReferences(oldName, *keyboard))
+        m_sceneList->endUndoHistory();
     rebuildScreenList();
     setProjectModified();
 }

@@ -193,6 +193,17 @@ void applyDriverDefaultsToPort(MainWindow& w, int index)
         PortOperations::applyDriverDefaultsToPort(w.session().settings()->vLinkPorts, index);
 }
 
+QString withProjectSuffix(const QString& path)
+{
+    const QString ext = QStringLiteral(".pnw");
+    return path.endsWith(ext, Qt::CaseInsensitive) ? path : path + ext;
+}
+
+QString projectFilePath(const QString& folder, const QString& projectName)
+{
+    return withProjectSuffix(folder + projectName);
+}
+
 QString normalisedPath(const QString& path)
 {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());

@@ -50,6 +50,13 @@ ProtocolInfo firstProtocol(const QString& name, const QString& makerText, const 
 // A port's serial settings from the driver of its first protocol.
 void applyDriverDefaultsToPort(MainWindow& window, int port);
 
+// A project file's path: the path itself when it ends in ".pnw" (in any
+// case, as a file copied from elsewhere may), else the path with ".pnw".
+QString withProjectSuffix(const QString& path);
+// The file that the first save of a new project writes: the project name in
+// its folder, with the suffix as above.
+QString projectFilePath(const QString& folder, const QString& projectName);
+
 // The recent-file list: stored entries, and the list after adding a path.
 QStringList recentFiles();
 QStringList withRecentFile(QStringList list, const QString& path);

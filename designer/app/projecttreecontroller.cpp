@@ -165,14 +165,33 @@ bool ProjectTreeController::runSystemParameters()
             screenNames << SceneListRules::namePart(screens->child(i)->text(0));
     }
     const bool hex = record->bLwHex;
+    QVector<QRectF> sizes;
+    for (const ZudDrawScene* scene : std::as_const(m_session.scenes()))
+        sizes.append(scene ? scene->sceneRect() : QRectF());
     SystemPropertyDialog dialog(
         m_parent, *record, *settings, m_session.info(), m_session.scenes(), screenNames);
     dialog.setLogoScene(m_session.logoScene());
     if (Prompter::execDialog(dialog) != QDialog::Accepted)
         return false;
     emit resolutionChanged(settings->sResolution);
+    bool rewritten = bool(record->bLwHex) != hex;
+    for (int i = 0; i < sizes.size() && i < m_session.scenes().size(); ++i) {
+        const ZudDrawScene* scene = m_session.scenes().at(i);
+        rewritten = rewritten || (scene && scene->sceneRect() != sizes.at(i));
+    }
+    if (rewritten)
+        emit itemsRewritten();
     if (bool(record->bLwHex) != hex) {
+        // Every internal word address of the project changes base, not only
+        // the controls': the compile reads them all in the new one.
         AddressRadix::convertAll(m_session.scenes(), record->bLwHex);
+        QList<AddrInfo*> others
+            = AddressRadix::projectAddresses(record, settings, m_session.scenes());
+        for (ScriptRecord& script : m_session.scripts()) {
+            for (MacroVariable& v : script.variableRecords())
+                others << &v.addr;
+        }
+        AddressRadix::convert(others, record->bLwHex);
         emit addressRadixChanged(record->bLwHex);
     }
     setModified();
@@ -455,13 +474,24 @@ void ProjectTreeController::openProtocol(const QString& portName, const QString&
                 if (QTreeWidgetItem* entry = current())
                     entry->setText(0, edited.sName);
                 ports[p].vProtocols[j] = edited;
-                if (j == 0 && (edited.sMaker != old.sMaker || edited.sModel != old.sModel))
+                if (j == 0 && (edited.sMaker != old.sMaker || edited.sModel != old.sModel)) {
                     PortOperations::applyDriverDefaultsToPort(ports, p);
+                    PortOperations::followFirstProtocol(ports[p]);
+                }
                 if (edited.sName != old.sName) {
                     AddrUseList uses = AddressUseCollector::collect(m_session.scenes(),
                         m_session.systemParameters(), english(),
                         MacroUse::addressSources(m_session.scripts(), m_session.settings()));
+                    // Also the addresses the list leaves out while their
+                    // option is off: they name the connection all the same.
+                    AddrUseRecord others;
+                    for (AddrInfo* a : AddressRadix::projectAddresses(
+                             m_session.systemParameters(), settings, m_session.scenes()))
+                        others.vUses.append(AddrUseEntry { a, QString(), 0, 0 });
+                    uses.append(others);
                     PortOperations::renameConnection(uses, old.sName, edited.sName);
+                    // A control that a command keeps still names the old one.
+                    emit itemsRewritten();
                     emit protocolRenamed(old.sName, edited.sName);
                 }
                 setModified();

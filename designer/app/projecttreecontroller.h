@@ -119,6 +119,10 @@ signals:
     void addressRadixChanged(bool hex);
     // The system parameters were accepted: the panel's resolution text to show.
     void resolutionChanged(const QString& resolution);
+    // The scenes' items were rewritten (rescaled to another panel, their
+    // internal words to another number base, their addresses to a renamed
+    // connection), which no undo takes back.
+    void itemsRewritten();
     // A protocol was renamed: its addresses need the new name.
     void protocolRenamed(const QString& oldName, const QString& newName);
 

@@ -225,7 +225,9 @@ void qNewProDlgEx::on_pushButton_Next_clicked()
         page->newprojectwizard_name->setFocus();
         return;
     }
-    if (QFileInfo::exists(folder + name + QStringLiteral(".pnw")) && !bReplaceConfirmed) {
+    // The file that the first save will write, which a name ending in
+    // ".pnw" names without a second suffix.
+    if (QFileInfo::exists(ProjectCommands::projectFilePath(folder, name)) && !bReplaceConfirmed) {
         if (box(this, QMessageBox::Warning, tr2("Warning", "警告"),
                 tr2("File already exists, do you want to replace it?", "文件已经存在，是否覆盖？"),
                 QMessageBox::Ok | QMessageBox::No)
@@ -362,6 +364,6 @@ void qNewProDlgEx::on_pushButton_Done_clicked()
         ProjectCommands::makeLogoScene(*w);
         s->nPictureSource = 4;
     }
-    w->setWindowTitle(info->sFolder + info->sProjectName + QStringLiteral(".pnw"));
+    w->setWindowTitle(ProjectCommands::projectFilePath(info->sFolder, info->sProjectName));
     accept();
 }

@@ -138,20 +138,29 @@ ZudDrawScene* SceneListController::newWindowScene(int width, int height)
     return newScene(vertical ? 1 : 0, width, height);
 }
 
-void SceneListController::renameScreenReferences(
+bool SceneListController::renameScreenReferences(
     const QString& oldName, const ZudDrawScene& renamed)
 {
     QVector<ZudDrawScene*>& scenes = m_session.scenes();
     const QString& newName = renamed.m_name;
+    bool rewritten = false;
     if (renamed.m_sceneKind == SceneListRules::Keyboard) {
-        SceneListRules::renameKeyboardTargets(
-            scenes, oldName, SceneListRules::treeText(renamed.m_number, newName));
+        rewritten = !SceneListRules::renameKeyboardTargets(
+            scenes, oldName, SceneListRules::treeText(renamed.m_number, newName))
+                         .isEmpty();
     } else if (oldName != newName) {
-        SceneListRules::renameReferences(scenes, oldName, newName);
-        SceneListRules::renameTargets(scenes, oldName, newName);
+        rewritten = !SceneListRules::renameReferences(scenes, oldName, newName).isEmpty();
+        rewritten = !SceneListRules::renameTargets(scenes, oldName, newName).isEmpty() || rewritten;
     }
     SceneListRules::renamePlaces(
         scenes, m_session.systemParameters(), oldName, newName, renamed.m_number);
+    return rewritten;
+}
+
+void SceneListController::endUndoHistory()
+{
+    if (m_editor.undoStack())
+        m_editor.undoStack()->clear();
 }
 
 void SceneListController::deleteCurrent(bool window)
@@ -303,15 +312,18 @@ void SceneListController::editScreenProperties()
             setModified();
             const QString oldName = scene->m_name;
             const QSizeF target = SceneListRules::directionSize(form.direction, reference, panel);
+            bool rewritten = false;
             if (!target.isEmpty()) {
                 const QPointF f = SceneListRules::rescaleFactors(scene->m_sceneRect.size(), target);
                 scene->setSceneRect(0, 0, target.width(), target.height());
                 ScreenRescale::rescaleItems(scene, f, target);
+                rewritten = f != QPointF(1.0, 1.0);
             }
             const int oldSource = scene->m_backPictureSource;
             const QString oldPicture = scene->m_backPicture;
             writeScreenForm(scene, form);
-            renameScreenReferences(oldName, *scene);
+            if (renameScreenReferences(oldName, *scene) || rewritten)
+                endUndoHistory();
             followBackgroundUse(oldSource, oldPicture, scene);
             renameSceneNode(scene);
         } else {
@@ -339,7 +351,8 @@ void SceneListController::editWindowProperties()
         const int oldSource = scene->m_backPictureSource;
         const QString oldPicture = scene->m_backPicture;
         writeWindowForm(scene, form);
-        renameScreenReferences(oldName, *scene);
+        if (renameScreenReferences(oldName, *scene))
+            endUndoHistory();
         followBackgroundUse(oldSource, oldPicture, scene);
         renameSceneNode(scene);
     }

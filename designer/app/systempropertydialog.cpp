@@ -317,6 +317,16 @@ void SystemPropertyDialog::accept()
             return;
         }
     }
+    // An upload that needs a password needs one: the panel would take an
+    // empty password as right.
+    auto* uploadPassword = findChild<QLineEdit*>(QStringLiteral("sUploadPWD"));
+    if (findChild<QGroupBox*>(QStringLiteral("groupBox_upload"))->isChecked()
+        && findChild<QCheckBox*>(QStringLiteral("bUploadPWD"))->isChecked()
+        && uploadPassword->text().isEmpty()) {
+        Prompter::warning(this, pick("Password cannot be empty!", "密码不能为空！"));
+        uploadPassword->setFocus();
+        return;
+    }
     SystemParameters& r = m_record;
     r.nScreensaver = findChild<QSpinBox*>(QStringLiteral("nScreensaver"))->value();
     r.nFlickFqc = findChild<QSpinBox*>(QStringLiteral("nFlickFqc"))->value();

@@ -152,22 +152,29 @@ void DialogScaler::applyGeometry()
     }
 }
 
+QIcon DialogScaler::renderedIcon(const QIcon& icon, const QSize& size, qreal devicePixelRatio)
+{
+    if (icon.isNull())
+        return QIcon();
+    // Rendered at the size in logical pixels alone, an icon would hold fewer
+    // pixels than a scaled screen shows it with, and look blurred there.
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    const QSize pixels(
+        int(std::lround(size.width() * ratio)), int(std::lround(size.height() * ratio)));
+    QPixmap pm = icon.pixmap(size, ratio, QIcon::Normal, QIcon::Off)
+                     .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    pm.setDevicePixelRatio(ratio);
+    return QIcon(pm);
+}
+
 void DialogScaler::refreshButtonIcons()
 {
     if (!m_dialog)
         return;
     const auto buttons = m_dialog->findChildren<QAbstractButton*>();
-    for (QAbstractButton* button : buttons) {
-        const QSize size = button->iconSize();
-        const QIcon icon = button->icon();
-        if (icon.isNull()) {
-            button->setIcon(QIcon());
-            continue;
-        }
-        const QPixmap pm = icon.pixmap(size, QIcon::Normal, QIcon::Off)
-                               .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        button->setIcon(QIcon(pm));
-    }
+    for (QAbstractButton* button : buttons)
+        button->setIcon(
+            renderedIcon(button->icon(), button->iconSize(), button->devicePixelRatio()));
 }
 
 void DialogScaler::scaleToolBarIcons(QToolBar* toolBar) const
@@ -178,11 +185,7 @@ void DialogScaler::scaleToolBarIcons(QToolBar* toolBar) const
     toolBar->setIconSize(size);
     const auto actions = toolBar->actions();
     for (QAction* action : actions) {
-        const QIcon icon = action->icon();
-        if (icon.isNull())
-            continue;
-        const QPixmap pm = icon.pixmap(size, QIcon::Normal, QIcon::Off)
-                               .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        action->setIcon(QIcon(pm));
+        if (!action->icon().isNull())
+            action->setIcon(renderedIcon(action->icon(), size, toolBar->devicePixelRatio()));
     }
 }

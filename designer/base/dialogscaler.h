@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QSizeF>
 
+class QIcon;
+class QSize;
 class QToolBar;
 class QWidget;
 
@@ -59,6 +61,8 @@ public:
     static void setFactorOverride(double factor);
 
 private:
+    // The icon drawn anew at `size` for a screen of that device pixel ratio.
+    static QIcon renderedIcon(const QIcon& icon, const QSize& size, qreal devicePixelRatio);
     void collectLayoutOwners();
     void collectLayoutChildren(QWidget* owner);
     void computeDpiFactor();

@@ -3,17 +3,12 @@
 #include "compiler/compilefolder.h"
 #include "compiler/grammaraddresses.h"
 #include "compiler/picturepipeline.h"
+#include "items/controlrecord.h"
 #include "plc/addrinfo.h"
 
 int CompileContext::sceneIndex(const QString& name) const
 {
-    if (name.isEmpty())
-        return -1;
-    for (int i = 0; i < sceneNames.size(); ++i) {
-        if (sceneNames.at(i).compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
+    return sceneIndexByName(sceneNames, name);
 }
 
 QByteArray CompileContext::compileAddress(

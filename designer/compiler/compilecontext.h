@@ -118,7 +118,7 @@ struct CompileContext
         ok = false;
     }
     bool isCancelled() const { return cancelled && cancelled->load(); }
-    // Index of the first scene whose name equals the text without regard to case.
+    // The scene of that name (sceneIndexByName); -1 none.
     int sceneIndex(const QString& name) const;
     QDateTime now() const { return fixedTime.isValid() ? fixedTime : QDateTime::currentDateTime(); }
     // Always 36 bytes; zeros, with `compiled` cleared, for an address that

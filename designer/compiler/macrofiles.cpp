@@ -57,6 +57,9 @@ bool writeMacroRunFile(CompileContext& ctx)
                          .arg(name));
             return false;
         }
+        // A function library has no code of its own: an empty slot.
+        if (i < ctx.scripts.size() && !ctx.scripts.at(i).isMacro)
+            continue;
         // Without a build in this compile (no script is compiled) there may
         // be no code at all: the panel then gets no macro file, and the
         // reference check has refused every use of an unbuilt macro.

@@ -526,8 +526,11 @@ void SystemFile::compileStationTables()
         const LinkPort& port = ports.at(t);
         const int base = t == 0 ? kStationTable1 : kStationTable2;
         const int n = int(qMin<qsizetype>(port.vProtocols.size(), 63));
+        // The panel looks a station up as 256 + station on the first port
+        // and 512 + station on the second.
+        const int portCode = t == 0 ? 0x0100 : 0x0200;
         for (int i = 0; i < n; ++i)
-            put16(base + 2 * i, port.vProtocols.at(i).nStation | 0x0100);
+            put16(base + 2 * i, (port.vProtocols.at(i).nStation & 0xFF) | portCode);
         put16(base + 126, port.nComPort);
         put8(base + 128, int(qMin<qsizetype>(port.vProtocols.size(), 255)));
     }

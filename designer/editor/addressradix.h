@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QVector>
 
+class AddrInfo;
+class ProjectSettings;
+class SystemParameters;
 class ZudDrawScene;
 
 namespace AddressRadix {
@@ -10,5 +14,14 @@ namespace AddressRadix {
 // decimal: every scene (custom keyboards too) and every control, those
 // inside groups included. Returns the number of controls visited.
 int convertAll(const QVector<ZudDrawScene*>& scenes, bool toHex);
+
+// Every address the project keeps outside its controls: those of the system
+// parameters (whether or not their option is on), of the global macros and
+// named variables of the project settings and of the scenes' macro triggers.
+QList<AddrInfo*> projectAddresses(
+    SystemParameters* system, ProjectSettings* settings, const QVector<ZudDrawScene*>& scenes);
+
+// Rewrites the given internal word addresses; returns how many there were.
+int convert(const QList<AddrInfo*>& addresses, bool toHex);
 
 } // namespace AddressRadix

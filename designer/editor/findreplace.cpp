@@ -104,7 +104,9 @@ QVector<ReplaceTextsCommand::Change> replaceSystemTexts(
         c.system = system;
         c.ref = { kind, index, entry };
         const QString* text = systemText(system, c.ref);
-        if (!text || !text->contains(oldText, Qt::CaseSensitive))
+        // Whole texts only, as every text replace: a text that merely holds
+        // the find text is not the one the user named.
+        if (!text || *text != oldText)
             return;
         c.oldText = *text;
         c.newText = newText;
@@ -205,7 +207,7 @@ FindResult runFind(const FindOptions& o, const AddrUseList& addresses,
                         changes.append(c);
                 } else if (o.type == FindOptions::ReplaceText && !systemReplaced) {
                     // A hit in the alarm texts rewrites every recipe set name
-                    // and alarm message that contains the text; once is all.
+                    // and alarm message that is the text; once is all.
                     changes += replaceSystemTexts(r.system, x, o.replaceText);
                     systemReplaced = true;
                 }

@@ -100,9 +100,8 @@ private:
 };
 
 // What a replace of `oldText` hit in the system texts rewrites: every recipe
-// set name, bit-alarm message and condition-alarm message that contains it
-// (letter case counts) becomes `newText` whole. Nothing for an empty
-// `oldText`, which every text contains.
+// set name, bit-alarm message and condition-alarm message that is `oldText`
+// (letter case counts) becomes `newText`. Nothing for an empty `oldText`.
 QVector<ReplaceTextsCommand::Change> replaceSystemTexts(
     SystemParameters* system, const QString& oldText, const QString& newText);
 

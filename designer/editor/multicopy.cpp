@@ -4,6 +4,7 @@
 #include "items/itemcopy.h"
 #include "items/itemids.h"
 #include "items/qitemgroup.h"
+#include "plc/addresscheck.h"
 #include "plc/addrinfo.h"
 
 #include <QGraphicsItem>
@@ -70,7 +71,7 @@ void nameAll(
 } // namespace
 
 QList<QGraphicsItem*> copyInGrid(ZudDrawScene* scene, QGraphicsItem* item, const Grid& grid,
-    int step, const std::function<void(QGraphicsItem*)>& named)
+    int step, const std::function<void(QGraphicsItem*)>& named, AddressStop* stop)
 {
     QList<QGraphicsItem*> copies;
     if (!scene || !item)
@@ -97,8 +98,31 @@ QList<QGraphicsItem*> copyInGrid(ZudDrawScene* scene, QGraphicsItem* item, const
         auto* source = static_cast<QItemGroup*>(item);
         const QList<AddrInfo> records = source->addressRecords();
         QList<QList<AddrInfo>> advanced;
-        for (const AddrInfo& record : records)
+        for (const AddrInfo& record : records) {
             advanced.append(addressAdvance()(record, step, copies.size()));
+            // A series that reaches the end of its area repeats its last
+            // address, and one past the panel's range gives addresses the
+            // checks refuse: the copies from there on have none of their own.
+            const QList<AddrInfo>& list = advanced.last();
+            if (!stop || record.sText.isEmpty())
+                continue;
+            const int kind = record.bWord ? 1 : 0;
+            AddrInfo scratch = record;
+            const bool sourceValid
+                = checkAddressText(scratch, record.sText, kind) == AddrCheckValid;
+            for (int i = 0; i < list.size(); ++i) {
+                const QString& before = i == 0 ? record.sText : list.at(i - 1).sText;
+                scratch = list.at(i);
+                const bool fits = list.at(i).sText != before
+                    && (!sourceValid
+                        || checkAddressText(scratch, list.at(i).sText, kind) == AddrCheckValid);
+                if (fits)
+                    continue;
+                if (stop->copy == 0 || i + 1 < stop->copy)
+                    *stop = AddressStop { i + 1, list.at(i).sText };
+                break;
+            }
+        }
         for (int i = 0; i < copies.size(); ++i) {
             if (copies.at(i)->type() != ItemIds::GroupType)
                 continue;

@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
+#include <QString>
 #include <functional>
 
 class AddrInfo;
@@ -33,10 +34,21 @@ QList<QPointF> offsets(
 using AddressAdvance = std::function<QList<AddrInfo>(const AddrInfo& source, int step, int count)>;
 AddressAdvance& addressAdvance();
 
+// Where the advanced addresses of the copies ran past the end of their
+// area: the first copy (from 1) whose address repeats the one before it or
+// is refused by the address check that the source's passes, and that
+// address. copy 0: every copy has addresses of its own.
+struct AddressStop
+{
+    int copy = 0;
+    QString address;
+};
+
 // Makes the copies of `item` in `scene`, each with a unique name (and so
 // its own tree node through `named`), addresses advanced by `step` when
-// step > 0 and an advance is registered. Returns the copies.
+// step > 0 and an advance is registered. Returns the copies; `stop` learns
+// where their addresses ran out.
 QList<QGraphicsItem*> copyInGrid(ZudDrawScene* scene, QGraphicsItem* item, const Grid& grid,
-    int step, const std::function<void(QGraphicsItem*)>& named);
+    int step, const std::function<void(QGraphicsItem*)>& named, AddressStop* stop = nullptr);
 
 } // namespace MultiCopy

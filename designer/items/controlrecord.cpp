@@ -45,8 +45,16 @@ QString ControlCompileInput::tr(const char* en, const char* zh) const
 
 int ControlCompileInput::sceneIndex(const QString& name) const
 {
+    return sceneIndexByName(sceneNames, name);
+}
+
+int sceneIndexByName(const QStringList& sceneNames, const QString& name)
+{
     if (name.isEmpty())
         return -1;
+    const int exact = int(sceneNames.indexOf(name));
+    if (exact >= 0)
+        return exact;
     for (int i = 0; i < sceneNames.size(); ++i) {
         if (sceneNames.at(i).compare(name, Qt::CaseInsensitive) == 0)
             return i;

@@ -47,9 +47,14 @@ struct ControlCompileInput
     void warn(const QString& text) const;
     void error(const QString& text) const;
     QString tr(const char* en, const char* zh) const;
-    // First scene whose name equals the text, letter case ignored; -1 none.
+    // The scene of that name (sceneIndexByName); -1 none.
     int sceneIndex(const QString& name) const;
 };
+
+// The scene a name of the project means: the first of exactly that name, or
+// else the first whose name differs only in letter case; -1 for none. Two
+// scenes may be named apart by case alone, and each is its own.
+int sceneIndexByName(const QStringList& sceneNames, const QString& name);
 
 // The 640-byte record of a compiled control and its 256-byte common head.
 namespace ControlRecord {

@@ -50,24 +50,6 @@ QPointF scaledItemPoint(
     return item->mapFromScene(scaledAbout(item->mapToScene(p), corner, fx, fy));
 }
 
-// Shapes whose points move only when they shrink in that direction.
-bool changesOnlyWhenShrinking(int type, bool widthChange)
-{
-    switch (type) {
-    case ItemIds::LineType:
-        return widthChange;
-    case ItemIds::FreeLineType:
-        return !widthChange;
-    case ItemIds::FoldLineType:
-    case ItemIds::FoldLineBasicType:
-    case ItemIds::LineCircleType:
-    case ItemIds::LineCircleBasicType:
-        return true;
-    default:
-        return false;
-    }
-}
-
 void scaleChildren(QGraphicsItem* group, const QPointF& corner, double fx, double fy);
 
 ItemHandle::GroupResize s_groupResize = nullptr;
@@ -431,7 +413,7 @@ void ItemHandle::setItemWidth(double width)
     const QRectF r = m_item->sceneBoundingRect();
     if (r.width() <= 0)
         return;
-    resize(width / r.width(), 1, true, width);
+    resize(width / r.width(), 1, true);
 }
 
 void ItemHandle::setItemHeight(double height)
@@ -441,17 +423,16 @@ void ItemHandle::setItemHeight(double height)
     const QRectF r = m_item->sceneBoundingRect();
     if (r.height() <= 0)
         return;
-    resize(1, height / r.height(), false, height);
+    resize(1, height / r.height(), false);
 }
 
-void ItemHandle::resize(double fx, double fy, bool widthChange, double newValue)
+void ItemHandle::resize(double fx, double fy, bool widthChange)
 {
     QGraphicsItem* item = m_item;
     const QRectF r = item->sceneBoundingRect();
     const QRectF scaled(r.left(), r.top(), r.width() * fx, r.height() * fy);
     const QRectF local = item->mapRectFromScene(scaled);
     const QPointF corner = r.topLeft();
-    const bool grows = widthChange ? newValue >= r.width() : newValue >= r.height();
     const int type = item->type();
     switch (type) {
     case ItemIds::RectType:
@@ -510,13 +491,13 @@ void ItemHandle::resize(double fx, double fy, bool widthChange, double newValue)
         const QList<QPolygonF> polygons = path.toSubpathPolygons();
         if (polygons.isEmpty())
             return;
-        if (!(changesOnlyWhenShrinking(type, widthChange) && grows)) {
-            const QPolygonF first = polygons.first();
-            // A curve has more points than elements; never write past them.
-            for (int k = 0; k < first.size() && k < path.elementCount(); ++k) {
-                const QPointF p = scaledItemPoint(item, first.at(k), corner, fx, fy);
-                path.setElementPositionAt(k, p.x(), p.y());
-            }
+        // Every line grows as it shrinks: the size command's undo, a
+        // keyboard's or a screen's rescale and a typed size all count on it.
+        const QPolygonF first = polygons.first();
+        // A curve has more points than elements; never write past them.
+        for (int k = 0; k < first.size() && k < path.elementCount(); ++k) {
+            const QPointF p = scaledItemPoint(item, first.at(k), corner, fx, fy);
+            path.setElementPositionAt(k, p.x(), p.y());
         }
         line->setPath(path);
         line->rebuildPath();
@@ -528,11 +509,9 @@ void ItemHandle::resize(double fx, double fy, bool widthChange, double newValue)
         QList<QPolygonF> polygons = chain->path().toSubpathPolygons();
         if (chain->hasMarkSubpath())
             polygons.removeLast();
-        if (!grows) {
-            for (QPolygonF& polygon : polygons) {
-                for (QPointF& p : polygon)
-                    p = scaledItemPoint(item, p, corner, fx, fy);
-            }
+        for (QPolygonF& polygon : polygons) {
+            for (QPointF& p : polygon)
+                p = scaledItemPoint(item, p, corner, fx, fy);
         }
         QPainterPath rebuilt;
         for (const QPolygonF& polygon : std::as_const(polygons))

@@ -71,7 +71,7 @@ private:
     // The attribute setter of a shape's type; false for types without one.
     bool setShapeAttribute(
         QGraphicsItem* shape, const QString& name, const QVariant& value, bool withRoundedRect);
-    void resize(double fx, double fy, bool widthChange, double newValue);
+    void resize(double fx, double fy, bool widthChange);
 
     QGraphicsItem* m_item = nullptr;
 };

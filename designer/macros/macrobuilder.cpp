@@ -257,6 +257,12 @@ MacroBuilder::ProjectResult MacroBuilder::buildProject(
     for (int i = 0; i < n; ++i) {
         const ScriptRecord& r = records.at(i);
         const QString rwBaseText = QStringLiteral("0x") + QString::number(rwBase, 16);
+        // A function library is never run by the panel and has no build of its
+        // own: its place in the macro file stays empty, its data slot unused.
+        if (!r.isMacro) {
+            rwBase += MacroBuildFiles::kDataSlot;
+            continue;
+        }
         say(pick("Start Compile Macro：%1", "开始编译宏指令：%1").arg(r.name), 0);
         if (m_cancelled)
             return fail(r.name);

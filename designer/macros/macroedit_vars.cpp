@@ -287,10 +287,12 @@ void MacroEdit::onSaveCode()
             m_context.lastFolder, QStringLiteral("TEXT Files (*.txt)"));
     if (path.isEmpty())
         return;
+    // UTF-8, the encoding the import tries first: GB2312 bytes of some
+    // Chinese texts are valid UTF-8 too and would come back garbled.
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(Gb2312::encode(text));
-        file.commit();
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
+        Prompter::warning(this, pick("export failed", "导出失败"), QStringLiteral(" "));
+        return;
     }
     QString base = QFileInfo(path).fileName();
     const QString suffix = base.section(QLatin1Char('.'), -1);

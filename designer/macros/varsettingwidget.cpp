@@ -101,6 +101,7 @@ void varSettingWidget::loadVariables(const QVector<MacroVariable>& macroVars,
     m_varNames.clear();
     for (const MacroVariable& v : macroVars)
         m_varNames << v.name;
+    m_ownVariables = int(macroVars.size());
     m_varNames << otherNames;
     m_oldVarInfo = var;
     m_varInfo = var;
@@ -206,7 +207,8 @@ void varSettingWidget::saveVarInfo()
         return;
     }
     const int g = countBox->value();
-    if (g + m_varNames.size() > ScriptRecord::kMaxVariables) {
+    // The limit is the macro's: names of other tables only may not be taken.
+    if (g + m_ownVariables > ScriptRecord::kMaxVariables) {
         PromptRequest r;
         r.icon = QMessageBox::Warning;
         r.title = pick("Warning!", "警告！");
@@ -226,6 +228,22 @@ void varSettingWidget::saveVarInfo()
             warn(nameEdit, pick("%1 already exist", "%1 已存在").arg(m_varInfoList[i].name));
             return;
         }
+        // Each address of the batch must be one the macro can use: a series
+        // that runs past the end of its area repeats its last address.
+        const QString text = addresses.at(i).sText;
+        AddrInfo generated = addresses.at(i);
+        const QString why = text == addresses.at(i - 1).sText
+            ? pick("value out of range!", "地址值超出范围！")
+            : (m_parser ? m_parser(text, kind, generated) : QString());
+        if (!why.isEmpty()) {
+            warn(countBox,
+                pick("Write address", "写入地址") + QLatin1Char(' ') + text + QLatin1Char(' ')
+                    + why);
+            return;
+        }
+        generated.bWord = quint8(kind);
+        generated.nCount = m_addrInfo.nCount;
+        m_varInfoList[i].addr = generated;
     }
     accept();
 }

@@ -58,5 +58,6 @@ private:
     MacroVariable m_oldVarInfo;
     AddrInfo m_addrInfo;
     QStringList m_varNames;
+    int m_ownVariables = 0; // of the macro itself: the 25 are counted on them
     AddressParser m_parser;
 };

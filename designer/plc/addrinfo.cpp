@@ -97,7 +97,9 @@ void AddrInfo::rebuildText()
 
 void AddrInfo::convertLwRadix(bool toHex)
 {
-    if (nSource != 0 || sArea != QLatin1String("LW"))
+    // "lw" as an old project stored it is the same area: the compile reads
+    // both in the base the setting names.
+    if (nSource != 0 || sArea.compare(QLatin1String("LW"), Qt::CaseInsensitive) != 0)
         return;
     bool ok = false;
     const qulonglong value = sNumber.toULongLong(&ok, toHex ? 10 : 16);

@@ -33,6 +33,24 @@ void applyDriverDefaultsToPort(QVector<LinkPort>& ports, int p)
     }
 }
 
+int followFirstProtocol(LinkPort& port)
+{
+    if (port.vProtocols.isEmpty())
+        return 0;
+    const ProtocolInfo first = port.vProtocols.first();
+    int changed = 0;
+    for (int i = 1; i < port.vProtocols.size(); ++i) {
+        ProtocolInfo& p = port.vProtocols[i];
+        if (p.sMaker == first.sMaker && p.sModel == first.sModel)
+            continue;
+        p.sMaker = first.sMaker;
+        p.sModel = first.sModel;
+        p.driver = first.driver;
+        ++changed;
+    }
+    return changed;
+}
+
 ProtocolInfo nextProtocolTemplate(const LinkPort& port)
 {
     const int n = int(port.vProtocols.size());

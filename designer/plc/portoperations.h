@@ -16,6 +16,12 @@ namespace PortOperations {
 // link's fixed settings.
 void applyDriverDefaultsToPort(QVector<LinkPort>& ports, int position);
 
+// After the port's first protocol took another maker or model: the port's
+// other protocols, whose dialogs keep both fixed, take them and the driver
+// too, since the panel runs one driver a port, the first protocol's.
+// Returns the number of protocols changed.
+int followFirstProtocol(LinkPort& port);
+
 // The record a new protocol of a port starts from when the port has
 // protocols already: the first protocol with its name followed by the new
 // count and the station after the last protocol's.

@@ -417,7 +417,10 @@ void ProtocolDlg::on_btn_accepted()
                     + (en ? QStringLiteral(" already exists") : tr(" 已存在")));
                 return;
             }
-            if (i != m_index && other.nNetPort == netPort && other.nStation == station) {
+            // Stations tell the PLCs of one line apart: those of the other
+            // ports are other lines.
+            if (!itself && p == m_project.portIndex && other.nNetPort == netPort
+                && other.nStation == station) {
                 refuse((en ? QStringLiteral("Protocol name ") : tr("设备名称 ")) + QLatin1Char('"')
                     + other.sName + QLatin1Char('"')
                     + (en ? QStringLiteral(" already exists station number %1")

@@ -21,12 +21,14 @@ static int switch_type(const uint8_t* p)
     return mode == 1 ? rt_i32(p, 284) : mode == 4 ? rt_i32(p, 396) : mode == 5 ? rt_i32(p, 280) : 0;
 }
 
-/* A word switch that shows one bit of its word. In the panel's memory the
+/* A switch whose lamp shows one bit of a word: the indicator, and the bit
+ * and screen switches, which carry the same lamp. In the panel's memory the
  * bit is taken from the word as it stands, from a PLC out of the decoded
  * value. */
 static int switch_word_bit(const uint8_t* p, double word, int panel, double* value)
 {
-    if (rt_i16(p, 262) != 4 || rt_i32(p, 388) != 1)
+    int mode = rt_i16(p, 262);
+    if ((mode != 0 && mode != 2 && mode != 4) || rt_i32(p, 388) != 1)
         return 0;
     int bit = rt_i32(p, 392);
     if (panel) {

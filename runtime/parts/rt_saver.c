@@ -1,6 +1,7 @@
 /* The panel's idle state and its backlight: the screen saver minutes without
  * a touch, or the project setting LB3996, switch the backlight off until the
- * next touch; the backlight percent dims what the display shows. */
+ * next touch, or show the project's screen-saver screen; the backlight
+ * percent dims what the display shows. */
 #include "rt_actions.h"
 #include "rt_storage.h"
 
@@ -35,8 +36,22 @@ void ScreenSaverTick(void)
         s_last_activity = now;
         return;
     }
-    uint32_t minutes = system_parameter[3];
-    if (LocalBit[3996] == 1
-        || (minutes > 0 && now - s_last_activity >= minutes * 60u * 1000u / RTK_TICK_MS))
+    if (LocalBit[3996] == 1) {
         BacklightOff();
+        return;
+    }
+    uint32_t minutes = system_parameter[3];
+    if (minutes == 0 || now - s_last_activity < minutes * 60u * 1000u / RTK_TICK_MS)
+        return;
+    /* A project with a screen-saver screen (byte 9 on, the screen's index at
+     * 0x0A) shows that screen in place of the dark panel: the switch request
+     * closes what is open and changes to it. */
+    int saver = system_parameter[0x0A];
+    if (system_parameter[9] == 1 && saver < rt_screens_held()) {
+        s_last_activity = now;
+        if (saver != CurrentScreen && UiRequest[0] == 0)
+            UiRequest[0] = 1;
+        return;
+    }
+    BacklightOff();
 }

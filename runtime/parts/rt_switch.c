@@ -283,11 +283,8 @@ void WordSwitchAction(int part)
         MarkPartOperation(part);
         return;
     }
-    if (bcd) {
-        n = (double)BcdForm((int64_t)n);
-        max = (double)BcdForm((int64_t)max);
-        min = (double)BcdForm((int64_t)min);
-    }
+    /* the bounds are compared in decimal: a step below zero has no BCD form,
+     * and must still wrap to the maximum */
     switch (op) {
     case 3:
         w = n < max ? n : max;
@@ -302,7 +299,7 @@ void WordSwitchAction(int part)
         w = n >= min ? n : max;
         break;
     }
-    WriteWordValue(part, w);
+    WriteWordValue(part, bcd ? (double)BcdForm((int64_t)w) : w);
     rt_set_f64(p, 324, w);
     if (PressRepeat.held == 0)
         PressRepeat.first = 1;
@@ -320,10 +317,11 @@ void ConfirmWordEntry(int part)
     if (type != 6)
         x *= pow(10.0, entry_decimals(p));
     /* away from zero against a product just below the whole number; after
-     * the scaling, so that many decimals do not make it a unit more */
-    if (x > 0)
+     * the scaling, so that many decimals do not make it a unit more. A float
+     * is written as it was entered: it is never cut to a whole number. */
+    if (type != 6 && x > 0)
         x += 0.000001;
-    else if (x < 0)
+    else if (type != 6 && x < 0)
         x -= 0.000001;
     /* the digits of the scaled number, so that 12.3 with one decimal is 0x123 */
     if (type == 4 || type == 5)

@@ -104,8 +104,11 @@ int LoadProject(void)
     BitGroupSize2 = bit_group_size(PortSettings2);
 
     LocalWord[4003] = (uint16_t)LanguageSelect;
-    UserLevel = 1;
-    system_parameter[0x16] = 1;
+    /* The panel starts at the project's default user level; from here on
+     * the byte is the live level. */
+    int level = system_parameter[0x16];
+    UserLevel = level >= 1 && level <= 8 ? level : 1;
+    system_parameter[0x16] = (uint8_t)UserLevel;
     if (rt_u16(system_parameter, 0x32) == 10)
         rt_set_u16(system_parameter, 0x32, 0);
     if (rt_u16(system_parameter, 0x32) == 1)

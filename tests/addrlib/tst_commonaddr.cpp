@@ -54,6 +54,7 @@ private slots:
     void unservedKeys();
     void lowBoundsAndHexadecimalBits();
     void shippedCatalogue();
+    void digitNamedAreasKeepTheShorterNumbers();
     void catalogueChangesAreSeen();
     void listsBuildTheGrammar();
 
@@ -310,6 +311,80 @@ void TestCommonAddr::shippedCatalogue()
     QCOMPARE(notOctal, 7);
     QCOMPARE(wordAsBit, 3);
     QCOMPARE(wholeText, 1);
+}
+
+// Over the shipped catalogue: where an area is named as another one followed
+// by digits ("CN32" beside "CN"), the whole text of the shorter area with
+// that number is the shorter area's address, and the longer area's own
+// numbers stay its own.
+void TestCommonAddr::digitNamedAreasKeepTheShorterNumbers()
+{
+    const QString shipped = QString::fromLocal8Bit(m_savedProgramDir);
+    const QDir catalogue(shipped + "/Link/serial");
+    if (!catalogue.exists())
+        QSKIP("no serial driver catalogue in the program folder");
+    struct Case
+    {
+        QString where;
+        std::string text;
+        PlcAddrKey key;
+        int kind;
+        QString area;
+        QString number;
+    };
+    QVector<Case> cases;
+    for (const QString& maker : catalogue.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QDir folder(catalogue.filePath(maker));
+        for (const QString& file : folder.entryList({ "*.ini" }, QDir::Files)) {
+            DriverAddrLists lists;
+            if (!readDriverAddrLists(folder.filePath(file), &lists))
+                continue;
+            const ModelSpec spec = grammarFromLists(lists);
+            for (const QString& longer : lists.all) {
+                for (int s = 0; s < lists.all.size(); ++s) {
+                    const QString& shorter = lists.all.at(s);
+                    if (shorter.isEmpty() || longer.size() <= shorter.size()
+                        || !longer.startsWith(shorter))
+                        continue;
+                    // Decimal digits only: "LD" beside a hexadecimal "L" is a
+                    // name of its own.
+                    const QString digits = longer.mid(shorter.size());
+                    if (!QRegularExpression("^[0-9]+$").match(digits).hasMatch())
+                        continue;
+                    bool ok = false;
+                    const AreaSpec& area = spec.areas[std::size_t(s)];
+                    const int n = digits.toInt(&ok, area.radix);
+                    if (!ok || n < area.lowest || n >= area.end || area.twoPart.multiplier)
+                        continue;
+                    const QString model = file.section(QLatin1Char('.'), 0, 0);
+                    cases.append({ maker + "/" + file, longer.toStdString(),
+                        PlcAddrKey {
+                            maker.toStdString(), model.toStdString(), longer.toStdString() },
+                        area.bit ? 1 : 2, shorter, longer.mid(shorter.size()) });
+                }
+            }
+        }
+    }
+    qputenv("PANELWEFT_PROGRAM_DIR", m_savedProgramDir);
+    QStringList wrong;
+    for (const Case& c : std::as_const(cases)) {
+        AddrTextRec out = textRec("", "");
+        const int code = checkStrAddr(c.key, c.kind, &out);
+        if (code != 1 || QString::fromLatin1(out.areaName) != c.area
+            || QString::fromLatin1(out.numberText) != c.number)
+            wrong << c.where + ": " + QString::fromStdString(c.text) + " gave "
+                    + QString::number(code) + " " + out.areaName + " " + out.numberText;
+    }
+    // The longer area keeps its own numbers ("CN32" 200 of the FX3U).
+    PlcAddrKey fx { "MITSUBISHI", "Mitsubishi_Fx3U", "CN32200" };
+    AddrTextRec longer = textRec("", "");
+    const int longerCode = checkStrAddr(fx, 2, &longer);
+    qputenv("PANELWEFT_PROGRAM_DIR", m_home.path().toLocal8Bit());
+    QVERIFY(!cases.isEmpty());
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+    QCOMPARE(longerCode, 1);
+    QCOMPARE(QString::fromLatin1(longer.areaName), QString("CN32"));
+    QCOMPARE(QString::fromLatin1(longer.numberText), QString("200"));
 }
 
 void TestCommonAddr::catalogueChangesAreSeen()

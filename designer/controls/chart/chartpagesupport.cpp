@@ -3,6 +3,7 @@
 #include "base/doublevalidator.h"
 #include "base/prompter.h"
 #include "controls/common/colourswatch.h"
+#include "controls/common/shownnumber.h"
 #include "editor/formtools.h"
 
 #include <QComboBox>
@@ -61,14 +62,7 @@ void setRangeValidator(QLineEdit* edit, int code)
 
 bool acceptable(const QLineEdit* edit)
 {
-    QString t = edit->text();
-    if (t.isEmpty())
-        return false;
-    const QValidator* v = edit->validator();
-    if (!v)
-        return true;
-    int pos = 0;
-    return v->validate(t, pos) == QValidator::Acceptable;
+    return acceptableInput(edit);
 }
 
 void FormButtons::select(int current)
@@ -135,29 +129,6 @@ QString fourDecimals(double v)
 double numberOf(const QString& text)
 {
     return FormTools::toNumber(text);
-}
-
-void ShownNumber::show(QLineEdit* edit, const QString& text, double value)
-{
-    edit->setText(text);
-    m_text = text;
-    m_value = value;
-    m_valid = true;
-}
-
-bool ShownNumber::untouched(const QLineEdit* edit) const
-{
-    return m_valid && !m_text.isEmpty() && edit->text() == m_text;
-}
-
-bool ShownNumber::passes(const QLineEdit* edit) const
-{
-    return untouched(edit) || acceptable(edit);
-}
-
-double ShownNumber::read(const QLineEdit* edit) const
-{
-    return untouched(edit) ? m_value : numberOf(edit->text());
 }
 
 } // namespace ChartPages

@@ -73,23 +73,4 @@ QString fourDecimals(double v);
 // A text read as a decimal number; 0 when it is none.
 double numberOf(const QString& text);
 
-// A number field filled from a stored value: as long as its text is the one
-// shown, the stored value is written back unrounded.
-class ShownNumber
-{
-public:
-    void show(QLineEdit* edit, const QString& text, double value);
-    void forget() { m_valid = false; }
-    double read(const QLineEdit* edit) const;
-    // The field still shows the stored value; its check is passed.
-    bool untouched(const QLineEdit* edit) const;
-    // What the field's check takes: acceptable input or the untouched value.
-    bool passes(const QLineEdit* edit) const;
-
-private:
-    QString m_text;
-    double m_value = 0.0;
-    bool m_valid = false;
-};
-
 } // namespace ChartPages

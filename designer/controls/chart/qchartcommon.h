@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/chart/chartpagesupport.h"
+#include "controls/common/shownnumber.h"
 #include "plc/addrinfo.h"
 
 #include <QWidget>
@@ -59,8 +60,8 @@ private:
     AddrInfo m_monitor;
     AddrInfo m_sourceMin;
     AddrInfo m_sourceMax;
-    ChartPages::ShownNumber m_shownMin;
-    ChartPages::ShownNumber m_shownMax;
-    ChartPages::ShownNumber m_shownMidpoint;
+    ShownNumber m_shownMin;
+    ShownNumber m_shownMax;
+    ShownNumber m_shownMidpoint;
     bool m_loaded = false;
 };

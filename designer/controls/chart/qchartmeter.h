@@ -2,6 +2,7 @@
 
 #include "controls/chart/chartpagesupport.h"
 #include "controls/chart/meterdial.h"
+#include "controls/common/shownnumber.h"
 #include "plc/addrinfo.h"
 
 #include <QWidget>
@@ -59,8 +60,8 @@ private:
     AddrInfo m_monitor;
     QGraphicsScene* m_scene = nullptr;
     ChartItem* m_preview = nullptr;
-    ChartPages::ShownNumber m_shownMin;
-    ChartPages::ShownNumber m_shownMax;
+    ShownNumber m_shownMin;
+    ShownNumber m_shownMax;
     bool m_loaded = false;
 };
 

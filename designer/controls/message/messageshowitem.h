@@ -18,6 +18,11 @@ public:
     static constexpr int kEntrySize = 104;
     static constexpr int kTextBytes = 100;
     static constexpr int kFontLanguages = 6;
+    // The panel finds a display's messages by a 16-bit block size.
+    static constexpr int kMaxBlockBytes = 0xffff;
+
+    // The states whose messages fit one block in that many languages.
+    static int maxStates(int languages);
 
     explicit QMessageShowAttr(QGraphicsItem* parent = nullptr);
 

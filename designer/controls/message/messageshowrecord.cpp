@@ -8,6 +8,11 @@
 
 using namespace ControlRecord;
 
+int QMessageShowAttr::maxStates(int languages)
+{
+    return qMin(kMaxStates, kMaxBlockBytes / (kEntrySize * qMax(1, languages)));
+}
+
 QByteArray QMessageShowAttr::messageBlock(int projectLanguages) const
 {
     const int texts = states.isEmpty() ? 0 : int(states.first().texts.size());
@@ -61,7 +66,7 @@ QByteArray QMessageShowAttr::compileRecord(const ControlCompileInput& in)
             putI32(r, 324 + 4 * l, first.at(l).nFontSize);
     }
     const QByteArray block = messageBlock(in.languageCount);
-    if (block.size() > 0xffff) {
+    if (block.size() > kMaxBlockBytes) {
         in.error(in.tr("The messages of the message display do not fit in 65535 bytes: "
                        "fewer states or languages",
             "消息显示器的消息超过65535字节：请减少状态或语言"));

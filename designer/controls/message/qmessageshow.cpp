@@ -1,6 +1,7 @@
 // The message display's property dialog.
 #include "controls/message/qmessageshow.h"
 
+#include "base/prompter.h"
 #include "controls/common/displayshapes.h"
 #include "controls/common/scaledform.h"
 #include "controls/message/messageshowitem.h"
@@ -104,6 +105,18 @@ void qMessageShow::acceptForm()
     if (!checkAddress(
             this, m_page->monitorAddr, m_page->lineEdit_addr, "Monitor address", "监视地址", 1))
         return;
+    const ProjectSettings* s = editorHost() ? editorHost()->projectSettings() : nullptr;
+    const int languages = s && !s->languageNames.isEmpty() ? int(s->languageNames.size()) : 1;
+    const int most = QMessageShowAttr::maxStates(languages);
+    if (m_page->nStateCount > most) {
+        Prompter::warning(this,
+            text("A message display in %1 languages holds at most %2 states",
+                "%1种语言的消息显示器最多%2个状态")
+                .arg(languages)
+                .arg(most));
+        m_page->spinBox_total->setFocus();
+        return;
+    }
     if (!m_security->save())
         return;
     delete m_result;
@@ -117,8 +130,6 @@ void qMessageShow::acceptForm()
     m_result->nMoveMode = m_page->nMoveMode;
     m_result->nMoveSpeed = m_page->nMoveSpeed;
     m_result->nCurLanguage = m_page->nCurLanguage;
-    const ProjectSettings* s = editorHost() ? editorHost()->projectSettings() : nullptr;
-    const int languages = s && !s->languageNames.isEmpty() ? int(s->languageNames.size()) : 1;
     for (int i = 0; i < m_page->nStateCount && i < m_page->states.size(); ++i) {
         MessageState st = m_page->states.at(i);
         st.texts.resize(qMin(int(st.texts.size()), languages));

@@ -200,6 +200,9 @@ void qMessageShowOne::loadFromItem(QGraphicsItem* item)
     }
     nCurState = qBound(0, int(nCurState), int(nStateCount) - 1);
     nCurLanguage = qint16(qBound(0, int(nCurLanguage), languages - 1));
+    // A control made before languages were added keeps its states until
+    // the user lowers them; OK then asks for it.
+    spinBox_total->setMaximum(qMax(int(nStateCount), QMessageShowAttr::maxStates(languages)));
     spinBox_total->setValue(nStateCount);
     comboBox_dataType->setCurrentIndex(b32Bit ? 1 : 0);
     lineEdit_addr->setText(monitorAddr.sText);
@@ -390,7 +393,10 @@ void qMessageShowOne::on_spinBox_total_valueChanged(int n)
         nStateCount = qint16(n);
         if (n < states.size()) {
             states.resize(n);
-            nCurState = n - 1;
+            // The page edits the state it shows: one that went away gives
+            // way to the last one left, which the page then shows.
+            if (nCurState >= n)
+                showState(n - 1);
         } else {
             const int languages
                 = states.isEmpty() ? projectLanguages() : int(states.first().texts.size());
@@ -411,10 +417,8 @@ void qMessageShowOne::on_spinBox_total_valueChanged(int n)
     emit changeCondition();
 }
 
-void qMessageShowOne::on_tableWidget_cellClicked(int row, int)
+void qMessageShowOne::showState(int row)
 {
-    if (!bReady || row < 0 || row >= states.size())
-        return;
     nCurState = row;
     const MessageStateText* e = current();
     if (!e)
@@ -434,6 +438,17 @@ void qMessageShowOne::on_tableWidget_cellClicked(int row, int)
         showEntry(shown, true);
     }
     plainTextEdit->setPlainText(shown.sText);
+    if (tableWidget->currentRow() != row)
+        tableWidget->setCurrentCell(row, 1);
+}
+
+void qMessageShowOne::on_tableWidget_cellClicked(int row, int)
+{
+    if (!bReady || row < 0 || row >= states.size())
+        return;
+    showState(row);
+    if (!current())
+        return;
     plainTextEdit->selectAll();
     plainTextEdit->setFocus();
     emit changeCondition();

@@ -92,6 +92,8 @@ private:
     MessageStateText* current();
     void setRow(int row);
     void showEntry(const MessageStateText& e, bool fonts);
+    // Makes the state of that row the one the page edits and shows it.
+    void showState(int row);
     // Copies the current language's entry field of the current state into
     // that language's entry of every state.
     template <typename F> void spread(F field);

@@ -291,7 +291,7 @@ void QLineDlg::on_Line_Color_clicked()
 {
     QColor colour;
     if (m_bReady && ColourSwatch::choose(ui->Line_Color, this, &colour))
-        setCurrentLineColor(colour);
+        setCurrentLineColor(ShapeDlg::withShownAlpha(colour, ui->Alpha));
 }
 
 void QLineDlg::setCurrentLineColor(QColor colour)

@@ -256,21 +256,21 @@ void QRectDlg::on_Fore_Color_clicked()
 {
     QColor colour;
     if (m_bReady && ColourSwatch::choose(ui->Fore_Color, this, &colour))
-        setCurrentFrontColor(colour);
+        setCurrentFrontColor(ShapeDlg::withShownAlpha(colour, ui->Alpha));
 }
 
 void QRectDlg::on_Back_Color_clicked()
 {
     QColor colour;
     if (m_bReady && ColourSwatch::choose(ui->Back_Color, this, &colour))
-        setCurrentBKColor(colour);
+        setCurrentBKColor(ShapeDlg::withShownAlpha(colour, ui->Alpha));
 }
 
 void QRectDlg::on_Line_Color_clicked()
 {
     QColor colour;
     if (m_bReady && ColourSwatch::choose(ui->Line_Color, this, &colour))
-        setCurrentLineColor(colour);
+        setCurrentLineColor(ShapeDlg::withShownAlpha(colour, ui->Alpha));
 }
 
 void QRectDlg::setCurrentLineColor(QColor colour)

@@ -129,21 +129,21 @@ void RoundedRectGenDlg::on_m_LineColorBtn_clicked()
 {
     QColor colour;
     if (ColourSwatch::choose(ui->m_LineColorBtn, this, &colour))
-        SetLineColor(colour);
+        SetLineColor(ShapeDlg::withShownAlpha(colour, ui->m_Alpha));
 }
 
 void RoundedRectGenDlg::on_m_BackColorBtn_clicked()
 {
     QColor colour;
     if (ColourSwatch::choose(ui->m_BackColorBtn, this, &colour))
-        SetBackColor(colour);
+        SetBackColor(ShapeDlg::withShownAlpha(colour, ui->m_Alpha));
 }
 
 void RoundedRectGenDlg::on_m_FrontColorBtn_clicked()
 {
     QColor colour;
     if (ColourSwatch::choose(ui->m_FrontColorBtn, this, &colour))
-        SetFrontColor(colour);
+        SetFrontColor(ShapeDlg::withShownAlpha(colour, ui->m_Alpha));
 }
 
 RoundedRectDlg::RoundedRectDlg(QGraphicsItem* item, QWidget* parent)

@@ -13,6 +13,7 @@
 #include <QGraphicsView>
 #include <QIcon>
 #include <QPushButton>
+#include <QSpinBox>
 
 namespace {
 
@@ -28,6 +29,13 @@ void preparePreview(QGraphicsScene* scene, QGraphicsItem* item)
 } // namespace
 
 namespace ShapeDlg {
+
+QColor withShownAlpha(QColor colour, const QSpinBox* alpha)
+{
+    if (alpha)
+        colour.setAlpha(alpha->value());
+    return colour;
+}
 
 QDialogButtonBox* makeButtonBox(QWidget* parent)
 {

@@ -11,11 +11,16 @@ class QGraphicsItem;
 class QGraphicsScene;
 class QGraphicsView;
 class QPushButton;
+class QSpinBox;
 class QWidget;
 
 // What the property dialogs of the basic shapes share: their buttons, line
 // lists, preview and fixed design size (colour buttons: controls/common).
 namespace ShapeDlg {
+
+// A colour chosen in the colour dialog, with the alpha that the dialog's
+// alpha field shows: the colour dialog's choice is always opaque.
+QColor withShownAlpha(QColor colour, const QSpinBox* alpha);
 
 // Help topics of the shapes: the plain class's item type number; curves
 // have a topic of their own.

@@ -186,7 +186,7 @@ void QXYTrendChartXYDlg::loadSettings(const TrendAxisSettings& s)
     x.marksGroup->hide();
     const auto load = [this](Axis& a, bool ticks, bool grid, const QColor& axisColour,
                           const QColor& gridColour, int major, int sub, bool marks, int font,
-                          const QString& min, const QString& max, int digits, int fraction) {
+                          double min, double max, bool sixDigits, int digits, int fraction) {
         a.showTicks->setChecked(ticks);
         a.showGrid->setChecked(grid);
         ColourSwatch::show(a.axisColor, axisColour);
@@ -196,17 +196,18 @@ void QXYTrendChartXYDlg::loadSettings(const TrendAxisSettings& s)
         a.showMarks->setChecked(marks);
         marksClicked(a, marks);
         TrendPageTools::selectFontSize(a.fontSize, font);
-        a.min->setText(min);
-        a.max->setText(max);
+        const auto shown = [sixDigits](double v) {
+            return sixDigits ? QString::number(v, 'g', 6) : TrendPageTools::fourDecimals(v);
+        };
+        a.shownMin.show(a.min, shown(min), min);
+        a.shownMax.show(a.max, shown(max), max);
         a.totalDigits->setValue(digits);
         a.fractional->setValue(fraction);
     };
     load(y, s.yShowTicks, s.yShowXAxis, s.yAxisColor, s.yGridColor, s.yMajor, s.ySub, s.yShowMarks,
-        s.yFontSize, TrendPageTools::fourDecimals(s.yMin), TrendPageTools::fourDecimals(s.yMax),
-        s.yTotalDigits, s.yFractional);
+        s.yFontSize, s.yMin, s.yMax, false, s.yTotalDigits, s.yFractional);
     load(x, s.xShowTicks, s.xShowYAxis, s.xAxisColor, s.xGridColor, s.xMajor, s.xSub, s.xShowMarks,
-        s.xFontSize, QString::number(s.xMin, 'g', 6), QString::number(s.xMax, 'g', 6),
-        s.xTotalDigits, s.xFractional);
+        s.xFontSize, s.xMin, s.xMax, true, s.xTotalDigits, s.xFractional);
     ticksClicked(x, x.showTicks->isChecked());
     gridClicked(x, x.showGrid->isChecked());
     gridClicked(y, y.showGrid->isChecked());
@@ -223,8 +224,8 @@ void QXYTrendChartXYDlg::saveSettings(TrendAxisSettings& s) const
     s.xSub = qint16(x.sub->value());
     s.xShowMarks = x.showMarks->isChecked();
     s.xFontSize = TrendPageTools::fontSize(x.fontSize);
-    s.xMin = toNumber(x.min->text());
-    s.xMax = toNumber(x.max->text());
+    s.xMin = x.shownMin.read(x.min);
+    s.xMax = x.shownMax.read(x.max);
     s.xTotalDigits = qint16(x.totalDigits->value());
     s.xFractional = qint16(x.fractional->value());
     s.yShowTicks = y.showTicks->isChecked();
@@ -235,8 +236,8 @@ void QXYTrendChartXYDlg::saveSettings(TrendAxisSettings& s) const
     s.ySub = qint16(y.sub->value());
     s.yShowMarks = y.showMarks->isChecked();
     s.yFontSize = TrendPageTools::fontSize(y.fontSize);
-    s.yMin = toNumber(y.min->text());
-    s.yMax = toNumber(y.max->text());
+    s.yMin = y.shownMin.read(y.min);
+    s.yMax = y.shownMax.read(y.max);
     s.yTotalDigits = qint16(y.totalDigits->value());
     s.yFractional = qint16(y.fractional->value());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/common/shownnumber.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -53,6 +55,8 @@ public:
         QComboBox* fontSize = nullptr;
         QLineEdit* min = nullptr;
         QLineEdit* max = nullptr;
+        ShownNumber shownMin;
+        ShownNumber shownMax;
         QSpinBox* totalDigits = nullptr;
         QLabel* fractionLabel = nullptr;
         QSpinBox* fractional = nullptr;

@@ -219,11 +219,11 @@ void XYTrendGenDlg::load(const TrendPlotItem* control, bool trendChart)
 void XYTrendGenDlg::showRange(const TrendPen& pen)
 {
     if (m_fourDecimals) {
-        minEdit->setText(TrendPageTools::fourDecimals(pen.displayMin));
-        maxEdit->setText(TrendPageTools::fourDecimals(pen.displayMax));
+        m_shownMin.show(minEdit, TrendPageTools::fourDecimals(pen.displayMin), pen.displayMin);
+        m_shownMax.show(maxEdit, TrendPageTools::fourDecimals(pen.displayMax), pen.displayMax);
     } else {
-        minEdit->setText(QString::number(pen.displayMin, 'g', 6));
-        maxEdit->setText(QString::number(pen.displayMax, 'g', 6));
+        m_shownMin.show(minEdit, QString::number(pen.displayMin, 'g', 6), pen.displayMin);
+        m_shownMax.show(maxEdit, QString::number(pen.displayMax, 'g', 6), pen.displayMax);
     }
 }
 
@@ -289,13 +289,13 @@ void XYTrendGenDlg::lineStyleChanged(int index)
 void XYTrendGenDlg::maxEdited()
 {
     if (TrendPen* pen = currentPen())
-        pen->displayMax = toNumber(maxEdit->text());
+        pen->displayMax = m_shownMax.read(maxEdit);
 }
 
 void XYTrendGenDlg::minEdited()
 {
     if (TrendPen* pen = currentPen())
-        pen->displayMin = toNumber(minEdit->text());
+        pen->displayMin = m_shownMin.read(minEdit);
 }
 
 void XYTrendGenDlg::setShowColour(const QColor& colour)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/common/shownnumber.h"
 #include "controls/trendrecords/trendrecords.h"
 #include "plc/addrinfo.h"
 
@@ -92,4 +93,6 @@ private:
     void showRange(const TrendPen& pen);
 
     bool m_fourDecimals = false;
+    ShownNumber m_shownMin;
+    ShownNumber m_shownMax;
 };

@@ -7,9 +7,11 @@
 #include "base/uilanguage.h"
 #include "document/projectsession.h"
 #include "editor/zuddrawscene.h"
+#include "items/itemids.h"
 #include "project/projectsettings.h"
 
 #include <QFile>
+#include <QGraphicsRectItem>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -98,6 +100,10 @@ private slots:
     void refusedKeyboardFileChangesNothing();
     void deletingKeyboardLeavesView_data();
     void deletingKeyboardLeavesView();
+    void renameEndsTheUndoHistoryWhereControlsFollow_data();
+    void renameEndsTheUndoHistoryWhereControlsFollow();
+    void screenRescaleEndsTheUndoHistory_data();
+    void screenRescaleEndsTheUndoHistory();
 
 private:
     QTemporaryDir* m_home = nullptr;
@@ -379,6 +385,77 @@ void TestSceneListController::deletingKeyboardLeavesView()
     QCOMPARE(m_shell->left.first(), keys); // only compared, it is gone
     QCOMPARE(m_editor->currentSceneIndex(), 1);
     QCOMPARE(m_shell->listChanges, 1);
+}
+
+// A renamed window whose name a switch of a screen carries: the switch is
+// rewritten in place and no undo takes that back, so the commands before
+// (which keep controls as they were) go. A rename nothing follows keeps
+// the history.
+void TestSceneListController::renameEndsTheUndoHistoryWhereControlsFollow_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("a switch opens it") << "Window1" << 0;
+    QTest::newRow("nothing names it") << "Elsewhere" << 1;
+}
+
+void TestSceneListController::renameEndsTheUndoHistoryWhereControlsFollow()
+{
+    QFETCH(QString, target);
+    auto* button = new QGraphicsRectItem(0, 0, 10, 10);
+    QStringList attributes(60, QString());
+    attributes[19] = QStringLiteral("SB0001");
+    attributes[48] = QStringLiteral("2");
+    attributes[56] = target;
+    button->setData(ItemIds::AttributesKey, attributes);
+    m_session->scenes().first()->addItem(button);
+    m_editor->undoStack()->push(new QUndoCommand(QStringLiteral("an edit before")));
+    QNewWindowDlg window;
+    m_shell->dialogs.window = &window;
+    Prompter::setDialogHandler([&window](QDialog&) {
+        window.nameEdit->setText(QStringLiteral("Pop"));
+        return int(QDialog::Accepted);
+    });
+    m_session->setOpen(true);
+    m_editor->setCurrentSceneIndex(1);
+    m_list->editWindowProperties();
+    QCOMPARE(m_session->scenes().at(1)->m_name, QStringLiteral("Pop"));
+    QCOMPARE(button->data(ItemIds::AttributesKey).toStringList().at(56),
+        target == QLatin1String("Window1") ? QStringLiteral("Pop") : target);
+    QTEST(m_editor->undoStack()->count(), "kept");
+}
+
+// The screen dialog's direction gives the screen the panel's size and
+// rescales its items in place; then the history goes. A screen that keeps
+// its size keeps it.
+void TestSceneListController::screenRescaleEndsTheUndoHistory_data()
+{
+    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("rescaled to the panel") << QSizeF(200, 100) << 0;
+    QTest::newRow("the panel's size already") << QSizeF(800, 480) << 1;
+}
+
+void TestSceneListController::screenRescaleEndsTheUndoHistory()
+{
+    QFETCH(QSizeF, size);
+    m_session->settings()->sPanelModel = QStringLiteral("PW-070W");
+    m_session->settings()->nOrientation = 1;
+    ZudDrawScene* screen = m_session->scenes().first();
+    screen->setSceneRect(QRectF(QPointF(0, 0), size));
+    m_editor->undoStack()->push(new QUndoCommand(QStringLiteral("an edit before")));
+    QTreeCtrlNewScreenDlg dialog;
+    m_shell->dialogs.screen = &dialog;
+    Prompter::setDialogHandler([&dialog](QDialog&) {
+        dialog.nameEdit->setText(QStringLiteral("Screen1"));
+        dialog.comboBox_DisModel->setCurrentIndex(0);
+        return int(QDialog::Accepted);
+    });
+    m_session->setOpen(true);
+    m_editor->setCurrentSceneIndex(0);
+    m_list->editScreenProperties();
+    QCOMPARE(screen->sceneRect(), QRectF(0, 0, 800, 480));
+    QTEST(m_editor->undoStack()->count(), "kept");
 }
 
 QTEST_MAIN(TestSceneListController)

@@ -42,6 +42,28 @@ QByteArray recordBytes(ProjectSession& session)
     return bytes;
 }
 
+// The session's system file, compiled for the one screen "Screen1"; the
+// data transfer table of the curve file into `transfers`.
+QByteArray compiledSystemFile(ProjectSession& session, QByteArray* transfers = nullptr)
+{
+    QTemporaryDir dir;
+    CompileFolder folder(dir.path());
+    folder.ensure();
+    CompileContext ctx;
+    ctx.sys = session.systemParameters();
+    ctx.settings = session.settings();
+    ctx.sceneNames = { "Screen1" };
+    ctx.sceneKinds = { 0 };
+    ctx.folder = &folder;
+    ctx.plcDriverCount = 1;
+    SystemFile file(ctx);
+    file.compile();
+    if (transfers)
+        *transfers = ctx.transferTable;
+    QFile f(folder.path("SysPara.dat"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 // One project on a tree, as the window builds them.
 struct Fixture
 {
@@ -260,6 +282,115 @@ private slots:
         QCOMPARE(shown.size(), 1);
     }
 
+    // Switching LW to hexadecimal converts every internal word address of
+    // the project: the system's (also one whose option is off), the macros'
+    // variables and global macros, the named variables and the controls'.
+    void lwNumberBaseConvertsEveryAddress()
+    {
+        Fixture f;
+        ProjectSettings& settings = *f.session.settings();
+        settings.sPanelModel = QStringLiteral("PW-070W");
+        settings.nScreenWidth = 800;
+        settings.nScreenHeight = 480;
+        SystemParameters& sys = *f.session.systemParameters();
+        sys.sUserPWD = { "1", "2", "3", "4", "5", "6", "7", "8" };
+        const auto lw = [](const char* number) {
+            AddrInfo a;
+            a.setDefault(true);
+            a.sNumber = QString::fromLatin1(number);
+            a.rebuildText();
+            return a;
+        };
+        DataTransferRecord transfer;
+        transfer.sourceAddr = lw("100");
+        sys.dataTransfers = { transfer };
+        sys.panelStatus.bCurSceneId = 0;
+        sys.panelStatus.sCurSceneAddr = lw("200");
+        GlobalMacroInfo global;
+        global.addr = lw("300");
+        settings.globalMacros = { global };
+        ScriptRecord script;
+        script.name = QStringLiteral("M");
+        script.isMacro = true;
+        MacroVariable v;
+        v.name = QStringLiteral("v");
+        v.addr = lw("10");
+        script.addVariable(v);
+        f.session.scripts() = { script };
+        m_answer = [](QDialog& d) {
+            d.findChild<QCheckBox*>(QStringLiteral("checkBox_Hex"))->setChecked(true);
+            QMetaObject::invokeMethod(&d, "accept");
+            return d.result();
+        };
+        f.controller.doubleClicked(f.tree.node(ProjectTree::Parameters));
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('\n')));
+        QCOMPARE(sys.bLwHex, quint8(1));
+        QCOMPARE(sys.dataTransfers.at(0).sourceAddr.sText, QStringLiteral("LW64"));
+        QCOMPARE(sys.panelStatus.sCurSceneAddr.sText, QStringLiteral("LWC8"));
+        QCOMPARE(settings.globalMacros.at(0).addr.sText, QStringLiteral("LW12C"));
+        QCOMPARE(f.session.scripts().at(0).variableList().at(0).addr.sText, QStringLiteral("LWA"));
+        // And back.
+        m_answer = [](QDialog& d) {
+            d.findChild<QCheckBox*>(QStringLiteral("checkBox_Hex"))->setChecked(false);
+            QMetaObject::invokeMethod(&d, "accept");
+            return d.result();
+        };
+        f.controller.doubleClicked(f.tree.node(ProjectTree::Parameters));
+        QCOMPARE(sys.dataTransfers.at(0).sourceAddr.sText, QStringLiteral("LW100"));
+        QCOMPARE(f.session.scripts().at(0).variableList().at(0).addr.sText, QStringLiteral("LW10"));
+    }
+
+    // "LW uses hexadecimal" rewrites the numbers of the project's internal
+    // words so that each names the register it named: the system settings'
+    // addresses compile to the same words before and after.
+    void lwRadixKeepsTheSystemAddresses()
+    {
+        Fixture f;
+        f.session.settings()->sPanelModel = QStringLiteral("PW-070W");
+        SystemParameters& sys = *f.session.systemParameters();
+        sys.sUserPWD = { "1", "2", "3", "4", "5", "6", "7", "8" };
+        sys.sFirstScene = QStringLiteral("Screen1");
+        auto word = [](int number) {
+            AddrInfo a;
+            a.setDefault(true);
+            a.sArea = QStringLiteral("LW");
+            a.sNumber = QString::number(number);
+            a.sText = a.sArea + a.sNumber;
+            return a;
+        };
+        sys.panelStatus.bCurSceneId = 1;
+        sys.panelStatus.sCurSceneAddr = word(100);
+        sys.plcControl.bCtlRecipeChange = 1;
+        sys.plcControl.sChangeRecipeAddr = word(250);
+        sys.clock.bWriteToPLC = 1;
+        sys.clock.write.dataAddr = word(300);
+        DataTransferRecord transfer;
+        transfer.nDataType = 1;
+        transfer.sourceAddr = word(40);
+        transfer.targetAddr = word(1000);
+        sys.dataTransfers = { transfer };
+        auto compiled = [&f] {
+            QByteArray transfers;
+            const QByteArray b = compiledSystemFile(f.session, &transfers);
+            // status entry 0, control entry 1, the clock's data address
+            // and the data transfer's source and target
+            return QList<QByteArray> { b.mid(352 + 4, 36), b.mid(752 + 40 + 4, 36),
+                b.mid(148 + 16, 36), transfers.mid(1 + 48, 72) };
+        };
+        const QList<QByteArray> decimal = compiled();
+        QCOMPARE(decimal.size(), 4);
+        m_answer = [](QDialog& d) {
+            d.findChild<QCheckBox*>(QStringLiteral("checkBox_Hex"))->setChecked(true);
+            QMetaObject::invokeMethod(&d, "accept");
+            return d.result();
+        };
+        f.controller.doubleClicked(f.tree.node(ProjectTree::Parameters));
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('\n')));
+        QCOMPARE(sys.bLwHex, quint8(1));
+        QCOMPARE(sys.panelStatus.sCurSceneAddr.sText, QStringLiteral("LW64"));
+        QCOMPARE(compiled(), decimal);
+    }
+
     void noProjectNoGesture()
     {
         Fixture f;
@@ -315,23 +446,9 @@ private slots:
         QCOMPARE(f.session.settings()->vLinkPorts.at(0).nBaudRate, 19200);
         QVERIFY(f.session.isModified());
 
-        QTemporaryDir dir;
-        CompileFolder folder(dir.path());
-        folder.ensure();
-        CompileContext ctx;
-        ctx.sys = f.session.systemParameters();
-        ctx.settings = f.session.settings();
-        ctx.sceneNames = { "Screen1" };
-        ctx.sceneKinds = { 0 };
-        ctx.folder = &folder;
-        ctx.plcDriverCount = 1;
         f.session.systemParameters()->sFirstScene = QStringLiteral("Screen1");
         f.session.systemParameters()->sUserPWD = { "1", "2", "3", "4", "5", "6", "7", "8" };
-        SystemFile file(ctx);
-        file.compile();
-        QFile sys(folder.path("SysPara.dat"));
-        QVERIFY(sys.open(QIODevice::ReadOnly));
-        const QByteArray bytes = sys.readAll();
+        const QByteArray bytes = compiledSystemFile(f.session);
         QVERIFY(bytes.size() > SystemFile::kPortSlot0 + 1);
         QCOMPARE(int(quint8(bytes.at(SystemFile::kPortSlot0 + 1))), SystemFile::baudCode(19200));
     }
@@ -368,6 +485,77 @@ private slots:
         QCOMPARE(m_boxes, QStringList { "Whether or not sure delete the Protocol" });
         QCOMPARE(f.session.settings()->vLinkPorts.at(0).vProtocols.size(), 1);
         QCOMPARE(com1->childCount(), 1);
+    }
+
+    // The panel runs one driver a port, its first protocol's: a first
+    // protocol given another maker and model takes the port's other
+    // protocols along, whose dialogs keep both fixed.
+    void laterProtocolsFollowTheFirstsModel()
+    {
+        Fixture f;
+        QTreeWidgetItem* com1 = f.port(0);
+        m_answer = [](QDialog& d) {
+            d.findChild<QPushButton*>(QStringLiteral("btn_accept"))->click();
+            return d.result();
+        };
+        Fixture::run(f.menu(com1), "Add Agreement");
+        m_answer = [](QDialog& d) {
+            auto* maker = d.findChild<QComboBox*>(QStringLiteral("combo_manu"));
+            maker->setCurrentIndex(maker->findText(QStringLiteral("ZOVAV"), Qt::MatchStartsWith));
+            auto* model = d.findChild<QComboBox*>(QStringLiteral("combo_protocol"));
+            model->setCurrentText(QStringLiteral("Zovav_LX5V"));
+            d.findChild<QLineEdit*>(QStringLiteral("edit_name"))->setText(QStringLiteral("PLC1"));
+            d.findChild<QPushButton*>(QStringLiteral("btn_accept"))->click();
+            return d.result();
+        };
+        Fixture::run(f.menu(com1->child(0)), "Open");
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('\n')));
+        const QVector<ProtocolInfo>& list = f.session.settings()->vLinkPorts.at(0).vProtocols;
+        QCOMPARE(list.size(), 2);
+        QCOMPARE(list.at(0).sModel, QStringLiteral("Zovav_LX5V"));
+        for (const ProtocolInfo& p : list) {
+            QCOMPARE(p.sMaker, QStringLiteral("ZOVAV"));
+            QCOMPARE(p.sModel, QStringLiteral("Zovav_LX5V"));
+            QCOMPARE(p.driver.lsAllAddrReg, list.at(0).driver.lsAllAddrReg);
+        }
+        QCOMPARE(list.at(1).nStation, 2);
+        QVERIFY(list.at(1).sName != list.at(0).sName);
+    }
+
+    // A renamed protocol's name reaches every address that names it, also
+    // one whose option is off and so not in the address-use list.
+    void renameReachesAddressesOfOptionsThatAreOff()
+    {
+        Fixture f;
+        SystemParameters& sys = *f.session.systemParameters();
+        const auto plc = [](const char* connection) {
+            AddrInfo a;
+            a.nSource = 1;
+            a.bWord = 1;
+            a.sConnection = QString::fromLatin1(connection);
+            a.sArea = QStringLiteral("4X");
+            a.sNumber = QStringLiteral("100");
+            a.rebuildText();
+            return a;
+        };
+        sys.panelStatus.bCurSceneId = 1;
+        sys.panelStatus.sCurSceneAddr = plc("PLC1");
+        sys.panelStatus.bCurRecipeId = 0;
+        sys.panelStatus.sCurRecipeAddr = plc("PLC1");
+        sys.plcControl.bCtlSceneSwitch = 0;
+        sys.plcControl.sSwitchSceneAddr = plc("PLC10");
+        m_answer = [](QDialog& d) {
+            d.findChild<QLineEdit*>(QStringLiteral("edit_name"))->setText(QStringLiteral("Line"));
+            d.findChild<QPushButton*>(QStringLiteral("btn_accept"))->click();
+            return d.result();
+        };
+        Fixture::run(f.menu(f.port(0)->child(0)), "Open");
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('\n')));
+        QCOMPARE(f.session.settings()->vLinkPorts.at(0).vProtocols.at(0).sName, QString("Line"));
+        QCOMPARE(sys.panelStatus.sCurSceneAddr.sText, QStringLiteral("[Line]4X100"));
+        QCOMPARE(sys.panelStatus.sCurRecipeAddr.sText, QStringLiteral("[Line]4X100"));
+        QCOMPARE(sys.panelStatus.sCurRecipeAddr.sConnection, QStringLiteral("Line"));
+        QCOMPARE(sys.plcControl.sSwitchSceneAddr.sText, QStringLiteral("[PLC10]4X100"));
     }
 
     void addMacroFromTheMacroNode()

@@ -132,6 +132,12 @@ struct Run
         };
     }
 
+    // The panel runtime started on what the compile wrote; 1 when it loaded it.
+    int startPanel() const
+    {
+        return rt_test_start(dir.path().toUtf8().constData(),
+            qgetenv("PANELWEFT_PROGRAM_DIR").constData(), 800, 480, 0);
+    }
     bool compile(Project& p, int pictureThreads = -1)
     {
         return CompileSession::compileHere(ctx, p.scenes, {}, pictureThreads);
@@ -191,8 +197,6 @@ class TestProjectCompiler : public QObject
 {
     Q_OBJECT
 
-    static QByteArray programDir() { return qgetenv("PANELWEFT_PROGRAM_DIR"); }
-
 private slots:
     void cleanup()
     {
@@ -251,9 +255,7 @@ private slots:
         const QImage drawn = ScreenCompiler::sceneBackground(p.scenes.at(index))
                                  .convertToFormat(QImage::Format_RGB32);
         QCOMPARE(drawn.size(), QSize(800, 480));
-        QCOMPARE(rt_test_start(
-                     run.dir.path().toUtf8().constData(), programDir().constData(), 800, 480, 0),
-            1);
+        QCOMPARE(run.startPanel(), 1);
         rt_test_advance(1000);
         // The system file sets no backlight percent: full brightness.
         QCOMPARE(pkit_backlight(), 100);
@@ -275,6 +277,70 @@ private slots:
             QVERIFY(rt_test_pixel(200, 140) != rt_test_pixel(20, 20));
         else
             QVERIFY(rt_test_pixel(350, 200) != rt_test_pixel(20, 20));
+    }
+
+    // Each panel setting of the system parameters, compiled and started, is
+    // what the panel shows in its system register.
+    void panelStartsWithTheSystemParameters_data()
+    {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("word");
+        QTest::newRow("default user level") << "nDefautUser" << 5 << 3927;
+        QTest::newRow("lowest user level") << "nDefautUser" << 1 << 3927;
+        QTest::newRow("highest user level") << "nDefautUser" << 8 << 3927;
+        QTest::newRow("screen saver minutes") << "nScreensaver" << 7 << 3946;
+        QTest::newRow("screen saver off") << "nScreensaver" << 0 << 3946;
+        QTest::newRow("flicker period") << "nFlickFqc" << 3 << 3947;
+    }
+    void panelStartsWithTheSystemParameters()
+    {
+        QFETCH(QString, member);
+        QFETCH(int, value);
+        QFETCH(int, word);
+        const QMap<QString, qint32 SystemParameters::*> members {
+            { "nDefautUser", &SystemParameters::nDefautUser },
+            { "nScreensaver", &SystemParameters::nScreensaver },
+            { "nFlickFqc", &SystemParameters::nFlickFqc },
+        };
+        QVERIFY(members.contains(member));
+        Project p;
+        p.sys.*members.value(member) = value;
+        Run run(p);
+        QVERIFY2(run.compile(p), qPrintable(run.messages.join('\n')));
+        QCOMPARE(run.startPanel(), 1);
+        rt_test_advance(1000);
+        QCOMPARE(int(rt_test_local_word(word)), value);
+    }
+
+    // After the screen saver minutes without a touch the panel shows the
+    // project's screen-saver screen, lit; without one it goes dark.
+    void screenSaverScreen_data()
+    {
+        QTest::addColumn<bool>("saverScreen");
+        QTest::newRow("screen-saver screen") << true;
+        QTest::newRow("dark panel") << false;
+    }
+    void screenSaverScreen()
+    {
+        QFETCH(bool, saverScreen);
+        Project p;
+        p.sys.nScreensaver = 1;
+        p.sys.bScreensaver = saverScreen ? 1 : 0;
+        p.sys.sScreensaver = QStringLiteral("Second");
+        Run run(p);
+        QVERIFY2(run.compile(p), qPrintable(run.messages.join('\n')));
+        QCOMPARE(run.startPanel(), 1);
+        rt_test_advance(50000);
+        QCOMPARE(int(rt_test_local_word(3919)), 0); // the number of "Main"
+        QCOMPARE(int(rt_test_local_bit(3996)), 0);
+        rt_test_advance(15000);
+        QCOMPARE(int(rt_test_local_word(3919)), saverScreen ? 1 : 0);
+        QCOMPARE(int(rt_test_local_bit(3996)), saverScreen ? 0 : 1);
+        // A minute more on the screen-saver screen changes nothing.
+        rt_test_advance(65000);
+        QCOMPARE(int(rt_test_local_word(3919)), saverScreen ? 1 : 0);
+        QCOMPARE(int(rt_test_local_bit(3996)), saverScreen ? 0 : 1);
     }
 
     // A plain background is the scene's colour in every pixel, first row and
@@ -521,7 +587,7 @@ private slots:
 
     // A function library before a macro: the panel runs the init macro by
     // its script position and finds that macro's variables under the same
-    // number.
+    // number. The library has no build of its own and an empty code slot.
     void macroGroupsFollowScriptPositions()
     {
         Project p;
@@ -558,16 +624,18 @@ private slots:
         compiler.macroBuild.start = [] {};
         compiler.macroBuild.wait = [&](int, QString*) {
             QDir().mkpath(run.folder.scriptDir());
-            for (const QString& name : names) {
-                QFile bin(QDir(run.folder.scriptDir()).filePath(name + ".bin"));
-                bin.open(QIODevice::WriteOnly);
-                bin.write(QByteArray(64, 'c'));
-            }
+            QFile bin(QDir(run.folder.scriptDir()).filePath(pump.name + ".bin"));
+            bin.open(QIODevice::WriteOnly);
+            bin.write(QByteArray(64, 'c'));
             return 1;
         };
         GrammarCompileScope grammar(run.ctx, compiler);
         QVERIFY2(compiler.run(), qPrintable(run.messages.join('\n')));
-        QCOMPARE(int(run.file("MarcoRun.dat").at(0)), 2);
+        const QByteArray macroRun = run.file("MarcoRun.dat");
+        QCOMPARE(macroRun.size(), 1024 + 64); // the head, then the code
+        QCOMPARE(int(macroRun.at(0)), 2);
+        QCOMPARE(qFromLittleEndian<quint16>(macroRun.constData() + 102), quint16(0));
+        QCOMPARE(qFromLittleEndian<quint16>(macroRun.constData() + 104), quint16(64));
         QCOMPARE(run.file("MarcoVar.dat").size(), 2 * 904);
 
         // The built code cannot run here; this stands in for pump's.
@@ -575,9 +643,7 @@ private slots:
             if (group == 1)
                 rt_set_u16(rt_macro_data_mut(group, 0), 0, 77);
         };
-        QCOMPARE(rt_test_start(
-                     run.dir.path().toUtf8().constData(), programDir().constData(), 800, 480, 0),
-            1);
+        QCOMPARE(run.startPanel(), 1);
         rt_test_advance(1000);
         QCOMPARE(int(rt_test_local_word(50)), 77);
     }

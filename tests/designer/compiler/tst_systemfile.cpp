@@ -160,14 +160,22 @@ private slots:
         QTest::addColumn<int>("byte2");
         QTest::addColumn<int>("byte10");
         QTest::addColumn<QString>("error");
-        QTest::newRow("both found") << "Main" << true << "Pop" << 0 << 2 << "";
+        QTest::addColumn<QStringList>("scenes"); // empty: Main, Second, Pop
+        const QStringList fixture;
+        QTest::newRow("both found") << "Main" << true << "Pop" << 0 << 2 << "" << fixture;
         QTest::newRow("start screen deleted")
             << "Gone" << false << "" << 255 << 255
-            << "System parameters - startup screen abnormal, compilation failed";
-        QTest::newRow("saver off, unknown name") << "Main" << false << "Nowhere" << 0 << 255 << "";
+            << "System parameters - startup screen abnormal, compilation failed" << fixture;
+        QTest::newRow("saver off, unknown name")
+            << "Main" << false << "Nowhere" << 0 << 255 << "" << fixture;
         QTest::newRow("saver on, unknown name")
             << "Main" << true << "Nowhere" << 0 << 255
-            << "System parameters-Screen saver screen abnormal, compilation failed";
+            << "System parameters-Screen saver screen abnormal, compilation failed" << fixture;
+        // A name matches without regard to case where no scene has exactly
+        // that name; screens named apart by case alone are each their own.
+        QTest::newRow("other letter case") << "MAIN" << true << "pop" << 0 << 2 << "" << fixture;
+        QTest::newRow("named apart by case") << "main" << true << "Main" << 3 << 0 << ""
+                                             << QStringList { "Main", "Second", "Pop", "main" };
     }
 
     void startScreens()
@@ -175,7 +183,12 @@ private slots:
         QFETCH(QString, first);
         QFETCH(bool, saverOn);
         QFETCH(QString, saver);
+        QFETCH(QStringList, scenes);
         Fixture f;
+        if (!scenes.isEmpty()) {
+            f.ctx.sceneNames = scenes;
+            f.ctx.sceneKinds = QVector<int>(scenes.size(), 0);
+        }
         f.sys.sFirstScene = first;
         f.sys.bScreensaver = saverOn;
         f.sys.sScreensaver = saver;
@@ -385,6 +398,29 @@ private slots:
         for (int i = SystemFile::kStationTable2; i < 4998; ++i)
             QCOMPARE(u8(b, i), 0);
         QCOMPARE(u16(b, 2174), quint16(f.settings.nLanguageCount));
+    }
+
+    // Each port's station table as the panel's station lookup reads it:
+    // 256 + station on the first port, 512 + station on the second, then
+    // the port kind and the count.
+    void stationTablesOfBothPorts()
+    {
+        Fixture f;
+        f.settings.vLinkPorts = { port(0, "COM1", 9600, "MODBUS", "Modbus_RTU", 2),
+            port(1, "COM2", 9600, "MODBUS", "Modbus_RTU", 3) };
+        const QByteArray b = f.compile();
+        QVERIFY2(f.ctx.ok, qPrintable(f.messages.join('\n')));
+        const int tables[2] = { SystemFile::kStationTable1, SystemFile::kStationTable2 };
+        for (int p = 0; p < 2; ++p) {
+            const int t = tables[p];
+            const int count = p == 0 ? 2 : 3;
+            for (int i = 0; i < count; ++i)
+                QCOMPARE(u16(b, t + 2 * i), quint16(256 * (p + 1) + 1 + i));
+            for (int i = count; i < 63; ++i)
+                QCOMPARE(u16(b, t + 2 * i), quint16(0));
+            QCOMPARE(u16(b, t + 126), quint16(p + 1));
+            QCOMPARE(u16(b, t + 128), quint16(count));
+        }
     }
 
     void makerModelCodes_data()

@@ -1,6 +1,7 @@
 // The main window's editing commands on an open project: the view after New,
 // zoom and grid, tool choice, align and same size, group, lock, select all,
 // reverse selection, delete and the position and size fields.
+#include "../shared/lineshapes.h"
 #include "app/buildcontroller.h"
 #include "app/mainwindow.h"
 #include "base/prompter.h"
@@ -10,6 +11,7 @@
 #include "editor/mygraphicsview.h"
 #include "editor/zuddrawscene.h"
 #include "editor/zuddrawtool.h"
+#include "items/controlkind.h"
 #include "items/itemids.h"
 #include "items/qroundedrect.h"
 #include "project/systemparameters.h"
@@ -63,6 +65,8 @@ private slots:
     void positionFields();
     void sizeFields_data();
     void sizeFields();
+    void sizeFieldUndoneOnLines_data();
+    void sizeFieldUndoneOnLines();
     void roundedRectX();
     void singleClickEnablesActions();
     void goesWhileSelected_data();
@@ -477,6 +481,54 @@ void TestEditCommands::sizeFields()
     const int count = w->editor().undoStack()->count();
     type(horizontal ? w->parts().wEdit : w->parts().hEdit, horizontal ? old.width() : old.height());
     QCOMPARE(w->editor().undoStack()->count(), count);
+}
+
+void TestEditCommands::sizeFieldUndoneOnLines_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("horizontal");
+    for (int code : lineShapeCodes()) {
+        QTest::addRow("%d width", code) << code << true;
+        QTest::addRow("%d height", code) << code << false;
+    }
+}
+
+// A line made smaller in a size field is as it was after Undo, and smaller
+// again after Redo.
+void TestEditCommands::sizeFieldUndoneOnLines()
+{
+    QFETCH(int, code);
+    QFETCH(bool, horizontal);
+    QGraphicsItem* item = ControlKinds::find(code)->create();
+    QPainterPath path;
+    path.moveTo(100, 100);
+    path.lineTo(200, 160);
+    path.lineTo(300, 120);
+    auto* line = dynamic_cast<QGraphicsPathItem*>(item);
+    QVERIFY(line);
+    line->setPath(path);
+    item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    item->setFlag(QGraphicsItem::ItemIsMovable, true);
+    m_editor->scene()->addSceneItem(item, -1);
+    m_editor->select({ item });
+    const QRectF old = item->sceneBoundingRect();
+    type(horizontal ? w->parts().wEdit : w->parts().hEdit,
+        int((horizontal ? old.width() : old.height()) / 2));
+    const QRectF smaller = item->sceneBoundingRect();
+    QVERIFY((horizontal ? smaller.width() : smaller.height())
+        < (horizontal ? old.width() : old.height()) - 10);
+    w->editor().undoStack()->undo();
+    const QRectF undone = item->sceneBoundingRect();
+    QVERIFY2(qAbs(undone.width() - old.width()) < 2 && qAbs(undone.height() - old.height()) < 2,
+        qPrintable(QString("%1x%2 undone, %3x%4 before")
+                       .arg(undone.width())
+                       .arg(undone.height())
+                       .arg(old.width())
+                       .arg(old.height())));
+    w->editor().undoStack()->redo();
+    const QRectF redone = item->sceneBoundingRect();
+    QVERIFY(
+        qAbs(redone.width() - smaller.width()) < 2 && qAbs(redone.height() - smaller.height()) < 2);
 }
 
 void TestEditCommands::roundedRectX()

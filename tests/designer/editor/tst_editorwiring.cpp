@@ -9,7 +9,9 @@
 #include "app/buildcontroller.h"
 #include "app/mainwindow.h"
 #include "app/panelmodelchange.h"
+#include "app/projecttreecontroller.h"
 #include "base/prompter.h"
+#include "editor/modifyitemcommand.h"
 #include "editor/mygraphicsview.h"
 #include "editor/zuddrawscene.h"
 #include "editor/zuddrawtool.h"
@@ -18,12 +20,16 @@
 #include "items/qitemgroup.h"
 #include "items/qrectbasicitem.h"
 #include "items/qsimpletextitem.h"
+#include "plc/linkport.h"
 #include "project/panelmodel.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
 
 #include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGraphicsSceneMouseEvent>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -89,6 +95,8 @@ private slots:
     void rescale_data();
     void rescale();
     void rescaleOfBadWidthChangesNothing();
+    void panelRescaleEndsTheUndoHistory_data();
+    void panelRescaleEndsTheUndoHistory();
     void unchangedPanelSettingsRefitKeyboards();
     void keyboardFittingLeavesOtherKinds_data();
     void keyboardFittingLeavesOtherKinds();
@@ -404,6 +412,89 @@ void TestEditorWiring::rescaleOfBadWidthChangesNothing()
     QCOMPARE(keyboard.sceneRect(), QRectF(0, 0, 400, 300));
     QCOMPARE(shape->sceneBoundingRect().size(), QSizeF(100, 50));
     QCOMPARE(shape->pos(), QPointF(40, 60));
+}
+
+// Accepting the panel settings with another display mode rescales every
+// screen, "LW uses hexadecimal" rewrites every internal word and a renamed
+// connection every address of it; no undo takes these back. The commands before them hold items as
+// they were (a replaced control keeps its former addresses, a moved item the former panel's
+// position), so they go. Accepted unchanged, the history stays.
+void TestEditorWiring::panelRescaleEndsTheUndoHistory_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("hex");
+    QTest::addColumn<bool>("undoable");
+    QTest::addColumn<bool>("rename");
+    QTest::newRow("vertical") << 1 << false << false << false;
+    QTest::newRow("LW in hexadecimal") << 0 << true << false << false;
+    QTest::newRow("connection renamed") << 0 << false << false << true;
+    QTest::newRow("unchanged") << 0 << false << true << false;
+}
+
+void TestEditorWiring::panelRescaleEndsTheUndoHistory()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, hex);
+    QFETCH(bool, undoable);
+    QFETCH(bool, rename);
+    MainWindow* w = window();
+    QGraphicsItem* rect = m_editor->addRect(QRectF(300, 200, 100, 50));
+    const QPointF before = rect->pos();
+    rect->setPos(before + QPointF(50, 20));
+    w->editor().itemsMoved(scene(), { rect }, { before });
+    // A numeric display on LW100, replaced by its copy on LW200.
+    const ControlKind* kind = ControlKinds::find(ItemIds::KindDataDisplay);
+    QVERIFY(kind && kind->create);
+    std::unique_ptr<QGraphicsItem> made(kind->create());
+    std::unique_ptr<QGraphicsItem> replacement(kind->create());
+    auto* display = dynamic_cast<QItemGroup*>(made.get());
+    auto* copy = dynamic_cast<QItemGroup*>(replacement.get());
+    QVERIFY(display && copy && !display->addressRecords().isEmpty());
+    auto onWord = [](QItemGroup* control, int number) {
+        QList<AddrInfo> records = control->addressRecords();
+        records[0].setDefault(true);
+        records[0].sArea = QStringLiteral("LW");
+        records[0].sNumber = QString::number(number);
+        records[0].sText = records[0].sArea + records[0].sNumber;
+        control->setAddressRecords(records);
+    };
+    onWord(display, 100);
+    scene()->addSceneItem(made.release(), -1);
+    onWord(copy, 200);
+    replaceItemUndoable(display, replacement.release(), scene(), w->editor().undoStack());
+    QVERIFY(w->editor().undoStack()->canUndo());
+    Prompter::setDialogHandler([mode, hex](QDialog& d) {
+        if (auto* modes = d.findChild<QComboBox*>(QStringLiteral("nDisplayMode")))
+            modes->setCurrentIndex(mode);
+        if (auto* radix = d.findChild<QCheckBox*>(QStringLiteral("checkBox_Hex")))
+            radix->setChecked(hex);
+        d.accept();
+        return d.result();
+    });
+    const LinkPort& port = w->session().settings()->vLinkPorts.first();
+    QVERIFY(!port.vProtocols.isEmpty());
+    bool accepted = false;
+    if (rename) {
+        Prompter::setDialogHandler([&accepted](QDialog& d) {
+            d.findChild<QLineEdit*>(QStringLiteral("edit_name"))->setText("Renamed");
+            QMetaObject::invokeMethod(&d, "on_btn_accepted");
+            accepted = d.result() == QDialog::Accepted;
+            return d.result();
+        });
+        w->treeController()->openProtocol(port.sLinkName, port.vProtocols.first().sName);
+    } else {
+        accepted = w->treeController()->openNodeDialog(ProjectTree::Parameters);
+    }
+    Prompter::setDialogHandler(nullptr);
+    QVERIFY2(accepted, qPrintable(m_editor->boxes.join('\n')));
+    QCOMPARE(scene()->sceneRect().height() > scene()->sceneRect().width(), mode == 1);
+    QCOMPARE(copy->addressRecords().first().sText, hex ? QStringLiteral("LWC8") : "LW200");
+    QCOMPARE(w->editor().undoStack()->canUndo(), undoable);
+    const QPointF placed = rect->pos();
+    w->editor().undoStack()->undo();
+    w->editor().undoStack()->undo();
+    QCOMPARE(rect->pos(), undoable ? before : placed);
+    QCOMPARE(copy->scene() == scene(), !undoable);
 }
 
 // Accepting the panel settings unchanged still fits every custom keyboard:

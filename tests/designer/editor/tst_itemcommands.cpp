@@ -3,6 +3,7 @@
 #include "commands_fixture.h"
 
 #include "app/mainwindow.h"
+#include "app/messagepane.h"
 #include "app/multicopydialog.h"
 #include "base/prompter.h"
 #include "editor/groupcommand.h"
@@ -10,6 +11,7 @@
 #include "items/itemids.h"
 #include "items/zuddrawitembase.h"
 #include "items/zuddrawmarkers.h"
+#include "plc/addrinfo.h"
 
 #include <QAction>
 #include <QSpinBox>
@@ -51,6 +53,31 @@ int handlesInScene(QGraphicsItem* item)
     return n;
 }
 
+// A control with one bit address, as the multiple copy advances it.
+class AddressControl : public CommandsFixture::KindControl
+{
+public:
+    explicit AddressControl(const QString& number)
+        : KindControl(10, QSizeF(20, 20))
+    {
+        m_addr.sNumber = number;
+        m_addr.rebuildText();
+    }
+    QGraphicsItem* Clone() override
+    {
+        auto* copy = new AddressControl(m_addr.sNumber);
+        copy->setPos(pos());
+        return copy;
+    }
+    QList<AddrInfo> addressRecords() override { return { m_addr }; }
+    void setAddressRecords(const QList<AddrInfo>& records) override
+    {
+        if (!records.isEmpty())
+            m_addr = records.first();
+    }
+    AddrInfo m_addr;
+};
+
 } // namespace
 
 class TestItemCommands : public QObject
@@ -63,6 +90,8 @@ private slots:
     void groupLeavesUngroupReady();
     void groupOfOneMakesNoGroup();
     void multiCopyRedoLeavesCopiesUnselected();
+    void multiCopyPastTheAreaEnd_data();
+    void multiCopyPastTheAreaEnd();
 
 private:
     MainWindow* w() const { return m_editor->window.get(); }
@@ -208,6 +237,62 @@ void TestItemCommands::multiCopyRedoLeavesCopiesUnselected()
         QVERIFY(copy->zValue() > top->zValue());
     }
     QCOMPARE(nodeTexts(w()).size(), 2);
+}
+
+// Copies whose addresses run past the panel's range, or past the end of the
+// area where they share its last address: the output list says from which
+// copy on, and which address.
+void TestItemCommands::multiCopyPastTheAreaEnd_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QStringList>("addresses");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("room for all") << "4090" << QStringList { "LB4091", "LB4092", "LB4093" }
+                                  << QString();
+    QTest::newRow("past the panel's range")
+        << "4093" << QStringList { "LB4094", "LB4095", "LB4096" }
+        << "Multiple copy: from copy 3 on the addresses pass the end of their area (LB4096)";
+    QTest::newRow("past the area's end")
+        << "65533" << QStringList { "LB65534", "LB65535", "LB65535" }
+        << "Multiple copy: from copy 3 on the addresses pass the end of their area (LB65535)";
+}
+
+void TestItemCommands::multiCopyPastTheAreaEnd()
+{
+    QFETCH(QString, start);
+    QFETCH(QStringList, addresses);
+    QFETCH(QString, warning);
+    auto* source = new AddressControl(start);
+    scene()->addSceneItem(source, -1);
+    source->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    name(source, "SW0001");
+    m_editor->select({ source });
+    Prompter::setDialogHandler([](QDialog& d) {
+        auto* dialog = qobject_cast<QMultiCopy*>(&d);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        dialog->Column->setValue(4);
+        dialog->Row->setValue(1);
+        dialog->if_Increse_Address->setChecked(true);
+        dialog->Increse_Interval->setValue(1);
+        return int(QDialog::Accepted);
+    });
+    const int rows = w()->messages().rowCount();
+    QVERIFY(QMetaObject::invokeMethod(w(), "MultiCopyDlg"));
+    Prompter::setDialogHandler(nullptr);
+    QStringList made;
+    for (QGraphicsItem* item : scene()->topLevelItems()) {
+        if (auto* copy = dynamic_cast<AddressControl*>(item); copy && copy != source)
+            made << copy->m_addr.sText;
+    }
+    made.sort();
+    QCOMPARE(made, addresses);
+    if (warning.isEmpty()) {
+        QCOMPARE(w()->messages().rowCount(), rows);
+    } else {
+        QCOMPARE(w()->messages().rowCount(), rows + 1);
+        QCOMPARE(w()->messages().rowText(rows), warning);
+    }
 }
 
 QTEST_MAIN(TestItemCommands)

@@ -1,6 +1,9 @@
 // Restyling a figure's named children and resizing any item through the
 // item handle.
+#include "../shared/lineshapes.h"
 #include "items/controlkind.h"
+#include "items/graphicsmultipathitem.h"
+#include "items/graphicspathitemext.h"
 #include "items/itemhandle.h"
 #include "items/itemids.h"
 #include "items/qfreelineitem.h"
@@ -63,8 +66,9 @@ private slots:
     void colourText();
 
     void rectangleWidth();
-    void lineShrinksOnlyInWidth();
-    void freeLineGrowsOnlyInWidth();
+    void lineMarkFollowsItsEnd();
+    void linesGrowAsTheyShrink_data();
+    void linesGrowAsTheyShrink();
     void textAndRoundedRect();
     void nothingWithoutExtent();
     void pictureSvgAndGroup();
@@ -199,32 +203,87 @@ void TestItemHandle::rectangleWidth()
     QCOMPARE(rect.sceneBoundingRect(), QRectF(10, 20, 50, 40));
 }
 
-void TestItemHandle::lineShrinksOnlyInWidth()
+void TestItemHandle::lineMarkFollowsItsEnd()
 {
     QLineItem line(polyline({ { 0, 0 }, { 100, 50 } }), nullptr);
     line.setEndType(1);
     const QRectF r = line.sceneBoundingRect();
-    ItemHandle(&line).setItemWidth(r.width() * 1.5);
-    QCOMPARE(linePoints(line), QPolygonF({ { 0, 0 }, { 100, 50 } }));
     ItemHandle(&line).setItemWidth(r.width() / 2);
     const QPolygonF shrunk = linePoints(line);
     QCOMPARE(shrunk.at(1).x(), r.left() + (100 - r.left()) / 2);
     QCOMPARE(shrunk.at(1).y(), 50.0);
     // The mark is drawn anew at the moved end.
     QCOMPARE(line.path().toSubpathPolygons().last().first(), shrunk.at(1));
-    // Height changes both ways.
-    const double h = line.sceneBoundingRect().height();
-    ItemHandle(&line).setItemHeight(h * 2);
-    QVERIFY(linePoints(line).at(1).y() > 50);
 }
 
-void TestItemHandle::freeLineGrowsOnlyInWidth()
+void TestItemHandle::linesGrowAsTheyShrink_data()
 {
-    QFreeLineItem free(polyline({ { 0, 0 }, { 40, 20 } }), nullptr);
-    ItemHandle(&free).setItemHeight(free.sceneBoundingRect().height() * 2);
-    QCOMPARE(linePoints(free), QPolygonF({ { 0, 0 }, { 40, 20 } }));
-    ItemHandle(&free).setItemWidth(free.sceneBoundingRect().width() * 2);
-    QVERIFY(linePoints(free).at(1).x() > 40);
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("width");
+    QTest::addColumn<double>("factor");
+    // Every line shape of the registry, whatever its end mark.
+    for (int code : lineShapeCodes()) {
+        for (bool width : { true, false }) {
+            for (double factor : { 0.5, 1.5 }) {
+                QTest::addRow("%d %s x%g", code, width ? "width" : "height", factor)
+                    << code << width << factor;
+            }
+        }
+    }
+}
+
+// A line takes the size it is given, larger or smaller, with its top-left
+// corner fixed: an undone size, a rescaled keyboard or screen and a typed size
+// count on it.
+void TestItemHandle::linesGrowAsTheyShrink()
+{
+    QFETCH(int, code);
+    QFETCH(bool, width);
+    QFETCH(double, factor);
+    std::unique_ptr<QGraphicsItem> item(ControlKinds::find(code)->create());
+    auto* line = dynamic_cast<QGraphicsPathItem*>(item.get());
+    QVERIFY(line);
+    if (auto* chain = dynamic_cast<GraphicsMultiPathItem*>(item.get())) {
+        chain->setPath(polyline({ { 100, 100 }, { 200, 160 }, { 300, 120 } }));
+        chain->setEndType(1);
+    } else {
+        auto* ext = dynamic_cast<GraphicsPathItemExt*>(item.get());
+        ext->setPath(polyline({ { 100, 100 }, { 200, 160 }, { 300, 120 } }));
+        ext->setEndType(1);
+    }
+    const QRectF before = line->sceneBoundingRect();
+    const double wanted = (width ? before.width() : before.height()) * factor;
+    ItemHandle handle(item.get());
+    if (width)
+        handle.setItemWidth(wanted);
+    else
+        handle.setItemHeight(wanted);
+    const QRectF after = line->sceneBoundingRect();
+    // The pen and the end mark keep their own size.
+    const double tolerance = 3.0;
+    QVERIFY2(qAbs((width ? after.width() : after.height()) - wanted) < tolerance,
+        qPrintable(QString("%1 wanted, %2 given")
+                       .arg(wanted)
+                       .arg(width ? after.width() : after.height())));
+    QVERIFY(
+        qAbs((width ? after.height() : after.width()) - (width ? before.height() : before.width()))
+        < tolerance);
+    QVERIFY(qAbs(after.left() - before.left()) < tolerance);
+    QVERIFY(qAbs(after.top() - before.top()) < tolerance);
+
+    // Given its old size again it is where it was.
+    if (width)
+        handle.setItemWidth(before.width());
+    else
+        handle.setItemHeight(before.height());
+    const QRectF back = line->sceneBoundingRect();
+    QVERIFY2(qAbs(back.width() - before.width()) < tolerance
+            && qAbs(back.height() - before.height()) < tolerance,
+        qPrintable(QString("%1x%2 back, %3x%4 before")
+                       .arg(back.width())
+                       .arg(back.height())
+                       .arg(before.width())
+                       .arg(before.height())));
 }
 
 void TestItemHandle::textAndRoundedRect()
@@ -299,7 +358,7 @@ void TestItemHandle::curveBecomesPolyline()
     const QRectF before = chain.sceneBoundingRect();
     ItemHandle(&chain).setItemWidth(before.width() * 2);
     QCOMPARE(chain.path().elementAt(1).type, QPainterPath::LineToElement);
-    QVERIFY(chain.sceneBoundingRect().width() <= before.width() + 1);
+    QVERIFY(qAbs(chain.sceneBoundingRect().width() - before.width() * 2) < 1);
 }
 
 void TestItemHandle::builtControlIsRebuilt_data()

@@ -106,6 +106,7 @@ private slots:
     void trialBuild();
     void syntaxErrorShowsCompilerLine();
     void projectBuildPlacement();
+    void projectBuildPassesOverLibraries();
     void projectBuildStopsAtUncompiled();
     void badNamesNeverBuilt();
     void timeLimitStopsMake();
@@ -324,6 +325,32 @@ void TestMacroBuild::projectBuildPlacement()
     // Only the binaries stay.
     QCOMPARE(QDir(o.scriptDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
         (QStringList { "First.bin", "Second.bin", "Third.bin" }));
+}
+
+// A function library is never run by the panel and never built on its own
+// (the trial build passes over it): the project build does not ask for its
+// build, gives it no binary and keeps its data slot.
+void TestMacroBuild::projectBuildPassesOverLibraries()
+{
+    if (!toolChain())
+        QSKIP("ARM tool chain or macro kit missing (scripts/install-deps)");
+    ScriptRecord library;
+    library.name = "Lib";
+    library.isMacro = false;
+    library.setText("int twice(int x) { return 2 * x; }\r\n");
+    ScriptRecord main = macro("Main");
+    main.setCompiled(true);
+    QStringList lines;
+    MacroBuilder builder(model(), options());
+    const MacroBuilder::ProjectResult r
+        = builder.buildProject({ library, main }, [&](const QString& text, int) { lines << text; });
+    QVERIFY2(r.ok, qPrintable(lines.join('\n')));
+    QCOMPARE(r.placed.size(), 1);
+    QCOMPARE(r.placed.first().name, QString("Main"));
+    QCOMPARE(r.placed.first().codeBase, 0x30200000u);
+    QCOMPARE(r.placed.first().dataBase, 0x30100000u + 1024u);
+    QCOMPARE(QDir(options().scriptDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+        QStringList { "Main.bin" });
 }
 
 void TestMacroBuild::projectBuildStopsAtUncompiled()

@@ -86,6 +86,8 @@ private slots:
     void deleteKeepsBuildOutputs();
     void variableTableLimits();
     void batchVariables();
+    void batchAddressesPastTheEnd_data();
+    void batchAddressesPastTheEnd();
     void nameSuffix_data();
     void nameSuffix();
     void findAndReplace();
@@ -404,7 +406,11 @@ void TestMacroEdit::variableTableLimits()
 void TestMacroEdit::batchVariables()
 {
     m_records[0] = rec("alpha", true, 20);
-    MacroEdit w(context(), "alpha");
+    // Names of the project's own table may not be taken, yet the limit of 25
+    // counts the macro's variables alone.
+    MacroEditContext c = context();
+    c.projectVariableNames = QStringList { "p1", "p2", "p3", "p4", "p5" };
+    MacroEdit w(c, "alpha");
     w.outputTabs->setCurrentWidget(w.varTable);
     int size = 6;
     m_dialogs = [&](QDialog& d) {
@@ -428,6 +434,65 @@ void TestMacroEdit::batchVariables()
     QCOMPARE(vars[22].addr.sText, QString("LW104"));
     QCOMPARE(vars[22].addr.nCount, 2);
     QCOMPARE(vars[22].count, 3);
+    size = 2;
+    m_dialogs = [&](QDialog& d) {
+        auto& v = dynamic_cast<varSettingWidget&>(d);
+        v.nameEdit->setText("last");
+        v.addrEdit->setText("LW200");
+        v.countBox->setValue(size);
+        v.saveVarInfo();
+        return v.result();
+    };
+    w.onNewMulti();
+    QCOMPARE(m_records[0].variables().size(), 25);
+    QCOMPARE(m_records[0].variables().last().name, QString("last1"));
+}
+
+// Every address of a batch is one the macro can use and its own: a batch
+// that runs past the end of the area (where the series repeats its last
+// address) or past what the address check takes is refused, naming the
+// first address that does not fit.
+void TestMacroEdit::batchAddressesPastTheEnd_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("refused");
+    QTest::newRow("fits") << 3 << "LW65530" << 3 << "";
+    QTest::newRow("area end, 32-bit") << 3 << "LW65532" << 4 << "LW65535";
+    QTest::newRow("area end, bits") << 0 << "LB65534" << 3 << "LB65535";
+    QTest::newRow("checked range") << 1 << "LW99" << 3 << "LW101";
+}
+
+void TestMacroEdit::batchAddressesPastTheEnd()
+{
+    QFETCH(int, type);
+    QFETCH(QString, start);
+    QFETCH(int, size);
+    QFETCH(QString, refused);
+    // Numbers above 100 are out of range, except at the area's very end.
+    const auto ranged = [](const QString& text, int kind, AddrInfo& addr) {
+        const int number = text.mid(2).toInt();
+        if (number > 100 && number < 65530)
+            return QString("value out of range!");
+        return parse(text, kind, addr);
+    };
+    varSettingWidget v(nullptr, true, ranged);
+    v.loadVariables({}, MacroVariable());
+    v.nameEdit->setText("t");
+    v.typeBox->setCurrentIndex(type);
+    v.addrEdit->setText(start);
+    v.countBox->setValue(size);
+    v.saveVarInfo();
+    if (refused.isEmpty()) {
+        QCOMPARE(v.result(), int(QDialog::Accepted));
+        QCOMPARE(v.m_varInfoList.size(), size);
+        QCOMPARE(v.m_varInfoList.last().addr.sText, QString("LW65534"));
+        QCOMPARE(v.m_varInfoList.last().addr.nCount, 2);
+        return;
+    }
+    QCOMPARE(v.result(), 0);
+    QCOMPARE(m_boxes.last(), "Write address " + refused + " value out of range!");
 }
 
 void TestMacroEdit::nameSuffix_data()
@@ -641,6 +706,26 @@ void TestMacroEdit::exportAndImport()
     QVERIFY(doc.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
     QVERIFY(doc.contains("<Mul-new>v1</Mul-new>"));
     QCOMPARE(doc.count("<Addr>"), 2);
+
+    // The exported text comes back as it was, also a Chinese comment whose
+    // GB2312 bytes happen to be valid UTF-8.
+    const QString chinese = QString::fromUtf8("// 小水\r\n") + m_records[0].text();
+    w.editor->setText(chinese);
+    w.onSaveCode();
+    QCOMPARE(m_boxes.last(), QString("export success"));
+    Prompter::setOpenFileHandler(
+        [&](const QString&, const QString&, const QString&) { return target; });
+    w.onLoadCode();
+    QCOMPARE(m_boxes.last(), QString("load success"));
+    QCOMPARE(w.editor->text(), chinese);
+
+    // A text file that cannot be written is a failed export.
+    const QString unwritable = m_dir.filePath("missing/main.txt");
+    Prompter::setSaveFileHandler(
+        [&](const QString&, const QString&, const QString&) { return unwritable; });
+    w.onSaveCode();
+    QCOMPARE(m_boxes.last(), QString("export failed"));
+    QVERIFY(!QFile::exists(unwritable));
 
     // Import: a good file replaces the text, a damaged one changes nothing.
     const QString good = m_dir.filePath("in.c");

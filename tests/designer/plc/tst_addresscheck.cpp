@@ -76,6 +76,9 @@ void TestAddressCheck::checks_data()
     QTest::newRow("PLC bit area as word") << "[FX]X17" << 1 << false << 2 << "" << 0;
     QTest::newRow("PLC through addrlib") << "[LX]D100" << 1 << false << 1 << "[LX]D100" << 13;
     QTest::newRow("PLC out of range") << "[FX]D8000" << 1 << false << 7 << "" << 0;
+    // "CN32" is also an area of the model: counter 32 stays counter 32.
+    QTest::newRow("PLC counter 32") << "[FX]CN32" << 1 << false << 1 << "[FX]CN32" << 7;
+    QTest::newRow("PLC 32-bit counter") << "[FX]CN32200" << 1 << false << 1 << "[FX]CN32200" << 8;
     QTest::newRow("PLC unknown area") << "[FX]Q1" << 1 << false << 6 << "" << 0;
     QTest::newRow("no such protocol") << "[PLC1]D100" << 1 << false << 9 << "" << 0;
     QTest::newRow("protocol name case") << "[fx]D100" << 1 << false << 9 << "" << 0;

@@ -335,7 +335,8 @@ void TestAddressUse::findAddresses()
 
 // Replace takes whole, case-sensitive hits of top-level controls' texts; a
 // hit in the alarm texts rewrites every recipe set name and alarm message
-// that contains the find text. One undo step takes it all back.
+// that is the find text, and leaves those that only hold it as they are.
+// One undo step takes it all back.
 void TestAddressUse::replaceHitsWithUndo()
 {
     m_system.bitAlarms.messages = { { 1, "ABC" }, { 1, "ABC2" }, { 1, "abc" } };
@@ -345,7 +346,9 @@ void TestAddressUse::replaceHitsWithUndo()
     recipe.sRecipeName = "RecipeABC";
     RecipeRecord other;
     other.sRecipeName = "R2";
-    m_system.recipes = { recipe, other };
+    RecipeRecord named;
+    named.sRecipeName = "ABC";
+    m_system.recipes = { recipe, other, named };
     const QVector<TextRecord> texts = collectTextEntries(m_scenes, &m_system, true);
     FindOptions o;
     o.type = FindOptions::ReplaceText;
@@ -368,28 +371,30 @@ void TestAddressUse::replaceHitsWithUndo()
     stack.push(command);
     const auto systemTexts = [this] {
         return QStringList { m_system.recipes.at(0).sRecipeName, m_system.recipes.at(1).sRecipeName,
-            m_system.bitAlarms.messages.at(0).sText, m_system.bitAlarms.messages.at(1).sText,
-            m_system.bitAlarms.messages.at(2).sText,
+            m_system.recipes.at(2).sRecipeName, m_system.bitAlarms.messages.at(0).sText,
+            m_system.bitAlarms.messages.at(1).sText, m_system.bitAlarms.messages.at(2).sText,
             m_system.condAlarms.records.at(0).entries[2].sMessage };
     };
     QCOMPARE(m_top->m_texts, (QStringList { "XYZ", "ABC1" }));
     QCOMPARE(m_onKeyboard->m_texts, (QStringList { "XYZ", "ABC1" }));
     QCOMPARE(m_inGroup->m_texts, (QStringList { "ABC", "ABC1" }));
-    QCOMPARE(systemTexts(), (QStringList { "XYZ", "R2", "XYZ", "XYZ", "abc", "XYZ" }));
+    const QStringList replacedTexts { "RecipeABC", "R2", "XYZ", "XYZ", "ABC2", "abc", "xABCx" };
+    QCOMPARE(systemTexts(), replacedTexts);
     stack.undo();
     QCOMPARE(m_top->m_texts, (QStringList { "ABC", "ABC1" }));
-    QCOMPARE(systemTexts(), (QStringList { "RecipeABC", "R2", "ABC", "ABC2", "abc", "xABCx" }));
+    QCOMPARE(
+        systemTexts(), (QStringList { "RecipeABC", "R2", "ABC", "ABC", "ABC2", "abc", "xABCx" }));
     stack.redo();
-    QCOMPARE(systemTexts(), (QStringList { "XYZ", "R2", "XYZ", "XYZ", "abc", "XYZ" }));
+    QCOMPARE(systemTexts(), replacedTexts);
 
     // The alarm list edited after the replace: the step finds its texts by
     // place and leaves alone one that no longer holds what it replaced.
     m_system.bitAlarms.messages.resize(1000);
-    m_system.bitAlarms.messages[1].sText = "edited";
+    m_system.bitAlarms.messages[0].sText = "edited";
     m_system.recipes.removeLast();
     stack.undo();
-    QCOMPARE(m_system.bitAlarms.messages.at(0).sText, QString("ABC"));
-    QCOMPARE(m_system.bitAlarms.messages.at(1).sText, QString("edited"));
+    QCOMPARE(m_system.bitAlarms.messages.at(0).sText, QString("edited"));
+    QCOMPARE(m_system.bitAlarms.messages.at(1).sText, QString("ABC2"));
     QCOMPARE(m_system.recipes.at(0).sRecipeName, QString("RecipeABC"));
 }
 

@@ -170,6 +170,12 @@ void TestAddrInfo::lwRadix_data()
                                       << "1.05" << 0 << true << "LW_Bit1.05";
     QTest::newRow("PLC untouched") << "LW"
                                    << "12" << 1 << true << "[P]LW12";
+    // An old project's "lw" as typed: the compile reads it as LW, so it
+    // changes base with the others.
+    QTest::newRow("lower case to hex") << "lw"
+                                       << "255" << 0 << true << "lwFF";
+    QTest::newRow("lower case to decimal") << "lw"
+                                           << "100" << 0 << false << "lw256";
 }
 
 void TestAddrInfo::lwRadix()

@@ -128,10 +128,11 @@ void TestProtocolDlg::acceptance_data()
         << 1 << 1 << "LX" << 7 << "Protocol name \"LX\" already exists";
     QTest::newRow("name of another protocol")
         << 0 << 1 << "Sie" << 9 << "Protocol name \"Sie\" already exists";
-    QTest::newRow("station of another protocol")
-        << 0 << 1 << "New" << 3 << "Protocol name \"Sie\" already exists station number 3";
-    // A protocol at the dialog's position on another port is passed over in
-    // the station check (its port is another line).
+    QTest::newRow("station of another protocol of the port")
+        << 0 << 1 << "New" << 1 << "Protocol name \"FX\" already exists station number 1";
+    // The protocols of another port are on another line: their stations
+    // are theirs, whatever their position.
+    QTest::newRow("station of another port's protocol") << 0 << 1 << "New" << 3 << "";
     QTest::newRow("station of the same position on another port") << 0 << 1 << "New" << 4 << "";
     QTest::newRow("empty name") << 0 << 1 << "" << 9 << "Protocol name cannot be empty";
     QTest::newRow("blank in the name")

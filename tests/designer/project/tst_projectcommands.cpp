@@ -100,12 +100,16 @@ private slots:
     void recentFiles();
     void saveAsNamesTheFileWritten_data();
     void saveAsNamesTheFileWritten();
+    void saveWritesTheFileOpened_data();
+    void saveWritesTheFileOpened();
     void settingsUnderTheWorkFolder();
     void typedAddressesSavedAndReopened();
     void newDialogChecks_data();
     void newDialogChecks();
     void newDialogProbeKeepsExistingFile();
     void newDialogReplaceQuestion();
+    void firstSaveWritesTheFileAskedAbout_data();
+    void firstSaveWritesTheFileAskedAbout();
     void projectPageDirection();
     void sizeListFollowsSeries_data();
     void sizeListFollowsSeries();
@@ -602,6 +606,43 @@ void TestProjectCommands::saveAsNamesTheFileWritten()
     QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files), QStringList { "Copy.pnw" });
 }
 
+// Save writes a project back to the file it was opened from, also when that
+// file's suffix is not in small letters (a file copied from elsewhere).
+void TestProjectCommands::saveWritesTheFileOpened_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("small letters") << "Demo.pnw";
+    QTest::newRow("capitals") << "DEMO.PNW";
+    QTest::newRow("mixed") << "Demo.Pnw";
+}
+
+void TestProjectCommands::saveWritesTheFileOpened()
+{
+    QFETCH(QString, file);
+    const QString path = m_home->path() + "/" + file;
+    QVERIFY(ProjectFixture().writeTo(path));
+    std::unique_ptr<MainWindow> w(makeWindow());
+    w->createopenprodlg(path);
+    QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.value(0).text));
+    const QString title = w->windowTitle();
+    w->session().systemParameters()->sScreensaver = "changed";
+    w->session().setModified();
+    w->createsavedlg();
+    QVERIFY(!w->session().isModified());
+    QCOMPARE(QDir(m_home->path()).entryList({ "*" }, QDir::Files), QStringList({ file }));
+    QCOMPARE(ProjectCommands::recentFiles().value(0), path);
+    QCOMPARE(w->windowTitle(), title);
+    // A message row's jump titles the window with the file once.
+    w->messages().MessageOut("row", MSG_NORMAL);
+    w->messages().MsgOutputListDoubleClicked(w->messages().table()->rowCount() - 1, 0);
+    QVERIFY2(
+        w->windowTitle().startsWith("PanelWeft--" + path + "--"), qPrintable(w->windowTitle()));
+    QCOMPARE(w->windowTitle().count(".pnw", Qt::CaseInsensitive), 1);
+    w->closeProject();
+    w->createopenprodlg(path);
+    QCOMPARE(w->session().systemParameters()->sScreensaver, QString("changed"));
+}
+
 // A recipe and a data log whose only change is an address typed into its
 // field: OK keeps the address, and so do the saved file and its reopening.
 void TestProjectCommands::typedAddressesSavedAndReopened()
@@ -733,6 +774,56 @@ void TestProjectCommands::newDialogReplaceQuestion()
     dialog.form()->pushButton_Pre->click();
     dialog.form()->pushButton_Next->click(); // back on the project page: asked again
     QCOMPARE(m_boxes.size(), 3);
+}
+
+// The file that the replace question names is the one the first save writes
+// and the title shows, also for a name that already ends in ".pnw".
+void TestProjectCommands::firstSaveWritesTheFileAskedAbout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain name") << "Demo";
+    QTest::newRow("name with the suffix") << "Demo.pnw";
+}
+
+void TestProjectCommands::firstSaveWritesTheFileAskedAbout()
+{
+    QFETCH(QString, name);
+    const QString path = m_home->path() + "/Demo.pnw";
+    QFile other(path);
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write("another project");
+    other.close();
+    std::unique_ptr<MainWindow> w(makeWindow());
+    bool stayed = false;
+    Prompter::setDialogHandler([&](QDialog& d) {
+        auto* dialog = qobject_cast<qNewProDlgEx*>(&d);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        dialog->projectPage()->form()->newprojectwizard_name->setText(name);
+        dialog->projectPage()->form()->newpro_label_pos->setText(m_home->path() + "/");
+        dialog->form()->pushButton_Next->click();
+        stayed = dialog->projectPage()->isVisibleTo(dialog);
+        dialog->form()->pushButton_Cancel->click();
+        return dialog->result();
+    });
+    m_answer = QMessageBox::No;
+    w->createprodlg();
+    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(m_boxes[0].text, QString("File already exists, do you want to replace it?"));
+    QVERIFY(stayed);
+    QCOMPARE(other.size(), qint64(15));
+
+    m_boxes.clear();
+    m_answer = QMessageBox::Ok;
+    newProject(*w, name);
+    QCOMPARE(m_boxes.size(), 1);
+    QVERIFY(w->session().isOpen());
+    QCOMPARE(w->windowTitle(), path);
+    w->createsavedlg();
+    QVERIFY(!w->session().isModified());
+    QCOMPARE(
+        QDir(m_home->path()).entryList({ "*.pnw*" }, QDir::Files), QStringList({ "Demo.pnw" }));
+    QCOMPARE(ProjectCommands::recentFiles(), QStringList({ path }));
 }
 
 void TestProjectCommands::projectPageDirection()

@@ -3,6 +3,7 @@
 // missing files and unknown models stop it with a message and nothing
 // reported as done; a cancel in the middle joins the worker.
 #include "transfer/downloadtrd.h"
+#include "transfer/uploadtrd.h"
 #include "transfer_fixture.h"
 
 #include <QDateTime>
@@ -415,6 +416,63 @@ private slots:
         }
         QVERIFY(!panel.events().contains("cmd 34"));
         QVERIFY(panel.stored("SysPara.dat").isEmpty());
+    }
+
+    // The protection a project sets goes to the panel with the download and
+    // holds for the next upload: the panel lets in that password, no other.
+    void protectionOfTheDownloadHolds_data()
+    {
+        QTest::addColumn<bool>("supreme");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("let");
+        QTest::newRow("upload password") << false << "abc12" << true;
+        QTest::newRow("upload password, none typed") << false << "" << false;
+        QTest::newRow("supreme password") << true << "4711" << true;
+        QTest::newRow("supreme password, none typed") << true << "" << false;
+        QTest::newRow("supreme password, another typed") << true << "4712" << false;
+    }
+    void protectionOfTheDownloadHolds()
+    {
+        QFETCH(bool, supreme);
+        QFETCH(QString, typed);
+        QFETCH(bool, let);
+        CompiledProject p(QStringLiteral("PW-070H"));
+        if (supreme) {
+            p.sys.bHighLevelPWD = 1;
+            p.sys.bNeedUpLoad = 1;
+            p.sys.sHighLevelPWD = QStringLiteral("4711");
+        } else {
+            p.sys.bUploadPWD = 1;
+            p.sys.sUploadPWD = QStringLiteral("abc12");
+        }
+        QVERIFY2(p.compile(), qPrintable(p.messages.join('\n')));
+        VirtualPanel panel;
+        const int device = p.models.value(p.settings.sPanelModel).Device;
+        QVERIFY(panel.start({ "--device", QString::number(device) }));
+        {
+            downloadTrd w;
+            Run run;
+            QVERIFY(download(w, run, this, p.job()));
+            QVERIFY2(w.succeeded(), qPrintable(run.lines.join('\n')));
+        }
+        QStringList lines;
+        QTemporaryDir dir;
+        UploadTrd t;
+        t.setUsbType(2);
+        t.setUploadJob(dir.filePath("up.pnw"));
+        connect(&t, &UploadTrd::information, this,
+            [&lines](QString line, bool) { lines.append(line); });
+        bool asked = false;
+        connect(&t, &UploadTrd::SignalPassword, this, [&t, &asked, typed](QString) {
+            asked = true;
+            t.answerPassword(1, typed);
+        });
+        t.start();
+        QVERIFY(QTest::qWaitFor([&t] { return t.isFinished(); }, 60000));
+        QCoreApplication::processEvents();
+        QVERIFY(asked);
+        QCOMPARE(lines.contains("Start uploading configuration content"), let);
+        QCOMPARE(lines.contains("password error!"), !let);
     }
 
     // An upload file the model cannot keep stays on the PC: the line says

@@ -89,6 +89,48 @@ private slots:
         QCOMPARE(sys.sUserPWD.at(3), QStringLiteral("4")); // nothing written
     }
 
+    // An upload that needs a password is refused without one; the password
+    // of an upload that is off, or needs none, may stay empty.
+    void uploadPasswordIsNeededWhereItGuards_data()
+    {
+        QTest::addColumn<bool>("uploadOn");
+        QTest::addColumn<bool>("needsPassword");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("empty password guards the upload") << true << true << "" << false;
+        QTest::newRow("password given") << true << true << "abc12" << true;
+        QTest::newRow("no password needed") << true << false << "" << true;
+        QTest::newRow("upload off") << false << true << "" << true;
+    }
+    void uploadPasswordIsNeededWhereItGuards()
+    {
+        QFETCH(bool, uploadOn);
+        QFETCH(bool, needsPassword);
+        QFETCH(QString, password);
+        QFETCH(bool, accepted);
+        SystemParameters sys;
+        sys.sUserPWD = { "1", "2", "3", "4", "5", "6", "7", "8" };
+        sys.sUploadPWD = QStringLiteral("old");
+        ProjectSettings settings;
+        SystemPropertyDialog dialog(nullptr, sys, settings, nullptr, {}, { "Main" });
+        if (dialog.findChild<QComboBox*>("comboBox")->count() == 0)
+            QSKIP("no panel model catalogue in the program folder");
+        dialog.findChild<QGroupBox*>("groupBox_upload")->setChecked(uploadOn);
+        dialog.findChild<QCheckBox*>("bUploadPWD")->setChecked(needsPassword);
+        dialog.findChild<QLineEdit*>("sUploadPWD")->setText(password);
+        dialog.accept();
+        QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
+        if (accepted) {
+            QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('\n')));
+            QCOMPARE(sys.sUploadPWD, password);
+            QCOMPARE(sys.bUploadPWD, quint8(needsPassword));
+        } else {
+            QCOMPARE(m_boxes, QStringList { "Password cannot be empty!" });
+            QCOMPARE(sys.sUploadPWD, QStringLiteral("old")); // nothing written
+            QCOMPARE(sys.bUploadPWD, quint8(0));
+        }
+    }
+
     void acceptWritesTheRecord()
     {
         SystemParameters sys;

@@ -151,6 +151,8 @@ private slots:
     void okWithoutChangesIsOneStep_data();
     void okWithoutChangesIsOneStep();
     void cancelledColourDialogChangesNothing();
+    void colourChosenAfterTheAlphaTakesIt_data();
+    void colourChosenAfterTheAlphaTakesIt();
     void widthWithoutEntryKept();
     void endShapeShowsTheLinesEnds_data();
     void endShapeShowsTheLinesEnds();
@@ -487,6 +489,79 @@ void TestShapeDialogs::cancelledColourDialogChangesNothing()
     QCOMPARE(m_colourDialogs, 1);
     QVERIFY(sameRgb(rect->lineColor(), QColor(1, 2, 3)));
     delete item;
+}
+
+void TestShapeDialogs::colourChosenAfterTheAlphaTakesIt_data()
+{
+    addTypes();
+}
+
+// The colour dialog gives opaque colours; one chosen after the alpha was
+// set is shown and stored with the alpha the dialog shows.
+void TestShapeDialogs::colourChosenAfterTheAlphaTakesIt()
+{
+    QFETCH(int, type);
+    ZudDrawScene* scene = m_editor->scene();
+    QGraphicsItem* item = newShape(type);
+    scene->addSceneItem(item);
+    open(
+        item,
+        [this](QDialog& d) {
+            if (auto* rect = qobject_cast<QRectDlg*>(&d)) {
+                Ui::QRectDlg* f = rect->form();
+                f->Alpha->setValue(100);
+                m_colours = { kLine, kFront, kBack };
+                f->Line_Color->click();
+                f->Fore_Color->click();
+                f->Back_Color->click();
+            } else if (auto* line = qobject_cast<QLineDlg*>(&d)) {
+                line->form()->Alpha->setValue(100);
+                m_colours = { kLine };
+                line->form()->Line_Color->click();
+            } else if (auto* rounded = qobject_cast<RoundedRectDlg*>(&d)) {
+                Ui::RoundedRectGenDlg* f = rounded->page()->form();
+                f->m_Alpha->setValue(100);
+                m_colours = { kLine, kFront, kBack };
+                f->m_LineColorBtn->click();
+                f->m_FrontColorBtn->click();
+                f->m_BackColorBtn->click();
+            } else if (auto* arc = qobject_cast<ArcDlg*>(&d)) {
+                Ui::ArcGenDlg* f = arc->page()->form();
+                f->m_Alpha->setValue(100);
+                m_colours = { kLine, kFront, kBack };
+                f->m_LineColorBtn->click();
+                f->m_FrontColorBtn->click();
+                f->m_BackColorBtn->click();
+            }
+        },
+        true);
+    const QList<QGraphicsItem*> now = shapesOf(scene, type);
+    QCOMPARE(now.size(), 1);
+    QGraphicsItem* edited = now.first();
+    QVERIFY(edited != item);
+    QList<QColor> colours;
+    if (auto* s = dynamic_cast<QRectItem*>(edited))
+        colours = { s->lineColor(), s->frontColor(), s->backColor() };
+    else if (auto* s = dynamic_cast<QElipseItem*>(edited))
+        colours = { s->lineColor(), s->frontColor(), s->backColor() };
+    else if (auto* s = dynamic_cast<QPolygonItem*>(edited))
+        colours = { s->lineColor(), s->frontColor(), s->backColor() };
+    else if (auto* s = dynamic_cast<QRoundedRect*>(edited))
+        colours = { s->lineColor(), s->frontColor(), s->backColor() };
+    else if (auto* s = dynamic_cast<QArcItem*>(edited))
+        colours = { s->lineColor(), s->frontColor(), s->backColor() };
+    else if (auto* s = dynamic_cast<QLineItem*>(edited))
+        colours = { s->lineColor() };
+    else if (auto* s = dynamic_cast<QFoldLineItem*>(edited))
+        colours = { s->lineColor() };
+    else if (auto* s = dynamic_cast<QFreeLineItem*>(edited))
+        colours = { s->lineColor() };
+    else if (auto* s = dynamic_cast<QLineCircleItem*>(edited))
+        colours = { s->lineColor() };
+    QVERIFY(!colours.isEmpty());
+    QVERIFY(sameRgb(colours.first(), kLine));
+    for (const QColor& c : colours)
+        QCOMPARE(c.alpha(), 100);
 }
 
 void TestShapeDialogs::widthWithoutEntryKept()

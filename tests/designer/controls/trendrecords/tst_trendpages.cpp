@@ -225,9 +225,13 @@ void TestTrendPages::channelPageLoadsControl()
     QCOMPARE(trend.dataTypeBox->currentIndex(), 6);
     QCOMPARE(trend.spinLength->value(), 33);
     QCOMPARE(entries(trend.currentChannel), (QStringList { "1", "2" }));
-    // Leaving the field unchanged keeps the six shown digits.
+    // Leaving the field unchanged keeps the stored value behind the six
+    // shown digits; a typed value is taken as typed.
     emit trend.maxEdit->editingFinished();
-    QCOMPARE(trend.pens.at(0).displayMax, 1234570.0);
+    QCOMPARE(trend.pens.at(0).displayMax, 1234567.5);
+    trend.maxEdit->setText(QStringLiteral("1234567"));
+    emit trend.maxEdit->editingFinished();
+    QCOMPARE(trend.pens.at(0).displayMax, 1234567.0);
     // The edited control never changes.
     QCOMPARE(control.pens.at(0).displayMax, 1234567.5);
 
@@ -295,7 +299,7 @@ void TestTrendPages::axisPageRoundTrip()
     out.yLimitSource = 1;
     page.saveSettings(out);
     QCOMPARE(out.yFontSize, qint16(16));
-    QCOMPARE(out.xMax, 1234570.0);
+    QCOMPARE(out.xMax, 1234567.0);
     QCOMPARE(out.yMax, 1000.0);
     QCOMPARE(out.yMin, 0.5);
     QCOMPARE(out.xMajor, qint16(7));
@@ -306,6 +310,10 @@ void TestTrendPages::axisPageRoundTrip()
     QCOMPARE(out.xHour, qint16(9));
     QCOMPARE(out.xDisplayTime, false);
     QCOMPARE(out.yLimitSource, qint16(1));
+    // A changed field is taken as typed.
+    page.x.max->setText(QStringLiteral("2000"));
+    page.saveSettings(out);
+    QCOMPARE(out.xMax, 2000.0);
 }
 
 void TestTrendPages::axisPageVisibility()

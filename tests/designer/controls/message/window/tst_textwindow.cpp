@@ -376,6 +376,93 @@ private slots:
         QCOMPARE(page.comboBox_style->currentIndex(), pattern);
     }
 
+    // Fewer states: the text typed next goes to the state the page shows,
+    // the one chosen when it is still there, else the last one left.
+    void fewerStatesEditTheShownState_data()
+    {
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("edited");
+        QTest::newRow("chosen stays") << 0 << 3 << 0;
+        QTest::newRow("chosen is the new last") << 2 << 3 << 2;
+        QTest::newRow("chosen went away") << 3 << 2 << 1;
+    }
+    void fewerStatesEditTheShownState()
+    {
+        QFETCH(int, chosen);
+        QFETCH(int, count);
+        QFETCH(int, edited);
+        QTemporaryDir home;
+        Editor editor(home);
+        qMessageShow dialog;
+        qMessageShowOne* page = dialog.page();
+        page->spinBox_total->setValue(4);
+        page->tableWidget->setCurrentCell(chosen, 1);
+        emit page->tableWidget->cellClicked(chosen, 1);
+        page->spinBox_total->setValue(count);
+        QCOMPARE(page->tableWidget->currentRow(), edited);
+        QCOMPARE(page->plainTextEdit->toPlainText(), QString::number(edited));
+        page->plainTextEdit->setPlainText(QStringLiteral("Typed"));
+        QCOMPARE(page->states.size(), count);
+        for (int s = 0; s < count; ++s)
+            QCOMPARE(page->states.at(s).texts.value(0).sText,
+                s == edited ? QStringLiteral("Typed") : QString::number(s));
+        QCOMPARE(page->tableWidget->item(edited, 1)->text(), QStringLiteral("Typed"));
+    }
+
+    // The dialog offers no more states than the messages of the project's
+    // languages fit in one block the panel can find; a control with more,
+    // made before languages were added, is refused at OK until lowered.
+    void statesFitTheMessageBlock_data()
+    {
+        QTest::addColumn<int>("languages");
+        QTest::addColumn<int>("most");
+        QTest::newRow("one language") << 1 << 128;
+        QTest::newRow("five languages") << 5 << 126;
+        QTest::newRow("six languages") << 6 << 105;
+    }
+    void statesFitTheMessageBlock()
+    {
+        QFETCH(int, languages);
+        QFETCH(int, most);
+        QTemporaryDir home;
+        Editor editor(home);
+        QStringList names;
+        for (int l = 0; l < languages; ++l)
+            names << QStringLiteral("L%1").arg(l);
+        editor.window->session().settings()->languageNames = names;
+        {
+            qMessageShow dialog;
+            dialog.page()->spinBox_total->setValue(200);
+            QCOMPARE(dialog.page()->nStateCount, most);
+            dialog.accept->click();
+            QVERIFY(dialog.resultItem());
+            QCOMPARE(int(dialog.resultItem()->states.size()), most);
+            const QByteArray block = dialog.resultItem()->messageBlock(languages);
+            QCOMPARE(block.size(), most * languages * QMessageShowAttr::kEntrySize);
+            QVERIFY(block.size() <= 0xffff);
+        }
+        // The same count of states made in one language.
+        editor.window->session().settings()->languageNames = { QStringLiteral("L0") };
+        qMessageShow one;
+        one.page()->spinBox_total->setValue(128);
+        one.accept->click();
+        QVERIFY(one.resultItem());
+        editor.window->session().settings()->languageNames = names;
+        qMessageShow reopened(one.resultItem());
+        QCOMPARE(reopened.page()->nStateCount, 128);
+        reopened.accept->click();
+        QCOMPARE(reopened.resultItem() != nullptr, most == 128);
+        QCOMPARE(editor.boxes.size(), most == 128 ? 0 : 1);
+        if (most < 128) {
+            QVERIFY(editor.boxes.first().contains(QString::number(most)));
+            reopened.page()->spinBox_total->setValue(most);
+            reopened.accept->click();
+            QVERIFY(reopened.resultItem());
+            QCOMPARE(int(reopened.resultItem()->states.size()), most);
+        }
+    }
+
     // The pattern row belongs to the fill group of the messages page.
     void messagesPageFillGroup()
     {
