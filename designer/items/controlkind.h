@@ -248,6 +248,11 @@ struct ControlKind
     // screen's background and gets no record, unless recordAlways).
     PanelDrawn panelDrawn = PanelDrawn::Always;
     bool recordAlways = false;
+    // The panel draws a value or a text of the control itself (a number, a
+    // text, the clock, alarm rows, table cells, axis labels) in the size,
+    // place and colour the control's dialog sets; the designer shows a
+    // sample of it, which the compiled picture leaves out.
+    bool panelText = false;
     // The pictures of a control of the kind; empty: the control once, as
     // the editor shows it.
     std::function<ImagePlan(QGraphicsItem*, const ImagePlanInput&)> imagePlan;

@@ -130,6 +130,22 @@ void OpenTextEntry(int part);
 void ConfirmTextEntry(int part);
 void ShowNumericValue(int part);
 void ShowTextValue(int part);
+/* Fonts by a display's size code. Text: codes 0..7 are 16, 24, 32, 40, 48,
+ * 64, 96 and 192 px (16, 24 and 40 ASCII only; others 32), with `chinese`
+ * 1 codes 0..6 are the Chinese-capable 12, 16, 24, 48, 64, 96 and 192 px
+ * (others 16). Date: codes 0..6 are those Chinese-capable fonts, with
+ * `ascii` codes 0..2 (and others) the ASCII-only 12, 16 and 24 (16) px.
+ * Digits: codes 0..7 are 16 to 96 px (95 in style 0) in the plain digits
+ * (style 0) or the seven-segment digits (style 1), the text fonts in style
+ * 2; 192 px is the Chinese-capable font in every style. The Set forms also
+ * give the font to a widget (a part's button), when there is one. */
+const pkit_font_t* TextFontFor(int code, int chinese);
+const pkit_font_t* DateFontFor(int code, int ascii);
+const pkit_font_t* DigitFontFor(int code, int style);
+void SelectTextFont(int code, int chinese);
+void SetEditFont(int code, pkit_hwin_t widget, int chinese);
+void SelectDateFont(int code, int ascii);
+void SetEditDigitFont(int code, pkit_hwin_t widget, int style);
 void CreateDropDownWindow(int part, int popup);
 void DropDownPressed(int part);
 void ShowDropDownSelection(int part);

@@ -271,11 +271,24 @@ void TickTrendSampling(void)
 /* Per record: its X buffers were primed, so that a first pair of zeros
  * differs from the empty buffers and is plotted. */
 static uint8_t s_xy_primed[RT_MAX_CURVES];
+/* The clear bit's value last seen, per curve record: it outlives the part
+ * record, which the screen's set-up builds again (after every keypad entry,
+ * every screen change), so that a bit that stays on clears only once. */
+static double s_clear_seen[RT_MAX_CURVES];
 
 void rt_curves_reset(void)
 {
     s_last_tick = 0;
     memset(s_xy_primed, 0, sizeof s_xy_primed);
+    memset(s_clear_seen, 0, sizeof s_clear_seen);
+}
+
+/* 1 when the clear bit rose since it was last seen. */
+static int clear_rose(int rec, double clear)
+{
+    int rose = clear == 1.0 && s_clear_seen[rec] == 0.0;
+    s_clear_seen[rec] = clear;
+    return rose;
 }
 
 int FindCurveRecord(int part)
@@ -327,7 +340,7 @@ void DrawTrendChart(int part)
     p[PR_REDRAW] = 0;
     uint8_t* c = CurveTable[rec];
     double clear = rt_f64(p, 364);
-    if (clear == 1.0 && rt_f64(p, 380) == 0.0) {
+    if (clear_rose(rec, clear)) {
         memset(CurveBuffers[rec], 0, sizeof CurveBuffers[rec]);
         DrawPartPicture(part, 0);
         c[5] = 0;
@@ -387,7 +400,7 @@ void DrawXYCurve(int part)
     SelectPartWindow(part, &saved);
     p[PR_REDRAW] = 0;
     double clear = rt_f64(p, 376);
-    if (clear == 1.0 && rt_f64(p, 392) == 0.0) {
+    if (clear_rose(rec, clear)) {
         memset(CurveBuffers[rec], 0, sizeof CurveBuffers[rec]);
         memset(CurveCounters[rec], 0, sizeof CurveCounters[rec]);
         s_xy_primed[rec] = 0;

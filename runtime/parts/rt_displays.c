@@ -261,9 +261,9 @@ void DrawDateTime(int part)
     pkit_context_t saved;
     SelectPartWindow(part, &saved);
     DrawPartPicture(part, 0);
-    static const int k_size[] = { 12, 16, 24, 48, 64, 96, 192 };
-    int code = rt_i16(p, 280);
-    SelectFontBySize(code >= 0 && code <= 6 ? k_size[code] : 16);
+    /* a weekday needs the Chinese-capable fonts; without it the small sizes
+     * are the ASCII ones */
+    SelectDateFont(rt_i16(p, 280), !p[266]);
     pkit_set_text_mode(PKIT_TM_TRANS);
     pkit_set_color((uint32_t)rt_i32(p, 288) & 0xFFFFFF);
     int x = rt_i16(p, 270) - rt_u16(p, 4), y = rt_i16(p, 272) - rt_u16(p, 6);

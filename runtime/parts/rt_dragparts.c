@@ -88,9 +88,36 @@ static int wheel_turn(const uint8_t* p, double v, int up, double* out)
     return n != v;
 }
 
+/* 12 and 24 are the glyph file's fonts, 8, 16, 32, 40 and 48 the kit's own
+ * (the plain digits are a whole ASCII font), any other size the kit's 16. */
 static void SelectWheelFont(int size)
 {
-    SelectFontBySize(size > 0 ? size : 16);
+    const pkit_font_t* f;
+    switch (size) {
+    case 8:
+        f = &pkit_font_ascii8;
+        break;
+    case 12:
+        f = &RtFont12;
+        break;
+    case 24:
+        f = &RtFont24;
+        break;
+    case 32:
+        f = &pkit_font_digits32;
+        break;
+    case 40:
+        f = &pkit_font_ascii40;
+        break;
+    case 48:
+        f = &pkit_font_digits48;
+        break;
+    default:
+        f = &pkit_font_ascii16;
+    }
+    pkit_lock();
+    pkit_set_font(f);
+    pkit_unlock();
 }
 
 void DrawWheelSelector(int part)

@@ -12,6 +12,7 @@
 const pkit_font_t RtFont12 = PKIT_GLYPH_FONT("ASC6x12.bin", "HZ12x12.bin", 6, 12, 12, 1);
 const pkit_font_t RtFont16 = PKIT_GLYPH_FONT("ASC8x16.bin", "HZ16x16.bin", 8, 16, 16, 1);
 const pkit_font_t RtFont24 = PKIT_GLYPH_FONT("ASC12x24.bin", "HZ24x24.bin", 12, 24, 24, 1);
+const pkit_font_t RtFont32 = PKIT_GLYPH_FONT("ASC8x16.bin", "HZ16x16.bin", 8, 16, 16, 2);
 const pkit_font_t RtFont48 = PKIT_GLYPH_FONT("ASC24x48.bin", "HZ48x48.bin", 24, 48, 48, 1);
 const pkit_font_t RtFont64 = PKIT_GLYPH_FONT("ASC8x16.bin", "HZ16x16.bin", 8, 16, 16, 4);
 const pkit_font_t RtFont96 = PKIT_GLYPH_FONT("ASC24x48.bin", "HZ48x48.bin", 24, 48, 48, 2);

@@ -62,7 +62,8 @@ int rt_part_has_child_window(int type);
 pkit_hwin_t rt_part_own_window(int part);
 
 /* ---- pictures, fonts, conditions ---- */
-extern const pkit_font_t RtFont12, RtFont16, RtFont24, RtFont48, RtFont64, RtFont96, RtFont192;
+extern const pkit_font_t RtFont12, RtFont16, RtFont24, RtFont32, RtFont48, RtFont64, RtFont96,
+    RtFont192;
 void SelectFontBySize(int size);
 void DrawPartPicture(int part, int index);
 int rt_part_last_picture(int part); /* index DrawPartPicture last drew */

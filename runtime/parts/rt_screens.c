@@ -399,13 +399,21 @@ static void DrawMessageText(void)
     pkit_set_bk_color(0xFFFFFF);
     pkit_clear();
     pkit_set_color(0);
-    pkit_set_font(rt_portrait() ? &RtFont16 : &RtFont24);
-    pkit_set_text_align(PKIT_TA_HCENTER);
+    const pkit_font_t* f = rt_portrait() ? &RtFont16 : &RtFont24;
+    pkit_set_font(f);
     pkit_set_text_mode(PKIT_TM_TRANS);
-    pkit_disp_string_at(MessageTitle, w / 2, 0);
+    /* the title centred over the text, every line of it whole; the text
+     * starts under it */
+    int lines = 1;
+    for (const char* c = MessageTitle ? MessageTitle : ""; *c; ++c)
+        lines += *c == '\n';
+    int title_h = lines * pkit_font_height(f);
+    int top = title_h > 40 ? title_h : 40;
+    pkit_rect_t title = { 0, 0, (int16_t)(w - 1), (int16_t)(title_h - 1) };
+    pkit_disp_string_in_rect(MessageTitle, &title, PKIT_TA_HCENTER);
     pkit_set_color(0x0000FF);
-    pkit_rect_t r
-        = { 0, 40, (int16_t)(w - 1), (int16_t)(pkit_window_height(s_message_window) - 1) };
+    pkit_rect_t r = { 0, (int16_t)top, (int16_t)(w - 1),
+        (int16_t)(pkit_window_height(s_message_window) - 1) };
     pkit_disp_string_in_rect_wrap(MessageText, &r, PKIT_TA_HCENTER);
     pkit_context_restore(&saved);
     pkit_unlock();

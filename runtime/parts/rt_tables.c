@@ -74,7 +74,6 @@ static int recipe_font_size(int size)
     return 192;
 }
 
-/* The runtime has no 32-pixel font: that size takes the 24-pixel one. */
 static const pkit_font_t* recipe_font(int size)
 {
     switch (size) {
@@ -83,8 +82,9 @@ static const pkit_font_t* recipe_font(int size)
     case 16:
         return &RtFont16;
     case 24:
-    case 32:
         return &RtFont24;
+    case 32:
+        return &RtFont32;
     case 48:
         return &RtFont48;
     case 64:
@@ -322,19 +322,20 @@ static void build_grid(int part, pkit_hwin_t win, const recipe_layout_t* l)
     s_recipe.rows = l->R + 1;
     s_recipe.columns = l->V + 3;
     const pkit_font_t* font = recipe_font(l->font);
+    /* the data cells' alignment the record keeps (0 left, 2 right, else
+     * centred); the header stays centred */
+    int align = p[268] == 0 ? PKIT_TA_LEFT : p[268] == 2 ? PKIT_TA_RIGHT : PKIT_TA_HCENTER;
     pkit_color_t head_fg = (uint32_t)rt_i32(p, 276) & 0xFFFFFF,
                  head_bk = (uint32_t)rt_i32(p, 284) & 0xFFFFFF,
                  row_fg = (uint32_t)rt_i32(p, 272) & 0xFFFFFF,
                  row_bk = (uint32_t)rt_i32(p, 288) & 0xFFFFFF;
-    /* the data rows take the table's alignment: 0 left, 1 centred, 2 right */
-    int data_align = p[268] == 0 ? PKIT_TA_LEFT : p[268] == 2 ? PKIT_TA_RIGHT : PKIT_TA_HCENTER;
     for (int r = 0; r < l->R; ++r)
         for (int c = 0; c < l->V + 2; ++c) {
             int x, cw;
             column_span(l, c, &x, &cw);
             pkit_hwin_t cell = pkit_text_create(x + in, r * l->row_h + in, cw - 2 * in,
                 l->row_h - 2 * in, win, PKIT_CF_SHOW, CELL_ID + r * s_recipe.columns + c, "",
-                (r ? data_align : PKIT_TA_HCENTER) | PKIT_TA_VCENTER);
+                (r ? align : PKIT_TA_HCENTER) | PKIT_TA_VCENTER);
             pkit_text_set_font(cell, font);
             pkit_text_set_color(cell, r ? row_fg : head_fg);
             pkit_text_set_bk_color(cell, r ? row_bk : head_bk);
@@ -581,6 +582,11 @@ void DrawHistoryTrend(int part)
         pkit_set_color((uint32_t)rt_i32(p, 272) & 0xFFFFFF);
         pkit_set_text_mode(PKIT_TM_TRANS);
         int short_form = rt_i16(p, 266) == 0;
+        /* 15 pixels under the chart; where the part leaves less room there,
+         * on its bottom edge, so that the times show whole */
+        int ty = cy + ch + 15 - py, bottom = part_h(p) - pkit_font_height(pkit_get_font());
+        if (ty > bottom)
+            ty = bottom > cy + ch + 1 - py ? bottom : cy + ch + 1 - py;
         for (int k = 0; k <= divisions; ++k) {
             int t[3];
             AddSecondsToTime(start % 60, k * (span / divisions), start / 3600, start / 60 % 60, t);
@@ -590,7 +596,7 @@ void DrawHistoryTrend(int part)
             else
                 snprintf(s, sizeof s, "%02d:%02d:%02d", t[0], t[1], t[2]);
             int tw = size / 2 * (short_form ? 5 : 8);
-            pkit_disp_string_at(s, cx + k * (cw / divisions) - tw / 2 - px, cy + ch + 15 - py);
+            pkit_disp_string_at(s, cx + k * (cw / divisions) - tw / 2 - px, ty);
         }
     }
     double scale = pow(10.0, clampi(rt_i16(p, 296), 0, 10));

@@ -348,6 +348,82 @@ int FitTextToWidth(char* text, int width)
     return n;
 }
 
+/* ------------------------------------------------- fonts by size code */
+
+/* The Chinese-capable fonts of the glyph file by code 0..6, 16 px else. */
+static const pkit_font_t* glyph_font_by_code(int code)
+{
+    static const pkit_font_t* const fonts[]
+        = { &RtFont12, &RtFont16, &RtFont24, &RtFont48, &RtFont64, &RtFont96, &RtFont192 };
+    return code >= 0 && code < 7 ? fonts[code] : &RtFont16;
+}
+
+const pkit_font_t* TextFontFor(int code, int chinese)
+{
+    if (chinese == 1)
+        return glyph_font_by_code(code);
+    static const pkit_font_t* const fonts[] = { &pkit_font_ascii16, &pkit_font_ascii24, &RtFont32,
+        &pkit_font_ascii40, &RtFont48, &RtFont64, &RtFont96, &RtFont192 };
+    return code >= 0 && code < 8 ? fonts[code] : &RtFont32;
+}
+
+const pkit_font_t* DateFontFor(int code, int ascii)
+{
+    if (!ascii)
+        return glyph_font_by_code(code);
+    static const pkit_font_t* const small[]
+        = { &pkit_font_ascii12, &pkit_font_ascii16, &pkit_font_ascii24 };
+    if (code >= 0 && code < 3)
+        return small[code];
+    return code >= 3 && code < 7 ? glyph_font_by_code(code) : &pkit_font_ascii16;
+}
+
+const pkit_font_t* DigitFontFor(int code, int style)
+{
+    static const pkit_font_t* const families[2][7] = {
+        { &pkit_font_digits16, &pkit_font_digits24, &pkit_font_digits32, &pkit_font_digits40,
+            &pkit_font_digits48, &pkit_font_digits64, &pkit_font_digits95 },
+        { &pkit_font_segments16, &pkit_font_segments24, &pkit_font_segments32,
+            &pkit_font_segments40, &pkit_font_segments48, &pkit_font_segments64,
+            &pkit_font_segments96 },
+    };
+    if (code == 7)
+        return &RtFont192;
+    if (style != 0 && style != 1)
+        return TextFontFor(code, 0);
+    return families[style][code >= 0 && code < 7 ? code : 2];
+}
+
+static void set_font(const pkit_font_t* f, pkit_hwin_t widget)
+{
+    pkit_lock();
+    if (widget)
+        pkit_button_set_font(widget, f);
+    pkit_set_font(f);
+    pkit_unlock();
+}
+
+void SelectTextFont(int code, int chinese)
+{
+    set_font(TextFontFor(code, chinese), 0);
+}
+
+/* Code 2, and every code outside the list, takes the 32-pixel font. */
+void SetEditFont(int code, pkit_hwin_t widget, int chinese)
+{
+    set_font(TextFontFor(code, chinese), widget);
+}
+
+void SelectDateFont(int code, int ascii)
+{
+    set_font(DateFontFor(code, ascii), 0);
+}
+
+void SetEditDigitFont(int code, pkit_hwin_t widget, int style)
+{
+    set_font(DigitFontFor(code, style), widget);
+}
+
 /* The text overlay of a numeric or text display: paints the part's text over
  * its picture and hands touches to the part's button beneath. */
 static pkit_hwin_t s_text_win[RT_MAX_PARTS];
@@ -379,25 +455,28 @@ static void value_text_proc(pkit_msg_t* m)
     /* a locked numeric display keeps the disabled look of its button */
     if (p[PR_TYPE] == 12 && !pkit_is_enabled(pkit_get_parent(m->win)))
         pkit_draw_disabled_shade(0, 0, w - 1, h - 1);
-    const char* t = p[PR_TYPE] == 16 ? (const char*)p + PR_TEXT3 : s_shown[part];
-    int align = p[PR_TYPE] == 16 ? rt_i16(p, 270) : rt_i16(p, 272);
+    int text = p[PR_TYPE] == 16;
+    const char* t = text ? (const char*)p + PR_TEXT3 : s_shown[part];
+    int align = text ? rt_i16(p, 270) : rt_i16(p, 272);
     int ta = align == 1 ? PKIT_TA_HCENTER : align == 2 ? PKIT_TA_LEFT : PKIT_TA_RIGHT;
     pkit_set_text_mode(PKIT_TM_TRANS);
-    pkit_set_color(0x000000);
+    /* the value's colour, which the record keeps where the font's place is */
+    pkit_set_color((uint32_t)rt_i32(p, text ? 304 : 312) & 0xFFFFFF);
     int code = rt_i16(p, 296);
-    SelectFontBySize(code <= 0 ? 16 : code == 1 ? 24 : code == 2 ? 24 : 48);
-    if (pkit_font_height(pkit_get_font()) > h)
-        SelectFontBySize(h >= 24 ? 24 : h >= 16 ? 16 : 12);
+    if (text)
+        SelectTextFont(code, p[300]);
+    else
+        pkit_set_font(DigitFontFor(code, rt_i16(p, 294)));
     char buf[260];
     size_t n = strnlen(t, 256);
     memcpy(buf, t, n);
     buf[n] = 0;
-    if (p[PR_TYPE] == 16 && rt_i16(p, 256))
+    if (text && rt_i16(p, 256))
         FitTextToWidth(buf, w);
     pkit_rect_t r = { 2, 0, (int16_t)(w - 3), (int16_t)(h - 1) };
     pkit_disp_string_in_rect(buf, &r, ta | PKIT_TA_VCENTER);
     /* the lock mark of a text display, where the part begins */
-    if (p[PR_TYPE] == 16 && p[PR_OPERABLE] != 1) {
+    if (text && p[PR_OPERABLE] != 1) {
         pkit_set_color(0x000000);
         pkit_disp_string_at("@", 0, 0);
     }
@@ -487,6 +566,7 @@ void ShowNumericValue(int part)
     /* what is shown is cut to the part's text store */
     snprintf(s_shown[part], sizeof s_shown[part], "%.*s", (int)sizeof s_shown[part] - 1, t);
     rt_set_f64(p, 404, rt_f64(p, 388));
+    SetEditDigitFont(rt_i16(p, 296), rt_part_button(part), rt_i16(p, 294));
     show_text(part);
 }
 
@@ -508,6 +588,7 @@ void ShowTextValue(int part)
             }
         memcpy(p + PR_TEXT3, t, (size_t)n + 1);
     }
+    SetEditFont(rt_i16(p, 296), rt_part_button(part), p[300]);
     show_text(part);
 }
 
@@ -539,7 +620,8 @@ void CreateDropDownWindow(int part, int popup)
     pkit_dropdown_set_font(d,
         size <= 12       ? &RtFont12
             : size <= 16 ? &RtFont16
-            : size <= 32 ? &RtFont24
+            : size <= 24 ? &RtFont24
+            : size <= 32 ? &RtFont32
                          : &RtFont48);
     for (int i = 0; i < 3; ++i) {
         pkit_dropdown_set_bk_color(d, i, (pkit_color_t)rt_i32(p, 304) & 0xFFFFFF);

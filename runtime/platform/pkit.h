@@ -225,8 +225,16 @@ int pkit_text_fit(const char* s, int width);
 int pkit_font_height(const pkit_font_t* f);
 
 /* ---- fonts ---- */
-extern const pkit_font_t pkit_font_ascii16; /* built-in proportional ASCII, 16 px */
-extern const pkit_font_t pkit_font_ascii24; /* built-in proportional ASCII, 24 px */
+/* built-in proportional ASCII fonts of 8, 12, 16, 24 and 40 px */
+extern const pkit_font_t pkit_font_ascii8, pkit_font_ascii12, pkit_font_ascii16, pkit_font_ascii24,
+    pkit_font_ascii40;
+/* Two built-in digit families (ASCII, the digits, the blank and the signs
+ * of one width): plain digits of 16 to 95 px, and seven-segment digits
+ * (with the hexadecimal letters) of 16 to 96 px. */
+extern const pkit_font_t pkit_font_digits16, pkit_font_digits24, pkit_font_digits32,
+    pkit_font_digits40, pkit_font_digits48, pkit_font_digits64, pkit_font_digits95;
+extern const pkit_font_t pkit_font_segments16, pkit_font_segments24, pkit_font_segments32,
+    pkit_font_segments40, pkit_font_segments48, pkit_font_segments64, pkit_font_segments96;
 /* A font whose glyphs come from the glyph file through the glyph source:
  * single bytes from asc_file, GB2312 codes from hz_file, magnified mag times. */
 typedef struct

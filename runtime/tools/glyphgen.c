@@ -2,12 +2,13 @@
  * Build-time generator of the runtime's font and text data.
  *
  *   glyphgen hzbin    <unifont.hex> <HZ.bin>      glyph file of the panel
- *   glyphgen kitfonts <unifont.hex> <out.c>       built-in ASCII fonts of the kit
+ *   glyphgen kitfonts <unifont.hex> <out.c>       built-in ASCII and digit fonts of the kit
  *   glyphgen gbtable  <out.c>                     Unicode to GB2312 table
  *   glyphgen gbtexts  <texts.txt> <out.c> <out.h> GB2312 literals from UTF-8 text
  *
  * Glyphs come from GNU Unifont (8x16 and 16x16 cells); other sizes are scaled
- * with the Scale3x rule (smooth diagonals) and box filtering. GB2312 codes
+ * with the Scale3x rule (smooth diagonals) and box or area filtering. The
+ * second digit family's digits are seven-segment bars of their own. GB2312 codes
  * are mapped to Unicode with iconv.
  */
 #include <errno.h>
@@ -175,17 +176,45 @@ static img_t shrink(const img_t* s, int w, int h)
     return d;
 }
 
-/* A Unifont glyph at the size w x h (cell_w x 16 at the source). */
+/* Area filter by any factor below 1: a pixel is set when at least half of
+ * the source area under it is. */
+static img_t resample(const img_t* s, int w, int h)
+{
+    if (w <= 0 || h <= 0 || w > s->w || h > s->h)
+        die("unsupported glyph size");
+    img_t d = img_new(w, h);
+    const double fx = (double)s->w / w, fy = (double)s->h / h;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            double x0 = x * fx, x1 = (x + 1) * fx, y0 = y * fy, y1 = (y + 1) * fy;
+            double cover = 0;
+            for (int sy = (int)y0; sy < s->h && sy < y1; ++sy) {
+                double oy = (sy + 1 < y1 ? sy + 1 : y1) - (sy > y0 ? sy : y0);
+                for (int sx = (int)x0; sx < s->w && sx < x1; ++sx) {
+                    double ox = (sx + 1 < x1 ? sx + 1 : x1) - (sx > x0 ? sx : x0);
+                    cover += ox * oy * s->px[sy * s->w + sx];
+                }
+            }
+            d.px[y * w + x] = cover * 2 >= fx * fy;
+        }
+    return d;
+}
+
+/* A Unifont glyph at the size w x h (cell_w x 16 at the source): enlarged
+ * with Scale3x until it is at least that big, then filtered down. */
 static img_t glyph_at(uint32_t cp, int cell_w, int w, int h)
 {
-    img_t src = from_unifont(cp, cell_w);
+    img_t big = from_unifont(cp, cell_w);
     if (w == cell_w && h == 16)
-        return src;
-    img_t big = scale3x(&src);
-    free(src.px);
+        return big;
+    do {
+        img_t next = scale3x(&big);
+        free(big.px);
+        big = next;
+    } while (big.w < w || big.h < h);
     if (big.w == w && big.h == h)
         return big;
-    img_t out = shrink(&big, w, h);
+    img_t out = big.w % w == 0 && big.h % h == 0 ? shrink(&big, w, h) : resample(&big, w, h);
     free(big.px);
     return out;
 }
@@ -292,25 +321,166 @@ static int cmd_hzbin(const char* hex, const char* path)
 
 /* --------------------------------------------------------------- kit fonts */
 
-static void kit_font(FILE* out, const char* name, int w, int h, int space)
+typedef img_t (*glyph_fn)(uint32_t c, int w, int h);
+
+static img_t unifont_glyph(uint32_t c, int w, int h)
+{
+    return glyph_at(c, 8, w, h);
+}
+
+/* Seven-segment glyphs: bars with pointed ends, a gap where two meet. */
+static void hbar(img_t* im, int yc, int xa, int xb, int t)
+{
+    for (int y = yc - t / 2; y <= yc + (t - 1) / 2; ++y) {
+        int d = y < yc ? yc - y : y - yc;
+        for (int x = xa + d; x <= xb - d; ++x)
+            if (x >= 0 && x < im->w && y >= 0 && y < im->h)
+                im->px[y * im->w + x] = 1;
+    }
+}
+
+static void vbar(img_t* im, int xc, int ya, int yb, int t)
+{
+    for (int x = xc - t / 2; x <= xc + (t - 1) / 2; ++x) {
+        int d = x < xc ? xc - x : x - xc;
+        for (int y = ya + d; y <= yb - d; ++y)
+            if (x >= 0 && x < im->w && y >= 0 && y < im->h)
+                im->px[y * im->w + x] = 1;
+    }
+}
+
+static void dot(img_t* im, int xc, int yc, int t)
+{
+    for (int y = yc - t / 2; y <= yc + (t - 1) / 2; ++y)
+        for (int x = xc - t / 2; x <= xc + (t - 1) / 2; ++x)
+            if (x >= 0 && x < im->w && y >= 0 && y < im->h)
+                im->px[y * im->w + x] = 1;
+}
+
+/* Segments a (top), b (top right), c (bottom right), d (bottom), e (bottom
+ * left), f (top left), g (middle) as bits 0 to 6. */
+static int segments_of(uint32_t c)
+{
+    static const uint8_t digits[10]
+        = { 0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F };
+    if (c >= '0' && c <= '9')
+        return digits[c - '0'];
+    switch (c) {
+    case 'A':
+    case 'a':
+        return 0x77;
+    case 'B':
+    case 'b':
+        return 0x7C;
+    case 'C':
+        return 0x39;
+    case 'c':
+        return 0x58;
+    case 'D':
+    case 'd':
+        return 0x5E;
+    case 'E':
+    case 'e':
+        return 0x79;
+    case 'F':
+    case 'f':
+        return 0x71;
+    case '-':
+        return 0x40;
+    default:
+        return -1;
+    }
+}
+
+static img_t segment_glyph(uint32_t c, int w, int h)
+{
+    int segs = segments_of(c);
+    if (segs < 0 && c != '.' && c != ':')
+        return unifont_glyph(c, w, h);
+    img_t im = img_new(w, h);
+    int t = h / 9 < 2 ? 2 : h / 9;
+    int mx = w / 8 < 1 ? 1 : w / 8, my = h / 16 < 1 ? 1 : h / 16;
+    int xl = mx + t / 2, xr = w - 1 - mx - (t - 1) / 2;
+    int yt = my + t / 2, yb = h - 1 - my - (t - 1) / 2, ym = (yt + yb) / 2;
+    int g = t / 4 < 1 ? 1 : t / 4;
+    if (c == '.') {
+        dot(&im, w / 2, yb, t);
+        return im;
+    }
+    if (c == ':') {
+        dot(&im, w / 2, (yt + ym) / 2, t);
+        dot(&im, w / 2, (ym + yb) / 2, t);
+        return im;
+    }
+    if (segs & 0x01)
+        hbar(&im, yt, xl + g, xr - g, t);
+    if (segs & 0x02)
+        vbar(&im, xr, yt + g, ym - g, t);
+    if (segs & 0x04)
+        vbar(&im, xr, ym + g, yb - g, t);
+    if (segs & 0x08)
+        hbar(&im, yb, xl + g, xr - g, t);
+    if (segs & 0x10)
+        vbar(&im, xl, ym + g, yb - g, t);
+    if (segs & 0x20)
+        vbar(&im, xl, yt + g, ym - g, t);
+    if (segs & 0x40)
+        hbar(&im, ym, xl + g, xr - g, t);
+    return im;
+}
+
+/* The columns a glyph inks, lo > hi when none. */
+static void ink_columns(const img_t* im, int* lo, int* hi)
+{
+    *lo = im->w;
+    *hi = -1;
+    for (int y = 0; y < im->h; ++y)
+        for (int x = 0; x < im->w; ++x)
+            if (im->px[y * im->w + x]) {
+                if (x < *lo)
+                    *lo = x;
+                if (x > *hi)
+                    *hi = x;
+            }
+}
+
+/* Characters that share the digits' advance in a digit font, so that
+ * numbers, their signs and their blank fill keep their places. */
+static int digit_width_char(uint32_t c)
+{
+    return (c >= '0' && c <= '9') || c == ' ' || c == '-' || c == '+';
+}
+
+/* A proportional font of the characters 32 to 126: one column of space on
+ * each side of the ink, a blank `space` wide. With `digits` the digits,
+ * the blank and the signs share one advance, their ink centred in it. */
+static void kit_font(
+    FILE* out, const char* name, int w, int h, int space, glyph_fn glyph, int digits)
 {
     int bpr = (w + 7) / 8;
     uint8_t widths[95];
+    int digit_adv = 0;
+    for (uint32_t c = '0'; digits && c <= '9'; ++c) {
+        img_t im = glyph(c, w, h);
+        int lo, hi;
+        ink_columns(&im, &lo, &hi);
+        if (hi >= lo && hi - lo + 3 > digit_adv)
+            digit_adv = hi - lo + 3;
+        free(im.px);
+    }
+    if (digit_adv > w)
+        digit_adv = w;
     fprintf(out, "static const uint8_t %s_bits[] = {\n", name);
     for (uint32_t c = 32; c < 127; ++c) {
-        img_t im = glyph_at(c, 8, w, h);
-        int lo = w, hi = -1;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                if (im.px[y * w + x]) {
-                    if (x < lo)
-                        lo = x;
-                    if (x > hi)
-                        hi = x;
-                }
-        /* proportional: one column of space on each side of the ink */
+        img_t im = glyph(c, w, h);
+        int lo, hi;
+        ink_columns(&im, &lo, &hi);
         int shift = hi < 0 ? 0 : lo - 1;
         int adv = hi < 0 ? space : hi - lo + 3;
+        if (digits && digit_width_char(c)) {
+            adv = digit_adv;
+            shift = hi < 0 ? 0 : lo - (adv - (hi - lo + 1)) / 2;
+        }
         if (adv > w)
             adv = w;
         widths[c - 32] = (uint8_t)adv;
@@ -346,8 +516,21 @@ static int cmd_kitfonts(const char* hex, const char* path)
     fprintf(out,
         "/* Generated from GNU Unifont by glyphgen; do not edit. */\n"
         "#include \"pkit.h\"\n\n");
-    kit_font(out, "ascii16", 8, 16, 5);
-    kit_font(out, "ascii24", 12, 24, 7);
+    kit_font(out, "ascii8", 4, 8, 3, unifont_glyph, 0);
+    kit_font(out, "ascii12", 6, 12, 4, unifont_glyph, 0);
+    kit_font(out, "ascii16", 8, 16, 5, unifont_glyph, 0);
+    kit_font(out, "ascii24", 12, 24, 7, unifont_glyph, 0);
+    kit_font(out, "ascii40", 20, 40, 11, unifont_glyph, 0);
+    /* the two digit families, plain and of seven segments */
+    static const int heights[2][7]
+        = { { 16, 24, 32, 40, 48, 64, 95 }, { 16, 24, 32, 40, 48, 64, 96 } };
+    for (int family = 0; family < 2; ++family)
+        for (int i = 0; i < 7; ++i) {
+            int h = heights[family][i];
+            char name[32];
+            snprintf(name, sizeof name, "%s%d", family ? "segments" : "digits", h);
+            kit_font(out, name, h / 2, h, h / 3, family ? segment_glyph : unifont_glyph, 1);
+        }
     return fclose(out) == 0 ? 0 : 1;
 }
 

@@ -26,6 +26,7 @@ ControlKind alarmBarKind()
 {
     ControlKind kind;
     kind.code = ItemIds::KindAlarmBar;
+    kind.panelText = true;
     kind.englishName = "Dynmic Alarm";
     kind.chineseName = "动态报警条";
     kind.create = [] { return new AlarmBar; };

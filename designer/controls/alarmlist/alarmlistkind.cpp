@@ -42,6 +42,7 @@ ControlKind listKind(int code, const char* en, const char* zh, const char* title
 {
     ControlKind kind;
     kind.code = code;
+    kind.panelText = true;
     kind.englishName = en;
     kind.chineseName = zh;
     if (code == ItemIds::KindAlarm)

@@ -49,6 +49,7 @@ ControlKind dataDisplayKind(int code, const char* english, const char* chinese)
 {
     ControlKind kind;
     kind.code = code;
+    kind.panelText = true;
     kind.englishName = english;
     kind.chineseName = chinese;
     kind.create = [] { return new DataDisplayItem; };

@@ -1,6 +1,7 @@
 // The data group's 640-byte record in the control record file.
 #include "controls/datagroup/datagroupitem.h"
 
+#include "controls/trendrecords/axistexts.h"
 #include "controls/trendrecords/datatypecodes.h"
 #include "items/controlrecord.h"
 
@@ -52,7 +53,8 @@ QByteArray QTrendDataGroupAttr::compileRecord(const ControlCompileInput& in)
     putF64(r, 308, axisSettings.yMax);
     // The panel draws this many values; with a sample word it counts them itself.
     putI16(r, 324, qint16(nSampleMode == 0 ? qBound(0, int(nSampleCount), kMaxValues) : 0));
-    putI16(r, 326, axisSettings.yFontSize);
+    // The size the value labels show at, as the time labels of the history trend.
+    putI16(r, 326, qint16(fitFontSize(AxisTexts::shownSize(this, true, axisSettings.yFontSize))));
     // The panel draws the value labels of a maximum read from the PLC by this flag.
     putI16(r, 328, axisSettings.yShowMarks ? 1 : 0);
     putI16(r, 330, axisSettings.yMajor);

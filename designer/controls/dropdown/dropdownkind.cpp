@@ -11,6 +11,7 @@ ControlKind dropDownKind()
 {
     ControlKind kind;
     kind.code = ItemIds::KindDropDownList;
+    kind.panelText = true;
     kind.englishName = "Drop down list";
     kind.chineseName = "下拉框";
     kind.create = [] { return new DropDownListItem; };

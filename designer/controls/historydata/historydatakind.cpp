@@ -63,6 +63,7 @@ ControlKind historyDataKind()
 {
     ControlKind kind;
     kind.code = ItemIds::KindHistoryData;
+    kind.panelText = true;
     kind.englishName = "History data display";
     kind.chineseName = "历史数据显示器";
     kind.create = [] { return new QHistoryDataShowAttr; };

@@ -32,6 +32,7 @@ ControlKind hisTrendKind()
 {
     ControlKind kind;
     kind.code = ItemIds::KindHisTrend;
+    kind.panelText = true;
     kind.englishName = "Historical trend chart";
     kind.chineseName = "历史趋势图";
     kind.create = [] { return new QHistrendAttr; };

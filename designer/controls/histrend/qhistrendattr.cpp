@@ -162,7 +162,9 @@ QByteArray QHistrendAttr::compileRecord(const ControlCompileInput& in, const Dat
     putI16(r, 258, axis.xHour);
     putI16(r, 260, axis.xMinute);
     putI16(r, 262, axis.xSecond);
-    putI16(r, 264, axis.xFontSize);
+    // The size the time labels show at: smaller than the axis's where the
+    // chart has no room for that, so that the panel's labels stay apart too.
+    putI16(r, 264, qint16(fitFontSize(AxisTexts::shownSize(this, false, axis.xFontSize))));
     putI16(r, 266, axis.xTimeFormat);
     putI16(r, 268, axis.xMajor);
     putI32(r, 272, qint32(TrendRecords::packedColour(axis.xAxisColor)));

@@ -29,6 +29,7 @@ ControlKind messageShowKind()
 {
     ControlKind kind;
     kind.code = ItemIds::KindMessageShow;
+    kind.panelText = true;
     kind.englishName = "Message display";
     kind.chineseName = "消息显示器";
     kind.create = [] { return new QMessageShowAttr; };

@@ -18,6 +18,7 @@ ControlKind recipeTableKind()
 {
     ControlKind kind;
     kind.code = ItemIds::KindRecipeTable;
+    kind.panelText = true;
     kind.englishName = "Recipe Display";
     kind.chineseName = "配方显示器";
     kind.create = [] { return new RecipeTableItem; };

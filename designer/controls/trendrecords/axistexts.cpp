@@ -99,65 +99,112 @@ QSimpleTextItem* placeAxisText(QSimpleTextItem* item, int index, double x, doubl
 void fitToTexts(QItemGroup* control, int xPixelSize, int yPixelSize)
 {
     // The trend chart and the data group rename some of their texts.
-    static const QRegularExpression vertical(QStringLiteral("^(VTxt|YMainText)[0-9]+$"));
-    static const QRegularExpression horizontal(QStringLiteral("^(HTxt|XMainText)[0-9]+$"));
+    static const QRegularExpression vertical(QStringLiteral("^(VTxt|YMainText)([0-9]+)$"));
+    static const QRegularExpression horizontal(QStringLiteral("^(HTxt|XMainText)([0-9]+)$"));
     // Smaller than this no text is read; it is cut instead.
     constexpr int kSmallest = 6;
-    QList<QSimpleTextItem*> axes[2]; // horizontal, vertical
-    QRectF frame;
+    // As the frames are built: the X texts' tops lie 14 of the 40 units
+    // between the plot and the frame's bottom below the plot, the Y texts'
+    // right ends 9 of the 60 units between the frame's left edge and the
+    // plot left of it.
+    constexpr double kBelow = 14.0 / 40.0, kBeside = 9.0 / 60.0;
+    struct Label
+    {
+        QSimpleTextItem* text;
+        int index;
+    };
+    QList<Label> axes[2]; // horizontal, vertical
+    QRectF frame, plot;
     const auto children = control->childItems();
     for (QGraphicsItem* child : children) {
         const QString name = child->data(ItemIds::NameKey).toString();
         auto* text = child->type() == ItemIds::SimpleTextType ? static_cast<QSimpleTextItem*>(child)
                                                               : nullptr;
-        if (text && vertical.match(name).hasMatch())
-            axes[1].append(text);
-        else if (text && horizontal.match(name).hasMatch())
-            axes[0].append(text);
-        else
-            frame |= child->mapRectToParent(child->boundingRect());
+        const QRegularExpressionMatch v = vertical.match(name);
+        const QRegularExpressionMatch h = horizontal.match(name);
+        if (text && v.hasMatch()) {
+            axes[1].append({ text, v.captured(2).toInt() });
+        } else if (text && h.hasMatch()) {
+            axes[0].append({ text, h.captured(2).toInt() });
+        } else {
+            const QRectF r = child->mapRectToParent(child->boundingRect());
+            frame |= r;
+            if (name == QLatin1String("backRect") || name == QLatin1String("mBGRect"))
+                plot = r;
+        }
     }
     if (axes[0].isEmpty() && axes[1].isEmpty())
         return;
+    if (plot.isEmpty())
+        plot = frame;
     control->aboutToChangeGeometry();
+    // Laid out anew from the frame as it is now, so that a label stands where
+    // a control built at this size shows it, however many resizes led here.
+    const double xTop = plot.bottom() + (frame.bottom() - plot.bottom()) * kBelow;
+    const double yRight = plot.left() - (plot.left() - frame.left()) * kBeside;
     for (const bool onVerticalAxis : { false, true }) {
-        const QList<QSimpleTextItem*>& texts = axes[onVerticalAxis ? 1 : 0];
-        // A vertical axis's text may reach to the frame's left edge.
-        auto room = [&frame, onVerticalAxis](const QSimpleTextItem* text) {
-            const QRectF f = text->mapRectFromParent(frame);
-            return onVerticalAxis ? text->rect().right() - f.left() : f.width();
+        const QList<Label>& labels = axes[onVerticalAxis ? 1 : 0];
+        if (labels.isEmpty())
+            continue;
+        int last = 0;
+        for (const Label& l : labels)
+            last = qMax(last, l.index);
+        const double length = onVerticalAxis ? plot.height() : plot.width();
+        const double spacing = last > 0 ? length / last : 2 * frame.width() + 2 * frame.height();
+        // Apart from its neighbours and within the frame.
+        auto fits = [&](const QSimpleTextItem* text) {
+            const QSizeF need = measured(text);
+            if (onVerticalAxis)
+                return need.height() < spacing && need.width() + 5 <= yRight - frame.left();
+            return need.width() + 2 < spacing && need.width() + 5 <= frame.width()
+                && need.height() <= frame.bottom() - xTop;
         };
         // One size for the axis: the largest at which all of them fit.
         int size = qMax(onVerticalAxis ? yPixelSize : xPixelSize, kSmallest);
-        for (QSimpleTextItem* text : texts) {
-            text->setFontPixelSize(size);
-            while (measured(text).width() + 5 > room(text) && size > kSmallest)
-                text->setFontPixelSize(--size);
+        for (const Label& l : labels) {
+            l.text->setFontPixelSize(size);
+            while (!fits(l.text) && size > kSmallest)
+                l.text->setFontPixelSize(--size);
         }
-        for (QSimpleTextItem* text : texts) {
-            text->setFontPixelSize(size);
-            const QSizeF need = measured(text) + QSizeF(5, 0);
-            const QRectF f = text->mapRectFromParent(frame);
-            QRectF r = text->rect();
-            const qreal height = qMax(r.height(), need.height());
-            const qreal width = qMax(r.width(), qMin(need.width(), room(text)));
-            if (onVerticalAxis)
-                r = QRectF(r.right() - width, r.center().y() - height / 2, width, height);
-            else
-                r = QRectF(r.center().x() - width / 2, r.top(), width, height);
+        for (const Label& l : labels) {
+            l.text->setFontPixelSize(size);
+            const QSizeF need = measured(l.text) + QSizeF(5, 0);
+            QRectF r;
+            if (onVerticalAxis) {
+                const double y = plot.top() + spacing * l.index;
+                r = QRectF(
+                    yRight - need.width(), y - need.height() / 2, need.width(), need.height());
+            } else {
+                const double x = plot.left() + spacing * l.index;
+                r = QRectF(x - need.width() / 2, xTop, need.width(), need.height());
+            }
             // Within the frame, so that the control keeps its size.
-            if (r.right() > f.right())
-                r.moveRight(f.right());
-            if (r.left() < f.left())
-                r.moveLeft(f.left());
-            if (r.bottom() > f.bottom())
-                r.moveBottom(f.bottom());
-            if (r.top() < f.top())
-                r.moveTop(f.top());
-            if (r != text->rect())
-                text->setRect(r);
+            if (r.right() > frame.right())
+                r.moveRight(frame.right());
+            if (r.left() < frame.left())
+                r.moveLeft(frame.left());
+            if (r.bottom() > frame.bottom())
+                r.moveBottom(frame.bottom());
+            if (r.top() < frame.top())
+                r.moveTop(frame.top());
+            r = l.text->mapRectFromParent(r);
+            if (r != l.text->rect())
+                l.text->setRect(r);
         }
     }
+}
+
+int shownSize(const QItemGroup* control, bool vertical, int fallback)
+{
+    static const QRegularExpression v(QStringLiteral("^(VTxt|YMainText)[0-9]+$"));
+    static const QRegularExpression h(QStringLiteral("^(HTxt|XMainText)[0-9]+$"));
+    const QRegularExpression& name = vertical ? v : h;
+    const auto children = control->childItems();
+    for (const QGraphicsItem* child : children)
+        if (child->type() == ItemIds::SimpleTextType
+            && name.match(child->data(ItemIds::NameKey).toString()).hasMatch())
+            return static_cast<const QSimpleTextItem*>(child)->font().pixelSize();
+    return fallback;
 }
 
 } // namespace AxisTexts

@@ -24,10 +24,15 @@ QString axisLabelText(double min, double max, int divisions, int decimals, int t
 QSimpleTextItem* placeAxisText(QSimpleTextItem* item, int index, double x, double y,
     const QString& text, int pixelSize, const QColor& colour, bool vertical);
 
-// Gives every division text of the control a rectangle that holds it whole
-// after the control was scaled, at the axis's pixel size (`xPixelSize`,
-// `yPixelSize`), or smaller where the chart's frame has no room for that. A
-// vertical axis's text keeps its right end, a horizontal one's its middle.
+// Lays every division text of the control out anew for the chart's frame as
+// it is (after a resize, however it was made): under its division of the
+// plot on a horizontal axis, left of it on a vertical one, whole, apart from
+// its neighbours and within the frame, at the axis's pixel size
+// (`xPixelSize`, `yPixelSize`) or smaller where the frame has no room.
 void fitToTexts(QItemGroup* control, int xPixelSize, int yPixelSize);
+
+// The pixel size the control's division texts of an axis show at, or
+// `fallback` when the axis shows none.
+int shownSize(const QItemGroup* control, bool vertical, int fallback);
 
 } // namespace AxisTexts

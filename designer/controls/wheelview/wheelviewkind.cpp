@@ -44,6 +44,7 @@ ControlKind wheelViewKind()
 {
     ControlKind kind;
     kind.code = ItemIds::KindWheelView;
+    kind.panelText = true;
     kind.englishName = "Wheel control";
     kind.chineseName = "滚轮控件";
     kind.create = [] { return new WheelViewItem; };

@@ -81,6 +81,70 @@ private slots:
         QCOMPARE(rt_test_pixel(150, 400), rt_fixture_rgb(rt_fixture_pixel(1, 150, 400)));
     }
 
+    // A box's title shows whole, each line centred over the box, above its
+    // text (red); the communication error box's title among them.
+    void titleShowsWholeAndCentred_data()
+    {
+        QTest::addColumn<int>("request");
+        QTest::addColumn<QByteArray>("title");
+        QTest::newRow("communication error") << 9 << QByteArray("Communicate Error");
+        QTest::newRow("recipe import") << 52 << QByteArray("ImportRecipe");
+        QTest::newRow("version, three lines") << 18 << QByteArray("\nCurrent Version:\n");
+    }
+    void titleShowsWholeAndCentred()
+    {
+        QFETCH(int, request);
+        QFETCH(QByteArray, title);
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        QVERIFY(start(f));
+        if (request == 9) {
+            PortLink1[PL_FAILED] = 1;
+            rt_set_u32(PortLink1, PL_ADDRESS, 100);
+        }
+        UiRequest[request] = 1;
+        for (int i = 0; i < 300 && !MessageShown; ++i)
+            rt_test_advance(2);
+        rt_test_advance(60);
+        QCOMPARE(int(MessageShown), 1);
+        QCOMPARE(QByteArray(MessageTitle), title);
+        pkit_rect_t client;
+        pkit_window_rect(pkit_frame_client(rt_message_frame()), &client);
+        const QList<QByteArray> lines = title.split('\n');
+        const int lineHeight = 24; // the box's font in landscape
+        const int textTop = client.y0 + qMax(40, int(lines.size()) * lineHeight);
+        for (int k = 0; k < lines.size(); ++k) {
+            QRect ink;
+            for (int y = client.y0 + k * lineHeight; y < client.y0 + (k + 1) * lineHeight; ++y)
+                for (int x = client.x0; x <= client.x1; ++x)
+                    if (rt_test_pixel(x, y) == 0x000000u)
+                        ink |= QRect(x, y, 1, 1);
+            const QByteArray& line = lines.at(k);
+            if (line.isEmpty()) {
+                QVERIFY2(ink.isEmpty(), "ink on an empty title line");
+                continue;
+            }
+            // 12 pixels a character, less the blank columns of the first and last
+            QVERIFY2(ink.width() >= 12 * line.size() - 8,
+                qPrintable(QStringLiteral("\"%1\" is %2 pixels wide")
+                               .arg(QString::fromLatin1(line))
+                               .arg(ink.width())));
+            const int middle = (client.x0 + client.x1) / 2;
+            QVERIFY2(qAbs(ink.center().x() - middle) <= 6,
+                qPrintable(QStringLiteral("\"%1\" has its middle at %2, the box at %3")
+                               .arg(QString::fromLatin1(line))
+                               .arg(ink.center().x())
+                               .arg(middle)));
+        }
+        // the text begins under the title
+        int firstRed = -1;
+        for (int y = client.y0; y <= client.y1 && firstRed < 0; ++y)
+            for (int x = client.x0; x <= client.x1 && firstRed < 0; ++x)
+                if (rt_test_pixel(x, y) == rt_fixture_rgb(0xF800))
+                    firstRed = y;
+        QVERIFY(firstRed >= textTop);
+    }
+
     void timedBoxesCloseThemselves()
     {
         rt_fixture_t* f = rt_fixture_new();

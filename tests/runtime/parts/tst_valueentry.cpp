@@ -3,6 +3,7 @@
 #include <rt_bytes.h>
 #include <rt_fixture.h>
 #include <rt_globals.h>
+#include <rt_loader.h>
 #include <rt_parts.h>
 #include <rt_testapi.h>
 
@@ -288,6 +289,66 @@ private slots:
         QVERIFY(n > 0 && n < text.size());
         QVERIFY(code == 0 || n % 2 == 0);
         QVERIFY(pkit_text_width(buf) < kW - 8);
+    }
+
+    // A trend chart run and cleared by one bit that stays on (as its dialog
+    // sets it up: the clear address is the trigger's) keeps what it sampled
+    // through values typed on the keypad, whose closing sets the screen's
+    // parts up again; the bit cleared it once, when it came on.
+    void trendKeepsItsHistoryThroughKeypadEntries()
+    {
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        uint8_t* n = rt_fixture_control(f, rt_fixture_add_control(f, 12, 100, 100, 120, 40, 1, 20));
+        n[266] = 1;
+        rt_set_u16(n, 302, 1);
+        rt_set_f64(n, 368, 100.0);
+        local(n, 592, 'W', 30);
+        const int trend = rt_fixture_add_control(f, 113, 300, 100, 300, 200, 1, 30);
+        uint8_t* t = rt_fixture_control(f, trend);
+        rt_set_u32(t, 256, 300);
+        rt_set_u32(t, 260, 100);
+        rt_set_u32(t, 264, 300);
+        rt_set_u32(t, 268, 200);
+        rt_set_u32(t, 276, 50); // points
+        rt_set_u32(t, 280, 1); // curves
+        rt_set_u32(t, 284, 0);
+        rt_set_f64(t, 300, 100.0); // chart 0..100
+        rt_set_f64(t, 396, 100.0); // curve 0..100
+        local(t, 316, 'B', 0); // run bit
+        local(t, 352, 'B', 0); // clear bit
+        QVERIFY(startPanel(m_dir, f));
+        CurveCount = 1;
+        std::memset(CurveTable[0], 0, RT_CURVE_RECORD);
+        CurveTable[0][4] = uint8_t(trend);
+        CurveTable[0][6] = 113;
+        rt_set_u32(CurveTable[0], 8, 1); // a sample a second
+        LocalBit[0] = 1;
+        rt_test_advance(6000);
+        const int held = CurveTable[0][5];
+        QVERIFY2(held >= 4, qPrintable(QString::number(held)));
+        for (const QByteArray& value : { QByteArray("42"), QByteArray("7") }) {
+            rt_test_press(150, 120);
+            rt_test_advance(300);
+            rt_test_release();
+            for (int waited = 0; rt_keypad_window() == 0 && waited < 2000; waited += 2)
+                rt_test_advance(2);
+            QVERIFY(rt_keypad_window() != 0);
+            enter(value);
+            rt_test_advance(1500);
+            QVERIFY(rt_keypad_window() == 0);
+            QCOMPARE(rt_test_local_word(30), uint16_t(value.toInt()));
+        }
+        QVERIFY2(CurveTable[0][5] >= held,
+            qPrintable(QStringLiteral("%1 samples held, %2 before the entries")
+                           .arg(CurveTable[0][5])
+                           .arg(held)));
+        // The bit going off and on again clears it.
+        LocalBit[0] = 0;
+        rt_test_advance(1000);
+        LocalBit[0] = 1;
+        rt_test_advance(500);
+        QVERIFY(CurveTable[0][5] <= 1);
     }
 };
 

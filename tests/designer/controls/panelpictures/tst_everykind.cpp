@@ -104,33 +104,9 @@ const Bound* boundOf(int code)
 // and a data log.
 void addProjectData(SystemParameters& sys)
 {
-    sys.bitAlarms.sReadAddr.setDefault(false);
-    sys.bitAlarms.sReadAddr.sText = QStringLiteral("LB10");
-    sys.bitAlarms.sReadAddr.sNumber = QStringLiteral("10");
-    sys.bitAlarms.nReadLen = 1;
-    sys.bitAlarms.nLanCount = 1;
-    sys.bitAlarms.messages = { BitAlarmRow { 1, QStringLiteral("Pump halted") } };
-    RecipeRecord recipe;
-    recipe.sRecipeName = QStringLiteral("Mix");
-    recipe.nRecipeLen = 2;
-    recipe.nRecipeTotalNum = 2;
-    recipe.recipeNames = { "Soft", "Hard" };
-    recipe.elementNames = { "Water", "Salt" };
-    recipe.values = { { "10", "20" }, { "30", "40" } };
-    sys.recipes = { recipe };
-    DataLogRecord log;
-    log.bEnabled = 1;
-    log.sHisdatalogName = QStringLiteral("Log");
-    log.nSampleLen = 1;
-    log.nSampleSize = 100;
-    log.nTimeInterval = 5;
-    log.sampleAddr.setDefault(true);
-    log.sampleAddr.sText = QStringLiteral("LW200");
-    log.sampleAddr.sNumber = QStringLiteral("200");
-    DataLogItem item;
-    item.sAddrName = QStringLiteral("Flow");
-    log.items = { item };
-    sys.dataLogs = { log };
+    addBitAlarm(sys, QStringLiteral("Pump halted"));
+    addRecipe(sys, QStringLiteral("10"));
+    addDataLog(sys, 5);
 }
 
 // The project's picture library: a PNG, then a GIF of three frames.

@@ -106,6 +106,45 @@ void place(MainWindow* w, ZudDrawScene* scene, QPointF at)
     w->AddItemToScene();
 }
 
+void addBitAlarm(SystemParameters& sys, const QString& text)
+{
+    sys.bitAlarms.sReadAddr.setDefault(false);
+    sys.bitAlarms.sReadAddr.sText = QStringLiteral("LB10");
+    sys.bitAlarms.sReadAddr.sNumber = QStringLiteral("10");
+    sys.bitAlarms.nReadLen = 1;
+    sys.bitAlarms.nLanCount = 1;
+    sys.bitAlarms.messages = { BitAlarmRow { 1, text } };
+}
+
+void addRecipe(SystemParameters& sys, const QString& water)
+{
+    RecipeRecord recipe;
+    recipe.sRecipeName = QStringLiteral("Mix");
+    recipe.nRecipeLen = 2;
+    recipe.nRecipeTotalNum = 2;
+    recipe.recipeNames = { "Soft", "Hard" };
+    recipe.elementNames = { "Water", "Salt" };
+    recipe.values = { { water, "20" }, { "30", "40" } };
+    sys.recipes = { recipe };
+}
+
+void addDataLog(SystemParameters& sys, int seconds)
+{
+    DataLogRecord log;
+    log.bEnabled = 1;
+    log.sHisdatalogName = QStringLiteral("Log");
+    log.nSampleLen = 1;
+    log.nSampleSize = 100;
+    log.nTimeInterval = seconds;
+    log.sampleAddr.setDefault(true);
+    log.sampleAddr.sText = QStringLiteral("LW200");
+    log.sampleAddr.sNumber = QStringLiteral("200");
+    DataLogItem item;
+    item.sAddrName = QStringLiteral("Flow");
+    log.items = { item };
+    sys.dataLogs = { log };
+}
+
 void emptyScenes(MainWindow* w)
 {
     for (ZudDrawScene* scene : std::as_const(w->session().scenes())) {

@@ -18,6 +18,7 @@ struct PicLibInfo;
 class MainWindow;
 class ProjectGraphDlg;
 class QDialog;
+class SystemParameters;
 class ZudDrawScene;
 
 namespace ControlWindow {
@@ -54,6 +55,15 @@ void newUserChoices(int code, ControlPreviewDialog& dialog);
 // Any other dialog is refused.
 int acceptAsUser(
     QDialog& dialog, int pictureRow, const std::function<void(ControlPreviewDialog&)>& steps);
+
+// ---- project data that the create commands of some kinds ask for --------
+// The one bit alarm, on LB10, with its text.
+void addBitAlarm(SystemParameters& sys, const QString& text);
+// The recipe "Mix": recipes "Soft" and "Hard" of "Water" and "Salt", the
+// first's Water `water`, then 20, 30 and 40.
+void addRecipe(SystemParameters& sys, const QString& water);
+// The data log "Log" of one item "Flow", sampled from LW200 every `seconds`.
+void addDataLog(SystemParameters& sys, int seconds);
 
 // A compile of the window's project, saved at `projectFile`, without the
 // compile thread, into a folder of its own.
