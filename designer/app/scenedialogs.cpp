@@ -635,6 +635,18 @@ bool SceneDialogBase::checkNumber()
     return false;
 }
 
+bool SceneDialogBase::checkNumberFits()
+{
+    if (spinBox->value() <= SceneListRules::kMaxPanelNumber)
+        return true;
+    // The compile would refuse it: the panel keeps the number in a byte.
+    errorBox(text(
+        "The panel numbers screens and windows from 0 to 255", "下位的画面和窗口编号只能是0到255"));
+    spinBox->setFocus();
+    spinBox->selectAll();
+    return false;
+}
+
 bool SceneDialogBase::checkNameFree()
 {
     ZudDrawScene* current = currentScene();
@@ -849,7 +861,7 @@ void QTreeCtrlNewScreenDlg::on_pushButton_sure_clicked()
         nameEdit->setFocus();
         return;
     }
-    if (!checkPicture() || !checkNumber())
+    if (!checkPicture() || !checkNumber() || !checkNumberFits())
         return;
     if (groupBox_slider->isChecked()) {
         const char* messages[4][2] = {
@@ -1040,7 +1052,7 @@ void QNewWindowDlg::on_pushButton_ok_clicked()
             return;
         }
     }
-    if (!checkNumber())
+    if (!checkNumber() || !checkNumberFits())
         return;
     if (nameEdit->text().isEmpty()) {
         errorBox(text("Window name cannot be empty, please enter a name",

@@ -1,7 +1,9 @@
 // The scripts table of the screen and window dialogs: what a row shows and
-// how the add, change and delete buttons edit the dialog's own list.
+// how the add, change and delete buttons edit the dialog's own list; what
+// their OK takes.
 #include "app/scenedialogs.h"
 #include "base/dialogscaler.h"
+#include "base/prompter.h"
 #include "base/uilanguage.h"
 #include "editor/zuddrawscene.h"
 
@@ -50,6 +52,8 @@ private slots:
     void deleteMovesTheCurrentRow();
     void windowPropertiesChangeOnlyStoredBindings_data();
     void windowPropertiesChangeOnlyStoredBindings();
+    void okTakesOnlyNumbersThePanelKeeps_data();
+    void okTakesOnlyNumbersThePanelKeeps();
 
 private:
     SceneDialogContext m_context;
@@ -267,6 +271,66 @@ void TestSceneDialogs::windowPropertiesChangeOnlyStoredBindings()
         dialog->findChild<QPushButton*>("pushButton_ch")->click();
         QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Changed"));
     }
+}
+
+void TestSceneDialogs::okTakesOnlyNumbersThePanelKeeps_data()
+{
+    QTest::addColumn<bool>("window");
+    QTest::addColumn<bool>("properties");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("accepted");
+    for (bool window : { false, true }) {
+        for (bool properties : { false, true }) {
+            const char* kind = window ? "window" : "screen";
+            const char* mode = properties ? "properties" : "new";
+            QTest::addRow("%s %s, 0", kind, mode) << window << properties << 0 << true;
+            QTest::addRow("%s %s, 255", kind, mode) << window << properties << 255 << true;
+            QTest::addRow("%s %s, 256", kind, mode) << window << properties << 256 << false;
+            QTest::addRow("%s %s, 999", kind, mode) << window << properties << 999 << false;
+        }
+    }
+}
+
+void TestSceneDialogs::okTakesOnlyNumbersThePanelKeeps()
+{
+    // The panel keeps a screen's number in one byte: the compile refuses
+    // 256 and above, so the dialog must not take them.
+    QFETCH(bool, window);
+    QFETCH(bool, properties);
+    QFETCH(int, number);
+    QFETCH(bool, accepted);
+    // Number 0 is the screen's own in property mode, free in new mode.
+    m_scenes.at(0)->m_number
+        = properties && !window ? QStringLiteral("000") : QStringLiteral("300");
+    m_scenes.at(1)->m_number = properties && window ? QStringLiteral("000") : QStringLiteral("301");
+    m_current = window ? 1 : 0;
+    m_context.nameTaken = [](const QString&) { return false; };
+    QStringList shown;
+    Prompter::setBoxHandler([&shown](const PromptRequest& r) {
+        shown << r.text;
+        return QMessageBox::Ok;
+    });
+    std::unique_ptr<SceneDialogBase> dialog;
+    if (window) {
+        auto* d = new QNewWindowDlg;
+        d->setContext(&m_context);
+        properties ? d->InitWindowPropertyDlg() : d->InitWindowDlg();
+        dialog.reset(d);
+    } else {
+        auto* d = new QTreeCtrlNewScreenDlg;
+        d->setContext(&m_context);
+        properties ? d->InitScreenPropertyDlg() : d->InitScreenDlg();
+        dialog.reset(d);
+    }
+    dialog->spinBox->setValue(number);
+    QCOMPARE(dialog->spinBox->value(), number);
+    dialog->okButton->click();
+    Prompter::reset();
+    QCOMPARE(dialog->result() == QDialog::Accepted, accepted);
+    QCOMPARE(shown,
+        accepted ? QStringList()
+                 : QStringList("The panel numbers screens and windows from 0 to 255"));
+    QCOMPARE(dialog->form().number, number);
 }
 
 QTEST_MAIN(TestSceneDialogs)
