@@ -550,11 +550,12 @@ bool MainWindow::loadShapeLibraryFrom(const QString& path)
 
 void MainWindow::scan_ControlData(int mode)
 {
-    // Top-level controls only: a control inside a group keeps its data.
+    // The controls as the compile takes them: one in a group made by the
+    // Group command is compiled as the control it is, so it follows too.
     for (ZudDrawScene* scene : std::as_const(m_session->scenes())) {
         if (!scene)
             continue;
-        for (QGraphicsItem* item : scene->topLevelItems()) {
+        for (QGraphicsItem* item : scene->compileItems()) {
             const ControlKind* kind
                 = item->type() == ItemIds::GroupType ? ControlKinds::of(item) : nullptr;
             if (kind && kind->refreshProjectData)
