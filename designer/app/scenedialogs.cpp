@@ -2,6 +2,7 @@
 
 #include "base/helplauncher.h"
 #include "base/prompter.h"
+#include "editor/createpreconditions.h"
 #include "editor/scenelistrules.h"
 #include "editor/zuddrawscene.h"
 #include "items/gallerypaths.h"
@@ -418,6 +419,18 @@ bool SceneDialogBase::editScript(ScreenScript& script, bool newBinding)
 
 void SceneDialogBase::on_pushButton_new_clicked()
 {
+    // Each binding takes a record of the scene's 255, beside its controls.
+    ZudDrawScene* scene = m_newMode ? nullptr : currentScene();
+    const int controls = scene ? scene->countedControls(scene->compileItems()) : 0;
+    if (controls + int(m_scripts.size()) + 1 > CreatePreconditions::kMaxSceneRecords) {
+        Prompter::warning(this,
+            text("A screen or window holds at most 255 control and script records: this one has "
+                 "%1 controls and %2 scripts.",
+                "一个画面或窗口最多255个控件和脚本记录：这里已有%1个控件和%2个脚本。")
+                .arg(controls)
+                .arg(m_scripts.size()));
+        return;
+    }
     ScreenScript script;
     if (!editScript(script, true))
         return;

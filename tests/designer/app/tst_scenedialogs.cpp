@@ -6,6 +6,8 @@
 #include "base/prompter.h"
 #include "base/uilanguage.h"
 #include "editor/zuddrawscene.h"
+#include "items/controlkind.h"
+#include "items/itemids.h"
 
 #include <QPushButton>
 #include <QTableWidget>
@@ -54,6 +56,8 @@ private slots:
     void windowPropertiesChangeOnlyStoredBindings();
     void okTakesOnlyNumbersThePanelKeeps_data();
     void okTakesOnlyNumbersThePanelKeeps();
+    void addStopsAtTheSceneRecords_data();
+    void addStopsAtTheSceneRecords();
 
 private:
     SceneDialogContext m_context;
@@ -331,6 +335,66 @@ void TestSceneDialogs::okTakesOnlyNumbersThePanelKeeps()
         accepted ? QStringList()
                  : QStringList("The panel numbers screens and windows from 0 to 255"));
     QCOMPARE(dialog->form().number, number);
+}
+
+void TestSceneDialogs::addStopsAtTheSceneRecords_data()
+{
+    QTest::addColumn<bool>("window");
+    QTest::addColumn<int>("controls");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<bool>("added");
+    for (bool window : { false, true }) {
+        const char* kind = window ? "window" : "screen";
+        QTest::addRow("%s, 250 bindings and 4 controls", kind) << window << 4 << 250 << true;
+        QTest::addRow("%s, 250 bindings and 5 controls", kind) << window << 5 << 250 << false;
+        QTest::addRow("%s, 255 bindings", kind) << window << 0 << 255 << false;
+    }
+}
+
+void TestSceneDialogs::addStopsAtTheSceneRecords()
+{
+    // A scene holds 255 control and script records; the compile refuses
+    // more. The binding past them is refused where it is added.
+    QFETCH(bool, window);
+    QFETCH(int, controls);
+    QFETCH(int, stored);
+    QFETCH(bool, added);
+    m_current = window ? 1 : 0;
+    ZudDrawScene* scene = m_scenes.at(m_current);
+    scene->m_scripts = QList<ScreenScript>(stored, binding("Stored", 1, 0, 0));
+    for (int i = 0; i < controls; ++i) {
+        QGraphicsItem* control = ControlKinds::find(ItemIds::KindSwitch)->create();
+        control->setPos(30 * i, 0);
+        scene->addSceneItem(control, -1);
+    }
+    QCOMPARE(scene->countedControls(scene->compileItems()), controls);
+    QStringList shown;
+    Prompter::setBoxHandler([&shown](const PromptRequest& r) {
+        shown << r.text;
+        return QMessageBox::Ok;
+    });
+    std::unique_ptr<SceneDialogBase> dialog;
+    if (window) {
+        auto* d = new QNewWindowDlg;
+        d->setContext(&m_context);
+        d->InitWindowPropertyDlg();
+        dialog.reset(d);
+    } else {
+        auto* d = new QTreeCtrlNewScreenDlg;
+        d->setContext(&m_context);
+        d->InitScreenPropertyDlg();
+        dialog.reset(d);
+    }
+    m_answer = binding("Added", 1, 0, 0);
+    dialog->findChild<QPushButton*>("pushButton_new")->click();
+    Prompter::reset();
+    QCOMPARE(dialog->tableWidget->rowCount(), stored + (added ? 1 : 0));
+    QCOMPARE(dialog->form().scripts.size(), stored + (added ? 1 : 0));
+    QCOMPARE(m_edits, added ? 1 : 0);
+    QCOMPARE(shown.size(), added ? 0 : 1);
+    if (!added)
+        QVERIFY2(shown.first().contains("at most 255 control and script records"),
+            qPrintable(shown.first()));
 }
 
 QTEST_MAIN(TestSceneDialogs)
