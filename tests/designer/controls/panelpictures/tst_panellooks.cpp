@@ -360,14 +360,12 @@ void showTimeOnly(ControlPreviewDialog& d)
 }
 
 // Every item of a size list, drawn at the size it names.
-QList<Look> sizeLooks(QWidget& d, const char* name, const std::function<void(Look&)>& panel = {})
+QList<Look> sizeLooks(QWidget& d, const char* name)
 {
     return eachItem(d.findChild<QComboBox*>(QLatin1String(name)), QStringLiteral("size"), name,
-        [&](Look& l, int i, const QString& t) {
+        [](Look& l, int i, const QString& t) {
             l.designerPixels = l.panelPixels = t.toInt();
             l.code = i;
-            if (panel)
-                panel(l);
         });
 }
 
@@ -392,6 +390,15 @@ void recipeProject(SystemParameters& sys)
 void dataLogProject(SystemParameters& sys)
 {
     addDataLog(sys, 1);
+}
+
+KindLooks dataDisplay(int code, std::function<void(ControlPreviewDialog&)> prepare,
+    std::function<QList<Look>(ControlPreviewDialog&)> looks, std::function<void()> feed)
+{
+    KindLooks k = kindOf(code, QSize(700, 420), std::move(looks));
+    k.prepare = std::move(prepare);
+    k.feed = std::move(feed);
+    return k;
 }
 
 // The first row of the alarm lists: date, time and text, from the left.
@@ -429,18 +436,17 @@ KindLooks alarmList(int code)
 const QList<KindLooks>& kindLooks()
 {
     static const QList<KindLooks> all = {
-        { ItemIds::KindDataDisplay, QSize(700, 420), oneLine, numericLooks,
-            [] { LocalWord[0] = 8888; }, Qt::black },
-        { ItemIds::KindDataDisplayText, QSize(700, 420), oneLine,
+        dataDisplay(ItemIds::KindDataDisplay, oneLine, numericLooks, [] { LocalWord[0] = 8888; }),
+        dataDisplay(
+            ItemIds::KindDataDisplayText, oneLine,
             [](ControlPreviewDialog& d) {
                 QList<Look> looks = textLooks(d, false);
                 return looks + textLooks(d, true);
             },
-            [] { putText(0, "8888"); }, Qt::black },
+            [] { putText(0, "8888"); }),
         // The time alone (the panel's clock shows 10:20): a date the panel
         // follows with a blank, for a time after it, which the sample has not.
-        { ItemIds::KindDataDisplayTime, QSize(700, 420), showTimeOnly, dateLooks, nullptr,
-            Qt::black },
+        dataDisplay(ItemIds::KindDataDisplayTime, showTimeOnly, dateLooks, nullptr),
         alarmList(ItemIds::KindAlarm),
         alarmList(ItemIds::KindHisAlarm),
         [] {
@@ -530,10 +536,7 @@ const QList<KindLooks>& kindLooks()
         [] {
             KindLooks k
                 = kindOf(ItemIds::KindRecipeTable, QSize(700, 420), [](ControlPreviewDialog& d) {
-                      QList<Look> looks = sizeLooks(d, "comboBox_fontSize", [](Look& l) {
-                          // 32 is no size of the list; the panel rounds sizes up to its fonts
-                          (void)l;
-                      });
+                      QList<Look> looks = sizeLooks(d, "comboBox_fontSize");
                       looks << alignLooks(d.findChild<QComboBox*>(QStringLiteral("comboBox_align")),
                           "comboBox_align", { Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight });
                       looks << colourLook(button("pbtn_textColor"));
