@@ -7,9 +7,9 @@
 // text the panel draws (what differs from the compiled picture) is compared
 // with the designer's sample in the same place: its height as the panel's
 // font of that size draws digits, its place by the alignment, its colour
-// exactly. A marked kind without a row here fails until it has one; where
-// the panel's own tables give another size than the designer shows, the row
-// says so and holds the panel's.
+// and a background chosen for it exactly. A marked kind without a row here
+// fails until it has one; where the panel's own tables give another size
+// than the designer shows, the row says so and holds the panel's.
 #include "app/mainwindow.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
@@ -77,6 +77,7 @@ struct Look
     Design design = Design::Glyphs;
     Qt::Alignment align = Qt::AlignHCenter;
     QColor colour; // the text's colour; invalid: the kind's own default
+    QColor background; // the background chosen; invalid: the kind's own
     QString note; // why the panel's size differs from the designer's
     int code = -1; // the size code chosen; -1: the dialog's first
 };
@@ -231,6 +232,7 @@ Look backgroundLook(const std::function<QPushButton*(ControlPreviewDialog&)>& bu
 {
     Look l;
     l.name = QStringLiteral("background");
+    l.background = kBackColour;
     l.choose = [button](ControlPreviewDialog& d) { chooseColour(button(d), kBackColour); };
     return l;
 }
@@ -884,13 +886,13 @@ private slots:
             picture = QImage(r.size(), QImage::Format_RGB32);
             picture.fill(Qt::black);
         }
-        const QColor c = look.colour.isValid() ? look.colour : k->defaultColour;
-        const QRgb colour = panelPixels([&] {
+        // a colour as the panel's frame shows it
+        const auto onPanel = [](const QColor& c) {
             QImage one(1, 1, QImage::Format_RGB32);
             one.fill(c);
-            return one;
-        }())
-                                .pixel(0, 0);
+            return panelPixels(one).pixel(0, 0);
+        };
+        const QRgb colour = onPanel(look.colour.isValid() ? look.colour : k->defaultColour);
         const QRect band = k->band ? k->band(part, look) : QRect();
         const QRect region = band.isEmpty() ? r : band & r;
         // The panel's text: what it draws over the compiled picture, or, over
@@ -973,6 +975,26 @@ private slots:
                              .arg(drawn.pixels);
             if (k->sample && sample.nearColour == 0)
                 wrong << QStringLiteral("the designer's sample shows none of the colour");
+        }
+        // A background chosen fills the text's place, on the panel exactly.
+        if (look.background.isValid()) {
+            const QRgb back = onPanel(look.background);
+            int shownBack = 0, designedBack = 0;
+            for (int y = region.top(); y <= region.bottom(); ++y)
+                for (int x = region.left(); x <= region.right(); ++x) {
+                    shownBack += (panel.pixel(x, y) & 0xFFFFFF) == (back & 0xFFFFFF) ? 1 : 0;
+                    designedBack += near(designer.pixel(x, y), look.background.rgb()) ? 1 : 0;
+                }
+            const int all = region.width() * region.height();
+            if (shownBack * 2 < all)
+                wrong << QStringLiteral("%1 of the panel's %2 pixels there are of the background")
+                             .arg(shownBack)
+                             .arg(all);
+            if (designedBack * 2 < all)
+                wrong << QStringLiteral("%1 of the designer's %2 pixels there are of the "
+                                        "background")
+                             .arg(designedBack)
+                             .arg(all);
         }
         QString notes = look.note;
         if (!k->note.isEmpty())
