@@ -332,15 +332,6 @@ bool ScreenCompiler::compileScene(int index)
         return false;
     if (!compileControls(scene, index))
         return false;
-    for (QGraphicsItem* item : scene->groupedControls()) {
-        const auto* group = dynamic_cast<QItemGroup*>(item);
-        m_ctx.say(m_ctx
-                      .tr("[ %1 ] %2: a control in a group is drawn as a picture and does not "
-                          "work on the panel; ungroup it",
-                          "[ %1 ] %2：组合中的控件只作为图片显示，在触摸屏上不起作用，请取消组合")
-                      .arg(scene->m_name, group ? group->displayName() : QString()),
-            MSG_WARNING);
-    }
     if (index < PictureBook::kSlots)
         m_book.pageImageBytes[index] = m_pageImageBytes;
     m_ctx.say(m_ctx.tr(startLines[kind][0], startLines[kind][1]).arg(scene->m_name));

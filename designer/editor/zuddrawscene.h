@@ -211,10 +211,6 @@ public:
     // The items that get a control record, in compile order (every control
     // that overlaps another item first, lower ones first, then the rest).
     QList<QGraphicsItem*> compileOrder() const;
-    // The controls inside groups made by the Group command that would get a
-    // record of their own: the compile takes top-level items only, so these
-    // are drawn into the background as pictures and do nothing on the panel.
-    QList<QGraphicsItem*> groupedControls() const;
     void compileScreenItems(int screenIndex, int& compileMode);
     void compileItem(QGraphicsItem* item, int screenIndex, int& compileMode, int number);
     // The 72-byte record of a custom keyboard for "compile\SheetPara.dat".

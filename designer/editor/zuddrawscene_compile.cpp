@@ -277,26 +277,6 @@ QList<QGraphicsItem*> ZudDrawScene::compileOrder() const
     return order;
 }
 
-QList<QGraphicsItem*> ZudDrawScene::groupedControls() const
-{
-    QList<QGraphicsItem*> found;
-    QList<QGraphicsItem*> groups;
-    for (QGraphicsItem* item : topLevelItems())
-        if (ItemIds::isUserGroup(item))
-            groups.append(item);
-    // A control's own children are its parts, not controls.
-    while (!groups.isEmpty()) {
-        const QList<QGraphicsItem*> members = groups.takeFirst()->childItems();
-        for (QGraphicsItem* member : members) {
-            if (ItemIds::isUserGroup(member))
-                groups.append(member);
-            else if (isCompiledControl(member))
-                found.append(member);
-        }
-    }
-    return found;
-}
-
 void ZudDrawScene::compileScreenItems(int screenIndex, int& compileMode)
 {
     const QList<QGraphicsItem*> order = compileOrder();

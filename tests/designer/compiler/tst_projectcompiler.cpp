@@ -14,10 +14,7 @@
 #include "controls/recipetable/recipetableitem.h"
 #include "controls/statictext/statictextitem.h"
 #include "editor/zuddrawscene.h"
-#include "items/controlkind.h"
-#include "items/itemids.h"
 #include "items/qelipsebasicitem.h"
-#include "items/qitemgroup.h"
 #include "items/qpixmapitem.h"
 #include "items/qrectbasicitem.h"
 #include "items/qsimpletextitem.h"
@@ -535,54 +532,6 @@ private slots:
         QCOMPARE(qFromLittleEndian<quint32>(controls.constData() + 16), 0u);
         QCOMPARE(run.file("ControlPixel.dat").size(), 0);
         QCOMPARE(qFromLittleEndian<qint32>(run.file("SheetPara.dat").constData() + 68), 0);
-    }
-
-    // The compile takes a screen's top-level items: a control that the
-    // Group command put into a group is drawn into the background and does
-    // nothing on the panel. The output list says so, for every kind the
-    // panel knows, also inside a group within a group.
-    void controlInAGroupIsNamed_data()
-    {
-        QTest::addColumn<int>("code");
-        QTest::addColumn<bool>("nested");
-        for (int code : ControlKinds::codes()) {
-            const ControlKind* kind = ControlKinds::find(code);
-            if (!kind || !kind->compileRecord || !kind->create)
-                continue;
-            const QByteArray name = QByteArray::number(code);
-            QTest::newRow(name) << code << false;
-            QTest::newRow(name + " nested") << code << true;
-        }
-    }
-    void controlInAGroupIsNamed()
-    {
-        QFETCH(int, code);
-        QFETCH(bool, nested);
-        Project p;
-        // Static texts are controls of the panel in every project of several languages.
-        p.settings.nLanguageCount = 2;
-        QGraphicsItem* item = ControlKinds::find(code)->create();
-        auto* control = dynamic_cast<QItemGroup*>(item);
-        QVERIFY(control);
-        control->setPos(100, 250);
-        const auto group = [](QGraphicsItem* member, const QRectF& beside) {
-            auto* g = new QItemGroup;
-            g->addToGroup(member);
-            g->addToGroup(new QRectBasicItem(beside));
-            g->setData(ItemIds::CodeKey, int(ItemIds::RoleUserGroup));
-            return g;
-        };
-        QGraphicsItem* top = group(control, QRectF(450, 250, 40, 40));
-        if (nested)
-            top = group(top, QRectF(550, 250, 40, 40));
-        p.scenes.first()->addSceneItem(top, 4);
-        Run run(p);
-        QVERIFY2(run.compile(p), qPrintable(run.messages.join('\n')));
-        const QString line = QStringLiteral("1:[ Main ] ") + control->displayName()
-            + QStringLiteral(": a control in a group is drawn as a picture and does not work on "
-                             "the panel; ungroup it");
-        QVERIFY2(run.messages.contains(line), qPrintable(run.messages.join('\n')));
-        QCOMPARE(run.file("ControlPara.dat").size(), 0);
     }
 
     // The panel's keypads and system windows speak the language of the
