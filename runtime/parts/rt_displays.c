@@ -409,11 +409,8 @@ void DrawMessageDisplay(int part)
     rt_set_f64(p, 316, v);
     p[PR_REDRAW] = 0;
     int n = rt_i16(p, 258);
-    int msg = (int)v;
-    if (msg > n - 1)
-        msg = n - 1;
-    if (msg < 0)
-        msg = 0;
+    /* a 32-bit value past the signed range is past the last message too */
+    int msg = rt_state_from_value(v, n);
     rt_set_u16(p, 266, (uint16_t)msg);
     /* the group's start and record, checked against the message data; the
      * head holds the display count in byte 0 and group g's size at 2 + 2g */

@@ -14,6 +14,8 @@ int DrawNeedle(int tx, int ty, int cx, int cy, int part, int style, uint32_t col
 int MeterNeedleTip(int kind, int reversed, double r, double R, int cx, int cy, int* tx, int* ty);
 void TickTrendSampling(void);
 int FindCurveRecord(int part);
+/* A curve's polyline in its line style code (1..5), one pixel wide. */
+void DrawCurveLine(const pkit_point_t* pts, int n, int style);
 void DrawTrendChart(int part);
 void DrawXYCurve(int part);
 int ShiftXYSample(int c, int rec, int take);

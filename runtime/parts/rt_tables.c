@@ -632,8 +632,7 @@ void DrawHistoryTrend(int part)
         }
         if (n > 0) {
             pkit_set_color((uint32_t)rt_i32(cv, 0) & 0xFFFFFF);
-            pkit_set_pen_size(cv[4] ? cv[4] : 1);
-            pkit_draw_polyline(pts, n, 0, 0);
+            DrawCurveLine(pts, n, cv[4]);
         }
     }
     RestorePartWindow(&saved);
@@ -763,11 +762,10 @@ void DrawDataGroup(int part)
             ++m;
         }
         pkit_set_color((uint32_t)rt_i32(p, 508) & 0xFFFFFF);
-        pkit_set_pen_size(p[512] ? p[512] : 1);
         if (m == 1)
             pkit_draw_pixel(pts[0].x, pts[0].y);
         else
-            pkit_draw_polyline(pts, m, 0, 0);
+            DrawCurveLine(pts, m, p[512]);
     }
     RestorePartWindow(&saved);
 }

@@ -171,6 +171,19 @@ static void order_numeric_words(const uint8_t* p, int format)
     }
 }
 
+/* The written integer of an entry: 0.29 x 100 is a hair under 29 in a double,
+ * so the value moves away from zero before the cut. It moves in written units
+ * and by a share of the value, so that it never reaches a whole unit (at nine
+ * decimals a fixed step in typed units would add 1) nor is lost at 2^32. A
+ * float keeps the value as typed. */
+static int64_t whole_written(double v)
+{
+    double step = fabs(v) * 1e-12;
+    if (step < 0.000000001)
+        step = 0.000000001;
+    return (int64_t)(v > 0 ? v + step : v < 0 ? v - step : 0);
+}
+
 void ConfirmNumericEntry(int part)
 {
     if (part < 0 || part >= 500 || part >= RT_MAX_PARTS)
@@ -178,14 +191,13 @@ void ConfirmNumericEntry(int part)
     uint8_t* p = rt_part(part);
     int dec = rt_i16(p, 300), format = rt_i16(p, 302);
     double v = KeypadEntry.value;
-    v += v > 0 ? 0.000000001 : v < 0 ? -0.000000001 : 0;
     if (format != 8)
         v *= pow10i(dec);
     double entered = v;
     if (format == 2 || format == 7)
-        v = (double)BcdForm((int64_t)v);
+        v = (double)BcdForm(whole_written(v));
     double g = p[267] ? (v - rt_f64(p, 336)) / rt_f64(p, 328) : v;
-    int64_t w = (int64_t)g;
+    int64_t w = whole_written(g);
     int words = 1;
     switch (format) {
     case 0:

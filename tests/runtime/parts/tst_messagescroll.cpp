@@ -3,6 +3,7 @@
 // that step puts it.
 #include <rt_bytes.h>
 #include <rt_fixture.h>
+#include <rt_globals.h>
 #include <rt_parts.h>
 #include <rt_testapi.h>
 
@@ -20,9 +21,11 @@ constexpr int kSeed = 80;
 constexpr uint32_t kRed = 0x0000FF;
 constexpr int kNothing = 1000; // a step that shows no text
 
-// The message display with one message, scrolling in `mode` one step every
-// `passes` passes.
-bool startMessage(const QTemporaryDir& dir, int mode, const QByteArray& text, int passes = 1)
+// The message display with a message per text, scrolling in `mode` one step
+// every `passes` passes; with a `word`, it shows the 32-bit value of LW word
+// and LW word + 1.
+bool startMessages(
+    const QTemporaryDir& dir, int mode, const QByteArrayList& texts, int passes = 1, int word = -1)
 {
     rt_fixture_t* f = rt_fixture_new();
     rt_fixture_add_screen(f, 0, 800, 480, 1);
@@ -30,7 +33,7 @@ bool startMessage(const QTemporaryDir& dir, int mode, const QByteArray& text, in
         rt_fixture_add_control(
             f, 35, kPart.x(), kPart.y(), kPart.width(), kPart.height(), 1, kSeed));
     r[257] = 0; // the first message group
-    rt_set_u16(r, 258, 1);
+    rt_set_u16(r, 258, uint16_t(texts.size()));
     rt_set_u16(r, 260, uint16_t(mode));
     rt_set_u16(r, 262, uint16_t(passes));
     rt_set_u32(r, 272, uint32_t(kPart.x() + kBox.x()));
@@ -38,23 +41,38 @@ bool startMessage(const QTemporaryDir& dir, int mode, const QByteArray& text, in
     rt_set_u32(r, 280, uint32_t(kBox.width()));
     rt_set_u32(r, 284, uint32_t(kBox.height()));
     rt_set_u32(r, 324, 16);
+    if (word >= 0) {
+        r[256] = 1; // 32-bit
+        r[288] = 0; // panel memory
+        r[289] = 'W';
+        r[291] = 2;
+        rt_set_u32(r, 296, uint32_t(word));
+    }
     const QByteArray path = dir.path().toUtf8();
     const bool written = rt_fixture_write(f, path.constData()) == 0;
     rt_fixture_free(f);
-    // One group of one message: its colour and 100 bytes of text.
+    // One group of the messages: each its colour and 100 bytes of text.
     QByteArray file(512, '\0');
     file[0] = 1;
-    file[2] = 104;
-    QByteArray message(104, '\0');
-    rt_set_u32(reinterpret_cast<uint8_t*>(message.data()), 0, kRed);
-    message.replace(4, text.size(), text);
+    rt_set_u16(reinterpret_cast<uint8_t*>(file.data()), 2, uint16_t(104 * texts.size()));
+    for (const QByteArray& text : texts) {
+        QByteArray message(104, '\0');
+        rt_set_u32(reinterpret_cast<uint8_t*>(message.data()), 0, kRed);
+        message.replace(4, text.size(), text);
+        file += message;
+    }
     QFile out(dir.filePath("compile/SimMessage.dat"));
-    if (!written || !out.open(QIODevice::WriteOnly) || out.write(file + message) != 616)
+    if (!written || !out.open(QIODevice::WriteOnly) || out.write(file) != file.size())
         return false;
     out.close();
     return rt_test_start(
                path.constData(), qgetenv("PANELWEFT_PROGRAM_DIR").constData(), 800, 480, 0)
         == 1;
+}
+
+bool startMessage(const QTemporaryDir& dir, int mode, const QByteArray& text, int passes = 1)
+{
+    return startMessages(dir, mode, { text }, passes);
 }
 
 // The part as a step shows it: text from byte `from` on at x in the box;
@@ -100,6 +118,33 @@ private slots:
         QVERIFY(startMessage(dir, 0, text, passes));
         rt_test_advance(4000);
         const QVector<quint32> want = stepLook(text, QPoint(kBox.x(), 0), true);
+        const QVector<quint32> now = PartPicture::grab(kPart);
+        QVERIFY2(now == want, qPrintable(PartPicture::differsFrom(kPart, now, want)));
+    }
+
+    // The message is the value's, the first below 0 and the last past the
+    // end: also for a 32-bit value past the signed range.
+    void messageOfTheValue_data()
+    {
+        QTest::addColumn<quint32>("value");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("1") << quint32(1) << 1;
+        QTest::newRow("9, past the last") << quint32(9) << 2;
+        QTest::newRow("0x7FFFFFFF") << quint32(0x7FFFFFFF) << 2;
+        QTest::newRow("0x80000000") << quint32(0x80000000) << 2;
+        QTest::newRow("0xFFFFFFFF") << quint32(0xFFFFFFFF) << 2;
+    }
+    void messageOfTheValue()
+    {
+        QFETCH(quint32, value);
+        QFETCH(int, shown);
+        QTemporaryDir dir;
+        const QByteArrayList texts { "ZERO", "ONE", "TWO" };
+        QVERIFY(startMessages(dir, 0, texts, 1, 60));
+        LocalWord[60] = uint16_t(value);
+        LocalWord[61] = uint16_t(value >> 16);
+        rt_test_advance(2000);
+        const QVector<quint32> want = stepLook(texts.at(shown), QPoint(kBox.x(), 0), true);
         const QVector<quint32> now = PartPicture::grab(kPart);
         QVERIFY2(now == want, qPrintable(PartPicture::differsFrom(kPart, now, want)));
     }

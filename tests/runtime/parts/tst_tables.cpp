@@ -208,6 +208,54 @@ private slots:
         QCOMPARE(DataGroupSamples[3], 100.0);
     }
 
+    // A curve's line style is drawn as the designer draws it, one pixel
+    // wide: solid, dash, dot, dash-dot, dash-dot-dot. A flat curve of the
+    // data group at y 200 over x 100..500, its pattern running on over the
+    // points at every 100 pixels.
+    void curveLineStyles_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QByteArray>("pattern"); // '#' drawn, '.' not, repeated
+        QTest::newRow("solid") << 1 << QByteArray("#");
+        QTest::newRow("dash") << 2 << QByteArray("####..");
+        QTest::newRow("dot") << 3 << QByteArray("#..");
+        QTest::newRow("dash-dot") << 4 << QByteArray("####..#..");
+        QTest::newRow("dash-dot-dot") << 5 << QByteArray("####..#..#..");
+        QTest::newRow("no style") << 0 << QByteArray("#");
+    }
+    void curveLineStyles()
+    {
+        QFETCH(int, style);
+        QFETCH(QByteArray, pattern);
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        uint8_t* r
+            = rt_fixture_control(f, rt_fixture_add_control(f, 14, 100, 100, 402, 202, 1, 20));
+        rt_set_u32(r, 256, 100);
+        rt_set_u32(r, 260, 100);
+        rt_set_u32(r, 264, 401);
+        rt_set_u32(r, 268, 201);
+        rt_set_u32(r, 280, 5);
+        rt_set_u32(r, 288, 1);
+        rt_set_f64(r, 308, 100.0);
+        rt_set_u16(r, 324, 5);
+        rt_set_u32(r, 508, 0x0000FF);
+        r[512] = uint8_t(style);
+        QVERIFY(start(f));
+        const double values[5] = { 50, 50, 50, 50, 50 };
+        std::memcpy(DataGroupSamples, values, sizeof values);
+        rt_part(0)[PR_REDRAW] = 1;
+        rt_test_advance(500);
+        const uint32_t red = rgb(0xFF0000);
+        QByteArray row, want;
+        for (int x = 100; x <= 500; ++x) {
+            row += rt_test_pixel(x, 200) == red ? '#' : '.';
+            want += pattern.at((x - 100) % pattern.size());
+        }
+        QCOMPARE(row, want);
+        QCOMPARE(colour(100, 197, 401, 3, red) + colour(100, 201, 401, 3, red), 0);
+    }
+
     // Two data groups on one screen: the samples are read for the first in
     // the part order, which draws them; the other shows its picture alone
     // and leaves the samples in the first one's range.

@@ -76,15 +76,18 @@ class TestValueEntry : public QObject
         return n;
     }
 
-    // A numeric input of LW30 at (100, 100), 120 x 40, taking 0..100.
-    bool startNumericInput()
+    // A numeric input of LW30 at (100, 100), 120 x 40, taking min..max (as
+    // written) in a format with decimals.
+    bool startNumericInput(int format = 1, int decimals = 0, double min = 0, double max = 100)
     {
         rt_fixture_t* f = rt_fixture_new();
         rt_fixture_add_screen(f, 0, 800, 480, 1);
         uint8_t* r = rt_fixture_control(f, rt_fixture_add_control(f, 12, 100, 100, 120, 40, 1, 20));
         r[266] = 1;
-        rt_set_u16(r, 302, 1); // 16-bit unsigned
-        rt_set_f64(r, 368, 100.0);
+        rt_set_u16(r, 300, uint16_t(decimals));
+        rt_set_u16(r, 302, uint16_t(format));
+        rt_set_f64(r, 360, min);
+        rt_set_f64(r, 368, max);
         local(r, 592, 'W', 30);
         return startPanel(m_dir, f);
     }
@@ -160,6 +163,64 @@ private slots:
         QVERIFY(rt_keypad_window() == 0);
         QCOMPARE(
             QList<int>({ rt_test_local_word(40), rt_test_local_word(41) }), written(type, min));
+    }
+
+    // What a numeric input writes is the number typed, to its last decimal:
+    // the limits themselves, a whole number at nine decimals, a float as
+    // typed, a decimal that a double holds a little under it.
+    void numericEntryWritesWhatIsTyped_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<double>("min"); // as written
+        QTest::addColumn<double>("max");
+        QTest::addColumn<QByteArray>("typed");
+        QTest::addColumn<quint32>("written"); // LW31:LW30
+        auto bits = [](float f) {
+            quint32 w;
+            std::memcpy(&w, &f, 4);
+            return w;
+        };
+        const double lo = -2147483647, hi = 2147483647;
+        QTest::newRow("32-bit signed, 9 decimals, maximum")
+            << 5 << 9 << lo << hi << QByteArray("2.147483647") << quint32(2147483647);
+        QTest::newRow("32-bit signed, 9 decimals, minimum")
+            << 5 << 9 << lo << hi << QByteArray("-2.147483647") << quint32(-2147483647);
+        QTest::newRow("32-bit signed, 9 decimals, 1")
+            << 5 << 9 << lo << hi << QByteArray("1") << quint32(1000000000);
+        QTest::newRow("32-bit unsigned, 9 decimals, maximum")
+            << 6 << 9 << 0.0 << 4294967295.0 << QByteArray("4.294967295") << quint32(4294967295u);
+        QTest::newRow("16-bit unsigned, 2 decimals, 0.29")
+            << 1 << 2 << 0.0 << 10000.0 << QByteArray("0.29") << quint32(29);
+        QTest::newRow("16-bit signed, 1 decimal, -0.7")
+            << 0 << 1 << -1000.0 << 1000.0 << QByteArray("-0.7") << quint32(0xFFF9);
+        QTest::newRow("float, the maximum 0.005")
+            << 8 << 4 << 0.0 << 0.005 << QByteArray("0.005") << bits(0.005f);
+        QTest::newRow("float, 0.0001")
+            << 8 << 4 << 0.0 << 1.0 << QByteArray("0.0001") << bits(0.0001f);
+        QTest::newRow("float, -0.0003")
+            << 8 << 4 << -1.0 << 1.0 << QByteArray("-0.0003") << bits(-0.0003f);
+    }
+    void numericEntryWritesWhatIsTyped()
+    {
+        QFETCH(int, format);
+        QFETCH(int, decimals);
+        QFETCH(double, min);
+        QFETCH(double, max);
+        QFETCH(QByteArray, typed);
+        QFETCH(quint32, written);
+        QVERIFY(startNumericInput(format, decimals, min, max));
+        rt_test_press(150, 120);
+        rt_test_advance(300);
+        rt_test_release();
+        for (int waited = 0; rt_keypad_window() == 0 && waited < 2000; waited += 2)
+            rt_test_advance(2);
+        QVERIFY(rt_keypad_window() != 0);
+        enter(typed);
+        rt_test_advance(1500);
+        QVERIFY2(rt_keypad_window() == 0, "the entry was refused");
+        const quint32 now = quint32(rt_test_local_word(30)) | quint32(rt_test_local_word(31)) << 16;
+        QCOMPARE(QString::number(now, 16), QString::number(written, 16));
     }
 
     // A numeric input given 4, 2 and Enter: every press counts, at the pace

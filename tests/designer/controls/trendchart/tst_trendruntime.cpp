@@ -38,7 +38,7 @@ void setUp(TrendPlotItem* t, const char* read)
     t->clearAddr = local("LB6", false);
     t->sampleTime = 1;
     t->samplePoints = 10;
-    t->pens = { TrendPen { QColor(255, 0, 0), 3, 100.0, 0.0 } };
+    t->pens = { TrendPen { QColor(255, 0, 0), 1, 100.0, 0.0 } }; // solid
     t->axis.xMin = 0;
     t->axis.xMax = 100;
     t->axis.yMin = 0;
