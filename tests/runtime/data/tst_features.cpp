@@ -1171,6 +1171,7 @@ private slots:
         QTest::newRow("macro timer condition") << 4;
         QTest::newRow("data group trigger") << 5;
         QTest::newRow("PLC control value") << 6;
+        QTest::newRow("trend read") << 7;
     }
     void plcTriggersTakeTheirOwnStationsReply()
     {
@@ -1207,20 +1208,31 @@ private slots:
             taken = [p] { return rt_f64(p, 664); };
             break;
         }
-        default:
+        case 6:
             StatusReadItems[0] = 1; // the screen the PLC asks for
             a = StatusReadItems + 4;
             taken = [a] { return rt_f64(a, 12); };
             break;
+        default:
+            CurveCount = 1;
+            memset(CurveTable[0], 0, sizeof CurveTable[0]);
+            CurveTable[0][2] = 1; // one channel of a trend chart
+            a = CurveTable[0] + 16;
+            taken = [] {
+                float f = 0;
+                memcpy(&f, CurveBuffers[0][0], sizeof f);
+                return double(f);
+            };
+            break;
         }
-        const bool word = site == 6;
+        const bool word = site >= 6;
         setAddress(a, 1, word ? 'D' : '0', 20);
         a[2] = 2;
         PortSettings1[9] = 1; // several stations
         // bit 20 of the coils 16..23, or the register's value 1
         const QByteArray bytes = word ? QByteArray("\x00\x01", 2) : QByteArray(1, 0x10);
         const int32_t at = word ? 20 : 16;
-        const uint8_t kind = word ? RK_STATUS : RK_READ;
+        const uint8_t kind = site == 7 ? RK_CURVES : word ? RK_STATUS : RK_READ;
         replyOnPort1(word ? 'D' : '0', at, 1, bytes, 1, kind);
         QCOMPARE(taken(), 0.0);
         replyOnPort1(word ? 'D' : '0', at, 1, bytes, 2, kind);
