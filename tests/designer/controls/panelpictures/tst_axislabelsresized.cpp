@@ -271,9 +271,19 @@ private slots:
         const QImage panel = panelFrame(QSize(800, 480));
         save(name + QStringLiteral("-panel"), panel);
         if (code != ItemIds::KindHisTrend) {
-            // The labels are the compiled picture's.
+            // The labels are the compiled picture's. The plot is the running
+            // part's to draw, so a cut label's ink that reaches into it is
+            // compared only outside it.
+            const QRect drawnByThePart = plot.toAlignedRect();
             for (const Label& l : labels) {
-                const Difference d = compare(designer, panel, l.ink);
+                QRect outside = l.ink;
+                if (l.vertical && outside.right() >= drawnByThePart.left())
+                    outside.setRight(drawnByThePart.left() - 1);
+                if (!l.vertical && outside.top() <= drawnByThePart.bottom())
+                    outside.setTop(drawnByThePart.bottom() + 1);
+                if (outside.isEmpty())
+                    continue;
+                const Difference d = compare(designer, panel, outside);
                 QVERIFY2(d.pixels == 0,
                     qPrintable(
                         QStringLiteral("\"%1\": %2").arg(l.item->text(), disagreement(d, {}))));
