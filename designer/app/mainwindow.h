@@ -419,6 +419,8 @@ private slots:
     void tree_recipe();
     void tree_openrecipe();
     void tree_deleterecipe();
+    // The project holds one recipe: says so.
+    void recipeLimitMessage();
     void AddHisDataMenu();
     void tree_addhisdatalogger();
     void tree_openhisdata();

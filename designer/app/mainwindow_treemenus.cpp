@@ -364,14 +364,19 @@ void MainWindow::tree_modifylogoscreen()
 
 // ---- recipes, data logs, alarms ---------------------------------------------------
 
+void MainWindow::recipeLimitMessage()
+{
+    Prompter::warning(this,
+        tr(english() ? "Has reached its maximum number formula, please delete after another"
+                     : "已经达到最大配方数量，请删除后再新建。"));
+}
+
 void MainWindow::handleCreateRecipe()
 {
     if (!m_session->isOpen() || !m_session->systemParameters())
         return;
     if (!m_session->systemParameters()->recipes.isEmpty()) {
-        Prompter::warning(this,
-            tr(english() ? "Has reached its maximum number formula, please delete after another"
-                         : "已经达到最大配方数量，请删除后再新建。"));
+        recipeLimitMessage();
         return;
     }
     RecipeRecord recipe;
@@ -411,8 +416,9 @@ void MainWindow::tree_deleterecipe()
         delete recipes->takeChild(i);
     RecipeRecord removed = m_session->systemParameters()->recipes.takeAt(i);
     setProjectModified();
-    m_editor->undoStack()->push(new DeleteRecipeCommand(m_session->systemParameters()->recipes,
-        recipes, i, std::move(removed), [this] { setProjectModified(); }));
+    m_editor->undoStack()->push(new DeleteRecipeCommand(
+        m_session->systemParameters()->recipes, recipes, i, std::move(removed),
+        [this] { setProjectModified(); }, [this] { recipeLimitMessage(); }));
 }
 
 void MainWindow::tree_recipe()
@@ -544,11 +550,12 @@ bool MainWindow::loadShapeLibraryFrom(const QString& path)
 
 void MainWindow::scan_ControlData(int mode)
 {
-    // Top-level controls only: a control inside a group keeps its data.
+    // The controls as the compile takes them: one in a group made by the
+    // Group command is compiled as the control it is, so it follows too.
     for (ZudDrawScene* scene : std::as_const(m_session->scenes())) {
         if (!scene)
             continue;
-        for (QGraphicsItem* item : scene->topLevelItems()) {
+        for (QGraphicsItem* item : scene->compileItems()) {
             const ControlKind* kind
                 = item->type() == ItemIds::GroupType ? ControlKinds::of(item) : nullptr;
             if (kind && kind->refreshProjectData)

@@ -116,7 +116,10 @@ void startEditing(MainWindow& w, const QString& first)
         scene->m_reservedInt2 = 1;
         scene->m_slideLeftScreen = scene->m_slideRightScreen = first;
         scene->m_slideUpScreen = scene->m_slideDownScreen = first;
-        scene->setBackgroundBrush(w.session().info() ? w.session().info()->firstColor : QColor());
+        // The brush is the grid's alone (off): a solid one would cover the
+        // gradient or picture the screen is given later.
+        scene->setBackgroundBrush(
+            QBrush(w.session().info() ? w.session().info()->firstColor : QColor(), Qt::NoBrush));
         w.session().scenes().append(scene);
         w.connectSceneMessages(scene);
     }

@@ -2,6 +2,7 @@
 
 #include "base/helplauncher.h"
 #include "base/prompter.h"
+#include "editor/createpreconditions.h"
 #include "editor/scenelistrules.h"
 #include "editor/zuddrawscene.h"
 #include "items/gallerypaths.h"
@@ -418,6 +419,18 @@ bool SceneDialogBase::editScript(ScreenScript& script, bool newBinding)
 
 void SceneDialogBase::on_pushButton_new_clicked()
 {
+    // Each binding takes a record of the scene's 255, beside its controls.
+    ZudDrawScene* scene = m_newMode ? nullptr : currentScene();
+    const int controls = scene ? scene->countedControls(scene->compileItems()) : 0;
+    if (controls + int(m_scripts.size()) + 1 > CreatePreconditions::kMaxSceneRecords) {
+        Prompter::warning(this,
+            text("A screen or window holds at most 255 control and script records: this one has "
+                 "%1 controls and %2 scripts.",
+                "一个画面或窗口最多255个控件和脚本记录：这里已有%1个控件和%2个脚本。")
+                .arg(controls)
+                .arg(m_scripts.size()));
+        return;
+    }
     ScreenScript script;
     if (!editScript(script, true))
         return;
@@ -635,6 +648,18 @@ bool SceneDialogBase::checkNumber()
     return false;
 }
 
+bool SceneDialogBase::checkNumberFits()
+{
+    if (spinBox->value() <= SceneListRules::kMaxPanelNumber)
+        return true;
+    // The compile would refuse it: the panel keeps the number in a byte.
+    errorBox(text(
+        "The panel numbers screens and windows from 0 to 255", "下位的画面和窗口编号只能是0到255"));
+    spinBox->setFocus();
+    spinBox->selectAll();
+    return false;
+}
+
 bool SceneDialogBase::checkNameFree()
 {
     ZudDrawScene* current = currentScene();
@@ -849,7 +874,7 @@ void QTreeCtrlNewScreenDlg::on_pushButton_sure_clicked()
         nameEdit->setFocus();
         return;
     }
-    if (!checkPicture() || !checkNumber())
+    if (!checkPicture() || !checkNumber() || !checkNumberFits())
         return;
     if (groupBox_slider->isChecked()) {
         const char* messages[4][2] = {
@@ -1040,7 +1065,7 @@ void QNewWindowDlg::on_pushButton_ok_clicked()
             return;
         }
     }
-    if (!checkNumber())
+    if (!checkNumber() || !checkNumberFits())
         return;
     if (nameEdit->text().isEmpty()) {
         errorBox(text("Window name cannot be empty, please enter a name",

@@ -125,6 +125,8 @@ protected:
     bool editScript(ScreenScript& script, bool newBinding);
     // The number rule both dialogs share; shows its message on a clash.
     bool checkNumber();
+    // The panel's range of screen and window numbers; says it when passed.
+    bool checkNumberFits();
     bool checkPicture();
     bool checkNameFree();
     void errorBox(const QString& message);

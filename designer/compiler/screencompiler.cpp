@@ -9,6 +9,7 @@
 #include "compiler/picturebook.h"
 #include "compiler/projectchecks.h"
 #include "compiler/writtenaddresses.h"
+#include "editor/scenelistrules.h"
 #include "editor/zuddrawscene.h"
 #include "items/controlkind.h"
 #include "items/controlrecord.h"
@@ -649,7 +650,7 @@ QByteArray ScreenCompiler::sheetRecord(ZudDrawScene* scene, int index, int recor
     d[2] = char(records & 0xFF);
     bool ok = false;
     const int number = scene->m_number.toInt(&ok, 10);
-    if (ok && (number < 0 || number > 255))
+    if (ok && (number < 0 || number > SceneListRules::kMaxPanelNumber))
         m_ctx.fail(m_ctx
                        .tr("[ %1 ] the screen number %2 does not fit the panel's 0 to 255",
                            "[ %1 ] 画面号%2超出下位的0到255")

@@ -99,9 +99,22 @@ QString controlLimitMessage(ZudDrawScene* scene, int adding)
         limit = qMin(limit, kMaxSceneRecords);
     }
     const int counted = scene->countedControls(scene->compileItems());
-    if (counted + adding <= limit)
-        return {};
     const bool screen = scene->m_sceneKind == 0;
+    if (counted + adding <= limit) {
+        // The scene's script bindings take records of the same 255.
+        const int scripts = int(scene->m_scripts.size());
+        if (counted + adding + scripts <= kMaxSceneRecords)
+            return {};
+        return pick("A screen or window holds at most %1 control and script records: [ %2 ] has "
+                    "%3 controls and %4 scripts, and %5 more controls would pass that.",
+            "一个画面或窗口最多%1个控件和脚本记录：[ %2 "
+            "]已有%3个控件和%4个脚本，再增加%5个控件将超出。")
+            .arg(kMaxSceneRecords)
+            .arg(scene->m_name)
+            .arg(counted)
+            .arg(scripts)
+            .arg(adding);
+    }
     return pick(screen ? "A screen holds at most %1 controls: [ %2 ] has %3, and %4 more would "
                          "pass that."
                        : "A window holds at most %1 controls: [ %2 ] has %3, and %4 more would "

@@ -5,6 +5,7 @@
 #include "items/qitemgroup.h"
 #include "plc/addrinfo.h"
 #include "project/systemparameters.h"
+#include <functional>
 
 bool findMatches(const QString& text, const FindOptions& o)
 {
@@ -22,21 +23,30 @@ QVector<TextRecord> collectTextEntries(
     const QVector<ZudDrawScene*>& scenes, SystemParameters* system, bool english)
 {
     QVector<TextRecord> out;
+    // A control in a group made by the Group command shows its texts on the
+    // panel as any other, so its texts are found and replaced too.
+    std::function<void(QGraphicsItem*, int)> visit = [&](QGraphicsItem* item, int n) {
+        if (ItemIds::kindOf(item) == ItemIds::KindComposite) {
+            for (QGraphicsItem* member : item->childItems())
+                visit(member, n);
+            return;
+        }
+        auto* control
+            = item->type() == ItemIds::GroupType ? dynamic_cast<QItemGroup*>(item) : nullptr;
+        if (!control)
+            return;
+        TextRecord record;
+        record.pItem = item;
+        record.nSceneIndex = n;
+        record.table = control->textTable();
+        if (!record.table.texts.isEmpty())
+            out.append(record);
+    };
     for (int n = 0; n < scenes.size(); ++n) {
         if (!scenes.at(n))
             continue;
-        for (QGraphicsItem* item : scenes.at(n)->topLevelItems()) {
-            auto* control
-                = item->type() == ItemIds::GroupType ? dynamic_cast<QItemGroup*>(item) : nullptr;
-            if (!control)
-                continue;
-            TextRecord record;
-            record.pItem = item;
-            record.nSceneIndex = n;
-            record.table = control->textTable();
-            if (!record.table.texts.isEmpty())
-                out.append(record);
-        }
+        for (QGraphicsItem* item : scenes.at(n)->topLevelItems())
+            visit(item, n);
     }
     TextRecord bits;
     bits.system = system;

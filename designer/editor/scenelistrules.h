@@ -59,6 +59,10 @@ QString screenOrWindowName(const QVector<ZudDrawScene*>& scenes, int n);
 // becomes that name, which is also the result.
 QString nextNumberedItemName(const QVector<ZudDrawScene*>& scenes, QString& prefix);
 
+// The panel keeps a screen's or window's number in one byte: the dialogs
+// take 0..999 as the project file does, and refuse above this at OK.
+constexpr int kMaxPanelNumber = 255;
+
 // Whether the entered number clashes. In property mode one occurrence of
 // the edited scene's own number does not count.
 bool numberTaken(QList<int> numbers, int entered, bool propertyMode, int ownNumber);

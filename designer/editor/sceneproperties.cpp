@@ -17,7 +17,12 @@ void writeCommon(ZudDrawScene* scene, const SceneForm& form, int kind)
     scene->m_backPictureSource = form.pictureSource;
     scene->m_backMode = form.backMode;
     scene->m_scripts = form.scripts;
-    scene->setBackgroundBrush(form.backColor);
+    // The scene paints its own fill or picture; its brush is the grid's
+    // alone, painted over that: a solid one would hide the picture or the
+    // gradient.
+    QBrush brush = scene->backgroundBrush();
+    brush.setColor(form.backColor);
+    scene->setBackgroundBrush(brush);
 }
 
 } // namespace

@@ -20,12 +20,12 @@ namespace {
 
 using UiLanguage::pick;
 
-// The top-level controls of a scene that run a macro, with its name.
-// Controls inside a group are not examined.
+// The controls of a scene that run a macro, with its name: those the
+// compile takes, the members of a group made by the Group command included.
 QVector<QPair<QItemGroup*, QString>> macroControls(const ZudDrawScene* scene)
 {
     QVector<QPair<QItemGroup*, QString>> out;
-    for (QGraphicsItem* item : scene->topLevelItems()) {
+    for (QGraphicsItem* item : scene->compileItems()) {
         if (item->type() != ItemIds::GroupType)
             continue;
         auto* control = dynamic_cast<QItemGroup*>(item);

@@ -136,8 +136,7 @@ void rt_datagroup_trigger_reply(int port, uint8_t area, int32_t address, int cou
         return;
     uint8_t* p = Item_Attr[i].b;
     uint8_t* t = p + TRIGGER_ADDRESS;
-    const uint8_t* s = rt_port_settings(port);
-    if (t[0] != port || t[1] != area || (s[9] ? t[2] : s[6]) != rt_port(port)->link[PL_STATION])
+    if (t[0] != port || t[1] != area || !rt_reply_is_of(port, t))
         return;
     int b = rt_reply_bit(rt_port(port)->reply, address, count, unit, rt_i32(t, 8));
     if (b < 0)

@@ -84,13 +84,21 @@ static long word_offset(int port, uint8_t area, int32_t x, int n, int32_t addr, 
     return off;
 }
 
+static int own_station(int port, const uint8_t* a)
+{
+    const uint8_t* s = rt_port_settings(port);
+    return s[9] ? a[2] : s[6];
+}
+
+int rt_reply_is_of(int port, const uint8_t* a)
+{
+    return own_station(port, a) == rt_port(port)->link[PL_STATION];
+}
+
 /* A part's compiled address read by this request. */
 static int addressed_here(const uint8_t* a, int port, uint8_t area, uint8_t station)
 {
-    if (a[0] != port || a[5] != 0 || a[1] != area)
-        return 0;
-    uint8_t own = rt_port_settings(port)[9] ? a[2] : rt_port_settings(port)[6];
-    return own == station;
+    return a[0] == port && a[5] == 0 && a[1] == area && own_station(port, a) == station;
 }
 
 /* Condition words are decoded by the condition's own data type, for every
@@ -186,7 +194,7 @@ static void distribute_status(int port, uint8_t area, int32_t x)
     rt_port_t* p = rt_port(port);
     for (int i = 0; i < 10; ++i) {
         uint8_t* s = StatusReadItems + 40 * i;
-        if (s[0] != 1 || s[4] != port || s[5] != area)
+        if (s[0] != 1 || s[4] != port || s[5] != area || !rt_reply_is_of(port, s + 4))
             continue;
         int32_t addr = rt_i32(s, 12);
         int c32 = rt_port_family(port) == 1 && (area == 'c' || area == 't');

@@ -168,15 +168,18 @@ void fitToTexts(QItemGroup* control, int xPixelSize, int yPixelSize)
         }
         for (const Label& l : labels) {
             l.text->setFontPixelSize(size);
-            const QSizeF need = measured(l.text) + QSizeF(5, 0);
+            // Placed by placeAxisText's whole-pixel halves, so that a control
+            // as built is laid out the same and a project read back saves as
+            // it was.
+            const QSizeF need = measured(l.text);
+            const int w = int(need.width()), h = int(need.height());
             QRectF r;
             if (onVerticalAxis) {
                 const double y = plot.top() + spacing * l.index;
-                r = QRectF(
-                    yRight - need.width(), y - need.height() / 2, need.width(), need.height());
+                r = QRectF(yRight - (w + 5), y - h / 2, w + 5, h);
             } else {
                 const double x = plot.left() + spacing * l.index;
-                r = QRectF(x - need.width() / 2, xTop, need.width(), need.height());
+                r = QRectF(x - w / 2 - 2, xTop, w + 5, h);
             }
             // Within the frame, so that the control keeps its size.
             if (r.right() > frame.right())

@@ -134,6 +134,9 @@ void buildAxes(QItemGroup* g, const Frame& f, const TrendAxisSettings& a)
         if (a.yShowXAxis)
             line(g, { 60, y }, { 370, y }, a.yGridColor, 3, QStringLiteral("YSubLine%1").arg(j));
     }
+    // Laid out as a reopened or resized chart lays them out, so that a chart
+    // reads back as it was saved.
+    AxisTexts::fitToTexts(g, a.xFontSize, a.yFontSize);
 }
 
 void curve(QItemGroup* g, const QPolygonF& points, const QColor& c, int style, int index)

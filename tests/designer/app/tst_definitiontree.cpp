@@ -8,6 +8,8 @@
 #include "editor/mygraphicsview.h"
 #include "editor/projecttree.h"
 #include "editor/zuddrawscene.h"
+#include "items/itemids.h"
+#include "items/qitemgroup.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
 
@@ -136,11 +138,16 @@ private slots:
         QTest::addColumn<int>("languagesBefore");
         QTest::addColumn<int>("languagesAfter");
         QTest::addColumn<int>("shownLanguage");
-        QTest::newRow("items 3 to 5") << 3 << 5 << 1 << 1 << 0;
-        QTest::newRow("items 5 to 2") << 5 << 2 << 1 << 1 << 0;
-        QTest::newRow("a language more") << 3 << 3 << 1 << 2 << 0;
-        QTest::newRow("languages 3 to 2, showing the third") << 2 << 2 << 3 << 2 << 2;
-        QTest::newRow("languages 2 to 3, items 2 to 4") << 2 << 4 << 2 << 3 << 1;
+        // A display in a group made by the Group command is compiled as the
+        // control it is: it follows the log as well.
+        QTest::addColumn<bool>("grouped");
+        QTest::newRow("items 3 to 5") << 3 << 5 << 1 << 1 << 0 << false;
+        QTest::newRow("items 5 to 2") << 5 << 2 << 1 << 1 << 0 << false;
+        QTest::newRow("a language more") << 3 << 3 << 1 << 2 << 0 << false;
+        QTest::newRow("languages 3 to 2, showing the third") << 2 << 2 << 3 << 2 << 2 << false;
+        QTest::newRow("languages 2 to 3, items 2 to 4") << 2 << 4 << 2 << 3 << 1 << false;
+        QTest::newRow("grouped, items 3 to 5") << 3 << 5 << 1 << 1 << 0 << true;
+        QTest::newRow("grouped, a language more") << 3 << 3 << 1 << 2 << 0 << true;
     }
     void dataLogScanRefreshesHistoryDisplays()
     {
@@ -149,6 +156,7 @@ private slots:
         QFETCH(int, languagesBefore);
         QFETCH(int, languagesAfter);
         QFETCH(int, shownLanguage);
+        QFETCH(bool, grouped);
         MainWindow w;
         project(w);
         QStringList languages;
@@ -183,7 +191,14 @@ private slots:
         }
         display->itemShown = QVector<bool>(itemsBefore, true);
         ZudDrawScene* scene = w.session().scenes().first();
-        scene->addSceneItem(display, -1);
+        if (grouped) {
+            auto* group = new QItemGroup;
+            group->setData(ItemIds::CodeKey, int(ItemIds::RoleUserGroup));
+            group->addToGroup(display);
+            scene->addSceneItem(group, -1);
+        } else {
+            scene->addSceneItem(display, -1);
+        }
         scene->addSceneItem(blank, -1);
         const QVector<HisDataLanguageTitle> blankTitles = blank->languageTitles;
 

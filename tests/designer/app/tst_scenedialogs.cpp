@@ -1,9 +1,13 @@
 // The scripts table of the screen and window dialogs: what a row shows and
-// how the add, change and delete buttons edit the dialog's own list.
+// how the add, change and delete buttons edit the dialog's own list; what
+// their OK takes.
 #include "app/scenedialogs.h"
 #include "base/dialogscaler.h"
+#include "base/prompter.h"
 #include "base/uilanguage.h"
 #include "editor/zuddrawscene.h"
+#include "items/controlkind.h"
+#include "items/itemids.h"
 
 #include <QPushButton>
 #include <QTableWidget>
@@ -50,6 +54,10 @@ private slots:
     void deleteMovesTheCurrentRow();
     void windowPropertiesChangeOnlyStoredBindings_data();
     void windowPropertiesChangeOnlyStoredBindings();
+    void okTakesOnlyNumbersThePanelKeeps_data();
+    void okTakesOnlyNumbersThePanelKeeps();
+    void addStopsAtTheSceneRecords_data();
+    void addStopsAtTheSceneRecords();
 
 private:
     SceneDialogContext m_context;
@@ -267,6 +275,126 @@ void TestSceneDialogs::windowPropertiesChangeOnlyStoredBindings()
         dialog->findChild<QPushButton*>("pushButton_ch")->click();
         QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Changed"));
     }
+}
+
+void TestSceneDialogs::okTakesOnlyNumbersThePanelKeeps_data()
+{
+    QTest::addColumn<bool>("window");
+    QTest::addColumn<bool>("properties");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("accepted");
+    for (bool window : { false, true }) {
+        for (bool properties : { false, true }) {
+            const char* kind = window ? "window" : "screen";
+            const char* mode = properties ? "properties" : "new";
+            QTest::addRow("%s %s, 0", kind, mode) << window << properties << 0 << true;
+            QTest::addRow("%s %s, 255", kind, mode) << window << properties << 255 << true;
+            QTest::addRow("%s %s, 256", kind, mode) << window << properties << 256 << false;
+            QTest::addRow("%s %s, 999", kind, mode) << window << properties << 999 << false;
+        }
+    }
+}
+
+void TestSceneDialogs::okTakesOnlyNumbersThePanelKeeps()
+{
+    // The panel keeps a screen's number in one byte: the compile refuses
+    // 256 and above, so the dialog must not take them.
+    QFETCH(bool, window);
+    QFETCH(bool, properties);
+    QFETCH(int, number);
+    QFETCH(bool, accepted);
+    // Number 0 is the screen's own in property mode, free in new mode.
+    m_scenes.at(0)->m_number
+        = properties && !window ? QStringLiteral("000") : QStringLiteral("300");
+    m_scenes.at(1)->m_number = properties && window ? QStringLiteral("000") : QStringLiteral("301");
+    m_current = window ? 1 : 0;
+    m_context.nameTaken = [](const QString&) { return false; };
+    QStringList shown;
+    Prompter::setBoxHandler([&shown](const PromptRequest& r) {
+        shown << r.text;
+        return QMessageBox::Ok;
+    });
+    std::unique_ptr<SceneDialogBase> dialog;
+    if (window) {
+        auto* d = new QNewWindowDlg;
+        d->setContext(&m_context);
+        properties ? d->InitWindowPropertyDlg() : d->InitWindowDlg();
+        dialog.reset(d);
+    } else {
+        auto* d = new QTreeCtrlNewScreenDlg;
+        d->setContext(&m_context);
+        properties ? d->InitScreenPropertyDlg() : d->InitScreenDlg();
+        dialog.reset(d);
+    }
+    dialog->spinBox->setValue(number);
+    QCOMPARE(dialog->spinBox->value(), number);
+    dialog->okButton->click();
+    Prompter::reset();
+    QCOMPARE(dialog->result() == QDialog::Accepted, accepted);
+    QCOMPARE(shown,
+        accepted ? QStringList()
+                 : QStringList("The panel numbers screens and windows from 0 to 255"));
+    QCOMPARE(dialog->form().number, number);
+}
+
+void TestSceneDialogs::addStopsAtTheSceneRecords_data()
+{
+    QTest::addColumn<bool>("window");
+    QTest::addColumn<int>("controls");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<bool>("added");
+    for (bool window : { false, true }) {
+        const char* kind = window ? "window" : "screen";
+        QTest::addRow("%s, 250 bindings and 4 controls", kind) << window << 4 << 250 << true;
+        QTest::addRow("%s, 250 bindings and 5 controls", kind) << window << 5 << 250 << false;
+        QTest::addRow("%s, 255 bindings", kind) << window << 0 << 255 << false;
+    }
+}
+
+void TestSceneDialogs::addStopsAtTheSceneRecords()
+{
+    // A scene holds 255 control and script records; the compile refuses
+    // more. The binding past them is refused where it is added.
+    QFETCH(bool, window);
+    QFETCH(int, controls);
+    QFETCH(int, stored);
+    QFETCH(bool, added);
+    m_current = window ? 1 : 0;
+    ZudDrawScene* scene = m_scenes.at(m_current);
+    scene->m_scripts = QList<ScreenScript>(stored, binding("Stored", 1, 0, 0));
+    for (int i = 0; i < controls; ++i) {
+        QGraphicsItem* control = ControlKinds::find(ItemIds::KindSwitch)->create();
+        control->setPos(30 * i, 0);
+        scene->addSceneItem(control, -1);
+    }
+    QCOMPARE(scene->countedControls(scene->compileItems()), controls);
+    QStringList shown;
+    Prompter::setBoxHandler([&shown](const PromptRequest& r) {
+        shown << r.text;
+        return QMessageBox::Ok;
+    });
+    std::unique_ptr<SceneDialogBase> dialog;
+    if (window) {
+        auto* d = new QNewWindowDlg;
+        d->setContext(&m_context);
+        d->InitWindowPropertyDlg();
+        dialog.reset(d);
+    } else {
+        auto* d = new QTreeCtrlNewScreenDlg;
+        d->setContext(&m_context);
+        d->InitScreenPropertyDlg();
+        dialog.reset(d);
+    }
+    m_answer = binding("Added", 1, 0, 0);
+    dialog->findChild<QPushButton*>("pushButton_new")->click();
+    Prompter::reset();
+    QCOMPARE(dialog->tableWidget->rowCount(), stored + (added ? 1 : 0));
+    QCOMPARE(dialog->form().scripts.size(), stored + (added ? 1 : 0));
+    QCOMPARE(m_edits, added ? 1 : 0);
+    QCOMPARE(shown.size(), added ? 0 : 1);
+    if (!added)
+        QVERIFY2(shown.first().contains("at most 255 control and script records"),
+            qPrintable(shown.first()));
 }
 
 QTEST_MAIN(TestSceneDialogs)

@@ -476,22 +476,29 @@ private slots:
     }
 
     // A control lists its macro while it runs it, whether the macro is built,
-    // not built or gone; a macro it does not run is not listed.
+    // not built or gone; a macro it does not run is not listed. One in a
+    // group made by the Group command runs it on the panel as well, and is
+    // listed and found the same.
     void macroUseListsMacrosTheControlRuns_data()
     {
         QTest::addColumn<bool>("use");
         QTest::addColumn<int>("state"); // 1 built, 0 not built, -1 gone
         QTest::addColumn<int>("rows");
-        QTest::newRow("built") << true << 1 << 1;
-        QTest::newRow("not built") << true << 0 << 1;
-        QTest::newRow("gone") << true << -1 << 1;
-        QTest::newRow("not run") << false << 1 << 0;
+        QTest::addColumn<bool>("grouped");
+        for (bool grouped : { false, true }) {
+            const char* where = grouped ? ", in a group" : "";
+            QTest::addRow("built%s", where) << true << 1 << 1 << grouped;
+            QTest::addRow("not built%s", where) << true << 0 << 1 << grouped;
+            QTest::addRow("gone%s", where) << true << -1 << 1 << grouped;
+            QTest::addRow("not run%s", where) << false << 1 << 0 << grouped;
+        }
     }
     void macroUseListsMacrosTheControlRuns()
     {
         QFETCH(bool, use);
         QFETCH(int, state);
         QFETCH(int, rows);
+        QFETCH(bool, grouped);
         ControlMacros macros;
         macros.reference = [state](const QString&, const QString&) { return state; };
         MacroSource::install(macros);
@@ -500,10 +507,20 @@ private slots:
         auto* button = new SwitchItem;
         button->useMacro = use;
         button->macroName = QStringLiteral("M1");
-        scene.addSceneItem(button);
+        if (grouped) {
+            auto* group = new QItemGroup;
+            group->setData(ItemIds::CodeKey, int(ItemIds::RoleUserGroup));
+            group->addToGroup(button);
+            scene.addSceneItem(group);
+        } else {
+            scene.addSceneItem(button);
+        }
         const QVector<MacroUseRow> found = MacroUse::collect({ &scene }, ProjectSettings());
+        const QStringList places
+            = MacroUse::find(QStringLiteral("M1"), { &scene }, ProjectSettings());
         MacroSource::install({});
         QCOMPARE(found.size(), rows);
+        QCOMPARE(places.size(), rows);
         if (rows)
             QCOMPARE(found.first().macroName, QStringLiteral("M1"));
     }

@@ -811,27 +811,34 @@ void TestPlacement::controlLimitSaidWhereItIsPassed_data()
     QTest::addColumn<QString>("way");
     QTest::addColumn<bool>("window");
     QTest::addColumn<int>("room"); // free places for counted controls
+    QTest::addColumn<int>("scripts"); // the scene's script bindings
     QTest::addColumn<bool>("refused");
     for (const char* way : { "create", "paste", "multiple copy" }) {
         for (const bool window : { false, true }) {
             const QString where = QLatin1String(window ? " on a window" : " on a screen");
             QTest::newRow(qPrintable(way + where + ", room for it"))
-                << QString::fromLatin1(way) << window << 2 << false;
+                << QString::fromLatin1(way) << window << 2 << 0 << false;
             QTest::newRow(qPrintable(way + where + ", full"))
-                << QString::fromLatin1(way) << window << 0 << true;
+                << QString::fromLatin1(way) << window << 0 << 0 << true;
+            // Each binding is a record of the scene's 255 beside the controls.
+            QTest::newRow(qPrintable(way + where + ", room, its scripts take the records"))
+                << QString::fromLatin1(way) << window << 2 << (window ? 160 : 60) << true;
+            QTest::newRow(qPrintable(way + where + ", room for it and a few scripts"))
+                << QString::fromLatin1(way) << window << 10 << 5 << false;
         }
     }
 }
 
-// A screen holds as many controls as its panel model allows (200 for the
-// fixture's), a window 100: a control created, pasted or copied many times
-// onto a full one is refused where it is done, with the limit, and nothing
-// changes; with room it goes on as ever.
+// A screen holds as many controls as its panel model allows, a window 100,
+// and either, with its script bindings, 255 records: a control created,
+// pasted or copied many times onto a full one is refused where it is done,
+// with the limit, and nothing changes; with room it goes on as ever.
 void TestPlacement::controlLimitSaidWhereItIsPassed()
 {
     QFETCH(QString, way);
     QFETCH(bool, window);
     QFETCH(int, room);
+    QFETCH(int, scripts);
     QFETCH(bool, refused);
     ZudDrawScene* scene = m_editor->scene();
     if (window) {
@@ -861,6 +868,7 @@ void TestPlacement::controlLimitSaidWhereItIsPassed()
         filler->setPos(4 * (i % 50), 4 * (i / 50));
         scene->addSceneItem(filler, -1);
     }
+    scene->m_scripts = QList<ScreenScript>(scripts);
     const int items = int(scene->topLevelItems().size());
     const int commands = w->editor().undoStack()->count();
     m_editor->boxes.clear();
@@ -899,9 +907,10 @@ void TestPlacement::controlLimitSaidWhereItIsPassed()
         return;
     }
     QCOMPARE(m_editor->boxes.size(), 1);
-    QVERIFY2(
-        m_editor->boxes.first().contains(QStringLiteral("holds at most %1 controls").arg(limit)),
-        qPrintable(m_editor->boxes.first()));
+    const QString said = scripts > 0
+        ? QStringLiteral("holds at most 255 control and script records")
+        : QStringLiteral("holds at most %1 controls").arg(limit);
+    QVERIFY2(m_editor->boxes.first().contains(said), qPrintable(m_editor->boxes.first()));
     QCOMPARE(int(scene->topLevelItems().size()), items);
     QCOMPARE(w->editor().undoStack()->count(), commands);
     QVERIFY(!w->editor().pendingItem());

@@ -1,12 +1,16 @@
 // The scene background: colour fills by style, gradients, library pictures,
 // missing pictures and the start-up logo scene, checked on rendered pixels.
 #include "app/mainwindow.h"
+#include "app/mainwindowproject.h"
 #include "app/startup.h"
 #include "base/apppaths.h"
 #include "base/projectstream.h"
 #include "base/prompter.h"
+#include "editor/mygraphicsview.h"
+#include "editor/sceneproperties.h"
 #include "editor/zuddrawscene.h"
 #include "items/gallerypaths.h"
+#include "project/panelmodelinfo.h"
 #include "project/projectsettings.h"
 #include "scene_fixture.h"
 
@@ -65,6 +69,9 @@ private slots:
     void oldPicturePaths_data();
     void oldPicturePaths();
     void logoSceneWithoutLogo();
+    void appliedPropertiesShowTheirBackground_data();
+    void appliedPropertiesShowTheirBackground();
+    void newProjectScreenTakesAGradient();
 
 private:
     QTemporaryDir* m_home = nullptr;
@@ -230,6 +237,91 @@ void TestSceneBackground::logoSceneWithoutLogo()
     const QImage image = render(scene);
     QCOMPARE(image.pixelColor(0, 40), kView);
     QCOMPARE(image.pixelColor(60, 40), kView);
+}
+
+void TestSceneBackground::appliedPropertiesShowTheirBackground_data()
+{
+    QTest::addColumn<bool>("window");
+    QTest::addColumn<bool>("picture");
+    QTest::addColumn<bool>("grid");
+    for (bool window : { false, true }) {
+        for (bool picture : { false, true }) {
+            for (bool grid : { false, true })
+                QTest::addRow("%s, %s, grid %s", window ? "window" : "screen",
+                    picture ? "library picture" : "gradient", grid ? "on" : "off")
+                    << window << picture << grid;
+        }
+    }
+}
+
+void TestSceneBackground::appliedPropertiesShowTheirBackground()
+{
+    // What the screen or window dialog stores is what the editor and the
+    // compile's screen picture show: a gradient or a picture, not a fill
+    // of the background colour over it; the grid stays as it was.
+    QFETCH(bool, window);
+    QFETCH(bool, picture);
+    QFETCH(bool, grid);
+    const QColor green(10, 200, 10);
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(green);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    PicLibInfo info { "qrstuvwxyzabcdef", "g.png", "PNG", 4, 4, png };
+    m_window->session().pictureUses().insert(info.sName, PictureResource { info, 1 });
+    ZudDrawScene scene;
+    setup(scene, qint8(window ? 1 : 0), 0, 0, QRectF(0, 0, 120, 80));
+    myGraphicsView::applyGrid(&scene, grid);
+    SceneForm form;
+    form.name = QStringLiteral("S");
+    form.backColor = kBack;
+    form.foreColor = kFore;
+    if (picture) {
+        form.backMode = 1;
+        form.pictureSource = 0;
+        form.pictureName = info.sName;
+    } else {
+        form.pattern = 1; // horizontal: fore on the left, back on the right
+    }
+    window ? writeWindowForm(&scene, form) : writeScreenForm(&scene, form);
+    const QImage shown = render(scene);
+    m_window->session().pictureUses().remove(info.sName);
+    // With the grid on its dots lie over what is shown.
+    if (!grid) {
+        QVERIFY2(near(shown.pixelColor(3, 40), picture ? green : kFore),
+            qPrintable(shown.pixelColor(3, 40).name()));
+        QVERIFY2(near(shown.pixelColor(117, 40), picture ? green : kBack),
+            qPrintable(shown.pixelColor(117, 40).name()));
+    }
+    QCOMPARE(scene.backgroundBrush().style(), grid ? Qt::Dense7Pattern : Qt::NoBrush);
+}
+
+void TestSceneBackground::newProjectScreenTakesAGradient()
+{
+    // A new project's first screen, given a gradient in its properties,
+    // shows the gradient rather than its background colour all over.
+    const auto& models = ZUDModelProvide::models()->modelMap();
+    if (models.isEmpty() || !m_window->session().settings())
+        QSKIP("no panel model catalogue");
+    MainWindow w;
+    w.session().settings()->sPanelModel = models.firstKey();
+    ProjectCommands::startEditing(w, QStringLiteral("Main"));
+    QVERIFY(!w.session().scenes().isEmpty());
+    ZudDrawScene* scene = w.session().scenes().first();
+    SceneForm form;
+    form.name = QStringLiteral("Main");
+    form.backColor = kBack;
+    form.foreColor = kFore;
+    form.pattern = 1;
+    writeScreenForm(scene, form);
+    const QRectF r = scene->m_sceneRect;
+    const QImage shown = render(*scene, r.size().toSize());
+    const int y = int(r.height() / 2);
+    QVERIFY2(near(shown.pixelColor(3, y), kFore), qPrintable(shown.pixelColor(3, y).name()));
+    QVERIFY2(near(shown.pixelColor(int(r.width()) - 4, y), kBack),
+        qPrintable(shown.pixelColor(int(r.width()) - 4, y).name()));
 }
 
 QTEST_MAIN(TestSceneBackground)

@@ -136,6 +136,7 @@ private slots:
     void multiCopyGrid();
     void multiCopyNamesAndNodes();
     void recipeUndoRestoresTheDeletedRecipe();
+    void recipeUndoKeepsTheRecipeMadeSince();
     void copiesMakeNoSecondRecipeTable_data();
     void copiesMakeNoSecondRecipeTable();
 
@@ -1077,6 +1078,36 @@ void TestScreenCommands::recipeUndoRestoresTheDeletedRecipe()
     QCOMPARE(recipes.size(), 2);
     QCOMPARE(recipes.at(0).sRecipeName, QStringLiteral("A"));
     QCOMPARE(childTexts(&node), QStringList({ "A", "B" }));
+    stack.redo();
+    QCOMPARE(recipes.size(), 1);
+    QCOMPARE(recipes.at(0).sRecipeName, QStringLiteral("B"));
+    QCOMPARE(childTexts(&node), QStringList("B"));
+}
+
+void TestScreenCommands::recipeUndoKeepsTheRecipeMadeSince()
+{
+    // The project's one recipe deleted, another made (no undo step), then
+    // the deletion undone: the project would hold two, and compile only the
+    // first.
+    QVector<RecipeRecord> recipes(1);
+    recipes[0].sRecipeName = "A";
+    QTreeWidgetItem node;
+    new QTreeWidgetItem(&node, QStringList("A"));
+    delete node.takeChild(0);
+    RecipeRecord removed = recipes.takeAt(0);
+    int refused = 0;
+    QUndoStack stack;
+    stack.push(new DeleteRecipeCommand(
+        recipes, &node, 0, removed, [] {}, [&] { ++refused; }));
+    recipes.append(RecipeRecord());
+    recipes[0].sRecipeName = "B";
+    new QTreeWidgetItem(&node, QStringList("B"));
+    stack.undo();
+    QCOMPARE(recipes.size(), 1);
+    QCOMPARE(recipes.at(0).sRecipeName, QStringLiteral("B"));
+    QCOMPARE(childTexts(&node), QStringList("B"));
+    QCOMPARE(refused, 1);
+    // The redo after it takes out nothing, B above all.
     stack.redo();
     QCOMPARE(recipes.size(), 1);
     QCOMPARE(recipes.at(0).sRecipeName, QStringLiteral("B"));

@@ -333,8 +333,9 @@ void TestAddressUse::findAddresses()
     QCOMPARE(r.hits.at(0).pItem, m_inGroup);
 }
 
-// Replace takes whole, case-sensitive hits of top-level controls' texts; a
-// hit in the alarm texts rewrites every recipe set name and alarm message
+// Replace takes whole, case-sensitive hits of the controls' texts, a control
+// inside a group included (the panel shows its texts as any other's); a hit
+// in the alarm texts rewrites every recipe set name and alarm message
 // that is the find text, and leaves those that only hold it as they are.
 // One undo step takes it all back.
 void TestAddressUse::replaceHitsWithUndo()
@@ -357,13 +358,13 @@ void TestAddressUse::replaceHitsWithUndo()
     o.matchCase = false; // no effect on replace
     ReplaceTextsCommand* command = nullptr;
     const FindResult r = runFind(o, {}, texts, { "Main", "Keys" }, { "English" }, true, &command);
-    // The top-level control, the keyboard's control and the one whole alarm
-    // text; the control inside a group is not searched.
-    QCOMPARE(r.hits.size(), 3);
-    QCOMPARE(r.summary, QString("3 results replaced"));
+    // The top-level control, the control inside the group, the keyboard's
+    // control and the one whole alarm text.
+    QCOMPARE(r.hits.size(), 4);
+    QCOMPARE(r.summary, QString("4 results replaced"));
     QCOMPARE(r.hits.at(0).line,
         QString("replace: Main-Switch-language:English-State:0-Text content:ABC->XYZ"));
-    QCOMPARE(r.hits.at(2).line,
+    QCOMPARE(r.hits.at(3).line,
         QString("replace: project manager-digit addr alarm:-language:English-Text "
                 "content:ABC->XYZ"));
     QVERIFY(command);
@@ -377,11 +378,12 @@ void TestAddressUse::replaceHitsWithUndo()
     };
     QCOMPARE(m_top->m_texts, (QStringList { "XYZ", "ABC1" }));
     QCOMPARE(m_onKeyboard->m_texts, (QStringList { "XYZ", "ABC1" }));
-    QCOMPARE(m_inGroup->m_texts, (QStringList { "ABC", "ABC1" }));
+    QCOMPARE(m_inGroup->m_texts, (QStringList { "XYZ", "ABC1" }));
     const QStringList replacedTexts { "RecipeABC", "R2", "XYZ", "XYZ", "ABC2", "abc", "xABCx" };
     QCOMPARE(systemTexts(), replacedTexts);
     stack.undo();
     QCOMPARE(m_top->m_texts, (QStringList { "ABC", "ABC1" }));
+    QCOMPARE(m_inGroup->m_texts, (QStringList { "ABC", "ABC1" }));
     QCOMPARE(
         systemTexts(), (QStringList { "RecipeABC", "R2", "ABC", "ABC", "ABC2", "abc", "xABCx" }));
     stack.redo();

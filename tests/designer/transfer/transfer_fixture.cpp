@@ -193,6 +193,13 @@ QString VirtualPanel::events() const
 
 VirtualPanel::~VirtualPanel()
 {
+    // Gone for good before the next panel starts: a transfer library keeps
+    // its connection while the peer answers, so a panel still ending (a
+    // sanitizer's exit checks take their time on a loaded machine) would
+    // serve the next test's transfer from a folder no longer looked at.
     process.terminate();
-    process.waitForFinished(3000);
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished(-1);
+    }
 }

@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <functional>
 
 // Local writes, the clock link, system registers, transmissions, recipes,
 // alarms and the data log, called as the tasks call them.
@@ -1115,15 +1116,16 @@ private slots:
         QCOMPARE(DataGroupSamples[1], double(5));
     }
     // An accepted read reply of port 1 (Modbus, big-endian words).
-    static void replyOnPort1(char area, int32_t address, int count, const QByteArray& bytes)
+    static void replyOnPort1(char area, int32_t address, int count, const QByteArray& bytes,
+        uint8_t station = 1, uint8_t kind = RK_READ)
     {
         PortSettings1[6] = 1;
         PortSettings1[10] = 1;
         PortSettings1[11] = 2;
         rt_port_t* pt = rt_port(1);
         pt->link[PL_AREA] = uint8_t(area);
-        pt->link[PL_STATION] = 1;
-        pt->link[PL_KIND] = 0;
+        pt->link[PL_STATION] = station;
+        pt->link[PL_KIND] = kind;
         rt_set_u32(pt->link, PL_ADDRESS, uint32_t(address));
         rt_set_u16(pt->link, PL_COUNT, uint16_t(count));
         memcpy(pt->reply, bytes.constData(), size_t(bytes.size()));
@@ -1154,6 +1156,75 @@ private slots:
         replyOnPort1('0', 16, 1, QByteArray(1, 0)); // back to 0: samples cleared
         QCOMPARE(DataGroupSamples[0], double(0));
         QCOMPARE(rt_f64(p, 680), 0.0);
+    }
+
+    // On a port that addresses several stations, a PLC-side trigger bit or
+    // control value takes the reply of its own station only: the reply of
+    // another station covers the same addresses of a different PLC.
+    void plcTriggersTakeTheirOwnStationsReply_data()
+    {
+        QTest::addColumn<int>("site");
+        QTest::newRow("data log trigger") << 0;
+        QTest::newRow("transmission trigger") << 1;
+        QTest::newRow("clock write trigger") << 2;
+        QTest::newRow("clock read trigger") << 3;
+        QTest::newRow("macro timer condition") << 4;
+        QTest::newRow("data group trigger") << 5;
+        QTest::newRow("PLC control value") << 6;
+    }
+    void plcTriggersTakeTheirOwnStationsReply()
+    {
+        QFETCH(int, site);
+        uint8_t* a = nullptr; // the site's compiled address
+        std::function<double()> taken;
+        switch (site) {
+        case 0:
+            DataLogDefinition[6] = 1; // in use
+            DataLogDefinition[3] = 1; // on its trigger bit
+            a = DataLogDefinition + 32;
+            taken = [] { return double(DataLogDefinition[8]); };
+            break;
+        case 1:
+            TransmissionCount = 1;
+            TransmissionRecords[0][3] = 1; // on its trigger bit
+            a = TransmissionRecords[0] + 12;
+            taken = [] { return double(TransmissionRecords[0][0]); };
+            break;
+        case 2:
+        case 3:
+            a = StatusClockArea + (site == 2 ? 48 : 136) + 52;
+            taken = [a] { return rt_f64(a, 12); };
+            break;
+        case 4:
+            MacroTimerTable[0] = 1;
+            MacroTimerConditions[0] = 1; // runs while the bit is 1
+            a = MacroTimerConditions + 4;
+            taken = [a] { return rt_f64(a, 12); };
+            break;
+        case 5: {
+            uint8_t* p = dataGroupPart(1, 7, 25, 2);
+            a = p + 652;
+            taken = [p] { return rt_f64(p, 664); };
+            break;
+        }
+        default:
+            StatusReadItems[0] = 1; // the screen the PLC asks for
+            a = StatusReadItems + 4;
+            taken = [a] { return rt_f64(a, 12); };
+            break;
+        }
+        const bool word = site == 6;
+        setAddress(a, 1, word ? 'D' : '0', 20);
+        a[2] = 2;
+        PortSettings1[9] = 1; // several stations
+        // bit 20 of the coils 16..23, or the register's value 1
+        const QByteArray bytes = word ? QByteArray("\x00\x01", 2) : QByteArray(1, 0x10);
+        const int32_t at = word ? 20 : 16;
+        const uint8_t kind = word ? RK_STATUS : RK_READ;
+        replyOnPort1(word ? 'D' : '0', at, 1, bytes, 1, kind);
+        QCOMPARE(taken(), 0.0);
+        replyOnPort1(word ? 'D' : '0', at, 1, bytes, 2, kind);
+        QCOMPARE(taken(), 1.0);
     }
 
     void dataGroupCountFromAPlcPlansAgain()

@@ -1615,6 +1615,10 @@ private slots:
     {
         QTest::addColumn<int>("family");
         AddressContext::setProvider([] { return addressContext(false); });
+        // without the connection's areas (its address library not found) the
+        // PLC half of the matrix would pass unseen
+        QVERIFY2(!dialogAreas(0, kPort).isEmpty() && !dialogAreas(1, kPort).isEmpty(),
+            "the address dialog offers no area of the connection");
         for (const Family& f : families())
             QTest::newRow(qPrintable(f.name())) << f.index;
     }

@@ -366,7 +366,9 @@ private slots:
         QCOMPARE(at<double>(r, 308), 300.0);
         QCOMPARE(r.mid(316, 8), QByteArray(8, '\0'));
         QCOMPARE(at<quint16>(r, 324), quint16(values));
-        QCOMPARE(at<qint16>(r, 326), qint16(24));
+        // The 24 px value labels do not fit beside the axis of a chart just
+        // built (400 x 250): they are shown, and compiled, at 16.
+        QCOMPARE(at<qint16>(r, 326), qint16(16));
         QCOMPARE(at<quint16>(r, 328), quint16(1));
         QCOMPARE(at<qint16>(r, 330), qint16(4));
         QCOMPARE(r.mid(332, 28), QByteArray(28, '\0'));

@@ -308,7 +308,9 @@ void TestHisTrend::record()
     QCOMPARE(i16(r, 258), qint16(2));
     QCOMPARE(i16(r, 260), qint16(30));
     QCOMPARE(i16(r, 262), qint16(15));
-    QCOMPARE(i16(r, 264), qint16(24));
+    // The 24 px times do not fit apart under a chart just built (400 x 250):
+    // they are shown, and compiled, at 12.
+    QCOMPARE(i16(r, 264), qint16(12));
     QCOMPARE(i16(r, 266), qint16(1));
     QCOMPARE(i16(r, 268), qint16(6));
     QCOMPARE(i16(r, 270), qint16(0));

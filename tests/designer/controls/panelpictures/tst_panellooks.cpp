@@ -7,9 +7,9 @@
 // text the panel draws (what differs from the compiled picture) is compared
 // with the designer's sample in the same place: its height as the panel's
 // font of that size draws digits, its place by the alignment, its colour
-// exactly. A marked kind without a row here fails until it has one; where
-// the panel's own tables give another size than the designer shows, the row
-// says so and holds the panel's.
+// and a background chosen for it exactly. A marked kind without a row here
+// fails until it has one; where the panel's own tables give another size
+// than the designer shows, the row says so and holds the panel's.
 #include "app/mainwindow.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
@@ -77,6 +77,7 @@ struct Look
     Design design = Design::Glyphs;
     Qt::Alignment align = Qt::AlignHCenter;
     QColor colour; // the text's colour; invalid: the kind's own default
+    QColor background; // the background chosen; invalid: the kind's own
     QString note; // why the panel's size differs from the designer's
     int code = -1; // the size code chosen; -1: the dialog's first
 };
@@ -231,6 +232,7 @@ Look backgroundLook(const std::function<QPushButton*(ControlPreviewDialog&)>& bu
 {
     Look l;
     l.name = QStringLiteral("background");
+    l.background = kBackColour;
     l.choose = [button](ControlPreviewDialog& d) { chooseColour(button(d), kBackColour); };
     return l;
 }
@@ -360,14 +362,12 @@ void showTimeOnly(ControlPreviewDialog& d)
 }
 
 // Every item of a size list, drawn at the size it names.
-QList<Look> sizeLooks(QWidget& d, const char* name, const std::function<void(Look&)>& panel = {})
+QList<Look> sizeLooks(QWidget& d, const char* name)
 {
     return eachItem(d.findChild<QComboBox*>(QLatin1String(name)), QStringLiteral("size"), name,
-        [&](Look& l, int i, const QString& t) {
+        [](Look& l, int i, const QString& t) {
             l.designerPixels = l.panelPixels = t.toInt();
             l.code = i;
-            if (panel)
-                panel(l);
         });
 }
 
@@ -392,6 +392,15 @@ void recipeProject(SystemParameters& sys)
 void dataLogProject(SystemParameters& sys)
 {
     addDataLog(sys, 1);
+}
+
+KindLooks dataDisplay(int code, std::function<void(ControlPreviewDialog&)> prepare,
+    std::function<QList<Look>(ControlPreviewDialog&)> looks, std::function<void()> feed)
+{
+    KindLooks k = kindOf(code, QSize(700, 420), std::move(looks));
+    k.prepare = std::move(prepare);
+    k.feed = std::move(feed);
+    return k;
 }
 
 // The first row of the alarm lists: date, time and text, from the left.
@@ -429,18 +438,17 @@ KindLooks alarmList(int code)
 const QList<KindLooks>& kindLooks()
 {
     static const QList<KindLooks> all = {
-        { ItemIds::KindDataDisplay, QSize(700, 420), oneLine, numericLooks,
-            [] { LocalWord[0] = 8888; }, Qt::black },
-        { ItemIds::KindDataDisplayText, QSize(700, 420), oneLine,
+        dataDisplay(ItemIds::KindDataDisplay, oneLine, numericLooks, [] { LocalWord[0] = 8888; }),
+        dataDisplay(
+            ItemIds::KindDataDisplayText, oneLine,
             [](ControlPreviewDialog& d) {
                 QList<Look> looks = textLooks(d, false);
                 return looks + textLooks(d, true);
             },
-            [] { putText(0, "8888"); }, Qt::black },
+            [] { putText(0, "8888"); }),
         // The time alone (the panel's clock shows 10:20): a date the panel
         // follows with a blank, for a time after it, which the sample has not.
-        { ItemIds::KindDataDisplayTime, QSize(700, 420), showTimeOnly, dateLooks, nullptr,
-            Qt::black },
+        dataDisplay(ItemIds::KindDataDisplayTime, showTimeOnly, dateLooks, nullptr),
         alarmList(ItemIds::KindAlarm),
         alarmList(ItemIds::KindHisAlarm),
         [] {
@@ -530,10 +538,7 @@ const QList<KindLooks>& kindLooks()
         [] {
             KindLooks k
                 = kindOf(ItemIds::KindRecipeTable, QSize(700, 420), [](ControlPreviewDialog& d) {
-                      QList<Look> looks = sizeLooks(d, "comboBox_fontSize", [](Look& l) {
-                          // 32 is no size of the list; the panel rounds sizes up to its fonts
-                          (void)l;
-                      });
+                      QList<Look> looks = sizeLooks(d, "comboBox_fontSize");
                       looks << alignLooks(d.findChild<QComboBox*>(QStringLiteral("comboBox_align")),
                           "comboBox_align", { Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight });
                       looks << colourLook(button("pbtn_textColor"));
@@ -881,13 +886,13 @@ private slots:
             picture = QImage(r.size(), QImage::Format_RGB32);
             picture.fill(Qt::black);
         }
-        const QColor c = look.colour.isValid() ? look.colour : k->defaultColour;
-        const QRgb colour = panelPixels([&] {
+        // a colour as the panel's frame shows it
+        const auto onPanel = [](const QColor& c) {
             QImage one(1, 1, QImage::Format_RGB32);
             one.fill(c);
-            return one;
-        }())
-                                .pixel(0, 0);
+            return panelPixels(one).pixel(0, 0);
+        };
+        const QRgb colour = onPanel(look.colour.isValid() ? look.colour : k->defaultColour);
         const QRect band = k->band ? k->band(part, look) : QRect();
         const QRect region = band.isEmpty() ? r : band & r;
         // The panel's text: what it draws over the compiled picture, or, over
@@ -970,6 +975,26 @@ private slots:
                              .arg(drawn.pixels);
             if (k->sample && sample.nearColour == 0)
                 wrong << QStringLiteral("the designer's sample shows none of the colour");
+        }
+        // A background chosen fills the text's place, on the panel exactly.
+        if (look.background.isValid()) {
+            const QRgb back = onPanel(look.background);
+            int shownBack = 0, designedBack = 0;
+            for (int y = region.top(); y <= region.bottom(); ++y)
+                for (int x = region.left(); x <= region.right(); ++x) {
+                    shownBack += (panel.pixel(x, y) & 0xFFFFFF) == (back & 0xFFFFFF) ? 1 : 0;
+                    designedBack += near(designer.pixel(x, y), look.background.rgb()) ? 1 : 0;
+                }
+            const int all = region.width() * region.height();
+            if (shownBack * 2 < all)
+                wrong << QStringLiteral("%1 of the panel's %2 pixels there are of the background")
+                             .arg(shownBack)
+                             .arg(all);
+            if (designedBack * 2 < all)
+                wrong << QStringLiteral("%1 of the designer's %2 pixels there are of the "
+                                        "background")
+                             .arg(designedBack)
+                             .arg(all);
         }
         QString notes = look.note;
         if (!k->note.isEmpty())
