@@ -128,6 +128,12 @@ void OpenNumericEntry(int part);
 void ConfirmNumericEntry(int part);
 void OpenTextEntry(int part);
 void ConfirmTextEntry(int part);
+/* An editable recipe table: the keypad for the value cell just touched,
+ * whether the keypad's number suits the recipe's data type, and its store
+ * into the recipe. */
+void OpenRecipeEntry(int part);
+int RecipeEntryTakes(int part, double v);
+void ConfirmRecipeEntry(int part);
 void ShowNumericValue(int part);
 void ShowTextValue(int part);
 /* Fonts by a display's size code. Text: codes 0..7 are 16, 24, 32, 40, 48,
@@ -168,6 +174,9 @@ pkit_hwin_t rt_keypad_window(void);
 /* The level whose password is n, 0 when none; empty and 0 never match. */
 int LevelForPassword(int64_t n);
 void rt_keypad_reset(void);
+/* The next keypad the owner opens has its top left corner at x, y (kept on
+ * the screen); owner -1: where the keypad's layout puts it. */
+void rt_keypad_place(int owner, int x, int y);
 void rt_keypad_abort(void); /* deletes the open keypad without an entry */
 /* What every keypad does when it closes (without CloseKeypadWindow). */
 void rt_keypad_close_steps(void);

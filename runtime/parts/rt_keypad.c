@@ -202,6 +202,17 @@ static int s_failures;
 static uint32_t s_locked_until;
 static int s_awaited;
 static uint32_t s_awaited_since;
+static struct
+{
+    int owner, x, y;
+} s_place = { -1, 0, 0 };
+
+void rt_keypad_place(int owner, int x, int y)
+{
+    s_place.owner = owner;
+    s_place.x = x;
+    s_place.y = y;
+}
 
 int rt_keypad_has_screen_login(void)
 {
@@ -226,6 +237,7 @@ void rt_keypad_reset(void)
     s_failures = 0;
     s_locked_until = 0;
     s_awaited = 0;
+    s_place.owner = -1;
 }
 
 int rt_keypad_asked(void)
@@ -501,6 +513,9 @@ static void write_owner(int owner)
     case 38:
         ConfirmMfEntry(owner);
         break;
+    case 30:
+        ConfirmRecipeEntry(owner);
+        break;
     default:
         break;
     }
@@ -607,6 +622,10 @@ static void confirm_number(void)
     double v = ParseEntryNumber(
         s_pad, KeypadEntry.text, KeypadEntry.length, &status, &KeypadEntry.value);
     if (status != 0 || v < KeypadEntry.minimum || v > KeypadEntry.maximum) {
+        refuse();
+        return;
+    }
+    if (owner < RT_MAX_PARTS && rt_part(owner)[PR_TYPE] == 30 && !RecipeEntryTakes(owner, v)) {
         refuse();
         return;
     }
@@ -880,9 +899,18 @@ static pkit_hwin_t create_pad(int pad)
     const layout_t* l = layout(pad);
     int cn = chinese();
     pkit_color_t client = (k_pads[pad].cyan && cyan_scheme()) ? 0xFFFF00 : 0xAAAAAA;
+    int fx = sx(l->frame.x), fy = sy(l->frame.y), fw = sx(l->frame.w), fh = sy(l->frame.h);
+    if (s_place.owner >= 0 && s_place.owner == KeypadEntry.owner) {
+        int right = rt_panel_width() - fw, bottom = rt_panel_height() - fh;
+        fx = s_place.x > right ? right : s_place.x;
+        fy = s_place.y > bottom ? bottom : s_place.y;
+        fx = fx < 0 ? 0 : fx;
+        fy = fy < 0 ? 0 : fy;
+    }
+    s_place.owner = -1;
     pkit_lock();
-    s_frame = pkit_frame_create(sx(l->frame.x), sy(l->frame.y), sx(l->frame.w), sy(l->frame.h), 0,
-        PKIT_CF_SHOW | PKIT_CF_MEMDEV | PKIT_CF_STAYONTOP, 0, "", NULL);
+    s_frame = pkit_frame_create(
+        fx, fy, fw, fh, 0, PKIT_CF_SHOW | PKIT_CF_MEMDEV | PKIT_CF_STAYONTOP, 0, "", NULL);
     pkit_frame_set_title_visible(s_frame, 0);
     pkit_frame_set_client_color(s_frame, client);
     pkit_hwin_t c = pkit_frame_client(s_frame);

@@ -514,6 +514,13 @@ static void release_text(int part)
     release_entry(part, OpenTextEntry);
 }
 
+/* A table that may not be edited only shows its values. */
+static void release_recipe(int part)
+{
+    if (rt_part(part)[256] == 1)
+        release_entry(part, OpenRecipeEntry);
+}
+
 /* ---------------------------------------------------------------- classes */
 
 #define LINKS(...) .links = { __VA_ARGS__ }
@@ -676,6 +683,7 @@ static const rt_part_class_t k_recipe_table = {
     LINKS(HEAD, 184, 220),
     .first_show = show_picture,
     .draw = step_recipe,
+    .release = release_recipe,
     NOTHING,
 };
 

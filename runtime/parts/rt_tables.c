@@ -6,6 +6,7 @@
 #include "rt_drawers.h"
 #include "rt_features.h"
 #include "rt_gbtexts.h"
+#include "rt_handover.h"
 #include "rt_loader.h"
 #include "rt_misc.h"
 #include "rt_storage.h"
@@ -63,7 +64,21 @@ static struct
     recipe_layout_t l;
     int w, h;
     int recipes, values; /* what the layout was made for */
+    int part; /* the owner's part index on the screen shown */
+    int keep_scroll; /* the screen is built again after the table's keypad */
 } s_recipe;
+
+/* The value cell a touch went down on and was released over, then the value
+ * the open keypad edits; recipe -1: none. */
+static struct
+{
+    pkit_hwin_t pressed;
+    int recipe, value;
+} s_touched = { 0, -1, -1 };
+static struct
+{
+    int part, recipe, value;
+} s_edited = { -1, -1, -1 };
 
 static int recipe_font_size(int size)
 {
@@ -108,14 +123,24 @@ static int recipe_values(void)
     return v > 1024 ? 1024 : v;
 }
 
+static int recipe_wide(void)
+{
+    return RecipeRecord[3] != 0 && RecipeRecord[3] != 2;
+}
+
+/* Where recipe r's value v lies in the record; 0 beyond the value area. */
+static uint32_t recipe_value_at(int r, int v)
+{
+    uint32_t i = (uint32_t)r * (uint32_t)recipe_values() + (uint32_t)v;
+    uint32_t at = RECIPE_VALUES + i * (recipe_wide() ? 4u : 2u);
+    return at + 4 > RT_RECIPE_SIZE ? 0 : at;
+}
+
 static void recipe_value_text(int r, int v, char* out, size_t size)
 {
-    int per = recipe_values();
-    uint32_t i = (uint32_t)r * (uint32_t)per + (uint32_t)v;
     int type = RecipeRecord[3];
-    int wide = type != 0 && type != 2;
-    uint32_t at = RECIPE_VALUES + i * (wide ? 4u : 2u);
-    if (at + 4 > RT_RECIPE_SIZE) {
+    uint32_t at = recipe_value_at(r, v);
+    if (!at) {
         out[0] = 0;
         return;
     }
@@ -310,6 +335,9 @@ static void set_bar(pkit_hwin_t bar, int hidden, int span, int first)
     pkit_scrollbar_set_value(bar, first);
 }
 
+static void cell_proc(pkit_msg_t* m);
+static pkit_callback_t s_text_proc; /* the kit's own procedure of the cells */
+
 /* Cells, scroll bars and their ranges for a layout that fits. */
 static void build_grid(int part, pkit_hwin_t win, const recipe_layout_t* l)
 {
@@ -339,6 +367,13 @@ static void build_grid(int part, pkit_hwin_t win, const recipe_layout_t* l)
             pkit_text_set_font(cell, font);
             pkit_text_set_color(cell, r ? row_fg : head_fg);
             pkit_text_set_bk_color(cell, r ? row_bk : head_bk);
+            /* the value cells take touches: an editable table opens the
+             * keypad on them */
+            if (r && c >= 2) {
+                pkit_callback_t kit = pkit_set_callback(cell, cell_proc);
+                if (kit != cell_proc)
+                    s_text_proc = kit;
+            }
         }
     int w = s_recipe.w, h = s_recipe.h;
     s_recipe.vbar = pkit_scrollbar_create(w - BAR, 0, BAR, h - BAR, win, PKIT_CF_SHOW, VBAR_ID, 1);
@@ -361,6 +396,7 @@ static void lay_out_in_window(int part)
     }
     pkit_hwin_t win = part_window(part);
     s_recipe.built_in = win;
+    s_recipe.part = part;
     s_recipe.recipes = recipe_count();
     s_recipe.values = recipe_values();
     recipe_layout_t l;
@@ -397,7 +433,11 @@ static void lay_out(int part, int inPopup)
 
 void CreateRecipeTable(int part, int inPopup)
 {
-    s_recipe.first_row = s_recipe.first_col = 0;
+    /* a table shown anew starts at its first row and column; after its own
+     * keypad the operator goes on where the entry was made */
+    if (!s_recipe.keep_scroll)
+        s_recipe.first_row = s_recipe.first_col = 0;
+    s_recipe.keep_scroll = 0;
     lay_out(part, inPopup);
 }
 
@@ -468,6 +508,144 @@ void DrawRecipeTable(int part)
     RestorePartWindow(&saved);
 }
 
+/* ------------------------------------------------------ recipe editing */
+
+/* Record bytes of the editing settings. */
+enum { EDIT_ALLOWED = 256, EDIT_CUSTOM_KEYBOARD = 257, EDIT_AT = 258, EDIT_X = 262, EDIT_Y = 264 };
+
+/* Touches reach the table as they reach a part's button: not under a keypad
+ * or system window, nor on the base screen under a popup. */
+static int touches_reach(int part)
+{
+    if (SystemWindowOpen || rt_backlight_dark())
+        return 0;
+    return rt_part_in_popup(part) || (!PopupOpen && UiRequest[6] == 1);
+}
+
+/* A value cell released where it was pressed: the part's release action,
+ * which opens the keypad when the table may be edited. */
+static void cell_released(pkit_hwin_t cell)
+{
+    int k = pkit_get_id(cell) - CELL_ID, cols = s_recipe.columns;
+    if (cell != recipe_cell(cols ? k / cols : -1, cols ? k % cols : -1))
+        return;
+    int part = s_recipe.part;
+    if (part < 0 || part >= RT_MAX_PARTS || rt_part(part)[PR_TYPE] != 30
+        || s_recipe.owner != owner_code(part) || !touches_reach(part))
+        return;
+    int recipe = s_recipe.first_row + k / cols - 1, value = s_recipe.first_col + k % cols - 2;
+    if (recipe < 0 || recipe >= recipe_count() || value < 0 || value >= recipe_values())
+        return;
+    s_touched.recipe = recipe;
+    s_touched.value = value;
+    ReleasePart(part);
+    s_touched.recipe = -1;
+}
+
+static void cell_proc(pkit_msg_t* m)
+{
+    if (m->id != PKIT_MSG_TOUCH) {
+        if (s_text_proc)
+            s_text_proc(m);
+        else
+            pkit_default_proc(m);
+        return;
+    }
+    const pkit_pointer_t* ptr = m->data.p;
+    if (ptr && ptr->pressed) {
+        s_touched.pressed = m->win;
+        return;
+    }
+    /* moved out of the cell (no pointer), or released: a release carries no
+     * position, a touch that left the cell came without one before */
+    pkit_hwin_t was = s_touched.pressed;
+    s_touched.pressed = 0;
+    if (ptr && was == m->win)
+        cell_released(m->win);
+}
+
+/* The keypad's range: that of the recipe's data type (float as the word
+ * switch takes it). */
+static int entry_word_type(void)
+{
+    int type = RecipeRecord[3];
+    return type <= 3 ? type : 6;
+}
+
+void OpenRecipeEntry(int part)
+{
+    const uint8_t* p = rt_part(part);
+    int recipe = s_touched.recipe, value = s_touched.value;
+    if (p[EDIT_ALLOWED] != 1 || recipe < 0 || recipe >= recipe_count() || value < 0
+        || value >= recipe_values() || !recipe_value_at(recipe, value))
+        return;
+    SetWordEntryLimits(entry_word_type(), 0, 0, 0, 0);
+    s_recipe.keep_scroll = 1;
+    s_edited.part = part;
+    s_edited.recipe = recipe;
+    s_edited.value = value;
+    KeypadEntry.owner = (uint16_t)part;
+    /* the position is set beside the custom keyboard choice: the panel has
+     * no custom keyboards, its own keypad opens there instead */
+    if (p[EDIT_CUSTOM_KEYBOARD] == 1 && p[EDIT_AT] == 1)
+        rt_keypad_place(part, rt_i16(p, EDIT_X), rt_i16(p, EDIT_Y));
+    else
+        rt_keypad_place(-1, 0, 0);
+    SelectKeypad();
+    OpenSystemWindow();
+    KeypadEntry.value = 0;
+}
+
+int RecipeEntryTakes(int part, double v)
+{
+    (void)part;
+    /* an integer value takes no decimals */
+    return RecipeRecord[3] > 3 || v == floor(v);
+}
+
+void ConfirmRecipeEntry(int part)
+{
+    int recipe = s_edited.recipe, value = s_edited.value;
+    if (part != s_edited.part || recipe < 0)
+        return;
+    s_edited.part = s_edited.recipe = -1;
+    /* the recipes may have gone while the keypad was open */
+    uint32_t at
+        = recipe < recipe_count() && value < recipe_values() ? recipe_value_at(recipe, value) : 0;
+    if (!at)
+        return;
+    double v = KeypadEntry.value;
+    switch (RecipeRecord[3]) {
+    case 0:
+        rt_set_u16(RecipeRecord, at, (uint16_t)clampd(v, 0, 65535));
+        break;
+    case 2:
+        rt_set_u16(RecipeRecord, at, (uint16_t)(int16_t)clampd(v, -32768, 32767));
+        break;
+    case 1:
+        rt_set_u32(RecipeRecord, at, (uint32_t)clampd(v, 0, 4294967295.0));
+        break;
+    case 3:
+        rt_set_u32(RecipeRecord, at, (uint32_t)(int32_t)clampd(v, -2147483648.0, 2147483647.0));
+        break;
+    default: {
+        float f = (float)v;
+        memcpy(RecipeRecord + at, &f, 4);
+        break;
+    }
+    }
+    /* the selected recipe's registers show its values */
+    if (RWIWord[0] == recipe) {
+        int wide = recipe_wide(), reg = wide ? 2 + 2 * value : 1 + value;
+        RWIWord[reg] = rt_u16(RecipeRecord, at);
+        if (wide)
+            RWIWord[reg + 1] = rt_u16(RecipeRecord, at + 2);
+    }
+    CopyRecipeToImage();
+    WriteNotifyValue(part);
+    MarkPartOperation(part);
+}
+
 pkit_hwin_t rt_recipe_cell(int row, int col)
 {
     return recipe_cell(row, col);
@@ -481,6 +659,8 @@ void rt_recipe_table_forget(pkit_hwin_t deleted)
     s_recipe.built_in = s_recipe.win = s_recipe.vbar = s_recipe.hbar = 0;
     s_recipe.rows = s_recipe.columns = 0;
     memset(&s_recipe.l, 0, sizeof s_recipe.l);
+    s_touched.pressed = 0;
+    s_touched.recipe = -1;
 }
 
 void rt_tables_reset(void)
@@ -488,6 +668,9 @@ void rt_tables_reset(void)
     rt_recipe_table_forget(0);
     s_recipe.owner = 0;
     s_recipe.first_row = s_recipe.first_col = 0;
+    s_recipe.keep_scroll = 0;
+    s_edited.part = s_edited.recipe = -1;
+    s_text_proc = 0;
     memset(DataGroupSamples, 0, sizeof DataGroupSamples);
 }
 

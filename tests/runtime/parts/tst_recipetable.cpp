@@ -1,3 +1,4 @@
+#include <rt_actions.h>
 #include <rt_bytes.h>
 #include <rt_drawers.h>
 #include <rt_features.h>
@@ -107,6 +108,53 @@ class TestRecipeTable : public QObject
         pkit_select_window(old);
         pkit_delete_window(ref);
         return differ == 0;
+    }
+
+    // Keys of the decimal keypad by what they type; '=' is Ent, '!' Esc.
+    static void keys(const char* text)
+    {
+        static const struct
+        {
+            char c;
+            int id;
+        } k_ids[] = { { '5', 2348 }, { '6', 2349 }, { '7', 2350 }, { '8', 2351 }, { '9', 2352 },
+            { '0', 2353 }, { '1', 2354 }, { '2', 2355 }, { '3', 2356 }, { '4', 2357 },
+            { '.', 2359 }, { '-', 2360 }, { '!', 2363 }, { '=', 2364 } };
+        for (const char* c = text; *c; ++c)
+            for (const auto& k : k_ids)
+                if (k.c == *c) {
+                    int x = 0, y = 0;
+                    QVERIFY(rt_keypad_key_center(k.id, &x, &y));
+                    tap(x, y);
+                }
+    }
+
+    static void tapCell(int row, int col)
+    {
+        const pkit_rect_t r = rectOf(rt_recipe_cell(row, col));
+        tap((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
+    }
+
+    // An editable table of three recipes of two values of the data type,
+    // recipe 1 (the second) selected.
+    bool editable(rt_fixture_t* f, int type)
+    {
+        uint8_t* r = rt_fixture_control(f, 0);
+        r[256] = 1;
+        if (!start(f))
+            return false;
+        recipes(3, 2, type);
+        RWIWord[0] = 1;
+        LoadRecipe();
+        redrawAll();
+        return true;
+    }
+
+    // Where recipe r's value v lies in the record.
+    static int valueAt(int type, int r, int v)
+    {
+        const int wide = type != 0 && type != 2;
+        return 4104 + (r * 2 + v) * (wide ? 4 : 2);
     }
 
 private slots:
@@ -327,6 +375,218 @@ private slots:
             QVERIFY2(rt_recipe_cell(0, 0) != 0, qPrintable(QString::number(screen)));
             QCOMPARE(cell(3, 1), QByteArray("Mix2"));
         }
+    }
+
+    // An editable table: a touch on a value cell opens the decimal keypad
+    // with the range of the recipe's data type. A confirmed value goes into
+    // that recipe, the recipe image and, the recipe being the selected one,
+    // its registers, and the cell shows it; a value the type cannot hold
+    // turns the entry red and changes nothing.
+    void valueEditedOnThePanel_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("typed");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<QByteArray>("shown");
+        QTest::newRow("u16") << 0 << QByteArray("4321") << true << QByteArray("4321");
+        QTest::newRow("u16 past its range") << 0 << QByteArray("65536") << false << QByteArray();
+        QTest::newRow("u16 below its range") << 0 << QByteArray("-1") << false << QByteArray();
+        QTest::newRow("u16 with decimals") << 0 << QByteArray("12.5") << false << QByteArray();
+        QTest::newRow("s16") << 2 << QByteArray("-5") << true << QByteArray("-5");
+        QTest::newRow("s16 past its range") << 2 << QByteArray("-32769") << false << QByteArray();
+        QTest::newRow("u32") << 1 << QByteArray("70000") << true << QByteArray("70000");
+        QTest::newRow("s32") << 3 << QByteArray("-70000") << true << QByteArray("-70000");
+        QTest::newRow("float") << 4 << QByteArray("12.5") << true << QByteArray("12.5");
+    }
+    void valueEditedOnThePanel()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, typed);
+        QFETCH(bool, taken);
+        QFETCH(QByteArray, shown);
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        table(f, 20, 20, 400, 200);
+        QVERIFY(editable(f, type));
+        const int at = valueAt(type, 1, 1), size = type == 0 || type == 2 ? 2 : 4;
+        const QByteArray before((const char*)RecipeRecord + at, size);
+        const QByteArray cellBefore = cell(2, 3);
+        const QByteArray registersBefore((const char*)RWIWord, 16);
+        const QByteArray neighbour((const char*)RecipeRecord + valueAt(type, 1, 0), size);
+
+        tapCell(2, 3); // recipe 1, value 1
+        QVERIFY(rt_keypad_window() != 0);
+        QCOMPARE(int(KeypadEntry.owner), 0);
+        keys(typed + "=");
+        rt_test_advance(500);
+        const QByteArray after((const char*)RecipeRecord + at, size);
+        if (!taken) {
+            QVERIFY(rt_keypad_window() != 0);
+            QVERIFY(KeypadEntry.refused);
+            keys("!");
+            rt_test_advance(500);
+            QVERIFY(rt_keypad_window() == 0);
+            QCOMPARE(after, before);
+            QCOMPARE(cell(2, 3), cellBefore);
+            QCOMPARE(QByteArray((const char*)RWIWord, 16), registersBefore);
+            return;
+        }
+        QVERIFY(rt_keypad_window() == 0);
+        QCOMPARE(cell(2, 3), shown);
+        // the image the panel keeps of the recipes holds it too
+        QCOMPARE(QByteArray((const char*)BlockBuffer + at, size), after);
+        // the registers of the selected recipe: from RWI1, or RWI2 for 32 bits
+        const int reg = size == 2 ? 1 + 1 : 2 + 2;
+        QCOMPARE(QByteArray((const char*)(RWIWord + reg), size), after);
+        // the recipe's other value stays
+        QCOMPARE(QByteArray((const char*)RecipeRecord + valueAt(type, 1, 0), size), neighbour);
+    }
+
+    // A value of a recipe other than the selected one leaves the registers,
+    // and a value scrolled into view is the one edited.
+    void otherRecipeEdited()
+    {
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        const int x = 20, y = 20, w = 32 + 46 + 55 + 2 * 100, h = 32 + 4 * 30;
+        table(f, x, y, w, h);
+        rt_fixture_control(f, 0)[256] = 1;
+        QVERIFY(start(f));
+        recipes(12, 4);
+        RWIWord[0] = 1;
+        LoadRecipe();
+        redrawAll();
+        tap(x + w - 16, y + h - 32 - 16); // the rows from the second recipe
+        tap(x + w - 32 - 16, y + h - 16); // the value columns from the second
+        QCOMPARE(cell(3, 3), QByteArray("302"));
+        const QByteArray registers((const char*)RWIWord, 16);
+        tapCell(3, 3);
+        keys("77=");
+        rt_test_advance(500);
+        QCOMPARE(rt_u16(RecipeRecord, 4104 + 2 * (3 * 4 + 2)), uint16_t(77));
+        QCOMPARE(cell(3, 3), QByteArray("77"));
+        QCOMPARE(QByteArray((const char*)RWIWord, 16), registers);
+    }
+
+    // Editing not allowed: a touch opens nothing, as on a display. Allowed,
+    // only the value cells take touches, and a user level too low asks for
+    // the password first.
+    void touchesThatOpenNoKeypad_data()
+    {
+        QTest::addColumn<bool>("allowed");
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::newRow("editing not allowed") << false << false << 2 << 3;
+        QTest::newRow("the name cell") << true << false << 2 << 1;
+        QTest::newRow("the number cell") << true << false << 2 << 0;
+        QTest::newRow("a heading") << true << false << 0 << 3;
+        QTest::newRow("a user level too low") << true << true << 2 << 3;
+        QTest::newRow("locked, editing not allowed") << false << true << 2 << 3;
+    }
+    void touchesThatOpenNoKeypad()
+    {
+        QFETCH(bool, allowed);
+        QFETCH(bool, locked);
+        QFETCH(int, row);
+        QFETCH(int, col);
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        table(f, 20, 20, 400, 200);
+        uint8_t* r = rt_fixture_control(f, 0);
+        r[256] = allowed ? 1 : 0;
+        if (locked) {
+            r[20] = 1; // operation condition: user level 3
+            r[33] = 1;
+            r[29] = 2;
+        }
+        QVERIFY(start(f));
+        recipes(3, 2);
+        redrawAll();
+        const QByteArray record((const char*)RecipeRecord, 4200);
+        tapCell(row, col);
+        rt_test_advance(500);
+        if (allowed && locked) {
+            QVERIFY(rt_keypad_window() != 0);
+            QCOMPARE(int(KeypadEntry.owner), 315); // the password prompt
+        } else {
+            QVERIFY(rt_keypad_window() == 0);
+            QVERIFY(!SystemWindowOpen);
+        }
+        QCOMPARE(QByteArray((const char*)RecipeRecord, 4200), record);
+    }
+
+    // The keypad opens at the position set beside the custom keyboard (the
+    // panel has no custom keyboards: its own keypad serves), kept on the
+    // screen; else where the keypad's layout puts it.
+    void keypadPosition_data()
+    {
+        QTest::addColumn<int>("custom");
+        QTest::addColumn<int>("placed");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<QPoint>("corner"); // (-1, -1): the layout's, (-2, -2) screen's corner
+        QTest::newRow("at the position") << 1 << 1 << 10 << 20 << QPoint(10, 20);
+        QTest::newRow("kept on the screen") << 1 << 1 << 790 << 470 << QPoint(-2, -2);
+        QTest::newRow("position without a custom keyboard") << 0 << 1 << 10 << 20 << QPoint(-1, -1);
+        QTest::newRow("no position") << 1 << 0 << 10 << 20 << QPoint(-1, -1);
+    }
+    void keypadPosition()
+    {
+        QFETCH(int, custom);
+        QFETCH(int, placed);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(QPoint, corner);
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        table(f, 300, 260, 400, 200);
+        uint8_t* r = rt_fixture_control(f, 0);
+        r[257] = uint8_t(custom);
+        r[258] = uint8_t(placed);
+        rt_set_u16(r, 262, uint16_t(x));
+        rt_set_u16(r, 264, uint16_t(y));
+        QVERIFY(editable(f, 0));
+        tapCell(2, 3);
+        QVERIFY(rt_keypad_window() != 0);
+        const pkit_rect_t k = rectOf(rt_keypad_window());
+        if (corner == QPoint(-1, -1))
+            corner = QPoint(131, 65); // the decimal keypad's on 800 x 480
+        else if (corner == QPoint(-2, -2))
+            corner = QPoint(800 - (k.x1 - k.x0 + 1), 480 - (k.y1 - k.y0 + 1));
+        QCOMPARE(QPoint(k.x0, k.y0), corner);
+        // it serves as anywhere
+        keys("9=");
+        rt_test_advance(500);
+        QCOMPARE(cell(2, 3), QByteArray("9"));
+    }
+
+    // A table on a popup window: the keypad takes the popup's place while it
+    // is open, and the popup comes back with the value in the cell.
+    void editedInAPopup()
+    {
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        rt_fixture_add_control(f, 28, 600, 400, 40, 20, 1, 30);
+        rt_fixture_add_screen(f, 1, 420, 300, 2);
+        table(f, 10, 10, 400, 200);
+        rt_fixture_control(f, 1)[256] = 1;
+        QVERIFY(start(f));
+        recipes(3, 2);
+        system_parameter[0x20] = 3; // open the window
+        system_parameter[0x21] = 1;
+        rt_test_advance(2000);
+        QVERIFY(PopupOpen);
+        QCOMPARE(cell(3, 3), QByteArray("201"));
+        tapCell(3, 3);
+        rt_test_advance(1500); // the popup closes first
+        QVERIFY(rt_keypad_window() != 0);
+        keys("55=");
+        rt_test_advance(2000);
+        QVERIFY(rt_keypad_window() == 0);
+        QVERIFY(PopupOpen);
+        QCOMPARE(rt_u16(RecipeRecord, 4104 + 2 * (2 * 2 + 1)), uint16_t(55));
+        QCOMPARE(cell(3, 3), QByteArray("55"));
     }
 
     // Twelve recipes of four values in room for three rows and two value
