@@ -5,7 +5,6 @@
 #include "items/qitemgroup.h"
 #include "plc/addrinfo.h"
 #include "project/systemparameters.h"
-#include <functional>
 
 bool findMatches(const QString& text, const FindOptions& o)
 {
@@ -23,30 +22,23 @@ QVector<TextRecord> collectTextEntries(
     const QVector<ZudDrawScene*>& scenes, SystemParameters* system, bool english)
 {
     QVector<TextRecord> out;
-    // A control in a group made by the Group command shows its texts on the
-    // panel as any other, so its texts are found and replaced too.
-    std::function<void(QGraphicsItem*, int)> visit = [&](QGraphicsItem* item, int n) {
-        if (ItemIds::kindOf(item) == ItemIds::KindComposite) {
-            for (QGraphicsItem* member : item->childItems())
-                visit(member, n);
-            return;
-        }
-        auto* control
-            = item->type() == ItemIds::GroupType ? dynamic_cast<QItemGroup*>(item) : nullptr;
-        if (!control)
-            return;
-        TextRecord record;
-        record.pItem = item;
-        record.nSceneIndex = n;
-        record.table = control->textTable();
-        if (!record.table.texts.isEmpty())
-            out.append(record);
-    };
+    // The controls as the compile takes them: one in a group made by the
+    // Group command shows its texts on the panel as any other.
     for (int n = 0; n < scenes.size(); ++n) {
         if (!scenes.at(n))
             continue;
-        for (QGraphicsItem* item : scenes.at(n)->topLevelItems())
-            visit(item, n);
+        for (QGraphicsItem* item : scenes.at(n)->compileItems()) {
+            auto* control
+                = item->type() == ItemIds::GroupType ? dynamic_cast<QItemGroup*>(item) : nullptr;
+            if (!control)
+                continue;
+            TextRecord record;
+            record.pItem = item;
+            record.nSceneIndex = n;
+            record.table = control->textTable();
+            if (!record.table.texts.isEmpty())
+                out.append(record);
+        }
     }
     TextRecord bits;
     bits.system = system;

@@ -194,8 +194,10 @@ public:
     void hidePanelDrawnItems();
     void showPanelDrawnItems();
     void prepareControlPicture(QGraphicsItem* control, bool on);
-    QList<QGraphicsItem*> collidingTopLevelItems(QGraphicsItem* item) const;
     void collectOverlapCluster(QGraphicsItem* item, QList<QGraphicsItem*>& list) const;
+    // The same among `pool`, the items the compile takes.
+    void collectOverlapCluster(
+        QGraphicsItem* item, QList<QGraphicsItem*>& list, const QList<QGraphicsItem*>& pool) const;
     // The items as the panel gets them, in descending stacking order: the
     // top-level items, where a group holds a control its members instead
     // (nested such groups likewise), so that a grouped control is compiled,

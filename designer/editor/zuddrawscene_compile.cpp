@@ -196,11 +196,6 @@ void ZudDrawScene::prepareControlPicture(QGraphicsItem* item, bool on)
     }
 }
 
-QList<QGraphicsItem*> ZudDrawScene::collidingTopLevelItems(QGraphicsItem* item) const
-{
-    return collidingItems(item, topLevelItems());
-}
-
 QList<QGraphicsItem*> ZudDrawScene::collidingItems(
     QGraphicsItem* item, const QList<QGraphicsItem*>& list) const
 {
@@ -217,6 +212,13 @@ QList<QGraphicsItem*> ZudDrawScene::collidingItems(
 
 void ZudDrawScene::collectOverlapCluster(QGraphicsItem* item, QList<QGraphicsItem*>& list) const
 {
+    // The members of a group that holds a control overlap on their own.
+    collectOverlapCluster(item, list, compileItems());
+}
+
+void ZudDrawScene::collectOverlapCluster(
+    QGraphicsItem* item, QList<QGraphicsItem*>& list, const QList<QGraphicsItem*>& pool) const
+{
     if (!item)
         return;
     // Depth first, kept iterative so that a long chain cannot overflow the stack.
@@ -227,8 +229,6 @@ void ZudDrawScene::collectOverlapCluster(QGraphicsItem* item, QList<QGraphicsIte
     };
     if (!list.contains(item))
         list.append(item);
-    // The members of a group that holds a control overlap on their own.
-    const QList<QGraphicsItem*> pool = compileItems();
     QList<Frame> stack;
     stack.append(Frame { collidingItems(item, pool), 0 });
     while (!stack.isEmpty()) {
@@ -247,14 +247,15 @@ void ZudDrawScene::collectOverlapCluster(QGraphicsItem* item, QList<QGraphicsIte
 
 QList<QGraphicsItem*> ZudDrawScene::compileOrder() const
 {
-    QList<QGraphicsItem*> work = compileItems();
+    const QList<QGraphicsItem*> pool = compileItems();
+    QList<QGraphicsItem*> work = pool;
     QList<QGraphicsItem*> overlapping, single;
     while (!work.isEmpty()) {
         QGraphicsItem* g = work.takeFirst();
         if (!g)
             continue;
         QList<QGraphicsItem*> cluster;
-        collectOverlapCluster(g, cluster);
+        collectOverlapCluster(g, cluster, pool);
         for (QGraphicsItem* t : std::as_const(cluster)) {
             QList<QGraphicsItem*>& target = cluster.size() < 2 ? single : overlapping;
             if (!target.contains(t))

@@ -1,9 +1,7 @@
 #include "controls/common/staterecords.h"
 
-#include "editor/editorhost.h"
 #include "items/streamguard.h"
 #include "plc/addresscontext.h"
-#include "project/projectsettings.h"
 
 bool LanguageText::operator==(const LanguageText& o) const
 {
@@ -192,20 +190,11 @@ void padLanguages(StateTexts& texts, int states, int languages)
 
 int fixDataTypeForPlc(int plcPort, const QString& connection, const QString& area, int dataType)
 {
-    QString model;
-    const ProjectSettings* settings = editorHost() ? editorHost()->projectSettings() : nullptr;
-    if (plcPort >= 1 && settings && plcPort <= settings->vLinkPorts.size()) {
-        for (const auto& protocol : settings->vLinkPorts.at(plcPort - 1).vProtocols) {
-            if (protocol.sName == connection) {
-                model = protocol.sModel;
-                break;
-            }
-        }
-    }
-    if (AddressContext::readsAs32Bit(model, area)
-        && (dataType == 0 || dataType == 2 || dataType == 4))
-        return dataType + 1;
-    return dataType;
+    AddrInfo address;
+    address.nSource = plcPort;
+    address.sConnection = connection;
+    address.sArea = area;
+    return AddressContext::current().widenWordType(address, dataType);
 }
 
 } // namespace StateRecords

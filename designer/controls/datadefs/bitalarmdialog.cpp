@@ -2,6 +2,7 @@
 
 #include "base/uilanguage.h"
 #include "controls/datadefs/dialogbits.h"
+#include "editor/formtools.h"
 #include "plc/addresscheck.h"
 #include "plc/addresscontext.h"
 #include "plc/multicopy.h"
@@ -180,7 +181,7 @@ BitAlarmDialog::BitAlarmDialog(QWidget* parent, BitAlarmSet* zone, const Definit
     connect(m_back, &QComboBox::textActivated, this,
         [this](const QString& t) { handleScreenChosen(BackColumn, t); });
     connect(addressButton, &QPushButton::clicked, this, [this] {
-        DialogBits::enterAddress(this, m_readAddr, m_addressField, m_type->currentIndex() != 0);
+        FormTools::enterAddress(this, m_readAddr, m_addressField, m_type->currentIndex() != 0);
         refreshAddressColumn();
     });
     m_loading = false;

@@ -4,6 +4,7 @@
 #include "base/uilanguage.h"
 #include "controls/datadefs/dialogbits.h"
 #include "controls/datadefs/valuepatterns.h"
+#include "editor/formtools.h"
 #include "plc/addresscheck.h"
 #include "plc/addresscontext.h"
 #include "plc/multicopy.h"
@@ -192,7 +193,7 @@ CondAlarmDialog::CondAlarmDialog(
     connect(
         m_language, &QComboBox::currentIndexChanged, this, &CondAlarmDialog::handleLanguageChanged);
     connect(addressButton, &QPushButton::clicked, this, [this] {
-        DialogBits::enterAddress(this, m_readAddr, m_addressField, 1);
+        FormTools::enterAddress(this, m_readAddr, m_addressField, 1);
         updateTableAddress();
     });
     m_loading = false;

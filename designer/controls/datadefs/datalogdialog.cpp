@@ -5,6 +5,7 @@
 #include "base/uilanguage.h"
 #include "controls/datadefs/dialogbits.h"
 #include "controls/datadefs/valuepatterns.h"
+#include "editor/formtools.h"
 #include "plc/addresscheck.h"
 
 #include <QButtonGroup>
@@ -350,11 +351,11 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(
     connect(m_offset, &QLineEdit::textEdited, this,
         [this](const QString& t) { editItem([&t](DataLogItem& i) { i.sOffset = t; }); });
     connect(sampleButton, &QPushButton::clicked, this,
-        [this] { DialogBits::enterAddress(this, m_sampleAddr, m_sampleField, 1); });
+        [this] { FormTools::enterAddress(this, m_sampleAddr, m_sampleField, 1); });
     connect(triggerButton, &QPushButton::clicked, this,
-        [this] { DialogBits::enterAddress(this, m_triggerAddr, m_triggerField, 0); });
+        [this] { FormTools::enterAddress(this, m_triggerAddr, m_triggerField, 0); });
     connect(noticeButton, &QPushButton::clicked, this,
-        [this] { DialogBits::enterAddress(this, m_noticeAddr, m_noticeField, 0); });
+        [this] { FormTools::enterAddress(this, m_noticeAddr, m_noticeField, 0); });
     m_opened = shownBytes();
     // The items table takes what the screen leaves of the form's 712.
     resize(604, DialogScaler::kFittingHeight);

@@ -4,6 +4,7 @@
 #include "base/prompter.h"
 #include "base/uilanguage.h"
 #include "controls/datadefs/dialogbits.h"
+#include "editor/formtools.h"
 #include "plc/addresscheck.h"
 
 #include <QButtonGroup>
@@ -115,12 +116,12 @@ DataTransPropertyDialog::DataTransPropertyDialog(QWidget* parent, DataTransferRe
     connect(m_dataType, &QComboBox::currentIndexChanged, this,
         &DataTransPropertyDialog::handleDataTypeChanged);
     connect(triggerButton, &QPushButton::clicked, this,
-        [this] { DialogBits::enterAddress(this, m_trigger, m_triggerField, 0); });
+        [this] { FormTools::enterAddress(this, m_trigger, m_triggerField, 0); });
     connect(sourceButton, &QPushButton::clicked, this, [this] {
-        DialogBits::enterAddress(this, m_source, m_sourceField, m_dataType->currentIndex() != 0);
+        FormTools::enterAddress(this, m_source, m_sourceField, m_dataType->currentIndex() != 0);
     });
     connect(targetButton, &QPushButton::clicked, this, [this] {
-        DialogBits::enterAddress(this, m_target, m_targetField, m_dataType->currentIndex() != 0);
+        FormTools::enterAddress(this, m_target, m_targetField, m_dataType->currentIndex() != 0);
     });
     resize(408, 411);
     setFixedSize(size());

@@ -5,7 +5,6 @@
 #include "base/uilanguage.h"
 #include "plc/addresscheck.h"
 #include "plc/addresscontext.h"
-#include "plc/addressinputdialog.h"
 #include "plc/addrinfo.h"
 #include "plc/multicopy.h"
 #include "project/systemparameters.h"
@@ -115,13 +114,6 @@ QDialogButtonBox* buttons(QWidget* dialog, int helpTopic)
             [dialog, helpTopic] { openHelpTopic(dialog, helpTopic); });
     }
     return box;
-}
-
-void enterAddress(QWidget* parent, AddrInfo& working, QLineEdit* field, int kind)
-{
-    AddressInputDialog dialog(&working, field->text(), kind, parent);
-    if (Prompter::execDialog(dialog) == QDialog::Accepted)
-        field->setText(working.sText);
 }
 
 void takeUncheckedAddress(AddrInfo& working, const QLineEdit* field, int kind)

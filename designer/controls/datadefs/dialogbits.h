@@ -38,10 +38,6 @@ QPushButton* addressButton(QWidget* parent, const char* name);
 // OK, Cancel and (with a topic) Help in the interface language; OK runs the
 // dialog's accept, Cancel its reject, Help the manual page of the topic.
 QDialogButtonBox* buttons(QWidget* dialog, int helpTopic);
-// The address entry dialog on a working address; when it is accepted the
-// field shows the working address, when cancelled it keeps its text, typed
-// by hand or not.
-void enterAddress(QWidget* parent, AddrInfo& working, QLineEdit* field, int kind);
 // For an address that OK does not check (its switch is off): a text typed or
 // imported into its field is taken when it is a valid address of the kind;
 // anything else leaves the working address as it was, without a message.

@@ -6,6 +6,7 @@
 #include "controls/datadefs/dialogbits.h"
 #include "controls/datadefs/recipecsv.h"
 #include "controls/datadefs/valuepatterns.h"
+#include "editor/formtools.h"
 #include "plc/addresscheck.h"
 
 #include <QCheckBox>
@@ -229,11 +230,11 @@ RecipePropertyDialog::RecipePropertyDialog(
     connect(exportButton, &QPushButton::clicked, this, &RecipePropertyDialog::exportCsv);
     connect(importButton, &QPushButton::clicked, this, &RecipePropertyDialog::importCsv);
     connect(writeButton, &QPushButton::clicked, this, [this] {
-        DialogBits::enterAddress(this, m_writeAddr, m_writeField, 1);
+        FormTools::enterAddress(this, m_writeAddr, m_writeField, 1);
         updateUIStatus();
     });
     connect(m_readButton, &QPushButton::clicked, this,
-        [this] { DialogBits::enterAddress(this, m_readAddr, m_readField, 1); });
+        [this] { FormTools::enterAddress(this, m_readAddr, m_readField, 1); });
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int page) {
         if (page == 1 && m_table->rowCount() > 0 && m_table->columnCount() > 0) {
             m_table->setCurrentCell(0, 0);

@@ -69,6 +69,15 @@ QSizeF measured(const QSimpleTextItem* item)
     return QSizeF(box.width(), box.height());
 }
 
+// The names of the division texts of an axis (the trend chart and the data
+// group rename some of theirs); the second capture is the division's index.
+const QRegularExpression& axisTextName(bool vertical)
+{
+    static const QRegularExpression v(QStringLiteral("^(VTxt|YMainText)([0-9]+)$"));
+    static const QRegularExpression h(QStringLiteral("^(HTxt|XMainText)([0-9]+)$"));
+    return vertical ? v : h;
+}
+
 } // namespace
 
 QSimpleTextItem* placeAxisText(QSimpleTextItem* item, int index, double x, double y,
@@ -98,9 +107,8 @@ QSimpleTextItem* placeAxisText(QSimpleTextItem* item, int index, double x, doubl
 
 void fitToTexts(QItemGroup* control, int xPixelSize, int yPixelSize)
 {
-    // The trend chart and the data group rename some of their texts.
-    static const QRegularExpression vertical(QStringLiteral("^(VTxt|YMainText)([0-9]+)$"));
-    static const QRegularExpression horizontal(QStringLiteral("^(HTxt|XMainText)([0-9]+)$"));
+    const QRegularExpression& vertical = axisTextName(true);
+    const QRegularExpression& horizontal = axisTextName(false);
     // Smaller than this no text is read; it is cut instead.
     constexpr int kSmallest = 6;
     // As the frames are built: the X texts' tops lie 14 of the 40 units
@@ -199,9 +207,7 @@ void fitToTexts(QItemGroup* control, int xPixelSize, int yPixelSize)
 
 int shownSize(const QItemGroup* control, bool vertical, int fallback)
 {
-    static const QRegularExpression v(QStringLiteral("^(VTxt|YMainText)[0-9]+$"));
-    static const QRegularExpression h(QStringLiteral("^(HTxt|XMainText)[0-9]+$"));
-    const QRegularExpression& name = vertical ? v : h;
+    const QRegularExpression& name = axisTextName(vertical);
     const auto children = control->childItems();
     for (const QGraphicsItem* child : children)
         if (child->type() == ItemIds::SimpleTextType
