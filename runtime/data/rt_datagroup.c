@@ -136,7 +136,7 @@ void rt_datagroup_trigger_reply(int port, uint8_t area, int32_t address, int cou
         return;
     uint8_t* p = Item_Attr[i].b;
     uint8_t* t = p + TRIGGER_ADDRESS;
-    if (t[0] != port || t[1] != area || !rt_reply_is_of(port, t))
+    if (!rt_reply_covers(port, area, t))
         return;
     int b = rt_reply_bit(rt_port(port)->reply, address, count, unit, rt_i32(t, 8));
     if (b < 0)

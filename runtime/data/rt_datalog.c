@@ -473,7 +473,7 @@ void rt_datalog_trigger_tick(void)
 void rt_datalog_trigger_reply(int port, uint8_t area, int32_t address, int count, int unit)
 {
     uint8_t* c = cfg();
-    if (!in_use() || c[32] != port || c[33] != area || !rt_reply_is_of(port, c + 32))
+    if (!in_use() || !rt_reply_covers(port, area, c + 32))
         return;
     int bit = rt_reply_bit(rt_port(port)->reply, address, count, unit, rt_i32(c, 40));
     if (bit >= 0)

@@ -577,7 +577,7 @@ void rt_macro_timer_conditions_reply(int port, uint8_t area, int32_t address, in
 {
     for (int i = 0; i < timer_count(); ++i) {
         uint8_t* a = timer_condition(i) + 4;
-        if (timer_condition(i)[0] != 1 || a[0] != port || a[1] != area || !rt_reply_is_of(port, a))
+        if (timer_condition(i)[0] != 1 || !rt_reply_covers(port, area, a))
             continue;
         int b = rt_reply_bit(rt_port(port)->reply, address, count, unit, rt_i32(a, 8));
         if (b >= 0)

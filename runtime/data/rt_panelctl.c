@@ -102,7 +102,7 @@ void rt_clock_trigger_reply(int port, uint8_t area, int32_t address, int count)
     int unit = UnitBits(rt_port_family(port), area, rt_port_model(port));
     for (int i = 0; i < 2; ++i) {
         uint8_t* t = StatusClockArea + records[i] + 52;
-        if (t[0] != port || t[1] != area || !rt_reply_is_of(port, t))
+        if (!rt_reply_covers(port, area, t))
             continue;
         int b = rt_reply_bit(rt_port(port)->reply, address, count, unit, rt_i32(t, 8));
         if (b >= 0)

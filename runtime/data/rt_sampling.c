@@ -177,7 +177,7 @@ void rt_curve_reply(int port)
     int n = CurveCount > RT_MAX_CURVES ? RT_MAX_CURVES : CurveCount;
     for (int c = 0; c < n; ++c) {
         const uint8_t* r = CurveTable[c];
-        if (r[16] != port || r[17] != area || rt_i32(r, 24) != x || !rt_reply_is_of(port, r + 16))
+        if (rt_i32(r, 24) != x || !rt_reply_covers(port, area, r + 16))
             continue;
         int type = r[1] <= 6 ? r[1] : 0, dt = to_part[type];
         int bytes = rt_data_type_bytes(dt);

@@ -244,7 +244,7 @@ void rt_triggers_reply(int port, uint8_t area, int32_t address, int count)
     for (int i = 0; i < TransmissionCount; ++i) {
         uint8_t* r = TransmissionRecords[i];
         uint8_t* t = r + 12;
-        if (r[3] != 1 || t[0] != port || t[1] != area || !rt_reply_is_of(port, t))
+        if (r[3] != 1 || !rt_reply_covers(port, area, t))
             continue;
         int b = rt_reply_bit(rt_port(port)->reply, address, count, unit, rt_i32(t, 8));
         if (b >= 0) {

@@ -90,9 +90,9 @@ static int own_station(int port, const uint8_t* a)
     return s[9] ? a[2] : s[6];
 }
 
-int rt_reply_is_of(int port, const uint8_t* a)
+int rt_reply_covers(int port, uint8_t area, const uint8_t* a)
 {
-    return own_station(port, a) == rt_port(port)->link[PL_STATION];
+    return a[0] == port && a[1] == area && own_station(port, a) == rt_port(port)->link[PL_STATION];
 }
 
 /* A part's compiled address read by this request. */
@@ -194,7 +194,7 @@ static void distribute_status(int port, uint8_t area, int32_t x)
     rt_port_t* p = rt_port(port);
     for (int i = 0; i < 10; ++i) {
         uint8_t* s = StatusReadItems + 40 * i;
-        if (s[0] != 1 || s[4] != port || s[5] != area || !rt_reply_is_of(port, s + 4))
+        if (s[0] != 1 || !rt_reply_covers(port, area, s + 4))
             continue;
         int32_t addr = rt_i32(s, 12);
         int c32 = rt_port_family(port) == 1 && (area == 'c' || area == 't');

@@ -214,11 +214,11 @@ int AreaKind(uint8_t area);
 /* The link's bit out of a read reply: bit `addr` from a reply of `count`
  * units of `unit` bits starting at `start` rounded down; -1 outside. */
 int rt_reply_bit(const uint8_t* reply, int64_t start, int count, int unit, int64_t addr);
-/* 1 when the compiled address `a` names the station the port's current
- * reply comes from: its own station on a port that addresses several, else
- * the port's one station. A reply of another station covers the same
- * addresses of a different PLC. */
-int rt_reply_is_of(int port, const uint8_t* a);
+/* 1 when the compiled address `a` lies on `port` in `area` and names the
+ * station the port's current reply comes from: its own station on a port
+ * that addresses several, else the port's one station. A reply of another
+ * station covers the same addresses of a different PLC. */
+int rt_reply_covers(int port, uint8_t area, const uint8_t* a);
 
 /* ---- values shown before a PLC confirms them ---- */
 /* 1 while the port can carry a write: open, with its protocol library, and

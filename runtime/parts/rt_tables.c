@@ -635,12 +635,8 @@ void ConfirmRecipeEntry(int part)
     }
     }
     /* the selected recipe's registers show its values */
-    if (RWIWord[0] == recipe) {
-        int wide = recipe_wide(), reg = wide ? 2 + 2 * value : 1 + value;
-        RWIWord[reg] = rt_u16(RecipeRecord, at);
-        if (wide)
-            RWIWord[reg + 1] = rt_u16(RecipeRecord, at + 2);
-    }
+    if (RWIWord[0] == recipe)
+        LoadRecipe();
     CopyRecipeToImage();
     WriteNotifyValue(part);
     MarkPartOperation(part);
