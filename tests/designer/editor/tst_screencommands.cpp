@@ -707,14 +707,14 @@ void TestScreenCommands::undoAfterTurnStaysOnScreen()
     if (change == ProjectUpright)
         QCOMPARE(scene->m_sceneRect.size(), QSizeF(480, 800));
     if (change == LwNumbering) {
-        // The display, if it comes back, in the project's numbering. (The
-        // command that held it may be gone, and the display with it.)
+        // The switch rewrote every address and took the undo history with
+        // it: the deleted display, held by a command in the numbering of
+        // before, cannot come back.
+        QVERIFY(!w()->parts().undoAction->isEnabled());
         w()->parts().undoAction->trigger();
         w()->parts().undoAction->trigger();
-        for (QGraphicsItem* back : scene->topLevelItems()) {
-            if (auto* d = dynamic_cast<DataDisplayItem*>(back))
-                QCOMPARE(d->numericAttr.monitorAddr.sText, QStringLiteral("LW1E"));
-        }
+        for (QGraphicsItem* back : scene->topLevelItems())
+            QVERIFY(!dynamic_cast<DataDisplayItem*>(back));
         return;
     }
     const QRectF changed = item->sceneBoundingRect();
