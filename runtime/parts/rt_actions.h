@@ -126,6 +126,10 @@ void SetWordEntryLimits(int type, int decimals, int given, double min, double ma
 void SetNumericEntryLimits(int given, double min, double max, int decimals, int format, int part);
 void OpenNumericEntry(int part);
 void ConfirmNumericEntry(int part);
+/* The whole number written for a value typed on a keypad, already scaled by
+ * the entry's decimals: every keypad's integer write takes it (a float is
+ * written as typed). */
+int64_t EntryWholeValue(double v);
 void OpenTextEntry(int part);
 void ConfirmTextEntry(int part);
 /* An editable recipe table: the keypad for the value cell just touched,

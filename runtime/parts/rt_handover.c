@@ -39,14 +39,19 @@ void OpenSystemWindow(void)
     rtk_task_delete(6);
 }
 
-void CloseKeypadWindow(void)
+/* The screen takes touches again and the tasks stopped for the window run
+ * again, every part drawn anew. A closed window's screen is shown again: the
+ * popup it closed, or the current screen; an abandoned one leaves that to the
+ * screen change that follows. */
+static void end_system_window(int show_screen)
 {
-    if (!SystemWindowOpen)
-        return;
     pkit_enable(ScreenWindow);
-    InvalidateScreenWindow();
+    if (show_screen)
+        InvalidateScreenWindow();
     SystemWindowOpen = 0;
-    if (s_popup_reopen >= 0) {
+    if (!show_screen) {
+        s_popup_reopen = -1;
+    } else if (s_popup_reopen >= 0) {
         system_parameter[0x20] = 3;
         system_parameter[0x21] = (uint8_t)s_popup_reopen;
         s_popup_reopen = -1;
@@ -56,7 +61,25 @@ void CloseKeypadWindow(void)
     UiRequest[5] = 1;
     CreateAppTask(4);
     CreateAppTask(16);
-    InvalidateScreenWindow();
+    if (show_screen)
+        InvalidateScreenWindow();
+}
+
+void CloseKeypadWindow(void)
+{
+    if (SystemWindowOpen)
+        end_system_window(1);
+}
+
+int AbandonSystemWindow(void)
+{
+    if (!SystemWindowOpen)
+        return 0;
+    DebugPrint("AbnormalKeyExit \r\n");
+    rt_keypad_abort();
+    rt_close_setting_window(); /* a setting window goes with it */
+    end_system_window(0);
+    return 1;
 }
 
 void StopTasksForTransfer(void)

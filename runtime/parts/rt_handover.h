@@ -9,6 +9,9 @@ extern "C" {
 
 void OpenSystemWindow(void);
 void CloseKeypadWindow(void);
+/* Closes an open keypad or system window without its answer, for a screen
+ * change that comes first; 1 when one was open. */
+int AbandonSystemWindow(void);
 void StopTasksForTransfer(void);
 /* After an upload: the stopped tasks run again and the screen is redrawn. */
 void ResumeTasksAfterTransfer(void);

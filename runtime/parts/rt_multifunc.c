@@ -152,6 +152,8 @@ void ConfirmMfEntry(int part)
     uint8_t* p = rt_part(part);
     const uint8_t* e = p + 264 + 52 * p[260];
     double x = KeypadEntry.value;
+    if (e[5] != 6)
+        x = (double)EntryWholeValue(x);
     static const double lo[] = { -32768, -2147483648.0, 0, 0 };
     static const double hi[] = { 32767, 2147483647.0, 65535, 4294967295.0 };
     if (e[5] <= 3) {

@@ -50,33 +50,33 @@ int rt_language_count(void)
     return n > 0 ? n : 1;
 }
 
+/* The text sizes of the glyph fonts, smallest first. */
+static const int s_glyph_sizes[] = { 12, 16, 24, 32, 48, 64, 96, 192 };
+
+const pkit_font_t* rt_glyph_font(int size)
+{
+    static const pkit_font_t* const fonts[] = { &RtFont12, &RtFont16, &RtFont24, &RtFont32,
+        &RtFont48, &RtFont64, &RtFont96, &RtFont192 };
+    for (size_t i = 0; i < sizeof s_glyph_sizes / sizeof s_glyph_sizes[0]; ++i)
+        if (s_glyph_sizes[i] == size)
+            return fonts[i];
+    return NULL;
+}
+
+int rt_glyph_size_at_least(int size)
+{
+    size_t n = sizeof s_glyph_sizes / sizeof s_glyph_sizes[0];
+    for (size_t i = 0; i + 1 < n; ++i)
+        if (size <= s_glyph_sizes[i])
+            return s_glyph_sizes[i];
+    return s_glyph_sizes[n - 1];
+}
+
 void SelectFontBySize(int size)
 {
-    const pkit_font_t* f;
-    switch (size) {
-    case 12:
-        f = &RtFont12;
-        break;
-    case 24:
-        f = &RtFont24;
-        break;
-    case 48:
-        f = &RtFont48;
-        break;
-    case 64:
-        f = &RtFont64;
-        break;
-    case 96:
-        f = &RtFont96;
-        break;
-    case 192:
-        f = &RtFont192;
-        break;
-    default:
-        f = &RtFont16;
-    }
+    const pkit_font_t* f = rt_glyph_font(size);
     pkit_lock();
-    pkit_set_font(f);
+    pkit_set_font(f ? f : &RtFont16);
     pkit_unlock();
 }
 

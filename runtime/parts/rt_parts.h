@@ -64,6 +64,12 @@ pkit_hwin_t rt_part_own_window(int part);
 /* ---- pictures, fonts, conditions ---- */
 extern const pkit_font_t RtFont12, RtFont16, RtFont24, RtFont32, RtFont48, RtFont64, RtFont96,
     RtFont192;
+/* The glyph font of a text size (12, 16, 24, 32, 48, 64, 96 or 192), NULL for
+ * any other size: every text drawn by size takes its font here. */
+const pkit_font_t* rt_glyph_font(int size);
+/* The glyph font size that a text size rounds up to, 192 past the largest. */
+int rt_glyph_size_at_least(int size);
+/* The glyph font of the size, the 16-pixel one for any other size. */
 void SelectFontBySize(int size);
 void DrawPartPicture(int part, int index);
 int rt_part_last_picture(int part); /* index DrawPartPicture last drew */

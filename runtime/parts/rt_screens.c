@@ -206,19 +206,9 @@ void ClosePopupScreen(void)
 /* Closes an open keypad or system window; 1 when there was one. */
 static int close_system_window(void)
 {
-    if (!SystemWindowOpen)
+    if (!AbandonSystemWindow())
         return 0;
-    DebugPrint("AbnormalKeyExit \r\n");
-    rt_keypad_abort();
-    rt_close_setting_window(); /* a setting window goes with it */
-    pkit_enable(ScreenWindow); /* touches reach the screen again */
-    /* and the tasks stopped for the keypad run again, also when a popup
-     * follows, which changes no screen */
-    CreateAppTask(4);
-    CreateAppTask(16);
-    UiRequest[5] = 1;
     ScreenChangeMark = 1;
-    SystemWindowOpen = 0;
     return 1;
 }
 

@@ -308,18 +308,11 @@ void ConfirmWordEntry(int part)
     const uint8_t* p = rt_part(part);
     int type = rt_i32(p, 284);
     double x = KeypadEntry.value;
-    if (type != 6)
-        x *= pow(10.0, entry_decimals(p));
-    /* away from zero against a product just below the whole number; after
-     * the scaling, so that many decimals do not make it a unit more. A float
-     * is written as it was entered: it is never cut to a whole number. */
-    if (type != 6 && x > 0)
-        x += 0.000001;
-    else if (type != 6 && x < 0)
-        x -= 0.000001;
-    /* the digits of the scaled number, so that 12.3 with one decimal is 0x123 */
-    if (type == 4 || type == 5)
-        x = (double)BcdForm((int64_t)x);
+    if (type != 6) {
+        /* the digits of the scaled number, so that 12.3 with one decimal is 0x123 */
+        int64_t w = EntryWholeValue(x * pow(10.0, entry_decimals(p)));
+        x = (double)(type == 4 || type == 5 ? BcdForm(w) : w);
+    }
     WriteWordValue(part, x);
 }
 
@@ -373,7 +366,7 @@ void StepMultiState(int part)
     int64_t v;
     switch (op) {
     case 0:
-        v = (int64_t)KeypadEntry.value;
+        v = EntryWholeValue(KeypadEntry.value);
         break;
     case 1:
         v = n == 1 ? 0 : s < n - 1 ? s + 1 : s;

@@ -99,23 +99,9 @@ double DecodeLocalSample(int type, const uint8_t* b)
 
 void SelectTrendFontBySize(int size)
 {
+    /* the axis labels' other sizes take the kit's proportional font */
+    const pkit_font_t* f = rt_glyph_font(size);
     pkit_lock();
-    switch (size) {
-    case 12:
-        pkit_set_font(&RtFont12);
-        break;
-    case 16:
-        pkit_set_font(&RtFont16);
-        break;
-    case 24:
-        pkit_set_font(&RtFont24);
-        break;
-    case 48:
-        pkit_set_font(&RtFont48);
-        break;
-    default:
-        pkit_set_font(&pkit_font_ascii16);
-        break;
-    }
+    pkit_set_font(f ? f : &pkit_font_ascii16);
     pkit_unlock();
 }

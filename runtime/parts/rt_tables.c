@@ -80,37 +80,6 @@ static struct
     int part, recipe, value;
 } s_edited = { -1, -1, -1 };
 
-static int recipe_font_size(int size)
-{
-    static const int sizes[] = { 12, 16, 24, 32, 48, 64, 96 };
-    for (size_t i = 0; i < sizeof sizes / sizeof sizes[0]; ++i)
-        if (size <= sizes[i])
-            return sizes[i];
-    return 192;
-}
-
-static const pkit_font_t* recipe_font(int size)
-{
-    switch (size) {
-    case 12:
-        return &RtFont12;
-    case 16:
-        return &RtFont16;
-    case 24:
-        return &RtFont24;
-    case 32:
-        return &RtFont32;
-    case 48:
-        return &RtFont48;
-    case 64:
-        return &RtFont64;
-    case 96:
-        return &RtFont96;
-    default:
-        return &RtFont192;
-    }
-}
-
 static int recipe_count(void)
 {
     return RecipeRecord[0] == 1 ? RecipeRecord[2] : 0;
@@ -185,7 +154,7 @@ static void fixed_text(const uint8_t* src, size_t max, char* out)
 static const char* recipe_layout(const uint8_t* p, recipe_layout_t* l)
 {
     int w = part_w(p), h = part_h(p);
-    l->font = recipe_font_size(rt_u16(p, 260));
+    l->font = rt_glyph_size_at_least(rt_u16(p, 260));
     l->hw = (l->font + 2) / 2;
     l->num_w = 4 * l->hw + 10;
     int longest = (int)strnlen((const char*)RecipeRecord + 10, 20);
@@ -349,7 +318,7 @@ static void build_grid(int part, pkit_hwin_t win, const recipe_layout_t* l)
     s_recipe.h = part_h(p);
     s_recipe.rows = l->R + 1;
     s_recipe.columns = l->V + 3;
-    const pkit_font_t* font = recipe_font(l->font);
+    const pkit_font_t* font = rt_glyph_font(l->font);
     /* the data cells' alignment the record keeps (0 left, 2 right, else
      * centred); the header stays centred */
     int align = p[268] == 0 ? PKIT_TA_LEFT : p[268] == 2 ? PKIT_TA_RIGHT : PKIT_TA_HCENTER;
@@ -615,6 +584,8 @@ void ConfirmRecipeEntry(int part)
     if (!at)
         return;
     double v = KeypadEntry.value;
+    if (RecipeRecord[3] <= 3)
+        v = (double)EntryWholeValue(v);
     switch (RecipeRecord[3]) {
     case 0:
         rt_set_u16(RecipeRecord, at, (uint16_t)clampd(v, 0, 65535));

@@ -171,12 +171,11 @@ static void order_numeric_words(const uint8_t* p, int format)
     }
 }
 
-/* The written integer of an entry: 0.29 x 100 is a hair under 29 in a double,
- * so the value moves away from zero before the cut. It moves in written units
- * and by a share of the value, so that it never reaches a whole unit (at nine
- * decimals a fixed step in typed units would add 1) nor is lost at 2^32. A
- * float keeps the value as typed. */
-static int64_t whole_written(double v)
+/* 0.29 x 100 is a hair under 29 in a double, so the value moves away from
+ * zero before the cut. It moves in written units and by a share of the value,
+ * so that it never reaches a whole unit (at nine decimals a fixed step in
+ * typed units would add 1) nor is lost at 2^32. */
+int64_t EntryWholeValue(double v)
 {
     double step = fabs(v) * 1e-12;
     if (step < 0.000000001)
@@ -195,9 +194,9 @@ void ConfirmNumericEntry(int part)
         v *= pow10i(dec);
     double entered = v;
     if (format == 2 || format == 7)
-        v = (double)BcdForm(whole_written(v));
+        v = (double)BcdForm(EntryWholeValue(v));
     double g = p[267] ? (v - rt_f64(p, 336)) / rt_f64(p, 328) : v;
-    int64_t w = whole_written(g);
+    int64_t w = EntryWholeValue(g);
     int words = 1;
     switch (format) {
     case 0:
@@ -628,13 +627,9 @@ void CreateDropDownWindow(int part, int popup)
     pkit_hwin_t d = pkit_dropdown_create(x, y, w, w, parent, up ? 3 : 1, id,
         PKIT_DROPDOWN_CF_AUTOSCROLLBAR | (up ? PKIT_DROPDOWN_CF_UP : 0));
     s_dropdown[part] = d;
-    int size = rt_i32(p, 308);
-    pkit_dropdown_set_font(d,
-        size <= 12       ? &RtFont12
-            : size <= 16 ? &RtFont16
-            : size <= 24 ? &RtFont24
-            : size <= 32 ? &RtFont32
-                         : &RtFont48);
+    /* the list's rows take at most the 48-pixel font */
+    int size = rt_glyph_size_at_least(rt_i32(p, 308));
+    pkit_dropdown_set_font(d, rt_glyph_font(size > 48 ? 48 : size));
     for (int i = 0; i < 3; ++i) {
         pkit_dropdown_set_bk_color(d, i, (pkit_color_t)rt_i32(p, 304) & 0xFFFFFF);
         pkit_dropdown_set_text_color(d, i, (pkit_color_t)rt_i32(p, 300) & 0xFFFFFF);

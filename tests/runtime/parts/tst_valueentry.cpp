@@ -223,6 +223,82 @@ private slots:
         QCOMPARE(QString::number(now, 16), QString::number(written, 16));
     }
 
+    // A value typed on any keypad is written as the numeric input writes it:
+    // a word switch and a multi-function button of the same type and
+    // decimals beside a numeric input, each given the same text, write the
+    // same word (cut to the entry's decimals, not rounded up by a step of
+    // their own).
+    void everyKeypadWritesAsTheNumericInput_data()
+    {
+        QTest::addColumn<int>("format"); // the numeric input's
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QByteArray>("typed");
+        QTest::addColumn<int>("written");
+        QTest::newRow("past the decimals, a hair under the next unit")
+            << 1 << 2 << QByteArray("0.289999995") << 28;
+        QTest::newRow("whole, a hair under the next unit")
+            << 1 << 0 << QByteArray("2.9999999999999") << 3;
+        QTest::newRow("whole, a fraction cut") << 1 << 0 << QByteArray("12.7") << 12;
+        QTest::newRow("2 decimals, 0.29") << 1 << 2 << QByteArray("0.29") << 29;
+        QTest::newRow("signed, 1 decimal, -0.7") << 0 << 1 << QByteArray("-0.7") << 0xFFF9;
+        QTest::newRow("signed, whole, -3.5") << 0 << 0 << QByteArray("-3.5") << 0xFFFD;
+    }
+    void everyKeypadWritesAsTheNumericInput()
+    {
+        QFETCH(int, format);
+        QFETCH(int, decimals);
+        QFETCH(QByteArray, typed);
+        QFETCH(int, written);
+        const bool isSigned = format == 0;
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        uint8_t* n = rt_fixture_control(f, rt_fixture_add_control(f, 12, 100, 100, 120, 40, 1, 20));
+        n[266] = 1;
+        rt_set_u16(n, 300, uint16_t(decimals));
+        rt_set_u16(n, 302, uint16_t(format));
+        rt_set_f64(n, 360, isSigned ? -10000 : 0);
+        rt_set_f64(n, 368, 10000);
+        local(n, 592, 'W', 30);
+        uint8_t* w = rt_fixture_control(f, rt_fixture_add_control(f, 10, 20, 100, 80, 40, 1, 20));
+        w[444] = 1;
+        rt_set_u16(w, 262, 1); // word
+        rt_set_u32(w, 276, uint32_t(decimals));
+        rt_set_u32(w, 280, 1); // keypad entry
+        rt_set_u32(w, 284, isSigned ? 2 : 0);
+        rt_set_f64(w, 296, 10000);
+        rt_set_f64(w, 304, isSigned ? -10000 : 0);
+        local(w, 312, 'W', 40);
+        // the multi-function button's entry has no decimals
+        uint8_t* m = rt_fixture_control(f, rt_fixture_add_control(f, 38, 300, 100, 80, 40, 1, 20));
+        m[259] = 1;
+        m[264] = 2; // word, user input
+        m[268] = 0;
+        m[269] = uint8_t(isSigned ? 0 : 2);
+        local(m + 264, 16, 'W', 50);
+        QVERIFY(startPanel(m_dir, f, 500));
+
+        auto typeAt = [&](int x, int y) {
+            rt_test_press(x, y);
+            rt_test_advance(300);
+            rt_test_release();
+            for (int waited = 0; rt_keypad_window() == 0 && waited < 2000; waited += 2)
+                rt_test_advance(2);
+            if (rt_keypad_window() == 0)
+                return false;
+            enter(typed);
+            rt_test_advance(1500);
+            return rt_keypad_window() == 0;
+        };
+        QVERIFY2(typeAt(150, 120), "the numeric input refused the entry");
+        QCOMPARE(int(rt_test_local_word(30)), written);
+        QVERIFY2(typeAt(40, 120), "the word switch refused the entry");
+        QCOMPARE(int(rt_test_local_word(40)), written);
+        if (decimals == 0) {
+            QVERIFY2(typeAt(320, 120), "the multi-function button refused the entry");
+            QCOMPARE(int(rt_test_local_word(50)), written);
+        }
+    }
+
     // A numeric input given 4, 2 and Enter: every press counts, at the pace
     // of a hand and faster, held long or short, the first one as soon after
     // the touch that opens the keypad (which the UI task makes on its next
