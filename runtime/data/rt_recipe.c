@@ -231,7 +231,7 @@ void RecipeToPlc(void)
     int w = words();
     if (a[0] == 0) {
         /* RWI targets may overlap the registers themselves */
-        uint16_t* to = rt_local_words(a[1], off, w);
+        uint16_t* to = rt_local_words_to_write(a[1], off, w);
         if (to)
             memmove(to, RWIWord + first_reg(), (size_t)w * 2);
         return;
