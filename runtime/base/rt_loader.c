@@ -3,6 +3,7 @@
 #include "rt_bytes.h"
 #include "rt_globals.h"
 #include "rt_jpeg.h"
+#include "rt_kept.h"
 #include "rt_storage.h"
 
 #include <lzo/lzo1x.h>
@@ -189,10 +190,19 @@ void LoadCurves(void)
             RT_TRANSMISSION_RECORD);
 }
 
+/* The recipe image the panel keeps across restarts, and the check of the
+ * compiled record it was made from: a compile that brings another record
+ * replaces it. */
+static const char k_recipe_image[] = "storage/Recipe.dat";
+static uint32_t s_recipe_compile;
+
 void CopyRecipeToImage(void)
 {
-    if (RecipeRecord[0] == 1 && BlockBuffer)
+    if (RecipeRecord[0] != 1)
+        return;
+    if (BlockBuffer)
         memcpy(BlockBuffer, RecipeRecord, RT_RECIPE_SIZE);
+    rt_kept_store(k_recipe_image, "RCPE", s_recipe_compile, RecipeRecord, RT_RECIPE_SIZE);
 }
 
 static int in_swap_set(uint8_t family, uint8_t model)
@@ -252,7 +262,11 @@ void LoadRecipes(void)
 {
     memset(BlockBuffer, 0, RT_RECIPE_SIZE);
     ReadProjectBlock(961, BlockBuffer, 0x40000);
+    s_recipe_compile = rt_kept_check(BlockBuffer, RT_RECIPE_SIZE);
     if (BlockBuffer[0] == 1) {
+        /* the panel's own edits of this compile's recipes, when kept whole */
+        rt_kept_restore(k_recipe_image, "RCPE", s_recipe_compile, BlockBuffer, RT_RECIPE_SIZE);
+        BlockBuffer[1] = 0; /* no transfer pending */
         memcpy(RecipeRecord, BlockBuffer, RT_RECIPE_SIZE);
         memcpy(RWIWord + 3010, RecipeRecord + 104, 2000);
     } else {
