@@ -140,9 +140,8 @@ long rt_read_block_at(uint16_t block, uint32_t offset, void* buffer, uint32_t le
     return n;
 }
 
-long rt_block_file_size(uint16_t block)
+static long file_size(FILE* f)
 {
-    FILE* f = open_block(block);
     if (!f)
         return -1;
     long n = -1;
@@ -150,6 +149,19 @@ long rt_block_file_size(uint16_t block)
         n = ftell(f);
     fclose(f);
     return n;
+}
+
+long rt_block_file_size(uint16_t block)
+{
+    return file_size(open_block(block));
+}
+
+long rt_work_file_size(const char* rel)
+{
+    char* path = rt_work_path(rel);
+    FILE* f = path ? fopen(path, "rb") : NULL;
+    free(path);
+    return file_size(f);
 }
 
 /* ------------------------------------------------------------------ debug */

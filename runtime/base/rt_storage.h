@@ -26,6 +26,9 @@ long rt_read_block_at(uint16_t block, uint32_t offset, void* buffer, uint32_t le
 /* Size of the block's file in bytes, -1 when it cannot be opened. */
 long rt_block_file_size(uint16_t block);
 
+/* Size of a file under the work folder, -1 when it cannot be opened. */
+long rt_work_file_size(const char* rel);
+
 /* Full path of a file under the work folder (caller frees). */
 char* rt_work_path(const char* rel);
 
