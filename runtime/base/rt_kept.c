@@ -16,6 +16,10 @@ enum { HEAD = 20 };
 int rt_storage_write(
     const char* rel, const void* head, size_t head_size, const void* data, size_t size)
 {
+    if (!rt_storage_keeps()) {
+        errno = ENOENT;
+        return -1;
+    }
     size_t n = strlen(rel) + 5;
     char* tmp_rel = malloc(n);
     if (tmp_rel)
@@ -55,6 +59,8 @@ uint32_t rt_kept_check(const void* data, size_t size)
 
 int rt_kept_store(const char* rel, const char kind[4], uint32_t tag, const void* data, size_t size)
 {
+    if (!rt_storage_keeps())
+        return -1;
     uint8_t head[HEAD];
     memcpy(head, "PWK1", 4);
     memcpy(head + 4, kind, 4);
@@ -69,7 +75,7 @@ int rt_kept_store(const char* rel, const char kind[4], uint32_t tag, const void*
 
 int rt_kept_restore(const char* rel, const char kind[4], uint32_t tag, void* data, size_t size)
 {
-    char* path = rt_work_path(rel);
+    char* path = rt_storage_keeps() ? rt_work_path(rel) : NULL;
     FILE* f = path ? fopen(path, "rb") : NULL;
     free(path);
     if (!f)

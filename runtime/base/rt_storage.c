@@ -19,10 +19,17 @@ int rt_storage_set_roots(const char* work_dir, const char* program_dir)
 {
     free(s_work);
     free(s_program);
-    s_work = dup_or_null(work_dir ? work_dir : ".");
+    /* without a work folder the compile files are read from "." but
+     * nothing is kept */
+    s_work = dup_or_null(work_dir);
     s_program = dup_or_null(program_dir ? program_dir : ".");
     s_echo = getenv("PANELWEFT_RT_DEBUG") != NULL;
-    return s_work && s_program ? 0 : -1;
+    return (s_work || !work_dir) && s_program ? 0 : -1;
+}
+
+int rt_storage_keeps(void)
+{
+    return s_work != NULL;
 }
 
 const char* rt_storage_work_dir(void)

@@ -10,6 +10,8 @@ extern "C" {
 
 /* Sets the two roots; paths of any length are fine. */
 int rt_storage_set_roots(const char* work_dir, const char* program_dir);
+/* 1 when a work folder was set: only then are stores kept in its storage. */
+int rt_storage_keeps(void);
 const char* rt_storage_work_dir(void);
 const char* rt_storage_program_dir(void);
 

@@ -2,6 +2,7 @@
 #include <rt_linktest.h>
 #include <rt_testapi.h>
 
+#include <rt_bytes.h>
 #include <rt_globals.h>
 
 #include <QDir>
@@ -171,6 +172,63 @@ private slots:
             QVERIFY2(debugLog().contains(said.toUtf8()), debugLog().constData());
         else
             QVERIFY(!debugLog().contains("refused"));
+        rt_test_stop();
+    }
+
+    // A password of 65536 over one of 7 (its low half 0) and the alarm sound
+    // byte written through the system registers, then the panel restarted:
+    // they are kept, unless the kept file is refused or the project was
+    // compiled again with other system settings.
+    void panelSettingsKeptAcrossRestarts_data()
+    {
+        QTest::addColumn<QString>("between");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("nothing") << "" << true << "";
+        QTest::newRow("other system settings compiled")
+            << "changed" << false << "of another compile";
+        QTest::newRow("a damaged file") << "damage" << false << "damaged";
+        QTest::newRow("a cut file") << "cut" << false << "not an image";
+    }
+    void panelSettingsKeptAcrossRestarts()
+    {
+        QFETCH(QString, between);
+        QFETCH(bool, kept);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        QVERIFY(writeProject(dir));
+        const QString sysPara = dir.filePath("compile/SysPara.dat");
+        QByteArray sys = readFile(sysPara);
+        rt_set_u32(reinterpret_cast<uint8_t*>(sys.data()), 0x44, 7); // level 1's password
+        QVERIFY(writeFile(sysPara, sys));
+
+        start(dir);
+        QCOMPARE(UserPasswords[0], 7);
+        QCOMPARE(rt_test_queue_write(0, 'W', 0, 3930, 2, 65536), 1);
+        QCOMPARE(rt_test_queue_write(0, 'W', 0, 3972, 1, 1), 1);
+        rt_test_advance(1000);
+        QCOMPARE(UserPasswords[0], 65536);
+        rt_test_stop();
+
+        const QString keptFile = dir.filePath("storage/System.dat");
+        QByteArray image = readFile(keptFile);
+        QVERIFY(!image.isEmpty());
+        if (between == "changed") {
+            sys[0x0E] = char(sys[0x0E] ^ 1); // another start image pause
+            QVERIFY(writeFile(sysPara, sys));
+        } else if (between == "damage") {
+            image[image.size() / 2] = char(image[image.size() / 2] ^ 0x40);
+            QVERIFY(writeFile(keptFile, image));
+        } else if (between == "cut") {
+            QVERIFY(writeFile(keptFile, image.left(100)));
+        }
+        start(dir);
+        QCOMPARE(UserPasswords[0], kept ? 65536 : 7);
+        QCOMPARE(int(system_parameter[7]), kept ? 1 : 0);
+        QCOMPARE(rt_test_local_word(3972), uint16_t(kept ? 1 : 0));
+        QCOMPARE(rt_test_local_word(3930), uint16_t(0)); // still never shown
+        if (!said.isEmpty())
+            QVERIFY2(debugLog().contains(said.toUtf8()), debugLog().constData());
         rt_test_stop();
     }
 
