@@ -12,7 +12,8 @@ extern "C" {
 
 /* Writes size bytes, after head_size bytes of head (may be 0), to the work
  * folder file rel, beside and renamed: a failed write keeps the old file.
- * Makes the folder "storage" when needed; 0 on success, -1 on failure. */
+ * Makes the folder "storage" when needed; 0 on success, -1 on failure and
+ * when no work folder was set (rt_storage_keeps). */
 int rt_storage_write(
     const char* rel, const void* head, size_t head_size, const void* data, size_t size);
 
