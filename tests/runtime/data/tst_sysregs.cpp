@@ -183,6 +183,47 @@ private slots:
         QCOMPARE(setting(reg), after);
     }
 
+    // The bit registers written as a bit switch writes them: a request is
+    // served and cleared, a read-only bit shows the panel again, a setting
+    // keeps what was written.
+    void writtenBits_data()
+    {
+        QTest::addColumn<int>("bit");
+        QTest::addColumn<int>("written");
+        QTest::addColumn<int>("after");
+        QTest::newRow("LB3970 touch sound, read only") << 3970 << 0 << 1;
+        QTest::newRow("LB3972 alarm sound, read only") << 3972 << 0 << 1;
+        QTest::newRow("LB3993 link state 5, read only") << 3993 << 1 << 0;
+        QTest::newRow("LB3994 link state 6, read only") << 3994 << 1 << 0;
+        QTest::newRow("LB4001, read only") << 4001 << 0 << 1;
+        for (int bit : { 3981, 3982, 3984, 3990, 3991, 3992 })
+            QTest::addRow("LB%d request", bit) << bit << 1 << 0;
+        for (int bit : { 3983, 3986, 3987 })
+            QTest::addRow("LB%d setting", bit) << bit << 1 << 1;
+    }
+    void writtenBits()
+    {
+        QFETCH(int, bit);
+        QFETCH(int, written);
+        QFETCH(int, after);
+        system_parameter[8] = 1;
+        system_parameter[7] = 1;
+        system_parameter[0x1A] = 1;
+        SystemRequestScan();
+        memset(SystemBlock, 0xEE, 100);
+        uint8_t a[36] = {};
+        a[1] = 'B';
+        a[3] = 1;
+        rt_set_u32(a, 8, uint32_t(bit));
+        WriteValueBytes[0] = uint8_t(written);
+        QueuePlcWrite(a, 0, 0);
+        QCOMPARE(int(LocalBit[bit]), written);
+        SystemRequestScan();
+        QCOMPARE(int(LocalBit[bit]), after);
+        // the block requests store it
+        QCOMPARE(memcmp(SystemBlock, system_parameter, 100) == 0, bit == 3981 || bit == 3982);
+    }
+
     // The walk above has a row for every register the panel keeps in the
     // system range: a register shown or taken without a row fails here.
     void everyRegisterHasARow()
