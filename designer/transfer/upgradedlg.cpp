@@ -188,13 +188,19 @@ bool UpGradeDlg::firmwareMatchesModel(const QString& path, int device) const
     return nameOk && device == int(qint8(deviceNumber & 0xFF));
 }
 
-bool UpGradeDlg::readImage(const QString& path, QByteArray& image) const
+// An empty or unreadable file is said before anything goes to the panel:
+// a panel told of a firmware of 0 bytes would be left without one.
+bool UpGradeDlg::readImage(const QString& path, QByteArray& image)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    image = f.readAll();
-    return f.error() == QFileDevice::NoError;
+    bool ok = f.open(QIODevice::ReadOnly);
+    if (ok)
+        image = f.readAll();
+    ok = ok && f.error() == QFileDevice::NoError && !image.isEmpty();
+    if (!ok)
+        label->setText(
+            text("The upgrade file is empty or cannot be read", "升级文件为空或无法读取"));
+    return ok;
 }
 
 void UpGradeDlg::upgradeOverUsb()
@@ -227,16 +233,13 @@ void UpGradeDlg::upgradeOverUsb()
         return;
     }
     QByteArray image;
-    if (!readImage(path, image)) {
-        label->setText(failed);
+    if (!readImage(path, image))
         return;
-    }
     busy = true;
     TransferCommand header(TransferCommand::FirmwareHeader);
     header.setLE32(21, quint32(image.size()));
     header.setLE32(25, UsbLink::byteSum(image.size(), image.constData()));
-    if (!m_usb->sendCommand(header) || (!image.isEmpty() && !m_usb->sendBytes(image))
-        || !m_usb->sendEndCommand()) {
+    if (!m_usb->sendCommand(header) || !m_usb->sendBytes(image) || !m_usb->sendEndCommand()) {
         label->setText(failed);
         return;
     }
@@ -244,7 +247,7 @@ void UpGradeDlg::upgradeOverUsb()
         label->setText(failed);
         return;
     }
-    label->setText(text("upgrade sucessful", "升级成功"));
+    label->setText(text("upgrade successful", "升级成功"));
     rememberedPath = path;
 }
 
@@ -270,10 +273,8 @@ void UpGradeDlg::upgradeOverSerial()
         return;
     }
     QByteArray image;
-    if (!readImage(path, image)) {
-        label->setText(failed);
+    if (!readImage(path, image))
         return;
-    }
     busy = true;
     TransferCommand header(TransferCommand::FirmwareHeader);
     header.setLE32(21, quint32(image.size()));
@@ -283,9 +284,8 @@ void UpGradeDlg::upgradeOverSerial()
         label->setText(failed);
         return;
     }
-    const bool imageOk = image.isEmpty()
-        || (m_serial->writeBytes(image.constData(), image.size()) == 1
-            && m_serial->check_ok() == 1);
+    const bool imageOk
+        = m_serial->writeBytes(image.constData(), image.size()) == 1 && m_serial->check_ok() == 1;
     if (!imageOk || !m_serial->writeSegEnd()) {
         label->setText(failed);
         return;
@@ -295,7 +295,7 @@ void UpGradeDlg::upgradeOverSerial()
         label->setText(failed);
         return;
     }
-    label->setText(text("upgrade sucessful", "升级成功"));
+    label->setText(text("upgrade successful", "升级成功"));
     m_serial->closePort();
     rememberedPath = path;
 }

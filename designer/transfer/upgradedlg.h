@@ -56,8 +56,8 @@ private:
     void box(const QString& message);
     void upgradeOverUsb();
     void upgradeOverSerial();
-    // The image with its header (length and byte sum); false when unreadable.
-    bool readImage(const QString& path, QByteArray& image) const;
+    // The image; false, said in the status line, when empty or unreadable.
+    bool readImage(const QString& path, QByteArray& image);
 
     bool m_english = true;
     QString m_modelName;

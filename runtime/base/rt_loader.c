@@ -3,6 +3,7 @@
 #include "rt_bytes.h"
 #include "rt_globals.h"
 #include "rt_jpeg.h"
+#include "rt_kept.h"
 #include "rt_storage.h"
 
 #include <lzo/lzo1x.h>
@@ -98,11 +99,35 @@ static int erased_system_block(const uint8_t* b)
     return 1;
 }
 
+/* The system block the panel keeps across restarts, and the check of the
+ * compiled block it was made from: a new compile starts from its own. */
+static const char k_system_image[] = "storage/System.dat";
+static uint32_t s_system_compile;
+
+/* Of a kept block, what the panel itself changes: the passwords, the
+ * settings bytes 3 and 7, the two ports' settings and the language. The
+ * rest (start screen, user level, ...) is the compile's at every start. */
+static void take_kept_settings(void)
+{
+    uint8_t* kept = malloc(RT_SYSTEM_BLOCK_SIZE);
+    if (kept
+        && rt_kept_restore(k_system_image, "SYSB", s_system_compile, kept, RT_SYSTEM_BLOCK_SIZE)
+            == 1) {
+        memcpy(SystemBlock + 0x44, kept + 0x44, 32);
+        SystemBlock[3] = kept[3];
+        SystemBlock[7] = kept[7];
+        memcpy(SystemBlock + 0x854, kept + 0x854, 44);
+    }
+    free(kept);
+}
+
 uint8_t LoadSystemParameters(void)
 {
     ReadProjectBlock(949, SystemBlock, RT_SYSTEM_BLOCK_SIZE);
     if (erased_system_block(SystemBlock))
         read_spare_system_block();
+    s_system_compile = rt_kept_check(SystemBlock, RT_SYSTEM_BLOCK_SIZE);
+    take_kept_settings();
     memcpy(system_parameter, SystemBlock, 100);
     memcpy(StatusClockArea, SystemBlock + 100, 224);
     memcpy(AlarmDisplaySettings, SystemBlock + 0x144, 28);
@@ -152,6 +177,7 @@ void UpdateSystemBlock(void)
     memcpy(SystemBlock + 0x1304, StationTable2, 130);
     if (BlockBuffer)
         memcpy(BlockBuffer, SystemBlock, RT_SYSTEM_BLOCK_SIZE);
+    rt_kept_store(k_system_image, "SYSB", s_system_compile, SystemBlock, RT_SYSTEM_BLOCK_SIZE);
 }
 
 int ProjectFilePresent(void)
@@ -189,10 +215,19 @@ void LoadCurves(void)
             RT_TRANSMISSION_RECORD);
 }
 
+/* The recipe image the panel keeps across restarts, and the check of the
+ * compiled record it was made from: a compile that brings another record
+ * replaces it. */
+static const char k_recipe_image[] = "storage/Recipe.dat";
+static uint32_t s_recipe_compile;
+
 void CopyRecipeToImage(void)
 {
-    if (RecipeRecord[0] == 1 && BlockBuffer)
+    if (RecipeRecord[0] != 1)
+        return;
+    if (BlockBuffer)
         memcpy(BlockBuffer, RecipeRecord, RT_RECIPE_SIZE);
+    rt_kept_store(k_recipe_image, "RCPE", s_recipe_compile, RecipeRecord, RT_RECIPE_SIZE);
 }
 
 static int in_swap_set(uint8_t family, uint8_t model)
@@ -252,7 +287,11 @@ void LoadRecipes(void)
 {
     memset(BlockBuffer, 0, RT_RECIPE_SIZE);
     ReadProjectBlock(961, BlockBuffer, 0x40000);
+    s_recipe_compile = rt_kept_check(BlockBuffer, RT_RECIPE_SIZE);
     if (BlockBuffer[0] == 1) {
+        /* the panel's own edits of this compile's recipes, when kept whole */
+        rt_kept_restore(k_recipe_image, "RCPE", s_recipe_compile, BlockBuffer, RT_RECIPE_SIZE);
+        BlockBuffer[1] = 0; /* no transfer pending */
         memcpy(RecipeRecord, BlockBuffer, RT_RECIPE_SIZE);
         memcpy(RWIWord + 3010, RecipeRecord + 104, 2000);
     } else {

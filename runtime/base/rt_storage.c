@@ -19,10 +19,17 @@ int rt_storage_set_roots(const char* work_dir, const char* program_dir)
 {
     free(s_work);
     free(s_program);
-    s_work = dup_or_null(work_dir ? work_dir : ".");
+    /* without a work folder the compile files are read from "." but
+     * nothing is kept */
+    s_work = dup_or_null(work_dir);
     s_program = dup_or_null(program_dir ? program_dir : ".");
     s_echo = getenv("PANELWEFT_RT_DEBUG") != NULL;
-    return s_work && s_program ? 0 : -1;
+    return (s_work || !work_dir) && s_program ? 0 : -1;
+}
+
+int rt_storage_keeps(void)
+{
+    return s_work != NULL;
 }
 
 const char* rt_storage_work_dir(void)
@@ -140,9 +147,8 @@ long rt_read_block_at(uint16_t block, uint32_t offset, void* buffer, uint32_t le
     return n;
 }
 
-long rt_block_file_size(uint16_t block)
+static long file_size(FILE* f)
 {
-    FILE* f = open_block(block);
     if (!f)
         return -1;
     long n = -1;
@@ -150,6 +156,19 @@ long rt_block_file_size(uint16_t block)
         n = ftell(f);
     fclose(f);
     return n;
+}
+
+long rt_block_file_size(uint16_t block)
+{
+    return file_size(open_block(block));
+}
+
+long rt_work_file_size(const char* rel)
+{
+    char* path = rt_work_path(rel);
+    FILE* f = path ? fopen(path, "rb") : NULL;
+    free(path);
+    return file_size(f);
 }
 
 /* ------------------------------------------------------------------ debug */

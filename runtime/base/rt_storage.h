@@ -10,6 +10,8 @@ extern "C" {
 
 /* Sets the two roots; paths of any length are fine. */
 int rt_storage_set_roots(const char* work_dir, const char* program_dir);
+/* 1 when a work folder was set: only then are stores kept in its storage. */
+int rt_storage_keeps(void);
 const char* rt_storage_work_dir(void);
 const char* rt_storage_program_dir(void);
 
@@ -25,6 +27,9 @@ long rt_read_block_at(uint16_t block, uint32_t offset, void* buffer, uint32_t le
 
 /* Size of the block's file in bytes, -1 when it cannot be opened. */
 long rt_block_file_size(uint16_t block);
+
+/* Size of a file under the work folder, -1 when it cannot be opened. */
+long rt_work_file_size(const char* rel);
 
 /* Full path of a file under the work folder (caller frees). */
 char* rt_work_path(const char* rel);

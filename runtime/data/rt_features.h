@@ -22,6 +22,18 @@ void SelectRecipeByValue(int status_index);
 /* Sampling task: RWI0 changed since the last pass. */
 void rt_recipe_select_tick(void);
 void rt_recipe_reset(void);
+/* The recipe record's layout, for whoever shows or edits its recipes: the
+ * recipes held (0 without a group in use), the values of each, their type
+ * code (0 u16, 1 u32, 2 s16, 3 s32, 4 float), the bytes of recipe r's
+ * value v (NULL outside the recipes or the value area), and the texts: the
+ * group's name (20 bytes), a recipe's name (20) and a value's column (16). */
+int rt_recipe_count(void);
+int rt_recipe_values(void);
+int rt_recipe_type(void);
+uint8_t* rt_recipe_value(int recipe, int value);
+const uint8_t* rt_recipe_group_name(void);
+const uint8_t* rt_recipe_name(int recipe);
+const uint8_t* rt_recipe_column(int value);
 
 /* ---- alarms ---- */
 #define RT_ALARM_HISTORY_SIZE 75778

@@ -377,7 +377,7 @@ static void write_local(uint8_t* e, const uint8_t raw[4])
         rt_set_local_bit(e[1], off, raw[0]);
     } else if (rt_is_local_word_area(e[1])) {
         int n = is_wide(t) ? 2 : 1;
-        uint16_t* w = rt_local_words(e[1], off, n);
+        uint16_t* w = rt_local_words_to_write(e[1], off, n);
         if (!w)
             return;
         w[0] = rt_u16(raw, 0);

@@ -17,6 +17,9 @@
 #define MAX_NAMES 200
 #define MAX_WORDS 102400
 #define NAME_LEN 20
+#define GROUP_NAME 10
+#define COLUMNS 208904
+#define COLUMN_LEN 16
 
 uint8_t SaveAfterRead;
 static uint8_t s_request; /* the link's transfer request: 1 write, 2 read */
@@ -54,6 +57,44 @@ static uint8_t* value_at(int recipe)
 static int fits(int recipe)
 {
     return (long)(recipe + 1) * words() <= MAX_WORDS && recipe < MAX_NAMES;
+}
+
+int rt_recipe_count(void)
+{
+    return in_use() ? count() : 0;
+}
+
+int rt_recipe_values(void)
+{
+    return words() / (is32() ? 2 : 1);
+}
+
+int rt_recipe_type(void)
+{
+    return RecipeRecord[3];
+}
+
+uint8_t* rt_recipe_value(int recipe, int value)
+{
+    if (recipe < 0 || recipe >= rt_recipe_count() || value < 0 || value >= rt_recipe_values()
+        || !fits(recipe))
+        return NULL;
+    return value_at(recipe) + (size_t)value * (is32() ? 4 : 2);
+}
+
+const uint8_t* rt_recipe_group_name(void)
+{
+    return RecipeRecord + GROUP_NAME;
+}
+
+const uint8_t* rt_recipe_name(int recipe)
+{
+    return RecipeRecord + NAMES + NAME_LEN * (recipe < 0 || recipe >= MAX_NAMES ? 0 : recipe);
+}
+
+const uint8_t* rt_recipe_column(int value)
+{
+    return RecipeRecord + COLUMNS + COLUMN_LEN * (value < 0 || value >= 1024 ? 0 : value);
 }
 
 static void store(void)
@@ -231,7 +272,7 @@ void RecipeToPlc(void)
     int w = words();
     if (a[0] == 0) {
         /* RWI targets may overlap the registers themselves */
-        uint16_t* to = rt_local_words(a[1], off, w);
+        uint16_t* to = rt_local_words_to_write(a[1], off, w);
         if (to)
             memmove(to, RWIWord + first_reg(), (size_t)w * 2);
         return;

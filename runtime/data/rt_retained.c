@@ -9,13 +9,13 @@
 
 #include "rt_features.h"
 #include "rt_globals.h"
+#include "rt_kept.h"
 #include "rt_storage.h"
 
 #include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <sys/stat.h>
 
 #define FIRST 3000
 #define COUNT 900
@@ -26,26 +26,10 @@ int rt_retained_store(const uint8_t* image, size_t size)
 {
     if (size != RT_RETAINED_IMAGE && size != RT_RETAINED_ALARM_IMAGE)
         return -1;
-    char* dir = rt_work_path("storage");
-    char* path = rt_work_path(k_file);
-    char* tmp = rt_work_path("storage/Retained.dat.new");
-    int ok = dir && path && tmp && (mkdir(dir, 0755) == 0 || errno == EEXIST);
-    if (ok) {
-        /* written beside and renamed: a failed write keeps the old file */
-        FILE* f = fopen(tmp, "wb");
-        ok = f && fwrite(image, 1, size, f) == size;
-        if (f && fclose(f) != 0)
-            ok = 0;
-        ok = ok && rename(tmp, path) == 0;
-        if (!ok)
-            remove(tmp);
-    }
-    if (!ok)
+    int rc = rt_storage_write(k_file, NULL, 0, image, size);
+    if (rc != 0)
         DebugPrint("retained data not stored: %s\r\n", strerror(errno));
-    free(dir);
-    free(path);
-    free(tmp);
-    return ok ? 0 : -1;
+    return rc;
 }
 
 int rt_retained_restore(void)

@@ -7,6 +7,7 @@
 #include "rt_globals.h"
 #include "rt_link.h"
 #include "rt_loader.h"
+#include "rt_localwords.h"
 #include "rt_retained.h"
 
 #include <string.h>
@@ -23,13 +24,16 @@ static uint16_t* shadow(int reg)
 void rt_sysreg_reset(void)
 {
     memset(s_shadow, 0, sizeof s_shadow);
+    rt_local_word_marks_reset();
 }
 
-/* Mirror rule: a register that differs from its shadow was written by the
- * project: *written gets its value. Then register and shadow show the panel. */
+/* Mirror rule: a register written by the project, or one that differs from
+ * its shadow, gives *written its value. Then register and shadow show the
+ * panel. The write mark takes a write of the value shown as well: the
+ * passwords show 0, and a half of 0 must be taken. */
 static int changed(int reg, uint16_t* written)
 {
-    if (LocalWord[reg] == *shadow(reg))
+    if (!rt_local_word_take_written(reg) && LocalWord[reg] == *shadow(reg))
         return 0;
     *written = LocalWord[reg];
     return 1;

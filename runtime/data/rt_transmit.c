@@ -97,7 +97,7 @@ void RunTransmission(int index)
         if (!sw)
             return;
         if (dst[0] == 0) {
-            uint16_t* dw = rt_local_words(dst[1], to, length);
+            uint16_t* dw = rt_local_words_to_write(dst[1], to, length);
             if (dw)
                 memmove(dw, sw, (size_t)length * 2);
         } else if (dst[0] == 1 || dst[0] == 2) {
@@ -210,7 +210,7 @@ void rt_transmission_reply(int port)
     for (int k = 0; k < count; ++k)
         words[k] = OrderWordForPort(port, p->reply[2 * k], p->reply[2 * k + 1]);
     if (dst[0] == 0) {
-        uint16_t* dw = rt_local_words(dst[1], (int64_t)to + o, count);
+        uint16_t* dw = rt_local_words_to_write(dst[1], (int64_t)to + o, count);
         if (dw)
             memcpy(dw, words, (size_t)count * 2);
     } else if (dst[0] == 1 || dst[0] == 2) {

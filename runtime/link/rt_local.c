@@ -39,7 +39,7 @@ void WriteLocalValue(uint8_t area, const uint8_t* b, int part, int32_t position,
         if (length > 256)
             length = 256;
         int n = (length & 1) + length / 2;
-        uint16_t* words = rt_local_words(area, position, n);
+        uint16_t* words = rt_local_words_to_write(area, position, n);
         if (!words)
             return;
         for (int k = 0; k < n; ++k) {
@@ -50,7 +50,7 @@ void WriteLocalValue(uint8_t area, const uint8_t* b, int part, int32_t position,
         return;
     }
     int n = length == 2 ? 2 : 1;
-    uint16_t* words = rt_local_words(area, position, n);
+    uint16_t* words = rt_local_words_to_write(area, position, n);
     if (!words)
         return;
     if (area == 'W')

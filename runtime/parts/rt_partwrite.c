@@ -41,7 +41,7 @@ void rt_write_local_text(const uint8_t* addr, const uint8_t* src, int n)
         n = 0;
     if (addr[0] == 0) {
         for (int k = 0; 2 * k < n; ++k) {
-            uint16_t* mem = rt_local_words(addr[1], (int64_t)off + k, 1);
+            uint16_t* mem = rt_local_words_to_write(addr[1], (int64_t)off + k, 1);
             if (!mem)
                 break;
             uint16_t w = (uint16_t)((*mem & 0xFF00) | src[2 * k]);

@@ -43,7 +43,6 @@ static void text_in(const char* t, int x0, int y0, int x1, int y1, int align)
 
 /* -------------------------------------------------------------- recipes */
 
-enum { RECIPE_NAMES = 104, RECIPE_VALUES = 4104, RECIPE_COLUMNS = 208904 };
 enum { CELL_ID = 2348, VBAR_ID = 1418, HBAR_ID = 906, BAR = 32 };
 
 typedef struct
@@ -80,57 +79,32 @@ static struct
     int part, recipe, value;
 } s_edited = { -1, -1, -1 };
 
-static int recipe_count(void)
-{
-    return RecipeRecord[0] == 1 ? RecipeRecord[2] : 0;
-}
-
-static int recipe_values(void)
-{
-    int v = rt_u16(RecipeRecord, 8);
-    /* the value area holds 102400 words */
-    return v > 1024 ? 1024 : v;
-}
-
-static int recipe_wide(void)
-{
-    return RecipeRecord[3] != 0 && RecipeRecord[3] != 2;
-}
-
-/* Where recipe r's value v lies in the record; 0 beyond the value area. */
-static uint32_t recipe_value_at(int r, int v)
-{
-    uint32_t i = (uint32_t)r * (uint32_t)recipe_values() + (uint32_t)v;
-    uint32_t at = RECIPE_VALUES + i * (recipe_wide() ? 4u : 2u);
-    return at + 4 > RT_RECIPE_SIZE ? 0 : at;
-}
-
 static void recipe_value_text(int r, int v, char* out, size_t size)
 {
-    int type = RecipeRecord[3];
-    uint32_t at = recipe_value_at(r, v);
+    int type = rt_recipe_type();
+    const uint8_t* at = rt_recipe_value(r, v);
     if (!at) {
         out[0] = 0;
         return;
     }
     switch (type) {
     case 0:
-        snprintf(out, size, "%u", rt_u16(RecipeRecord, at));
+        snprintf(out, size, "%u", rt_u16(at, 0));
         break;
     case 2:
-        snprintf(out, size, "%d", rt_i16(RecipeRecord, at));
+        snprintf(out, size, "%d", rt_i16(at, 0));
         break;
     case 1:
-        snprintf(out, size, "%u", rt_u32(RecipeRecord, at));
+        snprintf(out, size, "%u", rt_u32(at, 0));
         break;
     case 3:
-        snprintf(out, size, "%d", rt_i32(RecipeRecord, at));
+        snprintf(out, size, "%d", rt_i32(at, 0));
         break;
-    default: {
+    case 4: {
         /* the recipe dialog takes up to four decimals: the fewest of them
          * that give the value back (12.6, not 13) */
         float f;
-        memcpy(&f, RecipeRecord + at, 4);
+        memcpy(&f, at, 4);
         for (int d = 0; d <= 4; ++d) {
             snprintf(out, size, "%.*f", d, (double)f);
             if (strtof(out, NULL) == f)
@@ -140,6 +114,9 @@ static void recipe_value_text(int r, int v, char* out, size_t size)
             strcpy(out, "0");
         break;
     }
+    default:
+        out[0] = 0;
+        break;
     }
 }
 
@@ -157,32 +134,32 @@ static const char* recipe_layout(const uint8_t* p, recipe_layout_t* l)
     l->font = rt_glyph_size_at_least(rt_u16(p, 260));
     l->hw = (l->font + 2) / 2;
     l->num_w = 4 * l->hw + 10;
-    int longest = (int)strnlen((const char*)RecipeRecord + 10, 20);
-    for (int r = 0; r < recipe_count(); ++r) {
-        int n = (int)strnlen((const char*)RecipeRecord + RECIPE_NAMES + 20 * r, 20);
+    int longest = (int)strnlen((const char*)rt_recipe_group_name(), 20);
+    for (int r = 0; r < rt_recipe_count(); ++r) {
+        int n = (int)strnlen((const char*)rt_recipe_name(r), 20);
         longest = n > longest ? n : longest;
     }
     l->name_w = 10 + l->hw * longest;
     int col = 0;
-    for (int v = 0; v < recipe_values(); ++v) {
-        int n = (int)strnlen((const char*)RecipeRecord + RECIPE_COLUMNS + 16 * v, 16);
+    for (int v = 0; v < rt_recipe_values(); ++v) {
+        int n = (int)strnlen((const char*)rt_recipe_column(v), 16);
         col = n > col ? n : col;
     }
     int a = 2 * (5 * l->hw + 5), b = 10 + l->hw * col;
     int val_w = a > b ? a : b;
     int room = w - l->name_w - l->num_w - BAR;
     l->V = room > 0 ? room / val_w : 0;
-    if (l->V > recipe_values())
-        l->V = recipe_values();
+    if (l->V > rt_recipe_values())
+        l->V = rt_recipe_values();
     if (l->V < 1)
         return RT_TXT_RECIPE_TOO_NARROW;
     l->val_w = room / l->V;
     int rh = l->font + 10 < 30 ? 30 : l->font + 10;
     l->R = h > BAR ? (h - BAR) / rh : 0;
-    if (l->R > recipe_count() + 1)
-        l->R = recipe_count() + 1;
+    if (l->R > rt_recipe_count() + 1)
+        l->R = rt_recipe_count() + 1;
     /* the header and a recipe; with no recipe left the header alone */
-    if (l->R < (recipe_count() ? 2 : 1))
+    if (l->R < (rt_recipe_count() ? 2 : 1))
         return RT_TXT_RECIPE_TOO_LOW;
     l->row_h = (h - BAR) / l->R;
     return NULL;
@@ -366,8 +343,8 @@ static void lay_out_in_window(int part)
     pkit_hwin_t win = part_window(part);
     s_recipe.built_in = win;
     s_recipe.part = part;
-    s_recipe.recipes = recipe_count();
-    s_recipe.values = recipe_values();
+    s_recipe.recipes = rt_recipe_count();
+    s_recipe.values = rt_recipe_values();
     recipe_layout_t l;
     memset(&l, 0, sizeof l);
     const char* refused = recipe_layout(p, &l);
@@ -384,7 +361,7 @@ static void lay_out_in_window(int part)
         build_grid(part, win, &l);
     }
     paint_table_ground(p);
-    int hidden_rows = recipe_count() - (l.R - 1), hidden_cols = recipe_values() - l.V;
+    int hidden_rows = rt_recipe_count() - (l.R - 1), hidden_cols = rt_recipe_values() - l.V;
     s_recipe.first_row = clampi(s_recipe.first_row, 0, hidden_rows > 0 ? hidden_rows : 0);
     s_recipe.first_col = clampi(s_recipe.first_col, 0, hidden_cols > 0 ? hidden_cols : 0);
     set_bar(s_recipe.vbar, hidden_rows, s_recipe.h - BAR, s_recipe.first_row);
@@ -420,7 +397,7 @@ void RefreshRecipeTable(int part, int inPopup)
     (void)inPopup;
     if (s_recipe.owner != owner_code(part) || !s_recipe.win || s_recipe.win != part_window(part))
         return;
-    if (RecipeRecord[1] == 1 && RecipeRecord[0] == 1 && RWIWord[0] < recipe_count()) {
+    if (RecipeRecord[1] == 1 && RecipeRecord[0] == 1 && RWIWord[0] < rt_recipe_count()) {
         CopyRecipeToImage();
         RecipeRecord[1] = 0;
     }
@@ -435,15 +412,15 @@ void RefreshRecipeTable(int part, int inPopup)
             if (r == 0 && c == 0)
                 snprintf(t, sizeof t, "%s", RT_TXT_RECIPE_NUMBER);
             else if (r == 0 && c == 1)
-                fixed_text(RecipeRecord + 10, 20, t);
+                fixed_text(rt_recipe_group_name(), 20, t);
             else if (r == 0)
-                fixed_text(RecipeRecord + RECIPE_COLUMNS + 16 * v, 16, t);
-            else if (recipe >= recipe_count())
+                fixed_text(rt_recipe_column(v), 16, t);
+            else if (recipe >= rt_recipe_count())
                 t[0] = 0; /* the recipes went while the table was shown */
             else if (c == 0)
                 snprintf(t, sizeof t, "%d", recipe + 1); /* numbered from 1 */
             else if (c == 1)
-                fixed_text(RecipeRecord + RECIPE_NAMES + 20 * recipe, 20, t);
+                fixed_text(rt_recipe_name(recipe), 20, t);
             else
                 recipe_value_text(recipe, v, t, sizeof t);
             pkit_text_set_text(recipe_cell(r, c), t);
@@ -462,7 +439,7 @@ void DrawRecipeTable(int part)
     SelectPartWindow(part, &saved);
     int owner = s_recipe.owner == owner_code(part);
     /* a recipe added or deleted asks for other rows */
-    int counts = s_recipe.recipes != recipe_count() || s_recipe.values != recipe_values();
+    int counts = s_recipe.recipes != rt_recipe_count() || s_recipe.values != rt_recipe_values();
     if (owner && s_recipe.built_in != part_window(part)) {
         CreateRecipeTable(part, popup);
         p[PR_REDRAW] = 0;
@@ -503,7 +480,7 @@ static void cell_released(pkit_hwin_t cell)
         || s_recipe.owner != owner_code(part) || !touches_reach(part))
         return;
     int recipe = s_recipe.first_row + k / cols - 1, value = s_recipe.first_col + k % cols - 2;
-    if (recipe < 0 || recipe >= recipe_count() || value < 0 || value >= recipe_values())
+    if (recipe < 0 || recipe >= rt_recipe_count() || value < 0 || value >= rt_recipe_values())
         return;
     s_touched.recipe = recipe;
     s_touched.value = value;
@@ -537,7 +514,7 @@ static void cell_proc(pkit_msg_t* m)
  * switch takes it). */
 static int entry_word_type(void)
 {
-    int type = RecipeRecord[3];
+    int type = rt_recipe_type();
     return type <= 3 ? type : 6;
 }
 
@@ -545,8 +522,7 @@ void OpenRecipeEntry(int part)
 {
     const uint8_t* p = rt_part(part);
     int recipe = s_touched.recipe, value = s_touched.value;
-    if (p[EDIT_ALLOWED] != 1 || recipe < 0 || recipe >= recipe_count() || value < 0
-        || value >= recipe_values() || !recipe_value_at(recipe, value))
+    if (p[EDIT_ALLOWED] != 1 || !rt_recipe_value(recipe, value))
         return;
     SetWordEntryLimits(entry_word_type(), 0, 0, 0, 0);
     s_recipe.keep_scroll = 1;
@@ -569,7 +545,7 @@ int RecipeEntryTakes(int part, double v)
 {
     (void)part;
     /* an integer value takes no decimals */
-    return RecipeRecord[3] > 3 || v == floor(v);
+    return rt_recipe_type() > 3 || v == floor(v);
 }
 
 void ConfirmRecipeEntry(int part)
@@ -579,31 +555,32 @@ void ConfirmRecipeEntry(int part)
         return;
     s_edited.part = s_edited.recipe = -1;
     /* the recipes may have gone while the keypad was open */
-    uint32_t at
-        = recipe < recipe_count() && value < recipe_values() ? recipe_value_at(recipe, value) : 0;
+    uint8_t* at = rt_recipe_value(recipe, value);
     if (!at)
         return;
     double v = KeypadEntry.value;
-    if (RecipeRecord[3] <= 3)
+    if (rt_recipe_type() <= 3)
         v = (double)EntryWholeValue(v);
-    switch (RecipeRecord[3]) {
+    switch (rt_recipe_type()) {
     case 0:
-        rt_set_u16(RecipeRecord, at, (uint16_t)clampd(v, 0, 65535));
+        rt_set_u16(at, 0, (uint16_t)clampd(v, 0, 65535));
         break;
     case 2:
-        rt_set_u16(RecipeRecord, at, (uint16_t)(int16_t)clampd(v, -32768, 32767));
+        rt_set_u16(at, 0, (uint16_t)(int16_t)clampd(v, -32768, 32767));
         break;
     case 1:
-        rt_set_u32(RecipeRecord, at, (uint32_t)clampd(v, 0, 4294967295.0));
+        rt_set_u32(at, 0, (uint32_t)clampd(v, 0, 4294967295.0));
         break;
     case 3:
-        rt_set_u32(RecipeRecord, at, (uint32_t)(int32_t)clampd(v, -2147483648.0, 2147483647.0));
+        rt_set_u32(at, 0, (uint32_t)(int32_t)clampd(v, -2147483648.0, 2147483647.0));
         break;
-    default: {
+    case 4: {
         float f = (float)v;
-        memcpy(RecipeRecord + at, &f, 4);
+        memcpy(at, &f, 4);
         break;
     }
+    default: /* a type of no known width */
+        return;
     }
     /* the selected recipe's registers show its values */
     if (RWIWord[0] == recipe)

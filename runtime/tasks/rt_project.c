@@ -20,13 +20,17 @@ static uint8_t bit_group_size(const uint8_t* port)
 }
 
 /* A file the project needs must be there and hold what the others announce. */
-static int require(uint16_t block, long bytes, const char* name)
+static int require_size(long size, long bytes, const char* name)
 {
-    long size = rt_block_file_size(block);
     if (size >= bytes)
         return 0;
     DebugPrint("%s: %ld bytes, %ld needed\r\n", name, size < 0 ? 0 : size, bytes);
     return -1;
+}
+
+static int require(uint16_t block, long bytes, const char* name)
+{
+    return require_size(rt_block_file_size(block), bytes, name);
 }
 
 int LoadProject(void)
@@ -52,6 +56,9 @@ int LoadProject(void)
     for (int i = 0; i < 4096; ++i)
         RWIWord[i] = 0;
 
+    /* the compile writes the recipe record whole, or none without recipes */
+    if (rt_block_file_size(961) >= 0 && require(961, RT_RECIPE_SIZE, "Recipe.dat"))
+        return -1;
     LoadRecipes();
     LoadAlarms();
     ClampPortLimits1();
@@ -68,10 +75,21 @@ int LoadProject(void)
         ControlPicturePieces[i] = rt_u32(BlockBuffer, 1600 + 4 * i);
     }
     if (screens > 0 && ScreenCount <= RT_MAX_SCREENS) {
-        uint64_t pieces = 0;
-        for (int i = 0; i < screens; ++i)
+        uint64_t pieces = 0, backgrounds = 0, pictures = 0;
+        for (int i = 0; i < screens; ++i) {
             pieces += ControlPicturePieces[i];
+            backgrounds += ScreenPictureLength[i];
+            pictures += ControlPictureLength[i];
+        }
         if (pieces > 10000000u || require(975, 2400 + 12 * (long)pieces, "PicLenPara.dat"))
+            return -1;
+        /* the pictures the lengths announce: a screen is never half drawn */
+        if (backgrounds > 0x7FFFFFFF
+            || (backgrounds
+                && require_size(rt_work_file_size("compile/SheetPixel.dat"), (long)backgrounds,
+                    "SheetPixel.dat")))
+            return -1;
+        if (pictures > 0x7FFFFFFF || (pictures && require(480, (long)pictures, "ControlPixel.dat")))
             return -1;
     }
 

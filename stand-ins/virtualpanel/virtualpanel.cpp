@@ -595,7 +595,7 @@ void serveUsb(int fd)
             break;
         case 0x35: // end of a file or segment
             if (p.code == 0x69) {
-                const bool good = p.data.size() == p.fwLength
+                const bool good = p.fwLength != 0 && p.data.size() == p.fwLength
                     && byteSum(p.data.data(), p.data.size()) == p.fwSum;
                 if (good)
                     writeFile("firmware.bin", p.data.data(), p.data.size());
@@ -691,7 +691,8 @@ void serveSerial(int master)
             continue;
         }
         const uint32_t length = le32(cmd, 21), sum = le32(cmd, 25);
-        if (length > PW_USB_MAX_FRAME) {
+        // no firmware is 0 bytes long: the panel keeps the one it has
+        if (length == 0 || length > PW_USB_MAX_FRAME) {
             ack(false);
             continue;
         }

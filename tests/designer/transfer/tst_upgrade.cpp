@@ -65,7 +65,7 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::addColumn<bool>("arrives");
         QTest::newRow("model code in the file name") << "fw/PW-070W.bin"
-                                                     << "upgrade sucessful" << true;
+                                                     << "upgrade successful" << true;
         // Only the file's own name counts, not a folder above it.
         QTest::newRow("code only in the folder") << "070/other.bin"
                                                  << "" << false;
@@ -96,6 +96,44 @@ private slots:
             QCOMPARE(m_boxes.size(), 1);
             QVERIFY(panel.stored("firmware_serial.bin").isEmpty());
         }
+    }
+
+    // A firmware file of 0 bytes, or one that cannot be read, is said as such
+    // and nothing of it goes to the panel, which keeps its firmware.
+    void emptyOrUnreadableFileIsRefused_data()
+    {
+        QTest::addColumn<bool>("serial");
+        QTest::addColumn<bool>("empty"); // else no file of that name
+        QTest::newRow("serial, empty file") << true << true;
+        QTest::newRow("serial, no file") << true << false;
+        QTest::newRow("usb, empty file") << false << true;
+        QTest::newRow("usb, no file") << false << false;
+    }
+    void emptyOrUnreadableFileIsRefused()
+    {
+        QFETCH(bool, serial);
+        QFETCH(bool, empty);
+        const PanelModelInfo model = ZUDModelProvide::modelInfos().value("PW-070W");
+        VirtualPanel panel;
+        QVERIFY(serial ? panel.start({ "--serial-link", panel.serialLink() })
+                       : panel.start({ "--device", QString::number(model.Device) }));
+        qputenv("PANELWEFT_COM3", panel.serialLink().toUtf8());
+        const QString path = panel.dir.filePath("PW-070W.bin");
+        if (empty)
+            QVERIFY(writeFile(path, QByteArray()));
+        UpGradeDlg dlg("PW-070W", panelTarget(model), 9600, QString(), true);
+        if (serial) {
+            dlg.Serial_radioButton_2->click();
+            dlg.Serial_comboBox->setCurrentIndex(2);
+        }
+        dlg.EditFileName->setText(path);
+        dlg.UpGradeBtn->click();
+        QCOMPARE(dlg.label->text(), QStringLiteral("The upgrade file is empty or cannot be read"));
+        QVERIFY(m_boxes.isEmpty());
+        QTest::qWait(300);
+        const char* stored = serial ? "firmware_serial.bin" : "firmware.bin";
+        QVERIFY(!QFile::exists(QDir(panel.store()).filePath(stored)));
+        QVERIFY(!panel.events().contains("serial firmware"));
     }
 
     void serialFailuresAreReported()
@@ -147,7 +185,7 @@ private slots:
         QCOMPARE(dlg.label->text(), QStringLiteral("upgrade failed"));
         dlg.Serial_comboBox->setCurrentIndex(2);
         dlg.UpGradeBtn->click();
-        QCOMPARE(dlg.label->text(), QStringLiteral("upgrade sucessful"));
+        QCOMPARE(dlg.label->text(), QStringLiteral("upgrade successful"));
         QTRY_VERIFY(panel.stored("firmware_serial.bin") == bytes);
     }
 
@@ -205,7 +243,7 @@ private slots:
         UpGradeDlg dlg("PW-070W", panelTarget(model), 9600, QString(), true);
         dlg.EditFileName->setText(path);
         dlg.UpGradeBtn->click();
-        QCOMPARE(dlg.label->text(), QStringLiteral("upgrade sucessful"));
+        QCOMPARE(dlg.label->text(), QStringLiteral("upgrade successful"));
         QVERIFY(panel.stored("firmware.bin") == bytes);
 
         // Another model's file is refused before anything is sent.

@@ -193,12 +193,23 @@ private slots:
         QTest::newRow("control record short") << "ControlPara.dat" << 639;
         QTest::newRow("picture lengths missing") << "PicLenPara.dat" << -1;
         QTest::newRow("picture entries short") << "PicLenPara.dat" << 2400;
+        QTest::newRow("backgrounds missing") << "SheetPixel.dat" << -1;
+        QTest::newRow("backgrounds cut") << "SheetPixel.dat" << 100;
+        QTest::newRow("control pictures missing") << "ControlPixel.dat" << -1;
+        QTest::newRow("control pictures cut") << "ControlPixel.dat" << 100;
+        QTest::newRow("recipes cut") << "Recipe.dat" << 100;
     }
     void damagedProject()
     {
         QFETCH(QString, file);
         QFETCH(int, keep);
         writeFixture();
+        // a recipe group, written whole as the compile writes it
+        QByteArray recipes(225288, '\0');
+        recipes[0] = 1;
+        recipes[2] = 1;
+        recipes[8] = 1;
+        writeFile(compileFile("Recipe.dat"), recipes);
         if (keep < 0)
             QVERIFY(QFile::remove(compileFile(file.toLatin1().constData())));
         else
@@ -207,6 +218,9 @@ private slots:
         QCOMPARE(rt_test_start(work().constData(), programDir().constData(), 800, 480, 0), 0);
         rt_test_advance(500);
         checkNoProjectScreen();
+        // nothing of the project, nor the boot screen, beside the text
+        QCOMPARE(rt_test_pixel(700, 400), 0u);
+        QCOMPARE(rt_test_pixel(110, 110), 0u);
         QVERIFY2(debugLog().contains(file), qPrintable(debugLog()));
     }
 

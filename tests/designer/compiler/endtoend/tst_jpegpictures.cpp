@@ -203,6 +203,17 @@ Frames run(const QTemporaryDir& dir)
             QFile::copy(
                 compile.filePath(name), logoOnly.filePath(QStringLiteral("compile/") + name));
     }
+    // Without the picture files their lengths say none: missing pictures
+    // that are announced would be a damaged compile folder.
+    QFile source(compile.filePath(QStringLiteral("PicLenPara.dat")));
+    const QByteArray entries
+        = source.open(QIODevice::ReadOnly) ? source.readAll().mid(2400) : QByteArray();
+    const QString lengths = logoOnly.filePath(QStringLiteral("compile/PicLenPara.dat"));
+    QFile::remove(lengths);
+    QFile out(lengths);
+    if (out.open(QIODevice::WriteOnly))
+        out.write(QByteArray(2400, '\0') + entries);
+    out.close();
     if (start(logoOnly.path()))
         f.logo = grabFrame();
     rt_test_stop();
