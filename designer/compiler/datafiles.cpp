@@ -135,6 +135,16 @@ void compileAlarms(CompileContext& ctx)
                     table[at] = char(e.bFlag);
                     table[at + 1] = char(e.nNumber & 0xFF);
                     putDouble(table, at + 4, number(e.sLimit));
+                    bool limitRead = false;
+                    e.sLimit.trimmed().toDouble(&limitRead);
+                    if (!limitRead && !e.sLimit.trimmed().isEmpty())
+                        ctx.say(ctx.tr("Condition alarm %1, condition %2: the limit \"%3\" is no "
+                                       "number; it compiles as 0",
+                                       "条件报警%1，条件%2：界限“%3”不是数字，编译为0")
+                                    .arg(d)
+                                    .arg(j + 1)
+                                    .arg(e.sLimit),
+                            MSG_WARNING);
                     put(table, at + 12, textField(e.sMessage, kAlarmMessageBytes));
                 }
             }
@@ -196,6 +206,9 @@ void compileRecipes(CompileContext& ctx)
             return;
         }
         int at = 4104;
+        // Values the data type cannot hold compile as 0; said once, with the first.
+        int unheld = 0;
+        QString firstUnheld;
         for (int i = 0; i < recipes; ++i) {
             const QStringList row = r.values.value(i);
             for (int e = 0; e < elements; ++e) {
@@ -240,8 +253,21 @@ void compileRecipes(CompileContext& ctx)
                     break;
                 }
                 }
+                if (!ok && !text.isEmpty() && unheld++ == 0)
+                    firstUnheld = ctx.tr("recipe %1, element %2, \"%3\"", "配方%1，元素%2，“%3”")
+                                      .arg(i + 1)
+                                      .arg(e + 1)
+                                      .arg(text);
             }
         }
+        if (unheld > 0)
+            ctx.say(ctx.tr("Recipe %1: %2 values do not fit the data type and compile as 0 (the "
+                           "first: %3)",
+                           "配方%1：%2个数值超出数据类型，编译为0（第一个：%3）")
+                        .arg(r.sRecipeName)
+                        .arg(unheld)
+                        .arg(firstUnheld),
+                MSG_WARNING);
         for (int e = 0; e < elements; ++e)
             put(file, 208904 + 16 * e, textField(r.elementNames.value(e), 16));
     }
