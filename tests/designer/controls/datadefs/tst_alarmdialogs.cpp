@@ -676,6 +676,30 @@ private slots:
         QVERIFY2(compiled.messages.isEmpty(), qPrintable(compiled.messages.join('\n')));
     }
 
+    // A stored message past the 50 bytes can be shortened in its field, and
+    // from then on is held to them.
+    void storedLongMessageShortens()
+    {
+        DefinitionFixture f;
+        f.system.bitAlarms = twoAlarms();
+        const QString stored(30, QChar(0x62a5));
+        f.system.bitAlarms.messages[0].sText = stored;
+        BitAlarmDialog d(nullptr, &f.system.bitAlarms, f.project);
+        child<QTableWidget>(&d, "BitAlarmTable")->setCurrentCell(0, 2);
+        auto* message = child<QLineEdit>(&d, "sMessage");
+        QCOMPARE(message->text(), stored);
+        message->end(false);
+        QTest::keyClick(message, Qt::Key_Backspace);
+        QCOMPARE(message->text(), stored.left(29));
+        // Once within the room, the field holds it there.
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(message, Qt::Key_Backspace);
+        typeInto(message, "a");
+        QCOMPARE(message->text(), stored.left(25));
+        d.accept();
+        QCOMPARE(f.system.bitAlarms.messages.value(0).sText, stored.left(25));
+    }
+
     // A stored project whose message is past the 50 bytes (typed before the
     // field counted bytes) compiles with a warning naming the alarm.
     void storedLongMessageIsSaid()
