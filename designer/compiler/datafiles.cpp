@@ -2,6 +2,7 @@
 
 #include "base/gb2312.h"
 #include "compiler/compilecontext.h"
+#include "project/alarmmessage.h"
 #include "project/systemparameters.h"
 
 #include <QtEndian>
@@ -31,6 +32,21 @@ double number(const QString& text)
     bool ok = false;
     const double v = text.trimmed().toDouble(&ok);
     return ok ? v : 0.0;
+}
+
+// A message past the bytes its record keeps is cut by textField; the
+// compile says so rather than cutting it silently.
+void warnLongMessage(CompileContext& ctx, const QString& text, const QString& field)
+{
+    const qsizetype bytes = Gb2312::encode(text).size();
+    if (bytes <= kAlarmMessageBytes)
+        return;
+    ctx.say(ctx.tr("%1: the message takes %2 bytes, the panel keeps %3; it is cut",
+                   "%1：报警消息占用%2字节，下位只保存%3字节，超出部分被截断")
+                .arg(field)
+                .arg(bytes)
+                .arg(kAlarmMessageBytes),
+        MSG_WARNING);
 }
 
 } // namespace
@@ -70,14 +86,16 @@ void compileAlarms(CompileContext& ctx)
                 const qsizetype row = qsizetype(u) * bitLanguages + m;
                 const BitAlarmRow entry = row < bits.messages.size() ? bits.messages.at(row)
                                                                      : BitAlarmRow { 0, QString() };
-                texts += textField(entry.sText, 50);
+                warnLongMessage(ctx, entry.sText,
+                    ctx.tr("Bit alarm %1, language %2", "位报警%1，语言%2").arg(u).arg(m + 1));
+                texts += textField(entry.sText, kAlarmMessageBytes);
                 if (m != 0)
                     continue;
                 const int at = 44 + 76 * u;
                 table[at] = char(entry.bFlag);
                 putLe<qint16>(table, at + 2, qint16(ctx.sceneIndex(bits.jumpScreens.value(u))));
                 putLe<qint16>(table, at + 4, qint16(ctx.sceneIndex(bits.backScreens.value(u))));
-                put(table, at + 24, textField(entry.sText, 50));
+                put(table, at + 24, textField(entry.sText, kAlarmMessageBytes));
             }
         }
         putLe<quint32>(table, 38956, bits.nIsUpLoad ? 1 : 0);
@@ -104,14 +122,30 @@ void compileAlarms(CompileContext& ctx)
                     = index < conds.records.size() ? conds.records.at(index) : CondAlarmRecord {};
                 for (int j = 0; j < 4; ++j) {
                     const CondAlarmEntry& e = record.entries[j];
-                    texts += textField(e.sMessage, 50);
+                    warnLongMessage(ctx, e.sMessage,
+                        ctx.tr("Condition alarm %1, condition %2, language %3",
+                               "条件报警%1，条件%2，语言%3")
+                            .arg(d)
+                            .arg(j + 1)
+                            .arg(m + 1));
+                    texts += textField(e.sMessage, kAlarmMessageBytes);
                     if (m != 0)
                         continue;
                     const int at = base + 44 + 276 * d + 20 + 64 * j;
                     table[at] = char(e.bFlag);
                     table[at + 1] = char(e.nNumber & 0xFF);
                     putDouble(table, at + 4, number(e.sLimit));
-                    put(table, at + 12, textField(e.sMessage, 50));
+                    bool limitRead = false;
+                    e.sLimit.trimmed().toDouble(&limitRead);
+                    if (!limitRead && !e.sLimit.trimmed().isEmpty())
+                        ctx.say(ctx.tr("Condition alarm %1, condition %2: the limit \"%3\" is no "
+                                       "number; it compiles as 0",
+                                       "条件报警%1，条件%2：界限“%3”不是数字，编译为0")
+                                    .arg(d)
+                                    .arg(j + 1)
+                                    .arg(e.sLimit),
+                            MSG_WARNING);
+                    put(table, at + 12, textField(e.sMessage, kAlarmMessageBytes));
                 }
             }
         }
@@ -172,6 +206,9 @@ void compileRecipes(CompileContext& ctx)
             return;
         }
         int at = 4104;
+        // Values the data type cannot hold compile as 0; said once, with the first.
+        int unheld = 0;
+        QString firstUnheld;
         for (int i = 0; i < recipes; ++i) {
             const QStringList row = r.values.value(i);
             for (int e = 0; e < elements; ++e) {
@@ -216,8 +253,21 @@ void compileRecipes(CompileContext& ctx)
                     break;
                 }
                 }
+                if (!ok && !text.isEmpty() && unheld++ == 0)
+                    firstUnheld = ctx.tr("recipe %1, element %2, \"%3\"", "配方%1，元素%2，“%3”")
+                                      .arg(i + 1)
+                                      .arg(e + 1)
+                                      .arg(text);
             }
         }
+        if (unheld > 0)
+            ctx.say(ctx.tr("Recipe %1: %2 values do not fit the data type and compile as 0 (the "
+                           "first: %3)",
+                           "配方%1：%2个数值超出数据类型，编译为0（第一个：%3）")
+                        .arg(r.sRecipeName)
+                        .arg(unheld)
+                        .arg(firstUnheld),
+                MSG_WARNING);
         for (int e = 0; e < elements; ++e)
             put(file, 208904 + 16 * e, textField(r.elementNames.value(e), 16));
     }

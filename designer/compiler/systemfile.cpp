@@ -95,6 +95,35 @@ bool compiledToNothing(const QByteArray& compiled)
     return compiled.size() < 2 || compiled.at(1) == 0;
 }
 
+// The port record keeps these in one byte each; a stored project may hold
+// more (older dialogs took up to 256 and 30000), and the panel would run on
+// the low 8 bits. Said, never changed silently.
+void warnPastByte(CompileContext& ctx, const LinkPort& port, const ProtocolInfo& p)
+{
+    const struct
+    {
+        const char* en;
+        const char* zh;
+        int value;
+    } fields[] = {
+        { "Max RW Length", "最大读写长度", p.nMaxRwLen },
+        { "HMI station number", "触摸屏站号", port.nHmiStation },
+        { "PLC station number", "PLC站号", p.nStation },
+        { "Frame Interval", "帧间隔时间", p.nIntervalTime },
+        { "Retry Times", "重试次数", p.nRetryTimes },
+    };
+    for (const auto& f : fields) {
+        if (f.value >= 0 && f.value <= 255)
+            continue;
+        ctx.say(ctx.tr("%1 Port, protocol %2: %3 %4 is past the panel's 0 to 255; it runs on %5",
+                       "%1 端口，协议%2：%3 %4 超出下位的0到255，下位按%5运行")
+                    .arg(port.sLinkName, p.sName, ctx.tr(f.en, f.zh))
+                    .arg(f.value)
+                    .arg(f.value & 0xFF),
+            MSG_WARNING);
+    }
+}
+
 } // namespace
 
 QByteArray SystemFile::compileEntryAddress(
@@ -353,6 +382,7 @@ void SystemFile::compilePorts()
         if (port.vProtocols.isEmpty())
             break;
         const ProtocolInfo& p = port.vProtocols.first();
+        warnPastByte(m_ctx, port, p);
         QByteArray rec(20, '\0');
         rec[0] = char(port.nParity);
         const int baud = baudCode(port.nBaudRate);

@@ -161,9 +161,10 @@ void ProtocolDlg::buildForm()
     group->setFlat(true);
     m_station = spin(group, "spin_stationIndex", 0, 255);
     m_timeout = spin(group, "spin_time", 50, 300000);
-    m_length = spin(group, "spin_length", 1, 256);
+    // The panel's port record keeps the length and the interval in one byte each.
+    m_length = spin(group, "spin_length", 1, 255);
     m_retry = spin(group, "spin_retry", 0, 10);
-    m_interval = spin(group, "spin_interval", 0, 30000);
+    m_interval = spin(group, "spin_interval", 0, 255);
     m_cycle = spin(group, "spin_cycleTime", 1, 60000);
     m_cycle->setValue(99);
     m_cycle->hide();

@@ -36,6 +36,10 @@ public:
     // Pixels the donut's record and pictures reach past the item on each
     // side (its ring's pen); 0 for the other forms.
     int donutMargin() const;
+    // The scene rectangle of the first child whose name holds the marker
+    // ("mMeterCircle", "mDonut"), else the item's own: the dial or ring the
+    // record gives the panel (radius half its width).
+    QRectF markedRect(const QString& marker) const;
 
     bool loadedFromStream = false;
     qint32 chartKind = Bar;

@@ -145,19 +145,23 @@ QByteArray ChartItem::compileRecord(const ControlCompileInput& in)
     return r;
 }
 
+QRectF ChartItem::markedRect(const QString& marker) const
+{
+    const auto children = childItems();
+    for (QGraphicsItem* c : children) {
+        if (nameOf(c).contains(marker))
+            return c->sceneBoundingRect();
+    }
+    return sceneBoundingRect();
+}
+
 void ChartItem::writeChartPart(QByteArray& r, const ControlCompileInput& in)
 {
     putI32(r, 256, chartKind);
     // Radius and centre of the first child whose name holds the marker, else
     // of the item itself.
     const auto dial = [this](const char* marker, int at, QByteArray& out) {
-        QRectF b = sceneBoundingRect();
-        for (QGraphicsItem* c : childItems()) {
-            if (nameOf(c).contains(QLatin1String(marker))) {
-                b = c->sceneBoundingRect();
-                break;
-            }
-        }
+        const QRectF b = markedRect(QLatin1String(marker));
         putF64(out, at, b.width() / 2);
         putF64(out, at + 8, b.x() + b.width() / 2);
         putF64(out, at + 16, b.y() + b.height() / 2);

@@ -94,6 +94,9 @@ DonutDlg::DonutDlg(QWidget* parent)
     LineWidth = place<QComboBox>(property, "LineWidth", 105, 100, 141, 25);
     label(property, "radiusLabel", 5, 140, 100, 21, ui("圆环半径："), true);
     radiusEdit = place<QLineEdit>(property, "radiusEdit", 105, 140, 141, 20);
+    // The panel draws the ring at the control's size (the compile takes the
+    // radius from it), so the field shows that radius rather than taking one.
+    radiusEdit->setReadOnly(true);
     label(property, "radiusStarAngleLabel", 5, 172, 100, 21, ui("圆弧起始角："), true);
     radiusStarAngle = place<QLineEdit>(property, "radiusStarAngle", 105, 172, 141, 21);
     label(property, "radiusAngleLabel", 5, 210, 100, 21, ui("圆弧跨度："), true);
@@ -133,10 +136,6 @@ DonutDlg::DonutDlg(QWidget* parent)
     });
     connect(radiusAngle, &QLineEdit::textChanged, this,
         [this](const QString& t) { edit([&] { m_work.nSpanAngle = integerOf(t); }); });
-    connect(radiusEdit, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!t.isEmpty())
-            edit([&] { m_work.nRadius = integerOf(t); });
-    });
     connect(drawCirclecRadio, &QRadioButton::clicked, this, [this](bool checked) {
         if (!checked)
             return;
@@ -200,7 +199,6 @@ void DonutDlg::loadItem(ChartItem* item)
     if (item) {
         const ChartDonutAttr& r = item->donutAttr;
         m_work = r;
-        radiusEdit->setText(QString::number(r.nRadius));
         radiusAngle->setText(QString::number(r.nSpanAngle));
         radiusStarAngle->setText(QString::number(r.nStartAngle));
         m_Alpha->setValue(r.nAlpha);
@@ -214,7 +212,6 @@ void DonutDlg::loadItem(ChartItem* item)
         (r.bFullRing ? drawCirclecRadio : drawArcRadio)->setChecked(true);
     } else {
         m_work = newDonut();
-        radiusEdit->setText(QStringLiteral("12"));
         radiusAngle->setText(QStringLiteral("360"));
         radiusStarAngle->setText(QStringLiteral("0"));
         LineType->setCurrentIndex(1);
@@ -233,6 +230,12 @@ void DonutDlg::loadItem(ChartItem* item)
     dataTypeChanged(Date_type->currentIndex());
     m_ready = true;
     rebuildPreview();
+    showRadius(item ? item : m_preview);
+}
+
+void DonutDlg::showRadius(const ChartItem* item)
+{
+    radiusEdit->setText(QString::number(item->markedRect(QStringLiteral("mDonut")).width() / 2));
 }
 
 bool DonutDlg::checkAndSave(ChartDonutAttr& r)

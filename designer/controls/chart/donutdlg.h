@@ -61,6 +61,8 @@ private:
     void dataTypeChanged(int index);
     // A change the preview shows, once the page is ready.
     template <typename F> void edit(F change);
+    // The ring's radius as the compile gives it to the panel.
+    void showRadius(const ChartItem* item);
 
     ChartDonutAttr m_work;
     AddrInfo m_monitor;

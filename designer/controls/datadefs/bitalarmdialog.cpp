@@ -1,11 +1,13 @@
 #include "controls/datadefs/bitalarmdialog.h"
 
+#include "base/textbytesvalidator.h"
 #include "base/uilanguage.h"
 #include "controls/datadefs/dialogbits.h"
 #include "editor/formtools.h"
 #include "plc/addresscheck.h"
 #include "plc/addresscontext.h"
 #include "plc/multicopy.h"
+#include "project/alarmmessage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,7 +79,9 @@ BitAlarmDialog::BitAlarmDialog(QWidget* parent, BitAlarmSet* zone, const Definit
     m_rowLabel = DialogBits::label(this, "label_9", "位    号：");
     m_rowField = DialogBits::readOnlyField(this, "sMessageType");
     m_message = DialogBits::named<QLineEdit>(this, "sMessage");
-    m_message->setMaxLength(50);
+    // The panel keeps the message's bytes, not its characters.
+    m_message->setMaxLength(kAlarmMessageBytes);
+    m_message->setValidator(new TextBytesValidator(kAlarmMessageBytes, m_message));
     m_jump = DialogBits::named<QComboBox>(this, "nJumpScreen");
     m_back = DialogBits::named<QComboBox>(this, "nBackScreen");
     for (QComboBox* box : { m_jump, m_back }) {

@@ -1,6 +1,7 @@
 #include "controls/datadefs/condalarmdialog.h"
 
 #include "base/prompter.h"
+#include "base/textbytesvalidator.h"
 #include "base/uilanguage.h"
 #include "controls/datadefs/dialogbits.h"
 #include "controls/datadefs/valuepatterns.h"
@@ -8,6 +9,7 @@
 #include "plc/addresscheck.h"
 #include "plc/addresscontext.h"
 #include "plc/multicopy.h"
+#include "project/alarmmessage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -103,7 +105,9 @@ CondAlarmDialog::CondAlarmDialog(
         tr("16位BCD码"), tr("32位BCD码"), tr("32位浮点数") });
     m_limit = DialogBits::named<QLineEdit>(group, "sLimit");
     m_message = DialogBits::named<QLineEdit>(group, "sMessage");
-    m_message->setMaxLength(50);
+    // The panel keeps the message's bytes, not its characters.
+    m_message->setMaxLength(kAlarmMessageBytes);
+    m_message->setValidator(new TextBytesValidator(kAlarmMessageBytes, m_message));
 
     auto* g = new QGridLayout(group);
     g->addWidget(DialogBits::label(group, "label_4", "地 址："), 0, 0);

@@ -191,8 +191,16 @@ QByteArray DataDisplayItem::compileRecord(const ControlCompileInput& in)
         putColour(r, 316, n.sValueBackColor);
         putColour(r, 320, n.sHighColor);
         putColour(r, 324, n.sLowColor);
-        putF64(r, 328, DataTypes::readLimit(n.sGain, 10, nullptr));
-        putF64(r, 336, DataTypes::readLimit(n.sOffset, 10, nullptr));
+        bool gainRead = false, offsetRead = false;
+        putF64(r, 328, DataTypes::readLimit(n.sGain, 10, &gainRead));
+        putF64(r, 336, DataTypes::readLimit(n.sOffset, 10, &offsetRead));
+        // A stored text that is no number compiles as 0; with scaling on the
+        // panel would then scale every value to 0.
+        if (n.bScale && (!gainRead || !offsetRead))
+            in.warn(in.tr("Numeric display: the scale %1 \"%2\" is no number; it compiles as 0",
+                          "数值显示：缩放%1“%2”不是数字，编译为0")
+                        .arg(!gainRead ? in.tr("gain", "增益") : in.tr("offset", "偏移量"),
+                            !gainRead ? n.sGain : n.sOffset));
         putF64(r, 344, limitValue(n.sRangeHigh, type));
         putF64(r, 352, limitValue(n.sRangeLow, type));
         putF64(r, 360, limitValue(n.sInputMax, type));

@@ -72,10 +72,13 @@ QValueBaseDlg::QValueBaseDlg(QWidget* parent, QValueShowDlg* display)
     for (AddrInfo* a : { &monitorAddr, &offsetAddr, &minLimitAddr, &maxLimitAddr })
         a->setDefault(true);
     on_m_LimitSourcecbBox_currentIndexChanged(0);
+    // One number: a sign only in front, one point at most, so a text such as
+    // "1.2.3" (which the compile would read as 0) cannot be typed.
     const auto* numbers = new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9.-]{1,20}")), this);
+        QRegularExpression(QStringLiteral("-?[0-9]*(\\.[0-9]*)?")), this);
     for (QLineEdit* e : { m_GainBox, m_OffsetBox }) {
         e->setValidator(numbers);
+        e->setMaxLength(20);
         e->setToolTip(text("Valid character:0-9.-", "有效字符:0-9.-"));
     }
     m_GainBox->setText(QStringLiteral("1"));
@@ -765,6 +768,21 @@ bool QValueBaseDlg::saveNumeric(ValueBaseAttr& r)
     }
     if (r.bScale && r.sOffset.isEmpty()) {
         Prompter::critical(this, text("Scale-Offset cannot be empty", "缩放-偏移量不能为空！"));
+        return false;
+    }
+    // What the validator lets through on the way to a number ("-", ".").
+    const auto isNumber = [](const QString& t) {
+        bool ok = false;
+        DataTypes::readLimit(t, 10, &ok);
+        return ok;
+    };
+    if (r.bScale && !isNumber(r.sGain)) {
+        Prompter::critical(this, text("Scale - Gain must be a number!", "缩放-增益必须是数字！"));
+        return false;
+    }
+    if (r.bScale && !isNumber(r.sOffset)) {
+        Prompter::critical(
+            this, text("Scale - Offset must be a number!", "缩放-偏移量必须是数字！"));
         return false;
     }
     r.nDataType = qint16(m_DataTypefontCmbBox->currentIndex());

@@ -86,6 +86,8 @@ WheelViewGeneralDlg::WheelViewGeneralDlg(QWidget* parent)
     m_minedit = edit("m_minedit", 110, ui("最 小 值："), "0");
     m_maxedit = edit("m_maxedit", 150, ui("最 大 值："), "100");
     m_spaceedit = edit("m_spaceedit", 190, ui("步距："), "1");
+    // A step of 0 would show one number in every row, and the panel steps by 1.
+    m_spaceedit->setValidator(new DoubleValidator(1, 65535, 0, m_spaceedit));
     m_currentedit = edit("m_currentedit", 230, ui("当 前 值："), "50");
     m_currentedit->hide();
     digits->findChild<QLabel*>(QStringLiteral("label_m_currentedit"))->hide();
@@ -285,6 +287,10 @@ bool WheelViewGeneralDlg::refuse(QLineEdit* field, const char* en, const char* z
 bool WheelViewGeneralDlg::writeAttr(WheelViewAttr& a)
 {
     showInto(a);
+    bool stepRead = false;
+    const double step = m_spaceedit->text().toDouble(&stepRead);
+    if (stepRead && step < 1)
+        return refuse(m_spaceedit, "The step value must be at least 1", "步距数值不能小于1");
     if (!acceptable(m_spaceedit))
         return refuse(m_spaceedit, "The format of the step value is incorrect", "步距数值格式错误");
     if (m_spaceedit->text().toDouble() > m_maxedit->text().toDouble())

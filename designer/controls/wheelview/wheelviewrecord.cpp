@@ -56,6 +56,10 @@ QByteArray WheelViewItem::compileRecord(const ControlCompileInput& in)
         putF64(r, 292, number(a.sMin));
         putF64(r, 300, number(a.sCurrent));
         putF64(r, 308, number(a.sStep));
+        if (number(a.sStep) < 1)
+            in.warn(in.tr("Wheel selector: the step \"%1\" is below 1; the panel steps by 1",
+                          "滚轮选择器：步距“%1”小于1，下位按1步进")
+                        .arg(a.sStep));
     }
     m_wheelview.writeAddr.nCount = 1;
     putBytes(r, 316, in.address(m_wheelview.writeAddr, 8), 36);

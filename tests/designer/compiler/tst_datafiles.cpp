@@ -124,6 +124,37 @@ private slots:
         QVERIFY(f.ctx.ok);
     }
 
+    // A stored value that its record cannot hold compiles as 0, and the
+    // compile says which: a condition limit that is no number, recipe
+    // values their data type cannot hold (once, with the first and the
+    // count). An empty one is 0 by intent and said nothing of.
+    void storedValuesPastTheirRoomAreSaid()
+    {
+        Fixture f;
+        CondAlarmSet& conds = f.sys.condAlarms;
+        conds.nReadLen = 1;
+        conds.nLanCount = 1;
+        conds.records.resize(1);
+        conds.records[0].entries[0].sLimit = QStringLiteral("12.5");
+        conds.records[0].entries[1].sLimit = QStringLiteral("1.2.3");
+        DataFiles::compileAlarms(f.ctx);
+        RecipeRecord r;
+        r.sRecipeName = QStringLiteral("Mix");
+        r.nRecipeLen = 3;
+        r.nRecipeTotalNum = 2;
+        r.nDataType = 0; // 16-bit unsigned
+        r.recipeNames = { "first", "second" };
+        r.values = { { "65535", "", "70000" }, { "-1", "7", "x" } };
+        f.sys.recipes = { r };
+        DataFiles::compileRecipes(f.ctx);
+        QCOMPARE(f.messages,
+            (QStringList { "1:Condition alarm 0, condition 2: the limit \"1.2.3\" is no number; "
+                           "it compiles as 0",
+                "1:Recipe Mix: 3 values do not fit the data type and compile as 0 (the first: "
+                "recipe 1, element 3, \"70000\")" }));
+        QVERIFY(f.ctx.ok);
+    }
+
     void conditionAlarmsWithoutLanguages()
     {
         Fixture f;

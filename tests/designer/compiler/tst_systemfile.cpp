@@ -401,6 +401,59 @@ private slots:
         QCOMPARE(u16(b, 2174), quint16(f.settings.nLanguageCount));
     }
 
+    // The one-byte fields of the port record: a value the dialog holds
+    // compiles as it stands; a stored one past the byte is said, naming
+    // the field, and the panel's byte is its low 8 bits.
+    void portBytesPastTheirRoom_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QString>("message");
+        const QString past = "1:COM1 Port, protocol PLC: %1 %2 is past the panel's 0 to 255; "
+                             "it runs on %3";
+        QTest::newRow("length 255") << "length" << 255 << 4 << QString();
+        QTest::newRow("length 256")
+            << "length" << 256 << 4 << past.arg("Max RW Length").arg(256).arg(0);
+        QTest::newRow("interval 255") << "interval" << 255 << 7 << QString();
+        QTest::newRow("interval 300")
+            << "interval" << 300 << 7 << past.arg("Frame Interval").arg(300).arg(44);
+        QTest::newRow("station 256")
+            << "station" << 256 << 6 << past.arg("PLC station number").arg(256).arg(0);
+        QTest::newRow("panel station 300")
+            << "panel station" << 300 << 5 << past.arg("HMI station number").arg(300).arg(44);
+        QTest::newRow("retries 256")
+            << "retries" << 256 << 8 << past.arg("Retry Times").arg(256).arg(0);
+    }
+    void portBytesPastTheirRoom()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, value);
+        QFETCH(int, offset);
+        QFETCH(QString, message);
+        Fixture f;
+        LinkPort com = port(0, "COM1", 9600, "MODBUS", "Modbus_RTU");
+        com.nHmiStation = 1;
+        ProtocolInfo& p = com.vProtocols[0];
+        p.sName = "PLC";
+        if (field == "length")
+            p.nMaxRwLen = value;
+        else if (field == "interval")
+            p.nIntervalTime = value;
+        else if (field == "station")
+            p.nStation = value;
+        else if (field == "retries")
+            p.nRetryTimes = value;
+        else
+            com.nHmiStation = value;
+        f.settings.vLinkPorts = { com };
+        f.ctx.plcDriverCount = 1;
+        const QByteArray b = f.compile();
+        QVERIFY(f.ctx.ok);
+        QCOMPARE(u8(b, SystemFile::kPortSlot0 + offset), value & 0xFF);
+        QCOMPARE(f.messages, message.isEmpty() ? QStringList() : QStringList { message });
+    }
+
     // Each port's station table as the panel's station lookup reads it:
     // 256 + station on the first port, 512 + station on the second, then
     // the port kind and the count.

@@ -31,6 +31,8 @@ private slots:
     void timingUnitsInMilliseconds_data();
     void timingUnitsInMilliseconds();
     void ethernetOffersNothing();
+    void fieldsHeldToThePortRecord_data();
+    void fieldsHeldToThePortRecord();
 
 private:
     ProtocolDlg::Project project(int portIndex = 0) const;
@@ -253,6 +255,67 @@ void TestProtocolDlg::ethernetOffersNothing()
     ProtocolDlg d(ProtocolInfo(), -1, 2, project());
     QCOMPARE(d.makerCombo()->count(), 0);
     QCOMPARE(d.nameEdit()->text(), QString());
+}
+
+void TestProtocolDlg::fieldsHeldToThePortRecord_data()
+{
+    QTest::addColumn<QString>("spin");
+    QTest::addColumn<int>("low");
+    QTest::addColumn<int>("high");
+    QTest::addColumn<QString>("typed");
+    // The port record keeps the station, the length, the interval and the
+    // retries in one byte each, the timeout in four.
+    const struct
+    {
+        const char* name;
+        int low, high;
+    } fields[] = {
+        { "spin_stationIndex", 0, 255 },
+        { "spin_length", 1, 255 },
+        { "spin_interval", 0, 255 },
+        { "spin_retry", 0, 10 },
+        { "spin_time", 50, 300000 },
+    };
+    for (const auto& f : fields) {
+        const QString name = QLatin1String(f.name);
+        for (const QString& typed : { QString::number(f.low - 1), QString::number(f.low),
+                 QString::number(f.high), QString::number(f.high + 1), QStringLiteral("30000000"),
+                 QStringLiteral("1.2.3"), QStringLiteral("-"), QStringLiteral("1 2"), QString() })
+            QTest::newRow(qPrintable(name + " \"" + typed + '"'))
+                << name << f.low << f.high << typed;
+    }
+}
+
+// Typed as a user types, confirmed: the field's range is what the port
+// record holds, and the protocol keeps exactly what the field shows.
+void TestProtocolDlg::fieldsHeldToThePortRecord()
+{
+    QFETCH(QString, spin);
+    QFETCH(int, low);
+    QFETCH(int, high);
+    QFETCH(QString, typed);
+    const ProtocolInfo record = twoPortContext().ports.at(0).vProtocols.at(0);
+    ProtocolDlg d(record, 0, 1, project());
+    auto* box = d.findChild<QSpinBox*>(spin);
+    QVERIFY(box);
+    QCOMPARE(box->minimum(), low);
+    QCOMPARE(box->maximum(), high);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+    // The focus leaves for the OK button, and the field settles on its value.
+    QFocusEvent leave(QEvent::FocusOut, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(box, &leave);
+    const int shown = box->text().toInt();
+    QCOMPARE(box->value(), shown);
+    QTest::mouseClick(d.findChild<QPushButton*>("btn_accept"), Qt::LeftButton);
+    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join('|')));
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    const ProtocolInfo& p = d.m_protocol;
+    const QMap<QString, int> stored { { "spin_stationIndex", p.nStation },
+        { "spin_length", p.nMaxRwLen }, { "spin_interval", p.nIntervalTime },
+        { "spin_retry", p.nRetryTimes }, { "spin_time", p.nTimeout } };
+    QCOMPARE(stored.value(spin), shown);
 }
 
 QTEST_MAIN(TestProtocolDlg)

@@ -1,5 +1,6 @@
 // The bit and condition alarm dialogs, offscreen, on a project without a
 // main window.
+#include "base/gb2312.h"
 #include "compiler/compilecontext.h"
 #include "compiler/compilefolder.h"
 #include "compiler/datafiles.h"
@@ -28,12 +29,21 @@ template <typename W> W* child(QObject* dialog, const char* name)
     return w;
 }
 
+// Key by key, as typed; QTest::keyClicks takes Latin-1 only.
+void typeInto(QLineEdit* field, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(field, &press);
+    }
+}
+
 void typeMessage(QDialog& d, int row, const QString& text)
 {
     child<QTableWidget>(&d, "BitAlarmTable")->setCurrentCell(row, 2);
     auto* message = child<QLineEdit>(&d, "sMessage");
     message->clear();
-    QTest::keyClicks(message, text);
+    typeInto(message, text);
 }
 
 BitAlarmSet twoAlarms()
@@ -66,6 +76,33 @@ int compiledConditionType(const SystemParameters& system, int alarm, int limit)
     const QByteArray table = file.readAll();
     const int at = 38960 + 44 + 276 * alarm + 20 + 64 * limit + 1;
     return at < table.size() ? int(quint8(table.at(at))) : -1;
+}
+
+// The compile of the alarm files: its messages, and the first alarm text of
+// "AlarmMuti.dat" as the panel decodes it.
+struct CompiledAlarms
+{
+    QStringList messages;
+    QString firstText;
+};
+
+CompiledAlarms compiledAlarms(const SystemParameters& system)
+{
+    QTemporaryDir dir;
+    CompileFolder folder(dir.path());
+    folder.ensure();
+    ProjectSettings settings;
+    CompileContext ctx;
+    ctx.sys = &system;
+    ctx.settings = &settings;
+    ctx.folder = &folder;
+    CompiledAlarms out;
+    ctx.message = [&out](const QString& text, MSG_TYPE) { out.messages << text; };
+    DataFiles::compileAlarms(ctx);
+    QFile file(folder.path(QStringLiteral("AlarmMuti.dat")));
+    if (file.open(QIODevice::ReadOnly))
+        out.firstText = Gb2312::decode(file.read(50));
+    return out;
 }
 
 // The use flags of a zone of one alarm in two languages, language after
@@ -584,6 +621,102 @@ private slots:
         for (const CondAlarmRecord& r : z.records)
             for (const CondAlarmEntry& e : r.entries)
                 QCOMPARE(e.nNumber, 6);
+    }
+    // A message is held to the 50 bytes the alarm files keep of it, counted
+    // in the panel's encoding: 50 ASCII characters, 25 Chinese ones. What
+    // the field keeps is what the panel shows, and the compile cuts nothing.
+    void messagesTheRecordKeeps_data()
+    {
+        QTest::addColumn<bool>("condDialog");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        const QString chinese = QString(26, QChar(0x62a5)); // 报
+        for (const bool cond : { false, true }) {
+            const QByteArray dialog = cond ? "condition: " : "bit: ";
+            QTest::newRow(dialog + "50 ASCII") << cond << QString(50, 'a') << QString(50, 'a');
+            QTest::newRow(dialog + "51 ASCII") << cond << QString(51, 'a') << QString(50, 'a');
+            QTest::newRow(dialog + "25 Chinese") << cond << chinese.left(25) << chinese.left(25);
+            QTest::newRow(dialog + "26 Chinese") << cond << chinese << chinese.left(25);
+            QTest::newRow(dialog + "ASCII and 25 Chinese")
+                << cond << "a" + chinese.left(25) << "a" + chinese.left(24);
+        }
+    }
+    void messagesTheRecordKeeps()
+    {
+        QFETCH(bool, condDialog);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        DefinitionFixture f;
+        QString stored;
+        if (condDialog) {
+            f.system.condAlarms.nReadLen = 1;
+            f.system.condAlarms.nLanCount = 1;
+            f.system.condAlarms.records.resize(1);
+            CondAlarmDialog d(nullptr, &f.system.condAlarms, f.project);
+            child<QTableWidget>(&d, "CondAlarmTable")->setCurrentCell(0, 1);
+            auto* message = child<QLineEdit>(&d, "sMessage");
+            message->clear();
+            typeInto(message, typed);
+            QCOMPARE(message->text(), kept);
+            d.accept();
+            QCOMPARE(d.result(), int(QDialog::Accepted));
+            stored = f.system.condAlarms.records.value(0).entries[0].sMessage;
+        } else {
+            f.system.bitAlarms = twoAlarms();
+            BitAlarmDialog d(nullptr, &f.system.bitAlarms, f.project);
+            typeMessage(d, 0, typed);
+            QCOMPARE(child<QLineEdit>(&d, "sMessage")->text(), kept);
+            d.accept();
+            QCOMPARE(d.result(), int(QDialog::Accepted));
+            stored = f.system.bitAlarms.messages.value(0).sText;
+        }
+        QCOMPARE(stored, kept);
+        const CompiledAlarms compiled = compiledAlarms(f.system);
+        QCOMPARE(compiled.firstText, kept);
+        QVERIFY2(compiled.messages.isEmpty(), qPrintable(compiled.messages.join('\n')));
+    }
+
+    // A stored message past the 50 bytes can be shortened in its field, and
+    // from then on is held to them.
+    void storedLongMessageShortens()
+    {
+        DefinitionFixture f;
+        f.system.bitAlarms = twoAlarms();
+        const QString stored(30, QChar(0x62a5));
+        f.system.bitAlarms.messages[0].sText = stored;
+        BitAlarmDialog d(nullptr, &f.system.bitAlarms, f.project);
+        child<QTableWidget>(&d, "BitAlarmTable")->setCurrentCell(0, 2);
+        auto* message = child<QLineEdit>(&d, "sMessage");
+        QCOMPARE(message->text(), stored);
+        message->end(false);
+        QTest::keyClick(message, Qt::Key_Backspace);
+        QCOMPARE(message->text(), stored.left(29));
+        // Once within the room, the field holds it there.
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(message, Qt::Key_Backspace);
+        typeInto(message, "a");
+        QCOMPARE(message->text(), stored.left(25));
+        d.accept();
+        QCOMPARE(f.system.bitAlarms.messages.value(0).sText, stored.left(25));
+    }
+
+    // A stored project whose message is past the 50 bytes (typed before the
+    // field counted bytes) compiles with a warning naming the alarm.
+    void storedLongMessageIsSaid()
+    {
+        SystemParameters system;
+        system.bitAlarms = twoAlarms();
+        system.bitAlarms.messages[1].sText = QString(26, QChar(0x62a5));
+        system.condAlarms.nReadLen = 1;
+        system.condAlarms.nLanCount = 1;
+        system.condAlarms.records.resize(1);
+        system.condAlarms.records[0].entries[2].sMessage = QString(51, 'c');
+        const CompiledAlarms compiled = compiledAlarms(system);
+        QCOMPARE(compiled.messages,
+            (QStringList { "Bit alarm 1, language 1: the message takes 52 bytes, the panel "
+                           "keeps 50; it is cut",
+                "Condition alarm 0, condition 3, language 1: the message takes 51 bytes, the "
+                "panel keeps 50; it is cut" }));
     }
 };
 

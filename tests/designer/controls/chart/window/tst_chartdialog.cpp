@@ -18,6 +18,8 @@
 #include "controls/chart/qchartmecolor.h"
 #include "controls/chart/qchartmeter.h"
 #include "controls/common/colourswatch.h"
+#include "editor/commandsupport.h"
+#include "items/controlrecord.h"
 #include "items/qarcitem.h"
 #include "items/qelipseitem.h"
 #include "items/qrectitem.h"
@@ -38,6 +40,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QtEndian>
 #include <QtTest>
 #include <memory>
 
@@ -270,6 +273,44 @@ private slots:
         QCOMPARE(a.dMax, 100.0);
         QCOMPARE(a.nDataType, qint16(0));
         QCOMPARE(a.monitorAddr.sText, QStringLiteral("LW0"));
+    }
+
+    // The panel draws the ring at the control's size: the radius field
+    // shows that radius, the one the record gives the panel, and takes no
+    // other (a typed one would change nothing the panel draws).
+    void donutRadiusIsTheRingsSize_data()
+    {
+        QTest::addColumn<QSizeF>("size");
+        QTest::newRow("as made") << QSizeF();
+        QTest::newRow("100 x 100") << QSizeF(100, 100);
+        QTest::newRow("31 x 31") << QSizeF(31, 31);
+    }
+    void donutRadiusIsTheRingsSize()
+    {
+        QFETCH(QSizeF, size);
+        ProjectStream::ReadContext context(ProjectStream::kCurrentFormatVersion);
+        std::unique_ptr<ChartItem> chart;
+        {
+            QChartDlg d(nullptr, nullptr);
+            d.barPage()->forms.ring->click();
+            d.accept->click();
+            chart.reset(static_cast<ChartItem*>(d.resultItem()->Clone()));
+        }
+        if (size.isValid()) {
+            CommandSupport::setItemWidth(chart.get(), size.width());
+            CommandSupport::setItemHeight(chart.get(), size.height());
+        }
+        const QByteArray r = chart->compileRecord(ControlCompileInput());
+        double radius = 0;
+        const quint64 bits = qFromLittleEndian<quint64>(r.constData() + 312);
+        memcpy(&radius, &bits, sizeof radius);
+        QVERIFY(radius > 0);
+        QChartDlg d(chart.get(), nullptr);
+        QLineEdit* field = d.donutPage()->radiusEdit;
+        QCOMPARE(field->text(), QString::number(radius));
+        QVERIFY(field->isReadOnly());
+        QTest::keyClicks(field, "40");
+        QCOMPARE(field->text(), QString::number(radius));
     }
 
     // Changing the type after loading puts the type's full range in the

@@ -14,6 +14,7 @@
 #include "controls/datadisplay/qvaluedlg.h"
 #include "controls/datadisplay/qvalueshowdlg.h"
 #include "editor/zuddrawscene.h"
+#include "items/controlrecord.h"
 #include "items/itemhost.h"
 #include "items/itemids.h"
 #include "items/qsimpletextitem.h"
@@ -506,6 +507,95 @@ private slots:
         dialog.m_okBtn->click();
         QCOMPARE(dialog.resultItem() != nullptr, accepted);
         QCOMPARE(editor.boxes.size(), accepted ? 0 : 1);
+    }
+
+    // Scaling's gain and offset take one number as typed, key by key: a
+    // second point or a sign inside is refused where it is typed, a text
+    // on the way to a number ("-") is refused at OK, and what OK keeps is
+    // what the compiled record holds (gain at 328, offset at 336).
+    void scaleTakesOneNumber_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("refusal");
+        const QString gainNoNumber = "Scale - Gain must be a number!";
+        QTest::newRow("two points") << "1.2.3"
+                                    << "1.23" << QString();
+        QTest::newRow("sign inside") << "2-5"
+                                     << "25" << QString();
+        QTest::newRow("two signs") << "--1"
+                                   << "-1" << QString();
+        QTest::newRow("spaces") << " 1 2"
+                                << "12" << QString();
+        QTest::newRow("negative fraction") << "-0.5"
+                                           << "-0.5" << QString();
+        QTest::newRow("point first") << ".5"
+                                     << ".5" << QString();
+        QTest::newRow("sign only") << "-"
+                                   << "-" << gainNoNumber;
+        QTest::newRow("point only") << "."
+                                    << "." << gainNoNumber;
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "Scale - Gain cannot be empty!";
+        QTest::newRow("past 20 characters") << "123456789012345678901"
+                                            << "12345678901234567890" << QString();
+    }
+    void scaleTakesOneNumber()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(QString, refusal);
+        QTemporaryDir home;
+        Editor editor(home);
+        QValueDlg dialog;
+        QValueBaseDlg* base = dialog.basePage();
+        base->m_scalGroupBox->setChecked(true);
+        base->m_GainBox->clear();
+        for (const QChar c : typed)
+            base->m_GainBox->insert(QString(c));
+        QCOMPARE(base->m_GainBox->text(), kept);
+        dialog.m_okBtn->click();
+        if (!refusal.isEmpty()) {
+            QVERIFY(!dialog.resultItem());
+            QCOMPARE(editor.boxes, QStringList { "PanelWeft|" + refusal });
+            return;
+        }
+        QVERIFY2(editor.boxes.isEmpty(), qPrintable(editor.boxes.join('\n')));
+        DataDisplayItem* item = dialog.resultItem();
+        QVERIFY(item);
+        QCOMPARE(item->numericAttr.sGain, kept);
+        ControlCompileInput in;
+        QStringList reports;
+        in.report = [&reports](const QString& t, int) { reports << t; };
+        const QByteArray r = item->compileRecord(in);
+        double gain = 0;
+        const quint64 bits = qFromLittleEndian<quint64>(r.constData() + 328);
+        memcpy(&gain, &bits, sizeof gain);
+        QCOMPARE(gain, kept.toDouble());
+        QVERIFY2(reports.isEmpty(), qPrintable(reports.join('\n')));
+    }
+
+    // A stored control with a gain the compile cannot read says so.
+    void storedMalformedGainIsSaid()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        QValueDlg dialog;
+        dialog.m_okBtn->click();
+        DataDisplayItem* item = dialog.resultItem();
+        QVERIFY(item);
+        item->numericAttr.bScale = 1;
+        item->numericAttr.sGain = QStringLiteral("1.2.3");
+        ControlCompileInput in;
+        QStringList reports;
+        in.report = [&reports](const QString& t, int level) {
+            reports << QString::number(level) + ":" + t;
+        };
+        item->compileRecord(in);
+        QCOMPARE(reports,
+            QStringList { "1:Numeric display: the scale gain \"1.2.3\" is no number; it "
+                          "compiles as 0" });
     }
 
     void rangeDisplayChecks()

@@ -11,6 +11,7 @@
 #include "controls/wheelview/wheelviewpicdlg.h"
 #include "document/projectsession.h"
 #include "editor/zuddrawscene.h"
+#include "items/controlrecord.h"
 #include "items/itemids.h"
 #include "items/qsimpletextitem.h"
 #include "project/projectsettings.h"
@@ -29,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+#include <memory>
 
 using CommandsFixture::Editor;
 using namespace ControlWindow;
@@ -177,6 +179,85 @@ private slots:
             (QStringList { "The step value cannot be greater than the maximum value",
                 "The minimum value cannot be greater than the maximum value" }));
         QCOMPARE(d.result(), 0);
+    }
+
+    // The step is 1 at least: 0 would show one number in every row while
+    // the panel steps by 1. A typed 0 is refused where it is typed, a
+    // stored one at OK, and a stored project's compile says it.
+    void stepOfAtLeastOne_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QStringList>("rows");
+        const QString format = "The format of the step value is incorrect";
+        QTest::newRow("typed 0") << "0" << false << "" << format << QStringList();
+        QTest::newRow("stored 0") << "0" << true << "0"
+                                  << "The step value must be at least 1" << QStringList();
+        QTest::newRow("typed 1") << "1" << false << "1" << QString()
+                                 << QStringList { "49", "50", "51" };
+        QTest::newRow("typed 10") << "10" << false << "10" << QString()
+                                  << QStringList { "40", "50", "60" };
+        QTest::newRow("sign") << "-" << false << "" << format << QStringList();
+        QTest::newRow("past the range")
+            << "65536" << false << "6553"
+            << "The step value cannot be greater than the maximum value" << QStringList();
+    }
+    void stepOfAtLeastOne()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, stored);
+        QFETCH(QString, kept);
+        QFETCH(QString, refusal);
+        QFETCH(QStringList, rows);
+        QTemporaryDir home;
+        Editor editor(home);
+        WheelView d(nullptr, editor.window.get());
+        WheelViewGeneralDlg* g = d.generalPage();
+        if (stored) {
+            g->m_spaceedit->setText(typed);
+        } else {
+            g->m_spaceedit->clear();
+            for (const QChar c : typed)
+                g->m_spaceedit->insert(QString(c));
+        }
+        QCOMPARE(g->m_spaceedit->text(), kept);
+        QStringList told;
+        Prompter::setBoxHandler([&told](const PromptRequest& r) {
+            told << r.text;
+            return QMessageBox::Ok;
+        });
+        d.accept->click();
+        if (!refusal.isEmpty()) {
+            QCOMPARE(told, QStringList { refusal });
+            QCOMPARE(d.result(), 0);
+            return;
+        }
+        QVERIFY2(told.isEmpty(), qPrintable(told.join('\n')));
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(rowTexts(d.resultItem()), rows);
+    }
+
+    void storedStepZeroIsSaid()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        WheelView d(nullptr, editor.window.get());
+        d.accept->click();
+        QVERIFY(d.resultItem());
+        std::unique_ptr<WheelViewItem> item(static_cast<WheelViewItem*>(d.resultItem()->Clone()));
+        WheelViewAttr a = item->wheelViewAttr();
+        a.sStep = QStringLiteral("0");
+        item->setWheelViewAttr(a);
+        ControlCompileInput in;
+        QStringList reports;
+        in.report = [&reports](const QString& t, int level) {
+            reports << QString::number(level) + ":" + t;
+        };
+        item->compileRecord(in);
+        QCOMPARE(reports,
+            QStringList { "1:Wheel selector: the step \"0\" is below 1; the panel steps by 1" });
     }
 
     // A new wheel: the picture entries page writes three rows of empty
