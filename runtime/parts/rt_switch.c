@@ -99,12 +99,11 @@ void SyncMonitoringSwitches(int part)
         if (!((mode == 0 && kind != 0) || (mode == 4 && kind == 1)))
             continue;
         const uint8_t* mon = p + 408;
+        /* the switch watching the same bit shows the write by the same rule
+         * as the switch that wrote it */
         if (mon[0] == bit[0] && mon[1] == bit[1] && mon[2] == bit[2]
-            && rt_u32(mon, 8) == rt_u32(bit, 8)) {
-            if (bit[0] == 1 || bit[0] == 2)
-                rt_echo_note(p + 408);
-            rt_set_f64(p, 420, rt_f64(me, 292));
-        }
+            && rt_u32(mon, 8) == rt_u32(bit, 8))
+            show_written(p + 408, rt_f64(me, 292));
     }
 }
 
