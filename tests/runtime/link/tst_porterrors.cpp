@@ -136,9 +136,12 @@ private slots:
     void commBoxStaysDuringAnOutage_data()
     {
         QTest::addColumn<int>("outage");
-        QTest::newRow("silent slave") << int(ModbusPeer::Mute);
-        QTest::newRow("replies with a broken check") << int(ModbusPeer::Garble);
-        QTest::newRow("replies of bytes without meaning") << int(ModbusPeer::Noise);
+        QTest::addColumn<bool>("answeredFirst");
+        QTest::newRow("silent slave") << int(ModbusPeer::Mute) << false;
+        QTest::newRow("replies with a broken check") << int(ModbusPeer::Garble) << false;
+        QTest::newRow("replies of bytes without meaning") << int(ModbusPeer::Noise) << false;
+        QTest::newRow("slave silent after good replies") << int(ModbusPeer::Mute) << true;
+        QTest::newRow("broken checks after good replies") << int(ModbusPeer::Garble) << true;
     }
     // While the slave is silent, or answers nothing the panel can take, the
     // port fails after its three tries: the station's failure bit is set and
@@ -148,9 +151,19 @@ private slots:
     void commBoxStaysDuringAnOutage()
     {
         QFETCH(int, outage);
-        m_peer.mode = outage;
+        QFETCH(bool, answeredFirst);
+        m_peer.mode = answeredFirst ? int(ModbusPeer::Answer) : outage;
         QVERIFY(start());
         rt_test_port_info_t info;
+        if (answeredFirst) {
+            QVERIFY(pumpUntil(
+                [&] {
+                    rt_test_port_info(1, &info);
+                    return info.replies_good > 5;
+                },
+                20000));
+            m_peer.mode = outage;
+        }
         QVERIFY(pumpUntil(
             [&] {
                 rt_test_port_info(1, &info);
@@ -158,7 +171,8 @@ private slots:
             },
             20000));
         QCOMPARE(info.timeouts + info.replies_bad, 3u);
-        QCOMPARE(info.replies_good, 0u);
+        if (!answeredFirst)
+            QCOMPARE(info.replies_good, 0u);
         QCOMPARE(LocalWord[4014] & 1, 1);
         QVERIFY(pumpUntil(commBoxShown, 20000));
         LocalWord[50] = 7;
