@@ -459,6 +459,9 @@ static void TakeRefusal(int port)
             p->refused_address, l[PL_REFUSED]);
         rt_mark_refused(port);
     }
+    /* a feature's read that waits for its answer waits no longer */
+    if (RtLinkHandlers.request_failed)
+        RtLinkHandlers.request_failed(port);
     rt_set_u16(l, PL_TIMEOUT, 0);
     l[PL_RETRY] = 0;
     l[PL_STEP] = (uint8_t)rt_u16(l, PL_REPLY_LEN); /* no frames left */
