@@ -349,9 +349,11 @@ int rt_port_idle(int port)
 
 /* -------------------------------------------------------------- link state */
 
+/* A port without a protocol library never asks anything: it has no outage
+ * to report, and must not keep another port's box up. */
 static int port_failed(const rt_port_t* p)
 {
-    return p->failed_mark || p->link[PL_FAILED];
+    return p->lib_state != -1 && (p->failed_mark || p->link[PL_FAILED]);
 }
 
 int rt_comm_failed_port(void)
