@@ -175,6 +175,9 @@ void LoadScreenReadBlocks(int screen)
     RtPorts[0].link[PL_NEXT_BLOCK] = RtPorts[0].link[PL_NEXT_BLOCK + 1] = 0;
     RtPorts[1].link[PL_NEXT_BLOCK] = RtPorts[1].link[PL_NEXT_BLOCK + 1] = 0;
     RtPorts[0].split_unit = RtPorts[1].split_unit = 0;
+    /* every block starts whole: the split mark is learnt from the slave */
+    for (int i = 0; i < ReadBlockCount; ++i)
+        ReadBlock[i][6] = 0;
 }
 
 /* ---------------------------------------------------------------- requests */
