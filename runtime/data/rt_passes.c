@@ -31,7 +31,9 @@ void rt_scan_pass(void)
     ClockToPlcTick();
     ClockFromPlcTick();
     DataLogTick();
-    if (CommErrorFlag && (LinkGood || ReadBlockCount == 0)) {
+    /* the box goes once every failed port answers again, whichever port
+     * answered last */
+    if (CommErrorFlag && (!rt_comm_failed_port() || ReadBlockCount == 0)) {
         UiRequest[9] = 0;
         UiRequest[5] = 1;
         if (PopupOpen)
@@ -39,16 +41,6 @@ void rt_scan_pass(void)
         CommErrorFlag = 0;
         CommBoxOpen = 0;
         LinkGood = 0;
-    }
-    if (LinkHold) {
-        if (UiRequest[9]) {
-            UiRequest[9] = 0;
-            UiRequest[5] = 1;
-            if (PopupOpen)
-                UiRequest[7] = 1;
-        }
-        if (--LinkHold == 0 && ReadBlockCount == 0)
-            LinkHold = 1;
     }
 }
 

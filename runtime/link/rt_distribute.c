@@ -144,6 +144,7 @@ static void distribute_to_parts(int port, uint8_t area, uint8_t station, int32_t
                     pt->reply, x, n, unit, (int64_t)addr - (family == 1 && model == 4));
                 if (b >= 0) {
                     rt_set_f64(a, 12, b);
+                    a[RT_ADDR_READ_STATE] = RT_READ;
                     rt_echo_confirmed(a);
                 }
                 continue;
@@ -180,12 +181,53 @@ static void distribute_to_parts(int port, uint8_t area, uint8_t station, int32_t
             if (pk->word_bit)
                 pk->word_bit(p, v, 0, &v);
             rt_set_f64(a, 12, v);
+            a[RT_ADDR_READ_STATE] = RT_READ;
             rt_echo_confirmed(a);
             if (pk->announced && RtLinkHandlers.value_stored)
                 RtLinkHandlers.value_stored(i, off);
         }
         if (kind == 2)
             distribute_condition_words(p, port, area, station, x, n);
+    }
+}
+
+int rt_value_known(const uint8_t* a)
+{
+    return (a[0] != 1 && a[0] != 2) || a[5] != 0 || a[RT_ADDR_READ_STATE] == RT_READ;
+}
+
+void rt_mark_refused(int port)
+{
+    rt_port_t* pt = rt_port(port);
+    const uint8_t* l = pt->link;
+    uint8_t area = l[PL_AREA], station = l[PL_STATION];
+    int32_t x = rt_i32(l, PL_ADDRESS);
+    int n = rt_u16(l, PL_COUNT);
+    int kind = AreaKind(area);
+    int unit = UnitBits(rt_port_family(port), area, rt_port_model(port));
+    int count = PartCount > RT_MAX_PARTS ? RT_MAX_PARTS : PartCount;
+    for (int i = 0; i < count; ++i) {
+        uint8_t* p = Item_Attr[i].b;
+        int links = p[742] > 10 ? 10 : p[742];
+        for (int k = 0; k < links; ++k) {
+            uint32_t off = rt_u32(p, 1512 + 4 * k);
+            if (!rt_span_fits(off, 36, PR_COPY_MAX))
+                continue;
+            uint8_t* a = p + off;
+            if (!addressed_here(a, port, area, station))
+                continue;
+            int32_t addr = rt_i32(a, 8);
+            int64_t first = kind == 1 ? x - ((x % unit) + unit) % unit : x;
+            int64_t span = kind == 1 ? (int64_t)n * unit : n;
+            /* a value of two words is refused with either of them */
+            int64_t from = kind == 1 ? addr : (int64_t)addr - 1;
+            if (addr >= first + span || from + (kind == 1 ? 1 : 2) <= first)
+                continue;
+            if (kind != 1 && addr < first && rt_data_type_bytes(rt_part_value_type(p)) < 4)
+                continue;
+            a[RT_ADDR_READ_STATE] = RT_REFUSED;
+            a[28] ^= 0xFF; /* drawn again */
+        }
     }
 }
 

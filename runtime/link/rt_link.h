@@ -111,6 +111,13 @@ typedef struct
 
     /* link state */
     uint8_t failed_mark;
+    int32_t failed_address; /* start address of the request that failed */
+    /* screen read block of the request in flight + 1, or 0 */
+    int block_in_flight;
+    /* unit of a split block read next: a block the slave refused as a whole
+     * is read one unit a request, so that only what it refuses goes unread */
+    int split_unit;
+    int32_t refused_address; /* the last address the slave refused, -1 none */
     uint8_t link_good_passes;
     uint8_t write_rejected;
     uint8_t first_pass_done;
@@ -118,7 +125,7 @@ typedef struct
     rtk_sem_t* wake; /* posted by the reader when a reply or frame is whole */
 
     /* counters for tests and the benchmark */
-    uint32_t replies_good, replies_bad, timeouts, failures;
+    uint32_t replies_good, replies_bad, timeouts, failures, refusals;
     uint32_t sent_tick[RT_SENT_LOG]; /* kernel tick of frame n at n % RT_SENT_LOG */
 } rt_port_t;
 
@@ -136,11 +143,22 @@ const int16_t* rt_station_entry(int port, int i);
 extern uint8_t ReadBlock[RT_READ_BLOCKS][12];
 extern int ReadBlockCount;
 
+/* Byte of a part's compiled address that says what the link made of it:
+ * nothing yet (the value was never read), read, or refused by the slave. */
+#define RT_ADDR_READ_STATE 20
+enum { RT_NOT_READ = 0, RT_READ = 1, RT_REFUSED = 2 };
+/* Marks the parts' compiled addresses of the port's current request refused. */
+void rt_mark_refused(int port);
+/* 1 when the value at the compiled address may be shown as the PLC's. */
+int rt_value_known(const uint8_t* address);
+
 /* Link marks shared with the UI. */
 extern uint8_t LinkGood, CommBoxOpen, CommErrorFlag;
-/* The box-close hold: 20 after a good reply; while the scan task counts it
- * down, a pending communication error box is dropped. */
-extern uint8_t LinkHold;
+/* The first port that failed and has had no good reply since, or 0: the one
+ * the communication error box names. */
+int rt_comm_failed_port(void);
+/* The start address of the request that failed on the port. */
+int32_t rt_comm_failed_address(int port);
 
 /* The recipe area a protocol library reads and writes (recipe transfers). */
 extern uint8_t RecipeTransferRecord[RT_RECIPE_TRANSFER_SIZE];

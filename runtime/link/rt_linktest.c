@@ -22,6 +22,8 @@ void rt_test_port_info(int port, rt_test_port_info_t* info)
     info->lib_state = p->lib_state;
     memcpy(info->status, p->status, sizeof info->status);
     info->line_baud = p->fd >= 0 ? rt_line_baud(p->fd) : 0;
+    info->refusals = p->refusals;
+    info->refused_address = p->refused_address;
     pthread_mutex_unlock(&p->lock);
 }
 

@@ -13,6 +13,8 @@ typedef struct
     int write_queue, failed, lib_state;
     char status[160];
     int line_baud; /* the speed the open line reports, 0 when closed */
+    uint32_t refusals; /* requests the slave answered with a refusal */
+    int32_t refused_address; /* the last address it refused, -1 none */
 } rt_test_port_info_t;
 
 void rt_test_port_info(int port, rt_test_port_info_t* info);

@@ -18,7 +18,7 @@ uint8_t MomentaryPending;
 rt_link_handlers_t RtLinkHandlers;
 uint8_t ReadBlock[RT_READ_BLOCKS][12];
 int ReadBlockCount;
-uint8_t LinkGood, CommBoxOpen, CommErrorFlag, LinkHold;
+uint8_t LinkGood, CommBoxOpen, CommErrorFlag;
 static uint8_t s_pass_state; /* pass-through: 0 idle .. 6, one master at a time */
 static int s_pass_master; /* port of the master in pass-through */
 static uint16_t s_pass_len;
@@ -174,6 +174,10 @@ void LoadScreenReadBlocks(int screen)
         RtLinkHandlers.plan_group_reads(0);
     RtPorts[0].link[PL_NEXT_BLOCK] = RtPorts[0].link[PL_NEXT_BLOCK + 1] = 0;
     RtPorts[1].link[PL_NEXT_BLOCK] = RtPorts[1].link[PL_NEXT_BLOCK + 1] = 0;
+    RtPorts[0].split_unit = RtPorts[1].split_unit = 0;
+    /* every block starts whole: the split mark is learnt from the slave */
+    for (int i = 0; i < ReadBlockCount; ++i)
+        ReadBlock[i][6] = 0;
 }
 
 /* ---------------------------------------------------------------- requests */
@@ -195,6 +199,7 @@ static void begin_request(
     p->trans_pending = 0; /* a transmission read sets it again once begun */
     p->macro_in_flight = 0;
     p->inserted_read = 0;
+    p->block_in_flight = 0;
     LoadProtocolDll(port);
 }
 
@@ -239,7 +244,9 @@ static int s_list_index;
 static int ReadListBlock(int port)
 {
     rt_port_t* p = rt_port(port);
-    while (s_list_index < ReadBlockCount && ReadBlock[s_list_index][1] != port)
+    /* a split block is left to the screen reads, unit by unit */
+    while (s_list_index < ReadBlockCount
+        && (ReadBlock[s_list_index][1] != port || ReadBlock[s_list_index][6]))
         ++s_list_index;
     if (s_list_index >= ReadBlockCount) {
         s_list_index = 0;
@@ -294,10 +301,27 @@ static void ReadScreenBlocks(int port)
     if (found < 0)
         return;
     const uint8_t* b = ReadBlock[found];
-    rt_set_u16(l, PL_NEXT_BLOCK, (uint16_t)(found + 1));
+    int32_t address = rt_i32(b, 8);
+    int count = rt_u16(b, 4);
+    int next = found + 1;
+    if (b[6] && count > 1) {
+        /* a split block: one unit a request, the block again until done */
+        int unit
+            = AreaKind(b[0]) == 1 ? UnitBits(rt_port_family(port), b[0], rt_port_model(port)) : 1;
+        if (p->split_unit >= count)
+            p->split_unit = 0;
+        address += unit * p->split_unit;
+        count = 1;
+        if (++p->split_unit < rt_u16(b, 4))
+            next = found;
+        else
+            p->split_unit = 0;
+    }
+    rt_set_u16(l, PL_NEXT_BLOCK, (uint16_t)next);
     l[PL_BLOCK_TAKEN] = 0;
     p->trans_pending = 0;
-    begin_request(port, b[0], map_station(port, b[3]), rt_i32(b, 8), rt_u16(b, 4), b[2]);
+    begin_request(port, b[0], map_station(port, b[3]), address, count, b[2]);
+    p->block_in_flight = found + 1;
     SendReadStep(port);
 }
 
@@ -327,6 +351,24 @@ int rt_port_idle(int port)
 }
 
 /* -------------------------------------------------------------- link state */
+
+/* A port without a protocol library never asks anything: it has no outage
+ * to report, and must not keep another port's box up. */
+static int port_failed(const rt_port_t* p)
+{
+    return p->lib_state != -1 && (p->failed_mark || p->link[PL_FAILED]);
+}
+
+int rt_comm_failed_port(void)
+{
+    return port_failed(&RtPorts[0]) ? 1 : port_failed(&RtPorts[1]) ? 2 : 0;
+}
+
+int32_t rt_comm_failed_address(int port)
+{
+    const rt_port_t* p = rt_port(port);
+    return p->failed_mark ? p->failed_address : rt_i32(p->link, PL_ADDRESS);
+}
 
 static int station_bit(int port, uint8_t station)
 {
@@ -364,13 +406,15 @@ static void FailedAttempt(int port)
         LocalWord[port == 2 ? 4016 : 4014] |= (uint16_t)(1u << bit);
     /* parts that show their own writes to this port show what it held */
     rt_echo_revert(port);
-    if (system_parameter[23] == 0 && !CommBoxOpen) {
+    /* the box stays from here until every failed port answers again; a
+     * system window open now asks for it again when it closes */
+    p->failed_mark = 1;
+    p->failed_address = rt_i32(l, PL_ADDRESS);
+    CommErrorFlag = 1;
+    CommBoxOpen = 1;
+    LinkGood = 0;
+    if (system_parameter[23] == 0)
         UiRequest[9] = 1;
-        CommBoxOpen = 1;
-        CommErrorFlag = 1;
-        p->failed_mark = 1;
-        LinkGood = 0;
-    }
     p->link_good_passes = 0;
 }
 
@@ -393,6 +437,46 @@ void WaitAfterLinkFailure(int port)
     }
 }
 
+/* The slave answered and refused the request: the link is good, nothing is
+ * tried again. A refused block is read unit by unit from then on, so that
+ * its units the slave holds go on showing; a refused unit is marked on the
+ * parts that show it. */
+static void TakeRefusal(int port)
+{
+    rt_port_t* p = rt_port(port);
+    uint8_t* l = p->link;
+    ++p->refusals;
+    LinkGood = 1;
+    p->failed_mark = 0;
+    int bit = station_bit(port, l[PL_STATION]);
+    if (bit >= 0)
+        LocalWord[port == 2 ? 4016 : 4014] &= (uint16_t) ~(1u << bit);
+    if (l[PL_WRITING]) {
+        p->write_rejected = 1;
+    } else if (p->block_in_flight && !ReadBlock[p->block_in_flight - 1][6]
+        && rt_u16(l, PL_COUNT) > 1) {
+        ReadBlock[p->block_in_flight - 1][6] = 1;
+        p->split_unit = 0;
+        rt_set_u16(l, PL_NEXT_BLOCK, (uint16_t)(p->block_in_flight - 1));
+    } else {
+        p->refused_address = rt_i32(l, PL_ADDRESS);
+        DebugPrint("port %d: station %d refused address %d (code %d)\r\n", port, l[PL_STATION],
+            p->refused_address, l[PL_REFUSED]);
+        rt_mark_refused(port);
+    }
+    /* a feature's read that waits for its answer waits no longer */
+    if (RtLinkHandlers.request_failed)
+        RtLinkHandlers.request_failed(port);
+    rt_set_u16(l, PL_TIMEOUT, 0);
+    l[PL_RETRY] = 0;
+    l[PL_STEP] = (uint8_t)rt_u16(l, PL_REPLY_LEN); /* no frames left */
+    l[PL_RESTART] = 0;
+    l[PL_COMPLETE] = 0;
+    l[PL_READING] = l[PL_WRITING] = 0;
+    p->busy = 0;
+    rt_set_u16(l, PL_RECEIVED, 0);
+}
+
 void ProcessReply(int port)
 {
     rt_port_t* p = rt_port(port);
@@ -401,10 +485,15 @@ void ProcessReply(int port)
     int was_read = l[PL_READING];
     l[PL_KIND] = RK_DECODE;
     l[PL_ACCEPTED] = 0;
+    l[PL_REFUSED] = 0;
     LoadProtocolDll(port);
     l[PL_KIND] = kind;
     int frames = rt_u16(l, PL_REPLY_LEN);
     int left = l[PL_STEP] < frames;
+    if (!l[PL_ACCEPTED] && l[PL_REFUSED]) {
+        TakeRefusal(port);
+        return;
+    }
     if (!l[PL_ACCEPTED]) {
         /* a damaged or refused reply is no answer: it never tells the panel
          * that the link is good, and counts as a failed attempt */
@@ -416,7 +505,6 @@ void ProcessReply(int port)
         return;
     }
     ++p->replies_good;
-    LinkHold = 20;
     LinkGood = 1;
     p->failed_mark = 0;
     if (was_read) {
@@ -553,9 +641,9 @@ static int forward_to_plc(int plc)
     rt_set_u16(p->link, PL_RECEIVED, 0);
     rt_set_u16(p->link, PL_TIMEOUT, 0);
     p->link[PL_WRITING] = 1;
-    ++p->frame_counter;
     ++p->frames_total;
-    ComWrite(plc, p->tx_len);
+    if (ComWrite(plc, p->tx_len))
+        ++p->frame_counter;
     return 1;
 }
 
@@ -590,9 +678,9 @@ static void forward_to_master(int master)
         return;
     pthread_mutex_lock(&m->lock);
     m->tx_len = (uint16_t)n;
-    ++m->frame_counter;
     ++m->frames_total;
-    ComWrite(master, m->tx_len);
+    if (ComWrite(master, m->tx_len))
+        ++m->frame_counter;
     pthread_mutex_unlock(&m->lock);
     pthread_mutex_lock(&s_pass_lock);
     s_pass_state = 0;
@@ -800,11 +888,12 @@ void rt_link_reset(void)
         pthread_mutex_init(&p->lock, &a);
         pthread_mutexattr_destroy(&a);
         p->fd = -1;
+        p->refused_address = -1;
         p->reader_wake = -1;
     }
     ReadBlockCount = 0;
     rt_echo_reset();
-    LinkGood = CommBoxOpen = CommErrorFlag = LinkHold = 0;
+    LinkGood = CommBoxOpen = CommErrorFlag = 0;
     pthread_mutex_lock(&s_pass_lock);
     s_pass_state = 0;
     s_pass_master = 0;

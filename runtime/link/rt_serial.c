@@ -484,9 +484,9 @@ void SendFirstFrame(int port)
     memcpy(p->tx, p->frames, (size_t)len);
     p->tx_len = (uint16_t)len;
     p->busy = 2;
-    ++p->frame_counter;
     p->sent_tick[p->frames_total++ % RT_SENT_LOG] = rtk_time_get();
-    ComWrite(port, p->tx_len);
+    if (ComWrite(port, p->tx_len))
+        ++p->frame_counter;
     p->busy = 0;
 }
 
@@ -494,7 +494,6 @@ void SendFrame(int port)
 {
     rt_port_t* p = rt_port(port);
     uint8_t* l = p->link;
-    ++p->frame_counter;
     p->sent_tick[p->frames_total++ % RT_SENT_LOG] = rtk_time_get();
     /* stale bytes of an answer that came too late must not join the next one */
     if (p->fd >= 0)
@@ -515,6 +514,10 @@ void SendFrame(int port)
         l[PL_READING] = l[PL_WRITING] = 0;
         p->busy = 0;
     }
-    if (!ComWrite(port, p->tx_len) && !silent)
+    /* "requests sent" counts what left the port, nothing on a port that is
+     * not open */
+    if (ComWrite(port, p->tx_len))
+        ++p->frame_counter;
+    else if (!silent)
         pl_set_u16(l, PL_TIMEOUT, 0xFFFF); /* a failed write times out at once */
 }

@@ -6,6 +6,7 @@
 #include "rt_handover.h"
 #include "rt_partclass.h"
 #include "rt_parts.h"
+#include "rt_statusbox.h"
 #include "rt_storage.h"
 
 #include <string.h>
@@ -174,7 +175,9 @@ void RedrawAllParts(void)
 
 void RedrawScreen(void)
 {
-    if (UiRequest[5] || MessageShown)
+    /* the communication error box lets the parts around it go on showing
+     * what the link still reads */
+    if (UiRequest[5] || (MessageShown && !rt_comm_box_shown()))
         return;
     pkit_hwin_t old = pkit_select_window(ScreenWindow);
     rtk_sched_lock();

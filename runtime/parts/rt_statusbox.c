@@ -29,14 +29,16 @@ void BuildCommErrorText(void)
     static const char* const data[] = { "7", "8" };
     static const char* const parity[] = { "none", "even", "odd" };
     memset(CommErrorText, 0, sizeof CommErrorText);
-    int port = PortLink1[PL_FAILED] ? 1 : PortLink2[PL_FAILED] ? 2 : 0;
+    /* the port stays named through the pause after its failure, until it
+     * answers again */
+    int port = rt_comm_failed_port();
     if (!port)
         return;
     const uint8_t* s = rt_port_settings(port);
     snprintf(CommErrorText, sizeof CommErrorText,
         "com%d\nStop Bit:%s Baud Rate:%s\nData Bit:%s Parity:%s\nError address:%d\n", port,
         pick(stop, 2, s[2]), pick(baud, 10, s[1]), pick(data, 2, s[3]), pick(parity, 3, s[0]),
-        rt_i32(rt_port(port)->link, PL_ADDRESS));
+        rt_comm_failed_address(port));
 }
 
 static void show(const char* title, const char* text)
@@ -46,10 +48,17 @@ static void show(const char* title, const char* text)
     ShowMessageBox();
 }
 
+static const char k_comm_title[] = "Communicate Error";
+
 void ShowCommError(void)
 {
     BuildCommErrorText();
-    show("Communicate Error", CommErrorText);
+    show(k_comm_title, CommErrorText);
+}
+
+int rt_comm_box_shown(void)
+{
+    return s_comm_shown && MessageShown && MessageTitle == k_comm_title;
 }
 
 /* A box that closes itself: the calling task sleeps meanwhile. */
@@ -115,8 +124,11 @@ void ShowUploadProgress(const char* progress)
 
 void CloseMessageOverScreen(void)
 {
-    /* an asked keypad takes the window's place */
+    /* an asked keypad takes the window's place; the communication error box
+     * stays over the screen's refresh until the link answers again */
     if (rt_keypad_window() || rt_keypad_asked() || UiRequest[20] || UiRequest[21])
+        return;
+    if (UiRequest[9] && rt_comm_box_shown())
         return;
     CloseMessageWindow();
 }
@@ -124,18 +136,30 @@ void CloseMessageOverScreen(void)
 void ServeStatusBoxRequests(void)
 {
     if (UiRequest[9] && !LocalBit[3983]) {
-        /* shown every 16th pass: the screen refreshes beneath it meanwhile */
-        int busy = ScreenChangeMark || SystemWindowKind == 9 || PopupOpen || SystemWindowOpen;
-        if (s_comm_pass == 0 && !busy) {
-            ShowCommError();
+        /* The box stays while the request does, over popups too: whatever
+         * closed it (a screen change, another box) it comes back on the next
+         * pass that may show it. Every 16th pass its text follows the link
+         * (another port failing, another address). */
+        int busy = ScreenChangeMark || SystemWindowKind == 9 || SystemWindowOpen;
+        if (!busy && !rt_comm_box_shown()) {
             s_comm_shown = 1;
+            ShowCommError();
+            s_comm_pass = 1;
+        } else if (!busy && s_comm_pass == 0) {
+            char was[sizeof CommErrorText];
+            memcpy(was, CommErrorText, sizeof was);
+            BuildCommErrorText();
+            if (memcmp(was, CommErrorText, sizeof was) != 0)
+                ShowCommError();
         }
         s_comm_pass = (s_comm_pass + 1) % 16;
     } else if (s_comm_shown) {
         /* the link works again: the box goes */
+        int ours = rt_comm_box_shown();
         s_comm_shown = 0;
         s_comm_pass = 0;
-        CloseMessageWindow();
+        if (ours)
+            CloseMessageWindow();
     }
     if (UiRequest[18]) {
         UiRequest[18] = 0;

@@ -14,6 +14,8 @@ extern char CommErrorText[100];
 /* The communication error text of the failed port (empty when none). */
 void BuildCommErrorText(void);
 void ShowCommError(void);
+/* 1 while the message window shows the communication error box. */
+int rt_comm_box_shown(void);
 void ShowVersionBox(void);
 void ShowExportAlarmDone(void);
 void ShowExportAlarmError(void);

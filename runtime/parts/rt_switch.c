@@ -73,13 +73,20 @@ void AskLoginPassword(void)
  * only while the port carries writes, and noted, so that the value before
  * returns when the write does not get through. The last drawn value at +28
  * becomes the opposite, so that the part draws. */
-static void show_written(uint8_t* a, double v)
+static int may_show_written(uint8_t* a)
 {
     if (a[0] == 1 || a[0] == 2) {
         if (!rt_port_can_write(a[0]))
-            return;
+            return 0;
         rt_echo_note(a);
     }
+    return 1;
+}
+
+static void show_written(uint8_t* a, double v)
+{
+    if (!may_show_written(a))
+        return;
     rt_set_f64(a, 12, v);
     rt_set_f64(a, 28, v == 0.0);
 }
@@ -99,12 +106,11 @@ void SyncMonitoringSwitches(int part)
         if (!((mode == 0 && kind != 0) || (mode == 4 && kind == 1)))
             continue;
         const uint8_t* mon = p + 408;
+        /* the switch watching the same bit shows the write by the same
+         * rule as the switch that wrote it */
         if (mon[0] == bit[0] && mon[1] == bit[1] && mon[2] == bit[2]
-            && rt_u32(mon, 8) == rt_u32(bit, 8)) {
-            if (bit[0] == 1 || bit[0] == 2)
-                rt_echo_note(p + 408);
+            && rt_u32(mon, 8) == rt_u32(bit, 8) && may_show_written(p + 408))
             rt_set_f64(p, 420, rt_f64(me, 292));
-        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "rt_actions.h"
 #include "rt_bytes.h"
 #include "rt_handover.h"
+#include "rt_link.h"
 #include "rt_storage.h"
 
 #include <math.h>
@@ -572,6 +573,9 @@ void ShowNumericValue(int part)
         break;
     }
     (void)n;
+    /* a PLC value shows once it is read; one the PLC refused shows "?" */
+    if (!rt_value_known(p + 376))
+        strcpy(t, p[376 + RT_ADDR_READ_STATE] == RT_REFUSED ? "?" : "");
     if (p[270])
         strcpy(t, "**********");
     /* what is shown is cut to the part's text store */

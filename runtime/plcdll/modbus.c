@@ -386,6 +386,7 @@ static void decode_reply(areas_t* a)
     uint8_t fn = bit_write && step == 2 ? 6 : l[SC_FUNCTION];
     if (pdu[0] == (fn | 0x80)) {
         l[SC_EXCEPTION] = pdu[1];
+        l[PL_REFUSED] = pdu[1] ? pdu[1] : 0xFF;
         pl_set_u16(l, SC_EXCEPTIONS, (uint16_t)(pl_u16(l, SC_EXCEPTIONS) + 1));
         return;
     }

@@ -35,6 +35,10 @@ enum {
     PL_ACCEPTED = 1144,
     PL_DATA = 1145, /* 64 bytes */
     PL_CONNECT = 1209,
+    /* set by the library to the slave's refusal code when the slave answered
+     * the request with a refusal (an answer, not a damaged reply); the
+     * runtime clears it before each decoding */
+    PL_REFUSED = 1210,
 };
 
 /* Request kinds (PL_KIND). */

@@ -210,8 +210,9 @@ private slots:
         startRuntime(files);
         rt_test_set_local_word(500, 0x5A5A);
         rt_test_set_local_bit(100, 1);
-        QVERIFY(pumpUntil([] { return info().replies_bad > 0; }, 3000));
+        QVERIFY(pumpUntil([] { return info().refusals > 0; }, 3000));
         QCOMPARE(info().timeouts, 0u); // the short answer completes at once
+        QCOMPARE(info().failures, 0u); // an answer: the port is not failed
         QCOMPARE(rt_test_local_word(500), uint16_t(0x5A5A));
     }
 

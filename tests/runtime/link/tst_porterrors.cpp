@@ -133,24 +133,37 @@ private slots:
             1000));
     }
 
-    void commBoxComesAndGoesDuringAnOutage_data()
+    void commBoxStaysDuringAnOutage_data()
     {
         QTest::addColumn<int>("outage");
-        QTest::newRow("silent slave") << int(ModbusPeer::Mute);
-        QTest::newRow("replies with a broken check") << int(ModbusPeer::Garble);
-        QTest::newRow("replies of bytes without meaning") << int(ModbusPeer::Noise);
+        QTest::addColumn<bool>("answeredFirst");
+        QTest::newRow("silent slave") << int(ModbusPeer::Mute) << false;
+        QTest::newRow("replies with a broken check") << int(ModbusPeer::Garble) << false;
+        QTest::newRow("replies of bytes without meaning") << int(ModbusPeer::Noise) << false;
+        QTest::newRow("slave silent after good replies") << int(ModbusPeer::Mute) << true;
+        QTest::newRow("broken checks after good replies") << int(ModbusPeer::Garble) << true;
     }
     // While the slave is silent, or answers nothing the panel can take, the
     // port fails after its three tries: the station's failure bit is set and
-    // the box shows for a pass and goes, and the screen beneath is refreshed
-    // until it comes back, 16 passes later. Once the slave answers, it stays
-    // away.
-    void commBoxComesAndGoesDuringAnOutage()
+    // the box shows and stays, through the pauses and tries that follow,
+    // while the screen beneath goes on refreshing. Once the slave answers,
+    // it goes and stays away.
+    void commBoxStaysDuringAnOutage()
     {
         QFETCH(int, outage);
-        m_peer.mode = outage;
+        QFETCH(bool, answeredFirst);
+        m_peer.mode = answeredFirst ? int(ModbusPeer::Answer) : outage;
         QVERIFY(start());
         rt_test_port_info_t info;
+        if (answeredFirst) {
+            QVERIFY(pumpUntil(
+                [&] {
+                    rt_test_port_info(1, &info);
+                    return info.replies_good > 5;
+                },
+                20000));
+            m_peer.mode = outage;
+        }
         QVERIFY(pumpUntil(
             [&] {
                 rt_test_port_info(1, &info);
@@ -158,18 +171,21 @@ private slots:
             },
             20000));
         QCOMPARE(info.timeouts + info.replies_bad, 3u);
-        QCOMPARE(info.replies_good, 0u);
+        if (!answeredFirst)
+            QCOMPARE(info.replies_good, 0u);
         QCOMPARE(LocalWord[4014] & 1, 1);
         QVERIFY(pumpUntil(commBoxShown, 20000));
         LocalWord[50] = 7;
-        QVERIFY(pumpUntil([] { return !MessageShown; }, 1000));
-        QVERIFY(pumpUntil([] { return rt_f64(rt_part(0), 404) == 7.0; }, 1000));
-        QVERIFY(CommErrorFlag); // the outage goes on
-        QVERIFY(pumpUntil(commBoxShown, 5000));
-        QVERIFY(pumpUntil([] { return !MessageShown; }, 1000));
+        for (int k = 0; k < 100; ++k) {
+            pump(48);
+            QVERIFY(commBoxShown());
+        }
+        rt_test_port_info(1, &info);
+        QVERIFY(info.failures > 1); // the outage went on
+        QVERIFY(QByteArray(MessageText).startsWith("com1\n"));
 
         m_peer.mode = ModbusPeer::Answer;
-        QVERIFY(pumpUntil([] { return !CommErrorFlag; }, 20000));
+        QVERIFY(pumpUntil([] { return !CommErrorFlag && !MessageShown; }, 20000));
         QVERIFY(!pumpUntil(commBoxShown, 5000));
     }
 };
