@@ -20,35 +20,32 @@
 namespace {
 
 // The dash pattern of a row of drawn and undrawn dots: "solid", or its
-// repeating runs, "L" for a dash (3 dots or more) and "S" for a dot, starting
-// at a dash. The first and the last run may be cut and are left out.
+// repeating runs, "L" for a dash (longer than the gap after it) and "S" for
+// a dot, starting at a dash. The first and the last run may be cut and are
+// left out.
 QString patternOf(const QVector<bool>& drawn)
 {
-    QVector<int> runs;
-    bool gap = false;
+    QVector<int> runs, gaps;
     int i = 0;
     while (i < drawn.size() && !drawn.at(i))
         ++i;
     while (i < drawn.size()) {
-        int n = 0;
-        while (i < drawn.size() && drawn.at(i)) {
+        int n = 0, gap = 0;
+        for (; i < drawn.size() && drawn.at(i); ++i)
             ++n;
-            ++i;
-        }
+        for (; i < drawn.size() && !drawn.at(i); ++i)
+            ++gap;
         runs << n;
-        while (i < drawn.size() && !drawn.at(i)) {
-            gap = true;
-            ++i;
-        }
+        gaps << gap;
     }
-    if (runs.size() == 1 && !gap)
+    if (runs.size() == 1)
         return QStringLiteral("solid");
-    if (runs.size() < 8)
+    if (runs.size() < 4)
         return QStringLiteral("too short: %1 runs").arg(runs.size());
     QString kinds;
     for (int k = 1; k + 1 < runs.size(); ++k)
-        kinds += runs.at(k) >= 3 ? QLatin1Char('L') : QLatin1Char('S');
-    for (int period = 1; period <= 3; ++period) {
+        kinds += runs.at(k) > gaps.at(k) ? QLatin1Char('L') : QLatin1Char('S');
+    for (int period = 1; period <= 3 && period <= kinds.size(); ++period) {
         bool repeats = true;
         for (int k = period; k < kinds.size() && repeats; ++k)
             repeats = kinds.at(k) == kinds.at(k - period);
@@ -76,15 +73,15 @@ QVector<bool> rowOf(const QImage& image, int y, int from, int to)
     return out;
 }
 
-// The icon of entry e of a channel page's style list, at its own size.
+// The icon of entry e of a channel page's style list, at twice its size.
 QString iconPattern(int entry)
 {
     QComboBox box;
     TrendPageTools::fillLineStyles(&box);
-    const QImage icon = box.itemIcon(entry).pixmap(QSize(32, 16)).toImage();
-    if (icon.size() != QSize(32, 16))
+    const QImage icon = box.itemIcon(entry).pixmap(QSize(64, 32)).toImage();
+    if (icon.size() != QSize(64, 32))
         return QStringLiteral("icon of %1 x %2").arg(icon.width()).arg(icon.height());
-    return patternOf(rowOf(icon, 8, 0, 32));
+    return patternOf(rowOf(icon, 16, 0, 64));
 }
 
 // The curve the designer draws in line style `code`: a level line.
