@@ -16,8 +16,8 @@
 
 #include <QTemporaryDir>
 #include <QtMath>
-#include <cmath>
 #include <QtTest>
+#include <cmath>
 
 using namespace PanelPicture;
 using namespace PanelRun;
