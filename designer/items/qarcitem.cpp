@@ -217,7 +217,6 @@ void QArcItem::copyInto(QArcItem* copy) const
     copy->setLineColor(lineColor());
     copy->setLineWidth(lineWidth());
     copy->setPos(sceneRect.topLeft() - copy->boundingRect().topLeft());
-    copy->setAlpha(alpha());
     copy->m_itemId = m_itemId;
 }
 
@@ -263,10 +262,12 @@ bool readArcFields(QDataStream& s, QArcItem* item)
     item->setPath(path);
     item->setSpanAngle(span);
     item->setStartAngle(start);
+    // The stored alpha is the fill's; the line colour keeps its own (a
+    // donut's line is see-through over an opaque fill).
+    item->setAlpha(alpha);
     item->setLineColor(lineColour);
     item->setLineWidth(lineWidth);
     item->setLineType(item->m_lineType);
-    item->setAlpha(alpha);
     item->setPos(pos);
     item->setName(name);
     item->setVisible(visible);

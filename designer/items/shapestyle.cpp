@@ -87,6 +87,12 @@ bool applyLineType(QPen& pen, int code)
     return true;
 }
 
+QString lineTypeIcon(int code)
+{
+    return code <= 0 ? QStringLiteral(":/lineType/images/LineType/0.svg")
+                     : QStringLiteral(":/lineType/images/LineType/L%1.svg").arg(code);
+}
+
 void applyCapCode(QPen& pen, int code, bool withJoin)
 {
     switch (code) {

@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QPen>
 #include <QRectF>
+#include <QString>
 
 // The style codes every shape shares: fill patterns, line types, the pen
 // width rule, pen caps and joins.
@@ -27,6 +28,10 @@ void setFillAndPenAlpha(QAbstractGraphicsShapeItem* item, QColor* front, QColor*
 // Line type codes 0..6 are the Qt pen styles of the same number; other codes
 // keep the pen's style. Returns whether the code was applied.
 bool applyLineType(QPen& pen, int code);
+// The picture of line type `code` in every line type list: 0 no line,
+// 1 solid, 2 dash, 3 dot, 4 dash-dot, 5 dash-dot-dot, as the pen of that
+// code draws it, and the panel (its kit's line styles have the same codes).
+QString lineTypeIcon(int code);
 
 // Line widths: 1 is kept as the cosmetic width 0; a stored 0 reads as 1.
 inline int storedWidth(int width)

@@ -329,57 +329,17 @@ int ShiftXYSample(int c, int rec, int take)
     return 1;
 }
 
-/* A curve in the line style the designer draws it with: 1 solid, 2 dash,
- * 3 dot, 4 dash-dot, 5 dash-dot-dot, one pixel wide; the pattern runs on
- * over the corners. Any other code draws solid. */
+/* A curve in the line style the designer draws it with (the kit's line
+ * styles: 1 solid, 2 dash, 3 dot, 4 dash-dot, 5 dash-dot-dot), one pixel
+ * wide. Any other code draws solid. */
 void DrawCurveLine(const pkit_point_t* pts, int n, int style)
 {
-    static const uint8_t dash[] = { 4, 2 }, dot[] = { 1, 2 }, dash_dot[] = { 4, 2, 1, 2 },
-                         dash_dot_dot[] = { 4, 2, 1, 2, 1, 2 };
-    static const struct
-    {
-        const uint8_t* runs;
-        int count;
-    } patterns[] = { { dash, 2 }, { dot, 2 }, { dash_dot, 4 }, { dash_dot_dot, 6 } };
     pkit_set_pen_size(1);
     if (n < 2)
         return;
-    if (style < 2 || style > 5) {
-        pkit_draw_polyline(pts, n, 0, 0);
-        return;
-    }
-    const uint8_t* runs = patterns[style - 2].runs;
-    int count = patterns[style - 2].count, run = 0, left = runs[0];
-    for (int i = 1; i < n; ++i) {
-        int x = pts[i - 1].x, y = pts[i - 1].y, x1 = pts[i].x, y1 = pts[i].y;
-        int dx = x1 > x ? x1 - x : x - x1, sx = x < x1 ? 1 : -1;
-        int dy = y1 > y ? y - y1 : y1 - y, sy = y < y1 ? 1 : -1;
-        int err = dx + dy;
-        /* a corner's pixel belongs to the segment before it */
-        int corner = i > 1;
-        for (;;) {
-            if (!corner) {
-                if (!(run & 1))
-                    pkit_draw_pixel(x, y);
-                if (--left == 0) {
-                    run = (run + 1) % count;
-                    left = runs[run];
-                }
-            }
-            corner = 0;
-            if (x == x1 && y == y1)
-                break;
-            int e2 = 2 * err;
-            if (e2 >= dy) {
-                err += dy;
-                x += sx;
-            }
-            if (e2 <= dx) {
-                err += dx;
-                y += sy;
-            }
-        }
-    }
+    int before = pkit_set_line_style(style);
+    pkit_draw_polyline(pts, n, 0, 0);
+    pkit_set_line_style(before);
 }
 
 void DrawTrendChart(int part)

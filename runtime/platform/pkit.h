@@ -136,6 +136,7 @@ typedef struct
 {
     pkit_color_t color, bk_color;
     uint8_t pen_size, text_mode;
+    uint8_t line_style; /* PKIT_LS_*: lines and polylines */
     uint16_t text_align;
     const pkit_font_t* font;
     int16_t text_x, text_y, text_x0; /* text_x0: left margin of new lines */
@@ -179,6 +180,18 @@ void pkit_context_restore(const pkit_context_t* in);
 pkit_color_t pkit_set_color(pkit_color_t c);
 pkit_color_t pkit_set_bk_color(pkit_color_t c);
 int pkit_set_pen_size(int size);
+/* The dash pattern of lines and polylines, in pen dots: solid; dash 4 on,
+ * 2 off; dot 1, 2; dash-dot 4, 2, 1, 2; dash-dot-dot 4, 2, 1, 2, 1, 2 (the
+ * designer's pens of one pixel). A polyline's pattern runs on over its
+ * corners. Any other code is solid. Returns the previous style. */
+enum {
+    PKIT_LS_SOLID = 1,
+    PKIT_LS_DASH = 2,
+    PKIT_LS_DOT = 3,
+    PKIT_LS_DASH_DOT = 4,
+    PKIT_LS_DASH_DOT_DOT = 5
+};
+int pkit_set_line_style(int style);
 int pkit_set_text_mode(int mode);
 int pkit_set_text_align(int align);
 const pkit_font_t* pkit_set_font(const pkit_font_t* font);

@@ -121,6 +121,7 @@ void pkit__ctx_reset(pkit_ctx_t* c)
     c->pub.color = 0xFFFFFF;
     c->pub.bk_color = 0x000000;
     c->pub.pen_size = 1;
+    c->pub.line_style = PKIT_LS_SOLID;
     c->pub.text_mode = PKIT_TM_NORMAL;
     c->pub.font = &pkit_font_ascii16;
     c->region_win = -1;
@@ -229,6 +230,15 @@ int pkit_set_pen_size(int size)
     pkit_ctx_t* c = pkit__ctx();
     int old = c->pub.pen_size;
     c->pub.pen_size = (uint8_t)(size < 1 ? 1 : size > 255 ? 255 : size);
+    return old;
+}
+
+int pkit_set_line_style(int style)
+{
+    pkit_ctx_t* c = pkit__ctx();
+    int old = c->pub.line_style;
+    c->pub.line_style
+        = (uint8_t)(style >= PKIT_LS_DASH && style <= PKIT_LS_DASH_DOT_DOT ? style : PKIT_LS_SOLID);
     return old;
 }
 

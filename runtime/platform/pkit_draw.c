@@ -100,14 +100,58 @@ static void pen_dot(pkit_ctx_t* c, int x, int y)
     pkit__fill(c, x - h, y - h, x - h + p - 1, y - h + p - 1, c->pub.color);
 }
 
-static void line_screen(pkit_ctx_t* c, int x0, int y0, int x1, int y1)
+/* Where a dashed line is in its pattern: the run (even runs are drawn) and
+ * the dots left of it. */
+typedef struct
 {
-    if (c->pub.pen_size <= 1 && y0 == y1) {
+    const uint8_t* runs;
+    int count, run, left;
+} dash_t;
+
+static void dash_start(pkit_ctx_t* c, dash_t* d)
+{
+    static const uint8_t dash[] = { 4, 2 }, dot[] = { 1, 2 }, dash_dot[] = { 4, 2, 1, 2 },
+                         dash_dot_dot[] = { 4, 2, 1, 2, 1, 2 };
+    static const struct
+    {
+        const uint8_t* runs;
+        int count;
+    } patterns[] = { { dash, 2 }, { dot, 2 }, { dash_dot, 4 }, { dash_dot_dot, 6 } };
+    int s = c->pub.line_style;
+    d->runs = NULL;
+    d->count = d->run = d->left = 0;
+    if (s >= PKIT_LS_DASH && s <= PKIT_LS_DASH_DOT_DOT) {
+        d->runs = patterns[s - PKIT_LS_DASH].runs;
+        d->count = patterns[s - PKIT_LS_DASH].count;
+        d->left = d->runs[0];
+    }
+}
+
+/* One dot of the line: drawn when the pattern is in a drawn run. */
+static void dash_dot_at(pkit_ctx_t* c, dash_t* d, int x, int y)
+{
+    if (!d->runs) {
+        pen_dot(c, x, y);
+        return;
+    }
+    if (!(d->run & 1))
+        pen_dot(c, x, y);
+    if (--d->left == 0) {
+        d->run = (d->run + 1) % d->count;
+        d->left = d->runs[d->run];
+    }
+}
+
+/* A line from x0, y0 to x1, y1 (screen); with skip_first its first dot is
+ * left out, being the last of the segment before it. */
+static void line_dashed(pkit_ctx_t* c, dash_t* d, int x0, int y0, int x1, int y1, int skip_first)
+{
+    if (!d->runs && c->pub.pen_size <= 1 && y0 == y1) {
         norm(&x0, &x1);
         pkit__fill(c, x0, y0, x1, y0, c->pub.color);
         return;
     }
-    if (c->pub.pen_size <= 1 && x0 == x1) {
+    if (!d->runs && c->pub.pen_size <= 1 && x0 == x1) {
         norm(&y0, &y1);
         pkit__fill(c, x0, y0, x0, y1, c->pub.color);
         return;
@@ -116,7 +160,9 @@ static void line_screen(pkit_ctx_t* c, int x0, int y0, int x1, int y1)
     int dy = -abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
     int err = dx + dy;
     for (int n = 0; n < 20000; ++n) {
-        pen_dot(c, x0, y0);
+        if (!skip_first)
+            dash_dot_at(c, d, x0, y0);
+        skip_first = 0;
         if (x0 == x1 && y0 == y1)
             break;
         int e2 = 2 * err;
@@ -131,6 +177,13 @@ static void line_screen(pkit_ctx_t* c, int x0, int y0, int x1, int y1)
     }
 }
 
+static void line_screen(pkit_ctx_t* c, int x0, int y0, int x1, int y1)
+{
+    dash_t d;
+    dash_start(c, &d);
+    line_dashed(c, &d, x0, y0, x1, y1, 0);
+}
+
 void pkit_draw_line(int x0, int y0, int x1, int y1)
 {
     BEGIN
@@ -143,9 +196,12 @@ void pkit_draw_polyline(const pkit_point_t* pts, int n, int x, int y)
     if (!pts || n < 2)
         return;
     BEGIN
+    dash_t d;
+    dash_start(c, &d);
+    /* a dashed corner's dot belongs to the segment before it */
     for (int i = 1; i < n; ++i)
-        line_screen(
-            c, ox + x + pts[i - 1].x, oy + y + pts[i - 1].y, ox + x + pts[i].x, oy + y + pts[i].y);
+        line_dashed(c, &d, ox + x + pts[i - 1].x, oy + y + pts[i - 1].y, ox + x + pts[i].x,
+            oy + y + pts[i].y, d.runs && i > 1);
     END
 }
 

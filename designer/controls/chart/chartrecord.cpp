@@ -208,7 +208,9 @@ void ChartItem::writeChartPart(QByteArray& r, const ControlCompileInput& in)
         putI32(r, 280, a.nSpanAngle);
         putI32(r, 284, a.nAlpha);
         putI32(r, 288, a.nStartAngle);
-        putI32(r, 292, a.bFullRing ? 1 : 0);
+        // The panel fills the other way when this is 1; the designer offers no
+        // such choice, and a full ring differs from an arc only by its picture.
+        putI32(r, 292, 0);
         putF64(r, 296, a.dMin);
         putF64(r, 304, a.dMax);
         dial("mDonut", 312, r);

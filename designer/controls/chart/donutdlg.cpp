@@ -6,6 +6,7 @@
 #include "controls/common/scaledform.h"
 #include "controls/common/storedchoice.h"
 #include "editor/formtools.h"
+#include "items/shapestyle.h"
 
 #include <QComboBox>
 #include <QGraphicsScene>
@@ -87,9 +88,7 @@ DonutDlg::DonutDlg(QWidget* parent)
     fill(LineType, ui({ "透明线", "实线", "虚线", "短划线", "点划线", "两点划线" }));
     // The line type pictures of the shape dialogs.
     for (int i = 0; i < LineType->count(); ++i)
-        LineType->setItemIcon(i,
-            QIcon(i == 0 ? QStringLiteral(":/lineType/images/LineType/0.svg")
-                         : QStringLiteral(":/lineType/images/LineType/L%1.svg").arg(i)));
+        LineType->setItemIcon(i, QIcon(ShapeStyle::lineTypeIcon(i)));
     label(property, "label_5", 5, 100, 100, 25, ui("线   宽："), true);
     LineWidth = place<QComboBox>(property, "LineWidth", 105, 100, 141, 25);
     label(property, "radiusLabel", 5, 140, 100, 21, ui("圆环半径："), true);

@@ -4,6 +4,7 @@
 #include "base/uilanguage.h"
 #include "editor/commandsupport.h"
 #include "items/itemcopy.h"
+#include "items/shapestyle.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -58,11 +59,10 @@ void fillWidthCombo(QComboBox* combo)
 
 void setLineTypeIcons(QComboBox* combo, const char* firstIcon)
 {
-    for (int i = 0; i < combo->count() && i < 6; ++i) {
-        const QString file
-            = i == 0 ? QString::fromLatin1(firstIcon) : QStringLiteral("L%1.svg").arg(i);
-        combo->setItemIcon(i, QIcon(QStringLiteral(":/lineType/images/LineType/") + file));
-    }
+    for (int i = 0; i < combo->count() && i < 6; ++i)
+        combo->setItemIcon(i,
+            QIcon(i == 0 ? QStringLiteral(":/lineType/images/LineType/") + QLatin1String(firstIcon)
+                         : ShapeStyle::lineTypeIcon(i)));
 }
 
 QGraphicsItem* showPreviewCopy(QGraphicsScene* scene, QGraphicsItem* item)

@@ -8,6 +8,7 @@
 #include "editor/formtools.h"
 #include "items/qlineitem.h"
 #include "items/qrectitem.h"
+#include "items/shapestyle.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -85,9 +86,7 @@ void Table::buildPage()
     lineType = place<QComboBox>(counts, "m_linetypecmb", 110, 84, 145, 22);
     fill(lineType, ui({ "透明线", "实线", "虚线", "短划线", "点划线", "两点划线" }));
     for (int i = 0; i < lineType->count(); ++i)
-        lineType->setItemIcon(i,
-            QIcon(QStringLiteral(":/lineType/images/LineType/%1.svg")
-                      .arg(i == 0 ? QStringLiteral("0") : QStringLiteral("L%1").arg(i))));
+        lineType->setItemIcon(i, QIcon(ShapeStyle::lineTypeIcon(i)));
 
     auto* lines = place<QGroupBox>(page, "groupBox_4", 10, 140, 260, 50);
     horizontal = place<QCheckBox>(lines, "m_hcheck", 10, 18, 84, 22);

@@ -1,6 +1,7 @@
 #include "controls/trendrecords/trendpagetools.h"
 
 #include "controls/trendrecords/trendframes.h"
+#include "items/shapestyle.h"
 
 #include <QComboBox>
 #include <QIcon>
@@ -24,13 +25,11 @@ QString fourDecimals(double value)
 
 void fillLineStyles(QComboBox* box)
 {
-    // The icons run solid, dot, dash, dash-dot, dash-dot-dot.
-    static const char* const icons[] = { "L1", "L3", "L2", "L4", "L5" };
+    // Entry e stands for line style e + 1 (solid, dash, dot, dash-dot,
+    // dash-dot-dot), drawn as the curve and the panel draw that style.
     box->clear();
     for (int i = 0; i < 5; ++i)
-        box->addItem(
-            QIcon(QStringLiteral(":/lineType/images/LineType/%1.svg").arg(QLatin1String(icons[i]))),
-            QString::number(i));
+        box->addItem(QIcon(ShapeStyle::lineTypeIcon(i + 1)), QString::number(i));
 }
 
 void fillFontSizes(QComboBox* box)

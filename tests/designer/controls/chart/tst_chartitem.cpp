@@ -14,6 +14,7 @@
 
 #include <QBuffer>
 #include <QGraphicsScene>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QtEndian>
 #include <QtTest>
@@ -214,6 +215,21 @@ qint32 i32(const QByteArray& r, int at)
 double f64(const QByteArray& r, int at)
 {
     return qFromLittleEndian<double>(r.constData() + at);
+}
+
+// The item as a scene paints it, over white, in its own bounding rectangle.
+QImage picture(QGraphicsItem* item)
+{
+    QGraphicsScene scene;
+    scene.addItem(item);
+    const QRectF box = item->sceneBoundingRect();
+    QImage out(box.size().toSize(), QImage::Format_ARGB32);
+    out.fill(Qt::white);
+    QPainter painter(&out);
+    scene.render(&painter, QRectF(QPointF(0, 0), box.size()), box);
+    painter.end();
+    scene.removeItem(item);
+    return out;
 }
 
 QByteArray compiled(ChartItem* c)
@@ -451,6 +467,38 @@ private slots:
         QVERIFY(shape->isVisible());
         QCOMPARE(shape->pen().width(), 5);
         QCOMPARE(arc->sceneBoundingRect().topLeft(), QPointF(0, 0));
+    }
+
+    // The donut the dialog previews is the one placed (a copy of it) and the
+    // one read back from the project: the see-through line stays see-through.
+    void donutLookKept_data()
+    {
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<int>("alpha");
+        QTest::newRow("arc, alpha 128") << false << 128;
+        QTest::newRow("arc, opaque") << false << 255;
+        QTest::newRow("ring, alpha 128") << true << 128;
+        QTest::newRow("ring, alpha 0") << true << 0;
+    }
+    void donutLookKept()
+    {
+        QFETCH(bool, full);
+        QFETCH(int, alpha);
+        ChartDonutAttr d = donutAttr(full);
+        d.nAlpha = alpha;
+        d.lineColor = QColor(255, 0, 0);
+        std::unique_ptr<ChartItem> preview(ChartShapes::buildDonutItem(d));
+        const QImage shown = picture(preview.get());
+        std::unique_ptr<ChartItem> placed(static_cast<ChartItem*>(preview->Clone()));
+        QCOMPARE(picture(placed.get()), shown);
+        bool ok = false;
+        auto reread = loaded(saved(*placed), &ok);
+        QVERIFY(ok);
+        QCOMPARE(picture(reread.get()), shown);
+        // A line of alpha 128 over white: half red.
+        const QRgb mid = shown.pixel(shown.width() / 2, 2);
+        if (alpha == 128 && !full)
+            QVERIFY2(qGreen(mid) > 90 && qGreen(mid) < 160, qPrintable(QColor(mid).name()));
     }
 
     void meterDial()

@@ -15,7 +15,9 @@
 #include <rt_testapi.h>
 
 #include <QTemporaryDir>
+#include <QtMath>
 #include <QtTest>
+#include <cmath>
 
 using namespace PanelPicture;
 using namespace PanelRun;
@@ -130,6 +132,70 @@ private slots:
         LocalWord[10] = 0;
         rt_test_advance(500);
         QVERIFY(!reddish(rt_test_pixel(150, 190)));
+    }
+
+    // A ring and an arc of the same settings fill alike on the panel: the
+    // value's share of the span, from the start angle, the way the preview
+    // turns (counter-clockwise from 3 o'clock, screen y down).
+    void ringFillsItsSpan_data()
+    {
+        QTest::addColumn<bool>("full");
+        QTest::newRow("ring") << true;
+        QTest::newRow("arc") << false;
+    }
+    void ringFillsItsSpan()
+    {
+        QFETCH(bool, full);
+        auto* scene = mainScene();
+        ChartDonutAttr d;
+        d.monitorAddr = localWord(0);
+        d.bFullRing = full;
+        d.nStartAngle = -90;
+        d.nSpanAngle = 90;
+        d.nAlpha = 255;
+        d.nLineType = 1;
+        d.nLineWidthIndex = 0;
+        d.nFillWidthIndex = 3;
+        d.lineColor = QColor(0, 0, 220);
+        d.dMax = 100;
+        ChartItem* ring = ChartShapes::buildDonutItem(d);
+        ChartShapes::fitItem(ring, 120, 120);
+        ring->setPos(300, 150);
+        scene->addSceneItem(ring, 1);
+        const QRect box = ring->sceneBoundingRect().toRect().adjusted(-4, -4, 4, 4);
+        const QPointF centre = ring->sceneBoundingRect().center();
+
+        QTemporaryDir dir;
+        QVERIFY(compileAndStart(dir, { scene }, 1));
+        rt_test_advance(500);
+        const QVector<quint32> empty = area(box);
+        LocalWord[0] = 50;
+        rt_test_advance(500);
+        save(full ? "ring-half" : "arc-half");
+        const QVector<quint32> half = area(box);
+        // Every pixel the value drew lies between -90 and -45 degrees.
+        int drawn = 0, outside = 0;
+        double lowest = 360, highest = -360;
+        for (int i = 0; i < half.size(); ++i) {
+            if (half.at(i) == empty.at(i))
+                continue;
+            const int x = box.left() + i % box.width(), y = box.top() + i / box.width();
+            const double a
+                = qRadiansToDegrees(std::atan2(centre.y() - (y + 0.5), x + 0.5 - centre.x()));
+            ++drawn;
+            lowest = qMin(lowest, a);
+            highest = qMax(highest, a);
+            outside += a < -98 || a > -37 ? 1 : 0;
+        }
+        QVERIFY2(drawn > 50, qPrintable(QString::number(drawn)));
+        QVERIFY2(outside == 0,
+            qPrintable(QStringLiteral("%1 of %2 pixels outside -90..-45 degrees (%3 to %4)")
+                           .arg(outside)
+                           .arg(drawn)
+                           .arg(lowest)
+                           .arg(highest)));
+        QVERIFY2(lowest < -80 && highest > -55,
+            qPrintable(QStringLiteral("drawn from %1 to %2 degrees").arg(lowest).arg(highest)));
     }
 
     // One control of each kind and form on one screen; the ring draws its
