@@ -9,6 +9,7 @@
 #include "editor/projecttree.h"
 #include "ui_mainwindow.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
@@ -146,6 +147,13 @@ void LanguageSwitcher::setTexts(MainWindow* w, bool e)
     for (const auto& [label, text] : labels) {
         if (label)
             label->setText(pick(e, text.first, text.second));
+    }
+
+    // The state selector's entries name the states in the interface language.
+    if (QComboBox* states = w->parts().stateCombo) {
+        const QString word = pick(e, "St", "状态");
+        for (int i = 0; i < states->count(); ++i)
+            states->setItemText(i, word + QString::number(i));
     }
 
     setMenuTexts(w->parts().spacingMenu, e, "Spacing", "间距",

@@ -291,6 +291,8 @@ void MainWindow::createprodlg()
     // The ports, the start item and the empty record lists show at once, not
     // only after the project was saved and opened again.
     buildRecordNodes();
+    // The screen selector lists the new project's screens at once, too.
+    rebuildScreenList();
     if (m_parts.mainView) {
         m_parts.mainView->horizontalScrollBar()->setValue(1);
         m_parts.mainView->verticalScrollBar()->setValue(1);

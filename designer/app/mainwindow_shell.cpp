@@ -6,9 +6,11 @@
 #include "app/mainwindow.h"
 
 #include "app/controlpalette.h"
+#include "app/dockwidth.h"
 #include "app/mydockwidget.h"
 #include "app/shellicons.h"
 #include "app/startup.h"
+#include "app/toolbarrows.h"
 #include "base/dialogscaler.h"
 #include "document/projectsession.h"
 #include "editor/zuddrawscene.h"
@@ -195,6 +197,7 @@ void MainWindow::createSelectorBar()
     container->setStyleSheet(QStringLiteral("font: 9pt '宋体';"));
     // The selectors close the bar, after the find entry.
     ui->toolBar_2->addWidget(container);
+    new ToolBarRows(this);
     // The standard bar ends with redo, then undo.
     ui->standardToolBar->addAction(m_parts.redoAction);
     ui->standardToolBar->addAction(m_parts.undoAction);
@@ -258,6 +261,13 @@ void MainWindow::createStatusBar()
 
     ui->statusBar->setSizeGripEnabled(true);
     ui->statusBar->showMessage(bEnglishUi ? QStringLiteral("Ready") : QStringLiteral("就绪"));
+    // A menu entry's status tip replaces the message and the menu clears it
+    // when it closes: the bar then says it is ready again.
+    connect(ui->statusBar, &QStatusBar::messageChanged, this, [this](const QString& message) {
+        if (message.isEmpty())
+            ui->statusBar->showMessage(
+                bEnglishUi ? QStringLiteral("Ready") : QStringLiteral("就绪"));
+    });
     clearSelectionFields();
     for (QLineEdit* edit :
         { m_parts.pageMemoryEdit, m_parts.compressedSizeEdit, m_parts.resolutionEdit })
@@ -325,6 +335,8 @@ void MainWindow::createDocks()
 
     m_parts.projectDock->setWidget(projectFrame);
     addDockWidget(Qt::LeftDockWidgetArea, m_parts.projectDock, Qt::Horizontal);
+    if (m_parts.projectTree)
+        new DockWidth(this, m_parts.projectDock, m_parts.projectTree);
     m_parts.projectDock->setFocusPolicy(withoutTabFocus(m_parts.projectTabs));
     m_parts.projectDock->nDockId = 1;
     connect(

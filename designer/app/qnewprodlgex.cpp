@@ -60,6 +60,11 @@ qNewProDlgEx::qNewProDlgEx(QWidget* parent)
     for (QWidget* page : { static_cast<QWidget*>(m_projectPage), static_cast<QWidget*>(m_linkPage),
              static_cast<QWidget*>(m_startPage) })
         page->move(0, 0);
+    // The pages reach down behind the buttons' top edge; the buttons stay
+    // on top so that they take a click anywhere on them.
+    for (QWidget* button :
+        { ui->pushButton_Next, ui->pushButton_Pre, ui->pushButton_Done, ui->pushButton_Cancel })
+        button->raise();
     connect(this, &qNewProDlgEx::sendData, m_startPage, &QNewProStartScreen::receiveData);
     showPage(0);
     bBackToProject = true;

@@ -84,12 +84,11 @@ Zud_FindItemsDlg::~Zud_FindItemsDlg()
     delete ui;
 }
 
-QString Zud_FindItemsDlg::totalText(bool atOpening) const
+QString Zud_FindItemsDlg::totalText(bool) const
 {
     QString text;
     if (bEnglishUi)
-        text = atOpening ? tr("  Total number of message displays contorl in the project:%1")
-                         : tr("  Total number of message displays control in the project:%1");
+        text = tr("  Total number of message display controls in the project:%1");
     else
         text = tr("  工程中消息显示器控件总数:%1");
     return text.arg(m_messageTotal);

@@ -147,6 +147,12 @@ void DialogScaler::applyGeometry()
     const double f = m_factor;
     for (auto it = m_recorded.cbegin(); it != m_recorded.cend(); ++it) {
         const QRect& r = it.value();
+        // A dialog that owns a layout is recorded too: it takes its size, but
+        // its place stays where Qt put it, over its parent window.
+        if (it.key() == m_dialog && m_dialog->isWindow()) {
+            m_dialog->resize(scaled(f, r.width()), scaled(f, r.height()));
+            continue;
+        }
         it.key()->setGeometry(
             scaled(f, r.x()), scaled(f, r.y()), scaled(f, r.width()), scaled(f, r.height()));
     }

@@ -127,7 +127,7 @@ AddrUseRecord systemRecord(const QVector<ZudDrawScene*>& scenes, SystemParameter
             GlobalMacroInfo& macro = (*macros.globalMacros)[i];
             if (macro.bControlled)
                 u.add(macro.addr,
-                    u.text("Globel macros", "全局宏") + QString::number(i)
+                    u.text("Global macros", "全局宏") + QString::number(i)
                         + u.text("control addr", "控制地址"));
         }
     }

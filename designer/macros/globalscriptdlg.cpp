@@ -146,7 +146,7 @@ newGlobalScriptDlg::newGlobalScriptDlg(int mode, int index, QVector<GlobalMacroI
     m_address.setDefault(false);
     libcmb->addItems(m_binding.compiledMacros());
     if (m_mode == 1 || m_index < 0 || m_index >= m_list.size()) {
-        setWindowTitle(pick("New GlobelMacro", "新建全局宏"));
+        setWindowTitle(pick("New Global Macro", "新建全局宏"));
         m_address.nExtra = 100;
         ctrlgroupBox->setEnabled(false);
         m_ScriptCount->setValue(0);
@@ -180,7 +180,7 @@ void newGlobalScriptDlg::on_addrbtn_clicked()
 void newGlobalScriptDlg::on_Ok_clicked()
 {
     if (libcmb->currentText().isEmpty()) {
-        warn(this, pick("Marcos name doesn't empty!", "宏指令名称不能为空！"));
+        warn(this, pick("The macro name must not be empty!", "宏指令名称不能为空！"));
         return;
     }
     if (bctrlcheck->isChecked()) {

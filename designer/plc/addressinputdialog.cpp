@@ -25,10 +25,10 @@ QString radixName(QChar radix)
 {
     const bool en = bEnglishUi;
     if (radix == QLatin1Char('O'))
-        return en ? QStringLiteral("8-Mary") : QStringLiteral("8进制");
+        return en ? QStringLiteral("Octal") : QStringLiteral("8进制");
     if (radix == QLatin1Char('H'))
-        return en ? QStringLiteral("16-Mary") : QStringLiteral("16进制");
-    return en ? QStringLiteral("10-Mary") : QStringLiteral("10进制");
+        return en ? QStringLiteral("Hexadecimal") : QStringLiteral("16进制");
+    return en ? QStringLiteral("Decimal") : QStringLiteral("10进制");
 }
 
 bool fitsBound(const QString& number, int base, quint32 bound)

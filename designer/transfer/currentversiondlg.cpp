@@ -9,8 +9,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <cmath>
 
 namespace {
 
@@ -45,7 +48,7 @@ CurrentVersionDlg::CurrentVersionDlg(int usbType, bool english, QWidget* parent)
     setWindowTitle(text("Query the underlying version number", "查询底层版本号"));
     VersionLabel_2->setText(designerVersion());
     QMetaObject::connectSlotsByName(this);
-    new TransferDialogScale(this);
+    m_scale = new TransferDialogScale(this);
 }
 
 CurrentVersionDlg::~CurrentVersionDlg()
@@ -63,7 +66,7 @@ void CurrentVersionDlg::on_ok_Btn_clicked()
     m_link->usbDisconnect();
     m_link->usbInit();
     if (!m_link->connectWithRetry()) {
-        VersionLabel->setText(text("Query failed!", "查询失败！"));
+        showAnswer(text("Query failed!", "查询失败！"));
         PromptRequest box;
         box.title = text("prompt: Device not connected!", "提示：设备未连接！");
         box.text = text("Please confirm whether the USB download cable is connected",
@@ -75,9 +78,32 @@ void CurrentVersionDlg::on_ok_Btn_clicked()
         return;
     char reply[33] = {};
     if (m_link->usbRead(reply, 32) > 0)
-        VersionLabel->setText(Gb2312::decode(reply, int(qstrnlen(reply, 32))));
+        showAnswer(Gb2312::decode(reply, int(qstrnlen(reply, 32))));
     else
-        VersionLabel->setText(text("The query fails because this function is not added to the "
-                                   "underlying layer",
+        showAnswer(text("The query fails because this function is not added to the "
+                        "underlying layer",
             "查询失败，该底层未添加此功能"));
+}
+
+// The answer and the reasons for none are longer than the designed field: the
+// field wraps at blanks, widens for a word longer than itself, and the button
+// and the dialog make room for it.
+void CurrentVersionDlg::showAnswer(const QString& answer)
+{
+    VersionLabel->setWordWrap(true);
+    VersionLabel->setText(answer);
+    const double f = qMax(1.0, double(m_scale->factor()));
+    const QFontMetrics metrics(VersionLabel->font());
+    const auto design = [f](int pixels) { return int(std::ceil(pixels / f)); };
+    int word = 0;
+    for (const QString& part : answer.split(QRegularExpression(QStringLiteral("\\s+"))))
+        word = qMax(word, metrics.horizontalAdvance(part));
+    // Chinese texts wrap between any two characters; half the text is room
+    // enough for the longest reason.
+    const int width = qMax(201, design(qMax(word, metrics.horizontalAdvance(answer) / 2) + 4));
+    const int height = qMax(30, design(VersionLabel->heightForWidth(int(width * f))) + 4);
+    const QRect field(170, 70, width, height);
+    const QRect button(field.right() + 10, 70, 75, 30);
+    m_scale->redesign({ { VersionLabel, field }, { ok_Btn, button } },
+        QSize(qMax(479, button.right() + 25), qMax(122, field.bottom() + 23)));
 }

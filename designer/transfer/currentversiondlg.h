@@ -4,6 +4,7 @@
 
 class QLabel;
 class QPushButton;
+class TransferDialogScale;
 class UsbLink;
 
 // Shows the designer's version and asks the panel on USB for its firmware version.
@@ -25,6 +26,8 @@ public slots:
 
 private:
     QString text(const char* en, const char* zh) const;
+    void showAnswer(const QString& answer);
+    TransferDialogScale* m_scale = nullptr;
     bool m_english = true;
     UsbLink* m_link = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QWidget>
 #include <cmath>
 
 TransferDialogScale::TransferDialogScale(QDialog* dialog)
@@ -23,6 +24,21 @@ TransferDialogScale::~TransferDialogScale() = default;
 float TransferDialogScale::factor() const
 {
     return m_scaler->dpiFactor();
+}
+
+void TransferDialogScale::redesign(
+    const QList<QPair<QWidget*, QRect>>& widgets, const QSize& design)
+{
+    m_design = design;
+    for (const auto& [widget, rect] : widgets) {
+        m_scaler->setRecorded(widget, rect);
+        if (!m_scaler->isActive())
+            widget->setGeometry(rect);
+    }
+    if (m_scaler->isActive())
+        resized();
+    else
+        m_dialog->setFixedSize(design);
 }
 
 bool TransferDialogScale::eventFilter(QObject* watched, QEvent* event)

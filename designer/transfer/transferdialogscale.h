@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPair>
+#include <QRect>
 #include <QSize>
 #include <memory>
 
 class DialogScaler;
 class QDialog;
+class QWidget;
 
 // The scaler of a transfer dialog laid out at fixed pixel positions, owned
 // by the dialog: the widgets are recorded at the designed size, and every
@@ -21,6 +25,9 @@ public:
     ~TransferDialogScale() override;
 
     float factor() const;
+    // Moves widgets and sets the dialog's size, both in design pixels: for a
+    // dialog that makes room for a text only known once it is shown.
+    void redesign(const QList<QPair<QWidget*, QRect>>& widgets, const QSize& design);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -84,7 +84,7 @@ Trend</translation>
     </message>
     <message>
         <source>English</source>
-        <translation>英语</translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>GIF显示</source>
@@ -372,7 +372,7 @@ Display</translation>
     <message>
         <source>多功能
 按钮</source>
-        <translation>Muli 
+        <translation>Multi 
 Button</translation>
     </message>
     <message>
@@ -381,7 +381,7 @@ Button</translation>
     </message>
     <message>
         <source>多功能按钮开关</source>
-        <translation>Muli
+        <translation>Multi
 button</translation>
     </message>
     <message>

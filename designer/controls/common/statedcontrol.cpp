@@ -189,6 +189,16 @@ void StatedControl::retranslatePictures()
     }
 }
 
+void StatedControl::setLanguageCount(int count)
+{
+    for (auto& state : stateTexts) {
+        if (state.isEmpty())
+            continue;
+        while (state.size() < count)
+            state.append(state.first());
+    }
+}
+
 void StatedControl::resizeLanguageTexts(int states, int languages)
 {
     StateRecords::padLanguages(stateTexts, states, languages);

@@ -33,6 +33,9 @@ public:
     void retranslatePictures();
     // Pads the first `states` states to `languages` text entries.
     void resizeLanguageTexts(int states, int languages);
+    // A language added to the project: each state's new entries start as a
+    // copy of its first one, so the control keeps showing its text there.
+    void setLanguageCount(int count) override;
     // A panel model change: every state text's size divided by `scale`,
     // truncated and kept within 1..128.
     void scaleStateFonts(double scale);

@@ -40,6 +40,16 @@ QString historyDataDefaultFont()
     return UiLanguage::pick("SimSun", "宋体");
 }
 
+QString historyDataDefaultTimeTitle()
+{
+    return UiLanguage::pick("Time", "时间");
+}
+
+QString historyDataDefaultDateTitle()
+{
+    return UiLanguage::pick("Date", "日期");
+}
+
 QHistoryDataShowAttr::QHistoryDataShowAttr(QGraphicsItem* parent)
     : QVisableItem(parent)
 {

@@ -11,6 +11,10 @@ struct ControlCompileInput;
 
 // The font the tables' texts start with, named in the interface language.
 QString historyDataDefaultFont();
+// The time and date column titles a new language starts with, in the
+// interface language.
+QString historyDataDefaultTimeTitle();
+QString historyDataDefaultDateTitle();
 
 // The titles of one project language: header font size and family, the
 // time, date and serial column titles.
@@ -18,8 +22,8 @@ struct HisDataLanguageTitle
 {
     qint16 fontSize = 16;
     QString fontFamily = historyDataDefaultFont();
-    QString timeTitle = QStringLiteral("时间");
-    QString dateTitle = QStringLiteral("日期");
+    QString timeTitle = historyDataDefaultTimeTitle();
+    QString dateTitle = historyDataDefaultDateTitle();
     QString serialTitle;
 };
 

@@ -57,9 +57,16 @@ QHisTrendDisplayDlg::QHisTrendDisplayDlg(QGraphicsItem* item, QWidget* parent)
 
     m_scene = new QGraphicsScene(this);
     previewView->setScene(m_scene);
+    // The picture fits inside the view's frame: a larger one brings scroll
+    // bars that cover it.
+    previewView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    previewView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int side
+        = qMin(110, qMin(frame.view.width(), frame.view.height()) - 2 * previewView->frameWidth());
     const QPixmap picture(QStringLiteral(":/standardtool/images/trend.svg"));
     if (!picture.isNull())
-        m_scene->addPixmap(picture.scaled(110, 110, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        m_scene->addPixmap(
+            picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     ScaledForm::hook(this, previewView);
 }
 

@@ -47,7 +47,6 @@ public:
     void load(QDataStream& stream) override;
     QList<AddrInfo> addressRecords() override;
     void setAddressRecords(const QList<AddrInfo>& records) override;
-    void setLanguageCount(int) override { }
     int scriptReference(QString& name) override;
     bool macroEnabled() const override { return useMacro != 0; }
     QString displayName() const override;

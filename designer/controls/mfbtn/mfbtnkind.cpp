@@ -93,12 +93,12 @@ ControlKind mfBtnKind()
     kind.palette.buttonOrder = 30;
     kind.palette.buttonIcon = ":/blue_24.ico/images/picture/blue24_ico/mfbtn.svg";
     kind.palette.buttonTip = { "Multi-button", "多功能按钮" };
-    kind.palette.caption = { "Muli \nButton", "多功能\n按钮" };
+    kind.palette.caption = { "Multi \nButton", "多功能\n按钮" };
     kind.palette.actionName = "action_MFbtn";
     kind.palette.actionIcon = ":/blue_24.ico/images/picture/blue24_ico/mfbtn.svg";
-    kind.palette.text = { "Muli\nbutton", "多功能按钮开关" };
+    kind.palette.text = { "Multi\nbutton", "多功能按钮开关" };
     kind.palette.toolTip = { "Multi-button", "多功能按钮" };
-    kind.palette.statusTip = { "Muli\nbutton", "多功能按钮开关" };
+    kind.palette.statusTip = { "Multi\nbutton", "多功能按钮开关" };
     kind.palette.menuOrder = 80;
     kind.palette.toolBarOrder = 50;
     return kind;

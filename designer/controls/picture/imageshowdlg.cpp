@@ -86,6 +86,9 @@ QImageShowDlg::QImageShowDlg(QGraphicsItem* item, QWidget* parent)
     conditionGroup = place<QGroupBox>(basic, "groupBox_3", 30, 90, 541, 61);
     conditionGroup->setCheckable(true);
     conditionGroup->setChecked(false);
+    // Titled for the display type checked at first; the type handlers
+    // retitle it.
+    conditionGroup->setTitle(text("Flashing status", "闪烁状态"));
     timeButton = place<QRadioButton>(conditionGroup, "m_TimeradioBtn", 100, 30, 89, 16);
     timeButton->setText(ui("时间"));
     valueButton = place<QRadioButton>(conditionGroup, "m_FixedradioBtn", 240, 30, 89, 16);

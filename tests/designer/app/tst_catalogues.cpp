@@ -71,9 +71,8 @@ private slots:
 
     void everyMessageHasAnEnglishText()
     {
-        // The language menu names the English interface in Chinese, and a
-        // font family keeps its own name.
-        const QSet<QString> chineseOnPurpose { QStringLiteral("英语"), QStringLiteral("宋体") };
+        // A font family keeps its own name.
+        const QSet<QString> chineseOnPurpose { QStringLiteral("宋体") };
         static const QRegularExpression han(QStringLiteral("\\p{Han}"));
         QStringList faults;
         for (const Message& m : std::as_const(m_messages)) {

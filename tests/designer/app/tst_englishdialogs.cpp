@@ -97,12 +97,12 @@ bool hasChinese(const QString& text)
 }
 
 // Texts the English interface itself shows in Chinese: the default font's
-// family name, the language menu's entry for English, the keyboard export
-// box. Anything else in Chinese is a text the catalogue misses.
+// family name, the keyboard export box. Anything else in Chinese is a text
+// the catalogue misses.
 bool shownChinese(const QString& text)
 {
-    static const QStringList kept { QStringLiteral("宋体"), QStringLiteral("英语"),
-        QStringLiteral("导出自定义键盘"), QStringLiteral("导出成功") };
+    static const QStringList kept { QStringLiteral("宋体"), QStringLiteral("导出自定义键盘"),
+        QStringLiteral("导出成功") };
     return hasChinese(text) && !kept.contains(text);
 }
 
@@ -319,6 +319,28 @@ QString cutText(const ShownText& t, QWidget& dialog)
         .arg(room.height());
 }
 
+// The widget that a click on a button would reach instead of it, at a corner
+// one pixel in or at the middle; empty when the whole button takes clicks.
+QString coveredAt(QAbstractButton* button, QWidget& dialog)
+{
+    const QRect r(button->mapTo(&dialog, QPoint()), button->size());
+    if (r.width() < 3 || r.height() < 3 || button->objectName().startsWith(QLatin1String("qt_")))
+        return QString();
+    const QRect room = inView(button, dialog);
+    for (const QPoint p : { QPoint(r.left() + 1, r.top() + 1), QPoint(r.right() - 1, r.top() + 1),
+             QPoint(r.left() + 1, r.bottom() - 1), QPoint(r.right() - 1, r.bottom() - 1),
+             r.center() }) {
+        // What its own frame cuts off is reported as cut, not as covered.
+        if (!room.contains(p))
+            continue;
+        QWidget* hit = dialog.childAt(p);
+        if (hit && hit != button && !button->isAncestorOf(hit))
+            return hit->objectName().isEmpty() ? QString::fromLatin1(hit->metaObject()->className())
+                                               : hit->objectName();
+    }
+    return QString();
+}
+
 // The texts of the page shown that are cut, and the pairs that overlap.
 QStringList cutTexts(QWidget& dialog)
 {
@@ -334,6 +356,18 @@ QStringList cutTexts(QWidget& dialog)
             && button->icon().isNull() && button->styleSheet().isEmpty()) {
             found << button->objectName() + QStringLiteral(" shows nothing");
             continue;
+        }
+        // A check box, a radio button or a checkable group shows what it
+        // chooses; a button takes a click on the whole of itself.
+        if ((qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
+            && static_cast<QAbstractButton*>(w)->text().trimmed().isEmpty() && !outOfSight(w))
+            found << w->objectName() + QStringLiteral(" has no text");
+        if (auto* box = qobject_cast<QGroupBox*>(w);
+            box && box->isCheckable() && box->title().trimmed().isEmpty())
+            found << w->objectName() + QStringLiteral(" is a check box without a title");
+        if (auto* button = qobject_cast<QAbstractButton*>(w); button && !outOfSight(w)) {
+            if (const QString cover = coveredAt(button, dialog); !cover.isEmpty())
+                found << button->objectName() + QStringLiteral(" is covered by ") + cover;
         }
         const ShownText t = shownText(w);
         if (!t.widget || outOfSight(w))

@@ -130,13 +130,13 @@ void TestLanguageSwitch::switchToEnglishAndBack()
         { [f] { return f->action_new_pro->iconText(); }, "新建\n工程", "New\nFile" },
         { [f] { return f->action_stateon->statusTip(); }, "状态模拟变换1",
             "Emulation Mode Change 1" },
-        { [f] { return f->action_english->text(); }, "English", "英语" },
+        { [f] { return f->action_english->text(); }, "English", "English" },
         { [f] { return f->action_chinese->text(); }, "中文", "Chinese" },
         { [f] { return f->mapToolBar->windowTitle(); }, "绘图工具栏", "Draw ToolBar" },
         { [f] { return f->toolBar_3->windowTitle(); }, "toolBar_3", "toolBar_3" },
         // From the kinds' registrations.
         { [&w] { return w.controlPalette().caption(ItemIds::KindMfBtn)->text(); }, "多功能\n按钮",
-            "Muli \nButton" },
+            "Multi \nButton" },
         { [&w] { return w.controlPalette().action(ItemIds::KindGif)->statusTip(); }, "GIF显示器",
             "GIF \nDisplay" },
         { [f] { return f->btn_elipse->toolTip(); }, "圆/椭圆", "Circle\n/Ellipse" },
@@ -177,7 +177,7 @@ void TestLanguageSwitch::noChineseLeftInEnglish()
     MainWindow w;
     w.form().action_english->trigger();
     // The texts for which the catalogue gives no translation.
-    const QStringList untranslated = { "\n删除", "上一幅\n画面", "垂直\n翻转", "英语" };
+    const QStringList untranslated = { "\n删除", "上一幅\n画面", "垂直\n翻转" };
     const QStringList texts = formTexts(w);
     QVERIFY(texts.size() >= 300);
     for (const QString& text : texts) {

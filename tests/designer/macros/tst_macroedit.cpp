@@ -931,7 +931,7 @@ void TestMacroEdit::globalAndInitLists()
     m_records[1].setCompiled(false);
     newGlobalScriptDlg empty(1, -1, globals, binding);
     empty.on_Ok_clicked();
-    QCOMPARE(m_boxes.last(), QString("Marcos name doesn't empty!"));
+    QCOMPARE(m_boxes.last(), QString("The macro name must not be empty!"));
     QCOMPARE(globals.size(), 1);
 
     m_records[1].setCompiled(true);

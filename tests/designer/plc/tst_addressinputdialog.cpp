@@ -72,7 +72,7 @@ void TestAddressInputDialog::pickConnectionAreaAndNumber()
     d.protocolCombo()->setCurrentText("FX");
     d.registerCombo()->setCurrentText("D");
     QCOMPARE(d.rangeLabel()->text(), QString("0-7999"));
-    QCOMPARE(d.radixLabel()->text(), QString("10-Mary"));
+    QCOMPARE(d.radixLabel()->text(), QString("Decimal"));
     click(d, "pushbtn1");
     click(d, "pushbtn2");
     click(d, "pushbtnintput");
@@ -240,15 +240,15 @@ void TestAddressInputDialog::rangeDisplay()
     m_context.lwHex = true;
     AddrInfo target;
     AddressInputDialog d(&target, "LW1", 1);
-    QCOMPARE(d.radixLabel()->text(), QString("16-Mary"));
+    QCOMPARE(d.radixLabel()->text(), QString("Hexadecimal"));
     QCOMPARE(d.rangeLabel()->text(), QString("0~FFFF"));
     d.registerCombo()->setCurrentText("RWI");
-    QCOMPARE(d.radixLabel()->text(), QString("10-Mary"));
+    QCOMPARE(d.radixLabel()->text(), QString("Decimal"));
     QCOMPARE(d.rangeLabel()->text(), QString("0~65535"));
     AddressInputDialog bits(&target, "LW_Bit1.01", 0);
     QCOMPARE(bits.rangeLabel()->text(), QString("0.00~65535.15"));
     AddressInputDialog octal(&target, "[FX]X1", 0);
-    QCOMPARE(octal.radixLabel()->text(), QString("8-Mary"));
+    QCOMPARE(octal.radixLabel()->text(), QString("Octal"));
     QCOMPARE(octal.rangeLabel()->text(), QString("0-377"));
 }
 

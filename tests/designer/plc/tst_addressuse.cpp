@@ -228,7 +228,7 @@ void TestAddressUse::macroVariablesAndControlledGlobalMacros()
         descriptions << u.sDescription;
     QCOMPARE(descriptions,
         (QStringList { "Macro: Pump variable: speed addr: ", "Macro: Lib variable: flag addr: ",
-            "Globel macros1control addr", "Main宏指令0控制地址" }));
+            "Global macros1control addr", "Main宏指令0控制地址" }));
     QCOMPARE(int(r.vUses.at(0).nKind), 1);
     r.vUses.at(0).pAddr->sText = "LW70";
     QCOMPARE(scripts.at(0).variableList().at(0).addr.sText, QString("LW70"));

@@ -269,6 +269,54 @@ private slots:
         dlg.ok_Btn->click();
         QCOMPARE(dlg.VersionLabel->text(), QStringLiteral("PW panel 2.7"));
     }
+
+    void versionTextsShowWhole_data()
+    {
+        QTest::addColumn<QStringList>("panel");
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("shown");
+        const QString longest = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345");
+        QTest::newRow("32-character answer")
+            << QStringList { "--version-text", longest } << true << longest;
+        QTest::newRow("no reply, English")
+            << QStringList { "--drop", "38" } << true
+            << "The query fails because this function is not added to the underlying layer";
+        QTest::newRow("no reply, Chinese")
+            << QStringList { "--drop", "38" } << false << "查询失败，该底层未添加此功能";
+    }
+    // Whatever the query writes into the answer field shows whole, inside
+    // the dialog and beside the button.
+    void versionTextsShowWhole()
+    {
+        QFETCH(QStringList, panel);
+        QFETCH(bool, english);
+        QFETCH(QString, shown);
+        VirtualPanel virtualPanel;
+        QVERIFY(virtualPanel.start(panel));
+        CurrentVersionDlg dlg(1, english);
+        dlg.show();
+        dlg.ok_Btn->click();
+        QLabel* answer = dlg.VersionLabel;
+        QCOMPARE(answer->text(), shown);
+        const QFontMetrics metrics(answer->font());
+        const QRect room = answer->contentsRect();
+        if (answer->wordWrap()) {
+            QVERIFY2(answer->heightForWidth(room.width()) <= room.height(),
+                qPrintable(QStringLiteral("needs %1 of %2 high")
+                               .arg(answer->heightForWidth(room.width()))
+                               .arg(room.height())));
+            for (const QString& word : shown.split(u' '))
+                QVERIFY2(metrics.horizontalAdvance(word) <= room.width(), qPrintable(word));
+        } else {
+            QVERIFY2(metrics.horizontalAdvance(shown) <= room.width(),
+                qPrintable(QStringLiteral("needs %1 of %2 wide")
+                               .arg(metrics.horizontalAdvance(shown))
+                               .arg(room.width())));
+        }
+        QVERIFY(dlg.rect().contains(answer->geometry()));
+        QVERIFY(dlg.rect().contains(dlg.ok_Btn->geometry()));
+        QVERIFY(!answer->geometry().intersects(dlg.ok_Btn->geometry()));
+    }
 };
 
 QTEST_MAIN(TestUpgrade)

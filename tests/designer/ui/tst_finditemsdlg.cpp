@@ -136,7 +136,7 @@ void TestFindItemsDlg::opening()
     QCOMPARE(table->item(4, 1)->text(), QString()); // a text has no kind name
     QCOMPARE(table->item(4, 2)->text(), QString("Left: 0\tTop: 0\tWidth: 12.5\tHeight: 30"));
     QCOMPARE(dialog.ui->label_info->text(),
-        QString("  Total number of message displays contorl in the project:1"));
+        QString("  Total number of message display controls in the project:1"));
     QCOMPARE(dialog.ui->label_info->font().pixelSize(), 16);
 }
 
@@ -173,7 +173,7 @@ void TestFindItemsDlg::rowClickShowsItem()
     QCOMPARE(m_window->parts().screenTabs->currentIndex(), 0);
     QCOMPARE(m_screen->selectedItems(), QList<QGraphicsItem*> { m_line });
     const QString expected
-        = "S1 have: 2 Line  Total number of message displays control in the project:1";
+        = "S1 have: 2 Line  Total number of message display controls in the project:1";
     QCOMPARE(dialog.ui->label_info->text(), expected);
     QVERIFY(
         QMetaObject::invokeMethod(&dialog, "on_m_table_cellClicked", Q_ARG(int, 1), Q_ARG(int, 2)));

@@ -254,7 +254,7 @@ private slots:
             QCOMPARE(r->currentLanguageIndex, 0);
             QCOMPARE(r->languageCount, 1);
             QCOMPARE(r->languageTitles.size(), 2);
-            QCOMPARE(r->languageTitles[1].timeTitle, QStringLiteral("时间"));
+            QCOMPARE(r->languageTitles[1].timeTitle, QStringLiteral("Time"));
             QCOMPARE(r->itemTitles.size(), 2);
             QCOMPARE(titlesOf(r->itemTitles[1]), QStringList({ "item0", "item1", "item2" }));
         }
@@ -502,8 +502,9 @@ private slots:
         setLanguages(3);
         d.fitLanguageCount(3);
         QCOMPARE(d.languageTitles.size(), 3);
-        QCOMPARE(d.languageTitles[2].timeTitle, QStringLiteral("时间"));
-        QCOMPARE(d.languageTitles[2].dateTitle, QStringLiteral("日期"));
+        // A new language's titles are in the interface language (English here).
+        QCOMPARE(d.languageTitles[2].timeTitle, QStringLiteral("Time"));
+        QCOMPARE(d.languageTitles[2].dateTitle, QStringLiteral("Date"));
         QCOMPARE(d.itemTitles.size(), 3);
         QVERIFY(d.itemTitles[0].isEmpty());
         QCOMPARE(titlesOf(d.itemTitles[2]), QStringList({ "item0", "item1", "item2" }));
@@ -580,7 +581,7 @@ private slots:
         QCOMPARE(childNames(d, "VLine"), QStringList({ "VLine1", "VLine2", "VLine3", "VLine4" }));
         QCOMPARE(childNames(d, "DateText"),
             QStringList({ "DateText1", "DateText2", "DateText2", "DateText3", "DateText4" }));
-        QCOMPARE(headerTexts(d), QStringList({ "时间", "日期", "item0", "item1", "item2" }));
+        QCOMPARE(headerTexts(d), QStringList({ "Time", "Date", "item0", "item1", "item2" }));
 
         // Time only, nothing chosen: one column across the table.
         QHistoryDataShowAttr one;
