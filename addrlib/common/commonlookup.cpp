@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QTextCodec>
 #include <chrono>
 #include <dlfcn.h>
 #include <mutex>
@@ -27,6 +28,15 @@ QString programDir()
     if (dladdr(reinterpret_cast<const void*>(&programDir), &info) != 0 && info.dli_fname)
         return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
     return QString();
+}
+
+// The keys come in the designer's 8-bit codec, GB2312 ("DGUS_Ⅰ"); the
+// catalogue's names are Unicode.
+QString keyText(const std::string& key)
+{
+    static QTextCodec* const gb2312 = QTextCodec::codecForName("GB2312");
+    const QByteArray bytes = QByteArray::fromStdString(key);
+    return gb2312 ? gb2312->toUnicode(bytes) : QString::fromUtf8(bytes);
 }
 
 // A key names a folder or file inside the catalogue and nothing else.
@@ -115,9 +125,9 @@ std::shared_ptr<const ModelSpec> lookupModel(const PlcAddrKey& key)
     const QString root = programDir();
     if (root.isEmpty())
         return nullptr;
-    const QString makerPath = QDir(root).filePath(
-        QStringLiteral("Link/serial/%1").arg(QString::fromUtf8(key.brand.c_str())));
-    const QString model = QString::fromUtf8(key.model.c_str());
+    const QString makerPath
+        = QDir(root).filePath(QStringLiteral("Link/serial/%1").arg(keyText(key.brand)));
+    const QString model = keyText(key.model);
     const QString cacheKey = makerPath + QLatin1Char('/') + model;
     {
         std::lock_guard<std::mutex> lock(g_cacheLock);
