@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QStringDecoder>
 #include <QTextCodec>
 #include <chrono>
 #include <dlfcn.h>
@@ -30,13 +31,17 @@ QString programDir()
     return QString();
 }
 
-// The keys come in the designer's 8-bit codec, GB2312 ("DGUS_Ⅰ"); the
-// catalogue's names are Unicode.
+// The designer passes its keys in its 8-bit codec, GB2312 ("DGUS_Ⅰ"); a
+// key that reads as UTF-8 is taken as that. The catalogue's names are Unicode.
 QString keyText(const std::string& key)
 {
-    static QTextCodec* const gb2312 = QTextCodec::codecForName("GB2312");
     const QByteArray bytes = QByteArray::fromStdString(key);
-    return gb2312 ? gb2312->toUnicode(bytes) : QString::fromUtf8(bytes);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    static QTextCodec* const gb2312 = QTextCodec::codecForName("GB2312");
+    return gb2312 ? gb2312->toUnicode(bytes) : text;
 }
 
 // A key names a folder or file inside the catalogue and nothing else.
