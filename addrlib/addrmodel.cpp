@@ -14,6 +14,20 @@ using namespace addrStrUtil;
 
 namespace {
 
+// The answer for a valid number of an area asked as a kind.
+int kindAnswer(const AreaSpec& area, int kind)
+{
+    if (area.eitherKind && (kind == AddrKindBit || kind == AddrKindWord))
+        return AddrAccepted;
+    if (area.bit)
+        return kind == AddrKindBit ? AddrAccepted : AddrBitAreaOtherKind;
+    return kind == AddrKindWord ? AddrAccepted : AddrWordAreaOtherKind;
+}
+
+} // namespace
+
+namespace {
+
 constexpr std::size_t kFieldChars = 31; // a 32-byte field holds 31 characters and a NUL
 
 char foldCase(char c)
@@ -293,9 +307,7 @@ int AddrModel::checkAddrCorrect(const AddrTextRec& rec, int kind) const
     const bool bit = m_spec.areas[scratch.areaIndex].bit;
     if (m_spec.traceWholeText)
         addrTrace(bit ? "checkAddrCorrect: bit area" : "checkAddrCorrect: word area");
-    if (bit)
-        return kind == AddrKindBit ? AddrAccepted : AddrBitAreaOtherKind;
-    return kind == AddrKindWord ? AddrAccepted : AddrWordAreaOtherKind;
+    return kindAnswer(m_spec.areas[scratch.areaIndex], kind);
 }
 
 int AddrModel::checkStrAddr(const std::string& text, int kind, AddrTextRec* out) const
@@ -389,9 +401,7 @@ int AddrModel::splitAndCheck(
                          : (bit ? "checkAddrCorrect: bit area" : "checkAddrCorrect: word area"));
     if (!valid)
         return AddrBadNumber;
-    if (bit)
-        return kind == AddrKindBit ? AddrAccepted : AddrBitAreaOtherKind;
-    return kind == AddrKindWord ? AddrAccepted : AddrWordAreaOtherKind;
+    return kindAnswer(m_spec.areas[std::size_t(areaIndex)], kind);
 }
 
 int AddrModel::addrsMutilCopy(

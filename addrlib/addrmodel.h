@@ -62,6 +62,7 @@ struct AreaSpec
     std::string listName; // as the kind lists and the whole-text search spell it
     char letter = 0;
     bool bit = false; // bit area, else word area
+    bool eitherKind = false; // also checks as the other kind (a timer's contact and value)
     bool dword = false; // listed for kind 3
     int radix = 10; // 8, 10 or 16 for plain numbers
     TwoPartForm twoPart;

@@ -119,6 +119,8 @@ ModelSpec grammarFromLists(const DriverAddrLists& lists)
         area.unitSize = bitBlocks ? 8 : 1;
         area.perAddressSingle = bitBlocks;
         area.dword = lists.dwords.contains(name);
+        // Listed as bits and as words: a timer's contact and its value.
+        area.eitherKind = bit && lists.words.contains(name);
         // An area of double words only is read in pairs; one that also holds
         // words is read word by word as its requests count them.
         if (area.dword && !lists.words.contains(name)) {

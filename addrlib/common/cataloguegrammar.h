@@ -20,12 +20,11 @@ struct DriverAddrLists
 
 // The generic grammar of a model of another maker, built from its lists:
 // area i of the list is area index i; a name in the bit list is a bit area,
-// any other a word area; a name in the double-word list but not in the word
-// list is read in pairs of words. A range "low-high" (or "low~high", numbers
-// in the area's base) bounds the numbers; "0.00-7999.15" makes a word.bit
-// area whose highest bit number gives the bits to a word ("0.0-511.7":
-// eight). An area without a readable range takes 0 to 65535.
-// Letters: the k-th bit area of the list takes the k-th of the bit letters
+// any other a word area; a name in both lists checks as either kind; a name in the double-word list
+// but not in the word list is read in pairs of words. A range "low-high" (or "low~high", numbers in
+// the area's base) bounds the numbers; "0.00-7999.15" makes a word.bit area whose highest bit
+// number gives the bits to a word ("0.0-511.7": eight). An area without a readable range takes 0 to
+// 65535. Letters: the k-th bit area of the list takes the k-th of the bit letters
 // "012CEFHIJKLMSTUVXYopqr", the k-th word area the k-th of the word letters
 // "ADGNOPQRabcdefghijklmnstvwxyz" (those the panel counts as bit and as word
 // areas); areas beyond them get none. A Modbus list thus gives 0X '0',

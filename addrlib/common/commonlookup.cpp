@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QStringDecoder>
+#include <QTextCodec>
 #include <chrono>
 #include <dlfcn.h>
 #include <mutex>
@@ -27,6 +29,19 @@ QString programDir()
     if (dladdr(reinterpret_cast<const void*>(&programDir), &info) != 0 && info.dli_fname)
         return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
     return QString();
+}
+
+// The designer passes its keys in its 8-bit codec, GB2312 ("DGUS_Ⅰ"); a
+// key that reads as UTF-8 is taken as that. The catalogue's names are Unicode.
+QString keyText(const std::string& key)
+{
+    const QByteArray bytes = QByteArray::fromStdString(key);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    static QTextCodec* const gb2312 = QTextCodec::codecForName("GB2312");
+    return gb2312 ? gb2312->toUnicode(bytes) : text;
 }
 
 // A key names a folder or file inside the catalogue and nothing else.
@@ -115,9 +130,9 @@ std::shared_ptr<const ModelSpec> lookupModel(const PlcAddrKey& key)
     const QString root = programDir();
     if (root.isEmpty())
         return nullptr;
-    const QString makerPath = QDir(root).filePath(
-        QStringLiteral("Link/serial/%1").arg(QString::fromUtf8(key.brand.c_str())));
-    const QString model = QString::fromUtf8(key.model.c_str());
+    const QString makerPath
+        = QDir(root).filePath(QStringLiteral("Link/serial/%1").arg(keyText(key.brand)));
+    const QString model = keyText(key.model);
     const QString cacheKey = makerPath + QLatin1Char('/') + model;
     {
         std::lock_guard<std::mutex> lock(g_cacheLock);

@@ -70,6 +70,22 @@ AREAS = {
              ("T", "D", "0-511", "w"), ("C", "D", "0-255", "w"), ("D", "D", "0-7999", "w"),
              ("R", "D", "0-29999", "w"), ("SD", "D", "0-4095", "w"), ("LC", "D", "0-255", "wd"),
              ("HSC", "D", "0-15", "wd")],
+    # The Xinjie XD grammar's 37 areas, in its order (an area's place is its
+    # index in the read blocks): octal numbers in the input areas.
+    "XD": [("X", "O", "0-72575", "b"), ("Y", "O", "0-72575", "b"), ("M", "D", "0-74999", "b"),
+           ("HM", "D", "0-11999", "b"), ("SM", "D", "0-4999", "b"), ("S", "D", "0-7999", "b"),
+           ("HS", "D", "0-999", "b"), ("T", "D", "0-4999", "b"), ("HT", "D", "0-1999", "b"),
+           ("ET", "D", "0-39", "b"), ("C", "D", "0-4999", "b"), ("HC", "D", "0-1999", "b"),
+           ("HSC", "D", "0-39", "b"), ("SEM", "D", "0-127", "b"),
+           ("X_Extension", "O", "10000-11777", "b"), ("X_BD", "O", "20000-20100", "b"),
+           ("Y_Extension", "O", "10000-11777", "b"), ("Y_BD", "O", "20000-20100", "b"),
+           ("D", "D", "0-69999", "w"), ("HD", "D", "0-24999", "w"), ("SD", "D", "0-4999", "w"),
+           ("HSD", "D", "0-1999", "w"), ("ID", "D", "0-30099", "w"), ("QD", "D", "0-30099", "w"),
+           ("TD", "D", "0-4999", "w"), ("CD", "D", "0-4999", "w"), ("ETD", "D", "0-39", "w"),
+           ("HTD", "D", "0-1999", "w"), ("HCD", "D", "0-1999", "w"), ("HSCD", "D", "0-39", "w"),
+           ("FD", "D", "0-8191", "w"), ("SFD", "D", "0-5999", "w"), ("FS", "D", "0-47", "w"),
+           ("ID_Extension", "D", "10000-11599", "w"), ("ID_BD", "D", "20000-20099", "w"),
+           ("QD_Extension", "D", "10000-11599", "w"), ("QD_BD", "D", "20000-20099", "w")],
     "NONE": [],
 }
 
@@ -119,7 +135,8 @@ MAKERS = {
               ("OMRON_CPM", "OMRON", ("RS232", 9600, 7, 2, 2), T_PLC, "CPM Host Link")],
     "VIGOR": [(m, "VIGOR", ("RS232", 19200, 7, 1, 2), T_PLC, m.replace("_", " "))
               for m in ("Vigor_M", "Vigor_VB", "Vigor_VH", "Vigor_VS")],
-    "XINJIE": [(m, "XINJIE", ("RS232", 19200, 8, 1, 2), T_MB, m.replace("_", " "))
+    "XINJIE": [(m, "XD" if m == "Xinjie_XD" else "XINJIE", ("RS232", 19200, 8, 1, 2), T_MB,
+                m.replace("_", " "))
                for m in ("Xinjie_XC", "Xinjie_XCM", "Xinjie_XD", "Xinjie_XL")],
     "FUJI": [("Fuji_NB", "FX", ("RS485", 9600, 8, 1, 3), T_PLC, "NB series")],
     "Haiwell": [("Haiwell_N", "MODBUS", RS485_8N1, T_MB, "N series"),

@@ -321,6 +321,7 @@ bool BuildController::checkProjectAddresses()
     }
     in.english = bEnglishUi;
     in.valid = isAddressCheckRightInCompile;
+    in.libraryFault = addressLibraryFault;
     const AddressCheck::Result result = AddressCheck::run(in);
     for (int i = 0; i < result.rows.size(); ++i)
         m_messages.insertErrorRow(i, result.rows.at(i).text,
@@ -605,9 +606,8 @@ void BuildController::startSimulation(int form)
     if (m_simulator->state() == QProcess::NotRunning) {
         PromptRequest box;
         box.icon = QMessageBox::Warning;
-        box.text = text("Failed to load the file%1. Please reinstall the software！",
-            "载入文件 %1 失败，请重新安装软件！")
-                       .arg(SimulationLauncher::shownPath(which, model, AppPaths::programDir()));
+        box.text = SimulationLauncher::failureText(which, model, m_session.settings()->sPanelModel,
+            AppPaths::programDir(), m_simulator, bEnglishUi != 0);
         box.buttonTexts.insert(QMessageBox::Ok, text("OK", "确定"));
         Prompter::ask(m_parent, box);
     }

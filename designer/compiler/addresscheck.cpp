@@ -115,7 +115,13 @@ Result run(const Input& in)
                 continue;
             bool numberOk = false;
             const qulonglong number = a.sNumber.toULongLong(&numberOk, 10);
-            if (a.nSource != 0 || !numberOk || number <= in.addrRange) {
+            const QString fault
+                = a.nSource != 0 && in.libraryFault ? in.libraryFault(a.sText) : QString();
+            if (!fault.isEmpty()) {
+                report(QStringLiteral("error:") + where + QStringLiteral("-") + kindName
+                    + QStringLiteral(": ") + e.description + QStringLiteral(": ") + fault);
+                a.bWord = quint8(e.kind);
+            } else if (a.nSource != 0 || !numberOk || number <= in.addrRange) {
                 report(QStringLiteral("error:") + where + QStringLiteral("-") + kindName
                     + QStringLiteral(": ") + e.description + tr("Input error", "输入有误"));
                 if (a.nSource != 0)

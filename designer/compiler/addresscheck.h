@@ -37,6 +37,9 @@ struct Input
     bool english = true;
     // True when the text is a valid address of the kind.
     std::function<bool(const QString& text, int kind)> valid;
+    // Why a PLC address cannot be checked at all (its address library is
+    // missing, named); empty when it can. The row then says that instead.
+    std::function<QString(const QString& text)> libraryFault;
 };
 
 struct Row

@@ -75,7 +75,12 @@ void fillDataTypeCombo(QComboBox* box)
 
 bool enterAddress(QWidget* parent, AddrInfo& address, QLineEdit* field, int kind)
 {
-    AddressInputDialog dialog(&address, field->text(), kind, parent);
+    return enterAddress(parent, address, field, kind, false);
+}
+
+bool enterAddress(QWidget* parent, AddrInfo& address, QLineEdit* field, int kind, bool doubleWord)
+{
+    AddressInputDialog dialog(&address, field->text(), kind, false, doubleWord, parent);
     if (!Prompter::execDialog(dialog))
         return false;
     field->setText(address.sText);

@@ -72,6 +72,9 @@ void fillDataTypeCombo(QComboBox* box);
 // The address entry dialog on `address` with the field's text; when it is
 // accepted the field shows the address's text. True when accepted.
 bool enterAddress(QWidget* parent, AddrInfo& address, QLineEdit* field, int kind);
+// The same for a word field that holds a 32-bit value when `doubleWord`: the
+// dialog offers the double-word areas too.
+bool enterAddress(QWidget* parent, AddrInfo& address, QLineEdit* field, int kind, bool doubleWord);
 // The check of an address field on OK; focuses the field when refused.
 bool checkAddress(
     QWidget* parent, AddrInfo& address, QLineEdit* field, const char* en, const char* zh, int kind);

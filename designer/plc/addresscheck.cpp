@@ -1,5 +1,6 @@
 #include "plc/addresscheck.h"
 
+#include "base/apppaths.h"
 #include "base/gb2312.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
@@ -10,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRegularExpression>
 
@@ -232,4 +234,32 @@ bool isAddressCheckRightInCompile(const QString& text, int kind)
         return true;
     qDebug() << "MainWindow::IsAddressCheckRightInCompile" << text << kind;
     return false;
+}
+
+QString addressLibraryFaultForMaker(const QString& maker)
+{
+    if (AddrLibrary::forMaker(maker))
+        return QString();
+    const QString file = QString::fromLatin1(AddrLibrary::fileNameForMaker(maker));
+    const QString folder = AppPaths::programDir();
+    if (!QFileInfo::exists(AppPaths::programFile(file)))
+        return bEnglishUi
+            ? QStringLiteral("the address library %1 is missing from the program folder %2")
+                  .arg(file, folder)
+            : QStringLiteral("程序文件夹 %2 中缺少地址库 %1").arg(file, folder);
+    return bEnglishUi
+        ? QStringLiteral("the address library %1 cannot be loaded (%2)")
+              .arg(file, AddrLibrary::lastError(maker))
+        : QStringLiteral("地址库 %1 无法载入（%2）").arg(file, AddrLibrary::lastError(maker));
+}
+
+QString addressLibraryFault(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char(']'));
+    if (parts.size() != 2)
+        return QString();
+    const AddressContext context = AddressContext::current();
+    const ProtocolInfo* protocol
+        = context.findProtocol(QString(parts.at(0)).remove(QLatin1Char('[')));
+    return protocol ? addressLibraryFaultForMaker(protocol->sMaker) : QString();
 }

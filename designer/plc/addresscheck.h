@@ -58,3 +58,12 @@ bool checkAddressField(
 
 // The compile's yes-or-no form against the open project.
 bool isAddressCheckRightInCompile(const QString& text, int kind);
+
+// Why a PLC address text of the open project cannot be looked at: the
+// address library its connection's maker needs is missing from the program
+// folder or cannot be loaded, named with its file, in the interface
+// language. Empty when the library serves or the text names no such
+// connection.
+QString addressLibraryFault(const QString& text);
+// The same for a maker key.
+QString addressLibraryFaultForMaker(const QString& maker);

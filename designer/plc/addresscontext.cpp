@@ -43,6 +43,18 @@ bool AddressContext::readsAs32Bit(const QString& model, const QString& area)
         || (model == QLatin1String("MX_Series") && area == QLatin1String("C2xx"));
 }
 
+int AddressContext::unitsPerWord(const QString& model, const QString& area)
+{
+    static const char* const byteNumbered[] = { "VW", "VD", "AIW", "AQW" };
+    if (model != QLatin1String("Siemens_S7_200"))
+        return 1;
+    for (const char* a : byteNumbered) {
+        if (area == QLatin1String(a))
+            return 2;
+    }
+    return 1;
+}
+
 int AddressContext::widenWordType(const AddrInfo& address, int type) const
 {
     if ((type == 0 || type == 2 || type == 4) && readsAs32Bit(modelOf(address), address.sArea))

@@ -30,6 +30,10 @@ struct AddressContext
     // Whether a protocol of model key `model` reads every value of `area`
     // as 32 bits.
     static bool readsAs32Bit(const QString& model, const QString& area);
+    // The numbers one 16-bit word of `area` spans in a protocol of model key
+    // `model`: 2 where the area's numbers count bytes (S7-200 VW0 and VW2
+    // are neighbours), else 1.
+    static int unitsPerWord(const QString& model, const QString& area);
     // The 16-bit word data types (0, 2, 4) of an address in such an area as
     // their 32-bit twins (1, 3, 5); any other type as it is.
     int widenWordType(const AddrInfo& address, int type) const;

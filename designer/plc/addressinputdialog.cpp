@@ -60,10 +60,17 @@ AddressInputDialog::AddressInputDialog(
 
 AddressInputDialog::AddressInputDialog(
     AddrInfo* target, const QString& text, int kind, bool hideDwordAreas, QWidget* parent)
+    : AddressInputDialog(target, text, kind, hideDwordAreas, false, parent)
+{
+}
+
+AddressInputDialog::AddressInputDialog(AddrInfo* target, const QString& text, int kind,
+    bool hideDwordAreas, bool doubleWord, QWidget* parent)
     : QDialog(parent)
     , m_pTarget(target)
     , m_nKind(kind)
     , m_bHideDwordAreas(hideDwordAreas)
+    , m_bDoubleWord(doubleWord)
     , m_context(AddressContext::current())
 {
     buildForm();
@@ -214,6 +221,11 @@ void AddressInputDialog::fillProtocolRegisters(const ProtocolInfo& protocol)
         QStringList words = d.lsWordAddrReg;
         if (m_bHideDwordAreas && hidesDwordAreas(protocol.sModel))
             words.removeIf([&d](const QString& a) { return d.lsDwordAddrReg.contains(a); });
+        // A 32-bit field also takes the areas of double words only.
+        for (const QString& area : d.lsDwordAddrReg) {
+            if (m_bDoubleWord && !area.isEmpty() && !words.contains(area))
+                words.append(area);
+        }
         m_register->addItems(words);
     }
 }

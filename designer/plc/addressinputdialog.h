@@ -25,6 +25,10 @@ public:
     // their double-word areas.
     AddressInputDialog(
         AddrInfo* target, const QString& text, int kind, bool hideDwordAreas, QWidget* parent);
+    // `doubleWord`: the word field holds a 32-bit value, so the double-word
+    // areas are offered too.
+    AddressInputDialog(AddrInfo* target, const QString& text, int kind, bool hideDwordAreas,
+        bool doubleWord, QWidget* parent);
     // Starts from the target's own fields, for a kind the opener chose.
     AddressInputDialog(AddrInfo* target, int kind, QWidget* parent);
     ~AddressInputDialog() override;
@@ -73,6 +77,7 @@ private:
     AddrInfo m_addr;
     int m_nKind = 0;
     bool m_bHideDwordAreas = false;
+    bool m_bDoubleWord = false;
     AddressContext m_context;
     std::unique_ptr<DialogScaler> m_pScaler;
 

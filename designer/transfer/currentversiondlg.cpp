@@ -65,6 +65,14 @@ void CurrentVersionDlg::on_ok_Btn_clicked()
 {
     m_link->usbDisconnect();
     m_link->usbInit();
+    const QString fault = m_link->libraryFault(m_english);
+    if (!fault.isEmpty()) {
+        VersionLabel->setText(text("Query failed!", "查询失败！"));
+        PromptRequest box;
+        box.text = fault;
+        Prompter::ask(this, box);
+        return;
+    }
     if (!m_link->connectWithRetry()) {
         showAnswer(text("Query failed!", "查询失败！"));
         PromptRequest box;

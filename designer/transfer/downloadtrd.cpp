@@ -119,6 +119,11 @@ bool downloadTrd::runSequence()
     bool repeated = false;
     for (;;) {
         m_link.usbInit();
+        const QString fault = m_link.libraryFault(m_job.english);
+        if (!fault.isEmpty()) {
+            say(fault);
+            return false;
+        }
         if (!m_link.connectWithRetry()) {
             m_link.usbDisconnect();
             if (!m_cancel)
@@ -746,10 +751,16 @@ bool downloadTrd::sendGlyphLibrary()
         return true;
     say(text("Download Chinese character library", "下载汉字库"));
     QByteArray bytes;
-    if (!plainName(m_job.model.HzFile)
-        || !readWhole(
-            QDir(m_job.programDir).filePath(QStringLiteral("Firmware/") + m_job.model.HzFile),
-            bytes)) {
+    const QString glyphs
+        = QDir(m_job.programDir).filePath(QStringLiteral("Firmware/") + m_job.model.HzFile);
+    if (plainName(m_job.model.HzFile) && !QFileInfo::exists(glyphs)) {
+        say(text("The Chinese character library %1 is missing from the program folder",
+                "程序文件夹中缺少汉字库 %1")
+                .arg(QDir::toNativeSeparators(glyphs)),
+            false);
+        return false;
+    }
+    if (!plainName(m_job.model.HzFile) || !readWhole(glyphs, bytes)) {
         say(text("Abnormal Chinese character library file", "汉字库文件异常"), false);
         return false;
     }

@@ -3,6 +3,7 @@
 #include "transfer/paneltarget.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace {
@@ -37,6 +38,38 @@ QString SimulationLauncher::shownPath(
     QString path = QDir::fromNativeSeparators(programDir) + QLatin1Char('/') + folderOf(form)
         + QLatin1Char('/') + nameOf(form, model);
     return path.replace(QLatin1Char(' '), QStringLiteral("\" \""));
+}
+
+QString SimulationLauncher::failureText(Form form, const PanelTarget& model,
+    const QString& modelName, const QString& programDir, const QProcess* process, bool english)
+{
+    const bool online = form == Online;
+    const QString name = nameOf(form, model);
+    if (name.isEmpty()) {
+        if (english)
+            return QStringLiteral("The panel model %1 has no %2 simulation program.")
+                .arg(modelName, online ? QStringLiteral("online") : QStringLiteral("offline"));
+        return QStringLiteral("面板型号 %1 没有%2模拟程序。")
+            .arg(modelName, online ? QStringLiteral("在线") : QStringLiteral("离线"));
+    }
+    const QString program = programPath(form, model, programDir);
+    if (program.isEmpty())
+        return english
+            ? QStringLiteral("The simulation program name \"%1\" of panel model %2 is "
+                             "not a file name.")
+                  .arg(name, modelName)
+            : QStringLiteral("面板型号 %2 的模拟程序名“%1”不是文件名。").arg(name, modelName);
+    if (!QFileInfo::exists(program))
+        return english
+            ? QStringLiteral("The simulation program %1 is missing from the program folder.")
+                  .arg(QDir::toNativeSeparators(program))
+            : QStringLiteral("程序文件夹中缺少模拟程序 %1。")
+                  .arg(QDir::toNativeSeparators(program));
+    const QString why = process ? process->errorString() : QString();
+    return english
+        ? QStringLiteral("The simulation program %1 could not be started: %2")
+              .arg(QDir::toNativeSeparators(program), why)
+        : QStringLiteral("模拟程序 %1 无法启动：%2").arg(QDir::toNativeSeparators(program), why);
 }
 
 QProcess* SimulationLauncher::start(Form form, const PanelTarget& model, const QString& programDir,

@@ -19,6 +19,13 @@ public:
     // The path as the failure message shows it: blanks between double quotes.
     static QString shownPath(Form form, const PanelTarget& model, const QString& programDir);
 
+    // What a start that left the process not running says, naming what is
+    // missing: the panel model (modelName) has no such program, the program
+    // file is not in the program folder, or it exists and did not start
+    // (the process's error).
+    static QString failureText(Form form, const PanelTarget& model, const QString& modelName,
+        const QString& programDir, const QProcess* process, bool english);
+
     // Starts the program and waits up to timeoutMs for it to start. Always
     // returns a new process object (no parent); check its state.
     // logFile: where its messages go (none by default).

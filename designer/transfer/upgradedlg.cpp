@@ -221,6 +221,11 @@ void UpGradeDlg::upgradeOverUsb()
     m_usb->setUsbType(usbType);
     m_usb->usbDisconnect();
     m_usb->usbInit();
+    const QString fault = m_usb->libraryFault(m_english);
+    if (!fault.isEmpty()) {
+        label->setText(fault);
+        return;
+    }
     if (!m_usb->connectWithRetry()) {
         label->setText(text("device not connected", "设备未连接"));
         return;

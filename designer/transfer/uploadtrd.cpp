@@ -50,6 +50,11 @@ void UploadTrd::run()
     report(text("start upload", "开始上载"), true);
     m_link.usbDisconnect();
     m_link.usbInit();
+    const QString fault = m_link.libraryFault(m_english);
+    if (!fault.isEmpty()) {
+        report(fault, false);
+        return;
+    }
     if (!m_link.connectWithRetry()) {
         report(text("device not connected", "设备未连接"), false);
         m_link.usbDisconnect();

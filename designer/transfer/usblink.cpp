@@ -3,6 +3,7 @@
 #include "base/apppaths.h"
 #include "transfer/transfercommand.h"
 
+#include <QFileInfo>
 #include <QLibrary>
 #include <QMutex>
 #include <QThread>
@@ -48,6 +49,17 @@ QString UsbLink::libraryFile(int choice)
     return AppPaths::programFile(QString::fromLatin1(kFiles[choice]));
 }
 
+namespace {
+
+// Why a library did not bind, kept with its handle.
+QString& loadError(int choice)
+{
+    static QString errors[3];
+    return errors[choice];
+}
+
+} // namespace
+
 // One handle per library, loaded once and kept for the run.
 const UsbLink::Api* UsbLink::api() const
 {
@@ -74,6 +86,10 @@ const UsbLink::Api* UsbLink::api() const
             a.readRaw = Api::Read(fn("readRaw"));
             a.ok = a.init && a.connect && a.disconnect && a.isconnected && a.clearOut && a.writeRaw
                 && a.readRaw;
+            if (!a.ok)
+                loadError(m_choice) = QStringLiteral("an export %1... is missing").arg(p);
+        } else {
+            loadError(m_choice) = lib->errorString();
         }
     }
     return a.ok ? &a : nullptr;
@@ -82,6 +98,24 @@ const UsbLink::Api* UsbLink::api() const
 bool UsbLink::hasLibrary() const
 {
     return api() != nullptr;
+}
+
+QString UsbLink::libraryFault(bool english) const
+{
+    if (api())
+        return QString();
+    if (m_choice < 0 || m_choice > 2)
+        return english ? QStringLiteral("No USB transfer library serves USB type %1").arg(m_choice)
+                       : QStringLiteral("没有USB传输库支持USB类型 %1").arg(m_choice);
+    const QString file = QString::fromLatin1(kFiles[m_choice]);
+    if (!QFileInfo::exists(libraryFile(m_choice)))
+        return english
+            ? QStringLiteral("The USB transfer library %1 is missing from the program folder %2")
+                  .arg(file, AppPaths::programDir())
+            : QStringLiteral("程序文件夹 %2 中缺少USB传输库 %1").arg(file, AppPaths::programDir());
+    return english ? QStringLiteral("The USB transfer library %1 cannot be loaded: %2")
+                         .arg(file, loadError(m_choice))
+                   : QStringLiteral("USB传输库 %1 无法载入：%2").arg(file, loadError(m_choice));
 }
 
 int UsbLink::usbWrite(const char* data, int length)

@@ -26,6 +26,10 @@ public:
     void setUsbType(int choice);
     int usbType() const { return m_choice; }
     bool hasLibrary() const;
+    // Why the link has no library, naming its file: none serves the choice,
+    // the file is missing from the program folder, or it does not load.
+    // Empty when the library is there.
+    QString libraryFault(bool english) const;
     static QString libraryFile(int choice);
 
     int usbWrite(const char* data, int length);

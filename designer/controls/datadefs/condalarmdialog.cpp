@@ -197,7 +197,8 @@ CondAlarmDialog::CondAlarmDialog(
     connect(
         m_language, &QComboBox::currentIndexChanged, this, &CondAlarmDialog::handleLanguageChanged);
     connect(addressButton, &QPushButton::clicked, this, [this] {
-        FormTools::enterAddress(this, m_readAddr, m_addressField, 1);
+        FormTools::enterAddress(this, m_readAddr, m_addressField, 1,
+            ValuePatterns::condTypeIsWide(m_dataType->currentIndex()));
         updateTableAddress();
     });
     m_loading = false;
@@ -299,11 +300,14 @@ void CondAlarmDialog::updateTableAddress()
     const int type = adjustDataType(m_dataType->currentIndex());
     if (type != m_dataType->currentIndex())
         m_dataType->setCurrentIndex(type);
-    const int width = ValuePatterns::condTypeIsWide(m_dataType->currentIndex()) ? 2 : 1;
+    const AddressContext context = AddressContext::current();
+    // An alarm's value takes one or two words, each of them one or two numbers.
+    const int width = (ValuePatterns::condTypeIsWide(m_dataType->currentIndex()) ? 2 : 1)
+        * AddressContext::unitsPerWord(context.modelOf(m_readAddr), m_readAddr.sArea);
     const int n = m_table->rowCount() / 4;
     QVector<AddrInfo> addresses { m_readAddr };
     if (n > 1)
-        addresses += multiCopyAddrInfos(AddressContext::current(), m_readAddr, width, n - 1);
+        addresses += multiCopyAddrInfos(context, m_readAddr, width, n - 1);
     for (int k = 0; k < n; ++k)
         m_table->verticalHeaderItem(4 * k)->setText(addresses.value(k).sText);
 }

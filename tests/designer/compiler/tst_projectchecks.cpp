@@ -1,6 +1,8 @@
 // The checks of a compile start, and the control records of the screen pass
 // through the control writer lookup.
 #include "../shared/kindstandin.h"
+#include "base/apppaths.h"
+#include "base/uilanguage.h"
 #include "compiler/addresscheck.h"
 #include "compiler/compilecontext.h"
 #include "compiler/compilefolder.h"
@@ -14,6 +16,9 @@
 #include "items/controlrecord.h"
 #include "items/qitemgroup.h"
 #include "items/qrectbasicitem.h"
+#include "plc/addresscheck.h"
+#include "plc/addresscontext.h"
+#include "plc/addrlibrary.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
 
@@ -228,6 +233,58 @@ private slots:
     }
 
     void cleanup() { ControlKinds::remove(12); }
+
+    // A valid PLC address whose address library is missing from the program
+    // folder: the compile's row names the library and the folder, not an
+    // input error; with the library back the address passes.
+    void addressCheckNamesAMissingLibrary()
+    {
+        const int wasEnglish = bEnglishUi;
+        bEnglishUi = 1;
+        AddressContext::setProvider([] {
+            AddressContext c;
+            c.addrRange = 65535;
+            LinkPort port;
+            port.sLinkName = "COM1";
+            ProtocolInfo p;
+            p.sName = "MB";
+            p.sMaker = "MODBUS";
+            p.sModel = "Modbus_RTU";
+            p.nStation = 1;
+            port.vProtocols = { p };
+            c.ports = { port };
+            return c;
+        });
+        AddrInfo a;
+        a.sText = "[MB]0X1";
+        a.nSource = 1;
+        a.sConnection = "MB";
+        a.sArea = "0X";
+        a.sNumber = "1";
+        KindControl control(12, QRectF(0, 0, 10, 10));
+        AddressCheck::Input in;
+        in.sceneNames = { "Main" };
+        in.addrRange = 65535;
+        in.valid = isAddressCheckRightInCompile;
+        in.libraryFault = addressLibraryFault;
+        in.records = { { &control, 0, { { &a, "Bit addr", 0 } } } };
+        QVERIFY(AddressCheck::run(in).rows.isEmpty());
+
+        QTemporaryDir empty;
+        AppPaths::setProgramDirOverride(empty.path());
+        AddrLibrary::resetForTests();
+        const QString folder = AppPaths::programDir();
+        const AddressCheck::Result r = AddressCheck::run(in);
+        AppPaths::setProgramDirOverride(QString());
+        AddrLibrary::resetForTests();
+        AddressContext::setProvider({});
+        bEnglishUi = wasEnglish;
+        QCOMPARE(r.rows.size(), 1);
+        QCOMPARE(r.rows.at(0).text,
+            "error:Main-Kind12: Bit addr: the address library Common.so is missing from the "
+            "program folder "
+                + folder);
+    }
 
     void addressCheck()
     {

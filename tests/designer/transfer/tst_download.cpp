@@ -621,7 +621,7 @@ private slots:
     }
 
     // The glyph library: an empty file has nothing to send, a missing one
-    // stops the download.
+    // stops the download and is named.
     void glyphLibrary_data()
     {
         QTest::addColumn<bool>("present");
@@ -649,7 +649,12 @@ private slots:
         QVERIFY(download(w, run, this, job));
         QCOMPARE(w.succeeded(), present);
         QVERIFY(run.lines.contains("Download Chinese character library"));
-        QCOMPARE(run.errors.contains("Abnormal Chinese character library file"), !present);
+        // A missing one is named with its place.
+        const QString missing = "The Chinese character library "
+            + QDir::toNativeSeparators(program.filePath("Firmware/" + job.model.HzFile))
+            + " is missing from the program folder";
+        QCOMPARE(run.errors.contains(missing), !present);
+        QVERIFY(!run.errors.contains("Abnormal Chinese character library file"));
         QVERIFY(!panel.events().contains("cmd 18"));
     }
 

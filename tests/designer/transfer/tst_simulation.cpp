@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestSimulation : public QObject
@@ -53,6 +54,38 @@ private slots:
         QCOMPARE(second->state(), QProcess::Running);
         SimulationLauncher::retire(second);
         QCoreApplication::processEvents();
+    }
+
+    // A start that cannot run says what is missing: the model's program, or
+    // the program file in the program folder.
+    void failureNamesWhatIsMissing()
+    {
+        CompiledProject p("PW-043W");
+        const PanelTarget lite = panelTarget(p.models.value("PW-043W"));
+        QVERIFY(lite.onlineProgram.isEmpty());
+        const QString programDir = AppPaths::programDir();
+        QProcess* online = SimulationLauncher::start(
+            SimulationLauncher::Online, lite, programDir, QDir::tempPath(), 1000);
+        QCOMPARE(online->state(), QProcess::NotRunning);
+        const QString none = SimulationLauncher::failureText(
+            SimulationLauncher::Online, lite, "PW-043W", programDir, online, true);
+        delete online;
+        QCOMPARE(none, QString("The panel model PW-043W has no online simulation program."));
+        QCOMPARE(SimulationLauncher::failureText(
+                     SimulationLauncher::Online, lite, "PW-043W", programDir, nullptr, false),
+            QString::fromUtf8("面板型号 PW-043W 没有在线模拟程序。"));
+
+        QTemporaryDir folder;
+        PanelTarget gone;
+        gone.offlineProgram = "Simulation_800x480";
+        QProcess* offline = SimulationLauncher::start(
+            SimulationLauncher::Offline, gone, folder.path(), QDir::tempPath(), 1000);
+        QCOMPARE(offline->state(), QProcess::NotRunning);
+        QCOMPARE(SimulationLauncher::failureText(
+                     SimulationLauncher::Offline, gone, "PW-070W", folder.path(), offline, true),
+            "The simulation program " + folder.path()
+                + "/offlineSimulation/Simulation_800x480 is missing from the program folder.");
+        delete offline;
     }
 
     void modelWithoutProgram()

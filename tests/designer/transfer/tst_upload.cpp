@@ -1,6 +1,7 @@
 // Uploads from the virtual panel: with the right and the wrong password, a
 // damaged image (the old file stays), and the project restore from upload
 // files of both layouts with hostile entry names.
+#include "base/apppaths.h"
 #include "base/projectstream.h"
 #include "transfer/projectrestore.h"
 #include "transfer/uploadtrd.h"
@@ -138,6 +139,37 @@ private slots:
         QVERIFY(!m_lines.contains("Read data correct,upload sucessful!"));
         QCOMPARE(readFile(target), QByteArray("OLD"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "up.pnw" });
+    }
+
+    // Without its transfer library the upload says which library is missing
+    // (not that no device is connected), and reads nothing.
+    void missingLibraryIsNamed()
+    {
+        QTemporaryDir empty;
+        QTemporaryDir dir;
+        const QString target = dir.filePath("up.pnw");
+        AppPaths::setProgramDirOverride(empty.path());
+        const QString folder = AppPaths::programDir();
+        QStringList errors;
+        for (const int choice : { 0, 7 }) {
+            UploadTrd t;
+            t.setUsbType(choice);
+            t.setUploadJob(target);
+            connect(&t, &UploadTrd::information, this, [&errors](QString line, bool ok) {
+                if (!ok)
+                    errors.append(line);
+            });
+            t.start();
+            QVERIFY(t.wait(30000));
+            QCoreApplication::processEvents();
+            QVERIFY(!t.succeeded());
+        }
+        AppPaths::setProgramDirOverride(QString());
+        QCOMPARE(errors,
+            QStringList({ "The USB transfer library Dunmoss.so is missing from the program folder "
+                    + folder,
+                "No USB transfer library serves USB type 7" }));
+        QVERIFY(!QFile::exists(target));
     }
 
     // The request goes out without a handshake or a model check, so a panel

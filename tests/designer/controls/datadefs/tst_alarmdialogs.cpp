@@ -1,12 +1,16 @@
 // The bit and condition alarm dialogs, offscreen, on a project without a
 // main window.
 #include "base/gb2312.h"
+#include "base/prompter.h"
 #include "compiler/compilecontext.h"
 #include "compiler/compilefolder.h"
 #include "compiler/datafiles.h"
 #include "controls/datadefs/bitalarmdialog.h"
 #include "controls/datadefs/condalarmdialog.h"
 #include "datadefs_fixture.h"
+#include "plc/addresscontext.h"
+#include "plc/addressinputdialog.h"
+#include "plc/serialdrivercatalogue.h"
 #include "project/projectsettings.h"
 
 #include <QComboBox>
@@ -590,6 +594,68 @@ private slots:
     // Row heads: one address per alarm, a word or two apart by data type;
     // new alarms take the zone's type, and a data type change reaches every
     // language.
+    // The read address of a condition zone on an S7-200, whose word numbers
+    // count bytes: the rows of a 16-bit zone from VW0 are VW0 and VW2, of a
+    // 32-bit zone VW0 and VW4; a 32-bit zone's address dialog offers the
+    // double-word area VD and takes VD100, whose rows are VD100 and VD104.
+    void conditionReadAddressOnS7()
+    {
+        DefinitionFixture f;
+        const SerialDriverCatalogue catalogue = loadSerialDriverCatalogue();
+        const SerialDriverInfo* driver = catalogue.findDriver("SIEMENS", "Siemens_S7_200");
+        QVERIFY(driver);
+        ProtocolInfo s7;
+        s7.sName = "S7";
+        s7.sMaker = "SIEMENS";
+        s7.sModel = "Siemens_S7_200";
+        s7.nStation = 2;
+        s7.driver = *driver;
+        AddressContext::setProvider([s7] {
+            AddressContext c;
+            c.addrRange = 65535;
+            LinkPort port;
+            port.sLinkName = "COM1";
+            port.vProtocols = { s7 };
+            c.ports = { port };
+            return c;
+        });
+        CondAlarmSet& z = f.system.condAlarms;
+        z.sReadAddr = DefinitionFixture::wideAddress("S7", "VW");
+        z.sReadAddr.nSource = 1;
+        z.sReadAddr.sNumber = "0";
+        z.sReadAddr.sText = "[S7]VW0";
+        z.nReadLen = 2;
+        z.nLanCount = 1;
+        z.records.resize(2);
+        CondAlarmDialog d(nullptr, &z, f.project);
+        auto* table = child<QTableWidget>(&d, "CondAlarmTable");
+        auto* dataType = child<QComboBox>(&d, "nDataType");
+        QCOMPARE(table->verticalHeaderItem(4)->text(), QString("[S7]VW2"));
+        dataType->setCurrentIndex(1);
+        QCOMPARE(table->verticalHeaderItem(4)->text(), QString("[S7]VW4"));
+
+        QStringList offered;
+        Prompter::setDialogHandler([&offered](QDialog& dialog) {
+            auto* entry = qobject_cast<AddressInputDialog*>(&dialog);
+            if (!entry)
+                return int(QDialog::Rejected);
+            for (int i = 0; i < entry->registerCombo()->count(); ++i)
+                offered << entry->registerCombo()->itemText(i);
+            entry->registerCombo()->setCurrentText("VD");
+            entry->edit()->setText("100");
+            QTest::mouseClick(entry->findChild<QWidget*>("pushbtnintput"), Qt::LeftButton);
+            return entry->result();
+        });
+        QTest::mouseClick(child<QWidget>(&d, "pushButton_addrBegin"), Qt::LeftButton);
+        QVERIFY2(offered.contains("VD"), qPrintable(offered.join(',')));
+        QVERIFY2(f.boxes.isEmpty(), qPrintable(f.boxes.join('\n')));
+        QCOMPARE(child<QLineEdit>(&d, "sReadAddr")->text(), QString("[S7]VD100"));
+        QCOMPARE(table->verticalHeaderItem(4)->text(), QString("[S7]VD104"));
+        d.accept();
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(z.sReadAddr.sText, QString("[S7]VD100"));
+    }
+
     void conditionAddressesAndCount()
     {
         DefinitionFixture f;
