@@ -1,6 +1,7 @@
 #include "compiler/writtenaddresses.h"
 
 #include "compiler/compilecontext.h"
+#include "compiler/grammaraddresses.h"
 #include "controls/datadisplay/datadisplayitem.h"
 #include "controls/dropdown/dropdownitem.h"
 #include "controls/mfbtn/mfbtnitem.h"
@@ -9,6 +10,7 @@
 #include "controls/switch/switchitem.h"
 #include "controls/wheelview/wheelviewitem.h"
 #include "items/qvisableitem.h"
+#include "plc/addrgrammar.h"
 #include "plc/addrinfo.h"
 #include "plc/linkport.h"
 #include "project/projectsettings.h"
@@ -23,21 +25,14 @@ QString pick(bool english, const char* en, const char* zh)
     return QString::fromUtf8(english ? en : zh);
 }
 
-const ProtocolInfo* protocolOf(const CompileContext& ctx, const AddrInfo& a)
-{
-    if (!ctx.settings || a.nSource == 0)
-        return nullptr;
-    for (const LinkPort& port : ctx.settings->vLinkPorts)
-        for (const ProtocolInfo& p : port.vProtocols)
-            if (p.sName == a.sConnection)
-                return &p;
-    return nullptr;
-}
-
 void warn(CompileContext& ctx, const QString& place, const Written& w)
 {
-    const ProtocolInfo* p = w.address ? protocolOf(ctx, *w.address) : nullptr;
-    if (!p || protocolWrites(*p, w.address->sArea))
+    // The protocol the compile gives the address: its connection names it
+    // without regard to case.
+    ProtocolInfo protocol;
+    if (!w.address
+        || !findConnectionProtocol(GrammarAddressSource::contextOf(ctx), *w.address, &protocol)
+        || protocolWrites(protocol, w.address->sArea))
         return;
     ctx.say(ctx.tr("%1: the %2 %3 lies in an area the protocol only reads: the panel writes "
                    "nothing there",

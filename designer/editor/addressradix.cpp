@@ -56,8 +56,8 @@ int convertAll(const QVector<ZudDrawScene*>& scenes, bool toHex)
     return visited;
 }
 
-QList<AddrInfo*> projectAddresses(
-    SystemParameters* s, ProjectSettings* settings, const QVector<ZudDrawScene*>& scenes)
+QList<AddrInfo*> projectAddresses(SystemParameters* s, ProjectSettings* settings,
+    const QVector<ZudDrawScene*>& scenes, const AddressUseCollector::MacroSources& macros)
 {
     QList<AddrInfo*> out;
     if (s) {
@@ -87,6 +87,8 @@ QList<AddrInfo*> projectAddresses(
         for (ScreenScript& script : scene->m_scripts)
             out << &script.triggerAddress;
     }
+    for (const AddressUseCollector::MacroVariableUse& v : macros.variables)
+        out << v.address;
     return out;
 }
 
