@@ -14,6 +14,7 @@
 #include "plc/addrinfo.h"
 #include "plc/linkport.h"
 #include "project/projectsettings.h"
+#include "project/systemaddressfields.h"
 #include "project/systemparameters.h"
 
 namespace WrittenAddresses {
@@ -104,27 +105,9 @@ QVector<Written> ofSystem(const CompileContext& ctx)
     QVector<Written> out;
     const bool en = ctx.english;
     if (ctx.sys) {
-        const SystemParameters& s = *ctx.sys;
-        if (s.clock.bWriteToPLC)
-            out.append(
-                { &s.clock.write.dataAddr, pick(en, "clock write address", "时钟写入地址") });
-        const QString status = pick(en, "HMI state address", "HMI状态地址");
-        if (s.panelStatus.bCurSceneId)
-            out.append({ &s.panelStatus.sCurSceneAddr, status });
-        if (s.panelStatus.bCurRecipeId)
-            out.append({ &s.panelStatus.sCurRecipeAddr, status });
-        if (s.panelStatus.bCurUserLevel)
-            out.append({ &s.panelStatus.sCurUserLevelAddr, status });
-        for (const DataLogRecord& log : s.dataLogs)
-            if (log.bFullNotic)
-                out.append({ &log.fullNoticeAddr,
-                    pick(en, "data log full notice address", "数据采样取满通知地址") });
-        for (const DataTransferRecord& t : s.dataTransfers)
-            out.append({ &t.targetAddr,
-                pick(en, "data transmission target address", "资料传输目标地址") });
-        for (const RecipeRecord& r : s.recipes)
-            if (r.bWRecipeToPlc)
-                out.append({ &r.writeAddr, pick(en, "recipe write address", "配方写入地址") });
+        for (const SystemAddressFields::ConstField& f : SystemAddressFields::fields(*ctx.sys))
+            if (f.enabled && f.panelWrites())
+                out.append({ f.address, pick(en, f.written.en, f.written.zh) });
     }
     for (const CompileScript& script : ctx.scripts)
         for (const CompileScript::Variable& v : script.variables)

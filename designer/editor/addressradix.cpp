@@ -6,6 +6,7 @@
 #include "items/qitemgroup.h"
 #include "plc/addrinfo.h"
 #include "project/projectsettings.h"
+#include "project/systemaddressfields.h"
 #include "project/systemparameters.h"
 
 #include <QSet>
@@ -61,19 +62,8 @@ QList<AddrInfo*> projectAddresses(SystemParameters* s, ProjectSettings* settings
 {
     QList<AddrInfo*> out;
     if (s) {
-        for (ClockTransferSettings* t : { &s->clock.write, &s->clock.read })
-            out << &t->dataAddr << &t->triggerAddr;
-        out << &s->panelStatus.sCurSceneAddr << &s->panelStatus.sCurRecipeAddr
-            << &s->panelStatus.sCurUserLevelAddr;
-        out << &s->plcControl.sSwitchSceneAddr << &s->plcControl.sChangeRecipeAddr
-            << &s->plcControl.sWriteRecipeAddr << &s->plcControl.sCtlUserIdAddr;
-        for (DataLogRecord& log : s->dataLogs)
-            out << &log.triggerAddr << &log.sampleAddr << &log.fullNoticeAddr;
-        out << &s->bitAlarms.sReadAddr << &s->condAlarms.sReadAddr;
-        for (DataTransferRecord& t : s->dataTransfers)
-            out << &t.triggerAddr << &t.sourceAddr << &t.targetAddr;
-        for (RecipeRecord& r : s->recipes)
-            out << &r.writeAddr << &r.readAddr;
+        for (const SystemAddressFields::Field& f : SystemAddressFields::fields(*s))
+            out << f.address;
     }
     if (settings) {
         for (GlobalMacroInfo& macro : settings->globalMacros)
