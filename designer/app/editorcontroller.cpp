@@ -437,6 +437,13 @@ void EditorController::cancelEditGestures(bool projectClosing)
     }
 }
 
+void EditorController::endUndoHistory()
+{
+    cancelEditGestures(true);
+    if (undoStack())
+        undoStack()->clear();
+}
+
 // ---- property editing ------------------------------------------------------------
 
 void EditorController::openItemProperties(QGraphicsItem* item)

@@ -98,6 +98,11 @@ public:
     // way. With the project closing a placement wait ends too and the
     // pending control is dropped.
     void cancelEditGestures(bool projectClosing);
+    // Items were rewritten in place (rescaled to another panel, their words
+    // to another number base, their connection or screen references
+    // renamed), which no undo takes back: the commands before, and a drawing
+    // or a pending control begun before, hold items as they were, and go.
+    void endUndoHistory();
     // Puts a control (or, for null, the pasted copies) down on the current
     // scene at the last press, through an undo command.
     void placeItem(QGraphicsItem* item);

@@ -98,9 +98,7 @@ void MainWindow::createProjectTree()
     // name): undone or redone they would put items off the new screens, onto
     // other registers or onto no connection.
     connect(m_treeController, &ProjectTreeController::itemsRewritten, this, [this] {
-        m_editor->cancelEditGestures(true);
-        if (m_editor->undoStack())
-            m_editor->undoStack()->clear();
+        m_editor->endUndoHistory();
         followUndoStack();
     });
     connect(

@@ -281,7 +281,7 @@ void MainWindow::treeKeyboard_property()
     if (Prompter::execDialog(dialog) != QDialog::Accepted)
         return;
     if (m_sceneList->renameScreenReferences(oldName, *keyboard))
-        m_sceneList->endUndoHistory();
+        m_editor->endUndoHistory();
     rebuildScreenList();
     setProjectModified();
 }

@@ -185,13 +185,9 @@ bool ProjectTreeController::runSystemParameters()
         // Every internal word address of the project changes base, not only
         // the controls': the compile reads them all in the new one.
         AddressRadix::convertAll(m_session.scenes(), record->bLwHex);
-        QList<AddrInfo*> others
-            = AddressRadix::projectAddresses(record, settings, m_session.scenes());
-        for (ScriptRecord& script : m_session.scripts()) {
-            for (MacroVariable& v : script.variableRecords())
-                others << &v.addr;
-        }
-        AddressRadix::convert(others, record->bLwHex);
+        AddressRadix::convert(AddressRadix::projectAddresses(record, settings, m_session.scenes(),
+                                  MacroUse::addressSources(m_session.scripts(), settings)),
+            record->bLwHex);
         emit addressRadixChanged(record->bLwHex);
     }
     setModified();
@@ -479,14 +475,15 @@ void ProjectTreeController::openProtocol(const QString& portName, const QString&
                     PortOperations::followFirstProtocol(ports[p]);
                 }
                 if (edited.sName != old.sName) {
-                    AddrUseList uses = AddressUseCollector::collect(m_session.scenes(),
-                        m_session.systemParameters(), english(),
-                        MacroUse::addressSources(m_session.scripts(), m_session.settings()));
+                    const AddressUseCollector::MacroSources macros
+                        = MacroUse::addressSources(m_session.scripts(), m_session.settings());
+                    AddrUseList uses = AddressUseCollector::collect(
+                        m_session.scenes(), m_session.systemParameters(), english(), macros);
                     // Also the addresses the list leaves out while their
                     // option is off: they name the connection all the same.
                     AddrUseRecord others;
                     for (AddrInfo* a : AddressRadix::projectAddresses(
-                             m_session.systemParameters(), settings, m_session.scenes()))
+                             m_session.systemParameters(), settings, m_session.scenes(), macros))
                         others.vUses.append(AddrUseEntry { a, QString(), 0, 0 });
                     uses.append(others);
                     PortOperations::renameConnection(uses, old.sName, edited.sName);

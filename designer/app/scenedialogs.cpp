@@ -422,11 +422,12 @@ void SceneDialogBase::on_pushButton_new_clicked()
     // Each binding takes a record of the scene's 255, beside its controls.
     ZudDrawScene* scene = m_newMode ? nullptr : currentScene();
     const int controls = scene ? scene->countedControls(scene->compileItems()) : 0;
-    if (controls + int(m_scripts.size()) + 1 > CreatePreconditions::kMaxSceneRecords) {
+    if (!CreatePreconditions::recordsHold(controls, int(m_scripts.size()) + 1)) {
         Prompter::warning(this,
-            text("A screen or window holds at most 255 control and script records: this one has "
-                 "%1 controls and %2 scripts.",
-                "一个画面或窗口最多255个控件和脚本记录：这里已有%1个控件和%2个脚本。")
+            text("A screen or window holds at most %1 control and script records: this one has "
+                 "%2 controls and %3 scripts.",
+                "一个画面或窗口最多%1个控件和脚本记录：这里已有%2个控件和%3个脚本。")
+                .arg(CreatePreconditions::kMaxSceneRecords)
                 .arg(controls)
                 .arg(m_scripts.size()));
         return;

@@ -78,8 +78,7 @@ bool SceneListController::sceneLimitReached()
         return false;
     PromptRequest r;
     r.title = pick("Prompt", "提示");
-    r.text
-        = pick("Only 200 screens and windows are supported at most.", "最多只支持200个画面和窗口");
+    r.text = SceneListRules::sceneLimitMessage(bEnglishUi != 0);
     Prompter::ask(shell().dialogParent(), r);
     return true;
 }
@@ -156,12 +155,6 @@ bool SceneListController::renameScreenReferences(
     SceneListRules::renamePlaces(
         scenes, m_session.systemParameters(), oldName, newName, renamed.m_number);
     return rewritten;
-}
-
-void SceneListController::endUndoHistory()
-{
-    if (m_editor.undoStack())
-        m_editor.undoStack()->clear();
 }
 
 void SceneListController::deleteCurrent(bool window)
@@ -324,7 +317,7 @@ void SceneListController::editScreenProperties()
             const QString oldPicture = scene->m_backPicture;
             writeScreenForm(scene, form);
             if (renameScreenReferences(oldName, *scene) || rewritten)
-                endUndoHistory();
+                m_editor.endUndoHistory();
             followBackgroundUse(oldSource, oldPicture, scene);
             renameSceneNode(scene);
         } else {
@@ -353,7 +346,7 @@ void SceneListController::editWindowProperties()
         const QString oldPicture = scene->m_backPicture;
         writeWindowForm(scene, form);
         if (renameScreenReferences(oldName, *scene))
-            endUndoHistory();
+            m_editor.endUndoHistory();
         followBackgroundUse(oldSource, oldPicture, scene);
         renameSceneNode(scene);
     }

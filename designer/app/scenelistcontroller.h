@@ -94,10 +94,6 @@ public:
     // that act on it and the project data that names it follow. True when a
     // control was rewritten.
     bool renameScreenReferences(const QString& oldName, const ZudDrawScene& renamed);
-    // Controls were rewritten in place (rescaled, or their scene references
-    // renamed), which no undo takes back: the commands before, which keep
-    // controls as they were, go.
-    void endUndoHistory();
     // After the user agrees: the current screen (or window) leaves the list
     // through an undo command. A scene others depend on is refused, saying why.
     void deleteCurrent(bool window);

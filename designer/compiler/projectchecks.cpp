@@ -33,9 +33,7 @@ ProjectCheckResult run(const QVector<ZudDrawScene*>& scenes, const SystemParamet
     const ProjectSettings& settings, int maxControl, bool english)
 {
     if (scenes.size() > kMaxScenes)
-        return failure(ProjectCheckResult::Information,
-            tr(english, "Only 200 screens and windows are supported at most.",
-                "最多只支持200个画面和窗口"));
+        return failure(ProjectCheckResult::Information, SceneListRules::sceneLimitMessage(english));
     maxControl = qMin(maxControl, kMaxSceneRecords);
     int recipeDisplays = 0;
     QList<int> alarmKinds;

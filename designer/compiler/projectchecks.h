@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/createpreconditions.h"
+#include "editor/scenelistrules.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,7 +25,7 @@ struct ProjectCheckResult
 
 namespace ProjectChecks {
 
-constexpr int kMaxScenes = 200;
+constexpr int kMaxScenes = SceneListRules::kMaxScenes;
 constexpr int kMaxWindowControls = CreatePreconditions::kMaxWindowControls;
 // The control and script records of one scene: its record counts them in a byte.
 constexpr int kMaxSceneRecords = CreatePreconditions::kMaxSceneRecords;

@@ -1,6 +1,7 @@
 #include "compiler/writtenaddresses.h"
 
 #include "compiler/compilecontext.h"
+#include "compiler/grammaraddresses.h"
 #include "controls/datadisplay/datadisplayitem.h"
 #include "controls/dropdown/dropdownitem.h"
 #include "controls/mfbtn/mfbtnitem.h"
@@ -9,9 +10,11 @@
 #include "controls/switch/switchitem.h"
 #include "controls/wheelview/wheelviewitem.h"
 #include "items/qvisableitem.h"
+#include "plc/addrgrammar.h"
 #include "plc/addrinfo.h"
 #include "plc/linkport.h"
 #include "project/projectsettings.h"
+#include "project/systemaddressfields.h"
 #include "project/systemparameters.h"
 
 namespace WrittenAddresses {
@@ -23,21 +26,14 @@ QString pick(bool english, const char* en, const char* zh)
     return QString::fromUtf8(english ? en : zh);
 }
 
-const ProtocolInfo* protocolOf(const CompileContext& ctx, const AddrInfo& a)
-{
-    if (!ctx.settings || a.nSource == 0)
-        return nullptr;
-    for (const LinkPort& port : ctx.settings->vLinkPorts)
-        for (const ProtocolInfo& p : port.vProtocols)
-            if (p.sName == a.sConnection)
-                return &p;
-    return nullptr;
-}
-
 void warn(CompileContext& ctx, const QString& place, const Written& w)
 {
-    const ProtocolInfo* p = w.address ? protocolOf(ctx, *w.address) : nullptr;
-    if (!p || protocolWrites(*p, w.address->sArea))
+    // The protocol the compile gives the address: its connection names it
+    // without regard to case.
+    ProtocolInfo protocol;
+    if (!w.address
+        || !findConnectionProtocol(GrammarAddressSource::contextOf(ctx), *w.address, &protocol)
+        || protocolWrites(protocol, w.address->sArea))
         return;
     ctx.say(ctx.tr("%1: the %2 %3 lies in an area the protocol only reads: the panel writes "
                    "nothing there",
@@ -109,27 +105,9 @@ QVector<Written> ofSystem(const CompileContext& ctx)
     QVector<Written> out;
     const bool en = ctx.english;
     if (ctx.sys) {
-        const SystemParameters& s = *ctx.sys;
-        if (s.clock.bWriteToPLC)
-            out.append(
-                { &s.clock.write.dataAddr, pick(en, "clock write address", "时钟写入地址") });
-        const QString status = pick(en, "HMI state address", "HMI状态地址");
-        if (s.panelStatus.bCurSceneId)
-            out.append({ &s.panelStatus.sCurSceneAddr, status });
-        if (s.panelStatus.bCurRecipeId)
-            out.append({ &s.panelStatus.sCurRecipeAddr, status });
-        if (s.panelStatus.bCurUserLevel)
-            out.append({ &s.panelStatus.sCurUserLevelAddr, status });
-        for (const DataLogRecord& log : s.dataLogs)
-            if (log.bFullNotic)
-                out.append({ &log.fullNoticeAddr,
-                    pick(en, "data log full notice address", "数据采样取满通知地址") });
-        for (const DataTransferRecord& t : s.dataTransfers)
-            out.append({ &t.targetAddr,
-                pick(en, "data transmission target address", "资料传输目标地址") });
-        for (const RecipeRecord& r : s.recipes)
-            if (r.bWRecipeToPlc)
-                out.append({ &r.writeAddr, pick(en, "recipe write address", "配方写入地址") });
+        for (const SystemAddressFields::ConstField& f : SystemAddressFields::fields(*ctx.sys))
+            if (f.enabled && f.panelWrites())
+                out.append({ f.address, pick(en, f.written.en, f.written.zh) });
     }
     for (const CompileScript& script : ctx.scripts)
         for (const CompileScript::Variable& v : script.variables)

@@ -6,6 +6,7 @@
 #include "items/qitemgroup.h"
 #include "plc/addrinfo.h"
 #include "project/projectsettings.h"
+#include "project/systemaddressfields.h"
 #include "project/systemparameters.h"
 
 #include <QSet>
@@ -56,24 +57,13 @@ int convertAll(const QVector<ZudDrawScene*>& scenes, bool toHex)
     return visited;
 }
 
-QList<AddrInfo*> projectAddresses(
-    SystemParameters* s, ProjectSettings* settings, const QVector<ZudDrawScene*>& scenes)
+QList<AddrInfo*> projectAddresses(SystemParameters* s, ProjectSettings* settings,
+    const QVector<ZudDrawScene*>& scenes, const AddressUseCollector::MacroSources& macros)
 {
     QList<AddrInfo*> out;
     if (s) {
-        for (ClockTransferSettings* t : { &s->clock.write, &s->clock.read })
-            out << &t->dataAddr << &t->triggerAddr;
-        out << &s->panelStatus.sCurSceneAddr << &s->panelStatus.sCurRecipeAddr
-            << &s->panelStatus.sCurUserLevelAddr;
-        out << &s->plcControl.sSwitchSceneAddr << &s->plcControl.sChangeRecipeAddr
-            << &s->plcControl.sWriteRecipeAddr << &s->plcControl.sCtlUserIdAddr;
-        for (DataLogRecord& log : s->dataLogs)
-            out << &log.triggerAddr << &log.sampleAddr << &log.fullNoticeAddr;
-        out << &s->bitAlarms.sReadAddr << &s->condAlarms.sReadAddr;
-        for (DataTransferRecord& t : s->dataTransfers)
-            out << &t.triggerAddr << &t.sourceAddr << &t.targetAddr;
-        for (RecipeRecord& r : s->recipes)
-            out << &r.writeAddr << &r.readAddr;
+        for (const SystemAddressFields::Field& f : SystemAddressFields::fields(*s))
+            out << f.address;
     }
     if (settings) {
         for (GlobalMacroInfo& macro : settings->globalMacros)
@@ -87,6 +77,8 @@ QList<AddrInfo*> projectAddresses(
         for (ScreenScript& script : scene->m_scripts)
             out << &script.triggerAddress;
     }
+    for (const AddressUseCollector::MacroVariableUse& v : macros.variables)
+        out << v.address;
     return out;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/addressusecollector.h"
+
 #include <QList>
 #include <QVector>
 
@@ -19,9 +21,10 @@ int convertAll(const QVector<ZudDrawScene*>& scenes, bool toHex);
 
 // Every address the project keeps outside its controls: those of the system
 // parameters (whether or not their option is on), of the global macros and
-// named variables of the project settings and of the scenes' macro triggers.
-QList<AddrInfo*> projectAddresses(
-    SystemParameters* system, ProjectSettings* settings, const QVector<ZudDrawScene*>& scenes);
+// named variables of the project settings, of the scenes' macro triggers and
+// of the macros' variables.
+QList<AddrInfo*> projectAddresses(SystemParameters* system, ProjectSettings* settings,
+    const QVector<ZudDrawScene*>& scenes, const AddressUseCollector::MacroSources& macros);
 
 // Rewrites the given internal word addresses; returns how many there were.
 int convert(const QList<AddrInfo*>& addresses, bool toHex);

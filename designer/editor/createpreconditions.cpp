@@ -103,7 +103,7 @@ QString controlLimitMessage(ZudDrawScene* scene, int adding)
     if (counted + adding <= limit) {
         // The scene's script bindings take records of the same 255.
         const int scripts = int(scene->m_scripts.size());
-        if (counted + adding + scripts <= kMaxSceneRecords)
+        if (recordsHold(counted + adding, scripts))
             return {};
         return pick("A screen or window holds at most %1 control and script records: [ %2 ] has "
                     "%3 controls and %4 scripts, and %5 more controls would pass that.",

@@ -28,6 +28,12 @@ bool copiesNoRecipeTable(const QList<QGraphicsItem*>& items);
 // a custom keyboard is not limited.
 constexpr int kMaxWindowControls = 100;
 constexpr int kMaxSceneRecords = 255;
+// Whether a scene's records hold `controls` counted controls beside
+// `scripts` script bindings: both take records of the same kMaxSceneRecords.
+inline bool recordsHold(int controls, int scripts)
+{
+    return controls + scripts <= kMaxSceneRecords;
+}
 // The message that refuses `adding` more counted controls on the scene, in
 // the interface language; empty when they fit (or the panel model is not
 // known, which the compile reports).

@@ -260,8 +260,7 @@ KeyboardImport::Refusal KeyboardImport::refusal(
     }
     if (project.scenes.size() + chosen.size() > SceneListRules::kMaxScenes)
         return { pick("UserKeyboard Keyboard", "自定义键盘"),
-            pick("Only %1 screens and windows are supported at most.", "最多只支持%1个画面和窗口")
-                .arg(SceneListRules::kMaxScenes) };
+            SceneListRules::sceneLimitMessage(bEnglishUi != 0) };
     if (freeNumbers(project.keyboardNodes, chosen.size()).size() < chosen.size())
         return { pick("UserKeyboard Keyboard", "自定义键盘"),
             pick("No free keyboard number is left.", "没有可用的键盘编号。") };

@@ -39,8 +39,7 @@ QString insertionRefusal(SceneListHost& host)
 {
     if (!SceneListRules::atLimit(int(host.sceneList().size())))
         return {};
-    return UiLanguage::pick(
-        "Only 200 screens and windows are supported at most.", "最多只支持200个画面和窗口");
+    return SceneListRules::sceneLimitMessage(bEnglishUi != 0);
 }
 
 int treePosition(SceneListHost& host, ZudDrawScene* scene, bool window)

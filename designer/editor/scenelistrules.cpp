@@ -11,6 +11,13 @@
 
 namespace SceneListRules {
 
+QString sceneLimitMessage(bool english)
+{
+    return UiLanguage::pick(
+        english, "Only %1 screens and windows are supported at most.", "最多只支持%1个画面和窗口")
+        .arg(kMaxScenes);
+}
+
 namespace {
 
 constexpr int kNameEntry = 19;

@@ -26,6 +26,8 @@ inline bool atLimit(int sceneCount)
 {
     return sceneCount > kMaxScenes - 1;
 }
+// The refusal of a screen, window or keyboard past kMaxScenes.
+QString sceneLimitMessage(bool english);
 
 // 7 -> "007", 42 -> "042", 1234 -> "1234".
 QString numberText(int number);

@@ -221,6 +221,13 @@ void varSettingWidget::saveVarInfo()
     }
     m_varInfoList = QVector<MacroVariable>(g, m_varInfo);
     const QVector<AddrInfo> addresses = batchAddresses(m_addrInfo, MacroDataType::words(type), g);
+    // Each address of the batch must be one the macro can use and its own.
+    const auto refusal = [this, kind](const AddrInfo& address, AddrInfo* parsed) {
+        AddrInfo scratch = address;
+        return m_parser ? m_parser(address.sText, kind, parsed ? *parsed : scratch) : QString();
+    };
+    const int stop = multiCopyFirstStop(AddressContext::current(), m_addrInfo, addresses.mid(1),
+        [&refusal](const AddrInfo& a) { return refusal(a, nullptr).isEmpty(); });
     for (int i = 1; i < g; ++i) {
         m_varInfoList[i].addr = addresses.at(i);
         m_varInfoList[i].name = incrementNameSuffix(m_varInfo.name, i);
@@ -228,17 +235,14 @@ void varSettingWidget::saveVarInfo()
             warn(nameEdit, pick("%1 already exist", "%1 已存在").arg(m_varInfoList[i].name));
             return;
         }
-        // Each address of the batch must be one the macro can use: a series
-        // that runs past the end of its area repeats its last address.
-        const QString text = addresses.at(i).sText;
         AddrInfo generated = addresses.at(i);
-        const QString why = text == addresses.at(i - 1).sText
-            ? pick("value out of range!", "地址值超出范围！")
-            : (m_parser ? m_parser(text, kind, generated) : QString());
-        if (!why.isEmpty()) {
+        const QString why = refusal(addresses.at(i), &generated);
+        if (i == stop) {
+            // A repeat passes the check: it is the end of the area.
             warn(countBox,
-                pick("Write address", "写入地址") + QLatin1Char(' ') + text + QLatin1Char(' ')
-                    + why);
+                pick("Write address", "写入地址") + QLatin1Char(' ') + addresses.at(i).sText
+                    + QLatin1Char(' ')
+                    + (why.isEmpty() ? pick("value out of range!", "地址值超出范围！") : why));
             return;
         }
         generated.bWord = quint8(kind);

@@ -49,7 +49,7 @@ int checkInternal(
     } else {
         if (parsed.number.size() > kMaxNumberChars)
             return AddrCheckTooLong;
-        const int base = parsed.area == InternalArea::LW && context.lwHex ? 16 : 10;
+        const int base = internalNumberBase(internalAreaName(parsed.area), context.lwHex);
         if (!numberValue(parsed.number, base, value) || value > context.addrRange)
             return AddrCheckOutOfRange;
     }

@@ -347,7 +347,7 @@ void AddressInputDialog::updateDisplay()
     const QString area = m_register->currentText();
     if (m_storage->currentIndex() == 0) {
         const quint32 bound = m_context.addrRange;
-        const bool hex = m_context.lwHex && area == QLatin1String("LW");
+        const bool hex = internalNumberBase(area, m_context.lwHex) == 16;
         m_radixIndex->setText(radixName(hex ? QLatin1Char('H') : QLatin1Char('D')));
         if (area == QLatin1String("LW_Bit"))
             m_rangeIndex->setText(QStringLiteral("0.00~%1.15").arg(bound));
@@ -441,8 +441,8 @@ int AddressInputDialog::checkInput() const
         const int portNumber = port < 0 ? int(m_context.ports.size()) + 1 : port + 1;
         return checkAddrFromLib(portNumber, m_protocol->currentIndex(), m_register->currentIndex());
     }
-    const bool lb = a == QLatin1String("LB"), lw = a == QLatin1String("LW"),
-               rwi = a == QLatin1String("RWI"), lwBit = a == QLatin1String("LW_Bit");
+    const bool lb = a == QLatin1String("LB"), lw = isLwAreaName(a), rwi = a == QLatin1String("RWI"),
+               lwBit = a == QLatin1String("LW_Bit");
     if ((lb || lw || rwi || lwBit) && n.isEmpty())
         return AddrCheckNotServed;
     if ((m_nKind == 0 && !(lb || lwBit)) || (m_nKind == 1 && !(lw || rwi)))
@@ -450,7 +450,7 @@ int AddressInputDialog::checkInput() const
     static const QRegularExpression decimal(QStringLiteral("^[0-9]+$"));
     static const QRegularExpression hex(QStringLiteral("^[0-9A-F]+$"));
     const quint32 bound = m_context.addrRange;
-    if (lb || rwi || (lw && !m_context.lwHex)) {
+    if (lb || rwi || (lw && internalNumberBase(a, m_context.lwHex) == 10)) {
         if (!decimal.match(n).hasMatch())
             return AddrCheckBadNumber;
         if (n.size() > 10 || !fitsBound(n, 10, bound))

@@ -18,24 +18,48 @@ QRegularExpression form(const char* pattern)
         QString::fromLatin1(pattern), QRegularExpression::CaseInsensitiveOption);
 }
 
+bool digitsOfBase(const QString& number, int base)
+{
+    for (const QChar c : number) {
+        const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        const bool letter = c.toUpper() >= QLatin1Char('A') && c.toUpper() <= QLatin1Char('F');
+        if (!(digit || (base == 16 && letter)))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+bool isLwAreaName(const QString& area)
+{
+    return area.compare(QLatin1String("LW"), Qt::CaseInsensitive) == 0;
+}
+
+int internalNumberBase(const QString& area, bool lwHex)
+{
+    return lwHex && isLwAreaName(area) ? 16 : 10;
+}
 
 InternalAddress parseInternalAddress(const QString& text, bool lwHex)
 {
     static const QRegularExpression lb = form("^lb([0-9]+)$");
     static const QRegularExpression lwBit = form("^LW_Bit([0-9]*\\.[0-9]{2})$");
-    static const QRegularExpression lwDec = form("^lw([0-9]+)$");
-    static const QRegularExpression lwHexForm = form("^lw([0-9A-F]+)$");
+    static const QRegularExpression lw = form("^lw([0-9A-F]+)$");
     static const QRegularExpression rwi = form("^rwi([0-9]+)$");
     const struct
     {
         const QRegularExpression& pattern;
         InternalArea area;
     } forms[] = { { lb, InternalArea::LB }, { lwBit, InternalArea::LWBit },
-        { lwHex ? lwHexForm : lwDec, InternalArea::LW }, { rwi, InternalArea::RWI } };
+        { lw, InternalArea::LW }, { rwi, InternalArea::RWI } };
     for (const auto& f : forms) {
         const QRegularExpressionMatch m = f.pattern.match(text);
-        if (m.hasMatch())
+        if (!m.hasMatch())
+            continue;
+        // An LW number has the digits of the project's base only.
+        if (f.area != InternalArea::LW
+            || digitsOfBase(m.captured(1), internalNumberBase(internalAreaName(f.area), lwHex)))
             return { f.area, m.captured(1) };
     }
     return {};
@@ -124,9 +148,7 @@ void compileInternal(const AddressContext& context, const AddrInfo& address, Com
         const QStringList pieces = address.sNumber.split(QLatin1Char('.'));
         value = qint64(pieces.value(0).toUInt()) * 16 + pieces.value(1).toUInt();
     } else {
-        const bool hex
-            = context.lwHex && address.sArea.compare(QLatin1String("LW"), Qt::CaseInsensitive) == 0;
-        value = address.sNumber.toInt(nullptr, hex ? 16 : 10);
+        value = address.sNumber.toInt(nullptr, internalNumberBase(address.sArea, context.lwHex));
     }
     // A word number too large for the 32-bit field does not parse either.
     out.nAddrValue = value <= INT32_MAX ? qint32(value) : 0;

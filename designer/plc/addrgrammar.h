@@ -30,6 +30,14 @@ InternalAddress parseInternalAddress(const QString& text, bool lwHex);
 // "LB", "LW", "RWI", "LW_Bit"; empty for None.
 QString internalAreaName(InternalArea area);
 
+// The one place that decides the LW number base. An internal area name is
+// LW without regard to case: an old project may hold "lw" as typed, and it
+// is advanced, checked, converted and compiled as LW.
+bool isLwAreaName(const QString& area);
+// The base of the number of an internal address of `area`: 16 for LW while
+// the project's LW number base is hexadecimal, 10 for every other case.
+int internalNumberBase(const QString& area, bool lwHex);
+
 // The number after "LW_Bit": a word number (digits, may be empty), ".", a
 // two-digit bit number 00 to 15.
 bool isBitNumberText(const QString& text);

@@ -1,5 +1,7 @@
 #include "plc/addrinfo.h"
 
+#include "plc/addrgrammar.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -97,13 +99,12 @@ void AddrInfo::rebuildText()
 
 void AddrInfo::convertLwRadix(bool toHex)
 {
-    // "lw" as an old project stored it is the same area: the compile reads
-    // both in the base the setting names.
-    if (nSource != 0 || sArea.compare(QLatin1String("LW"), Qt::CaseInsensitive) != 0)
+    if (nSource != 0 || !isLwAreaName(sArea))
         return;
     bool ok = false;
-    const qulonglong value = sNumber.toULongLong(&ok, toHex ? 10 : 16);
-    sNumber = ok ? QString::number(value, toHex ? 16 : 10).toUpper() : QStringLiteral("0");
+    const qulonglong value = sNumber.toULongLong(&ok, internalNumberBase(sArea, !toHex));
+    sNumber = ok ? QString::number(value, internalNumberBase(sArea, toHex)).toUpper()
+                 : QStringLiteral("0");
     sText = sArea + sNumber;
 }
 

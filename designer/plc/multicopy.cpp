@@ -53,8 +53,7 @@ QVector<AddrTextRec> lwBitCopies(const AddrInfo& address, int step, int count)
 QVector<AddrTextRec> registerCopies(
     const AddressContext& context, const AddrInfo& address, int step, int count)
 {
-    const bool hex = context.lwHex && address.sArea == QLatin1String("LW");
-    const int base = hex ? 16 : 10;
+    const int base = internalNumberBase(address.sArea, context.lwHex);
     qint64 n = address.sNumber.toLongLong(nullptr, base);
     QVector<AddrTextRec> out;
     for (int k = 0; k < count; ++k) {
@@ -119,59 +118,59 @@ QVector<AddrInfo> multiCopyAddrInfos(
     return out;
 }
 
-int multiCopyReach(const AddressContext& context, const AddrInfo& address, int step, int count)
+namespace {
+
+// Whether the address library takes a PLC address for a series: one whose
+// connection names no protocol, whose maker has no library, or that its
+// library refuses cannot be advanced, and its copies keep it unchanged; the
+// compile reports it, not the end of an area.
+bool libraryAdvances(const AddressContext& context, const AddrInfo& address)
 {
-    if (count <= 0 || step <= 0)
-        return qMax(0, count);
-    if (address.nSource != 0) {
-        ProtocolInfo protocol;
-        AddrTextRec rec = templateRecord(address);
-        if (!findConnectionProtocol(context, address, &protocol)
-            || !fillAddrField(rec.areaName, address.sArea))
-            return count;
-        rec.value = protocol.nStation;
-        const AddrLibrary* lib = AddrLibrary::forMaker(protocol.sMaker);
-        if (!lib || !lib->addrsMutilCopy)
-            return count;
-        std::vector<AddrTextRec> copies;
-        if (lib->addrsMutilCopy(plcAddrKey(protocol), rec, &copies, step, count) != AddrAccepted)
-            return count;
-        return qMin(count, int(copies.size()));
+    ProtocolInfo protocol;
+    AddrTextRec rec = templateRecord(address);
+    if (!findConnectionProtocol(context, address, &protocol)
+        || !fillAddrField(rec.areaName, address.sArea))
+        return false;
+    rec.value = protocol.nStation;
+    const AddrLibrary* lib = AddrLibrary::forMaker(protocol.sMaker);
+    if (!lib || !lib->addrsMutilCopy)
+        return false;
+    // The library judges the start alone: no copy needs to be made for it.
+    std::vector<AddrTextRec> copies;
+    return lib->addrsMutilCopy(plcAddrKey(protocol), rec, &copies, 1, 0) == AddrAccepted;
+}
+
+} // namespace
+
+int multiCopyFirstStop(const AddressContext& context, const AddrInfo& address,
+    const QVector<AddrInfo>& series, const AddressAccepted& accepted)
+{
+    if (address.nSource != 0 && !libraryAdvances(context, address))
+        return 0;
+    const bool sourceValid = accepted(address);
+    for (int i = 0; i < series.size(); ++i) {
+        const QString& before = i == 0 ? address.sText : series.at(i - 1).sText;
+        const bool own = series.at(i).sText != before && (!sourceValid || accepted(series.at(i)));
+        if (!own)
+            return i + 1;
     }
-    const qint64 top = context.addrRange;
-    if (address.sArea == QLatin1String("LW_Bit")) {
-        const QStringList pieces = address.sNumber.split(QLatin1Char('.'));
-        bool wordOk = false, bitOk = false;
-        const qint64 word = pieces.value(0).toLongLong(&wordOk);
-        const qint64 bit = pieces.value(1).toLongLong(&bitOk);
-        if (pieces.size() != 2 || !wordOk || !bitOk || word > top)
-            return count;
-        // Bits after the address up to the last bit of the last word.
-        const qint64 room = (top - word) * 16 + (15 - bit);
-        return int(qMin<qint64>(count, qMax<qint64>(0, room) / step));
-    }
-    const int base = context.lwHex && address.sArea == QLatin1String("LW") ? 16 : 10;
-    bool ok = false;
-    const qint64 n = address.sNumber.toLongLong(&ok, base);
-    if (!ok || n < 0 || n > top)
-        return count;
-    return int(qMin<qint64>(count, (top - n) / step));
+    return 0;
 }
 
 int multiCopyFirstStop(const AddressContext& context, const AddrInfo& address,
     const QVector<AddrInfo>& series, int kind)
 {
-    AddrInfo scratch = address;
-    const bool sourceValid
-        = checkAddressText(context, scratch, address.sText, kind) == AddrCheckValid;
-    for (int i = 0; i < series.size(); ++i) {
-        const QString& before = i == 0 ? address.sText : series.at(i - 1).sText;
-        scratch = series.at(i);
-        const bool own = series.at(i).sText != before
-            && (!sourceValid
-                || checkAddressText(context, scratch, series.at(i).sText, kind) == AddrCheckValid);
-        if (!own)
-            return i + 1;
-    }
-    return 0;
+    return multiCopyFirstStop(context, address, series, [&context, kind](const AddrInfo& a) {
+        AddrInfo scratch = a;
+        return checkAddressText(context, scratch, a.sText, kind) == AddrCheckValid;
+    });
+}
+
+int multiCopyReach(const AddressContext& context, const AddrInfo& address, int step, int count)
+{
+    if (count <= 0 || step <= 0)
+        return qMax(0, count);
+    const int stop = multiCopyFirstStop(
+        context, address, multiCopyAddrInfos(context, address, step, count), address.bWord ? 1 : 0);
+    return stop == 0 ? count : stop - 1;
 }

@@ -3,6 +3,7 @@
 #include <addrlib_api.h>
 
 #include <QVector>
+#include <functional>
 
 class AddrInfo;
 struct AddressContext;
@@ -19,17 +20,23 @@ QVector<AddrTextRec> multiCopyAddrTexts(
 QVector<AddrInfo> multiCopyAddrInfos(
     const AddressContext& context, AddrInfo address, int step, int count);
 
-// How many of the `count` addresses that lie 1..count steps after an
-// address exist: an internal register up to the panel model's highest
-// number (an LW_Bit address by its word), a PLC address as far as its area
-// reaches in the address library. The lists above repeat the last address
-// past that point. An address that is itself out of its area, or that
-// cannot be looked at (no protocol, no library), counts as reaching all.
-int multiCopyReach(const AddressContext& context, const AddrInfo& address, int step, int count);
-// The place (1 for the first) of the first address of such a series that
-// has none of its own: it repeats the one before it (the series reached the
-// end of its area) or, where `address` itself passes the address checks of
-// its kind (0 bit, 1 word), it does not (it lies past the panel's range).
-// 0 when every address is its own.
+// Where a series of addresses advanced from `address` stops, the one rule
+// that the multiple copy's OK, its output list, the alarm zones and the
+// macro variables' batch ask: the place (1 for the first) of the first
+// address that has none of its own. It repeats the one before it (the
+// series reached the end of its area) or, where `address` itself is
+// accepted, it is not (it lies past the panel's range). 0 when every
+// address is its own, and for a PLC address that its library does not
+// advance (no protocol, no library, refused): its copies keep it, and the
+// compile names it.
+using AddressAccepted = std::function<bool(const AddrInfo& address)>;
+int multiCopyFirstStop(const AddressContext& context, const AddrInfo& address,
+    const QVector<AddrInfo>& series, const AddressAccepted& accepted);
+// The same with the address checks of a kind (0 bit, 1 word) accepting.
 int multiCopyFirstStop(const AddressContext& context, const AddrInfo& address,
     const QVector<AddrInfo>& series, int kind);
+
+// How many of the `count` addresses that lie 1..count steps after an
+// address have their own (the series stops after them), with the checks
+// of the address's own kind; all for a step of 0 or less.
+int multiCopyReach(const AddressContext& context, const AddrInfo& address, int step, int count);

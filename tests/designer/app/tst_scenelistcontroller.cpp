@@ -410,6 +410,9 @@ void TestSceneListController::renameEndsTheUndoHistoryWhereControlsFollow()
     button->setData(ItemIds::AttributesKey, attributes);
     m_session->scenes().first()->addItem(button);
     m_editor->undoStack()->push(new QUndoCommand(QStringLiteral("an edit before")));
+    // A control made before waits for its placing click: it holds the
+    // references as they were, and goes with the history.
+    m_editor->pendingItem() = new QGraphicsRectItem(0, 0, 5, 5);
     QNewWindowDlg window;
     m_shell->dialogs.window = &window;
     Prompter::setDialogHandler([&window](QDialog&) {
@@ -423,6 +426,10 @@ void TestSceneListController::renameEndsTheUndoHistoryWhereControlsFollow()
     QCOMPARE(button->data(ItemIds::AttributesKey).toStringList().at(56),
         target == QLatin1String("Window1") ? QStringLiteral("Pop") : target);
     QTEST(m_editor->undoStack()->count(), "kept");
+    QFETCH(int, kept);
+    QCOMPARE(m_editor->pendingItem() != nullptr, kept == 1);
+    delete m_editor->pendingItem();
+    m_editor->pendingItem() = nullptr;
 }
 
 // The screen dialog's direction gives the screen the panel's size and

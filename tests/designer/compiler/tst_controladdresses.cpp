@@ -30,9 +30,9 @@ AddrInfo plcBit(const QString& connection, const QString& number)
     return a;
 }
 
-AddrInfo plc(const QString& area, int number, bool word)
+AddrInfo plc(const QString& area, int number, bool word, const QString& connection = "MB")
 {
-    AddrInfo a = plcBit(QStringLiteral("MB"), QString::number(number));
+    AddrInfo a = plcBit(connection, QString::number(number));
     a.sArea = area;
     a.bWord = word ? 1 : 0;
     a.sNumber = area.endsWith(QLatin1String("_Bit")) ? QStringLiteral("%1.03").arg(number)
@@ -197,11 +197,14 @@ void TestControlAddresses::writeToAnAreaTheProtocolOnlyReads_data()
     QTest::addColumn<QString>("area");
     QTest::addColumn<bool>("word");
     QTest::addColumn<bool>("warned");
-    QTest::newRow("coils") << "0X" << false << false;
-    QTest::newRow("discrete inputs") << "1X" << false << true;
-    QTest::newRow("bits of holding registers") << "4X_Bit" << false << false;
-    QTest::newRow("input registers") << "3X" << true << true;
-    QTest::newRow("holding registers") << "4X" << true << false;
+    QTest::addColumn<QString>("connection");
+    QTest::newRow("coils") << "0X" << false << false << "MB";
+    QTest::newRow("discrete inputs") << "1X" << false << true << "MB";
+    QTest::newRow("bits of holding registers") << "4X_Bit" << false << false << "MB";
+    QTest::newRow("input registers") << "3X" << true << true << "MB";
+    QTest::newRow("holding registers") << "4X" << true << false << "MB";
+    // The compile finds the connection without regard to case: so does the warning.
+    QTest::newRow("input registers, connection in other case") << "3X" << true << true << "mb";
 }
 
 // A switch that writes the area and a lamp that only shows it, and a data
@@ -212,18 +215,19 @@ void TestControlAddresses::writeToAnAreaTheProtocolOnlyReads()
     QFETCH(QString, area);
     QFETCH(bool, word);
     QFETCH(bool, warned);
+    QFETCH(QString, connection);
     Project p;
     auto* writer = new SwitchItem;
     writer->createDefaultAppearance();
     if (word) {
         WordOperation o;
-        o.address = plc(area, 10, true);
+        o.address = plc(area, 10, true, connection);
         o.value = 5;
         o.maxValue = 65535;
         writer->setWordOperation(o);
     } else {
         BitOperation o;
-        o.address = plc(area, 10, false);
+        o.address = plc(area, 10, false, connection);
         writer->setBitOperation(o);
     }
     p.main.addSceneItem(writer, 1);
@@ -239,7 +243,7 @@ void TestControlAddresses::writeToAnAreaTheProtocolOnlyReads()
     DataTransferRecord t;
     t.nDataType = word ? 1 : 0;
     t.sourceAddr = plc(area, 30, word);
-    t.targetAddr = plc(area, 40, word);
+    t.targetAddr = plc(area, 40, word, connection);
     p.sys.dataTransfers = { t };
 
     QTemporaryDir dir;

@@ -60,6 +60,10 @@ private slots:
     void multipleCopyReach_data();
     void multipleCopyReach();
     void batchEntryFollowsTheProject();
+    void lowerCaseLwAdvancesAndCompilesInOneBase_data();
+    void lowerCaseLwAdvancesAndCompilesInOneBase();
+    void seriesStopsInOnePlace_data();
+    void seriesStopsInOnePlace();
 };
 
 void TestAddrGrammar::bitNumberText_data()
@@ -332,6 +336,85 @@ void TestAddrGrammar::batchEntryFollowsTheProject()
         (QStringList { "[FX]D10", "[FX]D12", "[FX]D14" }));
     QCOMPARE(numbers(varSettingWidget::batchAddresses(internal("LW", "1", 1), 1, 1)),
         (QStringList { "LW1" }));
+}
+
+// An old project's "lw" is LW: in either number base a multiple copy
+// advances it in the base the compile reads it in, so copy k compiles to
+// the source's word plus k steps.
+void TestAddrGrammar::lowerCaseLwAdvancesAndCompilesInOneBase_data()
+{
+    QTest::addColumn<AddrInfo>("address");
+    QTest::addColumn<bool>("lwHex");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("first");
+    QTest::newRow("lw hexadecimal")
+        << internal("lw", "fe", 1) << true << QStringList { "lwFF", "lw100" } << 0xFE;
+    QTest::newRow("lw hexadecimal digits only")
+        << internal("lw", "9", 1) << true << QStringList { "lwA", "lwB" } << 9;
+    QTest::newRow("lw decimal") << internal("lw", "9", 1) << false << QStringList { "lw10", "lw11" }
+                                << 9;
+    QTest::newRow("LW hexadecimal")
+        << internal("LW", "FE", 1) << true << QStringList { "LWFF", "LW100" } << 0xFE;
+}
+
+void TestAddrGrammar::lowerCaseLwAdvancesAndCompilesInOneBase()
+{
+    QFETCH(AddrInfo, address);
+    QFETCH(bool, lwHex);
+    QFETCH(int, first);
+    AddressContext context = twoPortContext();
+    context.addrRange = 65535;
+    context.lwHex = lwHex;
+    const QVector<AddrInfo> copies = multiCopyAddrInfos(context, address, 1, 2);
+    QTEST(numbers(copies), "texts");
+    QVector<AddrInfo> all { address };
+    all += copies;
+    for (int k = 0; k < all.size(); ++k) {
+        CompiledAddr out;
+        CompiledPlcAddrs plcAddrs;
+        QVERIFY(addrTextToInternal(context, all[k], out, AddrCompileUse(), &plcAddrs));
+        QCOMPARE(out.cArea, 'W');
+        QCOMPARE(int(out.nAddrValue), first + k);
+    }
+    // The dialog's OK sees the same series: the last word of the range
+    // stops it in the project's base.
+    AddrInfo last = address;
+    last.sNumber = QString::number(65534, lwHex ? 16 : 10);
+    last.rebuildText();
+    QCOMPARE(multiCopyReach(context, last, 1, 3), 1);
+}
+
+// The multiple copy's OK and its output list (and the alarm zones and the
+// macro batch) ask one rule: the OK lets as many copies through as the list
+// then finds their own. An address its library does not advance stops no
+// series: its copies keep it and the compile names it.
+void TestAddrGrammar::seriesStopsInOnePlace_data()
+{
+    QTest::addColumn<AddrInfo>("address");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("stop");
+    QTest::newRow("room for all") << internal("LW", "10", 1) << 1 << 3 << 0;
+    QTest::newRow("past the panel's range") << internal("LW", "4094", 1) << 1 << 3 << 2;
+    QTest::newRow("outside the range, then the area's end")
+        << internal("LB", "65534", 0) << 1 << 3 << 2;
+    QTest::newRow("outside the range, no end") << internal("LW", "5000", 1) << 1 << 3 << 0;
+    QTest::newRow("PLC area end") << plc("FX", "D", "7998") << 1 << 3 << 2;
+    QTest::newRow("unknown connection") << plc("Nowhere", "D", "1") << 1 << 3 << 0;
+    QTest::newRow("refused by its library") << plc("FX", "D", "x") << 1 << 3 << 0;
+}
+
+void TestAddrGrammar::seriesStopsInOnePlace()
+{
+    QFETCH(AddrInfo, address);
+    QFETCH(int, step);
+    QFETCH(int, count);
+    QFETCH(int, stop);
+    AddressContext context = twoPortContext();
+    context.addrRange = 4095;
+    const QVector<AddrInfo> series = multiCopyAddrInfos(context, address, step, count);
+    QCOMPARE(multiCopyFirstStop(context, address, series, address.bWord), stop);
+    QCOMPARE(multiCopyReach(context, address, step, count), stop == 0 ? count : stop - 1);
 }
 
 QTEST_GUILESS_MAIN(TestAddrGrammar)
