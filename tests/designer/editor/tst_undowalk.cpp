@@ -490,8 +490,8 @@ void TestUndoWalk::shapeOfEveryTool_data()
     }
 }
 
-// Each tool's own gesture: a press-drag, or clicks ended by the right
-// button; started over the selected rectangle.
+// Each tool's own gesture: a press-drag, or clicks ended by Escape; started over the selected
+// rectangle.
 void TestUndoWalk::shapeOfEveryTool()
 {
     QFETCH(int, mode);
@@ -504,8 +504,9 @@ void TestUndoWalk::shapeOfEveryTool()
                 d.move(QPointF(90, 140));
                 d.press(QPointF(90, 140));
                 d.release(QPointF(90, 140));
-                d.press(QPointF(90, 140), Qt::RightButton);
-                d.release(QPointF(90, 140), Qt::RightButton);
+                // Escape ends the shape and keeps it; a right release would
+                // open the canvas menu.
+                d.key(Qt::Key_Escape);
             }
             QCOMPARE(ZudDrawTool::s_drawing, 0);
         });
