@@ -114,6 +114,8 @@ bool apply(const QString& modelName, const PanelModel& model, ProjectSettings& s
     const qreal oldH = settings.nScreenHeight > 0 ? settings.nScreenHeight : newH;
     const qreal sx = oldW / newW;
     const qreal sy = oldH / newH;
+    // The same model at the same screen size leaves every scene as it is.
+    const bool modelChanged = modelName != settings.sPanelModel || newW != oldW || newH != oldH;
 
     settings.sPanelSize = model.sizeText();
     settings.sResolution = model.pixelsText();
@@ -133,7 +135,8 @@ bool apply(const QString& modelName, const PanelModel& model, ProjectSettings& s
         if (!scene)
             continue;
         if (scene->m_sceneKind == 2) {
-            scene->rescaleToPanelSize();
+            if (modelChanged)
+                scene->rescaleToPanelSize();
             continue;
         }
         const QRectF r = scene->m_sceneRect;
@@ -153,6 +156,8 @@ bool apply(const QString& modelName, const PanelModel& model, ProjectSettings& s
             width = tw;
             height = th;
         }
+        if (!modelChanged && width == r.width() && height == r.height())
+            continue;
         const QList<QGraphicsItem*> items = scene->topLevelItems();
         for (QGraphicsItem* item : items)
             item->setSelected(false);

@@ -31,7 +31,10 @@ void addItemToScence::redo()
         return;
     }
     m_scene->clearSelection();
-    m_scene->addSceneItem(m_item, -1);
+    // Back at the stacking value it was placed with: on top again by -1 it
+    // would climb one higher than before and redo another project.
+    const qreal z = m_item->zValue();
+    m_scene->addSceneItem(m_item, z == -1.0 ? -1.0 : z);
     CommandSupport::addItemHandles(m_scene, m_item);
     if (editorHost()) {
         editorHost()->addItemTreeNode(m_item);

@@ -45,8 +45,12 @@ void disgroupCommand::redo()
     for (QGraphicsItem* member : std::as_const(m_members))
         group->removeFromGroup(member);
     m_scene->removeSceneItem(m_group);
-    for (QGraphicsItem* member : std::as_const(m_members)) {
-        m_scene->addSceneItem(member, -1);
+    const bool again = m_memberZ.size() == m_members.size();
+    for (int i = 0; i < m_members.size(); ++i) {
+        QGraphicsItem* member = m_members.at(i);
+        m_scene->addSceneItem(member, again ? m_memberZ.at(i) : -1.0);
+        if (!again)
+            m_memberZ.append(member->zValue());
         CommandSupport::addItemHandles(m_scene, member);
         member->setFlag(QGraphicsItem::ItemIsSelectable, true);
         member->setFlag(QGraphicsItem::ItemIsMovable, true);

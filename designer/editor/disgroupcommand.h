@@ -24,4 +24,6 @@ public:
     QGraphicsItem* m_group = nullptr;
     QList<QGraphicsItem*> m_members;
     qreal m_z = 0;
+    // The members' stacking values from the first ungrouping, for each redo.
+    QList<qreal> m_memberZ;
 };

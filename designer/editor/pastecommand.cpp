@@ -34,6 +34,9 @@ void pasteCommand::placeAgain(bool select)
     if (m_scene.gone())
         return;
     if (m_alreadyAdded || !m_scene) {
+        m_placedZ.clear();
+        for (const QGraphicsItem* item : std::as_const(m_items))
+            m_placedZ.append(item->zValue());
         m_alreadyAdded = false;
         if (editorHost())
             editorHost()->setProjectModified();
@@ -41,8 +44,10 @@ void pasteCommand::placeAgain(bool select)
     }
     if (select)
         m_scene->clearSelection();
-    for (QGraphicsItem* item : std::as_const(m_items)) {
-        m_scene->addSceneItem(item, -1);
+    for (int i = 0; i < m_items.size(); ++i) {
+        QGraphicsItem* item = m_items.at(i);
+        // A redo puts each copy back where it was in the stacking order.
+        m_scene->addSceneItem(item, i < m_placedZ.size() ? m_placedZ.at(i) : -1.0);
         CommandSupport::addItemHandles(m_scene, item);
         item->setFlag(QGraphicsItem::ItemIsSelectable, true);
         item->setFlag(QGraphicsItem::ItemIsMovable, true);

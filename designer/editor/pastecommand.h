@@ -23,6 +23,8 @@ public:
     SceneRef m_scene;
     QList<QGraphicsItem*> m_items;
     bool m_alreadyAdded = false;
+    // The stacking values the items were placed with, kept for each redo.
+    QList<qreal> m_placedZ;
 
 protected:
     // The redo: the items back on top of everything with their handles and

@@ -3,6 +3,7 @@
 // drawing or a placement wait.
 #include "editor/zuddrawscene.h"
 
+#include "editor/aligncommand.h"
 #include "editor/editorhost.h"
 #include "editor/mygraphicsview.h"
 #include "editor/zuddrawtool.h"
@@ -12,6 +13,7 @@
 #include <QGraphicsView>
 #include <QKeyEvent>
 #include <QPainterPath>
+#include <QUndoStack>
 #include <cmath>
 
 namespace {
@@ -62,8 +64,18 @@ bool ZudDrawScene::event(QEvent* e)
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride: {
         auto* key = static_cast<QKeyEvent*>(e);
-        if (key->key() == Qt::Key_Z && key->modifiers() == Qt::ControlModifier)
-            cancelDrawingByKey();
+        if (key->key() != Qt::Key_Z || key->modifiers() != Qt::ControlModifier)
+            break;
+        // A Ctrl+Z that ends a drawing or a placement wait is spent on it:
+        // accepted here, the main window's Undo shortcut does not also take
+        // back the edit before.
+        const bool underWay
+            = ZudDrawTool::s_drawMode != ZudDrawTool::kSelectMode || ZudDrawTool::s_drawing != 0;
+        cancelDrawingByKey();
+        if (underWay && e->type() == QEvent::ShortcutOverride) {
+            e->accept();
+            return true;
+        }
         break;
     }
     default:
@@ -165,11 +177,17 @@ void ZudDrawScene::resizeSelectionByKey(int key)
     const QList<QGraphicsItem*> selected = orderedSelectedItems();
     const double sceneRight = m_sceneRect.left() + m_sceneRect.width();
     const double sceneBottom = m_sceneRect.top() + m_sceneRect.height();
+    QList<QGraphicsItem*> resized;
+    QList<QSizeF> oldSizes;
+    QList<QPointF> oldTopLefts;
     for (QGraphicsItem* item : selected) {
         if (ItemIds::roleOf(item) == ItemIds::RoleFixedSize
             || !(item->flags() & QGraphicsItem::ItemIsMovable))
             continue;
         const QRectF r = item->sceneBoundingRect();
+        resized.append(item);
+        oldSizes.append(r.size());
+        oldTopLefts.append(r.topLeft());
         ItemHandle handle(item);
         switch (key) {
         case Qt::Key_Left:
@@ -197,6 +215,13 @@ void ZudDrawScene::resizeSelectionByKey(int key)
         if (editorHost())
             editorHost()->setProjectModified();
     }
+    // One undo step per key, as for the same-size commands; the command
+    // finds the items at their new size and changes nothing at its push.
+    bool changed = false;
+    for (int i = 0; i < resized.size(); ++i)
+        changed = changed || resized.at(i)->sceneBoundingRect().size() != oldSizes.at(i);
+    if (changed && editorHost() && editorHost()->undoStack())
+        editorHost()->undoStack()->push(new AlignCommand(this, resized, oldSizes, oldTopLefts));
     update(QRectF());
 }
 

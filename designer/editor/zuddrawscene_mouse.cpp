@@ -604,10 +604,18 @@ void ZudDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         // shape from an old press; only the selection tool sees it.
         if (left || tool == select)
             tool->mouseReleaseEvent(this, event);
+        // A drawn shape is its own undo step, as a placement is below.
+        if (tool != select)
+            m_pressSelection.clear();
     } else if (ZudDrawTool::s_drawMode == ZudDrawTool::kPlaceMode) {
         if (left) {
             if (editorHost())
                 editorHost()->placePendingItem();
+            // The placement is its own undo step. The selection it changed
+            // (the new control) is not the one the press took the positions
+            // and sizes of: compared with those it would make a move or a
+            // resize of another item.
+            m_pressSelection.clear();
         }
         setFirstViewCursor(this, Qt::ArrowCursor);
         ZudDrawTool::s_drawMode = ZudDrawTool::kSelectMode;

@@ -2,6 +2,7 @@
 
 #include "editor/commandsupport.h"
 #include "editor/editorhost.h"
+#include "editor/keyboardimport.h"
 #include "items/controlkind.h"
 #include "items/itemids.h"
 #include "items/qpixmapitem.h"
@@ -50,6 +51,10 @@ void ZudDrawScene::rescaleToPanelSize()
     default:
         return;
     }
+    // Narrowed where the keyboard would come out taller than the screen,
+    // as a keyboard is made for the panel in the first place.
+    const QSize screen(settings->nScreenWidth, settings->nScreenHeight);
+    newWidth = KeyboardImport::fitWidth(sceneRect().size(), int(newWidth), screen);
     if (rescaleToWidth(newWidth))
         editorHost()->setProjectModified();
 }

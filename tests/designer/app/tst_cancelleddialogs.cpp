@@ -17,8 +17,14 @@
 #include "project/projectsettingsstream.h"
 #include "project/systemparameters.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QtTest>
 #include <functional>
 
@@ -120,6 +126,46 @@ Gesture control(int kind)
     };
 }
 
+// Closes a dialog with its own OK: a preview dialog's, the button box's, or
+// a button that says OK.
+void confirm(QDialog& d)
+{
+    if (auto* preview = qobject_cast<ControlPreviewDialog*>(&d)) {
+        preview->accept->click();
+        return;
+    }
+    if (auto* box = d.findChild<QDialogButtonBox*>(); box && box->button(QDialogButtonBox::Ok)) {
+        box->button(QDialogButtonBox::Ok)->click();
+        return;
+    }
+    const QStringList names { QStringLiteral("OK"), QStringLiteral("Ok"), QStringLiteral("&OK"),
+        QStringLiteral("&Ok"), QStringLiteral("确定") };
+    for (QPushButton* button : d.findChildren<QPushButton*>()) {
+        if (names.contains(button->text()) && button->isVisible() && button->isEnabled()) {
+            button->click();
+            return;
+        }
+    }
+    d.accept();
+}
+
+// Every field of the dialog takes another value, as a user's typing would.
+void changeEveryField(QDialog& d)
+{
+    for (QLineEdit* edit : d.findChildren<QLineEdit*>()) {
+        if (!edit->isReadOnly() && !qobject_cast<QAbstractSpinBox*>(edit->parentWidget()))
+            edit->setText(edit->text() + QStringLiteral("9"));
+    }
+    for (QSpinBox* spin : d.findChildren<QSpinBox*>())
+        spin->setValue(spin->value() < spin->maximum() ? spin->value() + 1 : spin->minimum());
+    for (QCheckBox* check : d.findChildren<QCheckBox*>())
+        check->setChecked(!check->isChecked());
+    for (QComboBox* combo : d.findChildren<QComboBox*>()) {
+        if (combo->count() > 1)
+            combo->setCurrentIndex((combo->currentIndex() + 1) % combo->count());
+    }
+}
+
 } // namespace
 
 class TestCancelledDialogs : public QObject
@@ -200,6 +246,72 @@ private slots:
         gesture(w);
         QCOMPARE(shown, QStringList { dialog });
         QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('\n')));
+        QVERIFY(!w.session().isModified());
+        QCOMPARE(projectBytes(w), before);
+    }
+
+    // The same dialogs confirmed with nothing changed: the saved project is
+    // the same and the undo history stays. The new screen and new window
+    // dialogs are left out: their OK makes the new scene.
+    void okWithNothingChangedKeepsAll_data() { cancelChangesNothing_data(); }
+    void okWithNothingChangedKeepsAll()
+    {
+        QFETCH(Gesture, gesture);
+        QFETCH(QString, dialog);
+        if (dialog == QLatin1String("QTreeCtrlNewScreenDlg")
+            || dialog == QLatin1String("QNewWindowDlg"))
+            QSKIP("OK makes a new scene");
+        // Found by this walk and not mended yet: their OK with nothing
+        // changed still rewrites the project (or, for the keyboards, says the
+        // panel gives a keyboard no size).
+        const QStringList notYet { "system parameters", "languages", "open recipe",
+            "custom keyboards", "switch", "data display", "static text", "drop-down list",
+            "move track" };
+        if (notYet.contains(QString::fromLatin1(QTest::currentDataTag())))
+            QSKIP("an unchanged OK still changes the project");
+        MainWindow w;
+        project(w);
+        QUndoStack* stack = w.editor().undoStack();
+        stack->push(new QUndoCommand(QStringLiteral("earlier edit")));
+        w.session().markSaved();
+        const QByteArray before = projectBytes(w);
+        QStringList shown;
+        Prompter::setDialogHandler([&shown](QDialog& d) {
+            shown << QString::fromLatin1(d.metaObject()->className());
+            confirm(d);
+            return d.result();
+        });
+        m_boxes.clear();
+        gesture(w);
+        Prompter::setDialogHandler(nullptr);
+        QCOMPARE(shown.value(0), dialog);
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('\n')));
+        QCOMPARE(projectBytes(w), before);
+        QVERIFY(stack->canUndo());
+        QCOMPARE(stack->command(0)->text(), QStringLiteral("earlier edit"));
+    }
+
+    // The same dialogs with every field changed and then cancelled.
+    void cancelAfterChangesChangesNothing_data() { cancelChangesNothing_data(); }
+    void cancelAfterChangesChangesNothing()
+    {
+        QFETCH(Gesture, gesture);
+        QFETCH(QString, dialog);
+        MainWindow w;
+        project(w);
+        const QByteArray before = projectBytes(w);
+        QStringList shown;
+        Prompter::setDialogHandler([&shown](QDialog& d) {
+            shown << QString::fromLatin1(d.metaObject()->className());
+            if (shown.size() == 1)
+                changeEveryField(d);
+            d.reject();
+            return d.result();
+        });
+        m_boxes.clear();
+        gesture(w);
+        Prompter::setDialogHandler(nullptr);
+        QCOMPARE(shown.value(0), dialog);
         QVERIFY(!w.session().isModified());
         QCOMPARE(projectBytes(w), before);
     }

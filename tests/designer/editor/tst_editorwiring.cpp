@@ -97,7 +97,8 @@ private slots:
     void rescaleOfBadWidthChangesNothing();
     void panelRescaleEndsTheUndoHistory_data();
     void panelRescaleEndsTheUndoHistory();
-    void unchangedPanelSettingsRefitKeyboards();
+    void panelSettingsFitKeyboards_data();
+    void panelSettingsFitKeyboards();
     void keyboardFittingLeavesOtherKinds_data();
     void keyboardFittingLeavesOtherKinds();
     void pendingControlFreed();
@@ -497,31 +498,77 @@ void TestEditorWiring::panelRescaleEndsTheUndoHistory()
     QCOMPARE(copy->scene() == scene(), !undoable);
 }
 
-// Accepting the panel settings unchanged still fits every custom keyboard:
-// its geometry stays, a font it cannot show comes back into its range.
-void TestEditorWiring::unchangedPanelSettingsRefitKeyboards()
+// The system parameters accepted with nothing changed leave every custom
+// keyboard as it is (a font out of its range included) and keep the undo
+// history; another model fits each keyboard to the width the model gives
+// it, no taller than the screen.
+void TestEditorWiring::panelSettingsFitKeyboards_data()
 {
+    QTest::addColumn<bool>("otherModel");
+    QTest::addColumn<QSize>("numberPad");
+    QTest::addColumn<QSizeF>("canvas");
+    QTest::addColumn<QSizeF>("newCanvas");
+    QTest::addColumn<int>("newFont");
+    // A number pad made for an 800 x 480 screen: narrowed until it was
+    // 480 high.
+    QTest::newRow("unchanged") << false << QSize(536, 672) << QSizeF(381, 480) << QSizeF(381, 480)
+                               << 80;
+    QTest::newRow("other model, taller than the screen")
+        << true << QSize(536, 672) << QSizeF(381, 480) << QSizeF(381, 480) << 7;
+    QTest::newRow("other model, room on the screen")
+        << true << QSize(200, 100) << QSizeF(400, 300) << QSizeF(200, 150) << 40;
+}
+
+void TestEditorWiring::panelSettingsFitKeyboards()
+{
+    QFETCH(bool, otherModel);
+    QFETCH(QSize, numberPad);
+    QFETCH(QSizeF, canvas);
+    QFETCH(QSizeF, newCanvas);
+    QFETCH(int, newFont);
     MainWindow* w = window();
-    PanelModelInfo info;
-    info.NumberSize = QSize(200, 100);
-    w->session().catalogues().panelModelInfos.insert(QStringLiteral("WIRING-KB"), info);
     ProjectSettings* settings = w->session().settings();
-    settings->sPanelModel = QStringLiteral("WIRING-KB");
-    settings->nOrientation = 1;
-    ZudDrawScene keyboard;
-    keyboard.m_sceneKind = 2;
-    keyboard.m_keyboardType = 3;
-    keyboard.setSceneRect(QRectF(0, 0, 200, 150));
+    QCOMPARE(QSize(settings->nScreenWidth, settings->nScreenHeight), QSize(800, 480));
+    QVERIFY(!settings->sPanelModel.isEmpty());
+    PanelModelInfo info;
+    info.NumberSize = numberPad;
+    for (const QString& name : { settings->sPanelModel, QStringLiteral("WIRING-KB") })
+        w->session().catalogues().panelModelInfos.insert(name, info);
+    auto* keyboard = new ZudDrawScene;
+    keyboard->m_sceneKind = 2;
+    keyboard->m_keyboardType = 3;
+    keyboard->m_name = QStringLiteral("Pad");
+    keyboard->setSceneRect(QRectF(QPointF(0, 0), canvas));
     auto* sw = new TextControl(ItemIds::KindSwitch, 80);
-    keyboard.addSceneItem(sw, -1);
-    const QRectF placed = sw->sceneBoundingRect();
-    PanelModel model;
-    model.Pixels = QStringLiteral("800*480");
-    const SystemParameters sys;
-    QVERIFY(PanelModelChange::apply(settings->sPanelModel, model, *settings, sys, { &keyboard }));
-    QCOMPARE(sw->fontSize(), 7);
-    QCOMPARE(sw->sceneBoundingRect(), placed);
-    QCOMPARE(keyboard.sceneRect(), QRectF(0, 0, 200, 150));
+    keyboard->addSceneItem(sw, -1);
+    w->session().scenes().append(keyboard);
+    const QByteArray before = SceneFixture::sceneBytes(keyboard);
+    QGraphicsItem* rect = m_editor->addRect(QRectF(300, 200, 100, 50));
+    const QPointF from = rect->pos();
+    rect->setPos(from + QPointF(50, 20));
+    w->editor().itemsMoved(scene(), { rect }, { from });
+
+    if (otherModel) {
+        PanelModel model;
+        model.Pixels = QStringLiteral("800*480");
+        const SystemParameters sys;
+        QVERIFY(PanelModelChange::apply(
+            QStringLiteral("WIRING-KB"), model, *settings, sys, { keyboard }));
+    } else {
+        Prompter::setDialogHandler([](QDialog& d) {
+            d.accept();
+            return d.result();
+        });
+        const bool accepted = w->treeController()->openNodeDialog(ProjectTree::Parameters);
+        Prompter::setDialogHandler(nullptr);
+        QVERIFY2(accepted, qPrintable(m_editor->boxes.join('\n')));
+        QCOMPARE(SceneFixture::sceneBytes(keyboard), before);
+        QVERIFY(w->editor().undoStack()->canUndo());
+    }
+    QCOMPARE(keyboard->sceneRect(), QRectF(QPointF(0, 0), newCanvas));
+    QCOMPARE(sw->fontSize(), newFont);
+    QVERIFY(sw->sceneBoundingRect().bottom() <= newCanvas.height());
+    QVERIFY(sw->sceneBoundingRect().right() <= newCanvas.width());
 }
 
 // A keyboard's fitting changes the fonts of the switch, the numeric and

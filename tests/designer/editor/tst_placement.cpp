@@ -10,6 +10,7 @@
 #include "base/uilanguage.h"
 #include "commands_fixture.h"
 #include "controls/datadisplay/datadisplayitem.h"
+#include "editor/controlpreviewdialog.h"
 #include "editor/createpreconditions.h"
 #include "editor/movescommand.h"
 #include "editor/mygraphicsview.h"
@@ -19,13 +20,16 @@
 #include "interact_fixture.h"
 #include "items/controlkind.h"
 #include "items/itemids.h"
+#include "items/qsimpletextitem.h"
 #include "items/zuddrawitembase.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
+#include "scene_fixture.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>
 #include <QDialog>
+#include <QGraphicsView>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -54,6 +58,8 @@ private slots:
     void pasteAtAnEdgeMovesOnlyTheCopy_data();
     void pasteAtAnEdgeMovesOnlyTheCopy();
     void placeWithMouse();
+    void undoAfterPlacementTakesOnlyThePlacement_data();
+    void undoAfterPlacementTakesOnlyThePlacement();
 
     void createDialog_data();
     void createDialog();
@@ -69,10 +75,12 @@ private slots:
     void kindNotBuiltSaysSo();
     void controlLimitSaidWhereItIsPassed_data();
     void controlLimitSaidWhereItIsPassed();
+    void multipleCopiesKeepThePlaceholder();
 
     void cancelKeepsPendingControl_data();
     void cancelKeepsPendingControl();
     void ctrlZOnlyEndsPlacement();
+    void ctrlZInADragOnlyEndsTheDrag();
     void drawingEndsOnSceneChange();
     void closingDropsPendingControl();
 
@@ -369,6 +377,76 @@ void TestPlacement::placeWithMouse()
     QCOMPARE(item->scene(), m_editor->scene());
     QCOMPARE(item->sceneBoundingRect(), QRectF(50, 60, 100, 50));
     QCOMPARE(ZudDrawTool::s_drawMode, 0);
+}
+
+void TestPlacement::undoAfterPlacementTakesOnlyThePlacement_data()
+{
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QPointF>("from");
+    QTest::addColumn<QPointF>("to");
+    // The first static text covers (50, 60) to (150, 110) and stays selected.
+    QTest::newRow("static text beside a static text")
+        << int(ItemIds::KindStaticText) << QPointF(200, 60) << QPointF(300, 110);
+    QTest::newRow("numeric display over a static text")
+        << int(ItemIds::KindDataDisplay) << QPointF(70, 70) << QPointF(180, 130);
+    QTest::newRow("switch by a click over a static text")
+        << int(ItemIds::KindSwitch) << QPointF(100, 80) << QPointF(100, 80);
+}
+
+// A placement is one undo step of its own, whatever was selected when the
+// press began: one Undo takes the new control out and moves nothing else.
+void TestPlacement::undoAfterPlacementTakesOnlyThePlacement()
+{
+    QFETCH(int, second);
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, to);
+    w->resize(1000, 700);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    myGraphicsView* view = w->parts().mainView;
+    ZudDrawScene* scene = m_editor->scene();
+    auto made = [](int kind) {
+        Prompter::setDialogHandler([](QDialog& d) {
+            if (auto* c = qobject_cast<ControlPreviewDialog*>(&d))
+                c->accept->click();
+            else
+                d.accept();
+            return d.result();
+        });
+        QGraphicsItem* item = nullptr;
+        ControlKinds::find(kind)->propertyDialog(nullptr, &item);
+        Prompter::setDialogHandler(nullptr);
+        return item;
+    };
+    auto place = [&](int kind, const QPointF& a, const QPointF& b) {
+        QGraphicsItem* result = made(kind);
+        QVERIFY2(result, qPrintable(QString::number(kind)));
+        pend(result);
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(a));
+        QTest::qWait(300);
+        QTest::mouseMove(view->viewport(), view->mapFromScene(b));
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(b));
+    };
+    place(ItemIds::KindStaticText, QPointF(50, 60), QPointF(150, 110));
+    QCOMPARE(scene->topLevelItems().size(), 1);
+    QGraphicsItem* first = scene->topLevelItems().first();
+    QVERIFY(first->isSelected());
+    const QRectF firstRect = first->sceneBoundingRect();
+    const QByteArray one = SceneFixture::sceneBytes(scene);
+    QUndoStack* stack = w->editor().undoStack();
+    const int index = stack->index();
+
+    place(second, from, to);
+    QCOMPARE(scene->topLevelItems().size(), 2);
+    QCOMPARE(stack->index(), index + 1);
+    QCOMPARE(first->sceneBoundingRect(), firstRect);
+    const QByteArray two = SceneFixture::sceneBytes(scene);
+    stack->undo();
+    QCOMPARE(scene->topLevelItems(), QList<QGraphicsItem*> { first });
+    QCOMPARE(first->sceneBoundingRect(), firstRect);
+    QCOMPARE(SceneFixture::sceneBytes(scene), one);
+    stack->redo();
+    QCOMPARE(SceneFixture::sceneBytes(scene), two);
 }
 
 void TestPlacement::createDialog_data()
@@ -770,6 +848,47 @@ void TestPlacement::ctrlZOnlyEndsPlacement()
     QCOMPARE(w->editor().undoStack()->index(), index - 1);
 }
 
+// Ctrl+Z with the button held ends the shape being dragged and nothing
+// else: the shape drawn before it stays, and so does the undo history.
+void TestPlacement::ctrlZInADragOnlyEndsTheDrag()
+{
+    w->resize(1000, 700);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    myGraphicsView* view = w->parts().mainView;
+    ZudDrawScene* scene = m_editor->scene();
+    auto drag = [view](const QPointF& from, const QPointF& to) {
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(from));
+        QTest::qWait(300); // moves right after a press are not taken
+        QTest::mouseMove(view->viewport(), view->mapFromScene(to));
+    };
+    QVERIFY(QMetaObject::invokeMethod(w, "OnDrawRect"));
+    drag(QPointF(50, 60), QPointF(150, 110));
+    QTest::mouseRelease(
+        view->viewport(), Qt::LeftButton, {}, view->mapFromScene(QPointF(150, 110)));
+    const QList<QGraphicsItem*> first = scene->topLevelItems();
+    QCOMPARE(first.size(), 1);
+    QUndoStack* stack = w->editor().undoStack();
+    const int index = stack->index();
+    QVERIFY(index > 0);
+
+    QVERIFY(QMetaObject::invokeMethod(w, "OnDrawRect"));
+    drag(QPointF(250, 60), QPointF(350, 110));
+    QVERIFY(ZudDrawTool::findTool(2)->m_rubberBand);
+    view->setFocus();
+    QTest::keyClick(view->viewport(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(ZudDrawTool::s_drawMode, 0);
+    QVERIFY(!ZudDrawTool::findTool(2)->m_rubberBand);
+    QTest::mouseRelease(
+        view->viewport(), Qt::LeftButton, {}, view->mapFromScene(QPointF(350, 110)));
+    QCOMPARE(scene->topLevelItems(), first);
+    QCOMPARE(stack->index(), index);
+    // With nothing under way the key undoes as always.
+    QTest::keyClick(view->viewport(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(stack->index(), index - 1);
+    QVERIFY(scene->topLevelItems().isEmpty());
+}
+
 void TestPlacement::drawingEndsOnSceneChange()
 {
     w->resize(1000, 700);
@@ -916,6 +1035,65 @@ void TestPlacement::controlLimitSaidWhereItIsPassed()
     QVERIFY(!w->editor().pendingItem());
     QCOMPARE(
         dialogs, way == QLatin1String("multiple copy") ? QStringList("QMultiCopy") : QStringList());
+}
+
+// The copies of a numeric display show its placeholder digits as the
+// original does, on the screen and in a copy's own dialog.
+void TestPlacement::multipleCopiesKeepThePlaceholder()
+{
+    ZudDrawScene* scene = m_editor->scene();
+    Prompter::setDialogHandler([](QDialog& d) {
+        if (auto* c = qobject_cast<ControlPreviewDialog*>(&d))
+            c->accept->click();
+        return d.result();
+    });
+    QGraphicsItem* made = nullptr;
+    ControlKinds::find(ItemIds::KindDataDisplay)->propertyDialog(nullptr, &made);
+    QVERIFY(made);
+    pend(made);
+    release(QPointF(20, 20), QPointF(120, 70));
+    QGraphicsItem* source = w->editor().pendingItem() ? nullptr : scene->topLevelItems().first();
+    QVERIFY(source);
+    auto shown = [](QGraphicsItem* item) {
+        auto* control = dynamic_cast<QItemGroup*>(item);
+        auto* text = control ? dynamic_cast<QSimpleTextItem*>(control->textItem()) : nullptr;
+        return text ? text->text() : QStringLiteral("<no text>");
+    };
+    const QString placeholder = shown(source);
+    QVERIFY2(placeholder.startsWith(QStringLiteral("888")), qPrintable(placeholder));
+    Prompter::setDialogHandler([](QDialog& d) {
+        if (auto* copy = qobject_cast<QMultiCopy*>(&d)) {
+            copy->Column->setValue(3);
+            copy->Row->setValue(2);
+            copy->setResult(QDialog::Rejected);
+            copy->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+        }
+        return d.result();
+    });
+    m_editor->select({ source });
+    QVERIFY(QMetaObject::invokeMethod(w, "MultiCopyDlg"));
+    const QList<QGraphicsItem*> all = scene->topLevelItems();
+    QCOMPARE(all.size(), 6);
+    for (QGraphicsItem* item : all)
+        QCOMPARE(shown(item), placeholder);
+    // A copy's dialog previews it with the same digits.
+    QGraphicsItem* copy = all.first() == source ? all.last() : all.first();
+    QStringList previewed;
+    Prompter::setDialogHandler([&previewed](QDialog& d) {
+        for (QGraphicsView* view : d.findChildren<QGraphicsView*>()) {
+            if (!view->scene())
+                continue;
+            for (QGraphicsItem* item : view->scene()->items()) {
+                if (auto* text = dynamic_cast<QSimpleTextItem*>(item))
+                    previewed << text->text();
+            }
+        }
+        d.reject();
+        return d.result();
+    });
+    w->editor().openItemProperties(copy);
+    Prompter::setDialogHandler(nullptr);
+    QVERIFY2(previewed.contains(placeholder), qPrintable(previewed.join('|')));
 }
 
 QTEST_MAIN(TestPlacement)
