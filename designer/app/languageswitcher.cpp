@@ -119,12 +119,13 @@ void LanguageSwitcher::setTexts(MainWindow* w, bool e)
     if (w->parts().undoAction) {
         w->parts().undoAction->setText(pick(e, "Undo", "撤销"));
         w->parts().undoAction->setIconText(pick(e, "Undo", "撤销"));
-        w->parts().undoAction->setStatusTip(pick(e, "Undo Ths Last Operation", "撤销所做操作"));
+        w->parts().undoAction->setStatusTip(pick(e, "Undo the last operation", "撤销所做操作"));
     }
     if (w->parts().redoAction) {
         w->parts().redoAction->setText(pick(e, "Redo", "恢复"));
         w->parts().redoAction->setIconText(pick(e, "Redo", "恢复"));
-        w->parts().redoAction->setStatusTip(pick(e, "Redo Ths Last Operation", "恢复撤销操作"));
+        w->parts().redoAction->setStatusTip(
+            pick(e, "Redo the last undone operation", "恢复撤销操作"));
     }
 
     w->form().statusBar->showMessage(pick(e, "Ready", "就绪"));
@@ -133,7 +134,7 @@ void LanguageSwitcher::setTexts(MainWindow* w, bool e)
         { w->parts().compressedSizeLabel, { "Compressed size", "压缩大小" } },
         { w->parts().controlCountLabel, { "Total", "控件总数" } },
         { w->parts().resolutionLabel, { "Resolution", "分辨率" } },
-        { w->parts().controlNameLabel, { "Contrl Name", "按钮名称" } },
+        { w->parts().controlNameLabel, { "Control Name", "按钮名称" } },
         { w->parts().positionLabel, { "Coordinates:", "控件坐标:" } },
         { w->parts().topLabel, { "Top:", "上:" } },
         { w->parts().leftLabel, { "Left:", "左:" } },
@@ -159,8 +160,8 @@ void LanguageSwitcher::setTexts(MainWindow* w, bool e)
     setMenuTexts(w->parts().spacingMenu, e, "Spacing", "间距",
         { { "Make Same Width", "宽度相同" }, { "Make Same Height", "高度相同" },
             { "Make Same Width And Height", "宽度高度都相同" },
-            { "Horizontal Equal Inteval", "水平等间距" },
-            { "Vertical Equal Inteval", "垂直等间距" } });
+            { "Horizontal Equal Interval", "水平等间距" },
+            { "Vertical Equal Interval", "垂直等间距" } });
     setMenuTexts(w->parts().alignMenu, e, "Align", "对齐",
         { { "Left", "左对齐" }, { "Right", "右对齐" }, { "Top", "上对齐" }, { "Bottom", "下对齐" },
             { "Horizontal Center", "水平居中" }, { "Vertical Center", "垂直居中" } });

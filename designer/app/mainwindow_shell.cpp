@@ -115,7 +115,7 @@ void MainWindow::createEditActions()
     m_parts.undoAction = m_editor->undoStack()->createUndoAction(
         this, bEnglishUi ? QStringLiteral("Undo") : QStringLiteral("撤销"));
     m_parts.undoAction->setStatusTip(
-        bEnglishUi ? QStringLiteral("Undo Ths Last Operation") : QStringLiteral("撤销所做操作"));
+        bEnglishUi ? QStringLiteral("Undo the last operation") : QStringLiteral("撤销所做操作"));
     m_parts.undoAction->setIcon(
         ShellIcons::themed(QStringLiteral("edit-undo"), kStandardTool + "undoa.svg"));
     m_parts.undoAction->setObjectName(QStringLiteral("action_undo"));
@@ -124,8 +124,8 @@ void MainWindow::createEditActions()
 
     m_parts.redoAction = m_editor->undoStack()->createRedoAction(
         this, bEnglishUi ? QStringLiteral("Redo") : QStringLiteral("恢复"));
-    m_parts.redoAction->setStatusTip(
-        bEnglishUi ? QStringLiteral("Redo Ths Last Operation") : QStringLiteral("恢复撤销操作"));
+    m_parts.redoAction->setStatusTip(bEnglishUi ? QStringLiteral("Redo the last undone operation")
+                                                : QStringLiteral("恢复撤销操作"));
     m_parts.redoAction->setIcon(
         ShellIcons::themed(QStringLiteral("edit-redo"), kStandardTool + "redoa.svg"));
     m_parts.redoAction->setObjectName(QStringLiteral("action_redo"));
@@ -492,9 +492,9 @@ void MainWindow::buildToolMenus()
                     &MainWindow::onHeightSame },
                 { "宽度高度都相同", "Make Same Width And Height", "makesamewihi", nullptr,
                     &MainWindow::onWidthHeightSame },
-                { "水平等间距", "Horizontal Equal Inteval", "vertical", nullptr,
+                { "水平等间距", "Horizontal Equal Interval", "vertical", nullptr,
                     &MainWindow::OnSetHSpacingAlign },
-                { "垂直等间距", "Vertical Equal Inteval", "horizontal", nullptr,
+                { "垂直等间距", "Vertical Equal Interval", "horizontal", nullptr,
                     &MainWindow::OnSetVSpacingAlign } } },
         { &m_parts.alignMenu, "对齐", "Align", "leftalign", "align-horizontal-left",
             &MainWindow::OnSetLeft,

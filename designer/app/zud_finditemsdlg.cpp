@@ -39,7 +39,7 @@ Zud_FindItemsDlg::Zud_FindItemsDlg(QWidget* parent)
     m_ready = false;
     setFixedSize(870, 542);
     const bool en = bEnglishUi;
-    setWindowTitle(en ? tr("ContrlUsedTable") : tr("控件使用一览表"));
+    setWindowTitle(en ? tr("Control Usage Table") : tr("控件使用一览表"));
     ui->buttonBox->button(QDialogButtonBox::Ok)->setText(en ? tr("OK") : tr("确定"));
     ui->buttonBox->button(QDialogButtonBox::Cancel)->setText(en ? tr("Cancel") : tr("取消"));
     if (pMainWindow)

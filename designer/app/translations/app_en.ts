@@ -355,7 +355,7 @@ Display</translation>
     </message>
     <message>
         <source>垂直等间距</source>
-        <translation>Vertical Equal Inteval</translation>
+        <translation>Vertical Equal Interval</translation>
     </message>
     <message>
         <source>垂直翻转</source>
@@ -678,7 +678,7 @@ Screen</translation>
     </message>
     <message>
         <source>水平等间距</source>
-        <translation>Horizontal Equal Inteval</translation>
+        <translation>Horizontal Equal Interval</translation>
     </message>
     <message>
         <source>水平翻转</source>

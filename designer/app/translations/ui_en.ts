@@ -5,7 +5,7 @@
     <name>Zud_FindItemsDlg</name>
     <message>
         <source>控件使用一览表</source>
-        <translation>ContrlUsedTable</translation>
+        <translation>Control Usage Table</translation>
     </message>
     <message>
         <source>显示类别</source>

@@ -152,7 +152,7 @@ void TestLanguageSwitch::switchToEnglishAndBack()
         { [&w] { return w.parts().layerMenu->actions().at(3)->text(); }, "移到下一层",
             "Send Behind" },
         { [&w] { return w.parts().undoAction->statusTip(); }, "撤销所做操作",
-            "Undo Ths Last Operation" },
+            "Undo the last operation" },
         { [f] { return f->menu_H_2->title(); }, "帮助(&H)", "Help(&H)" },
         // Qt's own dialogs.
         { [] { return standardCancelText(); }, "取消", "Cancel" },

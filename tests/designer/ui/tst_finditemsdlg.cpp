@@ -117,7 +117,7 @@ void TestFindItemsDlg::opening()
 {
     Zud_FindItemsDlg dialog(m_window);
     QCOMPARE(dialog.size(), QSize(870, 542));
-    QCOMPARE(dialog.windowTitle(), QString("ContrlUsedTable"));
+    QCOMPARE(dialog.windowTitle(), QString("Control Usage Table"));
     QCOMPARE(dialog.mode(), 0);
     QCOMPARE(dialog.messageDisplayTotal(), 1);
     QCOMPARE(m_window->parts().addressUseList.size(), 1);
