@@ -52,6 +52,9 @@ void groupCommand::redo()
         m_scene->removeSceneItem(item);
     m_scene->addSceneItem(m_group, m_groupZ);
     m_groupZ = m_group->zValue();
+    // After an undo the group keeps its handle squares out of the scene;
+    // they come back with it, or the scene never deletes them.
+    CommandSupport::addItemHandles(m_scene, m_group);
     for (QGraphicsItem* item : std::as_const(m_items)) {
         item->setSelected(false);
         CommandSupport::dropItemHandles(item);

@@ -46,8 +46,10 @@ void pasteCommand::placeAgain(bool select)
         m_scene->clearSelection();
     for (int i = 0; i < m_items.size(); ++i) {
         QGraphicsItem* item = m_items.at(i);
-        // A redo puts each copy back where it was in the stacking order.
-        m_scene->addSceneItem(item, i < m_placedZ.size() ? m_placedZ.at(i) : -1.0);
+        // A redo puts each copy back where it was in the stacking order,
+        // unless what stayed has since risen over it: copies come on top.
+        const qreal placed = i < m_placedZ.size() ? m_placedZ.at(i) : -1.0;
+        m_scene->addSceneItem(item, placed > m_scene->topZValue() ? placed : -1.0);
         CommandSupport::addItemHandles(m_scene, item);
         item->setFlag(QGraphicsItem::ItemIsSelectable, true);
         item->setFlag(QGraphicsItem::ItemIsMovable, true);

@@ -81,6 +81,8 @@ QGraphicsItem* DataDisplayItem::Clone()
     copy->dateAttr = dateAttr;
     copy->nDisplayKind = nDisplayKind;
     copy->nPictureSource = nPictureSource;
+    copy->sDisplayText = sDisplayText;
+    copy->bTextSaved = bTextSaved;
     copy->m_textChild = copy->textItem();
     copy->m_pictureChild = copy->pictureItem();
     copy->setData(ItemIds::NameKey, data(ItemIds::NameKey).toString());
@@ -414,7 +416,10 @@ void DataDisplayItem::setAddressRecords(const QList<AddrInfo>& records)
         asciiAttr.sMonitorAddr = a.sText;
     }
     if (showAddr) {
-        QString shown = sDisplayText;
+        // The text shown, placeholder included; a display read from a file
+        // holds it only in its text child.
+        const auto* child = asText(m_textChild);
+        QString shown = sDisplayText.isEmpty() && child ? child->text() : sDisplayText;
         shown.remove(QRegularExpression(QStringLiteral("[^\n]+$")));
         setText(shown + a.sArea + a.sNumber);
     }

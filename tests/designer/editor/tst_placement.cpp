@@ -28,6 +28,7 @@
 #include "ui_mainwindow.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDialog>
 #include <QGraphicsView>
 #include <QPushButton>
@@ -75,6 +76,7 @@ private slots:
     void kindNotBuiltSaysSo();
     void controlLimitSaidWhereItIsPassed_data();
     void controlLimitSaidWhereItIsPassed();
+    void multipleCopiesKeepThePlaceholder_data();
     void multipleCopiesKeepThePlaceholder();
 
     void cancelKeepsPendingControl_data();
@@ -1039,12 +1041,24 @@ void TestPlacement::controlLimitSaidWhereItIsPassed()
 
 // The copies of a numeric display show its placeholder digits as the
 // original does, on the screen and in a copy's own dialog.
+void TestPlacement::multipleCopiesKeepThePlaceholder_data()
+{
+    QTest::addColumn<bool>("showAddress");
+    QTest::newRow("digits only") << false;
+    // Each copy then shows its own advanced address under the digits.
+    QTest::newRow("address shown") << true;
+}
+
 void TestPlacement::multipleCopiesKeepThePlaceholder()
 {
+    QFETCH(bool, showAddress);
     ZudDrawScene* scene = m_editor->scene();
-    Prompter::setDialogHandler([](QDialog& d) {
-        if (auto* c = qobject_cast<ControlPreviewDialog*>(&d))
+    Prompter::setDialogHandler([showAddress](QDialog& d) {
+        if (auto* c = qobject_cast<ControlPreviewDialog*>(&d)) {
+            if (auto* box = c->findChild<QCheckBox*>(QStringLiteral("showAddrBox")))
+                box->setChecked(showAddress);
             c->accept->click();
+        }
         return d.result();
     });
     QGraphicsItem* made = nullptr;
@@ -1057,7 +1071,7 @@ void TestPlacement::multipleCopiesKeepThePlaceholder()
     auto shown = [](QGraphicsItem* item) {
         auto* control = dynamic_cast<QItemGroup*>(item);
         auto* text = control ? dynamic_cast<QSimpleTextItem*>(control->textItem()) : nullptr;
-        return text ? text->text() : QStringLiteral("<no text>");
+        return text ? text->text().section(QLatin1Char('\n'), 0, 0) : QStringLiteral("<no text>");
     };
     const QString placeholder = shown(source);
     QVERIFY2(placeholder.startsWith(QStringLiteral("888")), qPrintable(placeholder));
@@ -1065,6 +1079,7 @@ void TestPlacement::multipleCopiesKeepThePlaceholder()
         if (auto* copy = qobject_cast<QMultiCopy*>(&d)) {
             copy->Column->setValue(3);
             copy->Row->setValue(2);
+            copy->if_Increse_Address->setChecked(true);
             copy->setResult(QDialog::Rejected);
             copy->findChild<QPushButton*>(QStringLiteral("OK"))->click();
         }
@@ -1085,7 +1100,7 @@ void TestPlacement::multipleCopiesKeepThePlaceholder()
                 continue;
             for (QGraphicsItem* item : view->scene()->items()) {
                 if (auto* text = dynamic_cast<QSimpleTextItem*>(item))
-                    previewed << text->text();
+                    previewed << text->text().section(QLatin1Char('\n'), 0, 0);
             }
         }
         d.reject();
