@@ -205,7 +205,7 @@ void TestItemCommands::groupOfOneMakesNoGroup()
 }
 
 // The multiple copy's step: undo takes the copies away, redo puts them back
-// where they were, on top, with their tree nodes, not selected.
+// on top with their tree nodes, not selected.
 void TestItemCommands::multiCopyRedoLeavesCopiesUnselected()
 {
     QGraphicsItem* source = m_editor->addRect(QRectF(0, 0, 40, 20));
@@ -228,24 +228,19 @@ void TestItemCommands::multiCopyRedoLeavesCopiesUnselected()
     QCOMPARE(copies.size(), 2);
     QCOMPARE(nodeTexts(w()).size(), 2);
 
-    QList<qreal> stacking;
-    for (QGraphicsItem* copy : std::as_const(copies))
-        stacking << copy->zValue();
-
     stack()->undo();
     for (QGraphicsItem* copy : std::as_const(copies))
         QVERIFY(!copy->scene());
     QVERIFY(nodeTexts(w()).isEmpty());
 
-    // redo gives back the screen as the copy left it: on top, where they were
     m_editor->select({ source });
+    top->setZValue(100);
     stack()->redo();
     QVERIFY(source->isSelected());
-    for (int i = 0; i < copies.size(); ++i) {
-        QCOMPARE(copies[i]->scene(), scene());
-        QVERIFY(!copies[i]->isSelected());
-        QVERIFY(copies[i]->zValue() > top->zValue());
-        QCOMPARE(copies[i]->zValue(), stacking[i]);
+    for (QGraphicsItem* copy : std::as_const(copies)) {
+        QCOMPARE(copy->scene(), scene());
+        QVERIFY(!copy->isSelected());
+        QVERIFY(copy->zValue() > top->zValue());
     }
     QCOMPARE(nodeTexts(w()).size(), 2);
 }
