@@ -2,14 +2,8 @@
 
 #include "compiler/compilecontext.h"
 #include "compiler/grammaraddresses.h"
-#include "controls/datadisplay/datadisplayitem.h"
-#include "controls/dropdown/dropdownitem.h"
-#include "controls/mfbtn/mfbtnitem.h"
-#include "controls/movetrack/movetrackitem.h"
-#include "controls/slideswitch/slideswitchitem.h"
-#include "controls/switch/switchitem.h"
-#include "controls/wheelview/wheelviewitem.h"
-#include "items/qvisableitem.h"
+#include "items/itemaddressentry.h"
+#include "items/qitemgroup.h"
 #include "plc/addrgrammar.h"
 #include "plc/addrinfo.h"
 #include "plc/linkport.h"
@@ -52,50 +46,21 @@ bool protocolWrites(const ProtocolInfo& protocol, const QString& area)
     return !(modbusMap && (area == QLatin1String("1X") || area == QLatin1String("3X")));
 }
 
-QVector<Written> ofControl(QGraphicsItem* control, bool english)
+QVector<Written> ofControl(QItemGroup* control, bool english)
 {
     QVector<Written> out;
-    const QString written = pick(english, "write address", "写入地址");
-    if (auto* sw = dynamic_cast<SwitchItem*>(control)) {
-        if (sw->mode == SwitchItem::Bit)
-            out.append({ &sw->bitOperation.address, written });
-        else if (sw->mode == SwitchItem::Word)
-            out.append({ &sw->wordOperation.address, written });
-        else if (sw->mode == SwitchItem::MultiState)
-            out.append({ &sw->multiState.writeAddress, written });
-    } else if (auto* b = dynamic_cast<MfBtnItem*>(control)) {
-        for (const MfBtnOperation& op : b->operations) {
-            if (op.kind == MfBtnOperation::Coil)
-                out.append({ &op.bitAddress, written });
-            else if (op.kind == MfBtnOperation::Word)
-                out.append({ &op.wordAddress, written });
+    const QVector<ItemAddressEntry> entries = control->addressList();
+    // The control's own fields first, then its permission notice.
+    for (const bool notice : { false, true }) {
+        for (const ItemAddressEntry& e : entries) {
+            if (e.written == PanelWrite::None || (e.written == PanelWrite::Notice) != notice)
+                continue;
+            const QString what = e.written == PanelWrite::Notice
+                ? pick(english, "notice address", "通知地址")
+                : e.written == PanelWrite::Input ? pick(english, "input address", "输入地址")
+                                                 : pick(english, "write address", "写入地址");
+            out.append({ e.pAddr, what });
         }
-    } else if (auto* d = dynamic_cast<DataDisplayItem*>(control)) {
-        const QString input = pick(english, "input address", "输入地址");
-        if (d->nDisplayKind == DataDisplayItem::Numeric && d->numericAttr.bAllowInput)
-            out.append({ d->numericAttr.bInputSameAsMonitor ? &d->numericAttr.monitorAddr
-                                                            : &d->numericAttr.inputAddr,
-                input });
-        else if (d->nDisplayKind == DataDisplayItem::Ascii && d->asciiAttr.bAllowInput)
-            out.append({ d->asciiAttr.bInputSameAsMonitor ? &d->asciiAttr.monitorAddr
-                                                          : &d->asciiAttr.inputAddr,
-                input });
-    } else if (auto* s = dynamic_cast<SlideSwitchItem*>(control)) {
-        out.append({ &s->addrWrite, written });
-    } else if (auto* l = dynamic_cast<DropDownListItem*>(control)) {
-        out.append({ &l->attr.addrWord, written });
-    } else if (auto* w = dynamic_cast<WheelViewItem*>(control)) {
-        out.append({ &w->wheelViewAttr().writeAddr, written });
-    } else if (auto* t = dynamic_cast<moveTrackItem*>(control)) {
-        out.append({ &t->attr.writeAddr, written });
-    }
-    if (auto* v = dynamic_cast<QVisableItem*>(control)) {
-        const SecurityProperty& s = v->securityProperty();
-        const QString notice = pick(english, "notice address", "通知地址");
-        if (s.bNotice && (s.eNotice & SecurityProperty::NoticeBit))
-            out.append({ &s.addrNoticeBit, notice });
-        else if (s.bNotice && (s.eNotice & SecurityProperty::NoticeWord))
-            out.append({ &s.addrNoticeWord, notice });
     }
     return out;
 }
@@ -117,7 +82,7 @@ QVector<Written> ofSystem(const CompileContext& ctx)
     return out;
 }
 
-void warnControl(CompileContext& ctx, QGraphicsItem* control, const QString& place)
+void warnControl(CompileContext& ctx, QItemGroup* control, const QString& place)
 {
     for (const Written& w : ofControl(control, ctx.english))
         warn(ctx, place, w);

@@ -4,7 +4,7 @@
 #include <QVector>
 
 class AddrInfo;
-class QGraphicsItem;
+class QItemGroup;
 struct CompileContext;
 struct ProtocolInfo;
 
@@ -19,9 +19,10 @@ struct Written
     QString what; // the field, for the message
 };
 
-// The fields a placed control writes: its switch operations, value entry,
-// drag and selection targets, and the notice of its permission block.
-QVector<Written> ofControl(QGraphicsItem* control, bool english);
+// The fields a placed control writes: the entries of its address list that
+// its kind marks as written by the panel (switch operations, value entry,
+// drag and selection targets, the notice of its permission block).
+QVector<Written> ofControl(QItemGroup* control, bool english);
 // The fields the system settings and the macros write: the clock written to
 // the PLC, the panel status, the data log's full notice, the data
 // transmission targets, the recipe written to the PLC and the macro
@@ -34,7 +35,7 @@ bool protocolWrites(const ProtocolInfo& protocol, const QString& area);
 
 // Warns for each written field of the control (`place` names it) whose area
 // its protocol only reads.
-void warnControl(CompileContext& ctx, QGraphicsItem* control, const QString& place);
+void warnControl(CompileContext& ctx, QItemGroup* control, const QString& place);
 void warnSystem(CompileContext& ctx);
 
 } // namespace WrittenAddresses

@@ -4,6 +4,16 @@
 
 class AddrInfo;
 
+// What the panel does with an entry's address beyond reading it. The compile
+// checks the written ones against the areas their protocol only reads; the
+// kind of write names the field in its warning.
+enum class PanelWrite : qint8 {
+    None,
+    Write, // an operation or value the control writes
+    Input, // a value typed on the panel
+    Notice, // the notice of the permission block
+};
+
 // One entry of an item's address list: the address inside the item (valid
 // while the item lives and its record is not replaced) and its description.
 struct ItemAddressEntry
@@ -11,4 +21,5 @@ struct ItemAddressEntry
     AddrInfo* pAddr = nullptr;
     QString sText;
     qint16 nWord = 0; // 0 bit, 1 word
+    PanelWrite written = PanelWrite::None;
 };

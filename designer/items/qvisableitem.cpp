@@ -200,8 +200,8 @@ QVector<ItemAddressEntry> QVisableItem::addressList()
     SecurityProperty& r = m_security;
     m_addressList.clear();
     const QString name = displayName();
-    auto add = [&](AddrInfo& addr, int suffix, qint16 word) {
-        m_addressList.append(ItemAddressEntry { &addr, name + suffixText(suffix), word });
+    auto add = [&](AddrInfo& addr, int suffix, qint16 word, PanelWrite written = PanelWrite::None) {
+        m_addressList.append(ItemAddressEntry { &addr, name + suffixText(suffix), word, written });
     };
     if (r.bTouch && r.eTouch != 0) {
         if (r.eTouch >= 4)
@@ -216,10 +216,13 @@ QVector<ItemAddressEntry> QVisableItem::addressList()
             add(r.addrVisableWord, 4, 1);
     }
     if (r.bNotice && r.eNotice != 0) {
-        if (r.eNotice & SecurityProperty::NoticeBit)
-            add(r.addrNoticeBit, 5, 0);
+        // The record carries one notice address, the bit one where both are
+        // chosen: only that one is written by the panel.
+        const bool bit = (r.eNotice & SecurityProperty::NoticeBit) != 0;
+        if (bit)
+            add(r.addrNoticeBit, 5, 0, PanelWrite::Notice);
         if (r.eNotice & SecurityProperty::NoticeWord)
-            add(r.addrNoticeWord, 6, 1);
+            add(r.addrNoticeWord, 6, 1, bit ? PanelWrite::None : PanelWrite::Notice);
     }
     return m_addressList;
 }

@@ -113,7 +113,8 @@ QVector<ItemAddressEntry> ChartItem::addressList()
         m_addressList.append(entry(&donutAttr.monitorAddr, monitorEn, monitorZh));
     }
     for (const ItemAddressEntry& e : permissions)
-        m_addressList.append(ItemAddressEntry { e.pAddr, displayName() + e.sText, e.nWord });
+        m_addressList.append(
+            ItemAddressEntry { e.pAddr, displayName() + e.sText, e.nWord, e.written });
     return m_addressList;
 }
 

@@ -461,14 +461,22 @@ QVector<ItemAddressEntry> DataDisplayItem::addressList()
 {
     using UiLanguage::pick;
     m_addressList = QVisableItem::addressList();
-    const auto add = [this](AddrInfo& a, const QString& text) {
-        m_addressList.append(ItemAddressEntry { &a, text, 1 });
+    const auto add
+        = [this](AddrInfo& a, const QString& text, PanelWrite written = PanelWrite::None) {
+              m_addressList.append(ItemAddressEntry { &a, text, 1, written });
+          };
+    // A value typed on the panel is written to the input address, or to the
+    // monitor address where the input follows it (listed once, as the monitor).
+    const auto monitorWritten = [](bool input, bool sameAsMonitor) {
+        return input && sameAsMonitor ? PanelWrite::Input : PanelWrite::None;
     };
     if (nDisplayKind == Numeric) {
         ValueBaseAttr& n = numericAttr;
-        add(n.monitorAddr, pick("Display date monitoring word addr", "数值显示器监控字地址"));
+        add(n.monitorAddr, pick("Display date monitoring word addr", "数值显示器监控字地址"),
+            monitorWritten(n.bAllowInput, n.bInputSameAsMonitor));
         if (!n.bInputSameAsMonitor && n.bAllowInput)
-            add(n.inputAddr, pick("Date display input addr", "数值显示器输入地址"));
+            add(n.inputAddr, pick("Date display input addr", "数值显示器输入地址"),
+                PanelWrite::Input);
         if (n.bAllowInput && n.nInputRangeSource == 1) {
             add(n.inputMaxAddr,
                 pick("Date display input Max addr", "数值显示器输入范围最大值地址"));
@@ -480,9 +488,11 @@ QVector<ItemAddressEntry> DataDisplayItem::addressList()
     } else if (nDisplayKind == Ascii) {
         ValueShowAttr& a = asciiAttr;
         add(a.monitorAddr,
-            pick("The numerical display monitor word address", "数值显示器监控字地址"));
+            pick("The numerical display monitor word address", "数值显示器监控字地址"),
+            monitorWritten(a.bAllowInput, a.bInputSameAsMonitor));
         if (!a.bInputSameAsMonitor && a.bAllowInput)
-            add(a.inputAddr, pick("Date display input addr", "数值显示器输入地址"));
+            add(a.inputAddr, pick("Date display input addr", "数值显示器输入地址"),
+                PanelWrite::Input);
         if (a.bUseOffsetAddr)
             add(a.offsetAddr, pick("Date display offset addr", "数值显示器偏移地址"));
     }

@@ -85,7 +85,7 @@ QVector<ItemAddressEntry> QDropdownAttr::addressList()
     }
     const QString permission = pick("drop-down box--Permission to address", "下拉框--权限地址");
     for (const ItemAddressEntry& e : permissions)
-        m_addressList << ItemAddressEntry { e.pAddr, permission, e.nWord };
+        m_addressList << ItemAddressEntry { e.pAddr, permission, e.nWord, e.written };
     return m_addressList;
 }
 

@@ -144,8 +144,8 @@ QVector<ItemAddressEntry> QMessageShowAttr::addressList()
     m_addressList.append(ItemAddressEntry {
         &monitorAddr, pick("Msg-display--monitor addr", "消息显示器--监视地址"), 1 });
     for (const ItemAddressEntry& e : permissions)
-        m_addressList.append(ItemAddressEntry {
-            e.pAddr, pick("Msg display--limits addr", "消息显示器--权限地址"), e.nWord });
+        m_addressList.append(ItemAddressEntry { e.pAddr,
+            pick("Msg display--limits addr", "消息显示器--权限地址"), e.nWord, e.written });
     return m_addressList;
 }
 

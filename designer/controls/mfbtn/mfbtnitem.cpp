@@ -121,15 +121,15 @@ QVector<ItemAddressEntry> MfBtnItem::addressList()
     m_addressList.clear();
     for (MfBtnOperation& op : operations) {
         if (op.kind == MfBtnOperation::Coil)
-            m_addressList.append(ItemAddressEntry {
-                &op.bitAddress, pick("Mult-button--bit switch", "多功能按钮--位开关"), 0 });
+            m_addressList.append(ItemAddressEntry { &op.bitAddress,
+                pick("Mult-button--bit switch", "多功能按钮--位开关"), 0, PanelWrite::Write });
         else if (op.kind == MfBtnOperation::Word)
-            m_addressList.append(ItemAddressEntry {
-                &op.wordAddress, pick("Mult-button--word switch", "多功能按钮--字开关"), 1 });
+            m_addressList.append(ItemAddressEntry { &op.wordAddress,
+                pick("Mult-button--word switch", "多功能按钮--字开关"), 1, PanelWrite::Write });
     }
     for (const ItemAddressEntry& e : permissions)
-        m_addressList.append(ItemAddressEntry {
-            e.pAddr, pick("Mult-button--Premission Addr", "多功能按钮--权限地址"), e.nWord });
+        m_addressList.append(ItemAddressEntry { e.pAddr,
+            pick("Mult-button--Premission Addr", "多功能按钮--权限地址"), e.nWord, e.written });
     return m_addressList;
 }
 

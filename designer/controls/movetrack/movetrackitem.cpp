@@ -36,14 +36,16 @@ void moveTrackItem::setAddressRecords(const QList<AddrInfo>& records)
 QVector<ItemAddressEntry> moveTrackItem::addressList()
 {
     QVector<ItemAddressEntry> list;
-    auto add = [&list](AddrInfo* a, const char* en, const char* zh) {
+    auto add = [&list](AddrInfo* a, const char* en, const char* zh,
+                   PanelWrite written = PanelWrite::None) {
         ItemAddressEntry e;
         e.pAddr = a;
         e.sText = UiLanguage::pick(en, zh);
         e.nWord = 1;
+        e.written = written;
         list << e;
     };
-    add(&attr.writeAddr, "Move track--Write address", "移动轨迹--写入地址");
+    add(&attr.writeAddr, "Move track--Write address", "移动轨迹--写入地址", PanelWrite::Write);
     if (attr.nRangeType == 1) {
         add(&attr.minAddr, "The move track path range sets the minimum address",
             "移动轨迹范围设置最小值地址");

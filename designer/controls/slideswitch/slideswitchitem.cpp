@@ -152,8 +152,8 @@ QVector<ItemAddressEntry> SlideSwitchItem::addressList()
     using UiLanguage::pick;
     const QVector<ItemAddressEntry> permissions = QVisableItem::addressList();
     m_addressList = permissions;
-    m_addressList.append(
-        ItemAddressEntry { &addrWrite, pick("SlideSwitch--write addr", "滑动开关--写地址"), 1 });
+    m_addressList.append(ItemAddressEntry {
+        &addrWrite, pick("SlideSwitch--write addr", "滑动开关--写地址"), 1, PanelWrite::Write });
     if (bDynamicRange) {
         m_addressList.append(ItemAddressEntry {
             &addrMax, pick("SlideSwitch--dynamic max addr", "滑动开关--动态范围最大值"), 1 });

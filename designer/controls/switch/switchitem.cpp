@@ -179,13 +179,15 @@ QVector<ItemAddressEntry> SwitchItem::addressList()
     // The permission entries first; the base fills the same cache.
     const QVector<ItemAddressEntry> permissions = QVisableItem::addressList();
     m_addressList = permissions;
-    auto add = [this](AddrInfo* a, const QString& text, int word) {
-        m_addressList.append(ItemAddressEntry { a, text, qint16(word) });
+    auto add = [this](AddrInfo* a, const QString& text, int word,
+                   PanelWrite written = PanelWrite::None) {
+        m_addressList.append(ItemAddressEntry { a, text, qint16(word), written });
     };
     if (mode == Bit)
-        add(&bitOperation.address, pick("Switch--Bit addr", "开关--位地址"), 0);
+        add(&bitOperation.address, pick("Switch--Bit addr", "开关--位地址"), 0, PanelWrite::Write);
     else if (mode == Word)
-        add(&wordOperation.address, pick("Switch--Word addr", "开关--字地址"), 1);
+        add(&wordOperation.address, pick("Switch--Word addr", "开关--字地址"), 1,
+            PanelWrite::Write);
     else if (mode == MultiState) {
         // A multi-state switch shows its own word, not a monitor, and a write
         // address that follows the monitor address is brought in step before
@@ -196,7 +198,7 @@ QVector<ItemAddressEntry> SwitchItem::addressList()
         if (multiState.sameAddress)
             multiState.writeAddress = multiState.monitorAddress;
         add(&multiState.writeAddress, pick("MS_SWITCH--Data write addr", "多态开关--数据写入地址"),
-            1);
+            1, PanelWrite::Write);
     }
     if (stateMonitor.monitorMode == 1) {
         const bool word = stateMonitor.monitorAddress.bWord != 0;

@@ -152,11 +152,11 @@ QVector<ItemAddressEntry> WheelViewItem::addressList()
 {
     const QVector<ItemAddressEntry> permissions = QVisableItem::addressList();
     // Both descriptions read the same in either interface language.
-    m_addressList
-        = { ItemAddressEntry { &m_wheelview.writeAddr, QString::fromUtf8("滚轮--写入地址"), 1 } };
+    m_addressList = { ItemAddressEntry {
+        &m_wheelview.writeAddr, QString::fromUtf8("滚轮--写入地址"), 1, PanelWrite::Write } };
     for (const ItemAddressEntry& e : permissions)
         m_addressList.append(
-            ItemAddressEntry { e.pAddr, QString::fromUtf8("滚轮--权限地址"), e.nWord });
+            ItemAddressEntry { e.pAddr, QString::fromUtf8("滚轮--权限地址"), e.nWord, e.written });
     return m_addressList;
 }
 

@@ -5,6 +5,8 @@
 #include "compiler/compilecontext.h"
 #include "compiler/compilefolder.h"
 #include "compiler/compilesession.h"
+#include "compiler/writtenaddresses.h"
+#include "controls/datadisplay/datadisplayitem.h"
 #include "controls/statictext/statictextitem.h"
 #include "controls/switch/switchitem.h"
 #include "editor/zuddrawscene.h"
@@ -108,6 +110,7 @@ private slots:
     void unknownConnectionNamed();
     void writeToAnAreaTheProtocolOnlyReads_data();
     void writeToAnAreaTheProtocolOnlyReads();
+    void writtenFieldsAreTheOnesThePanelWrites();
 };
 
 void TestControlAddresses::unknownConnectionNamed_data()
@@ -265,6 +268,67 @@ void TestControlAddresses::writeToAnAreaTheProtocolOnlyReads()
     QCOMPARE(naming(t.targetAddr).size(), warned ? 1 : 0);
     QVERIFY(naming(m.monitorAddress).isEmpty());
     QVERIFY(naming(t.sourceAddr).isEmpty());
+}
+
+// The written fields come from the kinds' address lists: a notice with both
+// targets chosen writes only the bit one (the record carries one), and a data
+// display whose input follows its monitor writes the monitor address.
+void TestControlAddresses::writtenFieldsAreTheOnesThePanelWrites()
+{
+    const auto fields = [](QItemGroup* control) {
+        QStringList out;
+        for (const WrittenAddresses::Written& w : WrittenAddresses::ofControl(control, true))
+            out << w.what + QLatin1Char(' ') + w.address->sText;
+        return out;
+    };
+    SecurityProperty notices;
+    notices.bNotice = true;
+    notices.addrNoticeBit = plc("0X", 1, false);
+    notices.addrNoticeWord = plc("4X", 2, true);
+
+    SwitchItem sw;
+    sw.createDefaultAppearance();
+    WordOperation o;
+    o.address = plc("4X", 10, true);
+    sw.setWordOperation(o);
+    const QString write = QStringLiteral("write address ") + o.address.sText;
+    const QString bit = QStringLiteral("notice address ") + notices.addrNoticeBit.sText;
+    const QString word = QStringLiteral("notice address ") + notices.addrNoticeWord.sText;
+    QCOMPARE(fields(&sw), QStringList { write });
+    const struct
+    {
+        qint32 targets;
+        QStringList expected;
+    } noticeRows[] = {
+        { SecurityProperty::NoticeBit, { write, bit } },
+        { SecurityProperty::NoticeWord, { write, word } },
+        { SecurityProperty::NoticeBit | SecurityProperty::NoticeWord, { write, bit } },
+    };
+    for (const auto& row : noticeRows) {
+        notices.eNotice = row.targets;
+        sw.setSecurityProperty(notices);
+        QCOMPARE(fields(&sw), row.expected);
+    }
+
+    DataDisplayItem d;
+    d.numericAttr.monitorAddr = plc("4X", 20, true);
+    d.numericAttr.inputAddr = plc("4X", 21, true);
+    const struct
+    {
+        bool allowInput;
+        bool sameAsMonitor;
+        QStringList expected;
+    } inputRows[] = {
+        { false, false, {} },
+        { false, true, {} },
+        { true, false, { QStringLiteral("input address ") + d.numericAttr.inputAddr.sText } },
+        { true, true, { QStringLiteral("input address ") + d.numericAttr.monitorAddr.sText } },
+    };
+    for (const auto& row : inputRows) {
+        d.numericAttr.bAllowInput = row.allowInput;
+        d.numericAttr.bInputSameAsMonitor = row.sameAsMonitor;
+        QCOMPARE(fields(&d), row.expected);
+    }
 }
 
 QTEST_MAIN(TestControlAddresses)
