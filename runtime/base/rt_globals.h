@@ -2,6 +2,7 @@
 /* The runtime's global records: sized once, kept for the whole run. Names of
  * documented records are kept as documented. */
 #include "pkit.h"
+#include "rt_bytes.h"
 #include "rtk.h"
 
 #include <stdint.h>
@@ -82,6 +83,19 @@ extern PartRecord Item_Attr[RT_MAX_PARTS];
 static inline uint8_t* rt_part(int i)
 {
     return Item_Attr[i].b;
+}
+/* The linked compiled addresses a part record holds, at most PR_MAX_LINKS. */
+static inline int rt_part_link_count(const uint8_t* p)
+{
+    int n = p[PR_LINK_COUNT], most = PR_MAX_LINKS;
+    return n > most ? most : n;
+}
+/* Linked address k of a part record, NULL when its offset passes the record;
+ * *off gets the offset. */
+static inline uint8_t* rt_part_link(uint8_t* p, int k, uint32_t* off)
+{
+    *off = rt_u32(p, PR_LINK_TABLE + 4 * k);
+    return rt_span_fits(*off, 36, PR_COPY_MAX) ? p + *off : NULL;
 }
 extern uint8_t* ControlParaBuffer; /* RT_CONTROL_PARA_SIZE bytes */
 extern uint32_t ControlParaLength; /* bytes the file held at the last read */

@@ -61,12 +61,12 @@ void RefreshLocalPartValues(void)
     int n = PartCount > RT_MAX_PARTS ? RT_MAX_PARTS : PartCount;
     for (int i = 0; i < n; ++i) {
         uint8_t* p = Item_Attr[i].b;
-        int links = p[742] > 10 ? 10 : p[742];
+        int links = rt_part_link_count(p);
         for (int k = 0; k < links; ++k) {
-            uint32_t off = rt_u32(p, 1512 + 4 * k);
-            if (!rt_span_fits(off, 36, PR_COPY_MAX))
+            uint32_t off;
+            uint8_t* a = rt_part_link(p, k, &off);
+            if (!a)
                 continue;
-            uint8_t* a = p + off;
             if (a[0] != 0 || a[5] != 0 || rt_is_condition_word(off))
                 continue;
             int32_t at = rt_i32(a, 8);

@@ -130,12 +130,12 @@ static void distribute_to_parts(int port, uint8_t area, uint8_t station, int32_t
     int count = PartCount > RT_MAX_PARTS ? RT_MAX_PARTS : PartCount;
     for (int i = 0; i < count; ++i) {
         uint8_t* p = Item_Attr[i].b;
-        int links = p[742] > 10 ? 10 : p[742];
+        int links = rt_part_link_count(p);
         for (int k = 0; k < links; ++k) {
-            uint32_t off = rt_u32(p, 1512 + 4 * k);
-            if (!rt_span_fits(off, 36, PR_COPY_MAX))
+            uint32_t off;
+            uint8_t* a = rt_part_link(p, k, &off);
+            if (!a)
                 continue;
-            uint8_t* a = p + off;
             if (rt_is_condition_word(off) || !addressed_here(a, port, area, station))
                 continue;
             int32_t addr = rt_i32(a, 8);
@@ -208,12 +208,12 @@ void rt_mark_refused(int port)
     int count = PartCount > RT_MAX_PARTS ? RT_MAX_PARTS : PartCount;
     for (int i = 0; i < count; ++i) {
         uint8_t* p = Item_Attr[i].b;
-        int links = p[742] > 10 ? 10 : p[742];
+        int links = rt_part_link_count(p);
         for (int k = 0; k < links; ++k) {
-            uint32_t off = rt_u32(p, 1512 + 4 * k);
-            if (!rt_span_fits(off, 36, PR_COPY_MAX))
+            uint32_t off;
+            uint8_t* a = rt_part_link(p, k, &off);
+            if (!a)
                 continue;
-            uint8_t* a = p + off;
             if (!addressed_here(a, port, area, station))
                 continue;
             int32_t addr = rt_i32(a, 8);

@@ -16,6 +16,7 @@
 #include "project/projectsettings.h"
 #include "project/projectsettingsstream.h"
 #include "project/systemparameters.h"
+#include "treeproject_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,25 +63,7 @@ QGraphicsItem* madeControl(int kind)
 // A saved project of one screen with a recipe, a data log and controls.
 void project(MainWindow& w)
 {
-    w.session().settings()->sPanelModel = QStringLiteral("Test");
-    PanelModelInfo model;
-    model.collectMaxsize = 1000;
-    model.collectMaxlength = 32;
-    model.collectMen = 0x80000;
-    w.session().catalogues().panelModelInfos.insert(QStringLiteral("Test"), model);
-    auto* scene = new ZudDrawScene;
-    scene->m_name = QStringLiteral("Main");
-    scene->setSceneRect(0, 0, 800, 480);
-    w.session().scenes().append(scene);
-    w.session().setOpen(true);
-    RecipeRecord recipe;
-    recipe.sRecipeName = QStringLiteral("Mix");
-    w.session().systemParameters()->recipes.append(recipe);
-    DataLogRecord log;
-    log.sHisdatalogName = QStringLiteral("log");
-    log.items.resize(1);
-    w.session().systemParameters()->dataLogs.append(log);
-    w.showSceneInView(scene);
+    ZudDrawScene* scene = openTreeProject(w);
     for (int kind : { int(ItemIds::KindSwitch), int(ItemIds::KindDataDisplay),
              int(ItemIds::KindStaticText), int(ItemIds::KindDropDownList),
              int(ItemIds::KindMoveTrack), int(ItemIds::KindChart) }) {

@@ -13,6 +13,7 @@
 #include "project/panelmodelinfo.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
+#include "treeproject_fixture.h"
 
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -63,31 +64,6 @@ void walkNumericFields(QDialog& d, QStringList& kept)
     }
 }
 
-// A project of one screen with a recipe and a data log, so that every
-// entry of the project tree has its dialog to open.
-void fillProject(MainWindow& w)
-{
-    w.session().settings()->sPanelModel = QStringLiteral("Test");
-    PanelModelInfo model;
-    model.collectMaxsize = 1000;
-    model.collectMaxlength = 32;
-    model.collectMen = 0x80000;
-    w.session().catalogues().panelModelInfos.insert(QStringLiteral("Test"), model);
-    auto* scene = new ZudDrawScene;
-    scene->m_name = QStringLiteral("Main");
-    scene->setSceneRect(0, 0, 800, 480);
-    w.session().scenes().append(scene);
-    w.session().setOpen(true);
-    RecipeRecord recipe;
-    recipe.sRecipeName = QStringLiteral("Mix");
-    w.session().systemParameters()->recipes.append(recipe);
-    DataLogRecord log;
-    log.sHisdatalogName = QStringLiteral("log");
-    log.items.resize(1);
-    w.session().systemParameters()->dataLogs.append(log);
-    w.showSceneInView(scene);
-}
-
 } // namespace
 
 class TestFieldWalk : public QObject
@@ -124,7 +100,7 @@ private slots:
     {
         QFETCH(int, kind);
         MainWindow w;
-        fillProject(w);
+        openTreeProject(w);
         QStringList opened, kept;
         Prompter::setDialogHandler([&](QDialog& d) {
             opened << QString::fromLatin1(d.metaObject()->className());
@@ -152,7 +128,7 @@ private slots:
     {
         QFETCH(int, node);
         MainWindow w;
-        fillProject(w);
+        openTreeProject(w);
         QTreeWidgetItem* entry = w.tree()->node(ProjectTree::Node(node));
         if (!entry)
             QSKIP("no entry in this project");

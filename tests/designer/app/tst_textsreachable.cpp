@@ -59,6 +59,17 @@ constexpr Screen kScreens[] = {
     { "1366 x 768 at 100 %", { 1366, 728 } },
 };
 
+// Rows of a case run on every screen of kScreens in both languages.
+void everyScreenInBothLanguages()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<bool>("english");
+    for (const Screen& s : kScreens) {
+        QTest::newRow(QByteArray(s.name) + " Chinese") << s.size << false;
+        QTest::newRow(QByteArray(s.name) + " English") << s.size << true;
+    }
+}
+
 // Points of a widget's rectangle that a click may hit: the corners one pixel
 // in, the middle of each edge and the centre.
 QList<QPoint> probePoints(const QRect& r)
@@ -171,12 +182,7 @@ void TestTextsReachable::cleanup()
 
 void TestTextsReachable::toolBarWidgetsShown_data()
 {
-    QTest::addColumn<QSize>("screen");
-    QTest::addColumn<bool>("english");
-    for (const Screen& s : kScreens) {
-        QTest::newRow(QByteArray(s.name) + " Chinese") << s.size << false;
-        QTest::newRow(QByteArray(s.name) + " English") << s.size << true;
-    }
+    everyScreenInBothLanguages();
 }
 
 // On a window as wide as the screen every widget of every tool bar shows,
@@ -316,12 +322,7 @@ void TestTextsReachable::newProjectButtonsTakeClicksEverywhere()
 
 void TestTextsReachable::projectTreeTextsFitTheDock_data()
 {
-    QTest::addColumn<QSize>("screen");
-    QTest::addColumn<bool>("english");
-    for (const Screen& s : kScreens) {
-        QTest::newRow(QByteArray(s.name) + " Chinese") << s.size << false;
-        QTest::newRow(QByteArray(s.name) + " English") << s.size << true;
-    }
+    everyScreenInBothLanguages();
 }
 
 // The dock opens wide enough for the first column of every node of the tree.

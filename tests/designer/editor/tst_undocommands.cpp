@@ -1,5 +1,6 @@
 // The geometry, delete and modify undo commands: undo and redo give back the
 // scene's stream byte for byte, and each command keeps to its own rules.
+#include "../shared/sceneshapes.h"
 #include "commands_fixture.h"
 #include "interact_fixture.h"
 #include "scene_fixture.h"
@@ -57,23 +58,6 @@ enum Edit {
     Mirror,
     Group
 };
-
-QPainterPath polyline(const QList<QPointF>& points)
-{
-    QPainterPath path(points.first());
-    for (int i = 1; i < points.size(); ++i)
-        path.lineTo(points.at(i));
-    return path;
-}
-
-QGraphicsItem* addShape(ZudDrawScene* scene, QGraphicsItem* item, const QPointF& pos)
-{
-    item->setPos(pos);
-    item->setFlag(QGraphicsItem::ItemIsMovable, true);
-    item->setFlag(QGraphicsItem::ItemIsSelectable, true);
-    scene->addSceneItem(item, -1);
-    return item;
-}
 
 // A rectangle that counts its deletions.
 class CountedRect : public QRectBasicItem

@@ -3,6 +3,7 @@
 // kind, the shape of every drawing tool, the mouse and the keys) is one undo
 // step. One Undo gives back the saved project byte for byte, one Redo the
 // project after the edit, and nothing else moves.
+#include "../shared/sceneshapes.h"
 #include "commands_fixture.h"
 #include "interact_fixture.h"
 
@@ -79,23 +80,6 @@ struct Walk
         return in.readAll();
     }
 };
-
-QPainterPath polyline(const QList<QPointF>& points)
-{
-    QPainterPath path(points.first());
-    for (int i = 1; i < points.size(); ++i)
-        path.lineTo(points.at(i));
-    return path;
-}
-
-QGraphicsItem* addShape(ZudDrawScene* scene, QGraphicsItem* item, const QPointF& pos)
-{
-    item->setPos(pos);
-    item->setFlag(QGraphicsItem::ItemIsMovable, true);
-    item->setFlag(QGraphicsItem::ItemIsSelectable, true);
-    scene->addSceneItem(item, -1);
-    return item;
-}
 
 // Every dialog a gesture opens is confirmed as it stands; a multiple copy
 // makes a row of three.
