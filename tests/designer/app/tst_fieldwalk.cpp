@@ -133,14 +133,20 @@ private slots:
         if (!entry)
             QSKIP("no entry in this project");
         QStringList kept;
+        int walked = 0;
         Prompter::setDialogHandler([&](QDialog& d) {
             qInfo("walked %s", d.metaObject()->className());
+            ++walked;
             walkNumericFields(d, kept);
             d.reject();
             return d.result();
         });
         QMetaObject::invokeMethod(
             &w, "treeItemLDclick0", Q_ARG(QTreeWidgetItem*, entry), Q_ARG(int, 0));
+        Prompter::setDialogHandler(nullptr);
+        // a folder entry opens nothing on a double click: nothing is walked
+        if (walked == 0)
+            QSKIP("a double click on this entry opens no dialog");
         QVERIFY2(kept.isEmpty(), qPrintable(kept.join('\n')));
     }
 

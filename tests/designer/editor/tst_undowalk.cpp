@@ -396,6 +396,7 @@ void TestUndoWalk::walk(const Gesture& prepare, const Gesture& gesture)
     QCOMPARE(ZudDrawTool::s_drawMode, 0);
     QCOMPARE(k.stack()->index(), steps + 1);
     const QByteArray after = k.saved();
+    QVERIFY2(after != before, "the edit left the saved project as it was");
     k.stack()->undo();
     QCOMPARE(k.saved(), before);
     // Undo gives back the items where they were; none moved to another's place.
