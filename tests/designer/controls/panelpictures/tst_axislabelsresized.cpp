@@ -8,6 +8,7 @@
 #include "base/prompter.h"
 #include "base/uilanguage.h"
 #include "commands_fixture.h"
+#include "controls/trendrecords/trendframes.h"
 #include "editor/controlpreviewdialog.h"
 #include "editor/zuddrawscene.h"
 #include "editor/zuddrawtool.h"
@@ -255,6 +256,10 @@ private slots:
                 wrong << what + QStringLiteral(" touches \"%1\"").arg(before->item->text());
             before = &l;
         }
+        // The sample curves stand in, in the designer only, for what the
+        // running part plots; drawn from a random seed, one that starts on
+        // the plot's left edge puts half its pen over a label beside it.
+        TrendFrames::showSampleCurves(control, false);
         const QImage designer = designerPicture(scene);
         save(name + QStringLiteral("-designer"), designer);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
