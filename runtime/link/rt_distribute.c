@@ -256,6 +256,10 @@ void rt_mark_refused(int port)
             /* the panel holds no value of a refused address: it draws as
              * one it has not read, with the refusal's mark */
             rt_set_f64(a, 12, 0.0);
+            const rt_part_kind_t* pk = rt_part_kind(p[PR_TYPE]);
+            if (kind == 2
+                && (pk->from_reply == RT_TAKES_TEXT || pk->from_reply == RT_TAKES_NEW_TEXT))
+                memset(p + PR_TEXT1, 0, 256);
             set_read_state(p, a, RT_REFUSED);
         }
     }

@@ -152,7 +152,10 @@ static void value_mark_rule(int part)
         f = s_marks[part] = 0;
     if (!mark || !host) {
         if (f) {
+            /* what lay beneath is painted now, and the part drawn over it */
             pkit_delete_window(f);
+            if (host)
+                pkit_paint_now(host);
             s_marks[part] = 0;
             rt_part(part)[PR_REDRAW] = 1;
         }
