@@ -51,10 +51,22 @@ int UnitBits(uint8_t family, uint8_t area, uint8_t model)
     }
 }
 
+/* The port whose reply buffer this is, when its request read one bit alone. */
+static int one_bit_reply(const uint8_t* reply)
+{
+    for (int i = 0; i < 2; ++i)
+        if (reply == RtPorts[i].reply && RtPorts[i].link[PL_ONE_BIT] == 2)
+            return 1;
+    return 0;
+}
+
 /* 64-bit addresses: the first unit of a request at the bottom of the range
- * and a part's address one lower must not wrap. */
+ * and a part's address one lower must not wrap. A read of one bit alone holds
+ * that bit only: every feature that looks for its bit in a reply sees so. */
 int rt_reply_bit(const uint8_t* reply, int64_t start, int count, int unit, int64_t addr)
 {
+    if (one_bit_reply(reply))
+        return addr == start ? reply[0] & 1 : -1;
     if (unit <= 0)
         return -1;
     int64_t first = start - ((start % unit) + unit) % unit;
@@ -93,6 +105,16 @@ static int own_station(int port, const uint8_t* a)
 int rt_reply_covers(int port, uint8_t area, const uint8_t* a)
 {
     return a[0] == port && a[1] == area && own_station(port, a) == rt_port(port)->link[PL_STATION];
+}
+
+/* What the link made of a part's address; a part whose address becomes read
+ * or refused draws again, whether its value changed or not. */
+static void set_read_state(uint8_t* p, uint8_t* a, uint8_t state)
+{
+    if (a[RT_ADDR_READ_STATE] == state)
+        return;
+    a[RT_ADDR_READ_STATE] = state;
+    p[PR_REDRAW] = 1;
 }
 
 /* A part's compiled address read by this request. */
@@ -144,7 +166,7 @@ static void distribute_to_parts(int port, uint8_t area, uint8_t station, int32_t
                     pt->reply, x, n, unit, (int64_t)addr - (family == 1 && model == 4));
                 if (b >= 0) {
                     rt_set_f64(a, 12, b);
-                    a[RT_ADDR_READ_STATE] = RT_READ;
+                    set_read_state(p, a, RT_READ);
                     rt_echo_confirmed(a);
                 }
                 continue;
@@ -168,6 +190,7 @@ static void distribute_to_parts(int port, uint8_t area, uint8_t station, int32_t
                 if (pk->from_reply == RT_TAKES_NEW_TEXT)
                     memset(p + PR_TEXT1, 0, 256);
                 memcpy(p + PR_TEXT1, pt->reply + o, (size_t)avail);
+                set_read_state(p, a, RT_READ);
                 continue;
             }
             if (pk->from_reply != RT_TAKES_VALUE)
@@ -181,7 +204,7 @@ static void distribute_to_parts(int port, uint8_t area, uint8_t station, int32_t
             if (pk->word_bit)
                 pk->word_bit(p, v, 0, &v);
             rt_set_f64(a, 12, v);
-            a[RT_ADDR_READ_STATE] = RT_READ;
+            set_read_state(p, a, RT_READ);
             rt_echo_confirmed(a);
             if (pk->announced && RtLinkHandlers.value_stored)
                 RtLinkHandlers.value_stored(i, off);
@@ -204,7 +227,9 @@ void rt_mark_refused(int port)
     int32_t x = rt_i32(l, PL_ADDRESS);
     int n = rt_u16(l, PL_COUNT);
     int kind = AreaKind(area);
-    int unit = UnitBits(rt_port_family(port), area, rt_port_model(port));
+    /* a read of one bit alone refuses that bit */
+    int unit = l[PL_ONE_BIT] == 2 ? 1 : UnitBits(rt_port_family(port), area, rt_port_model(port));
+    uint8_t family = rt_port_family(port), model = rt_port_model(port);
     int count = PartCount > RT_MAX_PARTS ? RT_MAX_PARTS : PartCount;
     for (int i = 0; i < count; ++i) {
         uint8_t* p = Item_Attr[i].b;
@@ -219,14 +244,23 @@ void rt_mark_refused(int port)
             int32_t addr = rt_i32(a, 8);
             int64_t first = kind == 1 ? x - ((x % unit) + unit) % unit : x;
             int64_t span = kind == 1 ? (int64_t)n * unit : n;
-            /* a value of two words is refused with either of them */
-            int64_t from = kind == 1 ? addr : (int64_t)addr - 1;
-            if (addr >= first + span || from + (kind == 1 ? 1 : 2) <= first)
+            /* a bit is counted as the reply counts it (one lower for
+             * family 1 model 4); a value of two words is refused with
+             * either of them */
+            int64_t at = kind == 1 ? (int64_t)addr - (family == 1 && model == 4) : addr;
+            int64_t from = kind == 1 ? at : (int64_t)addr - 1;
+            if (at >= first + span || from + (kind == 1 ? 1 : 2) <= first)
                 continue;
             if (kind != 1 && addr < first && rt_data_type_bytes(rt_part_value_type(p)) < 4)
                 continue;
-            a[RT_ADDR_READ_STATE] = RT_REFUSED;
-            a[28] ^= 0xFF; /* drawn again */
+            /* the panel holds no value of a refused address: it draws as
+             * one it has not read, with the refusal's mark */
+            rt_set_f64(a, 12, 0.0);
+            const rt_part_kind_t* pk = rt_part_kind(p[PR_TYPE]);
+            if (kind == 2
+                && (pk->from_reply == RT_TAKES_TEXT || pk->from_reply == RT_TAKES_NEW_TEXT))
+                memset(p + PR_TEXT1, 0, 256);
+            set_read_state(p, a, RT_REFUSED);
         }
     }
 }

@@ -117,6 +117,10 @@ typedef struct
     /* unit of a split block read next: a block the slave refused as a whole
      * is read one unit a request, so that only what it refuses goes unread */
     int split_unit;
+    /* bit of a unit split to bits read next, and the unit of the split
+     * block the request in flight reads */
+    int split_bit;
+    int unit_in_flight;
     int32_t refused_address; /* the last address the slave refused, -1 none */
     uint8_t link_good_passes;
     uint8_t write_rejected;

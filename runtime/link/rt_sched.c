@@ -115,6 +115,23 @@ int rt_queue_port_write(int port, uint8_t area, uint8_t station, int32_t address
 
 /* ------------------------------------------------------------ read blocks */
 
+/* Units of split bit blocks that the slave refused as a whole: they are read
+ * one bit a request, so that the bits it holds show (the last bits of its
+ * range share a unit with addresses it does not have). */
+#define RT_SPLIT_UNITS 256
+static uint8_t s_bit_split[RT_READ_BLOCKS][RT_SPLIT_UNITS / 8];
+
+static int unit_split_to_bits(int block, int unit)
+{
+    return unit < RT_SPLIT_UNITS && (s_bit_split[block][unit / 8] >> (unit % 8) & 1);
+}
+
+/* Bits of one unit of a block in the area of the port. */
+static int block_unit(int port, uint8_t area)
+{
+    return AreaKind(area) == 1 ? UnitBits(rt_port_family(port), area, rt_port_model(port)) : 1;
+}
+
 static void append_block(
     uint8_t area, uint8_t port, uint8_t kind, uint8_t station, int count, int32_t address)
 {
@@ -175,16 +192,19 @@ void LoadScreenReadBlocks(int screen)
     RtPorts[0].link[PL_NEXT_BLOCK] = RtPorts[0].link[PL_NEXT_BLOCK + 1] = 0;
     RtPorts[1].link[PL_NEXT_BLOCK] = RtPorts[1].link[PL_NEXT_BLOCK + 1] = 0;
     RtPorts[0].split_unit = RtPorts[1].split_unit = 0;
+    RtPorts[0].split_bit = RtPorts[1].split_bit = 0;
     /* every block starts whole: the split mark is learnt from the slave */
     for (int i = 0; i < ReadBlockCount; ++i)
         ReadBlock[i][6] = 0;
+    memset(s_bit_split, 0, sizeof s_bit_split);
 }
 
 /* ---------------------------------------------------------------- requests */
 
-/* Fills bytes 0..13 of the link record and has the library encode it. */
-static void begin_request(
-    int port, uint8_t area, uint8_t station, int32_t address, int count, uint8_t kind)
+/* Fills bytes 0..13 of the link record and has the library encode it; a
+ * bit read of one bit alone asks the library for that (PL_ONE_BIT). */
+static void begin_request_as(
+    int port, uint8_t area, uint8_t station, int32_t address, int count, uint8_t kind, int one_bit)
 {
     rt_port_t* p = rt_port(port);
     uint8_t* l = p->link;
@@ -200,7 +220,14 @@ static void begin_request(
     p->macro_in_flight = 0;
     p->inserted_read = 0;
     p->block_in_flight = 0;
+    l[PL_ONE_BIT] = one_bit ? 1 : 0;
     LoadProtocolDll(port);
+}
+
+static void begin_request(
+    int port, uint8_t area, uint8_t station, int32_t address, int count, uint8_t kind)
+{
+    begin_request_as(port, area, station, address, count, kind, 0);
 }
 
 static int kind_writes(uint8_t kind)
@@ -304,24 +331,46 @@ static void ReadScreenBlocks(int port)
     int32_t address = rt_i32(b, 8);
     int count = rt_u16(b, 4);
     int next = found + 1;
-    if (b[6] && count > 1) {
-        /* a split block: one unit a request, the block again until done */
-        int unit
-            = AreaKind(b[0]) == 1 ? UnitBits(rt_port_family(port), b[0], rt_port_model(port)) : 1;
-        if (p->split_unit >= count)
+    int one_bit = 0, unit_index = 0;
+    if (b[6]) {
+        /* a split block: one unit a request, or one bit of a unit split to
+         * bits, the block again until done */
+        int unit = block_unit(port, b[0]);
+        if (p->split_unit >= count) {
             p->split_unit = 0;
-        address += unit * p->split_unit;
+            p->split_bit = 0;
+        }
+        unit_index = p->split_unit;
+        if (unit > 1 && unit_split_to_bits(found, unit_index)) {
+            /* from the unit's first bit, the block's own start for the first */
+            int64_t first = (int64_t)address - (((int64_t)address % unit) + unit) % unit
+                + (int64_t)unit * unit_index;
+            if (unit_index == 0 && p->split_bit < address - first)
+                p->split_bit = (int)(address - first);
+            address = (int32_t)(first + p->split_bit);
+            one_bit = 1;
+            if (++p->split_bit >= unit) {
+                p->split_bit = 0;
+                ++p->split_unit;
+            }
+        } else {
+            address += unit * unit_index;
+            ++p->split_unit;
+        }
         count = 1;
-        if (++p->split_unit < rt_u16(b, 4))
+        if (p->split_unit < rt_u16(b, 4)) {
             next = found;
-        else
+        } else {
             p->split_unit = 0;
+            p->split_bit = 0;
+        }
     }
     rt_set_u16(l, PL_NEXT_BLOCK, (uint16_t)next);
     l[PL_BLOCK_TAKEN] = 0;
     p->trans_pending = 0;
-    begin_request(port, b[0], map_station(port, b[3]), address, count, b[2]);
+    begin_request_as(port, b[0], map_station(port, b[3]), address, count, b[2], one_bit);
     p->block_in_flight = found + 1;
+    p->unit_in_flight = unit_index;
     SendReadStep(port);
 }
 
@@ -451,13 +500,24 @@ static void TakeRefusal(int port)
     int bit = station_bit(port, l[PL_STATION]);
     if (bit >= 0)
         LocalWord[port == 2 ? 4016 : 4014] &= (uint16_t) ~(1u << bit);
+    int block = p->block_in_flight - 1;
+    int unit = block_unit(port, l[PL_AREA]);
     if (l[PL_WRITING]) {
         p->write_rejected = 1;
-    } else if (p->block_in_flight && !ReadBlock[p->block_in_flight - 1][6]
-        && rt_u16(l, PL_COUNT) > 1) {
-        ReadBlock[p->block_in_flight - 1][6] = 1;
+    } else if (block >= 0 && !ReadBlock[block][6] && rt_u16(l, PL_COUNT) > 1) {
+        ReadBlock[block][6] = 1;
         p->split_unit = 0;
-        rt_set_u16(l, PL_NEXT_BLOCK, (uint16_t)(p->block_in_flight - 1));
+        p->split_bit = 0;
+        rt_set_u16(l, PL_NEXT_BLOCK, (uint16_t)block);
+    } else if (block >= 0 && unit > 1 && l[PL_ONE_BIT] == 0 && rt_u16(l, PL_COUNT) == 1
+        && p->unit_in_flight < RT_SPLIT_UNITS && !unit_split_to_bits(block, p->unit_in_flight)) {
+        /* a unit of bits refused as a whole: its bits are asked one by one,
+         * from this one on */
+        ReadBlock[block][6] = 1;
+        s_bit_split[block][p->unit_in_flight / 8] |= (uint8_t)(1u << (p->unit_in_flight % 8));
+        p->split_unit = p->unit_in_flight;
+        p->split_bit = 0;
+        rt_set_u16(l, PL_NEXT_BLOCK, (uint16_t)block);
     } else {
         p->refused_address = rt_i32(l, PL_ADDRESS);
         DebugPrint("port %d: station %d refused address %d (code %d)\r\n", port, l[PL_STATION],

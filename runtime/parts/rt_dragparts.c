@@ -3,6 +3,7 @@
 #include "rt_actions.h"
 #include "rt_bytes.h"
 #include "rt_drawers.h"
+#include "rt_link.h"
 #include "rt_storage.h"
 
 #include <stdio.h>
@@ -175,6 +176,9 @@ void WheelDragStep(int part)
     uint8_t* p = rt_part(part);
     int dist = p[258] ? p[258] : 1;
     double v = rt_f64(p, 328), n = v;
+    /* the wheel turns from the value it read, never from one it has not */
+    if (!rt_value_known(p + 316))
+        return;
     if (DragTotal[1] < -dist) {
         DragTotal[0] = DragTotal[1] = 0;
         wheel_turn(p, v, 1, &n);

@@ -3,6 +3,7 @@
 #include "rt_actions.h"
 #include "rt_bytes.h"
 #include "rt_handover.h"
+#include "rt_link.h"
 #include "rt_storage.h"
 
 #include <string.h>
@@ -101,6 +102,9 @@ void RunMfOperations(int part)
             int act = e[4];
             int v = act == 0 || act == 3 ? 1 : 0;
             if (act == 2) {
+                /* a bit it never read it does not invert */
+                if (!rt_value_known(bit))
+                    continue;
                 double old = rt_f64(bit, 12);
                 v = old == 1.0 ? 0 : 1;
                 rt_set_f64(bit, 12, v);

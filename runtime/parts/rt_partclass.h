@@ -43,6 +43,13 @@ typedef struct rt_part_class
     void (*release)(int part);
     /* A release the screen does not handle still ends the press look. */
     void (*release_look)(int part);
+    /* The record offset of the compiled address whose value the part shows
+     * (its state, bar, needle, knob, selection...), 0 for none; shown_by
+     * gives it where the record's mode chooses it. A value the panel holds
+     * none of from a PLC is marked over the part by the refresh. Numeric
+     * and text displays mark it in their text and name none here. */
+    uint16_t shown;
+    uint16_t (*shown_by)(const uint8_t* p);
     rt_part_kind_t kind;
 } rt_part_class_t;
 

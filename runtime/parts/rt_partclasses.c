@@ -98,6 +98,45 @@ static int qr_length(const uint8_t* p)
     return rt_i32(p, 552);
 }
 
+/* ----------------------------------------------------------- shown values */
+
+/* A switch shows its monitored value where its mode and pictures follow
+ * one; a multi-state switch its state word. */
+static uint16_t switch_shown(const uint8_t* p)
+{
+    int mode = rt_i16(p, 262);
+    if (mode == 5)
+        return 284;
+    return mode == 4 || rt_i32(p, 388) == 1 || p[259] == 1 ? 408 : 0;
+}
+
+static uint16_t chart_shown(const uint8_t* p)
+{
+    switch (rt_i32(p, 256)) {
+    case 0:
+        return 292;
+    case 2:
+        return 328;
+    case 3:
+        return 336;
+    default:
+        return 0;
+    }
+}
+
+/* A picture display chosen by a bit or a word; one shown in turn by time
+ * or fixed shows no value. */
+static uint16_t picture_shown(const uint8_t* p)
+{
+    return rt_i16(p, 256) != 0 && rt_i16(p, 258) != 0 ? 268 : 0;
+}
+
+/* A GIF display that a bit holds. */
+static uint16_t gif_shown(const uint8_t* p)
+{
+    return rt_i16(p, 264) == 1 ? 268 : 0;
+}
+
 /* --------------------------------------------------------------- records */
 
 static void switch_built(uint8_t* p)
@@ -543,6 +582,7 @@ static const rt_part_class_t k_switch = {
     .press = PressSwitch,
     .release = ReleaseSwitch,
     .release_look = ReleaseSwitchLook,
+    .shown_by = switch_shown,
     VALUE_BOTH(.value_type = switch_type, .word_bit = switch_word_bit),
 };
 
@@ -555,6 +595,7 @@ static const rt_part_class_t k_chart = {
     .built = chart_built,
     .first_show = show_picture,
     .draw = step_chart,
+    .shown_by = chart_shown,
     VALUE_BOTH(.value_type = chart_type),
 };
 
@@ -592,6 +633,7 @@ static const rt_part_class_t k_picture = {
     LINKS(HEAD, 268),
     .first_show = show_picture,
     .draw = step_picture,
+    .shown_by = picture_shown,
     VALUE_BOTH(),
 };
 
@@ -661,6 +703,7 @@ static const rt_part_class_t k_flow_block = {
     LINKS(HEAD, 268),
     .first_show = show_picture,
     .draw = step_flow,
+    .shown = 268,
     NOTHING,
 };
 
@@ -706,6 +749,7 @@ static const rt_part_class_t k_slide_switch = {
     LINKS(HEAD, 184, 220, 256, 424, 460),
     .first_show = show_picture,
     .draw = step_slide,
+    .shown = 256,
     VALUE_BOTH(.value_type = slide_type),
 };
 
@@ -717,6 +761,7 @@ static const rt_part_class_t k_gif = {
     LINKS(HEAD, 268),
     .first_show = show_picture,
     .draw = step_gif,
+    .shown_by = gif_shown,
     NOTHING,
 };
 
@@ -729,6 +774,7 @@ static const rt_part_class_t k_message = {
     .built = message_built,
     .first_show = show_picture,
     .draw = step_message,
+    .shown = 288,
     VALUE_BOTH(.value_type = byte_256_type),
 };
 
@@ -755,6 +801,7 @@ static const rt_part_class_t k_dropdown = {
     LINKS(260, HEAD),
     .draw = step_dropdown,
     .press = press_dropdown,
+    .shown = 260,
     VALUE_BOTH(.value_type = byte_256_type),
 };
 
@@ -788,6 +835,7 @@ static const rt_part_class_t k_move_track = {
     LINKS(HEAD, 276, 312, 348),
     .first_show = show_picture,
     .draw = step_move_track,
+    .shown = 276,
     VALUE_BOTH(.value_type = move_track_type),
 };
 
@@ -801,6 +849,7 @@ static const rt_part_class_t k_wheel = {
     LINKS(HEAD, 316),
     .first_show = show_picture,
     .draw = step_wheel,
+    .shown = 316,
     VALUE_BOTH(),
 };
 
@@ -813,6 +862,7 @@ static const rt_part_class_t k_qr_code = {
     .copy = 560,
     LINKS(HEAD, 260),
     .draw = step_qr,
+    .shown = 260,
     DRAWN(RT_TAKES_NEW_TEXT, RT_TAKES_VALUE, .text_length = qr_length),
 };
 

@@ -60,6 +60,10 @@ int rt_part_has_child_window(int type);
 /* The window of its own that a part shows itself in (child window or
  * drop-down list), 0 for parts drawn on a button or not yet created. */
 pkit_hwin_t rt_part_own_window(int part);
+/* The mark a part carries for the value it shows: 0 none (the value is the
+ * panel's own or was read), 1 not read yet, 2 refused by the PLC. */
+int rt_part_value_mark(int part);
+void rt_value_marks_reset(void);
 
 /* ---- pictures, fonts, conditions ---- */
 extern const pkit_font_t RtFont12, RtFont16, RtFont24, RtFont32, RtFont48, RtFont64, RtFont96,

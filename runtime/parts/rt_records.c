@@ -224,6 +224,7 @@ void rt_parts_reset(void)
     rt_part_buttons_reset(1);
     rt_keypad_reset();
     rt_value_texts_reset();
+    rt_value_marks_reset();
     rt_screens_reset();
     rt_momentary_reset();
     rt_system_windows_reset();

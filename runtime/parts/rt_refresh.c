@@ -4,6 +4,7 @@
 #include "rt_bytes.h"
 #include "rt_drawers.h"
 #include "rt_handover.h"
+#include "rt_link.h"
 #include "rt_partclass.h"
 #include "rt_parts.h"
 #include "rt_statusbox.h"
@@ -86,6 +87,101 @@ static void own_window_lock_rule(int part)
     }
 }
 
+/* ------------------------------------------------------------ value marks */
+
+/* A part that shows a value the panel holds none of from its PLC, not read
+ * yet or refused by the PLC, carries its value field in its middle, as a
+ * numeric display shows its value: a blank field while not read, "?" once
+ * refused. The field is a window of its own over the part, so that the
+ * part's drawer and its repaints leave it whole; it goes with the first
+ * value read. */
+enum { MARK_NONE, MARK_NOT_READ, MARK_REFUSED };
+#define MARK_W 18
+#define MARK_H 22
+
+static pkit_hwin_t s_marks[RT_MAX_PARTS];
+
+int rt_part_value_mark(int part)
+{
+    if (part < 0 || part >= RT_MAX_PARTS)
+        return MARK_NONE;
+    const uint8_t* p = rt_part(part);
+    const rt_part_class_t* c = drawn_class(p[PR_TYPE]);
+    if (!c)
+        return MARK_NONE;
+    uint16_t at = c->shown_by ? c->shown_by(p) : c->shown;
+    if (!at || !rt_span_fits(at, 36, PR_COPY_MAX) || rt_value_known(p + at))
+        return MARK_NONE;
+    return p[at + RT_ADDR_READ_STATE] == RT_REFUSED ? MARK_REFUSED : MARK_NOT_READ;
+}
+
+static void mark_proc(pkit_msg_t* m)
+{
+    if (m->id == PKIT_MSG_TOUCH) {
+        /* the part beneath takes the touch */
+        rt_forward_part_touch(m);
+        return;
+    }
+    if (m->id != PKIT_MSG_PAINT) {
+        pkit_default_proc(m);
+        return;
+    }
+    const int* mark = pkit_user_data(m->win, NULL);
+    int w = pkit_window_width(m->win), h = pkit_window_height(m->win);
+    pkit_set_color(0xFFFFFF);
+    pkit_fill_rect(0, 0, w - 1, h - 1);
+    pkit_set_color(0x000000);
+    pkit_draw_rect(0, 0, w - 1, h - 1);
+    if (mark && *mark == MARK_REFUSED) {
+        pkit_set_font(&RtFont16);
+        pkit_set_text_mode(PKIT_TM_TRANS);
+        pkit_rect_t r = { 0, 0, (int16_t)(w - 1), (int16_t)(h - 1) };
+        pkit_disp_string_in_rect("?", &r, PKIT_TA_HCENTER | PKIT_TA_VCENTER);
+    }
+}
+
+/* Before a part's drawing step: its value field comes or goes with what the
+ * link made of its value. A field that goes lets the part draw whole. */
+static void value_mark_rule(int part)
+{
+    int mark = rt_part_value_mark(part);
+    pkit_hwin_t host = part_window(part);
+    pkit_lock();
+    pkit_hwin_t f = s_marks[part];
+    if (f && (!pkit_window_valid(f) || pkit_get_parent(f) != host))
+        f = s_marks[part] = 0;
+    if (!mark || !host) {
+        if (f) {
+            /* what lay beneath is painted now, and the part drawn over it */
+            pkit_delete_window(f);
+            if (host)
+                pkit_paint_now(host);
+            s_marks[part] = 0;
+            rt_part(part)[PR_REDRAW] = 1;
+        }
+        pkit_unlock();
+        return;
+    }
+    if (!f) {
+        int w = pkit_window_width(host), h = pkit_window_height(host);
+        int mw = w < MARK_W ? w : MARK_W, mh = h < MARK_H ? h : MARK_H;
+        f = pkit_create_window(
+            (w - mw) / 2, (h - mh) / 2, mw, mh, host, PKIT_CF_SHOW, mark_proc, (int)sizeof(int));
+        s_marks[part] = f;
+    }
+    int* held = f ? pkit_user_data(f, NULL) : NULL;
+    if (held && *held != mark) {
+        *held = mark;
+        pkit_invalidate(f);
+    }
+    pkit_unlock();
+}
+
+void rt_value_marks_reset(void)
+{
+    memset(s_marks, 0, sizeof s_marks);
+}
+
 /* First showing of a visible part that has no window yet. */
 static void show_first(int part, int popup)
 {
@@ -137,6 +233,7 @@ void RefreshScreenParts(int first, int end, int popup)
         if (p[PR_VISIBLE] && p[PR_WINDOW] == 0)
             show_first(i, popup);
         if (p[PR_VISIBLE]) {
+            value_mark_rule(i);
             if (c->draw)
                 c->draw(i, popup);
             if (operated && rt_part_own_window(i))

@@ -12,12 +12,14 @@
 #include <string.h>
 
 /* Last shown values of each screen's parts: part index per slot, then the
- * values as singles. */
+ * values as singles, and what the link had made of each (a value read from
+ * a PLC shows again as read). */
 typedef struct
 {
     uint8_t screen;
     uint8_t parts[255];
     float values[255];
+    uint8_t states[255];
 } screen_cache_t;
 static screen_cache_t s_cache[RT_MAX_SCREENS];
 static int s_cache_ready;
@@ -82,6 +84,7 @@ static void SaveScreenValues(int screen, int mode)
             continue;
         c->parts[k] = (uint8_t)i;
         c->values[k] = (float)rt_f64(p, f);
+        c->states[k] = p[f - 12 + RT_ADDR_READ_STATE];
         ++k;
     }
 }
@@ -101,6 +104,7 @@ static void RestoreScreenValues(int mode, int screen)
         for (int k = 0; k < 255; ++k)
             if (c->parts[k] == i) {
                 rt_set_f64(p, f, c->values[k]);
+                p[f - 12 + RT_ADDR_READ_STATE] = c->states[k];
                 break;
             }
     }

@@ -139,6 +139,9 @@ void SwitchBitAction(int part)
         written = 0;
         break;
     case 3: {
+        /* it inverts the bit it read: one it never read it leaves alone */
+        if (!rt_value_known(bit))
+            break;
         int now = rt_f64(p, 292) == 1.0 ? 0 : 1;
         rt_set_bytes_u32((uint32_t)now);
         bit[3] = 1;
@@ -271,12 +274,13 @@ void WordSwitchAction(int part)
         open_word_entry(part);
         return;
     case 3:
-    case 5:
-        n = v + c;
-        break;
     case 4:
+    case 5:
     case 6:
-        n = v - c;
+        /* a step from a value it never read would write a value of its own */
+        if (!rt_value_known(p + 312))
+            return;
+        n = op == 3 || op == 5 ? v + c : v - c;
         break;
     default:
         WriteNotifyValue(part);

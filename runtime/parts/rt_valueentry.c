@@ -601,6 +601,9 @@ void ShowTextValue(int part)
                 t[k] = t[k + 1];
                 t[k + 1] = c;
             }
+        /* a PLC text shows once it is read, as a numeric value does */
+        if (!rt_value_known(p + 312))
+            strcpy((char*)t, p[312 + RT_ADDR_READ_STATE] == RT_REFUSED ? "?" : "");
         memcpy(p + PR_TEXT3, t, (size_t)n + 1);
     }
     SetEditFont(rt_i16(p, 296), rt_part_button(part), p[300]);

@@ -8,8 +8,9 @@
  * discrete inputs, '2' 4X_Bit (bit n of holding register w is address
  * w * 16 + n), 'A' 3X input registers, 'D' 4X holding registers. A bit read
  * of n units delivers 8 n bits from the address rounded down to 8, bit i of
- * the run at bit i % 8 of reply byte i / 8. Addresses count from 1 as the
- * catalogue shows them; on the wire address 1 is 0. */
+ * the run at bit i % 8 of reply byte i / 8; a read of one bit alone
+ * (PL_ONE_BIT) delivers it at bit 0. Addresses count from 1 as the catalogue
+ * shows them; on the wire address 1 is 0. */
 #include "rt_plcdll.h"
 
 #include <string.h>
@@ -182,6 +183,17 @@ static uint16_t wire_address(int32_t a)
 static void encode_register_bits(areas_t* a, int32_t x, int n, uint8_t* pdu)
 {
     uint8_t* l = a->link;
+    if (l[PL_ONE_BIT] == 1 && x >= 16) {
+        /* the one register that holds the bit */
+        l[PL_ONE_BIT] = 2;
+        pl_set_u16(l, SC_BIT_SKIP, (uint16_t)(x % 16));
+        pl_set_u16(l, SC_QTY, 1);
+        pdu[0] = 3;
+        put16(pdu + 1, wire_address(x / 16));
+        put16(pdu + 3, 1);
+        set_frame(a, 0, pdu, 5, 4);
+        return;
+    }
     int64_t first_bit = x & ~7;
     int64_t bits = (int64_t)n * 8;
     if (bits < 8)
@@ -210,7 +222,15 @@ static void encode_read(areas_t* a)
     int n = pl_u16(l, PL_COUNT);
     uint8_t pdu[5];
     l[SC_PHANTOM] = 0;
-    if (area == AREA_COILS || area == AREA_INPUTS) {
+    if ((area == AREA_COILS || area == AREA_INPUTS) && l[PL_ONE_BIT] == 1 && x >= 1) {
+        /* the bit alone, at bit 0 of the reply */
+        l[PL_ONE_BIT] = 2;
+        pdu[0] = area == AREA_COILS ? 1 : 2;
+        put16(pdu + 1, wire_address(x));
+        put16(pdu + 3, 1);
+        pl_set_u16(l, SC_QTY, 1);
+        set_frame(a, 0, pdu, 5, 3);
+    } else if (area == AREA_COILS || area == AREA_INPUTS) {
         int32_t x0 = x & ~7;
         int bits = n * 8;
         if (bits > 2000)

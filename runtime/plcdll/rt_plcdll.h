@@ -39,6 +39,12 @@ enum {
      * the request with a refusal (an answer, not a damaged reply); the
      * runtime clears it before each decoding */
     PL_REFUSED = 1210,
+    /* a bit read of one bit alone: the runtime sets 1 before the encoding
+     * when it wants the bit at the address by itself (a unit of bits the
+     * slave refused as a whole); a library that can ask for it sets 2, and
+     * its reply then holds that bit at bit 0 of byte 0. Left at 1, the read
+     * is one of whole units as ever. */
+    PL_ONE_BIT = 1211,
 };
 
 /* Request kinds (PL_KIND). */

@@ -109,6 +109,19 @@ std::vector<uint32_t> ModbusPeer::seen()
     return m_seen;
 }
 
+bool ModbusPeer::pastHeld(const uint8_t* q) const
+{
+    const int limit = held;
+    if (limit < 0)
+        return false;
+    const int fn = q[1], start = q[2] << 8 | q[3], qty = q[4] << 8 | q[5];
+    if (fn >= 1 && fn <= 4)
+        return start + qty > limit;
+    if (fn == 5 || fn == 6 || fn == 15 || fn == 16)
+        return start + (fn >= 15 ? qty : 1) > limit;
+    return false;
+}
+
 void ModbusPeer::run()
 {
     uint8_t q[MODBUS_RTU_MAX_ADU_LENGTH];
@@ -183,7 +196,10 @@ void ModbusPeer::run()
                 timespec at { arrived.tv_sec + time_t(ns / 1000000000LL), long(ns % 1000000000LL) };
                 while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) { }
             }
-            modbus_reply(m_ctx, q, rc, m_map);
+            if (pastHeld(q))
+                modbus_reply_exception(m_ctx, q, MODBUS_EXCEPTION_ILLEGAL_DATA_ADDRESS);
+            else
+                modbus_reply(m_ctx, q, rc, m_map);
             m_answered = true;
             break;
         }

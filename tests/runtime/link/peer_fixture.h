@@ -33,6 +33,9 @@ public:
     // When set, each answer waits as long as request and answer take on a
     // serial line of that many baud (10 bits a byte): a pty has no speed.
     std::atomic<int> lineBaud { 0 };
+    // When not negative, the slave answers as one holding that many of each
+    // table: a request reaching past them is refused (exception 02).
+    std::atomic<int> held { -1 };
     // Function code << 16 | first address of every request, oldest first.
     std::vector<uint32_t> seen();
     // The running peer at the far end of the line the runtime holds open as
@@ -44,6 +47,7 @@ public:
 
 private:
     void run();
+    bool pastHeld(const uint8_t* q) const;
     int m_master = -1;
     std::string m_name;
     modbus_t* m_ctx = nullptr;

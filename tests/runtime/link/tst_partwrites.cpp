@@ -72,7 +72,11 @@ private slots:
         portAddress(r, 312, 'D', 5);
         QCOMPARE(rt_fixture_write(f, m_dir->path().toUtf8().constData()), 0);
         rt_fixture_free(f);
-        QVERIFY(LinkFiles().write(m_dir->path()));
+        // the toggle's coil is read, as the designer's compile reads every
+        // address of the screen: a toggle inverts what it read
+        LinkFiles files;
+        files.addReadBlock('0', 1, 0, 1, 1, 3);
+        QVERIFY(files.write(m_dir->path()));
         QCOMPARE(rt_test_start(m_dir->path().toUtf8().constData(),
                      qgetenv("PANELWEFT_PROGRAM_DIR").constData(), 800, 480, 1),
             1);
