@@ -214,9 +214,11 @@ static void distribute_to_parts(int port, uint8_t area, uint8_t station, int32_t
     }
 }
 
+/* Offline there is no link: a PLC value is what it was given at start (0). */
 int rt_value_known(const uint8_t* a)
 {
-    return (a[0] != 1 && a[0] != 2) || a[5] != 0 || a[RT_ADDR_READ_STATE] == RT_READ;
+    return !rt_build.online || (a[0] != 1 && a[0] != 2) || a[5] != 0
+        || a[RT_ADDR_READ_STATE] == RT_READ;
 }
 
 void rt_mark_refused(int port)

@@ -67,7 +67,7 @@ class TestValuesShown : public QObject
     // With lamps of an area; without, a slow port (a cycle of 200 ms) whose
     // blocks begin with four others, so that after a rebuild the screen
     // draws before the first reply comes, as on a busy line.
-    bool start(int lampArea = 0)
+    bool start(int lampArea = 0, int online = 1)
     {
         qputenv("PANELWEFT_COM1", m_peer.slaveName());
         rt_fixture_t* f = rt_fixture_new();
@@ -109,7 +109,7 @@ class TestValuesShown : public QObject
         rt_fixture_free(f);
         return written && files.write(m_dir->path())
             && rt_test_start(m_dir->path().toUtf8().constData(),
-                   qgetenv("PANELWEFT_PROGRAM_DIR").constData(), 800, 480, 1)
+                   qgetenv("PANELWEFT_PROGRAM_DIR").constData(), 800, 480, online)
             == 1;
     }
 
@@ -461,6 +461,18 @@ private slots:
         QVERIFY2(why.isEmpty(), qPrintable(why));
         QCOMPARE(ink(k_plc), 0);
         QVERIFY(ink(k_twin) > 0);
+    }
+
+    // The offline simulation has no link: its PLC values are what they were
+    // given at start, 0, and drawn so, without the not-read field.
+    void offlineValuesAreZero()
+    {
+        QVERIFY(start('0', 0));
+        pump(1500);
+        QVERIFY(ink(k_twin) > 0);
+        QVERIFY2(fieldLikeTwin(), qPrintable(differs(k_plc, k_y, k_twin, k_y, k_w, k_h)));
+        for (int k = 0; k < 4; ++k)
+            QVERIFY2(lampDiffers(k).isEmpty(), qPrintable(lampDiffers(k)));
     }
 };
 
