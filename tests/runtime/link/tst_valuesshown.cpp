@@ -386,11 +386,12 @@ private slots:
         const bool bit = kind == 1 || kind == 3;
         files.addReadBlock(bit ? '0' : 'D', 1, 0, 1, 1, 150);
         uint8_t* r = nullptr;
+        int at = 0; // the part's address of the value it acts from
         switch (kind) {
         case 1:
             r = rt_fixture_control(f, rt_fixture_add_control(f, 10, 100, 100, 80, 150, 1, 20));
             rt_set_u32(r, 276, 3);
-            address(r, 280, 1, '0', 150);
+            at = 280;
             break;
         case 2:
             r = rt_fixture_control(f, rt_fixture_add_control(f, 10, 100, 100, 80, 150, 1, 20));
@@ -398,14 +399,14 @@ private slots:
             rt_set_u32(r, 280, 3); // add
             rt_set_f64(r, 288, 1.0);
             rt_set_f64(r, 296, 65535.0);
-            address(r, 312, 1, 'D', 150);
+            at = 312;
             break;
         case 3:
             r = rt_fixture_control(f, rt_fixture_add_control(f, 38, 100, 100, 80, 150, 1, 20));
             r[259] = 1;
             r[264] = 1; // a bit operation
             r[268] = 2; // inverting
-            address(r, 272, 1, '0', 150);
+            at = 272;
             break;
         default:
             r = rt_fixture_control(f, rt_fixture_add_control(f, 51, 100, 100, 80, 150, 1, 20));
@@ -414,16 +415,20 @@ private slots:
             rt_set_u16(r, 262, 5);
             rt_set_f64(r, 284, 100.0);
             rt_set_f64(r, 308, 1.0);
-            address(r, 316, 1, 'D', 150);
+            at = 316;
             break;
         }
+        address(r, at, 1, bit ? '0' : 'D', 150);
         QVERIFY(rt_fixture_write(f, m_dir->path().toUtf8().constData()) == 0);
         rt_fixture_free(f);
         QVERIFY(files.write(m_dir->path()));
         QCOMPARE(rt_test_start(m_dir->path().toUtf8().constData(),
                      qgetenv("PANELWEFT_PROGRAM_DIR").constData(), 800, 480, 1),
             1);
-        pump(2000);
+        // The press comes once the link has made its reading of the value,
+        // however long the serial line takes on a busy machine.
+        const uint8_t want = held ? RT_READ : RT_REFUSED;
+        QVERIFY(pumpUntil([&] { return rt_part(0)[at + RT_ADDR_READ_STATE] == want; }, 20000));
         const int before = int(m_peer.seen().size());
         if (kind == 4) {
             // one turn upwards
@@ -436,18 +441,24 @@ private slots:
             pump(100);
         }
         rt_test_release();
-        pump(1500);
-        int writes = 0;
-        const std::vector<uint32_t> seen = m_peer.seen();
-        for (size_t k = size_t(before); k < seen.size(); ++k) {
-            const uint32_t fn = seen[k] >> 16;
-            writes += (fn == 5 || fn == 6 || fn == 15 || fn == 16) && (seen[k] & 0xFFFF) == 149;
-        }
-        QCOMPARE(writes > 0, held);
+        const auto writes = [&] {
+            int n = 0;
+            const std::vector<uint32_t> seen = m_peer.seen();
+            for (size_t k = size_t(before); k < seen.size(); ++k) {
+                const uint32_t fn = seen[k] >> 16;
+                n += (fn == 5 || fn == 6 || fn == 15 || fn == 16) && (seen[k] & 0xFFFF) == 149;
+            }
+            return n;
+        };
+        if (held)
+            QVERIFY(pumpUntil([&] { return writes() > 0; }, 20000));
+        else
+            pump(1500);
+        QCOMPARE(writes() > 0, held);
         if (held && kind == 1)
-            QCOMPARE(int(m_peer.map()->tab_bits[149]), 1);
+            QVERIFY(pumpUntil([&] { return m_peer.map()->tab_bits[149] == 1; }, 5000));
         if (held && (kind == 2 || kind == 4))
-            QCOMPARE(int(m_peer.map()->tab_registers[149]), 6);
+            QVERIFY(pumpUntil([&] { return m_peer.map()->tab_registers[149] == 6; }, 5000));
     }
 
     // A PLC that never answers: its values are marked not read (a blank
