@@ -13,6 +13,7 @@
 #include "editor/zuddrawscene.h"
 #include "items/securitywidget.h"
 #include "plc/addresscheck.h"
+#include "plc/addresscontext.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -473,10 +474,11 @@ void MFBtnDlg::on_edit_operatingAddr_2_editingFinished()
     MfBtnOperation* op = current();
     if (!op || op->kind != MfBtnOperation::Word)
         return;
+    const int words = MfBtnOperation::wordsOf(comboBox_dataType->currentIndex() + 1);
     if (!checkAddressField(
-            this, op->wordAddress, text("Word address", "字地址"), edit_operatingAddr_2, 1))
+            this, op->wordAddress, text("Word address", "字地址"), edit_operatingAddr_2, 1, words))
         edit_operatingAddr_2->setText(op->wordAddress.sText);
-    op->wordAddress.nCount = MfBtnOperation::wordsOf(comboBox_dataType->currentIndex() + 1);
+    op->wordAddress.nCount = words;
 }
 
 void MFBtnDlg::on_btn_wordAddr_clicked()
@@ -557,11 +559,33 @@ void MFBtnDlg::on_btn_new_clicked()
     m_macros.addMacro(this);
 }
 
-// Each address was checked as it was entered; only the permission page
-// refuses OK. A checked macro group without a macro keeps an empty name,
-// which the compile reports.
+// Each address was checked as it was entered; one a stored project holds
+// was not, and a word operation's data type may have grown since: each is
+// checked once more, the operation shown where it is refused. The
+// permission page refuses OK too. A checked macro group without a macro
+// keeps an empty name, which the compile reports.
 void MFBtnDlg::acceptForm()
 {
+    for (int i = 0; i < m_operations.size(); ++i) {
+        MfBtnOperation& op = m_operations[i];
+        const bool word = op.kind == MfBtnOperation::Word;
+        if (!word && op.kind != MfBtnOperation::Coil)
+            continue;
+        AddrInfo& address = word ? op.wordAddress : op.bitAddress;
+        const int units = word ? MfBtnOperation::wordsOf(op.dataType) : 1;
+        AddrInfo checked = address;
+        if (checkAddressText(AddressContext::current(), checked, address.sText, word, units)
+            == AddrCheckValid)
+            continue;
+        tabWidget->setCurrentWidget(listWidget->parentWidget());
+        listWidget->setCurrentRow(i);
+        QLineEdit* edit = word ? edit_operatingAddr_2 : edit_operatingAddr;
+        edit->setText(address.sText);
+        checkAddressField(this, address,
+            word ? text("Word address", "字地址") : text("Bit address", "位地址"), edit, word,
+            units);
+        return;
+    }
     m_item->operations = m_operations;
     m_item->useMacro = group_macro->isChecked();
     if (m_item->useMacro) {
