@@ -559,31 +559,27 @@ void MFBtnDlg::on_btn_new_clicked()
     m_macros.addMacro(this);
 }
 
-// Each address was checked as it was entered; one a stored project holds
-// was not, and a word operation's data type may have grown since: each is
-// checked once more, the operation shown where it is refused. The
-// permission page refuses OK too. A checked macro group without a macro
-// keeps an empty name, which the compile reports.
+// Each address was checked as it was entered; only a word operation's
+// block is checked once more, for a stored project's and for a data type
+// that has grown since: the panel would read past its area's end. It is
+// refused with the operation shown; otherwise only the permission page
+// refuses OK. A checked macro group without a macro keeps an empty name,
+// which the compile reports.
 void MFBtnDlg::acceptForm()
 {
     for (int i = 0; i < m_operations.size(); ++i) {
         MfBtnOperation& op = m_operations[i];
-        const bool word = op.kind == MfBtnOperation::Word;
-        if (!word && op.kind != MfBtnOperation::Coil)
+        const int units = MfBtnOperation::wordsOf(op.dataType);
+        if (op.kind != MfBtnOperation::Word || units < 2)
             continue;
-        AddrInfo& address = word ? op.wordAddress : op.bitAddress;
-        const int units = word ? MfBtnOperation::wordsOf(op.dataType) : 1;
-        AddrInfo checked = address;
-        if (checkAddressText(AddressContext::current(), checked, address.sText, word, units)
-            == AddrCheckValid)
+        const AddressContext context = AddressContext::current();
+        if (addressBlockFault(context, op.wordAddress.sText, 1, units).isEmpty())
             continue;
         tabWidget->setCurrentWidget(listWidget->parentWidget());
         listWidget->setCurrentRow(i);
-        QLineEdit* edit = word ? edit_operatingAddr_2 : edit_operatingAddr;
-        edit->setText(address.sText);
-        checkAddressField(this, address,
-            word ? text("Word address", "字地址") : text("Bit address", "位地址"), edit, word,
-            units);
+        edit_operatingAddr_2->setText(op.wordAddress.sText);
+        checkAddressField(
+            this, op.wordAddress, text("Word address", "字地址"), edit_operatingAddr_2, 1, units);
         return;
     }
     m_item->operations = m_operations;
