@@ -1020,6 +1020,7 @@ QVector<Setup> makeSetups()
             m.panel.insert(&r.targetAddr, written);
         };
     };
+    system("data transfer of 64 words", Opener::DataTransfer, transfer(1, 64, 64));
     system("data transfer of 64 double words", Opener::DataTransfer, transfer(2, 64, 128));
     system("data transfer of 64 bits", Opener::DataTransfer, transfer(0, 64, 64));
     system("the panel's status and the PLC's control", Opener::Control, [](Project& p, Made& m) {
