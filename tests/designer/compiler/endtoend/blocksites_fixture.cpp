@@ -42,6 +42,10 @@
 #include <rt_macro.h>
 #include <rt_textkbd.h>
 
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -404,10 +408,18 @@ QVector<Setup> makeSetups()
         placed(p, b, m);
         units(m, { { &b->operations[0].bitAddress, 1 }, { &b->operations[1].wordAddress, 2 } });
         m.panel.insert(&b->operations[1].wordAddress, tappedValue(70000));
-        const QString entered = QStringLiteral(
-            "an operation's address is checked as it is entered; OK checks a word's block only");
-        m.notAtOk.insert(&b->operations[0].bitAddress, entered);
-        m.notAtOk.insert(&b->operations[1].wordAddress, entered);
+        // an operation's address is checked as it is entered; OK checks a
+        // word's block only
+        const auto emptied = [](int row, const char* field) {
+            return [row, field](QDialog& d) {
+                d.findChild<QListWidget*>(QStringLiteral("listWidget"))->setCurrentRow(row);
+                auto* edit = d.findChild<QLineEdit*>(QLatin1String(field));
+                edit->clear();
+                emit edit->editingFinished();
+            };
+        };
+        m.enteredEmpty.insert(&b->operations[0].bitAddress, emptied(0, "edit_operatingAddr"));
+        m.enteredEmpty.insert(&b->operations[1].wordAddress, emptied(1, "edit_operatingAddr_2"));
     });
     // ---- numeric and text displays
     control("numeric display, 32-bit", ItemIds::KindDataDisplay, [](Project& p, Made& m) {

@@ -97,9 +97,10 @@ struct Made
     QGraphicsItem* control = nullptr;
     QHash<const AddrInfo*, int> units;
     QHash<const AddrInfo*, QString> noDialogField;
-    // The fields whose dialog checks them as they are entered, not at OK
-    // (the reason): an empty one stored is not said at OK.
-    QHash<const AddrInfo*, QString> notAtOk;
+    // The fields whose dialog checks them as they are entered, not at OK:
+    // how the field is emptied in the open dialog (its text cleared, its
+    // editing finished).
+    QHash<const AddrInfo*, std::function<void(QDialog&)>> enteredEmpty;
     // Brings the texts the dialog shows in step with addresses given since.
     std::function<void()> sync;
     // The dialog of a field its setup's opener does not reach.

@@ -335,14 +335,21 @@ class TestBlockWalk : public QObject
     }
 
     // Opens the dialog the setup's field is edited in, presses its OK.
-    Answer pressOk(
-        const Setup& setup, const Made& made, QGraphicsItem* control, const AddrInfo* field)
+    // With `enter`, the field is edited in the open dialog instead, which
+    // is then cancelled.
+    Answer pressOk(const Setup& setup, const Made& made, QGraphicsItem* control,
+        const AddrInfo* field, const std::function<void(QDialog&)>& enter = {})
     {
         Answer answer;
         m_boxes.clear();
         Prompter::setDialogHandler([&](QDialog& d) {
             const QString name = QString::fromLatin1(d.metaObject()->className());
             answer.dialogs << name;
+            if (enter) {
+                enter(d);
+                d.reject();
+                return d.result();
+            }
             if (name == QLatin1String("DataTransDialog")) {
                 // the list: its one transfer changed
                 auto* list = d.findChild<QTreeWidget*>(QStringLiteral("vDataTrans"));
@@ -638,7 +645,8 @@ private slots:
     }
 
     // An address field left empty is said to be empty, whatever dialog it is
-    // in: every field of every setup, emptied, at its dialog's OK.
+    // in: every field of every setup, emptied, at its dialog's OK (or where
+    // its dialog checks it, as it is entered).
     void emptyAddressIsSaidEmpty_data()
     {
         QTest::addColumn<int>("setup");
@@ -648,11 +656,7 @@ private slots:
             const Made m = make(setup);
             const QVector<AddrUseEntry> fields = listed();
             for (int f = 0; f < fields.size(); ++f) {
-                const AddrInfo* a = fields.at(f).pAddr;
-                if (m.notAtOk.contains(a))
-                    qInfo("%s: %s: %s", qPrintable(setup.name),
-                        qPrintable(fields.at(f).sDescription), qPrintable(m.notAtOk.value(a)));
-                else if (!m.noDialogField.contains(a))
+                if (!m.noDialogField.contains(fields.at(f).pAddr))
                     QTest::addRow(
                         "%s: %s", qPrintable(setup.name), qPrintable(fields.at(f).sDescription))
                         << s << f;
@@ -669,10 +673,12 @@ private slots:
         QVERIFY(field < fields.size());
         const AddrUseEntry& e = fields.at(field);
         place(fields, -1, QString());
-        e.pAddr->sText.clear();
+        const std::function<void(QDialog&)> enter = m.enteredEmpty.value(e.pAddr);
+        if (!enter)
+            e.pAddr->sText.clear();
         if (m.sync)
             m.sync();
-        const Answer answer = pressOk(s, m, m.control, e.pAddr);
+        const Answer answer = pressOk(s, m, m.control, e.pAddr, enter);
         QVERIFY2(!answer.dialogs.isEmpty(), "no dialog opened");
         QVERIFY2(!answer.accepted,
             qPrintable("the dialog takes an empty address: " + answer.dialogs.join(" > ") + ": "
